@@ -1,0 +1,100 @@
+# Build policy for the whole suite, in one place.
+set(CMAKE_CXX_STANDARD 23)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_AUTOMOC OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+# Programs find Zumaro.ini and each other in one folder.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(SUITE_DATA_DIR ${CMAKE_BINARY_DIR}/ZUMAROpro CACHE INTERNAL "built data folder")
+
+add_library(suite_options INTERFACE)
+target_compile_options(suite_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_definitions(suite_options INTERFACE
+    QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+target_include_directories(suite_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# suite_add_library(<target> [QT <Qt components>] [LIBS <targets>])
+# A static library from every .cpp of the calling folder; alias Zumaro::<target>.
+function(suite_add_library target)
+    cmake_parse_arguments(ARG "" "" "QT;LIBS;PRIVATE_LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(${target} STATIC ${sources} ${headers})
+    add_library(Zumaro::${target} ALIAS ${target})
+    target_link_libraries(${target} PUBLIC suite_options ${ARG_LIBS})
+    foreach(component IN LISTS ARG_QT)
+        target_link_libraries(${target} PUBLIC Qt6::${component})
+    endforeach()
+    if(ARG_PRIVATE_LIBS)
+        target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_LIBS})
+    endif()
+    if("Widgets" IN_LIST ARG_QT)
+        suite_qt_pch(${target})
+    endif()
+endfunction()
+
+# Qt's widget headers dominate compile time; one shared precompiled header.
+function(suite_qt_pch target)
+    target_precompile_headers(${target} PRIVATE <QtWidgets/QtWidgets> <QtGui/QtGui> <QtCore/QtCore>)
+endfunction()
+
+# suite_add_test(<name> LIBS <targets>) : one GoogleTest executable from the
+# .cpp files of the calling folder, run by CTest offscreen.
+function(suite_add_test name)
+    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    if(ARG_SOURCES)
+        set(sources ${ARG_SOURCES})
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE suite_options GTest::gtest GTest::gtest_main ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_DATA_DIR=${SUITE_DATA_DIR};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+        TIMEOUT 300)
+endfunction()
+
+# suite_add_program(<target> [LIBS <targets>]) : a program from main.cpp and the
+# .cpp files beside it.
+function(suite_add_program target)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE suite_options Qt6::Widgets ${ARG_LIBS})
+endfunction()
+
+# suite_add_bench(<name> LIBS <targets>)
+function(suite_add_bench name)
+    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    if(ARG_SOURCES)
+        set(sources ${ARG_SOURCES})
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_link_libraries(${name} PRIVATE suite_options benchmark::benchmark benchmark::benchmark_main ${ARG_LIBS})
+endfunction()
+
+# Adds every sub-folder of the calling folder that has a CMakeLists.txt.
+function(suite_add_subfolders)
+    file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+    foreach(child IN LISTS children)
+        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()

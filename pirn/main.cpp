@@ -1,0 +1,12 @@
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pirn"));
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Pirn"));
+    window.resize(800, 600);
+    window.show();
+    return QApplication::exec();
+}

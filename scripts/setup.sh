@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Shared by run.sh and test.sh: installs what is missing, configures and builds.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-image-formats-plugins
+          libzip-dev libpugixml-dev libgtest-dev libbenchmark-dev pkg-config)
+OPTIONAL_PACKAGES=(ccache xvfb)
+
+missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || echo "$pkg"
+    done
+}
+
+install_packages() {
+    local missing optional
+    missing=$(missing_packages "${PACKAGES[@]}")
+    optional=$(missing_packages "${OPTIONAL_PACKAGES[@]}")
+    [[ -z "$missing" && -z "$optional" ]] && return 0
+    if [[ $(id -u) -ne 0 ]]; then
+        if [[ -n "$missing" ]]; then
+            echo "Missing packages. Run:" >&2
+            echo "  sudo apt-get install -y $(echo $missing $optional)" >&2
+            exit 1
+        fi
+        return 0
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    # Empty package lists on a fresh machine: fetch them first.
+    if [[ -z "$(ls -A /var/lib/apt/lists 2>/dev/null | grep -v -e lock -e partial)" ]]; then
+        apt-get update -qq
+    fi
+    if ! apt-get install -y -qq --no-install-recommends $missing $optional >/dev/null; then
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends $missing >/dev/null
+        apt-get install -y -qq --no-install-recommends $optional >/dev/null || true
+    fi
+}
+
+configure_and_build() {
+    local jobs
+    jobs="${BUILD_JOBS:-$(nproc)}"
+    if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
+        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build "$BUILD_DIR" -j "$jobs"
+}
