@@ -1,3 +1,4 @@
+#include "vorn/models/floating_floor.h"
 #include "vorn/models/single_wall.h"
 
 #include <benchmark/benchmark.h>
@@ -14,5 +15,19 @@ void SingleWallConcrete100(benchmark::State& state) {
         benchmark::DoNotOptimize(CalcolaPareteSingola(d));
 }
 BENCHMARK(SingleWallConcrete100)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void FloatingFloorScreed50(benchmark::State& state) {
+    DatiSolaioGalleggiante d;
+    d.StratiParete1 = {{{200, 1800, 20, 0.015, 0.2}, 1}};  // 200 mm hollow-block slab, 360 kg/m2
+    d.StratiParete2 = {{{50, 2000, 25, 0.015, 0.2}, 1}};   // 50 mm sand-cement screed
+    d.StratiResilienti = {{5, 100, 10, 1}};                // 5 mm resilient layer, s' 10 MN/m3
+    d.geometria = {4, 2.7};
+    const VerificaRelazione relazione = [](CalcoloInCorso& c) {
+        return VerificaRelazioneSolaioGalleggiante(c, [](int) { return true; });
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaSolaioGalleggiante(d, relazione));
+}
+BENCHMARK(FloatingFloorScreed50)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
