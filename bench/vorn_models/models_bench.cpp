@@ -1,3 +1,4 @@
+#include "vorn/models/composite_wall.h"
 #include "vorn/models/floating_floor.h"
 #include "vorn/models/single_wall.h"
 
@@ -29,5 +30,23 @@ void FloatingFloorScreed50(benchmark::State& state) {
         benchmark::DoNotOptimize(CalcolaSolaioGalleggiante(d, relazione));
 }
 BENCHMARK(FloatingFloorScreed50)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void CompositeWallTwoWindows(benchmark::State& state) {
+    DatiPareteComposta d;
+    d.AreaTotale = 10.8;
+    d.ModoIndiceUnico = false;
+    d.MassaParteOpaca = 230;
+    for (int i = 0; i < kBandCount; ++i)
+        d.R[i] = 35 + 0.8 * i;  // opaque part
+    ComponenteFacciata finestra;
+    finestra.Area = 1.8;
+    finestra.ClasseTenutaAria = 2;
+    for (int i = 0; i < kBandCount; ++i)
+        finestra.R[i] = 22 + 0.7 * i;
+    d.Componenti = {finestra, finestra};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaPareteComposta(d));
+}
+BENCHMARK(CompositeWallTwoWindows)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
