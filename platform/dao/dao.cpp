@@ -376,7 +376,9 @@ void Recordset::setIndex(const QString& indexName)
     QString found;
     while (q.next()) {
         const QString n = q.value(0).toString();
-        if (sameName(n, indexName))
+        // SQLite index names are unique per file, while each table here has
+        // its own "Nome" or "Materiale": the stored name may carry the table.
+        if (sameName(n, indexName) || sameName(n, table_ + QLatin1Char('.') + indexName))
             found = n;
     }
     if (found.isEmpty())

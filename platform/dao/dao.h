@@ -103,7 +103,9 @@ public:
     bool hasField(const QString& name) const;
 
     // Sets the current index by its name (without regard to case) and moves
-    // to the first record in its order.
+    // to the first record in its order. The index is stored either under that
+    // name or as "<table>.<name>", since one file may give several tables an
+    // index of the same name.
     void setIndex(const QString& indexName);
     // Seeks "=" on the current index; false (and noMatch()) when no record
     // has that key. Text keys compare without regard to case.

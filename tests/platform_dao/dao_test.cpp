@@ -59,6 +59,26 @@ TEST_F(DaoTest, SeekIgnoresCaseIncludingAccentedLetters)
     EXPECT_THROW(rs.edit(), DaoError);
 }
 
+TEST_F(DaoTest, IndexesOfTheSameNameOnTwoTables)
+{
+    runSql(path, {
+        QStringLiteral("CREATE TABLE Rw_laboratorio (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE)"),
+        QStringLiteral("CREATE UNIQUE INDEX \"Rw_laboratorio.Nome\" ON Rw_laboratorio (Nome COLLATE NOCASE)"),
+        QStringLiteral("CREATE TABLE Infissi (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE)"),
+        QStringLiteral("CREATE UNIQUE INDEX \"Infissi.Nome\" ON Infissi (Nome COLLATE NOCASE)"),
+        QStringLiteral("INSERT INTO Rw_laboratorio VALUES ('Tramezzo', 40)"),
+        QStringLiteral("INSERT INTO Infissi VALUES ('TRAMEZZO', 33)"),
+    });
+    Database db = Database::open(path, OpenMode::ReadOnly);
+    for (const auto& [table, rw] : {std::pair{"Rw_laboratorio", 40.0}, std::pair{"Infissi", 33.0}}) {
+        Recordset rs = db.openTable(QString::fromLatin1(table));
+        rs.setIndex(QStringLiteral("Nome"));
+        ASSERT_TRUE(rs.seek(QStringLiteral("tramezzo"))) << table;
+        EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("Rw (dB)")).toDouble(), rw);
+        EXPECT_THROW(rs.setIndex(QStringLiteral("Materiale")), DaoError);
+    }
+}
+
 TEST_F(DaoTest, WalksStoredOrderOrIndexOrder)
 {
     Database db = Database::open(path, OpenMode::ReadOnly);
