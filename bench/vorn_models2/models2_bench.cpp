@@ -10,7 +10,7 @@ namespace {
 // 2 x 12.5 mm plasterboard (one board each side) on studs every 60 cm, 50 mm
 // mineral wool in the cavity.
 void BM_PareteLeggeraDoppia(benchmark::State& state) {
-    const RigaLastra cartongesso{1, 12.5, 680, 2.0, 0.0125, 0.3};
+    const RigaStrato cartongesso{{12.5, 680, 2.0, 0.0125, 0.3}, 1};
     PareteLeggeraDoppiaInput in;
     in.Larghezza = 4;
     in.Altezza = 2.7;

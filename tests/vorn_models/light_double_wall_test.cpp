@@ -10,12 +10,12 @@ using namespace vorn::models;
 namespace {
 
 // Materials (materials.md): standard plasterboard, fire plasterboard, steel sheet.
-constexpr RigaLastra kCartongesso{1, 12.5, 680, 2.0, 0.0125, 0.3};
-constexpr RigaLastra kCartongessoFuoco2{2, 15, 800, 2.9, 0.0125, 0.3};
-constexpr RigaLastra kAcciaio{1, 1.5, 7800, 200, 0.001, 0.28};
-constexpr RigaLastra kVetro4{1, 4, 2500, 70, 0.004, 0.2};
+constexpr RigaStrato kCartongesso{{12.5, 680, 2.0, 0.0125, 0.3}, 1};
+constexpr RigaStrato kCartongessoFuoco2{{15, 800, 2.9, 0.0125, 0.3}, 2};
+constexpr RigaStrato kAcciaio{{1.5, 7800, 200, 0.001, 0.28}, 1};
+constexpr RigaStrato kVetro4{{4, 2500, 70, 0.004, 0.2}, 1};
 
-PareteLeggeraDoppiaInput parete(std::vector<RigaLastra> p1, std::vector<RigaLastra> p2, double dMm,
+PareteLeggeraDoppiaInput parete(std::vector<RigaStrato> p1, std::vector<RigaStrato> p2, double dMm,
                                 CollegamentoSharp c, bool vuota = false) {
     PareteLeggeraDoppiaInput in;
     in.Larghezza = 1.2;
@@ -29,7 +29,7 @@ PareteLeggeraDoppiaInput parete(std::vector<RigaLastra> p1, std::vector<RigaLast
     double t = dMm;
     for (const auto* rows : {&in.Parete1, &in.Parete2})
         for (const auto& r : *rows)
-            t += r.Conteggio * r.Spessore;
+            t += r.conteggio * r.materiale.Spessore;
     in.SpessoreTotale = t;
     return in;
 }
@@ -79,18 +79,21 @@ TEST(PareteLeggeraDoppia, ConnectedVariantsMatchWorkedSpectra) {
         SCOPED_TRACE(static_cast<int>(caso.c));
         const auto r = calcola(parete({kCartongesso}, {kCartongessoFuoco2}, 75, caso.c));
         for (int i = 0; i < kBandCount; ++i)
-            EXPECT_NEAR(r.SpettroCalcolato[i], caso.S[i], 5e-4) << "band " << i;
-        EXPECT_EQ(r.IndiceRw, 48);
-        EXPECT_EQ(r.AdattamentoC, -4);   // -3.68, -3.85, -3.64 unrounded
-        EXPECT_EQ(r.AdattamentoCtr, -10); // -10.10, -10.13, -10.09
+            EXPECT_NEAR(r.elemento.SpettroCalcolato[i], caso.S[i], 5e-4) << "band " << i;
+        EXPECT_EQ(r.elemento.IndiceRw, 48);
+        EXPECT_EQ(r.elemento.AdattamentoC, -4);   // -3.68, -3.85, -3.64 unrounded
+        EXPECT_EQ(r.elemento.AdattamentoCtr, -10); // -10.10, -10.13, -10.09
         EXPECT_NEAR(r.FcMax1, 3020.832, 1e-3);
         EXPECT_NEAR(r.FcMax2, 2267.524, 1e-3);
-        EXPECT_NEAR(r.FrequenzaCritica, (3020.832 + 2267.524) / 2, 1e-3);
+        EXPECT_NEAR(r.elemento.FrequenzaCritica, (3020.832 + 2267.524) / 2, 1e-3);
         EXPECT_NEAR(r.FrequenzaRisonanza, 116.4553, 1e-4);
         // Σ n s η / t = (12.5 + 30) * 0.0125 / 117.5
-        EXPECT_NEAR(r.FattorePerditaInterno, 42.5 * 0.0125 / 117.5, 1e-12);
-        EXPECT_NEAR(r.MassaSuperficialeElemento, 8.5 + 24, 1e-12);
-        EXPECT_NEAR(r.AreaElemento, 1.2 * 2.7, 1e-12);
+        EXPECT_NEAR(r.elemento.FattorePerditaInterno, 42.5 * 0.0125 / 117.5, 1e-12);
+        EXPECT_NEAR(r.elemento.MassaSuperficialeElemento, 8.5 + 24, 1e-12);
+        EXPECT_NEAR(r.elemento.AreaElemento, 1.2 * 2.7, 1e-12);
+        // No range check: always published.
+        EXPECT_TRUE(r.elemento.RisultatoAccettato);
+        EXPECT_EQ(r.elemento.SpettroRisultato, r.elemento.SpettroCalcolato);
     }
 }
 
@@ -98,21 +101,21 @@ TEST(PareteLeggeraDoppia, ConnectedVariantsMatchWorkedSpectra) {
 // so the bridge's mass ratio uses m1; the curve meets the bridge line exactly at
 // the peak band (1600 Hz), B = R_M + 10 lg(fc b) + G_LL - 18 there.
 TEST(PareteLeggeraDoppia, TieOfCoincidenceGoesToLeafTwoAndCurveMeetsBridgeAtPeak) {
-    RigaLastra fuoco = kCartongessoFuoco2;
-    fuoco.Conteggio = 1;
+    RigaStrato fuoco = kCartongessoFuoco2;
+    fuoco.conteggio = 1;
     const auto r = calcola(parete({kCartongesso}, {fuoco, kCartongesso}, 75, CollegamentoSharp::LineaLinea));
     const Spectrum21 atteso{{15.2274, 17.2348, 19.3098, 21.2480, 20.9007, 26.6637, 32.4573, 38.6205, 43.2462,
                              47.8719, 49.8101, 51.8175, 53.8925, 55.8307, 57.7689, 59.9131, 55.2224, 50.2512,
                              49.0272, 54.6343, 59.0136}};
     for (int i = 0; i < kBandCount; ++i)
-        EXPECT_NEAR(r.SpettroCalcolato[i], atteso[i], 5e-4) << "band " << i;
-    EXPECT_EQ(r.IndiceRw, 46);
+        EXPECT_NEAR(r.elemento.SpettroCalcolato[i], atteso[i], 5e-4) << "band " << i;
+    EXPECT_EQ(r.elemento.IndiceRw, 46);
     // By hand at 1600 Hz: m1 = 8.5, m2 = 20.5, fc = 3020.832 in both leaves.
     const double m1 = 8.5, m2 = 20.5, fc = 3020.832, f = 1600;
     const double A1 = 2 * 2.7 * m1 * 350.9 * std::sqrt(f / fc), A2 = 2 * 2.7 * m2 * 350.9 * std::sqrt(f / fc);
     const double B = massLaw(f, m1 + m2) + 10 * std::log10(fc * 0.6) +
                      20 * std::log10((A1 + A2) * m1 / ((m1 + m2) * A1)) - 18;
-    EXPECT_NEAR(r.SpettroCalcolato[Hz1600], B, 1e-3);
+    EXPECT_NEAR(r.elemento.SpettroCalcolato[Hz1600], B, 1e-3);
 }
 
 // Plasterboard and 18 mm plywood on timber studs: the plywood's coincidence dip
@@ -120,17 +123,17 @@ TEST(PareteLeggeraDoppia, TieOfCoincidenceGoesToLeafTwoAndCurveMeetsBridgeAtPeak
 // (2000 Hz), so the band before it is raised to the bridge line two bands down
 // plus 1 dB (worked with the same Python transcription).
 TEST(PareteLeggeraDoppia, BridgeBlendRaisesOneStepBelowTheDip) {
-    constexpr RigaLastra compensato{1, 18, 710, 9.6, 0.016, 0.3};
+    constexpr RigaStrato compensato{{18, 710, 9.6, 0.016, 0.3}, 1};
     const auto r = calcola(parete({kCartongesso}, {compensato}, 75, CollegamentoSharp::LineaLinea));
     const Spectrum21 atteso{{12.5388, 14.5462, 16.6212, 18.5594, 20.4976, 25.4448, 31.2384, 37.4015, 43.3584,
                              48.6389, 53.9194, 54.9194, 56.7866, 56.3774, 60.8642, 64.0224, 65.9606, 65.4726,
                              66.1107, 71.7983, 76.1777}};
     for (int i = 0; i < kBandCount; ++i)
-        EXPECT_NEAR(r.SpettroCalcolato[i], atteso[i], 5e-4) << "band " << i;
-    EXPECT_NEAR(r.SpettroCalcolato[Hz630] - r.SpettroCalcolato[Hz500], 1, 1e-9); // the raised step
-    EXPECT_EQ(r.IndiceRw, 46);
-    EXPECT_EQ(r.AdattamentoC, -4);   // -4.12
-    EXPECT_EQ(r.AdattamentoCtr, -11); // -10.80
+        EXPECT_NEAR(r.elemento.SpettroCalcolato[i], atteso[i], 5e-4) << "band " << i;
+    EXPECT_NEAR(r.elemento.SpettroCalcolato[Hz630] - r.elemento.SpettroCalcolato[Hz500], 1, 1e-9); // the raised step
+    EXPECT_EQ(r.elemento.IndiceRw, 46);
+    EXPECT_EQ(r.elemento.AdattamentoC, -4);   // -4.12
+    EXPECT_EQ(r.elemento.AdattamentoCtr, -11); // -10.80
 }
 
 TEST(PareteLeggeraDoppia, SheetLawFollowsMassLawThenLineThenCoincidenceAndNeverExceedsMassLaw) {
@@ -157,20 +160,20 @@ TEST(PareteLeggeraDoppia, SheetLawFollowsMassLawThenLineThenCoincidenceAndNeverE
 // (energy sum plus the doubled loss-factor sum 2η). Decoupled, 300 mm cavity so
 // that both walls sit between f0 and fl in the compared bands.
 TEST(PareteLeggeraDoppia, TwoEqualSheetsAddThreeDecibelsAndDoubleTheLossFactor) {
-    RigaLastra due = kVetro4;
-    due.Conteggio = 2;
+    RigaStrato due = kVetro4;
+    due.conteggio = 2;
     const auto una = calcola(parete({kVetro4}, {kVetro4}, 100, CollegamentoSharp::PannelliIsolati));
     const auto doppia = calcola(parete({due}, {kVetro4}, 100, CollegamentoSharp::PannelliIsolati));
     // fc of 4 mm glass ≈ 3142 Hz; fl = 550 Hz; both f0 < 200 Hz.
     ASSERT_LT(una.FrequenzaRisonanza, 180);
     for (int i : {Hz630, Hz800, Hz1000, Hz1250})
-        EXPECT_NEAR(doppia.SpettroCalcolato[i] - una.SpettroCalcolato[i], 10 * std::log10(2.0), 1e-9) << i;
-    EXPECT_NEAR(doppia.SpettroCalcolato[Hz4000] - una.SpettroCalcolato[Hz4000], 20 * std::log10(2.0), 1e-9);
+        EXPECT_NEAR(doppia.elemento.SpettroCalcolato[i] - una.elemento.SpettroCalcolato[i], 10 * std::log10(2.0), 1e-9) << i;
+    EXPECT_NEAR(doppia.elemento.SpettroCalcolato[Hz4000] - una.elemento.SpettroCalcolato[Hz4000], 20 * std::log10(2.0), 1e-9);
 
     // Two rows of the same material are the same leaf as one row counted twice.
     const auto dueRighe = calcola(parete({kVetro4, kVetro4}, {kVetro4}, 100, CollegamentoSharp::PannelliIsolati));
     for (int i = 0; i < kBandCount; ++i)
-        EXPECT_NEAR(dueRighe.SpettroCalcolato[i], doppia.SpettroCalcolato[i], 1e-9);
+        EXPECT_NEAR(dueRighe.elemento.SpettroCalcolato[i], doppia.elemento.SpettroCalcolato[i], 1e-9);
 }
 
 TEST(PareteLeggeraDoppia, EmptyCavityLowersEachLeafByTwoDecibelsAboveResonance) {
@@ -179,7 +182,7 @@ TEST(PareteLeggeraDoppia, EmptyCavityLowersEachLeafByTwoDecibelsAboveResonance) 
     const double f0 = piena.FrequenzaRisonanza; // 113 / sqrt(0.1 * 8.5) ≈ 122.6 Hz
     ASSERT_NEAR(f0, 113 / std::sqrt(0.1 * 8.5), 1e-9);
     for (int i = 0; i < kBandCount; ++i) {
-        const double diff = vuota.SpettroCalcolato[i] - piena.SpettroCalcolato[i];
+        const double diff = vuota.elemento.SpettroCalcolato[i] - piena.elemento.SpettroCalcolato[i];
         if (FrequenzeBande[i] <= f0) {
             EXPECT_EQ(diff, 0) << i; // whole-wall mass law
         } else if (LimitiBande[i - 1] > f0) {
@@ -188,7 +191,7 @@ TEST(PareteLeggeraDoppia, EmptyCavityLowersEachLeafByTwoDecibelsAboveResonance) 
     }
     // The band holding f0 (points 120, 130, 140 Hz) loses only on its two points
     // above f0: 2 x 2 dB x 2/3 per leaf mean.
-    EXPECT_NEAR(vuota.SpettroCalcolato[Hz125] - piena.SpettroCalcolato[Hz125], -8.0 / 3, 1e-9);
+    EXPECT_NEAR(vuota.elemento.SpettroCalcolato[Hz125] - piena.elemento.SpettroCalcolato[Hz125], -8.0 / 3, 1e-9);
 }
 
 TEST(PareteLeggeraDoppia, GenericGlazingIsTheDecoupledWallWithEmptyCavity) {
@@ -196,7 +199,7 @@ TEST(PareteLeggeraDoppia, GenericGlazingIsTheDecoupledWallWithEmptyCavity) {
     vetro.DistanzaSupporti.reset(); // the glazing hides Text8, which still reads as empty
     const auto g = calcola(vetro);
     const auto w = calcola(parete({kVetro4}, {kVetro4}, 16, CollegamentoSharp::PannelliIsolati, true));
-    EXPECT_EQ(g.SpettroCalcolato, w.SpettroCalcolato);
+    EXPECT_EQ(g.elemento.SpettroCalcolato, w.elemento.SpettroCalcolato);
     EXPECT_TRUE(g.Text8Predefinito);
 }
 
@@ -208,7 +211,7 @@ TEST(PareteLeggeraDoppia, SharpSlopesPerOctave) {
     const auto r = calcola(parete({kAcciaio}, {kAcciaio}, 50, CollegamentoSharp::PannelliIsolati));
     ASSERT_NEAR(r.FrequenzaRisonanza, 147.74, 0.01);
     ASSERT_NEAR(r.FrequenzaLimite, 1100, 1e-9);
-    const auto& S = r.SpettroCalcolato;
+    const auto& S = r.elemento.SpettroCalcolato;
     EXPECT_NEAR(S[Hz100] - S[Hz50], 20 * std::log10(2.0), 1e-9);
     EXPECT_NEAR(S[Hz125] - S[Hz63], 20 * std::log10(125.0 / 63), 1e-9);
     EXPECT_NEAR(S[Hz50], massLaw(50, 2 * 11.7), 1e-9);
@@ -228,14 +231,14 @@ TEST(PareteLeggeraDoppia, MassAirMassResonance) {
     const auto r4 = calcola(parete({kCartongesso}, {kCartongessoFuoco2}, 300, CollegamentoSharp::PannelliIsolati));
     EXPECT_NEAR(r4.FrequenzaRisonanza, r.FrequenzaRisonanza / 2, 1e-9);
     for (int i = 0; i < kBandCount && FrequenzeBande[i] <= r.FrequenzaRisonanza; ++i)
-        EXPECT_NEAR(r.SpettroCalcolato[i], massLaw(FrequenzeBande[i], m1 + m2), 1e-9);
-    EXPECT_GT(std::abs(r.SpettroCalcolato[Hz125] - massLaw(125, m1 + m2)), 0.1); // 125 Hz > f0 ≈ 116 Hz
+        EXPECT_NEAR(r.elemento.SpettroCalcolato[i], massLaw(FrequenzeBande[i], m1 + m2), 1e-9);
+    EXPECT_GT(std::abs(r.elemento.SpettroCalcolato[Hz125] - massLaw(125, m1 + m2)), 0.1); // 125 Hz > f0 ≈ 116 Hz
 
     // f0 below 50 Hz: no band uses the whole-wall mass law; the mass is still m1 + m2.
     const auto basso = calcola(parete({kCartongessoFuoco2}, {kCartongessoFuoco2}, 1000, CollegamentoSharp::PannelliIsolati));
     ASSERT_LT(basso.FrequenzaRisonanza, 50);
-    EXPECT_GT(std::abs(basso.SpettroCalcolato[Hz50] - massLaw(50, 48)), 0.1);
-    EXPECT_NEAR(basso.MassaSuperficialeElemento, 48, 1e-12);
+    EXPECT_GT(std::abs(basso.elemento.SpettroCalcolato[Hz50] - massLaw(50, 48)), 0.1);
+    EXPECT_NEAR(basso.elemento.MassaSuperficialeElemento, 48, 1e-12);
 }
 
 TEST(PareteLeggeraDoppia, EmptySpacingAndDepthReadAsTen) {
@@ -245,7 +248,7 @@ TEST(PareteLeggeraDoppia, EmptySpacingAndDepthReadAsTen) {
     in.DistanzaSupporti.reset();
     in.ProfonditaIntercapedine.reset();
     const auto vuoti = calcola(in);
-    EXPECT_EQ(vuoti.SpettroCalcolato, esplicito.SpettroCalcolato);
+    EXPECT_EQ(vuoti.elemento.SpettroCalcolato, esplicito.elemento.SpettroCalcolato);
     EXPECT_TRUE(vuoti.Text8Predefinito);
     EXPECT_TRUE(vuoti.Text9Predefinito);
     EXPECT_FALSE(esplicito.Text8Predefinito);
@@ -265,14 +268,14 @@ TEST(PareteLeggeraDoppia, InvalidInputIsRefusedWithoutResult) {
         {"negative depth", [](PareteLeggeraDoppiaInput& in) { in.ProfonditaIntercapedine = -75; }},
         {"zero spacing, connected", [](PareteLeggeraDoppiaInput& in) { in.DistanzaSupporti = 0; }},
         {"leaf without rows", [](PareteLeggeraDoppiaInput& in) { in.Parete2.clear(); }},
-        {"row without sheets", [](PareteLeggeraDoppiaInput& in) { in.Parete1[0].Conteggio = 0; }},
-        {"zero thickness", [](PareteLeggeraDoppiaInput& in) { in.Parete1[0].Spessore = 0; }},
-        {"zero density", [](PareteLeggeraDoppiaInput& in) { in.Parete2[0].Densita = 0; }},
-        {"zero modulus", [](PareteLeggeraDoppiaInput& in) { in.Parete2[0].ModuloYoung = 0; }},
-        {"NaN modulus", [](PareteLeggeraDoppiaInput& in) { in.Parete2[0].ModuloYoung = NAN; }},
-        {"no loss", [](PareteLeggeraDoppiaInput& in) { in.Parete1[0].FattorePerdita = 0; }},
-        {"Poisson 1", [](PareteLeggeraDoppiaInput& in) { in.Parete1[0].Poisson = 1; }},
-        {"256 sheets", [](PareteLeggeraDoppiaInput& in) { in.Parete1[0].Conteggio = 256; }},
+        {"row without sheets", [](PareteLeggeraDoppiaInput& in) { in.Parete1[0].conteggio = 0; }},
+        {"zero thickness", [](PareteLeggeraDoppiaInput& in) { in.Parete1[0].materiale.Spessore = 0; }},
+        {"zero density", [](PareteLeggeraDoppiaInput& in) { in.Parete2[0].materiale.Densita = 0; }},
+        {"zero modulus", [](PareteLeggeraDoppiaInput& in) { in.Parete2[0].materiale.ModuloYoung = 0; }},
+        {"NaN modulus", [](PareteLeggeraDoppiaInput& in) { in.Parete2[0].materiale.ModuloYoung = NAN; }},
+        {"no loss", [](PareteLeggeraDoppiaInput& in) { in.Parete1[0].materiale.FattorePerdita = 0; }},
+        {"Poisson 1", [](PareteLeggeraDoppiaInput& in) { in.Parete1[0].materiale.Poisson = 1; }},
+        {"256 sheets", [](PareteLeggeraDoppiaInput& in) { in.Parete1[0].conteggio = 256; }},
         {"zero element thickness", [](PareteLeggeraDoppiaInput& in) { in.SpessoreTotale = 0; }},
     };
     for (const auto& caso : casi) {
@@ -291,15 +294,15 @@ TEST(PareteLeggeraDoppia, InvalidInputIsRefusedWithoutResult) {
     EXPECT_TRUE(CalcolaPareteLeggeraDoppia(isolata).has_value());
     // 255 sheets in one leaf is still a leaf.
     auto molte = base;
-    molte.Parete1[0].Conteggio = 255;
+    molte.Parete1[0].conteggio = 255;
     EXPECT_TRUE(CalcolaPareteLeggeraDoppia(molte).has_value());
 }
 
 // Rw against typical laboratory results for such walls (ranges from published
 // test reports of steel-stud plasterboard walls with mineral wool).
 TEST(PareteLeggeraDoppia, RwOfCommonWallsLiesInPublishedLaboratoryRanges) {
-    RigaLastra doppia = kCartongesso;
-    doppia.Conteggio = 2;
+    RigaStrato doppia = kCartongesso;
+    doppia.conteggio = 2;
     struct Caso {
         const char* nome;
         PareteLeggeraDoppiaInput in;
@@ -311,7 +314,7 @@ TEST(PareteLeggeraDoppia, RwOfCommonWallsLiesInPublishedLaboratoryRanges) {
     };
     for (const auto& caso : casi) {
         const auto r = calcola(caso.in);
-        EXPECT_GE(r.IndiceRw, caso.min) << caso.nome;
-        EXPECT_LE(r.IndiceRw, caso.max) << caso.nome;
+        EXPECT_GE(r.elemento.IndiceRw, caso.min) << caso.nome;
+        EXPECT_LE(r.elemento.IndiceRw, caso.max) << caso.nome;
     }
 }

@@ -1,5 +1,7 @@
 #include "vorn/models/light_double_wall.h"
 
+#include "vorn/models/plate.h"
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -25,7 +27,11 @@ constexpr double kGradinoPonte = 1;
 constexpr double kPredefinito = 10; // an empty Text8 (cm) or Text9 (mm)
 constexpr int kMaxLastre = 255;     // sheets of a leaf are counted in a byte
 
-double lg(double x) { return std::log(x) / std::log(10.0); }
+double lg(double x) { return Module::Log10(x); }
+
+std::unexpected<ErroreModello> errore(std::string dettaglio) {
+    return std::unexpected(ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+}
 
 double frequenzaGriglia(int k) { return 50.0 + 10.0 * k; }
 
@@ -38,45 +44,43 @@ struct Foglio {
     double fcMax = -1;
 };
 
-std::expected<Foglio, ErroreInput> totaliFoglio(const std::vector<RigaLastra>& righe, const char* nome) {
+std::expected<Foglio, ErroreModello> totaliFoglio(const std::vector<RigaStrato>& righe, const char* nome) {
     Foglio foglio;
     if (righe.empty())
-        return std::unexpected(ErroreInput{std::string(nome) + ": no layer rows"});
-    for (const RigaLastra& r : righe) {
-        if (r.Conteggio < 1)
-            return std::unexpected(ErroreInput{std::string(nome) + ": a row has no sheet"});
-        if (!(r.Spessore > 0) || !(r.Densita > 0) || !(r.ModuloYoung > 0) || !std::isfinite(r.Spessore) ||
-            !std::isfinite(r.Densita) || !std::isfinite(r.ModuloYoung))
-            return std::unexpected(ErroreInput{std::string(nome) + ": thickness, density and Young modulus must be positive"});
-        if (!(r.FattorePerdita >= 0) || !std::isfinite(r.FattorePerdita))
-            return std::unexpected(ErroreInput{std::string(nome) + ": loss factor must not be negative"});
-        if (!(std::abs(r.Poisson) < 1))
-            return std::unexpected(ErroreInput{std::string(nome) + ": Poisson ratio must lie between -1 and 1"});
-        foglio.massa += r.Conteggio * r.Spessore * 0.001 * r.Densita;
-        foglio.eta += r.Conteggio * r.FattorePerdita;
-        foglio.lastre += r.Conteggio;
+        return errore(std::string(nome) + ": no layer");
+    int indice = 0;
+    for (const RigaStrato& r : righe) {
+        if (auto ok = VerificaRigaStrato(r, nome, ++indice); !ok)
+            return std::unexpected(ok.error());
+        const StratoMateriale& m = r.materiale;
+        if (!(m.FattorePerdita >= 0))
+            return errore(std::string(nome) + " row " + std::to_string(indice) + ": loss factor must not be negative");
+        foglio.massa += r.conteggio * m.Spessore * 0.001 * m.Densita;
+        foglio.eta += r.conteggio * m.FattorePerdita;
+        foglio.lastre += r.conteggio;
         if (foglio.lastre > kMaxLastre)
-            return std::unexpected(ErroreInput{std::string(nome) + ": more than 255 sheets"});
+            return errore(std::string(nome) + ": more than 255 sheets");
     }
+    // The sheets' coincidence law takes the logarithm of the leaf's loss.
     if (!(foglio.eta > 0))
-        return std::unexpected(ErroreInput{std::string(nome) + ": the leaf has no internal loss"});
+        return errore(std::string(nome) + ": the sheets have no internal loss");
     return foglio;
 }
 
-double coincidenza(const RigaLastra& r) {
-    const double h = r.Spessore * 0.001;
-    const double E = r.ModuloYoung * 1e9;
-    const double D = E * h * h / (1 - r.Poisson * r.Poisson);
-    return (kC0 * kC0 / kDuePi) * std::sqrt(12 * r.Densita / D);
+double coincidenza(const StratoMateriale& m) {
+    const double h = m.Spessore * 0.001;
+    const double E = m.ModuloYoung * 1e9;
+    const double D = E * h * h / (1 - m.Poisson * m.Poisson);
+    return (kC0 * kC0 / kDuePi) * std::sqrt(12 * m.Densita / D);
 }
 
 // Steps 4 and 5 for one leaf: the sheets' spectra summed by energy, with the
 // empty-cavity loss above f0. Also updates the coincidence maxima.
-void spettroFoglio(const std::vector<RigaLastra>& righe, const Foglio& foglio, bool secondo, bool vuota, double f0,
+void spettroFoglio(const std::vector<RigaStrato>& righe, const Foglio& foglio, bool secondo, bool vuota, double f0,
                    double& fcMax, bool& fcMaxInSecondo, double& fcMaxFoglio, SpettroGriglia& RL) {
     SpettroGriglia energia{};
-    for (const RigaLastra& r : righe) {
-        const double fc = coincidenza(r);
+    for (const RigaStrato& r : righe) {
+        const double fc = coincidenza(r.materiale);
         // All sheets of a row are equal: the comparisons with equality only
         // matter for the leaf that holds fc_max (a tie goes to the later leaf).
         if (fc >= fcMax) {
@@ -85,13 +89,13 @@ void spettroFoglio(const std::vector<RigaLastra>& righe, const Foglio& foglio, b
         }
         if (fc >= fcMaxFoglio)
             fcMaxFoglio = fc;
-        const double massa = r.Spessore * 0.001 * r.Densita;
+        const double massa = r.materiale.Spessore * 0.001 * r.materiale.Densita;
         for (int k = 0; k < kPuntiSharp; ++k) {
             const double R = PotereFonoisolanteLastraSharp(frequenzaGriglia(k), massa, fc, foglio.eta);
             if (foglio.lastre <= 1)
                 RL[k] = R;
             else
-                energia[k] += r.Conteggio * std::pow(10.0, R / 10);
+                energia[k] += r.conteggio * std::pow(10.0, R / 10);
         }
     }
     for (int k = 0; k < kPuntiSharp; ++k) {
@@ -100,24 +104,6 @@ void spettroFoglio(const std::vector<RigaLastra>& righe, const Foglio& foglio, b
         if (vuota && frequenzaGriglia(k) > f0)
             RL[k] -= kIntercapedineVuota;
     }
-}
-
-// The frame's band averaging on this model's grid from 50 Hz: the running mean
-// of the points below each band's upper edge.
-Spectrum21 mediaBande(const SpettroGriglia& valori) {
-    Spectrum21 bande;
-    double f = 50;
-    int j = 0;
-    for (int i = 0; i < kBandCount; ++i) {
-        int k = 0;
-        while (f < LimitiBande[i] && j < kPuntiSharp) {
-            bande[i] = (k * bande[i] + valori[j]) / (k + 1);
-            ++k;
-            ++j;
-            f += 10;
-        }
-    }
-    return bande;
 }
 
 bool collegata(CollegamentoSharp c) {
@@ -160,24 +146,25 @@ double PotereFonoisolanteLastraSharp(double f, double m, double fc, double etaL)
     return R > leggeMassa ? leggeMassa : R;
 }
 
-std::expected<PareteLeggeraDoppiaRisultato, ErroreInput>
+std::expected<PareteLeggeraDoppiaRisultato, ErroreModello>
 CalcolaPareteLeggeraDoppia(const PareteLeggeraDoppiaInput& in) {
     PareteLeggeraDoppiaRisultato out;
+    RisultatoElemento& el = out.elemento;
 
     // 1. Inputs; empty spacing and depth become 10 (cm, mm).
     if (!(in.Larghezza > 0) || !(in.Altezza > 0) || !std::isfinite(in.Larghezza * in.Altezza))
-        return std::unexpected(ErroreInput{"width and height must be positive"});
-    out.AreaElemento = in.Larghezza * in.Altezza;
+        return errore("element width and height must be numbers greater than 0");
+    el.AreaElemento = in.Larghezza * in.Altezza;
     out.Text8Predefinito = !in.DistanzaSupporti.has_value();
     out.Text9Predefinito = !in.ProfonditaIntercapedine.has_value();
     const double b = std::abs(in.DistanzaSupporti.value_or(kPredefinito)) * 0.01;
     const double d = in.ProfonditaIntercapedine.value_or(kPredefinito) * 0.001;
     if (!(d > 0) || !std::isfinite(d))
-        return std::unexpected(ErroreInput{"cavity depth must be positive"});
+        return errore("cavity depth must be a number greater than 0");
     if (collegata(in.Collegamento) && (!(b > 0) || !std::isfinite(b)))
-        return std::unexpected(ErroreInput{"stud spacing must be positive"});
+        return errore("stud spacing must be a number greater than 0");
     if (!(in.SpessoreTotale > 0) || !std::isfinite(in.SpessoreTotale))
-        return std::unexpected(ErroreInput{"element thickness must be positive"});
+        return errore("element thickness must be a number greater than 0");
 
     // 2. Leaf totals.
     auto foglio1 = totaliFoglio(in.Parete1, "leaf 1");
@@ -200,17 +187,19 @@ CalcolaPareteLeggeraDoppia(const PareteLeggeraDoppiaInput& in) {
     bool fcMaxInSecondo = false;
     SpettroGriglia RL;
     spettroFoglio(in.Parete1, *foglio1, false, in.IntercapedineVuota, f0, fcMax, fcMaxInSecondo, fcMax1, RL);
-    const Spectrum21 R1 = mediaBande(RL);
+    const Spectrum21 R1 = MediaBande(RL, 50);
     spettroFoglio(in.Parete2, *foglio2, true, in.IntercapedineVuota, f0, fcMax, fcMaxInSecondo, fcMax2, RL);
-    const Spectrum21 R2 = mediaBande(RL);
+    const Spectrum21 R2 = MediaBande(RL, 50);
     out.FcMax = fcMax;
     out.FcMax1 = fcMax1;
     out.FcMax2 = fcMax2;
     const double mx = fcMaxInSecondo ? m1 : m2;
 
     // 7. Wall spectrum and the peak band at or below fc_max.
-    out.MassaSuperficialeElemento = m1 + m2;
-    Spectrum21& S = out.SpettroCalcolato;
+    el.MassaSuperficialeElemento = m1 + m2;
+    CalcoloInCorso calcolo;
+    calcolo.MassaSuperficialeElemento = m1 + m2;
+    Spectrum21& S = calcolo.SpettroCalcolato;
     int iPicco = 0;
     double migliore = -1;
     for (int i = 0; i < kBandCount; ++i) {
@@ -280,20 +269,17 @@ CalcolaPareteLeggeraDoppia(const PareteLeggeraDoppiaInput& in) {
             S[iLiscia] = (S[iLiscia + 1] + S[iLiscia - 1]) / 2;
     }
 
-    // 9. Rating and the element's stored quantities.
-    out.Valutazione = CalcolaRw(S);
-    out.IndiceRw = out.Valutazione.indice();
-    if (!std::isfinite(out.IndiceRw))
-        return std::unexpected(ErroreInput{"the spectrum has no finite value"});
+    // 9. Rating and publication, with no range check; the element's stored
+    // quantities.
+    PubblicaRisultato(calcolo, {}, el);
+    if (!std::isfinite(el.IndiceRw))
+        return errore("the spectrum has no finite value");
     double sommaEta = 0;
     for (const auto* righe : {&in.Parete1, &in.Parete2})
-        for (const RigaLastra& r : *righe)
-            sommaEta += r.Conteggio * r.Spessore / 1000 * r.FattorePerdita;
-    out.FattorePerditaInterno = sommaEta / (in.SpessoreTotale / 1000);
-    out.FrequenzaCritica = (fcMax1 + fcMax2) / 2;
-    const AdattamentoAereo adattamento = CalcolaCCtr(S, out.IndiceRw);
-    out.AdattamentoC = adattamento.C;
-    out.AdattamentoCtr = adattamento.Ctr;
+        for (const RigaStrato& r : *righe)
+            sommaEta += r.conteggio * r.materiale.Spessore / 1000 * r.materiale.FattorePerdita;
+    el.FattorePerditaInterno = sommaEta / (in.SpessoreTotale / 1000);
+    el.FrequenzaCritica = (fcMax1 + fcMax2) / 2;
     return out;
 }
 

@@ -2,9 +2,7 @@
 // Light double walls after Sharp: two leaves of thin boards over an air
 // cavity, decoupled or joined by studs, and generic insulating glass.
 
-#include "vorn/models/model_error.h"
-#include "vorn/models/rating.h"
-#include "vorn/models/spectrum.h"
+#include "vorn/models/frame.h"
 
 #include <expected>
 #include <optional>
@@ -12,16 +10,6 @@
 #include <vector>
 
 namespace vorn::models {
-
-// One layer row of a leaf: `Conteggio` identical sheets of one material.
-struct RigaLastra {
-    int Conteggio = 1;
-    double Spessore = 0;       // mm, one sheet
-    double Densita = 0;        // kg/m³
-    double ModuloYoung = 0;    // GPa
-    double FattorePerdita = 0; // internal loss factor
-    double Poisson = 0;
-};
 
 // The connection of the leaves, from `SottotipoCalcolo`.
 enum class CollegamentoSharp {
@@ -42,25 +30,18 @@ struct PareteLeggeraDoppiaInput {
     // text is empty, which the model replaces by 10.
     std::optional<double> DistanzaSupporti;
     std::optional<double> ProfonditaIntercapedine;
-    std::vector<RigaLastra> Parete1;
-    std::vector<RigaLastra> Parete2;
+    std::vector<RigaStrato> Parete1; // rows of StratiParete1, counts of Combo2
+    std::vector<RigaStrato> Parete2; // rows of StratiParete2, counts of Combo6
     bool IntercapedineVuota = false; // Option2(0)
     CollegamentoSharp Collegamento = CollegamentoSharp::PannelliIsolati;
     double SpessoreTotale = 0; // t, mm (Text3): both leaves and the cavity
 };
 
 struct PareteLeggeraDoppiaRisultato {
-    Spectrum21 SpettroCalcolato; // SpettroRisultato is a copy of it
-    StatoValutazione Valutazione;
-    double IndiceRw = 0;
-    double AdattamentoC = 0;
-    double AdattamentoCtr = 0;
-    double AreaElemento = 0;
-    double MassaSuperficialeElemento = 0; // m1 + m2
-    double FattorePerditaInterno = 0;
-    // Mean of the leaves' highest sheet coincidence frequencies, as for the
-    // other double elements: stored with the element as "fc (Hz)".
-    double FrequenzaCritica = 0;
+    // Always accepted. MassaSuperficialeElemento is m1 + m2; FrequenzaCritica,
+    // stored with the element as "fc (Hz)", is the mean of the leaves' highest
+    // sheet coincidence frequencies, as for the other double elements.
+    RisultatoElemento elemento;
     // Wall quantities, for the report and for tests.
     double FrequenzaRisonanza = 0; // f0, Hz
     double FrequenzaLimite = 0;    // fl, Hz
@@ -71,7 +52,7 @@ struct PareteLeggeraDoppiaRisultato {
 };
 
 // Form1.CalcolaPareteLeggeraDoppia: every run is published (no range check).
-[[nodiscard]] std::expected<PareteLeggeraDoppiaRisultato, ErroreInput>
+[[nodiscard]] std::expected<PareteLeggeraDoppiaRisultato, ErroreModello>
 CalcolaPareteLeggeraDoppia(const PareteLeggeraDoppiaInput& input);
 
 // Narrow-band grid of the model: 50, 60, ..., 4990 Hz.
