@@ -1,4 +1,5 @@
 // Typical elements of the light double wall, double wall and impact floor models.
+#include "vorn/models/impact_floor.h"
 #include "vorn/models/light_double_wall.h"
 
 #include <benchmark/benchmark.h>
@@ -24,5 +25,21 @@ void BM_PareteLeggeraDoppia(benchmark::State& state) {
         benchmark::DoNotOptimize(CalcolaPareteLeggeraDoppia(in));
 }
 BENCHMARK(BM_PareteLeggeraDoppia)->Unit(benchmark::kMicrosecond);
+
+// 200 mm concrete floor with a 50 mm sand-cement screed on 20 mm elastified EPS.
+void BM_Calpestio(benchmark::State& state) {
+    CalpestioInput in;
+    in.geometria = {4, 5};
+    in.SolaioBase = {{{200, 2300, 30, 0.005, 0.2}, 1}};
+    in.Massetto = {{{50, 2000, 20.3, 0.01, 0.2}, 1}};
+    in.StratiResilienti = {{20, 15, 30, 1}};
+    in.SottotipoCalcolo = "Solaio in cemento armato";
+    const VerificaSolaio verifica = [&](CalpestioInCorso& c) {
+        return VerificaRelazioneSolai(c, in.SottotipoCalcolo, [](int) { return true; });
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaCalpestio(in, verifica));
+}
+BENCHMARK(BM_Calpestio)->Unit(benchmark::kMicrosecond);
 
 } // namespace
