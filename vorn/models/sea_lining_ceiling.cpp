@@ -3,6 +3,7 @@
 #include "platform/runtime/rounding.h"
 #include "vorn/models/sea_internal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
