@@ -110,10 +110,10 @@ double CalcolaLnijBanda(const StatoCalcolo& s, int b, int j) {
     const double Rj = s.SpettriR[b][Cold + j];
     if (Ln == 0 || Rj == 0)
         return 0.0;
+    // Every path needs the floor's own R in the band (RD - Rj enters it), and a
+    // flanking path both flanking elements of its junction.
     const double RD = s.SpettriR[b][ColD];
-    // A flanking level needs the floor's own R in the band and both flanking
-    // elements of its junction.
-    if (j != 0 && (RD == 0 || !GiuntoCalcolato(s, j)))
+    if (RD == 0 || (j != 0 && !GiuntoCalcolato(s, j)))
         return 0.0;
     const double dL = s.SpettroDeltaL[b];
     const double dRj = s.SpettriDeltaR[b][Cold + j];
