@@ -131,9 +131,11 @@ TEST(DatiPercorsiAmbienti, MassRatioConditionAtLg3) {
         EXPECT_EQ(s.TabellaPercorsi[c.percorso][PercKij], 0) << c.tipo;
         // The other two paths keep their L1 / L2 = 10 + 10 |M| (+ Λ, 0 at 500 Hz).
         const double M = std::log10(299.0 / 100.0);
-        for (int p : {pDf(1), pFd(1), pFf(1)})
-            if (p != c.percorso)
+        for (int p : {pDf(1), pFd(1), pFf(1)}) {
+            if (p != c.percorso) {
                 EXPECT_NEAR(s.TabellaPercorsi[p][PercKij], 10 + 10 * M, 1e-5) << c.tipo;
+            }
+        }
     }
 }
 
