@@ -9,7 +9,9 @@ namespace {
 using Calcolo_percorso::Log10;
 
 // Junction of the path (i, j): j for Dfj and Ffj, i for Fid.
-int giuntoDelPercorso(int i, int j) { return j != 0 ? j : i; }
+int giuntoDelPercorso(int i, int j) {
+    return j != 0 ? j : i;
+}
 
 // Row of the path (i, j) in TabellaPercorsi, or -1 for a pair outside the table.
 int rigaPercorso(int i, int j) {
@@ -30,7 +32,9 @@ double tau(double R) {
     return t == 1.0 ? 0.0 : t;
 }
 
-bool fuori(int b, int j) { return b < 0 || b >= kBande || j < 0 || j > 4; }
+bool fuori(int b, int j) {
+    return b < 0 || b >= kBande || j < 0 || j > 4;
+}
 
 bool facciataCalcolata(const StatoCalcolo& s, int k) {
     const int tipo = s.TabellaGiunti[k - 1].Tipo;
@@ -61,9 +65,15 @@ double CalcolaRijBanda(const StatoCalcolo& s, int b, int i, int j) {
         if (!GiuntoCalcolato(s, k))
             return 0.0;
         switch ((s.TabellaGiunti[k - 1].Tipo - 1) % 4) {
-        case 2: colonnaI = ColD, colonnaJ = Cold + j; break;
-        case 3: colonnaI = i, colonnaJ = Cold; break;
-        default: colonnaI = i, colonnaJ = Cold + j; break;
+        case 2:
+            colonnaI = ColD, colonnaJ = Cold + j;
+            break;
+        case 3:
+            colonnaI = i, colonnaJ = Cold;
+            break;
+        default:
+            colonnaI = i, colonnaJ = Cold + j;
+            break;
         }
     }
     const double Ri = s.SpettriR[b][colonnaI];
@@ -75,7 +85,9 @@ double CalcolaRijBanda(const StatoCalcolo& s, int b, int i, int j) {
     return (Ri + Rj) / 2 + dRi + dRj + CalcolaKijBanda(s, b, i, j) + TermineSuperficieGiunto(s, i, j);
 }
 
-double TauDd(const StatoCalcolo& s, int b) { return tau(CalcolaRijBanda(s, b, 0, 0)); }
+double TauDd(const StatoCalcolo& s, int b) {
+    return tau(CalcolaRijBanda(s, b, 0, 0));
+}
 
 double SommaTauDf(const StatoCalcolo& s, int b) {
     double somma = 0;
@@ -142,8 +154,8 @@ double CalcolaRPercorsoFacciataBanda(const StatoCalcolo& s, int b, double R, int
     if (!facciataCalcolata(s, k))
         return 0.0;
     const Giunto& g = s.TabellaGiunti[k - 1];
-    return (R + Rf) / 2 + s.SpettriDeltaR[b][Cold + k] + Calcolo_percorso::CalcolaKijFacciata(b, g.Tipo, g.M) +
-           TermineSuperficieGiunto(s, 0, k);
+    return (R + Rf) / 2 + s.SpettriDeltaR[b][Cold + k] +
+           Calcolo_percorso::CalcolaKijFacciata(b, g.Tipo, g.M) + TermineSuperficieGiunto(s, 0, k);
 }
 
 double TauDirettoFacciata(const StatoCalcolo& s, int b, double R) {

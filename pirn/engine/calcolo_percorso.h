@@ -19,8 +19,8 @@ enum class Metodo { Nessuno, IndiceUnico, Frequenza };
 // A spectrum that the band method needs but that has no value (0) in a
 // rated band (100 Hz .. 3150 Hz).
 struct SpettroMancante {
-    std::string elemento;  // "D", "d", "F1".."F4", "f1".."f4", "Ln", "aperture 3"
-    int banda = 0;         // first band without a value, 3..18
+    std::string elemento; // "D", "d", "F1".."F4", "f1".."f4", "Ln", "aperture 3"
+    int banda = 0;        // first band without a value, 3..18
 };
 
 // The one row of the impact list of the single-number method, each value
@@ -35,20 +35,20 @@ struct RigaCalpestio {
 struct EsitoCalcolo {
     enum class Etichetta { Invariata, Vuota, Valore };
     Etichetta etichetta = Etichetta::Invariata;
-    double valore = 0;               // Label1: its text followed by " dB"
-    bool pulisciGrafico = false;     // Picture1 cleared
-    int disegniGrafico = 0;          // calls of DisegnaGrafico on the main window
-    bool abilitaSalva = false;       // menu "Salva" enabled
+    double valore = 0;           // Label1: its text followed by " dB"
+    bool pulisciGrafico = false; // Picture1 cleared
+    int disegniGrafico = 0;      // calls of DisegnaGrafico on the main window
+    bool abilitaSalva = false;   // menu "Salva" enabled
     bool compilaListaPercorsi = false;
     std::optional<RigaCalpestio> rigaCalpestio;
-    std::optional<SpettroMancante> spettroMancante;  // band method refused
-    std::string messaggio;           // text for a message box, empty when none
+    std::optional<SpettroMancante> spettroMancante; // band method refused
+    std::string messaggio;                          // text for a message box, empty when none
 };
 
 // What the path-data step returns besides the state it writes.
 struct EsitoDatiPercorsi {
-    std::vector<int> giuntiEsclusi;  // junctions k = 1..4 left out of the run
-    std::string avviso;              // text for the window, empty when none
+    std::vector<int> giuntiEsclusi; // junctions k = 1..4 left out of the run
+    std::string avviso;             // text for the window, empty when none
 };
 
 enum class ErroreKij { IndiceElemento, IndiceBanda };
@@ -109,8 +109,7 @@ namespace Module5 {
 [[nodiscard]] bool GiuntoCalcolato(const StatoCalcolo& s, int k);
 
 // First rated band (100..3150 Hz) with no value in a spectrum, or -1.
-template <typename Spettro>
-[[nodiscard]] int PrimaBandaMancante(const Spettro& valore) {
+template <typename Spettro> [[nodiscard]] int PrimaBandaMancante(const Spettro& valore) {
     for (int b = 3; b <= 18; ++b)
         if (valore(b) == 0)
             return b;

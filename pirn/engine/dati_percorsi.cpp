@@ -9,7 +9,9 @@ namespace {
 constexpr int kBanda500 = 10;
 
 // EN 12354-1: the larger improvement counts in full, the smaller by half.
-double combina(double a, double b) { return a > b ? a + b / 2 : a / 2 + b; }
+double combina(double a, double b) {
+    return a > b ? a + b / 2 : a / 2 + b;
+}
 
 bool geometriaCompleta(const StatoCalcolo& s) {
     if (!(s.AreaDivisorio > 0))
@@ -92,19 +94,19 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
             int rigaDeltaR;
         };
         const Estremo D{ElD, ElD}, Fk{k, k}, fk{k + 4, k + 4}, d{ElD, Eld};
-        Estremo sorgente[3], ricevente[3];  // Df, Fd, Ff
+        Estremo sorgente[3], ricevente[3]; // Df, Fd, Ff
         switch ((t - 1) % 4) {
-        case 2:  // separating element on the source side
+        case 2: // separating element on the source side
             sorgente[0] = D, ricevente[0] = fk;
             sorgente[1] = D, ricevente[1] = d;
             sorgente[2] = D, ricevente[2] = fk;
             break;
-        case 3:  // separating element on the receiving side
+        case 3: // separating element on the receiving side
             sorgente[0] = D, ricevente[0] = d;
             sorgente[1] = Fk, ricevente[1] = d;
             sorgente[2] = Fk, ricevente[2] = d;
             break;
-        default:  // own elements
+        default: // own elements
             sorgente[0] = D, ricevente[0] = fk;
             sorgente[1] = Fk, ricevente[1] = d;
             sorgente[2] = Fk, ricevente[2] = fk;

@@ -6,7 +6,7 @@ namespace pirn::engine {
 
 namespace {
 
-constexpr int R = 99;  // refused combination
+constexpr int R = 99; // refused combination
 
 // [variant][absorption class][height class]
 using Tavola = std::array<std::array<std::array<int, 3>, 3>, 4>;
@@ -39,15 +39,22 @@ std::optional<int> indice(std::string_view testo, const std::string_view (&voci)
 
 } // namespace
 
-std::optional<int> ClasseAssorbimento(std::string_view testo) { return indice(testo, kClassiAssorbimento); }
-std::optional<int> ClasseAltezza(std::string_view testo) { return indice(testo, kClassiAltezza); }
+std::optional<int> ClasseAssorbimento(std::string_view testo) {
+    return indice(testo, kClassiAssorbimento);
+}
+std::optional<int> ClasseAltezza(std::string_view testo) {
+    return indice(testo, kClassiAltezza);
+}
 
 int NumeroImmagini(FormaFacciata forma) {
     switch (forma) {
-    case FormaFacciata::Piatta: return 1;
+    case FormaFacciata::Piatta:
+        return 1;
     case FormaFacciata::Ballatoio:
-    case FormaFacciata::Balcone: return 4;
-    case FormaFacciata::Terrazza: return 2;
+    case FormaFacciata::Balcone:
+        return 4;
+    case FormaFacciata::Terrazza:
+        return 2;
     }
     return 0;
 }
@@ -55,25 +62,37 @@ int NumeroImmagini(FormaFacciata forma) {
 std::string NomeImmagine(FormaFacciata forma, int immagine) {
     const std::string n = std::to_string(immagine);
     switch (forma) {
-    case FormaFacciata::Piatta: return "Facciata piatta.jpg";
-    case FormaFacciata::Ballatoio: return "Ballatoio_" + n + ".jpg";
-    case FormaFacciata::Balcone: return "Balcone_" + n + ".jpg";
-    case FormaFacciata::Terrazza: return "Terrazza_" + n + ".jpg";
+    case FormaFacciata::Piatta:
+        return "Facciata piatta.jpg";
+    case FormaFacciata::Ballatoio:
+        return "Ballatoio_" + n + ".jpg";
+    case FormaFacciata::Balcone:
+        return "Balcone_" + n + ".jpg";
+    case FormaFacciata::Terrazza:
+        return "Terrazza_" + n + ".jpg";
     }
     return {};
 }
 
 SceltaFacciata CercaDeltaLfs(FormaFacciata forma, int immagine, int assorbimento, int altezza) {
     SceltaFacciata scelta;
-    if (immagine < 1 || immagine > NumeroImmagini(forma) || assorbimento < 0 || assorbimento > 2 || altezza < 0 ||
-        altezza > 2)
+    if (immagine < 1 || immagine > NumeroImmagini(forma) || assorbimento < 0 || assorbimento > 2 ||
+        altezza < 0 || altezza > 2)
         return scelta;
     int valore = 0;
     switch (forma) {
-    case FormaFacciata::Piatta: valore = 0; break;
-    case FormaFacciata::Ballatoio: valore = kBallatoio[immagine - 1][assorbimento][altezza]; break;
-    case FormaFacciata::Balcone: valore = kBalcone[immagine - 1][assorbimento][altezza]; break;
-    case FormaFacciata::Terrazza: valore = kTerrazza[immagine - 1][assorbimento][altezza]; break;
+    case FormaFacciata::Piatta:
+        valore = 0;
+        break;
+    case FormaFacciata::Ballatoio:
+        valore = kBallatoio[immagine - 1][assorbimento][altezza];
+        break;
+    case FormaFacciata::Balcone:
+        valore = kBalcone[immagine - 1][assorbimento][altezza];
+        break;
+    case FormaFacciata::Terrazza:
+        valore = kTerrazza[immagine - 1][assorbimento][altezza];
+        break;
     }
     if (valore == R) {
         scelta.esito = SceltaFacciata::Esito::Rifiutata;

@@ -28,7 +28,7 @@ struct SceltaFacciata {
     enum class Esito { Ignorata, Rifiutata, Accettata };
     Esito esito = Esito::Ignorata;
     float DeltaLfs = 0;
-    std::string immagine;  // the picture's file name when accepted
+    std::string immagine; // the picture's file name when accepted
 };
 
 // A click on picture n (1..4) with the two list classes (0..2): ignored for a

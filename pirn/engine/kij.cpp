@@ -4,7 +4,9 @@
 
 namespace pirn::engine::Calcolo_percorso {
 
-double Log10(double x) { return std::log(x) / std::log(10.0); }
+double Log10(double x) {
+    return std::log(x) / std::log(10.0);
+}
 
 namespace {
 
@@ -23,11 +25,14 @@ float limitatoE3(float v) {
     return v;
 }
 
-float almeno(float v, float minimo) { return v < minimo ? minimo : v; }
+float almeno(float v, float minimo) {
+    return v < minimo ? minimo : v;
+}
 
 } // namespace
 
-std::expected<double, ErroreKij> CalcolaKij(const StatoCalcolo& s, int banda, int i, int j, int tipo, double M) {
+std::expected<double, ErroreKij> CalcolaKij(const StatoCalcolo& s, int banda, int i, int j, int tipo,
+                                            double M) {
     if (j < 0 || j >= kElementi)
         return std::unexpected(ErroreKij::IndiceElemento);
     if (s.TabellaElementi[0][MassaBase] == 0 || s.TabellaElementi[j][MassaBase] == 0)
@@ -67,31 +72,74 @@ std::expected<double, ErroreKij> CalcolaKij(const StatoCalcolo& s, int banda, in
 
     ValoriGiunto v;
     switch (tipo) {
-    case 1: v = {X2, X2, X1}; break;
-    case 2: v = {T2, T2, T1}; break;
-    case 3: v = {T1, T2, T2}; break;
-    case 4: v = {T2, T1, T2}; break;
+    case 1:
+        v = {X2, X2, X1};
+        break;
+    case 2:
+        v = {T2, T2, T1};
+        break;
+    case 3:
+        v = {T1, T2, T2};
+        break;
+    case 4:
+        v = {T2, T1, T2};
+        break;
     case 5:
-    case 6: v = {E2, E2, E3}; break;
-    case 7: v = {E1, E2, E2}; break;
-    case 8: v = {E2, E1, E2}; break;
+    case 6:
+        v = {E2, E2, E3};
+        break;
+    case 7:
+        v = {E1, E2, E2};
+        break;
+    case 8:
+        v = {E2, E1, E2};
+        break;
     case 9:
-    case 10: v = {E2, E2, E1}; break;
-    case 11: v = {E3, E2, E2}; break;
-    case 12: v = {E2, E3, E2}; break;
-    case 13: v = {L1, L1, G}; break;
-    case 14: v = {L2, L2, G}; break;
-    case 15: v = {L5, L2, L2}; break;
-    case 16: v = {L2, L5, L2}; break;
-    case 17: v = {L1, L1, L4}; break;
-    case 18: v = {L2, L2, L5}; break;
-    case 19: v = {G, L1, L1}; break;
-    case 20: v = {L1, G, L1}; break;
+    case 10:
+        v = {E2, E2, E1};
+        break;
+    case 11:
+        v = {E3, E2, E2};
+        break;
+    case 12:
+        v = {E2, E3, E2};
+        break;
+    case 13:
+        v = {L1, L1, G};
+        break;
+    case 14:
+        v = {L2, L2, G};
+        break;
+    case 15:
+        v = {L5, L2, L2};
+        break;
+    case 16:
+        v = {L2, L5, L2};
+        break;
+    case 17:
+        v = {L1, L1, L4};
+        break;
+    case 18:
+        v = {L2, L2, L5};
+        break;
+    case 19:
+        v = {G, L1, L1};
+        break;
+    case 20:
+        v = {L1, G, L1};
+        break;
     case 21:
-    case 22: v = {L3, L3, L4}; break;
-    case 23: v = {L4, L3, L3}; break;
-    case 24: v = {L3, L4, L3}; break;
-    default: return 0.0;
+    case 22:
+        v = {L3, L3, L4};
+        break;
+    case 23:
+        v = {L4, L3, L3};
+        break;
+    case 24:
+        v = {L3, L4, L3};
+        break;
+    default:
+        return 0.0;
     }
     if (i == 0)
         return static_cast<double>(v.Df);
@@ -104,8 +152,10 @@ double CalcolaKijFacciata(int banda, int tipo, double M) {
     const double M2 = M * M;
     const double absM = std::abs(M);
     switch (tipo) {
-    case 1: return 5.7 + 5.7 * M2;
-    case 2: return 15 * absM + 2;
+    case 1:
+        return 5.7 + 5.7 * M2;
+    case 2:
+        return 15 * absM + 2;
     case 3:
     case 4: {
         // Flexible connection: the interlayer term of the band, 0 up to 125 Hz.
@@ -116,8 +166,10 @@ double CalcolaKijFacciata(int banda, int tipo, double M) {
     case 5:
     case 6:
     case 7:
-    case 8: return 10 + 10 * absM;
-    default: return 0.0;
+    case 8:
+        return 10 + 10 * absM;
+    default:
+        return 0.0;
     }
 }
 

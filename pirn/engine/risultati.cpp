@@ -12,7 +12,9 @@ namespace {
 
 using Calcolo_percorso::Log10;
 
-double combina(double a, double b) { return a > b ? a + b / 2 : a / 2 + b; }
+double combina(double a, double b) {
+    return a > b ? a + b / 2 : a / 2 + b;
+}
 
 std::string nomeColonna(int colonna, bool facciata) {
     if (colonna == ColD || (facciata && colonna == Cold))
@@ -26,7 +28,7 @@ std::string nomeColonna(int colonna, bool facciata) {
 
 // The first spectrum among `colonne` of SpettriR without a value in a rated band.
 std::optional<SpettroMancante> primaColonnaMancante(const StatoCalcolo& s, std::initializer_list<int> colonne,
-                                                   bool facciata = false) {
+                                                    bool facciata = false) {
     for (int c : colonne) {
         const int b = PrimaBandaMancante([&](int banda) { return s.SpettriR[banda][c]; });
         if (b >= 0)
@@ -44,9 +46,15 @@ std::optional<SpettroMancante> mancanteAmbienti(const StatoCalcolo& s) {
             continue;
         std::optional<SpettroMancante> m;
         switch ((s.TabellaGiunti[k - 1].Tipo - 1) % 4) {
-        case 2: m = primaColonnaMancante(s, {Cold + k}); break;
-        case 3: m = primaColonnaMancante(s, {k}); break;
-        default: m = primaColonnaMancante(s, {k, Cold + k}); break;
+        case 2:
+            m = primaColonnaMancante(s, {Cold + k});
+            break;
+        case 3:
+            m = primaColonnaMancante(s, {k});
+            break;
+        default:
+            m = primaColonnaMancante(s, {k, Cold + k});
+            break;
         }
         if (m)
             return m;
@@ -95,9 +103,9 @@ EsitoCalcolo rifiuta(StatoCalcolo& s, std::string messaggio) {
 }
 
 EsitoCalcolo rifiutaBande(StatoCalcolo& s, const SpettroMancante& m) {
-    EsitoCalcolo e =
-        rifiuta(s, "Calcolo in frequenza non eseguito: manca lo spettro di " + m.elemento + " (banda " +
-                       std::to_string(FrequenzeBande[m.banda]) + " Hz; servono i valori da 100 Hz a 3150 Hz).");
+    EsitoCalcolo e = rifiuta(s, "Calcolo in frequenza non eseguito: manca lo spettro di " + m.elemento +
+                                    " (banda " + std::to_string(FrequenzeBande[m.banda]) +
+                                    " Hz; servono i valori da 100 Hz a 3150 Hz).");
     e.spettroMancante = m;
     return e;
 }
@@ -116,7 +124,9 @@ EsitoCalcolo conValore(double valore) {
     return e;
 }
 
-double gruppo(double somma) { return -10 * Log10(somma == 0 ? 1.0 : somma); }
+double gruppo(double somma) {
+    return -10 * Log10(somma == 0 ? 1.0 : somma);
+}
 
 } // namespace
 
@@ -213,9 +223,9 @@ EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
         s.CorrezioneK = static_cast<float>(K);
         s.LnwPrimo = runtime::roundHalfEven(s.LnwPrimo);
         EsitoCalcolo e = conValore(s.LnwPrimo);
-        e.rigaCalpestio = RigaCalpestio{runtime::roundHalfEven(E[ElD][RwBase], 1),
-                                        runtime::roundHalfEven(E[ElD][DeltaRwStrato], 1),
-                                        runtime::roundHalfEven(K, 1)};
+        e.rigaCalpestio =
+            RigaCalpestio{runtime::roundHalfEven(E[ElD][RwBase], 1),
+                          runtime::roundHalfEven(E[ElD][DeltaRwStrato], 1), runtime::roundHalfEven(K, 1)};
         return e;
     }
     if (metodo != Metodo::Frequenza)
@@ -248,7 +258,8 @@ EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
         return nonValido();
     if (!(s.ProfonditaAmbiente > 0))
-        return rifiuta(s, "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0.");
+        return rifiuta(
+            s, "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0.");
     if (s.NumeroAperture < 0 || s.NumeroAperture > kMaxAperture)
         return rifiuta(s, "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50.");
     if (metodo == Metodo::Frequenza)
@@ -327,7 +338,8 @@ EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
     for (int b = 0; b < kBande; ++b) {
         const double A0 = std::max(0.0, S - s.SommaAreeAperture);
         const double RD = s.SpettriR[b][ColD];
-        const double tauParete = RD == 0 ? 1.0 : A0 / S * std::pow(10.0, -(RD + s.SpettriDeltaR[b][ColD]) / 10);
+        const double tauParete =
+            RD == 0 ? 1.0 : A0 / S * std::pow(10.0, -(RD + s.SpettriDeltaR[b][ColD]) / 10);
         double tauAperture = 0;
         for (int i = 1; i <= N; ++i) {
             const double Ri = s.SpettriAperture[b][i];
@@ -351,7 +363,7 @@ EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
         e = conValore(s.D2mnTw);
         e.abilitaSalva = true;
     }
-    e.disegniGrafico = 2;  // once before the rating, once after
+    e.disegniGrafico = 2; // once before the rating, once after
     return e;
 }
 

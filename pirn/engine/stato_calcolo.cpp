@@ -4,8 +4,8 @@ namespace pirn::engine {
 
 Tabella<std::string, kElementi, 5> StatoCalcolo::etichetteElementi() {
     // "D " and "d " end in a blank: the reports align the labels on it.
-    static const std::array<const char*, kElementi> etichette = {
-        "D ", "F1", "F2", "F3", "F4", "f1", "f2", "f3", "f4", "d "};
+    static const std::array<const char*, kElementi> etichette = {"D ", "F1", "F2", "F3", "F4",
+                                                                 "f1", "f2", "f3", "f4", "d "};
     Tabella<std::string, kElementi, 5> testi{};
     for (int e = 0; e < kElementi; ++e)
         testi[e][2] = etichette[e];

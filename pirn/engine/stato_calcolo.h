@@ -20,37 +20,41 @@
 
 namespace pirn::engine {
 
-inline constexpr int kBande = 21;      // bands 0..20, 50 Hz .. 5000 Hz
-inline constexpr int kElementi = 10;   // elements 0..9
+inline constexpr int kBande = 21;    // bands 0..20, 50 Hz .. 5000 Hz
+inline constexpr int kElementi = 10; // elements 0..9
 inline constexpr int kColonneSpettri = 10;
-inline constexpr int kGiunti = 4;      // junctions 0..3 (pairs F1/f1 .. F4/f4)
-inline constexpr int kPercorsi = 13;   // paths 0..12
+inline constexpr int kGiunti = 4;    // junctions 0..3 (pairs F1/f1 .. F4/f4)
+inline constexpr int kPercorsi = 13; // paths 0..12
 inline constexpr int kMaxAperture = 50;
 
 // Element rows of TabellaElementi.
 enum Elemento : int { ElD = 0, ElF1 = 1, Elf1 = 5, Eld = 9 };
 // Quantities (second index) of TabellaElementi.
 enum Grandezza : int {
-    MassaBase = 0,      // m' of the base structure, kg/m²
-    RwBase = 1,         // Rw, dB (mode "cal", element 0: Ln,w,eq)
-    DeltaRwStrato = 2,  // ΔRw of the additional layer, dB (mode "cal", element 0: ΔLw)
-    MassaStrato = 3,    // m' of the layer, kg/m²
+    MassaBase = 0,     // m' of the base structure, kg/m²
+    RwBase = 1,        // Rw, dB (mode "cal", element 0: Ln,w,eq)
+    DeltaRwStrato = 2, // ΔRw of the additional layer, dB (mode "cal", element 0: ΔLw)
+    MassaStrato = 3,   // m' of the layer, kg/m²
     FrequenzaCritica = 4,
     FattorePerdita = 5,
-    SpessoreBase = 6,   // mm
-    SpessoreStrato = 7  // mm
+    SpessoreBase = 6,  // mm
+    SpessoreStrato = 7 // mm
 };
 // Spectrum columns of SpettriR / SpettriDeltaR.
 enum ColonnaSpettro : int { ColD = 0, ColF1 = 1, Cold = 5, Colf1 = 6 };
 // Columns of TabellaPercorsi.
 enum ColonnaPercorso : int {
-    PercTipo = 0, PercKij = 1, PercSuperficie = 2, PercDeltaRij = 3,
-    PercRMedio = 4, PercRij = 5, PercTau = 6, PercQuota = 7
+    PercTipo = 0,
+    PercKij = 1,
+    PercSuperficie = 2,
+    PercDeltaRij = 3,
+    PercRMedio = 4,
+    PercRij = 5,
+    PercTau = 6,
+    PercQuota = 7
 };
 // Columns of TabellaAperture.
-enum ColonnaApertura : int {
-    ApR = 0, ApArea = 1, ApTau = 2, ApQuotaEnergia = 3, ApQuotaArea = 4
-};
+enum ColonnaApertura : int { ApR = 0, ApArea = 1, ApTau = 2, ApQuotaEnergia = 3, ApQuotaArea = 4 };
 
 // Row of TabellaGiunti; the numbered fields keep their cell numbers.
 struct Giunto {
@@ -77,14 +81,13 @@ struct CategoriaInterventi {
     std::vector<Intervento> Interventi;
 };
 
-template <typename T, int Righe, int Colonne>
-using Tabella = std::array<std::array<T, Colonne>, Righe>;
+template <typename T, int Righe, int Colonne> using Tabella = std::array<std::array<T, Colonne>, Righe>;
 
 struct StatoCalcolo {
     // Mode and selection.
-    std::string ModoCalcolo = "amb";        // "amb", "cal" or "fac"
-    std::uint8_t TipologiaAmbienti = 0;     // 0 side by side, 1 one above the other
-    std::string TipoSelezioneStruttura;     // "Mat base" or "Strati add"
+    std::string ModoCalcolo = "amb";    // "amb", "cal" or "fac"
+    std::uint8_t TipologiaAmbienti = 0; // 0 side by side, 1 one above the other
+    std::string TipoSelezioneStruttura; // "Mat base" or "Strati add"
     bool ElementoVerticale = false;
     bool ProgettoSalvato = false;
     std::string NomeFileCorrente;
@@ -100,10 +103,10 @@ struct StatoCalcolo {
     double AltezzaDivisorio = 0;
     double ProfonditaAmbiente = 0;
     double AreaDivisorio = 0;
-    std::array<double, kGiunti> LunghezzeGiunti{};  // 0, 1 height; 2, 3 width
+    std::array<double, kGiunti> LunghezzeGiunti{}; // 0, 1 height; 2, 3 width
     double ScalaFacciata = 0;
-    std::array<double, 17> PuntiPiantaX{}, PuntiPiantaY{};      // 1..16
-    std::array<double, 17> PuntiLateraleX{}, PuntiLateraleY{};  // 1..16
+    std::array<double, 17> PuntiPiantaX{}, PuntiPiantaY{};     // 1..16
+    std::array<double, 17> PuntiLateraleX{}, PuntiLateraleY{}; // 1..16
     float Distacco3d = 2;
     float Spessore3d = 2;
 
@@ -113,25 +116,25 @@ struct StatoCalcolo {
     std::array<double, kMaxAperture + 1> DistanzaXApertura{}, DistanzaYApertura{};
     Tabella<double, kMaxAperture + 1, 5> TabellaAperture{};
     Tabella<std::string, kMaxAperture + 1, 2> TestiAperture{};
-    Tabella<bool, kMaxAperture + 1, 2> FlagAperture{};               // rows 1..50
-    std::array<double, kMaxAperture + 1> CorrezioneTenutaAria{};     // 1..50
-    Tabella<double, kBande, kMaxAperture + 1> SpettriAperture{};     // (band, opening)
+    Tabella<bool, kMaxAperture + 1, 2> FlagAperture{};           // rows 1..50
+    std::array<double, kMaxAperture + 1> CorrezioneTenutaAria{}; // 1..50
+    Tabella<double, kBande, kMaxAperture + 1> SpettriAperture{}; // (band, opening)
     std::array<double, 5> ClassiTenutaAria = {0, 8, 6, 4, 2};
     float DeltaLfs = 0;
     std::string ImmagineFormaFacciata;
 
     // Elements.
-    Tabella<double, kElementi, 8> TabellaElementi{};                 // (element, quantity)
+    Tabella<double, kElementi, 8> TabellaElementi{}; // (element, quantity)
     Tabella<std::string, kElementi, 5> TestiElementi = etichetteElementi();
     Tabella<bool, kElementi, 4> FlagElementi{};
-    Tabella<float, kBande, kColonneSpettri> SpettriR{};              // (band, column)
-    Tabella<float, kBande, kColonneSpettri> SpettriDeltaR{};         // (band, column)
+    Tabella<float, kBande, kColonneSpettri> SpettriR{};      // (band, column)
+    Tabella<float, kBande, kColonneSpettri> SpettriDeltaR{}; // (band, column)
     std::array<float, kBande> SpettroLn{};
     std::array<float, kBande> SpettroDeltaL{};
 
     // Junctions and paths.
     std::array<Giunto, kGiunti> TabellaGiunti{};
-    Tabella<double, kPercorsi, 8> TabellaPercorsi{};                 // (path, column)
+    Tabella<double, kPercorsi, 8> TabellaPercorsi{}; // (path, column)
     std::array<VoceGrafico, kPercorsi> GraficoPercorsi = nomiPercorsi();
 
     // Results.
@@ -168,9 +171,9 @@ struct StatoCalcolo {
 };
 
 // Band centres in Hz.
-inline constexpr std::array<std::int16_t, kBande> FrequenzeBande = {
-    50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500,
-    630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
+inline constexpr std::array<std::int16_t, kBande> FrequenzeBande = {50,   63,   80,   100,  125,  160,  200,
+                                                                    250,  315,  400,  500,  630,  800,  1000,
+                                                                    1250, 1600, 2000, 2500, 3150, 4000, 5000};
 
 // Path names in the fixed order of TabellaPercorsi.
 inline constexpr std::array<const char*, kPercorsi> NomiPercorsi = {

@@ -26,7 +26,7 @@ void copiaStato(StatoCalcolo& s, const vm::StatoValutazione& st) {
 } // namespace
 
 bool ValutaAereo(StatoCalcolo& s, const std::array<float, kBande>& spettro, float& indice) {
-    float somma = 0;  // summed in single precision, as the result is stored
+    float somma = 0; // summed in single precision, as the result is stored
     for (int b = vm::kFirstRatedBand; b < vm::kFirstRatedBand + vm::kRatedBandCount; ++b)
         somma += spettro[b];
     if (somma == 0) {
@@ -46,7 +46,8 @@ bool ValutaAereo(StatoCalcolo& s, const std::array<float, kBande>& spettro, floa
 double CalcolaCi3150(const std::array<float, kBande>& spettro, double Lnw) {
     // The shared Ci sums 100..2500 Hz; the 3150 Hz energy joins the 2500 Hz band.
     vm::Spectrum21 L = spettro21(spettro);
-    L[vm::Hz2500] = 10.0 * std::log10(std::pow(10.0, L[vm::Hz2500] / 10.0) + std::pow(10.0, L[vm::Hz3150] / 10.0));
+    L[vm::Hz2500] =
+        10.0 * std::log10(std::pow(10.0, L[vm::Hz2500] / 10.0) + std::pow(10.0, L[vm::Hz3150] / 10.0));
     return vm::CalcolaCi(L, Lnw);
 }
 

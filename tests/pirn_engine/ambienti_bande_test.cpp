@@ -28,8 +28,8 @@ TEST(RijBanda, PathsTakeTheColumnsOfTheirJunctionGroup) {
     const int b = 10;
     s.SpettriDeltaR[b][ColD] = 3;
     s.SpettriDeltaR[b][Cold] = 5;
-    s.SpettriR[b][1] = 41;      // F1
-    s.SpettriR[b][Colf1] = 47;  // f1
+    s.SpettriR[b][1] = 41;     // F1
+    s.SpettriR[b][Colf1] = 47; // f1
     // Dd: R_D + ΔR_D + ΔR_d, no Kij, no geometric term.
     EXPECT_DOUBLE_EQ(Module5::CalcolaRijBanda(s, b, 0, 0), 55 + 3 + 5);
     const double kij = Module5::CalcolaKijBanda(s, b, 1, 1);
@@ -37,10 +37,10 @@ TEST(RijBanda, PathsTakeTheColumnsOfTheirJunctionGroup) {
     EXPECT_NEAR(geo, 6.0206, 1e-4);
     EXPECT_DOUBLE_EQ(Module5::CalcolaRijBanda(s, b, 1, 1), (41 + 47) / 2.0 + kij + geo);
 
-    s.TabellaGiunti[0].Tipo = 3;  // Ff1 from D and f1
+    s.TabellaGiunti[0].Tipo = 3; // Ff1 from D and f1
     EXPECT_DOUBLE_EQ(Module5::CalcolaRijBanda(s, b, 1, 1),
                      (55 + 47) / 2.0 + 3 + Module5::CalcolaKijBanda(s, b, 1, 1) + geo);
-    s.TabellaGiunti[0].Tipo = 4;  // Ff1 from F1 and d
+    s.TabellaGiunti[0].Tipo = 4; // Ff1 from F1 and d
     EXPECT_DOUBLE_EQ(Module5::CalcolaRijBanda(s, b, 1, 1),
                      (41 + 55) / 2.0 + 5 + Module5::CalcolaKijBanda(s, b, 1, 1) + geo);
     // A band without a value at either end gives no path, whatever its ΔR.
@@ -118,7 +118,7 @@ TEST(CalcolaRwPrimo, FrequenzaGroupWithoutDataShowsZero) {
         EXPECT_EQ(s.SpettroFf[b], 0);
         EXPECT_NEAR(s.SpettroGrafico[b], 55, 1e-5);
     }
-    EXPECT_EQ(s.RwPrimo, 55.0f);  // flat 55: deviations 1 + 2 + 3 + 5 x 4 = 26 <= 32 at 55, 35 at 56
+    EXPECT_EQ(s.RwPrimo, 55.0f); // flat 55: deviations 1 + 2 + 3 + 5 x 4 = 26 <= 32 at 55, 35 at 56
 }
 
 // Fault mended: a rated band without data is refused, naming the element,
@@ -147,14 +147,14 @@ TEST(CalcolaRwPrimo, FrequenzaRefusedWhenAnElementLacksARatedBand) {
 }
 
 TEST(CalcolaRwPrimo, FrequenzaAcceptsGapsOutsideRatedBandsAndUnusedSpectra) {
-    StatoCalcolo s = pronto(4);  // type 4: the paths of junction 1 never read f1's spectrum
+    StatoCalcolo s = pronto(4); // type 4: the paths of junction 1 never read f1's spectrum
     s.SpettriR[10][Colf1] = 0;
-    s.SpettriR[0][ColD] = s.SpettriR[0][Cold] = 0;  // 50 Hz: outside the rating
+    s.SpettriR[0][ColD] = s.SpettriR[0][Cold] = 0; // 50 Hz: outside the rating
     const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
     EXPECT_FALSE(e.spettroMancante.has_value()) << e.messaggio;
     EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Valore);
     EXPECT_EQ(s.SpettroDd[0], 0);
-    EXPECT_GT(s.SpettroGrafico[0], 55);  // flanking paths only
+    EXPECT_GT(s.SpettroGrafico[0], 55); // flanking paths only
 }
 
 TEST(ValutaAereo, ZeroBandSumMakesNoRating) {

@@ -11,9 +11,15 @@ using fixtures::dueAmbienti;
 
 namespace {
 
-constexpr int pDf(int k) { return k; }
-constexpr int pFd(int k) { return 2 * k + 3; }
-constexpr int pFf(int k) { return 2 * k + 4; }
+constexpr int pDf(int k) {
+    return k;
+}
+constexpr int pFd(int k) {
+    return 2 * k + 3;
+}
+constexpr int pFf(int k) {
+    return 2 * k + 4;
+}
 
 } // namespace
 
@@ -73,8 +79,8 @@ TEST(DatiPercorsiAmbienti, ImprovementsLargerPlusHalfTheSmaller) {
     };
     for (const Caso c : {Caso{6, 4, 8}, Caso{4, 6, 8}, Caso{4, 4, 6}, Caso{0, 0, 0}, Caso{6, -2, 5}}) {
         StatoCalcolo s = dueAmbienti();
-        s.TabellaElementi[ElD][DeltaRwStrato] = c.a;  // source end of Df1
-        s.TabellaElementi[5][DeltaRwStrato] = c.b;    // receiving end f1
+        s.TabellaElementi[ElD][DeltaRwStrato] = c.a; // source end of Df1
+        s.TabellaElementi[5][DeltaRwStrato] = c.b;   // receiving end f1
         (void)CalcolaDatiPercorsiAmbienti(s);
         EXPECT_DOUBLE_EQ(s.TabellaPercorsi[pDf(1)][PercDeltaRij], c.atteso) << c.a << " " << c.b;
     }
@@ -85,7 +91,7 @@ TEST(DatiPercorsiAmbienti, JunctionGroupChoosesTheEndsOfEachPath) {
     auto& E = s.TabellaElementi;
     E[1][RwBase] = 40, E[5][RwBase] = 44, E[1][DeltaRwStrato] = 2, E[5][DeltaRwStrato] = 8;
     E[ElD][DeltaRwStrato] = 4, E[Eld][DeltaRwStrato] = 6;
-    s.TabellaGiunti[0].Tipo = 4;  // separating element on the receiving side
+    s.TabellaGiunti[0].Tipo = 4; // separating element on the receiving side
     (void)CalcolaDatiPercorsiAmbienti(s);
     auto& P = s.TabellaPercorsi;
     // Df1: D and d -> Rw D, comb(4, 6) = 8; Fd1 and Ff1: F1 and d -> (40 + 55) / 2, comb(2, 6) = 7
@@ -95,7 +101,7 @@ TEST(DatiPercorsiAmbienti, JunctionGroupChoosesTheEndsOfEachPath) {
     EXPECT_DOUBLE_EQ(P[pFf(1)][PercRMedio], 47.5);
     EXPECT_DOUBLE_EQ(P[pFf(1)][PercDeltaRij], 7);
 
-    s.TabellaGiunti[0].Tipo = 3;  // separating element on the source side
+    s.TabellaGiunti[0].Tipo = 3; // separating element on the source side
     (void)CalcolaDatiPercorsiAmbienti(s);
     // Df1 and Ff1: D and f1 -> (55 + 44) / 2, comb(4, 8) = 10; Fd1: D and d -> 55, comb(4, 6) = 8
     EXPECT_DOUBLE_EQ(P[pDf(1)][PercRMedio], 49.5);
@@ -104,7 +110,7 @@ TEST(DatiPercorsiAmbienti, JunctionGroupChoosesTheEndsOfEachPath) {
     EXPECT_DOUBLE_EQ(P[pFd(1)][PercRMedio], 55);
     EXPECT_DOUBLE_EQ(P[pFd(1)][PercDeltaRij], 8);
 
-    s.TabellaGiunti[0].Tipo = 1;  // own elements
+    s.TabellaGiunti[0].Tipo = 1; // own elements
     (void)CalcolaDatiPercorsiAmbienti(s);
     // Df1: D, f1; Fd1: F1, d; Ff1: F1, f1
     EXPECT_DOUBLE_EQ(P[pDf(1)][PercRMedio], 49.5);
@@ -121,10 +127,10 @@ TEST(DatiPercorsiAmbienti, MassRatioConditionAtLg3) {
         StatoCalcolo s = dueAmbienti();
         s.TabellaGiunti[0].Tipo = c.tipo;
         s.TabellaElementi[1][MassaBase] = s.TabellaElementi[5][MassaBase] = 100;
-        s.TabellaElementi[ElD][MassaBase] = 300;  // |M| = lg 3 exactly: G = 3 + 14.1 lg 3 + 5.7 lg²3
+        s.TabellaElementi[ElD][MassaBase] = 300; // |M| = lg 3 exactly: G = 3 + 14.1 lg 3 + 5.7 lg²3
         (void)CalcolaDatiPercorsiAmbienti(s);
-        EXPECT_NEAR(s.TabellaPercorsi[c.percorso][PercKij], 3 + 14.1 * 0.4771213 + 5.7 * 0.4771213 * 0.4771213,
-                    1e-5)
+        EXPECT_NEAR(s.TabellaPercorsi[c.percorso][PercKij],
+                    3 + 14.1 * 0.4771213 + 5.7 * 0.4771213 * 0.4771213, 1e-5)
             << c.tipo;
         s.TabellaElementi[ElD][MassaBase] = 299;
         (void)CalcolaDatiPercorsiAmbienti(s);
@@ -142,7 +148,7 @@ TEST(DatiPercorsiAmbienti, MassRatioConditionAtLg3) {
 // Fault mended: a missing flanking element on either side leaves the junction
 // out, and the result names it.
 TEST(DatiPercorsiAmbienti, MissingFlankingElementOnEitherSideSkipsTheJunctionWithAWarning) {
-    for (int mancante : {2, 6}) {  // F2, then f2
+    for (int mancante : {2, 6}) { // F2, then f2
         StatoCalcolo s = dueAmbienti();
         s.TabellaElementi[mancante][MassaBase] = 0;
         const auto esito = CalcolaDatiPercorsiAmbienti(s);

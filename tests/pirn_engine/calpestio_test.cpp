@@ -23,8 +23,8 @@ StatoCalcolo solaio() {
     s.LunghezzeGiunti = {5, 5, 4, 4};
     auto& E = s.TabellaElementi;
     E[ElD][MassaBase] = 400;
-    E[ElD][RwBase] = 60;         // Ln,w,eq
-    E[ElD][DeltaRwStrato] = 10;  // ΔLw
+    E[ElD][RwBase] = 60;        // Ln,w,eq
+    E[ElD][DeltaRwStrato] = 10; // ΔLw
     for (int k = 1; k <= 4; ++k) {
         E[k][MassaBase] = E[k + 4][MassaBase] = 150;
         E[k][RwBase] = E[k + 4][RwBase] = 45;
@@ -48,16 +48,13 @@ TEST(CalcolaLnwPrimo, CorrectionKFromTheMassRatio) {
         double mD, m1, m2, m3, m4, K;
     };
     const Caso casi[] = {
-        {300, 100, 0, 200, 0, 2},   // mean of the chosen ones: 150, ratio 2
-        {100, 0, 100, 100, 100, 1}, // ratio 1
-        {100, 100, 100, 100, 0, 1},
-        {300, 0, 0, 0, 0, 0},       // no flanking element: ratio 0
-        {89, 100, 100, 100, 100, 0},   // 0.89 belongs to the lower row
-        {178, 100, 100, 100, 100, 1},  // 1.78
-        {267, 100, 100, 100, 100, 2},
-        {360, 100, 100, 100, 100, 3},
-        {533, 100, 100, 100, 100, 4},
-        {700, 100, 100, 100, 100, 5},
+        {300, 100, 0, 200, 0, 2},                                // mean of the chosen ones: 150, ratio 2
+        {100, 0, 100, 100, 100, 1},                              // ratio 1
+        {100, 100, 100, 100, 0, 1},        {300, 0, 0, 0, 0, 0}, // no flanking element: ratio 0
+        {89, 100, 100, 100, 100, 0},                             // 0.89 belongs to the lower row
+        {178, 100, 100, 100, 100, 1},                            // 1.78
+        {267, 100, 100, 100, 100, 2},      {360, 100, 100, 100, 100, 3},
+        {533, 100, 100, 100, 100, 4},      {700, 100, 100, 100, 100, 5},
         {700.0001, 100, 100, 100, 100, 6},
     };
     for (const Caso& c : casi) {
@@ -157,7 +154,7 @@ TEST(CalcolaLnijBanda, FloorWithoutROfTheBandHasNoFlankingLevel) {
     for (int j = 1; j <= 4; ++j)
         EXPECT_EQ(Module5::CalcolaLnijBanda(s, 20, j), 0) << j;
     EXPECT_EQ(Module5::CalcolaLnijBanda(s, 20, 0), 0);
-    EXPECT_NEAR(Module5::CalcolaLnijBanda(s, 19, 0), 38, 1e-9);  // 48 - 10
+    EXPECT_NEAR(Module5::CalcolaLnijBanda(s, 19, 0), 38, 1e-9); // 48 - 10
     EXPECT_GT(Module5::CalcolaLnijBanda(s, 19, 1), 0);
     s.SpettroLn[19] = 0;
     EXPECT_EQ(Module5::CalcolaLnijBanda(s, 19, 0), 0);
@@ -194,6 +191,6 @@ TEST(CalcolaCi3150, SumCoversTheSixteenRatedBands) {
     std::array<float, kBande> piatto{};
     piatto.fill(59.7f);
     EXPECT_EQ(CalcolaCi3150(piatto, 50), 7);
-    piatto[18] = 0;  // 3150 Hz contributes 1, not 10^5.97: 10 lg(15 x 10^5.97 + 1) - 65 = 6.46
+    piatto[18] = 0; // 3150 Hz contributes 1, not 10^5.97: 10 lg(15 x 10^5.97 + 1) - 65 = 6.46
     EXPECT_EQ(CalcolaCi3150(piatto, 50), 6);
 }

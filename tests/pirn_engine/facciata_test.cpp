@@ -77,20 +77,14 @@ TEST(DatiPercorsiFacciata, IncompleteInputIsNotValid) {
 TEST(DatiPercorsiFacciata, JunctionTypesMassesAndPathColumns) {
     struct Caso {
         int tipo;
-        double mf;  // with m'D = 100
+        double mf; // with m'D = 100
         double m1, m2, M, Kij;
     };
     // M = lg(m2/m1); Kij by the facade formulas at 500 Hz (10 lg 4 = 6.0206).
     const Caso casi[] = {
-        {1, 100, 100, 100, 0, 5.7},
-        {2, 1000, 100, 1000, 1, 17},
-        {3, 100, 100, 100, 0, 11.7206},
-        {4, 1000, 1000, 100, -1, 17.4206},
-        {3, 1000, 100, 1000, 1, 17.4206},
-        {5, 10000, 100, 10000, 2, 30},
-        {6, 10000, 10000, 100, -2, 30},
-        {7, 10000, 100, 10000, 2, 30},
-        {8, 10000, 100, 10000, 2, 30},
+        {1, 100, 100, 100, 0, 5.7},        {2, 1000, 100, 1000, 1, 17},      {3, 100, 100, 100, 0, 11.7206},
+        {4, 1000, 1000, 100, -1, 17.4206}, {3, 1000, 100, 1000, 1, 17.4206}, {5, 10000, 100, 10000, 2, 30},
+        {6, 10000, 10000, 100, -2, 30},    {7, 10000, 100, 10000, 2, 30},    {8, 10000, 100, 10000, 2, 30},
     };
     for (const Caso& c : casi) {
         StatoCalcolo s = facciata();
@@ -99,7 +93,7 @@ TEST(DatiPercorsiFacciata, JunctionTypesMassesAndPathColumns) {
         s.TabellaElementi[5][RwBase] = 40;
         s.TabellaElementi[ElD][RwBase] = 50;
         s.TabellaElementi[5][DeltaRwStrato] = 4;
-        s.TabellaElementi[ElD][DeltaRwStrato] = 9;  // the wall's own layer enters no flanking path
+        s.TabellaElementi[ElD][DeltaRwStrato] = 9; // the wall's own layer enters no flanking path
         s.TabellaGiunti[0].Tipo = c.tipo;
         CalcolaDatiPercorsiFacciata(s);
         ASSERT_TRUE(s.CalcoloValido);
@@ -162,7 +156,7 @@ TEST(CalcolaD2mnTw, IndiceUnicoOneWindow) {
         const auto& A = s.TabellaAperture;
         EXPECT_NEAR(A[0][ApQuotaArea], 83.3333, 1e-4);
         EXPECT_NEAR(A[1][ApQuotaArea], 16.6667, 1e-4);
-        EXPECT_NEAR(A[0][ApArea], 9, 1e-6);  // the opening areas are summed in single precision
+        EXPECT_NEAR(A[0][ApArea], 9, 1e-6); // the opening areas are summed in single precision
         if (correzione == 0) {
             EXPECT_NEAR(A[0][ApQuotaEnergia], 4.7619, 1e-4);
             EXPECT_NEAR(A[1][ApQuotaEnergia], 95.2381, 1e-4);
@@ -219,7 +213,7 @@ TEST(CalcolaD2mnTw, OpeningsLargerThanTheFacadeAndManyOpenings) {
     s.NumeroAperture = 15;
     for (int i = 1; i <= 15; ++i) {
         s.TabellaAperture[i][ApR] = 30;
-        s.TabellaAperture[i][ApArea] = 1;  // 15 m² on a 10.8 m² facade
+        s.TabellaAperture[i][ApArea] = 1; // 15 m² on a 10.8 m² facade
     }
     CalcolaDatiPercorsiFacciata(s);
     const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::IndiceUnico);
@@ -274,7 +268,7 @@ TEST(CalcolaD2mnTw, FrequenzaUsesTheFacadeJunctionKij) {
     EXPECT_EQ(s.D2mnTw, 44);
     EXPECT_EQ(s.AdattamentoC, 0);
     EXPECT_EQ(s.AdattamentoCtr, 0);
-    EXPECT_EQ(s.RwPrimo, 17);  // the band method leaves R'w alone
+    EXPECT_EQ(s.RwPrimo, 17); // the band method leaves R'w alone
     EXPECT_EQ(e.valore, 44);
     EXPECT_EQ(e.disegniGrafico, 2);
     EXPECT_TRUE(e.abilitaSalva);
@@ -300,8 +294,8 @@ TEST(CalcolaD2mnTw, FrequenzaFlexibleFacadeJunctionPerBand) {
 
 TEST(CalcolaD2mnTw, FrequenzaBandsWithoutOpeningValues) {
     StatoCalcolo s = facciata();
-    s.SpettriAperture[0][1] = 0;  // 50 Hz: outside the rating
-    s.SpettriR[20][ColD] = 0;     // 5000 Hz: the wall term becomes 1
+    s.SpettriAperture[0][1] = 0; // 50 Hz: outside the rating
+    s.SpettriR[20][ColD] = 0;    // 5000 Hz: the wall term becomes 1
     CalcolaDatiPercorsiFacciata(s);
     const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::Frequenza);
     ASSERT_TRUE(e.messaggio.empty()) << e.messaggio;
@@ -310,8 +304,8 @@ TEST(CalcolaD2mnTw, FrequenzaBandsWithoutOpeningValues) {
     EXPECT_NEAR(s.SpettroGrafico[0], 3 + 10 * std::log10(4.0 / 3.0), 1e-5);
     // Wall term 1: R(b) = -10 lg(1 + 2/10.8 x 10^-3.3)
     const double R = -10 * std::log10(1 + 2 / 10.8 * std::pow(10.0, -3.3));
-    EXPECT_NEAR(s.SpettroRPrimoFacciata[20], -10 * std::log10(std::pow(10.0, -R / 10) + Module5::SommaTauDfFacciata(s, 20, R)),
-                1e-5);
+    EXPECT_NEAR(s.SpettroRPrimoFacciata[20],
+                -10 * std::log10(std::pow(10.0, -R / 10) + Module5::SommaTauDfFacciata(s, 20, R)), 1e-5);
 }
 
 // Fault mended: missing rated band values of the wall, a flanking element or an

@@ -7,12 +7,12 @@ using Esito = SceltaFacciata::Esito;
 
 namespace {
 
-constexpr int R = 99;  // refused
+constexpr int R = 99; // refused
 
 struct Riga {
     FormaFacciata forma;
     int immagine;
-    int valori[3][3];  // [absorption class][height class]
+    int valori[3][3]; // [absorption class][height class]
 };
 
 // ΔLfs of EN 12354-3 Annex C as the dialog offers it.
@@ -37,7 +37,8 @@ TEST(CercaDeltaLfs, WholeTable) {
         for (int a = 0; a < 3; ++a)
             for (int h = 0; h < 3; ++h) {
                 const SceltaFacciata s = CercaDeltaLfs(r.forma, r.immagine, a, h);
-                SCOPED_TRACE(testing::Message() << static_cast<int>(r.forma) << "/" << r.immagine << " " << a << h);
+                SCOPED_TRACE(testing::Message()
+                             << static_cast<int>(r.forma) << "/" << r.immagine << " " << a << h);
                 if (r.valori[a][h] == R) {
                     EXPECT_EQ(s.esito, Esito::Rifiutata);
                     EXPECT_TRUE(s.immagine.empty());
@@ -52,8 +53,8 @@ TEST(CercaDeltaLfs, WholeTable) {
 TEST(CercaDeltaLfs, PictureNamesAndListTexts) {
     EXPECT_EQ(NomeImmagine(FormaFacciata::Piatta, 1), "Facciata piatta.jpg");
     EXPECT_EQ(NomeImmagine(FormaFacciata::Ballatoio, 3), "Ballatoio_3.jpg");
-    const SceltaFacciata s = CercaDeltaLfs(FormaFacciata::Balcone, 2, *ClasseAssorbimento("0,3 < alfa <= 0,9"),
-                                           *ClasseAltezza(">2,5"));
+    const SceltaFacciata s = CercaDeltaLfs(FormaFacciata::Balcone, 2,
+                                           *ClasseAssorbimento("0,3 < alfa <= 0,9"), *ClasseAltezza(">2,5"));
     EXPECT_EQ(s.DeltaLfs, 3);
     EXPECT_EQ(s.immagine, "Balcone_2.jpg");
     const SceltaFacciata t = CercaDeltaLfs(FormaFacciata::Terrazza, 2, *ClasseAssorbimento("alfa > 0,9"),

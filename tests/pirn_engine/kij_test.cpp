@@ -25,7 +25,7 @@ struct CasoKij {
     int tipo;
     int banda;
     double M;
-    double Fd, Df, Ff;  // expected, after single precision
+    double Fd, Df, Ff; // expected, after single precision
 };
 
 // Values worked by hand from the junction formulas of EN 12354-1 Annex E,

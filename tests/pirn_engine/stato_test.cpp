@@ -18,7 +18,8 @@ TEST(StatoCalcolo, ProgramStartValues) {
         EXPECT_EQ(s.TestiElementi[e][2], etichette[e]);
         EXPECT_TRUE(s.TestiElementi[e][0].empty());
     }
-    const char* percorsi[] = {"Dd", "Df1", "Df2", "Df3", "Df4", "Fd1", "Ff1", "Fd2", "Ff2", "Fd3", "Ff3", "Fd4", "Ff4"};
+    const char* percorsi[] = {"Dd",  "Df1", "Df2", "Df3", "Df4", "Fd1", "Ff1",
+                              "Fd2", "Ff2", "Fd3", "Ff3", "Fd4", "Ff4"};
     for (int p = 0; p < kPercorsi; ++p) {
         EXPECT_EQ(s.GraficoPercorsi[p].Nome, percorsi[p]);
         EXPECT_EQ(s.GraficoPercorsi[p].Quota, 0);
@@ -35,8 +36,8 @@ TEST(StatoCalcolo, TwoIndexOrdersOfElementsAndSpectra) {
     EXPECT_EQ(Eld, 9);
     EXPECT_EQ(Cold, 5);
     StatoCalcolo s;
-    s.SpettriR[10][Colf1] = 45;  // (band, column)
-    s.TabellaElementi[Elf1][MassaBase] = 150;  // (element, quantity)
+    s.SpettriR[10][Colf1] = 45;               // (band, column)
+    s.TabellaElementi[Elf1][MassaBase] = 150; // (element, quantity)
     EXPECT_EQ(s.SpettriR[10][6], 45);
     EXPECT_EQ(s.TabellaElementi[5][0], 150);
 }
