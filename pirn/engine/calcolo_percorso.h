@@ -68,16 +68,16 @@ namespace Calcolo_percorso {
 [[nodiscard]] double CalcolaKijFacciata(int banda, int tipo, double M);
 
 // Path data of the two-room modes ("amb", "cal"); sets CalcoloValido.
-EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s);
+[[nodiscard]] EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s);
 // Path data of the facade ("fac"); sets CalcoloValido.
 void CalcolaDatiPercorsiFacciata(StatoCalcolo& s);
 
 // R'w between rooms.
-EsitoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo);
+[[nodiscard]] EsitoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo);
 // L'n,w between rooms.
-EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo);
+[[nodiscard]] EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo);
 // R'w and D2m,nT,w of the facade.
-EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo);
+[[nodiscard]] EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo);
 
 } // namespace Calcolo_percorso
 

@@ -257,11 +257,11 @@ EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
 EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
         return nonValido();
-    if (!(s.ProfonditaAmbiente > 0))
-        return rifiuta(
-            s, "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0.");
     if (s.NumeroAperture < 0 || s.NumeroAperture > kMaxAperture)
         return rifiuta(s, "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50.");
+    if (metodo != Metodo::Nessuno && !(s.ProfonditaAmbiente > 0))
+        return rifiuta(
+            s, "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0.");
     if (metodo == Metodo::Frequenza)
         if (auto m = mancanteFacciata(s))
             return rifiutaBande(s, *m);
