@@ -104,6 +104,12 @@ namespace Module5 {
 
 } // namespace Module5
 
+// Improvement of two additional layers on one path (EN 12354-1): the larger
+// counts in full, the smaller by half.
+[[nodiscard]] inline double CombinaDeltaR(double a, double b) {
+    return a > b ? a + b / 2 : a / 2 + b;
+}
+
 // Junction k (1..4) takes part in a two-room run: both its flanking elements
 // Fk and fk are chosen and its type is one of 1..24.
 [[nodiscard]] bool GiuntoCalcolato(const StatoCalcolo& s, int k);
