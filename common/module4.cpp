@@ -164,8 +164,8 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         const QString text = key->text();
         // Keys that insert nothing (arrows, Delete, Enter, Tab, shortcuts
         // such as copy and undo) keep their usual meaning.
-        if (text.size() != 1 || (text.at(0).unicode() < 32 && text.at(0).unicode() != Module4::kBackspace))
-            return false;
+        if (text.size() != 1 || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
+            return false; // backspace and delete included: they remove, never add
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return false;
         const int code = text.at(0).unicode();

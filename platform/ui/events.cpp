@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -118,6 +119,36 @@ void onClick(QTabWidget* tabs, std::function<void(int previousTab)> handler) {
         *previous = gate->last;
         gate->offer(index);
     });
+}
+
+namespace {
+
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(QWidget* control, QEvent::Type type, Handler handler)
+        : QObject(control), type_(type), handler_(std::move(handler)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Focus moving to a popup (a combo's list, a menu) is no focus change.
+        if (event->type() == type_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            handler_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    Handler handler_;
+};
+
+} // namespace
+
+void onGotFocus(QWidget* control, Handler handler) { new FocusWatcher(control, QEvent::FocusIn, std::move(handler)); }
+
+void onLostFocus(QWidget* control, Handler handler) {
+    new FocusWatcher(control, QEvent::FocusOut, std::move(handler));
 }
 
 } // namespace ui

@@ -22,6 +22,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
+class QWidget;
 
 namespace ui {
 
@@ -56,6 +57,11 @@ void onChange(QAbstractSlider* bar, Handler handler);
 // Tabbed dialog Click: the tab in front changes; receives the previous tab.
 void onClick(QTabWidget* tabs, std::function<void(int previousTab)> handler);
 
+// GotFocus / LostFocus of any control.
+void onGotFocus(QWidget* control, Handler handler);
+void onLostFocus(QWidget* control, Handler handler);
+
+// The array's members at the time of the call are connected.
 template <class T>
 void onChange(const ControlArray<T>& array, std::function<void(int index)> handler) {
     for (const auto& [index, control] : array)

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,34 @@ TEST(NumericKeyFilter, PasteOnlyWhatTypingWouldAccept) {
     box.selectAll();
     QApplication::sendEvent(&box, &ctrlV);
     EXPECT_EQ(box.text(), "8,5");
+}
+
+TEST(NumericKeyFilter, EditingKeysKeepTheirMeaning) {
+    QLineEdit box;
+    NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Numerico, false)->setSeparatore(QLatin1Char(','));
+    box.setText("125");
+    box.setCursorPosition(1);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(&box, &del);
+    EXPECT_EQ(box.text(), "15");
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    QApplication::sendEvent(&box, &back);
+    EXPECT_EQ(box.text(), "5");
+}
+
+TEST(GetSeparatori, FromTheUserLocale) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    QString decimale, migliaia;
+    Module4::GetSeparatori(decimale, migliaia);
+    EXPECT_EQ(decimale, ",");
+    EXPECT_EQ(migliaia, ".");
+    // The filter follows the locale when no separator is forced.
+    EXPECT_EQ(Module4::FilterNumericKey(',', false, {"1", 1, ""}), ',');
+    EXPECT_EQ(Module4::FilterNumericKey('.', false, {"1", 1, ""}), 0);
+    QLocale::setDefault(QLocale(QLocale::English));
+    EXPECT_EQ(Module4::FilterNumericKey('.', false, {"1", 1, ""}), '.');
+    QLocale::setDefault(saved);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,6 +169,20 @@ TEST(EventRules, ListAndTabClicks) {
     tabs.setCurrentIndex(1);
     tabs.setCurrentIndex(1);
     EXPECT_EQ(previous, (std::vector<int>{0, 2}));
+}
+
+TEST(EventRules, FocusHandlers) {
+    QLineEdit box;
+    Log log;
+    ui::onGotFocus(&box, [&] { log.push_back("GotFocus"); });
+    ui::onLostFocus(&box, [&] { log.push_back("LostFocus"); });
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&box, &in);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(&box, &popup);
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(&box, &out);
+    EXPECT_EQ(log, (Log{"GotFocus", "LostFocus"}));
 }
 
 } // namespace
