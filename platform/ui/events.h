@@ -36,7 +36,8 @@ void onChange(QPlainTextEdit* box, Handler handler);
 void onChange(QComboBox* combo, Handler handler);
 
 // Combo box Click: the list index changes (user or code); a user who picks
-// the item already shown fires it too, as the original list did.
+// the item already shown fires it too, as the original list did. Filling an
+// empty list selects nothing (ListIndex stays -1) and emptying it fires nothing.
 void onClick(QComboBox* combo, Handler handler);
 
 // Check box Click: the value (checked, unchecked, grayed) changes.
@@ -48,7 +49,7 @@ void onClick(QRadioButton* option, Handler handler);
 // Command button Click: pressed by the user or by code (`click()`).
 void onClick(QAbstractButton* button, Handler handler);
 
-// List box Click: the current row changes (user or code).
+// List box Click: the current row changes (user or code); emptying fires nothing.
 void onClick(QListWidget* list, Handler handler);
 
 // Scroll bar Change: the value changes (user or code).

@@ -113,6 +113,24 @@ TEST(EventRules, ComboClickOnIndexChangeAndOnUserRepick) {
     EXPECT_EQ(log, (Log{"c", "c"}));
 }
 
+TEST(EventRules, FillingAndEmptyingAListIsNoClick) {
+    QComboBox combo;
+    int clicks = 0;
+    ui::onClick(&combo, [&] { ++clicks; });
+    combo.addItems({"Laterizio", "Calcestruzzo"});
+    EXPECT_EQ(combo.currentIndex(), -1); // as the original: no selection until one is made
+    EXPECT_EQ(clicks, 0);
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(clicks, 1);
+    combo.clear();
+    combo.addItem("Gesso");
+    EXPECT_EQ(clicks, 1);
+    combo.setCurrentIndex(0); // index 0 after an empty spell is a change
+    EXPECT_EQ(clicks, 2);
+    combo.setCurrentIndex(-1); // deselected by code: a change
+    EXPECT_EQ(clicks, 3);
+}
+
 TEST(EventRules, CheckAndOptionButtonsFireOnValueChange) {
     QCheckBox check;
     int checkClicks = 0;
