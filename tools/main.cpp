@@ -7,8 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTextStream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
