@@ -1,7 +1,8 @@
 #include "platform/dao/dao.h"
 
+#include "platform/runtime/numbers.h"
+
 #include <QtCore/QFileInfo>
-#include <QtCore/QLocale>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -74,25 +75,13 @@ Affinity affinityOf(const QString& declared) {
     return Affinity::Numeric;
 }
 
-// A number typed as text, as the engine converts it: the user's locale first,
-// then "." as the decimal separator.
+// A number sent as text, as the engine converted it: the suite's one number
+// reader, which takes "," or "." as the decimal separator.
 std::optional<double> numberFromText(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+    const auto v = runtime::parseNumber(text.toStdString());
+    if (!v)
         return std::nullopt;
-    bool ok = false;
-    double v = QLocale().toDouble(t, &ok);
-    if (ok)
-        return v;
-    v = QLocale::c().toDouble(t, &ok);
-    if (ok)
-        return v;
-    QString swapped = t;
-    swapped.replace(QLatin1Char(','), QLatin1Char('.'));
-    v = QLocale::c().toDouble(swapped, &ok);
-    if (ok)
-        return v;
-    return std::nullopt;
+    return *v;
 }
 
 bool keysEqual(const QVariant& stored, const QVariant& key) {

@@ -167,8 +167,11 @@ TEST_F(DaoTest, AddEditDeleteAndNumbersFromText) {
         // A number field refuses an empty or non-numeric text, before anything is written.
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QString()), DaoError);
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("abc")), DaoError);
+        EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("1.234,5")), DaoError);
+        rs.setField(QStringLiteral("Sigma_a 10^12 (Kg/msPa)"), QStringLiteral(" 1,5E+1 "));
         rs.update();
         EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("m' (kg/m²)")).toDouble(), 8.5);
+        EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("Sigma_a 10^12 (Kg/msPa)")).toDouble(), 15.0);
         EXPECT_EQ(rs.field(QStringLiteral("Materiale")).toString(), QStringLiteral("Gesso"));
 
         ASSERT_TRUE(rs.seek(QStringLiteral("zinco")));
