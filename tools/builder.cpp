@@ -132,6 +132,73 @@ std::expected<void, QString> fill(QSqlDatabase& db, const TableSource& source, b
     return {};
 }
 
+// One table of the schema under a new name, its indexes renamed with it:
+// a collection file holds one table named like the file.
+std::expected<void, QString> keepLayout(QSqlDatabase& db, const DatabaseSpec& spec) {
+    const QString from = spec.layoutTable;
+    const QString to = spec.layoutAs.isEmpty() ? from : spec.layoutAs;
+    auto failed = [&](const QSqlQuery& q) {
+        return std::unexpected(
+            QStringLiteral("%1: layout \"%2\": %3").arg(spec.schemaPath, from, sqlError(q)));
+    };
+    QSqlQuery q(db);
+    QStringList tables;
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return failed(q);
+    while (q.next())
+        tables << q.value(0).toString();
+    q.finish();
+    if (!tables.contains(from))
+        return std::unexpected(
+            QStringLiteral("%1: the schema has no table \"%2\"").arg(spec.schemaPath, from));
+
+    struct Index {
+        QString name;
+        bool unique;
+        QStringList keys;
+    };
+    QVector<Index> indexes;
+    q.prepare(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?) WHERE origin = 'c'"));
+    q.addBindValue(from);
+    if (!q.exec())
+        return failed(q);
+    while (q.next())
+        indexes.push_back({q.value(0).toString(), q.value(1).toBool(), {}});
+    q.finish();
+    for (Index& index : indexes) {
+        q.prepare(
+            QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno"));
+        q.addBindValue(index.name);
+        if (!q.exec())
+            return failed(q);
+        while (q.next())
+            index.keys << quote(q.value(0).toString()) + QStringLiteral(" COLLATE ") + q.value(1).toString();
+        q.finish();
+    }
+
+    QStringList statements;
+    for (const QString& t : tables)
+        if (t != from)
+            statements << QStringLiteral("DROP TABLE ") + quote(t);
+    for (const Index& index : indexes)
+        statements << QStringLiteral("DROP INDEX ") + quote(index.name);
+    if (to != from)
+        statements << QStringLiteral("ALTER TABLE ") + quote(from) + QStringLiteral(" RENAME TO ") +
+                          quote(to);
+    const QString prefix = from + QLatin1Char('.');
+    for (const Index& index : indexes) {
+        const QString base = index.name.startsWith(prefix) ? index.name.mid(prefix.size()) : index.name;
+        statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                          .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+                               quote(to + QLatin1Char('.') + base), quote(to),
+                               index.keys.join(QStringLiteral(", ")));
+    }
+    for (const QString& statement : statements)
+        if (!q.exec(statement))
+            return failed(q);
+    return {};
+}
+
 std::expected<void, QString> buildInto(QSqlDatabase& db, const DatabaseSpec& spec) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")))
@@ -148,6 +215,9 @@ std::expected<void, QString> buildInto(QSqlDatabase& db, const DatabaseSpec& spe
                 return std::unexpected(
                     QStringLiteral("%1: %2 in: %3").arg(spec.schemaPath, sqlError(q), statement.left(200)));
     }
+    if (!spec.layoutTable.isEmpty())
+        if (auto r = keepLayout(db, spec); !r)
+            return r;
     for (const TableSource& s : spec.messageTables)
         if (auto r = fill(db, s, true); !r)
             return r;

@@ -140,3 +140,36 @@ TEST_F(BuilderTest, BadSourceFailsNamingFileAndLineAndKeepsTheOldOutput) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BuilderTest, CollectionFileKeepsOneLayoutUnderTheFileName) {
+    const QString schema =
+        write("layout.sql", "CREATE TABLE Rw_laboratorio (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE);\n"
+                            "CREATE UNIQUE INDEX \"Rw_laboratorio.Nome\" ON Rw_laboratorio "
+                            "(Nome COLLATE NOCASE);\n"
+                            "CREATE TABLE Infissi (Nome VARCHAR(255));\n"
+                            "CREATE UNIQUE INDEX \"Infissi.Nome\" ON Infissi (Nome);\n");
+    const QString rows = write("Pareti.tsv", "Nome\tRw (dB)\nTramezzo\t40.5\n");
+    const QString out = dir.filePath(s("Pareti in laterizio.db"));
+    DatabaseSpec spec{out, schema, {{s("Pareti in laterizio"), rows}}, {}};
+    spec.layoutTable = s("Rw_laboratorio");
+    spec.layoutAs = s("Pareti in laterizio");
+    const auto result = buildDatabase(spec);
+    ASSERT_TRUE(result.has_value()) << result.error().toStdString();
+
+    dao::Database db = dao::Database::open(out, dao::OpenMode::ReadOnly);
+    EXPECT_EQ(db.tableNames(), QStringList{s("Pareti in laterizio")});
+    dao::Recordset rs = db.openTable(s("Pareti in laterizio"));
+    EXPECT_EQ(rs.fieldNames(), (QStringList{s("Nome"), s("Rw (dB)")}));
+    rs.setIndex(s("Nome"));
+    ASSERT_TRUE(rs.seek(s("TRAMEZZO"))); // the index still ignores case
+    EXPECT_DOUBLE_EQ(rs.field(s("Rw (dB)")).toDouble(), 40.5);
+
+    spec.layoutTable = s("Pavimenti");
+    const auto missing = buildDatabase(spec);
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_TRUE(missing.error().contains(s("Pavimenti")));
+}
+
+} // namespace
