@@ -87,7 +87,7 @@ TEST_F(BuilderTest, BuildsTypedRowsAndMessageTables) {
     const QString rows = write("T.tsv", "Giunto\tNome\tm' (kg/m²)\tOk\n\\N\tD\t12.5\ttrue\n3\tF1\t\\N\t0\n");
     const QString messages = write("VORN.tsv", "Italiano\tEnglish\nSì\tYes\n\\N\n");
     const QString out = dir.filePath(s("out.db"));
-    const auto result = buildDatabase({out, schema, {{s("T 1"), rows}}, {{s("VORN"), messages}}});
+    const auto result = buildDatabase({out, schema, {{s("T 1"), rows}}, {{s("VORN"), messages}}, {}, {}});
     ASSERT_TRUE(result.has_value()) << result.error().toStdString();
 
     dao::Database db = dao::Database::open(out, dao::OpenMode::ReadOnly);
@@ -129,7 +129,7 @@ TEST_F(BuilderTest, BadSourceFailsNamingFileAndLineAndKeepsTheOldOutput) {
     };
     for (const auto& c : cases) {
         const QString rows = write(c.name, c.tsv);
-        const auto result = buildDatabase({out, schema, {{s("T"), rows}}, {}});
+        const auto result = buildDatabase({out, schema, {{s("T"), rows}}, {}, {}, {}});
         ASSERT_FALSE(result.has_value()) << c.name;
         EXPECT_TRUE(result.error().contains(s(c.expected))) << result.error().toStdString();
         QFile f(out);
@@ -152,7 +152,7 @@ TEST_F(BuilderTest, CollectionFileKeepsOneLayoutUnderTheFileName) {
                             "CREATE UNIQUE INDEX \"Infissi.Nome\" ON Infissi (Nome);\n");
     const QString rows = write("Pareti.tsv", "Nome\tRw (dB)\nTramezzo\t40.5\n");
     const QString out = dir.filePath(s("Pareti in laterizio.db"));
-    DatabaseSpec spec{out, schema, {{s("Pareti in laterizio"), rows}}, {}};
+    DatabaseSpec spec{out, schema, {{s("Pareti in laterizio"), rows}}, {}, {}, {}};
     spec.layoutTable = s("Rw_laboratorio");
     spec.layoutAs = s("Pareti in laterizio");
     const auto result = buildDatabase(spec);
