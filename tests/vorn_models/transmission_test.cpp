@@ -146,6 +146,25 @@ TEST(Transmission, TwoPlatesAddTheCavityAndThreeImpedancesOfAir) {
     EXPECT_NEAR(Module3::TrasmissioneDiffusa(f, s), tau, tau * 1e-12);
 }
 
+TEST(Transmission, ThreePlatesShareOneCavityTerm) {
+    SistemaLastre s;
+    s.n = 3;
+    s.lastre[0] = {10, 500, 0.03};
+    s.lastre[1] = {12, 700, 0.02};
+    s.lastre[2] = {5, 0, 0.1};
+    s.intercapedine = {0.03, 0.05, 9000};
+    const double f = 800, theta = 1.0;
+    const double z0 = 452.661 / std::cos(theta);
+    double r = 3 * z0 + Module3::ResistenzaIntercapedine(f, theta, s.intercapedine);
+    double x = Module3::ReattanzaIntercapedine(f, theta, s.intercapedine);
+    for (const auto& p : s.lastre) {
+        r += Module3::ResistenzaLastra(f, theta, p.Massa, p.Rigidezza, p.Perdita);
+        x += Module3::ReattanzaLastra(f, theta, p.Massa, p.Rigidezza);
+    }
+    const double atteso = 4 * z0 * z0 / (r * r + x * x);
+    EXPECT_NEAR(Module3::TrasmissioneAngolo(f, theta, s), atteso, atteso * 1e-12);
+}
+
 TEST(Transmission, SinglePlateFastPathMatchesTheAngleFormula) {
     const auto s = unaLastra(230, 2.6041667e6, 0.025);
     const double passo = 0.8 * 3.1416 / 40;

@@ -98,7 +98,8 @@ std::expected<ValoriRadiazione, ErroreModello> CalcolaValoriRadiazione(double fc
 RegioneRadiazione Regione(double f, double fc) {
     if (f <= fc / 2.0)
         return RegioneRadiazione::A;
-    if (f < std::pow(10.0, 1.0 / 20.0) * fc)
+    static const double bordoCoincidenza = std::pow(10.0, 1.0 / 20.0);
+    if (f < bordoCoincidenza * fc)
         return RegioneRadiazione::B;
     return RegioneRadiazione::C;
 }
