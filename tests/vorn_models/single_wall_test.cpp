@@ -38,7 +38,7 @@ TEST(PareteSingola, ConcreteLeafSpectrumAndRating) {
     EXPECT_NEAR(r->FrequenzaCritica, 184.17, 0.01);
     EXPECT_DOUBLE_EQ(r->MassaSuperficialeElemento, 230);
     EXPECT_DOUBLE_EQ(r->AreaElemento, 10.8);
-    EXPECT_GT(r->PerditaTotale, 0.01);  // internal plus edge and radiation losses at 4990 Hz
+    EXPECT_GT(r->PerditaTotale, 0.01); // internal plus edge and radiation losses at 4990 Hz
 }
 
 TEST(PareteSingola, PlasterboardCoincidenceDip) {
@@ -124,13 +124,14 @@ TEST(PareteSingola, ZeroOrMissingInputsGiveMessage230AndNoResult) {
     senzaAltezza.geometria.Ly = NAN;
     auto senzaStrati = calcestruzzo100();
     senzaStrati.StratiParete1.clear();
-    for (const auto& d : {senzaDensita, senzaModulo, senzaSpessore, senzaLarghezza, senzaAltezza, senzaStrati}) {
+    for (const auto& d :
+         {senzaDensita, senzaModulo, senzaSpessore, senzaLarghezza, senzaAltezza, senzaStrati}) {
         bool chiesto = false;
         const auto r = CalcolaPareteSingola(d, [&](CalcoloInCorso&) { return chiesto = true; });
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().messaggio, 230);
         EXPECT_FALSE(r.error().dettaglio.empty());
-        EXPECT_FALSE(chiesto);  // no range question for a run that has no result
+        EXPECT_FALSE(chiesto); // no range question for a run that has no result
     }
 }
 

@@ -38,7 +38,8 @@ void AllineaARelazione(CalcoloInCorso& calcolo, double RwEmpirico) {
         v -= d;
 }
 
-void PubblicaRisultato(CalcoloInCorso& calcolo, const VerificaRelazione& verifica, RisultatoElemento& risultato) {
+void PubblicaRisultato(CalcoloInCorso& calcolo, const VerificaRelazione& verifica,
+                       RisultatoElemento& risultato) {
     calcolo.valutazione = CalcolaRw(calcolo.SpettroCalcolato);
     calcolo.IndiceRw = calcolo.valutazione.indice();
     const bool accettato = verifica ? verifica(calcolo) : true;

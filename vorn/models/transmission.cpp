@@ -24,12 +24,12 @@ constexpr int kIntervalliBanda = 20;
 // Angles theta_j = j * 0.8 pi / 40, j = 0..20, and what the integrand needs of
 // them; built once, so the inner loops only multiply and divide.
 struct TabellaAngoli {
-    double passo = 0;  // delta theta
+    double passo = 0; // delta theta
     std::array<double, kAngoliTabella> theta{}, coseno{}, seno2theta{};
-    std::array<double, kAngoliTabella> z0{};         // 452.661 / cos theta
-    std::array<double, kAngoliTabella> dueZ0{};      // 2 Z0
-    std::array<double, kAngoliTabella> dueZ0q{};     // (2 Z0)^2
-    std::array<double, kAngoliTabella> senoSuC4{};   // (sin theta / c0)^4
+    std::array<double, kAngoliTabella> z0{};       // 452.661 / cos theta
+    std::array<double, kAngoliTabella> dueZ0{};    // 2 Z0
+    std::array<double, kAngoliTabella> dueZ0q{};   // (2 Z0)^2
+    std::array<double, kAngoliTabella> senoSuC4{}; // (sin theta / c0)^4
 };
 
 const TabellaAngoli& angoli() {
@@ -48,7 +48,7 @@ const TabellaAngoli& angoli() {
             t.senoSuC4[j] = (s * s) * (s * s);
         }
         for (int j = kPassiAngolo + 1; j < kAngoliTabella; ++j)
-            t.dueZ0[j] = 1.0;  // dueZ0q and seno2theta stay 0
+            t.dueZ0[j] = 1.0; // dueZ0q and seno2theta stay 0
         return t;
     }();
     return tabella;
@@ -56,9 +56,9 @@ const TabellaAngoli& angoli() {
 
 // Angle-independent part of the cavity impedance at one frequency.
 struct TerminiCavita {
-    double zr = 0, zi = 0;    // normalised impedance of the porous layer
-    double tr = 0, ti = 0;    // tan(k d_p)
-    double ztr = 0, zti = 0;  // z * t
+    double zr = 0, zi = 0;   // normalised impedance of the porous layer
+    double tr = 0, ti = 0;   // tan(k d_p)
+    double ztr = 0, zti = 0; // z * t
     double senoPhi = 0, cosenoPhi = 0;
 };
 
@@ -103,7 +103,7 @@ void integrando(double f, const SistemaLastre& sistema, std::array<double, kPass
     const auto& t = angoli();
     const double omega = duePi * f;
     const double omega3 = omega * omega * omega;
-    prodotti[0] = 0.0;  // sin 0 = 0
+    prodotti[0] = 0.0; // sin 0 = 0
     if (sistema.n == 1) {
         const Lastra& p = sistema.lastre[0];
         const double massa = omega * p.Massa;
@@ -153,7 +153,8 @@ double integrale(const std::array<double, kPassiAngolo + 1>& prodotti) {
 }
 
 std::unexpected<ErroreModello> errore(std::string dettaglio) {
-    return std::unexpected(ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+    return std::unexpected(
+        ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
 } // namespace
@@ -184,7 +185,9 @@ std::expected<void, ErroreModello> VerificaSistemaLastre(const SistemaLastre& si
 
 namespace Module3 {
 
-double ImpedenzaAria(double theta) { return rho0c0 / std::cos(theta); }
+double ImpedenzaAria(double theta) {
+    return rho0c0 / std::cos(theta);
+}
 
 double ResistenzaLastra(double f, double theta, double m, double B, double eta) {
     const double omega = duePi * f;
@@ -269,9 +272,13 @@ double TangenteIperbolica(double x) {
     return (ep - em) / (ep + em);
 }
 
-double DivisioneReale(double a, double b, double c, double d) { return (a * c + b * d) / (c * c + d * d); }
+double DivisioneReale(double a, double b, double c, double d) {
+    return (a * c + b * d) / (c * c + d * d);
+}
 
-double DivisioneImmaginaria(double a, double b, double c, double d) { return (b * c - a * d) / (c * c + d * d); }
+double DivisioneImmaginaria(double a, double b, double c, double d) {
+    return (b * c - a * d) / (c * c + d * d);
+}
 
 double TanReale(double x, double y) {
     const double tx = std::tan(x);
@@ -285,7 +292,9 @@ double TanImmaginaria(double x, double y) {
     return DivisioneImmaginaria(tx, thy, 1.0, -tx * thy);
 }
 
-double ModuloComplesso(double a, double b) { return std::sqrt(a * a + b * b); }
+double ModuloComplesso(double a, double b) {
+    return std::sqrt(a * a + b * b);
+}
 
 } // namespace Module2
 
