@@ -144,12 +144,15 @@ void integrando(double f, const SistemaLastre& sistema, std::array<double, kPass
     }
 }
 
+// Trapezoid sum of the products; four partial sums keep the additions
+// independent of each other (the order changes the last bit only).
 double integrale(const std::array<double, kPassiAngolo + 1>& prodotti) {
     const double mezzoPasso = angoli().passo / 2.0;
-    double tau = 0.0;
-    for (int j = 0; j < kPassiAngolo; ++j)
-        tau += mezzoPasso * (prodotti[j] + prodotti[j + 1]);
-    return tau;
+    double parziali[4] = {0, 0, 0, 0};
+    for (int j = 0; j < kPassiAngolo; j += 4)
+        for (int q = 0; q < 4; ++q)
+            parziali[q] += prodotti[j + q] + prodotti[j + q + 1];
+    return mezzoPasso * ((parziali[0] + parziali[1]) + (parziali[2] + parziali[3]));
 }
 
 std::unexpected<ErroreModello> errore(std::string dettaglio) {
