@@ -54,6 +54,16 @@ TEST(MediaBande, FortyHertzGridPointsPerBand) {
     EXPECT_DOUBLE_EQ(bande[Hz5000], 4730); // 4470 .. 4990 Hz
 }
 
+TEST(MediaBande, FiftyHertzGridStartsBandZeroAtItsCentre) {
+    std::vector<double> valori(495);
+    for (int j = 0; j < 495; ++j)
+        valori[j] = 50.0 + 10.0 * j;
+    const Spectrum21 bande = MediaBande(valori, 50);
+    EXPECT_DOUBLE_EQ(bande[Hz50], 50); // 50 Hz alone
+    EXPECT_DOUBLE_EQ(bande[Hz63], 65); // 60 and 70 Hz
+    EXPECT_DOUBLE_EQ(bande[Hz80], 80);
+}
+
 TEST(MediaBande, ShortInputLeavesLaterBandsAtZero) {
     const std::vector<double> valori = {10, 20, 30};
     const Spectrum21 bande = MediaBande(valori, kInizioGriglia);

@@ -69,6 +69,28 @@ TEST(PareteSingola, BelowCoincidenceTheIndexFollowsTheMassLaw) {
     EXPECT_NEAR(b->SpettroCalcolato[Hz500] - a->SpettroCalcolato[Hz500], 6.0, 0.3);
 }
 
+TEST(PareteSingola, CoincidenceOutsideTheGridEitherSide) {
+    // 300 mm concrete: fc = 184.17 / 3 = 61.4 Hz, so no grid point lies in region (A);
+    // 4 mm glass (2500 kg/m3, 70 GPa, nu 0.22): fc = 3.13 kHz, high in the grid.
+    DatiPareteSingola spesso;
+    spesso.StratiParete1 = {{{300, 2300, 30, 0.01, 0.2}, 1}};
+    spesso.geometria = {4, 2.7};
+    DatiPareteSingola vetro;
+    vetro.StratiParete1 = {{{4, 2500, 70, 0.002, 0.22}, 1}};
+    vetro.geometria = {1.23, 1.48};
+    const auto a = CalcolaPareteSingola(spesso);
+    const auto b = CalcolaPareteSingola(vetro);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(a->FrequenzaCritica, 184.16851 / 3, 1e-4);
+    EXPECT_GT(b->FrequenzaCritica, 3000);
+    for (int i = 0; i < kBandCount; ++i) {
+        EXPECT_TRUE(std::isfinite(a->SpettroCalcolato[i]));
+        EXPECT_TRUE(std::isfinite(b->SpettroCalcolato[i]));
+    }
+    // Mass law sanity: 690 kg/m2 insulates far more than 10 kg/m2 of glass.
+    EXPECT_GT(a->IndiceRw, b->IndiceRw + 25);
+}
+
 TEST(PareteSingola, CountOfTwoIsDoubleThicknessNotTwoRows) {
     DatiPareteSingola conteggio = calcestruzzo100();
     conteggio.StratiParete1 = {{{50, 2300, 30, 0.01, 0.2}, 2}};
