@@ -141,10 +141,6 @@ double CalcolaPerditaTotale(double f, double sigma, double fc, double massaSuper
 
 namespace Module {
 
-double Log10(double x) {
-    return std::log(x) / std::log(10.0);
-}
-
 double Delta1(double f, double fc) {
     const double lambda = std::sqrt(f / fc);
     const double unoMenoL2 = 1.0 - f / fc;

@@ -7,6 +7,7 @@
 
 #include "vorn/models/frame.h"
 
+#include <cmath>
 #include <expected>
 #include <span>
 #include <string_view>
@@ -72,7 +73,9 @@ enum class RegioneRadiazione { A, B, C };
 namespace Module {
 
 // lg x = ln x / ln 10.
-[[nodiscard]] double Log10(double x);
+[[nodiscard]] inline double Log10(double x) {
+    return std::log(x) / std::log(10.0);
+}
 // EN 12354-1 Annex B delta_1; defined for f < fc.
 [[nodiscard]] double Delta1(double f, double fc);
 // Half of the Annex B delta_2 without its lambda_c^2/S factor; 0 from fc/2 up.

@@ -30,6 +30,9 @@ struct TabellaAngoli {
     std::array<double, kAngoliTabella> dueZ0{};    // 2 Z0
     std::array<double, kAngoliTabella> dueZ0q{};   // (2 Z0)^2
     std::array<double, kAngoliTabella> senoSuC4{}; // (sin theta / c0)^4
+    // (2 Z0)^2 sin 2theta times the trapezoid weight of the node (delta theta
+    // inside, half of it at the ends; sin 0 = 0 and the padding carry 0).
+    std::array<double, kAngoliTabella> pesoTrapezio{};
 };
 
 const TabellaAngoli& angoli() {
@@ -47,8 +50,10 @@ const TabellaAngoli& angoli() {
             const double s = std::sin(theta) / c0;
             t.senoSuC4[j] = (s * s) * (s * s);
         }
+        for (int j = 1; j <= kPassiAngolo; ++j)
+            t.pesoTrapezio[j] = t.dueZ0q[j] * t.seno2theta[j] * (j == kPassiAngolo ? t.passo / 2.0 : t.passo);
         for (int j = kPassiAngolo + 1; j < kAngoliTabella; ++j)
-            t.dueZ0[j] = 1.0; // dueZ0q and seno2theta stay 0
+            t.dueZ0[j] = 1.0; // dueZ0q, seno2theta and pesoTrapezio stay 0
         return t;
     }();
     return tabella;
@@ -155,6 +160,26 @@ double integrale(const std::array<double, kPassiAngolo + 1>& prodotti) {
     return mezzoPasso * ((parziali[0] + parziali[1]) + (parziali[2] + parziali[3]));
 }
 
+// One plate, the hot path of the single wall and the floating screed: the
+// trapezoid sum weighted node by node, in four independent partial sums
+// (equal to the pairwise form up to the last bits).
+double trasmissioneDiffusaUnaLastra(double f, const Lastra& p) {
+    const auto& t = angoli();
+    const double omega = duePi * f;
+    const double massa = omega * p.Massa;
+    const double rigidezza = p.Rigidezza * omega * omega * omega;
+    const double perdita = p.Perdita;
+    double parziali[4] = {0, 0, 0, 0};
+    for (int j = 0; j < kAngoliTabella; j += 4)
+        for (int q = 0; q < 4; ++q) {
+            const double flessione = rigidezza * t.senoSuC4[j + q];
+            const double r = t.dueZ0[j + q] + perdita * flessione;
+            const double x = massa - flessione;
+            parziali[q] += t.pesoTrapezio[j + q] / (r * r + x * x);
+        }
+    return (parziali[0] + parziali[1]) + (parziali[2] + parziali[3]);
+}
+
 std::unexpected<ErroreModello> errore(std::string dettaglio) {
     return std::unexpected(
         ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
@@ -238,6 +263,8 @@ double TrasmissioneAngolo(double f, double theta, const SistemaLastre& sistema) 
 }
 
 double TrasmissioneDiffusa(double f, const SistemaLastre& sistema) {
+    if (sistema.n == 1)
+        return trasmissioneDiffusaUnaLastra(f, sistema.lastre[0]);
     std::array<double, kPassiAngolo + 1> prodotti;
     integrando(f, sistema, prodotti);
     return integrale(prodotti);
