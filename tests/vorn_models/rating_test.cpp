@@ -61,6 +61,9 @@ TEST(RatingImpact, ReferenceCurveRates58) {
     const auto stato = CalcolaLnw(rated(kIso717_2));
     EXPECT_EQ(stato.indice(), 58);
     EXPECT_DOUBLE_EQ(stato.SommaScostamenti, 32.0);
+    const auto secondo = CalcolaLnw(rated(kIso717_2), -100);
+    EXPECT_EQ(secondo.indice(), 58);
+    EXPECT_DOUBLE_EQ(secondo.SommaScostamenti, 32.0);
 }
 
 TEST(RatingImpact, StartOffsetDoesNotChangeResult) {
