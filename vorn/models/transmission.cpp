@@ -2,6 +2,7 @@
 
 #include "vorn/models/plate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorn::models {
@@ -15,17 +16,20 @@ constexpr double rho0 = 1.29;
 constexpr double rho0c0 = 452.661;
 
 constexpr int kPassiAngolo = 20;
+// Table length padded to a multiple of the vector width, so the integrand
+// loop needs no scalar tail; the padding entries give a product of 0.
+constexpr int kAngoliTabella = 24;
 constexpr int kIntervalliBanda = 20;
 
 // Angles theta_j = j * 0.8 pi / 40, j = 0..20, and what the integrand needs of
 // them; built once, so the inner loops only multiply and divide.
 struct TabellaAngoli {
     double passo = 0;  // delta theta
-    std::array<double, kPassiAngolo + 1> theta{}, coseno{}, seno2theta{};
-    std::array<double, kPassiAngolo + 1> z0{};         // 452.661 / cos theta
-    std::array<double, kPassiAngolo + 1> dueZ0{};      // 2 Z0
-    std::array<double, kPassiAngolo + 1> dueZ0q{};     // (2 Z0)^2
-    std::array<double, kPassiAngolo + 1> senoSuC4{};   // (sin theta / c0)^4
+    std::array<double, kAngoliTabella> theta{}, coseno{}, seno2theta{};
+    std::array<double, kAngoliTabella> z0{};         // 452.661 / cos theta
+    std::array<double, kAngoliTabella> dueZ0{};      // 2 Z0
+    std::array<double, kAngoliTabella> dueZ0q{};     // (2 Z0)^2
+    std::array<double, kAngoliTabella> senoSuC4{};   // (sin theta / c0)^4
 };
 
 const TabellaAngoli& angoli() {
@@ -43,6 +47,8 @@ const TabellaAngoli& angoli() {
             const double s = std::sin(theta) / c0;
             t.senoSuC4[j] = (s * s) * (s * s);
         }
+        for (int j = kPassiAngolo + 1; j < kAngoliTabella; ++j)
+            t.dueZ0[j] = 1.0;  // dueZ0q and seno2theta stay 0
         return t;
     }();
     return tabella;
@@ -102,13 +108,18 @@ void integrando(double f, const SistemaLastre& sistema, std::array<double, kPass
         const Lastra& p = sistema.lastre[0];
         const double massa = omega * p.Massa;
         const double rigidezza = p.Rigidezza * omega3;
-        // Plain arithmetic over a fixed range: the compiler vectorises it.
-        for (int j = 1; j <= kPassiAngolo; ++j) {
+        const double perdita = p.Perdita;
+        // Plain arithmetic over a fixed range into a local array (no aliasing
+        // with the table): the compiler vectorises it.
+        std::array<double, kAngoliTabella> locale;
+        for (int j = 0; j < kAngoliTabella; ++j) {
             const double flessione = rigidezza * t.senoSuC4[j];
-            const double r = t.dueZ0[j] + p.Perdita * flessione;
+            const double r = t.dueZ0[j] + perdita * flessione;
             const double x = massa - flessione;
-            prodotti[j] = t.dueZ0q[j] / (r * r + x * x) * t.seno2theta[j];
+            locale[j] = t.dueZ0q[j] / (r * r + x * x) * t.seno2theta[j];
         }
+        std::copy_n(locale.begin(), kPassiAngolo + 1, prodotti.begin());
+        prodotti[0] = 0.0;
         return;
     }
     if (sistema.n != 2 && sistema.n != 3) {
