@@ -58,9 +58,10 @@ void expectSpectrum(const Spectrum21& s, const Spectrum21& atteso) {
 TEST(PareteDoppia, InsulatingGlassFourSixteenFourMatchesWorkedValues) {
     const auto r = calcola(vetrocamera());
     // Bands below f0/2 = 148.5 Hz are held at the joined 8 mm plate's R.
-    expectSpectrum(r.elemento.SpettroCalcolato,
-                   {{13.4879, 15.3729, 17.3641, 15.8977, 8.5918, 10.9604, 15.5392, 22.2099, 26.5252, 29.6810, 32.1465,
-                     34.4381, 36.6242, 38.5289, 40.2889, 41.9923, 43.1273, 43.3428, 38.1630, 30.5454, 36.5152}});
+    expectSpectrum(
+        r.elemento.SpettroCalcolato,
+        {{13.4879, 15.3729, 17.3641, 15.8977, 8.5918,  10.9604, 15.5392, 22.2099, 26.5252, 29.6810, 32.1465,
+          34.4381, 36.6242, 38.5289, 40.2889, 41.9923, 43.1273, 43.3428, 38.1630, 30.5454, 36.5152}});
     EXPECT_EQ(r.elemento.IndiceRw, 32);
     EXPECT_EQ(r.elemento.AdattamentoC, -3);   // -3.12
     EXPECT_EQ(r.elemento.AdattamentoCtr, -8); // -8.12
@@ -88,9 +89,10 @@ TEST(PareteDoppia, FibrousFillMakesTheWholeCavityAbsorber) {
     EXPECT_EQ(r.intercapedine.SpessoreAssorbente, 0.1);
     EXPECT_EQ(r.intercapedine.ResistivitaFlussoIntercapedine, 6000);
     EXPECT_NEAR(r.FrequenzaRisonanza, 60 * std::sqrt((2 / 17.0) / 0.1), 1e-9);
-    expectSpectrum(r.elemento.SpettroCalcolato,
-                   {{14.1305, 17.6614, 20.6019, 23.0058, 25.2214, 27.5401, 29.5588, 31.5239, 33.5094, 35.5019, 37.2876,
-                     39.0147, 40.5695, 41.5824, 41.5044, 35.6576, 34.0163, 38.3239, 42.5732, 45.4202, 49.8833}});
+    expectSpectrum(
+        r.elemento.SpettroCalcolato,
+        {{14.1305, 17.6614, 20.6019, 23.0058, 25.2214, 27.5401, 29.5588, 31.5239, 33.5094, 35.5019, 37.2876,
+          39.0147, 40.5695, 41.5824, 41.5044, 35.6576, 34.0163, 38.3239, 42.5732, 45.4202, 49.8833}});
     EXPECT_EQ(r.elemento.IndiceRw, 39);
     // Both plates carry η1 + η2.
     EXPECT_EQ(r.PerditaLastre[0], r.PerditaLastre[1]);
@@ -108,9 +110,10 @@ TEST(PareteDoppia, GenericFillAddsAThirdPlateAndAPorousLayer) {
     EXPECT_NEAR(r.MassaLastra3, 0.0125 * 680, 1e-12);
     EXPECT_NEAR(r.RigidezzaLastra3, 0.0125 * (0.0125 * 0.0125 * 2e9 / (1 - 0.09)) / 12, 1e-6);
     EXPECT_NEAR(r.FrequenzaRisonanza, 60 * std::sqrt((2 / 216.0) / 0.1), 1e-9);
-    expectSpectrum(r.elemento.SpettroCalcolato,
-                   {{39.3497, 41.3808, 43.3183, 44.9340, 46.2371, 46.8828, 45.0249, 40.4873, 44.3711, 48.6341, 52.1372,
-                     56.0516, 59.1128, 62.8587, 65.9583, 68.2183, 72.1279, 77.3152, 76.5281, 85.3824, 88.0162}});
+    expectSpectrum(
+        r.elemento.SpettroCalcolato,
+        {{39.3497, 41.3808, 43.3183, 44.9340, 46.2371, 46.8828, 45.0249, 40.4873, 44.3711, 48.6341, 52.1372,
+          56.0516, 59.1128, 62.8587, 65.9583, 68.2183, 72.1279, 77.3152, 76.5281, 85.3824, 88.0162}});
     EXPECT_EQ(r.elemento.IndiceRw, 56);
     EXPECT_EQ(r.elemento.AdattamentoC, -1);
     EXPECT_EQ(r.elemento.AdattamentoCtr, -5);
@@ -130,9 +133,10 @@ TEST(PareteDoppia, StackedAbsorbersGiveTheSeriesResistivity) {
     EXPECT_EQ(r.lastre, 3);
     EXPECT_EQ(r.MassaLastra3, 0);
     EXPECT_EQ(r.RigidezzaLastra3, 0);
-    expectSpectrum(r.elemento.SpettroCalcolato,
-                   {{39.2636, 41.2589, 43.1706, 44.7656, 46.0430, 46.6279, 44.4619, 39.5477, 43.5739, 47.8047, 51.4949,
-                     55.2601, 58.2294, 62.2774, 65.5105, 67.6528, 70.9865, 77.5067, 75.3766, 85.5883, 87.4340}});
+    expectSpectrum(
+        r.elemento.SpettroCalcolato,
+        {{39.2636, 41.2589, 43.1706, 44.7656, 46.0430, 46.6279, 44.4619, 39.5477, 43.5739, 47.8047, 51.4949,
+          55.2601, 58.2294, 62.2774, 65.5105, 67.6528, 70.9865, 77.5067, 75.3766, 85.5883, 87.4340}});
     // One row: the same as the row's own resistivity.
     const auto una = calcola(muratura({kLanaRoccia50}));
     EXPECT_NEAR(una.intercapedine.ResistivitaFlussoIntercapedine, 15000, 1e-9);
@@ -205,7 +209,9 @@ TEST(PareteDoppia, ElementQuantitiesAndLossFactorOverTheWholeThickness) {
     EXPECT_NEAR(r.elemento.MassaLastra1, 230, 1e-9);
     EXPECT_NEAR(r.elemento.MassaLastra2, 50, 1e-9);
     // fc by hand: c0²/2π sqrt(12 ρ (1 - ν²) / (E h²)); the mean of the two, not the lower.
-    const auto fc = [](double rho, double E) { return 350.9 * 350.9 / 6.2832 * std::sqrt(12 * rho * 0.96 / (E * 1e9 * 0.01)); };
+    const auto fc = [](double rho, double E) {
+        return 350.9 * 350.9 / 6.2832 * std::sqrt(12 * rho * 0.96 / (E * 1e9 * 0.01));
+    };
     EXPECT_NEAR(r.elemento.FrequenzaCritica, (fc(2300, 30) + fc(500, 1.7)) / 2, 1e-6);
     const double B1 = 30e9 * 1e-3 / (12 * 0.96), B2 = 1.7e9 * 1e-3 / (12 * 0.96);
     EXPECT_NEAR(r.RigidezzaLastra1, B1, 1e-3);
@@ -250,13 +256,21 @@ TEST(PareteDoppia, InvalidInputIsRefusedWithMessage230) {
         {"zero modulus", [](PareteDoppiaInput& in) { in.Parete1[0].materiale.ModuloYoung = 0; }},
         {"zero width", [](PareteDoppiaInput& in) { in.geometria.Lx = 0; }},
         {"cavity rows thicker than the cavity",
-         [](PareteDoppiaInput& in) { in.StratiIntercapedine = {{120, true, 100, 0, 0, 0, 0, 1}}; }},
+         [](PareteDoppiaInput& in) {
+             in.StratiIntercapedine = {{120, true, 100, 0, 0, 0, 0, 1}};
+         }},
         {"negative airflow resistance",
-         [](PareteDoppiaInput& in) { in.StratiIntercapedine = {{20, true, -100, 0, 0, 0, 0, 1}}; }},
+         [](PareteDoppiaInput& in) {
+             in.StratiIntercapedine = {{20, true, -100, 0, 0, 0, 0, 1}};
+         }},
         {"solid cavity row without density",
-         [](PareteDoppiaInput& in) { in.StratiIntercapedine = {{20, false, 0, 0, 2, 0.3, 0.01, 1}}; }},
+         [](PareteDoppiaInput& in) {
+             in.StratiIntercapedine = {{20, false, 0, 0, 2, 0.3, 0.01, 1}};
+         }},
         {"cavity row without thickness",
-         [](PareteDoppiaInput& in) { in.StratiIntercapedine = {{0, true, 100, 0, 0, 0, 0, 1}}; }},
+         [](PareteDoppiaInput& in) {
+             in.StratiIntercapedine = {{0, true, 100, 0, 0, 0, 0, 1}};
+         }},
     };
     for (const auto& caso : casi) {
         auto in = muratura({kLanaRoccia50});

@@ -9,18 +9,21 @@ namespace vorn::models {
 
 namespace {
 
-constexpr double kPredefinito = 10;          // an empty Text9, mm
-constexpr double kRisonanzaVuota = 84;       // f0 constant, empty cavity
-constexpr double kRisonanzaRiempita = 60;    // f0 constant, fibrous or generic fill
-constexpr double kResistivitaFissa = 6000;   // Pa s/m², empty and fibrous fills
+constexpr double kPredefinito = 10;            // an empty Text9, mm
+constexpr double kRisonanzaVuota = 84;         // f0 constant, empty cavity
+constexpr double kRisonanzaRiempita = 60;      // f0 constant, fibrous or generic fill
+constexpr double kResistivitaFissa = 6000;     // Pa s/m², empty and fibrous fills
 constexpr double kIntercapedineMinima = 0.005; // m
 constexpr double kPerditaStratiInterni = 485;
 
 std::unexpected<ErroreModello> errore(std::string dettaglio) {
-    return std::unexpected(ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+    return std::unexpected(
+        ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-bool positivo(double x) { return std::isfinite(x) && x > 0; }
+bool positivo(double x) {
+    return std::isfinite(x) && x > 0;
+}
 
 // A leaf condensed into a plate, with its total loss factor at every band centre.
 struct Foglio {

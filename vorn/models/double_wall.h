@@ -32,10 +32,10 @@ struct PareteDoppiaInput {
     Geometria geometria;                           // Text1, Text2, m
     std::optional<double> ProfonditaIntercapedine; // Text9, mm; empty text reads as 10
     RiempimentoIntercapedine riempimento = RiempimentoIntercapedine::Vuoto;
-    std::vector<RigaStrato> Parete1;                  // StratiParete1 rows, Combo2 counts
-    std::vector<RigaStrato> Parete2;                  // StratiParete2 rows, Combo6 counts
+    std::vector<RigaStrato> Parete1;                      // StratiParete1 rows, Combo2 counts
+    std::vector<RigaStrato> Parete2;                      // StratiParete2 rows, Combo6 counts
     std::vector<StratoIntercapedine> StratiIntercapedine; // read with the generic fill only
-    double SpessoreTotale = 0;                        // Text3, mm: both leaves and the cavity
+    double SpessoreTotale = 0;                            // Text3, mm: both leaves and the cavity
 };
 
 struct PareteDoppiaRisultato {
@@ -44,7 +44,7 @@ struct PareteDoppiaRisultato {
     // Σ h η of both leaves, divided by the element thickness in m only when
     // accepted; PerditaTotale η1 + η2 at 5000 Hz.
     RisultatoElemento elemento;
-    double FrequenzaRisonanza = 0;  // f0 of the mass-air-mass system, Hz
+    double FrequenzaRisonanza = 0; // f0 of the mass-air-mass system, Hz
     double RigidezzaLastra1 = 0, RigidezzaLastra2 = 0;
     double MassaLastra3 = 0, RigidezzaLastra3 = 0; // the generic fill's solid rows
     std::array<double, 3> PerditaLastre{};         // PerditaLastra1..3 at 5000 Hz
