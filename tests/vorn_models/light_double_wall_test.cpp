@@ -142,6 +142,25 @@ TEST(PareteLeggeraDoppia, BridgeBlendRaisesOneStepBelowTheDip) {
     EXPECT_EQ(r.elemento.AdattamentoCtr, -11); // -10.80
 }
 
+// 300 mm concrete leaves: fc ≈ 63 Hz, so only the 50 Hz band lies at or below it
+// and the peak band is band 0; the whole curve moves by S(0) - B(0), where for
+// equal leaves B(0) = 20 lg(2 m 50) - 48 + 10 lg(fc b) - 18 (mass ratio term 0).
+TEST(PareteLeggeraDoppia, PeakAtFirstBandMovesTheWholeCurve) {
+    constexpr RigaStrato calcestruzzo{{300, 2300, 30, 0.005, 0.2}, 1};
+    const auto isolata =
+        calcola(parete({calcestruzzo}, {calcestruzzo}, 100, CollegamentoSharp::PannelliIsolati));
+    const auto collegata =
+        calcola(parete({calcestruzzo}, {calcestruzzo}, 100, CollegamentoSharp::LineaLinea));
+    ASSERT_GE(collegata.FcMax, 50);
+    ASSERT_LT(collegata.FcMax, 63);
+    const double B0 = massLaw(50, 2 * 690) + 10 * std::log10(collegata.FcMax * 0.6) - 18;
+    const double delta = isolata.elemento.SpettroCalcolato[Hz50] - B0;
+    for (int i = 0; i < kBandCount; ++i)
+        EXPECT_NEAR(collegata.elemento.SpettroCalcolato[i], isolata.elemento.SpettroCalcolato[i] - delta,
+                    1e-9)
+            << i;
+}
+
 TEST(PareteLeggeraDoppia, SheetLawFollowsMassLawThenLineThenCoincidenceAndNeverExceedsMassLaw) {
     const double m = 8.5, fc = 3020.832, eta = 0.0125;
     // Below fc/2: the mass law 20 lg(f m) - 48.

@@ -37,10 +37,11 @@ struct Piastra {
     double H = 0, massa = 0, D = 0, sommaEta = 0;
 };
 
-// Base floor (all of thickness, density, modulus needed) or screed (its modulus
-// only enters a bonded plate, so 0 is allowed). D takes no Poisson factor.
+// Base floor (thickness, density, modulus and loss needed) or screed (its
+// modulus only enters a bonded plate, so 0 is allowed; its loss is not read).
+// D takes no Poisson factor.
 std::expected<Piastra, ErroreModello> sommaStrati(const std::vector<RigaStrato>& righe, const char* nome,
-                                                  bool modulo) {
+                                                  bool solaioBase) {
     Piastra p;
     int indice = 0;
     for (const RigaStrato& r : righe) {
@@ -52,9 +53,9 @@ std::expected<Piastra, ErroreModello> sommaStrati(const std::vector<RigaStrato>&
             return errore(riga + "thickness must be a number greater than 0");
         if (!positivo(m.Densita))
             return errore(riga + "density must be a number greater than 0");
-        if (modulo ? !positivo(m.ModuloYoung) : !(std::isfinite(m.ModuloYoung) && m.ModuloYoung >= 0))
+        if (solaioBase ? !positivo(m.ModuloYoung) : !(std::isfinite(m.ModuloYoung) && m.ModuloYoung >= 0))
             return errore(riga + "Young modulus must be a number greater than 0");
-        if (!(std::isfinite(m.FattorePerdita) && m.FattorePerdita >= 0))
+        if (solaioBase && !(std::isfinite(m.FattorePerdita) && m.FattorePerdita >= 0))
             return errore(riga + "loss factor must not be negative");
         const double h = r.conteggio * m.Spessore / 1000;
         p.H += h;
