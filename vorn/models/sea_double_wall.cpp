@@ -19,8 +19,8 @@ const std::string kCrLf = "\r\n";
 
 struct Lavoro {
     std::array<std::array<SpettroHertz, 3>, 2> sigma; // per leaf and row
-    SpettroHertz R;                                    // index of the row in hand
-    std::array<SpettroHertz, 2> foglia;                // leaf indices
+    SpettroHertz R;                                    // energies of the row in hand
+    std::array<SpettroHertz, 2> foglia;                // leaf energies, then indices
     SpettroHertz tauPuntuale;
     SpettroHertz tauLineare;
     std::array<SpettroHertz, 3> alfa;
@@ -175,14 +175,12 @@ CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool P
             const double eta = Laterizio ? (rigaSmorzata(foglia, i) ? 1.5 * st.FattorePerdita
                                                                     : st.FattorePerdita)
                                          : df.perditaSomma;
-            ModuleSEA::TrasmissioneLastra(sigma, p.cL, p.massa, lastra.h1, eta, w->R);
+            ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, eta, w->R);
             for (int f = 1; f <= N; ++f)
-                S[f] += energia(w->R[f]);
+                S[f] += w->R[f];
             df.massa += p.massa;
             fcMassima = std::max(fcMassima, p.fc);
         }
-        for (int f = 1; f <= N; ++f)
-            S[f] = livello(S[f]);
     }
 
     // Connection term on the lighter leaf (leaf 2 on equal masses).
@@ -206,13 +204,17 @@ CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool P
                                       w->sigma[L][F], kc, Ly, w->tauLineare);
         T = &w->tauLineare;
     }
-    SpettroHertz& RL = w->foglia[L];
+    // On energies: an index of 0 dB is an energy of exactly 1, left alone; below 1 is below 0 dB.
+    SpettroHertz& EL = w->foglia[L];
     for (int f = 1; f <= N; ++f) {
-        if (RL[f] == 0)
+        if (EL[f] == 1)
             continue;
-        const double r = livello(1 / (energia(-RL[f]) + (*T)[f]));
-        RL[f] = r < 0 ? 0 : r;
+        const double e = 1 / (1 / EL[f] + (*T)[f]);
+        EL[f] = e < 1 ? 1 : e;
     }
+    for (int s = 0; s < 2; ++s)
+        for (int f = 1; f <= N; ++f)
+            w->foglia[s][f] = livello(w->foglia[s][f]);
 
     ModuleSEA::ContenutoIntercapedine contenuto;
     contenutoIntercapedine(cav, contenuto, w->alfa);

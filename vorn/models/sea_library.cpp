@@ -23,9 +23,12 @@ constexpr double kLn10Su10 = 0.23025850929940456840; // ln 10 / 10
 
 constexpr int N = kFrequenzaMassima;
 
+constexpr double k10SuLn10 = 4.3429448190325182765; // 10 / ln 10
+
 inline double lg(double x) { return std::log10(x); }
-// 10^(L/10) of a level L in dB.
+// 10^(L/10) of a level L in dB, and the level of an energy ratio.
 inline double energia(double L) { return std::exp(L * kLn10Su10); }
+inline double livello(double e) { return k10SuLn10 * std::log(e); }
 
 // √f for the whole hertz 0..6000, built once.
 const SpettroHertz& radiceFrequenza() {
@@ -69,8 +72,6 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
     // f = fc can fail there, which happens when fc is a whole number.
     if (!std::isfinite(fc) || fc <= 0)
         return false;
-    if (fc > N && fc == std::floor(fc))
-        return false;
 
     const double S = Lx * Ly;
     const double P = 2 * Lx + 2 * Ly;
@@ -79,43 +80,51 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
     const double kL = 4 * S / (c0 * c0);
     double sigmaM = 2 * (std::sqrt(Lx / lambdaC) + std::sqrt(Ly / lambdaC));
 
+    // The terms divide by zero where f/fc rounds to 1 (f = fc): the original gives
+    // up there, before writing anything. Only the whole hertz next to fc can do it.
+    auto divideZero = [fc](double f) {
+        const double l2 = std::sqrt(f / fc) * std::sqrt(f / fc);
+        return f >= 1 && f <= std::max(static_cast<double>(N), fc + 100) &&
+               (std::abs(1 - l2) == 0 || 1 - fc / f == 0);
+    };
+    if (divideZero(std::floor(fc)) || divideZero(std::ceil(fc)))
+        return false;
+
     auto termini = std::make_unique_for_overwrite<TerminiRadiazione>();
     SpettroHertz& sB = termini->sigmaB;
     SpettroHertz& sA = termini->sigmaA;
-    for (int f = 1; f <= N; ++f) {
+    // The below-coincidence term is read by the passes only below fc.
+    const int ultimoSotto = std::min(N, static_cast<int>(std::ceil(fc)) - 1);
+    for (int f = 1; f <= ultimoSotto; ++f) {
         const double lambda = std::sqrt(f / fc);
         const double l2 = lambda * lambda;
         const double a = std::abs(1 - l2);
-        const double unoMenoRapporto = 1 - fc / f;
-        if (a == 0 || unoMenoRapporto == 0)
-            return false; // division by zero at coincidence: nothing written
         const double radiceA = std::sqrt(a);
         const double delta2 = (8 / pi4) * (1 - 2 * l2) / (lambda * radiceA);
         const double rapporto = (1 + lambda) / (1 - lambda);
         const double ell = rapporto >= 1 ? std::log(rapporto) : 0.0;
         const double delta1 = (1 / (4 * pi2)) * (ell * a + 2 * lambda) / (a * radiceA);
-        double b = 2 * (lambdaC * lambdaC * delta2 / S + lambdaC * P * delta1 / S);
-        if (b < 0)
-            b = 1.0;
-        sB[f] = b;
-        sA[f] = 1 / std::sqrt(std::abs(unoMenoRapporto));
+        const double b = 2 * (lambdaC * lambdaC * delta2 / S + lambdaC * P * delta1 / S);
+        sB[f] = b < 0 ? 1.0 : b;
     }
+    for (int f = 1; f <= N; ++f)
+        sA[f] = 1 / std::sqrt(std::abs(1 - fc / f));
 
     // Selection into sigma by five passes; an element no pass writes keeps its value.
     int m1 = 0, m2 = 0, m3 = 0, m4 = 0;
-    for (int f = 1; f <= N; ++f) {
+    for (int f = 1; f <= ultimoSotto; ++f) {
         const double sL = kL * f * f;
-        if (sB[f] > 0 && f < fc / 2 && sL <= sB[f]) {
+        if (f < fc / 2 && sB[f] > 0 && sL <= sB[f]) {
             sigma[f] = sL;
             m1 = f;
         }
     }
     if (sigmaM <= 0)
         sigmaM = 1.0;
-    for (int f = m1 + 1; f <= N; ++f) {
+    for (int f = m1 + 1; f <= ultimoSotto; ++f) {
         if (sB[f] <= 0)
             sB[f] = 1.0;
-        if (f < fc && sB[f] <= sigmaM) {
+        if (sB[f] <= sigmaM) {
             sigma[f] = sB[f];
             m2 = f;
         }
@@ -163,10 +172,11 @@ bool ParametriLastraSigma08(double Lx, double Ly, const LastraStratificata& last
     return parametriLastra(Lx, Ly, lastra, 0.8, sigma, out);
 }
 
-void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
-                        SpettroHertz& R) {
+void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double massa, double h,
+                               double eta, SpettroHertz& E) {
     const double K = rho0 * c0 * c0 * c0 * std::sqrt(12.0) * pi;
     const double m2 = massa * massa;
+    const double limite = std::pow(10.0, -0.5); // the 5 dB below the field mass law
     const SpettroHertz& radice = radiceFrequenza();
     for (int f = 1; f <= N; ++f) {
         const double etaTot = eta + massa / (485 * radice[f]);
@@ -175,14 +185,23 @@ void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, doub
         const double tau = quattroRho0c0 * (piRho0c0 / (omega2 * m2) +
                                             K * sigma[f] * sigma[f] /
                                                 (2 * omega2 * omega * m2 * h * etaTot * cL));
-        const double rSea = 10 * lg(1 / tau);
+        // Compared as energies: the same order as the levels 10 lg(1/τ) and the mass law.
         const double x = omega * massa / dueRho0c0;
-        const double rMassa = 10 * lg(1 + x * x) - 5;
-        double r = rSea > rMassa ? rMassa : rSea;
-        if (r < 0)
-            r = 0;
-        R[f] = r;
+        const double eMassa = (1 + x * x) * limite;
+        double e = 1 / tau;
+        if (e > eMassa)
+            e = eMassa;
+        if (e < 1)
+            e = 1;
+        E[f] = e;
     }
+}
+
+void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
+                        SpettroHertz& R) {
+    TrasmissioneLastraEnergia(sigma, cL, massa, h, eta, R);
+    for (int f = 1; f <= N; ++f)
+        R[f] = livello(R[f]);
 }
 
 void InterpolaAssorbimento(const AssorbimentoBande& alfa, SpettroHertz& out) {
@@ -234,7 +253,7 @@ void TermineFibra(bool presente, double t, double rho, SpettroHertz& alfa, Spett
         const double eA = 1 / ((1 - alfa[f]) * 0.98);
         const double x = kMassa * f;
         const double eB = x * x * correzione;
-        out[f] = 10 * lg(eA + eB);
+        out[f] = livello(eA + eB);
     }
 }
 
@@ -304,7 +323,7 @@ void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m
     combinaFoglie(R1, R2, m1, m2, d, D, out, 0);
     for (int f = 0; f <= N; ++f) {
         const double tau = energia(-out[f]) + tauA[f] + tauB[f];
-        const double r = -10 * lg(tau);
+        const double r = -livello(tau);
         out[f] = r < 0 ? 0 : r;
     }
 }
@@ -313,6 +332,7 @@ namespace {
 
 struct LavoroIntercapedine {
     SpettroHertz sigma;
+    std::array<SpettroHertz, 2> energia;
     std::array<SpettroHertz, 2> indice;
     SpettroHertz alfa;
     SpettroHertz termine;
@@ -343,20 +363,25 @@ bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const S
         if (!ParametriLastraSigma08(Lx, Ly, l, w->sigma, p))
             return false;
         const double eta = cav.smorzato[k] ? 1.5 * cav.eta[k] : cav.eta[k];
-        TrasmissioneLastra(w->sigma, p.cL, p.massa, p.htot, eta, w->indice[k]);
+        TrasmissioneLastraEnergia(w->sigma, p.cL, p.massa, p.htot, eta, w->energia[k]);
         massa[k] = p.massa;
     }
 
+    // An index of 0 dB (energy exactly 1) adds nothing.
     if (cav.massaPresente[0] || cav.massaPresente[1]) {
         for (int f = 1; f <= N; ++f) {
             double somma = 0;
-            if (cav.massaPresente[0] && w->indice[0][f] != 0)
-                somma = energia(w->indice[0][f]);
-            if (cav.massaPresente[1] && w->indice[1][f] != 0)
-                somma += energia(w->indice[1][f]);
+            if (cav.massaPresente[0] && w->energia[0][f] != 1)
+                somma = w->energia[0][f];
+            if (cav.massaPresente[1] && w->energia[1][f] != 1)
+                somma += w->energia[1][f];
             invMass[f] = somma < 1 ? 1 : somma;
         }
     }
+    for (int k = 0; k < 2; ++k)
+        if (cav.massaPresente[k])
+            for (int f = 1; f <= N; ++f)
+                w->indice[k][f] = livello(w->energia[k][f]);
 
     for (int j = 0; j < 3; ++j) {
         w->alfa = alfa[j];
@@ -377,7 +402,7 @@ void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, d
     SpettroHertz& pesante = m1 >= m2 ? R1 : R2;
     for (int f = 1; f <= N; ++f)
         if (add[f] != 0)
-            pesante[f] = 10 * lg(energia(pesante[f]) + add[f]);
+            pesante[f] = livello(energia(pesante[f]) + add[f]);
 
     auto W = std::make_unique<SpettroHertz>();
     combinaFoglie(R1, R2, m1, m2, d, D, *W, 1);

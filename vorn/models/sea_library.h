@@ -62,6 +62,10 @@ struct LastraStratificata {
 void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, double h,
                         double eta, SpettroHertz& R);
 
+// The same as energy ratios 10^(R/10) per hertz, for callers that sum leaves.
+void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double massa, double h,
+                               double eta, SpettroHertz& E);
+
 // Absorption at the BandeSEA centres spread linearly onto 0..6000 Hz (values
 // of 0.99 or more are used as 0.99; a line through the origin below 100 Hz).
 void InterpolaAssorbimento(const AssorbimentoBande& alfa, SpettroHertz& out);

@@ -260,28 +260,27 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
         if (!ModuleSEA::ParametriLastraSigma08(kLarghezzaPannello, kAltezzaPannello, lastra, sigma, p))
             return std::unexpected(erroreNumerico("Rivestimento, strato " + std::to_string(i + 1) +
                                                   ": frequenza di coincidenza non calcolabile"));
-        ModuleSEA::TrasmissioneLastra(sigma, p.cL, p.massa, lastra.h1, etaLin, w->R);
+        ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, etaLin, w->R);
         if (i == 0) {
             prima = p;
             for (int f = 1; f <= N; ++f)
-                w->A[f] += energia(w->R[f]);
+                w->A[f] += w->R[f];
         } else {
             for (int f = 1; f <= N; ++f)
-                w->A[f] = 2 * (w->A[f] + energia(w->R[f]));
+                w->A[f] = 2 * (w->A[f] + w->R[f]);
         }
         m2 += p.massa;
     }
-    SpettroHertz& Rlin = w->A;
-    for (int f = 1; f <= N; ++f)
-        Rlin[f] = livello(Rlin[f]);
-
     ModuleSEA::TermineConnessioni(prima.massa, etaLin, prima.fc, w->sigma1, n, kAltezzaPannello,
                                   w->tauC);
+    // On energies: an index of 0 dB is an energy of exactly 1, left alone; below 1 is below 0 dB.
+    SpettroHertz& Rlin = w->A;
     for (int f = 1; f <= N; ++f) {
-        if (Rlin[f] == 0)
-            continue;
-        const double r = livello(1 / (energia(-Rlin[f]) + w->tauC[f]));
-        Rlin[f] = r < 0 ? 0 : r;
+        if (Rlin[f] != 1) {
+            const double e = 1 / (1 / Rlin[f] + w->tauC[f]);
+            Rlin[f] = e < 1 ? 1 : e;
+        }
+        Rlin[f] = livello(Rlin[f]);
     }
 
     ModuleSEA::ContenutoIntercapedine contenuto;

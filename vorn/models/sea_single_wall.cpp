@@ -52,15 +52,16 @@ CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
                                                   ": frequenza di coincidenza non calcolabile"));
         // One or two damping faces alike raise the loss factor by half.
         const double eta = rigaSmorzata(foglia, i) ? 1.5 * s.FattorePerdita : s.FattorePerdita;
-        ModuleSEA::TrasmissioneLastra(w->sigma, p.cL, p.massa, lastra.h1, eta, w->R);
+        ModuleSEA::TrasmissioneLastraEnergia(w->sigma, p.cL, p.massa, lastra.h1, eta, w->R);
+        // Energies of the layers: the first adds, every further one doubles the sum.
         SpettroHertz& A = w->A;
-        const SpettroHertz& R = w->R;
+        const SpettroHertz& E = w->R;
         if (i == 0)
             for (int f = 1; f <= ModuleSEA::kFrequenzaMassima; ++f)
-                A[f] += energia(R[f]);
+                A[f] += E[f];
         else
             for (int f = 1; f <= ModuleSEA::kFrequenzaMassima; ++f)
-                A[f] = 2 * (A[f] + energia(R[f]));
+                A[f] = 2 * (A[f] + E[f]);
         M += p.massa;
         fcMassima = std::max(fcMassima, p.fc);
     }
