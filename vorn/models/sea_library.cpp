@@ -30,15 +30,25 @@ inline double lg(double x) { return std::log10(x); }
 inline double energia(double L) { return std::exp(L * kLn10Su10); }
 inline double livello(double e) { return k10SuLn10 * std::log(e); }
 
-// √f for the whole hertz 0..6000, built once.
-const SpettroHertz& radiceFrequenza() {
-    static const SpettroHertz tabella = [] {
-        SpettroHertz t{};
-        for (int f = 0; f <= N; ++f)
-            t[f] = std::sqrt(static_cast<double>(f));
-        return t;
+// √f, 1/√f and 1/f for the whole hertz 1..6000, built once: the per-hertz
+// loops then multiply instead of dividing.
+struct TabelleFrequenza {
+    SpettroHertz radice{};
+    SpettroHertz inversoRadice{};
+    SpettroHertz inverso{};
+};
+
+const TabelleFrequenza& tabelle() {
+    static const TabelleFrequenza t = [] {
+        TabelleFrequenza x;
+        for (int f = 1; f <= N; ++f) {
+            x.radice[f] = std::sqrt(static_cast<double>(f));
+            x.inversoRadice[f] = 1 / x.radice[f];
+            x.inverso[f] = 1.0 / f;
+        }
+        return x;
     }();
-    return tabella;
+    return t;
 }
 
 struct TerminiRadiazione {
@@ -95,20 +105,25 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
     SpettroHertz& sA = termini->sigmaA;
     // The below-coincidence term is read by the passes only below fc.
     const int ultimoSotto = std::min(N, static_cast<int>(std::ceil(fc)) - 1);
+    const TabelleFrequenza& t = tabelle();
+    const double inversoFc = 1 / fc;
+    const double inversoRadiceFc = 1 / std::sqrt(fc);
+    const double k2 = 2 * lambdaC * lambdaC / S * (8 / pi4);
+    const double k1 = 2 * lambdaC * P / S * (1 / (4 * pi2));
     for (int f = 1; f <= ultimoSotto; ++f) {
-        const double lambda = std::sqrt(f / fc);
-        const double l2 = lambda * lambda;
-        const double a = std::abs(1 - l2);
+        const double lambda = t.radice[f] * inversoRadiceFc;
+        const double l2 = f * inversoFc;
+        const double a = 1 - l2; // below coincidence: positive
         const double radiceA = std::sqrt(a);
-        const double delta2 = (8 / pi4) * (1 - 2 * l2) / (lambda * radiceA);
-        const double rapporto = (1 + lambda) / (1 - lambda);
-        const double ell = rapporto >= 1 ? std::log(rapporto) : 0.0;
-        const double delta1 = (1 / (4 * pi2)) * (ell * a + 2 * lambda) / (a * radiceA);
-        const double b = 2 * (lambdaC * lambdaC * delta2 / S + lambdaC * P * delta1 / S);
+        const double delta2 = (1 - 2 * l2) / (lambda * radiceA);
+        // ln((1 + λ)/(1 − λ)) ≥ 0 below coincidence.
+        const double ell = std::log((1 + lambda) / (1 - lambda));
+        const double delta1 = (ell * a + 2 * lambda) / (a * radiceA);
+        const double b = k2 * delta2 + k1 * delta1;
         sB[f] = b < 0 ? 1.0 : b;
     }
     for (int f = 1; f <= N; ++f)
-        sA[f] = 1 / std::sqrt(std::abs(1 - fc / f));
+        sA[f] = 1 / std::sqrt(std::abs(1 - fc * t.inverso[f]));
 
     // Selection into sigma by five passes; an element no pass writes keeps its value.
     int m1 = 0, m2 = 0, m3 = 0, m4 = 0;
@@ -177,18 +192,22 @@ void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double mass
     const double K = rho0 * c0 * c0 * c0 * std::sqrt(12.0) * pi;
     const double m2 = massa * massa;
     const double limite = std::pow(10.0, -0.5); // the 5 dB below the field mass law
-    const SpettroHertz& radice = radiceFrequenza();
+    const TabelleFrequenza& t = tabelle();
+    // τ = 4ρ0c0·(πρ0c0/(ω²m'²) + K σ²/(2ω³m'²·h·ηtot·cL)) = (cNR·ηtot + cR·σ²/ω)/(ω²·ηtot)
+    const double cNonRisonante = quattroRho0c0 * piRho0c0 / m2;
+    const double cRisonante = quattroRho0c0 * K / (2 * m2 * h * cL);
+    const double inversoDuePi = 1 / duePi;
+    const double massaSu485 = massa / 485;
+    const double kMassa = duePi * massa / dueRho0c0;
     for (int f = 1; f <= N; ++f) {
-        const double etaTot = eta + massa / (485 * radice[f]);
+        const double etaTot = eta + massaSu485 * t.inversoRadice[f];
         const double omega = duePi * f;
-        const double omega2 = omega * omega;
-        const double tau = quattroRho0c0 * (piRho0c0 / (omega2 * m2) +
-                                            K * sigma[f] * sigma[f] /
-                                                (2 * omega2 * omega * m2 * h * etaTot * cL));
-        // Compared as energies: the same order as the levels 10 lg(1/τ) and the mass law.
-        const double x = omega * massa / dueRho0c0;
+        const double inversoOmega = t.inverso[f] * inversoDuePi;
+        const double s = sigma[f];
+        // 1/τ, compared as energies: the same order as the levels 10 lg(1/τ) and the mass law.
+        double e = omega * omega * etaTot / (cNonRisonante * etaTot + cRisonante * s * s * inversoOmega);
+        const double x = kMassa * f;
         const double eMassa = (1 + x * x) * limite;
-        double e = 1 / tau;
         if (e > eMassa)
             e = eMassa;
         if (e < 1)
