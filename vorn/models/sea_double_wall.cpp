@@ -19,8 +19,8 @@ const std::string kCrLf = "\r\n";
 
 struct Lavoro {
     std::array<std::array<SpettroHertz, 3>, 2> sigma; // per leaf and row
-    SpettroHertz R;                                    // energies of the row in hand
-    std::array<SpettroHertz, 2> foglia;                // leaf energies, then indices
+    SpettroHertz R;                                   // energies of the row in hand
+    std::array<SpettroHertz, 2> foglia;               // leaf energies, then indices
     SpettroHertz tauPuntuale;
     SpettroHertz tauLineare;
     std::array<SpettroHertz, 3> alfa;
@@ -37,7 +37,9 @@ struct DatiFoglia {
     int piuPesante = 0;      // H_s
 };
 
-std::string nomeFoglia(int s) { return s == 0 ? "Parete 1" : "Parete 2"; }
+std::string nomeFoglia(int s) {
+    return s == 0 ? "Parete 1" : "Parete 2";
+}
 
 } // namespace
 
@@ -75,8 +77,8 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEA(const IngressoPare
     return risultato;
 }
 
-std::expected<RisultatoPareteSEA, ErroreSEA>
-CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool Puntuale) {
+std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in,
+                                                                    bool Laterizio, bool Puntuale) {
     const IntercapedineSEA& cav = in.intercapedine;
 
     // Cavity depth in whole mm.
@@ -172,9 +174,9 @@ CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool P
                 return std::unexpected(erroreNumerico(nomeFoglia(s) + ", strato " + std::to_string(i + 1) +
                                                       ": frequenza di coincidenza non calcolabile"));
             // Masonry rows keep their own loss factor; plasterboard rows share the leaf's sum.
-            const double eta = Laterizio ? (rigaSmorzata(foglia, i) ? 1.5 * st.FattorePerdita
-                                                                    : st.FattorePerdita)
-                                         : df.perditaSomma;
+            const double eta = Laterizio
+                                   ? (rigaSmorzata(foglia, i) ? 1.5 * st.FattorePerdita : st.FattorePerdita)
+                                   : df.perditaSomma;
             ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, eta, w->R);
             for (int f = 1; f <= N; ++f)
                 S[f] += w->R[f];
@@ -191,8 +193,8 @@ CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool P
     const int H = dL.piuPesante;
     const SpettroHertz* T = nullptr;
     if (Puntuale) {
-        ModuleSEA::TermineConnessioniPuntuali(dL.massa, dL.spessore, dL.perditaSomma,
-                                              dL.piastra[F].cL, w->sigma[L][F], kc, w->tauPuntuale);
+        ModuleSEA::TermineConnessioniPuntuali(dL.massa, dL.spessore, dL.perditaSomma, dL.piastra[F].cL,
+                                              w->sigma[L][F], kc, w->tauPuntuale);
         T = &w->tauPuntuale;
     } else if (Laterizio) {
         const double etaH = fogliaL.strati[H].FattorePerdita;
@@ -200,8 +202,8 @@ CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool P
                                       dL.piastra[H].fc, w->sigma[L][H], kc, Ly, w->tauLineare);
         T = &w->tauLineare;
     } else {
-        ModuleSEA::TermineConnessioni(dL.piastra[F].massa, dL.perditaSomma, dL.piastra[F].fc,
-                                      w->sigma[L][F], kc, Ly, w->tauLineare);
+        ModuleSEA::TermineConnessioni(dL.piastra[F].massa, dL.perditaSomma, dL.piastra[F].fc, w->sigma[L][F],
+                                      kc, Ly, w->tauLineare);
         T = &w->tauLineare;
     }
     // On energies: an index of 0 dB is an energy of exactly 1, left alone; below 1 is below 0 dB.
@@ -219,8 +221,8 @@ CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool P
     ModuleSEA::ContenutoIntercapedine contenuto;
     contenutoIntercapedine(cav, contenuto, w->alfa);
     double tFtot = 0;
-    if (!ModuleSEA::RisolviPareteDoppia(Lx, Ly, w->tauPuntuale, w->tauLineare, contenuto, w->alfa,
-                                        w->Rcav, tFtot, w->invMass))
+    if (!ModuleSEA::RisolviPareteDoppia(Lx, Ly, w->tauPuntuale, w->tauLineare, contenuto, w->alfa, w->Rcav,
+                                        tFtot, w->invMass))
         return std::unexpected(
             erroreNumerico("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
 

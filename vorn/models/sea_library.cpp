@@ -25,10 +25,16 @@ constexpr int N = kFrequenzaMassima;
 
 constexpr double k10SuLn10 = 4.3429448190325182765; // 10 / ln 10
 
-inline double lg(double x) { return std::log10(x); }
+inline double lg(double x) {
+    return std::log10(x);
+}
 // 10^(L/10) of a level L in dB, and the level of an energy ratio.
-inline double energia(double L) { return std::exp(L * kLn10Su10); }
-inline double livello(double e) { return k10SuLn10 * std::log(e); }
+inline double energia(double L) {
+    return std::exp(L * kLn10Su10);
+}
+inline double livello(double e) {
+    return k10SuLn10 * std::log(e);
+}
 
 // √f, 1/√f and 1/f for the whole hertz 1..6000, built once: the per-hertz
 // loops then multiply instead of dividing.
@@ -56,23 +62,21 @@ struct TerminiRadiazione {
     SpettroHertz sigmaA;
 };
 
-bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double tetto,
-                     SpettroHertz& sigma, ParametriPiastra& out) {
+bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double tetto, SpettroHertz& sigma,
+                     ParametriPiastra& out) {
     const double cL = std::sqrt(l.E1 / ((1 - l.nu * l.nu) * l.rho1));
     const double massa = l.h1 * l.rho1 + l.h2 * l.rho2 + l.h3 * l.rho3;
 
     // Reference line weighted by the moduli alone, as the program has it.
     const double z = ((2 * l.h1 + l.h2) * l.E2 + l.h1 * l.E1) / (2 * (l.E1 + l.E2));
     double B = l.E1 * l.h1 * (l.h1 * l.h1 / 12 + (z - l.h1 / 2) * (z - l.h1 / 2)) +
-               l.E2 * l.h2 *
-                   (l.h2 * l.h2 / 12 + (z - (2 * l.h1 + l.h2) / 2) * (z - (2 * l.h1 + l.h2) / 2));
+               l.E2 * l.h2 * (l.h2 * l.h2 / 12 + (z - (2 * l.h1 + l.h2) / 2) * (z - (2 * l.h1 + l.h2) / 2));
     const double h12 = l.h1 + l.h2;
     if (l.h3 > 0) {
         const double E12 = 12 * B / (h12 * h12 * h12);
         const double z2 = ((2 * h12 + l.h3) * l.E3 + E12 * h12) / (2 * (E12 + l.E3));
         B = E12 * h12 * (h12 * h12 / 12 + (z2 - h12 / 2) * (z2 - h12 / 2)) +
-            l.h3 * l.E3 *
-                (l.h3 * l.h3 / 12 + (z2 - (2 * h12 + l.h3) / 2) * (z2 - (2 * h12 + l.h3) / 2));
+            l.h3 * l.E3 * (l.h3 * l.h3 / 12 + (z2 - (2 * h12 + l.h3) / 2) * (z2 - (2 * h12 + l.h3) / 2));
     }
     const double fc = (c0 * c0 / duePi) * std::sqrt(massa / B);
     const double lambdaC = c0 / fc;
@@ -182,13 +186,13 @@ bool ParametriLastra(double Lx, double Ly, const LastraStratificata& lastra, Spe
     return parametriLastra(Lx, Ly, lastra, 1.0, sigma, out);
 }
 
-bool ParametriLastraSigma08(double Lx, double Ly, const LastraStratificata& lastra,
-                            SpettroHertz& sigma, ParametriPiastra& out) {
+bool ParametriLastraSigma08(double Lx, double Ly, const LastraStratificata& lastra, SpettroHertz& sigma,
+                            ParametriPiastra& out) {
     return parametriLastra(Lx, Ly, lastra, 0.8, sigma, out);
 }
 
-void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double massa, double h,
-                               double eta, SpettroHertz& E) {
+void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
+                               SpettroHertz& E) {
     const double K = rho0 * c0 * c0 * c0 * std::sqrt(12.0) * pi;
     const double m2 = massa * massa;
     const double limite = std::pow(10.0, -0.5); // the 5 dB below the field mass law
@@ -276,8 +280,8 @@ void TermineFibra(bool presente, double t, double rho, SpettroHertz& alfa, Spett
     }
 }
 
-void TermineConnessioniPuntuali(double massa, double h, double eta, double cL,
-                                const SpettroHertz& sigma, double k, SpettroHertz& out) {
+void TermineConnessioniPuntuali(double massa, double h, double eta, double cL, const SpettroHertz& sigma,
+                                double k, SpettroHertz& out) {
     if (k == 0) {
         for (int f = 1; f <= N; ++f)
             out[f] = 0;
@@ -290,8 +294,8 @@ void TermineConnessioniPuntuali(double massa, double h, double eta, double cL,
     }
 }
 
-void TermineConnessioni(double massa, double eta, double fc, const SpettroHertz& sigma, double k,
-                        double Ly, SpettroHertz& out) {
+void TermineConnessioni(double massa, double eta, double fc, const SpettroHertz& sigma, double k, double Ly,
+                        SpettroHertz& out) {
     if (k == 0)
         return;
     for (int f = 1; f <= N; ++f) {
@@ -305,7 +309,9 @@ double FrequenzaRisonanza(double m1, double m2, double d) {
     return (1 / duePi) * std::sqrt(c0 * c0 * rho0 * (m1 + m2) / (d * m1 * m2));
 }
 
-double FrequenzaIntercapedine(double d) { return c0 / (duePi * d); }
+double FrequenzaIntercapedine(double d) {
+    return c0 / (duePi * d);
+}
 
 namespace {
 
@@ -336,9 +342,9 @@ void combinaFoglie(const SpettroHertz& R1, const SpettroHertz& R2, double m1, do
 
 } // namespace
 
-void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2,
-                        double d, const SpettroHertz& D, const SpettroHertz& tauA,
-                        const SpettroHertz& tauB, SpettroHertz& out) {
+void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2, double d,
+                        const SpettroHertz& D, const SpettroHertz& tauA, const SpettroHertz& tauB,
+                        SpettroHertz& out) {
     combinaFoglie(R1, R2, m1, m2, d, D, out, 0);
     for (int f = 0; f <= N; ++f) {
         const double tau = energia(-out[f]) + tauA[f] + tauB[f];
@@ -361,9 +367,8 @@ struct LavoroIntercapedine {
 } // namespace
 
 bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const SpettroHertz& tauB,
-                         const ContenutoIntercapedine& cav,
-                         const std::array<SpettroHertz, 3>& alfa, SpettroHertz& Rcav,
-                         double& tFtot, SpettroHertz& invMass) {
+                         const ContenutoIntercapedine& cav, const std::array<SpettroHertz, 3>& alfa,
+                         SpettroHertz& Rcav, double& tFtot, SpettroHertz& invMass) {
     auto w = std::make_unique<LavoroIntercapedine>();
     std::array<double, 2> massa{};
     for (int k = 0; k < 2; ++k) {
@@ -411,13 +416,12 @@ bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const S
     }
     tFtot = cav.tF[0] + cav.tF[1] + cav.tF[2];
 
-    RisultatoFrequenze(w->indice[0], w->indice[1], massa[0], massa[1], cav.tF[0], w->D, tauA, tauB,
-                       Rcav);
+    RisultatoFrequenze(w->indice[0], w->indice[1], massa[0], massa[1], cav.tF[0], w->D, tauA, tauB, Rcav);
     return true;
 }
 
-void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, double m1,
-                    double m2, double d, Spectrum21& bande, const SpettroHertz& add) {
+void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, double m1, double m2, double d,
+                    Spectrum21& bande, const SpettroHertz& add) {
     SpettroHertz& pesante = m1 >= m2 ? R1 : R2;
     for (int f = 1; f <= N; ++f)
         if (add[f] != 0)

@@ -130,8 +130,8 @@ std::expected<RisultatoControparete, ErroreSEA> metodoGenerico(const IngressoCon
 
     const IntercapedineSEA& cav = in.intercapedine;
     if (cav.fibraVisibile[0] && cav.spessoreFibra[0])
-        m2 += runtime::toSingle(cav.StratiFibraIntercSEA[0].Spessore *
-                                cav.StratiFibraIntercSEA[0].Densita / 1000);
+        m2 += runtime::toSingle(cav.StratiFibraIntercSEA[0].Spessore * cav.StratiFibraIntercSEA[0].Densita /
+                                1000);
 
     const double d = runtime::toSingle(spessoreInterc) * 0.001;
     if (auto e = controllaPositivo(d, "Spessore dell'intercapedine"))
@@ -152,7 +152,7 @@ std::expected<RisultatoControparete, ErroreSEA> metodoGenerico(const IngressoCon
 }
 
 std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoControparete& in,
-                                                           double spessoreInterc) {
+                                                          double spessoreInterc) {
     const bool soffitto = isSoffitto(in.modello);
     const IntercapedineSEA& cav = in.intercapedine;
     ListaErrori lista;
@@ -252,8 +252,7 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
     double m2 = 0;
     ModuleSEA::ParametriPiastra prima;
     for (int i = 0; i < riv.righe; ++i) {
-        const ModuleSEA::LastraStratificata lastra =
-            lastraDiRiga(riv, i, riv.strati[i].ModuloYoung * 1e9);
+        const ModuleSEA::LastraStratificata lastra = lastraDiRiga(riv, i, riv.strati[i].ModuloYoung * 1e9);
         SpettroHertz& sigma = i == 0 ? w->sigma1 : w->sigma;
         sigma.fill(0);
         ModuleSEA::ParametriPiastra p;
@@ -271,8 +270,7 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
         }
         m2 += p.massa;
     }
-    ModuleSEA::TermineConnessioni(prima.massa, etaLin, prima.fc, w->sigma1, n, kAltezzaPannello,
-                                  w->tauC);
+    ModuleSEA::TermineConnessioni(prima.massa, etaLin, prima.fc, w->sigma1, n, kAltezzaPannello, w->tauC);
     // On energies: an index of 0 dB is an energy of exactly 1, left alone; below 1 is below 0 dB.
     SpettroHertz& Rlin = w->A;
     for (int f = 1; f <= N; ++f) {
@@ -286,8 +284,8 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
     ModuleSEA::ContenutoIntercapedine contenuto;
     contenutoIntercapedine(cav, contenuto, w->alfa);
     double tFtot = 0;
-    if (!ModuleSEA::RisolviPareteDoppia(kLarghezzaPannello, kAltezzaPannello, w->tauA, w->tauC,
-                                        contenuto, w->alfa, w->Rcav, tFtot, w->invMass))
+    if (!ModuleSEA::RisolviPareteDoppia(kLarghezzaPannello, kAltezzaPannello, w->tauA, w->tauC, contenuto,
+                                        w->alfa, w->Rcav, tFtot, w->invMass))
         return std::unexpected(
             erroreNumerico("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
 

@@ -23,8 +23,7 @@ struct Lavoro {
 
 } // namespace
 
-std::expected<RisultatoPareteSEA, ErroreSEA>
-CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
+std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
     const double Lx = std::abs(in.Lx);
     const double Ly = std::abs(in.Ly);
     if (auto e = controllaPositivo(Lx, "Larghezza dell'elemento"))
@@ -43,8 +42,7 @@ CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
     double fcMassima = 0;
     for (int i = 0; i < foglia.righe; ++i) {
         const StratoSEA& s = foglia.strati[i];
-        const ModuleSEA::LastraStratificata lastra =
-            lastraDiRiga(foglia, i, moduloLaterizio(s.ModuloYoung));
+        const ModuleSEA::LastraStratificata lastra = lastraDiRiga(foglia, i, moduloLaterizio(s.ModuloYoung));
         w->sigma.fill(0);
         ModuleSEA::ParametriPiastra p;
         if (!ModuleSEA::ParametriLastra(Lx, Ly, lastra, w->sigma, p))
