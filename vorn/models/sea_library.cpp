@@ -82,8 +82,6 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
     const double lambdaC = c0 / fc;
     const double htot = h12 + l.h3;
 
-    // The terms are evaluated up to fc + 100 Hz when fc lies above the grid; only
-    // f = fc can fail there, which happens when fc is a whole number.
     if (!std::isfinite(fc) || fc <= 0)
         return false;
 
@@ -94,12 +92,13 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
     const double kL = 4 * S / (c0 * c0);
     double sigmaM = 2 * (std::sqrt(Lx / lambdaC) + std::sqrt(Ly / lambdaC));
 
-    // The terms divide by zero where f/fc rounds to 1 (f = fc): the original gives
-    // up there, before writing anything. Only the whole hertz next to fc can do it.
+    // The terms, evaluated up to fc + 100 Hz when fc lies above the grid, divide
+    // by zero where f/fc rounds to 1 (f = fc): the routine then gives up before
+    // writing anything. Only the whole hertz next to fc can do it.
     auto divideZero = [fc](double f) {
         const double l2 = std::sqrt(f / fc) * std::sqrt(f / fc);
         return f >= 1 && f <= std::max(static_cast<double>(N), fc + 100) &&
-               (std::abs(1 - l2) == 0 || 1 - fc / f == 0);
+               (std::abs(1 - l2) == 0 || 1 - fc / f == 0 || 1 - f * (1 / fc) == 0);
     };
     if (divideZero(std::floor(fc)) || divideZero(std::ceil(fc)))
         return false;
