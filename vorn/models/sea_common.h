@@ -3,6 +3,7 @@
 // walls, linings and ceilings). Plain values as the window's layer sets hold
 // them; the window reads its controls into these and publishes what comes back.
 
+#include "vorn/models/frame.h"
 #include "vorn/models/rating.h"
 #include "vorn/models/sea_library.h"
 #include "vorn/models/spectrum.h"
@@ -66,7 +67,9 @@ struct RigaMessaggio {
 // A message text is built from rows of the message table and literal texts.
 using ParteTesto = std::variant<RigaMessaggio, std::string>;
 
-// Why a model gave no result.
+// Why a model gave no result. DatoNonValido and ErroreNumerico are shown as
+// the calculation error of the other models (kMessaggioErroreCalcolo, then
+// `dettaglio`); the SEA models also end silently or with their own messages.
 struct ErroreSEA {
     enum class Tipo {
         Silenzioso,     // the run ends without a message

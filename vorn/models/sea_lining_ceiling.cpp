@@ -1,13 +1,11 @@
 #include "vorn/models/sea_lining_ceiling.h"
 
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
 #include "vorn/models/sea_internal.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace vorn::models {
@@ -50,32 +48,11 @@ private:
     int voci_ = 0;
 };
 
-// The number shown with one decimal and read back: halves away from zero on
-// the number's 15-digit decimal form.
+// The number shown with one decimal and read back (halves away from zero).
 double arrotondaUnDecimale(double x) {
-    if (!std::isfinite(x) || x == 0)
-        return x;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::abs(x));
-    std::int64_t cifre = 0;
-    int n = 0;
-    const char* p = buf;
-    char cifra[15];
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            cifra[n++] = *p;
-    const int esponente = std::atoi(p + 1);
-    const int tenute = esponente + 2; // digits down to the tenths
-    if (tenute >= 15)
-        return x;
-    if (tenute < 0)
-        return 0.0;
-    for (int i = 0; i < tenute; ++i)
-        cifre = cifre * 10 + (cifra[i] - '0');
-    if (cifra[tenute] >= '5')
-        ++cifre;
-    const double r = static_cast<double>(cifre) / 10.0;
-    return x < 0 ? -r : r;
+    const auto letto =
+        runtime::parseNumber(runtime::formatNumber(x, runtime::kOneDecimal, runtime::NumberLocale::file()));
+    return letto ? *letto : x;
 }
 
 struct Lavoro {
