@@ -92,3 +92,93 @@ TEST(RatingAirborne, NonFiniteSpectrumDoesNotHang) {
 }
 
 } // namespace
+
+namespace {
+
+// Deviations 3.2, 0.8, 1.2, 4.1, 3.1, 0.4, 0.2, 3.7, 2.2, 1.3, 3.1, 4.9, 0.2, 0.5, 2.7, 0.4 below the
+// reference at shift 56: exactly 32.0 dB in decimals, 32.000000000000014 summed in binary doubles
+// and 32.0000038 in singles (python). The start shift is (756 + 140) / 16 = 56 exactly.
+constexpr std::array<double, 16> kSomma32 = {29.8, 35.2, 37.8, 37.9, 41.9, 47.6, 50.8, 48.3,
+                                             50.8, 52.7, 51.9, 51.1, 55.8, 55.5, 53.3, 55.6};
+
+TEST(RatingAirborne, ExactSumOf32IsAcceptedWhateverTheBinaryRounding) {
+    double binario = 0;
+    for (int k = 0; k < 16; ++k)
+        binario += kRiferimentoAereo[k] + 56 - kSomma32[k];
+    ASSERT_GT(binario, 32.0);  // the fixture really shows the fault
+
+    const auto doppia = CalcolaRw(rated(kSomma32));
+    EXPECT_EQ(doppia.indice(), 52);
+    EXPECT_DOUBLE_EQ(doppia.SommaScostamenti, 32.0);
+
+    // Band values stored as Singles, rated in double and in single precision.
+    std::array<double, 16> singole{};
+    for (int k = 0; k < 16; ++k)
+        singole[k] = static_cast<float>(kSomma32[k]);
+    EXPECT_EQ(CalcolaRw(rated(singole)).indice(), 52);
+    EXPECT_EQ(CalcolaRw(rated(singole), {.singolaPrecisione = true}).indice(), 52);
+}
+
+TEST(RatingImpact, ExactSumOf32IsAcceptedWhateverTheBinaryRounding) {
+    // The same deviations above the impact reference at shift 58 (Ln,w 56).
+    std::array<double, 16> livelli{};
+    for (int k = 0; k < 16; ++k)
+        livelli[k] = kRiferimentoCalpestio[k] + 58 + (kRiferimentoAereo[k] + 56 - kSomma32[k]);
+    for (auto& v : livelli)
+        v = std::round(v * 10) / 10;
+    const auto stato = CalcolaLnw(rated(livelli));
+    EXPECT_EQ(stato.TraslazioneRiferimento, 58);
+    EXPECT_DOUBLE_EQ(stato.SommaScostamenti, 32.0);
+    std::array<double, 16> singole{};
+    for (int k = 0; k < 16; ++k)
+        singole[k] = static_cast<float>(livelli[k]);
+    EXPECT_EQ(CalcolaLnw(rated(singole), -100, {.singolaPrecisione = true}).TraslazioneRiferimento, 58);
+}
+
+TEST(RatingSeams, MeasurementProgramsWorkedValuesInSinglePrecision) {
+    const OpzioniValutazione singola{.singolaPrecisione = true};
+    // Flat 50 dB: R'w = 50 (last pass 26 dB), C = 0, Ctr = 0.
+    std::array<double, 16> piatto{};
+    piatto.fill(50);
+    const auto s50 = CalcolaRw(rated(piatto), singola);
+    EXPECT_EQ(s50.indice(), 50);
+    EXPECT_DOUBLE_EQ(s50.SommaScostamenti, 26);
+    EXPECT_EQ(CalcolaCCtr(rated(piatto), 50, singola).C, 0);
+    EXPECT_EQ(CalcolaCCtr(rated(piatto), 50, singola).Ctr, 0);
+    // 2 dB below the reference placed at 48 dB: R'w = 48, C = -2, Ctr = -6.
+    std::array<double, 16> sotto{};
+    for (int k = 0; k < 16; ++k)
+        sotto[k] = kIso717_1[k] - 4 - 2;  // reference at shift 52, 2 dB below it
+    const auto s48 = CalcolaRw(rated(sotto), singola);
+    EXPECT_EQ(s48.indice(), 48);
+    EXPECT_EQ(CalcolaCCtr(rated(sotto), 48, singola).C, -2);
+    EXPECT_EQ(CalcolaCCtr(rated(sotto), 48, singola).Ctr, -6);
+    // Impact flat 60 dB: L'n,w = 66; Ci over 100..3150 Hz = 10 lg(16e6) - 15 - 66 = -8.96 -> -9.
+    std::array<double, 16> impatto{};
+    impatto.fill(60);
+    const auto l66 = CalcolaLnw(rated(impatto), 0, singola);
+    EXPECT_EQ(l66.indice(), 66);
+    EXPECT_EQ(CalcolaCi(rated(impatto), 66, BandeCi{Hz100, Hz3150}, singola), -9);
+    // Ci over 50..5000 Hz with 0 dB outside 100..3150: each outer band adds 10^0 = 1.
+    EXPECT_EQ(CalcolaCi(rated(impatto, 0), 66, BandeCi{Hz50, Hz5000}, singola), -9);
+    // The 3150 Hz band counts for 100..3150 but not for the element default 100..2500.
+    Spectrum21 alto = rated(impatto);
+    alto[Hz3150] = 80;  // 10 lg(15e6 + 1e8) - 81 = -0.39 -> 0
+    EXPECT_EQ(CalcolaCi(alto, 66, BandeCi{Hz100, Hz3150}), 0);
+    EXPECT_EQ(CalcolaCi(alto, 66), -9);  // 10 lg(15e6) - 81 = -9.24
+}
+
+TEST(RatingAirborne, HalfDecibelAdaptationTermGoesToEven) {
+    // C = X - Rw with X = -10 lg sum 10^((L1 - R)/10); a claimed Rw of X + 2.5 puts C on a tie.
+    Spectrum21 flat = rated({40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40});
+    double energia = 0;
+    for (int k = 0; k < 16; ++k)
+        energia += std::pow(10.0, (kSpettroAdattamento1[k] - 40) / 10.0);
+    const double X = -10 * std::log10(energia);
+    ASSERT_EQ(X - (X + 2.5), -2.5);
+    ASSERT_EQ(X - (X + 3.5), -3.5);
+    EXPECT_EQ(CalcolaCCtr(flat, X + 2.5).C, -2);
+    EXPECT_EQ(CalcolaCCtr(flat, X + 3.5).C, -4);
+}
+
+} // namespace

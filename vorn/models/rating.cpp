@@ -2,6 +2,7 @@
 
 #include "platform/runtime/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorn::models {
@@ -10,39 +11,62 @@ namespace {
 
 double ratedValue(const Spectrum21& s, int k) { return s[kFirstRatedBand + k]; }
 
-double sumRated(const Spectrum21& s) {
-    double sum = 0;
-    for (int k = 0; k < kRatedBandCount; ++k)
-        sum += ratedValue(s, k);
-    return sum;
+// Running sum, stored as a Single after every addition when asked.
+class Somma {
+public:
+    explicit Somma(bool singola) : singola_(singola) {}
+    void aggiungi(double x) {
+        valore_ = singola_ ? static_cast<double>(static_cast<float>(valore_ + x)) : valore_ + x;
+    }
+    [[nodiscard]] double valore() const { return valore_; }
+
+private:
+    bool singola_;
+    double valore_ = 0;
+};
+
+double arrotonda(double x, const OpzioniValutazione& o) {
+    return o.singolaPrecisione ? static_cast<double>(static_cast<float>(x)) : x;
 }
 
-double adaptationTerm(const Spectrum21& R, const std::array<int, kRatedBandCount>& spectrum, double Rw) {
-    double energy = 0;
+double sumRated(const Spectrum21& s, const OpzioniValutazione& o) {
+    Somma sum(o.singolaPrecisione);
     for (int k = 0; k < kRatedBandCount; ++k)
-        energy += std::pow(10.0, (spectrum[k] - ratedValue(R, k)) / 10.0);
-    return runtime::roundHalfEven(-10.0 * std::log10(energy) - Rw);
+        sum.aggiungi(ratedValue(s, k));
+    return sum.valore();
+}
+
+// A deviation in whole hundredths of a dB, half to even.
+long long centesimi(double deviazione) { return static_cast<long long>(runtime::roundHalfEven(deviazione * 100.0)); }
+
+double adaptationTerm(const Spectrum21& R, const std::array<int, kRatedBandCount>& spectrum, double Rw,
+                      const OpzioniValutazione& o) {
+    Somma energy(o.singolaPrecisione);
+    for (int k = 0; k < kRatedBandCount; ++k)
+        energy.aggiungi(std::pow(10.0, (spectrum[k] - ratedValue(R, k)) / 10.0));
+    return runtime::roundHalfEven(-10.0 * std::log10(energy.valore()) - Rw);
 }
 
 } // namespace
 
-StatoValutazione CalcolaRw(const Spectrum21& R) {
+StatoValutazione CalcolaRw(const Spectrum21& R, const OpzioniValutazione& opzioni) {
     StatoValutazione stato;
     stato.CurvaRiferimento = kRiferimentoAereo;
-    if (!std::isfinite(sumRated(R))) {
+    const double somma = sumRated(R, opzioni);
+    if (!std::isfinite(somma)) {
         stato.TraslazioneRiferimento = stato.SommaScostamenti = NAN;
         return stato;
     }
-    double s = runtime::roundHalfEven((sumRated(R) + 140.0) / 16.0);
+    double s = runtime::roundHalfEven(arrotonda((somma + 140.0) / 16.0, opzioni));
     for (;;) {
-        double unfavourable = 0;
+        long long unfavourable = 0;
         for (int k = 0; k < kRatedBandCount; ++k) {
-            const double d = stato.CurvaRiferimento[k] + s - ratedValue(R, k);
+            const long long d = centesimi(arrotonda(stato.CurvaRiferimento[k] + s - ratedValue(R, k), opzioni));
             if (d > 0)
                 unfavourable += d;
         }
-        stato.SommaScostamenti = unfavourable;
-        if (unfavourable <= 32.0)
+        stato.SommaScostamenti = unfavourable / 100.0;
+        if (unfavourable <= kLimiteScostamentiCentesimi)
             break;
         s -= 1.0;
     }
@@ -50,27 +74,29 @@ StatoValutazione CalcolaRw(const Spectrum21& R) {
     return stato;
 }
 
-AdattamentoAereo CalcolaCCtr(const Spectrum21& R, double Rw) {
-    return {adaptationTerm(R, kSpettroAdattamento1, Rw), adaptationTerm(R, kSpettroAdattamento2, Rw)};
+AdattamentoAereo CalcolaCCtr(const Spectrum21& R, double Rw, const OpzioniValutazione& opzioni) {
+    return {adaptationTerm(R, kSpettroAdattamento1, Rw, opzioni),
+            adaptationTerm(R, kSpettroAdattamento2, Rw, opzioni)};
 }
 
-StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset) {
+StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset, const OpzioniValutazione& opzioni) {
     StatoValutazione stato;
     stato.CurvaRiferimento = kRiferimentoCalpestio;
-    if (!std::isfinite(sumRated(L)) || !std::isfinite(startOffset)) {
+    const double somma = sumRated(L, opzioni);
+    if (!std::isfinite(somma) || !std::isfinite(startOffset)) {
         stato.TraslazioneRiferimento = stato.SommaScostamenti = NAN;
         return stato;
     }
-    double s = runtime::roundHalfEven((sumRated(L) - 117.0) / 16.0) + startOffset;
+    double s = runtime::roundHalfEven(arrotonda((somma - 117.0) / 16.0, opzioni)) + startOffset;
     for (;;) {
-        double unfavourable = 0;
+        long long unfavourable = 0;
         for (int k = 0; k < kRatedBandCount; ++k) {
-            const double e = ratedValue(L, k) - stato.CurvaRiferimento[k] - s;
+            const long long e = centesimi(arrotonda(ratedValue(L, k) - stato.CurvaRiferimento[k] - s, opzioni));
             if (e > 0)
                 unfavourable += e;
         }
-        stato.SommaScostamenti = unfavourable;
-        if (unfavourable <= 32.0)
+        stato.SommaScostamenti = unfavourable / 100.0;
+        if (unfavourable <= kLimiteScostamentiCentesimi)
             break;
         s += 1.0;
     }
@@ -78,11 +104,11 @@ StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset) {
     return stato;
 }
 
-double CalcolaCi(const Spectrum21& L, double Lnw) {
-    double energy = 0;
-    for (int i = Hz100; i <= Hz2500; ++i)
-        energy += std::pow(10.0, L[i] / 10.0);
-    return runtime::roundHalfEven(10.0 * std::log10(energy) - 15.0 - Lnw);
+double CalcolaCi(const Spectrum21& L, double Lnw, BandeCi bande, const OpzioniValutazione& opzioni) {
+    Somma energy(opzioni.singolaPrecisione);
+    for (int i = std::max(bande.prima, 0); i <= std::min(bande.ultima, kBandCount - 1); ++i)
+        energy.aggiungi(std::pow(10.0, L[i] / 10.0));
+    return runtime::roundHalfEven(10.0 * std::log10(energy.valore()) - 15.0 - Lnw);
 }
 
 } // namespace vorn::models

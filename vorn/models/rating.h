@@ -39,18 +39,42 @@ struct AdattamentoAereo {
     double Ctr = 0;
 };
 
+// Details in which the ratings of the suite's programs differ. The element
+// models use the defaults; the building and measurement programs keep their
+// band values and sums in single precision.
+struct OpzioniValutazione {
+    // Start sum, deviations and energy sums in single precision, each
+    // addition stored as a Single.
+    bool singolaPrecisione = false;
+};
+
+// Bands of the Ci energy sum: 100..2500 Hz for elements; 100..3150 Hz and
+// 50..5000 Hz where a program's rating says so.
+struct BandeCi {
+    int prima = Hz100;
+    int ultima = Hz2500;
+};
+
+// Unfavourable deviations are compared at the data's resolution: each is
+// rounded to hundredths of a dB and summed as a whole number of hundredths,
+// so a sum that is exactly 32.00 dB in decimals is never read as 32.000000000000014.
+inline constexpr long long kLimiteScostamentiCentesimi = 3200;
+
 // A spectrum with a non-finite rated value gives a NaN shift.
 // ISO 717-1: largest whole-dB shift whose unfavourable deviations sum to at most 32 dB.
-[[nodiscard]] StatoValutazione CalcolaRw(const Spectrum21& R);
+[[nodiscard]] StatoValutazione CalcolaRw(const Spectrum21& R, const OpzioniValutazione& opzioni = {});
 
 // C and Ctr for the rating Rw, whole dB, half to even.
-[[nodiscard]] AdattamentoAereo CalcolaCCtr(const Spectrum21& R, double Rw);
+[[nodiscard]] AdattamentoAereo CalcolaCCtr(const Spectrum21& R, double Rw, const OpzioniValutazione& opzioni = {});
 
 // ISO 717-2: smallest whole-dB shift whose unfavourable deviations sum to at most
 // 32 dB; `startOffset` is 0 for a first rating, -100 for a second one.
-[[nodiscard]] StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset = 0);
+[[nodiscard]] StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset = 0,
+                                          const OpzioniValutazione& opzioni = {});
 
-// ISO 717-2 Annex A: Ci over 100..2500 Hz, whole dB, half to even.
-[[nodiscard]] double CalcolaCi(const Spectrum21& L, double Lnw);
+// ISO 717-2 Annex A: Ci = 10 lg sum 10^(L/10) - 15 - Ln,w over `bande`
+// (100..2500 Hz unless given), whole dB, half to even.
+[[nodiscard]] double CalcolaCi(const Spectrum21& L, double Lnw, BandeCi bande = {},
+                               const OpzioniValutazione& opzioni = {});
 
 } // namespace vorn::models

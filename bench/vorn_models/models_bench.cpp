@@ -1,0 +1,52 @@
+#include "vorn/models/composite_wall.h"
+#include "vorn/models/floating_floor.h"
+#include "vorn/models/single_wall.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace vorn::models;
+
+namespace {
+
+void SingleWallConcrete100(benchmark::State& state) {
+    DatiPareteSingola d;
+    d.StratiParete1 = {{{100, 2300, 30, 0.01, 0.2}, 1}};
+    d.geometria = {4, 2.7};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaPareteSingola(d));
+}
+BENCHMARK(SingleWallConcrete100)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void FloatingFloorScreed50(benchmark::State& state) {
+    DatiSolaioGalleggiante d;
+    d.StratiParete1 = {{{200, 1800, 20, 0.015, 0.2}, 1}};  // 200 mm hollow-block slab, 360 kg/m2
+    d.StratiParete2 = {{{50, 2000, 25, 0.015, 0.2}, 1}};   // 50 mm sand-cement screed
+    d.StratiResilienti = {{5, 100, 10, 1}};                // 5 mm resilient layer, s' 10 MN/m3
+    d.geometria = {4, 2.7};
+    const VerificaRelazione relazione = [](CalcoloInCorso& c) {
+        return VerificaRelazioneSolaioGalleggiante(c, [](int) { return true; });
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaSolaioGalleggiante(d, relazione));
+}
+BENCHMARK(FloatingFloorScreed50)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void CompositeWallTwoWindows(benchmark::State& state) {
+    DatiPareteComposta d;
+    d.AreaTotale = 10.8;
+    d.ModoIndiceUnico = false;
+    d.MassaParteOpaca = 230;
+    for (int i = 0; i < kBandCount; ++i)
+        d.R[i] = 35 + 0.8 * i;  // opaque part
+    ComponenteFacciata finestra;
+    finestra.Area = 1.8;
+    finestra.ClasseTenutaAria = 2;
+    for (int i = 0; i < kBandCount; ++i)
+        finestra.R[i] = 22 + 0.7 * i;
+    d.Componenti = {finestra, finestra};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaPareteComposta(d));
+}
+BENCHMARK(CompositeWallTwoWindows)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

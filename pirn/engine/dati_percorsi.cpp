@@ -1,0 +1,173 @@
+#include "pirn/engine/calcolo_percorso.h"
+
+#include <cmath>
+
+namespace pirn::engine {
+
+namespace {
+
+constexpr int kBanda500 = 10;
+
+// EN 12354-1: the larger improvement counts in full, the smaller by half.
+double combina(double a, double b) {
+    return a > b ? a + b / 2 : a / 2 + b;
+}
+
+bool geometriaCompleta(const StatoCalcolo& s) {
+    if (!(s.AreaDivisorio > 0))
+        return false;
+    for (double l : s.LunghezzeGiunti)
+        if (!(l > 0))
+            return false;
+    return true;
+}
+
+std::string elencoGiunti(const std::vector<int>& giunti) {
+    std::string testo;
+    for (int k : giunti) {
+        if (!testo.empty())
+            testo += ", ";
+        testo += std::to_string(k) + " (F" + std::to_string(k) + "/f" + std::to_string(k) + ")";
+    }
+    return testo;
+}
+
+} // namespace
+
+bool GiuntoCalcolato(const StatoCalcolo& s, int k) {
+    const int tipo = s.TabellaGiunti[k - 1].Tipo;
+    return s.TabellaElementi[k][MassaBase] != 0 && s.TabellaElementi[k + 4][MassaBase] != 0 && tipo >= 1 &&
+           tipo <= 24;
+}
+
+namespace Calcolo_percorso {
+
+EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
+    auto& E = s.TabellaElementi;
+    auto& P = s.TabellaPercorsi;
+    EsitoDatiPercorsi esito;
+    if (E[ElD][MassaBase] == 0 || !geometriaCompleta(s)) {
+        s.CalcoloValido = false;
+        return esito;
+    }
+    const double S = s.AreaDivisorio;
+    for (int k = 1; k <= 4; ++k) {
+        const double termine = 10 * Log10(S / s.LunghezzeGiunti[k - 1]);
+        P[k][PercSuperficie] = termine;
+        P[2 * k + 3][PercSuperficie] = termine;
+        P[2 * k + 4][PercSuperficie] = termine;
+    }
+
+    const double lg3 = Log10(3);
+    for (int k = 1; k <= 4; ++k) {
+        Giunto& g = s.TabellaGiunti[k - 1];
+        const int t = g.Tipo;
+        g.Massa1 = g.Massa2 = g.M = g.Campo4 = 0;
+        // A junction without both its flanking elements has no flanking paths:
+        // left out, and named to the user so the result is not taken as complete.
+        if (!GiuntoCalcolato(s, k)) {
+            esito.giuntiEsclusi.push_back(k);
+            continue;
+        }
+        const double mD = E[ElD][MassaBase];
+        const double mMedia = (E[k + 4][MassaBase] + E[k][MassaBase]) / 2;
+        const bool massaInversa = t == 3 || t == 4 || t == 7 || t == 8;
+        double M;
+        if (massaInversa)
+            M = Log10(mMedia / mD);
+        else if (t == 11 || t == 12)
+            M = -Log10(mD / mMedia);
+        else
+            M = Log10(mD / mMedia);
+        g.M = M;
+
+        const int pDf = k, pFd = 2 * k + 3, pFf = 2 * k + 4;
+        const bool rapportoMassa = std::abs(M) >= lg3;
+        auto kij = [&](int i, int j) { return CalcolaKij(s, kBanda500, i, j, t, M).value_or(0.0); };
+        P[pDf][PercKij] = (t == 20 && !rapportoMassa) ? 0.0 : kij(0, k);
+        P[pFd][PercKij] = (t == 19 && !rapportoMassa) ? 0.0 : kij(k, 0);
+        P[pFf][PercKij] = ((t == 13 || t == 14) && !rapportoMassa) ? 0.0 : kij(k, k);
+
+        // Ends of the three paths: row of Rw and row of ΔRw; d takes the Rw of D.
+        struct Estremo {
+            int rigaRw;
+            int rigaDeltaR;
+        };
+        const Estremo D{ElD, ElD}, Fk{k, k}, fk{k + 4, k + 4}, d{ElD, Eld};
+        Estremo sorgente[3], ricevente[3]; // Df, Fd, Ff
+        switch ((t - 1) % 4) {
+        case 2: // separating element on the source side
+            sorgente[0] = D, ricevente[0] = fk;
+            sorgente[1] = D, ricevente[1] = d;
+            sorgente[2] = D, ricevente[2] = fk;
+            break;
+        case 3: // separating element on the receiving side
+            sorgente[0] = D, ricevente[0] = d;
+            sorgente[1] = Fk, ricevente[1] = d;
+            sorgente[2] = Fk, ricevente[2] = d;
+            break;
+        default: // own elements
+            sorgente[0] = D, ricevente[0] = fk;
+            sorgente[1] = Fk, ricevente[1] = d;
+            sorgente[2] = Fk, ricevente[2] = fk;
+            break;
+        }
+        const int percorsi[3] = {pDf, pFd, pFf};
+        for (int n = 0; n < 3; ++n) {
+            const int p = percorsi[n];
+            P[p][PercDeltaRij] =
+                combina(E[sorgente[n].rigaDeltaR][DeltaRwStrato], E[ricevente[n].rigaDeltaR][DeltaRwStrato]);
+            P[p][PercRMedio] = (E[sorgente[n].rigaRw][RwBase] + E[ricevente[n].rigaRw][RwBase]) / 2;
+            P[p][PercTipo] = t;
+        }
+        if (massaInversa) {
+            g.Massa1 = mD;
+            g.Massa2 = mMedia;
+        } else {
+            g.Massa1 = mMedia;
+            g.Massa2 = mD;
+        }
+    }
+    s.CalcoloValido = true;
+    if (!esito.giuntiEsclusi.empty())
+        esito.avviso = "Giunti esclusi dal calcolo (elemento laterale o tipo di giunto mancante): " +
+                       elencoGiunti(esito.giuntiEsclusi) + ".";
+    return esito;
+}
+
+void CalcolaDatiPercorsiFacciata(StatoCalcolo& s) {
+    auto& E = s.TabellaElementi;
+    auto& P = s.TabellaPercorsi;
+    if (E[ElD][MassaBase] == 0 || !geometriaCompleta(s)) {
+        s.CalcoloValido = false;
+        return;
+    }
+    const double S = s.AreaDivisorio;
+    for (int k = 1; k <= 4; ++k)
+        P[k][PercSuperficie] = 10 * Log10(S / s.LunghezzeGiunti[k - 1]);
+
+    for (int k = 1; k <= 4; ++k) {
+        Giunto& g = s.TabellaGiunti[k - 1];
+        const int t = g.Tipo;
+        g.Massa1 = g.Massa2 = g.M = g.Campo4 = 0;
+        const double mf = E[k + 4][MassaBase];
+        if (mf == 0 || t < 1 || t > 8)
+            continue;
+        const double mD = E[ElD][MassaBase];
+        const bool inversa = t == 4 || t == 6;
+        const double m1 = inversa ? mf : mD;
+        const double m2 = inversa ? mD : mf;
+        const double M = Log10(m2 / m1);
+        g.M = M;
+        P[k][PercKij] = CalcolaKijFacciata(kBanda500, t, M);
+        P[k][PercDeltaRij] = E[k + 4][DeltaRwStrato];
+        P[k][PercTipo] = t;
+        P[k][PercRMedio] = (E[ElD][RwBase] + E[k + 4][RwBase]) / 2;
+        g.Massa1 = m1;
+        g.Massa2 = m2;
+    }
+    s.CalcoloValido = true;
+}
+
+} // namespace Calcolo_percorso
+} // namespace pirn::engine

@@ -1,0 +1,371 @@
+#include "pirn/engine/calcolo_percorso.h"
+#include "pirn/engine/valutazione.h"
+
+#include "platform/runtime/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pirn::engine {
+
+namespace {
+
+using Calcolo_percorso::Log10;
+
+double combina(double a, double b) {
+    return a > b ? a + b / 2 : a / 2 + b;
+}
+
+std::string nomeColonna(int colonna, bool facciata) {
+    if (colonna == ColD || (facciata && colonna == Cold))
+        return "D";
+    if (colonna == Cold)
+        return "d";
+    if (colonna < Cold)
+        return "F" + std::to_string(colonna);
+    return "f" + std::to_string(colonna - Cold);
+}
+
+// The first spectrum among `colonne` of SpettriR without a value in a rated band.
+std::optional<SpettroMancante> primaColonnaMancante(const StatoCalcolo& s, std::initializer_list<int> colonne,
+                                                    bool facciata = false) {
+    for (int c : colonne) {
+        const int b = PrimaBandaMancante([&](int banda) { return s.SpettriR[banda][c]; });
+        if (b >= 0)
+            return SpettroMancante{nomeColonna(c, facciata), b};
+    }
+    return std::nullopt;
+}
+
+// Spectra that the airborne band paths of the junctions taking part read.
+std::optional<SpettroMancante> mancanteAmbienti(const StatoCalcolo& s) {
+    if (auto m = primaColonnaMancante(s, {ColD, Cold}))
+        return m;
+    for (int k = 1; k <= 4; ++k) {
+        if (!GiuntoCalcolato(s, k))
+            continue;
+        std::optional<SpettroMancante> m;
+        switch ((s.TabellaGiunti[k - 1].Tipo - 1) % 4) {
+        case 2:
+            m = primaColonnaMancante(s, {Cold + k});
+            break;
+        case 3:
+            m = primaColonnaMancante(s, {k});
+            break;
+        default:
+            m = primaColonnaMancante(s, {k, Cold + k});
+            break;
+        }
+        if (m)
+            return m;
+    }
+    return std::nullopt;
+}
+
+std::optional<SpettroMancante> mancanteCalpestio(const StatoCalcolo& s) {
+    const int b = PrimaBandaMancante([&](int banda) { return s.SpettroLn[banda]; });
+    if (b >= 0)
+        return SpettroMancante{"D (Ln)", b};
+    if (auto m = primaColonnaMancante(s, {ColD, Cold}))
+        return m;
+    for (int k = 1; k <= 4; ++k)
+        if (GiuntoCalcolato(s, k))
+            if (auto m = primaColonnaMancante(s, {Cold + k}))
+                return m;
+    return std::nullopt;
+}
+
+std::optional<SpettroMancante> mancanteFacciata(const StatoCalcolo& s) {
+    if (auto m = primaColonnaMancante(s, {ColD, Cold}, true))
+        return m;
+    for (int k = 1; k <= 4; ++k) {
+        const int t = s.TabellaGiunti[k - 1].Tipo;
+        if (s.TabellaElementi[k + 4][MassaBase] != 0 && t >= 1 && t <= 8)
+            if (auto m = primaColonnaMancante(s, {Cold + k}))
+                return m;
+    }
+    for (int i = 1; i <= s.NumeroAperture; ++i) {
+        const int b = PrimaBandaMancante([&](int banda) { return s.SpettriAperture[banda][i]; });
+        if (b >= 0)
+            return SpettroMancante{"apertura " + std::to_string(i), b};
+    }
+    return std::nullopt;
+}
+
+// A run that cannot give a result: no label, no graph, nothing enabled.
+EsitoCalcolo rifiuta(StatoCalcolo& s, std::string messaggio) {
+    s.CalcoloValido = false;
+    EsitoCalcolo e;
+    e.etichetta = EsitoCalcolo::Etichetta::Vuota;
+    e.pulisciGrafico = true;
+    e.messaggio = std::move(messaggio);
+    return e;
+}
+
+EsitoCalcolo rifiutaBande(StatoCalcolo& s, const SpettroMancante& m) {
+    EsitoCalcolo e = rifiuta(s, "Calcolo in frequenza non eseguito: manca lo spettro di " + m.elemento +
+                                    " (banda " + std::to_string(FrequenzeBande[m.banda]) +
+                                    " Hz; servono i valori da 100 Hz a 3150 Hz).");
+    e.spettroMancante = m;
+    return e;
+}
+
+EsitoCalcolo nonValido() {
+    EsitoCalcolo e;
+    e.etichetta = EsitoCalcolo::Etichetta::Vuota;
+    e.pulisciGrafico = true;
+    return e;
+}
+
+EsitoCalcolo conValore(double valore) {
+    EsitoCalcolo e;
+    e.etichetta = EsitoCalcolo::Etichetta::Valore;
+    e.valore = valore;
+    return e;
+}
+
+double gruppo(double somma) {
+    return -10 * Log10(somma == 0 ? 1.0 : somma);
+}
+
+} // namespace
+
+namespace Calcolo_percorso {
+
+EsitoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
+    if (!s.CalcoloValido)
+        return nonValido();
+    auto& E = s.TabellaElementi;
+    auto& P = s.TabellaPercorsi;
+
+    if (metodo == Metodo::IndiceUnico) {
+        // EN 12354-1: linings on both sides add the larger plus half the smaller.
+        P[0][PercRij] = E[ElD][RwBase] + combina(E[ElD][DeltaRwStrato], E[Eld][DeltaRwStrato]);
+        P[0][PercTau] = std::pow(10.0, -P[0][PercRij] / 10);
+        s.SommaTau = P[0][PercTau];
+        for (int p = 1; p < kPercorsi; ++p) {
+            if (!(P[p][PercRMedio] > 0))
+                continue;
+            P[p][PercRij] = P[p][PercSuperficie] + P[p][PercKij] + P[p][PercDeltaRij] + P[p][PercRMedio];
+            P[p][PercTau] = std::pow(10.0, -P[p][PercRij] / 10);
+            s.SommaTau += P[p][PercTau];
+        }
+        const float rw = static_cast<float>(-10 * Log10(s.SommaTau));
+        s.RwPrimo = static_cast<float>(runtime::roundHalfEven(rw));
+        for (int p = 0; p < kPercorsi; ++p) {
+            if (P[p][PercTau] != 0) {
+                P[p][PercQuota] = P[p][PercTau] / s.SommaTau * 100;
+                s.GraficoPercorsi[p].Quota = P[p][PercQuota];
+            } else {
+                s.GraficoPercorsi[p].Quota = 0;
+            }
+        }
+        EsitoCalcolo e = conValore(s.RwPrimo);
+        e.compilaListaPercorsi = true;
+        return e;
+    }
+    if (metodo != Metodo::Frequenza)
+        return {};
+
+    if (auto m = mancanteAmbienti(s))
+        return rifiutaBande(s, *m);
+    for (int b = 0; b < kBande; ++b) {
+        s.SpettroGrafico[b] = static_cast<float>(Module5::CalcolaRPrimoBanda(s, b));
+        s.SpettroRisultato[b] = s.SpettroGrafico[b];
+        s.SpettroDd[b] = gruppo(Module5::TauDd(s, b));
+        s.SpettroDf[b] = gruppo(Module5::SommaTauDf(s, b));
+        s.SpettroFd[b] = gruppo(Module5::SommaTauFd(s, b));
+        s.SpettroFf[b] = gruppo(Module5::SommaTauFf(s, b));
+    }
+    EsitoCalcolo e;
+    float indice = 0;
+    if (ValutaAereo(s, s.SpettroGrafico, indice)) {
+        s.RwPrimo = indice;
+        e = conValore(s.RwPrimo);
+        e.abilitaSalva = true;
+    }
+    e.disegniGrafico = 1;
+    return e;
+}
+
+EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
+    if (!s.CalcoloValido)
+        return nonValido();
+    auto& E = s.TabellaElementi;
+
+    if (metodo == Metodo::IndiceUnico) {
+        double somma = 0;
+        int n = 0;
+        for (int i = 1; i <= 4; ++i) {
+            if (E[i][MassaBase] > 0) {
+                somma += E[i][MassaBase];
+                ++n;
+            }
+        }
+        const double mF = n > 0 ? somma / n : 0.0;
+        const double rapporto = mF > 0 ? E[ElD][MassaBase] / mF : 0.0;
+        double K;
+        if (rapporto <= 0.89)
+            K = 0;
+        else if (rapporto <= 1.78)
+            K = 1;
+        else if (rapporto <= 2.67)
+            K = 2;
+        else if (rapporto <= 3.6)
+            K = 3;
+        else if (rapporto <= 5.33)
+            K = 4;
+        else if (rapporto <= 7)
+            K = 5;
+        else
+            K = 6;
+        s.LnwPrimo = E[ElD][RwBase] - E[ElD][DeltaRwStrato] + K;
+        s.CorrezioneK = static_cast<float>(K);
+        s.LnwPrimo = runtime::roundHalfEven(s.LnwPrimo);
+        EsitoCalcolo e = conValore(s.LnwPrimo);
+        e.rigaCalpestio =
+            RigaCalpestio{runtime::roundHalfEven(E[ElD][RwBase], 1),
+                          runtime::roundHalfEven(E[ElD][DeltaRwStrato], 1), runtime::roundHalfEven(K, 1)};
+        return e;
+    }
+    if (metodo != Metodo::Frequenza)
+        return {};
+
+    if (auto m = mancanteCalpestio(s))
+        return rifiutaBande(s, *m);
+    for (int b = 0; b < kBande; ++b) {
+        s.SpettroGrafico[b] = static_cast<float>(Module5::CalcolaLnPrimoBanda(s, b));
+        s.SpettroRisultato[b] = s.SpettroGrafico[b];
+        s.SpettroDd[b] = Module5::CalcolaLnijBanda(s, b, 0);
+        double x = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const double termine = std::pow(10.0, Module5::CalcolaLnijBanda(s, b, k) / 10);
+            if (termine != 1.0)
+                x += termine;
+        }
+        s.SpettroDf[b] = 10 * Log10(x == 0 ? 1.0 : x);
+        s.SpettroFd[b] = 0;
+        s.SpettroFf[b] = 0;
+    }
+    s.LnwPrimo = ValutaCalpestio(s, s.SpettroGrafico);
+    EsitoCalcolo e = conValore(s.LnwPrimo);
+    e.disegniGrafico = 1;
+    e.abilitaSalva = true;
+    return e;
+}
+
+EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
+    if (!s.CalcoloValido)
+        return nonValido();
+    if (!(s.ProfonditaAmbiente > 0))
+        return rifiuta(
+            s, "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0.");
+    if (s.NumeroAperture < 0 || s.NumeroAperture > kMaxAperture)
+        return rifiuta(s, "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50.");
+    if (metodo == Metodo::Frequenza)
+        if (auto m = mancanteFacciata(s))
+            return rifiutaBande(s, *m);
+
+    auto& E = s.TabellaElementi;
+    auto& P = s.TabellaPercorsi;
+    auto& A = s.TabellaAperture;
+    const double S = s.AreaDivisorio;
+    const int N = s.NumeroAperture;
+
+    A[0][ApArea] = S;
+    s.SommaAreeAperture = 0;
+    for (int i = 1; i <= N; ++i)
+        s.SommaAreeAperture = static_cast<float>(s.SommaAreeAperture + A[i][ApArea]);
+
+    bool tuttiFlessibili = true, senzaLaterali = true;
+    for (const Giunto& g : s.TabellaGiunti) {
+        tuttiFlessibili = tuttiFlessibili && (g.Tipo == 3 || g.Tipo == 4);
+        senzaLaterali = senzaLaterali && g.Massa1 == 0;
+    }
+    const bool ripiego = !tuttiFlessibili && senzaLaterali;
+    const double termineVolume = 10 * Log10(s.ProfonditaAmbiente / 3);
+
+    if (metodo == Metodo::IndiceUnico) {
+        P[0][PercRij] = E[ElD][RwBase] + E[ElD][DeltaRwStrato];
+        P[0][PercTau] = std::pow(10.0, -P[0][PercRij] / 10);
+        s.SommaTau = P[0][PercTau];
+        for (int p = 1; p <= 4; ++p) {
+            if (!(P[p][PercRMedio] > 0))
+                continue;
+            P[p][PercRij] = P[p][PercSuperficie] + P[p][PercKij] + P[p][PercDeltaRij] + P[p][PercRMedio];
+            P[p][PercTau] = std::pow(10.0, -P[p][PercRij] / 10);
+            s.SommaTau += P[p][PercTau];
+        }
+        for (int p = 0; p <= 4; ++p)
+            P[p][PercQuota] = P[p][PercTau] / s.SommaTau * 100;
+        A[0][ApR] = -10 * Log10(s.SommaTau);
+        s.RwPrimo = static_cast<float>(A[0][ApR]);
+
+        const double A0 = std::max(0.0, S - s.SommaAreeAperture);
+        A[0][ApTau] = A0 / S * s.SommaTau;
+        s.SommaTau = A[0][ApTau];
+        A[0][ApQuotaArea] = A0 / S * 100;
+        A[0][ApArea] = A0;
+        for (int i = 1; i <= N; ++i) {
+            A[i][ApTau] = std::pow(10.0, -(A[i][ApR] - s.CorrezioneTenutaAria[i]) / 10) * A[i][ApArea] / S;
+            s.SommaTau += A[i][ApTau];
+            A[i][ApQuotaArea] = A[i][ApArea] / S * 100;
+        }
+        for (int k = 0; k <= N; ++k)
+            A[k][ApQuotaEnergia] = A[k][ApTau] / s.SommaTau * 100;
+        s.RwPrimo = static_cast<float>(-10 * Log10(s.SommaTau));
+        if (ripiego)
+            s.RwPrimo = s.RwPrimo - 2;
+        s.D2mnTw = static_cast<float>(s.DeltaLfs + s.RwPrimo + termineVolume);
+        s.D2mnTw = static_cast<float>(runtime::roundHalfEven(s.D2mnTw));
+
+        const int n = std::min(N, 12);
+        for (int i = 0; i <= n; ++i)
+            s.GraficoPercorsi[i].Quota = A[i][ApQuotaEnergia];
+        for (int i = 1; i <= n; ++i)
+            s.GraficoPercorsi[i].Nome = "i" + std::to_string(i);
+        for (int i = n + 1; i <= 12; ++i)
+            s.GraficoPercorsi[i] = VoceGrafico{" ", 0};
+        EsitoCalcolo e = conValore(s.D2mnTw);
+        e.compilaListaPercorsi = true;
+        return e;
+    }
+    if (metodo != Metodo::Frequenza)
+        return {};
+
+    for (int i = 0; i <= N; ++i)
+        A[i][ApTau] = 0;
+    for (int b = 0; b < kBande; ++b) {
+        const double A0 = std::max(0.0, S - s.SommaAreeAperture);
+        const double RD = s.SpettriR[b][ColD];
+        const double tauParete =
+            RD == 0 ? 1.0 : A0 / S * std::pow(10.0, -(RD + s.SpettriDeltaR[b][ColD]) / 10);
+        double tauAperture = 0;
+        for (int i = 1; i <= N; ++i) {
+            const double Ri = s.SpettriAperture[b][i];
+            if (Ri != 0)
+                tauAperture += std::pow(10.0, -(Ri - s.CorrezioneTenutaAria[i]) / 10) * A[i][ApArea] / S;
+        }
+        const double x = tauParete + tauAperture;
+        double R = -10 * Log10(x == 0 ? 1.0 : x);
+        if (tauAperture == 0 && N >= 1)
+            R = 0;
+        s.SpettroRPrimoFacciata[b] = static_cast<float>(Module5::CalcolaRPrimoFacciataBanda(s, b, R));
+        s.SpettroGrafico[b] = static_cast<float>(s.DeltaLfs + s.SpettroRPrimoFacciata[b] + termineVolume);
+        if (ripiego)
+            s.SpettroGrafico[b] = s.SpettroGrafico[b] - 2;
+        s.SpettroRisultato[b] = s.SpettroGrafico[b];
+    }
+    EsitoCalcolo e;
+    float indice = 0;
+    if (ValutaAereo(s, s.SpettroGrafico, indice)) {
+        s.D2mnTw = indice;
+        e = conValore(s.D2mnTw);
+        e.abilitaSalva = true;
+    }
+    e.disegniGrafico = 2; // once before the rating, once after
+    return e;
+}
+
+} // namespace Calcolo_percorso
+} // namespace pirn::engine

@@ -1,0 +1,182 @@
+#pragma once
+// The calculation state of Pirn: every value of one building calculation, as
+// plain data shared by the main window, the pickers, the engine, the reports
+// and the project files. A default-constructed state holds the values of the
+// program start (numbers 0, texts empty, the fixed tables and labels set);
+// a new calculation then gives it the values of a fresh project.
+//
+// Two index orders coexist and must be kept apart:
+//   element e  (TabellaElementi, TestiElementi, FlagElementi):
+//       0 D, 1..4 F1..F4, 5..8 f1..f4, 9 d
+//   spectrum column s  (SpettriR, SpettriDeltaR):
+//       0 D, 1..4 F1..F4, 5 d, 6..9 f1..f4
+// So f1 is element 5 but spectrum column 6, and d is element 9 but column 5.
+// Tables indexed "1 To n" keep their first index; entry 0 is unused there.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pirn::engine {
+
+inline constexpr int kBande = 21;    // bands 0..20, 50 Hz .. 5000 Hz
+inline constexpr int kElementi = 10; // elements 0..9
+inline constexpr int kColonneSpettri = 10;
+inline constexpr int kGiunti = 4;    // junctions 0..3 (pairs F1/f1 .. F4/f4)
+inline constexpr int kPercorsi = 13; // paths 0..12
+inline constexpr int kMaxAperture = 50;
+
+// Element rows of TabellaElementi.
+enum Elemento : int { ElD = 0, ElF1 = 1, Elf1 = 5, Eld = 9 };
+// Quantities (second index) of TabellaElementi.
+enum Grandezza : int {
+    MassaBase = 0,     // m' of the base structure, kg/m²
+    RwBase = 1,        // Rw, dB (mode "cal", element 0: Ln,w,eq)
+    DeltaRwStrato = 2, // ΔRw of the additional layer, dB (mode "cal", element 0: ΔLw)
+    MassaStrato = 3,   // m' of the layer, kg/m²
+    FrequenzaCritica = 4,
+    FattorePerdita = 5,
+    SpessoreBase = 6,  // mm
+    SpessoreStrato = 7 // mm
+};
+// Spectrum columns of SpettriR / SpettriDeltaR.
+enum ColonnaSpettro : int { ColD = 0, ColF1 = 1, Cold = 5, Colf1 = 6 };
+// Columns of TabellaPercorsi.
+enum ColonnaPercorso : int {
+    PercTipo = 0,
+    PercKij = 1,
+    PercSuperficie = 2,
+    PercDeltaRij = 3,
+    PercRMedio = 4,
+    PercRij = 5,
+    PercTau = 6,
+    PercQuota = 7
+};
+// Columns of TabellaAperture.
+enum ColonnaApertura : int { ApR = 0, ApArea = 1, ApTau = 2, ApQuotaEnergia = 3, ApQuotaArea = 4 };
+
+// Row of TabellaGiunti; the numbered fields keep their cell numbers.
+struct Giunto {
+    int Tipo = 0;            // field 0: 1..24 between rooms, 1..8 for the facade
+    double Massa1 = 0;       // field 1
+    double Massa2 = 0;       // field 2
+    double M = 0;            // field 3: mass term
+    double Campo4 = 0;       // field 4: always 0
+    std::string Descrizione; // field 5
+};
+
+// Row of GraficoPercorsi: path name and its share in %.
+struct VoceGrafico {
+    std::string Nome;
+    double Quota = 0;
+};
+
+struct Intervento {
+    std::string Nome;
+    bool Selezionato = false;
+};
+struct CategoriaInterventi {
+    std::string Titolo;
+    std::vector<Intervento> Interventi;
+};
+
+template <typename T, int Righe, int Colonne> using Tabella = std::array<std::array<T, Colonne>, Righe>;
+
+struct StatoCalcolo {
+    // Mode and selection.
+    std::string ModoCalcolo = "amb";    // "amb", "cal" or "fac"
+    std::uint8_t TipologiaAmbienti = 0; // 0 side by side, 1 one above the other
+    std::string TipoSelezioneStruttura; // "Mat base" or "Strati add"
+    bool ElementoVerticale = false;
+    bool ProgettoSalvato = false;
+    std::string NomeFileCorrente;
+    bool CalcoloValido = false;
+
+    // Geometry (m, m²); index 1 source room, 2 receiving room.
+    std::array<double, 3> LunghezzaAmbiente{};
+    std::array<double, 3> LarghezzaAmbiente{};
+    std::array<double, 3> AltezzaAmbiente{};
+    double ScostamentoPianta = 0;
+    double ScostamentoLaterale = 0;
+    double LarghezzaDivisorio = 0;
+    double AltezzaDivisorio = 0;
+    double ProfonditaAmbiente = 0;
+    double AreaDivisorio = 0;
+    std::array<double, kGiunti> LunghezzeGiunti{}; // 0, 1 height; 2, 3 width
+    double ScalaFacciata = 0;
+    std::array<double, 17> PuntiPiantaX{}, PuntiPiantaY{};     // 1..16
+    std::array<double, 17> PuntiLateraleX{}, PuntiLateraleY{}; // 1..16
+    float Distacco3d = 2;
+    float Spessore3d = 2;
+
+    // Facade openings; opening k = 1..50, row 0 of the tables the opaque wall.
+    std::int16_t NumeroAperture = 0;
+    std::array<double, kMaxAperture + 1> LarghezzaApertura{}, AltezzaApertura{};
+    std::array<double, kMaxAperture + 1> DistanzaXApertura{}, DistanzaYApertura{};
+    Tabella<double, kMaxAperture + 1, 5> TabellaAperture{};
+    Tabella<std::string, kMaxAperture + 1, 2> TestiAperture{};
+    Tabella<bool, kMaxAperture + 1, 2> FlagAperture{};           // rows 1..50
+    std::array<double, kMaxAperture + 1> CorrezioneTenutaAria{}; // 1..50
+    Tabella<double, kBande, kMaxAperture + 1> SpettriAperture{}; // (band, opening)
+    std::array<double, 5> ClassiTenutaAria = {0, 8, 6, 4, 2};
+    float DeltaLfs = 0;
+    std::string ImmagineFormaFacciata;
+
+    // Elements.
+    Tabella<double, kElementi, 8> TabellaElementi{}; // (element, quantity)
+    Tabella<std::string, kElementi, 5> TestiElementi = etichetteElementi();
+    Tabella<bool, kElementi, 4> FlagElementi{};
+    Tabella<float, kBande, kColonneSpettri> SpettriR{};      // (band, column)
+    Tabella<float, kBande, kColonneSpettri> SpettriDeltaR{}; // (band, column)
+    std::array<float, kBande> SpettroLn{};
+    std::array<float, kBande> SpettroDeltaL{};
+
+    // Junctions and paths.
+    std::array<Giunto, kGiunti> TabellaGiunti{};
+    Tabella<double, kPercorsi, 8> TabellaPercorsi{}; // (path, column)
+    std::array<VoceGrafico, kPercorsi> GraficoPercorsi = nomiPercorsi();
+
+    // Results.
+    float RwPrimo = 0;
+    float D2mnTw = 0;
+    double LnwPrimo = 0;
+    float CorrezioneK = 0;
+    float AdattamentoC = 0;
+    float AdattamentoCtr = 0;
+    float AdattamentoCi = 0;
+    double SommaTau = 0;
+    std::array<float, kBande> SpettroRisultato{};
+    std::array<float, kBande> SpettroGrafico{};
+    std::array<double, kBande> SpettroDd{}, SpettroDf{}, SpettroFd{}, SpettroFf{};
+    std::array<std::int16_t, 16> CurvaRiferimento{};
+    float TraslazioneRiferimento = 0;
+
+    // Requirement, project and report information.
+    std::string CategoriaEdificio;
+    float LIMITE = 0;
+    std::array<std::string, 3> InfoProgetto{};
+    Tabella<std::string, 2, 6> InfoRelazione{};
+    std::array<CategoriaInterventi, 6> CategorieInterventi{};
+
+    // Selections of the database pickers.
+    std::string CartellaCategoria, NomeDatabase, NomeTabella, AzioneApertura;
+
+    // Working values of the facade calculation.
+    float SommaAreeAperture = 0;
+    std::array<float, kBande> SpettroRPrimoFacciata{};
+
+    static Tabella<std::string, kElementi, 5> etichetteElementi();
+    static std::array<VoceGrafico, kPercorsi> nomiPercorsi();
+};
+
+// Band centres in Hz.
+inline constexpr std::array<std::int16_t, kBande> FrequenzeBande = {50,   63,   80,   100,  125,  160,  200,
+                                                                    250,  315,  400,  500,  630,  800,  1000,
+                                                                    1250, 1600, 2000, 2500, 3150, 4000, 5000};
+
+// Path names in the fixed order of TabellaPercorsi.
+inline constexpr std::array<const char*, kPercorsi> NomiPercorsi = {
+    "Dd", "Df1", "Df2", "Df3", "Df4", "Fd1", "Ff1", "Fd2", "Ff2", "Fd3", "Ff3", "Fd4", "Ff4"};
+
+} // namespace pirn::engine

@@ -1,0 +1,62 @@
+#include "pirn/engine/valutazione.h"
+
+#include "vorn/models/rating.h"
+
+#include <cmath>
+
+namespace pirn::engine {
+
+namespace {
+
+namespace vm = vorn::models;
+
+vm::Spectrum21 spettro21(const std::array<float, kBande>& v) {
+    vm::Spectrum21 s;
+    for (int b = 0; b < kBande; ++b)
+        s[b] = v[b];
+    return s;
+}
+
+void copiaStato(StatoCalcolo& s, const vm::StatoValutazione& st) {
+    for (int n = 0; n < vm::kRatedBandCount; ++n)
+        s.CurvaRiferimento[n] = static_cast<std::int16_t>(st.CurvaRiferimento[n]);
+    s.TraslazioneRiferimento = static_cast<float>(st.TraslazioneRiferimento);
+}
+
+} // namespace
+
+bool ValutaAereo(StatoCalcolo& s, const std::array<float, kBande>& spettro, float& indice) {
+    float somma = 0; // summed in single precision, as the result is stored
+    for (int b = vm::kFirstRatedBand; b < vm::kFirstRatedBand + vm::kRatedBandCount; ++b)
+        somma += spettro[b];
+    if (somma == 0) {
+        s.TraslazioneRiferimento = 0;
+        return false;
+    }
+    const vm::Spectrum21 R = spettro21(spettro);
+    const vm::StatoValutazione st = vm::CalcolaRw(R);
+    copiaStato(s, st);
+    indice = static_cast<float>(s.CurvaRiferimento[7] + s.TraslazioneRiferimento);
+    const vm::AdattamentoAereo a = vm::CalcolaCCtr(R, indice);
+    s.AdattamentoC = static_cast<float>(a.C);
+    s.AdattamentoCtr = static_cast<float>(a.Ctr);
+    return true;
+}
+
+double CalcolaCi3150(const std::array<float, kBande>& spettro, double Lnw) {
+    // The shared Ci sums 100..2500 Hz; the 3150 Hz energy joins the 2500 Hz band.
+    vm::Spectrum21 L = spettro21(spettro);
+    L[vm::Hz2500] =
+        10.0 * std::log10(std::pow(10.0, L[vm::Hz2500] / 10.0) + std::pow(10.0, L[vm::Hz3150] / 10.0));
+    return vm::CalcolaCi(L, Lnw);
+}
+
+double ValutaCalpestio(StatoCalcolo& s, const std::array<float, kBande>& spettro) {
+    const vm::StatoValutazione st = vm::CalcolaLnw(spettro21(spettro));
+    copiaStato(s, st);
+    const double Lnw = static_cast<float>(s.CurvaRiferimento[7] + s.TraslazioneRiferimento);
+    s.AdattamentoCi = static_cast<float>(CalcolaCi3150(spettro, Lnw));
+    return Lnw;
+}
+
+} // namespace pirn::engine

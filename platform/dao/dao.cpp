@@ -1,0 +1,632 @@
+#include "platform/dao/dao.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <algorithm>
+#include <atomic>
+#include <numeric>
+
+namespace dao {
+
+namespace detail {
+
+// One open file. The connection name is unique per open and removed at close,
+// so two operations never share (or close) each other's connection.
+struct Connection {
+    QString path;
+    QString name;
+    OpenMode mode = OpenMode::ReadOnly;
+    bool open = false;
+
+    ~Connection() { close(); }
+
+    void close()
+    {
+        if (!open)
+            return;
+        open = false;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+}  // namespace detail
+
+namespace {
+
+std::atomic<quint64> connectionCounter{0};
+
+QString describeSqlError(const QSqlError& error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("unknown database error");
+    return text;
+}
+
+QString folded(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+enum class Affinity { Text, Integer, Real, Numeric, Blob };
+
+// SQLite's rules for the affinity of a declared column type.
+Affinity affinityOf(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return Affinity::Integer;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+        t.contains(QLatin1String("TEXT")))
+        return Affinity::Text;
+    if (t.isEmpty() || t.contains(QLatin1String("BLOB")))
+        return Affinity::Blob;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+// A number typed as text, as the engine converts it: the user's locale first,
+// then "." as the decimal separator.
+std::optional<double> numberFromText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    double v = QLocale().toDouble(t, &ok);
+    if (ok)
+        return v;
+    v = QLocale::c().toDouble(t, &ok);
+    if (ok)
+        return v;
+    QString swapped = t;
+    swapped.replace(QLatin1Char(','), QLatin1Char('.'));
+    v = QLocale::c().toDouble(swapped, &ok);
+    if (ok)
+        return v;
+    return std::nullopt;
+}
+
+bool keysEqual(const QVariant& stored, const QVariant& key)
+{
+    if (stored.isNull() || key.isNull() || !stored.isValid() || !key.isValid())
+        return false;
+    const bool storedText = stored.metaType().id() == QMetaType::QString;
+    const bool keyText = key.metaType().id() == QMetaType::QString;
+    if (storedText && keyText)
+        return sameName(stored.toString(), key.toString());
+    bool ok1 = false, ok2 = false;
+    const double a = stored.toDouble(&ok1);
+    const double b = key.toDouble(&ok2);
+    if (ok1 && ok2)
+        return a == b;
+    return sameName(stored.toString(), key.toString());
+}
+
+// Orders keys as a case-insensitive index does: Null first, numbers before
+// texts, texts by their folded form.
+bool keyLess(const QVariant& a, const QVariant& b)
+{
+    const bool an = a.isNull(), bn = b.isNull();
+    if (an || bn)
+        return an && !bn;
+    const bool at = a.metaType().id() == QMetaType::QString;
+    const bool bt = b.metaType().id() == QMetaType::QString;
+    if (at != bt)
+        return !at;
+    if (!at)
+        return a.toDouble() < b.toDouble();
+    return QString::compare(folded(a.toString()), folded(b.toString())) < 0;
+}
+
+QVariant normalisedValue(const QVariant& v)
+{
+    // A Null cell is a plain null variant whatever the column's type, so no
+    // caller mistakes it for 0 or "".
+    if (v.isNull())
+        return QVariant();
+    return v;
+}
+
+}  // namespace
+
+DaoError::DaoError(const QString& file, const QString& table, const QString& message)
+    : std::runtime_error(QStringLiteral("%1%2: %3")
+                             .arg(file, table.isEmpty() ? QString() : QStringLiteral(" [") + table + QStringLiteral("]"),
+                                  message)
+                             .toStdString()),
+      file_(file), table_(table), reason_(message)
+{
+}
+
+QString DaoError::text() const
+{
+    return QString::fromStdString(what());
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return folded(a) == folded(b);
+}
+
+QString quoteIdentifier(const QString& name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+// ---------------------------------------------------------------- Database
+
+Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database()
+{
+    close();
+}
+
+Database Database::open(const QString& path, OpenMode mode)
+{
+    const QFileInfo info(path);
+    // SQLite would create a missing file on a read-write open: refuse first.
+    if (!info.exists())
+        throw DaoError(path, QString(), QStringLiteral("file not found"));
+    if (!info.isFile())
+        throw DaoError(path, QString(), QStringLiteral("not a file"));
+
+    auto connection = std::make_shared<detail::Connection>();
+    connection->path = path;
+    connection->mode = mode;
+    connection->name = QStringLiteral("dao-%1").arg(++connectionCounter);
+
+    // Every handle on the connection must be gone before close() removes it,
+    // so failures are only noted inside this block and thrown after it.
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
+        connection->open = true;  // from here on close() removes the connection
+        if (!db.isValid()) {
+            failure = QStringLiteral("the SQLite driver is not available");
+        } else {
+            db.setDatabaseName(path);
+            QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
+            if (mode == OpenMode::ReadOnly)
+                options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+            db.setConnectOptions(options);
+            if (!db.open()) {
+                failure = QStringLiteral("cannot open the database (%1)").arg(describeSqlError(db.lastError()));
+            } else {
+                // SQLite reads the header lazily: a damaged or foreign file shows here.
+                QSqlQuery probe(db);
+                if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+                    failure = QStringLiteral("not a readable database (%1)").arg(describeSqlError(probe.lastError()));
+            }
+        }
+    }
+    if (!failure.isEmpty()) {
+        connection->close();
+        throw DaoError(path, QString(), failure);
+    }
+    return Database(std::move(connection));
+}
+
+const QString& Database::path() const
+{
+    static const QString empty;
+    return connection_ ? connection_->path : empty;
+}
+
+bool Database::isOpen() const
+{
+    return connection_ && connection_->open;
+}
+
+void Database::close()
+{
+    if (connection_)
+        connection_->close();
+}
+
+QSqlDatabase Database::sqlDatabase() const
+{
+    if (!isOpen())
+        throw DaoError(path(), QString(), QStringLiteral("the database is closed"));
+    return QSqlDatabase::database(connection_->name, false);
+}
+
+QStringList Database::tableNames() const
+{
+    QSqlQuery q(sqlDatabase());
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                               "ESCAPE '\\' ORDER BY rowid")))
+        throw DaoError(path(), QString(), describeSqlError(q.lastError()));
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+std::optional<QString> Database::findTable(const QString& name) const
+{
+    for (const QString& t : tableNames())
+        if (sameName(t, name))
+            return t;
+    return std::nullopt;
+}
+
+Recordset Database::openTable(const QString& name) const
+{
+    const auto table = findTable(name);
+    if (!table)
+        throw DaoError(path(), name, QStringLiteral("no such table"));
+    return Recordset(connection_, *table);
+}
+
+// ---------------------------------------------------------------- Recordset
+
+Recordset::Recordset(std::shared_ptr<detail::Connection> connection, QString table)
+    : connection_(std::move(connection)), table_(std::move(table))
+{
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
+    q.addBindValue(table_);
+    if (!q.exec())
+        fail(describeSqlError(q.lastError()));
+    while (q.next()) {
+        columns_ << q.value(0).toString();
+        columnTypes_ << q.value(1).toString();
+    }
+    loadRowIds();
+    position_ = 0;
+}
+
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::~Recordset() = default;
+
+QSqlDatabase Recordset::db() const
+{
+    if (!connection_ || !connection_->open)
+        throw DaoError(connection_ ? connection_->path : QString(), table_, QStringLiteral("the database is closed"));
+    return QSqlDatabase::database(connection_->name, false);
+}
+
+void Recordset::fail(const QString& message) const
+{
+    throw DaoError(connection_ ? connection_->path : QString(), table_, message);
+}
+
+bool Recordset::hasField(const QString& name) const
+{
+    return std::any_of(columns_.begin(), columns_.end(), [&](const QString& c) { return sameName(c, name); });
+}
+
+QString Recordset::resolveField(const QString& name) const
+{
+    for (const QString& c : columns_)
+        if (sameName(c, name))
+            return c;
+    fail(QStringLiteral("no field \"%1\"").arg(name));
+}
+
+void Recordset::loadRowIds()
+{
+    const bool hasCurrent = position_ >= 0 && position_ < rowIds_.size() && !deletedCurrent_;
+    const qint64 current = hasCurrent ? rowIds_[position_] : -1;
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    QString sql = QStringLiteral("SELECT rowid");
+    if (!indexColumns_.isEmpty())
+        sql += QStringLiteral(", ") + quoteIdentifier(indexColumns_.first());
+    sql += QStringLiteral(" FROM ") + quoteIdentifier(table_) + QStringLiteral(" ORDER BY rowid");
+    if (!q.exec(sql))
+        fail(describeSqlError(q.lastError()));
+    QVector<qint64> ids;
+    QVariantList keys;
+    while (q.next()) {
+        ids << q.value(0).toLongLong();
+        if (!indexColumns_.isEmpty())
+            keys << normalisedValue(q.value(1));
+    }
+    if (!indexColumns_.isEmpty()) {
+        QVector<int> order(ids.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keyLess(keys[a], keys[b]); });
+        QVector<qint64> sortedIds;
+        QVariantList sortedKeys;
+        for (int i : order) {
+            sortedIds << ids[i];
+            sortedKeys << keys[i];
+        }
+        ids = std::move(sortedIds);
+        keys = std::move(sortedKeys);
+    }
+    rowIds_ = std::move(ids);
+    keys_ = std::move(keys);
+    cachedRowId_.reset();
+    if (hasCurrent) {
+        const auto it = std::find(rowIds_.begin(), rowIds_.end(), current);
+        position_ = it == rowIds_.end() ? static_cast<int>(rowIds_.size()) : static_cast<int>(it - rowIds_.begin());
+    } else {
+        position_ = static_cast<int>(rowIds_.size());
+    }
+}
+
+void Recordset::setIndex(const QString& indexName)
+{
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("SELECT name FROM pragma_index_list(?)"));
+    q.addBindValue(table_);
+    if (!q.exec())
+        fail(describeSqlError(q.lastError()));
+    QString found;
+    while (q.next()) {
+        const QString n = q.value(0).toString();
+        // SQLite index names are unique per file, while each table here has
+        // its own "Nome" or "Materiale": the stored name may carry the table.
+        if (sameName(n, indexName) || sameName(n, table_ + QLatin1Char('.') + indexName))
+            found = n;
+    }
+    if (found.isEmpty())
+        fail(QStringLiteral("no index \"%1\"").arg(indexName));
+
+    QSqlQuery cols(db());
+    cols.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
+    cols.addBindValue(found);
+    if (!cols.exec())
+        fail(describeSqlError(cols.lastError()));
+    QStringList columns;
+    while (cols.next())
+        columns << cols.value(0).toString();
+    if (columns.isEmpty())
+        fail(QStringLiteral("index \"%1\" has no column").arg(found));
+
+    indexName_ = found;
+    indexColumns_ = columns;
+    deletedCurrent_ = false;
+    position_ = 0;
+    loadRowIds();
+    position_ = 0;
+    noMatch_ = false;
+}
+
+bool Recordset::seek(const QVariant& key)
+{
+    if (indexColumns_.isEmpty())
+        fail(QStringLiteral("seek without a current index"));
+    if (editMode_ != EditMode::None)
+        fail(QStringLiteral("seek during an edit"));
+    deletedCurrent_ = false;
+    for (int i = 0; i < keys_.size(); ++i) {
+        if (keysEqual(keys_[i], key)) {
+            position_ = i;
+            noMatch_ = false;
+            return true;
+        }
+    }
+    // No current record after a failed seek: a following read or edit fails.
+    position_ = static_cast<int>(rowIds_.size());
+    noMatch_ = true;
+    return false;
+}
+
+void Recordset::moveFirst()
+{
+    deletedCurrent_ = false;
+    position_ = 0;
+}
+
+void Recordset::moveNext()
+{
+    if (deletedCurrent_) {
+        // The deleted record's successor already sits at this position.
+        deletedCurrent_ = false;
+        return;
+    }
+    if (position_ >= rowIds_.size())
+        fail(QStringLiteral("no current record"));
+    ++position_;
+}
+
+bool Recordset::eof() const
+{
+    return position_ >= rowIds_.size();
+}
+
+void Recordset::loadCurrent() const
+{
+    if (deletedCurrent_)
+        fail(QStringLiteral("the current record was deleted"));
+    if (position_ < 0 || position_ >= rowIds_.size())
+        fail(QStringLiteral("no current record"));
+    const qint64 id = rowIds_[position_];
+    if (cachedRowId_ && *cachedRowId_ == id)
+        return;
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    QStringList quoted;
+    for (const QString& c : columns_)
+        quoted << quoteIdentifier(c);
+    q.prepare(QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+              quoteIdentifier(table_) + QStringLiteral(" WHERE rowid = ?"));
+    q.addBindValue(id);
+    if (!q.exec())
+        fail(describeSqlError(q.lastError()));
+    if (!q.next())
+        fail(QStringLiteral("the current record no longer exists"));
+    QVariantList values;
+    for (int i = 0; i < columns_.size(); ++i)
+        values << normalisedValue(q.value(i));
+    cachedValues_ = std::move(values);
+    cachedRowId_ = id;
+}
+
+QVariant Recordset::field(const QString& name) const
+{
+    const QString real = resolveField(name);
+    if (editMode_ != EditMode::None) {
+        const auto it = pending_.find(real);
+        if (it != pending_.end())
+            return it->second;
+        if (editMode_ == EditMode::Adding)
+            return QVariant();
+    }
+    loadCurrent();
+    return cachedValues_[columns_.indexOf(real)];
+}
+
+void Recordset::addNew()
+{
+    if (connection_ && connection_->mode == OpenMode::ReadOnly)
+        fail(QStringLiteral("the database is open read-only"));
+    editMode_ = EditMode::Adding;
+    pending_.clear();
+}
+
+void Recordset::edit()
+{
+    if (connection_ && connection_->mode == OpenMode::ReadOnly)
+        fail(QStringLiteral("the database is open read-only"));
+    loadCurrent();
+    editMode_ = EditMode::Editing;
+    pending_.clear();
+}
+
+void Recordset::setField(const QString& name, const QVariant& value)
+{
+    if (editMode_ == EditMode::None)
+        fail(QStringLiteral("field \"%1\" set without add-new or edit").arg(name));
+    const QString real = resolveField(name);
+    const Affinity affinity = affinityOf(columnTypes_[columns_.indexOf(real)]);
+    QVariant stored = value.isNull() ? QVariant() : value;
+    if (!stored.isNull() && affinity != Affinity::Text && affinity != Affinity::Blob) {
+        const int type = stored.metaType().id();
+        if (type == QMetaType::QString) {
+            // A number column takes the number a text spells, never the text.
+            const auto number = numberFromText(stored.toString());
+            if (!number)
+                fail(QStringLiteral("\"%1\" is not a number for field \"%2\"").arg(stored.toString(), real));
+            stored = *number;
+        } else if (type == QMetaType::Bool) {
+            stored = stored.toBool() ? 1 : 0;
+        }
+    }
+    pending_[real] = stored;
+}
+
+void Recordset::update()
+{
+    if (editMode_ == EditMode::None)
+        fail(QStringLiteral("update without add-new or edit"));
+    QSqlDatabase database = db();
+    QStringList names;
+    QVariantList values;
+    for (const auto& [n, v] : pending_) {
+        names << quoteIdentifier(n);
+        values << v;
+    }
+    QString sql;
+    if (editMode_ == EditMode::Adding) {
+        if (names.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(table_) + QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(table_) + QStringLiteral(" (") +
+                  names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
+                  QStringLiteral(")");
+        }
+    } else {
+        loadCurrent();
+        if (names.isEmpty()) {
+            editMode_ = EditMode::None;
+            return;
+        }
+        QStringList sets;
+        for (const QString& n : names)
+            sets << n + QStringLiteral(" = ?");
+        sql = QStringLiteral("UPDATE ") + quoteIdentifier(table_) + QStringLiteral(" SET ") +
+              sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
+        values << rowIds_[position_];
+    }
+    editMode_ = EditMode::None;
+    pending_.clear();
+
+    if (!database.transaction())
+        fail(QStringLiteral("cannot start a transaction (%1)").arg(describeSqlError(database.lastError())));
+    QString failure;
+    {
+        QSqlQuery q(database);
+        if (!q.prepare(sql)) {
+            failure = describeSqlError(q.lastError());
+        } else {
+            for (const QVariant& v : values)
+                q.addBindValue(v);
+            if (!q.exec())
+                failure = describeSqlError(q.lastError());
+        }
+    }
+    if (failure.isEmpty() && !database.commit())
+        failure = describeSqlError(database.lastError());
+    if (!failure.isEmpty()) {
+        database.rollback();
+        fail(QStringLiteral("the record was not written (%1)").arg(failure));
+    }
+    cachedRowId_.reset();
+    loadRowIds();
+}
+
+void Recordset::cancelUpdate()
+{
+    editMode_ = EditMode::None;
+    pending_.clear();
+}
+
+void Recordset::deleteCurrent()
+{
+    if (connection_ && connection_->mode == OpenMode::ReadOnly)
+        fail(QStringLiteral("the database is open read-only"));
+    if (editMode_ != EditMode::None)
+        fail(QStringLiteral("delete during an edit"));
+    loadCurrent();
+    const qint64 id = rowIds_[position_];
+    QSqlDatabase database = db();
+    if (!database.transaction())
+        fail(QStringLiteral("cannot start a transaction (%1)").arg(describeSqlError(database.lastError())));
+    QString failure;
+    {
+        QSqlQuery q(database);
+        q.prepare(QStringLiteral("DELETE FROM ") + quoteIdentifier(table_) + QStringLiteral(" WHERE rowid = ?"));
+        q.addBindValue(id);
+        if (!q.exec())
+            failure = describeSqlError(q.lastError());
+    }
+    if (failure.isEmpty() && !database.commit())
+        failure = describeSqlError(database.lastError());
+    if (!failure.isEmpty()) {
+        database.rollback();
+        fail(QStringLiteral("the record was not deleted (%1)").arg(failure));
+    }
+    rowIds_.removeAt(position_);
+    if (!keys_.isEmpty())
+        keys_.removeAt(position_);
+    cachedRowId_.reset();
+    deletedCurrent_ = true;
+}
+
+}  // namespace dao

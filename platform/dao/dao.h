@@ -1,0 +1,166 @@
+#pragma once
+
+// A small DAO-like layer over Qt's SQLite driver: open a database file for one
+// operation, open a table, seek on an index, walk, add, edit, delete.
+//
+// Every failure throws DaoError naming the file (and the table when there is
+// one): this is the database edge, and the callers with an error handler catch
+// it there. Values are always bound as parameters and identifiers quoted; table
+// and field names are resolved against the database's own lists first.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtCore/QVector>
+#include <QtSql/QSqlDatabase>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace dao {
+
+class DaoError : public std::runtime_error {
+public:
+    DaoError(const QString& file, const QString& table, const QString& message);
+
+    const QString& file() const { return file_; }
+    const QString& table() const { return table_; }
+    // The reason alone, without file and table.
+    const QString& reason() const { return reason_; }
+    // The whole message, file and table named: what a message box shows.
+    QString text() const;
+
+private:
+    QString file_;
+    QString table_;
+    QString reason_;
+};
+
+enum class OpenMode { ReadOnly, ReadWrite };
+
+// Names compare as the original engine did: without regard to letter case,
+// accented letters included ("PERCHÈ" equals "perchè").
+bool sameName(const QString& a, const QString& b);
+
+// SQL identifier quoting: "name" with inner quotes doubled.
+QString quoteIdentifier(const QString& name);
+
+class Recordset;
+
+namespace detail {
+struct Connection;
+}
+
+class Database {
+public:
+    // Opens an existing file; never creates one. Throws DaoError when the file
+    // is missing, cannot be opened or is not a database.
+    [[nodiscard]] static Database open(const QString& path, OpenMode mode);
+
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    const QString& path() const;
+    bool isOpen() const;
+    void close();
+
+    // The database's own tables, in the order of their creation.
+    QStringList tableNames() const;
+    // The stored name of a table matched without regard to case, or nothing.
+    std::optional<QString> findTable(const QString& name) const;
+
+    // Opens a table-type recordset on the first record, no index set. The
+    // name (which may come from a file name) must be one of tableNames().
+    [[nodiscard]] Recordset openTable(const QString& name) const;
+
+    // The connection, for a data-bound grid that lives no longer than this
+    // object.
+    QSqlDatabase sqlDatabase() const;
+
+private:
+    explicit Database(std::shared_ptr<detail::Connection> connection);
+    std::shared_ptr<detail::Connection> connection_;
+};
+
+// A table-type recordset. Its rows are the table's rows in stored order, or in
+// the order of the current index once one is set.
+class Recordset {
+public:
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+    ~Recordset();
+
+    const QString& tableName() const { return table_; }
+    // Field names in the table's stored column order.
+    const QStringList& fieldNames() const { return columns_; }
+    bool hasField(const QString& name) const;
+
+    // Sets the current index by its name (without regard to case) and moves
+    // to the first record in its order. The index is stored either under that
+    // name or as "<table>.<name>", since one file may give several tables an
+    // index of the same name.
+    void setIndex(const QString& indexName);
+    // Seeks "=" on the current index; false (and noMatch()) when no record
+    // has that key. Text keys compare without regard to case.
+    bool seek(const QVariant& key);
+    bool noMatch() const { return noMatch_; }
+
+    void moveFirst();
+    void moveNext();
+    bool eof() const;
+    int recordCount() const { return static_cast<int>(rowIds_.size()); }
+
+    // A field of the current record by name; a Null field is a null QVariant
+    // (isNull() true, never the previous record's value). Throws when there is
+    // no current record or no such field.
+    QVariant field(const QString& name) const;
+    bool isNull(const QString& name) const { return field(name).isNull(); }
+
+    // Writing: addNew() or edit(), setField() for each field, update().
+    // update() writes in one transaction: when it fails, nothing of it stays
+    // and the error is thrown.
+    void addNew();
+    void edit();
+    void setField(const QString& name, const QVariant& value);
+    void update();
+    void cancelUpdate();
+    // Deletes the current record; the position then rests on the next one.
+    void deleteCurrent();
+
+private:
+    friend class Database;
+    Recordset(std::shared_ptr<detail::Connection> connection, QString table);
+
+    enum class EditMode { None, Adding, Editing };
+
+    QString resolveField(const QString& name) const;
+    void loadRowIds();
+    void loadCurrent() const;
+    [[noreturn]] void fail(const QString& message) const;
+    QSqlDatabase db() const;
+
+    std::shared_ptr<detail::Connection> connection_;
+    QString table_;
+    QStringList columns_;
+    QStringList columnTypes_;
+    QVector<qint64> rowIds_;
+    int position_ = 0;
+    bool noMatch_ = false;
+    bool deletedCurrent_ = false;
+    QVariantList keys_;  // the current index's first column, row by row
+    QString indexName_;
+    QStringList indexColumns_;
+    EditMode editMode_ = EditMode::None;
+    std::map<QString, QVariant> pending_;
+    mutable std::optional<qint64> cachedRowId_;
+    mutable QVariantList cachedValues_;
+};
+
+}  // namespace dao

@@ -1,0 +1,62 @@
+#include "platform/dao/messages.h"
+
+#include "platform/dao/dao.h"
+
+#include <QtCore/QFileInfo>
+
+namespace dao {
+
+MessageTable::MessageTable(int minimumRows) : MessageTable(QStringList(), minimumRows) {}
+
+MessageTable::MessageTable(QStringList texts, int minimumRows, QString language)
+    : texts_(std::move(texts)), language_(std::move(language))
+{
+    while (texts_.size() < minimumRows)
+        texts_ << QString();
+}
+
+QString MessageTable::operator()(int n) const
+{
+    if (n < 1 || n > texts_.size())
+        return QString();
+    return texts_[n - 1];
+}
+
+std::expected<MessageTable, MessageError> loadMessages(const QString& path, const QString& table,
+                                                       const QString& language, int minimumRows)
+{
+    if (!QFileInfo(path).isFile())
+        return std::unexpected(MessageError{MessageError::Kind::MissingFile, QString::fromLatin1(kMissingMessagesText)});
+    try {
+        Database db = Database::open(path, OpenMode::ReadOnly);
+        Recordset rs = db.openTable(table);
+
+        QString column;
+        for (const QString& candidate : {language, QString::fromLatin1(kDefaultLanguage)}) {
+            if (!candidate.isEmpty() && rs.hasField(candidate)) {
+                column = candidate;
+                break;
+            }
+        }
+        if (column.isEmpty())
+            return std::unexpected(MessageError{
+                MessageError::Kind::Unreadable,
+                DaoError(path, rs.tableName(), QStringLiteral("no language column \"%1\"").arg(language)).text()});
+
+        QStringList texts;
+        texts.reserve(rs.recordCount());
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QVariant v = rs.field(column);
+            texts << (v.isNull() ? QString() : v.toString());
+        }
+        QString stored = column;
+        for (const QString& f : rs.fieldNames())
+            if (sameName(f, column))
+                stored = f;
+        return MessageTable(std::move(texts), minimumRows, stored);
+    } catch (const DaoError& e) {
+        return std::unexpected(MessageError{MessageError::Kind::Unreadable, e.text()});
+    }
+}
+
+}  // namespace dao

@@ -1,0 +1,87 @@
+#include "platform/ini/ini.h"
+
+#include "platform/runtime/text.h"
+
+#include <system_error>
+
+namespace ini {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+// At most `limit` characters of UTF-8 text, never splitting a character.
+std::string cutCharacters(std::string_view text, std::size_t limit) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) != 0x80) {
+            if (count == limit)
+                return std::string(text.substr(0, i));
+            ++count;
+        }
+    }
+    return std::string(text);
+}
+
+} // namespace
+
+std::string findValue(std::string_view text, std::string_view section, std::string_view key) {
+    section = trim(section);
+    key = trim(key);
+    bool inSection = false;
+    bool sectionSeen = false;
+    for (const std::string& raw : runtime::splitLines(text)) {
+        const std::string_view line = trim(raw);
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.front() == '[') {
+            if (sectionSeen)
+                return ""; // only the first section of that name is read
+            const auto close = line.find(']');
+            const auto name = trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+            inSection = sameName(name, section);
+            sectionSeen = inSection;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const auto eq = line.find('=');
+        if (eq == std::string_view::npos || !sameName(trim(line.substr(0, eq)), key))
+            continue;
+        std::string_view value = trim(line.substr(eq + 1));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            value = value.substr(1, value.size() - 2);
+        return cutCharacters(value, kMaxValueLength);
+    }
+    return "";
+}
+
+std::string readValue(const std::filesystem::path& file, std::string_view section, std::string_view key) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return "";
+    const auto text = runtime::readTextFile(file);
+    if (!text)
+        return "";
+    return findValue(*text, section, key);
+}
+
+} // namespace ini

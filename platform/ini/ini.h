@@ -1,0 +1,24 @@
+#pragma once
+// Reading a private-profile (INI) file by the rules of the original platform:
+// section and key names compare without regard to case and surrounding
+// blanks; the value is the rest of the line after "=", blanks trimmed, and
+// one pair of enclosing quotes removed; lines starting with ";" are comments;
+// the first matching section and key win; a missing file, section or key
+// gives "". Values are cut to the 254 characters the caller's buffer held.
+// The file is decoded as UTF-8 when valid, else as Windows-1252.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ini {
+
+inline constexpr std::size_t kMaxValueLength = 254;
+
+// Value of `key` in `section`, UTF-8; never fails.
+[[nodiscard]] std::string readValue(const std::filesystem::path& file, std::string_view section, std::string_view key);
+
+// The same over text already read (a file's decoded content).
+[[nodiscard]] std::string findValue(std::string_view text, std::string_view section, std::string_view key);
+
+} // namespace ini

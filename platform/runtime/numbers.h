@@ -1,0 +1,61 @@
+#pragma once
+// Numbers as text, the way the original runtime wrote and read them.
+// Pure C++: the separators of the user's locale come in a NumberLocale
+// (the window layer fills one from the system locale).
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+struct NumberLocale {
+    std::string decimal = ".";   // decimal separator
+    std::string thousands = ","; // digit-group separator
+
+    [[nodiscard]] static NumberLocale italian() { return {",", "."}; }
+    [[nodiscard]] static NumberLocale english() { return {".", ","}; }
+    // The suite's own files: "." whatever the user's locale.
+    [[nodiscard]] static NumberLocale file() { return {".", ","}; }
+    bool operator==(const NumberLocale&) const = default;
+};
+
+// The patterns the programs use.
+inline constexpr std::string_view kOneDecimal = "###0.0";
+inline constexpr std::string_view kThreeDecimals = "###0.000";
+inline constexpr std::string_view kWhole = "###0";
+inline constexpr std::string_view kGroupedOneDecimal = "###,#0.0";
+
+// Format(value, pattern): fixed decimals as many as the pattern's "0"s after
+// its ".", at least as many integer digits as its "0"s before, digit groups of
+// three when the integer part holds ",". The shown digit is rounded half away
+// from zero on the value's 15-digit decimal form (2.675 -> "2.68"), as the
+// original formatter did; callers that must round half to even do it first.
+// Patterns may hold only '#', '0', ',' and '.'.
+[[nodiscard]] std::string formatNumber(double value, std::string_view pattern, const NumberLocale& locale);
+
+// The default number-to-text conversion (CStr): the shortest text of the value
+// with up to 15 significant digits, the locale's decimal separator, no digit
+// groups, no decimals for a whole value, "0" before the separator, and the
+// exponent form (1E+15, 1.5E-05) from 1E+15 up and below 1E-04.
+[[nodiscard]] std::string numberToText(double value, const NumberLocale& locale);
+
+// The same for a Single: 7 significant digits, exponent form from 1E+07 up.
+[[nodiscard]] std::string singleToText(float value, const NumberLocale& locale);
+
+// The classic Str form: "." always, one blank in place of the sign of a value
+// that is not negative, no "0" before the point (" .5", "-2.5", " 4").
+[[nodiscard]] std::string classicNumberText(double value);
+
+enum class ParseError { Empty, NotANumber, OutOfRange };
+
+// The one number reader for typed text and files: blanks around are ignored;
+// an optional sign, digits with at most one decimal separator ("," or "."),
+// and an optional exponent ("E" or "e", optional sign, digits). Anything else
+// (digit groups, two separators, letters, a bare sign) is refused.
+[[nodiscard]] std::expected<double, ParseError> parseNumber(std::string_view text);
+
+// The same, stored as a Single; values beyond the Single range are refused.
+[[nodiscard]] std::expected<float, ParseError> parseSingle(std::string_view text);
+
+} // namespace runtime

@@ -1,0 +1,123 @@
+#include "platform/ui/events.h"
+
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtDebug>
+
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+// Remembers the last value seen by one connection and fires the handler only
+// when a new value arrives. The value is stored before the handler runs, so a
+// handler that writes its own control sees the nested write compared against
+// what it is handling.
+template <class V>
+struct ChangeGate {
+    V last;
+    Handler handler;
+    int depth = 0;
+
+    void offer(const V& value) {
+        if (value == last)
+            return;
+        last = value;
+        fire();
+    }
+    void fire() {
+        if (depth >= kMaxHandlerNesting) {
+            qWarning("event handler nested %d deep; further changes are not handled", depth);
+            return;
+        }
+        ++depth;
+        struct Leave {
+            int& d;
+            ~Leave() { --d; }
+        } leave{depth};
+        handler();
+    }
+};
+
+template <class V>
+std::shared_ptr<ChangeGate<V>> makeGate(V initial, Handler handler) {
+    auto gate = std::make_shared<ChangeGate<V>>();
+    gate->last = std::move(initial);
+    gate->handler = std::move(handler);
+    return gate;
+}
+
+} // namespace
+
+void onChange(QLineEdit* box, Handler handler) {
+    auto gate = makeGate(box->text(), std::move(handler));
+    QObject::connect(box, &QLineEdit::textChanged, box, [gate](const QString& text) { gate->offer(text); });
+}
+
+void onChange(QPlainTextEdit* box, Handler handler) {
+    auto gate = makeGate(box->toPlainText(), std::move(handler));
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [gate, box] { gate->offer(box->toPlainText()); });
+}
+
+void onChange(QComboBox* combo, Handler handler) {
+    auto gate = makeGate(combo->currentText(), std::move(handler));
+    QObject::connect(combo, &QComboBox::editTextChanged, combo, [gate](const QString& text) { gate->offer(text); });
+}
+
+void onClick(QComboBox* combo, Handler handler) {
+    auto gate = makeGate(combo->currentIndex(), std::move(handler));
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [gate](int index) { gate->offer(index); });
+    // The user picking the item already shown: no index change, still a Click.
+    QObject::connect(combo, &QComboBox::activated, combo, [gate](int index) {
+        if (index == gate->last)
+            gate->fire();
+    });
+}
+
+void onClick(QCheckBox* box, Handler handler) {
+    auto gate = makeGate(static_cast<int>(box->checkState()), std::move(handler));
+    QObject::connect(box, &QCheckBox::stateChanged, box, [gate](int state) { gate->offer(state); });
+}
+
+void onClick(QRadioButton* option, Handler handler) {
+    auto gate = makeGate(option->isChecked(), std::move(handler));
+    QObject::connect(option, &QRadioButton::toggled, option, [gate](bool checked) {
+        if (checked)
+            gate->offer(true);
+        else
+            gate->last = false;
+    });
+}
+
+void onClick(QAbstractButton* button, Handler handler) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [handler = std::move(handler)] { handler(); });
+}
+
+void onClick(QListWidget* list, Handler handler) {
+    auto gate = makeGate(list->currentRow(), std::move(handler));
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [gate](int row) { gate->offer(row); });
+}
+
+void onChange(QAbstractSlider* bar, Handler handler) {
+    auto gate = makeGate(bar->value(), std::move(handler));
+    QObject::connect(bar, &QAbstractSlider::valueChanged, bar, [gate](int value) { gate->offer(value); });
+}
+
+void onClick(QTabWidget* tabs, std::function<void(int previousTab)> handler) {
+    auto previous = std::make_shared<int>(tabs->currentIndex());
+    auto gate = makeGate(tabs->currentIndex(), Handler{});
+    gate->handler = [handler = std::move(handler), previous] { handler(*previous); };
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [gate, previous](int index) {
+        *previous = gate->last;
+        gate->offer(index);
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,75 @@
+#pragma once
+// The original event rules, one way for every window:
+//   a value written by code fires the control's Change/Click handler at once,
+//   nested inside the writer, and only when the value really changes;
+//   the user's edits fire the same handler.
+// Qt's direct connections already run nested; these helpers add the "only on
+// change" rule uniformly (some Qt setters re-emit an unchanged value) and pick
+// the signal that fires for code writes too (textChanged, not textEdited).
+//
+// Handlers of a control array receive the index as first argument.
+
+#include "platform/ui/controlarray.h"
+
+#include <functional>
+
+class QAbstractButton;
+class QAbstractSlider;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+
+namespace ui {
+
+using Handler = std::function<void()>;
+
+// Text box Change: every change of the text, typed or written by code.
+void onChange(QLineEdit* box, Handler handler);
+void onChange(QPlainTextEdit* box, Handler handler);
+
+// Combo box Change: the edit text of an editable combo changes.
+void onChange(QComboBox* combo, Handler handler);
+
+// Combo box Click: the list index changes (user or code); a user who picks
+// the item already shown fires it too, as the original list did.
+void onClick(QComboBox* combo, Handler handler);
+
+// Check box Click: the value (checked, unchecked, grayed) changes.
+void onClick(QCheckBox* box, Handler handler);
+
+// Option button Click: the button becomes the selected one of its group.
+void onClick(QRadioButton* option, Handler handler);
+
+// Command button Click: pressed by the user or by code (`click()`).
+void onClick(QAbstractButton* button, Handler handler);
+
+// List box Click: the current row changes (user or code).
+void onClick(QListWidget* list, Handler handler);
+
+// Scroll bar Change: the value changes (user or code).
+void onChange(QAbstractSlider* bar, Handler handler);
+
+// Tabbed dialog Click: the tab in front changes; receives the previous tab.
+void onClick(QTabWidget* tabs, std::function<void(int previousTab)> handler);
+
+template <class T>
+void onChange(const ControlArray<T>& array, std::function<void(int index)> handler) {
+    for (const auto& [index, control] : array)
+        onChange(control, [handler, i = index] { handler(i); });
+}
+
+template <class T>
+void onClick(const ControlArray<T>& array, std::function<void(int index)> handler) {
+    for (const auto& [index, control] : array)
+        onClick(control, [handler, i = index] { handler(i); });
+}
+
+// Nesting deeper than this on one control (a handler that keeps rewriting its
+// own control with new values) stops firing instead of exhausting the stack.
+inline constexpr int kMaxHandlerNesting = 64;
+
+} // namespace ui

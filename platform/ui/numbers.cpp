@@ -1,0 +1,28 @@
+#include "platform/ui/numbers.h"
+
+#include <QLocale>
+
+namespace ui {
+
+runtime::NumberLocale userNumberLocale() {
+    const QLocale locale;
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+QString formatNumber(double value, std::string_view pattern) {
+    return QString::fromStdString(runtime::formatNumber(value, pattern, userNumberLocale()));
+}
+
+QString numberText(double value) { return QString::fromStdString(runtime::numberToText(value, userNumberLocale())); }
+
+QString singleText(float value) { return QString::fromStdString(runtime::singleToText(value, userNumberLocale())); }
+
+std::expected<double, runtime::ParseError> parseNumber(const QString& text) {
+    return runtime::parseNumber(text.toStdString());
+}
+
+std::expected<float, runtime::ParseError> parseSingle(const QString& text) {
+    return runtime::parseSingle(text.toStdString());
+}
+
+} // namespace ui

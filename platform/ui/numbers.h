@@ -1,0 +1,25 @@
+#pragma once
+// The runtime's number texts with the user's locale, for windows.
+// The locale is QLocale() (the system's, or what QLocale::setDefault chose).
+
+#include "platform/runtime/numbers.h"
+
+#include <QString>
+
+#include <expected>
+
+namespace ui {
+
+// Decimal and digit-group separators of the user's locale (GetSeparatori).
+[[nodiscard]] runtime::NumberLocale userNumberLocale();
+
+// Format(value, pattern) in the user's locale.
+[[nodiscard]] QString formatNumber(double value, std::string_view pattern);
+// Default conversion of a Double / a Single in the user's locale.
+[[nodiscard]] QString numberText(double value);
+[[nodiscard]] QString singleText(float value);
+// The one number reader (both separators, sign, exponent).
+[[nodiscard]] std::expected<double, runtime::ParseError> parseNumber(const QString& text);
+[[nodiscard]] std::expected<float, runtime::ParseError> parseSingle(const QString& text);
+
+} // namespace ui

@@ -1,0 +1,170 @@
+#include "fixtures.h"
+#include "pirn/engine/calcolo_percorso.h"
+#include "pirn/engine/valutazione.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace pirn::engine;
+using namespace Calcolo_percorso;
+using fixtures::dueAmbienti;
+using fixtures::spettriPiatti;
+
+namespace {
+
+StatoCalcolo pronto(int tipoGiunto1 = 2) {
+    StatoCalcolo s = dueAmbienti();
+    s.TabellaGiunti[0].Tipo = tipoGiunto1;
+    spettriPiatti(s);
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    return s;
+}
+
+} // namespace
+
+TEST(RijBanda, PathsTakeTheColumnsOfTheirJunctionGroup) {
+    StatoCalcolo s = pronto();
+    const int b = 10;
+    s.SpettriDeltaR[b][ColD] = 3;
+    s.SpettriDeltaR[b][Cold] = 5;
+    s.SpettriR[b][1] = 41;     // F1
+    s.SpettriR[b][Colf1] = 47; // f1
+    // Dd: R_D + ΔR_D + ΔR_d, no Kij, no geometric term.
+    EXPECT_DOUBLE_EQ(Module5::CalcolaRijBanda(s, b, 0, 0), 55 + 3 + 5);
+    const double kij = Module5::CalcolaKijBanda(s, b, 1, 1);
+    const double geo = Module5::TermineSuperficieGiunto(s, 1, 1);
+    EXPECT_NEAR(geo, 6.0206, 1e-4);
+    EXPECT_DOUBLE_EQ(Module5::CalcolaRijBanda(s, b, 1, 1), (41 + 47) / 2.0 + kij + geo);
+
+    s.TabellaGiunti[0].Tipo = 3; // Ff1 from D and f1
+    EXPECT_DOUBLE_EQ(Module5::CalcolaRijBanda(s, b, 1, 1),
+                     (55 + 47) / 2.0 + 3 + Module5::CalcolaKijBanda(s, b, 1, 1) + geo);
+    s.TabellaGiunti[0].Tipo = 4; // Ff1 from F1 and d
+    EXPECT_DOUBLE_EQ(Module5::CalcolaRijBanda(s, b, 1, 1),
+                     (41 + 55) / 2.0 + 5 + Module5::CalcolaKijBanda(s, b, 1, 1) + geo);
+    // A band without a value at either end gives no path, whatever its ΔR.
+    s.SpettriR[b][1] = 0;
+    s.SpettriDeltaR[b][1] = 9;
+    EXPECT_EQ(Module5::CalcolaRijBanda(s, b, 1, 1), 0);
+}
+
+// Fault mended: with f1 missing, a type-4 junction (whose flanking paths read F1
+// and d only) is still left out in the band method.
+TEST(RijBanda, JunctionLeftOutGivesNoBandPaths) {
+    StatoCalcolo s = pronto(4);
+    s.TabellaElementi[5][MassaBase] = 0;
+    const auto esito = CalcolaDatiPercorsiAmbienti(s);
+    EXPECT_EQ(esito.giuntiEsclusi, std::vector<int>{1});
+    for (int b : {0, 10, 20}) {
+        EXPECT_EQ(Module5::CalcolaRijBanda(s, b, 1, 1), 0);
+        EXPECT_EQ(Module5::CalcolaRijBanda(s, b, 1, 0), 0);
+        EXPECT_EQ(Module5::CalcolaRijBanda(s, b, 0, 1), 0);
+        EXPECT_GT(Module5::CalcolaRijBanda(s, b, 2, 2), 0);
+    }
+}
+
+// The flat spectra of the single-number example give R'(f) = 51.3587 dB in every
+// band (hand-worked, python3). ISO 717-1 by hand: at Rw = 52 the unfavourable
+// deviations are 0.64 + 1.64 + 2.64 + 3.64 + 5 x 4.64 = 31.8 dB <= 32, at 53 they
+// exceed 32; C = Ctr = -1 (-10 lg Σ 10^((Ci - 51.3587)/10) - 52, rounded).
+TEST(CalcolaRwPrimo, FrequenzaFlatSpectraWorkedExample) {
+    StatoCalcolo s = pronto();
+    const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
+    for (int b = 0; b < kBande; ++b) {
+        EXPECT_NEAR(s.SpettroGrafico[b], 51.358685, 1e-4) << b;
+        EXPECT_EQ(s.SpettroRisultato[b], s.SpettroGrafico[b]);
+        EXPECT_NEAR(s.SpettroDd[b], 55, 1e-9);
+    }
+    EXPECT_EQ(s.RwPrimo, 52.0f);
+    EXPECT_EQ(s.TraslazioneRiferimento, 56.0f);
+    EXPECT_EQ(s.CurvaRiferimento[0], -23);
+    EXPECT_EQ(s.CurvaRiferimento[7], -4);
+    EXPECT_EQ(s.AdattamentoC, -1.0f);
+    EXPECT_EQ(s.AdattamentoCtr, -1.0f);
+    EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Valore);
+    EXPECT_EQ(e.valore, 52.0);
+    EXPECT_EQ(e.disegniGrafico, 1);
+    EXPECT_TRUE(e.abilitaSalva);
+    EXPECT_FALSE(e.compilaListaPercorsi);
+    EXPECT_TRUE(e.messaggio.empty());
+}
+
+// Junction 1 with flexible interlayers (type 9): Kij grows with 10 lg(f/125)
+// above 125 Hz and stays at its 125 Hz value below (fault mended). Hand-worked
+// R'(f): 51.3587 up to 125 Hz, 52.1298 at 500 Hz, 52.3216 at 5000 Hz; R'w 52, C 0, Ctr 0.
+TEST(CalcolaRwPrimo, FrequenzaFlexibleJunctionPerBand) {
+    StatoCalcolo s = pronto(9);
+    (void)CalcolaRwPrimo(s, Metodo::Frequenza);
+    for (int b = 0; b <= 4; ++b)
+        EXPECT_NEAR(s.SpettroGrafico[b], 51.3587, 1e-4) << b;
+    EXPECT_NEAR(s.SpettroGrafico[5], 51.6004, 1e-4);
+    EXPECT_NEAR(s.SpettroGrafico[10], 52.1298, 1e-4);
+    EXPECT_NEAR(s.SpettroGrafico[20], 52.3216, 1e-4);
+    EXPECT_EQ(s.RwPrimo, 52.0f);
+    EXPECT_EQ(s.AdattamentoC, 0.0f);
+    EXPECT_EQ(s.AdattamentoCtr, 0.0f);
+}
+
+TEST(CalcolaRwPrimo, FrequenzaGroupWithoutDataShowsZero) {
+    StatoCalcolo s = pronto();
+    for (int e = 1; e <= 8; ++e)
+        s.TabellaElementi[e][MassaBase] = 0;
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    (void)CalcolaRwPrimo(s, Metodo::Frequenza);
+    for (int b = 0; b < kBande; ++b) {
+        EXPECT_EQ(s.SpettroDf[b], 0);
+        EXPECT_EQ(s.SpettroFd[b], 0);
+        EXPECT_EQ(s.SpettroFf[b], 0);
+        EXPECT_NEAR(s.SpettroGrafico[b], 55, 1e-5);
+    }
+    EXPECT_EQ(s.RwPrimo, 55.0f); // flat 55: deviations 1 + 2 + 3 + 5 x 4 = 26 <= 32 at 55, 35 at 56
+}
+
+// Fault mended: a rated band without data is refused, naming the element,
+// instead of rating a spectrum with holes.
+TEST(CalcolaRwPrimo, FrequenzaRefusedWhenAnElementLacksARatedBand) {
+    struct Caso {
+        int colonna, banda;
+        const char* nome;
+    };
+    for (const Caso c : {Caso{ColD, 4, "D"}, Caso{Colf1 + 1, 18, "f2"}, Caso{3, 3, "F3"}}) {
+        StatoCalcolo s = pronto();
+        s.SpettriR[c.banda][c.colonna] = 0;
+        s.RwPrimo = 33;
+        const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
+        ASSERT_TRUE(e.spettroMancante.has_value()) << c.nome;
+        EXPECT_EQ(e.spettroMancante->elemento, c.nome);
+        EXPECT_EQ(e.spettroMancante->banda, c.banda);
+        EXPECT_NE(e.messaggio.find(std::string("spettro di ") + c.nome), std::string::npos) << e.messaggio;
+        EXPECT_NE(e.messaggio.find(std::to_string(FrequenzeBande[c.banda]) + " Hz"), std::string::npos);
+        EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);
+        EXPECT_FALSE(e.abilitaSalva);
+        EXPECT_FALSE(s.CalcoloValido);
+        EXPECT_EQ(s.RwPrimo, 33);
+        EXPECT_EQ(s.SpettroGrafico[10], 0);
+    }
+}
+
+TEST(CalcolaRwPrimo, FrequenzaAcceptsGapsOutsideRatedBandsAndUnusedSpectra) {
+    StatoCalcolo s = pronto(4); // type 4: the paths of junction 1 never read f1's spectrum
+    s.SpettriR[10][Colf1] = 0;
+    s.SpettriR[0][ColD] = s.SpettriR[0][Cold] = 0; // 50 Hz: outside the rating
+    const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
+    EXPECT_FALSE(e.spettroMancante.has_value()) << e.messaggio;
+    EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Valore);
+    EXPECT_EQ(s.SpettroDd[0], 0);
+    EXPECT_GT(s.SpettroGrafico[0], 55); // flanking paths only
+}
+
+TEST(ValutaAereo, ZeroBandSumMakesNoRating) {
+    StatoCalcolo s;
+    s.CurvaRiferimento[0] = 7;
+    s.TraslazioneRiferimento = 12;
+    float indice = 99;
+    std::array<float, kBande> zero{};
+    EXPECT_FALSE(ValutaAereo(s, zero, indice));
+    EXPECT_EQ(indice, 99);
+    EXPECT_EQ(s.TraslazioneRiferimento, 0);
+    EXPECT_EQ(s.CurvaRiferimento[0], 7);
+}

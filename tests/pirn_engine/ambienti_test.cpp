@@ -1,0 +1,256 @@
+#include "fixtures.h"
+#include "pirn/engine/calcolo_percorso.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace pirn::engine;
+using namespace Calcolo_percorso;
+using fixtures::dueAmbienti;
+
+namespace {
+
+constexpr int pDf(int k) {
+    return k;
+}
+constexpr int pFd(int k) {
+    return 2 * k + 3;
+}
+constexpr int pFf(int k) {
+    return 2 * k + 4;
+}
+
+} // namespace
+
+// ---- Path data (both two-room modes) ----
+
+TEST(DatiPercorsiAmbienti, IncompleteInputLeavesTablesUntouched) {
+    for (int caso = 0; caso < 3; ++caso) {
+        StatoCalcolo s = dueAmbienti();
+        if (caso == 0)
+            s.TabellaElementi[ElD][MassaBase] = 0;
+        if (caso == 1)
+            s.AreaDivisorio = 0;
+        if (caso == 2)
+            s.LunghezzeGiunti[3] = 0;
+        s.TabellaPercorsi[1][PercSuperficie] = 7;
+        s.TabellaGiunti[0].M = 3;
+        s.CalcoloValido = true;
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        EXPECT_FALSE(s.CalcoloValido) << caso;
+        EXPECT_EQ(s.TabellaPercorsi[1][PercSuperficie], 7) << caso;
+        EXPECT_EQ(s.TabellaGiunti[0].M, 3) << caso;
+    }
+}
+
+TEST(DatiPercorsiAmbienti, GeometricTermAndMassTerm) {
+    StatoCalcolo s = dueAmbienti();
+    s.TabellaElementi[1][MassaBase] = s.TabellaElementi[5][MassaBase] = 100;
+    s.TabellaGiunti[0].Tipo = 1;
+    s.TabellaGiunti[1].Tipo = 3;
+    s.TabellaElementi[2][MassaBase] = s.TabellaElementi[6][MassaBase] = 100;
+    const auto esito = CalcolaDatiPercorsiAmbienti(s);
+    ASSERT_TRUE(s.CalcoloValido);
+    EXPECT_TRUE(esito.giuntiEsclusi.empty());
+    EXPECT_TRUE(esito.avviso.empty());
+    // 10 lg(10.8 / 2.7) = 10 lg 4 = 6.0206; 10 lg(10.8 / 4) = 10 lg 2.7 = 4.3136
+    for (int p : {pDf(1), pFd(1), pFf(1), pDf(2)})
+        EXPECT_NEAR(s.TabellaPercorsi[p][PercSuperficie], 6.020600, 1e-6);
+    for (int p : {pDf(3), pFf(4)})
+        EXPECT_NEAR(s.TabellaPercorsi[p][PercSuperficie], 4.313638, 1e-6);
+    // Type 1: M = lg(400 / 100) = 0.60206, fields m'mean, m'D.
+    EXPECT_EQ(s.TabellaGiunti[0].Massa1, 100);
+    EXPECT_EQ(s.TabellaGiunti[0].Massa2, 400);
+    EXPECT_NEAR(s.TabellaGiunti[0].M, 0.602060, 1e-6);
+    // Type 3: M = lg(100 / 400), fields m'D, m'mean.
+    EXPECT_EQ(s.TabellaGiunti[1].Massa1, 400);
+    EXPECT_EQ(s.TabellaGiunti[1].Massa2, 100);
+    EXPECT_NEAR(s.TabellaGiunti[1].M, -0.602060, 1e-6);
+    // Kij at 500 Hz from the path's own (i, j): type 1, M = lg 4: X2 = 8.7 + 5.7 M² = 10.766
+    EXPECT_NEAR(s.TabellaPercorsi[pDf(1)][PercKij], 8.7 + 5.7 * 0.60206 * 0.60206, 1e-5);
+    EXPECT_NEAR(s.TabellaPercorsi[pFf(1)][PercKij], 8.7 + 17.1 * 0.60206 + 5.7 * 0.60206 * 0.60206, 1e-5);
+    EXPECT_EQ(s.TabellaPercorsi[pFf(2)][PercTipo], 3);
+}
+
+TEST(DatiPercorsiAmbienti, ImprovementsLargerPlusHalfTheSmaller) {
+    struct Caso {
+        double a, b, atteso;
+    };
+    for (const Caso c : {Caso{6, 4, 8}, Caso{4, 6, 8}, Caso{4, 4, 6}, Caso{0, 0, 0}, Caso{6, -2, 5}}) {
+        StatoCalcolo s = dueAmbienti();
+        s.TabellaElementi[ElD][DeltaRwStrato] = c.a; // source end of Df1
+        s.TabellaElementi[5][DeltaRwStrato] = c.b;   // receiving end f1
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        EXPECT_DOUBLE_EQ(s.TabellaPercorsi[pDf(1)][PercDeltaRij], c.atteso) << c.a << " " << c.b;
+    }
+}
+
+TEST(DatiPercorsiAmbienti, JunctionGroupChoosesTheEndsOfEachPath) {
+    StatoCalcolo s = dueAmbienti();
+    auto& E = s.TabellaElementi;
+    E[1][RwBase] = 40, E[5][RwBase] = 44, E[1][DeltaRwStrato] = 2, E[5][DeltaRwStrato] = 8;
+    E[ElD][DeltaRwStrato] = 4, E[Eld][DeltaRwStrato] = 6;
+    s.TabellaGiunti[0].Tipo = 4; // separating element on the receiving side
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    auto& P = s.TabellaPercorsi;
+    // Df1: D and d -> Rw D, comb(4, 6) = 8; Fd1 and Ff1: F1 and d -> (40 + 55) / 2, comb(2, 6) = 7
+    EXPECT_DOUBLE_EQ(P[pDf(1)][PercRMedio], 55);
+    EXPECT_DOUBLE_EQ(P[pDf(1)][PercDeltaRij], 8);
+    EXPECT_DOUBLE_EQ(P[pFd(1)][PercRMedio], 47.5);
+    EXPECT_DOUBLE_EQ(P[pFf(1)][PercRMedio], 47.5);
+    EXPECT_DOUBLE_EQ(P[pFf(1)][PercDeltaRij], 7);
+
+    s.TabellaGiunti[0].Tipo = 3; // separating element on the source side
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    // Df1 and Ff1: D and f1 -> (55 + 44) / 2, comb(4, 8) = 10; Fd1: D and d -> 55, comb(4, 6) = 8
+    EXPECT_DOUBLE_EQ(P[pDf(1)][PercRMedio], 49.5);
+    EXPECT_DOUBLE_EQ(P[pFf(1)][PercRMedio], 49.5);
+    EXPECT_DOUBLE_EQ(P[pFf(1)][PercDeltaRij], 10);
+    EXPECT_DOUBLE_EQ(P[pFd(1)][PercRMedio], 55);
+    EXPECT_DOUBLE_EQ(P[pFd(1)][PercDeltaRij], 8);
+
+    s.TabellaGiunti[0].Tipo = 1; // own elements
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    // Df1: D, f1; Fd1: F1, d; Ff1: F1, f1
+    EXPECT_DOUBLE_EQ(P[pDf(1)][PercRMedio], 49.5);
+    EXPECT_DOUBLE_EQ(P[pFd(1)][PercRMedio], 47.5);
+    EXPECT_DOUBLE_EQ(P[pFf(1)][PercRMedio], 42);
+    EXPECT_DOUBLE_EQ(P[pFf(1)][PercDeltaRij], 9);
+}
+
+TEST(DatiPercorsiAmbienti, MassRatioConditionAtLg3) {
+    struct Caso {
+        int tipo, percorso;
+    };
+    for (const Caso c : {Caso{13, pFf(1)}, Caso{14, pFf(1)}, Caso{19, pFd(1)}, Caso{20, pDf(1)}}) {
+        StatoCalcolo s = dueAmbienti();
+        s.TabellaGiunti[0].Tipo = c.tipo;
+        s.TabellaElementi[1][MassaBase] = s.TabellaElementi[5][MassaBase] = 100;
+        s.TabellaElementi[ElD][MassaBase] = 300; // |M| = lg 3 exactly: G = 3 + 14.1 lg 3 + 5.7 lg²3
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        EXPECT_NEAR(s.TabellaPercorsi[c.percorso][PercKij],
+                    3 + 14.1 * 0.4771213 + 5.7 * 0.4771213 * 0.4771213, 1e-5)
+            << c.tipo;
+        s.TabellaElementi[ElD][MassaBase] = 299;
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        EXPECT_EQ(s.TabellaPercorsi[c.percorso][PercKij], 0) << c.tipo;
+        // The other two paths keep their L1 / L2 = 10 + 10 |M| (+ Λ, 0 at 500 Hz).
+        const double M = std::log10(299.0 / 100.0);
+        for (int p : {pDf(1), pFd(1), pFf(1)}) {
+            if (p != c.percorso) {
+                EXPECT_NEAR(s.TabellaPercorsi[p][PercKij], 10 + 10 * M, 1e-5) << c.tipo;
+            }
+        }
+    }
+}
+
+// Fault mended: a missing flanking element on either side leaves the junction
+// out, and the result names it.
+TEST(DatiPercorsiAmbienti, MissingFlankingElementOnEitherSideSkipsTheJunctionWithAWarning) {
+    for (int mancante : {2, 6}) { // F2, then f2
+        StatoCalcolo s = dueAmbienti();
+        s.TabellaElementi[mancante][MassaBase] = 0;
+        const auto esito = CalcolaDatiPercorsiAmbienti(s);
+        EXPECT_TRUE(s.CalcoloValido);
+        EXPECT_EQ(esito.giuntiEsclusi, std::vector<int>{2});
+        EXPECT_NE(esito.avviso.find("2 (F2/f2)"), std::string::npos) << esito.avviso;
+        const Giunto& g = s.TabellaGiunti[1];
+        EXPECT_EQ(g.Massa1, 0);
+        EXPECT_EQ(g.Massa2, 0);
+        EXPECT_EQ(g.M, 0);
+        for (int p : {pDf(2), pFd(2), pFf(2)}) {
+            EXPECT_NEAR(s.TabellaPercorsi[p][PercSuperficie], 6.0206, 1e-4);
+            EXPECT_EQ(s.TabellaPercorsi[p][PercRMedio], 0);
+            EXPECT_EQ(s.TabellaPercorsi[p][PercKij], 0);
+        }
+        EXPECT_GT(s.TabellaPercorsi[pFf(1)][PercRMedio], 0);
+        EXPECT_GT(s.TabellaPercorsi[pFf(3)][PercRMedio], 0);
+    }
+}
+
+TEST(DatiPercorsiAmbienti, JunctionTypeOutOfRangeIsLeftOutToo) {
+    StatoCalcolo s = dueAmbienti();
+    s.TabellaGiunti[3].Tipo = 0;
+    const auto esito = CalcolaDatiPercorsiAmbienti(s);
+    EXPECT_EQ(esito.giuntiEsclusi, std::vector<int>{4});
+    EXPECT_EQ(s.TabellaPercorsi[pFf(4)][PercRMedio], 0);
+}
+
+// ---- R'w, single-number method ----
+
+// Hand-worked EN 12354-1 simplified model (python3):
+//   Rij = (Ri + Rj)/2 + ΔRij + Kij + 10 lg(S / lf), R'w = -10 lg Σ 10^(-Rij/10)
+// Walls on T junctions, M = lg(400/150): Df = Fd = 62.7549, Ff = 63.7610;
+// floor/ceiling on cross junctions, M = lg(400/350): Df = Fd = 67.0328, Ff = 67.0245.
+// R'w = 51.3587 -> 51; the direct path carries 43.24 % of the energy.
+TEST(CalcolaRwPrimo, IndiceUnicoWorkedExample) {
+    StatoCalcolo s = dueAmbienti();
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::IndiceUnico);
+    EXPECT_EQ(s.RwPrimo, 51.0f);
+    EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Valore);
+    EXPECT_EQ(e.valore, 51.0);
+    EXPECT_TRUE(e.compilaListaPercorsi);
+    EXPECT_EQ(e.disegniGrafico, 0);
+    auto& P = s.TabellaPercorsi;
+    EXPECT_NEAR(P[pDf(1)][PercRij], 62.754861, 1e-5);
+    EXPECT_NEAR(P[pFf(2)][PercRij], 63.761020, 1e-5);
+    EXPECT_NEAR(P[pFd(3)][PercRij], 67.032807, 1e-5);
+    EXPECT_NEAR(P[pFf(4)][PercRij], 67.024469, 1e-5);
+    EXPECT_NEAR(-10 * std::log10(s.SommaTau), 51.358685, 1e-5);
+    EXPECT_NEAR(P[0][PercQuota], 43.238292, 1e-4);
+    double somma = 0;
+    for (int p = 0; p < kPercorsi; ++p) {
+        somma += P[p][PercQuota];
+        EXPECT_EQ(s.GraficoPercorsi[p].Quota, P[p][PercQuota]);
+    }
+    EXPECT_NEAR(somma, 100, 1e-9);
+}
+
+// Fault mended: linings of 6 dB (source side) and 4 dB (receiving side) on the
+// separating wall give the direct path 55 + 6 + 4/2 = 63 dB, not 65.
+// Hand-worked: R'w = 55.7105 -> 56, direct share 18.67 %.
+TEST(CalcolaRwPrimo, IndiceUnicoLiningsOnBothSidesOfTheDirectPath) {
+    StatoCalcolo s = dueAmbienti();
+    s.TabellaElementi[ElD][DeltaRwStrato] = 6;
+    s.TabellaElementi[Eld][DeltaRwStrato] = 4;
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    (void)CalcolaRwPrimo(s, Metodo::IndiceUnico);
+    EXPECT_DOUBLE_EQ(s.TabellaPercorsi[0][PercRij], 63);
+    EXPECT_NEAR(-10 * std::log10(s.SommaTau), 55.710497, 1e-5);
+    EXPECT_EQ(s.RwPrimo, 56.0f);
+    EXPECT_NEAR(s.TabellaPercorsi[0][PercQuota], 18.665932, 1e-4);
+}
+
+TEST(CalcolaRwPrimo, IndiceUnicoDirectPathAloneAndHalfEvenRounding) {
+    struct Caso {
+        double Rw, atteso;
+    };
+    for (const Caso c : {Caso{52.5, 52}, Caso{53.5, 54}, Caso{50.4, 50}}) {
+        StatoCalcolo s = dueAmbienti();
+        for (int e = 1; e <= 8; ++e)
+            s.TabellaElementi[e][MassaBase] = 0;
+        s.TabellaElementi[ElD][RwBase] = c.Rw;
+        const auto dati = CalcolaDatiPercorsiAmbienti(s);
+        EXPECT_EQ(dati.giuntiEsclusi.size(), 4u);
+        (void)CalcolaRwPrimo(s, Metodo::IndiceUnico);
+        EXPECT_EQ(s.RwPrimo, c.atteso) << c.Rw;
+        EXPECT_DOUBLE_EQ(s.TabellaPercorsi[0][PercQuota], 100);
+        for (int p = 1; p < kPercorsi; ++p)
+            EXPECT_EQ(s.GraficoPercorsi[p].Quota, 0);
+    }
+}
+
+TEST(CalcolaRwPrimo, InvalidRunEmptiesLabelAndGraphOnly) {
+    StatoCalcolo s = dueAmbienti();
+    s.TabellaElementi[ElD][MassaBase] = 0;
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    s.RwPrimo = 47;
+    const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::IndiceUnico);
+    EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);
+    EXPECT_TRUE(e.pulisciGrafico);
+    EXPECT_EQ(s.RwPrimo, 47);
+    const EsitoCalcolo nessuno = CalcolaRwPrimo(s, Metodo::Nessuno);
+    EXPECT_EQ(nessuno.etichetta, EsitoCalcolo::Etichetta::Vuota);
+}

@@ -1,0 +1,196 @@
+#include "pirn/engine/calcolo_percorso.h"
+#include "pirn/engine/valutazione.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace pirn::engine;
+using namespace Calcolo_percorso;
+
+namespace {
+
+// ISO 717-2 reference values, 100..3150 Hz.
+constexpr int kRif2[16] = {62, 62, 62, 62, 62, 62, 61, 60, 59, 58, 57, 54, 51, 48, 45, 42};
+
+// A 400 kg/m² floor of 4 m x 5 m, R 55 dB, Ln(f) = reference + 8 dB (72, 71, 70 below
+// 100 Hz, 48 and 46 above 3150 Hz), covering ΔL 10 dB; flanking walls of the
+// receiving room 150 kg/m², R 45 dB, on rigid cross junctions.
+StatoCalcolo solaio() {
+    StatoCalcolo s;
+    s.ModoCalcolo = "cal";
+    s.AreaDivisorio = 20;
+    s.LunghezzeGiunti = {5, 5, 4, 4};
+    auto& E = s.TabellaElementi;
+    E[ElD][MassaBase] = 400;
+    E[ElD][RwBase] = 60;        // Ln,w,eq
+    E[ElD][DeltaRwStrato] = 10; // ΔLw
+    for (int k = 1; k <= 4; ++k) {
+        E[k][MassaBase] = E[k + 4][MassaBase] = 150;
+        E[k][RwBase] = E[k + 4][RwBase] = 45;
+        s.TabellaGiunti[k - 1].Tipo = 1;
+    }
+    const float sotto[3] = {72, 71, 70}, sopra[2] = {48, 46};
+    for (int b = 0; b < kBande; ++b) {
+        s.SpettroLn[b] = b < 3 ? sotto[b] : b > 18 ? sopra[b - 19] : static_cast<float>(kRif2[b - 3] + 8);
+        s.SpettroDeltaL[b] = 10;
+        s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 55;
+        for (int k = 1; k <= 4; ++k)
+            s.SpettriR[b][Cold + k] = 45;
+    }
+    return s;
+}
+
+} // namespace
+
+TEST(CalcolaLnwPrimo, CorrectionKFromTheMassRatio) {
+    struct Caso {
+        double mD, m1, m2, m3, m4, K;
+    };
+    const Caso casi[] = {
+        {300, 100, 0, 200, 0, 2},                                // mean of the chosen ones: 150, ratio 2
+        {100, 0, 100, 100, 100, 1},                              // ratio 1
+        {100, 100, 100, 100, 0, 1},        {300, 0, 0, 0, 0, 0}, // no flanking element: ratio 0
+        {89, 100, 100, 100, 100, 0},                             // 0.89 belongs to the lower row
+        {178, 100, 100, 100, 100, 1},                            // 1.78
+        {267, 100, 100, 100, 100, 2},      {360, 100, 100, 100, 100, 3},
+        {533, 100, 100, 100, 100, 4},      {700, 100, 100, 100, 100, 5},
+        {700.0001, 100, 100, 100, 100, 6},
+    };
+    for (const Caso& c : casi) {
+        StatoCalcolo s = solaio();
+        auto& E = s.TabellaElementi;
+        E[ElD][MassaBase] = c.mD;
+        E[1][MassaBase] = c.m1, E[2][MassaBase] = c.m2, E[3][MassaBase] = c.m3, E[4][MassaBase] = c.m4;
+        s.CalcoloValido = true;
+        (void)CalcolaLnwPrimo(s, Metodo::IndiceUnico);
+        EXPECT_EQ(s.CorrezioneK, c.K) << c.mD;
+    }
+}
+
+// EN 12354-2 simplified model: L'n,w = Ln,w,eq - ΔLw + K. 60 - 18 + 2 = 44.
+TEST(CalcolaLnwPrimo, IndiceUnicoResultAndListRow) {
+    StatoCalcolo s = solaio();
+    s.TabellaElementi[ElD][MassaBase] = 300;
+    s.TabellaElementi[ElD][DeltaRwStrato] = 18;
+    for (int k = 1; k <= 4; ++k)
+        s.TabellaElementi[k][MassaBase] = k % 2 ? 150 : 0;
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::IndiceUnico);
+    EXPECT_EQ(s.LnwPrimo, 44);
+    EXPECT_EQ(e.valore, 44);
+    ASSERT_TRUE(e.rigaCalpestio.has_value());
+    EXPECT_EQ(e.rigaCalpestio->Lnweq, 60);
+    EXPECT_EQ(e.rigaCalpestio->DLw, 18);
+    EXPECT_EQ(e.rigaCalpestio->K, 2);
+    EXPECT_EQ(e.disegniGrafico, 0);
+    EXPECT_FALSE(e.abilitaSalva);
+}
+
+// Heavy floor by EN 12354-2 Annex B: Ln,w,eq = 164 - 35 lg 460 = 70.74 dB, a
+// floating screed of ΔLw 30 dB, flanking walls of 200 kg/m² (ratio 2.3, K = 2):
+// 70.74 - 30 + 2 = 42.74 -> 43. Ties go to the even neighbour: 56.5 -> 56, 57.5 -> 58.
+TEST(CalcolaLnwPrimo, IndiceUnicoWorkedExampleAndRounding) {
+    struct Caso {
+        double Lnweq, DLw, atteso;
+    };
+    for (const Caso c : {Caso{164 - 35 * std::log10(460.0), 30, 43}, Caso{54.5, 0, 56}, Caso{55.5, 0, 58}}) {
+        StatoCalcolo s = solaio();
+        s.TabellaElementi[ElD][MassaBase] = 460;
+        for (int k = 1; k <= 4; ++k)
+            s.TabellaElementi[k][MassaBase] = 200;
+        s.TabellaElementi[ElD][RwBase] = c.Lnweq;
+        s.TabellaElementi[ElD][DeltaRwStrato] = c.DLw;
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::IndiceUnico);
+        EXPECT_EQ(s.LnwPrimo, c.atteso) << c.Lnweq;
+        EXPECT_EQ(e.rigaCalpestio->Lnweq, std::round(c.Lnweq * 10) / 10);
+    }
+}
+
+// Hand-worked (python3), EN 12354-2 band relations:
+//   direct  L'n,d = Ln - ΔL - ΔRd = reference - 2 dB
+//   flanking Ln,ij = Ln - ΔL + (RD - Rj)/2 - ΔRj - Kij - 10 lg(S/lf), Kij = 8.7 + 5.7 lg²(400/150)
+// L'n(f) = reference - 0.852 dB; ISO 717-2: L'n,w = 58, Ci = -2. Direct path alone: 56, Ci = -1.
+TEST(CalcolaLnwPrimo, FrequenzaWorkedExample) {
+    StatoCalcolo s = solaio();
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::Frequenza);
+    EXPECT_NEAR(s.SpettroGrafico[0], 63.148, 1e-3);
+    EXPECT_NEAR(s.SpettroGrafico[10], 59.148, 1e-3);
+    EXPECT_NEAR(s.SpettroGrafico[20], 37.148, 1e-3);
+    EXPECT_NEAR(s.SpettroDd[10], 58, 1e-9);
+    EXPECT_NEAR(s.SpettroDf[10], 52.8082, 1e-3);
+    EXPECT_NEAR(s.SpettroDf[0], 56.8082, 1e-3);
+    for (int b = 0; b < kBande; ++b) {
+        EXPECT_EQ(s.SpettroFd[b], 0);
+        EXPECT_EQ(s.SpettroFf[b], 0);
+        EXPECT_EQ(s.SpettroRisultato[b], s.SpettroGrafico[b]);
+    }
+    EXPECT_EQ(s.LnwPrimo, 58);
+    EXPECT_EQ(s.AdattamentoCi, -2.0f);
+    EXPECT_EQ(s.CurvaRiferimento[0], 0);
+    EXPECT_EQ(s.CurvaRiferimento[7], -2);
+    EXPECT_EQ(s.CurvaRiferimento[15], -20);
+    EXPECT_EQ(e.valore, 58);
+    EXPECT_EQ(e.disegniGrafico, 1);
+    EXPECT_TRUE(e.abilitaSalva);
+
+    for (int e2 = 1; e2 <= 8; ++e2)
+        s.TabellaElementi[e2][MassaBase] = 0;
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    (void)CalcolaLnwPrimo(s, Metodo::Frequenza);
+    EXPECT_EQ(s.LnwPrimo, 56);
+    EXPECT_EQ(s.AdattamentoCi, -1.0f);
+    EXPECT_EQ(s.SpettroDf[10], 0);
+}
+
+// Fault mended: a band where the floor has no R value gives no flanking level,
+// instead of one about Rj/2 too low.
+TEST(CalcolaLnijBanda, FloorWithoutROfTheBandHasNoFlankingLevel) {
+    StatoCalcolo s = solaio();
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    s.SpettriR[20][ColD] = 0;
+    for (int j = 1; j <= 4; ++j)
+        EXPECT_EQ(Module5::CalcolaLnijBanda(s, 20, j), 0) << j;
+    EXPECT_EQ(Module5::CalcolaLnijBanda(s, 20, 0), 0);
+    EXPECT_NEAR(Module5::CalcolaLnijBanda(s, 19, 0), 38, 1e-9); // 48 - 10
+    EXPECT_GT(Module5::CalcolaLnijBanda(s, 19, 1), 0);
+    s.SpettroLn[19] = 0;
+    EXPECT_EQ(Module5::CalcolaLnijBanda(s, 19, 0), 0);
+}
+
+// Fault mended: the band method refuses a floor without Ln or R in the rated
+// bands (an all-zero impact spectrum would rate L'n,w 6 dB).
+TEST(CalcolaLnwPrimo, FrequenzaRefusedWithoutFloorSpectra) {
+    for (int caso = 0; caso < 3; ++caso) {
+        StatoCalcolo s = solaio();
+        if (caso == 0)
+            s.SpettroLn = {};
+        if (caso == 1)
+            for (int b = 0; b < kBande; ++b)
+                s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 0;
+        if (caso == 2)
+            s.SpettriR[9][Colf1 + 2] = 0;
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        s.LnwPrimo = 41;
+        const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::Frequenza);
+        ASSERT_TRUE(e.spettroMancante.has_value()) << caso;
+        const char* atteso[] = {"D (Ln)", "D", "f3"};
+        EXPECT_EQ(e.spettroMancante->elemento, atteso[caso]);
+        EXPECT_FALSE(e.messaggio.empty());
+        EXPECT_FALSE(s.CalcoloValido);
+        EXPECT_EQ(s.LnwPrimo, 41);
+        EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);
+    }
+}
+
+// Ci with the energy sum over 100..3150 Hz: flat 59.7 dB and L'n,w 50 give
+// 10 lg(16 x 10^5.97) - 15 - 50 = 6.74 -> 7 (over 100..2500 Hz it would be 6.46 -> 6).
+TEST(CalcolaCi3150, SumCoversTheSixteenRatedBands) {
+    std::array<float, kBande> piatto{};
+    piatto.fill(59.7f);
+    EXPECT_EQ(CalcolaCi3150(piatto, 50), 7);
+    piatto[18] = 0; // 3150 Hz contributes 1, not 10^5.97: 10 lg(15 x 10^5.97 + 1) - 65 = 6.46
+    EXPECT_EQ(CalcolaCi3150(piatto, 50), 6);
+}

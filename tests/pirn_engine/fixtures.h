@@ -1,0 +1,44 @@
+#pragma once
+// Small calculation states shared by the engine tests.
+
+#include "pirn/engine/stato_calcolo.h"
+
+namespace fixtures {
+
+using namespace pirn::engine;
+
+// Two rooms side by side: separating wall 4 m x 2.7 m, 400 kg/m², Rw 55 dB;
+// side walls F1/f1, F2/f2 150 kg/m², Rw 45 dB on rigid T junctions (type 2);
+// floor and ceiling F3/f3, F4/f4 350 kg/m², Rw 53 dB on rigid cross junctions (type 1).
+inline StatoCalcolo dueAmbienti() {
+    StatoCalcolo s;
+    s.AreaDivisorio = 4 * 2.7;
+    s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
+    auto& E = s.TabellaElementi;
+    E[ElD][MassaBase] = 400;
+    E[ElD][RwBase] = 55;
+    for (int k = 1; k <= 4; ++k) {
+        const bool parete = k <= 2;
+        for (int e : {k, k + 4}) {
+            E[e][MassaBase] = parete ? 150 : 350;
+            E[e][RwBase] = parete ? 45 : 53;
+        }
+        s.TabellaGiunti[k - 1].Tipo = parete ? 2 : 1;
+    }
+    return s;
+}
+
+// Flat band spectra matching the single numbers of dueAmbienti().
+inline void spettriPiatti(StatoCalcolo& s) {
+    for (int b = 0; b < kBande; ++b) {
+        s.SpettriR[b][ColD] = 55;
+        s.SpettriR[b][Cold] = 55;
+        for (int k = 1; k <= 4; ++k) {
+            const float R = k <= 2 ? 45.0f : 53.0f;
+            s.SpettriR[b][k] = R;
+            s.SpettriR[b][Cold + k] = R;
+        }
+    }
+}
+
+} // namespace fixtures

@@ -1,0 +1,335 @@
+#include "platform/dao/dao.h"
+#include "fixture.h"
+
+#include <QtCore/QFile>
+
+using namespace dao;
+
+namespace {
+
+class DaoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("Materiali.db"));
+        runSql(path, {
+            QStringLiteral("CREATE TABLE \"Modulo_A1\" (\"Materiale\" VARCHAR(255), \"Parola chiave\" VARCHAR(255), "
+                           "\"s (mm)\" DOUBLE, \"Densità (kg/m³)\" DOUBLE, \"m' (kg/m²)\" DOUBLE, "
+                           "\"Sigma_a 10^12 (Kg/msPa)\" DOUBLE, \"R - 50Hz (dB)\" DOUBLE, \"Nota \"\"breve\"\"\" TEXT, "
+                           "\"fonoassorbente\" BOOLEAN)"),
+            QStringLiteral("CREATE UNIQUE INDEX \"Materiale\" ON \"Modulo_A1\" (\"Materiale\" COLLATE NOCASE)"),
+            QStringLiteral("INSERT INTO \"Modulo_A1\" VALUES ('Zinco', 'generale', 1, 7100, 7.1, 3.5, 20, 'a', 0)"),
+            QStringLiteral("INSERT INTO \"Modulo_A1\" VALUES ('Perchè', 'porte', 40, 600, 24, NULL, NULL, NULL, 1)"),
+            QStringLiteral("INSERT INTO \"Modulo_A1\" VALUES ('ÉCRAN', 'vetrate', 6, 2500, 15, 1.5, 25, 'c', 0)"),
+            QStringLiteral("CREATE TABLE \"Say \"\"hi\"\"\" (\"Nome\" TEXT)"),
+            QStringLiteral("INSERT INTO \"Say \"\"hi\"\"\" VALUES ('quoted')"),
+        });
+    }
+
+    int rowCount(const QString& table = QStringLiteral("Modulo_A1")) const
+    {
+        return scalar(path, QStringLiteral("SELECT count(*) FROM ") + quoteIdentifier(table)).toInt();
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(DaoTest, SeekIgnoresCaseIncludingAccentedLetters)
+{
+    Database db = Database::open(path, OpenMode::ReadOnly);
+    Recordset rs = db.openTable(QStringLiteral("modulo_a1"));
+    rs.setIndex(QStringLiteral("materiale"));
+
+    const struct {
+        const char* key;
+        const char* stored;
+    } cases[] = {{"zinco", "Zinco"}, {"PERCHÈ", "Perchè"}, {"perchè", "Perchè"}, {"écran", "ÉCRAN"}, {"Écran", "ÉCRAN"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(rs.seek(QString::fromUtf8(c.key))) << c.key;
+        EXPECT_FALSE(rs.noMatch());
+        EXPECT_EQ(rs.field(QStringLiteral("Materiale")).toString(), QString::fromUtf8(c.stored)) << c.key;
+    }
+    // An accent is a different letter, not a case: "perche" is not "Perchè".
+    EXPECT_FALSE(rs.seek(QStringLiteral("perche")));
+    EXPECT_TRUE(rs.noMatch());
+    // No current record after a failed seek: reading fails instead of showing another record.
+    EXPECT_THROW(rs.field(QStringLiteral("Materiale")), DaoError);
+    EXPECT_THROW(rs.edit(), DaoError);
+}
+
+TEST_F(DaoTest, IndexesOfTheSameNameOnTwoTables)
+{
+    runSql(path, {
+        QStringLiteral("CREATE TABLE Rw_laboratorio (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE)"),
+        QStringLiteral("CREATE UNIQUE INDEX \"Rw_laboratorio.Nome\" ON Rw_laboratorio (Nome COLLATE NOCASE)"),
+        QStringLiteral("CREATE TABLE Infissi (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE)"),
+        QStringLiteral("CREATE UNIQUE INDEX \"Infissi.Nome\" ON Infissi (Nome COLLATE NOCASE)"),
+        QStringLiteral("INSERT INTO Rw_laboratorio VALUES ('Tramezzo', 40)"),
+        QStringLiteral("INSERT INTO Infissi VALUES ('TRAMEZZO', 33)"),
+    });
+    Database db = Database::open(path, OpenMode::ReadOnly);
+    for (const auto& [table, rw] : {std::pair{"Rw_laboratorio", 40.0}, std::pair{"Infissi", 33.0}}) {
+        Recordset rs = db.openTable(QString::fromLatin1(table));
+        rs.setIndex(QStringLiteral("Nome"));
+        ASSERT_TRUE(rs.seek(QStringLiteral("tramezzo"))) << table;
+        EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("Rw (dB)")).toDouble(), rw);
+        EXPECT_THROW(rs.setIndex(QStringLiteral("Materiale")), DaoError);
+    }
+}
+
+TEST_F(DaoTest, WalksStoredOrderOrIndexOrder)
+{
+    Database db = Database::open(path, OpenMode::ReadOnly);
+    Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+    EXPECT_EQ(rs.recordCount(), 3);
+    QStringList stored;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        stored << rs.field(QStringLiteral("Materiale")).toString();
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("Zinco"), QStringLiteral("Perchè"), QStringLiteral("ÉCRAN")}));
+
+    rs.setIndex(QStringLiteral("Materiale"));
+    QStringList indexed;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        indexed << rs.field(QStringLiteral("Materiale")).toString();
+    // Case-insensitive order: "Perchè" < "Zinco" < "ÉCRAN" (É sorts after the ASCII letters).
+    EXPECT_EQ(indexed, (QStringList{QStringLiteral("Perchè"), QStringLiteral("Zinco"), QStringLiteral("ÉCRAN")}));
+    EXPECT_THROW(rs.moveNext(), DaoError);
+}
+
+TEST_F(DaoTest, FieldsWithSymbolsInTheirNamesAndStoredColumnOrder)
+{
+    Database db = Database::open(path, OpenMode::ReadOnly);
+    Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+    EXPECT_EQ(rs.fieldNames().value(3), QStringLiteral("Densità (kg/m³)"));
+    EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("Densità (kg/m³)")).toDouble(), 7100.0);
+    EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("m' (kg/m²)")).toDouble(), 7.1);
+    EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("Sigma_a 10^12 (Kg/msPa)")).toDouble(), 3.5);
+    EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("r - 50hz (db)")).toDouble(), 20.0);
+    EXPECT_EQ(rs.field(QStringLiteral("Nota \"breve\"")).toString(), QStringLiteral("a"));
+    try {
+        (void)rs.field(QStringLiteral("Densita"));
+        FAIL() << "unknown field accepted";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.file(), path);
+        EXPECT_EQ(e.table(), QStringLiteral("Modulo_A1"));
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Densita")));
+    }
+}
+
+TEST_F(DaoTest, NullStaysNullAndNeverCarriesOver)
+{
+    Database db = Database::open(path, OpenMode::ReadOnly);
+    Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+    ASSERT_FALSE(rs.isNull(QStringLiteral("Sigma_a 10^12 (Kg/msPa)")));
+    rs.moveNext();  // "Perchè", whose thermal and band values are Null
+    for (const char* f : {"Sigma_a 10^12 (Kg/msPa)", "R - 50Hz (dB)", "Nota \"breve\""}) {
+        const QVariant v = rs.field(QString::fromUtf8(f));
+        EXPECT_TRUE(v.isNull()) << f;
+        EXPECT_FALSE(v.isValid()) << f;
+    }
+    rs.moveNext();
+    EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("Sigma_a 10^12 (Kg/msPa)")).toDouble(), 1.5);
+}
+
+TEST_F(DaoTest, AddEditDeleteAndNumbersFromText)
+{
+    {
+        Database db = Database::open(path, OpenMode::ReadWrite);
+        Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+        rs.addNew();
+        rs.setField(QStringLiteral("Materiale"), QStringLiteral("Gesso"));
+        rs.setField(QStringLiteral("s (mm)"), QStringLiteral("12,5"));  // typed with a decimal comma
+        rs.setField(QStringLiteral("Densità (kg/m³)"), QStringLiteral("680.0"));
+        rs.setField(QStringLiteral("fonoassorbente"), true);
+        rs.setField(QStringLiteral("Sigma_a 10^12 (Kg/msPa)"), QVariant());
+        rs.update();
+        EXPECT_EQ(rs.recordCount(), 4);
+
+        rs.setIndex(QStringLiteral("Materiale"));
+        ASSERT_TRUE(rs.seek(QStringLiteral("GESSO")));
+        EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("s (mm)")).toDouble(), 12.5);
+        EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("Densità (kg/m³)")).toDouble(), 680.0);
+        EXPECT_TRUE(rs.field(QStringLiteral("fonoassorbente")).toBool());
+        EXPECT_TRUE(rs.isNull(QStringLiteral("Sigma_a 10^12 (Kg/msPa)")));
+
+        rs.edit();
+        rs.setField(QStringLiteral("m' (kg/m²)"), 8.5);
+        // A number field refuses an empty or non-numeric text, before anything is written.
+        EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QString()), DaoError);
+        EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("abc")), DaoError);
+        rs.update();
+        EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("m' (kg/m²)")).toDouble(), 8.5);
+        EXPECT_EQ(rs.field(QStringLiteral("Materiale")).toString(), QStringLiteral("Gesso"));
+
+        ASSERT_TRUE(rs.seek(QStringLiteral("zinco")));
+        rs.deleteCurrent();
+        EXPECT_THROW(rs.field(QStringLiteral("Materiale")), DaoError);
+        EXPECT_EQ(rs.recordCount(), 3);
+        EXPECT_FALSE(rs.seek(QStringLiteral("Zinco")));
+    }
+    EXPECT_EQ(rowCount(), 3);
+    EXPECT_DOUBLE_EQ(scalar(path, QStringLiteral("SELECT \"m' (kg/m²)\" FROM Modulo_A1 WHERE Materiale='Gesso'")).toDouble(),
+                     8.5);
+}
+
+TEST_F(DaoTest, DeleteWhileWalkingVisitsEveryOtherRecordOnce)
+{
+    Database db = Database::open(path, OpenMode::ReadWrite);
+    Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+    QStringList seen;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString name = rs.field(QStringLiteral("Materiale")).toString();
+        seen << name;
+        if (name == QStringLiteral("Perchè"))
+            rs.deleteCurrent();
+    }
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Zinco"), QStringLiteral("Perchè"), QStringLiteral("ÉCRAN")}));
+    EXPECT_EQ(rs.recordCount(), 2);
+}
+
+TEST_F(DaoTest, FailedWriteLeavesNothingHalfWritten)
+{
+    // A trigger writes a second table and then aborts: neither change may stay.
+    runSql(path, {
+        QStringLiteral("CREATE TABLE Registro (Nome TEXT)"),
+        QStringLiteral("CREATE TRIGGER rifiuta AFTER INSERT ON Modulo_A1 WHEN new.Materiale = 'Rotto' "
+                       "BEGIN INSERT INTO Registro VALUES (new.Materiale); SELECT RAISE(ABORT, 'refused'); END"),
+    });
+    Database db = Database::open(path, OpenMode::ReadWrite);
+    Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+    rs.addNew();
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("Rotto"));
+    try {
+        rs.update();
+        FAIL() << "the write did not fail";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.file(), path);
+        EXPECT_EQ(e.table(), QStringLiteral("Modulo_A1"));
+    }
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rowCount(), 3);
+    EXPECT_EQ(rowCount(QStringLiteral("Registro")), 0);
+
+    // A duplicate key (other case) is refused by the unique index, and the
+    // connection stays usable afterwards.
+    rs.addNew();
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("ZINCO"));
+    EXPECT_THROW(rs.update(), DaoError);
+    rs.addNew();
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("Rame"));
+    rs.update();
+    EXPECT_EQ(rowCount(), 4);
+}
+
+TEST_F(DaoTest, HostileTableNamesAreRefusedAndQuotedNamesWork)
+{
+    Database db = Database::open(path, OpenMode::ReadWrite);
+    for (const char* name : {"Modulo_A1\"; DROP TABLE \"Modulo_A1\"; --", "Modulo_A1 WHERE 1=0", "sqlite_master",
+                             "../Modulo_A1", ""}) {
+        try {
+            (void)db.openTable(QString::fromUtf8(name));
+            FAIL() << "opened " << name;
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.file(), path);
+            EXPECT_EQ(e.table(), QString::fromUtf8(name));
+        }
+    }
+    EXPECT_EQ(rowCount(), 3);
+    // A real table whose name holds quotes is reached, quoted.
+    Recordset rs = db.openTable(QStringLiteral("say \"HI\""));
+    EXPECT_EQ(rs.tableName(), QStringLiteral("Say \"hi\""));
+    EXPECT_EQ(rs.field(QStringLiteral("Nome")).toString(), QStringLiteral("quoted"));
+}
+
+TEST_F(DaoTest, MissingCorruptAndReadOnlyFilesGiveErrorsNamingTheFile)
+{
+    const QString missing = dir.filePath(QStringLiteral("Assente.db"));
+    try {
+        (void)Database::open(missing, OpenMode::ReadWrite);
+        FAIL();
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.file(), missing);
+        EXPECT_TRUE(e.text().contains(missing));
+    }
+    EXPECT_FALSE(QFile::exists(missing));  // never created by an open
+
+    const QString corrupt = dir.filePath(QStringLiteral("Rotto.db"));
+    {
+        QFile f(corrupt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+        try {
+            (void)Database::open(corrupt, mode);
+            FAIL();
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.file(), corrupt);
+        }
+    }
+
+    Database db = Database::open(path, OpenMode::ReadOnly);
+    Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+    EXPECT_THROW(rs.addNew(), DaoError);
+    EXPECT_THROW(rs.edit(), DaoError);
+    EXPECT_THROW(rs.deleteCurrent(), DaoError);
+    EXPECT_THROW(rs.setField(QStringLiteral("Materiale"), QStringLiteral("x")), DaoError);
+}
+
+TEST_F(DaoTest, LockedFileFailsTheWriteWithItsName)
+{
+    const QString holder = QStringLiteral("lock-holder");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        // Another program in the middle of a write: readers pass, writers wait and give up.
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Modulo_A1 (Materiale) VALUES ('Altrui')")));
+
+        Database db = Database::open(path, OpenMode::ReadWrite);
+        try {
+            Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+            rs.addNew();
+            rs.setField(QStringLiteral("Materiale"), QStringLiteral("Piombo"));
+            rs.update();
+            FAIL() << "wrote through an exclusive lock";
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.file(), path);
+        }
+        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(holder);
+    EXPECT_EQ(rowCount(), 3);
+}
+
+TEST_F(DaoTest, EveryOpenHasItsOwnConnectionRemovedAtClose)
+{
+    const QStringList before = QSqlDatabase::connectionNames();
+    {
+        Database a = Database::open(path, OpenMode::ReadOnly);
+        Database b = Database::open(path, OpenMode::ReadWrite);
+        EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size() + 2);
+        a.close();
+        EXPECT_FALSE(a.isOpen());
+        // Closing one leaves the other working.
+        Recordset rs = b.openTable(QStringLiteral("Modulo_A1"));
+        EXPECT_EQ(rs.recordCount(), 3);
+        b.close();
+        EXPECT_THROW((void)rs.field(QStringLiteral("Materiale")), DaoError);
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames(), before);
+    {
+        Database c = Database::open(path, OpenMode::ReadOnly);
+        EXPECT_EQ(c.tableNames(), (QStringList{QStringLiteral("Modulo_A1"), QStringLiteral("Say \"hi\"")}));
+        EXPECT_EQ(c.findTable(QStringLiteral("MODULO_A1")).value_or(QString()), QStringLiteral("Modulo_A1"));
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames(), before);
+}
+
+}  // namespace

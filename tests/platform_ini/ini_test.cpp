@@ -1,0 +1,69 @@
+#include "platform/ini/ini.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kZumaro =
+    "; configurazione della suite\r\n"
+    "[Altro]\r\n"
+    "Lingua=Deutsch\r\n"
+    "\r\n"
+    "  [ configurazione ]  \r\n"
+    "  LINGUA = English  \r\n"
+    "CartellaDati=\"/srv/zumaro dati\"\r\n"
+    ";Lingua=Français\r\n"
+    "Vuota=\r\n"
+    "Lingua=Italiano\r\n"
+    "Uguali=a=b\r\n"
+    "[Configurazione]\r\n"
+    "Extra=nella seconda sezione\r\n";
+
+TEST(Ini, WindowsRules) {
+    struct Case { const char* section; const char* key; const char* value; };
+    const Case cases[] = {
+        {"Configurazione", "Lingua", "English"},          // case and blanks ignored, first key wins
+        {"CONFIGURAZIONE", "cartelladati", "/srv/zumaro dati"}, // enclosing quotes removed
+        {"Altro", "Lingua", "Deutsch"},
+        {"Configurazione", "Vuota", ""},
+        {"Configurazione", "Uguali", "a=b"},              // only the first "=" splits
+        {"Configurazione", "Assente", ""},
+        {"Nessuna", "Lingua", ""},
+        {"Configurazione", ";Lingua", ""},                // comments are not keys
+        {"Configurazione", "Extra", ""},                  // a repeated section is not read
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ini::findValue(kZumaro, c.section, c.key), c.value) << c.section << "/" << c.key;
+}
+
+TEST(Ini, LongValueCutTo254Characters) {
+    const std::string longValue(300, 'x');
+    EXPECT_EQ(ini::findValue("[S]\nK=" + longValue + "\n", "S", "K"), std::string(254, 'x'));
+    // Characters, not bytes: 300 "è" keep 254 whole letters.
+    std::string accents;
+    for (int i = 0; i < 300; ++i)
+        accents += "è";
+    const auto cut = ini::findValue("[S]\nK=" + accents, "S", "K");
+    EXPECT_EQ(cut.size(), 254u * 2);
+}
+
+TEST(Ini, FilesMissingOrOld) {
+    std::random_device rd;
+    const fs::path dir = fs::temp_directory_path() / ("zumaro-ini-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    EXPECT_EQ(ini::readValue(dir / "Zumaro.ini", "Configurazione", "Lingua"), "");
+    EXPECT_EQ(ini::readValue(dir, "Configurazione", "Lingua"), ""); // a folder, not a file
+    EXPECT_EQ(ini::readValue(dir / "no" / "Zumaro.ini", "Configurazione", "Lingua"), "");
+    // Written by a Windows editor in its code page: "Città" with 0xE0.
+    std::ofstream(dir / "Zumaro.ini", std::ios::binary) << "[Configurazione]\r\nCartellaDati=C:\\Citt\xE0\r\n";
+    EXPECT_EQ(ini::readValue(dir / "Zumaro.ini", "Configurazione", "CartellaDati"), "C:\\Città");
+    fs::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "platform/dao/dao.h"
+#include "tools/builder.h"
+#include "tools/tsv.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace datagen;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+TEST(Tsv, FieldsEscapesNullsAndMissingTrailingFields)
+{
+    const QByteArray source = "# source: a note before the header\n"
+                              "Italiano\tEnglish\tDeutsch\r\n"
+                              "Città\tTown\tStadt\n"
+                              "a\\tb\tline\\nbreak\tback\\\\slash\n"
+                              "\\N\t\\\\N\n"
+                              "\n"
+                              "C:\\immagine\\x\tonly two\n";
+    const auto t = parseTsv(source, s("m.tsv"));
+    ASSERT_TRUE(t.has_value()) << t.error().toStdString();
+    EXPECT_EQ(t->header, (QStringList{s("Italiano"), s("English"), s("Deutsch")}));
+    ASSERT_EQ(t->rows.size(), 5);
+    EXPECT_EQ(t->rows[0][0].value(), s("Città"));
+    EXPECT_EQ(t->rows[0][2].value(), s("Stadt"));  // CRLF header, LF rows
+    EXPECT_EQ(t->rows[1][0].value(), s("a\tb"));
+    EXPECT_EQ(t->rows[1][1].value(), s("line\nbreak"));
+    EXPECT_EQ(t->rows[1][2].value(), s("back\\slash"));
+    EXPECT_FALSE(t->rows[2][0].has_value());         // exactly \N: Null
+    EXPECT_EQ(t->rows[2][1].value(), s("\\N"));      // an escaped backslash before N: text
+    EXPECT_FALSE(t->rows[2][2].has_value());         // missing trailing field: Null
+    EXPECT_EQ(t->rows[3][0].value(), QString());     // an empty line is a row with an empty first text
+    EXPECT_FALSE(t->rows[3][1].has_value());
+    EXPECT_EQ(t->rows[4][0].value(), s("C:\\immagine\\x"));  // other backslashes kept
+    EXPECT_EQ(t->lines, (QVector<int>{3, 4, 5, 6, 7}));
+}
+
+TEST(Tsv, BadSourcesAreRefusedWithFileAndLine)
+{
+    const struct {
+        QByteArray bytes;
+        const char* expected;
+    } cases[] = {
+        {"A\tB\n1\t2\t3\n", "m.tsv:2"},
+        {"A\tA\n", "m.tsv:1"},
+        {"A\t\tB\n", "m.tsv:1"},
+        {"", "no header"},
+        {"A\n\xC3\x28\n", "UTF-8"},
+    };
+    for (const auto& c : cases) {
+        const auto t = parseTsv(c.bytes, s("m.tsv"));
+        ASSERT_FALSE(t.has_value()) << c.expected;
+        EXPECT_TRUE(t.error().contains(s(c.expected))) << t.error().toStdString();
+    }
+    // A byte-order mark is not part of the first column's name.
+    const auto bom = parseTsv("\xEF\xBB\xBFItaliano\n", s("m.tsv"));
+    ASSERT_TRUE(bom.has_value());
+    EXPECT_EQ(bom->header.first(), s("Italiano"));
+}
+
+TEST(SplitSql, SemicolonsInsideQuotesAndCommentsDoNotSplit)
+{
+    const QStringList st = splitSql(s("-- a; comment\nCREATE TABLE \"a;b\" (\"x'\" TEXT DEFAULT 'p;q');\n"
+                                      "CREATE INDEX \"i\"\"j\" ON \"a;b\" (\"x'\");  \n"));
+    ASSERT_EQ(st.size(), 2);
+    EXPECT_EQ(st[0], s("CREATE TABLE \"a;b\" (\"x'\" TEXT DEFAULT 'p;q')"));
+    EXPECT_EQ(st[1], s("CREATE INDEX \"i\"\"j\" ON \"a;b\" (\"x'\")"));
+}
+
+class BuilderTest : public ::testing::Test {
+protected:
+    QString write(const char* name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(s(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(BuilderTest, BuildsTypedRowsAndMessageTables)
+{
+    const QString schema = write("schema.sql", "CREATE TABLE \"T 1\" (\"Nome\" VARCHAR(255), \"m' (kg/m²)\" DOUBLE, "
+                                               "\"Giunto\" INTEGER, \"Ok\" BOOLEAN);\n");
+    const QString rows = write("T.tsv", "Giunto\tNome\tm' (kg/m²)\tOk\n\\N\tD\t12.5\ttrue\n3\tF1\t\\N\t0\n");
+    const QString messages = write("VORN.tsv", "Italiano\tEnglish\nSì\tYes\n\\N\n");
+    const QString out = dir.filePath(s("out.db"));
+    const auto result = buildDatabase({out, schema, {{s("T 1"), rows}}, {{s("VORN"), messages}}});
+    ASSERT_TRUE(result.has_value()) << result.error().toStdString();
+
+    dao::Database db = dao::Database::open(out, dao::OpenMode::ReadOnly);
+    dao::Recordset t = db.openTable(s("T 1"));
+    ASSERT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.field(s("Nome")).toString(), s("D"));
+    EXPECT_TRUE(t.isNull(s("Giunto")));
+    EXPECT_DOUBLE_EQ(t.field(s("m' (kg/m²)")).toDouble(), 12.5);
+    EXPECT_EQ(t.field(s("Ok")).toInt(), 1);
+    t.moveNext();
+    EXPECT_EQ(t.field(s("Giunto")).toInt(), 3);
+    EXPECT_TRUE(t.isNull(s("m' (kg/m²)")));
+    EXPECT_EQ(t.field(s("Ok")).toInt(), 0);
+
+    dao::Recordset m = db.openTable(s("VORN"));
+    EXPECT_EQ(m.fieldNames(), (QStringList{s("Italiano"), s("English")}));
+    ASSERT_EQ(m.recordCount(), 2);
+    EXPECT_EQ(m.field(s("Italiano")).toString(), s("Sì"));
+    m.moveNext();
+    EXPECT_TRUE(m.isNull(s("Italiano")));
+    EXPECT_TRUE(m.isNull(s("English")));
+}
+
+TEST_F(BuilderTest, BadSourceFailsNamingFileAndLineAndKeepsTheOldOutput)
+{
+    const QString schema = write("schema.sql", "CREATE TABLE T (Nome TEXT, \"s (mm)\" DOUBLE, Ok BOOLEAN);\n"
+                                               "CREATE UNIQUE INDEX \"T.Nome\" ON T (Nome COLLATE NOCASE);\n");
+    const QString out = write("out.db", "previous");
+    const struct {
+        const char* name;
+        QByteArray tsv;
+        const char* expected;
+    } cases[] = {
+        {"comma.tsv", "Nome\ts (mm)\nA\t12,5\n", "comma.tsv:2"},
+        {"empty.tsv", "Nome\ts (mm)\nA\t1\nB\t\n", "empty.tsv:3"},
+        {"bool.tsv", "Nome\tOk\nA\tyes\n", "bool.tsv:2"},
+        {"column.tsv", "Nome\tDensita\nA\t1\n", "Densita"},
+        {"dup.tsv", "Nome\nAbc\nABC\n", "dup.tsv:3"},  // the key index ignores case
+    };
+    for (const auto& c : cases) {
+        const QString rows = write(c.name, c.tsv);
+        const auto result = buildDatabase({out, schema, {{s("T"), rows}}, {}});
+        ASSERT_FALSE(result.has_value()) << c.name;
+        EXPECT_TRUE(result.error().contains(s(c.expected))) << result.error().toStdString();
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("previous")) << c.name;
+        EXPECT_FALSE(QFile::exists(out + s(".part")));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// SEA single wall: worked values from an independent script (python3) written
+// from the rules, and the identities of the layer combination.
+#include "vorn/models/sea_single_wall.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vorn::models;
+
+namespace {
+
+StratoSEA laterizio(double mm, double GPa) {
+    return StratoSEA{mm, 800, GPa, 0.015, 0.2};
+}
+
+IngressoPareteSEASingola muro(int righe, double GPa = 3) {
+    IngressoPareteSEASingola in;
+    in.Lx = 4;
+    in.Ly = 2.7;
+    in.foglia.righe = righe;
+    for (auto& s : in.foglia.strati)
+        s = laterizio(250, GPa);
+    return in;
+}
+
+} // namespace
+
+TEST(SeaPareteSingola, BrickWallBandsAndRating) {
+    // 250 mm, 800 kg/m³, 3 GPa (used as stored: 3 − 2 < 2), η 0.015, 4 × 2.7 m.
+    // Script: per-hertz index of the plate averaged over the whole-hertz bands.
+    const double atteso[21] = {21.832831, 22.507372, 24.136080, 26.699582, 29.238029, 31.854540,
+                               34.466589, 37.064059, 39.661472, 42.256459, 44.837873, 47.415327,
+                               49.985576, 52.539613, 55.079145, 57.592373, 60.080522, 62.540585,
+                               64.968347, 67.363729, 69.723443};
+    const auto r = CalcolaPareteSEASingola(muro(1));
+    ASSERT_TRUE(r.has_value());
+    for (int b = 0; b < 21; ++b)
+        EXPECT_NEAR(r->SpettroRisultato[b], atteso[b], 2e-6) << b;
+    EXPECT_EQ(r->IndiceRw, 48);
+    EXPECT_EQ(r->AdattamentoC, -2);
+    EXPECT_EQ(r->AdattamentoCtr, -7);
+    EXPECT_DOUBLE_EQ(r->AreaElemento, 10.8);
+    // Element values of this run: fc ≈ 140 Hz, m' = 200 kg/m², η of the leaf.
+    EXPECT_NEAR(r->FrequenzaCritica, 140.2235, 1e-4);
+    EXPECT_DOUBLE_EQ(r->MassaSuperficialeElemento, 200);
+    EXPECT_DOUBLE_EQ(r->FattorePerditaInterno, 0.015);
+}
+
+TEST(SeaPareteSingola, LayersCombineWithTheWeightsOfTheModel) {
+    const auto uno = CalcolaPareteSEASingola(muro(1));
+    const auto due = CalcolaPareteSEASingola(muro(2));
+    const auto tre = CalcolaPareteSEASingola(muro(3));
+    ASSERT_TRUE(uno && due && tre);
+    // Two identical layers: 10 lg 4 above one; three: 10 lg 10 = 10 dB.
+    for (int b = 0; b < 21; ++b) {
+        EXPECT_NEAR(due->SpettroRisultato[b] - uno->SpettroRisultato[b], 10 * std::log10(4.0), 1e-9);
+        EXPECT_NEAR(tre->SpettroRisultato[b] - uno->SpettroRisultato[b], 10.0, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(tre->MassaSuperficialeElemento, 600);
+}
+
+TEST(SeaPareteSingola, MasonryModulusIsLoweredFromFourGigapascal) {
+    // 5 GPa is used as 3, 4 GPa as 2, 3.9 GPa as it is.
+    const auto cinque = CalcolaPareteSEASingola(muro(1, 5));
+    const auto tre = CalcolaPareteSEASingola(muro(1, 3));
+    const auto quattro = CalcolaPareteSEASingola(muro(1, 4));
+    const auto due = CalcolaPareteSEASingola(muro(1, 2));
+    const auto treNove = CalcolaPareteSEASingola(muro(1, 3.9));
+    ASSERT_TRUE(cinque && tre && quattro && due && treNove);
+    EXPECT_EQ(cinque->SpettroRisultato, tre->SpettroRisultato);
+    EXPECT_EQ(quattro->SpettroRisultato, due->SpettroRisultato);
+    // A softer plate has the higher coincidence: fc ∝ 1/sqrt(E).
+    EXPECT_NEAR(quattro->FrequenzaCritica / treNove->FrequenzaCritica, std::sqrt(3.9 / 2), 1e-9);
+}
+
+TEST(SeaPareteSingola, DampingLayerRaisesTheLossFactorOnceForEitherFace) {
+    IngressoPareteSEASingola uno = muro(1);
+    uno.foglia.smorzanteAttivo[0] = true;
+    uno.foglia.smorzanti[0] = StratoSEA{2, 1200, 0.5, 0.3, 0.3};
+    IngressoPareteSEASingola entrambi = uno;
+    entrambi.foglia.smorzanteAttivo[1] = true;
+    entrambi.foglia.smorzanti[1] = StratoSEA{2, 1200, 0.5, 0.3, 0.3};
+    const auto a = CalcolaPareteSEASingola(uno);
+    const auto b = CalcolaPareteSEASingola(entrambi);
+    const auto nudo = CalcolaPareteSEASingola(muro(1));
+    ASSERT_TRUE(a && b && nudo);
+    EXPECT_DOUBLE_EQ(a->MassaSuperficialeElemento, 202.4);
+    EXPECT_DOUBLE_EQ(b->MassaSuperficialeElemento, 204.8);
+    // More damping and mass: never less insulation in the rated range.
+    for (int b0 = Hz100; b0 <= Hz3150; ++b0)
+        EXPECT_GT(a->SpettroRisultato[b0], nudo->SpettroRisultato[b0]) << b0;
+    // Thickness-weighted loss factor: (250·0.015 + 2·0.3)/252.
+    EXPECT_NEAR(a->FattorePerditaInterno, (250 * 0.015 + 2 * 0.3) / 252, 1e-15);
+}
+
+TEST(SeaPareteSingola, InvalidInputsGiveAnErrorAndNoResult) {
+    struct Caso {
+        const char* nome;
+        void (*guasta)(IngressoPareteSEASingola&);
+    };
+    const Caso casi[] = {
+        {"zero width", [](IngressoPareteSEASingola& in) { in.Lx = 0; }},
+        {"non-numeric height", [](IngressoPareteSEASingola& in) { in.Ly = NAN; }},
+        {"no rows", [](IngressoPareteSEASingola& in) { in.foglia.righe = 0; }},
+        {"zero thickness", [](IngressoPareteSEASingola& in) { in.foglia.strati[0].Spessore = 0; }},
+        {"zero density", [](IngressoPareteSEASingola& in) { in.foglia.strati[0].Densita = 0; }},
+        {"zero modulus", [](IngressoPareteSEASingola& in) { in.foglia.strati[0].ModuloYoung = 0; }},
+        {"Poisson 1", [](IngressoPareteSEASingola& in) { in.foglia.strati[0].Poisson = 1; }},
+        {"zero loss factor", [](IngressoPareteSEASingola& in) { in.foglia.strati[0].FattorePerdita = 0; }},
+        {"damping of no density", [](IngressoPareteSEASingola& in) {
+             in.foglia.smorzanteAttivo[1] = true;
+             in.foglia.smorzanti[1] = StratoSEA{2, 0, 0.5, 0.3, 0.3};
+         }},
+        {"second row of no thickness", [](IngressoPareteSEASingola& in) {
+             in.foglia.righe = 2;
+             in.foglia.strati[1].Spessore = -5;
+         }},
+    };
+    for (const Caso& c : casi) {
+        IngressoPareteSEASingola in = muro(1);
+        c.guasta(in);
+        const auto r = CalcolaPareteSEASingola(in);
+        ASSERT_FALSE(r.has_value()) << c.nome;
+        EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido) << c.nome;
+        EXPECT_FALSE(r.error().dettaglio.empty()) << c.nome;
+    }
+    // A negative width is read as its absolute value.
+    IngressoPareteSEASingola negativo = muro(1);
+    negativo.Lx = -4;
+    EXPECT_TRUE(CalcolaPareteSEASingola(negativo).has_value());
+}

@@ -1,0 +1,137 @@
+#include "vorn/models/single_wall.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vorn::models;
+
+namespace {
+
+DatiPareteSingola calcestruzzo100() {
+    DatiPareteSingola d;
+    d.StratiParete1 = {{{100, 2300, 30, 0.01, 0.2}, 1}};
+    d.geometria = {4, 2.7};
+    return d;
+}
+
+// Band spectra from an independent python implementation of the plate model (plain loops over
+// the grid, the band nodes and the angles, written from the formulas).
+constexpr double kCalcestruzzo100[kBandCount] = {
+    33.1516, 36.0932, 37.6316, 38.9842, 39.9881, 39.2922, 32.9982, 32.8771, 37.4569, 41.2867, 45.4788,
+    48.9680, 52.6741, 56.0116, 59.4300, 64.5910, 65.4021, 71.7328, 71.8406, 81.3715, 76.3571};
+constexpr double kCartongesso125[kBandCount] = {
+    6.8857,  9.3660,  10.9141, 12.6219, 14.7434, 16.4632, 18.3236, 20.3803, 22.3105, 24.2018, 26.1640,
+    28.0714, 29.9416, 31.7497, 33.3768, 34.7196, 35.4370, 33.9284, 27.5640, 29.1420, 32.4641};
+
+TEST(PareteSingola, ConcreteLeafSpectrumAndRating) {
+    const auto r = CalcolaPareteSingola(calcestruzzo100());
+    ASSERT_TRUE(r) << r.error().dettaglio;
+    for (int i = 0; i < kBandCount; ++i)
+        EXPECT_NEAR(r->SpettroCalcolato[i], kCalcestruzzo100[i], 5e-5) << "band " << i;
+    // Python: Rw 48, C -1.13 -> -1, Ctr -4.81 -> -5.
+    EXPECT_TRUE(r->RisultatoAccettato);
+    EXPECT_EQ(r->IndiceRw, 48);
+    EXPECT_EQ(r->AdattamentoC, -1);
+    EXPECT_EQ(r->AdattamentoCtr, -5);
+    EXPECT_EQ(r->SpettroRisultato, r->SpettroCalcolato);
+    EXPECT_NEAR(r->FrequenzaCritica, 184.17, 0.01);
+    EXPECT_DOUBLE_EQ(r->MassaSuperficialeElemento, 230);
+    EXPECT_DOUBLE_EQ(r->AreaElemento, 10.8);
+    EXPECT_GT(r->PerditaTotale, 0.01);  // internal plus edge and radiation losses at 4990 Hz
+}
+
+TEST(PareteSingola, PlasterboardCoincidenceDip) {
+    DatiPareteSingola d;
+    d.StratiParete1 = {{{12.5, 720, 2.5, 0.03, 0.3}, 1}};
+    d.geometria = {4, 2.7};
+    const auto r = CalcolaPareteSingola(d);
+    ASSERT_TRUE(r);
+    for (int i = 0; i < kBandCount; ++i)
+        EXPECT_NEAR(r->SpettroCalcolato[i], kCartongesso125[i], 5e-5) << "band " << i;
+    EXPECT_EQ(r->IndiceRw, 30);
+    // fc = 2780 Hz lies in the 2500 Hz band's neighbour: the dip is at 3150 Hz.
+    EXPECT_NEAR(r->FrequenzaCritica, 2780.25, 0.01);
+    EXPECT_LT(r->SpettroCalcolato[Hz3150], r->SpettroCalcolato[Hz2000]);
+}
+
+TEST(PareteSingola, BelowCoincidenceTheIndexFollowsTheMassLaw) {
+    // Doubling the mass of a limp-like board (fc far above the range) raises R by about 6 dB at 500 Hz.
+    DatiPareteSingola leggera;
+    leggera.StratiParete1 = {{{6, 1000, 0.05, 0.01, 0.3}, 1}};
+    leggera.geometria = {4, 2.7};
+    DatiPareteSingola pesante = leggera;
+    pesante.StratiParete1[0].materiale.Densita = 2000;
+    const auto a = CalcolaPareteSingola(leggera);
+    const auto b = CalcolaPareteSingola(pesante);
+    ASSERT_TRUE(a && b);
+    ASSERT_GT(a->FrequenzaCritica, 10000);
+    EXPECT_NEAR(b->SpettroCalcolato[Hz500] - a->SpettroCalcolato[Hz500], 6.0, 0.3);
+}
+
+TEST(PareteSingola, CountOfTwoIsDoubleThicknessNotTwoRows) {
+    DatiPareteSingola conteggio = calcestruzzo100();
+    conteggio.StratiParete1 = {{{50, 2300, 30, 0.01, 0.2}, 2}};
+    const auto a = CalcolaPareteSingola(calcestruzzo100());
+    const auto b = CalcolaPareteSingola(conteggio);
+    ASSERT_TRUE(a && b);
+    for (int i = 0; i < kBandCount; ++i)
+        EXPECT_NEAR(a->SpettroCalcolato[i], b->SpettroCalcolato[i], 1e-9);
+    DatiPareteSingola righe = calcestruzzo100();
+    righe.StratiParete1 = {{{50, 2300, 30, 0.01, 0.2}, 1}, {{50, 2300, 30, 0.01, 0.2}, 1}};
+    const auto c = CalcolaPareteSingola(righe);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->FrequenzaCritica, 260.45, 0.01);
+}
+
+TEST(PareteSingola, RangeCheckSeesTheRunAndMayRefuseOrMove) {
+    double rwVisto = 0, massaVista = 0;
+    const auto rifiutato = CalcolaPareteSingola(calcestruzzo100(), [&](CalcoloInCorso& c) {
+        rwVisto = c.IndiceRw;
+        massaVista = c.MassaSuperficialeElemento;
+        return false;
+    });
+    ASSERT_TRUE(rifiutato);
+    EXPECT_EQ(rwVisto, 48);
+    EXPECT_EQ(massaVista, 230);
+    EXPECT_FALSE(rifiutato->RisultatoAccettato);
+    EXPECT_EQ(rifiutato->IndiceRw, 0);
+    EXPECT_EQ(rifiutato->SpettroRisultato, Spectrum21{});
+    // The leaf quantities of a refused run stay available.
+    EXPECT_NEAR(rifiutato->FrequenzaCritica, 184.17, 0.01);
+    EXPECT_DOUBLE_EQ(rifiutato->FattorePerditaInterno, 0.01);
+
+    // An empirical relation 46.6 dB: d = 1.4, the reference drops 1 dB, every band 1.4 dB.
+    const auto mosso = CalcolaPareteSingola(calcestruzzo100(), [](CalcoloInCorso& c) {
+        AllineaARelazione(c, 46.6);
+        return true;
+    });
+    ASSERT_TRUE(mosso && mosso->RisultatoAccettato);
+    EXPECT_EQ(mosso->IndiceRw, 47);
+    EXPECT_NEAR(mosso->SpettroRisultato[Hz500], kCalcestruzzo100[Hz500] - 1.4, 5e-5);
+}
+
+TEST(PareteSingola, ZeroOrMissingInputsGiveMessage230AndNoResult) {
+    auto senzaDensita = calcestruzzo100();
+    senzaDensita.StratiParete1[0].materiale.Densita = 0;
+    auto senzaModulo = calcestruzzo100();
+    senzaModulo.StratiParete1[0].materiale.ModuloYoung = 0;
+    auto senzaSpessore = calcestruzzo100();
+    senzaSpessore.StratiParete1[0].materiale.Spessore = 0;
+    auto senzaLarghezza = calcestruzzo100();
+    senzaLarghezza.geometria.Lx = 0;
+    auto senzaAltezza = calcestruzzo100();
+    senzaAltezza.geometria.Ly = NAN;
+    auto senzaStrati = calcestruzzo100();
+    senzaStrati.StratiParete1.clear();
+    for (const auto& d : {senzaDensita, senzaModulo, senzaSpessore, senzaLarghezza, senzaAltezza, senzaStrati}) {
+        bool chiesto = false;
+        const auto r = CalcolaPareteSingola(d, [&](CalcoloInCorso&) { return chiesto = true; });
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().messaggio, 230);
+        EXPECT_FALSE(r.error().dettaglio.empty());
+        EXPECT_FALSE(chiesto);  // no range question for a run that has no result
+    }
+}
+
+} // namespace

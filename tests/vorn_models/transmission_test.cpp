@@ -1,0 +1,181 @@
+#include "vorn/models/transmission.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+
+using namespace vorn::models;
+
+namespace {
+
+constexpr double kThetaMax = 0.4 * 3.1416;  // 72 degrees with the program's pi
+
+SistemaLastre unaLastra(double m, double B, double eta) {
+    SistemaLastre s;
+    s.n = 1;
+    s.lastre[0] = {m, B, eta};
+    return s;
+}
+
+TEST(Module2, ComplexArithmeticMatchesStdComplex) {
+    for (const auto& [x, y] : {std::pair{0.3, 0.2}, {1.2, -0.7}, {-2.0, 3.5}, {0.0, -25.0}, {4.0, 0.0}}) {
+        const std::complex<double> t = std::tan(std::complex<double>(x, y));
+        EXPECT_NEAR(Module2::TanReale(x, y), t.real(), 1e-12) << x << "," << y;
+        EXPECT_NEAR(Module2::TanImmaginaria(x, y), t.imag(), 1e-12) << x << "," << y;
+    }
+    const std::complex<double> q = std::complex<double>(3, -2) / std::complex<double>(-1.5, 4);
+    EXPECT_NEAR(Module2::DivisioneReale(3, -2, -1.5, 4), q.real(), 1e-15);
+    EXPECT_NEAR(Module2::DivisioneImmaginaria(3, -2, -1.5, 4), q.imag(), 1e-15);
+    EXPECT_DOUBLE_EQ(Module2::ModuloComplesso(3, 4), 5);
+    EXPECT_NEAR(Module2::TangenteIperbolica(0.5), std::tanh(0.5), 1e-15);
+    EXPECT_DOUBLE_EQ(Module2::TangenteIperbolica(800), 1);  // no overflow
+    EXPECT_DOUBLE_EQ(Module2::TangenteIperbolica(-800), -1);
+}
+
+TEST(Transmission, LimpPlateFollowsFieldIncidenceMassLaw) {
+    // B = 0: tau = (2 Z0)^2 / ((2 Z0)^2 + (w m)^2). For w m >> 2 rho0 c0,
+    // int tau sin 2theta = (905.322 / w m)^2 * 2 ln(1 / cos 72deg), so
+    // R = 20 lg(w m / 905.322) - 10 lg(2 ln(1 / cos 72deg)). The 20-step
+    // trapezoid stays within 0.02 dB of it (worked in python).
+    for (const auto& [f, m] : {std::pair{1000.0, 230.0}, {500.0, 50.0}, {2000.0, 20.0}}) {
+        const double w = 6.2832 * f;
+        const double legge = 20 * std::log10(w * m / 905.322) - 10 * std::log10(-2 * std::log(std::cos(kThetaMax)));
+        EXPECT_NEAR(Module3::PotereFonoisolante(f, unaLastra(m, 0, 0.01)), legge, 0.02) << f << " Hz, " << m;
+    }
+    // 6 dB per doubling of mass.
+    EXPECT_NEAR(Module3::PotereFonoisolante(1000, unaLastra(460, 0, 0)) -
+                    Module3::PotereFonoisolante(1000, unaLastra(230, 0, 0)),
+                6.02, 0.01);
+}
+
+TEST(Transmission, AngleEndpoints) {
+    const auto s = unaLastra(230, 2.6e6, 0.02);
+    // At theta = 0 the stiffness has no effect: tau = (2Z0)^2 / ((2Z0)^2 + (w m)^2).
+    const double w = 6.2832 * 500;
+    const double atteso = 905.322 * 905.322 / (905.322 * 905.322 + w * 230 * w * 230);
+    EXPECT_NEAR(Module3::TrasmissioneAngolo(500, 0, s), atteso, atteso * 1e-12);
+    EXPECT_DOUBLE_EQ(Module3::ImpedenzaAria(0), 452.661);
+}
+
+TEST(Transmission, CoincidenceAngleLeavesOnlyTheDamping) {
+    // Where w sin(theta)/c0 equals the bending wavenumber, B k^4 / w = w m and
+    // the reactance vanishes: tau = (2 Z0)^2 / (2 Z0 + eta w m)^2.
+    const double m = 230, B = 2.6041667e6, eta = 0.02, f = 1000;
+    const double w = 6.2832 * f;
+    const double kb = std::pow(w * w * m / B, 0.25);
+    const double theta = std::asin(kb * 350.9 / w);
+    const double z2 = 2 * 452.661 / std::cos(theta);
+    const double atteso = z2 * z2 / ((z2 + eta * w * m) * (z2 + eta * w * m));
+    EXPECT_NEAR(Module3::TrasmissioneAngolo(f, theta, unaLastra(m, B, eta)), atteso, atteso * 1e-9);
+    EXPECT_NEAR(Module3::ReattanzaLastra(f, theta, m, B), 0, 1e-6 * w * m);
+}
+
+TEST(Transmission, BandMeanOfLimpPlateIsTheLinearMeanOfTwentyLgF) {
+    // For the limp plate R ~ 20 lg f + const over the band, so the band mean
+    // exceeds R(f) by 20 (mean of lg over [f 2^-1/6, f 2^1/6] - lg f) = 0.0385 dB.
+    const auto s = unaLastra(230, 0, 0);
+    const double f1 = std::pow(2.0, -1.0 / 6.0), f2 = std::pow(2.0, 1.0 / 6.0);
+    const double mediaLg = (f2 * std::log10(f2) - f1 * std::log10(f1)) / (f2 - f1) - 1 / std::log(10.0);
+    EXPECT_NEAR(Module3::PotereFonoisolanteBanda(1000, s) - Module3::PotereFonoisolante(1000, s), 20 * mediaLg,
+                0.002);
+}
+
+TEST(Transmission, AirGapAloneIsACotangentReactance) {
+    Intercapedine aria{0.1, 0, 6000};
+    for (const auto& [f, theta] : {std::pair{200.0, 0.0}, {1000.0, 0.7}, {3000.0, 1.2}}) {
+        const double phi = 6.2832 * f * 0.1 / 350.9;
+        EXPECT_NEAR(Module3::ResistenzaIntercapedine(f, theta, aria), 0, 1e-9);
+        EXPECT_NEAR(Module3::ReattanzaIntercapedine(f, theta, aria), -452.661 / std::tan(phi) / std::cos(theta),
+                    1e-9 * 452.661 / std::abs(std::tan(phi)));
+    }
+}
+
+TEST(Transmission, PorousLayerOnRigidBackingIsMinusJZCotKd) {
+    // d_a = 0: z_in = -j z cot(k d_p), Delany-Bazley z and k (std::complex, by hand).
+    const Intercapedine feltro{0, 0.05, 10000};
+    for (const double f : {125.0, 1000.0, 4000.0}) {
+        const double X = 1.29 * f / 10000;
+        const std::complex<double> z(1 + 0.0571 * std::pow(X, -0.754), -0.087 * std::pow(X, -0.732));
+        const std::complex<double> kd =
+            (6.2832 * f * 0.05 / 350.9) * std::complex<double>(1 + 0.0978 * std::pow(X, -0.7), -0.189 * std::pow(X, -0.595));
+        const std::complex<double> zin = std::complex<double>(0, -1) * z / std::tan(kd);
+        EXPECT_NEAR(Module3::ResistenzaIntercapedine(f, 0.5, feltro), 452.661 * zin.real(), 1e-8 * 452.661 * std::abs(zin));
+        EXPECT_NEAR(Module3::ReattanzaIntercapedine(f, 0.5, feltro), 452.661 * zin.imag(), 1e-8 * 452.661 * std::abs(zin));
+    }
+}
+
+TEST(Transmission, PorousLayerInFrontOfAirGap) {
+    // z_in = z (z_b + j z t) / (z + j z_b t), z_b = -j cot(phi) / cos(theta).
+    const Intercapedine c{0.04, 0.03, 8000};
+    const double f = 700, theta = 0.9;
+    const double X = 1.29 * f / 8000;
+    const std::complex<double> j(0, 1);
+    const std::complex<double> z(1 + 0.0571 * std::pow(X, -0.754), -0.087 * std::pow(X, -0.732));
+    const std::complex<double> t =
+        std::tan((6.2832 * f * 0.03 / 350.9) * std::complex<double>(1 + 0.0978 * std::pow(X, -0.7), -0.189 * std::pow(X, -0.595)));
+    const double phi = 6.2832 * f * 0.04 / 350.9;
+    const std::complex<double> zb = -j / std::tan(phi) / std::cos(theta);
+    const std::complex<double> zin = z * (zb + j * z * t) / (z + j * zb * t);
+    EXPECT_NEAR(Module3::ResistenzaIntercapedine(f, theta, c), 452.661 * zin.real(), 1e-8 * 452.661 * std::abs(zin));
+    EXPECT_NEAR(Module3::ReattanzaIntercapedine(f, theta, c), 452.661 * zin.imag(), 1e-8 * 452.661 * std::abs(zin));
+}
+
+TEST(Transmission, TwoPlatesAddTheCavityAndThreeImpedancesOfAir) {
+    SistemaLastre s;
+    s.n = 2;
+    s.lastre[0] = {10, 500, 0.03};
+    s.lastre[1] = {12, 700, 0.02};
+    s.intercapedine = {0.06, 0.04, 6000};
+    const double f = 400, theta = 0.6;
+    const double z0 = 452.661 / std::cos(theta);
+    const double r = 3 * z0 + Module3::ResistenzaLastra(f, theta, 10, 500, 0.03) +
+                     Module3::ResistenzaLastra(f, theta, 12, 700, 0.02) +
+                     Module3::ResistenzaIntercapedine(f, theta, s.intercapedine);
+    const double x = Module3::ReattanzaLastra(f, theta, 10, 500) + Module3::ReattanzaLastra(f, theta, 12, 700) +
+                     Module3::ReattanzaIntercapedine(f, theta, s.intercapedine);
+    const double atteso = 4 * z0 * z0 / (r * r + x * x);
+    EXPECT_NEAR(Module3::TrasmissioneAngolo(f, theta, s), atteso, atteso * 1e-12);
+    // The vectorised integral agrees with the trapezoid over TrasmissioneAngolo.
+    const double passo = 0.8 * 3.1416 / 40;
+    double tau = 0;
+    for (int k = 0; k < 20; ++k)
+        tau += passo / 2 *
+               (Module3::TrasmissioneAngolo(f, k * passo, s) * std::sin(2 * k * passo) +
+                Module3::TrasmissioneAngolo(f, (k + 1) * passo, s) * std::sin(2 * (k + 1) * passo));
+    EXPECT_NEAR(Module3::TrasmissioneDiffusa(f, s), tau, tau * 1e-12);
+}
+
+TEST(Transmission, SinglePlateFastPathMatchesTheAngleFormula) {
+    const auto s = unaLastra(230, 2.6041667e6, 0.025);
+    const double passo = 0.8 * 3.1416 / 40;
+    for (const double f : {63.0, 184.0, 1250.0}) {
+        double tau = 0;
+        for (int k = 0; k < 20; ++k)
+            tau += passo / 2 *
+                   (Module3::TrasmissioneAngolo(f, k * passo, s) * std::sin(2 * k * passo) +
+                    Module3::TrasmissioneAngolo(f, (k + 1) * passo, s) * std::sin(2 * (k + 1) * passo));
+        EXPECT_NEAR(Module3::TrasmissioneDiffusa(f, s), tau, tau * 1e-12) << f;
+    }
+}
+
+TEST(Transmission, InvalidSystemsAreRejectedBeforeTheLogarithm) {
+    SistemaLastre s = unaLastra(230, 2.6e6, 0.01);
+    EXPECT_TRUE(VerificaSistemaLastre(s));
+    s.n = 4;
+    EXPECT_FALSE(VerificaSistemaLastre(s));
+    EXPECT_EQ(Module3::TrasmissioneAngolo(500, 0.3, s), 0);
+    s = unaLastra(0, 2.6e6, 0.01);
+    EXPECT_FALSE(VerificaSistemaLastre(s));
+    SistemaLastre doppia;
+    doppia.n = 2;
+    doppia.lastre[0] = doppia.lastre[1] = {10, 500, 0.03};
+    doppia.intercapedine = {0.05, 0, 0};
+    EXPECT_FALSE(VerificaSistemaLastre(doppia));  // no resistivity
+    doppia.intercapedine = {0, 0, 6000};
+    EXPECT_FALSE(VerificaSistemaLastre(doppia));  // no depth
+    doppia.intercapedine = {0.05, 0, 6000};
+    EXPECT_TRUE(VerificaSistemaLastre(doppia));
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "tools/builder.h"
+
+#include "tools/tsv.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+namespace datagen {
+
+namespace {
+
+QString quote(const QString& name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+enum class Kind { Text, Integer, Boolean, Real };
+
+Kind kindOf(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("BOOL")))
+        return Kind::Boolean;
+    if (t.contains(QLatin1String("INT")))
+        return Kind::Integer;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB")) ||
+        t.isEmpty())
+        return Kind::Text;
+    return Kind::Real;
+}
+
+// Sources spell numbers with "." whatever the build machine's locale.
+std::expected<QVariant, QString> typedValue(const Field& field, Kind kind)
+{
+    if (!field)
+        return QVariant();
+    const QString v = *field;
+    bool ok = false;
+    switch (kind) {
+    case Kind::Text:
+        return QVariant(v);
+    case Kind::Boolean:
+        if (v == QLatin1String("1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return QVariant(1);
+        if (v == QLatin1String("0") || v.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return QVariant(0);
+        return std::unexpected(QStringLiteral("\"%1\" is not a yes/no value (0, 1, true, false)").arg(v));
+    case Kind::Integer: {
+        const qlonglong n = v.toLongLong(&ok);
+        if (!ok)
+            return std::unexpected(QStringLiteral("\"%1\" is not a whole number").arg(v));
+        return QVariant(n);
+    }
+    case Kind::Real: {
+        const double d = QLocale::c().toDouble(v, &ok);
+        if (!ok)
+            return std::unexpected(QStringLiteral("\"%1\" is not a number (use \".\" and \\N for Null)").arg(v));
+        return QVariant(d);
+    }
+    }
+    return QVariant();
+}
+
+QString sqlError(const QSqlQuery& q)
+{
+    return q.lastError().text();
+}
+
+std::expected<void, QString> fill(QSqlDatabase& db, const TableSource& source, bool createAsMessages)
+{
+    const auto tsv = readTsv(source.tsvPath);
+    if (!tsv)
+        return std::unexpected(tsv.error());
+    QSqlQuery q(db);
+    if (createAsMessages) {
+        QStringList columns;
+        for (const QString& h : tsv->header)
+            columns << quote(h) + QStringLiteral(" TEXT");
+        if (!q.exec(QStringLiteral("CREATE TABLE ") + quote(source.table) + QStringLiteral(" (") +
+                    columns.join(QStringLiteral(", ")) + QStringLiteral(")")))
+            return std::unexpected(QStringLiteral("%1: %2").arg(source.tsvPath, sqlError(q)));
+    }
+
+    // Columns of the table as the schema declares them, matched exactly.
+    QStringList names;
+    QVector<Kind> kinds;
+    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
+    q.addBindValue(source.table);
+    if (!q.exec())
+        return std::unexpected(QStringLiteral("%1: %2").arg(source.tsvPath, sqlError(q)));
+    while (q.next()) {
+        names << q.value(0).toString();
+        kinds << kindOf(q.value(1).toString());
+    }
+    q.finish();
+    if (names.isEmpty())
+        return std::unexpected(QStringLiteral("%1: the schema has no table \"%2\"").arg(source.tsvPath, source.table));
+    QVector<Kind> headerKinds;
+    QStringList quoted, marks;
+    for (const QString& h : tsv->header) {
+        const int i = names.indexOf(h);
+        if (i < 0)
+            return std::unexpected(
+                QStringLiteral("%1: table \"%2\" has no column \"%3\"").arg(source.tsvPath, source.table, h));
+        headerKinds << kinds[i];
+        quoted << quote(h);
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery insert(db);
+    if (!insert.prepare(QStringLiteral("INSERT INTO ") + quote(source.table) + QStringLiteral(" (") +
+                        quoted.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                        marks.join(QStringLiteral(", ")) + QStringLiteral(")")))
+        return std::unexpected(QStringLiteral("%1: %2").arg(source.tsvPath, sqlError(insert)));
+    for (int r = 0; r < tsv->rows.size(); ++r) {
+        const auto& row = tsv->rows[r];
+        for (int c = 0; c < row.size(); ++c) {
+            const auto value = typedValue(row[c], headerKinds[c]);
+            if (!value)
+                return std::unexpected(QStringLiteral("%1:%2: column \"%3\": %4")
+                                           .arg(source.tsvPath)
+                                           .arg(tsv->lines[r])
+                                           .arg(tsv->header[c], value.error()));
+            insert.bindValue(c, *value);
+        }
+        if (!insert.exec())
+            return std::unexpected(
+                QStringLiteral("%1:%2: %3").arg(source.tsvPath).arg(tsv->lines[r]).arg(sqlError(insert)));
+    }
+    insert.finish();
+    return {};
+}
+
+std::expected<void, QString> buildInto(QSqlDatabase& db, const DatabaseSpec& spec)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")))
+        return std::unexpected(spec.output + QStringLiteral(": ") + sqlError(q));
+    if (!db.transaction())
+        return std::unexpected(spec.output + QStringLiteral(": ") + db.lastError().text());
+    if (!spec.schemaPath.isEmpty()) {
+        QFile f(spec.schemaPath);
+        if (!f.open(QIODevice::ReadOnly))
+            return std::unexpected(QStringLiteral("%1: cannot read (%2)").arg(spec.schemaPath, f.errorString()));
+        for (const QString& statement : splitSql(QString::fromUtf8(f.readAll())))
+            if (!q.exec(statement))
+                return std::unexpected(
+                    QStringLiteral("%1: %2 in: %3").arg(spec.schemaPath, sqlError(q), statement.left(200)));
+    }
+    for (const TableSource& s : spec.messageTables)
+        if (auto r = fill(db, s, true); !r)
+            return r;
+    for (const TableSource& s : spec.rows)
+        if (auto r = fill(db, s, false); !r)
+            return r;
+    q.finish();
+    if (!db.commit())
+        return std::unexpected(spec.output + QStringLiteral(": ") + db.lastError().text());
+    return {};
+}
+
+}  // namespace
+
+QStringList splitSql(const QString& script)
+{
+    QStringList statements;
+    QString current;
+    QChar quoteChar;
+    bool lineComment = false;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (lineComment) {
+            if (c == QLatin1Char('\n'))
+                lineComment = false;
+            continue;
+        }
+        if (!quoteChar.isNull()) {
+            current += c;
+            if (c == quoteChar)
+                quoteChar = QChar();  // a doubled quote reopens at once
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < script.size() && script[i + 1] == QLatin1Char('-')) {
+            lineComment = true;
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quoteChar = c;
+            current += c;
+            continue;
+        }
+        if (c == QLatin1Char(';')) {
+            if (!current.trimmed().isEmpty())
+                statements << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+std::expected<void, QString> buildDatabase(const DatabaseSpec& spec)
+{
+    const QString temporary = spec.output + QStringLiteral(".part");
+    QFile::remove(temporary);
+    const QString connection = QStringLiteral("datagen-") + spec.output;
+    std::expected<void, QString> result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(temporary);
+        if (!db.open())
+            result = std::unexpected(temporary + QStringLiteral(": ") + db.lastError().text());
+        else
+            result = buildInto(db, spec);
+        if (!result && db.isOpen())
+            db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (!result) {
+        QFile::remove(temporary);
+        return result;
+    }
+    QFile::remove(spec.output);
+    if (!QFile::rename(temporary, spec.output)) {
+        QFile::remove(temporary);
+        return std::unexpected(spec.output + QStringLiteral(": cannot be replaced"));
+    }
+    return {};
+}
+
+}  // namespace datagen

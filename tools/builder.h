@@ -1,0 +1,33 @@
+#pragma once
+
+// Builds one SQLite file of the data folder from its text sources.
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+#include <expected>
+
+namespace datagen {
+
+struct TableSource {
+    QString table;
+    QString tsvPath;
+};
+
+struct DatabaseSpec {
+    QString output;
+    QString schemaPath;                  // SQL: tables and indexes; may be empty
+    QVector<TableSource> rows;           // rows into tables of the schema
+    QVector<TableSource> messageTables;  // a text column per header name
+};
+
+// Writes a temporary file beside the output and renames it over the output
+// only when everything went in, so a failed build leaves no half database.
+// The error names the source file and line.
+[[nodiscard]] std::expected<void, QString> buildDatabase(const DatabaseSpec& spec);
+
+// The statements of an SQL script, split at semicolons outside quotes and
+// comments.
+QStringList splitSql(const QString& script);
+
+}  // namespace datagen

@@ -1,0 +1,49 @@
+// zumaro_datagen --out FILE.db [--schema FILE.sql] [--rows TABLE=FILE.tsv]...
+//                [--messages TABLE=FILE.tsv]...
+// Builds one database of the shipped data folder; errors name file and line.
+
+#include "tools/builder.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTextStream>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments().mid(1);
+    datagen::DatabaseSpec spec;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (i + 1 >= args.size()) {
+            err << "zumaro_datagen: " << a << " needs a value\n";
+            return 2;
+        }
+        const QString value = args[++i];
+        if (a == QLatin1String("--out")) {
+            spec.output = value;
+        } else if (a == QLatin1String("--schema")) {
+            spec.schemaPath = value;
+        } else if (a == QLatin1String("--rows") || a == QLatin1String("--messages")) {
+            const qsizetype eq = value.indexOf(QLatin1Char('='));
+            if (eq <= 0) {
+                err << "zumaro_datagen: expected TABLE=FILE.tsv, got " << value << "\n";
+                return 2;
+            }
+            datagen::TableSource source{value.left(eq), value.mid(eq + 1)};
+            (a == QLatin1String("--rows") ? spec.rows : spec.messageTables) << source;
+        } else {
+            err << "zumaro_datagen: unknown option " << a << "\n";
+            return 2;
+        }
+    }
+    if (spec.output.isEmpty()) {
+        err << "zumaro_datagen: --out is required\n";
+        return 2;
+    }
+    if (const auto result = datagen::buildDatabase(spec); !result) {
+        err << result.error() << "\n";
+        return 1;
+    }
+    return 0;
+}

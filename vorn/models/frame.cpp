@@ -1,0 +1,77 @@
+#include "vorn/models/frame.h"
+
+#include "platform/runtime/rounding.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace vorn::models {
+
+std::optional<double> LeggiNumeroTesto(std::string_view testo) {
+    while (!testo.empty() && (testo.front() == ' ' || testo.front() == '\t'))
+        testo.remove_prefix(1);
+    while (!testo.empty() && (testo.back() == ' ' || testo.back() == '\t'))
+        testo.remove_suffix(1);
+    if (!testo.empty() && testo.front() == '+')
+        testo.remove_prefix(1);
+    if (testo.empty())
+        return std::nullopt;
+
+    std::string normalised(testo);
+    for (char& c : normalised)
+        if (c == ',')
+            c = '.';
+    double value = 0;
+    const char* first = normalised.data();
+    const char* last = first + normalised.size();
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec != std::errc{} || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return std::abs(value);
+}
+
+Spectrum21 MediaBande(std::span<const double> valori, double f0) {
+    Spectrum21 bande;
+    double f = f0;
+    std::size_t j = 0;
+    for (int i = 0; i < kBandCount; ++i) {
+        int k = 0;
+        while (f < LimitiBande[i] && j < valori.size()) {
+            // Running mean, in the order the points arrive.
+            bande[i] = (k * bande[i] + valori[j]) / (k + 1);
+            ++k;
+            ++j;
+            f += kPassoGriglia;
+        }
+    }
+    return bande;
+}
+
+void AllineaARelazione(CalcoloInCorso& calcolo, double RwEmpirico) {
+    const double d = calcolo.IndiceRw - RwEmpirico;
+    calcolo.valutazione.TraslazioneRiferimento -= runtime::roundHalfEven(d);
+    for (double& v : calcolo.SpettroCalcolato)
+        v -= d;
+}
+
+void PubblicaRisultato(CalcoloInCorso& calcolo, const VerificaRelazione& verifica, RisultatoElemento& risultato) {
+    calcolo.valutazione = CalcolaRw(calcolo.SpettroCalcolato);
+    calcolo.IndiceRw = calcolo.valutazione.indice();
+    const bool accettato = verifica ? verifica(calcolo) : true;
+
+    risultato.SpettroCalcolato = calcolo.SpettroCalcolato;
+    risultato.valutazione = calcolo.valutazione;
+    risultato.RisultatoAccettato = accettato;
+    if (!accettato)
+        return;
+    // The check may have moved the reference: the published Rw follows it.
+    risultato.IndiceRw = calcolo.valutazione.indice();
+    risultato.IndiceDeltaRw = calcolo.IndiceDeltaRw;
+    const auto adattamento = CalcolaCCtr(calcolo.SpettroCalcolato, risultato.IndiceRw);
+    risultato.AdattamentoC = adattamento.C;
+    risultato.AdattamentoCtr = adattamento.Ctr;
+    risultato.SpettroRisultato = calcolo.SpettroCalcolato;
+}
+
+} // namespace vorn::models

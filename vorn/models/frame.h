@@ -1,0 +1,133 @@
+#pragma once
+// Frame shared by the element models: plain inputs (layer rows), the result
+// of a run, the error a model returns instead of dividing by zero, the
+// narrow-band averaging into the 21 bands and the number reading of a text box.
+//
+// Models are pure: they take a plain input struct and return
+// std::expected<result, ErroreModello>. The window gathers the inputs, calls
+// the model, and publishes what comes back (or shows the error's message).
+
+#include "vorn/models/rating.h"
+#include "vorn/models/spectrum.h"
+
+#include <expected>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vorn::models {
+
+// Message rows of the message table used by the models' error boxes.
+inline constexpr int kMessaggioErroreCalcolo = 230;   // "ZUMAROpro", critical icon
+inline constexpr int kMessaggioAreaComponenti = 256;  // components fill the wall, critical icon
+inline constexpr int kMessaggioBandaMancante = 257;   // then 258 and 259, exclamation icon
+
+// Why a model gave no result. `messaggio` is the row of the message table the
+// window shows (title "ZUMAROpro"); `dettaglio` names the offending input for
+// the developer and the log, and may follow the message in the box.
+struct ErroreModello {
+    enum class Icona { Critica, Esclamazione };
+    int messaggio = kMessaggioErroreCalcolo;
+    Icona icona = Icona::Critica;
+    std::string dettaglio;
+};
+
+// Material of one structural row as the material database stores it.
+struct StratoMateriale {
+    double Spessore = 0;        // mm, one sheet
+    double Densita = 0;         // kg/m3
+    double ModuloYoung = 0;     // GPa
+    double FattorePerdita = 0;  // internal loss factor
+    double Poisson = 0;
+};
+
+// One row in use of a structural layer set: the material and the count of
+// identical sheets (the text of the row's count combo).
+struct RigaStrato {
+    StratoMateriale materiale;
+    int conteggio = 1;
+};
+
+// One row of the resilient layer set.
+struct StratoResiliente {
+    double Spessore = 0;           // mm
+    double Densita = 0;            // kg/m3; 0 = unknown
+    double RigidezzaDinamica = 0;  // s', MN/m3; 0 = unknown
+    int conteggio = 1;
+};
+
+// Element size from Text1 and Text2, m.
+struct Geometria {
+    double Lx = 0;
+    double Ly = 0;
+};
+
+// Working state of one run, as the range-of-validity check sees it. The
+// check may move `SpettroCalcolato` and the shift of `valutazione` onto the
+// model's empirical relation (see AllineaARelazione) and, for a floating
+// screed, set `IndiceDeltaRw`.
+struct CalcoloInCorso {
+    Spectrum21 SpettroCalcolato;
+    StatoValutazione valutazione;
+    double IndiceRw = 0;
+    double MassaSuperficialeElemento = 0;
+    double MassaLastra1 = 0;
+    double MassaLastra2 = 0;
+    std::span<const StratoResiliente> StratiResilienti;  // floor with floating screed only
+    std::optional<double> IndiceDeltaRw;                  // set by the floating-screed relation
+};
+
+// Range-of-validity check of the wall models: returns false when the user
+// refuses the result. An empty function accepts every result unchanged.
+using VerificaRelazione = std::function<bool(CalcoloInCorso&)>;
+
+// Moves a run onto an empirical rating: d = IndiceRw - RwEmpirico; the
+// reference shift drops by d rounded half to even, every band by d itself.
+void AllineaARelazione(CalcoloInCorso& calcolo, double RwEmpirico);
+
+// Result of an airborne element model. Leaf quantities are those of the run
+// even when the result was refused; the rest is meaningful only when
+// `RisultatoAccettato`.
+struct RisultatoElemento {
+    bool RisultatoAccettato = false;
+    Spectrum21 SpettroCalcolato;
+    Spectrum21 SpettroRisultato;
+    StatoValutazione valutazione;
+    double IndiceRw = 0;
+    double AdattamentoC = 0;
+    double AdattamentoCtr = 0;
+    std::optional<double> IndiceDeltaRw;
+
+    double FrequenzaCritica = 0;           // Hz
+    double FattorePerditaInterno = 0;
+    double MassaSuperficialeElemento = 0;  // kg/m2
+    double RigidezzaFlessionale = 0;       // N m
+    double AreaElemento = 0;               // m2
+    double PerditaTotale = 0;              // at the last grid point
+    double MassaLastra1 = 0;               // floor with floating screed
+    double MassaLastra2 = 0;
+};
+
+// Number typed in a text box: "." and "," both read as the decimal
+// separator, a leading sign and an exponent are taken, the absolute value is
+// returned. Empty or non-numeric text gives no value.
+[[nodiscard]] std::optional<double> LeggiNumeroTesto(std::string_view testo);
+
+// Narrow-band grid of the plate models: one point every 10 Hz.
+inline constexpr double kPassoGriglia = 10.0;
+inline constexpr double kInizioGriglia = 40.0;  // single wall, floating screed
+inline constexpr int kPuntiGriglia = 496;       // 40 .. 4990 Hz
+
+// Averages dB values on a 10 Hz grid starting at f0 into the 21 bands: band i
+// takes the points from the upper edge of band i-1 (inclusive) to its own
+// upper edge (exclusive), band 0 every point from f0. A band that receives no
+// point stays 0.
+[[nodiscard]] Spectrum21 MediaBande(std::span<const double> valori, double f0);
+
+// Rating, range check and acceptance shared by the airborne plate models:
+// CalcolaRw, the check, then C and Ctr on the (possibly moved) spectrum.
+void PubblicaRisultato(CalcoloInCorso& calcolo, const VerificaRelazione& verifica, RisultatoElemento& risultato);
+
+} // namespace vorn::models

@@ -1,0 +1,257 @@
+#include "vorn/models/sea_common.h"
+
+#include "platform/runtime/rounding.h"
+#include "vorn/models/sea_internal.h"
+
+#include <cmath>
+
+namespace vorn::models {
+
+std::string ComponiTesto(const std::vector<ParteTesto>& parti,
+                         const std::function<std::string(int)>& messaggi) {
+    std::string testo;
+    for (const ParteTesto& parte : parti) {
+        if (const auto* riga = std::get_if<RigaMessaggio>(&parte))
+            testo += messaggi(riga->numero);
+        else
+            testo += std::get<std::string>(parte);
+    }
+    return testo;
+}
+
+std::expected<double, ErroreSEA> SpessoreStratiIntercSEA(const IntercapedineSEA& cav) {
+    std::int32_t somma = 0;
+    bool mancante = false;
+    std::optional<ErroreSEA> errore;
+    auto aggiungi = [&](const std::optional<double>& testo, const char* dove) {
+        if (!testo) {
+            mancante = true;
+            return;
+        }
+        const auto mm = runtime::toInt16(*testo);
+        if (!mm) {
+            if (!errore)
+                errore = sea_detail::datoNonValido(std::string(dove) + ": spessore non valido");
+            return;
+        }
+        somma += *mm;
+    };
+    for (int r = 0; r < 3; ++r) {
+        if (r <= 1 && cav.massaVisibile[r]) {
+            aggiungi(cav.spessoreMassa[r], r == 0 ? "Strato massivo 1 dell'intercapedine"
+                                                  : "Strato massivo 2 dell'intercapedine");
+            if (cav.smorzanteAttivo[r])
+                aggiungi(cav.spessoreSmorzante[r], r == 0 ? "Smorzante dello strato massivo 1"
+                                                          : "Smorzante dello strato massivo 2");
+        }
+        if (cav.fibraVisibile[r]) {
+            static constexpr const char* nomi[] = {"Strato fibroso 1 dell'intercapedine",
+                                                   "Strato fibroso 2 dell'intercapedine",
+                                                   "Strato fibroso 3 dell'intercapedine"};
+            aggiungi(cav.spessoreFibra[r], nomi[r]);
+        }
+    }
+    if (errore)
+        return std::unexpected(*errore);
+    return mancante ? -1.0 : static_cast<double>(somma);
+}
+
+namespace sea_detail {
+
+ErroreSEA datoNonValido(std::string dettaglio) {
+    ErroreSEA e;
+    e.tipo = ErroreSEA::Tipo::DatoNonValido;
+    e.dettaglio = std::move(dettaglio);
+    return e;
+}
+
+ErroreSEA erroreNumerico(std::string dettaglio) {
+    ErroreSEA e;
+    e.tipo = ErroreSEA::Tipo::ErroreNumerico;
+    e.dettaglio = std::move(dettaglio);
+    return e;
+}
+
+ErroreSEA messaggio(std::vector<ParteTesto> testo) {
+    ErroreSEA e;
+    e.tipo = ErroreSEA::Tipo::Messaggio;
+    e.testo = std::move(testo);
+    return e;
+}
+
+namespace {
+
+bool positivo(double x) { return std::isfinite(x) && x > 0; }
+
+} // namespace
+
+std::optional<ErroreSEA> controllaNucleo(const StratoSEA& s, std::string_view dove) {
+    const std::string luogo(dove);
+    if (!positivo(s.Spessore))
+        return datoNonValido(luogo + ": spessore nullo o non valido");
+    if (!positivo(s.Densita))
+        return datoNonValido(luogo + ": densità nulla o non valida");
+    if (!positivo(s.ModuloYoung))
+        return datoNonValido(luogo + ": modulo di Young nullo o non valido");
+    if (!positivo(s.FattorePerdita))
+        return datoNonValido(luogo + ": fattore di perdita nullo o non valido");
+    if (!std::isfinite(s.Poisson) || std::abs(s.Poisson) >= 1)
+        return datoNonValido(luogo + ": coefficiente di Poisson non valido");
+    return std::nullopt;
+}
+
+std::optional<ErroreSEA> controllaSmorzante(const StratoSEA& s, std::string_view dove) {
+    const std::string luogo(dove);
+    if (!positivo(s.Spessore))
+        return datoNonValido(luogo + ": spessore nullo o non valido");
+    if (!positivo(s.Densita))
+        return datoNonValido(luogo + ": densità nulla o non valida");
+    if (!positivo(s.ModuloYoung))
+        return datoNonValido(luogo + ": modulo di Young nullo o non valido");
+    return std::nullopt;
+}
+
+std::optional<ErroreSEA> controllaPositivo(double valore, std::string_view dove) {
+    if (!positivo(valore))
+        return datoNonValido(std::string(dove) + ": valore nullo o non valido");
+    return std::nullopt;
+}
+
+bool rigaSmorzata(const FogliaSEA& foglia, int riga) {
+    return foglia.smorzanteAttivo[2 * riga] || foglia.smorzanteAttivo[2 * riga + 1];
+}
+
+ModuleSEA::LastraStratificata lastraDiRiga(const FogliaSEA& foglia, int riga, double Ecore) {
+    const StratoSEA& s = foglia.strati[riga];
+    ModuleSEA::LastraStratificata l;
+    l.h1 = s.Spessore / 1000;
+    l.nu = s.Poisson;
+    l.E1 = Ecore;
+    l.rho1 = s.Densita;
+    if (foglia.smorzanteAttivo[2 * riga]) {
+        const StratoSEA& d = foglia.smorzanti[2 * riga];
+        l.h2 = d.Spessore / 1000;
+        l.E2 = d.ModuloYoung * 1e9;
+        l.rho2 = d.Densita;
+    }
+    if (foglia.smorzanteAttivo[2 * riga + 1]) {
+        const StratoSEA& d = foglia.smorzanti[2 * riga + 1];
+        l.h3 = d.Spessore / 1000;
+        l.E3 = d.ModuloYoung * 1e9;
+        l.rho3 = d.Densita;
+    }
+    return l;
+}
+
+double moduloLaterizio(double ModuloYoung) {
+    return ModuloYoung - 2 >= 2 ? (ModuloYoung - 2) * 1e9 : ModuloYoung * 1e9;
+}
+
+std::optional<ErroreSEA> controllaFoglia(const FogliaSEA& foglia, std::string_view nome) {
+    const std::string luogo(nome);
+    if (foglia.righe < 1 || foglia.righe > 3)
+        return datoNonValido(luogo + ": numero di strati non valido");
+    for (int i = 0; i < foglia.righe; ++i) {
+        const std::string riga = luogo + ", strato " + std::to_string(i + 1);
+        if (auto e = controllaNucleo(foglia.strati[i], riga))
+            return e;
+        for (int c = 2 * i; c <= 2 * i + 1; ++c)
+            if (foglia.smorzanteAttivo[c])
+                if (auto e = controllaSmorzante(foglia.smorzanti[c], riga + ", materiale smorzante"))
+                    return e;
+    }
+    return std::nullopt;
+}
+
+std::optional<ErroreSEA> controllaIntercapedine(const IntercapedineSEA& cav) {
+    for (int k = 0; k < 2; ++k) {
+        if (!cav.massaVisibile[k])
+            continue;
+        const std::string riga = "Strato massivo " + std::to_string(k + 1) + " dell'intercapedine";
+        if (!cav.spessoreMassa[k])
+            return datoNonValido(riga + ": spessore mancante");
+        if (auto e = controllaPositivo(*cav.spessoreMassa[k], riga + " (spessore)"))
+            return e;
+        StratoSEA s = cav.StratiMassaIntercSEA[k];
+        s.Spessore = *cav.spessoreMassa[k];
+        if (auto e = controllaNucleo(s, riga))
+            return e;
+        if (cav.smorzanteAttivo[k]) {
+            if (!cav.spessoreSmorzante[k])
+                return datoNonValido(riga + ", materiale smorzante: spessore mancante");
+            StratoSEA d = cav.StratiSmorzantiIntercSEA[k];
+            d.Spessore = *cav.spessoreSmorzante[k];
+            if (auto e = controllaSmorzante(d, riga + ", materiale smorzante"))
+                return e;
+        }
+    }
+    for (int j = 0; j < 3; ++j) {
+        if (!cav.fibraVisibile[j])
+            continue;
+        const std::string riga = "Strato fibroso " + std::to_string(j + 1) + " dell'intercapedine";
+        if (!cav.spessoreFibra[j])
+            return datoNonValido(riga + ": spessore mancante");
+        if (auto e = controllaPositivo(*cav.spessoreFibra[j], riga + " (spessore)"))
+            return e;
+        if (auto e = controllaPositivo(cav.StratiFibraIntercSEA[j].Densita, riga + " (densità)"))
+            return e;
+    }
+    return std::nullopt;
+}
+
+void contenutoIntercapedine(const IntercapedineSEA& cav, ModuleSEA::ContenutoIntercapedine& out,
+                            std::array<ModuleSEA::SpettroHertz, 3>& alfa) {
+    out = {};
+    for (int j = 0; j < 3; ++j) {
+        out.fibraPresente[j] = cav.fibraVisibile[j];
+        if (!cav.fibraVisibile[j])
+            continue;
+        out.rhoF[j] = cav.StratiFibraIntercSEA[j].Densita;
+        out.tF[j] = cav.spessoreFibra[j].value_or(0) / 1000;
+        ModuleSEA::InterpolaAssorbimento(cav.StratiFibraIntercSEA[j].Assorbimento, alfa[j]);
+    }
+    for (int k = 0; k < 2; ++k) {
+        out.massaPresente[k] = cav.massaVisibile[k];
+        if (!cav.massaVisibile[k])
+            continue;
+        const StratoSEA& s = cav.StratiMassaIntercSEA[k];
+        out.Ecore[k] = s.ModuloYoung * 1e9;
+        out.hcore[k] = cav.spessoreMassa[k].value_or(0) / 1000;
+        out.rhoCore[k] = s.Densita;
+        out.eta[k] = s.FattorePerdita;
+        out.nu[k] = s.Poisson;
+        out.smorzato[k] = cav.smorzanteAttivo[k];
+        if (cav.smorzanteAttivo[k]) {
+            const StratoSEA& d = cav.StratiSmorzantiIntercSEA[k];
+            out.Edamp[k] = d.ModuloYoung * 1e9;
+            out.hdamp[k] = cav.spessoreSmorzante[k].value_or(0) / 1000;
+            out.rhoDamp[k] = d.Densita;
+        }
+    }
+}
+
+SpessoriFoglia spessoriFoglia(const FogliaSEA& foglia) {
+    SpessoriFoglia t;
+    for (int i = 0; i < foglia.righe && i < 3; ++i) {
+        t.spessore += foglia.strati[i].Spessore;
+        t.perditaPerSpessore += foglia.strati[i].Spessore * foglia.strati[i].FattorePerdita;
+        for (int c = 2 * i; c <= 2 * i + 1; ++c) {
+            if (!foglia.smorzanteAttivo[c])
+                continue;
+            t.spessore += foglia.smorzanti[c].Spessore;
+            t.perditaPerSpessore += foglia.smorzanti[c].Spessore * foglia.smorzanti[c].FattorePerdita;
+        }
+    }
+    return t;
+}
+
+bool bandeFinite(const Spectrum21& s) {
+    for (double v : s)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+} // namespace sea_detail
+
+} // namespace vorn::models

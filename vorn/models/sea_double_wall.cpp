@@ -1,0 +1,259 @@
+#include "vorn/models/sea_double_wall.h"
+
+#include "platform/runtime/rounding.h"
+#include "vorn/models/sea_internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace vorn::models {
+
+using namespace sea_detail;
+using ModuleSEA::SpettroHertz;
+
+namespace {
+
+constexpr int N = ModuleSEA::kFrequenzaMassima;
+const std::string kCrLf = "\r\n";
+
+struct Lavoro {
+    std::array<std::array<SpettroHertz, 3>, 2> sigma; // per leaf and row
+    SpettroHertz R;                                    // index of the row in hand
+    std::array<SpettroHertz, 2> foglia;                // leaf indices
+    SpettroHertz tauPuntuale;
+    SpettroHertz tauLineare;
+    std::array<SpettroHertz, 3> alfa;
+    SpettroHertz Rcav;
+    SpettroHertz invMass;
+};
+
+// Per leaf: what the connection term and the results need.
+struct DatiFoglia {
+    std::array<ModuleSEA::ParametriPiastra, 3> piastra{};
+    double massa = 0;        // m'_s
+    double spessore = 0;     // t_s, m
+    double perditaSomma = 0; // ηΣ_s
+    int piuPesante = 0;      // H_s
+};
+
+std::string nomeFoglia(int s) { return s == 0 ? "Parete 1" : "Parete 2"; }
+
+} // namespace
+
+std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEA(const IngressoPareteDoppiaSEA& in) {
+    const auto somma = SpessoreStratiIntercSEA(in.intercapedine);
+    if (!somma)
+        return std::unexpected(somma.error());
+    const double x = *somma;
+    if (x < 0)
+        return std::unexpected(ErroreSEA{}); // a shown cavity layer has no thickness
+
+    IngressoPareteDoppiaSEA dati = in;
+    std::optional<double> scritto;
+    if (dati.SpessoreIntercSEA) {
+        if (runtime::toSingle(*dati.SpessoreIntercSEA) < x)
+            scritto = x;
+    } else if (x > 0) {
+        scritto = x;
+    } else {
+        return std::unexpected(ErroreSEA{}); // no depth and no cavity layer
+    }
+    if (scritto)
+        dati.SpessoreIntercSEA = scritto;
+
+    // From here the totals have run: the earlier result is gone whatever follows.
+    const bool Laterizio = dati.SottotipoCalcolo == "Laterizio SEA";
+    const bool Puntuale = !Laterizio && dati.SottotipoCalcolo == "Cartongesso SEA puntuale";
+    auto risultato = CalcolaPareteDoppiaSEA(dati, Laterizio, Puntuale);
+    if (!risultato) {
+        risultato.error().SpessoreIntercSEA = scritto;
+        risultato.error().risultatiAzzerati = true;
+        return risultato;
+    }
+    risultato->SpessoreIntercSEA = scritto;
+    return risultato;
+}
+
+std::expected<RisultatoPareteSEA, ErroreSEA>
+CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool Puntuale) {
+    const IntercapedineSEA& cav = in.intercapedine;
+
+    // Cavity depth in whole mm.
+    double d = 0;
+    if (in.SpessoreIntercSEA) {
+        const auto mm = runtime::toInt16(*in.SpessoreIntercSEA);
+        if (!mm)
+            return std::unexpected(datoNonValido("Spessore dell'intercapedine non valido"));
+        d = *mm / 1000.0;
+    }
+    if (!(d > 0.001))
+        return std::unexpected(messaggio({RigaMessaggio{231}, kCrLf, RigaMessaggio{245}}));
+
+    // Every shown fibrous material must have all its absorption values.
+    std::vector<ParteTesto> senzaAssorbimento;
+    for (int j = 0; j < 3; ++j) {
+        if (!cav.fibraVisibile[j])
+            continue;
+        const auto& a = cav.StratiFibraIntercSEA[j].Assorbimento;
+        if (std::find(a.begin(), a.end(), -1.0) != a.end()) {
+            senzaAssorbimento.push_back(cav.nomeFibra[j]);
+            senzaAssorbimento.push_back(kCrLf);
+        }
+    }
+    if (!senzaAssorbimento.empty()) {
+        std::vector<ParteTesto> testo{RigaMessaggio{252}, std::string(":"), kCrLf};
+        testo.insert(testo.end(), senzaAssorbimento.begin(), senzaAssorbimento.end());
+        return std::unexpected(messaggio(std::move(testo)));
+    }
+
+    double kc = 0;
+    if (Laterizio) {
+        kc = in.CheckDesolidarizza ? 1.5 : 2.5;
+    } else if (Puntuale) {
+        if (!in.Text8)
+            return std::unexpected(messaggio({RigaMessaggio{253}}));
+        const auto k = runtime::toInt16(*in.Text8);
+        if (!k)
+            return std::unexpected(datoNonValido("Fattore di connessione non valido"));
+        kc = *k;
+    } else {
+        if (!in.Text8)
+            return std::unexpected(messaggio({RigaMessaggio{254}}));
+        kc = runtime::toSingle(*in.Text8);
+    }
+
+    // Inputs the library would divide by or take the logarithm of.
+    if (!std::isfinite(kc) || kc < 0)
+        return std::unexpected(datoNonValido("Fattore di connessione negativo o non valido"));
+    const double Lx = std::abs(in.Lx);
+    const double Ly = std::abs(in.Ly);
+    if (auto e = controllaPositivo(Lx, "Larghezza dell'elemento"))
+        return std::unexpected(*e);
+    if (auto e = controllaPositivo(Ly, "Altezza dell'elemento"))
+        return std::unexpected(*e);
+    const std::array<const FogliaSEA*, 2> foglie = {&in.foglia1, &in.foglia2};
+    for (int s = 0; s < 2; ++s)
+        if (auto e = controllaFoglia(*foglie[s], nomeFoglia(s)))
+            return std::unexpected(*e);
+    if (auto e = controllaIntercapedine(cav))
+        return std::unexpected(*e);
+
+    RisultatoPareteSEA out;
+    out.AreaElemento = Lx * Ly;
+
+    auto w = std::make_unique<Lavoro>();
+    std::array<DatiFoglia, 2> dati{};
+    double fcMassima = 0;
+    for (int s = 0; s < 2; ++s) {
+        const FogliaSEA& foglia = *foglie[s];
+        DatiFoglia& df = dati[s];
+        for (int i = 0; i < foglia.righe; ++i) {
+            const double eta = foglia.strati[i].FattorePerdita;
+            df.perditaSomma += rigaSmorzata(foglia, i) ? 1.5 * eta : eta;
+        }
+        double massimo = -1;
+        SpettroHertz& S = w->foglia[s];
+        for (int i = 0; i < foglia.righe; ++i) {
+            const StratoSEA& st = foglia.strati[i];
+            const double E = Laterizio ? moduloLaterizio(st.ModuloYoung) : st.ModuloYoung * 1e9;
+            const ModuleSEA::LastraStratificata lastra = lastraDiRiga(foglia, i, E);
+            const double mu = lastra.rho1 * lastra.h1 + lastra.rho2 * lastra.h2 + lastra.rho3 * lastra.h3;
+            df.spessore += lastra.h1 + lastra.h2 + lastra.h3;
+            if (mu > massimo) {
+                massimo = mu;
+                df.piuPesante = i;
+            }
+            SpettroHertz& sigma = w->sigma[s][i];
+            ModuleSEA::ParametriPiastra& p = df.piastra[i];
+            const bool ok = Laterizio ? ModuleSEA::ParametriLastra(Lx, Ly, lastra, sigma, p)
+                                      : ModuleSEA::ParametriLastraSigma08(Lx, Ly, lastra, sigma, p);
+            if (!ok)
+                return std::unexpected(erroreNumerico(nomeFoglia(s) + ", strato " + std::to_string(i + 1) +
+                                                      ": frequenza di coincidenza non calcolabile"));
+            // Masonry rows keep their own loss factor; plasterboard rows share the leaf's sum.
+            const double eta = Laterizio ? (rigaSmorzata(foglia, i) ? 1.5 * st.FattorePerdita
+                                                                    : st.FattorePerdita)
+                                         : df.perditaSomma;
+            ModuleSEA::TrasmissioneLastra(sigma, p.cL, p.massa, lastra.h1, eta, w->R);
+            for (int f = 1; f <= N; ++f)
+                S[f] += energia(w->R[f]);
+            df.massa += p.massa;
+            fcMassima = std::max(fcMassima, p.fc);
+        }
+        for (int f = 1; f <= N; ++f)
+            S[f] = livello(S[f]);
+    }
+
+    // Connection term on the lighter leaf (leaf 2 on equal masses).
+    const int L = dati[0].massa >= dati[1].massa ? 1 : 0;
+    const FogliaSEA& fogliaL = *foglie[L];
+    const DatiFoglia& dL = dati[L];
+    const int F = L == 0 ? fogliaL.righe - 1 : 0;
+    const int H = dL.piuPesante;
+    const SpettroHertz* T = nullptr;
+    if (Puntuale) {
+        ModuleSEA::TermineConnessioniPuntuali(dL.massa, dL.spessore, dL.perditaSomma,
+                                              dL.piastra[F].cL, w->sigma[L][F], kc, w->tauPuntuale);
+        T = &w->tauPuntuale;
+    } else if (Laterizio) {
+        const double etaH = fogliaL.strati[H].FattorePerdita;
+        ModuleSEA::TermineConnessioni(dL.massa, rigaSmorzata(fogliaL, H) ? 1.5 * etaH : etaH,
+                                      dL.piastra[H].fc, w->sigma[L][H], kc, Ly, w->tauLineare);
+        T = &w->tauLineare;
+    } else {
+        ModuleSEA::TermineConnessioni(dL.piastra[F].massa, dL.perditaSomma, dL.piastra[F].fc,
+                                      w->sigma[L][F], kc, Ly, w->tauLineare);
+        T = &w->tauLineare;
+    }
+    SpettroHertz& RL = w->foglia[L];
+    for (int f = 1; f <= N; ++f) {
+        if (RL[f] == 0)
+            continue;
+        const double r = livello(1 / (energia(-RL[f]) + (*T)[f]));
+        RL[f] = r < 0 ? 0 : r;
+    }
+
+    ModuleSEA::ContenutoIntercapedine contenuto;
+    contenutoIntercapedine(cav, contenuto, w->alfa);
+    double tFtot = 0;
+    if (!ModuleSEA::RisolviPareteDoppia(Lx, Ly, w->tauPuntuale, w->tauLineare, contenuto, w->alfa,
+                                        w->Rcav, tFtot, w->invMass))
+        return std::unexpected(
+            erroreNumerico("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
+
+    ModuleSEA::RisultatoBande(w->foglia[0], w->foglia[1], w->Rcav, dati[0].massa, dati[1].massa, d,
+                              out.SpettroRisultato, w->invMass);
+    if (!bandeFinite(out.SpettroRisultato))
+        return std::unexpected(erroreNumerico("Risultato per bande non finito"));
+
+    out.valutazione = CalcolaRw(out.SpettroRisultato);
+    out.IndiceRw = out.valutazione.indice();
+    const AdattamentoAereo ad = CalcolaCCtr(out.SpettroRisultato, out.IndiceRw);
+    out.AdattamentoC = ad.C;
+    out.AdattamentoCtr = ad.Ctr;
+
+    // Element values: the stiffest row's coincidence, the whole element's mass,
+    // and the leaves' loss factor weighted over the whole thickness (cavity
+    // included), as the other double walls weight it.
+    double massa = dati[0].massa + dati[1].massa;
+    for (int k = 0; k < 2; ++k) {
+        if (!contenuto.massaPresente[k])
+            continue;
+        massa += contenuto.hcore[k] * contenuto.rhoCore[k];
+        if (contenuto.smorzato[k])
+            massa += contenuto.hdamp[k] * contenuto.rhoDamp[k];
+    }
+    for (int j = 0; j < 3; ++j)
+        if (contenuto.fibraPresente[j])
+            massa += contenuto.tF[j] * contenuto.rhoF[j];
+    const SpessoriFoglia t1 = spessoriFoglia(in.foglia1);
+    const SpessoriFoglia t2 = spessoriFoglia(in.foglia2);
+    const double spessoreElemento = t1.spessore + t2.spessore + *in.SpessoreIntercSEA;
+    out.FrequenzaCritica = fcMassima;
+    out.MassaSuperficialeElemento = massa;
+    out.FattorePerditaInterno = (t1.perditaPerSpessore + t2.perditaPerSpessore) / spessoreElemento;
+    return out;
+}
+
+} // namespace vorn::models

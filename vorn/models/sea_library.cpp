@@ -1,0 +1,399 @@
+#include "vorn/models/sea_library.h"
+
+#include "platform/runtime/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace vorn::models::ModuleSEA {
+
+namespace {
+
+// The program's literals; powers and products are formed from them.
+constexpr double c0 = 350.9;
+constexpr double rho0 = 1.29;
+constexpr double pi = 3.1416;
+constexpr double duePi = 6.2832;
+constexpr double rho0c0 = 452.661;
+constexpr double dueRho0c0 = 905.322;
+constexpr double quattroRho0c0 = 1810.644;
+constexpr double piRho0c0 = 1422.0797976;
+constexpr double kLn10Su10 = 0.23025850929940456840; // ln 10 / 10
+
+constexpr int N = kFrequenzaMassima;
+
+inline double lg(double x) { return std::log10(x); }
+// 10^(L/10) of a level L in dB.
+inline double energia(double L) { return std::exp(L * kLn10Su10); }
+
+// √f for the whole hertz 0..6000, built once.
+const SpettroHertz& radiceFrequenza() {
+    static const SpettroHertz tabella = [] {
+        SpettroHertz t{};
+        for (int f = 0; f <= N; ++f)
+            t[f] = std::sqrt(static_cast<double>(f));
+        return t;
+    }();
+    return tabella;
+}
+
+struct TerminiRadiazione {
+    SpettroHertz sigmaB;
+    SpettroHertz sigmaA;
+};
+
+bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double tetto,
+                     SpettroHertz& sigma, ParametriPiastra& out) {
+    const double cL = std::sqrt(l.E1 / ((1 - l.nu * l.nu) * l.rho1));
+    const double massa = l.h1 * l.rho1 + l.h2 * l.rho2 + l.h3 * l.rho3;
+
+    // Reference line weighted by the moduli alone, as the program has it.
+    const double z = ((2 * l.h1 + l.h2) * l.E2 + l.h1 * l.E1) / (2 * (l.E1 + l.E2));
+    double B = l.E1 * l.h1 * (l.h1 * l.h1 / 12 + (z - l.h1 / 2) * (z - l.h1 / 2)) +
+               l.E2 * l.h2 *
+                   (l.h2 * l.h2 / 12 + (z - (2 * l.h1 + l.h2) / 2) * (z - (2 * l.h1 + l.h2) / 2));
+    const double h12 = l.h1 + l.h2;
+    if (l.h3 > 0) {
+        const double E12 = 12 * B / (h12 * h12 * h12);
+        const double z2 = ((2 * h12 + l.h3) * l.E3 + E12 * h12) / (2 * (E12 + l.E3));
+        B = E12 * h12 * (h12 * h12 / 12 + (z2 - h12 / 2) * (z2 - h12 / 2)) +
+            l.h3 * l.E3 *
+                (l.h3 * l.h3 / 12 + (z2 - (2 * h12 + l.h3) / 2) * (z2 - (2 * h12 + l.h3) / 2));
+    }
+    const double fc = (c0 * c0 / duePi) * std::sqrt(massa / B);
+    const double lambdaC = c0 / fc;
+    const double htot = h12 + l.h3;
+
+    // The terms are evaluated up to fc + 100 Hz when fc lies above the grid; only
+    // f = fc can fail there, which happens when fc is a whole number.
+    if (!std::isfinite(fc) || fc <= 0)
+        return false;
+    if (fc > N && fc == std::floor(fc))
+        return false;
+
+    const double S = Lx * Ly;
+    const double P = 2 * Lx + 2 * Ly;
+    const double pi2 = pi * pi;
+    const double pi4 = pi2 * pi2;
+    const double kL = 4 * S / (c0 * c0);
+    double sigmaM = 2 * (std::sqrt(Lx / lambdaC) + std::sqrt(Ly / lambdaC));
+
+    auto termini = std::make_unique_for_overwrite<TerminiRadiazione>();
+    SpettroHertz& sB = termini->sigmaB;
+    SpettroHertz& sA = termini->sigmaA;
+    for (int f = 1; f <= N; ++f) {
+        const double lambda = std::sqrt(f / fc);
+        const double l2 = lambda * lambda;
+        const double a = std::abs(1 - l2);
+        const double unoMenoRapporto = 1 - fc / f;
+        if (a == 0 || unoMenoRapporto == 0)
+            return false; // division by zero at coincidence: nothing written
+        const double radiceA = std::sqrt(a);
+        const double delta2 = (8 / pi4) * (1 - 2 * l2) / (lambda * radiceA);
+        const double rapporto = (1 + lambda) / (1 - lambda);
+        const double ell = rapporto >= 1 ? std::log(rapporto) : 0.0;
+        const double delta1 = (1 / (4 * pi2)) * (ell * a + 2 * lambda) / (a * radiceA);
+        double b = 2 * (lambdaC * lambdaC * delta2 / S + lambdaC * P * delta1 / S);
+        if (b < 0)
+            b = 1.0;
+        sB[f] = b;
+        sA[f] = 1 / std::sqrt(std::abs(unoMenoRapporto));
+    }
+
+    // Selection into sigma by five passes; an element no pass writes keeps its value.
+    int m1 = 0, m2 = 0, m3 = 0, m4 = 0;
+    for (int f = 1; f <= N; ++f) {
+        const double sL = kL * f * f;
+        if (sB[f] > 0 && f < fc / 2 && sL <= sB[f]) {
+            sigma[f] = sL;
+            m1 = f;
+        }
+    }
+    if (sigmaM <= 0)
+        sigmaM = 1.0;
+    for (int f = m1 + 1; f <= N; ++f) {
+        if (sB[f] <= 0)
+            sB[f] = 1.0;
+        if (f < fc && sB[f] <= sigmaM) {
+            sigma[f] = sB[f];
+            m2 = f;
+        }
+    }
+    if (m1 == N)
+        m2 = N;
+    for (int f = m2 + 1; f <= N; ++f) {
+        if (f < fc) {
+            sigma[f] = sigmaM;
+            m3 = f;
+        }
+    }
+    if (m2 == N)
+        m3 = N;
+    for (int f = m3 + 1; f <= N; ++f) {
+        if (sA[f] < 0)
+            sA[f] = 1.0;
+        if (sigmaM <= sA[f]) {
+            sigma[f] = sigmaM;
+            m4 = f;
+        }
+    }
+    if (m3 != N)
+        for (int f = m4 + 1; f <= N; ++f)
+            sigma[f] = sA[f];
+    for (int f = 1; f <= N; ++f)
+        sigma[f] = std::min(sigma[f], tetto);
+
+    out.fc = fc;
+    out.cL = cL;
+    out.massa = massa;
+    out.htot = htot;
+    return true;
+}
+
+} // namespace
+
+bool ParametriLastra(double Lx, double Ly, const LastraStratificata& lastra, SpettroHertz& sigma,
+                     ParametriPiastra& out) {
+    return parametriLastra(Lx, Ly, lastra, 1.0, sigma, out);
+}
+
+bool ParametriLastraSigma08(double Lx, double Ly, const LastraStratificata& lastra,
+                            SpettroHertz& sigma, ParametriPiastra& out) {
+    return parametriLastra(Lx, Ly, lastra, 0.8, sigma, out);
+}
+
+void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
+                        SpettroHertz& R) {
+    const double K = rho0 * c0 * c0 * c0 * std::sqrt(12.0) * pi;
+    const double m2 = massa * massa;
+    const SpettroHertz& radice = radiceFrequenza();
+    for (int f = 1; f <= N; ++f) {
+        const double etaTot = eta + massa / (485 * radice[f]);
+        const double omega = duePi * f;
+        const double omega2 = omega * omega;
+        const double tau = quattroRho0c0 * (piRho0c0 / (omega2 * m2) +
+                                            K * sigma[f] * sigma[f] /
+                                                (2 * omega2 * omega * m2 * h * etaTot * cL));
+        const double rSea = 10 * lg(1 / tau);
+        const double x = omega * massa / dueRho0c0;
+        const double rMassa = 10 * lg(1 + x * x) - 5;
+        double r = rSea > rMassa ? rMassa : rSea;
+        if (r < 0)
+            r = 0;
+        R[f] = r;
+    }
+}
+
+void InterpolaAssorbimento(const AssorbimentoBande& alfa, SpettroHertz& out) {
+    auto taglio = [](double y) { return y >= 0.99 ? 0.99 : y; };
+    for (int s = 0; s <= 18; ++s) {
+        const double x1 = BandeSEA[s];
+        const double y1 = taglio(alfa[s]);
+        const double x0 = s > 0 ? BandeSEA[s - 1] : 0.0;
+        const double y0 = s > 0 ? taglio(alfa[s - 1]) : 0.0;
+        const double pendenza = (y1 - y0) / (x1 - x0);
+        const double intercetta = s > 0 ? y0 - x0 * pendenza : 0.0;
+        const int da = static_cast<int>(runtime::roundHalfEven(x0));
+        const int a = std::min(static_cast<int>(runtime::roundHalfEven(x1)), N);
+        for (int f = da; f <= a; ++f)
+            out[f] = f * pendenza + intercetta;
+    }
+}
+
+void InterpolaSpettro(const Spectrum21& v, SpettroHertz& out) {
+    for (int s = 0; s <= 20; ++s) {
+        const double x1 = BandeSEAEstese[s];
+        const double y1 = v[s];
+        const double x0 = s > 0 ? BandeSEAEstese[s - 1] : 0.0;
+        const double y0 = s > 0 ? v[s - 1] : 0.0;
+        const double pendenza = (y1 - y0) / (x1 - x0);
+        const double intercetta = s > 0 ? y0 - x0 * pendenza : 0.0;
+        const int da = static_cast<int>(runtime::roundHalfEven(x0));
+        const int a = static_cast<int>(runtime::roundHalfEven(x1));
+        for (int f = da; f <= a; ++f)
+            out[f] = f * pendenza + intercetta;
+    }
+}
+
+void TermineFibra(bool presente, double t, double rho, SpettroHertz& alfa, SpettroHertz& out) {
+    // -10 lg 0.98: what an absent layer, or a layer with no absorption, adds.
+    const double base = -10 * lg(0.98);
+    if (!presente) {
+        for (int f = 1; f <= N; ++f)
+            out[f] = base;
+        return;
+    }
+    // 10^(A/10) = 1 / ((1 - α)·0.98) and 10^(B/10) = (π f t ρ / ρ0c0)²·10^(-0.55):
+    // the energies of the absorption and the layer's mass law, summed.
+    const double kMassa = pi * t * rho / rho0c0;
+    const double correzione = std::pow(10.0, -0.55);
+    for (int f = 1; f <= N; ++f) {
+        if (alfa[f] >= 1)
+            alfa[f] = alfa[f - 1];
+        const double eA = 1 / ((1 - alfa[f]) * 0.98);
+        const double x = kMassa * f;
+        const double eB = x * x * correzione;
+        out[f] = 10 * lg(eA + eB);
+    }
+}
+
+void TermineConnessioniPuntuali(double massa, double h, double eta, double cL,
+                                const SpettroHertz& sigma, double k, SpettroHertz& out) {
+    if (k == 0) {
+        for (int f = 1; f <= N; ++f)
+            out[f] = 0;
+        return;
+    }
+    const double fisso = rho0 * 2.3 * h * h * cL / (duePi * c0 * massa);
+    for (int f = 1; f <= N; ++f) {
+        const double omega = duePi * f;
+        out[f] = k * (fisso + rho0c0 * sigma[f] * h / (massa * omega * eta));
+    }
+}
+
+void TermineConnessioni(double massa, double eta, double fc, const SpettroHertz& sigma, double k,
+                        double Ly, SpettroHertz& out) {
+    if (k == 0)
+        return;
+    for (int f = 1; f <= N; ++f) {
+        const double omega = duePi * f;
+        out[f] = k * (2 * rho0 * c0 * std::sqrt(f / fc) / (Ly * omega * massa) +
+                      rho0c0 * sigma[f] / (omega * massa * eta));
+    }
+}
+
+double FrequenzaRisonanza(double m1, double m2, double d) {
+    return (1 / duePi) * std::sqrt(c0 * c0 * rho0 * (m1 + m2) / (d * m1 * m2));
+}
+
+double FrequenzaIntercapedine(double d) { return c0 / (duePi * d); }
+
+namespace {
+
+// Index of a double leaf per hertz: the mass law of the whole up to the
+// mass-air-mass frequency (and below the cavity frequency), the sum of the
+// leaves and the cavity term above.
+void combinaFoglie(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2, double d,
+                   const SpettroHertz& D, SpettroHertz& out, int primo) {
+    if (m1 > 0 && m2 > 0) {
+        const double f0 = std::min(FrequenzaRisonanza(m1, m2, d), static_cast<double>(N));
+        const double fd = std::min(FrequenzaIntercapedine(d), static_cast<double>(N));
+        const int ultimoMassa = static_cast<int>(std::floor(f0));
+        const int inizioSomma = static_cast<int>(std::floor(fd));
+        const double mTot = m1 + m2;
+        for (int f = 1; f <= N; ++f) {
+            if (f <= ultimoMassa && f < inizioSomma)
+                out[f] = 20 * lg(mTot * f) - 48;
+            else
+                out[f] = R1[f] + R2[f] + D[f];
+        }
+        if (inizioSomma <= 0)
+            out[0] = R1[0] + R2[0] + D[0];
+    } else {
+        for (int f = primo; f <= N; ++f)
+            out[f] = R1[f] + R2[f] + D[f];
+    }
+}
+
+} // namespace
+
+void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2,
+                        double d, const SpettroHertz& D, const SpettroHertz& tauA,
+                        const SpettroHertz& tauB, SpettroHertz& out) {
+    combinaFoglie(R1, R2, m1, m2, d, D, out, 0);
+    for (int f = 0; f <= N; ++f) {
+        const double tau = energia(-out[f]) + tauA[f] + tauB[f];
+        const double r = -10 * lg(tau);
+        out[f] = r < 0 ? 0 : r;
+    }
+}
+
+namespace {
+
+struct LavoroIntercapedine {
+    SpettroHertz sigma;
+    std::array<SpettroHertz, 2> indice;
+    SpettroHertz alfa;
+    SpettroHertz termine;
+    SpettroHertz D;
+};
+
+} // namespace
+
+bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const SpettroHertz& tauB,
+                         const ContenutoIntercapedine& cav,
+                         const std::array<SpettroHertz, 3>& alfa, SpettroHertz& Rcav,
+                         double& tFtot, SpettroHertz& invMass) {
+    auto w = std::make_unique<LavoroIntercapedine>();
+    std::array<double, 2> massa{};
+    for (int k = 0; k < 2; ++k) {
+        if (!cav.massaPresente[k])
+            continue;
+        LastraStratificata l;
+        l.h1 = cav.hcore[k];
+        l.h2 = cav.hdamp[k];
+        l.nu = cav.nu[k];
+        l.E1 = cav.Ecore[k];
+        l.E2 = cav.Edamp[k];
+        l.rho1 = cav.rhoCore[k];
+        l.rho2 = cav.rhoDamp[k];
+        w->sigma.fill(0);
+        ParametriPiastra p;
+        if (!ParametriLastraSigma08(Lx, Ly, l, w->sigma, p))
+            return false;
+        const double eta = cav.smorzato[k] ? 1.5 * cav.eta[k] : cav.eta[k];
+        TrasmissioneLastra(w->sigma, p.cL, p.massa, p.htot, eta, w->indice[k]);
+        massa[k] = p.massa;
+    }
+
+    if (cav.massaPresente[0] || cav.massaPresente[1]) {
+        for (int f = 1; f <= N; ++f) {
+            double somma = 0;
+            if (cav.massaPresente[0] && w->indice[0][f] != 0)
+                somma = energia(w->indice[0][f]);
+            if (cav.massaPresente[1] && w->indice[1][f] != 0)
+                somma += energia(w->indice[1][f]);
+            invMass[f] = somma < 1 ? 1 : somma;
+        }
+    }
+
+    for (int j = 0; j < 3; ++j) {
+        w->alfa = alfa[j];
+        w->termine[0] = 0;
+        TermineFibra(cav.fibraPresente[j], cav.tF[j], cav.rhoF[j], w->alfa, w->termine);
+        for (int f = 0; f <= N; ++f)
+            w->D[f] += w->termine[f];
+    }
+    tFtot = cav.tF[0] + cav.tF[1] + cav.tF[2];
+
+    RisultatoFrequenze(w->indice[0], w->indice[1], massa[0], massa[1], cav.tF[0], w->D, tauA, tauB,
+                       Rcav);
+    return true;
+}
+
+void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, double m1,
+                    double m2, double d, Spectrum21& bande, const SpettroHertz& add) {
+    SpettroHertz& pesante = m1 >= m2 ? R1 : R2;
+    for (int f = 1; f <= N; ++f)
+        if (add[f] != 0)
+            pesante[f] = 10 * lg(energia(pesante[f]) + add[f]);
+
+    auto W = std::make_unique<SpettroHertz>();
+    combinaFoglie(R1, R2, m1, m2, d, D, *W, 1);
+
+    int p = 44;
+    for (int k = 0; k < kBandCount; ++k) {
+        const double U = k == kBandCount - 1 ? 5624.0 : LimitiBande[k];
+        double valore = 0;
+        int n = 0;
+        while (p < U) {
+            valore = (n * valore + (*W)[p]) / (n + 1);
+            ++n;
+            ++p;
+        }
+        bande[k] = valore;
+    }
+}
+
+} // namespace vorn::models::ModuleSEA

@@ -1,0 +1,363 @@
+#include "vorn/models/sea_lining_ceiling.h"
+
+#include "platform/runtime/rounding.h"
+#include "vorn/models/sea_internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace vorn::models {
+
+using namespace sea_detail;
+using ModuleSEA::SpettroHertz;
+
+namespace {
+
+constexpr int N = ModuleSEA::kFrequenzaMassima;
+// The panel the SEA method hands to the library, in place of the element size.
+constexpr double kLarghezzaPannello = 1.9;
+constexpr double kAltezzaPannello = 2.1;
+constexpr double kAreaPannello = 3.36;
+// A base band outside 100..3150 Hz that is missing.
+constexpr double kBandaMancante = 2.0;
+
+bool isSoffitto(ModelloControparete m) {
+    return m == ModelloControparete::ControsoffittoGenerico || m == ModelloControparete::ControsoffittoSEA;
+}
+
+bool isSEA(ModelloControparete m) {
+    return m != ModelloControparete::ControplaccaggioGenerico &&
+           m != ModelloControparete::ControsoffittoGenerico;
+}
+
+// The list of input errors: message 231 and ":", then one "- " line per entry.
+class ListaErrori {
+public:
+    void aggiungi(std::vector<ParteTesto> voce) {
+        testo_.push_back(std::string("\r\n- "));
+        testo_.insert(testo_.end(), voce.begin(), voce.end());
+        ++voci_;
+    }
+    [[nodiscard]] bool vuota() const { return voci_ == 0; }
+    [[nodiscard]] ErroreSEA errore() const { return messaggio(testo_); }
+
+private:
+    std::vector<ParteTesto> testo_{RigaMessaggio{231}, std::string(":")};
+    int voci_ = 0;
+};
+
+// The number shown with one decimal and read back: halves away from zero on
+// the number's 15-digit decimal form.
+double arrotondaUnDecimale(double x) {
+    if (!std::isfinite(x) || x == 0)
+        return x;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::abs(x));
+    std::int64_t cifre = 0;
+    int n = 0;
+    const char* p = buf;
+    char cifra[15];
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            cifra[n++] = *p;
+    const int esponente = std::atoi(p + 1);
+    const int tenute = esponente + 2; // digits down to the tenths
+    if (tenute >= 15)
+        return x;
+    if (tenute < 0)
+        return 0.0;
+    for (int i = 0; i < tenute; ++i)
+        cifre = cifre * 10 + (cifra[i] - '0');
+    if (cifra[tenute] >= '5')
+        ++cifre;
+    const double r = static_cast<double>(cifre) / 10.0;
+    return x < 0 ? -r : r;
+}
+
+struct Lavoro {
+    SpettroHertz Rbase;
+    SpettroHertz sigma1; // first lining row, for the connection term
+    SpettroHertz sigma;
+    SpettroHertz R;
+    SpettroHertz A;
+    SpettroHertz tauA;
+    SpettroHertz tauC;
+    std::array<SpettroHertz, 3> alfa;
+    SpettroHertz Rcav;
+    SpettroHertz invMass;
+};
+
+std::expected<RisultatoControparete, ErroreSEA> metodoGenerico(const IngressoControparete& in,
+                                                               double spessoreInterc) {
+    const bool soffitto = isSoffitto(in.modello);
+    ListaErrori lista;
+    const float m1 = runtime::toSingle(in.MassaBase);
+    // A negative or non-numeric mass is as absent as a zero one.
+    if (!(m1 > 0))
+        lista.aggiungi({RigaMessaggio{234}});
+    const FogliaSEA& riv = in.rivestimento;
+    float m2 = 0;
+    for (int i = 0; i < riv.righe && i < 3; ++i) {
+        m2 += runtime::toSingle(riv.strati[i].Spessore / 1000 * riv.strati[i].Densita);
+        for (int c = 2 * i; c <= 2 * i + 1; ++c)
+            if (riv.smorzanteAttivo[c])
+                m2 += runtime::toSingle(riv.smorzanti[c].Spessore / 1000 * riv.smorzanti[c].Densita);
+    }
+    if (!(m2 > 0))
+        lista.aggiungi({RigaMessaggio{235}, std::string(" "), RigaMessaggio{soffitto ? 238 : 237},
+                        std::string(" "), RigaMessaggio{243}});
+    if (!in.Text25)
+        lista.aggiungi({RigaMessaggio{236}, RigaMessaggio{soffitto ? 240 : 239}});
+    else if (!(runtime::toSingle(*in.Text25) > 0))
+        lista.aggiungi({RigaMessaggio{236}, RigaMessaggio{soffitto ? 242 : 241}});
+    if (!lista.vuota())
+        return std::unexpected(lista.errore());
+
+    // Only the fields the relation uses must be valid.
+    if (riv.righe < 1 || riv.righe > 3)
+        return std::unexpected(datoNonValido("Rivestimento: numero di strati non valido"));
+    for (int i = 0; i < riv.righe; ++i) {
+        const std::string riga = "Rivestimento, strato " + std::to_string(i + 1);
+        if (auto e = controllaPositivo(riv.strati[i].Spessore, riga + " (spessore)"))
+            return std::unexpected(*e);
+        if (auto e = controllaPositivo(riv.strati[i].Densita, riga + " (densità)"))
+            return std::unexpected(*e);
+    }
+
+    const IntercapedineSEA& cav = in.intercapedine;
+    if (cav.fibraVisibile[0] && cav.spessoreFibra[0])
+        m2 += runtime::toSingle(cav.StratiFibraIntercSEA[0].Spessore *
+                                cav.StratiFibraIntercSEA[0].Densita / 1000);
+
+    const double d = runtime::toSingle(spessoreInterc) * 0.001;
+    if (auto e = controllaPositivo(d, "Spessore dell'intercapedine"))
+        return std::unexpected(*e);
+
+    const float f0 = runtime::toSingle(160 * std::sqrt((0.111 / d) * (1.0 / m1 + 1.0 / m2)));
+    if (!std::isfinite(f0) || !(f0 > 0))
+        return std::unexpected(datoNonValido("Frequenza di risonanza non calcolabile"));
+    const double RwBase = runtime::toSingle(*in.Text25);
+    // No limit: a negative improvement is published as it is.
+    const double deltaRw = 72 - 20 * std::log10(static_cast<double>(f0)) - RwBase / 2;
+
+    RisultatoControparete out;
+    out.metodoSEA = false;
+    out.IndiceDeltaRw = runtime::roundHalfEven(deltaRw);
+    out.IndiceRw = runtime::roundHalfEven(RwBase + out.IndiceDeltaRw);
+    return out;
+}
+
+std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoControparete& in,
+                                                           double spessoreInterc) {
+    const bool soffitto = isSoffitto(in.modello);
+    const IntercapedineSEA& cav = in.intercapedine;
+    ListaErrori lista;
+
+    const double m1 = runtime::toSingle(in.MassaBase);
+    if (!(m1 > 0))
+        lista.aggiungi({RigaMessaggio{244}, std::string(" "), RigaMessaggio{soffitto ? 238 : 237},
+                        std::string(" "), std::string("assente o non valida")});
+    const double d = runtime::toSingle(spessoreInterc) * 0.001;
+    if (!(d > 0.001))
+        lista.aggiungi({RigaMessaggio{245}});
+
+    // Base spectrum: a missing band at either end takes 2 dB from the first
+    // gap outwards; 100..3150 Hz must all be there.
+    auto presente = [&](int b) { return in.Text13[b].has_value() && *in.Text13[b] > 0; };
+    int lo = Hz100;
+    for (int b = Hz80; b >= Hz50 && presente(b); --b)
+        lo = b;
+    int hi = Hz3150;
+    for (int b = Hz4000; b <= Hz5000 && presente(b); ++b)
+        hi = b;
+    Spectrum21 base{};
+    bool mancaBanda = false;
+    for (int b = 0; b < kBandCount; ++b) {
+        if (b < lo || b > hi)
+            base[b] = kBandaMancante;
+        else if (presente(b))
+            base[b] = *in.Text13[b];
+        else
+            mancaBanda = true; // only 100..3150 Hz can be missing here
+    }
+    if (mancaBanda)
+        lista.aggiungi({RigaMessaggio{246}});
+
+    for (int j = 0; j < 3; ++j) {
+        if (!cav.fibraVisibile[j])
+            continue;
+        const auto& a = cav.StratiFibraIntercSEA[j].Assorbimento;
+        if (std::find(a.begin(), a.end(), -1.0) != a.end())
+            lista.aggiungi({RigaMessaggio{247}, std::string(" "), cav.nomeFibra[j]});
+    }
+
+    if (!in.Text25)
+        lista.aggiungi({RigaMessaggio{248}});
+    else if (!(runtime::toSingle(*in.Text25) > 0))
+        lista.aggiungi({RigaMessaggio{249}});
+
+    double n = 0;
+    switch (in.modello) {
+    case ModelloControparete::ControplaccaggioDorvane:
+        n = 3.0;
+        break;
+    case ModelloControparete::ControsoffittoSEA:
+        if (in.ComboTipoAppendino == 0)
+            n = 3.0;
+        else if (in.ComboTipoAppendino == 1)
+            n = 2.0;
+        else if (in.ComboTipoAppendino == 2)
+            n = 0;
+        else
+            lista.aggiungi({RigaMessaggio{250}});
+        break;
+    default: // ControplaccaggioOssatura
+        if (!in.Text8)
+            lista.aggiungi({RigaMessaggio{251}});
+        else
+            n = *in.Text8;
+        break;
+    }
+    if (!lista.vuota())
+        return std::unexpected(lista.errore());
+
+    // Inputs the library would divide by or take the logarithm of.
+    if (!std::isfinite(n) || n < 0)
+        return std::unexpected(datoNonValido("Fattore di connessione negativo o non valido"));
+    const FogliaSEA& riv = in.rivestimento;
+    if (auto e = controllaFoglia(riv, "Rivestimento"))
+        return std::unexpected(*e);
+    if (auto e = controllaIntercapedine(cav))
+        return std::unexpected(*e);
+    for (int b = Hz100; b <= Hz3150; ++b)
+        if (!std::isfinite(base[b]))
+            return std::unexpected(datoNonValido("Spettro dell'elemento di base non valido"));
+
+    RisultatoControparete out;
+    out.metodoSEA = true;
+    out.AreaElemento = kAreaPannello;
+    const double RwBase = runtime::toSingle(*in.Text25);
+
+    auto w = std::make_unique<Lavoro>();
+    ModuleSEA::InterpolaSpettro(base, w->Rbase);
+
+    double etaLin = 0;
+    for (int i = 0; i < riv.righe; ++i)
+        etaLin += rigaSmorzata(riv, i) ? 1.5 * riv.strati[i].FattorePerdita : riv.strati[i].FattorePerdita;
+
+    double m2 = 0;
+    ModuleSEA::ParametriPiastra prima;
+    for (int i = 0; i < riv.righe; ++i) {
+        const ModuleSEA::LastraStratificata lastra =
+            lastraDiRiga(riv, i, riv.strati[i].ModuloYoung * 1e9);
+        SpettroHertz& sigma = i == 0 ? w->sigma1 : w->sigma;
+        sigma.fill(0);
+        ModuleSEA::ParametriPiastra p;
+        if (!ModuleSEA::ParametriLastraSigma08(kLarghezzaPannello, kAltezzaPannello, lastra, sigma, p))
+            return std::unexpected(erroreNumerico("Rivestimento, strato " + std::to_string(i + 1) +
+                                                  ": frequenza di coincidenza non calcolabile"));
+        ModuleSEA::TrasmissioneLastra(sigma, p.cL, p.massa, lastra.h1, etaLin, w->R);
+        if (i == 0) {
+            prima = p;
+            for (int f = 1; f <= N; ++f)
+                w->A[f] += energia(w->R[f]);
+        } else {
+            for (int f = 1; f <= N; ++f)
+                w->A[f] = 2 * (w->A[f] + energia(w->R[f]));
+        }
+        m2 += p.massa;
+    }
+    SpettroHertz& Rlin = w->A;
+    for (int f = 1; f <= N; ++f)
+        Rlin[f] = livello(Rlin[f]);
+
+    ModuleSEA::TermineConnessioni(prima.massa, etaLin, prima.fc, w->sigma1, n, kAltezzaPannello,
+                                  w->tauC);
+    for (int f = 1; f <= N; ++f) {
+        if (Rlin[f] == 0)
+            continue;
+        const double r = livello(1 / (energia(-Rlin[f]) + w->tauC[f]));
+        Rlin[f] = r < 0 ? 0 : r;
+    }
+
+    ModuleSEA::ContenutoIntercapedine contenuto;
+    contenutoIntercapedine(cav, contenuto, w->alfa);
+    double tFtot = 0;
+    if (!ModuleSEA::RisolviPareteDoppia(kLarghezzaPannello, kAltezzaPannello, w->tauA, w->tauC,
+                                        contenuto, w->alfa, w->Rcav, tFtot, w->invMass))
+        return std::unexpected(
+            erroreNumerico("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
+
+    Spectrum21 R{};
+    ModuleSEA::RisultatoBande(w->Rbase, Rlin, w->Rcav, m1, m2, d, R, w->invMass);
+    if (!bandeFinite(R))
+        return std::unexpected(erroreNumerico("Risultato per bande non finito"));
+
+    const StatoValutazione stato = CalcolaRw(R);
+    out.valutazione = stato;
+    out.IndiceRw = stato.indice();
+    out.IndiceDeltaRw = runtime::roundHalfEven(out.IndiceRw - RwBase);
+    const AdattamentoAereo ad = CalcolaCCtr(R, out.IndiceRw);
+    out.AdattamentoC = ad.C;
+    out.AdattamentoCtr = ad.Ctr;
+    out.SpettroRisultato = R;
+    for (int b = Hz100; b <= Hz3150; ++b)
+        out.SpettroDeltaR[b] = arrotondaUnDecimale(R[b] - base[b]);
+    return out;
+}
+
+} // namespace
+
+std::optional<ModelloControparete> ModelloDaSottotipo(std::string_view s) {
+    if (s == "Controplaccaggio generico")
+        return ModelloControparete::ControplaccaggioGenerico;
+    if (s == "Controplaccaggio dorvane")
+        return ModelloControparete::ControplaccaggioDorvane;
+    if (s == "Controplaccaggio ossatura")
+        return ModelloControparete::ControplaccaggioOssatura;
+    if (s == "Controsoffitto generico")
+        return ModelloControparete::ControsoffittoGenerico;
+    if (s == "Controsoffitto SEA")
+        return ModelloControparete::ControsoffittoSEA;
+    return std::nullopt;
+}
+
+std::expected<RisultatoControparete, ErroreSEA> CalcolaControparete(const IngressoControparete& in) {
+    const auto totale = SpessoreStratiIntercSEA(in.intercapedine);
+    if (!totale)
+        return std::unexpected(totale.error());
+    const double v = *totale;
+    if (v < 0) {
+        ListaErrori lista;
+        lista.aggiungi({RigaMessaggio{232}});
+        return std::unexpected(lista.errore());
+    }
+    std::optional<double> scritto;
+    if (in.SpessoreIntercSEA) {
+        if (runtime::toSingle(*in.SpessoreIntercSEA) < v)
+            scritto = v;
+    } else if (v > 0) {
+        scritto = v;
+    } else {
+        ListaErrori lista;
+        lista.aggiungi({RigaMessaggio{233}});
+        return std::unexpected(lista.errore());
+    }
+    const double spessore = scritto ? *scritto : *in.SpessoreIntercSEA;
+
+    // The layer totals run here: earlier results are cleared whatever follows.
+    auto risultato = isSEA(in.modello) ? metodoSEA(in, spessore) : metodoGenerico(in, spessore);
+    if (!risultato) {
+        risultato.error().SpessoreIntercSEA = scritto;
+        risultato.error().risultatiAzzerati = true;
+        return risultato;
+    }
+    risultato->SpessoreIntercSEA = scritto;
+    return risultato;
+}
+
+} // namespace vorn::models

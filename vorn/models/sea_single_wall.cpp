@@ -1,0 +1,88 @@
+#include "vorn/models/sea_single_wall.h"
+
+#include "vorn/models/sea_internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace vorn::models {
+
+using namespace sea_detail;
+using ModuleSEA::SpettroHertz;
+
+namespace {
+
+struct Lavoro {
+    SpettroHertz sigma;
+    SpettroHertz R;
+    SpettroHertz A;
+    SpettroHertz zeri; // R2, D and the addition of the band conversion
+    SpettroHertz zeri2;
+};
+
+} // namespace
+
+std::expected<RisultatoPareteSEA, ErroreSEA>
+CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
+    const double Lx = std::abs(in.Lx);
+    const double Ly = std::abs(in.Ly);
+    if (auto e = controllaPositivo(Lx, "Larghezza dell'elemento"))
+        return std::unexpected(*e);
+    if (auto e = controllaPositivo(Ly, "Altezza dell'elemento"))
+        return std::unexpected(*e);
+    const FogliaSEA& foglia = in.foglia;
+    if (auto e = controllaFoglia(foglia, "Parete"))
+        return std::unexpected(*e);
+
+    RisultatoPareteSEA out;
+    out.AreaElemento = Lx * Ly;
+
+    auto w = std::make_unique<Lavoro>();
+    double M = 0;
+    double fcMassima = 0;
+    for (int i = 0; i < foglia.righe; ++i) {
+        const StratoSEA& s = foglia.strati[i];
+        const ModuleSEA::LastraStratificata lastra =
+            lastraDiRiga(foglia, i, moduloLaterizio(s.ModuloYoung));
+        w->sigma.fill(0);
+        ModuleSEA::ParametriPiastra p;
+        if (!ModuleSEA::ParametriLastra(Lx, Ly, lastra, w->sigma, p))
+            return std::unexpected(erroreNumerico("Strato " + std::to_string(i + 1) +
+                                                  ": frequenza di coincidenza non calcolabile"));
+        // One or two damping faces alike raise the loss factor by half.
+        const double eta = rigaSmorzata(foglia, i) ? 1.5 * s.FattorePerdita : s.FattorePerdita;
+        ModuleSEA::TrasmissioneLastra(w->sigma, p.cL, p.massa, lastra.h1, eta, w->R);
+        SpettroHertz& A = w->A;
+        const SpettroHertz& R = w->R;
+        if (i == 0)
+            for (int f = 1; f <= ModuleSEA::kFrequenzaMassima; ++f)
+                A[f] += energia(R[f]);
+        else
+            for (int f = 1; f <= ModuleSEA::kFrequenzaMassima; ++f)
+                A[f] = 2 * (A[f] + energia(R[f]));
+        M += p.massa;
+        fcMassima = std::max(fcMassima, p.fc);
+    }
+    SpettroHertz& RL = w->A;
+    for (int f = 1; f <= ModuleSEA::kFrequenzaMassima; ++f)
+        RL[f] = livello(RL[f]);
+
+    ModuleSEA::RisultatoBande(RL, w->zeri2, w->zeri, M, 0, 0, out.SpettroRisultato, w->zeri);
+    if (!bandeFinite(out.SpettroRisultato))
+        return std::unexpected(erroreNumerico("Risultato per bande non finito"));
+
+    out.valutazione = CalcolaRw(out.SpettroRisultato);
+    out.IndiceRw = out.valutazione.indice();
+    const AdattamentoAereo ad = CalcolaCCtr(out.SpettroRisultato, out.IndiceRw);
+    out.AdattamentoC = ad.C;
+    out.AdattamentoCtr = ad.Ctr;
+
+    const SpessoriFoglia t = spessoriFoglia(foglia);
+    out.FrequenzaCritica = fcMassima;
+    out.MassaSuperficialeElemento = M;
+    out.FattorePerditaInterno = t.perditaPerSpessore / t.spessore;
+    return out;
+}
+
+} // namespace vorn::models
