@@ -7,6 +7,8 @@
 #include "vorn/window/form_scelta_materiali.h"
 #include "vorn/window/interim_platform.h"
 
+#include "platform/ui/messagebox.h"
+
 #include <QApplication>
 #include <QDir>
 
@@ -32,7 +34,11 @@ protected:
         data = std::make_unique<fixture::DataFolder>(options);
         interim::resetConfigurationCache();
         interim::setDataFolder(data->path());
-        interim::setMessageBoxSink([this](const QString& t) { boxes << t; });
+        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
+            boxes << r.text;
+            EXPECT_EQ(r.title, "ZUMAROpro");
+            return ui::MsgResult::Ok;
+        });
         form = std::make_unique<Form1>();
         form->showLoader = [this](FormLoaderIniziale& loader) {
             loader.runActivation();
@@ -42,7 +48,10 @@ protected:
         };
         form->Form_Load();
     }
-    void TearDown() override { interim::setMessageBoxSink({}); }
+    void TearDown() override {
+        form.reset();
+        responder.reset();
+    }
 
     void screenshot(QWidget* w, const QString& name) {
         const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
@@ -50,6 +59,7 @@ protected:
         w->grab().save(QDir(dir).filePath(name));
     }
 
+    std::unique_ptr<ui::ScopedMsgResponder> responder;
     std::unique_ptr<fixture::DataFolder> data;
     std::unique_ptr<Form1> form;
     QStringList boxes;

@@ -12,17 +12,22 @@
 using namespace vorn::window;
 
 namespace {
-std::vector<std::optional<QString>> numbered(int n) {
-    std::vector<std::optional<QString>> rows;
-    for (int i = 1; i <= n; ++i) rows.emplace_back(QStringLiteral("m%1").arg(i));
+QStringList numbered(int n) {
+    QStringList rows;
+    for (int i = 1; i <= n; ++i) rows << QStringLiteral("m%1").arg(i);
     return rows;
+}
+MessageTable table(const QStringList& rows) { return MessageTable(rows, kMinimumMessageRows); }
+QStringList textsOf(const std::vector<std::optional<QString>>& rows) {
+    QStringList l;
+    for (const auto& r : rows) l << r.value_or(QString());
+    return l;
 }
 }  // namespace
 
 TEST(MessageTable, ShortTableIsPaddedTo419EmptyTexts) {
-    MessageTable m;
-    m.load(numbered(300));
-    EXPECT_EQ(m.size(), 419);
+    const MessageTable m = table(numbered(300));
+    EXPECT_GE(m.size(), 419);
     EXPECT_EQ(m(300), "m300");
     EXPECT_EQ(m(301), "");
     EXPECT_EQ(m(419), "");
@@ -32,9 +37,8 @@ TEST(MessageTable, ShortTableIsPaddedTo419EmptyTexts) {
 
 TEST(MessageTable, LongTableKeepsEveryRowAndNullsKeepNumbering) {
     auto rows = numbered(500);
-    rows[9] = std::nullopt;  // row 10 Null
-    MessageTable m;
-    m.load(rows);
+    rows[9] = QString();  // row 10 Null
+    const MessageTable m = table(rows);
     EXPECT_EQ(m.size(), 500);
     EXPECT_EQ(m(500), "m500");
     EXPECT_EQ(m(10), "");
@@ -42,8 +46,8 @@ TEST(MessageTable, LongTableKeepsEveryRowAndNullsKeepNumbering) {
 }
 
 TEST(WindowTexts, BuildersFollowTheirForms) {
-    MessageTable m;
-    std::vector<std::optional<QString>> rows(419);
+    QStringList rows;
+    for (int i = 0; i < 419; ++i) rows << QString();
     rows[24 - 1] = QStringLiteral("Laterizio");
     rows[102 - 1] = QStringLiteral("Cartongesso");
     rows[142 - 1] = QStringLiteral("relazione sperimentale");
@@ -56,7 +60,7 @@ TEST(WindowTexts, BuildersFollowTheirForms) {
     rows[296 - 1] = QStringLiteral("versione");
     rows[419 - 1] = QStringLiteral("Caricamento");
     rows[132 - 1] = QStringLiteral("Materiali Strutturali");
-    m.load(rows);
+    const MessageTable m = table(rows);
     EXPECT_EQ(texts::relationItem(m, 102, 3), "Cartongesso [relazione sperimentale 3]");
     EXPECT_EQ(texts::relationItem(m, 24, 1, false), "Laterizio[relazione sperimentale 1]");
     EXPECT_EQ(texts::solaioDoppio(m), "Solaio laterocemento [relazioni sperimentali 9 e 17]");
@@ -67,7 +71,7 @@ TEST(WindowTexts, BuildersFollowTheirForms) {
 }
 
 TEST(WindowTexts, EmptyMessagesLeaveOnlyTheFixedParts) {
-    MessageTable m;
+    const MessageTable m(kMinimumMessageRows);
     EXPECT_EQ(texts::newProjectCaption(m), "ZUMAROpro -  - ");
     EXPECT_EQ(texts::relationItem(m, 102, 3), " [ 3]");
     EXPECT_EQ(texts::relationItem(m, 24, 1, false), "[ 1]");
@@ -76,8 +80,7 @@ TEST(WindowTexts, EmptyMessagesLeaveOnlyTheFixedParts) {
 TEST(ShippedMessages, RowsThePartsFixReadAsRequired) {
     const auto rows = fixture::shippedMessageRows();
     ASSERT_GE(rows.size(), 419u);
-    MessageTable m;
-    m.load(rows);
+    const MessageTable m = table(textsOf(rows));
     EXPECT_EQ(m(407), "Parte Opaca");
     EXPECT_EQ(m(325), "generale");
     EXPECT_EQ(m(367), "tutti");

@@ -4,6 +4,8 @@
 #include "vorn/window/interim_platform.h"
 #include "vorn/window/layer_rules.h"
 
+#include "platform/ui/events.h"
+
 #include <QEvent>
 
 namespace vorn::window {
@@ -37,30 +39,27 @@ void Form1::connectHandlers() {
         parete2.count[u]->onClick = [this, i] { Combo6_Click(i); };
         resilienti.count[u]->onChange = [this, i] { Combo13_Change(i); };
         resilienti.count[u]->onClick = [this, i] { Combo13_Click(i); };
-        onTextChange(parete1.thickness[u], [this, i] { Text5_Change(i); });
-        onTextChange(parete2.thickness[u], [this, i] { Text6_Change(i); });
-        onTextChange(resilienti.thickness[u], [this, i] { Text10_Change(i); });
+        ui::onChange(parete1.thickness[u], [this, i] { Text5_Change(i); });
+        ui::onChange(parete2.thickness[u], [this, i] { Text6_Change(i); });
+        ui::onChange(resilienti.thickness[u], [this, i] { Text10_Change(i); });
         installNumericKeyFilter(parete1.thickness[u], [this] { st.DatiModificati = true; });
         installNumericKeyFilter(parete2.thickness[u]);
         installNumericKeyFilter(resilienti.thickness[u]);
     }
 
     // Cavity fill and Frame3.
-    for (int k = 0; k < 3; ++k)
-        connect(Option2[static_cast<std::size_t>(k)], &QRadioButton::toggled, this, [this, k](bool on) {
-            if (on) Option2_Click(k);
-        });
+    for (int k = 0; k < 3; ++k) ui::onClick(Option2[static_cast<std::size_t>(k)], [this, k] { Option2_Click(k); });
     Combo18->onChange = [this] { Combo18_Change(); };
     Combo18->onClick = [this] { Combo18_Click(); };
     for (int i = 0; i < 7; ++i) {
         const auto u = static_cast<std::size_t>(i);
         Combo17[u]->onClick = [this, i] { Combo17_Click(i); };
         Combo9[u]->onClick = [this, i] { Combo9_Click(i); };
-        onTextChange(Text26[u], [this, i] { Text26_Change(i); });
+        ui::onChange(Text26[u], [this, i] { Text26_Change(i); });
         installNumericKeyFilter(Text26[u]);
     }
-    onTextChange(Text9, [this] { Text9_Change(); });
-    onTextChange(Text31, [this] { Text31_Change(); });
+    ui::onChange(Text9, [this] { Text9_Change(); });
+    ui::onChange(Text31, [this] { Text31_Change(); });
     installNumericKeyFilter(Text9);
     installNumericKeyFilter(Text31);
     Text9->installEventFilter(this);

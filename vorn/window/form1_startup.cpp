@@ -27,17 +27,18 @@ void Form1::Form_Load() {
     // Form1State, in place before anything below can fail.
     const QString messages = PercorsoMessaggi();
     if (!EsisteFile(messages)) {
-        showCritical(QStringLiteral("Critical error: unable to locate messages file"));
+        showCritical(QString::fromLatin1(dao::kMissingMessagesText));
         return;
     }
-    const MessageRows rows = readMessageRows(messages, QStringLiteral("VORN"), LeggiLingua());
-    if (!rows.ok) {
-        // A message database that cannot be read is treated like a missing one.
-        showCritical(QStringLiteral("Critical error: unable to read messages file\n") + fileName(messages) +
-                     QStringLiteral("\n") + rows.error);
+    auto loaded = dao::loadMessages(messages, QStringLiteral("VORN"), LeggiLingua(), kMinimumMessageRows);
+    if (!loaded) {
+        // A message database that cannot be read stops the start-up like a missing one.
+        showCritical(loaded.error().kind == dao::MessageError::Kind::MissingFile
+                         ? QString::fromLatin1(dao::kMissingMessagesText)
+                         : loaded.error().text);
         return;
     }
-    st.Messaggi.load(rows.rows);
+    st.Messaggi = std::move(*loaded);
     st.messageTableLoaded = true;
     InitMess();
 

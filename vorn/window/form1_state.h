@@ -24,7 +24,7 @@ struct GeometriaDisegno {
 [[nodiscard]] GeometriaDisegno standardGeometriaDisegno();
 
 struct Form1State {
-    MessageTable Messaggi;
+    MessageTable Messaggi{kMinimumMessageRows};
 
     // Band tables: constants, in place before anything can fail.
     std::array<double, models::kBandCount> LimitiBande = models::LimitiBande;

@@ -55,10 +55,6 @@ void LegacyCombo::clearKeepingText() {
     setEditText(keep);
 }
 
-void onTextChange(QLineEdit* box, std::function<void()> handler) {
-    QObject::connect(box, &QLineEdit::textChanged, box, [h = std::move(handler)](const QString&) { h(); });
-}
-
 namespace {
 class NumericKeyFilter : public QObject {
 public:

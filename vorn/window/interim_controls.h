@@ -1,8 +1,8 @@
 #pragma once
-// Interim controls with the original event rules, until platform/ui provides them:
-// a value written by code runs the change handler at once, nested, and only when
-// the value changes; writing a combo's text does not run its selection handler;
-// selecting a list entry does.
+// A combo with the original rules of an editable combo: typing or writing its text
+// by code runs its change handler (nested, only on a change); picking an entry or
+// selecting one by code runs its selection handler and not its change handler.
+// The numeric key filter stands in until the common services provide theirs.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,9 +37,6 @@ public:
 private:
     bool writing_ = false;
 };
-
-// Runs `handler` on every change of the box's text, nested inside the writer.
-void onTextChange(QLineEdit* box, std::function<void()> handler);
 
 // Installs the numeric key filter (no leading minus) on a text box.
 void installNumericKeyFilter(QLineEdit* box, std::function<void()> beforeKey = {});

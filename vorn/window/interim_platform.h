@@ -3,6 +3,8 @@
 // and common/ provide to every program. Kept in this one file so that the window
 // switches to the shared layers by replacing it.
 
+#include "platform/ui/twips.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
@@ -34,20 +36,17 @@ void setDataFolder(const QString& folder);
 
 // ---- numbers (runtime) ----
 
-// One parser for typed and stored numbers: "," or "." as decimal separator,
-// a leading sign, an exponent. Empty or malformed text gives nothing.
+// The one number parser (both separators, sign, exponent); nothing when the text is
+// empty or not a number.
 [[nodiscard]] std::optional<double> parseNumber(const QString& text);
-// Default number-to-text form: up to `digits` significant digits, the locale's
-// decimal separator, no grouping.
+// Default number-to-text form in the user's locale: Single (digits <= 7) or Double.
 [[nodiscard]] QString formatGeneral(double value, int digits = 15);
 
-// ---- geometry (ui) ----
-[[nodiscard]] constexpr int twips(int value) { return value / 15; }
+// ---- geometry ----
+[[nodiscard]] constexpr int twips(int value) { return ui::twipsToPixels(value); }
 
 // ---- message box (ui) ----
 void showCritical(const QString& text);
-// Replaces the message box (tests record the texts instead of showing them).
-void setMessageBoxSink(std::function<void(const QString&)> sink);
 
 // ---- database (dao) ----
 
@@ -67,14 +66,5 @@ struct DbResult {
     QString error;
 };
 [[nodiscard]] DbResult readTable(const QString& databasePath, const QString& tableName);
-
-// Message table rows of `column`, checked against the table's real columns.
-struct MessageRows {
-    std::vector<std::optional<QString>> rows;
-    QString error;
-    bool ok = false;
-};
-[[nodiscard]] MessageRows readMessageRows(const QString& databasePath, const QString& tableName,
-                                          const QString& column);
 
 }  // namespace vorn::window::interim
