@@ -1,12 +1,12 @@
+#include "vorn/window/form1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vorn"));
-    window.resize(800, 600);
+    vorn::window::Form1 window;
+    window.Form_Load();
     window.show();
     return QApplication::exec();
 }

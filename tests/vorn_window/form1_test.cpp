@@ -1,0 +1,286 @@
+// Form1 built offscreen on a small data folder: start-up, database load and the
+// nested change handlers of the layer inputs.
+
+#include "fixture.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/form_scelta_materiali.h"
+#include "vorn/window/interim_platform.h"
+
+#include "platform/ui/messagebox.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "test_vorn_window";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: tearing Qt down among the static destructors crashes at exit.
+    static auto* a = new QApplication(argc, argv);
+    return *a;
+}
+
+class Form1Test : public ::testing::Test {
+protected:
+    void start(fixture::FixtureOptions options = {}) {
+        app();
+        data = std::make_unique<fixture::DataFolder>(options);
+        interim::resetConfigurationCache();
+        interim::setDataFolder(data->path());
+        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
+            boxes << r.text;
+            EXPECT_EQ(r.title, "ZUMAROpro");
+            return ui::MsgResult::Ok;
+        });
+        form = std::make_unique<Form1>();
+        form->showLoader = [this](FormLoaderIniziale& loader) {
+            loader.runActivation();
+            progress = loader.ProgressBarCaricamento->value();
+            progressMax = loader.ProgressBarCaricamento->maximum();
+            versionLabel = loader.LabelVersione->text();
+        };
+        form->Form_Load();
+    }
+    void TearDown() override {
+        form.reset();
+        responder.reset();
+    }
+
+    void screenshot(QWidget* w, const QString& name) {
+        const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        w->grab().save(QDir(dir).filePath(name));
+    }
+
+    std::unique_ptr<ui::ScopedMsgResponder> responder;
+    std::unique_ptr<fixture::DataFolder> data;
+    std::unique_ptr<Form1> form;
+    QStringList boxes;
+    int progress = 0;
+    int progressMax = 0;
+    QString versionLabel;
+};
+
+QStringList items(const QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+}
+
+}  // namespace
+
+TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
+    start();
+    Form1& f = *form;
+    // The structural record without a keyword is left out of the keyword lists, and said so.
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Database.db")));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("1 materiali strutturali senza parola chiave")));
+    EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");
+    EXPECT_EQ(f.menu.at("TIPO_PARETE_SINGOLA(6)")->text(),
+              "Cartongesso (massa areica fino a 150 Kg/m²) [relazione sperimentale 3]");
+    EXPECT_EQ(f.Toolbar1[1]->toolTip(), f.menu.at("Apri_Progetto")->text());
+    EXPECT_EQ(versionLabel, "ZUMAROpro versione 2.1.2");
+    // Progress ends exactly full: 2 x (5 + 3 + 4) raises from 1, the last dropped.
+    EXPECT_EQ(progressMax, 24);
+    EXPECT_EQ(progress, 24);
+
+    // Every structural row names the first record, whatever its alphabetical place.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(f.parete1.material[i]->text(), "Mattone pieno");
+        EXPECT_EQ(f.parete2.material[i]->text(), "Mattone pieno");
+        EXPECT_EQ(f.parete1.thickness[i]->text(), "120");
+        EXPECT_EQ(f.resilienti.material[i]->text(), "Gomma granulare");
+        EXPECT_EQ(f.resilienti.thickness[i]->text(), "8");
+        EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(i + 1).Spessore, 120.0);
+        EXPECT_DOUBLE_EQ(f.st.sets.StratiResilienti.row(i + 1).RigidezzaDinamica, 40.0);
+    }
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(f.ComboMatSmorzanteSEA2[i]->text(), "Mattone pieno");
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(f.Combo9[i]->text(), "Lana di roccia");
+        EXPECT_EQ(f.Text26[i]->text(), "40");
+        EXPECT_DOUBLE_EQ(f.st.sets.StratiIntercapedine.row(i + 1).ResistivitaFlusso, 12000.0);
+    }
+    EXPECT_FLOAT_EQ(f.st.sets.StratiFibraIntercSEA.row(2).Assorbimento[3], -1.0f);
+    EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, "Mattone pieno");
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(1).Densita, 1800.0);
+    EXPECT_EQ(f.st.sets.StratiSmorzantiSEA2.row(2).NomeMateriale, "Mattone pieno");
+    EXPECT_EQ(f.st.sets.StratiSmorzantiIntercSEA.row(2).NomeMateriale, "Mattone pieno");
+
+    // Lists: material names sorted ignoring case; keyword lists by their rules.
+    EXPECT_EQ(items(f.parete1.material[0]),
+              (QStringList{"Blocco senza chiave", "Calcestruzzo", "Cartongesso", "Intonaco", "Mattone pieno"}));
+    EXPECT_EQ(items(f.Combo7[0]), (QStringList{"calcestruzzo", "laterizio", "tutti"}));
+    EXPECT_EQ(items(f.Combo7[1]), items(f.Combo7[0]));
+    EXPECT_EQ(f.Combo7[0]->text(), "tutti");
+    EXPECT_EQ(items(f.Combo19), (QStringList{"lane", "plastici", "tutti"}));
+    EXPECT_EQ(items(f.Combo8), (QStringList{"tutti", "gomma", "non specificato"}));
+    EXPECT_EQ(items(f.Combo14), (QStringList{"Parete A", "Parete B"}));
+    EXPECT_EQ(f.Combo14->text(), "mattone 200 mm.");
+    EXPECT_EQ(f.Combo16[8]->text(), "componente 9");
+
+    // Tree: three roots with one child per material.
+    auto* tree = f.formSceltaMateriali();
+    ASSERT_NE(tree->node("Materiali strutturali"), nullptr);
+    EXPECT_EQ(tree->node("Materiali strutturali")->childCount(), 5);
+    EXPECT_EQ(tree->node("Materiali fibrosi")->childCount(), 3);
+    EXPECT_EQ(tree->node("Materiali resilienti")->childCount(), 4);
+    EXPECT_NE(tree->node("MSCartongesso"), nullptr);
+
+    for (auto* c : f.ComboTenutaAria) {
+        EXPECT_EQ(c->count(), 5);
+        EXPECT_EQ(c->currentIndex(), 0);
+        EXPECT_EQ(c->text(), "Classe 0 (nessuna correzione)");
+    }
+    EXPECT_FALSE(f.Toolbar1[3]->isEnabled());
+    EXPECT_TRUE(f.st.ProgettoSalvato);
+    EXPECT_TRUE(f.st.DatiModificati);
+    EXPECT_EQ(f.st.BandeSEA[18], 6300);
+    EXPECT_EQ(f.st.InfoProgetto[0][5], "Note");
+
+    f.resize(f.sizeHint());
+    screenshot(&f, QStringLiteral("form1.png"));
+    f.SSTab1->setCurrentIndex(2);
+    f.Option2[2]->setChecked(true);
+    screenshot(&f, QStringLiteral("form1_intercapedine.png"));
+}
+
+TEST_F(Form1Test, MissingMessageDatabaseKeepsDesignTextsAndTheBandTables) {
+    start({.messages = false});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], "Critical error: unable to locate messages file");
+    EXPECT_EQ(form->windowTitle(), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");
+    EXPECT_EQ(form->formSceltaMateriali()->TreeView1->topLevelItemCount(), 0);
+    // No calculation can meet empty band tables.
+    EXPECT_DOUBLE_EQ(form->st.FrequenzeBande[20], 5000.0);
+    EXPECT_DOUBLE_EQ(form->st.LimitiBande[20], 4999.0);
+    EXPECT_EQ(form->st.ClassiTenutaAria[1], 8);
+}
+
+TEST_F(Form1Test, MissingMaterialDatabaseIsReportedByName) {
+    start({.materials = false});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Database.db"))) << boxes[0].toStdString();
+    EXPECT_TRUE(form->st.DatiModificati);
+    EXPECT_FALSE(form->st.ProgettoSalvato);
+    EXPECT_EQ(form->parete1.material[0]->count(), 0);
+}
+
+TEST_F(Form1Test, EmptyStructuralTableStopsTheLoadWithAReport) {
+    start({.emptyStructural = true});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Modulo_A1")));
+    EXPECT_EQ(form->Combo9[0]->count(), 0);
+    EXPECT_FALSE(form->st.databaseLoaded);
+}
+
+TEST_F(Form1Test, NestedThicknessAndRowCountHandlers) {
+    start();
+    Form1& f = *form;
+    // Leaf 2, row 5: "0" becomes "10" through the nested change run.
+    f.Text6_Change(4);
+    f.parete2.thickness[4]->setText(QStringLiteral("0"));
+    EXPECT_EQ(f.parete2.thickness[4]->text(), "10");
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete2.row(5).Spessore, 10.0);
+    // A text that is not a number: "1" in leaf 1, "10" in the resilient rows.
+    f.parete1.thickness[0]->setText(QStringLiteral("abc"));
+    EXPECT_EQ(f.parete1.thickness[0]->text(), "1");
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(1).Spessore, 1.0);
+    f.resilienti.thickness[0]->setText(QStringLiteral("x"));
+    EXPECT_EQ(f.resilienti.thickness[0]->text(), "10");
+    // An emptied box changes nothing.
+    const int runs = f.calcoloSpessoreRuns;
+    f.parete1.thickness[1]->setText(QString());
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(2).Spessore, 120.0);
+    EXPECT_EQ(f.calcoloSpessoreRuns, runs);
+    // "12,5" and "12.5" are the same thickness.
+    f.parete1.thickness[2]->setText(QStringLiteral("12.5"));
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(3).Spessore, 12.5);
+
+    // Row count written by the program: "12" becomes "10", ten rows shown.
+    f.parete2.rowCount->setText(QStringLiteral("12"));
+    EXPECT_EQ(f.parete2.rowCount->text(), "10");
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(f.parete2.material[i]->isHidden()) << i;
+    f.parete1.rowCount->setText(QString());
+    EXPECT_EQ(f.parete1.rowCount->text(), "1");
+    EXPECT_FALSE(f.parete1.material[0]->isHidden());
+    EXPECT_TRUE(f.parete1.material[1]->isHidden());
+    f.resilienti.rowCount->setListIndex(0);  // "0": no resilient row shown
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(f.resilienti.material[i]->isHidden());
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+}
+
+TEST_F(Form1Test, PickingAMaterialClearsTheFieldsItLacks) {
+    start();
+    Form1& f = *form;
+    f.parete1.material[0]->setText(QStringLiteral("intonaco"));  // seek ignores case
+    f.Combo3_Click(0);
+    const auto& row = f.st.sets.StratiParete1.row(1);
+    EXPECT_EQ(row.NomeMateriale, "Intonaco");
+    EXPECT_DOUBLE_EQ(row.Densita, 0.0);  // Null in the database: not the brick's 1800
+    EXPECT_DOUBLE_EQ(row.Spessore, 15.0);
+    EXPECT_EQ(f.parete1.thickness[0]->text(), "15");
+    EXPECT_EQ(f.parete1.material[0]->toolTip(), "intonaco");
+    // A name the table lacks changes nothing but the changed-input flag.
+    f.st.DatiModificati = false;
+    f.parete1.material[0]->setText(QStringLiteral("Sconosciuto"));
+    f.Combo3_Click(0);
+    EXPECT_TRUE(f.st.DatiModificati);
+    EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, "Intonaco");
+    // Resilient pick: results cleared first, thickness through the box.
+    f.resilienti.material[2]->setText(QStringLiteral("Sughero"));
+    f.Combo11_Click(2);
+    EXPECT_EQ(f.resilienti.thickness[2]->text(), "20");
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiResilienti.row(3).Spessore, 20.0);
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiResilienti.row(3).RigidezzaDinamica, 30.0);
+}
+
+TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
+    start();
+    Form1& f = *form;
+    f.Text9->setText(QStringLiteral("60"));
+    f.Option2[2]->setChecked(true);  // rows, one row of 40 mm: 60 stays
+    EXPECT_EQ(f.Text9->text(), "60");
+    EXPECT_FALSE(f.Combo18->isHidden());
+    EXPECT_FALSE(f.Combo9[0]->isHidden());
+    EXPECT_TRUE(f.Combo9[1]->isHidden());
+    // Two rows of 40 mm: F = 80 mm > 60, the depth is raised.
+    f.Combo18->setText(QStringLiteral("2"));
+    EXPECT_EQ(f.Text9->text(), "80");
+    // Three layers in row 1: 3 x 40 + 40 = 160 mm.
+    f.Combo17[0]->setListIndex(2);
+    EXPECT_EQ(f.Text9->text(), "160");
+    // Typing "8" in the row count leaves "7" and seven rows.
+    f.Combo18->setText(QStringLiteral("8"));
+    EXPECT_EQ(f.Combo18->text(), "7");
+    EXPECT_FALSE(f.Combo9[6]->isHidden());
+    // A larger depth is left alone; a row thickness of "0" is stored as 0.
+    f.Text9->setText(QStringLiteral("500"));
+    f.Text26[1]->setText(QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiIntercapedine.row(2).Spessore, 0.0);
+    EXPECT_EQ(f.Text9->text(), "500");
+    // Single fill: the depth is raised to the fill thickness.
+    f.Option2[1]->setChecked(true);
+    EXPECT_EQ(f.Text31->text(), "0");
+    EXPECT_TRUE(f.Text31->isEnabled());
+    EXPECT_TRUE(f.Combo9[0]->isHidden());
+    f.Text9->setText(QStringLiteral("20"));
+    f.Text31->setText(QStringLiteral("30"));
+    EXPECT_EQ(f.Text9->text(), "30");
+    // Leaving an empty depth: message 147, then "10", then raised to the fill when shown.
+    f.Text31->show();
+    f.st.DatiModificati = true;
+    boxes.clear();
+    f.Text9->setText(QString());
+    f.Text9_LostFocus();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], f.st.Messaggi(147));
+    EXPECT_EQ(f.Text9->text(), "30");
+}

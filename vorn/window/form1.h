@@ -1,0 +1,243 @@
+#pragma once
+// Form1: the main window of Vorn. One class; its member functions live in one
+// source file per subsystem (layout, texts, start-up, layer rows, cavity).
+
+#include "vorn/window/form1_state.h"
+#include "vorn/window/interim_controls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace vorn::window {
+
+using interim::LegacyCombo;
+class FormSceltaMateriali;
+class FormLoaderIniziale;
+
+// One of the three groups of leaf-style rows (leaf 1, leaf 2, resilient layers).
+struct LeafGroup {
+    LegacyCombo* rowCount = nullptr;                // Combo1 / Combo5 / Combo12
+    std::array<LegacyCombo*, 10> material{};        // Combo3 / Combo4 / Combo11
+    std::array<QPushButton*, 10> button{};          // Command1 / Command7 / Command9
+    std::array<QLineEdit*, 10> thickness{};         // Text5 / Text6 / Text10
+    std::array<LegacyCombo*, 10> count{};           // Combo2 / Combo6 / Combo13
+};
+
+class Form1 : public QMainWindow {
+public:
+    // Builds the window with its design-time texts; `Form_Load` does the rest.
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up: tables, message table, texts, material database, tree, loader.
+    void Form_Load();
+    // Texts of the configured language on every control.
+    void InitMess();
+    // Start-up load of the material database (run by the loader).
+    void CaricaDatabase();
+    // Minimal totals step: results cleared, project unsaved (subsystem 7 completes it).
+    void calcolo_spessore();
+    // Results invalidation (subsystem 6 completes it).
+    void Nuovo_modifica(int index);
+
+    Form1State st;
+
+    // ---- menus and toolbar ----
+    std::map<QString, QAction*> menu;          // by the menu command's name
+    std::array<QAction*, 24> Toolbar1{};       // 1-based buttons; separators too
+
+    // ---- outside the tab control ----
+    QWidget* prnFrame1 = nullptr;
+    std::array<QLabel*, 2> LabelIntestazioneCaratParete{};
+    QLineEdit* Text3 = nullptr;   // total thickness, mm
+    QLineEdit* Text4 = nullptr;   // surface mass, kg/m2
+    QLineEdit* Text1 = nullptr;   // width, m
+    QLineEdit* Text2 = nullptr;   // height, m
+    std::array<QLabel*, 2> LabelTeoriaApplicata{};
+    QGroupBox* Frame3 = nullptr;
+    std::array<QLabel*, 2> LabelTipoCollegamento{};
+    QLineEdit* Text8 = nullptr;
+    LegacyCombo* ComboTipoAppendino = nullptr;
+    QCheckBox* CheckDesolidarizza = nullptr;
+    std::array<QLabel*, 2> Label10{};
+    QWidget* Disegno = nullptr;
+    QWidget* PictureGraficoSfondo = nullptr;
+    QWidget* Picture1 = nullptr;
+    QLabel* Label18 = nullptr;
+    std::array<QWidget*, 5> PictureLegenda{};
+    std::array<QLabel*, 5> LabelTestoCurva{};
+    QCheckBox* Check3 = nullptr;
+    QLabel* Label4 = nullptr;
+    std::array<QLabel*, 2> LabelDrw{};
+    QLabel* Label20 = nullptr;
+    std::array<QLabel*, 2> Label48{};
+    QLabel* Label19 = nullptr;
+
+    // ---- SSTab1 ----
+    QTabWidget* SSTab1 = nullptr;
+    // "Parete 1", "Parete 2", "Tab 3"
+    LeafGroup parete1, parete2, resilienti;
+    std::array<LegacyCombo*, 2> Combo7{};  // keyword lists of the leaves
+    LegacyCombo* Combo8 = nullptr;         // keyword list of the resilient layers
+    std::array<QLabel*, 3> Label3{}, Label2{}, Label22{};
+    QLabel *Label7 = nullptr, *Label1 = nullptr, *Label15 = nullptr, *Label9 = nullptr;
+    QLabel *Label28 = nullptr, *Label29 = nullptr, *Label27 = nullptr;
+    // "Intercapedine"
+    std::array<QRadioButton*, 3> Option2{};
+    std::array<QLabel*, 3> LabelItercapedine{};
+    QLineEdit* Text9 = nullptr;
+    QLineEdit* Text31 = nullptr;
+    LegacyCombo* Combo18 = nullptr;
+    LegacyCombo* Combo19 = nullptr;
+    std::array<LegacyCombo*, 7> Combo9{};
+    std::array<QPushButton*, 7> Command13{};
+    std::array<QLineEdit*, 7> Text26{};
+    std::array<LegacyCombo*, 7> Combo17{};
+    QLabel *Label25 = nullptr, *Label21 = nullptr, *Label35 = nullptr, *Label37 = nullptr, *Label45 = nullptr,
+           *Label46 = nullptr;
+    // "Parete base"
+    QCheckBox* Check2 = nullptr;
+    std::array<QLabel*, 3> LabelComponenti{};
+    QLabel* Label67 = nullptr;
+    LegacyCombo* Combo14 = nullptr;
+    QPushButton* Command3 = nullptr;
+    std::array<QPushButton*, 10> Command12{};
+    QLabel* Label12 = nullptr;
+    QLineEdit* Text11 = nullptr;
+    QLineEdit* Text25 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    std::array<QLabel*, 10> Label38{};
+    std::array<QLabel*, 30> Label32{};
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame10 = nullptr;
+    std::array<QLineEdit*, 21> Text13{};
+    QLineEdit* Text27 = nullptr;
+    QLineEdit* Text28 = nullptr;
+    // "Componenti"
+    LegacyCombo* Combo15 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QTabWidget* SSTab2 = nullptr;
+    std::array<LegacyCombo*, 9> Combo16{};
+    std::array<QPushButton*, 9> Command10{};
+    std::array<QLineEdit*, 9> Text22{}, Text23{}, Text24{}, Text29{}, Text30{};
+    std::array<QLabel*, 9> Label39{};
+    std::array<QWidget*, 9> Picture9{};
+    std::array<QLabel*, 9> LabelComponentiCorrezione{};
+    std::array<LegacyCombo*, 9> ComboTenutaAria{};
+    std::array<QGroupBox*, 9> Frame5{}, Frame11{};
+    // Spectrum of component k: Text12 for k = 1, Text14..Text21 for k = 2..9.
+    std::array<std::array<QLineEdit*, 21>, 9> componentSpectrum{};
+    // SEA pages
+    std::array<QLabel*, 2> LabelMaterialiSEA{};
+    LegacyCombo* ComboMatSEA1 = nullptr;
+    LegacyCombo* ComboMatSEA2 = nullptr;
+    std::array<QLabel*, 4> LabelMatNormaleSEA1{};  // index 3 on the cavity page
+    std::array<QLabel*, 3> LabelMatNormaleSEA2{};
+    std::array<QLabel*, 3> LabelSpessoreMatSEA1{};
+    std::array<LegacyCombo*, 3> ComboMatNormaleSEA1{}, ComboMatNormaleSEA2{};
+    std::array<QPushButton*, 3> CommandMatSEA1{}, CommandMatSEA2{};
+    std::array<QLineEdit*, 3> TextSpessoreMatSEA1{}, TextSpessoreMatSEA2{};
+    std::array<QCheckBox*, 6> ChecklMatSmorzanteSEA1{}, ChecklMatSmorzanteSEA2{};
+    std::array<LegacyCombo*, 6> ComboMatSmorzanteSEA1{}, ComboMatSmorzanteSEA2{};
+    std::array<QPushButton*, 6> CommandMatSmorzanteSEA1{}, CommandMatSmorzanteSEA2{};
+    std::array<QLineEdit*, 6> TextSpessoreMatSmorzanteSEA1{}, TextSpessoreMatSmorzanteSEA2{};
+    std::array<QLabel*, 2> LabelTipoIntSEA{};
+    LegacyCombo* ComboTipoIntercSEA = nullptr;
+    QLineEdit* TextSpessoreIntercSEA = nullptr;
+    std::array<QLabel*, 2> LabelMatMassaIntercSEA{};
+    std::array<LegacyCombo*, 2> ComboMatMassaIntercSEA{}, ComboMatSmorzIntercSEA{};
+    std::array<QPushButton*, 2> CommandMatMassaIntercSEA{}, CommandMatSmorzIntercSEA{};
+    std::array<QLineEdit*, 2> TextSpessoreMatMassaIntercSEA{}, TextSpessoreMatSmorzIntercSEA{};
+    std::array<QCheckBox*, 2> ChecklMatSmorzanteIntercSEA{};
+    std::array<QLabel*, 3> LabelMatFibraIntercSEA{};
+    std::array<LegacyCombo*, 3> ComboMatFibraIntercSEA{};
+    std::array<QPushButton*, 3> CommandMatFibraIntercSEA{};
+    std::array<QLineEdit*, 3> TextSpessoreMatFibraIntercSEA{};
+
+    FormSceltaMateriali* formSceltaMateriali() const { return sceltaMateriali_.get(); }
+    // Loader shown by the start-up; tests may replace its modal display.
+    std::function<void(FormLoaderIniziale&)> showLoader;
+
+    // ---- handlers: leaves and resilient layers ----
+    void Combo1_Change();
+    void Combo1_Click();
+    void Combo5_Change();
+    void Combo5_Click();
+    void Combo12_Change();
+    void Combo12_Click();
+    void Combo3_Click(int index);
+    void Combo4_Click(int index);
+    void Combo11_Click(int index);
+    void Combo2_Change(int index);
+    void Combo2_Click(int index);
+    void Combo6_Change(int index);
+    void Combo6_Click(int index);
+    void Combo13_Change(int index);
+    void Combo13_Click(int index);
+    void Text5_Change(int index);
+    void Text6_Change(int index);
+    void Text10_Change(int index);
+
+    // ---- handlers: cavity fill and Frame3 ----
+    void Option2_Click(int index);
+    void Combo18_Change();
+    void Combo18_Click();
+    void Combo17_Click(int index);
+    void Text26_Change(int index);
+    void Combo9_Click(int index);
+    void Text9_Change();
+    void Text9_LostFocus();
+    void Text31_Change();
+    void Text31_LostFocus();
+    void Text8_Change() {}
+    void ComboTenutaAria_Click(int index);
+
+    // Counters for the window tests.
+    int calcoloSpessoreRuns = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildOutside(QWidget* frame);
+    void buildLeafPage(QWidget* page, LeafGroup& g, int group);
+    void buildCavityPage(QWidget* page);
+    void buildBasePage(QWidget* page);
+    void buildComponentsPage(QWidget* page);
+    void buildSeaLeafPage(QWidget* page, int leaf);
+    void buildSeaCavityPage(QWidget* page);
+    void connectHandlers();
+
+    // Row-count, material and thickness steps shared by the three leaf groups.
+    void rowCountChange(LeafGroup& g, int maximum);
+    void rowCountClick(LeafGroup& g, int group);
+    void leafMaterialClick(LeafGroup& g, int group, int index);
+    void thicknessChange(LeafGroup& g, int group, int index, const QString& notANumberText);
+    void countChangeEmptyToOne(LegacyCombo* c);
+
+    void fillSeaRowsFromStructural(const DbRecord& r, int i);
+    [[nodiscard]] float filledThickness() const;
+    [[nodiscard]] double filledThicknessDouble() const;
+    void applyDepthFloor(double bound);
+    void showCavityRows(int n);
+
+    std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;
+    FormLoaderIniziale* loader_ = nullptr;
+    bool loaderRan_ = false;
+};
+
+}  // namespace vorn::window

@@ -1,0 +1,236 @@
+// Form1: structural and resilient layer rows (leaf 1, leaf 2, resilient layers).
+
+#include "vorn/window/form1.h"
+#include "vorn/window/interim_platform.h"
+#include "vorn/window/layer_rules.h"
+
+#include "platform/ui/events.h"
+
+#include <QEvent>
+
+namespace vorn::window {
+
+using namespace interim;
+
+namespace {
+constexpr int kLeaf1 = 0;
+constexpr int kLeaf2 = 1;
+constexpr int kResilient = 2;
+
+QString tableOf(int group) { return group == kResilient ? QStringLiteral("Modulo_A3") : QStringLiteral("Modulo_A1"); }
+}  // namespace
+
+void Form1::connectHandlers() {
+    // Leaves and resilient layers.
+    parete1.rowCount->onChange = [this] { Combo1_Change(); };
+    parete1.rowCount->onClick = [this] { Combo1_Click(); };
+    parete2.rowCount->onChange = [this] { Combo5_Change(); };
+    parete2.rowCount->onClick = [this] { Combo5_Click(); };
+    resilienti.rowCount->onChange = [this] { Combo12_Change(); };
+    resilienti.rowCount->onClick = [this] { Combo12_Click(); };
+    for (int i = 0; i < 10; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        parete1.material[u]->onClick = [this, i] { Combo3_Click(i); };
+        parete2.material[u]->onClick = [this, i] { Combo4_Click(i); };
+        resilienti.material[u]->onClick = [this, i] { Combo11_Click(i); };
+        parete1.count[u]->onChange = [this, i] { Combo2_Change(i); };
+        parete1.count[u]->onClick = [this, i] { Combo2_Click(i); };
+        parete2.count[u]->onChange = [this, i] { Combo6_Change(i); };
+        parete2.count[u]->onClick = [this, i] { Combo6_Click(i); };
+        resilienti.count[u]->onChange = [this, i] { Combo13_Change(i); };
+        resilienti.count[u]->onClick = [this, i] { Combo13_Click(i); };
+        ui::onChange(parete1.thickness[u], [this, i] { Text5_Change(i); });
+        ui::onChange(parete2.thickness[u], [this, i] { Text6_Change(i); });
+        ui::onChange(resilienti.thickness[u], [this, i] { Text10_Change(i); });
+        installNumericKeyFilter(parete1.thickness[u], [this] { st.DatiModificati = true; });
+        installNumericKeyFilter(parete2.thickness[u]);
+        installNumericKeyFilter(resilienti.thickness[u]);
+    }
+
+    // Cavity fill and Frame3.
+    for (int k = 0; k < 3; ++k) ui::onClick(Option2[static_cast<std::size_t>(k)], [this, k] { Option2_Click(k); });
+    Combo18->onChange = [this] { Combo18_Change(); };
+    Combo18->onClick = [this] { Combo18_Click(); };
+    for (int i = 0; i < 7; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        Combo17[u]->onClick = [this, i] { Combo17_Click(i); };
+        Combo9[u]->onClick = [this, i] { Combo9_Click(i); };
+        ui::onChange(Text26[u], [this, i] { Text26_Change(i); });
+        installNumericKeyFilter(Text26[u]);
+    }
+    ui::onChange(Text9, [this] { Text9_Change(); });
+    ui::onChange(Text31, [this] { Text31_Change(); });
+    installNumericKeyFilter(Text9);
+    installNumericKeyFilter(Text31);
+    Text9->installEventFilter(this);
+    Text31->installEventFilter(this);
+    // Spacing of the supports: whole numbers only for the SEA plasterboard walls.
+    Text8->installEventFilter(this);
+
+    for (int i = 0; i < 9; ++i)
+        ComboTenutaAria[static_cast<std::size_t>(i)]->onClick = [this, i] { ComboTenutaAria_Click(i); };
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == Text9) Text9_LostFocus();
+        else if (watched == Text31) Text31_LostFocus();
+    }
+    if (event->type() == QEvent::KeyPress && watched == Text8) {
+        st.DatiModificati = true;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const QString t = ke->text();
+        if (t.size() == 1 && t.at(0).isPrint()) {
+            const bool sea = st.TipoCalcoloElemento == u"SEA";
+            const int key = t.at(0).unicode();
+            const bool pass = sea ? (key >= '0' && key <= '9')
+                                  : FilterNumericKey(key, false, Text8->text(), Text8->cursorPosition(), false,
+                                                     QLocale().decimalPoint().at(0)) != 0;
+            if (!pass) return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- row-count combos ----
+
+void Form1::rowCountChange(LeafGroup& g, int maximum) {
+    st.DatiModificati = true;
+    if (const auto corrected = rules::rowCountCorrection(g.rowCount->text(), maximum)) {
+        g.rowCount->setText(*corrected);  // the nested run lays the rows out
+        return;
+    }
+    g.rowCount->onClick();
+}
+
+void Form1::rowCountClick(LeafGroup& g, int group) {
+    for (int i = 0; i < 10; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        g.material[u]->hide();
+        g.button[u]->hide();
+        g.thickness[u]->hide();
+        g.count[u]->hide();
+    }
+    const int n = std::clamp(rules::wholeNumber(g.rowCount->text()).value_or(0), 0, 10);
+    for (int i = 0; i < n; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        g.material[u]->show();
+        g.button[u]->show();
+        g.thickness[u]->show();
+        g.count[u]->show();
+    }
+    // RileggiRiga on the rows in use: record re-read, thickness from the box.
+    const DbResult t = readTable(PercorsoMateriali(), tableOf(group));
+    for (int row = 1; row <= n; ++row) {
+        const auto u = static_cast<std::size_t>(row - 1);
+        const DbRecord* rec = t.table ? t.table->seek(col::Materiale, g.material[u]->text()) : nullptr;
+        const auto box = parseNumber(g.thickness[u]->text());
+        if (group == kResilient) {
+            auto& r = st.sets.StratiResilienti.row(row);
+            if (rec) r = toStratoResiliente(*rec);
+            if (box) r.Spessore = *box;
+        } else {
+            auto& r = group == kLeaf1 ? st.sets.StratiParete1.row(row) : st.sets.StratiParete2.row(row);
+            if (rec) r = toStratoMateriale(*rec);
+            if (box) r.Spessore = *box;
+        }
+    }
+    calcolo_spessore();
+}
+
+void Form1::Combo1_Change() { rowCountChange(parete1, 10); }
+void Form1::Combo1_Click() { rowCountClick(parete1, kLeaf1); }
+void Form1::Combo5_Change() { rowCountChange(parete2, 10); }
+void Form1::Combo5_Click() { rowCountClick(parete2, kLeaf2); }
+void Form1::Combo12_Change() { rowCountChange(resilienti, 10); }
+void Form1::Combo12_Click() { rowCountClick(resilienti, kResilient); }
+
+// ---- material combos ----
+
+void Form1::leafMaterialClick(LeafGroup& g, int group, int index) {
+    // CaricaMaterialeRiga on row index + 1.
+    st.DatiModificati = true;
+    const auto u = static_cast<std::size_t>(index);
+    const DbResult t = readTable(PercorsoMateriali(), tableOf(group));
+    const DbRecord* rec = t.table ? t.table->seek(col::Materiale, g.material[u]->text()) : nullptr;
+    if (!rec) return;
+    auto& row = group == kLeaf1 ? st.sets.StratiParete1.row(index + 1) : st.sets.StratiParete2.row(index + 1);
+    row = toStratoMateriale(*rec);
+    if (const auto s = numberField(*rec, col::Spessore)) {
+        g.thickness[u]->setText(formatGeneral(*s));
+    }
+    // The box stays the source of the thickness.
+    if (const auto box = parseNumber(g.thickness[u]->text())) row.Spessore = static_cast<float>(*box);
+    g.material[u]->setToolTip(g.material[u]->text());
+    calcolo_spessore();
+}
+
+void Form1::Combo3_Click(int index) { leafMaterialClick(parete1, kLeaf1, index); }
+void Form1::Combo4_Click(int index) { leafMaterialClick(parete2, kLeaf2, index); }
+
+void Form1::Combo11_Click(int index) {
+    st.DatiModificati = true;
+    Nuovo_modifica(1);
+    const auto u = static_cast<std::size_t>(index);
+    const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A3"));
+    const DbRecord* rec = t.table ? t.table->seek(col::Materiale, resilienti.material[u]->text()) : nullptr;
+    if (!rec) return;
+    auto& row = st.sets.StratiResilienti.row(index + 1);
+    row = toStratoResiliente(*rec);
+    if (numberField(*rec, col::Spessore)) resilienti.thickness[u]->setText(formatGeneral(row.Spessore));
+    if (const auto box = parseNumber(resilienti.thickness[u]->text())) row.Spessore = static_cast<float>(*box);
+    resilienti.material[u]->setToolTip(resilienti.material[u]->text());
+}
+
+// ---- count combos ----
+
+void Form1::countChangeEmptyToOne(LegacyCombo* c) {
+    st.DatiModificati = true;
+    if (c->text().isEmpty()) {
+        c->setText(QStringLiteral("1"));
+        return;
+    }
+    calcolo_spessore();
+}
+
+void Form1::Combo2_Change(int) { calcolo_spessore(); }
+void Form1::Combo2_Click(int) {
+    st.DatiModificati = true;
+    calcolo_spessore();
+}
+void Form1::Combo6_Change(int index) { countChangeEmptyToOne(parete2.count[static_cast<std::size_t>(index)]); }
+void Form1::Combo6_Click(int) { calcolo_spessore(); }
+void Form1::Combo13_Change(int index) { countChangeEmptyToOne(resilienti.count[static_cast<std::size_t>(index)]); }
+void Form1::Combo13_Click(int) { calcolo_spessore(); }
+
+// ---- thickness boxes ----
+
+void Form1::thicknessChange(LeafGroup& g, int group, int index, const QString& notANumberText) {
+    const auto u = static_cast<std::size_t>(index);
+    const auto step = rules::thicknessChange(g.thickness[u]->text(), notANumberText);
+    switch (step.kind) {
+    case rules::ThicknessStep::Kind::Ignore:
+        return;
+    case rules::ThicknessStep::Kind::Replace:
+        g.thickness[u]->setText(step.replacement);  // the nested run stores it
+        return;
+    case rules::ThicknessStep::Kind::Store:
+        if (group == kResilient) st.sets.StratiResilienti.row(index + 1).Spessore = step.value;
+        else if (group == kLeaf1) st.sets.StratiParete1.row(index + 1).Spessore = step.value;
+        else st.sets.StratiParete2.row(index + 1).Spessore = step.value;
+        calcolo_spessore();
+        return;
+    }
+}
+
+void Form1::Text5_Change(int index) { thicknessChange(parete1, kLeaf1, index, QStringLiteral("1")); }
+void Form1::Text6_Change(int index) {
+    st.DatiModificati = true;
+    thicknessChange(parete2, kLeaf2, index, QStringLiteral("10"));
+}
+void Form1::Text10_Change(int index) {
+    st.DatiModificati = true;
+    thicknessChange(resilienti, kResilient, index, QStringLiteral("10"));
+}
+
+}  // namespace vorn::window

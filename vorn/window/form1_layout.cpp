@@ -1,0 +1,676 @@
+// Form1: controls, positions (twips) and design-time captions.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form_scelta_materiali.h"
+#include "vorn/window/interim_platform.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+
+namespace vorn::window {
+
+using interim::twips;
+
+namespace {
+
+const QString kNavy = QStringLiteral("rgb(22,37,75)");
+
+template <typename W>
+W* place(W* w, int left, int top, int width, int height) {
+    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    return w;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int l, int t, int w, int h = 255) {
+    auto* lb = place(new QLabel(text, parent), l, t, w, h);
+    lb->setStyleSheet(QStringLiteral("color: %1;").arg(kNavy));
+    return lb;
+}
+
+QLabel* heading(QWidget* parent, const QString& text, int l, int t, int w, int h = 255) {
+    auto* lb = place(new QLabel(text, parent), l, t, w, h);
+    lb->setStyleSheet(QStringLiteral("color: white; background: %1; font-weight: bold;").arg(kNavy));
+    return lb;
+}
+
+QLineEdit* box(QWidget* parent, const QString& text, int l, int t, int w, int h = 315) {
+    return place(new QLineEdit(text, parent), l, t, w, h);
+}
+
+LegacyCombo* combo(QWidget* parent, int l, int t, int w, int h = 315) {
+    return place(new LegacyCombo(parent), l, t, w, h);
+}
+
+QPushButton* dots(QWidget* parent, int l, int t) {
+    auto* b = place(new QPushButton(QStringLiteral("..."), parent), l, t, 375, 315);
+    return b;
+}
+
+// Count lists: whole numbers with the trailing blank of the original lists.
+void fillNumbers(LegacyCombo* c, int from, int to, bool trailingBlank, const QString& text) {
+    for (int n = from; n <= to; ++n) c->addItem(QString::number(n) + (trailingBlank ? QStringLiteral(" ") : QString()));
+    c->setEditText(text);
+}
+
+QIcon textIcon(const QString& text, QColor colour) {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(text.size() > 1 ? 10 : 13);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(pm.rect(), Qt::AlignCenter, text);
+    return QIcon(pm);
+}
+
+// Plot area of the result chart: the vertical gradient of its background picture.
+class ChartArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, QColor(241, 243, 255));
+        p.fillRect(rect(), g);
+        p.setPen(QColor(200, 205, 220));
+        for (int m = 1; m < 9; ++m) {
+            const int y = height() - m * height() / 9;
+            p.drawLine(0, y, width(), y);
+        }
+        p.setPen(QColor(19, 37, 75));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+class DrawingArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale elementi - Nuovo"));
+    setStyleSheet(QStringLiteral("QMainWindow, #prnFrame1 { background: rgb(240,240,240); }"));
+    buildMenus();
+    buildToolbar();
+
+    prnFrame1 = new QWidget(this);
+    prnFrame1->setObjectName(QStringLiteral("prnFrame1"));
+    prnFrame1->setFixedSize(twips(17115), twips(10335));
+    setCentralWidget(prnFrame1);
+    buildOutside(prnFrame1);
+
+    SSTab1 = place(new QTabWidget(prnFrame1), 120, 1080, 9120, 9135);
+    const QStringList pages{QStringLiteral("Parete 1"),    QStringLiteral("Parete 2"),
+                            QStringLiteral("Intercapedine"), QStringLiteral("Tab 3"),
+                            QStringLiteral("Parete base"), QStringLiteral("Componenti"),
+                            QStringLiteral("Parete 1 SEA"), QStringLiteral("Parete 2 SEA"),
+                            QStringLiteral("Intercapedine SEA")};
+    std::array<QWidget*, 9> page{};
+    for (int i = 0; i < 9; ++i) {
+        page[static_cast<std::size_t>(i)] = new QWidget;
+        SSTab1->addTab(page[static_cast<std::size_t>(i)], pages[i]);
+    }
+    buildLeafPage(page[0], parete1, 0);
+    buildLeafPage(page[1], parete2, 1);
+    buildCavityPage(page[2]);
+    buildLeafPage(page[3], resilienti, 2);
+    buildBasePage(page[4]);
+    buildComponentsPage(page[5]);
+    buildSeaLeafPage(page[6], 1);
+    buildSeaLeafPage(page[7], 2);
+    buildSeaCavityPage(page[8]);
+
+    connectHandlers();
+    sceltaMateriali_ = std::make_unique<FormSceltaMateriali>(nullptr);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildMenus() {
+    auto* bar = menuBar();
+    auto sub = [this](QMenu* parent, const QString& name, const QString& caption) {
+        QMenu* m = parent->addMenu(caption);
+        menu[name] = m->menuAction();
+        return m;
+    };
+    auto item = [this](QMenu* parent, const QString& name, const QString& caption) {
+        QAction* a = parent->addAction(caption);
+        menu[name] = a;
+        return a;
+    };
+    auto top = [&](const QString& name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        menu[name] = m->menuAction();
+        return m;
+    };
+
+    QMenu* file = top(QStringLiteral("File"), QStringLiteral("File"));
+    item(file, QStringLiteral("Apri_Progetto"), QStringLiteral("Apri progetto"));
+    item(file, QStringLiteral("Salva_Progetto"), QStringLiteral("Salva progetto"));
+    item(file, QStringLiteral("Salva"), QStringLiteral("Salva calcolo"));
+    file->addSeparator();
+    item(file, QStringLiteral("mnuFileEsportaWord"), QStringLiteral("Esporta in Word"));
+    item(file, QStringLiteral("esp_excel"), QStringLiteral("Esporta in Excel"));
+    file->addSeparator();
+    item(file, QStringLiteral("stampa"), QStringLiteral("Stampa"));
+    item(file, QStringLiteral("Anteprima_stampa"), QStringLiteral("Anteprima stampa"));
+    file->addSeparator();
+    item(file, QStringLiteral("info_progetto"), QStringLiteral("Informazioni progetto..."));
+    file->addSeparator();
+    item(file, QStringLiteral("esci"), QStringLiteral("Esci"));
+
+    QMenu* db = top(QStringLiteral("Database"), QStringLiteral("Database"));
+    item(db, QStringLiteral("DB_risultati"), QStringLiteral("Risultati salvati"));
+    QMenu* sper = sub(db, QStringLiteral("DB_sperimentale"), QStringLiteral("Dati sperimentali"));
+    item(sper, QStringLiteral("Dati_Rw"), QStringLiteral("Dati di Rw"));
+    item(sper, QStringLiteral("Dati_Lnw"), QStringLiteral("Dati di Lnw"));
+    item(db, QStringLiteral("DB_base"), QStringLiteral("Gestione database sperimentale"));
+    db->addSeparator();
+    item(db, QStringLiteral("ges_database"), QStringLiteral("Database"));
+    item(db, QStringLiteral("mnuDatabaseVediMateriali"), QStringLiteral("Visualizza lista materiali"));
+
+    QMenu* geo = top(QStringLiteral("geometria"), QStringLiteral("Geometria"));
+    item(geo, QStringLiteral("dim_pareti"), QStringLiteral("Dimensioni pareti"));
+
+    QMenu* calc = top(QStringLiteral("calcolo"), QStringLiteral("Calcolo"));
+    QMenu* tipo = sub(calc, QStringLiteral("tipo_di_calcolo"), QStringLiteral("Tipo di calcolo"));
+    QMenu* pf = sub(tipo, QStringLiteral("tipo_calcolo_potere_fonoisolante"), QStringLiteral("Potere fonoisolante"));
+    QMenu* singola = sub(pf, QStringLiteral("cal_parete_singola"), QStringLiteral("Parete singola"));
+    const std::vector<std::pair<int, QString>> singole{
+        {0, QStringLiteral("Parete singola generica")},
+        {1, QStringLiteral("-")},
+        {2, QStringLiteral("Laterizio (massa areica tra 80 e 400 Kg/m²) [relazione sperimentale 1]")},
+        {3, QStringLiteral("Laterizio (massa areica tra 80 e 500 Kg/m²) [relazione sperimentale 2]")},
+        {4, QStringLiteral("Laterizio [SEA]")},
+        {5, QStringLiteral("-")},
+        {6, QStringLiteral("Cartongesso (massa areica fino a 150 Kg/m²) [relazione sperimentale 3]")},
+        {7, QStringLiteral("-")},
+        {8, QStringLiteral("Calcestruzzo (IEN)")},
+        {9, QStringLiteral("-")},
+        {10, QStringLiteral("Blocchi ad H alleggeriti ad incastro [relazione sperimentale 4]")},
+        {11, QStringLiteral("Blocchi in argilla espansa [relazione sperimentale 5]")},
+        {12, QStringLiteral("Blocchi in calcestruzzo [relazione sperimentale 6]")},
+        {13, QStringLiteral("Blocchi in gesso [relazione sperimentale 7]")},
+        {14, QStringLiteral("-")},
+        {15, QStringLiteral("Gasbeton [relazione sperimentale 8]")},
+        {16, QStringLiteral("-")},
+        {17, QStringLiteral("Solaio laterocemento [relazione sperimentale 9]")}};
+    for (const auto& [i, caption] : singole) {
+        if (caption == u"-") {
+            singola->addSeparator();
+            continue;
+        }
+        QAction* a = item(singola, QStringLiteral("TIPO_PARETE_SINGOLA(%1)").arg(i), caption);
+        if (i == 8) a->setVisible(false);
+    }
+    QMenu* doppia = sub(pf, QStringLiteral("cal_parete_doppia"), QStringLiteral("Parete doppia"));
+    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA(0)"), QStringLiteral("Parete doppia generica [KRV]"));
+    doppia->addSeparator();
+    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA(2)"),
+         QStringLiteral("Laterizio (massa areica tra 80 e 400 Kg/m², intercapedine con fibra 50 mm o sup.) "
+                        "[relazione sperimentale 10]"));
+    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA(3)"),
+         QStringLiteral("Laterizio (massa areica tra 80 e 400 Kg/m², intercapedine 50 mm o sup.) "
+                        "[relazione sperimentale 11]"));
+    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA(4)"), QStringLiteral("Laterizio [SEA]"));
+    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA2"), QStringLiteral("Calcestruzzo (IEN)"))->setVisible(false);
+    doppia->addSeparator();
+    QMenu* seaCg = sub(doppia, QStringLiteral("ParDoppiaSEA"), QStringLiteral("Cartongesso [SEA]"));
+    item(seaCg, QStringLiteral("TIPO_PARETE_SEA(0)"), QStringLiteral("Collegamento puntuale"));
+    item(seaCg, QStringLiteral("TIPO_PARETE_SEA(1)"), QStringLiteral("Collegamento lineare"));
+    QMenu* cg1 = sub(doppia, QStringLiteral("TIPO_DOPPIO_CARTONGESSO"), QStringLiteral("Cartongesso (per tipo di ossatura)"));
+    item(cg1, QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(0)"), QStringLiteral("Ossatura unica [relazione sperimentale 12]"));
+    item(cg1, QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(1)"),
+         QStringLiteral("Due ossature separate [relazione sperimentale 13]"));
+    QMenu* cg2 = sub(doppia, QStringLiteral("TIPO_DOPPIO_CARTONGESSO_2"),
+                     QStringLiteral("Cartongesso (per tipo di lastra e ossatura)"));
+    item(cg2, QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(0)"),
+         QStringLiteral("Lastra singola - ossatura semplice [relazione sperimentale 14]"));
+    item(cg2, QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(1)"),
+         QStringLiteral("Lastra multipla - ossatura semplice [relazione sperimentale 15]"));
+    item(cg2, QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(2)"),
+         QStringLiteral("Lastra multipla - ossatura doppia [relazione sperimentale 16]"));
+    QMenu* sharp = sub(doppia, QStringLiteral("PARETE_DOPPIA_LEGGERA"), QStringLiteral("Parete leggera [Sharp]"));
+    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(0)"), QStringLiteral("Collegamento Linea - Linea"));
+    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(1)"), QStringLiteral("Collegamento Linea - Punto"));
+    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(2)"), QStringLiteral("Collegamento Punto - Punto"));
+    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(3)"), QStringLiteral("Pannelli completamente isolati"));
+    doppia->addSeparator();
+    item(doppia, QStringLiteral("TIPO_SOLAIO_DOPPIO"), QStringLiteral("Solai laterocemento [relazioni sperimentali 9 e 17]"));
+    QMenu* contr = sub(pf, QStringLiteral("mnuCalcoloControplaccaggi"), QStringLiteral("Contropareti"));
+    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(0)"), QStringLiteral("Controparete [relazione sperimentale 28]"));
+    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(1)"), QStringLiteral("Controparete senza telaio [SEA]"));
+    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(2)"), QStringLiteral("Controparete su telaio metallico [SEA]"));
+    QMenu* soff = sub(pf, QStringLiteral("mnuCalcoloControsoffitto"), QStringLiteral("Controsoffitti"));
+    item(soff, QStringLiteral("mnuCalcoloControsoffittiScelta(0)"), QStringLiteral("Controsoffitto [relazione sperimentale 28]"));
+    item(soff, QStringLiteral("mnuCalcoloControsoffittiScelta(1)"), QStringLiteral("Controsoffitto [SEA]"));
+    QMenu* vetri = sub(pf, QStringLiteral("PARETE_SINGOLA_VETRATE"), QStringLiteral("Vetrate"));
+    item(vetri, QStringLiteral("VETRATURE(0)"), QStringLiteral("Vetro singolo generico"));
+    item(vetri, QStringLiteral("VETRATURE(1)"), QStringLiteral("Vetro monolitico [relazione sperimentale 18]"));
+    item(vetri, QStringLiteral("VETRATURE(2)"), QStringLiteral("Vetro singolo stratificato [relazione sperimentale 19]"));
+    vetri->addSeparator();
+    item(vetri, QStringLiteral("VETRATURE(4)"), QStringLiteral("Vetrocamera generico [Sharp]"));
+    item(vetri, QStringLiteral("VETRATURE(5)"), QStringLiteral("Vetrocamera [relazione sperimentale 18]"));
+    item(vetri, QStringLiteral("VETRATURE(6)"), QStringLiteral("Vetrocamera (1 lastra stratificata) [relazione sperimentale 20]"));
+    item(vetri, QStringLiteral("VETRATURE(7)"), QStringLiteral("Vetrocamera (2 lastre stratificate) [relazione sperimentale 21]"));
+    item(pf, QStringLiteral("cal_facciata"), QStringLiteral("Parete composta"));
+    QMenu* calp = sub(tipo, QStringLiteral("tipo_calcolo_calpestio"), QStringLiteral("Isolamento al calpestio"));
+    item(calp, QStringLiteral("cal_solaio"), QStringLiteral("Solaio generico [relazioni sperimentali 22 e 27]"));
+    item(calp, QStringLiteral("cal_solaio_new(0)"),
+         QStringLiteral("Solaio in cemento armato (massa areica tra 250 e 500 Kg/m²) [relazioni sperimentali 23 e 27]"));
+    item(calp, QStringLiteral("cal_solaio_new(1)"),
+         QStringLiteral("Solaio in calcestruzzo alleggerito (massa areica tra 100 e 400 Kg/m²) "
+                        "[relazioni sperimentali 24 e 27]"));
+    item(calp, QStringLiteral("cal_solaio_new(2)"),
+         QStringLiteral("Solaio in cemento (massa areica tra 100 e 600 Kg/m²) [relazioni sperimentali 25 e 27]"));
+    item(calp, QStringLiteral("cal_solaio_new(3)"),
+         QStringLiteral("Solaio in laterocemento (spessore compreso fra 20 e 30 cm) [relazioni sperimentali 26 e 27]"));
+    calc->addSeparator();
+    item(calc, QStringLiteral("esegui_calcolo"), QStringLiteral("Esegui calcolo"))->setEnabled(false);
+    item(calc, QStringLiteral("confronta_risultati"), QStringLiteral("Confronta risultati"));
+    item(calc, QStringLiteral("tab_risultati"), QStringLiteral("Visualizza tabella risultati"));
+
+    QMenu* help = top(QStringLiteral("help"), QStringLiteral("Help"));
+    item(help, QStringLiteral("tutorial"), QStringLiteral("Tutorial"));
+    item(help, QStringLiteral("Versione"), QStringLiteral("Informazioni su ZUMAROpro..."));
+    item(help, QStringLiteral("Contatta_m"), QStringLiteral("Contatti"));
+}
+
+void Form1::buildToolbar() {
+    auto* tb = addToolBar(QStringLiteral("Toolbar1"));
+    tb->setObjectName(QStringLiteral("Toolbar1"));
+    tb->setMovable(false);
+    tb->setIconSize(QSize(24, 24));
+    QStyle* s = QApplication::style();
+    const std::map<int, std::pair<QIcon, QString>> buttons{
+        {1, {s->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Apri progetto")}},
+        {2, {s->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Salva progetto")}},
+        {3, {s->standardIcon(QStyle::SP_DriveHDIcon), QStringLiteral("Salva struttura calcolata nel database")}},
+        {5, {s->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Anteprima di stampa")}},
+        {6, {textIcon(QStringLiteral("P"), QColor(90, 90, 90)), QStringLiteral("Stampa")}},
+        {8, {textIcon(QStringLiteral("W"), QColor(43, 87, 154)), QStringLiteral("Esporta risultati in formato Microsoft Word")}},
+        {9, {textIcon(QStringLiteral("X"), QColor(33, 115, 70)), QStringLiteral("Esporta risultati in formato Microsoft Excel")}},
+        {11, {s->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Esegui il calcolo")}},
+        {12, {s->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Visualizza tabella dei risultati")}},
+        {13, {s->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Confronto risultati con database strutture")}},
+        {15, {textIcon(QStringLiteral("↔"), QColor(22, 37, 75)), QStringLiteral("Dimensioni parete")}},
+        {17, {textIcon(QStringLiteral("S"), QColor(120, 120, 120)), QStringLiteral("Parete singola")}},
+        {18, {textIcon(QStringLiteral("D"), QColor(120, 120, 120)), QStringLiteral("Parete doppia")}},
+        {19, {textIcon(QStringLiteral("So"), QColor(120, 120, 120)), QStringLiteral("Solaio")}},
+        {20, {textIcon(QStringLiteral("F"), QColor(120, 120, 120)), QStringLiteral("Facciata")}},
+        {21, {textIcon(QStringLiteral("CP"), QColor(120, 120, 120)), QStringLiteral("Controplaccaggio")}},
+        {22, {textIcon(QStringLiteral("CS"), QColor(120, 120, 120)), QStringLiteral("Controsoffitto")}},
+        {23, {s->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Esci")}}};
+    for (int i = 1; i <= 23; ++i) {
+        if (i == 4 || i == 7 || i == 10 || i == 14 || i == 16) {
+            Toolbar1[static_cast<std::size_t>(i)] = tb->addSeparator();
+            continue;
+        }
+        const auto& [icon, tip] = buttons.at(i);
+        QAction* a = tb->addAction(icon, QString());
+        a->setToolTip(tip);
+        if (i >= 17 && i <= 22) a->setCheckable(true);
+        Toolbar1[static_cast<std::size_t>(i)] = a;
+    }
+    for (int i : {3, 8, 9, 11, 12, 13}) Toolbar1[static_cast<std::size_t>(i)]->setEnabled(false);
+}
+
+void Form1::buildOutside(QWidget* f) {
+    LabelIntestazioneCaratParete[0] = heading(f, QStringLiteral(" Caratteristiche parete"), 120, 120, 4440);
+    label(f, QStringLiteral("S (mm):"), 240, 480, 1000);
+    Text3 = box(f, QString(), 1200, 450, 1095, 285);
+    Text3->setReadOnly(true);
+    label(f, QStringLiteral("m' (Kg/m²):"), 2400, 480, 1100);
+    Text4 = box(f, QString(), 3480, 450, 1080, 285);
+    Text4->setReadOnly(true);
+    Text1 = box(f, QStringLiteral("4"), 240, 780, 600, 285);
+    Text2 = box(f, QStringLiteral("3"), 960, 780, 600, 285);
+    Text1->hide();
+    Text2->hide();
+    LabelIntestazioneCaratParete[1] = heading(f, QStringLiteral(" Teoria applicata"), 4680, 120, 4560);
+    LabelTeoriaApplicata[0] = label(f, QStringLiteral("Tipo di parete:"), 4800, 420, 4440, 285);
+    LabelTeoriaApplicata[1] = label(f, QStringLiteral("Tipo della teoria:"), 4800, 720, 4440, 285);
+
+    Label10[1] = heading(f, QStringLiteral("Schema struttura"), 9360, 120, 3855);
+    Disegno = place(new DrawingArea(f), 9360, 375, st.Geometria.LarghezzaDisegno, st.Geometria.AltezzaDisegno);
+    Label10[0] = label(f, QStringLiteral("0,00 (mm)"), 10680, 3720, 1455);
+    Label10[0]->setAlignment(Qt::AlignCenter);
+    // Dimension line under the drawing.
+    auto* quota = place(new QFrame(f), 9360, 3600, 3840, 15);
+    quota->setFrameShape(QFrame::HLine);
+
+    Frame3 = place(new QGroupBox(f), 13440, 120, 3555, 1935);
+    LabelTipoCollegamento[0] = label(Frame3, QStringLiteral("Tipo collegamento:"), 120, 240, 3300);
+    ComboTipoAppendino = combo(Frame3, 120, 510, 3300);
+    ComboTipoAppendino->dropAllKeys();
+    for (const char* t : {"Controsoffitto in aderenza", "Pendino ad attacco semplice", "Pendino a molla"})
+        ComboTipoAppendino->addItem(QString::fromUtf8(t));
+    LabelTipoCollegamento[1] = label(Frame3, QStringLiteral("Distanza tra i supporti (cm):"), 120, 960, 2400);
+    Text8 = box(Frame3, QStringLiteral("60"), 2640, 930, 735, 285);
+    CheckDesolidarizza = place(new QCheckBox(QStringLiteral("Parete desolidarizzata"), Frame3), 120, 1440, 3300, 255);
+
+    Label4 = place(new QLabel(f), 13440, 2280, 3555, 375);
+    Label4->setStyleSheet(QStringLiteral("color: %1; font-size: 14pt; font-weight: bold;").arg(kNavy));
+    LabelDrw[1] = place(new QLabel(f), 13440, 2700, 3555, 255);
+    Label20 = place(new QLabel(f), 13440, 3000, 3555, 255);
+    Label48[0] = label(f, QStringLiteral("C="), 13440, 3300, 1500);
+    Label48[1] = label(f, QStringLiteral("Ctr="), 13440, 3555, 1500);
+
+    PictureGraficoSfondo = place(new QWidget(f), 9360, 4080, 5655, 3975);
+    Picture1 = place(new ChartArea(PictureGraficoSfondo), 720, 0, 4800, 3240);
+    for (int m = 0; m < 8; ++m) {
+        // Label16(m) level with the grid line 10 + 10 m dB of a 0..90 dB plot.
+        const int y = 3240 - (10 + 10 * m) * 3240 / 90;
+        auto* l = label(PictureGraficoSfondo, QString::number(10 + 10 * m), 240, y - 120, 360, 240);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    auto* db = label(PictureGraficoSfondo, QStringLiteral("[dB]"), 0, 1500, 240, 480);
+    db->setWordWrap(true);
+    const std::array<QString, 7> freq{QStringLiteral("63"),  QStringLiteral("125"),  QStringLiteral("250"),
+                                      QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"),
+                                      QStringLiteral("4000")};
+    for (int k = 0; k < 7; ++k) {
+        const int x = 720 + (1 + 3 * k) * 4800 / 20;
+        auto* l = label(PictureGraficoSfondo, freq[static_cast<std::size_t>(k)], x - 300, 3300, 600, 240);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    Label18 = label(PictureGraficoSfondo, QStringLiteral("Frequenza [Hz]"), 720, 3600, 4800, 255);
+    Label18->setAlignment(Qt::AlignCenter);
+
+    const std::array<QString, 5> legend{QStringLiteral("Curva teorica"), QStringLiteral("Curva di rif."),
+                                        QStringLiteral("Dati di lab."), QStringLiteral("Dati in opera"),
+                                        QStringLiteral("Rw parete base")};
+    // Stacking order: result, base element, reference, laboratory, in situ.
+    const std::array<int, 5> captionOfSwatch{0, 4, 1, 2, 3};
+    for (int n = 0; n < 5; ++n) {
+        const int top = 4200 + n * 330;
+        PictureLegenda[static_cast<std::size_t>(n)] = place(new QWidget(f), 15120, top, 375, 255);
+        const int m = captionOfSwatch[static_cast<std::size_t>(n)];
+        LabelTestoCurva[static_cast<std::size_t>(m)] =
+            label(f, legend[static_cast<std::size_t>(m)], 15540, top, 1500, 255);
+        LabelTestoCurva[static_cast<std::size_t>(m)]->setStyleSheet(
+            QStringLiteral("color: %1; font-family: 'Courier New';").arg(kNavy));
+        PictureLegenda[static_cast<std::size_t>(n)]->hide();
+        LabelTestoCurva[static_cast<std::size_t>(m)]->hide();
+    }
+    Check3 = place(new QCheckBox(QStringLiteral("Autoscala"), f), 15120, 7800, 1500, 255);
+    Check3->setEnabled(false);
+    Label19 = place(new QLabel(f), 9360, 8160, 5655, 285);
+    Label19->hide();
+}
+
+void Form1::buildLeafPage(QWidget* p, LeafGroup& g, int group) {
+    const int idx = group;  // Label2 / Label22 / keyword combo index
+    Label2[static_cast<std::size_t>(idx)] = label(p, QStringLiteral("N° materiali"), 240, 270, 1200);
+    g.rowCount = combo(p, 1560, 240, 735);
+    g.rowCount->dropAllKeys();
+    fillNumbers(g.rowCount, group == 2 ? 0 : 1, 10, false, QStringLiteral("1"));
+    Label22[static_cast<std::size_t>(idx)] = label(p, QStringLiteral("Tipologia materiale"), 2640, 270, 1600);
+    LegacyCombo* keyword = combo(p, 4320, 240, 2775);
+    keyword->setEditText(QStringLiteral("tutti"));
+    if (group < 2) Combo7[static_cast<std::size_t>(group)] = keyword;
+    else Combo8 = keyword;
+
+    QLabel* hMat = label(p, QStringLiteral("Materiale:"), 240, 780, 2000);
+    QLabel* hSp = label(p, QStringLiteral("Spessore (mm)"), 5880, 780, 1300);
+    QLabel* hN = label(p, QStringLiteral("N° strati"), 7320, 780, 1000);
+    if (group == 0) { Label3[0] = hMat; Label7 = hSp; Label1 = hN; }
+    if (group == 1) { Label3[1] = hMat; Label15 = hSp; Label9 = hN; }
+    if (group == 2) { Label28 = hMat; Label29 = hSp; Label27 = hN; }
+
+    for (int i = 0; i < 10; ++i) {
+        const int y = 1080 + i * 420;
+        const auto u = static_cast<std::size_t>(i);
+        g.material[u] = combo(p, 240, y, 5175);
+        g.button[u] = dots(p, 5460, y);
+        g.thickness[u] = box(p, QString(), 5880, y, 1215);
+        g.count[u] = combo(p, 7320, y, 855);
+        g.count[u]->dropAllKeys();
+        fillNumbers(g.count[u], 1, 10, false, QStringLiteral("1"));
+        const bool shown = i == 0;
+        g.material[u]->setVisible(shown);
+        g.button[u]->setVisible(shown);
+        g.thickness[u]->setVisible(shown);
+        g.count[u]->setVisible(shown);
+    }
+}
+
+void Form1::buildCavityPage(QWidget* p) {
+    Label25 = label(p, QStringLiteral("Spessore intercapedine (mm):"), 240, 270, 2895);
+    Text9 = box(p, QStringLiteral("60"), 3240, 240, 975);
+    Label21 = label(p, QStringLiteral("Tipologia di intercapedine:"), 240, 780, 2895);
+    const std::array<QString, 3> captions{QStringLiteral("Vuota"),
+                                          QStringLiteral("Mat. fibroso / poroso max. 80 kg/m³ - s(mm):"),
+                                          QStringLiteral("Materiale generico")};
+    for (int k = 0; k < 3; ++k) {
+        const int y = 1110 + k * 360;
+        const auto u = static_cast<std::size_t>(k);
+        Option2[u] = place(new QRadioButton(p), 360, y, 255, 255);
+        LabelItercapedine[u] = label(p, captions[u], 660, y, 4200);
+    }
+    Text31 = box(p, QStringLiteral("30"), 4920, 1440, 855, 285);
+    Text31->setEnabled(false);
+    Text31->hide();
+    Label45 = label(p, QStringLiteral("N° Materiali"), 240, 2430, 1200);
+    Combo18 = combo(p, 1560, 2400, 735);
+    Combo18->digitsOnly();
+    fillNumbers(Combo18, 1, 7, true, QStringLiteral("1 "));
+    Label46 = label(p, QStringLiteral("Parola chiave"), 2640, 2430, 1600);
+    Combo19 = combo(p, 4320, 2400, 2775);
+    Combo19->setEditText(QStringLiteral("tutti"));
+    LabelMatNormaleSEA1[3] = label(p, QStringLiteral("Materiale:"), 240, 2940, 2000);
+    Label35 = label(p, QStringLiteral("Spes. (mm)"), 5880, 2940, 1300);
+    Label37 = label(p, QStringLiteral("N° strati"), 7320, 2940, 1000);
+    for (int i = 0; i < 7; ++i) {
+        const int y = 3240 + i * 420;
+        const auto u = static_cast<std::size_t>(i);
+        Combo9[u] = combo(p, 240, y, 5175);
+        Command13[u] = dots(p, 5460, y);
+        Text26[u] = box(p, QString(), 5880, y, 1215);
+        Combo17[u] = combo(p, 7320, y, 855);
+        Combo17[u]->digitsOnly();
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10}) Combo17[u]->addItem(QString::number(n) + u' ');
+        Combo17[u]->setEditText(QStringLiteral("1 "));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, Label35, Label37}) w->hide();
+    showCavityRows(0);
+}
+
+void Form1::buildBasePage(QWidget* p) {
+    Check2 = place(new QCheckBox(p), 240, 240, 255, 255);
+    LabelComponenti[2] = label(p, QStringLiteral("Calcolo semplificato"), 540, 240, 2400);
+    Label67 = label(p, QStringLiteral("Materiale:"), 240, 660, 2000);
+    Combo14 = combo(p, 240, 900, 5175);
+    Combo14->setEditText(QStringLiteral("mattone 200 mm."));
+    Command3 = dots(p, 5460, 900);
+    Command12[0] = place(new QPushButton(QStringLiteral("Dati sperimentali"), p), 5940, 870, 1815, 375);
+    Label12 = label(p, QStringLiteral("Descrizione"), 240, 1380, 2000);
+    Text11 = box(p, QString(), 240, 1620, 5175);
+    label(p, QStringLiteral("Rw [dB]"), 5460, 1380, 975);
+    Text25 = box(p, QString(), 5460, 1620, 975);
+    Label38[9] = label(p, QStringLiteral("Area (m²)"), 6600, 1380, 1100);
+    Text7 = box(p, QString(), 6600, 1620, 975);
+
+    auto spectrum = [this](QGroupBox* frame, std::array<QLineEdit*, 21>& boxes, int firstLabel) {
+        for (int r = 0; r < 3; ++r) {
+            Label32[static_cast<std::size_t>(firstLabel + r)] =
+                label(frame, QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1350);
+            label(frame, QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
+            for (int c = 0; c < 7; ++c) {
+                const int b = r * 7 + c;
+                auto* f = label(frame, QString::number(models::FrequenzeBande[static_cast<std::size_t>(b)]),
+                                1560 + c * 960, 300 + r * 720, 855);
+                f->setAlignment(Qt::AlignCenter);
+                boxes[static_cast<std::size_t>(b)] = box(frame, QString(), 1560 + c * 960, 540 + r * 720, 855, 285);
+            }
+        }
+    };
+    Frame4 = place(new QGroupBox(p), 240, 2160, 8520, 2400);
+    spectrum(Frame4, Text13, 0);
+    Frame10 = place(new QGroupBox(p), 240, 2160, 4000, 900);
+    label(Frame10, QStringLiteral("C [dB]"), 120, 240, 900);
+    Text27 = box(Frame10, QString(), 120, 480, 855, 285);
+    label(Frame10, QStringLiteral("Ctr [dB]"), 1200, 240, 900);
+    Text28 = box(Frame10, QString(), 1200, 480, 855, 285);
+    Frame10->hide();
+}
+
+void Form1::buildComponentsPage(QWidget* p) {
+    LabelComponenti[0] = label(p, QStringLiteral("N° componenti:"), 240, 270, 1400);
+    Combo15 = combo(p, 1680, 240, 735);
+    Combo15->dropAllKeys();
+    fillNumbers(Combo15, 1, 9, false, QStringLiteral("1"));
+    Check1 = place(new QCheckBox(p), 2760, 270, 255, 255);
+    LabelComponenti[1] = label(p, QStringLiteral("Calcolo semplificato"), 3060, 270, 2400);
+    SSTab2 = place(new QTabWidget(p), 120, 720, 8760, 7920);
+    for (int k = 1; k <= 9; ++k) {
+        const auto u = static_cast<std::size_t>(k - 1);
+        auto* page = new QWidget;
+        SSTab2->addTab(page, QStringLiteral("%1°").arg(k));
+        Combo16[u] = combo(page, 120, 180, 5175);
+        Combo16[u]->setEditText(QStringLiteral("componente %1").arg(k));
+        Command10[u] = dots(page, 5340, 180);
+        Command12[static_cast<std::size_t>(k)] =
+            place(new QPushButton(QStringLiteral("Dati sperimentali"), page), 5820, 150, 1815, 375);
+        label(page, QStringLiteral("Descrizione"), 120, 600, 2000);
+        Text22[u] = box(page, QString(), 120, 840, 5175);
+        Label39[u] = label(page, QStringLiteral("Rw (dB)"), 5340, 600, 1000);
+        Text24[u] = box(page, QString(), 5340, 840, 975);
+        Label38[u] = label(page, QStringLiteral("Area (m²)"), 6480, 600, 1100);
+        Text23[u] = box(page, QString(), 6480, 840, 975);
+        Picture9[u] = place(new QWidget(page), 120, 1320, 8400, 735);
+        LabelComponentiCorrezione[u] = label(Picture9[u],
+                                             QStringLiteral("Correzione tenuta aria serramento secondo UNI 12207:2000"),
+                                             0, 0, 8000);
+        ComboTenutaAria[u] = combo(Picture9[u], 0, 300, 3600);
+        ComboTenutaAria[u]->dropAllKeys();
+        Frame5[u] = place(new QGroupBox(page), 120, 2160, 8520, 2400);
+        Frame11[u] = place(new QGroupBox(page), 120, 2160, 4000, 900);
+        label(Frame11[u], QStringLiteral("C [dB]"), 120, 240, 900);
+        Text29[u] = box(Frame11[u], QString(), 120, 480, 855, 285);
+        label(Frame11[u], QStringLiteral("Ctr [dB]"), 1200, 240, 900);
+        Text30[u] = box(Frame11[u], QString(), 1200, 480, 855, 285);
+        Frame11[u]->hide();
+        auto& boxes = componentSpectrum[u];
+        const int firstLabel = 3 * k;
+        for (int r = 0; r < 3; ++r) {
+            Label32[static_cast<std::size_t>(firstLabel + r)] =
+                label(Frame5[u], QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1350);
+            label(Frame5[u], QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
+            for (int c = 0; c < 7; ++c) {
+                const int b = r * 7 + c;
+                auto* f = label(Frame5[u], QString::number(models::FrequenzeBande[static_cast<std::size_t>(b)]),
+                                1560 + c * 960, 300 + r * 720, 855);
+                f->setAlignment(Qt::AlignCenter);
+                boxes[static_cast<std::size_t>(b)] =
+                    box(Frame5[u], QString(), 1560 + c * 960, 540 + r * 720, 855, 285);
+            }
+        }
+    }
+    for (int k = 1; k < 9; ++k) SSTab2->setTabVisible(k, false);
+}
+
+void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
+    const auto L = static_cast<std::size_t>(leaf - 1);
+    LabelMaterialiSEA[L] = label(p, QStringLiteral("N° materiali"), 240, 270, 1200);
+    LegacyCombo* count = combo(p, 1560, 240, 735);
+    count->dropAllKeys();
+    fillNumbers(count, 1, 3, false, QStringLiteral("1"));
+    (leaf == 1 ? ComboMatSEA1 : ComboMatSEA2) = count;
+    LabelSpessoreMatSEA1[L] = label(p, QStringLiteral("Spes. (mm)"), 5880, 660, 1300);
+    auto& mats = leaf == 1 ? ComboMatNormaleSEA1 : ComboMatNormaleSEA2;
+    auto& btns = leaf == 1 ? CommandMatSEA1 : CommandMatSEA2;
+    auto& sps = leaf == 1 ? TextSpessoreMatSEA1 : TextSpessoreMatSEA2;
+    auto& checks = leaf == 1 ? ChecklMatSmorzanteSEA1 : ChecklMatSmorzanteSEA2;
+    auto& dmats = leaf == 1 ? ComboMatSmorzanteSEA1 : ComboMatSmorzanteSEA2;
+    auto& dbtns = leaf == 1 ? CommandMatSmorzanteSEA1 : CommandMatSmorzanteSEA2;
+    auto& dsps = leaf == 1 ? TextSpessoreMatSmorzanteSEA1 : TextSpessoreMatSmorzanteSEA2;
+    for (int i = 0; i < 3; ++i) {
+        const int y0 = 900 + i * 1560;
+        const auto u = static_cast<std::size_t>(i);
+        QLabel* lb = label(p, QStringLiteral("Materiale:"), 240, y0, 2000);
+        if (leaf == 1) LabelMatNormaleSEA1[u] = lb;
+        else LabelMatNormaleSEA2[u] = lb;
+        mats[u] = combo(p, 240, y0 + 240, 5175);
+        btns[u] = dots(p, 5460, y0 + 240);
+        sps[u] = box(p, QString(), 5880, y0 + 240, 1215);
+        std::vector<QWidget*> row{lb, mats[u], btns[u], sps[u]};
+        for (int d = 0; d < 2; ++d) {
+            const auto j = static_cast<std::size_t>(2 * i + d);
+            const int y = y0 + 660 + d * 390;
+            checks[j] = place(new QCheckBox(d == 0 ? QStringLiteral("Lato dx") : QStringLiteral("Lato sx"), p), 480,
+                              y + 30, 1095, 255);
+            dmats[j] = combo(p, 1620, y, 3795);
+            dbtns[j] = dots(p, 5460, y);
+            dsps[j] = box(p, QString(), 5880, y, 1215);
+            dmats[j]->setEnabled(false);
+            dbtns[j]->setEnabled(false);
+            dsps[j]->setEnabled(false);
+            row.insert(row.end(), {checks[j], dmats[j], dbtns[j], dsps[j]});
+        }
+        if (i > 0)
+            for (QWidget* w : row) w->hide();
+    }
+}
+
+void Form1::buildSeaCavityPage(QWidget* p) {
+    LabelTipoIntSEA[0] = label(p, QStringLiteral("Stratigrafia"), 240, 270, 1300);
+    ComboTipoIntercSEA = combo(p, 1560, 240, 4335);
+    ComboTipoIntercSEA->dropAllKeys();
+    LabelTipoIntSEA[1] = label(p, QStringLiteral("Spessore [mm]"), 240, 690, 1300);
+    TextSpessoreIntercSEA = box(p, QStringLiteral("50"), 1560, 660, 975);
+    LabelSpessoreMatSEA1[2] = label(p, QStringLiteral("Spessore (mm)"), 5880, 1140, 1300);
+    int y = 1440;
+    auto fibre = [&](int i) {
+        const auto u = static_cast<std::size_t>(i);
+        LabelMatFibraIntercSEA[u] = label(p, QStringLiteral("Materiale (fibroso):"), 240, y + 30, 1700);
+        ComboMatFibraIntercSEA[u] = combo(p, 1980, y, 3435);
+        CommandMatFibraIntercSEA[u] = dots(p, 5460, y);
+        TextSpessoreMatFibraIntercSEA[u] = box(p, QString(), 5880, y, 1215);
+        y += 420;
+    };
+    auto mass = [&](int i) {
+        const auto u = static_cast<std::size_t>(i);
+        LabelMatMassaIntercSEA[u] = label(p, QStringLiteral("Materiale (massa):"), 240, y + 30, 1700);
+        ComboMatMassaIntercSEA[u] = combo(p, 1980, y, 3435);
+        CommandMatMassaIntercSEA[u] = dots(p, 5460, y);
+        TextSpessoreMatMassaIntercSEA[u] = box(p, QString(), 5880, y, 1215);
+        y += 420;
+        ChecklMatSmorzanteIntercSEA[u] = place(new QCheckBox(QStringLiteral("Materiale smorzante:"), p), 240, y + 30, 1700, 255);
+        ComboMatSmorzIntercSEA[u] = combo(p, 1980, y, 3435);
+        CommandMatSmorzIntercSEA[u] = dots(p, 5460, y);
+        TextSpessoreMatSmorzIntercSEA[u] = box(p, QString(), 5880, y, 1215);
+        ComboMatSmorzIntercSEA[u]->setEnabled(false);
+        CommandMatSmorzIntercSEA[u]->setEnabled(false);
+        TextSpessoreMatSmorzIntercSEA[u]->setEnabled(false);
+        y += 420;
+    };
+    fibre(0);
+    mass(0);
+    fibre(1);
+    mass(1);
+    fibre(2);
+}
+
+}  // namespace vorn::window

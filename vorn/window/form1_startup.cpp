@@ -1,0 +1,334 @@
+// Form1: start-up, loader and the start-up load of the material database.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/form_scelta_materiali.h"
+#include "vorn/window/interim_platform.h"
+#include "vorn/window/keyword_lists.h"
+#include "vorn/window/window_texts.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace vorn::window {
+
+using namespace interim;
+
+namespace {
+constexpr int kVersionMajor = 2;
+constexpr int kVersionMinor = 1;
+constexpr int kVersionRevision = 2;
+
+QString fileName(const QString& path) { return QDir::toNativeSeparators(path); }
+}  // namespace
+
+void Form1::Form_Load() {
+    // Band tables, drawing layout and air-tightness classes are constants of
+    // Form1State, in place before anything below can fail.
+    const QString messages = PercorsoMessaggi();
+    if (!EsisteFile(messages)) {
+        showCritical(QString::fromLatin1(dao::kMissingMessagesText));
+        return;
+    }
+    auto loaded = dao::loadMessages(messages, QStringLiteral("VORN"), LeggiLingua(), kMinimumMessageRows);
+    if (!loaded) {
+        // A message database that cannot be read stops the start-up like a missing one.
+        showCritical(loaded.error().kind == dao::MessageError::Kind::MissingFile
+                         ? QString::fromLatin1(dao::kMissingMessagesText)
+                         : loaded.error().text);
+        return;
+    }
+    st.Messaggi = std::move(*loaded);
+    st.messageTableLoaded = true;
+    InitMess();
+
+    // Toolbar background and tab colours (RGB 236, 236, 236).
+    findChild<QToolBar*>(QStringLiteral("Toolbar1"))
+        ->setStyleSheet(QStringLiteral("QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                       "stop:0 rgb(250,250,252), stop:1 rgb(214,220,232)); border: 0; }"));
+    const QString tabs = QStringLiteral("QTabWidget::pane { background: rgb(236,236,236); } "
+                                        "QTabBar::tab { background: rgb(236,236,236); color: rgb(22,37,75); "
+                                        "padding: 3px 10px; border: 1px solid rgb(200,200,200); } "
+                                        "QTabBar::tab:selected { background: white; font-weight: bold; }");
+    SSTab1->setStyleSheet(tabs);
+
+    for (int j = 0; j < 8; ++j) st.InfoProgetto[0][static_cast<std::size_t>(j)] = st.Messaggi(124 + j);
+    for (auto* c : ComboTenutaAria) c->setListIndex(0);
+
+    // From here on, a failure stops the start-up with the window usable but empty.
+    const QString materials = PercorsoMateriali();
+    if (!EsisteFile(materials)) {
+        st.DatiModificati = true;
+        showCritical(QStringLiteral("Database dei materiali non trovato:\n") + fileName(materials));
+        return;
+    }
+    sceltaMateriali_->Form_Load(st.Messaggi);
+    sceltaMateriali_->addRoot(QStringLiteral("Materiali strutturali"), st.Messaggi(132), 8421504);
+    sceltaMateriali_->addRoot(QStringLiteral("Materiali fibrosi"), st.Messaggi(133), 238);
+    sceltaMateriali_->addRoot(QStringLiteral("Materiali resilienti"), st.Messaggi(134), 32768);
+
+    FormLoaderIniziale loader(this);
+    loader_ = &loader;
+    loader.onActivate = [this, &loader] {
+        loader.LabelVersione->setText(
+            texts::loaderVersion(st.Messaggi, kVersionMajor, kVersionMinor, kVersionRevision));
+        loader.Label1->setText(st.Messaggi(297));
+        loader.LabelAvanzamento->setText(st.Messaggi(418));
+        loader.lblAvviso->setText(TestoAvviso());
+        QApplication::processEvents();
+        CaricaDatabase();
+    };
+    if (showLoader) showLoader(loader);
+    else loader.exec();
+    loader_ = nullptr;
+}
+
+void Form1::ComboTenutaAria_Click(int) {
+    st.DatiModificati = true;
+    Nuovo_modifica(1);
+}
+
+void Form1::CaricaDatabase() {
+    const MessageTable& m = st.Messaggi;
+    const QString path = PercorsoMateriali();
+    auto progressLabel = [this](const QString& text) {
+        if (!loader_) return;
+        loader_->LabelLoader->setText(text);
+        loader_->LabelLoader->repaint();
+    };
+    auto step = [this] {
+        if (loader_) loader_->step();
+    };
+
+    // Counting: all three tables first.
+    const DbResult a1 = readTable(path, QStringLiteral("Modulo_A1"));
+    const DbResult a2 = readTable(path, QStringLiteral("Modulo_A2"));
+    const DbResult a3 = readTable(path, QStringLiteral("Modulo_A3"));
+    if (!a1.table || !a2.table || !a3.table) {
+        st.DatiModificati = true;
+        const QString err = !a1.table ? a1.error : !a2.table ? a2.error : a3.error;
+        showCritical(QStringLiteral("Impossibile caricare il database dei materiali:\n") + err);
+        return;
+    }
+    const int NS = static_cast<int>(a1.table->rows.size());
+    const int NF = static_cast<int>(a2.table->rows.size());
+    const int NR = static_cast<int>(a3.table->rows.size());
+    if (loader_) {
+        loader_->ProgressBarCaricamento->setMaximum(std::max(1, 2 * (NS + NF + NR)));
+        loader_->ProgressBarCaricamento->setValue(1);
+    }
+
+    // Structural table.
+    progressLabel(texts::loaderProgress(m, NS, 132));
+    if (NS == 0) {
+        st.DatiModificati = true;
+        showCritical(QStringLiteral("La tabella Modulo_A1 del database dei materiali è vuota:\n") + fileName(path));
+        return;
+    }
+    auto structuralCombos = [this](int i) {
+        std::vector<LegacyCombo*> v{parete1.material[static_cast<std::size_t>(i)],
+                                    parete2.material[static_cast<std::size_t>(i)]};
+        const auto u = static_cast<std::size_t>(i);
+        if (i < 6) v.insert(v.end(), {ComboMatSmorzanteSEA1[u], ComboMatSmorzanteSEA2[u]});
+        if (i < 3) v.insert(v.end(), {ComboMatNormaleSEA1[u], ComboMatNormaleSEA2[u]});
+        if (i < 2) v.insert(v.end(), {ComboMatMassaIntercSEA[u], ComboMatSmorzIntercSEA[u]});
+        return v;
+    };
+    int withoutName = 0;
+    for (const auto& rec : a1.table->rows) {
+        step();
+        const auto name = textField(rec, col::Materiale);
+        if (!name || name->isEmpty()) {
+            ++withoutName;
+            continue;
+        }
+        for (int i = 0; i < 10; ++i)
+            for (auto* c : structuralCombos(i)) c->addSorted(*name);
+        sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + *name, *name);
+    }
+    const DbRecord& firstS = a1.table->rows.front();
+    const QString firstName = textField(firstS, col::Materiale).value_or(QString());
+    for (int i = 0; i < 10; ++i)
+        for (auto* c : structuralCombos(i)) {
+            c->setText(firstName);
+            c->setToolTip(firstName);
+        }
+    int withoutKeyword = 0;
+    for (auto* c : Combo7) {
+        c->addSorted(m(367));
+        c->setText(m(367));
+    }
+    for (const auto& rec : a1.table->rows) {
+        step();
+        const auto kw = textField(rec, col::ParolaChiave);
+        if (!kw) ++withoutKeyword;
+        QStringList list;
+        for (int k = 0; k < Combo7[0]->count(); ++k) list << Combo7[0]->itemText(k);
+        if (keywordJoins(list, kw, m(325)))
+            for (auto* c : Combo7) c->addSorted(*kw);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const DbRecord* rec = a1.table->seek(col::Materiale, parete1.material[u]->text());
+        if (!rec) continue;
+        const auto s = numberField(*rec, col::Spessore);
+        const QString sText = s ? formatGeneral(*s) : QString();
+        std::vector<QLineEdit*> boxes{parete1.thickness[u], parete2.thickness[u]};
+        if (i < 6) boxes.insert(boxes.end(), {TextSpessoreMatSmorzanteSEA1[u], TextSpessoreMatSmorzanteSEA2[u]});
+        if (i < 3) boxes.insert(boxes.end(), {TextSpessoreMatSEA1[u], TextSpessoreMatSEA2[u]});
+        if (i < 2) boxes.insert(boxes.end(), {TextSpessoreMatMassaIntercSEA[u], TextSpessoreMatSmorzIntercSEA[u]});
+        for (auto* b : boxes) b->setText(sText);
+        fillSeaRowsFromStructural(*rec, i);
+    }
+
+    // Fibrous and porous table.
+    progressLabel(texts::loaderProgress(m, NF, 133));
+    for (const auto& rec : a2.table->rows) {
+        step();
+        const auto name = textField(rec, col::Materiale);
+        if (!name || name->isEmpty()) continue;
+        for (auto* c : Combo9) c->addSorted(*name);
+        for (auto* c : ComboMatFibraIntercSEA) c->addSorted(*name);
+        sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + *name, *name);
+    }
+    Combo19->addSorted(m(367));
+    for (const auto& rec : a2.table->rows) {
+        step();
+        QStringList list;
+        for (int k = 0; k < Combo19->count(); ++k) list << Combo19->itemText(k);
+        const auto kw = textField(rec, col::ParolaChiave);
+        if (keywordJoins(list, kw, QStringLiteral("non specificato"))) Combo19->addSorted(*kw);
+    }
+    if (NF > 0) {
+        const DbRecord& first = a2.table->rows.front();
+        const QString name = textField(first, col::Materiale).value_or(QString());
+        const auto s = numberField(first, col::Spessore);
+        const QString sText = s ? formatGeneral(*s) : QString();
+        for (int i = 0; i < 7; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            Combo9[u]->setText(name);
+            Combo9[u]->setToolTip(name);
+            Text26[u]->setText(sText);
+            if (i <= 2) {
+                ComboMatFibraIntercSEA[u]->setText(name);
+                ComboMatFibraIntercSEA[u]->setToolTip(name);
+                TextSpessoreMatFibraIntercSEA[u]->setText(sText);
+            }
+        }
+        for (int i = 1; i <= 7; ++i) st.sets.StratiIntercapedine.row(i) = toStratoFibroso(first);
+        for (int i = 1; i <= 3; ++i) st.sets.StratiFibraIntercSEA.row(i) = toStratoFibrosoSEA(first);
+    }
+    Text31->setEnabled(Option2[1]->isChecked());
+
+    // Resilient table: keywords first, in the order of their first appearance.
+    progressLabel(texts::loaderProgress(m, NR, 134));
+    Combo8->addKeepingText(m(367));
+    Combo8->setText(m(367));
+    for (const auto& rec : a3.table->rows) {
+        step();
+        QStringList list;
+        for (int k = 0; k < Combo8->count(); ++k) list << Combo8->itemText(k);
+        const auto kw = textField(rec, col::ParolaChiave);
+        if (keywordJoins(list, kw, QString())) Combo8->addKeepingText(*kw);
+    }
+    for (const auto& rec : a3.table->rows) {
+        step();
+        const auto name = textField(rec, col::Materiale);
+        if (!name || name->isEmpty()) continue;
+        for (auto* c : resilienti.material) c->addSorted(*name);
+        sceltaMateriali_->addChild(QStringLiteral("Materiali resilienti"), QStringLiteral("MR") + *name, *name);
+    }
+    if (NR > 0) {
+        const DbRecord& first = a3.table->rows.front();
+        const QString name = textField(first, col::Materiale).value_or(QString());
+        const auto s = numberField(first, col::Spessore);
+        for (int i = 0; i < 10; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            resilienti.material[u]->setText(name);
+            resilienti.material[u]->setToolTip(name);
+            resilienti.thickness[u]->setText(s ? formatGeneral(*s) : QString());
+            st.sets.StratiResilienti.row(i + 1) = toStratoResiliente(first);
+        }
+    }
+
+    // Stored elements, for the base element and the components.
+    const DbResult stored = readTable(PercorsoTeorico(), QStringLiteral("Potere_fonoisolante"));
+    if (stored.table)
+        for (const auto& rec : stored.table->rows) {
+            const auto name = textField(rec, col::Nome);
+            if (!name) continue;
+            Combo14->addKeepingText(*name);
+            for (auto* c : Combo16) c->addKeepingText(*name);
+        }
+
+    st.BandeSEA = bandeSEA();
+    st.BandeSEAEstese = bandeSEAEstese();
+    st.STRING_NomePareteLab.clear();
+    st.STRING_NomePareteOpera.clear();
+    st.ProgettoSalvato = true;
+    st.DatiModificati = true;
+    st.databaseLoaded = true;
+    SSTab1->raise();
+
+    if (withoutKeyword > 0 || withoutName > 0)
+        showCritical(QStringLiteral("Database dei materiali %1:\n%2 materiali strutturali senza parola chiave e %3 "
+                                    "senza nome sono stati esclusi dagli elenchi.")
+                         .arg(fileName(path))
+                         .arg(withoutKeyword)
+                         .arg(withoutName));
+}
+
+void Form1::fillSeaRowsFromStructural(const DbRecord& r, int i) {
+    auto spessore = [](QLineEdit* box, double fallback) {
+        const auto v = parseNumber(box->text());
+        return v ? *v : fallback;
+    };
+    auto& s = st.sets;
+    if (i == 0) {
+        StratoMateriale leaf = toStratoMateriale(r);
+        leaf.Spessore = spessore(parete1.thickness[0], leaf.Spessore);
+        s.StratiParete1.row(1) = leaf;
+        s.StratiParete2.row(1) = leaf;
+        StratoSEA sea = toStratoSEA(r);
+        sea.Spessore = leaf.Spessore;
+        s.StratiSEA1.row(1) = sea;
+        s.StratiSmorzantiSEA1.row(1) = sea;
+        s.StratiSmorzantiSEA1.row(2) = sea;
+        s.StratiSEA2.row(1) = sea;
+        s.StratiSmorzantiSEA2.row(1) = sea;
+        s.StratiSmorzantiSEA2.row(2) = sea;
+    }
+    if (i == 0 || i == 1) {
+        StratoSEA sea = toStratoSEA(r);
+        sea.Spessore = spessore(parete1.thickness[static_cast<std::size_t>(i)], sea.Spessore);
+        s.StratiMassaIntercSEA.row(i + 1) = sea;
+        s.StratiSmorzantiIntercSEA.row(i + 1) = sea;
+    }
+}
+
+void Form1::Nuovo_modifica(int index) {
+    for (int b : {3, 8, 9, 12, 13}) Toolbar1[static_cast<std::size_t>(b)]->setEnabled(false);
+    for (const char* name : {"Salva", "esp_excel", "mnuFileEsportaWord", "tab_risultati", "confronta_risultati"})
+        menu.at(QString::fromLatin1(name))->setEnabled(false);
+    Check3->setEnabled(false);
+    Label4->clear();
+    LabelDrw[1]->clear();
+    Label20->clear();
+    Label48[0]->setText(st.TipoCalcoloElemento == u"CALPESTIO" ? QStringLiteral("Ci=") : QStringLiteral("C="));
+    Label48[1]->setText(QStringLiteral("Ctr="));
+    if (index == 0) {
+        st.ProgettoSalvato = true;
+        setWindowTitle(texts::newProjectCaption(st.Messaggi));
+    } else if (index == 1) {
+        st.ProgettoSalvato = false;
+    }
+}
+
+void Form1::calcolo_spessore() {
+    // Totals and the cross-section drawing belong to the totals subsystem; the
+    // input steps rely on the invalidation that ends them.
+    ++calcoloSpessoreRuns;
+    Nuovo_modifica(1);
+}
+
+}  // namespace vorn::window

@@ -1,0 +1,59 @@
+#pragma once
+// Program-wide state of Vorn, owned by the main window.
+
+#include "vorn/models/spectrum.h"
+#include "vorn/window/layer_records.h"
+#include "vorn/window/message_table.h"
+
+#include <QString>
+
+#include <array>
+
+namespace vorn::window {
+
+// Layout constants of the cross-section drawing, twips.
+struct GeometriaDisegno {
+    int LarghezzaDisegno = 0;
+    int AltezzaDisegno = 0;
+    std::array<int, 2> QuotaXVerticale{}, QuotaXOrizzontale{}, QuotaYVerticale{}, QuotaYOrizzontale{};
+    std::array<int, 2> TaccaInizioXVerticale{}, TaccaInizioYVerticale{}, TaccaFineXVerticale{}, TaccaFineYVerticale{};
+    std::array<int, 2> TaccaInizioXOrizzontale{}, TaccaInizioYOrizzontale{}, TaccaFineXOrizzontale{},
+        TaccaFineYOrizzontale{};
+};
+
+[[nodiscard]] GeometriaDisegno standardGeometriaDisegno();
+
+struct Form1State {
+    MessageTable Messaggi{kMinimumMessageRows};
+
+    // Band tables: constants, in place before anything can fail.
+    std::array<double, models::kBandCount> LimitiBande = models::LimitiBande;
+    std::array<double, models::kBandCount> FrequenzeBande = models::FrequenzeBande;
+    std::array<int, 5> ClassiTenutaAria{0, 8, 6, 4, 2};
+    std::array<int, 19> BandeSEA{};
+    std::array<int, 22> BandeSEAEstese{};
+    GeometriaDisegno Geometria = standardGeometriaDisegno();
+    std::array<std::array<QString, 8>, 2> InfoProgetto{};  // [0] labels, [1] values
+
+    LayerSets sets;
+
+    QString TipoCalcoloElemento;
+    QString SottotipoCalcolo;
+    QString TipoStruttura;
+    QString DestinazioneMateriale;
+    QString STRING_NomePareteLab;
+    QString STRING_NomePareteOpera;
+
+    bool DatiModificati = false;
+    bool ProgettoSalvato = false;
+
+    // Diagnostics of the start-up: the problem reported, if any.
+    bool messageTableLoaded = false;
+    bool databaseLoaded = false;
+};
+
+// SEA band centres, Hz.
+[[nodiscard]] std::array<int, 19> bandeSEA();
+[[nodiscard]] std::array<int, 22> bandeSEAEstese();
+
+}  // namespace vorn::window

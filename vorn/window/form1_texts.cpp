@@ -1,0 +1,198 @@
+// Form1: texts of the configured language from the message table.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/window_texts.h"
+
+namespace vorn::window {
+
+void Form1::InitMess() {
+    const MessageTable& m = st.Messaggi;
+    auto set = [this](const QString& name, const QString& text) {
+        if (auto it = menu.find(name); it != menu.end()) it->second->setText(text);
+    };
+    auto plain = [&](const QString& name, int n) { set(name, m(n)); };
+    auto rel = [&](const QString& name, int a, int k, bool blank = true) {
+        set(name, texts::relationItem(m, a, k, blank));
+    };
+
+    // Table 1: menus.
+    plain(QStringLiteral("File"), 1);
+    plain(QStringLiteral("Apri_Progetto"), 2);
+    plain(QStringLiteral("Salva_Progetto"), 3);
+    plain(QStringLiteral("Salva"), 4);
+    plain(QStringLiteral("mnuFileEsportaWord"), 100);
+    plain(QStringLiteral("esp_excel"), 5);
+    plain(QStringLiteral("stampa"), 6);
+    plain(QStringLiteral("Anteprima_stampa"), 7);
+    plain(QStringLiteral("info_progetto"), 8);
+    plain(QStringLiteral("esci"), 9);
+    plain(QStringLiteral("Database"), 10);
+    plain(QStringLiteral("DB_risultati"), 11);
+    plain(QStringLiteral("ges_database"), 12);
+    plain(QStringLiteral("mnuDatabaseVediMateriali"), 101);
+    plain(QStringLiteral("geometria"), 17);
+    plain(QStringLiteral("dim_pareti"), 18);
+    plain(QStringLiteral("calcolo"), 19);
+    plain(QStringLiteral("tipo_di_calcolo"), 20);
+    plain(QStringLiteral("tipo_calcolo_potere_fonoisolante"), 21);
+    plain(QStringLiteral("cal_parete_singola"), 22);
+    plain(QStringLiteral("TIPO_PARETE_SINGOLA(0)"), 23);
+    rel(QStringLiteral("TIPO_PARETE_SINGOLA(2)"), 24, 1, false);
+    rel(QStringLiteral("TIPO_PARETE_SINGOLA(3)"), 25, 2, false);
+    plain(QStringLiteral("TIPO_PARETE_SINGOLA(4)"), 26);
+    rel(QStringLiteral("TIPO_PARETE_SINGOLA(6)"), 102, 3);
+    rel(QStringLiteral("TIPO_PARETE_SINGOLA(10)"), 27, 4);
+    rel(QStringLiteral("TIPO_PARETE_SINGOLA(11)"), 28, 5);
+    rel(QStringLiteral("TIPO_PARETE_SINGOLA(12)"), 29, 6);
+    rel(QStringLiteral("TIPO_PARETE_SINGOLA(13)"), 30, 7);
+    rel(QStringLiteral("TIPO_PARETE_SINGOLA(15)"), 31, 8);
+    rel(QStringLiteral("TIPO_PARETE_SINGOLA(17)"), 32, 9);
+    plain(QStringLiteral("cal_parete_doppia"), 33);
+    plain(QStringLiteral("TIPO_PARETE_DOPPIA(0)"), 34);
+    rel(QStringLiteral("TIPO_PARETE_DOPPIA(2)"), 103, 10);
+    rel(QStringLiteral("TIPO_PARETE_DOPPIA(3)"), 104, 11);
+    plain(QStringLiteral("TIPO_PARETE_DOPPIA(4)"), 105);
+    plain(QStringLiteral("ParDoppiaSEA"), 106);
+    plain(QStringLiteral("TIPO_PARETE_SEA(0)"), 107);
+    plain(QStringLiteral("TIPO_PARETE_SEA(1)"), 108);
+    plain(QStringLiteral("TIPO_DOPPIO_CARTONGESSO"), 35);
+    rel(QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(0)"), 36, 12);
+    rel(QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(1)"), 37, 13);
+    plain(QStringLiteral("TIPO_DOPPIO_CARTONGESSO_2"), 38);
+    rel(QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(0)"), 39, 14);
+    rel(QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(1)"), 40, 15);
+    rel(QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(2)"), 41, 16);
+    plain(QStringLiteral("PARETE_DOPPIA_LEGGERA"), 42);
+    for (int i = 0; i < 4; ++i) plain(QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(%1)").arg(i), 43 + i);
+    set(QStringLiteral("TIPO_SOLAIO_DOPPIO"), texts::solaioDoppio(m));
+    plain(QStringLiteral("mnuCalcoloControplaccaggi"), 110);
+    rel(QStringLiteral("mnuCalcoloControplaccaggiScelta(0)"), 111, 28);
+    plain(QStringLiteral("mnuCalcoloControplaccaggiScelta(1)"), 112);
+    plain(QStringLiteral("mnuCalcoloControplaccaggiScelta(2)"), 113);
+    plain(QStringLiteral("mnuCalcoloControsoffitto"), 114);
+    rel(QStringLiteral("mnuCalcoloControsoffittiScelta(0)"), 115, 28);
+    plain(QStringLiteral("mnuCalcoloControsoffittiScelta(1)"), 116);
+    plain(QStringLiteral("PARETE_SINGOLA_VETRATE"), 47);
+    plain(QStringLiteral("VETRATURE(0)"), 48);
+    rel(QStringLiteral("VETRATURE(1)"), 49, 18);
+    rel(QStringLiteral("VETRATURE(2)"), 50, 19);
+    plain(QStringLiteral("VETRATURE(4)"), 51);
+    rel(QStringLiteral("VETRATURE(5)"), 52, 18);
+    rel(QStringLiteral("VETRATURE(6)"), 53, 20);
+    rel(QStringLiteral("VETRATURE(7)"), 54, 21);
+    plain(QStringLiteral("cal_facciata"), 55);
+    plain(QStringLiteral("tipo_calcolo_calpestio"), 56);
+    set(QStringLiteral("cal_solaio"), texts::joinedPair(m, 57, 143));
+    set(QStringLiteral("cal_solaio_new(0)"), texts::joinedPair(m, 58, 144));
+    set(QStringLiteral("cal_solaio_new(1)"), texts::joinedPair(m, 59, 145));
+    set(QStringLiteral("cal_solaio_new(2)"), texts::joinedPair(m, 60, 146));
+    set(QStringLiteral("cal_solaio_new(3)"), texts::joinedPair(m, 109, 413));
+    plain(QStringLiteral("esegui_calcolo"), 61);
+    plain(QStringLiteral("confronta_risultati"), 62);
+    plain(QStringLiteral("tab_risultati"), 63);
+    plain(QStringLiteral("help"), 64);
+    plain(QStringLiteral("tutorial"), 65);
+    plain(QStringLiteral("Versione"), 67);
+
+    // Table 2: tooltips, a copy of the caption just given to the menu command.
+    const std::array<std::pair<int, const char*>, 11> tips{{{1, "Apri_Progetto"},
+                                                            {2, "Salva_Progetto"},
+                                                            {3, "Salva"},
+                                                            {5, "Anteprima_stampa"},
+                                                            {6, "stampa"},
+                                                            {9, "esp_excel"},
+                                                            {8, "mnuFileEsportaWord"},
+                                                            {11, "esegui_calcolo"},
+                                                            {12, "tab_risultati"},
+                                                            {13, "confronta_risultati"},
+                                                            {15, "dim_pareti"}}};
+    for (const auto& [button, name] : tips)
+        Toolbar1[static_cast<std::size_t>(button)]->setToolTip(menu.at(QString::fromLatin1(name))->text());
+
+    // Chart legend and option.
+    Label18->setText(m(72));
+    LabelTestoCurva[0]->setText(m(68));
+    LabelTestoCurva[1]->setText(m(69));
+    LabelTestoCurva[2]->setText(m(70));
+    LabelTestoCurva[3]->setText(m(71));
+    LabelTestoCurva[4]->setText(m(117));
+    Check3->setText(m(73));
+
+    // Table 3: "Parete 1" to "Tab 3".
+    Label3[0]->setText(m(88));
+    Label2[0]->setText(m(83));
+    Label22[0]->setText(m(87));
+    Label7->setText(m(85));
+    Label1->setText(m(86));
+    Combo7[0]->clearKeepingText();
+    Label2[1]->setText(m(83));
+    Label22[1]->setText(m(87));
+    Label3[1]->setText(m(88));
+    Label15->setText(m(85));
+    Label9->setText(m(86));
+    Combo7[1]->clearKeepingText();
+    Label25->setText(m(81));
+    Label21->setText(m(82));
+    Label35->setText(m(85));
+    Label37->setText(m(86));
+    Label45->setText(m(83));
+    Label46->setText(m(84));
+    LabelItercapedine[0]->setText(m(159));
+    LabelItercapedine[1]->setText(m(151));
+    LabelItercapedine[2]->setText(m(283));
+    LabelMatNormaleSEA1[3]->setText(m(88));
+    Label28->setText(m(88));
+    Label29->setText(m(85));
+    Label27->setText(m(86));
+    Label2[2]->setText(m(83));
+    Label22[2]->setText(m(87));
+
+    // Table 4: "Parete base" and the component pages.
+    Label67->setText(m(88));
+    for (auto* b : Command12) b->setText(m(89));
+    Label12->setText(m(92));
+    for (auto* l : Label38) l->setText(m(90));
+    LabelComponenti[2]->setText(m(91));
+    LabelComponenti[1]->setText(m(91));
+    LabelComponenti[0]->setText(m(93));
+    for (auto* l : Label32) l->setText(m(72));
+
+    // Table 5: air-tightness classes of the components.
+    for (int i = 0; i < 9; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        LabelComponentiCorrezione[u]->setText(m(94));
+        ComboTenutaAria[u]->clear();
+        for (int n : {95, 96, 97, 98, 119}) ComboTenutaAria[u]->addItem(m(n));
+        ComboTenutaAria[u]->setCurrentIndex(-1);
+    }
+
+    // Table 6: SEA pages.
+    LabelMaterialiSEA[0]->setText(m(83));
+    for (int i = 0; i < 3; ++i) LabelMatNormaleSEA1[static_cast<std::size_t>(i)]->setText(m(88));
+    LabelSpessoreMatSEA1[0]->setText(m(85));
+    LabelMaterialiSEA[1]->setText(m(83));
+    for (auto* l : LabelMatNormaleSEA2) l->setText(m(88));
+    LabelSpessoreMatSEA1[1]->setText(m(85));
+    LabelTipoIntSEA[0]->setText(m(120));
+    LabelTipoIntSEA[1]->setText(m(85));
+    LabelSpessoreMatSEA1[2]->setText(m(85));
+    for (auto* l : LabelMatMassaIntercSEA) l->setText(m(121));
+    for (auto* c : ChecklMatSmorzanteIntercSEA) c->setText(m(122));
+    for (auto* l : LabelMatFibraIntercSEA) l->setText(m(123));
+
+    // Table 7: drawing title and element frames.
+    Label10[1]->setText(m(74));
+    LabelIntestazioneCaratParete[0]->setText(m(75));
+    LabelTipoCollegamento[0]->setText(m(76));
+    LabelIntestazioneCaratParete[1]->setText(m(78));
+    LabelTeoriaApplicata[0]->setText(m(79));
+    LabelTeoriaApplicata[1]->setText(m(80));
+    CheckDesolidarizza->setText(m(414));
+    ComboTipoAppendino->clear();
+    for (int n : {415, 416, 417}) ComboTipoAppendino->addItem(m(n));
+    ComboTipoAppendino->setEditText(m(415));
+
+    setWindowTitle(texts::newProjectCaption(m));
+}
+
+}  // namespace vorn::window

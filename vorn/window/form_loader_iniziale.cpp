@@ -1,0 +1,98 @@
+#include "vorn/window/form_loader_iniziale.h"
+
+#include "vorn/window/interim_platform.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTimer>
+
+namespace vorn::window {
+
+using interim::twips;
+
+namespace {
+// Background picture of the loader: a calm gradient with the product's band lines.
+class LoaderBackground : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        QLinearGradient g(0, 0, 0, twips(2900));
+        g.setColorAt(0, QColor(22, 37, 75));
+        g.setColorAt(1, QColor(92, 122, 170));
+        p.fillRect(QRect(0, 0, width(), twips(2900)), g);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 90), 2));
+        for (int i = 0; i < 21; ++i) {
+            const int x = twips(600) + i * twips(300);
+            const int h = 20 + (i * 37 % 90);
+            p.drawLine(x, twips(2500), x, twips(2500) - h);
+        }
+        QFont f(QStringLiteral("Verdana"));
+        f.setPointSizeF(26);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(twips(120), twips(600), width() - twips(240), twips(1200)), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("ZUMAROpro"));
+    }
+};
+
+QLabel* label(QWidget* parent, int l, int t, int w, int h, const QString& text, bool bold, bool italic,
+              Qt::Alignment align) {
+    auto* lb = new QLabel(text, parent);
+    lb->setGeometry(twips(l), twips(t), twips(w), twips(h));
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(8.25);
+    f.setBold(bold);
+    f.setItalic(italic);
+    lb->setFont(f);
+    lb->setAlignment(align | Qt::AlignVCenter);
+    lb->setStyleSheet(QStringLiteral("color: rgb(22,37,75); background: transparent;"));
+    return lb;
+}
+}  // namespace
+
+FormLoaderIniziale::FormLoaderIniziale(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setModal(true);
+    setFixedSize(twips(7545), twips(5985));
+    auto* bg = new LoaderBackground(this);
+    bg->setGeometry(0, 0, twips(7545), twips(5985));
+    LabelVersione = label(this, 120, 3000, 4335, 255, QStringLiteral("ZUMAROpro"), true, false, Qt::AlignLeft);
+    Label1 = label(this, 120, 3360, 4335, 255, QStringLiteral("Calcolo previsionale di elementi di edifici"), true,
+                   false, Qt::AlignLeft);
+    lblAvviso = label(this, 120, 3960, 3735, 255, QString(), false, false, Qt::AlignLeft);
+    LabelAvanzamento = label(this, 120, 4680, 7215, 255, QStringLiteral("Inizializzazione database, attendere prego..."),
+                             true, true, Qt::AlignHCenter);
+    ProgressBarCaricamento = new QProgressBar(this);
+    ProgressBarCaricamento->setGeometry(twips(120), twips(4920), twips(7335), twips(375));
+    ProgressBarCaricamento->setTextVisible(false);
+    LabelLoader = label(this, 120, 5400, 7215, 495, QStringLiteral("Avanzamento corrente"), false, false,
+                        Qt::AlignHCenter);
+}
+
+void FormLoaderIniziale::step() {
+    auto* bar = ProgressBarCaricamento;
+    if (bar->value() + 1 <= bar->maximum()) bar->setValue(bar->value() + 1);
+}
+
+void FormLoaderIniziale::runActivation() {
+    // The load runs once per start-up, whatever activations arrive meanwhile.
+    if (activated_) return;
+    activated_ = true;
+    if (onActivate) onActivate();
+}
+
+void FormLoaderIniziale::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        runActivation();
+        accept();
+    });
+}
+
+}  // namespace vorn::window

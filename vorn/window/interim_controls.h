@@ -1,0 +1,48 @@
+#pragma once
+// A combo with the original rules of an editable combo: typing or writing its text
+// by code runs its change handler (nested, only on a change); picking an entry or
+// selecting one by code runs its selection handler and not its change handler.
+// The numeric key filter stands in until the common services provide theirs.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+
+#include <functional>
+
+namespace vorn::window::interim {
+
+class LegacyCombo : public QComboBox {
+public:
+    explicit LegacyCombo(QWidget* parent = nullptr);
+
+    std::function<void()> onChange;  // text changed (typed or written by code)
+    std::function<void()> onClick;   // entry selected (picked or selected by code)
+
+    [[nodiscard]] QString text() const { return currentText(); }
+    // Writes the text; runs onChange when it differs. Never runs onClick.
+    void setText(const QString& text);
+    // Selects entry i and runs onClick.
+    void setListIndex(int i);
+    // Keeps every key out of the text (lists picked only).
+    void dropAllKeys();
+    // Digits and backspace only.
+    void digitsOnly();
+    // Adds an item at its alphabetical place (ignoring case) without touching the text.
+    void addSorted(const QString& item);
+    // Adds an item at the end without touching the text.
+    void addKeepingText(const QString& item);
+    void clearKeepingText();
+
+private:
+    bool writing_ = false;
+};
+
+// Installs the numeric key filter (no leading minus) on a text box.
+void installNumericKeyFilter(QLineEdit* box, std::function<void()> beforeKey = {});
+
+// Numeric key filter: the key code to let through, or 0.
+[[nodiscard]] int FilterNumericKey(int key, bool allowMinus, const QString& text, int caret, bool wholeSelected,
+                                   QChar decimalSeparator);
+
+}  // namespace vorn::window::interim

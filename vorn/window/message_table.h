@@ -1,0 +1,14 @@
+#pragma once
+// The program's message table: text n is row n of the table VORN in the
+// configured language (the shared loader of the data layer).
+
+#include "platform/dao/messages.h"
+
+namespace vorn::window {
+
+using MessageTable = dao::MessageTable;
+
+// Every row number the program uses (1 to 419) exists.
+inline constexpr int kMinimumMessageRows = 419;
+
+}  // namespace vorn::window
