@@ -57,7 +57,7 @@ QString TestoCopiaRisultati(const QString& label1, const QString& label2, const 
 
 FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(ui::twipsToPixels(2190), ui::twipsToPixels(8505 - 435));
+    setFixedSize(ui::twipsToPixels(2190), ui::twipsToPixels(8475));
     move(ui::twipsToPixels(45), ui::twipsToPixels(435));
     setWindowTitle(QStringLiteral("Risultati calcolo"));
     setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel { background: rgb(240,240,240); color: rgb(22,37,75); }"

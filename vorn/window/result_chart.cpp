@@ -27,9 +27,16 @@ void curva(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ult
         if (precedente >= 0) p.line(precedente, s.y(v[precedente]), i, s.y(v[i]), colore);
         precedente = i;
     }
-    p.setDrawWidth(6);
+    // Points of width 6: round dots 6 pixels across.
+    const double pixel = (p.toDevice(1, 0).x() - p.toDevice(0, 0).x()) * p.pixelWidth();
+    QPainter& q = p.painter();
+    q.save();
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(Qt::NoPen);
+    q.setBrush(colore);
     for (int i = prima; i <= ultima; ++i)
-        if (v[i] != 0) p.pset(i, s.y(v[i]), colore);
+        if (v[i] != 0) q.drawEllipse(p.toDevice(i, s.y(v[i])), 3 * pixel, 3 * pixel);
+    q.restore();
 }
 
 }  // namespace
