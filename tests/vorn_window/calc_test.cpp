@@ -248,3 +248,46 @@ TEST_F(CalcTest, ExitStaysOpenUnlessSaved) {
     f.Toolbar1_ButtonClick(23);
     EXPECT_EQ(ended, 1);
 }
+
+TEST_F(CalcTest, CompositeWallOfSingleNumbers) {
+    Form1& f = *form;
+    f.cal_facciata_Click();
+    EXPECT_EQ(f.st.TipoCalcoloElemento, "FACCIATA");
+    f.Check2->setChecked(true);
+    f.Check1->setChecked(true);  // kept equal to Check2 by their click handlers
+    f.Text7->setText(QStringLiteral("10"));
+    f.Text25->setText(QStringLiteral("50"));
+    f.Text23[0]->setText(QStringLiteral("2"));
+    f.Text24[0]->setText(QStringLiteral("30"));
+    f.Toolbar1_ButtonClick(11);
+    // EN 12354-3 sum: -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB (by hand).
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(shownIndex(), 37);
+    // No rating ran: the copy leaves the reference column empty.
+    f.Toolbar1_ButtonClick(12);
+    f.Form4()->Command1_Click(1);
+    EXPECT_EQ(QApplication::clipboard()->text().split(QChar(10))[4].section(QChar(9), 2, 2), "");
+}
+
+TEST_F(CalcTest, OtherFamiliesRunWithoutFailing) {
+    Form1& f = *form;
+    // Each either publishes a rating or reports why in a message box; none crashes.
+    const std::vector<std::function<void()>> types{
+        [&] { f.TIPO_PARETE_SINGOLA_Click(4); },                 // SEA single
+        [&] { f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(0); },     // Sharp
+        [&] { f.TIPO_PARETE_DOPPIA_Click(0); },                  // generic double
+        [&] { f.TIPO_SOLAIO_DOPPIO_Click(); },                   // floating floor
+        [&] { f.mnuCalcoloControplaccaggiScelta_Click(0); },     // generic lining
+        [&] { f.mnuCalcoloControsoffittiScelta_Click(1); },      // SEA ceiling
+        [&] { f.TIPO_PARETE_SEA_Click(1); },                     // SEA plasterboard
+    };
+    for (std::size_t k = 0; k < types.size(); ++k) {
+        types[k]();
+        layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+        layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+        boxes.clear();
+        f.Toolbar1_ButtonClick(11);
+        EXPECT_TRUE(!f.Label4->text().isEmpty() || !boxes.isEmpty()) << k;
+        EXPECT_FALSE(ui::HourglassGuard::active()) << k;
+    }
+}
