@@ -42,7 +42,15 @@ struct UserScale {
 };
 
 // Line styles of the original (DrawStyle).
-enum class DrawStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Invisible = 5, InsideSolid = 6 };
+enum class DrawStyle {
+    Solid = 0,
+    Dash = 1,
+    Dot = 2,
+    DashDot = 3,
+    DashDotDot = 4,
+    Invisible = 5,
+    InsideSolid = 6
+};
 
 // A painter in user coordinates over one area of one device.
 class CanvasPainter {
@@ -92,7 +100,7 @@ public:
     // Print: text with its top-left at the current point; a new line puts the
     // current point at the left of the scale, one text height down.
     void print(const QString& text, bool newLine = true);
-    [[nodiscard]] double textWidth(const QString& text) const;  // user units
+    [[nodiscard]] double textWidth(const QString& text) const; // user units
     [[nodiscard]] double textHeight(const QString& text = QStringLiteral("X")) const;
     // PaintPicture: an image stretched over a rectangle in user units.
     void paintPicture(const QImage& image, double x, double y, double width, double height);
@@ -153,7 +161,8 @@ public:
     void print(QPrinter& printer) const;
 
     // Mouse events in user coordinates.
-    using MouseHandler = std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y)>;
+    using MouseHandler =
+        std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y)>;
     void onMouseDown(MouseHandler handler) { mouseDown_ = std::move(handler); }
     void onMouseMove(MouseHandler handler) { mouseMove_ = std::move(handler); }
     void onMouseUp(MouseHandler handler) { mouseUp_ = std::move(handler); }

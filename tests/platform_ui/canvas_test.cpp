@@ -19,7 +19,9 @@ void drawChart(ui::CanvasPainter& p) {
     p.print("dB");
 }
 
-ui::UserScale chartScale() { return ui::UserScale::fromCorners(0, 100, 200, 0); }
+ui::UserScale chartScale() {
+    return ui::UserScale::fromCorners(0, 100, 200, 0);
+}
 
 TEST(Canvas, UserScaleMapsCornersAndBack) {
     QImage image(400, 200, QImage::Format_RGB32);
