@@ -229,7 +229,9 @@ void About_ZUMARO::paintEvent(QPaintEvent*) {
 }
 
 void About_ZUMARO::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
+    // Only the window's own surface: presses on the labels and links that
+    // reach it from below are not drags.
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()) != nullptr)
         return;
     // Let the window system move the window where it can; else move it here.
     if (windowHandle() && windowHandle()->startSystemMove())

@@ -217,9 +217,13 @@ TEST(About, DraggedByItsSurfaceWithTheLeftButton) {
     about.move(100, 100);
     about.show();
     const QPoint prima = about.pos();
-    trascina(about, Qt::RightButton, {300, 250}, {340, 280});
+    trascina(about, Qt::RightButton, {300, 150}, {340, 180});
     EXPECT_EQ(about.pos(), prima);
-    trascina(about, Qt::LeftButton, {300, 250}, {340, 280});
+    trascina(about, Qt::LeftButton, {300, 150}, {340, 180});
+    EXPECT_EQ(about.pos(), prima + QPoint(40, 30));
+    // On a label the surface is not free: no drag.
+    const QPoint suEtichetta = about.LabelVersione->geometry().center();
+    trascina(about, Qt::LeftButton, suEtichetta, suEtichetta + QPoint(40, 30));
     EXPECT_EQ(about.pos(), prima + QPoint(40, 30));
     about.hide();
 }

@@ -88,8 +88,10 @@ TEST(Canvas, PrintsOnAPrinterPage) {
     canvas.resize(200, 100);
     canvas.setScale(chartScale());
     int runs = 0;
+    QRectF onPaper;
     canvas.setDrawing([&](ui::CanvasPainter& p) {
         ++runs;
+        onPaper = p.target();
         // The routine sees the same user coordinates on paper.
         EXPECT_NEAR(p.toUser(p.toDevice(150, 25)).x(), 150, 1e-9);
         drawChart(p);
@@ -99,6 +101,11 @@ TEST(Canvas, PrintsOnAPrinterPage) {
     printer.setOutputFileName(pdf);
     canvas.print(printer);
     EXPECT_EQ(runs, 1);
+    // Same size on paper as on a 96-dpi screen: 200 x 100 pixels are
+    // 2.083 x 1.042 inches, at the printer's resolution.
+    const double dpi = printer.resolution();
+    EXPECT_NEAR(onPaper.width(), 200.0 / 96.0 * dpi, 1.0);
+    EXPECT_NEAR(onPaper.height(), 100.0 / 96.0 * dpi, 1.0);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
