@@ -316,6 +316,13 @@ TEST(CopiaControllo, WithAndWithoutChildrenHiddenOnesLeftOut) {
     EXPECT_EQ(tutto.pixelColor(10 + 10 + 20, 10 + 20 + 10), QColor(Qt::red)); // label in the frame
     EXPECT_EQ(contaPixel(tutto, Qt::blue), 0);                                // hidden
     tutto.save(cartellaSchermate() + "/capture.png");
+    // The combo box comes with its edit field and the text in it.
+    int scuri = 0;
+    for (int y = 97; y < 115; ++y)
+        for (int x = 14; x < 100; ++x)
+            if (tutto.pixelColor(x, y).lightness() < 100)
+                ++scuri;
+    EXPECT_GT(scuri, 20);
 
     QImage solo;
     ASSERT_TRUE(ModuleCopiaControlli::CopiaControllo(&sfondo, solo, false));
