@@ -32,14 +32,13 @@ Qt::PenStyle penStyle(DrawStyle style) {
     return Qt::SolidLine;
 }
 
-// Resolution that makes one unit of a device one 96-dpi pixel on screen.
+} // namespace
+
 double deviceDpi(const QPaintDevice& device) {
     if (device.devType() == QInternal::Widget)
         return 96.0;
     return device.logicalDpiX() > 0 ? device.logicalDpiX() : 96.0;
 }
-
-} // namespace
 
 CanvasPainter::CanvasPainter(QPainter& painter, const QRectF& target, const UserScale& scale, double dpiX)
     : painter_(painter), target_(target), scale_(scale), dpiX_(dpiX), font_(painter.font()) {

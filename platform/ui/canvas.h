@@ -59,6 +59,10 @@ public:
     // resolution, so that pixel-sized pens scale with it.
     CanvasPainter(QPainter& painter, const QRectF& target, const UserScale& scale, double dpiX);
 
+    // Scale (x1, y1)-(x2, y2) in the middle of a drawing (a report page's
+    // sections); the current point keeps its user coordinates.
+    void setScale(const UserScale& scale) { scale_ = scale; }
+
     [[nodiscard]] QPainter& painter() { return painter_; }
     [[nodiscard]] const UserScale& scale() const { return scale_; }
     [[nodiscard]] const QRectF& target() const { return target_; }
@@ -122,6 +126,10 @@ private:
 };
 
 using DrawRoutine = std::function<void(CanvasPainter&)>;
+
+// The resolution at which one 96-dpi pixel is one device unit: 96 for widgets
+// (Qt scales them itself), the device's own for images and printers.
+[[nodiscard]] double deviceDpi(const QPaintDevice& device);
 
 // Runs `routine` over `target` (device coordinates) of any paint device,
 // after filling it with `back` when `back` is valid.

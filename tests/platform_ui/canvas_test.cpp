@@ -34,6 +34,19 @@ TEST(Canvas, UserScaleMapsCornersAndBack) {
     EXPECT_DOUBLE_EQ(p.pixelWidth(), 0.5);
 }
 
+TEST(Canvas, ScaleChangedInTheMiddleOfADrawing) {
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.setDotsPerMeterX(11811); // 300 dpi
+    image.setDotsPerMeterY(11811);
+    QPainter painter(&image);
+    EXPECT_NEAR(ui::deviceDpi(image), 300, 0.1);
+    ui::CanvasPainter p(painter, QRectF(0, 0, 400, 200), chartScale(), ui::deviceDpi(image));
+    p.setScale(ui::UserScale::fromCorners(0, 0, 10, 10));
+    EXPECT_EQ(p.toDevice(5, 5), QPointF(200, 100));
+    // One screen pixel is 300/96 device pixels: 0.078 of a unit of 40 device pixels.
+    EXPECT_NEAR(p.pixelWidth(), 300.0 / 96.0 / 40.0, 1e-9);
+}
+
 TEST(Canvas, DefaultScaleIsTwipsOfTheClientArea) {
     ui::Canvas canvas;
     canvas.resize(200, 100);
