@@ -11,12 +11,12 @@ namespace {
 // Innermost responder; message boxes run on the one GUI thread only.
 ScopedMsgResponder* g_responder = nullptr;
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     MsgResult result;
 };
 
-std::vector<ButtonSpec> buttonsOf(MsgButtons set) {
+std::vector<ButtonChoice> buttonsOf(MsgButtons set) {
     using B = QMessageBox;
     using R = MsgResult;
     switch (set) {
@@ -96,25 +96,25 @@ MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(qtIcon(icon), title, shown, QMessageBox::NoButton, parent);
-    const auto specs = buttonsOf(buttons);
-    for (const auto& spec : specs)
-        box.addButton(spec.button);
-    box.setDefaultButton(specs.front().button);
+    const auto choices = buttonsOf(buttons);
+    for (const auto& choice : choices)
+        box.addButton(choice.button);
+    box.setDefaultButton(choices.front().button);
     // Escape answers Cancel where there is one, else the only button (OK).
-    for (const auto& spec : specs)
-        if (spec.result == MsgResult::Cancel || specs.size() == 1)
-            box.setEscapeButton(spec.button);
+    for (const auto& choice : choices)
+        if (choice.result == MsgResult::Cancel || choices.size() == 1)
+            box.setEscapeButton(choice.button);
     box.exec();
 
     if (busy)
         QApplication::restoreOverrideCursor();
 
     const auto* clicked = box.clickedButton();
-    for (const auto& spec : specs)
-        if (clicked == box.button(spec.button))
-            return spec.result;
+    for (const auto& choice : choices)
+        if (clicked == box.button(choice.button))
+            return choice.result;
     // Closed without a button (no escape button for Yes/No): the last answer.
-    return specs.back().result;
+    return choices.back().result;
 }
 
 } // namespace ui
