@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,15 @@ QApplication& app() {
 
 class Form1Test : public ::testing::Test {
 protected:
-    void start(fixture::FixtureOptions options = {}) {
+    void start(fixture::FixtureOptions options = {}, const QString& folder = {}) {
         app();
-        data = std::make_unique<fixture::DataFolder>(options);
         interim::resetConfigurationCache();
-        interim::setDataFolder(data->path());
+        if (folder.isEmpty()) {
+            data = std::make_unique<fixture::DataFolder>(options);
+            interim::setDataFolder(data->path());
+        } else {
+            interim::setDataFolder(folder);
+        }
         responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
             boxes << r.text;
             EXPECT_EQ(r.title, "ZUMAROpro");
@@ -45,6 +50,7 @@ protected:
             progress = loader.ProgressBarCaricamento->value();
             progressMax = loader.ProgressBarCaricamento->maximum();
             versionLabel = loader.LabelVersione->text();
+            screenshot(&loader, QStringLiteral("loader.png"));
         };
         form->Form_Load();
     }
@@ -283,4 +289,28 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(147));
     EXPECT_EQ(f.Text9->text(), "30");
+}
+
+TEST_F(Form1Test, StartsOnTheShippedDataFolder) {
+    const QString folder = qEnvironmentVariable("SUITE_DATA_DIR");
+    if (!QFileInfo::exists(folder + QStringLiteral("/Databases/InterfMess.db")))
+        GTEST_SKIP() << "no built data folder";
+    start({}, folder);
+    Form1& f = *form;
+    for (const auto& b : boxes) ADD_FAILURE() << b.toStdString();
+    EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");
+    EXPECT_GT(f.parete1.material[0]->count(), 0);
+    EXPECT_FALSE(f.parete1.material[0]->text().isEmpty());
+    EXPECT_EQ(f.parete1.material[0]->text(), f.st.sets.StratiParete1.row(1).NomeMateriale);
+    EXPECT_EQ(progress, progressMax);
+    f.resize(f.sizeHint());
+    screenshot(&f, QStringLiteral("form1_shipped.png"));
+    f.SSTab1->setCurrentIndex(5);
+    screenshot(&f, QStringLiteral("form1_componenti.png"));
+    f.SSTab1->setCurrentIndex(6);
+    screenshot(&f, QStringLiteral("form1_sea.png"));
+    f.SSTab1->setCurrentIndex(4);
+    screenshot(&f, QStringLiteral("form1_base.png"));
+    f.formSceltaMateriali()->TreeView1->expandAll();
+    screenshot(f.formSceltaMateriali(), QStringLiteral("lista_materiali.png"));
 }

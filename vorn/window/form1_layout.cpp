@@ -93,6 +93,24 @@ protected:
     }
 };
 
+// The unit of the decibel axis, written bottom to top.
+class VerticalText : public QWidget {
+public:
+    VerticalText(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QColor(22, 37, 75));
+        p.translate(0, height());
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text_);
+    }
+
+private:
+    QString text_;
+};
+
 class DrawingArea : public QWidget {
 public:
     using QWidget::QWidget;
@@ -366,8 +384,8 @@ void Form1::buildOutside(QWidget* f) {
     ComboTipoAppendino->dropAllKeys();
     for (const char* t : {"Controsoffitto in aderenza", "Pendino ad attacco semplice", "Pendino a molla"})
         ComboTipoAppendino->addItem(QString::fromUtf8(t));
-    LabelTipoCollegamento[1] = label(Frame3, QStringLiteral("Distanza tra i supporti (cm):"), 120, 960, 2400);
-    Text8 = box(Frame3, QStringLiteral("60"), 2640, 930, 735, 285);
+    LabelTipoCollegamento[1] = label(Frame3, QStringLiteral("Distanza tra i supporti (cm):"), 120, 960, 2640);
+    Text8 = box(Frame3, QStringLiteral("60"), 2760, 930, 675, 285);
     CheckDesolidarizza = place(new QCheckBox(QStringLiteral("Parete desolidarizzata"), Frame3), 120, 1440, 3300, 255);
 
     Label4 = place(new QLabel(f), 13440, 2280, 3555, 375);
@@ -385,8 +403,7 @@ void Form1::buildOutside(QWidget* f) {
         auto* l = label(PictureGraficoSfondo, QString::number(10 + 10 * m), 240, y - 120, 360, 240);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    auto* db = label(PictureGraficoSfondo, QStringLiteral("[dB]"), 0, 1500, 240, 480);
-    db->setWordWrap(true);
+    place(new VerticalText(QStringLiteral("[dB]"), PictureGraficoSfondo), 0, 1200, 255, 840);
     const std::array<QString, 7> freq{QStringLiteral("63"),  QStringLiteral("125"),  QStringLiteral("250"),
                                       QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"),
                                       QStringLiteral("4000")};
@@ -426,14 +443,14 @@ void Form1::buildLeafPage(QWidget* p, LeafGroup& g, int group) {
     g.rowCount = combo(p, 1560, 240, 735);
     g.rowCount->dropAllKeys();
     fillNumbers(g.rowCount, group == 2 ? 0 : 1, 10, false, QStringLiteral("1"));
-    Label22[static_cast<std::size_t>(idx)] = label(p, QStringLiteral("Tipologia materiale"), 2640, 270, 1600);
-    LegacyCombo* keyword = combo(p, 4320, 240, 2775);
+    Label22[static_cast<std::size_t>(idx)] = label(p, QStringLiteral("Tipologia materiale"), 2640, 270, 1800);
+    LegacyCombo* keyword = combo(p, 4500, 240, 2595);
     keyword->setEditText(QStringLiteral("tutti"));
     if (group < 2) Combo7[static_cast<std::size_t>(group)] = keyword;
     else Combo8 = keyword;
 
     QLabel* hMat = label(p, QStringLiteral("Materiale:"), 240, 780, 2000);
-    QLabel* hSp = label(p, QStringLiteral("Spessore (mm)"), 5880, 780, 1300);
+    QLabel* hSp = label(p, QStringLiteral("Spessore (mm)"), 5880, 780, 1440);
     QLabel* hN = label(p, QStringLiteral("N° strati"), 7320, 780, 1000);
     if (group == 0) { Label3[0] = hMat; Label7 = hSp; Label1 = hN; }
     if (group == 1) { Label3[1] = hMat; Label15 = hSp; Label9 = hN; }
@@ -476,11 +493,11 @@ void Form1::buildCavityPage(QWidget* p) {
     Combo18 = combo(p, 1560, 2400, 735);
     Combo18->digitsOnly();
     fillNumbers(Combo18, 1, 7, true, QStringLiteral("1 "));
-    Label46 = label(p, QStringLiteral("Parola chiave"), 2640, 2430, 1600);
-    Combo19 = combo(p, 4320, 2400, 2775);
+    Label46 = label(p, QStringLiteral("Parola chiave"), 2640, 2430, 1800);
+    Combo19 = combo(p, 4500, 2400, 2595);
     Combo19->setEditText(QStringLiteral("tutti"));
     LabelMatNormaleSEA1[3] = label(p, QStringLiteral("Materiale:"), 240, 2940, 2000);
-    Label35 = label(p, QStringLiteral("Spes. (mm)"), 5880, 2940, 1300);
+    Label35 = label(p, QStringLiteral("Spes. (mm)"), 5880, 2940, 1440);
     Label37 = label(p, QStringLiteral("N° strati"), 7320, 2940, 1000);
     for (int i = 0; i < 7; ++i) {
         const int y = 3240 + i * 420;
@@ -598,7 +615,7 @@ void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
     count->dropAllKeys();
     fillNumbers(count, 1, 3, false, QStringLiteral("1"));
     (leaf == 1 ? ComboMatSEA1 : ComboMatSEA2) = count;
-    LabelSpessoreMatSEA1[L] = label(p, QStringLiteral("Spes. (mm)"), 5880, 660, 1300);
+    LabelSpessoreMatSEA1[L] = label(p, QStringLiteral("Spes. (mm)"), 5880, 660, 1440);
     auto& mats = leaf == 1 ? ComboMatNormaleSEA1 : ComboMatNormaleSEA2;
     auto& btns = leaf == 1 ? CommandMatSEA1 : CommandMatSEA2;
     auto& sps = leaf == 1 ? TextSpessoreMatSEA1 : TextSpessoreMatSEA2;
@@ -640,7 +657,7 @@ void Form1::buildSeaCavityPage(QWidget* p) {
     ComboTipoIntercSEA->dropAllKeys();
     LabelTipoIntSEA[1] = label(p, QStringLiteral("Spessore [mm]"), 240, 690, 1300);
     TextSpessoreIntercSEA = box(p, QStringLiteral("50"), 1560, 660, 975);
-    LabelSpessoreMatSEA1[2] = label(p, QStringLiteral("Spessore (mm)"), 5880, 1140, 1300);
+    LabelSpessoreMatSEA1[2] = label(p, QStringLiteral("Spessore (mm)"), 5880, 1140, 1440);
     int y = 1440;
     auto fibre = [&](int i) {
         const auto u = static_cast<std::size_t>(i);

@@ -69,7 +69,7 @@ bool EsisteFile(const QString& path) {
     return info.exists() && info.isFile();
 }
 
-QString TestoAvviso() { return QStringLiteral("Software per la previsione dell'isolamento acustico"); }
+QString TestoAvviso() { return QStringLiteral("Acustica degli edifici - UNI EN 12354"); }
 
 void resetConfigurationCache() { configuration() = {}; }
 
