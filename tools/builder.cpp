@@ -12,8 +12,7 @@ namespace datagen {
 
 namespace {
 
-QString quote(const QString& name)
-{
+QString quote(const QString& name) {
     QString inner = name;
     inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
@@ -21,22 +20,20 @@ QString quote(const QString& name)
 
 enum class Kind { Text, Integer, Boolean, Real };
 
-Kind kindOf(const QString& declared)
-{
+Kind kindOf(const QString& declared) {
     const QString t = declared.toUpper();
     if (t.contains(QLatin1String("BOOL")))
         return Kind::Boolean;
     if (t.contains(QLatin1String("INT")))
         return Kind::Integer;
-    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB")) ||
-        t.isEmpty())
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
+        t.contains(QLatin1String("CLOB")) || t.isEmpty())
         return Kind::Text;
     return Kind::Real;
 }
 
 // Sources spell numbers with "." whatever the build machine's locale.
-std::expected<QVariant, QString> typedValue(const Field& field, Kind kind)
-{
+std::expected<QVariant, QString> typedValue(const Field& field, Kind kind) {
     if (!field)
         return QVariant();
     const QString v = *field;
@@ -59,20 +56,19 @@ std::expected<QVariant, QString> typedValue(const Field& field, Kind kind)
     case Kind::Real: {
         const double d = QLocale::c().toDouble(v, &ok);
         if (!ok)
-            return std::unexpected(QStringLiteral("\"%1\" is not a number (use \".\" and \\N for Null)").arg(v));
+            return std::unexpected(
+                QStringLiteral("\"%1\" is not a number (use \".\" and \\N for Null)").arg(v));
         return QVariant(d);
     }
     }
     return QVariant();
 }
 
-QString sqlError(const QSqlQuery& q)
-{
+QString sqlError(const QSqlQuery& q) {
     return q.lastError().text();
 }
 
-std::expected<void, QString> fill(QSqlDatabase& db, const TableSource& source, bool createAsMessages)
-{
+std::expected<void, QString> fill(QSqlDatabase& db, const TableSource& source, bool createAsMessages) {
     const auto tsv = readTsv(source.tsvPath);
     if (!tsv)
         return std::unexpected(tsv.error());
@@ -99,7 +95,8 @@ std::expected<void, QString> fill(QSqlDatabase& db, const TableSource& source, b
     }
     q.finish();
     if (names.isEmpty())
-        return std::unexpected(QStringLiteral("%1: the schema has no table \"%2\"").arg(source.tsvPath, source.table));
+        return std::unexpected(
+            QStringLiteral("%1: the schema has no table \"%2\"").arg(source.tsvPath, source.table));
     QVector<Kind> headerKinds;
     QStringList quoted, marks;
     for (const QString& h : tsv->header) {
@@ -135,8 +132,74 @@ std::expected<void, QString> fill(QSqlDatabase& db, const TableSource& source, b
     return {};
 }
 
-std::expected<void, QString> buildInto(QSqlDatabase& db, const DatabaseSpec& spec)
-{
+// One table of the schema under a new name, its indexes renamed with it:
+// a collection file holds one table named like the file.
+std::expected<void, QString> keepLayout(QSqlDatabase& db, const DatabaseSpec& spec) {
+    const QString from = spec.layoutTable;
+    const QString to = spec.layoutAs.isEmpty() ? from : spec.layoutAs;
+    auto failed = [&](const QSqlQuery& q) {
+        return std::unexpected(
+            QStringLiteral("%1: layout \"%2\": %3").arg(spec.schemaPath, from, sqlError(q)));
+    };
+    QSqlQuery q(db);
+    QStringList tables;
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return failed(q);
+    while (q.next())
+        tables << q.value(0).toString();
+    q.finish();
+    if (!tables.contains(from))
+        return std::unexpected(
+            QStringLiteral("%1: the schema has no table \"%2\"").arg(spec.schemaPath, from));
+
+    struct Index {
+        QString name;
+        bool unique;
+        QStringList keys;
+    };
+    QVector<Index> indexes;
+    q.prepare(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?) WHERE origin = 'c'"));
+    q.addBindValue(from);
+    if (!q.exec())
+        return failed(q);
+    while (q.next())
+        indexes.push_back({q.value(0).toString(), q.value(1).toBool(), {}});
+    q.finish();
+    for (Index& index : indexes) {
+        q.prepare(
+            QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno"));
+        q.addBindValue(index.name);
+        if (!q.exec())
+            return failed(q);
+        while (q.next())
+            index.keys << quote(q.value(0).toString()) + QStringLiteral(" COLLATE ") + q.value(1).toString();
+        q.finish();
+    }
+
+    QStringList statements;
+    for (const QString& t : tables)
+        if (t != from)
+            statements << QStringLiteral("DROP TABLE ") + quote(t);
+    for (const Index& index : indexes)
+        statements << QStringLiteral("DROP INDEX ") + quote(index.name);
+    if (to != from)
+        statements << QStringLiteral("ALTER TABLE ") + quote(from) + QStringLiteral(" RENAME TO ") +
+                          quote(to);
+    const QString prefix = from + QLatin1Char('.');
+    for (const Index& index : indexes) {
+        const QString base = index.name.startsWith(prefix) ? index.name.mid(prefix.size()) : index.name;
+        statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                          .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+                               quote(to + QLatin1Char('.') + base), quote(to),
+                               index.keys.join(QStringLiteral(", ")));
+    }
+    for (const QString& statement : statements)
+        if (!q.exec(statement))
+            return failed(q);
+    return {};
+}
+
+std::expected<void, QString> buildInto(QSqlDatabase& db, const DatabaseSpec& spec) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")))
         return std::unexpected(spec.output + QStringLiteral(": ") + sqlError(q));
@@ -145,12 +208,16 @@ std::expected<void, QString> buildInto(QSqlDatabase& db, const DatabaseSpec& spe
     if (!spec.schemaPath.isEmpty()) {
         QFile f(spec.schemaPath);
         if (!f.open(QIODevice::ReadOnly))
-            return std::unexpected(QStringLiteral("%1: cannot read (%2)").arg(spec.schemaPath, f.errorString()));
+            return std::unexpected(
+                QStringLiteral("%1: cannot read (%2)").arg(spec.schemaPath, f.errorString()));
         for (const QString& statement : splitSql(QString::fromUtf8(f.readAll())))
             if (!q.exec(statement))
                 return std::unexpected(
                     QStringLiteral("%1: %2 in: %3").arg(spec.schemaPath, sqlError(q), statement.left(200)));
     }
+    if (!spec.layoutTable.isEmpty())
+        if (auto r = keepLayout(db, spec); !r)
+            return r;
     for (const TableSource& s : spec.messageTables)
         if (auto r = fill(db, s, true); !r)
             return r;
@@ -163,10 +230,9 @@ std::expected<void, QString> buildInto(QSqlDatabase& db, const DatabaseSpec& spe
     return {};
 }
 
-}  // namespace
+} // namespace
 
-QStringList splitSql(const QString& script)
-{
+QStringList splitSql(const QString& script) {
     QStringList statements;
     QString current;
     QChar quoteChar;
@@ -181,7 +247,7 @@ QStringList splitSql(const QString& script)
         if (!quoteChar.isNull()) {
             current += c;
             if (c == quoteChar)
-                quoteChar = QChar();  // a doubled quote reopens at once
+                quoteChar = QChar(); // a doubled quote reopens at once
             continue;
         }
         if (c == QLatin1Char('-') && i + 1 < script.size() && script[i + 1] == QLatin1Char('-')) {
@@ -206,8 +272,7 @@ QStringList splitSql(const QString& script)
     return statements;
 }
 
-std::expected<void, QString> buildDatabase(const DatabaseSpec& spec)
-{
+std::expected<void, QString> buildDatabase(const DatabaseSpec& spec) {
     const QString temporary = spec.output + QStringLiteral(".part");
     QFile::remove(temporary);
     const QString connection = QStringLiteral("datagen-") + spec.output;
@@ -236,4 +301,4 @@ std::expected<void, QString> buildDatabase(const DatabaseSpec& spec)
     return {};
 }
 
-}  // namespace datagen
+} // namespace datagen

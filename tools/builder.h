@@ -16,9 +16,13 @@ struct TableSource {
 
 struct DatabaseSpec {
     QString output;
-    QString schemaPath;                  // SQL: tables and indexes; may be empty
-    QVector<TableSource> rows;           // rows into tables of the schema
-    QVector<TableSource> messageTables;  // a text column per header name
+    QString schemaPath;                 // SQL: tables and indexes; may be empty
+    QVector<TableSource> rows;          // rows into tables of the schema
+    QVector<TableSource> messageTables; // a text column per header name
+    // A collection file: keep only this table of the schema, renamed to
+    // layoutAs with its indexes, and drop the others.
+    QString layoutTable;
+    QString layoutAs;
 };
 
 // Writes a temporary file beside the output and renames it over the output
@@ -30,4 +34,4 @@ struct DatabaseSpec {
 // comments.
 QStringList splitSql(const QString& script);
 
-}  // namespace datagen
+} // namespace datagen

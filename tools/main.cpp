@@ -1,5 +1,5 @@
 // zumaro_datagen --out FILE.db [--schema FILE.sql] [--rows TABLE=FILE.tsv]...
-//                [--messages TABLE=FILE.tsv]...
+//                [--messages TABLE=FILE.tsv]... [--layout TABLE=NEWNAME]
 // Builds one database of the shipped data folder; errors name file and line.
 
 #include "tools/builder.h"
@@ -7,8 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTextStream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
@@ -24,6 +23,11 @@ int main(int argc, char** argv)
             spec.output = value;
         } else if (a == QLatin1String("--schema")) {
             spec.schemaPath = value;
+        } else if (a == QLatin1String("--layout")) {
+            // TABLE=NEWNAME: keep one table of the schema, renamed.
+            const qsizetype eq = value.indexOf(QLatin1Char('='));
+            spec.layoutTable = eq < 0 ? value : value.left(eq);
+            spec.layoutAs = eq < 0 ? value : value.mid(eq + 1);
         } else if (a == QLatin1String("--rows") || a == QLatin1String("--messages")) {
             const qsizetype eq = value.indexOf(QLatin1Char('='));
             if (eq <= 0) {

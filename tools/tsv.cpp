@@ -5,8 +5,7 @@
 
 namespace datagen {
 
-Field unescapeField(const QString& raw)
-{
+Field unescapeField(const QString& raw) {
     if (raw == QLatin1String("\\N"))
         return std::nullopt;
     QString out;
@@ -37,8 +36,7 @@ Field unescapeField(const QString& raw)
     return out;
 }
 
-std::expected<TsvTable, QString> parseTsv(const QByteArray& bytes, const QString& file)
-{
+std::expected<TsvTable, QString> parseTsv(const QByteArray& bytes, const QString& file) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
     if (decoder.hasError())
@@ -48,7 +46,7 @@ std::expected<TsvTable, QString> parseTsv(const QByteArray& bytes, const QString
 
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();  // the final line break ends the last row
+        lines.removeLast(); // the final line break ends the last row
 
     TsvTable table;
     table.file = file;
@@ -64,9 +62,11 @@ std::expected<TsvTable, QString> parseTsv(const QByteArray& bytes, const QString
             table.header = line.split(QLatin1Char('\t'));
             for (const QString& name : table.header)
                 if (name.isEmpty())
-                    return std::unexpected(QStringLiteral("%1:%2: empty column name in the header").arg(file).arg(lineNumber));
+                    return std::unexpected(
+                        QStringLiteral("%1:%2: empty column name in the header").arg(file).arg(lineNumber));
             if (table.header.removeDuplicates() != 0)
-                return std::unexpected(QStringLiteral("%1:%2: a column is named twice").arg(file).arg(lineNumber));
+                return std::unexpected(
+                    QStringLiteral("%1:%2: a column is named twice").arg(file).arg(lineNumber));
             haveHeader = true;
             continue;
         }
@@ -91,12 +91,11 @@ std::expected<TsvTable, QString> parseTsv(const QByteArray& bytes, const QString
     return table;
 }
 
-std::expected<TsvTable, QString> readTsv(const QString& path)
-{
+std::expected<TsvTable, QString> readTsv(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::unexpected(QStringLiteral("%1: cannot read (%2)").arg(path, f.errorString()));
     return parseTsv(f.readAll(), path);
 }
 
-}  // namespace datagen
+} // namespace datagen

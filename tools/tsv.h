@@ -15,13 +15,13 @@
 
 namespace datagen {
 
-using Field = std::optional<QString>;  // nullopt is Null
+using Field = std::optional<QString>; // nullopt is Null
 
 struct TsvTable {
     QString file;
     QStringList header;
-    QVector<QVector<Field>> rows;  // each as long as the header
-    QVector<int> lines;            // the source line of each row
+    QVector<QVector<Field>> rows; // each as long as the header
+    QVector<int> lines;           // the source line of each row
 };
 
 [[nodiscard]] std::expected<TsvTable, QString> parseTsv(const QByteArray& bytes, const QString& file);
@@ -30,4 +30,4 @@ struct TsvTable {
 // One field as written in a source line, escapes undone.
 Field unescapeField(const QString& raw);
 
-}  // namespace datagen
+} // namespace datagen

@@ -19,9 +19,9 @@ BENCHMARK(SingleWallConcrete100)->Unit(benchmark::kMicrosecond)->Repetitions(5)-
 
 void FloatingFloorScreed50(benchmark::State& state) {
     DatiSolaioGalleggiante d;
-    d.StratiParete1 = {{{200, 1800, 20, 0.015, 0.2}, 1}};  // 200 mm hollow-block slab, 360 kg/m2
-    d.StratiParete2 = {{{50, 2000, 25, 0.015, 0.2}, 1}};   // 50 mm sand-cement screed
-    d.StratiResilienti = {{5, 100, 10, 1}};                // 5 mm resilient layer, s' 10 MN/m3
+    d.StratiParete1 = {{{200, 1800, 20, 0.015, 0.2}, 1}}; // 200 mm hollow-block slab, 360 kg/m2
+    d.StratiParete2 = {{{50, 2000, 25, 0.015, 0.2}, 1}};  // 50 mm sand-cement screed
+    d.StratiResilienti = {{5, 100, 10, 1}};               // 5 mm resilient layer, s' 10 MN/m3
     d.geometria = {4, 2.7};
     const VerificaRelazione relazione = [](CalcoloInCorso& c) {
         return VerificaRelazioneSolaioGalleggiante(c, [](int) { return true; });
@@ -37,7 +37,7 @@ void CompositeWallTwoWindows(benchmark::State& state) {
     d.ModoIndiceUnico = false;
     d.MassaParteOpaca = 230;
     for (int i = 0; i < kBandCount; ++i)
-        d.R[i] = 35 + 0.8 * i;  // opaque part
+        d.R[i] = 35 + 0.8 * i; // opaque part
     ComponenteFacciata finestra;
     finestra.Area = 1.8;
     finestra.ClasseTenutaAria = 2;

@@ -1,4 +1,5 @@
 // Typical elements of the light double wall, double wall and impact floor models.
+#include "vorn/models/double_wall.h"
 #include "vorn/models/impact_floor.h"
 #include "vorn/models/light_double_wall.h"
 
@@ -25,6 +26,21 @@ void BM_PareteLeggeraDoppia(benchmark::State& state) {
         benchmark::DoNotOptimize(CalcolaPareteLeggeraDoppia(in));
 }
 BENCHMARK(BM_PareteLeggeraDoppia)->Unit(benchmark::kMicrosecond);
+
+// Insulating glass unit 4-16-4 (air), the laboratory size 1.23 m x 1.48 m.
+void BM_PareteDoppia(benchmark::State& state) {
+    const RigaStrato vetro{{4, 2500, 70, 0.004, 0.2}, 1};
+    PareteDoppiaInput in;
+    in.geometria = {1.23, 1.48};
+    in.ProfonditaIntercapedine = 16;
+    in.riempimento = RiempimentoIntercapedine::Vuoto;
+    in.Parete1 = {vetro};
+    in.Parete2 = {vetro};
+    in.SpessoreTotale = 24;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaPareteDoppia(in, {}));
+}
+BENCHMARK(BM_PareteDoppia)->Unit(benchmark::kMicrosecond);
 
 // 200 mm concrete floor with a 50 mm sand-cement screed on 20 mm elastified EPS.
 void BM_Calpestio(benchmark::State& state) {

@@ -68,16 +68,16 @@ namespace Calcolo_percorso {
 [[nodiscard]] double CalcolaKijFacciata(int banda, int tipo, double M);
 
 // Path data of the two-room modes ("amb", "cal"); sets CalcoloValido.
-EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s);
+[[nodiscard]] EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s);
 // Path data of the facade ("fac"); sets CalcoloValido.
 void CalcolaDatiPercorsiFacciata(StatoCalcolo& s);
 
 // R'w between rooms.
-EsitoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo);
+[[nodiscard]] EsitoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo);
 // L'n,w between rooms.
-EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo);
+[[nodiscard]] EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo);
 // R'w and D2m,nT,w of the facade.
-EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo);
+[[nodiscard]] EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo);
 
 } // namespace Calcolo_percorso
 
@@ -103,6 +103,12 @@ namespace Module5 {
 [[nodiscard]] double CalcolaRPrimoFacciataBanda(const StatoCalcolo& s, int b, double R);
 
 } // namespace Module5
+
+// Improvement of two additional layers on one path (EN 12354-1): the larger
+// counts in full, the smaller by half.
+[[nodiscard]] inline double CombinaDeltaR(double a, double b) {
+    return a > b ? a + b / 2 : a / 2 + b;
+}
 
 // Junction k (1..4) takes part in a two-room run: both its flanking elements
 // Fk and fk are chosen and its type is one of 1..24.

@@ -8,11 +8,6 @@ namespace {
 
 constexpr int kBanda500 = 10;
 
-// EN 12354-1: the larger improvement counts in full, the smaller by half.
-double combina(double a, double b) {
-    return a > b ? a + b / 2 : a / 2 + b;
-}
-
 bool geometriaCompleta(const StatoCalcolo& s) {
     if (!(s.AreaDivisorio > 0))
         return false;
@@ -115,8 +110,8 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
         const int percorsi[3] = {pDf, pFd, pFf};
         for (int n = 0; n < 3; ++n) {
             const int p = percorsi[n];
-            P[p][PercDeltaRij] =
-                combina(E[sorgente[n].rigaDeltaR][DeltaRwStrato], E[ricevente[n].rigaDeltaR][DeltaRwStrato]);
+            P[p][PercDeltaRij] = CombinaDeltaR(E[sorgente[n].rigaDeltaR][DeltaRwStrato],
+                                               E[ricevente[n].rigaDeltaR][DeltaRwStrato]);
             P[p][PercRMedio] = (E[sorgente[n].rigaRw][RwBase] + E[ricevente[n].rigaRw][RwBase]) / 2;
             P[p][PercTipo] = t;
         }

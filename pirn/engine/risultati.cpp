@@ -12,10 +12,6 @@ namespace {
 
 using Calcolo_percorso::Log10;
 
-double combina(double a, double b) {
-    return a > b ? a + b / 2 : a / 2 + b;
-}
-
 std::string nomeColonna(int colonna, bool facciata) {
     if (colonna == ColD || (facciata && colonna == Cold))
         return "D";
@@ -140,7 +136,7 @@ EsitoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
 
     if (metodo == Metodo::IndiceUnico) {
         // EN 12354-1: linings on both sides add the larger plus half the smaller.
-        P[0][PercRij] = E[ElD][RwBase] + combina(E[ElD][DeltaRwStrato], E[Eld][DeltaRwStrato]);
+        P[0][PercRij] = E[ElD][RwBase] + CombinaDeltaR(E[ElD][DeltaRwStrato], E[Eld][DeltaRwStrato]);
         P[0][PercTau] = std::pow(10.0, -P[0][PercRij] / 10);
         s.SommaTau = P[0][PercTau];
         for (int p = 1; p < kPercorsi; ++p) {
@@ -257,11 +253,11 @@ EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
 EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
         return nonValido();
-    if (!(s.ProfonditaAmbiente > 0))
-        return rifiuta(
-            s, "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0.");
     if (s.NumeroAperture < 0 || s.NumeroAperture > kMaxAperture)
         return rifiuta(s, "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50.");
+    if (metodo != Metodo::Nessuno && !(s.ProfonditaAmbiente > 0))
+        return rifiuta(
+            s, "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0.");
     if (metodo == Metodo::Frequenza)
         if (auto m = mancanteFacciata(s))
             return rifiutaBande(s, *m);

@@ -1,7 +1,8 @@
 #include "platform/dao/dao.h"
 
+#include "platform/runtime/numbers.h"
+
 #include <QtCore/QFileInfo>
-#include <QtCore/QLocale>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -24,8 +25,7 @@ struct Connection {
 
     ~Connection() { close(); }
 
-    void close()
-    {
+    void close() {
         if (!open)
             return;
         open = false;
@@ -38,14 +38,13 @@ struct Connection {
     }
 };
 
-}  // namespace detail
+} // namespace detail
 
 namespace {
 
 std::atomic<quint64> connectionCounter{0};
 
-QString describeSqlError(const QSqlError& error)
-{
+QString describeSqlError(const QSqlError& error) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.driverText().trimmed();
@@ -54,16 +53,14 @@ QString describeSqlError(const QSqlError& error)
     return text;
 }
 
-QString folded(const QString& name)
-{
+QString folded(const QString& name) {
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 enum class Affinity { Text, Integer, Real, Numeric, Blob };
 
 // SQLite's rules for the affinity of a declared column type.
-Affinity affinityOf(const QString& declared)
-{
+Affinity affinityOf(const QString& declared) {
     const QString t = declared.toUpper();
     if (t.contains(QLatin1String("INT")))
         return Affinity::Integer;
@@ -78,30 +75,16 @@ Affinity affinityOf(const QString& declared)
     return Affinity::Numeric;
 }
 
-// A number typed as text, as the engine converts it: the user's locale first,
-// then "." as the decimal separator.
-std::optional<double> numberFromText(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+// A number sent as text, as the engine converted it: the suite's one number
+// reader, which takes "," or "." as the decimal separator.
+std::optional<double> numberFromText(const QString& text) {
+    const auto v = runtime::parseNumber(text.toStdString());
+    if (!v)
         return std::nullopt;
-    bool ok = false;
-    double v = QLocale().toDouble(t, &ok);
-    if (ok)
-        return v;
-    v = QLocale::c().toDouble(t, &ok);
-    if (ok)
-        return v;
-    QString swapped = t;
-    swapped.replace(QLatin1Char(','), QLatin1Char('.'));
-    v = QLocale::c().toDouble(swapped, &ok);
-    if (ok)
-        return v;
-    return std::nullopt;
+    return *v;
 }
 
-bool keysEqual(const QVariant& stored, const QVariant& key)
-{
+bool keysEqual(const QVariant& stored, const QVariant& key) {
     if (stored.isNull() || key.isNull() || !stored.isValid() || !key.isValid())
         return false;
     const bool storedText = stored.metaType().id() == QMetaType::QString;
@@ -118,8 +101,7 @@ bool keysEqual(const QVariant& stored, const QVariant& key)
 
 // Orders keys as a case-insensitive index does: Null first, numbers before
 // texts, texts by their folded form.
-bool keyLess(const QVariant& a, const QVariant& b)
-{
+bool keyLess(const QVariant& a, const QVariant& b) {
     const bool an = a.isNull(), bn = b.isNull();
     if (an || bn)
         return an && !bn;
@@ -132,8 +114,7 @@ bool keyLess(const QVariant& a, const QVariant& b)
     return QString::compare(folded(a.toString()), folded(b.toString())) < 0;
 }
 
-QVariant normalisedValue(const QVariant& v)
-{
+QVariant normalisedValue(const QVariant& v) {
     // A Null cell is a plain null variant whatever the column's type, so no
     // caller mistakes it for 0 or "".
     if (v.isNull())
@@ -141,29 +122,25 @@ QVariant normalisedValue(const QVariant& v)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 DaoError::DaoError(const QString& file, const QString& table, const QString& message)
-    : std::runtime_error(QStringLiteral("%1%2: %3")
-                             .arg(file, table.isEmpty() ? QString() : QStringLiteral(" [") + table + QStringLiteral("]"),
-                                  message)
-                             .toStdString()),
-      file_(file), table_(table), reason_(message)
-{
-}
+    : std::runtime_error(
+          QStringLiteral("%1%2: %3")
+              .arg(file, table.isEmpty() ? QString() : QStringLiteral(" [") + table + QStringLiteral("]"),
+                   message)
+              .toStdString()),
+      file_(file), table_(table), reason_(message) {}
 
-QString DaoError::text() const
-{
+QString DaoError::text() const {
     return QString::fromStdString(what());
 }
 
-bool sameName(const QString& a, const QString& b)
-{
+bool sameName(const QString& a, const QString& b) {
     return folded(a) == folded(b);
 }
 
-QString quoteIdentifier(const QString& name)
-{
+QString quoteIdentifier(const QString& name) {
     QString inner = name;
     inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
@@ -174,13 +151,11 @@ QString quoteIdentifier(const QString& name)
 Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
 Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
-Database::~Database()
-{
+Database::~Database() {
     close();
 }
 
-Database Database::open(const QString& path, OpenMode mode)
-{
+Database Database::open(const QString& path, OpenMode mode) {
     const QFileInfo info(path);
     // SQLite would create a missing file on a read-write open: refuse first.
     if (!info.exists())
@@ -198,7 +173,7 @@ Database Database::open(const QString& path, OpenMode mode)
     QString failure;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
-        connection->open = true;  // from here on close() removes the connection
+        connection->open = true; // from here on close() removes the connection
         if (!db.isValid()) {
             failure = QStringLiteral("the SQLite driver is not available");
         } else {
@@ -208,12 +183,14 @@ Database Database::open(const QString& path, OpenMode mode)
                 options += QStringLiteral(";QSQLITE_OPEN_READONLY");
             db.setConnectOptions(options);
             if (!db.open()) {
-                failure = QStringLiteral("cannot open the database (%1)").arg(describeSqlError(db.lastError()));
+                failure =
+                    QStringLiteral("cannot open the database (%1)").arg(describeSqlError(db.lastError()));
             } else {
                 // SQLite reads the header lazily: a damaged or foreign file shows here.
                 QSqlQuery probe(db);
                 if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-                    failure = QStringLiteral("not a readable database (%1)").arg(describeSqlError(probe.lastError()));
+                    failure = QStringLiteral("not a readable database (%1)")
+                                  .arg(describeSqlError(probe.lastError()));
             }
         }
     }
@@ -224,35 +201,31 @@ Database Database::open(const QString& path, OpenMode mode)
     return Database(std::move(connection));
 }
 
-const QString& Database::path() const
-{
+const QString& Database::path() const {
     static const QString empty;
     return connection_ ? connection_->path : empty;
 }
 
-bool Database::isOpen() const
-{
+bool Database::isOpen() const {
     return connection_ && connection_->open;
 }
 
-void Database::close()
-{
+void Database::close() {
     if (connection_)
         connection_->close();
 }
 
-QSqlDatabase Database::sqlDatabase() const
-{
+QSqlDatabase Database::sqlDatabase() const {
     if (!isOpen())
         throw DaoError(path(), QString(), QStringLiteral("the database is closed"));
     return QSqlDatabase::database(connection_->name, false);
 }
 
-QStringList Database::tableNames() const
-{
+QStringList Database::tableNames() const {
     QSqlQuery q(sqlDatabase());
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                               "ESCAPE '\\' ORDER BY rowid")))
+    if (!q.exec(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+            "ESCAPE '\\' ORDER BY rowid")))
         throw DaoError(path(), QString(), describeSqlError(q.lastError()));
     QStringList names;
     while (q.next())
@@ -260,16 +233,14 @@ QStringList Database::tableNames() const
     return names;
 }
 
-std::optional<QString> Database::findTable(const QString& name) const
-{
+std::optional<QString> Database::findTable(const QString& name) const {
     for (const QString& t : tableNames())
         if (sameName(t, name))
             return t;
     return std::nullopt;
 }
 
-Recordset Database::openTable(const QString& name) const
-{
+Recordset Database::openTable(const QString& name) const {
     const auto table = findTable(name);
     if (!table)
         throw DaoError(path(), name, QStringLiteral("no such table"));
@@ -279,8 +250,7 @@ Recordset Database::openTable(const QString& name) const
 // ---------------------------------------------------------------- Recordset
 
 Recordset::Recordset(std::shared_ptr<detail::Connection> connection, QString table)
-    : connection_(std::move(connection)), table_(std::move(table))
-{
+    : connection_(std::move(connection)), table_(std::move(table)) {
     QSqlQuery q(db());
     q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
     q.addBindValue(table_);
@@ -298,33 +268,29 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;
 
-QSqlDatabase Recordset::db() const
-{
+QSqlDatabase Recordset::db() const {
     if (!connection_ || !connection_->open)
-        throw DaoError(connection_ ? connection_->path : QString(), table_, QStringLiteral("the database is closed"));
+        throw DaoError(connection_ ? connection_->path : QString(), table_,
+                       QStringLiteral("the database is closed"));
     return QSqlDatabase::database(connection_->name, false);
 }
 
-void Recordset::fail(const QString& message) const
-{
+void Recordset::fail(const QString& message) const {
     throw DaoError(connection_ ? connection_->path : QString(), table_, message);
 }
 
-bool Recordset::hasField(const QString& name) const
-{
+bool Recordset::hasField(const QString& name) const {
     return std::any_of(columns_.begin(), columns_.end(), [&](const QString& c) { return sameName(c, name); });
 }
 
-QString Recordset::resolveField(const QString& name) const
-{
+QString Recordset::resolveField(const QString& name) const {
     for (const QString& c : columns_)
         if (sameName(c, name))
             return c;
     fail(QStringLiteral("no field \"%1\"").arg(name));
 }
 
-void Recordset::loadRowIds()
-{
+void Recordset::loadRowIds() {
     const bool hasCurrent = position_ >= 0 && position_ < rowIds_.size() && !deletedCurrent_;
     const qint64 current = hasCurrent ? rowIds_[position_] : -1;
     QSqlQuery q(db());
@@ -360,14 +326,14 @@ void Recordset::loadRowIds()
     cachedRowId_.reset();
     if (hasCurrent) {
         const auto it = std::find(rowIds_.begin(), rowIds_.end(), current);
-        position_ = it == rowIds_.end() ? static_cast<int>(rowIds_.size()) : static_cast<int>(it - rowIds_.begin());
+        position_ =
+            it == rowIds_.end() ? static_cast<int>(rowIds_.size()) : static_cast<int>(it - rowIds_.begin());
     } else {
         position_ = static_cast<int>(rowIds_.size());
     }
 }
 
-void Recordset::setIndex(const QString& indexName)
-{
+void Recordset::setIndex(const QString& indexName) {
     QSqlQuery q(db());
     q.prepare(QStringLiteral("SELECT name FROM pragma_index_list(?)"));
     q.addBindValue(table_);
@@ -404,8 +370,7 @@ void Recordset::setIndex(const QString& indexName)
     noMatch_ = false;
 }
 
-bool Recordset::seek(const QVariant& key)
-{
+bool Recordset::seek(const QVariant& key) {
     if (indexColumns_.isEmpty())
         fail(QStringLiteral("seek without a current index"));
     if (editMode_ != EditMode::None)
@@ -424,14 +389,12 @@ bool Recordset::seek(const QVariant& key)
     return false;
 }
 
-void Recordset::moveFirst()
-{
+void Recordset::moveFirst() {
     deletedCurrent_ = false;
     position_ = 0;
 }
 
-void Recordset::moveNext()
-{
+void Recordset::moveNext() {
     if (deletedCurrent_) {
         // The deleted record's successor already sits at this position.
         deletedCurrent_ = false;
@@ -442,13 +405,11 @@ void Recordset::moveNext()
     ++position_;
 }
 
-bool Recordset::eof() const
-{
+bool Recordset::eof() const {
     return position_ >= rowIds_.size();
 }
 
-void Recordset::loadCurrent() const
-{
+void Recordset::loadCurrent() const {
     if (deletedCurrent_)
         fail(QStringLiteral("the current record was deleted"));
     if (position_ < 0 || position_ >= rowIds_.size())
@@ -475,8 +436,7 @@ void Recordset::loadCurrent() const
     cachedRowId_ = id;
 }
 
-QVariant Recordset::field(const QString& name) const
-{
+QVariant Recordset::field(const QString& name) const {
     const QString real = resolveField(name);
     if (editMode_ != EditMode::None) {
         const auto it = pending_.find(real);
@@ -489,16 +449,14 @@ QVariant Recordset::field(const QString& name) const
     return cachedValues_[columns_.indexOf(real)];
 }
 
-void Recordset::addNew()
-{
+void Recordset::addNew() {
     if (connection_ && connection_->mode == OpenMode::ReadOnly)
         fail(QStringLiteral("the database is open read-only"));
     editMode_ = EditMode::Adding;
     pending_.clear();
 }
 
-void Recordset::edit()
-{
+void Recordset::edit() {
     if (connection_ && connection_->mode == OpenMode::ReadOnly)
         fail(QStringLiteral("the database is open read-only"));
     loadCurrent();
@@ -506,8 +464,7 @@ void Recordset::edit()
     pending_.clear();
 }
 
-void Recordset::setField(const QString& name, const QVariant& value)
-{
+void Recordset::setField(const QString& name, const QVariant& value) {
     if (editMode_ == EditMode::None)
         fail(QStringLiteral("field \"%1\" set without add-new or edit").arg(name));
     const QString real = resolveField(name);
@@ -528,8 +485,7 @@ void Recordset::setField(const QString& name, const QVariant& value)
     pending_[real] = stored;
 }
 
-void Recordset::update()
-{
+void Recordset::update() {
     if (editMode_ == EditMode::None)
         fail(QStringLiteral("update without add-new or edit"));
     QSqlDatabase database = db();
@@ -542,14 +498,15 @@ void Recordset::update()
     QString sql;
     if (editMode_ == EditMode::Adding) {
         if (names.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(table_) + QStringLiteral(" DEFAULT VALUES");
+            sql =
+                QStringLiteral("INSERT INTO ") + quoteIdentifier(table_) + QStringLiteral(" DEFAULT VALUES");
         } else {
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks << QStringLiteral("?");
             sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(table_) + QStringLiteral(" (") +
-                  names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
-                  QStringLiteral(")");
+                  names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                  marks.join(QStringLiteral(", ")) + QStringLiteral(")");
         }
     } else {
         loadCurrent();
@@ -591,14 +548,12 @@ void Recordset::update()
     loadRowIds();
 }
 
-void Recordset::cancelUpdate()
-{
+void Recordset::cancelUpdate() {
     editMode_ = EditMode::None;
     pending_.clear();
 }
 
-void Recordset::deleteCurrent()
-{
+void Recordset::deleteCurrent() {
     if (connection_ && connection_->mode == OpenMode::ReadOnly)
         fail(QStringLiteral("the database is open read-only"));
     if (editMode_ != EditMode::None)
@@ -611,7 +566,8 @@ void Recordset::deleteCurrent()
     QString failure;
     {
         QSqlQuery q(database);
-        q.prepare(QStringLiteral("DELETE FROM ") + quoteIdentifier(table_) + QStringLiteral(" WHERE rowid = ?"));
+        q.prepare(QStringLiteral("DELETE FROM ") + quoteIdentifier(table_) +
+                  QStringLiteral(" WHERE rowid = ?"));
         q.addBindValue(id);
         if (!q.exec())
             failure = describeSqlError(q.lastError());
@@ -629,4 +585,4 @@ void Recordset::deleteCurrent()
     deletedCurrent_ = true;
 }
 
-}  // namespace dao
+} // namespace dao

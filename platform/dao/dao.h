@@ -154,7 +154,7 @@ private:
     int position_ = 0;
     bool noMatch_ = false;
     bool deletedCurrent_ = false;
-    QVariantList keys_;  // the current index's first column, row by row
+    QVariantList keys_; // the current index's first column, row by row
     QString indexName_;
     QStringList indexColumns_;
     EditMode editMode_ = EditMode::None;
@@ -163,4 +163,4 @@ private:
     mutable QVariantList cachedValues_;
 };
 
-}  // namespace dao
+} // namespace dao

@@ -9,24 +9,22 @@ namespace dao {
 MessageTable::MessageTable(int minimumRows) : MessageTable(QStringList(), minimumRows) {}
 
 MessageTable::MessageTable(QStringList texts, int minimumRows, QString language)
-    : texts_(std::move(texts)), language_(std::move(language))
-{
+    : texts_(std::move(texts)), language_(std::move(language)) {
     while (texts_.size() < minimumRows)
         texts_ << QString();
 }
 
-QString MessageTable::operator()(int n) const
-{
+QString MessageTable::operator()(int n) const {
     if (n < 1 || n > texts_.size())
         return QString();
     return texts_[n - 1];
 }
 
 std::expected<MessageTable, MessageError> loadMessages(const QString& path, const QString& table,
-                                                       const QString& language, int minimumRows)
-{
+                                                       const QString& language, int minimumRows) {
     if (!QFileInfo(path).isFile())
-        return std::unexpected(MessageError{MessageError::Kind::MissingFile, QString::fromLatin1(kMissingMessagesText)});
+        return std::unexpected(
+            MessageError{MessageError::Kind::MissingFile, QString::fromLatin1(kMissingMessagesText)});
     try {
         Database db = Database::open(path, OpenMode::ReadOnly);
         Recordset rs = db.openTable(table);
@@ -41,7 +39,8 @@ std::expected<MessageTable, MessageError> loadMessages(const QString& path, cons
         if (column.isEmpty())
             return std::unexpected(MessageError{
                 MessageError::Kind::Unreadable,
-                DaoError(path, rs.tableName(), QStringLiteral("no language column \"%1\"").arg(language)).text()});
+                DaoError(path, rs.tableName(), QStringLiteral("no language column \"%1\"").arg(language))
+                    .text()});
 
         QStringList texts;
         texts.reserve(rs.recordCount());
@@ -59,4 +58,4 @@ std::expected<MessageTable, MessageError> loadMessages(const QString& path, cons
     }
 }
 
-}  // namespace dao
+} // namespace dao

@@ -34,8 +34,8 @@ private:
 
 struct MessageError {
     enum class Kind {
-        MissingFile,  // the caller shows kMissingMessagesText
-        Unreadable,   // locked, damaged, no such table or column: text names the file
+        MissingFile, // the caller shows kMissingMessagesText
+        Unreadable,  // locked, damaged, no such table or column: text names the file
     };
     Kind kind;
     QString text;
@@ -47,7 +47,7 @@ inline constexpr const char* kDefaultLanguage = "Italiano";
 // (checked against the table's own columns without regard to case; unknown or
 // empty gives "Italiano"). A Null cell is "". The table is sized to its row
 // count and never to fewer than minimumRows entries.
-[[nodiscard]] std::expected<MessageTable, MessageError> loadMessages(const QString& path, const QString& table,
-                                                                     const QString& language, int minimumRows = 0);
+[[nodiscard]] std::expected<MessageTable, MessageError>
+loadMessages(const QString& path, const QString& table, const QString& language, int minimumRows = 0);
 
-}  // namespace dao
+} // namespace dao

@@ -215,11 +215,16 @@ QImage Canvas::renderImage(double dpi) const {
 }
 
 void Canvas::renderTo(QPaintDevice& device, const QRectF& target) const {
-    paintCanvas(device, target, scale(), backColor_, drawing_);
+    QPainter painter(&device);
+    renderTo(painter, target);
 }
 
 void Canvas::renderTo(QPainter& painter, const QRectF& target) const {
+    // The canvas's own font everywhere, so text keeps its size on every device.
+    painter.save();
+    painter.setFont(font());
     paintCanvas(painter, target, scale(), backColor_, drawing_);
+    painter.restore();
 }
 
 void Canvas::print(QPrinter& printer) const {

@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -72,8 +73,17 @@ void onChange(QComboBox* combo, Handler handler) {
 }
 
 void onClick(QComboBox* combo, Handler handler) {
+    // Qt selects the first item of an empty list that gets filled; the original
+    // list stayed without a selection. A blank placeholder keeps it so.
+    if (combo->placeholderText().isEmpty())
+        combo->setPlaceholderText(QStringLiteral(" "));
     auto gate = makeGate(combo->currentIndex(), std::move(handler));
-    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [gate](int index) { gate->offer(index); });
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [gate, combo](int index) {
+        if (index < 0 && combo->count() == 0)
+            gate->last = index; // emptied by code: no Click
+        else
+            gate->offer(index);
+    });
     // The user picking the item already shown: no index change, still a Click.
     QObject::connect(combo, &QComboBox::activated, combo, [gate](int index) {
         if (index == gate->last)
@@ -102,7 +112,12 @@ void onClick(QAbstractButton* button, Handler handler) {
 
 void onClick(QListWidget* list, Handler handler) {
     auto gate = makeGate(list->currentRow(), std::move(handler));
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [gate](int row) { gate->offer(row); });
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [gate, list](int row) {
+        if (row < 0 && list->count() == 0)
+            gate->last = row; // emptied by code: no Click
+        else
+            gate->offer(row);
+    });
 }
 
 void onChange(QAbstractSlider* bar, Handler handler) {
@@ -118,6 +133,36 @@ void onClick(QTabWidget* tabs, std::function<void(int previousTab)> handler) {
         *previous = gate->last;
         gate->offer(index);
     });
+}
+
+namespace {
+
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(QWidget* control, QEvent::Type type, Handler handler)
+        : QObject(control), type_(type), handler_(std::move(handler)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Focus moving to a popup (a combo's list, a menu) is no focus change.
+        if (event->type() == type_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            handler_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    Handler handler_;
+};
+
+} // namespace
+
+void onGotFocus(QWidget* control, Handler handler) { new FocusWatcher(control, QEvent::FocusIn, std::move(handler)); }
+
+void onLostFocus(QWidget* control, Handler handler) {
+    new FocusWatcher(control, QEvent::FocusOut, std::move(handler));
 }
 
 } // namespace ui

@@ -22,6 +22,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
+class QWidget;
 
 namespace ui {
 
@@ -35,7 +36,8 @@ void onChange(QPlainTextEdit* box, Handler handler);
 void onChange(QComboBox* combo, Handler handler);
 
 // Combo box Click: the list index changes (user or code); a user who picks
-// the item already shown fires it too, as the original list did.
+// the item already shown fires it too, as the original list did. Filling an
+// empty list selects nothing (ListIndex stays -1) and emptying it fires nothing.
 void onClick(QComboBox* combo, Handler handler);
 
 // Check box Click: the value (checked, unchecked, grayed) changes.
@@ -47,7 +49,7 @@ void onClick(QRadioButton* option, Handler handler);
 // Command button Click: pressed by the user or by code (`click()`).
 void onClick(QAbstractButton* button, Handler handler);
 
-// List box Click: the current row changes (user or code).
+// List box Click: the current row changes (user or code); emptying fires nothing.
 void onClick(QListWidget* list, Handler handler);
 
 // Scroll bar Change: the value changes (user or code).
@@ -56,6 +58,11 @@ void onChange(QAbstractSlider* bar, Handler handler);
 // Tabbed dialog Click: the tab in front changes; receives the previous tab.
 void onClick(QTabWidget* tabs, std::function<void(int previousTab)> handler);
 
+// GotFocus / LostFocus of any control.
+void onGotFocus(QWidget* control, Handler handler);
+void onLostFocus(QWidget* control, Handler handler);
+
+// The array's members at the time of the call are connected.
 template <class T>
 void onChange(const ControlArray<T>& array, std::function<void(int index)> handler) {
     for (const auto& [index, control] : array)

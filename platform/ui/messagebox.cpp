@@ -76,7 +76,10 @@ MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
 
-    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, parent);
+    // Texts join their lines with CR LF (or a lone CR); the box wants LF.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(qtIcon(icon), title, shown, QMessageBox::NoButton, parent);
     const auto specs = buttonsOf(buttons);
     for (const auto& spec : specs)
         box.addButton(spec.button);

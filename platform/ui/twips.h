@@ -2,10 +2,9 @@
 // Window geometry is laid out in twips; the screen works in pixels.
 // 15 twips = 1 pixel at 96 dpi, converted once here.
 
-#include <QColor>
-#include <QRect>
+#include "platform/ui/colors.h"
 
-#include <cstdint>
+#include <QRect>
 
 class QWidget;
 
@@ -31,18 +30,5 @@ void placeTwips(QWidget* widget, double left, double top, double width, double h
 
 // Sizes a window's client area from twips.
 void resizeTwips(QWidget* widget, double width, double height);
-
-// A colour written as 0xBBGGRR (red in the low byte), as the window system stores it.
-[[nodiscard]] constexpr QRgb rgbFromBgr(std::uint32_t bgr) {
-    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
-}
-[[nodiscard]] inline QColor colorFromBgr(std::uint32_t bgr) { return QColor(rgbFromBgr(bgr)); }
-
-// The inverse, for values stored in files or compared with the original constants.
-[[nodiscard]] inline std::uint32_t bgrFromColor(const QColor& color) {
-    return static_cast<std::uint32_t>(color.red()) | (static_cast<std::uint32_t>(color.green()) << 8) |
-           (static_cast<std::uint32_t>(color.blue()) << 16);
-}
 
 } // namespace ui

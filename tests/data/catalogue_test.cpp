@@ -12,18 +12,15 @@ using namespace dao;
 
 namespace {
 
-QString s(const char* utf8)
-{
+QString s(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QString catalogue()
-{
+QString catalogue() {
     return qEnvironmentVariable("SUITE_DATA_DIR") + s("/Databases/Database/Database.db");
 }
 
-TEST(MaterialCatalogue, StructuralTableHasWhatTheElementWindowNeeds)
-{
+TEST(MaterialCatalogue, StructuralTableHasWhatTheElementWindowNeeds) {
     Database db = Database::open(catalogue(), OpenMode::ReadOnly);
     Recordset rs = db.openTable(s("Modulo_A1"));
     EXPECT_GE(rs.recordCount(), 25);
@@ -42,7 +39,8 @@ TEST(MaterialCatalogue, StructuralTableHasWhatTheElementWindowNeeds)
         EXPECT_GT(rs.field(s("Modulo di Young E (GPa)")).toDouble(), 0.0) << name.toStdString();
         EXPECT_GT(rs.field(s("Fattore di perdita interna")).toDouble(), 0.0) << name.toStdString();
         // m' = rho * s / 1000 (surface mass of one sheet).
-        EXPECT_NEAR(rs.field(s("m' (kg/m²)")).toDouble(), density * thickness / 1000.0, 0.001) << name.toStdString();
+        EXPECT_NEAR(rs.field(s("m' (kg/m²)")).toDouble(), density * thickness / 1000.0, 0.001)
+            << name.toStdString();
         // Only the delivered catalogue may fill these; this one leaves them Null.
         EXPECT_TRUE(rs.isNull(s("Lambda (W/m K)"))) << name.toStdString();
     }
@@ -50,8 +48,7 @@ TEST(MaterialCatalogue, StructuralTableHasWhatTheElementWindowNeeds)
         EXPECT_TRUE(keywords.contains(s(k))) << k;
 }
 
-TEST(MaterialCatalogue, CoincidenceFrequenciesMatchPublishedThicknessProducts)
-{
+TEST(MaterialCatalogue, CoincidenceFrequenciesMatchPublishedThicknessProducts) {
     // Hopkins (2007) gives h * fc in m Hz: concrete 17.1 (2200 kg/m3; ours is
     // 2300, so sqrt(2300/2200) * 17.1 = 17.5), brick 24.0, glass 12.5, steel
     // 12.3 and plasterboard 35.8 to 43.5.
@@ -60,8 +57,10 @@ TEST(MaterialCatalogue, CoincidenceFrequenciesMatchPublishedThicknessProducts)
         double hfc;
         double tolerance;
     } cases[] = {
-        {"Calcestruzzo normale 200 mm", 17.5, 0.5}, {"Mattone pieno 120 mm", 24.0, 0.5},
-        {"Vetro float 6 mm", 12.5, 0.5},            {"Lamiera d'acciaio 1,5 mm", 12.3, 0.5},
+        {"Calcestruzzo normale 200 mm", 17.5, 0.5},
+        {"Mattone pieno 120 mm", 24.0, 0.5},
+        {"Vetro float 6 mm", 12.5, 0.5},
+        {"Lamiera d'acciaio 1,5 mm", 12.3, 0.5},
         {"Lastra in cartongesso 12,5 mm", 39.6, 3.9},
     };
     Database db = Database::open(catalogue(), OpenMode::ReadOnly);
@@ -70,12 +69,12 @@ TEST(MaterialCatalogue, CoincidenceFrequenciesMatchPublishedThicknessProducts)
     for (const auto& c : cases) {
         ASSERT_TRUE(rs.seek(s(c.name))) << c.name;
         const double h = rs.field(s("s (mm)")).toDouble() / 1000.0;
-        EXPECT_NEAR(h * rs.field(s("Frequenza di coincidenza fc (Hz)")).toDouble(), c.hfc, c.tolerance) << c.name;
+        EXPECT_NEAR(h * rs.field(s("Frequenza di coincidenza fc (Hz)")).toDouble(), c.hfc, c.tolerance)
+            << c.name;
     }
 }
 
-TEST(MaterialCatalogue, FibrousTableIsAbsorbingWithAirflowAndBands)
-{
+TEST(MaterialCatalogue, FibrousTableIsAbsorbingWithAirflowAndBands) {
     Database db = Database::open(catalogue(), OpenMode::ReadOnly);
     Recordset rs = db.openTable(s("Modulo_A2"));
     EXPECT_GE(rs.recordCount(), 10);
@@ -98,11 +97,10 @@ TEST(MaterialCatalogue, FibrousTableIsAbsorbingWithAirflowAndBands)
     rs.setIndex(s("Materiale"));
     ASSERT_TRUE(rs.seek(s("lana di vetro 16 kg/m³ 50 mm")));
     EXPECT_DOUBLE_EQ(rs.field(s("Resistenza specifica al flusso Rs (Pa sec/m)")).toDouble(), 350.0);
-    EXPECT_DOUBLE_EQ(rs.field(s("Alfa7")).toDouble(), 0.80);  // 500 Hz octave value of Bies Table 6.2
+    EXPECT_DOUBLE_EQ(rs.field(s("Alfa7")).toDouble(), 0.80); // 500 Hz octave value of Bies Table 6.2
 }
 
-TEST(MaterialCatalogue, ResilientLayersKeepStiffnessResonanceAndImprovementConsistent)
-{
+TEST(MaterialCatalogue, ResilientLayersKeepStiffnessResonanceAndImprovementConsistent) {
     Database db = Database::open(catalogue(), OpenMode::ReadOnly);
     Recordset rs = db.openTable(s("Modulo_A3"));
     EXPECT_GE(rs.recordCount(), 8);
@@ -113,7 +111,8 @@ TEST(MaterialCatalogue, ResilientLayersKeepStiffnessResonanceAndImprovementConsi
         ASSERT_GT(stiffness, 0.0) << name;
         // The editor's relations for a 100 kg/m2 screed; f0 kept to 1 Hz, Delta Lw to 0.1 dB.
         EXPECT_NEAR(rs.field(s("f0 (Hz)")).toDouble(), 160.0 * std::sqrt(stiffness / 100.0), 0.5) << name;
-        EXPECT_NEAR(rs.field(s("Delta Ln,w (dB)")).toDouble(), 15.0 * std::log10(100.0 / stiffness) + 18.3, 0.05)
+        EXPECT_NEAR(rs.field(s("Delta Ln,w (dB)")).toDouble(), 15.0 * std::log10(100.0 / stiffness) + 18.3,
+                    0.05)
             << name;
     }
     // By hand: s' = 30 MN/m3 gives f0 = 160 * sqrt(0.3) = 87.6 -> 88 Hz and
@@ -124,4 +123,4 @@ TEST(MaterialCatalogue, ResilientLayersKeepStiffnessResonanceAndImprovementConsi
     EXPECT_DOUBLE_EQ(rs.field(s("Delta Ln,w (dB)")).toDouble(), 26.1);
 }
 
-}  // namespace
+} // namespace

@@ -15,63 +15,55 @@ using namespace dao;
 
 namespace {
 
-QString s(const char* utf8)
-{
+QString s(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QString dataDir()
-{
+QString dataDir() {
     return qEnvironmentVariable("SUITE_DATA_DIR");
 }
 
-QString databases()
-{
+QString databases() {
     return dataDir() + s("/Databases");
 }
 
-QString elements()
-{
+QString elements() {
     return databases() + s("/Database");
 }
 
-const int kBands[21] = {50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500,
+const int kBands[21] = {50,  63,  80,   100,  125,  160,  200,  250,  315,  400, 500,
                         630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
 
-QStringList bands(const char* prefix)
-{
+QStringList bands(const char* prefix) {
     QStringList out;
     for (int f : kBands)
         out << s(prefix) + s(" - ") + QString::number(f) + s("Hz (dB)");
     return out;
 }
 
-QSet<QString> asSet(const QStringList& l)
-{
+QSet<QString> asSet(const QStringList& l) {
     return QSet<QString>(l.begin(), l.end());
 }
 
-QStringList columnsOf(const QString& file, const QString& table)
-{
+QStringList columnsOf(const QString& file, const QString& table) {
     Database db = Database::open(file, OpenMode::ReadOnly);
     return db.openTable(table).fieldNames();
 }
 
-void expectIndex(const QString& file, const QString& table, const QString& index)
-{
+void expectIndex(const QString& file, const QString& table, const QString& index) {
     Database db = Database::open(file, OpenMode::ReadOnly);
     Recordset rs = db.openTable(table);
     EXPECT_NO_THROW(rs.setIndex(index)) << table.toStdString() << " " << index.toStdString();
 }
 
-TEST(DataFolder, HasItsFoldersAndTheIniPointsAtIt)
-{
+TEST(DataFolder, HasItsFoldersAndTheIniPointsAtIt) {
     ASSERT_FALSE(dataDir().isEmpty());
     for (const char* sub : {"Templates", "Databases", "Databases/Database"})
         EXPECT_TRUE(QDir(dataDir() + s("/") + s(sub)).exists()) << sub;
-    for (const char* category : {"Partizioni verticali (Rw)", "Dati in opera_Rw", "Strati aggiuntivi verticali (DRw)",
-                                 "Partizioni orizzontali (Lnw)", "Dati in opera_Lnw",
-                                 "Strati aggiuntivi orizzontali (DLw)", "Infissi", "Piccoli elementi (Dnew)"})
+    for (const char* category :
+         {"Partizioni verticali (Rw)", "Dati in opera_Rw", "Strati aggiuntivi verticali (DRw)",
+          "Partizioni orizzontali (Lnw)", "Dati in opera_Lnw", "Strati aggiuntivi orizzontali (DLw)",
+          "Infissi", "Piccoli elementi (Dnew)"})
         EXPECT_TRUE(QDir(elements() + s("/") + s(category)).exists()) << category;
 
     QFile ini(qEnvironmentVariable("SUITE_BIN_DIR") + s("/Zumaro.ini"));
@@ -82,8 +74,7 @@ TEST(DataFolder, HasItsFoldersAndTheIniPointsAtIt)
     EXPECT_TRUE(text.contains(s("\r\nCartellaDati=") + dataDir() + s("\r\n")));
 }
 
-TEST(MessageDatabases, OneTablePerProgramItalianFirst)
-{
+TEST(MessageDatabases, OneTablePerProgramItalianFirst) {
     const struct {
         const char* file;
         QStringList tables;
@@ -112,25 +103,42 @@ TEST(MessageDatabases, OneTablePerProgramItalianFirst)
     EXPECT_EQ((*en)(66), s("none"));
 }
 
-TEST(MaterialDatabase, TablesColumnsAndFixedPositions)
-{
+TEST(MaterialDatabase, TablesColumnsAndFixedPositions) {
     const QString file = elements() + s("/Database.db");
     Database db = Database::open(file, OpenMode::ReadOnly);
     EXPECT_EQ(asSet(db.tableNames()), asSet({s("Modulo_A1"), s("Modulo_A2"), s("Modulo_A3")}));
 
-    const QStringList a1 = {s("Materiale"), s("Descrizione materiale"), s("Parola chiave"), s("s (mm)"),
-                            s("Densità (kg/m³)"), s("m' (kg/m²)"), s("Modulo di Young E (GPa)"),
-                            s("Frequenza di coincidenza fc (Hz)"), s("Fattore di perdita interna"),
-                            s("Rapporto di Poisson"), s("Lambda (W/m K)"), s("C (W/m² K)"),
-                            s("Sigma_a 10^12 (Kg/msPa)"), s("Sigma_u 10^12 (Kg/msPa)"), s("R (m² K/W)")};
-    QStringList a2 = {s("Materiale"), s("Descrizione"), s("Parola chiave"), s("s (mm)"), s("Densità (kg/m³)"),
-                      s("Immagine"), s("fonoassorbente"), s("Modulo di Young E (GPa)"),
-                      s("Fattore di perdita interna"), s("Rapporto di Poisson"),
+    const QStringList a1 = {s("Materiale"),
+                            s("Descrizione materiale"),
+                            s("Parola chiave"),
+                            s("s (mm)"),
+                            s("Densità (kg/m³)"),
+                            s("m' (kg/m²)"),
+                            s("Modulo di Young E (GPa)"),
+                            s("Frequenza di coincidenza fc (Hz)"),
+                            s("Fattore di perdita interna"),
+                            s("Rapporto di Poisson"),
+                            s("Lambda (W/m K)"),
+                            s("C (W/m² K)"),
+                            s("Sigma_a 10^12 (Kg/msPa)"),
+                            s("Sigma_u 10^12 (Kg/msPa)"),
+                            s("R (m² K/W)")};
+    QStringList a2 = {s("Materiale"),
+                      s("Descrizione"),
+                      s("Parola chiave"),
+                      s("s (mm)"),
+                      s("Densità (kg/m³)"),
+                      s("Immagine"),
+                      s("fonoassorbente"),
+                      s("Modulo di Young E (GPa)"),
+                      s("Fattore di perdita interna"),
+                      s("Rapporto di Poisson"),
                       s("Resistenza specifica al flusso Rs (Pa sec/m)")};
     for (int i = 0; i <= 18; ++i)
         a2 << s("Alfa") + QString::number(i);
-    const QStringList a3 = {s("Materiale"), s("Descrizione materiale"), s("Parola chiave"), s("s (mm)"),
-                            s("Densità (kg/m³)"), s("Immagine"), s("s' (MN/m³)"), s("Delta Ln,w (dB)"), s("f0 (Hz)")};
+    const QStringList a3 = {s("Materiale"),  s("Descrizione materiale"), s("Parola chiave"),
+                            s("s (mm)"),     s("Densità (kg/m³)"),       s("Immagine"),
+                            s("s' (MN/m³)"), s("Delta Ln,w (dB)"),       s("f0 (Hz)")};
     const struct {
         const char* table;
         QStringList columns;
@@ -147,16 +155,17 @@ TEST(MaterialDatabase, TablesColumnsAndFixedPositions)
     }
 }
 
-TEST(CalculatedElementsDatabase, ThreeTablesInTheWritersOrder)
-{
+TEST(CalculatedElementsDatabase, ThreeTablesInTheWritersOrder) {
     const QString file = elements() + s("/Database_teorico.db");
     const QStringList head = {s("Descrizione"), s("Nome")};
     const QStringList size = {s("Area (m²)"), s("s (mm)"), s("m' (kg/m²)")};
     const QStringList rw = head + QStringList{s("Rw (dB)")} + size + bands("R") +
                            QStringList{s("C (dB)"), s("Ctr (dB)"), s("Immagine"), s("fc (Hz)"), s("Eta int")};
-    const QStringList lnw = head + QStringList{s("Lnw (dB)")} + size + bands("Ln") +
-                            QStringList{s("Ci (dB)"), s("Ci 50_5000 (dB)"), s("Immagine"), s("fc (Hz)"), s("Eta int")};
-    const QStringList drw = head + QStringList{s("DRw (dB)")} + size + bands("R") + QStringList{s("C (dB)"), s("Ctr (dB)")};
+    const QStringList lnw =
+        head + QStringList{s("Lnw (dB)")} + size + bands("Ln") +
+        QStringList{s("Ci (dB)"), s("Ci 50_5000 (dB)"), s("Immagine"), s("fc (Hz)"), s("Eta int")};
+    const QStringList drw =
+        head + QStringList{s("DRw (dB)")} + size + bands("R") + QStringList{s("C (dB)"), s("Ctr (dB)")};
     EXPECT_EQ(columnsOf(file, s("Potere_fonoisolante")), rw);
     EXPECT_EQ(columnsOf(file, s("Livello_calpestio")), lnw);
     EXPECT_EQ(columnsOf(file, s("DRw")), drw);
@@ -164,8 +173,7 @@ TEST(CalculatedElementsDatabase, ThreeTablesInTheWritersOrder)
         expectIndex(file, s(t), s("Nome"));
 }
 
-TEST(CalculatedElementsDatabase, KeepsLongDescriptionsAndTheSameNameInTwoTables)
-{
+TEST(CalculatedElementsDatabase, KeepsLongDescriptionsAndTheSameNameInTwoTables) {
     // Written into a copy: the shipped file stays as built.
     QTemporaryDir dir;
     const QString copy = dir.filePath(s("Database_teorico.db"));
@@ -193,12 +201,12 @@ TEST(CalculatedElementsDatabase, KeepsLongDescriptionsAndTheSameNameInTwoTables)
     EXPECT_DOUBLE_EQ(rs.field(s("s (mm)")).toDouble(), 120.5);
 }
 
-TEST(ExperimentalDatabase, EightTablesWithTheirCategoryLayouts)
-{
+TEST(ExperimentalDatabase, EightTablesWithTheirCategoryLayouts) {
     const QString file = elements() + s("/Database_sperimentale.db");
-    const QStringList common = {s("Nome"), s("Parola chiave"), s("Certificato"), s("Data Prova"),
-                                s("Ente di prova"), s("Società richiedente"), s("Descrizione"),
-                                s("Informazione addizionale"), s("Immagine")};
+    const QStringList common = {
+        s("Nome"),          s("Parola chiave"),       s("Certificato"), s("Data Prova"),
+        s("Ente di prova"), s("Società richiedente"), s("Descrizione"), s("Informazione addizionale"),
+        s("Immagine")};
     const QStringList airborne = {s("C (dB)"), s("Ctr (dB)")};
     const struct {
         const char* table;
@@ -206,25 +214,34 @@ TEST(ExperimentalDatabase, EightTablesWithTheirCategoryLayouts)
         int fieldCount;
     } tables[] = {
         {"Rw_laboratorio",
-         QStringList{s("m' (kg/m²)"), s("s (mm)"), s("Area (m²)"), s("fc (Hz)"), s("Eta int"), s("Rw (dB)")} + airborne + bands("R"),
+         QStringList{s("m' (kg/m²)"), s("s (mm)"), s("Area (m²)"), s("fc (Hz)"), s("Eta int"), s("Rw (dB)")} +
+             airborne + bands("R"),
          38},
         {"Rw_in_opera",
          QStringList{s("Cantiere"), s("m' (kg/m²)"), s("s (mm)"), s("Area (m²)"), s("V emittente (m³)"),
-                     s("V ricevente (m³)"), s("Rw (dB)")} + airborne + bands("R"),
+                     s("V ricevente (m³)"), s("Rw (dB)")} +
+             airborne + bands("R"),
          39},
-        {"DRw_laboratorio", QStringList{s("m' (kg/m²)"), s("s (mm)"), s("DRw (dB)")} + airborne + bands("DRi"), 35},
+        {"DRw_laboratorio",
+         QStringList{s("m' (kg/m²)"), s("s (mm)"), s("DRw (dB)")} + airborne + bands("DRi"), 35},
         {"Lnw_laboratorio",
          QStringList{s("m' (kg/m²)"), s("s (mm)"), s("fc (Hz)"), s("Eta int"), s("Lnw (dB)"), s("Ci (dB)"),
-                     s("Ci 50_5000 (dB)")} + bands("Ln"),
+                     s("Ci 50_5000 (dB)")} +
+             bands("Ln"),
          37},
         {"Lnw_in_opera",
-         QStringList{s("Cantiere"), s("m' (kg/m²)"), s("s (mm)"), s("V ricevente (m³)"), s("Lnw (dB)"), s("Ci (dB)"),
-                     s("C50_5000 (dB)")} + bands("Ln"),
+         QStringList{s("Cantiere"), s("m' (kg/m²)"), s("s (mm)"), s("V ricevente (m³)"), s("Lnw (dB)"),
+                     s("Ci (dB)"), s("C50_5000 (dB)")} +
+             bands("Ln"),
          37},
         {"DLw_laboratorio",
-         QStringList{s("m' (kg/m²)"), s("s (mm)"), s("DLnw (dB)"), s("Ci (dB)"), s("Ci 50-3150 (dB)")} + bands("DLn"), 35},
-        {"Infissi", QStringList{s("m' (kg/m²)"), s("s (mm)"), s("Area (m²)"), s("Rw (dB)")} + airborne + bands("R"), 36},
-        {"Dnew_laboratorio", QStringList{s("s (mm)"), s("fc (Hz)"), s("Dnew (dB)")} + airborne + bands("Dn"), 35},
+         QStringList{s("m' (kg/m²)"), s("s (mm)"), s("DLnw (dB)"), s("Ci (dB)"), s("Ci 50-3150 (dB)")} +
+             bands("DLn"),
+         35},
+        {"Infissi",
+         QStringList{s("m' (kg/m²)"), s("s (mm)"), s("Area (m²)"), s("Rw (dB)")} + airborne + bands("R"), 36},
+        {"Dnew_laboratorio", QStringList{s("s (mm)"), s("fc (Hz)"), s("Dnew (dB)")} + airborne + bands("Dn"),
+         35},
     };
     Database db = Database::open(file, OpenMode::ReadOnly);
     EXPECT_EQ(db.tableNames().size(), 8);
@@ -236,14 +253,13 @@ TEST(ExperimentalDatabase, EightTablesWithTheirCategoryLayouts)
     }
 }
 
-TEST(WorkingDatabase, TablesColumnsAndShippedRows)
-{
+TEST(WorkingDatabase, TablesColumnsAndShippedRows) {
     const QString file = databases() + s("/Risultati.db");
     EXPECT_EQ(columnsOf(file, s("Presentazione")),
               (QStringList{s("Elemento"), s("Camera emittente"), s("Strati addizionali emitt"), s("Giunto"),
                            s("Camera ricevente"), s("Strati addizionali ric")}));
-    EXPECT_EQ(columnsOf(file, s("Facciata")),
-              (QStringList{s("Elemento"), s("Camera ricevente"), s("Strati addizionali"), s("Giunto"), s("Rwi")}));
+    EXPECT_EQ(columnsOf(file, s("Facciata")), (QStringList{s("Elemento"), s("Camera ricevente"),
+                                                           s("Strati addizionali"), s("Giunto"), s("Rwi")}));
     EXPECT_EQ(columnsOf(file, s("Calpestio")),
               (QStringList{s("Elemento"), s("Camera ricevente"), s("Strati addizionali"), s("Giunto"),
                            s("m' (kg/m²)"), s("Lni (dB)")}));
@@ -277,15 +293,14 @@ TEST(WorkingDatabase, TablesColumnsAndShippedRows)
     EXPECT_TRUE(rs.isNull(s("strati addizionali ric")));
 }
 
-TEST(NoiseSourceDatabase, TableAndIndex)
-{
+TEST(NoiseSourceDatabase, TableAndIndex) {
     const QString file = elements() + s("/DatabaseSorgenti.db");
-    QStringList expected = {s("NomeSorgente"), s("fA"), s("Modifica"), s("SorgenteInterna"), s("NomeImmagine"),
-                            s("PercorsoImmagine")};
+    QStringList expected = {s("NomeSorgente"),    s("fA"),           s("Modifica"),
+                            s("SorgenteInterna"), s("NomeImmagine"), s("PercorsoImmagine")};
     for (int k = 0; k <= 20; ++k)
         expected << s("f") + QString::number(k);
     EXPECT_EQ(asSet(columnsOf(file, s("CaratteristicheSorgenti"))), asSet(expected));
     expectIndex(file, s("CaratteristicheSorgenti"), s("NomeSorgente"));
 }
 
-}  // namespace
+} // namespace

@@ -254,3 +254,16 @@ TEST(CalcolaRwPrimo, InvalidRunEmptiesLabelAndGraphOnly) {
     const EsitoCalcolo nessuno = CalcolaRwPrimo(s, Metodo::Nessuno);
     EXPECT_EQ(nessuno.etichetta, EsitoCalcolo::Etichetta::Vuota);
 }
+
+TEST(CalcolaRwPrimo, NoMethodCheckedDoesNothing) {
+    StatoCalcolo s = dueAmbienti();
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    s.RwPrimo = 47;
+    const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Nessuno);
+    EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Invariata);
+    EXPECT_FALSE(e.pulisciGrafico);
+    EXPECT_EQ(s.RwPrimo, 47);
+    EXPECT_EQ(s.TabellaPercorsi[0][PercRij], 0);
+    EXPECT_EQ(CalcolaLnwPrimo(s, Metodo::Nessuno).etichetta, EsitoCalcolo::Etichetta::Invariata);
+    EXPECT_TRUE(s.CalcoloValido);
+}

@@ -1,5 +1,5 @@
-#include "platform/dao/dao.h"
 #include "fixture.h"
+#include "platform/dao/dao.h"
 
 #include <QtCore/QFile>
 
@@ -9,26 +9,32 @@ namespace {
 
 class DaoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("Materiali.db"));
-        runSql(path, {
-            QStringLiteral("CREATE TABLE \"Modulo_A1\" (\"Materiale\" VARCHAR(255), \"Parola chiave\" VARCHAR(255), "
-                           "\"s (mm)\" DOUBLE, \"Densità (kg/m³)\" DOUBLE, \"m' (kg/m²)\" DOUBLE, "
-                           "\"Sigma_a 10^12 (Kg/msPa)\" DOUBLE, \"R - 50Hz (dB)\" DOUBLE, \"Nota \"\"breve\"\"\" TEXT, "
-                           "\"fonoassorbente\" BOOLEAN)"),
-            QStringLiteral("CREATE UNIQUE INDEX \"Materiale\" ON \"Modulo_A1\" (\"Materiale\" COLLATE NOCASE)"),
-            QStringLiteral("INSERT INTO \"Modulo_A1\" VALUES ('Zinco', 'generale', 1, 7100, 7.1, 3.5, 20, 'a', 0)"),
-            QStringLiteral("INSERT INTO \"Modulo_A1\" VALUES ('Perchè', 'porte', 40, 600, 24, NULL, NULL, NULL, 1)"),
-            QStringLiteral("INSERT INTO \"Modulo_A1\" VALUES ('ÉCRAN', 'vetrate', 6, 2500, 15, 1.5, 25, 'c', 0)"),
-            QStringLiteral("CREATE TABLE \"Say \"\"hi\"\"\" (\"Nome\" TEXT)"),
-            QStringLiteral("INSERT INTO \"Say \"\"hi\"\"\" VALUES ('quoted')"),
-        });
+        runSql(
+            path,
+            {
+                QStringLiteral(
+                    "CREATE TABLE \"Modulo_A1\" (\"Materiale\" VARCHAR(255), \"Parola chiave\" VARCHAR(255), "
+                    "\"s (mm)\" DOUBLE, \"Densità (kg/m³)\" DOUBLE, \"m' (kg/m²)\" DOUBLE, "
+                    "\"Sigma_a 10^12 (Kg/msPa)\" DOUBLE, \"R - 50Hz (dB)\" DOUBLE, \"Nota \"\"breve\"\"\" "
+                    "TEXT, "
+                    "\"fonoassorbente\" BOOLEAN)"),
+                QStringLiteral(
+                    "CREATE UNIQUE INDEX \"Materiale\" ON \"Modulo_A1\" (\"Materiale\" COLLATE NOCASE)"),
+                QStringLiteral(
+                    "INSERT INTO \"Modulo_A1\" VALUES ('Zinco', 'generale', 1, 7100, 7.1, 3.5, 20, 'a', 0)"),
+                QStringLiteral(
+                    "INSERT INTO \"Modulo_A1\" VALUES ('Perchè', 'porte', 40, 600, 24, NULL, NULL, NULL, 1)"),
+                QStringLiteral(
+                    "INSERT INTO \"Modulo_A1\" VALUES ('ÉCRAN', 'vetrate', 6, 2500, 15, 1.5, 25, 'c', 0)"),
+                QStringLiteral("CREATE TABLE \"Say \"\"hi\"\"\" (\"Nome\" TEXT)"),
+                QStringLiteral("INSERT INTO \"Say \"\"hi\"\"\" VALUES ('quoted')"),
+            });
     }
 
-    int rowCount(const QString& table = QStringLiteral("Modulo_A1")) const
-    {
+    int rowCount(const QString& table = QStringLiteral("Modulo_A1")) const {
         return scalar(path, QStringLiteral("SELECT count(*) FROM ") + quoteIdentifier(table)).toInt();
     }
 
@@ -36,8 +42,7 @@ protected:
     QString path;
 };
 
-TEST_F(DaoTest, SeekIgnoresCaseIncludingAccentedLetters)
-{
+TEST_F(DaoTest, SeekIgnoresCaseIncludingAccentedLetters) {
     Database db = Database::open(path, OpenMode::ReadOnly);
     Recordset rs = db.openTable(QStringLiteral("modulo_a1"));
     rs.setIndex(QStringLiteral("materiale"));
@@ -45,7 +50,11 @@ TEST_F(DaoTest, SeekIgnoresCaseIncludingAccentedLetters)
     const struct {
         const char* key;
         const char* stored;
-    } cases[] = {{"zinco", "Zinco"}, {"PERCHÈ", "Perchè"}, {"perchè", "Perchè"}, {"écran", "ÉCRAN"}, {"Écran", "ÉCRAN"}};
+    } cases[] = {{"zinco", "Zinco"},
+                 {"PERCHÈ", "Perchè"},
+                 {"perchè", "Perchè"},
+                 {"écran", "ÉCRAN"},
+                 {"Écran", "ÉCRAN"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(rs.seek(QString::fromUtf8(c.key))) << c.key;
         EXPECT_FALSE(rs.noMatch());
@@ -59,16 +68,17 @@ TEST_F(DaoTest, SeekIgnoresCaseIncludingAccentedLetters)
     EXPECT_THROW(rs.edit(), DaoError);
 }
 
-TEST_F(DaoTest, IndexesOfTheSameNameOnTwoTables)
-{
-    runSql(path, {
-        QStringLiteral("CREATE TABLE Rw_laboratorio (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE)"),
-        QStringLiteral("CREATE UNIQUE INDEX \"Rw_laboratorio.Nome\" ON Rw_laboratorio (Nome COLLATE NOCASE)"),
-        QStringLiteral("CREATE TABLE Infissi (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE)"),
-        QStringLiteral("CREATE UNIQUE INDEX \"Infissi.Nome\" ON Infissi (Nome COLLATE NOCASE)"),
-        QStringLiteral("INSERT INTO Rw_laboratorio VALUES ('Tramezzo', 40)"),
-        QStringLiteral("INSERT INTO Infissi VALUES ('TRAMEZZO', 33)"),
-    });
+TEST_F(DaoTest, IndexesOfTheSameNameOnTwoTables) {
+    runSql(path,
+           {
+               QStringLiteral("CREATE TABLE Rw_laboratorio (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE)"),
+               QStringLiteral(
+                   "CREATE UNIQUE INDEX \"Rw_laboratorio.Nome\" ON Rw_laboratorio (Nome COLLATE NOCASE)"),
+               QStringLiteral("CREATE TABLE Infissi (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE)"),
+               QStringLiteral("CREATE UNIQUE INDEX \"Infissi.Nome\" ON Infissi (Nome COLLATE NOCASE)"),
+               QStringLiteral("INSERT INTO Rw_laboratorio VALUES ('Tramezzo', 40)"),
+               QStringLiteral("INSERT INTO Infissi VALUES ('TRAMEZZO', 33)"),
+           });
     Database db = Database::open(path, OpenMode::ReadOnly);
     for (const auto& [table, rw] : {std::pair{"Rw_laboratorio", 40.0}, std::pair{"Infissi", 33.0}}) {
         Recordset rs = db.openTable(QString::fromLatin1(table));
@@ -79,27 +89,27 @@ TEST_F(DaoTest, IndexesOfTheSameNameOnTwoTables)
     }
 }
 
-TEST_F(DaoTest, WalksStoredOrderOrIndexOrder)
-{
+TEST_F(DaoTest, WalksStoredOrderOrIndexOrder) {
     Database db = Database::open(path, OpenMode::ReadOnly);
     Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
     EXPECT_EQ(rs.recordCount(), 3);
     QStringList stored;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         stored << rs.field(QStringLiteral("Materiale")).toString();
-    EXPECT_EQ(stored, (QStringList{QStringLiteral("Zinco"), QStringLiteral("Perchè"), QStringLiteral("ÉCRAN")}));
+    EXPECT_EQ(stored,
+              (QStringList{QStringLiteral("Zinco"), QStringLiteral("Perchè"), QStringLiteral("ÉCRAN")}));
 
     rs.setIndex(QStringLiteral("Materiale"));
     QStringList indexed;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         indexed << rs.field(QStringLiteral("Materiale")).toString();
     // Case-insensitive order: "Perchè" < "Zinco" < "ÉCRAN" (É sorts after the ASCII letters).
-    EXPECT_EQ(indexed, (QStringList{QStringLiteral("Perchè"), QStringLiteral("Zinco"), QStringLiteral("ÉCRAN")}));
+    EXPECT_EQ(indexed,
+              (QStringList{QStringLiteral("Perchè"), QStringLiteral("Zinco"), QStringLiteral("ÉCRAN")}));
     EXPECT_THROW(rs.moveNext(), DaoError);
 }
 
-TEST_F(DaoTest, FieldsWithSymbolsInTheirNamesAndStoredColumnOrder)
-{
+TEST_F(DaoTest, FieldsWithSymbolsInTheirNamesAndStoredColumnOrder) {
     Database db = Database::open(path, OpenMode::ReadOnly);
     Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
     EXPECT_EQ(rs.fieldNames().value(3), QStringLiteral("Densità (kg/m³)"));
@@ -118,12 +128,11 @@ TEST_F(DaoTest, FieldsWithSymbolsInTheirNamesAndStoredColumnOrder)
     }
 }
 
-TEST_F(DaoTest, NullStaysNullAndNeverCarriesOver)
-{
+TEST_F(DaoTest, NullStaysNullAndNeverCarriesOver) {
     Database db = Database::open(path, OpenMode::ReadOnly);
     Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
     ASSERT_FALSE(rs.isNull(QStringLiteral("Sigma_a 10^12 (Kg/msPa)")));
-    rs.moveNext();  // "Perchè", whose thermal and band values are Null
+    rs.moveNext(); // "Perchè", whose thermal and band values are Null
     for (const char* f : {"Sigma_a 10^12 (Kg/msPa)", "R - 50Hz (dB)", "Nota \"breve\""}) {
         const QVariant v = rs.field(QString::fromUtf8(f));
         EXPECT_TRUE(v.isNull()) << f;
@@ -133,14 +142,13 @@ TEST_F(DaoTest, NullStaysNullAndNeverCarriesOver)
     EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("Sigma_a 10^12 (Kg/msPa)")).toDouble(), 1.5);
 }
 
-TEST_F(DaoTest, AddEditDeleteAndNumbersFromText)
-{
+TEST_F(DaoTest, AddEditDeleteAndNumbersFromText) {
     {
         Database db = Database::open(path, OpenMode::ReadWrite);
         Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
         rs.addNew();
         rs.setField(QStringLiteral("Materiale"), QStringLiteral("Gesso"));
-        rs.setField(QStringLiteral("s (mm)"), QStringLiteral("12,5"));  // typed with a decimal comma
+        rs.setField(QStringLiteral("s (mm)"), QStringLiteral("12,5")); // typed with a decimal comma
         rs.setField(QStringLiteral("Densità (kg/m³)"), QStringLiteral("680.0"));
         rs.setField(QStringLiteral("fonoassorbente"), true);
         rs.setField(QStringLiteral("Sigma_a 10^12 (Kg/msPa)"), QVariant());
@@ -159,8 +167,11 @@ TEST_F(DaoTest, AddEditDeleteAndNumbersFromText)
         // A number field refuses an empty or non-numeric text, before anything is written.
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QString()), DaoError);
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("abc")), DaoError);
+        EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("1.234,5")), DaoError);
+        rs.setField(QStringLiteral("Sigma_a 10^12 (Kg/msPa)"), QStringLiteral(" 1,5E+1 "));
         rs.update();
         EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("m' (kg/m²)")).toDouble(), 8.5);
+        EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("Sigma_a 10^12 (Kg/msPa)")).toDouble(), 15.0);
         EXPECT_EQ(rs.field(QStringLiteral("Materiale")).toString(), QStringLiteral("Gesso"));
 
         ASSERT_TRUE(rs.seek(QStringLiteral("zinco")));
@@ -170,12 +181,13 @@ TEST_F(DaoTest, AddEditDeleteAndNumbersFromText)
         EXPECT_FALSE(rs.seek(QStringLiteral("Zinco")));
     }
     EXPECT_EQ(rowCount(), 3);
-    EXPECT_DOUBLE_EQ(scalar(path, QStringLiteral("SELECT \"m' (kg/m²)\" FROM Modulo_A1 WHERE Materiale='Gesso'")).toDouble(),
-                     8.5);
+    EXPECT_DOUBLE_EQ(
+        scalar(path, QStringLiteral("SELECT \"m' (kg/m²)\" FROM Modulo_A1 WHERE Materiale='Gesso'"))
+            .toDouble(),
+        8.5);
 }
 
-TEST_F(DaoTest, DeleteWhileWalkingVisitsEveryOtherRecordOnce)
-{
+TEST_F(DaoTest, DeleteWhileWalkingVisitsEveryOtherRecordOnce) {
     Database db = Database::open(path, OpenMode::ReadWrite);
     Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
     QStringList seen;
@@ -185,18 +197,20 @@ TEST_F(DaoTest, DeleteWhileWalkingVisitsEveryOtherRecordOnce)
         if (name == QStringLiteral("Perchè"))
             rs.deleteCurrent();
     }
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("Zinco"), QStringLiteral("Perchè"), QStringLiteral("ÉCRAN")}));
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("Zinco"), QStringLiteral("Perchè"), QStringLiteral("ÉCRAN")}));
     EXPECT_EQ(rs.recordCount(), 2);
 }
 
-TEST_F(DaoTest, FailedWriteLeavesNothingHalfWritten)
-{
+TEST_F(DaoTest, FailedWriteLeavesNothingHalfWritten) {
     // A trigger writes a second table and then aborts: neither change may stay.
-    runSql(path, {
-        QStringLiteral("CREATE TABLE Registro (Nome TEXT)"),
-        QStringLiteral("CREATE TRIGGER rifiuta AFTER INSERT ON Modulo_A1 WHEN new.Materiale = 'Rotto' "
-                       "BEGIN INSERT INTO Registro VALUES (new.Materiale); SELECT RAISE(ABORT, 'refused'); END"),
-    });
+    runSql(path,
+           {
+               QStringLiteral("CREATE TABLE Registro (Nome TEXT)"),
+               QStringLiteral(
+                   "CREATE TRIGGER rifiuta AFTER INSERT ON Modulo_A1 WHEN new.Materiale = 'Rotto' "
+                   "BEGIN INSERT INTO Registro VALUES (new.Materiale); SELECT RAISE(ABORT, 'refused'); END"),
+           });
     Database db = Database::open(path, OpenMode::ReadWrite);
     Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
     rs.addNew();
@@ -223,11 +237,10 @@ TEST_F(DaoTest, FailedWriteLeavesNothingHalfWritten)
     EXPECT_EQ(rowCount(), 4);
 }
 
-TEST_F(DaoTest, HostileTableNamesAreRefusedAndQuotedNamesWork)
-{
+TEST_F(DaoTest, HostileTableNamesAreRefusedAndQuotedNamesWork) {
     Database db = Database::open(path, OpenMode::ReadWrite);
-    for (const char* name : {"Modulo_A1\"; DROP TABLE \"Modulo_A1\"; --", "Modulo_A1 WHERE 1=0", "sqlite_master",
-                             "../Modulo_A1", ""}) {
+    for (const char* name : {"Modulo_A1\"; DROP TABLE \"Modulo_A1\"; --", "Modulo_A1 WHERE 1=0",
+                             "sqlite_master", "../Modulo_A1", ""}) {
         try {
             (void)db.openTable(QString::fromUtf8(name));
             FAIL() << "opened " << name;
@@ -243,8 +256,7 @@ TEST_F(DaoTest, HostileTableNamesAreRefusedAndQuotedNamesWork)
     EXPECT_EQ(rs.field(QStringLiteral("Nome")).toString(), QStringLiteral("quoted"));
 }
 
-TEST_F(DaoTest, MissingCorruptAndReadOnlyFilesGiveErrorsNamingTheFile)
-{
+TEST_F(DaoTest, MissingCorruptAndReadOnlyFilesGiveErrorsNamingTheFile) {
     const QString missing = dir.filePath(QStringLiteral("Assente.db"));
     try {
         (void)Database::open(missing, OpenMode::ReadWrite);
@@ -253,7 +265,7 @@ TEST_F(DaoTest, MissingCorruptAndReadOnlyFilesGiveErrorsNamingTheFile)
         EXPECT_EQ(e.file(), missing);
         EXPECT_TRUE(e.text().contains(missing));
     }
-    EXPECT_FALSE(QFile::exists(missing));  // never created by an open
+    EXPECT_FALSE(QFile::exists(missing)); // never created by an open
 
     const QString corrupt = dir.filePath(QStringLiteral("Rotto.db"));
     {
@@ -278,8 +290,7 @@ TEST_F(DaoTest, MissingCorruptAndReadOnlyFilesGiveErrorsNamingTheFile)
     EXPECT_THROW(rs.setField(QStringLiteral("Materiale"), QStringLiteral("x")), DaoError);
 }
 
-TEST_F(DaoTest, LockedFileFailsTheWriteWithItsName)
-{
+TEST_F(DaoTest, LockedFileFailsTheWriteWithItsName) {
     const QString holder = QStringLiteral("lock-holder");
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
@@ -308,8 +319,7 @@ TEST_F(DaoTest, LockedFileFailsTheWriteWithItsName)
     EXPECT_EQ(rowCount(), 3);
 }
 
-TEST_F(DaoTest, EveryOpenHasItsOwnConnectionRemovedAtClose)
-{
+TEST_F(DaoTest, EveryOpenHasItsOwnConnectionRemovedAtClose) {
     const QStringList before = QSqlDatabase::connectionNames();
     {
         Database a = Database::open(path, OpenMode::ReadOnly);
@@ -332,4 +342,4 @@ TEST_F(DaoTest, EveryOpenHasItsOwnConnectionRemovedAtClose)
     EXPECT_EQ(QSqlDatabase::connectionNames(), before);
 }
 
-}  // namespace
+} // namespace

@@ -11,8 +11,7 @@
 
 // Builds a database file with plain SQL on a connection of its own, so the
 // layer under test only ever sees finished files.
-inline void runSql(const QString& path, const QStringList& statements)
-{
+inline void runSql(const QString& path, const QStringList& statements) {
     const QString name = QStringLiteral("fixture-") + path;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -28,8 +27,7 @@ inline void runSql(const QString& path, const QStringList& statements)
 }
 
 // One value read on a separate connection: what another program would see.
-inline QVariant scalar(const QString& path, const QString& sql)
-{
+inline QVariant scalar(const QString& path, const QString& sql) {
     const QString name = QStringLiteral("probe-") + path;
     QVariant v;
     {

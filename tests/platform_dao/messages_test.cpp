@@ -1,5 +1,5 @@
-#include "platform/dao/messages.h"
 #include "fixture.h"
+#include "platform/dao/messages.h"
 
 #include <QtCore/QFile>
 
@@ -9,45 +9,42 @@ namespace {
 
 class MessagesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("InterfMess.db"));
         runSql(path, {
-            QStringLiteral("CREATE TABLE VORN (Italiano TEXT, English TEXT)"),
-            QStringLiteral("INSERT INTO VORN VALUES ('Materiali', 'Materials')"),
-            QStringLiteral("INSERT INTO VORN VALUES ('Solo italiano', NULL)"),
-            QStringLiteral("INSERT INTO VORN VALUES (NULL, 'Only English')"),
-            QStringLiteral("INSERT INTO VORN VALUES ('Città', 'Town')"),
-        });
+                         QStringLiteral("CREATE TABLE VORN (Italiano TEXT, English TEXT)"),
+                         QStringLiteral("INSERT INTO VORN VALUES ('Materiali', 'Materials')"),
+                         QStringLiteral("INSERT INTO VORN VALUES ('Solo italiano', NULL)"),
+                         QStringLiteral("INSERT INTO VORN VALUES (NULL, 'Only English')"),
+                         QStringLiteral("INSERT INTO VORN VALUES ('Città', 'Town')"),
+                     });
     }
 
     QTemporaryDir dir;
     QString path;
 };
 
-TEST_F(MessagesTest, ReadsTheConfiguredLanguageRowByRow)
-{
+TEST_F(MessagesTest, ReadsTheConfiguredLanguageRowByRow) {
     const auto m = loadMessages(path, QStringLiteral("VORN"), QStringLiteral("English"));
     ASSERT_TRUE(m.has_value()) << m.error().text.toStdString();
     EXPECT_EQ(m->language(), QStringLiteral("English"));
     EXPECT_EQ(m->size(), 4);
     EXPECT_EQ((*m)(1), QStringLiteral("Materials"));
-    EXPECT_EQ((*m)(2), QString());  // Null cell: empty, not the row above
+    EXPECT_EQ((*m)(2), QString()); // Null cell: empty, not the row above
     EXPECT_EQ((*m)(3), QStringLiteral("Only English"));
     EXPECT_EQ((*m)(4), QStringLiteral("Town"));
 }
 
-TEST_F(MessagesTest, LanguageIsCheckedAgainstTheTableColumns)
-{
+TEST_F(MessagesTest, LanguageIsCheckedAgainstTheTableColumns) {
     const struct {
         const char* asked;
         const char* read;
     } cases[] = {
-        {"english", "English"},           // case does not matter
-        {"Klingon", "Italiano"},          // unknown column
-        {"", "Italiano"},                 // nothing configured
-        {"Italiano\" FROM VORN; --", "Italiano"},  // never pasted into SQL
+        {"english", "English"},                   // case does not matter
+        {"Klingon", "Italiano"},                  // unknown column
+        {"", "Italiano"},                         // nothing configured
+        {"Italiano\" FROM VORN; --", "Italiano"}, // never pasted into SQL
     };
     for (const auto& c : cases) {
         const auto m = loadMessages(path, QStringLiteral("vorn"), QString::fromUtf8(c.asked));
@@ -59,8 +56,7 @@ TEST_F(MessagesTest, LanguageIsCheckedAgainstTheTableColumns)
     EXPECT_EQ((*it)(4), QStringLiteral("Città"));
 }
 
-TEST_F(MessagesTest, TableHasAtLeastTheAskedRowsAndOutOfRangeIsEmpty)
-{
+TEST_F(MessagesTest, TableHasAtLeastTheAskedRowsAndOutOfRangeIsEmpty) {
     const auto m = loadMessages(path, QStringLiteral("VORN"), QStringLiteral("Italiano"), 419);
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->size(), 419);
@@ -73,8 +69,7 @@ TEST_F(MessagesTest, TableHasAtLeastTheAskedRowsAndOutOfRangeIsEmpty)
     EXPECT_EQ(blank(325), QString());
 }
 
-TEST_F(MessagesTest, MissingFileGivesTheCriticalErrorText)
-{
+TEST_F(MessagesTest, MissingFileGivesTheCriticalErrorText) {
     const auto m = loadMessages(dir.filePath(QStringLiteral("nessuno.db")), QStringLiteral("VORN"),
                                 QStringLiteral("Italiano"));
     ASSERT_FALSE(m.has_value());
@@ -83,8 +78,7 @@ TEST_F(MessagesTest, MissingFileGivesTheCriticalErrorText)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nessuno.db"))));
 }
 
-TEST_F(MessagesTest, UnreadableDatabaseOrTableNamesTheFile)
-{
+TEST_F(MessagesTest, UnreadableDatabaseOrTableNamesTheFile) {
     const QString corrupt = dir.filePath(QStringLiteral("InterfMess_QEX.db"));
     {
         QFile f(corrupt);
@@ -108,4 +102,4 @@ TEST_F(MessagesTest, UnreadableDatabaseOrTableNamesTheFile)
     EXPECT_TRUE(noItalian.error().text.contains(QStringLiteral("WOB")));
 }
 
-}  // namespace
+} // namespace

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,6 +113,24 @@ TEST(EventRules, ComboClickOnIndexChangeAndOnUserRepick) {
     EXPECT_EQ(log, (Log{"c", "c"}));
 }
 
+TEST(EventRules, FillingAndEmptyingAListIsNoClick) {
+    QComboBox combo;
+    int clicks = 0;
+    ui::onClick(&combo, [&] { ++clicks; });
+    combo.addItems({"Laterizio", "Calcestruzzo"});
+    EXPECT_EQ(combo.currentIndex(), -1); // as the original: no selection until one is made
+    EXPECT_EQ(clicks, 0);
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(clicks, 1);
+    combo.clear();
+    combo.addItem("Gesso");
+    EXPECT_EQ(clicks, 1);
+    combo.setCurrentIndex(0); // index 0 after an empty spell is a change
+    EXPECT_EQ(clicks, 2);
+    combo.setCurrentIndex(-1); // deselected by code: a change
+    EXPECT_EQ(clicks, 3);
+}
+
 TEST(EventRules, CheckAndOptionButtonsFireOnValueChange) {
     QCheckBox check;
     int checkClicks = 0;
@@ -168,6 +187,20 @@ TEST(EventRules, ListAndTabClicks) {
     tabs.setCurrentIndex(1);
     tabs.setCurrentIndex(1);
     EXPECT_EQ(previous, (std::vector<int>{0, 2}));
+}
+
+TEST(EventRules, FocusHandlers) {
+    QLineEdit box;
+    Log log;
+    ui::onGotFocus(&box, [&] { log.push_back("GotFocus"); });
+    ui::onLostFocus(&box, [&] { log.push_back("LostFocus"); });
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&box, &in);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(&box, &popup);
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(&box, &out);
+    EXPECT_EQ(log, (Log{"GotFocus", "LostFocus"}));
 }
 
 } // namespace

@@ -44,22 +44,24 @@ TEST(MessageBox, DefaultButtonIsTheFirstOfTheSet) {
 
 // The real box: product title, the asked icon and buttons, the button's answer.
 TEST(MessageBox, RealBoxShowsTitleIconAndButtons) {
-    QString title;
+    QString title, shown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
+        shown = box->text();
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
         box->button(QMessageBox::No)->click();
     });
-    const auto result = ui::msgBox("Salvare le modifiche?", MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+    const auto result = ui::msgBox("Salvare le modifiche?\r\nIl progetto", MsgButtons::YesNoCancel, MsgIcon::Exclamation);
     EXPECT_EQ(result, MsgResult::No);
     EXPECT_EQ(title, "ZUMAROpro");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttons, 3);
+    EXPECT_EQ(shown, "Salvare le modifiche?\nIl progetto");
 }
 
 } // namespace

@@ -38,6 +38,12 @@ TEST(Colors, WindowSystemOrderIsBlueGreenRed) {
     EXPECT_EQ(ui::bgrFromColor(ui::colorFromBgr(15790320)), 15790320u);
 }
 
+TEST(Colors, SystemColoursComeFromThePalette) {
+    EXPECT_EQ(ui::colorFromVb(ui::kButtonFace), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(ui::colorFromVb(ui::kWindowBackground), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(ui::colorFromVb(0x000000FF), QColor(Qt::red));
+}
+
 TEST(ControlArray, IndexesFromTheFirstIndexWithGaps) {
     QLineEdit a, b, c;
     ui::ControlArray<QLineEdit> texts;

@@ -11,13 +11,11 @@ using namespace datagen;
 
 namespace {
 
-QString s(const char* utf8)
-{
+QString s(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-TEST(Tsv, FieldsEscapesNullsAndMissingTrailingFields)
-{
+TEST(Tsv, FieldsEscapesNullsAndMissingTrailingFields) {
     const QByteArray source = "# source: a note before the header\n"
                               "Italiano\tEnglish\tDeutsch\r\n"
                               "Città\tTown\tStadt\n"
@@ -30,29 +28,25 @@ TEST(Tsv, FieldsEscapesNullsAndMissingTrailingFields)
     EXPECT_EQ(t->header, (QStringList{s("Italiano"), s("English"), s("Deutsch")}));
     ASSERT_EQ(t->rows.size(), 5);
     EXPECT_EQ(t->rows[0][0].value(), s("Città"));
-    EXPECT_EQ(t->rows[0][2].value(), s("Stadt"));  // CRLF header, LF rows
+    EXPECT_EQ(t->rows[0][2].value(), s("Stadt")); // CRLF header, LF rows
     EXPECT_EQ(t->rows[1][0].value(), s("a\tb"));
     EXPECT_EQ(t->rows[1][1].value(), s("line\nbreak"));
     EXPECT_EQ(t->rows[1][2].value(), s("back\\slash"));
-    EXPECT_FALSE(t->rows[2][0].has_value());         // exactly \N: Null
-    EXPECT_EQ(t->rows[2][1].value(), s("\\N"));      // an escaped backslash before N: text
-    EXPECT_FALSE(t->rows[2][2].has_value());         // missing trailing field: Null
-    EXPECT_EQ(t->rows[3][0].value(), QString());     // an empty line is a row with an empty first text
+    EXPECT_FALSE(t->rows[2][0].has_value());     // exactly \N: Null
+    EXPECT_EQ(t->rows[2][1].value(), s("\\N"));  // an escaped backslash before N: text
+    EXPECT_FALSE(t->rows[2][2].has_value());     // missing trailing field: Null
+    EXPECT_EQ(t->rows[3][0].value(), QString()); // an empty line is a row with an empty first text
     EXPECT_FALSE(t->rows[3][1].has_value());
-    EXPECT_EQ(t->rows[4][0].value(), s("C:\\immagine\\x"));  // other backslashes kept
+    EXPECT_EQ(t->rows[4][0].value(), s("C:\\immagine\\x")); // other backslashes kept
     EXPECT_EQ(t->lines, (QVector<int>{3, 4, 5, 6, 7}));
 }
 
-TEST(Tsv, BadSourcesAreRefusedWithFileAndLine)
-{
+TEST(Tsv, BadSourcesAreRefusedWithFileAndLine) {
     const struct {
         QByteArray bytes;
         const char* expected;
     } cases[] = {
-        {"A\tB\n1\t2\t3\n", "m.tsv:2"},
-        {"A\tA\n", "m.tsv:1"},
-        {"A\t\tB\n", "m.tsv:1"},
-        {"", "no header"},
+        {"A\tB\n1\t2\t3\n", "m.tsv:2"}, {"A\tA\n", "m.tsv:1"}, {"A\t\tB\n", "m.tsv:1"}, {"", "no header"},
         {"A\n\xC3\x28\n", "UTF-8"},
     };
     for (const auto& c : cases) {
@@ -66,8 +60,7 @@ TEST(Tsv, BadSourcesAreRefusedWithFileAndLine)
     EXPECT_EQ(bom->header.first(), s("Italiano"));
 }
 
-TEST(SplitSql, SemicolonsInsideQuotesAndCommentsDoNotSplit)
-{
+TEST(SplitSql, SemicolonsInsideQuotesAndCommentsDoNotSplit) {
     const QStringList st = splitSql(s("-- a; comment\nCREATE TABLE \"a;b\" (\"x'\" TEXT DEFAULT 'p;q');\n"
                                       "CREATE INDEX \"i\"\"j\" ON \"a;b\" (\"x'\");  \n"));
     ASSERT_EQ(st.size(), 2);
@@ -77,8 +70,7 @@ TEST(SplitSql, SemicolonsInsideQuotesAndCommentsDoNotSplit)
 
 class BuilderTest : public ::testing::Test {
 protected:
-    QString write(const char* name, const QByteArray& bytes)
-    {
+    QString write(const char* name, const QByteArray& bytes) {
         const QString path = dir.filePath(s(name));
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -88,14 +80,14 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(BuilderTest, BuildsTypedRowsAndMessageTables)
-{
-    const QString schema = write("schema.sql", "CREATE TABLE \"T 1\" (\"Nome\" VARCHAR(255), \"m' (kg/m²)\" DOUBLE, "
-                                               "\"Giunto\" INTEGER, \"Ok\" BOOLEAN);\n");
+TEST_F(BuilderTest, BuildsTypedRowsAndMessageTables) {
+    const QString schema =
+        write("schema.sql", "CREATE TABLE \"T 1\" (\"Nome\" VARCHAR(255), \"m' (kg/m²)\" DOUBLE, "
+                            "\"Giunto\" INTEGER, \"Ok\" BOOLEAN);\n");
     const QString rows = write("T.tsv", "Giunto\tNome\tm' (kg/m²)\tOk\n\\N\tD\t12.5\ttrue\n3\tF1\t\\N\t0\n");
     const QString messages = write("VORN.tsv", "Italiano\tEnglish\nSì\tYes\n\\N\n");
     const QString out = dir.filePath(s("out.db"));
-    const auto result = buildDatabase({out, schema, {{s("T 1"), rows}}, {{s("VORN"), messages}}});
+    const auto result = buildDatabase({out, schema, {{s("T 1"), rows}}, {{s("VORN"), messages}}, {}, {}});
     ASSERT_TRUE(result.has_value()) << result.error().toStdString();
 
     dao::Database db = dao::Database::open(out, dao::OpenMode::ReadOnly);
@@ -119,10 +111,10 @@ TEST_F(BuilderTest, BuildsTypedRowsAndMessageTables)
     EXPECT_TRUE(m.isNull(s("English")));
 }
 
-TEST_F(BuilderTest, BadSourceFailsNamingFileAndLineAndKeepsTheOldOutput)
-{
-    const QString schema = write("schema.sql", "CREATE TABLE T (Nome TEXT, \"s (mm)\" DOUBLE, Ok BOOLEAN);\n"
-                                               "CREATE UNIQUE INDEX \"T.Nome\" ON T (Nome COLLATE NOCASE);\n");
+TEST_F(BuilderTest, BadSourceFailsNamingFileAndLineAndKeepsTheOldOutput) {
+    const QString schema =
+        write("schema.sql", "CREATE TABLE T (Nome TEXT, \"s (mm)\" DOUBLE, Ok BOOLEAN);\n"
+                            "CREATE UNIQUE INDEX \"T.Nome\" ON T (Nome COLLATE NOCASE);\n");
     const QString out = write("out.db", "previous");
     const struct {
         const char* name;
@@ -133,11 +125,11 @@ TEST_F(BuilderTest, BadSourceFailsNamingFileAndLineAndKeepsTheOldOutput)
         {"empty.tsv", "Nome\ts (mm)\nA\t1\nB\t\n", "empty.tsv:3"},
         {"bool.tsv", "Nome\tOk\nA\tyes\n", "bool.tsv:2"},
         {"column.tsv", "Nome\tDensita\nA\t1\n", "Densita"},
-        {"dup.tsv", "Nome\nAbc\nABC\n", "dup.tsv:3"},  // the key index ignores case
+        {"dup.tsv", "Nome\nAbc\nABC\n", "dup.tsv:3"}, // the key index ignores case
     };
     for (const auto& c : cases) {
         const QString rows = write(c.name, c.tsv);
-        const auto result = buildDatabase({out, schema, {{s("T"), rows}}, {}});
+        const auto result = buildDatabase({out, schema, {{s("T"), rows}}, {}, {}, {}});
         ASSERT_FALSE(result.has_value()) << c.name;
         EXPECT_TRUE(result.error().contains(s(c.expected))) << result.error().toStdString();
         QFile f(out);
@@ -147,4 +139,37 @@ TEST_F(BuilderTest, BadSourceFailsNamingFileAndLineAndKeepsTheOldOutput)
     }
 }
 
-}  // namespace
+} // namespace
+
+namespace {
+
+TEST_F(BuilderTest, CollectionFileKeepsOneLayoutUnderTheFileName) {
+    const QString schema =
+        write("layout.sql", "CREATE TABLE Rw_laboratorio (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE);\n"
+                            "CREATE UNIQUE INDEX \"Rw_laboratorio.Nome\" ON Rw_laboratorio "
+                            "(Nome COLLATE NOCASE);\n"
+                            "CREATE TABLE Infissi (Nome VARCHAR(255));\n"
+                            "CREATE UNIQUE INDEX \"Infissi.Nome\" ON Infissi (Nome);\n");
+    const QString rows = write("Pareti.tsv", "Nome\tRw (dB)\nTramezzo\t40.5\n");
+    const QString out = dir.filePath(s("Pareti in laterizio.db"));
+    DatabaseSpec spec{out, schema, {{s("Pareti in laterizio"), rows}}, {}, {}, {}};
+    spec.layoutTable = s("Rw_laboratorio");
+    spec.layoutAs = s("Pareti in laterizio");
+    const auto result = buildDatabase(spec);
+    ASSERT_TRUE(result.has_value()) << result.error().toStdString();
+
+    dao::Database db = dao::Database::open(out, dao::OpenMode::ReadOnly);
+    EXPECT_EQ(db.tableNames(), QStringList{s("Pareti in laterizio")});
+    dao::Recordset rs = db.openTable(s("Pareti in laterizio"));
+    EXPECT_EQ(rs.fieldNames(), (QStringList{s("Nome"), s("Rw (dB)")}));
+    rs.setIndex(s("Nome"));
+    ASSERT_TRUE(rs.seek(s("TRAMEZZO"))); // the index still ignores case
+    EXPECT_DOUBLE_EQ(rs.field(s("Rw (dB)")).toDouble(), 40.5);
+
+    spec.layoutTable = s("Pavimenti");
+    const auto missing = buildDatabase(spec);
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_TRUE(missing.error().contains(s("Pavimenti")));
+}
+
+} // namespace

@@ -43,7 +43,7 @@ DatiPareteComposta facciata() {
     piccolo.Rw = 40;
     piccolo.C = 0;
     piccolo.Ctr = -2;
-    piccolo.Massa = 500;  // a small element adds no mass
+    piccolo.Massa = 500; // a small element adds no mass
     d.Componenti = {a, b, piccolo};
     return d;
 }
@@ -76,7 +76,7 @@ TEST(PareteComposta, SmallElementEntersWithTenSquareMetresWhateverTheWall) {
     d.AreaTotale = 20;
     d.Rw = 60;
     ComponenteFacciata presa;
-    presa.Rw = 50;  // "-": D_n,e referred to 10 m2
+    presa.Rw = 50; // "-": D_n,e referred to 10 m2
     d.Componenti = {presa};
     const auto r = CalcolaPareteComposta(d);
     ASSERT_TRUE(r);
@@ -87,7 +87,7 @@ TEST(PareteComposta, SmallElementEntersWithTenSquareMetresWhateverTheWall) {
 
 TEST(PareteComposta, ComponentsFillingTheWallGiveMessage256) {
     auto d = facciata();
-    d.AreaTotale = 3.6;  // exactly the two windows
+    d.AreaTotale = 3.6; // exactly the two windows
     auto r = CalcolaPareteComposta(d);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().messaggio, 256);
@@ -144,7 +144,7 @@ TEST(PareteComposta, MissingBandOutsideTheRatingIsAbsentNotZero) {
     EXPECT_FALSE(r->BandaPresente[Hz50]);
     EXPECT_TRUE(std::isnan(r->SpettroCalcolato[Hz50]));
     EXPECT_TRUE(r->BandaPresente[Hz63]);
-    EXPECT_EQ(r->IndiceRw, 37);  // the rating never looks at 50 Hz
+    EXPECT_EQ(r->IndiceRw, 37); // the rating never looks at 50 Hz
 }
 
 TEST(PareteComposta, MissingBandInsideTheRatingStopsWithMessage257) {
@@ -173,7 +173,7 @@ TEST(VerificaAreaComponenti, ShareAndRedAtOneHundredPercent) {
     EXPECT_FALSE(a->piena);
     const auto quasi = VerificaAreaComponenti(10, {9.996});
     ASSERT_TRUE(quasi);
-    EXPECT_FALSE(quasi->piena);  // shows 100,0 % but keeps the normal colours
+    EXPECT_FALSE(quasi->piena); // shows 100,0 % but keeps the normal colours
     EXPECT_TRUE(VerificaAreaComponenti(10, {4.0, 6.0})->piena);
     EXPECT_FALSE(VerificaAreaComponenti(0, {1.0}));
     EXPECT_FALSE(VerificaAreaComponenti(NAN, {1.0}));

@@ -106,7 +106,7 @@ TEST(SolaioGalleggiante, RelationByHand) {
 
 TEST(SolaioGalleggiante, NoOnTheRangeQuestionRefusesTheResult) {
     auto d = solaio();
-    d.StratiResilienti.clear();  // f0 = 0: message 214
+    d.StratiResilienti.clear(); // f0 = 0: message 214
     int chiesto = 0;
     const auto r = CalcolaSolaioGalleggiante(d, [&](CalcoloInCorso& c) {
         return VerificaRelazioneSolaioGalleggiante(c, [&](int messaggio) {

@@ -14,8 +14,14 @@ TEST(LeggiNumeroTesto, BothSeparatorsSignAndExponent) {
         const char* testo;
         double atteso;
     };
-    for (const Caso c : {Caso{"2.7", 2.7}, {"2,7", 2.7}, {"-4", 4}, {" 3 ", 3}, {"+1,5", 1.5}, {"1e2", 100},
-                         {"1,5E-1", 0.15}, {"0", 0}})
+    for (const Caso c : {Caso{"2.7", 2.7},
+                         {"2,7", 2.7},
+                         {"-4", 4},
+                         {" 3 ", 3},
+                         {"+1,5", 1.5},
+                         {"1e2", 100},
+                         {"1,5E-1", 0.15},
+                         {"0", 0}})
         EXPECT_DOUBLE_EQ(LeggiNumeroTesto(c.testo).value_or(-1), c.atteso) << c.testo;
 }
 
@@ -25,7 +31,8 @@ TEST(LeggiNumeroTesto, TextThatIsNoNumberGivesNothing) {
 }
 
 // Point counts per band of the 40 Hz grid, as the frame lists them.
-constexpr int kPuntiPerBanda[kBandCount] = {2, 2, 1, 3, 3, 3, 5, 6, 7, 9, 12, 14, 19, 23, 29, 36, 46, 58, 73, 92, 53};
+constexpr int kPuntiPerBanda[kBandCount] = {2,  2,  1,  3,  3,  3,  5,  6,  7,  9, 12,
+                                            14, 19, 23, 29, 36, 46, 58, 73, 92, 53};
 
 TEST(MediaBande, FortyHertzGridPointsPerBand) {
     // Each point's value is its own frequency, so a band's mean is the mean of
@@ -47,6 +54,16 @@ TEST(MediaBande, FortyHertzGridPointsPerBand) {
     EXPECT_DOUBLE_EQ(bande[Hz5000], 4730); // 4470 .. 4990 Hz
 }
 
+TEST(MediaBande, FiftyHertzGridStartsBandZeroAtItsCentre) {
+    std::vector<double> valori(495);
+    for (int j = 0; j < 495; ++j)
+        valori[j] = 50.0 + 10.0 * j;
+    const Spectrum21 bande = MediaBande(valori, 50);
+    EXPECT_DOUBLE_EQ(bande[Hz50], 50); // 50 Hz alone
+    EXPECT_DOUBLE_EQ(bande[Hz63], 65); // 60 and 70 Hz
+    EXPECT_DOUBLE_EQ(bande[Hz80], 80);
+}
+
 TEST(MediaBande, ShortInputLeavesLaterBandsAtZero) {
     const std::vector<double> valori = {10, 20, 30};
     const Spectrum21 bande = MediaBande(valori, kInizioGriglia);
@@ -61,7 +78,7 @@ TEST(AllineaARelazione, ShiftMovesByRoundedDifferenceBandsByExactOne) {
         calcolo.SpettroCalcolato[i] = 40;
     calcolo.valutazione.TraslazioneRiferimento = 44;
     calcolo.IndiceRw = 40;
-    AllineaARelazione(calcolo, 37.5);  // d = 2.5 -> shift moves 2 (half to even)
+    AllineaARelazione(calcolo, 37.5); // d = 2.5 -> shift moves 2 (half to even)
     EXPECT_DOUBLE_EQ(calcolo.valutazione.TraslazioneRiferimento, 42);
     EXPECT_DOUBLE_EQ(calcolo.SpettroCalcolato[Hz500], 37.5);
 }
@@ -69,9 +86,10 @@ TEST(AllineaARelazione, ShiftMovesByRoundedDifferenceBandsByExactOne) {
 TEST(PubblicaRisultato, RefusalPublishesNothingAcceptanceFollowsTheMove) {
     CalcoloInCorso calcolo;
     for (int i = 0; i < kBandCount; ++i)
-        calcolo.SpettroCalcolato[i] = 40;  // flat 40 dB rates Rw 40
+        calcolo.SpettroCalcolato[i] = 40; // flat 40 dB rates Rw 40
     RisultatoElemento rifiutato;
-    PubblicaRisultato(calcolo, [](CalcoloInCorso&) { return false; }, rifiutato);
+    PubblicaRisultato(
+        calcolo, [](CalcoloInCorso&) { return false; }, rifiutato);
     EXPECT_FALSE(rifiutato.RisultatoAccettato);
     EXPECT_EQ(rifiutato.IndiceRw, 0);
     EXPECT_EQ(rifiutato.SpettroRisultato, Spectrum21{});
@@ -80,14 +98,14 @@ TEST(PubblicaRisultato, RefusalPublishesNothingAcceptanceFollowsTheMove) {
     PubblicaRisultato(
         calcolo,
         [](CalcoloInCorso& c) {
-            AllineaARelazione(c, 43);  // 3 dB up
+            AllineaARelazione(c, 43); // 3 dB up
             return true;
         },
         mosso);
     ASSERT_TRUE(mosso.RisultatoAccettato);
     EXPECT_EQ(mosso.IndiceRw, 43);
     EXPECT_DOUBLE_EQ(mosso.SpettroRisultato[Hz1000], 43);
-    EXPECT_EQ(mosso.AdattamentoC, 0);  // a flat spectrum: C = Ctr = 0 at any level
+    EXPECT_EQ(mosso.AdattamentoC, 0); // a flat spectrum: C = Ctr = 0 at any level
     EXPECT_EQ(mosso.AdattamentoCtr, 0);
 }
 

@@ -36,7 +36,9 @@ CalpestioRisultato calcola(const CalpestioInput& in) {
     return r.value_or(CalpestioRisultato{});
 }
 
-double lg(double x) { return std::log10(x); }
+double lg(double x) {
+    return std::log10(x);
+}
 
 } // namespace
 
@@ -55,15 +57,15 @@ TEST(Calpestio, FloatingScreedOnConcreteMatchesWorkedValues) {
     // f0 = 160 sqrt(s'/m') (EN 12354-2 C.3) and ΔLw = 18 + 15 lg(Ms/s').
     EXPECT_NEAR(r.FrequenzaRisonanza, 160 * std::sqrt(30.0 / 100), 1e-9);
     EXPECT_NEAR(r.IndiceDeltaLw, 18 + 15 * lg(100.0 / 30), 1e-9);
-    const Spectrum21 nudo{{60.6051, 61.1089, 61.6183, 62.0836, 62.8141, 63.3078, 63.7428, 64.1666, 64.5937,
-                           65.0220, 65.4096, 65.7980, 66.1853, 66.5334, 66.8682, 67.2227, 67.5284, 67.8200,
-                           68.1070, 68.3875, 68.6348}};
-    const Spectrum21 R{{37.7726, 36.6263, 35.0971, 33.3630, 28.2880, 31.5043, 34.4116, 37.3189, 40.3300, 43.4425,
-                        46.3498, 49.3609, 52.4734, 55.3807, 58.2880, 61.5043, 64.4116, 67.3189, 70.3300, 73.4425,
-                        76.3498}};
-    const Spectrum21 finale{{67.9164, 65.4091, 62.8060, 60.3641, 58.1872, 55.4647, 52.9923, 50.5089, 47.9248,
-                             45.2406, 42.7209, 40.0983, 37.3730, 34.8138, 32.2413, 29.3795, 26.7779, 24.1622,
-                             21.4381, 18.6061, 15.9461}};
+    const Spectrum21 nudo{{60.6051, 61.1089, 61.6183, 62.0836, 62.8141, 63.3078, 63.7428,
+                           64.1666, 64.5937, 65.0220, 65.4096, 65.7980, 66.1853, 66.5334,
+                           66.8682, 67.2227, 67.5284, 67.8200, 68.1070, 68.3875, 68.6348}};
+    const Spectrum21 R{{37.7726, 36.6263, 35.0971, 33.3630, 28.2880, 31.5043, 34.4116,
+                        37.3189, 40.3300, 43.4425, 46.3498, 49.3609, 52.4734, 55.3807,
+                        58.2880, 61.5043, 64.4116, 67.3189, 70.3300, 73.4425, 76.3498}};
+    const Spectrum21 finale{{67.9164, 65.4091, 62.8060, 60.3641, 58.1872, 55.4647, 52.9923,
+                             50.5089, 47.9248, 45.2406, 42.7209, 40.0983, 37.3730, 34.8138,
+                             32.2413, 29.3795, 26.7779, 24.1622, 21.4381, 18.6061, 15.9461}};
     for (int i = 0; i < kBandCount; ++i) {
         EXPECT_NEAR(r.SpettroNudo[i], nudo[i], 5e-4) << "band " << i;
         EXPECT_NEAR(r.SpettroCalcolato[i], R[i], 5e-4) << "band " << i;
@@ -144,9 +146,9 @@ TEST(Calpestio, WithoutResilientLayerTheScreedIsBondedAndImprovesNothing) {
         EXPECT_EQ(r.SpettroRisultato, r.SpettroNudo);
         EXPECT_EQ(r.IndiceLnw, 71);
         // Worked with the Python transcription: the edge term uses m' + Ms too.
-        const Spectrum21 nudo{{57.7670, 58.2619, 58.7638, 59.2234, 60.0237, 60.5140, 60.9470, 61.3700, 61.7973,
-                               62.2270, 62.6170, 63.0089, 63.4005, 63.7537, 64.0941, 64.4556, 64.7683, 65.0674,
-                               65.3625, 65.6518, 65.9075}};
+        const Spectrum21 nudo{{57.7670, 58.2619, 58.7638, 59.2234, 60.0237, 60.5140, 60.9470,
+                               61.3700, 61.7973, 62.2270, 62.6170, 63.0089, 63.4005, 63.7537,
+                               64.0941, 64.4556, 64.7683, 65.0674, 65.3625, 65.6518, 65.9075}};
         for (int i = 0; i < kBandCount; ++i)
             EXPECT_NEAR(r.SpettroNudo[i], nudo[i], 5e-4) << i;
     }
@@ -179,12 +181,14 @@ TEST(Calpestio, ResilientLayerWithoutScreedMassGivesNoResonanceButBaseFloorAlone
 TEST(Calpestio, TwoEqualResilientRowsLowerResonanceBySqrtTwo) {
     const auto una = calcola(solaio(std::string(kSolaioGalleggiante)));
     const auto righe = calcola(solaio(std::string(kSolaioGalleggiante), {kMassetto50}, {kEps, kEps}));
-    const auto conteggio = calcola(solaio(std::string(kSolaioGalleggiante), {kMassetto50}, {{20, 15, 30, 2}}));
+    const auto conteggio =
+        calcola(solaio(std::string(kSolaioGalleggiante), {kMassetto50}, {{20, 15, 30, 2}}));
     EXPECT_NEAR(righe.RigidezzaDinamica, 15, 1e-12);
     EXPECT_NEAR(righe.FrequenzaRisonanza, una.FrequenzaRisonanza / std::sqrt(2.0), 1e-9);
     EXPECT_NEAR(conteggio.FrequenzaRisonanza, righe.FrequenzaRisonanza, 1e-12);
     // A row with no stiffness is skipped.
-    const auto saltata = calcola(solaio(std::string(kSolaioGalleggiante), {kMassetto50}, {kEps, {10, 15, 0, 1}}));
+    const auto saltata =
+        calcola(solaio(std::string(kSolaioGalleggiante), {kMassetto50}, {kEps, {10, 15, 0, 1}}));
     EXPECT_NEAR(saltata.FrequenzaRisonanza, una.FrequenzaRisonanza, 1e-12);
 }
 
@@ -275,14 +279,22 @@ TEST(VerificaRelazioneSolai, RangesAreInclusiveAndNameTheirMessage) {
         int messaggio;
     };
     const Caso casi[] = {
-        {kSolaioCementoArmato, 250, 0.2, 0},         {kSolaioCementoArmato, 500, 0.2, 0},
-        {kSolaioCementoArmato, 501, 0.2, 191},       {kSolaioCementoArmato, 249.9, 0.2, 191},
-        {kSolaioCalcestruzzoAlleggerito, 100, 0, 0}, {kSolaioCalcestruzzoAlleggerito, 400, 0, 0},
-        {kSolaioCalcestruzzoAlleggerito, 401, 0, 192}, {kSolaioCalcestruzzoAlleggerito, 99, 0, 192},
-        {kSolaioLaterocementoLnw, 600, 0, 0},        {kSolaioLaterocementoLnw, 601, 0, 193},
-        {kSolaioLaterocementoLnw, 99, 0, 193},       {kSolaioLaterocementoTavrik, 1000, 0.20, 0},
-        {kSolaioLaterocementoTavrik, 1000, 0.30, 0}, {kSolaioLaterocementoTavrik, 300, 0.31, 194},
-        {kSolaioLaterocementoTavrik, 300, 0.19, 194}, {kSolaioGalleggiante, 5, 5, 0},
+        {kSolaioCementoArmato, 250, 0.2, 0},
+        {kSolaioCementoArmato, 500, 0.2, 0},
+        {kSolaioCementoArmato, 501, 0.2, 191},
+        {kSolaioCementoArmato, 249.9, 0.2, 191},
+        {kSolaioCalcestruzzoAlleggerito, 100, 0, 0},
+        {kSolaioCalcestruzzoAlleggerito, 400, 0, 0},
+        {kSolaioCalcestruzzoAlleggerito, 401, 0, 192},
+        {kSolaioCalcestruzzoAlleggerito, 99, 0, 192},
+        {kSolaioLaterocementoLnw, 600, 0, 0},
+        {kSolaioLaterocementoLnw, 601, 0, 193},
+        {kSolaioLaterocementoLnw, 99, 0, 193},
+        {kSolaioLaterocementoTavrik, 1000, 0.20, 0},
+        {kSolaioLaterocementoTavrik, 1000, 0.30, 0},
+        {kSolaioLaterocementoTavrik, 300, 0.31, 194},
+        {kSolaioLaterocementoTavrik, 300, 0.19, 194},
+        {kSolaioGalleggiante, 5, 5, 0},
         {"Solaio qualsiasi", 5, 5, 0},
     };
     for (const auto& c : casi)
@@ -292,7 +304,8 @@ TEST(VerificaRelazioneSolai, RangesAreInclusiveAndNameTheirMessage) {
     EXPECT_FALSE(RelazioneSolaioPer("Solaio qualsiasi", 300, 0.2).LnwEmpirico.has_value());
     // Relation values by hand.
     EXPECT_NEAR(*RelazioneSolaioPer(kSolaioCementoArmato, 300, 0).LnwEmpirico, 78.9609, 1e-4);
-    EXPECT_NEAR(*RelazioneSolaioPer(kSolaioCalcestruzzoAlleggerito, 200, 0).LnwEmpirico, 156 - 32 * lg(200), 1e-4);
+    EXPECT_NEAR(*RelazioneSolaioPer(kSolaioCalcestruzzoAlleggerito, 200, 0).LnwEmpirico, 156 - 32 * lg(200),
+                1e-4);
     EXPECT_NEAR(*RelazioneSolaioPer(kSolaioLaterocementoLnw, 350, 0).LnwEmpirico, 164 - 35 * lg(350), 1e-4);
     EXPECT_EQ(*RelazioneSolaioPer(kSolaioLaterocementoTavrik, 300, 0.25).LnwEmpirico, 86);
     EXPECT_TRUE(RelazioneSolaioPer(kSolaioLaterocementoTavrik, 300, 0.25).soloDeltaLw);

@@ -40,14 +40,19 @@ PareteLeggeraDoppiaRisultato calcola(const PareteLeggeraDoppiaInput& in) {
     return r.value_or(PareteLeggeraDoppiaRisultato{});
 }
 
-double massLaw(double f, double m) { return 20 * std::log10(f * m) - 48; }
+double massLaw(double f, double m) {
+    return 20 * std::log10(f * m) - 48;
+}
 
 } // namespace
 
 TEST(PareteLeggeraDoppia, SubTypeKeysMapToConnections) {
-    EXPECT_EQ(CollegamentoDaSottotipo("Parete leggera doppia collegata Linea - Linea"), CollegamentoSharp::LineaLinea);
-    EXPECT_EQ(CollegamentoDaSottotipo("Parete leggera doppia collegata Linea - Punto"), CollegamentoSharp::LineaPunto);
-    EXPECT_EQ(CollegamentoDaSottotipo("Parete leggera doppia collegata Punto - Punto"), CollegamentoSharp::PuntoPunto);
+    EXPECT_EQ(CollegamentoDaSottotipo("Parete leggera doppia collegata Linea - Linea"),
+              CollegamentoSharp::LineaLinea);
+    EXPECT_EQ(CollegamentoDaSottotipo("Parete leggera doppia collegata Linea - Punto"),
+              CollegamentoSharp::LineaPunto);
+    EXPECT_EQ(CollegamentoDaSottotipo("Parete leggera doppia collegata Punto - Punto"),
+              CollegamentoSharp::PuntoPunto);
     EXPECT_EQ(CollegamentoDaSottotipo("Parete leggera doppia pannelli completamente isolati"),
               CollegamentoSharp::PannelliIsolati);
     EXPECT_EQ(CollegamentoDaSottotipo("Vetrocamera generico"), CollegamentoSharp::VetrocameraGenerico);
@@ -81,7 +86,7 @@ TEST(PareteLeggeraDoppia, ConnectedVariantsMatchWorkedSpectra) {
         for (int i = 0; i < kBandCount; ++i)
             EXPECT_NEAR(r.elemento.SpettroCalcolato[i], caso.S[i], 5e-4) << "band " << i;
         EXPECT_EQ(r.elemento.IndiceRw, 48);
-        EXPECT_EQ(r.elemento.AdattamentoC, -4);   // -3.68, -3.85, -3.64 unrounded
+        EXPECT_EQ(r.elemento.AdattamentoC, -4);    // -3.68, -3.85, -3.64 unrounded
         EXPECT_EQ(r.elemento.AdattamentoCtr, -10); // -10.10, -10.13, -10.09
         EXPECT_NEAR(r.FcMax1, 3020.832, 1e-3);
         EXPECT_NEAR(r.FcMax2, 2267.524, 1e-3);
@@ -104,9 +109,9 @@ TEST(PareteLeggeraDoppia, TieOfCoincidenceGoesToLeafTwoAndCurveMeetsBridgeAtPeak
     RigaStrato fuoco = kCartongessoFuoco2;
     fuoco.conteggio = 1;
     const auto r = calcola(parete({kCartongesso}, {fuoco, kCartongesso}, 75, CollegamentoSharp::LineaLinea));
-    const Spectrum21 atteso{{15.2274, 17.2348, 19.3098, 21.2480, 20.9007, 26.6637, 32.4573, 38.6205, 43.2462,
-                             47.8719, 49.8101, 51.8175, 53.8925, 55.8307, 57.7689, 59.9131, 55.2224, 50.2512,
-                             49.0272, 54.6343, 59.0136}};
+    const Spectrum21 atteso{{15.2274, 17.2348, 19.3098, 21.2480, 20.9007, 26.6637, 32.4573,
+                             38.6205, 43.2462, 47.8719, 49.8101, 51.8175, 53.8925, 55.8307,
+                             57.7689, 59.9131, 55.2224, 50.2512, 49.0272, 54.6343, 59.0136}};
     for (int i = 0; i < kBandCount; ++i)
         EXPECT_NEAR(r.elemento.SpettroCalcolato[i], atteso[i], 5e-4) << "band " << i;
     EXPECT_EQ(r.elemento.IndiceRw, 46);
@@ -125,15 +130,35 @@ TEST(PareteLeggeraDoppia, TieOfCoincidenceGoesToLeafTwoAndCurveMeetsBridgeAtPeak
 TEST(PareteLeggeraDoppia, BridgeBlendRaisesOneStepBelowTheDip) {
     constexpr RigaStrato compensato{{18, 710, 9.6, 0.016, 0.3}, 1};
     const auto r = calcola(parete({kCartongesso}, {compensato}, 75, CollegamentoSharp::LineaLinea));
-    const Spectrum21 atteso{{12.5388, 14.5462, 16.6212, 18.5594, 20.4976, 25.4448, 31.2384, 37.4015, 43.3584,
-                             48.6389, 53.9194, 54.9194, 56.7866, 56.3774, 60.8642, 64.0224, 65.9606, 65.4726,
-                             66.1107, 71.7983, 76.1777}};
+    const Spectrum21 atteso{{12.5388, 14.5462, 16.6212, 18.5594, 20.4976, 25.4448, 31.2384,
+                             37.4015, 43.3584, 48.6389, 53.9194, 54.9194, 56.7866, 56.3774,
+                             60.8642, 64.0224, 65.9606, 65.4726, 66.1107, 71.7983, 76.1777}};
     for (int i = 0; i < kBandCount; ++i)
         EXPECT_NEAR(r.elemento.SpettroCalcolato[i], atteso[i], 5e-4) << "band " << i;
-    EXPECT_NEAR(r.elemento.SpettroCalcolato[Hz630] - r.elemento.SpettroCalcolato[Hz500], 1, 1e-9); // the raised step
+    EXPECT_NEAR(r.elemento.SpettroCalcolato[Hz630] - r.elemento.SpettroCalcolato[Hz500], 1,
+                1e-9); // the raised step
     EXPECT_EQ(r.elemento.IndiceRw, 46);
-    EXPECT_EQ(r.elemento.AdattamentoC, -4);   // -4.12
+    EXPECT_EQ(r.elemento.AdattamentoC, -4);    // -4.12
     EXPECT_EQ(r.elemento.AdattamentoCtr, -11); // -10.80
+}
+
+// 300 mm concrete leaves: fc ≈ 63 Hz, so only the 50 Hz band lies at or below it
+// and the peak band is band 0; the whole curve moves by S(0) - B(0), where for
+// equal leaves B(0) = 20 lg(2 m 50) - 48 + 10 lg(fc b) - 18 (mass ratio term 0).
+TEST(PareteLeggeraDoppia, PeakAtFirstBandMovesTheWholeCurve) {
+    constexpr RigaStrato calcestruzzo{{300, 2300, 30, 0.005, 0.2}, 1};
+    const auto isolata =
+        calcola(parete({calcestruzzo}, {calcestruzzo}, 100, CollegamentoSharp::PannelliIsolati));
+    const auto collegata =
+        calcola(parete({calcestruzzo}, {calcestruzzo}, 100, CollegamentoSharp::LineaLinea));
+    ASSERT_GE(collegata.FcMax, 50);
+    ASSERT_LT(collegata.FcMax, 63);
+    const double B0 = massLaw(50, 2 * 690) + 10 * std::log10(collegata.FcMax * 0.6) - 18;
+    const double delta = isolata.elemento.SpettroCalcolato[Hz50] - B0;
+    for (int i = 0; i < kBandCount; ++i)
+        EXPECT_NEAR(collegata.elemento.SpettroCalcolato[i], isolata.elemento.SpettroCalcolato[i] - delta,
+                    1e-9)
+            << i;
 }
 
 TEST(PareteLeggeraDoppia, SheetLawFollowsMassLawThenLineThenCoincidenceAndNeverExceedsMassLaw) {
@@ -144,7 +169,8 @@ TEST(PareteLeggeraDoppia, SheetLawFollowsMassLawThenLineThenCoincidenceAndNeverE
     // At and above fc, by hand: 20 lg(2π f m / 2ρ0c0) + 10 lg(2 η f / (π fc)).
     const double Rc = 20 * std::log10(6.2832 * fc * m / 905.322) + 10 * std::log10(2 * eta / 3.1416);
     EXPECT_NEAR(PotereFonoisolanteLastraSharp(fc, m, fc, eta), Rc, 1e-6);
-    EXPECT_NEAR(PotereFonoisolanteLastraSharp(2 * fc, m, fc, eta), Rc + 20 * std::log10(2) + 10 * std::log10(2), 1e-6);
+    EXPECT_NEAR(PotereFonoisolanteLastraSharp(2 * fc, m, fc, eta),
+                Rc + 20 * std::log10(2) + 10 * std::log10(2), 1e-6);
     // Between fc/2 and fc: a straight line in linear frequency.
     const double Rh = massLaw(fc / 2, m);
     EXPECT_NEAR(PotereFonoisolanteLastraSharp(0.75 * fc, m, fc, eta), (Rh + Rc) / 2, 1e-6);
@@ -167,18 +193,24 @@ TEST(PareteLeggeraDoppia, TwoEqualSheetsAddThreeDecibelsAndDoubleTheLossFactor) 
     // fc of 4 mm glass ≈ 3142 Hz; fl = 550 Hz; both f0 < 200 Hz.
     ASSERT_LT(una.FrequenzaRisonanza, 180);
     for (int i : {Hz630, Hz800, Hz1000, Hz1250})
-        EXPECT_NEAR(doppia.elemento.SpettroCalcolato[i] - una.elemento.SpettroCalcolato[i], 10 * std::log10(2.0), 1e-9) << i;
-    EXPECT_NEAR(doppia.elemento.SpettroCalcolato[Hz4000] - una.elemento.SpettroCalcolato[Hz4000], 20 * std::log10(2.0), 1e-9);
+        EXPECT_NEAR(doppia.elemento.SpettroCalcolato[i] - una.elemento.SpettroCalcolato[i],
+                    10 * std::log10(2.0), 1e-9)
+            << i;
+    EXPECT_NEAR(doppia.elemento.SpettroCalcolato[Hz4000] - una.elemento.SpettroCalcolato[Hz4000],
+                20 * std::log10(2.0), 1e-9);
 
     // Two rows of the same material are the same leaf as one row counted twice.
-    const auto dueRighe = calcola(parete({kVetro4, kVetro4}, {kVetro4}, 100, CollegamentoSharp::PannelliIsolati));
+    const auto dueRighe =
+        calcola(parete({kVetro4, kVetro4}, {kVetro4}, 100, CollegamentoSharp::PannelliIsolati));
     for (int i = 0; i < kBandCount; ++i)
         EXPECT_NEAR(dueRighe.elemento.SpettroCalcolato[i], doppia.elemento.SpettroCalcolato[i], 1e-9);
 }
 
 TEST(PareteLeggeraDoppia, EmptyCavityLowersEachLeafByTwoDecibelsAboveResonance) {
-    const auto piena = calcola(parete({kCartongesso}, {kCartongesso}, 100, CollegamentoSharp::PannelliIsolati));
-    const auto vuota = calcola(parete({kCartongesso}, {kCartongesso}, 100, CollegamentoSharp::PannelliIsolati, true));
+    const auto piena =
+        calcola(parete({kCartongesso}, {kCartongesso}, 100, CollegamentoSharp::PannelliIsolati));
+    const auto vuota =
+        calcola(parete({kCartongesso}, {kCartongesso}, 100, CollegamentoSharp::PannelliIsolati, true));
     const double f0 = piena.FrequenzaRisonanza; // 113 / sqrt(0.1 * 8.5) ≈ 122.6 Hz
     ASSERT_NEAR(f0, 113 / std::sqrt(0.1 * 8.5), 1e-9);
     for (int i = 0; i < kBandCount; ++i) {
@@ -191,7 +223,8 @@ TEST(PareteLeggeraDoppia, EmptyCavityLowersEachLeafByTwoDecibelsAboveResonance) 
     }
     // The band holding f0 (points 120, 130, 140 Hz) loses only on its two points
     // above f0: 2 x 2 dB x 2/3 per leaf mean.
-    EXPECT_NEAR(vuota.elemento.SpettroCalcolato[Hz125] - piena.elemento.SpettroCalcolato[Hz125], -8.0 / 3, 1e-9);
+    EXPECT_NEAR(vuota.elemento.SpettroCalcolato[Hz125] - piena.elemento.SpettroCalcolato[Hz125], -8.0 / 3,
+                1e-9);
 }
 
 TEST(PareteLeggeraDoppia, GenericGlazingIsTheDecoupledWallWithEmptyCavity) {
@@ -215,7 +248,8 @@ TEST(PareteLeggeraDoppia, SharpSlopesPerOctave) {
     EXPECT_NEAR(S[Hz100] - S[Hz50], 20 * std::log10(2.0), 1e-9);
     EXPECT_NEAR(S[Hz125] - S[Hz63], 20 * std::log10(125.0 / 63), 1e-9);
     EXPECT_NEAR(S[Hz50], massLaw(50, 2 * 11.7), 1e-9);
-    for (auto [a, b] : {std::pair{Hz200, Hz400}, {Hz250, Hz500}, {Hz315, Hz630}, {Hz400, Hz800}, {Hz500, Hz1000}})
+    for (auto [a, b] :
+         {std::pair{Hz200, Hz400}, {Hz250, Hz500}, {Hz315, Hz630}, {Hz400, Hz800}, {Hz500, Hz1000}})
         EXPECT_NEAR(S[b] - S[a], 18, 0.25) << FrequenzeBande[a];
     for (auto [a, b] : {std::pair{Hz1250, Hz2500}, {Hz1600, Hz3150}})
         EXPECT_NEAR(S[b] - S[a], 12, 0.25) << FrequenzeBande[a];
@@ -225,17 +259,22 @@ TEST(PareteLeggeraDoppia, SharpSlopesPerOctave) {
 // resonance written as 80 sqrt((1/m1 + 1/m2) / d); it halves in d^-1/2 and the
 // bands at or below it follow the mass law of the whole wall.
 TEST(PareteLeggeraDoppia, MassAirMassResonance) {
-    const auto r = calcola(parete({kCartongesso}, {kCartongessoFuoco2}, 75, CollegamentoSharp::PannelliIsolati));
+    const auto r =
+        calcola(parete({kCartongesso}, {kCartongessoFuoco2}, 75, CollegamentoSharp::PannelliIsolati));
     const double m1 = 8.5, m2 = 24;
-    EXPECT_NEAR(r.FrequenzaRisonanza, 80 * std::sqrt((1 / m1 + 1 / m2) / 0.075), 0.002 * r.FrequenzaRisonanza);
-    const auto r4 = calcola(parete({kCartongesso}, {kCartongessoFuoco2}, 300, CollegamentoSharp::PannelliIsolati));
+    EXPECT_NEAR(r.FrequenzaRisonanza, 80 * std::sqrt((1 / m1 + 1 / m2) / 0.075),
+                0.002 * r.FrequenzaRisonanza);
+    const auto r4 =
+        calcola(parete({kCartongesso}, {kCartongessoFuoco2}, 300, CollegamentoSharp::PannelliIsolati));
     EXPECT_NEAR(r4.FrequenzaRisonanza, r.FrequenzaRisonanza / 2, 1e-9);
     for (int i = 0; i < kBandCount && FrequenzeBande[i] <= r.FrequenzaRisonanza; ++i)
         EXPECT_NEAR(r.elemento.SpettroCalcolato[i], massLaw(FrequenzeBande[i], m1 + m2), 1e-9);
-    EXPECT_GT(std::abs(r.elemento.SpettroCalcolato[Hz125] - massLaw(125, m1 + m2)), 0.1); // 125 Hz > f0 ≈ 116 Hz
+    EXPECT_GT(std::abs(r.elemento.SpettroCalcolato[Hz125] - massLaw(125, m1 + m2)),
+              0.1); // 125 Hz > f0 ≈ 116 Hz
 
     // f0 below 50 Hz: no band uses the whole-wall mass law; the mass is still m1 + m2.
-    const auto basso = calcola(parete({kCartongessoFuoco2}, {kCartongessoFuoco2}, 1000, CollegamentoSharp::PannelliIsolati));
+    const auto basso =
+        calcola(parete({kCartongessoFuoco2}, {kCartongessoFuoco2}, 1000, CollegamentoSharp::PannelliIsolati));
     ASSERT_LT(basso.FrequenzaRisonanza, 50);
     EXPECT_GT(std::abs(basso.elemento.SpettroCalcolato[Hz50] - massLaw(50, 48)), 0.1);
     EXPECT_NEAR(basso.elemento.MassaSuperficialeElemento, 48, 1e-12);
@@ -309,8 +348,10 @@ TEST(PareteLeggeraDoppia, RwOfCommonWallsLiesInPublishedLaboratoryRanges) {
         double min, max;
     };
     const Caso casi[] = {
-        {"12.5 | 75 studs + wool | 12.5", parete({kCartongesso}, {kCartongesso}, 75, CollegamentoSharp::LineaLinea), 38, 46},
-        {"2x12.5 | 75 studs + wool | 2x12.5", parete({doppia}, {doppia}, 75, CollegamentoSharp::LineaLinea), 45, 55},
+        {"12.5 | 75 studs + wool | 12.5",
+         parete({kCartongesso}, {kCartongesso}, 75, CollegamentoSharp::LineaLinea), 38, 46},
+        {"2x12.5 | 75 studs + wool | 2x12.5", parete({doppia}, {doppia}, 75, CollegamentoSharp::LineaLinea),
+         45, 55},
     };
     for (const auto& caso : casi) {
         const auto r = calcola(caso.in);

@@ -10,7 +10,9 @@ using namespace vorn::models;
 namespace {
 
 // 100 mm concrete: rho 2300, E 30 GPa, nu 0.2, eta 0.01.
-StratoMateriale calcestruzzo(double spessoreMm) { return {spessoreMm, 2300, 30, 0.01, 0.2}; }
+StratoMateriale calcestruzzo(double spessoreMm) {
+    return {spessoreMm, 2300, 30, 0.01, 0.2};
+}
 
 TEST(CalcolaParametriStrati, ConcreteLeaf) {
     const std::vector<RigaStrato> righe = {{calcestruzzo(100), 1}};
@@ -55,12 +57,9 @@ TEST(CalcolaParametriStrati, DegenerateRowsAreRejectedWithTheRowNamed) {
         const char* parola;
     };
     const Caso casi[] = {
-        {{{0, 2300, 30, 0.01, 0.2}, 1}, "thickness"},
-        {{{100, 0, 30, 0.01, 0.2}, 1}, "density"},
-        {{{100, 2300, 0, 0.01, 0.2}, 1}, "Young modulus"},
-        {{{100, 2300, 30, 0.01, 1.0}, 1}, "Poisson"},
-        {{{100, NAN, 30, 0.01, 0.2}, 1}, "density"},
-        {{{100, 2300, 30, NAN, 0.2}, 1}, "loss factor"},
+        {{{0, 2300, 30, 0.01, 0.2}, 1}, "thickness"},      {{{100, 0, 30, 0.01, 0.2}, 1}, "density"},
+        {{{100, 2300, 0, 0.01, 0.2}, 1}, "Young modulus"}, {{{100, 2300, 30, 0.01, 1.0}, 1}, "Poisson"},
+        {{{100, NAN, 30, 0.01, 0.2}, 1}, "density"},       {{{100, 2300, 30, NAN, 0.2}, 1}, "loss factor"},
         {{calcestruzzo(100), 0}, "sheet count"},
     };
     for (const auto& c : casi) {
@@ -100,8 +99,8 @@ TEST(ValoriRadiazione, ZeroOrMissingSizesAreErrors) {
 
 TEST(Regione, BoundariesOfTheThreeRegions) {
     const double fc = 1000;
-    const double bordoC = std::pow(10.0, 1.0 / 20.0) * fc;  // 1122.0 Hz
-    EXPECT_EQ(Regione(500, fc), RegioneRadiazione::A);  // exactly fc/2
+    const double bordoC = std::pow(10.0, 1.0 / 20.0) * fc; // 1122.0 Hz
+    EXPECT_EQ(Regione(500, fc), RegioneRadiazione::A);     // exactly fc/2
     EXPECT_EQ(Regione(std::nextafter(500.0, 1e9), fc), RegioneRadiazione::B);
     EXPECT_EQ(Regione(1122, fc), RegioneRadiazione::B);
     EXPECT_EQ(Regione(bordoC, fc), RegioneRadiazione::C);
@@ -122,8 +121,8 @@ TEST(EfficienzaRadiazione, ConcreteLeafByRegion) {
     // (C) at 1000 Hz: 1/sqrt(1 - fc/f) = 1.107 > sigma_c >= 1, so sigma_c.
     EXPECT_DOUBLE_EQ(EfficienzaRadiazione(1000, fc, lc, v.U, v.S, v.SigmaC, v.SigmaMax), v.SigmaC);
     // (C) far above: 1/sqrt(1 - fc/f) drops below sigma_c and is used as it is.
-    EXPECT_NEAR(EfficienzaRadiazione(4000, fc, lc, v.U, v.S, v.SigmaC, v.SigmaMax), 1 / std::sqrt(1 - fc / 4000),
-                1e-12);
+    EXPECT_NEAR(EfficienzaRadiazione(4000, fc, lc, v.U, v.S, v.SigmaC, v.SigmaMax),
+                1 / std::sqrt(1 - fc / 4000), 1e-12);
 }
 
 TEST(EfficienzaRadiazione, SmallPlateAboveCoincidenceRadiatesFully) {

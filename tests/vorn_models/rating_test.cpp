@@ -61,6 +61,9 @@ TEST(RatingImpact, ReferenceCurveRates58) {
     const auto stato = CalcolaLnw(rated(kIso717_2));
     EXPECT_EQ(stato.indice(), 58);
     EXPECT_DOUBLE_EQ(stato.SommaScostamenti, 32.0);
+    const auto secondo = CalcolaLnw(rated(kIso717_2), -100);
+    EXPECT_EQ(secondo.indice(), 58);
+    EXPECT_DOUBLE_EQ(secondo.SommaScostamenti, 32.0);
 }
 
 TEST(RatingImpact, StartOffsetDoesNotChangeResult) {
@@ -78,9 +81,9 @@ TEST(RatingImpact, CiUsesBands100To2500Only) {
     const double ci = CalcolaCi(s, lnw);
     s[Hz3150] += 30;
     EXPECT_EQ(CalcolaCi(s, lnw), ci);
-    // By hand: 10 lg(6*10^6.2 + 10^6.1 + 10^6.0 + 10^5.9 + 10^5.8 + 10^5.7 + 10^5.4 + 10^5.1 + 10^4.8 + 10^4.5)
-    // = 10 lg(9.5102e6 + 1.2589e6 + 1e6 + 7.943e5 + 6.310e5 + 5.012e5 + 2.512e5 + 1.259e5 + 6.31e4 + 3.16e4)
-    // = 10 lg(1.4188e7) = 71.52; Ci = 71.52 - 15 - 58 = -1.48 -> -1.
+    // By hand: 10 lg(6*10^6.2 + 10^6.1 + 10^6.0 + 10^5.9 + 10^5.8 + 10^5.7 + 10^5.4 + 10^5.1 + 10^4.8 +
+    // 10^4.5) = 10 lg(9.5102e6 + 1.2589e6 + 1e6 + 7.943e5 + 6.310e5 + 5.012e5 + 2.512e5 + 1.259e5 + 6.31e4
+    // + 3.16e4) = 10 lg(1.4188e7) = 71.52; Ci = 71.52 - 15 - 58 = -1.48 -> -1.
     EXPECT_EQ(ci, -1);
 }
 
@@ -105,7 +108,7 @@ TEST(RatingAirborne, ExactSumOf32IsAcceptedWhateverTheBinaryRounding) {
     double binario = 0;
     for (int k = 0; k < 16; ++k)
         binario += kRiferimentoAereo[k] + 56 - kSomma32[k];
-    ASSERT_GT(binario, 32.0);  // the fixture really shows the fault
+    ASSERT_GT(binario, 32.0); // the fixture really shows the fault
 
     const auto doppia = CalcolaRw(rated(kSomma32));
     EXPECT_EQ(doppia.indice(), 52);
@@ -148,7 +151,7 @@ TEST(RatingSeams, MeasurementProgramsWorkedValuesInSinglePrecision) {
     // 2 dB below the reference placed at 48 dB: R'w = 48, C = -2, Ctr = -6.
     std::array<double, 16> sotto{};
     for (int k = 0; k < 16; ++k)
-        sotto[k] = kIso717_1[k] - 4 - 2;  // reference at shift 52, 2 dB below it
+        sotto[k] = kIso717_1[k] - 4 - 2; // reference at shift 52, 2 dB below it
     const auto s48 = CalcolaRw(rated(sotto), singola);
     EXPECT_EQ(s48.indice(), 48);
     EXPECT_EQ(CalcolaCCtr(rated(sotto), 48, singola).C, -2);
@@ -163,9 +166,9 @@ TEST(RatingSeams, MeasurementProgramsWorkedValuesInSinglePrecision) {
     EXPECT_EQ(CalcolaCi(rated(impatto, 0), 66, BandeCi{Hz50, Hz5000}, singola), -9);
     // The 3150 Hz band counts for 100..3150 but not for the element default 100..2500.
     Spectrum21 alto = rated(impatto);
-    alto[Hz3150] = 80;  // 10 lg(15e6 + 1e8) - 81 = -0.39 -> 0
+    alto[Hz3150] = 80; // 10 lg(15e6 + 1e8) - 81 = -0.39 -> 0
     EXPECT_EQ(CalcolaCi(alto, 66, BandeCi{Hz100, Hz3150}), 0);
-    EXPECT_EQ(CalcolaCi(alto, 66), -9);  // 10 lg(15e6) - 81 = -9.24
+    EXPECT_EQ(CalcolaCi(alto, 66), -9); // 10 lg(15e6) - 81 = -9.24
 }
 
 TEST(RatingAirborne, HalfDecibelAdaptationTermGoesToEven) {

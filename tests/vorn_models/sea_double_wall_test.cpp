@@ -10,7 +10,7 @@ using namespace vorn::models;
 
 namespace {
 
-const StratoSEA kLastra{12.5, 680, 2.0, 0.0125, 0.3};   // standard plasterboard
+const StratoSEA kLastra{12.5, 680, 2.0, 0.0125, 0.3}; // standard plasterboard
 const StratoSEA kSmorzante{2, 1200, 0.5, 0.1, 0.3};
 
 // Glass/rock wool blanket, 24 kg/m³: each third-octave takes its octave's α.
@@ -62,11 +62,10 @@ std::vector<ParteTesto> testo(const std::expected<RisultatoPareteSEA, ErroreSEA>
 
 TEST(SeaPareteDoppia, PointFixedPlasterboardWithWool) {
     // Script values; the 50..80 Hz bands lie below f0 and follow 20 lg(17 f) − 48.
-    const double atteso[21] = {10.563935454, 12.646887424, 14.650334475, 16.634930558, 24.566049916,
-                               29.052338610, 34.244529205, 38.498528959, 42.829482120, 50.376556564,
-                               54.954817861, 58.346041528, 64.009494588, 67.146160512, 68.972262117,
-                               69.959015486, 68.909290263, 60.702615764, 53.228312688, 58.235119010,
-                               63.199832470};
+    const double atteso[21] = {
+        10.563935454, 12.646887424, 14.650334475, 16.634930558, 24.566049916, 29.052338610, 34.244529205,
+        38.498528959, 42.829482120, 50.376556564, 54.954817861, 58.346041528, 64.009494588, 67.146160512,
+        68.972262117, 69.959015486, 68.909290263, 60.702615764, 53.228312688, 58.235119010, 63.199832470};
     const auto r = CalcolaPareteSEA(cartongessoPuntuale());
     ASSERT_TRUE(r.has_value());
     attendiBande(r->SpettroRisultato, atteso);
@@ -111,11 +110,10 @@ TEST(SeaPareteDoppia, MasonryWithDampedMassLayerInTheCavity) {
     in.SpessoreIntercSEA = 70;
     in.CheckDesolidarizza = true;
     in.Text8 = std::nullopt; // not read for masonry
-    const double atteso[21] = {34.736960672, 38.742591810, 42.118699927, 44.909659154, 46.933550494,
-                               48.031015636, 47.540864677, 44.575445241, 45.709869805, 48.580835274,
-                               52.769487442, 57.473706319, 62.189661702, 66.900436408, 71.611046456,
-                               76.299735570, 80.964724763, 85.576912064, 90.150534901, 94.758622997,
-                               99.325079861};
+    const double atteso[21] = {
+        34.736960672, 38.742591810, 42.118699927, 44.909659154, 46.933550494, 48.031015636, 47.540864677,
+        44.575445241, 45.709869805, 48.580835274, 52.769487442, 57.473706319, 62.189661702, 66.900436408,
+        71.611046456, 76.299735570, 80.964724763, 85.576912064, 90.150534901, 94.758622997, 99.325079861};
     const auto r = CalcolaPareteSEA(in);
     ASSERT_TRUE(r.has_value()) << r.error().dettaglio;
     attendiBande(r->SpettroRisultato, atteso);
@@ -141,11 +139,10 @@ TEST(SeaPareteDoppia, LineConnectedPlasterboardLeavesOfTwoBoards) {
     in.foglia2 = foglia({kLastra, kLastra});
     in.SpessoreIntercSEA = 100;
     in.Text8 = 1;
-    const double atteso[21] = {17.176984700, 19.129974298, 22.111279922, 25.983074478, 29.561389285,
-                               33.307749539, 37.883085569, 41.585378540, 45.396838633, 52.083928006,
-                               56.160196644, 59.260507636, 63.987851112, 66.853422887, 68.780871438,
-                               70.002516726, 69.505662498, 62.542146321, 55.432089151, 60.325003000,
-                               65.193386075};
+    const double atteso[21] = {
+        17.176984700, 19.129974298, 22.111279922, 25.983074478, 29.561389285, 33.307749539, 37.883085569,
+        41.585378540, 45.396838633, 52.083928006, 56.160196644, 59.260507636, 63.987851112, 66.853422887,
+        68.780871438, 70.002516726, 69.505662498, 62.542146321, 55.432089151, 60.325003000, 65.193386075};
     const auto r = CalcolaPareteSEA(in);
     ASSERT_TRUE(r.has_value());
     attendiBande(r->SpettroRisultato, atteso);
@@ -198,8 +195,8 @@ TEST(SeaPareteDoppia, CavityDepthIsRoundedToWholeMillimetres) {
         if (c.mm == 0) {
             ASSERT_FALSE(r.has_value()) << c.testo;
             EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::Messaggio);
-            EXPECT_EQ(testo(r), (std::vector<ParteTesto>{RigaMessaggio{231}, std::string("\r\n"),
-                                                         RigaMessaggio{245}}));
+            EXPECT_EQ(testo(r),
+                      (std::vector<ParteTesto>{RigaMessaggio{231}, std::string("\r\n"), RigaMessaggio{245}}));
             continue;
         }
         in.SpessoreIntercSEA = c.mm;
@@ -298,14 +295,17 @@ TEST(SeaPareteDoppia, InvalidInputsGiveAnErrorAndNoResult) {
         {"depth beyond 16 bits", [](IngressoPareteDoppiaSEA& in) { in.SpessoreIntercSEA = 1e6; }},
         {"leaf 2 without density", [](IngressoPareteDoppiaSEA& in) { in.foglia2.strati[0].Densita = 0; }},
         {"leaf 1 of four rows", [](IngressoPareteDoppiaSEA& in) { in.foglia1.righe = 4; }},
-        {"wool of no density", [](IngressoPareteDoppiaSEA& in) { in.intercapedine.StratiFibraIntercSEA[0].Densita = 0; }},
+        {"wool of no density",
+         [](IngressoPareteDoppiaSEA& in) { in.intercapedine.StratiFibraIntercSEA[0].Densita = 0; }},
         {"wool of no thickness", [](IngressoPareteDoppiaSEA& in) { in.intercapedine.spessoreFibra[0] = 0; }},
-        {"mass row of no modulus", [](IngressoPareteDoppiaSEA& in) {
+        {"mass row of no modulus",
+         [](IngressoPareteDoppiaSEA& in) {
              in.intercapedine.massaVisibile[0] = true;
              in.intercapedine.spessoreMassa[0] = 12.5;
              in.intercapedine.StratiMassaIntercSEA[0] = StratoSEA{12.5, 680, 0, 0.01, 0.3};
          }},
-        {"damping layer of no thickness", [](IngressoPareteDoppiaSEA& in) {
+        {"damping layer of no thickness",
+         [](IngressoPareteDoppiaSEA& in) {
              in.foglia1.smorzanteAttivo[0] = true;
              in.foglia1.smorzanti[0] = StratoSEA{0, 1200, 0.5, 0.1, 0.3};
          }},

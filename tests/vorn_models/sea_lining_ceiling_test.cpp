@@ -12,8 +12,7 @@ using namespace vorn::models;
 namespace {
 
 const StratoSEA kLastra{12.5, 680, 2.0, 0.0125, 0.3};
-const double kBase[21] = {40, 42, 41, 42, 44, 46, 49, 51, 53, 55, 57,
-                          59, 61, 63, 65, 67, 69, 70, 72, 73, 75};
+const double kBase[21] = {40, 42, 41, 42, 44, 46, 49, 51, 53, 55, 57, 59, 61, 63, 65, 67, 69, 70, 72, 73, 75};
 
 StratoFibrosoSEA lana(double mm) {
     StratoFibrosoSEA f;
@@ -66,8 +65,7 @@ std::vector<ParteTesto> lista(std::initializer_list<std::vector<ParteTesto>> voc
     return t;
 }
 
-template <class R>
-std::vector<ParteTesto> testo(const R& r) {
+template <class R> std::vector<ParteTesto> testo(const R& r) {
     return r ? std::vector<ParteTesto>{} : r.error().testo;
 }
 
@@ -103,7 +101,7 @@ TEST(SeaControparete, GenericRelationFollowsTheLiningResonance) {
     // By hand (python3): f0 = 160·sqrt(0.111/d·(1/m1 + 1/m2)) in single precision,
     // ΔRw = 72 − 20 lg f0 − Rw/2, no limit.
     const Caso casi[] = {
-        {350, 25, 900, 55, 75, 11.966225706055816}, // m2 22.5 kg/m²
+        {350, 25, 900, 55, 75, 11.966225706055816},    // m2 22.5 kg/m²
         {100, 12.5, 800, 60, 20, 0.06074375592649517}, // m2 10 kg/m²
     };
     for (const Caso& c : casi) {
@@ -200,11 +198,10 @@ TEST(SeaControparete, GenericInputErrorsComeInOneList) {
 }
 
 TEST(SeaControparete, FramedLiningOnConcrete) {
-    const double atteso[21] = {39.369148931, 41.452100901, 43.455547952, 48.708167372, 54.199217714,
-                               57.920026664, 63.288324666, 67.104220500, 70.815986693, 77.494316581,
-                               81.551521768, 84.574973793, 88.964722729, 91.802779784, 93.826605917,
-                               95.140501614, 95.250130719, 91.142589452, 86.980786364, 90.177461686,
-                               53.446486013};
+    const double atteso[21] = {
+        39.369148931, 41.452100901, 43.455547952, 48.708167372, 54.199217714, 57.920026664, 63.288324666,
+        67.104220500, 70.815986693, 77.494316581, 81.551521768, 84.574973793, 88.964722729, 91.802779784,
+        93.826605917, 95.140501614, 95.250130719, 91.142589452, 86.980786364, 90.177461686, 53.446486013};
     const auto r = CalcolaControparete(ossatura());
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->metodoSEA);
@@ -243,11 +240,10 @@ TEST(SeaControparete, CeilingOnHangersWithAMissingLowBand) {
     in.rivestimento.strati[1] = kLastra;
     in.intercapedine = {};
     in.Text13[Hz63] = std::nullopt;
-    const double atteso[21] = {39.525324607, 41.608276577, 42.272894877, 49.590109682, 52.252540925,
-                               55.022728337, 58.502723385, 61.301682339, 63.846350449, 66.299203355,
-                               68.773163598, 71.140499788, 73.399627228, 75.638977566, 77.683999052,
-                               79.287634700, 80.292713626, 78.889119710, 77.688165677, 79.873894955,
-                               42.121930019};
+    const double atteso[21] = {
+        39.525324607, 41.608276577, 42.272894877, 49.590109682, 52.252540925, 55.022728337, 58.502723385,
+        61.301682339, 63.846350449, 66.299203355, 68.773163598, 71.140499788, 73.399627228, 75.638977566,
+        77.683999052, 79.287634700, 80.292713626, 78.889119710, 77.688165677, 79.873894955, 42.121930019};
     const auto r = CalcolaControparete(in);
     ASSERT_TRUE(r.has_value());
     for (int b = 0; b < 21; ++b)
@@ -287,7 +283,8 @@ TEST(SeaControparete, SeaInputErrorsComeInOneList) {
     in.Text8 = std::nullopt;
     in.Text25 = std::nullopt;
     EXPECT_EQ(testo(CalcolaControparete(in)),
-              lista({{RigaMessaggio{247}, std::string(" "), std::string("Lana")}, {RigaMessaggio{248}},
+              lista({{RigaMessaggio{247}, std::string(" "), std::string("Lana")},
+                     {RigaMessaggio{248}},
                      {RigaMessaggio{251}}}));
 }
 

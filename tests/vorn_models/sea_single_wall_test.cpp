@@ -29,10 +29,9 @@ IngressoPareteSEASingola muro(int righe, double GPa = 3) {
 TEST(SeaPareteSingola, BrickWallBandsAndRating) {
     // 250 mm, 800 kg/m³, 3 GPa (used as stored: 3 − 2 < 2), η 0.015, 4 × 2.7 m.
     // Script: per-hertz index of the plate averaged over the whole-hertz bands.
-    const double atteso[21] = {21.832831, 22.507372, 24.136080, 26.699582, 29.238029, 31.854540,
-                               34.466589, 37.064059, 39.661472, 42.256459, 44.837873, 47.415327,
-                               49.985576, 52.539613, 55.079145, 57.592373, 60.080522, 62.540585,
-                               64.968347, 67.363729, 69.723443};
+    const double atteso[21] = {21.832831, 22.507372, 24.136080, 26.699582, 29.238029, 31.854540, 34.466589,
+                               37.064059, 39.661472, 42.256459, 44.837873, 47.415327, 49.985576, 52.539613,
+                               55.079145, 57.592373, 60.080522, 62.540585, 64.968347, 67.363729, 69.723443};
     const auto r = CalcolaPareteSEASingola(muro(1));
     ASSERT_TRUE(r.has_value());
     for (int b = 0; b < 21; ++b)
@@ -108,11 +107,13 @@ TEST(SeaPareteSingola, InvalidInputsGiveAnErrorAndNoResult) {
         {"zero modulus", [](IngressoPareteSEASingola& in) { in.foglia.strati[0].ModuloYoung = 0; }},
         {"Poisson 1", [](IngressoPareteSEASingola& in) { in.foglia.strati[0].Poisson = 1; }},
         {"zero loss factor", [](IngressoPareteSEASingola& in) { in.foglia.strati[0].FattorePerdita = 0; }},
-        {"damping of no density", [](IngressoPareteSEASingola& in) {
+        {"damping of no density",
+         [](IngressoPareteSEASingola& in) {
              in.foglia.smorzanteAttivo[1] = true;
              in.foglia.smorzanti[1] = StratoSEA{2, 0, 0.5, 0.3, 0.3};
          }},
-        {"second row of no thickness", [](IngressoPareteSEASingola& in) {
+        {"second row of no thickness",
+         [](IngressoPareteSEASingola& in) {
              in.foglia.righe = 2;
              in.foglia.strati[1].Spessore = -5;
          }},

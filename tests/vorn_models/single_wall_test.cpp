@@ -38,7 +38,7 @@ TEST(PareteSingola, ConcreteLeafSpectrumAndRating) {
     EXPECT_NEAR(r->FrequenzaCritica, 184.17, 0.01);
     EXPECT_DOUBLE_EQ(r->MassaSuperficialeElemento, 230);
     EXPECT_DOUBLE_EQ(r->AreaElemento, 10.8);
-    EXPECT_GT(r->PerditaTotale, 0.01);  // internal plus edge and radiation losses at 4990 Hz
+    EXPECT_GT(r->PerditaTotale, 0.01); // internal plus edge and radiation losses at 4990 Hz
 }
 
 TEST(PareteSingola, PlasterboardCoincidenceDip) {
@@ -67,6 +67,28 @@ TEST(PareteSingola, BelowCoincidenceTheIndexFollowsTheMassLaw) {
     ASSERT_TRUE(a && b);
     ASSERT_GT(a->FrequenzaCritica, 10000);
     EXPECT_NEAR(b->SpettroCalcolato[Hz500] - a->SpettroCalcolato[Hz500], 6.0, 0.3);
+}
+
+TEST(PareteSingola, CoincidenceOutsideTheGridEitherSide) {
+    // 300 mm concrete: fc = 184.17 / 3 = 61.4 Hz, so no grid point lies in region (A);
+    // 4 mm glass (2500 kg/m3, 70 GPa, nu 0.22): fc = 3.13 kHz, high in the grid.
+    DatiPareteSingola spesso;
+    spesso.StratiParete1 = {{{300, 2300, 30, 0.01, 0.2}, 1}};
+    spesso.geometria = {4, 2.7};
+    DatiPareteSingola vetro;
+    vetro.StratiParete1 = {{{4, 2500, 70, 0.002, 0.22}, 1}};
+    vetro.geometria = {1.23, 1.48};
+    const auto a = CalcolaPareteSingola(spesso);
+    const auto b = CalcolaPareteSingola(vetro);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(a->FrequenzaCritica, 184.16851 / 3, 1e-4);
+    EXPECT_GT(b->FrequenzaCritica, 3000);
+    for (int i = 0; i < kBandCount; ++i) {
+        EXPECT_TRUE(std::isfinite(a->SpettroCalcolato[i]));
+        EXPECT_TRUE(std::isfinite(b->SpettroCalcolato[i]));
+    }
+    // Mass law sanity: 690 kg/m2 insulates far more than 10 kg/m2 of glass.
+    EXPECT_GT(a->IndiceRw, b->IndiceRw + 25);
 }
 
 TEST(PareteSingola, CountOfTwoIsDoubleThicknessNotTwoRows) {
@@ -124,13 +146,14 @@ TEST(PareteSingola, ZeroOrMissingInputsGiveMessage230AndNoResult) {
     senzaAltezza.geometria.Ly = NAN;
     auto senzaStrati = calcestruzzo100();
     senzaStrati.StratiParete1.clear();
-    for (const auto& d : {senzaDensita, senzaModulo, senzaSpessore, senzaLarghezza, senzaAltezza, senzaStrati}) {
+    for (const auto& d :
+         {senzaDensita, senzaModulo, senzaSpessore, senzaLarghezza, senzaAltezza, senzaStrati}) {
         bool chiesto = false;
         const auto r = CalcolaPareteSingola(d, [&](CalcoloInCorso&) { return chiesto = true; });
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().messaggio, 230);
         EXPECT_FALSE(r.error().dettaglio.empty());
-        EXPECT_FALSE(chiesto);  // no range question for a run that has no result
+        EXPECT_FALSE(chiesto); // no range question for a run that has no result
     }
 }
 

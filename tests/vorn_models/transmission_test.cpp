@@ -9,7 +9,7 @@ using namespace vorn::models;
 
 namespace {
 
-constexpr double kThetaMax = 0.4 * 3.1416;  // 72 degrees with the program's pi
+constexpr double kThetaMax = 0.4 * 3.1416; // 72 degrees with the program's pi
 
 SistemaLastre unaLastra(double m, double B, double eta) {
     SistemaLastre s;
@@ -29,7 +29,7 @@ TEST(Module2, ComplexArithmeticMatchesStdComplex) {
     EXPECT_NEAR(Module2::DivisioneImmaginaria(3, -2, -1.5, 4), q.imag(), 1e-15);
     EXPECT_DOUBLE_EQ(Module2::ModuloComplesso(3, 4), 5);
     EXPECT_NEAR(Module2::TangenteIperbolica(0.5), std::tanh(0.5), 1e-15);
-    EXPECT_DOUBLE_EQ(Module2::TangenteIperbolica(800), 1);  // no overflow
+    EXPECT_DOUBLE_EQ(Module2::TangenteIperbolica(800), 1); // no overflow
     EXPECT_DOUBLE_EQ(Module2::TangenteIperbolica(-800), -1);
 }
 
@@ -40,7 +40,8 @@ TEST(Transmission, LimpPlateFollowsFieldIncidenceMassLaw) {
     // trapezoid stays within 0.02 dB of it (worked in python).
     for (const auto& [f, m] : {std::pair{1000.0, 230.0}, {500.0, 50.0}, {2000.0, 20.0}}) {
         const double w = 6.2832 * f;
-        const double legge = 20 * std::log10(w * m / 905.322) - 10 * std::log10(-2 * std::log(std::cos(kThetaMax)));
+        const double legge =
+            20 * std::log10(w * m / 905.322) - 10 * std::log10(-2 * std::log(std::cos(kThetaMax)));
         EXPECT_NEAR(Module3::PotereFonoisolante(f, unaLastra(m, 0, 0.01)), legge, 0.02) << f << " Hz, " << m;
     }
     // 6 dB per doubling of mass.
@@ -77,8 +78,8 @@ TEST(Transmission, BandMeanOfLimpPlateIsTheLinearMeanOfTwentyLgF) {
     const auto s = unaLastra(230, 0, 0);
     const double f1 = std::pow(2.0, -1.0 / 6.0), f2 = std::pow(2.0, 1.0 / 6.0);
     const double mediaLg = (f2 * std::log10(f2) - f1 * std::log10(f1)) / (f2 - f1) - 1 / std::log(10.0);
-    EXPECT_NEAR(Module3::PotereFonoisolanteBanda(1000, s) - Module3::PotereFonoisolante(1000, s), 20 * mediaLg,
-                0.002);
+    EXPECT_NEAR(Module3::PotereFonoisolanteBanda(1000, s) - Module3::PotereFonoisolante(1000, s),
+                20 * mediaLg, 0.002);
 }
 
 TEST(Transmission, AirGapAloneIsACotangentReactance) {
@@ -86,8 +87,8 @@ TEST(Transmission, AirGapAloneIsACotangentReactance) {
     for (const auto& [f, theta] : {std::pair{200.0, 0.0}, {1000.0, 0.7}, {3000.0, 1.2}}) {
         const double phi = 6.2832 * f * 0.1 / 350.9;
         EXPECT_NEAR(Module3::ResistenzaIntercapedine(f, theta, aria), 0, 1e-9);
-        EXPECT_NEAR(Module3::ReattanzaIntercapedine(f, theta, aria), -452.661 / std::tan(phi) / std::cos(theta),
-                    1e-9 * 452.661 / std::abs(std::tan(phi)));
+        EXPECT_NEAR(Module3::ReattanzaIntercapedine(f, theta, aria),
+                    -452.661 / std::tan(phi) / std::cos(theta), 1e-9 * 452.661 / std::abs(std::tan(phi)));
     }
 }
 
@@ -98,10 +99,13 @@ TEST(Transmission, PorousLayerOnRigidBackingIsMinusJZCotKd) {
         const double X = 1.29 * f / 10000;
         const std::complex<double> z(1 + 0.0571 * std::pow(X, -0.754), -0.087 * std::pow(X, -0.732));
         const std::complex<double> kd =
-            (6.2832 * f * 0.05 / 350.9) * std::complex<double>(1 + 0.0978 * std::pow(X, -0.7), -0.189 * std::pow(X, -0.595));
+            (6.2832 * f * 0.05 / 350.9) *
+            std::complex<double>(1 + 0.0978 * std::pow(X, -0.7), -0.189 * std::pow(X, -0.595));
         const std::complex<double> zin = std::complex<double>(0, -1) * z / std::tan(kd);
-        EXPECT_NEAR(Module3::ResistenzaIntercapedine(f, 0.5, feltro), 452.661 * zin.real(), 1e-8 * 452.661 * std::abs(zin));
-        EXPECT_NEAR(Module3::ReattanzaIntercapedine(f, 0.5, feltro), 452.661 * zin.imag(), 1e-8 * 452.661 * std::abs(zin));
+        EXPECT_NEAR(Module3::ResistenzaIntercapedine(f, 0.5, feltro), 452.661 * zin.real(),
+                    1e-8 * 452.661 * std::abs(zin));
+        EXPECT_NEAR(Module3::ReattanzaIntercapedine(f, 0.5, feltro), 452.661 * zin.imag(),
+                    1e-8 * 452.661 * std::abs(zin));
     }
 }
 
@@ -113,12 +117,15 @@ TEST(Transmission, PorousLayerInFrontOfAirGap) {
     const std::complex<double> j(0, 1);
     const std::complex<double> z(1 + 0.0571 * std::pow(X, -0.754), -0.087 * std::pow(X, -0.732));
     const std::complex<double> t =
-        std::tan((6.2832 * f * 0.03 / 350.9) * std::complex<double>(1 + 0.0978 * std::pow(X, -0.7), -0.189 * std::pow(X, -0.595)));
+        std::tan((6.2832 * f * 0.03 / 350.9) *
+                 std::complex<double>(1 + 0.0978 * std::pow(X, -0.7), -0.189 * std::pow(X, -0.595)));
     const double phi = 6.2832 * f * 0.04 / 350.9;
     const std::complex<double> zb = -j / std::tan(phi) / std::cos(theta);
     const std::complex<double> zin = z * (zb + j * z * t) / (z + j * zb * t);
-    EXPECT_NEAR(Module3::ResistenzaIntercapedine(f, theta, c), 452.661 * zin.real(), 1e-8 * 452.661 * std::abs(zin));
-    EXPECT_NEAR(Module3::ReattanzaIntercapedine(f, theta, c), 452.661 * zin.imag(), 1e-8 * 452.661 * std::abs(zin));
+    EXPECT_NEAR(Module3::ResistenzaIntercapedine(f, theta, c), 452.661 * zin.real(),
+                1e-8 * 452.661 * std::abs(zin));
+    EXPECT_NEAR(Module3::ReattanzaIntercapedine(f, theta, c), 452.661 * zin.imag(),
+                1e-8 * 452.661 * std::abs(zin));
 }
 
 TEST(Transmission, TwoPlatesAddTheCavityAndThreeImpedancesOfAir) {
@@ -132,7 +139,8 @@ TEST(Transmission, TwoPlatesAddTheCavityAndThreeImpedancesOfAir) {
     const double r = 3 * z0 + Module3::ResistenzaLastra(f, theta, 10, 500, 0.03) +
                      Module3::ResistenzaLastra(f, theta, 12, 700, 0.02) +
                      Module3::ResistenzaIntercapedine(f, theta, s.intercapedine);
-    const double x = Module3::ReattanzaLastra(f, theta, 10, 500) + Module3::ReattanzaLastra(f, theta, 12, 700) +
+    const double x = Module3::ReattanzaLastra(f, theta, 10, 500) +
+                     Module3::ReattanzaLastra(f, theta, 12, 700) +
                      Module3::ReattanzaIntercapedine(f, theta, s.intercapedine);
     const double atteso = 4 * z0 * z0 / (r * r + x * x);
     EXPECT_NEAR(Module3::TrasmissioneAngolo(f, theta, s), atteso, atteso * 1e-12);
@@ -144,6 +152,25 @@ TEST(Transmission, TwoPlatesAddTheCavityAndThreeImpedancesOfAir) {
                (Module3::TrasmissioneAngolo(f, k * passo, s) * std::sin(2 * k * passo) +
                 Module3::TrasmissioneAngolo(f, (k + 1) * passo, s) * std::sin(2 * (k + 1) * passo));
     EXPECT_NEAR(Module3::TrasmissioneDiffusa(f, s), tau, tau * 1e-12);
+}
+
+TEST(Transmission, ThreePlatesShareOneCavityTerm) {
+    SistemaLastre s;
+    s.n = 3;
+    s.lastre[0] = {10, 500, 0.03};
+    s.lastre[1] = {12, 700, 0.02};
+    s.lastre[2] = {5, 0, 0.1};
+    s.intercapedine = {0.03, 0.05, 9000};
+    const double f = 800, theta = 1.0;
+    const double z0 = 452.661 / std::cos(theta);
+    double r = 3 * z0 + Module3::ResistenzaIntercapedine(f, theta, s.intercapedine);
+    double x = Module3::ReattanzaIntercapedine(f, theta, s.intercapedine);
+    for (const auto& p : s.lastre) {
+        r += Module3::ResistenzaLastra(f, theta, p.Massa, p.Rigidezza, p.Perdita);
+        x += Module3::ReattanzaLastra(f, theta, p.Massa, p.Rigidezza);
+    }
+    const double atteso = 4 * z0 * z0 / (r * r + x * x);
+    EXPECT_NEAR(Module3::TrasmissioneAngolo(f, theta, s), atteso, atteso * 1e-12);
 }
 
 TEST(Transmission, SinglePlateFastPathMatchesTheAngleFormula) {
@@ -171,9 +198,9 @@ TEST(Transmission, InvalidSystemsAreRejectedBeforeTheLogarithm) {
     doppia.n = 2;
     doppia.lastre[0] = doppia.lastre[1] = {10, 500, 0.03};
     doppia.intercapedine = {0.05, 0, 0};
-    EXPECT_FALSE(VerificaSistemaLastre(doppia));  // no resistivity
+    EXPECT_FALSE(VerificaSistemaLastre(doppia)); // no resistivity
     doppia.intercapedine = {0, 0, 6000};
-    EXPECT_FALSE(VerificaSistemaLastre(doppia));  // no depth
+    EXPECT_FALSE(VerificaSistemaLastre(doppia)); // no depth
     doppia.intercapedine = {0.05, 0, 6000};
     EXPECT_TRUE(VerificaSistemaLastre(doppia));
 }

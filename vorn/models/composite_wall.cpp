@@ -12,12 +12,17 @@ namespace vorn::models {
 namespace {
 
 std::unexpected<ErroreModello> errore(std::string dettaglio) {
-    return std::unexpected(ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+    return std::unexpected(
+        ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-double areaDi(const std::optional<double>& area) { return area ? std::abs(*area) : 0.0; }
+double areaDi(const std::optional<double>& area) {
+    return area ? std::abs(*area) : 0.0;
+}
 
-double energia(double indice) { return std::pow(10.0, -indice / 10.0); }
+double energia(double indice) {
+    return std::pow(10.0, -indice / 10.0);
+}
 
 } // namespace
 
@@ -113,9 +118,9 @@ std::expected<RisultatoPareteComposta, ErroreModello> CalcolaPareteComposta(cons
         for (int k = 0; k < n && !manca; ++k)
             manca = std::abs(dati.Componenti[k].R[i]) == 0;
         if (manca)
-            return std::unexpected(ErroreModello{kMessaggioBandaMancante, ErroreModello::Icona::Esclamazione,
-                                                 "missing band value at " +
-                                                     std::to_string(static_cast<int>(FrequenzeBande[i])) + " Hz"});
+            return std::unexpected(ErroreModello{
+                kMessaggioBandaMancante, ErroreModello::Icona::Esclamazione,
+                "missing band value at " + std::to_string(static_cast<int>(FrequenzeBande[i])) + " Hz"});
     }
     for (int i = 0; i < kBandCount; ++i) {
         const double R0 = std::abs(dati.R[i]);
@@ -129,7 +134,8 @@ std::expected<RisultatoPareteComposta, ErroreModello> CalcolaPareteComposta(cons
         if (presente && !(std::isfinite(somma) && somma > 0))
             return errore("band values must be finite");
         r.BandaPresente[i] = presente;
-        r.SpettroCalcolato[i] = presente ? -10.0 * Module::Log10(somma) : std::numeric_limits<double>::quiet_NaN();
+        r.SpettroCalcolato[i] =
+            presente ? -10.0 * Module::Log10(somma) : std::numeric_limits<double>::quiet_NaN();
     }
     r.valutazione = CalcolaRw(r.SpettroCalcolato);
     r.IndiceRw = r.valutazione.indice();

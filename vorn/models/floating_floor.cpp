@@ -11,10 +11,13 @@ namespace vorn::models {
 namespace {
 
 std::unexpected<ErroreModello> errore(std::string dettaglio) {
-    return std::unexpected(ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+    return std::unexpected(
+        ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-bool nonNegativo(double x) { return std::isfinite(x) && x >= 0; }
+bool nonNegativo(double x) {
+    return std::isfinite(x) && x >= 0;
+}
 
 } // namespace
 
@@ -73,7 +76,7 @@ std::expected<RisultatoElemento, ErroreModello> CalcolaSolaioGalleggiante(const 
     lastra.FrequenzaCritica = FrequenzaCoincidenza(massa, H, K);
     lastra.RigidezzaFlessionale = H * K / 12.0;
     lastra.LunghezzaOndaCritica = 350.9 / lastra.FrequenzaCritica;
-    lastra.MassaBordi = m0;  // junction term and radiation losses without the resilient layers
+    lastra.MassaBordi = m0; // junction term and radiation losses without the resilient layers
     const auto spettro = CalcolaSpettroLastra(lastra, dati.geometria);
     if (!spettro)
         return std::unexpected(spettro.error());
@@ -115,7 +118,8 @@ RelazioneSolaioGalleggiante CalcolaRelazioneSolaioGalleggiante(double m1, double
     else if (r.RwBase < 20 || r.RwBase > 50)
         r.messaggio = 215;
     if (r.f0 != 0)
-        r.DeltaRw = static_cast<float>(72.0 - (20.0 * std::log10(static_cast<double>(r.f0)) + r.RwBase / 2.0));
+        r.DeltaRw =
+            static_cast<float>(72.0 - (20.0 * std::log10(static_cast<double>(r.f0)) + r.RwBase / 2.0));
     r.RwEmpirico = r.RwBase + r.DeltaRw;
     return r;
 }

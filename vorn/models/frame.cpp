@@ -1,34 +1,17 @@
 #include "vorn/models/frame.h"
 
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
 
-#include <charconv>
 #include <cmath>
-#include <string>
 
 namespace vorn::models {
 
 std::optional<double> LeggiNumeroTesto(std::string_view testo) {
-    while (!testo.empty() && (testo.front() == ' ' || testo.front() == '\t'))
-        testo.remove_prefix(1);
-    while (!testo.empty() && (testo.back() == ' ' || testo.back() == '\t'))
-        testo.remove_suffix(1);
-    if (!testo.empty() && testo.front() == '+')
-        testo.remove_prefix(1);
-    if (testo.empty())
+    const auto valore = runtime::parseNumber(testo);
+    if (!valore || !std::isfinite(*valore))
         return std::nullopt;
-
-    std::string normalised(testo);
-    for (char& c : normalised)
-        if (c == ',')
-            c = '.';
-    double value = 0;
-    const char* first = normalised.data();
-    const char* last = first + normalised.size();
-    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec != std::errc{} || end != last || !std::isfinite(value))
-        return std::nullopt;
-    return std::abs(value);
+    return std::abs(*valore);
 }
 
 Spectrum21 MediaBande(std::span<const double> valori, double f0) {
@@ -55,7 +38,8 @@ void AllineaARelazione(CalcoloInCorso& calcolo, double RwEmpirico) {
         v -= d;
 }
 
-void PubblicaRisultato(CalcoloInCorso& calcolo, const VerificaRelazione& verifica, RisultatoElemento& risultato) {
+void PubblicaRisultato(CalcoloInCorso& calcolo, const VerificaRelazione& verifica,
+                       RisultatoElemento& risultato) {
     calcolo.valutazione = CalcolaRw(calcolo.SpettroCalcolato);
     calcolo.IndiceRw = calcolo.valutazione.indice();
     const bool accettato = verifica ? verifica(calcolo) : true;

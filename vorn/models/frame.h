@@ -20,9 +20,9 @@
 namespace vorn::models {
 
 // Message rows of the message table used by the models' error boxes.
-inline constexpr int kMessaggioErroreCalcolo = 230;   // "ZUMAROpro", critical icon
-inline constexpr int kMessaggioAreaComponenti = 256;  // components fill the wall, critical icon
-inline constexpr int kMessaggioBandaMancante = 257;   // then 258 and 259, exclamation icon
+inline constexpr int kMessaggioErroreCalcolo = 230;  // "ZUMAROpro", critical icon
+inline constexpr int kMessaggioAreaComponenti = 256; // components fill the wall, critical icon
+inline constexpr int kMessaggioBandaMancante = 257;  // then 258 and 259, exclamation icon
 
 // Why a model gave no result. `messaggio` is the row of the message table the
 // window shows (title "ZUMAROpro"); `dettaglio` names the offending input for
@@ -36,10 +36,10 @@ struct ErroreModello {
 
 // Material of one structural row as the material database stores it.
 struct StratoMateriale {
-    double Spessore = 0;        // mm, one sheet
-    double Densita = 0;         // kg/m3
-    double ModuloYoung = 0;     // GPa
-    double FattorePerdita = 0;  // internal loss factor
+    double Spessore = 0;       // mm, one sheet
+    double Densita = 0;        // kg/m3
+    double ModuloYoung = 0;    // GPa
+    double FattorePerdita = 0; // internal loss factor
     double Poisson = 0;
 };
 
@@ -52,9 +52,9 @@ struct RigaStrato {
 
 // One row of the resilient layer set.
 struct StratoResiliente {
-    double Spessore = 0;           // mm
-    double Densita = 0;            // kg/m3; 0 = unknown
-    double RigidezzaDinamica = 0;  // s', MN/m3; 0 = unknown
+    double Spessore = 0;          // mm
+    double Densita = 0;           // kg/m3; 0 = unknown
+    double RigidezzaDinamica = 0; // s', MN/m3; 0 = unknown
     int conteggio = 1;
 };
 
@@ -75,8 +75,8 @@ struct CalcoloInCorso {
     double MassaSuperficialeElemento = 0;
     double MassaLastra1 = 0;
     double MassaLastra2 = 0;
-    std::span<const StratoResiliente> StratiResilienti;  // floor with floating screed only
-    std::optional<double> IndiceDeltaRw;                  // set by the floating-screed relation
+    std::span<const StratoResiliente> StratiResilienti; // floor with floating screed only
+    std::optional<double> IndiceDeltaRw;                // set by the floating-screed relation
 };
 
 // Range-of-validity check of the wall models: returns false when the user
@@ -100,13 +100,13 @@ struct RisultatoElemento {
     double AdattamentoCtr = 0;
     std::optional<double> IndiceDeltaRw;
 
-    double FrequenzaCritica = 0;           // Hz
+    double FrequenzaCritica = 0; // Hz
     double FattorePerditaInterno = 0;
-    double MassaSuperficialeElemento = 0;  // kg/m2
-    double RigidezzaFlessionale = 0;       // N m
-    double AreaElemento = 0;               // m2
-    double PerditaTotale = 0;              // at the last grid point
-    double MassaLastra1 = 0;               // floor with floating screed
+    double MassaSuperficialeElemento = 0; // kg/m2
+    double RigidezzaFlessionale = 0;      // N m
+    double AreaElemento = 0;              // m2
+    double PerditaTotale = 0;             // at the last grid point
+    double MassaLastra1 = 0;              // floor with floating screed
     double MassaLastra2 = 0;
 };
 
@@ -117,8 +117,8 @@ struct RisultatoElemento {
 
 // Narrow-band grid of the plate models: one point every 10 Hz.
 inline constexpr double kPassoGriglia = 10.0;
-inline constexpr double kInizioGriglia = 40.0;  // single wall, floating screed
-inline constexpr int kPuntiGriglia = 496;       // 40 .. 4990 Hz
+inline constexpr double kInizioGriglia = 40.0; // single wall, floating screed
+inline constexpr int kPuntiGriglia = 496;      // 40 .. 4990 Hz
 
 // Averages dB values on a 10 Hz grid starting at f0 into the 21 bands: band i
 // takes the points from the upper edge of band i-1 (inclusive) to its own
@@ -128,6 +128,7 @@ inline constexpr int kPuntiGriglia = 496;       // 40 .. 4990 Hz
 
 // Rating, range check and acceptance shared by the airborne plate models:
 // CalcolaRw, the check, then C and Ctr on the (possibly moved) spectrum.
-void PubblicaRisultato(CalcoloInCorso& calcolo, const VerificaRelazione& verifica, RisultatoElemento& risultato);
+void PubblicaRisultato(CalcoloInCorso& calcolo, const VerificaRelazione& verifica,
+                       RisultatoElemento& risultato);
 
 } // namespace vorn::models

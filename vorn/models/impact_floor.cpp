@@ -20,22 +20,28 @@ constexpr double kRiverberazione = 2.2;
 constexpr double kCostanteCalpestio = 155;
 constexpr double kRisonanzaMassetto = 160;
 
-double lg(double x) { return Module::Log10(x); }
-
-std::unexpected<ErroreModello> errore(std::string dettaglio) {
-    return std::unexpected(ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+double lg(double x) {
+    return Module::Log10(x);
 }
 
-bool positivo(double x) { return std::isfinite(x) && x > 0; }
+std::unexpected<ErroreModello> errore(std::string dettaglio) {
+    return std::unexpected(
+        ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+}
+
+bool positivo(double x) {
+    return std::isfinite(x) && x > 0;
+}
 
 struct Piastra {
     double H = 0, massa = 0, D = 0, sommaEta = 0;
 };
 
-// Base floor (all of thickness, density, modulus needed) or screed (its modulus
-// only enters a bonded plate, so 0 is allowed). D takes no Poisson factor.
+// Base floor (thickness, density, modulus and loss needed) or screed (its
+// modulus only enters a bonded plate, so 0 is allowed; its loss is not read).
+// D takes no Poisson factor.
 std::expected<Piastra, ErroreModello> sommaStrati(const std::vector<RigaStrato>& righe, const char* nome,
-                                                   bool modulo) {
+                                                  bool solaioBase) {
     Piastra p;
     int indice = 0;
     for (const RigaStrato& r : righe) {
@@ -47,9 +53,9 @@ std::expected<Piastra, ErroreModello> sommaStrati(const std::vector<RigaStrato>&
             return errore(riga + "thickness must be a number greater than 0");
         if (!positivo(m.Densita))
             return errore(riga + "density must be a number greater than 0");
-        if (modulo ? !positivo(m.ModuloYoung) : !(std::isfinite(m.ModuloYoung) && m.ModuloYoung >= 0))
+        if (solaioBase ? !positivo(m.ModuloYoung) : !(std::isfinite(m.ModuloYoung) && m.ModuloYoung >= 0))
             return errore(riga + "Young modulus must be a number greater than 0");
-        if (!(std::isfinite(m.FattorePerdita) && m.FattorePerdita >= 0))
+        if (solaioBase && !(std::isfinite(m.FattorePerdita) && m.FattorePerdita >= 0))
             return errore(riga + "loss factor must not be negative");
         const double h = r.conteggio * m.Spessore / 1000;
         p.H += h;
@@ -122,7 +128,8 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
     for (const StratoResiliente& r : in.StratiResilienti) {
         ++indice;
         if (!std::isfinite(r.RigidezzaDinamica) || r.conteggio < 0)
-            return errore("resilient row " + std::to_string(indice) + ": dynamic stiffness or count is not a number");
+            return errore("resilient row " + std::to_string(indice) +
+                          ": dynamic stiffness or count is not a number");
         if (r.RigidezzaDinamica > 0)
             somma += r.conteggio / r.RigidezzaDinamica;
     }
@@ -132,7 +139,8 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
     // 4. Coincidence of the radiating plate: the base floor alone when the
     // screed floats, base and screed as one plate when it is bonded.
     const bool galleggia = sPrimo > 0;
-    const double fc = galleggia ? FrequenzaCoincidenza(m, H, D) : FrequenzaCoincidenza(m + Ms, H + Hs, D + Ds);
+    const double fc =
+        galleggia ? FrequenzaCoincidenza(m, H, D) : FrequenzaCoincidenza(m + Ms, H + Hs, D + Ds);
     out.FrequenzaCritica = fc;
 
     // 5-6. Geometry, fixed radiation values and this model's edge absorption.
@@ -162,7 +170,8 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
         const double sigma =
             EfficienzaRadiazione(f, fc, lambdaC, U, S, radiazione->SigmaC, radiazione->SigmaMax);
         // ρ0c0 in the radiation term in every region, also below fc/2.
-        const double etaTot = eta + kRho0C0 * sigma / (kPi * f * mTot) + alfa * U * kC0 / (kPi * kPi * S * std::sqrt(fc * f));
+        const double etaTot =
+            eta + kRho0C0 * sigma / (kPi * f * mTot) + alfa * U * kC0 / (kPi * kPi * S * std::sqrt(fc * f));
         const double Ts = kRiverberazione / (etaTot * f);
         out.SpettroNudo[i] = kCostanteCalpestio - 30 * lg(mTot) + 10 * lg(sigma * Ts * f / 1000);
         switch (Regione(f, fc)) {
@@ -203,8 +212,9 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
         return errore("the impact spectrum has no finite value");
 
     // 11. Empirical alignment and screed, by the floor check.
-    const bool accettato = verifica ? verifica(calcolo)
-                                    : VerificaRelazioneSolai(calcolo, in.SottotipoCalcolo, [](int) { return true; });
+    const bool accettato =
+        verifica ? verifica(calcolo)
+                 : VerificaRelazioneSolai(calcolo, in.SottotipoCalcolo, [](int) { return true; });
     out.RisultatoAccettato = accettato;
     if (!accettato)
         return out;

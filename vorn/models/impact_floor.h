@@ -22,18 +22,18 @@ inline constexpr std::string_view kSolaioLaterocementoLnw = "Solaio in laterocem
 inline constexpr std::string_view kSolaioLaterocementoTavrik = "Solaio in laterocemento Tavrik";
 
 struct CalpestioInput {
-    Geometria geometria;                         // Lx (Text1), Ly (Text2), m
-    std::vector<RigaStrato> SolaioBase;          // StratiParete1: the structural floor
-    std::vector<RigaStrato> Massetto;            // StratiParete2: the screed (may be empty)
+    Geometria geometria;                            // Lx (Text1), Ly (Text2), m
+    std::vector<RigaStrato> SolaioBase;             // StratiParete1: the structural floor
+    std::vector<RigaStrato> Massetto;               // StratiParete2: the screed (may be empty)
     std::vector<StratoResiliente> StratiResilienti; // rows in use; only s' and the count are read
-    std::string SottotipoCalcolo;                // the floor model key
+    std::string SottotipoCalcolo;                   // the floor model key
 };
 
 // What the floor relation check reads and may change, between the two ratings.
 struct CalpestioInCorso {
-    double Massa = 0;     // radiating surface mass m'tot, kg/m²
-    double Spessore = 0;  // thickness of the base floor, m
-    double IndiceLnw = 0; // Ln,w of the bare floor (first rating)
+    double Massa = 0;            // radiating surface mass m'tot, kg/m²
+    double Spessore = 0;         // thickness of the base floor, m
+    double IndiceLnw = 0;        // Ln,w of the bare floor (first rating)
     Spectrum21 SpettroRisultato; // bare-floor levels; the check moves them
     Spectrum21 SpettroDeltaL;
     double IndiceDeltaLw = 0;
@@ -48,24 +48,24 @@ struct CalpestioRisultato {
     // False when the check refused: the published results are then to be
     // cleared; the quantities below SpettroRisultato stay as computed.
     bool RisultatoAccettato = false;
-    Spectrum21 SpettroRisultato; // Ln(f) of the floor with its screed, dB
+    Spectrum21 SpettroRisultato;  // Ln(f) of the floor with its screed, dB
     StatoValutazione valutazione; // second rating
     double IndiceLnw = 0;
     double AdattamentoCi = 0;
     double IndiceRw = 0;      // 23 lg(m'tot) - 8, not rounded
     double IndiceDeltaRw = 0; // 72 - 20 lg f0 - Rw/2 (f0 > 0), not rounded or limited
 
-    Spectrum21 SpettroCalcolato; // airborne R(f) of the floor, dB
-    Spectrum21 SpettroNudo;      // Ln(f) of the bare floor before the check
-    double IndiceLnwNudo = 0;    // its first rating
-    Spectrum21 SpettroDeltaL;    // ΔL(f), 0 without a floating screed
-    double IndiceDeltaLw = 0;    // ΔLw, 0 without a floating screed
+    Spectrum21 SpettroCalcolato;      // airborne R(f) of the floor, dB
+    Spectrum21 SpettroNudo;           // Ln(f) of the bare floor before the check
+    double IndiceLnwNudo = 0;         // its first rating
+    Spectrum21 SpettroDeltaL;         // ΔL(f), 0 without a floating screed
+    double IndiceDeltaLw = 0;         // ΔLw, 0 without a floating screed
     double FattorePerditaInterno = 0; // η of the base floor
     double FrequenzaCritica = 0;      // fc of the radiating plate
     double AreaElemento = 0;
-    double MassaRadiante = 0;         // m'tot
-    double RigidezzaDinamica = 0;     // s' of the resilient layers, MN/m³
-    double FrequenzaRisonanza = 0;    // f0 of the screed, 0 = none
+    double MassaRadiante = 0;      // m'tot
+    double RigidezzaDinamica = 0;  // s' of the resilient layers, MN/m³
+    double FrequenzaRisonanza = 0; // f0 of the screed, 0 = none
 };
 
 // Form1.CalcolaCalpestio.
@@ -80,7 +80,8 @@ struct RelazioneSolaio {
 };
 
 // Relation and range of validity for m' (kg/m²) and base-floor thickness s (m).
-[[nodiscard]] RelazioneSolaio RelazioneSolaioPer(std::string_view SottotipoCalcolo, double massa, double spessore);
+[[nodiscard]] RelazioneSolaio RelazioneSolaioPer(std::string_view SottotipoCalcolo, double massa,
+                                                 double spessore);
 
 // The floor relation check on plain values: outside the range it asks
 // `chiedi(messaggio)` (Yes = true) and returns false on No, changing nothing;

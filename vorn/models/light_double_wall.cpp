@@ -27,13 +27,18 @@ constexpr double kGradinoPonte = 1;
 constexpr double kPredefinito = 10; // an empty Text8 (cm) or Text9 (mm)
 constexpr int kMaxLastre = 255;     // sheets of a leaf are counted in a byte
 
-double lg(double x) { return Module::Log10(x); }
-
-std::unexpected<ErroreModello> errore(std::string dettaglio) {
-    return std::unexpected(ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+double lg(double x) {
+    return Module::Log10(x);
 }
 
-double frequenzaGriglia(int k) { return 50.0 + 10.0 * k; }
+std::unexpected<ErroreModello> errore(std::string dettaglio) {
+    return std::unexpected(
+        ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+}
+
+double frequenzaGriglia(int k) {
+    return 50.0 + 10.0 * k;
+}
 
 using SpettroGriglia = std::array<double, kPuntiSharp>;
 
@@ -54,7 +59,8 @@ std::expected<Foglio, ErroreModello> totaliFoglio(const std::vector<RigaStrato>&
             return std::unexpected(ok.error());
         const StratoMateriale& m = r.materiale;
         if (!(m.FattorePerdita >= 0))
-            return errore(std::string(nome) + " row " + std::to_string(indice) + ": loss factor must not be negative");
+            return errore(std::string(nome) + " row " + std::to_string(indice) +
+                          ": loss factor must not be negative");
         foglio.massa += r.conteggio * m.Spessore * 0.001 * m.Densita;
         foglio.eta += r.conteggio * m.FattorePerdita;
         foglio.lastre += r.conteggio;
@@ -76,8 +82,8 @@ double coincidenza(const StratoMateriale& m) {
 
 // Steps 4 and 5 for one leaf: the sheets' spectra summed by energy, with the
 // empty-cavity loss above f0. Also updates the coincidence maxima.
-void spettroFoglio(const std::vector<RigaStrato>& righe, const Foglio& foglio, bool secondo, bool vuota, double f0,
-                   double& fcMax, bool& fcMaxInSecondo, double& fcMaxFoglio, SpettroGriglia& RL) {
+void spettroFoglio(const std::vector<RigaStrato>& righe, const Foglio& foglio, bool secondo, bool vuota,
+                   double f0, double& fcMax, bool& fcMaxInSecondo, double& fcMaxFoglio, SpettroGriglia& RL) {
     SpettroGriglia energia{};
     for (const RigaStrato& r : righe) {
         const double fc = coincidenza(r.materiale);
@@ -135,7 +141,8 @@ double PotereFonoisolanteLastraSharp(double f, double m, double fc, double etaL)
     } else if (f >= fc / 2) {
         // Straight line in linear frequency between fc/2 and fc.
         const double Rh = 20 * lg(m * fc / 2) - kLeggeMassa;
-        const double Rc = 20 * lg(kDuePi * fc * m / kDueRho0C0) + 10 * lg(4 * kPi * etaL * fc / (2 * kPi * kPi * fc));
+        const double Rc =
+            20 * lg(kDuePi * fc * m / kDueRho0C0) + 10 * lg(4 * kPi * etaL * fc / (2 * kPi * kPi * fc));
         const double a = (Rc - Rh) / (fc - fc / 2);
         const double c = Rh - a * fc / 2;
         R = a * f + c;

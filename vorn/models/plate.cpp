@@ -15,14 +15,18 @@ constexpr double rho0c0 = 452.661;
 constexpr double dueRho0c0 = 905.322;
 
 std::unexpected<ErroreModello> errore(std::string dettaglio) {
-    return std::unexpected(ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+    return std::unexpected(
+        ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-bool positivo(double x) { return std::isfinite(x) && x > 0; }
+bool positivo(double x) {
+    return std::isfinite(x) && x > 0;
+}
 
 } // namespace
 
-std::expected<void, ErroreModello> VerificaRigaStrato(const RigaStrato& riga, std::string_view insieme, int indice) {
+std::expected<void, ErroreModello> VerificaRigaStrato(const RigaStrato& riga, std::string_view insieme,
+                                                      int indice) {
     const auto& m = riga.materiale;
     const std::string riga_ = std::string(insieme) + " row " + std::to_string(indice) + ": ";
     const auto nome = [&](std::string_view cosa) {
@@ -71,9 +75,8 @@ std::expected<ParametriStrati, ErroreModello> CalcolaParametriStrati(std::span<c
     return p;
 }
 
-std::expected<ValoriRadiazione, ErroreModello> CalcolaValoriRadiazione(double fc, double lambdaC,
-                                                                       const Geometria& geometria,
-                                                                       double massaGiunto) {
+std::expected<ValoriRadiazione, ErroreModello>
+CalcolaValoriRadiazione(double fc, double lambdaC, const Geometria& geometria, double massaGiunto) {
     if (!positivo(geometria.Lx))
         return errore("element width must be a number greater than 0");
     if (!positivo(geometria.Ly))
@@ -98,15 +101,18 @@ std::expected<ValoriRadiazione, ErroreModello> CalcolaValoriRadiazione(double fc
 RegioneRadiazione Regione(double f, double fc) {
     if (f <= fc / 2.0)
         return RegioneRadiazione::A;
-    if (f < std::pow(10.0, 1.0 / 20.0) * fc)
+    static const double bordoCoincidenza = std::pow(10.0, 1.0 / 20.0);
+    if (f < bordoCoincidenza * fc)
         return RegioneRadiazione::B;
     return RegioneRadiazione::C;
 }
 
-double EfficienzaRadiazione(double f, double fc, double lambdaC, double U, double S, double sigmaC, double sigmaMax) {
+double EfficienzaRadiazione(double f, double fc, double lambdaC, double U, double S, double sigmaC,
+                            double sigmaMax) {
     switch (Regione(f, fc)) {
     case RegioneRadiazione::A: {
-        double sigmaA = (Module::Delta1(f, fc) * U / lambdaC + 2.0 * Module::Delta2(f, fc)) * lambdaC * lambdaC / S;
+        double sigmaA =
+            (Module::Delta1(f, fc) * U / lambdaC + 2.0 * Module::Delta2(f, fc)) * lambdaC * lambdaC / S;
         if (sigmaA >= 1.0)
             sigmaA = 1.0;
         return std::min(sigmaA, sigmaC);
@@ -125,8 +131,8 @@ double EfficienzaRadiazione(double f, double fc, double lambdaC, double U, doubl
     return sigmaC;
 }
 
-double CalcolaPerditaTotale(double f, double sigma, double fc, double massaSuperficiale, double perditaInterna,
-                            double U, double S, double alfa) {
+double CalcolaPerditaTotale(double f, double sigma, double fc, double massaSuperficiale,
+                            double perditaInterna, double U, double S, double alfa) {
     const double impedenza = Regione(f, fc) == RegioneRadiazione::A ? dueRho0c0 : rho0c0;
     const double perditaRadiazione = impedenza * sigma / (pi * f * massaSuperficiale);
     const double perditaBordi = alfa * U * c0 / (pi * pi * S * std::sqrt(fc * f));
@@ -134,8 +140,6 @@ double CalcolaPerditaTotale(double f, double sigma, double fc, double massaSuper
 }
 
 namespace Module {
-
-double Log10(double x) { return std::log(x) / std::log(10.0); }
 
 double Delta1(double f, double fc) {
     const double lambda = std::sqrt(f / fc);

@@ -9,7 +9,9 @@ namespace vorn::models {
 
 namespace {
 
-double ratedValue(const Spectrum21& s, int k) { return s[kFirstRatedBand + k]; }
+double ratedValue(const Spectrum21& s, int k) {
+    return s[kFirstRatedBand + k];
+}
 
 // Running sum, stored as a Single after every addition when asked.
 class Somma {
@@ -37,7 +39,9 @@ double sumRated(const Spectrum21& s, const OpzioniValutazione& o) {
 }
 
 // A deviation in whole hundredths of a dB, half to even.
-long long centesimi(double deviazione) { return static_cast<long long>(runtime::roundHalfEven(deviazione * 100.0)); }
+long long centesimi(double deviazione) {
+    return static_cast<long long>(runtime::roundHalfEven(deviazione * 100.0));
+}
 
 double adaptationTerm(const Spectrum21& R, const std::array<int, kRatedBandCount>& spectrum, double Rw,
                       const OpzioniValutazione& o) {
@@ -61,7 +65,8 @@ StatoValutazione CalcolaRw(const Spectrum21& R, const OpzioniValutazione& opzion
     for (;;) {
         long long unfavourable = 0;
         for (int k = 0; k < kRatedBandCount; ++k) {
-            const long long d = centesimi(arrotonda(stato.CurvaRiferimento[k] + s - ratedValue(R, k), opzioni));
+            const long long d =
+                centesimi(arrotonda(stato.CurvaRiferimento[k] + s - ratedValue(R, k), opzioni));
             if (d > 0)
                 unfavourable += d;
         }
@@ -91,7 +96,8 @@ StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset, const Opzio
     for (;;) {
         long long unfavourable = 0;
         for (int k = 0; k < kRatedBandCount; ++k) {
-            const long long e = centesimi(arrotonda(ratedValue(L, k) - stato.CurvaRiferimento[k] - s, opzioni));
+            const long long e =
+                centesimi(arrotonda(ratedValue(L, k) - stato.CurvaRiferimento[k] - s, opzioni));
             if (e > 0)
                 unfavourable += e;
         }

@@ -13,8 +13,8 @@ inline constexpr int kFirstRatedBand = Hz100;
 inline constexpr int kRatedBandCount = 16;
 
 // Reference curves relative to the value of the highest band.
-inline constexpr std::array<int, kRatedBandCount> kRiferimentoAereo = {
-    -23, -20, -17, -14, -11, -8, -5, -4, -3, -2, -1, 0, 0, 0, 0, 0};
+inline constexpr std::array<int, kRatedBandCount> kRiferimentoAereo = {-23, -20, -17, -14, -11, -8, -5, -4,
+                                                                       -3,  -2,  -1,  0,   0,   0,  0,  0};
 inline constexpr std::array<int, kRatedBandCount> kRiferimentoCalpestio = {
     0, 0, 0, 0, 0, 0, -1, -2, -3, -4, -5, -8, -11, -14, -17, -20};
 
@@ -65,7 +65,8 @@ inline constexpr long long kLimiteScostamentiCentesimi = 3200;
 [[nodiscard]] StatoValutazione CalcolaRw(const Spectrum21& R, const OpzioniValutazione& opzioni = {});
 
 // C and Ctr for the rating Rw, whole dB, half to even.
-[[nodiscard]] AdattamentoAereo CalcolaCCtr(const Spectrum21& R, double Rw, const OpzioniValutazione& opzioni = {});
+[[nodiscard]] AdattamentoAereo CalcolaCCtr(const Spectrum21& R, double Rw,
+                                           const OpzioniValutazione& opzioni = {});
 
 // ISO 717-2: smallest whole-dB shift whose unfavourable deviations sum to at most
 // 32 dB; `startOffset` is 0 for a first rating, -100 for a second one.

@@ -38,11 +38,11 @@ std::expected<double, ErroreSEA> SpessoreStratiIntercSEA(const IntercapedineSEA&
     };
     for (int r = 0; r < 3; ++r) {
         if (r <= 1 && cav.massaVisibile[r]) {
-            aggiungi(cav.spessoreMassa[r], r == 0 ? "Strato massivo 1 dell'intercapedine"
-                                                  : "Strato massivo 2 dell'intercapedine");
+            aggiungi(cav.spessoreMassa[r],
+                     r == 0 ? "Strato massivo 1 dell'intercapedine" : "Strato massivo 2 dell'intercapedine");
             if (cav.smorzanteAttivo[r])
-                aggiungi(cav.spessoreSmorzante[r], r == 0 ? "Smorzante dello strato massivo 1"
-                                                          : "Smorzante dello strato massivo 2");
+                aggiungi(cav.spessoreSmorzante[r],
+                         r == 0 ? "Smorzante dello strato massivo 1" : "Smorzante dello strato massivo 2");
         }
         if (cav.fibraVisibile[r]) {
             static constexpr const char* nomi[] = {"Strato fibroso 1 dell'intercapedine",
@@ -81,7 +81,9 @@ ErroreSEA messaggio(std::vector<ParteTesto> testo) {
 
 namespace {
 
-bool positivo(double x) { return std::isfinite(x) && x > 0; }
+bool positivo(double x) {
+    return std::isfinite(x) && x > 0;
+}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // walls, linings and ceilings). Plain values as the window's layer sets hold
 // them; the window reads its controls into these and publishes what comes back.
 
+#include "vorn/models/frame.h"
 #include "vorn/models/rating.h"
 #include "vorn/models/sea_library.h"
 #include "vorn/models/spectrum.h"
@@ -19,17 +20,17 @@ namespace vorn::models {
 
 // One material row of an SEA leaf or damping layer (record StratoSEA).
 struct StratoSEA {
-    double Spessore = 0;       // mm, one sheet
-    double Densita = 0;        // kg/m³
-    double ModuloYoung = 0;    // GPa
+    double Spessore = 0;    // mm, one sheet
+    double Densita = 0;     // kg/m³
+    double ModuloYoung = 0; // GPa
     double FattorePerdita = 0;
     double Poisson = 0;
 };
 
 // One fibrous material of the SEA cavity (record StratoFibrosoSEA).
 struct StratoFibrosoSEA {
-    double Spessore = 0; // mm, as stored with the material
-    double Densita = 0;  // kg/m³
+    double Spessore = 0;                         // mm, as stored with the material
+    double Densita = 0;                          // kg/m³
     ModuleSEA::AssorbimentoBande Assorbimento{}; // at BandeSEA; -1 = missing
 };
 
@@ -46,16 +47,16 @@ struct FogliaSEA {
 // The rows of the SEA cavity as the window shows them. A row takes part when
 // its material combo is shown; a thickness box that is empty is nullopt.
 struct IntercapedineSEA {
-    std::array<bool, 2> massaVisibile{};                     // ComboMatMassaIntercSEA(k)
+    std::array<bool, 2> massaVisibile{}; // ComboMatMassaIntercSEA(k)
     std::array<StratoSEA, 2> StratiMassaIntercSEA{};
-    std::array<std::optional<double>, 2> spessoreMassa{};    // TextSpessoreMatMassaIntercSEA(k), mm
-    std::array<bool, 2> smorzanteAttivo{};                   // ChecklMatSmorzanteIntercSEA(k)
+    std::array<std::optional<double>, 2> spessoreMassa{}; // TextSpessoreMatMassaIntercSEA(k), mm
+    std::array<bool, 2> smorzanteAttivo{};                // ChecklMatSmorzanteIntercSEA(k)
     std::array<StratoSEA, 2> StratiSmorzantiIntercSEA{};
     std::array<std::optional<double>, 2> spessoreSmorzante{}; // TextSpessoreMatSmorzIntercSEA(k), mm
-    std::array<bool, 3> fibraVisibile{};                     // ComboMatFibraIntercSEA(j)
+    std::array<bool, 3> fibraVisibile{};                      // ComboMatFibraIntercSEA(j)
     std::array<StratoFibrosoSEA, 3> StratiFibraIntercSEA{};
-    std::array<std::optional<double>, 3> spessoreFibra{};    // TextSpessoreMatFibraIntercSEA(j), mm
-    std::array<std::string, 3> nomeFibra{};                  // text of ComboMatFibraIntercSEA(j)
+    std::array<std::optional<double>, 3> spessoreFibra{}; // TextSpessoreMatFibraIntercSEA(j), mm
+    std::array<std::string, 3> nomeFibra{};               // text of ComboMatFibraIntercSEA(j)
 };
 
 // A row of the message table, by its 1-based number.
@@ -66,7 +67,9 @@ struct RigaMessaggio {
 // A message text is built from rows of the message table and literal texts.
 using ParteTesto = std::variant<RigaMessaggio, std::string>;
 
-// Why a model gave no result.
+// Why a model gave no result. DatoNonValido and ErroreNumerico are shown as
+// the calculation error of the other models (kMessaggioErroreCalcolo, then
+// `dettaglio`); the SEA models also end silently or with their own messages.
 struct ErroreSEA {
     enum class Tipo {
         Silenzioso,     // the run ends without a message

@@ -19,8 +19,8 @@ const std::string kCrLf = "\r\n";
 
 struct Lavoro {
     std::array<std::array<SpettroHertz, 3>, 2> sigma; // per leaf and row
-    SpettroHertz R;                                    // index of the row in hand
-    std::array<SpettroHertz, 2> foglia;                // leaf indices
+    SpettroHertz R;                                   // energies of the row in hand
+    std::array<SpettroHertz, 2> foglia;               // leaf energies, then indices
     SpettroHertz tauPuntuale;
     SpettroHertz tauLineare;
     std::array<SpettroHertz, 3> alfa;
@@ -37,7 +37,9 @@ struct DatiFoglia {
     int piuPesante = 0;      // H_s
 };
 
-std::string nomeFoglia(int s) { return s == 0 ? "Parete 1" : "Parete 2"; }
+std::string nomeFoglia(int s) {
+    return s == 0 ? "Parete 1" : "Parete 2";
+}
 
 } // namespace
 
@@ -75,8 +77,8 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEA(const IngressoPare
     return risultato;
 }
 
-std::expected<RisultatoPareteSEA, ErroreSEA>
-CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool Puntuale) {
+std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in,
+                                                                    bool Laterizio, bool Puntuale) {
     const IntercapedineSEA& cav = in.intercapedine;
 
     // Cavity depth in whole mm.
@@ -172,17 +174,15 @@ CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool P
                 return std::unexpected(erroreNumerico(nomeFoglia(s) + ", strato " + std::to_string(i + 1) +
                                                       ": frequenza di coincidenza non calcolabile"));
             // Masonry rows keep their own loss factor; plasterboard rows share the leaf's sum.
-            const double eta = Laterizio ? (rigaSmorzata(foglia, i) ? 1.5 * st.FattorePerdita
-                                                                    : st.FattorePerdita)
-                                         : df.perditaSomma;
-            ModuleSEA::TrasmissioneLastra(sigma, p.cL, p.massa, lastra.h1, eta, w->R);
+            const double eta = Laterizio
+                                   ? (rigaSmorzata(foglia, i) ? 1.5 * st.FattorePerdita : st.FattorePerdita)
+                                   : df.perditaSomma;
+            ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, eta, w->R);
             for (int f = 1; f <= N; ++f)
-                S[f] += energia(w->R[f]);
+                S[f] += w->R[f];
             df.massa += p.massa;
             fcMassima = std::max(fcMassima, p.fc);
         }
-        for (int f = 1; f <= N; ++f)
-            S[f] = livello(S[f]);
     }
 
     // Connection term on the lighter leaf (leaf 2 on equal masses).
@@ -193,8 +193,8 @@ CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool P
     const int H = dL.piuPesante;
     const SpettroHertz* T = nullptr;
     if (Puntuale) {
-        ModuleSEA::TermineConnessioniPuntuali(dL.massa, dL.spessore, dL.perditaSomma,
-                                              dL.piastra[F].cL, w->sigma[L][F], kc, w->tauPuntuale);
+        ModuleSEA::TermineConnessioniPuntuali(dL.massa, dL.spessore, dL.perditaSomma, dL.piastra[F].cL,
+                                              w->sigma[L][F], kc, w->tauPuntuale);
         T = &w->tauPuntuale;
     } else if (Laterizio) {
         const double etaH = fogliaL.strati[H].FattorePerdita;
@@ -202,23 +202,27 @@ CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in, bool Laterizio, bool P
                                       dL.piastra[H].fc, w->sigma[L][H], kc, Ly, w->tauLineare);
         T = &w->tauLineare;
     } else {
-        ModuleSEA::TermineConnessioni(dL.piastra[F].massa, dL.perditaSomma, dL.piastra[F].fc,
-                                      w->sigma[L][F], kc, Ly, w->tauLineare);
+        ModuleSEA::TermineConnessioni(dL.piastra[F].massa, dL.perditaSomma, dL.piastra[F].fc, w->sigma[L][F],
+                                      kc, Ly, w->tauLineare);
         T = &w->tauLineare;
     }
-    SpettroHertz& RL = w->foglia[L];
+    // On energies: an index of 0 dB is an energy of exactly 1, left alone; below 1 is below 0 dB.
+    SpettroHertz& EL = w->foglia[L];
     for (int f = 1; f <= N; ++f) {
-        if (RL[f] == 0)
+        if (EL[f] == 1)
             continue;
-        const double r = livello(1 / (energia(-RL[f]) + (*T)[f]));
-        RL[f] = r < 0 ? 0 : r;
+        const double e = 1 / (1 / EL[f] + (*T)[f]);
+        EL[f] = e < 1 ? 1 : e;
     }
+    for (int s = 0; s < 2; ++s)
+        for (int f = 1; f <= N; ++f)
+            w->foglia[s][f] = livello(w->foglia[s][f]);
 
     ModuleSEA::ContenutoIntercapedine contenuto;
     contenutoIntercapedine(cav, contenuto, w->alfa);
     double tFtot = 0;
-    if (!ModuleSEA::RisolviPareteDoppia(Lx, Ly, w->tauPuntuale, w->tauLineare, contenuto, w->alfa,
-                                        w->Rcav, tFtot, w->invMass))
+    if (!ModuleSEA::RisolviPareteDoppia(Lx, Ly, w->tauPuntuale, w->tauLineare, contenuto, w->alfa, w->Rcav,
+                                        tFtot, w->invMass))
         return std::unexpected(
             erroreNumerico("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
 

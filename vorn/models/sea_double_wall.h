@@ -15,14 +15,14 @@ struct IngressoPareteDoppiaSEA {
     // "Laterizio SEA", "Cartongesso SEA puntuale"; anything else is the
     // line-connected plasterboard wall "Cartongesso SEA lineare".
     std::string SottotipoCalcolo = "Cartongesso SEA lineare";
-    double Lx = 0; // Text1, m (the absolute value is used)
-    double Ly = 0; // Text2, m
+    double Lx = 0;     // Text1, m (the absolute value is used)
+    double Ly = 0;     // Text2, m
     FogliaSEA foglia1; // StratiSEA1, StratiSmorzantiSEA1, ComboMatSEA1
     FogliaSEA foglia2; // StratiSEA2, StratiSmorzantiSEA2, ComboMatSEA2
     IntercapedineSEA intercapedine;
     std::optional<double> SpessoreIntercSEA; // TextSpessoreIntercSEA, mm; nullopt = empty
-    bool CheckDesolidarizza = false;          // masonry only
-    std::optional<double> Text8;              // connection factor, plasterboard only
+    bool CheckDesolidarizza = false;         // masonry only
+    std::optional<double> Text8;             // connection factor, plasterboard only
 };
 
 // Form1.CalcolaPareteSEA: raises the cavity depth to its layers' total, then

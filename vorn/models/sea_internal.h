@@ -12,8 +12,12 @@ namespace vorn::models::sea_detail {
 inline constexpr double kLn10Su10 = 0.23025850929940456840; // ln 10 / 10
 
 // 10^(L/10) of a level L in dB, and back.
-inline double energia(double L) { return std::exp(L * kLn10Su10); }
-inline double livello(double e) { return 10 * std::log10(e); }
+inline double energia(double L) {
+    return std::exp(L * kLn10Su10);
+}
+inline double livello(double e) {
+    return 4.3429448190325182765 * std::log(e);
+} // 10/ln 10
 
 [[nodiscard]] ErroreSEA datoNonValido(std::string dettaglio);
 [[nodiscard]] ErroreSEA erroreNumerico(std::string dettaglio);

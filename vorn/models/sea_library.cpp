@@ -23,19 +23,38 @@ constexpr double kLn10Su10 = 0.23025850929940456840; // ln 10 / 10
 
 constexpr int N = kFrequenzaMassima;
 
-inline double lg(double x) { return std::log10(x); }
-// 10^(L/10) of a level L in dB.
-inline double energia(double L) { return std::exp(L * kLn10Su10); }
+constexpr double k10SuLn10 = 4.3429448190325182765; // 10 / ln 10
 
-// √f for the whole hertz 0..6000, built once.
-const SpettroHertz& radiceFrequenza() {
-    static const SpettroHertz tabella = [] {
-        SpettroHertz t{};
-        for (int f = 0; f <= N; ++f)
-            t[f] = std::sqrt(static_cast<double>(f));
-        return t;
+inline double lg(double x) {
+    return std::log10(x);
+}
+// 10^(L/10) of a level L in dB, and the level of an energy ratio.
+inline double energia(double L) {
+    return std::exp(L * kLn10Su10);
+}
+inline double livello(double e) {
+    return k10SuLn10 * std::log(e);
+}
+
+// √f, 1/√f and 1/f for the whole hertz 1..6000, built once: the per-hertz
+// loops then multiply instead of dividing.
+struct TabelleFrequenza {
+    SpettroHertz radice{};
+    SpettroHertz inversoRadice{};
+    SpettroHertz inverso{};
+};
+
+const TabelleFrequenza& tabelle() {
+    static const TabelleFrequenza t = [] {
+        TabelleFrequenza x;
+        for (int f = 1; f <= N; ++f) {
+            x.radice[f] = std::sqrt(static_cast<double>(f));
+            x.inversoRadice[f] = 1 / x.radice[f];
+            x.inverso[f] = 1.0 / f;
+        }
+        return x;
     }();
-    return tabella;
+    return t;
 }
 
 struct TerminiRadiazione {
@@ -43,33 +62,27 @@ struct TerminiRadiazione {
     SpettroHertz sigmaA;
 };
 
-bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double tetto,
-                     SpettroHertz& sigma, ParametriPiastra& out) {
+bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double tetto, SpettroHertz& sigma,
+                     ParametriPiastra& out) {
     const double cL = std::sqrt(l.E1 / ((1 - l.nu * l.nu) * l.rho1));
     const double massa = l.h1 * l.rho1 + l.h2 * l.rho2 + l.h3 * l.rho3;
 
     // Reference line weighted by the moduli alone, as the program has it.
     const double z = ((2 * l.h1 + l.h2) * l.E2 + l.h1 * l.E1) / (2 * (l.E1 + l.E2));
     double B = l.E1 * l.h1 * (l.h1 * l.h1 / 12 + (z - l.h1 / 2) * (z - l.h1 / 2)) +
-               l.E2 * l.h2 *
-                   (l.h2 * l.h2 / 12 + (z - (2 * l.h1 + l.h2) / 2) * (z - (2 * l.h1 + l.h2) / 2));
+               l.E2 * l.h2 * (l.h2 * l.h2 / 12 + (z - (2 * l.h1 + l.h2) / 2) * (z - (2 * l.h1 + l.h2) / 2));
     const double h12 = l.h1 + l.h2;
     if (l.h3 > 0) {
         const double E12 = 12 * B / (h12 * h12 * h12);
         const double z2 = ((2 * h12 + l.h3) * l.E3 + E12 * h12) / (2 * (E12 + l.E3));
         B = E12 * h12 * (h12 * h12 / 12 + (z2 - h12 / 2) * (z2 - h12 / 2)) +
-            l.h3 * l.E3 *
-                (l.h3 * l.h3 / 12 + (z2 - (2 * h12 + l.h3) / 2) * (z2 - (2 * h12 + l.h3) / 2));
+            l.h3 * l.E3 * (l.h3 * l.h3 / 12 + (z2 - (2 * h12 + l.h3) / 2) * (z2 - (2 * h12 + l.h3) / 2));
     }
     const double fc = (c0 * c0 / duePi) * std::sqrt(massa / B);
     const double lambdaC = c0 / fc;
     const double htot = h12 + l.h3;
 
-    // The terms are evaluated up to fc + 100 Hz when fc lies above the grid; only
-    // f = fc can fail there, which happens when fc is a whole number.
     if (!std::isfinite(fc) || fc <= 0)
-        return false;
-    if (fc > N && fc == std::floor(fc))
         return false;
 
     const double S = Lx * Ly;
@@ -79,43 +92,57 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
     const double kL = 4 * S / (c0 * c0);
     double sigmaM = 2 * (std::sqrt(Lx / lambdaC) + std::sqrt(Ly / lambdaC));
 
+    // The terms, evaluated up to fc + 100 Hz when fc lies above the grid, divide
+    // by zero where f/fc rounds to 1 (f = fc): the routine then gives up before
+    // writing anything. Only the whole hertz next to fc can do it.
+    auto divideZero = [fc](double f) {
+        const double l2 = std::sqrt(f / fc) * std::sqrt(f / fc);
+        return f >= 1 && f <= std::max(static_cast<double>(N), fc + 100) &&
+               (std::abs(1 - l2) == 0 || 1 - fc / f == 0 || 1 - f * (1 / fc) == 0);
+    };
+    if (divideZero(std::floor(fc)) || divideZero(std::ceil(fc)))
+        return false;
+
     auto termini = std::make_unique_for_overwrite<TerminiRadiazione>();
     SpettroHertz& sB = termini->sigmaB;
     SpettroHertz& sA = termini->sigmaA;
-    for (int f = 1; f <= N; ++f) {
-        const double lambda = std::sqrt(f / fc);
-        const double l2 = lambda * lambda;
-        const double a = std::abs(1 - l2);
-        const double unoMenoRapporto = 1 - fc / f;
-        if (a == 0 || unoMenoRapporto == 0)
-            return false; // division by zero at coincidence: nothing written
+    // The below-coincidence term is read by the passes only below fc.
+    const int ultimoSotto = std::min(N, static_cast<int>(std::ceil(fc)) - 1);
+    const TabelleFrequenza& t = tabelle();
+    const double inversoFc = 1 / fc;
+    const double inversoRadiceFc = 1 / std::sqrt(fc);
+    const double k2 = 2 * lambdaC * lambdaC / S * (8 / pi4);
+    const double k1 = 2 * lambdaC * P / S * (1 / (4 * pi2));
+    for (int f = 1; f <= ultimoSotto; ++f) {
+        const double lambda = t.radice[f] * inversoRadiceFc;
+        const double l2 = f * inversoFc;
+        const double a = 1 - l2; // below coincidence: positive
         const double radiceA = std::sqrt(a);
-        const double delta2 = (8 / pi4) * (1 - 2 * l2) / (lambda * radiceA);
-        const double rapporto = (1 + lambda) / (1 - lambda);
-        const double ell = rapporto >= 1 ? std::log(rapporto) : 0.0;
-        const double delta1 = (1 / (4 * pi2)) * (ell * a + 2 * lambda) / (a * radiceA);
-        double b = 2 * (lambdaC * lambdaC * delta2 / S + lambdaC * P * delta1 / S);
-        if (b < 0)
-            b = 1.0;
-        sB[f] = b;
-        sA[f] = 1 / std::sqrt(std::abs(unoMenoRapporto));
+        const double delta2 = (1 - 2 * l2) / (lambda * radiceA);
+        // ln((1 + λ)/(1 − λ)) ≥ 0 below coincidence.
+        const double ell = std::log((1 + lambda) / (1 - lambda));
+        const double delta1 = (ell * a + 2 * lambda) / (a * radiceA);
+        const double b = k2 * delta2 + k1 * delta1;
+        sB[f] = b < 0 ? 1.0 : b;
     }
+    for (int f = 1; f <= N; ++f)
+        sA[f] = 1 / std::sqrt(std::abs(1 - fc * t.inverso[f]));
 
     // Selection into sigma by five passes; an element no pass writes keeps its value.
     int m1 = 0, m2 = 0, m3 = 0, m4 = 0;
-    for (int f = 1; f <= N; ++f) {
+    for (int f = 1; f <= ultimoSotto; ++f) {
         const double sL = kL * f * f;
-        if (sB[f] > 0 && f < fc / 2 && sL <= sB[f]) {
+        if (f < fc / 2 && sB[f] > 0 && sL <= sB[f]) {
             sigma[f] = sL;
             m1 = f;
         }
     }
     if (sigmaM <= 0)
         sigmaM = 1.0;
-    for (int f = m1 + 1; f <= N; ++f) {
+    for (int f = m1 + 1; f <= ultimoSotto; ++f) {
         if (sB[f] <= 0)
             sB[f] = 1.0;
-        if (f < fc && sB[f] <= sigmaM) {
+        if (sB[f] <= sigmaM) {
             sigma[f] = sB[f];
             m2 = f;
         }
@@ -158,31 +185,45 @@ bool ParametriLastra(double Lx, double Ly, const LastraStratificata& lastra, Spe
     return parametriLastra(Lx, Ly, lastra, 1.0, sigma, out);
 }
 
-bool ParametriLastraSigma08(double Lx, double Ly, const LastraStratificata& lastra,
-                            SpettroHertz& sigma, ParametriPiastra& out) {
+bool ParametriLastraSigma08(double Lx, double Ly, const LastraStratificata& lastra, SpettroHertz& sigma,
+                            ParametriPiastra& out) {
     return parametriLastra(Lx, Ly, lastra, 0.8, sigma, out);
+}
+
+void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
+                               SpettroHertz& E) {
+    const double K = rho0 * c0 * c0 * c0 * std::sqrt(12.0) * pi;
+    const double m2 = massa * massa;
+    const double limite = std::pow(10.0, -0.5); // the 5 dB below the field mass law
+    const TabelleFrequenza& t = tabelle();
+    // τ = 4ρ0c0·(πρ0c0/(ω²m'²) + K σ²/(2ω³m'²·h·ηtot·cL)) = (cNR·ηtot + cR·σ²/ω)/(ω²·ηtot)
+    const double cNonRisonante = quattroRho0c0 * piRho0c0 / m2;
+    const double cRisonante = quattroRho0c0 * K / (2 * m2 * h * cL);
+    const double inversoDuePi = 1 / duePi;
+    const double massaSu485 = massa / 485;
+    const double kMassa = duePi * massa / dueRho0c0;
+    for (int f = 1; f <= N; ++f) {
+        const double etaTot = eta + massaSu485 * t.inversoRadice[f];
+        const double omega = duePi * f;
+        const double inversoOmega = t.inverso[f] * inversoDuePi;
+        const double s = sigma[f];
+        // 1/τ, compared as energies: the same order as the levels 10 lg(1/τ) and the mass law.
+        double e = omega * omega * etaTot / (cNonRisonante * etaTot + cRisonante * s * s * inversoOmega);
+        const double x = kMassa * f;
+        const double eMassa = (1 + x * x) * limite;
+        if (e > eMassa)
+            e = eMassa;
+        if (e < 1)
+            e = 1;
+        E[f] = e;
+    }
 }
 
 void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
                         SpettroHertz& R) {
-    const double K = rho0 * c0 * c0 * c0 * std::sqrt(12.0) * pi;
-    const double m2 = massa * massa;
-    const SpettroHertz& radice = radiceFrequenza();
-    for (int f = 1; f <= N; ++f) {
-        const double etaTot = eta + massa / (485 * radice[f]);
-        const double omega = duePi * f;
-        const double omega2 = omega * omega;
-        const double tau = quattroRho0c0 * (piRho0c0 / (omega2 * m2) +
-                                            K * sigma[f] * sigma[f] /
-                                                (2 * omega2 * omega * m2 * h * etaTot * cL));
-        const double rSea = 10 * lg(1 / tau);
-        const double x = omega * massa / dueRho0c0;
-        const double rMassa = 10 * lg(1 + x * x) - 5;
-        double r = rSea > rMassa ? rMassa : rSea;
-        if (r < 0)
-            r = 0;
-        R[f] = r;
-    }
+    TrasmissioneLastraEnergia(sigma, cL, massa, h, eta, R);
+    for (int f = 1; f <= N; ++f)
+        R[f] = livello(R[f]);
 }
 
 void InterpolaAssorbimento(const AssorbimentoBande& alfa, SpettroHertz& out) {
@@ -234,12 +275,12 @@ void TermineFibra(bool presente, double t, double rho, SpettroHertz& alfa, Spett
         const double eA = 1 / ((1 - alfa[f]) * 0.98);
         const double x = kMassa * f;
         const double eB = x * x * correzione;
-        out[f] = 10 * lg(eA + eB);
+        out[f] = livello(eA + eB);
     }
 }
 
-void TermineConnessioniPuntuali(double massa, double h, double eta, double cL,
-                                const SpettroHertz& sigma, double k, SpettroHertz& out) {
+void TermineConnessioniPuntuali(double massa, double h, double eta, double cL, const SpettroHertz& sigma,
+                                double k, SpettroHertz& out) {
     if (k == 0) {
         for (int f = 1; f <= N; ++f)
             out[f] = 0;
@@ -252,8 +293,8 @@ void TermineConnessioniPuntuali(double massa, double h, double eta, double cL,
     }
 }
 
-void TermineConnessioni(double massa, double eta, double fc, const SpettroHertz& sigma, double k,
-                        double Ly, SpettroHertz& out) {
+void TermineConnessioni(double massa, double eta, double fc, const SpettroHertz& sigma, double k, double Ly,
+                        SpettroHertz& out) {
     if (k == 0)
         return;
     for (int f = 1; f <= N; ++f) {
@@ -267,7 +308,9 @@ double FrequenzaRisonanza(double m1, double m2, double d) {
     return (1 / duePi) * std::sqrt(c0 * c0 * rho0 * (m1 + m2) / (d * m1 * m2));
 }
 
-double FrequenzaIntercapedine(double d) { return c0 / (duePi * d); }
+double FrequenzaIntercapedine(double d) {
+    return c0 / (duePi * d);
+}
 
 namespace {
 
@@ -298,13 +341,13 @@ void combinaFoglie(const SpettroHertz& R1, const SpettroHertz& R2, double m1, do
 
 } // namespace
 
-void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2,
-                        double d, const SpettroHertz& D, const SpettroHertz& tauA,
-                        const SpettroHertz& tauB, SpettroHertz& out) {
+void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2, double d,
+                        const SpettroHertz& D, const SpettroHertz& tauA, const SpettroHertz& tauB,
+                        SpettroHertz& out) {
     combinaFoglie(R1, R2, m1, m2, d, D, out, 0);
     for (int f = 0; f <= N; ++f) {
         const double tau = energia(-out[f]) + tauA[f] + tauB[f];
-        const double r = -10 * lg(tau);
+        const double r = -livello(tau);
         out[f] = r < 0 ? 0 : r;
     }
 }
@@ -313,6 +356,7 @@ namespace {
 
 struct LavoroIntercapedine {
     SpettroHertz sigma;
+    std::array<SpettroHertz, 2> energia;
     std::array<SpettroHertz, 2> indice;
     SpettroHertz alfa;
     SpettroHertz termine;
@@ -322,9 +366,8 @@ struct LavoroIntercapedine {
 } // namespace
 
 bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const SpettroHertz& tauB,
-                         const ContenutoIntercapedine& cav,
-                         const std::array<SpettroHertz, 3>& alfa, SpettroHertz& Rcav,
-                         double& tFtot, SpettroHertz& invMass) {
+                         const ContenutoIntercapedine& cav, const std::array<SpettroHertz, 3>& alfa,
+                         SpettroHertz& Rcav, double& tFtot, SpettroHertz& invMass) {
     auto w = std::make_unique<LavoroIntercapedine>();
     std::array<double, 2> massa{};
     for (int k = 0; k < 2; ++k) {
@@ -343,20 +386,25 @@ bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const S
         if (!ParametriLastraSigma08(Lx, Ly, l, w->sigma, p))
             return false;
         const double eta = cav.smorzato[k] ? 1.5 * cav.eta[k] : cav.eta[k];
-        TrasmissioneLastra(w->sigma, p.cL, p.massa, p.htot, eta, w->indice[k]);
+        TrasmissioneLastraEnergia(w->sigma, p.cL, p.massa, p.htot, eta, w->energia[k]);
         massa[k] = p.massa;
     }
 
+    // An index of 0 dB (energy exactly 1) adds nothing.
     if (cav.massaPresente[0] || cav.massaPresente[1]) {
         for (int f = 1; f <= N; ++f) {
             double somma = 0;
-            if (cav.massaPresente[0] && w->indice[0][f] != 0)
-                somma = energia(w->indice[0][f]);
-            if (cav.massaPresente[1] && w->indice[1][f] != 0)
-                somma += energia(w->indice[1][f]);
+            if (cav.massaPresente[0] && w->energia[0][f] != 1)
+                somma = w->energia[0][f];
+            if (cav.massaPresente[1] && w->energia[1][f] != 1)
+                somma += w->energia[1][f];
             invMass[f] = somma < 1 ? 1 : somma;
         }
     }
+    for (int k = 0; k < 2; ++k)
+        if (cav.massaPresente[k])
+            for (int f = 1; f <= N; ++f)
+                w->indice[k][f] = livello(w->energia[k][f]);
 
     for (int j = 0; j < 3; ++j) {
         w->alfa = alfa[j];
@@ -367,17 +415,16 @@ bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const S
     }
     tFtot = cav.tF[0] + cav.tF[1] + cav.tF[2];
 
-    RisultatoFrequenze(w->indice[0], w->indice[1], massa[0], massa[1], cav.tF[0], w->D, tauA, tauB,
-                       Rcav);
+    RisultatoFrequenze(w->indice[0], w->indice[1], massa[0], massa[1], cav.tF[0], w->D, tauA, tauB, Rcav);
     return true;
 }
 
-void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, double m1,
-                    double m2, double d, Spectrum21& bande, const SpettroHertz& add) {
+void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, double m1, double m2, double d,
+                    Spectrum21& bande, const SpettroHertz& add) {
     SpettroHertz& pesante = m1 >= m2 ? R1 : R2;
     for (int f = 1; f <= N; ++f)
         if (add[f] != 0)
-            pesante[f] = 10 * lg(energia(pesante[f]) + add[f]);
+            pesante[f] = livello(energia(pesante[f]) + add[f]);
 
     auto W = std::make_unique<SpettroHertz>();
     combinaFoglie(R1, R2, m1, m2, d, D, *W, 1);

@@ -18,32 +18,31 @@ inline constexpr std::size_t kElementiHertz = kFrequenzaMassima + 1;
 using SpettroHertz = std::array<double, kElementiHertz>;
 
 // Band centres of the absorption data of fibrous materials (BandeSEA).
-inline constexpr std::array<double, 19> BandeSEA = {
-    100, 125, 160, 200, 250, 315, 400, 500, 630, 800, 1000,
-    1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300};
+inline constexpr std::array<double, 19> BandeSEA = {100,  125,  160,  200,  250,  315,  400,  500,  630, 800,
+                                                    1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300};
 
 // Band centres 50..6300 Hz (BandeSEAEstese); InterpolaSpettro reads 0..20.
-inline constexpr std::array<double, 22> BandeSEAEstese = {
-    50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500,
-    630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300};
+inline constexpr std::array<double, 22> BandeSEAEstese = {50,   63,   80,   100,  125,  160,  200,  250,
+                                                          315,  400,  500,  630,  800,  1000, 1250, 1600,
+                                                          2000, 2500, 3150, 4000, 5000, 6300};
 
 // Absorption coefficients at the centres of BandeSEA; -1 marks a missing value.
 using AssorbimentoBande = std::array<double, 19>;
 
 // Outputs of the plate routine for one leaf.
 struct ParametriPiastra {
-    double fc = 0;   // coincidence frequency, Hz
-    double cL = 0;   // longitudinal wave speed of the core, m/s
+    double fc = 0;    // coincidence frequency, Hz
+    double cL = 0;    // longitudinal wave speed of the core, m/s
     double massa = 0; // surface mass m', kg/m²
-    double htot = 0; // total thickness, m
+    double htot = 0;  // total thickness, m
 };
 
 // Three bonded layers: core 1, layer 2 on it, layer 3 on the pair. An absent
 // layer has thickness, modulus and density 0.
 struct LastraStratificata {
-    double h1 = 0, h2 = 0, h3 = 0; // m
-    double nu = 0;                 // Poisson ratio of the core
-    double E1 = 0, E2 = 0, E3 = 0; // Pa
+    double h1 = 0, h2 = 0, h3 = 0;       // m
+    double nu = 0;                       // Poisson ratio of the core
+    double E1 = 0, E2 = 0, E3 = 0;       // Pa
     double rho1 = 0, rho2 = 0, rho3 = 0; // kg/m³
 };
 
@@ -59,8 +58,12 @@ struct LastraStratificata {
 
 // Per-hertz sound reduction index of one leaf, dB, limited by the field mass
 // law and by 0. h is the thickness entering the resonant term.
-void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, double h,
-                        double eta, SpettroHertz& R);
+void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
+                        SpettroHertz& R);
+
+// The same as energy ratios 10^(R/10) per hertz, for callers that sum leaves.
+void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
+                               SpettroHertz& E);
 
 // Absorption at the BandeSEA centres spread linearly onto 0..6000 Hz (values
 // of 0.99 or more are used as 0.99; a line through the origin below 100 Hz).
@@ -75,21 +78,21 @@ void InterpolaSpettro(const Spectrum21& v, SpettroHertz& out);
 void TermineFibra(bool presente, double t, double rho, SpettroHertz& alfa, SpettroHertz& out);
 
 // Transmission term of k point connections; k = 0 writes zeros.
-void TermineConnessioniPuntuali(double massa, double h, double eta, double cL,
-                                const SpettroHertz& sigma, double k, SpettroHertz& out);
+void TermineConnessioniPuntuali(double massa, double h, double eta, double cL, const SpettroHertz& sigma,
+                                double k, SpettroHertz& out);
 
 // Transmission term of a line connection with factor k; k = 0 leaves out as it is.
-void TermineConnessioni(double massa, double eta, double fc, const SpettroHertz& sigma,
-                        double k, double Ly, SpettroHertz& out);
+void TermineConnessioni(double massa, double eta, double fc, const SpettroHertz& sigma, double k, double Ly,
+                        SpettroHertz& out);
 
 // Mass-air-mass frequency and cavity frequency of two leaves on a cavity of d m.
 [[nodiscard]] double FrequenzaRisonanza(double m1, double m2, double d);
 [[nodiscard]] double FrequenzaIntercapedine(double d);
 
 // Two leaves with their cavity term D, plus the added transmissions tauA, tauB.
-void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2,
-                        double d, const SpettroHertz& D, const SpettroHertz& tauA,
-                        const SpettroHertz& tauB, SpettroHertz& out);
+void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2, double d,
+                        const SpettroHertz& D, const SpettroHertz& tauA, const SpettroHertz& tauB,
+                        SpettroHertz& out);
 
 // Contents of a cavity: mass layers k = 0, 1 (each optionally damped) and
 // fibrous layers j = 0, 1, 2. Lengths in m, moduli in Pa.
@@ -118,7 +121,7 @@ struct ContenutoIntercapedine {
 // heavier leaf's index takes the addition `add` first (rewritten in place),
 // then each band is the mean of the per-hertz indices over its whole-hertz range
 // (44..56 Hz for 50 Hz up to 4467..5623 Hz for 5000 Hz).
-void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, double m1,
-                    double m2, double d, Spectrum21& bande, const SpettroHertz& add);
+void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, double m1, double m2, double d,
+                    Spectrum21& bande, const SpettroHertz& add);
 
 } // namespace vorn::models::ModuleSEA

@@ -1,13 +1,11 @@
 #include "vorn/models/sea_lining_ceiling.h"
 
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
 #include "vorn/models/sea_internal.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace vorn::models {
@@ -50,32 +48,11 @@ private:
     int voci_ = 0;
 };
 
-// The number shown with one decimal and read back: halves away from zero on
-// the number's 15-digit decimal form.
+// The number shown with one decimal and read back (halves away from zero).
 double arrotondaUnDecimale(double x) {
-    if (!std::isfinite(x) || x == 0)
-        return x;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::abs(x));
-    std::int64_t cifre = 0;
-    int n = 0;
-    const char* p = buf;
-    char cifra[15];
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            cifra[n++] = *p;
-    const int esponente = std::atoi(p + 1);
-    const int tenute = esponente + 2; // digits down to the tenths
-    if (tenute >= 15)
-        return x;
-    if (tenute < 0)
-        return 0.0;
-    for (int i = 0; i < tenute; ++i)
-        cifre = cifre * 10 + (cifra[i] - '0');
-    if (cifra[tenute] >= '5')
-        ++cifre;
-    const double r = static_cast<double>(cifre) / 10.0;
-    return x < 0 ? -r : r;
+    const auto letto =
+        runtime::parseNumber(runtime::formatNumber(x, runtime::kOneDecimal, runtime::NumberLocale::file()));
+    return letto ? *letto : x;
 }
 
 struct Lavoro {
@@ -130,8 +107,8 @@ std::expected<RisultatoControparete, ErroreSEA> metodoGenerico(const IngressoCon
 
     const IntercapedineSEA& cav = in.intercapedine;
     if (cav.fibraVisibile[0] && cav.spessoreFibra[0])
-        m2 += runtime::toSingle(cav.StratiFibraIntercSEA[0].Spessore *
-                                cav.StratiFibraIntercSEA[0].Densita / 1000);
+        m2 += runtime::toSingle(cav.StratiFibraIntercSEA[0].Spessore * cav.StratiFibraIntercSEA[0].Densita /
+                                1000);
 
     const double d = runtime::toSingle(spessoreInterc) * 0.001;
     if (auto e = controllaPositivo(d, "Spessore dell'intercapedine"))
@@ -152,7 +129,7 @@ std::expected<RisultatoControparete, ErroreSEA> metodoGenerico(const IngressoCon
 }
 
 std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoControparete& in,
-                                                           double spessoreInterc) {
+                                                          double spessoreInterc) {
     const bool soffitto = isSoffitto(in.modello);
     const IntercapedineSEA& cav = in.intercapedine;
     ListaErrori lista;
@@ -252,43 +229,40 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
     double m2 = 0;
     ModuleSEA::ParametriPiastra prima;
     for (int i = 0; i < riv.righe; ++i) {
-        const ModuleSEA::LastraStratificata lastra =
-            lastraDiRiga(riv, i, riv.strati[i].ModuloYoung * 1e9);
+        const ModuleSEA::LastraStratificata lastra = lastraDiRiga(riv, i, riv.strati[i].ModuloYoung * 1e9);
         SpettroHertz& sigma = i == 0 ? w->sigma1 : w->sigma;
         sigma.fill(0);
         ModuleSEA::ParametriPiastra p;
         if (!ModuleSEA::ParametriLastraSigma08(kLarghezzaPannello, kAltezzaPannello, lastra, sigma, p))
             return std::unexpected(erroreNumerico("Rivestimento, strato " + std::to_string(i + 1) +
                                                   ": frequenza di coincidenza non calcolabile"));
-        ModuleSEA::TrasmissioneLastra(sigma, p.cL, p.massa, lastra.h1, etaLin, w->R);
+        ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, etaLin, w->R);
         if (i == 0) {
             prima = p;
             for (int f = 1; f <= N; ++f)
-                w->A[f] += energia(w->R[f]);
+                w->A[f] += w->R[f];
         } else {
             for (int f = 1; f <= N; ++f)
-                w->A[f] = 2 * (w->A[f] + energia(w->R[f]));
+                w->A[f] = 2 * (w->A[f] + w->R[f]);
         }
         m2 += p.massa;
     }
+    ModuleSEA::TermineConnessioni(prima.massa, etaLin, prima.fc, w->sigma1, n, kAltezzaPannello, w->tauC);
+    // On energies: an index of 0 dB is an energy of exactly 1, left alone; below 1 is below 0 dB.
     SpettroHertz& Rlin = w->A;
-    for (int f = 1; f <= N; ++f)
-        Rlin[f] = livello(Rlin[f]);
-
-    ModuleSEA::TermineConnessioni(prima.massa, etaLin, prima.fc, w->sigma1, n, kAltezzaPannello,
-                                  w->tauC);
     for (int f = 1; f <= N; ++f) {
-        if (Rlin[f] == 0)
-            continue;
-        const double r = livello(1 / (energia(-Rlin[f]) + w->tauC[f]));
-        Rlin[f] = r < 0 ? 0 : r;
+        if (Rlin[f] != 1) {
+            const double e = 1 / (1 / Rlin[f] + w->tauC[f]);
+            Rlin[f] = e < 1 ? 1 : e;
+        }
+        Rlin[f] = livello(Rlin[f]);
     }
 
     ModuleSEA::ContenutoIntercapedine contenuto;
     contenutoIntercapedine(cav, contenuto, w->alfa);
     double tFtot = 0;
-    if (!ModuleSEA::RisolviPareteDoppia(kLarghezzaPannello, kAltezzaPannello, w->tauA, w->tauC,
-                                        contenuto, w->alfa, w->Rcav, tFtot, w->invMass))
+    if (!ModuleSEA::RisolviPareteDoppia(kLarghezzaPannello, kAltezzaPannello, w->tauA, w->tauC, contenuto,
+                                        w->alfa, w->Rcav, tFtot, w->invMass))
         return std::unexpected(
             erroreNumerico("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
 

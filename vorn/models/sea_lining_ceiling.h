@@ -24,21 +24,21 @@ enum class ModelloControparete {
 
 struct IngressoControparete {
     ModelloControparete modello = ModelloControparete::ControplaccaggioGenerico;
-    std::optional<double> Text25;                      // Rw of the base element, dB
-    double MassaBase = 0;                              // MassaComponenti(0), kg/m²
+    std::optional<double> Text25;                           // Rw of the base element, dB
+    double MassaBase = 0;                                   // MassaComponenti(0), kg/m²
     std::array<std::optional<double>, kBandCount> Text13{}; // base spectrum, dB; nullopt = empty
-    std::optional<double> SpessoreIntercSEA;           // TextSpessoreIntercSEA, mm
-    FogliaSEA rivestimento;                            // StratiSEA2, StratiSmorzantiSEA2
+    std::optional<double> SpessoreIntercSEA;                // TextSpessoreIntercSEA, mm
+    FogliaSEA rivestimento;                                 // StratiSEA2, StratiSmorzantiSEA2
     IntercapedineSEA intercapedine;
-    std::optional<double> Text8;                       // connection factor of "ossatura"
-    int ComboTipoAppendino = 0;                        // hanger type list index, -1 = none
+    std::optional<double> Text8; // connection factor of "ossatura"
+    int ComboTipoAppendino = 0;  // hanger type list index, -1 = none
 };
 
 struct RisultatoControparete {
     bool metodoSEA = false;
     double IndiceRw = 0;
     double IndiceDeltaRw = 0;
-    double AdattamentoC = 0;   // 0 in the generic method
+    double AdattamentoC = 0; // 0 in the generic method
     double AdattamentoCtr = 0;
     // SEA method only; the generic method leaves these cleared.
     std::optional<StatoValutazione> valutazione;

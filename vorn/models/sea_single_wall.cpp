@@ -23,8 +23,7 @@ struct Lavoro {
 
 } // namespace
 
-std::expected<RisultatoPareteSEA, ErroreSEA>
-CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
+std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
     const double Lx = std::abs(in.Lx);
     const double Ly = std::abs(in.Ly);
     if (auto e = controllaPositivo(Lx, "Larghezza dell'elemento"))
@@ -43,8 +42,7 @@ CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
     double fcMassima = 0;
     for (int i = 0; i < foglia.righe; ++i) {
         const StratoSEA& s = foglia.strati[i];
-        const ModuleSEA::LastraStratificata lastra =
-            lastraDiRiga(foglia, i, moduloLaterizio(s.ModuloYoung));
+        const ModuleSEA::LastraStratificata lastra = lastraDiRiga(foglia, i, moduloLaterizio(s.ModuloYoung));
         w->sigma.fill(0);
         ModuleSEA::ParametriPiastra p;
         if (!ModuleSEA::ParametriLastra(Lx, Ly, lastra, w->sigma, p))
@@ -52,15 +50,16 @@ CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
                                                   ": frequenza di coincidenza non calcolabile"));
         // One or two damping faces alike raise the loss factor by half.
         const double eta = rigaSmorzata(foglia, i) ? 1.5 * s.FattorePerdita : s.FattorePerdita;
-        ModuleSEA::TrasmissioneLastra(w->sigma, p.cL, p.massa, lastra.h1, eta, w->R);
+        ModuleSEA::TrasmissioneLastraEnergia(w->sigma, p.cL, p.massa, lastra.h1, eta, w->R);
+        // Energies of the layers: the first adds, every further one doubles the sum.
         SpettroHertz& A = w->A;
-        const SpettroHertz& R = w->R;
+        const SpettroHertz& E = w->R;
         if (i == 0)
             for (int f = 1; f <= ModuleSEA::kFrequenzaMassima; ++f)
-                A[f] += energia(R[f]);
+                A[f] += E[f];
         else
             for (int f = 1; f <= ModuleSEA::kFrequenzaMassima; ++f)
-                A[f] = 2 * (A[f] + energia(R[f]));
+                A[f] = 2 * (A[f] + E[f]);
         M += p.massa;
         fcMassima = std::max(fcMassima, p.fc);
     }

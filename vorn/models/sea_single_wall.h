@@ -9,8 +9,8 @@
 namespace vorn::models {
 
 struct IngressoPareteSEASingola {
-    double Lx = 0; // Text1, m (the absolute value is used)
-    double Ly = 0; // Text2, m
+    double Lx = 0;    // Text1, m (the absolute value is used)
+    double Ly = 0;    // Text2, m
     FogliaSEA foglia; // StratiSEA1, StratiSmorzantiSEA1 and their check boxes
 };
 

@@ -10,8 +10,8 @@ namespace vorn::models {
 
 std::expected<SpettroLastra, ErroreModello> CalcolaSpettroLastra(const LastraEquivalente& lastra,
                                                                  const Geometria& geometria) {
-    const auto radiazione =
-        CalcolaValoriRadiazione(lastra.FrequenzaCritica, lastra.LunghezzaOndaCritica, geometria, lastra.MassaBordi);
+    const auto radiazione = CalcolaValoriRadiazione(lastra.FrequenzaCritica, lastra.LunghezzaOndaCritica,
+                                                    geometria, lastra.MassaBordi);
     if (!radiazione)
         return std::unexpected(radiazione.error());
     const ValoriRadiazione& v = *radiazione;
@@ -27,8 +27,8 @@ std::expected<SpettroLastra, ErroreModello> CalcolaSpettroLastra(const LastraEqu
     double perdita = 0;
     for (int j = 0; j < kPuntiGriglia; ++j) {
         const double f = kInizioGriglia + kPassoGriglia * j;
-        const double sigma = EfficienzaRadiazione(f, lastra.FrequenzaCritica, lastra.LunghezzaOndaCritica, v.U, v.S,
-                                                  v.SigmaC, v.SigmaMax);
+        const double sigma = EfficienzaRadiazione(f, lastra.FrequenzaCritica, lastra.LunghezzaOndaCritica,
+                                                  v.U, v.S, v.SigmaC, v.SigmaMax);
         perdita = CalcolaPerditaTotale(f, sigma, lastra.FrequenzaCritica, lastra.MassaBordi,
                                        lastra.FattorePerditaInterno, v.U, v.S, v.Alfa);
         sistema.lastre[0].Perdita = perdita;
@@ -37,8 +37,8 @@ std::expected<SpettroLastra, ErroreModello> CalcolaSpettroLastra(const LastraEqu
     SpettroLastra risultato{MediaBande(punti, kInizioGriglia), perdita};
     for (double valore : risultato.bande)
         if (!std::isfinite(valore))
-            return std::unexpected(
-                ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, "the plate gives no finite index"});
+            return std::unexpected(ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica,
+                                                 "the plate gives no finite index"});
     return risultato;
 }
 
@@ -49,7 +49,7 @@ std::expected<RisultatoElemento, ErroreModello> CalcolaPareteSingola(const DatiP
         return std::unexpected(strati.error());
     const ParametriStrati& p = *strati;
 
-    const LastraEquivalente lastra{p.MassaSuperficiale,   p.RigidezzaFlessionale, p.FrequenzaCritica,
+    const LastraEquivalente lastra{p.MassaSuperficiale,    p.RigidezzaFlessionale,  p.FrequenzaCritica,
                                    p.LunghezzaOndaCritica, p.FattorePerditaInterno, p.MassaSuperficiale};
     const auto spettro = CalcolaSpettroLastra(lastra, dati.geometria);
     if (!spettro)

@@ -11,8 +11,8 @@
 namespace vorn::models {
 
 struct DatiPareteSingola {
-    std::vector<RigaStrato> StratiParete1;  // rows in use, 1..10
-    Geometria geometria;                    // Text1, Text2
+    std::vector<RigaStrato> StratiParete1; // rows in use, 1..10
+    Geometria geometria;                   // Text1, Text2
 };
 
 // The plate the grid evaluates. The transmission reads m', B and the total
@@ -29,13 +29,13 @@ struct LastraEquivalente {
 
 struct SpettroLastra {
     Spectrum21 bande;
-    double PerditaTotale = 0;  // at the last grid point
+    double PerditaTotale = 0; // at the last grid point
 };
 
 // 496 grid points 40..4990 Hz, each the one-third-octave mean of the
 // one-plate transmission, averaged into the 21 bands.
-[[nodiscard]] std::expected<SpettroLastra, ErroreModello> CalcolaSpettroLastra(const LastraEquivalente& lastra,
-                                                                               const Geometria& geometria);
+[[nodiscard]] std::expected<SpettroLastra, ErroreModello>
+CalcolaSpettroLastra(const LastraEquivalente& lastra, const Geometria& geometria);
 
 // The model run for "SINGOLA". `verifica` is the range check of the wall type.
 [[nodiscard]] std::expected<RisultatoElemento, ErroreModello>

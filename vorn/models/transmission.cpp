@@ -24,12 +24,15 @@ constexpr int kIntervalliBanda = 20;
 // Angles theta_j = j * 0.8 pi / 40, j = 0..20, and what the integrand needs of
 // them; built once, so the inner loops only multiply and divide.
 struct TabellaAngoli {
-    double passo = 0;  // delta theta
+    double passo = 0; // delta theta
     std::array<double, kAngoliTabella> theta{}, coseno{}, seno2theta{};
-    std::array<double, kAngoliTabella> z0{};         // 452.661 / cos theta
-    std::array<double, kAngoliTabella> dueZ0{};      // 2 Z0
-    std::array<double, kAngoliTabella> dueZ0q{};     // (2 Z0)^2
-    std::array<double, kAngoliTabella> senoSuC4{};   // (sin theta / c0)^4
+    std::array<double, kAngoliTabella> z0{};       // 452.661 / cos theta
+    std::array<double, kAngoliTabella> dueZ0{};    // 2 Z0
+    std::array<double, kAngoliTabella> dueZ0q{};   // (2 Z0)^2
+    std::array<double, kAngoliTabella> senoSuC4{}; // (sin theta / c0)^4
+    // (2 Z0)^2 sin 2theta times the trapezoid weight of the node (delta theta
+    // inside, half of it at the ends; sin 0 = 0 and the padding carry 0).
+    std::array<double, kAngoliTabella> pesoTrapezio{};
 };
 
 const TabellaAngoli& angoli() {
@@ -47,8 +50,10 @@ const TabellaAngoli& angoli() {
             const double s = std::sin(theta) / c0;
             t.senoSuC4[j] = (s * s) * (s * s);
         }
+        for (int j = 1; j <= kPassiAngolo; ++j)
+            t.pesoTrapezio[j] = t.dueZ0q[j] * t.seno2theta[j] * (j == kPassiAngolo ? t.passo / 2.0 : t.passo);
         for (int j = kPassiAngolo + 1; j < kAngoliTabella; ++j)
-            t.dueZ0[j] = 1.0;  // dueZ0q and seno2theta stay 0
+            t.dueZ0[j] = 1.0; // dueZ0q, seno2theta and pesoTrapezio stay 0
         return t;
     }();
     return tabella;
@@ -56,9 +61,9 @@ const TabellaAngoli& angoli() {
 
 // Angle-independent part of the cavity impedance at one frequency.
 struct TerminiCavita {
-    double zr = 0, zi = 0;    // normalised impedance of the porous layer
-    double tr = 0, ti = 0;    // tan(k d_p)
-    double ztr = 0, zti = 0;  // z * t
+    double zr = 0, zi = 0;   // normalised impedance of the porous layer
+    double tr = 0, ti = 0;   // tan(k d_p)
+    double ztr = 0, zti = 0; // z * t
     double senoPhi = 0, cosenoPhi = 0;
 };
 
@@ -103,7 +108,7 @@ void integrando(double f, const SistemaLastre& sistema, std::array<double, kPass
     const auto& t = angoli();
     const double omega = duePi * f;
     const double omega3 = omega * omega * omega;
-    prodotti[0] = 0.0;  // sin 0 = 0
+    prodotti[0] = 0.0; // sin 0 = 0
     if (sistema.n == 1) {
         const Lastra& p = sistema.lastre[0];
         const double massa = omega * p.Massa;
@@ -144,16 +149,40 @@ void integrando(double f, const SistemaLastre& sistema, std::array<double, kPass
     }
 }
 
+// Trapezoid sum of the products; four partial sums keep the additions
+// independent of each other (the order changes the last bit only).
 double integrale(const std::array<double, kPassiAngolo + 1>& prodotti) {
     const double mezzoPasso = angoli().passo / 2.0;
-    double tau = 0.0;
-    for (int j = 0; j < kPassiAngolo; ++j)
-        tau += mezzoPasso * (prodotti[j] + prodotti[j + 1]);
-    return tau;
+    double parziali[4] = {0, 0, 0, 0};
+    for (int j = 0; j < kPassiAngolo; j += 4)
+        for (int q = 0; q < 4; ++q)
+            parziali[q] += prodotti[j + q] + prodotti[j + q + 1];
+    return mezzoPasso * ((parziali[0] + parziali[1]) + (parziali[2] + parziali[3]));
+}
+
+// One plate, the hot path of the single wall and the floating screed: the
+// trapezoid sum weighted node by node, in four independent partial sums
+// (equal to the pairwise form up to the last bits).
+double trasmissioneDiffusaUnaLastra(double f, const Lastra& p) {
+    const auto& t = angoli();
+    const double omega = duePi * f;
+    const double massa = omega * p.Massa;
+    const double rigidezza = p.Rigidezza * omega * omega * omega;
+    const double perdita = p.Perdita;
+    double parziali[4] = {0, 0, 0, 0};
+    for (int j = 0; j < kAngoliTabella; j += 4)
+        for (int q = 0; q < 4; ++q) {
+            const double flessione = rigidezza * t.senoSuC4[j + q];
+            const double r = t.dueZ0[j + q] + perdita * flessione;
+            const double x = massa - flessione;
+            parziali[q] += t.pesoTrapezio[j + q] / (r * r + x * x);
+        }
+    return (parziali[0] + parziali[1]) + (parziali[2] + parziali[3]);
 }
 
 std::unexpected<ErroreModello> errore(std::string dettaglio) {
-    return std::unexpected(ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
+    return std::unexpected(
+        ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
 } // namespace
@@ -184,7 +213,9 @@ std::expected<void, ErroreModello> VerificaSistemaLastre(const SistemaLastre& si
 
 namespace Module3 {
 
-double ImpedenzaAria(double theta) { return rho0c0 / std::cos(theta); }
+double ImpedenzaAria(double theta) {
+    return rho0c0 / std::cos(theta);
+}
 
 double ResistenzaLastra(double f, double theta, double m, double B, double eta) {
     const double omega = duePi * f;
@@ -232,6 +263,8 @@ double TrasmissioneAngolo(double f, double theta, const SistemaLastre& sistema) 
 }
 
 double TrasmissioneDiffusa(double f, const SistemaLastre& sistema) {
+    if (sistema.n == 1)
+        return trasmissioneDiffusaUnaLastra(f, sistema.lastre[0]);
     std::array<double, kPassiAngolo + 1> prodotti;
     integrando(f, sistema, prodotti);
     return integrale(prodotti);
@@ -269,9 +302,13 @@ double TangenteIperbolica(double x) {
     return (ep - em) / (ep + em);
 }
 
-double DivisioneReale(double a, double b, double c, double d) { return (a * c + b * d) / (c * c + d * d); }
+double DivisioneReale(double a, double b, double c, double d) {
+    return (a * c + b * d) / (c * c + d * d);
+}
 
-double DivisioneImmaginaria(double a, double b, double c, double d) { return (b * c - a * d) / (c * c + d * d); }
+double DivisioneImmaginaria(double a, double b, double c, double d) {
+    return (b * c - a * d) / (c * c + d * d);
+}
 
 double TanReale(double x, double y) {
     const double tx = std::tan(x);
@@ -285,7 +322,9 @@ double TanImmaginaria(double x, double y) {
     return DivisioneImmaginaria(tx, thy, 1.0, -tx * thy);
 }
 
-double ModuloComplesso(double a, double b) { return std::sqrt(a * a + b * b); }
+double ModuloComplesso(double a, double b) {
+    return std::sqrt(a * a + b * b);
+}
 
 } // namespace Module2
 

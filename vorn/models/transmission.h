@@ -23,9 +23,9 @@ struct Lastra {
 
 // Cavity between the plates (used with 2 or 3 plates).
 struct Intercapedine {
-    double SpessoreAria = 0;                    // air gap d_a, m
-    double SpessoreAssorbente = 0;              // porous layer d_p, m
-    double ResistivitaFlussoIntercapedine = 0;  // airflow resistivity, Pa s/m2
+    double SpessoreAria = 0;                   // air gap d_a, m
+    double SpessoreAssorbente = 0;             // porous layer d_p, m
+    double ResistivitaFlussoIntercapedine = 0; // airflow resistivity, Pa s/m2
 };
 
 // n = 1: lastre[0] is the element (MassaSuperficialeElemento,

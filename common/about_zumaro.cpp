@@ -1,0 +1,234 @@
+#include "common/about_zumaro.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/hourglass.h"
+#include "platform/ui/twips.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVersionNumber>
+#include <QWindow>
+
+#include <cmath>
+
+namespace ModuleURL {
+
+int ApriCollegamento(const QString& target) { return QDesktopServices::openUrl(QUrl(target)) ? 1 : 0; }
+
+} // namespace ModuleURL
+
+namespace {
+
+const QColor kTesto = ui::colorFromBgr(0x004B2516);
+
+QFont fontVerdana(bool grassetto = false, bool corsivo = false) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    font.setBold(grassetto);
+    font.setItalic(corsivo);
+    return font;
+}
+
+QLabel* etichetta(QWidget* parent, const char* nome, double l, double t, double w, double h, bool grassetto = false,
+                  bool corsivo = false) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(nome));
+    ui::placeTwips(label, l, t, w, h);
+    label->setFont(fontVerdana(grassetto, corsivo));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kTesto);
+    label->setPalette(palette);
+    return label;
+}
+
+About_ZUMARO::Versione versioneApplicazione() {
+    const auto v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    return {v.majorVersion(), v.minorVersion(), v.microVersion()};
+}
+
+} // namespace
+
+About_ZUMARO::Righe About_ZUMARO::righeDi(Programma programma) {
+    switch (programma) {
+    case Programma::Vorn: return {296, 297, 308, 309, 318, {300, 301, 302, 303, 304, 305, 306, 307}};
+    case Programma::Pirn: return {248, 249, 252, 253, 102, {254, 255, 256, 257, 258, 259, 260, 261}};
+    case Programma::Qex: return {45, 32, 35, 36, 46, {37, 38, 39, 40, 41, 42, 43, 44}};
+    }
+    return righeDi(Programma::Vorn);
+}
+
+About_ZUMARO::About_ZUMARO(Programma programma, Messaggi messaggi, QWidget* parent)
+    : About_ZUMARO(programma, std::move(messaggi), versioneApplicazione(), parent) {}
+
+About_ZUMARO::About_ZUMARO(Programma programma, Messaggi messaggi, Versione versione, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("About_ZUMARO"));
+    ui::resizeTwips(this, 7605, 9840);
+    setFixedSize(size());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ui::systemColor(5));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    LabelVersione = etichetta(this, "LabelVersione", 240, 3120, 4335, 255, true);
+    Label1 = etichetta(this, "Label1", 240, 3480, 4335, 255, true);
+    lblCopyright = etichetta(this, "lblCopyright", 240, 4920, 3735, 255);
+
+    TextDisclaimer = new QPlainTextEdit(this);
+    TextDisclaimer->setObjectName(QStringLiteral("TextDisclaimer"));
+    ui::placeTwips(TextDisclaimer, 240, 5400, 7215, 1815);
+    TextDisclaimer->setFont(fontVerdana());
+    TextDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Only selecting and copying: every other key is refused.
+    TextDisclaimer->setReadOnly(true);
+    TextDisclaimer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette testo = TextDisclaimer->palette();
+    testo.setColor(QPalette::Text, kTesto);
+    TextDisclaimer->setPalette(testo);
+
+    LabelSito = etichetta(this, "LabelSito", 240, 7440, 7215, 495);
+    LabelSito->setWordWrap(true);
+    LabelSito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LbWebSite = etichetta(this, programma == Programma::Pirn ? "LabelWebSite" : "LbWebSite", 240, 7920, 4695, 255,
+                          true, true);
+    Label4 = etichetta(this, "Label4", 240, 8400, 6735, 255);
+    LabelMail = etichetta(this, "LabelMail", 240, 8640, 3975, 255, true, true);
+    for (QLabel* link : {LbWebSite, LabelMail}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->installEventFilter(this);
+    }
+
+    CommandChiudi = new QPushButton(this);
+    CommandChiudi->setObjectName(QStringLiteral("CommandChiudi"));
+    ui::placeTwips(CommandChiudi, 3195, 9240, 1215, 375);
+    CommandChiudi->setFont(fontVerdana());
+    connect(CommandChiudi, &QPushButton::clicked, this, [this] { CommandChiudi_Click(); });
+
+    Form_Load(programma, messaggi, versione);
+}
+
+void About_ZUMARO::Form_Load(Programma programma, const Messaggi& messaggi, Versione versione) {
+    const Righe r = righeDi(programma);
+    const auto m = [&](int riga) { return messaggi ? messaggi(riga) : QString(); };
+    const auto oppure = [](const QString& testo, const char* predefinito) {
+        // Without a message table the design-time Italian text stays.
+        return testo.isEmpty() ? QString::fromUtf8(predefinito) : testo;
+    };
+
+    LabelVersione->setText(QStringLiteral("ZUMAROpro ") + m(r.versione) +
+                           QStringLiteral(" %1.%2.%3").arg(versione.major).arg(versione.minor).arg(versione.revision));
+    Label1->setText(m(r.sottotitolo));
+    const QString crlf = QStringLiteral("\r\n");
+    disclaimer_ = QStringLiteral("COPYRIGHT") + crlf + crlf + m(r.disclaimer[0]) + crlf + crlf + m(r.disclaimer[1]) +
+                  QStringLiteral(" ") + m(r.disclaimer[2]) + crlf + crlf + m(r.disclaimer[3]) + crlf + crlf +
+                  m(r.disclaimer[4]) + crlf + m(r.disclaimer[5]) + crlf + m(r.disclaimer[6]) + crlf + crlf +
+                  m(r.disclaimer[7]);
+    TextDisclaimer->setPlainText(QString(disclaimer_).replace(crlf, QStringLiteral("\n")));
+    LabelSito->setText(m(r.sito));
+    Label4->setText(oppure(m(r.assistenza), "Per supporto tecnico inviare una mail all'indirizzo"));
+    CommandChiudi->setText(oppure(m(r.chiudi), "Chiudi"));
+
+    lblCopyright->setText(ZumaroCommonModule::TestoAvviso());
+    LbWebSite->setText(ZumaroCommonModule::NomeSito());
+    LabelMail->setText(ZumaroCommonModule::PostaAssistenza());
+}
+
+void About_ZUMARO::Mostra(Programma programma, const Messaggi& messaggi, QWidget* parent) {
+    ui::HourglassGuard attesa;
+    About_ZUMARO finestra(programma, messaggi, parent);
+    attesa.release();
+    finestra.exec();
+}
+
+void About_ZUMARO::CommandChiudi_Click() { accept(); }
+
+void About_ZUMARO::LbWebSite_Click() { ModuleURL::ApriCollegamento(ZumaroCommonModule::IndirizzoSito()); }
+
+void About_ZUMARO::LabelMail_Click() { ModuleURL::ApriCollegamento(ZumaroCommonModule::LinkAssistenza()); }
+
+bool About_ZUMARO::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == LbWebSite) {
+            LbWebSite_Click();
+            return true;
+        }
+        if (watched == LabelMail) {
+            LabelMail_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void About_ZUMARO::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The suite's own header picture: a band with the product name over a
+    // decaying sound wave.
+    const QRectF band(0, 0, width(), ui::twipsToPixels(2880));
+    QLinearGradient gradient(band.topLeft(), band.bottomLeft());
+    gradient.setColorAt(0, QColor(0x1B, 0x3A, 0x6B));
+    gradient.setColorAt(1, QColor(0x3E, 0x7C, 0xB1));
+    p.fillRect(band, gradient);
+    QPainterPath onda;
+    for (int x = 0; x <= width(); x += 2) {
+        const double t = x / static_cast<double>(width());
+        const double y = band.height() * 0.68 + 28 * std::exp(-2.2 * t) * std::sin(t * 38);
+        if (x == 0)
+            onda.moveTo(x, y);
+        else
+            onda.lineTo(x, y);
+    }
+    p.setPen(QPen(QColor(255, 255, 255, 140), 2));
+    p.drawPath(onda);
+    QFont titolo(QStringLiteral("Verdana"));
+    titolo.setPixelSize(40);
+    titolo.setBold(true);
+    p.setFont(titolo);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(16, 40, width() - 32, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ZUMAROpro"));
+    QFont motto(QStringLiteral("Verdana"));
+    motto.setPixelSize(13);
+    p.setFont(motto);
+    p.setPen(QColor(220, 232, 245));
+    p.drawText(QRectF(18, 96, width() - 36, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Acustica edilizia"));
+
+    // Underlines of the two links, and the single fixed border.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(kTesto);
+    p.drawLine(ui::twipsToPixels(240), ui::twipsToPixels(8130), ui::twipsToPixels(3120), ui::twipsToPixels(8130));
+    p.drawLine(ui::twipsToPixels(240), ui::twipsToPixels(8850), ui::twipsToPixels(3120), ui::twipsToPixels(8850));
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void About_ZUMARO::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Let the window system move the window where it can; else move it here.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    trascina_ = true;
+    presa_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void About_ZUMARO::mouseMoveEvent(QMouseEvent* event) {
+    if (trascina_ && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - presa_);
+}
+
+void About_ZUMARO::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        trascina_ = false;
+}

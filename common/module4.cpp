@@ -1,0 +1,202 @@
+#include "common/module4.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+
+namespace Module4 {
+
+void GetSeparatori(QString& decimale, QString& migliaia) {
+    const QLocale locale;
+    // A separator longer than one character does not fit and leaves a blank.
+    const auto primo = [](const QString& s) { return s.size() == 1 ? s : QStringLiteral(" "); };
+    decimale = primo(locale.decimalPoint());
+    migliaia = primo(locale.groupSeparator());
+}
+
+int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella, QChar separatore) {
+    const QString& t = casella.testo;
+    const int p = casella.cursore;
+    const bool tuttoSelezionato = casella.selezione == t;
+
+    bool separatoreAmmesso = (!(t.startsWith(QLatin1Char('-')) && p == 0) && !t.contains(separatore)) ||
+                             tuttoSelezionato;
+    bool menoAmmesso = negativiAmmessi && p == 0 && (!t.startsWith(QLatin1Char('-')) || tuttoSelezionato);
+    bool esponenteAmmesso = false;
+    if (p > 0) {
+        if (key >= 'a' && key <= 'z')
+            key = key - 'a' + 'A';
+        else if (key > 127 && key < 0x10000)
+            key = QChar(key).toUpper().unicode();
+        const QChar prima = p <= t.size() ? t.at(p - 1) : QChar();
+        esponenteAmmesso = prima != QLatin1Char('-') && !tuttoSelezionato && !t.contains(QLatin1Char('E'));
+        if (prima == QLatin1Char('E'))
+            menoAmmesso = true;
+        const auto e = t.indexOf(QLatin1Char('E')); // 0-based
+        if (e >= 0 && e + 1 <= p)
+            separatoreAmmesso = false;
+    }
+
+    if (key >= '0' && key <= '9')
+        return key;
+    if (key == separatore.unicode() && separatoreAmmesso)
+        return key;
+    if (key == '-' && menoAmmesso)
+        return key;
+    if (key == kBackspace)
+        return key;
+    if (key == 'E' && esponenteAmmesso)
+        return key;
+    return 0;
+}
+
+int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella) {
+    QString decimale, migliaia;
+    GetSeparatori(decimale, migliaia);
+    return FilterNumericKey(key, negativiAmmessi, casella, decimale.at(0));
+}
+
+int FilterIntegerKey(int key, bool negativiAmmessi, const StatoCasella& casella) {
+    const bool menoAmmesso = negativiAmmessi && casella.cursore == 0 &&
+                             (!casella.testo.startsWith(QLatin1Char('-')) || casella.selezione == casella.testo);
+    if ((key >= '0' && key <= '9') || key == kBackspace || (key == '-' && menoAmmesso))
+        return key;
+    return 0;
+}
+
+} // namespace Module4
+
+NumericKeyFilter::NumericKeyFilter(QLineEdit* box, Tipo tipo, bool negativiAmmessi)
+    : QObject(box), box_(box), tipo_(tipo), negativi_(negativiAmmessi) {}
+
+NumericKeyFilter* NumericKeyFilter::install(QLineEdit* box, Tipo tipo, bool negativiAmmessi) {
+    if (auto* existing = of(box)) {
+        existing->setTipo(tipo);
+        existing->setNegativiAmmessi(negativiAmmessi);
+        return existing;
+    }
+    auto* filter = new NumericKeyFilter(box, tipo, negativiAmmessi);
+    filter->setObjectName(QStringLiteral("NumericKeyFilter"));
+    box->installEventFilter(filter);
+    // Dropped text is checked here; the box would otherwise take it unseen.
+    box->setAcceptDrops(true);
+    return filter;
+}
+
+NumericKeyFilter* NumericKeyFilter::of(QLineEdit* box) {
+    return static_cast<NumericKeyFilter*>(box->findChild<QObject*>(QStringLiteral("NumericKeyFilter"),
+                                                                    Qt::FindDirectChildrenOnly));
+}
+
+Module4::StatoCasella NumericKeyFilter::stato() const {
+    const int start = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
+    return {box_->text(), start, box_->selectedText()};
+}
+
+int NumericKeyFilter::filtra(int key, const Module4::StatoCasella& casella) const {
+    if (tipo_ == Tipo::Intero)
+        return Module4::FilterIntegerKey(key, negativi_, casella);
+    if (!separatore_.isNull())
+        return Module4::FilterNumericKey(key, negativi_, casella, separatore_);
+    return Module4::FilterNumericKey(key, negativi_, casella);
+}
+
+QString NumericKeyFilter::filtraIncolla(const QString& text) const {
+    if (text.isEmpty())
+        return QString();
+    // Typed one character after the other where the paste goes.
+    Module4::StatoCasella casella = stato();
+    QString accettato;
+    for (QChar c : text) {
+        const int key = filtra(c.unicode(), casella);
+        if (key == 0 || key == Module4::kBackspace)
+            return QString();
+        const QChar inserito(static_cast<char16_t>(key));
+        accettato += inserito;
+        const int fine = casella.cursore + static_cast<int>(casella.selezione.size());
+        casella.testo = casella.testo.left(casella.cursore) + inserito + casella.testo.mid(fine);
+        casella.cursore += 1;
+        casella.selezione.clear();
+    }
+    return accettato;
+}
+
+bool NumericKeyFilter::incolla(const QString& text) {
+    const QString accettato = filtraIncolla(text);
+    if (accettato.isNull())
+        return false;
+    box_->insert(accettato);
+    return true;
+}
+
+void NumericKeyFilter::mostraMenu(const QPoint& globalPos) {
+    QMenu* menu = box_->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, [this] { incolla(QApplication::clipboard()->text()); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != box_)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (inoltro_)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            if (!box_->isReadOnly())
+                incolla(QApplication::clipboard()->text());
+            return true;
+        }
+        const QString text = key->text();
+        // Keys that insert nothing (arrows, Delete, Enter, Tab, shortcuts
+        // such as copy and undo) keep their usual meaning.
+        if (text.size() != 1 || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
+            return false; // backspace and delete included: they remove, never add
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        const int code = text.at(0).unicode();
+        const int kept = filtra(code, stato());
+        if (kept == 0)
+            return true;
+        if (kept == code)
+            return false;
+        // Upper-cased: the box receives the capital letter instead.
+        QKeyEvent upper(QEvent::KeyPress, Qt::Key_E, key->modifiers() & ~Qt::ShiftModifier,
+                        QString(QChar(static_cast<char16_t>(kept))));
+        inoltro_ = true;
+        QApplication::sendEvent(box_, &upper);
+        inoltro_ = false;
+        return true;
+    }
+    case QEvent::ContextMenu:
+        mostraMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText() && !box_->isReadOnly()) {
+            box_->setCursorPosition(box_->cursorPositionAt(drop->position().toPoint()));
+            box_->deselect();
+            incolla(drop->mimeData()->text());
+        }
+        drop->setDropAction(Qt::CopyAction); // never moves text out of another box
+        drop->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
+}

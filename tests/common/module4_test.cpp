@@ -1,0 +1,167 @@
+#include "common/module4.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Module4::StatoCasella;
+
+int numerico(int key, bool negativi, const QString& t, int p, const QString& s, QChar sep = QLatin1Char(',')) {
+    return Module4::FilterNumericKey(key, negativi, StatoCasella{t, p, s}, sep);
+}
+
+TEST(FilterNumericKey, RuleTable) {
+    struct Case {
+        const char* descrizione;
+        char key;
+        bool negativi;
+        const char* testo;
+        int cursore;
+        const char* selezione;
+        char sep;
+        int atteso;
+    };
+    const Case cases[] = {
+        {"italian: full stop refused", '.', false, "12", 2, "", ',', 0},
+        {"italian: first comma accepted", ',', false, "12", 2, "", ',', ','},
+        {"italian: second comma refused", ',', false, "1,2", 3, "", ',', 0},
+        {"second comma over whole selection", ',', false, "1,2", 0, "1,2", ',', ','},
+        {"english: full stop is the separator", '.', false, "12", 2, "", '.', '.'},
+        {"english: comma refused", ',', false, "12", 2, "", '.', 0},
+        {"empty box, no negatives: minus refused", '-', false, "", 0, "", ',', 0},
+        {"empty box: digit accepted", '7', false, "", 0, "", ',', '7'},
+        {"negatives allowed: leading minus", '-', true, "5", 0, "", ',', '-'},
+        {"second leading minus refused", '-', true, "-5", 0, "", ',', 0},
+        {"minus over whole selection", '-', true, "-5", 0, "-5", ',', '-'},
+        {"minus not at start refused", '-', true, "5", 1, "", ',', 0},
+        {"lower e after digits becomes E", 'e', false, "12", 2, "", ',', 'E'},
+        {"minus right after E, negatives or not", '-', false, "12E", 3, "", ',', '-'},
+        {"separator after E refused", ',', false, "12E", 3, "", ',', 0},
+        {"second E refused", 'E', false, "12E3", 4, "", ',', 0},
+        {"e at caret 0 not upper-cased, refused", 'e', false, "12", 0, "", ',', 0},
+        {"E at caret 0 refused", 'E', false, "12", 0, "", ',', 0},
+        {"E right after minus refused", 'E', true, "-", 1, "", ',', 0},
+        {"E over whole selection refused", 'E', false, "12", 2, "12", ',', 0},
+        {"separator before the minus refused", ',', true, "-5", 0, "", ',', 0},
+        {"digit before the minus accepted", '3', true, "-5", 0, "", ',', '3'},
+        {"separator before E stays allowed", ',', false, "12E3", 1, "", ',', ','},
+        {"backspace always", 8, false, "12", 2, "", ',', 8},
+        {"letters refused", 'x', false, "12", 2, "", ',', 0},
+        {"blank refused", ' ', false, "12", 2, "", ',', 0},
+        {"enter refused", 13, false, "12", 2, "", ',', 0},
+        {"ctrl+v refused", 22, false, "12", 2, "", ',', 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numerico(c.key, c.negativi, c.testo, c.cursore, c.selezione, QLatin1Char(c.sep)), c.atteso)
+            << c.descrizione;
+}
+
+TEST(FilterIntegerKey, DigitsBackspaceAndLeadingMinus) {
+    const auto intero = [](int key, bool negativi, const QString& t, int p, const QString& s = {}) {
+        return Module4::FilterIntegerKey(key, negativi, StatoCasella{t, p, s});
+    };
+    EXPECT_EQ(intero('5', false, "1", 1), '5');
+    EXPECT_EQ(intero(',', false, "1", 1), 0);
+    EXPECT_EQ(intero('.', false, "1", 1), 0);
+    EXPECT_EQ(intero('E', false, "1", 1), 0);
+    EXPECT_EQ(intero('e', false, "1", 1), 0);
+    EXPECT_EQ(intero('-', true, "1", 0), '-');
+    EXPECT_EQ(intero('-', false, "1", 0), 0);
+    EXPECT_EQ(intero('-', true, "-1", 0), 0);
+    EXPECT_EQ(intero('-', true, "-1", 0, "-1"), '-');
+    EXPECT_EQ(intero(8, false, "1", 1), 8);
+}
+
+void digita(QLineEdit& box, const QString& testo) {
+    for (QChar c : testo) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &press);
+    }
+}
+
+TEST(NumericKeyFilter, TypingThroughTheFilter) {
+    QLineEdit box;
+    auto* filtro = NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Numerico, false);
+    filtro->setSeparatore(QLatin1Char(','));
+    digita(box, "-1a2.,5,e-3e");
+    EXPECT_EQ(box.text(), "12,5E-3");
+    // Installing again changes the rule, not the number of filters.
+    EXPECT_EQ(NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Intero, true), filtro);
+    box.clear();
+    digita(box, "-4,5");
+    EXPECT_EQ(box.text(), "-45");
+}
+
+TEST(NumericKeyFilter, PasteOnlyWhatTypingWouldAccept) {
+    QLineEdit box;
+    auto* filtro = NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Numerico, false);
+    filtro->setSeparatore(QLatin1Char(','));
+    box.setText("12");
+    box.setCursorPosition(2);
+    EXPECT_TRUE(filtro->incolla(",5e3"));
+    EXPECT_EQ(box.text(), "12,5E3");
+    box.setCursorPosition(1);
+    EXPECT_FALSE(filtro->incolla(",")); // the box already holds one
+    box.setCursorPosition(box.text().size());
+    EXPECT_TRUE(filtro->incolla("7"));    // a digit after the exponent is fine
+    EXPECT_EQ(box.text(), "12,5E37");
+    EXPECT_FALSE(filtro->incolla("1,2")); // a second separator
+    EXPECT_FALSE(filtro->incolla("12 kg"));
+    EXPECT_FALSE(filtro->incolla(""));
+    EXPECT_EQ(box.text(), "12,5E37");
+    // Over the whole text the pasted number replaces it.
+    box.selectAll();
+    EXPECT_FALSE(filtro->incolla("-3"));
+    EXPECT_EQ(box.text(), "12,5E37"); // negatives not allowed: refused
+    filtro->setNegativiAmmessi(true);
+    box.selectAll();
+    EXPECT_TRUE(filtro->incolla("-3,25"));
+    EXPECT_EQ(box.text(), "-3,25");
+
+    // The paste keys go through the same check.
+    QApplication::clipboard()->setText("abc");
+    box.selectAll();
+    QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(&box, &ctrlV);
+    EXPECT_EQ(box.text(), "-3,25");
+    QApplication::clipboard()->setText("8,5");
+    box.selectAll();
+    QApplication::sendEvent(&box, &ctrlV);
+    EXPECT_EQ(box.text(), "8,5");
+}
+
+TEST(NumericKeyFilter, EditingKeysKeepTheirMeaning) {
+    QLineEdit box;
+    NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Numerico, false)->setSeparatore(QLatin1Char(','));
+    box.setText("125");
+    box.setCursorPosition(1);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(&box, &del);
+    EXPECT_EQ(box.text(), "15");
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    QApplication::sendEvent(&box, &back);
+    EXPECT_EQ(box.text(), "5");
+}
+
+TEST(GetSeparatori, FromTheUserLocale) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    QString decimale, migliaia;
+    Module4::GetSeparatori(decimale, migliaia);
+    EXPECT_EQ(decimale, ",");
+    EXPECT_EQ(migliaia, ".");
+    // The filter follows the locale when no separator is forced.
+    EXPECT_EQ(Module4::FilterNumericKey(',', false, {"1", 1, ""}), ',');
+    EXPECT_EQ(Module4::FilterNumericKey('.', false, {"1", 1, ""}), 0);
+    QLocale::setDefault(QLocale(QLocale::English));
+    EXPECT_EQ(Module4::FilterNumericKey('.', false, {"1", 1, ""}), '.');
+    QLocale::setDefault(saved);
+}
+
+} // namespace
