@@ -74,6 +74,12 @@ std::vector<std::optional<QString>> shippedMessageRows() {
 DataFolder::DataFolder(FixtureOptions o) {
     QDir root(dir_.path());
     root.mkpath(QStringLiteral("Databases/Database"));
+    root.mkpath(QStringLiteral("bin"));
+    {
+        QFile ini(root.filePath(QStringLiteral("bin/Zumaro.ini")));
+        if (!ini.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write Zumaro.ini");
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n").arg(dir_.path()).toUtf8());
+    }
     const QString dbs = root.filePath(QStringLiteral("Databases"));
 
     if (o.messages)

@@ -24,6 +24,8 @@ class DataFolder {
 public:
     explicit DataFolder(FixtureOptions options = {});
     [[nodiscard]] QString path() const { return dir_.path(); }
+    // Program folder whose Zumaro.ini points at this data folder.
+    [[nodiscard]] QString programFolder() const { return dir_.path() + QStringLiteral("/bin"); }
 
 private:
     QTemporaryDir dir_;

@@ -5,8 +5,9 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
+#include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
 
 #include <QApplication>
@@ -32,12 +33,11 @@ class Form1Test : public ::testing::Test {
 protected:
     void start(fixture::FixtureOptions options = {}, const QString& folder = {}) {
         app();
-        interim::resetConfigurationCache();
         if (folder.isEmpty()) {
             data = std::make_unique<fixture::DataFolder>(options);
-            interim::setDataFolder(data->path());
+            ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
         } else {
-            interim::setDataFolder(folder);
+            ZumaroCommonModule::ImpostaCartellaProgramma(folder);
         }
         responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
             boxes << r.text;
@@ -292,10 +292,13 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
 }
 
 TEST_F(Form1Test, StartsOnTheShippedDataFolder) {
-    const QString folder = qEnvironmentVariable("SUITE_DATA_DIR");
-    if (!QFileInfo::exists(folder + QStringLiteral("/Databases/InterfMess.db")))
+    // The built program folder: its Zumaro.ini points at the built data folder.
+    const QString bin = qEnvironmentVariable("SUITE_BIN_DIR");
+    const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
+    if (!QFileInfo::exists(bin + QStringLiteral("/Zumaro.ini")) ||
+        !QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
         GTEST_SKIP() << "no built data folder";
-    start({}, folder);
+    start({}, bin);
     Form1& f = *form;
     for (const auto& b : boxes) ADD_FAILURE() << b.toStdString();
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");

@@ -3,7 +3,7 @@
 // source file per subsystem (layout, texts, start-up, layer rows, cavity).
 
 #include "vorn/window/form1_state.h"
-#include "vorn/window/interim_controls.h"
+#include "vorn/window/legacy_combo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +23,6 @@
 
 namespace vorn::window {
 
-using interim::LegacyCombo;
 class FormSceltaMateriali;
 class FormLoaderIniziale;
 
@@ -58,6 +57,7 @@ public:
     // ---- menus and toolbar ----
     std::map<QString, QAction*> menu;          // by the menu command's name
     std::array<QAction*, 24> Toolbar1{};       // 1-based buttons; separators too
+    QPixmap PictureToolbar;                    // picture of the toolbar brush
 
     // ---- outside the tab control ----
     QWidget* prnFrame1 = nullptr;

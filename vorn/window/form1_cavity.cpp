@@ -1,12 +1,12 @@
 // Form1: cavity fill of the double walls and the connection frame.
 
 #include "vorn/window/form1.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 #include "vorn/window/layer_rules.h"
 
 namespace vorn::window {
 
-using namespace interim;
+using namespace services;
 
 namespace {
 std::vector<std::pair<int, double>> cavityRows(const Form1& f, int n) {

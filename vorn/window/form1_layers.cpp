@@ -1,16 +1,17 @@
 // Form1: structural and resilient layer rows (leaf 1, leaf 2, resilient layers).
 
 #include "vorn/window/form1.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 #include "vorn/window/layer_rules.h"
 
+#include "common/module4.h"
 #include "platform/ui/events.h"
 
 #include <QEvent>
 
 namespace vorn::window {
 
-using namespace interim;
+using namespace services;
 
 namespace {
 constexpr int kLeaf1 = 0;
@@ -42,9 +43,10 @@ void Form1::connectHandlers() {
         ui::onChange(parete1.thickness[u], [this, i] { Text5_Change(i); });
         ui::onChange(parete2.thickness[u], [this, i] { Text6_Change(i); });
         ui::onChange(resilienti.thickness[u], [this, i] { Text10_Change(i); });
-        installNumericKeyFilter(parete1.thickness[u], [this] { st.DatiModificati = true; });
-        installNumericKeyFilter(parete2.thickness[u]);
-        installNumericKeyFilter(resilienti.thickness[u]);
+        for (QLineEdit* box : {parete1.thickness[u], parete2.thickness[u], resilienti.thickness[u]})
+            NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, false);
+        // Leaf 1 marks the input changed on every key, before the filter.
+        parete1.thickness[u]->installEventFilter(this);
     }
 
     // Cavity fill and Frame3.
@@ -56,15 +58,16 @@ void Form1::connectHandlers() {
         Combo17[u]->onClick = [this, i] { Combo17_Click(i); };
         Combo9[u]->onClick = [this, i] { Combo9_Click(i); };
         ui::onChange(Text26[u], [this, i] { Text26_Change(i); });
-        installNumericKeyFilter(Text26[u]);
+        NumericKeyFilter::install(Text26[u], NumericKeyFilter::Tipo::Numerico, false);
     }
     ui::onChange(Text9, [this] { Text9_Change(); });
     ui::onChange(Text31, [this] { Text31_Change(); });
-    installNumericKeyFilter(Text9);
-    installNumericKeyFilter(Text31);
+    NumericKeyFilter::install(Text9, NumericKeyFilter::Tipo::Numerico, false);
+    NumericKeyFilter::install(Text31, NumericKeyFilter::Tipo::Numerico, false);
     Text9->installEventFilter(this);
     Text31->installEventFilter(this);
     // Spacing of the supports: whole numbers only for the SEA plasterboard walls.
+    NumericKeyFilter::install(Text8, NumericKeyFilter::Tipo::Numerico, false);
     Text8->installEventFilter(this);
 
     for (int i = 0; i < 9; ++i)
@@ -76,17 +79,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Text9) Text9_LostFocus();
         else if (watched == Text31) Text31_LostFocus();
     }
-    if (event->type() == QEvent::KeyPress && watched == Text8) {
-        st.DatiModificati = true;
-        auto* ke = static_cast<QKeyEvent*>(event);
-        const QString t = ke->text();
-        if (t.size() == 1 && t.at(0).isPrint()) {
-            const bool sea = st.TipoCalcoloElemento == u"SEA";
-            const int key = t.at(0).unicode();
-            const bool pass = sea ? (key >= '0' && key <= '9')
-                                  : FilterNumericKey(key, false, Text8->text(), Text8->cursorPosition(), false,
-                                                     QLocale().decimalPoint().at(0)) != 0;
-            if (!pass) return true;
+    if (event->type() == QEvent::KeyPress) {
+        if (watched == Text8) {
+            st.DatiModificati = true;
+            NumericKeyFilter::of(Text8)->setTipo(st.TipoCalcoloElemento == u"SEA" ? NumericKeyFilter::Tipo::Intero
+                                                                                  : NumericKeyFilter::Tipo::Numerico);
+        } else if (std::find(parete1.thickness.begin(), parete1.thickness.end(), watched) != parete1.thickness.end()) {
+            st.DatiModificati = true;
         }
     }
     return QMainWindow::eventFilter(watched, event);

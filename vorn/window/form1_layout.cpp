@@ -2,7 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -11,7 +11,7 @@
 
 namespace vorn::window {
 
-using interim::twips;
+using services::twips;
 
 namespace {
 
@@ -316,6 +316,15 @@ void Form1::buildMenus() {
 }
 
 void Form1::buildToolbar() {
+    // The toolbar's background picture: a soft vertical gradient.
+    PictureToolbar = QPixmap(8, 40);
+    {
+        QPainter p(&PictureToolbar);
+        QLinearGradient g(0, 0, 0, 40);
+        g.setColorAt(0, QColor(250, 250, 252));
+        g.setColorAt(1, QColor(212, 219, 232));
+        p.fillRect(PictureToolbar.rect(), g);
+    }
     auto* tb = addToolBar(QStringLiteral("Toolbar1"));
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);

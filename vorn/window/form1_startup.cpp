@@ -1,9 +1,12 @@
 // Form1: start-up, loader and the start-up load of the material database.
 
 #include "vorn/window/form1.h"
+
+#include "common/modulesstabcolor.h"
+#include "common/moduletoolbarcolor.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 #include "vorn/window/keyword_lists.h"
 #include "vorn/window/window_texts.h"
 
@@ -12,7 +15,7 @@
 
 namespace vorn::window {
 
-using namespace interim;
+using namespace services;
 
 namespace {
 constexpr int kVersionMajor = 2;
@@ -42,15 +45,14 @@ void Form1::Form_Load() {
     st.messageTableLoaded = true;
     InitMess();
 
-    // Toolbar background and tab colours (RGB 236, 236, 236).
-    findChild<QToolBar*>(QStringLiteral("Toolbar1"))
-        ->setStyleSheet(QStringLiteral("QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                       "stop:0 rgb(250,250,252), stop:1 rgb(214,220,232)); border: 0; }"));
-    const QString tabs = QStringLiteral("QTabWidget::pane { background: rgb(236,236,236); } "
-                                        "QTabBar::tab { background: rgb(236,236,236); color: rgb(22,37,75); "
-                                        "padding: 3px 10px; border: 1px solid rgb(200,200,200); } "
-                                        "QTabBar::tab:selected { background: white; font-weight: bold; }");
-    SSTab1->setStyleSheet(tabs);
+    // Toolbar background from the picture of PictureToolbar, tab colours 236, 236, 236.
+    ModuleToolbarColor::SetToolbarColor(findChild<QToolBar*>(QStringLiteral("Toolbar1")),
+                                        ModuleToolbarColor::PennelloDaImmagine(PictureToolbar), 1);
+    for (QTabWidget* tab : {SSTab1, SSTab2}) {
+        ModuleSSTabColor::SetTabStyle(tab, 0);
+        ModuleSSTabColor::SetTabSolidColor(tab, 15527148);
+        ModuleSSTabColor::HookTab(tab);
+    }
 
     for (int j = 0; j < 8; ++j) st.InfoProgetto[0][static_cast<std::size_t>(j)] = st.Messaggi(124 + j);
     for (auto* c : ComboTenutaAria) c->setListIndex(0);

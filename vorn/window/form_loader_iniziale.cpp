@@ -1,6 +1,6 @@
 #include "vorn/window/form_loader_iniziale.h"
 
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,7 +8,7 @@
 
 namespace vorn::window {
 
-using interim::twips;
+using services::twips;
 
 namespace {
 // Background picture of the loader: a calm gradient with the product's band lines.

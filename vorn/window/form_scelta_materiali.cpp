@@ -1,12 +1,12 @@
 #include "vorn/window/form_scelta_materiali.h"
 
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include <QVBoxLayout>
 
 namespace vorn::window {
 
-using interim::twips;
+using services::twips;
 
 namespace {
 QColor fromWindowsColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }

@@ -8,7 +8,7 @@ std::optional<double> numberField(const DbRecord& r, const QString& column) {
     const QVariant& v = it->second;
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
         return v.toDouble();
-    return interim::parseNumber(v.toString());
+    return services::parseNumber(v.toString());
 }
 
 std::optional<QString> textField(const DbRecord& r, const QString& column) {

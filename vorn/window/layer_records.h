@@ -2,7 +2,7 @@
 // Layer records and layer sets of the element (one row per layer), and the
 // mappers that copy a material-database record into a row.
 
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@
 
 namespace vorn::window {
 
-using interim::DbRecord;
+using services::DbRecord;
 
 // Structural layer (Modulo_A1).
 struct StratoMateriale {

@@ -1,14 +1,14 @@
 #include "vorn/window/layer_rules.h"
 
 #include "platform/runtime/rounding.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include <cmath>
 
 namespace vorn::window::rules {
 
 std::optional<int> wholeNumber(const QString& text) {
-    const auto v = interim::parseNumber(text);
+    const auto v = services::parseNumber(text);
     if (!v) return std::nullopt;
     const auto n = runtime::toInt16(*v);
     if (!n) return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<QString> rowCountCorrection(const QString& text, int maximum) {
 ThicknessStep thicknessChange(const QString& text, const QString& notANumberText) {
     ThicknessStep step;
     if (text.isEmpty()) return step;
-    const auto v = interim::parseNumber(text);
+    const auto v = services::parseNumber(text);
     if (!v || std::abs(*v) > 3.4028234663852886e38) {
         step.kind = ThicknessStep::Kind::Replace;
         step.replacement = notANumberText;
@@ -45,7 +45,7 @@ ThicknessStep thicknessChange(const QString& text, const QString& notANumberText
 std::optional<double> cavityThickness(const QString& text, bool& failed) {
     failed = false;
     if (text.isEmpty() || text == u"," || text == u".") return std::nullopt;
-    const auto v = interim::parseNumber(text);
+    const auto v = services::parseNumber(text);
     if (!v) {
         failed = true;
         return std::nullopt;
