@@ -31,4 +31,4 @@ private:
     QTemporaryDir dir_;
 };
 
-}  // namespace vorn::window::fixture
+} // namespace vorn::window::fixture

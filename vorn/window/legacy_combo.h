@@ -15,8 +15,8 @@ class LegacyCombo : public QComboBox {
 public:
     explicit LegacyCombo(QWidget* parent = nullptr);
 
-    std::function<void()> onChange;  // text changed (typed or written by code)
-    std::function<void()> onClick;   // entry selected (picked or selected by code)
+    std::function<void()> onChange; // text changed (typed or written by code)
+    std::function<void()> onClick;  // entry selected (picked or selected by code)
 
     [[nodiscard]] QString text() const { return currentText(); }
     // Writes the text; runs onChange when it differs. Never runs onClick.
@@ -37,4 +37,4 @@ private:
     bool writing_ = false;
 };
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -4,13 +4,12 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 
-
-
 namespace vorn::window::services {
 
 std::optional<double> parseNumber(const QString& text) {
     const auto v = ui::parseNumber(text.trimmed());
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return *v;
 }
 
@@ -18,13 +17,17 @@ QString formatGeneral(double value, int digits) {
     return digits <= 7 ? ui::singleText(static_cast<float>(value)) : ui::numberText(value);
 }
 
-void showCritical(const QString& text) { ui::msgBox(text, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical); }
+void showCritical(const QString& text) {
+    ui::msgBox(text, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical);
+}
 
 const DbRecord* DbTable::seek(const QString& keyColumn, const QString& key) const {
     for (const auto& row : rows) {
         auto it = row.find(keyColumn);
-        if (it == row.end() || it->second.isNull()) continue;
-        if (it->second.toString().compare(key, Qt::CaseInsensitive) == 0) return &row;
+        if (it == row.end() || it->second.isNull())
+            continue;
+        if (it->second.toString().compare(key, Qt::CaseInsensitive) == 0)
+            return &row;
     }
     return nullptr;
 }
@@ -38,7 +41,8 @@ DbResult readTable(const QString& databasePath, const QString& tableName) {
         table.columns = rs.fieldNames();
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             DbRecord row;
-            for (const QString& c : table.columns) row[c] = rs.field(c);
+            for (const QString& c : table.columns)
+                row[c] = rs.field(c);
             table.rows.push_back(std::move(row));
         }
         result.table = std::move(table);
@@ -48,4 +52,4 @@ DbResult readTable(const QString& databasePath, const QString& tableName) {
     return result;
 }
 
-}  // namespace vorn::window::services
+} // namespace vorn::window::services

@@ -36,7 +36,9 @@ using ZumaroCommonModule::TestoAvviso;
 [[nodiscard]] QString formatGeneral(double value, int digits = 15);
 
 // ---- geometry ----
-[[nodiscard]] constexpr int twips(int value) { return ui::twipsToPixels(value); }
+[[nodiscard]] constexpr int twips(int value) {
+    return ui::twipsToPixels(value);
+}
 
 // ---- message box (ui) ----
 void showCritical(const QString& text);
@@ -48,7 +50,7 @@ using DbRecord = std::map<QString, QVariant>;
 
 struct DbTable {
     QStringList columns;
-    std::vector<DbRecord> rows;  // in the table's own order
+    std::vector<DbRecord> rows; // in the table's own order
     // Index seek on "Materiale"/"Nome": case-insensitive, like the original engine.
     [[nodiscard]] const DbRecord* seek(const QString& keyColumn, const QString& key) const;
 };
@@ -60,4 +62,4 @@ struct DbResult {
 };
 [[nodiscard]] DbResult readTable(const QString& databasePath, const QString& tableName);
 
-}  // namespace vorn::window::services
+} // namespace vorn::window::services
