@@ -184,6 +184,13 @@ DataFolder::DataFolder(FixtureOptions o) {
                   900.0, 60.0, 16.0, N});
         });
 
+    if (o.corruptMaterials) {
+        QFile f(dbs + QStringLiteral("/Database/Database.db"));
+        if (!f.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write fixture file");
+        f.write("this is not a database, only text that happens to carry the name\n");
+    }
+
     if (o.storedElements)
         withDatabase(dbs + QStringLiteral("/Database/Database_teorico.db"), [](QSqlDatabase& db) {
             exec(db, QStringLiteral(

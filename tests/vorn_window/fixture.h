@@ -18,6 +18,7 @@ struct FixtureOptions {
     bool materials = true;
     bool storedElements = true;
     bool emptyStructural = false;
+    bool corruptMaterials = false; // a file that is not a database
 };
 
 class DataFolder {

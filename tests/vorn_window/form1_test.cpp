@@ -182,6 +182,15 @@ TEST_F(Form1Test, MissingMaterialDatabaseIsReportedByName) {
     EXPECT_EQ(form->parete1.material[0]->count(), 0);
 }
 
+TEST_F(Form1Test, UnreadableMaterialDatabaseIsReportedByName) {
+    start({.materials = false, .corruptMaterials = true});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Database.db"))) << boxes[0].toStdString();
+    EXPECT_FALSE(form->st.databaseLoaded);
+    EXPECT_TRUE(form->st.DatiModificati);
+    EXPECT_EQ(form->parete1.material[0]->count(), 0);
+}
+
 TEST_F(Form1Test, EmptyStructuralTableStopsTheLoadWithAReport) {
     start({.emptyStructural = true});
     ASSERT_EQ(boxes.size(), 1);
@@ -332,11 +341,12 @@ TEST_F(Form1Test, RowCountReReadsTheRowsInUse) {
     f.parete1.thickness[2]->setText(QStringLiteral("150"));
     f.parete1.rowCount->setListIndex(4);
     EXPECT_EQ(f.parete1.rowCount->text(), "5");
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(f.parete1.material[i]->isHidden(), i >= 5) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(f.parete1.material[i]->isHidden(), i >= 5) << i;
     const auto& row3 = f.st.sets.StratiParete1.row(3);
     EXPECT_EQ(row3.NomeMateriale, "Calcestruzzo");
     EXPECT_DOUBLE_EQ(row3.Densita, 2300.0);
-    EXPECT_DOUBLE_EQ(row3.Spessore, 150.0);  // from the box, not the table's 200
+    EXPECT_DOUBLE_EQ(row3.Spessore, 150.0); // from the box, not the table's 200
     // Down to 2 and back to 5: the hidden rows kept their materials and thicknesses.
     f.parete1.rowCount->setListIndex(1);
     EXPECT_TRUE(f.parete1.material[2]->isHidden());
