@@ -6,7 +6,9 @@
 #include "vorn/window/form_dimensioni_elemento.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_tabella_risultati.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
+
+#include "common/zumarocommonmodule.h"
 
 #include "platform/ui/hourglass.h"
 #include "platform/ui/messagebox.h"
@@ -35,8 +37,7 @@ protected:
     void SetUp() override {
         app();
         data = std::make_unique<fixture::DataFolder>();
-        interim::resetConfigurationCache();
-        interim::setDataFolder(data->path());
+        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
         responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
             boxes << r.text;
             EXPECT_EQ(r.title, "ZUMAROpro");

@@ -17,7 +17,8 @@ struct GeometriaDisegno {
     int LarghezzaDisegno = 0;
     int AltezzaDisegno = 0;
     std::array<int, 2> QuotaXVerticale{}, QuotaXOrizzontale{}, QuotaYVerticale{}, QuotaYOrizzontale{};
-    std::array<int, 2> TaccaInizioXVerticale{}, TaccaInizioYVerticale{}, TaccaFineXVerticale{}, TaccaFineYVerticale{};
+    std::array<int, 2> TaccaInizioXVerticale{}, TaccaInizioYVerticale{}, TaccaFineXVerticale{},
+        TaccaFineYVerticale{};
     std::array<int, 2> TaccaInizioXOrizzontale{}, TaccaInizioYOrizzontale{}, TaccaFineXOrizzontale{},
         TaccaFineYOrizzontale{};
 };
@@ -34,7 +35,7 @@ struct Form1State {
     std::array<int, 19> BandeSEA{};
     std::array<int, 22> BandeSEAEstese{};
     GeometriaDisegno Geometria = standardGeometriaDisegno();
-    std::array<std::array<QString, 8>, 2> InfoProgetto{};  // [0] labels, [1] values
+    std::array<std::array<QString, 8>, 2> InfoProgetto{}; // [0] labels, [1] values
 
     LayerSets sets;
 
@@ -59,4 +60,4 @@ struct Form1State {
 [[nodiscard]] std::array<int, 19> bandeSEA();
 [[nodiscard]] std::array<int, 22> bandeSEAEstese();
 
-}  // namespace vorn::window
+} // namespace vorn::window

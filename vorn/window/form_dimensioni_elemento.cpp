@@ -1,11 +1,12 @@
 #include "vorn/window/form_dimensioni_elemento.h"
 
-#include "vorn/window/interim_controls.h"
+#include "common/module4.h"
 
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,9 +59,9 @@ FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QStr
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
     for (QLineEdit* box : {Text1, Text2}) {
-        interim::installNumericKeyFilter(box, [this] {
-            if (onKeyPress) onKeyPress();
-        });
+        NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, false);
+        // Installed last, so it sees every key, also one the numeric filter refuses.
+        box->installEventFilter(this);
         // Enter in a box presses the default button.
         connect(box, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
     }
@@ -68,6 +69,11 @@ FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QStr
 
     Frame1->setTitle(tipo == u"SEA" ? m(333) : m(334));
     InitMess(m);
+}
+
+bool FormDimensioniElemento::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2) && onKeyPress) onKeyPress();
+    return QDialog::eventFilter(watched, event);
 }
 
 void FormDimensioniElemento::InitMess(const MessageTable& m) {

@@ -34,6 +34,9 @@ public:
 
     void Command1_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void InitMess(const MessageTable& m);
 };

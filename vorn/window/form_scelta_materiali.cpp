@@ -1,20 +1,23 @@
 #include "vorn/window/form_scelta_materiali.h"
 
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include <QVBoxLayout>
 
 namespace vorn::window {
 
-using interim::twips;
+using services::twips;
 
 namespace {
-QColor fromWindowsColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor fromWindowsColour(int c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 constexpr int kKeyRole = Qt::UserRole + 1;
-}  // namespace
+} // namespace
 
 FormSceltaMateriali::FormSceltaMateriali(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint) {
+    : QWidget(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint) {
     setWindowTitle(QStringLiteral("Lista materiali"));
     resize(twips(5640), twips(4785));
     Frame1 = new QGroupBox(QStringLiteral("Lista materiali"), this);
@@ -28,7 +31,9 @@ FormSceltaMateriali::FormSceltaMateriali(QWidget* parent)
     inner->addWidget(TreeView1);
 }
 
-void FormSceltaMateriali::Form_Load(const MessageTable& messaggi) { Frame1->setTitle(messaggi(393)); }
+void FormSceltaMateriali::Form_Load(const MessageTable& messaggi) {
+    Frame1->setTitle(messaggi(393));
+}
 
 QTreeWidgetItem* FormSceltaMateriali::addRoot(const QString& key, const QString& text, int colour) {
     auto* item = new QTreeWidgetItem(TreeView1, QStringList{text});
@@ -41,11 +46,14 @@ QTreeWidgetItem* FormSceltaMateriali::addRoot(const QString& key, const QString&
     return item;
 }
 
-QTreeWidgetItem* FormSceltaMateriali::addChild(const QString& parentKey, const QString& key, const QString& text) {
+QTreeWidgetItem* FormSceltaMateriali::addChild(const QString& parentKey, const QString& key,
+                                               const QString& text) {
     auto it = nodes_.find(parentKey);
-    if (it == nodes_.end()) return nullptr;
+    if (it == nodes_.end())
+        return nullptr;
     // Keys are unique: a second material of the same name is not added twice.
-    if (nodes_.contains(key)) return nullptr;
+    if (nodes_.contains(key))
+        return nullptr;
     QTreeWidgetItem* parent = it->second;
     int pos = 0;
     while (pos < parent->childCount() &&
@@ -63,4 +71,4 @@ QTreeWidgetItem* FormSceltaMateriali::node(const QString& key) const {
     return it == nodes_.end() ? nullptr : it->second;
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window
