@@ -292,3 +292,35 @@ TEST_F(CalcTest, OtherFamiliesRunWithoutFailing) {
         EXPECT_FALSE(ui::HourglassGuard::active()) << k;
     }
 }
+
+TEST_F(CalcTest, FloatingFloorOnRelationsNineAndSeventeen) {
+    Form1& f = *form;
+    f.TIPO_SOLAIO_DOPPIO_Click();
+    EXPECT_FALSE(f.FrameDrw->isHidden());
+    layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("120"));
+    layer(f.parete2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
+    layer(f.resilienti, 0, QStringLiteral("Gomma granulare"), QStringLiteral("8"));
+    f.Toolbar1_ButtonClick(11);
+    // m1 = 216, m2 = 115, s' = 40 (by hand): f0 = 160 sqrt((1/115 + 1/216) 40) = 116.8 Hz,
+    // R9 = 23 lg 331 - 8 = 49.96, DRw = 72 - 20 lg f0 - R9/2 = 5.67, Rw = 55.63: shown 56 and 6.
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(shownIndex(), 56);
+    EXPECT_EQ(f.LabelDrw[1]->text(), "6 dB");
+}
+
+TEST_F(CalcTest, StructureButtonPressedDirectlySelectsAConsistentType) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(2);
+    f.Toolbar1[18]->trigger();  // the user presses "Parete doppia"
+    EXPECT_EQ(f.st.TipoCalcoloElemento, "DOPPIA");
+    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
+    EXPECT_EQ(f.st.TipoStruttura, "verticale doppia");
+    f.Toolbar1[18]->trigger();  // already consistent: the view only
+    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
+    f.Toolbar1[22]->trigger();
+    EXPECT_EQ(f.st.TipoCalcoloElemento, "CONTROSOFFITTO");
+    EXPECT_EQ(f.st.TipoStruttura, "CONTROSOFFITTO");
+    f.Toolbar1[20]->trigger();
+    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete composta");
+    EXPECT_EQ(f.st.TipoStruttura, "Parete composta");
+}

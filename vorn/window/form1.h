@@ -307,6 +307,7 @@ private:
     void sommaTotali();
     void aggiornaQuotaComponenti();
     void nonDisponibile();
+    void pulsanteStruttura(int button);
     void impostaTipo(const catalogo::RigaCatalogo& r);
     void etichetteTeoria(const catalogo::RigaCatalogo& r);
     void abilitaCalcolo();

@@ -15,7 +15,8 @@ void Form1::connectDispatch() {
     for (int i = 1; i <= 23; ++i) {
         QAction* a = Toolbar1[static_cast<std::size_t>(i)];
         if (a->isSeparator()) continue;
-        connect(a, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
+        if (i >= 17 && i <= 22) connect(a, &QAction::triggered, this, [this, i] { pulsanteStruttura(i); });
+        else connect(a, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
     }
     connect(menu.at(QStringLiteral("esegui_calcolo")), &QAction::triggered, this, [this] { esegui_calcolo_Click(); });
     connect(menu.at(QStringLiteral("tab_risultati")), &QAction::triggered, this, [this] { tab_risultati_Click(); });
@@ -55,6 +56,28 @@ void Form1::connectDispatch() {
 void Form1::nonDisponibile() {
     ui::msgBox(QStringLiteral("Funzione non ancora disponibile."), ui::MsgButtons::OkOnly, ui::MsgIcon::Information,
                ui::kProductTitle, this);
+}
+
+// A structure-kind button pressed on the toolbar: the view alone would leave
+// keys of another kind, and a project saved so would reopen as that kind. The
+// first catalogue row of the pressed kind is chosen instead, unless the current
+// row already belongs to it.
+void Form1::pulsanteStruttura(int button) {
+    const auto* r = catalogo::rigaDelSottotipo(st.SottotipoCalcolo);
+    if (r && r->bottone == button && st.TipoCalcoloElemento == QString::fromUtf8(r->TipoCalcoloElemento) &&
+        st.TipoStruttura == QString::fromUtf8(r->TipoStruttura)) {
+        Toolbar1_ButtonClick(button);
+        return;
+    }
+    switch (button) {
+    case 17: TIPO_PARETE_SINGOLA_Click(0); break;
+    case 18: TIPO_PARETE_DOPPIA_Click(0); break;
+    case 19: cal_solaio_Click(); break;
+    case 20: cal_facciata_Click(); break;
+    case 21: mnuCalcoloControplaccaggiScelta_Click(0); break;
+    case 22: mnuCalcoloControsoffittiScelta_Click(0); break;
+    default: break;
+    }
 }
 
 void Form1::esegui_calcolo_Click() { Toolbar1_ButtonClick(11); }
