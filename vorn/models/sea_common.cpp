@@ -87,21 +87,6 @@ bool positivo(double x) {
 
 } // namespace
 
-std::optional<ErroreSEA> controllaNucleo(const StratoSEA& s, std::string_view dove) {
-    const std::string luogo(dove);
-    if (!positivo(s.Spessore))
-        return datoNonValido(luogo + ": spessore nullo o non valido");
-    if (!positivo(s.Densita))
-        return datoNonValido(luogo + ": densità nulla o non valida");
-    if (!positivo(s.ModuloYoung))
-        return datoNonValido(luogo + ": modulo di Young nullo o non valido");
-    if (!positivo(s.FattorePerdita))
-        return datoNonValido(luogo + ": fattore di perdita nullo o non valido");
-    if (!std::isfinite(s.Poisson) || std::abs(s.Poisson) >= 1)
-        return datoNonValido(luogo + ": coefficiente di Poisson non valido");
-    return std::nullopt;
-}
-
 std::optional<ErroreSEA> controllaSmorzante(const StratoSEA& s, std::string_view dove) {
     const std::string luogo(dove);
     if (!positivo(s.Spessore))
@@ -112,6 +97,18 @@ std::optional<ErroreSEA> controllaSmorzante(const StratoSEA& s, std::string_view
         return datoNonValido(luogo + ": modulo di Young nullo o non valido");
     return std::nullopt;
 }
+
+std::optional<ErroreSEA> controllaNucleo(const StratoSEA& s, std::string_view dove) {
+    if (auto errore = controllaSmorzante(s, dove))
+        return errore;
+    const std::string luogo(dove);
+    if (!positivo(s.FattorePerdita))
+        return datoNonValido(luogo + ": fattore di perdita nullo o non valido");
+    if (!std::isfinite(s.Poisson) || std::abs(s.Poisson) >= 1)
+        return datoNonValido(luogo + ": coefficiente di Poisson non valido");
+    return std::nullopt;
+}
+
 
 std::optional<ErroreSEA> controllaPositivo(double valore, std::string_view dove) {
     if (!positivo(valore))
@@ -252,6 +249,17 @@ bool bandeFinite(const Spectrum21& s) {
         if (!std::isfinite(v))
             return false;
     return true;
+}
+
+std::optional<ErroreSEA> valutaBande(RisultatoPareteSEA& out) {
+    if (!bandeFinite(out.SpettroRisultato))
+        return erroreNumerico("Risultato per bande non finito");
+    out.valutazione = CalcolaRw(out.SpettroRisultato);
+    out.IndiceRw = out.valutazione.indice();
+    const AdattamentoAereo ad = CalcolaCCtr(out.SpettroRisultato, out.IndiceRw);
+    out.AdattamentoC = ad.C;
+    out.AdattamentoCtr = ad.Ctr;
+    return std::nullopt;
 }
 
 } // namespace sea_detail

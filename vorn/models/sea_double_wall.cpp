@@ -228,14 +228,8 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
 
     ModuleSEA::RisultatoBande(w->foglia[0], w->foglia[1], w->Rcav, dati[0].massa, dati[1].massa, d,
                               out.SpettroRisultato, w->invMass);
-    if (!bandeFinite(out.SpettroRisultato))
-        return std::unexpected(erroreNumerico("Risultato per bande non finito"));
-
-    out.valutazione = CalcolaRw(out.SpettroRisultato);
-    out.IndiceRw = out.valutazione.indice();
-    const AdattamentoAereo ad = CalcolaCCtr(out.SpettroRisultato, out.IndiceRw);
-    out.AdattamentoC = ad.C;
-    out.AdattamentoCtr = ad.Ctr;
+    if (auto errore = valutaBande(out))
+        return std::unexpected(*errore);
 
     // Element values: the stiffest row's coincidence, the whole element's mass,
     // and the leaves' loss factor weighted over the whole thickness (cavity

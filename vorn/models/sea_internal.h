@@ -55,4 +55,7 @@ struct SpessoriFoglia {
 // Every band a finite number: otherwise the library met a division by zero.
 [[nodiscard]] bool bandeFinite(const Spectrum21& s);
 
+// Rates the bands of `out` (Rw, C, Ctr); an error when a band is not finite.
+[[nodiscard]] std::optional<ErroreSEA> valutaBande(RisultatoPareteSEA& out);
+
 } // namespace vorn::models::sea_detail

@@ -68,14 +68,8 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEASingola(const Ingre
         RL[f] = livello(RL[f]);
 
     ModuleSEA::RisultatoBande(RL, w->zeri2, w->zeri, M, 0, 0, out.SpettroRisultato, w->zeri);
-    if (!bandeFinite(out.SpettroRisultato))
-        return std::unexpected(erroreNumerico("Risultato per bande non finito"));
-
-    out.valutazione = CalcolaRw(out.SpettroRisultato);
-    out.IndiceRw = out.valutazione.indice();
-    const AdattamentoAereo ad = CalcolaCCtr(out.SpettroRisultato, out.IndiceRw);
-    out.AdattamentoC = ad.C;
-    out.AdattamentoCtr = ad.Ctr;
+    if (auto errore = valutaBande(out))
+        return std::unexpected(*errore);
 
     const SpessoriFoglia t = spessoriFoglia(foglia);
     out.FrequenzaCritica = fcMassima;
