@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -323,4 +324,38 @@ TEST_F(CalcTest, StructureButtonPressedDirectlySelectsAConsistentType) {
     f.Toolbar1[20]->trigger();
     EXPECT_EQ(f.st.SottotipoCalcolo, "Parete composta");
     EXPECT_EQ(f.st.TipoStruttura, "Parete composta");
+}
+
+TEST(ShippedData, SingleConcreteWallFromTheMenu) {
+    // The road: "Parete singola", a concrete of the shipped catalogue, 200 mm, calculate.
+    const QString bin = qEnvironmentVariable("SUITE_BIN_DIR");
+    const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
+    if (!QFileInfo::exists(bin + QStringLiteral("/Zumaro.ini")) ||
+        !QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
+        GTEST_SKIP() << "no built data folder";
+    app();
+    ZumaroCommonModule::ImpostaCartellaProgramma(bin);
+    QStringList boxes;
+    ui::ScopedMsgResponder responder([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return ui::MsgResult::Yes;
+    });
+    Form1 f;
+    f.showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+    f.Form_Load();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    f.menu.at(QStringLiteral("TIPO_PARETE_SINGOLA(0)"))->trigger();
+    auto* c = f.parete1.material[0];
+    const int i = c->findText(QStringLiteral("Calcestruzzo normale 200 mm"));
+    ASSERT_GE(i, 0);
+    c->setListIndex(i);
+    f.parete1.thickness[0]->setText(QStringLiteral("200"));
+    f.Toolbar1[11]->trigger();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    // m' = 460 kg/m2: 37.5 lg m' - 42 = 57.9 dB (EN 12354-1 Annex B, by hand), within 2 dB.
+    EXPECT_NEAR(f.Label4->text().section(u' ', 0, 0).toInt(), 57.9, 2.0);
+    EXPECT_TRUE(f.Check3->isEnabled());
+    f.resize(f.sizeHint());
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) f.grab().save(QDir(dir).filePath(QStringLiteral("vorn_shipped_calculated.png")));
 }
