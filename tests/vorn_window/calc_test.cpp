@@ -331,6 +331,36 @@ TEST_F(CalcTest, StructureButtonPressedDirectlySelectsAConsistentType) {
     EXPECT_EQ(f.st.TipoStruttura, "Parete composta");
 }
 
+TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
+    Form1& f = *form;
+    f.mnuCalcoloControplaccaggiScelta_Click(0);
+    EXPECT_EQ(f.st.TipoStruttura, "CONTROPLACCAGGIO");
+    EXPECT_TRUE(f.Check2->isChecked());
+    // A base element of 300 kg/m2 and Rw 50 dB, as a stored element would give it;
+    // one 12.5 mm plasterboard on an empty 50 mm cavity.
+    f.st.MassaComponenti[0] = 300;
+    f.Text25->setText(QStringLiteral("50"));
+    f.ComboMatSEA2->setText(QStringLiteral("1"));
+    f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
+    f.st.sets.StratiSEA2.row(1).Densita = 720;
+    // The cavity rows that the cavity kind would hide: no layer counts.
+    for (auto* c : f.ComboMatFibraIntercSEA)
+        c->hide();
+    for (auto* c : f.ComboMatMassaIntercSEA)
+        c->hide();
+    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.Toolbar1_ButtonClick(11);
+    // f0 = 160 sqrt(0.111/0.05 (1/300 + 1/9)) = 80.6 Hz, DRw = 72 - 20 lg f0 - 50/2 = 8.87:
+    // 9 dB, Rw 59 dB (worked by hand).
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(shownIndex(), 59);
+    EXPECT_EQ(f.LabelDrw[1]->text(), "9 dB");
+    // The generic models give no table and no comparison.
+    EXPECT_TRUE(f.Toolbar1[9]->isEnabled());
+    EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
+    EXPECT_FALSE(f.Toolbar1[13]->isEnabled());
+}
+
 TEST(ShippedData, SingleConcreteWallFromTheMenu) {
     // The road: "Parete singola", a concrete of the shipped catalogue, 200 mm, calculate.
     const QString bin = qEnvironmentVariable("SUITE_BIN_DIR");

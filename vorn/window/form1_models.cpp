@@ -445,6 +445,9 @@ void Form1::CalcolaPareteComposta() {
         c.ClasseTenutaAria = std::max(0, ComboTenutaAria[u]->currentIndex());
         d.Componenti.push_back(c);
     }
+    d.MassaParteOpaca = st.MassaComponenti[0];
+    for (std::size_t k = 0; k < d.Componenti.size(); ++k)
+        d.Componenti[k].Massa = st.MassaComponenti[k + 1];
     if (!(d.AreaTotale > 0)) {
         erroreCalcolo();
         return;
@@ -492,6 +495,7 @@ void Form1::CalcolaControparete() {
     }
     models::IngressoControparete in;
     in.modello = *modello;
+    in.MassaBase = st.MassaComponenti[0];
     in.Text25 = Text25->text().isEmpty() ? std::nullopt : numero(Text25);
     for (int i = 0; i < 21; ++i) {
         const QString t = Text13[static_cast<std::size_t>(i)]->text();
