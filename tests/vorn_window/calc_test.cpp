@@ -361,6 +361,43 @@ TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
     EXPECT_FALSE(f.Toolbar1[13]->isEnabled());
 }
 
+TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
+    Form1& f = *form;
+    f.mnuCalcoloControplaccaggiScelta_Click(1);
+    EXPECT_FALSE(f.Check2->isChecked());
+    const char* base[] = {"38.5", "38.7", "38.0", "37.0", "29.8", "33.0", "35.9",
+                          "38.8", "41.8", "44.9", "47.8", "50.8", "54",   "56.9",
+                          "59.8", "63.0", "65.9", "68.8", "71.8", "74.9", "77.8"};
+    for (int i = 0; i < 21; ++i)
+        f.Text13[i]->setText(QString::fromLatin1(base[i]));
+    f.Text25->setText(QStringLiteral("52"));
+    f.st.MassaComponenti[0] = 300;
+    f.ComboMatSEA2->setText(QStringLiteral("1"));
+    f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
+    f.st.sets.StratiSEA2.row(1).Densita = 720;
+    f.st.sets.StratiSEA2.row(1).ModuloYoung = 2.5;
+    f.st.sets.StratiSEA2.row(1).FattorePerdita = 0.01;
+    f.st.sets.StratiSEA2.row(1).Poisson = 0.3;
+    for (auto* c : f.ComboMatFibraIntercSEA)
+        c->hide();
+    for (auto* c : f.ComboMatMassaIntercSEA)
+        c->hide();
+    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_FALSE(f.Label4->text().isEmpty());
+    EXPECT_FALSE(f.PictureLegenda[1]->isHidden()); // base-element legend
+    EXPECT_FALSE(f.LabelTestoCurva[4]->isHidden());
+    EXPECT_EQ(f.Form4()->Text2[0]->text(), "0"); // only 100..3150 Hz are written
+    // An unreadable base box during an "Autoscala" redraw counts as no value.
+    f.Text13[10]->setText(QStringLiteral("abc"));
+    f.Check3->setChecked(!f.Check3->isChecked());
+    f.resize(f.sizeHint());
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        f.PictureGraficoSfondo->grab().save(QDir(dir).filePath(QStringLiteral("vorn_lining_chart.png")));
+}
+
 TEST(ShippedData, SingleConcreteWallFromTheMenu) {
     // The road: "Parete singola", a concrete of the shipped catalogue, 200 mm, calculate.
     const QString bin = qEnvironmentVariable("SUITE_BIN_DIR");
