@@ -242,6 +242,9 @@ void Form1::CompilaTabellaRisultati() {
             setEnabled(true);
         };
         form4_->Command1[1]->setEnabled(true);
+        // Without an owner, but not outliving the main window.
+        FormTabellaRisultati* table = form4_.data();
+        connect(this, &QObject::destroyed, table, [table] { delete table; });
     }
     FormTabellaRisultati& f = *form4_;
     const auto& r = st.ris;
