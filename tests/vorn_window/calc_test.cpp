@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ protected:
 
     void screenshot(QWidget* w, const QString& name) {
         const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
+        if (dir.isEmpty())
+            return;
         w->grab().save(QDir(dir).filePath(name));
     }
 
@@ -78,7 +80,7 @@ protected:
     ui::MsgResult answer = ui::MsgResult::Yes;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     Form1& f = *form;
@@ -104,7 +106,8 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     EXPECT_TRUE(f.Check3->isEnabled());
     EXPECT_FALSE(f.PictureLegenda[0]->isHidden());
     EXPECT_FALSE(f.LabelTestoCurva[1]->isHidden());
-    for (int b : {3, 8, 9, 12, 13}) EXPECT_TRUE(f.Toolbar1[b]->isEnabled()) << b;
+    for (int b : {3, 8, 9, 12, 13})
+        EXPECT_TRUE(f.Toolbar1[b]->isEnabled()) << b;
 
     // The table is filled hidden after the run and shown by button 12.
     ASSERT_NE(f.Form4(), nullptr);
@@ -122,7 +125,7 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     screenshot(f.PictureGraficoSfondo, QStringLiteral("vorn_chart.png"));
     screenshot(&t, QStringLiteral("vorn_table.png"));
     screenshot(&f, QStringLiteral("vorn_calculated.png"));
-    f.Check3->setChecked(true);  // Autoscala redraws
+    f.Check3->setChecked(true); // Autoscala redraws
     screenshot(f.PictureGraficoSfondo, QStringLiteral("vorn_chart_auto.png"));
 
     // Any input change clears the result and closes the table.
@@ -131,7 +134,8 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     EXPECT_EQ(f.Label48[0]->text(), "C=");
     EXPECT_EQ(f.Form4(), nullptr);
     EXPECT_FALSE(f.Check3->isEnabled());
-    for (int b : {3, 8, 9, 12, 13}) EXPECT_FALSE(f.Toolbar1[b]->isEnabled()) << b;
+    for (int b : {3, 8, 9, 12, 13})
+        EXPECT_FALSE(f.Toolbar1[b]->isEnabled()) << b;
     EXPECT_EQ(f.st.ris.SpettroRisultato, vorn::models::Spectrum21{});
 }
 
@@ -147,7 +151,7 @@ TEST_F(CalcTest, FloorRelationNineGivesTheRelationsRating) {
 
 TEST_F(CalcTest, RefusedResultPublishesNothing) {
     Form1& f = *form;
-    f.TIPO_PARETE_SINGOLA_Click(2);  // masonry relation 1: 80..400 kg/m2
+    f.TIPO_PARETE_SINGOLA_Click(2); // masonry relation 1: 80..400 kg/m2
     layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
     answer = ui::MsgResult::No;
     f.Toolbar1_ButtonClick(11);
@@ -165,7 +169,7 @@ TEST_F(CalcTest, RefusedResultPublishesNothing) {
 TEST_F(CalcTest, UncomputableInputShowsTheCalculationError) {
     Form1& f = *form;
     f.TIPO_PARETE_SINGOLA_Click(0);
-    layer(f.parete1, 0, QStringLiteral("Intonaco"), QStringLiteral("15"));  // no density
+    layer(f.parete1, 0, QStringLiteral("Intonaco"), QStringLiteral("15")); // no density
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(230)));
@@ -196,7 +200,7 @@ TEST_F(CalcTest, ImpactFloorOnTheFixedLevels) {
     EXPECT_EQ(f.LabelRw->text(), "Ln,w = ");
     EXPECT_FALSE(f.Frame6->isHidden());
     layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("250"));
-    f.resilienti.rowCount->setListIndex(0);  // no resilient layer: no improvement
+    f.resilienti.rowCount->setListIndex(0); // no resilient layer: no improvement
     f.Toolbar1_ButtonClick(11);
     // 30 + 15 lg f rates to Ln,w = 86 dB (ISO 717-2, worked by hand); 0.25 m is inside 0.20..0.30.
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
@@ -208,19 +212,21 @@ TEST_F(CalcTest, ImpactFloorOnTheFixedLevels) {
 TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
     Form1& f = *form;
     f.TIPO_PARETE_SEA_Click(0);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(f.SSTab1->isTabVisible(i), i >= 6) << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(f.SSTab1->isTabVisible(i), i >= 6) << i;
     EXPECT_EQ(f.SSTab1->currentIndex(), 6);
     EXPECT_EQ(f.ComboTipoIntercSEA->count(), 7);
     f.st.ProgettoSalvato = true;
     f.Toolbar1_ButtonClick(20);
     EXPECT_EQ(f.st.TipoCalcoloElemento, "FACCIATA");
     EXPECT_FALSE(f.st.ProgettoSalvato);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(f.SSTab1->isTabVisible(i), i == 4 || i == 5) << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(f.SSTab1->isTabVisible(i), i == 4 || i == 5) << i;
 
     f.showModal = [](QDialog& d) {
         auto& dlg = static_cast<FormDimensioniElemento&>(d);
         dlg.Text1->setText(QStringLiteral("0"));
-        dlg.Command1_Click();  // refused: stays open
+        dlg.Command1_Click(); // refused: stays open
         EXPECT_FALSE(dlg.result() == QDialog::Accepted);
         dlg.Text1->setText(QStringLiteral("4"));
         dlg.Text2->setText(QStringLiteral("2.5"));
@@ -242,7 +248,7 @@ TEST_F(CalcTest, ExitStaysOpenUnlessSaved) {
     answer = ui::MsgResult::Cancel;
     f.Toolbar1_ButtonClick(23);
     EXPECT_EQ(ended, 0);
-    answer = ui::MsgResult::Yes;  // the save does not complete
+    answer = ui::MsgResult::Yes; // the save does not complete
     f.Toolbar1_ButtonClick(23);
     EXPECT_EQ(ended, 0);
     answer = ui::MsgResult::No;
@@ -255,7 +261,7 @@ TEST_F(CalcTest, CompositeWallOfSingleNumbers) {
     f.cal_facciata_Click();
     EXPECT_EQ(f.st.TipoCalcoloElemento, "FACCIATA");
     f.Check2->setChecked(true);
-    f.Check1->setChecked(true);  // kept equal to Check2 by their click handlers
+    f.Check1->setChecked(true); // kept equal to Check2 by their click handlers
     f.Text7->setText(QStringLiteral("10"));
     f.Text25->setText(QStringLiteral("50"));
     f.Text23[0]->setText(QStringLiteral("2"));
@@ -274,13 +280,13 @@ TEST_F(CalcTest, OtherFamiliesRunWithoutFailing) {
     Form1& f = *form;
     // Each either publishes a rating or reports why in a message box; none crashes.
     const std::vector<std::function<void()>> types{
-        [&] { f.TIPO_PARETE_SINGOLA_Click(4); },                 // SEA single
-        [&] { f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(0); },     // Sharp
-        [&] { f.TIPO_PARETE_DOPPIA_Click(0); },                  // generic double
-        [&] { f.TIPO_SOLAIO_DOPPIO_Click(); },                   // floating floor
-        [&] { f.mnuCalcoloControplaccaggiScelta_Click(0); },     // generic lining
-        [&] { f.mnuCalcoloControsoffittiScelta_Click(1); },      // SEA ceiling
-        [&] { f.TIPO_PARETE_SEA_Click(1); },                     // SEA plasterboard
+        [&] { f.TIPO_PARETE_SINGOLA_Click(4); },             // SEA single
+        [&] { f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(0); }, // Sharp
+        [&] { f.TIPO_PARETE_DOPPIA_Click(0); },              // generic double
+        [&] { f.TIPO_SOLAIO_DOPPIO_Click(); },               // floating floor
+        [&] { f.mnuCalcoloControplaccaggiScelta_Click(0); }, // generic lining
+        [&] { f.mnuCalcoloControsoffittiScelta_Click(1); },  // SEA ceiling
+        [&] { f.TIPO_PARETE_SEA_Click(1); },                 // SEA plasterboard
     };
     for (std::size_t k = 0; k < types.size(); ++k) {
         types[k]();
@@ -311,11 +317,11 @@ TEST_F(CalcTest, FloatingFloorOnRelationsNineAndSeventeen) {
 TEST_F(CalcTest, StructureButtonPressedDirectlySelectsAConsistentType) {
     Form1& f = *form;
     f.TIPO_PARETE_SINGOLA_Click(2);
-    f.Toolbar1[18]->trigger();  // the user presses "Parete doppia"
+    f.Toolbar1[18]->trigger(); // the user presses "Parete doppia"
     EXPECT_EQ(f.st.TipoCalcoloElemento, "DOPPIA");
     EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
     EXPECT_EQ(f.st.TipoStruttura, "verticale doppia");
-    f.Toolbar1[18]->trigger();  // already consistent: the view only
+    f.Toolbar1[18]->trigger(); // already consistent: the view only
     EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
     f.Toolbar1[22]->trigger();
     EXPECT_EQ(f.st.TipoCalcoloElemento, "CONTROSOFFITTO");
@@ -323,4 +329,106 @@ TEST_F(CalcTest, StructureButtonPressedDirectlySelectsAConsistentType) {
     f.Toolbar1[20]->trigger();
     EXPECT_EQ(f.st.SottotipoCalcolo, "Parete composta");
     EXPECT_EQ(f.st.TipoStruttura, "Parete composta");
+}
+
+TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
+    Form1& f = *form;
+    f.mnuCalcoloControplaccaggiScelta_Click(0);
+    EXPECT_EQ(f.st.TipoStruttura, "CONTROPLACCAGGIO");
+    EXPECT_TRUE(f.Check2->isChecked());
+    // A base element of 300 kg/m2 and Rw 50 dB, as a stored element would give it;
+    // one 12.5 mm plasterboard on an empty 50 mm cavity.
+    f.st.MassaComponenti[0] = 300;
+    f.Text25->setText(QStringLiteral("50"));
+    f.ComboMatSEA2->setText(QStringLiteral("1"));
+    f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
+    f.st.sets.StratiSEA2.row(1).Densita = 720;
+    // The cavity rows that the cavity kind would hide: no layer counts.
+    for (auto* c : f.ComboMatFibraIntercSEA)
+        c->hide();
+    for (auto* c : f.ComboMatMassaIntercSEA)
+        c->hide();
+    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.Toolbar1_ButtonClick(11);
+    // f0 = 160 sqrt(0.111/0.05 (1/300 + 1/9)) = 80.6 Hz, DRw = 72 - 20 lg f0 - 50/2 = 8.87:
+    // 9 dB, Rw 59 dB (worked by hand).
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(shownIndex(), 59);
+    EXPECT_EQ(f.LabelDrw[1]->text(), "9 dB");
+    // The generic models give no table and no comparison.
+    EXPECT_TRUE(f.Toolbar1[9]->isEnabled());
+    EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
+    EXPECT_FALSE(f.Toolbar1[13]->isEnabled());
+}
+
+TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
+    Form1& f = *form;
+    f.mnuCalcoloControplaccaggiScelta_Click(1);
+    EXPECT_FALSE(f.Check2->isChecked());
+    const char* base[] = {"38.5", "38.7", "38.0", "37.0", "29.8", "33.0", "35.9",
+                          "38.8", "41.8", "44.9", "47.8", "50.8", "54",   "56.9",
+                          "59.8", "63.0", "65.9", "68.8", "71.8", "74.9", "77.8"};
+    for (int i = 0; i < 21; ++i)
+        f.Text13[i]->setText(QString::fromLatin1(base[i]));
+    f.Text25->setText(QStringLiteral("52"));
+    f.st.MassaComponenti[0] = 300;
+    f.ComboMatSEA2->setText(QStringLiteral("1"));
+    f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
+    f.st.sets.StratiSEA2.row(1).Densita = 720;
+    f.st.sets.StratiSEA2.row(1).ModuloYoung = 2.5;
+    f.st.sets.StratiSEA2.row(1).FattorePerdita = 0.01;
+    f.st.sets.StratiSEA2.row(1).Poisson = 0.3;
+    for (auto* c : f.ComboMatFibraIntercSEA)
+        c->hide();
+    for (auto* c : f.ComboMatMassaIntercSEA)
+        c->hide();
+    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_FALSE(f.Label4->text().isEmpty());
+    EXPECT_FALSE(f.PictureLegenda[1]->isHidden()); // base-element legend
+    EXPECT_FALSE(f.LabelTestoCurva[4]->isHidden());
+    EXPECT_EQ(f.Form4()->Text2[0]->text(), "0"); // only 100..3150 Hz are written
+    // An unreadable base box during an "Autoscala" redraw counts as no value.
+    f.Text13[10]->setText(QStringLiteral("abc"));
+    f.Check3->setChecked(!f.Check3->isChecked());
+    f.resize(f.sizeHint());
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        f.PictureGraficoSfondo->grab().save(QDir(dir).filePath(QStringLiteral("vorn_lining_chart.png")));
+}
+
+TEST(ShippedData, SingleConcreteWallFromTheMenu) {
+    // The road: "Parete singola", a concrete of the shipped catalogue, 200 mm, calculate.
+    const QString bin = qEnvironmentVariable("SUITE_BIN_DIR");
+    const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
+    if (!QFileInfo::exists(bin + QStringLiteral("/Zumaro.ini")) ||
+        !QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
+        GTEST_SKIP() << "no built data folder";
+    app();
+    ZumaroCommonModule::ImpostaCartellaProgramma(bin);
+    QStringList boxes;
+    ui::ScopedMsgResponder responder([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return ui::MsgResult::Yes;
+    });
+    Form1 f;
+    f.showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+    f.Form_Load();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    f.menu.at(QStringLiteral("TIPO_PARETE_SINGOLA(0)"))->trigger();
+    auto* c = f.parete1.material[0];
+    const int i = c->findText(QStringLiteral("Calcestruzzo normale 200 mm"));
+    ASSERT_GE(i, 0);
+    c->setListIndex(i);
+    f.parete1.thickness[0]->setText(QStringLiteral("200"));
+    f.Toolbar1[11]->trigger();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    // m' = 460 kg/m2: 37.5 lg m' - 42 = 57.9 dB (EN 12354-1 Annex B, by hand), within 2 dB.
+    EXPECT_NEAR(f.Label4->text().section(u' ', 0, 0).toInt(), 57.9, 2.0);
+    EXPECT_TRUE(f.Check3->isEnabled());
+    f.resize(f.sizeHint());
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        f.grab().save(QDir(dir).filePath(QStringLiteral("vorn_shipped_calculated.png")));
 }

@@ -41,7 +41,8 @@ TEST(Catalogue, FortySevenRowsWithExactKeys) {
         {"TIPO_PARETE_SINGOLA", 17, "SINGOLA", "Solaio in laterocemento", "orizzontale singola", 17},
         {"TIPO_PARETE_DOPPIA", 0, "DOPPIA", "Parete doppia Generica", "verticale doppia", 18},
         {"TIPO_PARETE_DOPPIA2", -1, "DOPPIA", "Parete doppia in calcestruzzo", "verticale doppia", 18},
-        {"TIPO_SOLAIO_DOPPIO", -1, "DOPPIA", "Solaio in laterocemento con pav. galleggiante", "orizzontale doppia", 19},
+        {"TIPO_SOLAIO_DOPPIO", -1, "DOPPIA", "Solaio in laterocemento con pav. galleggiante",
+         "orizzontale doppia", 19},
         {"VETRATURE", 0, "SINGOLA", "Vetro singolo generico", "verticale singola", 17},
         {"VETRATURE", 4, "SHARP", "Vetrocamera generico", "verticale doppia", 18},
         {"cal_facciata", -1, "FACCIATA", "Parete composta", "Parete composta", 20},
@@ -66,7 +67,7 @@ TEST(Catalogue, FortySevenRowsWithExactKeys) {
 TEST(Catalogue, LabelsAndCavityKinds) {
     MessageTable m(420);
     const auto* solaio = catalogo::rigaDelMenu(QStringLiteral("cal_solaio"), -1);
-    EXPECT_EQ(solaio->tipo.testo(m), QString());  // message 141 with no ":"
+    EXPECT_EQ(solaio->tipo.testo(m), QString()); // message 141 with no ":"
     const auto* c = catalogo::rigaDelMenu(QStringLiteral("TIPO_PARETE_DOPPIA2"), -1);
     EXPECT_EQ(c->tipo.testo(m), "Parete doppia in calcestruzzo:");
     EXPECT_EQ(c->teoria.testo(m), " [3]");
@@ -80,23 +81,28 @@ models::CalcoloInCorso run(double m, double rw) {
     c.MassaSuperficialeElemento = m;
     c.IndiceRw = rw;
     c.valutazione.CurvaRiferimento = models::kRiferimentoAereo;
-    c.valutazione.TraslazioneRiferimento = rw;  // reference value at 500 Hz is element 7 (-4) + shift
-    for (double& v : c.SpettroCalcolato) v = 40;
+    c.valutazione.TraslazioneRiferimento = rw; // reference value at 500 Hz is element 7 (-4) + shift
+    for (double& v : c.SpettroCalcolato)
+        v = 40;
     return c;
 }
-}  // namespace
+} // namespace
 
 TEST(WallRelationCheck, BoundsAskAndAlign) {
     struct Case {
         const char* key;
         double m;
-        int asked;  // message shown, 0 none
+        int asked; // message shown, 0 none
     };
     // Bounds are inclusive: 80 and 400 for relation 1, 150 for relation 3, 60 for glass.
-    const Case cases[] = {{"Parete singola in laterizio", 80, 0},  {"Parete singola in laterizio", 400, 0},
-                          {"Parete singola in laterizio", 401, 195}, {"Parete in cartongesso", 150, 0},
-                          {"Parete in cartongesso", 151, 196},     {"Vetro monolitico", 60, 0},
-                          {"Vetro monolitico", 61, 216},           {"Gasbeton", 69, 206},
+    const Case cases[] = {{"Parete singola in laterizio", 80, 0},
+                          {"Parete singola in laterizio", 400, 0},
+                          {"Parete singola in laterizio", 401, 195},
+                          {"Parete in cartongesso", 150, 0},
+                          {"Parete in cartongesso", 151, 196},
+                          {"Vetro monolitico", 60, 0},
+                          {"Vetro monolitico", 61, 216},
+                          {"Gasbeton", 69, 206},
                           {"Parete singola Generica", 1, 0}};
     for (const auto& c : cases) {
         auto calc = run(c.m, 50);
@@ -121,7 +127,7 @@ TEST(WallRelationCheck, DeltaRoundsHalfEvenForTheCurveOnly) {
     const auto e = verifiche::VerificaRelazionePareti(c, d, {});
     ASSERT_TRUE(e);
     EXPECT_NEAR(e->RwEmpirico, 43.8165, 1e-3);
-    const double delta = 50 - e->RwEmpirico;  // 6.18: curve down 6, bands down 6.18
+    const double delta = 50 - e->RwEmpirico; // 6.18: curve down 6, bands down 6.18
     EXPECT_DOUBLE_EQ(c.valutazione.TraslazioneRiferimento, 44);
     EXPECT_NEAR(c.SpettroCalcolato[0], 40 - delta, 1e-9);
 
@@ -150,9 +156,9 @@ TEST(WallRelationCheck, NoRefusesWithoutMovingAndBadInputIsAnError) {
     EXPECT_FALSE(verifiche::VerificaRelazionePareti(zero, d, {}));
     auto conc = run(300, 50);
     d.SottotipoCalcolo = QStringLiteral("Blocchi in argilla espansa");
-    EXPECT_FALSE(verifiche::VerificaRelazionePareti(conc, d, {}));  // Text3 not a number
+    EXPECT_FALSE(verifiche::VerificaRelazionePareti(conc, d, {})); // Text3 not a number
     d.Text3 = 0.0f;
-    EXPECT_FALSE(verifiche::VerificaRelazionePareti(conc, d, {}));  // s = 0: density undefined
+    EXPECT_FALSE(verifiche::VerificaRelazionePareti(conc, d, {})); // s = 0: density undefined
     d.SottotipoCalcolo = QStringLiteral("Parete doppia in cartongesso con ossatura unica");
     d.Text3 = 100.0f;
     d.Text9 = 0.0f;
@@ -219,9 +225,10 @@ TEST(FloorRelationCheck, ReinforcedConcreteAt300) {
 TEST(ResultChart, ScaleAndLabels) {
     grafico::DatiGrafico d;
     d.CurvaRiferimento = models::kRiferimentoAereo;
-    d.TraslazioneRiferimento = 50;  // 100 Hz 27, 2500 Hz 50: inside 25..60
-    for (int i = 1; i <= 20; ++i) d.SpettroRisultato[i] = 25 + 35.0 * (i - 1) / 19.0;
-    d.SpettroRisultato[0] = 5;  // not searched
+    d.TraslazioneRiferimento = 50; // 100 Hz 27, 2500 Hz 50: inside 25..60
+    for (int i = 1; i <= 20; ++i)
+        d.SpettroRisultato[i] = 25 + 35.0 * (i - 1) / 19.0;
+    d.SpettroRisultato[0] = 5; // not searched
     // Fixed scale: 10..80, y(v) = v.
     auto s = grafico::CalcolaScala(d);
     EXPECT_EQ(s.etichette, (std::array<int, 8>{10, 20, 30, 40, 50, 60, 70, 80}));
@@ -256,13 +263,13 @@ TEST(ResultChart, LiningRangeIncludesTheBase) {
     d.prima = 3;
     d.ultima = 18;
     d.CurvaRiferimento = models::kRiferimentoAereo;
-    d.TraslazioneRiferimento = 60;  // 100 Hz 37, 2500 Hz 60
+    d.TraslazioneRiferimento = 60; // 100 Hz 37, 2500 Hz 60
     models::Spectrum21 base;
     for (int i = 4; i <= 18; ++i) {
         d.SpettroRisultato[i] = 40 + 30.0 * (i - 4) / 14.0;
         base[i] = 35 + 25.0 * (i - 4) / 14.0;
     }
-    base[3] = 20;  // band `first` takes no part in the search
+    base[3] = 20; // band `first` takes no part in the search
     d.base = base;
     const auto s = grafico::CalcolaScala(d);
     EXPECT_EQ(s.etichette, (std::array<int, 8>{35, 40, 45, 50, 55, 60, 65, 70}));
@@ -275,16 +282,16 @@ TEST(ResultTable, CopyTextFormat) {
         c2[static_cast<std::size_t>(i)] = QStringLiteral("v%1").arg(i);
     }
     const auto curva = models::kRiferimentoAereo;
-    const QString t = TestoCopiaRisultati(QStringLiteral("Frequenza [Hz]"), QStringLiteral("Ri [dB]"), c1, c2, curva,
-                                          52, true);
+    const QString t = TestoCopiaRisultati(QStringLiteral("Frequenza [Hz]"), QStringLiteral("Ri [dB]"), c1, c2,
+                                          curva, 52, true);
     EXPECT_FALSE(t.contains(QChar(13)));
     EXPECT_TRUE(t.endsWith(QChar(9)));
     const QStringList lines = t.split(QChar(10));
     ASSERT_EQ(lines.size(), 25);
     EXPECT_EQ(lines[0], "Frequenza [Hz]\tRi [dB]\tRif [dB]\t");
     EXPECT_EQ(lines[1], "f0\tv0\t\t");
-    EXPECT_EQ(lines[4], "f3\tv3\t29\t");   // 100 Hz: -23 + 52
-    EXPECT_EQ(lines[11], "f10\tv10\t48\t");  // 500 Hz: -4 + 52
+    EXPECT_EQ(lines[4], "f3\tv3\t29\t");    // 100 Hz: -23 + 52
+    EXPECT_EQ(lines[11], "f10\tv10\t48\t"); // 500 Hz: -4 + 52
     EXPECT_EQ(lines[24], "f23\tv23\t\t");
     // Without a rating (composite wall of single numbers) the third column stays empty.
     const QString u = TestoCopiaRisultati(QStringLiteral("a"), QStringLiteral("b"), c1, c2, curva, 52, false);

@@ -21,8 +21,8 @@ struct TestoEtichetta {
 };
 
 struct RigaCatalogo {
-    const char* menu;      // menu item, or control array name
-    int indice;            // index in the control array; -1 for a single item
+    const char* menu; // menu item, or control array name
+    int indice;       // index in the control array; -1 for a single item
     const char* TipoCalcoloElemento;
     const char* SottotipoCalcolo;
     const char* TipoStruttura;
@@ -46,4 +46,4 @@ struct RigaCatalogo {
 [[nodiscard]] QStringList tipiIntercapedineSEA(const MessageTable& m);
 [[nodiscard]] QStringList tipiIntercapedineRivestimento(const MessageTable& m);
 
-}  // namespace vorn::window::catalogo
+} // namespace vorn::window::catalogo

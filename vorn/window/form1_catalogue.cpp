@@ -12,7 +12,7 @@ const catalogo::RigaCatalogo& riga(const char* menu, int index) {
     Q_ASSERT(r);
     return *r;
 }
-}  // namespace
+} // namespace
 
 void Form1::impostaTipo(const catalogo::RigaCatalogo& r) {
     st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
@@ -32,8 +32,10 @@ void Form1::abilitaCalcolo() {
 
 // Double walls with a fibrous option: a selected generic-material option becomes the fibrous one.
 void Form1::ripiegoIntercapedine() {
-    if (Option2[2]->isChecked()) Option2[1]->setChecked(true);
-    else calcolo_spessore();
+    if (Option2[2]->isChecked())
+        Option2[1]->setChecked(true);
+    else
+        calcolo_spessore();
 }
 
 void Form1::didascalieSmorzanti(std::array<QCheckBox*, 6>& checks, int a, int b) {
@@ -102,8 +104,10 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     Frame3->hide();
     abilitaCalcolo();
     Text31->setVisible(index == 3);
-    if (Option2[2]->isHidden() && Option2[2]->isChecked()) Option2[1]->setChecked(true);
-    else calcolo_spessore();
+    if (Option2[2]->isHidden() && Option2[2]->isChecked())
+        Option2[1]->setChecked(true);
+    else
+        calcolo_spessore();
     Text1->setText(ui::numberText(3.6));
     Text2->setText(ui::numberText(3));
     LabelMatNormaleSEA1[3]->setVisible(index == 0);
@@ -115,7 +119,8 @@ void Form1::TIPO_PARETE_DOPPIA2_Click() {
     prnFrame1->show();
     SSTab1->show();
     abilitaCalcolo();
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], Text31}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], Text31})
+        w->hide();
     impostaTipo(r);
     Toolbar1_ButtonClick(18);
     etichetteTeoria(r);
@@ -157,7 +162,8 @@ void Form1::TIPO_PARETE_DOPPIA_CARTONGESSO_Click(int index) {
     SSTab1->show();
     Toolbar1_ButtonClick(18);
     abilitaCalcolo();
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], LabelMatNormaleSEA1[3]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], LabelMatNormaleSEA1[3]})
         w->hide();
     Option2[1]->show();
     LabelItercapedine[1]->show();
@@ -174,7 +180,8 @@ void Form1::TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(int index) {
     SSTab1->show();
     Toolbar1_ButtonClick(18);
     abilitaCalcolo();
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], LabelMatNormaleSEA1[3]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], LabelMatNormaleSEA1[3]})
         w->hide();
     Option2[1]->show();
     LabelItercapedine[1]->show();
@@ -189,7 +196,8 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
     LabelTipoCollegamento[0]->setText(st.Messaggi(43 + index));
     if (index <= 2) {
         Text8->show();
-        if (index >= 1) Text8->setText(QStringLiteral("60"));
+        if (index >= 1)
+            Text8->setText(QStringLiteral("60"));
         LabelTipoCollegamento[1]->show();
         etichetteTeoria(r);
         LabelTipoCollegamento[1]->setText(st.Messaggi(index == 2 ? 165 : 77));
@@ -205,7 +213,8 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
     Toolbar1_ButtonClick(18);
     abilitaCalcolo();
     Frame3->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{ComboTipoAppendino, Option2[2], LabelItercapedine[2]}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboTipoAppendino, Option2[2], LabelItercapedine[2]})
+        w->hide();
     Option2[1]->show();
     LabelItercapedine[1]->show();
     LabelItercapedine[1]->setText(st.Messaggi(156));
@@ -220,7 +229,8 @@ void Form1::TIPO_SOLAIO_DOPPIO_Click() {
     prnFrame1->show();
     SSTab1->show();
     abilitaCalcolo();
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, LabelItercapedine[2], Text31, LabelMatNormaleSEA1[3]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Frame3, LabelItercapedine[2], Text31, LabelMatNormaleSEA1[3]})
         w->hide();
     impostaTipo(r);
     Toolbar1_ButtonClick(19);
@@ -238,10 +248,11 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
         Frame3->show();
         ComboTipoAppendino->hide();
     }
-    Check2->setChecked(index == 0);  // its click handler lays out the base element
+    Check2->setChecked(index == 0); // its click handler lays out the base element
     impostaTipo(r);
     didascalieSmorzanti(ChecklMatSmorzanteSEA2, 173, 174);
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7})
+        w->hide();
     LabelTestoCurva[4]->setText(st.Messaggi(117));
     if (st.SottotipoCalcolo == u"Controplaccaggio ossatura") {
         Text8->show();
@@ -268,7 +279,8 @@ void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
     Check2->setChecked(index == 0);
     impostaTipo(r);
     didascalieSmorzanti(ChecklMatSmorzanteSEA2, 173, 174);
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7})
+        w->hide();
     LabelTestoCurva[4]->setText(st.Messaggi(118));
     if (st.SottotipoCalcolo == u"Controsoffitto SEA") {
         Text8->hide();
@@ -298,7 +310,8 @@ void Form1::VETRATURE_Click(int index) {
         Toolbar1_ButtonClick(17);
     } else {
         Option2[0]->setChecked(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{Option2[1], Option2[2], LabelItercapedine[1], LabelItercapedine[2]})
+        for (QWidget* w : std::initializer_list<QWidget*>{Option2[1], Option2[2], LabelItercapedine[1],
+                                                          LabelItercapedine[2]})
             w->hide();
         if (index >= 5) {
             Text31->hide();
@@ -318,7 +331,8 @@ void Form1::cal_facciata_Click() {
     st.TipoStruttura = QString::fromUtf8(r.TipoStruttura);
     abilitaCalcolo();
     etichetteTeoria(r);
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7})
+        w->show();
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(20);
@@ -348,4 +362,4 @@ void Form1::cal_solaio_new_Click(int index) {
     calcolo_spessore();
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

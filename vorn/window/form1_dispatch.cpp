@@ -4,24 +4,38 @@
 #include "vorn/window/form_dimensioni_elemento.h"
 #include "vorn/window/form_tabella_risultati.h"
 
+#include "common/about_zumaro.h"
+#include "common/zumarocommonmodule.h"
+
 #include "platform/ui/hourglass.h"
 #include "platform/ui/messagebox.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 
 namespace vorn::window {
 
 void Form1::connectDispatch() {
     for (int i = 1; i <= 23; ++i) {
         QAction* a = Toolbar1[static_cast<std::size_t>(i)];
-        if (a->isSeparator()) continue;
-        if (i >= 17 && i <= 22) connect(a, &QAction::triggered, this, [this, i] { pulsanteStruttura(i); });
-        else connect(a, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
+        if (a->isSeparator())
+            continue;
+        if (i >= 17 && i <= 22)
+            connect(a, &QAction::triggered, this, [this, i] { pulsanteStruttura(i); });
+        else
+            connect(a, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
     }
-    connect(menu.at(QStringLiteral("esegui_calcolo")), &QAction::triggered, this, [this] { esegui_calcolo_Click(); });
-    connect(menu.at(QStringLiteral("tab_risultati")), &QAction::triggered, this, [this] { tab_risultati_Click(); });
+    connect(menu.at(QStringLiteral("esegui_calcolo")), &QAction::triggered, this,
+            [this] { esegui_calcolo_Click(); });
+    connect(menu.at(QStringLiteral("tab_risultati")), &QAction::triggered, this,
+            [this] { tab_risultati_Click(); });
     connect(menu.at(QStringLiteral("dim_pareti")), &QAction::triggered, this, [this] { dim_pareti_Click(); });
-    for (const char* name : {"stampa", "Anteprima_stampa", "esp_excel", "mnuFileEsportaWord", "confronta_risultati"})
+    connect(menu.at(QStringLiteral("tutorial")), &QAction::triggered, this, [this] { tutorial_Click(); });
+    connect(menu.at(QStringLiteral("Versione")), &QAction::triggered, this, [this] { Versione_Click(); });
+    for (const char* name :
+         {"stampa", "Anteprima_stampa", "esp_excel", "mnuFileEsportaWord", "confronta_risultati"})
         connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this, [this] { nonDisponibile(); });
 
     // The type menus: one handler per menu array, with the item's index.
@@ -30,32 +44,47 @@ void Form1::connectDispatch() {
         const QString name = QString::fromLatin1(r.menu);
         const int i = r.indice;
         std::function<void()> h;
-        if (name == u"TIPO_PARETE_SINGOLA") h = [this, i] { TIPO_PARETE_SINGOLA_Click(i); };
-        else if (name == u"TIPO_PARETE_DOPPIA") h = [this, i] { TIPO_PARETE_DOPPIA_Click(i); };
-        else if (name == u"TIPO_PARETE_DOPPIA2") h = [this] { TIPO_PARETE_DOPPIA2_Click(); };
-        else if (name == u"TIPO_PARETE_SEA") h = [this, i] { TIPO_PARETE_SEA_Click(i); };
-        else if (name == u"TIPO_PARETE_DOPPIA_CARTONGESSO") h = [this, i] { TIPO_PARETE_DOPPIA_CARTONGESSO_Click(i); };
-        else if (name == u"TIPO_DOPPIO_CARTONGESSO_SPERIM") h = [this, i] { TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(i); };
-        else if (name == u"TIPO_PARETE_DOPPIA_LEGGERA_LLPI") h = [this, i] { TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(i); };
-        else if (name == u"TIPO_SOLAIO_DOPPIO") h = [this] { TIPO_SOLAIO_DOPPIO_Click(); };
-        else if (name == u"mnuCalcoloControplaccaggiScelta") h = [this, i] { mnuCalcoloControplaccaggiScelta_Click(i); };
-        else if (name == u"mnuCalcoloControsoffittiScelta") h = [this, i] { mnuCalcoloControsoffittiScelta_Click(i); };
-        else if (name == u"VETRATURE") h = [this, i] { VETRATURE_Click(i); };
-        else if (name == u"cal_facciata") h = [this] { cal_facciata_Click(); };
-        else if (name == u"cal_solaio") h = [this] { cal_solaio_Click(); };
-        else if (name == u"cal_solaio_new") h = [this, i] { cal_solaio_new_Click(i); };
+        if (name == u"TIPO_PARETE_SINGOLA")
+            h = [this, i] { TIPO_PARETE_SINGOLA_Click(i); };
+        else if (name == u"TIPO_PARETE_DOPPIA")
+            h = [this, i] { TIPO_PARETE_DOPPIA_Click(i); };
+        else if (name == u"TIPO_PARETE_DOPPIA2")
+            h = [this] { TIPO_PARETE_DOPPIA2_Click(); };
+        else if (name == u"TIPO_PARETE_SEA")
+            h = [this, i] { TIPO_PARETE_SEA_Click(i); };
+        else if (name == u"TIPO_PARETE_DOPPIA_CARTONGESSO")
+            h = [this, i] { TIPO_PARETE_DOPPIA_CARTONGESSO_Click(i); };
+        else if (name == u"TIPO_DOPPIO_CARTONGESSO_SPERIM")
+            h = [this, i] { TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(i); };
+        else if (name == u"TIPO_PARETE_DOPPIA_LEGGERA_LLPI")
+            h = [this, i] { TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(i); };
+        else if (name == u"TIPO_SOLAIO_DOPPIO")
+            h = [this] { TIPO_SOLAIO_DOPPIO_Click(); };
+        else if (name == u"mnuCalcoloControplaccaggiScelta")
+            h = [this, i] { mnuCalcoloControplaccaggiScelta_Click(i); };
+        else if (name == u"mnuCalcoloControsoffittiScelta")
+            h = [this, i] { mnuCalcoloControsoffittiScelta_Click(i); };
+        else if (name == u"VETRATURE")
+            h = [this, i] { VETRATURE_Click(i); };
+        else if (name == u"cal_facciata")
+            h = [this] { cal_facciata_Click(); };
+        else if (name == u"cal_solaio")
+            h = [this] { cal_solaio_Click(); };
+        else if (name == u"cal_solaio_new")
+            h = [this, i] { cal_solaio_new_Click(i); };
         connect(a, &QAction::triggered, this, h);
     }
     menu.at(QStringLiteral("Salva_Progetto"))->setEnabled(false);
     Toolbar1[2]->setEnabled(false);
-    for (const char* name : {"Salva", "mnuFileEsportaWord", "esp_excel", "confronta_risultati", "tab_risultati"})
+    for (const char* name :
+         {"Salva", "mnuFileEsportaWord", "esp_excel", "confronta_risultati", "tab_risultati"})
         menu.at(QString::fromLatin1(name))->setEnabled(false);
 }
 
 // Reports, project files and the comparison come with their own subsystems.
 void Form1::nonDisponibile() {
-    ui::msgBox(QStringLiteral("Funzione non ancora disponibile."), ui::MsgButtons::OkOnly, ui::MsgIcon::Information,
-               ui::kProductTitle, this);
+    ui::msgBox(QStringLiteral("Funzione non ancora disponibile."), ui::MsgButtons::OkOnly,
+               ui::MsgIcon::Information, ui::kProductTitle, this);
 }
 
 // A structure-kind button pressed on the toolbar: the view alone would leave
@@ -70,19 +99,55 @@ void Form1::pulsanteStruttura(int button) {
         return;
     }
     switch (button) {
-    case 17: TIPO_PARETE_SINGOLA_Click(0); break;
-    case 18: TIPO_PARETE_DOPPIA_Click(0); break;
-    case 19: cal_solaio_Click(); break;
-    case 20: cal_facciata_Click(); break;
-    case 21: mnuCalcoloControplaccaggiScelta_Click(0); break;
-    case 22: mnuCalcoloControsoffittiScelta_Click(0); break;
-    default: break;
+    case 17:
+        TIPO_PARETE_SINGOLA_Click(0);
+        break;
+    case 18:
+        TIPO_PARETE_DOPPIA_Click(0);
+        break;
+    case 19:
+        cal_solaio_Click();
+        break;
+    case 20:
+        cal_facciata_Click();
+        break;
+    case 21:
+        mnuCalcoloControplaccaggiScelta_Click(0);
+        break;
+    case 22:
+        mnuCalcoloControsoffittiScelta_Click(0);
+        break;
+    default:
+        break;
     }
 }
 
-void Form1::esegui_calcolo_Click() { Toolbar1_ButtonClick(11); }
-void Form1::tab_risultati_Click() { Toolbar1_ButtonClick(12); }
-void Form1::dim_pareti_Click() { Toolbar1_ButtonClick(15); }
+// The user manual beside the program, opened by the desktop; a missing file is the shell's to report.
+void Form1::tutorial_Click() {
+    const QString manuale = QDir(ZumaroCommonModule::CartellaProgramma())
+                                .filePath(QStringLiteral("ZUMAROpro - Manuale d'uso.pdf"));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(manuale));
+}
+
+void Form1::Versione_Click() {
+    ui::HourglassGuard hourglass;
+    About_ZUMARO about(
+        About_ZUMARO::Programma::Vorn, [this](int n) { return st.Messaggi(n); }, this);
+    if (showModal)
+        showModal(about);
+    else
+        about.exec();
+}
+
+void Form1::esegui_calcolo_Click() {
+    Toolbar1_ButtonClick(11);
+}
+void Form1::tab_risultati_Click() {
+    Toolbar1_ButtonClick(12);
+}
+void Form1::dim_pareti_Click() {
+    Toolbar1_ButtonClick(15);
+}
 
 void Form1::Toolbar1_ButtonClick(int index) {
     if (index >= 17 && index <= 22) {
@@ -104,17 +169,24 @@ void Form1::Toolbar1_ButtonClick(int index) {
     case 11: {
         ui::HourglassGuard hourglass;
         // Every comparison is made; no model changes the key, so at most one runs.
-        if (tipo == u"SINGOLA") CalcolaPareteSingola();
+        if (tipo == u"SINGOLA")
+            CalcolaPareteSingola();
         if (tipo == u"DOPPIA" && st.SottotipoCalcolo == u"Solaio in laterocemento con pav. galleggiante")
             CalcolaSolaioGalleggiante();
         if (tipo == u"DOPPIA" && st.SottotipoCalcolo != u"Solaio in laterocemento con pav. galleggiante")
             CalcolaPareteDoppia();
-        if (tipo == u"SHARP") CalcolaPareteLeggeraDoppia();
-        if (tipo == u"SEA") CalcolaPareteSEA();
-        if (tipo == u"SEA SINGOLO") CalcolaPareteSEASingola();
-        if (tipo == u"CALPESTIO") CalcolaCalpestio();
-        if (tipo == u"FACCIATA") CalcolaPareteComposta();
-        if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO") CalcolaControparete();
+        if (tipo == u"SHARP")
+            CalcolaPareteLeggeraDoppia();
+        if (tipo == u"SEA")
+            CalcolaPareteSEA();
+        if (tipo == u"SEA SINGOLO")
+            CalcolaPareteSEASingola();
+        if (tipo == u"CALPESTIO")
+            CalcolaCalpestio();
+        if (tipo == u"FACCIATA")
+            CalcolaPareteComposta();
+        if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO")
+            CalcolaControparete();
         CompilaTabellaRisultati();
         hourglass.release();
         st.DatiModificati = false;
@@ -138,11 +210,14 @@ void Form1::Toolbar1_ButtonClick(int index) {
                 Text1->setText(l);
                 Text2->setText(a);
             } else if (t == u"FACCIATA") {
-                if (const auto area = AreaFacciata(l, a)) Text7->setText(*area);
+                if (const auto area = AreaFacciata(l, a))
+                    Text7->setText(*area);
             }
         };
-        if (showModal) showModal(dlg);
-        else dlg.exec();
+        if (showModal)
+            showModal(dlg);
+        else
+            dlg.exec();
         break;
     }
     case 17:
@@ -157,15 +232,19 @@ void Form1::Toolbar1_ButtonClick(int index) {
         if (!st.ProgettoSalvato) {
             const auto r = ui::msgBox(st.Messaggi(292), ui::MsgButtons::YesNoCancel, ui::MsgIcon::None,
                                       ui::kProductTitle, this);
-            if (r == ui::MsgResult::Cancel) break;
+            if (r == ui::MsgResult::Cancel)
+                break;
             if (r == ui::MsgResult::Yes) {
                 // The program ends only when the save completed.
                 nonDisponibile();
-                if (!st.ProgettoSalvato) break;
+                if (!st.ProgettoSalvato)
+                    break;
             }
         }
-        if (endProgram) endProgram();
-        else QApplication::exit(0);
+        if (endProgram)
+            endProgram();
+        else
+            QApplication::exit(0);
         break;
     }
     default:
@@ -173,4 +252,4 @@ void Form1::Toolbar1_ButtonClick(int index) {
     }
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -13,8 +13,10 @@
 namespace vorn::window {
 
 void Form1::Nuovo_modifica(int index) {
-    for (int b : {12, 9}) Toolbar1[static_cast<std::size_t>(b)]->setEnabled(false);
-    for (const char* name : {"esp_excel", "mnuFileEsportaWord"}) menu.at(QString::fromLatin1(name))->setEnabled(false);
+    for (int b : {12, 9})
+        Toolbar1[static_cast<std::size_t>(b)]->setEnabled(false);
+    for (const char* name : {"esp_excel", "mnuFileEsportaWord"})
+        menu.at(QString::fromLatin1(name))->setEnabled(false);
     Toolbar1[8]->setEnabled(false);
     Check3->setEnabled(false);
     Toolbar1[13]->setEnabled(false);
@@ -33,7 +35,8 @@ void Form1::Nuovo_modifica(int index) {
     Label4->clear();
     LabelDrw[1]->clear();
     Label20->clear();
-    Label48[0]->setText(st.TipoCalcoloElemento == u"CALPESTIO" ? QStringLiteral("Ci=") : QStringLiteral("C="));
+    Label48[0]->setText(st.TipoCalcoloElemento == u"CALPESTIO" ? QStringLiteral("Ci=")
+                                                               : QStringLiteral("C="));
     Label48[1]->setText(QStringLiteral("Ctr="));
     r.SpettroRisultato = {};
     r.SpettroDeltaR = {};
@@ -63,20 +66,24 @@ void Form1::sommaTotali() {
     auto foglia = [&](LeafGroup& g, auto& set) {
         for (int i = 0; i < 10; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            if (g.material[u]->isHidden()) continue;
+            if (g.material[u]->isHidden())
+                continue;
             const auto& row = set.row(i + 1);
             aggiungi(row.Spessore, row.Densita, conteggio(g.count[u]));
         }
     };
-    auto fogliaSEA = [&](const std::array<LegacyCombo*, 3>& mats, auto& set, const std::array<QCheckBox*, 6>& checks,
-                         const std::array<LegacyCombo*, 6>& dmats, auto& dset) {
+    auto fogliaSEA = [&](const std::array<LegacyCombo*, 3>& mats, auto& set,
+                         const std::array<QCheckBox*, 6>& checks, const std::array<LegacyCombo*, 6>& dmats,
+                         auto& dset) {
         for (int i = 0; i < 3; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            if (mats[u]->isHidden()) continue;
+            if (mats[u]->isHidden())
+                continue;
             aggiungi(set.row(i + 1).Spessore, set.row(i + 1).Densita, 1);
             for (int d = 2 * i; d <= 2 * i + 1; ++d) {
                 const auto j = static_cast<std::size_t>(d);
-                if (dmats[j]->isHidden() || !checks[j]->isChecked()) continue;
+                if (dmats[j]->isHidden() || !checks[j]->isChecked())
+                    continue;
                 aggiungi(dset.row(d + 1).Spessore, dset.row(d + 1).Densita, 1);
             }
         }
@@ -86,8 +93,10 @@ void Form1::sommaTotali() {
         auto& s = st.sets;
         for (int k = 0; k < 2; ++k) {
             const auto u = static_cast<std::size_t>(k);
-            if (ComboMatMassaIntercSEA[u]->isHidden()) continue;
-            massa += s.StratiMassaIntercSEA.row(k + 1).Densita * s.StratiMassaIntercSEA.row(k + 1).Spessore / 1000.0;
+            if (ComboMatMassaIntercSEA[u]->isHidden())
+                continue;
+            massa += s.StratiMassaIntercSEA.row(k + 1).Densita * s.StratiMassaIntercSEA.row(k + 1).Spessore /
+                     1000.0;
             if (ChecklMatSmorzanteIntercSEA[u]->isChecked())
                 massa += s.StratiSmorzantiIntercSEA.row(k + 1).Densita *
                          s.StratiSmorzantiIntercSEA.row(k + 1).Spessore / 1000.0;
@@ -97,12 +106,17 @@ void Form1::sommaTotali() {
     const QString& tipo = st.TipoStruttura;
     const bool sea = st.TipoCalcoloElemento == u"SEA" || st.TipoCalcoloElemento == u"SEA SINGOLO";
     if (tipo == u"verticale singola" || tipo == u"orizzontale singola") {
-        if (sea) fogliaSEA(ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, ComboMatSmorzanteSEA1, s.StratiSmorzantiSEA1);
-        else foglia(parete1, s.StratiParete1);
+        if (sea)
+            fogliaSEA(ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, ComboMatSmorzanteSEA1,
+                      s.StratiSmorzantiSEA1);
+        else
+            foglia(parete1, s.StratiParete1);
     } else if (tipo == u"verticale doppia") {
         if (sea) {
-            fogliaSEA(ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, ComboMatSmorzanteSEA1, s.StratiSmorzantiSEA1);
-            fogliaSEA(ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, ComboMatSmorzanteSEA2, s.StratiSmorzantiSEA2);
+            fogliaSEA(ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, ComboMatSmorzanteSEA1,
+                      s.StratiSmorzantiSEA1);
+            fogliaSEA(ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, ComboMatSmorzanteSEA2,
+                      s.StratiSmorzantiSEA2);
             intercapedineSEA();
         } else {
             foglia(parete1, s.StratiParete1);
@@ -113,13 +127,15 @@ void Form1::sommaTotali() {
         foglia(parete1, s.StratiParete1);
         for (int i = 0; i < 10; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            if (resilienti.material[u]->isHidden()) continue;
+            if (resilienti.material[u]->isHidden())
+                continue;
             const auto& row = s.StratiResilienti.row(i + 1);
             aggiungi(row.Spessore, row.Densita, conteggio(resilienti.count[u]));
         }
         foglia(parete2, s.StratiParete2);
     } else if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO") {
-        fogliaSEA(ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, ComboMatSmorzanteSEA2, s.StratiSmorzantiSEA2);
+        fogliaSEA(ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, ComboMatSmorzanteSEA2,
+                  s.StratiSmorzantiSEA2);
         intercapedineSEA();
     }
     Text3->setText(ui::numberText(spessore));
@@ -127,4 +143,4 @@ void Form1::sommaTotali() {
     Label10[0]->setText(QLocale().toString(spessore, 'f', 2) + QStringLiteral(" (mm)"));
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

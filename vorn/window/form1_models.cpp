@@ -25,7 +25,9 @@ namespace vorn::window {
 
 namespace {
 
-int intero(const LegacyCombo* c, int fallback = 1) { return rules::wholeNumber(c->text()).value_or(fallback); }
+int intero(const LegacyCombo* c, int fallback = 1) {
+    return rules::wholeNumber(c->text()).value_or(fallback);
+}
 
 std::optional<double> numero(const QLineEdit* box) {
     const auto v = models::LeggiNumeroTesto(box->text().toStdString());
@@ -34,7 +36,8 @@ std::optional<double> numero(const QLineEdit* box) {
 
 std::optional<float> singola(const QLineEdit* box) {
     const auto v = ui::parseNumber(box->text());
-    if (!v || !std::isfinite(*v)) return std::nullopt;
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
     return static_cast<float>(*v);
 }
 
@@ -42,14 +45,17 @@ models::StratoMateriale materiale(const StratoMateriale& s) {
     return {s.Spessore, s.Densita, s.ModuloYoung, s.FattorePerdita, s.Poisson};
 }
 
-models::StratoSEA sea(const StratoSEA& s) { return {s.Spessore, s.Densita, s.ModuloYoung, s.FattorePerdita, s.Poisson}; }
+models::StratoSEA sea(const StratoSEA& s) {
+    return {s.Spessore, s.Densita, s.ModuloYoung, s.FattorePerdita, s.Poisson};
+}
 
 // Rows that count: the shown ones (their own hidden state, whatever tab is in front).
 std::vector<models::RigaStrato> righe(const LeafGroup& g, const LayerSet<StratoMateriale, 10>& set) {
     std::vector<models::RigaStrato> out;
     for (int i = 0; i < 10; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        if (g.material[u]->isHidden()) continue;
+        if (g.material[u]->isHidden())
+            continue;
         out.push_back({materiale(set.row(i + 1)), intero(g.count[u])});
     }
     return out;
@@ -57,19 +63,22 @@ std::vector<models::RigaStrato> righe(const LeafGroup& g, const LayerSet<StratoM
 
 // A layer without thickness or density cannot be computed.
 bool righeValide(const std::vector<models::RigaStrato>& r) {
-    if (r.empty()) return false;
+    if (r.empty())
+        return false;
     for (const auto& x : r)
-        if (!(x.materiale.Spessore > 0) || !(x.materiale.Densita > 0) || x.conteggio < 1) return false;
+        if (!(x.materiale.Spessore > 0) || !(x.materiale.Densita > 0) || x.conteggio < 1)
+            return false;
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
     std::vector<models::StratoResiliente> out;
     for (int i = 0; i < 10; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        if (f.resilienti.material[u]->isHidden()) continue;
+        if (f.resilienti.material[u]->isHidden())
+            continue;
         const auto& r = f.st.sets.StratiResilienti.row(i + 1);
         out.push_back({r.Spessore, r.Densita, r.RigidezzaDinamica, intero(f.resilienti.count[u])});
     }
@@ -80,11 +89,14 @@ models::FogliaSEA fogliaSEA(const Form1& f, int leaf) {
     models::FogliaSEA out;
     const auto& s = f.st.sets;
     out.righe = std::clamp(intero(leaf == 1 ? f.ComboMatSEA1 : f.ComboMatSEA2), 1, 3);
-    for (int i = 0; i < 3; ++i) out.strati[static_cast<std::size_t>(i)] = sea(leaf == 1 ? s.StratiSEA1.row(i + 1) : s.StratiSEA2.row(i + 1));
+    for (int i = 0; i < 3; ++i)
+        out.strati[static_cast<std::size_t>(i)] =
+            sea(leaf == 1 ? s.StratiSEA1.row(i + 1) : s.StratiSEA2.row(i + 1));
     const auto& checks = leaf == 1 ? f.ChecklMatSmorzanteSEA1 : f.ChecklMatSmorzanteSEA2;
     for (int d = 0; d < 6; ++d) {
         const auto u = static_cast<std::size_t>(d);
-        out.smorzanti[u] = sea(leaf == 1 ? s.StratiSmorzantiSEA1.row(d + 1) : s.StratiSmorzantiSEA2.row(d + 1));
+        out.smorzanti[u] =
+            sea(leaf == 1 ? s.StratiSmorzantiSEA1.row(d + 1) : s.StratiSmorzantiSEA2.row(d + 1));
         out.smorzanteAttivo[u] = !checks[u]->isHidden() && checks[u]->isChecked();
     }
     return out;
@@ -94,7 +106,8 @@ models::IntercapedineSEA intercapedineSEA(const Form1& f) {
     models::IntercapedineSEA c;
     const auto& s = f.st.sets;
     auto spessore = [](const QLineEdit* b) -> std::optional<double> {
-        if (b->text().isEmpty()) return std::nullopt;
+        if (b->text().isEmpty())
+            return std::nullopt;
         const auto v = ui::parseNumber(b->text());
         return v ? std::optional<double>(*v) : std::optional<double>(std::nan(""));
     };
@@ -113,7 +126,8 @@ models::IntercapedineSEA intercapedineSEA(const Form1& f) {
         const auto& r = s.StratiFibraIntercSEA.row(j + 1);
         c.StratiFibraIntercSEA[u].Spessore = r.Spessore;
         c.StratiFibraIntercSEA[u].Densita = r.Densita;
-        for (std::size_t b = 0; b < 19; ++b) c.StratiFibraIntercSEA[u].Assorbimento[b] = r.Assorbimento[b];
+        for (std::size_t b = 0; b < 19; ++b)
+            c.StratiFibraIntercSEA[u].Assorbimento[b] = r.Assorbimento[b];
         c.spessoreFibra[u] = spessore(f.TextSpessoreMatFibraIntercSEA[u]);
         c.nomeFibra[u] = f.ComboMatFibraIntercSEA[u]->text().toStdString();
     }
@@ -146,7 +160,7 @@ struct VerificaFinestra {
     }
     std::function<bool(int)> chiedi;
 };
-}  // namespace
+} // namespace
 
 // ---- the models ----
 
@@ -178,8 +192,8 @@ void Form1::CalcolaPareteSingola() {
 
 void Form1::CalcolaSolaioGalleggiante() {
     const auto g = models::Geometria{numero(Text1).value_or(0), numero(Text2).value_or(0)};
-    models::DatiSolaioGalleggiante dati{righe(parete1, st.sets.StratiParete1), righe(parete2, st.sets.StratiParete2),
-                                        resilientiInUso(*this), g};
+    models::DatiSolaioGalleggiante dati{righe(parete1, st.sets.StratiParete1),
+                                        righe(parete2, st.sets.StratiParete2), resilientiInUso(*this), g};
     if (!(g.Lx > 0) || !(g.Ly > 0) || !righeValide(dati.StratiParete1) || !righeValide(dati.StratiParete2)) {
         erroreCalcolo();
         return;
@@ -199,7 +213,8 @@ void Form1::CalcolaSolaioGalleggiante() {
     }
     pubblicaAereo(*r);
     st.ris.IndiceDeltaRw = r->IndiceDeltaRw.value_or(0);
-    LabelDrw[1]->setText(ui::numberText(runtime::roundHalfEven(st.ris.IndiceDeltaRw)) + QStringLiteral(" dB"));
+    LabelDrw[1]->setText(ui::numberText(runtime::roundHalfEven(st.ris.IndiceDeltaRw)) +
+                         QStringLiteral(" dB"));
 }
 
 void Form1::CalcolaPareteDoppia() {
@@ -213,15 +228,16 @@ void Form1::CalcolaPareteDoppia() {
     in.Parete2 = righe(parete2, st.sets.StratiParete2);
     for (int i = 0; i < 7; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        if (Combo9[u]->isHidden()) continue;
+        if (Combo9[u]->isHidden())
+            continue;
         const auto& s = st.sets.StratiIntercapedine.row(i + 1);
-        in.StratiIntercapedine.push_back({s.Spessore, s.Fonoassorbente, s.ResistivitaFlusso, s.Densita, s.ModuloYoung,
-                                          s.Poisson, s.FattorePerdita, intero(Combo17[u])});
+        in.StratiIntercapedine.push_back({s.Spessore, s.Fonoassorbente, s.ResistivitaFlusso, s.Densita,
+                                          s.ModuloYoung, s.Poisson, s.FattorePerdita, intero(Combo17[u])});
     }
     in.SpessoreTotale = numero(Text3).value_or(0);
     const bool depthOk = Text9->text().isEmpty() || (numero(Text9) && *numero(Text9) > 0);
-    if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.Parete1) || !righeValide(in.Parete2) ||
-        !depthOk || !numero(Text3)) {
+    if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.Parete1) ||
+        !righeValide(in.Parete2) || !depthOk || !numero(Text3)) {
         erroreCalcolo();
         return;
     }
@@ -231,7 +247,8 @@ void Form1::CalcolaPareteDoppia() {
         erroreCalcolo();
         return;
     }
-    if (r->Text9Predefinito) Text9->setText(QStringLiteral("10"));
+    if (r->Text9Predefinito)
+        Text9->setText(QStringLiteral("10"));
     st.ris.MassaSuperficialeElemento = r->elemento.MassaSuperficialeElemento;
     st.ris.MassaLastra1 = r->elemento.MassaLastra1;
     st.ris.MassaLastra2 = r->elemento.MassaLastra2;
@@ -253,8 +270,8 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     in.IntercapedineVuota = Option2[0]->isChecked();
     const auto c = models::CollegamentoDaSottotipo(st.SottotipoCalcolo.toStdString());
     in.SpessoreTotale = numero(Text3).value_or(0);
-    if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) || !righeValide(in.Parete2) ||
-        (!Text9->text().isEmpty() && !(numero(Text9).value_or(0) > 0))) {
+    if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) ||
+        !righeValide(in.Parete2) || (!Text9->text().isEmpty() && !(numero(Text9).value_or(0) > 0))) {
         erroreCalcolo();
         return;
     }
@@ -264,8 +281,10 @@ void Form1::CalcolaPareteLeggeraDoppia() {
         erroreCalcolo();
         return;
     }
-    if (r->Text8Predefinito) Text8->setText(QStringLiteral("10"));
-    if (r->Text9Predefinito) Text9->setText(QStringLiteral("10"));
+    if (r->Text8Predefinito)
+        Text8->setText(QStringLiteral("10"));
+    if (r->Text9Predefinito)
+        Text9->setText(QStringLiteral("10"));
     st.ris.MassaSuperficialeElemento = r->elemento.MassaSuperficialeElemento;
     pubblicaAereo(r->elemento);
 }
@@ -274,7 +293,8 @@ namespace {
 // The SEA models' failures: silent, their own message, or the calculation error.
 bool erroreSEA(Form1& f, const models::ErroreSEA& e) {
     using T = models::ErroreSEA::Tipo;
-    if (e.tipo == T::Silenzioso) return true;
+    if (e.tipo == T::Silenzioso)
+        return true;
     if (e.tipo == T::Messaggio) {
         ui::msgCritical(QString::fromStdString(models::ComponiTesto(
                             e.testo, [&f](int n) { return f.st.Messaggi(n).toStdString(); })),
@@ -295,7 +315,7 @@ models::RisultatoElemento comeElemento(const models::RisultatoPareteSEA& r) {
     e.AdattamentoCtr = r.AdattamentoCtr;
     return e;
 }
-}  // namespace
+} // namespace
 
 void Form1::CalcolaPareteSEASingola() {
     models::IngressoPareteSEASingola in;
@@ -304,7 +324,8 @@ void Form1::CalcolaPareteSEASingola() {
     in.foglia = fogliaSEA(*this, 1);
     const auto r = models::CalcolaPareteSEASingola(in);
     if (!r) {
-        if (!erroreSEA(*this, r.error())) erroreCalcolo();
+        if (!erroreSEA(*this, r.error()))
+            erroreCalcolo();
         return;
     }
     st.ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
@@ -319,7 +340,8 @@ void Form1::CalcolaPareteSEA() {
     in.foglia1 = fogliaSEA(*this, 1);
     in.foglia2 = fogliaSEA(*this, 2);
     in.intercapedine = intercapedineSEA(*this);
-    in.SpessoreIntercSEA = TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(TextSpessoreIntercSEA);
+    in.SpessoreIntercSEA =
+        TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(TextSpessoreIntercSEA);
     in.CheckDesolidarizza = CheckDesolidarizza->isChecked();
     in.Text8 = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
     const auto r = models::CalcolaPareteSEA(in);
@@ -329,7 +351,8 @@ void Form1::CalcolaPareteSEA() {
         calcolo_spessore();
     }
     if (!r) {
-        if (!erroreSEA(*this, r.error())) erroreCalcolo();
+        if (!erroreSEA(*this, r.error()))
+            erroreCalcolo();
         return;
     }
     st.ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
@@ -400,7 +423,9 @@ void Form1::CalcolaPareteComposta() {
     d.ModoIndiceUnico = Check2->isChecked();
     auto spettro = [](const std::array<QLineEdit*, 21>& boxes) {
         models::Spectrum21 s;
-        for (int i = 0; i < 21; ++i) s[i] = models::LeggiNumeroTesto(boxes[static_cast<std::size_t>(i)]->text().toStdString()).value_or(0);
+        for (int i = 0; i < 21; ++i)
+            s[i] = models::LeggiNumeroTesto(boxes[static_cast<std::size_t>(i)]->text().toStdString())
+                       .value_or(0);
         return s;
     };
     d.Rw = numero(Text25).value_or(0);
@@ -411,7 +436,8 @@ void Form1::CalcolaPareteComposta() {
     for (int k = 0; k < n; ++k) {
         const auto u = static_cast<std::size_t>(k);
         models::ComponenteFacciata c;
-        if (Text23[u]->text() != u"-") c.Area = numero(Text23[u]).value_or(0);
+        if (Text23[u]->text() != u"-")
+            c.Area = numero(Text23[u]).value_or(0);
         c.Rw = numero(Text24[u]).value_or(0);
         c.C = ui::parseNumber(Text29[u]->text()).value_or(0);
         c.Ctr = ui::parseNumber(Text30[u]->text()).value_or(0);
@@ -419,6 +445,9 @@ void Form1::CalcolaPareteComposta() {
         c.ClasseTenutaAria = std::max(0, ComboTenutaAria[u]->currentIndex());
         d.Componenti.push_back(c);
     }
+    d.MassaParteOpaca = st.MassaComponenti[0];
+    for (std::size_t k = 0; k < d.Componenti.size(); ++k)
+        d.Componenti[k].Massa = st.MassaComponenti[k + 1];
     if (!(d.AreaTotale > 0)) {
         erroreCalcolo();
         return;
@@ -427,13 +456,17 @@ void Form1::CalcolaPareteComposta() {
     if (!r) {
         const auto& e = r.error();
         ui::msgBox(st.Messaggi(e.messaggio), ui::MsgButtons::OkOnly,
-                   e.icona == models::ErroreModello::Icona::Critica ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation,
+                   e.icona == models::ErroreModello::Icona::Critica ? ui::MsgIcon::Critical
+                                                                    : ui::MsgIcon::Exclamation,
                    ui::kProductTitle, this);
         return;
     }
-    for (int i : {2, 3, 4}) LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
-    for (int i : {1, 3, 4}) PictureLegenda[static_cast<std::size_t>(i)]->hide();
-    for (int i : {0, 2}) PictureLegenda[static_cast<std::size_t>(i)]->show();
+    for (int i : {2, 3, 4})
+        LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
+    for (int i : {1, 3, 4})
+        PictureLegenda[static_cast<std::size_t>(i)]->hide();
+    for (int i : {0, 2})
+        PictureLegenda[static_cast<std::size_t>(i)]->show();
     auto& ris = st.ris;
     ris.IndiceRw = r->IndiceRw;
     ris.AdattamentoC = r->AdattamentoC;
@@ -448,7 +481,8 @@ void Form1::CalcolaPareteComposta() {
         ris.TraslazioneRiferimento = r->valutazione.TraslazioneRiferimento;
         // A band where some element has no value is drawn as no value.
         for (int i = 0; i < 21; ++i)
-            ris.SpettroRisultato[i] = r->BandaPresente[static_cast<std::size_t>(i)] ? r->SpettroCalcolato[i] : 0;
+            ris.SpettroRisultato[i] =
+                r->BandaPresente[static_cast<std::size_t>(i)] ? r->SpettroCalcolato[i] : 0;
         DisegnaGrafico();
     }
 }
@@ -461,12 +495,15 @@ void Form1::CalcolaControparete() {
     }
     models::IngressoControparete in;
     in.modello = *modello;
+    in.MassaBase = st.MassaComponenti[0];
     in.Text25 = Text25->text().isEmpty() ? std::nullopt : numero(Text25);
     for (int i = 0; i < 21; ++i) {
         const QString t = Text13[static_cast<std::size_t>(i)]->text();
-        in.Text13[static_cast<std::size_t>(i)] = t.isEmpty() ? std::nullopt : numero(Text13[static_cast<std::size_t>(i)]);
+        in.Text13[static_cast<std::size_t>(i)] =
+            t.isEmpty() ? std::nullopt : numero(Text13[static_cast<std::size_t>(i)]);
     }
-    in.SpessoreIntercSEA = TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(TextSpessoreIntercSEA);
+    in.SpessoreIntercSEA =
+        TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(TextSpessoreIntercSEA);
     in.rivestimento = fogliaSEA(*this, 2);
     in.intercapedine = intercapedineSEA(*this);
     in.Text8 = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
@@ -474,11 +511,14 @@ void Form1::CalcolaControparete() {
     const auto r = models::CalcolaControparete(in);
     if (!r) {
         const auto& e = r.error();
-        if (e.SpessoreIntercSEA) TextSpessoreIntercSEA->setText(ui::numberText(*e.SpessoreIntercSEA));
-        if (!erroreSEA(*this, e)) erroreCalcolo(QString::fromStdString(e.dettaglio));
+        if (e.SpessoreIntercSEA)
+            TextSpessoreIntercSEA->setText(ui::numberText(*e.SpessoreIntercSEA));
+        if (!erroreSEA(*this, e))
+            erroreCalcolo(QString::fromStdString(e.dettaglio));
         return;
     }
-    if (r->SpessoreIntercSEA) TextSpessoreIntercSEA->setText(ui::numberText(*r->SpessoreIntercSEA));
+    if (r->SpessoreIntercSEA)
+        TextSpessoreIntercSEA->setText(ui::numberText(*r->SpessoreIntercSEA));
     auto& ris = st.ris;
     ris.IndiceRw = r->IndiceRw;
     ris.IndiceDeltaRw = r->IndiceDeltaRw;
@@ -502,4 +542,4 @@ void Form1::CalcolaControparete() {
     DisegnaGraficoControparete(3, 18);
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -18,8 +18,7 @@ namespace vorn::window {
 
 namespace {
 
-template <typename W>
-W* place(W* w, int left, int top, int width, int height) {
+template <typename W> W* place(W* w, int left, int top, int width, int height) {
     w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
                    ui::twipsToPixels(height));
     return w;
@@ -55,7 +54,7 @@ private:
     int lineY_;
 };
 
-}  // namespace
+} // namespace
 
 void Form1::buildResultPanel() {
     QWidget* f = prnFrame1;
@@ -72,7 +71,8 @@ void Form1::buildResultPanel() {
     LabelDlw = place(new QLabel(QStringLiteral("DLw ="), Frame6), 0, 0, 900, 255);
     Label20->setParent(Frame6);
     Label20->setGeometry(ui::twipsToPixels(960), 0, ui::twipsToPixels(2500), ui::twipsToPixels(255));
-    for (QLabel* l : {LabelDrw[0], LabelDrw[1], LabelDlw, Label20}) l->setStyleSheet(kNavy);
+    for (QLabel* l : {LabelDrw[0], LabelDrw[1], LabelDlw, Label20})
+        l->setStyleSheet(kNavy);
     FrameDrw->hide();
     Frame6->hide();
     Label48[0]->move(ui::twipsToPixels(13440), ui::twipsToPixels(3300));
@@ -81,9 +81,10 @@ void Form1::buildResultPanel() {
     // The totals panel and the drawing area, shown and hidden as one.
     Frame2 = {LabelIntestazioneCaratParete[0], Text3, Text4};
     for (QLabel* l : f->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == u"S (mm):" || l->text() == QStringLiteral("m' (Kg/m²)")) Frame2.push_back(l);
-    areaDisegno = {Disegno, Label10[0], Label10[1], f->findChild<QWidget*>(QStringLiteral("LineTicks")), nullptr,
-                   nullptr};
+        if (l->text() == u"S (mm):" || l->text() == QStringLiteral("m' (Kg/m²)"))
+            Frame2.push_back(l);
+    areaDisegno = {Disegno, Label10[0], Label10[1], f->findChild<QWidget*>(QStringLiteral("LineTicks")),
+                   nullptr, nullptr};
 
     // Legend swatches: result, base element, reference, laboratory, in situ.
     const std::array<QColor, 5> colori{QColor(169, 3, 132), QColor(160, 160, 160), QColor(22, 37, 75),
@@ -105,8 +106,9 @@ void Form1::buildResultPanel() {
 }
 
 bool Form1::chiediRelazione(int messaggio) {
-    const QString primo = messaggio == verifiche::kDomandaIntercapedineVuota ? verifiche::kTestoIntercapedineVuota
-                                                                             : st.Messaggi(messaggio);
+    const QString primo = messaggio == verifiche::kDomandaIntercapedineVuota
+                              ? verifiche::kTestoIntercapedineVuota
+                              : st.Messaggi(messaggio);
     const auto risposta = ui::msgBox(primo + QChar(13) + st.Messaggi(190), ui::MsgButtons::YesNo,
                                      ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     return risposta == ui::MsgResult::Yes;
@@ -114,16 +116,20 @@ bool Form1::chiediRelazione(int messaggio) {
 
 void Form1::erroreCalcolo(const QString& detail) {
     QString testo = st.Messaggi(models::kMessaggioErroreCalcolo);
-    if (!detail.isEmpty()) testo += QChar(13) + detail;
+    if (!detail.isEmpty())
+        testo += QChar(13) + detail;
     ui::msgCritical(testo, this);
 }
 
 void Form1::abilitaComandiRisultato(bool tabellaEConfronto) {
-    for (int b : {9, 8, 3}) Toolbar1[static_cast<std::size_t>(b)]->setEnabled(true);
+    for (int b : {9, 8, 3})
+        Toolbar1[static_cast<std::size_t>(b)]->setEnabled(true);
     for (const char* name : {"esp_excel", "mnuFileEsportaWord", "Salva"})
         menu.at(QString::fromLatin1(name))->setEnabled(true);
-    if (!tabellaEConfronto) return;
-    for (int b : {12, 13}) Toolbar1[static_cast<std::size_t>(b)]->setEnabled(true);
+    if (!tabellaEConfronto)
+        return;
+    for (int b : {12, 13})
+        Toolbar1[static_cast<std::size_t>(b)]->setEnabled(true);
     for (const char* name : {"confronta_risultati", "tab_risultati"})
         menu.at(QString::fromLatin1(name))->setEnabled(true);
 }
@@ -151,10 +157,13 @@ void Form1::DisegnaGrafico() {
     d.CurvaRiferimento = st.ris.CurvaRiferimento;
     d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
     d.autoscala = Check3->isChecked();
-    for (int i : {2, 3}) LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
-    for (int i : {3, 4}) PictureLegenda[static_cast<std::size_t>(i)]->hide();
+    for (int i : {2, 3})
+        LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
+    for (int i : {3, 4})
+        PictureLegenda[static_cast<std::size_t>(i)]->hide();
     const grafico::ScalaGrafico s = grafico::CalcolaScala(d);
-    for (std::size_t m = 0; m < 8; ++m) Label16[m]->setText(QString::number(s.etichette[m]));
+    for (std::size_t m = 0; m < 8; ++m)
+        Label16[m]->setText(QString::number(s.etichette[m]));
     Picture1->setDrawing([d, s](ui::CanvasPainter& p) {
         grafico::disegnaSfondo(p);
         grafico::disegna(p, d, s);
@@ -181,10 +190,13 @@ void Form1::DisegnaGraficoControparete(int first, int last) {
         base[i] = v && std::isfinite(*v) ? *v : 0;
     }
     d.base = base;
-    for (int i : {2, 3}) LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
-    for (int i : {3, 4}) PictureLegenda[static_cast<std::size_t>(i)]->hide();
+    for (int i : {2, 3})
+        LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
+    for (int i : {3, 4})
+        PictureLegenda[static_cast<std::size_t>(i)]->hide();
     const grafico::ScalaGrafico s = grafico::CalcolaScala(d);
-    for (std::size_t m = 0; m < 8; ++m) Label16[m]->setText(QString::number(s.etichette[m]));
+    for (std::size_t m = 0; m < 8; ++m)
+        Label16[m]->setText(QString::number(s.etichette[m]));
     Picture1->setDrawing([d, s](ui::CanvasPainter& p) {
         grafico::disegnaSfondo(p);
         grafico::disegna(p, d, s);
@@ -199,17 +211,21 @@ void Form1::DisegnaGraficoControparete(int first, int last) {
 }
 
 void Form1::Check3_Click() {
-    if (Toolbar1[20]->isChecked() && Check1->isChecked()) return;
+    if (Toolbar1[20]->isChecked() && Check1->isChecked())
+        return;
     const QString& t = st.TipoCalcoloElemento;
     if (t != u"CONTROSOFFITTO" && t != u"CONTROPLACCAGGIO") {
         DisegnaGrafico();
         return;
     }
-    if (st.SottotipoCalcolo != u"Controsoffitto generico" && st.SottotipoCalcolo != u"Controplaccaggio generico")
+    if (st.SottotipoCalcolo != u"Controsoffitto generico" &&
+        st.SottotipoCalcolo != u"Controplaccaggio generico")
         DisegnaGraficoControparete(3, 18);
 }
 
-FormTabellaRisultati* Form1::Form4() const { return form4_.data(); }
+FormTabellaRisultati* Form1::Form4() const {
+    return form4_.data();
+}
 
 void Form1::CompilaTabellaRisultati() {
     if (!form4_) {
@@ -226,6 +242,9 @@ void Form1::CompilaTabellaRisultati() {
             setEnabled(true);
         };
         form4_->Command1[1]->setEnabled(true);
+        // Without an owner, but not outliving the main window.
+        FormTabellaRisultati* table = form4_.data();
+        connect(this, &QObject::destroyed, table, [table] { delete table; });
     }
     FormTabellaRisultati& f = *form4_;
     const auto& r = st.ris;
@@ -248,7 +267,8 @@ void Form1::CompilaTabellaRisultati() {
         f.Text1[23]->show();
         f.Text2[23]->show();
     };
-    if (tipo == u"SINGOLA" || tipo == u"SEA SINGOLO" || tipo == u"DOPPIA" || tipo == u"SHARP" || tipo == u"SEA") {
+    if (tipo == u"SINGOLA" || tipo == u"SEA SINGOLO" || tipo == u"DOPPIA" || tipo == u"SHARP" ||
+        tipo == u"SEA") {
         f.Label2->setText(QStringLiteral("Ri [dB]"));
         bande(0, 20);
         aerei();
@@ -264,13 +284,15 @@ void Form1::CompilaTabellaRisultati() {
         f.Text2[23]->hide();
     } else if (tipo == u"FACCIATA") {
         f.Label2->setText(QStringLiteral("Ri [dB]"));
-        if (!Check1->isChecked()) bande(0, 20);
+        if (!Check1->isChecked())
+            bande(0, 20);
         aerei();
     } else if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO") {
         aerei();
-        if (st.SottotipoCalcolo != u"Controplaccaggio generico" && st.SottotipoCalcolo != u"Controsoffitto generico")
+        if (st.SottotipoCalcolo != u"Controplaccaggio generico" &&
+            st.SottotipoCalcolo != u"Controsoffitto generico")
             bande(3, 18);
     }
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

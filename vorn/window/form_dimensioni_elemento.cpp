@@ -18,27 +18,31 @@ namespace vorn::window {
 
 namespace {
 
-template <typename W>
-W* place(W* w, int left, int top, int width, int height) {
+template <typename W> W* place(W* w, int left, int top, int width, int height) {
     w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
                    ui::twipsToPixels(height));
     return w;
 }
 
 std::optional<double> numero(const QString& t) {
-    if (t.isEmpty()) return std::nullopt;
+    if (t.isEmpty())
+        return std::nullopt;
     const auto v = ui::parseNumber(t);
-    if (!v || !std::isfinite(*v) || *v == 0) return std::nullopt;
+    if (!v || !std::isfinite(*v) || *v == 0)
+        return std::nullopt;
     return *v;
 }
 
-}  // namespace
+} // namespace
 
-bool DimensioniValide(const QString& l, const QString& a) { return numero(l) && numero(a); }
+bool DimensioniValide(const QString& l, const QString& a) {
+    return numero(l) && numero(a);
+}
 
 std::optional<QString> AreaFacciata(const QString& l, const QString& a) {
     const auto x = numero(l), y = numero(a);
-    if (!x || !y || !std::isfinite(*x * *y)) return std::nullopt;
+    if (!x || !y || !std::isfinite(*x * *y))
+        return std::nullopt;
     return ui::formatNumber(*x * *y, "###0.0");
 }
 
@@ -72,7 +76,8 @@ FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QStr
 }
 
 bool FormDimensioniElemento::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2) && onKeyPress) onKeyPress();
+    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2) && onKeyPress)
+        onKeyPress();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -83,9 +88,11 @@ void FormDimensioniElemento::InitMess(const MessageTable& m) {
 }
 
 void FormDimensioniElemento::Command1_Click() {
-    if (!DimensioniValide(Text1->text(), Text2->text())) return;
-    if (onAccept) onAccept(Text1->text(), Text2->text());
+    if (!DimensioniValide(Text1->text(), Text2->text()))
+        return;
+    if (onAccept)
+        onAccept(Text1->text(), Text2->text());
     accept();
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

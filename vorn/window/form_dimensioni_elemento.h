@@ -47,4 +47,4 @@ private:
 // Whether OK accepts these texts: both non-empty numbers other than zero.
 [[nodiscard]] bool DimensioniValide(const QString& larghezza, const QString& altezza);
 
-}  // namespace vorn::window
+} // namespace vorn::window

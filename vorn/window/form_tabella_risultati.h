@@ -52,4 +52,4 @@ private:
     void InitMess(const MessageTable& m);
 };
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -22,21 +22,26 @@ struct Condizione {
     int messaggio;
 };
 
-double lg(double x) { return std::log10(x); }
+double lg(double x) {
+    return std::log10(x);
+}
 
-}  // namespace
+} // namespace
 
 TestiLetti testiLetti(const QString& k) {
     TestiLetti t;
-    if (k == u"Parete singola in calcestruzzo" || k == u"Blocchi in argilla espansa" || k == u"Blocchi in calcestruzzo" ||
-        k == u"Blocchi in gesso" || k == u"Parete doppia in calcestruzzo")
+    if (k == u"Parete singola in calcestruzzo" || k == u"Blocchi in argilla espansa" ||
+        k == u"Blocchi in calcestruzzo" || k == u"Blocchi in gesso" || k == u"Parete doppia in calcestruzzo")
         t.Text3 = true;
-    if (k == u"Parete doppia in laterizio" || k == u"Parete doppia in laterizio calvenor") t.Text9 = true;
-    if (k == u"Parete doppia in laterizio calvenor") t.Text31 = true;
+    if (k == u"Parete doppia in laterizio" || k == u"Parete doppia in laterizio calvenor")
+        t.Text9 = true;
+    if (k == u"Parete doppia in laterizio calvenor")
+        t.Text31 = true;
     if (k == u"Parete doppia in cartongesso con ossatura unica" ||
         k == u"Parete doppia in cartongesso con ossature separate")
         t = {true, true, true};
-    if (k.startsWith(u"Parete doppia in cartongesso, lastra")) t.Text9 = t.Text31 = true;
+    if (k.startsWith(u"Parete doppia in cartongesso, lastra"))
+        t.Text9 = t.Text31 = true;
     return t;
 }
 
@@ -58,7 +63,8 @@ VerificaRelazionePareti(models::CalcoloInCorso& c, const DatiVerificaPareti& dat
     std::vector<Condizione> condizioni;
     std::optional<double> relazione;
     auto massaPositiva = [&](double x) -> std::optional<ErroreModello> {
-        if (!(x > 0)) return errore("surface mass not positive");
+        if (!(x > 0))
+            return errore("surface mass not positive");
         return std::nullopt;
     };
     // Concrete walls and expanded-clay blocks: mass, density, thickness.
@@ -69,15 +75,18 @@ VerificaRelazionePareti(models::CalcoloInCorso& c, const DatiVerificaPareti& dat
     };
 
     if (k == u"Solaio in laterocemento con pav. galleggiante") {
-        if (!(c.MassaLastra1 > 0) || !(c.MassaLastra2 > 0)) return std::unexpected(errore("leaf mass not positive"));
+        if (!(c.MassaLastra1 > 0) || !(c.MassaLastra2 > 0))
+            return std::unexpected(errore("leaf mass not positive"));
         bool rifiutato = false;
         const bool ok = models::VerificaRelazioneSolaioGalleggiante(c, [&](int n) {
             const bool si = !chiedi || chiedi(n);
             rifiutato = !si;
             return si;
         });
-        if (!ok || rifiutato) return EsitoVerifica{false, 0};
-        const auto r = models::CalcolaRelazioneSolaioGalleggiante(c.MassaLastra1, c.MassaLastra2, c.StratiResilienti);
+        if (!ok || rifiutato)
+            return EsitoVerifica{false, 0};
+        const auto r =
+            models::CalcolaRelazioneSolaioGalleggiante(c.MassaLastra1, c.MassaLastra2, c.StratiResilienti);
         return EsitoVerifica{true, r.RwEmpirico};
     }
 
@@ -120,7 +129,8 @@ VerificaRelazionePareti(models::CalcoloInCorso& c, const DatiVerificaPareti& dat
         relazione = 23.7 * lg(M) - 9.5 + 6.2 * lg(e + 1.0);
     } else if (k == u"Parete doppia in cartongesso con ossatura unica" ||
                k == u"Parete doppia in cartongesso con ossature separate") {
-        if (!(d > 0)) return std::unexpected(errore("cavity depth not positive"));
+        if (!(d > 0))
+            return std::unexpected(errore("cavity depth not positive"));
         condizioni = {{M <= 80, 209}, {t <= 30, 210}, {e <= 8, 211}};
         relazione = 20 * lg(M) + 10 * lg(d) + e + (k.endsWith(u"unica") ? 5 : 10);
     } else if (k == u"Parete doppia in cartongesso, lastra singola - orditura semplice") {
@@ -152,21 +162,27 @@ VerificaRelazionePareti(models::CalcoloInCorso& c, const DatiVerificaPareti& dat
 
     if (relazione) {
         // The relation's logarithms and the density need positive inputs.
-        if (auto err = massaPositiva(usaM ? M : m)) return std::unexpected(*err);
+        if (auto err = massaPositiva(usaM ? M : m))
+            return std::unexpected(*err);
         if (k == u"Parete doppia in calcestruzzo")
-            if (auto err = massaPositiva(m)) return std::unexpected(*err);
-        if (letti.Text3 && !(s > 0)) return std::unexpected(errore("thickness not positive"));
-        if (!std::isfinite(*relazione)) return std::unexpected(errore("relation not finite"));
+            if (auto err = massaPositiva(m))
+                return std::unexpected(*err);
+        if (letti.Text3 && !(s > 0))
+            return std::unexpected(errore("thickness not positive"));
+        if (!std::isfinite(*relazione))
+            return std::unexpected(errore("relation not finite"));
     }
 
     for (const auto& cond : condizioni) {
-        if (cond.vale) continue;
-        if (chiedi && !chiedi(cond.messaggio)) return EsitoVerifica{false, 0};
-        break;  // Yes: the relation applies without further questions
+        if (cond.vale)
+            continue;
+        if (chiedi && !chiedi(cond.messaggio))
+            return EsitoVerifica{false, 0};
+        break; // Yes: the relation applies without further questions
     }
     const float RwEmpirico = relazione ? static_cast<float>(*relazione) : static_cast<float>(c.IndiceRw);
     models::AllineaARelazione(c, RwEmpirico);
     return EsitoVerifica{true, RwEmpirico};
 }
 
-}  // namespace vorn::window::verifiche
+} // namespace vorn::window::verifiche

@@ -40,7 +40,8 @@ struct EsitoVerifica {
 };
 
 [[nodiscard]] std::expected<EsitoVerifica, models::ErroreModello>
-VerificaRelazionePareti(models::CalcoloInCorso& calcolo, const DatiVerificaPareti& dati, const Domanda& chiedi);
+VerificaRelazionePareti(models::CalcoloInCorso& calcolo, const DatiVerificaPareti& dati,
+                        const Domanda& chiedi);
 
 // Which of Text3, Text9 and Text31 the relation of a sub-type reads.
 struct TestiLetti {
@@ -48,4 +49,4 @@ struct TestiLetti {
 };
 [[nodiscard]] TestiLetti testiLetti(const QString& SottotipoCalcolo);
 
-}  // namespace vorn::window::verifiche
+} // namespace vorn::window::verifiche

@@ -15,7 +15,9 @@ const QColor kRiferimento(22, 37, 75);
 const QColor kRisultato(169, 3, 132);
 const QColor kBase(160, 160, 160);
 
-double riferimento(const DatiGrafico& d, int j) { return d.CurvaRiferimento[static_cast<std::size_t>(j)] + d.TraslazioneRiferimento; }
+double riferimento(const DatiGrafico& d, int j) {
+    return d.CurvaRiferimento[static_cast<std::size_t>(j)] + d.TraslazioneRiferimento;
+}
 
 // Segments between consecutive bands with a value (runs of zeros bridged), then the points.
 void curva(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ultima, const ScalaGrafico& s,
@@ -23,8 +25,10 @@ void curva(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ult
     p.setDrawWidth(larghezza);
     int precedente = -1;
     for (int i = prima; i <= ultima; ++i) {
-        if (v[i] == 0) continue;
-        if (precedente >= 0) p.line(precedente, s.y(v[precedente]), i, s.y(v[i]), colore);
+        if (v[i] == 0)
+            continue;
+        if (precedente >= 0)
+            p.line(precedente, s.y(v[precedente]), i, s.y(v[i]), colore);
         precedente = i;
     }
     // Points of width 6: round dots 6 pixels across.
@@ -35,39 +39,49 @@ void curva(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ult
     q.setPen(Qt::NoPen);
     q.setBrush(colore);
     for (int i = prima; i <= ultima; ++i)
-        if (v[i] != 0) q.drawEllipse(p.toDevice(i, s.y(v[i])), 3 * pixel, 3 * pixel);
+        if (v[i] != 0)
+            q.drawEllipse(p.toDevice(i, s.y(v[i])), 3 * pixel, 3 * pixel);
     q.restore();
 }
 
-}  // namespace
+} // namespace
 
 ScalaGrafico CalcolaScala(const DatiGrafico& d) {
     ScalaGrafico s;
     double max = d.SpettroRisultato[models::Hz500];
     double min = max;
     auto considera = [&](double v) {
-        if (v > max) max = v;
-        if (v != 0 && v < min) min = v;
+        if (v > max)
+            max = v;
+        if (v != 0 && v < min)
+            min = v;
     };
     for (int i = d.prima + 1; i <= d.ultima; ++i) {
         if (d.base) {
             // Result then base, each against max, then each against min.
             const double r = d.SpettroRisultato[i], b = (*d.base)[i];
-            if (r > max) max = r;
-            if (b > max) max = b;
-            if (r != 0 && r < min) min = r;
-            if (b != 0 && b < min) min = b;
+            if (r > max)
+                max = r;
+            if (b > max)
+                max = b;
+            if (r != 0 && r < min)
+                min = r;
+            if (b != 0 && b < min)
+                min = b;
         } else {
             considera(d.SpettroRisultato[i]);
         }
     }
-    if (riferimento(d, 0) > max) max = riferimento(d, 0);
-    if (riferimento(d, 14) < min) min = riferimento(d, 14);
+    if (riferimento(d, 0) > max)
+        max = riferimento(d, 0);
+    if (riferimento(d, 14) < min)
+        min = riferimento(d, 14);
     if (!d.autoscala) {
         max = 80;
         min = 10;
     }
-    if (max == min) max = min + 1;
+    if (max == min)
+        max = min + 1;
     s.max = max;
     s.min = min;
     for (int m = 0; m < 8; ++m)
@@ -78,7 +92,9 @@ ScalaGrafico CalcolaScala(const DatiGrafico& d) {
     return s;
 }
 
-ui::UserScale scalaPicture1() { return ui::UserScale{0, 90, 20, -90}; }
+ui::UserScale scalaPicture1() {
+    return ui::UserScale{0, 90, 20, -90};
+}
 
 void disegnaSfondo(ui::CanvasPainter& p) {
     const QRectF r = p.target();
@@ -90,12 +106,15 @@ void disegnaSfondo(ui::CanvasPainter& p) {
 
 void disegna(ui::CanvasPainter& p, const DatiGrafico& d, const ScalaGrafico& s) {
     p.setDrawWidth(1);
-    for (int x = 1; x <= 19; ++x) p.line(x, 0, x, 90, kGrigliaVerticale);
-    for (int y = 10; y <= 80; y += 10) p.line(0, y, 20, y, kGrigliaOrizzontale);
+    for (int x = 1; x <= 19; ++x)
+        p.line(x, 0, x, 90, kGrigliaVerticale);
+    for (int y = 10; y <= 80; y += 10)
+        p.line(0, y, 20, y, kGrigliaOrizzontale);
     for (int j = 0; j < 15; ++j)
         p.line(j + 3, s.y(riferimento(d, j)), j + 4, s.y(riferimento(d, j + 1)), kRiferimento);
-    if (d.base) curva(p, *d.base, d.prima, d.ultima, s, kBase, 2);
+    if (d.base)
+        curva(p, *d.base, d.prima, d.ultima, s, kBase, 2);
     curva(p, d.SpettroRisultato, d.prima, d.ultima, s, kRisultato, 2);
 }
 
-}  // namespace vorn::window::grafico
+} // namespace vorn::window::grafico

@@ -15,11 +15,11 @@ namespace vorn::window::grafico {
 
 // What the chart draws.
 struct DatiGrafico {
-    models::Spectrum21 SpettroRisultato;  // a band of exactly 0 has no value
+    models::Spectrum21 SpettroRisultato; // a band of exactly 0 has no value
     std::array<int, models::kRatedBandCount> CurvaRiferimento{};
     double TraslazioneRiferimento = 0;
-    bool autoscala = false;  // Check3
-    int prima = 0;           // band range of the data curves
+    bool autoscala = false; // Check3
+    int prima = 0;          // band range of the data curves
     int ultima = 20;
     // Base-element curve of linings and ceilings, bands prima..ultima; 0 = no value.
     std::optional<models::Spectrum21> base;
@@ -31,7 +31,7 @@ struct ScalaGrafico {
     double min = 10;
     double k = 1;
     double offset = 0;
-    std::array<int, 8> etichette{};  // Label16(0..7)
+    std::array<int, 8> etichette{}; // Label16(0..7)
     [[nodiscard]] double y(double v) const { return k * v + offset; }
 };
 
@@ -45,4 +45,4 @@ void disegnaSfondo(ui::CanvasPainter& p);
 // Grid, reference curve, base curve and result curve.
 void disegna(ui::CanvasPainter& p, const DatiGrafico& d, const ScalaGrafico& s);
 
-}  // namespace vorn::window::grafico
+} // namespace vorn::window::grafico

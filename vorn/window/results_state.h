@@ -11,7 +11,7 @@ namespace vorn::window {
 
 struct StatoRisultati {
     models::Spectrum21 SpettroCalcolato;
-    models::Spectrum21 SpettroRisultato;  // published R (Ln for impact floors); 0 = no value
+    models::Spectrum21 SpettroRisultato; // published R (Ln for impact floors); 0 = no value
     models::Spectrum21 SpettroDeltaL;
     models::Spectrum21 SpettroDeltaR;
     double IndiceRw = 0;
@@ -35,4 +35,4 @@ struct StatoRisultati {
     bool RisultatoAccettato = false;
 };
 
-}  // namespace vorn::window
+} // namespace vorn::window
