@@ -16,9 +16,14 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+class QCloseEvent;
+class QFrame;
+class QMimeData;
+
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 
 namespace vorn::window {
@@ -205,10 +210,120 @@ public:
     void Text8_Change() {}
     void ComboTenutaAria_Click(int index);
 
+    // ---- handlers: keyword filters, drag and drop, choosers ----
+    void Combo7_Click(int index);
+    void Combo19_Click();
+    void Combo8_Click();
+    // Material slots that take a drop from the material tree, by family root key.
+    enum class DropTarget {
+        Combo3, Combo4, Combo11, Combo9, ComboMatNormaleSEA1, ComboMatNormaleSEA2, ComboMatSmorzanteSEA1,
+        ComboMatSmorzanteSEA2, ComboMatMassaIntercSEA, ComboMatSmorzIntercSEA, ComboMatFibraIntercSEA
+    };
+    // Drop on row `index` of a target: the tree's selected node, checked by family.
+    void materialDragDrop(DropTarget target, int index, const QMimeData* data);
+    // Release of a key in a material row: V takes the row's text.
+    void materialKeyUp(DropTarget target, int index, int keyCode);
+    void Command1_Click(int index);
+    void Command7_Click(int index);
+    void Command13_Click(int index);
+    void Command9_Click(int index);
+    void CommandMatSmorzIntercSEA_Click(int index);
+    void CommandMatSEA1_Click(int index);
+    void CommandMatSEA2_Click(int index);
+    void CommandMatSmorzanteSEA1_Click(int index);
+    void CommandMatSmorzanteSEA2_Click(int index);
+    void CommandMatMassaIntercSEA_Click(int index);
+    void CommandMatFibraIntercSEA_Click(int index);
+
+    // ---- handlers: composite wall and base element ----
+    void Combo15_Change();
+    void Combo15_Click();
+    void Text7_Change();
+    void Text23_Change(int index);
+    void VerificaAreaComponenti();
+    void Command12_Click(int index);
+    void Check1_Click();
+    void Check2_Click();
+    void Check3_Click();
+    double AreaElemento = 0;
+    std::array<double, 9> AreeComponenti{};
+    double PercentualeAreaComponenti = 0;
+    QString ModoSceltaSperimentale;
+    // Target of the window of measured records: 0 the opaque part, 1..9 a component.
+    int ComponenteSperimentale = 0;
+    QLabel* Label40 = nullptr;  // "Rw [dB]" of the base element
+
+    // ---- handlers: SEA leaves and cavity ----
+    void ComboMatSEA1_Change();
+    void ComboMatSEA1_Click();
+    void ComboMatSEA2_Change();
+    void ComboMatSEA2_Click();
+    void ComboMatNormaleSEA1_Click(int index);
+    void ComboMatNormaleSEA2_Click(int index);
+    void ComboMatNormaleSEA1_Click_ESTERNO(int index) { ComboMatNormaleSEA1_Click(index); }
+    void ComboMatNormaleSEA2_Click_ESTERNO(int index) { ComboMatNormaleSEA2_Click(index); }
+    void ChecklMatSmorzanteSEA1_Click(int index);
+    void ChecklMatSmorzanteSEA2_Click(int index);
+    void ComboMatSmorzanteSEA1_Click(int index);
+    void ComboMatSmorzanteSEA2_Click(int index);
+    void TextSpessoreMatSEA1_Change(int index);
+    void TextSpessoreMatSEA2_Change(int index);
+    void TextSpessoreMatSmorzanteSEA1_Change(int index);
+    void TextSpessoreMatSmorzanteSEA2_Change(int index);
+    void ComboTipoIntercSEA_Click();
+    void SEA_ConfiguraIntercapedine(int kind);
+    void ComboMatMassaIntercSEA_Click(int index);
+    void ComboMatFibraIntercSEA_Click(int index);
+    void ComboMatSmorzIntercSEA_Click(int index);
+    void TextSpessoreMatMassaIntercSEA_Change(int index);
+    void TextSpessoreMatFibraIntercSEA_Change(int index);
+    void TextSpessoreMatSmorzIntercSEA_Change(int index);
+    void ChecklMatSmorzanteIntercSEA_Click(int index);
+    void TextSpessoreIntercSEA_Change();
+    void TextSpessoreIntercSEA_LostFocus();
+    // Thickness of the SEA cavity layers in whole mm; -1 with an empty box,
+    // nothing when a counted box is not a number.
+    [[nodiscard]] std::optional<int> SpessoreStratiIntercSEA() const;
+    std::array<QFrame*, 6> LineMassaIntercSea{};
+    // Depth follow-up of the SEA cavity; false when a counted box is not a number.
+    [[nodiscard]] bool seaCavityFollowUp();
+
+    // ---- menus, tabs and exit ----
+    void Toolbar1_ButtonClick(int button);
+    void stampa_Click() { Toolbar1_ButtonClick(6); }
+    void Anteprima_stampa_Click() { Toolbar1_ButtonClick(5); }
+    void dim_pareti_Click() { Toolbar1_ButtonClick(15); }
+    void esegui_calcolo_Click() { Toolbar1_ButtonClick(11); }
+    void tab_risultati_Click() { Toolbar1_ButtonClick(12); }
+    void mnuFileEsportaWord_Click();
+    void esp_excel_Click();
+    void info_progetto_Click();
+    void esci_Click();
+    void DB_risultati_Click();
+    void ges_database_Click();
+    void mnuDatabaseVediMateriali_Click();
+    void confronta_risultati_Click();
+    void tutorial_Click();
+    void Versione_Click();
+    void SSTab1_Click(int previousTab);
+    // Whether the program may end: asks about unsaved changes (Yes saves).
+    [[nodiscard]] bool Form_QueryUnload();
+    // Saves the project before the exit; false when the save did not complete.
+    std::function<bool()> saveBeforeExit;
+    // Ends the program (the application's quit; tests observe it).
+    std::function<void()> endProgram;
+    // Starts a program detached; tests observe it.
+    std::function<bool(const QString& program)> startDetached;
+    // Opens a document with the desktop's viewer; tests observe it.
+    std::function<bool(const QString& path)> openDocument;
+
     // Counters for the window tests.
     int calcoloSpessoreRuns = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
@@ -221,6 +336,12 @@ private:
     void buildSeaLeafPage(QWidget* page, int leaf);
     void buildSeaCavityPage(QWidget* page);
     void connectHandlers();
+    // Design defaults and handlers of the panels of the later inputs and the menus.
+    void connectPanelHandlers();
+    void connectMenuHandlers();
+    void seaLeafThicknessChange(int leaf, bool damping, int index);
+    void seaMaterialClick(int which, int index);
+    void openMaterialChooser(const QString& slot, int family, LegacyCombo* row, int index);
 
     // Row-count, material and thickness steps shared by the three leaf groups.
     void rowCountChange(LeafGroup& g, int maximum);
