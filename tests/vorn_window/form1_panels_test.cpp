@@ -463,6 +463,9 @@ TEST_F(PanelsTest, ScreenshotsOfEveryPanel) {
         screenshot(&f, QStringLiteral("panel_%1.png").arg(names[i]));
     }
     f.Check1->setChecked(false);
+    f.SSTab1->setCurrentIndex(5);
     screenshot(&f, QStringLiteral("panel_componenti_spettri.png"));
+    f.SSTab1->setCurrentIndex(4);
+    screenshot(&f, QStringLiteral("panel_parete_base_spettro.png"));
     SUCCEED();
 }

@@ -70,7 +70,9 @@ FormSceltaMateriali::FormSceltaMateriali(QWidget* parent)
             QStringLiteral("color: rgb(22,37,91); font-weight: bold; font-family: Verdana; font-size: 7pt;"));
         ValMateriale[i] = place(new QLabel(Frame1), r.vl, r.vt, r.vw, r.vh);
         ValMateriale[i]->setStyleSheet(QStringLiteral("color: rgb(97,82,75); font-family: Verdana; font-size: 7pt;"));
-        ValMateriale[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const Qt::Alignment v = i == 0 ? Qt::AlignTop : Qt::AlignVCenter;
+        LabelCarattMat[i]->setAlignment(Qt::AlignLeft | v);
+        ValMateriale[i]->setAlignment(Qt::AlignLeft | v);
         ValMateriale[i]->setWordWrap(i == 0);
     }
     TreeView1 = place(new MaterialTree(this), 120, 1920, 5415, 2655);
