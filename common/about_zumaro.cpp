@@ -22,7 +22,9 @@
 
 namespace ModuleURL {
 
-int ApriCollegamento(const QString& target) { return QDesktopServices::openUrl(QUrl(target)) ? 1 : 0; }
+int ApriCollegamento(const QString& target) {
+    return QDesktopServices::openUrl(QUrl(target)) ? 1 : 0;
+}
 
 } // namespace ModuleURL
 
@@ -38,8 +40,8 @@ QFont fontVerdana(bool grassetto = false, bool corsivo = false) {
     return font;
 }
 
-QLabel* etichetta(QWidget* parent, const char* nome, double l, double t, double w, double h, bool grassetto = false,
-                  bool corsivo = false) {
+QLabel* etichetta(QWidget* parent, const char* nome, double l, double t, double w, double h,
+                  bool grassetto = false, bool corsivo = false) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(nome));
     ui::placeTwips(label, l, t, w, h);
@@ -59,9 +61,12 @@ About_ZUMARO::Versione versioneApplicazione() {
 
 About_ZUMARO::Righe About_ZUMARO::righeDi(Programma programma) {
     switch (programma) {
-    case Programma::Vorn: return {296, 297, 308, 309, 318, {300, 301, 302, 303, 304, 305, 306, 307}};
-    case Programma::Pirn: return {248, 249, 252, 253, 102, {254, 255, 256, 257, 258, 259, 260, 261}};
-    case Programma::Qex: return {45, 32, 35, 36, 46, {37, 38, 39, 40, 41, 42, 43, 44}};
+    case Programma::Vorn:
+        return {296, 297, 308, 309, 318, {300, 301, 302, 303, 304, 305, 306, 307}};
+    case Programma::Pirn:
+        return {248, 249, 252, 253, 102, {254, 255, 256, 257, 258, 259, 260, 261}};
+    case Programma::Qex:
+        return {45, 32, 35, 36, 46, {37, 38, 39, 40, 41, 42, 43, 44}};
     }
     return righeDi(Programma::Vorn);
 }
@@ -98,8 +103,8 @@ About_ZUMARO::About_ZUMARO(Programma programma, Messaggi messaggi, Versione vers
     LabelSito = etichetta(this, "LabelSito", 240, 7440, 7215, 495);
     LabelSito->setWordWrap(true);
     LabelSito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LbWebSite = etichetta(this, programma == Programma::Pirn ? "LabelWebSite" : "LbWebSite", 240, 7920, 4695, 255,
-                          true, true);
+    LbWebSite = etichetta(this, programma == Programma::Pirn ? "LabelWebSite" : "LbWebSite", 240, 7920, 4695,
+                          255, true, true);
     Label4 = etichetta(this, "Label4", 240, 8400, 6735, 255);
     LabelMail = etichetta(this, "LabelMail", 240, 8640, 3975, 255, true, true);
     for (QLabel* link : {LbWebSite, LabelMail}) {
@@ -124,14 +129,15 @@ void About_ZUMARO::Form_Load(Programma programma, const Messaggi& messaggi, Vers
         return testo.isEmpty() ? QString::fromUtf8(predefinito) : testo;
     };
 
-    LabelVersione->setText(QStringLiteral("ZUMAROpro ") + m(r.versione) +
-                           QStringLiteral(" %1.%2.%3").arg(versione.major).arg(versione.minor).arg(versione.revision));
+    LabelVersione->setText(
+        QStringLiteral("ZUMAROpro ") + m(r.versione) +
+        QStringLiteral(" %1.%2.%3").arg(versione.major).arg(versione.minor).arg(versione.revision));
     Label1->setText(m(r.sottotitolo));
     const QString crlf = QStringLiteral("\r\n");
-    disclaimer_ = QStringLiteral("COPYRIGHT") + crlf + crlf + m(r.disclaimer[0]) + crlf + crlf + m(r.disclaimer[1]) +
-                  QStringLiteral(" ") + m(r.disclaimer[2]) + crlf + crlf + m(r.disclaimer[3]) + crlf + crlf +
-                  m(r.disclaimer[4]) + crlf + m(r.disclaimer[5]) + crlf + m(r.disclaimer[6]) + crlf + crlf +
-                  m(r.disclaimer[7]);
+    disclaimer_ = QStringLiteral("COPYRIGHT") + crlf + crlf + m(r.disclaimer[0]) + crlf + crlf +
+                  m(r.disclaimer[1]) + QStringLiteral(" ") + m(r.disclaimer[2]) + crlf + crlf +
+                  m(r.disclaimer[3]) + crlf + crlf + m(r.disclaimer[4]) + crlf + m(r.disclaimer[5]) + crlf +
+                  m(r.disclaimer[6]) + crlf + crlf + m(r.disclaimer[7]);
     TextDisclaimer->setPlainText(QString(disclaimer_).replace(crlf, QStringLiteral("\n")));
     LabelSito->setText(m(r.sito));
     Label4->setText(oppure(m(r.assistenza), "Per supporto tecnico inviare una mail all'indirizzo"));
@@ -149,11 +155,17 @@ void About_ZUMARO::Mostra(Programma programma, const Messaggi& messaggi, QWidget
     finestra.exec();
 }
 
-void About_ZUMARO::CommandChiudi_Click() { accept(); }
+void About_ZUMARO::CommandChiudi_Click() {
+    accept();
+}
 
-void About_ZUMARO::LbWebSite_Click() { ModuleURL::ApriCollegamento(ZumaroCommonModule::IndirizzoSito()); }
+void About_ZUMARO::LbWebSite_Click() {
+    ModuleURL::ApriCollegamento(ZumaroCommonModule::IndirizzoSito());
+}
 
-void About_ZUMARO::LabelMail_Click() { ModuleURL::ApriCollegamento(ZumaroCommonModule::LinkAssistenza()); }
+void About_ZUMARO::LabelMail_Click() {
+    ModuleURL::ApriCollegamento(ZumaroCommonModule::LinkAssistenza());
+}
 
 bool About_ZUMARO::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
@@ -196,7 +208,8 @@ void About_ZUMARO::paintEvent(QPaintEvent*) {
     titolo.setBold(true);
     p.setFont(titolo);
     p.setPen(Qt::white);
-    p.drawText(QRectF(16, 40, width() - 32, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ZUMAROpro"));
+    p.drawText(QRectF(16, 40, width() - 32, 60), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("ZUMAROpro"));
     QFont motto(QStringLiteral("Verdana"));
     motto.setPixelSize(13);
     p.setFont(motto);
@@ -207,14 +220,18 @@ void About_ZUMARO::paintEvent(QPaintEvent*) {
     // Underlines of the two links, and the single fixed border.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(kTesto);
-    p.drawLine(ui::twipsToPixels(240), ui::twipsToPixels(8130), ui::twipsToPixels(3120), ui::twipsToPixels(8130));
-    p.drawLine(ui::twipsToPixels(240), ui::twipsToPixels(8850), ui::twipsToPixels(3120), ui::twipsToPixels(8850));
+    p.drawLine(ui::twipsToPixels(240), ui::twipsToPixels(8130), ui::twipsToPixels(3120),
+               ui::twipsToPixels(8130));
+    p.drawLine(ui::twipsToPixels(240), ui::twipsToPixels(8850), ui::twipsToPixels(3120),
+               ui::twipsToPixels(8850));
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void About_ZUMARO::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
+    // Only the window's own surface: presses on the labels and links that
+    // reach it from below are not drags.
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()) != nullptr)
         return;
     // Let the window system move the window where it can; else move it here.
     if (windowHandle() && windowHandle()->startSystemMove())

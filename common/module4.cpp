@@ -26,8 +26,8 @@ int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella,
     const int p = casella.cursore;
     const bool tuttoSelezionato = casella.selezione == t;
 
-    bool separatoreAmmesso = (!(t.startsWith(QLatin1Char('-')) && p == 0) && !t.contains(separatore)) ||
-                             tuttoSelezionato;
+    bool separatoreAmmesso =
+        (!(t.startsWith(QLatin1Char('-')) && p == 0) && !t.contains(separatore)) || tuttoSelezionato;
     bool menoAmmesso = negativiAmmessi && p == 0 && (!t.startsWith(QLatin1Char('-')) || tuttoSelezionato);
     bool esponenteAmmesso = false;
     if (p > 0) {
@@ -64,8 +64,9 @@ int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella)
 }
 
 int FilterIntegerKey(int key, bool negativiAmmessi, const StatoCasella& casella) {
-    const bool menoAmmesso = negativiAmmessi && casella.cursore == 0 &&
-                             (!casella.testo.startsWith(QLatin1Char('-')) || casella.selezione == casella.testo);
+    const bool menoAmmesso =
+        negativiAmmessi && casella.cursore == 0 &&
+        (!casella.testo.startsWith(QLatin1Char('-')) || casella.selezione == casella.testo);
     if ((key >= '0' && key <= '9') || key == kBackspace || (key == '-' && menoAmmesso))
         return key;
     return 0;
@@ -91,8 +92,8 @@ NumericKeyFilter* NumericKeyFilter::install(QLineEdit* box, Tipo tipo, bool nega
 }
 
 NumericKeyFilter* NumericKeyFilter::of(QLineEdit* box) {
-    return static_cast<NumericKeyFilter*>(box->findChild<QObject*>(QStringLiteral("NumericKeyFilter"),
-                                                                    Qt::FindDirectChildrenOnly));
+    return static_cast<NumericKeyFilter*>(
+        box->findChild<QObject*>(QStringLiteral("NumericKeyFilter"), Qt::FindDirectChildrenOnly));
 }
 
 Module4::StatoCasella NumericKeyFilter::stato() const {
@@ -141,7 +142,8 @@ void NumericKeyFilter::mostraMenu(const QPoint& globalPos) {
     for (QAction* action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-paste")) {
             action->disconnect();
-            connect(action, &QAction::triggered, this, [this] { incolla(QApplication::clipboard()->text()); });
+            connect(action, &QAction::triggered, this,
+                    [this] { incolla(QApplication::clipboard()->text()); });
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -14,16 +14,17 @@ namespace Module4 {
 
 // What the rule looks at in the box.
 struct StatoCasella {
-    QString testo;        // T
-    int cursore = 0;      // p: caret position, 0 = before the first character
-    QString selezione;    // S: the selected text
+    QString testo;     // T
+    int cursore = 0;   // p: caret position, 0 = before the first character
+    QString selezione; // S: the selected text
 };
 
 // Decimal and thousands separators of the user's locale, one character each.
 void GetSeparatori(QString& decimale, QString& migliaia);
 
 // The key code to keep (upper-cased when the caret is not at the start), or 0.
-[[nodiscard]] int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella, QChar separatore);
+[[nodiscard]] int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella,
+                                   QChar separatore);
 [[nodiscard]] int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella);
 // Digits, backspace and a leading minus when allowed; or 0.
 [[nodiscard]] int FilterIntegerKey(int key, bool negativiAmmessi, const StatoCasella& casella);

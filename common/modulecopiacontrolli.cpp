@@ -25,8 +25,10 @@ bool errore(int numero, const QString& descrizione, const QString& origine) {
 
 bool CopiaControllo(QWidget* controllo, QImage& destinazione, bool conFigli) {
     if (controllo == nullptr)
-        return errore(kOggettoMancante, QStringLiteral("Nessun controllo da copiare"), QStringLiteral("ZUMAROpro"));
-    const QString origine = controllo->objectName().isEmpty() ? QStringLiteral("ZUMAROpro") : controllo->objectName();
+        return errore(kOggettoMancante, QStringLiteral("Nessun controllo da copiare"),
+                      QStringLiteral("ZUMAROpro"));
+    const QString origine =
+        controllo->objectName().isEmpty() ? QStringLiteral("ZUMAROpro") : controllo->objectName();
     if (controllo->width() <= 0 || controllo->height() <= 0)
         return errore(kValoreNonValido, QStringLiteral("Il controllo non ha dimensioni"), origine);
 

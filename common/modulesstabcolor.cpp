@@ -60,10 +60,13 @@ private:
 
 } // namespace
 
-void SetTabStyle(QTabWidget* tab, int stile) { tab->setProperty(kStyle, stile); }
+void SetTabStyle(QTabWidget* tab, int stile) {
+    tab->setProperty(kStyle, stile);
+}
 
 void SetTabSolidColor(QTabWidget* tab, std::uint32_t colore) {
-    const std::uint32_t rgb = (colore & ui::kSystemColorFlag) ? ui::bgrFromColor(ui::colorFromVb(colore)) : colore;
+    const std::uint32_t rgb =
+        (colore & ui::kSystemColorFlag) ? ui::bgrFromColor(ui::colorFromVb(colore)) : colore;
     tab->setProperty(kColor, static_cast<uint>(rgb));
 }
 

@@ -14,7 +14,8 @@ namespace {
 // panel; the buttons are widgets of their own and paint over it.
 class SfondoToolbar : public QObject {
 public:
-    SfondoToolbar(QWidget* toolbar, QBrush pennello) : QObject(toolbar), toolbar_(toolbar), pennello_(std::move(pennello)) {
+    SfondoToolbar(QWidget* toolbar, QBrush pennello)
+        : QObject(toolbar), toolbar_(toolbar), pennello_(std::move(pennello)) {
         setObjectName(QStringLiteral("SfondoToolbar"));
         toolbar->installEventFilter(this);
     }
@@ -73,7 +74,9 @@ void SetMenuBarBrush(QMenuBar* menu, const QBrush& Pennello) {
     menu->update();
 }
 
-QBrush PennelloDaImmagine(const QPixmap& immagine) { return QBrush(immagine); }
+QBrush PennelloDaImmagine(const QPixmap& immagine) {
+    return QBrush(immagine);
+}
 
 QBrush PennelloCorrente(const QWidget* widget) {
     if (auto* s = sfondo(widget))

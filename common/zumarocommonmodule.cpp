@@ -26,7 +26,9 @@ Memoria& memoria() {
     return m;
 }
 
-QString fileIni() { return CartellaProgramma() + QStringLiteral("/Zumaro.ini"); }
+QString fileIni() {
+    return CartellaProgramma() + QStringLiteral("/Zumaro.ini");
+}
 
 } // namespace
 
@@ -48,7 +50,8 @@ QString LeggiLingua() {
 QString LeggiCartellaDati() {
     auto& m = memoria();
     if (m.cartellaDati.isEmpty()) {
-        m.cartellaDati = LeggiIni(QStringLiteral("Configurazione"), QStringLiteral("CartellaDati"), fileIni());
+        m.cartellaDati =
+            LeggiIni(QStringLiteral("Configurazione"), QStringLiteral("CartellaDati"), fileIni());
         if (m.cartellaDati.isEmpty())
             m.cartellaDati = CartellaDocumenti() + QStringLiteral("/ZUMAROpro");
     }
@@ -67,11 +70,21 @@ bool EsisteFile(const QString& percorso) {
 }
 
 // The project's own contact texts; example.org is reserved for such use.
-QString IndirizzoSito() { return QStringLiteral("https://www.example.org"); }
-QString NomeSito() { return QStringLiteral("www.example.org"); }
-QString LinkAssistenza() { return QStringLiteral("mailto:support@example.org"); }
-QString PostaAssistenza() { return QStringLiteral("support@example.org"); }
-QString TestoAvviso() { return QStringLiteral("© 2004-2026 ZUMAROpro"); }
+QString IndirizzoSito() {
+    return QStringLiteral("https://www.example.org");
+}
+QString NomeSito() {
+    return QStringLiteral("www.example.org");
+}
+QString LinkAssistenza() {
+    return QStringLiteral("mailto:support@example.org");
+}
+QString PostaAssistenza() {
+    return QStringLiteral("support@example.org");
+}
+QString TestoAvviso() {
+    return QStringLiteral("© 2004-2026 ZUMAROpro");
+}
 
 QString CartellaDocumenti() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -83,12 +96,24 @@ QString CartellaProgramma() {
 }
 
 // The configured folder is used as written: no separator added or removed.
-QString PercorsoTemplates() { return LeggiCartellaDati() + QStringLiteral("/Templates"); }
-QString PercorsoDatabases() { return LeggiCartellaDati() + QStringLiteral("/Databases"); }
-QString PercorsoMessaggi() { return PercorsoDatabases() + QStringLiteral("/InterfMess.db"); }
-QString PercorsoMateriali() { return PercorsoDatabases() + QStringLiteral("/Database/Database.db"); }
-QString PercorsoTeorico() { return PercorsoDatabases() + QStringLiteral("/Database/Database_teorico.db"); }
-QString ConnessioneMateriali() { return PercorsoMateriali(); }
+QString PercorsoTemplates() {
+    return LeggiCartellaDati() + QStringLiteral("/Templates");
+}
+QString PercorsoDatabases() {
+    return LeggiCartellaDati() + QStringLiteral("/Databases");
+}
+QString PercorsoMessaggi() {
+    return PercorsoDatabases() + QStringLiteral("/InterfMess.db");
+}
+QString PercorsoMateriali() {
+    return PercorsoDatabases() + QStringLiteral("/Database/Database.db");
+}
+QString PercorsoTeorico() {
+    return PercorsoDatabases() + QStringLiteral("/Database/Database_teorico.db");
+}
+QString ConnessioneMateriali() {
+    return PercorsoMateriali();
+}
 
 void ImpostaCartellaProgramma(const QString& cartella) {
     memoria().cartellaProgramma = cartella;

@@ -2,8 +2,6 @@
 
 #include "vorn/models/rating.h"
 
-#include <cmath>
-
 namespace pirn::engine {
 
 namespace {
@@ -43,19 +41,11 @@ bool ValutaAereo(StatoCalcolo& s, const std::array<float, kBande>& spettro, floa
     return true;
 }
 
-double CalcolaCi3150(const std::array<float, kBande>& spettro, double Lnw) {
-    // The shared Ci sums 100..2500 Hz; the 3150 Hz energy joins the 2500 Hz band.
-    vm::Spectrum21 L = spettro21(spettro);
-    L[vm::Hz2500] =
-        10.0 * std::log10(std::pow(10.0, L[vm::Hz2500] / 10.0) + std::pow(10.0, L[vm::Hz3150] / 10.0));
-    return vm::CalcolaCi(L, Lnw);
-}
-
 double ValutaCalpestio(StatoCalcolo& s, const std::array<float, kBande>& spettro) {
     const vm::StatoValutazione st = vm::CalcolaLnw(spettro21(spettro));
     copiaStato(s, st);
     const double Lnw = static_cast<float>(s.CurvaRiferimento[7] + s.TraslazioneRiferimento);
-    s.AdattamentoCi = static_cast<float>(CalcolaCi3150(spettro, Lnw));
+    s.AdattamentoCi = static_cast<float>(vm::CalcolaCi(spettro21(spettro), Lnw));
     return Lnw;
 }
 

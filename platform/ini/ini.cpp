@@ -56,7 +56,8 @@ std::string findValue(std::string_view text, std::string_view section, std::stri
             if (sectionSeen)
                 return ""; // only the first section of that name is read
             const auto close = line.find(']');
-            const auto name = trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+            const auto name =
+                trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
             inSection = sameName(name, section);
             sectionSeen = inSection;
             continue;
@@ -67,7 +68,8 @@ std::string findValue(std::string_view text, std::string_view section, std::stri
         if (eq == std::string_view::npos || !sameName(trim(line.substr(0, eq)), key))
             continue;
         std::string_view value = trim(line.substr(eq + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front())
             value = value.substr(1, value.size() - 2);
         return cutCharacters(value, kMaxValueLength);
     }

@@ -16,7 +16,8 @@ namespace ini {
 inline constexpr std::size_t kMaxValueLength = 254;
 
 // Value of `key` in `section`, UTF-8; never fails.
-[[nodiscard]] std::string readValue(const std::filesystem::path& file, std::string_view section, std::string_view key);
+[[nodiscard]] std::string readValue(const std::filesystem::path& file, std::string_view section,
+                                    std::string_view key);
 
 // The same over text already read (a file's decoded content).
 [[nodiscard]] std::string findValue(std::string_view text, std::string_view section, std::string_view key);

@@ -16,10 +16,10 @@ struct Decimal {
     int exponent = 0;
 };
 
-template <class Real>
-Decimal toDecimal(Real magnitude, int precision) {
+template <class Real> Decimal toDecimal(Real magnitude, int precision) {
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
     const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
     Decimal d;
     const auto e = text.find('e');

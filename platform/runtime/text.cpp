@@ -196,7 +196,8 @@ std::expected<void, FileError> writeTextFile(const std::filesystem::path& path, 
     return {};
 }
 
-std::expected<void, FileError> writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+std::expected<void, FileError> writeTextLines(const std::filesystem::path& path,
+                                              const std::vector<std::string>& lines) {
     return writeTextFile(path, joinLinesCrlf(lines));
 }
 

@@ -36,13 +36,15 @@ struct FileError {
 };
 
 // Whole file as decoded lines.
-[[nodiscard]] std::expected<std::vector<std::string>, FileError> readTextLines(const std::filesystem::path& path);
+[[nodiscard]] std::expected<std::vector<std::string>, FileError>
+readTextLines(const std::filesystem::path& path);
 [[nodiscard]] std::expected<std::string, FileError> readTextFile(const std::filesystem::path& path);
 
 // Writes to a temporary file beside the target and renames it over the
 // target, so a failed write leaves the old file as it was.
 [[nodiscard]] std::expected<void, FileError> writeTextLines(const std::filesystem::path& path,
-                                                           const std::vector<std::string>& lines);
-[[nodiscard]] std::expected<void, FileError> writeTextFile(const std::filesystem::path& path, std::string_view utf8);
+                                                            const std::vector<std::string>& lines);
+[[nodiscard]] std::expected<void, FileError> writeTextFile(const std::filesystem::path& path,
+                                                           std::string_view utf8);
 
 } // namespace runtime

@@ -16,24 +16,29 @@ namespace {
 Qt::PenStyle penStyle(DrawStyle style) {
     switch (style) {
     case DrawStyle::Solid:
-    case DrawStyle::InsideSolid: return Qt::SolidLine;
-    case DrawStyle::Dash: return Qt::DashLine;
-    case DrawStyle::Dot: return Qt::DotLine;
-    case DrawStyle::DashDot: return Qt::DashDotLine;
-    case DrawStyle::DashDotDot: return Qt::DashDotDotLine;
-    case DrawStyle::Invisible: return Qt::NoPen;
+    case DrawStyle::InsideSolid:
+        return Qt::SolidLine;
+    case DrawStyle::Dash:
+        return Qt::DashLine;
+    case DrawStyle::Dot:
+        return Qt::DotLine;
+    case DrawStyle::DashDot:
+        return Qt::DashDotLine;
+    case DrawStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case DrawStyle::Invisible:
+        return Qt::NoPen;
     }
     return Qt::SolidLine;
 }
 
-// Resolution that makes one unit of a device one 96-dpi pixel on screen.
+} // namespace
+
 double deviceDpi(const QPaintDevice& device) {
     if (device.devType() == QInternal::Widget)
         return 96.0;
     return device.logicalDpiX() > 0 ? device.logicalDpiX() : 96.0;
 }
-
-} // namespace
 
 CanvasPainter::CanvasPainter(QPainter& painter, const QRectF& target, const UserScale& scale, double dpiX)
     : painter_(painter), target_(target), scale_(scale), dpiX_(dpiX), font_(painter.font()) {
@@ -51,8 +56,12 @@ QPointF CanvasPainter::toUser(const QPointF& device) const {
             scale_.top + (device.y() - target_.top()) / target_.height() * scale_.height};
 }
 
-double CanvasPainter::pixelWidth() const { return std::abs(scale_.width) / target_.width() * devicePixels(1); }
-double CanvasPainter::pixelHeight() const { return std::abs(scale_.height) / target_.height() * devicePixels(1); }
+double CanvasPainter::pixelWidth() const {
+    return std::abs(scale_.width) / target_.width() * devicePixels(1);
+}
+double CanvasPainter::pixelHeight() const {
+    return std::abs(scale_.height) / target_.height() * devicePixels(1);
+}
 
 void CanvasPainter::setFont(const QFont& font) {
     font_ = font;
@@ -74,7 +83,9 @@ void CanvasPainter::cls(const QColor& back) {
     currentY = scale_.top;
 }
 
-void CanvasPainter::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreColor_); }
+void CanvasPainter::line(double x1, double y1, double x2, double y2) {
+    line(x1, y1, x2, y2, foreColor_);
+}
 
 void CanvasPainter::line(double x1, double y1, double x2, double y2, const QColor& color) {
     applyPen(color);
@@ -83,7 +94,9 @@ void CanvasPainter::line(double x1, double y1, double x2, double y2, const QColo
     currentY = y2;
 }
 
-void CanvasPainter::lineTo(double x, double y) { line(currentX, currentY, x, y); }
+void CanvasPainter::lineTo(double x, double y) {
+    line(currentX, currentY, x, y);
+}
 
 void CanvasPainter::box(double x1, double y1, double x2, double y2, const QColor& color, bool filled) {
     const QRectF rect = QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized();
@@ -177,7 +190,9 @@ void paintCanvas(QPainter& painter, const QRectF& target, const UserScale& scale
     painter.restore();
 }
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Canvas::setScale(const UserScale& scale) {
     scale_ = scale;
@@ -190,7 +205,9 @@ void Canvas::resetScale() {
     update();
 }
 
-UserScale Canvas::scale() const { return hasScale_ ? scale_ : UserScale::twips(QSizeF(size())); }
+UserScale Canvas::scale() const {
+    return hasScale_ ? scale_ : UserScale::twips(QSizeF(size()));
+}
 
 void Canvas::setBackColor(const QColor& color) {
     backColor_ = color;
@@ -242,7 +259,9 @@ QPointF Canvas::toUser(const QPointF& widgetPos) const {
     return {s.left + widgetPos.x() / width() * s.width, s.top + widgetPos.y() / height() * s.height};
 }
 
-void Canvas::paintEvent(QPaintEvent*) { renderTo(*this, QRectF(rect())); }
+void Canvas::paintEvent(QPaintEvent*) {
+    renderTo(*this, QRectF(rect()));
+}
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
     if (mouseDown_) {

@@ -42,7 +42,15 @@ struct UserScale {
 };
 
 // Line styles of the original (DrawStyle).
-enum class DrawStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Invisible = 5, InsideSolid = 6 };
+enum class DrawStyle {
+    Solid = 0,
+    Dash = 1,
+    Dot = 2,
+    DashDot = 3,
+    DashDotDot = 4,
+    Invisible = 5,
+    InsideSolid = 6
+};
 
 // A painter in user coordinates over one area of one device.
 class CanvasPainter {
@@ -50,6 +58,10 @@ public:
     // `target` is the area in device coordinates; `dpiX` the device's
     // resolution, so that pixel-sized pens scale with it.
     CanvasPainter(QPainter& painter, const QRectF& target, const UserScale& scale, double dpiX);
+
+    // Scale (x1, y1)-(x2, y2) in the middle of a drawing (a report page's
+    // sections); the current point keeps its user coordinates.
+    void setScale(const UserScale& scale) { scale_ = scale; }
 
     [[nodiscard]] QPainter& painter() { return painter_; }
     [[nodiscard]] const UserScale& scale() const { return scale_; }
@@ -92,7 +104,7 @@ public:
     // Print: text with its top-left at the current point; a new line puts the
     // current point at the left of the scale, one text height down.
     void print(const QString& text, bool newLine = true);
-    [[nodiscard]] double textWidth(const QString& text) const;  // user units
+    [[nodiscard]] double textWidth(const QString& text) const; // user units
     [[nodiscard]] double textHeight(const QString& text = QStringLiteral("X")) const;
     // PaintPicture: an image stretched over a rectangle in user units.
     void paintPicture(const QImage& image, double x, double y, double width, double height);
@@ -114,6 +126,10 @@ private:
 };
 
 using DrawRoutine = std::function<void(CanvasPainter&)>;
+
+// The resolution at which one 96-dpi pixel is one device unit: 96 for widgets
+// (Qt scales them itself), the device's own for images and printers.
+[[nodiscard]] double deviceDpi(const QPaintDevice& device);
 
 // Runs `routine` over `target` (device coordinates) of any paint device,
 // after filling it with `back` when `back` is valid.
@@ -153,7 +169,8 @@ public:
     void print(QPrinter& printer) const;
 
     // Mouse events in user coordinates.
-    using MouseHandler = std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y)>;
+    using MouseHandler =
+        std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y)>;
     void onMouseDown(MouseHandler handler) { mouseDown_ = std::move(handler); }
     void onMouseMove(MouseHandler handler) { mouseMove_ = std::move(handler); }
     void onMouseUp(MouseHandler handler) { mouseUp_ = std::move(handler); }

@@ -13,7 +13,9 @@ namespace ui {
     return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
-[[nodiscard]] inline QColor colorFromBgr(std::uint32_t bgr) { return QColor(rgbFromBgr(bgr)); }
+[[nodiscard]] inline QColor colorFromBgr(std::uint32_t bgr) {
+    return QColor(rgbFromBgr(bgr));
+}
 
 // The inverse, for values stored in files or compared with the original constants.
 [[nodiscard]] inline std::uint32_t bgrFromColor(const QColor& color) {
@@ -22,7 +24,7 @@ namespace ui {
 }
 
 inline constexpr std::uint32_t kSystemColorFlag = 0x80000000u;
-inline constexpr std::uint32_t kButtonFace = kSystemColorFlag | 15; // &H8000000F&
+inline constexpr std::uint32_t kButtonFace = kSystemColorFlag | 15;      // &H8000000F&
 inline constexpr std::uint32_t kWindowBackground = kSystemColorFlag | 5; // &H80000005&
 
 // The current colour of a system colour index (button face 15, window 5, ...).

@@ -11,8 +11,7 @@
 
 namespace ui {
 
-template <class T>
-class ControlArray {
+template <class T> class ControlArray {
 public:
     ControlArray() = default;
 

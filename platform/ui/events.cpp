@@ -21,8 +21,7 @@ namespace {
 // when a new value arrives. The value is stored before the handler runs, so a
 // handler that writes its own control sees the nested write compared against
 // what it is handling.
-template <class V>
-struct ChangeGate {
+template <class V> struct ChangeGate {
     V last;
     Handler handler;
     int depth = 0;
@@ -47,8 +46,7 @@ struct ChangeGate {
     }
 };
 
-template <class V>
-std::shared_ptr<ChangeGate<V>> makeGate(V initial, Handler handler) {
+template <class V> std::shared_ptr<ChangeGate<V>> makeGate(V initial, Handler handler) {
     auto gate = std::make_shared<ChangeGate<V>>();
     gate->last = std::move(initial);
     gate->handler = std::move(handler);
@@ -64,12 +62,14 @@ void onChange(QLineEdit* box, Handler handler) {
 
 void onChange(QPlainTextEdit* box, Handler handler) {
     auto gate = makeGate(box->toPlainText(), std::move(handler));
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [gate, box] { gate->offer(box->toPlainText()); });
+    QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                     [gate, box] { gate->offer(box->toPlainText()); });
 }
 
 void onChange(QComboBox* combo, Handler handler) {
     auto gate = makeGate(combo->currentText(), std::move(handler));
-    QObject::connect(combo, &QComboBox::editTextChanged, combo, [gate](const QString& text) { gate->offer(text); });
+    QObject::connect(combo, &QComboBox::editTextChanged, combo,
+                     [gate](const QString& text) { gate->offer(text); });
 }
 
 void onClick(QComboBox* combo, Handler handler) {
@@ -107,7 +107,8 @@ void onClick(QRadioButton* option, Handler handler) {
 }
 
 void onClick(QAbstractButton* button, Handler handler) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [handler = std::move(handler)] { handler(); });
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [handler = std::move(handler)] { handler(); });
 }
 
 void onClick(QListWidget* list, Handler handler) {
@@ -159,7 +160,9 @@ private:
 
 } // namespace
 
-void onGotFocus(QWidget* control, Handler handler) { new FocusWatcher(control, QEvent::FocusIn, std::move(handler)); }
+void onGotFocus(QWidget* control, Handler handler) {
+    new FocusWatcher(control, QEvent::FocusIn, std::move(handler));
+}
 
 void onLostFocus(QWidget* control, Handler handler) {
     new FocusWatcher(control, QEvent::FocusOut, std::move(handler));

@@ -13,7 +13,9 @@ HourglassGuard::HourglassGuard() {
     ++g_depth;
 }
 
-HourglassGuard::~HourglassGuard() { release(); }
+HourglassGuard::~HourglassGuard() {
+    release();
+}
 
 void HourglassGuard::release() {
     if (!held_)
@@ -23,6 +25,8 @@ void HourglassGuard::release() {
     QGuiApplication::restoreOverrideCursor();
 }
 
-bool HourglassGuard::active() { return g_depth > 0; }
+bool HourglassGuard::active() {
+    return g_depth > 0;
+}
 
 } // namespace ui

@@ -11,39 +11,52 @@ namespace {
 // Innermost responder; message boxes run on the one GUI thread only.
 ScopedMsgResponder* g_responder = nullptr;
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     MsgResult result;
 };
 
-std::vector<ButtonSpec> buttonsOf(MsgButtons set) {
+std::vector<ButtonChoice> buttonsOf(MsgButtons set) {
     using B = QMessageBox;
     using R = MsgResult;
     switch (set) {
-    case MsgButtons::OkOnly: return {{B::Ok, R::Ok}};
-    case MsgButtons::OkCancel: return {{B::Ok, R::Ok}, {B::Cancel, R::Cancel}};
-    case MsgButtons::AbortRetryIgnore: return {{B::Abort, R::Abort}, {B::Retry, R::Retry}, {B::Ignore, R::Ignore}};
-    case MsgButtons::YesNoCancel: return {{B::Yes, R::Yes}, {B::No, R::No}, {B::Cancel, R::Cancel}};
-    case MsgButtons::YesNo: return {{B::Yes, R::Yes}, {B::No, R::No}};
-    case MsgButtons::RetryCancel: return {{B::Retry, R::Retry}, {B::Cancel, R::Cancel}};
+    case MsgButtons::OkOnly:
+        return {{B::Ok, R::Ok}};
+    case MsgButtons::OkCancel:
+        return {{B::Ok, R::Ok}, {B::Cancel, R::Cancel}};
+    case MsgButtons::AbortRetryIgnore:
+        return {{B::Abort, R::Abort}, {B::Retry, R::Retry}, {B::Ignore, R::Ignore}};
+    case MsgButtons::YesNoCancel:
+        return {{B::Yes, R::Yes}, {B::No, R::No}, {B::Cancel, R::Cancel}};
+    case MsgButtons::YesNo:
+        return {{B::Yes, R::Yes}, {B::No, R::No}};
+    case MsgButtons::RetryCancel:
+        return {{B::Retry, R::Retry}, {B::Cancel, R::Cancel}};
     }
     return {{B::Ok, R::Ok}};
 }
 
 QMessageBox::Icon qtIcon(MsgIcon icon) {
     switch (icon) {
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::None: break;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
 
 } // namespace
 
-MsgResult defaultResult(MsgButtons buttons) { return buttonsOf(buttons).front().result; }
+MsgResult defaultResult(MsgButtons buttons) {
+    return buttonsOf(buttons).front().result;
+}
 
 ScopedMsgResponder::ScopedMsgResponder(MsgResponder responder)
     : responder_(std::move(responder)), outer_(g_responder) {
@@ -55,7 +68,9 @@ ScopedMsgResponder::ScopedMsgResponder(std::vector<MsgResult> answers)
     g_responder = this;
 }
 
-ScopedMsgResponder::~ScopedMsgResponder() { g_responder = outer_; }
+ScopedMsgResponder::~ScopedMsgResponder() {
+    g_responder = outer_;
+}
 
 MsgResult ScopedMsgResponder::answer(const MsgRequest& request) {
     requests_.push_back(request);
@@ -66,7 +81,8 @@ MsgResult ScopedMsgResponder::answer(const MsgRequest& request) {
     return defaultResult(request.buttons);
 }
 
-MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, QWidget* parent) {
+MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 QWidget* parent) {
     const MsgRequest request{text, buttons, icon, title};
     if (g_responder)
         return g_responder->answer(request);
@@ -80,25 +96,25 @@ MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(qtIcon(icon), title, shown, QMessageBox::NoButton, parent);
-    const auto specs = buttonsOf(buttons);
-    for (const auto& spec : specs)
-        box.addButton(spec.button);
-    box.setDefaultButton(specs.front().button);
+    const auto choices = buttonsOf(buttons);
+    for (const auto& choice : choices)
+        box.addButton(choice.button);
+    box.setDefaultButton(choices.front().button);
     // Escape answers Cancel where there is one, else the only button (OK).
-    for (const auto& spec : specs)
-        if (spec.result == MsgResult::Cancel || specs.size() == 1)
-            box.setEscapeButton(spec.button);
+    for (const auto& choice : choices)
+        if (choice.result == MsgResult::Cancel || choices.size() == 1)
+            box.setEscapeButton(choice.button);
     box.exec();
 
     if (busy)
         QApplication::restoreOverrideCursor();
 
     const auto* clicked = box.clickedButton();
-    for (const auto& spec : specs)
-        if (clicked == box.button(spec.button))
-            return spec.result;
+    for (const auto& choice : choices)
+        if (clicked == box.button(choice.button))
+            return choice.result;
     // Closed without a button (no escape button for Yes/No): the last answer.
-    return specs.back().result;
+    return choices.back().result;
 }
 
 } // namespace ui

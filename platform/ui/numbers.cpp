@@ -13,9 +13,13 @@ QString formatNumber(double value, std::string_view pattern) {
     return QString::fromStdString(runtime::formatNumber(value, pattern, userNumberLocale()));
 }
 
-QString numberText(double value) { return QString::fromStdString(runtime::numberToText(value, userNumberLocale())); }
+QString numberText(double value) {
+    return QString::fromStdString(runtime::numberToText(value, userNumberLocale()));
+}
 
-QString singleText(float value) { return QString::fromStdString(runtime::singleToText(value, userNumberLocale())); }
+QString singleText(float value) {
+    return QString::fromStdString(runtime::singleToText(value, userNumberLocale()));
+}
 
 std::expected<double, runtime::ParseError> parseNumber(const QString& text) {
     return runtime::parseNumber(text.toStdString());

@@ -16,11 +16,14 @@ inline constexpr int kTwipsPerPixel = 15;
 [[nodiscard]] constexpr int twipsToPixels(double twips) {
     const double shifted = twips / kTwipsPerPixel + 0.5;
     int whole = static_cast<int>(shifted);
-    if (whole > shifted) --whole; // floor, for negative positions too
+    if (whole > shifted)
+        --whole; // floor, for negative positions too
     return whole;
 }
 
-[[nodiscard]] constexpr double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
+[[nodiscard]] constexpr double pixelsToTwips(double pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 // A control's rectangle from its Left, Top, Width, Height in twips.
 [[nodiscard]] QRect twipsRect(double left, double top, double width, double height);

@@ -12,7 +12,8 @@ namespace {
 
 using Module4::StatoCasella;
 
-int numerico(int key, bool negativi, const QString& t, int p, const QString& s, QChar sep = QLatin1Char(',')) {
+int numerico(int key, bool negativi, const QString& t, int p, const QString& s,
+             QChar sep = QLatin1Char(',')) {
     return Module4::FilterNumericKey(key, negativi, StatoCasella{t, p, s}, sep);
 }
 
@@ -109,7 +110,7 @@ TEST(NumericKeyFilter, PasteOnlyWhatTypingWouldAccept) {
     box.setCursorPosition(1);
     EXPECT_FALSE(filtro->incolla(",")); // the box already holds one
     box.setCursorPosition(box.text().size());
-    EXPECT_TRUE(filtro->incolla("7"));    // a digit after the exponent is fine
+    EXPECT_TRUE(filtro->incolla("7")); // a digit after the exponent is fine
     EXPECT_EQ(box.text(), "12,5E37");
     EXPECT_FALSE(filtro->incolla("1,2")); // a second separator
     EXPECT_FALSE(filtro->incolla("12 kg"));

@@ -126,7 +126,8 @@ TEST(MenuBarBrush, BarOnlyMenusKeepTheirBackground) {
     file->addAction("Apri");
     window.resize(300, 100);
     const QColor menuBefore = file->palette().color(QPalette::Window);
-    ModuleToolbarColor::SetMenuBarBrush(window.menuBar(), QBrush(motivo(QColor(20, 60, 120), QColor(200, 220, 240))));
+    ModuleToolbarColor::SetMenuBarBrush(window.menuBar(),
+                                        QBrush(motivo(QColor(20, 60, 120), QColor(200, 220, 240))));
     const QImage bar = window.menuBar()->grab().toImage();
     EXPECT_GT(contaPixel(bar, QColor(20, 60, 120)), 0);
     EXPECT_EQ(file->palette().color(QPalette::Window), menuBefore);
@@ -143,7 +144,9 @@ public Q_SLOTS:
     void apri(const QUrl& url) { aperti << url.toString(); }
 };
 
-QString messaggio(int riga) { return QStringLiteral("m%1").arg(riga); }
+QString messaggio(int riga) {
+    return QStringLiteral("m%1").arg(riga);
+}
 
 TEST(About, TextsFromTheRowsOfEachProgram) {
     About_ZUMARO vorn(About_ZUMARO::Programma::Vorn, messaggio, {2, 1, 5});
@@ -185,8 +188,8 @@ TEST(About, LinksOpenSiteAndMail) {
     QDesktopServices::setUrlHandler("mailto", &collegamenti, "apri");
     About_ZUMARO about(About_ZUMARO::Programma::Vorn, messaggio, {2, 1, 5});
     for (QLabel* link : {about.LbWebSite, about.LabelMail}) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(link, &press);
@@ -214,9 +217,13 @@ TEST(About, DraggedByItsSurfaceWithTheLeftButton) {
     about.move(100, 100);
     about.show();
     const QPoint prima = about.pos();
-    trascina(about, Qt::RightButton, {300, 250}, {340, 280});
+    trascina(about, Qt::RightButton, {300, 150}, {340, 180});
     EXPECT_EQ(about.pos(), prima);
-    trascina(about, Qt::LeftButton, {300, 250}, {340, 280});
+    trascina(about, Qt::LeftButton, {300, 150}, {340, 180});
+    EXPECT_EQ(about.pos(), prima + QPoint(40, 30));
+    // On a label the surface is not free: no drag.
+    const QPoint suEtichetta = about.LabelVersione->geometry().center();
+    trascina(about, Qt::LeftButton, suEtichetta, suEtichetta + QPoint(40, 30));
     EXPECT_EQ(about.pos(), prima + QPoint(40, 30));
     about.hide();
 }
@@ -238,20 +245,34 @@ TEST(About, NoticeCanBeCopiedNotChanged) {
 TEST(About, Screenshot) {
     const auto italiano = [](int riga) -> QString {
         switch (riga) {
-        case 296: return "Vorn versione";
-        case 297: return "Calcolo previsionale degli elementi";
-        case 300: return "Questo programma è protetto dalle leggi sul diritto d'autore.";
-        case 301: return "I risultati sono stime di calcolo;";
-        case 302: return "il progettista ne verifica l'applicabilità al caso reale.";
-        case 303: return "Nessuna garanzia è data sull'idoneità a scopi particolari.";
-        case 304: return "Riproduzione vietata senza autorizzazione.";
-        case 305: return "Uso consentito al solo titolare della licenza.";
-        case 306: return "Tutti i marchi appartengono ai rispettivi titolari.";
-        case 307: return "ZUMAROpro";
-        case 308: return "Per informazioni e aggiornamenti visitare il sito internet";
-        case 309: return "Per supporto tecnico inviare una mail all'indirizzo";
-        case 318: return "Chiudi";
-        default: return {};
+        case 296:
+            return "Vorn versione";
+        case 297:
+            return "Calcolo previsionale degli elementi";
+        case 300:
+            return "Questo programma è protetto dalle leggi sul diritto d'autore.";
+        case 301:
+            return "I risultati sono stime di calcolo;";
+        case 302:
+            return "il progettista ne verifica l'applicabilità al caso reale.";
+        case 303:
+            return "Nessuna garanzia è data sull'idoneità a scopi particolari.";
+        case 304:
+            return "Riproduzione vietata senza autorizzazione.";
+        case 305:
+            return "Uso consentito al solo titolare della licenza.";
+        case 306:
+            return "Tutti i marchi appartengono ai rispettivi titolari.";
+        case 307:
+            return "ZUMAROpro";
+        case 308:
+            return "Per informazioni e aggiornamenti visitare il sito internet";
+        case 309:
+            return "Per supporto tecnico inviare una mail all'indirizzo";
+        case 318:
+            return "Chiudi";
+        default:
+            return {};
         }
     };
     About_ZUMARO about(About_ZUMARO::Programma::Vorn, italiano, {2, 1, 5});
@@ -293,8 +314,15 @@ TEST(CopiaControllo, WithAndWithoutChildrenHiddenOnesLeftOut) {
     ASSERT_TRUE(ModuleCopiaControlli::CopiaControllo(&sfondo, tutto, true));
     EXPECT_EQ(tutto.size(), QSize(200, 120));
     EXPECT_EQ(tutto.pixelColor(10 + 10 + 20, 10 + 20 + 10), QColor(Qt::red)); // label in the frame
-    EXPECT_EQ(contaPixel(tutto, Qt::blue), 0);                                 // hidden
+    EXPECT_EQ(contaPixel(tutto, Qt::blue), 0);                                // hidden
     tutto.save(cartellaSchermate() + "/capture.png");
+    // The combo box comes with its edit field and the text in it.
+    int scuri = 0;
+    for (int y = 97; y < 115; ++y)
+        for (int x = 14; x < 100; ++x)
+            if (tutto.pixelColor(x, y).lightness() < 100)
+                ++scuri;
+    EXPECT_GT(scuri, 20);
 
     QImage solo;
     ASSERT_TRUE(ModuleCopiaControlli::CopiaControllo(&sfondo, solo, false));

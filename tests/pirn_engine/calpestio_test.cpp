@@ -185,12 +185,13 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusedWithoutFloorSpectra) {
     }
 }
 
-// Ci with the energy sum over 100..3150 Hz: flat 59.7 dB and L'n,w 50 give
-// 10 lg(16 x 10^5.97) - 15 - 50 = 6.74 -> 7 (over 100..2500 Hz it would be 6.46 -> 6).
-TEST(CalcolaCi3150, SumCoversTheSixteenRatedBands) {
+// Ci sums 100..2500 Hz as ISO 717-2 Annex A says. Flat 59.7 dB rates L'n,w 66 (shift 68,
+// deviations 28.8 dB); Ci = 10 lg(15 x 10^5.97) - 15 - 66 = -9.54 -> -10, where a sum over
+// 100..3150 Hz would give -9.26 -> -9. The 3150 Hz band enters the shift search only.
+TEST(ValutaCalpestio, CiSumStopsAt2500Hz) {
     std::array<float, kBande> piatto{};
     piatto.fill(59.7f);
-    EXPECT_EQ(CalcolaCi3150(piatto, 50), 7);
-    piatto[18] = 0; // 3150 Hz contributes 1, not 10^5.97: 10 lg(15 x 10^5.97 + 1) - 65 = 6.46
-    EXPECT_EQ(CalcolaCi3150(piatto, 50), 6);
+    StatoCalcolo s;
+    EXPECT_EQ(ValutaCalpestio(s, piatto), 66);
+    EXPECT_EQ(s.AdattamentoCi, -10.0f);
 }

@@ -10,33 +10,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kZumaro =
-    "; configurazione della suite\r\n"
-    "[Altro]\r\n"
-    "Lingua=Deutsch\r\n"
-    "\r\n"
-    "  [ configurazione ]  \r\n"
-    "  LINGUA = English  \r\n"
-    "CartellaDati=\"/srv/zumaro dati\"\r\n"
-    ";Lingua=Français\r\n"
-    "Vuota=\r\n"
-    "Lingua=Italiano\r\n"
-    "Uguali=a=b\r\n"
-    "[Configurazione]\r\n"
-    "Extra=nella seconda sezione\r\n";
+const char* const kZumaro = "; configurazione della suite\r\n"
+                            "[Altro]\r\n"
+                            "Lingua=Deutsch\r\n"
+                            "\r\n"
+                            "  [ configurazione ]  \r\n"
+                            "  LINGUA = English  \r\n"
+                            "CartellaDati=\"/srv/zumaro dati\"\r\n"
+                            ";Lingua=Français\r\n"
+                            "Vuota=\r\n"
+                            "Lingua=Italiano\r\n"
+                            "Uguali=a=b\r\n"
+                            "[Configurazione]\r\n"
+                            "Extra=nella seconda sezione\r\n";
 
 TEST(Ini, WindowsRules) {
-    struct Case { const char* section; const char* key; const char* value; };
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
     const Case cases[] = {
-        {"Configurazione", "Lingua", "English"},          // case and blanks ignored, first key wins
+        {"Configurazione", "Lingua", "English"},                // case and blanks ignored, first key wins
         {"CONFIGURAZIONE", "cartelladati", "/srv/zumaro dati"}, // enclosing quotes removed
         {"Altro", "Lingua", "Deutsch"},
         {"Configurazione", "Vuota", ""},
-        {"Configurazione", "Uguali", "a=b"},              // only the first "=" splits
+        {"Configurazione", "Uguali", "a=b"}, // only the first "=" splits
         {"Configurazione", "Assente", ""},
         {"Nessuna", "Lingua", ""},
-        {"Configurazione", ";Lingua", ""},                // comments are not keys
-        {"Configurazione", "Extra", ""},                  // a repeated section is not read
+        {"Configurazione", ";Lingua", ""}, // comments are not keys
+        {"Configurazione", "Extra", ""},   // a repeated section is not read
     };
     for (const auto& c : cases)
         EXPECT_EQ(ini::findValue(kZumaro, c.section, c.key), c.value) << c.section << "/" << c.key;
@@ -61,7 +64,8 @@ TEST(Ini, FilesMissingOrOld) {
     EXPECT_EQ(ini::readValue(dir, "Configurazione", "Lingua"), ""); // a folder, not a file
     EXPECT_EQ(ini::readValue(dir / "no" / "Zumaro.ini", "Configurazione", "Lingua"), "");
     // Written by a Windows editor in its code page: "Città" with 0xE0.
-    std::ofstream(dir / "Zumaro.ini", std::ios::binary) << "[Configurazione]\r\nCartellaDati=C:\\Citt\xE0\r\n";
+    std::ofstream(dir / "Zumaro.ini", std::ios::binary)
+        << "[Configurazione]\r\nCartellaDati=C:\\Citt\xE0\r\n";
     EXPECT_EQ(ini::readValue(dir / "Zumaro.ini", "Configurazione", "CartellaDati"), "C:\\Città");
     fs::remove_all(dir);
 }

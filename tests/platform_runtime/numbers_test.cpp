@@ -13,14 +13,19 @@ const NumberLocale kIt = NumberLocale::italian();
 const NumberLocale kEn = NumberLocale::english();
 
 TEST(FormatNumber, PatternsInBothLocales) {
-    struct Case { double value; std::string_view pattern; const char* italian; const char* english; };
+    struct Case {
+        double value;
+        std::string_view pattern;
+        const char* italian;
+        const char* english;
+    };
     // Expected texts worked out by hand: the digit after the last shown one
     // decides, halves go away from zero on the 15-digit decimal form.
     const Case cases[] = {
         {1234.56, runtime::kOneDecimal, "1234,6", "1234.6"},
         {0.05, runtime::kOneDecimal, "0,1", "0.1"},
-        {0.15, runtime::kOneDecimal, "0,2", "0.2"},   // 0.1499999... in binary, 0.15 in 15 digits
-        {0.25, runtime::kOneDecimal, "0,3", "0.3"},   // away from zero, not to even
+        {0.15, runtime::kOneDecimal, "0,2", "0.2"}, // 0.1499999... in binary, 0.15 in 15 digits
+        {0.25, runtime::kOneDecimal, "0,3", "0.3"}, // away from zero, not to even
         {99.96, runtime::kOneDecimal, "100,0", "100.0"},
         {-12.25, runtime::kOneDecimal, "-12,3", "-12.3"},
         {0, runtime::kOneDecimal, "0,0", "0.0"},
@@ -54,7 +59,10 @@ TEST(FormatNumber, NegativeValueShownAsZeroKeepsItsSign) {
 }
 
 TEST(NumberToText, DoubleShortestFormUpToFifteenDigits) {
-    struct Case { double value; const char* italian; };
+    struct Case {
+        double value;
+        const char* italian;
+    };
     const Case cases[] = {
         {2.7, "2,7"},
         {1250, "1250"},
@@ -81,10 +89,15 @@ TEST(NumberToText, DoubleShortestFormUpToFifteenDigits) {
 }
 
 TEST(NumberToText, SingleShortestFormUpToSevenDigits) {
-    struct Case { float value; const char* italian; };
+    struct Case {
+        float value;
+        const char* italian;
+    };
     const Case cases[] = {
-        {72.5f, "72,5"}, {70.f, "70"}, {0.1f, "0,1"}, {1.f / 3.f, "0,3333333"},
-        {1234567.f, "1234567"}, {12345678.f, "1,234568E+07"}, {2.7f, "2,7"}, {-0.05f, "-0,05"},
+        {72.5f, "72,5"},        {70.f, "70"},
+        {0.1f, "0,1"},          {1.f / 3.f, "0,3333333"},
+        {1234567.f, "1234567"}, {12345678.f, "1,234568E+07"},
+        {2.7f, "2,7"},          {-0.05f, "-0,05"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(runtime::singleToText(c.value, kIt), c.italian) << c.value;
@@ -102,11 +115,15 @@ TEST(NumberToText, ClassicFormHasPointAndSignPlace) {
 }
 
 TEST(ParseNumber, BothSeparatorsSignAndExponent) {
-    struct Case { const char* text; double value; };
+    struct Case {
+        const char* text;
+        double value;
+    };
     const Case cases[] = {
-        {"2,7", 2.7}, {"2.7", 2.7}, {" -12.5 ", -12.5}, {"+3", 3}, {"1E3", 1000}, {"1,5e-2", 0.015},
-        {".5", 0.5}, {"5.", 5}, {"-,5", -0.5}, {"1e+2", 100}, {"0", 0}, {"007", 7}, {"\t42\r\n", 42},
-        {"1e-999", 0}, // below the smallest Double: zero, as the runtime gave
+        {"2,7", 2.7},      {"2.7", 2.7}, {" -12.5 ", -12.5}, {"+3", 3},     {"1E3", 1000},
+        {"1,5e-2", 0.015}, {".5", 0.5},  {"5.", 5},          {"-,5", -0.5}, {"1e+2", 100},
+        {"0", 0},          {"007", 7},   {"\t42\r\n", 42},   {"1e-999", 0}, // below the smallest Double:
+                                                                            // zero, as the runtime gave
     };
     for (const auto& c : cases) {
         const auto parsed = runtime::parseNumber(c.text);
@@ -116,14 +133,28 @@ TEST(ParseNumber, BothSeparatorsSignAndExponent) {
 }
 
 TEST(ParseNumber, GarbageRefused) {
-    struct Case { const char* text; ParseError error; };
+    struct Case {
+        const char* text;
+        ParseError error;
+    };
     const Case cases[] = {
-        {"", ParseError::Empty},           {"   ", ParseError::Empty},         {"abc", ParseError::NotANumber},
-        {"1,2,3", ParseError::NotANumber}, {"1.234,5", ParseError::NotANumber}, {"12a", ParseError::NotANumber},
-        {"-", ParseError::NotANumber},     {"E5", ParseError::NotANumber},      {"1E", ParseError::NotANumber},
-        {"1E+", ParseError::NotANumber},   {"--1", ParseError::NotANumber},     {"1 2", ParseError::NotANumber},
-        {"0x10", ParseError::NotANumber},  {"inf", ParseError::NotANumber},     {"nan", ParseError::NotANumber},
-        {",", ParseError::NotANumber},     {"1e999", ParseError::OutOfRange},
+        {"", ParseError::Empty},
+        {"   ", ParseError::Empty},
+        {"abc", ParseError::NotANumber},
+        {"1,2,3", ParseError::NotANumber},
+        {"1.234,5", ParseError::NotANumber},
+        {"12a", ParseError::NotANumber},
+        {"-", ParseError::NotANumber},
+        {"E5", ParseError::NotANumber},
+        {"1E", ParseError::NotANumber},
+        {"1E+", ParseError::NotANumber},
+        {"--1", ParseError::NotANumber},
+        {"1 2", ParseError::NotANumber},
+        {"0x10", ParseError::NotANumber},
+        {"inf", ParseError::NotANumber},
+        {"nan", ParseError::NotANumber},
+        {",", ParseError::NotANumber},
+        {"1e999", ParseError::OutOfRange},
     };
     for (const auto& c : cases) {
         const auto parsed = runtime::parseNumber(c.text);

@@ -43,14 +43,17 @@ TEST(Encoding, Windows1252ToUtf8) {
 }
 
 TEST(Encoding, DecodeTakesUtf8WhenValidElseWindows1252) {
-    struct Case { std::string bytes; std::string text; };
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
     const Case cases[] = {
-        {"Perch\xC3\xA9", "Perché"},         // UTF-8
+        {"Perch\xC3\xA9", "Perché"},             // UTF-8
         {"\xEF\xBB\xBFPerch\xC3\xA9", "Perché"}, // UTF-8 with byte-order mark
-        {"Perch\xE9", "Perché"},             // Windows-1252
-        {"\xC3\x28", "Ã("},                  // broken UTF-8 sequence: Windows-1252
-        {"\xE0\x80\xAF", "à€¯"},             // overlong form is not UTF-8
-        {"\xED\xA0\x80", "í\xC2\xA0€"},      // a surrogate is not UTF-8
+        {"Perch\xE9", "Perché"},                 // Windows-1252
+        {"\xC3\x28", "Ã("},                      // broken UTF-8 sequence: Windows-1252
+        {"\xE0\x80\xAF", "à€¯"},                 // overlong form is not UTF-8
+        {"\xED\xA0\x80", "í\xC2\xA0€"},          // a surrogate is not UTF-8
         {"plain", "plain"},
     };
     for (const auto& c : cases)
@@ -74,7 +77,8 @@ TEST(Files, WrittenAsUtf8WithCrlfAndReadBack) {
     const fs::path file = dir.path() / "progetto.vorn";
     ASSERT_TRUE(runtime::writeTextLines(file, {"VORN 2", "Parete è 2,7", "12.5"}).has_value());
     EXPECT_EQ(readBytes(file), "VORN 2\r\nParete \xC3\xA8 2,7\r\n12.5\r\n");
-    EXPECT_EQ(runtime::readTextLines(file).value(), (std::vector<std::string>{"VORN 2", "Parete è 2,7", "12.5"}));
+    EXPECT_EQ(runtime::readTextLines(file).value(),
+              (std::vector<std::string>{"VORN 2", "Parete è 2,7", "12.5"}));
     EXPECT_FALSE(fs::exists(dir.path() / "progetto.vorn.tmp"));
 }
 

@@ -19,7 +19,9 @@ void drawChart(ui::CanvasPainter& p) {
     p.print("dB");
 }
 
-ui::UserScale chartScale() { return ui::UserScale::fromCorners(0, 100, 200, 0); }
+ui::UserScale chartScale() {
+    return ui::UserScale::fromCorners(0, 100, 200, 0);
+}
 
 TEST(Canvas, UserScaleMapsCornersAndBack) {
     QImage image(400, 200, QImage::Format_RGB32);
@@ -30,6 +32,19 @@ TEST(Canvas, UserScaleMapsCornersAndBack) {
     EXPECT_EQ(p.toDevice(100, 25), QPointF(200, 150));
     EXPECT_EQ(p.toUser(QPointF(200, 150)), QPointF(100, 25));
     EXPECT_DOUBLE_EQ(p.pixelWidth(), 0.5);
+}
+
+TEST(Canvas, ScaleChangedInTheMiddleOfADrawing) {
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.setDotsPerMeterX(11811); // 300 dpi
+    image.setDotsPerMeterY(11811);
+    QPainter painter(&image);
+    EXPECT_NEAR(ui::deviceDpi(image), 300, 0.1);
+    ui::CanvasPainter p(painter, QRectF(0, 0, 400, 200), chartScale(), ui::deviceDpi(image));
+    p.setScale(ui::UserScale::fromCorners(0, 0, 10, 10));
+    EXPECT_EQ(p.toDevice(5, 5), QPointF(200, 100));
+    // One screen pixel is 300/96 device pixels: 0.078 of a unit of 40 device pixels.
+    EXPECT_NEAR(p.pixelWidth(), 300.0 / 96.0 / 40.0, 1e-9);
 }
 
 TEST(Canvas, DefaultScaleIsTwipsOfTheClientArea) {
@@ -86,8 +101,10 @@ TEST(Canvas, PrintsOnAPrinterPage) {
     canvas.resize(200, 100);
     canvas.setScale(chartScale());
     int runs = 0;
+    QRectF onPaper;
     canvas.setDrawing([&](ui::CanvasPainter& p) {
         ++runs;
+        onPaper = p.target();
         // The routine sees the same user coordinates on paper.
         EXPECT_NEAR(p.toUser(p.toDevice(150, 25)).x(), 150, 1e-9);
         drawChart(p);
@@ -97,6 +114,11 @@ TEST(Canvas, PrintsOnAPrinterPage) {
     printer.setOutputFileName(pdf);
     canvas.print(printer);
     EXPECT_EQ(runs, 1);
+    // Same size on paper as on a 96-dpi screen: 200 x 100 pixels are
+    // 2.083 x 1.042 inches, at the printer's resolution.
+    const double dpi = printer.resolution();
+    EXPECT_NEAR(onPaper.width(), 200.0 / 96.0 * dpi, 1.0);
+    EXPECT_NEAR(onPaper.height(), 100.0 / 96.0 * dpi, 1.0);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");

@@ -56,7 +56,8 @@ TEST(MessageBox, RealBoxShowsTitleIconAndButtons) {
         buttons = static_cast<int>(box->buttons().size());
         box->button(QMessageBox::No)->click();
     });
-    const auto result = ui::msgBox("Salvare le modifiche?\r\nIl progetto", MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+    const auto result =
+        ui::msgBox("Salvare le modifiche?\r\nIl progetto", MsgButtons::YesNoCancel, MsgIcon::Exclamation);
     EXPECT_EQ(result, MsgResult::No);
     EXPECT_EQ(title, "ZUMAROpro");
     EXPECT_EQ(icon, QMessageBox::Warning);

@@ -8,7 +8,9 @@ namespace {
 
 class WithLocale {
 public:
-    explicit WithLocale(QLocale::Language language) : saved_(QLocale()) { QLocale::setDefault(QLocale(language)); }
+    explicit WithLocale(QLocale::Language language) : saved_(QLocale()) {
+        QLocale::setDefault(QLocale(language));
+    }
     ~WithLocale() { QLocale::setDefault(saved_); }
 
 private:

@@ -11,10 +11,21 @@
 namespace {
 
 TEST(Twips, FifteenTwipsArePixelAtNinetySixDpi) {
-    struct Case { double twips; int pixels; };
+    struct Case {
+        double twips;
+        int pixels;
+    };
     // 7605 / 15 = 507, 9840 / 15 = 656; 255 / 15 = 17; 7 twips is under half a pixel.
-    for (auto [twips, pixels] : {Case{0, 0}, {15, 1}, {7605, 507}, {9840, 656}, {255, 17}, {7, 0}, {8, 1}, {-15, -1},
-                                 {-22, -1}, {-23, -2}})
+    for (auto [twips, pixels] : {Case{0, 0},
+                                 {15, 1},
+                                 {7605, 507},
+                                 {9840, 656},
+                                 {255, 17},
+                                 {7, 0},
+                                 {8, 1},
+                                 {-15, -1},
+                                 {-22, -1},
+                                 {-23, -2}})
         EXPECT_EQ(ui::twipsToPixels(twips), pixels) << twips;
     EXPECT_EQ(ui::pixelsToTwips(507), 7605);
 }

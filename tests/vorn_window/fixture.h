@@ -18,15 +18,18 @@ struct FixtureOptions {
     bool materials = true;
     bool storedElements = true;
     bool emptyStructural = false;
+    bool corruptMaterials = false; // a file that is not a database
 };
 
 class DataFolder {
 public:
     explicit DataFolder(FixtureOptions options = {});
     [[nodiscard]] QString path() const { return dir_.path(); }
+    // Program folder whose Zumaro.ini points at this data folder.
+    [[nodiscard]] QString programFolder() const { return dir_.path() + QStringLiteral("/bin"); }
 
 private:
     QTemporaryDir dir_;
 };
 
-}  // namespace vorn::window::fixture
+} // namespace vorn::window::fixture

@@ -5,7 +5,7 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include "platform/ui/messagebox.h"
 
@@ -43,8 +43,7 @@ protected:
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         data = std::make_unique<fixture::DataFolder>();
-        interim::resetConfigurationCache();
-        interim::setDataFolder(data->path());
+        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
         responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
             boxes << r.text;
             EXPECT_EQ(r.title, "ZUMAROpro");
@@ -346,8 +345,8 @@ TEST_F(PanelsTest, SeaCavityDepthRaisedToItsLayers) {
     EXPECT_FALSE(f.st.ProgettoSalvato);
     // Kind 3 places mass row 0 at the top; kind 6 hides the thickness heading.
     f.ComboTipoIntercSEA->setListIndex(3);
-    EXPECT_EQ(f.LabelMatMassaIntercSEA[0]->y(), interim::twips(1080));
-    EXPECT_EQ(f.LabelMatFibraIntercSEA[0]->y(), interim::twips(2280));
+    EXPECT_EQ(f.LabelMatMassaIntercSEA[0]->y(), services::twips(1080));
+    EXPECT_EQ(f.LabelMatFibraIntercSEA[0]->y(), services::twips(2280));
     EXPECT_FALSE(f.LabelSpessoreMatSEA1[2]->isHidden());
     f.ComboTipoIntercSEA->setListIndex(6);
     EXPECT_TRUE(f.LabelSpessoreMatSEA1[2]->isHidden());

@@ -5,12 +5,14 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
+#include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -31,11 +33,14 @@ QApplication& app() {
 
 class Form1Test : public ::testing::Test {
 protected:
-    void start(fixture::FixtureOptions options = {}) {
+    void start(fixture::FixtureOptions options = {}, const QString& folder = {}) {
         app();
-        data = std::make_unique<fixture::DataFolder>(options);
-        interim::resetConfigurationCache();
-        interim::setDataFolder(data->path());
+        if (folder.isEmpty()) {
+            data = std::make_unique<fixture::DataFolder>(options);
+            ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
+        } else {
+            ZumaroCommonModule::ImpostaCartellaProgramma(folder);
+        }
         responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
             boxes << r.text;
             EXPECT_EQ(r.title, "ZUMAROpro");
@@ -47,6 +52,7 @@ protected:
             progress = loader.ProgressBarCaricamento->value();
             progressMax = loader.ProgressBarCaricamento->maximum();
             versionLabel = loader.LabelVersione->text();
+            screenshot(&loader, QStringLiteral("loader.png"));
         };
         form->Form_Load();
     }
@@ -57,7 +63,8 @@ protected:
 
     void screenshot(QWidget* w, const QString& name) {
         const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
+        if (dir.isEmpty())
+            return;
         w->grab().save(QDir(dir).filePath(name));
     }
 
@@ -72,11 +79,12 @@ protected:
 
 QStringList items(const QComboBox* c) {
     QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
     return l;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
     start();
@@ -104,7 +112,8 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
         EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(i + 1).Spessore, 120.0);
         EXPECT_DOUBLE_EQ(f.st.sets.StratiResilienti.row(i + 1).RigidezzaDinamica, 40.0);
     }
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(f.ComboMatSmorzanteSEA2[i]->text(), "Mattone pieno");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(f.ComboMatSmorzanteSEA2[i]->text(), "Mattone pieno");
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(f.Combo9[i]->text(), "Lana di roccia");
         EXPECT_EQ(f.Text26[i]->text(), "40");
@@ -117,8 +126,8 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
     EXPECT_EQ(f.st.sets.StratiSmorzantiIntercSEA.row(2).NomeMateriale, "Mattone pieno");
 
     // Lists: material names sorted ignoring case; keyword lists by their rules.
-    EXPECT_EQ(items(f.parete1.material[0]),
-              (QStringList{"Blocco senza chiave", "Calcestruzzo", "Cartongesso", "Intonaco", "Mattone pieno"}));
+    EXPECT_EQ(items(f.parete1.material[0]), (QStringList{"Blocco senza chiave", "Calcestruzzo", "Cartongesso",
+                                                         "Intonaco", "Mattone pieno"}));
     EXPECT_EQ(items(f.Combo7[0]), (QStringList{"calcestruzzo", "laterizio", "tutti"}));
     EXPECT_EQ(items(f.Combo7[1]), items(f.Combo7[0]));
     EXPECT_EQ(f.Combo7[0]->text(), "tutti");
@@ -175,6 +184,15 @@ TEST_F(Form1Test, MissingMaterialDatabaseIsReportedByName) {
     EXPECT_EQ(form->parete1.material[0]->count(), 0);
 }
 
+TEST_F(Form1Test, UnreadableMaterialDatabaseIsReportedByName) {
+    start({.materials = false, .corruptMaterials = true});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Database.db"))) << boxes[0].toStdString();
+    EXPECT_FALSE(form->st.databaseLoaded);
+    EXPECT_TRUE(form->st.DatiModificati);
+    EXPECT_EQ(form->parete1.material[0]->count(), 0);
+}
+
 TEST_F(Form1Test, EmptyStructuralTableStopsTheLoadWithAReport) {
     start({.emptyStructural = true});
     ASSERT_EQ(boxes.size(), 1);
@@ -209,24 +227,26 @@ TEST_F(Form1Test, NestedThicknessAndRowCountHandlers) {
     // Row count written by the program: "12" becomes "10", ten rows shown.
     f.parete2.rowCount->setText(QStringLiteral("12"));
     EXPECT_EQ(f.parete2.rowCount->text(), "10");
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(f.parete2.material[i]->isHidden()) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(f.parete2.material[i]->isHidden()) << i;
     f.parete1.rowCount->setText(QString());
     EXPECT_EQ(f.parete1.rowCount->text(), "1");
     EXPECT_FALSE(f.parete1.material[0]->isHidden());
     EXPECT_TRUE(f.parete1.material[1]->isHidden());
-    f.resilienti.rowCount->setListIndex(0);  // "0": no resilient row shown
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(f.resilienti.material[i]->isHidden());
+    f.resilienti.rowCount->setListIndex(0); // "0": no resilient row shown
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(f.resilienti.material[i]->isHidden());
     EXPECT_FALSE(f.st.ProgettoSalvato);
 }
 
 TEST_F(Form1Test, PickingAMaterialClearsTheFieldsItLacks) {
     start();
     Form1& f = *form;
-    f.parete1.material[0]->setText(QStringLiteral("intonaco"));  // seek ignores case
+    f.parete1.material[0]->setText(QStringLiteral("intonaco")); // seek ignores case
     f.Combo3_Click(0);
     const auto& row = f.st.sets.StratiParete1.row(1);
     EXPECT_EQ(row.NomeMateriale, "Intonaco");
-    EXPECT_DOUBLE_EQ(row.Densita, 0.0);  // Null in the database: not the brick's 1800
+    EXPECT_DOUBLE_EQ(row.Densita, 0.0); // Null in the database: not the brick's 1800
     EXPECT_DOUBLE_EQ(row.Spessore, 15.0);
     EXPECT_EQ(f.parete1.thickness[0]->text(), "15");
     EXPECT_EQ(f.parete1.material[0]->toolTip(), "intonaco");
@@ -248,7 +268,7 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
     start();
     Form1& f = *form;
     f.Text9->setText(QStringLiteral("60"));
-    f.Option2[2]->setChecked(true);  // rows, one row of 40 mm: 60 stays
+    f.Option2[2]->setChecked(true); // rows, one row of 40 mm: 60 stays
     EXPECT_EQ(f.Text9->text(), "60");
     EXPECT_FALSE(f.Combo18->isHidden());
     EXPECT_FALSE(f.Combo9[0]->isHidden());
@@ -285,4 +305,58 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(147));
     EXPECT_EQ(f.Text9->text(), "30");
+}
+
+TEST_F(Form1Test, StartsOnTheShippedDataFolder) {
+    // The built program folder: its Zumaro.ini points at the built data folder.
+    const QString bin = qEnvironmentVariable("SUITE_BIN_DIR");
+    const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
+    if (!QFileInfo::exists(bin + QStringLiteral("/Zumaro.ini")) ||
+        !QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
+        GTEST_SKIP() << "no built data folder";
+    start({}, bin);
+    Form1& f = *form;
+    for (const auto& b : boxes)
+        ADD_FAILURE() << b.toStdString();
+    EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");
+    EXPECT_GT(f.parete1.material[0]->count(), 0);
+    EXPECT_FALSE(f.parete1.material[0]->text().isEmpty());
+    EXPECT_EQ(f.parete1.material[0]->text(), f.st.sets.StratiParete1.row(1).NomeMateriale);
+    EXPECT_EQ(progress, progressMax);
+    f.resize(f.sizeHint());
+    screenshot(&f, QStringLiteral("form1_shipped.png"));
+    f.SSTab1->setCurrentIndex(5);
+    screenshot(&f, QStringLiteral("form1_componenti.png"));
+    f.SSTab1->setCurrentIndex(6);
+    screenshot(&f, QStringLiteral("form1_sea.png"));
+    f.SSTab1->setCurrentIndex(4);
+    screenshot(&f, QStringLiteral("form1_base.png"));
+    f.formSceltaMateriali()->TreeView1->expandAll();
+    screenshot(f.formSceltaMateriali(), QStringLiteral("lista_materiali.png"));
+}
+
+TEST_F(Form1Test, RowCountReReadsTheRowsInUse) {
+    start();
+    Form1& f = *form;
+    // Row 3 names another material and a typed thickness; picking 5 rows re-reads it.
+    f.parete1.material[2]->setText(QStringLiteral("Calcestruzzo"));
+    f.parete1.thickness[2]->setText(QStringLiteral("150"));
+    f.parete1.rowCount->setListIndex(4);
+    EXPECT_EQ(f.parete1.rowCount->text(), "5");
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(f.parete1.material[i]->isHidden(), i >= 5) << i;
+    const auto& row3 = f.st.sets.StratiParete1.row(3);
+    EXPECT_EQ(row3.NomeMateriale, "Calcestruzzo");
+    EXPECT_DOUBLE_EQ(row3.Densita, 2300.0);
+    EXPECT_DOUBLE_EQ(row3.Spessore, 150.0); // from the box, not the table's 200
+    // Down to 2 and back to 5: the hidden rows kept their materials and thicknesses.
+    f.parete1.rowCount->setListIndex(1);
+    EXPECT_TRUE(f.parete1.material[2]->isHidden());
+    f.parete1.rowCount->setListIndex(4);
+    EXPECT_FALSE(f.parete1.material[2]->isHidden());
+    EXPECT_EQ(f.parete1.material[2]->text(), "Calcestruzzo");
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(3).Spessore, 150.0);
+    // A count combo emptied by the program becomes "1" (leaf 2 and resilient rows).
+    f.parete2.count[0]->setText(QString());
+    EXPECT_EQ(f.parete2.count[0]->text(), "1");
 }

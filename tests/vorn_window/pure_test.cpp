@@ -14,16 +14,20 @@ using namespace vorn::window;
 namespace {
 QStringList numbered(int n) {
     QStringList rows;
-    for (int i = 1; i <= n; ++i) rows << QStringLiteral("m%1").arg(i);
+    for (int i = 1; i <= n; ++i)
+        rows << QStringLiteral("m%1").arg(i);
     return rows;
 }
-MessageTable table(const QStringList& rows) { return MessageTable(rows, kMinimumMessageRows); }
+MessageTable table(const QStringList& rows) {
+    return MessageTable(rows, kMinimumMessageRows);
+}
 QStringList textsOf(const std::vector<std::optional<QString>>& rows) {
     QStringList l;
-    for (const auto& r : rows) l << r.value_or(QString());
+    for (const auto& r : rows)
+        l << r.value_or(QString());
     return l;
 }
-}  // namespace
+} // namespace
 
 TEST(MessageTable, ShortTableIsPaddedTo419EmptyTexts) {
     const MessageTable m = table(numbered(300));
@@ -31,13 +35,13 @@ TEST(MessageTable, ShortTableIsPaddedTo419EmptyTexts) {
     EXPECT_EQ(m(300), "m300");
     EXPECT_EQ(m(301), "");
     EXPECT_EQ(m(419), "");
-    EXPECT_EQ(m(420), "");  // outside the table: empty, no failure
+    EXPECT_EQ(m(420), ""); // outside the table: empty, no failure
     EXPECT_EQ(m(0), "");
 }
 
 TEST(MessageTable, LongTableKeepsEveryRowAndNullsKeepNumbering) {
     auto rows = numbered(500);
-    rows[9] = QString();  // row 10 Null
+    rows[9] = QString(); // row 10 Null
     const MessageTable m = table(rows);
     EXPECT_EQ(m.size(), 500);
     EXPECT_EQ(m(500), "m500");
@@ -47,7 +51,8 @@ TEST(MessageTable, LongTableKeepsEveryRowAndNullsKeepNumbering) {
 
 TEST(WindowTexts, BuildersFollowTheirForms) {
     QStringList rows;
-    for (int i = 0; i < 419; ++i) rows << QString();
+    for (int i = 0; i < 419; ++i)
+        rows << QString();
     rows[24 - 1] = QStringLiteral("Laterizio");
     rows[102 - 1] = QStringLiteral("Cartongesso");
     rows[142 - 1] = QStringLiteral("relazione sperimentale");
@@ -88,16 +93,21 @@ TEST(ShippedMessages, RowsThePartsFixReadAsRequired) {
     EXPECT_EQ(texts::relationItem(m, 24, 1, false),
               "Laterizio (massa areica tra 80 e 400 Kg/m²)[relazione sperimentale 1]");
     // Every row the window texts read has a text.
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 72, 88, 95, 96, 97, 98, 119, 147, 151, 159, 188, 283,
-                  296, 297, 413, 414, 415, 416, 417, 418, 419})
+    for (int n : {1,  2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  72,  88,  95,  96, 97,
+                  98, 119, 147, 151, 159, 188, 283, 296, 297, 413, 414, 415, 416, 417, 418, 419})
         EXPECT_FALSE(m(n).isEmpty()) << "row " << n;
 }
 
 TEST(RecordMappers, NullFieldOfTheNewMaterialStaysAbsent) {
-    const DbRecord brick{{col::Materiale, QStringLiteral("Mattone")}, {col::Spessore, 120.0},
-                         {col::Densita, 1800.0}, {col::ModuloYoung, 15.0}, {col::FattorePerdita, 0.015}};
-    const DbRecord plaster{{col::Materiale, QStringLiteral("Intonaco")}, {col::Spessore, 15.0},
-                           {col::Densita, QVariant()}, {col::ModuloYoung, QVariant()}};
+    const DbRecord brick{{col::Materiale, QStringLiteral("Mattone")},
+                         {col::Spessore, 120.0},
+                         {col::Densita, 1800.0},
+                         {col::ModuloYoung, 15.0},
+                         {col::FattorePerdita, 0.015}};
+    const DbRecord plaster{{col::Materiale, QStringLiteral("Intonaco")},
+                           {col::Spessore, 15.0},
+                           {col::Densita, QVariant()},
+                           {col::ModuloYoung, QVariant()}};
     StratoMateriale row = toStratoMateriale(brick);
     EXPECT_DOUBLE_EQ(row.Densita, 1800.0);
     row = toStratoMateriale(plaster);
@@ -109,13 +119,18 @@ TEST(RecordMappers, NullFieldOfTheNewMaterialStaysAbsent) {
 }
 
 TEST(RecordMappers, CavityFillTakesTheGroupOfItsKind) {
-    const DbRecord absorbing{{col::Materiale, QStringLiteral("Lana")}, {col::Fonoassorbente, 1},
-                             {col::ModuloYoung, 0.1}, {col::ResistivitaFlusso, 12000.0}};
-    const DbRecord solid{{col::Materiale, QStringLiteral("EPS")}, {col::Fonoassorbente, 0},
-                         {col::ModuloYoung, 0.005}, {col::FattorePerdita, 0.02}, {col::Poisson, 0.1},
+    const DbRecord absorbing{{col::Materiale, QStringLiteral("Lana")},
+                             {col::Fonoassorbente, 1},
+                             {col::ModuloYoung, 0.1},
+                             {col::ResistivitaFlusso, 12000.0}};
+    const DbRecord solid{{col::Materiale, QStringLiteral("EPS")},
+                         {col::Fonoassorbente, 0},
+                         {col::ModuloYoung, 0.005},
+                         {col::FattorePerdita, 0.02},
+                         {col::Poisson, 0.1},
                          {col::ResistivitaFlusso, 5000.0}};
-    const DbRecord unknown{{col::Materiale, QStringLiteral("X")}, {col::ModuloYoung, 1.0},
-                           {col::ResistivitaFlusso, 1.0}};
+    const DbRecord unknown{
+        {col::Materiale, QStringLiteral("X")}, {col::ModuloYoung, 1.0}, {col::ResistivitaFlusso, 1.0}};
     const auto a = toStratoFibroso(absorbing);
     EXPECT_TRUE(a.Fonoassorbente);
     EXPECT_DOUBLE_EQ(a.ResistivitaFlusso, 12000.0);
@@ -132,7 +147,8 @@ TEST(RecordMappers, CavityFillTakesTheGroupOfItsKind) {
 
 TEST(RecordMappers, MissingAbsorptionBandIsMinusOne) {
     DbRecord r{{col::Materiale, QStringLiteral("Lana")}, {col::ResistivitaFlusso, 9000.0}};
-    for (int k = 0; k < 19; ++k) r[QStringLiteral("Alfa%1").arg(k)] = k == 3 ? QVariant() : QVariant(0.5 + k / 100.0);
+    for (int k = 0; k < 19; ++k)
+        r[QStringLiteral("Alfa%1").arg(k)] = k == 3 ? QVariant() : QVariant(0.5 + k / 100.0);
     const auto s = toStratoFibrosoSEA(r);
     EXPECT_FLOAT_EQ(s.Assorbimento[3], -1.0f);
     EXPECT_FLOAT_EQ(s.Assorbimento[0], 0.5f);
@@ -146,14 +162,18 @@ TEST(KeywordLists, DistinctKeywordsWithoutTheExcludedOne) {
         std::optional<QString> keyword;
         bool joins;
     };
-    const std::vector<Case> cases{{QStringLiteral("laterizio"), true},  {QStringLiteral("calcestruzzo"), true},
-                                  {QStringLiteral("laterizio"), false}, {QStringLiteral("Laterizio"), true},
-                                  {QStringLiteral("generale"), false},  {QStringLiteral("tutti"), false},
+    const std::vector<Case> cases{{QStringLiteral("laterizio"), true},
+                                  {QStringLiteral("calcestruzzo"), true},
+                                  {QStringLiteral("laterizio"), false},
+                                  {QStringLiteral("Laterizio"), true},
+                                  {QStringLiteral("generale"), false},
+                                  {QStringLiteral("tutti"), false},
                                   {std::nullopt, false}};
     for (const auto& c : cases) {
         const bool j = keywordJoins(list, c.keyword, QStringLiteral("generale"));
         EXPECT_EQ(j, c.joins) << (c.keyword ? c.keyword->toStdString() : "<null>");
-        if (j) list << *c.keyword;
+        if (j)
+            list << *c.keyword;
     }
     // Resilient table: the empty keyword is never listed, "non specificato" is.
     EXPECT_FALSE(keywordJoins({}, QString(), QString()));
@@ -175,7 +195,7 @@ TEST(LayerRules, RowCountCorrections) {
     EXPECT_FALSE(rules::rowCountCorrection(QStringLiteral("0"), 10));
     EXPECT_EQ(rules::wholeNumber(QStringLiteral("3 ")), 3);
     EXPECT_FALSE(rules::wholeNumber(QStringLiteral("abc")));
-    EXPECT_FALSE(rules::wholeNumber(QStringLiteral("40000")));  // outside 16 bits
+    EXPECT_FALSE(rules::wholeNumber(QStringLiteral("40000"))); // outside 16 bits
 }
 
 TEST(LayerRules, ThicknessTexts) {
@@ -186,12 +206,16 @@ TEST(LayerRules, ThicknessTexts) {
         const char* replacement;
         double value;
     };
-    const std::vector<Case> cases{
-        {"", K::Ignore, "", 0},          {"0", K::Replace, "10", 0},     {"-3", K::Replace, "10", 0},
-        {"abc", K::Replace, "1", 0},     {"12.5", K::Store, "", 12.5},   {"12,5", K::Store, "", 12.5},
-        {"1E2", K::Store, "", 100},      {"1E50", K::Replace, "1", 0},
-        // Single precision: 0.1 is kept as the float nearest to it.
-        {"0.1", K::Store, "", static_cast<double>(0.1f)}};
+    const std::vector<Case> cases{{"", K::Ignore, "", 0},
+                                  {"0", K::Replace, "10", 0},
+                                  {"-3", K::Replace, "10", 0},
+                                  {"abc", K::Replace, "1", 0},
+                                  {"12.5", K::Store, "", 12.5},
+                                  {"12,5", K::Store, "", 12.5},
+                                  {"1E2", K::Store, "", 100},
+                                  {"1E50", K::Replace, "1", 0},
+                                  // Single precision: 0.1 is kept as the float nearest to it.
+                                  {"0.1", K::Store, "", static_cast<double>(0.1f)}};
     for (const auto& c : cases) {
         const auto s = rules::thicknessChange(QString::fromUtf8(c.text), QStringLiteral("1"));
         EXPECT_EQ(s.kind, c.kind) << c.text;
@@ -209,12 +233,13 @@ TEST(LayerRules, CavityDepthFloor) {
     const std::vector<std::pair<int, double>> rows{{2, 30.0}, {1, 12.5}};
     EXPECT_FLOAT_EQ(rules::filledThicknessSingle(rows), 72.5f);
     EXPECT_DOUBLE_EQ(rules::filledThicknessDouble(rows), 72.5);
-    EXPECT_FALSE(rules::depthFloor(72.5, 72.5));            // equal: left alone
-    EXPECT_EQ(rules::depthFloor(72.4, 72.5), 72.5);         // 0.1 mm smaller: raised
-    EXPECT_FALSE(rules::depthFloor(100.0, 72.5));           // larger: left alone
+    EXPECT_FALSE(rules::depthFloor(72.5, 72.5));    // equal: left alone
+    EXPECT_EQ(rules::depthFloor(72.4, 72.5), 72.5); // 0.1 mm smaller: raised
+    EXPECT_FALSE(rules::depthFloor(100.0, 72.5));   // larger: left alone
     // Single-precision sum: 0.1 added ten times is not exactly 1 in float.
     const std::vector<std::pair<int, double>> tenths(10, {1, 0.1});
-    EXPECT_NE(static_cast<double>(rules::filledThicknessSingle(tenths)), rules::filledThicknessDouble(tenths));
+    EXPECT_NE(static_cast<double>(rules::filledThicknessSingle(tenths)),
+              rules::filledThicknessDouble(tenths));
     bool failed = false;
     EXPECT_FALSE(rules::cavityThickness(QStringLiteral(","), failed));
     EXPECT_FALSE(failed);

@@ -3,7 +3,7 @@
 // source file per subsystem (layout, texts, start-up, layer rows, cavity).
 
 #include "vorn/window/form1_state.h"
-#include "vorn/window/interim_controls.h"
+#include "vorn/window/legacy_combo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,17 +28,16 @@ class QMimeData;
 
 namespace vorn::window {
 
-using interim::LegacyCombo;
 class FormSceltaMateriali;
 class FormLoaderIniziale;
 
 // One of the three groups of leaf-style rows (leaf 1, leaf 2, resilient layers).
 struct LeafGroup {
-    LegacyCombo* rowCount = nullptr;                // Combo1 / Combo5 / Combo12
-    std::array<LegacyCombo*, 10> material{};        // Combo3 / Combo4 / Combo11
-    std::array<QPushButton*, 10> button{};          // Command1 / Command7 / Command9
-    std::array<QLineEdit*, 10> thickness{};         // Text5 / Text6 / Text10
-    std::array<LegacyCombo*, 10> count{};           // Combo2 / Combo6 / Combo13
+    LegacyCombo* rowCount = nullptr;         // Combo1 / Combo5 / Combo12
+    std::array<LegacyCombo*, 10> material{}; // Combo3 / Combo4 / Combo11
+    std::array<QPushButton*, 10> button{};   // Command1 / Command7 / Command9
+    std::array<QLineEdit*, 10> thickness{};  // Text5 / Text6 / Text10
+    std::array<LegacyCombo*, 10> count{};    // Combo2 / Combo6 / Combo13
 };
 
 class Form1 : public QMainWindow {
@@ -61,16 +60,17 @@ public:
     Form1State st;
 
     // ---- menus and toolbar ----
-    std::map<QString, QAction*> menu;          // by the menu command's name
-    std::array<QAction*, 24> Toolbar1{};       // 1-based buttons; separators too
+    std::map<QString, QAction*> menu;    // by the menu command's name
+    std::array<QAction*, 24> Toolbar1{}; // 1-based buttons; separators too
+    QPixmap PictureToolbar;              // picture of the toolbar brush
 
     // ---- outside the tab control ----
     QWidget* prnFrame1 = nullptr;
     std::array<QLabel*, 2> LabelIntestazioneCaratParete{};
-    QLineEdit* Text3 = nullptr;   // total thickness, mm
-    QLineEdit* Text4 = nullptr;   // surface mass, kg/m2
-    QLineEdit* Text1 = nullptr;   // width, m
-    QLineEdit* Text2 = nullptr;   // height, m
+    QLineEdit* Text3 = nullptr; // total thickness, mm
+    QLineEdit* Text4 = nullptr; // surface mass, kg/m2
+    QLineEdit* Text1 = nullptr; // width, m
+    QLineEdit* Text2 = nullptr; // height, m
     std::array<QLabel*, 2> LabelTeoriaApplicata{};
     QGroupBox* Frame3 = nullptr;
     std::array<QLabel*, 2> LabelTipoCollegamento{};
@@ -95,8 +95,8 @@ public:
     QTabWidget* SSTab1 = nullptr;
     // "Parete 1", "Parete 2", "Tab 3"
     LeafGroup parete1, parete2, resilienti;
-    std::array<LegacyCombo*, 2> Combo7{};  // keyword lists of the leaves
-    LegacyCombo* Combo8 = nullptr;         // keyword list of the resilient layers
+    std::array<LegacyCombo*, 2> Combo7{}; // keyword lists of the leaves
+    LegacyCombo* Combo8 = nullptr;        // keyword list of the resilient layers
     std::array<QLabel*, 3> Label3{}, Label2{}, Label22{};
     QLabel *Label7 = nullptr, *Label1 = nullptr, *Label15 = nullptr, *Label9 = nullptr;
     QLabel *Label28 = nullptr, *Label29 = nullptr, *Label27 = nullptr;
@@ -149,7 +149,7 @@ public:
     std::array<QLabel*, 2> LabelMaterialiSEA{};
     LegacyCombo* ComboMatSEA1 = nullptr;
     LegacyCombo* ComboMatSEA2 = nullptr;
-    std::array<QLabel*, 4> LabelMatNormaleSEA1{};  // index 3 on the cavity page
+    std::array<QLabel*, 4> LabelMatNormaleSEA1{}; // index 3 on the cavity page
     std::array<QLabel*, 3> LabelMatNormaleSEA2{};
     std::array<QLabel*, 3> LabelSpessoreMatSEA1{};
     std::array<LegacyCombo*, 3> ComboMatNormaleSEA1{}, ComboMatNormaleSEA2{};
@@ -361,4 +361,4 @@ private:
     bool loaderRan_ = false;
 };
 
-}  // namespace vorn::window
+} // namespace vorn::window

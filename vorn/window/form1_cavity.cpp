@@ -1,12 +1,12 @@
 // Form1: cavity fill of the double walls and the connection frame.
 
 #include "vorn/window/form1.h"
-#include "vorn/window/interim_platform.h"
 #include "vorn/window/layer_rules.h"
+#include "vorn/window/services.h"
 
 namespace vorn::window {
 
-using namespace interim;
+using namespace services;
 
 namespace {
 std::vector<std::pair<int, double>> cavityRows(const Form1& f, int n) {
@@ -17,10 +17,14 @@ std::vector<std::pair<int, double>> cavityRows(const Form1& f, int n) {
     }
     return rows;
 }
-int rowsInUse(const Form1& f) { return rules::wholeNumber(f.Combo18->text()).value_or(0); }
-}  // namespace
+int rowsInUse(const Form1& f) {
+    return rules::wholeNumber(f.Combo18->text()).value_or(0);
+}
+} // namespace
 
-float Form1::filledThickness() const { return rules::filledThicknessSingle(cavityRows(*this, rowsInUse(*this))); }
+float Form1::filledThickness() const {
+    return rules::filledThicknessSingle(cavityRows(*this, rowsInUse(*this)));
+}
 
 double Form1::filledThicknessDouble() const {
     return rules::filledThicknessDouble(cavityRows(*this, rowsInUse(*this)));
@@ -28,7 +32,8 @@ double Form1::filledThicknessDouble() const {
 
 void Form1::applyDepthFloor(double bound) {
     const double depth = parseNumber(Text9->text()).value_or(0.0);
-    if (const auto raised = rules::depthFloor(depth, bound)) Text9->setText(formatGeneral(*raised, 7));
+    if (const auto raised = rules::depthFloor(depth, bound))
+        Text9->setText(formatGeneral(*raised, 7));
 }
 
 void Form1::showCavityRows(int n) {
@@ -46,17 +51,19 @@ void Form1::Option2_Click(int) {
     st.DatiModificati = true;
     if (Option2[2]->isChecked()) {
         const int n = rowsInUse(*this);
-        for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, Label35, Label37})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, Label35, Label37})
             w->show();
         showCavityRows(n);
         const double f = filledThicknessDouble();
         const double depth = parseNumber(Text9->text()).value_or(0.0);
         if (f > depth) {
             Text9->setText(formatGeneral(f, 15));
-            return;  // the cross-section is redrawn by the totals step of the new depth
+            return; // the cross-section is redrawn by the totals step of the new depth
         }
     } else {
-        for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, Label35, Label37})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, Label35, Label37})
             w->hide();
         showCavityRows(0);
         Text31->setText(QStringLiteral("0"));
@@ -92,7 +99,8 @@ void Form1::Combo17_Click(int index) {
 
 void Form1::Text26_Change(int index) {
     st.DatiModificati = true;
-    if (!Option2[2]->isChecked()) return;
+    if (!Option2[2]->isChecked())
+        return;
     auto* box = Text26[static_cast<std::size_t>(index)];
     bool failed = false;
     const auto v = rules::cavityThickness(box->text(), failed);
@@ -100,7 +108,8 @@ void Form1::Text26_Change(int index) {
         box->setText(QString());
         return;
     }
-    if (!v) return;
+    if (!v)
+        return;
     st.sets.StratiIntercapedine.row(index + 1).Spessore = *v;
     applyDepthFloor(filledThickness());
     calcolo_spessore();
@@ -111,22 +120,26 @@ void Form1::Combo9_Click(int index) {
     const auto u = static_cast<std::size_t>(index);
     const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A2"));
     const DbRecord* rec = t.table ? t.table->seek(col::Materiale, Combo9[u]->text()) : nullptr;
-    if (!rec) return;
+    if (!rec)
+        return;
     auto& row = st.sets.StratiIntercapedine.row(index + 1);
     row = toStratoFibroso(*rec);
-    if (const auto s = numberField(*rec, col::Spessore)) Text26[u]->setText(formatGeneral(*s));
+    if (const auto s = numberField(*rec, col::Spessore))
+        Text26[u]->setText(formatGeneral(*s));
     Combo9[u]->setToolTip(Combo9[u]->text());
     calcolo_spessore();
 }
 
 void Form1::Text9_Change() {
-    if (Text9->text().isEmpty()) return;
+    if (Text9->text().isEmpty())
+        return;
     st.ProgettoSalvato = false;
     calcolo_spessore();
 }
 
 void Form1::Text9_LostFocus() {
-    if (!st.DatiModificati) return;
+    if (!st.DatiModificati)
+        return;
     const QString text = Text9->text();
     const auto depth = parseNumber(text);
     if (!text.isEmpty() && !depth) {
@@ -140,7 +153,8 @@ void Form1::Text9_LostFocus() {
         Text9->setText(QStringLiteral("10"));
     }
     if (!Text31->isHidden() && Option2[1]->isChecked()) {
-        if (Text31->text().isEmpty()) Text31->setText(QStringLiteral("0"));
+        if (Text31->text().isEmpty())
+            Text31->setText(QStringLiteral("0"));
         applyDepthFloor(parseNumber(Text31->text()).value_or(0.0));
     } else if (Option2[2]->isChecked()) {
         applyDepthFloor(filledThickness());
@@ -151,17 +165,21 @@ void Form1::Text9_LostFocus() {
 
 void Form1::Text31_Change() {
     st.DatiModificati = true;
-    if (Text31->text().isEmpty()) return;
+    if (Text31->text().isEmpty())
+        return;
     const auto fill = parseNumber(Text31->text());
-    if (!fill) return;
+    if (!fill)
+        return;
     const double depth = parseNumber(Text9->text()).value_or(0.0);
-    if (depth < *fill) Text9->setText(formatGeneral(*fill, 7));
+    if (depth < *fill)
+        Text9->setText(formatGeneral(*fill, 7));
     calcolo_spessore();
     st.ProgettoSalvato = false;
 }
 
 void Form1::Text31_LostFocus() {
-    if (Text31->text().isEmpty()) Text31->setText(QStringLiteral("0"));
+    if (Text31->text().isEmpty())
+        Text31->setText(QStringLiteral("0"));
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -1,7 +1,7 @@
 // Form1: composite-wall components, the base element of linings and the chart option.
 
 #include "vorn/window/form1.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 #include "vorn/window/layer_rules.h"
 #include "vorn/window/panel_rules.h"
 
@@ -9,7 +9,7 @@
 
 namespace vorn::window {
 
-using namespace interim;
+using namespace services;
 
 namespace {
 int componentCount(const Form1& f) { return std::clamp(rules::wholeNumber(f.Combo15->text()).value_or(0), 0, 9); }

@@ -1,12 +1,12 @@
 // Form1: keyword filters of the material rows.
 
 #include "vorn/window/form1.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 #include "vorn/window/panel_rules.h"
 
 namespace vorn::window {
 
-using namespace interim;
+using namespace services;
 
 namespace {
 

@@ -1,24 +1,27 @@
 // Form1: structural and resilient layer rows (leaf 1, leaf 2, resilient layers).
 
 #include "vorn/window/form1.h"
-#include "vorn/window/interim_platform.h"
 #include "vorn/window/layer_rules.h"
+#include "vorn/window/services.h"
 
+#include "common/module4.h"
 #include "platform/ui/events.h"
 
 #include <QEvent>
 
 namespace vorn::window {
 
-using namespace interim;
+using namespace services;
 
 namespace {
 constexpr int kLeaf1 = 0;
 constexpr int kLeaf2 = 1;
 constexpr int kResilient = 2;
 
-QString tableOf(int group) { return group == kResilient ? QStringLiteral("Modulo_A3") : QStringLiteral("Modulo_A1"); }
-}  // namespace
+QString tableOf(int group) {
+    return group == kResilient ? QStringLiteral("Modulo_A3") : QStringLiteral("Modulo_A1");
+}
+} // namespace
 
 void Form1::connectHandlers() {
     // Leaves and resilient layers.
@@ -42,13 +45,15 @@ void Form1::connectHandlers() {
         ui::onChange(parete1.thickness[u], [this, i] { Text5_Change(i); });
         ui::onChange(parete2.thickness[u], [this, i] { Text6_Change(i); });
         ui::onChange(resilienti.thickness[u], [this, i] { Text10_Change(i); });
-        installNumericKeyFilter(parete1.thickness[u], [this] { st.DatiModificati = true; });
-        installNumericKeyFilter(parete2.thickness[u]);
-        installNumericKeyFilter(resilienti.thickness[u]);
+        for (QLineEdit* box : {parete1.thickness[u], parete2.thickness[u], resilienti.thickness[u]})
+            NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, false);
+        // Leaf 1 marks the input changed on every key, before the filter.
+        parete1.thickness[u]->installEventFilter(this);
     }
 
     // Cavity fill and Frame3.
-    for (int k = 0; k < 3; ++k) ui::onClick(Option2[static_cast<std::size_t>(k)], [this, k] { Option2_Click(k); });
+    for (int k = 0; k < 3; ++k)
+        ui::onClick(Option2[static_cast<std::size_t>(k)], [this, k] { Option2_Click(k); });
     Combo18->onChange = [this] { Combo18_Change(); };
     Combo18->onClick = [this] { Combo18_Click(); };
     for (int i = 0; i < 7; ++i) {
@@ -56,15 +61,16 @@ void Form1::connectHandlers() {
         Combo17[u]->onClick = [this, i] { Combo17_Click(i); };
         Combo9[u]->onClick = [this, i] { Combo9_Click(i); };
         ui::onChange(Text26[u], [this, i] { Text26_Change(i); });
-        installNumericKeyFilter(Text26[u]);
+        NumericKeyFilter::install(Text26[u], NumericKeyFilter::Tipo::Numerico, false);
     }
     ui::onChange(Text9, [this] { Text9_Change(); });
     ui::onChange(Text31, [this] { Text31_Change(); });
-    installNumericKeyFilter(Text9);
-    installNumericKeyFilter(Text31);
+    NumericKeyFilter::install(Text9, NumericKeyFilter::Tipo::Numerico, false);
+    NumericKeyFilter::install(Text31, NumericKeyFilter::Tipo::Numerico, false);
     Text9->installEventFilter(this);
     Text31->installEventFilter(this);
     // Spacing of the supports: whole numbers only for the SEA plasterboard walls.
+    NumericKeyFilter::install(Text8, NumericKeyFilter::Tipo::Numerico, false);
     Text8->installEventFilter(this);
 
     for (int i = 0; i < 9; ++i)
@@ -73,20 +79,20 @@ void Form1::connectHandlers() {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == Text9) Text9_LostFocus();
-        else if (watched == Text31) Text31_LostFocus();
+        if (watched == Text9)
+            Text9_LostFocus();
+        else if (watched == Text31)
+            Text31_LostFocus();
     }
-    if (event->type() == QEvent::KeyPress && watched == Text8) {
-        st.DatiModificati = true;
-        auto* ke = static_cast<QKeyEvent*>(event);
-        const QString t = ke->text();
-        if (t.size() == 1 && t.at(0).isPrint()) {
-            const bool sea = st.TipoCalcoloElemento == u"SEA";
-            const int key = t.at(0).unicode();
-            const bool pass = sea ? (key >= '0' && key <= '9')
-                                  : FilterNumericKey(key, false, Text8->text(), Text8->cursorPosition(), false,
-                                                     QLocale().decimalPoint().at(0)) != 0;
-            if (!pass) return true;
+    if (event->type() == QEvent::KeyPress) {
+        if (watched == Text8) {
+            st.DatiModificati = true;
+            NumericKeyFilter::of(Text8)->setTipo(st.TipoCalcoloElemento == u"SEA"
+                                                     ? NumericKeyFilter::Tipo::Intero
+                                                     : NumericKeyFilter::Tipo::Numerico);
+        } else if (std::find(parete1.thickness.begin(), parete1.thickness.end(), watched) !=
+                   parete1.thickness.end()) {
+            st.DatiModificati = true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -97,7 +103,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::rowCountChange(LeafGroup& g, int maximum) {
     st.DatiModificati = true;
     if (const auto corrected = rules::rowCountCorrection(g.rowCount->text(), maximum)) {
-        g.rowCount->setText(*corrected);  // the nested run lays the rows out
+        g.rowCount->setText(*corrected); // the nested run lays the rows out
         return;
     }
     g.rowCount->onClick();
@@ -127,23 +133,39 @@ void Form1::rowCountClick(LeafGroup& g, int group) {
         const auto box = parseNumber(g.thickness[u]->text());
         if (group == kResilient) {
             auto& r = st.sets.StratiResilienti.row(row);
-            if (rec) r = toStratoResiliente(*rec);
-            if (box) r.Spessore = *box;
+            if (rec)
+                r = toStratoResiliente(*rec);
+            if (box)
+                r.Spessore = *box;
         } else {
             auto& r = group == kLeaf1 ? st.sets.StratiParete1.row(row) : st.sets.StratiParete2.row(row);
-            if (rec) r = toStratoMateriale(*rec);
-            if (box) r.Spessore = *box;
+            if (rec)
+                r = toStratoMateriale(*rec);
+            if (box)
+                r.Spessore = *box;
         }
     }
     calcolo_spessore();
 }
 
-void Form1::Combo1_Change() { rowCountChange(parete1, 10); }
-void Form1::Combo1_Click() { rowCountClick(parete1, kLeaf1); }
-void Form1::Combo5_Change() { rowCountChange(parete2, 10); }
-void Form1::Combo5_Click() { rowCountClick(parete2, kLeaf2); }
-void Form1::Combo12_Change() { rowCountChange(resilienti, 10); }
-void Form1::Combo12_Click() { rowCountClick(resilienti, kResilient); }
+void Form1::Combo1_Change() {
+    rowCountChange(parete1, 10);
+}
+void Form1::Combo1_Click() {
+    rowCountClick(parete1, kLeaf1);
+}
+void Form1::Combo5_Change() {
+    rowCountChange(parete2, 10);
+}
+void Form1::Combo5_Click() {
+    rowCountClick(parete2, kLeaf2);
+}
+void Form1::Combo12_Change() {
+    rowCountChange(resilienti, 10);
+}
+void Form1::Combo12_Click() {
+    rowCountClick(resilienti, kResilient);
+}
 
 // ---- material combos ----
 
@@ -153,20 +175,26 @@ void Form1::leafMaterialClick(LeafGroup& g, int group, int index) {
     const auto u = static_cast<std::size_t>(index);
     const DbResult t = readTable(PercorsoMateriali(), tableOf(group));
     const DbRecord* rec = t.table ? t.table->seek(col::Materiale, g.material[u]->text()) : nullptr;
-    if (!rec) return;
+    if (!rec)
+        return;
     auto& row = group == kLeaf1 ? st.sets.StratiParete1.row(index + 1) : st.sets.StratiParete2.row(index + 1);
     row = toStratoMateriale(*rec);
     if (const auto s = numberField(*rec, col::Spessore)) {
         g.thickness[u]->setText(formatGeneral(*s));
     }
     // The box stays the source of the thickness.
-    if (const auto box = parseNumber(g.thickness[u]->text())) row.Spessore = static_cast<float>(*box);
+    if (const auto box = parseNumber(g.thickness[u]->text()))
+        row.Spessore = static_cast<float>(*box);
     g.material[u]->setToolTip(g.material[u]->text());
     calcolo_spessore();
 }
 
-void Form1::Combo3_Click(int index) { leafMaterialClick(parete1, kLeaf1, index); }
-void Form1::Combo4_Click(int index) { leafMaterialClick(parete2, kLeaf2, index); }
+void Form1::Combo3_Click(int index) {
+    leafMaterialClick(parete1, kLeaf1, index);
+}
+void Form1::Combo4_Click(int index) {
+    leafMaterialClick(parete2, kLeaf2, index);
+}
 
 void Form1::Combo11_Click(int index) {
     st.DatiModificati = true;
@@ -174,11 +202,14 @@ void Form1::Combo11_Click(int index) {
     const auto u = static_cast<std::size_t>(index);
     const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A3"));
     const DbRecord* rec = t.table ? t.table->seek(col::Materiale, resilienti.material[u]->text()) : nullptr;
-    if (!rec) return;
+    if (!rec)
+        return;
     auto& row = st.sets.StratiResilienti.row(index + 1);
     row = toStratoResiliente(*rec);
-    if (numberField(*rec, col::Spessore)) resilienti.thickness[u]->setText(formatGeneral(row.Spessore));
-    if (const auto box = parseNumber(resilienti.thickness[u]->text())) row.Spessore = static_cast<float>(*box);
+    if (numberField(*rec, col::Spessore))
+        resilienti.thickness[u]->setText(formatGeneral(row.Spessore));
+    if (const auto box = parseNumber(resilienti.thickness[u]->text()))
+        row.Spessore = static_cast<float>(*box);
     resilienti.material[u]->setToolTip(resilienti.material[u]->text());
 }
 
@@ -193,15 +224,25 @@ void Form1::countChangeEmptyToOne(LegacyCombo* c) {
     calcolo_spessore();
 }
 
-void Form1::Combo2_Change(int) { calcolo_spessore(); }
+void Form1::Combo2_Change(int) {
+    calcolo_spessore();
+}
 void Form1::Combo2_Click(int) {
     st.DatiModificati = true;
     calcolo_spessore();
 }
-void Form1::Combo6_Change(int index) { countChangeEmptyToOne(parete2.count[static_cast<std::size_t>(index)]); }
-void Form1::Combo6_Click(int) { calcolo_spessore(); }
-void Form1::Combo13_Change(int index) { countChangeEmptyToOne(resilienti.count[static_cast<std::size_t>(index)]); }
-void Form1::Combo13_Click(int) { calcolo_spessore(); }
+void Form1::Combo6_Change(int index) {
+    countChangeEmptyToOne(parete2.count[static_cast<std::size_t>(index)]);
+}
+void Form1::Combo6_Click(int) {
+    calcolo_spessore();
+}
+void Form1::Combo13_Change(int index) {
+    countChangeEmptyToOne(resilienti.count[static_cast<std::size_t>(index)]);
+}
+void Form1::Combo13_Click(int) {
+    calcolo_spessore();
+}
 
 // ---- thickness boxes ----
 
@@ -212,18 +253,23 @@ void Form1::thicknessChange(LeafGroup& g, int group, int index, const QString& n
     case rules::ThicknessStep::Kind::Ignore:
         return;
     case rules::ThicknessStep::Kind::Replace:
-        g.thickness[u]->setText(step.replacement);  // the nested run stores it
+        g.thickness[u]->setText(step.replacement); // the nested run stores it
         return;
     case rules::ThicknessStep::Kind::Store:
-        if (group == kResilient) st.sets.StratiResilienti.row(index + 1).Spessore = step.value;
-        else if (group == kLeaf1) st.sets.StratiParete1.row(index + 1).Spessore = step.value;
-        else st.sets.StratiParete2.row(index + 1).Spessore = step.value;
+        if (group == kResilient)
+            st.sets.StratiResilienti.row(index + 1).Spessore = step.value;
+        else if (group == kLeaf1)
+            st.sets.StratiParete1.row(index + 1).Spessore = step.value;
+        else
+            st.sets.StratiParete2.row(index + 1).Spessore = step.value;
         calcolo_spessore();
         return;
     }
 }
 
-void Form1::Text5_Change(int index) { thicknessChange(parete1, kLeaf1, index, QStringLiteral("1")); }
+void Form1::Text5_Change(int index) {
+    thicknessChange(parete1, kLeaf1, index, QStringLiteral("1"));
+}
 void Form1::Text6_Change(int index) {
     st.DatiModificati = true;
     thicknessChange(parete2, kLeaf2, index, QStringLiteral("10"));
@@ -233,4 +279,4 @@ void Form1::Text10_Change(int index) {
     thicknessChange(resilienti, kResilient, index, QStringLiteral("10"));
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -2,7 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -11,14 +11,13 @@
 
 namespace vorn::window {
 
-using interim::twips;
+using services::twips;
 
 namespace {
 
 const QString kNavy = QStringLiteral("rgb(22,37,75)");
 
-template <typename W>
-W* place(W* w, int left, int top, int width, int height) {
+template <typename W> W* place(W* w, int left, int top, int width, int height) {
     w->setGeometry(twips(left), twips(top), twips(width), twips(height));
     return w;
 }
@@ -50,7 +49,8 @@ QPushButton* dots(QWidget* parent, int l, int t) {
 
 // Count lists: whole numbers with the trailing blank of the original lists.
 void fillNumbers(LegacyCombo* c, int from, int to, bool trailingBlank, const QString& text) {
-    for (int n = from; n <= to; ++n) c->addItem(QString::number(n) + (trailingBlank ? QStringLiteral(" ") : QString()));
+    for (int n = from; n <= to; ++n)
+        c->addItem(QString::number(n) + (trailingBlank ? QStringLiteral(" ") : QString()));
     c->setEditText(text);
 }
 
@@ -93,6 +93,24 @@ protected:
     }
 };
 
+// The unit of the decibel axis, written bottom to top.
+class VerticalText : public QWidget {
+public:
+    VerticalText(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QColor(22, 37, 75));
+        p.translate(0, height());
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text_);
+    }
+
+private:
+    QString text_;
+};
+
 class DrawingArea : public QWidget {
 public:
     using QWidget::QWidget;
@@ -106,7 +124,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale elementi - Nuovo"));
@@ -121,11 +139,10 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     buildOutside(prnFrame1);
 
     SSTab1 = place(new QTabWidget(prnFrame1), 120, 1080, 9120, 9135);
-    const QStringList pages{QStringLiteral("Parete 1"),    QStringLiteral("Parete 2"),
-                            QStringLiteral("Intercapedine"), QStringLiteral("Tab 3"),
-                            QStringLiteral("Parete base"), QStringLiteral("Componenti"),
-                            QStringLiteral("Parete 1 SEA"), QStringLiteral("Parete 2 SEA"),
-                            QStringLiteral("Intercapedine SEA")};
+    const QStringList pages{
+        QStringLiteral("Parete 1"),     QStringLiteral("Parete 2"),     QStringLiteral("Intercapedine"),
+        QStringLiteral("Tab 3"),        QStringLiteral("Parete base"),  QStringLiteral("Componenti"),
+        QStringLiteral("Parete 1 SEA"), QStringLiteral("Parete 2 SEA"), QStringLiteral("Intercapedine SEA")};
     std::array<QWidget*, 9> page{};
     for (int i = 0; i < 9; ++i) {
         page[static_cast<std::size_t>(i)] = new QWidget;
@@ -197,7 +214,8 @@ void Form1::buildMenus() {
 
     QMenu* calc = top(QStringLiteral("calcolo"), QStringLiteral("Calcolo"));
     QMenu* tipo = sub(calc, QStringLiteral("tipo_di_calcolo"), QStringLiteral("Tipo di calcolo"));
-    QMenu* pf = sub(tipo, QStringLiteral("tipo_calcolo_potere_fonoisolante"), QStringLiteral("Potere fonoisolante"));
+    QMenu* pf =
+        sub(tipo, QStringLiteral("tipo_calcolo_potere_fonoisolante"), QStringLiteral("Potere fonoisolante"));
     QMenu* singola = sub(pf, QStringLiteral("cal_parete_singola"), QStringLiteral("Parete singola"));
     const std::vector<std::pair<int, QString>> singole{
         {0, QStringLiteral("Parete singola generica")},
@@ -224,7 +242,8 @@ void Form1::buildMenus() {
             continue;
         }
         QAction* a = item(singola, QStringLiteral("TIPO_PARETE_SINGOLA(%1)").arg(i), caption);
-        if (i == 8) a->setVisible(false);
+        if (i == 8)
+            a->setVisible(false);
     }
     QMenu* doppia = sub(pf, QStringLiteral("cal_parete_doppia"), QStringLiteral("Parete doppia"));
     item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA(0)"), QStringLiteral("Parete doppia generica [KRV]"));
@@ -236,13 +255,16 @@ void Form1::buildMenus() {
          QStringLiteral("Laterizio (massa areica tra 80 e 400 Kg/m², intercapedine 50 mm o sup.) "
                         "[relazione sperimentale 11]"));
     item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA(4)"), QStringLiteral("Laterizio [SEA]"));
-    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA2"), QStringLiteral("Calcestruzzo (IEN)"))->setVisible(false);
+    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA2"), QStringLiteral("Calcestruzzo (IEN)"))
+        ->setVisible(false);
     doppia->addSeparator();
     QMenu* seaCg = sub(doppia, QStringLiteral("ParDoppiaSEA"), QStringLiteral("Cartongesso [SEA]"));
     item(seaCg, QStringLiteral("TIPO_PARETE_SEA(0)"), QStringLiteral("Collegamento puntuale"));
     item(seaCg, QStringLiteral("TIPO_PARETE_SEA(1)"), QStringLiteral("Collegamento lineare"));
-    QMenu* cg1 = sub(doppia, QStringLiteral("TIPO_DOPPIO_CARTONGESSO"), QStringLiteral("Cartongesso (per tipo di ossatura)"));
-    item(cg1, QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(0)"), QStringLiteral("Ossatura unica [relazione sperimentale 12]"));
+    QMenu* cg1 = sub(doppia, QStringLiteral("TIPO_DOPPIO_CARTONGESSO"),
+                     QStringLiteral("Cartongesso (per tipo di ossatura)"));
+    item(cg1, QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(0)"),
+         QStringLiteral("Ossatura unica [relazione sperimentale 12]"));
     item(cg1, QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(1)"),
          QStringLiteral("Due ossature separate [relazione sperimentale 13]"));
     QMenu* cg2 = sub(doppia, QStringLiteral("TIPO_DOPPIO_CARTONGESSO_2"),
@@ -253,41 +275,60 @@ void Form1::buildMenus() {
          QStringLiteral("Lastra multipla - ossatura semplice [relazione sperimentale 15]"));
     item(cg2, QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(2)"),
          QStringLiteral("Lastra multipla - ossatura doppia [relazione sperimentale 16]"));
-    QMenu* sharp = sub(doppia, QStringLiteral("PARETE_DOPPIA_LEGGERA"), QStringLiteral("Parete leggera [Sharp]"));
-    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(0)"), QStringLiteral("Collegamento Linea - Linea"));
-    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(1)"), QStringLiteral("Collegamento Linea - Punto"));
-    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(2)"), QStringLiteral("Collegamento Punto - Punto"));
-    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(3)"), QStringLiteral("Pannelli completamente isolati"));
+    QMenu* sharp =
+        sub(doppia, QStringLiteral("PARETE_DOPPIA_LEGGERA"), QStringLiteral("Parete leggera [Sharp]"));
+    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(0)"),
+         QStringLiteral("Collegamento Linea - Linea"));
+    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(1)"),
+         QStringLiteral("Collegamento Linea - Punto"));
+    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(2)"),
+         QStringLiteral("Collegamento Punto - Punto"));
+    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(3)"),
+         QStringLiteral("Pannelli completamente isolati"));
     doppia->addSeparator();
-    item(doppia, QStringLiteral("TIPO_SOLAIO_DOPPIO"), QStringLiteral("Solai laterocemento [relazioni sperimentali 9 e 17]"));
+    item(doppia, QStringLiteral("TIPO_SOLAIO_DOPPIO"),
+         QStringLiteral("Solai laterocemento [relazioni sperimentali 9 e 17]"));
     QMenu* contr = sub(pf, QStringLiteral("mnuCalcoloControplaccaggi"), QStringLiteral("Contropareti"));
-    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(0)"), QStringLiteral("Controparete [relazione sperimentale 28]"));
-    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(1)"), QStringLiteral("Controparete senza telaio [SEA]"));
-    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(2)"), QStringLiteral("Controparete su telaio metallico [SEA]"));
+    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(0)"),
+         QStringLiteral("Controparete [relazione sperimentale 28]"));
+    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(1)"),
+         QStringLiteral("Controparete senza telaio [SEA]"));
+    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(2)"),
+         QStringLiteral("Controparete su telaio metallico [SEA]"));
     QMenu* soff = sub(pf, QStringLiteral("mnuCalcoloControsoffitto"), QStringLiteral("Controsoffitti"));
-    item(soff, QStringLiteral("mnuCalcoloControsoffittiScelta(0)"), QStringLiteral("Controsoffitto [relazione sperimentale 28]"));
+    item(soff, QStringLiteral("mnuCalcoloControsoffittiScelta(0)"),
+         QStringLiteral("Controsoffitto [relazione sperimentale 28]"));
     item(soff, QStringLiteral("mnuCalcoloControsoffittiScelta(1)"), QStringLiteral("Controsoffitto [SEA]"));
     QMenu* vetri = sub(pf, QStringLiteral("PARETE_SINGOLA_VETRATE"), QStringLiteral("Vetrate"));
     item(vetri, QStringLiteral("VETRATURE(0)"), QStringLiteral("Vetro singolo generico"));
-    item(vetri, QStringLiteral("VETRATURE(1)"), QStringLiteral("Vetro monolitico [relazione sperimentale 18]"));
-    item(vetri, QStringLiteral("VETRATURE(2)"), QStringLiteral("Vetro singolo stratificato [relazione sperimentale 19]"));
+    item(vetri, QStringLiteral("VETRATURE(1)"),
+         QStringLiteral("Vetro monolitico [relazione sperimentale 18]"));
+    item(vetri, QStringLiteral("VETRATURE(2)"),
+         QStringLiteral("Vetro singolo stratificato [relazione sperimentale 19]"));
     vetri->addSeparator();
     item(vetri, QStringLiteral("VETRATURE(4)"), QStringLiteral("Vetrocamera generico [Sharp]"));
     item(vetri, QStringLiteral("VETRATURE(5)"), QStringLiteral("Vetrocamera [relazione sperimentale 18]"));
-    item(vetri, QStringLiteral("VETRATURE(6)"), QStringLiteral("Vetrocamera (1 lastra stratificata) [relazione sperimentale 20]"));
-    item(vetri, QStringLiteral("VETRATURE(7)"), QStringLiteral("Vetrocamera (2 lastre stratificate) [relazione sperimentale 21]"));
+    item(vetri, QStringLiteral("VETRATURE(6)"),
+         QStringLiteral("Vetrocamera (1 lastra stratificata) [relazione sperimentale 20]"));
+    item(vetri, QStringLiteral("VETRATURE(7)"),
+         QStringLiteral("Vetrocamera (2 lastre stratificate) [relazione sperimentale 21]"));
     item(pf, QStringLiteral("cal_facciata"), QStringLiteral("Parete composta"));
-    QMenu* calp = sub(tipo, QStringLiteral("tipo_calcolo_calpestio"), QStringLiteral("Isolamento al calpestio"));
-    item(calp, QStringLiteral("cal_solaio"), QStringLiteral("Solaio generico [relazioni sperimentali 22 e 27]"));
+    QMenu* calp =
+        sub(tipo, QStringLiteral("tipo_calcolo_calpestio"), QStringLiteral("Isolamento al calpestio"));
+    item(calp, QStringLiteral("cal_solaio"),
+         QStringLiteral("Solaio generico [relazioni sperimentali 22 e 27]"));
     item(calp, QStringLiteral("cal_solaio_new(0)"),
-         QStringLiteral("Solaio in cemento armato (massa areica tra 250 e 500 Kg/m²) [relazioni sperimentali 23 e 27]"));
+         QStringLiteral(
+             "Solaio in cemento armato (massa areica tra 250 e 500 Kg/m²) [relazioni sperimentali 23 e 27]"));
     item(calp, QStringLiteral("cal_solaio_new(1)"),
          QStringLiteral("Solaio in calcestruzzo alleggerito (massa areica tra 100 e 400 Kg/m²) "
                         "[relazioni sperimentali 24 e 27]"));
     item(calp, QStringLiteral("cal_solaio_new(2)"),
-         QStringLiteral("Solaio in cemento (massa areica tra 100 e 600 Kg/m²) [relazioni sperimentali 25 e 27]"));
+         QStringLiteral(
+             "Solaio in cemento (massa areica tra 100 e 600 Kg/m²) [relazioni sperimentali 25 e 27]"));
     item(calp, QStringLiteral("cal_solaio_new(3)"),
-         QStringLiteral("Solaio in laterocemento (spessore compreso fra 20 e 30 cm) [relazioni sperimentali 26 e 27]"));
+         QStringLiteral(
+             "Solaio in laterocemento (spessore compreso fra 20 e 30 cm) [relazioni sperimentali 26 e 27]"));
     calc->addSeparator();
     item(calc, QStringLiteral("esegui_calcolo"), QStringLiteral("Esegui calcolo"))->setEnabled(false);
     item(calc, QStringLiteral("confronta_risultati"), QStringLiteral("Confronta risultati"));
@@ -300,6 +341,15 @@ void Form1::buildMenus() {
 }
 
 void Form1::buildToolbar() {
+    // The toolbar's background picture: a soft vertical gradient.
+    PictureToolbar = QPixmap(8, 40);
+    {
+        QPainter p(&PictureToolbar);
+        QLinearGradient g(0, 0, 0, 40);
+        g.setColorAt(0, QColor(250, 250, 252));
+        g.setColorAt(1, QColor(212, 219, 232));
+        p.fillRect(PictureToolbar.rect(), g);
+    }
     auto* tb = addToolBar(QStringLiteral("Toolbar1"));
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
@@ -308,14 +358,23 @@ void Form1::buildToolbar() {
     const std::map<int, std::pair<QIcon, QString>> buttons{
         {1, {s->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Apri progetto")}},
         {2, {s->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Salva progetto")}},
-        {3, {s->standardIcon(QStyle::SP_DriveHDIcon), QStringLiteral("Salva struttura calcolata nel database")}},
+        {3,
+         {s->standardIcon(QStyle::SP_DriveHDIcon), QStringLiteral("Salva struttura calcolata nel database")}},
         {5, {s->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Anteprima di stampa")}},
         {6, {textIcon(QStringLiteral("P"), QColor(90, 90, 90)), QStringLiteral("Stampa")}},
-        {8, {textIcon(QStringLiteral("W"), QColor(43, 87, 154)), QStringLiteral("Esporta risultati in formato Microsoft Word")}},
-        {9, {textIcon(QStringLiteral("X"), QColor(33, 115, 70)), QStringLiteral("Esporta risultati in formato Microsoft Excel")}},
+        {8,
+         {textIcon(QStringLiteral("W"), QColor(43, 87, 154)),
+          QStringLiteral("Esporta risultati in formato Microsoft Word")}},
+        {9,
+         {textIcon(QStringLiteral("X"), QColor(33, 115, 70)),
+          QStringLiteral("Esporta risultati in formato Microsoft Excel")}},
         {11, {s->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Esegui il calcolo")}},
-        {12, {s->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Visualizza tabella dei risultati")}},
-        {13, {s->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Confronto risultati con database strutture")}},
+        {12,
+         {s->standardIcon(QStyle::SP_FileDialogDetailedView),
+          QStringLiteral("Visualizza tabella dei risultati")}},
+        {13,
+         {s->standardIcon(QStyle::SP_BrowserReload),
+          QStringLiteral("Confronto risultati con database strutture")}},
         {15, {textIcon(QStringLiteral("↔"), QColor(22, 37, 75)), QStringLiteral("Dimensioni parete")}},
         {17, {textIcon(QStringLiteral("S"), QColor(120, 120, 120)), QStringLiteral("Parete singola")}},
         {18, {textIcon(QStringLiteral("D"), QColor(120, 120, 120)), QStringLiteral("Parete doppia")}},
@@ -332,10 +391,12 @@ void Form1::buildToolbar() {
         const auto& [icon, tip] = buttons.at(i);
         QAction* a = tb->addAction(icon, QString());
         a->setToolTip(tip);
-        if (i >= 17 && i <= 22) a->setCheckable(true);
+        if (i >= 17 && i <= 22)
+            a->setCheckable(true);
         Toolbar1[static_cast<std::size_t>(i)] = a;
     }
-    for (int i : {3, 8, 9, 11, 12, 13}) Toolbar1[static_cast<std::size_t>(i)]->setEnabled(false);
+    for (int i : {3, 8, 9, 11, 12, 13})
+        Toolbar1[static_cast<std::size_t>(i)]->setEnabled(false);
 }
 
 void Form1::buildOutside(QWidget* f) {
@@ -355,7 +416,8 @@ void Form1::buildOutside(QWidget* f) {
     LabelTeoriaApplicata[1] = label(f, QStringLiteral("Tipo della teoria:"), 4800, 720, 4440, 285);
 
     Label10[1] = heading(f, QStringLiteral("Schema struttura"), 9360, 120, 3855);
-    Disegno = place(new DrawingArea(f), 9360, 375, st.Geometria.LarghezzaDisegno, st.Geometria.AltezzaDisegno);
+    Disegno =
+        place(new DrawingArea(f), 9360, 375, st.Geometria.LarghezzaDisegno, st.Geometria.AltezzaDisegno);
     Label10[0] = label(f, QStringLiteral("0,00 (mm)"), 10680, 3720, 1455);
     Label10[0]->setAlignment(Qt::AlignCenter);
     // Dimension line under the drawing.
@@ -368,9 +430,10 @@ void Form1::buildOutside(QWidget* f) {
     ComboTipoAppendino->dropAllKeys();
     for (const char* t : {"Controsoffitto in aderenza", "Pendino ad attacco semplice", "Pendino a molla"})
         ComboTipoAppendino->addItem(QString::fromUtf8(t));
-    LabelTipoCollegamento[1] = label(Frame3, QStringLiteral("Distanza tra i supporti (cm):"), 120, 960, 2400);
-    Text8 = box(Frame3, QStringLiteral("60"), 2640, 930, 735, 285);
-    CheckDesolidarizza = place(new QCheckBox(QStringLiteral("Parete desolidarizzata"), Frame3), 120, 1440, 3300, 255);
+    LabelTipoCollegamento[1] = label(Frame3, QStringLiteral("Distanza tra i supporti (cm):"), 120, 960, 2640);
+    Text8 = box(Frame3, QStringLiteral("60"), 2760, 930, 675, 285);
+    CheckDesolidarizza =
+        place(new QCheckBox(QStringLiteral("Parete desolidarizzata"), Frame3), 120, 1440, 3300, 255);
 
     Label4 = place(new QLabel(f), 13440, 2280, 3555, 375);
     Label4->setStyleSheet(QStringLiteral("color: %1; font-size: 14pt; font-weight: bold;").arg(kNavy));
@@ -387,8 +450,7 @@ void Form1::buildOutside(QWidget* f) {
         auto* l = label(PictureGraficoSfondo, QString::number(10 + 10 * m), 240, y - 120, 360, 240);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    auto* db = label(PictureGraficoSfondo, QStringLiteral("[dB]"), 0, 1500, 240, 480);
-    db->setWordWrap(true);
+    place(new VerticalText(QStringLiteral("[dB]"), PictureGraficoSfondo), 0, 1200, 255, 840);
     const std::array<QString, 7> freq{QStringLiteral("63"),  QStringLiteral("125"),  QStringLiteral("250"),
                                       QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"),
                                       QStringLiteral("4000")};
@@ -423,23 +485,37 @@ void Form1::buildOutside(QWidget* f) {
 }
 
 void Form1::buildLeafPage(QWidget* p, LeafGroup& g, int group) {
-    const int idx = group;  // Label2 / Label22 / keyword combo index
+    const int idx = group; // Label2 / Label22 / keyword combo index
     Label2[static_cast<std::size_t>(idx)] = label(p, QStringLiteral("N° materiali"), 240, 270, 1200);
     g.rowCount = combo(p, 1560, 240, 735);
     g.rowCount->dropAllKeys();
     fillNumbers(g.rowCount, group == 2 ? 0 : 1, 10, false, QStringLiteral("1"));
-    Label22[static_cast<std::size_t>(idx)] = label(p, QStringLiteral("Tipologia materiale"), 2640, 270, 1600);
-    LegacyCombo* keyword = combo(p, 4320, 240, 2775);
+    Label22[static_cast<std::size_t>(idx)] = label(p, QStringLiteral("Tipologia materiale"), 2640, 270, 1800);
+    LegacyCombo* keyword = combo(p, 4500, 240, 2595);
     keyword->setEditText(QStringLiteral("tutti"));
-    if (group < 2) Combo7[static_cast<std::size_t>(group)] = keyword;
-    else Combo8 = keyword;
+    if (group < 2)
+        Combo7[static_cast<std::size_t>(group)] = keyword;
+    else
+        Combo8 = keyword;
 
     QLabel* hMat = label(p, QStringLiteral("Materiale:"), 240, 780, 2000);
-    QLabel* hSp = label(p, QStringLiteral("Spessore (mm)"), 5880, 780, 1300);
+    QLabel* hSp = label(p, QStringLiteral("Spessore (mm)"), 5880, 780, 1440);
     QLabel* hN = label(p, QStringLiteral("N° strati"), 7320, 780, 1000);
-    if (group == 0) { Label3[0] = hMat; Label7 = hSp; Label1 = hN; }
-    if (group == 1) { Label3[1] = hMat; Label15 = hSp; Label9 = hN; }
-    if (group == 2) { Label28 = hMat; Label29 = hSp; Label27 = hN; }
+    if (group == 0) {
+        Label3[0] = hMat;
+        Label7 = hSp;
+        Label1 = hN;
+    }
+    if (group == 1) {
+        Label3[1] = hMat;
+        Label15 = hSp;
+        Label9 = hN;
+    }
+    if (group == 2) {
+        Label28 = hMat;
+        Label29 = hSp;
+        Label27 = hN;
+    }
 
     for (int i = 0; i < 10; ++i) {
         const int y = 1080 + i * 420;
@@ -478,11 +554,11 @@ void Form1::buildCavityPage(QWidget* p) {
     Combo18 = combo(p, 1560, 2400, 735);
     Combo18->digitsOnly();
     fillNumbers(Combo18, 1, 7, true, QStringLiteral("1 "));
-    Label46 = label(p, QStringLiteral("Parola chiave"), 2640, 2430, 1600);
-    Combo19 = combo(p, 4320, 2400, 2775);
+    Label46 = label(p, QStringLiteral("Parola chiave"), 2640, 2430, 1800);
+    Combo19 = combo(p, 4500, 2400, 2595);
     Combo19->setEditText(QStringLiteral("tutti"));
     LabelMatNormaleSEA1[3] = label(p, QStringLiteral("Materiale:"), 240, 2940, 2000);
-    Label35 = label(p, QStringLiteral("Spes. (mm)"), 5880, 2940, 1300);
+    Label35 = label(p, QStringLiteral("Spes. (mm)"), 5880, 2940, 1440);
     Label37 = label(p, QStringLiteral("N° strati"), 7320, 2940, 1000);
     for (int i = 0; i < 7; ++i) {
         const int y = 3240 + i * 420;
@@ -492,10 +568,12 @@ void Form1::buildCavityPage(QWidget* p) {
         Text26[u] = box(p, QString(), 5880, y, 1215);
         Combo17[u] = combo(p, 7320, y, 855);
         Combo17[u]->digitsOnly();
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10}) Combo17[u]->addItem(QString::number(n) + u' ');
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10})
+            Combo17[u]->addItem(QString::number(n) + u' ');
         Combo17[u]->setEditText(QStringLiteral("1 "));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, Label35, Label37}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, Label35, Label37})
+        w->hide();
     showCavityRows(0);
 }
 
@@ -524,7 +602,8 @@ void Form1::buildBasePage(QWidget* p) {
                 auto* f = label(frame, QString::number(models::FrequenzeBande[static_cast<std::size_t>(b)]),
                                 1560 + c * 960, 300 + r * 720, 855);
                 f->setAlignment(Qt::AlignCenter);
-                boxes[static_cast<std::size_t>(b)] = box(frame, QString(), 1560 + c * 960, 540 + r * 720, 855, 285);
+                boxes[static_cast<std::size_t>(b)] =
+                    box(frame, QString(), 1560 + c * 960, 540 + r * 720, 855, 285);
             }
         }
     };
@@ -562,9 +641,9 @@ void Form1::buildComponentsPage(QWidget* p) {
         Label38[u] = label(page, QStringLiteral("Area (m²)"), 6480, 600, 1100);
         Text23[u] = box(page, QString(), 6480, 840, 975);
         Picture9[u] = place(new QWidget(page), 120, 1320, 8400, 735);
-        LabelComponentiCorrezione[u] = label(Picture9[u],
-                                             QStringLiteral("Correzione tenuta aria serramento secondo UNI 12207:2000"),
-                                             0, 0, 8000);
+        LabelComponentiCorrezione[u] =
+            label(Picture9[u], QStringLiteral("Correzione tenuta aria serramento secondo UNI 12207:2000"), 0,
+                  0, 8000);
         ComboTenutaAria[u] = combo(Picture9[u], 0, 300, 3600);
         ComboTenutaAria[u]->dropAllKeys();
         Frame5[u] = place(new QGroupBox(page), 120, 2160, 8520, 2400);
@@ -582,15 +661,17 @@ void Form1::buildComponentsPage(QWidget* p) {
             label(Frame5[u], QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
             for (int c = 0; c < 7; ++c) {
                 const int b = r * 7 + c;
-                auto* f = label(Frame5[u], QString::number(models::FrequenzeBande[static_cast<std::size_t>(b)]),
-                                1560 + c * 960, 300 + r * 720, 855);
+                auto* f =
+                    label(Frame5[u], QString::number(models::FrequenzeBande[static_cast<std::size_t>(b)]),
+                          1560 + c * 960, 300 + r * 720, 855);
                 f->setAlignment(Qt::AlignCenter);
                 boxes[static_cast<std::size_t>(b)] =
                     box(Frame5[u], QString(), 1560 + c * 960, 540 + r * 720, 855, 285);
             }
         }
     }
-    for (int k = 1; k < 9; ++k) SSTab2->setTabVisible(k, false);
+    for (int k = 1; k < 9; ++k)
+        SSTab2->setTabVisible(k, false);
 }
 
 void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
@@ -600,7 +681,7 @@ void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
     count->dropAllKeys();
     fillNumbers(count, 1, 3, false, QStringLiteral("1"));
     (leaf == 1 ? ComboMatSEA1 : ComboMatSEA2) = count;
-    LabelSpessoreMatSEA1[L] = label(p, QStringLiteral("Spes. (mm)"), 5880, 660, 1300);
+    LabelSpessoreMatSEA1[L] = label(p, QStringLiteral("Spes. (mm)"), 5880, 660, 1440);
     auto& mats = leaf == 1 ? ComboMatNormaleSEA1 : ComboMatNormaleSEA2;
     auto& btns = leaf == 1 ? CommandMatSEA1 : CommandMatSEA2;
     auto& sps = leaf == 1 ? TextSpessoreMatSEA1 : TextSpessoreMatSEA2;
@@ -612,8 +693,10 @@ void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
         const int y0 = 900 + i * 1560;
         const auto u = static_cast<std::size_t>(i);
         QLabel* lb = label(p, QStringLiteral("Materiale:"), 240, y0, 2000);
-        if (leaf == 1) LabelMatNormaleSEA1[u] = lb;
-        else LabelMatNormaleSEA2[u] = lb;
+        if (leaf == 1)
+            LabelMatNormaleSEA1[u] = lb;
+        else
+            LabelMatNormaleSEA2[u] = lb;
         mats[u] = combo(p, 240, y0 + 240, 5175);
         btns[u] = dots(p, 5460, y0 + 240);
         sps[u] = box(p, QString(), 5880, y0 + 240, 1215);
@@ -621,8 +704,9 @@ void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
         for (int d = 0; d < 2; ++d) {
             const auto j = static_cast<std::size_t>(2 * i + d);
             const int y = y0 + 660 + d * 390;
-            checks[j] = place(new QCheckBox(d == 0 ? QStringLiteral("Lato dx") : QStringLiteral("Lato sx"), p), 480,
-                              y + 30, 1095, 255);
+            checks[j] =
+                place(new QCheckBox(d == 0 ? QStringLiteral("Lato dx") : QStringLiteral("Lato sx"), p), 480,
+                      y + 30, 1095, 255);
             dmats[j] = combo(p, 1620, y, 3795);
             dbtns[j] = dots(p, 5460, y);
             dsps[j] = box(p, QString(), 5880, y, 1215);
@@ -632,7 +716,8 @@ void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
             row.insert(row.end(), {checks[j], dmats[j], dbtns[j], dsps[j]});
         }
         if (i > 0)
-            for (QWidget* w : row) w->hide();
+            for (QWidget* w : row)
+                w->hide();
     }
 }
 
@@ -642,7 +727,7 @@ void Form1::buildSeaCavityPage(QWidget* p) {
     ComboTipoIntercSEA->dropAllKeys();
     LabelTipoIntSEA[1] = label(p, QStringLiteral("Spessore [mm]"), 240, 690, 1300);
     TextSpessoreIntercSEA = box(p, QStringLiteral("50"), 1560, 660, 975);
-    LabelSpessoreMatSEA1[2] = label(p, QStringLiteral("Spessore (mm)"), 5880, 1140, 1300);
+    LabelSpessoreMatSEA1[2] = label(p, QStringLiteral("Spessore (mm)"), 5880, 1140, 1440);
     int y = 1440;
     auto fibre = [&](int i) {
         const auto u = static_cast<std::size_t>(i);
@@ -659,7 +744,8 @@ void Form1::buildSeaCavityPage(QWidget* p) {
         CommandMatMassaIntercSEA[u] = dots(p, 5460, y);
         TextSpessoreMatMassaIntercSEA[u] = box(p, QString(), 5880, y, 1215);
         y += 420;
-        ChecklMatSmorzanteIntercSEA[u] = place(new QCheckBox(QStringLiteral("Materiale smorzante:"), p), 240, y + 30, 1700, 255);
+        ChecklMatSmorzanteIntercSEA[u] =
+            place(new QCheckBox(QStringLiteral("Materiale smorzante:"), p), 240, y + 30, 1700, 255);
         ComboMatSmorzIntercSEA[u] = combo(p, 1980, y, 3435);
         CommandMatSmorzIntercSEA[u] = dots(p, 5460, y);
         TextSpessoreMatSmorzIntercSEA[u] = box(p, QString(), 5880, y, 1215);
@@ -675,4 +761,4 @@ void Form1::buildSeaCavityPage(QWidget* p) {
     fibre(2);
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

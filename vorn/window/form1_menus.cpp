@@ -2,7 +2,9 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
+
+#include "common/zumarocommonmodule.h"
 
 #include "common/about_zumaro.h"
 #include "platform/ui/hourglass.h"
@@ -24,7 +26,7 @@ void notAvailable(const QString& what) {
                ui::MsgIcon::Information);
 }
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+QString programFolder() { return ZumaroCommonModule::CartellaProgramma(); }
 }  // namespace
 
 void Form1::connectMenuHandlers() {

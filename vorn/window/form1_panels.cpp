@@ -2,9 +2,10 @@
 // choosers, composite wall, base element and SEA panels.
 
 #include "vorn/window/form1.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 #include "vorn/window/panel_rules.h"
 
+#include "common/module4.h"
 #include "platform/ui/events.h"
 
 #include <QFrame>
@@ -94,8 +95,8 @@ void Form1::connectPanelHandlers() {
         for (QLineEdit* b : {Text22[u], Text24[u], Text29[u], Text30[u]}) readOnly(b);
         for (auto* b : componentSpectrum[u]) readOnly(b);
     }
-    interim::installNumericKeyFilter(Text7);
-    for (auto* b : Text23) interim::installNumericKeyFilter(b);
+    NumericKeyFilter::install(Text7, NumericKeyFilter::Tipo::Numerico, false);
+    for (auto* b : Text23) NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
 
     fillCountList(ComboMatSEA1, 3, QStringLiteral("1 "));
     fillCountList(ComboMatSEA2, 3, QStringLiteral("1 "));
@@ -245,7 +246,7 @@ void Form1::connectPanelHandlers() {
         if (i < 2) numeric.insert(numeric.end(), {TextSpessoreMatMassaIntercSEA[i], TextSpessoreMatSmorzIntercSEA[i]});
         numeric.insert(numeric.end(), {TextSpessoreMatSmorzanteSEA1[i], TextSpessoreMatSmorzanteSEA2[i]});
     }
-    for (auto* b : numeric) interim::installNumericKeyFilter(b);
+    for (auto* b : numeric) NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
 }
 
 }  // namespace vorn::window

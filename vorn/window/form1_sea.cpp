@@ -1,7 +1,7 @@
 // Form1: SEA leaf layers and the SEA cavity (kinds, layers, damping, depth).
 
 #include "vorn/window/form1.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 #include "vorn/window/layer_rules.h"
 #include "vorn/window/panel_rules.h"
 
@@ -9,7 +9,7 @@
 
 namespace vorn::window {
 
-using namespace interim;
+using namespace services;
 
 namespace {
 

@@ -1,10 +1,13 @@
 // Form1: start-up, loader and the start-up load of the material database.
 
 #include "vorn/window/form1.h"
+
+#include "common/modulesstabcolor.h"
+#include "common/moduletoolbarcolor.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/interim_platform.h"
 #include "vorn/window/keyword_lists.h"
+#include "vorn/window/services.h"
 #include "vorn/window/window_texts.h"
 
 #include <QApplication>
@@ -12,15 +15,17 @@
 
 namespace vorn::window {
 
-using namespace interim;
+using namespace services;
 
 namespace {
 constexpr int kVersionMajor = 2;
 constexpr int kVersionMinor = 1;
 constexpr int kVersionRevision = 2;
 
-QString fileName(const QString& path) { return QDir::toNativeSeparators(path); }
-}  // namespace
+QString fileName(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+} // namespace
 
 void Form1::Form_Load() {
     // Band tables, drawing layout and air-tightness classes are constants of
@@ -42,18 +47,19 @@ void Form1::Form_Load() {
     st.messageTableLoaded = true;
     InitMess();
 
-    // Toolbar background and tab colours (RGB 236, 236, 236).
-    findChild<QToolBar*>(QStringLiteral("Toolbar1"))
-        ->setStyleSheet(QStringLiteral("QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                       "stop:0 rgb(250,250,252), stop:1 rgb(214,220,232)); border: 0; }"));
-    const QString tabs = QStringLiteral("QTabWidget::pane { background: rgb(236,236,236); } "
-                                        "QTabBar::tab { background: rgb(236,236,236); color: rgb(22,37,75); "
-                                        "padding: 3px 10px; border: 1px solid rgb(200,200,200); } "
-                                        "QTabBar::tab:selected { background: white; font-weight: bold; }");
-    SSTab1->setStyleSheet(tabs);
+    // Toolbar background from the picture of PictureToolbar, tab colours 236, 236, 236.
+    ModuleToolbarColor::SetToolbarColor(findChild<QToolBar*>(QStringLiteral("Toolbar1")),
+                                        ModuleToolbarColor::PennelloDaImmagine(PictureToolbar), 1);
+    for (QTabWidget* tab : {SSTab1, SSTab2}) {
+        ModuleSSTabColor::SetTabStyle(tab, 0);
+        ModuleSSTabColor::SetTabSolidColor(tab, 15527148);
+        ModuleSSTabColor::HookTab(tab);
+    }
 
-    for (int j = 0; j < 8; ++j) st.InfoProgetto[0][static_cast<std::size_t>(j)] = st.Messaggi(124 + j);
-    for (auto* c : ComboTenutaAria) c->setListIndex(0);
+    for (int j = 0; j < 8; ++j)
+        st.InfoProgetto[0][static_cast<std::size_t>(j)] = st.Messaggi(124 + j);
+    for (auto* c : ComboTenutaAria)
+        c->setListIndex(0);
 
     // From here on, a failure stops the start-up with the window usable but empty.
     const QString materials = PercorsoMateriali();
@@ -78,8 +84,10 @@ void Form1::Form_Load() {
         QApplication::processEvents();
         CaricaDatabase();
     };
-    if (showLoader) showLoader(loader);
-    else loader.exec();
+    if (showLoader)
+        showLoader(loader);
+    else
+        loader.exec();
     loader_ = nullptr;
 }
 
@@ -92,12 +100,14 @@ void Form1::CaricaDatabase() {
     const MessageTable& m = st.Messaggi;
     const QString path = PercorsoMateriali();
     auto progressLabel = [this](const QString& text) {
-        if (!loader_) return;
+        if (!loader_)
+            return;
         loader_->LabelLoader->setText(text);
         loader_->LabelLoader->repaint();
     };
     auto step = [this] {
-        if (loader_) loader_->step();
+        if (loader_)
+            loader_->step();
     };
 
     // Counting: all three tables first.
@@ -122,16 +132,20 @@ void Form1::CaricaDatabase() {
     progressLabel(texts::loaderProgress(m, NS, 132));
     if (NS == 0) {
         st.DatiModificati = true;
-        showCritical(QStringLiteral("La tabella Modulo_A1 del database dei materiali è vuota:\n") + fileName(path));
+        showCritical(QStringLiteral("La tabella Modulo_A1 del database dei materiali è vuota:\n") +
+                     fileName(path));
         return;
     }
     auto structuralCombos = [this](int i) {
         std::vector<LegacyCombo*> v{parete1.material[static_cast<std::size_t>(i)],
                                     parete2.material[static_cast<std::size_t>(i)]};
         const auto u = static_cast<std::size_t>(i);
-        if (i < 6) v.insert(v.end(), {ComboMatSmorzanteSEA1[u], ComboMatSmorzanteSEA2[u]});
-        if (i < 3) v.insert(v.end(), {ComboMatNormaleSEA1[u], ComboMatNormaleSEA2[u]});
-        if (i < 2) v.insert(v.end(), {ComboMatMassaIntercSEA[u], ComboMatSmorzIntercSEA[u]});
+        if (i < 6)
+            v.insert(v.end(), {ComboMatSmorzanteSEA1[u], ComboMatSmorzanteSEA2[u]});
+        if (i < 3)
+            v.insert(v.end(), {ComboMatNormaleSEA1[u], ComboMatNormaleSEA2[u]});
+        if (i < 2)
+            v.insert(v.end(), {ComboMatMassaIntercSEA[u], ComboMatSmorzIntercSEA[u]});
         return v;
     };
     int withoutName = 0;
@@ -143,8 +157,10 @@ void Form1::CaricaDatabase() {
             continue;
         }
         for (int i = 0; i < 10; ++i)
-            for (auto* c : structuralCombos(i)) c->addSorted(*name);
-        sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + *name, *name);
+            for (auto* c : structuralCombos(i))
+                c->addSorted(*name);
+        sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + *name,
+                                   *name);
     }
     const DbRecord& firstS = a1.table->rows.front();
     const QString firstName = textField(firstS, col::Materiale).value_or(QString());
@@ -161,23 +177,31 @@ void Form1::CaricaDatabase() {
     for (const auto& rec : a1.table->rows) {
         step();
         const auto kw = textField(rec, col::ParolaChiave);
-        if (!kw) ++withoutKeyword;
+        if (!kw)
+            ++withoutKeyword;
         QStringList list;
-        for (int k = 0; k < Combo7[0]->count(); ++k) list << Combo7[0]->itemText(k);
+        for (int k = 0; k < Combo7[0]->count(); ++k)
+            list << Combo7[0]->itemText(k);
         if (keywordJoins(list, kw, m(325)))
-            for (auto* c : Combo7) c->addSorted(*kw);
+            for (auto* c : Combo7)
+                c->addSorted(*kw);
     }
     for (int i = 0; i < 10; ++i) {
         const auto u = static_cast<std::size_t>(i);
         const DbRecord* rec = a1.table->seek(col::Materiale, parete1.material[u]->text());
-        if (!rec) continue;
+        if (!rec)
+            continue;
         const auto s = numberField(*rec, col::Spessore);
         const QString sText = s ? formatGeneral(*s) : QString();
         std::vector<QLineEdit*> boxes{parete1.thickness[u], parete2.thickness[u]};
-        if (i < 6) boxes.insert(boxes.end(), {TextSpessoreMatSmorzanteSEA1[u], TextSpessoreMatSmorzanteSEA2[u]});
-        if (i < 3) boxes.insert(boxes.end(), {TextSpessoreMatSEA1[u], TextSpessoreMatSEA2[u]});
-        if (i < 2) boxes.insert(boxes.end(), {TextSpessoreMatMassaIntercSEA[u], TextSpessoreMatSmorzIntercSEA[u]});
-        for (auto* b : boxes) b->setText(sText);
+        if (i < 6)
+            boxes.insert(boxes.end(), {TextSpessoreMatSmorzanteSEA1[u], TextSpessoreMatSmorzanteSEA2[u]});
+        if (i < 3)
+            boxes.insert(boxes.end(), {TextSpessoreMatSEA1[u], TextSpessoreMatSEA2[u]});
+        if (i < 2)
+            boxes.insert(boxes.end(), {TextSpessoreMatMassaIntercSEA[u], TextSpessoreMatSmorzIntercSEA[u]});
+        for (auto* b : boxes)
+            b->setText(sText);
         fillSeaRowsFromStructural(*rec, i);
     }
 
@@ -186,18 +210,23 @@ void Form1::CaricaDatabase() {
     for (const auto& rec : a2.table->rows) {
         step();
         const auto name = textField(rec, col::Materiale);
-        if (!name || name->isEmpty()) continue;
-        for (auto* c : Combo9) c->addSorted(*name);
-        for (auto* c : ComboMatFibraIntercSEA) c->addSorted(*name);
+        if (!name || name->isEmpty())
+            continue;
+        for (auto* c : Combo9)
+            c->addSorted(*name);
+        for (auto* c : ComboMatFibraIntercSEA)
+            c->addSorted(*name);
         sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + *name, *name);
     }
     Combo19->addSorted(m(367));
     for (const auto& rec : a2.table->rows) {
         step();
         QStringList list;
-        for (int k = 0; k < Combo19->count(); ++k) list << Combo19->itemText(k);
+        for (int k = 0; k < Combo19->count(); ++k)
+            list << Combo19->itemText(k);
         const auto kw = textField(rec, col::ParolaChiave);
-        if (keywordJoins(list, kw, QStringLiteral("non specificato"))) Combo19->addSorted(*kw);
+        if (keywordJoins(list, kw, QStringLiteral("non specificato")))
+            Combo19->addSorted(*kw);
     }
     if (NF > 0) {
         const DbRecord& first = a2.table->rows.front();
@@ -215,8 +244,10 @@ void Form1::CaricaDatabase() {
                 TextSpessoreMatFibraIntercSEA[u]->setText(sText);
             }
         }
-        for (int i = 1; i <= 7; ++i) st.sets.StratiIntercapedine.row(i) = toStratoFibroso(first);
-        for (int i = 1; i <= 3; ++i) st.sets.StratiFibraIntercSEA.row(i) = toStratoFibrosoSEA(first);
+        for (int i = 1; i <= 7; ++i)
+            st.sets.StratiIntercapedine.row(i) = toStratoFibroso(first);
+        for (int i = 1; i <= 3; ++i)
+            st.sets.StratiFibraIntercSEA.row(i) = toStratoFibrosoSEA(first);
     }
     Text31->setEnabled(Option2[1]->isChecked());
 
@@ -227,16 +258,21 @@ void Form1::CaricaDatabase() {
     for (const auto& rec : a3.table->rows) {
         step();
         QStringList list;
-        for (int k = 0; k < Combo8->count(); ++k) list << Combo8->itemText(k);
+        for (int k = 0; k < Combo8->count(); ++k)
+            list << Combo8->itemText(k);
         const auto kw = textField(rec, col::ParolaChiave);
-        if (keywordJoins(list, kw, QString())) Combo8->addKeepingText(*kw);
+        if (keywordJoins(list, kw, QString()))
+            Combo8->addKeepingText(*kw);
     }
     for (const auto& rec : a3.table->rows) {
         step();
         const auto name = textField(rec, col::Materiale);
-        if (!name || name->isEmpty()) continue;
-        for (auto* c : resilienti.material) c->addSorted(*name);
-        sceltaMateriali_->addChild(QStringLiteral("Materiali resilienti"), QStringLiteral("MR") + *name, *name);
+        if (!name || name->isEmpty())
+            continue;
+        for (auto* c : resilienti.material)
+            c->addSorted(*name);
+        sceltaMateriali_->addChild(QStringLiteral("Materiali resilienti"), QStringLiteral("MR") + *name,
+                                   *name);
     }
     if (NR > 0) {
         const DbRecord& first = a3.table->rows.front();
@@ -256,9 +292,11 @@ void Form1::CaricaDatabase() {
     if (stored.table)
         for (const auto& rec : stored.table->rows) {
             const auto name = textField(rec, col::Nome);
-            if (!name) continue;
+            if (!name)
+                continue;
             Combo14->addKeepingText(*name);
-            for (auto* c : Combo16) c->addKeepingText(*name);
+            for (auto* c : Combo16)
+                c->addKeepingText(*name);
         }
 
     st.BandeSEA = bandeSEA();
@@ -271,11 +309,12 @@ void Form1::CaricaDatabase() {
     SSTab1->raise();
 
     if (withoutKeyword > 0 || withoutName > 0)
-        showCritical(QStringLiteral("Database dei materiali %1:\n%2 materiali strutturali senza parola chiave e %3 "
-                                    "senza nome sono stati esclusi dagli elenchi.")
-                         .arg(fileName(path))
-                         .arg(withoutKeyword)
-                         .arg(withoutName));
+        showCritical(
+            QStringLiteral("Database dei materiali %1:\n%2 materiali strutturali senza parola chiave e %3 "
+                           "senza nome sono stati esclusi dagli elenchi.")
+                .arg(fileName(path))
+                .arg(withoutKeyword)
+                .arg(withoutName));
 }
 
 void Form1::fillSeaRowsFromStructural(const DbRecord& r, int i) {
@@ -307,14 +346,17 @@ void Form1::fillSeaRowsFromStructural(const DbRecord& r, int i) {
 }
 
 void Form1::Nuovo_modifica(int index) {
-    for (int b : {3, 8, 9, 12, 13}) Toolbar1[static_cast<std::size_t>(b)]->setEnabled(false);
-    for (const char* name : {"Salva", "esp_excel", "mnuFileEsportaWord", "tab_risultati", "confronta_risultati"})
+    for (int b : {3, 8, 9, 12, 13})
+        Toolbar1[static_cast<std::size_t>(b)]->setEnabled(false);
+    for (const char* name :
+         {"Salva", "esp_excel", "mnuFileEsportaWord", "tab_risultati", "confronta_risultati"})
         menu.at(QString::fromLatin1(name))->setEnabled(false);
     Check3->setEnabled(false);
     Label4->clear();
     LabelDrw[1]->clear();
     Label20->clear();
-    Label48[0]->setText(st.TipoCalcoloElemento == u"CALPESTIO" ? QStringLiteral("Ci=") : QStringLiteral("C="));
+    Label48[0]->setText(st.TipoCalcoloElemento == u"CALPESTIO" ? QStringLiteral("Ci=")
+                                                               : QStringLiteral("C="));
     Label48[1]->setText(QStringLiteral("Ctr="));
     if (index == 0) {
         st.ProgettoSalvato = true;
@@ -331,4 +373,4 @@ void Form1::calcolo_spessore() {
     Nuovo_modifica(1);
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -22,7 +22,8 @@ GeometriaDisegno standardGeometriaDisegno() {
 }
 
 std::array<int, 19> bandeSEA() {
-    return {100, 125, 160, 200, 250, 315, 400, 500, 630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300};
+    return {100,  125,  160,  200,  250,  315,  400,  500,  630, 800,
+            1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300};
 }
 
 std::array<int, 22> bandeSEAEstese() {
@@ -30,4 +31,4 @@ std::array<int, 22> bandeSEAEstese() {
             630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300};
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -16,7 +16,8 @@ struct GeometriaDisegno {
     int LarghezzaDisegno = 0;
     int AltezzaDisegno = 0;
     std::array<int, 2> QuotaXVerticale{}, QuotaXOrizzontale{}, QuotaYVerticale{}, QuotaYOrizzontale{};
-    std::array<int, 2> TaccaInizioXVerticale{}, TaccaInizioYVerticale{}, TaccaFineXVerticale{}, TaccaFineYVerticale{};
+    std::array<int, 2> TaccaInizioXVerticale{}, TaccaInizioYVerticale{}, TaccaFineXVerticale{},
+        TaccaFineYVerticale{};
     std::array<int, 2> TaccaInizioXOrizzontale{}, TaccaInizioYOrizzontale{}, TaccaFineXOrizzontale{},
         TaccaFineYOrizzontale{};
 };
@@ -33,7 +34,7 @@ struct Form1State {
     std::array<int, 19> BandeSEA{};
     std::array<int, 22> BandeSEAEstese{};
     GeometriaDisegno Geometria = standardGeometriaDisegno();
-    std::array<std::array<QString, 8>, 2> InfoProgetto{};  // [0] labels, [1] values
+    std::array<std::array<QString, 8>, 2> InfoProgetto{}; // [0] labels, [1] values
 
     LayerSets sets;
 
@@ -56,4 +57,4 @@ struct Form1State {
 [[nodiscard]] std::array<int, 19> bandeSEA();
 [[nodiscard]] std::array<int, 22> bandeSEAEstese();
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -8,7 +8,8 @@ namespace vorn::window {
 void Form1::InitMess() {
     const MessageTable& m = st.Messaggi;
     auto set = [this](const QString& name, const QString& text) {
-        if (auto it = menu.find(name); it != menu.end()) it->second->setText(text);
+        if (auto it = menu.find(name); it != menu.end())
+            it->second->setText(text);
     };
     auto plain = [&](const QString& name, int n) { set(name, m(n)); };
     auto rel = [&](const QString& name, int a, int k, bool blank = true) {
@@ -63,7 +64,8 @@ void Form1::InitMess() {
     rel(QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(1)"), 40, 15);
     rel(QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(2)"), 41, 16);
     plain(QStringLiteral("PARETE_DOPPIA_LEGGERA"), 42);
-    for (int i = 0; i < 4; ++i) plain(QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(%1)").arg(i), 43 + i);
+    for (int i = 0; i < 4; ++i)
+        plain(QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(%1)").arg(i), 43 + i);
     set(QStringLiteral("TIPO_SOLAIO_DOPPIO"), texts::solaioDoppio(m));
     plain(QStringLiteral("mnuCalcoloControplaccaggi"), 110);
     rel(QStringLiteral("mnuCalcoloControplaccaggiScelta(0)"), 111, 28);
@@ -149,36 +151,45 @@ void Form1::InitMess() {
 
     // Table 4: "Parete base" and the component pages.
     Label67->setText(m(88));
-    for (auto* b : Command12) b->setText(m(89));
+    for (auto* b : Command12)
+        b->setText(m(89));
     Label12->setText(m(92));
-    for (auto* l : Label38) l->setText(m(90));
+    for (auto* l : Label38)
+        l->setText(m(90));
     LabelComponenti[2]->setText(m(91));
     LabelComponenti[1]->setText(m(91));
     LabelComponenti[0]->setText(m(93));
-    for (auto* l : Label32) l->setText(m(72));
+    for (auto* l : Label32)
+        l->setText(m(72));
 
     // Table 5: air-tightness classes of the components.
     for (int i = 0; i < 9; ++i) {
         const auto u = static_cast<std::size_t>(i);
         LabelComponentiCorrezione[u]->setText(m(94));
         ComboTenutaAria[u]->clear();
-        for (int n : {95, 96, 97, 98, 119}) ComboTenutaAria[u]->addItem(m(n));
+        for (int n : {95, 96, 97, 98, 119})
+            ComboTenutaAria[u]->addItem(m(n));
         ComboTenutaAria[u]->setCurrentIndex(-1);
     }
 
     // Table 6: SEA pages.
     LabelMaterialiSEA[0]->setText(m(83));
-    for (int i = 0; i < 3; ++i) LabelMatNormaleSEA1[static_cast<std::size_t>(i)]->setText(m(88));
+    for (int i = 0; i < 3; ++i)
+        LabelMatNormaleSEA1[static_cast<std::size_t>(i)]->setText(m(88));
     LabelSpessoreMatSEA1[0]->setText(m(85));
     LabelMaterialiSEA[1]->setText(m(83));
-    for (auto* l : LabelMatNormaleSEA2) l->setText(m(88));
+    for (auto* l : LabelMatNormaleSEA2)
+        l->setText(m(88));
     LabelSpessoreMatSEA1[1]->setText(m(85));
     LabelTipoIntSEA[0]->setText(m(120));
     LabelTipoIntSEA[1]->setText(m(85));
     LabelSpessoreMatSEA1[2]->setText(m(85));
-    for (auto* l : LabelMatMassaIntercSEA) l->setText(m(121));
-    for (auto* c : ChecklMatSmorzanteIntercSEA) c->setText(m(122));
-    for (auto* l : LabelMatFibraIntercSEA) l->setText(m(123));
+    for (auto* l : LabelMatMassaIntercSEA)
+        l->setText(m(121));
+    for (auto* c : ChecklMatSmorzanteIntercSEA)
+        c->setText(m(122));
+    for (auto* l : LabelMatFibraIntercSEA)
+        l->setText(m(123));
 
     // Table 7: drawing title and element frames.
     Label10[1]->setText(m(74));
@@ -189,10 +200,11 @@ void Form1::InitMess() {
     LabelTeoriaApplicata[1]->setText(m(80));
     CheckDesolidarizza->setText(m(414));
     ComboTipoAppendino->clear();
-    for (int n : {415, 416, 417}) ComboTipoAppendino->addItem(m(n));
+    for (int n : {415, 416, 417})
+        ComboTipoAppendino->addItem(m(n));
     ComboTipoAppendino->setEditText(m(415));
 
     setWindowTitle(texts::newProjectCaption(m));
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -1,6 +1,6 @@
 #include "vorn/window/form_loader_iniziale.h"
 
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,7 +8,7 @@
 
 namespace vorn::window {
 
-using interim::twips;
+using services::twips;
 
 namespace {
 // Background picture of the loader: a calm gradient with the product's band lines.
@@ -36,8 +36,8 @@ protected:
         f.setBold(true);
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(QRect(twips(120), twips(600), width() - twips(240), twips(1200)), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("ZUMAROpro"));
+        p.drawText(QRect(twips(120), twips(600), width() - twips(240), twips(1200)),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ZUMAROpro"));
     }
 };
 
@@ -54,7 +54,7 @@ QLabel* label(QWidget* parent, int l, int t, int w, int h, const QString& text, 
     lb->setStyleSheet(QStringLiteral("color: rgb(22,37,75); background: transparent;"));
     return lb;
 }
-}  // namespace
+} // namespace
 
 FormLoaderIniziale::FormLoaderIniziale(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -62,12 +62,14 @@ FormLoaderIniziale::FormLoaderIniziale(QWidget* owner)
     setFixedSize(twips(7545), twips(5985));
     auto* bg = new LoaderBackground(this);
     bg->setGeometry(0, 0, twips(7545), twips(5985));
-    LabelVersione = label(this, 120, 3000, 4335, 255, QStringLiteral("ZUMAROpro"), true, false, Qt::AlignLeft);
-    Label1 = label(this, 120, 3360, 4335, 255, QStringLiteral("Calcolo previsionale di elementi di edifici"), true,
-                   false, Qt::AlignLeft);
+    LabelVersione =
+        label(this, 120, 3000, 4335, 255, QStringLiteral("ZUMAROpro"), true, false, Qt::AlignLeft);
+    Label1 = label(this, 120, 3360, 4335, 255, QStringLiteral("Calcolo previsionale di elementi di edifici"),
+                   true, false, Qt::AlignLeft);
     lblAvviso = label(this, 120, 3960, 3735, 255, QString(), false, false, Qt::AlignLeft);
-    LabelAvanzamento = label(this, 120, 4680, 7215, 255, QStringLiteral("Inizializzazione database, attendere prego..."),
-                             true, true, Qt::AlignHCenter);
+    LabelAvanzamento =
+        label(this, 120, 4680, 7215, 255, QStringLiteral("Inizializzazione database, attendere prego..."),
+              true, true, Qt::AlignHCenter);
     ProgressBarCaricamento = new QProgressBar(this);
     ProgressBarCaricamento->setGeometry(twips(120), twips(4920), twips(7335), twips(375));
     ProgressBarCaricamento->setTextVisible(false);
@@ -77,14 +79,17 @@ FormLoaderIniziale::FormLoaderIniziale(QWidget* owner)
 
 void FormLoaderIniziale::step() {
     auto* bar = ProgressBarCaricamento;
-    if (bar->value() + 1 <= bar->maximum()) bar->setValue(bar->value() + 1);
+    if (bar->value() + 1 <= bar->maximum())
+        bar->setValue(bar->value() + 1);
 }
 
 void FormLoaderIniziale::runActivation() {
     // The load runs once per start-up, whatever activations arrive meanwhile.
-    if (activated_) return;
+    if (activated_)
+        return;
     activated_ = true;
-    if (onActivate) onActivate();
+    if (onActivate)
+        onActivate();
 }
 
 void FormLoaderIniziale::showEvent(QShowEvent* event) {
@@ -95,4 +100,4 @@ void FormLoaderIniziale::showEvent(QShowEvent* event) {
     });
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

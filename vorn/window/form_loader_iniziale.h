@@ -33,4 +33,4 @@ private:
     bool activated_ = false;
 };
 
-}  // namespace vorn::window
+} // namespace vorn::window

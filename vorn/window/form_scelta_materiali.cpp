@@ -1,6 +1,6 @@
 #include "vorn/window/form_scelta_materiali.h"
 
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 #include "vorn/window/layer_records.h"
 
 #include "platform/ui/numbers.h"
@@ -11,7 +11,7 @@
 
 namespace vorn::window {
 
-using interim::twips;
+using services::twips;
 
 namespace {
 QColor fromWindowsColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -145,8 +145,8 @@ void FormSceltaMateriali::TreeView1_NodeClick(QTreeWidgetItem* item) {
     } else {
         return;
     }
-    const interim::DbResult t = interim::readTable(interim::PercorsoMateriali(), table);
-    const interim::DbRecord* rec = t.table ? t.table->seek(col::Materiale, item->text(0)) : nullptr;
+    const services::DbResult t = services::readTable(services::PercorsoMateriali(), table);
+    const services::DbRecord* rec = t.table ? t.table->seek(col::Materiale, item->text(0)) : nullptr;
     if (!rec) return;
     ValMateriale[0]->setText(textField(*rec, col::Materiale).value_or(QString()));
     for (const auto& [row, column] : fields)

@@ -62,4 +62,4 @@ private:
     std::map<QString, QTreeWidgetItem*> nodes_;
 };
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -17,4 +17,4 @@ namespace vorn::window {
 // Position that keeps a list in alphabetical order, ignoring case.
 [[nodiscard]] int sortedInsertPosition(const QStringList& list, const QString& item);
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -4,27 +4,32 @@ namespace vorn::window {
 
 std::optional<double> numberField(const DbRecord& r, const QString& column) {
     auto it = r.find(column);
-    if (it == r.end() || it->second.isNull()) return std::nullopt;
+    if (it == r.end() || it->second.isNull())
+        return std::nullopt;
     const QVariant& v = it->second;
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
         return v.toDouble();
-    return interim::parseNumber(v.toString());
+    return services::parseNumber(v.toString());
 }
 
 std::optional<QString> textField(const DbRecord& r, const QString& column) {
     auto it = r.find(column);
-    if (it == r.end() || it->second.isNull()) return std::nullopt;
+    if (it == r.end() || it->second.isNull())
+        return std::nullopt;
     return it->second.toString();
 }
 
 std::optional<bool> boolField(const DbRecord& r, const QString& column) {
     auto it = r.find(column);
-    if (it == r.end() || it->second.isNull()) return std::nullopt;
+    if (it == r.end() || it->second.isNull())
+        return std::nullopt;
     const QVariant& v = it->second;
     if (v.typeId() == QMetaType::QString) {
         const QString s = v.toString().trimmed().toLower();
-        if (s == u"true" || s == u"si" || s == u"sì" || s == u"yes" || s == u"-1" || s == u"1") return true;
-        if (s == u"false" || s == u"no" || s == u"0") return false;
+        if (s == u"true" || s == u"si" || s == u"sì" || s == u"yes" || s == u"-1" || s == u"1")
+            return true;
+        if (s == u"false" || s == u"no" || s == u"0")
+            return false;
         return std::nullopt;
     }
     return v.toLongLong() != 0;
@@ -32,12 +37,14 @@ std::optional<bool> boolField(const DbRecord& r, const QString& column) {
 
 namespace {
 void copy(double& field, const DbRecord& r, const QString& c) {
-    if (auto v = numberField(r, c)) field = *v;
+    if (auto v = numberField(r, c))
+        field = *v;
 }
 void copy(QString& field, const DbRecord& r, const QString& c) {
-    if (auto v = textField(r, c)) field = *v;
+    if (auto v = textField(r, c))
+        field = *v;
 }
-}  // namespace
+} // namespace
 
 StratoMateriale toStratoMateriale(const DbRecord& r) {
     StratoMateriale s;
@@ -80,7 +87,8 @@ StratoFibroso toStratoFibroso(const DbRecord& r) {
     copy(s.Spessore, r, col::Spessore);
     copy(s.Densita, r, col::Densita);
     const auto fono = boolField(r, col::Fonoassorbente);
-    if (fono) s.Fonoassorbente = *fono;
+    if (fono)
+        s.Fonoassorbente = *fono;
     if (fono && !*fono) {
         copy(s.ModuloYoung, r, col::ModuloYoung);
         copy(s.FattorePerdita, r, col::FattorePerdita);
@@ -120,4 +128,4 @@ StratoResiliente toStratoResiliente(const DbRecord& r) {
     return s;
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -2,7 +2,7 @@
 // Layer records and layer sets of the element (one row per layer), and the
 // mappers that copy a material-database record into a row.
 
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include <QString>
 
@@ -11,24 +11,24 @@
 
 namespace vorn::window {
 
-using interim::DbRecord;
+using services::DbRecord;
 
 // Structural layer (Modulo_A1).
 struct StratoMateriale {
     QString NomeMateriale;
     QString Descrizione;
-    double Spessore = 0;              // mm, one sheet
-    double Densita = 0;               // kg/m3
-    double ModuloYoung = 0;           // GPa
-    double FrequenzaCoincidenza = 0;  // Hz
+    double Spessore = 0;             // mm, one sheet
+    double Densita = 0;              // kg/m3
+    double ModuloYoung = 0;          // GPa
+    double FrequenzaCoincidenza = 0; // Hz
     double FattorePerdita = 0;
     double Poisson = 0;
-    double MassaSuperficiale = 0;     // kg/m2
-    double Lambda = 0;                // W/(m K)
-    double ConduttanzaC = 0;          // W/(m2 K)
+    double MassaSuperficiale = 0; // kg/m2
+    double Lambda = 0;            // W/(m K)
+    double ConduttanzaC = 0;      // W/(m2 K)
     double SigmaA = 0;
     double SigmaU = 0;
-    double ResistenzaTermica = 0;     // m2 K/W
+    double ResistenzaTermica = 0; // m2 K/W
 };
 
 // Layer of an SEA leaf, damping layer or SEA cavity layer (Modulo_A1).
@@ -55,8 +55,8 @@ struct StratoFibroso {
     double FattorePerdita = 0;
     double Poisson = 0;
     double Densita = 0;
-    double ResistivitaFlusso = 0;     // Pa s/m
-    double Riservato = 0;             // read by the double-wall model; nothing fills it
+    double ResistivitaFlusso = 0; // Pa s/m
+    double Riservato = 0;         // read by the double-wall model; nothing fills it
 };
 
 // Fibrous layer of the SEA cavity (Modulo_A2).
@@ -69,7 +69,7 @@ struct StratoFibrosoSEA {
     double Poisson = 0;
     double Densita = 0;
     double ResistivitaFlusso = 0;
-    std::array<float, 19> Assorbimento{};  // -1 where the database holds no value
+    std::array<float, 19> Assorbimento{}; // -1 where the database holds no value
 };
 
 // Resilient layer under a floating screed (Modulo_A3).
@@ -78,14 +78,13 @@ struct StratoResiliente {
     QString Descrizione;
     double Spessore = 0;
     double Densita = 0;
-    double RigidezzaDinamica = 0;   // MN/m3
-    double DeltaLnw = 0;            // dB
-    double FrequenzaRisonanza = 0;  // Hz
+    double RigidezzaDinamica = 0;  // MN/m3
+    double DeltaLnw = 0;           // dB
+    double FrequenzaRisonanza = 0; // Hz
 };
 
 // A fixed table of rows numbered from 1.
-template <typename Record, std::size_t N>
-class LayerSet {
+template <typename Record, std::size_t N> class LayerSet {
 public:
     static constexpr int kRows = static_cast<int>(N);
     Record& row(int i) { return rows_.at(static_cast<std::size_t>(i - 1)); }
@@ -133,7 +132,7 @@ inline const QString RigidezzaDinamica = QStringLiteral("s' (MN/m³)");
 inline const QString DeltaLnw = QStringLiteral("Delta Ln,w (dB)");
 inline const QString FrequenzaRisonanza = QStringLiteral("f0 (Hz)");
 inline const QString Nome = QStringLiteral("Nome");
-}  // namespace col
+} // namespace col
 
 // Field readers: a missing, Null or non-numeric field gives nothing.
 [[nodiscard]] std::optional<double> numberField(const DbRecord& r, const QString& column);
@@ -150,4 +149,4 @@ inline const QString Nome = QStringLiteral("Nome");
 [[nodiscard]] StratoFibrosoSEA toStratoFibrosoSEA(const DbRecord& r);
 [[nodiscard]] StratoResiliente toStratoResiliente(const DbRecord& r);
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -1,31 +1,36 @@
 #include "vorn/window/layer_rules.h"
 
 #include "platform/runtime/rounding.h"
-#include "vorn/window/interim_platform.h"
+#include "vorn/window/services.h"
 
 #include <cmath>
 
 namespace vorn::window::rules {
 
 std::optional<int> wholeNumber(const QString& text) {
-    const auto v = interim::parseNumber(text);
-    if (!v) return std::nullopt;
+    const auto v = services::parseNumber(text);
+    if (!v)
+        return std::nullopt;
     const auto n = runtime::toInt16(*v);
-    if (!n) return std::nullopt;
+    if (!n)
+        return std::nullopt;
     return static_cast<int>(*n);
 }
 
 std::optional<QString> rowCountCorrection(const QString& text, int maximum) {
-    if (text.isEmpty()) return QStringLiteral("1");
+    if (text.isEmpty())
+        return QStringLiteral("1");
     const auto n = wholeNumber(text);
-    if (n && *n > maximum) return QString::number(maximum);
+    if (n && *n > maximum)
+        return QString::number(maximum);
     return std::nullopt;
 }
 
 ThicknessStep thicknessChange(const QString& text, const QString& notANumberText) {
     ThicknessStep step;
-    if (text.isEmpty()) return step;
-    const auto v = interim::parseNumber(text);
+    if (text.isEmpty())
+        return step;
+    const auto v = services::parseNumber(text);
     if (!v || std::abs(*v) > 3.4028234663852886e38) {
         step.kind = ThicknessStep::Kind::Replace;
         step.replacement = notANumberText;
@@ -44,8 +49,9 @@ ThicknessStep thicknessChange(const QString& text, const QString& notANumberText
 
 std::optional<double> cavityThickness(const QString& text, bool& failed) {
     failed = false;
-    if (text.isEmpty() || text == u"," || text == u".") return std::nullopt;
-    const auto v = interim::parseNumber(text);
+    if (text.isEmpty() || text == u"," || text == u".")
+        return std::nullopt;
+    const auto v = services::parseNumber(text);
     if (!v) {
         failed = true;
         return std::nullopt;
@@ -55,19 +61,22 @@ std::optional<double> cavityThickness(const QString& text, bool& failed) {
 
 float filledThicknessSingle(const std::vector<std::pair<int, double>>& rows) {
     float sum = 0.0f;
-    for (const auto& [count, thickness] : rows) sum = static_cast<float>(sum + count * thickness);
+    for (const auto& [count, thickness] : rows)
+        sum = static_cast<float>(sum + count * thickness);
     return sum;
 }
 
 double filledThicknessDouble(const std::vector<std::pair<int, double>>& rows) {
     double sum = 0.0;
-    for (const auto& [count, thickness] : rows) sum += count * thickness;
+    for (const auto& [count, thickness] : rows)
+        sum += count * thickness;
     return sum;
 }
 
 std::optional<double> depthFloor(double depth, double bound) {
-    if (depth < bound) return bound;
+    if (depth < bound)
+        return bound;
     return std::nullopt;
 }
 
-}  // namespace vorn::window::rules
+} // namespace vorn::window::rules

@@ -19,8 +19,8 @@ namespace vorn::window::rules {
 // Thickness box of a leaf or resilient row, change of its text.
 struct ThicknessStep {
     enum class Kind { Ignore, Replace, Store } kind = Kind::Ignore;
-    QString replacement;  // Replace: the text to write into the box
-    double value = 0;     // Store: the thickness, single precision kept as double
+    QString replacement; // Replace: the text to write into the box
+    double value = 0;    // Store: the thickness, single precision kept as double
 };
 [[nodiscard]] ThicknessStep thicknessChange(const QString& text, const QString& notANumberText);
 
@@ -35,4 +35,4 @@ struct ThicknessStep {
 // Depth floor: the new depth when the depth lies below the bound, else nothing.
 [[nodiscard]] std::optional<double> depthFloor(double depth, double bound);
 
-}  // namespace vorn::window::rules
+} // namespace vorn::window::rules

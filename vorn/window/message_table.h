@@ -11,4 +11,4 @@ using MessageTable = dao::MessageTable;
 // Every row number the program uses (1 to 419) exists.
 inline constexpr int kMinimumMessageRows = 419;
 
-}  // namespace vorn::window
+} // namespace vorn::window

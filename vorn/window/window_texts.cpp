@@ -7,23 +7,29 @@ QString relationItem(const MessageTable& m, int a, int relation, bool blankBefor
            QString::number(relation) + u']';
 }
 
-QString joinedPair(const MessageTable& m, int a, int b) { return m(a) + u' ' + m(b); }
+QString joinedPair(const MessageTable& m, int a, int b) {
+    return m(a) + u' ' + m(b);
+}
 
-QString solaioDoppio(const MessageTable& m) { return m(32) + QStringLiteral(" [") + m(188) + u']'; }
+QString solaioDoppio(const MessageTable& m) {
+    return m(32) + QStringLiteral(" [") + m(188) + u']';
+}
 
 QString windowCaption(const MessageTable& m, const QString& projectName) {
     return QStringLiteral("ZUMAROpro") + QStringLiteral(" - ") + m(139) + QStringLiteral(" - ") + projectName;
 }
 
-QString newProjectCaption(const MessageTable& m) { return windowCaption(m, m(293)); }
+QString newProjectCaption(const MessageTable& m) {
+    return windowCaption(m, m(293));
+}
 
 QString loaderVersion(const MessageTable& m, int major, int minor, int revision) {
-    return QStringLiteral("ZUMAROpro ") + m(296) + u' ' + QString::number(major) + u'.' + QString::number(minor) +
-           u'.' + QString::number(revision);
+    return QStringLiteral("ZUMAROpro ") + m(296) + u' ' + QString::number(major) + u'.' +
+           QString::number(minor) + u'.' + QString::number(revision);
 }
 
 QString loaderProgress(const MessageTable& m, int count, int familyMessage) {
     return m(419) + u' ' + QString::number(count) + u' ' + m(familyMessage).toLower();
 }
 
-}  // namespace vorn::window::texts
+} // namespace vorn::window::texts

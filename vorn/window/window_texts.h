@@ -6,7 +6,8 @@
 namespace vorn::window::texts {
 
 // Message a, " [" (or "[" without the blank), message 142, " k]".
-[[nodiscard]] QString relationItem(const MessageTable& m, int a, int relation, bool blankBeforeBracket = true);
+[[nodiscard]] QString relationItem(const MessageTable& m, int a, int relation,
+                                   bool blankBeforeBracket = true);
 // Message a, a blank, message b.
 [[nodiscard]] QString joinedPair(const MessageTable& m, int a, int b);
 // Message 32, " [", message 188, "]".
@@ -19,4 +20,4 @@ namespace vorn::window::texts {
 // Message 419, count, family name (message 132/133/134) in lower case.
 [[nodiscard]] QString loaderProgress(const MessageTable& m, int count, int familyMessage);
 
-}  // namespace vorn::window::texts
+} // namespace vorn::window::texts

@@ -1,8 +1,9 @@
 #pragma once
-// Interim stand-ins for services that platform/ui, platform/dao, platform/runtime
-// and common/ provide to every program. Kept in this one file so that the window
-// switches to the shared layers by replacing it.
+// What the window uses of the shared layers, in the forms its code needs: the
+// common services, numbers as optional values, twips, the critical message box and
+// whole material tables read through the DAO.
 
+#include "common/zumarocommonmodule.h"
 #include "platform/ui/twips.h"
 
 #include <QComboBox>
@@ -16,23 +17,15 @@
 #include <optional>
 #include <vector>
 
-namespace vorn::window::interim {
+namespace vorn::window::services {
 
-// ---- configuration and paths (common services) ----
-
-// Language column of the message tables ("Lingua", default "Italiano").
-[[nodiscard]] QString LeggiLingua();
-// Data folder followed by "Databases".
-[[nodiscard]] QString PercorsoDatabases();
-[[nodiscard]] QString PercorsoMessaggi();
-[[nodiscard]] QString PercorsoMateriali();
-[[nodiscard]] QString PercorsoTeorico();
-[[nodiscard]] bool EsisteFile(const QString& path);
-[[nodiscard]] QString TestoAvviso();
-// Forgets the cached configuration (tests point the program at fixture folders).
-void resetConfigurationCache();
-// Points the data folder somewhere else for the rest of the run (tests).
-void setDataFolder(const QString& folder);
+// ---- configuration and paths ----
+using ZumaroCommonModule::EsisteFile;
+using ZumaroCommonModule::LeggiLingua;
+using ZumaroCommonModule::PercorsoMateriali;
+using ZumaroCommonModule::PercorsoMessaggi;
+using ZumaroCommonModule::PercorsoTeorico;
+using ZumaroCommonModule::TestoAvviso;
 
 // ---- numbers (runtime) ----
 
@@ -43,7 +36,9 @@ void setDataFolder(const QString& folder);
 [[nodiscard]] QString formatGeneral(double value, int digits = 15);
 
 // ---- geometry ----
-[[nodiscard]] constexpr int twips(int value) { return ui::twipsToPixels(value); }
+[[nodiscard]] constexpr int twips(int value) {
+    return ui::twipsToPixels(value);
+}
 
 // ---- message box (ui) ----
 void showCritical(const QString& text);
@@ -55,7 +50,7 @@ using DbRecord = std::map<QString, QVariant>;
 
 struct DbTable {
     QStringList columns;
-    std::vector<DbRecord> rows;  // in the table's own order
+    std::vector<DbRecord> rows; // in the table's own order
     // Index seek on "Materiale"/"Nome": case-insensitive, like the original engine.
     [[nodiscard]] const DbRecord* seek(const QString& keyColumn, const QString& key) const;
 };
@@ -67,4 +62,4 @@ struct DbResult {
 };
 [[nodiscard]] DbResult readTable(const QString& databasePath, const QString& tableName);
 
-}  // namespace vorn::window::interim
+} // namespace vorn::window::services

@@ -2,7 +2,6 @@
 // A combo with the original rules of an editable combo: typing or writing its text
 // by code runs its change handler (nested, only on a change); picking an entry or
 // selecting one by code runs its selection handler and not its change handler.
-// The numeric key filter stands in until the common services provide theirs.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,14 +9,14 @@
 
 #include <functional>
 
-namespace vorn::window::interim {
+namespace vorn::window {
 
 class LegacyCombo : public QComboBox {
 public:
     explicit LegacyCombo(QWidget* parent = nullptr);
 
-    std::function<void()> onChange;  // text changed (typed or written by code)
-    std::function<void()> onClick;   // entry selected (picked or selected by code)
+    std::function<void()> onChange; // text changed (typed or written by code)
+    std::function<void()> onClick;  // entry selected (picked or selected by code)
 
     [[nodiscard]] QString text() const { return currentText(); }
     // Writes the text; runs onChange when it differs. Never runs onClick.
@@ -38,11 +37,4 @@ private:
     bool writing_ = false;
 };
 
-// Installs the numeric key filter (no leading minus) on a text box.
-void installNumericKeyFilter(QLineEdit* box, std::function<void()> beforeKey = {});
-
-// Numeric key filter: the key code to let through, or 0.
-[[nodiscard]] int FilterNumericKey(int key, bool allowMinus, const QString& text, int caret, bool wholeSelected,
-                                   QChar decimalSeparator);
-
-}  // namespace vorn::window::interim
+} // namespace vorn::window

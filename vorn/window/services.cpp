@@ -1,0 +1,55 @@
+#include "vorn/window/services.h"
+
+#include "platform/dao/dao.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+
+namespace vorn::window::services {
+
+std::optional<double> parseNumber(const QString& text) {
+    const auto v = ui::parseNumber(text.trimmed());
+    if (!v)
+        return std::nullopt;
+    return *v;
+}
+
+QString formatGeneral(double value, int digits) {
+    return digits <= 7 ? ui::singleText(static_cast<float>(value)) : ui::numberText(value);
+}
+
+void showCritical(const QString& text) {
+    ui::msgBox(text, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical);
+}
+
+const DbRecord* DbTable::seek(const QString& keyColumn, const QString& key) const {
+    for (const auto& row : rows) {
+        auto it = row.find(keyColumn);
+        if (it == row.end() || it->second.isNull())
+            continue;
+        if (it->second.toString().compare(key, Qt::CaseInsensitive) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+DbResult readTable(const QString& databasePath, const QString& tableName) {
+    DbResult result;
+    try {
+        dao::Database db = dao::Database::open(databasePath, dao::OpenMode::ReadOnly);
+        dao::Recordset rs = db.openTable(tableName);
+        DbTable table;
+        table.columns = rs.fieldNames();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            DbRecord row;
+            for (const QString& c : table.columns)
+                row[c] = rs.field(c);
+            table.rows.push_back(std::move(row));
+        }
+        result.table = std::move(table);
+    } catch (const dao::DaoError& e) {
+        result.error = e.text();
+    }
+    return result;
+}
+
+} // namespace vorn::window::services
