@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -51,12 +53,10 @@ protected:
         });
         form = std::make_unique<Form1>();
         form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
-        form->endProgram = [this] { ++ended; };
         form->Form_Load();
         boxes.clear();
     }
     void TearDown() override {
-        form->endProgram = [] {};
         form->st.ProgettoSalvato = true;
         form.reset();
         responder.reset();
@@ -96,7 +96,6 @@ protected:
     std::unique_ptr<Form1> form;
     QStringList boxes;
     ui::MsgResult answer = ui::MsgResult::Ok;
-    int ended = 0;
 };
 
 }  // namespace
@@ -389,26 +388,27 @@ TEST_F(PanelsTest, ExitAsksAboutUnsavedChanges) {
     Form1& f = *form;
     f.show();
     f.st.ProgettoSalvato = false;
+    f.mnuDatabaseVediMateriali_Click();
     answer = ui::MsgResult::Cancel;
     EXPECT_FALSE(f.close());
-    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(f.formSceltaMateriali()->isVisible());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(135)));
     // Yes with a save that does not complete keeps the program open.
     answer = ui::MsgResult::Yes;
     f.saveBeforeExit = [] { return false; };
     EXPECT_FALSE(f.close());
-    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(f.isVisible());
     answer = ui::MsgResult::No;
     f.esci_Click();
-    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.formSceltaMateriali()->isVisible());  // the material list goes with it
 }
 
 TEST_F(PanelsTest, ExitWithoutChangesAsksNothing) {
     form->show();
     form->st.ProgettoSalvato = true;
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(ended, 1);
     EXPECT_TRUE(boxes.isEmpty());
 }
 
@@ -431,7 +431,6 @@ TEST_F(PanelsTest, MenusReportWhatIsMissingWithoutEnding) {
     f.parete2.button[4]->click();
     EXPECT_EQ(f.st.DestinazioneMateriale, QStringLiteral("Parete 2"));
     EXPECT_TRUE(f.isEnabled());
-    EXPECT_EQ(ended, 0);
 }
 
 TEST_F(PanelsTest, TabChangeShowsRowsFromTheirFirstCharacter) {
@@ -467,4 +466,90 @@ TEST_F(PanelsTest, ScreenshotsOfEveryPanel) {
     f.SSTab1->setCurrentIndex(4);
     screenshot(&f, QStringLiteral("panel_parete_base_spettro.png"));
     SUCCEED();
+}
+
+TEST_F(PanelsTest, OndaretAndTheManualStartFromTheProgramFolder) {
+    Form1& f = *form;
+    QDir bin(data->programFolder());
+    bin.mkpath(QStringLiteral("."));
+    QFile program(bin.filePath(QStringLiteral("ondaret")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile manual(bin.filePath(QStringLiteral("ZUMAROpro - Manuale d'uso.pdf")));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    QStringList started, opened;
+    f.startDetached = [&started](const QString& p) {
+        started << p;
+        return true;
+    };
+    f.openDocument = [&opened](const QString& p) {
+        opened << p;
+        return true;
+    };
+    f.ges_database_Click();
+    f.tutorial_Click();
+    EXPECT_EQ(started, QStringList{QFileInfo(program).absoluteFilePath()});
+    EXPECT_EQ(opened, QStringList{QFileInfo(manual).absoluteFilePath()});
+    EXPECT_TRUE(boxes.isEmpty());
+    // A start that fails is reported, and the program goes on.
+    f.startDetached = [](const QString&) { return false; };
+    f.ges_database_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Ondaret")));
+}
+
+TEST_F(PanelsTest, EveryRowTakesDropsOfItsOwnFamilyOnly) {
+    Form1& f = *form;
+    using T = Form1::DropTarget;
+    struct Target {
+        T target;
+        int rows;
+        char family;  // S structural, F fibrous, R resilient
+    };
+    const std::vector<Target> targets{{T::Combo3, 10, 'S'},
+                                      {T::Combo4, 10, 'S'},
+                                      {T::Combo11, 10, 'R'},
+                                      {T::Combo9, 7, 'F'},
+                                      {T::ComboMatNormaleSEA1, 3, 'S'},
+                                      {T::ComboMatNormaleSEA2, 3, 'S'},
+                                      {T::ComboMatSmorzanteSEA1, 6, 'S'},
+                                      {T::ComboMatSmorzanteSEA2, 6, 'S'},
+                                      {T::ComboMatMassaIntercSEA, 2, 'S'},
+                                      {T::ComboMatSmorzIntercSEA, 2, 'S'},
+                                      {T::ComboMatFibraIntercSEA, 3, 'F'}};
+    const std::vector<std::pair<char, QString>> nodes{{'S', QStringLiteral("MSCartongesso")},
+                                                      {'F', QStringLiteral("MFPolistirene")},
+                                                      {'R', QStringLiteral("MRSughero")}};
+    auto comboOf = [&f](T t, int i) -> QComboBox* {
+        const auto u = static_cast<std::size_t>(i);
+        switch (t) {
+        case T::Combo3: return f.parete1.material[u];
+        case T::Combo4: return f.parete2.material[u];
+        case T::Combo11: return f.resilienti.material[u];
+        case T::Combo9: return f.Combo9[u];
+        case T::ComboMatNormaleSEA1: return f.ComboMatNormaleSEA1[u];
+        case T::ComboMatNormaleSEA2: return f.ComboMatNormaleSEA2[u];
+        case T::ComboMatSmorzanteSEA1: return f.ComboMatSmorzanteSEA1[u];
+        case T::ComboMatSmorzanteSEA2: return f.ComboMatSmorzanteSEA2[u];
+        case T::ComboMatMassaIntercSEA: return f.ComboMatMassaIntercSEA[u];
+        case T::ComboMatSmorzIntercSEA: return f.ComboMatSmorzIntercSEA[u];
+        case T::ComboMatFibraIntercSEA: return f.ComboMatFibraIntercSEA[u];
+        }
+        return nullptr;
+    };
+    for (const auto& t : targets)
+        for (const auto& [family, key] : nodes) {
+            const int row = t.rows - 1;
+            QComboBox* c = comboOf(t.target, row);
+            const QString before = c->currentText();
+            selectNode(key);
+            f.materialDragDrop(t.target, row, treeDrag().get());
+            const QString name = key.mid(2);
+            if (family == t.family) EXPECT_EQ(c->currentText(), name) << static_cast<int>(t.target);
+            else EXPECT_EQ(c->currentText(), before) << static_cast<int>(t.target) << ' ' << family;
+        }
+    // A row index outside the array is ignored.
+    f.materialDragDrop(T::ComboMatMassaIntercSEA, 2, treeDrag().get());
 }

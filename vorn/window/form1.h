@@ -244,7 +244,6 @@ public:
     void Command12_Click(int index);
     void Check1_Click();
     void Check2_Click();
-    void Check3_Click();
     double AreaElemento = 0;
     std::array<double, 9> AreeComponenti{};
     double PercentualeAreaComponenti = 0;
@@ -288,21 +287,12 @@ public:
     // Depth follow-up of the SEA cavity; false when a counted box is not a number.
     [[nodiscard]] bool seaCavityFollowUp();
 
-    // ---- menus, tabs and exit ----
-    void Toolbar1_ButtonClick(int button);
-    void stampa_Click() { Toolbar1_ButtonClick(6); }
-    void Anteprima_stampa_Click() { Toolbar1_ButtonClick(5); }
-    void dim_pareti_Click() { Toolbar1_ButtonClick(15); }
-    void esegui_calcolo_Click() { Toolbar1_ButtonClick(11); }
-    void tab_risultati_Click() { Toolbar1_ButtonClick(12); }
-    void mnuFileEsportaWord_Click();
-    void esp_excel_Click();
+    // ---- menus, tabs and exit (the toolbar's own commands come with the dispatcher) ----
     void info_progetto_Click();
     void esci_Click();
     void DB_risultati_Click();
     void ges_database_Click();
     void mnuDatabaseVediMateriali_Click();
-    void confronta_risultati_Click();
     void tutorial_Click();
     void Versione_Click();
     void SSTab1_Click(int previousTab);
@@ -310,8 +300,6 @@ public:
     [[nodiscard]] bool Form_QueryUnload();
     // Saves the project before the exit; false when the save did not complete.
     std::function<bool()> saveBeforeExit;
-    // Ends the program (the application's quit; tests observe it).
-    std::function<void()> endProgram;
     // Starts a program detached; tests observe it.
     std::function<bool(const QString& program)> startDetached;
     // Opens a document with the desktop's viewer; tests observe it.

@@ -124,11 +124,4 @@ void Form1::Check2_Click() {
     Nuovo_modifica(1);
 }
 
-void Form1::Check3_Click() {
-    // A composite wall computed from single numbers has no band chart.
-    if (Check1->isChecked() && Toolbar1[20]->isChecked()) return;
-    // The chart routines of the results redraw from the stored result; they
-    // read Check3 for the scale.
-}
-
 }  // namespace vorn::window

@@ -34,24 +34,15 @@ void Form1::connectMenuHandlers() {
         QObject::connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this,
                          [h = std::move(handler)] { h(); });
     };
-    on("mnuFileEsportaWord", [this] { mnuFileEsportaWord_Click(); });
-    on("esp_excel", [this] { esp_excel_Click(); });
-    on("stampa", [this] { stampa_Click(); });
-    on("Anteprima_stampa", [this] { Anteprima_stampa_Click(); });
     on("info_progetto", [this] { info_progetto_Click(); });
     on("esci", [this] { esci_Click(); });
     on("DB_risultati", [this] { DB_risultati_Click(); });
     on("ges_database", [this] { ges_database_Click(); });
     on("mnuDatabaseVediMateriali", [this] { mnuDatabaseVediMateriali_Click(); });
-    on("dim_pareti", [this] { dim_pareti_Click(); });
-    on("esegui_calcolo", [this] { esegui_calcolo_Click(); });
-    on("confronta_risultati", [this] { confronta_risultati_Click(); });
-    on("tab_risultati", [this] { tab_risultati_Click(); });
     on("tutorial", [this] { tutorial_Click(); });
     on("Versione", [this] { Versione_Click(); });
     QObject::connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(-1); });
 
-    if (!endProgram) endProgram = [] { QCoreApplication::quit(); };
     if (!startDetached)
         startDetached = [](const QString& program) { return QProcess::startDetached(program, {}, programFolder()); };
     if (!openDocument)
@@ -64,10 +55,7 @@ void Form1::connectMenuHandlers() {
         };
 }
 
-void Form1::mnuFileEsportaWord_Click() { notAvailable(QStringLiteral("Esporta in Word")); }
-void Form1::esp_excel_Click() { notAvailable(QStringLiteral("Esporta in Excel")); }
 void Form1::info_progetto_Click() { notAvailable(QStringLiteral("Informazioni progetto")); }
-void Form1::confronta_risultati_Click() { notAvailable(QStringLiteral("Confronta risultati")); }
 
 void Form1::DB_risultati_Click() {
     st.DestinazioneMateriale = QStringLiteral("menu");
@@ -176,7 +164,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     w->setProperty("unloading", true);
     w->close();
     event->accept();
-    endProgram();
+    QCoreApplication::quit();
 }
 
 }  // namespace vorn::window

@@ -188,7 +188,6 @@ void Form1::connectPanelHandlers() {
     for (int k = 0; k <= 9; ++k) ui::onClick(Command12[static_cast<std::size_t>(k)], [this, k] { Command12_Click(k); });
     ui::onClick(Check1, [this] { Check1_Click(); });
     ui::onClick(Check2, [this] { Check2_Click(); });
-    ui::onClick(Check3, [this] { Check3_Click(); });
     // Stud spacing and hanger type change the element as any other input does.
     ui::onChange(Text8, [this] {
         st.DatiModificati = true;
