@@ -1,6 +1,7 @@
 #include "vorn/window/panel_rules.h"
 
 #include "platform/runtime/rounding.h"
+#include "vorn/models/composite_wall.h"
 #include "platform/ui/numbers.h"
 
 #include <cmath>
@@ -48,23 +49,24 @@ AreaShare areaShare(const QString& totalText, const std::vector<QString>& compon
     AreaShare out;
     const auto total = ui::parseNumber(totalText);
     if (!total) return out;
-    out.AreaElemento = std::abs(*total);
-    double sum = 0;
+    std::vector<std::optional<double>> areas;  // nothing: a small element without area
     for (const QString& t : componentTexts) {
-        double a = 0;
-        if (t != u"-") {
-            const auto v = ui::parseNumber(t);
-            if (!v) return out;
-            a = std::abs(*v);
+        if (t == u"-") {
+            areas.emplace_back(std::nullopt);
+            continue;
         }
-        out.AreeComponenti.push_back(a);
-        sum += a;
+        const auto v = ui::parseNumber(t);
+        if (!v) return out;
+        areas.emplace_back(std::abs(*v));
     }
-    if (out.AreaElemento == 0) return out;
-    out.PercentualeAreaComponenti = 100.0 * sum / out.AreaElemento;
+    const auto share = models::VerificaAreaComponenti(*total, areas);
+    if (!share) return out;
     out.computed = true;
+    out.AreaElemento = std::abs(*total);
+    for (const auto& a : areas) out.AreeComponenti.push_back(a.value_or(0.0));
+    out.PercentualeAreaComponenti = share->PercentualeAreaComponenti;
     out.caption = prefix + ui::formatNumber(out.PercentualeAreaComponenti, runtime::kOneDecimal) + u'%';
-    out.red = out.PercentualeAreaComponenti >= 100.0;
+    out.red = share->piena;
     return out;
 }
 
