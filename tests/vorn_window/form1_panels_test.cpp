@@ -460,6 +460,10 @@ TEST_F(PanelsTest, ScreenshotsOfEveryPanel) {
         f.SSTab1->setCurrentIndex(i);
         screenshot(&f, QStringLiteral("panel_%1.png").arg(names[i]));
     }
+    f.ComboTipoIntercSEA->setListIndex(3);
+    f.ChecklMatSmorzanteIntercSEA[1]->setChecked(true);
+    f.SSTab1->setCurrentIndex(8);
+    screenshot(&f, QStringLiteral("panel_intercapedine_sea_3.png"));
     f.Check1->setChecked(false);
     f.SSTab1->setCurrentIndex(5);
     screenshot(&f, QStringLiteral("panel_componenti_spettri.png"));

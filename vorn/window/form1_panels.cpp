@@ -114,6 +114,9 @@ void Form1::connectPanelHandlers() {
         ComboTipoIntercSEA->setCurrentIndex(-1);
         ComboTipoIntercSEA->setEditText(QStringLiteral("Fibroso"));
     }
+    // Thickness heading over the thickness column of the cavity rows.
+    LabelSpessoreMatSEA1[2]->setGeometry(services::twips(6480), services::twips(840), services::twips(1700),
+                                         services::twips(255));
     QWidget* cavityPage = ComboTipoIntercSEA->parentWidget();
     for (std::size_t l = 0; l < LineMassaIntercSea.size(); ++l) {
         auto* line = new QFrame(cavityPage);
