@@ -201,7 +201,9 @@ TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     EXPECT_EQ(f.Combo15->text(), QStringLiteral("1"));
     EXPECT_FALSE(f.SSTab2->isTabVisible(1));
 
+    f.st.ProgettoSalvato = true;
     f.Combo15->setListIndex(1);  // "2 "
+    EXPECT_FALSE(f.st.ProgettoSalvato);  // a new count invalidates an earlier result
     f.st.ProgettoSalvato = true;
     f.Text7->setText(QStringLiteral("10"));
     f.Text23[0]->setText(QStringLiteral("3"));
@@ -556,4 +558,32 @@ TEST_F(PanelsTest, EveryRowTakesDropsOfItsOwnFamilyOnly) {
         }
     // A row index outside the array is ignored.
     f.materialDragDrop(T::ComboMatMassaIntercSEA, 2, treeDrag().get());
+}
+
+TEST_F(PanelsTest, ChooserButtonsNameTheirSlot) {
+    Form1& f = *form;
+    struct Case {
+        QAbstractButton* button;
+        const char* slot;
+    };
+    const std::vector<Case> cases{{f.parete1.button[0], "Parete 1"},
+                                  {f.parete2.button[4], "Parete 2"},
+                                  {f.Command13[2], "Intercapedine"},
+                                  {f.resilienti.button[1], "Mat. resiliente"},
+                                  {f.CommandMatSmorzIntercSEA[1], "Intercapedine smorzante SEA"},
+                                  {f.CommandMatSEA1[0], "Parete 1 normale SEA"},
+                                  {f.CommandMatSEA2[2], "Parete 2 normale SEA"},
+                                  {f.CommandMatSmorzanteSEA1[5], "Parete 1 smorzante SEA"},
+                                  {f.CommandMatSmorzanteSEA2[0], "Parete 2 smorzante SEA"},
+                                  {f.CommandMatMassaIntercSEA[0], "Intercapedine massa SEA"},
+                                  {f.CommandMatFibraIntercSEA[1], "Intercapedine fibra SEA"}};
+    for (const auto& c : cases) {
+        f.st.DatiModificati = false;
+        c.button->setEnabled(true);  // damping rows start disabled
+        c.button->click();
+        EXPECT_EQ(f.st.DestinazioneMateriale, QString::fromUtf8(c.slot));
+        EXPECT_TRUE(f.st.DatiModificati);
+        EXPECT_TRUE(f.isEnabled());
+    }
+    EXPECT_EQ(boxes.size(), static_cast<qsizetype>(cases.size()));  // "not available yet", once each
 }
