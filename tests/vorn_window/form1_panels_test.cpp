@@ -132,7 +132,7 @@ TEST_F(PanelsTest, DropsTakeOnlyTheirFamilyFromTheTree) {
     using T = Form1::DropTarget;
     const QString before2 = f.parete2.material[2]->text();
     selectNode(QStringLiteral("MSCalcestruzzo"));
-    f.materialDragDrop(T::Combo4, 3, treeDrag().get());
+    f.Combo4_DragDrop(3, treeDrag().get());
     EXPECT_EQ(f.parete2.material[3]->text(), QStringLiteral("Calcestruzzo"));
     EXPECT_EQ(f.st.sets.StratiParete2.row(4).NomeMateriale, QStringLiteral("Calcestruzzo"));
     EXPECT_EQ(f.parete2.material[2]->text(), before2);
@@ -140,7 +140,7 @@ TEST_F(PanelsTest, DropsTakeOnlyTheirFamilyFromTheTree) {
     // A structural material on the resilient or fibrous rows is refused, and so is a root.
     const QString resilient = f.resilienti.material[0]->text();
     const QString fibre = f.ComboMatFibraIntercSEA[0]->text();
-    f.materialDragDrop(T::Combo11, 0, treeDrag().get());
+    f.Combo11_DragDrop(0, treeDrag().get());
     f.materialDragDrop(T::ComboMatFibraIntercSEA, 0, treeDrag().get());
     EXPECT_EQ(f.resilienti.material[0]->text(), resilient);
     EXPECT_EQ(f.ComboMatFibraIntercSEA[0]->text(), fibre);

@@ -223,6 +223,28 @@ public:
     void materialDragDrop(DropTarget target, int index, const QMimeData* data);
     // Release of a key in a material row: V takes the row's text.
     void materialKeyUp(DropTarget target, int index, int keyCode);
+    void Combo3_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo3, index, data); }
+    void Combo3_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo3, index, keyCode); }
+    void Combo4_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo4, index, data); }
+    void Combo4_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo4, index, keyCode); }
+    void Combo11_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo11, index, data); }
+    void Combo11_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo11, index, keyCode); }
+    void Combo9_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo9, index, data); }
+    void Combo9_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo9, index, keyCode); }
+    void ComboMatNormaleSEA1_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatNormaleSEA1, index, data); }
+    void ComboMatNormaleSEA1_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatNormaleSEA1, index, keyCode); }
+    void ComboMatNormaleSEA2_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatNormaleSEA2, index, data); }
+    void ComboMatNormaleSEA2_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatNormaleSEA2, index, keyCode); }
+    void ComboMatSmorzanteSEA1_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatSmorzanteSEA1, index, data); }
+    void ComboMatSmorzanteSEA1_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzanteSEA1, index, keyCode); }
+    void ComboMatSmorzanteSEA2_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatSmorzanteSEA2, index, data); }
+    void ComboMatSmorzanteSEA2_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzanteSEA2, index, keyCode); }
+    void ComboMatMassaIntercSEA_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatMassaIntercSEA, index, data); }
+    void ComboMatMassaIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatMassaIntercSEA, index, keyCode); }
+    void ComboMatSmorzIntercSEA_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatSmorzIntercSEA, index, data); }
+    void ComboMatSmorzIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzIntercSEA, index, keyCode); }
+    void ComboMatFibraIntercSEA_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatFibraIntercSEA, index, data); }
+    void ComboMatFibraIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatFibraIntercSEA, index, keyCode); }
     void Command1_Click(int index);
     void Command7_Click(int index);
     void Command13_Click(int index);
@@ -298,6 +320,8 @@ public:
     void SSTab1_Click(int previousTab);
     // Whether the program may end: asks about unsaved changes (Yes saves).
     [[nodiscard]] bool Form_QueryUnload();
+    // Unload of the main window: Cancel set when the program stays open.
+    void Form_Unload(int& Cancel);
     // Saves the project before the exit; false when the save did not complete.
     std::function<bool()> saveBeforeExit;
     // Starts a program detached; tests observe it.

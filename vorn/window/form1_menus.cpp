@@ -153,18 +153,24 @@ bool Form1::Form_QueryUnload() {
 
 void Form1::esci_Click() { close(); }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void Form1::Form_Unload(int& Cancel) {
     // Unsaved changes are asked about before anything closes.
     if (!Form_QueryUnload()) {
-        event->ignore();
+        Cancel = 1;
         return;
     }
     FormSceltaMateriali* w = formSceltaMateriali();
     w->ForzaUnload();
     w->setProperty("unloading", true);
     w->close();
-    event->accept();
     QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    int cancel = 0;
+    Form_Unload(cancel);
+    if (cancel != 0) event->ignore();
+    else event->accept();
 }
 
 }  // namespace vorn::window
