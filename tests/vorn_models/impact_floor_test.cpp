@@ -253,6 +253,9 @@ TEST(Calpestio, InvalidInputIsRefusedWithMessage230) {
         {"zero density", [](CalpestioInput& in) { in.SolaioBase[0].materiale.Densita = 0; }},
         {"zero modulus", [](CalpestioInput& in) { in.SolaioBase[0].materiale.ModuloYoung = 0; }},
         {"NaN loss", [](CalpestioInput& in) { in.SolaioBase[0].materiale.FattorePerdita = NAN; }},
+        // fc of 94 Hz: the bands above it take 10 lg(2 eta f / (pi fc)), the log of 0.
+        {"zero loss above coincidence",
+         [](CalpestioInput& in) { in.SolaioBase[0].materiale.FattorePerdita = 0; }},
         {"zero count", [](CalpestioInput& in) { in.SolaioBase[0].conteggio = 0; }},
         {"screed zero density", [](CalpestioInput& in) { in.Massetto[0].materiale.Densita = 0; }},
         {"screed zero thickness", [](CalpestioInput& in) { in.Massetto[0].materiale.Spessore = 0; }},

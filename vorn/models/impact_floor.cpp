@@ -193,6 +193,13 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
         }
     }
 
+    // A base floor without internal loss has no airborne index above
+    // coincidence (the logarithm of 0): refuse it rather than store -inf.
+    for (int i = 0; i < kBandCount; ++i)
+        if (!std::isfinite(out.SpettroCalcolato[i]) || !std::isfinite(out.SpettroNudo[i]))
+            return errore("base floor: the loss factor gives no finite level or index at " +
+                          std::to_string(static_cast<int>(FrequenzeBande[i])) + " Hz");
+
     // 9. The clay-concrete floor of relation 26 takes its bare level from f alone.
     if (in.SottotipoCalcolo == kSolaioLaterocementoTavrik)
         for (int i = 0; i < kBandCount; ++i)

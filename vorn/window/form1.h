@@ -2,8 +2,13 @@
 // Form1: the main window of Vorn. One class; its member functions live in one
 // source file per subsystem (layout, texts, start-up, layer rows, cavity).
 
+#include "vorn/window/catalogue.h"
 #include "vorn/window/form1_state.h"
 #include "vorn/window/legacy_combo.h"
+
+#include "vorn/models/frame.h"
+
+#include "platform/ui/canvas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QPointer>
 
 class QCloseEvent;
 class QFrame;
@@ -25,11 +31,13 @@ class QMimeData;
 #include <map>
 #include <optional>
 #include <memory>
+#include <vector>
 
 namespace vorn::window {
 
 class FormSceltaMateriali;
 class FormLoaderIniziale;
+class FormTabellaRisultati;
 
 // One of the three groups of leaf-style rows (leaf 1, leaf 2, resilient layers).
 struct LeafGroup {
@@ -52,9 +60,9 @@ public:
     void InitMess();
     // Start-up load of the material database (run by the loader).
     void CaricaDatabase();
-    // Minimal totals step: results cleared, project unsaved (subsystem 7 completes it).
+    // Totals of thickness and surface mass, then the result invalidation.
     void calcolo_spessore();
-    // Results invalidation (subsystem 6 completes it).
+    // Result invalidation: 1 input modified, 0 new project.
     void Nuovo_modifica(int index);
 
     Form1State st;
@@ -80,7 +88,8 @@ public:
     std::array<QLabel*, 2> Label10{};
     QWidget* Disegno = nullptr;
     QWidget* PictureGraficoSfondo = nullptr;
-    QWidget* Picture1 = nullptr;
+    ui::Canvas* Picture1 = nullptr;
+    std::array<QLabel*, 8> Label16{};
     QLabel* Label18 = nullptr;
     std::array<QWidget*, 5> PictureLegenda{};
     std::array<QLabel*, 5> LabelTestoCurva{};
@@ -329,6 +338,53 @@ public:
     // Opens a document with the desktop's viewer; tests observe it.
     std::function<bool(const QString& path)> openDocument;
 
+    // ---- element type, command dispatch and results ----
+    // (form1_catalogue, form1_dispatch, form1_views, form1_models, form1_results, form1_invalidate)
+    void Toolbar1_ButtonClick(int index);
+    void esegui_calcolo_Click();
+    void tab_risultati_Click();
+    void dim_pareti_Click();
+    void TIPO_PARETE_SINGOLA_Click(int index);
+    void TIPO_PARETE_DOPPIA_Click(int index);
+    void TIPO_PARETE_DOPPIA2_Click();
+    void TIPO_PARETE_SEA_Click(int index);
+    void TIPO_PARETE_DOPPIA_CARTONGESSO_Click(int index);
+    void TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(int index);
+    void TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index);
+    void TIPO_SOLAIO_DOPPIO_Click();
+    void mnuCalcoloControplaccaggiScelta_Click(int index);
+    void mnuCalcoloControsoffittiScelta_Click(int index);
+    void VETRATURE_Click(int index);
+    void cal_facciata_Click();
+    void cal_solaio_Click();
+    void cal_solaio_new_Click(int index);
+    void CalcolaPareteSingola();
+    void CalcolaSolaioGalleggiante();
+    void CalcolaPareteDoppia();
+    void CalcolaPareteLeggeraDoppia();
+    void CalcolaPareteSEA();
+    void CalcolaPareteSEASingola();
+    void CalcolaCalpestio();
+    void CalcolaPareteComposta();
+    void CalcolaControparete();
+    void DisegnaGrafico();
+    void DisegnaGraficoControparete(int first, int last);
+    void CompilaTabellaRisultati();
+    void Check3_Click();
+    [[nodiscard]] FormTabellaRisultati* Form4() const;
+
+    // Result panel controls of the structure-kind views.
+    QLabel* LabelRw = nullptr;
+    QWidget* Frame6 = nullptr;
+    QLabel* LabelDlw = nullptr;
+    QWidget* FrameDrw = nullptr;
+    std::vector<QWidget*> Frame2;  // "Caratteristiche parete": heading, Text3, Text4 and their labels
+    std::array<QWidget*, 6> areaDisegno{};  // Disegno, Label10(0..1) and the dimension line
+    // Runs a modal dialog (Form3); tests replace it to answer in place of the user.
+    std::function<void(QDialog&)> showModal;
+    // Ends the program (exit command); tests record the call instead.
+    std::function<void()> endProgram;
+
     // Counters for the window tests.
     int calcoloSpessoreRuns = 0;
 
@@ -368,7 +424,31 @@ private:
     void applyDepthFloor(double bound);
     void showCavityRows(int n);
 
+    void buildResultPanel();
+    void connectDispatch();
+    void vistaStruttura(int button);
+    void layoutAereo();
+    void layoutCalpestio();
+    void mostraDrw(bool shown);
+    void mostraDisegno(bool shown);
+    void mostraFrame2(bool shown);
+    void pubblicaAereo(const models::RisultatoElemento& r);
+    void abilitaComandiRisultato(bool tabellaEConfronto);
+    void erroreCalcolo(const QString& detail = {});
+    bool chiediRelazione(int messaggio);
+    void sommaTotali();
+    void aggiornaQuotaComponenti();
+    void nonDisponibile();
+    void pulsanteStruttura(int button);
+    void impostaTipo(const catalogo::RigaCatalogo& r);
+    void etichetteTeoria(const catalogo::RigaCatalogo& r);
+    void abilitaCalcolo();
+    void ripiegoIntercapedine();
+    void didascalieSmorzanti(std::array<QCheckBox*, 6>& checks, int a, int b);
+    void riempiTipiIntercSEA(bool rivestimento);
+
     std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;
+    QPointer<FormTabellaRisultati> form4_;
     FormLoaderIniziale* loader_ = nullptr;
     bool loaderRan_ = false;
 };

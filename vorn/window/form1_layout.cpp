@@ -71,28 +71,6 @@ QIcon textIcon(const QString& text, QColor colour) {
     return QIcon(pm);
 }
 
-// Plot area of the result chart: the vertical gradient of its background picture.
-class ChartArea : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, Qt::white);
-        g.setColorAt(1, QColor(241, 243, 255));
-        p.fillRect(rect(), g);
-        p.setPen(QColor(200, 205, 220));
-        for (int m = 1; m < 9; ++m) {
-            const int y = height() - m * height() / 9;
-            p.drawLine(0, y, width(), y);
-        }
-        p.setPen(QColor(19, 37, 75));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
 // The unit of the decibel axis, written bottom to top.
 class VerticalText : public QWidget {
 public:
@@ -137,6 +115,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     prnFrame1->setFixedSize(twips(17115), twips(10335));
     setCentralWidget(prnFrame1);
     buildOutside(prnFrame1);
+    buildResultPanel();
 
     SSTab1 = place(new QTabWidget(prnFrame1), 120, 1080, 9120, 9135);
     const QStringList pages{
@@ -159,6 +138,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     buildSeaCavityPage(page[8]);
 
     connectHandlers();
+    connectDispatch();
     sceltaMateriali_ = std::make_unique<FormSceltaMateriali>(nullptr);
     connectPanelHandlers();
     connectMenuHandlers();
@@ -423,6 +403,7 @@ void Form1::buildOutside(QWidget* f) {
     // Dimension line under the drawing.
     auto* quota = place(new QFrame(f), 9360, 3600, 3840, 15);
     quota->setFrameShape(QFrame::HLine);
+    quota->setObjectName(QStringLiteral("LineTicks"));
 
     Frame3 = place(new QGroupBox(f), 13440, 120, 3555, 1935);
     LabelTipoCollegamento[0] = label(Frame3, QStringLiteral("Tipo collegamento:"), 120, 240, 3300);
@@ -443,12 +424,13 @@ void Form1::buildOutside(QWidget* f) {
     Label48[1] = label(f, QStringLiteral("Ctr="), 13440, 3555, 1500);
 
     PictureGraficoSfondo = place(new QWidget(f), 9360, 4080, 5655, 3975);
-    Picture1 = place(new ChartArea(PictureGraficoSfondo), 720, 0, 4800, 3240);
+    Picture1 = place(new ui::Canvas(PictureGraficoSfondo), 720, 0, 4800, 3240);
     for (int m = 0; m < 8; ++m) {
         // Label16(m) level with the grid line 10 + 10 m dB of a 0..90 dB plot.
         const int y = 3240 - (10 + 10 * m) * 3240 / 90;
         auto* l = label(PictureGraficoSfondo, QString::number(10 + 10 * m), 240, y - 120, 360, 240);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label16[static_cast<std::size_t>(m)] = l;
     }
     place(new VerticalText(QStringLiteral("[dB]"), PictureGraficoSfondo), 0, 1200, 255, 840);
     const std::array<QString, 7> freq{QStringLiteral("63"),  QStringLiteral("125"),  QStringLiteral("250"),

@@ -345,32 +345,4 @@ void Form1::fillSeaRowsFromStructural(const DbRecord& r, int i) {
     }
 }
 
-void Form1::Nuovo_modifica(int index) {
-    for (int b : {3, 8, 9, 12, 13})
-        Toolbar1[static_cast<std::size_t>(b)]->setEnabled(false);
-    for (const char* name :
-         {"Salva", "esp_excel", "mnuFileEsportaWord", "tab_risultati", "confronta_risultati"})
-        menu.at(QString::fromLatin1(name))->setEnabled(false);
-    Check3->setEnabled(false);
-    Label4->clear();
-    LabelDrw[1]->clear();
-    Label20->clear();
-    Label48[0]->setText(st.TipoCalcoloElemento == u"CALPESTIO" ? QStringLiteral("Ci=")
-                                                               : QStringLiteral("C="));
-    Label48[1]->setText(QStringLiteral("Ctr="));
-    if (index == 0) {
-        st.ProgettoSalvato = true;
-        setWindowTitle(texts::newProjectCaption(st.Messaggi));
-    } else if (index == 1) {
-        st.ProgettoSalvato = false;
-    }
-}
-
-void Form1::calcolo_spessore() {
-    // Totals and the cross-section drawing belong to the totals subsystem; the
-    // input steps rely on the invalidation that ends them.
-    ++calcoloSpessoreRuns;
-    Nuovo_modifica(1);
-}
-
-} // namespace vorn::window
+}  // namespace vorn::window

@@ -4,6 +4,7 @@
 #include "vorn/models/spectrum.h"
 #include "vorn/window/layer_records.h"
 #include "vorn/window/message_table.h"
+#include "vorn/window/results_state.h"
 
 #include <QString>
 
@@ -44,6 +45,8 @@ struct Form1State {
     QString DestinazioneMateriale;
     QString STRING_NomePareteLab;
     QString STRING_NomePareteOpera;
+
+    StatoRisultati ris;  // result variables of the element models
 
     bool DatiModificati = false;
     bool ProgettoSalvato = false;

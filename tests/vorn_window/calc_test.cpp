@@ -1,0 +1,326 @@
+// Vorn end to end, offscreen: choose an element type, enter layers, calculate,
+// and read the published rating, the chart state and the result table.
+
+#include "fixture.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form_dimensioni_elemento.h"
+#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/form_tabella_risultati.h"
+#include "vorn/window/services.h"
+
+#include "common/zumarocommonmodule.h"
+
+#include "platform/ui/hourglass.h"
+#include "platform/ui/messagebox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "test_vorn_window";
+    static char* argv[] = {name, nullptr};
+    static auto* a = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
+                                              : new QApplication(argc, argv);
+    return *a;
+}
+
+class CalcTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        data = std::make_unique<fixture::DataFolder>();
+        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
+        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
+            boxes << r.text;
+            EXPECT_EQ(r.title, "ZUMAROpro");
+            return answer;
+        });
+        form = std::make_unique<Form1>();
+        form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+        form->Form_Load();
+        boxes.clear();
+    }
+    void TearDown() override {
+        form.reset();
+        responder.reset();
+    }
+
+    // A material of the list into row `row` of a leaf, and its thickness.
+    void layer(LeafGroup& g, int row, const QString& material, const QString& thickness) {
+        auto* c = g.material[static_cast<std::size_t>(row)];
+        const int i = c->findText(material);
+        ASSERT_GE(i, 0) << material.toStdString();
+        c->setListIndex(i);
+        g.thickness[static_cast<std::size_t>(row)]->setText(thickness);
+    }
+
+    void screenshot(QWidget* w, const QString& name) {
+        const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        w->grab().save(QDir(dir).filePath(name));
+    }
+
+    // Rw or Ln,w shown in Label4.
+    int shownIndex() const { return form->Label4->text().section(u' ', 0, 0).toInt(); }
+
+    std::unique_ptr<ui::ScopedMsgResponder> responder;
+    std::unique_ptr<fixture::DataFolder> data;
+    std::unique_ptr<Form1> form;
+    QStringList boxes;
+    ui::MsgResult answer = ui::MsgResult::Yes;
+};
+
+}  // namespace
+
+TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    EXPECT_EQ(f.st.TipoCalcoloElemento, "SINGOLA");
+    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete singola Generica");
+    EXPECT_TRUE(f.Toolbar1[11]->isEnabled());
+    EXPECT_TRUE(f.Toolbar1[2]->isEnabled());
+    EXPECT_TRUE(f.Toolbar1[17]->isChecked());
+    layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
+    EXPECT_EQ(f.Text3->text(), "200");
+    EXPECT_EQ(f.Text4->text(), "460");
+
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_FALSE(ui::HourglassGuard::active());
+    EXPECT_FALSE(f.st.DatiModificati);
+    // 200 mm of concrete, m' = 460 kg/m2: the mass law of EN 12354-1 Annex B,
+    // 37.5 lg m' - 42 = 57.9 dB, worked by hand; the plate model lands within 2 dB.
+    EXPECT_NEAR(shownIndex(), 57.9, 2.0);
+    EXPECT_DOUBLE_EQ(f.st.ris.IndiceRw, shownIndex());
+    EXPECT_TRUE(f.Label48[0]->text().startsWith("C= "));
+    EXPECT_TRUE(f.Check3->isEnabled());
+    EXPECT_FALSE(f.PictureLegenda[0]->isHidden());
+    EXPECT_FALSE(f.LabelTestoCurva[1]->isHidden());
+    for (int b : {3, 8, 9, 12, 13}) EXPECT_TRUE(f.Toolbar1[b]->isEnabled()) << b;
+
+    // The table is filled hidden after the run and shown by button 12.
+    ASSERT_NE(f.Form4(), nullptr);
+    EXPECT_TRUE(f.Form4()->isHidden());
+    f.Toolbar1_ButtonClick(12);
+    EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
+    FormTabellaRisultati& t = *f.Form4();
+    EXPECT_EQ(t.Text1[21]->text(), "Rw [dB]");
+    EXPECT_EQ(t.Text2[21]->text(), QLocale().toString(f.st.ris.IndiceRw, 'f', 1));
+    t.Command1_Click(1);
+    EXPECT_EQ(QApplication::clipboard()->text().split(QChar(10)).size(), 25);
+    EXPECT_FALSE(t.Command1[1]->isEnabled());
+
+    f.resize(f.sizeHint());
+    screenshot(f.PictureGraficoSfondo, QStringLiteral("vorn_chart.png"));
+    screenshot(&t, QStringLiteral("vorn_table.png"));
+    screenshot(&f, QStringLiteral("vorn_calculated.png"));
+    f.Check3->setChecked(true);  // Autoscala redraws
+    screenshot(f.PictureGraficoSfondo, QStringLiteral("vorn_chart_auto.png"));
+
+    // Any input change clears the result and closes the table.
+    f.parete1.thickness[0]->setText(QStringLiteral("250"));
+    EXPECT_EQ(f.Label4->text(), "");
+    EXPECT_EQ(f.Label48[0]->text(), "C=");
+    EXPECT_EQ(f.Form4(), nullptr);
+    EXPECT_FALSE(f.Check3->isEnabled());
+    for (int b : {3, 8, 9, 12, 13}) EXPECT_FALSE(f.Toolbar1[b]->isEnabled()) << b;
+    EXPECT_EQ(f.st.ris.SpettroRisultato, vorn::models::Spectrum21{});
+}
+
+TEST_F(CalcTest, FloorRelationNineGivesTheRelationsRating) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(17);
+    layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
+    f.esegui_calcolo_Click();
+    // 23 lg 460 - 8 = 53.24 dB (by hand), inside 250..500 kg/m2: no question.
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(shownIndex(), 53);
+}
+
+TEST_F(CalcTest, RefusedResultPublishesNothing) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(2);  // masonry relation 1: 80..400 kg/m2
+    layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
+    answer = ui::MsgResult::No;
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], f.st.Messaggi(195) + QChar(13) + f.st.Messaggi(190));
+    EXPECT_EQ(f.Label4->text(), "");
+    EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
+    EXPECT_FALSE(f.st.DatiModificati);
+    // Yes aligns to 16 lg 460 + 7 = 49.6 dB (by hand): shown as 50.
+    answer = ui::MsgResult::Yes;
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_EQ(shownIndex(), 50);
+}
+
+TEST_F(CalcTest, UncomputableInputShowsTheCalculationError) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    layer(f.parete1, 0, QStringLiteral("Intonaco"), QStringLiteral("15"));  // no density
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(230)));
+    EXPECT_FALSE(ui::HourglassGuard::active());
+    EXPECT_EQ(f.Label4->text(), "");
+    // No element type: the run computes nothing and still ends.
+    Form1 g;
+    g.Toolbar1_ButtonClick(11);
+    EXPECT_FALSE(g.st.DatiModificati);
+}
+
+TEST_F(CalcTest, InsulatingGlassOnRelationEighteen) {
+    Form1& f = *form;
+    f.VETRATURE_Click(5);
+    EXPECT_EQ(f.st.TipoCalcoloElemento, "DOPPIA");
+    EXPECT_TRUE(f.Option2[0]->isChecked());
+    layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+    layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+    f.Toolbar1_ButtonClick(11);
+    // M = 2 x 720 x 0.0125 = 18 kg/m2; 12 lg 18 + 17 = 32.06 dB (by hand).
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(shownIndex(), 32);
+}
+
+TEST_F(CalcTest, ImpactFloorOnTheFixedLevels) {
+    Form1& f = *form;
+    f.cal_solaio_new_Click(3);
+    EXPECT_EQ(f.LabelRw->text(), "Ln,w = ");
+    EXPECT_FALSE(f.Frame6->isHidden());
+    layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("250"));
+    f.resilienti.rowCount->setListIndex(0);  // no resilient layer: no improvement
+    f.Toolbar1_ButtonClick(11);
+    // 30 + 15 lg f rates to Ln,w = 86 dB (ISO 717-2, worked by hand); 0.25 m is inside 0.20..0.30.
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(shownIndex(), 86);
+    EXPECT_EQ(f.Form4()->Label2->text(), "Li [dB]");
+    EXPECT_TRUE(f.Form4()->Text2[23]->isHidden());
+}
+
+TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SEA_Click(0);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(f.SSTab1->isTabVisible(i), i >= 6) << i;
+    EXPECT_EQ(f.SSTab1->currentIndex(), 6);
+    EXPECT_EQ(f.ComboTipoIntercSEA->count(), 7);
+    f.st.ProgettoSalvato = true;
+    f.Toolbar1_ButtonClick(20);
+    EXPECT_EQ(f.st.TipoCalcoloElemento, "FACCIATA");
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(f.SSTab1->isTabVisible(i), i == 4 || i == 5) << i;
+
+    f.showModal = [](QDialog& d) {
+        auto& dlg = static_cast<FormDimensioniElemento&>(d);
+        dlg.Text1->setText(QStringLiteral("0"));
+        dlg.Command1_Click();  // refused: stays open
+        EXPECT_FALSE(dlg.result() == QDialog::Accepted);
+        dlg.Text1->setText(QStringLiteral("4"));
+        dlg.Text2->setText(QStringLiteral("2.5"));
+        dlg.Command1_Click();
+    };
+    f.Toolbar1_ButtonClick(15);
+    EXPECT_EQ(f.Text7->text(), QLocale().toString(10.0, 'f', 1));
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    f.Toolbar1_ButtonClick(15);
+    EXPECT_EQ(f.Text1->text(), "4");
+    EXPECT_EQ(f.Text2->text(), "2.5");
+}
+
+TEST_F(CalcTest, ExitStaysOpenUnlessSaved) {
+    Form1& f = *form;
+    int ended = 0;
+    f.endProgram = [&] { ++ended; };
+    f.st.ProgettoSalvato = false;
+    answer = ui::MsgResult::Cancel;
+    f.Toolbar1_ButtonClick(23);
+    EXPECT_EQ(ended, 0);
+    answer = ui::MsgResult::Yes;  // the save does not complete
+    f.Toolbar1_ButtonClick(23);
+    EXPECT_EQ(ended, 0);
+    answer = ui::MsgResult::No;
+    f.Toolbar1_ButtonClick(23);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CalcTest, CompositeWallOfSingleNumbers) {
+    Form1& f = *form;
+    f.cal_facciata_Click();
+    EXPECT_EQ(f.st.TipoCalcoloElemento, "FACCIATA");
+    f.Check2->setChecked(true);
+    f.Check1->setChecked(true);  // kept equal to Check2 by their click handlers
+    f.Text7->setText(QStringLiteral("10"));
+    f.Text25->setText(QStringLiteral("50"));
+    f.Text23[0]->setText(QStringLiteral("2"));
+    f.Text24[0]->setText(QStringLiteral("30"));
+    f.Toolbar1_ButtonClick(11);
+    // EN 12354-3 sum: -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB (by hand).
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(shownIndex(), 37);
+    // No rating ran: the copy leaves the reference column empty.
+    f.Toolbar1_ButtonClick(12);
+    f.Form4()->Command1_Click(1);
+    EXPECT_EQ(QApplication::clipboard()->text().split(QChar(10))[4].section(QChar(9), 2, 2), "");
+}
+
+TEST_F(CalcTest, OtherFamiliesRunWithoutFailing) {
+    Form1& f = *form;
+    // Each either publishes a rating or reports why in a message box; none crashes.
+    const std::vector<std::function<void()>> types{
+        [&] { f.TIPO_PARETE_SINGOLA_Click(4); },                 // SEA single
+        [&] { f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(0); },     // Sharp
+        [&] { f.TIPO_PARETE_DOPPIA_Click(0); },                  // generic double
+        [&] { f.TIPO_SOLAIO_DOPPIO_Click(); },                   // floating floor
+        [&] { f.mnuCalcoloControplaccaggiScelta_Click(0); },     // generic lining
+        [&] { f.mnuCalcoloControsoffittiScelta_Click(1); },      // SEA ceiling
+        [&] { f.TIPO_PARETE_SEA_Click(1); },                     // SEA plasterboard
+    };
+    for (std::size_t k = 0; k < types.size(); ++k) {
+        types[k]();
+        layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+        layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+        boxes.clear();
+        f.Toolbar1_ButtonClick(11);
+        EXPECT_TRUE(!f.Label4->text().isEmpty() || !boxes.isEmpty()) << k;
+        EXPECT_FALSE(ui::HourglassGuard::active()) << k;
+    }
+}
+
+TEST_F(CalcTest, FloatingFloorOnRelationsNineAndSeventeen) {
+    Form1& f = *form;
+    f.TIPO_SOLAIO_DOPPIO_Click();
+    EXPECT_FALSE(f.FrameDrw->isHidden());
+    layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("120"));
+    layer(f.parete2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
+    layer(f.resilienti, 0, QStringLiteral("Gomma granulare"), QStringLiteral("8"));
+    f.Toolbar1_ButtonClick(11);
+    // m1 = 216, m2 = 115, s' = 40 (by hand): f0 = 160 sqrt((1/115 + 1/216) 40) = 116.8 Hz,
+    // R9 = 23 lg 331 - 8 = 49.96, DRw = 72 - 20 lg f0 - R9/2 = 5.67, Rw = 55.63: shown 56 and 6.
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(shownIndex(), 56);
+    EXPECT_EQ(f.LabelDrw[1]->text(), "6 dB");
+}
+
+TEST_F(CalcTest, StructureButtonPressedDirectlySelectsAConsistentType) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(2);
+    f.Toolbar1[18]->trigger();  // the user presses "Parete doppia"
+    EXPECT_EQ(f.st.TipoCalcoloElemento, "DOPPIA");
+    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
+    EXPECT_EQ(f.st.TipoStruttura, "verticale doppia");
+    f.Toolbar1[18]->trigger();  // already consistent: the view only
+    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
+    f.Toolbar1[22]->trigger();
+    EXPECT_EQ(f.st.TipoCalcoloElemento, "CONTROSOFFITTO");
+    EXPECT_EQ(f.st.TipoStruttura, "CONTROSOFFITTO");
+    f.Toolbar1[20]->trigger();
+    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete composta");
+    EXPECT_EQ(f.st.TipoStruttura, "Parete composta");
+}

@@ -1,0 +1,351 @@
+// Form1: the element type catalogue, the handlers of the calculation menu.
+
+#include "vorn/window/form1.h"
+
+#include "platform/ui/numbers.h"
+
+namespace vorn::window {
+
+namespace {
+const catalogo::RigaCatalogo& riga(const char* menu, int index) {
+    const auto* r = catalogo::rigaDelMenu(QString::fromLatin1(menu), index);
+    Q_ASSERT(r);
+    return *r;
+}
+}  // namespace
+
+void Form1::impostaTipo(const catalogo::RigaCatalogo& r) {
+    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    st.TipoStruttura = QString::fromUtf8(r.TipoStruttura);
+    st.TipoCalcoloElemento = QString::fromUtf8(r.TipoCalcoloElemento);
+}
+
+void Form1::etichetteTeoria(const catalogo::RigaCatalogo& r) {
+    LabelTeoriaApplicata[1]->setText(r.teoria.testo(st.Messaggi));
+    LabelTeoriaApplicata[0]->setText(r.tipo.testo(st.Messaggi));
+}
+
+void Form1::abilitaCalcolo() {
+    Toolbar1[11]->setEnabled(true);
+    menu.at(QStringLiteral("esegui_calcolo"))->setEnabled(true);
+}
+
+// Double walls with a fibrous option: a selected generic-material option becomes the fibrous one.
+void Form1::ripiegoIntercapedine() {
+    if (Option2[2]->isChecked()) Option2[1]->setChecked(true);
+    else calcolo_spessore();
+}
+
+void Form1::didascalieSmorzanti(std::array<QCheckBox*, 6>& checks, int a, int b) {
+    for (int i = 0; i < 3; ++i) {
+        checks[static_cast<std::size_t>(2 * i)]->setText(st.Messaggi(a));
+        checks[static_cast<std::size_t>(2 * i + 1)]->setText(st.Messaggi(b));
+    }
+}
+
+void Form1::riempiTipiIntercSEA(bool rivestimento) {
+    ComboTipoIntercSEA->clear();
+    ComboTipoIntercSEA->addItems(rivestimento ? catalogo::tipiIntercapedineRivestimento(st.Messaggi)
+                                              : catalogo::tipiIntercapedineSEA(st.Messaggi));
+    ComboTipoIntercSEA->setListIndex(rivestimento ? 1 : 0);
+    ComboTipoIntercSEA->setEnabled(true);
+}
+
+void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
+    const auto& r = riga("TIPO_PARETE_SINGOLA", index);
+    impostaTipo(r);
+    etichetteTeoria(r);
+    if (index == 4) {
+        Frame3->hide();
+        didascalieSmorzanti(ChecklMatSmorzanteSEA1, 157, 158);
+    }
+    prnFrame1->show();
+    SSTab1->show();
+    calcolo_spessore();
+    Toolbar1_ButtonClick(17);
+    abilitaCalcolo();
+}
+
+void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
+    const auto& r = riga("TIPO_PARETE_DOPPIA", index);
+    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    if (index == 4) {
+        etichetteTeoria(r);
+        Frame3->hide();
+        didascalieSmorzanti(ChecklMatSmorzanteSEA1, 157, 158);
+        didascalieSmorzanti(ChecklMatSmorzanteSEA2, 157, 158);
+        impostaTipo(r);
+        prnFrame1->show();
+        SSTab1->show();
+        Toolbar1_ButtonClick(18);
+        riempiTipiIntercSEA(false);
+        abilitaCalcolo();
+        Text1->setText(ui::numberText(3.6));
+        Text2->setText(ui::numberText(3));
+        calcolo_spessore();
+        return;
+    }
+    Option2[2]->setVisible(index == 0);
+    LabelItercapedine[2]->setVisible(index == 0);
+    etichetteTeoria(r);
+    if (index != 0) {
+        Text1->setText(ui::numberText(3.6));
+        Text2->setText(ui::numberText(3));
+    }
+    impostaTipo(r);
+    Option2[1]->show();
+    LabelItercapedine[1]->show();
+    LabelItercapedine[1]->setText(st.Messaggi(156) + u':');
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(18);
+    Frame3->hide();
+    abilitaCalcolo();
+    Text31->setVisible(index == 3);
+    if (Option2[2]->isHidden() && Option2[2]->isChecked()) Option2[1]->setChecked(true);
+    else calcolo_spessore();
+    Text1->setText(ui::numberText(3.6));
+    Text2->setText(ui::numberText(3));
+    LabelMatNormaleSEA1[3]->setVisible(index == 0);
+}
+
+void Form1::TIPO_PARETE_DOPPIA2_Click() {
+    const auto& r = riga("TIPO_PARETE_DOPPIA2", -1);
+    st.TipoCalcoloElemento = QString::fromUtf8(r.TipoCalcoloElemento);
+    prnFrame1->show();
+    SSTab1->show();
+    abilitaCalcolo();
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], Text31}) w->hide();
+    impostaTipo(r);
+    Toolbar1_ButtonClick(18);
+    etichetteTeoria(r);
+    Option2[1]->show();
+    LabelItercapedine[1]->show();
+    LabelItercapedine[1]->setText(st.Messaggi(156) + u':');
+    ripiegoIntercapedine();
+}
+
+void Form1::TIPO_PARETE_SEA_Click(int index) {
+    const auto& r = riga("TIPO_PARETE_SEA", index);
+    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    etichetteTeoria(r);
+    LabelTipoCollegamento[0]->setText(st.Messaggi(index == 0 ? 172 : 176));
+    Text8->show();
+    LabelTipoCollegamento[1]->show();
+    Frame3->show();
+    ComboTipoAppendino->hide();
+    didascalieSmorzanti(ChecklMatSmorzanteSEA1, 173, 174);
+    didascalieSmorzanti(ChecklMatSmorzanteSEA2, 173, 174);
+    LabelTipoCollegamento[1]->setText(st.Messaggi(index == 0 ? 175 : 177) + u':');
+    Text8->setText(index == 0 ? QStringLiteral("20") : QStringLiteral("1"));
+    Text1->setText(ui::numberText(1.2));
+    Text2->setText(ui::numberText(2.8));
+    impostaTipo(r);
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(18);
+    riempiTipiIntercSEA(false);
+    abilitaCalcolo();
+    calcolo_spessore();
+}
+
+void Form1::TIPO_PARETE_DOPPIA_CARTONGESSO_Click(int index) {
+    const auto& r = riga("TIPO_PARETE_DOPPIA_CARTONGESSO", index);
+    impostaTipo(r);
+    etichetteTeoria(r);
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(18);
+    abilitaCalcolo();
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], LabelMatNormaleSEA1[3]})
+        w->hide();
+    Option2[1]->show();
+    LabelItercapedine[1]->show();
+    LabelItercapedine[1]->setText(st.Messaggi(151) + u':');
+    Text31->show();
+    ripiegoIntercapedine();
+}
+
+void Form1::TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(int index) {
+    const auto& r = riga("TIPO_DOPPIO_CARTONGESSO_SPERIM", index);
+    impostaTipo(r);
+    etichetteTeoria(r);
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(18);
+    abilitaCalcolo();
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], LabelMatNormaleSEA1[3]})
+        w->hide();
+    Option2[1]->show();
+    LabelItercapedine[1]->show();
+    LabelItercapedine[1]->setText(st.Messaggi(151) + u':');
+    Text31->show();
+    ripiegoIntercapedine();
+}
+
+void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
+    const auto& r = riga("TIPO_PARETE_DOPPIA_LEGGERA_LLPI", index);
+    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    LabelTipoCollegamento[0]->setText(st.Messaggi(43 + index));
+    if (index <= 2) {
+        Text8->show();
+        if (index >= 1) Text8->setText(QStringLiteral("60"));
+        LabelTipoCollegamento[1]->show();
+        etichetteTeoria(r);
+        LabelTipoCollegamento[1]->setText(st.Messaggi(index == 2 ? 165 : 77));
+    } else {
+        Text8->hide();
+        LabelTipoCollegamento[1]->hide();
+        etichetteTeoria(r);
+    }
+    Text8->setText(QStringLiteral("60"));
+    impostaTipo(r);
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(18);
+    abilitaCalcolo();
+    Frame3->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboTipoAppendino, Option2[2], LabelItercapedine[2]}) w->hide();
+    Option2[1]->show();
+    LabelItercapedine[1]->show();
+    LabelItercapedine[1]->setText(st.Messaggi(156));
+    LabelMatNormaleSEA1[3]->hide();
+    Text31->hide();
+    ripiegoIntercapedine();
+}
+
+void Form1::TIPO_SOLAIO_DOPPIO_Click() {
+    const auto& r = riga("TIPO_SOLAIO_DOPPIO", -1);
+    st.TipoCalcoloElemento = QString::fromUtf8(r.TipoCalcoloElemento);
+    prnFrame1->show();
+    SSTab1->show();
+    abilitaCalcolo();
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, LabelItercapedine[2], Text31, LabelMatNormaleSEA1[3]})
+        w->hide();
+    impostaTipo(r);
+    Toolbar1_ButtonClick(19);
+    etichetteTeoria(r);
+    calcolo_spessore();
+}
+
+void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
+    const auto& r = riga("mnuCalcoloControplaccaggiScelta", index);
+    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    etichetteTeoria(r);
+    if (index == 2) {
+        Text8->show();
+        LabelTipoCollegamento[1]->show();
+        Frame3->show();
+        ComboTipoAppendino->hide();
+    }
+    Check2->setChecked(index == 0);  // its click handler lays out the base element
+    impostaTipo(r);
+    didascalieSmorzanti(ChecklMatSmorzanteSEA2, 173, 174);
+    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7}) w->hide();
+    LabelTestoCurva[4]->setText(st.Messaggi(117));
+    if (st.SottotipoCalcolo == u"Controplaccaggio ossatura") {
+        Text8->show();
+        LabelTipoCollegamento[1]->show();
+        Frame3->show();
+        ComboTipoAppendino->hide();
+        LabelTipoCollegamento[1]->setText(st.Messaggi(177) + u':');
+        Text8->setText(QStringLiteral("1"));
+    } else {
+        Frame3->hide();
+    }
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(21);
+    abilitaCalcolo();
+    riempiTipiIntercSEA(true);
+    calcolo_spessore();
+}
+
+void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
+    const auto& r = riga("mnuCalcoloControsoffittiScelta", index);
+    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    etichetteTeoria(r);
+    Check2->setChecked(index == 0);
+    impostaTipo(r);
+    didascalieSmorzanti(ChecklMatSmorzanteSEA2, 173, 174);
+    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7}) w->hide();
+    LabelTestoCurva[4]->setText(st.Messaggi(118));
+    if (st.SottotipoCalcolo == u"Controsoffitto SEA") {
+        Text8->hide();
+        LabelTipoCollegamento[1]->hide();
+        Frame3->show();
+        ComboTipoAppendino->show();
+        ComboTipoAppendino->setListIndex(0);
+    } else {
+        Frame3->hide();
+    }
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(22);
+    abilitaCalcolo();
+    riempiTipiIntercSEA(true);
+    calcolo_spessore();
+}
+
+void Form1::VETRATURE_Click(int index) {
+    const auto& r = riga("VETRATURE", index);
+    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    etichetteTeoria(r);
+    prnFrame1->show();
+    SSTab1->show();
+    impostaTipo(r);
+    if (index <= 2) {
+        Toolbar1_ButtonClick(17);
+    } else {
+        Option2[0]->setChecked(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{Option2[1], Option2[2], LabelItercapedine[1], LabelItercapedine[2]})
+            w->hide();
+        if (index >= 5) {
+            Text31->hide();
+            LabelMatNormaleSEA1[3]->hide();
+        }
+        Toolbar1_ButtonClick(18);
+    }
+    Frame3->hide();
+    calcolo_spessore();
+    LabelMatNormaleSEA1[3]->hide();
+    abilitaCalcolo();
+}
+
+void Form1::cal_facciata_Click() {
+    const auto& r = riga("cal_facciata", -1);
+    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    st.TipoStruttura = QString::fromUtf8(r.TipoStruttura);
+    abilitaCalcolo();
+    etichetteTeoria(r);
+    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7}) w->show();
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(20);
+}
+
+void Form1::cal_solaio_Click() {
+    const auto& r = riga("cal_solaio", -1);
+    impostaTipo(r);
+    etichetteTeoria(r);
+    abilitaCalcolo();
+    Frame3->hide();
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(19);
+    calcolo_spessore();
+}
+
+void Form1::cal_solaio_new_Click(int index) {
+    const auto& r = riga("cal_solaio_new", index);
+    impostaTipo(r);
+    etichetteTeoria(r);
+    abilitaCalcolo();
+    Frame3->hide();
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(19);
+    calcolo_spessore();
+}
+
+}  // namespace vorn::window

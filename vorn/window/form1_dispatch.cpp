@@ -1,0 +1,176 @@
+// Form1: the toolbar's command dispatch and the calculation run.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form_dimensioni_elemento.h"
+#include "vorn/window/form_tabella_risultati.h"
+
+#include "platform/ui/hourglass.h"
+#include "platform/ui/messagebox.h"
+
+#include <QApplication>
+
+namespace vorn::window {
+
+void Form1::connectDispatch() {
+    for (int i = 1; i <= 23; ++i) {
+        QAction* a = Toolbar1[static_cast<std::size_t>(i)];
+        if (a->isSeparator()) continue;
+        if (i >= 17 && i <= 22) connect(a, &QAction::triggered, this, [this, i] { pulsanteStruttura(i); });
+        else connect(a, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
+    }
+    connect(menu.at(QStringLiteral("esegui_calcolo")), &QAction::triggered, this, [this] { esegui_calcolo_Click(); });
+    connect(menu.at(QStringLiteral("tab_risultati")), &QAction::triggered, this, [this] { tab_risultati_Click(); });
+    connect(menu.at(QStringLiteral("dim_pareti")), &QAction::triggered, this, [this] { dim_pareti_Click(); });
+    for (const char* name : {"stampa", "Anteprima_stampa", "esp_excel", "mnuFileEsportaWord", "confronta_risultati"})
+        connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this, [this] { nonDisponibile(); });
+
+    // The type menus: one handler per menu array, with the item's index.
+    for (const auto& r : catalogo::righe()) {
+        QAction* a = menu.at(catalogo::nomeMenu(r));
+        const QString name = QString::fromLatin1(r.menu);
+        const int i = r.indice;
+        std::function<void()> h;
+        if (name == u"TIPO_PARETE_SINGOLA") h = [this, i] { TIPO_PARETE_SINGOLA_Click(i); };
+        else if (name == u"TIPO_PARETE_DOPPIA") h = [this, i] { TIPO_PARETE_DOPPIA_Click(i); };
+        else if (name == u"TIPO_PARETE_DOPPIA2") h = [this] { TIPO_PARETE_DOPPIA2_Click(); };
+        else if (name == u"TIPO_PARETE_SEA") h = [this, i] { TIPO_PARETE_SEA_Click(i); };
+        else if (name == u"TIPO_PARETE_DOPPIA_CARTONGESSO") h = [this, i] { TIPO_PARETE_DOPPIA_CARTONGESSO_Click(i); };
+        else if (name == u"TIPO_DOPPIO_CARTONGESSO_SPERIM") h = [this, i] { TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(i); };
+        else if (name == u"TIPO_PARETE_DOPPIA_LEGGERA_LLPI") h = [this, i] { TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(i); };
+        else if (name == u"TIPO_SOLAIO_DOPPIO") h = [this] { TIPO_SOLAIO_DOPPIO_Click(); };
+        else if (name == u"mnuCalcoloControplaccaggiScelta") h = [this, i] { mnuCalcoloControplaccaggiScelta_Click(i); };
+        else if (name == u"mnuCalcoloControsoffittiScelta") h = [this, i] { mnuCalcoloControsoffittiScelta_Click(i); };
+        else if (name == u"VETRATURE") h = [this, i] { VETRATURE_Click(i); };
+        else if (name == u"cal_facciata") h = [this] { cal_facciata_Click(); };
+        else if (name == u"cal_solaio") h = [this] { cal_solaio_Click(); };
+        else if (name == u"cal_solaio_new") h = [this, i] { cal_solaio_new_Click(i); };
+        connect(a, &QAction::triggered, this, h);
+    }
+    menu.at(QStringLiteral("Salva_Progetto"))->setEnabled(false);
+    Toolbar1[2]->setEnabled(false);
+    for (const char* name : {"Salva", "mnuFileEsportaWord", "esp_excel", "confronta_risultati", "tab_risultati"})
+        menu.at(QString::fromLatin1(name))->setEnabled(false);
+}
+
+// Reports, project files and the comparison come with their own subsystems.
+void Form1::nonDisponibile() {
+    ui::msgBox(QStringLiteral("Funzione non ancora disponibile."), ui::MsgButtons::OkOnly, ui::MsgIcon::Information,
+               ui::kProductTitle, this);
+}
+
+// A structure-kind button pressed on the toolbar: the view alone would leave
+// keys of another kind, and a project saved so would reopen as that kind. The
+// first catalogue row of the pressed kind is chosen instead, unless the current
+// row already belongs to it.
+void Form1::pulsanteStruttura(int button) {
+    const auto* r = catalogo::rigaDelSottotipo(st.SottotipoCalcolo);
+    if (r && r->bottone == button && st.TipoCalcoloElemento == QString::fromUtf8(r->TipoCalcoloElemento) &&
+        st.TipoStruttura == QString::fromUtf8(r->TipoStruttura)) {
+        Toolbar1_ButtonClick(button);
+        return;
+    }
+    switch (button) {
+    case 17: TIPO_PARETE_SINGOLA_Click(0); break;
+    case 18: TIPO_PARETE_DOPPIA_Click(0); break;
+    case 19: cal_solaio_Click(); break;
+    case 20: cal_facciata_Click(); break;
+    case 21: mnuCalcoloControplaccaggiScelta_Click(0); break;
+    case 22: mnuCalcoloControsoffittiScelta_Click(0); break;
+    default: break;
+    }
+}
+
+void Form1::esegui_calcolo_Click() { Toolbar1_ButtonClick(11); }
+void Form1::tab_risultati_Click() { Toolbar1_ButtonClick(12); }
+void Form1::dim_pareti_Click() { Toolbar1_ButtonClick(15); }
+
+void Form1::Toolbar1_ButtonClick(int index) {
+    if (index >= 17 && index <= 22) {
+        menu.at(QStringLiteral("Salva_Progetto"))->setEnabled(true);
+        Toolbar1[2]->setEnabled(true);
+    }
+    const QString& tipo = st.TipoCalcoloElemento;
+    switch (index) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 13:
+        nonDisponibile();
+        break;
+    case 11: {
+        ui::HourglassGuard hourglass;
+        // Every comparison is made; no model changes the key, so at most one runs.
+        if (tipo == u"SINGOLA") CalcolaPareteSingola();
+        if (tipo == u"DOPPIA" && st.SottotipoCalcolo == u"Solaio in laterocemento con pav. galleggiante")
+            CalcolaSolaioGalleggiante();
+        if (tipo == u"DOPPIA" && st.SottotipoCalcolo != u"Solaio in laterocemento con pav. galleggiante")
+            CalcolaPareteDoppia();
+        if (tipo == u"SHARP") CalcolaPareteLeggeraDoppia();
+        if (tipo == u"SEA") CalcolaPareteSEA();
+        if (tipo == u"SEA SINGOLO") CalcolaPareteSEASingola();
+        if (tipo == u"CALPESTIO") CalcolaCalpestio();
+        if (tipo == u"FACCIATA") CalcolaPareteComposta();
+        if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO") CalcolaControparete();
+        CompilaTabellaRisultati();
+        hourglass.release();
+        st.DatiModificati = false;
+        break;
+    }
+    case 12:
+        Toolbar1[12]->setEnabled(false);
+        CompilaTabellaRisultati();
+        form4_->show();
+        form4_->raise();
+        break;
+    case 15: {
+        FormDimensioniElemento dlg(st.Messaggi, st.TipoCalcoloElemento, this);
+        dlg.Text1->setText(Text1->text());
+        dlg.Text2->setText(Text2->text());
+        dlg.onKeyPress = [this] { st.ProgettoSalvato = false; };
+        dlg.onAccept = [this](const QString& l, const QString& a) {
+            const QString& t = st.TipoCalcoloElemento;
+            if (t == u"SINGOLA" || t == u"DOPPIA" || t == u"CALPESTIO" || t == u"SHARP" || t == u"SEA" ||
+                t == u"SEA SINGOLO") {
+                Text1->setText(l);
+                Text2->setText(a);
+            } else if (t == u"FACCIATA") {
+                if (const auto area = AreaFacciata(l, a)) Text7->setText(*area);
+            }
+        };
+        if (showModal) showModal(dlg);
+        else dlg.exec();
+        break;
+    }
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+        vistaStruttura(index);
+        break;
+    case 23: {
+        if (!st.ProgettoSalvato) {
+            const auto r = ui::msgBox(st.Messaggi(292), ui::MsgButtons::YesNoCancel, ui::MsgIcon::None,
+                                      ui::kProductTitle, this);
+            if (r == ui::MsgResult::Cancel) break;
+            if (r == ui::MsgResult::Yes) {
+                // The program ends only when the save completed.
+                nonDisponibile();
+                if (!st.ProgettoSalvato) break;
+            }
+        }
+        if (endProgram) endProgram();
+        else QApplication::exit(0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace vorn::window

@@ -1,0 +1,505 @@
+// Form1: the model procedures. Each gathers its inputs from the window into a
+// plain struct, checks them, calls the pure model and publishes the result.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/layer_rules.h"
+#include "vorn/window/relation_checks.h"
+
+#include "vorn/models/composite_wall.h"
+#include "vorn/models/double_wall.h"
+#include "vorn/models/floating_floor.h"
+#include "vorn/models/impact_floor.h"
+#include "vorn/models/light_double_wall.h"
+#include "vorn/models/sea_double_wall.h"
+#include "vorn/models/sea_lining_ceiling.h"
+#include "vorn/models/sea_single_wall.h"
+#include "vorn/models/single_wall.h"
+
+#include "platform/runtime/rounding.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+
+#include <cmath>
+
+namespace vorn::window {
+
+namespace {
+
+int intero(const LegacyCombo* c, int fallback = 1) { return rules::wholeNumber(c->text()).value_or(fallback); }
+
+std::optional<double> numero(const QLineEdit* box) {
+    const auto v = models::LeggiNumeroTesto(box->text().toStdString());
+    return v;
+}
+
+std::optional<float> singola(const QLineEdit* box) {
+    const auto v = ui::parseNumber(box->text());
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return static_cast<float>(*v);
+}
+
+models::StratoMateriale materiale(const StratoMateriale& s) {
+    return {s.Spessore, s.Densita, s.ModuloYoung, s.FattorePerdita, s.Poisson};
+}
+
+models::StratoSEA sea(const StratoSEA& s) { return {s.Spessore, s.Densita, s.ModuloYoung, s.FattorePerdita, s.Poisson}; }
+
+// Rows that count: the shown ones (their own hidden state, whatever tab is in front).
+std::vector<models::RigaStrato> righe(const LeafGroup& g, const LayerSet<StratoMateriale, 10>& set) {
+    std::vector<models::RigaStrato> out;
+    for (int i = 0; i < 10; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (g.material[u]->isHidden()) continue;
+        out.push_back({materiale(set.row(i + 1)), intero(g.count[u])});
+    }
+    return out;
+}
+
+// A layer without thickness or density cannot be computed.
+bool righeValide(const std::vector<models::RigaStrato>& r) {
+    if (r.empty()) return false;
+    for (const auto& x : r)
+        if (!(x.materiale.Spessore > 0) || !(x.materiale.Densita > 0) || x.conteggio < 1) return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
+    std::vector<models::StratoResiliente> out;
+    for (int i = 0; i < 10; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (f.resilienti.material[u]->isHidden()) continue;
+        const auto& r = f.st.sets.StratiResilienti.row(i + 1);
+        out.push_back({r.Spessore, r.Densita, r.RigidezzaDinamica, intero(f.resilienti.count[u])});
+    }
+    return out;
+}
+
+models::FogliaSEA fogliaSEA(const Form1& f, int leaf) {
+    models::FogliaSEA out;
+    const auto& s = f.st.sets;
+    out.righe = std::clamp(intero(leaf == 1 ? f.ComboMatSEA1 : f.ComboMatSEA2), 1, 3);
+    for (int i = 0; i < 3; ++i) out.strati[static_cast<std::size_t>(i)] = sea(leaf == 1 ? s.StratiSEA1.row(i + 1) : s.StratiSEA2.row(i + 1));
+    const auto& checks = leaf == 1 ? f.ChecklMatSmorzanteSEA1 : f.ChecklMatSmorzanteSEA2;
+    for (int d = 0; d < 6; ++d) {
+        const auto u = static_cast<std::size_t>(d);
+        out.smorzanti[u] = sea(leaf == 1 ? s.StratiSmorzantiSEA1.row(d + 1) : s.StratiSmorzantiSEA2.row(d + 1));
+        out.smorzanteAttivo[u] = !checks[u]->isHidden() && checks[u]->isChecked();
+    }
+    return out;
+}
+
+models::IntercapedineSEA intercapedineSEA(const Form1& f) {
+    models::IntercapedineSEA c;
+    const auto& s = f.st.sets;
+    auto spessore = [](const QLineEdit* b) -> std::optional<double> {
+        if (b->text().isEmpty()) return std::nullopt;
+        const auto v = ui::parseNumber(b->text());
+        return v ? std::optional<double>(*v) : std::optional<double>(std::nan(""));
+    };
+    for (int k = 0; k < 2; ++k) {
+        const auto u = static_cast<std::size_t>(k);
+        c.massaVisibile[u] = !f.ComboMatMassaIntercSEA[u]->isHidden();
+        c.StratiMassaIntercSEA[u] = sea(s.StratiMassaIntercSEA.row(k + 1));
+        c.spessoreMassa[u] = spessore(f.TextSpessoreMatMassaIntercSEA[u]);
+        c.smorzanteAttivo[u] = f.ChecklMatSmorzanteIntercSEA[u]->isChecked();
+        c.StratiSmorzantiIntercSEA[u] = sea(s.StratiSmorzantiIntercSEA.row(k + 1));
+        c.spessoreSmorzante[u] = spessore(f.TextSpessoreMatSmorzIntercSEA[u]);
+    }
+    for (int j = 0; j < 3; ++j) {
+        const auto u = static_cast<std::size_t>(j);
+        c.fibraVisibile[u] = !f.ComboMatFibraIntercSEA[u]->isHidden();
+        const auto& r = s.StratiFibraIntercSEA.row(j + 1);
+        c.StratiFibraIntercSEA[u].Spessore = r.Spessore;
+        c.StratiFibraIntercSEA[u].Densita = r.Densita;
+        for (std::size_t b = 0; b < 19; ++b) c.StratiFibraIntercSEA[u].Assorbimento[b] = r.Assorbimento[b];
+        c.spessoreFibra[u] = spessore(f.TextSpessoreMatFibraIntercSEA[u]);
+        c.nomeFibra[u] = f.ComboMatFibraIntercSEA[u]->text().toStdString();
+    }
+    return c;
+}
+
+// ---- the wall range check, wrapped for the models ----
+
+namespace {
+struct VerificaFinestra {
+    Form1& f;
+    std::optional<models::ErroreModello> errore;
+    models::VerificaRelazione funzione() {
+        return [this](models::CalcoloInCorso& c) {
+            verifiche::DatiVerificaPareti d;
+            d.SottotipoCalcolo = f.st.SottotipoCalcolo;
+            d.Text3 = singola(f.Text3);
+            d.Text9 = singola(f.Text9);
+            d.Text31 = singola(f.Text31);
+            d.opzioneIntercapedine = f.Option2[1]->isChecked() ? 1 : f.Option2[2]->isChecked() ? 2 : 0;
+            const auto esito = verifiche::VerificaRelazionePareti(c, d, [this](int n) { return chiedi(n); });
+            if (!esito) {
+                errore = esito.error();
+                return false;
+            }
+            f.st.ris.RwEmpirico = esito->RwEmpirico;
+            f.st.ris.RisultatoAccettato = esito->RisultatoAccettato;
+            return esito->RisultatoAccettato;
+        };
+    }
+    std::function<bool(int)> chiedi;
+};
+}  // namespace
+
+// ---- the models ----
+
+void Form1::CalcolaPareteSingola() {
+    const auto g = models::Geometria{numero(Text1).value_or(0), numero(Text2).value_or(0)};
+    models::DatiPareteSingola dati{righe(parete1, st.sets.StratiParete1), g};
+    if (!(g.Lx > 0) || !(g.Ly > 0) || !righeValide(dati.StratiParete1)) {
+        erroreCalcolo();
+        return;
+    }
+    VerificaFinestra v{*this, {}, [this](int n) { return chiediRelazione(n); }};
+    const auto r = models::CalcolaPareteSingola(dati, v.funzione());
+    if (!r || v.errore) {
+        erroreCalcolo();
+        return;
+    }
+    st.ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
+    st.ris.FrequenzaCritica = r->FrequenzaCritica;
+    st.ris.FattorePerditaInterno = r->FattorePerditaInterno;
+    st.ris.RigidezzaFlessionale = r->RigidezzaFlessionale;
+    st.ris.AreaElemento = r->AreaElemento;
+    st.ris.SpettroCalcolato = r->SpettroCalcolato;
+    if (!r->RisultatoAccettato) {
+        Nuovo_modifica(1);
+        return;
+    }
+    pubblicaAereo(*r);
+}
+
+void Form1::CalcolaSolaioGalleggiante() {
+    const auto g = models::Geometria{numero(Text1).value_or(0), numero(Text2).value_or(0)};
+    models::DatiSolaioGalleggiante dati{righe(parete1, st.sets.StratiParete1), righe(parete2, st.sets.StratiParete2),
+                                        resilientiInUso(*this), g};
+    if (!(g.Lx > 0) || !(g.Ly > 0) || !righeValide(dati.StratiParete1) || !righeValide(dati.StratiParete2)) {
+        erroreCalcolo();
+        return;
+    }
+    VerificaFinestra v{*this, {}, [this](int n) { return chiediRelazione(n); }};
+    const auto r = models::CalcolaSolaioGalleggiante(dati, v.funzione());
+    if (!r || v.errore) {
+        erroreCalcolo();
+        return;
+    }
+    st.ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
+    st.ris.MassaLastra1 = r->MassaLastra1;
+    st.ris.MassaLastra2 = r->MassaLastra2;
+    if (!r->RisultatoAccettato) {
+        Nuovo_modifica(1);
+        return;
+    }
+    pubblicaAereo(*r);
+    st.ris.IndiceDeltaRw = r->IndiceDeltaRw.value_or(0);
+    LabelDrw[1]->setText(ui::numberText(runtime::roundHalfEven(st.ris.IndiceDeltaRw)) + QStringLiteral(" dB"));
+}
+
+void Form1::CalcolaPareteDoppia() {
+    models::PareteDoppiaInput in;
+    in.geometria = {numero(Text1).value_or(0), numero(Text2).value_or(0)};
+    in.ProfonditaIntercapedine = Text9->text().isEmpty() ? std::nullopt : numero(Text9);
+    in.riempimento = Option2[1]->isChecked()   ? models::RiempimentoIntercapedine::Fibroso
+                     : Option2[2]->isChecked() ? models::RiempimentoIntercapedine::Generico
+                                               : models::RiempimentoIntercapedine::Vuoto;
+    in.Parete1 = righe(parete1, st.sets.StratiParete1);
+    in.Parete2 = righe(parete2, st.sets.StratiParete2);
+    for (int i = 0; i < 7; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (Combo9[u]->isHidden()) continue;
+        const auto& s = st.sets.StratiIntercapedine.row(i + 1);
+        in.StratiIntercapedine.push_back({s.Spessore, s.Fonoassorbente, s.ResistivitaFlusso, s.Densita, s.ModuloYoung,
+                                          s.Poisson, s.FattorePerdita, intero(Combo17[u])});
+    }
+    in.SpessoreTotale = numero(Text3).value_or(0);
+    const bool depthOk = Text9->text().isEmpty() || (numero(Text9) && *numero(Text9) > 0);
+    if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.Parete1) || !righeValide(in.Parete2) ||
+        !depthOk || !numero(Text3)) {
+        erroreCalcolo();
+        return;
+    }
+    VerificaFinestra v{*this, {}, [this](int n) { return chiediRelazione(n); }};
+    const auto r = models::CalcolaPareteDoppia(in, v.funzione());
+    if (!r || v.errore) {
+        erroreCalcolo();
+        return;
+    }
+    if (r->Text9Predefinito) Text9->setText(QStringLiteral("10"));
+    st.ris.MassaSuperficialeElemento = r->elemento.MassaSuperficialeElemento;
+    st.ris.MassaLastra1 = r->elemento.MassaLastra1;
+    st.ris.MassaLastra2 = r->elemento.MassaLastra2;
+    if (!r->elemento.RisultatoAccettato) {
+        Nuovo_modifica(1);
+        return;
+    }
+    pubblicaAereo(r->elemento);
+}
+
+void Form1::CalcolaPareteLeggeraDoppia() {
+    models::PareteLeggeraDoppiaInput in;
+    in.Larghezza = numero(Text1).value_or(0);
+    in.Altezza = numero(Text2).value_or(0);
+    in.DistanzaSupporti = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
+    in.ProfonditaIntercapedine = Text9->text().isEmpty() ? std::nullopt : numero(Text9);
+    in.Parete1 = righe(parete1, st.sets.StratiParete1);
+    in.Parete2 = righe(parete2, st.sets.StratiParete2);
+    in.IntercapedineVuota = Option2[0]->isChecked();
+    const auto c = models::CollegamentoDaSottotipo(st.SottotipoCalcolo.toStdString());
+    in.SpessoreTotale = numero(Text3).value_or(0);
+    if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) || !righeValide(in.Parete2) ||
+        (!Text9->text().isEmpty() && !(numero(Text9).value_or(0) > 0))) {
+        erroreCalcolo();
+        return;
+    }
+    in.Collegamento = *c;
+    const auto r = models::CalcolaPareteLeggeraDoppia(in);
+    if (!r) {
+        erroreCalcolo();
+        return;
+    }
+    if (r->Text8Predefinito) Text8->setText(QStringLiteral("10"));
+    if (r->Text9Predefinito) Text9->setText(QStringLiteral("10"));
+    st.ris.MassaSuperficialeElemento = r->elemento.MassaSuperficialeElemento;
+    pubblicaAereo(r->elemento);
+}
+
+namespace {
+// The SEA models' failures: silent, their own message, or the calculation error.
+bool erroreSEA(Form1& f, const models::ErroreSEA& e) {
+    using T = models::ErroreSEA::Tipo;
+    if (e.tipo == T::Silenzioso) return true;
+    if (e.tipo == T::Messaggio) {
+        ui::msgCritical(QString::fromStdString(models::ComponiTesto(
+                            e.testo, [&f](int n) { return f.st.Messaggi(n).toStdString(); })),
+                        &f);
+        return true;
+    }
+    return false;
+}
+
+models::RisultatoElemento comeElemento(const models::RisultatoPareteSEA& r) {
+    models::RisultatoElemento e;
+    e.RisultatoAccettato = true;
+    e.SpettroRisultato = r.SpettroRisultato;
+    e.SpettroCalcolato = r.SpettroRisultato;
+    e.valutazione = r.valutazione;
+    e.IndiceRw = r.IndiceRw;
+    e.AdattamentoC = r.AdattamentoC;
+    e.AdattamentoCtr = r.AdattamentoCtr;
+    return e;
+}
+}  // namespace
+
+void Form1::CalcolaPareteSEASingola() {
+    models::IngressoPareteSEASingola in;
+    in.Lx = numero(Text1).value_or(0);
+    in.Ly = numero(Text2).value_or(0);
+    in.foglia = fogliaSEA(*this, 1);
+    const auto r = models::CalcolaPareteSEASingola(in);
+    if (!r) {
+        if (!erroreSEA(*this, r.error())) erroreCalcolo();
+        return;
+    }
+    st.ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
+    pubblicaAereo(comeElemento(*r));
+}
+
+void Form1::CalcolaPareteSEA() {
+    models::IngressoPareteDoppiaSEA in;
+    in.SottotipoCalcolo = st.SottotipoCalcolo.toStdString();
+    in.Lx = numero(Text1).value_or(0);
+    in.Ly = numero(Text2).value_or(0);
+    in.foglia1 = fogliaSEA(*this, 1);
+    in.foglia2 = fogliaSEA(*this, 2);
+    in.intercapedine = intercapedineSEA(*this);
+    in.SpessoreIntercSEA = TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(TextSpessoreIntercSEA);
+    in.CheckDesolidarizza = CheckDesolidarizza->isChecked();
+    in.Text8 = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
+    const auto r = models::CalcolaPareteSEA(in);
+    const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA;
+    if (depth && ui::parseNumber(TextSpessoreIntercSEA->text()).value_or(-1) != *depth) {
+        TextSpessoreIntercSEA->setText(ui::numberText(*depth));
+        calcolo_spessore();
+    }
+    if (!r) {
+        if (!erroreSEA(*this, r.error())) erroreCalcolo();
+        return;
+    }
+    st.ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
+    pubblicaAereo(comeElemento(*r));
+}
+
+void Form1::CalcolaCalpestio() {
+    models::CalpestioInput in;
+    in.geometria = {numero(Text1).value_or(0), numero(Text2).value_or(0)};
+    in.SolaioBase = righe(parete1, st.sets.StratiParete1);
+    in.Massetto = righe(parete2, st.sets.StratiParete2);
+    in.StratiResilienti = resilientiInUso(*this);
+    in.SottotipoCalcolo = st.SottotipoCalcolo.toStdString();
+    if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.SolaioBase)) {
+        erroreCalcolo();
+        return;
+    }
+    const std::string sottotipo = in.SottotipoCalcolo;
+    const auto r = models::CalcolaCalpestio(in, [this, sottotipo](models::CalpestioInCorso& c) {
+        return models::VerificaRelazioneSolai(c, sottotipo, [this](int n) { return chiediRelazione(n); });
+    });
+    if (!r) {
+        erroreCalcolo();
+        return;
+    }
+    auto& ris = st.ris;
+    ris.SpettroDeltaL = r->SpettroDeltaL;
+    ris.IndiceDeltaLw = r->IndiceDeltaLw;
+    if (!r->RisultatoAccettato) {
+        Nuovo_modifica(1);
+        return;
+    }
+    ris.SpettroRisultato = r->SpettroRisultato;
+    ris.CurvaRiferimento = r->valutazione.CurvaRiferimento;
+    ris.TraslazioneRiferimento = r->valutazione.TraslazioneRiferimento;
+    ris.IndiceLnw = r->IndiceLnw;
+    ris.AdattamentoCi = r->AdattamentoCi;
+    Label4->setText(ui::numberText(r->IndiceLnw) + QStringLiteral(" dB"));
+    Label48[0]->setText(QStringLiteral("Ci= ") + ui::numberText(r->AdattamentoCi) + QStringLiteral(" dB"));
+    Label20->setText(ui::numberText(r->IndiceDeltaLw) + QStringLiteral(" dB"));
+    abilitaComandiRisultato(true);
+    DisegnaGrafico();
+}
+
+void Form1::aggiornaQuotaComponenti() {
+    const auto area = ui::parseNumber(Text7->text());
+    const int n = std::clamp(Combo15->text().trimmed().toInt(), 1, 9);
+    std::vector<std::optional<double>> aree;
+    for (int k = 0; k < n; ++k) {
+        const QString t = Text23[static_cast<std::size_t>(k)]->text();
+        const auto v = ui::parseNumber(t);
+        aree.push_back(t == u"-" || !v ? std::optional<double>(0) : std::optional<double>(std::abs(*v)));
+    }
+    const auto q = area ? models::VerificaAreaComponenti(std::abs(*area), aree) : std::nullopt;
+    if (!q) {
+        Label19->setStyleSheet(QStringLiteral("background: red; color: white;"));
+        return;
+    }
+    Label19->setText(st.Messaggi(260) + ui::formatNumber(q->PercentualeAreaComponenti, "###0.0") + u'%');
+    Label19->setStyleSheet(q->piena ? QStringLiteral("background: red; color: white;")
+                                    : QStringLiteral("background: rgb(240,240,240); color: rgb(22,37,75);"));
+}
+
+void Form1::CalcolaPareteComposta() {
+    models::DatiPareteComposta d;
+    const auto area = numero(Text7);
+    d.AreaTotale = area.value_or(0);
+    d.ModoIndiceUnico = Check2->isChecked();
+    auto spettro = [](const std::array<QLineEdit*, 21>& boxes) {
+        models::Spectrum21 s;
+        for (int i = 0; i < 21; ++i) s[i] = models::LeggiNumeroTesto(boxes[static_cast<std::size_t>(i)]->text().toStdString()).value_or(0);
+        return s;
+    };
+    d.Rw = numero(Text25).value_or(0);
+    d.C = ui::parseNumber(Text27->text()).value_or(0);
+    d.Ctr = ui::parseNumber(Text28->text()).value_or(0);
+    d.R = spettro(Text13);
+    const int n = std::clamp(Combo15->text().trimmed().toInt(), 1, 9);
+    for (int k = 0; k < n; ++k) {
+        const auto u = static_cast<std::size_t>(k);
+        models::ComponenteFacciata c;
+        if (Text23[u]->text() != u"-") c.Area = numero(Text23[u]).value_or(0);
+        c.Rw = numero(Text24[u]).value_or(0);
+        c.C = ui::parseNumber(Text29[u]->text()).value_or(0);
+        c.Ctr = ui::parseNumber(Text30[u]->text()).value_or(0);
+        c.R = spettro(componentSpectrum[u]);
+        c.ClasseTenutaAria = std::max(0, ComboTenutaAria[u]->currentIndex());
+        d.Componenti.push_back(c);
+    }
+    if (!(d.AreaTotale > 0)) {
+        erroreCalcolo();
+        return;
+    }
+    const auto r = models::CalcolaPareteComposta(d);
+    if (!r) {
+        const auto& e = r.error();
+        ui::msgBox(st.Messaggi(e.messaggio), ui::MsgButtons::OkOnly,
+                   e.icona == models::ErroreModello::Icona::Critica ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation,
+                   ui::kProductTitle, this);
+        return;
+    }
+    for (int i : {2, 3, 4}) LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
+    for (int i : {1, 3, 4}) PictureLegenda[static_cast<std::size_t>(i)]->hide();
+    for (int i : {0, 2}) PictureLegenda[static_cast<std::size_t>(i)]->show();
+    auto& ris = st.ris;
+    ris.IndiceRw = r->IndiceRw;
+    ris.AdattamentoC = r->AdattamentoC;
+    ris.AdattamentoCtr = r->AdattamentoCtr;
+    ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
+    Label4->setText(ui::numberText(r->IndiceRw) + QStringLiteral(" dB"));
+    Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
+    Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
+    abilitaComandiRisultato(true);
+    if (!r->ModoIndiceUnico) {
+        ris.CurvaRiferimento = r->valutazione.CurvaRiferimento;
+        ris.TraslazioneRiferimento = r->valutazione.TraslazioneRiferimento;
+        // A band where some element has no value is drawn as no value.
+        for (int i = 0; i < 21; ++i)
+            ris.SpettroRisultato[i] = r->BandaPresente[static_cast<std::size_t>(i)] ? r->SpettroCalcolato[i] : 0;
+        DisegnaGrafico();
+    }
+}
+
+void Form1::CalcolaControparete() {
+    const auto modello = models::ModelloDaSottotipo(st.SottotipoCalcolo.toStdString());
+    if (!modello) {
+        erroreCalcolo();
+        return;
+    }
+    models::IngressoControparete in;
+    in.modello = *modello;
+    in.Text25 = Text25->text().isEmpty() ? std::nullopt : numero(Text25);
+    for (int i = 0; i < 21; ++i) {
+        const QString t = Text13[static_cast<std::size_t>(i)]->text();
+        in.Text13[static_cast<std::size_t>(i)] = t.isEmpty() ? std::nullopt : numero(Text13[static_cast<std::size_t>(i)]);
+    }
+    in.SpessoreIntercSEA = TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(TextSpessoreIntercSEA);
+    in.rivestimento = fogliaSEA(*this, 2);
+    in.intercapedine = intercapedineSEA(*this);
+    in.Text8 = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
+    in.ComboTipoAppendino = ComboTipoAppendino->currentIndex();
+    const auto r = models::CalcolaControparete(in);
+    if (!r) {
+        const auto& e = r.error();
+        if (e.SpessoreIntercSEA) TextSpessoreIntercSEA->setText(ui::numberText(*e.SpessoreIntercSEA));
+        if (!erroreSEA(*this, e)) erroreCalcolo(QString::fromStdString(e.dettaglio));
+        return;
+    }
+    if (r->SpessoreIntercSEA) TextSpessoreIntercSEA->setText(ui::numberText(*r->SpessoreIntercSEA));
+    auto& ris = st.ris;
+    ris.IndiceRw = r->IndiceRw;
+    ris.IndiceDeltaRw = r->IndiceDeltaRw;
+    ris.AdattamentoC = r->AdattamentoC;
+    ris.AdattamentoCtr = r->AdattamentoCtr;
+    Label4->setText(ui::numberText(r->IndiceRw) + QStringLiteral(" dB"));
+    Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
+    Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
+    LabelDrw[1]->setText(ui::numberText(r->IndiceDeltaRw) + QStringLiteral(" dB"));
+    if (!r->metodoSEA) {
+        abilitaComandiRisultato(false);
+        return;
+    }
+    if (r->valutazione) {
+        ris.CurvaRiferimento = r->valutazione->CurvaRiferimento;
+        ris.TraslazioneRiferimento = r->valutazione->TraslazioneRiferimento;
+    }
+    ris.SpettroRisultato = r->SpettroRisultato;
+    ris.SpettroDeltaR = r->SpettroDeltaR;
+    abilitaComandiRisultato(true);
+    DisegnaGraficoControparete(3, 18);
+}
+
+}  // namespace vorn::window

@@ -1,0 +1,228 @@
+// Form1: the structure-kind views of toolbar buttons 17 to 22.
+
+#include "vorn/window/form1.h"
+
+#include "platform/ui/twips.h"
+
+#include <QPainter>
+
+namespace vorn::window {
+
+namespace {
+
+// ImageListTab(0): the tab pictures, one per layer group, drawn with their name.
+QIcon immagineTab(int n) {
+    static const std::map<int, const char*> nomi{
+        {1, "Parete"},        {2, "Parete 1"},   {3, "Parete 2"},       {4, "Solaio"},
+        {5, "Componenti"},    {6, "Intercapedine"}, {7, "Massetto"},    {8, "Mat. resiliente"},
+        {9, "Parete base"},   {10, "Vetro"},     {11, "Vetro 1"},       {12, "Vetro 2"},
+        {14, "Controparete"}, {15, "Controsoffitto"}};
+    QPixmap pm(112, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    // Layer glyph: hatched bars in the group's colour.
+    const QColor c = n == 6 || n == 8 ? QColor(238, 180, 40) : n >= 10 && n <= 12 ? QColor(90, 160, 220)
+                                                                                   : QColor(150, 90, 60);
+    for (int k = 0; k < 3; ++k) p.fillRect(2 + 5 * k, 2, 3, 14, c);
+    p.setPen(QColor(22, 37, 75));
+    QFont f = p.font();
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.drawText(QRect(20, 0, 92, 18), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(nomi.at(n)));
+    return QIcon(pm);
+}
+
+bool inGruppo(const QString& k, std::initializer_list<const char*> gruppo) {
+    for (const char* g : gruppo)
+        if (k == QString::fromUtf8(g)) return true;
+    return false;
+}
+
+const std::initializer_list<const char*> kPareteSingola{
+    "Parete singola Generica", "Parete singola in laterizio", "Parete singola in laterizio Ostrevan",
+    "Parete in cartongesso",   "Parete singola in calcestruzzo", "Parete blocchi ad H",
+    "Blocchi in argilla espansa", "Blocchi in calcestruzzo", "Blocchi in gesso", "Gasbeton"};
+const std::initializer_list<const char*> kVetroSingolo{"Vetro singolo generico", "Vetro monolitico",
+                                                       "Vetro singolo stratificato"};
+const std::initializer_list<const char*> kPareteDoppia{
+    "Parete doppia Generica",
+    "Parete doppia in laterizio",
+    "Parete doppia in laterizio calvenor",
+    "Parete doppia in calcestruzzo",
+    "Parete doppia in cartongesso con ossatura unica",
+    "Parete doppia in cartongesso con ossature separate",
+    "Parete doppia in cartongesso, lastra singola - orditura semplice",
+    "Parete doppia in cartongesso, lastra multipla - orditura semplice",
+    "Parete doppia in cartongesso, lastra multipla - orditura doppia",
+    "Parete leggera doppia collegata Linea - Linea",
+    "Parete leggera doppia collegata Linea - Punto",
+    "Parete leggera doppia collegata Punto - Punto",
+    "Parete leggera doppia pannelli completamente isolati"};
+const std::initializer_list<const char*> kVetrocamera{"Vetrocamera generico", "Vetrocamera",
+                                                      "Vetrocamera (1 lastra stratificata)",
+                                                      "Vetrocamera (2 lastre stratificate)"};
+const std::initializer_list<const char*> kSEADoppia{"Laterizio SEA", "Cartongesso SEA puntuale",
+                                                    "Cartongesso SEA lineare"};
+
+}  // namespace
+
+void Form1::layoutAereo() {
+    Frame6->hide();
+    LabelRw->setText(QStringLiteral("Rw = "));
+    Label48[0]->setText(QStringLiteral("C="));
+    Label48[1]->setText(QStringLiteral("Ctr="));
+    Label48[1]->show();
+    Label48[0]->move(Label48[0]->x(), ui::twipsToPixels(3300));
+    Label48[1]->move(Label48[1]->x(), ui::twipsToPixels(3555));
+    Label19->hide();
+    for (auto* l : LabelTestoCurva) l->hide();
+    for (auto* p : PictureLegenda) p->hide();
+}
+
+void Form1::layoutCalpestio() {
+    Label19->hide();
+    Label20->clear();
+    Frame6->show();
+    Label20->show();
+    LabelRw->setText(QStringLiteral("Ln,w = "));
+    Label48[0]->setText(QStringLiteral("Ci="));
+    Label48[0]->move(Label48[0]->x(), ui::twipsToPixels(3300));
+    Label48[1]->hide();
+    for (auto* l : LabelTestoCurva) l->hide();
+    for (auto* p : PictureLegenda) p->hide();
+}
+
+void Form1::mostraDrw(bool shown) {
+    FrameDrw->setVisible(shown);
+    if (shown) LabelDrw[1]->clear();
+}
+
+void Form1::mostraDisegno(bool shown) {
+    for (QWidget* w : areaDisegno)
+        if (w) w->setVisible(shown);
+}
+
+void Form1::mostraFrame2(bool shown) {
+    for (QWidget* w : Frame2) w->setVisible(shown);
+}
+
+void Form1::vistaStruttura(int button) {
+    const QString& k = st.SottotipoCalcolo;
+    auto tabsOnly = [this](std::initializer_list<int> shown) {
+        for (int i = 0; i < 9; ++i) SSTab1->setTabVisible(i, false);
+        for (int i : shown) SSTab1->setTabVisible(i, true);
+    };
+    auto picture = [this](int tab, int n) {
+        SSTab1->setTabText(tab, QString());
+        SSTab1->setTabIcon(tab, immagineTab(n));
+    };
+    SSTab1->setIconSize(QSize(112, 18));
+    for (int b = 17; b <= 22; ++b) Toolbar1[static_cast<std::size_t>(b)]->setChecked(b == button);
+
+    switch (button) {
+    case 17: {
+        const bool sea = k == u"Laterizio SEA singola";
+        const int t = sea ? 6 : 0;
+        tabsOnly({t});
+        SSTab1->setCurrentIndex(t);
+        CheckDesolidarizza->hide();
+        if (inGruppo(k, kPareteSingola)) picture(0, 1);
+        else if (sea) picture(6, 1);
+        else if (inGruppo(k, kVetroSingolo)) picture(0, 10);
+        else if (k == u"Solaio in laterocemento") picture(0, 4);
+        Frame3->hide();
+        mostraFrame2(true);
+        mostraDrw(false);
+        layoutAereo();
+        mostraDisegno(true);
+        break;
+    }
+    case 18: {
+        for (const char* name : {"cal_parete_singola", "cal_solaio", "cal_facciata"}) {
+            menu.at(QString::fromLatin1(name))->setChecked(false);
+            menu.at(QString::fromLatin1(name))->setEnabled(true);
+        }
+        CheckDesolidarizza->setVisible(k == u"Laterizio SEA");
+        const bool sea = inGruppo(k, kSEADoppia);
+        tabsOnly({0, 1, 2, 3, 4, 5, 6, 7, 8});
+        SSTab1->setCurrentIndex(sea ? 6 : 0);
+        if (inGruppo(k, kPareteDoppia)) {
+            picture(0, 2), picture(1, 3), picture(2, 6);
+        } else if (inGruppo(k, kVetrocamera)) {
+            picture(0, 11), picture(1, 12), picture(2, 6);
+        } else if (sea) {
+            picture(6, 2), picture(7, 3), picture(8, 6);
+        }
+        mostraFrame2(true);
+        layoutAereo();
+        mostraDrw(k == u"Solaio in laterocemento con pav. galleggiante");
+        mostraDisegno(true);
+        if (sea) for (int i = 0; i <= 5; ++i) SSTab1->setTabVisible(i, false);
+        else for (int i = 3; i <= 8; ++i) SSTab1->setTabVisible(i, false);
+        SSTab1->raise();
+        break;
+    }
+    case 19: {
+        CheckDesolidarizza->hide();
+        for (int i : {6, 7, 8}) SSTab1->setTabVisible(i, false);
+        for (int i : {0, 1, 3}) {
+            SSTab1->setTabVisible(i, true);
+            SSTab1->setTabEnabled(i, true);
+        }
+        for (int i : {2, 4, 5}) SSTab1->setTabVisible(i, false);
+        SSTab1->setCurrentIndex(0);
+        picture(0, 4), picture(1, 7), picture(3, 8);
+        mostraFrame2(true);
+        if (st.TipoCalcoloElemento == u"CALPESTIO") {
+            layoutCalpestio();
+            mostraDisegno(true);
+            mostraDrw(false);
+        } else if (st.TipoCalcoloElemento == u"DOPPIA") {
+            layoutAereo();
+            mostraDisegno(true);
+            mostraDrw(true);
+        }
+        break;
+    }
+    case 20: {
+        st.TipoCalcoloElemento = QStringLiteral("FACCIATA");
+        st.ProgettoSalvato = false;
+        CheckDesolidarizza->hide();
+        tabsOnly({4, 5});
+        SSTab1->setTabEnabled(4, true);
+        SSTab1->setCurrentIndex(4);
+        picture(4, 9), picture(5, 5);
+        const int n = std::clamp(Combo15->text().trimmed().toInt(), 1, 9);
+        for (int i = 0; i < 9; ++i) SSTab2->setTabVisible(i, i < n);
+        mostraFrame2(false);
+        mostraDrw(false);
+        layoutAereo();
+        Label4->clear();
+        Label19->setText(st.Messaggi(290));
+        Label19->show();
+        mostraDisegno(false);
+        aggiornaQuotaComponenti();
+        break;
+    }
+    case 21:
+    case 22: {
+        st.ProgettoSalvato = false;
+        CheckDesolidarizza->hide();
+        tabsOnly({4, 7, 8});
+        for (int i : {4, 7, 8}) SSTab1->setTabEnabled(i, true);
+        SSTab1->setCurrentIndex(4);
+        if (button == 21) picture(4, 9), picture(7, 14), picture(8, 6);
+        else picture(4, 4), picture(7, 15), picture(8, 6);
+        mostraFrame2(true);
+        mostraDrw(true);
+        layoutAereo();
+        mostraDisegno(true);
+        Label19->hide();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace vorn::window

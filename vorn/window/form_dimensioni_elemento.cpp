@@ -1,0 +1,91 @@
+#include "vorn/window/form_dimensioni_elemento.h"
+
+#include "common/module4.h"
+
+#include "platform/ui/events.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/twips.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace vorn::window {
+
+namespace {
+
+template <typename W>
+W* place(W* w, int left, int top, int width, int height) {
+    w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
+                   ui::twipsToPixels(height));
+    return w;
+}
+
+std::optional<double> numero(const QString& t) {
+    if (t.isEmpty()) return std::nullopt;
+    const auto v = ui::parseNumber(t);
+    if (!v || !std::isfinite(*v) || *v == 0) return std::nullopt;
+    return *v;
+}
+
+}  // namespace
+
+bool DimensioniValide(const QString& l, const QString& a) { return numero(l) && numero(a); }
+
+std::optional<QString> AreaFacciata(const QString& l, const QString& a) {
+    const auto x = numero(l), y = numero(a);
+    if (!x || !y || !std::isfinite(*x * *y)) return std::nullopt;
+    return ui::formatNumber(*x * *y, "###0.0");
+}
+
+FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QString& tipo, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral("ZUMAROpro"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(ui::twipsToPixels(3105), ui::twipsToPixels(1935));
+    setStyleSheet(QStringLiteral("QDialog { background: rgb(240,240,240); }"
+                                 "QGroupBox { font: italic 8pt 'Verdana'; color: rgb(22,37,75); }"
+                                 "QLabel { font: bold 8pt 'Verdana'; color: rgb(22,37,75); }"));
+    Frame1 = place(new QGroupBox(QStringLiteral("Dimensioni della parete"), this), 120, 120, 2895, 1215);
+    Label5 = place(new QLabel(QStringLiteral("Larghezza (m):"), Frame1), 120, 360, 1575, 255);
+    Text1 = place(new QLineEdit(QStringLiteral("4"), Frame1), 2040, 360, 735, 285);
+    Label6 = place(new QLabel(QStringLiteral("Altezza (m):"), Frame1), 120, 720, 1215, 255);
+    Text2 = place(new QLineEdit(QStringLiteral("2,7"), Frame1), 2040, 720, 735, 285);
+    Command1 = place(new QPushButton(QStringLiteral("Ok"), this), 945, 1440, 1215, 375);
+    Command1->setDefault(true);
+    Command1->setAutoDefault(true);
+    for (QLineEdit* box : {Text1, Text2}) {
+        NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, false);
+        // Installed last, so it sees every key, also one the numeric filter refuses.
+        box->installEventFilter(this);
+        // Enter in a box presses the default button.
+        connect(box, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
+    }
+    ui::onClick(Command1, [this] { Command1_Click(); });
+
+    Frame1->setTitle(tipo == u"SEA" ? m(333) : m(334));
+    InitMess(m);
+}
+
+bool FormDimensioniElemento::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2) && onKeyPress) onKeyPress();
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormDimensioniElemento::InitMess(const MessageTable& m) {
+    Command1->setText(m(319));
+    Label5->setText(m(335));
+    Label6->setText(m(336));
+}
+
+void FormDimensioniElemento::Command1_Click() {
+    if (!DimensioniValide(Text1->text(), Text2->text())) return;
+    if (onAccept) onAccept(Text1->text(), Text2->text());
+    accept();
+}
+
+}  // namespace vorn::window

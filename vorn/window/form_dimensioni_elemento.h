@@ -1,0 +1,50 @@
+#pragma once
+// Form3: width and height of the element in metres, or the total area of a
+// composite wall.
+
+#include "vorn/window/message_table.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vorn::window {
+
+class FormDimensioniElemento : public QDialog {
+public:
+    // `tipo` is TipoCalcoloElemento at loading (the frame caption follows it).
+    FormDimensioniElemento(const MessageTable& messaggi, const QString& tipo, QWidget* parent = nullptr);
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    // Every key press in either box (ProgettoSalvato of the main window cleared).
+    std::function<void()> onKeyPress;
+    // An accepted OK: the width and height texts as typed.
+    std::function<void(const QString& larghezza, const QString& altezza)> onAccept;
+
+    void Command1_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void InitMess(const MessageTable& m);
+};
+
+// The area written into Text7 of a composite wall: width x height, "###0.0";
+// nothing when either text is empty, no number or zero.
+[[nodiscard]] std::optional<QString> AreaFacciata(const QString& larghezza, const QString& altezza);
+// Whether OK accepts these texts: both non-empty numbers other than zero.
+[[nodiscard]] bool DimensioniValide(const QString& larghezza, const QString& altezza);
+
+}  // namespace vorn::window

@@ -1,0 +1,139 @@
+#include "vorn/window/form_tabella_risultati.h"
+
+#include "platform/ui/events.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vorn::window {
+
+namespace {
+
+template <typename W>
+W* place(W* w, int left, int top, int width, int height) {
+    w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
+                   ui::twipsToPixels(height));
+    return w;
+}
+
+const std::array<int, 21> kRigheY{720,  1005, 1305, 1590, 1875, 2160, 2460, 2745, 3045, 3330, 3615,
+                                  3915, 4200, 4485, 4785, 5070, 5355, 5655, 5940, 6225, 6525};
+const std::array<const char*, 21> kFrequenze{"50",  "63",  "80",  "100",  "125",  "160",  "200",
+                                             "250", "315", "400", "500",  "630",  "800",  "1000",
+                                             "1250", "1600", "2000", "2500", "3150", "4000", "5000"};
+
+QLineEdit* cella(QWidget* parent, const QString& text, int l, int t, int w, int h, bool border) {
+    auto* e = place(new QLineEdit(text, parent), l, t, w, h);
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignCenter);
+    e->setFrame(border);
+    return e;
+}
+
+}  // namespace
+
+QString TestoCopiaRisultati(const QString& label1, const QString& label2, const std::array<QString, 24>& c1,
+                            const std::array<QString, 24>& c2,
+                            const std::array<int, models::kRatedBandCount>& curva, double trasl,
+                            bool conRiferimento) {
+    const QChar tab(9);
+    QStringList lines;
+    lines << label1 + tab + label2 + tab + QStringLiteral("Rif [dB]") + tab;
+    for (int i = 0; i < 24; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        QString terza;
+        if (conRiferimento && i >= 3 && i <= 18) terza = ui::numberText(curva[static_cast<std::size_t>(i - 3)] + trasl);
+        lines << c1[u] + tab + c2[u] + tab + terza + tab;
+    }
+    return lines.join(QChar(10));
+}
+
+FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(ui::twipsToPixels(2190), ui::twipsToPixels(8475));
+    move(ui::twipsToPixels(45), ui::twipsToPixels(435));
+    setWindowTitle(QStringLiteral("Risultati calcolo"));
+    setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel { background: rgb(240,240,240); color: rgb(22,37,75); }"
+                                 "QGroupBox { font: italic 8pt 'Verdana'; }"));
+
+    Frame1 = place(new QGroupBox(QStringLiteral("Spettro"), this), 10, 0, 2160, 6855);
+    Label1 = place(new QLabel(QStringLiteral("Frequenza [Hz]"), Frame1), 60, 240, 1095, 255);
+    Label2 = place(new QLabel(QStringLiteral("Ri [dB]"), Frame1), 1350, 240, 600, 255);
+    for (QLabel* l : {Label1, Label2}) {
+        l->setStyleSheet(QStringLiteral("font: bold 6.75pt 'Verdana';"));
+        l->setAlignment(Qt::AlignCenter);
+    }
+    // Thin rules around and between the band rows.
+    auto rule = [this](int l, int t, int w, int h) {
+        auto* f = place(new QFrame(Frame1), l, t, w, h);
+        f->setStyleSheet(QStringLiteral("background: rgb(160,160,160);"));
+    };
+    rule(30, 675, 2070, 15);
+    for (int i = 0; i < 21; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const int y = kRigheY[u];
+        Text1[u] = cella(Frame1, QString::fromLatin1(kFrequenze[u]), 300, y, 615, 200, false);
+        Text1[u]->setStyleSheet(QStringLiteral("font: bold 8pt 'Arial'; background: rgb(240,240,240);"));
+        Text2[u] = cella(Frame1, QStringLiteral("0"), 1300, y, 700, 200, false);
+        Text2[u]->setStyleSheet(QStringLiteral("font: 8pt 'Arial'; background: rgb(240,240,240);"));
+        rule(30, i + 1 < 21 ? (y + 200 + kRigheY[u + 1]) / 2 : 6765, 2070, 15);
+    }
+    for (int x : {30, 1200, 2100}) rule(x, 675, 15, 6090);
+
+    const std::array<int, 3> ySingoli{6960, 7245, 7545};
+    const std::array<const char*, 3> etichette{"Rw [dB]", "C [dB]", "Ctr [dB]"};
+    for (int r = 0; r < 3; ++r) {
+        const auto u = static_cast<std::size_t>(21 + r);
+        Text1[u] = cella(this, QString::fromLatin1(etichette[static_cast<std::size_t>(r)]), 60, ySingoli[static_cast<std::size_t>(r)], 1095, 280, false);
+        Text1[u]->setStyleSheet(QStringLiteral("font: bold 8pt 'Verdana'; background: rgb(240,240,240);"));
+        Text2[u] = cella(this, r < 2 ? QStringLiteral("0") : QString(), 1250, ySingoli[static_cast<std::size_t>(r)], 700, 280, true);
+    }
+    Command1[0] = place(new QPushButton(QStringLiteral("Chiudi"), this), 0, 7920, 975, 495);
+    Command1[1] = place(new QPushButton(QStringLiteral("Copia i dati"), this), 1200, 7920, 975, 495);
+    Command1[0]->setDefault(true);
+    for (int i = 0; i < 2; ++i) ui::onClick(Command1[static_cast<std::size_t>(i)], [this, i] { Command1_Click(i); });
+    for (int i = 0; i < 24; ++i) ui::onChange(Text2[static_cast<std::size_t>(i)], [this, i] { Text2_Change(i); });
+    InitMess(m);
+}
+
+void FormTabellaRisultati::InitMess(const MessageTable& m) {
+    setWindowTitle(m(339));
+    Frame1->setTitle(m(338));
+    Label1->setText(m(72));
+    Command1[0]->setText(m(318));
+    Command1[1]->setText(m(337));
+}
+
+void FormTabellaRisultati::Text2_Change(int) { Command1[1]->setEnabled(true); }
+
+void FormTabellaRisultati::Command1_Click(int index) {
+    if (index == 0) {
+        if (onClose) onClose();
+        hide();
+        deleteLater();
+        return;
+    }
+    if (index != 1) return;
+    std::array<QString, 24> c1, c2;
+    for (std::size_t i = 0; i < 24; ++i) {
+        c1[i] = Text1[i]->text();
+        c2[i] = Text2[i]->text();
+    }
+    const QString text = TestoCopiaRisultati(Label1->text(), Label2->text(), c1, c2,
+                                             curvaRiferimento ? curvaRiferimento() : std::array<int, 16>{},
+                                             traslazioneRiferimento ? traslazioneRiferimento() : 0.0,
+                                             colonnaRiferimento ? colonnaRiferimento() : true);
+    QClipboard* clip = QApplication::clipboard();
+    clip->clear();
+    clip->setText(text);
+    Command1[1]->setEnabled(false);
+}
+
+}  // namespace vorn::window
