@@ -587,3 +587,23 @@ TEST_F(PanelsTest, ChooserButtonsNameTheirSlot) {
     }
     EXPECT_EQ(boxes.size(), static_cast<qsizetype>(cases.size()));  // "not available yet", once each
 }
+
+TEST_F(PanelsTest, VKeyReleasedInTheFocusedRowRunsTheLookupOnce) {
+    Form1& f = *form;
+    f.show();
+    f.SSTab1->setCurrentIndex(0);
+    LegacyCombo* row = f.parete1.material[0];
+    row->setFocus();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    row->setText(QStringLiteral("Calcestruzzo"));
+    int before = f.calcoloSpessoreRuns;
+    f.Combo3_Click(0);
+    const int oneLookup = f.calcoloSpessoreRuns - before;
+    before = f.calcoloSpessoreRuns;
+    QKeyEvent v(QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
+    QApplication::sendEvent(focus, &v);
+    EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, QStringLiteral("Calcestruzzo"));
+    EXPECT_EQ(f.calcoloSpessoreRuns - before, oneLookup) << focus->metaObject()->className();
+}
