@@ -597,13 +597,16 @@ TEST_F(PanelsTest, VKeyReleasedInTheFocusedRowRunsTheLookupOnce) {
     QApplication::processEvents();
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
+    // One direct lookup of a new material: the new thickness and the row's own totals.
     row->setText(QStringLiteral("Calcestruzzo"));
     int before = f.calcoloSpessoreRuns;
     f.Combo3_Click(0);
     const int oneLookup = f.calcoloSpessoreRuns - before;
+    // The same through the key, with another material.
+    row->setText(QStringLiteral("Intonaco"));
     before = f.calcoloSpessoreRuns;
     QKeyEvent v(QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
     QApplication::sendEvent(focus, &v);
-    EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, QStringLiteral("Calcestruzzo"));
+    EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, QStringLiteral("Intonaco"));
     EXPECT_EQ(f.calcoloSpessoreRuns - before, oneLookup) << focus->metaObject()->className();
 }

@@ -144,7 +144,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connectMenuHandlers();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // Controls losing the focus while the window goes away must run no handler on
+    // a half-destroyed window (an editable combo confirms its text on focus out).
+    for (QWidget* w : findChildren<QWidget*>()) w->blockSignals(true);
+}
 
 void Form1::buildMenus() {
     auto* bar = menuBar();
