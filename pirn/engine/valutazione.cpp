@@ -8,6 +8,10 @@ namespace {
 
 namespace vm = vorn::models;
 
+// Start sum, deviations and the C and Ctr energy sums are kept as Singles, as
+// the building program stores its band results.
+constexpr vm::OpzioniValutazione kSingola{.singolaPrecisione = true};
+
 vm::Spectrum21 spettro21(const std::array<float, kBande>& v) {
     vm::Spectrum21 s;
     for (int b = 0; b < kBande; ++b)
@@ -32,17 +36,17 @@ bool ValutaAereo(StatoCalcolo& s, const std::array<float, kBande>& spettro, floa
         return false;
     }
     const vm::Spectrum21 R = spettro21(spettro);
-    const vm::StatoValutazione st = vm::CalcolaRw(R);
+    const vm::StatoValutazione st = vm::CalcolaRw(R, kSingola);
     copiaStato(s, st);
     indice = static_cast<float>(s.CurvaRiferimento[7] + s.TraslazioneRiferimento);
-    const vm::AdattamentoAereo a = vm::CalcolaCCtr(R, indice);
+    const vm::AdattamentoAereo a = vm::CalcolaCCtr(R, indice, kSingola);
     s.AdattamentoC = static_cast<float>(a.C);
     s.AdattamentoCtr = static_cast<float>(a.Ctr);
     return true;
 }
 
 double ValutaCalpestio(StatoCalcolo& s, const std::array<float, kBande>& spettro) {
-    const vm::StatoValutazione st = vm::CalcolaLnw(spettro21(spettro));
+    const vm::StatoValutazione st = vm::CalcolaLnw(spettro21(spettro), 0, kSingola);
     copiaStato(s, st);
     const double Lnw = static_cast<float>(s.CurvaRiferimento[7] + s.TraslazioneRiferimento);
     s.AdattamentoCi = static_cast<float>(vm::CalcolaCi(spettro21(spettro), Lnw));

@@ -168,3 +168,26 @@ TEST(ValutaAereo, ZeroBandSumMakesNoRating) {
     EXPECT_EQ(s.TraslazioneRiferimento, 0);
     EXPECT_EQ(s.CurvaRiferimento[0], 7);
 }
+
+// The C and Ctr energy sums are Singles after every addition. This spectrum
+// (spectrum No. 1 + 44.5412 dB, four bands nudged by a few float steps) puts
+// -10 lg ΣC - Rw right at the half: with Single sums it is -1.49999982 and C
+// rounds to -1; a double sum would give -1.50000020 and C = -2.
+// Hand-worked in python3 (struct float32 rounding of each partial sum):
+// Rw = -4 + 38 = 34 (deviations 29.96 dB at 38, 44.34 dB at 39); Ctr -4.6575 -> -5.
+TEST(ValutaAereo, AdaptationSumsKeptInSinglePrecision) {
+    const float rated[16] = {
+        15.541199684143066f, 18.541200637817383f, 21.541200637817383f, 23.541200637817383f,
+        25.541200637817383f, 27.541200637817383f, 29.541200637817383f, 31.541200637817383f,
+        32.54119873046875f,  33.54119873046875f,  34.54119873046875f,  35.54119873046875f,
+        35.541175842285156f, 35.541175842285156f, 35.541221618652344f, 35.541221618652344f};
+    std::array<float, kBande> spettro{};
+    for (int n = 0; n < 16; ++n)
+        spettro[n + 3] = rated[n];
+    StatoCalcolo s;
+    float indice = 0;
+    ASSERT_TRUE(ValutaAereo(s, spettro, indice));
+    EXPECT_EQ(indice, 34.0f);
+    EXPECT_EQ(s.AdattamentoC, -1.0f);
+    EXPECT_EQ(s.AdattamentoCtr, -5.0f);
+}

@@ -185,3 +185,22 @@ TEST(RatingAirborne, HalfDecibelAdaptationTermGoesToEven) {
 }
 
 } // namespace
+
+namespace {
+
+// ISO 717-1 reference + 37.9996 dB: at Rw 92 every deviation is 2.0004 dB, the sum 32.0064 dB,
+// which exceeds 32 (exact decimals, python Fraction): Rw 91. At + 38.0004 the sum is 31.9936: Rw 92.
+// Rounding each deviation to hundredths would read both as 32.00 and give 92 twice.
+TEST(RatingAirborne, SumJustAbove32IsRefusedWhateverItsDecimals) {
+    std::array<double, 16> sopra{}, sotto{};
+    for (int k = 0; k < 16; ++k) {
+        sopra[k] = kRiferimentoAereo[k] + 56 + 37.9996;
+        sotto[k] = kRiferimentoAereo[k] + 56 + 38.0004;
+    }
+    EXPECT_EQ(CalcolaRw(rated(sopra)).indice(), 91);
+    EXPECT_EQ(CalcolaRw(rated(sotto)).indice(), 92);
+    EXPECT_EQ(CalcolaRw(rated(sopra), {.singolaPrecisione = true}).indice(), 91);
+    EXPECT_EQ(CalcolaRw(rated(sotto), {.singolaPrecisione = true}).indice(), 92);
+}
+
+} // namespace

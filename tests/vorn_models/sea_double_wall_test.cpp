@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace vorn::models;
@@ -152,6 +153,78 @@ TEST(SeaPareteDoppia, LineConnectedPlasterboardLeavesOfTwoBoards) {
     const auto altro = CalcolaPareteSEA(in);
     ASSERT_TRUE(altro.has_value());
     EXPECT_EQ(altro->SpettroRisultato, r->SpettroRisultato);
+}
+
+TEST(SeaPareteDoppia, ConnectionTermGoesToTheLighterLeaf) {
+    // Band values from a separate python3 script written from the rules
+    // (plate, transmission, connection, cavity and band steps), not from this code.
+    const StratoSEA cartongesso15{15, 900, 3.0, 0.02, 0.25};
+
+    // Masonry, leaf 1 the lighter (142.5 against 200 kg/m²): the line term
+    // takes the heaviest row of leaf 1 (row 2, damped: 1.5 × 0.03), not the
+    // cavity face (row 3). Cavity: wool, a brick mass row, wool, a damped board.
+    IngressoPareteDoppiaSEA laterizio;
+    laterizio.SottotipoCalcolo = "Laterizio SEA";
+    laterizio.Lx = 5;
+    laterizio.Ly = 3;
+    laterizio.foglia1 = foglia({{60, 800, 5, 0.01, 0.2}, {60, 800, 3, 0.03, 0.2}, {40, 900, 4.5, 0.02, 0.2}});
+    laterizio.foglia1.smorzanteAttivo[2] = true;
+    laterizio.foglia1.smorzanti[2] = StratoSEA{5, 1200, 0.5, 0.1, 0.3};
+    laterizio.foglia1.smorzanteAttivo[5] = true;
+    laterizio.foglia1.smorzanti[5] = StratoSEA{3, 1500, 1.2, 0.2, 0.3};
+    laterizio.foglia2 = foglia({{200, 1000, 6, 0.01, 0.2}});
+    auto& cav = laterizio.intercapedine;
+    cav.fibraVisibile = {true, true, false};
+    cav.StratiFibraIntercSEA[0] = lana();
+    cav.StratiFibraIntercSEA[0].Densita = 40;
+    cav.spessoreFibra[0] = 30;
+    cav.StratiFibraIntercSEA[1].Densita = 80;
+    for (int i = 0; i < 19; ++i) // rising to 1.2, used as 0.99
+        cav.StratiFibraIntercSEA[1].Assorbimento[i] = std::min(0.1 + 0.06 * i, 1.2);
+    cav.spessoreFibra[1] = 25;
+    cav.massaVisibile = {true, true};
+    cav.StratiMassaIntercSEA[0] = StratoSEA{0, 1400, 3.9, 0.015, 0.25};
+    cav.spessoreMassa[0] = 50;
+    cav.StratiMassaIntercSEA[1] = kLastra;
+    cav.spessoreMassa[1] = 12.5;
+    cav.smorzanteAttivo[1] = true;
+    cav.StratiSmorzantiIntercSEA[1] = StratoSEA{0, 1200, 0.5, 0.1, 0.3};
+    cav.spessoreSmorzante[1] = 2;
+    laterizio.SpessoreIntercSEA = 120;
+    const double attesoLaterizio[21] = {
+        54.668532365, 57.706337253, 60.099292071, 62.131059724,  65.016292399,  67.841770603,  70.295608628,
+        72.242919064, 73.343231749, 72.656058082, 70.132145887,  73.338523197,  77.684488560,  82.224259115,
+        86.757266492, 91.264510717, 95.750547663, 100.206834094, 104.629142664, 109.039467645, 113.414210118};
+    auto r = CalcolaPareteSEA(laterizio);
+    ASSERT_TRUE(r.has_value()) << r.error().dettaglio;
+    attendiBande(r->SpettroRisultato, attesoLaterizio);
+
+    // Point fixings, leaf 1 the lighter (22 against 35.5 kg/m²): the term
+    // takes cL and σ of its last row, the one facing the cavity.
+    IngressoPareteDoppiaSEA punti = cartongessoPuntuale();
+    punti.foglia1 = foglia({kLastra, cartongesso15});
+    punti.foglia2 = foglia({cartongesso15, cartongesso15, kLastra});
+    const double attesoPunti[21] = {
+        21.148313920, 24.873174414, 29.856157560, 33.985127110, 37.821535684, 41.838181901, 46.720965488,
+        50.629958395, 54.611228132, 61.960138425, 66.268826339, 69.381323604, 75.122348667, 78.093587020,
+        79.531781815, 79.581628859, 74.533546859, 72.459823906, 75.918633773, 80.587086378, 85.173001561};
+    r = CalcolaPareteSEA(punti);
+    ASSERT_TRUE(r.has_value()) << r.error().dettaglio;
+    attendiBande(r->SpettroRisultato, attesoPunti);
+
+    // Line support, leaves of equal mass (8.5 kg/m² each) but not equal
+    // stiffness: the term goes to leaf 2.
+    IngressoPareteDoppiaSEA linee = cartongessoPuntuale();
+    linee.SottotipoCalcolo = "Cartongesso SEA lineare";
+    linee.Text8 = 1;
+    linee.foglia2 = foglia({{25, 340, 1.0, 0.03, 0.3}});
+    const double attesoLinee[21] = {
+        10.563935454, 12.646887424, 14.650334475, 16.634930558, 20.905592512, 24.728101011, 29.183383977,
+        32.777440541, 36.373558778, 42.036861830, 45.370806770, 47.647204050, 50.048659627, 50.170804211,
+        47.357544389, 48.933852231, 51.375327895, 50.161618332, 48.956147216, 53.891895185, 58.813417933};
+    r = CalcolaPareteSEA(linee);
+    ASSERT_TRUE(r.has_value()) << r.error().dettaglio;
+    attendiBande(r->SpettroRisultato, attesoLinee);
 }
 
 TEST(SeaPareteDoppia, NoConnectionIsTheSameForPointsAndLines) {

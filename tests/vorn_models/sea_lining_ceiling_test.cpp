@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace vorn::models;
@@ -260,6 +261,76 @@ TEST(SeaControparete, CeilingOnHangersWithAMissingLowBand) {
     // Without a hanger type: entry 250.
     in.ComboTipoAppendino = -1;
     EXPECT_EQ(testo(CalcolaControparete(in)), lista({{RigaMessaggio{250}}}));
+}
+
+TEST(SeaControparete, DampedBoardsAndACavityMassLayer) {
+    // Band values, Rw, C and Ctr from a separate python3 script written from
+    // the rules (ISO 717-1 rating done there too), not from this code.
+    const StratoSEA cartongesso15{15, 900, 3.0, 0.02, 0.25};
+
+    // Ceiling on hanger type 1 (n = 2): two boards, the second face of the
+    // first damped; 60 mm of wool (α rising to 1.2, used as 0.99) and a
+    // damped board in a 200 mm cavity; 63 Hz and 5000 Hz boxes empty.
+    IngressoControparete soffitto = ossatura();
+    soffitto.modello = ModelloControparete::ControsoffittoSEA;
+    soffitto.ComboTipoAppendino = 1;
+    soffitto.Text25 = 55;
+    soffitto.MassaBase = 320;
+    soffitto.Text13[Hz63] = std::nullopt;
+    soffitto.Text13[Hz5000] = std::nullopt;
+    soffitto.SpessoreIntercSEA = 200;
+    soffitto.rivestimento.righe = 2;
+    soffitto.rivestimento.strati[1] = cartongesso15;
+    soffitto.rivestimento.smorzanteAttivo[1] = true;
+    soffitto.rivestimento.smorzanti[1] = StratoSEA{5, 1200, 0.5, 0.1, 0.3};
+    auto& cav = soffitto.intercapedine;
+    for (int i = 0; i < 19; ++i)
+        cav.StratiFibraIntercSEA[0].Assorbimento[i] = std::min(0.1 + 0.06 * i, 1.2);
+    cav.spessoreFibra[0] = 60;
+    cav.massaVisibile[0] = true;
+    cav.StratiMassaIntercSEA[0] = kLastra;
+    cav.spessoreMassa[0] = 12.5;
+    cav.smorzanteAttivo[0] = true;
+    cav.StratiSmorzantiIntercSEA[0] = StratoSEA{0, 1500, 1.2, 0.2, 0.3};
+    cav.spessoreSmorzante[0] = 3;
+    const double attesoSoffitto[21] = {
+        24.802584762,  31.282917254,  57.581180072,  66.323153323,  70.312419949, 74.242638914, 78.684104418,
+        82.274024409,  85.481967925,  88.503583149,  91.472954021,  94.274907411, 96.895993798, 99.414579157,
+        101.624431643, 103.190034873, 103.698383398, 100.560009817, 95.549155063, 89.951965207, 66.198445718};
+    auto r = CalcolaControparete(soffitto);
+    ASSERT_TRUE(r.has_value()) << r.error().dettaglio;
+    for (int b = 0; b < 21; ++b)
+        EXPECT_NEAR(r->SpettroRisultato[b], attesoSoffitto[b], 1e-6) << b;
+    EXPECT_EQ(r->IndiceRw, 92);
+    EXPECT_EQ(r->IndiceDeltaRw, 37);
+    EXPECT_EQ(r->AdattamentoC, -3);
+    EXPECT_EQ(r->AdattamentoCtr, -9);
+    // Script: 24.3232 at 100 Hz, 30.5600 at 2500 Hz, 23.5492 at 3150 Hz.
+    EXPECT_DOUBLE_EQ(r->SpettroDeltaR[Hz100], 24.3);
+    EXPECT_DOUBLE_EQ(r->SpettroDeltaR[Hz2500], 30.6);
+    EXPECT_DOUBLE_EQ(r->SpettroDeltaR[Hz3150], 23.5);
+
+    // Framed lining of three rows (weights 4, 4 and 2), n = 2, empty cavity.
+    IngressoControparete telaio = ossatura();
+    telaio.Text8 = 2;
+    telaio.Text25 = 50;
+    telaio.MassaBase = 200;
+    telaio.SpessoreIntercSEA = 75;
+    telaio.intercapedine = {};
+    telaio.rivestimento.righe = 3;
+    telaio.rivestimento.strati = {kLastra, cartongesso15, kLastra};
+    const double attesoTelaio[21] = {
+        45.779439687, 51.220914947, 51.679990374, 53.308618292, 55.879291123, 58.598323553, 62.051213929,
+        64.835631026, 67.377072282, 69.837341040, 72.329165838, 74.725411362, 77.017004358, 79.304201664,
+        81.426818717, 83.148098795, 84.290763439, 83.017635128, 81.905237976, 84.078510486, 46.313294509};
+    r = CalcolaControparete(telaio);
+    ASSERT_TRUE(r.has_value()) << r.error().dettaglio;
+    for (int b = 0; b < 21; ++b)
+        EXPECT_NEAR(r->SpettroRisultato[b], attesoTelaio[b], 1e-6) << b;
+    EXPECT_EQ(r->IndiceRw, 75);
+    EXPECT_EQ(r->IndiceDeltaRw, 25);
+    EXPECT_EQ(r->AdattamentoC, -2);
+    EXPECT_EQ(r->AdattamentoCtr, -7);
 }
 
 TEST(SeaControparete, SeaInputErrorsComeInOneList) {

@@ -59,6 +59,38 @@ TEST(SeaPareteSingola, LayersCombineWithTheWeightsOfTheModel) {
     EXPECT_DOUBLE_EQ(tre->MassaSuperficialeElemento, 600);
 }
 
+TEST(SeaPareteSingola, ThreeLayersWithBondedFaces) {
+    // Script (python3, written from the rules): 120 mm at 5 GPa (used as 3)
+    // damped on its first face; 80 mm at 3.9 GPa damped on both faces (the
+    // second bonded on the pair); 200 mm at 6 GPa (used as 4). The damping
+    // layers stiffen and load the plates but stay out of the resonant h.
+    IngressoPareteSEASingola in;
+    in.Lx = 3.5;
+    in.Ly = 2.6;
+    in.foglia.righe = 3;
+    in.foglia.strati = {StratoSEA{120, 800, 5, 0.01, 0.2}, StratoSEA{80, 1400, 3.9, 0.015, 0.25},
+                        StratoSEA{200, 1000, 6, 0.01, 0.2}};
+    const StratoSEA smorzanteA{5, 1200, 0.5, 0.1, 0.3};
+    in.foglia.smorzanteAttivo[0] = true;
+    in.foglia.smorzanti[0] = smorzanteA;
+    in.foglia.smorzanteAttivo[2] = true;
+    in.foglia.smorzanti[2] = smorzanteA;
+    in.foglia.smorzanteAttivo[3] = true;
+    in.foglia.smorzanti[3] = StratoSEA{3, 1500, 1.2, 0.2, 0.3};
+    const double atteso[21] = {
+        32.973830589, 34.855796184, 36.483347495, 38.077550228, 39.653960559, 41.063282345, 42.261935479,
+        43.348792930, 44.147079448, 46.003836498, 48.646103098, 51.293583054, 53.943970000, 56.588912989,
+        59.230902967, 61.858069633, 64.471653388, 67.067927015, 69.641253420, 72.189683667, 74.707240166};
+    const auto r = CalcolaPareteSEASingola(in);
+    ASSERT_TRUE(r.has_value()) << r.error().dettaglio;
+    for (int b = 0; b < 21; ++b)
+        EXPECT_NEAR(r->SpettroRisultato[b], atteso[b], 1e-6) << b;
+    // ISO 717-1 in the script as well.
+    EXPECT_EQ(r->IndiceRw, 54);
+    EXPECT_EQ(r->AdattamentoC, -1);
+    EXPECT_EQ(r->AdattamentoCtr, -5);
+}
+
 TEST(SeaPareteSingola, MasonryModulusIsLoweredFromFourGigapascal) {
     // 5 GPa is used as 3, 4 GPa as 2, 3.9 GPa as it is.
     const auto cinque = CalcolaPareteSEASingola(muro(1, 5));

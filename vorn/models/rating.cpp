@@ -38,10 +38,6 @@ double sumRated(const Spectrum21& s, const OpzioniValutazione& o) {
     return sum.valore();
 }
 
-// A deviation in whole hundredths of a dB, half to even.
-long long centesimi(double deviazione) {
-    return static_cast<long long>(runtime::roundHalfEven(deviazione * 100.0));
-}
 
 double adaptationTerm(const Spectrum21& R, const std::array<int, kRatedBandCount>& spectrum, double Rw,
                       const OpzioniValutazione& o) {
@@ -63,15 +59,14 @@ StatoValutazione CalcolaRw(const Spectrum21& R, const OpzioniValutazione& opzion
     }
     double s = runtime::roundHalfEven(arrotonda((somma + 140.0) / 16.0, opzioni));
     for (;;) {
-        long long unfavourable = 0;
+        Somma unfavourable(opzioni.singolaPrecisione);
         for (int k = 0; k < kRatedBandCount; ++k) {
-            const long long d =
-                centesimi(arrotonda(stato.CurvaRiferimento[k] + s - ratedValue(R, k), opzioni));
+            const double d = arrotonda(stato.CurvaRiferimento[k] + s - ratedValue(R, k), opzioni);
             if (d > 0)
-                unfavourable += d;
+                unfavourable.aggiungi(d);
         }
-        stato.SommaScostamenti = unfavourable / 100.0;
-        if (unfavourable <= kLimiteScostamentiCentesimi)
+        stato.SommaScostamenti = unfavourable.valore();
+        if (unfavourable.valore() <= kLimiteScostamenti + kTolleranzaScostamenti)
             break;
         s -= 1.0;
     }
@@ -94,15 +89,14 @@ StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset, const Opzio
     }
     double s = runtime::roundHalfEven(arrotonda((somma - 117.0) / 16.0, opzioni)) + startOffset;
     for (;;) {
-        long long unfavourable = 0;
+        Somma unfavourable(opzioni.singolaPrecisione);
         for (int k = 0; k < kRatedBandCount; ++k) {
-            const long long e =
-                centesimi(arrotonda(ratedValue(L, k) - stato.CurvaRiferimento[k] - s, opzioni));
+            const double e = arrotonda(ratedValue(L, k) - stato.CurvaRiferimento[k] - s, opzioni);
             if (e > 0)
-                unfavourable += e;
+                unfavourable.aggiungi(e);
         }
-        stato.SommaScostamenti = unfavourable / 100.0;
-        if (unfavourable <= kLimiteScostamentiCentesimi)
+        stato.SommaScostamenti = unfavourable.valore();
+        if (unfavourable.valore() <= kLimiteScostamenti + kTolleranzaScostamenti)
             break;
         s += 1.0;
     }

@@ -55,10 +55,12 @@ struct BandeCi {
     int ultima = Hz2500;
 };
 
-// Unfavourable deviations are compared at the data's resolution: each is
-// rounded to hundredths of a dB and summed as a whole number of hundredths,
-// so a sum that is exactly 32.00 dB in decimals is never read as 32.000000000000014.
-inline constexpr long long kLimiteScostamentiCentesimi = 3200;
+// Limit of the sum of unfavourable deviations, dB. The sum is compared with a
+// margin far below any meaningful decimal: a sum that is exactly 32.0 dB in
+// decimals but 32.000000000000014 in binary, or that carries the errors of band
+// values stored as Singles (about 1e-6 dB each), is accepted, while 32.001 dB is not.
+inline constexpr double kLimiteScostamenti = 32.0;
+inline constexpr double kTolleranzaScostamenti = 1e-4;
 
 // A spectrum with a non-finite rated value gives a NaN shift.
 // ISO 717-1: largest whole-dB shift whose unfavourable deviations sum to at most 32 dB.
