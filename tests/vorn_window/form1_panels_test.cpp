@@ -610,3 +610,28 @@ TEST_F(PanelsTest, VKeyReleasedInTheFocusedRowRunsTheLookupOnce) {
     EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, QStringLiteral("Intonaco"));
     EXPECT_EQ(f.calcoloSpessoreRuns - before, oneLookup) << focus->metaObject()->className();
 }
+
+TEST_F(PanelsTest, KeywordCombosTakeNoKeysAndAMissingDatabaseIsReported) {
+    Form1& f = *form;
+    for (QComboBox* c : {static_cast<QComboBox*>(f.Combo7[0]), static_cast<QComboBox*>(f.Combo8),
+                         static_cast<QComboBox*>(f.Combo19)})
+        EXPECT_TRUE(c->lineEdit()->isReadOnly());
+    const QString before = f.parete1.material[0]->text();
+    ASSERT_TRUE(QFile::remove(QDir(data->path()).filePath(QStringLiteral("Databases/Database/Database.db"))));
+    f.Combo7[0]->setListIndex(0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("database dei materiali")));
+    EXPECT_EQ(f.parete1.material[0]->text(), before);
+}
+
+TEST_F(PanelsTest, MaterialListStretchesOnlyBeyondItsDesignSize) {
+    FormSceltaMateriali* w = form->formSceltaMateriali();
+    w->show();
+    w->resize(services::twips(5640), services::twips(4785));
+    EXPECT_EQ(w->TreeView1->width(), services::twips(5415));
+    EXPECT_EQ(w->TreeView1->height(), services::twips(2655));
+    w->resize(services::twips(5640 + 1500), services::twips(4785 + 1500));
+    EXPECT_EQ(w->TreeView1->width(), services::twips(5415 + 1500));
+    EXPECT_EQ(w->Frame1->width(), services::twips(5415 + 1500));
+    EXPECT_EQ(w->TreeView1->height(), services::twips(2655 + 1500));
+}
