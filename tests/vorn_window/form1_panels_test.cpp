@@ -471,6 +471,12 @@ TEST_F(PanelsTest, ScreenshotsOfEveryPanel) {
     screenshot(&f, QStringLiteral("panel_componenti_spettri.png"));
     f.SSTab1->setCurrentIndex(4);
     screenshot(&f, QStringLiteral("panel_parete_base_spettro.png"));
+    // An SEA double wall as its type menu lays it out.
+    f.TIPO_PARETE_SEA_Click(0);
+    f.SSTab1->setCurrentIndex(8);
+    screenshot(&f, QStringLiteral("sea_doppia_intercapedine.png"));
+    f.SSTab1->setCurrentIndex(6);
+    screenshot(&f, QStringLiteral("sea_doppia_parete1.png"));
     SUCCEED();
 }
 
