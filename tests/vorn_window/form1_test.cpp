@@ -25,7 +25,9 @@ QApplication& app() {
     static char name[] = "test_vorn_window";
     static char* argv[] = {name, nullptr};
     // Never destroyed: tearing Qt down among the static destructors crashes at exit.
-    static auto* a = new QApplication(argc, argv);
+    static auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())
+                         ? qobject_cast<QApplication*>(QCoreApplication::instance())
+                         : new QApplication(argc, argv);
     return *a;
 }
 

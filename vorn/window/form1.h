@@ -22,9 +22,14 @@
 #include <QToolBar>
 #include <QPointer>
 
+class QCloseEvent;
+class QFrame;
+class QMimeData;
+
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -214,6 +219,124 @@ public:
     void Text8_Change() {}
     void ComboTenutaAria_Click(int index);
 
+    // ---- handlers: keyword filters, drag and drop, choosers ----
+    void Combo7_Click(int index);
+    void Combo19_Click();
+    void Combo8_Click();
+    // Material slots that take a drop from the material tree, by family root key.
+    enum class DropTarget {
+        Combo3, Combo4, Combo11, Combo9, ComboMatNormaleSEA1, ComboMatNormaleSEA2, ComboMatSmorzanteSEA1,
+        ComboMatSmorzanteSEA2, ComboMatMassaIntercSEA, ComboMatSmorzIntercSEA, ComboMatFibraIntercSEA
+    };
+    // Drop on row `index` of a target: the tree's selected node, checked by family.
+    void materialDragDrop(DropTarget target, int index, const QMimeData* data);
+    // Release of a key in a material row: V takes the row's text.
+    void materialKeyUp(DropTarget target, int index, int keyCode);
+    void Combo3_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo3, index, data); }
+    void Combo3_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo3, index, keyCode); }
+    void Combo4_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo4, index, data); }
+    void Combo4_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo4, index, keyCode); }
+    void Combo11_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo11, index, data); }
+    void Combo11_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo11, index, keyCode); }
+    void Combo9_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo9, index, data); }
+    void Combo9_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo9, index, keyCode); }
+    void ComboMatNormaleSEA1_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatNormaleSEA1, index, data); }
+    void ComboMatNormaleSEA1_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatNormaleSEA1, index, keyCode); }
+    void ComboMatNormaleSEA2_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatNormaleSEA2, index, data); }
+    void ComboMatNormaleSEA2_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatNormaleSEA2, index, keyCode); }
+    void ComboMatSmorzanteSEA1_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatSmorzanteSEA1, index, data); }
+    void ComboMatSmorzanteSEA1_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzanteSEA1, index, keyCode); }
+    void ComboMatSmorzanteSEA2_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatSmorzanteSEA2, index, data); }
+    void ComboMatSmorzanteSEA2_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzanteSEA2, index, keyCode); }
+    void ComboMatMassaIntercSEA_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatMassaIntercSEA, index, data); }
+    void ComboMatMassaIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatMassaIntercSEA, index, keyCode); }
+    void ComboMatSmorzIntercSEA_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatSmorzIntercSEA, index, data); }
+    void ComboMatSmorzIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzIntercSEA, index, keyCode); }
+    void ComboMatFibraIntercSEA_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatFibraIntercSEA, index, data); }
+    void ComboMatFibraIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatFibraIntercSEA, index, keyCode); }
+    void Command1_Click(int index);
+    void Command7_Click(int index);
+    void Command13_Click(int index);
+    void Command9_Click(int index);
+    void CommandMatSmorzIntercSEA_Click(int index);
+    void CommandMatSEA1_Click(int index);
+    void CommandMatSEA2_Click(int index);
+    void CommandMatSmorzanteSEA1_Click(int index);
+    void CommandMatSmorzanteSEA2_Click(int index);
+    void CommandMatMassaIntercSEA_Click(int index);
+    void CommandMatFibraIntercSEA_Click(int index);
+
+    // ---- handlers: composite wall and base element ----
+    void Combo15_Change();
+    void Combo15_Click();
+    void Text7_Change();
+    void Text23_Change(int index);
+    void VerificaAreaComponenti();
+    void Command12_Click(int index);
+    void Check1_Click();
+    void Check2_Click();
+    double AreaElemento = 0;
+    std::array<double, 9> AreeComponenti{};
+    double PercentualeAreaComponenti = 0;
+    QString ModoSceltaSperimentale;
+    // Target of the window of measured records: 0 the opaque part, 1..9 a component.
+    int ComponenteSperimentale = 0;
+    QLabel* Label40 = nullptr;  // "Rw [dB]" of the base element
+
+    // ---- handlers: SEA leaves and cavity ----
+    void ComboMatSEA1_Change();
+    void ComboMatSEA1_Click();
+    void ComboMatSEA2_Change();
+    void ComboMatSEA2_Click();
+    void ComboMatNormaleSEA1_Click(int index);
+    void ComboMatNormaleSEA2_Click(int index);
+    void ComboMatNormaleSEA1_Click_ESTERNO(int index) { ComboMatNormaleSEA1_Click(index); }
+    void ComboMatNormaleSEA2_Click_ESTERNO(int index) { ComboMatNormaleSEA2_Click(index); }
+    void ChecklMatSmorzanteSEA1_Click(int index);
+    void ChecklMatSmorzanteSEA2_Click(int index);
+    void ComboMatSmorzanteSEA1_Click(int index);
+    void ComboMatSmorzanteSEA2_Click(int index);
+    void TextSpessoreMatSEA1_Change(int index);
+    void TextSpessoreMatSEA2_Change(int index);
+    void TextSpessoreMatSmorzanteSEA1_Change(int index);
+    void TextSpessoreMatSmorzanteSEA2_Change(int index);
+    void ComboTipoIntercSEA_Click();
+    void SEA_ConfiguraIntercapedine(int kind);
+    void ComboMatMassaIntercSEA_Click(int index);
+    void ComboMatFibraIntercSEA_Click(int index);
+    void ComboMatSmorzIntercSEA_Click(int index);
+    void TextSpessoreMatMassaIntercSEA_Change(int index);
+    void TextSpessoreMatFibraIntercSEA_Change(int index);
+    void TextSpessoreMatSmorzIntercSEA_Change(int index);
+    void ChecklMatSmorzanteIntercSEA_Click(int index);
+    void TextSpessoreIntercSEA_Change();
+    void TextSpessoreIntercSEA_LostFocus();
+    // Thickness of the SEA cavity layers in whole mm; -1 with an empty box,
+    // nothing when a counted box is not a number.
+    [[nodiscard]] std::optional<int> SpessoreStratiIntercSEA() const;
+    std::array<QFrame*, 6> LineMassaIntercSea{};
+    // Depth follow-up of the SEA cavity; false when a counted box is not a number.
+    [[nodiscard]] bool seaCavityFollowUp();
+
+    // ---- menus, tabs and exit (the toolbar's own commands come with the dispatcher) ----
+    void info_progetto_Click();
+    void esci_Click();
+    void DB_risultati_Click();
+    void ges_database_Click();
+    void mnuDatabaseVediMateriali_Click();
+    void tutorial_Click();
+    void Versione_Click();
+    void SSTab1_Click(int previousTab);
+    // Whether the program may end: asks about unsaved changes (Yes saves).
+    [[nodiscard]] bool Form_QueryUnload();
+    // Unload of the main window: Cancel set when the program stays open.
+    void Form_Unload(int& Cancel);
+    // Saves the project before the exit; false when the save did not complete.
+    std::function<bool()> saveBeforeExit;
+    // Starts a program detached; tests observe it.
+    std::function<bool(const QString& program)> startDetached;
+    // Opens a document with the desktop's viewer; tests observe it.
+    std::function<bool(const QString& path)> openDocument;
 
     // ---- element type, command dispatch and results ----
     // (form1_catalogue, form1_dispatch, form1_views, form1_models, form1_results, form1_invalidate)
@@ -269,6 +392,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenus();
     void buildToolbar();
@@ -280,6 +406,12 @@ private:
     void buildSeaLeafPage(QWidget* page, int leaf);
     void buildSeaCavityPage(QWidget* page);
     void connectHandlers();
+    // Design defaults and handlers of the panels of the later inputs and the menus.
+    void connectPanelHandlers();
+    void connectMenuHandlers();
+    void seaLeafThicknessChange(int leaf, bool damping, int index);
+    void seaMaterialClick(int which, int index);
+    void openMaterialChooser(const QString& slot, int family, LegacyCombo* row, int index);
 
     // Row-count, material and thickness steps shared by the three leaf groups.
     void rowCountChange(LeafGroup& g, int maximum);

@@ -140,9 +140,15 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connectHandlers();
     connectDispatch();
     sceltaMateriali_ = std::make_unique<FormSceltaMateriali>(nullptr);
+    connectPanelHandlers();
+    connectMenuHandlers();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // Controls losing the focus while the window goes away must run no handler on
+    // a half-destroyed window (an editable combo confirms its text on focus out).
+    for (QWidget* w : findChildren<QWidget*>()) w->blockSignals(true);
+}
 
 void Form1::buildMenus() {
     auto* bar = menuBar();
@@ -567,7 +573,7 @@ void Form1::buildBasePage(QWidget* p) {
     Command12[0] = place(new QPushButton(QStringLiteral("Dati sperimentali"), p), 5940, 870, 1815, 375);
     Label12 = label(p, QStringLiteral("Descrizione"), 240, 1380, 2000);
     Text11 = box(p, QString(), 240, 1620, 5175);
-    label(p, QStringLiteral("Rw [dB]"), 5460, 1380, 975);
+    Label40 = label(p, QStringLiteral("Rw [dB]"), 5460, 1380, 975);
     Text25 = box(p, QString(), 5460, 1620, 975);
     Label38[9] = label(p, QStringLiteral("Area (m²)"), 6600, 1380, 1100);
     Text7 = box(p, QString(), 6600, 1620, 975);

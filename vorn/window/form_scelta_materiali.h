@@ -1,7 +1,7 @@
 #pragma once
 // FormSceltaMateriali: the material tree window ("Lista materiali"). Loaded hidden
 // at start-up; the start-up adds its three roots and the database load one child
-// per material.
+// per material. Its tree is the drag source of the materials.
 
 #include "vorn/window/message_table.h"
 
@@ -10,12 +10,31 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <array>
+#include <map>
+
+class QMimeData;
+
 namespace vorn::window {
+
+// Drag format of the material tree: only drops carrying it come from the tree.
+inline const QString kMaterialNodeMime = QStringLiteral("application/x-zumaro-vorn-material-node");
+
+// The material tree: a drag carries the internal format and the node's key;
+// the targets read the tree's selected node, the node the drag started from.
+class MaterialTree : public QTreeWidget {
+public:
+    explicit MaterialTree(QWidget* parent = nullptr);
+    [[nodiscard]] QStringList mimeTypes() const override;
+
+protected:
+    [[nodiscard]] QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
+};
 
 class FormSceltaMateriali : public QWidget {
 public:
     explicit FormSceltaMateriali(QWidget* parent = nullptr);
-    // Load: the frame's text from the message table (the table must be loaded).
+    // Load: the frame's and labels' texts from the message table (the table must be loaded).
     void Form_Load(const MessageTable& messaggi);
 
     // Adds a top-level node: bold, children sorted, text colour (0xBBGGRR).
@@ -23,10 +42,21 @@ public:
     // Adds a child under the root with `parentKey`; nothing when the root is missing.
     QTreeWidgetItem* addChild(const QString& parentKey, const QString& key, const QString& text);
     [[nodiscard]] QTreeWidgetItem* node(const QString& key) const;
+    // Key of a node ("Materiali strutturali", "MS" + name ...).
+    [[nodiscard]] static QString keyOf(const QTreeWidgetItem* item);
     void ForzaUnload() {}
 
-    QTreeWidget* TreeView1 = nullptr;
+    // Shows the main properties of the clicked material.
+    void TreeView1_NodeClick(QTreeWidgetItem* node);
+
+    MaterialTree* TreeView1 = nullptr;
     QGroupBox* Frame1 = nullptr;
+    std::array<QLabel*, 6> LabelCarattMat{};
+    std::array<QLabel*, 6> ValMateriale{};
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::map<QString, QTreeWidgetItem*> nodes_;

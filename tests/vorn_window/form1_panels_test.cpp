@@ -1,0 +1,643 @@
+// Form1 offscreen: keyword filters, drops from the material tree, composite
+// components, the base-element switch, SEA leaves and cavity, menus and exit.
+
+#include "fixture.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/form_scelta_materiali.h"
+#include "vorn/window/services.h"
+
+#include "platform/ui/messagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "test_vorn_window";
+    static char* argv[] = {name, nullptr};
+    static auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())
+                         ? qobject_cast<QApplication*>(QCoreApplication::instance())
+                         : new QApplication(argc, argv);
+    return *a;
+}
+
+QStringList items(const QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+}
+
+class PanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        data = std::make_unique<fixture::DataFolder>();
+        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
+        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
+            boxes << r.text;
+            EXPECT_EQ(r.title, "ZUMAROpro");
+            return answer;
+        });
+        form = std::make_unique<Form1>();
+        form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+        form->Form_Load();
+        boxes.clear();
+    }
+    void TearDown() override {
+        form->st.ProgettoSalvato = true;
+        form.reset();
+        responder.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void screenshot(QWidget* w, const QString& name) {
+        const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        w->grab().save(QDir(dir).filePath(name));
+    }
+
+    // Selects the node of a material in the tree, as pressing it for a drag does.
+    void selectNode(const QString& key) {
+        QTreeWidget* tree = form->formSceltaMateriali()->TreeView1;
+        tree->clearSelection();
+        QTreeWidgetItem* n = form->formSceltaMateriali()->node(key);
+        ASSERT_NE(n, nullptr) << key.toStdString();
+        n->setSelected(true);
+    }
+
+    static std::unique_ptr<QMimeData> treeDrag() {
+        auto m = std::make_unique<QMimeData>();
+        m->setData(kMaterialNodeMime, QByteArray("MS"));
+        return m;
+    }
+
+    static void type(QWidget* w, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+        }
+    }
+
+    std::unique_ptr<ui::ScopedMsgResponder> responder;
+    std::unique_ptr<fixture::DataFolder> data;
+    std::unique_ptr<Form1> form;
+    QStringList boxes;
+    ui::MsgResult answer = ui::MsgResult::Ok;
+};
+
+}  // namespace
+
+TEST_F(PanelsTest, StructuralKeywordRefillsBothLeavesAndEveryRow) {
+    Form1& f = *form;
+    f.Combo7[1]->setListIndex(f.Combo7[1]->findText(QStringLiteral("laterizio")));
+    // Keyword materials first pick, general-purpose materials merged in order.
+    for (auto* row : {f.parete1.material[0], f.parete1.material[9], f.parete2.material[4]}) {
+        EXPECT_EQ(items(row), (QStringList{QStringLiteral("Cartongesso"), QStringLiteral("Intonaco"),
+                                           QStringLiteral("Mattone pieno")}));
+        EXPECT_EQ(row->text(), QStringLiteral("Intonaco"));
+    }
+    EXPECT_EQ(f.st.sets.StratiParete1.row(10).NomeMateriale, QStringLiteral("Intonaco"));
+    EXPECT_EQ(f.Combo7[0]->text(), QStringLiteral("laterizio"));
+    EXPECT_TRUE(f.st.DatiModificati);
+
+    f.Combo7[0]->setListIndex(f.Combo7[0]->findText(QStringLiteral("tutti")));
+    EXPECT_EQ(items(f.parete2.material[0]).size(), 5);  // the record without keyword included
+    EXPECT_EQ(f.parete2.material[0]->text(), QStringLiteral("Blocco senza chiave"));
+}
+
+TEST_F(PanelsTest, FibrousAndResilientKeywordsHaveNoGeneralPass) {
+    Form1& f = *form;
+    f.Combo8->setListIndex(f.Combo8->findText(QStringLiteral("gomma")));
+    EXPECT_EQ(items(f.resilienti.material[0]), (QStringList{QStringLiteral("Gomma fine"), QStringLiteral("Gomma granulare")}));
+    EXPECT_EQ(f.st.sets.StratiResilienti.row(1).NomeMateriale, QStringLiteral("Gomma fine"));
+    f.Combo19->setListIndex(f.Combo19->findText(QStringLiteral("plastici")));
+    EXPECT_EQ(items(f.Combo9[6]), QStringList{QStringLiteral("Polistirene")});
+}
+
+TEST_F(PanelsTest, DropsTakeOnlyTheirFamilyFromTheTree) {
+    Form1& f = *form;
+    using T = Form1::DropTarget;
+    const QString before2 = f.parete2.material[2]->text();
+    selectNode(QStringLiteral("MSCalcestruzzo"));
+    f.Combo4_DragDrop(3, treeDrag().get());
+    EXPECT_EQ(f.parete2.material[3]->text(), QStringLiteral("Calcestruzzo"));
+    EXPECT_EQ(f.st.sets.StratiParete2.row(4).NomeMateriale, QStringLiteral("Calcestruzzo"));
+    EXPECT_EQ(f.parete2.material[2]->text(), before2);
+
+    // A structural material on the resilient or fibrous rows is refused, and so is a root.
+    const QString resilient = f.resilienti.material[0]->text();
+    const QString fibre = f.ComboMatFibraIntercSEA[0]->text();
+    f.Combo11_DragDrop(0, treeDrag().get());
+    f.materialDragDrop(T::ComboMatFibraIntercSEA, 0, treeDrag().get());
+    EXPECT_EQ(f.resilienti.material[0]->text(), resilient);
+    EXPECT_EQ(f.ComboMatFibraIntercSEA[0]->text(), fibre);
+    selectNode(QStringLiteral("Materiali strutturali"));
+    f.materialDragDrop(T::Combo3, 0, treeDrag().get());
+    EXPECT_NE(f.parete1.material[0]->text(), QStringLiteral("Materiali strutturali"));
+
+    // The fibrous rows of the SEA cavity take fibrous materials.
+    selectNode(QStringLiteral("MFLana di roccia"));
+    f.materialDragDrop(T::ComboMatFibraIntercSEA, 2, treeDrag().get());
+    EXPECT_EQ(f.st.sets.StratiFibraIntercSEA.row(3).NomeMateriale, QStringLiteral("Lana di roccia"));
+    f.materialDragDrop(T::ComboMatMassaIntercSEA, 0, treeDrag().get());
+    EXPECT_NE(f.ComboMatMassaIntercSEA[0]->text(), QStringLiteral("Lana di roccia"));
+}
+
+TEST_F(PanelsTest, DropsWithoutTheTreeFormatAreIgnored) {
+    Form1& f = *form;
+    f.show();
+    const QString first = f.parete1.material[0]->text();
+    ASSERT_NE(first, QStringLiteral("Calcestruzzo"));
+    selectNode(QStringLiteral("MSCalcestruzzo"));
+    // A text drag from elsewhere, even one naming the tree, changes nothing.
+    QMimeData plain;
+    plain.setText(QStringLiteral("TreeView1"));
+    f.materialDragDrop(Form1::DropTarget::Combo3, 0, &plain);
+    EXPECT_EQ(f.parete1.material[0]->text(), first);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.parete1.material[0], &drop);
+    EXPECT_EQ(f.parete1.material[0]->text(), first);
+    // The same drop carrying the tree's format goes through the row's event filter.
+    auto m = treeDrag();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.parete1.material[0], &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent treeDrop(QPointF(5, 5), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.parete1.material[0], &treeDrop);
+    EXPECT_EQ(f.parete1.material[0]->text(), QStringLiteral("Calcestruzzo"));
+}
+
+TEST_F(PanelsTest, ReleasingVTakesThePastedName) {
+    Form1& f = *form;
+    f.parete1.material[1]->setText(QStringLiteral("Mattone pieno"));
+    QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.parete1.material[1], &enter);
+    EXPECT_NE(f.st.sets.StratiParete1.row(2).NomeMateriale, QStringLiteral("Mattone pieno"));
+    QKeyEvent v(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(f.parete1.material[1], &v);
+    EXPECT_EQ(f.st.sets.StratiParete1.row(2).NomeMateriale, QStringLiteral("Mattone pieno"));
+    EXPECT_EQ(f.parete1.thickness[1]->text(), QStringLiteral("120"));
+}
+
+TEST_F(PanelsTest, ComponentCountAndAreaShare) {
+    Form1& f = *form;
+    f.Combo15->setText(QStringLiteral("12"));
+    EXPECT_EQ(f.Combo15->text(), QStringLiteral("9 "));
+    for (int k = 0; k < 9; ++k) EXPECT_TRUE(f.SSTab2->isTabVisible(k));
+    f.Combo15->setText(QString());
+    EXPECT_EQ(f.Combo15->text(), QStringLiteral("1"));
+    EXPECT_FALSE(f.SSTab2->isTabVisible(1));
+
+    f.st.ProgettoSalvato = true;
+    f.Combo15->setListIndex(1);  // "2 "
+    EXPECT_FALSE(f.st.ProgettoSalvato);  // a new count invalidates an earlier result
+    f.st.ProgettoSalvato = true;
+    f.Text7->setText(QStringLiteral("10"));
+    f.Text23[0]->setText(QStringLiteral("3"));
+    f.Text23[1]->setText(QStringLiteral("7"));
+    EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("100,0%"));
+    EXPECT_TRUE(f.Label19->styleSheet().contains(QStringLiteral("255,0,0")));
+    // An area change invalidates an earlier result.
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    f.Text23[1]->setText(QStringLiteral("6.9"));
+    EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("99,0%"));
+    EXPECT_FALSE(f.Label19->styleSheet().contains(QStringLiteral("255,0,0")));
+    f.Text23[1]->setText(QStringLiteral("abc"));
+    EXPECT_TRUE(f.Text23[1]->text().isEmpty());
+    f.Text23[1]->setText(QStringLiteral("-"));
+    EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("30,0%"));
+    EXPECT_EQ(f.Text23[2]->text(), QStringLiteral("1.00"));  // hidden components keep their values
+}
+
+TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {
+    Form1& f = *form;
+    f.Command12[3]->click();
+    EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("infissi"));
+    EXPECT_EQ(f.ComponenteSperimentale, 3);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("componente 3:")));
+    f.Command12[0]->click();
+    EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("parte opaca"));
+    EXPECT_EQ(f.ComponenteSperimentale, 0);
+    EXPECT_TRUE(boxes[1].startsWith(f.st.Messaggi(407) + u':'));
+}
+
+TEST_F(PanelsTest, SimplifiedSwitchOnBothTabs) {
+    Form1& f = *form;
+    EXPECT_TRUE(f.Check2->isChecked());
+    EXPECT_TRUE(f.Frame4->isHidden());
+    f.st.ProgettoSalvato = true;
+    f.Check1->setChecked(false);
+    EXPECT_FALSE(f.Check2->isChecked());
+    EXPECT_FALSE(f.Frame4->isHidden());
+    EXPECT_TRUE(f.Frame10->isHidden());
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_FALSE(f.Frame5[static_cast<std::size_t>(k)]->isHidden());
+        EXPECT_TRUE(f.Frame11[static_cast<std::size_t>(k)]->isHidden());
+        EXPECT_FALSE(f.Text24[static_cast<std::size_t>(k)]->isEnabled());
+    }
+    EXPECT_FALSE(f.Text25->isEnabled());
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    // Values survive the switch; the display guard leaves "," alone and empties letters.
+    EXPECT_EQ(f.Text13[20]->text(), QStringLiteral("77.8"));
+    f.Text13[0]->setText(QStringLiteral(","));
+    EXPECT_EQ(f.Text13[0]->text(), QStringLiteral(","));
+    f.Text13[0]->setText(QStringLiteral("x"));
+    EXPECT_TRUE(f.Text13[0]->text().isEmpty());
+    f.Check2->setChecked(true);
+    EXPECT_TRUE(f.Check1->isChecked());
+    EXPECT_TRUE(f.Frame4->isHidden());
+}
+
+TEST_F(PanelsTest, StudSpacingAndHangerTypeInvalidateTheResult) {
+    Form1& f = *form;
+    f.st.ProgettoSalvato = true;
+    f.Text8->setText(QStringLiteral("40"));
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    f.st.ProgettoSalvato = true;
+    f.ComboTipoAppendino->setListIndex(2);
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+}
+
+TEST_F(PanelsTest, SeaLeafCountGuardAndRows) {
+    Form1& f = *form;
+    f.ComboMatSEA1->setText(QStringLiteral("7"));
+    EXPECT_EQ(f.ComboMatSEA1->text(), QStringLiteral("3"));
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(f.ComboMatNormaleSEA1[static_cast<std::size_t>(k)]->isHidden());
+    f.ComboMatSEA1->setListIndex(1);  // "2 "
+    EXPECT_TRUE(f.ComboMatNormaleSEA1[2]->isHidden());
+    EXPECT_FALSE(f.ChecklMatSmorzanteSEA1[3]->isHidden());
+    EXPECT_TRUE(f.ChecklMatSmorzanteSEA1[4]->isHidden());
+    EXPECT_FALSE(f.ComboMatSmorzanteSEA1[3]->isEnabled());  // shown, still disabled
+    f.ComboMatSEA1->setText(QString());
+    EXPECT_EQ(f.ComboMatSEA1->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f.ComboMatNormaleSEA1[1]->isHidden());
+    // Leaf 2 untouched.
+    EXPECT_EQ(f.ComboMatSEA2->text(), QStringLiteral("1 "));
+
+    // A damping pick keeps the row's surface mass.
+    f.st.sets.StratiSmorzantiSEA1.row(2).MassaSuperficiale = 99;
+    f.ComboMatSmorzanteSEA1[1]->setListIndex(f.ComboMatSmorzanteSEA1[1]->findText(QStringLiteral("Cartongesso")));
+    EXPECT_EQ(f.st.sets.StratiSmorzantiSEA1.row(2).NomeMateriale, QStringLiteral("Cartongesso"));
+    EXPECT_EQ(f.st.sets.StratiSmorzantiSEA1.row(2).MassaSuperficiale, 99);
+    EXPECT_EQ(f.TextSpessoreMatSmorzanteSEA1[1]->text(), QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiSmorzantiSEA1.row(2).Spessore, 12.5);
+}
+
+TEST_F(PanelsTest, SeaThicknessIsCheckedWhenTypingEnds) {
+    Form1& f = *form;
+    QLineEdit* box = f.TextSpessoreMatSEA1[0];
+    box->clear();
+    type(box, QStringLiteral("0,5"));
+    EXPECT_EQ(box->text(), QStringLiteral("0,5"));  // not "10" after the first key
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    EXPECT_EQ(box->text(), QStringLiteral("0,5"));
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiSEA1.row(1).Spessore, static_cast<double>(0.5f));
+    // Writes by code still run the corrections at once.
+    box->setText(QStringLiteral("0"));
+    EXPECT_EQ(box->text(), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiSEA1.row(1).Spessore, 10.0);
+    box->setText(QStringLiteral(","));
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    // A typed "0" becomes "10" once editing ends.
+    box->clear();
+    type(box, QStringLiteral("0"));
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    QApplication::sendEvent(box, &enter);
+    EXPECT_EQ(box->text(), QStringLiteral("10"));
+}
+
+TEST_F(PanelsTest, SeaCavityDepthRaisedToItsLayers) {
+    Form1& f = *form;
+    f.ComboTipoIntercSEA->setListIndex(2);  // "Fibroso+ Massa"
+    EXPECT_FALSE(f.ComboMatFibraIntercSEA[0]->isHidden());
+    EXPECT_FALSE(f.ComboMatMassaIntercSEA[0]->isHidden());
+    EXPECT_TRUE(f.ComboMatMassaIntercSEA[1]->isHidden());
+    EXPECT_FALSE(f.LineMassaIntercSea[0]->isHidden());
+    f.TextSpessoreMatFibraIntercSEA[0]->setText(QStringLiteral("40"));
+    f.TextSpessoreMatMassaIntercSEA[0]->setText(QStringLiteral("12"));
+    f.TextSpessoreMatSmorzIntercSEA[0]->setText(QStringLiteral("10"));
+    f.TextSpessoreIntercSEA->setText(QStringLiteral("30"));
+    // The depth box itself is left alone by typing; leaving it applies the rule: 40 + 12.
+    f.TextSpessoreIntercSEA_LostFocus();
+    EXPECT_EQ(f.TextSpessoreIntercSEA->text(), QStringLiteral("52"));
+    f.ChecklMatSmorzanteIntercSEA[0]->setChecked(true);
+    EXPECT_TRUE(f.ComboMatSmorzIntercSEA[0]->isEnabled());
+    EXPECT_EQ(f.TextSpessoreIntercSEA->text(), QStringLiteral("62"));
+    // A wider cavity is kept.
+    f.TextSpessoreIntercSEA->setText(QStringLiteral("100"));
+    f.st.ProgettoSalvato = true;
+    f.TextSpessoreIntercSEA_LostFocus();
+    EXPECT_EQ(f.TextSpessoreIntercSEA->text(), QStringLiteral("100"));
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    // Kind 3 places mass row 0 at the top; kind 6 hides the thickness heading.
+    f.ComboTipoIntercSEA->setListIndex(3);
+    EXPECT_EQ(f.LabelMatMassaIntercSEA[0]->y(), services::twips(1080));
+    EXPECT_EQ(f.LabelMatFibraIntercSEA[0]->y(), services::twips(2280));
+    EXPECT_FALSE(f.LabelSpessoreMatSEA1[2]->isHidden());
+    f.ComboTipoIntercSEA->setListIndex(6);
+    EXPECT_TRUE(f.LabelSpessoreMatSEA1[2]->isHidden());
+    // Five layers and one damping layer: 40 + 12 + 10 + 40 + 120 + 40 from the start-up rows.
+    EXPECT_EQ(f.TextSpessoreIntercSEA->text(), QStringLiteral("262"));
+    // An empty counted box stops the rule; the damping thickness is still stored.
+    f.TextSpessoreMatFibraIntercSEA[1]->setText(QString());
+    f.TextSpessoreMatSmorzIntercSEA[0]->setText(QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiSmorzantiIntercSEA.row(1).Spessore, 20.0);
+    EXPECT_EQ(f.TextSpessoreIntercSEA->text(), QStringLiteral("262"));
+}
+
+TEST_F(PanelsTest, MaterialListShowsTheClickedMaterial) {
+    FormSceltaMateriali* w = form->formSceltaMateriali();
+    w->TreeView1_NodeClick(w->node(QStringLiteral("MSMattone pieno")));
+    EXPECT_EQ(w->ValMateriale[0]->text(), QStringLiteral("Mattone pieno"));
+    EXPECT_EQ(w->ValMateriale[1]->text(), QStringLiteral("120,0"));
+    EXPECT_EQ(w->ValMateriale[2]->text(), QStringLiteral("1.800,0"));
+    EXPECT_EQ(w->ValMateriale[3]->text(), QStringLiteral("15,0"));
+    EXPECT_TRUE(w->ValMateriale[4]->text().isEmpty());
+    w->TreeView1_NodeClick(w->node(QStringLiteral("Materiali fibrosi")));  // a root changes nothing
+    EXPECT_EQ(w->ValMateriale[0]->text(), QStringLiteral("Mattone pieno"));
+    w->TreeView1_NodeClick(w->node(QStringLiteral("MRGomma granulare")));
+    EXPECT_EQ(w->ValMateriale[4]->text(), QStringLiteral("40,0"));
+    EXPECT_TRUE(w->ValMateriale[3]->text().isEmpty());
+    EXPECT_EQ(w->LabelCarattMat[4]->text(), form->st.Messaggi(357));
+    // Its drags carry the suite's own format only.
+    EXPECT_EQ(w->TreeView1->mimeTypes(), QStringList{kMaterialNodeMime});
+    form->mnuDatabaseVediMateriali_Click();
+    EXPECT_TRUE(w->isVisible());
+    w->showMinimized();
+    form->mnuDatabaseVediMateriali_Click();
+    EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
+    screenshot(w, QStringLiteral("lista_materiali.png"));
+    w->close();
+    EXPECT_TRUE(w->isVisible());  // its close box does nothing
+}
+
+TEST_F(PanelsTest, ExitAsksAboutUnsavedChanges) {
+    Form1& f = *form;
+    f.show();
+    f.st.ProgettoSalvato = false;
+    f.mnuDatabaseVediMateriali_Click();
+    answer = ui::MsgResult::Cancel;
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.formSceltaMateriali()->isVisible());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(135)));
+    // Yes with a save that does not complete keeps the program open.
+    answer = ui::MsgResult::Yes;
+    f.saveBeforeExit = [] { return false; };
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    answer = ui::MsgResult::No;
+    f.esci_Click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.formSceltaMateriali()->isVisible());  // the material list goes with it
+}
+
+TEST_F(PanelsTest, ExitWithoutChangesAsksNothing) {
+    form->show();
+    form->st.ProgettoSalvato = true;
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(PanelsTest, MenusReportWhatIsMissingWithoutEnding) {
+    Form1& f = *form;
+    int started = 0;
+    f.startDetached = [&started](const QString&) { return ++started > 0; };
+    f.menu.at(QStringLiteral("ges_database"))->trigger();  // no Ondaret beside the tests
+    EXPECT_EQ(started, 0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Ondaret")));
+    int opened = 0;
+    f.openDocument = [&opened](const QString&) { return ++opened > 0; };
+    f.menu.at(QStringLiteral("tutorial"))->trigger();
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(boxes.last().contains(QStringLiteral("Manuale")));
+    f.menu.at(QStringLiteral("DB_risultati"))->trigger();
+    EXPECT_EQ(f.st.DestinazioneMateriale, QStringLiteral("menu"));
+    EXPECT_TRUE(f.isEnabled());
+    f.parete2.button[4]->click();
+    EXPECT_EQ(f.st.DestinazioneMateriale, QStringLiteral("Parete 2"));
+    EXPECT_TRUE(f.isEnabled());
+}
+
+TEST_F(PanelsTest, TabChangeShowsRowsFromTheirFirstCharacter) {
+    Form1& f = *form;
+    f.SSTab1->setCurrentIndex(6);
+    f.ComboMatNormaleSEA1[0]->lineEdit()->setCursorPosition(5);
+    f.ComboMatNormaleSEA1[0]->lineEdit()->selectAll();
+    f.SSTab1->setCurrentIndex(0);
+    f.SSTab1->setCurrentIndex(6);
+    EXPECT_EQ(f.ComboMatNormaleSEA1[0]->lineEdit()->cursorPosition(), 0);
+    EXPECT_FALSE(f.ComboMatNormaleSEA1[0]->lineEdit()->hasSelectedText());
+}
+
+TEST_F(PanelsTest, ScreenshotsOfEveryPanel) {
+    Form1& f = *form;
+    f.ComboTipoIntercSEA->setListIndex(6);
+    f.ComboMatSEA1->setListIndex(2);
+    f.ChecklMatSmorzanteSEA1[1]->setChecked(true);
+    f.Combo15->setListIndex(2);
+    f.Text7->setText(QStringLiteral("10"));
+    f.Label19->show();
+    const QStringList names{QStringLiteral("parete1"),     QStringLiteral("parete2"),     QStringLiteral("intercapedine"),
+                            QStringLiteral("resilienti"),  QStringLiteral("parete_base"), QStringLiteral("componenti"),
+                            QStringLiteral("parete1_sea"), QStringLiteral("parete2_sea"), QStringLiteral("intercapedine_sea")};
+    f.resize(f.sizeHint());
+    for (int i = 0; i < 9; ++i) {
+        f.SSTab1->setCurrentIndex(i);
+        screenshot(&f, QStringLiteral("panel_%1.png").arg(names[i]));
+    }
+    f.ComboTipoIntercSEA->setListIndex(3);
+    f.ChecklMatSmorzanteIntercSEA[1]->setChecked(true);
+    f.SSTab1->setCurrentIndex(8);
+    screenshot(&f, QStringLiteral("panel_intercapedine_sea_3.png"));
+    f.Check1->setChecked(false);
+    f.SSTab1->setCurrentIndex(5);
+    screenshot(&f, QStringLiteral("panel_componenti_spettri.png"));
+    f.SSTab1->setCurrentIndex(4);
+    screenshot(&f, QStringLiteral("panel_parete_base_spettro.png"));
+    // An SEA double wall as its type menu lays it out.
+    f.TIPO_PARETE_SEA_Click(0);
+    f.SSTab1->setCurrentIndex(8);
+    screenshot(&f, QStringLiteral("sea_doppia_intercapedine.png"));
+    f.SSTab1->setCurrentIndex(6);
+    screenshot(&f, QStringLiteral("sea_doppia_parete1.png"));
+    SUCCEED();
+}
+
+TEST_F(PanelsTest, OndaretAndTheManualStartFromTheProgramFolder) {
+    Form1& f = *form;
+    QDir bin(data->programFolder());
+    bin.mkpath(QStringLiteral("."));
+    QFile program(bin.filePath(QStringLiteral("ondaret")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile manual(bin.filePath(QStringLiteral("ZUMAROpro - Manuale d'uso.pdf")));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    QStringList started, opened;
+    f.startDetached = [&started](const QString& p) {
+        started << p;
+        return true;
+    };
+    f.openDocument = [&opened](const QString& p) {
+        opened << p;
+        return true;
+    };
+    f.ges_database_Click();
+    f.tutorial_Click();
+    EXPECT_EQ(started, QStringList{QFileInfo(program).absoluteFilePath()});
+    EXPECT_EQ(opened, QStringList{QFileInfo(manual).absoluteFilePath()});
+    EXPECT_TRUE(boxes.isEmpty());
+    // A start that fails is reported, and the program goes on.
+    f.startDetached = [](const QString&) { return false; };
+    f.ges_database_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Ondaret")));
+}
+
+TEST_F(PanelsTest, EveryRowTakesDropsOfItsOwnFamilyOnly) {
+    Form1& f = *form;
+    using T = Form1::DropTarget;
+    struct Target {
+        T target;
+        int rows;
+        char family;  // S structural, F fibrous, R resilient
+    };
+    const std::vector<Target> targets{{T::Combo3, 10, 'S'},
+                                      {T::Combo4, 10, 'S'},
+                                      {T::Combo11, 10, 'R'},
+                                      {T::Combo9, 7, 'F'},
+                                      {T::ComboMatNormaleSEA1, 3, 'S'},
+                                      {T::ComboMatNormaleSEA2, 3, 'S'},
+                                      {T::ComboMatSmorzanteSEA1, 6, 'S'},
+                                      {T::ComboMatSmorzanteSEA2, 6, 'S'},
+                                      {T::ComboMatMassaIntercSEA, 2, 'S'},
+                                      {T::ComboMatSmorzIntercSEA, 2, 'S'},
+                                      {T::ComboMatFibraIntercSEA, 3, 'F'}};
+    const std::vector<std::pair<char, QString>> nodes{{'S', QStringLiteral("MSCartongesso")},
+                                                      {'F', QStringLiteral("MFPolistirene")},
+                                                      {'R', QStringLiteral("MRSughero")}};
+    auto comboOf = [&f](T t, int i) -> QComboBox* {
+        const auto u = static_cast<std::size_t>(i);
+        switch (t) {
+        case T::Combo3: return f.parete1.material[u];
+        case T::Combo4: return f.parete2.material[u];
+        case T::Combo11: return f.resilienti.material[u];
+        case T::Combo9: return f.Combo9[u];
+        case T::ComboMatNormaleSEA1: return f.ComboMatNormaleSEA1[u];
+        case T::ComboMatNormaleSEA2: return f.ComboMatNormaleSEA2[u];
+        case T::ComboMatSmorzanteSEA1: return f.ComboMatSmorzanteSEA1[u];
+        case T::ComboMatSmorzanteSEA2: return f.ComboMatSmorzanteSEA2[u];
+        case T::ComboMatMassaIntercSEA: return f.ComboMatMassaIntercSEA[u];
+        case T::ComboMatSmorzIntercSEA: return f.ComboMatSmorzIntercSEA[u];
+        case T::ComboMatFibraIntercSEA: return f.ComboMatFibraIntercSEA[u];
+        }
+        return nullptr;
+    };
+    for (const auto& t : targets)
+        for (const auto& [family, key] : nodes) {
+            const int row = t.rows - 1;
+            QComboBox* c = comboOf(t.target, row);
+            const QString before = c->currentText();
+            selectNode(key);
+            f.materialDragDrop(t.target, row, treeDrag().get());
+            const QString name = key.mid(2);
+            if (family == t.family) EXPECT_EQ(c->currentText(), name) << static_cast<int>(t.target);
+            else EXPECT_EQ(c->currentText(), before) << static_cast<int>(t.target) << ' ' << family;
+        }
+    // A row index outside the array is ignored.
+    f.materialDragDrop(T::ComboMatMassaIntercSEA, 2, treeDrag().get());
+}
+
+TEST_F(PanelsTest, ChooserButtonsNameTheirSlot) {
+    Form1& f = *form;
+    struct Case {
+        QAbstractButton* button;
+        const char* slot;
+    };
+    const std::vector<Case> cases{{f.parete1.button[0], "Parete 1"},
+                                  {f.parete2.button[4], "Parete 2"},
+                                  {f.Command13[2], "Intercapedine"},
+                                  {f.resilienti.button[1], "Mat. resiliente"},
+                                  {f.CommandMatSmorzIntercSEA[1], "Intercapedine smorzante SEA"},
+                                  {f.CommandMatSEA1[0], "Parete 1 normale SEA"},
+                                  {f.CommandMatSEA2[2], "Parete 2 normale SEA"},
+                                  {f.CommandMatSmorzanteSEA1[5], "Parete 1 smorzante SEA"},
+                                  {f.CommandMatSmorzanteSEA2[0], "Parete 2 smorzante SEA"},
+                                  {f.CommandMatMassaIntercSEA[0], "Intercapedine massa SEA"},
+                                  {f.CommandMatFibraIntercSEA[1], "Intercapedine fibra SEA"}};
+    for (const auto& c : cases) {
+        f.st.DatiModificati = false;
+        c.button->setEnabled(true);  // damping rows start disabled
+        c.button->click();
+        EXPECT_EQ(f.st.DestinazioneMateriale, QString::fromUtf8(c.slot));
+        EXPECT_TRUE(f.st.DatiModificati);
+        EXPECT_TRUE(f.isEnabled());
+    }
+    EXPECT_EQ(boxes.size(), static_cast<qsizetype>(cases.size()));  // "not available yet", once each
+}
+
+TEST_F(PanelsTest, VKeyReleasedInTheFocusedRowRunsTheLookupOnce) {
+    Form1& f = *form;
+    f.show();
+    f.SSTab1->setCurrentIndex(0);
+    LegacyCombo* row = f.parete1.material[0];
+    row->setFocus();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    // One direct lookup of a new material: the new thickness and the row's own totals.
+    row->setText(QStringLiteral("Calcestruzzo"));
+    int before = f.calcoloSpessoreRuns;
+    f.Combo3_Click(0);
+    const int oneLookup = f.calcoloSpessoreRuns - before;
+    // The same through the key, with another material.
+    row->setText(QStringLiteral("Intonaco"));
+    before = f.calcoloSpessoreRuns;
+    QKeyEvent v(QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
+    QApplication::sendEvent(focus, &v);
+    EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, QStringLiteral("Intonaco"));
+    EXPECT_EQ(f.calcoloSpessoreRuns - before, oneLookup) << focus->metaObject()->className();
+}
+
+TEST_F(PanelsTest, KeywordCombosTakeNoKeysAndAMissingDatabaseIsReported) {
+    Form1& f = *form;
+    for (QComboBox* c : {static_cast<QComboBox*>(f.Combo7[0]), static_cast<QComboBox*>(f.Combo8),
+                         static_cast<QComboBox*>(f.Combo19)})
+        EXPECT_TRUE(c->lineEdit()->isReadOnly());
+    const QString before = f.parete1.material[0]->text();
+    ASSERT_TRUE(QFile::remove(QDir(data->path()).filePath(QStringLiteral("Databases/Database/Database.db"))));
+    f.Combo7[0]->setListIndex(0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("database dei materiali")));
+    EXPECT_EQ(f.parete1.material[0]->text(), before);
+}
+
+TEST_F(PanelsTest, MaterialListStretchesOnlyBeyondItsDesignSize) {
+    FormSceltaMateriali* w = form->formSceltaMateriali();
+    w->show();
+    w->resize(services::twips(5640), services::twips(4785));
+    EXPECT_EQ(w->TreeView1->width(), services::twips(5415));
+    EXPECT_EQ(w->TreeView1->height(), services::twips(2655));
+    w->resize(services::twips(5640 + 1500), services::twips(4785 + 1500));
+    EXPECT_EQ(w->TreeView1->width(), services::twips(5415 + 1500));
+    EXPECT_EQ(w->Frame1->width(), services::twips(5415 + 1500));
+    EXPECT_EQ(w->TreeView1->height(), services::twips(2655 + 1500));
+}

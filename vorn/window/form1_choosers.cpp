@@ -1,0 +1,56 @@
+// Form1: the "..." buttons of the material rows. They name the slot and the row
+// that the material window fills; until that window is built they say so.
+
+#include "vorn/window/form1.h"
+
+#include "platform/ui/messagebox.h"
+
+namespace vorn::window {
+
+void Form1::openMaterialChooser(const QString& slot, int /*family*/, LegacyCombo* /*row*/, int /*index*/) {
+    st.DatiModificati = true;
+    st.DestinazioneMateriale = slot;
+    setEnabled(false);
+    ui::msgBox(QStringLiteral("La finestra di scelta dei materiali non è ancora disponibile in questa versione.\n"
+                              "Scegliere il materiale dall'elenco della riga o trascinarlo dalla lista materiali."),
+               ui::MsgButtons::OkOnly, ui::MsgIcon::Information);
+    setEnabled(true);
+}
+
+// Family options of the material window: 0 structural, 1 resilient, 2 fibrous.
+void Form1::Command1_Click(int i) {
+    openMaterialChooser(QStringLiteral("Parete 1"), 0, parete1.material[static_cast<std::size_t>(i)], i);
+}
+void Form1::Command7_Click(int i) {
+    openMaterialChooser(QStringLiteral("Parete 2"), 0, parete2.material[static_cast<std::size_t>(i)], i);
+}
+void Form1::Command13_Click(int i) {
+    openMaterialChooser(QStringLiteral("Intercapedine"), 2, Combo9[static_cast<std::size_t>(i)], i);
+}
+void Form1::Command9_Click(int i) {
+    openMaterialChooser(QStringLiteral("Mat. resiliente"), 1, resilienti.material[static_cast<std::size_t>(i)], i);
+}
+void Form1::CommandMatSmorzIntercSEA_Click(int i) {
+    openMaterialChooser(QStringLiteral("Intercapedine smorzante SEA"), 0, ComboMatSmorzIntercSEA[static_cast<std::size_t>(i)], i);
+}
+void Form1::CommandMatSEA1_Click(int i) {
+    openMaterialChooser(QStringLiteral("Parete 1 normale SEA"), 0, ComboMatNormaleSEA1[static_cast<std::size_t>(i)], i);
+}
+void Form1::CommandMatSEA2_Click(int i) {
+    openMaterialChooser(QStringLiteral("Parete 2 normale SEA"), 0, ComboMatNormaleSEA2[static_cast<std::size_t>(i)], i);
+}
+void Form1::CommandMatSmorzanteSEA1_Click(int i) {
+    openMaterialChooser(QStringLiteral("Parete 1 smorzante SEA"), 0, ComboMatSmorzanteSEA1[static_cast<std::size_t>(i)], i);
+}
+void Form1::CommandMatSmorzanteSEA2_Click(int i) {
+    openMaterialChooser(QStringLiteral("Parete 2 smorzante SEA"), 0, ComboMatSmorzanteSEA2[static_cast<std::size_t>(i)], i);
+}
+void Form1::CommandMatMassaIntercSEA_Click(int i) {
+    openMaterialChooser(QStringLiteral("Intercapedine massa SEA"), 0, ComboMatMassaIntercSEA[static_cast<std::size_t>(i)], i);
+}
+void Form1::CommandMatFibraIntercSEA_Click(int i) {
+    // The fibrous rows select the structural option too; the window binds the fibrous table by the slot.
+    openMaterialChooser(QStringLiteral("Intercapedine fibra SEA"), 0, ComboMatFibraIntercSEA[static_cast<std::size_t>(i)], i);
+}
+
+}  // namespace vorn::window

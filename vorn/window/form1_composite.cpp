@@ -1,0 +1,127 @@
+// Form1: composite-wall components, the base element of linings and the chart option.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/services.h"
+#include "vorn/window/layer_rules.h"
+#include "vorn/window/panel_rules.h"
+
+#include "platform/ui/messagebox.h"
+
+namespace vorn::window {
+
+using namespace services;
+
+namespace {
+int componentCount(const Form1& f) { return std::clamp(rules::wholeNumber(f.Combo15->text()).value_or(0), 0, 9); }
+
+void paintShare(QLabel* label, bool red) {
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(red ? QStringLiteral("background: rgb(255,0,0); color: rgb(255,255,255);")
+                             // 15790320 and 4924694 as 0xBBGGRR
+                             : QStringLiteral("background: rgb(240,240,240); color: rgb(22,37,75);"));
+}
+}  // namespace
+
+void Form1::Combo15_Change() {
+    st.DatiModificati = true;
+    if (const auto corrected = rules::componentCountCorrection(Combo15->text())) {
+        Combo15->setText(*corrected);  // the nested run applies it
+        return;
+    }
+    Combo15_Click();
+}
+
+void Form1::Combo15_Click() {
+    // A pasted text that is not a whole number changes no tab.
+    const auto n = rules::wholeNumber(Combo15->text());
+    if (!n) return;
+    const int count = std::clamp(*n, 0, 9);
+    for (int k = 0; k < 9; ++k) SSTab2->setTabVisible(k, k < count);
+    VerificaAreaComponenti();
+    // A new count changes the composite wall: an earlier result no longer holds.
+    Nuovo_modifica(1);
+}
+
+void Form1::VerificaAreaComponenti() {
+    const int n = componentCount(*this);
+    std::vector<QString> texts;
+    for (int i = 0; i < n; ++i) texts.push_back(Text23[static_cast<std::size_t>(i)]->text());
+    const auto share = rules::areaShare(Text7->text(), texts, st.Messaggi(260));
+    if (!share.computed) {
+        paintShare(Label19, true);
+        return;
+    }
+    AreaElemento = share.AreaElemento;
+    AreeComponenti.fill(0);
+    for (std::size_t i = 0; i < share.AreeComponenti.size(); ++i) AreeComponenti[i] = share.AreeComponenti[i];
+    PercentualeAreaComponenti = share.PercentualeAreaComponenti;
+    Label19->setText(share.caption);
+    paintShare(Label19, share.red);
+}
+
+void Form1::Text7_Change() {
+    st.DatiModificati = true;
+    switch (rules::areaFieldChange(Text7->text(), false)) {
+    case rules::AreaStep::Ignore: return;
+    case rules::AreaStep::Empty: Text7->setText(QString()); return;
+    case rules::AreaStep::Check:
+        VerificaAreaComponenti();
+        Nuovo_modifica(1);
+        return;
+    }
+}
+
+void Form1::Text23_Change(int index) {
+    st.DatiModificati = true;
+    QLineEdit* box = Text23[static_cast<std::size_t>(index)];
+    switch (rules::areaFieldChange(box->text(), true)) {
+    case rules::AreaStep::Ignore: return;
+    case rules::AreaStep::Empty: box->setText(QString()); return;
+    case rules::AreaStep::Check:
+        VerificaAreaComponenti();
+        Nuovo_modifica(1);
+        return;
+    }
+}
+
+void Form1::Command12_Click(int index) {
+    st.DatiModificati = true;
+    if (index < 0 || index > 9) return;
+    QString title;
+    if (index == 0) {
+        title = st.Messaggi(407) + u':';
+        ModoSceltaSperimentale = QStringLiteral("parte opaca");
+    } else {
+        title = QStringLiteral("componente %1:").arg(index);
+        ModoSceltaSperimentale = QStringLiteral("infissi");
+    }
+    // The target travels as a number, not inside the title text.
+    ComponenteSperimentale = index;
+    ui::msgBox(title + QStringLiteral("\nLa finestra dei dati sperimentali non è ancora disponibile in questa versione."),
+               ui::MsgButtons::OkOnly, ui::MsgIcon::Information);
+}
+
+void Form1::Check1_Click() {
+    st.DatiModificati = true;
+    const Qt::CheckState v = Check1->checkState();
+    if (Check2->checkState() != v) Check2->setCheckState(v);  // its handler runs nested
+    else Check2_Click();
+}
+
+void Form1::Check2_Click() {
+    st.DatiModificati = true;
+    const bool simple = Check2->isChecked();
+    if (Check1->checkState() != Check2->checkState()) Check1->setCheckState(Check2->checkState());
+    Frame10->setVisible(simple);
+    for (auto* f : Frame11) f->setVisible(simple);
+    for (auto* f : Frame5) f->setVisible(!simple);
+    for (auto* l : Label39) l->setEnabled(simple);
+    for (auto* t : Text24) t->setEnabled(simple);
+    Frame4->setVisible(!simple);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label40, Text25}) w->setEnabled(simple);
+    for (auto* l : LabelTestoCurva) l->hide();
+    for (auto* p : PictureLegenda) p->hide();
+    Nuovo_modifica(1);
+}
+
+}  // namespace vorn::window

@@ -1,0 +1,135 @@
+// Form1: drops of materials from the material tree and the V key of the rows.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form_scelta_materiali.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace vorn::window {
+
+namespace {
+
+const QString kStructural = QStringLiteral("Materiali strutturali");
+const QString kFibrous = QStringLiteral("Materiali fibrosi");
+const QString kResilient = QStringLiteral("Materiali resilienti");
+
+QString acceptedRoot(Form1::DropTarget t) {
+    using T = Form1::DropTarget;
+    switch (t) {
+    case T::Combo11: return kResilient;
+    case T::Combo9:
+    case T::ComboMatFibraIntercSEA: return kFibrous;
+    default: return kStructural;
+    }
+}
+
+}  // namespace
+
+// Routes the drop and key-release events of one material row to the window.
+class MaterialRowEvents : public QObject {
+public:
+    MaterialRowEvents(Form1* form, Form1::DropTarget target, int index, QObject* parent)
+        : QObject(parent), form_(form), target_(target), index_(index) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* e = static_cast<QDragMoveEvent*>(event);
+            if (e->mimeData() && e->mimeData()->hasFormat(kMaterialNodeMime)) e->acceptProposedAction();
+            else e->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* e = static_cast<QDropEvent*>(event);
+            form_->materialDragDrop(target_, index_, e->mimeData());
+            e->acceptProposedAction();
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            auto* e = static_cast<QKeyEvent*>(event);
+            if (!e->isAutoRepeat()) form_->materialKeyUp(target_, index_, e->key());
+            return false;
+        }
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    Form1* form_;
+    Form1::DropTarget target_;
+    int index_;
+};
+
+void installMaterialRowEvents(Form1* form, Form1::DropTarget target, int index, LegacyCombo* row) {
+    row->setAcceptDrops(true);
+    // The text part takes no drops of its own: plain text from anywhere would land in it.
+    row->lineEdit()->setAcceptDrops(false);
+    row->installEventFilter(new MaterialRowEvents(form, target, index, row));
+}
+
+namespace {
+
+LegacyCombo* rowOf(Form1& f, Form1::DropTarget t, int i) {
+    using T = Form1::DropTarget;
+    const auto u = static_cast<std::size_t>(i);
+    auto at = [u](auto& arr) -> LegacyCombo* { return u < arr.size() ? arr[u] : nullptr; };
+    switch (t) {
+    case T::Combo3: return at(f.parete1.material);
+    case T::Combo4: return at(f.parete2.material);
+    case T::Combo11: return at(f.resilienti.material);
+    case T::Combo9: return at(f.Combo9);
+    case T::ComboMatNormaleSEA1: return at(f.ComboMatNormaleSEA1);
+    case T::ComboMatNormaleSEA2: return at(f.ComboMatNormaleSEA2);
+    case T::ComboMatSmorzanteSEA1: return at(f.ComboMatSmorzanteSEA1);
+    case T::ComboMatSmorzanteSEA2: return at(f.ComboMatSmorzanteSEA2);
+    case T::ComboMatMassaIntercSEA: return at(f.ComboMatMassaIntercSEA);
+    case T::ComboMatSmorzIntercSEA: return at(f.ComboMatSmorzIntercSEA);
+    case T::ComboMatFibraIntercSEA: return at(f.ComboMatFibraIntercSEA);
+    }
+    return nullptr;
+}
+
+void selectRow(Form1& f, Form1::DropTarget t, int i) {
+    using T = Form1::DropTarget;
+    switch (t) {
+    case T::Combo3: f.Combo3_Click(i); break;
+    case T::Combo4: f.Combo4_Click(i); break;
+    case T::Combo11: f.Combo11_Click(i); break;
+    case T::Combo9: f.Combo9_Click(i); break;
+    case T::ComboMatNormaleSEA1: f.ComboMatNormaleSEA1_Click(i); break;
+    case T::ComboMatNormaleSEA2: f.ComboMatNormaleSEA2_Click(i); break;
+    case T::ComboMatSmorzanteSEA1: f.ComboMatSmorzanteSEA1_Click(i); break;
+    case T::ComboMatSmorzanteSEA2: f.ComboMatSmorzanteSEA2_Click(i); break;
+    case T::ComboMatMassaIntercSEA: f.ComboMatMassaIntercSEA_Click(i); break;
+    case T::ComboMatSmorzIntercSEA: f.ComboMatSmorzIntercSEA_Click(i); break;
+    case T::ComboMatFibraIntercSEA: f.ComboMatFibraIntercSEA_Click(i); break;
+    }
+}
+
+}  // namespace
+
+void Form1::materialDragDrop(DropTarget target, int index, const QMimeData* data) {
+    LegacyCombo* row = rowOf(*this, target, index);
+    if (!row) return;
+    // Only the suite's own material tree carries this format.
+    if (!data || !data->hasFormat(kMaterialNodeMime)) return;
+    const auto selected = formSceltaMateriali()->TreeView1->selectedItems();
+    if (selected.isEmpty()) return;
+    QTreeWidgetItem* node = selected.front();
+    if (!node->parent()) return;
+    if (FormSceltaMateriali::keyOf(node->parent()) != acceptedRoot(target)) return;
+    row->setText(node->text(0));
+    selectRow(*this, target, index);
+}
+
+void Form1::materialKeyUp(DropTarget target, int index, int keyCode) {
+    if (keyCode != Qt::Key_V || !rowOf(*this, target, index)) return;
+    selectRow(*this, target, index);
+}
+
+}  // namespace vorn::window

@@ -1,0 +1,176 @@
+// Form1: menu commands, the tab handler and the end of the program.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form_scelta_materiali.h"
+#include "vorn/window/services.h"
+
+#include "common/zumarocommonmodule.h"
+
+#include "common/about_zumaro.h"
+#include "platform/ui/hourglass.h"
+#include "platform/ui/messagebox.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace vorn::window {
+
+namespace {
+void notAvailable(const QString& what) {
+    ui::msgBox(what + QStringLiteral(": funzione non ancora disponibile in questa versione."), ui::MsgButtons::OkOnly,
+               ui::MsgIcon::Information);
+}
+
+QString programFolder() { return ZumaroCommonModule::CartellaProgramma(); }
+}  // namespace
+
+void Form1::connectMenuHandlers() {
+    auto on = [this](const char* name, std::function<void()> handler) {
+        QObject::connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this,
+                         [h = std::move(handler)] { h(); });
+    };
+    on("info_progetto", [this] { info_progetto_Click(); });
+    on("esci", [this] { esci_Click(); });
+    on("DB_risultati", [this] { DB_risultati_Click(); });
+    on("ges_database", [this] { ges_database_Click(); });
+    on("mnuDatabaseVediMateriali", [this] { mnuDatabaseVediMateriali_Click(); });
+    on("tutorial", [this] { tutorial_Click(); });
+    on("Versione", [this] { Versione_Click(); });
+    QObject::connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(-1); });
+
+    if (!startDetached)
+        startDetached = [](const QString& program) { return QProcess::startDetached(program, {}, programFolder()); };
+    if (!openDocument)
+        openDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    if (!saveBeforeExit)
+        saveBeforeExit = [] {
+            // The project file arrives with its own commands; until then a save cannot complete.
+            notAvailable(QStringLiteral("Salva progetto"));
+            return false;
+        };
+}
+
+void Form1::info_progetto_Click() { notAvailable(QStringLiteral("Informazioni progetto")); }
+
+void Form1::DB_risultati_Click() {
+    st.DestinazioneMateriale = QStringLiteral("menu");
+    setEnabled(false);
+    notAvailable(st.Messaggi(11));
+    setEnabled(true);
+}
+
+void Form1::ges_database_Click() {
+    // The experimental-database manager lives beside this program.
+    QString program;
+    for (const char* name : {"ondaret", "Ondaret", "Ondaret.exe", "Ondaret.EXE"}) {
+        const QFileInfo f(QDir(programFolder()).filePath(QString::fromLatin1(name)));
+        if (f.isFile() && f.isExecutable()) {
+            program = f.absoluteFilePath();
+            break;
+        }
+    }
+    if (program.isEmpty()) {
+        ui::msgCritical(QStringLiteral("Impossibile avviare Ondaret: il programma non si trova nella cartella\n") +
+                        QDir::toNativeSeparators(programFolder()));
+        return;
+    }
+    if (!startDetached(program))
+        ui::msgCritical(QStringLiteral("Impossibile avviare Ondaret:\n") + QDir::toNativeSeparators(program));
+}
+
+void Form1::mnuDatabaseVediMateriali_Click() {
+    FormSceltaMateriali* w = formSceltaMateriali();
+    // Owned by the main window: it stays in front of it.
+    if (w->parentWidget() != this) w->setParent(this, w->windowFlags());
+    w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void Form1::tutorial_Click() {
+    const QString manual = QDir(programFolder()).filePath(QStringLiteral("ZUMAROpro - Manuale d'uso.pdf"));
+    if (!QFileInfo(manual).isFile()) {
+        ui::msgCritical(QStringLiteral("Manuale d'uso non trovato:\n") + QDir::toNativeSeparators(manual));
+        return;
+    }
+    if (!openDocument(manual))
+        ui::msgCritical(QStringLiteral("Impossibile aprire il manuale d'uso:\n") + QDir::toNativeSeparators(manual));
+}
+
+void Form1::Versione_Click() {
+    ui::HourglassGuard hourglass;
+    About_ZUMARO::Mostra(About_ZUMARO::Programma::Vorn, [this](int n) { return st.Messaggi(n); }, this);
+}
+
+void Form1::SSTab1_Click(int) {
+    std::vector<QComboBox*> boxes;
+    auto add = [&boxes](auto&& arr) {
+        for (auto* c : arr) boxes.push_back(c);
+    };
+    switch (SSTab1->currentIndex()) {
+    case 0: boxes = {parete1.rowCount, Combo7[0]}; add(parete1.material); add(parete1.count); break;
+    case 1: boxes = {parete2.rowCount, Combo7[1]}; add(parete2.material); add(parete2.count); break;
+    case 2: boxes = {Combo18, Combo19}; add(Combo9); add(Combo17); break;
+    case 3: boxes = {resilienti.rowCount, Combo8}; add(resilienti.material); add(resilienti.count); break;
+    case 6:
+    case 7: {
+        const bool one = SSTab1->currentIndex() == 6;
+        boxes = {one ? ComboMatSEA1 : ComboMatSEA2};
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (i < 3) boxes.push_back(one ? ComboMatNormaleSEA1[i] : ComboMatNormaleSEA2[i]);
+            boxes.push_back(one ? ComboMatSmorzanteSEA1[i] : ComboMatSmorzanteSEA2[i]);
+        }
+        break;
+    }
+    case 8: boxes = {ComboTipoIntercSEA}; add(ComboMatMassaIntercSEA); add(ComboMatFibraIntercSEA); add(ComboMatSmorzIntercSEA); break;
+    default: return;
+    }
+    for (QComboBox* c : boxes)
+        if (QLineEdit* e = c->lineEdit()) {
+            e->deselect();
+            e->setCursorPosition(0);
+        }
+}
+
+bool Form1::Form_QueryUnload() {
+    if (st.ProgettoSalvato) return true;
+    const QString cr(QChar(13));
+    const auto answer = ui::msgBox(st.Messaggi(135) + cr + st.Messaggi(136) + cr + st.Messaggi(137) + cr +
+                                       st.Messaggi(138),
+                                   ui::MsgButtons::YesNoCancel, ui::MsgIcon::Exclamation);
+    switch (answer) {
+    case ui::MsgResult::Yes: return saveBeforeExit() && st.ProgettoSalvato;
+    case ui::MsgResult::No: return true;
+    default: return false;
+    }
+}
+
+void Form1::esci_Click() { close(); }
+
+void Form1::Form_Unload(int& Cancel) {
+    // Unsaved changes are asked about before anything closes.
+    if (!Form_QueryUnload()) {
+        Cancel = 1;
+        return;
+    }
+    FormSceltaMateriali* w = formSceltaMateriali();
+    w->ForzaUnload();
+    w->setProperty("unloading", true);
+    w->close();
+    QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    int cancel = 0;
+    Form_Unload(cancel);
+    if (cancel != 0) event->ignore();
+    else event->accept();
+}
+
+}  // namespace vorn::window
