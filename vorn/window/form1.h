@@ -344,8 +344,6 @@ public:
     void esegui_calcolo_Click();
     void tab_risultati_Click();
     void dim_pareti_Click();
-    void tutorial_Click();
-    void Versione_Click();
     void TIPO_PARETE_SINGOLA_Click(int index);
     void TIPO_PARETE_DOPPIA_Click(int index);
     void TIPO_PARETE_DOPPIA2_Click();

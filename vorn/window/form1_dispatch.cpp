@@ -32,8 +32,6 @@ void Form1::connectDispatch() {
     connect(menu.at(QStringLiteral("tab_risultati")), &QAction::triggered, this,
             [this] { tab_risultati_Click(); });
     connect(menu.at(QStringLiteral("dim_pareti")), &QAction::triggered, this, [this] { dim_pareti_Click(); });
-    connect(menu.at(QStringLiteral("tutorial")), &QAction::triggered, this, [this] { tutorial_Click(); });
-    connect(menu.at(QStringLiteral("Versione")), &QAction::triggered, this, [this] { Versione_Click(); });
     for (const char* name :
          {"stampa", "Anteprima_stampa", "esp_excel", "mnuFileEsportaWord", "confronta_risultati"})
         connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this, [this] { nonDisponibile(); });
@@ -122,22 +120,6 @@ void Form1::pulsanteStruttura(int button) {
     }
 }
 
-// The user manual beside the program, opened by the desktop; a missing file is the shell's to report.
-void Form1::tutorial_Click() {
-    const QString manuale = QDir(ZumaroCommonModule::CartellaProgramma())
-                                .filePath(QStringLiteral("ZUMAROpro - Manuale d'uso.pdf"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(manuale));
-}
-
-void Form1::Versione_Click() {
-    ui::HourglassGuard hourglass;
-    About_ZUMARO about(
-        About_ZUMARO::Programma::Vorn, [this](int n) { return st.Messaggi(n); }, this);
-    if (showModal)
-        showModal(about);
-    else
-        about.exec();
-}
 
 void Form1::esegui_calcolo_Click() {
     Toolbar1_ButtonClick(11);
