@@ -437,7 +437,6 @@ private:
     void erroreCalcolo(const QString& detail = {});
     bool chiediRelazione(int messaggio);
     void sommaTotali();
-    void aggiornaQuotaComponenti();
     void nonDisponibile();
     void pulsanteStruttura(int button);
     void impostaTipo(const catalogo::RigaCatalogo& r);

@@ -397,25 +397,6 @@ void Form1::CalcolaCalpestio() {
     DisegnaGrafico();
 }
 
-void Form1::aggiornaQuotaComponenti() {
-    const auto area = ui::parseNumber(Text7->text());
-    const int n = std::clamp(Combo15->text().trimmed().toInt(), 1, 9);
-    std::vector<std::optional<double>> aree;
-    for (int k = 0; k < n; ++k) {
-        const QString t = Text23[static_cast<std::size_t>(k)]->text();
-        const auto v = ui::parseNumber(t);
-        aree.push_back(t == u"-" || !v ? std::optional<double>(0) : std::optional<double>(std::abs(*v)));
-    }
-    const auto q = area ? models::VerificaAreaComponenti(std::abs(*area), aree) : std::nullopt;
-    if (!q) {
-        Label19->setStyleSheet(QStringLiteral("background: red; color: white;"));
-        return;
-    }
-    Label19->setText(st.Messaggi(260) + ui::formatNumber(q->PercentualeAreaComponenti, "###0.0") + u'%');
-    Label19->setStyleSheet(q->piena ? QStringLiteral("background: red; color: white;")
-                                    : QStringLiteral("background: rgb(240,240,240); color: rgb(22,37,75);"));
-}
-
 void Form1::CalcolaPareteComposta() {
     models::DatiPareteComposta d;
     const auto area = numero(Text7);

@@ -231,7 +231,7 @@ void Form1::vistaStruttura(int button) {
         Label19->setText(st.Messaggi(290));
         Label19->show();
         mostraDisegno(false);
-        aggiornaQuotaComponenti();
+        VerificaAreaComponenti();
         break;
     }
     case 21:
