@@ -66,12 +66,6 @@ void onChange(QPlainTextEdit* box, Handler handler) {
                      [gate, box] { gate->offer(box->toPlainText()); });
 }
 
-void onChange(QComboBox* combo, Handler handler) {
-    auto gate = makeGate(combo->currentText(), std::move(handler));
-    QObject::connect(combo, &QComboBox::editTextChanged, combo,
-                     [gate](const QString& text) { gate->offer(text); });
-}
-
 void onClick(QComboBox* combo, Handler handler) {
     // Qt selects the first item of an empty list that gets filled; the original
     // list stayed without a selection. A blank placeholder keeps it so.

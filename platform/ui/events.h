@@ -32,9 +32,8 @@ using Handler = std::function<void()>;
 void onChange(QLineEdit* box, Handler handler);
 void onChange(QPlainTextEdit* box, Handler handler);
 
-// Combo box Change: the edit text of an editable combo changes.
-void onChange(QComboBox* combo, Handler handler);
-
+// Editable combos with a Change handler: ui::LegacyCombo (legacycombo.h), whose
+// Change runs on typing only, never on a pick.
 // Combo box Click: the list index changes (user or code); a user who picks
 // the item already shown fires it too, as the original list did. Filling an
 // empty list selects nothing (ListIndex stays -1) and emptying it fires nothing.

@@ -598,7 +598,7 @@ TEST_F(PanelsTest, VKeyReleasedInTheFocusedRowRunsTheLookupOnce) {
     Form1& f = *form;
     f.show();
     f.SSTab1->setCurrentIndex(0);
-    LegacyCombo* row = f.parete1.material[0];
+    ui::LegacyCombo* row = f.parete1.material[0];
     row->setFocus();
     QApplication::processEvents();
     QWidget* focus = QApplication::focusWidget();

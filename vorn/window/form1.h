@@ -4,7 +4,7 @@
 
 #include "vorn/window/catalogue.h"
 #include "vorn/window/form1_state.h"
-#include "vorn/window/legacy_combo.h"
+#include "platform/ui/legacycombo.h"
 
 #include "vorn/models/frame.h"
 
@@ -41,11 +41,11 @@ class FormTabellaRisultati;
 
 // One of the three groups of leaf-style rows (leaf 1, leaf 2, resilient layers).
 struct LeafGroup {
-    LegacyCombo* rowCount = nullptr;         // Combo1 / Combo5 / Combo12
-    std::array<LegacyCombo*, 10> material{}; // Combo3 / Combo4 / Combo11
+    ui::LegacyCombo* rowCount = nullptr;         // Combo1 / Combo5 / Combo12
+    std::array<ui::LegacyCombo*, 10> material{}; // Combo3 / Combo4 / Combo11
     std::array<QPushButton*, 10> button{};   // Command1 / Command7 / Command9
     std::array<QLineEdit*, 10> thickness{};  // Text5 / Text6 / Text10
-    std::array<LegacyCombo*, 10> count{};    // Combo2 / Combo6 / Combo13
+    std::array<ui::LegacyCombo*, 10> count{};    // Combo2 / Combo6 / Combo13
 };
 
 class Form1 : public QMainWindow {
@@ -83,7 +83,7 @@ public:
     QGroupBox* Frame3 = nullptr;
     std::array<QLabel*, 2> LabelTipoCollegamento{};
     QLineEdit* Text8 = nullptr;
-    LegacyCombo* ComboTipoAppendino = nullptr;
+    ui::LegacyCombo* ComboTipoAppendino = nullptr;
     QCheckBox* CheckDesolidarizza = nullptr;
     std::array<QLabel*, 2> Label10{};
     QWidget* Disegno = nullptr;
@@ -104,8 +104,8 @@ public:
     QTabWidget* SSTab1 = nullptr;
     // "Parete 1", "Parete 2", "Tab 3"
     LeafGroup parete1, parete2, resilienti;
-    std::array<LegacyCombo*, 2> Combo7{}; // keyword lists of the leaves
-    LegacyCombo* Combo8 = nullptr;        // keyword list of the resilient layers
+    std::array<ui::LegacyCombo*, 2> Combo7{}; // keyword lists of the leaves
+    ui::LegacyCombo* Combo8 = nullptr;        // keyword list of the resilient layers
     std::array<QLabel*, 3> Label3{}, Label2{}, Label22{};
     QLabel *Label7 = nullptr, *Label1 = nullptr, *Label15 = nullptr, *Label9 = nullptr;
     QLabel *Label28 = nullptr, *Label29 = nullptr, *Label27 = nullptr;
@@ -114,19 +114,19 @@ public:
     std::array<QLabel*, 3> LabelItercapedine{};
     QLineEdit* Text9 = nullptr;
     QLineEdit* Text31 = nullptr;
-    LegacyCombo* Combo18 = nullptr;
-    LegacyCombo* Combo19 = nullptr;
-    std::array<LegacyCombo*, 7> Combo9{};
+    ui::LegacyCombo* Combo18 = nullptr;
+    ui::LegacyCombo* Combo19 = nullptr;
+    std::array<ui::LegacyCombo*, 7> Combo9{};
     std::array<QPushButton*, 7> Command13{};
     std::array<QLineEdit*, 7> Text26{};
-    std::array<LegacyCombo*, 7> Combo17{};
+    std::array<ui::LegacyCombo*, 7> Combo17{};
     QLabel *Label25 = nullptr, *Label21 = nullptr, *Label35 = nullptr, *Label37 = nullptr, *Label45 = nullptr,
            *Label46 = nullptr;
     // "Parete base"
     QCheckBox* Check2 = nullptr;
     std::array<QLabel*, 3> LabelComponenti{};
     QLabel* Label67 = nullptr;
-    LegacyCombo* Combo14 = nullptr;
+    ui::LegacyCombo* Combo14 = nullptr;
     QPushButton* Command3 = nullptr;
     std::array<QPushButton*, 10> Command12{};
     QLabel* Label12 = nullptr;
@@ -141,43 +141,43 @@ public:
     QLineEdit* Text27 = nullptr;
     QLineEdit* Text28 = nullptr;
     // "Componenti"
-    LegacyCombo* Combo15 = nullptr;
+    ui::LegacyCombo* Combo15 = nullptr;
     QCheckBox* Check1 = nullptr;
     QTabWidget* SSTab2 = nullptr;
-    std::array<LegacyCombo*, 9> Combo16{};
+    std::array<ui::LegacyCombo*, 9> Combo16{};
     std::array<QPushButton*, 9> Command10{};
     std::array<QLineEdit*, 9> Text22{}, Text23{}, Text24{}, Text29{}, Text30{};
     std::array<QLabel*, 9> Label39{};
     std::array<QWidget*, 9> Picture9{};
     std::array<QLabel*, 9> LabelComponentiCorrezione{};
-    std::array<LegacyCombo*, 9> ComboTenutaAria{};
+    std::array<ui::LegacyCombo*, 9> ComboTenutaAria{};
     std::array<QGroupBox*, 9> Frame5{}, Frame11{};
     // Spectrum of component k: Text12 for k = 1, Text14..Text21 for k = 2..9.
     std::array<std::array<QLineEdit*, 21>, 9> componentSpectrum{};
     // SEA pages
     std::array<QLabel*, 2> LabelMaterialiSEA{};
-    LegacyCombo* ComboMatSEA1 = nullptr;
-    LegacyCombo* ComboMatSEA2 = nullptr;
+    ui::LegacyCombo* ComboMatSEA1 = nullptr;
+    ui::LegacyCombo* ComboMatSEA2 = nullptr;
     std::array<QLabel*, 4> LabelMatNormaleSEA1{}; // index 3 on the cavity page
     std::array<QLabel*, 3> LabelMatNormaleSEA2{};
     std::array<QLabel*, 3> LabelSpessoreMatSEA1{};
-    std::array<LegacyCombo*, 3> ComboMatNormaleSEA1{}, ComboMatNormaleSEA2{};
+    std::array<ui::LegacyCombo*, 3> ComboMatNormaleSEA1{}, ComboMatNormaleSEA2{};
     std::array<QPushButton*, 3> CommandMatSEA1{}, CommandMatSEA2{};
     std::array<QLineEdit*, 3> TextSpessoreMatSEA1{}, TextSpessoreMatSEA2{};
     std::array<QCheckBox*, 6> ChecklMatSmorzanteSEA1{}, ChecklMatSmorzanteSEA2{};
-    std::array<LegacyCombo*, 6> ComboMatSmorzanteSEA1{}, ComboMatSmorzanteSEA2{};
+    std::array<ui::LegacyCombo*, 6> ComboMatSmorzanteSEA1{}, ComboMatSmorzanteSEA2{};
     std::array<QPushButton*, 6> CommandMatSmorzanteSEA1{}, CommandMatSmorzanteSEA2{};
     std::array<QLineEdit*, 6> TextSpessoreMatSmorzanteSEA1{}, TextSpessoreMatSmorzanteSEA2{};
     std::array<QLabel*, 2> LabelTipoIntSEA{};
-    LegacyCombo* ComboTipoIntercSEA = nullptr;
+    ui::LegacyCombo* ComboTipoIntercSEA = nullptr;
     QLineEdit* TextSpessoreIntercSEA = nullptr;
     std::array<QLabel*, 2> LabelMatMassaIntercSEA{};
-    std::array<LegacyCombo*, 2> ComboMatMassaIntercSEA{}, ComboMatSmorzIntercSEA{};
+    std::array<ui::LegacyCombo*, 2> ComboMatMassaIntercSEA{}, ComboMatSmorzIntercSEA{};
     std::array<QPushButton*, 2> CommandMatMassaIntercSEA{}, CommandMatSmorzIntercSEA{};
     std::array<QLineEdit*, 2> TextSpessoreMatMassaIntercSEA{}, TextSpessoreMatSmorzIntercSEA{};
     std::array<QCheckBox*, 2> ChecklMatSmorzanteIntercSEA{};
     std::array<QLabel*, 3> LabelMatFibraIntercSEA{};
-    std::array<LegacyCombo*, 3> ComboMatFibraIntercSEA{};
+    std::array<ui::LegacyCombo*, 3> ComboMatFibraIntercSEA{};
     std::array<QPushButton*, 3> CommandMatFibraIntercSEA{};
     std::array<QLineEdit*, 3> TextSpessoreMatFibraIntercSEA{};
 
@@ -409,14 +409,14 @@ private:
     void connectMenuHandlers();
     void seaLeafThicknessChange(int leaf, bool damping, int index);
     void seaMaterialClick(int which, int index);
-    void openMaterialChooser(const QString& slot, int family, LegacyCombo* row, int index);
+    void openMaterialChooser(const QString& slot, int family, ui::LegacyCombo* row, int index);
 
     // Row-count, material and thickness steps shared by the three leaf groups.
     void rowCountChange(LeafGroup& g, int maximum);
     void rowCountClick(LeafGroup& g, int group);
     void leafMaterialClick(LeafGroup& g, int group, int index);
     void thicknessChange(LeafGroup& g, int group, int index, const QString& notANumberText);
-    void countChangeEmptyToOne(LegacyCombo* c);
+    void countChangeEmptyToOne(ui::LegacyCombo* c);
 
     void fillSeaRowsFromStructural(const DbRecord& r, int i);
     [[nodiscard]] float filledThickness() const;

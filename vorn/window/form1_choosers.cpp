@@ -7,7 +7,7 @@
 
 namespace vorn::window {
 
-void Form1::openMaterialChooser(const QString& slot, int /*family*/, LegacyCombo* /*row*/, int /*index*/) {
+void Form1::openMaterialChooser(const QString& slot, int /*family*/, ui::LegacyCombo* /*row*/, int /*index*/) {
     st.DatiModificati = true;
     st.DestinazioneMateriale = slot;
     setEnabled(false);

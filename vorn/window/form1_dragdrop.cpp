@@ -65,7 +65,7 @@ private:
     int index_;
 };
 
-void installMaterialRowEvents(Form1* form, Form1::DropTarget target, int index, LegacyCombo* row) {
+void installMaterialRowEvents(Form1* form, Form1::DropTarget target, int index, ui::LegacyCombo* row) {
     row->setAcceptDrops(true);
     // The text part takes no drops of its own: plain text from anywhere would land in it.
     row->lineEdit()->setAcceptDrops(false);
@@ -74,10 +74,10 @@ void installMaterialRowEvents(Form1* form, Form1::DropTarget target, int index, 
 
 namespace {
 
-LegacyCombo* rowOf(Form1& f, Form1::DropTarget t, int i) {
+ui::LegacyCombo* rowOf(Form1& f, Form1::DropTarget t, int i) {
     using T = Form1::DropTarget;
     const auto u = static_cast<std::size_t>(i);
-    auto at = [u](auto& arr) -> LegacyCombo* { return u < arr.size() ? arr[u] : nullptr; };
+    auto at = [u](auto& arr) -> ui::LegacyCombo* { return u < arr.size() ? arr[u] : nullptr; };
     switch (t) {
     case T::Combo3: return at(f.parete1.material);
     case T::Combo4: return at(f.parete2.material);
@@ -114,7 +114,7 @@ void selectRow(Form1& f, Form1::DropTarget t, int i) {
 }  // namespace
 
 void Form1::materialDragDrop(DropTarget target, int index, const QMimeData* data) {
-    LegacyCombo* row = rowOf(*this, target, index);
+    ui::LegacyCombo* row = rowOf(*this, target, index);
     if (!row) return;
     // Only the suite's own material tree carries this format.
     if (!data || !data->hasFormat(kMaterialNodeMime)) return;

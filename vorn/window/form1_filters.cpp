@@ -26,7 +26,7 @@ std::optional<std::vector<rules::MaterialKeyword>> keywords(const QString& table
 }
 
 // Refills one row and takes its first entry; the selection runs the row's handler.
-void refill(LegacyCombo* row, const rules::KeywordLists& lists) {
+void refill(ui::LegacyCombo* row, const rules::KeywordLists& lists) {
     row->clearKeepingText();
     for (const QString& n : lists.keywordPass) row->addSorted(n);
     // An empty list leaves the row's material as it was.

@@ -62,7 +62,7 @@ void Form1::sommaTotali() {
         spessore += s * conteggio;
         massa += densita * s * conteggio / 1000.0;
     };
-    auto conteggio = [](LegacyCombo* c) { return std::max(1, rules::wholeNumber(c->text()).value_or(1)); };
+    auto conteggio = [](ui::LegacyCombo* c) { return std::max(1, rules::wholeNumber(c->text()).value_or(1)); };
     auto foglia = [&](LeafGroup& g, auto& set) {
         for (int i = 0; i < 10; ++i) {
             const auto u = static_cast<std::size_t>(i);
@@ -72,8 +72,8 @@ void Form1::sommaTotali() {
             aggiungi(row.Spessore, row.Densita, conteggio(g.count[u]));
         }
     };
-    auto fogliaSEA = [&](const std::array<LegacyCombo*, 3>& mats, auto& set,
-                         const std::array<QCheckBox*, 6>& checks, const std::array<LegacyCombo*, 6>& dmats,
+    auto fogliaSEA = [&](const std::array<ui::LegacyCombo*, 3>& mats, auto& set,
+                         const std::array<QCheckBox*, 6>& checks, const std::array<ui::LegacyCombo*, 6>& dmats,
                          auto& dset) {
         for (int i = 0; i < 3; ++i) {
             const auto u = static_cast<std::size_t>(i);

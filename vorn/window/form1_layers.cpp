@@ -215,7 +215,7 @@ void Form1::Combo11_Click(int index) {
 
 // ---- count combos ----
 
-void Form1::countChangeEmptyToOne(LegacyCombo* c) {
+void Form1::countChangeEmptyToOne(ui::LegacyCombo* c) {
     st.DatiModificati = true;
     if (c->text().isEmpty()) {
         c->setText(QStringLiteral("1"));

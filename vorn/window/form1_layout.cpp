@@ -38,8 +38,8 @@ QLineEdit* box(QWidget* parent, const QString& text, int l, int t, int w, int h 
     return place(new QLineEdit(text, parent), l, t, w, h);
 }
 
-LegacyCombo* combo(QWidget* parent, int l, int t, int w, int h = 315) {
-    return place(new LegacyCombo(parent), l, t, w, h);
+ui::LegacyCombo* combo(QWidget* parent, int l, int t, int w, int h = 315) {
+    return place(new ui::LegacyCombo(parent), l, t, w, h);
 }
 
 QPushButton* dots(QWidget* parent, int l, int t) {
@@ -48,7 +48,7 @@ QPushButton* dots(QWidget* parent, int l, int t) {
 }
 
 // Count lists: whole numbers with the trailing blank of the original lists.
-void fillNumbers(LegacyCombo* c, int from, int to, bool trailingBlank, const QString& text) {
+void fillNumbers(ui::LegacyCombo* c, int from, int to, bool trailingBlank, const QString& text) {
     for (int n = from; n <= to; ++n)
         c->addItem(QString::number(n) + (trailingBlank ? QStringLiteral(" ") : QString()));
     c->setEditText(text);
@@ -477,7 +477,7 @@ void Form1::buildLeafPage(QWidget* p, LeafGroup& g, int group) {
     g.rowCount->dropAllKeys();
     fillNumbers(g.rowCount, group == 2 ? 0 : 1, 10, false, QStringLiteral("1"));
     Label22[static_cast<std::size_t>(idx)] = label(p, QStringLiteral("Tipologia materiale"), 2640, 270, 1800);
-    LegacyCombo* keyword = combo(p, 4500, 240, 2595);
+    ui::LegacyCombo* keyword = combo(p, 4500, 240, 2595);
     keyword->setEditText(QStringLiteral("tutti"));
     if (group < 2)
         Combo7[static_cast<std::size_t>(group)] = keyword;
@@ -663,7 +663,7 @@ void Form1::buildComponentsPage(QWidget* p) {
 void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
     const auto L = static_cast<std::size_t>(leaf - 1);
     LabelMaterialiSEA[L] = label(p, QStringLiteral("N° materiali"), 240, 270, 1200);
-    LegacyCombo* count = combo(p, 1560, 240, 735);
+    ui::LegacyCombo* count = combo(p, 1560, 240, 735);
     count->dropAllKeys();
     fillNumbers(count, 1, 3, false, QStringLiteral("1"));
     (leaf == 1 ? ComboMatSEA1 : ComboMatSEA2) = count;

@@ -25,7 +25,7 @@ namespace vorn::window {
 
 namespace {
 
-int intero(const LegacyCombo* c, int fallback = 1) {
+int intero(const ui::LegacyCombo* c, int fallback = 1) {
     return rules::wholeNumber(c->text()).value_or(fallback);
 }
 

@@ -12,7 +12,7 @@
 
 namespace vorn::window {
 
-void installMaterialRowEvents(Form1* form, Form1::DropTarget target, int index, LegacyCombo* row);
+void installMaterialRowEvents(Form1* form, Form1::DropTarget target, int index, ui::LegacyCombo* row);
 
 namespace {
 
@@ -41,7 +41,7 @@ void onThicknessChange(QLineEdit* box, std::function<void()> handler, std::funct
     });
 }
 
-void fillCountList(LegacyCombo* c, int last, const QString& text) {
+void fillCountList(ui::LegacyCombo* c, int last, const QString& text) {
     c->clear();
     for (int n = 1; n <= last; ++n) c->addItem(QString::number(n) + u' ');
     c->setEditText(text);

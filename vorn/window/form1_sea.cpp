@@ -16,13 +16,13 @@ namespace {
 enum Which { Normale1, Normale2, Smorz1, Smorz2, Massa, Fibra, SmorzInterc };
 
 struct SeaLeaf {
-    LegacyCombo* count;
+    ui::LegacyCombo* count;
     std::array<QLabel*, 3> labels;
-    std::array<LegacyCombo*, 3> mats;
+    std::array<ui::LegacyCombo*, 3> mats;
     std::array<QPushButton*, 3> btns;
     std::array<QLineEdit*, 3> sps;
     std::array<QCheckBox*, 6> checks;
-    std::array<LegacyCombo*, 6> dmats;
+    std::array<ui::LegacyCombo*, 6> dmats;
     std::array<QPushButton*, 6> dbtns;
     std::array<QLineEdit*, 6> dsps;
 };
@@ -36,7 +36,7 @@ SeaLeaf leafOf(Form1& f, int leaf) {
             f.ChecklMatSmorzanteSEA2, f.ComboMatSmorzanteSEA2, f.CommandMatSmorzanteSEA2, f.TextSpessoreMatSmorzanteSEA2};
 }
 
-void seaCountChange(Form1& f, LegacyCombo* count, const std::function<void()>& click) {
+void seaCountChange(Form1& f, ui::LegacyCombo* count, const std::function<void()>& click) {
     f.st.DatiModificati = true;
     if (count->text().isEmpty()) {
         count->setText(QStringLiteral("1"));
@@ -77,7 +77,7 @@ void seaLeafRebuild(Form1& f, int leaf) {
     auto& layers = leaf == 1 ? f.st.sets.StratiSEA1 : f.st.sets.StratiSEA2;
     auto& damping = leaf == 1 ? f.st.sets.StratiSmorzantiSEA1 : f.st.sets.StratiSmorzantiSEA2;
     const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A1"));
-    auto reread = [&t](StratoSEA& row, LegacyCombo* name, QLineEdit* box) {
+    auto reread = [&t](StratoSEA& row, ui::LegacyCombo* name, QLineEdit* box) {
         if (const DbRecord* rec = t.table ? t.table->seek(col::Materiale, name->text()) : nullptr)
             row = toStratoSEA(*rec);
         if (const auto v = parseNumber(box->text())) row.Spessore = *v;
@@ -98,7 +98,7 @@ void Form1::ComboMatSEA2_Click() { seaLeafRebuild(*this, 2); }
 void Form1::seaMaterialClick(int which, int index) {
     st.DatiModificati = true;
     const auto u = static_cast<std::size_t>(index);
-    LegacyCombo* combo = nullptr;
+    ui::LegacyCombo* combo = nullptr;
     QLineEdit* box = nullptr;
     StratoSEA* row = nullptr;
     auto& s = st.sets;

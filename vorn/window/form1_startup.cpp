@@ -137,7 +137,7 @@ void Form1::CaricaDatabase() {
         return;
     }
     auto structuralCombos = [this](int i) {
-        std::vector<LegacyCombo*> v{parete1.material[static_cast<std::size_t>(i)],
+        std::vector<ui::LegacyCombo*> v{parete1.material[static_cast<std::size_t>(i)],
                                     parete2.material[static_cast<std::size_t>(i)]};
         const auto u = static_cast<std::size_t>(i);
         if (i < 6)

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace vorn::window {
+namespace ui {
 
 class LegacyCombo : public QComboBox {
 public:
@@ -37,4 +37,4 @@ private:
     bool writing_ = false;
 };
 
-} // namespace vorn::window
+} // namespace ui

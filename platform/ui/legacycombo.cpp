@@ -1,8 +1,8 @@
-#include "vorn/window/legacy_combo.h"
+#include "platform/ui/legacycombo.h"
 
 #include <QRegularExpressionValidator>
 
-namespace vorn::window {
+namespace ui {
 
 LegacyCombo::LegacyCombo(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -64,4 +64,4 @@ void LegacyCombo::clearKeepingText() {
     setEditText(keep);
 }
 
-} // namespace vorn::window
+} // namespace ui
