@@ -488,7 +488,6 @@ void Recordset::setField(const QString& name, const QVariant& value) {
 void Recordset::update() {
     if (editMode_ == EditMode::None)
         fail(QStringLiteral("update without add-new or edit"));
-    QSqlDatabase database = db();
     QStringList names;
     QVariantList values;
     for (const auto& [n, v] : pending_) {
@@ -524,6 +523,14 @@ void Recordset::update() {
     editMode_ = EditMode::None;
     pending_.clear();
 
+    writeInTransaction(sql, values, QStringLiteral("the record was not written"));
+    cachedRowId_.reset();
+    loadRowIds();
+}
+
+// One statement in its own transaction: a failure rolls back, so nothing half-written stays.
+void Recordset::writeInTransaction(const QString& sql, const QVariantList& values, const QString& what) {
+    QSqlDatabase database = db();
     if (!database.transaction())
         fail(QStringLiteral("cannot start a transaction (%1)").arg(describeSqlError(database.lastError())));
     QString failure;
@@ -542,10 +549,8 @@ void Recordset::update() {
         failure = describeSqlError(database.lastError());
     if (!failure.isEmpty()) {
         database.rollback();
-        fail(QStringLiteral("the record was not written (%1)").arg(failure));
+        fail(QStringLiteral("%1 (%2)").arg(what, failure));
     }
-    cachedRowId_.reset();
-    loadRowIds();
 }
 
 void Recordset::cancelUpdate() {
@@ -560,24 +565,8 @@ void Recordset::deleteCurrent() {
         fail(QStringLiteral("delete during an edit"));
     loadCurrent();
     const qint64 id = rowIds_[position_];
-    QSqlDatabase database = db();
-    if (!database.transaction())
-        fail(QStringLiteral("cannot start a transaction (%1)").arg(describeSqlError(database.lastError())));
-    QString failure;
-    {
-        QSqlQuery q(database);
-        q.prepare(QStringLiteral("DELETE FROM ") + quoteIdentifier(table_) +
-                  QStringLiteral(" WHERE rowid = ?"));
-        q.addBindValue(id);
-        if (!q.exec())
-            failure = describeSqlError(q.lastError());
-    }
-    if (failure.isEmpty() && !database.commit())
-        failure = describeSqlError(database.lastError());
-    if (!failure.isEmpty()) {
-        database.rollback();
-        fail(QStringLiteral("the record was not deleted (%1)").arg(failure));
-    }
+    writeInTransaction(QStringLiteral("DELETE FROM ") + quoteIdentifier(table_) + QStringLiteral(" WHERE rowid = ?"),
+                       {id}, QStringLiteral("the record was not deleted"));
     rowIds_.removeAt(position_);
     if (!keys_.isEmpty())
         keys_.removeAt(position_);

@@ -144,6 +144,7 @@ private:
     void loadRowIds();
     void loadCurrent() const;
     [[noreturn]] void fail(const QString& message) const;
+    void writeInTransaction(const QString& sql, const QVariantList& values, const QString& what);
     QSqlDatabase db() const;
 
     std::shared_ptr<detail::Connection> connection_;

@@ -146,6 +146,12 @@ double moduloLaterizio(double ModuloYoung) {
     return ModuloYoung - 2 >= 2 ? (ModuloYoung - 2) * 1e9 : ModuloYoung * 1e9;
 }
 
+std::optional<ErroreSEA> controllaDimensioni(double Lx, double Ly) {
+    if (auto e = controllaPositivo(Lx, "Larghezza dell'elemento"))
+        return e;
+    return controllaPositivo(Ly, "Altezza dell'elemento");
+}
+
 std::optional<ErroreSEA> controllaFoglia(const FogliaSEA& foglia, std::string_view nome) {
     const std::string luogo(nome);
     if (foglia.righe < 1 || foglia.righe > 3)

@@ -130,9 +130,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
         return std::unexpected(datoNonValido("Fattore di connessione negativo o non valido"));
     const double Lx = std::abs(in.Lx);
     const double Ly = std::abs(in.Ly);
-    if (auto e = controllaPositivo(Lx, "Larghezza dell'elemento"))
-        return std::unexpected(*e);
-    if (auto e = controllaPositivo(Ly, "Altezza dell'elemento"))
+    if (auto e = controllaDimensioni(Lx, Ly))
         return std::unexpected(*e);
     const std::array<const FogliaSEA*, 2> foglie = {&in.foglia1, &in.foglia2};
     for (int s = 0; s < 2; ++s)

@@ -30,6 +30,8 @@ inline double livello(double e) {
 [[nodiscard]] std::optional<ErroreSEA> controllaSmorzante(const StratoSEA& s, std::string_view dove);
 // A length in m that must be a positive number.
 [[nodiscard]] std::optional<ErroreSEA> controllaPositivo(double valore, std::string_view dove);
+// Width and height of the element, m (signs dropped as the boxes are read).
+[[nodiscard]] std::optional<ErroreSEA> controllaDimensioni(double Lx, double Ly);
 
 // Leaf rows and cavity rows.
 [[nodiscard]] bool rigaSmorzata(const FogliaSEA& foglia, int riga);

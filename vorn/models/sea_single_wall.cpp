@@ -26,9 +26,7 @@ struct Lavoro {
 std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
     const double Lx = std::abs(in.Lx);
     const double Ly = std::abs(in.Ly);
-    if (auto e = controllaPositivo(Lx, "Larghezza dell'elemento"))
-        return std::unexpected(*e);
-    if (auto e = controllaPositivo(Ly, "Altezza dell'elemento"))
+    if (auto e = controllaDimensioni(Lx, Ly))
         return std::unexpected(*e);
     const FogliaSEA& foglia = in.foglia;
     if (auto e = controllaFoglia(foglia, "Parete"))
