@@ -666,3 +666,16 @@ TEST_F(PanelsTest, SeaSideCaptionsOfTheTypeMenusAreNotCutOff) {
         }
     }
 }
+
+TEST_F(PanelsTest, ConnectionCaptionsFitBesideTheSpacingBox) {
+    // Both plasterboard SEA types caption the spacing label from the message table.
+    Form1& f = *form;
+    for (int row = 0; row < 2; ++row) {
+        f.TIPO_PARETE_SEA_Click(row);
+        QLabel* l = f.LabelTipoCollegamento[1];
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        EXPECT_LT(l->geometry().right(), f.Text8->geometry().left());
+        QLabel* k = f.LabelTipoCollegamento[0];
+        EXPECT_GE(k->width(), k->sizeHint().width()) << k->text().toStdString();
+    }
+}
