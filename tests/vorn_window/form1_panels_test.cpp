@@ -641,3 +641,41 @@ TEST_F(PanelsTest, MaterialListStretchesOnlyBeyondItsDesignSize) {
     EXPECT_EQ(w->Frame1->width(), services::twips(5415 + 1500));
     EXPECT_EQ(w->TreeView1->height(), services::twips(2655 + 1500));
 }
+
+TEST_F(PanelsTest, SeaSideCaptionsOfTheTypeMenusAreNotCutOff) {
+    // The masonry and plasterboard SEA types write long side captions; each box must show
+    // its whole caption and end before the damping combo of its row.
+    Form1& f = *form;
+    f.resize(f.sizeHint());
+    f.show();
+    for (int type = 0; type < 2; ++type) {
+        if (type == 0)
+            f.TIPO_PARETE_DOPPIA_Click(4); // "Laterizio SEA": messages 157/158
+        else
+            f.TIPO_PARETE_SEA_Click(0); // "Cartongesso SEA puntuale": messages 173/174
+        for (int leaf = 1; leaf <= 2; ++leaf) {
+            const auto& checks = leaf == 1 ? f.ChecklMatSmorzanteSEA1 : f.ChecklMatSmorzanteSEA2;
+            const auto& combos = leaf == 1 ? f.ComboMatSmorzanteSEA1 : f.ComboMatSmorzanteSEA2;
+            for (std::size_t j = 0; j < 6; ++j) {
+                const QString caption = checks[j]->text();
+                EXPECT_TRUE(caption.contains(QStringLiteral("lato"))) << caption.toStdString();
+                EXPECT_GE(checks[j]->width(), checks[j]->sizeHint().width())
+                    << type << " leaf " << leaf << " box " << j << ": " << caption.toStdString();
+                EXPECT_LT(checks[j]->geometry().right(), combos[j]->geometry().left());
+            }
+        }
+    }
+}
+
+TEST_F(PanelsTest, ConnectionCaptionsFitBesideTheSpacingBox) {
+    // Both plasterboard SEA types caption the spacing label from the message table.
+    Form1& f = *form;
+    for (int row = 0; row < 2; ++row) {
+        f.TIPO_PARETE_SEA_Click(row);
+        QLabel* l = f.LabelTipoCollegamento[1];
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        EXPECT_LT(l->geometry().right(), f.Text8->geometry().left());
+        QLabel* k = f.LabelTipoCollegamento[0];
+        EXPECT_GE(k->width(), k->sizeHint().width()) << k->text().toStdString();
+    }
+}

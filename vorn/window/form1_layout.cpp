@@ -667,7 +667,9 @@ void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
     count->dropAllKeys();
     fillNumbers(count, 1, 3, false, QStringLiteral("1"));
     (leaf == 1 ? ComboMatSEA1 : ComboMatSEA2) = count;
-    LabelSpessoreMatSEA1[L] = label(p, QStringLiteral("Spes. (mm)"), 5880, 660, 1440);
+    // The side boxes take the type menus' long captions ("Lastra aggiuntiva lato esterno"),
+    // so the material columns sit further right than on the other layer pages.
+    LabelSpessoreMatSEA1[L] = label(p, QStringLiteral("Spes. (mm)"), 7410, 660, 1440);
     auto& mats = leaf == 1 ? ComboMatNormaleSEA1 : ComboMatNormaleSEA2;
     auto& btns = leaf == 1 ? CommandMatSEA1 : CommandMatSEA2;
     auto& sps = leaf == 1 ? TextSpessoreMatSEA1 : TextSpessoreMatSEA2;
@@ -683,19 +685,19 @@ void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
             LabelMatNormaleSEA1[u] = lb;
         else
             LabelMatNormaleSEA2[u] = lb;
-        mats[u] = combo(p, 240, y0 + 240, 5175);
-        btns[u] = dots(p, 5460, y0 + 240);
-        sps[u] = box(p, QString(), 5880, y0 + 240, 1215);
+        mats[u] = combo(p, 240, y0 + 240, 6705);
+        btns[u] = dots(p, 6990, y0 + 240);
+        sps[u] = box(p, QString(), 7410, y0 + 240, 1215);
         std::vector<QWidget*> row{lb, mats[u], btns[u], sps[u]};
         for (int d = 0; d < 2; ++d) {
             const auto j = static_cast<std::size_t>(2 * i + d);
             const int y = y0 + 660 + d * 390;
             checks[j] =
                 place(new QCheckBox(d == 0 ? QStringLiteral("Lato dx") : QStringLiteral("Lato sx"), p), 480,
-                      y + 30, 1095, 255);
-            dmats[j] = combo(p, 1620, y, 3795);
-            dbtns[j] = dots(p, 5460, y);
-            dsps[j] = box(p, QString(), 5880, y, 1215);
+                      y + 30, 3300, 255);
+            dmats[j] = combo(p, 3825, y, 3120);
+            dbtns[j] = dots(p, 6990, y);
+            dsps[j] = box(p, QString(), 7410, y, 1215);
             dmats[j]->setEnabled(false);
             dbtns[j]->setEnabled(false);
             dsps[j]->setEnabled(false);
