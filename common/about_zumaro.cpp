@@ -53,7 +53,12 @@ QLabel* etichetta(QWidget* parent, const char* nome, double l, double t, double 
 }
 
 About_ZUMARO::Versione versioneApplicazione() {
-    const auto v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    // Only some platforms read a version from the executable; elsewhere the
+    // build's own version stands in, never an empty "0.0.0".
+    QString testo = QCoreApplication::applicationVersion();
+    if (testo.isEmpty())
+        testo = QStringLiteral(ZUMARO_SUITE_VERSION);
+    const auto v = QVersionNumber::fromString(testo);
     return {v.majorVersion(), v.minorVersion(), v.microVersion()};
 }
 

@@ -176,6 +176,19 @@ TEST(About, TextsFromTheRowsOfEachProgram) {
     EXPECT_EQ(qex.CommandChiudi->text(), "m46");
 }
 
+TEST(About, VersionOfTheRunningProgram) {
+    // The platform gives no version here: the suite's declared one (project
+    // VERSION 1.0 in the root CMakeLists.txt) is shown, not 0.0.0.
+    const QString before = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QString());
+    About_ZUMARO senza(About_ZUMARO::Programma::Vorn, messaggio);
+    EXPECT_EQ(senza.LabelVersione->text(), "ZUMAROpro m296 1.0.0");
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.1.5"));
+    About_ZUMARO con(About_ZUMARO::Programma::Qex, messaggio);
+    EXPECT_EQ(con.LabelVersione->text(), "ZUMAROpro m45 2.1.5");
+    QCoreApplication::setApplicationVersion(before);
+}
+
 TEST(About, WithoutMessageTableTheDesignTextsStay) {
     About_ZUMARO about(About_ZUMARO::Programma::Vorn, [](int) { return QString(); }, {2, 1, 5});
     EXPECT_EQ(about.CommandChiudi->text(), "Chiudi");
