@@ -470,6 +470,10 @@ void Recordset::setField(const QString& name, const QVariant& value) {
     const QString real = resolveField(name);
     const Affinity affinity = affinityOf(columnTypes_[columns_.indexOf(real)]);
     QVariant stored = value.isNull() ? QVariant() : value;
+    // A text is a text even when empty: the driver would bind a null QString
+    // as SQL Null, and "Parola chiave" or a cleared box would read back as Null.
+    if (stored.metaType().id() == QMetaType::QString && stored.toString().isNull())
+        stored = QVariant(QStringLiteral(""));
     if (!stored.isNull() && affinity != Affinity::Text && affinity != Affinity::Blob) {
         const int type = stored.metaType().id();
         if (type == QMetaType::QString) {

@@ -187,6 +187,38 @@ TEST_F(DaoTest, AddEditDeleteAndNumbersFromText) {
         8.5);
 }
 
+TEST_F(DaoTest, AnEmptyTextIsStoredAsTextAndOnlyAnEmptyVariantAsNull) {
+    {
+        Database db = Database::open(path, OpenMode::ReadWrite);
+        Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+        rs.addNew();
+        rs.setField(QStringLiteral("Materiale"), QStringLiteral("Vuoto"));
+        rs.setField(QStringLiteral("Parola chiave"), QString()); // a null QString is still the empty text
+        rs.setField(QStringLiteral("Nota \"breve\""), QStringLiteral(""));
+        rs.update();
+        rs.setIndex(QStringLiteral("Materiale"));
+        ASSERT_TRUE(rs.seek(QStringLiteral("vuoto")));
+        EXPECT_FALSE(rs.isNull(QStringLiteral("Parola chiave")));
+        EXPECT_EQ(rs.field(QStringLiteral("Parola chiave")).toString(), QString());
+
+        // Clearing a text that had a value keeps an empty text, not Null.
+        ASSERT_TRUE(rs.seek(QStringLiteral("Zinco")));
+        rs.edit();
+        rs.setField(QStringLiteral("Parola chiave"), QString());
+        rs.setField(QStringLiteral("Nota \"breve\""), QVariant());
+        rs.update();
+    }
+    const auto typeOf = [&](const char* field, const char* name) {
+        return scalar(path, QStringLiteral("SELECT typeof(\"%1\") FROM Modulo_A1 WHERE Materiale = '%2'")
+                                .arg(QString::fromUtf8(field), QString::fromUtf8(name)))
+            .toString();
+    };
+    EXPECT_EQ(typeOf("Parola chiave", "Vuoto"), QStringLiteral("text"));
+    EXPECT_EQ(typeOf("Nota \"\"breve\"\"", "Vuoto"), QStringLiteral("text"));
+    EXPECT_EQ(typeOf("Parola chiave", "Zinco"), QStringLiteral("text"));
+    EXPECT_EQ(typeOf("Nota \"\"breve\"\"", "Zinco"), QStringLiteral("null"));
+}
+
 TEST_F(DaoTest, DeleteWhileWalkingVisitsEveryOtherRecordOnce) {
     Database db = Database::open(path, OpenMode::ReadWrite);
     Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
