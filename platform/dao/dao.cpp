@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <numeric>
 
 namespace dao {
@@ -486,6 +487,10 @@ void Recordset::setField(const QString& name, const QVariant& value) {
             stored = stored.toBool() ? 1 : 0;
         }
     }
+    // SQLite would keep a NaN as Null: a result gone wrong would read back as "not given".
+    const int type = stored.metaType().id();
+    if ((type == QMetaType::Double || type == QMetaType::Float) && std::isnan(stored.toDouble()))
+        fail(QStringLiteral("no number (NaN) for field \"%1\"").arg(real));
     pending_[real] = stored;
 }
 

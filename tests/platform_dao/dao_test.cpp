@@ -3,6 +3,8 @@
 
 #include <QtCore/QFile>
 
+#include <limits>
+
 using namespace dao;
 
 namespace {
@@ -168,6 +170,10 @@ TEST_F(DaoTest, AddEditDeleteAndNumbersFromText) {
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QString()), DaoError);
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("abc")), DaoError);
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("1.234,5")), DaoError);
+        // SQLite would store a NaN as Null; it is refused like a text that is no number.
+        EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), std::numeric_limits<double>::quiet_NaN()), DaoError);
+        EXPECT_THROW(rs.setField(QStringLiteral("Nota \"breve\""), std::numeric_limits<float>::quiet_NaN()),
+                     DaoError);
         rs.setField(QStringLiteral("Sigma_a 10^12 (Kg/msPa)"), QStringLiteral(" 1,5E+1 "));
         rs.update();
         EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("m' (kg/m²)")).toDouble(), 8.5);
