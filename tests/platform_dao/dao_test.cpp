@@ -269,6 +269,22 @@ TEST_F(DaoTest, FailedWriteLeavesNothingHalfWritten) {
     rs.addNew();
     rs.setField(QStringLiteral("Materiale"), QStringLiteral("ZINCO"));
     EXPECT_THROW(rs.update(), DaoError);
+    // The same for a case that only an accented letter shows, by a new record or a rename.
+    rs.addNew();
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("PERCHÈ"));
+    EXPECT_THROW(rs.update(), DaoError);
+    rs.setIndex(QStringLiteral("Materiale"));
+    ASSERT_TRUE(rs.seek(QStringLiteral("Zinco")));
+    rs.edit();
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("écran"));
+    EXPECT_THROW(rs.update(), DaoError);
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM Modulo_A1 WHERE Materiale = 'Zinco'")).toInt(), 1);
+    // A record may change the case of its own name.
+    ASSERT_TRUE(rs.seek(QStringLiteral("perchè")));
+    rs.edit();
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("PERCHÈ"));
+    rs.update();
+    EXPECT_EQ(rs.field(QStringLiteral("Materiale")).toString(), QStringLiteral("PERCHÈ"));
     rs.addNew();
     rs.setField(QStringLiteral("Materiale"), QStringLiteral("Rame"));
     rs.update();
