@@ -8,6 +8,8 @@
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
+#include <cmath>
+
 namespace datagen {
 
 namespace {
@@ -54,8 +56,12 @@ std::expected<QVariant, QString> typedValue(const Field& field, Kind kind) {
         return QVariant(n);
     }
     case Kind::Real: {
-        const double d = QLocale::c().toDouble(v, &ok);
-        if (!ok)
+        // No digit groups: "1,250" is a decimal comma typed by mistake, not 1250.
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        const double d = c.toDouble(v, &ok);
+        // SQLite would store a NaN as Null without a word.
+        if (!ok || !std::isfinite(d))
             return std::unexpected(
                 QStringLiteral("\"%1\" is not a number (use \".\" and \\N for Null)").arg(v));
         return QVariant(d);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <numeric>
 
 namespace dao {
@@ -470,6 +471,10 @@ void Recordset::setField(const QString& name, const QVariant& value) {
     const QString real = resolveField(name);
     const Affinity affinity = affinityOf(columnTypes_[columns_.indexOf(real)]);
     QVariant stored = value.isNull() ? QVariant() : value;
+    // A text is a text even when empty: the driver would bind a null QString
+    // as SQL Null, and "Parola chiave" or a cleared box would read back as Null.
+    if (stored.metaType().id() == QMetaType::QString && stored.toString().isNull())
+        stored = QVariant(QStringLiteral(""));
     if (!stored.isNull() && affinity != Affinity::Text && affinity != Affinity::Blob) {
         const int type = stored.metaType().id();
         if (type == QMetaType::QString) {
@@ -482,6 +487,10 @@ void Recordset::setField(const QString& name, const QVariant& value) {
             stored = stored.toBool() ? 1 : 0;
         }
     }
+    // SQLite would keep a NaN as Null: a result gone wrong would read back as "not given".
+    const int type = stored.metaType().id();
+    if ((type == QMetaType::Double || type == QMetaType::Float) && std::isnan(stored.toDouble()))
+        fail(QStringLiteral("no number (NaN) for field \"%1\"").arg(real));
     pending_[real] = stored;
 }
 
@@ -520,12 +529,59 @@ void Recordset::update() {
               sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
         values << rowIds_[position_];
     }
+    const std::optional<qint64> self =
+        editMode_ == EditMode::Editing ? std::optional<qint64>(rowIds_[position_]) : std::nullopt;
+    const std::map<QString, QVariant> written = std::move(pending_);
     editMode_ = EditMode::None;
     pending_.clear();
 
+    checkUniqueKeys(written, self);
     writeInTransaction(sql, values, QStringLiteral("the record was not written"));
     cachedRowId_.reset();
     loadRowIds();
+}
+
+// SQLite's NOCASE folds only A to Z: a unique text key that differs from
+// another only in the case of an accented letter ("CITTÀ", "Città") is
+// refused here, as the original engine's index refused it.
+void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written, std::optional<qint64> self) const {
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1"));
+    q.addBindValue(table_);
+    if (!q.exec())
+        fail(describeSqlError(q.lastError()));
+    QStringList indexes;
+    while (q.next())
+        indexes << q.value(0).toString();
+    for (const QString& index : indexes) {
+        QSqlQuery cols(db());
+        cols.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?)"));
+        cols.addBindValue(index);
+        if (!cols.exec())
+            fail(describeSqlError(cols.lastError()));
+        QStringList columns;
+        while (cols.next())
+            columns << cols.value(0).toString();
+        if (columns.size() != 1)
+            continue;
+        const auto it = written.find(columns.first());
+        if (it == written.end() || it->second.metaType().id() != QMetaType::QString)
+            continue; // the key is not written, or is no text
+        const QString key = it->second.toString();
+        QSqlQuery rows(db());
+        rows.setForwardOnly(true);
+        if (!rows.exec(QStringLiteral("SELECT rowid, ") + quoteIdentifier(columns.first()) +
+                       QStringLiteral(" FROM ") + quoteIdentifier(table_)))
+            fail(describeSqlError(rows.lastError()));
+        while (rows.next()) {
+            if (self && rows.value(0).toLongLong() == *self)
+                continue;
+            const QVariant other = rows.value(1);
+            if (!other.isNull() && other.metaType().id() == QMetaType::QString && sameName(other.toString(), key))
+                fail(QStringLiteral("the record was not written (\"%1\" is already in index \"%2\" as \"%3\")")
+                         .arg(key, index, other.toString()));
+        }
+    }
 }
 
 // One statement in its own transaction: a failure rolls back, so nothing half-written stays.

@@ -145,6 +145,7 @@ private:
     void loadCurrent() const;
     [[noreturn]] void fail(const QString& message) const;
     void writeInTransaction(const QString& sql, const QVariantList& values, const QString& what);
+    void checkUniqueKeys(const std::map<QString, QVariant>& written, std::optional<qint64> self) const;
     QSqlDatabase db() const;
 
     std::shared_ptr<detail::Connection> connection_;

@@ -3,6 +3,8 @@
 
 #include <QtCore/QFile>
 
+#include <limits>
+
 using namespace dao;
 
 namespace {
@@ -168,6 +170,10 @@ TEST_F(DaoTest, AddEditDeleteAndNumbersFromText) {
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QString()), DaoError);
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("abc")), DaoError);
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("1.234,5")), DaoError);
+        // SQLite would store a NaN as Null; it is refused like a text that is no number.
+        EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), std::numeric_limits<double>::quiet_NaN()), DaoError);
+        EXPECT_THROW(rs.setField(QStringLiteral("Nota \"breve\""), std::numeric_limits<float>::quiet_NaN()),
+                     DaoError);
         rs.setField(QStringLiteral("Sigma_a 10^12 (Kg/msPa)"), QStringLiteral(" 1,5E+1 "));
         rs.update();
         EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("m' (kg/m²)")).toDouble(), 8.5);
@@ -185,6 +191,38 @@ TEST_F(DaoTest, AddEditDeleteAndNumbersFromText) {
         scalar(path, QStringLiteral("SELECT \"m' (kg/m²)\" FROM Modulo_A1 WHERE Materiale='Gesso'"))
             .toDouble(),
         8.5);
+}
+
+TEST_F(DaoTest, AnEmptyTextIsStoredAsTextAndOnlyAnEmptyVariantAsNull) {
+    {
+        Database db = Database::open(path, OpenMode::ReadWrite);
+        Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+        rs.addNew();
+        rs.setField(QStringLiteral("Materiale"), QStringLiteral("Vuoto"));
+        rs.setField(QStringLiteral("Parola chiave"), QString()); // a null QString is still the empty text
+        rs.setField(QStringLiteral("Nota \"breve\""), QStringLiteral(""));
+        rs.update();
+        rs.setIndex(QStringLiteral("Materiale"));
+        ASSERT_TRUE(rs.seek(QStringLiteral("vuoto")));
+        EXPECT_FALSE(rs.isNull(QStringLiteral("Parola chiave")));
+        EXPECT_EQ(rs.field(QStringLiteral("Parola chiave")).toString(), QString());
+
+        // Clearing a text that had a value keeps an empty text, not Null.
+        ASSERT_TRUE(rs.seek(QStringLiteral("Zinco")));
+        rs.edit();
+        rs.setField(QStringLiteral("Parola chiave"), QString());
+        rs.setField(QStringLiteral("Nota \"breve\""), QVariant());
+        rs.update();
+    }
+    const auto typeOf = [&](const char* field, const char* name) {
+        return scalar(path, QStringLiteral("SELECT typeof(\"%1\") FROM Modulo_A1 WHERE Materiale = '%2'")
+                                .arg(QString::fromUtf8(field), QString::fromUtf8(name)))
+            .toString();
+    };
+    EXPECT_EQ(typeOf("Parola chiave", "Vuoto"), QStringLiteral("text"));
+    EXPECT_EQ(typeOf("Nota \"\"breve\"\"", "Vuoto"), QStringLiteral("text"));
+    EXPECT_EQ(typeOf("Parola chiave", "Zinco"), QStringLiteral("text"));
+    EXPECT_EQ(typeOf("Nota \"\"breve\"\"", "Zinco"), QStringLiteral("null"));
 }
 
 TEST_F(DaoTest, DeleteWhileWalkingVisitsEveryOtherRecordOnce) {
@@ -231,6 +269,22 @@ TEST_F(DaoTest, FailedWriteLeavesNothingHalfWritten) {
     rs.addNew();
     rs.setField(QStringLiteral("Materiale"), QStringLiteral("ZINCO"));
     EXPECT_THROW(rs.update(), DaoError);
+    // The same for a case that only an accented letter shows, by a new record or a rename.
+    rs.addNew();
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("PERCHÈ"));
+    EXPECT_THROW(rs.update(), DaoError);
+    rs.setIndex(QStringLiteral("Materiale"));
+    ASSERT_TRUE(rs.seek(QStringLiteral("Zinco")));
+    rs.edit();
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("écran"));
+    EXPECT_THROW(rs.update(), DaoError);
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM Modulo_A1 WHERE Materiale = 'Zinco'")).toInt(), 1);
+    // A record may change the case of its own name.
+    ASSERT_TRUE(rs.seek(QStringLiteral("perchè")));
+    rs.edit();
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("PERCHÈ"));
+    rs.update();
+    EXPECT_EQ(rs.field(QStringLiteral("Materiale")).toString(), QStringLiteral("PERCHÈ"));
     rs.addNew();
     rs.setField(QStringLiteral("Materiale"), QStringLiteral("Rame"));
     rs.update();

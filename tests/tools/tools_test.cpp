@@ -122,6 +122,10 @@ TEST_F(BuilderTest, BadSourceFailsNamingFileAndLineAndKeepsTheOldOutput) {
         const char* expected;
     } cases[] = {
         {"comma.tsv", "Nome\ts (mm)\nA\t12,5\n", "comma.tsv:2"},
+        // A decimal comma before three digits is no digit group: 1,250 must not become 1250.
+        {"group.tsv", "Nome\ts (mm)\nA\t1.5\nB\t1,250\n", "group.tsv:3"},
+        {"nan.tsv", "Nome\ts (mm)\nA\tnan\n", "nan.tsv:2"}, // SQLite would keep a NaN as Null
+        {"inf.tsv", "Nome\ts (mm)\nA\tinf\n", "inf.tsv:2"},
         {"empty.tsv", "Nome\ts (mm)\nA\t1\nB\t\n", "empty.tsv:3"},
         {"bool.tsv", "Nome\tOk\nA\tyes\n", "bool.tsv:2"},
         {"column.tsv", "Nome\tDensita\nA\t1\n", "Densita"},
