@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -166,10 +167,17 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         const QString text = key->text();
         // Keys that insert nothing (arrows, Delete, Enter, Tab, shortcuts
         // such as copy and undo) keep their usual meaning.
-        if (text.size() != 1 || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
+        if (text.isEmpty() || (text.size() == 1 && (text.at(0).unicode() < 32 || text.at(0).unicode() == 127)))
             return false; // backspace and delete included: they remove, never add
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return false;
+        if (text.size() != 1) {
+            // A key that inserts several characters (a composed sequence, a
+            // character outside the basic plane) is checked as a paste.
+            if (!box_->isReadOnly())
+                incolla(text);
+            return true;
+        }
         const int code = text.at(0).unicode();
         const int kept = filtra(code, stato());
         if (kept == 0)
@@ -182,6 +190,18 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         inoltro_ = true;
         QApplication::sendEvent(box_, &upper);
         inoltro_ = false;
+        return true;
+    }
+    case QEvent::InputMethod: {
+        // Text committed by an input method is typed text too.
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        if (im->commitString().isEmpty() || box_->isReadOnly())
+            return false;
+        const QString accettato = filtraIncolla(im->commitString());
+        if (accettato == im->commitString())
+            return false;
+        if (!accettato.isNull())
+            box_->insert(accettato);
         return true;
     }
     case QEvent::ContextMenu:

@@ -91,16 +91,17 @@ Pattern readPattern(std::string_view pattern) {
     return p;
 }
 
-} // namespace
-
-std::string formatNumber(double value, std::string_view pattern, const NumberLocale& locale) {
+// Format on the value's decimal form of `precision` significant digits (15
+// for a Double, 7 for a Single), as the runtime's own conversion to text.
+template <class Real>
+std::string formatReal(Real value, std::string_view pattern, const NumberLocale& locale, int precision) {
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
         return value < 0 ? "-Inf" : "Inf";
     const Pattern p = readPattern(pattern);
     const bool negative = std::signbit(value);
-    const Decimal d = toDecimal(std::abs(value), 15);
+    const Decimal d = toDecimal(std::abs(value), precision);
 
     // Digits of the value scaled by 10^decimals, as an integer string, rounded
     // half away from zero on the first dropped digit.
@@ -143,6 +144,16 @@ std::string formatNumber(double value, std::string_view pattern, const NumberLoc
     if (p.decimals > 0)
         out += locale.decimal + fraction;
     return out;
+}
+
+} // namespace
+
+std::string formatNumber(double value, std::string_view pattern, const NumberLocale& locale) {
+    return formatReal(value, pattern, locale, 15);
+}
+
+std::string formatNumber(float value, std::string_view pattern, const NumberLocale& locale) {
+    return formatReal(value, pattern, locale, 7);
 }
 
 std::string numberToText(double value, const NumberLocale& locale) {

@@ -33,6 +33,9 @@ inline constexpr std::string_view kGroupedOneDecimal = "###,#0.0";
 // original formatter did; callers that must round half to even do it first.
 // Patterns may hold only '#', '0', ',' and '.'.
 [[nodiscard]] std::string formatNumber(double value, std::string_view pattern, const NumberLocale& locale);
+// The same for a Single, rounded on its 7-digit decimal form (45.35 stored as
+// a Single shows "45.4" with one decimal, not the "45.3" of its binary value).
+[[nodiscard]] std::string formatNumber(float value, std::string_view pattern, const NumberLocale& locale);
 
 // The default number-to-text conversion (CStr): the shortest text of the value
 // with up to 15 significant digits, the locale's decimal separator, no digit

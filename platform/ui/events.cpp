@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QAbstractItemView>
 #include <QtDebug>
 
 #include <memory>
@@ -66,21 +67,66 @@ void onChange(QPlainTextEdit* box, Handler handler) {
                      [gate, box] { gate->offer(box->toPlainText()); });
 }
 
+namespace {
+
+// Index changes of one combo, and how many there had been when the user's
+// current action on it began (a key or the wheel on the box, a click or a
+// key in its list); -1 when no action was seen.
+struct AzioniCombo {
+    int cambi = 0;
+    int allInizio = -1;
+};
+
+class InizioAzione : public QObject {
+public:
+    InizioAzione(QObject* parent, std::shared_ptr<AzioniCombo> azioni)
+        : QObject(parent), azioni_(std::move(azioni)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            azioni_->allInizio = azioni_->cambi;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::shared_ptr<AzioniCombo> azioni_;
+};
+
+} // namespace
+
 void onClick(QComboBox* combo, Handler handler) {
     // Qt selects the first item of an empty list that gets filled; the original
     // list stayed without a selection. A blank placeholder keeps it so.
     if (combo->placeholderText().isEmpty())
         combo->setPlaceholderText(QStringLiteral(" "));
     auto gate = makeGate(combo->currentIndex(), std::move(handler));
-    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [gate, combo](int index) {
+    auto azioni = std::make_shared<AzioniCombo>();
+    auto* inizio = new InizioAzione(combo, azioni);
+    combo->installEventFilter(inizio);
+    combo->view()->installEventFilter(inizio);
+    combo->view()->viewport()->installEventFilter(inizio);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [gate, combo, azioni](int index) {
+        ++azioni->cambi;
         if (index < 0 && combo->count() == 0)
             gate->last = index; // emptied by code: no Click
         else
             gate->offer(index);
     });
     // The user picking the item already shown: no index change, still a Click.
-    QObject::connect(combo, &QComboBox::activated, combo, [gate](int index) {
-        if (index == gate->last)
+    // A pick that changed the index has had its Click from the change.
+    QObject::connect(combo, &QComboBox::activated, combo, [gate, azioni](int index) {
+        const bool nessunCambio = azioni->allInizio < 0 || azioni->cambi == azioni->allInizio;
+        azioni->allInizio = -1;
+        if (nessunCambio && index == gate->last)
             gate->fire();
     });
 }

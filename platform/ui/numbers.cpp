@@ -13,6 +13,10 @@ QString formatNumber(double value, std::string_view pattern) {
     return QString::fromStdString(runtime::formatNumber(value, pattern, userNumberLocale()));
 }
 
+QString formatNumber(float value, std::string_view pattern) {
+    return QString::fromStdString(runtime::formatNumber(value, pattern, userNumberLocale()));
+}
+
 QString numberText(double value) {
     return QString::fromStdString(runtime::numberToText(value, userNumberLocale()));
 }

@@ -15,6 +15,7 @@ namespace ui {
 
 // Format(value, pattern) in the user's locale.
 [[nodiscard]] QString formatNumber(double value, std::string_view pattern);
+[[nodiscard]] QString formatNumber(float value, std::string_view pattern);
 // Default conversion of a Double / a Single in the user's locale.
 [[nodiscard]] QString numberText(double value);
 [[nodiscard]] QString singleText(float value);

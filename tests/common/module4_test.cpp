@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -135,6 +136,35 @@ TEST(NumericKeyFilter, PasteOnlyWhatTypingWouldAccept) {
     box.selectAll();
     QApplication::sendEvent(&box, &ctrlV);
     EXPECT_EQ(box.text(), "8,5");
+}
+
+TEST(NumericKeyFilter, TextFromInputMethodsAndComposedKeysIsFiltered) {
+    QLineEdit box;
+    auto* filtro = NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Numerico, false);
+    filtro->setSeparatore(QLatin1Char(','));
+    box.setText("12");
+    box.setCursorPosition(2);
+    const auto commit = [&](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&box, &event);
+    };
+    commit(QStringLiteral("x"));
+    commit(QStringLiteral("\u00E9"));
+    EXPECT_EQ(box.text(), "12");
+    commit(QStringLiteral(",5"));
+    EXPECT_EQ(box.text(), "12,5");
+    commit(QStringLiteral("e")); // upper-cased as when typed
+    EXPECT_EQ(box.text(), "12,5E");
+    // One key giving several characters: accepted only as a whole.
+    QKeyEvent doppio(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("3a"));
+    QApplication::sendEvent(&box, &doppio);
+    QKeyEvent fuoriPiano(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(U"\U0001D7D1"));
+    QApplication::sendEvent(&box, &fuoriPiano); // a mathematical bold digit is no digit here
+    EXPECT_EQ(box.text(), "12,5E");
+    QKeyEvent cifre(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("-4"));
+    QApplication::sendEvent(&box, &cifre);
+    EXPECT_EQ(box.text(), "12,5E-4");
 }
 
 TEST(NumericKeyFilter, EditingKeysKeepTheirMeaning) {

@@ -58,6 +58,21 @@ TEST(FormatNumber, NegativeValueShownAsZeroKeepsItsSign) {
     EXPECT_EQ(runtime::formatNumber(-0.0, runtime::kOneDecimal, kIt), "0,0");
 }
 
+TEST(FormatNumber, SingleRoundsOnItsSevenDigitForm) {
+    // 45.35 as a Single is 45.349998474...; its 7-digit form 45.35000 rounds
+    // half away to 45.4 (python3: '%.7g' % float32(45.35)). Widened to a
+    // Double it would read 45.3499984741211 and show 45.3.
+    EXPECT_EQ(runtime::formatNumber(45.35f, runtime::kOneDecimal, kIt), "45,4");
+    EXPECT_EQ(runtime::formatNumber(45.35f, runtime::kOneDecimal, kEn), "45.4");
+    EXPECT_EQ(runtime::formatNumber(static_cast<double>(45.35f), runtime::kOneDecimal, kEn), "45.3");
+    // 1234.45 as a Single is 1234.449951171875: 7 digits 1234.450 -> 1.234,5.
+    EXPECT_EQ(runtime::formatNumber(1234.45f, runtime::kGroupedOneDecimal, kIt), "1.234,5");
+    EXPECT_EQ(runtime::formatNumber(1234.45f, runtime::kGroupedOneDecimal, kEn), "1,234.5");
+    // 0.0005 as a Single is 0.000500000024: 7 digits 0.0005000000 -> 0.001.
+    EXPECT_EQ(runtime::formatNumber(0.0005f, runtime::kThreeDecimals, kIt), "0,001");
+    EXPECT_EQ(runtime::formatNumber(-2.5f, runtime::kWhole, kEn), "-3");
+}
+
 TEST(NumberToText, DoubleShortestFormUpToFifteenDigits) {
     struct Case {
         double value;

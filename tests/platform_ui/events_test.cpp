@@ -1,5 +1,6 @@
 #include "platform/ui/events.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -111,6 +112,35 @@ TEST(EventRules, ComboClickOnIndexChangeAndOnUserRepick) {
     // The user picking the item already shown: the list's activation.
     Q_EMIT combo.activated(2);
     EXPECT_EQ(log, (Log{"c", "c"}));
+}
+
+TEST(EventRules, UserPickingAnotherItemFiresOneClick) {
+    // The user's pick changes the index and then activates the item: one
+    // change of ListIndex, so one Click (the arrow keys take the same path as
+    // a pick from the list).
+    QComboBox combo;
+    combo.addItems({"a", "b", "c"});
+    combo.setCurrentIndex(0);
+    Log log;
+    ui::onClick(&combo, [&] { log.push_back(combo.currentText().toStdString()); });
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&combo, &down);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(log, (Log{"b"}));
+
+    // Picks from the open list: the item shown (a Click of its own), then another one.
+    combo.show();
+    const auto pick = [&](int row) {
+        combo.showPopup();
+        QAbstractItemView* view = combo.view();
+        view->setCurrentIndex(view->model()->index(row, 0));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(view, &enter);
+    };
+    pick(1);
+    pick(2);
+    EXPECT_EQ(combo.currentIndex(), 2);
+    EXPECT_EQ(log, (Log{"b", "b", "c"}));
 }
 
 TEST(EventRules, FillingAndEmptyingAListIsNoClick) {
