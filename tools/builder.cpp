@@ -140,12 +140,12 @@ std::expected<void, QString> fill(QSqlDatabase& db, const TableSource& source, b
 
 // One table of the schema under a new name, its indexes renamed with it:
 // a collection file holds one table named like the file.
-std::expected<void, QString> keepLayout(QSqlDatabase& db, const DatabaseSpec& spec) {
-    const QString from = spec.layoutTable;
-    const QString to = spec.layoutAs.isEmpty() ? from : spec.layoutAs;
+std::expected<void, QString> keepLayout(QSqlDatabase& db, const DatabaseRecipe& recipe) {
+    const QString from = recipe.layoutTable;
+    const QString to = recipe.layoutAs.isEmpty() ? from : recipe.layoutAs;
     auto failed = [&](const QSqlQuery& q) {
         return std::unexpected(
-            QStringLiteral("%1: layout \"%2\": %3").arg(spec.schemaPath, from, sqlError(q)));
+            QStringLiteral("%1: layout \"%2\": %3").arg(recipe.schemaPath, from, sqlError(q)));
     };
     QSqlQuery q(db);
     QStringList tables;
@@ -156,7 +156,7 @@ std::expected<void, QString> keepLayout(QSqlDatabase& db, const DatabaseSpec& sp
     q.finish();
     if (!tables.contains(from))
         return std::unexpected(
-            QStringLiteral("%1: the schema has no table \"%2\"").arg(spec.schemaPath, from));
+            QStringLiteral("%1: the schema has no table \"%2\"").arg(recipe.schemaPath, from));
 
     struct Index {
         QString name;
@@ -205,34 +205,34 @@ std::expected<void, QString> keepLayout(QSqlDatabase& db, const DatabaseSpec& sp
     return {};
 }
 
-std::expected<void, QString> buildInto(QSqlDatabase& db, const DatabaseSpec& spec) {
+std::expected<void, QString> buildInto(QSqlDatabase& db, const DatabaseRecipe& recipe) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")))
-        return std::unexpected(spec.output + QStringLiteral(": ") + sqlError(q));
+        return std::unexpected(recipe.output + QStringLiteral(": ") + sqlError(q));
     if (!db.transaction())
-        return std::unexpected(spec.output + QStringLiteral(": ") + db.lastError().text());
-    if (!spec.schemaPath.isEmpty()) {
-        QFile f(spec.schemaPath);
+        return std::unexpected(recipe.output + QStringLiteral(": ") + db.lastError().text());
+    if (!recipe.schemaPath.isEmpty()) {
+        QFile f(recipe.schemaPath);
         if (!f.open(QIODevice::ReadOnly))
             return std::unexpected(
-                QStringLiteral("%1: cannot read (%2)").arg(spec.schemaPath, f.errorString()));
+                QStringLiteral("%1: cannot read (%2)").arg(recipe.schemaPath, f.errorString()));
         for (const QString& statement : splitSql(QString::fromUtf8(f.readAll())))
             if (!q.exec(statement))
                 return std::unexpected(
-                    QStringLiteral("%1: %2 in: %3").arg(spec.schemaPath, sqlError(q), statement.left(200)));
+                    QStringLiteral("%1: %2 in: %3").arg(recipe.schemaPath, sqlError(q), statement.left(200)));
     }
-    if (!spec.layoutTable.isEmpty())
-        if (auto r = keepLayout(db, spec); !r)
+    if (!recipe.layoutTable.isEmpty())
+        if (auto r = keepLayout(db, recipe); !r)
             return r;
-    for (const TableSource& s : spec.messageTables)
+    for (const TableSource& s : recipe.messageTables)
         if (auto r = fill(db, s, true); !r)
             return r;
-    for (const TableSource& s : spec.rows)
+    for (const TableSource& s : recipe.rows)
         if (auto r = fill(db, s, false); !r)
             return r;
     q.finish();
     if (!db.commit())
-        return std::unexpected(spec.output + QStringLiteral(": ") + db.lastError().text());
+        return std::unexpected(recipe.output + QStringLiteral(": ") + db.lastError().text());
     return {};
 }
 
@@ -278,10 +278,10 @@ QStringList splitSql(const QString& script) {
     return statements;
 }
 
-std::expected<void, QString> buildDatabase(const DatabaseSpec& spec) {
-    const QString temporary = spec.output + QStringLiteral(".part");
+std::expected<void, QString> buildDatabase(const DatabaseRecipe& recipe) {
+    const QString temporary = recipe.output + QStringLiteral(".part");
     QFile::remove(temporary);
-    const QString connection = QStringLiteral("datagen-") + spec.output;
+    const QString connection = QStringLiteral("datagen-") + recipe.output;
     std::expected<void, QString> result;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -289,7 +289,7 @@ std::expected<void, QString> buildDatabase(const DatabaseSpec& spec) {
         if (!db.open())
             result = std::unexpected(temporary + QStringLiteral(": ") + db.lastError().text());
         else
-            result = buildInto(db, spec);
+            result = buildInto(db, recipe);
         if (!result && db.isOpen())
             db.rollback();
         db.close();
@@ -299,10 +299,10 @@ std::expected<void, QString> buildDatabase(const DatabaseSpec& spec) {
         QFile::remove(temporary);
         return result;
     }
-    QFile::remove(spec.output);
-    if (!QFile::rename(temporary, spec.output)) {
+    QFile::remove(recipe.output);
+    if (!QFile::rename(temporary, recipe.output)) {
         QFile::remove(temporary);
-        return std::unexpected(spec.output + QStringLiteral(": cannot be replaced"));
+        return std::unexpected(recipe.output + QStringLiteral(": cannot be replaced"));
     }
     return {};
 }

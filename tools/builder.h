@@ -14,7 +14,7 @@ struct TableSource {
     QString tsvPath;
 };
 
-struct DatabaseSpec {
+struct DatabaseRecipe {
     QString output;
     QString schemaPath;                 // SQL: tables and indexes; may be empty
     QVector<TableSource> rows;          // rows into tables of the schema
@@ -28,7 +28,7 @@ struct DatabaseSpec {
 // Writes a temporary file beside the output and renames it over the output
 // only when everything went in, so a failed build leaves no half database.
 // The error names the source file and line.
-[[nodiscard]] std::expected<void, QString> buildDatabase(const DatabaseSpec& spec);
+[[nodiscard]] std::expected<void, QString> buildDatabase(const DatabaseRecipe& recipe);
 
 // The statements of an SQL script, split at semicolons outside quotes and
 // comments.

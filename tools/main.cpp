@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
-    datagen::DatabaseSpec spec;
+    datagen::DatabaseRecipe recipe;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (i + 1 >= args.size()) {
@@ -20,14 +20,14 @@ int main(int argc, char** argv) {
         }
         const QString value = args[++i];
         if (a == QLatin1String("--out")) {
-            spec.output = value;
+            recipe.output = value;
         } else if (a == QLatin1String("--schema")) {
-            spec.schemaPath = value;
+            recipe.schemaPath = value;
         } else if (a == QLatin1String("--layout")) {
             // TABLE=NEWNAME: keep one table of the schema, renamed.
             const qsizetype eq = value.indexOf(QLatin1Char('='));
-            spec.layoutTable = eq < 0 ? value : value.left(eq);
-            spec.layoutAs = eq < 0 ? value : value.mid(eq + 1);
+            recipe.layoutTable = eq < 0 ? value : value.left(eq);
+            recipe.layoutAs = eq < 0 ? value : value.mid(eq + 1);
         } else if (a == QLatin1String("--rows") || a == QLatin1String("--messages")) {
             const qsizetype eq = value.indexOf(QLatin1Char('='));
             if (eq <= 0) {
@@ -35,17 +35,17 @@ int main(int argc, char** argv) {
                 return 2;
             }
             datagen::TableSource source{value.left(eq), value.mid(eq + 1)};
-            (a == QLatin1String("--rows") ? spec.rows : spec.messageTables) << source;
+            (a == QLatin1String("--rows") ? recipe.rows : recipe.messageTables) << source;
         } else {
             err << "zumaro_datagen: unknown option " << a << "\n";
             return 2;
         }
     }
-    if (spec.output.isEmpty()) {
+    if (recipe.output.isEmpty()) {
         err << "zumaro_datagen: --out is required\n";
         return 2;
     }
-    if (const auto result = datagen::buildDatabase(spec); !result) {
+    if (const auto result = datagen::buildDatabase(recipe); !result) {
         err << result.error() << "\n";
         return 1;
     }

@@ -156,10 +156,10 @@ TEST_F(BuilderTest, CollectionFileKeepsOneLayoutUnderTheFileName) {
                             "CREATE UNIQUE INDEX \"Infissi.Nome\" ON Infissi (Nome);\n");
     const QString rows = write("Pareti.tsv", "Nome\tRw (dB)\nTramezzo\t40.5\n");
     const QString out = dir.filePath(s("Pareti in laterizio.db"));
-    DatabaseSpec spec{out, schema, {{s("Pareti in laterizio"), rows}}, {}, {}, {}};
-    spec.layoutTable = s("Rw_laboratorio");
-    spec.layoutAs = s("Pareti in laterizio");
-    const auto result = buildDatabase(spec);
+    DatabaseRecipe recipe{out, schema, {{s("Pareti in laterizio"), rows}}, {}, {}, {}};
+    recipe.layoutTable = s("Rw_laboratorio");
+    recipe.layoutAs = s("Pareti in laterizio");
+    const auto result = buildDatabase(recipe);
     ASSERT_TRUE(result.has_value()) << result.error().toStdString();
 
     dao::Database db = dao::Database::open(out, dao::OpenMode::ReadOnly);
@@ -170,8 +170,8 @@ TEST_F(BuilderTest, CollectionFileKeepsOneLayoutUnderTheFileName) {
     ASSERT_TRUE(rs.seek(s("TRAMEZZO"))); // the index still ignores case
     EXPECT_DOUBLE_EQ(rs.field(s("Rw (dB)")).toDouble(), 40.5);
 
-    spec.layoutTable = s("Pavimenti");
-    const auto missing = buildDatabase(spec);
+    recipe.layoutTable = s("Pavimenti");
+    const auto missing = buildDatabase(recipe);
     ASSERT_FALSE(missing.has_value());
     EXPECT_TRUE(missing.error().contains(s("Pavimenti")));
 }
