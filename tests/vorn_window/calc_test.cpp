@@ -432,3 +432,38 @@ TEST(ShippedData, SingleConcreteWallFromTheMenu) {
     if (!dir.isEmpty())
         f.grab().save(QDir(dir).filePath(QStringLiteral("vorn_shipped_calculated.png")));
 }
+
+TEST_F(CalcTest, DoubleWallSettlesTheCavityDepthBeforeReadingIt) {
+    Form1& f = *form;
+    // Relation 10 with an empty depth: the box reads "10" (1 cm), so the check asks about
+    // d >= 5 cm (message 208) instead of failing on an unreadable depth.
+    f.TIPO_PARETE_DOPPIA_Click(2);
+    f.Option2[1]->click();
+    layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    f.Text9->setText(QString());
+    boxes.clear();
+    answer = ui::MsgResult::Yes;
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_EQ(f.Text9->text(), "10");
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_EQ(boxes[0], f.st.Messaggi(208) + QChar(13) + f.st.Messaggi(190));
+    // M = 2 x 1800 x 0.1 = 360 kg/m2; 16 lg 360 + 10 = 50.90 dB (by hand).
+    EXPECT_EQ(shownIndex(), 51);
+
+    // Generic cavity material of 100 mm in a 60 mm depth typed last: the depth is raised
+    // to the material's thickness before the model reads it, as leaving the box does.
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    f.Option2[2]->click();
+    layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    const int i = f.Combo9[0]->findText(QStringLiteral("Lana di roccia"));
+    ASSERT_GE(i, 0);
+    f.Combo9[0]->setListIndex(i);
+    f.Text26[0]->setText(QStringLiteral("100"));
+    f.Text9->setText(QStringLiteral("60"));
+    f.st.DatiModificati = true;
+    boxes.clear();
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_EQ(f.Text9->text(), "100");
+}

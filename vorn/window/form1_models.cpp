@@ -218,6 +218,12 @@ void Form1::CalcolaSolaioGalleggiante() {
 }
 
 void Form1::CalcolaPareteDoppia() {
+    // The depth is settled before anything reads it (the relation check reads Text9
+    // too): an empty box reads "10", and the box's own rules run as when it loses focus.
+    if (Text9->text().isEmpty())
+        Text9->setText(QStringLiteral("10"));
+    if (!Text9->isHidden())
+        Text9_LostFocus();
     models::PareteDoppiaInput in;
     in.geometria = {numero(Text1).value_or(0), numero(Text2).value_or(0)};
     in.ProfonditaIntercapedine = Text9->text().isEmpty() ? std::nullopt : numero(Text9);
