@@ -12,6 +12,7 @@
 
 #include "platform/ui/hourglass.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -466,4 +467,21 @@ TEST_F(CalcTest, DoubleWallSettlesTheCavityDepthBeforeReadingIt) {
     boxes.clear();
     f.Toolbar1_ButtonClick(11);
     EXPECT_EQ(f.Text9->text(), "100");
+}
+
+TEST_F(CalcTest, ImpactImprovementIsShownToOneDecimal) {
+    Form1& f = *form;
+    f.cal_solaio_new_Click(3);
+    layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("250"));
+    layer(f.parete2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
+    f.resilienti.rowCount->setListIndex(1);
+    auto* r = f.resilienti.material[0];
+    ASSERT_FALSE(r->isHidden());
+    r->setListIndex(r->findText(QStringLiteral("Gomma granulare")));
+    answer = ui::MsgResult::Yes;
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_FALSE(f.Label20->text().isEmpty()) << boxes.join('|').toStdString();
+    // Screed 2300 x 0.05 = 115 kg/m2 on s' = 40 MN/m3: 18 + 15 lg(115 / 40) = 24.88 dB (by hand).
+    EXPECT_NEAR(f.st.ris.IndiceDeltaLw, 24.8796, 1e-3);
+    EXPECT_EQ(f.Label20->text(), ui::numberText(24.9) + QStringLiteral(" dB"));
 }

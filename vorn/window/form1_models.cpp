@@ -398,7 +398,7 @@ void Form1::CalcolaCalpestio() {
     ris.AdattamentoCi = r->AdattamentoCi;
     Label4->setText(ui::numberText(r->IndiceLnw) + QStringLiteral(" dB"));
     Label48[0]->setText(QStringLiteral("Ci= ") + ui::numberText(r->AdattamentoCi) + QStringLiteral(" dB"));
-    Label20->setText(ui::numberText(r->IndiceDeltaLw) + QStringLiteral(" dB"));
+    Label20->setText(ui::numberText(runtime::roundHalfEven(r->IndiceDeltaLw, 1)) + QStringLiteral(" dB"));
     abilitaComandiRisultato(true);
     DisegnaGrafico();
 }
