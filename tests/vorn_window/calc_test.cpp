@@ -15,6 +15,7 @@
 #include "platform/ui/numbers.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -270,7 +271,8 @@ TEST_F(CalcTest, CompositeWallOfSingleNumbers) {
     f.Toolbar1_ButtonClick(11);
     // EN 12354-3 sum: -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB (by hand).
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_EQ(shownIndex(), 37);
+    // Single-number mode shows the whole-number Rw with one decimal, in the locale's form.
+    EXPECT_EQ(f.Label4->text(), QStringLiteral("37") + QLocale().decimalPoint() + QStringLiteral("0 dB"));
     // No rating ran: the copy leaves the reference column empty.
     f.Toolbar1_ButtonClick(12);
     f.Form4()->Command1_Click(1);

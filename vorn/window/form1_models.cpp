@@ -459,7 +459,9 @@ void Form1::CalcolaPareteComposta() {
     ris.AdattamentoC = r->AdattamentoC;
     ris.AdattamentoCtr = r->AdattamentoCtr;
     ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
-    Label4->setText(ui::numberText(r->IndiceRw) + QStringLiteral(" dB"));
+    // Single numbers show Rw with one decimal ("37,0"); the band rating shows it plain.
+    Label4->setText((r->ModoIndiceUnico ? ui::formatNumber(r->IndiceRw, "###0.0") : ui::numberText(r->IndiceRw)) +
+                    QStringLiteral(" dB"));
     Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
     Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
     abilitaComandiRisultato(true);
