@@ -358,6 +358,9 @@ TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(shownIndex(), 59);
     EXPECT_EQ(f.LabelDrw[1]->text(), "9 dB");
+    // No C and Ctr from the relation: their labels carry no number.
+    EXPECT_EQ(f.Label48[0]->text(), "C=");
+    EXPECT_EQ(f.Label48[1]->text(), "Ctr=");
     // The generic models give no table and no comparison.
     EXPECT_TRUE(f.Toolbar1[9]->isEnabled());
     EXPECT_FALSE(f.Toolbar1[12]->isEnabled());

@@ -514,9 +514,12 @@ void Form1::CalcolaControparete() {
     ris.AdattamentoC = r->AdattamentoC;
     ris.AdattamentoCtr = r->AdattamentoCtr;
     Label4->setText(ui::numberText(r->IndiceRw) + QStringLiteral(" dB"));
-    Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
-    Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
     LabelDrw[1]->setText(ui::numberText(r->IndiceDeltaRw) + QStringLiteral(" dB"));
+    // The generic relation gives no C and Ctr: their labels stay without a value.
+    if (r->metodoSEA) {
+        Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
+        Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
+    }
     if (!r->metodoSEA) {
         abilitaComandiRisultato(false);
         return;
