@@ -490,3 +490,15 @@ TEST_F(CalcTest, ImpactImprovementIsShownToOneDecimal) {
     EXPECT_NEAR(f.st.ris.IndiceDeltaLw, 24.8796, 1e-3);
     EXPECT_EQ(f.Label20->text(), ui::numberText(24.9) + QStringLiteral(" dB"));
 }
+
+TEST_F(CalcTest, GlazingOutsideItsMassRangeSaysWhy) {
+    Form1& f = *form;
+    f.VETRATURE_Click(1); // monolithic glass, relation 18: m' <= 60 kg/m2
+    layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200")); // 460 kg/m2
+    answer = ui::MsgResult::No;
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], f.st.Messaggi(216) + QChar(13) + f.st.Messaggi(190));
+    // The question names the bound that failed, not only the general sentence of 190.
+    EXPECT_TRUE(f.st.Messaggi(216).contains(QStringLiteral("60 kg/m²")));
+}
