@@ -15,6 +15,7 @@
 #include "platform/ui/numbers.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QLocale>
 #include <QClipboard>
 #include <QDir>
@@ -501,4 +502,13 @@ TEST_F(CalcTest, GlazingOutsideItsMassRangeSaysWhy) {
     EXPECT_EQ(boxes[0], f.st.Messaggi(216) + QChar(13) + f.st.Messaggi(190));
     // The question names the bound that failed, not only the general sentence of 190.
     EXPECT_TRUE(f.st.Messaggi(216).contains(QStringLiteral("60 kg/m²")));
+}
+
+TEST_F(CalcTest, ResultTableButtonsShowTheirWholeCaptions) {
+    Form1& f = *form;
+    f.Toolbar1_ButtonClick(12);
+    for (QPushButton* b : f.Form4()->Command1) {
+        EXPECT_FALSE(b->text().isEmpty());
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    }
 }
