@@ -17,9 +17,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QLabel>
-#include <cstdio>
 
 #include <gtest/gtest.h>
 
