@@ -12,8 +12,11 @@
 
 #include "platform/ui/hourglass.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QLocale>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -269,7 +272,8 @@ TEST_F(CalcTest, CompositeWallOfSingleNumbers) {
     f.Toolbar1_ButtonClick(11);
     // EN 12354-3 sum: -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB (by hand).
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_EQ(shownIndex(), 37);
+    // Single-number mode shows the whole-number Rw with one decimal, in the locale's form.
+    EXPECT_EQ(f.Label4->text(), QStringLiteral("37") + QLocale().decimalPoint() + QStringLiteral("0 dB"));
     // No rating ran: the copy leaves the reference column empty.
     f.Toolbar1_ButtonClick(12);
     f.Form4()->Command1_Click(1);
@@ -355,6 +359,9 @@ TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(shownIndex(), 59);
     EXPECT_EQ(f.LabelDrw[1]->text(), "9 dB");
+    // No C and Ctr from the relation: their labels carry no number.
+    EXPECT_EQ(f.Label48[0]->text(), "C=");
+    EXPECT_EQ(f.Label48[1]->text(), "Ctr=");
     // The generic models give no table and no comparison.
     EXPECT_TRUE(f.Toolbar1[9]->isEnabled());
     EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
@@ -431,4 +438,77 @@ TEST(ShippedData, SingleConcreteWallFromTheMenu) {
     const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
     if (!dir.isEmpty())
         f.grab().save(QDir(dir).filePath(QStringLiteral("vorn_shipped_calculated.png")));
+}
+
+TEST_F(CalcTest, DoubleWallSettlesTheCavityDepthBeforeReadingIt) {
+    Form1& f = *form;
+    // Relation 10 with an empty depth: the box reads "10" (1 cm), so the check asks about
+    // d >= 5 cm (message 208) instead of failing on an unreadable depth.
+    f.TIPO_PARETE_DOPPIA_Click(2);
+    f.Option2[1]->click();
+    layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    f.Text9->setText(QString());
+    boxes.clear();
+    answer = ui::MsgResult::Yes;
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_EQ(f.Text9->text(), "10");
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_EQ(boxes[0], f.st.Messaggi(208) + QChar(13) + f.st.Messaggi(190));
+    // M = 2 x 1800 x 0.1 = 360 kg/m2; 16 lg 360 + 10 = 50.90 dB (by hand).
+    EXPECT_EQ(shownIndex(), 51);
+
+    // Generic cavity material of 100 mm in a 60 mm depth typed last: the depth is raised
+    // to the material's thickness before the model reads it, as leaving the box does.
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    f.Option2[2]->click();
+    layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    const int i = f.Combo9[0]->findText(QStringLiteral("Lana di roccia"));
+    ASSERT_GE(i, 0);
+    f.Combo9[0]->setListIndex(i);
+    f.Text26[0]->setText(QStringLiteral("100"));
+    f.Text9->setText(QStringLiteral("60"));
+    f.st.DatiModificati = true;
+    boxes.clear();
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_EQ(f.Text9->text(), "100");
+}
+
+TEST_F(CalcTest, ImpactImprovementIsShownToOneDecimal) {
+    Form1& f = *form;
+    f.cal_solaio_new_Click(3);
+    layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("250"));
+    layer(f.parete2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
+    f.resilienti.rowCount->setListIndex(1);
+    auto* r = f.resilienti.material[0];
+    ASSERT_FALSE(r->isHidden());
+    r->setListIndex(r->findText(QStringLiteral("Gomma granulare")));
+    answer = ui::MsgResult::Yes;
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_FALSE(f.Label20->text().isEmpty()) << boxes.join('|').toStdString();
+    // Screed 2300 x 0.05 = 115 kg/m2 on s' = 40 MN/m3: 18 + 15 lg(115 / 40) = 24.88 dB (by hand).
+    EXPECT_NEAR(f.st.ris.IndiceDeltaLw, 24.8796, 1e-3);
+    EXPECT_EQ(f.Label20->text(), ui::numberText(24.9) + QStringLiteral(" dB"));
+}
+
+TEST_F(CalcTest, GlazingOutsideItsMassRangeSaysWhy) {
+    Form1& f = *form;
+    f.VETRATURE_Click(1); // monolithic glass, relation 18: m' <= 60 kg/m2
+    layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200")); // 460 kg/m2
+    answer = ui::MsgResult::No;
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], f.st.Messaggi(216) + QChar(13) + f.st.Messaggi(190));
+    // The question names the bound that failed, not only the general sentence of 190.
+    EXPECT_TRUE(f.st.Messaggi(216).contains(QStringLiteral("60 kg/m²")));
+}
+
+TEST_F(CalcTest, ResultTableButtonsShowTheirWholeCaptions) {
+    Form1& f = *form;
+    f.Toolbar1_ButtonClick(12);
+    for (QPushButton* b : f.Form4()->Command1) {
+        EXPECT_FALSE(b->text().isEmpty());
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    }
 }

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QCheckBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -678,4 +680,22 @@ TEST_F(PanelsTest, ConnectionCaptionsFitBesideTheSpacingBox) {
         QLabel* k = f.LabelTipoCollegamento[0];
         EXPECT_GE(k->width(), k->sizeHint().width()) << k->text().toStdString();
     }
+}
+
+TEST_F(PanelsTest, CavityCaptionsAreNotCutOff) {
+    // The double-wall types that read Text31 caption the fibrous fill option with its unit;
+    // the SEA cavity page labels its depth with message 85.
+    Form1& f = *form;
+    auto whole = [](QWidget* w, const QString& text) {
+        EXPECT_GE(w->width(), w->sizeHint().width()) << text.toStdString();
+    };
+    for (int index : {0, 1}) {
+        f.TIPO_PARETE_DOPPIA_CARTONGESSO_Click(index);
+        whole(f.LabelItercapedine[1], f.LabelItercapedine[1]->text());
+        EXPECT_TRUE(f.LabelItercapedine[1]->text().endsWith(QStringLiteral("s(mm):")));
+        EXPECT_LT(f.LabelItercapedine[1]->geometry().right(), f.Text31->geometry().left());
+    }
+    f.TIPO_PARETE_SEA_Click(0);
+    whole(f.LabelTipoIntSEA[1], f.LabelTipoIntSEA[1]->text());
+    EXPECT_LT(f.LabelTipoIntSEA[1]->geometry().right(), f.TextSpessoreIntercSEA->geometry().left());
 }

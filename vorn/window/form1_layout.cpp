@@ -531,9 +531,10 @@ void Form1::buildCavityPage(QWidget* p) {
         const int y = 1110 + k * 360;
         const auto u = static_cast<std::size_t>(k);
         Option2[u] = place(new QRadioButton(p), 360, y, 255, 255);
-        LabelItercapedine[u] = label(p, captions[u], 660, y, 4200);
+        LabelItercapedine[u] = label(p, captions[u], 660, y, 4860);
     }
-    Text31 = box(p, QStringLiteral("30"), 4920, 1440, 855, 285);
+    // The fill caption of the types that read Text31 ends in its unit, "s(mm):".
+    Text31 = box(p, QStringLiteral("30"), 5580, 1440, 855, 285);
     Text31->setEnabled(false);
     Text31->hide();
     Label45 = label(p, QStringLiteral("N° Materiali"), 240, 2430, 1200);
@@ -711,10 +712,10 @@ void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
 
 void Form1::buildSeaCavityPage(QWidget* p) {
     LabelTipoIntSEA[0] = label(p, QStringLiteral("Stratigrafia"), 240, 270, 1300);
-    ComboTipoIntercSEA = combo(p, 1560, 240, 4335);
+    ComboTipoIntercSEA = combo(p, 1680, 240, 4335);
     ComboTipoIntercSEA->dropAllKeys();
-    LabelTipoIntSEA[1] = label(p, QStringLiteral("Spessore [mm]"), 240, 690, 1300);
-    TextSpessoreIntercSEA = box(p, QStringLiteral("50"), 1560, 660, 975);
+    LabelTipoIntSEA[1] = label(p, QStringLiteral("Spessore [mm]"), 240, 690, 1380);
+    TextSpessoreIntercSEA = box(p, QStringLiteral("50"), 1680, 660, 975);
     LabelSpessoreMatSEA1[2] = label(p, QStringLiteral("Spessore (mm)"), 5880, 1140, 1440);
     int y = 1440;
     auto fibre = [&](int i) {

@@ -218,6 +218,12 @@ void Form1::CalcolaSolaioGalleggiante() {
 }
 
 void Form1::CalcolaPareteDoppia() {
+    // The depth is settled before anything reads it (the relation check reads Text9
+    // too): an empty box reads "10", and the box's own rules run as when it loses focus.
+    if (Text9->text().isEmpty())
+        Text9->setText(QStringLiteral("10"));
+    if (!Text9->isHidden())
+        Text9_LostFocus();
     models::PareteDoppiaInput in;
     in.geometria = {numero(Text1).value_or(0), numero(Text2).value_or(0)};
     in.ProfonditaIntercapedine = Text9->text().isEmpty() ? std::nullopt : numero(Text9);
@@ -392,7 +398,7 @@ void Form1::CalcolaCalpestio() {
     ris.AdattamentoCi = r->AdattamentoCi;
     Label4->setText(ui::numberText(r->IndiceLnw) + QStringLiteral(" dB"));
     Label48[0]->setText(QStringLiteral("Ci= ") + ui::numberText(r->AdattamentoCi) + QStringLiteral(" dB"));
-    Label20->setText(ui::numberText(r->IndiceDeltaLw) + QStringLiteral(" dB"));
+    Label20->setText(ui::numberText(runtime::roundHalfEven(r->IndiceDeltaLw, 1)) + QStringLiteral(" dB"));
     abilitaComandiRisultato(true);
     DisegnaGrafico();
 }
@@ -453,7 +459,9 @@ void Form1::CalcolaPareteComposta() {
     ris.AdattamentoC = r->AdattamentoC;
     ris.AdattamentoCtr = r->AdattamentoCtr;
     ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
-    Label4->setText(ui::numberText(r->IndiceRw) + QStringLiteral(" dB"));
+    // Single numbers show Rw with one decimal ("37,0"); the band rating shows it plain.
+    Label4->setText((r->ModoIndiceUnico ? ui::formatNumber(r->IndiceRw, "###0.0") : ui::numberText(r->IndiceRw)) +
+                    QStringLiteral(" dB"));
     Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
     Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
     abilitaComandiRisultato(true);
@@ -506,9 +514,12 @@ void Form1::CalcolaControparete() {
     ris.AdattamentoC = r->AdattamentoC;
     ris.AdattamentoCtr = r->AdattamentoCtr;
     Label4->setText(ui::numberText(r->IndiceRw) + QStringLiteral(" dB"));
-    Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
-    Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
     LabelDrw[1]->setText(ui::numberText(r->IndiceDeltaRw) + QStringLiteral(" dB"));
+    // The generic relation gives no C and Ctr: their labels stay without a value.
+    if (r->metodoSEA) {
+        Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
+        Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
+    }
     if (!r->metodoSEA) {
         abilitaComandiRisultato(false);
         return;

@@ -102,6 +102,9 @@ FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, QWidget* paren
     Command1[0] = place(new QPushButton(QStringLiteral("Chiudi"), this), 0, 7920, 975, 495);
     Command1[1] = place(new QPushButton(QStringLiteral("Copia i dati"), this), 1200, 7920, 975, 495);
     Command1[0]->setDefault(true);
+    // The design's small button font; the buttons' frames take no space from their captions.
+    for (QPushButton* b : Command1)
+        b->setStyleSheet(QStringLiteral("font: 8pt 'Verdana'; padding: 0px;"));
     for (int i = 0; i < 2; ++i)
         ui::onClick(Command1[static_cast<std::size_t>(i)], [this, i] { Command1_Click(i); });
     for (int i = 0; i < 24; ++i)
