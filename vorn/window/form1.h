@@ -441,6 +441,7 @@ private:
     void pulsanteStruttura(int button);
     void impostaTipo(const catalogo::RigaCatalogo& r);
     void etichetteTeoria(const catalogo::RigaCatalogo& r);
+    void vistaDoppioCartongesso(const catalogo::RigaCatalogo& r);
     void abilitaCalcolo();
     void ripiegoIntercapedine();
     void didascalieSmorzanti(std::array<QCheckBox*, 6>& checks, int a, int b);

@@ -154,8 +154,8 @@ void Form1::TIPO_PARETE_SEA_Click(int index) {
     calcolo_spessore();
 }
 
-void Form1::TIPO_PARETE_DOPPIA_CARTONGESSO_Click(int index) {
-    const auto& r = riga("TIPO_PARETE_DOPPIA_CARTONGESSO", index);
+// Plasterboard double walls, predicted or from measured data: the same panels.
+void Form1::vistaDoppioCartongesso(const catalogo::RigaCatalogo& r) {
     impostaTipo(r);
     etichetteTeoria(r);
     prnFrame1->show();
@@ -172,22 +172,12 @@ void Form1::TIPO_PARETE_DOPPIA_CARTONGESSO_Click(int index) {
     ripiegoIntercapedine();
 }
 
+void Form1::TIPO_PARETE_DOPPIA_CARTONGESSO_Click(int index) {
+    vistaDoppioCartongesso(riga("TIPO_PARETE_DOPPIA_CARTONGESSO", index));
+}
+
 void Form1::TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(int index) {
-    const auto& r = riga("TIPO_DOPPIO_CARTONGESSO_SPERIM", index);
-    impostaTipo(r);
-    etichetteTeoria(r);
-    prnFrame1->show();
-    SSTab1->show();
-    Toolbar1_ButtonClick(18);
-    abilitaCalcolo();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], LabelMatNormaleSEA1[3]})
-        w->hide();
-    Option2[1]->show();
-    LabelItercapedine[1]->show();
-    LabelItercapedine[1]->setText(st.Messaggi(151) + u':');
-    Text31->show();
-    ripiegoIntercapedine();
+    vistaDoppioCartongesso(riga("TIPO_DOPPIO_CARTONGESSO_SPERIM", index));
 }
 
 void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {

@@ -44,10 +44,10 @@ void copy(QString& field, const DbRecord& r, const QString& c) {
     if (auto v = textField(r, c))
         field = *v;
 }
-} // namespace
 
-StratoMateriale toStratoMateriale(const DbRecord& r) {
-    StratoMateriale s;
+// The structural fields that every layer taken from Modulo_A1 carries.
+template <typename Strato>
+void copyStructural(Strato& s, const DbRecord& r) {
     copy(s.NomeMateriale, r, col::Materiale);
     copy(s.Descrizione, r, col::DescrizioneMateriale);
     copy(s.Spessore, r, col::Spessore);
@@ -57,8 +57,14 @@ StratoMateriale toStratoMateriale(const DbRecord& r) {
     copy(s.FattorePerdita, r, col::FattorePerdita);
     copy(s.Poisson, r, col::Poisson);
     copy(s.MassaSuperficiale, r, col::MassaSuperficiale);
-    copy(s.Lambda, r, col::Lambda);
     copy(s.ConduttanzaC, r, col::ConduttanzaC);
+}
+} // namespace
+
+StratoMateriale toStratoMateriale(const DbRecord& r) {
+    StratoMateriale s;
+    copyStructural(s, r);
+    copy(s.Lambda, r, col::Lambda);
     copy(s.SigmaA, r, col::SigmaA);
     copy(s.SigmaU, r, col::SigmaU);
     copy(s.ResistenzaTermica, r, col::ResistenzaTermica);
@@ -67,16 +73,7 @@ StratoMateriale toStratoMateriale(const DbRecord& r) {
 
 StratoSEA toStratoSEA(const DbRecord& r) {
     StratoSEA s;
-    copy(s.NomeMateriale, r, col::Materiale);
-    copy(s.Descrizione, r, col::DescrizioneMateriale);
-    copy(s.Spessore, r, col::Spessore);
-    copy(s.Densita, r, col::Densita);
-    copy(s.ModuloYoung, r, col::ModuloYoung);
-    copy(s.FrequenzaCoincidenza, r, col::FrequenzaCoincidenza);
-    copy(s.FattorePerdita, r, col::FattorePerdita);
-    copy(s.Poisson, r, col::Poisson);
-    copy(s.MassaSuperficiale, r, col::MassaSuperficiale);
-    copy(s.ConduttanzaC, r, col::ConduttanzaC);
+    copyStructural(s, r);
     return s;
 }
 
