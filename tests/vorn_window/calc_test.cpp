@@ -24,39 +24,13 @@
 #include <gtest/gtest.h>
 
 using namespace vorn::window;
+using fixture::app;
+using fixture::screenshot;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_vorn_window";
-    static char* argv[] = {name, nullptr};
-    static auto* a = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                              : new QApplication(argc, argv);
-    return *a;
-}
-
-class CalcTest : public ::testing::Test {
+class CalcTest : public fixture::LoadedForm1 {
 protected:
-    void SetUp() override {
-        app();
-        data = std::make_unique<fixture::DataFolder>();
-        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
-        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
-            boxes << r.text;
-            EXPECT_EQ(r.title, "ZUMAROpro");
-            return answer;
-        });
-        form = std::make_unique<Form1>();
-        form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
-        form->Form_Load();
-        boxes.clear();
-    }
-    void TearDown() override {
-        form.reset();
-        responder.reset();
-    }
-
     // A material of the list into row `row` of a leaf, and its thickness.
     void layer(LeafGroup& g, int row, const QString& material, const QString& thickness) {
         auto* c = g.material[static_cast<std::size_t>(row)];
@@ -66,21 +40,10 @@ protected:
         g.thickness[static_cast<std::size_t>(row)]->setText(thickness);
     }
 
-    void screenshot(QWidget* w, const QString& name) {
-        const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        w->grab().save(QDir(dir).filePath(name));
-    }
 
     // Rw or Ln,w shown in Label4.
     int shownIndex() const { return form->Label4->text().section(u' ', 0, 0).toInt(); }
 
-    std::unique_ptr<ui::ScopedMsgResponder> responder;
-    std::unique_ptr<fixture::DataFolder> data;
-    std::unique_ptr<Form1> form;
-    QStringList boxes;
-    ui::MsgResult answer = ui::MsgResult::Yes;
 };
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "fixture.h"
 
+#include "common/zumarocommonmodule.h"
+#include "vorn/window/form_loader_iniziale.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -200,6 +203,43 @@ DataFolder::DataFolder(FixtureOptions o) {
             exec(db, QStringLiteral("INSERT INTO \"Potere_fonoisolante\" VALUES (?, ?)"),
                  {QStringLiteral("Parete B"), QStringLiteral("prova")});
         });
+}
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "test_vorn_window";
+    static char* argv[] = {name, nullptr};
+    static auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())
+                         ? qobject_cast<QApplication*>(QCoreApplication::instance())
+                         : new QApplication(argc, argv);
+    return *a;
+}
+
+void screenshot(QWidget* w, const QString& name) {
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w->grab().save(QDir(dir).filePath(name));
+}
+
+void LoadedForm1::SetUp() {
+    app();
+    data = std::make_unique<DataFolder>();
+    ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
+    responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
+        boxes << r.text;
+        EXPECT_EQ(r.title, "ZUMAROpro");
+        return answer;
+    });
+    form = std::make_unique<Form1>();
+    form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+    form->Form_Load();
+    boxes.clear();
+}
+
+void LoadedForm1::TearDown() {
+    form.reset();
+    responder.reset();
 }
 
 } // namespace vorn::window::fixture

@@ -2,8 +2,17 @@
 // A small data folder for the window tests: message database from the shipped
 // message source, a material database and a database of calculated elements.
 
+#include "platform/ui/messagebox.h"
+#include "vorn/window/form1.h"
+
+#include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 #include <optional>
 #include <vector>
@@ -30,6 +39,27 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// The one application of the test program (never destroyed: tearing Qt down
+// among the static destructors crashes at exit).
+QApplication& app();
+
+// Saves a picture of `w` when VORN_SCREENSHOT_DIR names a folder.
+void screenshot(QWidget* w, const QString& name);
+
+// Form1 loaded on a fixture data folder; every message box is answered with
+// `answer` and its text recorded in `boxes` (cleared after the load).
+class LoadedForm1 : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<DataFolder> data;
+    std::unique_ptr<ui::ScopedMsgResponder> responder;
+    std::unique_ptr<Form1> form;
+    QStringList boxes;
+    ui::MsgResult answer = ui::MsgResult::Yes;
 };
 
 } // namespace vorn::window::fixture

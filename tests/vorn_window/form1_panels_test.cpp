@@ -22,18 +22,10 @@
 #include <gtest/gtest.h>
 
 using namespace vorn::window;
+using fixture::app;
+using fixture::screenshot;
 
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_vorn_window";
-    static char* argv[] = {name, nullptr};
-    static auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())
-                         ? qobject_cast<QApplication*>(QCoreApplication::instance())
-                         : new QApplication(argc, argv);
-    return *a;
-}
 
 QStringList items(const QComboBox* c) {
     QStringList l;
@@ -41,35 +33,19 @@ QStringList items(const QComboBox* c) {
     return l;
 }
 
-class PanelsTest : public ::testing::Test {
+class PanelsTest : public fixture::LoadedForm1 {
 protected:
     void SetUp() override {
-        app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        data = std::make_unique<fixture::DataFolder>();
-        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
-        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
-            boxes << r.text;
-            EXPECT_EQ(r.title, "ZUMAROpro");
-            return answer;
-        });
-        form = std::make_unique<Form1>();
-        form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
-        form->Form_Load();
-        boxes.clear();
+        answer = ui::MsgResult::Ok;
+        LoadedForm1::SetUp();
     }
     void TearDown() override {
         form->st.ProgettoSalvato = true;
-        form.reset();
-        responder.reset();
+        LoadedForm1::TearDown();
         QLocale::setDefault(QLocale::c());
     }
 
-    void screenshot(QWidget* w, const QString& name) {
-        const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
-        w->grab().save(QDir(dir).filePath(name));
-    }
 
     // Selects the node of a material in the tree, as pressing it for a drag does.
     void selectNode(const QString& key) {
@@ -93,11 +69,6 @@ protected:
         }
     }
 
-    std::unique_ptr<ui::ScopedMsgResponder> responder;
-    std::unique_ptr<fixture::DataFolder> data;
-    std::unique_ptr<Form1> form;
-    QStringList boxes;
-    ui::MsgResult answer = ui::MsgResult::Ok;
 };
 
 }  // namespace

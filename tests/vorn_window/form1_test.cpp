@@ -17,19 +17,10 @@
 #include <gtest/gtest.h>
 
 using namespace vorn::window;
+using fixture::app;
+using fixture::screenshot;
 
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_vorn_window";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: tearing Qt down among the static destructors crashes at exit.
-    static auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())
-                         ? qobject_cast<QApplication*>(QCoreApplication::instance())
-                         : new QApplication(argc, argv);
-    return *a;
-}
 
 class Form1Test : public ::testing::Test {
 protected:
@@ -61,12 +52,6 @@ protected:
         responder.reset();
     }
 
-    void screenshot(QWidget* w, const QString& name) {
-        const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        w->grab().save(QDir(dir).filePath(name));
-    }
 
     std::unique_ptr<ui::ScopedMsgResponder> responder;
     std::unique_ptr<fixture::DataFolder> data;
