@@ -9,6 +9,7 @@
 #include "vorn/models/frame.h"
 
 #include "platform/ui/canvas.h"
+#include "vorn/window/result_chart.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -369,6 +370,8 @@ public:
     void CalcolaControparete();
     void DisegnaGrafico();
     void DisegnaGraficoControparete(int first, int last);
+    [[nodiscard]] grafico::DatiGrafico datiGrafico() const;
+    void tracciaGrafico(const grafico::DatiGrafico& d);
     void CompilaTabellaRisultati();
     void Check3_Click();
     [[nodiscard]] FormTabellaRisultati* Form4() const;

@@ -151,12 +151,18 @@ void Form1::pubblicaAereo(const models::RisultatoElemento& r) {
     DisegnaGrafico();
 }
 
-void Form1::DisegnaGrafico() {
+// The chart of the published result against its shifted reference curve.
+grafico::DatiGrafico Form1::datiGrafico() const {
     grafico::DatiGrafico d;
     d.SpettroRisultato = st.ris.SpettroRisultato;
     d.CurvaRiferimento = st.ris.CurvaRiferimento;
     d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
     d.autoscala = Check3->isChecked();
+    return d;
+}
+
+// Scale, dB labels, drawing and the legend rows both charts share.
+void Form1::tracciaGrafico(const grafico::DatiGrafico& d) {
     for (int i : {2, 3})
         LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
     for (int i : {3, 4})
@@ -175,12 +181,12 @@ void Form1::DisegnaGrafico() {
     LabelTestoCurva[1]->show();
 }
 
+void Form1::DisegnaGrafico() {
+    tracciaGrafico(datiGrafico());
+}
+
 void Form1::DisegnaGraficoControparete(int first, int last) {
-    grafico::DatiGrafico d;
-    d.SpettroRisultato = st.ris.SpettroRisultato;
-    d.CurvaRiferimento = st.ris.CurvaRiferimento;
-    d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
-    d.autoscala = Check3->isChecked();
+    grafico::DatiGrafico d = datiGrafico();
     d.prima = first;
     d.ultima = last;
     models::Spectrum21 base;
@@ -190,24 +196,9 @@ void Form1::DisegnaGraficoControparete(int first, int last) {
         base[i] = v && std::isfinite(*v) ? *v : 0;
     }
     d.base = base;
-    for (int i : {2, 3})
-        LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
-    for (int i : {3, 4})
-        PictureLegenda[static_cast<std::size_t>(i)]->hide();
-    const grafico::ScalaGrafico s = grafico::CalcolaScala(d);
-    for (std::size_t m = 0; m < 8; ++m)
-        Label16[m]->setText(QString::number(s.etichette[m]));
-    Picture1->setDrawing([d, s](ui::CanvasPainter& p) {
-        grafico::disegnaSfondo(p);
-        grafico::disegna(p, d, s);
-    });
-    Check3->setEnabled(true);
-    PictureLegenda[0]->show();
-    LabelTestoCurva[0]->show();
+    tracciaGrafico(d);
     LabelTestoCurva[4]->show();
     PictureLegenda[1]->show();
-    PictureLegenda[2]->show();
-    LabelTestoCurva[1]->show();
 }
 
 void Form1::Check3_Click() {
