@@ -31,7 +31,7 @@ struct MsgRequest {
 MsgResult msgBox(const QString& text, MsgButtons buttons = MsgButtons::OkOnly, MsgIcon icon = MsgIcon::None,
                  const QString& title = kProductTitle, QWidget* parent = nullptr);
 
-// Error box of the Parts: critical icon, OK, product title.
+// The usual error box: critical icon, OK, product title.
 inline void msgCritical(const QString& text, QWidget* parent = nullptr) {
     msgBox(text, MsgButtons::OkOnly, MsgIcon::Critical, kProductTitle, parent);
 }
