@@ -369,7 +369,7 @@ TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
 }
 
 TEST(ShippedData, SingleConcreteWallFromTheMenu) {
-    // The road: "Parete singola", a concrete of the shipped catalogue, 200 mm, calculate.
+    // A user's first run: "Parete singola", a concrete of the shipped catalogue, 200 mm, calculate.
     const QString bin = qEnvironmentVariable("SUITE_BIN_DIR");
     const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
     if (!QFileInfo::exists(bin + QStringLiteral("/Zumaro.ini")) ||
