@@ -445,6 +445,8 @@ private:
     void impostaTipo(const catalogo::RigaCatalogo& r);
     void etichetteTeoria(const catalogo::RigaCatalogo& r);
     void vistaDoppioCartongesso(const catalogo::RigaCatalogo& r);
+    void vistaRivestimento(const catalogo::RigaCatalogo& r, int index, int messaggioCurva);
+    void mostraRivestimento(int pulsanteStruttura);
     void abilitaCalcolo();
     void ripiegoIntercapedine();
     void didascalieSmorzanti(std::array<QCheckBox*, 6>& checks, int a, int b);

@@ -228,6 +228,26 @@ void Form1::TIPO_SOLAIO_DOPPIO_Click() {
     calcolo_spessore();
 }
 
+// Linings and ceilings: the base element (Check2's click lays it out), the
+// damping captions and the legend of the base curve.
+void Form1::vistaRivestimento(const catalogo::RigaCatalogo& r, int index, int messaggioCurva) {
+    Check2->setChecked(index == 0);
+    impostaTipo(r);
+    didascalieSmorzanti(ChecklMatSmorzanteSEA2, 173, 174);
+    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7})
+        w->hide();
+    LabelTestoCurva[4]->setText(st.Messaggi(messaggioCurva));
+}
+
+void Form1::mostraRivestimento(int pulsanteStruttura) {
+    prnFrame1->show();
+    SSTab1->show();
+    Toolbar1_ButtonClick(pulsanteStruttura);
+    abilitaCalcolo();
+    riempiTipiIntercSEA(true);
+    calcolo_spessore();
+}
+
 void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
     const auto& r = riga("mnuCalcoloControplaccaggiScelta", index);
     st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
@@ -238,12 +258,7 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
         Frame3->show();
         ComboTipoAppendino->hide();
     }
-    Check2->setChecked(index == 0); // its click handler lays out the base element
-    impostaTipo(r);
-    didascalieSmorzanti(ChecklMatSmorzanteSEA2, 173, 174);
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7})
-        w->hide();
-    LabelTestoCurva[4]->setText(st.Messaggi(117));
+    vistaRivestimento(r, index, 117);
     if (st.SottotipoCalcolo == u"Controplaccaggio ossatura") {
         Text8->show();
         LabelTipoCollegamento[1]->show();
@@ -254,24 +269,14 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
     } else {
         Frame3->hide();
     }
-    prnFrame1->show();
-    SSTab1->show();
-    Toolbar1_ButtonClick(21);
-    abilitaCalcolo();
-    riempiTipiIntercSEA(true);
-    calcolo_spessore();
+    mostraRivestimento(21);
 }
 
 void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
     const auto& r = riga("mnuCalcoloControsoffittiScelta", index);
     st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
     etichetteTeoria(r);
-    Check2->setChecked(index == 0);
-    impostaTipo(r);
-    didascalieSmorzanti(ChecklMatSmorzanteSEA2, 173, 174);
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7})
-        w->hide();
-    LabelTestoCurva[4]->setText(st.Messaggi(118));
+    vistaRivestimento(r, index, 118);
     if (st.SottotipoCalcolo == u"Controsoffitto SEA") {
         Text8->hide();
         LabelTipoCollegamento[1]->hide();
@@ -281,12 +286,7 @@ void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
     } else {
         Frame3->hide();
     }
-    prnFrame1->show();
-    SSTab1->show();
-    Toolbar1_ButtonClick(22);
-    abilitaCalcolo();
-    riempiTipiIntercSEA(true);
-    calcolo_spessore();
+    mostraRivestimento(22);
 }
 
 void Form1::VETRATURE_Click(int index) {
