@@ -1,12 +1,12 @@
+#include "ondaret/window/form1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ondaret"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Ondaret"));
-    window.resize(800, 600);
-    window.show();
+    ondaret::window::Form1 form;
+    form.Form_Load();
+    form.show();
     return QApplication::exec();
 }

@@ -94,13 +94,14 @@ TEST(MessageDatabases, OneTablePerProgramItalianFirst) {
             EXPECT_TRUE(columns.contains(s("English"))) << t.toStdString();
         }
     }
-    // The no-picture marker of the database browser, row 66.
+    // The no-picture marker of the database browser, row 66: stored in records
+    // and read by the other programs, so the same text in every language.
     const auto it = loadMessages(databases() + s("/InterfMess.db"), s("RAVENEL"), s("Italiano"));
     ASSERT_TRUE(it.has_value());
     EXPECT_EQ((*it)(66), s("senza"));
     const auto en = loadMessages(databases() + s("/InterfMess.db"), s("RAVENEL"), s("English"));
     ASSERT_TRUE(en.has_value());
-    EXPECT_EQ((*en)(66), s("none"));
+    EXPECT_EQ((*en)(66), s("senza"));
 }
 
 TEST(MaterialDatabase, TablesColumnsAndFixedPositions) {

@@ -1,0 +1,208 @@
+#include "ondaret/core/record.h"
+
+#include "ondaret/core/categorie.h"
+#include "platform/dao/dao.h"
+#include "platform/runtime/numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace ondaret {
+
+namespace {
+
+constexpr int kLunghezzaTesto = 255;
+constexpr int kLunghezzaCertificato = 50;
+
+Controllo etichetta(int i) {
+    return {Controllo::Tipo::Etichetta, i};
+}
+Controllo testo1(int i) {
+    return {Controllo::Tipo::Testo1, i};
+}
+
+Scrittura testo(const char* campo, const QString& valore, const QString& nome, Controllo c,
+                int lunghezza = kLunghezzaTesto) {
+    Scrittura s{QString::fromUtf8(campo), valore, nome, c, {}};
+    if (valore.size() > lunghezza)
+        s.errore = QStringLiteral("testo troppo lungo: al massimo %1 caratteri").arg(lunghezza);
+    return s;
+}
+
+Scrittura numero(const QString& campo, const QString& valore, const QString& nome, Controllo c) {
+    Scrittura s{campo, QVariant(), nome, c, {}};
+    const QString t = valore.trimmed();
+    if (t.isEmpty())
+        return s; // an empty box is a value not given: Null
+    const auto n = runtime::parseNumber(t.toStdString());
+    if (n)
+        s.valore = *n;
+    else
+        s.errore = QStringLiteral("\"%1\" non è un numero").arg(valore);
+    return s;
+}
+
+// Labels of the three indices of a data kind, after row 77.
+std::array<QString, 3> etichetteIndici(int tipo, const dao::MessageTable& m) {
+    const QString b = QStringLiteral(" ");
+    switch (tipo) {
+    case 0: return {b + m(20), b + m(50), b + m(51)};
+    case 1: return {b + m(21), b + m(50), b + m(51)};
+    case 2: return {b + m(22), QStringLiteral(" Ci"), QStringLiteral(" Ci 50-5000")};
+    case 3: return {b + m(32), QStringLiteral(" Ci"), QStringLiteral(" Ci 50-3150")};
+    case 4: return {b + m(79), QStringLiteral(" C"), QStringLiteral(" Ctr")};
+    case 5: return {b + m(25), QStringLiteral(" Ci"), QStringLiteral(" Ci 50-5000")};
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::vector<Scrittura> scritture(const DatiEditor& d, const dao::MessageTable& m) {
+    std::vector<Scrittura> w;
+    w.push_back(testo("Nome", d.nome, m(68), etichetta(11)));
+    w.push_back(testo("Parola chiave", d.parolaChiave, m(69), etichetta(14)));
+    w.push_back(testo("Certificato", d.certificato, m(70), etichetta(12), kLunghezzaCertificato));
+    Scrittura data{QStringLiteral("Data Prova"), QVariant(), m(71), etichetta(4), {}};
+    if (d.dataProva)
+        data.valore = testoData(*d.dataProva);
+    w.push_back(data);
+    if (haCantiere(d.codice))
+        w.push_back(testo("Cantiere", d.cantiere, m(40), etichetta(1)));
+    w.push_back(testo("Ente di prova", d.ente, m(72), etichetta(2)));
+    w.push_back(testo("Società richiedente", d.societa, m(73), etichetta(3)));
+    w.push_back(testo("Descrizione", unaRiga(d.descrizione), m(74), etichetta(13)));
+    w.push_back(testo("Informazione addizionale", d.note, m(75), etichetta(15)));
+    w.push_back(testo("Immagine", d.immagine, m(76), etichetta(5)));
+    for (const auto& s : campiStruttura(d.codice))
+        w.push_back(numero(QString::fromUtf8(s.campo), d.struttura[static_cast<std::size_t>(s.casella - 10)],
+                           m(s.rigaEtichetta), etichetta(s.casella - 4)));
+    const auto* cat = categoria(d.codice);
+    const auto* tipo = cat ? tipoDato(cat->tipoDato) : nullptr;
+    if (!tipo)
+        return w;
+    const auto nomi = etichetteIndici(tipo->numero, m);
+    for (int j = 0; j < 3; ++j)
+        w.push_back(numero(QString::fromUtf8(tipo->indici[static_cast<std::size_t>(j)]),
+                           d.valori[static_cast<std::size_t>(21 + j)], m(77) + nomi[static_cast<std::size_t>(j)],
+                           testo1(21 + j)));
+    for (int i = 0; i < kBande; ++i)
+        w.push_back(numero(nomeCampoBanda(tipo->prefissoBanda, i), d.valori[static_cast<std::size_t>(i)],
+                           m(78) + QStringLiteral(" ") + EtichettaBanda(i), testo1(i)));
+    return w;
+}
+
+QString ErroreSalva::testo(const dao::MessageTable& m) const {
+    if (riga != 67)
+        return m(riga);
+    return m(67) + QStringLiteral("\r\n") + campo + QStringLiteral("\r\n(") + descrizione + QStringLiteral(")");
+}
+
+std::expected<void, QString> copiaImmagine(const CopiaImmagine& copia) {
+    const QString nome = nomeNudo(copia.nome);
+    if (nome.isEmpty() || nome != copia.nome)
+        return std::unexpected(QStringLiteral("nome di file non valido: ") + copia.nome);
+    QDir cartella(copia.cartella);
+    const QString destinazione = cartella.filePath(nome);
+    if (QFileInfo::exists(destinazione))
+        return {}; // a picture already there is never replaced
+    if (!QFileInfo(copia.sorgente).isFile())
+        return std::unexpected(QStringLiteral("il file non esiste: ") + QDir::toNativeSeparators(copia.sorgente));
+    if (!cartella.mkpath(QStringLiteral(".")))
+        return std::unexpected(QStringLiteral("impossibile creare la cartella ") +
+                               QDir::toNativeSeparators(copia.cartella));
+    // QFile::copy writes a temporary file beside the target and renames it,
+    // and refuses to replace a file that appeared meanwhile.
+    QFile sorgente(copia.sorgente);
+    if (!sorgente.copy(destinazione))
+        return std::unexpected(sorgente.errorString());
+    return {};
+}
+
+std::expected<void, ErroreSalva> salvaRecord(const QString& percorso, const DatiEditor& d,
+                                             const dao::MessageTable& m,
+                                             const std::optional<CopiaImmagine>& immagine) {
+    const auto* cat = categoria(d.codice);
+    QString corrente; // CampoCorrente
+    std::optional<Controllo> controllo;
+    try {
+        auto db = dao::Database::open(percorso, dao::OpenMode::ReadWrite);
+        if (!cat || !eMisura(d.codice))
+            return std::unexpected(ErroreSalva{67, QString(), QStringLiteral("categoria non modificabile"), {}});
+        auto rs = db.openTable(QString::fromUtf8(cat->tabella));
+        if (d.nome.isEmpty())
+            return std::unexpected(ErroreSalva{56, {}, {}, {}});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString altro = rs.field(QStringLiteral("Nome")).toString();
+            if (!dao::sameName(altro, d.nome))
+                continue;
+            if (!d.modifica || !dao::sameName(d.nome, d.nomeSelezionato))
+                return std::unexpected(ErroreSalva{57, {}, {}, {}});
+        }
+        if (d.modifica) {
+            rs.setIndex(QStringLiteral("Nome"));
+            if (d.nomeSelezionato.isEmpty() || !rs.seek(d.nomeSelezionato))
+                return std::unexpected(ErroreSalva{58, {}, {}, {}});
+            rs.edit();
+        } else {
+            rs.addNew();
+        }
+        for (const auto& s : scritture(d, m)) {
+            corrente = s.etichetta;
+            controllo = s.controllo;
+            if (!s.errore.isEmpty())
+                return std::unexpected(ErroreSalva{67, corrente, s.errore, controllo});
+            rs.setField(s.campo, s.valore);
+        }
+        corrente.clear();
+        controllo.reset();
+        if (immagine) {
+            if (auto copiata = copiaImmagine(*immagine); !copiata)
+                return std::unexpected(
+                    ErroreSalva{67, m(76), QStringLiteral("copia dell'immagine non riuscita: ") + copiata.error(),
+                                Controllo{Controllo::Tipo::Etichetta, 5}});
+        }
+        rs.update();
+    } catch (const dao::DaoError& e) {
+        return std::unexpected(ErroreSalva{67, corrente, e.reason(), controllo});
+    }
+    return {};
+}
+
+QString tagliaRiga(const QString& t) {
+    const auto i = t.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (i < 0)
+        return t;
+    return t.left(i).trimmed();
+}
+
+QString unaRiga(const QString& t) {
+    QString r = t;
+    r.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return r;
+}
+
+QString testoData(const QDate& data) {
+    return QStringLiteral("%1/%2/%3").arg(data.day()).arg(data.month()).arg(data.year());
+}
+
+QDate leggiData(const QString& testo) {
+    static const QRegularExpression forma(QStringLiteral("^\\s*(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4})\\s*$"));
+    const auto r = forma.match(testo);
+    if (!r.hasMatch())
+        return {};
+    return QDate(r.captured(3).toInt(), r.captured(2).toInt(), r.captured(1).toInt());
+}
+
+QString nomeNudo(const QString& immagine) {
+    QString t = immagine.trimmed();
+    t.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString nome = t.section(QLatin1Char('/'), -1);
+    if (nome == QStringLiteral(".") || nome == QStringLiteral(".."))
+        return {};
+    return nome;
+}
+
+} // namespace ondaret

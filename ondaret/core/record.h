@@ -1,0 +1,92 @@
+#pragma once
+// Saving one record of the experimental database from what the record editor
+// holds: the duplicate-name test, the fields of the category in the editor's
+// order (each named by its message row, so a refused value is reported under
+// the field that caused it) and the copy of a newly chosen picture.
+
+#include "platform/dao/messages.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <expected>
+#include <optional>
+#include <vector>
+
+namespace ondaret {
+
+// The editor control whose caption marks a field: a `Label1` caption, an index
+// caption `Text1(21..23)` or a band label `Text1(0..20)`.
+struct Controllo {
+    enum class Tipo { Etichetta, Testo1 };
+    Tipo tipo = Tipo::Etichetta;
+    int indice = 0;
+    bool operator==(const Controllo&) const = default;
+};
+
+// The record as the editor holds it: texts as typed.
+struct DatiEditor {
+    int codice = 0;
+    bool modifica = false;
+    QString nomeSelezionato; // the browser's selected name: the key of the record to modify
+    QString nome, parolaChiave, certificato, ente, societa, descrizione, note, immagine, cantiere;
+    std::optional<QDate> dataProva; // none: the record has no test date (stored Null)
+    std::array<QString, 5> struttura; // Text10 .. Text14
+    std::array<QString, 24> valori;   // Text2(0..20) bands, (21..23) indices
+};
+
+// One field write: the field, its value and the label that names it.
+struct Scrittura {
+    QString campo;
+    QVariant valore; // text, number or Null
+    QString etichetta; // CampoCorrente while it is written
+    Controllo controllo;
+    QString errore; // not empty: the value cannot be stored (the save fails here)
+};
+
+// The writes of a record in the editor's order (common fields, building site,
+// physical data, indices, bands). Number boxes: an empty box is Null, any
+// other text must be a number (either separator); texts longer than their
+// column are refused.
+[[nodiscard]] std::vector<Scrittura> scritture(const DatiEditor& dati, const dao::MessageTable& messaggi);
+
+struct ErroreSalva {
+    int riga = 0;            // 56 empty name, 57 duplicate, 58 record not found, 67 failed write
+    QString campo;           // CampoCorrente at the failure (row 67)
+    QString descrizione;     // the reason (row 67)
+    std::optional<Controllo> controllo; // caption left red
+    [[nodiscard]] QString testo(const dao::MessageTable& messaggi) const;
+};
+
+// A picture to copy into its category folder: never over an existing file.
+struct CopiaImmagine {
+    QString sorgente;
+    QString cartella; // the category's picture folder (created when missing)
+    QString nome;     // bare file name
+};
+
+// Copies the picture unless a file of that name is already there; an error
+// text when the copy fails.
+[[nodiscard]] std::expected<void, QString> copiaImmagine(const CopiaImmagine& copia);
+
+// Adds or modifies the record in the database at `percorso`. The picture, when
+// given, is copied after every field has been accepted and before the record
+// is stored; a failed copy stores nothing.
+[[nodiscard]] std::expected<void, ErroreSalva> salvaRecord(const QString& percorso, const DatiEditor& dati,
+                                                           const dao::MessageTable& messaggi,
+                                                           const std::optional<CopiaImmagine>& immagine);
+
+// The text before the first line break, trimmed; a text without one unchanged.
+[[nodiscard]] QString tagliaRiga(const QString& testo);
+// Every CR LF pair replaced by one blank.
+[[nodiscard]] QString unaRiga(const QString& testo);
+// Test date as stored: day/month/year without leading zeros (5/3/2019).
+[[nodiscard]] QString testoData(const QDate& data);
+// A stored test date read back (d/m/yyyy, also with leading zeros); invalid when it is none.
+[[nodiscard]] QDate leggiData(const QString& testo);
+// A picture name from a record reduced to a bare file name; "" when nothing is left.
+[[nodiscard]] QString nomeNudo(const QString& immagine);
+
+} // namespace ondaret

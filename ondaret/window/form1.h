@@ -1,0 +1,133 @@
+#pragma once
+// Form1: the main window of Ondaret. Tree of databases, record list with
+// keyword filter, record view (picture, description, index line, bands and
+// curve) and the record commands (new, modify, delete).
+
+#include "ondaret/window/stato.h"
+#include "platform/ui/controlarray.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ui {
+class Canvas;
+class ToolbarButtons;
+} // namespace ui
+
+namespace ondaret::window {
+
+class Form2;
+class Form3;
+class Form4;
+
+class Form1 : public QWidget {
+public:
+    Form1();
+    ~Form1() override;
+
+    StatoOndaret st;
+
+    QToolBar* Toolbar1 = nullptr;
+    ui::ToolbarButtons* pulsanti = nullptr; // buttons 1 new, 2 modify, 3 delete
+    QTreeWidget* TreeView1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* CommandInfoAgg = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    ui::ControlArray<QLabel> Label36;   // 0 .. 20 band captions
+    ui::ControlArray<QLineEdit> Text1;  // 0 .. 20 band values
+    ui::ControlArray<QLabel> Label32;   // 3 .. 5
+    ui::ControlArray<QLabel> Label33;   // 3 .. 5
+    ui::Canvas* Picture1 = nullptr;
+    ui::ControlArray<QLabel> Label4;    // 0 .. 5
+    QLabel* Label6 = nullptr;
+    ui::ControlArray<QFrame> Line1;     // 0, 2, 3, 4, 5
+    QPushButton* Command1 = nullptr;    // hidden: new record
+    QPushButton* Command2 = nullptr;    // hidden: modify
+
+    void Form_Load();
+    void TreeView1_NodeClick(QTreeWidgetItem* node);
+    void CaricaElenco();
+    void Combo1_Click();
+    void List1_Click();
+    void List1_DblClick();
+    void DisegnaSpettro();
+    void Toolbar1_ButtonClick(int index);
+    void Cancella_Materiale();
+    void CommandInfoAgg_Click();
+    void Image1_DblClick();
+    void ResetValoriForm1();
+    void ResetValoriForm2();
+    void ResetDimensioni(bool orizzontale);
+    // Current layout shifts in twips, for tests.
+    [[nodiscard]] int spostamentoA() const { return a_; }
+    [[nodiscard]] int spostamentoB() const { return b_; }
+    [[nodiscard]] int spostamentoC() const { return c_; }
+
+    // The information window, loaded at its first use; the keyword filter unloads it.
+    Form2& form2();
+    [[nodiscard]] bool form2Caricato() const { return form2_ != nullptr; }
+    // The enlarged picture, once shown.
+    [[nodiscard]] Form4* form4() const { return form4_.get(); }
+    // The picture Image1 shows.
+    [[nodiscard]] const QPixmap& immagine() const { return immagine_; }
+    // Path of the shown picture ("" when none).
+    [[nodiscard]] const QString& percorsoImmagine() const { return percorsoImmagine_; }
+
+    // The selected database file.
+    [[nodiscard]] QString fileSelezionato() const;
+    // Text of List1: the selected record's name, "" when none is selected.
+    [[nodiscard]] QString testoLista() const;
+
+    // Shows the record editor modally; tests replace it to drive the editor.
+    std::function<void(Form3&)> mostraEditor;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void costruisci();
+    void InitMess();
+    void Form_Resize();
+    void posiziona();
+    void aggiungiRadice(int ordine, const QString& chiave, const QString& testo);
+    void mostraSegnaposto();
+    // No record: no picture, an empty curve box and its "min" and "max".
+    void svuotaGrafico();
+    void caricaImmagine(const QString& percorso);
+    void apriEditor(const QString& tag);
+    void mostraErrore(const QString& testo);
+
+    std::unique_ptr<Form2> form2_;
+    std::unique_ptr<Form4> form4_;
+    QPixmap immagine_;
+    QString percorsoImmagine_;
+    QPixmap PictureToolbar;
+    int a_ = 0, b_ = 0, c_ = 0; // layout shifts in twips (horizontal a, c; vertical b)
+};
+
+} // namespace ondaret::window

@@ -1,0 +1,454 @@
+// Form1: record list, keyword filter, record view, band curve and record commands.
+
+#include "ondaret/window/form1.h"
+
+#include "ondaret/core/categorie.h"
+#include "ondaret/core/record.h"
+#include "ondaret/window/form2.h"
+#include "ondaret/window/form3.h"
+#include "ondaret/window/immagini.h"
+#include "platform/dao/dao.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/toolbar.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace ondaret::window {
+
+namespace {
+
+QString t(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// A field of the current record; a field the table lacks reads as Null.
+QVariant campo(const dao::Recordset& rs, const QString& nome) {
+    return rs.hasField(nome) ? rs.field(nome) : QVariant();
+}
+QVariant campo(const dao::Recordset& rs, const char* nome) {
+    return campo(rs, t(nome));
+}
+
+QString testoNumero(const QVariant& v) {
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? ui::numberText(d) : v.toString();
+}
+
+struct Intestazioni {
+    QString caricamento; // Label3 after the load
+    QString righe;       // Label33(3..5) after the load
+    QString filtro;      // Label3 after a keyword choice ("" keeps it)
+};
+
+Intestazioni intestazioni(int codice, const dao::MessageTable& m) {
+    const QString u = t(" = "), f = t("= "), db = t(" [dB]");
+    switch (codice) {
+    case 1: return {m(11) + u, m(10), m(11) + f};
+    case 2: return {m(13) + u, m(83) + db, m(13) + f};
+    case 3: return {m(14) + u, m(84) + db, m(14) + f};
+    case 4: return {m(15) + u, m(18), m(15) + f};
+    case 5: return {m(15) + u, m(18), m(16) + f};
+    case 6: return {m(17) + u, m(86) + db, m(17) + f};
+    case 7: return {m(11) + u, m(10), m(11) + f};
+    case 10: return {m(89) + u, m(87) + db, m(11) + f};
+    case 8: return {m(11) + u, m(10), m(11) + f};
+    case 9: return {m(15) + u, m(18), m(15) + f};
+    case 100: return {m(14) + u, m(84) + t(" [dB] = "), {}};
+    default: return {};
+    }
+}
+
+// Geometry of the information window per category: field of each box 6 to 11
+// (nullptr: none), and the captions of labels 9 and 10 it sets.
+struct Geometria {
+    std::array<const char*, 6> campi;
+    const char* etichetta9;
+    const char* etichetta10;
+};
+
+Geometria geometria(int codice) {
+    const char *m = "m' (kg/m²)", *s = "s (mm)", *a = "Area (m²)", *fc = "fc (Hz)", *eta = "Eta int",
+               *vr = "V ricevente (m³)", *ve = "V emittente (m³)", *cant = "Cantiere";
+    const char *lfc = "fc [Hz]", *leta = "Eta int", *lvr = "Vr [m³]", *lve = "Ve [m³]";
+    switch (codice) {
+    case 1: return {{m, s, a, fc, eta, nullptr}, lfc, leta};
+    case 2: return {{m, s, a, vr, ve, cant}, lvr, lve};
+    case 3: return {{m, s, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr};
+    case 4: return {{m, s, nullptr, fc, eta, nullptr}, lfc, leta};
+    case 5: return {{m, s, nullptr, vr, nullptr, cant}, lvr, nullptr};
+    case 6: return {{m, s, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr};
+    case 7: return {{m, s, a, nullptr, nullptr, nullptr}, nullptr, nullptr};
+    case 10: return {{nullptr, s, nullptr, fc, nullptr, nullptr}, lfc, leta};
+    case 8:
+    case 9: return {{m, s, a, fc, eta, nullptr}, lfc, leta};
+    case 100: return {{m, s, a, nullptr, nullptr, nullptr}, lfc, leta};
+    default: return {{}, nullptr, nullptr};
+    }
+}
+
+} // namespace
+
+void Form1::CaricaElenco() {
+    List1->clear();
+    Combo1->clear();
+    const auto& m = st.Messaggi;
+    const auto* cat = categoria(st.TipoCategoria);
+    try {
+        auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadOnly);
+        if (cat) {
+            auto rs = db.openTable(st.NomeTabella);
+            const auto h = intestazioni(st.TipoCategoria, m);
+            if (rs.recordCount() == 0) {
+                ResetValoriForm2();
+                ResetValoriForm1();
+            } else if (eMisura(st.TipoCategoria)) {
+                Text2->clear();
+                Combo1->addItem(m(88));
+                Combo1->setCurrentIndex(0);
+                QStringList chiavi;
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                    const QVariant nome = rs.field(t("Nome"));
+                    if (!nome.isNull())
+                        List1->addItem(nome.toString());
+                    const QVariant chiave = campo(rs, "Parola chiave");
+                    // Exact comparison: keywords that differ in case are two entries.
+                    if (!chiave.isNull() && chiave.toString() != m(88) && !chiavi.contains(chiave.toString()))
+                        chiavi << chiave.toString();
+                }
+                Combo1->addItems(chiavi);
+                Label3->setText(h.caricamento);
+                for (int i = 3; i <= 5; ++i)
+                    Label33[i]->setText(h.righe);
+            } else {
+                rs.moveFirst();
+                Text2->setPlainText(campo(rs, "Descrizione").toString());
+                for (; !rs.eof(); rs.moveNext()) {
+                    const QVariant nome = rs.field(t("Nome"));
+                    if (!nome.isNull())
+                        List1->addItem(nome.toString());
+                }
+                Label3->setText(h.caricamento);
+                for (int i = 3; i <= 5; ++i)
+                    Label33[i]->setText(h.righe);
+                Combo1->addItem(m(88));
+                Combo1->setCurrentIndex(0);
+            }
+        }
+    } catch (const dao::DaoError& e) {
+        mostraErrore(e.text());
+        ResetValoriForm2();
+        ResetValoriForm1();
+    }
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+    else
+        svuotaGrafico(); // an empty table leaves the band boxes empty too
+}
+
+void Form1::Combo1_Click() {
+    List1->clear();
+    Command2->setEnabled(false);
+    form2_.reset(); // unloaded: its next use loads it in its design state
+    const auto& m = st.Messaggi;
+    const auto* cat = categoria(st.TipoCategoria);
+    const bool tutti = Combo1->currentIndex() <= 0;
+    const QString scelta = Combo1->currentText();
+    try {
+        auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadOnly);
+        if (cat) {
+            auto rs = db.openTable(st.NomeTabella);
+            const auto h = intestazioni(st.TipoCategoria, m);
+            if (eMisura(st.TipoCategoria)) {
+                Label3->setText(h.filtro);
+                Text2->clear();
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                    const QVariant nome = rs.field(t("Nome"));
+                    const QVariant chiave = campo(rs, "Parola chiave");
+                    if (!nome.isNull() && (tutti || (!chiave.isNull() && chiave.toString() == scelta)))
+                        List1->addItem(nome.toString());
+                }
+            } else {
+                rs.moveFirst();
+                if (!rs.eof())
+                    Text2->setPlainText(unaRiga(campo(rs, "Descrizione").toString()));
+                for (; !rs.eof(); rs.moveNext()) {
+                    const QVariant nome = rs.field(t("Nome"));
+                    if (!nome.isNull())
+                        List1->addItem(nome.toString());
+                }
+                if (st.TipoCategoria != 100) {
+                    Label3->setText(h.filtro);
+                    for (int i = 3; i <= 5; ++i)
+                        Label33[i]->setText(h.righe);
+                }
+            }
+        }
+    } catch (const dao::DaoError& e) {
+        mostraErrore(e.text());
+    }
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+    DisegnaSpettro();
+}
+
+void Form1::List1_Click() {
+    const QString nome = testoLista();
+    if (nome.isEmpty())
+        return;
+    Command2->setEnabled(true);
+    const auto& m = st.Messaggi;
+    Form2& f2 = form2();
+    const QDate giorno = f2.MonthView1->selectedDate();
+    f2.MonthView1->setSelectedDate(QDate(giorno.year(), giorno.month(), 1));
+    ResetValoriForm2();
+    // Every value of the previous record goes before this one is read, so a
+    // Null field shows empty and the editor never takes an old value over.
+    st.azzeraRecord();
+    ResetValoriForm1();
+    const int codice = st.TipoCategoria;
+    const auto* cat = categoria(codice);
+    try {
+        auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadOnly);
+        auto rs = db.openTable(st.NomeTabella);
+        if (cat) {
+            rs.setIndex(t("Nome"));
+            if (!rs.seek(nome)) {
+                mostraSegnaposto();
+                DisegnaSpettro();
+                return;
+            }
+            // Picture: a stored name is reduced to a bare file name inside the category's folder.
+            const QVariant immagine = codice == 100 ? QVariant() : campo(rs, "Immagine");
+            const QString file = nomeNudo(immagine.toString());
+            QString percorso;
+            if (cat->cartellaImmagini && !immagine.isNull() && immagine.toString() != m(66) && !file.isEmpty())
+                percorso = PercorsoImmagine(t(cat->cartellaImmagini) + QStringLiteral("/") + file);
+            caricaImmagine(percorso);
+
+            const QVariant descrizione = campo(rs, "Descrizione");
+            if (!descrizione.isNull())
+                Text2->setPlainText(unaRiga(descrizione.toString()));
+
+            // Single-number values kept for the editor.
+            std::array<std::optional<double>*, 3> variabili{};
+            switch (codice) {
+            case 1: case 2: case 7: variabili = {&st.Materiale_Rw, &st.Materiale_C, &st.Materiale_Ctr}; break;
+            case 3: variabili = {&st.Materiale_DRw, &st.Materiale_C, &st.Materiale_Ctr}; break;
+            case 4: case 5: variabili = {&st.Materiale_Lnw, &st.Materiale_Ci, &st.Materiale_Ci50_5000}; break;
+            case 6: variabili = {&st.Materiale_DLnw, &st.Materiale_Ci, &st.Materiale_Ci50_3150}; break;
+            case 10: variabili = {&st.Materiale_Dnew, &st.Materiale_C, &st.Materiale_Ctr}; break;
+            default: break;
+            }
+            QString riga = t(cat->prefissoIndici);
+            for (int j = 0; j < 3; ++j) {
+                const char* nomeCampo = cat->campiIndici[static_cast<std::size_t>(j)];
+                if (!nomeCampo)
+                    continue;
+                const QVariant v = campo(rs, nomeCampo);
+                bool ok = false;
+                const double d = v.toDouble(&ok);
+                if (variabili[static_cast<std::size_t>(j)] && !v.isNull() && ok)
+                    *variabili[static_cast<std::size_t>(j)] = d;
+                if (j == 1)
+                    riga += QStringLiteral("(");
+                if (j == 2)
+                    riga += t(cat->separatore);
+                if (!v.isNull())
+                    riga += testoNumero(v);
+            }
+            Label3->setText(riga + QStringLiteral(") dB"));
+
+            for (int i = 0; i < kBande; ++i) {
+                const QVariant v = campo(rs, nomeCampoBanda(cat->prefissoBanda, i));
+                bool ok = false;
+                const float valore = static_cast<float>(v.toDouble(&ok));
+                // A band without value reads empty, not 0 dB.
+                st.ValoriSpettro[static_cast<std::size_t>(i)] = v.isNull() || !ok ? 0.0f : valore;
+                Text1[i]->setText(v.isNull() || !ok ? QString() : ui::singleText(valore));
+            }
+
+            if (eMisura(codice)) {
+                st.ParolaChiave = campo(rs, "Parola chiave").toString();
+                const std::pair<const char*, int> testi[] = {{"Certificato", 0},
+                                                             {"Ente di prova", 2},
+                                                             {"Società richiedente", 3},
+                                                             {"Informazione addizionale", 4},
+                                                             {"Immagine", 5}};
+                for (const auto& [nomeCampo, casella] : testi) {
+                    const QVariant v = campo(rs, nomeCampo);
+                    if (!v.isNull())
+                        f2.Text1[casella]->setText(v.toString());
+                }
+                const QVariant data = campo(rs, "Data Prova");
+                const QDate letta = leggiData(data.toString());
+                const bool conData = !data.isNull() && !data.toString().isEmpty();
+                f2.Text1[1]->setText(conData ? data.toString() : QString());
+                if (letta.isValid()) {
+                    st.Dataprova = letta;
+                    f2.MonthView1->setSelectedDate(letta);
+                }
+                f2.Text1[1]->setEnabled(conData);
+                f2.MonthView1->setEnabled(letta.isValid());
+            } else {
+                for (int i : {0, 1, 2, 3, 5})
+                    f2.Text1[i]->setText(QStringLiteral("-"));
+            }
+
+            const auto g = geometria(codice);
+            for (int k = 0; k < 6; ++k) {
+                const char* nomeCampo = g.campi[static_cast<std::size_t>(k)];
+                const int casella = 6 + k;
+                if (nomeCampo) {
+                    const QVariant v = campo(rs, nomeCampo);
+                    if (!v.isNull())
+                        f2.Text1[casella]->setText(casella == 11 ? v.toString() : testoNumero(v));
+                }
+                f2.Text1[casella]->setVisible(nomeCampo != nullptr);
+                f2.Label1[casella]->setVisible(nomeCampo != nullptr);
+            }
+            if (g.etichetta9)
+                f2.Label1[9]->setText(t(g.etichetta9));
+            if (g.etichetta10)
+                f2.Label1[10]->setText(t(g.etichetta10));
+        }
+    } catch (const dao::DaoError& e) {
+        mostraErrore(e.text());
+    }
+    DisegnaSpettro();
+}
+
+void Form1::caricaImmagine(const QString& percorso) {
+    QPixmap p;
+    if (!percorso.isEmpty() && p.load(percorso)) {
+        immagine_ = p;
+        percorsoImmagine_ = percorso;
+        Image1->setPixmap(p);
+        return;
+    }
+    mostraSegnaposto();
+}
+
+void Form1::mostraSegnaposto() {
+    const QString segnaposto = PercorsoImmagine(QStringLiteral("senza.jpg"));
+    QPixmap p;
+    if (segnaposto.isEmpty() || !p.load(segnaposto))
+        return; // no placeholder: the picture stays as it is
+    immagine_ = p;
+    percorsoImmagine_ = segnaposto;
+    Image1->setPixmap(p);
+}
+
+namespace {
+// The pale top-to-bottom gradient behind the curve.
+void sfondo(ui::CanvasPainter& c) {
+    QLinearGradient g(c.target().topLeft(), c.target().bottomLeft());
+    g.setColorAt(0, QColor(250, 250, 252));
+    g.setColorAt(1, QColor(224, 226, 232));
+    c.painter().fillRect(c.target(), g);
+}
+} // namespace
+
+void Form1::svuotaGrafico() {
+    Image1->clear();
+    immagine_ = QPixmap();
+    percorsoImmagine_.clear();
+    Label4[4]->setText(QStringLiteral("min"));
+    Label4[3]->setText(QStringLiteral("max"));
+    Picture1->setDrawing(sfondo);
+}
+
+void Form1::DisegnaSpettro() {
+    Picture1->setScale(ui::UserScale::fromCorners(0, 90, 20, 0));
+    if (testoLista().isEmpty()) {
+        for (int i = 0; i < kBande; ++i)
+            Text1[i]->setText(QStringLiteral("0"));
+        svuotaGrafico();
+        return;
+    }
+    const Curva curva = calcolaCurva(st.ValoriSpettro);
+    Label4[3]->setText(ui::formatNumber(curva.alto, runtime::kGroupedOneDecimal));
+    Label4[4]->setText(ui::formatNumber(curva.basso, runtime::kGroupedOneDecimal));
+    Picture1->setDrawing([curva](ui::CanvasPainter& c) {
+        sfondo(c);
+        c.setDrawWidth(1);
+        for (int x : kBandeGriglia)
+            c.line(x, 0, x, 90, Qt::black);
+        for (int y : kAltezzeGriglia)
+            c.line(0, y, 20, y, Qt::black);
+        const QColor colore(169, 3, 132);
+        for (std::size_t i = 1; i < curva.punti.size(); ++i)
+            c.line(curva.punti[i - 1].x(), curva.punti[i - 1].y(), curva.punti[i].x(), curva.punti[i].y(), colore);
+        c.setDrawWidth(3);
+        for (const auto& p : curva.punti)
+            c.pset(p.x(), p.y(), colore);
+    });
+}
+
+void Form1::ResetValoriForm1() {
+    for (int i = 0; i < kBande; ++i)
+        Text1[i]->clear();
+    Label3->clear();
+    Text2->clear();
+}
+
+void Form1::ResetValoriForm2() {
+    Form2& f2 = form2();
+    for (int i = 0; i <= 11; ++i)
+        f2.Text1[i]->clear();
+}
+
+void Form1::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+    case 1: apriEditor(QStringLiteral("0")); break;
+    case 2: apriEditor(QStringLiteral("1")); break;
+    case 3: Cancella_Materiale(); break;
+    default: break;
+    }
+}
+
+void Form1::apriEditor(const QString& tag) {
+    Form3 editor(*this);
+    editor.Tag = tag;
+    editor.InitMateriale();
+    mostraEditor(editor);
+}
+
+void Form1::List1_DblClick() {
+    if (pulsanti->button(2)->isEnabled())
+        Toolbar1_ButtonClick(2);
+}
+
+void Form1::Cancella_Materiale() {
+    // Records are deleted only from the user's database and the database of calculated elements.
+    if (st.CartellaCategoria != QStringLiteral("/") || !categoria(st.TipoCategoria))
+        return;
+    const QString nome = testoLista();
+    if (ui::msgBox(QStringLiteral("Eliminare il materiale \"") + nome + QStringLiteral("\"?"), ui::MsgButtons::YesNo,
+                   ui::MsgIcon::Exclamation, ui::kProductTitle, this) != ui::MsgResult::Yes)
+        return;
+    try {
+        auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadWrite);
+        auto rs = db.openTable(st.NomeTabella);
+        if (rs.recordCount() > 0 && !nome.isEmpty()) {
+            rs.setIndex(QStringLiteral("Nome"));
+            if (rs.seek(nome))
+                rs.deleteCurrent();
+        }
+    } catch (const dao::DaoError& e) {
+        mostraErrore(e.text());
+    }
+    CaricaElenco();
+}
+
+} // namespace ondaret::window

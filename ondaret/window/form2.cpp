@@ -1,0 +1,128 @@
+#include "ondaret/window/form2.h"
+
+#include "platform/dao/messages.h"
+#include "platform/ui/twips.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ondaret::window {
+
+namespace {
+
+const QColor kBlu(22, 37, 75);
+
+QLabel* intestazione(QWidget* parent, const QString& testo, double top) {
+    auto* l = new QLabel(testo, parent);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, kBlu);
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    ui::placeTwips(l, 0, top, 5940, 300);
+    return l;
+}
+
+} // namespace
+
+Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Informazione aggiuntive"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::resizeTwips(this, 5940, 8565);
+    setFixedSize(size());
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, kBlu);
+    pal.setColor(QPalette::Text, kBlu);
+    setPalette(pal);
+
+    Label4 = intestazione(this, QStringLiteral(" Informazioni generali"), 120);
+    Label5 = intestazione(this, QStringLiteral(" Informazioni certificato"), 3360);
+
+    const char* didascalie[12] = {"Certificato", "Data di prova", "Ente di prova", "Società richiedente",
+                                  "Note", "Immagine", "m'[kg/m²]", "s [mm]", "Ss [m²]", "Vr [m³]", "Ve [m³]",
+                                  "Cantiere"};
+    for (int i = 0; i < 12; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(didascalie[i]), this);
+        auto* t = new QLineEdit(this);
+        t->setReadOnly(true); // text can be selected and copied, not changed
+        Label1.set(i, l);
+        Text1.set(i, t);
+    }
+    Text1[5]->setText(QStringLiteral("senza"));
+    Text1[1]->setText(QStringLiteral("01/01/2000"));
+    auto coppia = [this](int i, double left, double top, double width) {
+        ui::placeTwips(Label1[i], left, top, width, 255);
+        ui::placeTwips(Text1[i], left, top + 240, width, 315);
+    };
+    coppia(4, 120, 540, 5700);
+    coppia(5, 120, 1200, 5700);
+    coppia(11, 120, 1860, 5700);
+    for (int k = 0; k < 5; ++k) {
+        coppia(6 + k, 120 + k * 1150, 2520, 1080);
+        Text1[6 + k]->setAlignment(Qt::AlignCenter);
+    }
+    coppia(0, 120, 3780, 5700);
+    coppia(2, 120, 4440, 5700);
+    coppia(3, 120, 5100, 5700);
+    coppia(1, 120, 5760, 1800);
+    MonthView1 = new QCalendarWidget(this);
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    MonthView1->setSelectedDate(QDate(2000, 1, 1));
+    ui::placeTwips(MonthView1, 2040, 5760, 3780, 2190);
+    Command2 = new QPushButton(QStringLiteral("Chiudi"), this);
+    ui::placeTwips(Command2, 4605, 8070, 1215, 375);
+    QObject::connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    InitMess(messaggi);
+}
+
+void Form2::InitMess(const dao::MessageTable& m) {
+    Label4->setText(QStringLiteral(" ") + m(38));
+    Label1[4]->setText(m(39));
+    Label1[5]->setText(m(5));
+    Label1[11]->setText(m(40));
+    Label1[7]->setText(m(41));
+    Label5->setText(QStringLiteral(" ") + m(42));
+    Label1[0]->setText(m(43));
+    Label1[2]->setText(m(44));
+    Label1[3]->setText(m(45));
+    Label1[1]->setText(m(46));
+    Command2->setText(m(47));
+    setWindowTitle(m(7));
+}
+
+void Form2::Command2_Click() {
+    hide(); // kept loaded: the next opening shows the same record
+}
+
+Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    ui::resizeTwips(this, 5700, 4320);
+    setFixedSize(size());
+    Image1 = new QLabel(this);
+    Image1->setScaledContents(true);
+    ui::placeTwips(Image1, 0, 0, 5700, 4320);
+}
+
+void Form4::mostra(const QPixmap& immagine, const QPoint& centro) {
+    if (!isVisible())
+        move(centro - rect().center());
+    show();
+    Image1->setPixmap(immagine);
+    raise();
+    activateWindow();
+}
+
+void Form4::changeEvent(QEvent* event) {
+    // Hides itself as soon as another window takes the focus.
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        hide();
+    QWidget::changeEvent(event);
+}
+
+} // namespace ondaret::window

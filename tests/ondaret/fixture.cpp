@@ -1,0 +1,132 @@
+#include "fixture.h"
+
+#include "common/zumarocommonmodule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace ondaret::fixture {
+
+namespace {
+
+QString built(const QString& relative) {
+    return qEnvironmentVariable("SUITE_DATA_DIR") + QLatin1Char('/') + relative;
+}
+
+void copy(const QString& from, const QString& to) {
+    QDir().mkpath(QFileInfo(to).path());
+    if (!QFile::copy(from, to))
+        throw std::runtime_error(QString(QStringLiteral("cannot copy ") + from).toStdString());
+    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+template <typename F> QVariant withDatabase(const QString& path, F body) {
+    const QString name = QUuid::createUuid().toString();
+    QVariant result;
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            throw std::runtime_error("cannot open fixture database");
+        result = body(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+} // namespace
+
+DataFolder::DataFolder(bool withMessages) {
+    const QString d = dir_.path();
+    if (withMessages)
+        copy(built(QStringLiteral("Databases/InterfMess.db")), d + QStringLiteral("/Databases/InterfMess.db"));
+    copy(built(QStringLiteral("Databases/Database/Database_sperimentale.db")), sperimentale());
+    copy(built(QStringLiteral("Databases/Database/Database_teorico.db")), teorico());
+    copy(built(QStringLiteral("immagine/senza.jpg")), d + QStringLiteral("/immagine/senza.jpg"));
+    QDir().mkpath(programFolder());
+    QFile ini(programFolder() + QStringLiteral("/Zumaro.ini"));
+    if (!ini.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write Zumaro.ini");
+    ini.write(QString(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=") + d + QStringLiteral("\r\n")).toUtf8());
+    ini.close();
+    ZumaroCommonModule::ImpostaCartellaProgramma(programFolder());
+}
+
+QString DataFolder::sperimentale() const {
+    return dir_.path() + QStringLiteral("/Databases/Database/Database_sperimentale.db");
+}
+
+QString DataFolder::teorico() const {
+    return dir_.path() + QStringLiteral("/Databases/Database/Database_teorico.db");
+}
+
+QString DataFolder::addCollection(const QString& folder, const QString& name, const QString& layoutTable) {
+    const QString file = dir_.path() + QStringLiteral("/Databases/Database/") + folder + QLatin1Char('/') + name +
+                         QStringLiteral(".db");
+    copy(sperimentale(), file);
+    withDatabase(file, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        for (const QString& t : db.tables())
+            if (t != layoutTable && !q.exec(QStringLiteral("DROP TABLE \"%1\"").arg(t)))
+                throw std::runtime_error(q.lastError().text().toStdString());
+        // As the data generator does: the table and its key index take the file's name.
+        const QStringList sql{
+            QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2\"").arg(layoutTable, name),
+            QStringLiteral("DROP INDEX \"%1.Nome\"").arg(layoutTable),
+            QStringLiteral("CREATE UNIQUE INDEX \"%1.Nome\" ON \"%1\" (\"Nome\" COLLATE NOCASE)").arg(name)};
+        for (const QString& statement : sql)
+            if (!q.exec(statement))
+                throw std::runtime_error(q.lastError().text().toStdString());
+        return QVariant();
+    });
+    return file;
+}
+
+dao::MessageTable messages() {
+    auto m = dao::loadMessages(built(QStringLiteral("Databases/InterfMess.db")), QStringLiteral("RAVENEL"),
+                               QStringLiteral("Italiano"), 89);
+    if (!m)
+        throw std::runtime_error("messages");
+    return *m;
+}
+
+void runSql(const QString& path, const QString& sql, const QVariantList& values) {
+    withDatabase(path, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!q.prepare(sql))
+            throw std::runtime_error(q.lastError().text().toStdString());
+        for (const auto& v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            throw std::runtime_error(QString(sql + u' ' + q.lastError().text()).toStdString());
+        return QVariant();
+    });
+}
+
+QVariant scalar(const QString& path, const QString& sql, const QVariantList& values) {
+    return withDatabase(path, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const auto& v : values)
+            q.addBindValue(v);
+        if (q.exec() && q.next())
+            return q.value(0);
+        return QVariant();
+    });
+}
+
+void screenshot(QWidget* w, const QString& name) {
+    const QString dir = qEnvironmentVariable("ONDARET_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(name));
+}
+
+} // namespace ondaret::fixture

@@ -1,0 +1,262 @@
+// Saving records of the experimental database on a temporary copy of the shipped one.
+
+#include "fixture.h"
+
+#include "ondaret/core/record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ondaret;
+using fixture::scalar;
+
+namespace {
+
+class Salva : public ::testing::Test {
+protected:
+    fixture::DataFolder data;
+    dao::MessageTable m = fixture::messages();
+
+    DatiEditor nuovo(int codice, const QString& nome) const {
+        DatiEditor d;
+        d.codice = codice;
+        d.nome = nome;
+        d.parolaChiave = QStringLiteral("muratura");
+        d.immagine = m(66);
+        d.dataProva = QDate(2019, 3, 5);
+        d.struttura = {QStringLiteral("250"), QStringLiteral("120"), QStringLiteral("10,5"), QStringLiteral("180"),
+                       QStringLiteral("0,01")};
+        for (int i = 0; i < 21; ++i)
+            d.valori[static_cast<std::size_t>(i)] = QString::number(30 + i);
+        d.valori[21] = QStringLiteral("52,3");
+        d.valori[22] = QStringLiteral("-1,5");
+        d.valori[23] = QStringLiteral("-4");
+        return d;
+    }
+    std::expected<void, ErroreSalva> salva(const DatiEditor& d, const std::optional<CopiaImmagine>& c = {}) {
+        return salvaRecord(data.sperimentale(), d, m, c);
+    }
+    QVariant valore(const char* tabella, const char* campo, const QString& nome) const {
+        return scalar(data.sperimentale(),
+                      QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Nome\" = ?").arg(QString::fromUtf8(campo),
+                                                                                         QString::fromUtf8(tabella)),
+                      {nome});
+    }
+    int righe(const char* tabella) const {
+        return scalar(data.sperimentale(), QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromUtf8(tabella)))
+            .toInt();
+    }
+};
+
+} // namespace
+
+TEST_F(Salva, NewRecordStoresEveryFieldOfItsCategory) {
+    auto d = nuovo(1, QStringLiteral("Tramezzo 12"));
+    d.valori[4].clear(); // 125 Hz not given
+    d.descrizione = QStringLiteral("due\r\nrighe");
+    ASSERT_TRUE(salva(d).has_value());
+    EXPECT_EQ(righe("Rw_laboratorio"), 1);
+    EXPECT_EQ(valore("Rw_laboratorio", "Data Prova", d.nome).toString(), QStringLiteral("5/3/2019"));
+    EXPECT_DOUBLE_EQ(valore("Rw_laboratorio", "Rw (dB)", d.nome).toDouble(), 52.3);
+    EXPECT_DOUBLE_EQ(valore("Rw_laboratorio", "C (dB)", d.nome).toDouble(), -1.5);
+    EXPECT_DOUBLE_EQ(valore("Rw_laboratorio", "Ctr (dB)", d.nome).toDouble(), -4);
+    EXPECT_DOUBLE_EQ(valore("Rw_laboratorio", "Area (m²)", d.nome).toDouble(), 10.5);
+    EXPECT_DOUBLE_EQ(valore("Rw_laboratorio", "Eta int", d.nome).toDouble(), 0.01);
+    EXPECT_DOUBLE_EQ(valore("Rw_laboratorio", "R - 5000Hz (dB)", d.nome).toDouble(), 50);
+    EXPECT_TRUE(valore("Rw_laboratorio", "R - 125Hz (dB)", d.nome).isNull());
+    EXPECT_EQ(valore("Rw_laboratorio", "Descrizione", d.nome).toString(), QStringLiteral("due righe"));
+    EXPECT_EQ(valore("Rw_laboratorio", "Immagine", d.nome).toString(), QStringLiteral("senza"));
+    EXPECT_EQ(valore("Rw_laboratorio", "Parola chiave", d.nome).toString(), QStringLiteral("muratura"));
+}
+
+TEST_F(Salva, FieldsOfTheOtherKinds) {
+    auto d2 = nuovo(2, QStringLiteral("In opera"));
+    d2.cantiere = QStringLiteral("Via Roma 3");
+    ASSERT_TRUE(salva(d2).has_value());
+    // Box 13 holds the receiving room's volume, box 14 the source room's.
+    EXPECT_DOUBLE_EQ(valore("Rw_in_opera", "V ricevente (m³)", d2.nome).toDouble(), 180);
+    EXPECT_DOUBLE_EQ(valore("Rw_in_opera", "V emittente (m³)", d2.nome).toDouble(), 0.01);
+    EXPECT_EQ(valore("Rw_in_opera", "Cantiere", d2.nome).toString(), QStringLiteral("Via Roma 3"));
+
+    auto d5 = nuovo(5, QStringLiteral("Solaio in opera"));
+    ASSERT_TRUE(salva(d5).has_value());
+    EXPECT_DOUBLE_EQ(valore("Lnw_in_opera", "C50_5000 (dB)", d5.nome).toDouble(), -4);
+    EXPECT_DOUBLE_EQ(valore("Lnw_in_opera", "Ln - 50Hz (dB)", d5.nome).toDouble(), 30);
+
+    auto d6 = nuovo(6, QStringLiteral("Massetto"));
+    ASSERT_TRUE(salva(d6).has_value());
+    EXPECT_DOUBLE_EQ(valore("DLw_laboratorio", "Ci 50-3150 (dB)", d6.nome).toDouble(), -4);
+    EXPECT_DOUBLE_EQ(valore("DLw_laboratorio", "DLnw (dB)", d6.nome).toDouble(), 52.3);
+
+    auto d10 = nuovo(10, QStringLiteral("Presa d'aria"));
+    ASSERT_TRUE(salva(d10).has_value());
+    EXPECT_DOUBLE_EQ(valore("Dnew_laboratorio", "fc (Hz)", d10.nome).toDouble(), 180);
+    EXPECT_DOUBLE_EQ(valore("Dnew_laboratorio", "Dn - 1000Hz (dB)", d10.nome).toDouble(), 43);
+}
+
+TEST_F(Salva, NamesAreRefusedWhenEmptyOrTakenInAnotherCase) {
+    ASSERT_TRUE(salva(nuovo(1, QStringLiteral("Tramezzo"))).has_value());
+    auto vuoto = salva(nuovo(1, QString()));
+    ASSERT_FALSE(vuoto.has_value());
+    EXPECT_EQ(vuoto.error().riga, 56);
+    auto doppio = salva(nuovo(1, QStringLiteral("TRAMEZZO")));
+    ASSERT_FALSE(doppio.has_value());
+    EXPECT_EQ(doppio.error().riga, 57);
+    EXPECT_EQ(doppio.error().testo(m), m(57));
+    // Accented letters fold too.
+    ASSERT_TRUE(salva(nuovo(1, QStringLiteral("Perchè"))).has_value());
+    EXPECT_EQ(salva(nuovo(1, QStringLiteral("PERCHÈ"))).error().riga, 57);
+    // Another table may hold the same name.
+    EXPECT_TRUE(salva(nuovo(7, QStringLiteral("TRAMEZZO"))).has_value());
+    // A name of blanks is not empty.
+    EXPECT_TRUE(salva(nuovo(1, QStringLiteral("  "))).has_value());
+    EXPECT_EQ(righe("Rw_laboratorio"), 3);
+}
+
+TEST_F(Salva, ModifyFindsTheRecordByTheSelectedName) {
+    ASSERT_TRUE(salva(nuovo(1, QStringLiteral("Tramezzo"))).has_value());
+    ASSERT_TRUE(salva(nuovo(1, QStringLiteral("Parete"))).has_value());
+    auto d = nuovo(1, QStringLiteral("TRAMEZZO"));
+    d.modifica = true;
+    d.nomeSelezionato = QStringLiteral("Tramezzo");
+    ASSERT_TRUE(salva(d).has_value()); // only the letter case changes
+    EXPECT_EQ(scalar(data.sperimentale(), QStringLiteral("SELECT \"Nome\" FROM \"Rw_laboratorio\" WHERE \"Nome\" "
+                                                         "= 'TRAMEZZO' COLLATE BINARY"))
+                  .toString(),
+              QStringLiteral("TRAMEZZO"));
+    d.nome = QStringLiteral("parete");
+    d.nomeSelezionato = QStringLiteral("TRAMEZZO");
+    EXPECT_EQ(salva(d).error().riga, 57);
+    d.nome = QStringLiteral("Nuovo nome");
+    d.nomeSelezionato = QStringLiteral("Sparito");
+    EXPECT_EQ(salva(d).error().riga, 58);
+    d.nomeSelezionato.clear();
+    EXPECT_EQ(salva(d).error().riga, 58);
+    EXPECT_EQ(righe("Rw_laboratorio"), 2);
+}
+
+TEST_F(Salva, ValuesNotGivenStayNullOnModify) {
+    auto d = nuovo(1, QStringLiteral("Parete"));
+    for (auto& v : d.valori)
+        v.clear();
+    d.struttura = {};
+    d.dataProva.reset();
+    ASSERT_TRUE(salva(d).has_value());
+    d.modifica = true;
+    d.nomeSelezionato = d.nome;
+    ASSERT_TRUE(salva(d).has_value());
+    for (const char* campo : {"R - 63Hz (dB)", "Rw (dB)", "C (dB)", "m' (kg/m²)", "Data Prova"})
+        EXPECT_TRUE(valore("Rw_laboratorio", campo, d.nome).isNull()) << campo;
+}
+
+TEST_F(Salva, AFieldThatCannotBeStoredNamesItselfAndStoresNothing) {
+    auto d = nuovo(1, QStringLiteral("Parete"));
+    d.valori[4] = QStringLiteral("abc");
+    auto e = salva(d);
+    ASSERT_FALSE(e.has_value());
+    EXPECT_EQ(e.error().riga, 67);
+    EXPECT_EQ(e.error().campo, m(78) + QStringLiteral(" 125 Hz"));
+    ASSERT_TRUE(e.error().controllo.has_value());
+    EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Testo1, 4}));
+    EXPECT_TRUE(e.error().testo(m).startsWith(m(67) + QStringLiteral("\r\n") + e.error().campo + QStringLiteral("\r\n(")));
+    EXPECT_EQ(righe("Rw_laboratorio"), 0);
+
+    d = nuovo(3, QStringLiteral("Controparete"));
+    d.valori[21] = QStringLiteral("1,2,3");
+    e = salva(d);
+    ASSERT_FALSE(e.has_value());
+    EXPECT_EQ(e.error().campo, m(77) + QStringLiteral(" ") + m(21));
+    EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Testo1, 21}));
+
+    d = nuovo(1, QStringLiteral("Parete"));
+    d.certificato = QString(51, QLatin1Char('x'));
+    e = salva(d);
+    ASSERT_FALSE(e.has_value());
+    EXPECT_EQ(e.error().campo, m(70));
+    EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Etichetta, 12}));
+
+    d = nuovo(1, QStringLiteral("Parete"));
+    d.struttura[1] = QStringLiteral("-");
+    e = salva(d);
+    EXPECT_EQ(e.error().campo, m(60));
+    EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Etichetta, 7}));
+    EXPECT_EQ(righe("Rw_laboratorio"), 0);
+}
+
+TEST_F(Salva, ACategoryOutsideTheUsersDatabaseIsRefused) {
+    auto e = salva(nuovo(8, QStringLiteral("Calcolato")));
+    ASSERT_FALSE(e.has_value());
+    EXPECT_EQ(e.error().riga, 67);
+    auto mancante = salvaRecord(data.path() + QStringLiteral("/nessuno.db"), nuovo(1, QStringLiteral("x")), m, {});
+    ASSERT_FALSE(mancante.has_value());
+    EXPECT_EQ(mancante.error().riga, 67);
+    EXPECT_TRUE(mancante.error().campo.isEmpty());
+}
+
+TEST_F(Salva, PictureCopyNeverOverwritesAndAFailureStoresNothing) {
+    QTemporaryDir sorgenti;
+    const QString foto = sorgenti.filePath(QStringLiteral("muro.jpg"));
+    {
+        QFile f(foto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nuova");
+    }
+    const QString cartella = data.path() + QStringLiteral("/immagine/Partizioni verticali (Rw)");
+    auto d = nuovo(1, QStringLiteral("Con foto"));
+    d.immagine = QStringLiteral("muro.jpg");
+    ASSERT_TRUE(salva(d, CopiaImmagine{foto, cartella, d.immagine}).has_value());
+    QFile copiata(cartella + QStringLiteral("/muro.jpg"));
+    ASSERT_TRUE(copiata.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copiata.readAll(), QByteArray("nuova"));
+    copiata.close();
+
+    // A file of that name already there is kept, and the record is still stored.
+    {
+        QFile f(foto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("altra");
+    }
+    auto d2 = nuovo(1, QStringLiteral("Stessa foto"));
+    d2.immagine = QStringLiteral("muro.jpg");
+    ASSERT_TRUE(salva(d2, CopiaImmagine{foto, cartella, d2.immagine}).has_value());
+    ASSERT_TRUE(copiata.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copiata.readAll(), QByteArray("nuova"));
+
+    // A source that is gone: reported, nothing stored.
+    auto d3 = nuovo(1, QStringLiteral("Foto persa"));
+    d3.immagine = QStringLiteral("persa.jpg");
+    auto e = salva(d3, CopiaImmagine{sorgenti.filePath(QStringLiteral("persa.jpg")), cartella, d3.immagine});
+    ASSERT_FALSE(e.has_value());
+    EXPECT_EQ(e.error().campo, m(76));
+    EXPECT_EQ(righe("Rw_laboratorio"), 2);
+    EXPECT_FALSE(QFile::exists(cartella + QStringLiteral("/persa.jpg")));
+
+    // A name that is not a bare file name never leaves its folder.
+    EXPECT_FALSE(copiaImmagine({foto, cartella, QStringLiteral("../fuori.jpg")}).has_value());
+    EXPECT_FALSE(QFile::exists(data.path() + QStringLiteral("/immagine/fuori.jpg")));
+}
+
+TEST(Testi, LinesDatesAndPictureNames) {
+    EXPECT_EQ(tagliaRiga(QStringLiteral("  prima  \r\nseconda")), QStringLiteral("prima"));
+    EXPECT_EQ(tagliaRiga(QStringLiteral("a\nb")), QStringLiteral("a"));
+    EXPECT_EQ(tagliaRiga(QStringLiteral("  intatta  ")), QStringLiteral("  intatta  "));
+    EXPECT_EQ(unaRiga(QStringLiteral("a\r\nb\nc\rd")), QStringLiteral("a b\nc\rd"));
+    EXPECT_EQ(testoData(QDate(2020, 12, 1)), QStringLiteral("1/12/2020"));
+    EXPECT_EQ(testoData(QDate(2019, 3, 5)), QStringLiteral("5/3/2019"));
+    EXPECT_EQ(leggiData(QStringLiteral("5/3/2019")), QDate(2019, 3, 5));
+    EXPECT_EQ(leggiData(QStringLiteral("05/03/2019")), QDate(2019, 3, 5));
+    EXPECT_FALSE(leggiData(QStringLiteral("31/2/2019")).isValid());
+    EXPECT_FALSE(leggiData(QStringLiteral("ieri")).isValid());
+    EXPECT_FALSE(leggiData(QString()).isValid());
+    const std::pair<const char*, const char*> nomi[] = {{"muro.jpg", "muro.jpg"},
+                                                        {"C:\\Foto\\muro.jpg", "muro.jpg"},
+                                                        {"../../etc/passwd", "passwd"},
+                                                        {"..", ""},
+                                                        {"a/..", ""},
+                                                        {"", ""}};
+    for (const auto& [dentro, fuori] : nomi)
+        EXPECT_EQ(nomeNudo(QString::fromUtf8(dentro)), QString::fromUtf8(fuori)) << dentro;
+}
