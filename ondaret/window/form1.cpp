@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -129,6 +130,9 @@ void Form1::costruisci() {
 
     TreeView1 = new QTreeWidget(this);
     TreeView1->setHeaderHidden(true);
+    // Long database names scroll instead of being cut.
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QObject::connect(TreeView1, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* item, int) { TreeView1_NodeClick(item); });
     Label7 = etichetta(this, {});
@@ -152,6 +156,8 @@ void Form1::costruisci() {
     Text2 = new QPlainTextEdit(this);
     Text2->setReadOnly(true); // selectable and copyable, never typed into
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Label3 = etichetta(this, {});
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setAutoFillBackground(true);
@@ -167,9 +173,13 @@ void Form1::costruisci() {
 
     Frame1 = new QGroupBox(QStringLiteral("Dati in frequenza"), this);
     const double topEtichette[3] = {235, 860, 1485}, topValori[3] = {475, 1100, 1725};
+    QFont testaRiga = font(); // the row heads share the 1245 twips left of the first band
+    testaRiga.setPointSizeF(7.5);
     for (int r = 0; r < 3; ++r) {
         auto* l32 = etichetta(Frame1, QStringLiteral("Frequenza [Hz]"));
         auto* l33 = etichetta(Frame1, QStringLiteral("Ri [dB]"));
+        l32->setFont(testaRiga);
+        l33->setFont(testaRiga);
         ui::placeTwips(l32, 75, topEtichette[r], 1230, 240);
         ui::placeTwips(l33, 80, topValori[r] + 15, 1230, 240);
         Label32.set(5 - r, l32);

@@ -42,7 +42,7 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
     setPalette(pal);
 
     Label4 = intestazione(this, QStringLiteral(" Informazioni generali"), 120);
-    Label5 = intestazione(this, QStringLiteral(" Informazioni certificato"), 3360);
+    Label5 = intestazione(this, QStringLiteral(" Informazioni certificato"), 3000);
 
     const char* didascalie[12] = {"Certificato", "Data di prova", "Ente di prova", "Società richiedente",
                                   "Note", "Immagine", "m'[kg/m²]", "s [mm]", "Ss [m²]", "Vr [m³]", "Ve [m³]",
@@ -60,22 +60,25 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
         ui::placeTwips(Label1[i], left, top, width, 255);
         ui::placeTwips(Text1[i], left, top + 240, width, 315);
     };
-    coppia(4, 120, 540, 5700);
-    coppia(5, 120, 1200, 5700);
-    coppia(11, 120, 1860, 5700);
+    coppia(4, 120, 480, 5700);
+    coppia(5, 120, 1080, 5700);
+    coppia(11, 120, 1680, 5700);
     for (int k = 0; k < 5; ++k) {
-        coppia(6 + k, 120 + k * 1150, 2520, 1080);
+        coppia(6 + k, 120 + k * 1150, 2280, 1080);
         Text1[6 + k]->setAlignment(Qt::AlignCenter);
     }
-    coppia(0, 120, 3780, 5700);
-    coppia(2, 120, 4440, 5700);
-    coppia(3, 120, 5100, 5700);
-    coppia(1, 120, 5760, 1800);
+    coppia(0, 120, 3420, 5700);
+    coppia(2, 120, 4020, 5700);
+    coppia(3, 120, 4620, 5700);
+    coppia(1, 120, 5220, 1800);
     MonthView1 = new QCalendarWidget(this);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MonthView1->setSelectedDate(QDate(2000, 1, 1));
-    ui::placeTwips(MonthView1, 2040, 5760, 3780, 2190);
+    QFont piccolo = font();
+    piccolo.setPointSizeF(8);
+    MonthView1->setFont(piccolo);
+    ui::placeTwips(MonthView1, 2040, 5220, 3780, 2730);
     Command2 = new QPushButton(QStringLiteral("Chiudi"), this);
     ui::placeTwips(Command2, 4605, 8070, 1215, 375);
     QObject::connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

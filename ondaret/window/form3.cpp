@@ -167,7 +167,11 @@ void Form3::costruisci() {
     MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MonthView1->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
     MonthView1->setSelectedDate(QDate(2008, 1, 21));
-    coppia(4, MonthView1, 2775, 420, 2760, 2520);
+    QFont piccolo = font();
+    piccolo.setPointSizeF(8);
+    MonthView1->setFont(piccolo);
+    ui::placeTwips(Label1[4], 2775, 345, 2760, 240);
+    ui::placeTwips(MonthView1, 2775, 585, 2760, 2505);
     QObject::connect(MonthView1, &QCalendarWidget::selectionChanged, this, [this] {
         if (!preparazione_)
             senzaData_ = false; // the user picked a date
@@ -186,11 +190,12 @@ void Form3::costruisci() {
     for (QLineEdit* e : {Text12, Text13, Text14})
         NumericKeyFilter::install(e, NumericKeyFilter::Tipo::Numerico, false);
 
-    ui::placeTwips(Label1[0], 120, 420, 1500, 240);
+    ui::placeTwips(Label1[0], 120, 420, 1700, 240);
     Label2 = new QLabel(t("Ri [dB]"), Frame1);
     Label2->setFont(didascalia);
     colore(Label2, QPalette::WindowText, kBlu);
-    ui::placeTwips(Label2, 1620, 420, 1500, 240);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::placeTwips(Label2, 1620, 420, 1200, 240);
     QFont valore = font();
     valore.setBold(true);
     for (int i = 0; i < kBande; ++i) {

@@ -118,6 +118,9 @@ TEST_F(Ondaret, StartsOnTheEmptyShippedDatabases) {
     carica();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
     ASSERT_EQ(form->TreeView1->topLevelItemCount(), 10);
+    // The shipped table names the roots and children.
+    EXPECT_EQ(radice(1)->text(0), s("Database sperimentale"));
+    EXPECT_EQ(radice(1)->child(0)->text(0), s("Rw"));
     EXPECT_EQ(radice(1)->text(0), m(19));
     EXPECT_EQ(radice(1)->childCount(), 8);
     EXPECT_EQ(radice(2)->childCount(), 3);
@@ -451,6 +454,11 @@ TEST_F(Ondaret, Screenshots) {
     form->show();
     ondaret::fixture::screenshot(form.get(), s("ondaret_browser.png"));
     ondaret::fixture::screenshot(&form->form2(), s("ondaret_info.png"));
+    form->Image1_DblClick();
+    ASSERT_NE(form->form4(), nullptr);
+    EXPECT_TRUE(form->form4()->isVisible());
+    ondaret::fixture::screenshot(form->form4(), s("ondaret_picture.png"));
+    form->form4()->hide();
     form->resize(1000, 700);
     ondaret::fixture::screenshot(form.get(), s("ondaret_browser_wide.png"));
     editor(2, [](Form3& e) { ondaret::fixture::screenshot(&e, s("ondaret_editor_modify.png")); });
