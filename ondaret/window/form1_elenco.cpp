@@ -39,6 +39,21 @@ QVariant campo(const dao::Recordset& rs, const char* nome) {
     return campo(rs, t(nome));
 }
 
+// List entries sort alphabetically without regard to letter case.
+class VoceLista : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& altra) const override {
+        const int c = text().compare(altra.text(), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : text() < altra.text();
+    }
+};
+
+void aggiungiNome(QListWidget* lista, const QVariant& nome) {
+    if (!nome.isNull())
+        lista->addItem(new VoceLista(nome.toString()));
+}
+
 QString testoNumero(const QVariant& v) {
     bool ok = false;
     const double d = v.toDouble(&ok);
@@ -118,9 +133,7 @@ void Form1::CaricaElenco() {
                 Combo1->setCurrentIndex(0);
                 QStringList chiavi;
                 for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                    const QVariant nome = rs.field(t("Nome"));
-                    if (!nome.isNull())
-                        List1->addItem(nome.toString());
+                    aggiungiNome(List1, rs.field(t("Nome")));
                     const QVariant chiave = campo(rs, "Parola chiave");
                     // Exact comparison: keywords that differ in case are two entries.
                     if (!chiave.isNull() && chiave.toString() != m(88) && !chiavi.contains(chiave.toString()))
@@ -133,11 +146,8 @@ void Form1::CaricaElenco() {
             } else {
                 rs.moveFirst();
                 Text2->setPlainText(campo(rs, "Descrizione").toString());
-                for (; !rs.eof(); rs.moveNext()) {
-                    const QVariant nome = rs.field(t("Nome"));
-                    if (!nome.isNull())
-                        List1->addItem(nome.toString());
-                }
+                for (; !rs.eof(); rs.moveNext())
+                    aggiungiNome(List1, rs.field(t("Nome")));
                 Label3->setText(h.caricamento);
                 for (int i = 3; i <= 5; ++i)
                     Label33[i]->setText(h.righe);
@@ -175,18 +185,15 @@ void Form1::Combo1_Click() {
                 for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
                     const QVariant nome = rs.field(t("Nome"));
                     const QVariant chiave = campo(rs, "Parola chiave");
-                    if (!nome.isNull() && (tutti || (!chiave.isNull() && chiave.toString() == scelta)))
-                        List1->addItem(nome.toString());
+                    if (tutti || (!chiave.isNull() && chiave.toString() == scelta))
+                        aggiungiNome(List1, nome);
                 }
             } else {
                 rs.moveFirst();
                 if (!rs.eof())
                     Text2->setPlainText(unaRiga(campo(rs, "Descrizione").toString()));
-                for (; !rs.eof(); rs.moveNext()) {
-                    const QVariant nome = rs.field(t("Nome"));
-                    if (!nome.isNull())
-                        List1->addItem(nome.toString());
-                }
+                for (; !rs.eof(); rs.moveNext())
+                    aggiungiNome(List1, rs.field(t("Nome")));
                 if (st.TipoCategoria != 100) {
                     Label3->setText(h.filtro);
                     for (int i = 3; i <= 5; ++i)

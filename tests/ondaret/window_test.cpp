@@ -466,3 +466,20 @@ TEST_F(Ondaret, Screenshots) {
     editor(1, [](Form3& e) { ondaret::fixture::screenshot(&e, s("ondaret_editor_lnw_field.png")); });
     form->hide();
 }
+
+TEST_F(Ondaret, ListSortsWithoutCaseAndKeywordsKeepTheirCase) {
+    const QString sql = s("INSERT INTO Rw_laboratorio (\"Nome\", \"Parola chiave\") VALUES (?, ?)");
+    const std::pair<const char*, QVariant> righe[] = {{"beta", s("muro")},      {"Alfa", s("Muro")},
+                                                      {"Gamma", s("muro")},     {"delta", QVariant()},
+                                                      {"Epsilon", m(88)}};
+    for (const auto& [nome, chiave] : righe)
+        ondaret::fixture::runSql(data->sperimentale(), sql, {s(nome), chiave});
+    carica();
+    EXPECT_EQ(voci(form->List1), (QStringList{s("Alfa"), s("beta"), s("delta"), s("Epsilon"), s("Gamma")}));
+    EXPECT_EQ(voci(form->Combo1), (QStringList{m(88), s("muro"), s("Muro")}));
+    EXPECT_EQ(form->testoLista(), s("Alfa"));
+    form->Combo1->setCurrentIndex(1);
+    form->Combo1_Click();
+    EXPECT_EQ(voci(form->List1), (QStringList{s("beta"), s("Gamma")}));
+    EXPECT_FALSE(form->Command2->isEnabled() && form->testoLista().isEmpty());
+}
