@@ -322,6 +322,10 @@ TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
         data->teorico(), s("INSERT INTO Potere_fonoisolante (\"Nome\", \"Descrizione\", \"Rw (dB)\", \"C (dB)\", "
                            "\"Ctr (dB)\", \"R - 100Hz (dB)\", \"fc (Hz)\") VALUES ('Calc 1', 'riga1\r\nriga2', 50, "
                            "-1, -5, 40, 120)"));
+    // The file a path in the record would reach outside the picture folder.
+    QImage fuori(10, 10, QImage::Format_RGB32);
+    fuori.fill(Qt::red);
+    ASSERT_TRUE(fuori.save(data->path() + s("/segreto.jpg")));
     carica();
     ASSERT_EQ(radice(7)->childCount(), 1);
     EXPECT_EQ(radice(7)->child(0)->text(0), s("Finestre Alfa"));
@@ -482,4 +486,46 @@ TEST_F(Ondaret, ListSortsWithoutCaseAndKeywordsKeepTheirCase) {
     form->Combo1_Click();
     EXPECT_EQ(voci(form->List1), (QStringList{s("beta"), s("Gamma")}));
     EXPECT_FALSE(form->Command2->isEnabled() && form->testoLista().isEmpty());
+}
+
+TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
+    carica();
+    editor(1, [](Form3& e) {
+        riempi(e, s("Con data"), s("x"));
+        e.Command2_Click();
+    });
+    ondaret::fixture::runSql(data->sperimentale(),
+                             s("INSERT INTO Rw_laboratorio (\"Nome\", \"Parola chiave\", \"R - 50Hz (dB)\") "
+                               "VALUES ('Senza data', 'x', 41)"));
+    form->CaricaElenco();
+    scegliRecord(s("Con data"));
+    ASSERT_TRUE(form->st.Dataprova.has_value());
+    scegliRecord(s("Senza data"));
+    EXPECT_FALSE(form->st.Dataprova.has_value());
+    Form2& f2 = form->form2();
+    EXPECT_EQ(f2.Text1[1]->text(), QString());
+    EXPECT_FALSE(f2.Text1[1]->isEnabled());
+    EXPECT_EQ(f2.Text1[0]->text(), QString());
+    EXPECT_EQ(form->Label4[3]->text(), s("42,0")); // one band: top raised by 1
+    EXPECT_EQ(form->Label4[4]->text(), s("41,0"));
+    // Saving it unchanged keeps it without date, indices or other bands.
+    editor(2, [](Form3& e) {
+        EXPECT_TRUE(e.senzaData());
+        EXPECT_EQ(e.Text2[0]->text(), s("41"));
+        e.Command2_Click();
+    });
+    const QString db = data->sperimentale();
+    const QString dove = s(" FROM Rw_laboratorio WHERE \"Nome\" = 'Senza data'");
+    EXPECT_TRUE(scalar(db, s("SELECT \"Data Prova\"") + dove).isNull());
+    EXPECT_TRUE(scalar(db, s("SELECT \"Rw (dB)\"") + dove).isNull());
+    EXPECT_TRUE(scalar(db, s("SELECT \"R - 63Hz (dB)\"") + dove).isNull());
+    EXPECT_DOUBLE_EQ(scalar(db, s("SELECT \"R - 50Hz (dB)\"") + dove).toDouble(), 41);
+    // A date picked in the editor is stored.
+    scegliRecord(s("Senza data"));
+    editor(2, [](Form3& e) {
+        e.MonthView1->setSelectedDate(QDate(2020, 12, 1));
+        EXPECT_FALSE(e.senzaData());
+        e.Command2_Click();
+    });
+    EXPECT_EQ(scalar(db, s("SELECT \"Data Prova\"") + dove).toString(), s("1/12/2020"));
 }
