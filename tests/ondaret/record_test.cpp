@@ -260,3 +260,18 @@ TEST(Testi, LinesDatesAndPictureNames) {
     for (const auto& [dentro, fuori] : nomi)
         EXPECT_EQ(nomeNudo(QString::fromUtf8(dentro)), QString::fromUtf8(fuori)) << dentro;
 }
+
+TEST(Messaggi, EveryRowHasItsItalianAndEnglishText) {
+    const QString file = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    for (const char* lingua : {"Italiano", "English"}) {
+        auto m = dao::loadMessages(file, QStringLiteral("RAVENEL"), QString::fromLatin1(lingua));
+        ASSERT_TRUE(m.has_value()) << lingua;
+        EXPECT_EQ(m->size(), 89) << lingua;
+        for (int n = 1; n <= 89; ++n)
+            EXPECT_FALSE((*m)(n).isEmpty()) << lingua << " row " << n;
+        // The children of the user's database are recognised by these texts in every language.
+        EXPECT_EQ((*m)(20), QStringLiteral("Rw"));
+        EXPECT_EQ((*m)(24), QStringLiteral("R'w"));
+        EXPECT_EQ((*m)(66), QStringLiteral("senza"));
+    }
+}
