@@ -1,0 +1,34 @@
+#include "common/pictures.h"
+
+#include "common/zumarocommonmodule.h"
+
+#include <QDir>
+
+namespace ZumaroCommonModule {
+
+QString PercorsoImmagine(const QString& relativo) {
+    const QString pulito = QDir::cleanPath(relativo);
+    if (relativo.isEmpty() || QDir::isAbsolutePath(pulito) || pulito == QStringLiteral("..") ||
+        pulito.startsWith(QStringLiteral("../")) || pulito.contains(QLatin1Char('\\')))
+        return {};
+    for (const QString& cartella : {LeggiCartellaDati(), CartellaProgramma()}) {
+        if (cartella.isEmpty())
+            continue;
+        const QString percorso = cartella + QStringLiteral("/immagine/") + pulito;
+        if (EsisteFile(percorso))
+            return percorso;
+    }
+    return {};
+}
+
+QPixmap CaricaImmagine(const QString& relativo) {
+    const QString percorso = PercorsoImmagine(relativo);
+    return percorso.isEmpty() ? QPixmap() : QPixmap(percorso);
+}
+
+QIcon CaricaIcona(const QString& relativo) {
+    const QPixmap immagine = CaricaImmagine(relativo);
+    return immagine.isNull() ? QIcon() : QIcon(immagine);
+}
+
+} // namespace ZumaroCommonModule
