@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QProcess>
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -30,8 +32,9 @@ QApplication& app() {
     static int argc = 1;
     static char nome[] = "test_pictures";
     static char* argv[] = {nome, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: the windows' statics outlive the tests.
+    static auto* a = new QApplication(argc, argv);
+    return *a;
 }
 
 // Drawing text needs the application's font database in every test.
@@ -135,6 +138,47 @@ TEST(CartellaProgrammi, HoldsEveryPictureDecodableAtItsSize) {
     }
     for (const QString& cartella : Cartelle())
         EXPECT_TRUE(QFileInfo(radice.filePath(cartella)).isDir()) << cartella.toStdString();
+}
+
+TEST(GeneratoreImmagini, WritesTheTreeAndLeavesOtherFilesAlone) {
+    const QString programma = QDir(cartellaProgrammi()).filePath(QStringLiteral("../tools/zumaro_pictures"));
+    ASSERT_TRUE(QFileInfo::exists(programma));
+    QTemporaryDir cartella;
+    // A picture a user copied in, and a file of the table already in place.
+    const QString utente = cartella.filePath(QStringLiteral("immagine/Infissi/senza.jpg"));
+    QDir().mkpath(QFileInfo(utente).absolutePath());
+    {
+        QFile f(utente);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's own picture");
+    }
+    const auto esegui = [&] {
+        QProcess p;
+        p.start(programma, {cartella.path()});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    esegui();
+    for (const Voce& v : Tabella())
+        EXPECT_TRUE(QFileInfo::exists(cartella.filePath(v.percorso))) << v.percorso.toStdString();
+    QFile f(utente);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the user's own picture"));
+    // A second run finds every file right and rewrites none.
+    const QString g1 = cartella.filePath(QStringLiteral("immagine/Giunti/g1.jpg"));
+    const QDateTime prima = QFileInfo(g1).lastModified();
+    {
+        QFile vecchio(g1);
+        ASSERT_TRUE(vecchio.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(vecchio.setFileTime(prima.addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    esegui();
+    EXPECT_EQ(QFileInfo(g1).lastModified(), prima.addSecs(-3600));
+    // Without a folder to write to it says so and fails.
+    QProcess p;
+    p.start(programma, {});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_NE(p.exitCode(), 0);
 }
 
 QImage leggiGif(const QByteArray& dati) {
@@ -328,6 +372,39 @@ TEST(PictureGiunti, ContactSheetOfEveryJunctionPicture) {
     p.end();
     const QString uscita = cartellaUscita() + QStringLiteral("/giunti_contatto.png");
     EXPECT_TRUE(foglio.save(uscita));
+}
+
+TEST(PictureVarie, SheetOfEveryOtherPicture) {
+    // The facade shapes, placeholders, icons and backgrounds, read back from
+    // the built files, small ones doubled, on a checked ground that shows
+    // their transparency.
+    const QDir radice(cartellaProgrammi());
+    QList<QPair<QString, QImage>> immagini;
+    for (const Voce& v : Tabella())
+        if (v.disegno != Disegno::Giunto && v.disegno != Disegno::GiuntoFacciata)
+            immagini.append({QFileInfo(v.percorso).fileName(), QImage(radice.filePath(v.percorso))});
+    const int cella = 170, colonne = 6;
+    QImage foglio(colonne * cella, int((immagini.size() + colonne - 1) / colonne) * (cella + 16), QImage::Format_RGB32);
+    foglio.fill(QColor(250, 250, 250));
+    QPainter p(&foglio);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    p.setFont(font);
+    for (int i = 0; i < immagini.size(); ++i) {
+        const auto& [nome, img] = immagini[i];
+        ASSERT_FALSE(img.isNull()) << nome.toStdString();
+        const QRect r((i % colonne) * cella, (i / colonne) * (cella + 16), cella - 4, cella - 4);
+        p.fillRect(r, QBrush(QColor(225, 225, 225), Qt::Dense4Pattern));
+        QSize d = img.size();
+        if (d.width() <= 64)
+            d *= 2;
+        d = d.scaled(r.size(), Qt::KeepAspectRatio).boundedTo(d);
+        p.drawImage(QRect(r.topLeft(), d), img);
+        p.setPen(Qt::black);
+        p.drawText(QRect(r.left(), r.bottom(), cella, 16), Qt::AlignLeft | Qt::AlignVCenter, nome);
+    }
+    p.end();
+    EXPECT_TRUE(foglio.save(cartellaUscita() + QStringLiteral("/immagini_varie.png")));
 }
 
 // --- Windows that show the pictures -------------------------------------------

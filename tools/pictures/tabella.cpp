@@ -149,9 +149,10 @@ QImage formaFacciata(const Voce& v) {
     // one above them, a terrace is open to the sky.
     const double s = 7;
     if (terrazza) {
-        // The storey above steps back: the terrace is its roof.
+        // The storey below reaches out: the terrace is its roof, open to the sky.
         muro(p, QRectF(xBordo, yPav, 162 - xBordo, s));
-        muro(p, QRectF(xf, 0, 10, yPav));
+        muro(p, QRectF(xf, ySof - s, 10, yPav - ySof + s));
+        muro(p, QRectF(xf, ySof - s, 162 - xf, s));
     } else {
         muro(p, QRectF(xf, 0, 10, yPav));
         muro(p, QRectF(xf - (sbalzo > 0 ? sbalzo : 0), yPav, 162 - xf + sbalzo, s));
