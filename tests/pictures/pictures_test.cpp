@@ -1,6 +1,6 @@
-// The pictures of the program folder: the table against the Parts' names, the
-// built files against the table, the GIF writer against Qt's reader, and
-// each junction picture against the junction its type describes.
+// The pictures of the program folder: the table against the names the programs
+// load, the built files against the table, the GIF writer against Qt's reader,
+// and each junction picture against the junction its type describes.
 
 #include "common/about_zumaro.h"
 #include "common/zumarocommonmodule.h"
@@ -8,19 +8,22 @@
 #include "tools/pictures/giunti.h"
 #include "tools/pictures/tabella.h"
 #include "vorn/window/form1.h"
+#include "vorn/window/form_loader_iniziale.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QDateTime>
 #include <QPainter>
 #include <QProcess>
-#include <QDateTime>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolBar>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +67,7 @@ constexpr int pixel(int twips) {
     return twips / 15;
 }
 
-TEST(TabellaImmagini, HoldsEveryPictureThePartsName) {
+TEST(TabellaImmagini, HoldsEveryPictureTheProgramsLoad) {
     const QSet<QString> tabella = percorsi();
     EXPECT_EQ(static_cast<std::size_t>(tabella.size()), Tabella().size()) << "a path is listed twice";
 
@@ -90,7 +93,7 @@ TEST(TabellaImmagini, HoldsEveryPictureThePartsName) {
            << QStringLiteral("Ricevitore.ico") << QStringLiteral("Freccia_X.ico") << QStringLiteral("Freccia_Y.ico");
     for (const QString& p : attesi)
         EXPECT_TRUE(tabella.contains(p)) << p.toStdString();
-    // Variants the Parts do not have are not drawn.
+    // Variants the programs never ask for are not drawn.
     for (const char* p : {"immagine/Giunti/g25.jpg", "immagine/Giunti facciata/g9.jpg",
                           "immagine/Forma facciata/Terrazza_3.jpg", "immagine/Forma facciata/Balcone_5.jpg"})
         EXPECT_FALSE(tabella.contains(QString::fromUtf8(p))) << p;
@@ -304,6 +307,38 @@ TEST(PictureGiunti, ArmsFollowTheJunctionForm) {
             }
 }
 
+TEST(PictureGiunti, InterlayersMatchTheVibrationReductionFormulas) {
+    // Junction types 5-12: E1 is the path across two interlayers, E2 across
+    // one, E3 across none (the element running straight through). Formulas
+    // per type for the paths Fd, Df, Ff, as the engine's table gives them.
+    const std::map<int, std::array<int, 3>> formule{
+        {5, {2, 2, 3}}, {6, {2, 2, 3}}, {7, {1, 2, 2}}, {8, {2, 1, 2}},
+        {9, {2, 2, 1}}, {10, {2, 2, 1}}, {11, {3, 2, 2}}, {12, {2, 3, 2}}};
+    const auto interstrati = [](int e) { return e == 1 ? 2 : e == 2 ? 1 : 0; };
+    const double c = kLatoGiunto / 2.0;
+    const double radice = 11 + 3.5; // half a heavy wall, then half an interlayer
+    for (const char* cartella : {"Giunti", "Giunti sovrapposti", "Giunti calpestio"})
+        for (const auto& [n, e] : formule)
+            for (const char* fine : {"", "_2"}) {
+                const Voce& v = voce(QStringLiteral("immagine/%1/g%2%3.jpg")
+                                         .arg(QString::fromUtf8(cartella))
+                                         .arg(n)
+                                         .arg(QString::fromUtf8(fine)));
+                SCOPED_TRACE(v.percorso.toStdString());
+                const QImage img = Disegna(v);
+                const auto strato = [&](QPointF direzione) {
+                    return cosa(img, PuntoNellaVista(v, QPointF(c, c) + radice * direzione)) == Pixel::Strato ? 1 : 0;
+                };
+                const int posto = (n - 1) % 4;
+                const QPointF nord(0, -1);
+                const QPointF F = posto == 2 ? QPointF(0, 1) : QPointF(-1, 0);
+                const QPointF f = posto == 3 ? QPointF(0, 1) : QPointF(1, 0);
+                EXPECT_EQ(strato(F) + strato(nord), interstrati(e[0])) << "Fd";
+                EXPECT_EQ(strato(nord) + strato(f), interstrati(e[1])) << "Df";
+                EXPECT_EQ(strato(F) + strato(f), interstrati(e[2])) << "Ff";
+            }
+}
+
 TEST(PictureGiunti, FacadeJunctionsShowTheirElements) {
     // The facade runs east-west, the inner element south. Types 2 and 8 are
     // corners (no facade beyond the junction); 3 and 4 have interlayers;
@@ -424,6 +459,11 @@ TEST(FinestreImmagini, VornToolbarLoadsEveryButtonPicture) {
         EXPECT_FALSE(form.PictureToolbar.isNull());
         form.resize(900, 120);
         form.grab().save(cartellaUscita() + QStringLiteral("/vorn_toolbar.png"));
+        vorn::window::FormLoaderIniziale loader(&form);
+        const QImage avvio = loader.grab().toImage();
+        avvio.save(cartellaUscita() + QStringLiteral("/vorn_loader.png"));
+        const QRgb alto = avvio.pixel(avvio.width() / 2, 10);
+        EXPECT_GT(qBlue(alto), qRed(alto) + 20) << "the background picture's band";
     }
     // No picture folder: empty buttons, no error.
     QTemporaryDir vuota;
