@@ -7,9 +7,10 @@
 namespace ZumaroCommonModule {
 
 QString PercorsoImmagine(const QString& relativo) {
-    const QString pulito = QDir::cleanPath(relativo);
+    // Names stored by older files use a backslash as separator.
+    const QString pulito = QDir::cleanPath(QString(relativo).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (relativo.isEmpty() || QDir::isAbsolutePath(pulito) || pulito == QStringLiteral("..") ||
-        pulito.startsWith(QStringLiteral("../")) || pulito.contains(QLatin1Char('\\')))
+        pulito.startsWith(QStringLiteral("../")))
         return {};
     for (const QString& cartella : {LeggiCartellaDati(), CartellaProgramma()}) {
         if (cartella.isEmpty())

@@ -8,7 +8,7 @@
 
 namespace ZumaroCommonModule {
 
-// Full path of the picture at `relativo` (with "/" separators) below
+// Full path of the picture at `relativo` ("/" or backslash separators) below
 // "immagine", or "" when neither folder has it. A path that is absolute or
 // climbs out of the folder with ".." is never looked up.
 [[nodiscard]] QString PercorsoImmagine(const QString& relativo);
