@@ -270,6 +270,13 @@ const Voce& voce(const QString& percorso) {
     throw std::runtime_error("not in the table");
 }
 
+const Voce& giunto(const char* cartella, int tipo, const char* fine) {
+    return voce(QStringLiteral("immagine/%1/g%2%3.jpg")
+                    .arg(QString::fromUtf8(cartella))
+                    .arg(tipo)
+                    .arg(QString::fromUtf8(fine)));
+}
+
 TEST(PictureGiunti, ArmsFollowTheJunctionForm) {
     // In the junction frame the separating element runs north. The four
     // types of a group: 1st a cross (F west, f east, and the element beyond),
@@ -280,10 +287,7 @@ TEST(PictureGiunti, ArmsFollowTheJunctionForm) {
     for (const char* cartella : {"Giunti", "Giunti sovrapposti", "Giunti calpestio"})
         for (int n = 1; n <= 24; ++n)
             for (const char* fine : {"", "_2"}) {
-                const Voce& v = voce(QStringLiteral("immagine/%1/g%2%3.jpg")
-                                         .arg(QString::fromUtf8(cartella))
-                                         .arg(n)
-                                         .arg(QString::fromUtf8(fine)));
+                const Voce& v = giunto(cartella, n, fine);
                 SCOPED_TRACE(v.percorso.toStdString());
                 const QImage img = Disegna(v);
                 const int posto = (n - 1) % 4;
@@ -320,10 +324,7 @@ TEST(PictureGiunti, InterlayersMatchTheVibrationReductionFormulas) {
     for (const char* cartella : {"Giunti", "Giunti sovrapposti", "Giunti calpestio"})
         for (const auto& [n, e] : formule)
             for (const char* fine : {"", "_2"}) {
-                const Voce& v = voce(QStringLiteral("immagine/%1/g%2%3.jpg")
-                                         .arg(QString::fromUtf8(cartella))
-                                         .arg(n)
-                                         .arg(QString::fromUtf8(fine)));
+                const Voce& v = giunto(cartella, n, fine);
                 SCOPED_TRACE(v.percorso.toStdString());
                 const QImage img = Disegna(v);
                 const auto strato = [&](QPointF direzione) {
@@ -346,7 +347,7 @@ TEST(PictureGiunti, FacadeJunctionsShowTheirElements) {
     const double c = kLatoGiunto / 2.0;
     for (int n = 1; n <= 8; ++n)
         for (const char* fine : {"", "_2"}) {
-            const Voce& v = voce(QStringLiteral("immagine/Giunti facciata/g%1%2.jpg").arg(n).arg(QString::fromUtf8(fine)));
+            const Voce& v = giunto("Giunti facciata", n, fine);
             SCOPED_TRACE(v.percorso.toStdString());
             const QImage img = Disegna(v);
             const bool angolo = n == 2 || n == 8;
