@@ -1,5 +1,6 @@
 #include "common/about_zumaro.h"
 
+#include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/hourglass.h"
@@ -8,17 +9,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
 #include <QVersionNumber>
 #include <QWindow>
 
-#include <cmath>
 
 namespace ModuleURL {
 
@@ -190,37 +188,10 @@ bool About_ZUMARO::eventFilter(QObject* watched, QEvent* event) {
 void About_ZUMARO::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    // The suite's own header picture: a band with the product name over a
-    // decaying sound wave.
-    const QRectF band(0, 0, width(), ui::twipsToPixels(2880));
-    QLinearGradient gradient(band.topLeft(), band.bottomLeft());
-    gradient.setColorAt(0, QColor(0x1B, 0x3A, 0x6B));
-    gradient.setColorAt(1, QColor(0x3E, 0x7C, 0xB1));
-    p.fillRect(band, gradient);
-    QPainterPath onda;
-    for (int x = 0; x <= width(); x += 2) {
-        const double t = x / static_cast<double>(width());
-        const double y = band.height() * 0.68 + 28 * std::exp(-2.2 * t) * std::sin(t * 38);
-        if (x == 0)
-            onda.moveTo(x, y);
-        else
-            onda.lineTo(x, y);
-    }
-    p.setPen(QPen(QColor(255, 255, 255, 140), 2));
-    p.drawPath(onda);
-    QFont titolo(QStringLiteral("Verdana"));
-    titolo.setPixelSize(40);
-    titolo.setBold(true);
-    p.setFont(titolo);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(16, 40, width() - 32, 60), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("ZUMAROpro"));
-    QFont motto(QStringLiteral("Verdana"));
-    motto.setPixelSize(13);
-    p.setFont(motto);
-    p.setPen(QColor(220, 232, 245));
-    p.drawText(QRectF(18, 96, width() - 36, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Acustica edilizia"));
+    // The header picture across the top; without its file the band stays empty.
+    const QPixmap intestazione = ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_about.jpg"));
+    if (!intestazione.isNull())
+        p.drawPixmap(QRect(0, 0, width(), ui::twipsToPixels(2880)), intestazione);
 
     // Underlines of the two links, and the single fixed border.
     p.setRenderHint(QPainter::Antialiasing, false);

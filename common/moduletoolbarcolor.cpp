@@ -75,7 +75,8 @@ void SetMenuBarBrush(QMenuBar* menu, const QBrush& Pennello) {
 }
 
 QBrush PennelloDaImmagine(const QPixmap& immagine) {
-    return QBrush(immagine);
+    // No picture: no brush, so the toolbar is left empty rather than black.
+    return immagine.isNull() ? QBrush() : QBrush(immagine);
 }
 
 QBrush PennelloCorrente(const QWidget* widget) {

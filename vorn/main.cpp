@@ -1,10 +1,13 @@
 #include "vorn/window/form1.h"
 
+#include "common/pictures.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
+    QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     vorn::window::Form1 window;
     window.Form_Load();
     window.show();

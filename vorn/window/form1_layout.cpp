@@ -4,6 +4,8 @@
 #include "vorn/window/form_scelta_materiali.h"
 #include "vorn/window/services.h"
 
+#include "common/pictures.h"
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
@@ -52,23 +54,6 @@ void fillNumbers(ui::LegacyCombo* c, int from, int to, bool trailingBlank, const
     for (int n = from; n <= to; ++n)
         c->addItem(QString::number(n) + (trailingBlank ? QStringLiteral(" ") : QString()));
     c->setEditText(text);
-}
-
-QIcon textIcon(const QString& text, QColor colour) {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(colour);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(text.size() > 1 ? 10 : 13);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter, text);
-    return QIcon(pm);
 }
 
 // The unit of the decibel axis, written bottom to top.
@@ -325,48 +310,35 @@ void Form1::buildMenus() {
 }
 
 void Form1::buildToolbar() {
-    // The toolbar's background picture: a soft vertical gradient.
-    PictureToolbar = QPixmap(8, 40);
-    {
-        QPainter p(&PictureToolbar);
-        QLinearGradient g(0, 0, 0, 40);
-        g.setColorAt(0, QColor(250, 250, 252));
-        g.setColorAt(1, QColor(212, 219, 232));
-        p.fillRect(PictureToolbar.rect(), g);
-    }
+    // The toolbar's background and button pictures come from the picture
+    // folder; a missing file leaves an empty background or button face.
+    PictureToolbar = ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"));
     auto* tb = addToolBar(QStringLiteral("Toolbar1"));
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
     tb->setIconSize(QSize(24, 24));
-    QStyle* s = QApplication::style();
+    const auto icona = [](const char* nome) {
+        return ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
+    };
     const std::map<int, std::pair<QIcon, QString>> buttons{
-        {1, {s->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Apri progetto")}},
-        {2, {s->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Salva progetto")}},
-        {3,
-         {s->standardIcon(QStyle::SP_DriveHDIcon), QStringLiteral("Salva struttura calcolata nel database")}},
-        {5, {s->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Anteprima di stampa")}},
-        {6, {textIcon(QStringLiteral("P"), QColor(90, 90, 90)), QStringLiteral("Stampa")}},
-        {8,
-         {textIcon(QStringLiteral("W"), QColor(43, 87, 154)),
-          QStringLiteral("Esporta risultati in formato Microsoft Word")}},
-        {9,
-         {textIcon(QStringLiteral("X"), QColor(33, 115, 70)),
-          QStringLiteral("Esporta risultati in formato Microsoft Excel")}},
-        {11, {s->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Esegui il calcolo")}},
-        {12,
-         {s->standardIcon(QStyle::SP_FileDialogDetailedView),
-          QStringLiteral("Visualizza tabella dei risultati")}},
-        {13,
-         {s->standardIcon(QStyle::SP_BrowserReload),
-          QStringLiteral("Confronto risultati con database strutture")}},
-        {15, {textIcon(QStringLiteral("↔"), QColor(22, 37, 75)), QStringLiteral("Dimensioni parete")}},
-        {17, {textIcon(QStringLiteral("S"), QColor(120, 120, 120)), QStringLiteral("Parete singola")}},
-        {18, {textIcon(QStringLiteral("D"), QColor(120, 120, 120)), QStringLiteral("Parete doppia")}},
-        {19, {textIcon(QStringLiteral("So"), QColor(120, 120, 120)), QStringLiteral("Solaio")}},
-        {20, {textIcon(QStringLiteral("F"), QColor(120, 120, 120)), QStringLiteral("Facciata")}},
-        {21, {textIcon(QStringLiteral("CP"), QColor(120, 120, 120)), QStringLiteral("Controplaccaggio")}},
-        {22, {textIcon(QStringLiteral("CS"), QColor(120, 120, 120)), QStringLiteral("Controsoffitto")}},
-        {23, {s->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Esci")}}};
+        {1, {icona("Apri"), QStringLiteral("Apri progetto")}},
+        {2, {icona("Salva"), QStringLiteral("Salva progetto")}},
+        {3, {icona("SalvaDatabase"), QStringLiteral("Salva struttura calcolata nel database")}},
+        {5, {icona("Anteprima"), QStringLiteral("Anteprima di stampa")}},
+        {6, {icona("Stampa"), QStringLiteral("Stampa")}},
+        {8, {icona("Word"), QStringLiteral("Esporta risultati in formato Microsoft Word")}},
+        {9, {icona("Excel"), QStringLiteral("Esporta risultati in formato Microsoft Excel")}},
+        {11, {icona("Calcola"), QStringLiteral("Esegui il calcolo")}},
+        {12, {icona("Tabella"), QStringLiteral("Visualizza tabella dei risultati")}},
+        {13, {icona("Confronta"), QStringLiteral("Confronto risultati con database strutture")}},
+        {15, {icona("Dimensioni"), QStringLiteral("Dimensioni parete")}},
+        {17, {icona("PareteSingola"), QStringLiteral("Parete singola")}},
+        {18, {icona("PareteDoppia"), QStringLiteral("Parete doppia")}},
+        {19, {icona("Solaio"), QStringLiteral("Solaio")}},
+        {20, {icona("Facciata"), QStringLiteral("Facciata")}},
+        {21, {icona("Controplaccaggio"), QStringLiteral("Controplaccaggio")}},
+        {22, {icona("Controsoffitto"), QStringLiteral("Controsoffitto")}},
+        {23, {icona("Esci"), QStringLiteral("Esci")}}};
     for (int i = 1; i <= 23; ++i) {
         if (i == 4 || i == 7 || i == 10 || i == 14 || i == 16) {
             Toolbar1[static_cast<std::size_t>(i)] = tb->addSeparator();

@@ -2,7 +2,8 @@
 
 #include "vorn/window/services.h"
 
-#include <QLinearGradient>
+#include "common/pictures.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -11,7 +12,7 @@ namespace vorn::window {
 using services::twips;
 
 namespace {
-// Background picture of the loader: a calm gradient with the product's band lines.
+// Background picture of the loader, stretched; white without its file.
 class LoaderBackground : public QWidget {
 public:
     using QWidget::QWidget;
@@ -20,24 +21,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
-        QLinearGradient g(0, 0, 0, twips(2900));
-        g.setColorAt(0, QColor(22, 37, 75));
-        g.setColorAt(1, QColor(92, 122, 170));
-        p.fillRect(QRect(0, 0, width(), twips(2900)), g);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(255, 255, 255, 90), 2));
-        for (int i = 0; i < 21; ++i) {
-            const int x = twips(600) + i * twips(300);
-            const int h = 20 + (i * 37 % 90);
-            p.drawLine(x, twips(2500), x, twips(2500) - h);
-        }
-        QFont f(QStringLiteral("Verdana"));
-        f.setPointSizeF(26);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRect(twips(120), twips(600), width() - twips(240), twips(1200)),
-                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ZUMAROpro"));
+        const QPixmap sfondo = ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_loader.jpg"));
+        if (!sfondo.isNull())
+            p.drawPixmap(rect(), sfondo);
     }
 };
 
