@@ -1,6 +1,7 @@
 #include "dimensioni/window/dimensioni2.h"
 
 #include "dimensioni/core/parete.h"
+#include "dimensioni/window/aspetto.h"
 #include "dimensioni/window/dimensioni3.h"
 #include "dimensioni/window/disegno.h"
 #include "dimensioni/window/icone.h"
@@ -27,20 +28,9 @@ QLabel* Etichetta(QWidget* parent, const QString& testo, double left, double top
                   bool centrata) {
     auto* label = new QLabel(testo, parent);
     ui::placeTwips(label, left, top, width, height);
-    label->setWordWrap(true);
+    label->setWordWrap(height > 300); // the room titles take two lines
     label->setAlignment(centrata ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     return label;
-}
-
-QToolButton* Grafico(QWidget* parent, const QString& testo, const QIcon& icona, double left, double top) {
-    auto* button = new QToolButton(parent);
-    button->setText(testo);
-    button->setIcon(icona);
-    button->setIconSize(QSize(32, 32));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFocusPolicy(Qt::StrongFocus);
-    ui::placeTwips(button, left, top, 1695, 1095);
-    return button;
 }
 
 } // namespace
@@ -60,11 +50,13 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
       cartellaProgramma_(cartellaProgramma) {
     setWindowTitle(QStringLiteral("Dimensioni ambienti adiacenti"));
     setWindowIcon(IconaRighello());
+    setFont(FontFinestra());
     setFixedSize(ui::twipsToPixels(9510), ui::twipsToPixels(7830));
 
     Label4 = Etichetta(this, QStringLiteral("Ambiente sorgente"), 1080, 840, 735, 495, true);
     Label5 = Etichetta(this, QStringLiteral("Ambiente ricevitore"), 2160, 840, 735, 495, true);
-    Label6 = Etichetta(this, QStringLiteral("Scostamento"), 3120, 960, 975, 255, true);
+    // A little wider than its column, centred on it, so the word shows whole.
+    Label6 = Etichetta(this, QStringLiteral("Scostamento"), 3060, 960, 1095, 255, true);
     Label2 = Etichetta(this, QStringLiteral("Largh. (m):"), 120, 1320, 975, 255, false);
     Label3 = Etichetta(this, QStringLiteral("Altezza (m):"), 120, 1800, 975, 255, false);
     Label1 = Etichetta(this, QStringLiteral("Lungh. (m):"), 120, 2280, 975, 255, false);
@@ -93,12 +85,10 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
         Command2.set(index, button);
     }
 
-    Command4 = Grafico(this, QStringLiteral("Aperture su parete divisoria..."), IconaFinestraPorta(), 360, 3600);
-    Command1 = Grafico(this, QStringLiteral("Disegna viste"), IconaMatitaDisegna(), 2640, 3600);
-    Command5 = Grafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 360, 5040);
-    Command3 = Grafico(this, QStringLiteral("Cancella viste"), IconaMatitaCancella(), 2640, 5040);
-    // The longest caption needs two lines under its icon.
-    Command4->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
+    Command4 = PulsanteGrafico(this, QStringLiteral("Aperture su parete divisoria..."), IconaFinestraPorta(), 360, 3600, 1695, 1095);
+    Command1 = PulsanteGrafico(this, QStringLiteral("Disegna viste"), IconaMatitaDisegna(), 2640, 3600, 1695, 1095);
+    Command5 = PulsanteGrafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 360, 5040, 1695, 1095);
+    Command3 = PulsanteGrafico(this, QStringLiteral("Cancella viste"), IconaMatitaCancella(), 2640, 5040, 1695, 1095);
 
     Label8 = Etichetta(this, QStringLiteral("Vista laterale"), 4800, 120, 4455, 255, true);
     Label7 = Etichetta(this, QStringLiteral("Vista in pianta"), 4800, 3960, 4455, 255, true);

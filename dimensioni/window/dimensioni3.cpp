@@ -1,6 +1,7 @@
 #include "dimensioni/window/dimensioni3.h"
 
 #include "dimensioni/core/parete.h"
+#include "dimensioni/window/aspetto.h"
 #include "dimensioni/window/dimensioni2.h"
 #include "dimensioni/window/disegno.h"
 #include "dimensioni/window/icone.h"
@@ -36,17 +37,6 @@ QLabel* Asse(QWidget* parent, const QString& testo, double left, double top) {
     return label;
 }
 
-QToolButton* Grafico(QWidget* parent, const QString& testo, const QIcon& icona, double left) {
-    auto* button = new QToolButton(parent);
-    button->setText(testo);
-    button->setIcon(icona);
-    button->setIconSize(QSize(32, 32));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFocusPolicy(Qt::StrongFocus);
-    ui::placeTwips(button, left, 5040, 1695, 1215);
-    return button;
-}
-
 } // namespace
 
 Dimensioni3::Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma, Dimensioni2* principale)
@@ -55,6 +45,7 @@ Dimensioni3::Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Aperture su parete divisoria comune"));
     setWindowIcon(IconaFinestraPorta());
+    setFont(FontFinestra());
     setFixedSize(ui::twipsToPixels(6480), ui::twipsToPixels(6495));
 
     Disegno1 = new ui::Canvas(this);
@@ -69,9 +60,9 @@ Dimensioni3::Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma
     ui::placeTwips(Label3, 240, 4320, 6015, 495);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Command2 = Grafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 240);
-    Command3 = Grafico(this, QStringLiteral("Rimuovi tutte le aperture"), IconaMatitaCancella(), 2400);
-    Command1 = Grafico(this, QStringLiteral("Inserisci nuova apertura"), IconaFinestraPorta(), 4560);
+    Command2 = PulsanteGrafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 240, 5040, 1695, 1215);
+    Command3 = PulsanteGrafico(this, QStringLiteral("Rimuovi tutte le aperture"), IconaMatitaCancella(), 2400, 5040, 1695, 1215);
+    Command1 = PulsanteGrafico(this, QStringLiteral("Inserisci nuova apertura"), IconaFinestraPorta(), 4560, 5040, 1695, 1215);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Disegno1);
     setTabOrder(Disegno1, Command3);
@@ -156,6 +147,7 @@ Dimensioni4::Dimensioni4(StatoProgramma& stato, Dimensioni3* parete)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Dimensioni apertura"));
     setWindowIcon(IconaFinestraPorta());
+    setFont(FontFinestra());
     setFixedSize(ui::twipsToPixels(3270), ui::twipsToPixels(3015));
 
     const auto etichetta = [](QWidget* parent, const QString& testo, double left, double top, double width) {
@@ -169,16 +161,19 @@ Dimensioni4::Dimensioni4(StatoProgramma& stato, Dimensioni3* parete)
         ui::placeTwips(box, left, top, 975, 285);
         return box;
     };
-    Label1 = etichetta(this, QStringLiteral("Larghezza apertura (m):"), 240, 240, 1815);
+    // The two long captions start a little left of their place, so they show whole.
+    Label1 = etichetta(this, QStringLiteral("Larghezza apertura (m):"), 180, 240, 1860);
     Text1 = casella(this, QStringLiteral("0.5"), 2040, 240);
-    Label2 = etichetta(this, QStringLiteral("Altezza apertura (m):"), 240, 600, 1815);
+    Label2 = etichetta(this, QStringLiteral("Altezza apertura (m):"), 180, 600, 1860);
     Text2 = casella(this, QStringLiteral("1"), 2040, 600);
     Frame1 = new QGroupBox(QStringLiteral("Coordinate  di inserimento nella parete"), this);
-    ui::placeTwips(Frame1, 120, 1080, 3015, 1215);
-    Label3 = etichetta(Frame1, QStringLiteral("X (m):"), 720, 360, 615);
-    Text3 = casella(Frame1, QStringLiteral("0"), 1320, 360);
-    Label4 = etichetta(Frame1, QStringLiteral("Y (m):"), 720, 720, 615);
-    Text4 = casella(Frame1, QStringLiteral("0"), 1320, 720);
+    // The frame reaches 60 twips further each side than its design place so
+    // its title shows whole; its boxes keep their places in the window.
+    ui::placeTwips(Frame1, 60, 1080, 3135, 1215);
+    Label3 = etichetta(Frame1, QStringLiteral("X (m):"), 780, 360, 615);
+    Text3 = casella(Frame1, QStringLiteral("0"), 1380, 360);
+    Label4 = etichetta(Frame1, QStringLiteral("Y (m):"), 780, 720, 615);
+    Text4 = casella(Frame1, QStringLiteral("0"), 1380, 720);
     Command2 = new QPushButton(QStringLiteral("Annulla"), this);
     ui::placeTwips(Command2, 120, 2520, 975, 375);
     Command1 = new QPushButton(QStringLiteral("OK"), this);

@@ -1,5 +1,6 @@
 #include "dimensioni/window/scostamento.h"
 
+#include "dimensioni/window/aspetto.h"
 #include "dimensioni/window/dimensioni2.h"
 #include "dimensioni/window/icone.h"
 
@@ -47,10 +48,11 @@ void Caso(ui::CanvasPainter& p, double x0, double base, double alzata, const QSt
     p.setDrawStyle(ui::DrawStyle::Dash);
     p.line(x0 - 10, base, r0 + l2 + 20, base, Qt::black);
     p.setDrawStyle(ui::DrawStyle::Solid);
-    const double xs = r0 + l2 + 12;
+    const double xs = r0 + l2 + 14;
     if (alzata != 0) {
+        // The stretch of the offset in red beside the room, the arrow beyond it.
         p.setDrawWidth(3);
-        p.line(xs, base, xs, rb, Qt::red);
+        p.line(r0 + l2 + 4, base, r0 + l2 + 4, rb, Qt::red);
         p.setDrawWidth(2);
         const double punta = alzata > 0 ? -6 : 6;
         p.line(xs, base, xs, rb, kBlu);
@@ -75,16 +77,18 @@ void Illustrazione(ui::CanvasPainter& p) {
     p.line(22, 300, 17, 290, kBlu);
     p.line(22, 300, 27, 290, kBlu);
     p.setForeColor(kBlu);
-    for (const auto& [y, testo] : {std::pair{292.0, QStringLiteral("+")}, std::pair{188.0, QStringLiteral("0")},
-                                   std::pair{80.0, QStringLiteral("-")}}) {
+    constexpr double kBase = 130; // the common base line of the three cases
+    for (const auto& [y, testo] : {std::pair{kBase + 150, QStringLiteral("+")},
+                                   std::pair{kBase + 8, QStringLiteral("0")},
+                                   std::pair{kBase - 50, QStringLiteral("-")}}) {
         p.currentX = 4;
         p.currentY = y;
         p.print(testo);
     }
-    p.line(16, 180, 28, 180, kBlu);
-    Caso(p, 70, 180 - 50, 40, QStringLiteral("SCOSTAM. > 0"));
-    Caso(p, 340, 180 - 50, 0, QStringLiteral("SCOSTAM. = 0"));
-    Caso(p, 610, 180 - 50, -40, QStringLiteral("SCOSTAM. < 0"));
+    p.line(16, kBase, 28, kBase, kBlu);
+    Caso(p, 70, kBase, 40, QStringLiteral("SCOSTAM. > 0"));
+    Caso(p, 340, kBase, 0, QStringLiteral("SCOSTAM. = 0"));
+    Caso(p, 610, kBase, -40, QStringLiteral("SCOSTAM. < 0"));
 }
 
 } // namespace
@@ -95,6 +99,7 @@ Scostamento::Scostamento(Dimensioni2* principale)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Scostamento"));
     setWindowIcon(IconaRighello());
+    setFont(FontFinestra());
     setFixedSize(ui::twipsToPixels(13590), ui::twipsToPixels(6885));
 
     auto* picture = new ui::Canvas(this);
@@ -109,6 +114,8 @@ Scostamento::Scostamento(Dimensioni2* principale)
                                        "contenente il ricevitore rispetto all'ambiente contenente la sorgente"),
                         Picture1);
     ui::placeTwips(Label1, 1440, 5280, 10335, 375);
+    Label1->setFont(FontFinestra());
+    Label1->setWordWrap(true); // two lines of the dialog font
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setAutoFillBackground(true);
     QPalette palette = Label1->palette();
