@@ -11,6 +11,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -280,6 +281,14 @@ void Dimensioni2::Avvisa(const ErroreAmbienti& errore) {
     ui::msgBox(QString::fromStdString(errore.messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
                QStringLiteral("Attenzione"), this);
     occupato_ = false;
+}
+
+void Dimensioni2::closeEvent(QCloseEvent* event) {
+    if (dimensioni3_ || scostamento_) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void Dimensioni2::keyPressEvent(QKeyEvent* event) {

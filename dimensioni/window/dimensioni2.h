@@ -73,6 +73,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // While a child window is open the program cannot end.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     [[nodiscard]] TestiAmbienti Testi() const;

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -131,6 +132,19 @@ TEST_F(Finestra, FocusedBoxPaintsItsWallsRedForOneStay) {
     EXPECT_EQ(Colore(w->Disegno2, 50, 1600), QColor(192, 192, 192));
 }
 
+TEST_F(Finestra, TabbingMovesTheHighlightToTheNewBox) {
+    w->activateWindow();
+    Attendi();
+    w->Text1[1]->setFocus();
+    Attendi();
+    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(Qt::red));
+    w->Text2[1]->setFocus();
+    Attendi();
+    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
+    EXPECT_EQ(Colore(w->Disegno1, 50, 1500), QColor(Qt::red));
+    EXPECT_TRUE(messaggi.empty());
+}
+
 TEST_F(Finestra, ClearedViewsComeBackAtTheNextDrawing) {
     w->Command3_Click();
     EXPECT_TRUE(Bianca(w->Disegno1));
@@ -227,9 +241,22 @@ TEST_F(Finestra, OffsetWindowTakesTheInputUntilClosed) {
     EXPECT_EQ(w->scostamento(), nullptr);
 }
 
-TEST_F(Finestra, BackEndsTheProgram) {
+TEST_F(Finestra, BackEndsTheProgramUnlessAChildIsOpen) {
+    w->Command4_Click();
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    w->dimensioni3()->close();
+    Attendi();
     w->Command5_Click();
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Finestra, EnterInABoxPressesDrawViews) {
+    w->Text1[2]->setText(QStringLiteral("0"));
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->Text1[1], &invio);
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
 }
 
 TEST_F(Finestra, OpeningsWindowShowsTheDefaultWall) {
