@@ -1,12 +1,13 @@
+#include "dimensioni/window/dimensioni2.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dimensioni"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Dimensioni"));
-    window.resize(800, 600);
+    // The pictures of the drawings sit in the program's own folder.
+    dimensioni::Dimensioni2 window(QCoreApplication::applicationDirPath());
+    dimensioni::CentraSulloSchermo(&window);
     window.show();
     return QApplication::exec();
 }

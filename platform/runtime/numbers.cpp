@@ -1,5 +1,6 @@
 #include "platform/runtime/numbers.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -240,6 +241,70 @@ std::expected<double, ParseError> parseNumber(std::string_view text) {
     if (!std::isfinite(value))
         return std::unexpected(ParseError::OutOfRange);
     return negative ? -value : value;
+}
+
+double leadingNumber(std::string_view text) {
+    std::string packed;
+    packed.reserve(text.size());
+    for (const char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            packed += c;
+
+    if (packed.size() >= 2 && packed[0] == '&') {
+        const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(packed[1])));
+        if (kind == 'H' || kind == 'O') {
+            const int base = kind == 'H' ? 16 : 8;
+            double value = 0;
+            for (std::size_t i = 2; i < packed.size(); ++i) {
+                const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(packed[i])));
+                int digit = -1;
+                if (c >= '0' && c <= '9')
+                    digit = c - '0';
+                else if (c >= 'A' && c <= 'F')
+                    digit = c - 'A' + 10;
+                if (digit < 0 || digit >= base)
+                    break;
+                value = value * base + digit;
+            }
+            return value;
+        }
+    }
+
+    // The longest leading text of the form sign, digits with one separator,
+    // exponent; an exponent without digits is left out.
+    std::size_t end = 0;
+    if (end < packed.size() && (packed[end] == '+' || packed[end] == '-'))
+        ++end;
+    int digits = 0;
+    bool separator = false;
+    for (; end < packed.size(); ++end) {
+        const char c = packed[end];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if ((c == '.' || c == ',') && !separator)
+            separator = true;
+        else
+            break;
+    }
+    if (digits == 0)
+        return 0;
+    if (end < packed.size() && (packed[end] == 'E' || packed[end] == 'e')) {
+        std::size_t e = end + 1;
+        if (e < packed.size() && (packed[e] == '+' || packed[e] == '-'))
+            ++e;
+        const std::size_t firstDigit = e;
+        while (e < packed.size() && packed[e] >= '0' && packed[e] <= '9')
+            ++e;
+        if (e > firstDigit)
+            end = e;
+    }
+    const std::string_view number(packed.data(), end);
+    const auto value = parseNumber(number);
+    if (value)
+        return *value;
+    // Only the range can fail on a text of this form.
+    return number.front() == '-' ? -std::numeric_limits<double>::infinity()
+                                 : std::numeric_limits<double>::infinity();
 }
 
 std::expected<float, ParseError> parseSingle(std::string_view text) {

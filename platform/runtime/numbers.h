@@ -58,6 +58,14 @@ enum class ParseError { Empty, NotANumber, OutOfRange };
 // (digit groups, two separators, letters, a bare sign) is refused.
 [[nodiscard]] std::expected<double, ParseError> parseNumber(std::string_view text);
 
+// The leading number of a typed text, for boxes whose text is read as far as
+// it goes ("2,5 m" is 2.5, "1,5,3" is 1.5, "abc" and "" are 0): blanks, tabs
+// and line feeds anywhere are skipped, "," and "." both mark the decimals, an
+// optional sign and exponent follow the usual form, "&H" and "&O" start
+// hexadecimal and octal digits. The number itself goes through parseNumber.
+// A number beyond the Double range gives +/- infinity, which callers refuse.
+[[nodiscard]] double leadingNumber(std::string_view text);
+
 // The same, stored as a Single; values beyond the Single range are refused.
 [[nodiscard]] std::expected<float, ParseError> parseSingle(std::string_view text);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -187,6 +189,44 @@ TEST(ParseNumber, SingleRangeAndRoundTrip) {
         EXPECT_NEAR(runtime::parseNumber(runtime::numberToText(v, kIt)).value(), v, std::abs(v) * 1e-14);
         EXPECT_NEAR(runtime::parseNumber(runtime::numberToText(v, kEn)).value(), v, std::abs(v) * 1e-14);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LeadingNumber, ReadsAsFarAsTheNumberGoes) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    // Values worked out by hand from the reading rule: the longest leading
+    // number, blanks skipped anywhere, either separator, 0 when none.
+    const Case cases[] = {
+        {"2,5", 2.5},         {"2.5", 2.5},        {"1,5,3", 1.5},     {"1.5.3", 1.5},
+        {"2,5m", 2.5},        {"1abc", 1},         {"abc", 0},         {"", 0},
+        {"   ", 0},           {"-", 0},            {"+.", 0},          {",5", 0.5},
+        {"5,", 5},            {" 1 2 ", 12},       {"\t-3\n", -3},     {"+4", 4},
+        {"-0,25", -0.25},     {"1e3", 1000},       {"1E-2", 0.01},     {"2,5e+1x", 25},
+        {"3e", 3},            {"3e+", 3},          {"3ex", 3},         {"1e-400", 0},
+        {"&H1F", 31},         {"&hff", 255},       {"&O17", 15},       {"&o9", 0},
+        {"&H", 0},            {"&X5", 0},          {"0", 0},           {"00,50", 0.5},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(runtime::leadingNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(LeadingNumber, BeyondTheDoubleRangeIsInfinite) {
+    EXPECT_EQ(runtime::leadingNumber("1e400"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(runtime::leadingNumber("-2e999 m"), -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isfinite(runtime::leadingNumber("1.7e308")));
+}
+
+TEST(LeadingNumber, LongTextIsReadInOnePass) {
+    // A pasted page of digits must not take quadratic time or throw.
+    const std::string digits(100000, '9');
+    EXPECT_EQ(runtime::leadingNumber(digits), std::numeric_limits<double>::infinity());
+    EXPECT_DOUBLE_EQ(runtime::leadingNumber("7" + std::string(100000, 'x')), 7);
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// Checks of the two rooms and the geometry of their plan and side views.
+
+#include "dimensioni/core/geometria.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dimensioni {
+
+// Fixed drawing constants, in view units.
+inline constexpr double kSpessoreParete = 100;
+inline constexpr double kMargineLarghezza = 500;
+inline constexpr double kMargineAltezza = 400;
+
+// The four box arrays of the main window; each holds indexes 1 (source room)
+// and 2 (receiving room).
+enum class Casella { Text1, Text2, Text3, Text4 };
+
+struct TestiAmbienti {
+    // Index 0 unused.
+    std::array<std::string, 3> Text1{"", "5", "5"};     // lengths
+    std::array<std::string, 3> Text2{"", "4", "4"};     // widths
+    std::array<std::string, 3> Text3{"", "2,5", "2,5"}; // heights
+    std::array<std::string, 3> Text4{"", "0", "0"};     // offsets: 1 in plan, 2 in height
+    bool operator==(const TestiAmbienti&) const = default;
+};
+
+// Scale and margins of one view.
+struct Adattamento {
+    double s = 0;
+    double mx = 0;
+    double my = 0;
+};
+
+// One view's breadths: widths in plan, heights in the side view.
+struct MisureVista {
+    double L1 = 0, L2 = 0; // lengths
+    double B1 = 0, B2 = 0; // breadths
+    double O = 0;          // offset of the receiving room
+};
+
+// Extent of the two rooms across the view.
+[[nodiscard]] double Estensione(const MisureVista& m);
+// Fit of one view on its own, inside the drawing area U x V.
+[[nodiscard]] Adattamento Adatta(const MisureVista& m, double U, double V);
+// Margins of a view drawn at the given scale.
+[[nodiscard]] Adattamento Centra(const MisureVista& m, double s, double U, double V);
+
+struct DisegnoVista {
+    Adattamento fit;
+    std::array<Punto, 17> P{}; // P[1]..P[16], margins applied; P[0] unused
+    double c = 0;              // size of the common wall, m
+    Punto iconaSorgente;       // top-left corner of the source icon
+    Punto iconaRicevitore;     // top-left corner of the receiving icon
+    std::array<Rettangolo, 8> pareti{};
+    std::vector<Rettangolo> evidenziati; // red walls of the box being edited
+};
+
+enum class Vista { Pianta, Laterale };
+
+// Geometry of one view at the fit given, with the highlight of `chiave`.
+[[nodiscard]] DisegnoVista Geometria(const MisureVista& m, const Adattamento& fit, Vista vista,
+                                     std::string_view chiave);
+
+struct ErroreAmbienti {
+    std::string messaggio; // "\r" between lines
+    Casella casella;
+    int indice;
+};
+
+struct EsitoAmbienti {
+    std::optional<DisegnoVista> pianta;   // present when the plan is to be redrawn
+    std::optional<DisegnoVista> laterale; // present when the side view is to be redrawn
+    std::optional<ErroreAmbienti> errore; // the first failing check
+};
+
+// Reads the eight boxes, checks them, fits both views to one scale and
+// works out what each view shows.
+[[nodiscard]] EsitoAmbienti CalcolaAmbienti(const TestiAmbienti& testi, const ScalaVista& pianta,
+                                            const ScalaVista& laterale, std::string_view chiave);
+
+// Key of DimensioneInModifica for a box.
+[[nodiscard]] std::string ChiaveCasella(Casella casella, int indice);
+
+} // namespace dimensioni

@@ -1,0 +1,79 @@
+#include "dimensioni/core/parete.h"
+
+#include <cmath>
+
+namespace dimensioni {
+
+double CalcolaScalaParete(double larghezzaDivisorio, double altezzaDivisorio, const ScalaVista& vista) {
+    const double ww = std::abs(vista.larghezza) - kMargineParete;
+    const double hh = std::abs(vista.altezza) - kMargineParete;
+    if (altezzaDivisorio / hh > larghezzaDivisorio / ww)
+        return hh / altezzaDivisorio;
+    return ww / larghezzaDivisorio;
+}
+
+std::string TestoParete(double larghezzaDivisorio, double altezzaDivisorio, const runtime::NumberLocale& locale) {
+    return "Dimensioni parete divisoria comune ai due ambienti: \r" +
+           runtime::numberToText(larghezzaDivisorio, locale) + " m [larghezza] x " +
+           runtime::numberToText(altezzaDivisorio, locale) + " m [altezza]";
+}
+
+Rettangolo RettangoloParete(double scala, double larghezzaDivisorio, double altezzaDivisorio) {
+    return {{0, 0}, {scala * larghezzaDivisorio, scala * altezzaDivisorio}};
+}
+
+Rettangolo RettangoloApertura(const StatoProgramma& stato, int slot) {
+    const double s = stato.ScalaParete;
+    const double X = stato.DistanzaXApertura[slot];
+    const double Y = stato.DistanzaYApertura[slot];
+    return {{s * X, s * Y},
+            {s * (X + stato.LarghezzaApertura[slot]), s * (Y + stato.AltezzaApertura[slot])}};
+}
+
+std::expected<int, ErroreApertura> AggiungiApertura(StatoProgramma& stato, const TestiApertura& testi) {
+    if (stato.NumeroAperture >= kMaxAperture)
+        return std::unexpected(ErroreApertura{
+            "La parete divisoria ha già " + std::to_string(kMaxAperture) +
+                " aperture, il numero massimo: per inserirne altre occorre rimuovere quelle presenti.",
+            std::nullopt});
+
+    const double Wa = runtime::leadingNumber(testi.Text1);
+    const double Ha = runtime::leadingNumber(testi.Text2);
+    const double X = runtime::leadingNumber(testi.Text3);
+    const double Y = runtime::leadingNumber(testi.Text4);
+    const auto errore = [](const char* testo, CasellaApertura casella) {
+        return std::unexpected(ErroreApertura{testo, casella});
+    };
+    // Exact comparisons: an opening may end at the right end or the top of the wall.
+    if (X + Wa > stato.LarghezzaDivisorio)
+        return errore("I valori inseriti superano la larghezza della parete!", CasellaApertura::Text1);
+    if (Y + Ha > stato.AltezzaDivisorio)
+        return errore("I valori inseriti superano l'altezza della parete!", CasellaApertura::Text2);
+    if (!(Wa > 0) || !std::isfinite(Wa))
+        return errore("Il valore immesso per la larghezza non è un valore valido.", CasellaApertura::Text1);
+    if (!(Ha > 0) || !std::isfinite(Ha))
+        return errore("Il valore immesso per l'altezza non è un valore valido.", CasellaApertura::Text2);
+    // Zero counts only when typed as the single character 0.
+    if (X < 0 || !std::isfinite(X) || (X == 0 && testi.Text3 != "0"))
+        return errore("Il valore immesso per la coordinata X non è un valore valido.", CasellaApertura::Text3);
+    if (Y < 0 || !std::isfinite(Y) || (Y == 0 && testi.Text4 != "0"))
+        return errore("Il valore immesso per la coordinata Y non è un valore valido.", CasellaApertura::Text4);
+
+    const int n = stato.NumeroAperture + 1;
+    stato.LarghezzaApertura[n] = Wa;
+    stato.AltezzaApertura[n] = Ha;
+    stato.DistanzaXApertura[n] = X;
+    stato.DistanzaYApertura[n] = Y;
+    stato.NumeroAperture = n;
+    return n;
+}
+
+void RimuoviAperture(StatoProgramma& stato) {
+    stato.NumeroAperture = 0;
+    for (int slot = 1; slot <= kMaxAperture; ++slot) {
+        stato.LarghezzaApertura[slot] = 0;
+        stato.AltezzaApertura[slot] = 0;
+    }
+}
+
+} // namespace dimensioni

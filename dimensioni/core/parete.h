@@ -1,0 +1,63 @@
+#pragma once
+// The common wall: its drawing scale, the caption of its size, and the
+// openings stored on it.
+
+#include "dimensioni/core/geometria.h"
+#include "dimensioni/core/stato.h"
+
+#include "platform/runtime/numbers.h"
+
+#include <expected>
+#include <optional>
+#include <string>
+
+namespace dimensioni {
+
+// Room kept free around the wall drawing, in its user units.
+inline constexpr double kMargineParete = 600;
+
+// Fixed marks of the wall drawing, in its user units.
+inline constexpr Punto kFineAsseX{5800, 0};
+inline constexpr Punto kFineAsseY{0, 3800};
+inline constexpr Punto kAngoloFrecciaY{-78, 3800};
+inline constexpr Punto kAngoloFrecciaX{5630, 400};
+inline constexpr Punto kOrigine{12, 16};
+
+// Drawing units per metre so that the wall fills the width or the height of
+// a picture of the given user size, whichever it reaches first (width on a tie).
+[[nodiscard]] double CalcolaScalaParete(double larghezzaDivisorio, double altezzaDivisorio, const ScalaVista& vista);
+
+// Caption under the wall drawing: two lines joined by "\r".
+[[nodiscard]] std::string TestoParete(double larghezzaDivisorio, double altezzaDivisorio,
+                                      const runtime::NumberLocale& locale);
+
+[[nodiscard]] Rettangolo RettangoloParete(double scala, double larghezzaDivisorio, double altezzaDivisorio);
+[[nodiscard]] Rettangolo RettangoloApertura(const StatoProgramma& stato, int slot);
+
+// Texts of the four boxes of the opening dialog.
+struct TestiApertura {
+    std::string Text1 = "0.5"; // width
+    std::string Text2 = "1";   // height
+    std::string Text3 = "0";   // X of the lower-left corner
+    std::string Text4 = "0";   // Y of the lower-left corner
+};
+
+enum class CasellaApertura { Text1, Text2, Text3, Text4 };
+
+struct ErroreApertura {
+    std::string messaggio;
+    std::optional<CasellaApertura> casella; // box to correct; none when the list is full
+};
+
+// Checks one opening against the wall and, when it passes, appends it in
+// the next slot. A full list is refused before anything is stored.
+// Returns the slot written.
+[[nodiscard]] std::expected<int, ErroreApertura> AggiungiApertura(StatoProgramma& stato, const TestiApertura& testi);
+
+// Empties the list.
+void RimuoviAperture(StatoProgramma& stato);
+
+inline const std::string kDomandaRimozione =
+    "Rimuovere tutte le aperture presenti sulla parete divisoria comune ai due ambienti?";
+
+} // namespace dimensioni

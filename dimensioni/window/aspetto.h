@@ -1,0 +1,25 @@
+#pragma once
+// Look shared by the windows of Dimensioni: their font and their graphical
+// buttons (icon above a caption that wraps at word ends).
+
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QFontMetrics;
+class QToolButton;
+class QWidget;
+
+namespace dimensioni {
+
+// The dialog font, sized so that the captions fit the twips layout.
+[[nodiscard]] QFont FontFinestra();
+
+// `testo` broken at blanks into lines no wider than `larghezza` pixels.
+[[nodiscard]] QString Acapo(const QString& testo, const QFontMetrics& metriche, int larghezza);
+
+// A graphical button at its twips place, its caption wrapped to its width.
+QToolButton* PulsanteGrafico(QWidget* parent, const QString& testo, const QIcon& icona, double left, double top,
+                             double width, double height);
+
+} // namespace dimensioni

@@ -1,0 +1,303 @@
+#include "dimensioni/window/dimensioni2.h"
+
+#include "dimensioni/core/parete.h"
+#include "dimensioni/window/aspetto.h"
+#include "dimensioni/window/dimensioni3.h"
+#include "dimensioni/window/disegno.h"
+#include "dimensioni/window/icone.h"
+#include "dimensioni/window/scostamento.h"
+
+#include "platform/ui/events.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+namespace dimensioni {
+
+namespace {
+
+QLabel* Etichetta(QWidget* parent, const QString& testo, double left, double top, double width, double height,
+                  bool centrata) {
+    auto* label = new QLabel(testo, parent);
+    ui::placeTwips(label, left, top, width, height);
+    label->setWordWrap(height > 300); // the room titles take two lines
+    label->setAlignment(centrata ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+void CentraSulloSchermo(QWidget* finestra) {
+    const QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    QRect area = finestra->frameGeometry();
+    area.moveCenter(schermo->availableGeometry().center());
+    finestra->move(area.topLeft());
+}
+
+Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      cartellaProgramma_(cartellaProgramma) {
+    setWindowTitle(QStringLiteral("Dimensioni ambienti adiacenti"));
+    setWindowIcon(IconaRighello());
+    setFont(FontFinestra());
+    setFixedSize(ui::twipsToPixels(9510), ui::twipsToPixels(7830));
+
+    Label4 = Etichetta(this, QStringLiteral("Ambiente sorgente"), 1080, 840, 735, 495, true);
+    Label5 = Etichetta(this, QStringLiteral("Ambiente ricevitore"), 2160, 840, 735, 495, true);
+    // A little wider than its column, centred on it, so the word shows whole.
+    Label6 = Etichetta(this, QStringLiteral("Scostamento"), 3060, 960, 1095, 255, true);
+    Label2 = Etichetta(this, QStringLiteral("Largh. (m):"), 120, 1320, 975, 255, false);
+    Label3 = Etichetta(this, QStringLiteral("Altezza (m):"), 120, 1800, 975, 255, false);
+    Label1 = Etichetta(this, QStringLiteral("Lungh. (m):"), 120, 2280, 975, 255, false);
+
+    const auto nuova = [this](ui::ControlArray<QLineEdit>& array, int index, const QString& testo, double left,
+                                double top) {
+        auto* box = new QLineEdit(testo, this);
+        box->setAlignment(Qt::AlignCenter);
+        ui::placeTwips(box, left, top, 735, 285);
+        array.set(index, box);
+    };
+    nuova(Text2, 1, QStringLiteral("4"), 1080, 1320);
+    nuova(Text2, 2, QStringLiteral("4"), 2160, 1320);
+    nuova(Text3, 1, QStringLiteral("2,5"), 1080, 1800);
+    nuova(Text3, 2, QStringLiteral("2,5"), 2160, 1800);
+    nuova(Text1, 1, QStringLiteral("5"), 1080, 2280);
+    nuova(Text1, 2, QStringLiteral("5"), 2160, 2280);
+    nuova(Text4, 1, QStringLiteral("0"), 3240, 1320);
+    nuova(Text4, 2, QStringLiteral("0"), 3240, 1800);
+
+    for (int index : {1, 2}) {
+        auto* button = new QPushButton(QStringLiteral("?"), this);
+        ui::placeTwips(button, 4080, index == 1 ? 1275 : 1755, 375, 375);
+        button->setToolTip(QStringLiteral("Definizione di \"scostamento\""));
+        button->setAutoDefault(false);
+        Command2.set(index, button);
+    }
+
+    Command4 = PulsanteGrafico(this, QStringLiteral("Aperture su parete divisoria..."), IconaFinestraPorta(), 360, 3600, 1695, 1095);
+    Command1 = PulsanteGrafico(this, QStringLiteral("Disegna viste"), IconaMatitaDisegna(), 2640, 3600, 1695, 1095);
+    Command5 = PulsanteGrafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 360, 5040, 1695, 1095);
+    Command3 = PulsanteGrafico(this, QStringLiteral("Cancella viste"), IconaMatitaCancella(), 2640, 5040, 1695, 1095);
+
+    Label8 = Etichetta(this, QStringLiteral("Vista laterale"), 4800, 120, 4455, 255, true);
+    Label7 = Etichetta(this, QStringLiteral("Vista in pianta"), 4800, 3960, 4455, 255, true);
+    const auto vista = [this](double top) {
+        auto* canvas = new ui::Canvas(this);
+        ui::placeTwips(canvas, 4800, top, 4500, 3400);
+        canvas->setScale(ui::UserScale::fromCorners(-100, 3300, 4400, -100));
+        canvas->setBackColor(Qt::white);
+        canvas->setFocusPolicy(Qt::StrongFocus);
+        return canvas;
+    };
+    Disegno2 = vista(360);
+    Disegno1 = vista(4200);
+
+    QWidget* ordine[] = {Disegno1,    Disegno2,    Text1[1],    Text2[1],    Text3[1],    Text1[2],
+                         Text2[2],    Text3[2],    Text4[1],    Text4[2],    Command1,    Command2[1],
+                         Command2[2], Command3,    Command4,    Command5};
+    for (std::size_t i = 1; i < std::size(ordine); ++i)
+        setTabOrder(ordine[i - 1], ordine[i]);
+
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    ui::onClick(Command2, [this](int index) { Command2_Click(index); });
+    ui::onClick(Command3, [this] { Command3_Click(); });
+    ui::onClick(Command4, [this] { Command4_Click(); });
+    ui::onClick(Command5, [this] { Command5_Click(); });
+    for (Casella c : {Casella::Text1, Casella::Text2, Casella::Text3, Casella::Text4})
+        for (int index : {1, 2}) {
+            ui::onGotFocus(casella(c, index), [this, c, index] { Text_GotFocus(c, index); });
+            ui::onLostFocus(casella(c, index), [this, c, index] { Text_LostFocus(c, index); });
+        }
+
+    Form_Load();
+    Disegno1->setFocus();
+}
+
+Dimensioni2::~Dimensioni2() {
+    // The child windows have no owner; they go with the program's window.
+    delete dimensioni3_.data();
+    delete scostamento_.data();
+}
+
+Dimensioni3* Dimensioni2::dimensioni3() const {
+    return dimensioni3_;
+}
+
+Scostamento* Dimensioni2::scostamento() const {
+    return scostamento_;
+}
+
+QLineEdit* Dimensioni2::casella(Casella casella, int indice) const {
+    switch (casella) {
+    case Casella::Text1: return Text1[indice];
+    case Casella::Text2: return Text2[indice];
+    case Casella::Text3: return Text3[indice];
+    case Casella::Text4: return Text4[indice];
+    }
+    return nullptr;
+}
+
+void Dimensioni2::Form_Load() {
+    RimuoviAperture(stato_);
+    stato_.DimensioneInModifica.clear();
+    DisegnaAmbienti();
+}
+
+void Dimensioni2::Command1_Click() {
+    stato_.DimensioneInModifica.clear();
+    DisegnaAmbienti();
+}
+
+void Dimensioni2::Command2_Click(int) {
+    setEnabled(false);
+    if (!scostamento_)
+        scostamento_ = new Scostamento(this);
+    scostamento_->show();
+    scostamento_->raise();
+    scostamento_->activateWindow();
+}
+
+void Dimensioni2::Command3_Click() {
+    Disegno1->cls();
+    Disegno2->cls();
+}
+
+void Dimensioni2::Command4_Click() {
+    setEnabled(false);
+    if (!dimensioni3_)
+        dimensioni3_ = new Dimensioni3(stato_, cartellaProgramma_, this);
+    dimensioni3_->show();
+    dimensioni3_->raise();
+    dimensioni3_->activateWindow();
+}
+
+void Dimensioni2::Command5_Click() {
+    close();
+}
+
+void Dimensioni2::Riattiva() {
+    setEnabled(true);
+    activateWindow();
+    setFocus();
+}
+
+void Dimensioni2::Text_GotFocus(Casella c, int index) {
+    if (occupato_)
+        return;
+    stato_.DimensioneInModifica = ChiaveCasella(c, index);
+    DisegnaAmbienti(Chiamata::Focus);
+}
+
+void Dimensioni2::Text_LostFocus(Casella, int) {
+    if (occupato_)
+        return;
+    stato_.DimensioneInModifica.clear();
+    DisegnaAmbienti(Chiamata::Focus);
+}
+
+TestiAmbienti Dimensioni2::Testi() const {
+    TestiAmbienti testi;
+    for (int i : {1, 2}) {
+        testi.Text1[i] = Text1[i]->text().toStdString();
+        testi.Text2[i] = Text2[i]->text().toStdString();
+        testi.Text3[i] = Text3[i]->text().toStdString();
+        testi.Text4[i] = Text4[i]->text().toStdString();
+    }
+    return testi;
+}
+
+void Dimensioni2::DisegnaAmbienti(Chiamata chiamata) {
+    if (occupato_)
+        return;
+    occupato_ = true;
+    const TestiAmbienti testi = Testi();
+    const auto scala = [](const ui::Canvas* canvas) {
+        const ui::UserScale s = canvas->scale();
+        return ScalaVista{s.width, s.height};
+    };
+    const EsitoAmbienti esito =
+        CalcolaAmbienti(testi, scala(Disegno1), scala(Disegno2), stato_.DimensioneInModifica);
+
+    const QImage sorgente = CaricaImmagine(cartellaProgramma_, QStringLiteral("Sorgente.ico"));
+    const QImage ricevitore = CaricaImmagine(cartellaProgramma_, QStringLiteral("Ricevitore.ico"));
+    const auto disegna = [&](ui::Canvas* canvas, const DisegnoVista& vista) {
+        canvas->setDrawing([vista, sorgente, ricevitore](ui::CanvasPainter& p) {
+            DisegnaVista(p, vista, sorgente, ricevitore);
+        });
+    };
+    if (esito.pianta) {
+        stato_.LarghezzaDivisorio = esito.pianta->c;
+        disegna(Disegno1, *esito.pianta);
+    }
+    if (esito.laterale) {
+        stato_.AltezzaDivisorio = esito.laterale->c;
+        disegna(Disegno2, *esito.laterale);
+    }
+    occupato_ = false;
+
+    if (!esito.errore) {
+        stato_.DimensioneInModifica.clear();
+        segnalato_.reset();
+        return;
+    }
+    const ErroreAmbienti errore = *esito.errore;
+    if (chiamata == Chiamata::Comando) {
+        segnalato_ = Segnalato{errore.messaggio, testi, true};
+        Avvisa(errore);
+        return;
+    }
+    // One focus move raises a LostFocus and a GotFocus: the same failure is told once.
+    if (segnalato_ && segnalato_->messaggio == errore.messaggio && segnalato_->testi == testi)
+        return;
+    segnalato_ = Segnalato{errore.messaggio, testi, false};
+    // The focus is still moving; the box waits until it has settled, and the
+    // focus stays where the user put it.
+    QTimer::singleShot(0, this, [this] {
+        if (!segnalato_ || segnalato_->mostrato || !isVisible())
+            return;
+        segnalato_->mostrato = true;
+        occupato_ = true;
+        ui::msgBox(QString::fromStdString(segnalato_->messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+                   QStringLiteral("Attenzione"), this);
+        occupato_ = false;
+    });
+}
+
+void Dimensioni2::Avvisa(const ErroreAmbienti& errore) {
+    occupato_ = true;
+    casella(errore.casella, errore.indice)->setFocus();
+    ui::msgBox(QString::fromStdString(errore.messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+               QStringLiteral("Attenzione"), this);
+    occupato_ = false;
+}
+
+void Dimensioni2::closeEvent(QCloseEvent* event) {
+    if (dimensioni3_ || scostamento_) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void Dimensioni2::keyPressEvent(QKeyEvent* event) {
+    // "Disegna viste" is the window's default button.
+    if (isEnabled() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace dimensioni

@@ -1,0 +1,101 @@
+#pragma once
+// Main window: the dimensions of the two rooms and their plan and side views.
+
+#include "dimensioni/core/module2.h"
+#include "dimensioni/core/stato.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/controlarray.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace dimensioni {
+
+class Dimensioni3;
+class Scostamento;
+
+class Dimensioni2 : public QWidget {
+public:
+    // `cartellaProgramma`: where the pictures of the views are read from.
+    explicit Dimensioni2(const QString& cartellaProgramma, QWidget* parent = nullptr);
+    ~Dimensioni2() override;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    ui::ControlArray<QLineEdit> Text1; // lengths
+    ui::ControlArray<QLineEdit> Text2; // widths
+    ui::ControlArray<QLineEdit> Text3; // heights
+    ui::ControlArray<QLineEdit> Text4; // offsets
+    ui::ControlArray<QPushButton> Command2;
+    QToolButton* Command1 = nullptr; // "Disegna viste"
+    QToolButton* Command3 = nullptr; // "Cancella viste"
+    QToolButton* Command4 = nullptr; // "Aperture su parete divisoria..."
+    QToolButton* Command5 = nullptr; // "Indietro"
+    ui::Canvas* Disegno1 = nullptr;  // plan
+    ui::Canvas* Disegno2 = nullptr;  // side view
+
+    [[nodiscard]] StatoProgramma& stato() { return stato_; }
+    [[nodiscard]] Dimensioni3* dimensioni3() const;
+    [[nodiscard]] Scostamento* scostamento() const;
+    [[nodiscard]] QLineEdit* casella(Casella casella, int indice) const;
+
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click(int index);
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Text_GotFocus(Casella casella, int index);
+    void Text_LostFocus(Casella casella, int index);
+
+    // Checks the boxes and redraws both views. Called from a focus handler
+    // it neither moves the focus nor repeats a message already shown for the
+    // same texts, so focus changes and message boxes cannot feed each other.
+    enum class Chiamata { Comando, Focus };
+    void DisegnaAmbienti(Chiamata chiamata = Chiamata::Comando);
+
+    // Gives the window back after a child window closes.
+    void Riattiva();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // While a child window is open the program cannot end.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    [[nodiscard]] TestiAmbienti Testi() const;
+    void Avvisa(const ErroreAmbienti& errore);
+
+    StatoProgramma stato_;
+    QString cartellaProgramma_;
+    QPointer<Dimensioni3> dimensioni3_;
+    QPointer<Scostamento> scostamento_;
+    bool occupato_ = false; // DisegnaAmbienti or its message box is running
+
+    // The failure last told to the user, with the texts it was found in.
+    struct Segnalato {
+        std::string messaggio;
+        TestiAmbienti testi;
+        bool mostrato = false; // false while it waits for the focus to settle
+    };
+    std::optional<Segnalato> segnalato_;
+};
+
+// Centres a top-level window on its screen.
+void CentraSulloSchermo(QWidget* finestra);
+
+} // namespace dimensioni

@@ -1,0 +1,224 @@
+#include "dimensioni/window/dimensioni3.h"
+
+#include "dimensioni/core/parete.h"
+#include "dimensioni/window/aspetto.h"
+#include "dimensioni/window/dimensioni2.h"
+#include "dimensioni/window/disegno.h"
+#include "dimensioni/window/icone.h"
+
+#include "platform/ui/events.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/twips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace dimensioni {
+
+namespace {
+
+constexpr Qt::WindowFlags kFinestraFissa = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+QLabel* Asse(QWidget* parent, const QString& testo, double left, double top) {
+    auto* label = new QLabel(testo, parent);
+    ui::placeTwips(label, left, top, 255, 375);
+    label->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+Dimensioni3::Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma, Dimensioni2* principale)
+    : QWidget(nullptr, kFinestraFissa), stato_(stato), cartellaProgramma_(cartellaProgramma),
+      principale_(principale) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Aperture su parete divisoria comune"));
+    setWindowIcon(IconaFinestraPorta());
+    setFont(FontFinestra());
+    setFixedSize(ui::twipsToPixels(6480), ui::twipsToPixels(6495));
+
+    Disegno1 = new ui::Canvas(this);
+    ui::placeTwips(Disegno1, 240, 240, 6000, 4000);
+    Disegno1->setScale(ui::UserScale::fromCorners(-100, 3900, 5900, -100));
+    Disegno1->setBackColor(Qt::white);
+    Disegno1->setFocusPolicy(Qt::StrongFocus);
+    Label1 = Asse(Disegno1, QStringLiteral("Y"), 360, 59);
+    Label2 = Asse(Disegno1, QStringLiteral("X"), 5640, 3360);
+
+    Label3 = new QLabel(this);
+    ui::placeTwips(Label3, 240, 4320, 6015, 495);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Command2 = PulsanteGrafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 240, 5040, 1695, 1215);
+    Command3 = PulsanteGrafico(this, QStringLiteral("Rimuovi tutte le aperture"), IconaMatitaCancella(), 2400, 5040, 1695, 1215);
+    Command1 = PulsanteGrafico(this, QStringLiteral("Inserisci nuova apertura"), IconaFinestraPorta(), 4560, 5040, 1695, 1215);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Disegno1);
+    setTabOrder(Disegno1, Command3);
+
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    ui::onClick(Command2, [this] { Command2_Click(); });
+    ui::onClick(Command3, [this] { Command3_Click(); });
+
+    Form_Load();
+    Command1->setFocus();
+    CentraSulloSchermo(this);
+}
+
+Dimensioni3::~Dimensioni3() {
+    delete dimensioni4_.data();
+}
+
+Dimensioni4* Dimensioni3::dimensioni4() const {
+    return dimensioni4_;
+}
+
+void Dimensioni3::Form_Load() {
+    stato_.ScalaParete =
+        CalcolaScalaParete(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio,
+                           ScalaVista{Disegno1->scale().width, Disegno1->scale().height});
+    QString testo = QString::fromStdString(
+        TestoParete(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio, ui::userNumberLocale()));
+    Label3->setText(testo.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    DisegnaParete();
+}
+
+void Dimensioni3::DisegnaParete() {
+    // The arrows are read again at every drawing, as the files may change.
+    const QImage frecciaX = CaricaImmagine(cartellaProgramma_, QStringLiteral("Freccia_X.ico"));
+    const QImage frecciaY = CaricaImmagine(cartellaProgramma_, QStringLiteral("Freccia_Y.ico"));
+    // A copy of the state: the drawing shows the wall as it was drawn.
+    Disegno1->setDrawing([stato = stato_, frecciaX, frecciaY](ui::CanvasPainter& p) {
+        dimensioni::DisegnaParete(p, stato, frecciaX, frecciaY);
+    });
+}
+
+void Dimensioni3::Command1_Click() {
+    setEnabled(false);
+    if (!dimensioni4_)
+        dimensioni4_ = new Dimensioni4(stato_, this);
+    dimensioni4_->show();
+    dimensioni4_->raise();
+    dimensioni4_->activateWindow();
+}
+
+void Dimensioni3::Command2_Click() {
+    close();
+}
+
+void Dimensioni3::Command3_Click() {
+    if (stato_.NumeroAperture == 0)
+        return;
+    if (ui::msgBox(QString::fromStdString(kDomandaRimozione), ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation,
+                   QStringLiteral("Attenzione"), this) != ui::MsgResult::Yes)
+        return;
+    RimuoviAperture(stato_);
+    DisegnaParete();
+}
+
+void Dimensioni3::Riattiva() {
+    setEnabled(true);
+    activateWindow();
+    setFocus();
+}
+
+void Dimensioni3::closeEvent(QCloseEvent* event) {
+    if (dimensioni4_) {
+        // The dialog works on this window; it goes first.
+        dimensioni4_->close();
+    }
+    QWidget::closeEvent(event);
+    principale_->Riattiva();
+}
+
+Dimensioni4::Dimensioni4(StatoProgramma& stato, Dimensioni3* parete)
+    : QWidget(nullptr, kFinestraFissa), stato_(stato), parete_(parete) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Dimensioni apertura"));
+    setWindowIcon(IconaFinestraPorta());
+    setFont(FontFinestra());
+    setFixedSize(ui::twipsToPixels(3270), ui::twipsToPixels(3015));
+
+    const auto etichetta = [](QWidget* parent, const QString& testo, double left, double top, double width) {
+        auto* label = new QLabel(testo, parent);
+        ui::placeTwips(label, left, top, width, 255);
+        return label;
+    };
+    const auto casella = [](QWidget* parent, const QString& testo, double left, double top) {
+        auto* box = new QLineEdit(testo, parent);
+        box->setAlignment(Qt::AlignCenter);
+        ui::placeTwips(box, left, top, 975, 285);
+        return box;
+    };
+    // The two long captions start a little left of their place, so they show whole.
+    Label1 = etichetta(this, QStringLiteral("Larghezza apertura (m):"), 180, 240, 1860);
+    Text1 = casella(this, QStringLiteral("0.5"), 2040, 240);
+    Label2 = etichetta(this, QStringLiteral("Altezza apertura (m):"), 180, 600, 1860);
+    Text2 = casella(this, QStringLiteral("1"), 2040, 600);
+    Frame1 = new QGroupBox(QStringLiteral("Coordinate  di inserimento nella parete"), this);
+    // The frame reaches 60 twips further each side than its design place so
+    // its title shows whole; its boxes keep their places in the window.
+    ui::placeTwips(Frame1, 60, 1080, 3135, 1215);
+    Label3 = etichetta(Frame1, QStringLiteral("X (m):"), 780, 360, 615);
+    Text3 = casella(Frame1, QStringLiteral("0"), 1380, 360);
+    Label4 = etichetta(Frame1, QStringLiteral("Y (m):"), 780, 720, 615);
+    Text4 = casella(Frame1, QStringLiteral("0"), 1380, 720);
+    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
+    ui::placeTwips(Command2, 120, 2520, 975, 375);
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    ui::placeTwips(Command1, 2160, 2520, 975, 375);
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+
+    QWidget* ordine[] = {Command1, Command2, Text1, Text2, Text3, Text4};
+    for (std::size_t i = 1; i < std::size(ordine); ++i)
+        setTabOrder(ordine[i - 1], ordine[i]);
+
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    ui::onClick(Command2, [this] { Command2_Click(); });
+    Command1->setFocus();
+    CentraSulloSchermo(this);
+}
+
+void Dimensioni4::Command1_Click() {
+    const TestiApertura testi{Text1->text().toStdString(), Text2->text().toStdString(),
+                              Text3->text().toStdString(), Text4->text().toStdString()};
+    const auto esito = AggiungiApertura(stato_, testi);
+    if (!esito) {
+        const ErroreApertura& errore = esito.error();
+        if (errore.casella) {
+            QLineEdit* const caselle[] = {Text1, Text2, Text3, Text4};
+            caselle[static_cast<int>(*errore.casella)]->setFocus();
+        }
+        ui::msgBox(QString::fromStdString(errore.messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical,
+                   QStringLiteral("Errore"), this);
+        // A full list cannot take this opening whatever is typed.
+        if (!errore.casella)
+            close();
+        return;
+    }
+    parete_->DisegnaParete();
+    close();
+}
+
+void Dimensioni4::Command2_Click() {
+    close();
+}
+
+void Dimensioni4::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    parete_->Riattiva();
+}
+
+} // namespace dimensioni

@@ -1,0 +1,85 @@
+#pragma once
+// The common wall with its openings (Dimensioni3) and the dialog of one new
+// opening (Dimensioni4).
+
+#include "dimensioni/core/stato.h"
+
+#include "platform/ui/canvas.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace dimensioni {
+
+class Dimensioni2;
+class Dimensioni4;
+
+class Dimensioni3 : public QWidget {
+public:
+    Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma, Dimensioni2* principale);
+    ~Dimensioni3() override;
+
+    ui::Canvas* Disegno1 = nullptr;
+    QLabel* Label1 = nullptr; // "Y"
+    QLabel* Label2 = nullptr; // "X"
+    QLabel* Label3 = nullptr; // size of the wall
+    QToolButton* Command1 = nullptr; // "Inserisci nuova apertura"
+    QToolButton* Command2 = nullptr; // "Indietro"
+    QToolButton* Command3 = nullptr; // "Rimuovi tutte le aperture"
+
+    [[nodiscard]] Dimensioni4* dimensioni4() const;
+
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+    // Draws the wall and the openings stored so far.
+    void DisegnaParete();
+    // Gives the window back after the opening dialog closes.
+    void Riattiva();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    StatoProgramma& stato_;
+    QString cartellaProgramma_;
+    Dimensioni2* principale_;
+    QPointer<Dimensioni4> dimensioni4_;
+};
+
+class Dimensioni4 : public QWidget {
+public:
+    Dimensioni4(StatoProgramma& stato, Dimensioni3* parete);
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text1 = nullptr; // width
+    QLineEdit* Text2 = nullptr; // height
+    QLineEdit* Text3 = nullptr; // X
+    QLineEdit* Text4 = nullptr; // Y
+    QGroupBox* Frame1 = nullptr;
+    QPushButton* Command1 = nullptr; // "OK"
+    QPushButton* Command2 = nullptr; // "Annulla"
+
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    StatoProgramma& stato_;
+    Dimensioni3* parete_;
+};
+
+} // namespace dimensioni

@@ -1,0 +1,148 @@
+// The common wall: scale, caption and the checks of a new opening.
+#include "dimensioni/core/parete.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dimensioni;
+
+const ScalaVista kParete{6000, -4000};
+
+StatoProgramma ParetePredefinita() {
+    StatoProgramma s;
+    s.LarghezzaDivisorio = 4;
+    s.AltezzaDivisorio = 2.5;
+    s.ScalaParete = CalcolaScalaParete(4, 2.5, kParete);
+    return s;
+}
+
+TEST(Parete, DefaultWallIsDrawnAt1350UnitsPerMetre) {
+    // 5400 / 4 = 1350 across; 3400 / 2.5 = 1360 would be higher, so the width decides.
+    EXPECT_DOUBLE_EQ(CalcolaScalaParete(4, 2.5, kParete), 1350);
+    const Rettangolo r = RettangoloParete(1350, 4, 2.5);
+    EXPECT_EQ(r, (Rettangolo{{0, 0}, {5400, 3375}}));
+}
+
+TEST(Parete, TallWallFillsTheHeight) {
+    EXPECT_DOUBLE_EQ(CalcolaScalaParete(1, 3.4, kParete), 1000);   // 3400 / 3.4
+    EXPECT_DOUBLE_EQ(CalcolaScalaParete(5.4, 3.4, kParete), 1000); // both reach their edge at once
+    EXPECT_DOUBLE_EQ(CalcolaScalaParete(10, 0.5, kParete), 540);   // 5400 / 10
+}
+
+TEST(Parete, CaptionInTheUserLocale) {
+    EXPECT_EQ(TestoParete(4, 2.5, runtime::NumberLocale::italian()),
+              "Dimensioni parete divisoria comune ai due ambienti: \r4 m [larghezza] x 2,5 m [altezza]");
+    EXPECT_EQ(TestoParete(0.01, 3, runtime::NumberLocale::english()),
+              "Dimensioni parete divisoria comune ai due ambienti: \r0.01 m [larghezza] x 3 m [altezza]");
+}
+
+TEST(Parete, OpeningChecksInOrder) {
+    struct Caso {
+        TestiApertura testi;
+        const char* messaggio; // nullptr: accepted
+        CasellaApertura casella;
+    };
+    const char* kLarghezzaParete = "I valori inseriti superano la larghezza della parete!";
+    const char* kAltezzaParete = "I valori inseriti superano l'altezza della parete!";
+    const char* kLarghezza = "Il valore immesso per la larghezza non è un valore valido.";
+    const char* kAltezza = "Il valore immesso per l'altezza non è un valore valido.";
+    const char* kX = "Il valore immesso per la coordinata X non è un valore valido.";
+    const char* kY = "Il valore immesso per la coordinata Y non è un valore valido.";
+    using C = CasellaApertura;
+    const Caso casi[] = {
+        {{"0.5", "1", "0", "0"}, nullptr, C::Text1},             // the dialog's own values
+        {{"1", "1", "3", "0"}, nullptr, C::Text1},               // ends at the right end of the wall
+        {{"1", "1", "3,01", "0"}, kLarghezzaParete, C::Text1},   // just past it
+        {{"1", "1", "1", "1,5"}, nullptr, C::Text1},             // ends at the top
+        {{"1", "1", "1", "1,51"}, kAltezzaParete, C::Text2},
+        {{"1", "2,6", "1", "0"}, kAltezzaParete, C::Text2},
+        {{"0", "1", "0", "0"}, kLarghezza, C::Text1},
+        {{"-1", "1", "5", "0"}, kLarghezza, C::Text1},           // 5 - 1 = 4 passes the width check
+        {{"abc", "1", "0", "0"}, kLarghezza, C::Text1},
+        {{"1", "0", "0", "0"}, kAltezza, C::Text2},
+        {{"1", "-0,5", "0", "0"}, kAltezza, C::Text2},
+        {{"1", "1", "0,0", "0"}, kX, C::Text3},                  // zero only as the single character 0
+        {{"1", "1", " 0", "0"}, kX, C::Text3},
+        {{"1", "1", "", "0"}, kX, C::Text3},
+        {{"1", "1", "-0,1", "0"}, kX, C::Text3},
+        {{"1", "1", "x", "0"}, kX, C::Text3},
+        {{"1", "1", "0", "abc"}, kY, C::Text4},
+        {{"1", "1", "0", "0.0"}, kY, C::Text4},
+        {{"1", "1", "0", "-1"}, kY, C::Text4},
+        {{"1", "1", "0", "1abc"}, nullptr, C::Text1},            // reads as 1
+        {{"1", "1", "1e400", "0"}, kLarghezzaParete, C::Text1},  // beyond any wall
+        {{"1", "1", "-1e400", "0"}, kX, C::Text3},
+        {{"1e400", "1", "-1e400", "0"}, kLarghezza, C::Text1},
+    };
+    for (const Caso& caso : casi) {
+        StatoProgramma s = ParetePredefinita();
+        s.NumeroAperture = 3;
+        const auto esito = AggiungiApertura(s, caso.testi);
+        const std::string nome = caso.testi.Text1 + " " + caso.testi.Text2 + " " + caso.testi.Text3 + " " +
+                                 caso.testi.Text4;
+        if (!caso.messaggio) {
+            ASSERT_TRUE(esito) << nome;
+            EXPECT_EQ(*esito, 4) << nome;
+            EXPECT_EQ(s.NumeroAperture, 4) << nome;
+            continue;
+        }
+        ASSERT_FALSE(esito) << nome;
+        EXPECT_EQ(esito.error().messaggio, caso.messaggio) << nome;
+        EXPECT_EQ(esito.error().casella, caso.casella) << nome;
+        // A refused opening leaves the list and the next slot as they were.
+        EXPECT_EQ(s.NumeroAperture, 3) << nome;
+        EXPECT_EQ(s.LarghezzaApertura[4], 0) << nome;
+        EXPECT_EQ(s.DistanzaXApertura[4], 0) << nome;
+    }
+}
+
+TEST(Parete, AcceptedOpeningIsStoredInTheNextSlot) {
+    StatoProgramma s = ParetePredefinita();
+    ASSERT_TRUE(AggiungiApertura(s, {"0,8", "2,1", "0.3", "0"}));
+    ASSERT_TRUE(AggiungiApertura(s, {"1.2", "1", "2", "1abc"}));
+    EXPECT_EQ(s.NumeroAperture, 2);
+    EXPECT_DOUBLE_EQ(s.LarghezzaApertura[1], 0.8);
+    EXPECT_DOUBLE_EQ(s.AltezzaApertura[1], 2.1);
+    EXPECT_DOUBLE_EQ(s.DistanzaXApertura[1], 0.3);
+    EXPECT_DOUBLE_EQ(s.DistanzaYApertura[2], 1);
+    // 1350 units per metre: (0.3, 0) to (1.1, 2.1) m.
+    const Rettangolo r = RettangoloApertura(s, 1);
+    EXPECT_DOUBLE_EQ(r.a.x, 405);
+    EXPECT_DOUBLE_EQ(r.a.y, 0);
+    EXPECT_DOUBLE_EQ(r.b.x, 1485);
+    EXPECT_DOUBLE_EQ(r.b.y, 2835);
+}
+
+TEST(Parete, FiftyFirstOpeningIsRefusedBeforeAnythingIsStored) {
+    StatoProgramma s = ParetePredefinita();
+    for (int n = 1; n <= kMaxAperture; ++n) {
+        const auto esito = AggiungiApertura(s, {"0,05", "0,05", "0", "0"});
+        ASSERT_TRUE(esito) << n;
+        EXPECT_EQ(*esito, n);
+    }
+    const StatoProgramma prima = s;
+    const auto esito = AggiungiApertura(s, {"1", "1", "1", "1"});
+    ASSERT_FALSE(esito);
+    EXPECT_FALSE(esito.error().casella);
+    EXPECT_EQ(esito.error().messaggio, "La parete divisoria ha già 50 aperture, il numero massimo: per inserirne "
+                                       "altre occorre rimuovere quelle presenti.");
+    EXPECT_EQ(s.NumeroAperture, kMaxAperture);
+    EXPECT_EQ(s.LarghezzaApertura, prima.LarghezzaApertura);
+    EXPECT_EQ(s.DistanzaXApertura, prima.DistanzaXApertura);
+    // Slot 0 is never a home for an opening either.
+    EXPECT_EQ(s.LarghezzaApertura[0], 0);
+}
+
+TEST(Parete, RemovingEmptiesTheList) {
+    StatoProgramma s = ParetePredefinita();
+    ASSERT_TRUE(AggiungiApertura(s, {"1", "1", "0", "0"}));
+    RimuoviAperture(s);
+    EXPECT_EQ(s.NumeroAperture, 0);
+    EXPECT_EQ(s.LarghezzaApertura[1], 0);
+    EXPECT_EQ(s.AltezzaApertura[1], 0);
+    // The list takes openings again from slot 1.
+    EXPECT_EQ(AggiungiApertura(s, {"1", "1", "0", "0"}).value_or(0), 1);
+}
+
+} // namespace

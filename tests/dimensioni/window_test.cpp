@@ -1,0 +1,402 @@
+// The windows of Dimensioni, built offscreen.
+#include "dimensioni/window/dimensioni2.h"
+#include "dimensioni/window/dimensioni3.h"
+#include "dimensioni/window/scostamento.h"
+
+#include "dimensioni/core/parete.h"
+
+#include "platform/ui/messagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace dimensioni;
+
+void Attendi(int ms = 50) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void Fotografa(QWidget* w, const QString& nome) {
+    const QString dir = qEnvironmentVariable("DIMENSIONI_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(nome));
+}
+
+// Colour of the canvas at a point in its user units.
+QColor Colore(const ui::Canvas* canvas, double x, double y) {
+    const QImage image = canvas->renderImage();
+    const ui::UserScale s = canvas->scale();
+    const int px = static_cast<int>((x - s.left) / s.width * image.width());
+    const int py = static_cast<int>((y - s.top) / s.height * image.height());
+    return image.pixelColor(px, py);
+}
+
+// Whether the colour appears within `raggio` pixels of a point.
+bool Vicino(const ui::Canvas* canvas, double x, double y, const QColor& colore, int raggio = 2) {
+    const QImage image = canvas->renderImage();
+    const ui::UserScale s = canvas->scale();
+    const int px = static_cast<int>((x - s.left) / s.width * image.width());
+    const int py = static_cast<int>((y - s.top) / s.height * image.height());
+    for (int dy = -raggio; dy <= raggio; ++dy)
+        for (int dx = -raggio; dx <= raggio; ++dx)
+            if (image.valid(px + dx, py + dy) && image.pixelColor(px + dx, py + dy) == colore)
+                return true;
+    return false;
+}
+
+bool Bianca(const ui::Canvas* canvas) {
+    const QImage image = canvas->renderImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+class Finestra : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        cartella = std::make_unique<QTemporaryDir>();
+        risposte = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
+            messaggi.push_back(r);
+            return risposta;
+        });
+        w = std::make_unique<Dimensioni2>(cartella->path());
+        w->show();
+    }
+    void TearDown() override {
+        w.reset();
+        risposte.reset();
+        Attendi(10);
+    }
+
+    std::unique_ptr<QTemporaryDir> cartella;
+    std::unique_ptr<ui::ScopedMsgResponder> risposte;
+    std::vector<ui::MsgRequest> messaggi;
+    ui::MsgResult risposta = ui::MsgResult::Ok;
+    std::unique_ptr<Dimensioni2> w;
+};
+
+TEST_F(Finestra, StartsWithTheDefaultRoomsDrawn) {
+    EXPECT_EQ(w->windowTitle(), "Dimensioni ambienti adiacenti");
+    EXPECT_EQ(w->size(), QSize(634, 522)); // 9510 x 7830 twips
+    const StatoProgramma& s = w->stato();
+    EXPECT_DOUBLE_EQ(s.LarghezzaDivisorio, 4);
+    EXPECT_DOUBLE_EQ(s.AltezzaDivisorio, 2.5);
+    EXPECT_EQ(s.NumeroAperture, 0);
+    EXPECT_EQ(s.DimensioneInModifica, "");
+    EXPECT_TRUE(messaggi.empty());
+    EXPECT_EQ(w->Disegno1->scale(), ui::UserScale::fromCorners(-100, 3300, 4400, -100));
+    EXPECT_EQ(w->focusWidget(), w->Disegno1);
+    // Grey wall of the source room's low side (y 700..800) and white inside.
+    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
+    EXPECT_EQ(Colore(w->Disegno1, 1000, 1500), QColor(Qt::white));
+    // Side view: the same wall lies at y 1000..1100.
+    EXPECT_EQ(Colore(w->Disegno2, 1000, 1060), QColor(192, 192, 192));
+    Fotografa(w.get(), QStringLiteral("dimensioni_main.png"));
+}
+
+TEST_F(Finestra, FocusedBoxPaintsItsWallsRedForOneStay) {
+    w->Text_GotFocus(Casella::Text1, 1);
+    EXPECT_EQ(w->stato().DimensioneInModifica, "");
+    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(Qt::red));
+    EXPECT_EQ(Colore(w->Disegno2, 1000, 1060), QColor(Qt::red));
+    Fotografa(w.get(), QStringLiteral("dimensioni_highlight.png"));
+    w->Text_LostFocus(Casella::Text1, 1);
+    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
+    // A width key paints the plan only.
+    w->Text_GotFocus(Casella::Text2, 1);
+    EXPECT_EQ(Colore(w->Disegno1, 50, 1500), QColor(Qt::red));
+    EXPECT_EQ(Colore(w->Disegno2, 50, 1600), QColor(192, 192, 192));
+}
+
+TEST_F(Finestra, TabbingMovesTheHighlightToTheNewBox) {
+    w->activateWindow();
+    Attendi();
+    w->Text1[1]->setFocus();
+    Attendi();
+    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(Qt::red));
+    w->Text2[1]->setFocus();
+    Attendi();
+    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
+    EXPECT_EQ(Colore(w->Disegno1, 50, 1500), QColor(Qt::red));
+    EXPECT_TRUE(messaggi.empty());
+}
+
+TEST_F(Finestra, ClearedViewsComeBackAtTheNextDrawing) {
+    w->Command3_Click();
+    EXPECT_TRUE(Bianca(w->Disegno1));
+    EXPECT_TRUE(Bianca(w->Disegno2));
+    w->Command1_Click();
+    EXPECT_FALSE(Bianca(w->Disegno1));
+    EXPECT_FALSE(Bianca(w->Disegno2));
+}
+
+TEST_F(Finestra, DrawButtonMovesTheFocusToTheFaultyBoxAndTellsOnce) {
+    w->Text1[2]->setText(QStringLiteral("0"));
+    w->Command1_Click();
+    Attendi();
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
+    EXPECT_EQ(messaggi[0].title, "Attenzione");
+    EXPECT_EQ(messaggi[0].icon, ui::MsgIcon::Exclamation);
+    EXPECT_EQ(w->focusWidget(), w->Text1[2]);
+    // The views keep their last drawing and the wall its last size.
+    EXPECT_DOUBLE_EQ(w->stato().LarghezzaDivisorio, 4);
+    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
+}
+
+TEST_F(Finestra, FocusChangesTellAFailureOnceAndLeaveTheFocusAlone) {
+    w->activateWindow();
+    Attendi();
+    w->Text1[1]->setFocus();
+    Attendi();
+    w->Text1[1]->setText(QStringLiteral("0"));
+    // Tab to the width: LostFocus and GotFocus both find the failure.
+    w->Text2[1]->setFocus();
+    Attendi();
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente sorgente non è valido.");
+    EXPECT_EQ(w->focusWidget(), w->Text2[1]);
+    // Moving on with the same texts tells nothing new.
+    w->Text3[1]->setFocus();
+    Attendi();
+    EXPECT_EQ(messaggi.size(), 1u);
+    // Once mended the views are drawn again; a new failure is told again.
+    w->Text1[1]->setText(QStringLiteral("6"));
+    w->Text2[1]->setFocus();
+    Attendi();
+    EXPECT_EQ(messaggi.size(), 1u);
+    w->Text2[1]->setText(QStringLiteral("-2"));
+    w->Text3[1]->setFocus();
+    Attendi();
+    ASSERT_EQ(messaggi.size(), 2u);
+    EXPECT_EQ(messaggi[1].text, "Il valore della larghezza dell'ambiente sorgente non è valido.");
+}
+
+// With real message boxes: closing the box gives the focus back to the
+// window, which must not raise the same box again and again.
+TEST_F(Finestra, RealMessageBoxesDoNotChainFromFocusEvents) {
+    risposte.reset();
+    int caselle = 0;
+    QTimer chiudi;
+    QObject::connect(&chiudi, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++caselle;
+            box->accept();
+        }
+    });
+    chiudi.start(20);
+    w->activateWindow();
+    Attendi();
+    w->Text3[2]->setFocus();
+    Attendi();
+    w->Text3[2]->setText(QStringLiteral("abc"));
+    w->Text4[1]->setFocus();
+    Attendi(600);
+    EXPECT_EQ(caselle, 1);
+    EXPECT_EQ(w->focusWidget(), w->Text4[1]);
+    // The button asks again, once, and the chain ends there too.
+    w->Command1->click();
+    Attendi(600);
+    EXPECT_EQ(caselle, 2);
+    EXPECT_EQ(w->focusWidget(), w->Text3[2]);
+}
+
+TEST_F(Finestra, OffsetWindowTakesTheInputUntilClosed) {
+    w->Command2[2]->click();
+    Scostamento* s = w->scostamento();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(s->isVisible());
+    // No close box: only "Chiudi" closes it.
+    s->close();
+    EXPECT_TRUE(s->isVisible());
+    Fotografa(s, QStringLiteral("dimensioni_scostamento.png"));
+    s->Command1->click();
+    Attendi();
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->scostamento(), nullptr);
+}
+
+TEST_F(Finestra, BackEndsTheProgramUnlessAChildIsOpen) {
+    w->Command4_Click();
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    w->dimensioni3()->close();
+    Attendi();
+    w->Command5_Click();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Finestra, EnterInABoxPressesDrawViews) {
+    w->Text1[2]->setText(QStringLiteral("0"));
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->Text1[1], &invio);
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
+}
+
+TEST_F(Finestra, OpeningsWindowShowsTheDefaultWall) {
+    w->Command4->click();
+    Dimensioni3* d3 = w->dimensioni3();
+    ASSERT_NE(d3, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_DOUBLE_EQ(w->stato().ScalaParete, 1350);
+    EXPECT_EQ(d3->Label3->text(), "Dimensioni parete divisoria comune ai due ambienti: \n4 m [larghezza] x 2,5 m [altezza]");
+    // Grey wall from (0, 0) to (5400, 3375); outside it white.
+    EXPECT_EQ(Colore(d3->Disegno1, 2700, 1700), QColor(192, 192, 192));
+    EXPECT_EQ(Colore(d3->Disegno1, 2700, 3600), QColor(Qt::white));
+    Fotografa(d3, QStringLiteral("dimensioni_parete.png"));
+    d3->Command2->click();
+    Attendi();
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->dimensioni3(), nullptr);
+}
+
+TEST_F(Finestra, AddingAnOpeningDrawsItAndReturnsToTheWall) {
+    w->Command4_Click();
+    Dimensioni3* d3 = w->dimensioni3();
+    d3->Command1->click();
+    Dimensioni4* d4 = d3->dimensioni4();
+    ASSERT_NE(d4, nullptr);
+    EXPECT_FALSE(d3->isEnabled());
+    EXPECT_EQ(d4->Text1->text(), "0.5");
+    EXPECT_EQ(d4->Text2->text(), "1");
+    EXPECT_EQ(d4->Frame1->title(), "Coordinate  di inserimento nella parete");
+    EXPECT_EQ(d4->focusWidget(), d4->Command1);
+    Fotografa(d4, QStringLiteral("dimensioni_apertura.png"));
+    d4->Text3->setText(QStringLiteral("1"));
+    d4->Command1->click();
+    Attendi();
+    EXPECT_TRUE(messaggi.empty());
+    EXPECT_EQ(w->stato().NumeroAperture, 1);
+    EXPECT_EQ(d3->dimensioni4(), nullptr);
+    EXPECT_TRUE(d3->isEnabled());
+    // The opening, 0.5 x 1 m at X 1 m: white inside the grey wall.
+    EXPECT_EQ(Colore(d3->Disegno1, 1350 * 1.25, 1350 * 0.5), QColor(Qt::white));
+    Fotografa(d3, QStringLiteral("dimensioni_parete_apertura.png"));
+
+    // Reopened later, the wall shows the stored opening again.
+    d3->close();
+    Attendi();
+    w->Command4_Click();
+    EXPECT_EQ(Colore(w->dimensioni3()->Disegno1, 1350 * 1.25, 1350 * 0.5), QColor(Qt::white));
+}
+
+TEST_F(Finestra, RefusedOpeningKeepsTheDialogOpenOnTheBoxToCorrect) {
+    w->Command4_Click();
+    w->dimensioni3()->Command1_Click();
+    Dimensioni4* d4 = w->dimensioni3()->dimensioni4();
+    d4->Text3->setText(QStringLiteral("0,0"));
+    d4->Command1_Click();
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].text, "Il valore immesso per la coordinata X non è un valore valido.");
+    EXPECT_EQ(messaggi[0].title, "Errore");
+    EXPECT_EQ(messaggi[0].icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(d4->focusWidget(), d4->Text3);
+    EXPECT_EQ(w->stato().NumeroAperture, 0);
+    EXPECT_TRUE(d4->isVisible());
+    EXPECT_EQ(d4->Text3->text(), "0,0");
+    // "Annulla" stores nothing.
+    d4->Command2->click();
+    Attendi();
+    EXPECT_EQ(w->stato().NumeroAperture, 0);
+    EXPECT_TRUE(w->dimensioni3()->isEnabled());
+}
+
+TEST_F(Finestra, FullWallRefusesTheFiftyFirstOpening) {
+    StatoProgramma& s = w->stato();
+    for (int n = 0; n < kMaxAperture; ++n)
+        ASSERT_TRUE(AggiungiApertura(s, {"0,1", "0,1", "0", "0"}));
+    w->Command4_Click();
+    w->dimensioni3()->Command1_Click();
+    Dimensioni4* d4 = w->dimensioni3()->dimensioni4();
+    d4->Command1_Click();
+    Attendi();
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].title, "Errore");
+    EXPECT_NE(messaggi[0].text.indexOf(QStringLiteral("50 aperture")), -1);
+    EXPECT_EQ(s.NumeroAperture, kMaxAperture);
+    EXPECT_EQ(w->dimensioni3()->dimensioni4(), nullptr);
+    EXPECT_TRUE(w->dimensioni3()->isEnabled());
+}
+
+TEST_F(Finestra, RemovingAllOpeningsAsksFirst) {
+    w->Command4_Click();
+    Dimensioni3* d3 = w->dimensioni3();
+    d3->Command3_Click(); // nothing to remove: no question
+    EXPECT_TRUE(messaggi.empty());
+    ASSERT_TRUE(AggiungiApertura(w->stato(), {"1", "1", "1", "1"}));
+    d3->DisegnaParete();
+    risposta = ui::MsgResult::No;
+    d3->Command3_Click();
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].text,
+              "Rimuovere tutte le aperture presenti sulla parete divisoria comune ai due ambienti?");
+    EXPECT_EQ(messaggi[0].buttons, ui::MsgButtons::YesNo);
+    EXPECT_EQ(w->stato().NumeroAperture, 1);
+    EXPECT_EQ(Colore(d3->Disegno1, 1350 * 1.5, 1350 * 1.5), QColor(Qt::white));
+    risposta = ui::MsgResult::Yes;
+    d3->Command3_Click();
+    EXPECT_EQ(w->stato().NumeroAperture, 0);
+    EXPECT_EQ(Colore(d3->Disegno1, 1350 * 1.5, 1350 * 1.5), QColor(192, 192, 192));
+}
+
+TEST_F(Finestra, ShrunkWallIsRedrawnAtANewScale) {
+    ASSERT_TRUE(AggiungiApertura(w->stato(), {"1", "1", "3", "0"}));
+    w->Text2[2]->setText(QStringLiteral("2"));
+    w->Command1_Click();
+    EXPECT_DOUBLE_EQ(w->stato().LarghezzaDivisorio, 2);
+    w->Command4_Click();
+    // 2 m by 2.5 m: the height decides, 3400 / 2.5 = 1360.
+    EXPECT_DOUBLE_EQ(w->stato().ScalaParete, 1360);
+    EXPECT_EQ(w->stato().NumeroAperture, 1);
+}
+
+TEST_F(Finestra, PicturesFromTheProgramFolderOrAnEmptyBox) {
+    // No picture files: an empty box marks the source icon's place (900, 1810).
+    EXPECT_TRUE(Vicino(w->Disegno1, 900, 1700, QColor(Qt::black)));
+    EXPECT_EQ(Colore(w->Disegno1, 1100, 1700), QColor(Qt::white));
+    // With the file there, the picture is drawn at its own size.
+    QImage icona(32, 32, QImage::Format_ARGB32);
+    icona.fill(QColor(0, 128, 0));
+    ASSERT_TRUE(icona.save(QDir(cartella->path()).filePath(QStringLiteral("Sorgente.ico")), "ICO"));
+    w->Command1_Click();
+    EXPECT_EQ(Colore(w->Disegno1, 1100, 1700), QColor(0, 128, 0));
+}
+
+TEST_F(Finestra, AbsurdValuesNeitherCrashNorDraw) {
+    w->Text1[1]->setText(QStringLiteral("1e308"));
+    w->Text1[2]->setText(QStringLiteral("1e308"));
+    w->Command1_Click();
+    EXPECT_FALSE(w->Disegno1->renderImage().isNull());
+    w->Text4[2]->setText(QStringLiteral("1e999"));
+    w->Command1_Click();
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].text.left(52), "Il valore dello scostamento in altezza non è valido.");
+}
+
+} // namespace
