@@ -50,8 +50,9 @@ DataFolder::DataFolder(bool withMessages) {
         copy(built(QStringLiteral("Databases/InterfMess.db")), d + QStringLiteral("/Databases/InterfMess.db"));
     copy(built(QStringLiteral("Databases/Database/Database_sperimentale.db")), sperimentale());
     copy(built(QStringLiteral("Databases/Database/Database_teorico.db")), teorico());
-    copy(built(QStringLiteral("immagine/senza.jpg")), d + QStringLiteral("/immagine/senza.jpg"));
-    QDir().mkpath(programFolder());
+    // The placeholder is drawn into the program folder at build time.
+    copy(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine/senza.jpg"),
+         programFolder() + QStringLiteral("/immagine/senza.jpg"));
     QFile ini(programFolder() + QStringLiteral("/Zumaro.ini"));
     if (!ini.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write Zumaro.ini");
