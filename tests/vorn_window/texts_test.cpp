@@ -8,6 +8,7 @@
 #include "vorn/window/form_tabella_risultati.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -133,6 +134,7 @@ TEST_F(TextsTest, StartUpShowsNoInputUntilATypeIsChosen) {
 TEST_F(TextsTest, EveryElementTypeShowsWholeTextsAndNoOrphanLabel) {
     Form1& f = *form;
     f.resize(f.sizeHint());
+    f.show(); // laid out as a user sees it
     QStringList problems;
     for (const auto& r : catalogo::righe()) {
         const QString name = catalogo::nomeMenu(r);
@@ -143,6 +145,7 @@ TEST_F(TextsTest, EveryElementTypeShowsWholeTextsAndNoOrphanLabel) {
         boxes.clear();
         EXPECT_FALSE(f.SSTab1->isHidden()) << name.toStdString();
         problems << lookAtEveryTab(name);
+        QApplication::processEvents();
         fixture::screenshot(&f, fileName(name));
     }
     // The cavity with each fill of the generic double wall.
@@ -153,6 +156,10 @@ TEST_F(TextsTest, EveryElementTypeShowsWholeTextsAndNoOrphanLabel) {
         problems << lookAtEveryTab(QStringLiteral("generic double wall, fill %1").arg(k));
         fixture::screenshot(&f, QStringLiteral("vorn_view_cavity_fill_%1.png").arg(k));
     }
+    // The hanger list of a ceiling is headed as such, whatever wall came before.
+    f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(3);
+    f.mnuCalcoloControsoffittiScelta_Click(1);
+    EXPECT_EQ(f.LabelTipoCollegamento[0]->text(), f.st.Messaggi(76));
     // No resilient layer: no heading over the empty list.
     f.cal_solaio_Click();
     f.resilienti.rowCount->setListIndex(0);

@@ -284,6 +284,8 @@ void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
     if (st.SottotipoCalcolo == u"Controsoffitto SEA") {
         Text8->hide();
         LabelTipoCollegamento[1]->hide();
+        // The frame's heading may still name a wall's connection from an earlier type.
+        LabelTipoCollegamento[0]->setText(st.Messaggi(76));
         Frame3->show();
         ComboTipoAppendino->show();
         ComboTipoAppendino->setListIndex(0);
