@@ -27,8 +27,12 @@ int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella,
     const int p = casella.cursore;
     const bool tuttoSelezionato = casella.selezione == t;
 
-    bool separatoreAmmesso =
-        (!(t.startsWith(QLatin1Char('-')) && p == 0) && !t.contains(separatore)) || tuttoSelezionato;
+    // Either decimal key types the locale's separator: a "." typed under a ","
+    // locale (or the reverse) must not vanish and leave a number ten times larger.
+    const bool tastoDecimale = key == '.' || key == ',' || key == separatore.unicode();
+    const bool haSeparatore =
+        t.contains(separatore) || t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','));
+    bool separatoreAmmesso = (!(t.startsWith(QLatin1Char('-')) && p == 0) && !haSeparatore) || tuttoSelezionato;
     bool menoAmmesso = negativiAmmessi && p == 0 && (!t.startsWith(QLatin1Char('-')) || tuttoSelezionato);
     bool esponenteAmmesso = false;
     if (p > 0) {
@@ -47,8 +51,8 @@ int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella,
 
     if (key >= '0' && key <= '9')
         return key;
-    if (key == separatore.unicode() && separatoreAmmesso)
-        return key;
+    if (tastoDecimale && separatoreAmmesso)
+        return separatore.unicode();
     if (key == '-' && menoAmmesso)
         return key;
     if (key == kBackspace)
@@ -184,8 +188,9 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             return true;
         if (kept == code)
             return false;
-        // Upper-cased: the box receives the capital letter instead.
-        QKeyEvent upper(QEvent::KeyPress, Qt::Key_E, key->modifiers() & ~Qt::ShiftModifier,
+        // Upper-cased, or the locale's decimal separator: the box receives that character instead.
+        const int tasto = kept == 'E' ? Qt::Key_E : kept == ',' ? Qt::Key_Comma : kept == '.' ? Qt::Key_Period : 0;
+        QKeyEvent upper(QEvent::KeyPress, tasto, key->modifiers() & ~Qt::ShiftModifier,
                         QString(QChar(static_cast<char16_t>(kept))));
         inoltro_ = true;
         QApplication::sendEvent(box_, &upper);

@@ -1,5 +1,7 @@
 #include "platform/ui/numbers.h"
 
+#include "platform/runtime/rounding.h"
+
 #include <QLocale>
 
 namespace ui {
@@ -15,6 +17,10 @@ QString formatNumber(double value, std::string_view pattern) {
 
 QString formatNumber(float value, std::string_view pattern) {
     return QString::fromStdString(runtime::formatNumber(value, pattern, userNumberLocale()));
+}
+
+QString valueText(double value) {
+    return formatNumber(runtime::roundHalfEven(value, 1), runtime::kOneDecimal);
 }
 
 QString numberText(double value) {

@@ -16,6 +16,9 @@ namespace ui {
 // Format(value, pattern) in the user's locale.
 [[nodiscard]] QString formatNumber(double value, std::string_view pattern);
 [[nodiscard]] QString formatNumber(float value, std::string_view pattern);
+// A value shown with one decimal: rounded half to even, then "###0.0"
+// (45.25 -> "45.2", 45.35 -> "45.4").
+[[nodiscard]] QString valueText(double value);
 // Default conversion of a Double / a Single in the user's locale.
 [[nodiscard]] QString numberText(double value);
 [[nodiscard]] QString singleText(float value);

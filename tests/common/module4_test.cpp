@@ -30,12 +30,15 @@ TEST(FilterNumericKey, RuleTable) {
         int atteso;
     };
     const Case cases[] = {
-        {"italian: full stop refused", '.', false, "12", 2, "", ',', 0},
+        {"italian: full stop types the comma", '.', false, "12", 2, "", ',', ','},
+        {"italian: full stop after a comma refused", '.', false, "1,2", 3, "", ',', 0},
+        {"italian: comma after a full stop refused", ',', false, "1.2", 3, "", ',', 0},
         {"italian: first comma accepted", ',', false, "12", 2, "", ',', ','},
         {"italian: second comma refused", ',', false, "1,2", 3, "", ',', 0},
         {"second comma over whole selection", ',', false, "1,2", 0, "1,2", ',', ','},
         {"english: full stop is the separator", '.', false, "12", 2, "", '.', '.'},
-        {"english: comma refused", ',', false, "12", 2, "", '.', 0},
+        {"english: comma types the full stop", ',', false, "12", 2, "", '.', '.'},
+        {"english: comma after a full stop refused", ',', false, "1.2", 3, "", '.', 0},
         {"empty box, no negatives: minus refused", '-', false, "", 0, "", ',', 0},
         {"empty box: digit accepted", '7', false, "", 0, "", ',', '7'},
         {"negatives allowed: leading minus", '-', true, "5", 0, "", ',', '-'},
@@ -53,6 +56,7 @@ TEST(FilterNumericKey, RuleTable) {
         {"separator before the minus refused", ',', true, "-5", 0, "", ',', 0},
         {"digit before the minus accepted", '3', true, "-5", 0, "", ',', '3'},
         {"separator before E stays allowed", ',', false, "12E3", 1, "", ',', ','},
+        {"other separator after E refused", '.', false, "12E", 3, "", ',', 0},
         {"backspace always", 8, false, "12", 2, "", ',', 8},
         {"letters refused", 'x', false, "12", 2, "", ',', 0},
         {"blank refused", ' ', false, "12", 2, "", ',', 0},
@@ -98,6 +102,28 @@ TEST(NumericKeyFilter, TypingThroughTheFilter) {
     box.clear();
     digita(box, "-4,5");
     EXPECT_EQ(box.text(), "-45");
+}
+
+TEST(NumericKeyFilter, EitherDecimalKeyTypesTheLocaleSeparator) {
+    // "150,5" typed under a "." locale, or "150.5" under a "," one, is 150.5, never 1505.
+    struct Caso {
+        char separatore;
+        const char* digitato;
+        const char* atteso;
+    };
+    for (const Caso& c : {Caso{'.', "150,5", "150.5"}, Caso{',', "150.5", "150,5"}, Caso{',', "1.5.", "1,5"},
+                          Caso{'.', "2,5e-3", "2.5E-3"}}) {
+        QLineEdit box;
+        NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Numerico, false)
+            ->setSeparatore(QLatin1Char(c.separatore));
+        digita(box, QString::fromLatin1(c.digitato));
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.atteso)) << c.digitato;
+    }
+    QLineEdit box;
+    auto* filtro = NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Numerico, false);
+    filtro->setSeparatore(QLatin1Char(','));
+    EXPECT_TRUE(filtro->incolla(QStringLiteral("12.75")));
+    EXPECT_EQ(box.text(), "12,75");
 }
 
 TEST(NumericKeyFilter, PasteOnlyWhatTypingWouldAccept) {
@@ -189,9 +215,10 @@ TEST(GetSeparatori, FromTheUserLocale) {
     EXPECT_EQ(migliaia, ".");
     // The filter follows the locale when no separator is forced.
     EXPECT_EQ(Module4::FilterNumericKey(',', false, {"1", 1, ""}), ',');
-    EXPECT_EQ(Module4::FilterNumericKey('.', false, {"1", 1, ""}), 0);
+    EXPECT_EQ(Module4::FilterNumericKey('.', false, {"1", 1, ""}), ','); // either key types the locale's
     QLocale::setDefault(QLocale(QLocale::English));
     EXPECT_EQ(Module4::FilterNumericKey('.', false, {"1", 1, ""}), '.');
+    EXPECT_EQ(Module4::FilterNumericKey(',', false, {"1", 1, ""}), '.');
     QLocale::setDefault(saved);
 }
 

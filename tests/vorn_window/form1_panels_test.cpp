@@ -368,7 +368,7 @@ TEST_F(PanelsTest, ExitAsksAboutUnsavedChanges) {
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.formSceltaMateriali()->isVisible());
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(135)));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(292));
     // Yes with a save that does not complete keeps the program open.
     answer = ui::MsgResult::Yes;
     f.saveBeforeExit = [] { return false; };
@@ -570,6 +570,7 @@ TEST_F(PanelsTest, ChooserButtonsNameTheirSlot) {
 TEST_F(PanelsTest, VKeyReleasedInTheFocusedRowRunsTheLookupOnce) {
     Form1& f = *form;
     f.show();
+    f.TIPO_PARETE_SINGOLA_Click(0); // the input tabs show once a type is chosen
     f.SSTab1->setCurrentIndex(0);
     ui::LegacyCombo* row = f.parete1.material[0];
     row->setFocus();

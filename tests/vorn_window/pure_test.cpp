@@ -145,6 +145,32 @@ TEST(RecordMappers, CavityFillTakesTheGroupOfItsKind) {
     EXPECT_DOUBLE_EQ(u.ResistivitaFlusso, 0.0);
 }
 
+TEST(RecordMappers, CavityFillKeepsTheGroupItsKindDoesNotRead) {
+    const DbRecord solid{{col::Materiale, QStringLiteral("EPS")},     {col::Fonoassorbente, 0},
+                         {col::Densita, 20.0},                        {col::ModuloYoung, 0.005},
+                         {col::FattorePerdita, 0.02},                 {col::Poisson, 0.1}};
+    const DbRecord absorbing{{col::Materiale, QStringLiteral("Lana")}, {col::Fonoassorbente, 1},
+                             {col::ResistivitaFlusso, 12000.0}};
+    // Solid, then absorbing: the mechanical group stays from the solid material.
+    const auto a = toStratoFibroso(absorbing, toStratoFibroso(solid));
+    EXPECT_TRUE(a.Fonoassorbente);
+    EXPECT_EQ(a.NomeMateriale, "Lana");
+    EXPECT_DOUBLE_EQ(a.ResistivitaFlusso, 12000.0);
+    EXPECT_DOUBLE_EQ(a.ModuloYoung, 0.005);
+    EXPECT_DOUBLE_EQ(a.FattorePerdita, 0.02);
+    EXPECT_DOUBLE_EQ(a.Poisson, 0.1);
+    EXPECT_DOUBLE_EQ(a.Densita, 0.0); // always read: a Null density is no value, not the old one
+    // And back: the flow resistivity stays from the absorbing material.
+    const auto s = toStratoFibroso(solid, a);
+    EXPECT_FALSE(s.Fonoassorbente);
+    EXPECT_DOUBLE_EQ(s.ResistivitaFlusso, 12000.0);
+    EXPECT_DOUBLE_EQ(s.ModuloYoung, 0.005);
+    // A group that is read starts empty: a Null field there is no value, not the old one.
+    const DbRecord solidWithoutPoisson{{col::Materiale, QStringLiteral("P")}, {col::Fonoassorbente, 0},
+                                       {col::ModuloYoung, 1.0}};
+    EXPECT_DOUBLE_EQ(toStratoFibroso(solidWithoutPoisson, s).Poisson, 0.0);
+}
+
 TEST(RecordMappers, MissingAbsorptionBandIsMinusOne) {
     DbRecord r{{col::Materiale, QStringLiteral("Lana")}, {col::ResistivitaFlusso, 9000.0}};
     for (int k = 0; k < 19; ++k)

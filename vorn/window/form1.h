@@ -276,9 +276,8 @@ public:
     void Command12_Click(int index);
     void Check1_Click();
     void Check2_Click();
-    double AreaElemento = 0;
-    std::array<double, 9> AreeComponenti{};
-    double PercentualeAreaComponenti = 0;
+    // Number of components in Combo15 (0..9); nothing when the text is no whole number.
+    [[nodiscard]] std::optional<int> numeroComponenti() const;
     QString ModoSceltaSperimentale;
     // Target of the window of measured records: 0 the opaque part, 1..9 a component.
     int ComponenteSperimentale = 0;

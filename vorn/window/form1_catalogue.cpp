@@ -7,6 +7,9 @@
 namespace vorn::window {
 
 namespace {
+// The fibrous fill's caption without its unit, for the models that have no thickness box.
+constexpr int kRigaRiempimentoSenzaSpessore = 440;
+
 const catalogo::RigaCatalogo& riga(const char* menu, int index) {
     const auto* r = catalogo::rigaDelMenu(QString::fromLatin1(menu), index);
     Q_ASSERT(r);
@@ -97,7 +100,8 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     impostaTipo(r);
     Option2[1]->show();
     LabelItercapedine[1]->show();
-    LabelItercapedine[1]->setText(st.Messaggi(156) + u':');
+    // The caption ends with the fill's unit only where its box stands beside it.
+    LabelItercapedine[1]->setText(index == 3 ? st.Messaggi(156) + u':' : st.Messaggi(kRigaRiempimentoSenzaSpessore));
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(18);
@@ -110,7 +114,7 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
         calcolo_spessore();
     Text1->setText(ui::numberText(3.6));
     Text2->setText(ui::numberText(3));
-    LabelMatNormaleSEA1[3]->setVisible(index == 0);
+    LabelMatNormaleSEA1[3]->setVisible(index == 0 && Option2[2]->isChecked());
 }
 
 void Form1::TIPO_PARETE_DOPPIA2_Click() {
@@ -126,7 +130,7 @@ void Form1::TIPO_PARETE_DOPPIA2_Click() {
     etichetteTeoria(r);
     Option2[1]->show();
     LabelItercapedine[1]->show();
-    LabelItercapedine[1]->setText(st.Messaggi(156) + u':');
+    LabelItercapedine[1]->setText(st.Messaggi(kRigaRiempimentoSenzaSpessore));
     ripiegoIntercapedine();
 }
 
@@ -207,7 +211,7 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
         w->hide();
     Option2[1]->show();
     LabelItercapedine[1]->show();
-    LabelItercapedine[1]->setText(st.Messaggi(156));
+    LabelItercapedine[1]->setText(st.Messaggi(kRigaRiempimentoSenzaSpessore));
     LabelMatNormaleSEA1[3]->hide();
     Text31->hide();
     ripiegoIntercapedine();
@@ -280,6 +284,8 @@ void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
     if (st.SottotipoCalcolo == u"Controsoffitto SEA") {
         Text8->hide();
         LabelTipoCollegamento[1]->hide();
+        // The frame's heading may still name a wall's connection from an earlier type.
+        LabelTipoCollegamento[0]->setText(st.Messaggi(76));
         Frame3->show();
         ComboTipoAppendino->show();
         ComboTipoAppendino->setListIndex(0);

@@ -51,8 +51,8 @@ void Form1::Option2_Click(int) {
     st.DatiModificati = true;
     if (Option2[2]->isChecked()) {
         const int n = rowsInUse(*this);
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, Label35, Label37})
+        for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19,
+                                                           LabelMatNormaleSEA1[3], Label35, Label37})
             w->show();
         showCavityRows(n);
         const double f = filledThicknessDouble();
@@ -62,8 +62,9 @@ void Form1::Option2_Click(int) {
             return; // the cross-section is redrawn by the totals step of the new depth
         }
     } else {
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, Label35, Label37})
+        // The column headings go with the rows they head.
+        for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19,
+                                                           LabelMatNormaleSEA1[3], Label35, Label37})
             w->hide();
         showCavityRows(0);
         Text31->setText(QStringLiteral("0"));
@@ -123,7 +124,8 @@ void Form1::Combo9_Click(int index) {
     if (!rec)
         return;
     auto& row = st.sets.StratiIntercapedine.row(index + 1);
-    row = toStratoFibroso(*rec);
+    // The group of fields this material does not define keeps the previous material's values.
+    row = toStratoFibroso(*rec, row);
     if (const auto s = numberField(*rec, col::Spessore))
         Text26[u]->setText(formatGeneral(*s));
     Combo9[u]->setToolTip(Combo9[u]->text());

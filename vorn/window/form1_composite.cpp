@@ -12,7 +12,6 @@ namespace vorn::window {
 using namespace services;
 
 namespace {
-int componentCount(const Form1& f) { return std::clamp(rules::wholeNumber(f.Combo15->text()).value_or(0), 0, 9); }
 
 void paintShare(QLabel* label, bool red) {
     label->setAutoFillBackground(true);
@@ -31,30 +30,41 @@ void Form1::Combo15_Change() {
     Combo15_Click();
 }
 
+// The one reading of the count: the tabs, the area check and the calculation agree.
+std::optional<int> Form1::numeroComponenti() const {
+    const auto n = rules::wholeNumber(Combo15->text());
+    if (!n) return std::nullopt;
+    return std::clamp(*n, 0, 9);
+}
+
 void Form1::Combo15_Click() {
     // A pasted text that is not a whole number changes no tab.
-    const auto n = rules::wholeNumber(Combo15->text());
-    if (!n) return;
-    const int count = std::clamp(*n, 0, 9);
-    for (int k = 0; k < 9; ++k) SSTab2->setTabVisible(k, k < count);
+    const auto count = numeroComponenti();
+    if (!count) return;
+    for (int k = 0; k < 9; ++k) SSTab2->setTabVisible(k, k < *count);
     VerificaAreaComponenti();
     // A new count changes the composite wall: an earlier result no longer holds.
     Nuovo_modifica(1);
 }
 
 void Form1::VerificaAreaComponenti() {
-    const int n = componentCount(*this);
+    const auto n = numeroComponenti();
+    if (!n) {
+        paintShare(Label19, true);
+        return;
+    }
     std::vector<QString> texts;
-    for (int i = 0; i < n; ++i) texts.push_back(Text23[static_cast<std::size_t>(i)]->text());
+    for (int i = 0; i < *n; ++i) texts.push_back(Text23[static_cast<std::size_t>(i)]->text());
     const auto share = rules::areaShare(Text7->text(), texts, st.Messaggi(260));
     if (!share.computed) {
         paintShare(Label19, true);
         return;
     }
-    AreaElemento = share.AreaElemento;
-    AreeComponenti.fill(0);
-    for (std::size_t i = 0; i < share.AreeComponenti.size(); ++i) AreeComponenti[i] = share.AreeComponenti[i];
-    PercentualeAreaComponenti = share.PercentualeAreaComponenti;
+    auto& ris = st.ris;
+    ris.AreaElemento = share.AreaElemento;
+    // Components past the count keep their areas: they come back when it grows.
+    for (std::size_t i = 0; i < share.AreeComponenti.size(); ++i) ris.AreeComponenti[i] = share.AreeComponenti[i];
+    ris.PercentualeAreaComponenti = share.PercentualeAreaComponenti;
     Label19->setText(share.caption);
     paintShare(Label19, share.red);
 }

@@ -35,6 +35,11 @@ void Form1::connectDispatch() {
     for (const char* name :
          {"stampa", "Anteprima_stampa", "esp_excel", "mnuFileEsportaWord", "confronta_risultati"})
         connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this, [this] { nonDisponibile(); });
+    // The project and store commands are the toolbar's buttons 1, 2 and 3.
+    for (const auto& [name, button] :
+         {std::pair{"Apri_Progetto", 1}, std::pair{"Salva_Progetto", 2}, std::pair{"Salva", 3}})
+        connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, b = button] { Toolbar1_ButtonClick(b); });
 
     // The type menus: one handler per menu array, with the item's index.
     for (const auto& r : catalogo::righe()) {
@@ -210,25 +215,10 @@ void Form1::Toolbar1_ButtonClick(int index) {
     case 22:
         vistaStruttura(index);
         break;
-    case 23: {
-        if (!st.ProgettoSalvato) {
-            const auto r = ui::msgBox(st.Messaggi(292), ui::MsgButtons::YesNoCancel, ui::MsgIcon::None,
-                                      ui::kProductTitle, this);
-            if (r == ui::MsgResult::Cancel)
-                break;
-            if (r == ui::MsgResult::Yes) {
-                // The program ends only when the save completed.
-                nonDisponibile();
-                if (!st.ProgettoSalvato)
-                    break;
-            }
-        }
-        if (endProgram)
-            endProgram();
-        else
-            QApplication::exit(0);
+    case 23:
+        // One exit for the button, the menu and the close box: the same question.
+        esci_Click();
         break;
-    }
     default:
         break;
     }

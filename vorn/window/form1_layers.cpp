@@ -118,6 +118,12 @@ void Form1::rowCountClick(LeafGroup& g, int group) {
         g.count[u]->hide();
     }
     const int n = std::clamp(rules::wholeNumber(g.rowCount->text()).value_or(0), 0, 10);
+    // The column headings go with the rows: none over an empty list.
+    const std::array<std::array<QLabel*, 3>, 3> headings{{{Label3[0], Label7, Label1},
+                                                          {Label3[1], Label15, Label9},
+                                                          {Label28, Label29, Label27}}};
+    for (QLabel* h : headings[static_cast<std::size_t>(std::clamp(group, 0, 2))])
+        h->setVisible(n > 0);
     for (int i = 0; i < n; ++i) {
         const auto u = static_cast<std::size_t>(i);
         g.material[u]->show();

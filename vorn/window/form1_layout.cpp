@@ -127,6 +127,10 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     sceltaMateriali_ = std::make_unique<FormSceltaMateriali>(nullptr);
     connectPanelHandlers();
     connectMenuHandlers();
+    // Until an element type is chosen there is nothing to enter: its menus show
+    // the input tabs and, for the types that have one, the connection frame.
+    SSTab1->hide();
+    Frame3->hide();
 }
 
 Form1::~Form1() {
@@ -368,8 +372,15 @@ void Form1::buildOutside(QWidget* f) {
     Text1->hide();
     Text2->hide();
     LabelIntestazioneCaratParete[1] = heading(f, QStringLiteral(" Teoria applicata"), 4680, 120, 4560);
-    LabelTeoriaApplicata[0] = label(f, QStringLiteral("Tipo di parete:"), 4800, 420, 4440, 285);
-    LabelTeoriaApplicata[1] = label(f, QStringLiteral("Tipo della teoria:"), 4800, 720, 4440, 285);
+    // The longest model names take two lines in the space above the input tabs.
+    LabelTeoriaApplicata[0] = label(f, QStringLiteral("Tipo di parete:"), 4800, 390, 4440, 330);
+    LabelTeoriaApplicata[1] = label(f, QStringLiteral("Tipo della teoria:"), 4800, 735, 4440, 330);
+    for (QLabel* l : LabelTeoriaApplicata) {
+        l->setWordWrap(true);
+        QFont small = l->font();
+        small.setPointSizeF(7);
+        l->setFont(small);
+    }
 
     Label10[1] = heading(f, QStringLiteral("Schema struttura"), 9360, 120, 3855);
     Disegno =
@@ -387,7 +398,9 @@ void Form1::buildOutside(QWidget* f) {
     ComboTipoAppendino->dropAllKeys();
     for (const char* t : {"Controsoffitto in aderenza", "Pendino ad attacco semplice", "Pendino a molla"})
         ComboTipoAppendino->addItem(QString::fromUtf8(t));
-    LabelTipoCollegamento[1] = label(Frame3, QStringLiteral("Distanza tra i supporti (cm):"), 120, 960, 2640);
+    // The longer spacing captions of the SEA walls take two lines beside the box.
+    LabelTipoCollegamento[1] = label(Frame3, QStringLiteral("Distanza tra i supporti (cm):"), 120, 840, 2580, 510);
+    LabelTipoCollegamento[1]->setWordWrap(true);
     Text8 = box(Frame3, QStringLiteral("60"), 2760, 930, 675, 285);
     CheckDesolidarizza =
         place(new QCheckBox(QStringLiteral("Parete desolidarizzata"), Frame3), 120, 1440, 3300, 255);
@@ -505,6 +518,8 @@ void Form1::buildCavityPage(QWidget* p) {
         Option2[u] = place(new QRadioButton(p), 360, y, 255, 255);
         LabelItercapedine[u] = label(p, captions[u], 660, y, 4860);
     }
+    // The cavity starts empty: exactly one fill option is chosen at any time.
+    Option2[0]->setChecked(true);
     // The fill caption of the types that read Text31 ends in its unit, "s(mm):".
     Text31 = box(p, QStringLiteral("30"), 5580, 1440, 855, 285);
     Text31->setEnabled(false);
@@ -531,7 +546,8 @@ void Form1::buildCavityPage(QWidget* p) {
             Combo17[u]->addItem(QString::number(n) + u' ');
         Combo17[u]->setEditText(QStringLiteral("1 "));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, Label35, Label37})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, LabelMatNormaleSEA1[3],
+                                                       Label35, Label37})
         w->hide();
     showCavityRows(0);
 }
@@ -554,7 +570,7 @@ void Form1::buildBasePage(QWidget* p) {
     auto spectrum = [this](QGroupBox* frame, std::array<QLineEdit*, 21>& boxes, int firstLabel) {
         for (int r = 0; r < 3; ++r) {
             Label32[static_cast<std::size_t>(firstLabel + r)] =
-                label(frame, QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1350);
+                label(frame, QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1440);
             label(frame, QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
             for (int c = 0; c < 7; ++c) {
                 const int b = r * 7 + c;
@@ -577,7 +593,7 @@ void Form1::buildBasePage(QWidget* p) {
 }
 
 void Form1::buildComponentsPage(QWidget* p) {
-    LabelComponenti[0] = label(p, QStringLiteral("N° componenti:"), 240, 270, 1400);
+    LabelComponenti[0] = label(p, QStringLiteral("N° componenti:"), 240, 270, 1500);
     Combo15 = combo(p, 1680, 240, 735);
     Combo15->dropAllKeys();
     fillNumbers(Combo15, 1, 9, false, QStringLiteral("1"));
@@ -616,7 +632,7 @@ void Form1::buildComponentsPage(QWidget* p) {
         const int firstLabel = 3 * k;
         for (int r = 0; r < 3; ++r) {
             Label32[static_cast<std::size_t>(firstLabel + r)] =
-                label(Frame5[u], QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1350);
+                label(Frame5[u], QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1440);
             label(Frame5[u], QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
             for (int c = 0; c < 7; ++c) {
                 const int b = r * 7 + c;

@@ -41,6 +41,13 @@ void Form1::connectMenuHandlers() {
     on("mnuDatabaseVediMateriali", [this] { mnuDatabaseVediMateriali_Click(); });
     on("tutorial", [this] { tutorial_Click(); });
     on("Versione", [this] { Versione_Click(); });
+    // The contacts are in the About box, with the support address to click.
+    on("Contatta_m", [this] { Versione_Click(); });
+    // The windows of measured records and of the material database come with their own issues.
+    for (const char* name : {"Dati_Rw", "Dati_Lnw", "DB_base"}) {
+        QAction* a = menu.at(QString::fromLatin1(name));
+        QObject::connect(a, &QAction::triggered, this, [a] { notAvailable(a->text()); });
+    }
     QObject::connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(-1); });
 
     if (!startDetached)
@@ -138,12 +145,11 @@ void Form1::SSTab1_Click(int) {
         }
 }
 
+// The one question before the program ends, whichever way it ends.
 bool Form1::Form_QueryUnload() {
     if (st.ProgettoSalvato) return true;
-    const QString cr(QChar(13));
-    const auto answer = ui::msgBox(st.Messaggi(135) + cr + st.Messaggi(136) + cr + st.Messaggi(137) + cr +
-                                       st.Messaggi(138),
-                                   ui::MsgButtons::YesNoCancel, ui::MsgIcon::Exclamation);
+    const auto answer = ui::msgBox(st.Messaggi(292), ui::MsgButtons::YesNoCancel, ui::MsgIcon::None,
+                                   ui::kProductTitle, this);
     switch (answer) {
     case ui::MsgResult::Yes: return saveBeforeExit() && st.ProgettoSalvato;
     case ui::MsgResult::No: return true;
@@ -163,7 +169,8 @@ void Form1::Form_Unload(int& Cancel) {
     w->ForzaUnload();
     w->setProperty("unloading", true);
     w->close();
-    QCoreApplication::quit();
+    if (endProgram) endProgram();
+    else QCoreApplication::quit();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

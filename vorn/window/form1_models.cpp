@@ -71,6 +71,32 @@ bool righeValide(const std::vector<models::RigaStrato>& r) {
     return true;
 }
 
+// What each model family computes of the element values.
+ValoriElemento valori(const models::RisultatoElemento& e) {
+    return {e.FrequenzaCritica, e.FattorePerditaInterno, e.MassaSuperficialeElemento, e.RigidezzaFlessionale,
+            e.AreaElemento,     e.MassaLastra1,          e.MassaLastra2,                e.SpettroCalcolato};
+}
+
+ValoriElemento valori(const models::RisultatoPareteSEA& r) {
+    ValoriElemento v;
+    v.FrequenzaCritica = r.FrequenzaCritica;
+    v.FattorePerditaInterno = r.FattorePerditaInterno;
+    v.MassaSuperficialeElemento = r.MassaSuperficialeElemento;
+    v.AreaElemento = r.AreaElemento;
+    v.SpettroCalcolato = r.SpettroRisultato; // the band array rated in its place
+    return v;
+}
+
+ValoriElemento valori(const models::CalpestioRisultato& r) {
+    ValoriElemento v;
+    v.FrequenzaCritica = r.FrequenzaCritica;
+    v.FattorePerditaInterno = r.FattorePerditaInterno;
+    v.MassaSuperficialeElemento = r.MassaRadiante;
+    v.AreaElemento = r.AreaElemento;
+    v.SpettroCalcolato = r.SpettroCalcolato;
+    return v;
+}
+
 } // namespace
 
 std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
@@ -146,7 +172,10 @@ struct VerificaFinestra {
             d.SottotipoCalcolo = f.st.SottotipoCalcolo;
             d.Text3 = singola(f.Text3);
             d.Text9 = singola(f.Text9);
-            d.Text31 = singola(f.Text31);
+            // A fill that is not shown as chosen is no fill: e = 0.
+            d.Text31 = f.Option2[1]->isChecked() && !f.Option2[1]->isHidden() && !f.Text31->isHidden()
+                           ? singola(f.Text31)
+                           : std::optional<float>(0.0f);
             d.opzioneIntercapedine = f.Option2[1]->isChecked() ? 1 : f.Option2[2]->isChecked() ? 2 : 0;
             const auto esito = verifiche::VerificaRelazionePareti(c, d, [this](int n) { return chiedi(n); });
             if (!esito) {
@@ -177,12 +206,7 @@ void Form1::CalcolaPareteSingola() {
         erroreCalcolo();
         return;
     }
-    st.ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
-    st.ris.FrequenzaCritica = r->FrequenzaCritica;
-    st.ris.FattorePerditaInterno = r->FattorePerditaInterno;
-    st.ris.RigidezzaFlessionale = r->RigidezzaFlessionale;
-    st.ris.AreaElemento = r->AreaElemento;
-    st.ris.SpettroCalcolato = r->SpettroCalcolato;
+    registraElemento(st.ris, valori(*r));
     if (!r->RisultatoAccettato) {
         Nuovo_modifica(1);
         return;
@@ -204,9 +228,7 @@ void Form1::CalcolaSolaioGalleggiante() {
         erroreCalcolo();
         return;
     }
-    st.ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
-    st.ris.MassaLastra1 = r->MassaLastra1;
-    st.ris.MassaLastra2 = r->MassaLastra2;
+    registraElemento(st.ris, valori(*r));
     if (!r->RisultatoAccettato) {
         Nuovo_modifica(1);
         return;
@@ -255,9 +277,7 @@ void Form1::CalcolaPareteDoppia() {
     }
     if (r->Text9Predefinito)
         Text9->setText(QStringLiteral("10"));
-    st.ris.MassaSuperficialeElemento = r->elemento.MassaSuperficialeElemento;
-    st.ris.MassaLastra1 = r->elemento.MassaLastra1;
-    st.ris.MassaLastra2 = r->elemento.MassaLastra2;
+    registraElemento(st.ris, valori(r->elemento));
     if (!r->elemento.RisultatoAccettato) {
         Nuovo_modifica(1);
         return;
@@ -291,7 +311,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
         Text8->setText(QStringLiteral("10"));
     if (r->Text9Predefinito)
         Text9->setText(QStringLiteral("10"));
-    st.ris.MassaSuperficialeElemento = r->elemento.MassaSuperficialeElemento;
+    registraElemento(st.ris, valori(r->elemento));
     pubblicaAereo(r->elemento);
 }
 
@@ -334,7 +354,7 @@ void Form1::CalcolaPareteSEASingola() {
             erroreCalcolo();
         return;
     }
-    st.ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
+    registraElemento(st.ris, valori(*r));
     pubblicaAereo(comeElemento(*r));
 }
 
@@ -352,16 +372,18 @@ void Form1::CalcolaPareteSEA() {
     in.Text8 = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
     const auto r = models::CalcolaPareteSEA(in);
     const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA;
-    if (depth && ui::parseNumber(TextSpessoreIntercSEA->text()).value_or(-1) != *depth) {
+    if (depth && ui::parseNumber(TextSpessoreIntercSEA->text()).value_or(-1) != *depth)
         TextSpessoreIntercSEA->setText(ui::numberText(*depth));
+    // Past the depth steps every run recomputes the totals, which clears the
+    // earlier result, closes the result table and marks the project modified.
+    if (r || r.error().risultatiAzzerati)
         calcolo_spessore();
-    }
     if (!r) {
         if (!erroreSEA(*this, r.error()))
             erroreCalcolo();
         return;
     }
-    st.ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
+    registraElemento(st.ris, valori(*r));
     pubblicaAereo(comeElemento(*r));
 }
 
@@ -385,15 +407,19 @@ void Form1::CalcolaCalpestio() {
         return;
     }
     auto& ris = st.ris;
+    registraElemento(ris, valori(*r));
     ris.SpettroDeltaL = r->SpettroDeltaL;
     ris.IndiceDeltaLw = r->IndiceDeltaLw;
     if (!r->RisultatoAccettato) {
         Nuovo_modifica(1);
         return;
     }
+    ris.IndiceRw = r->IndiceRw;
+    ris.IndiceDeltaRw = r->IndiceDeltaRw;
     ris.SpettroRisultato = r->SpettroRisultato;
     ris.CurvaRiferimento = r->valutazione.CurvaRiferimento;
     ris.TraslazioneRiferimento = r->valutazione.TraslazioneRiferimento;
+    ris.SommaScostamenti = r->valutazione.SommaScostamenti;
     ris.IndiceLnw = r->IndiceLnw;
     ris.AdattamentoCi = r->AdattamentoCi;
     Label4->setText(ui::numberText(r->IndiceLnw) + QStringLiteral(" dB"));
@@ -404,76 +430,116 @@ void Form1::CalcolaCalpestio() {
 }
 
 void Form1::CalcolaPareteComposta() {
-    models::DatiPareteComposta d;
-    const auto area = numero(Text7);
-    d.AreaTotale = area.value_or(0);
-    d.ModoIndiceUnico = Check2->isChecked();
-    auto spettro = [](const std::array<QLineEdit*, 21>& boxes) {
+    // Every box the run reads must hold a number: an empty or unreadable box is
+    // a failed run, never a value of 0.
+    bool illeggibile = false;
+    auto leggi = [&illeggibile](const QLineEdit* box, bool assoluto) {
+        const auto v = ui::parseNumber(box->text());
+        if (!v || !std::isfinite(*v)) {
+            illeggibile = true;
+            return 0.0;
+        }
+        return assoluto ? std::abs(*v) : *v;
+    };
+    auto spettro = [&leggi](const std::array<QLineEdit*, 21>& boxes) {
         models::Spectrum21 s;
         for (int i = 0; i < 21; ++i)
-            s[i] = models::LeggiNumeroTesto(boxes[static_cast<std::size_t>(i)]->text().toStdString())
-                       .value_or(0);
+            s[i] = leggi(boxes[static_cast<std::size_t>(i)], true);
         return s;
     };
-    d.Rw = numero(Text25).value_or(0);
-    d.C = ui::parseNumber(Text27->text()).value_or(0);
-    d.Ctr = ui::parseNumber(Text28->text()).value_or(0);
-    d.R = spettro(Text13);
-    const int n = std::clamp(Combo15->text().trimmed().toInt(), 1, 9);
-    for (int k = 0; k < n; ++k) {
+    const auto n = numeroComponenti();
+    models::DatiPareteComposta d;
+    d.AreaTotale = leggi(Text7, true);
+    d.ModoIndiceUnico = Check2->isChecked();
+    if (d.ModoIndiceUnico) {
+        d.Rw = leggi(Text25, true);
+        d.C = leggi(Text27, false);
+        d.Ctr = leggi(Text28, false);
+    } else {
+        d.R = spettro(Text13);
+    }
+    for (int k = 0; k < n.value_or(0); ++k) {
         const auto u = static_cast<std::size_t>(k);
         models::ComponenteFacciata c;
         if (Text23[u]->text() != u"-")
-            c.Area = numero(Text23[u]).value_or(0);
-        c.Rw = numero(Text24[u]).value_or(0);
-        c.C = ui::parseNumber(Text29[u]->text()).value_or(0);
-        c.Ctr = ui::parseNumber(Text30[u]->text()).value_or(0);
-        c.R = spettro(componentSpectrum[u]);
+            c.Area = leggi(Text23[u], true);
+        if (d.ModoIndiceUnico) {
+            c.Rw = leggi(Text24[u], true);
+            c.C = leggi(Text29[u], false);
+            c.Ctr = leggi(Text30[u], false);
+        } else {
+            c.R = spettro(componentSpectrum[u]);
+        }
         c.ClasseTenutaAria = std::max(0, ComboTenutaAria[u]->currentIndex());
+        c.Massa = st.MassaComponenti[u + 1];
         d.Componenti.push_back(c);
     }
-    d.MassaParteOpaca = st.MassaComponenti[0];
-    for (std::size_t k = 0; k < d.Componenti.size(); ++k)
-        d.Componenti[k].Massa = st.MassaComponenti[k + 1];
-    if (!(d.AreaTotale > 0)) {
+    if (!n || illeggibile) {
         erroreCalcolo();
         return;
     }
+    d.MassaParteOpaca = st.MassaComponenti[0];
+    // The areas are stored before the area test, as the area check stores them.
+    auto& ris = st.ris;
+    ris.AreaElemento = d.AreaTotale;
+    for (std::size_t k = 0; k < d.Componenti.size(); ++k)
+        ris.AreeComponenti[k] = d.Componenti[k].Area.value_or(0);
+
     const auto r = models::CalcolaPareteComposta(d);
     if (!r) {
         const auto& e = r.error();
-        ui::msgBox(st.Messaggi(e.messaggio), ui::MsgButtons::OkOnly,
+        if (e.messaggio == models::kMessaggioErroreCalcolo) {
+            erroreCalcolo();
+            return;
+        }
+        QString testo = st.Messaggi(e.messaggio);
+        if (e.messaggio == models::kMessaggioBandaMancante) {
+            const QString crlf = QStringLiteral("\r\n");
+            testo += u':' + crlf + st.Messaggi(258) + u'.' + crlf + st.Messaggi(259);
+        }
+        ui::msgBox(testo, ui::MsgButtons::OkOnly,
                    e.icona == models::ErroreModello::Icona::Critica ? ui::MsgIcon::Critical
                                                                     : ui::MsgIcon::Exclamation,
                    ui::kProductTitle, this);
         return;
     }
-    for (int i : {2, 3, 4})
-        LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
-    for (int i : {1, 3, 4})
-        PictureLegenda[static_cast<std::size_t>(i)]->hide();
-    for (int i : {0, 2})
-        PictureLegenda[static_cast<std::size_t>(i)]->show();
-    auto& ris = st.ris;
+    ValoriElemento v;
+    v.AreaElemento = r->AreaElemento;
+    v.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
+    if (!r->ModoIndiceUnico)
+        for (int i = 0; i < 21; ++i)
+            v.SpettroCalcolato[i] = r->BandaPresente[static_cast<std::size_t>(i)] ? r->SpettroCalcolato[i] : 0;
+    registraElemento(ris, v);
+    ris.AreaParteOpaca = r->AreaParteOpaca;
+    for (std::size_t k = 0; k < r->CorrezioneTenutaComponenti.size(); ++k)
+        if (const auto K = r->CorrezioneTenutaComponenti[k])
+            ris.CorrezioneTenutaComponenti[k] = *K;
     ris.IndiceRw = r->IndiceRw;
     ris.AdattamentoC = r->AdattamentoC;
     ris.AdattamentoCtr = r->AdattamentoCtr;
-    ris.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
     // Single numbers show Rw with one decimal ("37,0"); the band rating shows it plain.
-    Label4->setText((r->ModoIndiceUnico ? ui::formatNumber(r->IndiceRw, "###0.0") : ui::numberText(r->IndiceRw)) +
+    Label4->setText((r->ModoIndiceUnico ? ui::valueText(r->IndiceRw) : ui::numberText(r->IndiceRw)) +
                     QStringLiteral(" dB"));
     Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
     Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
     abilitaComandiRisultato(true);
-    if (!r->ModoIndiceUnico) {
-        ris.CurvaRiferimento = r->valutazione.CurvaRiferimento;
-        ris.TraslazioneRiferimento = r->valutazione.TraslazioneRiferimento;
-        // A band where some element has no value is drawn as no value.
-        for (int i = 0; i < 21; ++i)
-            ris.SpettroRisultato[i] =
-                r->BandaPresente[static_cast<std::size_t>(i)] ? r->SpettroCalcolato[i] : 0;
-        DisegnaGrafico();
+    if (r->ModoIndiceUnico) {
+        // No chart in this mode: no legend either.
+        for (auto* l : LabelTestoCurva)
+            l->hide();
+        for (auto* p : PictureLegenda)
+            p->hide();
+        return;
     }
+    ris.CurvaRiferimento = r->valutazione.CurvaRiferimento;
+    ris.TraslazioneRiferimento = r->valutazione.TraslazioneRiferimento;
+    ris.SommaScostamenti = r->valutazione.SommaScostamenti;
+    // A band where some element has no value is drawn as no value.
+    for (int i = 0; i < 21; ++i)
+        ris.SpettroRisultato[i] = r->BandaPresente[static_cast<std::size_t>(i)] ? r->SpettroCalcolato[i] : 0;
+    DisegnaGrafico();
+    LabelTestoCurva[4]->hide();
+    PictureLegenda[1]->hide();
 }
 
 void Form1::CalcolaControparete() {
@@ -498,17 +564,22 @@ void Form1::CalcolaControparete() {
     in.Text8 = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
     in.ComboTipoAppendino = ComboTipoAppendino->currentIndex();
     const auto r = models::CalcolaControparete(in);
+    if (const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA)
+        TextSpessoreIntercSEA->setText(ui::numberText(*depth));
+    // Past the depth steps every run recomputes the totals, which clears the
+    // earlier result, closes the result table and marks the project modified.
+    if (r || r.error().risultatiAzzerati)
+        calcolo_spessore();
     if (!r) {
         const auto& e = r.error();
-        if (e.SpessoreIntercSEA)
-            TextSpessoreIntercSEA->setText(ui::numberText(*e.SpessoreIntercSEA));
         if (!erroreSEA(*this, e))
             erroreCalcolo(QString::fromStdString(e.dettaglio));
         return;
     }
-    if (r->SpessoreIntercSEA)
-        TextSpessoreIntercSEA->setText(ui::numberText(*r->SpessoreIntercSEA));
     auto& ris = st.ris;
+    ValoriElemento v;
+    v.AreaElemento = r->AreaElemento.value_or(0);
+    registraElemento(ris, v);
     ris.IndiceRw = r->IndiceRw;
     ris.IndiceDeltaRw = r->IndiceDeltaRw;
     ris.AdattamentoC = r->AdattamentoC;

@@ -81,7 +81,7 @@ void Form1::buildResultPanel() {
     // The totals panel and the drawing area, shown and hidden as one.
     Frame2 = {LabelIntestazioneCaratParete[0], Text3, Text4};
     for (QLabel* l : f->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == u"S (mm):" || l->text() == QStringLiteral("m' (Kg/m²)"))
+        if (l->text() == u"S (mm):" || l->text() == QStringLiteral("m' (Kg/m²):"))
             Frame2.push_back(l);
     areaDisegno = {Disegno, Label10[0], Label10[1], f->findChild<QWidget*>(QStringLiteral("LineTicks")),
                    nullptr, nullptr};
@@ -240,7 +240,7 @@ void Form1::CompilaTabellaRisultati() {
     FormTabellaRisultati& f = *form4_;
     const auto& r = st.ris;
     const QString& tipo = st.TipoCalcoloElemento;
-    auto valore = [](double v) { return ui::formatNumber(v, "###0.0"); };
+    auto valore = [](double v) { return ui::valueText(v); };
     auto bande = [&](int a, int b) {
         for (int i = a; i <= b; ++i) {
             const auto u = static_cast<std::size_t>(i);

@@ -238,7 +238,8 @@ void Form1::SEA_ConfiguraIntercapedine(int kind) {
                 w->hide();
     }
     for (auto* l : LineMassaIntercSea) l->hide();
-    LabelSpessoreMatSEA1[2]->setVisible(kind != 6);
+    // The thickness heading stands over rows: an empty cavity has none to head.
+    LabelSpessoreMatSEA1[2]->setVisible(kind != 6 && !rules::seaCavityLayout(kind).empty());
 
     static constexpr std::array<int, 7> buttonTop{1365, 1958, 2558, 3165, 3765, 4365, 4965};
     auto captionTop = [](int slot) { return 1080 + 600 * slot; };

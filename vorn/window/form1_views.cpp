@@ -221,9 +221,9 @@ void Form1::vistaStruttura(int button) {
         SSTab1->setTabEnabled(4, true);
         SSTab1->setCurrentIndex(4);
         picture(4, 9), picture(5, 5);
-        const int n = std::clamp(Combo15->text().trimmed().toInt(), 1, 9);
-        for (int i = 0; i < 9; ++i)
-            SSTab2->setTabVisible(i, i < n);
+        if (const auto n = numeroComponenti())
+            for (int i = 0; i < 9; ++i)
+                SSTab2->setTabVisible(i, i < *n);
         mostraFrame2(false);
         mostraDrw(false);
         layoutAereo();

@@ -43,7 +43,7 @@ std::optional<QString> AreaFacciata(const QString& l, const QString& a) {
     const auto x = numero(l), y = numero(a);
     if (!x || !y || !std::isfinite(*x * *y))
         return std::nullopt;
-    return ui::formatNumber(*x * *y, "###0.0");
+    return ui::formatNumber(*x * *y, runtime::kOneDecimal);
 }
 
 FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QString& tipo, QWidget* parent)

@@ -22,6 +22,11 @@ template <typename W> W* place(W* w, int left, int top, int width, int height) {
     return w;
 }
 
+// The design's widths, in twips, grown for the fonts a plain system has (Verdana and
+// Arial are not there, their stand-ins are wider): each column 450 wider, so the
+// title, the headers and the button captions show whole.
+constexpr int kPiu = 450;
+
 const std::array<int, 21> kRigheY{720,  1005, 1305, 1590, 1875, 2160, 2460, 2745, 3045, 3330, 3615,
                                   3915, 4200, 4485, 4785, 5070, 5355, 5655, 5940, 6225, 6525};
 const std::array<const char*, 21> kFrequenze{"50",   "63",   "80",   "100",  "125",  "160",  "200",
@@ -57,16 +62,16 @@ QString TestoCopiaRisultati(const QString& label1, const QString& label2, const 
 
 FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(ui::twipsToPixels(2190), ui::twipsToPixels(8475));
+    setFixedSize(ui::twipsToPixels(2190 + 2 * kPiu), ui::twipsToPixels(8475));
     move(ui::twipsToPixels(45), ui::twipsToPixels(435));
     setWindowTitle(QStringLiteral("Risultati calcolo"));
     setStyleSheet(
         QStringLiteral("QDialog, QGroupBox, QLabel { background: rgb(240,240,240); color: rgb(22,37,75); }"
                        "QGroupBox { font: italic 8pt 'Verdana'; }"));
 
-    Frame1 = place(new QGroupBox(QStringLiteral("Spettro"), this), 10, 0, 2160, 6855);
-    Label1 = place(new QLabel(QStringLiteral("Frequenza [Hz]"), Frame1), 60, 240, 1095, 255);
-    Label2 = place(new QLabel(QStringLiteral("Ri [dB]"), Frame1), 1350, 240, 600, 255);
+    Frame1 = place(new QGroupBox(QStringLiteral("Spettro"), this), 10, 0, 2160 + 2 * kPiu, 6855);
+    Label1 = place(new QLabel(QStringLiteral("Frequenza [Hz]"), Frame1), 60, 240, 1095 + kPiu, 255);
+    Label2 = place(new QLabel(QStringLiteral("Ri [dB]"), Frame1), 1350 + kPiu, 240, 600 + kPiu, 255);
     for (QLabel* l : {Label1, Label2}) {
         l->setStyleSheet(QStringLiteral("font: bold 6.75pt 'Verdana';"));
         l->setAlignment(Qt::AlignCenter);
@@ -76,17 +81,17 @@ FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, QWidget* paren
         auto* f = place(new QFrame(Frame1), l, t, w, h);
         f->setStyleSheet(QStringLiteral("background: rgb(160,160,160);"));
     };
-    rule(30, 675, 2070, 15);
+    rule(30, 675, 2070 + 2 * kPiu, 15);
     for (int i = 0; i < 21; ++i) {
         const auto u = static_cast<std::size_t>(i);
         const int y = kRigheY[u];
-        Text1[u] = cella(Frame1, QString::fromLatin1(kFrequenze[u]), 300, y, 615, 200, false);
+        Text1[u] = cella(Frame1, QString::fromLatin1(kFrequenze[u]), 300, y, 615 + kPiu, 200, false);
         Text1[u]->setStyleSheet(QStringLiteral("font: bold 8pt 'Arial'; background: rgb(240,240,240);"));
-        Text2[u] = cella(Frame1, QStringLiteral("0"), 1300, y, 700, 200, false);
+        Text2[u] = cella(Frame1, QStringLiteral("0"), 1300 + kPiu, y, 700 + kPiu, 200, false);
         Text2[u]->setStyleSheet(QStringLiteral("font: 8pt 'Arial'; background: rgb(240,240,240);"));
-        rule(30, i + 1 < 21 ? (y + 200 + kRigheY[u + 1]) / 2 : 6765, 2070, 15);
+        rule(30, i + 1 < 21 ? (y + 200 + kRigheY[u + 1]) / 2 : 6765, 2070 + 2 * kPiu, 15);
     }
-    for (int x : {30, 1200, 2100})
+    for (int x : {30, 1200 + kPiu, 2100 + 2 * kPiu})
         rule(x, 675, 15, 6090);
 
     const std::array<int, 3> ySingoli{6960, 7245, 7545};
@@ -94,13 +99,13 @@ FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, QWidget* paren
     for (int r = 0; r < 3; ++r) {
         const auto u = static_cast<std::size_t>(21 + r);
         Text1[u] = cella(this, QString::fromLatin1(etichette[static_cast<std::size_t>(r)]), 60,
-                         ySingoli[static_cast<std::size_t>(r)], 1095, 280, false);
+                         ySingoli[static_cast<std::size_t>(r)], 1095 + kPiu, 280, false);
         Text1[u]->setStyleSheet(QStringLiteral("font: bold 8pt 'Verdana'; background: rgb(240,240,240);"));
-        Text2[u] = cella(this, r < 2 ? QStringLiteral("0") : QString(), 1250,
-                         ySingoli[static_cast<std::size_t>(r)], 700, 280, true);
+        Text2[u] = cella(this, r < 2 ? QStringLiteral("0") : QString(), 1250 + kPiu,
+                         ySingoli[static_cast<std::size_t>(r)], 700 + kPiu, 280, true);
     }
-    Command1[0] = place(new QPushButton(QStringLiteral("Chiudi"), this), 0, 7920, 975, 495);
-    Command1[1] = place(new QPushButton(QStringLiteral("Copia i dati"), this), 1200, 7920, 975, 495);
+    Command1[0] = place(new QPushButton(QStringLiteral("Chiudi"), this), 0, 7920, 975 + kPiu, 495);
+    Command1[1] = place(new QPushButton(QStringLiteral("Copia i dati"), this), 1200 + kPiu, 7920, 975 + kPiu, 495);
     Command1[0]->setDefault(true);
     // The design's small button font; the buttons' frames take no space from their captions.
     for (QPushButton* b : Command1)

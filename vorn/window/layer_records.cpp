@@ -77,8 +77,12 @@ StratoSEA toStratoSEA(const DbRecord& r) {
     return s;
 }
 
-StratoFibroso toStratoFibroso(const DbRecord& r) {
+StratoFibroso toStratoFibroso(const DbRecord& r, const StratoFibroso& previous) {
     StratoFibroso s;
+    s.ModuloYoung = previous.ModuloYoung;
+    s.FattorePerdita = previous.FattorePerdita;
+    s.Poisson = previous.Poisson;
+    s.ResistivitaFlusso = previous.ResistivitaFlusso;
     copy(s.NomeMateriale, r, col::Materiale);
     copy(s.Descrizione, r, col::Descrizione);
     copy(s.Spessore, r, col::Spessore);
@@ -87,10 +91,12 @@ StratoFibroso toStratoFibroso(const DbRecord& r) {
     if (fono)
         s.Fonoassorbente = *fono;
     if (fono && !*fono) {
+        s.ModuloYoung = s.FattorePerdita = s.Poisson = 0; // the group read starts empty
         copy(s.ModuloYoung, r, col::ModuloYoung);
         copy(s.FattorePerdita, r, col::FattorePerdita);
         copy(s.Poisson, r, col::Poisson);
     } else if (fono && *fono) {
+        s.ResistivitaFlusso = 0;
         copy(s.ResistivitaFlusso, r, col::ResistivitaFlusso);
     }
     return s;

@@ -144,7 +144,9 @@ inline const QString Nome = QStringLiteral("Nome");
 [[nodiscard]] StratoMateriale toStratoMateriale(const DbRecord& r);
 [[nodiscard]] StratoSEA toStratoSEA(const DbRecord& r);
 // Cavity fill: by "fonoassorbente", the mechanical group or the flow resistivity.
-[[nodiscard]] StratoFibroso toStratoFibroso(const DbRecord& r);
+// The group of fields that "fonoassorbente" does not select (both groups when
+// it is Null) keeps the values of `previous`, the row's earlier material.
+[[nodiscard]] StratoFibroso toStratoFibroso(const DbRecord& r, const StratoFibroso& previous = {});
 // SEA cavity fibre: every mechanical field and the 19 absorption bands.
 [[nodiscard]] StratoFibrosoSEA toStratoFibrosoSEA(const DbRecord& r);
 [[nodiscard]] StratoResiliente toStratoResiliente(const DbRecord& r);

@@ -1,0 +1,179 @@
+// The composite wall in the window: what each box must hold, the component
+// count, the area test, the missing-band message and the values it stores.
+
+#include "fixture.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form_tabella_risultati.h"
+
+#include "platform/ui/numbers.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+class CompositeTest : public fixture::LoadedForm1 {
+protected:
+    // A wall of 10 m2, Rw 50 (C -1, Ctr -4), one window of 2 m2 with Rw 30, single numbers.
+    void wall() {
+        Form1& f = *form;
+        f.cal_facciata_Click();
+        f.Check2->setChecked(true);
+        f.Text7->setText(QStringLiteral("10"));
+        f.Text25->setText(QStringLiteral("50"));
+        f.Text27->setText(QStringLiteral("-1"));
+        f.Text28->setText(QStringLiteral("-4"));
+        f.Combo15->setText(QStringLiteral("1"));
+        f.Text23[0]->setText(QStringLiteral("2"));
+        f.Text24[0]->setText(QStringLiteral("30"));
+        f.Text29[0]->setText(QStringLiteral("-1"));
+        f.Text30[0]->setText(QStringLiteral("-4"));
+        boxes.clear();
+    }
+    QString oneDecimal(const char* whole) const {
+        return QString::fromLatin1(whole) + QLocale().decimalPoint() + QStringLiteral("0 dB");
+    }
+};
+
+} // namespace
+
+TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
+    Form1& f = *form;
+    struct Case {
+        const char* what;
+        std::function<QLineEdit*(Form1&)> box;
+        bool bands;
+    };
+    const std::vector<Case> cases{
+        {"component area", [](Form1& g) { return g.Text23[0]; }, false},
+        {"component Rw", [](Form1& g) { return g.Text24[0]; }, false},
+        {"component C", [](Form1& g) { return g.Text29[0]; }, false},
+        {"component Ctr", [](Form1& g) { return g.Text30[0]; }, false},
+        {"wall Rw", [](Form1& g) { return g.Text25; }, false},
+        {"wall Ctr", [](Form1& g) { return g.Text28; }, false},
+        {"total area", [](Form1& g) { return g.Text7; }, false},
+        {"component band 1000 Hz", [](Form1& g) { return g.componentSpectrum[0][13]; }, true},
+        {"wall band 50 Hz", [](Form1& g) { return g.Text13[0]; }, true},
+    };
+    for (const auto& c : cases) {
+        wall();
+        if (c.bands)
+            f.Check2->setChecked(false);
+        c.box(f)->setText(QString());
+        f.Toolbar1_ButtonClick(11);
+        ASSERT_EQ(boxes.size(), 1) << c.what;
+        EXPECT_EQ(boxes[0], f.st.Messaggi(230)) << c.what;
+        EXPECT_EQ(f.Label4->text(), "") << c.what;
+        EXPECT_FALSE(f.Toolbar1[12]->isEnabled()) << c.what;
+    }
+    // The same wall with every box filled: the sum of EN 12354-3 by hand,
+    // -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB, shown whole with one decimal.
+    wall();
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(f.Label4->text(), oneDecimal("37"));
+}
+
+TEST_F(CompositeTest, CountZeroLeavesTheWallAlone) {
+    Form1& f = *form;
+    wall();
+    f.Combo15->setText(QStringLiteral("0"));
+    for (int k = 0; k < 9; ++k)
+        EXPECT_FALSE(f.SSTab2->isTabVisible(k)) << k;
+    EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("0") + QLocale().decimalPoint() +
+                                     QStringLiteral("0%"));
+    EXPECT_EQ(f.numeroComponenti(), 0);
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    // No component: the wall's own Rw 50, C -1 and Ctr -4.
+    EXPECT_EQ(f.Label4->text(), oneDecimal("50"));
+    EXPECT_EQ(f.Label48[0]->text(), "C= -1 dB");
+    EXPECT_DOUBLE_EQ(f.st.ris.AreaParteOpaca, 10.0);
+}
+
+TEST_F(CompositeTest, ZeroTotalAreaIsTheAreaMessage) {
+    Form1& f = *form;
+    wall();
+    f.Text7->setText(QStringLiteral("0"));
+    boxes.clear();
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], f.st.Messaggi(256));
+    EXPECT_EQ(f.Label4->text(), "");
+}
+
+TEST_F(CompositeTest, MissingBandNamesTheRule) {
+    Form1& f = *form;
+    wall();
+    f.Check2->setChecked(false);
+    f.componentSpectrum[0][10]->setText(QStringLiteral("0")); // 500 Hz
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_EQ(boxes.size(), 1);
+    const QString crlf = QStringLiteral("\r\n");
+    EXPECT_EQ(boxes[0], f.st.Messaggi(257) + u':' + crlf + f.st.Messaggi(258) + u'.' + crlf + f.st.Messaggi(259));
+    EXPECT_EQ(f.Label4->text(), "");
+}
+
+TEST_F(CompositeTest, StoresTheOpaquePartAndTheCorrections) {
+    Form1& f = *form;
+    wall();
+    f.Combo15->setText(QStringLiteral("2"));
+    f.ComboTenutaAria[0]->setCurrentIndex(1); // class 1: 8 dB
+    f.Text23[1]->setText(QStringLiteral("1.5"));
+    f.Text24[1]->setText(QStringLiteral("40"));
+    f.Text29[1]->setText(QStringLiteral("0"));
+    f.Text30[1]->setText(QStringLiteral("0"));
+    f.st.ris.CorrezioneTenutaComponenti = {3, 3, 3, 3, 3, 3, 3, 3, 3};
+    f.st.ris.AreeComponenti[5] = 7; // a component past the count
+    boxes.clear();
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    // By hand: 0.65 x 10^-5 + 0.2 x 10^-2.2 + 0.15 x 10^-4 -> 28.92 dB.
+    EXPECT_EQ(f.Label4->text(), oneDecimal("29"));
+    const auto& r = f.st.ris;
+    EXPECT_DOUBLE_EQ(r.AreaElemento, 10.0);
+    EXPECT_DOUBLE_EQ(r.AreaParteOpaca, 6.5);
+    EXPECT_DOUBLE_EQ(r.AreeComponenti[0], 2.0);
+    EXPECT_DOUBLE_EQ(r.AreeComponenti[1], 1.5);
+    EXPECT_DOUBLE_EQ(r.AreeComponenti[5], 7.0);
+    EXPECT_EQ(r.CorrezioneTenutaComponenti[0], 8);
+    EXPECT_EQ(r.CorrezioneTenutaComponenti[1], 0);
+    EXPECT_EQ(r.CorrezioneTenutaComponenti[2], 3); // not a component of this wall
+    // Fewer components: the hidden one keeps its area for when it comes back.
+    f.Combo15->setText(QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(f.st.ris.AreeComponenti[1], 1.5);
+    EXPECT_DOUBLE_EQ(f.st.ris.PercentualeAreaComponenti, 20.0);
+    // A small element ("-") has no correction of its own: the old one stays.
+    f.Text23[0]->setText(QStringLiteral("-"));
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_DOUBLE_EQ(f.st.ris.AreeComponenti[0], 0.0);
+    EXPECT_EQ(f.st.ris.CorrezioneTenutaComponenti[0], 8);
+}
+
+TEST_F(CompositeTest, SingleNumbersShowNoLegendAndBandsShowItsCaptions) {
+    Form1& f = *form;
+    wall();
+    f.Toolbar1_ButtonClick(11);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(f.PictureLegenda[i]->isHidden()) << i;
+        EXPECT_TRUE(f.LabelTestoCurva[i]->isHidden()) << i;
+    }
+    f.Check2->setChecked(false);
+    boxes.clear();
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    // A swatch always with its caption: result and reference.
+    for (int i : {0, 2})
+        EXPECT_FALSE(f.PictureLegenda[i]->isHidden()) << i;
+    for (int i : {0, 1})
+        EXPECT_FALSE(f.LabelTestoCurva[i]->isHidden()) << i;
+    EXPECT_TRUE(f.PictureLegenda[1]->isHidden());
+    EXPECT_TRUE(f.LabelTestoCurva[4]->isHidden());
+    f.resize(f.sizeHint());
+    fixture::screenshot(&f, QStringLiteral("vorn_composite_bands.png"));
+    f.Toolbar1_ButtonClick(12);
+    fixture::screenshot(f.Form4(), QStringLiteral("vorn_composite_table.png"));
+}

@@ -1,0 +1,252 @@
+// What a calculation leaves in the window's result variables, per element
+// family; the totals step of the SEA runs; the cavity material's fields; the
+// one-decimal values of the result table; the cavity option at start-up.
+
+#include "fixture.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form_tabella_risultati.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vorn::window;
+
+namespace {
+
+class StateTest : public fixture::LoadedForm1 {
+protected:
+    void layer(LeafGroup& g, int row, const QString& material, const QString& thickness) {
+        auto* c = g.material[static_cast<std::size_t>(row)];
+        const int i = c->findText(material);
+        ASSERT_GE(i, 0) << material.toStdString();
+        c->setListIndex(i);
+        g.thickness[static_cast<std::size_t>(row)]->setText(thickness);
+    }
+    // Values an earlier model might have left.
+    void stale() {
+        auto& r = form->st.ris;
+        r.FrequenzaCritica = r.FattorePerditaInterno = r.RigidezzaFlessionale = r.AreaElemento = -1;
+        r.MassaSuperficialeElemento = -1;
+        r.SpettroCalcolato.values.fill(-1);
+    }
+    // An SEA leaf of one 12.5 mm plasterboard in `set`.
+    template <typename Set> static void plasterboard(Set& set) {
+        auto& row = set.row(1);
+        row.Spessore = 12.5;
+        row.Densita = 720;
+        row.ModuloYoung = 2.5;
+        row.FattorePerdita = 0.01;
+        row.Poisson = 0.3;
+    }
+    void emptySeaCavity(const QString& depth) {
+        for (auto* c : form->ComboMatFibraIntercSEA)
+            c->hide();
+        for (auto* c : form->ComboMatMassaIntercSEA)
+            c->hide();
+        form->TextSpessoreIntercSEA->setText(depth);
+    }
+    int shownIndex() const { return form->Label4->text().section(u' ', 0, 0).toInt(); }
+};
+
+} // namespace
+
+TEST_F(StateTest, EveryFamilyStoresItsElementValues) {
+    Form1& f = *form;
+    struct Family {
+        const char* name;
+        std::function<void()> set;
+        bool stiffness;
+    };
+    const std::vector<Family> families{
+        {"floor with floating screed",
+         [&] {
+             f.TIPO_SOLAIO_DOPPIO_Click();
+             layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("120"));
+             layer(f.parete2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
+             layer(f.resilienti, 0, QStringLiteral("Gomma granulare"), QStringLiteral("8"));
+         },
+         true},
+        {"light double wall",
+         [&] {
+             f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(0);
+             layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+         },
+         false},
+        {"double wall",
+         [&] {
+             f.TIPO_PARETE_DOPPIA_Click(0);
+             layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+             layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+         },
+         true},
+        {"SEA single wall",
+         [&] {
+             f.TIPO_PARETE_SINGOLA_Click(4);
+             plasterboard(f.st.sets.StratiSEA1);
+             f.ComboMatSEA1->setText(QStringLiteral("1"));
+         },
+         false},
+        {"SEA double wall",
+         [&] {
+             f.TIPO_PARETE_SEA_Click(1);
+             plasterboard(f.st.sets.StratiSEA1);
+             plasterboard(f.st.sets.StratiSEA2);
+             f.ComboMatSEA1->setText(QStringLiteral("1"));
+             f.ComboMatSEA2->setText(QStringLiteral("1"));
+             emptySeaCavity(QStringLiteral("50"));
+         },
+         false},
+    };
+    for (const auto& fam : families) {
+        fam.set();
+        stale();
+        boxes.clear();
+        f.Toolbar1_ButtonClick(11);
+        ASSERT_TRUE(boxes.isEmpty()) << fam.name << ": " << boxes.join('|').toStdString();
+        ASSERT_FALSE(f.Label4->text().isEmpty()) << fam.name;
+        const auto& r = f.st.ris;
+        // S = Lx Ly of the sizes the boxes show.
+        const double area = f.Text1->text().replace(u',', u'.').toDouble() * f.Text2->text().replace(u',', u'.').toDouble();
+        EXPECT_GT(area, 0) << fam.name;
+        EXPECT_NEAR(r.AreaElemento, area, 1e-9) << fam.name;
+        EXPECT_GT(r.FrequenzaCritica, 0) << fam.name;
+        EXPECT_GT(r.FattorePerditaInterno, 0) << fam.name;
+        EXPECT_GT(r.MassaSuperficialeElemento, 0) << fam.name;
+        // A value the model does not compute is no value, never the earlier model's.
+        if (fam.stiffness)
+            EXPECT_GT(r.RigidezzaFlessionale, 0) << fam.name;
+        else
+            EXPECT_EQ(r.RigidezzaFlessionale, 0) << fam.name;
+        EXPECT_NE(r.SpettroCalcolato[10], -1) << fam.name;
+    }
+}
+
+TEST_F(StateTest, ImpactFloorStoresItsAirborneRating) {
+    Form1& f = *form;
+    f.cal_solaio_new_Click(3);
+    layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("250"));
+    layer(f.parete2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
+    f.resilienti.rowCount->setListIndex(1);
+    auto* c = f.resilienti.material[0];
+    c->setListIndex(c->findText(QStringLiteral("Gomma granulare")));
+    stale();
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_FALSE(f.Label4->text().isEmpty()) << boxes.join('|').toStdString();
+    const auto& r = f.st.ris;
+    // By hand: m' = 2300 x 0.25 = 575 kg/m2, Ms = 115 kg/m2 on s' = 40 MN/m3:
+    // f0 = 160 sqrt(40/115) = 94.36 Hz, Rw = 23 lg 575 - 8 = 55.472,
+    // DRw = 72 - 20 lg f0 - Rw/2 = 4.768.
+    EXPECT_NEAR(r.IndiceRw, 55.4724, 1e-3);
+    EXPECT_NEAR(r.IndiceDeltaRw, 4.7678, 1e-3);
+    EXPECT_NEAR(r.AreaElemento,
+                f.Text1->text().replace(u',', u'.').toDouble() * f.Text2->text().replace(u',', u'.').toDouble(), 1e-9);
+    EXPECT_NE(r.SpettroCalcolato[10], -1);
+    EXPECT_GT(r.FrequenzaCritica, 0);
+}
+
+TEST_F(StateTest, SeaRunsRecomputeTheTotalsAndCloseTheTable) {
+    Form1& f = *form;
+    const std::vector<std::pair<const char*, std::function<void()>>> types{
+        {"SEA double wall",
+         [&] {
+             f.TIPO_PARETE_SEA_Click(1);
+             plasterboard(f.st.sets.StratiSEA1);
+             plasterboard(f.st.sets.StratiSEA2);
+             f.ComboMatSEA1->setText(QStringLiteral("1"));
+             f.ComboMatSEA2->setText(QStringLiteral("1"));
+             emptySeaCavity(QStringLiteral("50"));
+         }},
+        {"SEA lining",
+         [&] {
+             f.mnuCalcoloControplaccaggiScelta_Click(1);
+             f.st.MassaComponenti[0] = 300;
+             plasterboard(f.st.sets.StratiSEA2);
+             f.ComboMatSEA2->setText(QStringLiteral("1"));
+             emptySeaCavity(QStringLiteral("50"));
+         }},
+    };
+    for (const auto& [name, set] : types) {
+        set();
+        f.Toolbar1_ButtonClick(11);
+        f.Toolbar1_ButtonClick(12);
+        ASSERT_NE(f.Form4(), nullptr) << name;
+        ASSERT_FALSE(f.Form4()->isHidden()) << name;
+        // A run on unchanged inputs: the totals step still runs, closes the
+        // table that was open and marks the project modified.
+        f.st.ProgettoSalvato = true;
+        const int runs = f.calcoloSpessoreRuns;
+        boxes.clear();
+        f.Toolbar1_ButtonClick(11);
+        EXPECT_TRUE(boxes.isEmpty()) << name << ": " << boxes.join('|').toStdString();
+        EXPECT_GT(f.calcoloSpessoreRuns, runs) << name;
+        EXPECT_FALSE(f.st.ProgettoSalvato) << name;
+        EXPECT_TRUE(f.Form4()->isHidden()) << name;
+        EXPECT_FALSE(f.Label4->text().isEmpty()) << name; // and the new result is published
+    }
+}
+
+TEST_F(StateTest, CavityMaterialKeepsTheGroupItDoesNotRead) {
+    Form1& f = *form;
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    f.Option2[2]->click();
+    auto* c = f.Combo9[0];
+    c->setListIndex(c->findText(QStringLiteral("Polistirene")));
+    const auto solid = f.st.sets.StratiIntercapedine.row(1);
+    ASSERT_FALSE(solid.Fonoassorbente);
+    ASSERT_GT(solid.ModuloYoung, 0);
+    c->setListIndex(c->findText(QStringLiteral("Lana di roccia")));
+    const auto& row = f.st.sets.StratiIntercapedine.row(1);
+    EXPECT_TRUE(row.Fonoassorbente);
+    EXPECT_DOUBLE_EQ(row.ResistivitaFlusso, 12000.0);
+    EXPECT_DOUBLE_EQ(row.ModuloYoung, solid.ModuloYoung);
+    EXPECT_DOUBLE_EQ(row.FattorePerdita, solid.FattorePerdita);
+    EXPECT_DOUBLE_EQ(row.Poisson, solid.Poisson);
+}
+
+TEST_F(StateTest, TableValuesRoundHalfToEven) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    auto& r = f.st.ris;
+    // Ties on the shown digit go to the even one: 45.25 -> 45.2, 45.35 -> 45.4,
+    // 45.15 -> 45.2; -0.25 -> -0.2; 52 -> 52.0.
+    r.SpettroRisultato[0] = 45.25;
+    r.SpettroRisultato[1] = 45.35;
+    r.SpettroRisultato[2] = 45.15;
+    r.SpettroRisultato[3] = -0.25;
+    r.IndiceRw = 52;
+    f.CompilaTabellaRisultati();
+    const QString dp = QLocale().decimalPoint();
+    FormTabellaRisultati& t = *f.Form4();
+    EXPECT_EQ(t.Text2[0]->text(), "45" + dp + "2");
+    EXPECT_EQ(t.Text2[1]->text(), "45" + dp + "4");
+    EXPECT_EQ(t.Text2[2]->text(), "45" + dp + "2");
+    EXPECT_EQ(t.Text2[3]->text(), "-0" + dp + "2");
+    EXPECT_EQ(t.Text2[21]->text(), "52" + dp + "0");
+}
+
+TEST_F(StateTest, DoubleWallsStartWithAnEmptyCavityAndReadNoHiddenFill) {
+    Form1& f = *form;
+    // Before any choice the cavity is empty, and the fill box keeps its greyed design value.
+    EXPECT_TRUE(f.Option2[0]->isChecked());
+    f.TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(1); // relation 15
+    EXPECT_TRUE(f.Option2[0]->isChecked());
+    EXPECT_FALSE(f.Text31->isEnabled());
+    layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+    layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+    f.Text31->setText(QStringLiteral("30")); // greyed: not the chosen fill
+    f.Option2[0]->setChecked(true);
+    boxes.clear();
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    // M = 18 kg/m2, d = 6 cm, e = 0: 16.5 lg 18 + 1 + 14.8 lg 7 = 34.22 dB (by hand).
+    EXPECT_EQ(shownIndex(), 34);
+    // The fibrous fill chosen and 30 mm typed: + 13.9 lg 4 = 42.59 dB.
+    f.Option2[1]->click();
+    f.Text31->setText(QStringLiteral("30"));
+    f.Toolbar1_ButtonClick(11);
+    EXPECT_EQ(shownIndex(), 43);
+}

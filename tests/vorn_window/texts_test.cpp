@@ -1,0 +1,180 @@
+// What a user sees of each element type: every text whole in its control, no
+// heading or caption left without the box it names, the start-up view, and a
+// picture of every view (with VORN_SCREENSHOT_DIR).
+
+#include "fixture.h"
+#include "vorn/window/catalogue.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form_tabella_risultati.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+// Texts narrower than they need, on the controls `root` shows.
+QStringList cutTexts(QWidget* root) {
+    QStringList cut;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            // A label that wraps must have room for all its lines.
+            if (l->wordWrap()) {
+                if (!l->text().isEmpty() && l->heightForWidth(l->width()) > l->height())
+                    cut << QStringLiteral("\"%1\" %2 lines high < %3").arg(l->text()).arg(l->height())
+                               .arg(l->heightForWidth(l->width()));
+                continue;
+            }
+            text = l->text();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+        }
+        if (text.trimmed().isEmpty())
+            continue;
+        // A push button's hint holds the style's minimum width; its caption needs only its own.
+        const int needed = qobject_cast<QPushButton*>(w)
+                               ? w->fontMetrics().horizontalAdvance(text) + 6
+                               : w->sizeHint().width();
+        if (w->width() < needed)
+            cut << QStringLiteral("\"%1\" %2 < %3").arg(text).arg(w->width()).arg(needed);
+    }
+    return cut;
+}
+
+class TextsTest : public fixture::LoadedForm1 {
+protected:
+    // Every tab the view shows, each brought to the front in turn.
+    QStringList lookAtEveryTab(const QString& view) {
+        Form1& f = *form;
+        QStringList problems;
+        const int current = f.SSTab1->currentIndex();
+        for (int t = 0; t < 9; ++t) {
+            if (f.SSTab1->isHidden() || !f.SSTab1->isTabVisible(t))
+                continue;
+            f.SSTab1->setCurrentIndex(t);
+            for (const QString& c : cutTexts(&f))
+                problems << view + QStringLiteral(", tab %1: cut ").arg(t) + c;
+            problems << orphans(view + QStringLiteral(", tab %1").arg(t));
+        }
+        f.SSTab1->setCurrentIndex(current);
+        if (f.SSTab1->isHidden()) {
+            for (const QString& c : cutTexts(&f))
+                problems << view + QStringLiteral(": cut ") + c;
+            problems << orphans(view);
+        }
+        return problems;
+    }
+    // A heading shown without what it heads.
+    QStringList orphans(const QString& where) {
+        Form1& f = *form;
+        QStringList o;
+        auto pair = [&](QWidget* label, QWidget* box, const char* what) {
+            if (label->isVisibleTo(&f) && !box->isVisibleTo(&f))
+                o << where + QStringLiteral(": ") + QString::fromUtf8(what) + QStringLiteral(" without its box");
+        };
+        for (QLabel* l : f.prnFrame1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (l->text() == u"S (mm):")
+                pair(l, f.Text3, "S (mm):");
+            if (l->text().startsWith(u"m' ("))
+                pair(l, f.Text4, "m' (Kg/m²):");
+        }
+        pair(f.LabelMatNormaleSEA1[3], f.Combo9[0], "cavity heading Materiale:");
+        pair(f.Label35, f.Text26[0], "cavity heading Spes. (mm)");
+        bool seaRow = false;
+        for (auto* b : f.TextSpessoreMatFibraIntercSEA)
+            seaRow = seaRow || b->isVisibleTo(&f);
+        for (auto* b : f.TextSpessoreMatMassaIntercSEA)
+            seaRow = seaRow || b->isVisibleTo(&f);
+        if (f.LabelSpessoreMatSEA1[2]->isVisibleTo(&f) && !seaRow)
+            o << where + QStringLiteral(": SEA cavity thickness heading over no row");
+        if (f.LabelItercapedine[1]->isVisibleTo(&f) && f.LabelItercapedine[1]->text().contains(u"s(mm)") &&
+            !f.Text31->isVisibleTo(&f))
+            o << where + QStringLiteral(": fill caption with a unit and no box");
+        for (const LeafGroup* g : {&f.parete1, &f.parete2, &f.resilienti}) {
+            QWidget* page = g->material[0]->parentWidget();
+            bool anyRow = false;
+            for (auto* c : g->material)
+                anyRow = anyRow || c->isVisibleTo(&f);
+            for (QLabel* l : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (l->isVisibleTo(&f) && !anyRow &&
+                    (l->text() == f.Label7->text() || l->text() == f.Label1->text()))
+                    o << where + QStringLiteral(": layer heading \"%1\" over no row").arg(l->text());
+        }
+        return o;
+    }
+};
+
+QString fileName(const QString& menu) {
+    QString n = menu;
+    n.replace(u'(', u'_').remove(u')');
+    return QStringLiteral("vorn_view_") + n + QStringLiteral(".png");
+}
+
+} // namespace
+
+TEST_F(TextsTest, StartUpShowsNoInputUntilATypeIsChosen) {
+    Form1& f = *form;
+    EXPECT_TRUE(f.SSTab1->isHidden());
+    EXPECT_TRUE(f.Frame3->isHidden());
+    EXPECT_TRUE(f.Option2[0]->isChecked());
+    const QStringList problems = lookAtEveryTab(QStringLiteral("start-up"));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    f.resize(f.sizeHint());
+    fixture::screenshot(&f, QStringLiteral("vorn_view_startup.png"));
+}
+
+TEST_F(TextsTest, EveryElementTypeShowsWholeTextsAndNoOrphanLabel) {
+    Form1& f = *form;
+    f.resize(f.sizeHint());
+    f.show(); // laid out as a user sees it
+    QStringList problems;
+    for (const auto& r : catalogo::righe()) {
+        const QString name = catalogo::nomeMenu(r);
+        QAction* a = f.menu.at(name);
+        if (!a->isVisible())
+            continue;
+        a->trigger();
+        boxes.clear();
+        EXPECT_FALSE(f.SSTab1->isHidden()) << name.toStdString();
+        problems << lookAtEveryTab(name);
+        QApplication::processEvents();
+        fixture::screenshot(&f, fileName(name));
+    }
+    // The cavity with each fill of the generic double wall.
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    f.SSTab1->setCurrentIndex(2);
+    for (int k : {0, 1, 2}) {
+        f.Option2[static_cast<std::size_t>(k)]->click();
+        problems << lookAtEveryTab(QStringLiteral("generic double wall, fill %1").arg(k));
+        fixture::screenshot(&f, QStringLiteral("vorn_view_cavity_fill_%1.png").arg(k));
+    }
+    // The hanger list of a ceiling is headed as such, whatever wall came before.
+    f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(3);
+    f.mnuCalcoloControsoffittiScelta_Click(1);
+    EXPECT_EQ(f.LabelTipoCollegamento[0]->text(), f.st.Messaggi(76));
+    // No resilient layer: no heading over the empty list.
+    f.cal_solaio_Click();
+    f.resilienti.rowCount->setListIndex(0);
+    problems << lookAtEveryTab(QStringLiteral("floor without resilient layers"));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+TEST_F(TextsTest, ResultTableShowsWholeTexts) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    f.Toolbar1_ButtonClick(12);
+    FormTabellaRisultati& t = *f.Form4();
+    const QStringList cut = cutTexts(&t);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    // The window's title fits its width.
+    EXPECT_GE(t.width(), t.fontMetrics().horizontalAdvance(t.windowTitle()) + 40);
+    fixture::screenshot(&t, QStringLiteral("vorn_result_table.png"));
+}
