@@ -1,3 +1,5 @@
+#include "common/traduzioni_qt.h"
+#include "common/zumarocommonmodule.h"
 #include "vorn/window/form1.h"
 
 #include <QApplication>
@@ -5,6 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
+    ZumaroCommonModule::CaricaTraduzioniQt(ZumaroCommonModule::LeggiLingua());
     vorn::window::Form1 window;
     window.Form_Load();
     window.show();
