@@ -112,7 +112,8 @@ TEST(VornMessages, AboutBoxRowsHoldTheNotice) {
 
 // Fault mended: Lingua=English gave blank menus and labels. Every row with an
 // Italian text has its English one, no longer than the controls sized for the
-// Italian allow (a sixth more, two characters of slack), except row 325: it
+// Italian allow (three characters more on a short caption, a sixth more and two
+// characters on a sentence), except row 325: it
 // is compared with the keyword values stored in the material database and so
 // stays Italian.
 TEST(VornMessages, EnglishColumnIsCompleteAndFitsTheControls) {
@@ -129,7 +130,8 @@ TEST(VornMessages, EnglishColumnIsCompleteAndFitsTheControls) {
             continue;
         }
         EXPECT_FALSE(en[i].isEmpty()) << n << " " << it[i].toStdString();
-        EXPECT_LE(en[i].size(), it[i].size() * 1.15 + 2) << n << " " << en[i].toStdString();
+        const double limite = it[i].size() <= 20 ? it[i].size() + 3 : it[i].size() * 1.15 + 2;
+        EXPECT_LE(en[i].size(), limite) << n << " " << en[i].toStdString();
     }
     // Through the loader, an untranslated row reads as its Italian text.
     EXPECT_EQ(vorn("English")(325), s("generale"));

@@ -76,6 +76,8 @@ TEST_F(Form1English, MenusLabelsAndStartUpMessageInEnglish) {
     EXPECT_EQ(vuote, 0);
     f.resize(1280, 900);
     fixture::screenshot(&f, QStringLiteral("vorn_english.png"));
+    f.SSTab1->setCurrentIndex(5);
+    fixture::screenshot(&f, QStringLiteral("vorn_english_componenti.png"));
 }
 
 // Fault mended: the material chooser and the measured-data buttons answered in
