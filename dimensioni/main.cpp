@@ -1,3 +1,4 @@
+#include "common/traduzioni_qt.h"
 #include "dimensioni/window/dimensioni2.h"
 
 #include <QApplication>
@@ -5,6 +6,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dimensioni"));
+    // Fixed Italian texts: Qt's own in Italian too.
+    ZumaroCommonModule::CaricaTraduzioniQt(QStringLiteral("Italiano"));
     // The pictures of the drawings sit in the program's own folder.
     dimensioni::Dimensioni2 window(QCoreApplication::applicationDirPath());
     dimensioni::CentraSulloSchermo(&window);

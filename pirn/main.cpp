@@ -1,9 +1,13 @@
+#include "common/traduzioni_qt.h"
+#include "common/zumarocommonmodule.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pirn"));
+    ZumaroCommonModule::CaricaTraduzioniQt(ZumaroCommonModule::LeggiLingua());
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Pirn"));
     window.resize(800, 600);

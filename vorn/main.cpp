@@ -1,3 +1,5 @@
+#include "common/traduzioni_qt.h"
+#include "common/zumarocommonmodule.h"
 #include "vorn/window/form1.h"
 
 #include "common/pictures.h"
@@ -7,6 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
+    ZumaroCommonModule::CaricaTraduzioniQt(ZumaroCommonModule::LeggiLingua());
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     vorn::window::Form1 window;
     window.Form_Load();

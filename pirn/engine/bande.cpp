@@ -57,25 +57,9 @@ double TermineSuperficieGiunto(const StatoCalcolo& s, int i, int j) {
 }
 
 double CalcolaRijBanda(const StatoCalcolo& s, int b, int i, int j) {
-    if (fuori(b, 0) || rigaPercorso(i, j) < 0)
+    if (fuori(b, 0) || rigaPercorso(i, j) < 0 || !PercorsoCalcolato(s, i, j))
         return 0.0;
-    int colonnaI = ColD, colonnaJ = Cold;
-    if (i != 0 || j != 0) {
-        const int k = giuntoDelPercorso(i, j);
-        if (!GiuntoCalcolato(s, k))
-            return 0.0;
-        switch ((s.TabellaGiunti[k - 1].Tipo - 1) % 4) {
-        case 2:
-            colonnaI = ColD, colonnaJ = Cold + j;
-            break;
-        case 3:
-            colonnaI = i, colonnaJ = Cold;
-            break;
-        default:
-            colonnaI = i, colonnaJ = Cold + j;
-            break;
-        }
-    }
+    const auto [colonnaI, colonnaJ] = ColonnePercorso(s, i, j);
     const double Ri = s.SpettriR[b][colonnaI];
     const double Rj = s.SpettriR[b][colonnaJ];
     if (Ri == 0 || Rj == 0)
@@ -123,9 +107,10 @@ double CalcolaLnijBanda(const StatoCalcolo& s, int b, int j) {
     if (Ln == 0 || Rj == 0)
         return 0.0;
     // Every path needs the floor's own R in the band (RD - Rj enters it), and a
-    // flanking path both flanking elements of its junction.
+    // flanking path its receiving element fj and the type of its junction; the
+    // source-room element Fj is not on the path.
     const double RD = s.SpettriR[b][ColD];
-    if (RD == 0 || (j != 0 && !GiuntoCalcolato(s, j)))
+    if (RD == 0 || !PercorsoCalcolato(s, 0, j))
         return 0.0;
     const double dL = s.SpettroDeltaL[b];
     const double dRj = s.SpettriDeltaR[b][Cold + j];
@@ -175,3 +160,21 @@ double CalcolaRPrimoFacciataBanda(const StatoCalcolo& s, int b, double R) {
 }
 
 } // namespace pirn::engine::Module5
+
+namespace pirn::engine {
+
+ColonneRij ColonnePercorso(const StatoCalcolo& s, int i, int j) {
+    if (i == 0 && j == 0)
+        return {ColD, Cold};
+    const int k = j != 0 ? j : i;
+    switch ((s.TabellaGiunti[k - 1].Tipo - 1) % 4) {
+    case 2: // separating element on the source side
+        return {ColD, Cold + j};
+    case 3: // separating element on the receiving side
+        return {i, Cold};
+    default:
+        return {i, Cold + j};
+    }
+}
+
+} // namespace pirn::engine

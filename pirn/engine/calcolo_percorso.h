@@ -16,11 +16,26 @@ namespace pirn::engine {
 // The checked entry of the "Calcolo" menu: Mod_semp or Mod_appro.
 enum class Metodo { Nessuno, IndiceUnico, Frequenza };
 
-// A spectrum that the band method needs but that has no value (0) in a
-// rated band (100 Hz .. 3150 Hz).
+// A spectrum that the band method needs and lacks.
 struct SpettroMancante {
-    std::string elemento; // "D", "d", "F1".."F4", "f1".."f4", "Ln", "aperture 3"
-    int banda = 0;        // first band without a value, 3..18
+    enum class Grandezza {
+        R,      // R(f) of an element's base structure, or of an opening
+        DeltaR, // ΔR(f) of a layer declared with a ΔRw other than 0
+        Ln,     // Ln(f) of the bare floor
+        DeltaL, // ΔL(f) of a floor covering declared with a ΔLw other than 0
+    };
+    Grandezza grandezza = Grandezza::R;
+    std::string elemento; // "D", "d", "F1".."F4", "f1".."f4"; empty for an opening
+    int apertura = 0;     // opening 1..50 whose R(f) is missing, else 0
+    int banda = -1;       // first rated band (3..18) without a value; -1 when no rated band has one
+};
+
+// Why a run gives no result; the window words it from its message table.
+enum class Rifiuto {
+    Nessuno,
+    SpettroMancante,    // see EsitoCalcolo::spettroMancante
+    NumeroAperture,     // the number of openings is outside 0..50
+    ProfonditaAmbiente, // the receiving room's depth is not above 0
 };
 
 // The one row of the impact list of the single-number method, each value
@@ -41,14 +56,17 @@ struct EsitoCalcolo {
     bool abilitaSalva = false;   // menu "Salva" enabled
     bool compilaListaPercorsi = false;
     std::optional<RigaCalpestio> rigaCalpestio;
+    Rifiuto rifiuto = Rifiuto::Nessuno;
     std::optional<SpettroMancante> spettroMancante; // band method refused
-    std::string messaggio;                          // text for a message box, empty when none
 };
 
 // What the path-data step returns besides the state it writes.
+// Every flanking path that runs through a flanking element not chosen, or
+// crosses a junction without a type, is left out; the window names them.
 struct EsitoDatiPercorsi {
-    std::vector<int> giuntiEsclusi; // junctions k = 1..4 left out of the run
-    std::string avviso;             // text for the window, empty when none
+    std::vector<int> percorsiEsclusi;          // rows 1..12 of TabellaPercorsi, in table order
+    std::vector<std::string> elementiMancanti; // "F2", "f3": not chosen, at a junction with a type
+    std::vector<int> giuntiSenzaTipo;          // junctions k = 1..4 whose type is not 1..24
 };
 
 enum class ErroreKij { IndiceElemento, IndiceBanda };
@@ -110,9 +128,18 @@ namespace Module5 {
     return a > b ? a + b / 2 : a / 2 + b;
 }
 
-// Junction k (1..4) takes part in a two-room run: both its flanking elements
-// Fk and fk are chosen and its type is one of 1..24.
-[[nodiscard]] bool GiuntoCalcolato(const StatoCalcolo& s, int k);
+// The two-room path (i, j) takes part in a run: Dd always; a flanking path
+// when its junction has a type 1..24 and the flanking elements it runs
+// through are chosen (Fk for Fdk and Ffk, fk for Dfk and Ffk).
+[[nodiscard]] bool PercorsoCalcolato(const StatoCalcolo& s, int i, int j);
+
+// Columns of SpettriR and SpettriDeltaR whose values enter Rij(f) of the
+// two-room path (i, j), chosen by the group of its junction type.
+struct ColonneRij {
+    int i = ColD;
+    int j = Cold;
+};
+[[nodiscard]] ColonneRij ColonnePercorso(const StatoCalcolo& s, int i, int j);
 
 // First rated band (100..3150 Hz) with no value in a spectrum, or -1.
 template <typename Spettro> [[nodiscard]] int PrimaBandaMancante(const Spettro& valore) {

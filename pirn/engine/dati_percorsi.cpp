@@ -1,5 +1,6 @@
 #include "pirn/engine/calcolo_percorso.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pirn::engine {
@@ -17,22 +18,20 @@ bool geometriaCompleta(const StatoCalcolo& s) {
     return true;
 }
 
-std::string elencoGiunti(const std::vector<int>& giunti) {
-    std::string testo;
-    for (int k : giunti) {
-        if (!testo.empty())
-            testo += ", ";
-        testo += std::to_string(k) + " (F" + std::to_string(k) + "/f" + std::to_string(k) + ")";
-    }
-    return testo;
-}
-
 } // namespace
 
-bool GiuntoCalcolato(const StatoCalcolo& s, int k) {
+bool PercorsoCalcolato(const StatoCalcolo& s, int i, int j) {
+    if (i == 0 && j == 0)
+        return true;
+    const int k = j != 0 ? j : i;
+    if (k < 1 || k > 4 || (i != 0 && j != 0 && i != j))
+        return false;
     const int tipo = s.TabellaGiunti[k - 1].Tipo;
-    return s.TabellaElementi[k][MassaBase] != 0 && s.TabellaElementi[k + 4][MassaBase] != 0 && tipo >= 1 &&
-           tipo <= 24;
+    if (tipo < 1 || tipo > 24)
+        return false;
+    if (i != 0 && s.TabellaElementi[k][MassaBase] == 0)
+        return false;
+    return j == 0 || s.TabellaElementi[k + 4][MassaBase] != 0;
 }
 
 namespace Calcolo_percorso {
@@ -58,12 +57,25 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
         Giunto& g = s.TabellaGiunti[k - 1];
         const int t = g.Tipo;
         g.Massa1 = g.Massa2 = g.M = g.Campo4 = 0;
-        // A junction without both its flanking elements has no flanking paths:
-        // left out, and named to the user so the result is not taken as complete.
-        if (!GiuntoCalcolato(s, k)) {
-            esito.giuntiEsclusi.push_back(k);
+        const int percorsi[3] = {k, 2 * k + 3, 2 * k + 4}; // Df, Fd, Ff
+        // A path through a flanking element that was not chosen has no data:
+        // it is left out, and named to the user so the result is not taken as
+        // complete. The paths that do not run through it are still computed.
+        const bool conF = E[k][MassaBase] != 0, conf = E[k + 4][MassaBase] != 0;
+        const bool conTipo = t >= 1 && t <= 24;
+        if (!conTipo)
+            esito.giuntiSenzaTipo.push_back(k);
+        if (conTipo && !conF)
+            esito.elementiMancanti.push_back("F" + std::to_string(k));
+        if (conTipo && !conf)
+            esito.elementiMancanti.push_back("f" + std::to_string(k));
+        const bool calcolato[3] = {PercorsoCalcolato(s, 0, k), PercorsoCalcolato(s, k, 0),
+                                   PercorsoCalcolato(s, k, k)}; // Df, Fd, Ff
+        for (int n = 0; n < 3; ++n)
+            if (!calcolato[n])
+                esito.percorsiEsclusi.push_back(percorsi[n]);
+        if (!calcolato[0] && !calcolato[1])
             continue;
-        }
         const double mD = E[ElD][MassaBase];
         const double mMedia = (E[k + 4][MassaBase] + E[k][MassaBase]) / 2;
         const bool massaInversa = t == 3 || t == 4 || t == 7 || t == 8;
@@ -76,12 +88,11 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
             M = Log10(mD / mMedia);
         g.M = M;
 
-        const int pDf = k, pFd = 2 * k + 3, pFf = 2 * k + 4;
         const bool rapportoMassa = std::abs(M) >= lg3;
         auto kij = [&](int i, int j) { return CalcolaKij(s, kBanda500, i, j, t, M).value_or(0.0); };
-        P[pDf][PercKij] = (t == 20 && !rapportoMassa) ? 0.0 : kij(0, k);
-        P[pFd][PercKij] = (t == 19 && !rapportoMassa) ? 0.0 : kij(k, 0);
-        P[pFf][PercKij] = ((t == 13 || t == 14) && !rapportoMassa) ? 0.0 : kij(k, k);
+        const double kijDf = (t == 20 && !rapportoMassa) ? 0.0 : kij(0, k);
+        const double kijFd = (t == 19 && !rapportoMassa) ? 0.0 : kij(k, 0);
+        const double kijFf = ((t == 13 || t == 14) && !rapportoMassa) ? 0.0 : kij(k, k);
 
         // Ends of the three paths: row of Rw and row of ΔRw; d takes the Rw of D.
         struct Estremo {
@@ -107,9 +118,12 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
             sorgente[2] = Fk, ricevente[2] = fk;
             break;
         }
-        const int percorsi[3] = {pDf, pFd, pFf};
+        const double kijPercorso[3] = {kijDf, kijFd, kijFf};
         for (int n = 0; n < 3; ++n) {
+            if (!calcolato[n])
+                continue;
             const int p = percorsi[n];
+            P[p][PercKij] = kijPercorso[n];
             P[p][PercDeltaRij] = CombinaDeltaR(E[sorgente[n].rigaDeltaR][DeltaRwStrato],
                                                E[ricevente[n].rigaDeltaR][DeltaRwStrato]);
             P[p][PercRMedio] = (E[sorgente[n].rigaRw][RwBase] + E[ricevente[n].rigaRw][RwBase]) / 2;
@@ -124,9 +138,7 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
         }
     }
     s.CalcoloValido = true;
-    if (!esito.giuntiEsclusi.empty())
-        esito.avviso = "Giunti esclusi dal calcolo (elemento laterale o tipo di giunto mancante): " +
-                       elencoGiunti(esito.giuntiEsclusi) + ".";
+    std::sort(esito.percorsiEsclusi.begin(), esito.percorsiEsclusi.end());
     return esito;
 }
 

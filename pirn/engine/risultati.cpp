@@ -22,86 +22,122 @@ std::string nomeColonna(int colonna, bool facciata) {
     return "f" + std::to_string(colonna - Cold);
 }
 
-// The first spectrum among `colonne` of SpettriR without a value in a rated band.
-std::optional<SpettroMancante> primaColonnaMancante(const StatoCalcolo& s, std::initializer_list<int> colonne,
-                                                    bool facciata = false) {
-    for (int c : colonne) {
-        const int b = PrimaBandaMancante([&](int banda) { return s.SpettriR[banda][c]; });
-        if (b >= 0)
-            return SpettroMancante{nomeColonna(c, facciata), b};
-    }
+// Row of TabellaElementi whose ΔRw belongs to a column of SpettriDeltaR.
+int rigaElemento(int colonna) {
+    if (colonna == Cold)
+        return Eld;
+    return colonna < Cold ? colonna : colonna - 1;
+}
+
+// An improvement declared as a single number with no value in any rated band:
+// the band method would compute the element as if the layer were not there.
+bool senzaSpettro(double indice, const auto& valore) {
+    if (indice == 0)
+        return false;
+    for (int b = 3; b <= 18; ++b)
+        if (valore(b) != 0)
+            return false;
+    return true;
+}
+
+using Grandezza = SpettroMancante::Grandezza;
+
+std::optional<SpettroMancante> mancaR(const StatoCalcolo& s, int colonna, bool facciata = false) {
+    const int b = PrimaBandaMancante([&](int banda) { return s.SpettriR[banda][colonna]; });
+    if (b < 0)
+        return std::nullopt;
+    return SpettroMancante{Grandezza::R, nomeColonna(colonna, facciata), 0, b};
+}
+
+std::optional<SpettroMancante> mancaDeltaR(const StatoCalcolo& s, int colonna, bool facciata = false) {
+    if (!senzaSpettro(s.TabellaElementi[rigaElemento(colonna)][DeltaRwStrato],
+                      [&](int banda) { return s.SpettriDeltaR[banda][colonna]; }))
+        return std::nullopt;
+    return SpettroMancante{Grandezza::DeltaR, nomeColonna(colonna, facciata), 0, -1};
+}
+
+// The first column, in order, that lacks its R(f) or the ΔR(f) of its layer.
+std::optional<SpettroMancante> primaMancante(const StatoCalcolo& s, const std::vector<int>& colonne,
+                                             bool facciata = false) {
+    for (int c : colonne)
+        if (auto m = mancaR(s, c, facciata))
+            return m;
+    for (int c : colonne)
+        if (auto m = mancaDeltaR(s, c, facciata))
+            return m;
     return std::nullopt;
 }
 
-// Spectra that the airborne band paths of the junctions taking part read.
+// Spectra that the airborne band paths taking part read.
 std::optional<SpettroMancante> mancanteAmbienti(const StatoCalcolo& s) {
-    if (auto m = primaColonnaMancante(s, {ColD, Cold}))
-        return m;
-    for (int k = 1; k <= 4; ++k) {
-        if (!GiuntoCalcolato(s, k))
+    std::vector<int> colonne;
+    const auto aggiungi = [&](int c) {
+        if (std::find(colonne.begin(), colonne.end(), c) == colonne.end())
+            colonne.push_back(c);
+    };
+    for (int p = 0; p < kPercorsi; ++p) {
+        // (i, j) of row p: Dd, Df1..Df4, then Fdk and Ffk in turn.
+        const int i = p <= 4 ? 0 : (p - 3) / 2;
+        const int j = p <= 4 ? p : (p % 2 == 0 ? i : 0);
+        if (!PercorsoCalcolato(s, i, j))
             continue;
-        std::optional<SpettroMancante> m;
-        switch ((s.TabellaGiunti[k - 1].Tipo - 1) % 4) {
-        case 2:
-            m = primaColonnaMancante(s, {Cold + k});
-            break;
-        case 3:
-            m = primaColonnaMancante(s, {k});
-            break;
-        default:
-            m = primaColonnaMancante(s, {k, Cold + k});
-            break;
-        }
-        if (m)
-            return m;
+        const ColonneRij c = ColonnePercorso(s, i, j);
+        aggiungi(c.i);
+        aggiungi(c.j);
     }
-    return std::nullopt;
+    return primaMancante(s, colonne);
 }
 
 std::optional<SpettroMancante> mancanteCalpestio(const StatoCalcolo& s) {
     const int b = PrimaBandaMancante([&](int banda) { return s.SpettroLn[banda]; });
     if (b >= 0)
-        return SpettroMancante{"D (Ln)", b};
-    if (auto m = primaColonnaMancante(s, {ColD, Cold}))
+        return SpettroMancante{Grandezza::Ln, "D", 0, b};
+    std::vector<int> colonne = {ColD, Cold};
+    for (int j = 1; j <= 4; ++j)
+        if (PercorsoCalcolato(s, 0, j))
+            colonne.push_back(Cold + j);
+    if (auto m = mancaR(s, ColD))
         return m;
-    for (int k = 1; k <= 4; ++k)
-        if (GiuntoCalcolato(s, k))
-            if (auto m = primaColonnaMancante(s, {Cold + k}))
-                return m;
-    return std::nullopt;
+    // The floor's own column carries R only: its covering is ΔL(f), below.
+    if (senzaSpettro(s.TabellaElementi[ElD][DeltaRwStrato], [&](int banda) { return s.SpettroDeltaL[banda]; }))
+        return SpettroMancante{Grandezza::DeltaL, "D", 0, -1};
+    colonne.erase(colonne.begin());
+    return primaMancante(s, colonne);
 }
 
 std::optional<SpettroMancante> mancanteFacciata(const StatoCalcolo& s) {
-    if (auto m = primaColonnaMancante(s, {ColD, Cold}, true))
-        return m;
+    std::vector<int> colonne = {ColD};
     for (int k = 1; k <= 4; ++k) {
         const int t = s.TabellaGiunti[k - 1].Tipo;
         if (s.TabellaElementi[k + 4][MassaBase] != 0 && t >= 1 && t <= 8)
-            if (auto m = primaColonnaMancante(s, {Cold + k}))
-                return m;
+            colonne.push_back(Cold + k);
     }
+    if (auto m = mancaR(s, ColD, true))
+        return m;
+    if (auto m = mancaR(s, Cold, true))
+        return m;
+    if (auto m = primaMancante(s, colonne, true))
+        return m;
     for (int i = 1; i <= s.NumeroAperture; ++i) {
         const int b = PrimaBandaMancante([&](int banda) { return s.SpettriAperture[banda][i]; });
         if (b >= 0)
-            return SpettroMancante{"apertura " + std::to_string(i), b};
+            return SpettroMancante{Grandezza::R, "", i, b};
     }
     return std::nullopt;
 }
 
 // A run that cannot give a result: no label, no graph, nothing enabled.
-EsitoCalcolo rifiuta(StatoCalcolo& s, std::string messaggio) {
+EsitoCalcolo rifiuta(StatoCalcolo& s, Rifiuto motivo) {
     s.CalcoloValido = false;
     EsitoCalcolo e;
     e.etichetta = EsitoCalcolo::Etichetta::Vuota;
     e.pulisciGrafico = true;
-    e.messaggio = std::move(messaggio);
+    e.rifiuto = motivo;
     return e;
 }
 
 EsitoCalcolo rifiutaBande(StatoCalcolo& s, const SpettroMancante& m) {
-    EsitoCalcolo e = rifiuta(s, "Calcolo in frequenza non eseguito: manca lo spettro di " + m.elemento +
-                                    " (banda " + std::to_string(FrequenzeBande[m.banda]) +
-                                    " Hz; servono i valori da 100 Hz a 3150 Hz).");
+    EsitoCalcolo e = rifiuta(s, Rifiuto::SpettroMancante);
     e.spettroMancante = m;
     return e;
 }
@@ -254,10 +290,9 @@ EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
         return nonValido();
     if (s.NumeroAperture < 0 || s.NumeroAperture > kMaxAperture)
-        return rifiuta(s, "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50.");
+        return rifiuta(s, Rifiuto::NumeroAperture);
     if (metodo != Metodo::Nessuno && !(s.ProfonditaAmbiente > 0))
-        return rifiuta(
-            s, "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0.");
+        return rifiuta(s, Rifiuto::ProfonditaAmbiente);
     if (metodo == Metodo::Frequenza)
         if (auto m = mancanteFacciata(s))
             return rifiutaBande(s, *m);

@@ -42,10 +42,15 @@ std::expected<MessageTable, MessageError> loadMessages(const QString& path, cons
                 DaoError(path, rs.tableName(), QStringLiteral("no language column \"%1\"").arg(language))
                     .text()});
 
+        // A row not yet translated shows its Italian text rather than nothing.
+        const QString italiano = QString::fromLatin1(kDefaultLanguage);
+        const bool ripiego = !sameName(column, italiano) && rs.hasField(italiano);
         QStringList texts;
         texts.reserve(rs.recordCount());
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QVariant v = rs.field(column);
+            QVariant v = rs.field(column);
+            if (ripiego && v.toString().isEmpty())
+                v = rs.field(italiano);
             texts << (v.isNull() ? QString() : v.toString());
         }
         QString stored = column;

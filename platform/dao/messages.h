@@ -45,7 +45,8 @@ inline constexpr const char* kDefaultLanguage = "Italiano";
 
 // Reads table `table` of the message database at `path`, column `language`
 // (checked against the table's own columns without regard to case; unknown or
-// empty gives "Italiano"). A Null cell is "". The table is sized to its row
+// empty gives "Italiano"). An empty or Null cell of another language takes the
+// row's "Italiano" text; a Null cell there is "". The table is sized to its row
 // count and never to fewer than minimumRows entries.
 [[nodiscard]] std::expected<MessageTable, MessageError>
 loadMessages(const QString& path, const QString& table, const QString& language, int minimumRows = 0);

@@ -3,6 +3,7 @@
 #include "common/modulesstabcolor.h"
 #include "common/moduletoolbarcolor.h"
 #include "common/zumarocommonmodule.h"
+#include "platform/dao/messages.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/messagebox.h"
 
@@ -292,6 +293,28 @@ TEST(About, Screenshot) {
     const QImage shot = about.grab().toImage();
     ASSERT_TRUE(shot.save(cartellaSchermate() + "/about_vorn.png"));
     EXPECT_EQ(shot.size(), QSize(507, 656));
+}
+
+// Fault mended: the About box of Vorn showed the field names of a test record
+// ("Note", "Tipo di prova", a certificate line). With the shipped table, in
+// both languages, it shows the notice, and no single-line text is cut.
+TEST(About, ShippedVornTextsFitTheirControls) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        const auto tabella = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + "/Databases/InterfMess.db",
+                                               "VORN", lingua);
+        ASSERT_TRUE(tabella.has_value()) << lingua;
+        const dao::MessageTable m = *tabella;
+        About_ZUMARO about(About_ZUMARO::Programma::Vorn, [&](int riga) { return m(riga); }, {2, 1, 5});
+        EXPECT_TRUE(about.testoDisclaimer().contains(m(303))) << lingua;
+        for (const char* campo : {"Certificato", "Tipo di prova", "Note\r"})
+            EXPECT_FALSE(about.testoDisclaimer().contains(QString::fromUtf8(campo))) << lingua;
+        EXPECT_FALSE(about.LabelSito->text().isEmpty());
+        for (QLabel* l : {about.LabelVersione, about.Label1, about.Label4, about.LbWebSite, about.LabelMail,
+                          about.lblCopyright})
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                << lingua << " " << l->objectName().toStdString();
+        about.grab().save(cartellaSchermate() + "/about_vorn_" + lingua + ".png");
+    }
 }
 
 // ---- control capture ----

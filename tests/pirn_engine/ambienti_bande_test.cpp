@@ -49,18 +49,41 @@ TEST(RijBanda, PathsTakeTheColumnsOfTheirJunctionGroup) {
     EXPECT_EQ(Module5::CalcolaRijBanda(s, b, 1, 1), 0);
 }
 
-// Fault mended: with f1 missing, a type-4 junction (whose flanking paths read F1
-// and d only) is still left out in the band method.
-TEST(RijBanda, JunctionLeftOutGivesNoBandPaths) {
+// Fault mended: with f1 missing, the paths through f1 (Df1, Ff1) are left out
+// even where a type-4 junction would take their values from D and d, while Fd1
+// (F1 to the separating element) still counts.
+TEST(RijBanda, MissingElementLeavesOutThePathsThroughIt) {
     StatoCalcolo s = pronto(4);
     s.TabellaElementi[5][MassaBase] = 0;
     const auto esito = CalcolaDatiPercorsiAmbienti(s);
-    EXPECT_EQ(esito.giuntiEsclusi, std::vector<int>{1});
+    EXPECT_EQ(esito.percorsiEsclusi, (std::vector<int>{1, 6}));
     for (int b : {0, 10, 20}) {
         EXPECT_EQ(Module5::CalcolaRijBanda(s, b, 1, 1), 0);
-        EXPECT_EQ(Module5::CalcolaRijBanda(s, b, 1, 0), 0);
         EXPECT_EQ(Module5::CalcolaRijBanda(s, b, 0, 1), 0);
+        EXPECT_GT(Module5::CalcolaRijBanda(s, b, 1, 0), 0);
         EXPECT_GT(Module5::CalcolaRijBanda(s, b, 2, 2), 0);
+    }
+}
+
+// The single-number cases of a missing F2 or f2 with flat spectra: every band
+// gives the unrounded single-number value (hand-worked, python3): 52.0981 dB
+// without f2 (Fd2 alone at 64.7332 dB), 50.7923 dB without F2 (Df2 alone at
+// 56.0206 dB, Kij 0). Dropping junction 2 whole gave 52.3415 dB.
+TEST(CalcolaRwPrimo, FrequenzaKeepsThePathsThatDoNotCrossTheMissingElement) {
+    struct Caso {
+        int elemento, colonna;
+        double RPrimo;
+    };
+    for (const Caso c : {Caso{6, Colf1 + 1, 52.098092}, Caso{2, 2, 50.792301}}) {
+        StatoCalcolo s = pronto();
+        s.TabellaElementi[c.elemento][MassaBase] = 0;
+        for (int b = 0; b < kBande; ++b)
+            s.SpettriR[b][c.colonna] = 0;
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
+        EXPECT_EQ(e.rifiuto, Rifiuto::Nessuno) << c.elemento;
+        for (int b : {0, 10, 20})
+            EXPECT_NEAR(s.SpettroGrafico[b], c.RPrimo, 1e-4) << c.elemento << " " << b;
     }
 }
 
@@ -87,7 +110,8 @@ TEST(CalcolaRwPrimo, FrequenzaFlatSpectraWorkedExample) {
     EXPECT_EQ(e.disegniGrafico, 1);
     EXPECT_TRUE(e.abilitaSalva);
     EXPECT_FALSE(e.compilaListaPercorsi);
-    EXPECT_TRUE(e.messaggio.empty());
+    EXPECT_EQ(e.rifiuto, Rifiuto::Nessuno);
+    EXPECT_FALSE(e.spettroMancante.has_value());
 }
 
 // Junction 1 with flexible interlayers (type 9): Kij grows with 10 lg(f/125)
@@ -136,8 +160,8 @@ TEST(CalcolaRwPrimo, FrequenzaRefusedWhenAnElementLacksARatedBand) {
         ASSERT_TRUE(e.spettroMancante.has_value()) << c.nome;
         EXPECT_EQ(e.spettroMancante->elemento, c.nome);
         EXPECT_EQ(e.spettroMancante->banda, c.banda);
-        EXPECT_NE(e.messaggio.find(std::string("spettro di ") + c.nome), std::string::npos) << e.messaggio;
-        EXPECT_NE(e.messaggio.find(std::to_string(FrequenzeBande[c.banda]) + " Hz"), std::string::npos);
+        EXPECT_EQ(e.rifiuto, Rifiuto::SpettroMancante);
+        EXPECT_EQ(e.spettroMancante->grandezza, SpettroMancante::Grandezza::R);
         EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);
         EXPECT_FALSE(e.abilitaSalva);
         EXPECT_FALSE(s.CalcoloValido);
@@ -151,10 +175,38 @@ TEST(CalcolaRwPrimo, FrequenzaAcceptsGapsOutsideRatedBandsAndUnusedSpectra) {
     s.SpettriR[10][Colf1] = 0;
     s.SpettriR[0][ColD] = s.SpettriR[0][Cold] = 0; // 50 Hz: outside the rating
     const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
-    EXPECT_FALSE(e.spettroMancante.has_value()) << e.messaggio;
+    EXPECT_FALSE(e.spettroMancante.has_value()) << e.spettroMancante->elemento;
     EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Valore);
     EXPECT_EQ(s.SpettroDd[0], 0);
     EXPECT_GT(s.SpettroGrafico[0], 55); // flanking paths only
+}
+
+// Fault mended: a layer with a ΔRw but no ΔR(f) is refused in the band method,
+// naming its element, on every element a path reads; a negative ΔRw counts as a
+// declared improvement too. On a type-3 junction the Fk column is read by no
+// path, so F2's layer is not asked for there.
+TEST(CalcolaRwPrimo, FrequenzaRefusesALayerWithoutItsSpectrum) {
+    struct Caso {
+        int riga, tipo2;
+        double deltaRw;
+        const char* elemento; // empty: accepted
+    };
+    for (const Caso c : {Caso{ElD, 2, 6, "D"}, Caso{Eld, 2, 4, "d"}, Caso{2, 2, 3, "F2"}, Caso{6, 2, -2, "f2"},
+                         Caso{2, 3, 3, ""}}) {
+        StatoCalcolo s = pronto();
+        s.TabellaGiunti[1].Tipo = c.tipo2;
+        s.TabellaElementi[c.riga][DeltaRwStrato] = c.deltaRw;
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
+        if (*c.elemento == 0) {
+            EXPECT_EQ(e.rifiuto, Rifiuto::Nessuno);
+            continue;
+        }
+        ASSERT_TRUE(e.spettroMancante.has_value()) << c.elemento;
+        EXPECT_EQ(e.spettroMancante->grandezza, SpettroMancante::Grandezza::DeltaR);
+        EXPECT_EQ(e.spettroMancante->elemento, c.elemento);
+        EXPECT_FALSE(s.CalcoloValido);
+    }
 }
 
 TEST(ValutaAereo, ZeroBandSumMakesNoRating) {

@@ -52,8 +52,9 @@ TEST(DatiPercorsiAmbienti, GeometricTermAndMassTerm) {
     s.TabellaElementi[2][MassaBase] = s.TabellaElementi[6][MassaBase] = 100;
     const auto esito = CalcolaDatiPercorsiAmbienti(s);
     ASSERT_TRUE(s.CalcoloValido);
-    EXPECT_TRUE(esito.giuntiEsclusi.empty());
-    EXPECT_TRUE(esito.avviso.empty());
+    EXPECT_TRUE(esito.percorsiEsclusi.empty());
+    EXPECT_TRUE(esito.elementiMancanti.empty());
+    EXPECT_TRUE(esito.giuntiSenzaTipo.empty());
     // 10 lg(10.8 / 2.7) = 10 lg 4 = 6.0206; 10 lg(10.8 / 4) = 10 lg 2.7 = 4.3136
     for (int p : {pDf(1), pFd(1), pFf(1), pDf(2)})
         EXPECT_NEAR(s.TabellaPercorsi[p][PercSuperficie], 6.020600, 1e-6);
@@ -145,27 +146,77 @@ TEST(DatiPercorsiAmbienti, MassRatioConditionAtLg3) {
     }
 }
 
-// Fault mended: a missing flanking element on either side leaves the junction
-// out, and the result names it.
-TEST(DatiPercorsiAmbienti, MissingFlankingElementOnEitherSideSkipsTheJunctionWithAWarning) {
-    for (int mancante : {2, 6}) { // F2, then f2
+// Fault mended: a flanking element not chosen leaves out exactly the paths that
+// run through it (F2: Fd2 and Ff2; f2: Df2 and Ff2), not the whole junction, and
+// the result names them. Hand-worked: m'mean = 150 / 2 = 75 kg/m², M = lg(400/75)
+// = 0.726999; type 2 gives Kij(Fd) = 5.7 + 5.7 M² = 8.712605; Kij(Df) is 0 when
+// F2 is missing (the mass guard of Kij reads F2).
+TEST(DatiPercorsiAmbienti, MissingFlankingElementSkipsOnlyThePathsThroughIt) {
+    struct Caso {
+        int mancante;
+        const char* nome;
+        int calcolato;            // the one path of junction 2 still computed
+        std::vector<int> esclusi; // rows of the two paths left out
+        double kij;
+    };
+    const Caso casi[] = {{2, "F2", pDf(2), {pFd(2), pFf(2)}, 0.0}, {6, "f2", pFd(2), {pDf(2), pFf(2)}, 8.712605}};
+    for (const Caso& c : casi) {
         StatoCalcolo s = dueAmbienti();
-        s.TabellaElementi[mancante][MassaBase] = 0;
+        s.TabellaElementi[c.mancante][MassaBase] = 0;
         const auto esito = CalcolaDatiPercorsiAmbienti(s);
         EXPECT_TRUE(s.CalcoloValido);
-        EXPECT_EQ(esito.giuntiEsclusi, std::vector<int>{2});
-        EXPECT_NE(esito.avviso.find("2 (F2/f2)"), std::string::npos) << esito.avviso;
+        EXPECT_EQ(esito.percorsiEsclusi, c.esclusi) << c.nome;
+        EXPECT_EQ(esito.elementiMancanti, std::vector<std::string>{c.nome});
+        EXPECT_TRUE(esito.giuntiSenzaTipo.empty());
         const Giunto& g = s.TabellaGiunti[1];
-        EXPECT_EQ(g.Massa1, 0);
-        EXPECT_EQ(g.Massa2, 0);
-        EXPECT_EQ(g.M, 0);
-        for (int p : {pDf(2), pFd(2), pFf(2)}) {
-            EXPECT_NEAR(s.TabellaPercorsi[p][PercSuperficie], 6.0206, 1e-4);
-            EXPECT_EQ(s.TabellaPercorsi[p][PercRMedio], 0);
-            EXPECT_EQ(s.TabellaPercorsi[p][PercKij], 0);
+        EXPECT_EQ(g.Massa1, 75) << c.nome;
+        EXPECT_EQ(g.Massa2, 400) << c.nome;
+        EXPECT_NEAR(g.M, 0.7269987, 1e-7) << c.nome;
+        const auto& P = s.TabellaPercorsi;
+        EXPECT_EQ(P[c.calcolato][PercRMedio], 50) << c.nome; // (45 + 55) / 2
+        EXPECT_NEAR(P[c.calcolato][PercKij], c.kij, 1e-5) << c.nome;
+        EXPECT_EQ(P[c.calcolato][PercTipo], 2) << c.nome;
+        for (int p : c.esclusi) {
+            EXPECT_NEAR(P[p][PercSuperficie], 6.0206, 1e-4);
+            EXPECT_EQ(P[p][PercRMedio], 0) << c.nome << p;
+            EXPECT_EQ(P[p][PercKij], 0) << c.nome << p;
+            EXPECT_EQ(P[p][PercTipo], 0) << c.nome << p;
         }
-        EXPECT_GT(s.TabellaPercorsi[pFf(1)][PercRMedio], 0);
-        EXPECT_GT(s.TabellaPercorsi[pFf(3)][PercRMedio], 0);
+        EXPECT_GT(P[pFf(1)][PercRMedio], 0);
+        EXPECT_GT(P[pFf(3)][PercRMedio], 0);
+    }
+}
+
+// Both flanking elements of a junction missing: its three paths are left out
+// and its mass term is not formed (their mean would be 0).
+TEST(DatiPercorsiAmbienti, BothFlankingElementsMissingLeaveTheJunctionOut) {
+    StatoCalcolo s = dueAmbienti();
+    s.TabellaElementi[3][MassaBase] = s.TabellaElementi[7][MassaBase] = 0;
+    const auto esito = CalcolaDatiPercorsiAmbienti(s);
+    EXPECT_EQ(esito.percorsiEsclusi, (std::vector<int>{pDf(3), pFd(3), pFf(3)}));
+    EXPECT_EQ(esito.elementiMancanti, (std::vector<std::string>{"F3", "f3"}));
+    EXPECT_EQ(s.TabellaGiunti[2].M, 0);
+    EXPECT_EQ(s.TabellaGiunti[2].Massa1, 0);
+}
+
+// The same missing elements in the single-number R'w (hand-worked, python3):
+// junction 2 then carries Fd2 = 50 + 8.712605 + 6.0206 = 64.7332 dB alone when
+// f2 is missing, and Df2 = 50 + 0 + 6.0206 = 56.0206 dB alone when F2 is missing.
+// R'w = 52.0981 and 50.7923 (rounded 52 and 51); dropping the whole junction
+// gave 52.3415 in both cases.
+TEST(CalcolaRwPrimo, IndiceUnicoKeepsThePathsThatDoNotCrossTheMissingElement) {
+    struct Caso {
+        int mancante;
+        double RPrimo;
+        float arrotondato;
+    };
+    for (const Caso c : {Caso{6, 52.098092, 52}, Caso{2, 50.792301, 51}}) {
+        StatoCalcolo s = dueAmbienti();
+        s.TabellaElementi[c.mancante][MassaBase] = 0;
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        (void)CalcolaRwPrimo(s, Metodo::IndiceUnico);
+        EXPECT_NEAR(-10 * std::log10(s.SommaTau), c.RPrimo, 1e-5) << c.mancante;
+        EXPECT_EQ(s.RwPrimo, c.arrotondato) << c.mancante;
     }
 }
 
@@ -173,7 +224,9 @@ TEST(DatiPercorsiAmbienti, JunctionTypeOutOfRangeIsLeftOutToo) {
     StatoCalcolo s = dueAmbienti();
     s.TabellaGiunti[3].Tipo = 0;
     const auto esito = CalcolaDatiPercorsiAmbienti(s);
-    EXPECT_EQ(esito.giuntiEsclusi, std::vector<int>{4});
+    EXPECT_EQ(esito.giuntiSenzaTipo, std::vector<int>{4});
+    EXPECT_EQ(esito.percorsiEsclusi, (std::vector<int>{pDf(4), pFd(4), pFf(4)}));
+    EXPECT_TRUE(esito.elementiMancanti.empty());
     EXPECT_EQ(s.TabellaPercorsi[pFf(4)][PercRMedio], 0);
 }
 
@@ -233,7 +286,8 @@ TEST(CalcolaRwPrimo, IndiceUnicoDirectPathAloneAndHalfEvenRounding) {
             s.TabellaElementi[e][MassaBase] = 0;
         s.TabellaElementi[ElD][RwBase] = c.Rw;
         const auto dati = CalcolaDatiPercorsiAmbienti(s);
-        EXPECT_EQ(dati.giuntiEsclusi.size(), 4u);
+        EXPECT_EQ(dati.percorsiEsclusi.size(), 12u);
+        EXPECT_EQ(dati.elementiMancanti.size(), 8u);
         (void)CalcolaRwPrimo(s, Metodo::IndiceUnico);
         EXPECT_EQ(s.RwPrimo, c.atteso) << c.Rw;
         EXPECT_DOUBLE_EQ(s.TabellaPercorsi[0][PercQuota], 100);

@@ -160,6 +160,97 @@ TEST(CalcolaLnijBanda, FloorWithoutROfTheBandHasNoFlankingLevel) {
     EXPECT_EQ(Module5::CalcolaLnijBanda(s, 19, 0), 0);
 }
 
+// Fault mended: an impact flanking path D to fj reads Ln(f), ΔL(f), the R(f) of
+// the floor and of fj, the junction and its geometric term; the source-room
+// element Fj is not on it, and its absence no longer drops the path. By hand at
+// 500 Hz, F1..F4 missing: Kij = 0 (the mass guard of Kij reads Fj), so
+// Ln,0j = 68 - 10 + (55 - 45)/2 - 0 - 0 - 10 lg(20/lf) = 56.9794 dB for the
+// 5 m junctions 1, 2 and 56.0103 dB for the 4 m junctions 3, 4; the four paths
+// together 62.5424 dB, with the direct 58 dB L'n(f) = 63.8501 dB.
+TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
+    StatoCalcolo s = solaio();
+    for (int k = 1; k <= 4; ++k)
+        s.TabellaElementi[k][MassaBase] = 0;
+    const auto dati = CalcolaDatiPercorsiAmbienti(s);
+    EXPECT_EQ(dati.elementiMancanti, (std::vector<std::string>{"F1", "F2", "F3", "F4"}));
+    for (int j = 1; j <= 4; ++j)
+        EXPECT_NEAR(Module5::CalcolaLnijBanda(s, 10, j), j <= 2 ? 56.979400 : 56.010300, 1e-5) << j;
+    const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::Frequenza);
+    EXPECT_EQ(e.rifiuto, Rifiuto::Nessuno);
+    EXPECT_NEAR(s.SpettroDf[10], 62.542425, 1e-5);
+    EXPECT_NEAR(s.SpettroGrafico[10], 63.850149, 1e-4);
+
+    // The receiving element fj is on the path: without it, no level.
+    s = solaio();
+    s.TabellaElementi[6][MassaBase] = 0;
+    (void)CalcolaDatiPercorsiAmbienti(s);
+    EXPECT_EQ(Module5::CalcolaLnijBanda(s, 10, 2), 0);
+    EXPECT_GT(Module5::CalcolaLnijBanda(s, 10, 1), 0);
+}
+
+// Fault mended: a covering or lining declared with an improvement but without
+// its band spectrum is refused in the band method, naming the element, instead
+// of being computed as if it were not there (a floor with ΔLw 28 and no ΔL(f)
+// rated as a bare floor). A spectrum with a value in one rated band is enough;
+// a ΔRw on an element no path reads is not asked for.
+TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
+    using G = SpettroMancante::Grandezza;
+    struct Caso {
+        const char* nome;
+        int riga;       // row of TabellaElementi given the single-number improvement
+        int colonna;    // its spectrum column, -1 for ΔL(f)
+        bool rifiutato; // with no spectrum at all
+        G grandezza;
+        const char* elemento;
+    };
+    const Caso casi[] = {
+        {"copertura del solaio", ElD, -1, true, G::DeltaL, "D"},
+        {"controsoffitto d", Eld, Cold, true, G::DeltaR, "d"},
+        {"rivestimento di f3", 7, Colf1 + 2, true, G::DeltaR, "f3"},
+        {"rivestimento di F3, fuori dai percorsi", 3, 3, false, G::DeltaR, ""},
+    };
+    for (const Caso& c : casi) {
+        StatoCalcolo s = solaio();
+        s.TabellaElementi[c.riga][DeltaRwStrato] = 28;
+        for (int b = 0; b < kBande; ++b) {
+            if (c.colonna < 0)
+                s.SpettroDeltaL[b] = 0;
+            else
+                s.SpettriDeltaR[b][c.colonna] = 0;
+        }
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        s.LnwPrimo = 41;
+        EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::Frequenza);
+        if (!c.rifiutato) {
+            EXPECT_EQ(e.rifiuto, Rifiuto::Nessuno) << c.nome;
+            continue;
+        }
+        EXPECT_EQ(e.rifiuto, Rifiuto::SpettroMancante) << c.nome;
+        ASSERT_TRUE(e.spettroMancante.has_value()) << c.nome;
+        EXPECT_EQ(e.spettroMancante->grandezza, c.grandezza) << c.nome;
+        EXPECT_EQ(e.spettroMancante->elemento, c.elemento) << c.nome;
+        EXPECT_EQ(e.spettroMancante->banda, -1) << c.nome;
+        EXPECT_EQ(s.LnwPrimo, 41) << c.nome;
+        EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota) << c.nome;
+
+        // One rated band with a value is a spectrum; the single-number method
+        // never needs one.
+        s = solaio();
+        s.TabellaElementi[c.riga][DeltaRwStrato] = 28;
+        for (int b = 0; b < kBande; ++b) {
+            const float v = b == 18 ? 4.0f : 0.0f;
+            if (c.colonna < 0)
+                s.SpettroDeltaL[b] = v;
+            else
+                s.SpettriDeltaR[b][c.colonna] = v;
+        }
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        EXPECT_EQ(CalcolaLnwPrimo(s, Metodo::Frequenza).rifiuto, Rifiuto::Nessuno) << c.nome;
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        EXPECT_EQ(CalcolaLnwPrimo(s, Metodo::IndiceUnico).rifiuto, Rifiuto::Nessuno) << c.nome;
+    }
+}
+
 // Fault mended: the band method refuses a floor without Ln or R in the rated
 // bands (an all-zero impact spectrum would rate L'n,w 6 dB).
 TEST(CalcolaLnwPrimo, FrequenzaRefusedWithoutFloorSpectra) {
@@ -176,9 +267,12 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusedWithoutFloorSpectra) {
         s.LnwPrimo = 41;
         const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::Frequenza);
         ASSERT_TRUE(e.spettroMancante.has_value()) << caso;
-        const char* atteso[] = {"D (Ln)", "D", "f3"};
+        const char* atteso[] = {"D", "D", "f3"};
+        const SpettroMancante::Grandezza grandezza[] = {SpettroMancante::Grandezza::Ln, SpettroMancante::Grandezza::R,
+                                                        SpettroMancante::Grandezza::R};
+        EXPECT_EQ(e.spettroMancante->grandezza, grandezza[caso]);
         EXPECT_EQ(e.spettroMancante->elemento, atteso[caso]);
-        EXPECT_FALSE(e.messaggio.empty());
+        EXPECT_EQ(e.rifiuto, Rifiuto::SpettroMancante);
         EXPECT_FALSE(s.CalcoloValido);
         EXPECT_EQ(s.LnwPrimo, 41);
         EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);

@@ -240,7 +240,7 @@ TEST(CalcolaD2mnTw, InvalidOrUnusableInput) {
     s.ProfonditaAmbiente = 0;
     CalcolaDatiPercorsiFacciata(s);
     e = CalcolaD2mnTw(s, Metodo::IndiceUnico);
-    EXPECT_FALSE(e.messaggio.empty());
+    EXPECT_EQ(e.rifiuto, Rifiuto::ProfonditaAmbiente);
     EXPECT_FALSE(s.CalcoloValido);
     EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);
 
@@ -248,7 +248,7 @@ TEST(CalcolaD2mnTw, InvalidOrUnusableInput) {
     s.NumeroAperture = 51;
     CalcolaDatiPercorsiFacciata(s);
     e = CalcolaD2mnTw(s, Metodo::Frequenza);
-    EXPECT_FALSE(e.messaggio.empty());
+    EXPECT_EQ(e.rifiuto, Rifiuto::NumeroAperture);
     EXPECT_FALSE(s.CalcoloValido);
 }
 
@@ -298,7 +298,7 @@ TEST(CalcolaD2mnTw, FrequenzaBandsWithoutOpeningValues) {
     s.SpettriR[20][ColD] = 0;    // 5000 Hz: the wall term becomes 1
     CalcolaDatiPercorsiFacciata(s);
     const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::Frequenza);
-    ASSERT_TRUE(e.messaggio.empty()) << e.messaggio;
+    ASSERT_EQ(e.rifiuto, Rifiuto::Nessuno);
     // No opening value with openings present: R(b) = 0, so R'(f) = 0 and the
     // band is ΔLfs + 10 lg(4/3) = 4.2494.
     EXPECT_NEAR(s.SpettroGrafico[0], 3 + 10 * std::log10(4.0 / 3.0), 1e-5);
@@ -315,7 +315,7 @@ TEST(CalcolaD2mnTw, FrequenzaRefusedWhenASpectrumLacksARatedBand) {
         int caso;
         const char* nome;
     };
-    for (const Caso c : {Caso{0, "D"}, Caso{1, "f3"}, Caso{2, "apertura 1"}}) {
+    for (const Caso c : {Caso{0, "D"}, Caso{1, "f3"}, Caso{2, ""}}) {
         StatoCalcolo s = facciata();
         if (c.caso == 0)
             s.SpettriR[12][ColD] = 0;
@@ -327,7 +327,25 @@ TEST(CalcolaD2mnTw, FrequenzaRefusedWhenASpectrumLacksARatedBand) {
         const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::Frequenza);
         ASSERT_TRUE(e.spettroMancante.has_value()) << c.nome;
         EXPECT_EQ(e.spettroMancante->elemento, c.nome);
-        EXPECT_NE(e.messaggio.find("800 Hz"), std::string::npos) << e.messaggio;
+        EXPECT_EQ(e.spettroMancante->banda, 12); // 800 Hz
+        EXPECT_EQ(e.spettroMancante->apertura, c.caso == 2 ? 1 : 0);
         EXPECT_FALSE(s.CalcoloValido);
+    }
+}
+
+// Fault mended: the facade wall's or a flanking element's lining with a ΔRw
+// and no ΔR(f) is refused in the band method, naming the element.
+TEST(CalcolaD2mnTw, FrequenzaRefusesALiningWithoutItsSpectrum) {
+    for (const auto& [riga, nome] : {std::pair<int, const char*>{ElD, "D"}, {6, "f2"}}) {
+        StatoCalcolo s = facciata();
+        s.TabellaElementi[riga][DeltaRwStrato] = 5;
+        CalcolaDatiPercorsiFacciata(s);
+        const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::Frequenza);
+        ASSERT_TRUE(e.spettroMancante.has_value()) << nome;
+        EXPECT_EQ(e.spettroMancante->grandezza, SpettroMancante::Grandezza::DeltaR);
+        EXPECT_EQ(e.spettroMancante->elemento, nome);
+        s.SpettriDeltaR[10][riga == ElD ? ColD : Colf1 + 1] = 5;
+        CalcolaDatiPercorsiFacciata(s);
+        EXPECT_EQ(CalcolaD2mnTw(s, Metodo::Frequenza).rifiuto, Rifiuto::Nessuno) << nome;
     }
 }

@@ -18,6 +18,7 @@ protected:
                          QStringLiteral("INSERT INTO VORN VALUES ('Solo italiano', NULL)"),
                          QStringLiteral("INSERT INTO VORN VALUES (NULL, 'Only English')"),
                          QStringLiteral("INSERT INTO VORN VALUES ('Città', 'Town')"),
+                         QStringLiteral("INSERT INTO VORN VALUES ('Nuovo', '')"),
                      });
     }
 
@@ -29,11 +30,21 @@ TEST_F(MessagesTest, ReadsTheConfiguredLanguageRowByRow) {
     const auto m = loadMessages(path, QStringLiteral("VORN"), QStringLiteral("English"));
     ASSERT_TRUE(m.has_value()) << m.error().text.toStdString();
     EXPECT_EQ(m->language(), QStringLiteral("English"));
-    EXPECT_EQ(m->size(), 4);
+    EXPECT_EQ(m->size(), 5);
     EXPECT_EQ((*m)(1), QStringLiteral("Materials"));
-    EXPECT_EQ((*m)(2), QString()); // Null cell: empty, not the row above
     EXPECT_EQ((*m)(3), QStringLiteral("Only English"));
     EXPECT_EQ((*m)(4), QStringLiteral("Town"));
+}
+
+// Fault mended: a row not yet translated showed a blank caption; it now shows
+// its own row's Italian text (not the row above), whether Null or empty.
+TEST_F(MessagesTest, UntranslatedRowFallsBackToItsItalianText) {
+    const auto m = loadMessages(path, QStringLiteral("VORN"), QStringLiteral("English"));
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ((*m)(2), QStringLiteral("Solo italiano"));
+    EXPECT_EQ((*m)(5), QStringLiteral("Nuovo"));
+    const auto it = loadMessages(path, QStringLiteral("VORN"), QStringLiteral("Italiano"));
+    EXPECT_EQ((*it)(3), QString()); // the Italian column itself has nothing to fall back on
 }
 
 TEST_F(MessagesTest, LanguageIsCheckedAgainstTheTableColumns) {
@@ -61,7 +72,7 @@ TEST_F(MessagesTest, TableHasAtLeastTheAskedRowsAndOutOfRangeIsEmpty) {
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->size(), 419);
     EXPECT_EQ((*m)(1), QStringLiteral("Materiali"));
-    for (int n : {0, -1, 5, 419, 420, 100000})
+    for (int n : {0, -1, 6, 419, 420, 100000})
         EXPECT_EQ((*m)(n), QString()) << n;
 
     const MessageTable blank(419);

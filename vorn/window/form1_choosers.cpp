@@ -11,8 +11,7 @@ void Form1::openMaterialChooser(const QString& slot, int /*family*/, ui::LegacyC
     st.DatiModificati = true;
     st.DestinazioneMateriale = slot;
     setEnabled(false);
-    ui::msgBox(QStringLiteral("La finestra di scelta dei materiali non è ancora disponibile in questa versione.\n"
-                              "Scegliere il materiale dall'elenco della riga o trascinarlo dalla lista materiali."),
+    ui::msgBox(st.Messaggi(425),
                ui::MsgButtons::OkOnly, ui::MsgIcon::Information);
     setEnabled(true);
 }

@@ -102,12 +102,12 @@ void Form1::Command12_Click(int index) {
         title = st.Messaggi(407) + u':';
         ModoSceltaSperimentale = QStringLiteral("parte opaca");
     } else {
-        title = QStringLiteral("componente %1:").arg(index);
+        title = st.Messaggi(427).arg(index);
         ModoSceltaSperimentale = QStringLiteral("infissi");
     }
     // The target travels as a number, not inside the title text.
     ComponenteSperimentale = index;
-    ui::msgBox(title + QStringLiteral("\nLa finestra dei dati sperimentali non è ancora disponibile in questa versione."),
+    ui::msgBox(title + u'\n' + st.Messaggi(426),
                ui::MsgButtons::OkOnly, ui::MsgIcon::Information);
 }
 

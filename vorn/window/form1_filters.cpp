@@ -10,10 +10,10 @@ using namespace services;
 
 namespace {
 
-std::optional<std::vector<rules::MaterialKeyword>> keywords(const QString& table) {
+std::optional<std::vector<rules::MaterialKeyword>> keywords(const QString& table, const MessageTable& m) {
     const DbResult t = readTable(PercorsoMateriali(), table);
     if (!t.table) {
-        showCritical(QStringLiteral("Impossibile leggere il database dei materiali:\n") + t.error);
+        showCritical(m(424) + u'\n' + t.error);
         return std::nullopt;
     }
     std::vector<rules::MaterialKeyword> out;
@@ -39,7 +39,7 @@ void refill(ui::LegacyCombo* row, const rules::KeywordLists& lists) {
 void Form1::Combo7_Click(int index) {
     st.DatiModificati = true;
     const QString K = Combo7[static_cast<std::size_t>(index)]->text();
-    const auto table = keywords(QStringLiteral("Modulo_A1"));
+    const auto table = keywords(QStringLiteral("Modulo_A1"), st.Messaggi);
     if (!table) return;
     const auto lists = rules::keywordFilter(*table, K, st.Messaggi(367), st.Messaggi(325), true);
     for (auto* row : parete1.material) refill(row, lists);
@@ -49,7 +49,7 @@ void Form1::Combo7_Click(int index) {
 
 void Form1::Combo19_Click() {
     st.DatiModificati = true;
-    const auto table = keywords(QStringLiteral("Modulo_A2"));
+    const auto table = keywords(QStringLiteral("Modulo_A2"), st.Messaggi);
     if (!table) return;
     const auto lists = rules::keywordFilter(*table, Combo19->text(), st.Messaggi(367), QString(), false);
     for (auto* row : Combo9) refill(row, lists);
@@ -57,7 +57,7 @@ void Form1::Combo19_Click() {
 
 void Form1::Combo8_Click() {
     st.DatiModificati = true;
-    const auto table = keywords(QStringLiteral("Modulo_A3"));
+    const auto table = keywords(QStringLiteral("Modulo_A3"), st.Messaggi);
     if (!table) return;
     const auto lists = rules::keywordFilter(*table, Combo8->text(), st.Messaggi(367), QString(), false);
     for (auto* row : resilienti.material) refill(row, lists);

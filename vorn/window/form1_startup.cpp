@@ -65,7 +65,7 @@ void Form1::Form_Load() {
     const QString materials = PercorsoMateriali();
     if (!EsisteFile(materials)) {
         st.DatiModificati = true;
-        showCritical(QStringLiteral("Database dei materiali non trovato:\n") + fileName(materials));
+        showCritical(st.Messaggi(420) + u'\n' + fileName(materials));
         return;
     }
     sceltaMateriali_->Form_Load(st.Messaggi);
@@ -117,7 +117,7 @@ void Form1::CaricaDatabase() {
     if (!a1.table || !a2.table || !a3.table) {
         st.DatiModificati = true;
         const QString err = !a1.table ? a1.error : !a2.table ? a2.error : a3.error;
-        showCritical(QStringLiteral("Impossibile caricare il database dei materiali:\n") + err);
+        showCritical(st.Messaggi(421) + u'\n' + err);
         return;
     }
     const int NS = static_cast<int>(a1.table->rows.size());
@@ -132,8 +132,7 @@ void Form1::CaricaDatabase() {
     progressLabel(texts::loaderProgress(m, NS, 132));
     if (NS == 0) {
         st.DatiModificati = true;
-        showCritical(QStringLiteral("La tabella Modulo_A1 del database dei materiali è vuota:\n") +
-                     fileName(path));
+        showCritical(m(422) + u'\n' + fileName(path));
         return;
     }
     auto structuralCombos = [this](int i) {
@@ -309,9 +308,7 @@ void Form1::CaricaDatabase() {
     SSTab1->raise();
 
     if (withoutKeyword > 0 || withoutName > 0)
-        showCritical(
-            QStringLiteral("Database dei materiali %1:\n%2 materiali strutturali senza parola chiave e %3 "
-                           "senza nome sono stati esclusi dagli elenchi.")
+        showCritical(st.Messaggi(423)
                 .arg(fileName(path))
                 .arg(withoutKeyword)
                 .arg(withoutName));

@@ -1,0 +1,19 @@
+#pragma once
+// Qt's own texts (standard buttons, file and print dialogs) in the language of
+// the program's message table, so that a window speaks one language.
+
+#include <QString>
+
+namespace ZumaroCommonModule {
+
+// The Qt locale code of a message-table language: "en" for "English", "it"
+// for "Italiano" and for any other name, since the table then falls back to
+// its Italian column. Case does not matter.
+[[nodiscard]] QString CodiceLinguaQt(const QString& lingua);
+
+// Installs Qt's translations for that language on the running application,
+// replacing those of an earlier call. False when Qt ships none for it (the
+// built-in English texts then stay).
+bool CaricaTraduzioniQt(const QString& lingua);
+
+} // namespace ZumaroCommonModule

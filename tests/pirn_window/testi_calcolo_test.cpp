@@ -1,0 +1,98 @@
+// The engine's outcomes worded from the shipped message table of Pirn.
+
+#include "pirn/window/testi_calcolo.h"
+#include "tests/pirn_engine/fixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace pirn::engine;
+using namespace pirn::window;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+dao::MessageTable tabella(const char* lingua) {
+    const auto t = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"),
+                                     QStringLiteral("PIRN"), QString::fromLatin1(lingua));
+    EXPECT_TRUE(t.has_value());
+    return t ? *t : dao::MessageTable();
+}
+
+EsitoCalcolo spettro(SpettroMancante m) {
+    EsitoCalcolo e;
+    e.rifiuto = Rifiuto::SpettroMancante;
+    e.spettroMancante = std::move(m);
+    return e;
+}
+
+EsitoCalcolo rifiuto(Rifiuto r) {
+    EsitoCalcolo e;
+    e.rifiuto = r;
+    return e;
+}
+
+} // namespace
+
+TEST(TestoPercorsiEsclusi, NamesThePathsTheMissingElementsAndTheJunctionsWithoutType) {
+    const dao::MessageTable it = tabella("Italiano");
+    StatoCalcolo s = fixtures::dueAmbienti();
+    s.TabellaElementi[6][MassaBase] = 0; // f2
+    s.TabellaElementi[3][MassaBase] = 0; // F3
+    s.TabellaGiunti[3].Tipo = 0;
+    const EsitoDatiPercorsi esito = Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
+    EXPECT_EQ(TestoPercorsiEsclusi(esito, it),
+              QStringLiteral("Percorsi esclusi dal calcolo: Df2, Df4, Ff2, Fd3, Ff3, Fd4, Ff4.\n"
+                             "Elementi laterali non scelti: f2, F3.\n"
+                             "Giunti senza tipo: 4."));
+    EXPECT_EQ(TestoPercorsiEsclusi(esito, tabella("English")).section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Paths left out of the calculation: Df2, Df4, Ff2, Fd3, Ff3, Fd4, Ff4."));
+    EXPECT_EQ(TestoPercorsiEsclusi(EsitoDatiPercorsi{}, it), QString());
+}
+
+TEST(TestoRifiuto, EveryKindOfRefusal) {
+    using G = SpettroMancante::Grandezza;
+    const dao::MessageTable it = tabella("Italiano");
+    struct Caso {
+        EsitoCalcolo esito;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {spettro({G::R, "f3", 0, 4}),
+         "Calcolo in frequenza non eseguito: manca lo spettro R(f) di f3 a 125 Hz (servono i valori da 100 Hz a "
+         "3150 Hz)."},
+        {spettro({G::R, "", 2, 12}),
+         "Calcolo in frequenza non eseguito: manca lo spettro R(f) dell'apertura 2 a 800 Hz (servono i valori da "
+         "100 Hz a 3150 Hz)."},
+        {spettro({G::Ln, "D", 0, 3}),
+         "Calcolo in frequenza non eseguito: manca lo spettro Ln(f) del solaio a 100 Hz (servono i valori da 100 "
+         "Hz a 3150 Hz)."},
+        {spettro({G::DeltaR, "d", 0, -1}),
+         "Calcolo in frequenza non eseguito: lo strato aggiuntivo di d ha un ΔRw ma nessuno spettro ΔR(f)."},
+        {spettro({G::DeltaL, "D", 0, -1}),
+         "Calcolo in frequenza non eseguito: il rivestimento del solaio ha un ΔLw ma nessuno spettro ΔL(f)."},
+        {rifiuto(Rifiuto::NumeroAperture),
+         "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50."},
+        {rifiuto(Rifiuto::ProfonditaAmbiente),
+         "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0."},
+        {EsitoCalcolo{}, ""},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(TestoRifiuto(c.esito, it), QString::fromUtf8(c.atteso));
+}
+
+// A refusal that the engine really returns, worded in English.
+TEST(TestoRifiuto, EngineRefusalInEnglish) {
+    StatoCalcolo s = fixtures::dueAmbienti();
+    fixtures::spettriPiatti(s);
+    s.TabellaElementi[ElD][DeltaRwStrato] = 6;
+    (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
+    const EsitoCalcolo e = Calcolo_percorso::CalcolaRwPrimo(s, Metodo::Frequenza);
+    EXPECT_EQ(TestoRifiuto(e, tabella("English")),
+              QString::fromUtf8("Frequency calculation not run: the additional layer of D has a ΔRw but no ΔR(f) "
+                                "spectrum."));
+}

@@ -1,0 +1,106 @@
+// Form1 under Lingua=English on the shipped message database: every text the
+// window and its messages show comes from the English column, and the texts
+// that the code used to spell out in Italian come from the table too.
+
+#include "fixture.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form_loader_iniziale.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/ui/messagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+using fixture::app;
+
+namespace {
+
+class Form1English : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        data = std::make_unique<fixture::DataFolder>();
+        const QString db = data->path() + QStringLiteral("/Databases/InterfMess.db");
+        ASSERT_TRUE(QFile::remove(db));
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"), db));
+        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=English\r\nCartellaDati=%1\r\n").arg(data->path()).toUtf8());
+        ini.close();
+        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
+        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
+            boxes << r.text;
+            return ui::MsgResult::Ok;
+        });
+        form = std::make_unique<Form1>();
+        form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+        form->Form_Load();
+    }
+    void TearDown() override {
+        form.reset();
+        responder.reset();
+        ZumaroCommonModule::AzzeraMemoria();
+    }
+
+    std::unique_ptr<fixture::DataFolder> data;
+    std::unique_ptr<ui::ScopedMsgResponder> responder;
+    std::unique_ptr<Form1> form;
+    QStringList boxes;
+};
+
+} // namespace
+
+// Fault mended: Lingua=English gave a window with no menus and blank labels.
+TEST_F(Form1English, MenusLabelsAndStartUpMessageInEnglish) {
+    Form1& f = *form;
+    ASSERT_EQ(f.st.Messaggi.language(), QStringLiteral("English"));
+    EXPECT_EQ(f.menu.at(QStringLiteral("Apri_Progetto"))->text(), QStringLiteral("Open project"));
+    EXPECT_EQ(f.menu.at(QStringLiteral("esegui_calcolo"))->text(), QStringLiteral("Run calculation"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZUMAROpro - Building element prediction - New"));
+    // The structural record without a keyword is reported in the table's language.
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Material database "))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("1 structural materials without keyword and 0 without name")))
+        << boxes[0].toStdString();
+    // No caption that the table fills is left blank.
+    int vuote = 0;
+    for (const QAction* a : f.findChildren<QAction*>())
+        if (!a->isSeparator() && a->text().isEmpty() && a->menu())
+            ++vuote;
+    EXPECT_EQ(vuote, 0);
+    f.resize(1280, 900);
+    fixture::screenshot(&f, QStringLiteral("vorn_english.png"));
+    f.SSTab1->setCurrentIndex(5);
+    fixture::screenshot(&f, QStringLiteral("vorn_english_componenti.png"));
+}
+
+// Fault mended: the material chooser and the measured-data buttons answered in
+// Italian prose written in the code, whatever the table's language.
+TEST_F(Form1English, NotYetBuiltWindowsSayItInTheTableLanguage) {
+    Form1& f = *form;
+    boxes.clear();
+    f.Command1_Click(0);
+    f.Command12_Click(2);
+    f.Command12_Click(0);
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("The material chooser is not available in this version yet.\n")));
+    EXPECT_EQ(boxes[1], QStringLiteral("component 2:\nThe measured data window is not available in this version yet."));
+    EXPECT_EQ(boxes[2], QStringLiteral("Opaque part:\nThe measured data window is not available in this version yet."));
+}
+
+// Fault mended: a material database that cannot be read under the keyword
+// filter was reported in Italian prose written in the code.
+TEST_F(Form1English, KeywordFilterFailureInTheTableLanguage) {
+    Form1& f = *form;
+    boxes.clear();
+    ASSERT_TRUE(QFile::remove(ZumaroCommonModule::PercorsoMateriali()));
+    f.Combo8_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Cannot read the material database:\n"))) << boxes[0].toStdString();
+}
