@@ -8,7 +8,7 @@ namespace vorn::window {
 
 using MessageTable = dao::MessageTable;
 
-// Every row number the program uses (1 to 419) exists.
-inline constexpr int kMinimumMessageRows = 419;
+// Every row number the program uses (1 to 440) exists.
+inline constexpr int kMinimumMessageRows = 440;
 
 } // namespace vorn::window
