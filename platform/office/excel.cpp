@@ -990,7 +990,8 @@ void Workbook::refreshCharts() {
                             continue;
                         if (numeric && v->kind != CellValue::Kind::Number)
                             continue;
-                        pugi::xml_node pt = cache.insert_child_before("c:pt", cache.child("c:extLst"));
+                        pugi::xml_node pt = cache.child("c:extLst") ? cache.insert_child_before("c:pt", cache.child("c:extLst"))
+                                                                    : cache.append_child("c:pt");
                         pt.append_attribute("idx") = index;
                         pt.append_child("c:v").text().set(
                             (v->kind == CellValue::Kind::Number ? formatNumber(v->number) : v->text).c_str());

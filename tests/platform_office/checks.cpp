@@ -109,7 +109,7 @@ public:
                     allGood = false;
                 }
         }
-        if (allGood) {
+        if (allGood && !std::getenv("OFFICE_TEST_KEEP")) {
             std::error_code ignored;
             std::filesystem::remove_all(outputDir(), ignored);
         } else {
