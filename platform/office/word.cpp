@@ -588,6 +588,27 @@ Result<void> WordDocument::addRow(int table) {
     return {};
 }
 
+Result<void> WordDocument::deleteCell(int table, int row, int column) {
+    auto tc = cellAt(body_, table, row, column);
+    if (!tc)
+        return std::unexpected(tc.error());
+    pugi::xml_node tr = tc->parent();
+    const int span = std::max(1, tc->child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+    tr.remove_child(*tc);
+    if (!tr.child("w:tc"))
+        return deleteRow(table, row);
+    // The row ends short of the grid by the cells it lost.
+    pugi::xml_node trPr = tr.child("w:trPr");
+    if (!trPr)
+        trPr = tr.child("w:tblPrEx") ? tr.insert_child_after("w:trPr", tr.child("w:tblPrEx")) : tr.prepend_child("w:trPr");
+    pugi::xml_node after = xmltext::child(trPr, "w:gridAfter", {"w:cnfStyle", "w:divId", "w:gridBefore", "w:gridAfter",
+                                                                 "w:wBefore", "w:wAfter", "w:cantSplit", "w:trHeight",
+                                                                 "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden",
+                                                                 "w:ins", "w:del", "w:trPrChange"});
+    xmltext::setAttribute(after, "w:val", std::to_string(after.attribute("w:val").as_int(0) + span));
+    return {};
+}
+
 Result<void> WordDocument::deleteRow(int table, int row) {
     auto tr = rowAt(body_, table, row);
     if (!tr)

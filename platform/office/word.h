@@ -44,6 +44,9 @@ public:
     [[nodiscard]] Result<void> centreCellVertically(int table, int row, int column);
     // Appends a copy of the last row with its cells emptied (formatting kept).
     [[nodiscard]] Result<void> addRow(int table);
+    // Removes a cell; the cells to its right move left. The last cell of a
+    // row goes with its row.
+    [[nodiscard]] Result<void> deleteCell(int table, int row, int column);
     // Removes a row; removing the only row removes the table.
     [[nodiscard]] Result<void> deleteRow(int table, int row);
     [[nodiscard]] Result<void> deleteTable(int table);

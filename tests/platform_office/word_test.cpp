@@ -255,6 +255,34 @@ TEST(WordTemplate, TablesAreNumberedAsTheyStandAfterDeletions) {
     expectInPdf(saved.path, {"was three", "Picture:"}, {"Table inside the section", "Last table"});
 }
 
+TEST(WordTemplate, DeletedCellsMoveTheCellsToTheirRightLeft) {
+    // One heading cell per calculation mode: deleting keeps the chosen one.
+    struct Case {
+        std::vector<int> deletions;
+        const char* kept;
+    };
+    for (const Case& c : {Case{{2, 2}, "N."}, Case{{1, 2}, "Material"}, Case{{1, 1}, "Thickness"}}) {
+        WordDocument document = openFixture();
+        for (int column : c.deletions)
+            ASSERT_TRUE(document.deleteCell(4, 1, column));
+        EXPECT_FALSE(document.deleteCell(4, 1, 2));
+        Saved saved;
+        save(document, std::string("cells-") + c.kept + ".docx", saved);
+        EXPECT_EQ(cellText(saved, 4, 1, 1), std::string(c.kept) + "\n");
+        EXPECT_STREQ(saved.xml.select_node("//w:tbl[w:tr/w:tc/w:p/w:r/w:t='Brick']/w:tr/w:trPr/w:gridAfter")
+                         .node()
+                         .attribute("w:val")
+                         .value(),
+                     "2");
+        if (std::string(c.kept) == "Material")
+            expectInPdf(saved.path, {"Brick"}, {"Thickness", "N."});
+    }
+    // The last cell of a row takes the row with it.
+    WordDocument document = openFixture();
+    ASSERT_TRUE(document.deleteCell(6, 1, 1));
+    EXPECT_EQ(document.tableCount(), 5);
+}
+
 TEST(WordTemplate, BookmarkRangeGoesWithTheTablesInside) {
     WordDocument document = openFixture();
     ASSERT_TRUE(document.deleteBookmarkRange("FREQ_START", "freq_end"));
