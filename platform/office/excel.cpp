@@ -382,6 +382,7 @@ pugi::xml_node makeCell(pugi::xml_node data, int row, int column) {
         r = data.append_child("row");
     if (!r.attribute("r"))
         r.append_attribute("r") = row;
+    r.remove_attribute("spans"); // a hint of the cells a row had; Excel works it out again
     pugi::xml_node c;
     for (pugi::xml_node candidate : r.children("c")) {
         const int number = refOf(candidate).column;
@@ -1013,11 +1014,21 @@ Result<std::string> Workbook::toBytes() {
         auto data = sheetData(sheet);
         if (!data)
             return std::unexpected(data.error());
+        RangeRef used{{kMaxRow, kMaxColumn}, {1, 1}};
         for (pugi::xml_node r : data->children("row"))
-            for (pugi::xml_node c : r.children("c"))
+            for (pugi::xml_node c : r.children("c")) {
                 if (c.child("f"))
                     while (pugi::xml_node v = c.child("v"))
                         c.remove_child(v);
+                const CellRef ref = refOf(c);
+                used = {{std::min(used.first.row, ref.row), std::min(used.first.column, ref.column)},
+                        {std::max(used.last.row, ref.row), std::max(used.last.column, ref.column)}};
+            }
+        // The used area as the cells now stand.
+        if (used.first.row <= used.last.row)
+            xmltext::setAttribute(xmltext::child(data->parent(), "dimension", kWorksheetOrder), "ref",
+                                  address(used.first.row, used.first.column) + ":" +
+                                      address(used.last.row, used.last.column));
     }
     const std::string relsName = Package::relsName(workbookPart_);
     if (auto rels = package_.xml(relsName)) {

@@ -73,6 +73,7 @@ TEST(ExcelTemplate, NumbersAndTextsByAddress) {
     // The cell's template style stays; new cells go in order within their row.
     EXPECT_STREQ(cell(saved, "B2").attribute("s").value(), "2");
     EXPECT_STREQ(cell(saved, "E2").previous_sibling().attribute("r").value(), "C2");
+    EXPECT_STREQ(saved.sheet.document_element().child("dimension").attribute("ref").value(), "A1:E10");
     // Formula results are worked out again on load: C3 = B3 x 2 = 5, C4 = -6.
     EXPECT_FALSE(cell(saved, "C3").child("v"));
     pugi::xml_document workbook;
