@@ -7,9 +7,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <set>
 
 namespace office {

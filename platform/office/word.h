@@ -76,7 +76,6 @@ private:
     std::string documentPart_;
     pugi::xml_node body_;
     int nextImage_ = 1;
-
 };
 
 } // namespace office
