@@ -137,6 +137,12 @@ std::filesystem::path outputDir() {
 
 void expectInPdf(const std::filesystem::path& file, std::vector<std::string> expected,
                  std::vector<std::string> absent) {
+    for (auto& item : queue())
+        if (item.file == file) {
+            item.expected.insert(item.expected.end(), expected.begin(), expected.end());
+            item.absent.insert(item.absent.end(), absent.begin(), absent.end());
+            return;
+        }
     queue().push_back({file, std::move(expected), std::move(absent)});
 }
 

@@ -23,8 +23,8 @@ std::vector<std::string> packageProblems(const std::filesystem::path& file);
 bool loadPart(const std::filesystem::path& file, const std::string& part, pugi::xml_document& into);
 
 // Queues the file for the one LibreOffice conversion at the end of the run:
-// the PDF's text must hold every `expected` text and none of `absent`
-// (white space compared loosely).
+// the conversion must succeed, and the PDF's text hold every `expected` text
+// and none of `absent` (white space compared loosely). Calls for one file add up.
 void expectInPdf(const std::filesystem::path& file, std::vector<std::string> expected,
                  std::vector<std::string> absent = {});
 

@@ -31,6 +31,7 @@ void save(Workbook& book, const std::string& name, Saved& out) {
     ASSERT_TRUE(saved) << saved.error().message;
     const auto problems = packageProblems(out.path);
     EXPECT_TRUE(problems.empty()) << problems.front();
+    expectInPdf(out.path, {});
     ASSERT_TRUE(loadPart(out.path, "xl/worksheets/sheet1.xml", out.sheet));
     ASSERT_TRUE(loadPart(out.path, "xl/styles.xml", out.styles));
 }

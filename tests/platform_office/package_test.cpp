@@ -42,6 +42,7 @@ TEST(OfficePackage, PartsSurviveARoundTripAndNewRelationshipsGetFreshIds) {
     const auto path = officetest::outputDir() / "roundtrip.docx";
     ASSERT_TRUE(package->save(path));
     EXPECT_TRUE(officetest::packageProblems(path).empty());
+    officetest::expectInPdf(path, {"Key in cell: [CELL_KEY]"});
     auto types = again->xml("[Content_Types].xml");
     ASSERT_TRUE(types);
     int png = 0;

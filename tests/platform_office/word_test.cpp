@@ -53,6 +53,7 @@ void save(WordDocument& document, const std::string& name, Saved& out) {
     ASSERT_TRUE(saved) << saved.error().message;
     const auto problems = packageProblems(out.path);
     EXPECT_TRUE(problems.empty()) << problems.front();
+    expectInPdf(out.path, {});
     ASSERT_TRUE(loadPart(out.path, "word/document.xml", out.xml));
     out.text = paragraphText(out.xml.document_element().child("w:body"));
 }
