@@ -30,7 +30,7 @@ TEST(OfficePackage, PartsSurviveARoundTripAndNewRelationshipsGetFreshIds) {
     ASSERT_TRUE(package);
     auto id = package->addRelationship("word/document.xml", "urn:test", "media/x.png");
     ASSERT_TRUE(id);
-    EXPECT_EQ(*id, "rId2"); // rId1 is the template's styles
+    EXPECT_EQ(*id, "rId2"); // rId1 and rId3 are the template's
     package->putBytes("word/media/x.png", std::string("\x89PNG\r\n\x1a\n\0binary", 15));
     ASSERT_TRUE(package->ensureDefaultContentType("png", "image/png"));
     ASSERT_TRUE(package->ensureDefaultContentType("PNG", "image/png")); // once is enough

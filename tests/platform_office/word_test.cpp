@@ -97,7 +97,9 @@ TEST(WordTemplate, KeySplitAcrossRunsIsReplacedInTheFormattingOfItsFirstRun) {
     const pugi::xml_node run = saved.xml.select_node("//w:r[w:t='Parete doppia']").node();
     ASSERT_TRUE(run);
     EXPECT_FALSE(run.child("w:rPr").child("w:b"));
-    expectInPdf(saved.path, {"Title: Parete doppia end of title"}, {"[P1_TITLE]", "TLE]"});
+    // The body only: the header's copy of the key stays.
+    EXPECT_EQ(document.replace("[P1_TITLE]", "again", ReplaceMode::All).value_or(-1), 0);
+    expectInPdf(saved.path, {"Title: Parete doppia end of title", "Header keeps [P1_TITLE]"}, {"TLE] end"});
 }
 
 TEST(WordTemplate, ValueGoesInLiterallyWithBreaksAndAnyLength) {
