@@ -50,21 +50,29 @@ bool isContent(pugi::xml_node child) {
     return child.type() == pugi::node_element && !named(child, "w:rPr");
 }
 
-// A paragraph's visible text, one entry per UTF-16 unit, with the run child
-// and offset each unit comes from. Non-text run content stands as U+0001 so
-// that no key matches across it.
+// A paragraph's visible text, with the run child each stretch of it comes
+// from. Non-text run content stands as U+0001 so that no key matches across it.
 struct ParagraphText {
+    struct Piece {
+        pugi::xml_node node;
+        qsizetype start; // index of the piece's first unit in `text`
+    };
     QString text;
     qsizetype cursor = -1; // where the run holding the current position starts
-    std::vector<pugi::xml_node> node;
-    std::vector<int> offset;
+    std::vector<Piece> pieces;
 
-    void add(QChar c, pugi::xml_node from, int at) {
-        text += c;
-        node.push_back(from);
-        offset.push_back(at);
+    void add(const QString& piece, pugi::xml_node from) {
+        pieces.push_back({from, text.size()});
+        text += piece;
     }
-    [[nodiscard]] pugi::xml_node runAt(qsizetype i) const { return node[static_cast<std::size_t>(i)].parent(); }
+    [[nodiscard]] const Piece& pieceAt(qsizetype i) const {
+        auto after = std::upper_bound(pieces.begin(), pieces.end(), i,
+                                      [](qsizetype index, const Piece& piece) { return index < piece.start; });
+        return *(after - 1);
+    }
+    [[nodiscard]] pugi::xml_node nodeAt(qsizetype i) const { return pieceAt(i).node; }
+    [[nodiscard]] int offsetAt(qsizetype i) const { return static_cast<int>(i - pieceAt(i).start); }
+    [[nodiscard]] pugi::xml_node runAt(qsizetype i) const { return nodeAt(i).parent(); }
 };
 
 void collectRunText(pugi::xml_node run, ParagraphText& out) {
@@ -75,14 +83,14 @@ void collectRunText(pugi::xml_node run, ParagraphText& out) {
             continue;
         if (named(child, "w:t")) {
             const QString text = qtext(child);
-            for (int k = 0; k < text.size(); ++k)
-                out.add(text.at(k), child, k);
+            if (!text.isEmpty())
+                out.add(text, child);
         } else if (named(child, "w:tab")) {
-            out.add(QChar('\t'), child, 0);
+            out.add(QStringLiteral("\t"), child);
         } else if (named(child, "w:br") || named(child, "w:cr")) {
-            out.add(QChar('\n'), child, 0);
+            out.add(QStringLiteral("\n"), child);
         } else if (!named(child, "w:lastRenderedPageBreak") && !named(child, "w:proofErr")) {
-            out.add(QChar(0x01), child, 0);
+            out.add(QString(QChar(0x01)), child);
         }
     }
 }
@@ -136,8 +144,8 @@ pugi::xml_node splitRunBefore(pugi::xml_node from) {
 void splitAt(const ParagraphText& para, qsizetype i) {
     if (i >= para.text.size())
         return;
-    pugi::xml_node node = para.node[static_cast<std::size_t>(i)];
-    const int k = para.offset[static_cast<std::size_t>(i)];
+    pugi::xml_node node = para.nodeAt(i);
+    const int k = para.offsetAt(i);
     if (k > 0) {
         const QString text = qtext(node);
         pugi::xml_node tail = node.parent().insert_child_after("w:t", node);
@@ -392,20 +400,24 @@ struct Match {
 Match findFromCursor(pugi::xml_node body, const QString& needle, bool skipInserted) {
     std::vector<pugi::xml_node> paragraphs;
     collectParagraphs(body, paragraphs);
-    std::vector<ParagraphText> texts;
+    const std::size_t n = paragraphs.size();
     std::size_t startParagraph = 0;
     qsizetype startOffset = 0;
-    for (pugi::xml_node p : paragraphs) {
-        texts.push_back(paragraphText(p));
-        if (texts.back().cursor >= 0) {
-            startParagraph = texts.size() - 1;
-            startOffset = texts.back().cursor;
+    if (pugi::xml_node cursor = body.find_node([](pugi::xml_node node) { return bool(node.attribute(kCursor)); })) {
+        pugi::xml_node p = cursor;
+        while (p && !named(p, "w:p"))
+            p = p.parent();
+        const auto at = std::find(paragraphs.begin(), paragraphs.end(), p);
+        if (at != paragraphs.end()) {
+            startParagraph = static_cast<std::size_t>(at - paragraphs.begin());
+            startOffset = std::max<qsizetype>(0, paragraphText(p).cursor);
         }
     }
-    const std::size_t n = paragraphs.size();
+    // Paragraph texts are built as the search reaches them: the next key of
+    // a report is usually close to the last one.
     for (std::size_t step = 0; step <= n && n > 0; ++step) {
         const std::size_t i = (startParagraph + step) % n;
-        qsizetype at = findIn(texts[i], needle, step == 0 ? startOffset : 0, skipInserted);
+        qsizetype at = findIn(paragraphText(paragraphs[i]), needle, step == 0 ? startOffset : 0, skipInserted);
         if (step == n && at >= startOffset)
             at = -1; // back where the search began
         if (at >= 0)
