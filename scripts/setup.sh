@@ -7,7 +7,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-image-formats-plugins
           libzip-dev libpugixml-dev libgtest-dev libbenchmark-dev pkg-config
-          qt6-translations-l10n)
+          qt6-translations-l10n libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils)
 OPTIONAL_PACKAGES=(ccache xvfb)
 
 missing_packages() {
