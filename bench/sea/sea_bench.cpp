@@ -32,6 +32,21 @@ void BM_PareteSEASingola(benchmark::State& state) {
 }
 BENCHMARK(BM_PareteSEASingola)->Unit(benchmark::kMicrosecond);
 
+// Three masonry layers, the first with a damping layer on one face, 3.5 × 2.6 m.
+void BM_PareteSEASingolaTreStrati(benchmark::State& state) {
+    IngressoPareteSEASingola in;
+    in.Lx = 3.5;
+    in.Ly = 2.6;
+    in.foglia.righe = 3;
+    in.foglia.strati = {StratoSEA{120, 800, 5, 0.01, 0.2}, StratoSEA{80, 1400, 3.9, 0.015, 0.25},
+                        StratoSEA{200, 1000, 6, 0.01, 0.2}};
+    in.foglia.smorzanteAttivo[0] = true;
+    in.foglia.smorzanti[0] = StratoSEA{5, 1200, 0.5, 0.1, 0.3};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaPareteSEASingola(in));
+}
+BENCHMARK(BM_PareteSEASingolaTreStrati)->Unit(benchmark::kMicrosecond);
+
 // Plasterboard on 20 point fixings, 75 mm cavity with 50 mm of wool.
 void BM_PareteSEADoppiaCartongesso(benchmark::State& state) {
     IngressoPareteDoppiaSEA in;

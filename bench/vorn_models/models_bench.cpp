@@ -17,6 +17,16 @@ void SingleWallConcrete100(benchmark::State& state) {
 }
 BENCHMARK(SingleWallConcrete100)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Two sheets of 12.5 mm plasterboard bonded as one leaf.
+void SingleWallPlasterboard2x12_5(benchmark::State& state) {
+    DatiPareteSingola d;
+    d.StratiParete1 = {{{12.5, 680, 2.0, 0.0125, 0.3}, 2}};
+    d.geometria = {4, 2.7};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaPareteSingola(d));
+}
+BENCHMARK(SingleWallPlasterboard2x12_5)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void FloatingFloorScreed50(benchmark::State& state) {
     DatiSolaioGalleggiante d;
     d.StratiParete1 = {{{200, 1800, 20, 0.015, 0.2}, 1}}; // 200 mm hollow-block slab, 360 kg/m2
