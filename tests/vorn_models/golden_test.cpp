@@ -7,6 +7,7 @@
 #include "vorn/models/double_wall.h"
 #include "vorn/models/floating_floor.h"
 #include "vorn/models/impact_floor.h"
+#include "vorn/models/kernels.h"
 #include "vorn/models/light_double_wall.h"
 #include "vorn/models/sea_double_wall.h"
 #include "vorn/models/sea_lining_ceiling.h"
@@ -533,4 +534,36 @@ TEST(GoldenElements, EveryBandAndRatingAsRecorded) {
         }
     }
     EXPECT_EQ(confrontati, attesi.size()) << "every recorded row is computed again";
+}
+
+// The hot loops' two builds (any x86-64, AVX2) give every case the same bands
+// within 1e-9 dB and the same ratings.
+TEST(GoldenElements, BaselineAndAvx2BuildsAgree) {
+    namespace k = vorn::models::kernels;
+    if (!k::Avx2Disponibile())
+        GTEST_SKIP() << "this CPU has no AVX2";
+    const k::Variante prima = k::VarianteAttiva();
+    for (const auto& [nome, calcola] : casi()) {
+        k::ImpostaVariante(k::Variante::Base);
+        const Record base = calcola();
+        k::ImpostaVariante(k::Variante::Avx2);
+        const Record avx2 = calcola();
+        ASSERT_EQ(base.size(), avx2.size()) << nome;
+        for (std::size_t r = 0; r < base.size(); ++r) {
+            ASSERT_EQ(base[r].first, avx2[r].first) << nome;
+            ASSERT_EQ(base[r].second.size(), avx2[r].second.size()) << nome;
+            const bool banda = base[r].first.rfind("bande", 0) == 0;
+            for (std::size_t i = 0; i < base[r].second.size(); ++i) {
+                const double a = base[r].second[i], b = avx2[r].second[i];
+                if (std::isnan(a)) {
+                    EXPECT_TRUE(std::isnan(b)) << nome << " / " << base[r].first << " [" << i << "]";
+                } else if (banda) {
+                    EXPECT_NEAR(a, b, 1e-9) << nome << " / " << base[r].first << " [" << i << "]";
+                } else if (base[r].first == "indici" || base[r].first == "errore") {
+                    EXPECT_EQ(a, b) << nome << " / " << base[r].first << " [" << i << "]";
+                }
+            }
+        }
+    }
+    k::ImpostaVariante(prima);
 }
