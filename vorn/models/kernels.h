@@ -30,10 +30,32 @@ using LogaritmiFn = void (*)(const double* x, double* y, int n, double scala);
 // Sum of x[da..a-1], in four interleaved partial sums.
 using SommaFn = double (*)(const double* x, int da, int a);
 
+// Radiation efficiency of a plate above coincidence at the whole hertz
+// da..a-1: out[f] = 1 / sqrt(|1 - fc inverso[f]|), inverso[f] = 1/f.
+using RadiazioneSopraFn = void (*)(double fc, const double* inverso, int da, int a, double* out);
+
+// Constants of the per-hertz energy ratio 1/tau of an SEA leaf.
+struct CostantiEnergiaLastra {
+    double eta = 0;            // loss factor of the leaf
+    double massaSu485 = 0;     // m' / 485: the edge loss term over sqrt f
+    double cNonRisonante = 0;  // non-resonant transmission, times m'^2 over 4 rho0 c0
+    double cRisonante = 0;     // resonant transmission
+    double inversoDuePi = 0;   // 1 / 2pi
+    double duePi = 0;
+    double kMassa = 0;         // 2 pi m' / 2 rho0 c0: the field mass law
+    double limite = 0;         // 10^(-1/2): 5 dB below it
+};
+// E[f] for the whole hertz da..a-1 from sigma[f], 1/sqrt f and 1/f: the
+// energy ratio, limited by the field mass law above and by 1 below.
+using EnergiaLastraFn = void (*)(const CostantiEnergiaLastra& c, const double* sigma, const double* inversoRadice,
+                                 const double* inverso, int da, int a, double* E);
+
 struct Funzioni {
     TrasmissioneUnaLastraFn trasmissioneUnaLastra;
     LogaritmiFn logaritmi;
     SommaFn somma;
+    RadiazioneSopraFn radiazioneSopra;
+    EnergiaLastraFn energiaLastra;
 };
 
 enum class Variante { Base, Avx2 };

@@ -131,6 +131,32 @@ void trasmissioneUnaLastra(const vorn::models::kernels::TabellaUnaLastra& t, con
     }
 }
 
+// Plain loops: the compiler vectorises them at the width of the build.
+void radiazioneSopra(double fc, const double* inverso, int da, int a, double* out) {
+    for (int f = da; f < a; ++f)
+        out[f] = 1 / __builtin_sqrt(__builtin_fabs(1 - fc * inverso[f]));
+}
+
+void energiaLastra(const vorn::models::kernels::CostantiEnergiaLastra& c, const double* sigma,
+                   const double* inversoRadice, const double* inverso, int da, int a, double* E) {
+    const double eta = c.eta, massaSu485 = c.massaSu485, cNR = c.cNonRisonante, cR = c.cRisonante;
+    const double inversoDuePi = c.inversoDuePi, duePi = c.duePi, kMassa = c.kMassa, limite = c.limite;
+    for (int f = da; f < a; ++f) {
+        const double etaTot = eta + massaSu485 * inversoRadice[f];
+        const double omega = duePi * f;
+        const double inversoOmega = inverso[f] * inversoDuePi;
+        const double s = sigma[f];
+        // 1/tau, compared as energies: the same order as the levels 10 lg(1/tau) and the mass law.
+        double e = omega * omega * etaTot / (cNR * etaTot + cR * s * s * inversoOmega);
+        const double x = kMassa * f;
+        const double eMassa = (1 + x * x) * limite;
+        e = e > eMassa ? eMassa : e;
+        e = e < 1 ? 1 : e;
+        E[f] = e;
+    }
+}
+
 } // namespace
 
-const vorn::models::kernels::Funzioni kFunzioni = {trasmissioneUnaLastra, logaritmi, somma};
+const vorn::models::kernels::Funzioni kFunzioni = {trasmissioneUnaLastra, logaritmi, somma, radiazioneSopra,
+                                                   energiaLastra};
