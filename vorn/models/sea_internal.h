@@ -20,6 +20,9 @@ inline double livello(double e) {
     return kLivelloDaEnergia * std::log(e);
 }
 
+// A per-hertz spectrum of zeros: the term of a part the element does not have.
+inline constexpr ModuleSEA::SpettroHertz kSpettroNullo{};
+
 [[nodiscard]] ErroreSEA datoNonValido(std::string dettaglio);
 [[nodiscard]] ErroreSEA erroreNumerico(std::string dettaglio);
 [[nodiscard]] ErroreSEA messaggio(std::vector<ParteTesto> testo);

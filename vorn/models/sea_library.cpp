@@ -378,7 +378,8 @@ struct LavoroIntercapedine {
 bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const SpettroHertz& tauB,
                          const ContenutoIntercapedine& cav, const std::array<SpettroHertz, 3>& alfa,
                          SpettroHertz& Rcav, double& tFtot, SpettroHertz& invMass) {
-    auto w = std::make_unique<LavoroIntercapedine>();
+    // Each array is written before it is read; only what stays 0 is cleared.
+    auto w = std::make_unique_for_overwrite<LavoroIntercapedine>();
     std::array<double, 2> massa{};
     for (int k = 0; k < 2; ++k) {
         if (!cav.massaPresente[k])
@@ -411,16 +412,26 @@ bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const S
             invMass[f] = somma < 1 ? 1 : somma;
         }
     }
-    for (int k = 0; k < 2; ++k)
-        if (cav.massaPresente[k])
+    // An absent mass layer has an index of 0 at every hertz.
+    for (int k = 0; k < 2; ++k) {
+        if (cav.massaPresente[k]) {
+            w->indice[k][0] = 0;
             livelli(w->energia[k].data(), w->indice[k].data(), 1, N + 1);
+        } else {
+            w->indice[k].fill(0);
+        }
+    }
 
     for (int j = 0; j < 3; ++j) {
-        w->alfa = alfa[j];
+        if (cav.fibraPresente[j])
+            w->alfa = alfa[j]; // an absent layer reads no absorption
         w->termine[0] = 0;
         TermineFibra(cav.fibraPresente[j], cav.tF[j], cav.rhoF[j], w->alfa, w->termine);
-        for (int f = 0; f <= N; ++f)
-            w->D[f] += w->termine[f];
+        if (j == 0)
+            w->D = w->termine;
+        else
+            for (int f = 0; f <= N; ++f)
+                w->D[f] += w->termine[f];
     }
     tFtot = cav.tF[0] + cav.tF[1] + cav.tF[2];
 

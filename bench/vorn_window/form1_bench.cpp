@@ -1,0 +1,81 @@
+// Vorn's start: building Form1 with its controls, loading the shipped message
+// table and material catalogue into it and showing it, offscreen. The stages
+// are timed apart so a slow start shows where it goes.
+#include "common/zumarocommonmodule.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form_loader_iniziale.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QApplication& applicazione() {
+    static int argc = 1;
+    static char nome[] = "bench_vorn_window";
+    static char* argv[] = {nome, nullptr};
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: Qt torn down among the static destructors crashes at exit.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
+}
+
+void prepara() {
+    applicazione();
+    ZumaroCommonModule::ImpostaCartellaProgramma(QStringLiteral(VORN_BENCH_PROGRAM_DIR));
+}
+
+// Launch to a usable window: construct, load, show, first paint.
+void Form1AvvioCompleto(benchmark::State& state) {
+    prepara();
+    for (auto _ : state) {
+        auto form = std::make_unique<vorn::window::Form1>();
+        form->showLoader = [](vorn::window::FormLoaderIniziale& loader) { loader.runActivation(); };
+        form->Form_Load();
+        form->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(form.get());
+        state.PauseTiming();
+        form.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Form1AvvioCompleto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Building the window and its controls alone.
+void Form1Costruzione(benchmark::State& state) {
+    prepara();
+    for (auto _ : state) {
+        auto form = std::make_unique<vorn::window::Form1>();
+        benchmark::DoNotOptimize(form.get());
+        state.PauseTiming();
+        form.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Form1Costruzione)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The load of messages and materials into a built window.
+void Form1Caricamento(benchmark::State& state) {
+    prepara();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<vorn::window::Form1>();
+        form->showLoader = [](vorn::window::FormLoaderIniziale& loader) { loader.runActivation(); };
+        state.ResumeTiming();
+        form->Form_Load();
+        state.PauseTiming();
+        form.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Form1Caricamento)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
