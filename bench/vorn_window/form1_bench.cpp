@@ -9,7 +9,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <memory>
+#include <string_view>
+
+extern char** environ;
 
 namespace {
 
@@ -78,4 +84,48 @@ void Form1Caricamento(benchmark::State& state) {
 }
 BENCHMARK(Form1Caricamento)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A whole launch, as a user sees it: a new process loads the libraries,
+// starts the application, builds, loads and shows Form1, paints it, and ends.
+int avvioSingolo(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ZumaroCommonModule::ImpostaCartellaProgramma(QStringLiteral(VORN_BENCH_PROGRAM_DIR));
+    vorn::window::Form1 form;
+    form.showLoader = [](vorn::window::FormLoaderIniziale& loader) { loader.runActivation(); };
+    form.Form_Load();
+    form.show();
+    QApplication::processEvents();
+    return 0;
+}
+
+void VornAvvioProcesso(benchmark::State& state) {
+    char programma[] = "/proc/self/exe";
+    char opzione[] = "--avvio-singolo";
+    char* argv[] = {programma, opzione, nullptr};
+    for (auto _ : state) {
+        pid_t figlio = 0;
+        if (posix_spawn(&figlio, programma, nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start a process");
+            break;
+        }
+        int stato = 0;
+        waitpid(figlio, &stato, 0);
+        if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
+            state.SkipWithError("the start failed");
+            break;
+        }
+    }
+}
+BENCHMARK(VornAvvioProcesso)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3);
+
 } // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--avvio-singolo")
+        return avvioSingolo(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,15 @@
 #include "platform/ui/legacycombo.h"
 
+#include <QLineEdit>
 #include <QRegularExpressionValidator>
 
 namespace ui {
 
 LegacyCombo::LegacyCombo(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // Editable through its own line edit: setEditable(true) would also build
+    // the drop-down list and size the box at once, which the windows' hundreds
+    // of combos pay for at start; the list is built when it is first opened.
+    setLineEdit(new QLineEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(15);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
