@@ -42,16 +42,18 @@ std::expected<MessageTable, MessageError> loadMessages(const QString& path, cons
                 DaoError(path, rs.tableName(), QStringLiteral("no language column \"%1\"").arg(language))
                     .text()});
 
-        QStringList texts;
-        texts.reserve(rs.recordCount());
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QVariant v = rs.field(column);
-            texts << (v.isNull() ? QString() : v.toString());
-        }
         QString stored = column;
         for (const QString& f : rs.fieldNames())
             if (sameName(f, column))
                 stored = f;
+        // The whole table in one read: hundreds of rows at every start.
+        const qsizetype indice = rs.fieldNames().indexOf(stored);
+        QStringList texts;
+        texts.reserve(rs.recordCount());
+        for (const QVariantList& riga : rs.readAll()) {
+            const QVariant& v = riga[indice];
+            texts << (v.isNull() ? QString() : v.toString());
+        }
         return MessageTable(std::move(texts), minimumRows, stored);
     } catch (const DaoError& e) {
         return std::unexpected(MessageError{MessageError::Kind::Unreadable, e.text()});

@@ -106,12 +106,18 @@ protected:
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale elementi - Nuovo"));
-    setStyleSheet(QStringLiteral("QMainWindow, #prnFrame1 { background: rgb(240,240,240); }"));
+    // The window's grey through the palette: a style sheet on the window would
+    // restyle each of its hundreds of controls as it is built.
+    QPalette grigio = palette();
+    grigio.setColor(QPalette::Window, QColor(240, 240, 240));
+    setPalette(grigio);
+    setAutoFillBackground(true);
     buildMenus();
     buildToolbar();
 
     prnFrame1 = new QWidget(this);
     prnFrame1->setObjectName(QStringLiteral("prnFrame1"));
+    prnFrame1->setAutoFillBackground(true);
     prnFrame1->setFixedSize(twips(17115), twips(10335));
     setCentralWidget(prnFrame1);
     buildOutside(prnFrame1);
