@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <memory>
@@ -103,6 +104,9 @@ void VornAvvioProcesso(benchmark::State& state) {
     char programma[] = "/proc/self/exe";
     char opzione[] = "--avvio-singolo";
     char* argv[] = {programma, opzione, nullptr};
+    // On a busy machine the wall time waits for other processes too: the
+    // child's own CPU time (user + system) is reported beside it.
+    double cpu = 0;
     for (auto _ : state) {
         pid_t figlio = 0;
         if (posix_spawn(&figlio, programma, nullptr, nullptr, argv, environ) != 0) {
@@ -110,12 +114,16 @@ void VornAvvioProcesso(benchmark::State& state) {
             break;
         }
         int stato = 0;
-        waitpid(figlio, &stato, 0);
+        rusage uso{};
+        wait4(figlio, &stato, 0, &uso);
         if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
             state.SkipWithError("the start failed");
             break;
         }
+        cpu += uso.ru_utime.tv_sec * 1e3 + uso.ru_utime.tv_usec / 1e3 + uso.ru_stime.tv_sec * 1e3 +
+               uso.ru_stime.tv_usec / 1e3;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));
 }
 BENCHMARK(VornAvvioProcesso)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3);
 

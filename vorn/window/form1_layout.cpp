@@ -22,15 +22,26 @@ template <typename W> W* place(W* w, int left, int top, int width, int height) {
     return w;
 }
 
+// Colours of the many captions through the palette: a style sheet on each
+// would parse and restyle it one by one at start.
 QLabel* label(QWidget* parent, const QString& text, int l, int t, int w, int h = 255) {
     auto* lb = place(new QLabel(text, parent), l, t, w, h);
-    lb->setStyleSheet(QStringLiteral("color: %1;").arg(kNavy));
+    QPalette p = lb->palette();
+    p.setColor(QPalette::WindowText, QColor(22, 37, 75));
+    lb->setPalette(p);
     return lb;
 }
 
 QLabel* heading(QWidget* parent, const QString& text, int l, int t, int w, int h = 255) {
     auto* lb = place(new QLabel(text, parent), l, t, w, h);
-    lb->setStyleSheet(QStringLiteral("color: white; background: %1; font-weight: bold;").arg(kNavy));
+    QPalette p = lb->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Window, QColor(22, 37, 75));
+    lb->setPalette(p);
+    lb->setAutoFillBackground(true);
+    QFont grassetto = lb->font();
+    grassetto.setBold(true);
+    lb->setFont(grassetto);
     return lb;
 }
 
