@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -26,6 +28,16 @@ TEST(LegacyCombo, EditableWithItsListOnFirstOpening) {
     EXPECT_EQ(combo->itemText(0), "calcestruzzo");
     EXPECT_EQ(combo->itemText(2), "Mattone");
 
+    // Qt's completer of an editable combo once the box is used: the list's
+    // entries, any case, inline.
+    EXPECT_EQ(combo->completer()->model(), nullptr) << "no completer is built before first use";
+    QFocusEvent fuoco(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &fuoco);
+    ASSERT_NE(combo->completer(), nullptr);
+    EXPECT_EQ(combo->completer()->model(), combo->model());
+    EXPECT_EQ(combo->completer()->caseSensitivity(), Qt::CaseInsensitive);
+    EXPECT_EQ(combo->completer()->completionMode(), QCompleter::InlineCompletion);
+
     // A user typing fires Change; the text stays what was typed.
     combo->lineEdit()->clear();
     QKeyEvent tasto(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
@@ -44,4 +56,19 @@ TEST(LegacyCombo, EditableWithItsListOnFirstOpening) {
     combo->setText(QStringLiteral("Legno"));
     EXPECT_EQ(combo->currentText(), "Legno");
     EXPECT_EQ(cambi, 2);
+}
+
+TEST(LegacyCombo, KeysSentStraightToTheLineEditCompleteFromTheList) {
+    ui::LegacyCombo combo;
+    combo.addSorted(QStringLiteral("Mattone pieno"));
+    combo.addSorted(QStringLiteral("Legno"));
+    combo.lineEdit()->clear();
+    for (const QChar c : QStringLiteral("mat")) {
+        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(combo.lineEdit(), &tasto);
+    }
+    ASSERT_NE(combo.completer(), nullptr);
+    EXPECT_EQ(combo.completer()->model(), combo.model());
+    // Inline completion: the typed "mat" followed by the rest of the entry, selected.
+    EXPECT_TRUE(combo.currentText().startsWith(QStringLiteral("mat"), Qt::CaseInsensitive));
 }
