@@ -1,4 +1,5 @@
 // One calculation of each SEA model on a typical element.
+#include "vorn/models/kernels.h"
 #include "vorn/models/sea_double_wall.h"
 #include "vorn/models/sea_lining_ceiling.h"
 #include "vorn/models/sea_single_wall.h"
@@ -31,6 +32,37 @@ void BM_PareteSEASingola(benchmark::State& state) {
         benchmark::DoNotOptimize(CalcolaPareteSEASingola(in));
 }
 BENCHMARK(BM_PareteSEASingola)->Unit(benchmark::kMicrosecond);
+
+// The same wall on the hot loops built for any x86-64.
+void BM_PareteSEASingolaBaseline(benchmark::State& state) {
+    namespace k = vorn::models::kernels;
+    const k::Variante prima = k::VarianteAttiva();
+    k::ImpostaVariante(k::Variante::Base);
+    IngressoPareteSEASingola in;
+    in.Lx = 4;
+    in.Ly = 2.7;
+    in.foglia.righe = 1;
+    in.foglia.strati[0] = StratoSEA{250, 800, 4, 0.015, 0.2};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaPareteSEASingola(in));
+    k::ImpostaVariante(prima);
+}
+BENCHMARK(BM_PareteSEASingolaBaseline)->Unit(benchmark::kMicrosecond);
+
+// Three masonry layers, the first with a damping layer on one face, 3.5 × 2.6 m.
+void BM_PareteSEASingolaTreStrati(benchmark::State& state) {
+    IngressoPareteSEASingola in;
+    in.Lx = 3.5;
+    in.Ly = 2.6;
+    in.foglia.righe = 3;
+    in.foglia.strati = {StratoSEA{120, 800, 5, 0.01, 0.2}, StratoSEA{80, 1400, 3.9, 0.015, 0.25},
+                        StratoSEA{200, 1000, 6, 0.01, 0.2}};
+    in.foglia.smorzanteAttivo[0] = true;
+    in.foglia.smorzanti[0] = StratoSEA{5, 1200, 0.5, 0.1, 0.3};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaPareteSEASingola(in));
+}
+BENCHMARK(BM_PareteSEASingolaTreStrati)->Unit(benchmark::kMicrosecond);
 
 // Plasterboard on 20 point fixings, 75 mm cavity with 50 mm of wool.
 void BM_PareteSEADoppiaCartongesso(benchmark::State& state) {

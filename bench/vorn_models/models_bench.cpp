@@ -1,5 +1,6 @@
 #include "vorn/models/composite_wall.h"
 #include "vorn/models/floating_floor.h"
+#include "vorn/models/kernels.h"
 #include "vorn/models/single_wall.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,30 @@ void SingleWallConcrete100(benchmark::State& state) {
         benchmark::DoNotOptimize(CalcolaPareteSingola(d));
 }
 BENCHMARK(SingleWallConcrete100)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Two sheets of 12.5 mm plasterboard bonded as one leaf.
+void SingleWallPlasterboard2x12_5(benchmark::State& state) {
+    DatiPareteSingola d;
+    d.StratiParete1 = {{{12.5, 680, 2.0, 0.0125, 0.3}, 2}};
+    d.geometria = {4, 2.7};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaPareteSingola(d));
+}
+BENCHMARK(SingleWallPlasterboard2x12_5)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same wall on the hot loops built for any x86-64 (the start picks AVX2 where the CPU has it).
+void SingleWallConcrete100Baseline(benchmark::State& state) {
+    namespace k = vorn::models::kernels;
+    const k::Variante prima = k::VarianteAttiva();
+    k::ImpostaVariante(k::Variante::Base);
+    DatiPareteSingola d;
+    d.StratiParete1 = {{{100, 2300, 30, 0.01, 0.2}, 1}};
+    d.geometria = {4, 2.7};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaPareteSingola(d));
+    k::ImpostaVariante(prima);
+}
+BENCHMARK(SingleWallConcrete100Baseline)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FloatingFloorScreed50(benchmark::State& state) {
     DatiSolaioGalleggiante d;

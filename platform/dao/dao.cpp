@@ -3,6 +3,7 @@
 #include "platform/runtime/numbers.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -435,6 +436,39 @@ void Recordset::loadCurrent() const {
         values << normalisedValue(q.value(i));
     cachedValues_ = std::move(values);
     cachedRowId_ = id;
+}
+
+std::vector<QVariantList> Recordset::readAll() const {
+    std::vector<QVariantList> rows;
+    if (columns_.isEmpty()) {
+        rows.resize(static_cast<std::size_t>(rowIds_.size()));
+        return rows;
+    }
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    QStringList quoted;
+    for (const QString& c : columns_)
+        quoted << quoteIdentifier(c);
+    if (!q.exec(QStringLiteral("SELECT rowid, ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                quoteIdentifier(table_)))
+        fail(describeSqlError(q.lastError()));
+    QHash<qint64, QVariantList> byRowId;
+    byRowId.reserve(rowIds_.size());
+    while (q.next()) {
+        QVariantList values;
+        values.reserve(columns_.size());
+        for (int i = 0; i < columns_.size(); ++i)
+            values << normalisedValue(q.value(i + 1));
+        byRowId.insert(q.value(0).toLongLong(), std::move(values));
+    }
+    rows.reserve(static_cast<std::size_t>(rowIds_.size()));
+    for (const qint64 id : rowIds_) {
+        const auto it = byRowId.constFind(id);
+        if (it == byRowId.constEnd())
+            fail(QStringLiteral("a record no longer exists"));
+        rows.push_back(*it);
+    }
+    return rows;
 }
 
 QVariant Recordset::field(const QString& name) const {

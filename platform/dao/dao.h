@@ -15,6 +15,7 @@
 #include <QtSql/QSqlDatabase>
 
 #include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -121,6 +122,9 @@ public:
     // (isNull() true, never the previous record's value). Throws when there is
     // no current record or no such field.
     QVariant field(const QString& name) const;
+    // Every stored record in the recordset's order, its fields in fieldNames()
+    // order, read in one query (a whole table at start-up); pending edits are not included.
+    std::vector<QVariantList> readAll() const;
     bool isNull(const QString& name) const { return field(name).isNull(); }
 
     // Writing: addNew() or edit(), setField() for each field, update().

@@ -42,21 +42,27 @@ std::expected<MessageTable, MessageError> loadMessages(const QString& path, cons
                 DaoError(path, rs.tableName(), QStringLiteral("no language column \"%1\"").arg(language))
                     .text()});
 
-        // A row not yet translated shows its Italian text rather than nothing.
-        const QString italiano = QString::fromLatin1(kDefaultLanguage);
-        const bool ripiego = !sameName(column, italiano) && rs.hasField(italiano);
-        QStringList texts;
-        texts.reserve(rs.recordCount());
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            QVariant v = rs.field(column);
-            if (ripiego && v.toString().isEmpty())
-                v = rs.field(italiano);
-            texts << (v.isNull() ? QString() : v.toString());
-        }
         QString stored = column;
         for (const QString& f : rs.fieldNames())
             if (sameName(f, column))
                 stored = f;
+        // A row not yet translated shows its Italian text rather than nothing.
+        const QString italiano = QString::fromLatin1(kDefaultLanguage);
+        qsizetype ripiego = -1;
+        if (!sameName(stored, italiano))
+            for (qsizetype i = 0; i < rs.fieldNames().size(); ++i)
+                if (sameName(rs.fieldNames()[i], italiano))
+                    ripiego = i;
+        // The whole table in one read: hundreds of rows at every start.
+        const qsizetype indice = rs.fieldNames().indexOf(stored);
+        QStringList texts;
+        texts.reserve(rs.recordCount());
+        for (const QVariantList& riga : rs.readAll()) {
+            QVariant v = riga[indice];
+            if (ripiego >= 0 && v.toString().isEmpty())
+                v = riga[ripiego];
+            texts << (v.isNull() ? QString() : v.toString());
+        }
         return MessageTable(std::move(texts), minimumRows, stored);
     } catch (const DaoError& e) {
         return std::unexpected(MessageError{MessageError::Kind::Unreadable, e.text()});

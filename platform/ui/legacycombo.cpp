@@ -1,11 +1,36 @@
 #include "platform/ui/legacycombo.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 
 namespace ui {
 
+namespace {
+
+// An inert completer stands in for each combo's own until the box takes focus
+// or a key: Qt gives every editable combo a completer of its own, and a window
+// builds over a hundred combos at start.
+QCompleter* segnaposto() {
+    static QPointer<QCompleter> inerte;
+    if (!inerte)
+        inerte = new QCompleter(QCoreApplication::instance());
+    return inerte;
+}
+
+} // namespace
+
 LegacyCombo::LegacyCombo(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // Editable through its own line edit: setEditable(true) would also build
+    // the drop-down list and size the box at once, which the windows' hundreds
+    // of combos pay for at start; the list is built when it is first opened.
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(segnaposto());
+    setLineEdit(edit);
+    edit->installEventFilter(this);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(15);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -16,6 +41,33 @@ LegacyCombo::LegacyCombo(QWidget* parent) : QComboBox(parent) {
         if (onClick)
             onClick();
     });
+}
+
+void LegacyCombo::completaAlPrimoUso(QEvent* e) {
+    const auto t = e->type();
+    if (t != QEvent::FocusIn && t != QEvent::KeyPress && t != QEvent::InputMethod && t != QEvent::ShortcutOverride)
+        return;
+    QLineEdit* edit = lineEdit();
+    if (!edit || edit->completer() != segnaposto())
+        return;
+    edit->removeEventFilter(this);
+    // The completer Qt builds for an editable combo: the list's entries, any case, inline.
+    auto* c = new QCompleter(model(), edit);
+    c->setCaseSensitivity(Qt::CaseInsensitive);
+    c->setCompletionMode(QCompleter::InlineCompletion);
+    c->setCompletionColumn(modelColumn());
+    setCompleter(c);
+}
+
+bool LegacyCombo::event(QEvent* e) {
+    completaAlPrimoUso(e);
+    return QComboBox::event(e);
+}
+
+bool LegacyCombo::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lineEdit())
+        completaAlPrimoUso(e);
+    return QComboBox::eventFilter(watched, e);
 }
 
 void LegacyCombo::setText(const QString& text) {

@@ -33,7 +33,14 @@ public:
     void addKeepingText(const QString& item);
     void clearKeepingText();
 
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    // Qt's completer of an editable combo, built when the box is first used.
+    void completaAlPrimoUso(QEvent* e);
+
     bool writing_ = false;
 };
 

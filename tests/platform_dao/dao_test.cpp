@@ -397,3 +397,40 @@ TEST_F(DaoTest, EveryOpenHasItsOwnConnectionRemovedAtClose) {
 }
 
 } // namespace
+
+TEST_F(DaoTest, ReadAllGivesWhatTheWalkGivesInOneRead) {
+    Database db = Database::open(path, OpenMode::ReadWrite);
+    Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+    for (const bool indice : {false, true}) {
+        if (indice)
+            rs.setIndex(QStringLiteral("Materiale"));
+        std::vector<QVariantList> camminata;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            QVariantList riga;
+            for (const QString& c : rs.fieldNames())
+                riga << rs.field(c);
+            camminata.push_back(riga);
+        }
+        const std::vector<QVariantList> tutte = rs.readAll();
+        ASSERT_EQ(tutte.size(), camminata.size()) << indice;
+        for (std::size_t r = 0; r < tutte.size(); ++r)
+            for (qsizetype c = 0; c < rs.fieldNames().size(); ++c) {
+                EXPECT_EQ(tutte[r][c], camminata[r][c]) << indice << " " << r << " " << c;
+                EXPECT_EQ(tutte[r][c].isNull(), camminata[r][c].isNull()) << indice << " " << r << " " << c;
+            }
+    }
+    // The stored order: "Zinco", "Perchè", "ÉCRAN"; after a delete, the two that are left.
+    Recordset memorizzato = db.openTable(QStringLiteral("Modulo_A1"));
+    memorizzato.moveFirst();
+    memorizzato.deleteCurrent();
+    const auto dopo = memorizzato.readAll();
+    ASSERT_EQ(dopo.size(), 2u);
+    EXPECT_EQ(dopo[0][0].toString(), QStringLiteral("Perchè"));
+    EXPECT_TRUE(dopo[0][5].isNull());
+    EXPECT_EQ(dopo[1][0].toString(), QStringLiteral("ÉCRAN"));
+
+    Recordset vuota = db.openTable(QStringLiteral("Say \"hi\""));
+    vuota.moveFirst();
+    vuota.deleteCurrent();
+    EXPECT_TRUE(vuota.readAll().empty());
+}

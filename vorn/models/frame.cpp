@@ -20,13 +20,15 @@ Spectrum21 MediaBande(std::span<const double> valori, double f0) {
     std::size_t j = 0;
     for (int i = 0; i < kBandCount; ++i) {
         int k = 0;
+        double somma = 0;
         while (f < LimitiBande[i] && j < valori.size()) {
-            // Running mean, in the order the points arrive.
-            bande[i] = (k * bande[i] + valori[j]) / (k + 1);
+            somma += valori[j];
             ++k;
             ++j;
             f += kPassoGriglia;
         }
+        if (k > 0)
+            bande[i] = somma / k;
     }
     return bande;
 }

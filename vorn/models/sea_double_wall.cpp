@@ -1,6 +1,7 @@
 #include "vorn/models/sea_double_wall.h"
 
 #include "platform/runtime/rounding.h"
+#include "vorn/models/kernels.h"
 #include "vorn/models/sea_internal.h"
 
 #include <algorithm>
@@ -17,12 +18,12 @@ namespace {
 constexpr int N = ModuleSEA::kFrequenzaMassima;
 const std::string kCrLf = "\r\n";
 
+// Written before it is read in every run (nothing is cleared beyond what stays 0).
 struct Lavoro {
     std::array<std::array<SpettroHertz, 3>, 2> sigma; // per leaf and row
     SpettroHertz R;                                   // energies of the row in hand
     std::array<SpettroHertz, 2> foglia;               // leaf energies, then indices
-    SpettroHertz tauPuntuale;
-    SpettroHertz tauLineare;
+    SpettroHertz tau; // the connection term
     std::array<SpettroHertz, 3> alfa;
     SpettroHertz Rcav;
     SpettroHertz invMass;
@@ -142,7 +143,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
     RisultatoPareteSEA out;
     out.AreaElemento = Lx * Ly;
 
-    auto w = std::make_unique<Lavoro>();
+    auto w = std::make_unique_for_overwrite<Lavoro>();
     std::array<DatiFoglia, 2> dati{};
     double fcMassima = 0;
     for (int s = 0; s < 2; ++s) {
@@ -165,6 +166,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
                 df.piuPesante = i;
             }
             SpettroHertz& sigma = w->sigma[s][i];
+            sigma.fill(0); // the plate routine leaves some hertz as they are
             ModuleSEA::ParametriPiastra& p = df.piastra[i];
             const bool ok = Laterizio ? ModuleSEA::ParametriLastra(Lx, Ly, lastra, sigma, p)
                                       : ModuleSEA::ParametriLastraSigma08(Lx, Ly, lastra, sigma, p);
@@ -176,8 +178,14 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
                                    ? (rigaSmorzata(foglia, i) ? 1.5 * st.FattorePerdita : st.FattorePerdita)
                                    : df.perditaSomma;
             ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, eta, w->R);
-            for (int f = 1; f <= N; ++f)
-                S[f] += w->R[f];
+            if (i == 0) {
+                S[0] = 0;
+                for (int f = 1; f <= N; ++f)
+                    S[f] = w->R[f];
+            } else {
+                for (int f = 1; f <= N; ++f)
+                    S[f] += w->R[f];
+            }
             df.massa += p.massa;
             fcMassima = std::max(fcMassima, p.fc);
         }
@@ -189,20 +197,21 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
     const DatiFoglia& dL = dati[L];
     const int F = L == 0 ? fogliaL.righe - 1 : 0;
     const int H = dL.piuPesante;
-    const SpettroHertz* T = nullptr;
+    // The term at 0 Hz, and at every hertz when a line factor of 0 writes nothing, is 0.
+    const SpettroHertz* T = &w->tau;
+    w->tau[0] = 0;
     if (Puntuale) {
         ModuleSEA::TermineConnessioniPuntuali(dL.massa, dL.spessore, dL.perditaSomma, dL.piastra[F].cL,
-                                              w->sigma[L][F], kc, w->tauPuntuale);
-        T = &w->tauPuntuale;
+                                              w->sigma[L][F], kc, w->tau);
+    } else if (kc == 0) {
+        T = &kSpettroNullo;
     } else if (Laterizio) {
         const double etaH = fogliaL.strati[H].FattorePerdita;
         ModuleSEA::TermineConnessioni(dL.massa, rigaSmorzata(fogliaL, H) ? 1.5 * etaH : etaH,
-                                      dL.piastra[H].fc, w->sigma[L][H], kc, Ly, w->tauLineare);
-        T = &w->tauLineare;
+                                      dL.piastra[H].fc, w->sigma[L][H], kc, Ly, w->tau);
     } else {
         ModuleSEA::TermineConnessioni(dL.piastra[F].massa, dL.perditaSomma, dL.piastra[F].fc, w->sigma[L][F],
-                                      kc, Ly, w->tauLineare);
-        T = &w->tauLineare;
+                                      kc, Ly, w->tau);
     }
     // On energies: an index of 0 dB is an energy of exactly 1, left alone; below 1 is below 0 dB.
     SpettroHertz& EL = w->foglia[L];
@@ -213,19 +222,24 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
         EL[f] = e < 1 ? 1 : e;
     }
     for (int s = 0; s < 2; ++s)
-        for (int f = 1; f <= N; ++f)
-            w->foglia[s][f] = livello(w->foglia[s][f]);
+        kernels::Attive().logaritmi(&w->foglia[s][1], &w->foglia[s][1], N, kLivelloDaEnergia);
 
     ModuleSEA::ContenutoIntercapedine contenuto;
     contenutoIntercapedine(cav, contenuto, w->alfa);
     double tFtot = 0;
-    if (!ModuleSEA::RisolviPareteDoppia(Lx, Ly, w->tauPuntuale, w->tauLineare, contenuto, w->alfa, w->Rcav,
-                                        tFtot, w->invMass))
+    // The point and the line terms: the one of this wall, and zeros.
+    const SpettroHertz& tauPuntuale = Puntuale ? *T : kSpettroNullo;
+    const SpettroHertz& tauLineare = Puntuale ? kSpettroNullo : *T;
+    w->Rcav[0] = 0;
+    if (!ModuleSEA::RisolviPareteDoppia(Lx, Ly, tauPuntuale, tauLineare, contenuto, w->alfa, w->Rcav, tFtot,
+                                        w->invMass))
         return std::unexpected(
             erroreNumerico("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
 
+    // Without a mass layer in the cavity nothing is added.
+    const bool conMassa = contenuto.massaPresente[0] || contenuto.massaPresente[1];
     ModuleSEA::RisultatoBande(w->foglia[0], w->foglia[1], w->Rcav, dati[0].massa, dati[1].massa, d,
-                              out.SpettroRisultato, w->invMass);
+                              out.SpettroRisultato, conMassa ? w->invMass : kSpettroNullo);
     if (auto errore = valutaBande(out))
         return std::unexpected(*errore);
 

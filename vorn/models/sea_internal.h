@@ -15,9 +15,13 @@ inline constexpr double kLn10Su10 = 0.23025850929940456840; // ln 10 / 10
 inline double energia(double L) {
     return std::exp(L * kLn10Su10);
 }
+inline constexpr double kLivelloDaEnergia = 4.3429448190325182765; // 10 / ln 10
 inline double livello(double e) {
-    return 4.3429448190325182765 * std::log(e);
-} // 10/ln 10
+    return kLivelloDaEnergia * std::log(e);
+}
+
+// A per-hertz spectrum of zeros: the term of a part the element does not have.
+inline constexpr ModuleSEA::SpettroHertz kSpettroNullo{};
 
 [[nodiscard]] ErroreSEA datoNonValido(std::string dettaglio);
 [[nodiscard]] ErroreSEA erroreNumerico(std::string dettaglio);

@@ -1,6 +1,7 @@
 #include "vorn/models/sea_library.h"
 
 #include "platform/runtime/rounding.h"
+#include "vorn/models/kernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,17 +45,27 @@ struct TabelleFrequenza {
     SpettroHertz inverso{};
 };
 
+TabelleFrequenza costruisciTabelle() {
+    TabelleFrequenza x;
+    for (int f = 1; f <= N; ++f) {
+        x.radice[f] = std::sqrt(static_cast<double>(f));
+        x.inversoRadice[f] = 1 / x.radice[f];
+        x.inverso[f] = 1.0 / f;
+    }
+    return x;
+}
+
+// Built once at start, so no call pays for a first-use check.
+const TabelleFrequenza kTabelle = costruisciTabelle();
+
 const TabelleFrequenza& tabelle() {
-    static const TabelleFrequenza t = [] {
-        TabelleFrequenza x;
-        for (int f = 1; f <= N; ++f) {
-            x.radice[f] = std::sqrt(static_cast<double>(f));
-            x.inversoRadice[f] = 1 / x.radice[f];
-            x.inverso[f] = 1.0 / f;
-        }
-        return x;
-    }();
-    return t;
+    return kTabelle;
+}
+
+// 10 lg x[f] for the whole hertz da..a-1, in place or into y.
+void livelli(const double* x, double* y, int da, int a) {
+    if (a > da)
+        kernels::Attive().logaritmi(x + da, y + da, a - da, k10SuLn10);
 }
 
 struct TerminiRadiazione {
@@ -113,20 +124,27 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
     const double inversoRadiceFc = 1 / std::sqrt(fc);
     const double k2 = 2 * lambdaC * lambdaC / S * (8 / pi4);
     const double k1 = 2 * lambdaC * P / S * (1 / (4 * pi2));
+    // ln((1 + λ)/(1 − λ)) ≥ 0 below coincidence: the quotients first, their
+    // logarithms in one pass.
+    for (int f = 1; f <= ultimoSotto; ++f) {
+        const double lambda = t.radice[f] * inversoRadiceFc;
+        sB[f] = (1 + lambda) / (1 - lambda);
+    }
+    const kernels::Funzioni& k = kernels::Attive();
+    if (ultimoSotto >= 1)
+        k.logaritmi(&sB[1], &sB[1], ultimoSotto, 1.0);
     for (int f = 1; f <= ultimoSotto; ++f) {
         const double lambda = t.radice[f] * inversoRadiceFc;
         const double l2 = f * inversoFc;
         const double a = 1 - l2; // below coincidence: positive
         const double radiceA = std::sqrt(a);
         const double delta2 = (1 - 2 * l2) / (lambda * radiceA);
-        // ln((1 + λ)/(1 − λ)) ≥ 0 below coincidence.
-        const double ell = std::log((1 + lambda) / (1 - lambda));
+        const double ell = sB[f];
         const double delta1 = (ell * a + 2 * lambda) / (a * radiceA);
         const double b = k2 * delta2 + k1 * delta1;
         sB[f] = b < 0 ? 1.0 : b;
     }
-    for (int f = 1; f <= N; ++f)
-        sA[f] = 1 / std::sqrt(std::abs(1 - fc * t.inverso[f]));
+    k.radiazioneSopra(fc, t.inverso.data(), 1, N + 1, sA.data());
 
     // Selection into sigma by five passes; an element no pass writes keeps its value.
     int m1 = 0, m2 = 0, m3 = 0, m4 = 0;
@@ -197,33 +215,22 @@ void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double mass
     const double limite = std::pow(10.0, -0.5); // the 5 dB below the field mass law
     const TabelleFrequenza& t = tabelle();
     // τ = 4ρ0c0·(πρ0c0/(ω²m'²) + K σ²/(2ω³m'²·h·ηtot·cL)) = (cNR·ηtot + cR·σ²/ω)/(ω²·ηtot)
-    const double cNonRisonante = quattroRho0c0 * piRho0c0 / m2;
-    const double cRisonante = quattroRho0c0 * K / (2 * m2 * h * cL);
-    const double inversoDuePi = 1 / duePi;
-    const double massaSu485 = massa / 485;
-    const double kMassa = duePi * massa / dueRho0c0;
-    for (int f = 1; f <= N; ++f) {
-        const double etaTot = eta + massaSu485 * t.inversoRadice[f];
-        const double omega = duePi * f;
-        const double inversoOmega = t.inverso[f] * inversoDuePi;
-        const double s = sigma[f];
-        // 1/τ, compared as energies: the same order as the levels 10 lg(1/τ) and the mass law.
-        double e = omega * omega * etaTot / (cNonRisonante * etaTot + cRisonante * s * s * inversoOmega);
-        const double x = kMassa * f;
-        const double eMassa = (1 + x * x) * limite;
-        if (e > eMassa)
-            e = eMassa;
-        if (e < 1)
-            e = 1;
-        E[f] = e;
-    }
+    kernels::CostantiEnergiaLastra c;
+    c.eta = eta;
+    c.massaSu485 = massa / 485;
+    c.cNonRisonante = quattroRho0c0 * piRho0c0 / m2;
+    c.cRisonante = quattroRho0c0 * K / (2 * m2 * h * cL);
+    c.inversoDuePi = 1 / duePi;
+    c.duePi = duePi;
+    c.kMassa = duePi * massa / dueRho0c0;
+    c.limite = limite;
+    kernels::Attive().energiaLastra(c, sigma.data(), t.inversoRadice.data(), t.inverso.data(), 1, N + 1, E.data());
 }
 
 void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
                         SpettroHertz& R) {
     TrasmissioneLastraEnergia(sigma, cL, massa, h, eta, R);
-    for (int f = 1; f <= N; ++f)
-        R[f] = livello(R[f]);
+    livelli(R.data(), R.data(), 1, N + 1);
 }
 
 void InterpolaAssorbimento(const AssorbimentoBande& alfa, SpettroHertz& out) {
@@ -275,8 +282,9 @@ void TermineFibra(bool presente, double t, double rho, SpettroHertz& alfa, Spett
         const double eA = 1 / ((1 - alfa[f]) * 0.98);
         const double x = kMassa * f;
         const double eB = x * x * correzione;
-        out[f] = livello(eA + eB);
+        out[f] = eA + eB;
     }
+    livelli(out.data(), out.data(), 1, N + 1);
 }
 
 void TermineConnessioniPuntuali(double massa, double h, double eta, double cL, const SpettroHertz& sigma,
@@ -345,9 +353,11 @@ void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m
                         const SpettroHertz& D, const SpettroHertz& tauA, const SpettroHertz& tauB,
                         SpettroHertz& out) {
     combinaFoglie(R1, R2, m1, m2, d, D, out, 0);
+    for (int f = 0; f <= N; ++f)
+        out[f] = energia(-out[f]) + tauA[f] + tauB[f];
+    livelli(out.data(), out.data(), 0, N + 1);
     for (int f = 0; f <= N; ++f) {
-        const double tau = energia(-out[f]) + tauA[f] + tauB[f];
-        const double r = -livello(tau);
+        const double r = -out[f];
         out[f] = r < 0 ? 0 : r;
     }
 }
@@ -368,7 +378,8 @@ struct LavoroIntercapedine {
 bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const SpettroHertz& tauB,
                          const ContenutoIntercapedine& cav, const std::array<SpettroHertz, 3>& alfa,
                          SpettroHertz& Rcav, double& tFtot, SpettroHertz& invMass) {
-    auto w = std::make_unique<LavoroIntercapedine>();
+    // Each array is written before it is read; only what stays 0 is cleared.
+    auto w = std::make_unique_for_overwrite<LavoroIntercapedine>();
     std::array<double, 2> massa{};
     for (int k = 0; k < 2; ++k) {
         if (!cav.massaPresente[k])
@@ -401,17 +412,26 @@ bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const S
             invMass[f] = somma < 1 ? 1 : somma;
         }
     }
-    for (int k = 0; k < 2; ++k)
-        if (cav.massaPresente[k])
-            for (int f = 1; f <= N; ++f)
-                w->indice[k][f] = livello(w->energia[k][f]);
+    // An absent mass layer has an index of 0 at every hertz.
+    for (int k = 0; k < 2; ++k) {
+        if (cav.massaPresente[k]) {
+            w->indice[k][0] = 0;
+            livelli(w->energia[k].data(), w->indice[k].data(), 1, N + 1);
+        } else {
+            w->indice[k].fill(0);
+        }
+    }
 
     for (int j = 0; j < 3; ++j) {
-        w->alfa = alfa[j];
+        if (cav.fibraPresente[j])
+            w->alfa = alfa[j]; // an absent layer reads no absorption
         w->termine[0] = 0;
         TermineFibra(cav.fibraPresente[j], cav.tF[j], cav.rhoF[j], w->alfa, w->termine);
-        for (int f = 0; f <= N; ++f)
-            w->D[f] += w->termine[f];
+        if (j == 0)
+            w->D = w->termine;
+        else
+            for (int f = 0; f <= N; ++f)
+                w->D[f] += w->termine[f];
     }
     tFtot = cav.tF[0] + cav.tF[1] + cav.tF[2];
 
@@ -426,20 +446,21 @@ void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, d
         if (add[f] != 0)
             pesante[f] = livello(energia(pesante[f]) + add[f]);
 
-    auto W = std::make_unique<SpettroHertz>();
+    auto W = std::make_unique_for_overwrite<SpettroHertz>();
     combinaFoglie(R1, R2, m1, m2, d, D, *W, 1);
+    MediaBandeHertz(*W, bande);
+}
 
+void MediaBandeHertz(const SpettroHertz& W, Spectrum21& bande) {
+    const kernels::Funzioni& k = kernels::Attive();
     int p = 44;
-    for (int k = 0; k < kBandCount; ++k) {
-        const double U = k == kBandCount - 1 ? 5624.0 : LimitiBande[k];
-        double valore = 0;
-        int n = 0;
-        while (p < U) {
-            valore = (n * valore + (*W)[p]) / (n + 1);
-            ++n;
-            ++p;
-        }
-        bande[k] = valore;
+    for (int b = 0; b < kBandCount; ++b) {
+        // The whole hertz p with p < U, U the band's upper edge.
+        const double U = b == kBandCount - 1 ? 5624.0 : LimitiBande[b];
+        const int fine = std::max(p, static_cast<int>(std::ceil(U)));
+        const int n = fine - p;
+        bande[b] = n > 0 ? k.somma(W.data(), p, fine) / n : 0.0;
+        p = fine;
     }
 }
 

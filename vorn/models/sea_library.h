@@ -124,4 +124,8 @@ struct ContenutoIntercapedine {
 void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, double m1, double m2, double d,
                     Spectrum21& bande, const SpettroHertz& add);
 
+// Band means of per-hertz values over the bands' whole-hertz ranges, as
+// RisultatoBande takes them (44..56 Hz for 50 Hz up to 4467..5623 Hz for 5000 Hz).
+void MediaBandeHertz(const SpettroHertz& W, Spectrum21& bande);
+
 } // namespace vorn::models::ModuleSEA

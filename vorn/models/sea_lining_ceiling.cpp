@@ -2,6 +2,7 @@
 
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
+#include "vorn/models/kernels.h"
 #include "vorn/models/sea_internal.h"
 
 #include <algorithm>
@@ -55,13 +56,13 @@ double arrotondaUnDecimale(double x) {
     return letto ? *letto : x;
 }
 
+// Written before it is read in every run (nothing is cleared beyond what stays 0).
 struct Lavoro {
     SpettroHertz Rbase;
     SpettroHertz sigma1; // first lining row, for the connection term
     SpettroHertz sigma;
     SpettroHertz R;
     SpettroHertz A;
-    SpettroHertz tauA;
     SpettroHertz tauC;
     std::array<SpettroHertz, 3> alfa;
     SpettroHertz Rcav;
@@ -219,8 +220,10 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
     out.AreaElemento = kAreaPannello;
     const double RwBase = runtime::toSingle(*in.Text25);
 
-    auto w = std::make_unique<Lavoro>();
+    auto w = std::make_unique_for_overwrite<Lavoro>();
+    // The base spectrum stops at 5000 Hz: 0 above.
     ModuleSEA::InterpolaSpettro(base, w->Rbase);
+    std::fill(w->Rbase.begin() + 5001, w->Rbase.end(), 0.0);
 
     double etaLin = 0;
     for (int i = 0; i < riv.righe; ++i)
@@ -239,35 +242,43 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
         ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, etaLin, w->R);
         if (i == 0) {
             prima = p;
+            w->A[0] = 0;
             for (int f = 1; f <= N; ++f)
-                w->A[f] += w->R[f];
+                w->A[f] = w->R[f];
         } else {
             for (int f = 1; f <= N; ++f)
                 w->A[f] = 2 * (w->A[f] + w->R[f]);
         }
         m2 += p.massa;
     }
-    ModuleSEA::TermineConnessioni(prima.massa, etaLin, prima.fc, w->sigma1, n, kAltezzaPannello, w->tauC);
+    // A factor of 0 writes no connection term: it is 0, as at 0 Hz.
+    w->tauC[0] = 0;
+    if (n != 0)
+        ModuleSEA::TermineConnessioni(prima.massa, etaLin, prima.fc, w->sigma1, n, kAltezzaPannello, w->tauC);
+    const SpettroHertz& tauC = n != 0 ? w->tauC : kSpettroNullo;
     // On energies: an index of 0 dB is an energy of exactly 1, left alone; below 1 is below 0 dB.
     SpettroHertz& Rlin = w->A;
     for (int f = 1; f <= N; ++f) {
         if (Rlin[f] != 1) {
-            const double e = 1 / (1 / Rlin[f] + w->tauC[f]);
+            const double e = 1 / (1 / Rlin[f] + tauC[f]);
             Rlin[f] = e < 1 ? 1 : e;
         }
-        Rlin[f] = livello(Rlin[f]);
     }
+    kernels::Attive().logaritmi(&Rlin[1], &Rlin[1], N, kLivelloDaEnergia);
 
     ModuleSEA::ContenutoIntercapedine contenuto;
     contenutoIntercapedine(cav, contenuto, w->alfa);
     double tFtot = 0;
-    if (!ModuleSEA::RisolviPareteDoppia(kLarghezzaPannello, kAltezzaPannello, w->tauA, w->tauC, contenuto,
+    w->Rcav[0] = 0;
+    if (!ModuleSEA::RisolviPareteDoppia(kLarghezzaPannello, kAltezzaPannello, kSpettroNullo, tauC, contenuto,
                                         w->alfa, w->Rcav, tFtot, w->invMass))
         return std::unexpected(
             erroreNumerico("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
 
     Spectrum21 R{};
-    ModuleSEA::RisultatoBande(w->Rbase, Rlin, w->Rcav, m1, m2, d, R, w->invMass);
+    // Without a mass layer in the cavity nothing is added.
+    const bool conMassa = contenuto.massaPresente[0] || contenuto.massaPresente[1];
+    ModuleSEA::RisultatoBande(w->Rbase, Rlin, w->Rcav, m1, m2, d, R, conMassa ? w->invMass : kSpettroNullo);
     if (!bandeFinite(R))
         return std::unexpected(erroreNumerico("Risultato per bande non finito"));
 

@@ -1,5 +1,6 @@
 #include "vorn/models/sea_single_wall.h"
 
+#include "vorn/models/kernels.h"
 #include "vorn/models/sea_internal.h"
 
 #include <algorithm>
@@ -13,12 +14,11 @@ using ModuleSEA::SpettroHertz;
 
 namespace {
 
+// Every element read is written first in each run: nothing is cleared.
 struct Lavoro {
     SpettroHertz sigma;
     SpettroHertz R;
     SpettroHertz A;
-    SpettroHertz zeri; // R2, D and the addition of the band conversion
-    SpettroHertz zeri2;
 };
 
 } // namespace
@@ -35,7 +35,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEASingola(const Ingre
     RisultatoPareteSEA out;
     out.AreaElemento = Lx * Ly;
 
-    auto w = std::make_unique<Lavoro>();
+    auto w = std::make_unique_for_overwrite<Lavoro>();
     double M = 0;
     double fcMassima = 0;
     for (int i = 0; i < foglia.righe; ++i) {
@@ -54,7 +54,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEASingola(const Ingre
         const SpettroHertz& E = w->R;
         if (i == 0)
             for (int f = 1; f <= ModuleSEA::kFrequenzaMassima; ++f)
-                A[f] += E[f];
+                A[f] = E[f];
         else
             for (int f = 1; f <= ModuleSEA::kFrequenzaMassima; ++f)
                 A[f] = 2 * (A[f] + E[f]);
@@ -62,10 +62,11 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEASingola(const Ingre
         fcMassima = std::max(fcMassima, p.fc);
     }
     SpettroHertz& RL = w->A;
-    for (int f = 1; f <= ModuleSEA::kFrequenzaMassima; ++f)
-        RL[f] = livello(RL[f]);
+    kernels::Attive().logaritmi(&RL[1], &RL[1], ModuleSEA::kFrequenzaMassima, kLivelloDaEnergia);
 
-    ModuleSEA::RisultatoBande(RL, w->zeri2, w->zeri, M, 0, 0, out.SpettroRisultato, w->zeri);
+    // One leaf: the band values are the means of its own index (RisultatoBande
+    // with no second leaf, no cavity and nothing added).
+    ModuleSEA::MediaBandeHertz(RL, out.SpettroRisultato);
     if (auto errore = valutaBande(out))
         return std::unexpected(*errore);
 

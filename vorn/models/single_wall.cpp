@@ -23,7 +23,9 @@ std::expected<SpettroLastra, ErroreModello> CalcolaSpettroLastra(const LastraEqu
     if (auto ok = VerificaSistemaLastre(sistema); !ok)
         return std::unexpected(ok.error());
 
-    std::array<double, kPuntiGriglia> punti;
+    // The plate at every grid point first, then all band means in one pass.
+    std::array<double, kPuntiGriglia> frequenze;
+    std::array<Lastra, kPuntiGriglia> lastre;
     double perdita = 0;
     for (int j = 0; j < kPuntiGriglia; ++j) {
         const double f = kInizioGriglia + kPassoGriglia * j;
@@ -31,9 +33,11 @@ std::expected<SpettroLastra, ErroreModello> CalcolaSpettroLastra(const LastraEqu
                                                   v.U, v.S, v.SigmaC, v.SigmaMax);
         perdita = CalcolaPerditaTotale(f, sigma, lastra.FrequenzaCritica, lastra.MassaBordi,
                                        lastra.FattorePerditaInterno, v.U, v.S, v.Alfa);
-        sistema.lastre[0].Perdita = perdita;
-        punti[j] = Module3::PotereFonoisolanteBanda(f, sistema);
+        frequenze[j] = f;
+        lastre[j] = {lastra.MassaSuperficiale, lastra.RigidezzaFlessionale, perdita};
     }
+    std::array<double, kPuntiGriglia> punti;
+    Module3::PotereFonoisolanteBandaUnaLastra(frequenze, lastre, punti);
     SpettroLastra risultato{MediaBande(punti, kInizioGriglia), perdita};
     for (double valore : risultato.bande)
         if (!std::isfinite(valore))

@@ -1,9 +1,13 @@
 #include "vorn/models/transmission.h"
 
+#include "vorn/models/kernels.h"
 #include "vorn/models/plate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace vorn::models {
 
@@ -35,29 +39,56 @@ struct TabellaAngoli {
     std::array<double, kAngoliTabella> pesoTrapezio{};
 };
 
-const TabellaAngoli& angoli() {
-    static const TabellaAngoli tabella = [] {
-        TabellaAngoli t;
-        t.passo = 0.8 * pi / 40.0;
-        for (int j = 0; j <= kPassiAngolo; ++j) {
-            const double theta = j * t.passo;
-            t.theta[j] = theta;
-            t.coseno[j] = std::cos(theta);
-            t.seno2theta[j] = std::sin(2.0 * theta);
-            t.z0[j] = Module3::ImpedenzaAria(theta);
-            t.dueZ0[j] = 2.0 * t.z0[j];
-            t.dueZ0q[j] = t.dueZ0[j] * t.dueZ0[j];
-            const double s = std::sin(theta) / c0;
-            t.senoSuC4[j] = (s * s) * (s * s);
-        }
-        for (int j = 1; j <= kPassiAngolo; ++j)
-            t.pesoTrapezio[j] = t.dueZ0q[j] * t.seno2theta[j] * (j == kPassiAngolo ? t.passo / 2.0 : t.passo);
-        for (int j = kPassiAngolo + 1; j < kAngoliTabella; ++j)
-            t.dueZ0[j] = 1.0; // dueZ0q, seno2theta and pesoTrapezio stay 0
-        return t;
-    }();
-    return tabella;
+TabellaAngoli costruisciAngoli() {
+    TabellaAngoli t;
+    t.passo = 0.8 * pi / 40.0;
+    for (int j = 0; j <= kPassiAngolo; ++j) {
+        const double theta = j * t.passo;
+        t.theta[j] = theta;
+        t.coseno[j] = std::cos(theta);
+        t.seno2theta[j] = std::sin(2.0 * theta);
+        t.z0[j] = Module3::ImpedenzaAria(theta);
+        t.dueZ0[j] = 2.0 * t.z0[j];
+        t.dueZ0q[j] = t.dueZ0[j] * t.dueZ0[j];
+        const double s = std::sin(theta) / c0;
+        t.senoSuC4[j] = (s * s) * (s * s);
+    }
+    for (int j = 1; j <= kPassiAngolo; ++j)
+        t.pesoTrapezio[j] = t.dueZ0q[j] * t.seno2theta[j] * (j == kPassiAngolo ? t.passo / 2.0 : t.passo);
+    for (int j = kPassiAngolo + 1; j < kAngoliTabella; ++j)
+        t.dueZ0[j] = 1.0; // dueZ0q, seno2theta and pesoTrapezio stay 0
+    return t;
 }
+
+// Built once at start, so no call pays for a first-use check.
+const TabellaAngoli kAngoli = costruisciAngoli();
+
+const TabellaAngoli& angoli() {
+    return kAngoli;
+}
+
+// The one-plate kernel's view of the table: nodes 1..20 (node 0 weighs 0).
+kernels::TabellaUnaLastra costruisciUnaLastra() {
+    kernels::TabellaUnaLastra t;
+    for (int j = 0; j < kernels::kNodiAngolo; ++j) {
+        t.dueZ0[j] = kAngoli.dueZ0[j + 1];
+        t.senoSuC4[j] = kAngoli.senoSuC4[j + 1];
+        t.peso[j] = kAngoli.pesoTrapezio[j + 1];
+    }
+    return t;
+}
+
+const kernels::TabellaUnaLastra kUnaLastra = costruisciUnaLastra();
+
+// Nodes of the band mean: f 2^(-1/6) (1 + k (2^(1/3) - 1) / 20), k = 0..20.
+const double kMargineBanda = std::pow(2.0, -1.0 / 6.0);
+const double kLarghezzaBanda = std::pow(2.0, 1.0 / 3.0) - 1.0;
+const std::array<double, kIntervalliBanda + 1> kFattoriNodi = [] {
+    std::array<double, kIntervalliBanda + 1> a{};
+    for (int k = 0; k <= kIntervalliBanda; ++k)
+        a[k] = 1.0 + k * kLarghezzaBanda / kIntervalliBanda;
+    return a;
+}();
 
 // Angle-independent part of the cavity impedance at one frequency.
 struct TerminiCavita {
@@ -180,6 +211,54 @@ double trasmissioneDiffusaUnaLastra(double f, const Lastra& p) {
     return (parziali[0] + parziali[1]) + (parziali[2] + parziali[3]);
 }
 
+// The band mean of R = -10 lg tau over the nodes is (R_0 + 2 R_1 + ... + 2 R_19
+// + R_20) / 40 = -10 / 40 lg(tau_0 tau_1^2 ... tau_20): one logarithm of the
+// weighted product instead of one per node. The product is kept in range by
+// taking its binary exponent apart at every node.
+struct ProdottoBanda {
+    double mantissa = 1; // in [1, 2)
+    std::int64_t esponente = 0;
+};
+
+bool prodottoBanda(const std::array<double, kIntervalliBanda + 1>& tau, ProdottoBanda& p) {
+    constexpr double minimo = std::numeric_limits<double>::min();
+    constexpr double massimo = 0x1p500; // squares and products stay finite
+    double mantissa = 1;
+    std::int64_t esponente = 0;
+    for (int k = 0; k <= kIntervalliBanda; ++k) {
+        const double t = tau[k];
+        if (!(t >= 0x1p-500 && t <= massimo))
+            return false; // 0, infinite, NaN or far outside any wall: node by node
+        mantissa *= (k == 0 || k == kIntervalliBanda) ? t : t * t;
+        if (!(mantissa >= minimo))
+            return false;
+        const auto bits = std::bit_cast<std::uint64_t>(mantissa);
+        esponente += static_cast<std::int64_t>((bits >> 52) & 0x7ff) - 1023;
+        mantissa = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);
+    }
+    p.mantissa = mantissa;
+    p.esponente = esponente;
+    return true;
+}
+
+double mediaDaProdotto(const ProdottoBanda& p, double lnMantissa) {
+    constexpr double ln2 = 0.69314718055994530942;
+    constexpr double ln10 = 2.30258509299404568402;
+    const double lnProdotto = lnMantissa + static_cast<double>(p.esponente) * ln2;
+    return -10.0 / (2.0 * kIntervalliBanda) * (lnProdotto / ln10);
+}
+
+// The same mean node by node, for products the shortcut cannot hold.
+double mediaDaLivelli(const std::array<double, kIntervalliBanda + 1>& tau) {
+    std::array<double, kIntervalliBanda + 1> R;
+    for (int k = 0; k <= kIntervalliBanda; ++k)
+        R[k] = -10.0 * Module::Log10(tau[k]);
+    double media = 0.0;
+    for (int k = 0; k < kIntervalliBanda; ++k)
+        media += (R[k] + R[k + 1]) / (2.0 * kIntervalliBanda);
+    return media;
+}
+
 std::unexpected<ErroreModello> errore(std::string dettaglio) {
     return std::unexpected(
         ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
@@ -275,16 +354,48 @@ double PotereFonoisolante(double f, const SistemaLastre& sistema) {
 }
 
 double PotereFonoisolanteBanda(double f, const SistemaLastre& sistema) {
-    static const double margine = std::pow(2.0, -1.0 / 6.0);
-    static const double larghezza = std::pow(2.0, 1.0 / 3.0) - 1.0;
-    // Each node once; the trapezoid sum below reads both neighbours of an interval.
-    std::array<double, kIntervalliBanda + 1> R;
+    if (sistema.n == 1) {
+        double R = 0;
+        PotereFonoisolanteBandaUnaLastra({&f, 1}, {&sistema.lastre[0], 1}, {&R, 1});
+        return R;
+    }
+    std::array<double, kIntervalliBanda + 1> tau;
     for (int k = 0; k <= kIntervalliBanda; ++k)
-        R[k] = PotereFonoisolante(f * margine * (1.0 + k * larghezza / kIntervalliBanda), sistema);
-    double media = 0.0;
-    for (int k = 0; k < kIntervalliBanda; ++k)
-        media += (R[k] + R[k + 1]) / (2.0 * kIntervalliBanda);
-    return media;
+        tau[k] = TrasmissioneDiffusa(f * kMargineBanda * kFattoriNodi[k], sistema);
+    ProdottoBanda p;
+    if (prodottoBanda(tau, p))
+        return mediaDaProdotto(p, std::log(p.mantissa));
+    return mediaDaLivelli(tau);
+}
+
+void PotereFonoisolanteBandaUnaLastra(std::span<const double> f, std::span<const Lastra> lastre,
+                                      std::span<double> R) {
+    const kernels::Funzioni& k = kernels::Attive();
+    constexpr std::size_t kBlocco = 64;
+    std::array<ProdottoBanda, kBlocco> prodotti;
+    std::array<bool, kBlocco> validi;
+    std::array<double, kBlocco> mantisse, logaritmi;
+    std::array<double, kIntervalliBanda + 1> omega, tau;
+    for (std::size_t inizio = 0; inizio < f.size(); inizio += kBlocco) {
+        const std::size_t n = std::min(kBlocco, f.size() - inizio);
+        for (std::size_t j = 0; j < n; ++j) {
+            const double centro = f[inizio + j] * kMargineBanda;
+            for (int q = 0; q <= kIntervalliBanda; ++q)
+                omega[q] = duePi * (centro * kFattoriNodi[q]);
+            const Lastra& p = lastre[inizio + j];
+            k.trasmissioneUnaLastra(kUnaLastra, omega.data(), kIntervalliBanda + 1, p.Massa, p.Rigidezza,
+                                    p.Perdita, tau.data());
+            validi[j] = prodottoBanda(tau, prodotti[j]);
+            // Out of range products take the node-by-node route below.
+            mantisse[j] = validi[j] ? prodotti[j].mantissa : 1.0;
+            if (!validi[j])
+                R[inizio + j] = mediaDaLivelli(tau);
+        }
+        k.logaritmi(mantisse.data(), logaritmi.data(), static_cast<int>(n), 1.0);
+        for (std::size_t j = 0; j < n; ++j)
+            if (validi[j])
+                R[inizio + j] = mediaDaProdotto(prodotti[j], logaritmi[j]);
+    }
 }
 
 } // namespace Module3

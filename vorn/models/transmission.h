@@ -11,6 +11,7 @@
 
 #include <array>
 #include <expected>
+#include <span>
 
 namespace vorn::models {
 
@@ -48,6 +49,10 @@ namespace Module3 {
 // of R at 21 frequencies from f 2^(-1/6) to f 2^(1/6), linear scale.
 // Preconditions: f > 0 and VerificaSistemaLastre(sistema).
 [[nodiscard]] double PotereFonoisolanteBanda(double f, const SistemaLastre& sistema);
+
+// PotereFonoisolanteBanda of one plate (n = 1) at each f[j] with lastre[j], R[j] dB.
+void PotereFonoisolanteBandaUnaLastra(std::span<const double> f, std::span<const Lastra> lastre,
+                                      std::span<double> R);
 
 // R(f) = -10 lg tau_d(f), dB.
 [[nodiscard]] double PotereFonoisolante(double f, const SistemaLastre& sistema);

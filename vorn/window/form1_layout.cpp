@@ -24,15 +24,26 @@ template <typename W> W* place(W* w, int left, int top, int width, int height) {
     return w;
 }
 
+// Colours of the many captions through the palette: a style sheet on each
+// would parse and restyle it one by one at start.
 QLabel* label(QWidget* parent, const QString& text, int l, int t, int w, int h = 255) {
     auto* lb = place(new QLabel(text, parent), l, t, w, h);
-    lb->setStyleSheet(QStringLiteral("color: %1;").arg(kNavy));
+    QPalette p = lb->palette();
+    p.setColor(QPalette::WindowText, QColor(22, 37, 75));
+    lb->setPalette(p);
     return lb;
 }
 
 QLabel* heading(QWidget* parent, const QString& text, int l, int t, int w, int h = 255) {
     auto* lb = place(new QLabel(text, parent), l, t, w, h);
-    lb->setStyleSheet(QStringLiteral("color: white; background: %1; font-weight: bold;").arg(kNavy));
+    QPalette p = lb->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Window, QColor(22, 37, 75));
+    lb->setPalette(p);
+    lb->setAutoFillBackground(true);
+    QFont grassetto = lb->font();
+    grassetto.setBold(true);
+    lb->setFont(grassetto);
     return lb;
 }
 
@@ -91,12 +102,18 @@ protected:
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale elementi - Nuovo"));
-    setStyleSheet(QStringLiteral("QMainWindow, #prnFrame1 { background: rgb(240,240,240); }"));
+    // The window's grey through the palette: a style sheet on the window would
+    // restyle each of its hundreds of controls as it is built.
+    QPalette grigio = palette();
+    grigio.setColor(QPalette::Window, QColor(240, 240, 240));
+    setPalette(grigio);
+    setAutoFillBackground(true);
     buildMenus();
     buildToolbar();
 
     prnFrame1 = new QWidget(this);
     prnFrame1->setObjectName(QStringLiteral("prnFrame1"));
+    prnFrame1->setAutoFillBackground(true);
     prnFrame1->setFixedSize(twips(17115), twips(10335));
     setCentralWidget(prnFrame1);
     buildOutside(prnFrame1);

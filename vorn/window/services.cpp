@@ -39,10 +39,11 @@ DbResult readTable(const QString& databasePath, const QString& tableName) {
         dao::Recordset rs = db.openTable(tableName);
         DbTable table;
         table.columns = rs.fieldNames();
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        // The whole table in one read.
+        for (const QVariantList& values : rs.readAll()) {
             DbRecord row;
-            for (const QString& c : table.columns)
-                row[c] = rs.field(c);
+            for (qsizetype i = 0; i < table.columns.size(); ++i)
+                row[table.columns[i]] = values[i];
             table.rows.push_back(std::move(row));
         }
         result.table = std::move(table);
