@@ -1,3 +1,4 @@
+#include "common/zumarocommonmodule.h"
 #include "vorn/window/form1.h"
 
 #include <QApplication>
@@ -5,6 +6,10 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
+    // The data folder gets what it lacks from the shipped defaults; what
+    // cannot be copied shows later as the file the program misses.
+    for (const QString& errore : ZumaroCommonModule::PreparaCartellaDati().errori)
+        qWarning("%s", qUtf8Printable(errore));
     vorn::window::Form1 window;
     window.Form_Load();
     window.show();
