@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest.
+# ./test.sh --sanitize does the same with ASan and UBSan in build-sanitize/.
 set -euo pipefail
+if [[ "${1:-}" == "--sanitize" ]]; then
+    shift
+    export BUILD_DIR="${BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/build-sanitize}"
+    export SUITE_CMAKE_ARGS="-DSUITE_SANITIZE=ON"
+    # Every report fails its test; leaks of the system's own libraries are listed in tests/lsan.supp.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+fi
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
 install_packages

@@ -15,7 +15,26 @@ endif()
 
 # Programs find Zumaro.ini and each other in one folder.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set(SUITE_DATA_DIR ${CMAKE_BINARY_DIR}/ZUMAROpro CACHE INTERNAL "built data folder")
+# The read-only defaults everything shipped is built into, at bin/../share as
+# in the installed tree; a user's data folder is seeded from them at start.
+set(SUITE_DATA_DIR ${CMAKE_BINARY_DIR}/share/ZUMAROpro CACHE INTERNAL "built defaults of the data folder")
+
+# ./test.sh --sanitize: the whole suite with AddressSanitizer and
+# UndefinedBehaviorSanitizer, any report failing the test that made it.
+option(SUITE_SANITIZE "Build with ASan and UBSan" OFF)
+# Fuzz builds (scripts/fuzz.sh, clang only): every library instrumented for
+# libFuzzer, with ASan and UBSan turning any fault into a finding.
+option(SUITE_FUZZ "Build the libFuzzer targets of fuzz/" OFF)
+if(SUITE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
+if(SUITE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
 
 add_library(suite_options INTERFACE)
 target_compile_options(suite_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
@@ -61,8 +80,11 @@ function(suite_add_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE suite_options GTest::gtest GTest::gtest_main ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    # A home of their own: no test reads or seeds the user's Documents.
+    set(test_home ${CMAKE_BINARY_DIR}/test-home)
+    file(MAKE_DIRECTORY ${test_home})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_DATA_DIR=${SUITE_DATA_DIR};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_DATA_DIR=${SUITE_DATA_DIR};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;HOME=${test_home};XDG_CONFIG_HOME=${test_home}/.config;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
         TIMEOUT 300)
 endfunction()
 
@@ -73,6 +95,7 @@ function(suite_add_program target)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE suite_options Qt6::Widgets ${ARG_LIBS})
+    install(TARGETS ${target} RUNTIME DESTINATION bin)
 endfunction()
 
 # suite_add_bench(<name> LIBS <targets>)

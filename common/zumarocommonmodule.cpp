@@ -1,9 +1,12 @@
 #include "common/zumarocommonmodule.h"
 
 #include "platform/ini/ini.h"
+#include "platform/runtime/save.h"
+#include "platform/runtime/text.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -19,6 +22,7 @@ struct Memoria {
     QString lingua;
     QString cartellaDati;
     QString cartellaProgramma;
+    QString errore;
 };
 
 Memoria& memoria() {
@@ -34,7 +38,72 @@ QString fileIni() {
 
 QString LeggiIni(const QString& sezione, const QString& chiave, const QString& file) {
     const std::filesystem::path path(file.toStdU16String());
-    return QString::fromStdString(ini::readValue(path, sezione.toStdString(), chiave.toStdString()));
+    const auto value = ini::readValueChecked(path, sezione.toStdString(), chiave.toStdString());
+    if (!value) {
+        // The defaults serve meanwhile; the reason is kept for the program to show.
+        const QString errore = QString::fromStdString(value.error().message);
+        if (memoria().errore != errore)
+            qWarning("%s", qUtf8Printable(errore));
+        memoria().errore = errore;
+        return QString();
+    }
+    return QString::fromStdString(*value);
+}
+
+QString ErroreConfigurazione() {
+    (void)LeggiLingua();
+    (void)LeggiCartellaDati();
+    return memoria().errore;
+}
+
+QString CartellaPredefiniti() {
+    return QDir::cleanPath(CartellaProgramma() + QStringLiteral("/../share/ZUMAROpro"));
+}
+
+EsitoSemina SeminaCartellaDati(const QString& predefiniti, const QString& cartellaDati) {
+    EsitoSemina esito;
+    const QDir origine(predefiniti);
+    if (!QDir().mkpath(cartellaDati)) {
+        esito.errori << QStringLiteral("cannot create the data folder: ") + cartellaDati;
+        return esito;
+    }
+    const QDir destinazione(cartellaDati);
+    // Links in the defaults are not followed: only the tree's own files ship.
+    QDirIterator it(predefiniti, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString relativo = origine.relativeFilePath(info.filePath());
+        const QString bersaglio = destinazione.filePath(relativo);
+        if (info.isDir()) {
+            if (!QFileInfo(bersaglio).isDir() && !QDir().mkpath(bersaglio))
+                esito.errori << QStringLiteral("cannot create the folder: ") + bersaglio;
+            continue;
+        }
+        // Anything already at that name, even a dangling link, is the user's.
+        if (QFileInfo(bersaglio).exists() || QFileInfo(bersaglio).isSymLink())
+            continue;
+        const auto contenuto = runtime::readFileBytes(std::filesystem::path(info.filePath().toStdU16String()),
+                                                      std::uintmax_t{1} << 30);
+        if (!contenuto) {
+            esito.errori << QString::fromStdString(contenuto.error().message);
+            continue;
+        }
+        const auto aggiunto =
+            runtime::addFileIfMissing(std::filesystem::path(bersaglio.toStdU16String()), *contenuto);
+        if (!aggiunto)
+            esito.errori << QString::fromStdString(aggiunto.error().message);
+        else if (*aggiunto)
+            esito.copiati << relativo;
+    }
+    return esito;
+}
+
+EsitoSemina PreparaCartellaDati() {
+    const QString predefiniti = CartellaPredefiniti();
+    if (!QFileInfo(predefiniti).isDir())
+        return {};
+    return SeminaCartellaDati(predefiniti, LeggiCartellaDati());
 }
 
 QString LeggiLingua() {
@@ -123,6 +192,7 @@ void ImpostaCartellaProgramma(const QString& cartella) {
 void AzzeraMemoria() {
     memoria().lingua.clear();
     memoria().cartellaDati.clear();
+    memoria().errore.clear();
 }
 
 } // namespace ZumaroCommonModule

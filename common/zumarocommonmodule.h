@@ -3,10 +3,18 @@
 // Zumaro.ini sits in the program folder, section "Configurazione":
 //   Lingua       language column of the message tables (default "Italiano")
 //   CartellaDati data folder (default <Documents>/ZUMAROpro)
-// Both are read once per run and kept. The folders are neither created nor
-// tested here. Databases are SQLite files named as the originals with ".db".
+// Both are read once per run and kept. Databases are SQLite files named as
+// the originals with ".db".
+//
+// What the suite ships (message tables, databases, templates, pictures) is a
+// tree of read-only defaults, CartellaPredefiniti(), that no program writes.
+// The data folder a user works in is seeded from it at each start
+// (PreparaCartellaDati): what the folder lacks is copied in, and a file that
+// is there is never replaced, so no build, install or upgrade touches a
+// user's materials, stored elements, records or edited templates.
 
 #include <QString>
+#include <QStringList>
 
 namespace ZumaroCommonModule {
 
@@ -23,6 +31,24 @@ namespace ZumaroCommonModule {
 [[nodiscard]] QString LinkAssistenza();
 [[nodiscard]] QString PostaAssistenza();
 [[nodiscard]] QString TestoAvviso();
+
+// Why Zumaro.ini could not be read (too large, unreadable), or "" when it
+// was read or is absent; the defaults are used meanwhile.
+[[nodiscard]] QString ErroreConfigurazione();
+
+// <program folder>/../share/ZUMAROpro, the same in the build and the installed tree.
+[[nodiscard]] QString CartellaPredefiniti();
+
+struct EsitoSemina {
+    QStringList copiati; // paths relative to the data folder
+    QStringList errori;  // each names the file and the reason
+};
+// Copies into `cartellaDati` every folder and file of `predefiniti` it
+// lacks; never replaces or changes what is there. Creates `cartellaDati`.
+[[nodiscard]] EsitoSemina SeminaCartellaDati(const QString& predefiniti, const QString& cartellaDati);
+// SeminaCartellaDati(CartellaPredefiniti(), LeggiCartellaDati()); nothing to
+// do when there are no defaults beside the program.
+[[nodiscard]] EsitoSemina PreparaCartellaDati();
 
 [[nodiscard]] QString CartellaDocumenti();
 [[nodiscard]] QString CartellaProgramma();

@@ -46,7 +46,7 @@ configure_and_build() {
     local jobs
     jobs="${BUILD_JOBS:-$(nproc)}"
     if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
-        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${SUITE_CMAKE_ARGS:-}
     fi
     cmake --build "$BUILD_DIR" -j "$jobs"
 }

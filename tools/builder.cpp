@@ -2,6 +2,8 @@
 
 #include "tools/tsv.h"
 
+#include "platform/files/files.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtSql/QSqlDatabase>
@@ -212,11 +214,10 @@ std::expected<void, QString> buildInto(QSqlDatabase& db, const DatabaseRecipe& r
     if (!db.transaction())
         return std::unexpected(recipe.output + QStringLiteral(": ") + db.lastError().text());
     if (!recipe.schemaPath.isEmpty()) {
-        QFile f(recipe.schemaPath);
-        if (!f.open(QIODevice::ReadOnly))
-            return std::unexpected(
-                QStringLiteral("%1: cannot read (%2)").arg(recipe.schemaPath, f.errorString()));
-        for (const QString& statement : splitSql(QString::fromUtf8(f.readAll())))
+        const auto schema = readSource(recipe.schemaPath);
+        if (!schema)
+            return std::unexpected(schema.error());
+        for (const QString& statement : splitSql(QString::fromUtf8(*schema)))
             if (!q.exec(statement))
                 return std::unexpected(
                     QStringLiteral("%1: %2 in: %3").arg(recipe.schemaPath, sqlError(q), statement.left(200)));
@@ -279,31 +280,27 @@ QStringList splitSql(const QString& script) {
 }
 
 std::expected<void, QString> buildDatabase(const DatabaseRecipe& recipe) {
-    const QString temporary = recipe.output + QStringLiteral(".part");
-    QFile::remove(temporary);
-    const QString connection = QStringLiteral("datagen-") + recipe.output;
-    std::expected<void, QString> result;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(temporary);
-        if (!db.open())
-            result = std::unexpected(temporary + QStringLiteral(": ") + db.lastError().text());
-        else
-            result = buildInto(db, recipe);
-        if (!result && db.isOpen())
-            db.rollback();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    if (!result) {
-        QFile::remove(temporary);
+    // Built under a unique temporary name beside the output and renamed over
+    // it only when complete: the old database stays until then.
+    const auto saved = files::saveFileWith(recipe.output, [&](const QString& temporary) {
+        const QString connection = QStringLiteral("datagen-") + temporary;
+        std::expected<void, QString> result;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(temporary);
+            if (!db.open())
+                result = std::unexpected(temporary + QStringLiteral(": ") + db.lastError().text());
+            else
+                result = buildInto(db, recipe);
+            if (!result && db.isOpen())
+                db.rollback();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
         return result;
-    }
-    QFile::remove(recipe.output);
-    if (!QFile::rename(temporary, recipe.output)) {
-        QFile::remove(temporary);
-        return std::unexpected(recipe.output + QStringLiteral(": cannot be replaced"));
-    }
+    });
+    if (!saved)
+        return std::unexpected(saved.error());
     return {};
 }
 

@@ -25,8 +25,9 @@ struct DatabaseRecipe {
     QString layoutAs;
 };
 
-// Writes a temporary file beside the output and renames it over the output
-// only when everything went in, so a failed build leaves no half database.
+// Builds into a temporary file beside the output and renames it over the
+// output only when everything went in (the suite's save routine), so a failed
+// build leaves the old database whole and no half database.
 // The error names the source file and line.
 [[nodiscard]] std::expected<void, QString> buildDatabase(const DatabaseRecipe& recipe);
 

@@ -91,11 +91,25 @@ std::expected<TsvTable, QString> parseTsv(const QByteArray& bytes, const QString
     return table;
 }
 
-std::expected<TsvTable, QString> readTsv(const QString& path) {
+std::expected<QByteArray, QString> readSource(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::unexpected(QStringLiteral("%1: cannot read (%2)").arg(path, f.errorString()));
-    return parseTsv(f.readAll(), path);
+    // One byte past the limit tells a file that is too large, whatever its stated size.
+    QByteArray bytes = f.read(kMaxSourceBytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        return std::unexpected(QStringLiteral("%1: cannot read (%2)").arg(path, f.errorString()));
+    if (bytes.size() > kMaxSourceBytes)
+        return std::unexpected(
+            QStringLiteral("%1: file too large (more than %2 bytes)").arg(path).arg(kMaxSourceBytes));
+    return bytes;
+}
+
+std::expected<TsvTable, QString> readTsv(const QString& path) {
+    const auto bytes = readSource(path);
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    return parseTsv(*bytes, path);
 }
 
 } // namespace datagen

@@ -24,6 +24,13 @@ struct TsvTable {
     QVector<int> lines;           // the source line of each row
 };
 
+// Sources are reviewed by people: anything larger is a mistake, refused
+// before it is read into memory.
+inline constexpr qint64 kMaxSourceBytes = 64 << 20;
+
+// A source file's bytes, refused beyond kMaxSourceBytes; errors name the file.
+[[nodiscard]] std::expected<QByteArray, QString> readSource(const QString& path);
+
 [[nodiscard]] std::expected<TsvTable, QString> parseTsv(const QByteArray& bytes, const QString& file);
 [[nodiscard]] std::expected<TsvTable, QString> readTsv(const QString& path);
 

@@ -262,6 +262,19 @@ Recordset::Recordset(std::shared_ptr<detail::Connection> connection, QString tab
         columns_ << q.value(0).toString();
         columnTypes_ << q.value(1).toString();
     }
+    // A column may take the name "rowid" (or either alias): rows are then
+    // addressed by an alias the table leaves free, never by that column.
+    for (const QString& alias : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
+        const bool shadowed = std::any_of(columns_.begin(), columns_.end(), [&](const QString& c) {
+            return QString::compare(c, alias, Qt::CaseInsensitive) == 0;
+        });
+        if (!shadowed) {
+            rowId_ = alias;
+            break;
+        }
+    }
+    if (rowId_.isEmpty())
+        fail(QStringLiteral("columns named rowid, _rowid_ and oid leave no way to address a record"));
     loadRowIds();
     position_ = 0;
 }
@@ -297,10 +310,10 @@ void Recordset::loadRowIds() {
     const qint64 current = hasCurrent ? rowIds_[position_] : -1;
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    QString sql = QStringLiteral("SELECT rowid");
+    QString sql = QStringLiteral("SELECT ") + rowId_;
     if (!indexColumns_.isEmpty())
         sql += QStringLiteral(", ") + quoteIdentifier(indexColumns_.first());
-    sql += QStringLiteral(" FROM ") + quoteIdentifier(table_) + QStringLiteral(" ORDER BY rowid");
+    sql += QStringLiteral(" FROM ") + quoteIdentifier(table_) + QStringLiteral(" ORDER BY ") + rowId_;
     if (!q.exec(sql))
         fail(describeSqlError(q.lastError()));
     QVector<qint64> ids;
@@ -425,7 +438,7 @@ void Recordset::loadCurrent() const {
     for (const QString& c : columns_)
         quoted << quoteIdentifier(c);
     q.prepare(QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-              quoteIdentifier(table_) + QStringLiteral(" WHERE rowid = ?"));
+              quoteIdentifier(table_) + QStringLiteral(" WHERE ") + rowId_ + QStringLiteral(" = ?"));
     q.addBindValue(id);
     if (!q.exec())
         fail(describeSqlError(q.lastError()));
@@ -560,17 +573,17 @@ void Recordset::update() {
         for (const QString& n : names)
             sets << n + QStringLiteral(" = ?");
         sql = QStringLiteral("UPDATE ") + quoteIdentifier(table_) + QStringLiteral(" SET ") +
-              sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
+              sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + rowId_ + QStringLiteral(" = ?");
         values << rowIds_[position_];
     }
     const std::optional<qint64> self =
         editMode_ == EditMode::Editing ? std::optional<qint64>(rowIds_[position_]) : std::nullopt;
-    const std::map<QString, QVariant> written = std::move(pending_);
+
+    // A refused write keeps the pending edit, so the user can mend it and retry.
+    checkUniqueKeys(pending_, self);
+    writeInTransaction(sql, values, QStringLiteral("the record was not written"));
     editMode_ = EditMode::None;
     pending_.clear();
-
-    checkUniqueKeys(written, self);
-    writeInTransaction(sql, values, QStringLiteral("the record was not written"));
     cachedRowId_.reset();
     loadRowIds();
 }
@@ -604,7 +617,7 @@ void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written, std:
         const QString key = it->second.toString();
         QSqlQuery rows(db());
         rows.setForwardOnly(true);
-        if (!rows.exec(QStringLiteral("SELECT rowid, ") + quoteIdentifier(columns.first()) +
+        if (!rows.exec(QStringLiteral("SELECT ") + rowId_ + QStringLiteral(", ") + quoteIdentifier(columns.first()) +
                        QStringLiteral(" FROM ") + quoteIdentifier(table_)))
             fail(describeSqlError(rows.lastError()));
         while (rows.next()) {
@@ -655,7 +668,8 @@ void Recordset::deleteCurrent() {
         fail(QStringLiteral("delete during an edit"));
     loadCurrent();
     const qint64 id = rowIds_[position_];
-    writeInTransaction(QStringLiteral("DELETE FROM ") + quoteIdentifier(table_) + QStringLiteral(" WHERE rowid = ?"),
+    writeInTransaction(QStringLiteral("DELETE FROM ") + quoteIdentifier(table_) + QStringLiteral(" WHERE ") +
+                           rowId_ + QStringLiteral(" = ?"),
                        {id}, QStringLiteral("the record was not deleted"));
     rowIds_.removeAt(position_);
     if (!keys_.isEmpty())

@@ -128,8 +128,9 @@ public:
     bool isNull(const QString& name) const { return field(name).isNull(); }
 
     // Writing: addNew() or edit(), setField() for each field, update().
-    // update() writes in one transaction: when it fails, nothing of it stays
-    // and the error is thrown.
+    // update() writes in one transaction: when it fails, nothing of it stays,
+    // the error is thrown and the pending edit is kept (fix it and update
+    // again, or cancelUpdate()).
     void addNew();
     void edit();
     void setField(const QString& name, const QVariant& value);
@@ -154,6 +155,7 @@ private:
 
     std::shared_ptr<detail::Connection> connection_;
     QString table_;
+    QString rowId_; // "rowid" or an alias the table does not shadow
     QStringList columns_;
     QStringList columnTypes_;
     QVector<qint64> rowIds_;

@@ -76,14 +76,21 @@ std::string findValue(std::string_view text, std::string_view section, std::stri
     return "";
 }
 
-std::string readValue(const std::filesystem::path& file, std::string_view section, std::string_view key) {
+std::expected<std::string, runtime::FileError>
+readValueChecked(const std::filesystem::path& file, std::string_view section, std::string_view key) {
     std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        return "";
     if (!std::filesystem::is_regular_file(file, ec))
-        return "";
-    const auto text = runtime::readTextFile(file);
+        return std::unexpected(runtime::FileError{file, "not a file: " + file.string()});
+    const auto text = runtime::readTextFile(file, kMaxFileBytes);
     if (!text)
-        return "";
+        return std::unexpected(text.error());
     return findValue(*text, section, key);
+}
+
+std::string readValue(const std::filesystem::path& file, std::string_view section, std::string_view key) {
+    return readValueChecked(file, section, key).value_or("");
 }
 
 } // namespace ini

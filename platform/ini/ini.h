@@ -7,6 +7,9 @@
 // gives "". Values are cut to the 254 characters the caller's buffer held.
 // The file is decoded as UTF-8 when valid, else as Windows-1252.
 
+#include "platform/runtime/text.h"
+
+#include <expected>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,8 +17,15 @@
 namespace ini {
 
 inline constexpr std::size_t kMaxValueLength = 254;
+// A settings file is small: a larger one is refused, not read into memory.
+inline constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
-// Value of `key` in `section`, UTF-8; never fails.
+// Value of `key` in `section`, UTF-8; "" for a missing file, section or key.
+// An error for a file that exists but cannot be read or is too large.
+[[nodiscard]] std::expected<std::string, runtime::FileError>
+readValueChecked(const std::filesystem::path& file, std::string_view section, std::string_view key);
+
+// The same, "" on any error; never fails.
 [[nodiscard]] std::string readValue(const std::filesystem::path& file, std::string_view section,
                                     std::string_view key);
 

@@ -154,53 +154,51 @@ std::string joinLinesCrlf(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::expected<std::string, FileError> readFileBytes(const std::filesystem::path& path) {
+std::expected<std::string, FileError> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::unexpected(errorFor(path, "cannot open"));
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in pieces up to one byte past the limit: the size a folder entry
+    // shows may be wrong (a device, a growing file).
+    std::string bytes;
+    char buffer[1 << 16];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxBytes)
+            return std::unexpected(FileError{
+                path, "file too large (more than " + std::to_string(maxBytes) + " bytes): " + path.string()});
+    }
     if (in.bad())
         return std::unexpected(errorFor(path, "cannot read"));
     return bytes;
 }
 
-std::expected<std::string, FileError> readTextFile(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
+std::expected<std::string, FileError> readTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    auto bytes = readFileBytes(path, maxBytes);
     if (!bytes)
         return std::unexpected(bytes.error());
     return decodeText(*bytes);
 }
 
-std::expected<std::vector<std::string>, FileError> readTextLines(const std::filesystem::path& path) {
-    auto text = readTextFile(path);
+std::expected<std::vector<std::string>, FileError> readTextLines(const std::filesystem::path& path,
+                                                                 std::uintmax_t maxBytes) {
+    auto text = readTextFile(path, maxBytes);
     if (!text)
         return std::unexpected(text.error());
     return splitLines(*text);
 }
 
 std::expected<void, FileError> writeTextFile(const std::filesystem::path& path, std::string_view utf8) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return std::unexpected(errorFor(path, "cannot write"));
-        out.write(utf8.data(), static_cast<std::streamsize>(utf8.size()));
-        out.flush();
-        if (!out) {
-            const auto error = errorFor(path, "cannot write");
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return std::unexpected(error);
-        }
+    // The reader drops one leading byte-order mark: a text that starts with
+    // U+FEFF gets a mark of its own in front, and reads back whole.
+    static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (utf8.starts_with(kMark)) {
+        std::string marked(kMark);
+        marked += utf8;
+        return saveFile(path, marked);
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return std::unexpected(FileError{path, "cannot replace: " + path.string()});
-    }
-    return {};
+    return saveFile(path, utf8);
 }
 
 std::expected<void, FileError> writeTextLines(const std::filesystem::path& path,

@@ -3,6 +3,9 @@
 // when the bytes are valid UTF-8, else as Windows-1252 (files written by the
 // original programs), with CRLF, LF or CR line ends. Strings are UTF-8.
 
+#include "platform/runtime/save.h"
+
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <string>
@@ -21,7 +24,8 @@ namespace runtime {
 [[nodiscard]] std::string utf8ToCp1252(std::string_view text);
 
 // File bytes to UTF-8 text: a UTF-8 byte-order mark is dropped; valid UTF-8
-// is taken as it is, anything else as Windows-1252.
+// is taken as it is, anything else as Windows-1252. (writeTextFile writes a
+// mark before a text that starts with U+FEFF, so that character survives.)
 [[nodiscard]] std::string decodeText(std::string_view bytes);
 
 // Lines split at CRLF, LF or CR; a final line end adds no empty line.
@@ -30,26 +34,27 @@ namespace runtime {
 // Every line followed by CRLF.
 [[nodiscard]] std::string joinLinesCrlf(const std::vector<std::string>& lines);
 
-struct FileError {
-    std::filesystem::path path;
-    std::string message; // for the user's message box
-};
+// Text files are read whole: a file larger than the reader's limit is
+// refused with a message rather than filling the memory.
+inline constexpr std::uintmax_t kMaxTextFileBytes = 64u << 20;
+
+// The file's bytes as they are (zip packages, pictures too), at most `maxBytes` of them.
+[[nodiscard]] std::expected<std::string, FileError> readFileBytes(const std::filesystem::path& path,
+                                                                  std::uintmax_t maxBytes = kMaxTextFileBytes);
 
 // Whole file as decoded lines.
 [[nodiscard]] std::expected<std::vector<std::string>, FileError>
-readTextLines(const std::filesystem::path& path);
-[[nodiscard]] std::expected<std::string, FileError> readTextFile(const std::filesystem::path& path);
+readTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes = kMaxTextFileBytes);
+[[nodiscard]] std::expected<std::string, FileError> readTextFile(const std::filesystem::path& path,
+                                                                 std::uintmax_t maxBytes = kMaxTextFileBytes);
 
-// Writes to a temporary file beside the target and renames it over the
-// target, so a failed write leaves the old file as it was.
+// Written through saveFile (save.h): a failed write leaves the old file as it was.
 [[nodiscard]] std::expected<void, FileError> writeTextLines(const std::filesystem::path& path,
                                                             const std::vector<std::string>& lines);
 [[nodiscard]] std::expected<void, FileError> writeTextFile(const std::filesystem::path& path,
                                                            std::string_view utf8);
 
-// The same routines for files that are not text (zip packages, pictures):
-// the bytes as they are.
-[[nodiscard]] std::expected<std::string, FileError> readFileBytes(const std::filesystem::path& path);
+// Files that are not text (zip packages, pictures): the bytes as they are.
 [[nodiscard]] std::expected<void, FileError> writeBinaryFile(const std::filesystem::path& path,
                                                              std::string_view bytes);
 

@@ -86,3 +86,99 @@ TEST(Contatti, ProjectOwnTexts) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray leggi(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+TEST_F(Configurazione, AHugeIniGivesTheDefaultsAndSaysWhy) {
+    // Once a std::bad_alloc at start-up: now refused before it is read.
+    {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Configurazione]\r\nLingua=English\r\n;");
+        ASSERT_TRUE(f.resize(qint64{64} << 20));
+    }
+    EXPECT_EQ(Z::LeggiLingua(), "Italiano");
+    EXPECT_TRUE(Z::LeggiCartellaDati().endsWith("/ZUMAROpro"));
+    EXPECT_TRUE(Z::ErroreConfigurazione().contains("too large")) << Z::ErroreConfigurazione().toStdString();
+    EXPECT_TRUE(Z::ErroreConfigurazione().contains("Zumaro.ini"));
+    scrivi(ini(), "[Configurazione]\r\nLingua=English\r\n");
+    Z::AzzeraMemoria();
+    EXPECT_EQ(Z::LeggiLingua(), "English");
+    EXPECT_EQ(Z::ErroreConfigurazione(), "");
+}
+
+TEST(CartellaDati, SeededWithWhatItLacksAndNothingReplaced) {
+    QTemporaryDir radice;
+    const QString predefiniti = radice.filePath("share/ZUMAROpro");
+    const QString dati = radice.filePath("utente/ZUMAROpro");
+    QDir().mkpath(predefiniti + "/Databases/Database/Infissi");
+    QDir().mkpath(predefiniti + "/Templates");
+    scrivi(predefiniti + "/Databases/InterfMess.db", "messages v2");
+    scrivi(predefiniti + "/Databases/Database/Database.db", "materials v2");
+    scrivi(predefiniti + "/Templates/Relazione.docx", "template v2");
+
+    // First start: everything arrives.
+    auto esito = Z::SeminaCartellaDati(predefiniti, dati);
+    EXPECT_TRUE(esito.errori.isEmpty()) << esito.errori.join('\n').toStdString();
+    esito.copiati.sort();
+    EXPECT_EQ(esito.copiati, (QStringList{"Databases/Database/Database.db", "Databases/InterfMess.db",
+                                          "Templates/Relazione.docx"}));
+    EXPECT_TRUE(QDir(dati + "/Databases/Database/Infissi").exists());
+    EXPECT_EQ(leggi(dati + "/Databases/Database/Database.db"), "materials v2");
+
+    // The user edits the materials and a template, and deletes the message table;
+    // a new version ships a new template and new materials.
+    scrivi(dati + "/Databases/Database/Database.db", "my materials");
+    scrivi(dati + "/Templates/Relazione.docx", "my template");
+    QFile::remove(dati + "/Databases/InterfMess.db");
+    scrivi(predefiniti + "/Databases/Database/Database.db", "materials v3");
+    scrivi(predefiniti + "/Templates/Nuovo.docx", "new template");
+    QFile::link(radice.filePath("nowhere"), dati + "/Templates/Collegato.xlsx");
+    scrivi(predefiniti + "/Templates/Collegato.xlsx", "default");
+
+    esito = Z::SeminaCartellaDati(predefiniti, dati);
+    EXPECT_TRUE(esito.errori.isEmpty()) << esito.errori.join('\n').toStdString();
+    esito.copiati.sort();
+    EXPECT_EQ(esito.copiati, (QStringList{"Databases/InterfMess.db", "Templates/Nuovo.docx"}));
+    EXPECT_EQ(leggi(dati + "/Databases/Database/Database.db"), "my materials");
+    EXPECT_EQ(leggi(dati + "/Templates/Relazione.docx"), "my template");
+    EXPECT_EQ(leggi(dati + "/Databases/InterfMess.db"), "messages v2");
+    EXPECT_TRUE(QFileInfo(dati + "/Templates/Collegato.xlsx").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(radice.filePath("nowhere")));
+    // Seeded files are the user's to edit, whatever the defaults' permissions.
+    EXPECT_TRUE(QFileInfo(dati + "/Templates/Nuovo.docx").isWritable());
+    // Nothing but the shipped names: no temporary file left.
+    EXPECT_EQ(QDir(dati + "/Templates").entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name),
+              (QStringList{"Collegato.xlsx", "Nuovo.docx", "Relazione.docx"}));
+}
+
+TEST(CartellaDati, AFolderThatCannotBeMadeIsReported) {
+    QTemporaryDir radice;
+    scrivi(radice.filePath("file"), "x");
+    QDir().mkpath(radice.filePath("share"));
+    const auto esito = Z::SeminaCartellaDati(radice.filePath("share"), radice.filePath("file/ZUMAROpro"));
+    ASSERT_EQ(esito.errori.size(), 1);
+    EXPECT_TRUE(esito.errori[0].contains(radice.filePath("file/ZUMAROpro")));
+}
+
+TEST(CartellaDati, ThePreparedFolderIsTheOneZumaroIniNames) {
+    QTemporaryDir radice;
+    QDir().mkpath(radice.filePath("bin"));
+    QDir().mkpath(radice.filePath("share/ZUMAROpro/Databases"));
+    scrivi(radice.filePath("share/ZUMAROpro/Databases/InterfMess.db"), "messages");
+    scrivi(radice.filePath("bin/Zumaro.ini"),
+           ("[Configurazione]\r\nCartellaDati=" + radice.filePath("dati") + "\r\n").toUtf8());
+    Z::ImpostaCartellaProgramma(radice.filePath("bin"));
+    EXPECT_EQ(Z::CartellaPredefiniti(), radice.filePath("share/ZUMAROpro"));
+    const auto esito = Z::PreparaCartellaDati();
+    Z::ImpostaCartellaProgramma(QString());
+    EXPECT_EQ(esito.copiati, QStringList{"Databases/InterfMess.db"});
+    EXPECT_EQ(leggi(radice.filePath("dati/Databases/InterfMess.db")), "messages");
+}
+
+} // namespace

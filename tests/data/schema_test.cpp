@@ -66,12 +66,12 @@ TEST(DataFolder, HasItsFoldersAndTheIniPointsAtIt) {
           "Infissi", "Piccoli elementi (Dnew)"})
         EXPECT_TRUE(QDir(elements() + s("/") + s(category)).exists()) << category;
 
+    // The programs' Zumaro.ini never makes the built defaults a working folder.
     QFile ini(qEnvironmentVariable("SUITE_BIN_DIR") + s("/Zumaro.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(ini.readAll());
     EXPECT_TRUE(text.startsWith(s("[Configurazione]\r\n")));
-    EXPECT_TRUE(text.contains(s("\r\nLingua=Italiano\r\n")));
-    EXPECT_TRUE(text.contains(s("\r\nCartellaDati=") + dataDir() + s("\r\n")));
+    EXPECT_FALSE(text.contains(s("CartellaDati=") + dataDir() + s("\r\n")));
 }
 
 TEST(MessageDatabases, OneTablePerProgramItalianFirst) {

@@ -273,12 +273,14 @@ TEST_F(DaoTest, FailedWriteLeavesNothingHalfWritten) {
     rs.addNew();
     rs.setField(QStringLiteral("Materiale"), QStringLiteral("PERCHÈ"));
     EXPECT_THROW(rs.update(), DaoError);
+    rs.cancelUpdate(); // the refused record stays pending until dropped
     rs.setIndex(QStringLiteral("Materiale"));
     ASSERT_TRUE(rs.seek(QStringLiteral("Zinco")));
     rs.edit();
     rs.setField(QStringLiteral("Materiale"), QStringLiteral("écran"));
     EXPECT_THROW(rs.update(), DaoError);
     EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM Modulo_A1 WHERE Materiale = 'Zinco'")).toInt(), 1);
+    rs.cancelUpdate();
     // A record may change the case of its own name.
     ASSERT_TRUE(rs.seek(QStringLiteral("perchè")));
     rs.edit();
@@ -433,4 +435,83 @@ TEST_F(DaoTest, ReadAllGivesWhatTheWalkGivesInOneRead) {
     vuota.moveFirst();
     vuota.deleteCurrent();
     EXPECT_TRUE(vuota.readAll().empty());
+}
+
+TEST_F(DaoTest, RefusedUpdateKeepsThePendingEditForARetry) {
+    Database db = Database::open(path, OpenMode::ReadWrite);
+    Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+    rs.setIndex(QStringLiteral("Materiale"));
+    ASSERT_TRUE(rs.seek(QStringLiteral("Zinco")));
+    rs.edit();
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("écran")); // taken by another record
+    rs.setField(QStringLiteral("s (mm)"), 2.5);
+    EXPECT_THROW(rs.update(), DaoError);
+    // Nothing written, and the edit is still there to mend.
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT \"s (mm)\" FROM Modulo_A1 WHERE Materiale = 'Zinco'")).toDouble(), 1.0);
+    EXPECT_EQ(rs.field(QStringLiteral("Materiale")).toString(), QStringLiteral("écran"));
+    EXPECT_EQ(rs.field(QStringLiteral("s (mm)")).toDouble(), 2.5);
+    rs.setField(QStringLiteral("Materiale"), QStringLiteral("Zinco titanio"));
+    rs.update();
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT \"s (mm)\" FROM Modulo_A1 WHERE Materiale = 'Zinco titanio'"))
+                  .toDouble(),
+              2.5);
+
+    // The same for a new record refused by the database itself.
+    runSql(path, {QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON Modulo_A1 WHEN new.Materiale = 'Rotto' "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    Database db2 = Database::open(path, OpenMode::ReadWrite);
+    Recordset added = db2.openTable(QStringLiteral("Modulo_A1"));
+    added.addNew();
+    added.setField(QStringLiteral("Materiale"), QStringLiteral("Rotto"));
+    added.setField(QStringLiteral("Densità (kg/m³)"), 1200);
+    EXPECT_THROW(added.update(), DaoError);
+    EXPECT_EQ(added.field(QStringLiteral("Densità (kg/m³)")).toInt(), 1200);
+    added.setField(QStringLiteral("Materiale"), QStringLiteral("Gomma"));
+    added.update();
+    EXPECT_EQ(rowCount(), 4);
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT \"Densità (kg/m³)\" FROM Modulo_A1 WHERE Materiale = 'Gomma'"))
+                  .toInt(),
+              1200);
+}
+
+// SQLite lets a table name a column "rowid", "_rowid_" or "oid"; such a column
+// must never be taken for the row's address.
+TEST(DaoRowIdTest, ColumnsNamedLikeTheRowIdNeverAddressRows) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Ombra.db"));
+    runSql(path, {
+                     QStringLiteral("CREATE TABLE Uno (RowId INTEGER, Nome TEXT)"),
+                     QStringLiteral("CREATE TABLE Due (rowid TEXT, _ROWID_ TEXT, Nome TEXT)"),
+                     QStringLiteral("CREATE TABLE Tre (rowid INTEGER, _rowid_ INTEGER, OID INTEGER, Nome TEXT)"),
+                     QStringLiteral("INSERT INTO Uno VALUES (1, 'a'), (1, 'b'), (1, 'c')"),
+                     QStringLiteral("INSERT INTO Due VALUES ('x', 'x', 'a'), ('x', 'x', 'b'), ('x', 'x', 'c')"),
+                     QStringLiteral("INSERT INTO Tre VALUES (1, 1, 1, 'a')"),
+                 });
+    Database db = Database::open(path, OpenMode::ReadWrite);
+    for (const char* table : {"Uno", "Due"}) {
+        SCOPED_TRACE(table);
+        Recordset rs = db.openTable(QString::fromLatin1(table));
+        QStringList names;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            names << rs.field(QStringLiteral("Nome")).toString();
+        EXPECT_EQ(names, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+
+        // Editing and deleting the second record touch that record alone.
+        rs.moveFirst();
+        rs.moveNext();
+        rs.edit();
+        rs.setField(QStringLiteral("Nome"), QStringLiteral("B"));
+        rs.update();
+        rs.deleteCurrent();
+        const QString sql = QStringLiteral("SELECT group_concat(Nome, ',') FROM ") + QString::fromLatin1(table);
+        EXPECT_EQ(scalar(path, sql).toString(), QStringLiteral("a,c"));
+        EXPECT_EQ(rs.recordCount(), 2);
+    }
+    try {
+        (void)db.openTable(QStringLiteral("Tre"));
+        FAIL() << "a table with every row-id name taken was opened";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.table(), QStringLiteral("Tre"));
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("rowid, _rowid_ and oid"))) << e.text().toStdString();
+    }
 }

@@ -70,4 +70,31 @@ TEST(Ini, FilesMissingOrOld) {
     fs::remove_all(dir);
 }
 
+TEST(Ini, AFileTooLargeOrNoFileIsRefusedWithItsReason) {
+    std::random_device rd;
+    const fs::path dir = fs::temp_directory_path() / ("zumaro-ini-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "Zumaro.ini";
+    {
+        // A valid section first, then padding past the limit: never read into memory.
+        std::ofstream out(file, std::ios::binary);
+        out << "[Configurazione]\r\nLingua=English\r\n;";
+        out << std::string(ini::kMaxFileBytes, 'x');
+    }
+    const auto large = ini::readValueChecked(file, "Configurazione", "Lingua");
+    ASSERT_FALSE(large.has_value());
+    EXPECT_NE(large.error().message.find("too large"), std::string::npos) << large.error().message;
+    EXPECT_NE(large.error().message.find("Zumaro.ini"), std::string::npos);
+    EXPECT_EQ(ini::readValue(file, "Configurazione", "Lingua"), "");
+
+    fs::resize_file(file, ini::kMaxFileBytes);
+    EXPECT_EQ(ini::readValueChecked(file, "Configurazione", "Lingua").value(), "English");
+
+    const auto folder = ini::readValueChecked(dir, "Configurazione", "Lingua");
+    ASSERT_FALSE(folder.has_value());
+    EXPECT_NE(folder.error().message.find("not a file"), std::string::npos);
+    EXPECT_EQ(ini::readValueChecked(dir / "assente.ini", "Configurazione", "Lingua").value(), "");
+    fs::remove_all(dir);
+}
+
 } // namespace

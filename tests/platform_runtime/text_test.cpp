@@ -1,4 +1,5 @@
 #include "platform/runtime/text.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +11,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() / ("zumaro-text-" + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testing_files::readBytes;
+using testing_files::TempDir;
 
 TEST(Encoding, Windows1252ToUtf8) {
     // "Perché" with é = 0xE9, "€" = 0x80, "…" = 0x85, "°" = 0xB0.
@@ -97,11 +78,49 @@ TEST(Files, FailuresAreReportedAndLeaveTheOldFile) {
 
     const fs::path file = dir.path() / "dati.txt";
     ASSERT_TRUE(runtime::writeTextLines(file, {"vecchio"}).has_value());
-    // A folder where the temporary file should go makes the write fail.
-    fs::create_directories(dir.path() / "dati.txt.tmp");
-    EXPECT_FALSE(runtime::writeTextLines(file, {"nuovo"}).has_value());
+    // A folder is no file to replace: refused, and left as it is.
+    fs::create_directories(dir.path() / "cartella.txt");
+    const auto onFolder = runtime::writeTextLines(dir.path() / "cartella.txt", {"nuovo"});
+    ASSERT_FALSE(onFolder.has_value());
+    EXPECT_NE(onFolder.error().message.find("cartella.txt"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(dir.path() / "cartella.txt"));
     EXPECT_EQ(readBytes(file), "vecchio\r\n");
-    EXPECT_FALSE(runtime::writeTextLines(dir.path() / "nessuna" / "x.txt", {"a"}).has_value());
+    const auto noFolder = runtime::writeTextLines(dir.path() / "nessuna" / "x.txt", {"a"});
+    ASSERT_FALSE(noFolder.has_value());
+    EXPECT_NE(noFolder.error().message.find("No such file or directory"), std::string::npos)
+        << noFolder.error().message;
+}
+
+TEST(Files, TextStartingWithAByteOrderMarkCharacterReadsBackWhole) {
+    TempDir dir;
+    const fs::path file = dir.path() / "nota.txt";
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string& text : {bom + "Nota", bom + bom + "x", bom, std::string("Nota"), std::string()}) {
+        ASSERT_TRUE(runtime::writeTextFile(file, text).has_value());
+        EXPECT_EQ(runtime::readTextFile(file).value(), text);
+    }
+    // A plain text gets no mark; a mark written by another program is still dropped.
+    ASSERT_TRUE(runtime::writeTextFile(file, "Nota").has_value());
+    EXPECT_EQ(readBytes(file), "Nota");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bom << "Nota";
+    EXPECT_EQ(runtime::readTextFile(file).value(), "Nota");
+}
+
+TEST(Files, ReadsRefuseAFileBeyondTheirLimit) {
+    TempDir dir;
+    const fs::path file = dir.path() / "grande.ini";
+    std::ofstream(file, std::ios::binary) << std::string(100, 'a');
+    EXPECT_EQ(runtime::readTextFile(file, 100).value().size(), 100u);
+    const auto tooLarge = runtime::readTextFile(file, 99);
+    ASSERT_FALSE(tooLarge.has_value());
+    EXPECT_NE(tooLarge.error().message.find("too large"), std::string::npos);
+    EXPECT_NE(tooLarge.error().message.find("grande.ini"), std::string::npos);
+    // A file with no end is cut at the limit, not read for ever.
+    if (fs::exists("/dev/zero")) {
+        const auto endless = runtime::readFileBytes("/dev/zero", 1 << 20);
+        ASSERT_FALSE(endless.has_value());
+        EXPECT_NE(endless.error().message.find("too large"), std::string::npos);
+    }
 }
 
 } // namespace

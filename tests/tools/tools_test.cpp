@@ -1,9 +1,13 @@
 #include "platform/dao/dao.h"
+#include "platform/runtime/save.h"
 #include "tools/builder.h"
 #include "tools/tsv.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -139,8 +143,67 @@ TEST_F(BuilderTest, BadSourceFailsNamingFileAndLineAndKeepsTheOldOutput) {
         QFile f(out);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("previous")) << c.name;
-        EXPECT_FALSE(QFile::exists(out + s(".part")));
+        // No temporary file left beside the output.
+        EXPECT_TRUE(QDir(dir.path()).entryList({s(".*")}, QDir::Files | QDir::Hidden).isEmpty()) << c.name;
     }
+}
+
+int failingRename(const char*, const char*) {
+    errno = EIO;
+    return -1;
+}
+
+TEST_F(BuilderTest, AFailedReplaceKeepsTheOldDatabase) {
+    const QString schema = write("s.sql", "CREATE TABLE T (Nome TEXT);");
+    const QString rows = write("T.tsv", "Nome\nA\n");
+    const QString out = dir.filePath(s("Database.db"));
+    ASSERT_TRUE(buildDatabase({out, schema, {{s("T"), rows}}, {}, {}, {}}).has_value());
+    ASSERT_TRUE(QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QByteArray old = [&] {
+        QFile f(out);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    write("T.tsv", "Nome\nB\n");
+    // The last step fails: the old database must still be there, whole.
+    runtime::saveSystemCalls().rename = failingRename;
+    const auto failed = buildDatabase({out, schema, {{s("T"), rows}}, {}, {}, {}});
+    runtime::saveSystemCalls() = runtime::realSaveSystemCalls();
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_TRUE(failed.error().contains(s("Database.db"))) << failed.error().toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    f.close();
+    // Rebuilt for real, the database keeps its permissions.
+    ASSERT_TRUE(buildDatabase({out, schema, {{s("T"), rows}}, {}, {}, {}}).has_value());
+    const auto modeBits = QFile::Permissions::fromInt(0x7077); // owner, group, others; not the "user" aliases
+    EXPECT_EQ(QFile::permissions(out) & modeBits, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    dao::Database db = dao::Database::open(out, dao::OpenMode::ReadOnly);
+    dao::Recordset rs = db.openTable(s("T"));
+    EXPECT_EQ(rs.field(s("Nome")).toString(), s("B"));
+}
+
+TEST_F(BuilderTest, ASourceBeyondTheSizeLimitIsRefused) {
+    const QString rows = write("big.tsv", "Nome\nA\n");
+    {
+        QFile f(rows);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(kMaxSourceBytes + 1));
+    }
+    const auto big = readTsv(rows);
+    ASSERT_FALSE(big.has_value());
+    EXPECT_TRUE(big.error().contains(s("too large"))) << big.error().toStdString();
+    EXPECT_TRUE(big.error().contains(s("big.tsv")));
+    const QString schema = write("big.sql", "CREATE TABLE T (Nome TEXT);");
+    {
+        QFile f(schema);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(kMaxSourceBytes + 1));
+    }
+    const auto result = buildDatabase({dir.filePath(s("x.db")), schema, {}, {}, {}, {}});
+    ASSERT_FALSE(result.has_value());
+    EXPECT_TRUE(result.error().contains(s("too large")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(s("x.db"))));
 }
 
 } // namespace

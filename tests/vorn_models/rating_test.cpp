@@ -94,6 +94,21 @@ TEST(RatingAirborne, NonFiniteSpectrumDoesNotHang) {
     EXPECT_TRUE(std::isnan(CalcolaLnw(s).TraslazioneRiferimento));
 }
 
+TEST(RatingAirborne, DamagedLevelsFarBeyondAnySoundDoNotHang) {
+    // Found by fuzzing: one band at -1e17 dB and another at +1e17 dB sum to a
+    // plain number, and the 1 dB steps toward -1e17 never arrive (s - 1 == s there).
+    for (const double far : {1e17, 1e6}) {
+        Spectrum21 s = rated(kIso717_1);
+        s[Hz500] = -far;
+        s[Hz1000] = far;
+        EXPECT_TRUE(std::isnan(CalcolaRw(s).TraslazioneRiferimento)) << far;
+        EXPECT_TRUE(std::isnan(CalcolaLnw(s).TraslazioneRiferimento)) << far;
+    }
+    EXPECT_TRUE(std::isnan(CalcolaLnw(rated(kIso717_1), 1e300).TraslazioneRiferimento));
+    // Levels within reason still rate.
+    EXPECT_EQ(CalcolaRw(rated(kIso717_1)).indice(), 54);
+}
+
 } // namespace
 
 namespace {

@@ -317,3 +317,19 @@ TEST(SeaCavita, SolverWithoutMassLayersGivesTheFibreTermsAlone) {
     EXPECT_EQ((*inv)[500], -1);
     EXPECT_EQ(tFtot, 0);
 }
+
+TEST(SeaLastra, CoincidenceFarAboveAnyIntegerIsHandledWithoutOverflow) {
+    // 0.00001 mm at 1 GPa: fc = 350.9^2/6.2832 * sqrt(12*800/(1e9*1e-16)) = 6.0719e9 Hz,
+    // beyond the largest int; the whole grid then lies below coincidence.
+    LastraStratificata l;
+    l.h1 = 1e-8;
+    l.nu = 0.2;
+    l.E1 = 1e9;
+    l.rho1 = 800;
+    auto sigma = nuovo();
+    ParametriPiastra p;
+    ASSERT_TRUE(ParametriLastra(4, 2.7, l, *sigma, p));
+    EXPECT_NEAR(p.fc / 6.0719e9, 1.0, 1e-3);
+    for (int f = 1; f <= kFrequenzaMassima; ++f)
+        ASSERT_TRUE(std::isfinite((*sigma)[f])) << f;
+}

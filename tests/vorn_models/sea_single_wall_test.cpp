@@ -163,3 +163,25 @@ TEST(SeaPareteSingola, InvalidInputsGiveAnErrorAndNoResult) {
     negativo.Lx = -4;
     EXPECT_TRUE(CalcolaPareteSEASingola(negativo).has_value());
 }
+
+TEST(SeaPareteSingola, LayerValuesBeyondPhysicalBoundsStopWithTheCalculationError) {
+    // Each of these once drove the coincidence frequency past 2.1e9 Hz, or is no material.
+    const StratoSEA casi[] = {
+        {0.00001, 800, 3, 0.015, 0.2}, {250, 800, 1e-13, 0.015, 0.2}, {20000, 800, 3, 0.015, 0.2},
+        {250, 0.1, 3, 0.015, 0.2},     {250, 1e6, 3, 0.015, 0.2},     {250, 800, 1e4, 0.015, 0.2},
+    };
+    for (const StratoSEA& s : casi) {
+        auto in = muro(1);
+        in.foglia.strati[0] = s;
+        const auto r = CalcolaPareteSEASingola(in);
+        ASSERT_FALSE(r.has_value()) << s.Spessore << " " << s.Densita << " " << s.ModuloYoung;
+        EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido) << r.error().dettaglio;
+    }
+    // A damping layer is held to the same bounds.
+    auto in = muro(1);
+    in.foglia.smorzanteAttivo[0] = true;
+    in.foglia.smorzanti[0] = StratoSEA{0.00001, 1200, 0.5, 0.3, 0.3};
+    const auto r = CalcolaPareteSEASingola(in);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido);
+}

@@ -1,6 +1,7 @@
 // Vorn end to end, offscreen: choose an element type, enter layers, calculate,
 // and read the published rating, the chart state and the result table.
 
+#include "tests/support/first_run.h"
 #include "fixture.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_dimensioni_elemento.h"
@@ -370,13 +371,13 @@ TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
 
 TEST(ShippedData, SingleConcreteWallFromTheMenu) {
     // A user's first run: "Parete singola", a concrete of the shipped catalogue, 200 mm, calculate.
-    const QString bin = qEnvironmentVariable("SUITE_BIN_DIR");
     const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
-    if (!QFileInfo::exists(bin + QStringLiteral("/Zumaro.ini")) ||
-        !QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
+    if (!QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
         GTEST_SKIP() << "no built data folder";
+    const FirstRun run(data);
+    ASSERT_TRUE(run.seeded().errori.isEmpty());
     app();
-    ZumaroCommonModule::ImpostaCartellaProgramma(bin);
+    ZumaroCommonModule::ImpostaCartellaProgramma(run.programFolder());
     QStringList boxes;
     ui::ScopedMsgResponder responder([&](const ui::MsgRequest& r) {
         boxes << r.text;

@@ -1,6 +1,7 @@
 // Form1 built offscreen on a small data folder: start-up, database load and the
 // nested change handlers of the layer inputs.
 
+#include "tests/support/first_run.h"
 #include "fixture.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
@@ -293,13 +294,13 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
 }
 
 TEST_F(Form1Test, StartsOnTheShippedDataFolder) {
-    // The built program folder: its Zumaro.ini points at the built data folder.
-    const QString bin = qEnvironmentVariable("SUITE_BIN_DIR");
+    // A first run: a data folder seeded from the built defaults.
     const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
-    if (!QFileInfo::exists(bin + QStringLiteral("/Zumaro.ini")) ||
-        !QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
+    if (!QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
         GTEST_SKIP() << "no built data folder";
-    start({}, bin);
+    const FirstRun run(data);
+    ASSERT_TRUE(run.seeded().errori.isEmpty());
+    start({}, run.programFolder());
     Form1& f = *form;
     for (const auto& b : boxes)
         ADD_FAILURE() << b.toStdString();

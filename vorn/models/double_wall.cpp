@@ -66,8 +66,8 @@ std::expected<Riempimento, ErroreModello> riempimento(const std::vector<StratoIn
         const std::string riga = "cavity row " + std::to_string(++indice) + ": ";
         if (s.conteggio < 1)
             return errore(riga + "sheet count must be a number greater than 0");
-        if (!positivo(s.Spessore))
-            return errore(riga + "thickness must be a number greater than 0");
+        if (!SpessoreFisico(s.Spessore))
+            return errore(riga + "thickness must lie between 0.01 and 10000 mm");
         const double h = s.conteggio * s.Spessore * 0.001;
         if (s.Fonoassorbente) {
             if (!(std::isfinite(s.ResistivitaFlusso) && s.ResistivitaFlusso >= 0))
@@ -76,8 +76,8 @@ std::expected<Riempimento, ErroreModello> riempimento(const std::vector<StratoIn
             sommaRs += s.ResistivitaFlusso;
             continue;
         }
-        if (!positivo(s.Densita) || !positivo(s.ModuloYoung))
-            return errore(riga + "density and Young modulus must be numbers greater than 0");
+        if (!DensitaFisica(s.Densita) || !ModuloFisico(s.ModuloYoung))
+            return errore(riga + "density or Young modulus out of physical bounds");
         if (!(std::abs(s.Poisson) < 1))
             return errore(riga + "Poisson ratio must lie between -1 and 1");
         if (!std::isfinite(s.FattorePerdita))

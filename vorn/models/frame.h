@@ -110,6 +110,25 @@ struct RisultatoElemento {
     double MassaLastra2 = 0;
 };
 
+// Physical bounds of a layer's material values. A value outside them is a
+// typing or database error, not a material, and would drive a model to
+// frequencies beyond any integer: the run stops with message 230.
+inline constexpr double kSpessoreMinimo = 0.01;  // mm
+inline constexpr double kSpessoreMassimo = 10000; // mm
+inline constexpr double kDensitaMinima = 1;       // kg/m3
+inline constexpr double kDensitaMassima = 25000;  // kg/m3
+inline constexpr double kModuloMinimo = 1e-5;     // GPa
+inline constexpr double kModuloMassimo = 2000;    // GPa
+[[nodiscard]] inline bool SpessoreFisico(double mm) {
+    return mm >= kSpessoreMinimo && mm <= kSpessoreMassimo; // false for NaN
+}
+[[nodiscard]] inline bool DensitaFisica(double kgm3) {
+    return kgm3 >= kDensitaMinima && kgm3 <= kDensitaMassima;
+}
+[[nodiscard]] inline bool ModuloFisico(double gpa) {
+    return gpa >= kModuloMinimo && gpa <= kModuloMassimo;
+}
+
 // Number typed in a text box: "." and "," both read as the decimal
 // separator, a leading sign and an exponent are taken, the absolute value is
 // returned. Empty or non-numeric text gives no value.

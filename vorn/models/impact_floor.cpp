@@ -29,10 +29,6 @@ std::unexpected<ErroreModello> errore(std::string dettaglio) {
         ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-bool positivo(double x) {
-    return std::isfinite(x) && x > 0;
-}
-
 struct Piastra {
     double H = 0, massa = 0, D = 0, sommaEta = 0;
 };
@@ -49,12 +45,12 @@ std::expected<Piastra, ErroreModello> sommaStrati(const std::vector<RigaStrato>&
         const StratoMateriale& m = r.materiale;
         if (r.conteggio < 1)
             return errore(riga + "sheet count must be a number greater than 0");
-        if (!positivo(m.Spessore))
-            return errore(riga + "thickness must be a number greater than 0");
-        if (!positivo(m.Densita))
-            return errore(riga + "density must be a number greater than 0");
-        if (solaioBase ? !positivo(m.ModuloYoung) : !(std::isfinite(m.ModuloYoung) && m.ModuloYoung >= 0))
-            return errore(riga + "Young modulus must be a number greater than 0");
+        if (!SpessoreFisico(m.Spessore))
+            return errore(riga + "thickness must lie between 0.01 and 10000 mm");
+        if (!DensitaFisica(m.Densita))
+            return errore(riga + "density must lie between 1 and 25000 kg/m3");
+        if (solaioBase ? !ModuloFisico(m.ModuloYoung) : !(m.ModuloYoung == 0 || ModuloFisico(m.ModuloYoung)))
+            return errore(riga + "Young modulus must lie between 1e-5 and 2000 GPa");
         if (solaioBase && !(std::isfinite(m.FattorePerdita) && m.FattorePerdita >= 0))
             return errore(riga + "loss factor must not be negative");
         const double h = r.conteggio * m.Spessore / 1000;

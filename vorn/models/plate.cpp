@@ -34,12 +34,12 @@ std::expected<void, ErroreModello> VerificaRigaStrato(const RigaStrato& riga, st
     };
     if (riga.conteggio < 1)
         return errore(nome("sheet count"));
-    if (!positivo(m.Spessore))
-        return errore(nome("thickness"));
-    if (!positivo(m.Densita))
-        return errore(nome("density"));
-    if (!positivo(m.ModuloYoung))
-        return errore(nome("Young modulus"));
+    if (!SpessoreFisico(m.Spessore))
+        return errore(riga_ + "thickness must lie between 0.01 and 10000 mm");
+    if (!DensitaFisica(m.Densita))
+        return errore(riga_ + "density must lie between 1 and 25000 kg/m3");
+    if (!ModuloFisico(m.ModuloYoung))
+        return errore(riga_ + "Young modulus must lie between 1e-5 and 2000 GPa");
     if (!std::isfinite(m.Poisson) || std::abs(m.Poisson) >= 1)
         return errore(riga_ + "Poisson ratio must lie between -1 and 1");
     if (!std::isfinite(m.FattorePerdita))

@@ -31,6 +31,16 @@ double arrotonda(double x, const OpzioniValutazione& o) {
     return o.singolaPrecisione ? static_cast<double>(static_cast<float>(x)) : x;
 }
 
+// No sound level reaches 10^4 dB: a band beyond it is a damaged value, and
+// the one-decibel steps below would take for ever to reach it.
+constexpr double kLivelloMassimo = 1e4;
+bool livelliPlausibili(const Spectrum21& s) {
+    for (int k = 0; k < kRatedBandCount; ++k)
+        if (!(std::abs(ratedValue(s, k)) <= kLivelloMassimo))
+            return false;
+    return true;
+}
+
 double sumRated(const Spectrum21& s, const OpzioniValutazione& o) {
     Somma sum(o.singolaPrecisione);
     for (int k = 0; k < kRatedBandCount; ++k)
@@ -53,7 +63,7 @@ StatoValutazione CalcolaRw(const Spectrum21& R, const OpzioniValutazione& opzion
     StatoValutazione stato;
     stato.CurvaRiferimento = kRiferimentoAereo;
     const double somma = sumRated(R, opzioni);
-    if (!std::isfinite(somma)) {
+    if (!std::isfinite(somma) || !livelliPlausibili(R)) {
         stato.TraslazioneRiferimento = stato.SommaScostamenti = NAN;
         return stato;
     }
@@ -83,7 +93,8 @@ StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset, const Opzio
     StatoValutazione stato;
     stato.CurvaRiferimento = kRiferimentoCalpestio;
     const double somma = sumRated(L, opzioni);
-    if (!std::isfinite(somma) || !std::isfinite(startOffset)) {
+    if (!std::isfinite(somma) || !std::isfinite(startOffset) || !livelliPlausibili(L) ||
+        !(std::abs(startOffset) <= kLivelloMassimo)) {
         stato.TraslazioneRiferimento = stato.SommaScostamenti = NAN;
         return stato;
     }

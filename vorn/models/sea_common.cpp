@@ -89,12 +89,12 @@ bool positivo(double x) {
 
 std::optional<ErroreSEA> controllaSmorzante(const StratoSEA& s, std::string_view dove) {
     const std::string luogo(dove);
-    if (!positivo(s.Spessore))
-        return datoNonValido(luogo + ": spessore nullo o non valido");
-    if (!positivo(s.Densita))
-        return datoNonValido(luogo + ": densità nulla o non valida");
-    if (!positivo(s.ModuloYoung))
-        return datoNonValido(luogo + ": modulo di Young nullo o non valido");
+    if (!SpessoreFisico(s.Spessore))
+        return datoNonValido(luogo + ": spessore fuori dai limiti fisici (0,01-10000 mm)");
+    if (!DensitaFisica(s.Densita))
+        return datoNonValido(luogo + ": densità fuori dai limiti fisici (1-25000 kg/m³)");
+    if (!ModuloFisico(s.ModuloYoung))
+        return datoNonValido(luogo + ": modulo di Young fuori dai limiti fisici (1e-5-2000 GPa)");
     return std::nullopt;
 }
 

@@ -118,7 +118,8 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
     SpettroHertz& sB = termini->sigmaB;
     SpettroHertz& sA = termini->sigmaA;
     // The below-coincidence term is read by the passes only below fc.
-    const int ultimoSotto = std::min(N, static_cast<int>(std::ceil(fc)) - 1);
+    // fc is finite and positive here; above the grid it may pass any integer.
+    const int ultimoSotto = fc > N ? N : static_cast<int>(std::ceil(fc)) - 1;
     const TabelleFrequenza& t = tabelle();
     const double inversoFc = 1 / fc;
     const double inversoRadiceFc = 1 / std::sqrt(fc);
@@ -330,8 +331,9 @@ void combinaFoglie(const SpettroHertz& R1, const SpettroHertz& R2, double m1, do
     if (m1 > 0 && m2 > 0) {
         const double f0 = std::min(FrequenzaRisonanza(m1, m2, d), static_cast<double>(N));
         const double fd = std::min(FrequenzaIntercapedine(d), static_cast<double>(N));
-        const int ultimoMassa = static_cast<int>(std::floor(f0));
-        const int inizioSomma = static_cast<int>(std::floor(fd));
+        // Kept as floating values: a cavity depth near 0 sends fd past any integer.
+        const double ultimoMassa = std::floor(f0);
+        const double inizioSomma = std::floor(fd);
         const double mTot = m1 + m2;
         for (int f = 1; f <= N; ++f) {
             if (f <= ultimoMassa && f < inizioSomma)

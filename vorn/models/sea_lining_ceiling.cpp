@@ -100,10 +100,8 @@ std::expected<RisultatoControparete, ErroreSEA> metodoGenerico(const IngressoCon
         return std::unexpected(datoNonValido("Rivestimento: numero di strati non valido"));
     for (int i = 0; i < riv.righe; ++i) {
         const std::string riga = "Rivestimento, strato " + std::to_string(i + 1);
-        if (auto e = controllaPositivo(riv.strati[i].Spessore, riga + " (spessore)"))
-            return std::unexpected(*e);
-        if (auto e = controllaPositivo(riv.strati[i].Densita, riga + " (densità)"))
-            return std::unexpected(*e);
+        if (!SpessoreFisico(riv.strati[i].Spessore) || !DensitaFisica(riv.strati[i].Densita))
+            return std::unexpected(datoNonValido(riga + ": spessore o densità fuori dai limiti fisici"));
     }
 
     const IntercapedineSEA& cav = in.intercapedine;

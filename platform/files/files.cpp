@@ -1,0 +1,42 @@
+#include "platform/files/files.h"
+
+#include "platform/runtime/save.h"
+
+#include <filesystem>
+
+namespace files {
+
+namespace {
+
+std::filesystem::path native(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+QString message(const runtime::FileError& e) {
+    return QString::fromStdString(e.message);
+}
+
+} // namespace
+
+std::expected<void, QString> saveFile(const QString& path, const QByteArray& bytes) {
+    const auto saved =
+        runtime::saveFile(native(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!saved)
+        return std::unexpected(message(saved.error()));
+    return {};
+}
+
+std::expected<void, QString> saveFileWith(const QString& path, const FillTemporary& fill) {
+    const auto saved = runtime::saveFileWith(
+        native(path), [&](const std::filesystem::path& temporary) -> std::expected<void, std::string> {
+            const auto filled = fill(QString::fromStdU16String(temporary.u16string()));
+            if (!filled)
+                return std::unexpected(filled.error().toStdString());
+            return {};
+        });
+    if (!saved)
+        return std::unexpected(message(saved.error()));
+    return {};
+}
+
+} // namespace files

@@ -1,0 +1,212 @@
+#include "platform/runtime/save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdio.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+namespace runtime {
+
+namespace {
+
+int realOpen(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+
+std::string reason(int error) {
+    return std::strerror(error);
+}
+
+FileError failure(const std::filesystem::path& path, const std::string& what, int error) {
+    return {path, what + ": " + path.string() + " (" + reason(error) + ")"};
+}
+
+// A name no other save picks: the process, a counter and the clock; the
+// exclusive create below settles any remaining clash.
+std::filesystem::path temporaryName(const std::filesystem::path& target, int attempt) {
+    static std::atomic<unsigned long> counter{0};
+    const auto tick = static_cast<unsigned long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".%ld.%lx.%lx.%d.tmp", static_cast<long>(::getpid()),
+                  counter.fetch_add(1), tick & 0xFFFFFFul, attempt);
+    std::filesystem::path name = target.parent_path();
+    // Cut so that a long file name still leaves room for the suffix.
+    name /= "." + target.filename().string().substr(0, 120) + suffix;
+    return name;
+}
+
+class Temporary {
+public:
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    explicit Temporary(const std::filesystem::path& target) {
+        SaveSystemCalls& sys = saveSystemCalls();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = temporaryName(target, attempt);
+            // O_EXCL with O_CREAT never opens an existing name, a link included.
+            fd_ = sys.open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd_ >= 0 || errno != EEXIST)
+                break;
+        }
+        error_ = fd_ < 0 ? errno : 0;
+        created_ = fd_ >= 0;
+    }
+    ~Temporary() {
+        SaveSystemCalls& sys = saveSystemCalls();
+        if (fd_ >= 0)
+            sys.close(fd_);
+        if (created_ && !committed_)
+            sys.unlink(path_.c_str());
+    }
+    int fd() const { return fd_; }
+    int error() const { return error_; }
+    const std::filesystem::path& path() const { return path_; }
+    // Closed by the caller (the result checked there): no second close.
+    void forgetDescriptor() { fd_ = -1; }
+    void keep() { committed_ = true; }
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    int error_ = 0;
+    bool created_ = false;
+    bool committed_ = false;
+};
+
+std::expected<void, FileError> writeAll(const SaveSystemCalls& sys, const Temporary& temp,
+                                        const std::filesystem::path& target, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = sys.write(temp.fd(), bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::unexpected(failure(target, "cannot write", n < 0 ? errno : EIO));
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+// The data on disk before the name moves to it; a failed close can mean lost data too.
+std::expected<void, FileError> syncAndClose(const SaveSystemCalls& sys, Temporary& temp,
+                                            const std::filesystem::path& target) {
+    if (sys.fsync(temp.fd()) != 0)
+        return std::unexpected(failure(target, "cannot sync to disk", errno));
+    const int fd = temp.fd();
+    temp.forgetDescriptor();
+    if (sys.close(fd) != 0)
+        return std::unexpected(failure(target, "cannot finish writing", errno));
+    return {};
+}
+
+std::expected<void, FileError> syncFolder(const SaveSystemCalls& sys, const std::filesystem::path& folder) {
+    const int dir = sys.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (dir < 0)
+        return std::unexpected(failure(folder, "saved, but cannot sync the folder", errno));
+    const int synced = sys.fsync(dir);
+    const int syncError = errno;
+    sys.close(dir);
+    // Some file systems cannot sync a folder at all (EINVAL): nothing more to do there.
+    if (synced != 0 && syncError != EINVAL)
+        return std::unexpected(failure(folder, "saved, but cannot sync the folder", syncError));
+    return {};
+}
+
+// rename() that fails with EEXIST instead of replacing; where the file system
+// has no such rename, a hard link does the same.
+int renameNoReplace(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    if (::link(from, to) != 0)
+        return -1;
+    ::unlink(from);
+    return 0;
+}
+
+std::expected<void, FileError> save(const std::filesystem::path& target,
+                                    const std::function<std::expected<void, FileError>(Temporary&)>& fill) {
+    SaveSystemCalls& sys = saveSystemCalls();
+    const std::filesystem::path folder =
+        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+
+    // The old file's permissions go to the new one; a folder or a device is no file to replace.
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode))
+        return std::unexpected(FileError{target, "not a file that can be replaced: " + target.string()});
+
+    Temporary temp(target.parent_path().empty() ? std::filesystem::path(".") / target : target);
+    if (temp.fd() < 0)
+        return std::unexpected(failure(folder, "cannot create a temporary file in", temp.error()));
+    if (auto filled = fill(temp); !filled)
+        return filled;
+    if (existed && sys.fchmod(temp.fd(), old.st_mode & 07777) != 0)
+        return std::unexpected(failure(target, "cannot keep the permissions of", errno));
+    if (auto closed = syncAndClose(sys, temp, target); !closed)
+        return std::unexpected(closed.error());
+    if (sys.rename(temp.path().c_str(), target.c_str()) != 0)
+        return std::unexpected(failure(target, "cannot replace", errno));
+    temp.keep();
+    // The rename lasts only once the folder's entry is on disk.
+    return syncFolder(sys, folder);
+}
+
+} // namespace
+
+SaveSystemCalls realSaveSystemCalls() {
+    return {realOpen, ::write, ::fsync, ::fchmod, ::close, ::rename, ::unlink};
+}
+
+SaveSystemCalls& saveSystemCalls() {
+    static SaveSystemCalls calls = realSaveSystemCalls();
+    return calls;
+}
+
+std::expected<void, FileError> saveFile(const std::filesystem::path& path, std::string_view bytes) {
+    return save(path, [&](Temporary& temp) { return writeAll(saveSystemCalls(), temp, path, bytes); });
+}
+
+std::expected<void, FileError> saveFileWith(const std::filesystem::path& path, const FillTemporary& fill) {
+    return save(path, [&](Temporary& temp) -> std::expected<void, FileError> {
+        if (auto filled = fill(temp.path()); !filled)
+            return std::unexpected(FileError{path, filled.error()});
+        return {};
+    });
+}
+
+std::expected<bool, FileError> addFileIfMissing(const std::filesystem::path& path, std::string_view bytes) {
+    SaveSystemCalls& sys = saveSystemCalls();
+    const std::filesystem::path target =
+        path.parent_path().empty() ? std::filesystem::path(".") / path : path;
+    const std::filesystem::path folder = target.parent_path();
+    struct stat there {};
+    if (::lstat(target.c_str(), &there) == 0)
+        return false;
+    Temporary temp(target);
+    if (temp.fd() < 0)
+        return std::unexpected(failure(folder, "cannot create a temporary file in", temp.error()));
+    if (auto written = writeAll(sys, temp, target, bytes); !written)
+        return std::unexpected(written.error());
+    if (auto closed = syncAndClose(sys, temp, target); !closed)
+        return std::unexpected(closed.error());
+    if (renameNoReplace(temp.path().c_str(), target.c_str()) != 0) {
+        if (errno == EEXIST)
+            return false; // made meanwhile: it stays as it is
+        return std::unexpected(failure(target, "cannot create", errno));
+    }
+    temp.keep();
+    if (auto synced = syncFolder(sys, folder); !synced)
+        return std::unexpected(synced.error());
+    return true;
+}
+
+} // namespace runtime
