@@ -6,7 +6,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-image-formats-plugins
-          libzip-dev libpugixml-dev libgtest-dev libbenchmark-dev pkg-config)
+          libzip-dev libpugixml-dev libgtest-dev libbenchmark-dev pkg-config
+          libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils)
 OPTIONAL_PACKAGES=(ccache xvfb)
 
 missing_packages() {

@@ -154,14 +154,21 @@ std::string joinLinesCrlf(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::expected<std::string, FileError> readTextFile(const std::filesystem::path& path) {
+std::expected<std::string, FileError> readFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::unexpected(errorFor(path, "cannot open"));
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         return std::unexpected(errorFor(path, "cannot read"));
-    return decodeText(bytes);
+    return bytes;
+}
+
+std::expected<std::string, FileError> readTextFile(const std::filesystem::path& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    return decodeText(*bytes);
 }
 
 std::expected<std::vector<std::string>, FileError> readTextLines(const std::filesystem::path& path) {
@@ -199,6 +206,11 @@ std::expected<void, FileError> writeTextFile(const std::filesystem::path& path, 
 std::expected<void, FileError> writeTextLines(const std::filesystem::path& path,
                                               const std::vector<std::string>& lines) {
     return writeTextFile(path, joinLinesCrlf(lines));
+}
+
+std::expected<void, FileError> writeBinaryFile(const std::filesystem::path& path, std::string_view bytes) {
+    // writeTextFile stores its bytes unchanged; one save routine for every file.
+    return writeTextFile(path, bytes);
 }
 
 } // namespace runtime

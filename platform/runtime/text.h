@@ -47,4 +47,10 @@ readTextLines(const std::filesystem::path& path);
 [[nodiscard]] std::expected<void, FileError> writeTextFile(const std::filesystem::path& path,
                                                            std::string_view utf8);
 
+// The same routines for files that are not text (zip packages, pictures):
+// the bytes as they are.
+[[nodiscard]] std::expected<std::string, FileError> readFileBytes(const std::filesystem::path& path);
+[[nodiscard]] std::expected<void, FileError> writeBinaryFile(const std::filesystem::path& path,
+                                                             std::string_view bytes);
+
 } // namespace runtime

@@ -1,0 +1,344 @@
+#include "platform/office/package.h"
+
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include <zip.h>
+
+namespace office {
+
+namespace {
+
+std::string zipMessage(zip_error_t* error) {
+    std::string text = zip_error_strerror(error);
+    zip_error_fini(error);
+    return text;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+constexpr const char* kContentTypes = "[Content_Types].xml";
+constexpr const char* kRelsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
+
+// Reads every entry of an open archive into memory, within the limits.
+Result<std::vector<std::pair<std::string, std::string>>> readEntries(zip_t* archive) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || static_cast<std::size_t>(count) > Package::kMaxEntries)
+        return fail("the file holds too many parts to be a template");
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
+            return fail("a part of the file cannot be read");
+        std::string name = stat.name;
+        if (name.empty() || name.back() == '/')
+            continue; // folder entries carry nothing
+        if (stat.size > Package::kMaxEntryBytes || total + stat.size > Package::kMaxTotalBytes)
+            return fail("the part " + name + " is too large");
+        total += stat.size;
+        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        if (!file)
+            return fail("the part " + name + " cannot be read: " + zip_strerror(archive));
+        std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+        zip_int64_t got = 0;
+        while (got < static_cast<zip_int64_t>(bytes.size())) {
+            const zip_int64_t n = zip_fread(file, bytes.data() + got, bytes.size() - static_cast<std::size_t>(got));
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        const bool complete = got == static_cast<zip_int64_t>(bytes.size());
+        zip_fclose(file);
+        if (!complete)
+            return fail("the part " + name + " is damaged");
+        if (name.starts_with("/"))
+            name.erase(0, 1);
+        entries.emplace_back(std::move(name), std::move(bytes));
+    }
+    return entries;
+}
+
+} // namespace
+
+Result<Package> Package::fromBytes(std::string_view bytes) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (!source)
+        return fail("the file cannot be read: " + zipMessage(&error));
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive) {
+        zip_source_free(source);
+        return fail("the file is not an Office document (not a zip package: " + zipMessage(&error) + ")");
+    }
+    zip_error_fini(&error);
+    auto entries = readEntries(archive);
+    zip_discard(archive); // frees the source as well
+    if (!entries)
+        return std::unexpected(entries.error());
+    Package package;
+    for (auto& [name, data] : *entries) {
+        if (package.find(name))
+            return fail("the part " + name + " occurs twice in the file");
+        auto entry = std::make_unique<Entry>();
+        entry->name = std::move(name);
+        entry->bytes = std::move(data);
+        package.entries_.push_back(std::move(entry));
+    }
+    if (!package.has(kContentTypes))
+        return fail("the file is not an Office document (it has no list of content types)");
+    return package;
+}
+
+Result<Package> Package::fromFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return fail("the file cannot be opened: " + path.string());
+    if (size > kMaxTotalBytes)
+        return fail("the file is too large to be a template: " + path.string());
+    auto text = runtime::readFileBytes(path);
+    if (!text)
+        return fail(text.error().message);
+    auto package = fromBytes(*text);
+    if (!package)
+        return fail(path.filename().string() + ": " + package.error().message);
+    return package;
+}
+
+Package::Entry* Package::find(std::string_view name) {
+    for (auto& entry : entries_)
+        if (lower(entry->name) == lower(name))
+            return entry.get();
+    return nullptr;
+}
+
+const Package::Entry* Package::find(std::string_view name) const {
+    return const_cast<Package*>(this)->find(name);
+}
+
+bool Package::has(std::string_view name) const { return find(name) != nullptr; }
+
+std::vector<std::string> Package::names() const {
+    std::vector<std::string> out;
+    for (const auto& entry : entries_)
+        out.push_back(entry->name);
+    return out;
+}
+
+Result<pugi::xml_document*> Package::xml(std::string_view name) {
+    Entry* entry = find(name);
+    if (!entry)
+        return fail("the document has no part " + std::string(name));
+    if (!entry->doc) {
+        auto doc = std::make_unique<pugi::xml_document>();
+        const auto parsed = doc->load_buffer(entry->bytes.data(), entry->bytes.size(),
+                                             pugi::parse_default | pugi::parse_ws_pcdata_single);
+        if (!parsed)
+            return fail("the part " + entry->name + " is damaged (" + parsed.description() + ")");
+        if (!doc->document_element())
+            return fail("the part " + entry->name + " is empty");
+        entry->doc = std::move(doc);
+        entry->bytes.clear();
+    }
+    return entry->doc.get();
+}
+
+void Package::putBytes(const std::string& name, std::string bytes) {
+    if (Entry* entry = find(name)) {
+        entry->doc.reset();
+        entry->bytes = std::move(bytes);
+        return;
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->name = name;
+    entry->bytes = std::move(bytes);
+    entries_.push_back(std::move(entry));
+}
+
+void Package::remove(std::string_view name) {
+    std::erase_if(entries_, [&](const auto& e) { return lower(e->name) == lower(name); });
+}
+
+Result<void> Package::ensureDefaultContentType(std::string_view extension, std::string_view contentType) {
+    auto doc = xml(kContentTypes);
+    if (!doc)
+        return std::unexpected(doc.error());
+    pugi::xml_node types = (*doc)->document_element();
+    for (pugi::xml_node node : types.children("Default"))
+        if (lower(node.attribute("Extension").value()) == lower(extension))
+            return {};
+    pugi::xml_node node = types.prepend_child("Default");
+    node.append_attribute("Extension") = std::string(extension).c_str();
+    node.append_attribute("ContentType") = std::string(contentType).c_str();
+    return {};
+}
+
+void Package::removeOverride(std::string_view name) {
+    auto doc = xml(kContentTypes);
+    if (!doc)
+        return;
+    pugi::xml_node types = (*doc)->document_element();
+    const std::string partName = "/" + lower(name);
+    for (pugi::xml_node node = types.child("Override"); node;) {
+        pugi::xml_node next = node.next_sibling("Override");
+        if (lower(node.attribute("PartName").value()) == partName)
+            types.remove_child(node);
+        node = next;
+    }
+}
+
+std::string Package::relsName(std::string_view source) {
+    const auto slash = source.rfind('/');
+    const std::string folder(slash == std::string_view::npos ? "" : source.substr(0, slash + 1));
+    const std::string file(slash == std::string_view::npos ? source : source.substr(slash + 1));
+    return folder + "_rels/" + file + ".rels";
+}
+
+std::string Package::resolveTarget(std::string_view source, std::string_view target) {
+    std::vector<std::string> parts;
+    std::string_view rest = target;
+    if (rest.starts_with("/")) {
+        rest.remove_prefix(1);
+    } else {
+        const auto slash = source.rfind('/');
+        std::string_view folder = slash == std::string_view::npos ? "" : source.substr(0, slash);
+        while (!folder.empty()) {
+            const auto cut = folder.find('/');
+            parts.emplace_back(folder.substr(0, cut));
+            folder = cut == std::string_view::npos ? "" : folder.substr(cut + 1);
+        }
+    }
+    while (!rest.empty()) {
+        const auto cut = rest.find('/');
+        const std::string_view piece = rest.substr(0, cut);
+        if (piece == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!piece.empty() && piece != ".") {
+            parts.emplace_back(piece);
+        }
+        rest = cut == std::string_view::npos ? "" : rest.substr(cut + 1);
+    }
+    std::string out;
+    for (const auto& part : parts)
+        out += (out.empty() ? "" : "/") + part;
+    return out;
+}
+
+Result<std::string> Package::addRelationship(std::string_view source, std::string_view type,
+                                             std::string_view target) {
+    const std::string name = relsName(source);
+    if (!has(name))
+        putBytes(name, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                   "<Relationships xmlns=\"") +
+                           kRelsNs + "\"/>");
+    auto doc = xml(name);
+    if (!doc)
+        return std::unexpected(doc.error());
+    pugi::xml_node root = (*doc)->document_element();
+    int number = 1;
+    for (;; ++number) {
+        const std::string id = "rId" + std::to_string(number);
+        bool used = false;
+        for (pugi::xml_node rel : root.children("Relationship"))
+            used = used || id == rel.attribute("Id").value();
+        if (!used)
+            break;
+    }
+    const std::string id = "rId" + std::to_string(number);
+    pugi::xml_node rel = root.append_child("Relationship");
+    rel.append_attribute("Id") = id.c_str();
+    rel.append_attribute("Type") = std::string(type).c_str();
+    rel.append_attribute("Target") = std::string(target).c_str();
+    return id;
+}
+
+Result<std::string> Package::toBytes() const {
+    // The serialised parts must outlive zip_close, which reads them.
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (const auto& entry : entries_) {
+        if (!entry->doc) {
+            parts.emplace_back(entry->name, entry->bytes);
+            continue;
+        }
+        std::ostringstream out;
+        entry->doc->save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+        parts.emplace_back(entry->name,
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n" + out.str());
+    }
+    std::stable_partition(parts.begin(), parts.end(), [](const auto& p) { return p.first == kContentTypes; });
+
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!buffer)
+        return fail("the document cannot be written: " + zipMessage(&error));
+    zip_source_keep(buffer);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    if (!archive) {
+        zip_source_free(buffer);
+        return fail("the document cannot be written: " + zipMessage(&error));
+    }
+    for (const auto& [name, bytes] : parts) {
+        zip_source_t* data = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        const zip_int64_t index =
+            data ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
+            if (data)
+                zip_source_free(data);
+            std::string message = zip_strerror(archive);
+            zip_discard(archive);
+            zip_source_free(buffer);
+            return fail("the document cannot be written: " + message);
+        }
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 315532800 + 86400 * 366, 0);
+    }
+    if (zip_close(archive) != 0) {
+        std::string message = zip_strerror(archive);
+        zip_discard(archive);
+        zip_source_free(buffer);
+        return fail("the document cannot be written: " + message);
+    }
+    std::string bytes;
+    if (zip_source_open(buffer) == 0) {
+        zip_source_seek(buffer, 0, SEEK_END);
+        const zip_int64_t size = zip_source_tell(buffer);
+        zip_source_seek(buffer, 0, SEEK_SET);
+        if (size > 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            const zip_int64_t got = zip_source_read(buffer, bytes.data(), static_cast<zip_uint64_t>(size));
+            if (got != size)
+                bytes.clear();
+        }
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    if (bytes.empty())
+        return fail("the document cannot be written: the package is empty");
+    return bytes;
+}
+
+Result<void> Package::save(const std::filesystem::path& path) const {
+    auto bytes = toBytes();
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    auto written = runtime::writeBinaryFile(path, *bytes);
+    if (!written)
+        return fail(written.error().message);
+    return {};
+}
+
+} // namespace office

@@ -1,0 +1,866 @@
+#include "platform/office/word.h"
+
+#include "platform/office/xmltext.h"
+#include "platform/runtime/text.h"
+
+#include <QBuffer>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <set>
+
+namespace office {
+
+namespace {
+
+constexpr const char* kMainNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr const char* kOfficeDocumentRel =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+// Markers kept on runs while the document is edited; never saved.
+constexpr const char* kInserted = "office-inserted";
+constexpr const char* kCursor = "office-cursor";
+
+constexpr std::initializer_list<const char*> kTcPrOrder = {
+    "w:cnfStyle", "w:tcW",      "w:gridSpan", "w:hMerge",  "w:vMerge",  "w:tcBorders",
+    "w:shd",      "w:noWrap",   "w:tcMar",    "w:textDirection", "w:tcFitText", "w:vAlign",
+    "w:hideMark", "w:headers",  "w:cellIns",  "w:cellDel", "w:cellMerge", "w:tcPrChange"};
+constexpr std::initializer_list<const char*> kRPrOrder = {
+    "w:rStyle", "w:rFonts",  "w:b",         "w:bCs",     "w:i",     "w:iCs",       "w:caps",
+    "w:smallCaps", "w:strike", "w:dstrike", "w:outline", "w:shadow", "w:emboss",  "w:imprint",
+    "w:noProof", "w:snapToGrid", "w:vanish", "w:webHidden", "w:color", "w:spacing", "w:w",
+    "w:kern",   "w:position", "w:sz",       "w:szCs",    "w:highlight", "w:u",    "w:effect",
+    "w:bdr",    "w:shd",      "w:fitText",  "w:vertAlign", "w:rtl",  "w:cs",        "w:em",
+    "w:lang",   "w:eastAsianLayout", "w:specVanish", "w:oMath", "w:rPrChange"};
+
+bool named(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
+
+QString qtext(pugi::xml_node t) { return QString::fromUtf8(t.text().get()); }
+
+void setText(pugi::xml_node t, const QString& text) {
+    t.text().set(text.toStdString().c_str());
+    xmltext::setAttribute(t, "xml:space", "preserve");
+}
+
+bool isContent(pugi::xml_node child) {
+    return child.type() == pugi::node_element && !named(child, "w:rPr");
+}
+
+// A paragraph's visible text, with the run child each stretch of it comes
+// from. Non-text run content stands as U+0001 so that no key matches across it.
+struct ParagraphText {
+    struct Piece {
+        pugi::xml_node node;
+        qsizetype start; // index of the piece's first unit in `text`
+    };
+    QString text;
+    qsizetype cursor = -1; // where the run holding the current position starts
+    std::vector<Piece> pieces;
+
+    void add(const QString& piece, pugi::xml_node from) {
+        pieces.push_back({from, text.size()});
+        text += piece;
+    }
+    [[nodiscard]] const Piece& pieceAt(qsizetype i) const {
+        auto after = std::upper_bound(pieces.begin(), pieces.end(), i,
+                                      [](qsizetype index, const Piece& piece) { return index < piece.start; });
+        return *(after - 1);
+    }
+    [[nodiscard]] pugi::xml_node nodeAt(qsizetype i) const { return pieceAt(i).node; }
+    [[nodiscard]] int offsetAt(qsizetype i) const { return static_cast<int>(i - pieceAt(i).start); }
+    [[nodiscard]] pugi::xml_node runAt(qsizetype i) const { return nodeAt(i).parent(); }
+};
+
+void collectRunText(pugi::xml_node run, ParagraphText& out) {
+    if (out.cursor < 0 && run.attribute(kCursor))
+        out.cursor = out.text.size();
+    for (pugi::xml_node child : run.children()) {
+        if (child.type() != pugi::node_element || named(child, "w:rPr"))
+            continue;
+        if (named(child, "w:t")) {
+            const QString text = qtext(child);
+            if (!text.isEmpty())
+                out.add(text, child);
+        } else if (named(child, "w:tab")) {
+            out.add(QStringLiteral("\t"), child);
+        } else if (named(child, "w:br") || named(child, "w:cr")) {
+            out.add(QStringLiteral("\n"), child);
+        } else if (!named(child, "w:lastRenderedPageBreak") && !named(child, "w:proofErr")) {
+            out.add(QString(QChar(0x01)), child);
+        }
+    }
+}
+
+void collectParagraphText(pugi::xml_node node, ParagraphText& out) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (named(child, "w:p"))
+            continue; // a paragraph of its own (text box)
+        if (named(child, "w:r"))
+            collectRunText(child, out);
+        else if (!named(child, "w:pPr"))
+            collectParagraphText(child, out);
+    }
+}
+
+ParagraphText paragraphText(pugi::xml_node p) {
+    ParagraphText out;
+    collectParagraphText(p, out);
+    return out;
+}
+
+void collectParagraphs(pugi::xml_node node, std::vector<pugi::xml_node>& out) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (named(child, "w:p"))
+            out.push_back(child);
+        collectParagraphs(child, out);
+    }
+}
+
+// Moves `from` and the run content after it into a new run that follows `run`.
+pugi::xml_node splitRunBefore(pugi::xml_node from) {
+    pugi::xml_node run = from.parent();
+    pugi::xml_node right = run.parent().insert_child_after("w:r", run);
+    if (pugi::xml_node rPr = run.child("w:rPr"))
+        right.append_copy(rPr);
+    if (run.attribute(kInserted))
+        right.append_attribute(kInserted) = "1";
+    for (pugi::xml_node node = from; node;) {
+        pugi::xml_node next = node.next_sibling();
+        right.append_move(node);
+        node = next;
+    }
+    return right;
+}
+
+// Makes unit `i` of the paragraph the first of a run.
+void splitAt(const ParagraphText& para, qsizetype i) {
+    if (i >= para.text.size())
+        return;
+    pugi::xml_node node = para.nodeAt(i);
+    const int k = para.offsetAt(i);
+    if (k > 0) {
+        const QString text = qtext(node);
+        pugi::xml_node tail = node.parent().insert_child_after("w:t", node);
+        setText(tail, text.mid(k));
+        setText(node, text.left(k));
+        node = tail;
+    }
+    bool contentBefore = false;
+    for (pugi::xml_node s = node.previous_sibling(); s; s = s.previous_sibling())
+        contentBefore = contentBefore || isContent(s);
+    if (contentBefore)
+        splitRunBefore(node);
+}
+
+// The runs that hold exactly units [start, end) of the paragraph.
+std::vector<pugi::xml_node> isolate(pugi::xml_node p, qsizetype start, qsizetype end) {
+    splitAt(paragraphText(p), end);
+    splitAt(paragraphText(p), start);
+    const ParagraphText after = paragraphText(p);
+    std::vector<pugi::xml_node> runs;
+    for (qsizetype i = start; i < end; ++i) {
+        pugi::xml_node run = after.runAt(i);
+        if (runs.empty() || runs.back() != run)
+            runs.push_back(run);
+    }
+    return runs;
+}
+
+// Run properties fit to carry over to new text: change tracking dropped.
+void copyRunProperties(pugi::xml_node rPr, pugi::xml_node run) {
+    if (!rPr)
+        return;
+    pugi::xml_node copy = run.prepend_copy(rPr);
+    copy.set_name("w:rPr");
+    for (const char* tracked : {"w:ins", "w:del", "w:moveFrom", "w:moveTo", "w:rPrChange"})
+        while (pugi::xml_node node = copy.child(tracked))
+            copy.remove_child(node);
+}
+
+// The value as run content: breaks for line ends, tabs as tabs, text as text.
+void appendValue(pugi::xml_node run, std::string_view value) {
+    const QString text = QString::fromStdString(xmltext::cleanText(value));
+    QString piece;
+    auto flush = [&] {
+        if (!piece.isEmpty())
+            setText(run.append_child("w:t"), piece);
+        piece.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == '\r' || c == '\n') {
+            flush();
+            run.append_child("w:br");
+            if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
+                ++i;
+        } else if (c == '\t') {
+            flush();
+            run.append_child("w:tab");
+        } else {
+            piece += c;
+        }
+    }
+    flush();
+}
+
+void clearCursor(pugi::xml_node root) {
+    std::vector<pugi::xml_node> marked;
+    for (pugi::xpath_node hit : root.select_nodes("//*[@office-cursor]"))
+        marked.push_back(hit.node());
+    for (pugi::xml_node node : marked)
+        node.remove_attribute(kCursor);
+}
+
+void markInserted(pugi::xml_node run) {
+    clearCursor(run.root());
+    run.append_attribute(kInserted) = "1";
+    run.append_attribute(kCursor) = "1";
+}
+
+// Next match from `from` on; with skipInserted, matches touching an
+// inserted value do not count.
+qsizetype findIn(const ParagraphText& para, const QString& needle, qsizetype from, bool skipInserted) {
+    for (qsizetype at = para.text.indexOf(needle, from, Qt::CaseInsensitive); at >= 0;
+         at = para.text.indexOf(needle, at + 1, Qt::CaseInsensitive)) {
+        bool inserted = false;
+        for (qsizetype i = at; skipInserted && i < at + needle.size() && !inserted; ++i)
+            inserted = bool(para.runAt(i).attribute(kInserted));
+        if (!inserted)
+            return at;
+    }
+    return -1;
+}
+
+bool keyIsValid(std::string_view key) {
+    if (key.empty())
+        return false;
+    return std::none_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+std::string lowerAscii(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+void collectTables(pugi::xml_node node, std::vector<pugi::xml_node>& out) {
+    for (pugi::xml_node child : node.children()) {
+        if (named(child, "w:tbl"))
+            out.push_back(child);
+        else if (named(child, "w:sdt") || named(child, "w:sdtContent") || named(child, "w:customXml"))
+            collectTables(child, out);
+    }
+}
+
+// Leaves only the first paragraph of the cell, without runs; returns it.
+pugi::xml_node emptyCell(pugi::xml_node tc) {
+    pugi::xml_node p = tc.child("w:p");
+    if (!p)
+        p = tc.append_child("w:p");
+    for (pugi::xml_node child = tc.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        if (child != p && !named(child, "w:tcPr"))
+            tc.remove_child(child);
+        child = next;
+    }
+    for (pugi::xml_node child = p.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        if (!named(child, "w:pPr"))
+            p.remove_child(child);
+        child = next;
+    }
+    return p;
+}
+
+// The character formatting of the cell's text: that of its first text run,
+// else that of its paragraph mark.
+pugi::xml_node cellRunProperties(pugi::xml_node tc) {
+    pugi::xml_node firstRun;
+    for (pugi::xpath_node hit : tc.select_nodes(".//w:r")) {
+        if (!firstRun)
+            firstRun = hit.node();
+        if (hit.node().child("w:t"))
+            return hit.node().child("w:rPr");
+    }
+    if (firstRun && firstRun.child("w:rPr"))
+        return firstRun.child("w:rPr");
+    return tc.child("w:p").child("w:pPr").child("w:rPr");
+}
+
+pugi::xml_node paragraphProperties(pugi::xml_node p) {
+    if (pugi::xml_node pPr = p.child("w:pPr"))
+        return pPr;
+    return p.prepend_child("w:pPr");
+}
+
+long long twipsOf(pugi::xml_node width) {
+    if (!width || std::strcmp(width.attribute("w:type").as_string("dxa"), "dxa") != 0)
+        return 0;
+    return width.attribute("w:w").as_llong(0);
+}
+
+void stripIds(pugi::xml_node node) {
+    for (pugi::xml_node child : node.children())
+        stripIds(child);
+    node.remove_attribute("w14:paraId");
+    node.remove_attribute("w14:textId");
+    node.remove_attribute(kCursor);
+    node.remove_attribute(kInserted);
+}
+
+void removeNamed(pugi::xml_node node, std::initializer_list<const char*> names) {
+    for (pugi::xml_node child = node.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        bool drop = false;
+        for (const char* name : names)
+            drop = drop || named(child, name);
+        if (drop)
+            node.remove_child(child);
+        else
+            removeNamed(child, names);
+        child = next;
+    }
+}
+
+// Bookmarks whose other end was deleted with a row, a table or a range.
+void removeOrphanBookmarks(pugi::xml_node root) {
+    std::set<std::string> starts, ends;
+    for (pugi::xpath_node hit : root.select_nodes("//w:bookmarkStart"))
+        starts.insert(hit.node().attribute("w:id").value());
+    for (pugi::xpath_node hit : root.select_nodes("//w:bookmarkEnd"))
+        ends.insert(hit.node().attribute("w:id").value());
+    std::vector<pugi::xml_node> orphans;
+    for (pugi::xpath_node hit : root.select_nodes("//w:bookmarkStart"))
+        if (!ends.contains(hit.node().attribute("w:id").value()))
+            orphans.push_back(hit.node());
+    for (pugi::xpath_node hit : root.select_nodes("//w:bookmarkEnd"))
+        if (!starts.contains(hit.node().attribute("w:id").value()))
+            orphans.push_back(hit.node());
+    for (pugi::xml_node node : orphans)
+        node.parent().remove_child(node);
+}
+
+bool isBlock(pugi::xml_node node) {
+    return named(node, "w:p") || named(node, "w:tbl") || named(node, "w:sdt") || named(node, "w:customXml");
+}
+
+} // namespace
+
+Result<WordDocument> WordDocument::open(const std::filesystem::path& templatePath) {
+    auto document = fromPackage(Package::fromFile(templatePath));
+    if (!document)
+        return fail(templatePath.filename().string() + ": " + document.error().message);
+    return document;
+}
+
+Result<WordDocument> WordDocument::fromBytes(std::string_view bytes) { return fromPackage(Package::fromBytes(bytes)); }
+
+Result<WordDocument> WordDocument::fromPackage(Result<Package> package) {
+    if (!package)
+        return std::unexpected(package.error());
+    WordDocument document(std::move(*package));
+    std::string part;
+    if (auto rels = document.package_.xml("_rels/.rels")) {
+        for (pugi::xml_node rel : (*rels)->document_element().children("Relationship"))
+            if (std::strcmp(rel.attribute("Type").value(), kOfficeDocumentRel) == 0)
+                part = Package::resolveTarget("", rel.attribute("Target").value());
+    }
+    if (part.empty() || !document.package_.has(part))
+        return fail("the file is not a Word document (it has no word/document.xml)");
+    auto xml = document.package_.xml(part);
+    if (!xml)
+        return std::unexpected(xml.error());
+    pugi::xml_node root = (*xml)->document_element();
+    if (!named(root, "w:document") || std::strcmp(root.attribute("xmlns:w").value(), kMainNs) != 0)
+        return fail("the file is not a Word document (" + part + " is not a document body)");
+    document.body_ = root.child("w:body");
+    if (!document.body_)
+        return fail("the Word document has no body");
+    document.documentPart_ = part;
+    return document;
+}
+
+namespace {
+
+// Where the next search starts: the current position, else the top.
+struct Match {
+    pugi::xml_node paragraph;
+    qsizetype at = -1;
+};
+
+Match findFromCursor(pugi::xml_node body, const QString& needle, bool skipInserted) {
+    std::vector<pugi::xml_node> paragraphs;
+    collectParagraphs(body, paragraphs);
+    const std::size_t n = paragraphs.size();
+    std::size_t startParagraph = 0;
+    qsizetype startOffset = 0;
+    if (pugi::xml_node cursor = body.find_node([](pugi::xml_node node) { return bool(node.attribute(kCursor)); })) {
+        pugi::xml_node p = cursor;
+        while (p && !named(p, "w:p"))
+            p = p.parent();
+        const auto at = std::find(paragraphs.begin(), paragraphs.end(), p);
+        if (at != paragraphs.end()) {
+            startParagraph = static_cast<std::size_t>(at - paragraphs.begin());
+            startOffset = std::max<qsizetype>(0, paragraphText(p).cursor);
+        }
+    }
+    // Paragraph texts are built as the search reaches them: the next key of
+    // a report is usually close to the last one.
+    for (std::size_t step = 0; step <= n && n > 0; ++step) {
+        const std::size_t i = (startParagraph + step) % n;
+        qsizetype at = findIn(paragraphText(paragraphs[i]), needle, step == 0 ? startOffset : 0, skipInserted);
+        if (step == n && at >= startOffset)
+            at = -1; // back where the search began
+        if (at >= 0)
+            return {paragraphs[i], at};
+    }
+    return {};
+}
+
+} // namespace
+
+Result<int> WordDocument::replace(std::string_view key, std::string_view value, ReplaceMode mode) {
+    if (!keyIsValid(key))
+        return fail("a key to replace must be a text of one line");
+    const QString needle = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    auto apply = [&](pugi::xml_node p, qsizetype at) {
+        const auto runs = isolate(p, at, at + needle.size());
+        pugi::xml_node run = runs.front().parent().insert_child_before("w:r", runs.front());
+        copyRunProperties(runs.front().child("w:rPr"), run);
+        appendValue(run, value);
+        for (pugi::xml_node old : runs)
+            old.parent().remove_child(old);
+        return run;
+    };
+    if (mode == ReplaceMode::One) {
+        const Match match = findFromCursor(body_, needle, true);
+        if (match.at < 0)
+            return 0;
+        markInserted(apply(match.paragraph, match.at));
+        return 1;
+    }
+    // Every occurrence; the current position stays where it was.
+    std::vector<pugi::xml_node> paragraphs;
+    collectParagraphs(body_, paragraphs);
+    int count = 0;
+    for (pugi::xml_node p : paragraphs) {
+        for (qsizetype from = 0;;) {
+            const qsizetype at = findIn(paragraphText(p), needle, from, true);
+            if (at < 0)
+                break;
+            apply(p, at).append_attribute(kInserted) = "1";
+            from = at;
+            ++count;
+        }
+    }
+    return count;
+}
+
+Result<bool> WordDocument::subscriptNext(std::string_view text) {
+    if (!keyIsValid(text))
+        return fail("a text to set in subscript must be a text of one line");
+    const QString needle = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const Match match = findFromCursor(body_, needle, false);
+    if (match.at < 0)
+        return false;
+    const auto runs = isolate(match.paragraph, match.at, match.at + needle.size());
+    for (pugi::xml_node run : runs) {
+        pugi::xml_node rPr = run.child("w:rPr") ? run.child("w:rPr") : run.prepend_child("w:rPr");
+        xmltext::setAttribute(xmltext::child(rPr, "w:vertAlign", kRPrOrder), "w:val", "subscript");
+    }
+    clearCursor(body_);
+    pugi::xml_node first = runs.front();
+    first.append_attribute(kCursor) = "1";
+    return true;
+}
+
+void WordDocument::moveToStart() { clearCursor(body_); }
+
+int WordDocument::tableCount() {
+    std::vector<pugi::xml_node> tables;
+    collectTables(body_, tables);
+    return static_cast<int>(tables.size());
+}
+
+namespace {
+
+Result<pugi::xml_node> tableAt(pugi::xml_node body, int table) {
+    std::vector<pugi::xml_node> tables;
+    collectTables(body, tables);
+    if (table < 1 || table > static_cast<int>(tables.size()))
+        return fail("the document has no table " + std::to_string(table) + " (it has " +
+                    std::to_string(tables.size()) + ")");
+    return tables[static_cast<std::size_t>(table - 1)];
+}
+
+std::vector<pugi::xml_node> rowsOf(pugi::xml_node tbl) {
+    std::vector<pugi::xml_node> rows;
+    for (pugi::xml_node tr : tbl.children("w:tr"))
+        rows.push_back(tr);
+    return rows;
+}
+
+Result<pugi::xml_node> rowAt(pugi::xml_node body, int table, int row) {
+    auto tbl = tableAt(body, table);
+    if (!tbl)
+        return std::unexpected(tbl.error());
+    const auto rows = rowsOf(*tbl);
+    if (row < 1 || row > static_cast<int>(rows.size()))
+        return fail("table " + std::to_string(table) + " has no row " + std::to_string(row));
+    return rows[static_cast<std::size_t>(row - 1)];
+}
+
+Result<pugi::xml_node> cellAt(pugi::xml_node body, int table, int row, int column) {
+    auto tr = rowAt(body, table, row);
+    if (!tr)
+        return std::unexpected(tr.error());
+    int c = 0;
+    for (pugi::xml_node tc : tr->children("w:tc"))
+        if (++c == column)
+            return tc;
+    return fail("row " + std::to_string(row) + " of table " + std::to_string(table) + " has no column " +
+                std::to_string(column));
+}
+
+// The body keeps one paragraph at least, as Word requires.
+void keepOneParagraph(pugi::xml_node body) {
+    for (pugi::xml_node child : body.children())
+        if (isBlock(child))
+            return;
+    if (pugi::xml_node sectPr = body.child("w:sectPr"))
+        body.insert_child_before("w:p", sectPr);
+    else
+        body.append_child("w:p");
+}
+
+} // namespace
+
+Result<int> WordDocument::rowCount(int table) {
+    auto tbl = tableAt(body_, table);
+    if (!tbl)
+        return std::unexpected(tbl.error());
+    return static_cast<int>(rowsOf(*tbl).size());
+}
+
+Result<void> WordDocument::setCellText(int table, int row, int column, std::string_view value) {
+    auto tc = cellAt(body_, table, row, column);
+    if (!tc)
+        return std::unexpected(tc.error());
+    pugi::xml_document keep;
+    if (pugi::xml_node rPr = cellRunProperties(*tc))
+        keep.append_copy(rPr);
+    pugi::xml_node p = emptyCell(*tc);
+    pugi::xml_node run = p.append_child("w:r");
+    copyRunProperties(keep.first_child(), run);
+    appendValue(run, value);
+    markInserted(run);
+    return {};
+}
+
+Result<void> WordDocument::centreCellVertically(int table, int row, int column) {
+    auto tc = cellAt(body_, table, row, column);
+    if (!tc)
+        return std::unexpected(tc.error());
+    pugi::xml_node tcPr = tc->child("w:tcPr") ? tc->child("w:tcPr") : tc->prepend_child("w:tcPr");
+    xmltext::setAttribute(xmltext::child(tcPr, "w:vAlign", kTcPrOrder), "w:val", "center");
+    return {};
+}
+
+Result<void> WordDocument::addRow(int table) {
+    auto tbl = tableAt(body_, table);
+    if (!tbl)
+        return std::unexpected(tbl.error());
+    const auto rows = rowsOf(*tbl);
+    if (rows.empty())
+        return fail("table " + std::to_string(table) + " has no row to copy");
+    pugi::xml_node copy = tbl->insert_copy_after(rows.back(), rows.back());
+    removeNamed(copy, {"w:bookmarkStart", "w:bookmarkEnd", "w:commentRangeStart", "w:commentRangeEnd"});
+    stripIds(copy);
+    for (pugi::xml_node tc : copy.children("w:tc")) {
+        pugi::xml_document keep;
+        if (pugi::xml_node rPr = cellRunProperties(tc))
+            keep.append_copy(rPr);
+        pugi::xml_node p = emptyCell(tc);
+        pugi::xml_node pPr = paragraphProperties(p);
+        if (keep.first_child() && !pPr.child("w:rPr")) {
+            pugi::xml_node mark = xmltext::insertOrdered(pPr, "w:rPr", {"w:rPr", "w:sectPr", "w:pPrChange"});
+            for (pugi::xml_node child : keep.first_child().children())
+                mark.append_copy(child);
+        }
+    }
+    return {};
+}
+
+Result<void> WordDocument::deleteCell(int table, int row, int column) {
+    auto tc = cellAt(body_, table, row, column);
+    if (!tc)
+        return std::unexpected(tc.error());
+    pugi::xml_node tr = tc->parent();
+    const int span = std::max(1, tc->child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+    tr.remove_child(*tc);
+    if (!tr.child("w:tc"))
+        return deleteRow(table, row);
+    // The row ends short of the grid by the cells it lost.
+    pugi::xml_node trPr = tr.child("w:trPr");
+    if (!trPr)
+        trPr = tr.child("w:tblPrEx") ? tr.insert_child_after("w:trPr", tr.child("w:tblPrEx")) : tr.prepend_child("w:trPr");
+    pugi::xml_node after = xmltext::child(trPr, "w:gridAfter", {"w:cnfStyle", "w:divId", "w:gridBefore", "w:gridAfter",
+                                                                 "w:wBefore", "w:wAfter", "w:cantSplit", "w:trHeight",
+                                                                 "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden",
+                                                                 "w:ins", "w:del", "w:trPrChange"});
+    xmltext::setAttribute(after, "w:val", std::to_string(after.attribute("w:val").as_int(0) + span));
+    return {};
+}
+
+Result<void> WordDocument::deleteRow(int table, int row) {
+    auto tr = rowAt(body_, table, row);
+    if (!tr)
+        return std::unexpected(tr.error());
+    pugi::xml_node tbl = tr->parent();
+    if (rowsOf(tbl).size() == 1)
+        return deleteTable(table);
+    tbl.remove_child(*tr);
+    return {};
+}
+
+Result<void> WordDocument::deleteTable(int table) {
+    auto tbl = tableAt(body_, table);
+    if (!tbl)
+        return std::unexpected(tbl.error());
+    tbl->parent().remove_child(*tbl);
+    keepOneParagraph(body_);
+    return {};
+}
+
+Result<void> WordDocument::setColumnWidthsInPercent(int table) {
+    auto tbl = tableAt(body_, table);
+    if (!tbl)
+        return std::unexpected(tbl.error());
+    std::vector<long long> grid;
+    for (pugi::xml_node col : tbl->child("w:tblGrid").children("w:gridCol"))
+        grid.push_back(std::max(0ll, col.attribute("w:w").as_llong(0)));
+    long long total = 0;
+    for (long long w : grid)
+        total += w;
+    if (total <= 0)
+        return fail("table " + std::to_string(table) + " has no column widths");
+    for (pugi::xml_node tr : rowsOf(*tbl)) {
+        std::size_t column = static_cast<std::size_t>(
+            std::max(0, tr.child("w:trPr").child("w:gridBefore").attribute("w:val").as_int(0)));
+        for (pugi::xml_node tc : tr.children("w:tc")) {
+            pugi::xml_node tcPr = tc.child("w:tcPr") ? tc.child("w:tcPr") : tc.prepend_child("w:tcPr");
+            const int span = std::max(1, tcPr.child("w:gridSpan").attribute("w:val").as_int(1));
+            long long width = 0;
+            for (int k = 0; k < span && column < grid.size(); ++k)
+                width += grid[column++];
+            pugi::xml_node tcW = xmltext::child(tcPr, "w:tcW", kTcPrOrder);
+            xmltext::setAttribute(tcW, "w:w", std::to_string(std::llround(5000.0 * static_cast<double>(width) /
+                                                                          static_cast<double>(total))));
+            xmltext::setAttribute(tcW, "w:type", "pct");
+        }
+    }
+    return {};
+}
+
+Result<void> WordDocument::deleteBookmarkRange(std::string_view startName, std::string_view endName) {
+    auto bookmark = [&](std::string_view name) -> pugi::xml_node {
+        for (pugi::xpath_node hit : body_.select_nodes(".//w:bookmarkStart"))
+            if (lowerAscii(hit.node().attribute("w:name").value()) == lowerAscii(name))
+                return hit.node();
+        return {};
+    };
+    pugi::xml_node start = bookmark(startName);
+    if (!start)
+        return fail("the document has no bookmark " + std::string(startName));
+    pugi::xml_node endStart = bookmark(endName);
+    if (!endStart)
+        return fail("the document has no bookmark " + std::string(endName));
+    pugi::xml_node end;
+    const std::string endId = endStart.attribute("w:id").value();
+    for (pugi::xpath_node hit : body_.select_nodes(".//w:bookmarkEnd"))
+        if (endId == hit.node().attribute("w:id").value())
+            end = hit.node();
+    if (!end)
+        return fail("the bookmark " + std::string(endName) + " has no end");
+
+    // The top-level paragraph or table holding a node; a mark between blocks
+    // belongs to the block after it (start) or before it (end).
+    auto blockOf = [&](pugi::xml_node node, bool forward) -> pugi::xml_node {
+        while (node && node.parent() != body_)
+            node = node.parent();
+        while (node && !isBlock(node))
+            node = forward ? node.next_sibling() : node.previous_sibling();
+        return node;
+    };
+    pugi::xml_node first = blockOf(start, true);
+    pugi::xml_node last = blockOf(end, false);
+    if (!first || !last)
+        return fail("the bookmarks " + std::string(startName) + " and " + std::string(endName) +
+                    " enclose nothing");
+    std::vector<pugi::xml_node> doomed;
+    for (pugi::xml_node node = first; node; node = node.next_sibling()) {
+        doomed.push_back(node);
+        if (node == last)
+            break;
+        if (named(node, "w:sectPr"))
+            return fail("the bookmark " + std::string(endName) + " comes before " + std::string(startName));
+    }
+    if (doomed.back() != last)
+        return fail("the bookmark " + std::string(endName) + " comes before " + std::string(startName));
+    for (pugi::xml_node node : doomed)
+        body_.remove_child(node);
+    keepOneParagraph(body_);
+    return {};
+}
+
+Result<void> WordDocument::insertImage(int table, int row, int column, const QImage& image, double scaleWidth,
+                                       double scaleHeight) {
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return fail("there is no picture to insert");
+    if (!(scaleWidth > 0 && scaleHeight > 0 && std::isfinite(scaleWidth) && std::isfinite(scaleHeight)))
+        return fail("the scale of a picture must be a positive number");
+    auto tc = cellAt(body_, table, row, column);
+    if (!tc)
+        return std::unexpected(tc.error());
+
+    // Size at the picture's own resolution, 914400 EMU to the inch.
+    // Files store whole dots per metre: 96 dpi comes back as 3780, 96.012 dpi.
+    auto dpi = [](int dotsPerMeter) { return dotsPerMeter > 0 ? std::max(1.0, std::round(dotsPerMeter * 0.0254)) : 96.0; };
+    double cx = image.width() * 914400.0 / dpi(image.dotsPerMeterX()) * scaleWidth;
+    double cy = image.height() * 914400.0 / dpi(image.dotsPerMeterY()) * scaleHeight;
+
+    // The cell's text width: its own width or its grid columns, less margins.
+    pugi::xml_node tcPr = tc->child("w:tcPr");
+    long long width = twipsOf(tcPr.child("w:tcW"));
+    pugi::xml_node tr = tc->parent();
+    pugi::xml_node tbl = tr.parent();
+    if (width <= 0) {
+        std::vector<long long> grid;
+        for (pugi::xml_node col : tbl.child("w:tblGrid").children("w:gridCol"))
+            grid.push_back(col.attribute("w:w").as_llong(0));
+        std::size_t index = static_cast<std::size_t>(
+            std::max(0, tr.child("w:trPr").child("w:gridBefore").attribute("w:val").as_int(0)));
+        for (pugi::xml_node other : tr.children("w:tc")) {
+            const int span = std::max(1, other.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+            if (other == *tc) {
+                for (int k = 0; k < span && index < grid.size(); ++k)
+                    width += grid[index++];
+                break;
+            }
+            index += static_cast<std::size_t>(span);
+        }
+    }
+    auto margin = [&](const char* side, const char* alt) {
+        for (pugi::xml_node mar : {tcPr.child("w:tcMar"), tbl.child("w:tblPr").child("w:tblCellMar")}) {
+            if (pugi::xml_node m = mar.child(side) ? mar.child(side) : mar.child(alt))
+                return twipsOf(m);
+        }
+        return 108ll; // Word's default cell margin
+    };
+    const long long available = width - margin("w:left", "w:start") - margin("w:right", "w:end");
+    if (available > 0 && cx > available * 635.0) {
+        const double shrink = available * 635.0 / cx;
+        cx *= shrink;
+        cy *= shrink;
+    }
+    constexpr double kMaxExtent = 914400.0 * 200; // far beyond any page
+    if (cx > kMaxExtent || cy > kMaxExtent)
+        return fail("the picture is too large for the document");
+    const long long emuX = std::max(1ll, std::llround(cx));
+    const long long emuY = std::max(1ll, std::llround(cy));
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return fail("the picture cannot be stored as PNG");
+
+    const auto slash = documentPart_.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : documentPart_.substr(0, slash + 1);
+    std::string mediaName;
+    do {
+        mediaName = "media/picture" + std::to_string(nextImage_++) + ".png";
+    } while (package_.has(folder + mediaName));
+    if (auto type = package_.ensureDefaultContentType("png", "image/png"); !type)
+        return std::unexpected(type.error());
+    auto relation = package_.addRelationship(documentPart_, kImageRel, mediaName);
+    if (!relation)
+        return std::unexpected(relation.error());
+    package_.putBytes(folder + mediaName, png.toStdString());
+
+    // Drawing ids are unique across the document's parts.
+    long long id = 0;
+    for (const std::string& name : package_.names()) {
+        if (!name.ends_with(".xml") || name.find("word/") != 0)
+            continue;
+        auto xml = package_.xml(name);
+        if (!xml)
+            continue;
+        for (pugi::xpath_node hit : (*xml)->select_nodes("//wp:docPr"))
+            id = std::max(id, hit.node().attribute("id").as_llong(0));
+    }
+    ++id;
+
+    pugi::xml_node p = emptyCell(*tc);
+    pugi::xml_node run = p.append_child("w:r");
+    const std::string extent = "cx=\"" + std::to_string(emuX) + "\" cy=\"" + std::to_string(emuY) + "\"";
+    const std::string drawing =
+        "<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" "
+        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+        "<wp:extent " + extent + "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
+        "<wp:docPr id=\"" + std::to_string(id) + "\" name=\"Picture " + std::to_string(id) + "\"/>"
+        "<wp:cNvGraphicFramePr><a:graphicFrameLocks "
+        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" noChangeAspect=\"1\"/>"
+        "</wp:cNvGraphicFramePr>"
+        "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+        "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+        "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+        "<pic:nvPicPr><pic:cNvPr id=\"0\" name=\"picture" + std::to_string(id) + ".png\"/><pic:cNvPicPr/></pic:nvPicPr>"
+        "<pic:blipFill><a:blip r:embed=\"" + *relation + "\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"/>"
+        "<a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+        "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + extent + "/></a:xfrm>"
+        "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+        "</a:graphicData></a:graphic></wp:inline></w:drawing>";
+    if (!run.append_buffer(drawing.data(), drawing.size()))
+        return fail("the picture cannot be placed in the document");
+    markInserted(run);
+    return {};
+}
+
+Result<std::string> WordDocument::toBytes() {
+    pugi::xml_node root = body_.root();
+    removeOrphanBookmarks(root);
+    // The editing marks go out of the saved file and come back after it.
+    std::vector<std::pair<pugi::xml_node, const char*>> marks;
+    for (const char* mark : {kInserted, kCursor})
+        for (pugi::xpath_node hit : root.select_nodes((std::string("//*[@") + mark + "]").c_str()))
+            marks.emplace_back(hit.node(), mark);
+    for (auto& [node, mark] : marks)
+        node.remove_attribute(mark);
+    auto bytes = package_.toBytes();
+    for (auto& [node, mark] : marks)
+        node.append_attribute(mark) = "1";
+    return bytes;
+}
+
+Result<void> WordDocument::saveAs(const std::filesystem::path& path) {
+    auto bytes = toBytes();
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    auto written = runtime::writeBinaryFile(path, *bytes);
+    if (!written)
+        return fail(written.error().message);
+    return {};
+}
+
+} // namespace office

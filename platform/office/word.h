@@ -1,0 +1,81 @@
+#pragma once
+// A Word document opened from a .docx template and filled in memory: keys
+// replaced, table cells written, rows and tables removed, pictures added.
+// Tables, rows, cells and bookmarks that the template lacks give an error;
+// a key that is not there is no error (replace returns 0).
+
+#include "platform/office/package.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <string_view>
+
+namespace office {
+
+enum class ReplaceMode { One = 1, All = 2 };
+
+class WordDocument {
+public:
+    [[nodiscard]] static Result<WordDocument> open(const std::filesystem::path& templatePath);
+    [[nodiscard]] static Result<WordDocument> fromBytes(std::string_view bytes);
+
+    // Replaces the key (matched without regard to case, also when the template
+    // splits it across runs) in the body, with the value inserted literally:
+    // line breaks become breaks, nothing else is interpreted. One: the first
+    // occurrence from the current position on, wrapping at the end; it becomes
+    // the current position. All: every occurrence. Inserted values are never
+    // searched again, so a value holding a key cannot be replaced later.
+    // Returns how many occurrences were replaced.
+    [[nodiscard]] Result<int> replace(std::string_view key, std::string_view value,
+                                      ReplaceMode mode = ReplaceMode::One);
+    // Sets the next occurrence of `text` (from the current position, wrapping,
+    // inserted values included) in subscript; false when there is none.
+    [[nodiscard]] Result<bool> subscriptNext(std::string_view text);
+    // The whole document selected again: the next search starts at its top.
+    void moveToStart();
+
+    // Top-level tables, numbered from 1 in document order at the time of the call.
+    [[nodiscard]] int tableCount();
+    [[nodiscard]] Result<int> rowCount(int table);
+    // The cell's content becomes the value, in the cell's own paragraph and
+    // character formatting; the cell becomes the current position.
+    [[nodiscard]] Result<void> setCellText(int table, int row, int column, std::string_view value);
+    [[nodiscard]] Result<void> centreCellVertically(int table, int row, int column);
+    // Appends a copy of the last row with its cells emptied (formatting kept).
+    [[nodiscard]] Result<void> addRow(int table);
+    // Removes a cell; the cells to its right move left. The last cell of a
+    // row goes with its row.
+    [[nodiscard]] Result<void> deleteCell(int table, int row, int column);
+    // Removes a row; removing the only row removes the table.
+    [[nodiscard]] Result<void> deleteRow(int table, int row);
+    [[nodiscard]] Result<void> deleteTable(int table);
+    // Preferred widths of the table's columns in percent of the table.
+    [[nodiscard]] Result<void> setColumnWidthsInPercent(int table);
+
+    // Removes the paragraphs and tables from the one holding the start of
+    // bookmark `startName` to the one holding the end of bookmark `endName`.
+    [[nodiscard]] Result<void> deleteBookmarkRange(std::string_view startName, std::string_view endName);
+
+    // The picture as PNG in place of the cell's content: its size at its own
+    // resolution times the scales (1.0 = 100 %), shrunk to the cell's width
+    // when it would overflow it.
+    [[nodiscard]] Result<void> insertImage(int table, int row, int column, const QImage& image,
+                                           double scaleWidth, double scaleHeight);
+
+    // Writes the filled document; the target is replaced only when the whole
+    // file is written.
+    [[nodiscard]] Result<void> saveAs(const std::filesystem::path& path);
+    [[nodiscard]] Result<std::string> toBytes();
+
+private:
+    explicit WordDocument(Package package) : package_(std::move(package)) {}
+    [[nodiscard]] static Result<WordDocument> fromPackage(Result<Package> package);
+
+    Package package_;
+    std::string documentPart_;
+    pugi::xml_node body_;
+    int nextImage_ = 1;
+};
+
+} // namespace office
