@@ -1,12 +1,11 @@
+#include "wob/form1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wob"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Wob"));
-    window.resize(800, 600);
-    window.show();
+    wob::Form1 finestra;
+    finestra.show();
     return QApplication::exec();
 }
