@@ -103,6 +103,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
 Form1::~Form1() = default;
 
+void Form1::closeEvent(QCloseEvent* e) {
+    if (form2_)
+        form2_->close();
+    QMainWindow::closeEvent(e);
+}
+
 void Form1::costruisci() {
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo Sperimentale degli Indici"));
     QPalette p = palette();

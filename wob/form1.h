@@ -26,7 +26,6 @@ class Form2;
 
 class Form1 : public QMainWindow {
 public:
-    // `cartellaDati` empty: the configured data folder.
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -57,6 +56,10 @@ public:
            *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
            *Label12 = nullptr;
     QWidget *Line100 = nullptr, *Line101 = nullptr;
+
+protected:
+    // Closing the main window ends the program: the graph window goes with it.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     struct Famiglia {

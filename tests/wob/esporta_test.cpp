@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 using namespace wob;
 
@@ -194,20 +193,18 @@ TEST_F(WobExport, SaveNamesCancelAndFailures) {
     ImpostaDialoghiEsportazione([](QWidget*, const QString&) { return QString(); }, [](const QString&) {});
 }
 
-TEST_F(WobExport, FailedSaveKeepsTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop root";
+TEST_F(WobExport, FailedSaveKeepsWhatIsThere) {
+    // The name is taken by a folder holding a file: the save cannot replace it,
+    // says so, and nothing that was there is deleted first.
     risultato(TipoIndice::Rw);
-    const QString dir = out + QStringLiteral("/solalettura");
-    QDir().mkpath(dir);
-    const QString file = dir + QStringLiteral("/r.xlsx");
-    QFile f(file);
+    const QString occupato = out + QStringLiteral("/occupato.xlsx");
+    QDir().mkpath(occupato);
+    QFile f(occupato + QStringLiteral("/dentro.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("old");
     f.close();
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_FALSE(EsportaSu(m, modello, file));
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(EsportaSu(m, modello, occupato));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old"));
+    EXPECT_FALSE(QFile::exists(occupato + QStringLiteral(".tmp"))); // no half-written file left behind
 }

@@ -293,4 +293,6 @@ TEST_F(WobWindow, MeansViewScaleAndOffscreenPicture) {
     buco[6] = 0;
     EXPECT_EQ(CalcolaScala(buco, false, form->stato(), true).min, 0);
     wobtest::fotografa(g, QStringLiteral("wob_form2_tempi.png"));
+    form->close();
+    EXPECT_FALSE(g->isVisible());
 }
