@@ -1,5 +1,4 @@
-#include "common/traduzioni_qt.h"
-#include "common/zumarocommonmodule.h"
+#include "common/avvio.h"
 #include "ondaret/window/form1.h"
 
 #include <QApplication>
@@ -7,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ondaret"));
-    ZumaroCommonModule::CaricaTraduzioniQt(ZumaroCommonModule::LeggiLingua());
+    ZumaroCommonModule::PreparaAvvio();
     ondaret::window::Form1 form;
     form.Form_Load();
     form.show();

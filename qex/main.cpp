@@ -1,5 +1,4 @@
-#include "common/traduzioni_qt.h"
-#include "common/zumarocommonmodule.h"
+#include "common/avvio.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -7,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex"));
-    ZumaroCommonModule::CaricaTraduzioniQt(ZumaroCommonModule::LeggiLingua());
+    ZumaroCommonModule::PreparaAvvio();
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Qex"));
     window.resize(800, 600);

@@ -1,11 +1,11 @@
-#include "vorn/models/rating.h"
+#include "acoustics/rating.h"
 
 #include "platform/runtime/rounding.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace vorn::models {
+namespace acoustics {
 
 namespace {
 
@@ -72,6 +72,7 @@ StatoValutazione CalcolaRw(const Spectrum21& R, const OpzioniValutazione& opzion
         Somma unfavourable(opzioni.singolaPrecisione);
         for (int k = 0; k < kRatedBandCount; ++k) {
             const double d = arrotonda(stato.CurvaRiferimento[k] + s - ratedValue(R, k), opzioni);
+            stato.Scostamenti[k] = d;
             if (d > 0)
                 unfavourable.aggiungi(d);
         }
@@ -103,6 +104,7 @@ StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset, const Opzio
         Somma unfavourable(opzioni.singolaPrecisione);
         for (int k = 0; k < kRatedBandCount; ++k) {
             const double e = arrotonda(ratedValue(L, k) - stato.CurvaRiferimento[k] - s, opzioni);
+            stato.Scostamenti[k] = -e;
             if (e > 0)
                 unfavourable.aggiungi(e);
         }
@@ -122,4 +124,4 @@ double CalcolaCi(const Spectrum21& L, double Lnw, BandeCi bande, const OpzioniVa
     return runtime::roundHalfEven(10.0 * std::log10(energy.valore()) - 15.0 - Lnw);
 }
 
-} // namespace vorn::models
+} // namespace acoustics

@@ -1,0 +1,11 @@
+#pragma once
+// The first steps of every program that works in the data folder.
+
+namespace ZumaroCommonModule {
+
+// Seeds the data folder with what it lacks from the shipped defaults (a file
+// that cannot be copied shows later as the file the program misses, so the
+// reason only goes to the log) and gives Qt's own texts the configured language.
+void PreparaAvvio();
+
+} // namespace ZumaroCommonModule

@@ -1,0 +1,203 @@
+// Averaging, paste splitting, background correction and the band formulas of
+// the index calculator, against values worked out by hand.
+#include "wob/calcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace wob;
+using acoustics::Hz100;
+using acoustics::Hz3150;
+
+namespace {
+
+Bande piatto(float v) {
+    Bande b{};
+    b.fill(v);
+    return b;
+}
+
+// Every band valid, all at `v`, except what the caller changes.
+Ingressi ingressi(TipoIndice tipo, float L1, float L2, float T) {
+    Ingressi in;
+    in.tipo = tipo;
+    in.MediaEmittente = piatto(L1);
+    in.MediaRicevente = piatto(L2);
+    in.MediaTempi = piatto(T);
+    in.senzaRumoreFondo = true;
+    in.AreaDivisoria = 10;
+    in.VolumeRicevente = 50;
+    return in;
+}
+
+} // namespace
+
+TEST(WobMedia, EnergyMeanOfTwoPositions) {
+    Tabella t{};
+    t[0] = piatto(60);
+    t[1] = piatto(70);
+    // 10 lg((10^6 + 10^7) / 2) = 10 lg(5.5e6) = 67.40 dB.
+    const Bande m = MediaLivelli(t);
+    EXPECT_NEAR(m[Hz100], 67.404, 0.001);
+    EXPECT_NEAR(m[0], 67.404, 0.001);
+}
+
+TEST(WobMedia, OnlyPositionsFilledFrom100To3150HzCount) {
+    Tabella t{};
+    t[0] = piatto(60);
+    t[1] = piatto(70);
+    t[1][Hz3150] = 0; // complete up to 2500 Hz, yet not valid
+    EXPECT_NEAR(MediaLivelli(t)[Hz100], 60.0, 1e-4);
+    EXPECT_TRUE(posizioneCompleta(t[1]));
+    EXPECT_FALSE(posizioneValida(t[1]));
+    // A valid position with 0 outside 100..3150 Hz counts that band as 0 dB.
+    Tabella u{};
+    u[0] = piatto(10);
+    u[1] = piatto(10);
+    u[1][0] = 0;
+    EXPECT_NEAR(MediaLivelli(u)[0], 10 * std::log10((10 + 1) / 2.0), 1e-4);
+}
+
+TEST(WobMedia, NoValidPositionGivesZero) {
+    Tabella t{};
+    t[3][Hz100] = 50;
+    EXPECT_EQ(MediaLivelli(t), Bande{});
+    EXPECT_EQ(MediaTempi(t), Bande{});
+}
+
+TEST(WobMedia, ReverberationTimesAveragedArithmetically) {
+    Tabella t{};
+    t[0] = piatto(0.5f);
+    t[2] = piatto(1.0f);
+    t[5] = piatto(2.1f);
+    EXPECT_NEAR(MediaTempi(t)[Hz100], (0.5 + 1.0 + 2.1) / 3, 1e-6);
+}
+
+TEST(WobIncolla, SplitsTabsAndBothLineEnds) {
+    struct Caso {
+        const char* testo;
+        int primo;
+        std::vector<std::string> celle;
+    };
+    const Caso casi[] = {
+        {"45,1\t47,3\t50", 5, {"45,1", "47,3", "50"}},
+        // A spreadsheet column: CR LF between the cells and after the last.
+        {"41\r\n42\r\n43\r\n", 0, {"41", "42", "43"}},
+        // The same with LF alone: no character of a cell is lost.
+        {"41\n42\n43\n", 0, {"41", "42", "43"}},
+        {"41,5\n42,5", 3, {"41,5", "42,5"}},
+        {"1\t\t3", 0, {"1", "", "3"}},
+        {"7", 20, {"7"}},
+        {"", 0, {}},
+        {"\r\n", 0, {}},
+        // Cells past band 20 are ignored.
+        {"1\t2\t3\t4", 18, {"1", "2", "3"}},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(CelleIncollate(c.testo, c.primo), c.celle) << c.testo;
+}
+
+TEST(WobRumoreFondo, CorrectionByDifference) {
+    // d = 10: no correction.
+    EXPECT_EQ(CorreggiRumoreFondo(50, 40).L2, 50);
+    EXPECT_EQ(CorreggiRumoreFondo(50, 40).marcatore, Marcatore::Nessuno);
+    // d = 6: 3 dB off and "*".
+    EXPECT_EQ(CorreggiRumoreFondo(50, 44).L2, 47);
+    EXPECT_EQ(CorreggiRumoreFondo(50, 44).marcatore, Marcatore::Stella);
+    // d = 8: 10 lg(10^5 - 10^4.2) = 49.25 dB and "**".
+    const Correzione c = CorreggiRumoreFondo(50, 42);
+    EXPECT_NEAR(c.L2, 10 * std::log10(1e5 - std::pow(10, 4.2)), 1e-4);
+    EXPECT_NEAR(c.L2, 49.25, 0.01);
+    EXPECT_EQ(c.marcatore, Marcatore::DueStelle);
+}
+
+TEST(WobCalcolo, AirborneFlat50) {
+    // S T / (0.161 V) = 1 makes R' = L1 - L2: S = 8.05, T = 1, V = 50.
+    Ingressi in = ingressi(TipoIndice::Rw, 100, 50, 1);
+    in.AreaDivisoria = 8.05f;
+    const auto r = CalcolaIndice(in);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->SpettroIndice[Hz100], 50.0, 1e-5);
+    EXPECT_EQ(r->indice(), 50);
+    EXPECT_EQ(*r->TermineC, 0);
+    EXPECT_EQ(*r->TermineCtr, 0);
+    EXPECT_FALSE(r->TermineCi);
+}
+
+TEST(WobCalcolo, FacadeFormula) {
+    // D2m,nT = L1 - L2 + 10 lg(T / 0.5): T = 1 adds 3.01 dB.
+    const auto r = CalcolaIndice(ingressi(TipoIndice::D2mntw, 80, 40, 1));
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->SpettroIndice[Hz100], 40 + 10 * std::log10(2.0), 1e-5);
+}
+
+TEST(WobCalcolo, ImpactFlat60) {
+    // L'n = L2 + 10 lg(0.16 V / (10 T)) = L2 with V = 62.5, T = 1.
+    Ingressi in = ingressi(TipoIndice::Lnw, 0, 60, 1);
+    in.VolumeRicevente = 62.5f;
+    in.AreaDivisoria = 0; // not needed for impact
+    in.MediaEmittente = {};
+    const auto r = CalcolaIndice(in);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->SpettroIndice[Hz100], 60.0, 1e-5);
+    EXPECT_EQ(r->indice(), 66);
+    EXPECT_EQ(*r->TermineCi, -9);
+    // 21 bands at 60 dB: 10 lg(21e6) - 15 - 66 = -7.78 -> -8.
+    EXPECT_EQ(*r->TermineCi50_5000, -8);
+}
+
+TEST(WobCalcolo, BackgroundCorrectionInTheBandValue) {
+    Ingressi in = ingressi(TipoIndice::D2mntw, 80, 50, 0.5f);
+    in.senzaRumoreFondo = false;
+    for (auto& t : in.RumoreFondo)
+        t = "40";
+    in.RumoreFondo[Hz100] = "44";   // d = 6
+    in.RumoreFondo[Hz100 + 1] = "42.0"; // d = 8, read with "." too
+    const auto r = CalcolaIndice(in);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->SpettroIndice[Hz100 + 2], 30, 1e-5); // d = 10: none
+    EXPECT_NEAR(r->SpettroIndice[Hz100], 33, 1e-5);     // 80 - (50 - 3)
+    EXPECT_EQ(r->marcatori[Hz100], Marcatore::Stella);
+    EXPECT_EQ(r->marcatori[Hz100 + 1], Marcatore::DueStelle);
+    EXPECT_NEAR(r->MediaRicevente[Hz100], 47, 1e-5);
+}
+
+TEST(WobCalcolo, RefusedInputs) {
+    // Each case breaks one check; the calculation gives no result.
+    auto base = [] { return ingressi(TipoIndice::Rw, 100, 50, 1); };
+    std::vector<Ingressi> casi;
+    casi.push_back(base()); casi.back().MediaEmittente[Hz3150] = 0;
+    casi.push_back(base()); casi.back().MediaRicevente[Hz100] = 0;
+    casi.push_back(base()); casi.back().MediaTempi[Hz100 + 5] = 0;
+    casi.push_back(base()); casi.back().AreaDivisoria = 0;
+    casi.push_back(base()); casi.back().VolumeRicevente = 0;
+    casi.push_back(base()); casi.back().AreaDivisoria = -5; // logarithm of a negative value
+    casi.push_back(base()); casi.back().tipo = TipoIndice::Nessuno;
+    Ingressi fondo = base();
+    fondo.senzaRumoreFondo = false;
+    for (auto& t : fondo.RumoreFondo)
+        t = "20";
+    casi.push_back(fondo); casi.back().RumoreFondo[Hz100] = "0,0";
+    casi.push_back(fondo); casi.back().RumoreFondo[Hz100] = "";
+    casi.push_back(fondo); casi.back().RumoreFondo[0] = "abc"; // read even outside the rated bands
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        EXPECT_FALSE(CalcolaIndice(casi[i])) << "case " << i;
+    // Outside 100..3150 Hz a 0 background is accepted.
+    Ingressi ok = fondo;
+    ok.RumoreFondo[0] = "0";
+    EXPECT_TRUE(CalcolaIndice(ok));
+    // The facade needs neither area nor volume.
+    Ingressi facciata = base();
+    facciata.tipo = TipoIndice::D2mntw;
+    facciata.AreaDivisoria = facciata.VolumeRicevente = 0;
+    EXPECT_TRUE(CalcolaIndice(facciata));
+}
+
+TEST(WobCalcolo, BandWithoutTimeIsNotComputed) {
+    Ingressi in = ingressi(TipoIndice::Rw, 100, 50, 1);
+    in.MediaTempi[0] = 0;
+    const auto r = CalcolaIndice(in);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->SpettroIndice[0], 0);
+}

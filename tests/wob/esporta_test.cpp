@@ -1,0 +1,210 @@
+// The Excel export on the shipped template: the cell map of each index type,
+// the save rules, and the workbook as LibreOffice opens it.
+#include "checks.h"
+#include "fixture.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/office/excel.h"
+#include "wob/esporta.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+
+using namespace wob;
+
+namespace {
+
+class WobExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dirs.pronte()) << "built data folder missing";
+        auto t = dao::loadMessages(dirs.dati() + QStringLiteral("/Databases/InterfMess.db"), QStringLiteral("WOB"),
+                                   QStringLiteral("Italiano"), kRigheMessaggi);
+        ASSERT_TRUE(t);
+        m.Messaggi = *t;
+        modello = ZumaroCommonModule::PercorsoTemplates() + QStringLiteral("/Formato_Wob.xlsx");
+        out = QString::fromStdString(officetest::outputDir().string());
+    }
+    // A result as the calculation leaves it: flat 50 dB airborne (or 60 dB impact).
+    void risultato(TipoIndice tipo) {
+        Ingressi in;
+        in.tipo = tipo;
+        in.MediaEmittente.fill(100);
+        in.MediaRicevente.fill(tipo == TipoIndice::Lnw ? 60 : 50);
+        in.MediaTempi.fill(tipo == TipoIndice::D2mntw ? 0.5f : 1.0f);
+        in.MediaTempi[0] = 0; // 50 Hz not computed: its cell keeps the template's content
+        in.senzaRumoreFondo = true;
+        in.AreaDivisoria = 8.05f;
+        in.VolumeRicevente = tipo == TipoIndice::Lnw ? 62.5f : 50.f;
+        const auto r = CalcolaIndice(in);
+        ASSERT_TRUE(r);
+        m.TipoIndice = QString::fromLatin1(testoTipo(tipo));
+        m.AreaDivisoria = in.AreaDivisoria;
+        m.VolumeRicevente = in.VolumeRicevente;
+        m.SpettroIndice = r->SpettroIndice;
+        m.CurvaValutazione = r->CurvaValutazione;
+        m.TraslazioneCurva = r->TraslazioneCurva;
+        if (r->TermineC) {
+            m.TermineC = *r->TermineC;
+            m.TermineCtr = *r->TermineCtr;
+        } else {
+            m.TermineCi = *r->TermineCi;
+        }
+    }
+    static std::string testo(office::Workbook& wb, int foglio, const char* cella) {
+        auto v = wb.value(foglio, cella);
+        return v ? v->text : std::string("<error>");
+    }
+    static double numero(office::Workbook& wb, int foglio, const char* cella) {
+        auto v = wb.value(foglio, cella);
+        return v && v->kind == office::CellValue::Kind::Number ? v->number : -99999;
+    }
+    std::string M(int n) const { return m.Messaggi(n).toStdString(); }
+
+    wobtest::Cartelle dirs;
+    Module1 m;
+    QString modello, out;
+};
+
+} // namespace
+
+TEST_F(WobExport, AirborneCellMap) {
+    risultato(TipoIndice::Rw);
+    const QString file = out + QStringLiteral("/wob_aereo.xlsx");
+    ASSERT_TRUE(EsportaSu(m, modello, file));
+    auto wb = office::Workbook::open(file.toStdString());
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(testo(*wb, 1, "B1"), M(39));
+    EXPECT_EQ(testo(*wb, 1, "C2"), M(40));
+    EXPECT_EQ(testo(*wb, 1, "H12"), M(41));
+    EXPECT_EQ(testo(*wb, 1, "H13"), M(42));
+    EXPECT_EQ(testo(*wb, 1, "H14"), M(43));
+    EXPECT_EQ(testo(*wb, 1, "B43"), M(44));
+    EXPECT_EQ(testo(*wb, 1, "C15"), M(56));
+    EXPECT_EQ(testo(*wb, 1, "B45"), M(57));
+    EXPECT_EQ(testo(*wb, 1, "D45"), "50 (0; 0) dB");
+    EXPECT_EQ(wb->value(1, "C17")->kind, office::CellValue::Kind::Empty); // 50 Hz: 0, not written
+    EXPECT_NEAR(numero(*wb, 1, "C20"), 50.0, 1e-4);                      // 100 Hz
+    EXPECT_NEAR(numero(*wb, 1, "C37"), 50.0, 1e-4);                      // 5000 Hz
+    EXPECT_NEAR(numero(*wb, 1, "E12"), 8.05, 1e-6);
+    EXPECT_NEAR(numero(*wb, 1, "E13"), 50, 1e-6);
+    EXPECT_FALSE(testo(*wb, 1, "B12").empty());
+    // Reference curve 100..3150 Hz at shift 54: 31 .. 54.
+    EXPECT_EQ(numero(*wb, 2, "G6"), 31);
+    EXPECT_EQ(numero(*wb, 2, "G13"), 50);
+    EXPECT_EQ(numero(*wb, 2, "G21"), 54);
+    officetest::expectInPdf(file.toStdString(), {M(39), M(40), "50 (0; 0) dB"});
+}
+
+TEST_F(WobExport, FacadeAndImpactCellMaps) {
+    risultato(TipoIndice::D2mntw);
+    const QString facciata = out + QStringLiteral("/wob_facciata.xlsx");
+    ASSERT_TRUE(EsportaSu(m, modello, facciata));
+    auto wb = office::Workbook::open(facciata.toStdString());
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(testo(*wb, 1, "B1"), M(46));
+    EXPECT_EQ(testo(*wb, 1, "H14"), M(63));
+    EXPECT_EQ(testo(*wb, 1, "B45"), M(58));
+    EXPECT_EQ(testo(*wb, 1, "C15"), "R' [dB]"); // the template's own header stays
+    EXPECT_TRUE(testo(*wb, 1, "B12").empty());
+    EXPECT_TRUE(testo(*wb, 1, "B13").empty());
+    EXPECT_EQ(wb->value(1, "E12")->kind, office::CellValue::Kind::Empty);
+    EXPECT_EQ(testo(*wb, 1, "D45"), "50 (0; 0) dB");
+
+    risultato(TipoIndice::Lnw);
+    const QString calpestio = out + QStringLiteral("/wob_calpestio.xlsx");
+    ASSERT_TRUE(EsportaSu(m, modello, calpestio));
+    auto wi = office::Workbook::open(calpestio.toStdString());
+    ASSERT_TRUE(wi);
+    EXPECT_EQ(testo(*wi, 1, "B1"), M(49));
+    EXPECT_EQ(testo(*wi, 1, "H12"), M(51));
+    EXPECT_EQ(testo(*wi, 1, "C15"), M(59));
+    EXPECT_EQ(testo(*wi, 1, "B45"), M(60));
+    EXPECT_EQ(testo(*wi, 1, "D45"), "66 (-9) dB");
+    EXPECT_TRUE(testo(*wi, 1, "B12").empty());
+    EXPECT_FALSE(testo(*wi, 1, "B13").empty());
+    EXPECT_EQ(wi->value(1, "E12")->kind, office::CellValue::Kind::Empty);
+    EXPECT_NEAR(numero(*wi, 1, "E13"), 62.5, 1e-6);
+    officetest::expectInPdf(facciata.toStdString(), {M(46)});
+    officetest::expectInPdf(calpestio.toStdString(), {M(49), "66 (-9) dB"});
+}
+
+TEST_F(WobExport, AxisTitleAndScale) {
+    risultato(TipoIndice::D2mntw);
+    const QString file = out + QStringLiteral("/wob_asse.xlsx");
+    ASSERT_TRUE(EsportaSu(m, modello, file));
+    pugi::xml_document chart;
+    ASSERT_TRUE(officetest::loadPart(file.toStdString(), "xl/charts/chart1.xml", chart));
+    const auto valAx = chart.select_node("//c:valAx").node();
+    // D2m,nT = 100 - 50 + 10 lg(0.5 / 0.5) = 50 dB in every computed band: axis from 30 to 60.
+    EXPECT_NEAR(valAx.select_node(".//c:min").node().attribute("val").as_double(), 50 - 20, 1e-3);
+    EXPECT_NEAR(valAx.select_node(".//c:max").node().attribute("val").as_double(), 50 + 10, 1e-3);
+    std::string titolo;
+    for (auto t : valAx.select_nodes(".//c:title//a:t"))
+        titolo += t.node().text().get();
+    EXPECT_EQ(titolo, M(48) + ", dB \u00be\u00ae");
+    bool simbolo = false;
+    for (auto r : valAx.select_nodes(".//c:title//a:r"))
+        if (std::string(r.node().select_node(".//a:latin").node().attribute("typeface").value()) == "Symbol")
+            simbolo = std::string(r.node().child("a:t").text().get()) == "\u00be\u00ae";
+    EXPECT_TRUE(simbolo);
+}
+
+TEST_F(WobExport, SaveNamesCancelAndFailures) {
+    risultato(TipoIndice::Rw);
+    EXPECT_EQ(NomeEsportazione(QStringLiteral("  Risultati.XLSX ")), QStringLiteral("Risultati.XLSX.xlsx"));
+    EXPECT_EQ(NomeEsportazione(QStringLiteral("a.xlsx")), QStringLiteral("a.xlsx"));
+    QString scelto;
+    QStringList aperti;
+    ImpostaDialoghiEsportazione([&](QWidget*, const QString&) { return scelto; },
+                                [&](const QString& p) { aperti << p; });
+    ui::ScopedMsgResponder boxes;
+    const QString dir = out + QStringLiteral("/salva");
+    QDir().mkpath(dir);
+    // Cancel: nothing written, nothing opened.
+    EsportaRisultatiExcel(m, nullptr);
+    EXPECT_TRUE(QDir(dir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(aperti.isEmpty());
+    // An existing file is replaced by the complete new workbook.
+    scelto = dir + QStringLiteral("/Risultati.XLSX");
+    QFile vecchio(scelto + QStringLiteral(".xlsx"));
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("old");
+    vecchio.close();
+    EsportaRisultatiExcel(m, nullptr);
+    EXPECT_TRUE(boxes.requests().empty());
+    ASSERT_EQ(aperti.size(), 1);
+    EXPECT_EQ(aperti[0], scelto + QStringLiteral(".xlsx"));
+    EXPECT_TRUE(office::Workbook::open(aperti[0].toStdString()));
+    // A save that cannot be made is told, and opens nothing.
+    scelto = dir + QStringLiteral("/no/such/folder/r.xlsx");
+    EsportaRisultatiExcel(m, nullptr);
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("Errore nell'esportazione dei dati"));
+    EXPECT_TRUE(boxes.requests()[0].text.startsWith(m.Messaggi(62)));
+    EXPECT_EQ(aperti.size(), 1);
+    // A missing template is told as well.
+    QFile::remove(modello);
+    EsportaRisultatiExcel(m, nullptr);
+    EXPECT_EQ(boxes.requests().size(), 2u);
+    ImpostaDialoghiEsportazione([](QWidget*, const QString&) { return QString(); }, [](const QString&) {});
+}
+
+TEST_F(WobExport, FailedSaveKeepsWhatIsThere) {
+    // The name is taken by a folder holding a file: the save cannot replace it,
+    // says so, and nothing that was there is deleted first.
+    risultato(TipoIndice::Rw);
+    const QString occupato = out + QStringLiteral("/occupato.xlsx");
+    QDir().mkpath(occupato);
+    QFile f(occupato + QStringLiteral("/dentro.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    EXPECT_FALSE(EsportaSu(m, modello, occupato));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    EXPECT_FALSE(QFile::exists(occupato + QStringLiteral(".tmp"))); // no half-written file left behind
+}

@@ -1,0 +1,298 @@
+// The main window and the graph window built offscreen: start-up, entry rules,
+// positions, paste, the calculate command and the views.
+#include "fixture.h"
+
+#include "platform/ui/toolbar.h"
+#include "wob/form2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using namespace wob;
+using acoustics::Hz100;
+using acoustics::Hz3150;
+
+namespace {
+
+class WobWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dirs.pronte()) << "built data folder missing";
+        form = std::make_unique<Form1>();
+    }
+    // Types a whole column at the shown position.
+    static void colonna(ui::ControlArray<QLineEdit>& caselle, const QString& testo) {
+        for (int b = 0; b < kBande; ++b)
+            caselle[b]->setText(testo);
+    }
+    void misuraAerea() {
+        colonna(form->Text3, QStringLiteral("100"));
+        colonna(form->Text1, QStringLiteral("50"));
+        colonna(form->Text5, QStringLiteral("1"));
+        form->Text7->setText(QStringLiteral("8,05"));
+        form->Text8->setText(QStringLiteral("50"));
+        form->CheckRumoreFondo->setChecked(true);
+    }
+
+    wobtest::Cartelle dirs;
+    ui::ScopedMsgResponder boxes;
+    std::unique_ptr<Form1> form;
+};
+
+void tasto(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mod, text);
+    QApplication::sendEvent(w, &press);
+}
+
+} // namespace
+
+TEST_F(WobWindow, StartsWithTheMessageTable) {
+    EXPECT_TRUE(boxes.requests().empty());
+    const auto& M = form->stato().Messaggi;
+    EXPECT_EQ(M(7), QStringLiteral("Spettro camera emittente"));
+    EXPECT_EQ(form->Frame2->title(), M(7));
+    EXPECT_EQ(form->Command3->text(), M(15));
+    EXPECT_EQ(form->Toolbar1->button(5)->toolTip(), M(4));
+    EXPECT_EQ(form->stato().TipoIndice, QStringLiteral("Rw"));
+    EXPECT_TRUE(form->Label12->text().isEmpty());
+    EXPECT_FALSE(form->Toolbar1->button(7)->isEnabled());
+    EXPECT_FALSE(form->Toolbar1->button(8)->isEnabled());
+    EXPECT_EQ(form->Text1[0]->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZUMAROpro - Calcolo Sperimentale degli Indici"));
+}
+
+TEST(WobStart, WithoutMessageDatabase) {
+    wobtest::Cartelle dirs(false);
+    ASSERT_TRUE(dirs.pronte());
+    ui::ScopedMsgResponder boxes;
+    Form1 form;
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, QString::fromUtf8(dao::kMissingMessagesText));
+    EXPECT_TRUE(form.stato().TipoIndice.isEmpty());
+    EXPECT_EQ(form.Frame2->title(), QStringLiteral("Spettro camera emittente"));
+    form.Toolbar1_ButtonClick(5); // averages, then does nothing more
+    EXPECT_EQ(boxes.requests().size(), 1u);
+}
+
+TEST_F(WobWindow, EnglishColumn) {
+    form.reset();
+    wobtest::Cartelle en(true, QStringLiteral("English"));
+    ASSERT_TRUE(en.pronte());
+    form = std::make_unique<Form1>();
+    EXPECT_EQ(form->Frame2->title(), QStringLiteral("Source room spectrum"));
+}
+
+TEST_F(WobWindow, KeyFilterAndNumberReading) {
+    QLineEdit* e = form->Text1[4];
+    e->setText(QString());
+    tasto(e, Qt::Key_A, QStringLiteral("a"));
+    tasto(e, Qt::Key_Minus, QStringLiteral("-"));
+    tasto(e, Qt::Key_E, QStringLiteral("e"));
+    EXPECT_TRUE(e->text().isEmpty());
+    tasto(e, Qt::Key_4, QStringLiteral("4"));
+    tasto(e, Qt::Key_Period, QStringLiteral("."));
+    tasto(e, Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(e->text(), QStringLiteral("4.5"));
+    EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][4], 4.5f);
+    // "." and "," both read as the decimal separator, on any locale.
+    form->Text7->setText(QStringLiteral("12.5"));
+    EXPECT_FLOAT_EQ(form->stato().AreaDivisoria, 12.5f);
+    form->Text7->setText(QStringLiteral("1,2,3"));
+    EXPECT_EQ(form->Text7->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(form->stato().AreaDivisoria, 0);
+    // The area and volume boxes take no paste.
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    form->Text8->setText(QStringLiteral("50,0"));
+    tasto(form->Text8, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(form->Text8->text(), QStringLiteral("50,0"));
+    // A negative level typed through code becomes 0.
+    form->Text3[2]->setText(QStringLiteral("-3"));
+    EXPECT_EQ(form->Text3[2]->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(form->stato().LivelliEmittente[0][2], 0);
+}
+
+TEST_F(WobWindow, PasteColumnsAndRows) {
+    struct Caso {
+        QString testo;
+        int banda;
+        std::vector<std::pair<int, float>> attesi;
+    };
+    const Caso casi[] = {
+        {QStringLiteral("45,1\t47,3\t50"), 5, {{5, 45.1f}, {6, 47.3f}, {7, 50.f}}},
+        {QStringLiteral("41\r\n42\r\n43\r\n"), 0, {{0, 41.f}, {1, 42.f}, {2, 43.f}}},
+        // LF alone: the last character of each cell is kept (41,5 stays 41.5, not 41).
+        {QStringLiteral("41,5\n42,5\n"), 9, {{9, 41.5f}, {10, 42.5f}}},
+        {QStringLiteral("1\t2\t3\t4"), 19, {{19, 1.f}, {20, 2.f}}},
+        {QStringLiteral("-7"), 12, {{12, 0.f}}},
+    };
+    for (const Caso& c : casi) {
+        QGuiApplication::clipboard()->setText(c.testo);
+        tasto(form->Text1[c.banda], Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        for (auto [b, v] : c.attesi)
+            EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][b], v) << c.testo.toStdString() << " band " << b;
+    }
+    EXPECT_EQ(form->Text1[12]->text(), QStringLiteral("0,0"));
+    // An empty cell empties its box and keeps the stored value.
+    form->Text5[4]->setText(QStringLiteral("1,5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("2\t\t3"));
+    tasto(form->Text5[3], Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_TRUE(form->Text5[4]->text().isEmpty());
+    EXPECT_FLOAT_EQ(form->stato().TempiRiverbero[0][4], 1.5f);
+    EXPECT_FLOAT_EQ(form->stato().TempiRiverbero[0][5], 3.f);
+    // Background boxes take a paste too; nothing is stored beyond their text.
+    QGuiApplication::clipboard()->setText(QStringLiteral("30\r\n31"));
+    tasto(form->TextRumoreFondo[0], Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(form->TextRumoreFondo[1]->text(), QStringLiteral("31"));
+}
+
+TEST_F(WobWindow, PositionsKeepWhatWasTyped) {
+    colonna(form->Text1, QStringLiteral("60"));
+    form->HScroll1->setValue(2);
+    EXPECT_EQ(form->Text2->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->Text1[5]->text(), QStringLiteral("0"));
+    form->Text1[Hz100]->setText(QStringLiteral("55")); // position 2 only partly filled
+    // Forward from an incomplete position: the bar comes back.
+    form->HScroll1->setValue(3);
+    EXPECT_EQ(form->HScroll1->value(), 2);
+    EXPECT_EQ(form->Text2->text(), QStringLiteral("2"));
+    // Back to 1 and forward again: what was typed at position 2 is still there.
+    form->HScroll1->setValue(1);
+    EXPECT_EQ(form->Text1[5]->text(), QStringLiteral("60"));
+    form->HScroll1->setValue(2);
+    EXPECT_EQ(form->Text1[Hz100]->text(), QStringLiteral("55"));
+    EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[1][Hz100], 55.f);
+    // Complete position 2 with 70 dB: the mean of 60 and 70 dB is 67.4 dB.
+    colonna(form->Text1, QStringLiteral("70"));
+    form->Command3_Click();
+    ASSERT_TRUE(form->form2());
+    EXPECT_NEAR(form->stato().ValoriGrafico[Hz100], 67.40, 0.005);
+    EXPECT_EQ(form->stato().TipoGrafico, QStringLiteral("Camera Ricevente"));
+    EXPECT_EQ(form->form2()->windowTitle(), form->stato().Messaggi(20));
+}
+
+TEST_F(WobWindow, CalculateShowAndCopyAirborne) {
+    misuraAerea();
+    form->Toolbar1_ButtonClick(5);
+    EXPECT_TRUE(boxes.requests().empty());
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("50 dB"));
+    EXPECT_TRUE(form->Toolbar1->button(7)->isEnabled());
+    EXPECT_TRUE(form->Toolbar1->button(8)->isEnabled());
+    // Editing afterwards keeps the result.
+    form->Text1[3]->setText(QStringLiteral("40"));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("50 dB"));
+    form->Toolbar1_ButtonClick(7);
+    Form2* g = form->form2();
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(g->Frame5->isHidden());
+    EXPECT_EQ(g->Label12->text(), QStringLiteral("50 dB"));
+    EXPECT_EQ(g->Label6->text(), QStringLiteral("C= 0"));
+    EXPECT_EQ(g->Label7->text(), QStringLiteral("Ctr= 0"));
+    EXPECT_TRUE(g->Toolbar1->button(1)->isEnabled());
+    g->Toolbar1_ButtonClick(2);
+    const QStringList righe = QGuiApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(righe.size(), 1 + 21 + 3 + 1); // the last line feed leaves an empty tail
+    EXPECT_EQ(righe[0], g->Label1->text() + u'\t' + g->Label2->text() + u'\t' + form->stato().Messaggi(38));
+    // 100 Hz: reference -23 + shift 54 = 31; 50 Hz carries no reference value.
+    EXPECT_TRUE(righe[1].startsWith(QStringLiteral("50\t")));
+    EXPECT_TRUE(righe[1].endsWith(QStringLiteral("\t\t")));
+    EXPECT_TRUE(righe[4].endsWith(QStringLiteral("\t31\t")));
+    EXPECT_TRUE(righe[22].startsWith(QStringLiteral("R'w= \t50")));
+    EXPECT_EQ(righe[23], QStringLiteral("C= \t0\t\t"));
+    EXPECT_EQ(righe[24], QStringLiteral("Ctr= \t0\t\t"));
+    form->resize(form->sizeHint());
+    wobtest::fotografa(form.get(), QStringLiteral("wob_form1.png"));
+    wobtest::fotografa(g, QStringLiteral("wob_form2_risultati.png"));
+}
+
+TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {
+    form->Toolbar1_ButtonClick(2);
+    EXPECT_TRUE(form->Frame2->isHidden());
+    EXPECT_TRUE(form->Text7->isHidden());
+    EXPECT_FALSE(form->Text8->isHidden());
+    colonna(form->Text1, QStringLiteral("60"));
+    colonna(form->Text5, QStringLiteral("1"));
+    form->Text8->setText(QStringLiteral("62,5"));
+    colonna(form->TextRumoreFondo, QStringLiteral("50"));     // d = 10: no correction
+    form->TextRumoreFondo[Hz100]->setText(QStringLiteral("54")); // d = 6: -3 dB and "*"
+    form->Toolbar1_ButtonClick(5);
+    EXPECT_TRUE(boxes.requests().empty());
+    EXPECT_EQ(form->LabelWarning[Hz100]->text(), QStringLiteral("*"));
+    EXPECT_TRUE(form->LabelWarning[Hz100 + 1]->text().isEmpty());
+    EXPECT_NEAR(form->stato().SpettroIndice[Hz100], 57.0, 1e-4);
+    EXPECT_NEAR(form->stato().SpettroIndice[Hz100 + 1], 60.0, 1e-4);
+    // Ticking the check box drops the correction and the markers.
+    form->CheckRumoreFondo->setChecked(true);
+    form->Toolbar1_ButtonClick(5);
+    EXPECT_TRUE(form->LabelWarning[Hz100]->text().isEmpty());
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("66 dB"));
+    form->Toolbar1_ButtonClick(7);
+    Form2* g = form->form2();
+    EXPECT_EQ(g->Label6->text(), QStringLiteral("Ci= -9"));
+    EXPECT_EQ(g->Label2->text(), form->stato().Messaggi(32));
+    g->Toolbar1_ButtonClick(2);
+    const QStringList righe = QGuiApplication::clipboard()->text().split(u'\n');
+    EXPECT_TRUE(righe[23].startsWith(QStringLiteral("Ci= \t-9")));
+    EXPECT_TRUE(righe[24].startsWith(QStringLiteral("Ci50_5000=\t")));
+    EXPECT_TRUE(righe[3].endsWith(QStringLiteral("\t\t"))); // 80 Hz: no reference value
+    wobtest::fotografa(g, QStringLiteral("wob_form2_calpestio.png"));
+}
+
+TEST_F(WobWindow, RefusalsAndTypeChoice) {
+    misuraAerea();
+    form->CheckRumoreFondo->setChecked(false); // background boxes at "0,0"
+    form->Toolbar1_ButtonClick(5);
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, form->stato().Messaggi(34));
+    EXPECT_TRUE(form->Label12->text().isEmpty());
+    form->Text7->setText(QStringLiteral("20"));
+    form->Toolbar1_ButtonClick(3); // facade
+    EXPECT_TRUE(form->Frame4->isHidden());
+    EXPECT_EQ(form->Frame1->title(), form->stato().Messaggi(27));
+    EXPECT_EQ(form->Text1[5]->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(form->stato().LivelliRicevente[0][5], 0);
+    EXPECT_EQ(form->Text7->text(), QStringLiteral("20"));
+    form->Toolbar1_ButtonClick(2);
+    form->Toolbar1_ButtonClick(1);
+    EXPECT_FALSE(form->Frame4->isHidden());
+    EXPECT_FALSE(form->Text7->isHidden());
+    EXPECT_FALSE(form->Text8->isHidden());
+}
+
+TEST_F(WobWindow, MeansViewScaleAndOffscreenPicture) {
+    colonna(form->Text5, QStringLiteral("0,5"));
+    form->Text5[10]->setText(QStringLiteral("2"));
+    form->Command5_Click();
+    Form2* g = form->form2();
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(g->Toolbar1->button(1)->isEnabled());
+    // Automatic scale from 0.5 to 2.0 s in seven steps.
+    const ScalaGrafico s = CalcolaScala(form->stato().ValoriGrafico, false, form->stato(), true);
+    EXPECT_DOUBLE_EQ(s.min, 0.5);
+    EXPECT_DOUBLE_EQ(s.max, 2.0);
+    EXPECT_DOUBLE_EQ(s.etichette[1], 0.7); // 0.714 rounded to one decimal
+    EXPECT_DOUBLE_EQ(s.etichette[7], 2.0);
+    const ScalaGrafico fissa = CalcolaScala(form->stato().ValoriGrafico, false, form->stato(), false);
+    EXPECT_EQ(fissa.min, 10);
+    EXPECT_EQ(fissa.max, 80);
+    // All values equal: the range opens by 1.
+    std::array<double, kBande> piatto{};
+    piatto.fill(45);
+    EXPECT_EQ(CalcolaScala(piatto, false, form->stato(), true).max, 46);
+    // The range starts from 200 Hz even when it is 0.
+    std::array<double, kBande> buco = piatto;
+    buco[6] = 0;
+    EXPECT_EQ(CalcolaScala(buco, false, form->stato(), true).min, 0);
+    wobtest::fotografa(g, QStringLiteral("wob_form2_tempi.png"));
+    form->close();
+    EXPECT_FALSE(g->isVisible());
+}

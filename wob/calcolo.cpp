@@ -1,0 +1,207 @@
+#include "wob/calcolo.h"
+
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/rounding.h"
+
+#include <cmath>
+
+namespace wob {
+
+namespace {
+
+using acoustics::Hz100;
+using acoustics::Hz2500;
+using acoustics::Hz3150;
+
+constexpr acoustics::OpzioniValutazione kSingola{.singolaPrecisione = true};
+
+double Log10(double x) {
+    return std::log(x) / std::log(10.0);
+}
+
+std::optional<float> leggi(const std::string& testo) {
+    auto v = runtime::parseSingle(testo);
+    if (!v)
+        return std::nullopt;
+    return *v;
+}
+
+} // namespace
+
+TipoIndice tipoDaTesto(std::string_view testo) {
+    if (testo == "Rw")
+        return TipoIndice::Rw;
+    if (testo == "Lnw")
+        return TipoIndice::Lnw;
+    if (testo == "D2mntw")
+        return TipoIndice::D2mntw;
+    return TipoIndice::Nessuno;
+}
+
+const char* testoTipo(TipoIndice tipo) {
+    switch (tipo) {
+    case TipoIndice::Rw: return "Rw";
+    case TipoIndice::Lnw: return "Lnw";
+    case TipoIndice::D2mntw: return "D2mntw";
+    case TipoIndice::Nessuno: break;
+    }
+    return "";
+}
+
+bool posizioneValida(const Bande& riga) {
+    for (int b = Hz100; b <= Hz3150; ++b)
+        if (!(riga[b] > 0))
+            return false;
+    return true;
+}
+
+bool posizioneCompleta(const Bande& riga) {
+    for (int b = Hz100; b <= Hz2500; ++b)
+        if (riga[b] == 0)
+            return false;
+    return true;
+}
+
+Bande MediaLivelli(const Tabella& tabella) {
+    Bande media{};
+    int n = 0;
+    std::array<double, kBande> somma{};
+    for (const Bande& riga : tabella) {
+        if (!posizioneValida(riga))
+            continue;
+        ++n;
+        for (int b = 0; b < kBande; ++b)
+            somma[b] += std::pow(10.0, riga[b] / 10.0);
+    }
+    for (int b = 0; b < kBande; ++b)
+        media[b] = somma[b] > 0 ? static_cast<float>(10.0 * Log10(somma[b] / n)) : 0.0f;
+    return media;
+}
+
+Bande MediaTempi(const Tabella& tabella) {
+    Bande media{};
+    int k = 0;
+    for (const Bande& riga : tabella) {
+        if (!posizioneValida(riga))
+            continue;
+        for (int b = 0; b < kBande; ++b)
+            media[b] = (static_cast<float>(k) * media[b] + riga[b]) / static_cast<float>(k + 1);
+        ++k;
+    }
+    return media;
+}
+
+std::vector<std::string> CelleIncollate(std::string_view testo, int primo) {
+    std::vector<std::string> celle;
+    // The final line break of a copied column or row is no cell.
+    if (testo.ends_with("\r\n"))
+        testo.remove_suffix(2);
+    else if (testo.ends_with('\n'))
+        testo.remove_suffix(1);
+    if (testo.empty() || primo < 0 || primo >= kBande)
+        return celle;
+    std::string cella;
+    auto chiudi = [&] {
+        celle.push_back(cella);
+        cella.clear();
+        return primo + static_cast<int>(celle.size()) < kBande;
+    };
+    for (char c : testo) {
+        if (c == '\t' || c == '\n') {
+            // A carriage return belongs to the line end only where there is one.
+            if (c == '\n' && !cella.empty() && cella.back() == '\r')
+                cella.pop_back();
+            if (!chiudi())
+                return celle;
+        } else {
+            cella.push_back(c);
+        }
+    }
+    chiudi();
+    return celle;
+}
+
+Correzione CorreggiRumoreFondo(float L2, float Lb) {
+    const float d = L2 - Lb;
+    if (d >= 10.0f)
+        return {L2, Marcatore::Nessuno};
+    if (d > 6.0f) {
+        const double e = std::pow(10.0, L2 / 10.0) - std::pow(10.0, Lb / 10.0);
+        return {static_cast<float>(10.0 * Log10(e)), Marcatore::DueStelle};
+    }
+    return {L2 - 3.0f, Marcatore::Stella};
+}
+
+std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
+    const bool aereo = in.tipo == TipoIndice::Rw || in.tipo == TipoIndice::D2mntw;
+    if (in.tipo == TipoIndice::Nessuno)
+        return std::nullopt;
+    std::array<std::optional<float>, kBande> fondo{};
+    for (int b = 0; b < kBande && !in.senzaRumoreFondo; ++b)
+        fondo[b] = leggi(in.RumoreFondo[b]);
+    for (int b = Hz100; b <= Hz3150; ++b) {
+        if ((aereo && in.MediaEmittente[b] == 0) || in.MediaRicevente[b] == 0 || in.MediaTempi[b] == 0)
+            return std::nullopt;
+        if (!in.senzaRumoreFondo && !(fondo[b] && *fondo[b] > 0))
+            return std::nullopt;
+    }
+    if (in.tipo == TipoIndice::Rw && (in.AreaDivisoria == 0 || in.VolumeRicevente == 0))
+        return std::nullopt;
+    if (in.tipo == TipoIndice::Lnw && in.VolumeRicevente == 0)
+        return std::nullopt;
+
+    Risultato r;
+    r.MediaRicevente = in.MediaRicevente;
+    const double S = in.AreaDivisoria;
+    const double V = in.VolumeRicevente;
+    for (int b = 0; b < kBande; ++b) {
+        const float T = in.MediaTempi[b];
+        const bool calcolata = aereo ? T > 0 : (T != 0 && in.MediaRicevente[b] != 0);
+        if (!calcolata)
+            continue;
+        if (!in.senzaRumoreFondo) {
+            if (!fondo[b])
+                return std::nullopt; // a background text that is not a number
+            const Correzione c = CorreggiRumoreFondo(r.MediaRicevente[b], *fondo[b]);
+            r.MediaRicevente[b] = c.L2;
+            r.marcatori[b] = c.marcatore;
+        }
+        const double L1 = in.MediaEmittente[b];
+        const double L2 = r.MediaRicevente[b];
+        double valore = 0;
+        switch (in.tipo) {
+        case TipoIndice::Rw: valore = L1 - L2 + 10.0 * Log10(S * T / (0.161 * V)); break;
+        case TipoIndice::D2mntw: valore = L1 - L2 + 10.0 * Log10(T / 0.5); break;
+        case TipoIndice::Lnw: valore = L2 + 10.0 * Log10(0.16 * V / (10.0 * T)); break;
+        case TipoIndice::Nessuno: break;
+        }
+        if (!std::isfinite(valore))
+            return std::nullopt;
+        r.SpettroIndice[b] = valore;
+    }
+
+    acoustics::Spectrum21 spettro;
+    for (int b = 0; b < kBande; ++b)
+        spettro[b] = r.SpettroIndice[b];
+    const acoustics::StatoValutazione st =
+        aereo ? acoustics::CalcolaRw(spettro, kSingola) : acoustics::CalcolaLnw(spettro, 0, kSingola);
+    if (!std::isfinite(st.TraslazioneRiferimento))
+        return std::nullopt;
+    r.CurvaValutazione = st.CurvaRiferimento;
+    r.TraslazioneCurva = static_cast<float>(st.TraslazioneRiferimento);
+    for (int i = 0; i < kBandeValutate; ++i)
+        r.ScostamentiCurva[i] = static_cast<float>(st.Scostamenti[i]);
+    const double indice = r.indice();
+    if (aereo) {
+        const acoustics::AdattamentoAereo a = acoustics::CalcolaCCtr(spettro, indice, kSingola);
+        r.TermineC = static_cast<float>(a.C);
+        r.TermineCtr = static_cast<float>(a.Ctr);
+    } else {
+        r.TermineCi = static_cast<float>(acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCiMisura, kSingola));
+        r.TermineCi50_5000 =
+            static_cast<float>(acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCi50_5000Misura, kSingola));
+    }
+    return r;
+}
+
+} // namespace wob

@@ -1,0 +1,206 @@
+#include "wob/esporta.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/office/excel.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace wob {
+
+namespace {
+
+SceltaFile& scelta() {
+    static SceltaFile s = [](QWidget* owner, const QString& titolo) {
+        QFileDialog dlg(owner, titolo, QString(), QStringLiteral("Excel (*.xlsx)"));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        // A name the user picks replaces that file without a question.
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return QString();
+        return dlg.selectedFiles().first();
+    };
+    return s;
+}
+
+ApriFile& apri() {
+    static ApriFile a = [](const QString& percorso) { QDesktopServices::openUrl(QUrl::fromLocalFile(percorso)); };
+    return a;
+}
+
+office::FontChange pedice() {
+    office::FontChange f;
+    f.subscript = true;
+    return f;
+}
+
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
+
+// Runs each step until the first failure, keeping its message.
+class Passi {
+public:
+    template <class R> Passi& operator<<(R&& r) {
+        if (ok_ && !r) {
+            ok_ = false;
+            errore_ = QString::fromStdString(r.error().message);
+        }
+        return *this;
+    }
+    [[nodiscard]] std::expected<void, QString> esito() const {
+        if (ok_)
+            return {};
+        return std::unexpected(errore_);
+    }
+
+private:
+    bool ok_ = true;
+    QString errore_;
+};
+
+QString numeroSingolo(float v) {
+    return ui::singleText(v);
+}
+
+} // namespace
+
+std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1& m) {
+    const auto& M = m.Messaggi;
+    const TipoIndice tipo = tipoDaTesto(m.TipoIndice.toStdString());
+    const bool facciata = tipo == TipoIndice::D2mntw;
+    const bool impatto = tipo == TipoIndice::Lnw;
+    if (wb.sheetCount() < 2)
+        return std::unexpected(QStringLiteral("the template needs two worksheets"));
+    Passi p;
+    const int foglio = 1;
+    p << wb.setText(foglio, "B1", u8(M(impatto ? 49 : facciata ? 46 : 39)));
+    p << wb.setText(foglio, "C2", u8(M(impatto ? 50 : facciata ? 47 : 40)));
+    p << wb.setText(foglio, "H12", u8(M(impatto ? 51 : 41)));
+    p << wb.setText(foglio, "H13", u8(M(impatto ? 52 : 42)));
+    if (facciata) {
+        p << wb.setText(foglio, "H14", u8(M(63)));
+        p << wb.formatCharacters(foglio, "H14", 29, 5, pedice());
+    } else {
+        p << wb.setText(foglio, "H14", u8(M(impatto ? 53 : 43)));
+    }
+    p << wb.setText(foglio, "B43", u8(M(impatto ? 54 : 44)));
+
+    // Axis title: the type's message, ", dB " and two characters that the
+    // "Symbol" font draws as an arrow.
+    const QString messaggio = M(impatto ? 55 : facciata ? 48 : 45);
+    std::vector<office::TextRun> titolo;
+    const int n = static_cast<int>(messaggio.size());
+    const int inPedice = facciata ? 5 : impatto ? 2 : 0;
+    titolo.push_back({u8(messaggio.left(std::max(0, n - inPedice))), {}});
+    if (inPedice > 0)
+        titolo.push_back({u8(messaggio.right(std::min(n, inPedice))), pedice()});
+    titolo.push_back({", dB ", {}});
+    office::FontChange simbolo;
+    simbolo.name = "Symbol";
+    titolo.push_back({u8(QString(QChar(190)) + QChar(174)), simbolo});
+    p << wb.setChartAxisTitle(foglio, 1, office::ChartAxis::Value, titolo);
+
+    double minimo = 1000, massimo = -1000;
+    for (int b = 0; b < kBande; ++b) {
+        const double v = m.SpettroIndice[static_cast<std::size_t>(b)];
+        if (v == 0)
+            continue;
+        p << wb.setNumber(foglio, "C" + std::to_string(17 + b), v);
+        minimo = std::min(minimo, v);
+        massimo = std::max(massimo, v);
+    }
+    for (int i = 0; i < kBandeValutate; ++i)
+        p << wb.setNumber(2, "G" + std::to_string(6 + i),
+                          static_cast<float>(m.CurvaValutazione[static_cast<std::size_t>(i)] + m.TraslazioneCurva));
+    // With no band value the template keeps its own axis scale.
+    if (minimo <= massimo)
+        p << wb.setChartAxisScale(foglio, 1, office::ChartAxis::Value, minimo - 20, massimo + 10);
+
+    if (!facciata)
+        p << wb.setText(foglio, "C15", u8(M(impatto ? 59 : 56)));
+    p << wb.setText(foglio, "B45", u8(M(impatto ? 60 : facciata ? 58 : 57)));
+    if (impatto) {
+        p << wb.formatCharacters(foglio, "B45", 3, 3, pedice());
+        p << wb.formatCharacters(foglio, "B45", 9, 1, pedice());
+    } else if (facciata) {
+        p << wb.formatCharacters(foglio, "B45", 2, 7, pedice());
+    } else {
+        p << wb.formatCharacters(foglio, "B45", 3, 1, pedice());
+        p << wb.formatCharacters(foglio, "B45", 9, 2, pedice());
+    }
+    const QString indice = numeroSingolo(static_cast<float>(m.indice()));
+    const QString risultato = impatto ? QString(indice + " (" + numeroSingolo(m.TermineCi) + ") dB")
+                                      : QString(indice + " (" + numeroSingolo(m.TermineC) + "; " +
+                                                numeroSingolo(m.TermineCtr) + ") dB");
+    p << wb.setText(foglio, "D45", u8(risultato));
+    if (tipo == TipoIndice::Rw)
+        p << wb.setNumber(foglio, "E12", m.AreaDivisoria);
+    if (!facciata)
+        p << wb.setNumber(foglio, "E13", m.VolumeRicevente);
+    if (facciata || impatto)
+        p << wb.clearContents(foglio, "B12");
+    if (facciata)
+        p << wb.clearContents(foglio, "B13");
+    return p.esito();
+}
+
+QString NomeEsportazione(QString nome) {
+    nome = nome.trimmed();
+    while (nome.endsWith(QChar(0)))
+        nome.chop(1);
+    if (!nome.endsWith(QStringLiteral(".xlsx")))
+        nome += QStringLiteral(".xlsx");
+    return nome;
+}
+
+std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello, const QString& destinazione) {
+    auto wb = office::Workbook::open(modello.toStdString());
+    if (!wb)
+        return std::unexpected(QString::fromStdString(wb.error().message));
+    if (auto r = RiempiCartella(*wb, m); !r)
+        return r;
+    if (auto s = wb->saveAs(destinazione.toStdString()); !s)
+        return std::unexpected(QString::fromStdString(s.error().message));
+    return {};
+}
+
+void ImpostaDialoghiEsportazione(SceltaFile s, ApriFile a) {
+    scelta() = std::move(s);
+    apri() = std::move(a);
+}
+
+void EsportaRisultatiExcel(const Module1& m, QWidget* owner) {
+    const QString titoloErrore = QStringLiteral("Errore nell'esportazione dei dati");
+    auto errore = [&](const QString& testo) {
+        ui::msgBox(m.Messaggi(62) + QStringLiteral(" ") + testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical,
+                   titoloErrore, owner);
+    };
+    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QStringLiteral("/Formato_Wob.xlsx");
+    // The workbook is filled before the dialog, so a broken template is told at once.
+    auto wb = office::Workbook::open(modello.toStdString());
+    if (!wb) {
+        errore(QString::fromStdString(wb.error().message));
+        return;
+    }
+    if (auto r = RiempiCartella(*wb, m); !r) {
+        errore(r.error());
+        return;
+    }
+    const QString scelto = scelta()(owner, m.Messaggi(61));
+    if (scelto.trimmed().isEmpty())
+        return; // cancelled: nothing is written
+    const QString nome = NomeEsportazione(scelto);
+    if (auto s = wb->saveAs(nome.toStdString()); !s) {
+        errore(QString::fromStdString(s.error().message));
+        return;
+    }
+    apri()(nome);
+}
+
+} // namespace wob

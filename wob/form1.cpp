@@ -1,0 +1,596 @@
+#include "wob/form1.h"
+
+#include "common/moduletoolbarcolor.h"
+#include "common/zumarocommonmodule.h"
+#include "platform/ui/events.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/toolbar.h"
+#include "wob/esporta.h"
+#include "wob/form2.h"
+#include "wob/icone.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
+
+namespace wob {
+
+namespace {
+
+const QColor kTestoNormale(22, 37, 75);
+const QColor kRosso(255, 0, 0);
+const QString kZero = QStringLiteral("0,0");
+
+void coloreTesto(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+// Digits, backspace, "." and ","; Ctrl+V only where a paste is taken.
+class FiltroTasti : public QObject {
+public:
+    FiltroTasti(QObject* parent, bool beep, std::function<void()> incolla)
+        : QObject(parent), beep_(beep), incolla_(std::move(incolla)) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->matches(QKeySequence::Paste)) {
+            if (incolla_) {
+                incolla_();
+                return true;
+            }
+            return rifiuta();
+        }
+        const QString t = k->text();
+        if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
+            k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+            k->key() == Qt::Key_Escape)
+            return false; // navigation and editing keys send no character to filter
+        const QChar c = t.at(0);
+        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',')
+            return false;
+        return rifiuta();
+    }
+
+private:
+    bool rifiuta() {
+        if (beep_)
+            QApplication::beep();
+        return true;
+    }
+    bool beep_;
+    std::function<void()> incolla_;
+};
+
+bool soloSeparatore(const QString& t) {
+    return t == QStringLiteral(",") || t == QStringLiteral(".");
+}
+
+QLineEdit* nuovaCasella(QWidget* parent) {
+    auto* e = new QLineEdit(kZero, parent);
+    e->setFixedWidth(64);
+    e->setAlignment(Qt::AlignRight);
+    e->setContextMenuPolicy(Qt::NoContextMenu); // pastes go through Ctrl+V only
+    return e;
+}
+
+} // namespace
+
+QString testoBanda(int banda) {
+    return QString::number(acoustics::FrequenzeBande[static_cast<std::size_t>(banda)]);
+}
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    costruisci();
+    collega();
+    avvio();
+}
+
+Form1::~Form1() = default;
+
+void Form1::closeEvent(QCloseEvent* e) {
+    if (form2_)
+        form2_->close();
+    QMainWindow::closeEvent(e);
+}
+
+void Form1::costruisci() {
+    setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo Sperimentale degli Indici"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(240, 240, 240));
+    setPalette(p);
+
+    auto* bar = new QToolBar(this);
+    bar->setMovable(false);
+    bar->setIconSize(QSize(44, 32));
+    addToolBar(bar);
+    Toolbar1 = new ui::ToolbarButtons(bar);
+    Toolbar1->add("aereo", iconaToolbar(Icona::Aereo), QStringLiteral("Isolamento per via aerea"));
+    Toolbar1->add("calpestio", iconaToolbar(Icona::Calpestio), QStringLiteral("Isolamento al calpestio"));
+    Toolbar1->add("facciata", iconaToolbar(Icona::Facciata), QStringLiteral("Isolamento delle facciate"));
+    Toolbar1->addSeparator();
+    Toolbar1->add("calcolo", iconaToolbar(Icona::Calcolo), QStringLiteral("Esegui calcolo"));
+    Toolbar1->addSeparator();
+    Toolbar1->add("risultati", iconaToolbar(Icona::Risultati), QStringLiteral("Visualizza risultati"));
+    Toolbar1->add("excel", iconaToolbar(Icona::Excel), QStringLiteral("Esporta in formato Microsoft Excel"));
+
+    auto* centro = new QWidget(this);
+    setCentralWidget(centro);
+    auto* griglia = new QGridLayout(centro);
+
+    // One band column: headers, 21 rows, the position row and the mean button.
+    auto colonna = [&](QGroupBox* frame, int primaEtichetta, ui::ControlArray<QLineEdit>& caselle,
+                       QLabel*& frequenza, QLabel*& valori, QString intestazione, QLineEdit*& posizione,
+                       QScrollBar*& barra, QPushButton*& media, QGridLayout*& g) {
+        g = new QGridLayout(frame);
+        g->setVerticalSpacing(2);
+        frequenza = new QLabel(QStringLiteral("Frequenza [Hz]"), frame);
+        valori = new QLabel(intestazione, frame);
+        g->addWidget(frequenza, 0, 0);
+        g->addWidget(valori, 0, 1);
+        for (int b = 0; b < kBande; ++b) {
+            auto* l = new QLabel(testoBanda(b), frame);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            coloreTesto(l, kTestoNormale);
+            Label3.set(primaEtichetta + b, l);
+            g->addWidget(l, b + 1, 0);
+            auto* e = nuovaCasella(frame);
+            caselle.set(b, e);
+            g->addWidget(e, b + 1, 1);
+        }
+        auto* riga = new QHBoxLayout;
+        posizione = new QLineEdit(QStringLiteral("1"), frame);
+        posizione->setEnabled(false);
+        posizione->setFixedWidth(36);
+        posizione->setAlignment(Qt::AlignCenter);
+        barra = new QScrollBar(Qt::Horizontal, frame);
+        barra->setRange(1, kPosizioni);
+        barra->setValue(1);
+        barra->setPageStep(1);
+        riga->addWidget(posizione);
+        riga->addWidget(barra, 1);
+        g->addLayout(riga, kBande + 1, 0, 1, 4);
+        media = new QPushButton(QStringLiteral("Visualizza media"), frame);
+        g->addWidget(media, kBande + 2, 0, 1, 4);
+    };
+
+    QGridLayout* g = nullptr;
+    Frame2 = new QGroupBox(QStringLiteral("Spettro camera emittente"), centro);
+    colonna(Frame2, 21, Text3, Label4, Label5, QStringLiteral("L1i [dB]"), Text4, HScroll2, Command4, g);
+    Frame1 = new QGroupBox(QStringLiteral("Spettro camera ricevente"), centro);
+    colonna(Frame1, 0, Text1, Label1, Label2, QStringLiteral("L2i [dB]"), Text2, HScroll1, Command3, g);
+    Label10 = new QLabel(QStringLiteral("Rumore di fondo [dB]"), Frame1);
+    g->addWidget(Label10, 0, 2, 1, 2);
+    for (int b = 0; b < kBande; ++b) {
+        auto* e = nuovaCasella(Frame1);
+        TextRumoreFondo.set(b, e);
+        g->addWidget(e, b + 1, 2);
+        auto* w = new QLabel(Frame1);
+        w->setFixedWidth(20);
+        coloreTesto(w, kRosso);
+        LabelWarning.set(b, w);
+        g->addWidget(w, b + 1, 3);
+    }
+    Frame3 = new QGroupBox(QStringLiteral("Spettro tempo di riverbero"), centro);
+    colonna(Frame3, 42, Text5, Label7, Label6, QStringLiteral("Ti [sec]"), Text6, HScroll3, Command5, g);
+
+    griglia->addWidget(Frame2, 0, 0, 2, 1);
+    griglia->addWidget(Frame1, 0, 1, 2, 1);
+    griglia->addWidget(Frame3, 0, 2, 2, 1);
+
+    auto* destra = new QVBoxLayout;
+    Frame4 = new QGroupBox(QStringLiteral("Dati geometrici"), centro);
+    auto* g4 = new QGridLayout(Frame4);
+    auto riga = [&](int r, QLabel*& etichetta, QString testo, QWidget*& linea, QLineEdit*& casella,
+                    QString valore) {
+        etichetta = new QLabel(testo, Frame4);
+        linea = new QFrame(Frame4);
+        static_cast<QFrame*>(linea)->setFrameShape(QFrame::HLine);
+        static_cast<QFrame*>(linea)->setFrameShadow(QFrame::Plain);
+        linea->setStyleSheet(QStringLiteral("color: rgb(22,37,75); border-top: 1px dotted rgb(22,37,75);"));
+        casella = new QLineEdit(valore, Frame4);
+        casella->setFixedWidth(64);
+        casella->setAlignment(Qt::AlignRight);
+        casella->setContextMenuPolicy(Qt::NoContextMenu);
+        g4->addWidget(etichetta, r, 0);
+        g4->addWidget(linea, r, 1);
+        g4->addWidget(casella, r, 2);
+    };
+    riga(0, Label8, QStringLiteral("Area divisoria [m²]:"), Line100, Text7, QStringLiteral("15,5"));
+    riga(1, Label9, QStringLiteral("Volume della camera ricevente [m³]:"), Line101, Text8, QStringLiteral("50,0"));
+    g4->setColumnMinimumWidth(1, 24);
+    destra->addWidget(Frame4);
+
+    CheckRumoreFondo = new QCheckBox(QStringLiteral("Livello rumore di fondo < 6 dB livello camera ricevente"), centro);
+    destra->addWidget(CheckRumoreFondo);
+
+    Frame5 = new QGroupBox(centro);
+    auto* g5 = new QGridLayout(Frame5);
+    for (int i = 0; i < 3; ++i) {
+        auto* img = new QLabel(simboloIndice(i), Frame5);
+        img->setTextFormat(Qt::RichText);
+        QFont f(QStringLiteral("Verdana"));
+        f.setPointSizeF(15.75);
+        f.setBold(true);
+        img->setFont(f);
+        coloreTesto(img, kTestoNormale);
+        Image1.set(i, img);
+        g5->addWidget(img, 0, 0);
+        img->setVisible(i == 0);
+    }
+    Label12 = new QLabel(QStringLiteral("84"), Frame5);
+    QFont f12(QStringLiteral("Verdana"));
+    f12.setPointSizeF(15.75);
+    f12.setBold(true);
+    Label12->setFont(f12);
+    Label12->setMinimumWidth(110);
+    coloreTesto(Label12, kTestoNormale);
+    g5->addWidget(Label12, 0, 1);
+    Label11 = new QLabel(QStringLiteral("(secondo UNI EN ISO)"), Frame5);
+    Label11->setWordWrap(true);
+    g5->addWidget(Label11, 1, 0, 1, 2);
+    destra->addWidget(Frame5);
+    destra->addStretch(1);
+    griglia->addLayout(destra, 0, 3, 2, 1);
+
+    const QString legende[2] = {
+        QStringLiteral("* La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
+                       "inferiore o uguale a 6 dB"),
+        QStringLiteral("** La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
+                       "compresa tra 6 e 10 dB")};
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel(legende[i], centro);
+        l->setWordWrap(true);
+        l->setFixedWidth(340);
+        coloreTesto(l, kRosso);
+        Label_TipoWarning.set(i, l);
+        destra->addWidget(l);
+    }
+
+    for (QWidget* w : centro->findChildren<QWidget*>())
+        if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w))
+            coloreTesto(w, kTestoNormale);
+
+    famiglie_ = {Famiglia{&Text3, Text4, HScroll2, &m_.LivelliEmittente},
+                 Famiglia{&Text1, Text2, HScroll1, &m_.LivelliRicevente},
+                 Famiglia{&Text5, Text6, HScroll3, &m_.TempiRiverbero}};
+}
+
+Form1::Famiglia& Form1::famiglia(const ui::ControlArray<QLineEdit>* caselle) {
+    for (Famiglia& f : famiglie_)
+        if (f.caselle == caselle)
+            return f;
+    return famiglie_[0];
+}
+
+void Form1::collega() {
+    Toolbar1->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
+    for (Famiglia& f : famiglie_) {
+        Famiglia* pf = &f;
+        for (const auto& [b, e] : *f.caselle) {
+            e->installEventFilter(new FiltroTasti(e, true, [this, pf, b = b] { Incolla(*pf->caselle, b); }));
+            ui::onChange(e, [this, pf, b = b] { cambioBanda(*pf, b); });
+        }
+        ui::onChange(f.barra, [this, pf] { navigazione(*pf); });
+    }
+    for (const auto& [b, e] : TextRumoreFondo) {
+        e->installEventFilter(new FiltroTasti(e, false, [this, b = b] { Incolla(TextRumoreFondo, b); }));
+        ui::onChange(e, [this, b = b] { cambioRumoreFondo(b); });
+    }
+    Text7->installEventFilter(new FiltroTasti(Text7, true, {}));
+    Text8->installEventFilter(new FiltroTasti(Text8, true, {}));
+    ui::onChange(Text7, [this] { cambioGeometria(Text7, m_.AreaDivisoria); });
+    ui::onChange(Text8, [this] { cambioGeometria(Text8, m_.VolumeRicevente); });
+
+    std::vector<QLineEdit*> tutte{Text7, Text8};
+    for (auto* arr : {&Text1, &Text3, &Text5, &TextRumoreFondo})
+        for (const auto& [b, e] : *arr)
+            tutte.push_back(e);
+    for (QLineEdit* e : tutte) {
+        ui::onGotFocus(e, [e] { e->selectAll(); });
+        ui::onLostFocus(e, [e] {
+            if (e->text().isEmpty())
+                e->setText(kZero);
+        });
+    }
+    ui::onClick(CheckRumoreFondo, [this] {
+        for (const auto& [b, e] : TextRumoreFondo)
+            e->setEnabled(!CheckRumoreFondo->isChecked());
+    });
+    ui::onClick(Command3, [this] { Command3_Click(); });
+    ui::onClick(Command4, [this] { Command4_Click(); });
+    ui::onClick(Command5, [this] { Command5_Click(); });
+}
+
+void Form1::avvio() {
+    const QString percorso = ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/InterfMess.db");
+    if (!ZumaroCommonModule::EsisteFile(percorso)) {
+        ui::msgCritical(QString::fromUtf8(dao::kMissingMessagesText), this);
+        return;
+    }
+    auto tabella = dao::loadMessages(percorso, QStringLiteral("WOB"), ZumaroCommonModule::LeggiLingua(),
+                                     kRigheMessaggi);
+    if (!tabella) {
+        ui::msgCritical(tabella.error().text, this);
+        return;
+    }
+    m_.Messaggi = *tabella;
+    ImpostaTesti();
+    ModuleToolbarColor::SetToolbarColor(Toolbar1->bar(), ModuleToolbarColor::PennelloDaImmagine(sfondoToolbar()), 1);
+    for (int b = 0; b < kBande; ++b) {
+        Text1[b]->setText(kZero);
+        Text3[b]->setText(kZero);
+        Text5[b]->setText(kZero);
+        LabelWarning[b]->clear();
+    }
+    m_.TipoIndice = QStringLiteral("Rw");
+    Label12->clear();
+    // Nothing to show or export before the first calculation.
+    Toolbar1->button(7)->setEnabled(false);
+    Toolbar1->button(8)->setEnabled(false);
+}
+
+void Form1::ImpostaTesti() {
+    const auto& M = m_.Messaggi;
+    Toolbar1->button(1)->setToolTip(M(1));
+    Toolbar1->button(2)->setToolTip(M(2));
+    Toolbar1->button(3)->setToolTip(M(3));
+    Toolbar1->button(5)->setToolTip(M(4));
+    Toolbar1->button(7)->setToolTip(M(5));
+    Toolbar1->button(8)->setToolTip(M(6));
+    Frame2->setTitle(M(7));
+    Frame1->setTitle(M(8));
+    Frame3->setTitle(M(9));
+    Label4->setText(M(10));
+    Label1->setText(M(10));
+    Label7->setText(M(10));
+    Label10->setText(M(11));
+    Frame4->setTitle(M(12));
+    Label8->setText(M(13));
+    Label9->setText(M(14));
+    Command3->setText(M(15));
+    Command4->setText(M(15));
+    Command5->setText(M(15));
+    CheckRumoreFondo->setText(M(16));
+    Label_TipoWarning[0]->setText(M(17));
+    Label_TipoWarning[1]->setText(M(18));
+    Label11->setText(M(19));
+}
+
+void Form1::Toolbar1_ButtonClick(int posizione) {
+    const auto& M = m_.Messaggi;
+    if (posizione >= 1 && posizione <= 3) {
+        for (int i = 0; i < 3; ++i)
+            Image1[i]->setVisible(i == posizione - 1);
+        Toolbar1->button(7)->setEnabled(false);
+        Toolbar1->button(8)->setEnabled(false);
+        Label12->clear();
+        switch (posizione) {
+        case 1:
+            Frame1->setTitle(M(8));
+            Frame2->setTitle(M(7));
+            Frame2->show();
+            Frame4->show();
+            for (QWidget* w : {static_cast<QWidget*>(Label8), static_cast<QWidget*>(Text7), Line100})
+                w->show();
+            Label11->setText(M(19));
+            m_.TipoIndice = QStringLiteral("Rw");
+            break;
+        case 2:
+            Frame1->setTitle(M(8));
+            Frame2->hide();
+            Frame4->show();
+            for (QWidget* w : {static_cast<QWidget*>(Label8), static_cast<QWidget*>(Text7), Line100})
+                w->hide();
+            Label11->setText(M(25));
+            m_.TipoIndice = QStringLiteral("Lnw");
+            break;
+        default:
+            Frame1->setTitle(M(27));
+            Frame2->setTitle(M(28));
+            Frame2->show();
+            Frame4->hide();
+            Label11->setText(M(26));
+            m_.TipoIndice = QStringLiteral("D2mntw");
+            break;
+        }
+        Frame1->show();
+        Frame3->show();
+        for (QWidget* w : {static_cast<QWidget*>(Label9), static_cast<QWidget*>(Text8), Line101})
+            w->setVisible(true);
+        NuovoCalcolo();
+    } else if (posizione == 5) {
+        CalcolaComando();
+    } else if (posizione == 7) {
+        mostraRisultati();
+    } else if (posizione == 8) {
+        EsportaRisultatiExcel(m_, this);
+    }
+}
+
+void Form1::NuovoCalcolo() {
+    Label12->clear();
+    for (int b = 0; b < kBande; ++b) {
+        m_.MediaEmittente[b] = m_.MediaRicevente[b] = m_.MediaTempi[b] = 0;
+        coloreTesto(Label3[b], kTestoNormale);
+        LabelWarning[b]->clear();
+        m_.SpettroIndice[b] = 0;
+        for (int p = 0; p < kPosizioni; ++p)
+            m_.LivelliEmittente[p][b] = m_.LivelliRicevente[p][b] = m_.TempiRiverbero[p][b] = 0;
+    }
+    // Back to position 1 first, so that clearing the boxes stores at position 1.
+    for (Famiglia& f : famiglie_) {
+        f.posizione->setText(QStringLiteral("1"));
+        const QSignalBlocker blocca(f.barra);
+        f.barra->setValue(1);
+    }
+    for (int b = 0; b < kBande; ++b) {
+        Text1[b]->setText(kZero);
+        Text3[b]->setText(kZero);
+        Text5[b]->setText(kZero);
+        TextRumoreFondo[b]->setText(kZero);
+    }
+}
+
+void Form1::cambioBanda(Famiglia& f, int banda) {
+    QLineEdit* e = (*f.caselle)[banda];
+    const QString t = e->text();
+    if (t.isEmpty() || soloSeparatore(t))
+        return;
+    const auto v = ui::parseSingle(t);
+    if (!v || *v < 0) {
+        e->setText(kZero);
+        return;
+    }
+    const int riga = f.posizione->text().toInt() - 1;
+    if (riga >= 0 && riga < kPosizioni)
+        (*f.tabella)[static_cast<std::size_t>(riga)][static_cast<std::size_t>(banda)] = *v;
+}
+
+void Form1::cambioRumoreFondo(int banda) {
+    QLineEdit* e = TextRumoreFondo[banda];
+    const QString t = e->text();
+    if (t.isEmpty() || soloSeparatore(t))
+        return;
+    const auto v = ui::parseSingle(t);
+    if (!v || *v < 0)
+        e->setText(kZero);
+}
+
+void Form1::cambioGeometria(QLineEdit* casella, float& valore) {
+    const QString t = casella->text();
+    if (t.isEmpty() || soloSeparatore(t))
+        return;
+    const auto v = ui::parseSingle(t);
+    if (!v) {
+        casella->setText(kZero);
+        return;
+    }
+    valore = *v;
+}
+
+void Form1::Incolla(ui::ControlArray<QLineEdit>& caselle, int banda) {
+    const QString testo = QGuiApplication::clipboard()->text();
+    const std::vector<std::string> celle = CelleIncollate(testo.toStdString(), banda);
+    if (celle.empty())
+        return;
+    caselle[banda]->clear();
+    for (std::size_t k = 0; k < celle.size(); ++k)
+        caselle[banda + static_cast<int>(k)]->setText(QString::fromStdString(celle[k]));
+}
+
+void Form1::mostraPosizione(Famiglia& f, int posizione) {
+    f.posizione->setText(QString::number(posizione));
+    const Bande& riga = (*f.tabella)[static_cast<std::size_t>(posizione - 1)];
+    for (int b = 0; b < kBande; ++b)
+        (*f.caselle)[b]->setText(ui::singleText(riga[static_cast<std::size_t>(b)]));
+}
+
+void Form1::navigazione(Famiglia& f) {
+    const int nuova = f.barra->value();
+    const int vecchia = f.posizione->text().toInt();
+    if (nuova == vecchia)
+        return;
+    if (nuova > vecchia && !posizioneCompleta((*f.tabella)[static_cast<std::size_t>(vecchia - 1)])) {
+        f.barra->setValue(vecchia); // the shown position still lacks values between 100 and 2500 Hz
+        return;
+    }
+    // Moving onto a partly filled position shows what was typed there.
+    mostraPosizione(f, nuova);
+}
+
+void Form1::MediaPosizioni() {
+    m_.MediaEmittente = MediaLivelli(m_.LivelliEmittente);
+    m_.MediaRicevente = MediaLivelli(m_.LivelliRicevente);
+    m_.MediaTempi = wob::MediaTempi(m_.TempiRiverbero);
+    const auto area = ui::parseSingle(Text7->text());
+    const auto volume = ui::parseSingle(Text8->text());
+    m_.AreaDivisoria = area ? *area : 0;
+    m_.VolumeRicevente = volume ? *volume : 0;
+}
+
+void Form1::CalcolaComando() {
+    MediaPosizioni();
+    const TipoIndice tipo = tipoDaTesto(m_.TipoIndice.toStdString());
+    if (tipo == TipoIndice::Nessuno)
+        return;
+    Ingressi in;
+    in.tipo = tipo;
+    in.MediaEmittente = m_.MediaEmittente;
+    in.MediaRicevente = m_.MediaRicevente;
+    in.MediaTempi = m_.MediaTempi;
+    in.senzaRumoreFondo = CheckRumoreFondo->isChecked();
+    for (int b = 0; b < kBande; ++b)
+        in.RumoreFondo[static_cast<std::size_t>(b)] = TextRumoreFondo[b]->text().toStdString();
+    in.AreaDivisoria = m_.AreaDivisoria;
+    in.VolumeRicevente = m_.VolumeRicevente;
+    const auto r = CalcolaIndice(in);
+    if (!r) {
+        ui::msgCritical(m_.Messaggi(34), this);
+        return;
+    }
+    m_.MediaRicevente = r->MediaRicevente;
+    for (int b = 0; b < kBande; ++b) {
+        const Marcatore mk = r->marcatori[static_cast<std::size_t>(b)];
+        coloreTesto(Label3[b], mk == Marcatore::Nessuno ? kTestoNormale : kRosso);
+        LabelWarning[b]->setText(mk == Marcatore::Stella      ? QStringLiteral("*")
+                                 : mk == Marcatore::DueStelle ? QStringLiteral("**")
+                                                              : QString());
+    }
+    m_.SpettroIndice = r->SpettroIndice;
+    m_.CurvaValutazione = r->CurvaValutazione;
+    m_.TraslazioneCurva = r->TraslazioneCurva;
+    m_.ScostamentiCurva = r->ScostamentiCurva;
+    if (r->TermineC) {
+        m_.TermineC = *r->TermineC;
+        m_.TermineCtr = *r->TermineCtr;
+    } else {
+        m_.TermineCi = *r->TermineCi;
+        m_.TermineCi50_5000 = *r->TermineCi50_5000;
+    }
+    Label12->setText(QString::number(m_.indice()) + QStringLiteral(" dB"));
+    Toolbar1->button(7)->setEnabled(true);
+    Toolbar1->button(8)->setEnabled(true);
+}
+
+void Form1::apriMedia(const QString& tipo) {
+    m_.TipoGrafico = tipo;
+    MediaPosizioni();
+    if (!form2_)
+        form2_ = std::make_unique<Form2>(m_);
+    std::array<double, kBande> v{};
+    const Bande& media = tipo == QStringLiteral("Camera Ricevente")   ? m_.MediaRicevente
+                         : tipo == QStringLiteral("Camera Emittente") ? m_.MediaEmittente
+                                                                      : m_.MediaTempi;
+    for (int b = 0; b < kBande; ++b)
+        v[static_cast<std::size_t>(b)] = media[static_cast<std::size_t>(b)];
+    form2_->apriVista(v);
+}
+
+void Form1::Command3_Click() { apriMedia(QStringLiteral("Camera Ricevente")); }
+void Form1::Command4_Click() { apriMedia(QStringLiteral("Camera Emittente")); }
+void Form1::Command5_Click() { apriMedia(QStringLiteral("Tempo di riverbero")); }
+
+void Form1::mostraRisultati() {
+    m_.TipoGrafico = QStringLiteral("Risultati");
+    if (!form2_)
+        form2_ = std::make_unique<Form2>(m_);
+    form2_->apriVista(m_.SpettroIndice);
+}
+
+} // namespace wob

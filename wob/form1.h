@@ -1,0 +1,89 @@
+#pragma once
+// Main window of the index calculator: measured spectra per position, background
+// noise, geometry, the index type and the last result.
+
+#include "platform/ui/controlarray.h"
+#include "wob/module1.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace ui {
+class ToolbarButtons;
+}
+
+namespace wob {
+
+class Form2;
+
+class Form1 : public QMainWindow {
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    Module1& stato() { return m_; }
+    const Module1& stato() const { return m_; }
+
+    void Toolbar1_ButtonClick(int posizione);
+    void NuovoCalcolo();
+    void MediaPosizioni();
+    void CalcolaComando();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    // Ctrl+V in the band box `banda` of a family: distributes the clipboard text.
+    void Incolla(ui::ControlArray<QLineEdit>& famiglia, int banda);
+    Form2* form2() const { return form2_.get(); }
+
+    // Controls, named as the window's design names them.
+    ui::ToolbarButtons* Toolbar1 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr;
+    ui::ControlArray<QLineEdit> Text1, Text3, Text5, TextRumoreFondo;
+    ui::ControlArray<QLabel> Label3, LabelWarning, Label_TipoWarning, Image1;
+    QLineEdit *Text2 = nullptr, *Text4 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr;
+    QScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr, *HScroll3 = nullptr;
+    QPushButton *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
+    QCheckBox* CheckRumoreFondo = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
+           *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
+           *Label12 = nullptr;
+    QWidget *Line100 = nullptr, *Line101 = nullptr;
+
+protected:
+    // Closing the main window ends the program: the graph window goes with it.
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct Famiglia {
+        ui::ControlArray<QLineEdit>* caselle;
+        QLineEdit* posizione;
+        QScrollBar* barra;
+        Tabella* tabella;
+    };
+    void costruisci();
+    void avvio();
+    void ImpostaTesti();
+    void collega();
+    Famiglia& famiglia(const ui::ControlArray<QLineEdit>* caselle);
+    void cambioBanda(Famiglia& f, int banda);
+    void cambioRumoreFondo(int banda);
+    void cambioGeometria(QLineEdit* casella, float& valore);
+    void navigazione(Famiglia& f);
+    void mostraPosizione(Famiglia& f, int posizione);
+    void apriMedia(const QString& tipo);
+    void mostraRisultati();
+
+    Module1 m_;
+    std::array<Famiglia, 3> famiglie_{};
+    std::unique_ptr<Form2> form2_;
+};
+
+} // namespace wob

@@ -1,0 +1,336 @@
+#include "wob/form2.h"
+
+#include "common/moduletoolbarcolor.h"
+#include "platform/runtime/rounding.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/events.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/toolbar.h"
+#include "wob/esporta.h"
+#include "wob/icone.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace wob {
+
+namespace {
+
+const QColor kTestoNormale(22, 37, 75);
+const QColor kCurva(169, 3, 132);
+constexpr int kEtichetteFrequenza[7] = {63, 125, 250, 500, 1000, 2000, 4000};
+
+QString intero(float v) {
+    return QString::number(static_cast<int>(runtime::roundHalfEven(v)));
+}
+
+} // namespace
+
+ScalaGrafico CalcolaScala(const std::array<double, kBande>& valori, bool risultati, const Module1& m,
+                          bool autoscale) {
+    ScalaGrafico s;
+    double max = valori[6];
+    double min = valori[6];
+    for (double v : valori) {
+        if (v == 0)
+            continue;
+        max = std::max(max, v);
+        min = std::min(min, v);
+    }
+    if (risultati) {
+        for (double r : {m.CurvaValutazione[0] + double(m.TraslazioneCurva),
+                         m.CurvaValutazione[15] + double(m.TraslazioneCurva)}) {
+            max = std::max(max, r);
+            min = std::min(min, r);
+        }
+    }
+    if (max == min)
+        max = min + 1;
+    if (!autoscale) {
+        min = 10;
+        max = 80;
+    }
+    s.min = min;
+    s.max = max;
+    for (int k = 0; k < 8; ++k)
+        s.etichette[static_cast<std::size_t>(k)] = runtime::roundHalfEven((min + (max - min) * k / 7.0) * 10.0) / 10.0;
+    return s;
+}
+
+void DisegnaGrafico(ui::CanvasPainter& g, const std::array<double, kBande>& valori, bool risultati,
+                    const Module1& m, const ScalaGrafico& scala) {
+    const double f = 70.0 / (scala.max - scala.min);
+    auto y = [&](double v) { return f * v - f * scala.max + 80.0; };
+    g.setDrawWidth(1);
+    for (int x = 1; x <= 19; ++x)
+        g.line(x, 0, x, 90, QColor(224, 224, 224));
+    for (int yy = 10; yy <= 80; yy += 10)
+        g.line(0, yy, 20, yy, QColor(233, 233, 233));
+    if (risultati) {
+        const double s = m.TraslazioneCurva;
+        for (int i = 0; i < 15; ++i)
+            g.line(i + 3, y(m.CurvaValutazione[i] + s), i + 4, y(m.CurvaValutazione[i + 1] + s),
+                   kTestoNormale);
+    }
+    g.setDrawWidth(2);
+    for (int i = 0; i < 20; ++i)
+        if (valori[i] != 0 && valori[i + 1] != 0)
+            g.line(i, y(valori[i]), i + 1, y(valori[i + 1]), kCurva);
+    g.setDrawWidth(6);
+    for (int i = 0; i < 20; ++i) {
+        if (valori[i] != 0 && valori[i + 1] != 0) {
+            g.pset(i, y(valori[i]), kCurva);
+            g.pset(i + 1, y(valori[i + 1]), kCurva);
+            ++i; // the walk passes over the band just marked
+        }
+    }
+}
+
+Form2::Form2(Module1& stato, QWidget* parent) : QWidget(parent, Qt::Window), m_(stato) {
+    setWindowTitle(QStringLiteral("ZUMAROpro"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(240, 240, 240));
+    setPalette(p);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 6);
+    auto* bar = new QToolBar(this);
+    bar->setIconSize(QSize(44, 32));
+    v->addWidget(bar);
+    Toolbar1 = new ui::ToolbarButtons(bar);
+    Toolbar1->add("excel", iconaToolbar(Icona::Excel), QStringLiteral("Esporta in excel"));
+    Toolbar1->add("copia", iconaToolbar(Icona::Copia), QStringLiteral("Copia nella clipboard"));
+    Toolbar1->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
+
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(8, 0, 8, 0);
+    v->addLayout(h);
+    Frame1 = new QGroupBox(QStringLiteral("Spettro potere fonoisolante"), this);
+    auto* g = new QGridLayout(Frame1);
+    g->setVerticalSpacing(2);
+    Label1 = new QLabel(QStringLiteral("f [Hz]"), Frame1);
+    Label2 = new QLabel(QStringLiteral("Ri [dB]"), Frame1);
+    g->addWidget(Label1, 0, 0);
+    g->addWidget(Label2, 0, 1);
+    for (int b = 0; b < kBande; ++b) {
+        auto* l = new QLabel(testoBanda(b), Frame1);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label3.set(b, l);
+        g->addWidget(l, b + 1, 0);
+        auto* e = new QLineEdit(Frame1);
+        e->setReadOnly(true);
+        e->setFixedWidth(64);
+        e->setAlignment(Qt::AlignRight);
+        Text1.set(b, e);
+        g->addWidget(e, b + 1, 1);
+    }
+    h->addWidget(Frame1);
+
+    auto* destra = new QVBoxLayout;
+    h->addLayout(destra, 1);
+    area_ = new QWidget(this);
+    area_->setMinimumSize(560, 420);
+    Picture1 = new ui::Canvas(area_);
+    Picture1->setBackColor(Qt::white);
+    Picture1->setScale(ui::UserScale::fromCorners(0, 90, 20, 0));
+    for (int k = 0; k < 8; ++k) {
+        auto* l = new QLabel(QString::number(10 + 10 * k), area_);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label16.set(k, l);
+    }
+    for (int k = 0; k < 7; ++k) {
+        auto* l = new QLabel(QString::number(kEtichetteFrequenza[k]), area_);
+        l->setAlignment(Qt::AlignCenter);
+        Label17.set(k, l);
+    }
+    Label4 = new QLabel(QStringLiteral("[dB]"), area_);
+    Label18 = new QLabel(QStringLiteral("Frequenza [Hz]"), area_);
+    Label18->setAlignment(Qt::AlignCenter);
+    destra->addWidget(area_, 1);
+    Check1 = new QCheckBox(QStringLiteral("autoscale"), this);
+    Check1->setChecked(true);
+    ui::onClick(Check1, [this] { grafico(); });
+    destra->addWidget(Check1);
+
+    Frame5 = new QGroupBox(this);
+    auto* g5 = new QGridLayout(Frame5);
+    for (int i = 0; i < 3; ++i) {
+        auto* img = new QLabel(simboloIndice(i), Frame5);
+        img->setTextFormat(Qt::RichText);
+        QFont fi(QStringLiteral("Verdana"));
+        fi.setPointSizeF(15.75);
+        fi.setBold(true);
+        img->setFont(fi);
+        Image1.set(i, img);
+        g5->addWidget(img, 0, 0);
+    }
+    Label12 = new QLabel(QStringLiteral("84"), Frame5);
+    QFont f12(QStringLiteral("Verdana"));
+    f12.setPointSizeF(15.75);
+    f12.setBold(true);
+    Label12->setFont(f12);
+    g5->addWidget(Label12, 0, 1);
+    Label6 = new QLabel(QStringLiteral("C="), Frame5);
+    Label7 = new QLabel(QStringLiteral("Ctr="), Frame5);
+    g5->addWidget(Label6, 0, 2);
+    g5->addWidget(Label7, 0, 3);
+    Label11 = new QLabel(QStringLiteral("(secondo EN 12354-1)"), Frame5);
+    g5->addWidget(Label11, 1, 0, 1, 4);
+    g5->setColumnStretch(4, 1);
+    Frame5->hide();
+    destra->addWidget(Frame5);
+
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w)) {
+            QPalette pw = w->palette();
+            pw.setColor(QPalette::WindowText, kTestoNormale);
+            w->setPalette(pw);
+        }
+    ImpostaTesti();
+    ModuleToolbarColor::SetToolbarColor(bar, ModuleToolbarColor::PennelloDaImmagine(sfondoToolbar()), 1);
+    resize(860, 640);
+}
+
+void Form2::ImpostaTesti() {
+    const auto& M = m_.Messaggi;
+    if (!M(35).isEmpty())
+        Toolbar1->button(2)->setToolTip(M(35));
+    if (!M(30).isEmpty())
+        Frame1->setTitle(M(30));
+    if (!M(36).isEmpty())
+        Check1->setText(M(36));
+    if (!M(10).isEmpty())
+        Label18->setText(M(10));
+    if (!M(37).isEmpty())
+        Label11->setText(M(37));
+}
+
+void Form2::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    posizionaEtichette();
+}
+
+void Form2::posizionaEtichette() {
+    const int left = 56, top = 28;
+    const int w = std::max(100, area_->width() - left - 16);
+    const int h = std::max(100, area_->height() - top - 48);
+    Picture1->setGeometry(left, top, w, h);
+    Label4->setGeometry(4, 4, left, 20);
+    for (int k = 0; k < 8; ++k) {
+        const int y = top + static_cast<int>((90.0 - (10 + 10 * k)) / 90.0 * h);
+        Label16[k]->setGeometry(0, y - 10, left - 6, 20);
+    }
+    for (int k = 0; k < 7; ++k) {
+        const int x = left + static_cast<int>((1 + 3 * k) / 20.0 * w);
+        Label17[k]->setGeometry(x - 25, top + h + 2, 50, 18);
+    }
+    Label18->setGeometry(left, top + h + 22, w, 20);
+}
+
+void Form2::apriVista(const std::array<double, kBande>& valori) {
+    const auto& M = m_.Messaggi;
+    const bool impatto = m_.TipoIndice == QStringLiteral("Lnw");
+    m_.ValoriGrafico = valori;
+    for (int b = 0; b < kBande; ++b)
+        Text1[b]->setText(ui::formatNumber(valori[static_cast<std::size_t>(b)], "###0.0"));
+    if (m_.TipoGrafico == QStringLiteral("Camera Ricevente") || m_.TipoGrafico == QStringLiteral("Camera Emittente")) {
+        const bool ricevente = m_.TipoGrafico == QStringLiteral("Camera Ricevente");
+        setWindowTitle(M(ricevente ? 20 : 22));
+        Label2->setText(QStringLiteral("Li [dB]"));
+        Label4->setText(QStringLiteral("[dB]"));
+        Frame1->setTitle(M(21));
+        Toolbar1->button(1)->setEnabled(false);
+    } else if (m_.TipoGrafico == QStringLiteral("Tempo di riverbero")) {
+        setWindowTitle(M(23));
+        Label2->setText(QStringLiteral("Ti [sec]"));
+        Label4->setText(QStringLiteral("[sec]"));
+        Frame1->setTitle(M(24));
+        Toolbar1->button(1)->setEnabled(false);
+    } else {
+        setWindowTitle(M(29));
+        Label2->setText(M(impatto ? 32 : 31));
+        Label4->setText(QStringLiteral("[dB]"));
+        Frame1->setTitle(M(impatto ? 33 : 30));
+        Toolbar1->button(1)->setEnabled(true);
+        const int tipo = impatto ? 1 : m_.TipoIndice == QStringLiteral("D2mntw") ? 2 : 0;
+        for (int i = 0; i < 3; ++i)
+            Image1[i]->setVisible(i == tipo);
+        Label12->setText(ui::formatNumber(m_.indice(), "###0") + QStringLiteral(" dB"));
+        if (impatto) {
+            Label6->setText(QStringLiteral("Ci= ") + intero(m_.TermineCi));
+            Label7->setText(QStringLiteral("Ci50_5000=") + intero(m_.TermineCi50_5000));
+        } else {
+            Label6->setText(QStringLiteral("C= ") + ui::singleText(m_.TermineC));
+            Label7->setText(QStringLiteral("Ctr= ") + ui::singleText(m_.TermineCtr));
+        }
+        Label11->setText(M(tipo == 1 ? 25 : tipo == 2 ? 26 : 19));
+        Frame5->show();
+    }
+    grafico();
+    show();
+    raise();
+}
+
+void Form2::grafico() {
+    const ScalaGrafico scala = CalcolaScala(m_.ValoriGrafico, risultati(), m_, Check1->isChecked());
+    for (int k = 0; k < 8; ++k)
+        Label16[k]->setText(ui::numberText(scala.etichette[static_cast<std::size_t>(k)]));
+    const auto valori = m_.ValoriGrafico;
+    const bool ris = risultati();
+    const Module1 copia = m_;
+    Picture1->setDrawing([valori, ris, copia, scala](ui::CanvasPainter& g) {
+        DisegnaGrafico(g, valori, ris, copia, scala);
+    });
+}
+
+QString Form2::testoAppunti() const {
+    const QChar tab = u'\t';
+    const QChar lf = u'\n';
+    QString t;
+    if (!risultati()) {
+        t += Label1->text() + tab + Label2->text() + lf;
+        for (int b = 0; b < kBande; ++b)
+            t += Label3[b]->text() + tab + Text1[b]->text() + lf;
+        return t;
+    }
+    t += Label1->text() + tab + Label2->text() + tab + m_.Messaggi(38) + lf;
+    for (int b = 0; b < kBande; ++b) {
+        QString rif;
+        if (b >= 3 && b <= 18)
+            rif = ui::singleText(static_cast<float>(m_.CurvaValutazione[static_cast<std::size_t>(b - 3)] +
+                                                    m_.TraslazioneCurva));
+        t += Label3[b]->text() + tab + Text1[b]->text() + tab + rif + tab + lf;
+    }
+    const bool impatto = m_.TipoIndice == QStringLiteral("Lnw");
+    const QString nome = impatto ? QStringLiteral("Lnw= ")
+                         : m_.TipoIndice == QStringLiteral("D2mntw") ? QStringLiteral("D2mntw= ")
+                                                                      : QStringLiteral("R'w= ");
+    t += nome + tab + ui::formatNumber(m_.indice(), "###0.0") + tab + QStringLiteral("dB") + tab + lf;
+    if (impatto) {
+        t += QStringLiteral("Ci= ") + tab + intero(m_.TermineCi) + tab + tab + lf;
+        t += QStringLiteral("Ci50_5000=") + tab + intero(m_.TermineCi50_5000) + tab + tab + lf;
+    } else {
+        t += QStringLiteral("C= ") + tab + intero(m_.TermineC) + tab + tab + lf;
+        t += QStringLiteral("Ctr= ") + tab + intero(m_.TermineCtr) + tab + tab + lf;
+    }
+    return t;
+}
+
+void Form2::Toolbar1_ButtonClick(int posizione) {
+    if (posizione == 1) {
+        EsportaRisultatiExcel(m_, this);
+    } else if (posizione == 2) {
+        QClipboard* c = QGuiApplication::clipboard();
+        c->clear();
+        c->setText(testoAppunti());
+    }
+}
+
+} // namespace wob

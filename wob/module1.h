@@ -1,0 +1,45 @@
+#pragma once
+// State of the index calculator shared by the main window, the graph window
+// and the Excel export.
+
+#include "platform/dao/messages.h"
+#include "wob/calcolo.h"
+
+#include <QString>
+
+namespace wob {
+
+inline constexpr int kRigheMessaggi = 63;
+
+struct Module1 {
+    dao::MessageTable Messaggi{kRigheMessaggi};
+    QString TipoIndice; // "Rw", "Lnw", "D2mntw"; empty when the start-up stopped
+
+    Tabella LivelliEmittente{};
+    Tabella LivelliRicevente{};
+    Tabella TempiRiverbero{};
+    Bande MediaEmittente{};
+    Bande MediaRicevente{};
+    Bande MediaTempi{};
+    float AreaDivisoria = 0;
+    float VolumeRicevente = 0;
+
+    std::array<double, kBande> SpettroIndice{};
+    std::array<int, kBandeValutate> CurvaValutazione{};
+    float TraslazioneCurva = 0;
+    std::array<float, kBandeValutate> ScostamentiCurva{};
+    float TermineC = 0;
+    float TermineCtr = 0;
+    float TermineCi = 0;
+    float TermineCi50_5000 = 0;
+
+    QString TipoGrafico;
+    std::array<double, kBande> ValoriGrafico{};
+
+    [[nodiscard]] double indice() const { return CurvaValutazione[7] + TraslazioneCurva; }
+};
+
+// Band centres as the labels show them.
+[[nodiscard]] QString testoBanda(int banda);
+
+} // namespace wob
