@@ -83,7 +83,8 @@ struct ScreenPoint {
 [[nodiscard]] Vector3 DirectionFromAngles(const Vector3& r);
 
 // Matrices. Axis codes of MatrixRotate: 1 X, 2 Y, 3 Z; others give zero.
-[[nodiscard]] Matrix4 MatrixFromRows(const Vector4& r1, const Vector4& r2, const Vector4& r3, const Vector4& r4);
+[[nodiscard]] Matrix4 MatrixFromRows(const Vector4& r1, const Vector4& r2, const Vector4& r3,
+                                     const Vector4& r4);
 [[nodiscard]] Vector4 MatrixRow(const Matrix4& m, int r);
 [[nodiscard]] Matrix4 MatrixIdentity();
 [[nodiscard]] Matrix4 MatrixZero();
@@ -95,12 +96,12 @@ struct ScreenPoint {
 [[nodiscard]] Matrix4 MatrixTranspose(const Matrix4& m);
 [[nodiscard]] bool MatrixEqual(const Matrix4& a, const Matrix4& b);
 [[nodiscard]] float Determinant2(float a, float b, float c, float d);
-[[nodiscard]] float Determinant3(float a1, float a2, float a3, float b1, float b2, float b3, float c1, float c2,
-                                 float c3);
+[[nodiscard]] float Determinant3(float a1, float a2, float a3, float b1, float b2, float b3, float c1,
+                                 float c2, float c3);
 [[nodiscard]] float Determinant4(const float e[16]);
 [[nodiscard]] float MatrixDeterminant(const Matrix4& m);
 // MathError on a singular matrix.
 [[nodiscard]] Matrix4 MatrixInverse(const Matrix4& m);
 [[nodiscard]] float DegreesToRadians(float d);
 
-}  // namespace g3d
+} // namespace g3d

@@ -31,16 +31,16 @@ public:
     RasterOp drawMode = RasterOp::CopyPen;
     PenStyle penStyle = PenStyle::Solid;
     FillStyle fillStyle = FillStyle::Solid;
-    uint32_t foreColor = 0xFF000000;  // pen colour, 0xFFRRGGBB
+    uint32_t foreColor = 0xFF000000; // pen colour, 0xFFRRGGBB
     uint32_t fillColor = 0xFF000000;
     // Text markers need a font, which this layer has not: the window layer
     // plugs its painter in here. Unset, text markers are skipped.
     std::function<void(RasterImage&, int x, int y, const std::string& text, uint32_t colour)> textHook;
 
-    void setPixel(int x, int y, uint32_t colour);  // always a plain copy
-    void polygon(const ScreenPoint (&p)[3]);        // filled with fillColor/fillStyle, outlined with the pen
+    void setPixel(int x, int y, uint32_t colour); // always a plain copy
+    void polygon(const ScreenPoint (&p)[3]);      // filled with fillColor/fillStyle, outlined with the pen
     void gradientTriangle(const ScreenPoint (&p)[3], const ColorRGB (&c)[3]);
-    void line(ScreenPoint a, ScreenPoint b);  // with the pen, excluding the end point
+    void line(ScreenPoint a, ScreenPoint b); // with the pen, excluding the end point
     void bezier(const ScreenPoint (&p)[4]);
 
     // A packed colour of the toolkit form &HBBGGRR as a pixel.
@@ -48,10 +48,11 @@ public:
 
 private:
     void plot(int x, int y, uint32_t colour, RasterOp op);
-    void fillTriangle(const ScreenPoint (&p)[3], const std::function<uint32_t(double, double, double)>& shade);
+    void fillTriangle(const ScreenPoint (&p)[3],
+                      const std::function<uint32_t(double, double, double)>& shade);
 
     int width_, height_;
     std::vector<uint32_t> pixels_;
 };
 
-}  // namespace g3d
+} // namespace g3d

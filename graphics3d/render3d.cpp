@@ -11,7 +11,8 @@ namespace {
 Matrix4 ProjectionMatrix(float t, float nearP, float farP, float sx, float sy, float cx, float cy, bool ortho,
                          float zoom) {
     if (ortho) {
-        return MatrixFromRows({zoom, 0, 0, 0}, {0, -zoom, 0, 0}, {0, 0, float(1.0 / (double(farP) - nearP)), 0},
+        return MatrixFromRows({zoom, 0, 0, 0}, {0, -zoom, 0, 0},
+                              {0, 0, float(1.0 / (double(farP) - nearP)), 0},
                               {cx, cy, float(-double(nearP) / (double(farP) - nearP)), 1});
     }
     const float k = float(double(t) / nearP);
@@ -34,16 +35,18 @@ Matrix4 orientation(const Vector3& scale, const Vector3& rotation, const Vector3
     return MatrixMultiply(m, MatrixTranslate(position));
 }
 
-}  // namespace
+} // namespace
 
-void QuickSortFaces(std::vector<float>& keys, std::vector<int16_t>& order, int lo, int hi, uint32_t& randomState) {
+void QuickSortFaces(std::vector<float>& keys, std::vector<int16_t>& order, int lo, int hi,
+                    uint32_t& randomState) {
     while (lo < hi) {
         auto swap = [&](int i, int j) {
             std::swap(keys[i], keys[j]);
             std::swap(order[i], order[j]);
         };
         if (hi - lo == 1) {
-            if (keys[lo] > keys[hi]) swap(lo, hi);
+            if (keys[lo] > keys[hi])
+                swap(lo, hi);
             return;
         }
         const int pivotAt = lo + int(nextRandom(randomState) / 32768.0 * (hi - lo + 1));
@@ -51,9 +54,12 @@ void QuickSortFaces(std::vector<float>& keys, std::vector<int16_t>& order, int l
         const float pivot = keys[hi];
         int i = lo, j = hi;
         do {
-            while (keys[i] <= pivot && i < j) ++i;
-            while (keys[j] >= pivot && j > i) --j;
-            if (i < j) swap(i, j);
+            while (keys[i] <= pivot && i < j)
+                ++i;
+            while (keys[j] >= pivot && j > i)
+                --j;
+            if (i < j)
+                swap(i, j);
         } while (i < j);
         swap(i, hi);
         // The shorter side by recursion, the longer by the loop: bounded depth.
@@ -77,20 +83,23 @@ Vector3 Scene3d::FaceCenter(int f) const {
 Vector3 Scene3d::FaceNormal(int f) const {
     const Face3d& face = faces_.at(f);
     const Vector3& a = worldVertices_.at(face.A);
-    return Vector3Cross(Vector3Subtract(worldVertices_.at(face.B), a), Vector3Subtract(worldVertices_.at(face.C), a));
+    return Vector3Cross(Vector3Subtract(worldVertices_.at(face.B), a),
+                        Vector3Subtract(worldVertices_.at(face.C), a));
 }
 
 void Scene3d::AlignMeshesToWorld() {
     const int lo = meshRange_.First, hi = meshRange_.LastIndex();
     for (int i = lo; i <= hi; ++i)
-        if (meshes_.at(meshes_[i].Parent).Changed == kTrue) meshes_[i].Changed = kTrue;
+        if (meshes_.at(meshes_[i].Parent).Changed == kTrue)
+            meshes_[i].Changed = kTrue;
     for (int i = lo; i <= hi; ++i) {
         Mesh3d& m = meshes_[i];
         if (m.Changed == kTrue) {
             m.Changed = kFalse;
             m.WorldMatrix = orientation(m.Scale, m.Rotation, m.Position);
             const Matrix4& parent = meshes_.at(m.Parent).WorldMatrix;
-            if (!MatrixEqual(parent, MatrixZero())) m.WorldMatrix = MatrixMultiply(m.WorldMatrix, parent);
+            if (!MatrixEqual(parent, MatrixZero()))
+                m.WorldMatrix = MatrixMultiply(m.WorldMatrix, parent);
         }
         for (int v = m.FirstVertex; v < m.FirstVertex + m.VertexCount; ++v)
             worldVertices_.at(v) = Vector3Transform(vertices_.at(v), m.WorldMatrix);
@@ -116,16 +125,18 @@ void Scene3d::ProjectScene(const RasterImage& canvas, int cameraIndex) {
     const float s = std::max(cx, cy);
     Matrix4 p = MatrixZero();
     if (cam.NearPlane > 0 && cam.NearPlane < cam.FarPlane)
-        p = ProjectionMatrix(float(double(cam.NearPlane) * cam.FovTan), cam.NearPlane, cam.FarPlane, s, s, cx, cy,
-                             cam.Orthographic == kTrue, cam.Zoom);
+        p = ProjectionMatrix(float(double(cam.NearPlane) * cam.FovTan), cam.NearPlane, cam.FarPlane, s, s, cx,
+                             cy, cam.Orthographic == kTrue, cam.Zoom);
     else
         ShowError(kErrCamSettings);
     for (int i = meshRange_.First; i <= meshRange_.LastIndex(); ++i) {
         const Mesh3d& m = meshes_[i];
-        if (m.Visible != kTrue) continue;
+        if (m.Visible != kTrue)
+            continue;
         for (int v = m.FirstVertex; v < m.FirstVertex + m.VertexCount; ++v) {
             const Vector4 q = Vector3TransformW(cameraVertices_.at(v), p);
-            if (q.W != 0) screenVertices_.at(v) = Vector3Scale(Vector4ToVector3(q), float(1.0 / q.W));
+            if (q.W != 0)
+                screenVertices_.at(v) = Vector3Scale(Vector4ToVector3(q), float(1.0 / q.W));
         }
     }
 }
@@ -136,7 +147,8 @@ void Scene3d::SortFaces(int cameraIndex) {
     int k = 0;
     for (int i = meshRange_.First; i <= meshRange_.LastIndex(); ++i) {
         const Mesh3d& m = meshes_[i];
-        if (m.Visible != kTrue) continue;
+        if (m.Visible != kTrue)
+            continue;
         for (int f = m.FirstFace; f < m.FirstFace + m.FaceCount; ++f) {
             const Face3d& face = faces_.at(f);
             // A corner at or behind the eye would project mirrored across the
@@ -156,7 +168,8 @@ void Scene3d::SortFaces(int cameraIndex) {
             }
         }
     }
-    for (int j = k; j < int(faceOrder_.size()) && faceOrder_[j] != 0; ++j) faceOrder_[j] = 0;
+    for (int j = k; j < int(faceOrder_.size()) && faceOrder_[j] != 0; ++j)
+        faceOrder_[j] = 0;
     QuickSortFaces(depthKeys_, faceOrder_, 0, k - 1, randomState_);
 }
 
@@ -166,15 +179,17 @@ ColorRGB Scene3d::ShadeColor(const Vector3& p, const Vector3& n, int faceIndex, 
     ColorRGB acc;
     for (int i = lightRange_.First; i <= lightRange_.LastIndex(); ++i) {
         const Light3d& l = lights_.at(i);
-        if (l.Enabled != kTrue) continue;
+        if (l.Enabled != kTrue)
+            continue;
         float spot = 1;
         if (l.ConeOuter > 0) {
-            spot = std::max(0.0f, Vector3CosAngle(DirectionFromAngles(l.Rotation), Vector3Subtract(p, l.Position)));
+            spot = std::max(0.0f,
+                            Vector3CosAngle(DirectionFromAngles(l.Rotation), Vector3Subtract(p, l.Position)));
             if (l.ConeOuter == l.ConeInner)
                 ShowError(kErrLightSettings);
             else
-                spot = std::clamp(float((double(l.ConeOuter) - spot) / (double(l.ConeOuter) - l.ConeInner)), 0.0f,
-                                  1.0f);
+                spot = std::clamp(float((double(l.ConeOuter) - spot) / (double(l.ConeOuter) - l.ConeInner)),
+                                  0.0f, 1.0f);
         }
         const float diffuse = std::max(0.0f, Vector3CosAngle(Vector3Subtract(l.Position, p), n));
         float spec = 0;
@@ -195,7 +210,8 @@ ColorRGB Scene3d::ShadeColor(const Vector3& p, const Vector3& n, int faceIndex, 
                                                     ColorScale(l.Color, float(double(spec) * face.Alpha))),
                                            float(double(spot) * att)));
         else
-            acc = ColorAdd(acc, ColorScale(l.Color, float((double(spec) * face.Alpha + diffuse) * att * spot)));
+            acc =
+                ColorAdd(acc, ColorScale(l.Color, float((double(spec) * face.Alpha + diffuse) * att * spot)));
     }
     acc.R = std::min<int16_t>(acc.R, 255);
     acc.G = std::min<int16_t>(acc.G, 255);
@@ -209,7 +225,8 @@ ColorRGB Scene3d::ShadeColor(const Vector3& p, const Vector3& n, int faceIndex, 
                                     (double(cam.FadeFar) - cam.FadeNear)),
                               0.0f, 1.0f);
     }
-    if (cam.ColorCorrect == kTrue) return ColorBlend(cam.FadeColor, acc, fade);
+    if (cam.ColorCorrect == kTrue)
+        return ColorBlend(cam.FadeColor, acc, fade);
     return ColorBlend(cam.FadeColor, ColorBlend(face.Color, acc, face.Alpha), fade);
 }
 
@@ -231,7 +248,8 @@ void Scene3d::fillFaceGradient(RasterImage& canvas, int f, const ColorRGB& a, co
 void Scene3d::DrawScene(RasterImage& canvas, int cameraIndex) {
     const Camera3d& cam = cameras_.at(cameraIndex);
     int listed = 0;
-    while (listed < int(faceOrder_.size()) && faceOrder_[listed] != 0) ++listed;
+    while (listed < int(faceOrder_.size()) && faceOrder_[listed] != 0)
+        ++listed;
     const int style = cam.DrawStyle;
     switch (style) {
     case 0:
@@ -241,7 +259,8 @@ void Scene3d::DrawScene(RasterImage& canvas, int cameraIndex) {
         canvas.fillStyle = style == 0 ? FillStyle::Transparent : FillStyle::Solid;
         canvas.foreColor = 0xFFFFFFFF;
         if (style == 1)
-            for (int k = 0; k < listed; ++k) faceColors_.at(faceOrder_[k]) = faces_.at(faceOrder_[k]).Color;
+            for (int k = 0; k < listed; ++k)
+                faceColors_.at(faceOrder_[k]) = faces_.at(faceOrder_[k]).Color;
         break;
     case 2:
     case 3:
@@ -266,36 +285,43 @@ void Scene3d::DrawScene(RasterImage& canvas, int cameraIndex) {
         for (int k = 0; k < listed; ++k) {
             const Face3d& face = faces_.at(faceOrder_[k]);
             const Vector3 n = FaceNormal(faceOrder_[k]);
-            for (int16_t v : {face.A, face.B, face.C}) vertexNormals_.at(v) = Vector3Add(vertexNormals_.at(v), n);
+            for (int16_t v : {face.A, face.B, face.C})
+                vertexNormals_.at(v) = Vector3Add(vertexNormals_.at(v), n);
         }
         for (int k = 0; k < listed; ++k) {
             const Face3d& face = faces_.at(faceOrder_[k]);
             for (int16_t v : {face.A, face.B, face.C})
-                vertexColors_.at(v) = ShadeColor(worldVertices_.at(v), vertexNormals_.at(v), faceOrder_[k], cameraIndex);
+                vertexColors_.at(v) =
+                    ShadeColor(worldVertices_.at(v), vertexNormals_.at(v), faceOrder_[k], cameraIndex);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     for (int k = 0; k < listed; ++k) {
         const int f = faceOrder_[k];
         const Face3d& face = faces_.at(f);
         if (style == 5)
-            fillFaceGradient(canvas, f, vertexColors_.at(face.A), vertexColors_.at(face.B), vertexColors_.at(face.C));
+            fillFaceGradient(canvas, f, vertexColors_.at(face.A), vertexColors_.at(face.B),
+                             vertexColors_.at(face.C));
         else
             fillFace(canvas, f, faceColors_.at(f));
     }
     // Point, line, text and curve meshes go on top of the faces.
     for (int i = meshRange_.First; i <= meshRange_.LastIndex(); ++i) {
         const Mesh3d& m = meshes_[i];
-        if (m.Visible != kTrue || m.FaceCount != 1 || m.VertexCount < 1) continue;
+        if (m.Visible != kTrue || m.FaceCount != 1 || m.VertexCount < 1)
+            continue;
         const float depth = screenVertices_.at(m.FirstVertex).Z;
-        if (!(depth > 0 && depth < 1)) continue;
+        if (!(depth > 0 && depth < 1))
+            continue;
         const uint32_t c = RasterImage::fromLong(ColorToLong(faces_.at(m.FirstFace).Color));
         const ScreenPoint p0 = screenPoint(m.FirstVertex);
         if (m.VertexCount == 1) {
             if (!m.Tag.empty()) {
                 canvas.foreColor = c;
-                if (canvas.textHook) canvas.textHook(canvas, p0.x, p0.y, m.Tag, c);
+                if (canvas.textHook)
+                    canvas.textHook(canvas, p0.x, p0.y, m.Tag, c);
             } else {
                 canvas.drawMode = RasterOp::CopyPen;
                 canvas.setPixel(p0.x, p0.y, c);
@@ -307,8 +333,8 @@ void Scene3d::DrawScene(RasterImage& canvas, int cameraIndex) {
             if (m.VertexCount == 2) {
                 canvas.line(p0, screenPoint(m.FirstVertex + 1));
             } else {
-                const ScreenPoint pts[4] = {p0, screenPoint(m.FirstVertex + 1), screenPoint(m.FirstVertex + 2),
-                                            screenPoint(m.FirstVertex + 3)};
+                const ScreenPoint pts[4] = {p0, screenPoint(m.FirstVertex + 1),
+                                            screenPoint(m.FirstVertex + 2), screenPoint(m.FirstVertex + 3)};
                 canvas.bezier(pts);
             }
         }
@@ -316,7 +342,8 @@ void Scene3d::DrawScene(RasterImage& canvas, int cameraIndex) {
 }
 
 void Scene3d::RenderImage(RasterImage& canvas, int cameraIndex) {
-    if (!usedCamera(cameraIndex)) return ShowError(kErrIndex);
+    if (!usedCamera(cameraIndex))
+        return ShowError(kErrIndex);
     try {
         AlignMeshesToWorld();
         AlignWorldToCamera(cameraIndex);
@@ -329,4 +356,4 @@ void Scene3d::RenderImage(RasterImage& canvas, int cameraIndex) {
     }
 }
 
-}  // namespace g3d
+} // namespace g3d

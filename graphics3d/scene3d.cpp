@@ -7,55 +7,82 @@ namespace g3d {
 
 std::string sceneErrorText(int errorNumber) {
     switch (errorNumber) {
-    case kErrMesh: return "Unable to allocate memory for mesh!";
-    case kErrCamera: return "Unable to allocate memory for camera!";
-    case kErrLight: return "Unable to allocate memory for light!";
-    case kErrCamSettings: return "Bad camera settings!";
-    case kErrLightSettings: return "Bad light settings!";
-    case kErrIndex: return "Index out of range!";
-    default: return "Unknown error!";
+    case kErrMesh:
+        return "Unable to allocate memory for mesh!";
+    case kErrCamera:
+        return "Unable to allocate memory for camera!";
+    case kErrLight:
+        return "Unable to allocate memory for light!";
+    case kErrCamSettings:
+        return "Bad camera settings!";
+    case kErrLightSettings:
+        return "Bad light settings!";
+    case kErrIndex:
+        return "Index out of range!";
+    default:
+        return "Unknown error!";
     }
 }
 
 Scene3d::Scene3d()
     : vertices_(kCapacity + 1), worldVertices_(kCapacity + 1), cameraVertices_(kCapacity + 1),
-      screenVertices_(kCapacity + 1), vertexNormals_(kCapacity + 1), faces_(kCapacity + 1), meshes_(kCapacity + 1),
-      cameras_(kCapacity + 1), lights_(kCapacity + 1), vertexColors_(kCapacity + 1), faceColors_(kCapacity + 1),
-      depthKeys_(kCapacity + 1), faceOrder_(kCapacity + 1) {}
+      screenVertices_(kCapacity + 1), vertexNormals_(kCapacity + 1), faces_(kCapacity + 1),
+      meshes_(kCapacity + 1), cameras_(kCapacity + 1), lights_(kCapacity + 1), vertexColors_(kCapacity + 1),
+      faceColors_(kCapacity + 1), depthKeys_(kCapacity + 1), faceOrder_(kCapacity + 1) {}
 
 void Scene3d::ShowError(int errorNumber) const {
-    if (onError) onError(errorNumber);
+    if (onError)
+        onError(errorNumber);
 }
 
-bool Scene3d::usedMesh(int i) const { return i >= 1 && i >= meshRange_.First && i <= meshRange_.LastIndex(); }
+bool Scene3d::usedMesh(int i) const {
+    return i >= 1 && i >= meshRange_.First && i <= meshRange_.LastIndex();
+}
 bool Scene3d::usedCamera(int i) const {
     return i >= 1 && i >= cameraRange_.First && i <= cameraRange_.LastIndex();
 }
-bool Scene3d::usedLight(int i) const { return i >= 1 && i >= lightRange_.First && i <= lightRange_.LastIndex(); }
+bool Scene3d::usedLight(int i) const {
+    return i >= 1 && i >= lightRange_.First && i <= lightRange_.LastIndex();
+}
 
-const Mesh3d& Scene3d::mesh(int i) const { return i >= 0 && i <= kCapacity ? meshes_[i] : scratchMesh_; }
-const Face3d& Scene3d::face(int i) const { return faces_.at(size_t(std::clamp(i, 0, kCapacity))); }
-const Vector3& Scene3d::vertex(int i) const { return vertices_[size_t(std::clamp(i, 0, kCapacity))]; }
-const Vector3& Scene3d::screenVertex(int i) const { return screenVertices_[size_t(std::clamp(i, 0, kCapacity))]; }
-const Vector3& Scene3d::worldVertex(int i) const { return worldVertices_[size_t(std::clamp(i, 0, kCapacity))]; }
-const Vector3& Scene3d::cameraVertex(int i) const { return cameraVertices_[size_t(std::clamp(i, 0, kCapacity))]; }
+const Mesh3d& Scene3d::mesh(int i) const {
+    return i >= 0 && i <= kCapacity ? meshes_[i] : scratchMesh_;
+}
+const Face3d& Scene3d::face(int i) const {
+    return faces_.at(size_t(std::clamp(i, 0, kCapacity)));
+}
+const Vector3& Scene3d::vertex(int i) const {
+    return vertices_[size_t(std::clamp(i, 0, kCapacity))];
+}
+const Vector3& Scene3d::screenVertex(int i) const {
+    return screenVertices_[size_t(std::clamp(i, 0, kCapacity))];
+}
+const Vector3& Scene3d::worldVertex(int i) const {
+    return worldVertices_[size_t(std::clamp(i, 0, kCapacity))];
+}
+const Vector3& Scene3d::cameraVertex(int i) const {
+    return cameraVertices_[size_t(std::clamp(i, 0, kCapacity))];
+}
 
 Camera3d& Scene3d::camera(int i) {
-    if (usedCamera(i)) return cameras_[i];
+    if (usedCamera(i))
+        return cameras_[i];
     ShowError(kErrIndex);
     scratchCamera_ = {};
     return scratchCamera_;
 }
 
 Light3d& Scene3d::light(int i) {
-    if (usedLight(i)) return lights_[i];
+    if (usedLight(i))
+        return lights_[i];
     ShowError(kErrIndex);
     scratchLight_ = {};
     return scratchLight_;
 }
 
 Mesh3d& Scene3d::meshSettings(int i) {
-    if (usedMesh(i)) return meshes_[i];
+    if (usedMesh(i))
+        return meshes_[i];
     ShowError(kErrIndex);
     scratchMesh_ = {};
     return scratchMesh_;
@@ -93,33 +120,49 @@ int16_t nextSlot(const IndexRange& r) {
     const int next = r.LastIndex() + 1;
     return next > kCapacity || r.First < 1 ? 0 : int16_t(next);
 }
-}  // namespace
+} // namespace
 
-int16_t Scene3d::AllocateMesh() const { return nextSlot(meshRange_); }
-int16_t Scene3d::AllocateCamera() const { return nextSlot(cameraRange_); }
-int16_t Scene3d::AllocateLight() const { return nextSlot(lightRange_); }
+int16_t Scene3d::AllocateMesh() const {
+    return nextSlot(meshRange_);
+}
+int16_t Scene3d::AllocateCamera() const {
+    return nextSlot(cameraRange_);
+}
+int16_t Scene3d::AllocateLight() const {
+    return nextSlot(lightRange_);
+}
 
 int16_t Scene3d::allocateRun(int n, bool faces) const {
-    if (n < 0 || n > kCapacity) return 0;
+    if (n < 0 || n > kCapacity)
+        return 0;
     auto first = [&](const Mesh3d& m) { return faces ? m.FirstFace : m.FirstVertex; };
-    auto last = [&](const Mesh3d& m) { return (faces ? m.FirstFace + m.FaceCount : m.FirstVertex + m.VertexCount) - 1; };
+    auto last = [&](const Mesh3d& m) {
+        return (faces ? m.FirstFace + m.FaceCount : m.FirstVertex + m.VertexCount) - 1;
+    };
     const int lo = meshRange_.First, hi = meshRange_.LastIndex();
     if (n != 0) {
         // First fit in front of an existing run.
         for (int i = lo; i <= hi; ++i) {
             int below = 0;
             for (int j = lo; j <= hi; ++j)
-                if (first(meshes_[j]) < first(meshes_[i])) below = std::max(below, last(meshes_[j]));
-            if (first(meshes_[i]) - below - 1 >= n) return int16_t(below + 1);
+                if (first(meshes_[j]) < first(meshes_[i]))
+                    below = std::max(below, last(meshes_[j]));
+            if (first(meshes_[i]) - below - 1 >= n)
+                return int16_t(below + 1);
         }
     }
     int top = 0;
-    for (int j = lo; j <= hi; ++j) top = std::max(top, last(meshes_[j]));
+    for (int j = lo; j <= hi; ++j)
+        top = std::max(top, last(meshes_[j]));
     return top + n > kCapacity ? 0 : int16_t(top + 1);
 }
 
-int16_t Scene3d::AllocateVertices(int n) const { return allocateRun(n, false); }
-int16_t Scene3d::AllocateFaces(int n) const { return allocateRun(n, true); }
+int16_t Scene3d::AllocateVertices(int n) const {
+    return allocateRun(n, false);
+}
+int16_t Scene3d::AllocateFaces(int n) const {
+    return allocateRun(n, true);
+}
 
 int16_t Scene3d::AddMesh(int vertexCount, int faceCount) {
     const int16_t m = AllocateMesh();
@@ -144,13 +187,16 @@ int16_t Scene3d::AddMesh(int vertexCount, int faceCount) {
 
 int16_t Scene3d::AddMeshBox3d(const Vector3& size) {
     const int16_t m = AddMesh(8, 12);
-    if (m == 0) return 0;
+    if (m == 0)
+        return 0;
     const float X = size.X, Y = size.Y, Z = size.Z;
-    const Vector3 pts[8] = {{0, 0, 0}, {X, 0, 0}, {X, 0, Z}, {0, 0, Z}, {0, Y, 0}, {X, Y, 0}, {X, Y, Z}, {0, Y, Z}};
+    const Vector3 pts[8] = {{0, 0, 0}, {X, 0, 0}, {X, 0, Z}, {0, 0, Z},
+                            {0, Y, 0}, {X, Y, 0}, {X, Y, Z}, {0, Y, Z}};
     static constexpr int16_t tri[12][3] = {{0, 4, 5}, {0, 5, 1}, {1, 5, 6}, {1, 6, 2}, {2, 6, 7}, {2, 7, 3},
                                            {3, 7, 4}, {3, 4, 0}, {3, 0, 1}, {3, 1, 2}, {4, 7, 6}, {4, 6, 5}};
     const Mesh3d& mesh = meshes_[m];
-    for (int i = 0; i < 8; ++i) vertices_[mesh.FirstVertex + i] = pts[i];
+    for (int i = 0; i < 8; ++i)
+        vertices_[mesh.FirstVertex + i] = pts[i];
     for (int i = 0; i < 12; ++i) {
         Face3d& f = faces_[mesh.FirstFace + i];
         f.A = int16_t(mesh.FirstVertex + tri[i][0]);
@@ -167,9 +213,11 @@ int16_t Scene3d::AttachMeshes(int meshIndexA, int meshIndexB) {
     }
     const Mesh3d a = meshes_[meshIndexA], b = meshes_[meshIndexB];
     const int16_t n = AddMesh(a.VertexCount + b.VertexCount, a.FaceCount + b.FaceCount);
-    if (n == 0) return 0;
+    if (n == 0)
+        return 0;
     const Mesh3d& m = meshes_[n];
-    for (int i = 0; i < a.VertexCount; ++i) vertices_[m.FirstVertex + i] = vertices_[a.FirstVertex + i];
+    for (int i = 0; i < a.VertexCount; ++i)
+        vertices_[m.FirstVertex + i] = vertices_[a.FirstVertex + i];
     for (int i = 0; i < b.VertexCount; ++i)
         vertices_[m.FirstVertex + a.VertexCount + i] = vertices_[b.FirstVertex + i];
     auto copyFaces = [&](const Mesh3d& src, int to, int shift) {
@@ -191,14 +239,16 @@ int16_t Scene3d::AttachMeshes(int meshIndexA, int meshIndexB) {
 }
 
 void Scene3d::TransformMesh3d(int meshIndex, const Matrix4& m) {
-    if (!usedMesh(meshIndex)) return ShowError(kErrIndex);
+    if (!usedMesh(meshIndex))
+        return ShowError(kErrIndex);
     const Mesh3d& mesh = meshes_[meshIndex];
     for (int i = 0; i < mesh.VertexCount; ++i)
         vertices_[mesh.FirstVertex + i] = Vector3Transform(vertices_[mesh.FirstVertex + i], m);
 }
 
 void Scene3d::SetMeshColor3d(int meshIndex, const ColorRGB& color, float alpha) {
-    if (!usedMesh(meshIndex)) return ShowError(kErrIndex);
+    if (!usedMesh(meshIndex))
+        return ShowError(kErrIndex);
     const Mesh3d& mesh = meshes_[meshIndex];
     for (int i = 0; i < mesh.FaceCount; ++i) {
         faces_[mesh.FirstFace + i].Color = color;
@@ -207,21 +257,27 @@ void Scene3d::SetMeshColor3d(int meshIndex, const ColorRGB& color, float alpha) 
 }
 
 void Scene3d::RemoveMesh(int r) {
-    if (!usedMesh(r)) return ShowError(kErrIndex);
+    if (!usedMesh(r))
+        return ShowError(kErrIndex);
     const int last = meshRange_.LastIndex();
     for (int i = meshRange_.First; i <= last; ++i) {
-        if (i == r || meshes_[i].Parent == 0) continue;
-        if (meshes_[i].Parent == r) meshes_[i].Parent = 0;
-        if (meshes_[i].Parent > r) --meshes_[i].Parent;
+        if (i == r || meshes_[i].Parent == 0)
+            continue;
+        if (meshes_[i].Parent == r)
+            meshes_[i].Parent = 0;
+        if (meshes_[i].Parent > r)
+            --meshes_[i].Parent;
     }
-    for (int i = r; i < last; ++i) meshes_[i] = meshes_[i + 1];
+    for (int i = r; i < last; ++i)
+        meshes_[i] = meshes_[i + 1];
     meshes_[last] = {};
     --meshRange_.Count;
 }
 
 void Scene3d::ClearMeshes(int meshIgnore) {
     for (int i = meshRange_.LastIndex(); i >= meshRange_.First && i >= 1; --i)
-        if (i != meshIgnore) RemoveMesh(i);
+        if (i != meshIgnore)
+            RemoveMesh(i);
 }
 
 int16_t Scene3d::AddCamera() {
@@ -243,16 +299,19 @@ int16_t Scene3d::AddCamera() {
 }
 
 void Scene3d::RemoveCamera(int cameraIndex) {
-    if (!usedCamera(cameraIndex)) return ShowError(kErrIndex);
+    if (!usedCamera(cameraIndex))
+        return ShowError(kErrIndex);
     const int last = cameraRange_.LastIndex();
-    for (int i = cameraIndex; i < last; ++i) cameras_[i] = cameras_[i + 1];
+    for (int i = cameraIndex; i < last; ++i)
+        cameras_[i] = cameras_[i + 1];
     cameras_[last] = {};
     --cameraRange_.Count;
 }
 
 void Scene3d::ClearCameras(int cameraIgnore) {
     for (int i = cameraRange_.LastIndex(); i >= cameraRange_.First && i >= 1; --i)
-        if (i != cameraIgnore) RemoveCamera(i);
+        if (i != cameraIgnore)
+            RemoveCamera(i);
 }
 
 int16_t Scene3d::AddLight() {
@@ -272,16 +331,19 @@ int16_t Scene3d::AddLight() {
 }
 
 void Scene3d::RemoveLight(int lightIndex) {
-    if (!usedLight(lightIndex)) return ShowError(kErrIndex);
+    if (!usedLight(lightIndex))
+        return ShowError(kErrIndex);
     const int last = lightRange_.LastIndex();
-    for (int i = lightIndex; i < last; ++i) lights_[i] = lights_[i + 1];
+    for (int i = lightIndex; i < last; ++i)
+        lights_[i] = lights_[i + 1];
     lights_[last] = {};
     --lightRange_.Count;
 }
 
 void Scene3d::ClearLights(int lightIgnore) {
     for (int i = lightRange_.LastIndex(); i >= lightRange_.First && i >= 1; --i)
-        if (i != lightIgnore) RemoveLight(i);
+        if (i != lightIgnore)
+            RemoveLight(i);
 }
 
 void Scene3d::ResetScene(int meshIgnore, int cameraIgnore, int lightIgnore) {
@@ -291,13 +353,15 @@ void Scene3d::ResetScene(int meshIgnore, int cameraIgnore, int lightIgnore) {
 }
 
 void Scene3d::SetCameraFOV(int cameraIndex, float angle) {
-    if (!usedCamera(cameraIndex)) return ShowError(kErrIndex);
+    if (!usedCamera(cameraIndex))
+        return ShowError(kErrIndex);
     cameras_[cameraIndex].FovTan = float(std::tan(double(angle) / 2));
 }
 
 void Scene3d::OrbitCamera3d(int cameraIndex, const Vector3& origin, float radius, float longitude,
                             float latitude) {
-    if (!usedCamera(cameraIndex)) return ShowError(kErrIndex);
+    if (!usedCamera(cameraIndex))
+        return ShowError(kErrIndex);
     Camera3d& cam = cameras_[cameraIndex];
     const Vector3 d = DirectionFromAngles({0, latitude, -longitude});
     cam.Position = Vector3Add(origin, Vector3Scale(d, -radius));
@@ -306,4 +370,4 @@ void Scene3d::OrbitCamera3d(int cameraIndex, const Vector3& origin, float radius
     cam.Changed = kTrue;
 }
 
-}  // namespace g3d
+} // namespace g3d

@@ -66,8 +66,12 @@ struct Light3d {
 
 // Error numbers of the engine's own message boxes (title "Error").
 enum SceneError : int {
-    kErrMesh = 1, kErrCamera = 2, kErrLight = 3, kErrCamSettings = 4, kErrLightSettings = 5,
-    kErrIndex = 6,  // an index argument outside the used slots
+    kErrMesh = 1,
+    kErrCamera = 2,
+    kErrLight = 3,
+    kErrCamSettings = 4,
+    kErrLightSettings = 5,
+    kErrIndex = 6, // an index argument outside the used slots
 };
 [[nodiscard]] std::string sceneErrorText(int errorNumber);
 
@@ -143,7 +147,8 @@ private:
     [[nodiscard]] bool usedLight(int i) const;
     [[nodiscard]] int16_t allocateRun(int n, bool faces) const;
     void fillFace(RasterImage& canvas, int f, const ColorRGB& c);
-    void fillFaceGradient(RasterImage& canvas, int f, const ColorRGB& a, const ColorRGB& b, const ColorRGB& c);
+    void fillFaceGradient(RasterImage& canvas, int f, const ColorRGB& a, const ColorRGB& b,
+                          const ColorRGB& c);
     [[nodiscard]] ScreenPoint screenPoint(int v) const { return Vector3ToPoint(screenVertices_[v]); }
 
     std::vector<Vector3> vertices_, worldVertices_, cameraVertices_, screenVertices_, vertexNormals_;
@@ -162,6 +167,7 @@ private:
 };
 
 // Sorts keys[lo..hi] ascending and carries order[] along, with a random pivot.
-void QuickSortFaces(std::vector<float>& keys, std::vector<int16_t>& order, int lo, int hi, uint32_t& randomState);
+void QuickSortFaces(std::vector<float>& keys, std::vector<int16_t>& order, int lo, int hi,
+                    uint32_t& randomState);
 
-}  // namespace g3d
+} // namespace g3d

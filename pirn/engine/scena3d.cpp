@@ -16,12 +16,16 @@ Colori3d ColoriPredefiniti3d() {
 }
 
 namespace {
-float su(double metres) { return float(10.0 * metres); }
-}  // namespace
+float su(double metres) {
+    return float(10.0 * metres);
+}
+} // namespace
 
 std::vector<Box3d> BoxAmbienti(const Geometria3d& g, bool sovrapposti, float T, float G) {
-    const float L1 = su(g.LunghezzaAmbiente[1]), W1 = su(g.LarghezzaAmbiente[1]), H1 = su(g.AltezzaAmbiente[1]);
-    const float L2 = su(g.LunghezzaAmbiente[2]), W2 = su(g.LarghezzaAmbiente[2]), H2 = su(g.AltezzaAmbiente[2]);
+    const float L1 = su(g.LunghezzaAmbiente[1]), W1 = su(g.LarghezzaAmbiente[1]),
+                H1 = su(g.AltezzaAmbiente[1]);
+    const float L2 = su(g.LunghezzaAmbiente[2]), W2 = su(g.LarghezzaAmbiente[2]),
+                H2 = su(g.AltezzaAmbiente[2]);
     const float P = su(g.ScostamentoPianta), Q = su(g.ScostamentoLaterale);
     if (!sovrapposti) {
         return {
@@ -68,7 +72,8 @@ void CostruisciScena3d(g3d::Scene3d& scene, int16_t camera, int16_t light, const
     int16_t scena = 0;
     for (const Box3d& b : boxes) {
         const int16_t mesh = scene.AddMeshBox3d(b.Size);
-        if (mesh == 0) continue;  // the engine has reported it
+        if (mesh == 0)
+            continue; // the engine has reported it
         scene.TransformMesh3d(mesh, g3d::MatrixTranslate(b.Corner));
         const int k = (b.entry >= 1 && b.entry <= 10) ? b.entry : 0;
         scene.SetMeshColor3d(mesh, g3d::ColorFromLong(colori.ColoreParete[k]), colori.AlphaParete[k]);
@@ -83,10 +88,14 @@ EsitoMouse3d MouseMove3d(Vista3d& v, int button, int shift, double x, double y) 
         esito.puntatore = Puntatore3d::QuattroFrecce;
         v.OrbitLongitude = float(v.OrbitLongitude - dX * v.OrbitSpeed);
         v.OrbitLatitude = float(v.OrbitLatitude + dY * v.OrbitSpeed);
-        if (v.OrbitLongitude > 3.1415927f) v.OrbitLongitude = float(v.OrbitLongitude - 6.28318530717958);
-        if (v.OrbitLongitude < -3.1415927f) v.OrbitLongitude = float(v.OrbitLongitude + 6.28318530717958);
-        if (v.OrbitLatitude > 1.5707964f) v.OrbitLatitude = 1.5707964f;
-        if (v.OrbitLatitude < -1.5707964f) v.OrbitLatitude = -1.5707964f;
+        if (v.OrbitLongitude > 3.1415927f)
+            v.OrbitLongitude = float(v.OrbitLongitude - 6.28318530717958);
+        if (v.OrbitLongitude < -3.1415927f)
+            v.OrbitLongitude = float(v.OrbitLongitude + 6.28318530717958);
+        if (v.OrbitLatitude > 1.5707964f)
+            v.OrbitLatitude = 1.5707964f;
+        if (v.OrbitLatitude < -1.5707964f)
+            v.OrbitLatitude = -1.5707964f;
     } else if (button == 1) {
         // One step per event, whatever the distance moved.
         if (y < v.UltimoMouseY && v.Distacco3d + 1 < 100) {
@@ -99,9 +108,11 @@ EsitoMouse3d MouseMove3d(Vista3d& v, int button, int shift, double x, double y) 
     } else if (button == 2) {
         esito.puntatore = Puntatore3d::NordSud;
         v.OrbitRadius = float(v.OrbitRadius + dY * v.DollySpeed);
-        if (v.OrbitRadius < 0) v.OrbitRadius = 0;
+        if (v.OrbitRadius < 0)
+            v.OrbitRadius = 0;
     }
-    if (button != 0) esito.ridisegna = true;
+    if (button != 0)
+        esito.ridisegna = true;
     v.UltimoMouseX = g3d::roundToLong(x);
     v.UltimoMouseY = g3d::roundToLong(y);
     return esito;
@@ -126,8 +137,10 @@ void Init3d(g3d::Scene3d& scene, Vista3d& v) {
 void RenderSceneSub(g3d::Scene3d& scene, const Vista3d& v, g3d::RasterImage& picture) {
     try {
         if (!v.ShiftPremuto3d) {
-            scene.OrbitCamera3d(v.Mycamera, g3d::Vector3Zero(), v.OrbitRadius, v.OrbitLongitude, v.OrbitLatitude);
-            scene.light(v.Mylight).Position = scene.camera(v.Mycamera).Position;  // the light shines from the eye
+            scene.OrbitCamera3d(v.Mycamera, g3d::Vector3Zero(), v.OrbitRadius, v.OrbitLongitude,
+                                v.OrbitLatitude);
+            scene.light(v.Mylight).Position =
+                scene.camera(v.Mycamera).Position; // the light shines from the eye
         }
         picture.clear(0xFFFFFFFF);
         scene.RenderImage(picture, v.Mycamera);
@@ -137,4 +150,4 @@ void RenderSceneSub(g3d::Scene3d& scene, const Vista3d& v, g3d::RasterImage& pic
     }
 }
 
-}  // namespace pirn
+} // namespace pirn

@@ -35,7 +35,7 @@ struct Colori3d {
 [[nodiscard]] Colori3d ColoriPredefiniti3d();
 
 struct Box3d {
-    int entry = 0;  // colour table entry 1..10
+    int entry = 0; // colour table entry 1..10
     g3d::Vector3 Size, Corner;
 };
 
@@ -67,8 +67,8 @@ struct Vista3d {
 enum class Puntatore3d { Invariato, QuattroFrecce, NordSud };
 
 struct EsitoMouse3d {
-    bool ridisegna = false;       // a button was held: draw a new frame
-    bool ricostruisci = false;    // the gap changed: build the scene again
+    bool ridisegna = false;    // a button was held: draw a new frame
+    bool ricostruisci = false; // the gap changed: build the scene again
     Puntatore3d puntatore = Puntatore3d::Invariato;
 };
 
@@ -82,4 +82,4 @@ void Init3d(g3d::Scene3d& scene, Vista3d& v);
 // One frame of the view into `picture`, which is cleared to white first.
 void RenderSceneSub(g3d::Scene3d& scene, const Vista3d& v, g3d::RasterImage& picture);
 
-}  // namespace pirn
+} // namespace pirn

@@ -16,10 +16,11 @@ int buttonMask(Qt::MouseButtons b) {
 }
 
 int shiftMask(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
-}  // namespace
+} // namespace
 
 Picture3d::Picture3d(QWidget* parent) : QWidget(parent) {
     resize(ui::twipsToPixels(6540), ui::twipsToPixels(3390));
@@ -33,7 +34,9 @@ Picture3d::Picture3d(QWidget* parent) : QWidget(parent) {
     Init3d();
 }
 
-void Picture3d::Init3d() { pirn::Init3d(scene_, vista_); }
+void Picture3d::Init3d() {
+    pirn::Init3d(scene_, vista_);
+}
 
 void Picture3d::CreaScena3dAmbienti(bool sovrapposti) {
     CostruisciScena3d(scene_, vista_.Mycamera, vista_.Mylight,
@@ -49,9 +52,15 @@ void Picture3d::CreaScena3dFacciata() {
 
 void Picture3d::CreaScenaModo() {
     switch (modo) {
-    case Modo3d::Ambienti: CreaScena3dAmbienti(TipologiaAmbienti == 1); break;
-    case Modo3d::Calpestio: CreaScena3dAmbienti(true); break;
-    case Modo3d::Facciata: CreaScena3dFacciata(); break;
+    case Modo3d::Ambienti:
+        CreaScena3dAmbienti(TipologiaAmbienti == 1);
+        break;
+    case Modo3d::Calpestio:
+        CreaScena3dAmbienti(true);
+        break;
+    case Modo3d::Facciata:
+        CreaScena3dFacciata();
+        break;
     }
 }
 
@@ -67,12 +76,15 @@ void Picture3d::RenderSceneSub() {
 void Picture3d::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    if (!image_.isNull()) p.drawImage(0, 0, image_);
-    p.setPen(palette().color(QPalette::Dark));  // the fixed single border
+    if (!image_.isNull())
+        p.drawImage(0, 0, image_);
+    p.setPen(palette().color(QPalette::Dark)); // the fixed single border
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void Picture3d::resizeEvent(QResizeEvent*) { RenderSceneSub(); }
+void Picture3d::resizeEvent(QResizeEvent*) {
+    RenderSceneSub();
+}
 
 void Picture3d::mousePressEvent(QMouseEvent* event) {
     vista_.PulsantePremuto3d = true;
@@ -88,16 +100,19 @@ void Picture3d::mouseMoveEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
     const EsitoMouse3d esito =
         MouseMove3d(vista_, buttonMask(event->buttons()), shiftMask(event->modifiers()), pos.x(), pos.y());
-    if (esito.puntatore == Puntatore3d::QuattroFrecce) setCursor(Qt::SizeAllCursor);
-    if (esito.puntatore == Puntatore3d::NordSud) setCursor(Qt::SizeVerCursor);
+    if (esito.puntatore == Puntatore3d::QuattroFrecce)
+        setCursor(Qt::SizeAllCursor);
+    if (esito.puntatore == Puntatore3d::NordSud)
+        setCursor(Qt::SizeVerCursor);
     if (esito.ricostruisci)
-        CreaScenaModo();  // draws its frame
+        CreaScenaModo(); // draws its frame
     else if (esito.ridisegna)
         RenderSceneSub();
 }
 
 void Picture3d::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Shift) vista_.ShiftPremuto3d = true;
+    if (event->key() == Qt::Key_Shift)
+        vista_.ShiftPremuto3d = true;
     QWidget::keyPressEvent(event);
 }
 
@@ -109,4 +124,4 @@ void Picture3d::keyReleaseEvent(QKeyEvent* event) {
     QWidget::keyReleaseEvent(event);
 }
 
-}  // namespace pirn
+} // namespace pirn

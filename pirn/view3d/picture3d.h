@@ -11,7 +11,7 @@
 
 namespace pirn {
 
-enum class Modo3d { Ambienti, Calpestio, Facciata };  // "amb", "cal", "fac"
+enum class Modo3d { Ambienti, Calpestio, Facciata }; // "amb", "cal", "fac"
 
 class Picture3d : public QWidget {
 public:
@@ -29,7 +29,7 @@ public:
     Geometria3d geometria;
     Colori3d colori = ColoriPredefiniti3d();
     Modo3d modo = Modo3d::Ambienti;
-    int TipologiaAmbienti = 0;  // 1: rooms one above the other
+    int TipologiaAmbienti = 0; // 1: rooms one above the other
 
     [[nodiscard]] Vista3d& vista() { return vista_; }
     [[nodiscard]] g3d::Scene3d& scene() { return scene_; }
@@ -50,4 +50,4 @@ private:
     QImage image_;
 };
 
-}  // namespace pirn
+} // namespace pirn

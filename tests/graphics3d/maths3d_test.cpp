@@ -15,7 +15,7 @@ void expectNear(const Vector3& v, float x, float y, float z, float tol = 1e-6f) 
     EXPECT_NEAR(v.Y, y, tol);
     EXPECT_NEAR(v.Z, z, tol);
 }
-}  // namespace
+} // namespace
 
 TEST(Maths3d, RotationsTurnAxesAsTheLeftHandedFrameSays) {
     expectNear(Vector3Transform({1, 0, 0}, MatrixRotate(2, kHalfPi)), 0, 0, -1);
@@ -23,17 +23,21 @@ TEST(Maths3d, RotationsTurnAxesAsTheLeftHandedFrameSays) {
     expectNear(Vector3Transform({1, 0, 0}, MatrixRotate(3, kHalfPi)), 0, 1, 0);
     // A half turn about Y sends (1, 2, 3) to (-1, 2, -3).
     expectNear(Vector3Transform({1, 2, 3}, MatrixRotate(2, float(kPi))), -1, 2, -3, 1e-5f);
-    for (int axis : {0, 4, -1}) EXPECT_TRUE(MatrixEqual(MatrixRotate(axis, 1), MatrixZero())) << axis;
+    for (int axis : {0, 4, -1})
+        EXPECT_TRUE(MatrixEqual(MatrixRotate(axis, 1), MatrixZero())) << axis;
 }
 
 TEST(Maths3d, TranslationSitsInRowFourAndTheLeftMatrixActsFirst) {
     expectNear(Vector3Transform({0, 0, 0}, MatrixTranslate({1, 2, 3})), 1, 2, 3);
     // Scale by 2 then move by (1, 2, 3): (1, 1, 1) -> (3, 4, 5); the other order gives (4, 6, 8).
-    expectNear(Vector3Transform({1, 1, 1}, MatrixMultiply(MatrixScale({2, 2, 2}), MatrixTranslate({1, 2, 3}))), 3, 4,
-               5);
-    expectNear(Vector3Transform({1, 1, 1}, MatrixMultiply(MatrixTranslate({1, 2, 3}), MatrixScale({2, 2, 2}))), 4, 6,
-               8);
-    const Vector4 w = Vector3TransformW({1, 1, 1}, MatrixFromRows({1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 2}, {0, 0, 0, 3}));
+    expectNear(
+        Vector3Transform({1, 1, 1}, MatrixMultiply(MatrixScale({2, 2, 2}), MatrixTranslate({1, 2, 3}))), 3, 4,
+        5);
+    expectNear(
+        Vector3Transform({1, 1, 1}, MatrixMultiply(MatrixTranslate({1, 2, 3}), MatrixScale({2, 2, 2}))), 4, 6,
+        8);
+    const Vector4 w =
+        Vector3TransformW({1, 1, 1}, MatrixFromRows({1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 2}, {0, 0, 0, 3}));
     EXPECT_EQ(w, (Vector4{1, 1, 1, 5}));
 }
 
@@ -57,7 +61,8 @@ TEST(Maths3d, VectorProductsAndTheirZeroCases) {
 }
 
 TEST(Maths3d, DirectionFromAnglesIgnoresRoll) {
-    for (float roll : {0.0f, 0.7f, -2.0f}) EXPECT_EQ(DirectionFromAngles({roll, 0, 0}), (Vector3{0, 0, 1}));
+    for (float roll : {0.0f, 0.7f, -2.0f})
+        EXPECT_EQ(DirectionFromAngles({roll, 0, 0}), (Vector3{0, 0, 1}));
     expectNear(DirectionFromAngles({0, kHalfPi, 0}), 0, -1, 0);
     // Yaw pi/2 turns the view to +X; pitch 30 degrees then tilts it down.
     expectNear(DirectionFromAngles({0, 0, kHalfPi}), 1, 0, 0);
@@ -70,7 +75,8 @@ TEST(Maths3d, DeterminantsAndInverse) {
     const Matrix4 d = MatrixFromRows({2, 0, 0, 0}, {0, 3, 0, 0}, {0, 0, 4, 0}, {0, 0, 0, 5});
     EXPECT_FLOAT_EQ(MatrixDeterminant(d), 120);
     // Upper triangular: the product of the diagonal.
-    EXPECT_FLOAT_EQ(MatrixDeterminant(MatrixFromRows({1, 2, 3, 4}, {0, 2, 5, 6}, {0, 0, 3, 7}, {0, 0, 0, 4})), 24);
+    EXPECT_FLOAT_EQ(MatrixDeterminant(MatrixFromRows({1, 2, 3, 4}, {0, 2, 5, 6}, {0, 0, 3, 7}, {0, 0, 0, 4})),
+                    24);
     EXPECT_TRUE(MatrixEqual(MatrixInverse(MatrixIdentity()), MatrixIdentity()));
     EXPECT_THROW((void)MatrixInverse(MatrixZero()), MathError);
     const Matrix4 inv = MatrixInverse(d);
@@ -92,9 +98,9 @@ TEST(Maths3d, ColoursRoundHalvesToEvenAndPackRedLowest) {
     EXPECT_EQ(ColorScale({3, 5, 7}, 0.5f), (ColorRGB{2, 2, 4}));
     EXPECT_EQ(ColorFromLong(0x28ABE2), (ColorRGB{226, 171, 40}));
     EXPECT_EQ(ColorToLong({226, 171, 40}), 0x28ABE2);
-    EXPECT_EQ(ColorFromLong(0x7F28ABE2), (ColorRGB{226, 171, 40}));  // high byte ignored
+    EXPECT_EQ(ColorFromLong(0x7F28ABE2), (ColorRGB{226, 171, 40})); // high byte ignored
     EXPECT_EQ(ColorToLong({300, 0, 256}), 0xFF00FF);
-    EXPECT_EQ(ColorAdd({100, 200, 0}, {100, 100, 5}), (ColorRGB{200, 300, 5}));  // no clamping
+    EXPECT_EQ(ColorAdd({100, 200, 0}, {100, 100, 5}), (ColorRGB{200, 300, 5})); // no clamping
     EXPECT_THROW((void)ColorAdd({32767, 0, 0}, {1, 0, 0}), MathError);
     EXPECT_FLOAT_EQ(DegreesToRadians(180), float(kPi));
 }

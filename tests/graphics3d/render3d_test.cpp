@@ -10,7 +10,9 @@ using namespace g3d;
 
 namespace {
 
-uint32_t rgb(int r, int g, int b) { return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+uint32_t rgb(int r, int g, int b) {
+    return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
 
 struct RenderFixture : ::testing::Test {
     Scene3d scene;
@@ -31,7 +33,8 @@ struct RenderFixture : ::testing::Test {
     }
     int listed() const {
         int k = 0;
-        while (scene.FaceOrder()[k] != 0) ++k;
+        while (scene.FaceOrder()[k] != 0)
+            ++k;
         return k;
     }
     void stages(const RasterImage& img) {
@@ -42,7 +45,7 @@ struct RenderFixture : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RenderFixture, ProjectionOnTheViewCanvas) {
     // 436 x 226: CX 218, CY 113, S 218; x = CX + S x / (t z), y = CY - S y / (t z).
@@ -98,10 +101,10 @@ TEST_F(RenderFixture, OnlyFacesTurnedToTheCameraAreListed) {
     box({-5, -5, 20}, {10, 10, 10}, {200, 0, 0});
     RasterImage img(200, 200);
     stages(img);
-    EXPECT_EQ(listed(), 2);  // the near side only; the others are edge-on or turned away
+    EXPECT_EQ(listed(), 2); // the near side only; the others are edge-on or turned away
     scene.OrbitCamera3d(cam, {0, 0, 25}, 60, 0.7f, 0.6f);
     stages(img);
-    EXPECT_EQ(listed(), 6);  // three sides from a corner
+    EXPECT_EQ(listed(), 6); // three sides from a corner
     scene.camera(cam).ShowBackFaces = kTrue;
     stages(img);
     EXPECT_EQ(listed(), 12);
@@ -109,7 +112,8 @@ TEST_F(RenderFixture, OnlyFacesTurnedToTheCameraAreListed) {
     scene.camera(cam).ShowBackFaces = kFalse;
     stages(img);
     EXPECT_EQ(listed(), 6);
-    for (int k = 6; k < 12; ++k) EXPECT_EQ(scene.FaceOrder()[k], 0);
+    for (int k = 6; k < 12; ++k)
+        EXPECT_EQ(scene.FaceOrder()[k], 0);
 }
 
 TEST_F(RenderFixture, FarFacesComeFirst) {
@@ -124,10 +128,13 @@ TEST_F(RenderFixture, FarFacesComeFirst) {
         return f >= scene.mesh(farBox).FirstFace && f < scene.mesh(farBox).FirstFace + 12;
     };
     int k = 0;
-    while (k < n && ofFar(scene.FaceOrder()[k])) ++k;
+    while (k < n && ofFar(scene.FaceOrder()[k]))
+        ++k;
     EXPECT_GT(k, 0);
-    for (int j = k; j < n; ++j) EXPECT_FALSE(ofFar(scene.FaceOrder()[j])) << j;
-    for (int j = 1; j < n; ++j) EXPECT_LE(scene.DepthKeys()[j - 1], scene.DepthKeys()[j]);
+    for (int j = k; j < n; ++j)
+        EXPECT_FALSE(ofFar(scene.FaceOrder()[j])) << j;
+    for (int j = 1; j < n; ++j)
+        EXPECT_LE(scene.DepthKeys()[j - 1], scene.DepthKeys()[j]);
     (void)nearBox;
 }
 
@@ -176,7 +183,7 @@ TEST_F(RenderFixture, ShadingByTheAngleOfTheLight) {
     scene.SetMeshColor3d(m, {226, 171, 40}, 0.2f);
     EXPECT_EQ(scene.ShadeColor(p, {0, 0, -1}, f, cam), (ColorRGB{232, 188, 83}));
     scene.light(light).Enabled = kFalse;
-    EXPECT_EQ(scene.ShadeColor(p, {0, 0, -1}, f, cam), (ColorRGB{181, 137, 32}));  // x 0.8
+    EXPECT_EQ(scene.ShadeColor(p, {0, 0, -1}, f, cam), (ColorRGB{181, 137, 32})); // x 0.8
 }
 
 TEST_F(RenderFixture, SmoothShadedFaceOnBoxHasTheHandWorkedColour) {
@@ -204,18 +211,18 @@ TEST_F(RenderFixture, DrawStylesFlatWireAndInvert) {
     RasterImage img(200, 200);
     scene.camera(cam).DrawStyle = 1;
     scene.RenderImage(img, cam);
-    EXPECT_EQ(img.pixel(80, 90), rgb(10, 20, 30));  // flat, unlit
-    EXPECT_EQ(img.pixel(100, 57), rgb(255, 255, 255));  // white outline on the top edge
+    EXPECT_EQ(img.pixel(80, 90), rgb(10, 20, 30));     // flat, unlit
+    EXPECT_EQ(img.pixel(100, 57), rgb(255, 255, 255)); // white outline on the top edge
     img.clear(rgb(0, 0, 0));
     scene.camera(cam).DrawStyle = 0;
     scene.RenderImage(img, cam);
-    EXPECT_EQ(img.pixel(80, 90), rgb(0, 0, 0));  // transparent fill
+    EXPECT_EQ(img.pixel(80, 90), rgb(0, 0, 0)); // transparent fill
     EXPECT_EQ(img.pixel(100, 57), rgb(255, 255, 255));
     img.clear(rgb(255, 255, 255));
     scene.camera(cam).DrawStyle = 4;
     scene.RenderImage(img, cam);
     EXPECT_EQ(img.pixel(80, 90), rgb(255, 255, 255));
-    EXPECT_EQ(img.pixel(100, 57), rgb(0, 0, 0));  // inverted under the outline
+    EXPECT_EQ(img.pixel(100, 57), rgb(0, 0, 0)); // inverted under the outline
     // Lit faces with the pen off: no outline, the flat lit colour.
     img.clear(rgb(255, 255, 255));
     scene.camera(cam).DrawStyle = 2;
@@ -233,14 +240,15 @@ TEST_F(RenderFixture, MarkersAreDrawnOnTopInTheirRange) {
     ASSERT_TRUE(scene.setVertex(scene.mesh(line).FirstVertex + 1, {20, 0, 15}));
     scene.SetMeshColor3d(line, {255, 0, 0}, 0);
     const int16_t dot = scene.AddMesh(1, 1);
-    ASSERT_TRUE(scene.setVertex(scene.mesh(dot).FirstVertex, {0, 4, -30}));  // behind the eye
+    ASSERT_TRUE(scene.setVertex(scene.mesh(dot).FirstVertex, {0, 4, -30})); // behind the eye
     scene.SetMeshColor3d(dot, {0, 0, 255}, 0);
     scene.camera(cam).DrawStyle = 1;
     RasterImage img(200, 200);
     scene.RenderImage(img, cam);
     EXPECT_EQ(img.pixel(100, 100), rgb(255, 0, 0));
     for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x) ASSERT_NE(img.pixel(x, y), rgb(0, 0, 255)) << x << "," << y;
+        for (int x = 0; x < 200; ++x)
+            ASSERT_NE(img.pixel(x, y), rgb(0, 0, 255)) << x << "," << y;
 }
 
 TEST_F(RenderFixture, AFrameThatOverflowsStopsQuietly) {
@@ -253,5 +261,5 @@ TEST_F(RenderFixture, AFrameThatOverflowsStopsQuietly) {
     }
     RasterImage img(50, 50);
     EXPECT_NO_THROW(scene.RenderImage(img, cam));
-    EXPECT_EQ(img.pixel(25, 25), rgb(255, 255, 255));  // nothing drawn after the fault
+    EXPECT_EQ(img.pixel(25, 25), rgb(255, 255, 255)); // nothing drawn after the fault
 }

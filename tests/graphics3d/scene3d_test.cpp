@@ -19,7 +19,7 @@ struct SceneFixture : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SceneFixture, FirstCameraLightAndBoxTakeSlotOne) {
     EXPECT_EQ(scene.AddCamera(), 1);
@@ -73,7 +73,7 @@ TEST_F(SceneFixture, AttachingMergesIntoANewMeshAndFreesTheOldRuns) {
     EXPECT_EQ(scene.vertex(25), (Vector3{0, 0, 0}));
     EXPECT_EQ(scene.face(25).A, 17);
     EXPECT_EQ(scene.face(25).Color, (ColorRGB{4, 5, 6}));
-    EXPECT_EQ(scene.face(37).A, 25);  // B's first face 0,4,5 shifted onto 25..
+    EXPECT_EQ(scene.face(37).A, 25); // B's first face 0,4,5 shifted onto 25..
     EXPECT_EQ(scene.face(37).Alpha, 0.5f);
     // The next box reuses the freed front runs.
     ASSERT_EQ(scene.AddMeshBox3d({1, 1, 1}), 2);
@@ -106,21 +106,23 @@ TEST_F(SceneFixture, NoRoomForTheMeshReportsAndChangesNothing) {
 }
 
 TEST_F(SceneFixture, ClearingKeepsTheIgnoredMeshAtTheBottom) {
-    for (int i = 1; i <= 5; ++i) ASSERT_EQ(scene.AddMeshBox3d({1, 1, 1}), i);
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_EQ(scene.AddMeshBox3d({1, 1, 1}), i);
     scene.ClearMeshes(3);
     EXPECT_EQ(scene.MeshRange().Count, 1);
-    EXPECT_EQ(scene.mesh(1).FirstVertex, 17);  // the former mesh 3
-    EXPECT_EQ(scene.mesh(2).FirstVertex, 0);   // vacated slots are empty
+    EXPECT_EQ(scene.mesh(1).FirstVertex, 17); // the former mesh 3
+    EXPECT_EQ(scene.mesh(2).FirstVertex, 0);  // vacated slots are empty
 }
 
 TEST_F(SceneFixture, RemovingAParentUnlinksAndRenumbersChildren) {
-    for (int i = 1; i <= 4; ++i) ASSERT_EQ(scene.AddMeshBox3d({1, 1, 1}), i);
+    for (int i = 1; i <= 4; ++i)
+        ASSERT_EQ(scene.AddMeshBox3d({1, 1, 1}), i);
     scene.meshSettings(3).Parent = 2;
     scene.meshSettings(4).Parent = 3;
     scene.meshSettings(1).Parent = 4;
     scene.RemoveMesh(2);
-    EXPECT_EQ(scene.mesh(2).Parent, 0);  // was 3, child of the removed mesh
-    EXPECT_EQ(scene.mesh(3).Parent, 2);  // was 4, its parent moved down
+    EXPECT_EQ(scene.mesh(2).Parent, 0); // was 3, child of the removed mesh
+    EXPECT_EQ(scene.mesh(3).Parent, 2); // was 4, its parent moved down
     EXPECT_EQ(scene.mesh(1).Parent, 3);
 }
 
@@ -159,10 +161,22 @@ TEST_F(SceneFixture, IndicesOutsideTheUsedSlotsAreReportedNotFollowed) {
         std::function<void()> call;
     };
     const std::vector<Case> cases = {
-        {"transform 0", [&] { scene.TransformMesh3d(0, MatrixTranslate({5, 5, 5})); }},
-        {"transform 2", [&] { scene.TransformMesh3d(2, MatrixTranslate({5, 5, 5})); }},
-        {"transform far", [&] { scene.TransformMesh3d(20000, MatrixTranslate({5, 5, 5})); }},
-        {"colour -1", [&] { scene.SetMeshColor3d(-1, {1, 1, 1}, 0); }},
+        {"transform 0",
+         [&] {
+             scene.TransformMesh3d(0, MatrixTranslate({5, 5, 5}));
+         }},
+        {"transform 2",
+         [&] {
+             scene.TransformMesh3d(2, MatrixTranslate({5, 5, 5}));
+         }},
+        {"transform far",
+         [&] {
+             scene.TransformMesh3d(20000, MatrixTranslate({5, 5, 5}));
+         }},
+        {"colour -1",
+         [&] {
+             scene.SetMeshColor3d(-1, {1, 1, 1}, 0);
+         }},
         {"remove 7", [&] { scene.RemoveMesh(7); }},
         {"attach self", [&] { EXPECT_EQ(scene.AttachMeshes(1, 1), 0); }},
         {"attach missing", [&] { EXPECT_EQ(scene.AttachMeshes(1, 9), 0); }},
@@ -174,7 +188,8 @@ TEST_F(SceneFixture, IndicesOutsideTheUsedSlotsAreReportedNotFollowed) {
         {"remove light 1", [&] { scene.RemoveLight(1); }},
         {"face to vertex 0", [&] { EXPECT_FALSE(scene.setFace(1, 0, 1, 2)); }},
         {"vertex 10001", [&] { EXPECT_FALSE(scene.setVertex(10001, {})); }},
-        {"render camera 3", [&] {
+        {"render camera 3",
+         [&] {
              RasterImage img(10, 10);
              scene.RenderImage(img, 3);
          }},

@@ -44,38 +44,38 @@ void expectBoxes(const std::vector<Box3d>& got, const std::vector<Expected>& wan
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(Scena3d, RoomsSideBySide) {
     // T = 2, G = 3; L1 40, W1 30, H1 27, L2 50, W2 35, H2 25, P 5, Q 2.
     expectBoxes(BoxAmbienti(rooms(), false, 2, 3), {
-                                                      {1, {2, 27, 30}, {0, -2, -5}},
-                                                      {3, {40, 27, 2}, {-43, -2, -8}},
-                                                      {4, {40, 27, 2}, {-43, -2, 28}},
-                                                      {5, {40, 2, 30}, {-43, -8, -5}},
-                                                      {6, {40, 2, 30}, {-43, 28, -5}},
-                                                      {2, {2, 25, 35}, {0, 0, 0}},
-                                                      {7, {50, 25, 2}, {5, 0, -3}},
-                                                      {8, {50, 25, 2}, {5, 0, 38}},
-                                                      {9, {50, 2, 35}, {5, -6, 0}},
-                                                      {10, {50, 2, 35}, {5, 28, 0}},
-                                                  });
+                                                       {1, {2, 27, 30}, {0, -2, -5}},
+                                                       {3, {40, 27, 2}, {-43, -2, -8}},
+                                                       {4, {40, 27, 2}, {-43, -2, 28}},
+                                                       {5, {40, 2, 30}, {-43, -8, -5}},
+                                                       {6, {40, 2, 30}, {-43, 28, -5}},
+                                                       {2, {2, 25, 35}, {0, 0, 0}},
+                                                       {7, {50, 25, 2}, {5, 0, -3}},
+                                                       {8, {50, 25, 2}, {5, 0, 38}},
+                                                       {9, {50, 2, 35}, {5, -6, 0}},
+                                                       {10, {50, 2, 35}, {5, 28, 0}},
+                                                   });
 }
 
 TEST(Scena3d, RoomsOneAboveTheOther) {
     // Index 1 hangs below the slab with entries 7-10; index 2 stands on it with 3-6.
     expectBoxes(BoxAmbienti(rooms(), true, 2, 3), {
-                                                     {2, {30, 2, 27}, {-5, 0, -2}},
-                                                     {7, {2, 40, 27}, {-10, -43, -2}},
-                                                     {8, {2, 40, 27}, {28, -43, -2}},
-                                                     {9, {30, 40, 2}, {-5, -43, -7}},
-                                                     {10, {30, 40, 2}, {-5, -43, 28}},
-                                                     {1, {35, 2, 25}, {0, 0, 0}},
-                                                     {3, {2, 50, 25}, {-5, 5, 0}},
-                                                     {4, {2, 50, 25}, {38, 5, 0}},
-                                                     {5, {35, 50, 2}, {0, 5, -5}},
-                                                     {6, {35, 50, 2}, {0, 5, 28}},
-                                                 });
+                                                      {2, {30, 2, 27}, {-5, 0, -2}},
+                                                      {7, {2, 40, 27}, {-10, -43, -2}},
+                                                      {8, {2, 40, 27}, {28, -43, -2}},
+                                                      {9, {30, 40, 2}, {-5, -43, -7}},
+                                                      {10, {30, 40, 2}, {-5, -43, 28}},
+                                                      {1, {35, 2, 25}, {0, 0, 0}},
+                                                      {3, {2, 50, 25}, {-5, 5, 0}},
+                                                      {4, {2, 50, 25}, {38, 5, 0}},
+                                                      {5, {35, 50, 2}, {0, 5, -5}},
+                                                      {6, {35, 50, 2}, {0, 5, 28}},
+                                                  });
 }
 
 TEST(Scena3d, FacadeRoomShowsNoOpenings) {
@@ -99,8 +99,8 @@ TEST(Scena3d, TheSceneIsOneMeshColouredByEntry) {
     EXPECT_EQ(scene.camera(1).DrawStyle, 5);
     EXPECT_EQ(scene.camera(1).ColorCorrect, g3d::kTrue);
     Colori3d colori = ColoriPredefiniti3d();
-    colori.ColoreParete[4] = 0x0000FF;  // the chosen element in red
-    for (int round = 0; round < 3; ++round)  // rebuilding starts from nothing
+    colori.ColoreParete[4] = 0x0000FF;      // the chosen element in red
+    for (int round = 0; round < 3; ++round) // rebuilding starts from nothing
         CostruisciScena3d(scene, v.Mycamera, v.Mylight, BoxAmbienti(rooms(), false, 2, 2), colori);
     ASSERT_EQ(scene.MeshRange().Count, 1);
     const g3d::Mesh3d& m = scene.mesh(1);
@@ -113,8 +113,10 @@ TEST(Scena3d, TheSceneIsOneMeshColouredByEntry) {
     EXPECT_EQ(scene.face(m.FirstFace).Alpha, 0.2f);
     int red = 0, yellow = 0;
     for (int f = m.FirstFace; f < m.FirstFace + m.FaceCount; ++f) {
-        if (scene.face(f).Color == g3d::ColorRGB{255, 0, 0}) ++red;
-        if (scene.face(f).Color == g3d::ColorRGB{226, 171, 40}) ++yellow;
+        if (scene.face(f).Color == g3d::ColorRGB{255, 0, 0})
+            ++red;
+        if (scene.face(f).Color == g3d::ColorRGB{226, 171, 40})
+            ++yellow;
     }
     EXPECT_EQ(red, 12);
     EXPECT_EQ(yellow, 24);
@@ -123,15 +125,15 @@ TEST(Scena3d, TheSceneIsOneMeshColouredByEntry) {
 
 TEST(Vista3d, OrbitDragTurnsWrapsAndStops) {
     Vista3d v;
-    (void)MouseMove3d(v, 0, 0, 100, 100);  // no button: only the position
+    (void)MouseMove3d(v, 0, 0, 100, 100); // no button: only the position
     EXPECT_EQ(v.OrbitLongitude, 0);
     const EsitoMouse3d e = MouseMove3d(v, 1, 0, 130, 80);
     EXPECT_TRUE(e.ridisegna);
     EXPECT_EQ(e.puntatore, Puntatore3d::QuattroFrecce);
-    EXPECT_NEAR(v.OrbitLongitude, -0.3, 1e-6);  // right lowers the longitude
-    EXPECT_NEAR(v.OrbitLatitude, -0.2, 1e-6);   // up lowers the latitude
+    EXPECT_NEAR(v.OrbitLongitude, -0.3, 1e-6); // right lowers the longitude
+    EXPECT_NEAR(v.OrbitLatitude, -0.2, 1e-6);  // up lowers the latitude
     v.OrbitLongitude = 3.1f;
-    (void)MouseMove3d(v, 1, 0, 120, 80);  // 10 px left: 3.2 > pi
+    (void)MouseMove3d(v, 1, 0, 120, 80); // 10 px left: 3.2 > pi
     EXPECT_NEAR(v.OrbitLongitude, 3.2 - 6.28318530717958, 1e-6);
     v.OrbitLongitude = -3.1f;
     (void)MouseMove3d(v, 1, 0, 130, 80);
@@ -153,21 +155,22 @@ TEST(Vista3d, DollyNeverGoesBelowZero) {
 }
 
 TEST(Vista3d, GapDragStepsByOneBetweenItsLimits) {
-    Vista3d v;  // gap 2, thickness 2
+    Vista3d v; // gap 2, thickness 2
     (void)MouseMove3d(v, 0, 0, 50, 500);
-    EXPECT_FALSE(MouseMove3d(v, 1, 1, 50, 510).ricostruisci);  // down from 2: refused
+    EXPECT_FALSE(MouseMove3d(v, 1, 1, 50, 510).ricostruisci); // down from 2: refused
     EXPECT_EQ(v.Distacco3d, 2);
-    EXPECT_FALSE(MouseMove3d(v, 1, 2, 90, 510).ricostruisci);  // purely sideways
+    EXPECT_FALSE(MouseMove3d(v, 1, 2, 90, 510).ricostruisci); // purely sideways
     int y = 510;
     for (int step = 3; step <= 99; ++step) {
-        y -= (step % 2 ? 1 : 40);  // any upward move is one step
+        y -= (step % 2 ? 1 : 40); // any upward move is one step
         ASSERT_TRUE(MouseMove3d(v, 1, 4, 90, y).ricostruisci);
         EXPECT_EQ(v.Distacco3d, step);
     }
-    EXPECT_FALSE(MouseMove3d(v, 1, 1, 90, --y).ricostruisci);  // 100 refused
+    EXPECT_FALSE(MouseMove3d(v, 1, 1, 90, --y).ricostruisci); // 100 refused
     EXPECT_EQ(v.Distacco3d, 99);
-    for (int i = 0; i < 200; ++i) (void)MouseMove3d(v, 1, 1, 90, ++y);
-    EXPECT_EQ(v.Distacco3d, 3);  // stops above the thickness
+    for (int i = 0; i < 200; ++i)
+        (void)MouseMove3d(v, 1, 1, 90, ++y);
+    EXPECT_EQ(v.Distacco3d, 3); // stops above the thickness
     EXPECT_EQ(v.OrbitLongitude, 0);
     EXPECT_EQ(v.OrbitRadius, 200);
 }

@@ -19,7 +19,8 @@ using namespace pirn;
 namespace {
 
 QString referencePath() {
-    return QDir(QString::fromLocal8Bit(qgetenv("SUITE_SOURCE_DIR"))).filePath("tests/pirn_view3d/stanze_predefinite.png");
+    return QDir(QString::fromLocal8Bit(qgetenv("SUITE_SOURCE_DIR")))
+        .filePath("tests/pirn_view3d/stanze_predefinite.png");
 }
 
 void mouse(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
@@ -28,7 +29,8 @@ void mouse(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt
     QApplication::sendEvent(&w, &e);
 }
 
-void drag(QWidget& w, QPointF from, QPointF to, Qt::MouseButton button, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+void drag(QWidget& w, QPointF from, QPointF to, Qt::MouseButton button,
+          Qt::KeyboardModifiers mods = Qt::NoModifier) {
     mouse(w, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, mods);
     mouse(w, QEvent::MouseButtonPress, from, button, button, mods);
     mouse(w, QEvent::MouseMove, to, Qt::NoButton, button, mods);
@@ -37,7 +39,8 @@ void drag(QWidget& w, QPointF from, QPointF to, Qt::MouseButton button, Qt::Keyb
 
 // Share of pixels whose channels differ by more than `tol`.
 double differing(const QImage& a, const QImage& b, int tol) {
-    if (a.size() != b.size()) return 1;
+    if (a.size() != b.size())
+        return 1;
     long count = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
@@ -49,14 +52,15 @@ double differing(const QImage& a, const QImage& b, int tol) {
     return double(count) / (a.width() * a.height());
 }
 
-}  // namespace
+} // namespace
 
 TEST(Picture3d, DefaultRoomsMatchTheStoredPicture) {
     Picture3d w;
     EXPECT_EQ(w.size(), QSize(436, 226));
     w.CreaScena3dAmbienti(false);
     const QImage got = w.picture().convertToFormat(QImage::Format_RGB32);
-    if (qEnvironmentVariableIsSet("UPDATE_REFERENCE")) got.save(referencePath());
+    if (qEnvironmentVariableIsSet("UPDATE_REFERENCE"))
+        got.save(referencePath());
     const QImage want = QImage(referencePath()).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(want.isNull()) << referencePath().toStdString();
     EXPECT_LT(differing(got, want, 6), 0.005);
@@ -72,11 +76,11 @@ TEST(Picture3d, ColoursAtChosenPoints) {
     const QImage& img = w.picture();
     EXPECT_EQ(img.pixel(5, 5), qRgb(255, 255, 255));
     EXPECT_EQ(img.pixel(430, 220), qRgb(255, 255, 255));
-    const QRgb f1 = img.pixel(256, 94);   // shade of (128, 146, 4)
+    const QRgb f1 = img.pixel(256, 94); // shade of (128, 146, 4)
     EXPECT_NEAR(double(qGreen(f1)) / qRed(f1), 146.0 / 128, 0.03);
     EXPECT_GT(qRed(f1), 100);
     EXPECT_LT(qBlue(f1), 10);
-    const QRgb F1 = img.pixel(180, 94);   // shade of (146, 3, 4)
+    const QRgb F1 = img.pixel(180, 94); // shade of (146, 3, 4)
     EXPECT_GT(qRed(F1), 100);
     EXPECT_LT(qGreen(F1), 10);
     EXPECT_LT(qBlue(F1), 10);
@@ -88,7 +92,7 @@ TEST(Picture3d, OrbitDragRedrawsWithoutHoldingTheEventLoop) {
     const QImage before = w.picture();
     mouse(w, QEvent::MouseMove, {100, 100}, Qt::NoButton, Qt::NoButton);
     mouse(w, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_TRUE(w.vista().PulsantePremuto3d);  // the press returned while the button is held
+    EXPECT_TRUE(w.vista().PulsantePremuto3d); // the press returned while the button is held
     mouse(w, QEvent::MouseMove, {160, 130}, Qt::NoButton, Qt::LeftButton);
     EXPECT_NEAR(w.vista().OrbitLongitude, -0.6, 1e-6);
     EXPECT_NEAR(w.vista().OrbitLatitude, 0.3, 1e-6);
@@ -110,7 +114,7 @@ TEST(Picture3d, GapDragRebuildsTheSceneOfTheMode) {
     EXPECT_EQ(w.vista().Distacco3d, 3);
     EXPECT_EQ(w.vista().OrbitLongitude, 0);
     EXPECT_EQ(w.scene().MeshRange().Count, 1);
-    EXPECT_EQ(w.scene().mesh(1).VertexCount, 40);  // five boxes of the facade room
+    EXPECT_EQ(w.scene().mesh(1).VertexCount, 40); // five boxes of the facade room
     EXPECT_NE(w.picture(), before);
     w.grab().save("picture3d_facciata.png");
 }
