@@ -1,0 +1,127 @@
+#include "pirn/view3d/picture3d.h"
+
+#include "platform/ui/messagebox.h"
+#include "platform/ui/twips.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pirn {
+
+namespace {
+
+int buttonMask(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftMask(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+Picture3d::Picture3d(QWidget* parent) : QWidget(parent) {
+    resize(ui::twipsToPixels(6540), ui::twipsToPixels(3390));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    scene_.onError = [this](int number) {
+        ui::msgBox(QString::fromStdString(g3d::sceneErrorText(number)), ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Critical, QStringLiteral("Error"), this);
+    };
+    Init3d();
+}
+
+void Picture3d::Init3d() {
+    pirn::Init3d(scene_, vista_);
+}
+
+void Picture3d::CreaScena3dAmbienti(bool sovrapposti) {
+    CostruisciScena3d(scene_, vista_.Mycamera, vista_.Mylight,
+                      BoxAmbienti(geometria, sovrapposti, vista_.Spessore3d, vista_.Distacco3d), colori);
+    RenderSceneSub();
+}
+
+void Picture3d::CreaScena3dFacciata() {
+    CostruisciScena3d(scene_, vista_.Mycamera, vista_.Mylight,
+                      BoxFacciata(geometria, vista_.Spessore3d, vista_.Distacco3d), colori);
+    RenderSceneSub();
+}
+
+void Picture3d::CreaScenaModo() {
+    switch (modo) {
+    case Modo3d::Ambienti:
+        CreaScena3dAmbienti(TipologiaAmbienti == 1);
+        break;
+    case Modo3d::Calpestio:
+        CreaScena3dAmbienti(true);
+        break;
+    case Modo3d::Facciata:
+        CreaScena3dFacciata();
+        break;
+    }
+}
+
+void Picture3d::RenderSceneSub() {
+    g3d::RasterImage raster(width(), height());
+    pirn::RenderSceneSub(scene_, vista_, raster);
+    image_ = QImage(reinterpret_cast<const uchar*>(raster.pixels().data()), raster.width(), raster.height(),
+                    raster.width() * 4, QImage::Format_RGB32)
+                 .copy();
+    update();
+}
+
+void Picture3d::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!image_.isNull())
+        p.drawImage(0, 0, image_);
+    p.setPen(palette().color(QPalette::Dark)); // the fixed single border
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Picture3d::resizeEvent(QResizeEvent*) {
+    RenderSceneSub();
+}
+
+void Picture3d::mousePressEvent(QMouseEvent* event) {
+    vista_.PulsantePremuto3d = true;
+    event->accept();
+}
+
+void Picture3d::mouseReleaseEvent(QMouseEvent* event) {
+    vista_.PulsantePremuto3d = event->buttons() != Qt::NoButton;
+    event->accept();
+}
+
+void Picture3d::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF pos = event->position();
+    const EsitoMouse3d esito =
+        MouseMove3d(vista_, buttonMask(event->buttons()), shiftMask(event->modifiers()), pos.x(), pos.y());
+    if (esito.puntatore == Puntatore3d::QuattroFrecce)
+        setCursor(Qt::SizeAllCursor);
+    if (esito.puntatore == Puntatore3d::NordSud)
+        setCursor(Qt::SizeVerCursor);
+    if (esito.ricostruisci)
+        CreaScenaModo(); // draws its frame
+    else if (esito.ridisegna)
+        RenderSceneSub();
+}
+
+void Picture3d::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Shift)
+        vista_.ShiftPremuto3d = true;
+    QWidget::keyPressEvent(event);
+}
+
+void Picture3d::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Shift) {
+        vista_.ShiftPremuto3d = false;
+        RenderSceneSub();
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+} // namespace pirn

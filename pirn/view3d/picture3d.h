@@ -1,0 +1,53 @@
+#pragma once
+// The 3D picture of the main window: shows the rooms or the facade room and
+// turns, dollies and spreads them with the mouse. Each event that changes
+// the view draws one new frame; nothing loops inside an event.
+
+#include "graphics3d/scene3d.h"
+#include "pirn/engine/scena3d.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace pirn {
+
+enum class Modo3d { Ambienti, Calpestio, Facciata }; // "amb", "cal", "fac"
+
+class Picture3d : public QWidget {
+public:
+    explicit Picture3d(QWidget* parent = nullptr);
+
+    // Starts a new, empty view (at load and at every change of mode).
+    void Init3d();
+    void CreaScena3dAmbienti(bool sovrapposti);
+    void CreaScena3dFacciata();
+    // Builds the scene of the current mode; what the gap drag calls.
+    void CreaScenaModo();
+    void RenderSceneSub();
+
+    // What the main window hands over before a rebuild.
+    Geometria3d geometria;
+    Colori3d colori = ColoriPredefiniti3d();
+    Modo3d modo = Modo3d::Ambienti;
+    int TipologiaAmbienti = 0; // 1: rooms one above the other
+
+    [[nodiscard]] Vista3d& vista() { return vista_; }
+    [[nodiscard]] g3d::Scene3d& scene() { return scene_; }
+    [[nodiscard]] const QImage& picture() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    g3d::Scene3d scene_;
+    Vista3d vista_;
+    QImage image_;
+};
+
+} // namespace pirn
