@@ -3,6 +3,7 @@
 // source file per subsystem (layout, texts, start-up, layer rows, cavity).
 
 #include "vorn/window/catalogue.h"
+#include "vorn/window/form1_drawing_paint.h"
 #include "vorn/window/form1_state.h"
 #include "platform/ui/legacycombo.h"
 
@@ -65,6 +66,10 @@ public:
     void calcolo_spessore();
     // Result invalidation: 1 input modified, 0 new project.
     void Nuovo_modifica(int index);
+    // Cross-section of the element in Disegno, from the layers and Text3.
+    void DisegnaStruttura();
+    // The element's classification by its structure kind and model key.
+    [[nodiscard]] disegno::Forma formaElemento() const;
 
     Form1State st;
 
@@ -87,7 +92,8 @@ public:
     ui::LegacyCombo* ComboTipoAppendino = nullptr;
     QCheckBox* CheckDesolidarizza = nullptr;
     std::array<QLabel*, 2> Label10{};
-    QWidget* Disegno = nullptr;
+    ui::Canvas* Disegno = nullptr;
+    disegno::Quadro ultimoDisegno; // what Disegno shows, for the reports
     QWidget* PictureGraficoSfondo = nullptr;
     ui::Canvas* Picture1 = nullptr;
     std::array<QLabel*, 8> Label16{};
@@ -438,7 +444,8 @@ private:
     void abilitaComandiRisultato(bool tabellaEConfronto);
     void erroreCalcolo(const QString& detail = {});
     bool chiediRelazione(int messaggio);
-    void sommaTotali();
+    bool sommaTotali();
+    std::vector<disegno::Banda> bandeSezione(disegno::Forma forma);
     void nonDisponibile();
     void pulsanteStruttura(int button);
     void impostaTipo(const catalogo::RigaCatalogo& r);

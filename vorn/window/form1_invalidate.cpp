@@ -10,6 +10,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace vorn::window {
 
 void Form1::Nuovo_modifica(int index) {
@@ -50,97 +52,158 @@ void Form1::Nuovo_modifica(int index) {
 
 void Form1::calcolo_spessore() {
     ++calcoloSpessoreRuns;
-    sommaTotali();
+    const bool tipoScelto = sommaTotali();
+    // Layers typed before a type is chosen are still unsaved input.
     Nuovo_modifica(1);
+    if (tipoScelto)
+        DisegnaStruttura();
 }
 
-// Thickness (mm) and surface mass (kg/m2) of the rows counted by TipoStruttura:
-// a row counts while its material combo is shown (a damping row only while ticked).
-void Form1::sommaTotali() {
+// Thickness (mm) into Text3 and surface mass (kg/m2) into Text4 of the layers
+// of the element's kind; false when no kind is chosen.
+bool Form1::sommaTotali() {
+    using disegno::Forma;
     double spessore = 0, massa = 0;
-    auto aggiungi = [&](double s, double densita, int conteggio) {
-        spessore += s * conteggio;
-        massa += densita * s * conteggio / 1000.0;
+    // The mass is kept to 4 decimals after every step, as its box shows it.
+    auto aggiungiMassa = [&](double m, double* coppia) {
+        massa = std::nearbyint((massa + m) * 1e4) / 1e4;
+        if (coppia)
+            *coppia += m;
     };
-    auto conteggio = [](ui::LegacyCombo* c) { return std::max(1, rules::wholeNumber(c->text()).value_or(1)); };
+    auto aggiungi = [&](double s, double densita, int conteggio, double* coppiaS = nullptr,
+                        double* coppiaM = nullptr) {
+        spessore += conteggio * s;
+        if (coppiaS)
+            *coppiaS += conteggio * s;
+        aggiungiMassa(densita * s * conteggio / 1000.0, coppiaM);
+    };
+    auto conteggio = [](ui::LegacyCombo* c) { return rules::wholeNumber(c->text()).value_or(0); };
+    // Rows in use (shown) with their count of identical sheets; a count of 0 adds nothing.
     auto foglia = [&](LeafGroup& g, auto& set) {
         for (int i = 0; i < 10; ++i) {
             const auto u = static_cast<std::size_t>(i);
             if (g.material[u]->isHidden())
                 continue;
-            const auto& row = set.row(i + 1);
-            aggiungi(row.Spessore, row.Densita, conteggio(g.count[u]));
+            if (const int n = conteggio(g.count[u]); n > 0)
+                aggiungi(set.row(i + 1).Spessore, set.row(i + 1).Densita, n);
         }
     };
     auto fogliaSEA = [&](const std::array<ui::LegacyCombo*, 3>& mats, auto& set,
-                         const std::array<QCheckBox*, 6>& checks, const std::array<ui::LegacyCombo*, 6>& dmats,
-                         auto& dset) {
+                         const std::array<QCheckBox*, 6>& checks, auto& dset, double* coppiaS = nullptr,
+                         double* coppiaM = nullptr) {
         for (int i = 0; i < 3; ++i) {
             const auto u = static_cast<std::size_t>(i);
             if (mats[u]->isHidden())
                 continue;
-            aggiungi(set.row(i + 1).Spessore, set.row(i + 1).Densita, 1);
-            for (int d = 2 * i; d <= 2 * i + 1; ++d) {
-                const auto j = static_cast<std::size_t>(d);
-                if (dmats[j]->isHidden() || !checks[j]->isChecked())
-                    continue;
-                aggiungi(dset.row(d + 1).Spessore, dset.row(d + 1).Densita, 1);
+            aggiungi(set.row(i + 1).Spessore, set.row(i + 1).Densita, 1, coppiaS, coppiaM);
+            // A grey (third-state) box counts as ticked.
+            for (int d = 2 * i; d <= 2 * i + 1; ++d)
+                if (checks[static_cast<std::size_t>(d)]->checkState() != Qt::Unchecked)
+                    aggiungi(dset.row(d + 1).Spessore, dset.row(d + 1).Densita, 1, coppiaS, coppiaM);
+        }
+    };
+    // Masses of the SEA cavity rows shown; their depth is added once, from TextSpessoreIntercSEA.
+    auto intercapedineSEA = [&](double* coppiaM = nullptr) {
+        auto& s = st.sets;
+        for (int k = 0; k < 3; ++k) {
+            const auto u = static_cast<std::size_t>(k);
+            if (!ComboMatFibraIntercSEA[u]->isHidden())
+                aggiungiMassa(s.StratiFibraIntercSEA.row(k + 1).Densita * s.StratiFibraIntercSEA.row(k + 1).Spessore /
+                                  1000.0,
+                              coppiaM);
+            if (k == 2 || ComboMatMassaIntercSEA[u]->isHidden())
+                continue;
+            aggiungiMassa(s.StratiMassaIntercSEA.row(k + 1).Densita * s.StratiMassaIntercSEA.row(k + 1).Spessore /
+                              1000.0,
+                          coppiaM);
+            if (ChecklMatSmorzanteIntercSEA[u]->checkState() == Qt::Checked)
+                aggiungiMassa(s.StratiSmorzantiIntercSEA.row(k + 1).Densita *
+                                  s.StratiSmorzantiIntercSEA.row(k + 1).Spessore / 1000.0,
+                              coppiaM);
+        }
+    };
+    // Totals of the SEA walls, linings and ceilings are single precision.
+    std::optional<float> singolo;
+    auto profonditaSEA = [&] {
+        return ui::parseSingle(TextSpessoreIntercSEA->text()).value_or(0.0f);
+    };
+    Text3->setText(QStringLiteral("0"));
+    Text4->setText(QStringLiteral("0"));
+    auto& s = st.sets;
+    switch (formaElemento()) {
+    case Forma::Nessuna:
+        return false;
+    case Forma::Composta:
+        break;
+    case Forma::SingolaSEA:
+        fogliaSEA(ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, s.StratiSmorzantiSEA1);
+        break;
+    case Forma::Singola:
+    case Forma::SolaioSingolo:
+        foglia(parete1, s.StratiParete1);
+        break;
+    case Forma::DoppiaSEA:
+        fogliaSEA(ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, s.StratiSmorzantiSEA1);
+        fogliaSEA(ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, s.StratiSmorzantiSEA2);
+        intercapedineSEA();
+        singolo = profonditaSEA() + static_cast<float>(spessore);
+        break;
+    case Forma::Doppia:
+        foglia(parete1, s.StratiParete1);
+        foglia(parete2, s.StratiParete2);
+        if (Option2[2]->isChecked()) {
+            // A generic fill adds its mass; its depth is the cavity's, counted once below.
+            for (int i = 0; i < 7; ++i) {
+                const auto u = static_cast<std::size_t>(i);
+                if (i >= rules::wholeNumber(Combo18->text()).value_or(0))
+                    break;
+                const auto& row = s.StratiIntercapedine.row(i + 1);
+                if (const int n = conteggio(Combo17[u]); n > 0)
+                    aggiungiMassa(row.Densita * row.Spessore * n / 1000.0, nullptr);
             }
         }
-    };
-    auto intercapedineSEA = [&] {
-        spessore += ui::parseNumber(TextSpessoreIntercSEA->text()).value_or(0);
-        auto& s = st.sets;
-        for (int k = 0; k < 2; ++k) {
-            const auto u = static_cast<std::size_t>(k);
-            if (ComboMatMassaIntercSEA[u]->isHidden())
-                continue;
-            massa += s.StratiMassaIntercSEA.row(k + 1).Densita * s.StratiMassaIntercSEA.row(k + 1).Spessore /
-                     1000.0;
-            if (ChecklMatSmorzanteIntercSEA[u]->isChecked())
-                massa += s.StratiSmorzantiIntercSEA.row(k + 1).Densita *
-                         s.StratiSmorzantiIntercSEA.row(k + 1).Spessore / 1000.0;
-        }
-    };
-    auto& s = st.sets;
-    const QString& tipo = st.TipoStruttura;
-    const bool sea = st.TipoCalcoloElemento == u"SEA" || st.TipoCalcoloElemento == u"SEA SINGOLO";
-    if (tipo == u"verticale singola" || tipo == u"orizzontale singola") {
-        if (sea)
-            fogliaSEA(ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, ComboMatSmorzanteSEA1,
-                      s.StratiSmorzantiSEA1);
-        else
-            foglia(parete1, s.StratiParete1);
-    } else if (tipo == u"verticale doppia") {
-        if (sea) {
-            fogliaSEA(ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, ComboMatSmorzanteSEA1,
-                      s.StratiSmorzantiSEA1);
-            fogliaSEA(ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, ComboMatSmorzanteSEA2,
-                      s.StratiSmorzantiSEA2);
-            intercapedineSEA();
-        } else {
-            foglia(parete1, s.StratiParete1);
-            foglia(parete2, s.StratiParete2);
-            spessore += ui::parseNumber(Text9->text()).value_or(0);
-        }
-    } else if (tipo == u"orizzontale doppia") {
+        spessore += ui::parseSingle(Text9->text()).value_or(0.0f);
+        break;
+    case Forma::SolaioDoppio:
         foglia(parete1, s.StratiParete1);
+        foglia(parete2, s.StratiParete2);
         for (int i = 0; i < 10; ++i) {
             const auto u = static_cast<std::size_t>(i);
             if (resilienti.material[u]->isHidden())
                 continue;
+            const int n = conteggio(resilienti.count[u]);
+            if (n <= 0)
+                continue;
+            // The typed thickness, taken positive, for the depth; the stored one for the mass.
             const auto& row = s.StratiResilienti.row(i + 1);
-            aggiungi(row.Spessore, row.Densita, conteggio(resilienti.count[u]));
+            spessore += n * std::abs(ui::parseNumber(resilienti.thickness[u]->text()).value_or(0.0));
+            aggiungiMassa(row.Spessore * row.Densita * n / 1000.0, nullptr);
         }
-        foglia(parete2, s.StratiParete2);
-    } else if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO") {
-        fogliaSEA(ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, ComboMatSmorzanteSEA2,
-                  s.StratiSmorzantiSEA2);
-        intercapedineSEA();
+        break;
+    case Forma::Controplaccaggio:
+    case Forma::Controsoffitto: {
+        const bool lining = formaElemento() == Forma::Controplaccaggio;
+        double& coppiaS = lining ? st.SpessoreControplaccaggio : st.SpessoreControsoffitto;
+        double& coppiaM = lining ? st.MassaControplaccaggio : st.MassaControsoffitto;
+        coppiaS = coppiaM = 0;
+        if (st.SpessoreParteBase == 0)
+            st.SpessoreParteBase = 200;
+        spessore = st.SpessoreParteBase;
+        massa = std::nearbyint(static_cast<double>(st.MassaComponenti[0]));
+        fogliaSEA(ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, s.StratiSmorzantiSEA2, &coppiaS,
+                  &coppiaM);
+        intercapedineSEA(&coppiaM);
+        const float d = profonditaSEA();
+        singolo = d + static_cast<float>(spessore);
+        coppiaS += d;
+        break;
     }
-    Text3->setText(ui::numberText(spessore));
+    }
+    Text3->setText(singolo ? ui::singleText(*singolo) : ui::numberText(spessore));
     Text4->setText(ui::numberText(massa));
-    Label10[0]->setText(QLocale().toString(spessore, 'f', 2) + QStringLiteral(" (mm)"));
+    const float mostrato = singolo ? *singolo : static_cast<float>(spessore);
+    Label10[0]->setText(QLocale().toString(static_cast<double>(mostrato), 'f', 2) + QStringLiteral(" (mm)"));
+    return true;
 }
 
 } // namespace vorn::window

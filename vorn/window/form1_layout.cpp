@@ -85,18 +85,6 @@ private:
     QString text_;
 };
 
-class DrawingArea : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.setPen(QColor(160, 160, 160));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
 
 } // namespace
 
@@ -400,14 +388,11 @@ void Form1::buildOutside(QWidget* f) {
     }
 
     Label10[1] = heading(f, QStringLiteral("Schema struttura"), 9360, 120, 3855);
-    Disegno =
-        place(new DrawingArea(f), 9360, 375, st.Geometria.LarghezzaDisegno, st.Geometria.AltezzaDisegno);
+    // The picture with its callout strip and dimension line, down to the total caption.
+    Disegno = place(new ui::Canvas(f), 9360, 375, st.Geometria.LarghezzaDisegno, 3345);
+    Disegno->setBackColor(QColor(0xF0, 0xF0, 0xF0));
     Label10[0] = label(f, QStringLiteral("0,00 (mm)"), 10680, 3720, 1455);
     Label10[0]->setAlignment(Qt::AlignCenter);
-    // Dimension line under the drawing.
-    auto* quota = place(new QFrame(f), 9360, 3600, 3840, 15);
-    quota->setFrameShape(QFrame::HLine);
-    quota->setObjectName(QStringLiteral("LineTicks"));
 
     Frame3 = place(new QGroupBox(f), 13440, 120, 3555, 1935);
     LabelTipoCollegamento[0] = label(Frame3, QStringLiteral("Tipo collegamento:"), 120, 240, 3300);

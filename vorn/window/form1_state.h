@@ -50,6 +50,11 @@ struct Form1State {
     // Surface masses of the picked opaque part or base element (0) and of the
     // composite wall's components (1..9), kg/m2; 0 while none has been picked.
     std::array<float, 10> MassaComponenti{};
+    // Thickness of the base element under a lining or ceiling, mm; 200 when none is given.
+    double SpessoreParteBase = 0;
+    // The lining and the ceiling alone, without their base element: mm, kg/m2.
+    double SpessoreControplaccaggio = 0, MassaControplaccaggio = 0;
+    double SpessoreControsoffitto = 0, MassaControsoffitto = 0;
 
     bool DatiModificati = false;
     bool ProgettoSalvato = false;

@@ -1,0 +1,228 @@
+// Form1: the cross-section of the element, redrawn after every change of its layers.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form1_drawing_paint.h"
+#include "vorn/window/layer_rules.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/numbers.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace vorn::window {
+
+namespace {
+
+using disegno::Banda;
+namespace colore = disegno::colore;
+
+// A text the section cannot be drawn from: the picture stays empty.
+struct InputNonValido {};
+
+int numero(const QString& text) {
+    const auto n = rules::wholeNumber(text);
+    if (!n)
+        throw InputNonValido{};
+    return *n;
+}
+
+int righe(const QString& text, int massimo) {
+    const int n = numero(text);
+    if (n > massimo)
+        throw InputNonValido{};
+    return n;
+}
+
+double millimetri(const QString& text) {
+    const auto v = ui::parseNumber(text);
+    if (!v)
+        throw InputNonValido{};
+    return *v;
+}
+
+bool spuntato(const QCheckBox* c) {
+    return c->checkState() != Qt::Unchecked;
+}
+
+} // namespace
+
+disegno::Forma Form1::formaElemento() const {
+    return disegno::formaDa(st.TipoStruttura, st.TipoCalcoloElemento);
+}
+
+std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
+    using disegno::Forma;
+    std::vector<Banda> b;
+    auto& s = st.sets;
+    auto aggiungi = [&](double mm, int fill) { b.push_back(Banda{mm, fill}); };
+    // Rows with their count of identical sheets.
+    auto foglia = [&](LeafGroup& g, auto& set) {
+        const int n = righe(g.rowCount->text(), 10);
+        for (int i = 0; i < n; ++i)
+            for (int c = numero(g.count[static_cast<std::size_t>(i)]->text()); c > 0; --c)
+                aggiungi(set.row(i + 1).Spessore, colore::Nessuno);
+    };
+    // SEA leaf: each layer between its two optional damping layers.
+    auto fogliaSEA = [&](ui::LegacyCombo* righeCombo, auto& set, const std::array<QCheckBox*, 6>& checks,
+                         auto& smorzanti) {
+        const int n = righe(righeCombo->text(), 3);
+        for (int i = 0; i < n; ++i) {
+            const auto sx = static_cast<std::size_t>(2 * i);
+            if (spuntato(checks[sx]))
+                aggiungi(smorzanti.row(2 * i + 1).Spessore, colore::Smorzante);
+            aggiungi(set.row(i + 1).Spessore, colore::Nessuno);
+            if (spuntato(checks[sx + 1]))
+                aggiungi(smorzanti.row(2 * i + 2).Spessore, colore::Smorzante);
+        }
+    };
+    // The SEA cavity rows shown for the chosen cavity kind, in their order.
+    // With `massaFibraMassa` the kind "mass, fibrous, mass", drawn whatever rows are shown.
+    auto righeIntercapedine = [&](bool massaFibraMassa) {
+        std::vector<Banda> r;
+        auto massa = [&](int i) {
+            r.push_back({s.StratiMassaIntercSEA.row(i + 1).Spessore, colore::Massa});
+            if (spuntato(ChecklMatSmorzanteIntercSEA[static_cast<std::size_t>(i)]))
+                r.push_back({s.StratiSmorzantiIntercSEA.row(i + 1).Spessore, colore::SmorzanteMassa});
+        };
+        auto fibra = [&](int i) { r.push_back({s.StratiFibraIntercSEA.row(i + 1).Spessore, colore::Fibroso}); };
+        if (massaFibraMassa) {
+            massa(0);
+            fibra(0);
+            massa(1);
+            return r;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            if (!ComboMatFibraIntercSEA[u]->isHidden())
+                fibra(i);
+            if (i < 2 && !ComboMatMassaIntercSEA[u]->isHidden())
+                massa(i);
+        }
+        return r;
+    };
+    switch (forma) {
+    case Forma::Singola:
+    case Forma::SolaioSingolo:
+        foglia(parete1, s.StratiParete1);
+        break;
+    case Forma::SingolaSEA:
+        fogliaSEA(ComboMatSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, s.StratiSmorzantiSEA1);
+        break;
+    case Forma::Doppia: {
+        foglia(parete1, s.StratiParete1);
+        if (Option2[0]->isChecked())
+            aggiungi(millimetri(Text9->text()), colore::Bianco);
+        if (Option2[1]->isChecked()) {
+            const double d = millimetri(Text9->text());
+            if (!Text31->isHidden()) {
+                const float a = static_cast<float>(millimetri(Text31->text()));
+                aggiungi(a, colore::Fibroso);
+                const float resto = static_cast<float>(d) - a;
+                if (resto > 0)
+                    aggiungi(resto, colore::Bianco);
+            } else {
+                aggiungi(d, colore::Fibroso);
+            }
+        }
+        if (Option2[2]->isChecked()) {
+            float somma = 0;
+            const int n = righe(Combo18->text(), 7);
+            for (int i = 0; i < n; ++i) {
+                const auto& riga = s.StratiIntercapedine.row(i + 1);
+                const int fill = riga.Fonoassorbente ? colore::Fibroso : colore::GenericoNonAssorbente;
+                for (int c = numero(Combo17[static_cast<std::size_t>(i)]->text()); c > 0; --c) {
+                    aggiungi(riga.Spessore, fill);
+                    somma = static_cast<float>(somma + riga.Spessore);
+                }
+            }
+            const double d = millimetri(Text9->text());
+            if (static_cast<float>(d) > somma)
+                aggiungi(d - somma, colore::Bianco);
+        }
+        foglia(parete2, s.StratiParete2);
+        break;
+    }
+    case Forma::DoppiaSEA: {
+        if (TextSpessoreIntercSEA->text().isEmpty())
+            return b;
+        const float d = static_cast<float>(millimetri(TextSpessoreIntercSEA->text()));
+        fogliaSEA(ComboMatSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, s.StratiSmorzantiSEA1);
+        const int tipo = ComboTipoIntercSEA->currentIndex();
+        if (tipo == 0) {
+            b.push_back({d, colore::Bianco, true});
+        } else {
+            double somma = 0;
+            for (const Banda& r : righeIntercapedine(tipo == 3)) {
+                b.push_back(r);
+                somma += r.mm;
+            }
+            if (static_cast<float>(somma) < d)
+                aggiungi(d - somma, colore::Bianco);
+        }
+        fogliaSEA(ComboMatSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, s.StratiSmorzantiSEA2);
+        break;
+    }
+    case Forma::Controplaccaggio:
+    case Forma::Controsoffitto: {
+        if (TextSpessoreIntercSEA->text().isEmpty())
+            return b;
+        const float d = static_cast<float>(millimetri(TextSpessoreIntercSEA->text()));
+        if (st.SpessoreParteBase == 0)
+            st.SpessoreParteBase = 200;
+        b.push_back({st.SpessoreParteBase, colore::Bianco, true, true});
+        if (ComboTipoIntercSEA->currentIndex() <= 0) {
+            b.push_back({d, colore::Bianco, true});
+        } else {
+            const auto righe = righeIntercapedine(false);
+            double somma = 0;
+            for (const Banda& r : righe)
+                somma += r.mm;
+            if (static_cast<float>(somma) < d)
+                aggiungi(d - static_cast<float>(somma), colore::Bianco);
+            b.insert(b.end(), righe.begin(), righe.end());
+        }
+        fogliaSEA(ComboMatSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, s.StratiSmorzantiSEA2);
+        break;
+    }
+    case Forma::SolaioDoppio: {
+        foglia(parete2, s.StratiParete2);
+        const int n = righe(resilienti.rowCount->text(), 10);
+        for (int i = 0; i < n; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            for (int c = numero(resilienti.count[u]->text()); c > 0; --c)
+                if (millimetri(resilienti.thickness[u]->text()) > 0)
+                    aggiungi(s.StratiResilienti.row(i + 1).Spessore, colore::Resiliente);
+        }
+        foglia(parete1, s.StratiParete1);
+        break;
+    }
+    case Forma::Nessuna:
+    case Forma::Composta:
+        break;
+    }
+    return b;
+}
+
+void Form1::DisegnaStruttura() {
+    // A total of "0" keeps the drawing that is there.
+    if (Text3->text() == u"0")
+        return;
+    const auto totale = ui::parseNumber(Text3->text());
+    if (!totale)
+        return;
+    disegno::Quadro q;
+    q.forma = formaElemento();
+    try {
+        q.schema = disegno::calcolaSchema(q.forma, bandeSezione(q.forma), *totale);
+    } catch (const InputNonValido&) {
+        q.schema.reset(); // a count or depth that is not a number: the empty picture
+    }
+    if (q.forma == disegno::Forma::Nessuna || q.forma == disegno::Forma::Composta)
+        q.schema.reset();
+    ultimoDisegno = q;
+    Disegno->setDrawing([q](ui::CanvasPainter& c) { disegno::disegnaSezione(c.painter(), c.target(), q); });
+}
+
+} // namespace vorn::window
