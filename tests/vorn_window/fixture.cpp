@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "tests/vorn_rules/shipped_messages.h"
+
 #include "common/zumarocommonmodule.h"
 #include "vorn/window/form_loader_iniziale.h"
 
@@ -16,19 +18,6 @@
 namespace vorn::window::fixture {
 
 namespace {
-
-QString unescape(const QString& field) {
-    QString out;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == u'\\' && i + 1 < field.size()) {
-            const QChar c = field[++i];
-            out += c == u't' ? QChar(u'\t') : c == u'n' ? QChar(u'\n') : c;
-        } else {
-            out += field[i];
-        }
-    }
-    return out;
-}
 
 void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
     QSqlQuery q(db);
@@ -56,31 +45,6 @@ template <typename F> void withDatabase(const QString& path, F body) {
 const QVariant N; // Null
 
 } // namespace
-
-std::vector<std::optional<QString>> shippedMessageRows() {
-    QFile f(qEnvironmentVariable("SUITE_SOURCE_DIR") + QStringLiteral("/data/messages/InterfMess/VORN.tsv"));
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("VORN.tsv not found");
-    std::vector<std::optional<QString>> rows;
-    bool header = true;
-    while (!f.atEnd()) {
-        QString line = QString::fromUtf8(f.readLine());
-        if (line.endsWith(u'\n'))
-            line.chop(1);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (header) {
-            header = false;
-            continue;
-        }
-        const QString first = line.section(u'\t', 0, 0);
-        if (first == u"\\N")
-            rows.emplace_back(std::nullopt);
-        else
-            rows.emplace_back(unescape(first));
-    }
-    return rows;
-}
 
 DataFolder::DataFolder(FixtureOptions o) {
     QDir root(dir_.path());

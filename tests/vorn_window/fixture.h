@@ -19,9 +19,6 @@
 
 namespace vorn::window::fixture {
 
-// Rows of the shipped message source (data/messages/InterfMess/VORN.tsv), Italian column.
-[[nodiscard]] std::vector<std::optional<QString>> shippedMessageRows();
-
 struct FixtureOptions {
     bool messages = true;
     bool materials = true;

@@ -3,7 +3,7 @@
 // picture of every view (with VORN_SCREENSHOT_DIR).
 
 #include "fixture.h"
-#include "vorn/window/catalogue.h"
+#include "vorn/rules/catalogue.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_tabella_risultati.h"
 

@@ -2,7 +2,7 @@
 // Form1: the main window of Vorn. One class; its member functions live in one
 // source file per subsystem (layout, texts, start-up, layer rows, cavity).
 
-#include "vorn/window/catalogue.h"
+#include "vorn/rules/catalogue.h"
 #include "vorn/window/form1_drawing_paint.h"
 #include "vorn/window/form1_state.h"
 #include "platform/ui/legacycombo.h"

@@ -1,7 +1,7 @@
 // Form1: cavity fill of the double walls and the connection frame.
 
 #include "vorn/window/form1.h"
-#include "vorn/window/layer_rules.h"
+#include "vorn/rules/layer_rules.h"
 #include "vorn/window/services.h"
 
 namespace vorn::window {

@@ -2,8 +2,8 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/services.h"
-#include "vorn/window/layer_rules.h"
-#include "vorn/window/panel_rules.h"
+#include "vorn/rules/layer_rules.h"
+#include "vorn/rules/panel_rules.h"
 
 #include "platform/ui/messagebox.h"
 

@@ -2,7 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_drawing_paint.h"
-#include "vorn/window/layer_rules.h"
+#include "vorn/rules/layer_rules.h"
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/numbers.h"

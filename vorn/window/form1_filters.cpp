@@ -2,7 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/services.h"
-#include "vorn/window/panel_rules.h"
+#include "vorn/rules/panel_rules.h"
 
 namespace vorn::window {
 

@@ -2,9 +2,9 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form_tabella_risultati.h"
-#include "vorn/window/layer_rules.h"
+#include "vorn/rules/layer_rules.h"
 #include "vorn/window/result_chart.h"
-#include "vorn/window/window_texts.h"
+#include "vorn/rules/window_texts.h"
 
 #include "platform/ui/numbers.h"
 

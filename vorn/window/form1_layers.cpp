@@ -1,7 +1,7 @@
 // Form1: structural and resilient layer rows (leaf 1, leaf 2, resilient layers).
 
 #include "vorn/window/form1.h"
-#include "vorn/window/layer_rules.h"
+#include "vorn/rules/layer_rules.h"
 #include "vorn/window/services.h"
 
 #include "common/module4.h"

@@ -2,8 +2,8 @@
 // plain struct, checks them, calls the pure model and publishes the result.
 
 #include "vorn/window/form1.h"
-#include "vorn/window/layer_rules.h"
-#include "vorn/window/relation_checks.h"
+#include "vorn/rules/layer_rules.h"
+#include "vorn/rules/relation_checks.h"
 
 #include "vorn/models/composite_wall.h"
 #include "vorn/models/double_wall.h"

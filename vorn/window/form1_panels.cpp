@@ -3,7 +3,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/services.h"
-#include "vorn/window/panel_rules.h"
+#include "vorn/rules/panel_rules.h"
 
 #include "common/module4.h"
 #include "platform/ui/events.h"

@@ -2,7 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form_tabella_risultati.h"
-#include "vorn/window/relation_checks.h"
+#include "vorn/rules/relation_checks.h"
 #include "vorn/window/result_chart.h"
 
 #include "platform/ui/events.h"

@@ -6,9 +6,9 @@
 #include "common/moduletoolbarcolor.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/keyword_lists.h"
+#include "vorn/rules/keyword_lists.h"
 #include "vorn/window/services.h"
-#include "vorn/window/window_texts.h"
+#include "vorn/rules/window_texts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // Program-wide state of Vorn, owned by the main window.
 
 #include "vorn/models/spectrum.h"
-#include "vorn/window/layer_records.h"
-#include "vorn/window/message_table.h"
+#include "vorn/rules/layer_records.h"
+#include "vorn/rules/message_table.h"
 #include "vorn/window/results_state.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // Form3: width and height of the element in metres, or the total area of a
 // composite wall.
 
-#include "vorn/window/message_table.h"
+#include "vorn/rules/message_table.h"
 
 #include <QDialog>
 

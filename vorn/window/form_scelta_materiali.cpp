@@ -1,7 +1,7 @@
 #include "vorn/window/form_scelta_materiali.h"
 
 #include "vorn/window/services.h"
-#include "vorn/window/layer_records.h"
+#include "vorn/rules/layer_records.h"
 
 #include "platform/ui/numbers.h"
 

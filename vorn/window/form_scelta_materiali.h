@@ -3,7 +3,7 @@
 // at start-up; the start-up adds its three roots and the database load one child
 // per material. Its tree is the drag source of the materials.
 
-#include "vorn/window/message_table.h"
+#include "vorn/rules/message_table.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // single-number ratings under the bands, and its copy to the clipboard.
 
 #include "vorn/models/rating.h"
-#include "vorn/window/message_table.h"
+#include "vorn/rules/message_table.h"
 
 #include <QDialog>
 

@@ -2,34 +2,11 @@
 
 #include "platform/dao/dao.h"
 #include "platform/ui/messagebox.h"
-#include "platform/ui/numbers.h"
 
 namespace vorn::window::services {
 
-std::optional<double> parseNumber(const QString& text) {
-    const auto v = ui::parseNumber(text.trimmed());
-    if (!v)
-        return std::nullopt;
-    return *v;
-}
-
-QString formatGeneral(double value, int digits) {
-    return digits <= 7 ? ui::singleText(static_cast<float>(value)) : ui::numberText(value);
-}
-
 void showCritical(const QString& text) {
     ui::msgBox(text, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical);
-}
-
-const DbRecord* DbTable::seek(const QString& keyColumn, const QString& key) const {
-    for (const auto& row : rows) {
-        auto it = row.find(keyColumn);
-        if (it == row.end() || it->second.isNull())
-            continue;
-        if (it->second.toString().compare(key, Qt::CaseInsensitive) == 0)
-            return &row;
-    }
-    return nullptr;
 }
 
 DbResult readTable(const QString& databasePath, const QString& tableName) {

@@ -5,6 +5,8 @@
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/twips.h"
+#include "vorn/rules/db_table.h"
+#include "vorn/rules/numbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,12 +30,7 @@ using ZumaroCommonModule::PercorsoTeorico;
 using ZumaroCommonModule::TestoAvviso;
 
 // ---- numbers (runtime) ----
-
-// The one number parser (both separators, sign, exponent); nothing when the text is
-// empty or not a number.
-[[nodiscard]] std::optional<double> parseNumber(const QString& text);
-// Default number-to-text form in the user's locale: Single (digits <= 7) or Double.
-[[nodiscard]] QString formatGeneral(double value, int digits = 15);
+// parseNumber and formatGeneral: vorn/rules/numbers.h.
 
 // ---- geometry ----
 [[nodiscard]] constexpr int twips(int value) {
@@ -45,21 +42,7 @@ void showCritical(const QString& text);
 
 // ---- database (dao) ----
 
-// One record: column name -> value; a null QVariant is a Null field.
-using DbRecord = std::map<QString, QVariant>;
-
-struct DbTable {
-    QStringList columns;
-    std::vector<DbRecord> rows; // in the table's own order
-    // Index seek on "Materiale"/"Nome": case-insensitive, like the original engine.
-    [[nodiscard]] const DbRecord* seek(const QString& keyColumn, const QString& key) const;
-};
-
-// Reads a whole table; an error text when the file or the table cannot be read.
-struct DbResult {
-    std::optional<DbTable> table;
-    QString error;
-};
+// DbRecord, DbTable and DbResult: vorn/rules/db_table.h.
 [[nodiscard]] DbResult readTable(const QString& databasePath, const QString& tableName);
 
 } // namespace vorn::window::services

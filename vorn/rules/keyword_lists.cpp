@@ -1,4 +1,4 @@
-#include "vorn/window/keyword_lists.h"
+#include "vorn/rules/keyword_lists.h"
 
 namespace vorn::window {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How the main window builds its texts from message rows.
 
-#include "vorn/window/message_table.h"
+#include "vorn/rules/message_table.h"
 
 namespace vorn::window::texts {
 

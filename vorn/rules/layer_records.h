@@ -2,7 +2,7 @@
 // Layer records and layer sets of the element (one row per layer), and the
 // mappers that copy a material-database record into a row.
 
-#include "vorn/window/services.h"
+#include "vorn/rules/db_table.h"
 
 #include <QString>
 

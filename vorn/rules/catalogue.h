@@ -3,7 +3,7 @@
 // keys it sets, its two theory-applied labels and the structure-kind button it
 // presses. The keys are stored in project files and compared exactly.
 
-#include "vorn/window/message_table.h"
+#include "vorn/rules/message_table.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "vorn/window/layer_rules.h"
+#include "vorn/rules/layer_rules.h"
 
 #include "platform/runtime/rounding.h"
-#include "vorn/window/services.h"
+#include "vorn/rules/numbers.h"
 
 #include <cmath>
 

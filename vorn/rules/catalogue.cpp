@@ -1,4 +1,4 @@
-#include "vorn/window/catalogue.h"
+#include "vorn/rules/catalogue.h"
 
 #include <array>
 

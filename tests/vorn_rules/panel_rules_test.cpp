@@ -1,6 +1,6 @@
 // Pure rules of the keyword filters, the composite-wall area share and the SEA cavity depth.
 
-#include "vorn/window/panel_rules.h"
+#include "vorn/rules/panel_rules.h"
 
 #include <QLocale>
 

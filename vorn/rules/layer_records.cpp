@@ -1,4 +1,6 @@
-#include "vorn/window/layer_records.h"
+#include "vorn/rules/layer_records.h"
+
+#include "vorn/rules/numbers.h"
 
 namespace vorn::window {
 

@@ -1,11 +1,11 @@
 // Message table, window texts, record mappers, keyword lists and layer rules.
 
-#include "fixture.h"
-#include "vorn/window/keyword_lists.h"
-#include "vorn/window/layer_records.h"
-#include "vorn/window/layer_rules.h"
-#include "vorn/window/message_table.h"
-#include "vorn/window/window_texts.h"
+#include "tests/vorn_rules/shipped_messages.h"
+#include "vorn/rules/keyword_lists.h"
+#include "vorn/rules/layer_records.h"
+#include "vorn/rules/layer_rules.h"
+#include "vorn/rules/message_table.h"
+#include "vorn/rules/window_texts.h"
 
 #include <gtest/gtest.h>
 

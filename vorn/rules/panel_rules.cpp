@@ -1,8 +1,8 @@
-#include "vorn/window/panel_rules.h"
+#include "vorn/rules/panel_rules.h"
 
 #include "platform/runtime/rounding.h"
 #include "vorn/models/composite_wall.h"
-#include "platform/ui/numbers.h"
+#include "vorn/rules/numbers.h"
 
 #include <cmath>
 
@@ -27,7 +27,7 @@ KeywordLists keywordFilter(const std::vector<MaterialKeyword>& table, const QStr
 
 std::optional<QString> componentCountCorrection(const QString& text) {
     if (text.isEmpty()) return QStringLiteral("1");
-    const auto v = ui::parseNumber(text);
+    const auto v = readNumber(text);
     if (!v) return std::nullopt;
     const auto n = runtime::toInt16(*v);
     if (n && *n > 9) return QStringLiteral("9 ");
@@ -36,18 +36,18 @@ std::optional<QString> componentCountCorrection(const QString& text) {
 
 bool displayFieldRejects(const QString& text) {
     if (text.isEmpty() || lonePunctuation(text)) return false;
-    return !ui::parseNumber(text).has_value();
+    return !readNumber(text).has_value();
 }
 
 AreaStep areaFieldChange(const QString& text, bool dashAllowed) {
     if (text.isEmpty() || lonePunctuation(text)) return AreaStep::Ignore;
     if (dashAllowed && text == u"-") return AreaStep::Check;
-    return ui::parseNumber(text) ? AreaStep::Check : AreaStep::Empty;
+    return readNumber(text) ? AreaStep::Check : AreaStep::Empty;
 }
 
 AreaShare areaShare(const QString& totalText, const std::vector<QString>& componentTexts, const QString& prefix) {
     AreaShare out;
-    const auto total = ui::parseNumber(totalText);
+    const auto total = readNumber(totalText);
     if (!total) return out;
     std::vector<std::optional<double>> areas;  // nothing: a small element without area
     for (const QString& t : componentTexts) {
@@ -55,7 +55,7 @@ AreaShare areaShare(const QString& totalText, const std::vector<QString>& compon
             areas.emplace_back(std::nullopt);
             continue;
         }
-        const auto v = ui::parseNumber(t);
+        const auto v = readNumber(t);
         if (!v) return out;
         areas.emplace_back(std::abs(*v));
     }
@@ -65,7 +65,7 @@ AreaShare areaShare(const QString& totalText, const std::vector<QString>& compon
     out.AreaElemento = std::abs(*total);
     for (const auto& a : areas) out.AreeComponenti.push_back(a.value_or(0.0));
     out.PercentualeAreaComponenti = share->PercentualeAreaComponenti;
-    out.caption = prefix + ui::formatNumber(out.PercentualeAreaComponenti, runtime::kOneDecimal) + u'%';
+    out.caption = prefix + formatNumber(out.PercentualeAreaComponenti, runtime::kOneDecimal) + u'%';
     out.red = share->piena;
     return out;
 }
@@ -74,7 +74,7 @@ std::optional<int> seaCavitySum(const std::vector<QString>& texts) {
     std::int32_t sum = 0;
     for (const QString& t : texts) {
         if (t.isEmpty()) return -1;
-        const auto v = ui::parseNumber(t);
+        const auto v = readNumber(t);
         if (!v) return std::nullopt;
         const auto n = runtime::toInt16(*v);
         if (!n) return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<int> seaCavitySum(const std::vector<QString>& texts) {
 DepthFollowUp seaDepthFollowUp(const QString& depthText, int sum) {
     DepthFollowUp out;
     if (sum < 0) return out;
-    const auto depth = ui::parseSingle(depthText);
+    const auto depth = readSingle(depthText);
     if (!depthText.isEmpty() && depth) {
         if (*depth < static_cast<float>(sum)) out.newDepth = QString::number(sum);
         out.recompute = true;

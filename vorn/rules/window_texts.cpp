@@ -1,4 +1,4 @@
-#include "vorn/window/window_texts.h"
+#include "vorn/rules/window_texts.h"
 
 namespace vorn::window::texts {
 

@@ -1,0 +1,30 @@
+#pragma once
+// A material table read whole into memory: rows of column name -> value.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace vorn::window::services {
+
+// One record: column name -> value; a null QVariant is a Null field.
+using DbRecord = std::map<QString, QVariant>;
+
+struct DbTable {
+    QStringList columns;
+    std::vector<DbRecord> rows; // in the table's own order
+    // Index seek on "Materiale"/"Nome": case-insensitive, like the original engine.
+    [[nodiscard]] const DbRecord* seek(const QString& keyColumn, const QString& key) const;
+};
+
+// Reads a whole table; an error text when the file or the table cannot be read.
+struct DbResult {
+    std::optional<DbTable> table;
+    QString error;
+};
+
+} // namespace vorn::window::services
