@@ -45,7 +45,8 @@ void FormCalcolo::Set_InfoProgetto(int index, const QString& val) {
 
 void FormCalcolo::VisualizzaDatiSorgente(bool potenza) {
     // Source positions are not known yet: -1 marks them missing.
-    for (int i = 3; i <= 7; ++i) dati_.geometria[static_cast<std::size_t>(i)] = potenza ? dati_.geometria[static_cast<std::size_t>(i)] : -1.0f;
+    if (!potenza)
+        for (std::size_t i = 3; i <= 7; ++i) dati_.geometria[i] = -1.0f;
 }
 
 qex::ProgettoQex FormCalcolo::DatiProgetto() const {
