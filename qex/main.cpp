@@ -1,15 +1,16 @@
 #include "common/avvio.h"
+#include "qex/window/mdiformmain.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex"));
     ZumaroCommonModule::PreparaAvvio();
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Qex"));
-    window.resize(800, 600);
-    window.show();
+    MDIFormMain window;
+    window.showMaximized();
+    // The arguments as one line separated by tabs, as the program reads them.
+    window.LeggiRigaComando(QApplication::arguments().mid(1).join(QLatin1Char('\t')));
     return QApplication::exec();
 }

@@ -1,0 +1,196 @@
+#include "qex/core/fileprogettoqex.h"
+
+#include "platform/runtime/rounding.h"
+
+#include <cmath>
+
+namespace qex {
+namespace {
+
+constexpr std::string_view kFondo = "RUMOREFONDO";
+
+std::string_view senzaSpaziIniziali(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    return s;
+}
+
+// Numbers of the file: a blank before a value that is not negative, one after.
+std::string numeroFile(float v) {
+    const std::string t = runtime::singleToText(v, runtime::NumberLocale::file());
+    return (v < 0 ? "" : " ") + t + " ";
+}
+
+class Lettore {
+public:
+    explicit Lettore(const std::vector<std::string>& righe) : righe_(righe) {}
+    bool fine() const { return pos_ >= righe_.size(); }
+    std::size_t riga() const { return pos_; }
+
+    std::expected<std::string, ErroreProgetto> prossima() {
+        if (fine())
+            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(pos_ + 1),
+                                                  "the file ends before the project is complete"});
+        return std::string(senzaSpaziIniziali(righe_[pos_++]));
+    }
+    std::expected<void, ErroreProgetto> chiave(std::string_view attesa) {
+        auto r = prossima();
+        if (!r) return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, r.error().riga,
+                                                      (std::string("the key \"") + std::string(attesa) + "\" is missing")});
+        if (*r != attesa)
+            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(pos_),
+                                                  (std::string("\"") + std::string(attesa) + "\" expected, \"" + std::string(*r) + "\" found")});
+        return {};
+    }
+    std::expected<float, ErroreProgetto> numero() {
+        auto r = prossima();
+        if (!r) return std::unexpected(r.error());
+        auto v = runtime::parseSingle(*r);
+        if (!v)
+            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(pos_),
+                                                  (std::string("\"") + std::string(*r) + "\" is not a number")});
+        return *v;
+    }
+
+private:
+    const std::vector<std::string>& righe_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+bool TagValido(int tag) { return tag >= -4 && tag <= 4 && tag != -1; }
+
+std::vector<ChiaveBlocco> LayoutBlocchi(int tag) {
+    switch (tag) {
+    case 0:
+        return {{"RW", 1}, {"TDR", 1}, {"LPA", 1}, {kFondo, 1}};
+    case 2:
+    case -2:
+        return {{"D2mntw", 1}, {"C", 1}, {"Ctr", 1}, {"TDR", 1}, {"LPA", 1}, {kFondo, 1}};
+    case 1:
+    case 3:
+    case -3:
+        return {{"RI", 21}, {"TDR", 21}, {"LP", 21}, {kFondo, 21}};
+    case 4:
+    case -4:
+        return {{"RI", 18}, {"TDR", 18}, {"LPA", 1}, {"POND", 1}, {kFondo, 18}};
+    default:
+        return {};
+    }
+}
+
+ProgettoQex ProgettoVuoto(int tag) {
+    ProgettoQex p;
+    p.tag = tag;
+    for (const auto& [chiave, n] : LayoutBlocchi(tag)) {
+        if (chiave == "POND") continue;
+        p.blocchi.push_back({std::string(chiave), std::vector<std::string>(static_cast<std::size_t>(n))});
+    }
+    return p;
+}
+
+std::vector<std::string> ScriviProgettoQex(const ProgettoQex& p) {
+    std::vector<std::string> out{"TIPO_CALCOLO", std::to_string(p.tag), "GEOM"};
+    for (float g : p.geometria) out.push_back(numeroFile(g));
+    if (p.tag == 0 || p.tag == 1) out.emplace_back(p.affiancati ? "AFFIANC" : "SOVRAP");
+    for (const auto& [chiave, n] : LayoutBlocchi(p.tag)) {
+        out.emplace_back(chiave);
+        if (chiave == "POND") {
+            out.push_back(numeroFile(static_cast<float>(p.pond)));
+            continue;
+        }
+        const BloccoProgetto* b = nullptr;
+        for (const auto& x : p.blocchi)
+            if (x.chiave == chiave) b = &x;
+        for (int i = 0; i < n; ++i) {
+            std::string t = (b && static_cast<std::size_t>(i) < b->valori.size()) ? b->valori[i] : std::string();
+            // A number typed with the decimal comma goes to the file with ".".
+            if (runtime::parseNumber(t))
+                for (char& c : t)
+                    if (c == ',') c = '.';
+            out.push_back(std::move(t));
+        }
+    }
+    out.emplace_back("INFOPROGETTO");
+    for (const auto& t : p.info) out.push_back(t);
+    return out;
+}
+
+std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<std::string>& righe,
+                                                            const runtime::NumberLocale& locale) {
+    Lettore in(righe);
+    ProgettoQex p;
+    if (auto k = in.chiave("TIPO_CALCOLO"); !k) return std::unexpected(k.error());
+    {
+        auto t = in.prossima();
+        if (!t) return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, t.error().riga, "no calculation type"});
+        auto v = runtime::parseNumber(*t);
+        const bool intero = v && std::isfinite(*v) && *v == std::floor(*v);
+        if (!intero || !TagValido(static_cast<int>(*v)))
+            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(in.riga()),
+                                                  (std::string("\"") + std::string(*t) + "\" is no calculation type")});
+        p.tag = static_cast<int>(*v);
+    }
+    if (auto k = in.chiave("GEOM"); !k) return std::unexpected(k.error());
+    for (float& g : p.geometria) {
+        auto v = in.numero();
+        if (!v) return std::unexpected(v.error());
+        g = *v;
+    }
+    if (p.tag == 0 || p.tag == 1) {
+        auto a = in.prossima();
+        if (!a) return std::unexpected(a.error());
+        p.affiancati = (*a == "AFFIANC");
+    }
+    for (const auto& [chiave, n] : LayoutBlocchi(p.tag)) {
+        if (chiave == kFondo && in.fine()) {
+            // A file that ends here has no background values and no project texts.
+            p.conFondo = false;
+            return p;
+        }
+        if (auto k = in.chiave(chiave); !k) return std::unexpected(k.error());
+        if (chiave == "POND") {
+            auto t = in.prossima();
+            if (!t) return std::unexpected(t.error());
+            if (senzaSpaziIniziali(*t).empty()) {
+                p.pond = -1; // selects no option
+                continue;
+            }
+            auto v = runtime::parseNumber(*t);
+            std::expected<std::int16_t, runtime::ConversionError> i =
+                std::unexpected(runtime::ConversionError::NotANumber);
+            if (v) i = runtime::toInt16(*v);
+            if (!i)
+                return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.riga()),
+                                                      (std::string("\"") + std::string(*t) + "\" is not a number")});
+            p.pond = *i;
+            continue;
+        }
+        BloccoProgetto b{std::string(chiave), {}};
+        for (int i = 0; i < n; ++i) {
+            auto t = in.prossima();
+            if (!t) return std::unexpected(t.error());
+            std::string_view s = *t;
+            while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+            if (s.empty()) {
+                b.valori.emplace_back();
+                continue;
+            }
+            auto v = runtime::parseSingle(s);
+            if (!v)
+                return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.riga()),
+                                                      (std::string("\"") + std::string(s) + "\" is not a number")});
+            b.valori.push_back(runtime::singleToText(*v, locale));
+        }
+        p.blocchi.push_back(std::move(b));
+    }
+    if (auto k = in.chiave("INFOPROGETTO"); !k) return std::unexpected(k.error());
+    for (auto& t : p.info) {
+        auto r = in.prossima();
+        if (!r) return std::unexpected(r.error());
+        t = *r;
+    }
+    return p;
+}
+
+} // namespace qex

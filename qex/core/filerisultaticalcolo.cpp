@@ -1,0 +1,133 @@
+#include "qex/core/filerisultaticalcolo.h"
+
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/rounding.h"
+
+#include <string_view>
+
+namespace qex {
+namespace {
+
+std::string_view pulita(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+class Lettore {
+public:
+    explicit Lettore(const std::vector<std::string>& righe) : righe_(righe) {}
+
+    std::expected<std::string_view, ErroreRisultati> prossima() {
+        if (pos_ >= righe_.size()) return std::unexpected(errore(pos_ + 1, "the file ends early"));
+        return pulita(righe_[pos_++]);
+    }
+    std::expected<void, ErroreRisultati> chiave(const std::string& attesa) {
+        auto r = prossima();
+        if (!r) return std::unexpected(r.error());
+        if (*r != attesa) return std::unexpected(errore(pos_, (std::string("\"") + std::string(attesa) + "\" expected, \"" + std::string(*r) + "\" found")));
+        return {};
+    }
+    std::expected<float, ErroreRisultati> valore(const std::string& key) {
+        if (auto k = chiave(key); !k) return std::unexpected(k.error());
+        auto r = prossima();
+        if (!r) return std::unexpected(r.error());
+        auto v = runtime::parseSingle(*r);
+        if (!v) return std::unexpected(errore(pos_, (std::string("\"") + std::string(*r) + "\" is not a number")));
+        return *v;
+    }
+    std::size_t riga() const { return pos_; }
+    static ErroreRisultati errore(std::size_t riga, std::string testo) {
+        return {ErroreRisultati::Tipo::Danneggiato, static_cast<int>(riga), std::move(testo)};
+    }
+
+private:
+    const std::vector<std::string>& righe_;
+    std::size_t pos_ = 0;
+};
+
+// Reads into `var` or returns the reader's error.
+#define QEX_CAT2(a, b) a##b
+#define QEX_CAT(a, b) QEX_CAT2(a, b)
+#define QEX_TRY(var, expr)                                                                                          \
+    auto QEX_CAT(letto_, __LINE__) = (expr);                                                                        \
+    if (!QEX_CAT(letto_, __LINE__)) return std::unexpected(QEX_CAT(letto_, __LINE__).error());                     \
+    var = *QEX_CAT(letto_, __LINE__)
+
+} // namespace
+
+std::expected<RisultatiCalcolo, ErroreRisultati> LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
+    Lettore in(righe);
+    RisultatiCalcolo r;
+    if (auto h = in.prossima(); !h) return std::unexpected(h.error()); // header, not looked at
+    std::string_view tipo;
+    QEX_TRY(tipo, in.prossima());
+    r.tipo = std::string(tipo);
+    if (r.tipo == "cal")
+        return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Impatto, 2, "impact calculation"});
+    if (r.tipo != "amb" && r.tipo != "fac")
+        return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Tipo, 2, (std::string("unknown type \"") + std::string(r.tipo) + "\"")});
+    if (r.tipo == "amb") {
+        std::string_view d;
+        QEX_TRY(d, in.prossima());
+        if (d != "0" && d != "1")
+            return std::unexpected(Lettore::errore(3, (std::string("\"") + std::string(d) + "\" is no room arrangement")));
+        r.disposizione = d == "1" ? 1 : 0;
+        for (int i = 0; i < 2; ++i) {
+            const auto n = std::to_string(i + 1);
+            QEX_TRY(r.larghezze[i], in.valore("LARGHEZZA" + n));
+            QEX_TRY(r.lunghezze[i], in.valore("LUNGHEZZA" + n));
+            QEX_TRY(r.altezze[i], in.valore("ALTEZZA" + n));
+        }
+        QEX_TRY(r.scostamentoPianta, in.valore("SCOSTAMENTO_PIANTA"));
+        QEX_TRY(r.scostamentoLaterale, in.valore("SCOSTAMENTO_LATERALE"));
+        QEX_TRY(r.areaDivisorio, in.valore("AREA_DIVISORIO"));
+        QEX_TRY(r.indice, in.valore("Rw"));
+    } else {
+        QEX_TRY(r.indice, in.valore("D2mntw"));
+    }
+    std::string_view segno;
+    QEX_TRY(segno, in.prossima());
+    r.bande = segno == "FreqOn";
+    if (!r.bande && segno != "FreqOff")
+        return std::unexpected(Lettore::errore(in.riga(), (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") + std::string(segno) + "\" found")));
+    if (r.bande) {
+        const std::string chiave = r.tipo == "amb" ? "Rwi" : "D2mntwi";
+        for (int i = 0; i < 21; ++i) {
+            QEX_TRY(r.valoriBande[i], in.valore(chiave + std::to_string(i)));
+        }
+        float c = 0, ctr = 0;
+        QEX_TRY(c, in.valore("C"));
+        QEX_TRY(ctr, in.valore("Ctr"));
+        auto ic = runtime::toInt16(c);
+        auto ictr = runtime::toInt16(ctr);
+        if (!ic || !ictr) return std::unexpected(Lettore::errore(in.riga(), "C or Ctr out of range"));
+        r.C = *ic;
+        r.Ctr = *ictr;
+    }
+    if (auto k = in.chiave("INFOPROGETTO"); !k) return std::unexpected(k.error());
+    for (auto& t : r.testi) {
+        std::string_view s;
+        QEX_TRY(s, in.prossima());
+        t = std::string(s);
+    }
+    return r;
+}
+
+Consegna ConsegnaRisultati(const RisultatiCalcolo& r, int tag) {
+    using C = Consegna::Cosa;
+    const int tipo = tag < 0 ? -tag : tag;
+    if (r.tipo == "amb") {
+        if (tipo == 0) return {C::GeometriaEIndice, 0};
+        if (tipo == 1) return r.bande ? Consegna{C::GeometriaEBande, 0} : Consegna{C::Niente, 28};
+        return {C::Niente, 27};
+    }
+    if (r.tipo == "fac") {
+        if (tipo == 0 || tipo == 1) return {C::Niente, 29};
+        if (tipo == 2) return {C::IndiceConAdattamento, 0};
+        return r.bande ? Consegna{C::Bande, 0} : Consegna{C::Niente, 30};
+    }
+    return {};
+}
+
+} // namespace qex

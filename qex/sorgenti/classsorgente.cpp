@@ -1,0 +1,89 @@
+#include "qex/sorgenti/classsorgente.h"
+
+#include "platform/dao/dao.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString piegata(const QString& key) { return key.toCaseFolded(); }
+} // namespace
+
+int ClassSorgentiLista::trova(const QString& key) const {
+    const QString k = piegata(key);
+    for (std::size_t i = 0; i < voci_.size(); ++i)
+        if (voci_[i].first == k) return static_cast<int>(i);
+    return -1;
+}
+
+bool ClassSorgentiLista::Add(const QString& key, const ClassSorgente& sorgente) {
+    if (trova(key) >= 0) return false;
+    voci_.emplace_back(piegata(key), sorgente);
+    return true;
+}
+
+const ClassSorgente* ClassSorgentiLista::Item(int posizione) const {
+    if (posizione < 1 || posizione > Count()) return nullptr;
+    return &voci_[static_cast<std::size_t>(posizione - 1)].second;
+}
+
+const ClassSorgente* ClassSorgentiLista::Item(const QString& key) const {
+    const int i = trova(key);
+    return i < 0 ? nullptr : &voci_[static_cast<std::size_t>(i)].second;
+}
+
+void ClassSorgentiLista::Remove(int posizione) {
+    if (posizione < 1 || posizione > Count()) return;
+    voci_.erase(voci_.begin() + (posizione - 1));
+}
+
+void ClassSorgentiLista::Remove(const QString& key) {
+    if (const int i = trova(key); i >= 0) voci_.erase(voci_.begin() + i);
+}
+
+std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const QString& percorso) {
+    CaricamentoSorgenti out;
+    try {
+        auto db = dao::Database::open(percorso, dao::OpenMode::ReadOnly);
+        auto rs = db.openTable(QStringLiteral("CaratteristicheSorgenti"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            QStringList obbligatori{QStringLiteral("NomeSorgente"), QStringLiteral("fA"), QStringLiteral("Modifica"),
+                                    QStringLiteral("SorgenteInterna")};
+            for (int k = 0; k <= 20; ++k) obbligatori << QStringLiteral("f%1").arg(k);
+            bool completo = true;
+            for (const auto& f : obbligatori)
+                if (rs.isNull(f)) completo = false;
+            if (!completo) {
+                ++out.scartati;
+                continue;
+            }
+            ClassSorgente s;
+            s.SetNomeSorgente(rs.field(QStringLiteral("NomeSorgente")).toString());
+            s.SetLpA(static_cast<float>(rs.field(QStringLiteral("fA")).toDouble()));
+            s.SetModifica(rs.field(QStringLiteral("Modifica")).toBool());
+            for (int k = 0; k <= 20; ++k) s.SetLp(k, static_cast<float>(rs.field(QStringLiteral("f%1").arg(k)).toDouble()));
+            s.SetSorgenteInterna(rs.field(QStringLiteral("SorgenteInterna")).toBool());
+            if (!rs.isNull(QStringLiteral("NomeImmagine"))) s.SetImmagineNome(rs.field(QStringLiteral("NomeImmagine")).toString());
+            if (!rs.isNull(QStringLiteral("PercorsoImmagine")))
+                s.SetImmaginePercorso(rs.field(QStringLiteral("PercorsoImmagine")).toString());
+            (void)out.lista.Add(s.GetNomeSorgente(), s);
+        }
+    } catch (const dao::DaoError& e) {
+        return std::unexpected(e.text());
+    }
+    return out;
+}
+
+QString PercorsoImmagineSorgente(const QString& cartellaBase, const ClassSorgente& s) {
+    if (s.GetImmaginePercorso().isEmpty() || s.GetImmagineNome().isEmpty()) return {};
+    // Database texts use "\" as separator; keep only plain folder names.
+    QStringList parti;
+    for (const QString& p : QString(s.GetImmaginePercorso()).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (p == QLatin1String(".") || p == QLatin1String("..") || p.contains(QLatin1Char(':'))) return {};
+        parti << p;
+    }
+    const QString nome = QFileInfo(QString(s.GetImmagineNome()).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (nome.isEmpty() || nome == QLatin1String("..") || nome.size() > 255) return {};
+    parti << nome;
+    return QDir(cartellaBase).filePath(parti.join(QLatin1Char('/')));
+}

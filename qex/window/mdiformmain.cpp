@@ -1,0 +1,446 @@
+#include "qex/window/mdiformmain.h"
+
+#include "common/about_zumaro.h"
+#include "common/zumarocommonmodule.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/toolbar.h"
+#include "qex/core/filerisultaticalcolo.h"
+#include "qex/core/module7.h"
+#include "qex/core/modulesort.h"
+#include "qex/window/dialoghi.h"
+#include "qex/window/formcalcolo.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+runtime::NumberLocale localeUtente() {
+    const QLocale l;
+    return {l.decimalPoint().toStdString(), l.groupSeparator().toStdString()};
+}
+QString percorsoSorgenti() {
+    return ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/Database/DatabaseSorgenti.db");
+}
+} // namespace
+
+MDIFormMain::MDIFormMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MDIFormMain"));
+    setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo attenuazione spettri"));
+    setAcceptDrops(true);
+    Area = new QMdiArea(this);
+    setCentralWidget(Area);
+    connect(Area, &QMdiArea::subWindowActivated, this, [this] { AggiornaComandi(); });
+
+    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuFileNuovo = mnuFile->addAction(QStringLiteral("Nuovo"), this, [this] { ApriSceltaCalcolo(); });
+    mnuFileApri = mnuFile->addAction(QStringLiteral("Apri"), this, [this] { ApriFileProgetto(); });
+    mnuFleSalva = mnuFile->addAction(QStringLiteral("Salva progetto"), this, [this] { (void)SalvaProgettoCorrente(); });
+    mnuFile->addSeparator();
+    mnuFileInfoProgetto = mnuFile->addAction(QStringLiteral("Informazioni sul progetto"), this, [this] { ApriInfoProgetto(); });
+    mnuFile->addSeparator();
+    mnuFileWord = mnuFile->addAction(QStringLiteral("Esporta in Word"), this,
+                                     [this] { NonDisponibile(mnuFileWord->text()); });
+    mnuFile->addSeparator();
+    mnuFileImportaRisultato =
+        mnuFile->addAction(QStringLiteral("Importa risultati di calcolo"), this, [this] { ApriFileRisultati(); });
+    mnuFile->addSeparator();
+    mnuFileEsci = mnuFile->addAction(QStringLiteral("Esci"), this, [this] { mnuFileEsci_Click(); });
+    mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    mnuHelpTutorial = mnuHelp->addAction(QStringLiteral("Tutorial"), this, [this] {
+        const QString manuale = ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/ZumaroPro - Manuale d'uso.pdf");
+        if (!QFileInfo::exists(manuale) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manuale)))
+            ui::msgBox(QStringLiteral("Manuale d'uso non disponibile: ") + manuale, ui::MsgButtons::OkOnly,
+                       ui::MsgIcon::Information, ui::kProductTitle, this);
+    });
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("Informazioni su ZUMAROpro..."), this, [this] {
+        About_ZUMARO::Mostra(About_ZUMARO::Programma::Qex, [this](int n) { return Messaggi(n); }, this);
+    });
+    mnuFileInfoProgetto->setEnabled(false);
+    mnuFileWord->setEnabled(false);
+    mnuFileImportaRisultato->setEnabled(false);
+
+    auto* bar = addToolBar(QStringLiteral("ToolbarMain"));
+    bar->setObjectName(QStringLiteral("ToolbarMain"));
+    ToolbarMain = std::make_unique<ui::ToolbarButtons>(bar);
+    auto* s = style();
+    ToolbarMain->add(QStringLiteral("Nuovo"), s->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Nuovo calcolo"));
+    ToolbarMain->add(QStringLiteral("Apri"), s->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Apri calcolo"));
+    ToolbarMain->add(QStringLiteral("Salva"), s->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Salva calcolo"));
+    ToolbarMain->add(QStringLiteral("Info"), s->standardIcon(QStyle::SP_FileDialogInfoView),
+                     QStringLiteral("Informazioni progetto"));
+    ToolbarMain->addSeparator();
+    ToolbarMain->add(QStringLiteral("Word"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
+                     QStringLiteral("Esporta relazione di calcolo in formato Microsoft Word"));
+    ToolbarMain->addSeparator();
+    ToolbarMain->add(QStringLiteral("Database"), s->standardIcon(QStyle::SP_DriveHDIcon),
+                     QStringLiteral("Gestione database sorgenti"));
+    ToolbarMain->add(QStringLiteral("Sorgente"), s->standardIcon(QStyle::SP_MediaVolume),
+                     QStringLiteral("Inserisci sorgente sonora"));
+    ToolbarMain->addSeparator();
+    ToolbarMain->add(QStringLiteral("Calcolo"), s->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Esegui calcolo"));
+    ToolbarMain->onButtonClick([this](int i) { ToolbarMain_ButtonClick(i); });
+    for (int i : {4, 6, 9, 11}) ToolbarMain->button(i)->setEnabled(false);
+
+    DialogoSalva = [this](const QString& proposta) {
+        return QFileDialog::getSaveFileName(this, Messaggi(22), proposta,
+                                            Messaggi(23) + QStringLiteral(" (*.qexf)"), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    };
+    DialogoApri = [this](const QString& filtro) {
+        return QFileDialog::getOpenFileName(this, ui::kProductTitle, QString(), filtro);
+    };
+    MDIForm_Load();
+}
+
+MDIFormMain::~MDIFormMain() {
+    // The children die after this body: their signals must not reach a frame half gone.
+    disconnect(Area, nullptr, this, nullptr);
+    for (auto* sub : Area->subWindowList()) {
+        sub->removeEventFilter(this);
+        if (sub->widget()) disconnect(sub->widget(), nullptr, this, nullptr);
+    }
+}
+
+void MDIFormMain::MDIForm_Load() {
+    const QString percorso = ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/InterfMess_QEX.db");
+    if (!ZumaroCommonModule::EsisteFile(percorso)) {
+        ui::msgCritical(QString::fromLatin1(dao::kMissingMessagesText), this);
+        return;
+    }
+    auto tabella = dao::loadMessages(percorso, QStringLiteral("QEX"), ZumaroCommonModule::LeggiLingua());
+    if (!tabella) {
+        ui::msgCritical(tabella.error().text, this);
+        return;
+    }
+    messaggi_ = *tabella;
+    InitMess();
+
+    const QString sorgenti = percorsoSorgenti();
+    DatabaseSorgentiPresente = ZumaroCommonModule::EsisteFile(sorgenti);
+    ToolbarMain->button(9)->setEnabled(false);
+    if (DatabaseSorgentiPresente) {
+        if (auto c = CaricaDatabaseSorgenti(sorgenti)) {
+            ListaSorgenti = std::move(c->lista);
+        } else {
+            DatabaseSorgentiPresente = false;
+            ui::msgBox(c.error(), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        }
+    } else {
+        ui::msgBox(Messaggi(20) + QLatin1Char(' ') + sorgenti + QStringLiteral("\r\n") + Messaggi(21),
+                   ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    }
+}
+
+void MDIFormMain::InitMess() {
+    auto poni = [this](QAction* a, int n) {
+        if (!Messaggi(n).isEmpty()) a->setText(Messaggi(n));
+    };
+    if (!Messaggi(1).isEmpty()) mnuFile->setTitle(Messaggi(1));
+    poni(mnuFileNuovo, 2);
+    poni(mnuFileApri, 3);
+    poni(mnuFleSalva, 4);
+    poni(mnuFileInfoProgetto, 5);
+    poni(mnuFileWord, 6);
+    poni(mnuFileImportaRisultato, 7);
+    poni(mnuFileEsci, 8);
+    if (!Messaggi(9).isEmpty()) mnuHelp->setTitle(Messaggi(9));
+    poni(mnuHelpTutorial, 10);
+    poni(mnuHelpAbout, 11);
+    const std::array<std::pair<int, int>, 7> tips{{{1, 12}, {2, 13}, {3, 14}, {6, 16}, {8, 17}, {9, 18}, {11, 19}}};
+    for (auto [b, n] : tips)
+        if (!Messaggi(n).isEmpty()) ToolbarMain->button(b)->setToolTip(Messaggi(n));
+    ToolbarMain->button(4)->setToolTip(mnuFileInfoProgetto->text());
+}
+
+void MDIFormMain::NonDisponibile(const QString& comando) {
+    ui::msgBox(QString(comando).remove(QLatin1Char('&')) + QStringLiteral(": funzione non ancora disponibile in questa versione."),
+               ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
+}
+
+void MDIFormMain::ToolbarMain_ButtonClick(int index) {
+    switch (index) {
+    case 1: ApriSceltaCalcolo(); break;
+    case 2: ApriFileProgetto(); break;
+    case 3: (void)SalvaProgettoCorrente(); break;
+    case 4: ApriInfoProgetto(); break;
+    case 6: NonDisponibile(ToolbarMain->button(6)->toolTip()); break;
+    case 8: NonDisponibile(ToolbarMain->button(8)->toolTip()); break;
+    case 9: NonDisponibile(ToolbarMain->button(9)->toolTip()); break;
+    case 11: EseguiCalcolo(); break;
+    default: break;
+    }
+}
+
+FormCalcolo* MDIFormMain::FinestraAttiva() const {
+    auto* sub = Area->currentSubWindow();
+    return sub ? dynamic_cast<FormCalcolo*>(sub->widget()) : nullptr;
+}
+
+QList<FormCalcolo*> MDIFormMain::Finestre() const {
+    QList<FormCalcolo*> out;
+    for (auto* sub : Area->subWindowList())
+        if (auto* f = dynamic_cast<FormCalcolo*>(sub->widget())) out << f;
+    return out;
+}
+
+void MDIFormMain::AggiornaComandi() {
+    if (auto* f = FinestraAttiva()) {
+        const int t = f->Tag.toInt();
+        ToolbarMain->button(4)->setEnabled(true);
+        ToolbarMain->button(11)->setEnabled(true);
+        ToolbarMain->button(9)->setEnabled(t == 0 || t == 1 || t == 2 || t == 3);
+        ToolbarMain->button(6)->setEnabled(f->B_CALCOLO_VALIDO);
+        mnuFileInfoProgetto->setEnabled(true);
+    }
+}
+
+void MDIFormMain::ApriSceltaCalcolo() {
+    FormSceltaCalcolo dialogo([this](int n) { return Messaggi(n); }, this);
+    dialogo.exec();
+    Input_Tipocalcolo = dialogo.scelta;
+    if (dialogo.scelta != 255) Input_PotenzaSorgente = dialogo.potenza;
+    (void)ApriNuovoCalcolo(Input_Tipocalcolo, Input_PotenzaSorgente);
+}
+
+FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente) {
+    if (TipoCalcolo < 0 || TipoCalcolo > 4) return nullptr;
+    ToolbarMain->button(11)->setEnabled(true);
+    ToolbarMain->button(4)->setEnabled(true);
+    mnuFileImportaRisultato->setEnabled(true);
+    auto* f = new FormCalcolo(TipoCalcolo);
+    FormNuovoCalcolo = f;
+    auto* sub = Area->addSubWindow(f);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->installEventFilter(this);
+    f->show();
+    Area->setActiveSubWindow(sub);
+    if (TipoCalcolo >= 2) {
+        f->VisualizzaDatiSorgente(PotenzaSorgente);
+        f->Tag = QString::number(PotenzaSorgente ? -TipoCalcolo : TipoCalcolo);
+    }
+    const bool sorgente = TipoCalcolo <= 1 || (TipoCalcolo <= 3 && !PotenzaSorgente);
+    ToolbarMain->button(9)->setEnabled(sorgente);
+    f->NomeProgetto = QStringLiteral("Progetto ") + QString::number(ContatoreProgetti);
+    f->setWindowTitle(f->windowTitle() + QLatin1Char(' ') + f->NomeProgetto);
+    ++ContatoreProgetti;
+    // A facade window of the sound-power variant has just filled its source positions.
+    f->B_AGGIORNATO = !(TipoCalcolo >= 2 && PotenzaSorgente);
+    connect(f, &QObject::destroyed, this, [this] {
+        if (Area->subWindowList().size() <= 1 && Finestre().isEmpty()) {
+            DisabilitaCalcoli();
+            ToolbarMain->button(6)->setEnabled(false);
+            mnuFileWord->setEnabled(false);
+        }
+    });
+    return f;
+}
+
+void MDIFormMain::Set_InfoProgetto(int Index, const QString& val) {
+    if (Index >= 0 && Index <= 3) TestiInfoProgetto[static_cast<std::size_t>(Index)] = val;
+}
+
+void MDIFormMain::ApriInfoProgetto() {
+    auto* f = FinestraAttiva();
+    if (!f) return;
+    B_CambiaInfoProgetto = false;
+    const bool emittente = f->Tag == QLatin1String("0") || f->Tag == QLatin1String("1");
+    FormInfoProgetto dialogo([this](int n) { return Messaggi(n); }, emittente, this);
+    dialogo.SalvaTesto = [this](int i, const QString& t) { Set_InfoProgetto(i, t); };
+    for (int i = 0; i < (emittente ? 4 : 3); ++i) dialogo.TextInfoProgetto[i]->setText(f->Get_InfoProgetto(i));
+    dialogo.setWindowTitle(Messaggi(5) + QStringLiteral(" - ") + f->NomeProgetto);
+    dialogo.exec();
+    B_CambiaInfoProgetto = dialogo.confermato;
+    if (B_CambiaInfoProgetto)
+        for (int i = 0; i < (emittente ? 4 : 3); ++i) f->Set_InfoProgetto(i, TestiInfoProgetto[static_cast<std::size_t>(i)]);
+}
+
+void MDIFormMain::EseguiCalcolo() {
+    if (FinestraAttiva()) NonDisponibile(ToolbarMain->button(11)->toolTip());
+}
+
+void MDIFormMain::DisabilitaCalcoli() {
+    for (int i : {11, 9, 4}) ToolbarMain->button(i)->setEnabled(false);
+    mnuFileImportaRisultato->setEnabled(false);
+    mnuFileInfoProgetto->setEnabled(false);
+}
+
+bool MDIFormMain::SalvaProgettoCorrente() {
+    auto* f = FinestraAttiva();
+    if (!f) return false;
+    QString path = DialogoSalva ? DialogoSalva(f->NomeProgetto) : QString();
+    if (path.isEmpty()) return false;
+    if (!path.endsWith(QLatin1String(".qexf"))) path += QStringLiteral(".qexf");
+    // The old file is replaced only by a complete new one.
+    if (!ScriviProgetto(path)) return false;
+    const QString nome = QFileInfo(path).fileName();
+    if (nome.size() > 5) f->parentWidget()->setWindowTitle(nome.left(nome.size() - 5));
+    return true;
+}
+
+bool MDIFormMain::ScriviProgetto(const QString& path) {
+    auto* f = FinestraAttiva();
+    if (!f) return false;
+    auto scritto = runtime::writeTextLines(path.toStdString(), qex::ScriviProgettoQex(f->DatiProgetto()));
+    if (!scritto) {
+        ui::msgCritical(Messaggi(500) + QStringLiteral("\r\n") + QString::fromStdString(scritto.error().message), this);
+        return false;
+    }
+    f->B_AGGIORNATO = true;
+    return true;
+}
+
+void MDIFormMain::ApriFileProgetto() {
+    const QString path = DialogoApri ? DialogoApri(Messaggi(25) + QStringLiteral(" (*.qexf)")) : QString();
+    if (!path.isEmpty()) (void)ApriProgetto(path);
+}
+
+FormCalcolo* MDIFormMain::ApriProgetto(const QString& FName) {
+    auto righe = runtime::readTextLines(FName.toStdString());
+    if (!righe) {
+        ui::msgCritical(QString::fromStdString(righe.error().message), this);
+        return nullptr;
+    }
+    auto progetto = qex::LeggiProgettoQex(*righe, localeUtente());
+    if (!progetto) {
+        const auto& e = progetto.error();
+        const QString dettaglio = Messaggi(501).arg(e.riga) + QLatin1Char(' ') + QString::fromStdString(e.descrizione);
+        ui::msgCritical((e.tipo == qex::ErroreProgetto::Tipo::Formato ? Messaggi(26) : Messaggi(502)) +
+                            QStringLiteral("\r\n") + FName + QStringLiteral("\r\n") + dettaglio,
+                        this);
+        return nullptr;
+    }
+    const int tag = progetto->tag;
+    auto* f = ApriNuovoCalcolo(tag < 0 ? -tag : tag, tag < 0);
+    if (!f) return nullptr;
+    for (int i = 0; i < 4 && progetto->conFondo; ++i)
+        Set_InfoProgetto(i, QString::fromStdString(progetto->info[static_cast<std::size_t>(i)]));
+    f->CaricaProgetto(*progetto);
+    QString nome = FName;
+    nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    nome = nome.mid(nome.lastIndexOf(QLatin1Char('/')) + 1);
+    f->NomeProgetto = nome.left(std::max<qsizetype>(0, nome.size() - 5));
+    f->setWindowTitle(f->NomeProgetto);
+    if (f->parentWidget()) f->parentWidget()->setWindowTitle(f->NomeProgetto);
+    return f;
+}
+
+void MDIFormMain::MDIForm_OLEDragDrop(const QStringList& files) {
+    if (files.isEmpty()) return;
+    if (files.size() == 1) {
+        if (Module7::NominaProgetto(files.front().toStdString())) (void)ApriProgetto(files.front());
+        return;
+    }
+    const QString cartella = QFileInfo(files.front()).absolutePath();
+    std::vector<std::string> nomi;
+    for (const auto& f : files) {
+        const QString nome = QFileInfo(f).fileName();
+        if (Module7::NominaProgetto(nome.toStdString())) nomi.push_back(nome.toStdString());
+    }
+    ModuleSort::NaturalSort(nomi);
+    for (const auto& n : nomi) (void)ApriProgetto(QDir(cartella).filePath(QString::fromStdString(n)));
+}
+
+void MDIFormMain::LeggiRigaComando(const QString& riga) {
+    const auto r = Module7::LeggiRigaComando(riga.toStdString());
+    if (auto p = Module7::ProgettoDaRiga(r)) (void)ApriProgetto(QString::fromStdString(*p));
+}
+
+void MDIFormMain::ApriFileRisultati() {
+    const QString path = DialogoApri ? DialogoApri(Messaggi(24) + QStringLiteral(" (*.pqx)")) : QString();
+    if (!path.isEmpty()) ApriRisultati(path);
+}
+
+void MDIFormMain::ApriRisultati(const QString& FName) {
+    auto* f = FinestraAttiva();
+    if (!f) return;
+    auto righe = runtime::readTextLines(FName.toStdString());
+    if (!righe) {
+        ui::msgCritical(QString::fromStdString(righe.error().message), this);
+        return;
+    }
+    auto r = qex::LeggiRisultatiCalcolo(*righe);
+    if (!r) {
+        const auto& e = r.error();
+        const int riga = e.tipo == qex::ErroreRisultati::Tipo::Impatto ? 503
+                         : e.tipo == qex::ErroreRisultati::Tipo::Tipo  ? 504
+                                                                       : 505;
+        QString testo = Messaggi(riga) + QStringLiteral("\r\n") + FName;
+        if (e.tipo == qex::ErroreRisultati::Tipo::Danneggiato)
+            testo += QStringLiteral("\r\n") + Messaggi(501).arg(e.riga) + QLatin1Char(' ') + QString::fromStdString(e.descrizione);
+        ui::msgCritical(testo, this);
+        return;
+    }
+    const auto consegna = qex::ConsegnaRisultati(*r, f->Tag.toInt());
+    if (consegna.messaggio != 0) {
+        ui::msgCritical(Messaggi(consegna.messaggio), this);
+        return;
+    }
+    f->CaricaRisultati(*r, consegna.cosa);
+}
+
+bool MDIFormMain::ChiudiFinestra(FormCalcolo* f) {
+    if (!f->B_AGGIORNATO) {
+        const auto risposta = ui::msgBox(f->NomeProgetto + QStringLiteral("- ") + Messaggi(78), ui::MsgButtons::YesNoCancel,
+                                         ui::MsgIcon::Question, ui::kProductTitle, this);
+        if (risposta == ui::MsgResult::Cancel) return false;
+        if (risposta == ui::MsgResult::Yes) {
+            Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+            if (!SalvaProgettoCorrente()) return false;
+        }
+    }
+    return true;
+}
+
+bool MDIFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) {
+            if (auto* f = dynamic_cast<FormCalcolo*>(sub->widget()); f && !ChiudiFinestra(f)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIFormMain::closeEvent(QCloseEvent* event) {
+    for (auto* sub : Area->subWindowList()) {
+        if (!sub->close()) {
+            // A window that keeps itself open keeps the program running.
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void MDIFormMain::mnuFileEsci_Click() {
+    // Cancel in a window's save question stops the exit, as for the close box.
+    close();
+}
+
+void MDIFormMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MDIFormMain::dropEvent(QDropEvent* event) {
+    QStringList files;
+    for (const auto& url : event->mimeData()->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    event->acceptProposedAction();
+    MDIForm_OLEDragDrop(files);
+}

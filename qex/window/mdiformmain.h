@@ -1,0 +1,93 @@
+#pragma once
+// The main window of Qex: a multi-document frame holding one calculation
+// window per open calculation, with the project files, the import of building
+// results and the noise-source library.
+#include "platform/dao/messages.h"
+#include "qex/sorgenti/classsorgente.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class FormCalcolo;
+class QAction;
+class QMdiArea;
+class QMenu;
+namespace ui {
+class ToolbarButtons;
+}
+
+class MDIFormMain : public QMainWindow {
+public:
+    explicit MDIFormMain(QWidget* parent = nullptr);
+    ~MDIFormMain() override;
+
+    // Text n of the message table ("" when the table or the row is missing).
+    [[nodiscard]] QString Messaggi(int n) const { return messaggi_(n); }
+
+    // Calculation windows.
+    void ApriSceltaCalcolo();
+    FormCalcolo* ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente);
+    void ApriInfoProgetto();
+    void Set_InfoProgetto(int Index, const QString& val);
+    [[nodiscard]] FormCalcolo* FinestraAttiva() const;
+    [[nodiscard]] QList<FormCalcolo*> Finestre() const;
+    void EseguiCalcolo();
+    void DisabilitaCalcoli();
+
+    // Project files.
+    bool SalvaProgettoCorrente();
+    bool ScriviProgetto(const QString& path);
+    void ApriFileProgetto();
+    FormCalcolo* ApriProgetto(const QString& FName);
+    void MDIForm_OLEDragDrop(const QStringList& files);
+    // The arguments of the command line, joined by tabs.
+    void LeggiRigaComando(const QString& riga);
+
+    // Import of building results.
+    void ApriFileRisultati();
+    void ApriRisultati(const QString& FName);
+
+    void mnuFileEsci_Click();
+
+    // File dialogs, replaceable by tests: the chosen path or "" on cancel.
+    std::function<QString(const QString& proposta)> DialogoSalva;
+    std::function<QString(const QString& filtro)> DialogoApri;
+
+    int Input_Tipocalcolo = 255;
+    bool Input_PotenzaSorgente = false;
+    bool DatabaseSorgentiPresente = false;
+    bool B_CambiaInfoProgetto = false;
+    ClassSorgentiLista ListaSorgenti;
+
+    QMdiArea* Area;
+    QMenu* mnuFile;
+    QAction *mnuFileNuovo, *mnuFileApri, *mnuFleSalva, *mnuFileInfoProgetto, *mnuFileWord, *mnuFileImportaRisultato,
+        *mnuFileEsci;
+    QMenu* mnuHelp;
+    QAction *mnuHelpTutorial, *mnuHelpAbout;
+    std::unique_ptr<ui::ToolbarButtons> ToolbarMain;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MDIForm_Load();
+    void InitMess();
+    void ToolbarMain_ButtonClick(int index);
+    void NonDisponibile(const QString& comando);
+    void AggiornaComandi();
+    bool ChiudiFinestra(FormCalcolo* finestra);
+
+    dao::MessageTable messaggi_;
+    std::array<QString, 4> TestiInfoProgetto;
+    FormCalcolo* FormNuovoCalcolo = nullptr;
+    int ContatoreProgetti = 1;
+    bool uscita_ = false;
+};

@@ -1,0 +1,163 @@
+#include "platform/runtime/text.h"
+#include "qex/core/fileprogettoqex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qex::ErroreProgetto;
+using runtime::NumberLocale;
+
+qex::ProgettoQex esempio(int tag) {
+    auto p = qex::ProgettoVuoto(tag);
+    for (std::size_t i = 0; i < 10; ++i) p.geometria[i] = 1.5f * static_cast<float>(i) - 1.0f;
+    int n = 0;
+    for (auto& b : p.blocchi)
+        for (auto& v : b.valori) v = (n++ % 5 == 4) ? "" : std::to_string(30 + n) + ".5";
+    p.affiancati = false;
+    p.pond = (tag == 4 || tag == -4) ? 2 : 0;
+    p.info = {"All. 3", "Traffico stradale", "Camera da letto", "Soggiorno"};
+    return p;
+}
+
+// The whole file of a single-number project between rooms, written by hand.
+TEST(QexProgetto, GoldenFileOfTag0) {
+    auto p = qex::ProgettoVuoto(0);
+    p.geometria = {4.5f, 3, 2.7f, 4, 3.2f, 2.7f, 0, -0.5f, 8.64f, 34.56f};
+    p.affiancati = true;
+    p.blocchi[0].valori = {"52,5"};
+    p.blocchi[1].valori = {"0.6"};
+    p.blocchi[2].valori = {"85"};
+    p.blocchi[3].valori = {""};
+    p.info = {"A1", "Musica", "Camera", "Sala prove"};
+    const std::vector<std::string> attese{
+        "TIPO_CALCOLO", "0", "GEOM", " 4.5 ", " 3 ", " 2.7 ", " 4 ", " 3.2 ", " 2.7 ", " 0 ", "-0.5 ", " 8.64 ",
+        " 34.56 ", "AFFIANC", "RW", "52.5", "TDR", "0.6", "LPA", "85", "RUMOREFONDO", "", "INFOPROGETTO", "A1",
+        "Musica", "Camera", "Sala prove"};
+    EXPECT_EQ(qex::ScriviProgettoQex(p), attese);
+}
+
+TEST(QexProgetto, KeyBlocksPerTag) {
+    struct Caso {
+        int tag;
+        std::vector<std::pair<std::string, int>> blocchi;
+        std::size_t righe; // whole file
+    };
+    const std::vector<Caso> casi{
+        {0, {{"RW", 1}, {"TDR", 1}, {"LPA", 1}, {"RUMOREFONDO", 1}}, 3 + 10 + 1 + 8 + 5},
+        {1, {{"RI", 21}, {"TDR", 21}, {"LP", 21}, {"RUMOREFONDO", 21}}, 3 + 10 + 1 + 88 + 5},
+        {2, {{"D2mntw", 1}, {"C", 1}, {"Ctr", 1}, {"TDR", 1}, {"LPA", 1}, {"RUMOREFONDO", 1}}, 3 + 10 + 12 + 5},
+        {-3, {{"RI", 21}, {"TDR", 21}, {"LP", 21}, {"RUMOREFONDO", 21}}, 3 + 10 + 88 + 5},
+        {4, {{"RI", 18}, {"TDR", 18}, {"LPA", 1}, {"POND", 1}, {"RUMOREFONDO", 18}}, 3 + 10 + 61 + 5},
+    };
+    for (const auto& c : casi) {
+        const auto righe = qex::ScriviProgettoQex(esempio(c.tag));
+        EXPECT_EQ(righe.size(), c.righe) << c.tag;
+        // Each key stands where the counts before it put it.
+        std::size_t pos = 13 + ((c.tag == 0 || c.tag == 1) ? 1 : 0);
+        for (const auto& [chiave, n] : c.blocchi) {
+            ASSERT_LT(pos, righe.size());
+            EXPECT_EQ(righe[pos], chiave) << c.tag;
+            pos += 1 + static_cast<std::size_t>(n);
+        }
+        EXPECT_EQ(righe[pos], "INFOPROGETTO");
+    }
+}
+
+TEST(QexProgetto, EveryTagReadsBackWhatWasWritten) {
+    for (int tag : {0, 1, 2, -2, 3, -3, 4, -4}) {
+        const auto p = esempio(tag);
+        auto letto = qex::LeggiProgettoQex(qex::ScriviProgettoQex(p), NumberLocale::file());
+        ASSERT_TRUE(letto) << tag << ": " << letto.error().descrizione;
+        EXPECT_EQ(letto->tag, tag);
+        EXPECT_EQ(letto->geometria, p.geometria);
+        EXPECT_EQ(letto->affiancati, (tag == 0 || tag == 1) ? false : true);
+        EXPECT_EQ(letto->pond, p.pond);
+        EXPECT_TRUE(letto->conFondo);
+        EXPECT_EQ(letto->info, p.info);
+        ASSERT_EQ(letto->blocchi.size(), p.blocchi.size());
+        for (std::size_t i = 0; i < p.blocchi.size(); ++i) {
+            EXPECT_EQ(letto->blocchi[i].chiave, p.blocchi[i].chiave);
+            EXPECT_EQ(letto->blocchi[i].valori, p.blocchi[i].valori) << tag << " " << p.blocchi[i].chiave;
+        }
+    }
+}
+
+TEST(QexProgetto, ValuesComeBackInTheUsersLocale) {
+    auto p = qex::ProgettoVuoto(0);
+    p.blocchi[0].valori = {"45,00"};
+    p.blocchi[1].valori = {"0.55"};
+    auto letto = qex::LeggiProgettoQex(qex::ScriviProgettoQex(p), NumberLocale::italian());
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->blocchi[0].valori[0], "45");
+    EXPECT_EQ(letto->blocchi[1].valori[0], "0,55");
+}
+
+TEST(QexProgetto, FileEndingBeforeTheBackgroundOpensWithoutIt) {
+    auto righe = qex::ScriviProgettoQex(esempio(0));
+    righe.resize(20); // up to the "LPA" value
+    auto letto = qex::LeggiProgettoQex(righe, NumberLocale::file());
+    ASSERT_TRUE(letto);
+    EXPECT_FALSE(letto->conFondo);
+    EXPECT_EQ(letto->blocchi.size(), 3u);
+    EXPECT_EQ(letto->info, (std::array<std::string, 4>{}));
+}
+
+TEST(QexProgetto, DamagedFilesAreRefusedWithTheLine) {
+    const auto buone = qex::ScriviProgettoQex(esempio(2));
+    struct Caso {
+        const char* nome;
+        std::function<void(std::vector<std::string>&)> guasto;
+        ErroreProgetto::Tipo tipo;
+        int riga;
+    };
+    const std::vector<Caso> casi{
+        {"empty", [](auto& r) { r.clear(); }, ErroreProgetto::Tipo::Formato, 1},
+        {"geom in small letters", [](auto& r) { r[2] = "geom"; }, ErroreProgetto::Tipo::Formato, 3},
+        {"no such type", [](auto& r) { r[1] = "7"; }, ErroreProgetto::Tipo::Formato, 2},
+        {"type -1", [](auto& r) { r[1] = "-1"; }, ErroreProgetto::Tipo::Formato, 2},
+        {"type not a number", [](auto& r) { r[1] = "due"; }, ErroreProgetto::Tipo::Formato, 2},
+        {"geometry text", [](auto& r) { r[5] = "tre"; }, ErroreProgetto::Tipo::Valore, 6},
+        {"value text", [](auto& r) { r[14] = "x"; }, ErroreProgetto::Tipo::Valore, 15},
+        {"key out of place", [](auto& r) { std::swap(r[13], r[15]); }, ErroreProgetto::Tipo::Formato, 14},
+        {"ends inside a block", [](auto& r) { r.resize(14); }, ErroreProgetto::Tipo::Valore, 15},
+        {"ends after the background", [](auto& r) { r.resize(25); }, ErroreProgetto::Tipo::Formato, 26},
+        {"no project texts key", [](auto& r) { r[25] = "INFO"; }, ErroreProgetto::Tipo::Formato, 26},
+    };
+    for (const auto& c : casi) {
+        auto righe = buone;
+        c.guasto(righe);
+        auto letto = qex::LeggiProgettoQex(righe, NumberLocale::file());
+        ASSERT_FALSE(letto) << c.nome;
+        EXPECT_EQ(letto.error().tipo, c.tipo) << c.nome;
+        EXPECT_EQ(letto.error().riga, c.riga) << c.nome;
+        EXPECT_FALSE(letto.error().descrizione.empty());
+    }
+}
+
+TEST(QexProgetto, OlderFilesInTheWindowsCodePageAndLeadingSpaces) {
+    std::string bytes = "TIPO_CALCOLO\r\n 2\r\nGEOM\r\n";
+    for (int i = 0; i < 10; ++i) bytes += " 1,5 \r\n";
+    bytes += "D2mntw\r\n42\r\nC\r\n\r\nCtr\r\n-3\r\nTDR\r\n0,5\r\nLPA\r\n70\r\nRUMOREFONDO\r\n25\r\nINFOPROGETTO\r\n";
+    bytes += "A\r\nTraffico\r\nCamera \xe8 letto\r\n\r\n"; // è in Windows-1252
+    auto letto = qex::LeggiProgettoQex(runtime::splitLines(runtime::decodeText(bytes)), NumberLocale::file());
+    ASSERT_TRUE(letto) << letto.error().descrizione;
+    EXPECT_EQ(letto->tag, 2);
+    EXPECT_FLOAT_EQ(letto->geometria[9], 1.5f);
+    EXPECT_EQ(letto->blocchi[1].valori[0], "");   // empty C stays empty
+    EXPECT_EQ(letto->blocchi[2].valori[0], "-3"); // Ctr keeps its value
+    EXPECT_EQ(letto->info[2], "Camera \xc3\xa8 letto");
+}
+
+TEST(QexProgetto, EmptyWeightingSelectsNone) {
+    auto righe = qex::ScriviProgettoQex(esempio(4));
+    const auto pos = static_cast<std::size_t>(std::find(righe.begin(), righe.end(), "POND") - righe.begin());
+    righe[pos + 1] = "";
+    auto letto = qex::LeggiProgettoQex(righe, NumberLocale::file());
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->pond, -1);
+    righe[pos + 1] = "uno";
+    EXPECT_FALSE(qex::LeggiProgettoQex(righe, NumberLocale::file()));
+}
+
+} // namespace

@@ -1,0 +1,370 @@
+#include "common/zumarocommonmodule.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/toolbar.h"
+#include "qex/window/dialoghi.h"
+#include "qex/window/formcalcolo.h"
+#include "qex/window/mdiformmain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+namespace Z = ZumaroCommonModule;
+
+class Frame : public ::testing::Test {
+protected:
+    void configura(const QString& lingua, const QString& dati) {
+        QFile ini(programma.filePath(QStringLiteral("Zumaro.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n").arg(lingua, dati).toUtf8());
+        ini.close();
+        Z::ImpostaCartellaProgramma(programma.path());
+    }
+    void SetUp() override { configura(QStringLiteral("Italiano"), qEnvironmentVariable("SUITE_DATA_DIR")); }
+    void TearDown() override { Z::ImpostaCartellaProgramma(QString()); }
+
+    std::unique_ptr<MDIFormMain> avvia() {
+        auto f = std::make_unique<MDIFormMain>();
+        f->DialogoSalva = [this](const QString&) { return salvaCome; };
+        f->DialogoApri = [this](const QString&) { return apri; };
+        f->resize(1000, 700);
+        f->show();
+        return f;
+    }
+    static std::string riga(const std::vector<std::string>& r, std::size_t i) { return i < r.size() ? r[i] : ""; }
+    QString file(const QString& nome, const std::vector<std::string>& righe) {
+        const QString p = dati.filePath(nome);
+        EXPECT_TRUE(runtime::writeTextLines(p.toStdString(), righe));
+        return p;
+    }
+
+    QTemporaryDir programma, dati;
+    QString salvaCome, apri;
+};
+
+TEST_F(Frame, StartsWithItsTextsAndCommandsOff) {
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    EXPECT_TRUE(risposte.requests().empty()); // the source database ships, empty
+    EXPECT_TRUE(f->DatabaseSorgentiPresente);
+    EXPECT_EQ(f->ListaSorgenti.Count(), 0);
+    EXPECT_EQ(f->windowTitle(), "ZUMAROpro - Calcolo attenuazione spettri");
+    EXPECT_EQ(f->mnuFileImportaRisultato->text(), "Importa risultati di calcolo");
+    EXPECT_EQ(f->ToolbarMain->button(9)->toolTip(), "Inserisci sorgente sonora");
+    for (int b : {4, 6, 9, 11}) EXPECT_FALSE(f->ToolbarMain->button(b)->isEnabled()) << b;
+    for (int b : {1, 2, 3, 8}) EXPECT_TRUE(f->ToolbarMain->button(b)->isEnabled()) << b;
+    EXPECT_FALSE(f->mnuFileInfoProgetto->isEnabled());
+    EXPECT_FALSE(f->mnuFileWord->isEnabled());
+    EXPECT_EQ(f->ToolbarMain->style(5), ui::ButtonStyle::Separator);
+    EXPECT_EQ(f->ToolbarMain->count(), 11);
+}
+
+TEST_F(Frame, EnglishTextsFromTheTable) {
+    configura(QStringLiteral("English"), qEnvironmentVariable("SUITE_DATA_DIR"));
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    EXPECT_EQ(f->mnuFileNuovo->text(), "New");
+    EXPECT_EQ(f->mnuFileEsci->text(), "Exit");
+    EXPECT_EQ(f->ToolbarMain->button(11)->toolTip(), "Run the calculation");
+    EXPECT_EQ(f->ToolbarMain->button(4)->toolTip(), "Project information");
+}
+
+TEST_F(Frame, MissingMessageDatabase) {
+    configura(QStringLiteral("Italiano"), dati.path());
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    ASSERT_EQ(risposte.requests().size(), 1u); // no source warning after it
+    EXPECT_EQ(risposte.requests()[0].text, "Critical error: unable to locate messages file");
+    EXPECT_EQ(f->mnuFileNuovo->text(), "Nuovo");
+    EXPECT_FALSE(f->DatabaseSorgentiPresente);
+    // Commands still work with empty texts.
+    auto* w = f->ApriNuovoCalcolo(0, false);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->NomeProgetto, "Progetto 1");
+}
+
+TEST_F(Frame, NewWindowsTypeTagNameAndSourceButton) {
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    struct Caso {
+        int tipo;
+        bool potenza;
+        const char* classe;
+        const char* tag;
+        bool pulsante9;
+    };
+    const std::vector<Caso> casi{
+        {1, false, "FormCalcoloAmbientiAdiacenti", "1", true},
+        {0, true, "FormCalcoloAmbientiAdiacenti_Unico", "0", true},
+        {2, true, "FormCalcoloFacciataIndiceUnico", "-2", false},
+        {2, false, "FormCalcoloFacciataIndiceUnico", "2", true},
+        {3, true, "FormCalcoloFacciataFrequenza", "-3", false},
+        {3, false, "FormCalcoloFacciataFrequenza", "3", true},
+        {4, true, "FormCalcoloFacciataFrequenza_Unico", "-4", false},
+        {4, false, "FormCalcoloFacciataFrequenza_Unico", "4", false},
+    };
+    int n = 1;
+    for (const auto& c : casi) {
+        auto* w = f->ApriNuovoCalcolo(c.tipo, c.potenza);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), c.classe);
+        EXPECT_EQ(w->Tag, c.tag);
+        EXPECT_EQ(w->NomeProgetto, QStringLiteral("Progetto %1").arg(n));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro -  Progetto %1").arg(n));
+        EXPECT_EQ(f->ToolbarMain->button(9)->isEnabled(), c.pulsante9) << c.tag;
+        EXPECT_TRUE(f->ToolbarMain->button(11)->isEnabled());
+        EXPECT_TRUE(f->mnuFileImportaRisultato->isEnabled());
+        EXPECT_EQ(f->FinestraAttiva(), w);
+        ++n;
+    }
+    EXPECT_EQ(f->ApriNuovoCalcolo(255, false), nullptr); // a cancelled choice
+    EXPECT_EQ(f->Finestre().size(), 8);
+    EXPECT_TRUE(risposte.requests().empty());
+}
+
+TEST_F(Frame, SaveAndOpenRoundTrip) {
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    auto* w = f->ApriNuovoCalcolo(3, true);
+    w->Set_InfoProgetto(0, QStringLiteral("All. 2"));
+    w->Set_InfoProgetto(1, QStringLiteral("Ferrovia"));
+    w->Set_InfoProgetto(2, QStringLiteral("Camera è nord"));
+    salvaCome = dati.filePath(QStringLiteral("prova"));
+    ASSERT_TRUE(f->SalvaProgettoCorrente());
+    EXPECT_TRUE(w->B_AGGIORNATO);
+    EXPECT_EQ(w->parentWidget()->windowTitle(), "prova");
+    EXPECT_EQ(w->NomeProgetto, "Progetto 1"); // saving keeps the proposed name
+    const auto righe = runtime::readTextLines(dati.filePath(QStringLiteral("prova.qexf")).toStdString());
+    ASSERT_TRUE(righe);
+    EXPECT_EQ(riga(*righe, 1), "-3");
+    // Capitals are not the extension: it is added after them.
+    salvaCome = dati.filePath(QStringLiteral("ALTRO.QEXF"));
+    ASSERT_TRUE(f->SalvaProgettoCorrente());
+    EXPECT_TRUE(QFile::exists(dati.filePath(QStringLiteral("ALTRO.QEXF.qexf"))));
+
+    auto* letto = f->ApriProgetto(dati.filePath(QStringLiteral("prova.qexf")));
+    ASSERT_NE(letto, nullptr);
+    EXPECT_EQ(letto->Tag, "-3");
+    EXPECT_EQ(letto->NomeProgetto, "prova");
+    EXPECT_EQ(letto->Get_InfoProgetto(2), "Camera è nord");
+    EXPECT_EQ(letto->DatiProgetto().geometria, w->DatiProgetto().geometria);
+    auto* ancora = f->ApriProgetto(dati.filePath(QStringLiteral("prova.qexf")));
+    ASSERT_NE(ancora, nullptr); // the same file twice: two windows
+    EXPECT_EQ(ancora->NomeProgetto, "prova");
+    EXPECT_TRUE(risposte.requests().empty());
+}
+
+TEST_F(Frame, FailedSaveReportsAndStaysUnsaved) {
+    auto f = avvia();
+    auto* w = f->ApriNuovoCalcolo(0, false);
+    w->Set_InfoProgetto(0, QStringLiteral("x"));
+    const QString vecchio = file(QStringLiteral("vecchio.qexf"), {"contenuto precedente"});
+    // A folder where the file should be: the write fails.
+    QDir(dati.path()).mkdir(QStringLiteral("cartella.qexf"));
+    salvaCome = dati.filePath(QStringLiteral("cartella.qexf"));
+    ui::ScopedMsgResponder risposte;
+    EXPECT_FALSE(f->SalvaProgettoCorrente());
+    ASSERT_EQ(risposte.requests().size(), 1u);
+    EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
+    EXPECT_TRUE(risposte.requests()[0].text.startsWith(f->Messaggi(500)));
+    EXPECT_FALSE(w->B_AGGIORNATO);
+    salvaCome.clear(); // cancelled dialog
+    EXPECT_FALSE(f->SalvaProgettoCorrente());
+    EXPECT_EQ(runtime::readTextFile(vecchio.toStdString()).value(), "contenuto precedente\r\n");
+}
+
+TEST_F(Frame, DamagedProjectOpensNothing) {
+    auto f = avvia();
+    const QString geom = file(QStringLiteral("geom.qexf"), {"TIPO_CALCOLO", "0", "geom"});
+    const QString corto = file(QStringLiteral("corto.qexf"), {"TIPO_CALCOLO", "0", "GEOM", " 1 "});
+    ui::ScopedMsgResponder risposte;
+    EXPECT_EQ(f->ApriProgetto(geom), nullptr);
+    EXPECT_EQ(f->ApriProgetto(corto), nullptr);
+    EXPECT_EQ(f->ApriProgetto(dati.filePath(QStringLiteral("assente.qexf"))), nullptr);
+    ASSERT_EQ(risposte.requests().size(), 3u);
+    EXPECT_TRUE(risposte.requests()[0].text.startsWith(f->Messaggi(26)));
+    EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("3")));
+    EXPECT_TRUE(risposte.requests()[1].text.startsWith(f->Messaggi(502)));
+    for (const auto& r : risposte.requests()) EXPECT_EQ(r.icon, ui::MsgIcon::Critical);
+    EXPECT_TRUE(f->Finestre().isEmpty());
+}
+
+TEST_F(Frame, CommandLineAndDroppedFiles) {
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    auto* modello = f->ApriNuovoCalcolo(2, false);
+    salvaCome = dati.filePath(QStringLiteral("b 10.qexf"));
+    ASSERT_TRUE(f->SalvaProgettoCorrente());
+    salvaCome = dati.filePath(QStringLiteral("b 9.qexf"));
+    ASSERT_TRUE(f->SalvaProgettoCorrente());
+    modello->parentWidget()->close();
+    file(QStringLiteral("nota.txt"), {"testo"});
+    f->MDIForm_OLEDragDrop({dati.filePath(QStringLiteral("b 10.qexf")), dati.filePath(QStringLiteral("nota.txt")),
+                            dati.filePath(QStringLiteral("b 9.qexf"))});
+    auto finestre = f->Finestre();
+    ASSERT_EQ(finestre.size(), 2);
+    EXPECT_EQ(finestre[0]->NomeProgetto, "b 9");
+    EXPECT_EQ(finestre[1]->NomeProgetto, "b 10");
+    f->MDIForm_OLEDragDrop({dati.filePath(QStringLiteral("nota.txt"))});
+    EXPECT_EQ(f->Finestre().size(), 2);
+    f->LeggiRigaComando(QStringLiteral("\"") + dati.filePath(QStringLiteral("b 9.qexf")) + QStringLiteral("\"\taltro"));
+    EXPECT_EQ(f->Finestre().size(), 3);
+    f->LeggiRigaComando(dati.filePath(QStringLiteral("nota.txt")));
+    EXPECT_EQ(f->Finestre().size(), 3);
+    EXPECT_TRUE(risposte.requests().empty());
+}
+
+std::vector<std::string> fileAmb(bool bande) {
+    std::vector<std::string> r{"ZUMARO 1.0", "amb", "0"};
+    for (int i = 1; i <= 2; ++i)
+        for (const char* k : {"LARGHEZZA", "LUNGHEZZA", "ALTEZZA"}) {
+            r.push_back(k + std::to_string(i));
+            r.push_back(i == 1 ? " 3 " : " 4 ");
+        }
+    r.insert(r.end(), {"SCOSTAMENTO_PIANTA", " 0 ", "SCOSTAMENTO_LATERALE", " 0 ", "AREA_DIVISORIO", " 10 ", "Rw", " 50 "});
+    r.push_back(bande ? "FreqOn" : "FreqOff");
+    if (bande) {
+        for (int i = 0; i < 21; ++i) {
+            r.push_back("Rwi" + std::to_string(i));
+            r.push_back(std::to_string(40 + i));
+        }
+        r.insert(r.end(), {"C", "-1", "Ctr", "-4"});
+    }
+    r.insert(r.end(), {"INFOPROGETTO", "Tav. 1", "Camera", "Soggiorno"});
+    return r;
+}
+
+TEST_F(Frame, ImportOfBuildingResults) {
+    auto f = avvia();
+    auto* w = f->ApriNuovoCalcolo(1, false);
+    w->Set_InfoProgetto(0, QStringLiteral("prima"));
+    const auto prima = w->DatiProgetto();
+    const QString senza = file(QStringLiteral("senza.pqx"), fileAmb(false));
+    const QString con = file(QStringLiteral("con.pqx"), fileAmb(true));
+    const QString impatto = file(QStringLiteral("cal.pqx"), {"ZUMARO 1.0", "cal", "INFOPROGETTO", "a", "b", "c"});
+    auto corto = fileAmb(true);
+    corto.resize(50);
+    const QString rotto = file(QStringLiteral("rotto.pqx"), corto);
+    {
+        ui::ScopedMsgResponder risposte;
+        f->ApriRisultati(senza);
+        f->ApriRisultati(impatto);
+        f->ApriRisultati(rotto);
+        ASSERT_EQ(risposte.requests().size(), 3u);
+        EXPECT_EQ(risposte.requests()[0].text, f->Messaggi(28));
+        EXPECT_TRUE(risposte.requests()[1].text.startsWith(f->Messaggi(503)));
+        EXPECT_TRUE(risposte.requests()[2].text.startsWith(f->Messaggi(505)));
+        EXPECT_EQ(w->Get_InfoProgetto(0), "prima"); // nothing was taken
+        EXPECT_EQ(w->DatiProgetto().blocchi[0].valori, prima.blocchi[0].valori);
+    }
+    ui::ScopedMsgResponder risposte;
+    f->ApriRisultati(con);
+    EXPECT_TRUE(risposte.requests().empty());
+    const auto dopo = w->DatiProgetto();
+    EXPECT_EQ(dopo.blocchi[0].valori.front(), "40");
+    EXPECT_EQ(dopo.blocchi[0].valori.back(), "60");
+    EXPECT_FLOAT_EQ(dopo.geometria[9], 64.0f); // receiving volume from room 2: 4 x 4 x 4
+    EXPECT_TRUE(dopo.affiancati);
+    EXPECT_EQ(w->Get_InfoProgetto(0), "Tav. 1");
+    EXPECT_EQ(w->Get_InfoProgetto(1), "");
+    EXPECT_EQ(w->Get_InfoProgetto(2), "Camera");
+    EXPECT_EQ(w->Get_InfoProgetto(3), "Soggiorno");
+    EXPECT_FALSE(w->B_AGGIORNATO);
+    // A facade window refuses a file between rooms.
+    f->ApriNuovoCalcolo(3, false);
+    f->ApriRisultati(con);
+    ASSERT_EQ(risposte.requests().size(), 1u);
+    EXPECT_EQ(risposte.requests()[0].text, f->Messaggi(27));
+}
+
+TEST_F(Frame, ExitWithCancelKeepsTheProgram) {
+    auto f = avvia();
+    auto* w = f->ApriNuovoCalcolo(0, false);
+    w->Set_InfoProgetto(0, QStringLiteral("non salvato"));
+    {
+        ui::ScopedMsgResponder risposte(std::vector<ui::MsgResult>{ui::MsgResult::Cancel});
+        f->mnuFileEsci_Click();
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_EQ(risposte.requests()[0].buttons, ui::MsgButtons::YesNoCancel);
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(QStringLiteral("Progetto 1- ")));
+    }
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Finestre().size(), 1);
+    {
+        ui::ScopedMsgResponder risposte(std::vector<ui::MsgResult>{ui::MsgResult::No});
+        f->mnuFileEsci_Click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(f->Finestre().isEmpty());
+    EXPECT_FALSE(f->ToolbarMain->button(11)->isEnabled());
+    EXPECT_FALSE(f->mnuFileImportaRisultato->isEnabled());
+}
+
+TEST_F(Frame, ProjectInformationOfAFacadeWindowHasThreeTexts) {
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    auto* w = f->ApriNuovoCalcolo(2, false);
+    w->Set_InfoProgetto(3, QStringLiteral("resta"));
+    FormInfoProgetto d([&](int n) { return f->Messaggi(n); }, false, f.get());
+    EXPECT_TRUE(d.TextInfoProgetto[3]->isHidden());
+    EXPECT_FALSE(d.TextInfoProgetto[3]->isEnabled());
+    std::vector<int> salvati;
+    d.SalvaTesto = [&](int i, const QString&) { salvati.push_back(i); };
+    d.SalvaInfoProgetto();
+    EXPECT_EQ(salvati, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(d.confermato);
+}
+
+TEST_F(Frame, TypeDialogChoices) {
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    FormSceltaCalcolo d([&](int n) { return f->Messaggi(n); }, f.get());
+    EXPECT_EQ(d.windowTitle(), "ZUMAROpro - Scelta tipo di calcolo");
+    EXPECT_FALSE(d.CheckCalcoloL1->isEnabled());
+    d.OptionTipoAttenuazione_Click(3);
+    EXPECT_TRUE(d.CheckCalcoloL1->isEnabled());
+    d.CheckCalcoloL1->setChecked(true);
+    d.OptionTipoAttenuazione_Click(0);
+    EXPECT_FALSE(d.CheckCalcoloL1->isEnabled());
+    EXPECT_TRUE(d.CheckCalcoloL1->isChecked()); // disabling keeps the tick
+    d.CommandScelta_Click(0);
+    EXPECT_EQ(d.scelta, 0);
+    EXPECT_TRUE(d.potenza);
+    FormSceltaCalcolo annullato([&](int n) { return f->Messaggi(n); }, f.get());
+    annullato.CommandScelta_Click(1);
+    EXPECT_EQ(annullato.scelta, 255);
+}
+
+TEST_F(Frame, Screenshots) {
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    f->ApriNuovoCalcolo(1, false);
+    f->ApriNuovoCalcolo(3, true);
+    f->Area->tileSubWindows();
+    const QString uscita = QCoreApplication::applicationDirPath();
+    EXPECT_TRUE(f->grab().save(uscita + QStringLiteral("/qex_frame.png")));
+    FormSceltaCalcolo scelta([&](int n) { return f->Messaggi(n); }, f.get());
+    scelta.adjustSize();
+    EXPECT_TRUE(scelta.grab().save(uscita + QStringLiteral("/qex_scelta_calcolo.png")));
+    FormInfoProgetto info([&](int n) { return f->Messaggi(n); }, true, f.get());
+    info.adjustSize();
+    EXPECT_TRUE(info.grab().save(uscita + QStringLiteral("/qex_info_progetto.png")));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "platform/dao/dao.h"
+#include "qex/sorgenti/classsorgente.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ClassSorgente sorgente(const QString& nome, bool interna) {
+    ClassSorgente s;
+    s.SetNomeSorgente(nome);
+    s.SetSorgenteInterna(interna);
+    return s;
+}
+
+TEST(QexSorgenti, ListKeyedWithoutLetterCaseInInsertionOrder) {
+    ClassSorgentiLista l;
+    EXPECT_TRUE(l.Add(QStringLiteral("Traffico"), sorgente(QStringLiteral("Traffico"), false)));
+    EXPECT_FALSE(l.Add(QStringLiteral("TRAFFICO"), sorgente(QStringLiteral("TRAFFICO"), true)));
+    EXPECT_TRUE(l.Add(QStringLiteral("Voce"), sorgente(QStringLiteral("Voce"), true)));
+    EXPECT_EQ(l.Count(), 2);
+    ASSERT_NE(l.Item(QStringLiteral("traffico")), nullptr);
+    EXPECT_FALSE(l.Item(QStringLiteral("traffico"))->GetSorgenteInterna());
+    EXPECT_EQ(l.Item(2)->GetNomeSorgente(), "Voce");
+    EXPECT_EQ(l.Item(3), nullptr);
+    EXPECT_EQ(l.Item(QStringLiteral("assente")), nullptr);
+    l.Remove(1);
+    EXPECT_EQ(l.Item(1)->GetNomeSorgente(), "Voce");
+    l.Remove(QStringLiteral("VOCE"));
+    EXPECT_EQ(l.Count(), 0);
+}
+
+TEST(QexSorgenti, NoLimitOfTwoHundredAndFiftyFour) {
+    ClassSorgentiLista l;
+    for (int i = 0; i < 300; ++i) EXPECT_TRUE(l.Add(QString::number(i), sorgente(QString::number(i), false)));
+    EXPECT_EQ(l.Count(), 300);
+}
+
+TEST(QexSorgenti, LoadsTheTableInStoredOrder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DatabaseSorgenti.db"));
+    {
+        QFile vuoto(path); // an empty file is an empty database
+        ASSERT_TRUE(vuoto.open(QIODevice::WriteOnly));
+    }
+    {
+        auto db = dao::Database::open(path, dao::OpenMode::ReadWrite);
+        QSqlQuery q(db.sqlDatabase());
+        QString colonne = QStringLiteral("NomeSorgente TEXT, fA DOUBLE, Modifica BOOLEAN, SorgenteInterna BOOLEAN, "
+                                         "NomeImmagine TEXT, PercorsoImmagine TEXT");
+        for (int k = 0; k <= 20; ++k) colonne += QStringLiteral(", f%1 DOUBLE").arg(k);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE CaratteristicheSorgenti (%1)").arg(colonne)));
+        auto riga = [&](const QString& nome, const QVariant& fA, const QVariant& immagine) {
+            QString campi = QStringLiteral("NomeSorgente, fA, Modifica, SorgenteInterna, NomeImmagine, PercorsoImmagine");
+            QString valori = QStringLiteral("?, ?, 1, 0, ?, ?");
+            for (int k = 0; k <= 20; ++k) {
+                campi += QStringLiteral(", f%1").arg(k);
+                valori += QStringLiteral(", %1").arg(40 + k);
+            }
+            q.prepare(QStringLiteral("INSERT INTO CaratteristicheSorgenti (%1) VALUES (%2)").arg(campi, valori));
+            q.addBindValue(nome);
+            q.addBindValue(fA);
+            q.addBindValue(immagine);
+            q.addBindValue(immagine.isNull() ? QVariant() : QVariant(QStringLiteral("immagine\\sorgenti_rumore\\")));
+            ASSERT_TRUE(q.exec());
+        };
+        riga(QStringLiteral("Strada"), 70.123456789, QVariant());
+        riga(QStringLiteral("STRADA"), 60.0, QVariant());            // same name in capitals: left out
+        riga(QStringLiteral("Senza livello"), QVariant(), QVariant()); // Null level: left out
+        riga(QStringLiteral("Musica"), 85.0, QStringLiteral("musica.jpg"));
+    }
+    auto c = CaricaDatabaseSorgenti(path);
+    ASSERT_TRUE(c) << c.error().toStdString();
+    ASSERT_EQ(c->lista.Count(), 2);
+    EXPECT_EQ(c->scartati, 1);
+    const auto* s = c->lista.Item(1);
+    EXPECT_EQ(s->GetNomeSorgente(), "Strada");
+    EXPECT_EQ(s->GetLpA(), static_cast<float>(70.123456789)); // nearest single
+    EXPECT_EQ(s->GetLp(20), 60.0f);
+    EXPECT_TRUE(s->GetImmagineNome().isEmpty());
+    EXPECT_TRUE(s->GetModifica());
+    EXPECT_EQ(c->lista.Item(2)->GetImmagineNome(), "musica.jpg");
+    EXPECT_FALSE(CaricaDatabaseSorgenti(dir.filePath(QStringLiteral("assente.db"))));
+}
+
+TEST(QexSorgenti, PicturePathsStayInTheirFolder) {
+    struct Caso {
+        const char* cartella;
+        const char* nome;
+        const char* atteso; // relative to the base, "" for none
+    };
+    const std::vector<Caso> casi{
+        {"immagine\\sorgenti_rumore\\", "traffico.jpg", "immagine/sorgenti_rumore/traffico.jpg"},
+        {"immagine\\sorgenti_rumore\\", "..\\..\\etc\\passwd", "immagine/sorgenti_rumore/passwd"},
+        {"..\\..\\", "x.jpg", ""},
+        {"C:\\Windows\\", "x.jpg", ""},
+        {"", "x.jpg", ""},
+        {"immagine\\", "", ""},
+    };
+    for (const auto& c : casi) {
+        ClassSorgente s;
+        s.SetImmaginePercorso(QString::fromUtf8(c.cartella));
+        s.SetImmagineNome(QString::fromUtf8(c.nome));
+        const QString p = PercorsoImmagineSorgente(QStringLiteral("/base"), s);
+        EXPECT_EQ(p, *c.atteso ? QStringLiteral("/base/") + QString::fromUtf8(c.atteso) : QString())
+            << c.cartella << c.nome;
+    }
+}
+
+} // namespace
