@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 class QAction;
 class QCheckBox;
@@ -123,6 +124,7 @@ public:
     void Calcolo_Indiceunico();
     void Calcolo_Freq();
     void Eseg_calcolo_Click();
+    void Forma_della_facciata_Click();
     [[nodiscard]] engine::Metodo metodo() const;
 
     // Working table and grid.
@@ -141,6 +143,8 @@ public:
     std::function<int()> scegliDisposizione;
     std::function<bool(const QString&)> avviaProgramma;
     std::function<bool(const QString&)> apriDocumento;
+    // Shows the facade-shape dialog; the argument stores an accepted choice.
+    std::function<void(const std::function<void(float, const std::string&)>&)> mostraFormaFacciata;
 
     // The unsaved-work question; true when the command may go on.
     bool ChiediSalvataggio();

@@ -4,7 +4,9 @@
 #include "pirn/window/torbin.h"
 
 #include "common/about_zumaro.h"
+#include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
+#include "pirn/window/form_forma_facciata.h"
 #include "pirn/window/form_scelta_disposizione.h"
 #include "pirn/window/stato_finestra.h"
 #include "pirn/window/testi_calcolo.h"
@@ -59,7 +61,7 @@ void TORBIN::collegaComandi() {
     premi("Stampa", BtnStampa);
     on("Esci_TORBIN", [this] { Esci_TORBIN_Click(); });
     premi("Modifica", BtnModifica);
-    assente("Forma_della_facciata");
+    on("Forma_della_facciata", [this] { Forma_della_facciata_Click(); });
     premi("iso_amb", BtnAmbienti);
     premi("iso_cal", BtnCalpestio);
     premi("iso_fac", BtnFacciata);
@@ -134,16 +136,18 @@ void TORBIN::Toolbar1_ButtonClick(int indice) {
     case BtnEsegui:
         Eseg_calcolo_Click();
         break;
+    case BtnFormaFacciata:
+        Forma_della_facciata_Click();
+        break;
     case BtnApri:
     case BtnExcel:
     case BtnWord:
     case BtnAnteprima:
     case BtnStampa:
     case BtnModifica:
-    case BtnFormaFacciata:
     case BtnRisultati:
-        // Project files, exports, reports, geometry dialogs, the facade
-        // shape and the path spectra come with their own windows.
+        // Project files, exports, reports, geometry dialogs and the path
+        // spectra come with their own windows.
         nonDisponibile(toolbar->button(indice)->toolTip());
         break;
     default:
@@ -314,6 +318,24 @@ void TORBIN::Eseg_calcolo_Click() {
         }
     }
     st.CalcoloValido = false;
+}
+
+void TORBIN::Forma_della_facciata_Click() {
+    if (st.ModoCalcolo != "fac")
+        return;
+    auto accetta = [this](float deltaLfs, const std::string& immagine) {
+        st.DeltaLfs = deltaLfs;
+        st.ImmagineFormaFacciata = immagine;
+        facciata.Image2->setPixmap(
+            ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/") + QString::fromStdString(immagine)));
+        AzzeraRisultati();
+    };
+    if (mostraFormaFacciata) {
+        mostraFormaFacciata(accetta);
+        return;
+    }
+    FormFormaFacciata d(Messaggi, accetta, this);
+    d.exec();
 }
 
 void TORBIN::abilitaEsportazioni(bool abilita) {

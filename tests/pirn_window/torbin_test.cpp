@@ -8,6 +8,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_engine/fixtures.h"
+#include "tests/pirn_window/app.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -37,14 +39,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 QT_END_NAMESPACE
 
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_pirn_window";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    return a ? *a : *qApp;
-}
 
 // A program folder whose data folder holds copies of the shipped message and
 // working databases (the tests write the working one).
@@ -439,4 +433,26 @@ TEST_F(Finestra, CommandsOfLaterWindowsSaySoPlainly) {
     ASSERT_EQ(r.requests().size(), std::size(voci) + 2);
     for (const auto& q : r.requests())
         EXPECT_TRUE(q.text.contains("non ancora disponibile")) << q.text.toStdString();
+}
+
+TEST_F(Finestra, FacadeShapeStoresTheChoiceAndInvalidates) {
+    std::function<void(float, const std::string&)> accetta;
+    w->mostraFormaFacciata = [&accetta](const std::function<void(float, const std::string&)>& a) { accetta = a; };
+    voce("Forma_della_facciata")->trigger(); // disabled outside "fac": nothing opens
+    EXPECT_FALSE(accetta);
+    w->Toolbar1_ButtonClick(BtnFacciata);
+    ASSERT_TRUE(w->st.ProgettoSalvato);
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(w->facciata.Image2, &doppio);
+    ASSERT_TRUE(accetta);
+    accetta(3, "Balcone_2.jpg");
+    EXPECT_EQ(w->st.DeltaLfs, 3);
+    EXPECT_EQ(w->st.ImmagineFormaFacciata, "Balcone_2.jpg");
+    EXPECT_FALSE(w->st.ProgettoSalvato);
+    // A new calculation puts the flat facade back.
+    ui::ScopedMsgResponder r(std::vector{ui::MsgResult::No});
+    w->Toolbar1_ButtonClick(BtnNuovo);
+    EXPECT_EQ(w->st.DeltaLfs, 0);
+    EXPECT_EQ(w->st.ImmagineFormaFacciata, "Facciata piatta.jpg");
 }
