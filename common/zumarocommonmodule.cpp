@@ -180,6 +180,9 @@ QString PercorsoMateriali() {
 QString PercorsoTeorico() {
     return PercorsoDatabases() + QStringLiteral("/Database/Database_teorico.db");
 }
+QString PercorsoRisultati() {
+    return PercorsoDatabases() + QStringLiteral("/Risultati.db");
+}
 QString ConnessioneMateriali() {
     return PercorsoMateriali();
 }

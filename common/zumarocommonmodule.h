@@ -57,6 +57,8 @@ struct EsitoSemina {
 [[nodiscard]] QString PercorsoMessaggi();
 [[nodiscard]] QString PercorsoMateriali();
 [[nodiscard]] QString PercorsoTeorico();
+// The working database of Pirn's element grid.
+[[nodiscard]] QString PercorsoRisultati();
 // What the data layer needs to open the material database: its path.
 [[nodiscard]] QString ConnessioneMateriali();
 

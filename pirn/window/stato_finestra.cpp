@@ -1,0 +1,408 @@
+#include "pirn/window/stato_finestra.h"
+
+#include "platform/runtime/rounding.h"
+#include "platform/ui/numbers.h"
+
+#include <algorithm>
+
+namespace pirn::window {
+
+using engine::StatoCalcolo;
+
+namespace {
+
+bool is(const QString& a, const char* b) {
+    return a == QLatin1String(b);
+}
+
+} // namespace
+
+Requisito RequisitoCategoriaA(const QString& modo) {
+    if (is(modo, "fac"))
+        return {QStringLiteral(">= 40 dB"), 40};
+    if (is(modo, "cal"))
+        return {QStringLiteral("<= 63 dB"), 63};
+    return {QStringLiteral(">= 50 dB"), 50};
+}
+
+void NuovoCalcoloStato(StatoCalcolo& s, const dao::MessageTable& m) {
+    static constexpr std::array<double, engine::kPercorsi> kQuote = {1.3, 3.4, 6.7,  10.7, 13.4, 9.4, 6.7,
+                                                                     6.7, 9.4, 13.4, 9.4,  4,    5.4};
+    for (int p = 0; p < engine::kPercorsi; ++p)
+        s.GraficoPercorsi[p] = {engine::NomiPercorsi[p], kQuote[p]};
+
+    const QString modo = QString::fromStdString(s.ModoCalcolo);
+    const std::string descrizione = m(is(modo, "fac") ? 177 : 153).toStdString();
+    for (auto& g : s.TabellaGiunti)
+        g = {1, 0, 0, 0, 0, descrizione};
+
+    for (auto& riga : s.TabellaElementi)
+        riga.fill(0);
+    s.SpettroLn.fill(0);
+    s.SpettroGrafico.fill(0);
+    s.SpettroDeltaL.fill(0);
+    for (auto& b : s.SpettriR)
+        b.fill(0);
+    for (auto& b : s.SpettriDeltaR)
+        b.fill(0);
+    s.SpettroDd.fill(0);
+    s.SpettroDf.fill(0);
+    s.SpettroFd.fill(0);
+    s.SpettroFf.fill(0);
+    s.SpettroRisultato.fill(0);
+    s.CurvaRiferimento.fill(0);
+    for (auto& riga : s.TabellaPercorsi)
+        riga.fill(0);
+
+    for (int k = 1; k <= engine::kMaxAperture; ++k) {
+        s.LarghezzaApertura[k] = s.AltezzaApertura[k] = 0;
+        s.DistanzaXApertura[k] = s.DistanzaYApertura[k] = 0;
+        s.TestiAperture[k][0] = "0";
+        s.CorrezioneTenutaAria[k] = 0;
+        s.FlagAperture[k][0] = false;
+        for (int c = 0; c <= 3; ++c)
+            s.TabellaAperture[k][c] = 0;
+    }
+    s.DeltaLfs = 0;
+    s.NumeroAperture = 0;
+
+    for (int e = 0; e < engine::kElementi; ++e) {
+        for (int r : {0, 1, 3, 4})
+            s.TestiElementi[e][r].clear();
+        s.FlagElementi[e].fill(false);
+    }
+
+    s.D2mnTw = 0;
+    s.LnwPrimo = 0;
+    s.RwPrimo = 0;
+    s.SommaTau = 0;
+    s.TraslazioneRiferimento = 0;
+
+    if (s.TipologiaAmbienti == 0) {
+        s.LunghezzaAmbiente[1] = s.LunghezzaAmbiente[2] = 5;
+        s.LarghezzaAmbiente[1] = s.LarghezzaAmbiente[2] = 4;
+        s.AltezzaAmbiente[1] = s.AltezzaAmbiente[2] = 2.7;
+        s.ScostamentoPianta = s.ScostamentoLaterale = 0;
+    } else if (s.TipologiaAmbienti == 1) {
+        s.LunghezzaAmbiente[1] = s.LunghezzaAmbiente[2] = 2.7;
+        s.LarghezzaAmbiente[1] = s.LarghezzaAmbiente[2] = 4;
+        s.AltezzaAmbiente[1] = s.AltezzaAmbiente[2] = 5;
+        s.ScostamentoPianta = s.ScostamentoLaterale = 0;
+    }
+
+    s.CategoriaEdificio = "A";
+    s.LIMITE = RequisitoCategoriaA(modo).limite;
+
+    s.PuntiPiantaX.fill(0);
+    s.PuntiPiantaY.fill(0);
+    s.PuntiLateraleX.fill(0);
+    s.PuntiLateraleY.fill(0);
+    s.InfoProgetto = {};
+    s.LarghezzaDivisorio = 4;
+    s.AltezzaDivisorio = 2.7;
+    s.ProfonditaAmbiente = 5;
+    s.ImmagineFormaFacciata = "Facciata piatta.jpg";
+    s.ProgettoSalvato = true;
+    s.NomeFileCorrente.clear();
+}
+
+void AzzeraRisultatiStato(StatoCalcolo& s) {
+    s.SpettroGrafico.fill(0);
+    s.SpettroDd.fill(0);
+    s.SpettroDf.fill(0);
+    s.SpettroFd.fill(0);
+    s.SpettroFf.fill(0);
+    s.SpettroRisultato.fill(0);
+    s.CurvaRiferimento.fill(0);
+    for (auto& riga : s.TabellaPercorsi)
+        riga.fill(0);
+    s.D2mnTw = 0;
+    s.LnwPrimo = 0;
+    s.RwPrimo = 0;
+    s.SommaTau = 0;
+    s.TraslazioneRiferimento = 0;
+    s.ProgettoSalvato = false;
+}
+
+QString TestoValoreLista(double valore) {
+    return ui::numberText(runtime::roundHalfEven(valore, 1));
+}
+
+ListaPercorsi CompilaListaPercorsi(const StatoCalcolo& s, const dao::MessageTable& m) {
+    ListaPercorsi l;
+    if (s.ModoCalcolo == "amb") {
+        l.intestazioni = {QStringLiteral("Percorso"), QStringLiteral("Kij"), QStringLiteral("DRij"),
+                          QStringLiteral("Ri"),       QStringLiteral("Rij,"), QStringLiteral("%")};
+        l.larghezze = {850, 750, 750, 750, 750, 750};
+        l.centrate = {false, true, true, true, true, true};
+        for (int p = 0; p < engine::kPercorsi; ++p) {
+            const auto& t = s.TabellaPercorsi[p];
+            l.righe << QStringList{QString::fromLatin1(engine::NomiPercorsi[p]),
+                                   TestoValoreLista(t[engine::PercKij]),
+                                   TestoValoreLista(t[engine::PercDeltaRij]),
+                                   TestoValoreLista(t[engine::PercRMedio]),
+                                   TestoValoreLista(t[engine::PercRij]),
+                                   TestoValoreLista(t[engine::PercQuota])};
+        }
+        l.righe << QStringList{QStringLiteral("R'w"), QString(), TestoValoreLista(s.RwPrimo), QString(), QString(),
+                               QString()};
+    } else if (s.ModoCalcolo == "fac") {
+        l.intestazioni = {m(286), QStringLiteral("R'w"), QStringLiteral("%"), m(287), m(288)};
+        l.larghezze = {1000, 900, 900, 900, 900};
+        l.centrate = {false, true, true, true, true};
+        const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);
+        for (int e = 0; e <= n; ++e) {
+            const auto& t = s.TabellaAperture[e];
+            l.righe << QStringList{e == 0 ? m(289) : QString(m(290) + QStringLiteral(" ") + QString::number(e)),
+                                   TestoValoreLista(t[engine::ApR]), TestoValoreLista(t[engine::ApQuotaEnergia]),
+                                   TestoValoreLista(t[engine::ApArea]), TestoValoreLista(t[engine::ApQuotaArea])};
+        }
+    }
+    return l;
+}
+
+CellaElemento CaptionCellaCancella(const QString& modo, int tipologia, int colonna, int riga) {
+    const bool amb = is(modo, "amb"), fac = is(modo, "fac"), cal = is(modo, "cal");
+    if (!amb && !fac && !cal)
+        return {};
+    QString tipo;
+    if (colonna == 1 || colonna == 4)
+        tipo = QStringLiteral("Mat base");
+    else if (colonna == 2 || colonna == 5)
+        tipo = QStringLiteral("Strati add");
+    else
+        return {};
+
+    const bool sovrapposti = tipologia == 1;
+    // The receiving-room captions of rows 2 to 5, shared by the "amb"
+    // receiving columns and the "fac" element columns.
+    auto ricevente = [&](int r, bool pavimentoSolaio) -> QString {
+        switch (r) {
+        case 2: return QStringLiteral("Elemento laterale f1, camera ricevente");
+        case 3: return QStringLiteral("Elemento laterale f2, camera ricevente");
+        case 4: return pavimentoSolaio ? QStringLiteral("Pavimento, camera ricevente")
+                                       : QStringLiteral("Elemento laterale f3, camera ricevente");
+        case 5: return pavimentoSolaio ? QStringLiteral("Solaio, camera ricevente")
+                                       : QStringLiteral("Elemento laterale f4, camera ricevente");
+        default: return QString();
+        }
+    };
+
+    QString caption;
+    if (colonna == 1 || colonna == 2) {
+        if (riga == 1)
+            caption = QStringLiteral("Elemento divisorio");
+        else if (riga == 6 && colonna == 2)
+            caption = QStringLiteral("Elemento divisorio ric");
+        else if (amb) {
+            switch (riga) {
+            case 2: caption = QStringLiteral("Elemento laterale F1, camera emittente"); break;
+            case 3: caption = QStringLiteral("Elemento laterale F2, camera emittente"); break;
+            case 4:
+                caption = sovrapposti ? QStringLiteral("Elemento laterale F3, camera emittente")
+                                      : QStringLiteral("Pavimento, camera emittente");
+                break;
+            case 5:
+                caption = sovrapposti ? QStringLiteral("Elemento laterale F4, camera emittente")
+                                      : QStringLiteral("Solaio, camera emittente");
+                break;
+            default: break;
+            }
+        } else
+            caption = ricevente(riga, fac);
+    } else if (amb) {
+        if (riga == 1 && colonna == 5)
+            caption = QStringLiteral("Elemento divisorio ric");
+        else
+            caption = ricevente(riga, !sovrapposti);
+    }
+    if (caption.isEmpty())
+        return {};
+    return {caption, tipo};
+}
+
+QString ChiaveDaCaption(const QString& caption, const QString& modo) {
+    static const std::map<QString, QString> kChiavi = {
+        {QStringLiteral("Elemento divisorio"), QStringLiteral("D")},
+        {QStringLiteral("Elemento laterale F1, camera emittente"), QStringLiteral("F1")},
+        {QStringLiteral("Elemento laterale F2, camera emittente"), QStringLiteral("F2")},
+        {QStringLiteral("Elemento laterale F3, camera emittente"), QStringLiteral("F3")},
+        {QStringLiteral("Elemento laterale F4, camera emittente"), QStringLiteral("F4")},
+        {QStringLiteral("Pavimento, camera emittente"), QStringLiteral("F3")},
+        {QStringLiteral("Solaio, camera emittente"), QStringLiteral("F4")},
+        {QStringLiteral("Elemento laterale f1, camera ricevente"), QStringLiteral("f1")},
+        {QStringLiteral("Elemento laterale f2, camera ricevente"), QStringLiteral("f2")},
+        {QStringLiteral("Elemento laterale f3, camera ricevente"), QStringLiteral("f3")},
+        {QStringLiteral("Elemento laterale f4, camera ricevente"), QStringLiteral("f4")},
+        {QStringLiteral("Pavimento, camera ricevente"), QStringLiteral("f3")},
+        {QStringLiteral("Solaio, camera ricevente"), QStringLiteral("f4")},
+    };
+    if (caption == QLatin1String("Elemento divisorio ric"))
+        return is(modo, "cal") ? QStringLiteral("dr") : QStringLiteral("d");
+    const auto it = kChiavi.find(caption);
+    return it == kChiavi.end() ? QString() : it->second;
+}
+
+std::map<QString, QVariant> CampiCancellazione(const QString& modo, const QString& tipo, const QString& chiave) {
+    const bool base = tipo == QLatin1String("Mat base");
+    const QString vuoto = QStringLiteral("");
+    if (is(modo, "amb")) {
+        // Exact comparison: "f1" is the receiving side of the row stored as "F1".
+        static const QStringList kEmittente = {"D", "F1", "F2", "F3", "F4"};
+        const bool emittente = kEmittente.contains(chiave, Qt::CaseSensitive);
+        if (base)
+            return {{emittente ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"), vuoto}};
+        return {{emittente ? QStringLiteral("Strati addizionali emitt") : QStringLiteral("Strati addizionali ric"),
+                 vuoto}};
+    }
+    if (is(modo, "fac"))
+        return {{base ? QStringLiteral("Camera ricevente") : QStringLiteral("Strati addizionali"), vuoto},
+                {QStringLiteral("Rwi"), 0}};
+    if (is(modo, "cal")) {
+        if (!base)
+            return {{QStringLiteral("Strati addizionali"), vuoto}};
+        std::map<QString, QVariant> c = {{QStringLiteral("Camera ricevente"), vuoto},
+                                         {QStringLiteral("m' (kg/m²)"), 0}};
+        if (chiave == QLatin1String("D"))
+            c[QStringLiteral("Lni (dB)")] = 0;
+        return c;
+    }
+    return {};
+}
+
+namespace {
+
+void svuotaBase(StatoCalcolo& s, int e) {
+    for (int r : {0, 1, 4, 5, 6})
+        s.TabellaElementi[e][r] = 0;
+    s.TestiElementi[e][0].clear();
+    s.TestiElementi[e][3].clear();
+    s.FlagElementi[e][0] = s.FlagElementi[e][1] = false;
+}
+
+void svuotaStrato(StatoCalcolo& s, int e) {
+    for (int r : {2, 3, 7})
+        s.TabellaElementi[e][r] = 0;
+    s.TestiElementi[e][1].clear();
+    s.TestiElementi[e][4].clear();
+    s.FlagElementi[e][2] = s.FlagElementi[e][3] = false;
+}
+
+void svuotaR(StatoCalcolo& s, int col) {
+    for (auto& b : s.SpettriR)
+        b[col] = 0;
+}
+
+void svuotaDeltaR(StatoCalcolo& s, int col) {
+    for (auto& b : s.SpettriDeltaR)
+        b[col] = 0;
+}
+
+// 1..4 for "F1".."F4" (maiuscola) or "f1".."f4"; 0 otherwise.
+int numeroChiave(const QString& chiave, QChar lettera) {
+    if (chiave.size() == 2 && chiave[0] == lettera && chiave[1] >= u'1' && chiave[1] <= u'4')
+        return chiave[1].unicode() - u'0';
+    return 0;
+}
+
+} // namespace
+
+void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, const QString& tipo) {
+    const bool base = tipo == QLatin1String("Mat base");
+    const QString modo = QString::fromStdString(s.ModoCalcolo);
+    const int F = numeroChiave(chiave, u'F');
+    const int f = numeroChiave(chiave, u'f');
+    const bool D = chiave == QLatin1String("D");
+
+    if (is(modo, "amb") || is(modo, "fac")) {
+        const bool fac = is(modo, "fac");
+        if (base) {
+            if (D) {
+                svuotaBase(s, 0);
+                svuotaR(s, 0);
+                svuotaR(s, 5);
+                s.FlagElementi[9][0] = s.FlagElementi[9][1] = false;
+            } else if (F) {
+                svuotaBase(s, F);
+                svuotaR(s, F);
+            } else if (f) {
+                svuotaBase(s, f + 4);
+                svuotaR(s, f + 5);
+                if (fac) {
+                    svuotaBase(s, f);
+                    svuotaR(s, f);
+                }
+            }
+        } else {
+            if (D) {
+                svuotaStrato(s, 0);
+                svuotaDeltaR(s, 0);
+                if (fac) {
+                    svuotaStrato(s, 9);
+                    svuotaDeltaR(s, 5);
+                }
+            } else if (F) {
+                svuotaStrato(s, F);
+                svuotaDeltaR(s, F);
+            } else if (f) {
+                svuotaStrato(s, f + 4);
+                svuotaDeltaR(s, f + 5);
+                if (fac) {
+                    svuotaStrato(s, f);
+                    svuotaDeltaR(s, f);
+                }
+            } else if (chiave == QLatin1String("d")) {
+                svuotaStrato(s, 9);
+                svuotaDeltaR(s, 5);
+            }
+        }
+    } else if (is(modo, "cal")) {
+        if (base) {
+            if (D) {
+                svuotaBase(s, 0);
+                s.SpettroLn.fill(0);
+                svuotaR(s, 0);
+                svuotaR(s, 5);
+            } else if (f) {
+                svuotaBase(s, f + 4);
+                for (int r : {0, 1, 6})
+                    s.TabellaElementi[f][r] = 0;
+                s.TestiElementi[f][0].clear();
+                s.TestiElementi[f][3].clear();
+                s.FlagElementi[f][0] = s.FlagElementi[f][1] = false;
+                svuotaR(s, f + 5);
+            }
+        } else {
+            if (D) {
+                svuotaStrato(s, 0);
+                s.SpettroDeltaL.fill(0);
+            } else if (f) {
+                svuotaStrato(s, f + 4);
+                svuotaStrato(s, f);
+                svuotaDeltaR(s, f + 5);
+            } else if (chiave == QLatin1String("dr")) {
+                svuotaStrato(s, 9);
+                svuotaDeltaR(s, 5);
+            }
+        }
+    }
+}
+
+bool InputBandeIncompleto(const StatoCalcolo& s) {
+    for (const auto& fl : s.FlagElementi)
+        if ((fl[0] && !fl[1]) || (fl[2] && !fl[3]))
+            return true;
+    if (s.ModoCalcolo == "fac") {
+        const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);
+        for (int k = 1; k <= n; ++k)
+            if (s.FlagAperture[k][0] && !s.FlagAperture[k][1])
+                return true;
+    }
+    return false;
+}
+
+QString TestoDomandaSalvataggio(const dao::MessageTable& m) {
+    return m(44) + QStringLiteral("\r\n") + m(45) + QStringLiteral("\r\n") + m(46) + QStringLiteral("\r\n") + m(47);
+}
+
+} // namespace pirn::window

@@ -1,0 +1,72 @@
+#pragma once
+// What the main window does to the calculation state, kept apart from the
+// widgets so that it can be checked on its own: the reset of a new
+// calculation, the invalidation of results, the path list, the element of a
+// grid cell and the clearing of an element.
+
+#include "pirn/engine/stato_calcolo.h"
+#include "platform/dao/messages.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtCore/QVector>
+
+#include <map>
+
+namespace pirn::window {
+
+// Reset of the state for a new calculation of s.ModoCalcolo with
+// s.TipologiaAmbienti (both kept). Also sets the requirement of category A.
+void NuovoCalcoloStato(engine::StatoCalcolo& s, const dao::MessageTable& m);
+
+// Requirement of category A by mode: the caption and LIMITE.
+struct Requisito {
+    QString testo;
+    float limite = 0;
+};
+[[nodiscard]] Requisito RequisitoCategoriaA(const QString& modo);
+
+// The state part of the invalidation of results; marks the project changed.
+void AzzeraRisultatiStato(engine::StatoCalcolo& s);
+
+// A value of the path list: rounded to one decimal half to even and written
+// in its shortest form in the user's locale (2.25 -> "2,2", 4.0 -> "4").
+[[nodiscard]] QString TestoValoreLista(double valore);
+
+// The path list of a single-number run: headers, widths in twips, centred
+// columns and the lines. Empty (no columns) outside "amb" and "fac".
+struct ListaPercorsi {
+    QStringList intestazioni;
+    QVector<int> larghezze;
+    QVector<bool> centrate;
+    QVector<QStringList> righe;
+};
+[[nodiscard]] ListaPercorsi CompilaListaPercorsi(const engine::StatoCalcolo& s, const dao::MessageTable& m);
+
+// The element of a grid cell (column, row 1..6): its caption (the picker's
+// tag) and the kind, "Mat base" or "Strati add"; an empty caption where the
+// cell holds no element.
+struct CellaElemento {
+    QString caption;
+    QString tipo;
+};
+[[nodiscard]] CellaElemento CaptionCellaCancella(const QString& modo, int tipologia, int colonna, int riga);
+
+// Element key of the working table for a caption; "" for an unknown caption.
+[[nodiscard]] QString ChiaveDaCaption(const QString& caption, const QString& modo);
+
+// Fields of the working-table row written when an element is cleared.
+[[nodiscard]] std::map<QString, QVariant> CampiCancellazione(const QString& modo, const QString& tipo,
+                                                            const QString& chiave);
+
+// Empties the element's entries in the state (keys compared with case).
+void SvuotaElementoStato(engine::StatoCalcolo& s, const QString& chiave, const QString& tipo);
+
+// Band method only: an element or opening is chosen whose spectrum is missing.
+[[nodiscard]] bool InputBandeIncompleto(const engine::StatoCalcolo& s);
+
+// The unsaved-work question: rows 44 to 47 joined by CR LF.
+[[nodiscard]] QString TestoDomandaSalvataggio(const dao::MessageTable& m);
+
+} // namespace pirn::window

@@ -1,0 +1,114 @@
+#include "pirn/window/tabella_lavoro.h"
+
+#include "platform/dao/dao.h"
+
+namespace pirn::window {
+
+QString TabellaDelModo(const QString& modo) {
+    if (modo == QLatin1String("amb"))
+        return QStringLiteral("Presentazione");
+    if (modo == QLatin1String("fac"))
+        return QStringLiteral("Facciata");
+    if (modo == QLatin1String("cal"))
+        return QStringLiteral("Calpestio");
+    return QString();
+}
+
+ContenutoTabella LeggiTabellaLavoro(const QString& percorso, const QString& modo) {
+    ContenutoTabella c;
+    const QString tabella = TabellaDelModo(modo);
+    if (tabella.isEmpty())
+        return c;
+    const auto db = dao::Database::open(percorso, dao::OpenMode::ReadOnly);
+    auto rs = db.openTable(tabella);
+    c.campi = rs.fieldNames();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QVariantList riga;
+        for (const QString& campo : c.campi)
+            riga << rs.field(campo);
+        c.righe << riga;
+    }
+    return c;
+}
+
+void AzzeraTabellaLavoro(const QString& percorso, const QString& modo) {
+    const QString tabella = TabellaDelModo(modo);
+    if (tabella.isEmpty())
+        return;
+    QStringList nulli;
+    if (modo == QLatin1String("amb"))
+        nulli = {QStringLiteral("Camera emittente"), QStringLiteral("Strati addizionali emitt"),
+                 QStringLiteral("Camera ricevente"), QStringLiteral("Strati addizionali ric")};
+    else if (modo == QLatin1String("fac"))
+        nulli = {QStringLiteral("Camera ricevente"), QStringLiteral("Strati addizionali"), QStringLiteral("Rwi")};
+    else
+        nulli = {QStringLiteral("Camera ricevente"), QStringLiteral("Strati addizionali"),
+                 QStringLiteral("m' (kg/m²)"), QStringLiteral("Lni (dB)")};
+
+    const auto db = dao::Database::open(percorso, dao::OpenMode::ReadWrite);
+    auto rs = db.openTable(tabella);
+    const int n = rs.recordCount();
+    rs.moveFirst();
+    for (int i = 0; i < n && !rs.eof(); ++i) {
+        // One update for the whole row: a failure leaves no half-cleared row.
+        rs.edit();
+        for (const QString& campo : nulli)
+            rs.setField(campo, QVariant());
+        const bool senzaGiunto = i == 0 || (modo == QLatin1String("cal") && i == n - 1);
+        rs.setField(QStringLiteral("Giunto"), senzaGiunto ? QVariant() : QVariant(1));
+        rs.update();
+        rs.moveNext();
+    }
+}
+
+bool ScriviRigaElemento(const QString& percorso, const QString& modo, const QString& chiave,
+                        const std::map<QString, QVariant>& campi) {
+    const QString tabella = TabellaDelModo(modo);
+    if (tabella.isEmpty())
+        return false;
+    const auto db = dao::Database::open(percorso, dao::OpenMode::ReadWrite);
+    auto rs = db.openTable(tabella);
+    rs.setIndex(QStringLiteral("Elemento"));
+    if (!rs.seek(chiave))
+        return false;
+    rs.edit();
+    for (const auto& [campo, valore] : campi)
+        rs.setField(campo, valore);
+    rs.update();
+    return true;
+}
+
+QStringList IntestazioniGrigliaRisultati(const QString& modo, const dao::MessageTable& m, const QStringList& campi) {
+    QStringList h = campi;
+    auto metti = [&h](int c, const QString& testo) {
+        if (c < h.size())
+            h[c] = testo;
+    };
+    const QString sep = QStringLiteral(" - ");
+    if (modo == QLatin1String("amb")) {
+        metti(0, m(286));
+        metti(1, m(339) + sep + m(343));
+        metti(2, m(339) + sep + m(341));
+        metti(3, m(344));
+        metti(4, m(340) + sep + m(343));
+        metti(5, m(340) + sep + m(341));
+    } else if (modo == QLatin1String("cal") || modo == QLatin1String("fac")) {
+        metti(0, m(286));
+        metti(1, m(340) + sep + m(343));
+        metti(2, m(340) + sep + m(342));
+        metti(3, m(344));
+    }
+    return h;
+}
+
+QVector<int> LarghezzeColonne(const QString& modo) {
+    if (modo == QLatin1String("amb"))
+        return {800, 3850, 2700, 800, 3750, 2600};
+    if (modo == QLatin1String("fac"))
+        return {800, 6900, 5395, 700, 700};
+    if (modo == QLatin1String("cal"))
+        return {800, 7490, 3800, 800, 1000, 700};
+    return {};
+}
+
+} // namespace pirn::window

@@ -1,0 +1,50 @@
+#pragma once
+// The working database of the element grid: one table per mode, rows shipped
+// in place and only edited. The calculation never reads it; it mirrors the
+// element choices for the grid.
+
+#include "platform/dao/messages.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtCore/QVector>
+
+#include <map>
+
+namespace pirn::window {
+
+// Table of a mode: "amb" Presentazione, "fac" Facciata, "cal" Calpestio; ""
+// for any other mode.
+[[nodiscard]] QString TabellaDelModo(const QString& modo);
+
+// What the grid shows: the field names and the rows in stored order.
+struct ContenutoTabella {
+    QStringList campi;
+    QVector<QVariantList> righe;
+};
+
+// Reads the table of the mode. Throws dao::DaoError when the database or the
+// table cannot be read.
+[[nodiscard]] ContenutoTabella LeggiTabellaLavoro(const QString& percorso, const QString& modo);
+
+// The reset of a new calculation: every field but "Elemento" and "Giunto" to
+// Null; "Giunto" Null in the rows without a junction (the first, and in "cal"
+// also the last), 1 in the others. Throws dao::DaoError.
+void AzzeraTabellaLavoro(const QString& percorso, const QString& modo);
+
+// Edits the row of `chiave` (found without regard to case) with `campi`.
+// False when no row has that key: the table stays as it was. Throws
+// dao::DaoError when the database cannot be written.
+bool ScriviRigaElemento(const QString& percorso, const QString& modo, const QString& chiave,
+                        const std::map<QString, QVariant>& campi);
+
+// Header row of the grid: the message texts of the mode over the field names
+// of the table (a column the mode does not name keeps its field name).
+[[nodiscard]] QStringList IntestazioniGrigliaRisultati(const QString& modo, const dao::MessageTable& m,
+                                                       const QStringList& campi);
+
+// Column widths in twips, columns 0 to 5 (five in "fac").
+[[nodiscard]] QVector<int> LarghezzeColonne(const QString& modo);
+
+} // namespace pirn::window

@@ -1,0 +1,171 @@
+#pragma once
+// TORBIN, the main window of Pirn: start-up, texts, the command dispatcher,
+// the element grid bound to the working database, the result panel and the
+// path list. It holds the calculation state that the other windows share.
+// Member functions live in torbin_<subsystem>.cpp.
+
+#include "pirn/engine/calcolo_percorso.h"
+#include "pirn/engine/stato_calcolo.h"
+#include "platform/dao/messages.h"
+#include "platform/ui/toolbar.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableWidget;
+class QTreeWidget;
+
+namespace pirn::window {
+
+// Toolbar button indices: part of the window's interface (menus call the
+// toolbar handler with them, the project reader switches modes with them).
+enum PulsanteToolbar : int {
+    BtnNuovo = 1,
+    BtnApri = 2,
+    BtnSalvaProgetto = 3,
+    BtnExcel = 4,
+    BtnWord = 5,
+    BtnAnteprima = 7,
+    BtnStampa = 8,
+    BtnAmbienti = 10,
+    BtnCalpestio = 11,
+    BtnFacciata = 12,
+    BtnIndiceUnico = 14,
+    BtnFrequenza = 15,
+    BtnModifica = 17,
+    BtnFormaFacciata = 18,
+    BtnOndaret = 20,
+    BtnEsegui = 22,
+    BtnRisultati = 23,
+};
+
+struct PannelloViste {
+    QLabel* Label7 = nullptr; // plan view title
+    QLabel* Label8 = nullptr; // side view title
+    QLabel* Label6 = nullptr; // 3D view title
+    QFrame* Disegno1 = nullptr;
+    QFrame* Disegno2 = nullptr;
+    QFrame* Picture3d = nullptr;
+    QCheckBox* CheckGriglia = nullptr;
+};
+
+struct PannelloFacciata {
+    QFrame* Frame1 = nullptr;
+    QLabel* Label9 = nullptr;
+    std::array<QLabel*, 5> Label3{};
+    QLineEdit* Text1 = nullptr; // width
+    QLineEdit* Text2 = nullptr; // height
+    QLineEdit* Text4 = nullptr; // depth
+    QLineEdit* Text5 = nullptr; // volume
+    QLabel* Image2 = nullptr;   // facade shape picture
+};
+
+struct PannelloRisultato {
+    QFrame* Frame2 = nullptr;
+    QLabel* LabelRisultato = nullptr;
+    QLabel* Label2 = nullptr; // result title
+    QLabel* ImageRisultato = nullptr;
+    QLabel* Label1 = nullptr; // value
+    QLabel* Label4 = nullptr; // standard of the mode
+    QLabel* LabelVerifica = nullptr;
+    QLabel* Labelvalric = nullptr;
+    QLabel* LabelValoreRichiestoNorma = nullptr;
+    QLabel* LabelCategoria = nullptr;
+    QLabel* LabelVerificato = nullptr;
+    QTreeWidget* ListView1 = nullptr;
+    QFrame* Frame3 = nullptr; // graph frame
+    QFrame* Picture1 = nullptr;
+    QLabel* Label11 = nullptr;
+    std::array<QLabel*, 5> Label10{}; // 3 max, 4 min
+};
+
+class TORBIN : public QMainWindow {
+public:
+    explicit TORBIN(QWidget* parent = nullptr);
+    ~TORBIN() override;
+
+    // The start-up of the program (runs once).
+    void Form_Load();
+
+    // Calculation state shared by the windows of Pirn.
+    engine::StatoCalcolo st;
+    dao::MessageTable Messaggi;
+    bool messaggiCaricati = false;
+    QString percorsoRisultati; // working database bound to the grid
+
+    // Controls.
+    PannelloViste viste;
+    PannelloFacciata facciata;
+    PannelloRisultato risultato;
+    QTableWidget* Grid1 = nullptr;
+    std::unique_ptr<ui::ToolbarButtons> toolbar;
+    std::map<QString, QAction*> menu; // menu entries by control name
+    std::map<QString, QMenu*> menuTitoli;
+
+    // Commands (dispatcher).
+    void Toolbar1_ButtonClick(int indice);
+    void Nuovo_Click();
+    void Esci_TORBIN_Click();
+    void CalcoloAereo(bool ScegliOrientamento);
+    void CalcoloCalpestio();
+    void CalcoloFacciata();
+    void Calcolo_Indiceunico();
+    void Calcolo_Freq();
+    void Eseg_calcolo_Click();
+    void Forma_della_facciata_Click();
+    [[nodiscard]] engine::Metodo metodo() const;
+
+    // Working table and grid.
+    void NuovoCalcolo();
+    void AggiornaGriglia(); // refresh of Data1 and the header texts
+    void CancellaElemento();
+    void Grid1_DblClick();
+
+    // Results.
+    void AzzeraRisultati();
+    void MostraListaPercorsi();
+
+    // Seams for tests: the save command (true when the project was saved),
+    // the arrangement dialog, program launches.
+    std::function<bool()> salvaProgetto;
+    std::function<int()> scegliDisposizione;
+    std::function<bool(const QString&)> avviaProgramma;
+    std::function<bool(const QString&)> apriDocumento;
+    // Shows the facade-shape dialog; the argument stores an accepted choice.
+    std::function<void(const std::function<void(float, const std::string&)>&)> mostraFormaFacciata;
+
+    // The unsaved-work question; true when the command may go on.
+    bool ChiediSalvataggio();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void creaControlli();
+    void creaMenu();
+    void creaToolbar();
+    void collegaComandi();
+    void InitMess();
+    void applicaModo(const QString& modo);
+    void mostraEsito(const engine::EsitoCalcolo& esito);
+    void nonDisponibile(const QString& comando);
+    void avviaOndaret();
+    void apriManuale();
+    void abilitaEsportazioni(bool abilita);
+    bool uscitaConfermata_ = false;
+};
+
+} // namespace pirn::window

@@ -1,0 +1,390 @@
+// TORBIN: the command dispatcher: toolbar, menus, save question, mode and
+// method switches and the run of the engine.
+
+#include "pirn/window/torbin.h"
+
+#include "common/about_zumaro.h"
+#include "common/pictures.h"
+#include "common/zumarocommonmodule.h"
+#include "pirn/window/form_forma_facciata.h"
+#include "pirn/window/form_scelta_disposizione.h"
+#include "pirn/window/stato_finestra.h"
+#include "pirn/window/testi_calcolo.h"
+#include "platform/ui/hourglass.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace pirn::window {
+
+void TORBIN::nonDisponibile(const QString& comando) {
+    ui::msgBox(comando + QStringLiteral(": funzione non ancora disponibile in questa versione."),
+               ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
+}
+
+void TORBIN::collegaComandi() {
+    toolbar->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
+    auto on = [this](const char* nome, std::function<void()> azione) {
+        QObject::connect(menu.at(QString::fromLatin1(nome)), &QAction::triggered, this,
+                         [a = std::move(azione)] { a(); });
+    };
+    auto premi = [this, &on](const char* nome, int indice) { on(nome, [this, indice] { Toolbar1_ButtonClick(indice); }); };
+    auto assente = [this, &on](const char* nome) {
+        QAction* a = menu.at(QString::fromLatin1(nome));
+        on(nome, [this, a] { nonDisponibile(a->text()); });
+    };
+    on("Nuovo", [this] { Nuovo_Click(); });
+    premi("Apri_progetto", BtnApri);
+    premi("Salva_progetto", BtnSalvaProgetto);
+    assente("Salva");
+    assente("Info_Progetto");
+    assente("menuInfoRelazione");
+    premi("Esporte_Excel", BtnExcel);
+    premi("mnuFileEsportaWord", BtnWord);
+    assente("mnuFileEsportaRelazione");
+    assente("mnuFileEsportaRisultati");
+    premi("Anteprima_stampa", BtnAnteprima);
+    premi("Stampa", BtnStampa);
+    on("Esci_TORBIN", [this] { Esci_TORBIN_Click(); });
+    premi("Modifica", BtnModifica);
+    on("Forma_della_facciata", [this] { Forma_della_facciata_Click(); });
+    premi("iso_amb", BtnAmbienti);
+    premi("iso_cal", BtnCalpestio);
+    premi("iso_fac", BtnFacciata);
+    on("Mod_semp", [this] {
+        Toolbar1_ButtonClick(BtnIndiceUnico);
+        toolbar->setPressed(BtnIndiceUnico, true);
+    });
+    on("Mod_appro", [this] {
+        Toolbar1_ButtonClick(BtnFrequenza);
+        toolbar->setPressed(BtnFrequenza, true);
+    });
+    premi("Eseg_calcolo", BtnEsegui);
+    assente("Visualizza_risultati");
+    on("Sperimentale", [this] { avviaOndaret(); });
+    on("tutorial", [this] { apriManuale(); });
+    on("Versione", [this] {
+        ui::HourglassGuard attesa;
+        About_ZUMARO::Mostra(About_ZUMARO::Programma::Pirn, [this](int n) { return Messaggi(n); }, this);
+    });
+
+    viste.Disegno1->installEventFilter(this);
+    viste.Disegno2->installEventFilter(this);
+    facciata.Image2->installEventFilter(this);
+    QObject::connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Grid1_DblClick(); });
+
+    if (!avviaProgramma)
+        avviaProgramma = [](const QString& p) {
+            return QProcess::startDetached(p, {}, ZumaroCommonModule::CartellaProgramma());
+        };
+    if (!apriDocumento)
+        apriDocumento = [](const QString& p) { return QDesktopServices::openUrl(QUrl::fromLocalFile(p)); };
+    if (!salvaProgetto)
+        salvaProgetto = [this] {
+            // The project file comes with its own commands; until then nothing is saved.
+            nonDisponibile(menu.at(QStringLiteral("Salva_progetto"))->text());
+            return false;
+        };
+    if (!scegliDisposizione)
+        scegliDisposizione = [this] {
+            FormSceltaDisposizione d(Messaggi, this);
+            d.exec();
+            return d.TipologiaAmbienti();
+        };
+}
+
+void TORBIN::Toolbar1_ButtonClick(int indice) {
+    switch (indice) {
+    case BtnNuovo:
+        Nuovo_Click();
+        break;
+    case BtnSalvaProgetto:
+        salvaProgetto();
+        break;
+    case BtnAmbienti:
+        CalcoloAereo(true);
+        break;
+    case BtnCalpestio:
+        CalcoloCalpestio();
+        break;
+    case BtnFacciata:
+        CalcoloFacciata();
+        break;
+    case BtnIndiceUnico:
+        Calcolo_Indiceunico();
+        break;
+    case BtnFrequenza:
+        Calcolo_Freq();
+        break;
+    case BtnOndaret:
+        avviaOndaret();
+        break;
+    case BtnEsegui:
+        Eseg_calcolo_Click();
+        break;
+    case BtnFormaFacciata:
+        Forma_della_facciata_Click();
+        break;
+    case BtnApri:
+    case BtnExcel:
+    case BtnWord:
+    case BtnAnteprima:
+    case BtnStampa:
+    case BtnModifica:
+    case BtnRisultati:
+        // Project files, exports, reports, geometry dialogs and the path
+        // spectra come with their own windows.
+        nonDisponibile(toolbar->button(indice)->toolTip());
+        break;
+    default:
+        break;
+    }
+}
+
+bool TORBIN::ChiediSalvataggio() {
+    if (st.ProgettoSalvato)
+        return true;
+    switch (ui::msgBox(TestoDomandaSalvataggio(Messaggi), ui::MsgButtons::YesNoCancel, ui::MsgIcon::None,
+                       ui::kProductTitle, this)) {
+    case ui::MsgResult::Yes:
+        // A save that did not happen must not lose the work: it counts as Cancel.
+        return salvaProgetto();
+    case ui::MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TORBIN::Nuovo_Click() {
+    if (!ChiediSalvataggio())
+        return;
+    NuovoCalcolo();
+}
+
+void TORBIN::Esci_TORBIN_Click() {
+    if (!ChiediSalvataggio())
+        return;
+    uscitaConfermata_ = true;
+    close();
+}
+
+void TORBIN::closeEvent(QCloseEvent* event) {
+    // The close box asks as the exit command does.
+    if (uscitaConfermata_ || !messaggiCaricati || ChiediSalvataggio()) {
+        uscitaConfermata_ = true;
+        event->accept();
+    } else
+        event->ignore();
+}
+
+void TORBIN::CalcoloAereo(bool ScegliOrientamento) {
+    if (!ChiediSalvataggio())
+        return;
+    if (ScegliOrientamento)
+        st.TipologiaAmbienti = static_cast<std::uint8_t>(scegliDisposizione() == 1 ? 1 : 0);
+    applicaModo(QStringLiteral("amb"));
+}
+
+void TORBIN::CalcoloCalpestio() {
+    if (!ChiediSalvataggio())
+        return;
+    st.TipologiaAmbienti = 1;
+    applicaModo(QStringLiteral("cal"));
+}
+
+void TORBIN::CalcoloFacciata() {
+    if (!ChiediSalvataggio())
+        return;
+    applicaModo(QStringLiteral("fac"));
+}
+
+void TORBIN::applicaModo(const QString& modo) {
+    const dao::MessageTable& m = Messaggi;
+    const bool fac = modo == QLatin1String("fac");
+    const bool cal = modo == QLatin1String("cal");
+    st.ModoCalcolo = modo.toStdString();
+    risultato.Label4->setText(m(fac ? 87 : cal ? 84 : 77));
+    menu.at(QStringLiteral("Forma_della_facciata"))->setEnabled(fac);
+    toolbar->button(BtnFormaFacciata)->setEnabled(fac);
+    viste.Disegno2->setVisible(!fac);
+    viste.Label8->setVisible(!fac);
+    if (fac)
+        viste.Label7->setText(m(88));
+    else if (cal || st.TipologiaAmbienti == 1) {
+        viste.Label7->setText(m(85));
+        viste.Label8->setText(m(86));
+    } else {
+        viste.Label7->setText(m(78));
+        viste.Label8->setText(m(79));
+    }
+    const QRect g = risultato.ListView1->geometry();
+    risultato.ListView1->resize(g.width(), ui::twipsToPixels(cal ? 1500 : 3255));
+    facciata.Frame1->setVisible(fac);
+    NuovoCalcolo();
+    if (fac) {
+        facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
+        facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
+        facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
+        facciata.Text5->setText(
+            ui::formatNumber(st.LarghezzaDivisorio * st.AltezzaDivisorio * st.ProfonditaAmbiente, "###0.0"));
+    }
+}
+
+engine::Metodo TORBIN::metodo() const {
+    if (menu.at(QStringLiteral("Mod_semp"))->isChecked())
+        return engine::Metodo::IndiceUnico;
+    if (menu.at(QStringLiteral("Mod_appro"))->isChecked())
+        return engine::Metodo::Frequenza;
+    return engine::Metodo::Nessuno;
+}
+
+void TORBIN::Calcolo_Indiceunico() {
+    QAction* semp = menu.at(QStringLiteral("Mod_semp"));
+    QAction* appro = menu.at(QStringLiteral("Mod_appro"));
+    semp->setChecked(true);
+    semp->setEnabled(false);
+    appro->setChecked(false);
+    appro->setEnabled(true);
+    risultato.Label1->clear();
+    risultato.Frame3->hide();
+    risultato.ListView1->show();
+    risultato.ListView1->clear();
+    risultato.ListView1->setColumnCount(0);
+    AzzeraRisultati();
+}
+
+void TORBIN::Calcolo_Freq() {
+    QAction* semp = menu.at(QStringLiteral("Mod_semp"));
+    QAction* appro = menu.at(QStringLiteral("Mod_appro"));
+    semp->setChecked(false);
+    semp->setEnabled(true);
+    appro->setChecked(true);
+    appro->setEnabled(false);
+    risultato.Label1->clear();
+    risultato.Frame3->show();
+    risultato.ListView1->hide();
+    AzzeraRisultati();
+}
+
+void TORBIN::Eseg_calcolo_Click() {
+    if (!messaggiCaricati)
+        return;
+    const engine::Metodo m = metodo();
+    if (m == engine::Metodo::Frequenza && InputBandeIncompleto(st)) {
+        ui::msgBox(Messaggi(89) + QStringLiteral("\r\n") + Messaggi(90) + QStringLiteral("\r\n") + Messaggi(91),
+                   ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        return;
+    }
+    engine::EsitoCalcolo esito;
+    QString avviso;
+    {
+        ui::HourglassGuard attesa;
+        using namespace engine::Calcolo_percorso;
+        if (st.ModoCalcolo == "fac") {
+            CalcolaDatiPercorsiFacciata(st);
+            esito = CalcolaD2mnTw(st, m);
+        } else {
+            const auto dati = CalcolaDatiPercorsiAmbienti(st);
+            avviso = TestoPercorsiEsclusi(dati, Messaggi);
+            esito = st.ModoCalcolo == "cal" ? CalcolaLnwPrimo(st, m) : CalcolaRwPrimo(st, m);
+        }
+    }
+    mostraEsito(esito);
+    const QString rifiuto = TestoRifiuto(esito, Messaggi);
+    if (!rifiuto.isEmpty())
+        ui::msgBox(rifiuto, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    else if (!avviso.isEmpty() && st.CalcoloValido)
+        ui::msgBox(avviso, ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
+    if (st.CalcoloValido) {
+        abilitaEsportazioni(true);
+        if (m == engine::Metodo::Frequenza) {
+            toolbar->button(BtnRisultati)->setEnabled(true);
+            menu.at(QStringLiteral("Visualizza_risultati"))->setEnabled(true);
+        }
+    }
+    st.CalcoloValido = false;
+}
+
+void TORBIN::Forma_della_facciata_Click() {
+    if (st.ModoCalcolo != "fac")
+        return;
+    auto accetta = [this](float deltaLfs, const std::string& immagine) {
+        st.DeltaLfs = deltaLfs;
+        st.ImmagineFormaFacciata = immagine;
+        facciata.Image2->setPixmap(
+            ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/") + QString::fromStdString(immagine)));
+        AzzeraRisultati();
+    };
+    if (mostraFormaFacciata) {
+        mostraFormaFacciata(accetta);
+        return;
+    }
+    FormFormaFacciata d(Messaggi, accetta, this);
+    d.exec();
+}
+
+void TORBIN::abilitaEsportazioni(bool abilita) {
+    for (const char* n : {"mnuFileEsportaRisultati", "Esporte_Excel", "mnuFileEsportaWord"})
+        menu.at(QString::fromLatin1(n))->setEnabled(abilita);
+    toolbar->button(BtnExcel)->setEnabled(abilita);
+    toolbar->button(BtnWord)->setEnabled(abilita);
+}
+
+void TORBIN::avviaOndaret() {
+    QString programma;
+    for (const char* nome : {"ondaret", "Ondaret", "Ondaret.exe", "Ondaret.EXE"}) {
+        const QFileInfo f(QDir(ZumaroCommonModule::CartellaProgramma()).filePath(QString::fromLatin1(nome)));
+        if (f.isFile() && f.isExecutable()) {
+            programma = f.absoluteFilePath();
+            break;
+        }
+    }
+    if (programma.isEmpty() || !avviaProgramma(programma))
+        ui::msgCritical(QStringLiteral("Impossibile avviare Ondaret dalla cartella del programma:\n") +
+                            QDir::toNativeSeparators(ZumaroCommonModule::CartellaProgramma()),
+                        this);
+}
+
+void TORBIN::apriManuale() {
+    const QString manuale =
+        QDir(ZumaroCommonModule::CartellaProgramma()).filePath(QStringLiteral("ZumaroPro - Manuale d'uso.pdf"));
+    if (!QFileInfo(manuale).isFile() || !apriDocumento(manuale))
+        ui::msgCritical(QStringLiteral("Impossibile aprire il manuale d'uso:\n") + QDir::toNativeSeparators(manuale),
+                        this);
+}
+
+bool TORBIN::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        CancellaElemento();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == viste.Disegno1 || watched == viste.Disegno2) {
+            Toolbar1_ButtonClick(BtnModifica);
+            return true;
+        }
+        if (watched == facciata.Image2) {
+            Toolbar1_ButtonClick(BtnFormaFacciata);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace pirn::window

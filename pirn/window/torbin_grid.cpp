@@ -1,0 +1,102 @@
+// TORBIN: the element grid bound to the working table, the Delete key and
+// the double click that opens the pickers.
+
+#include "pirn/window/torbin.h"
+
+#include "pirn/window/stato_finestra.h"
+#include "pirn/window/tabella_lavoro.h"
+#include "platform/dao/dao.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+
+#include <QTableWidget>
+
+namespace pirn::window {
+
+namespace {
+
+QString testoCella(const QVariant& v) {
+    if (v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return ui::numberText(v.toDouble());
+    default:
+        return v.toString();
+    }
+}
+
+} // namespace
+
+void TORBIN::AggiornaGriglia() {
+    const QString modo = QString::fromStdString(st.ModoCalcolo);
+    ContenutoTabella c;
+    try {
+        c = LeggiTabellaLavoro(percorsoRisultati, modo);
+    } catch (const dao::DaoError& e) {
+        ui::msgCritical(e.text(), this);
+    }
+    Grid1->clear();
+    Grid1->setColumnCount(static_cast<int>(c.campi.size()));
+    Grid1->setRowCount(static_cast<int>(c.righe.size()));
+    Grid1->setHorizontalHeaderLabels(IntestazioniGrigliaRisultati(modo, Messaggi, c.campi));
+    for (int r = 0; r < c.righe.size(); ++r)
+        for (int col = 0; col < c.righe[r].size(); ++col) {
+            auto* item = new QTableWidgetItem(testoCella(c.righe[r][col]));
+            if (col == 3 || col >= 4)
+                item->setTextAlignment(Qt::AlignCenter);
+            Grid1->setItem(r, col, item);
+        }
+}
+
+void TORBIN::CancellaElemento() {
+    const QString modo = QString::fromStdString(st.ModoCalcolo);
+    const int colonna = Grid1->currentColumn();
+    const int riga = Grid1->currentRow() + 1; // row 0 of the grid is its header
+    const CellaElemento cella = CaptionCellaCancella(modo, st.TipologiaAmbienti, colonna, riga);
+    if (cella.caption.isEmpty() || riga > Grid1->rowCount())
+        return;
+    st.TipoSelezioneStruttura = cella.tipo.toStdString();
+    QString domanda = Messaggi(243) + QStringLiteral(" ") + cella.caption;
+    if (cella.tipo == QLatin1String("Strati add"))
+        domanda += QStringLiteral(" ") + Messaggi(244);
+    domanda += QStringLiteral(" ") + Messaggi(245);
+    if (ui::msgBox(domanda, ui::MsgButtons::YesNo, ui::MsgIcon::None, ui::kProductTitle, this) != ui::MsgResult::Yes)
+        return;
+
+    // AggiornaRigaElemento: working table, state, invalidation.
+    const QString chiave = ChiaveDaCaption(cella.caption, modo);
+    try {
+        ScriviRigaElemento(percorsoRisultati, modo, chiave, CampiCancellazione(modo, cella.tipo, chiave));
+    } catch (const dao::DaoError& e) {
+        ui::msgCritical(e.text(), this);
+    }
+    SvuotaElementoStato(st, chiave, cella.tipo);
+    AzzeraRisultati();
+
+    auto svuota = [this](int r, int c) {
+        if (QTableWidgetItem* it = Grid1->item(r - 1, c))
+            it->setText(QString());
+    };
+    svuota(riga, colonna);
+    if (modo == QLatin1String("fac"))
+        svuota(riga, 4);
+    else if (modo == QLatin1String("cal")) {
+        svuota(riga, 4);
+        if (riga == 1)
+            svuota(1, 5);
+    }
+}
+
+void TORBIN::Grid1_DblClick() {
+    const int colonna = Grid1->currentColumn();
+    if (colonna < 1 || colonna > 5)
+        return;
+    // The structure picker and the junction pickers come with their own windows.
+    const QString cosa = colonna == 3 ? QStringLiteral("Scelta del tipo di giunto")
+                                      : QStringLiteral("Scelta della struttura");
+    nonDisponibile(cosa);
+}
+
+} // namespace pirn::window

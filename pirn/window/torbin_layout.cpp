@@ -1,0 +1,267 @@
+// TORBIN: controls, menus and toolbar with their design-time texts and twips geometry.
+
+#include "pirn/window/torbin.h"
+
+#include "common/pictures.h"
+#include "common/moduletoolbarcolor.h"
+#include "platform/ui/twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace pirn::window {
+
+namespace {
+
+QLabel* etichetta(QWidget* parent, const QString& testo, int x, int y, int w, int h) {
+    auto* l = new QLabel(testo, parent);
+    ui::placeTwips(l, x, y, w, h);
+    return l;
+}
+
+QFrame* riquadro(QWidget* parent, int x, int y, int w, int h) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    f->setAutoFillBackground(true);
+    f->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
+    ui::placeTwips(f, x, y, w, h);
+    return f;
+}
+
+QLabel* barraTitolo(QWidget* parent, const QString& testo, int x, int y, int w) {
+    auto* l = etichetta(parent, testo, x, y, w, 285);
+    l->setStyleSheet(QStringLiteral("background: #16254B; color: white; font-weight: bold;"));
+    return l;
+}
+
+} // namespace
+
+TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("TORBIN"));
+    setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale edifici"));
+    creaMenu();
+    creaToolbar();
+    creaControlli();
+    collegaComandi();
+}
+
+TORBIN::~TORBIN() = default;
+
+void TORBIN::creaControlli() {
+    auto* centro = new QWidget(this);
+    setCentralWidget(centro);
+    centro->setMinimumSize(ui::twipsToPixels(15420), ui::twipsToPixels(9120));
+
+    // Views.
+    viste.Label7 = barraTitolo(centro, QStringLiteral("Vista in pianta"), 120, 120, 3825);
+    viste.Disegno1 = riquadro(centro, 120, 405, 3825, 5100);
+    viste.Label8 = barraTitolo(centro, QStringLiteral("Vista laterale"), 4065, 120, 3825);
+    viste.Disegno2 = riquadro(centro, 4065, 405, 3825, 5100);
+    viste.Label6 = barraTitolo(centro, QStringLiteral("Vista tridimensionale"), 8010, 120, 2200);
+    viste.Picture3d = riquadro(centro, 8010, 405, 2200, 5100);
+    viste.CheckGriglia = new QCheckBox(QStringLiteral("Attiva griglia (distanza punti: 1 m)"), centro);
+    ui::placeTwips(viste.CheckGriglia, 120, 5640, 4500, 285);
+
+    // Facade dimensions, in the place of the side view in mode "fac".
+    facciata.Frame1 = new QFrame(centro);
+    facciata.Frame1->setFrameShape(QFrame::Box);
+    ui::placeTwips(facciata.Frame1, 4740, 120, 3150, 5385);
+    facciata.Label9 = barraTitolo(facciata.Frame1, QStringLiteral("Caratteristiche facciata"), 0, 0, 3150);
+    const std::array<const char*, 4> testi = {"Larghezza [m]:", "Altezza [m]:", "Profondità [m]:", "Volume [m³]:"};
+    std::array<QLineEdit**, 4> caselle = {&facciata.Text1, &facciata.Text2, &facciata.Text4, &facciata.Text5};
+    for (int i = 0; i < 4; ++i) {
+        facciata.Label3[i] = etichetta(facciata.Frame1, QString::fromUtf8(testi[i]), 120, 420 + i * 400, 1650, 285);
+        auto* t = new QLineEdit(facciata.Frame1);
+        // The sizes are edited in the geometry dialog; here they are shown.
+        t->setReadOnly(true);
+        t->setAlignment(Qt::AlignRight);
+        ui::placeTwips(t, 1830, 390 + i * 400, 1200, 315);
+        *caselle[i] = t;
+    }
+    facciata.Label3[4] = etichetta(facciata.Frame1, QStringLiteral("Forma della facciata:"), 120, 2100, 2900, 285);
+    facciata.Image2 = new QLabel(facciata.Frame1);
+    facciata.Image2->setScaledContents(true);
+    ui::placeTwips(facciata.Image2, 120, 2430, 2900, 2200);
+    facciata.Frame1->hide();
+
+    // Result panel.
+    auto& r = risultato;
+    r.Frame2 = new QFrame(centro);
+    r.Frame2->setFrameShape(QFrame::Box);
+    ui::placeTwips(r.Frame2, 10330, 120, 4970, 6480);
+    QWidget* f2 = r.Frame2;
+    r.LabelRisultato = barraTitolo(f2, QStringLiteral(" Risultato di calcolo"), 0, 0, 4970);
+    r.Label2 = etichetta(f2, QString(), 120, 360, 4730, 285);
+    r.ImageRisultato = etichetta(f2, QString(), 120, 690, 1560, 540);
+    r.ImageRisultato->setAlignment(Qt::AlignCenter);
+    r.ImageRisultato->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #16254B;"));
+    r.Label1 = etichetta(f2, QString(), 1800, 690, 3050, 540);
+    r.Label1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 20pt; color: #16254B;"));
+    r.Label4 = etichetta(f2, QStringLiteral("(secondo EN 12354-1)"), 120, 1290, 4730, 285);
+    r.LabelVerifica = barraTitolo(f2, QStringLiteral(" Verifica DPCM 5/12/97"), 0, 1650, 4970);
+    r.Labelvalric = etichetta(f2, QStringLiteral("Valore richiesto:"), 120, 2010, 1900, 285);
+    r.LabelValoreRichiestoNorma = etichetta(f2, QString(), 2100, 2010, 2750, 285);
+    r.LabelCategoria = etichetta(f2, QString(), 120, 2310, 4730, 510);
+    r.LabelCategoria->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    r.LabelCategoria->setWordWrap(true);
+    r.LabelVerificato = etichetta(f2, QString(), 120, 2820, 4730, 285);
+    r.LabelVerificato->hide();
+
+    r.ListView1 = new QTreeWidget(f2);
+    r.ListView1->setRootIsDecorated(false);
+    r.ListView1->setColumnCount(0);
+    r.ListView1->setHeaderLabels({});
+    r.ListView1->setUniformRowHeights(true);
+    r.ListView1->setFont(QFont(QStringLiteral("Arial"), 8));
+    ui::placeTwips(r.ListView1, 120, 3120, 4730, 3255);
+
+    r.Frame3 = new QFrame(f2);
+    ui::placeTwips(r.Frame3, 120, 3120, 4730, 3255);
+    r.Picture1 = riquadro(r.Frame3, 600, 120, 4010, 2700);
+    r.Label10[3] = etichetta(r.Frame3, QStringLiteral("max"), 0, 120, 570, 255);
+    r.Label10[4] = etichetta(r.Frame3, QStringLiteral("min"), 0, 2565, 570, 255);
+    r.Label11 = etichetta(r.Frame3, QStringLiteral("Frequenza [Hz]"), 600, 2880, 4010, 255);
+    r.Label11->setAlignment(Qt::AlignCenter);
+    r.Frame3->hide();
+
+    // Element grid.
+    Grid1 = new QTableWidget(centro);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setFont(QFont(QStringLiteral("Arial"), 8));
+    Grid1->verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(285));
+    Grid1->horizontalHeader()->setFont(QFont(QStringLiteral("Arial"), 8));
+    Grid1->verticalHeader()->hide();
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Grid1->installEventFilter(this);
+    ui::placeTwips(Grid1, 120, 6720, 15180, 2340);
+}
+
+void TORBIN::creaMenu() {
+    auto voce = [this](QMenu* m, const char* nome, const QString& testo) {
+        QAction* a = m->addAction(testo);
+        a->setObjectName(QString::fromLatin1(nome));
+        menu[QString::fromLatin1(nome)] = a;
+        return a;
+    };
+    auto titolo = [this](QMenu* m, const char* nome) {
+        m->setObjectName(QString::fromLatin1(nome));
+        menuTitoli[QString::fromLatin1(nome)] = m;
+        return m;
+    };
+    QMenu* file = titolo(menuBar()->addMenu(QStringLiteral("File")), "File");
+    voce(file, "Nuovo", QStringLiteral("Nuovo"));
+    voce(file, "Apri_progetto", QStringLiteral("Apri progetto"));
+    voce(file, "Salva_progetto", QStringLiteral("Salva progetto"));
+    voce(file, "Salva", QStringLiteral("Salva"));
+    file->addSeparator();
+    voce(file, "Esporte_Excel", QStringLiteral("Esporta in Excel"));
+    QMenu* word = titolo(file->addMenu(QStringLiteral("Esporta in Word")), "mnuEsportaW");
+    voce(word, "mnuFileEsportaWord", QStringLiteral("Relazione di calcolo"));
+    voce(word, "mnuFileEsportaRelazione", QStringLiteral("Relazione generale"));
+    voce(file, "mnuFileEsportaRisultati", QStringLiteral("Esporta risultati di calcolo"));
+    file->addSeparator();
+    voce(file, "Anteprima_stampa", QStringLiteral("Anteprima di stampa"));
+    voce(file, "Stampa", QStringLiteral("Stampa"));
+    file->addSeparator();
+    voce(file, "Info_Progetto", QString::fromUtf8("Proprietà del progetto"));
+    voce(file, "menuInfoRelazione", QStringLiteral("Informazioni generali relazione"));
+    file->addSeparator();
+    voce(file, "Esci_TORBIN", QStringLiteral("Esci"));
+
+    QMenu* geo = titolo(menuBar()->addMenu(QStringLiteral("Geometria")), "Geometria");
+    voce(geo, "Modifica", QStringLiteral("Modifica"));
+    voce(geo, "Forma_della_facciata", QStringLiteral("Forma della facciata"));
+
+    QMenu* calc = titolo(menuBar()->addMenu(QStringLiteral("Calcolo")), "Calcolo");
+    QMenu* tipo = titolo(calc->addMenu(QStringLiteral("Tipo di calcolo")), "tipo_di_calcolo");
+    voce(tipo, "iso_amb", QStringLiteral("Isolamento per via aerea"));
+    voce(tipo, "iso_cal", QStringLiteral("Isolamento al calpestio"));
+    voce(tipo, "iso_fac", QStringLiteral("Isolamento delle facciate"));
+    calc->addSeparator();
+    voce(calc, "Mod_semp", QStringLiteral("Calcolo indice unico"))->setCheckable(true);
+    voce(calc, "Mod_appro", QStringLiteral("Calcolo in frequenza"))->setCheckable(true);
+    calc->addSeparator();
+    voce(calc, "Eseg_calcolo", QStringLiteral("Esegui calcolo"));
+    voce(calc, "Visualizza_risultati", QStringLiteral("Visualizza risultati percorsi"));
+
+    QMenu* db = titolo(menuBar()->addMenu(QStringLiteral("Database")), "Database");
+    voce(db, "Sperimentale", QStringLiteral("Database strutture"));
+
+    QMenu* help = titolo(menuBar()->addMenu(QStringLiteral("Help")), "Help");
+    voce(help, "tutorial", QStringLiteral("Tutorial"));
+    voce(help, "Versione", QStringLiteral("Informazioni su Calvenor ZumaroPro..."));
+
+    menu.at(QStringLiteral("Mod_semp"))->setChecked(true);
+    menu.at(QStringLiteral("Mod_semp"))->setEnabled(false);
+    menu.at(QStringLiteral("Forma_della_facciata"))->setEnabled(false);
+    for (const char* n : {"Esporte_Excel", "mnuFileEsportaWord", "mnuFileEsportaRisultati", "Visualizza_risultati"})
+        menu.at(QString::fromLatin1(n))->setEnabled(false);
+}
+
+void TORBIN::creaToolbar() {
+    auto* tb = addToolBar(QStringLiteral("Toolbar1"));
+    tb->setObjectName(QStringLiteral("Toolbar1"));
+    tb->setMovable(false);
+    tb->setIconSize(QSize(24, 24));
+    toolbar = std::make_unique<ui::ToolbarButtons>(tb);
+    auto icona = [](const char* nome) {
+        return ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
+    };
+    struct Pulsante {
+        const char* chiave;
+        const char* icona; // nullptr: a separator
+        const char* testo; // shown when the picture folder has no icon for it
+        ui::ButtonStyle stile;
+    };
+    using S = ui::ButtonStyle;
+    const std::array<Pulsante, 23> pulsanti = {{
+        {"Nuovo", "Nuovo", "Nuovo", S::Default},
+        {"Apri", "Apri", "Apri", S::Default},
+        {"Salva", "Salva", "Salva", S::Default},
+        {"Excel", "Excel", "Excel", S::Default},
+        {"Word", "Word", "Word", S::Default},
+        {"", nullptr, "", S::Separator},
+        {"Anteprima", "Anteprima", "Anteprima", S::Default},
+        {"Stampa", "Stampa", "Stampa", S::Default},
+        {"", nullptr, "", S::Separator},
+        {"Ambienti", "PareteDoppia", "Aerea", S::Default},
+        {"Calpestio", "Solaio", "Calpestio", S::Default},
+        {"Facciata", "Facciata", "Facciata", S::Default},
+        {"", nullptr, "", S::Separator},
+        {"IndiceUnico", nullptr, "Indice unico", S::ButtonGroup},
+        {"Frequenza", nullptr, "Frequenza", S::ButtonGroup},
+        {"", nullptr, "", S::Separator},
+        {"Modifica", "Dimensioni", "Dimensioni", S::Default},
+        {"FormaFacciata", "Modifica", "Forma", S::Default},
+        {"", nullptr, "", S::Separator},
+        {"Sperimentale", "Confronta", "Database", S::Default},
+        {"", nullptr, "", S::Separator},
+        {"Esegui", "Calcola", "Calcola", S::Default},
+        {"Risultati", "Tabella", "Percorsi", S::Default},
+    }};
+    for (const auto& p : pulsanti) {
+        if (p.stile == S::Separator) {
+            toolbar->addSeparator();
+            continue;
+        }
+        const int i = toolbar->add(QString::fromLatin1(p.chiave), p.icona ? icona(p.icona) : QIcon(), QString(), p.stile);
+        toolbar->button(i)->setIconText(QString::fromUtf8(p.testo));
+    }
+    // A button without a picture shows its short text instead.
+    tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolbar->setPressed(BtnIndiceUnico, true);
+    for (int i : {BtnExcel, BtnWord, BtnFormaFacciata, BtnRisultati})
+        toolbar->button(i)->setEnabled(false);
+}
+
+} // namespace pirn::window

@@ -1,0 +1,129 @@
+// TORBIN: new calculation, result display, path list and invalidation.
+
+#include "pirn/window/torbin.h"
+
+#include "common/pictures.h"
+#include "pirn/window/stato_finestra.h"
+#include "pirn/window/tabella_lavoro.h"
+#include "platform/dao/dao.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/twips.h"
+
+#include <QAction>
+
+#include <algorithm>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace pirn::window {
+
+void TORBIN::NuovoCalcolo() {
+    const QString modo = QString::fromStdString(st.ModoCalcolo);
+    const bool fac = modo == QLatin1String("fac");
+    const bool cal = modo == QLatin1String("cal");
+    NuovoCalcoloStato(st, Messaggi);
+
+    try {
+        AzzeraTabellaLavoro(percorsoRisultati, modo);
+    } catch (const dao::DaoError& e) {
+        // The grid stays empty; the calculation works without it.
+        ui::msgCritical(e.text(), this);
+    }
+    AggiornaGriglia();
+    const QVector<int> larghezze = LarghezzeColonne(modo);
+    for (int c = 0; c < larghezze.size() && c < Grid1->columnCount(); ++c)
+        Grid1->setColumnWidth(c, ui::twipsToPixels(larghezze[c]));
+
+    const int pianta = fac ? 4500 : 3825;
+    viste.Disegno1->resize(ui::twipsToPixels(pianta), viste.Disegno1->height());
+    viste.Label7->resize(ui::twipsToPixels(pianta), viste.Label7->height());
+    risultato.Label1->clear();
+    risultato.ImageRisultato->setText(fac ? QStringLiteral("D2m,nT,w") : cal ? QStringLiteral("L'n,w")
+                                                                            : QStringLiteral("R'w"));
+    risultato.Label2->setText(Messaggi(fac ? 284 : cal ? 285 : 283));
+
+    risultato.Picture1->update();
+    risultato.Label10[3]->setText(QStringLiteral("max"));
+    risultato.Label10[4]->setText(QStringLiteral("min"));
+    toolbar->button(BtnRisultati)->setEnabled(false);
+    risultato.LabelVerificato->hide();
+    const Requisito req = RequisitoCategoriaA(modo);
+    risultato.LabelValoreRichiestoNorma->setText(req.testo);
+    risultato.LabelCategoria->setText(Messaggi(198) + QStringLiteral(" A: ") + Messaggi(141));
+
+    risultato.ListView1->clear();
+    risultato.ListView1->setColumnCount(0);
+    facciata.Image2->setPixmap(
+        ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/Facciata piatta.jpg")));
+    menu.at(QStringLiteral("Salva"))->setEnabled(true);
+    abilitaEsportazioni(false);
+    setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale edifici - Nuovo"));
+}
+
+void TORBIN::AzzeraRisultati() {
+    risultato.Label1->clear();
+    AzzeraRisultatiStato(st);
+    risultato.Picture1->update();
+    risultato.Label10[3]->setText(QStringLiteral("max"));
+    risultato.Label10[4]->setText(QStringLiteral("min"));
+    toolbar->button(BtnRisultati)->setEnabled(false);
+    menu.at(QStringLiteral("Visualizza_risultati"))->setEnabled(false);
+    risultato.LabelVerificato->hide();
+    abilitaEsportazioni(false);
+    risultato.ListView1->clear();
+    risultato.ListView1->setColumnCount(0);
+}
+
+void TORBIN::MostraListaPercorsi() {
+    const ListaPercorsi l = CompilaListaPercorsi(st, Messaggi);
+    QTreeWidget* lv = risultato.ListView1;
+    lv->clear();
+    lv->setColumnCount(static_cast<int>(l.intestazioni.size()));
+    lv->setHeaderLabels(l.intestazioni);
+    for (int c = 0; c < l.intestazioni.size(); ++c) {
+        lv->setColumnWidth(c, ui::twipsToPixels(l.larghezze[c]));
+        lv->headerItem()->setTextAlignment(c, l.centrate[c] ? Qt::AlignCenter : Qt::AlignLeft);
+    }
+    for (const QStringList& riga : l.righe) {
+        auto* item = new QTreeWidgetItem(lv, riga);
+        for (int c = 0; c < riga.size(); ++c)
+            item->setTextAlignment(c, l.centrate[c] ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+    }
+}
+
+void TORBIN::mostraEsito(const engine::EsitoCalcolo& esito) {
+    using E = engine::EsitoCalcolo::Etichetta;
+    if (esito.etichetta == E::Vuota)
+        risultato.Label1->clear();
+    else if (esito.etichetta == E::Valore)
+        risultato.Label1->setText(ui::numberText(esito.valore) + QStringLiteral(" dB"));
+    if (esito.pulisciGrafico)
+        risultato.Picture1->update();
+    if (esito.abilitaSalva)
+        menu.at(QStringLiteral("Salva"))->setEnabled(true);
+    if (esito.compilaListaPercorsi)
+        MostraListaPercorsi();
+    if (esito.rigaCalpestio) {
+        QTreeWidget* lv = risultato.ListView1;
+        lv->clear();
+        lv->setColumnCount(3);
+        lv->setHeaderLabels({QStringLiteral("Lnweq"), QStringLiteral("DLw"), QStringLiteral("K")});
+        const int larghezza = std::max(0, lv->width() / 3 - ui::twipsToPixels(25));
+        for (int c = 0; c < 3; ++c) {
+            lv->setColumnWidth(c, larghezza);
+            if (c > 0)
+                lv->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+        }
+        const auto& r = *esito.rigaCalpestio;
+        auto* item = new QTreeWidgetItem(
+            lv, QStringList{TestoValoreLista(r.Lnweq), TestoValoreLista(r.DLw), TestoValoreLista(r.K)});
+        item->setTextAlignment(1, Qt::AlignCenter);
+        item->setTextAlignment(2, Qt::AlignCenter);
+    }
+}
+
+} // namespace pirn::window

@@ -1,0 +1,92 @@
+// The facade-shape dialog and its command in the main window.
+
+#include "common/zumarocommonmodule.h"
+#include "pirn/window/form_forma_facciata.h"
+#include "tests/pirn_window/app.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace pirn::window;
+
+namespace {
+
+struct Accettata {
+    float deltaLfs;
+    std::string immagine;
+};
+
+struct Dialogo {
+    Dialogo() : d(dao::MessageTable(), [this](float v, const std::string& i) { scelta = Accettata{v, i}; }, nullptr) {}
+    void scegli(int forma, int assorbimento, int altezza) {
+        d.Option1[forma]->setChecked(true);
+        d.Option1_Click(forma);
+        d.Combo1->setCurrentIndex(assorbimento);
+        d.Combo2->setCurrentIndex(altezza);
+    }
+    std::optional<Accettata> scelta;
+    FormFormaFacciata d;
+};
+
+} // namespace
+
+TEST(FormFormaFacciata, OpensOnTheFlatFacadeWithItsDesignTexts) {
+    app();
+    Dialogo t;
+    EXPECT_EQ(t.d.windowTitle(), "ZUMAROpro - Forma facciata");
+    EXPECT_TRUE(t.d.Option1[0]->isChecked());
+    EXPECT_EQ(t.d.Combo1->currentText(), "alfa <= 0,3");
+    EXPECT_EQ(t.d.Combo2->currentText(), "<1,5");
+    EXPECT_FALSE(t.d.Combo1->isEditable());
+    {
+        ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR"));
+        Dialogo b;
+        b.scegli(2, 0, 0);
+        const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(b.d.grab().save(QDir(dir).filePath(QStringLiteral("pirn_forma_facciata.png"))));
+    }
+    // The three empty boxes of the flat facade ignore clicks.
+    for (int i : {1, 2, 3})
+        t.d.Image2_Click(i);
+    EXPECT_FALSE(t.scelta);
+    t.d.Image2_Click(0);
+    ASSERT_TRUE(t.scelta);
+    EXPECT_EQ(t.scelta->deltaLfs, 0);
+    EXPECT_EQ(t.scelta->immagine, "Facciata piatta.jpg");
+}
+
+TEST(FormFormaFacciata, TableValuesRefusalsAndIgnoredBoxes) {
+    app();
+    struct Caso {
+        int forma, assorbimento, altezza, immagine;
+        std::optional<float> valore; // none: refused or ignored
+        const char* file;
+    };
+    const Caso casi[] = {
+        {2, 1, 2, 2, 3.0f, "Balcone_2.jpg"},
+        {3, 2, 1, 2, 7.0f, "Terrazza_2.jpg"},
+        {1, 0, 1, 4, std::nullopt, ""}, // gallery 4 below 2.5 m: refused
+        {1, 2, 0, 4, std::nullopt, ""},
+        {1, 2, 2, 4, 6.0f, "Ballatoio_4.jpg"},
+        {3, 0, 0, 3, std::nullopt, ""}, // the terrace has two pictures
+        {1, 0, 0, 1, -1.0f, "Ballatoio_1.jpg"},
+    };
+    for (const Caso& c : casi) {
+        Dialogo t;
+        t.scegli(c.forma, c.assorbimento, c.altezza);
+        t.d.Image2_Click(c.immagine - 1);
+        ASSERT_EQ(t.scelta.has_value(), c.valore.has_value()) << c.forma << c.immagine;
+        if (c.valore) {
+            EXPECT_EQ(t.scelta->deltaLfs, *c.valore);
+            EXPECT_EQ(t.scelta->immagine, c.file);
+        }
+    }
+}

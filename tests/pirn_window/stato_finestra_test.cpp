@@ -1,0 +1,381 @@
+// The state side of the main window: new calculation, invalidation, the path
+// list, the element of a grid cell and the clearing of an element.
+
+#include "pirn/engine/calcolo_percorso.h"
+#include "pirn/window/stato_finestra.h"
+#include "tests/pirn_engine/fixtures.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace pirn::engine;
+using namespace pirn::window;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+struct LocaleItaliano {
+    LocaleItaliano() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    ~LocaleItaliano() { QLocale::setDefault(QLocale::c()); }
+};
+
+dao::MessageTable messaggi() {
+    QStringList t;
+    for (int n = 1; n <= 350; ++n)
+        t << QStringLiteral("riga %1").arg(n);
+    return dao::MessageTable(t, 350);
+}
+
+} // namespace
+
+TEST(NuovoCalcoloStato, DefaultsOfANewCalculation) {
+    const dao::MessageTable m = messaggi();
+    StatoCalcolo s = fixtures::dueAmbienti();
+    s.RwPrimo = 51;
+    s.NumeroAperture = 3;
+    s.TestiAperture[2][0] = "Finestra";
+    s.SpettriAperture[5][2] = 33;    // kept: the window picker owns it
+    s.TabellaAperture[2][4] = 12;    // column 4 kept
+    s.AdattamentoC = -1;             // kept
+    s.TestiElementi[3][0] = "Muro";
+    s.FlagElementi[3][0] = true;
+    s.ProgettoSalvato = false;
+    s.NomeFileCorrente = "a.pirn";
+    NuovoCalcoloStato(s, m);
+
+    EXPECT_EQ(s.ModoCalcolo, "amb");
+    EXPECT_TRUE(s.ProgettoSalvato);
+    EXPECT_EQ(s.NomeFileCorrente, "");
+    EXPECT_EQ(s.RwPrimo, 0);
+    EXPECT_EQ(s.NumeroAperture, 0);
+    EXPECT_EQ(s.TestiAperture[2][0], "0");
+    EXPECT_EQ(s.TestiAperture[50][0], "0");
+    EXPECT_EQ(s.SpettriAperture[5][2], 33);
+    EXPECT_EQ(s.TabellaAperture[2][4], 12);
+    EXPECT_EQ(s.AdattamentoC, -1);
+    EXPECT_EQ(s.TestiElementi[3][0], "");
+    EXPECT_EQ(s.TestiElementi[3][2], "F3"); // the label stays
+    EXPECT_EQ(s.TestiElementi[0][2], "D ");
+    EXPECT_FALSE(s.FlagElementi[3][0]);
+    EXPECT_EQ(s.TabellaElementi[0][MassaBase], 0);
+    for (const auto& g : s.TabellaGiunti) {
+        EXPECT_EQ(g.Tipo, 1);
+        EXPECT_EQ(g.Descrizione, "riga 153");
+    }
+    // Placeholder shares of the path chart: 99.9 in all, not zeros.
+    double somma = 0;
+    for (const auto& v : s.GraficoPercorsi)
+        somma += v.Quota;
+    EXPECT_NEAR(somma, 99.9, 1e-9);
+    EXPECT_EQ(s.GraficoPercorsi[11].Nome, "Fd4");
+    EXPECT_EQ(s.GraficoPercorsi[11].Quota, 4);
+    EXPECT_EQ(s.CategoriaEdificio, "A");
+    EXPECT_EQ(s.LIMITE, 50);
+    EXPECT_EQ(s.LarghezzaDivisorio, 4);
+    EXPECT_EQ(s.AltezzaDivisorio, 2.7);
+    EXPECT_EQ(s.ProfonditaAmbiente, 5);
+    EXPECT_EQ(s.ImmagineFormaFacciata, "Facciata piatta.jpg");
+}
+
+TEST(NuovoCalcoloStato, RoomsAndRequirementByArrangementAndMode) {
+    const dao::MessageTable m = messaggi();
+    struct Caso {
+        const char* modo;
+        int tipologia;
+        double lunghezza, larghezza, altezza;
+        float limite;
+        const char* requisito;
+        const char* giunto;
+    };
+    const Caso casi[] = {
+        {"amb", 0, 5, 4, 2.7, 50, ">= 50 dB", "riga 153"},
+        {"amb", 1, 2.7, 4, 5, 50, ">= 50 dB", "riga 153"},
+        {"cal", 1, 2.7, 4, 5, 63, "<= 63 dB", "riga 153"},
+        {"fac", 0, 5, 4, 2.7, 40, ">= 40 dB", "riga 177"},
+    };
+    for (const Caso& c : casi) {
+        StatoCalcolo s;
+        s.ModoCalcolo = c.modo;
+        s.TipologiaAmbienti = static_cast<std::uint8_t>(c.tipologia);
+        s.ScostamentoPianta = 1;
+        NuovoCalcoloStato(s, m);
+        EXPECT_EQ(s.ModoCalcolo, c.modo);
+        EXPECT_EQ(s.TipologiaAmbienti, c.tipologia);
+        for (int i : {1, 2}) {
+            EXPECT_EQ(s.LunghezzaAmbiente[i], c.lunghezza) << c.modo << c.tipologia;
+            EXPECT_EQ(s.LarghezzaAmbiente[i], c.larghezza);
+            EXPECT_EQ(s.AltezzaAmbiente[i], c.altezza);
+        }
+        EXPECT_EQ(s.ScostamentoPianta, 0);
+        EXPECT_EQ(s.LIMITE, c.limite);
+        EXPECT_EQ(RequisitoCategoriaA(QString::fromLatin1(c.modo)).testo, QString::fromLatin1(c.requisito));
+        EXPECT_EQ(s.TabellaGiunti[2].Descrizione, c.giunto);
+    }
+}
+
+TEST(AzzeraRisultatiStato, ClearsResultsKeepsInputAndMarksChanged) {
+    StatoCalcolo s = fixtures::dueAmbienti();
+    (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
+    (void)Calcolo_percorso::CalcolaRwPrimo(s, Metodo::IndiceUnico);
+    ASSERT_EQ(s.RwPrimo, 51.0f);
+    s.AdattamentoC = -1.5f;
+    s.TabellaAperture[0][0] = 40;
+    s.ProgettoSalvato = true;
+    const auto quote = s.GraficoPercorsi;
+    AzzeraRisultatiStato(s);
+    EXPECT_EQ(s.RwPrimo, 0);
+    EXPECT_EQ(s.SommaTau, 0);
+    for (const auto& riga : s.TabellaPercorsi)
+        for (double v : riga)
+            EXPECT_EQ(v, 0);
+    EXPECT_FALSE(s.ProgettoSalvato);
+    EXPECT_EQ(s.AdattamentoC, -1.5f);
+    EXPECT_EQ(s.TabellaAperture[0][0], 40);
+    EXPECT_EQ(s.GraficoPercorsi[0].Quota, quote[0].Quota);
+    EXPECT_EQ(s.TabellaElementi[ElD][MassaBase], 400);
+
+    StatoCalcolo nuovo; // nothing calculated yet: still marks the project changed
+    nuovo.ProgettoSalvato = true;
+    AzzeraRisultatiStato(nuovo);
+    EXPECT_FALSE(nuovo.ProgettoSalvato);
+}
+
+TEST(TestoValoreLista, OneDecimalHalfToEvenShortestForm) {
+    LocaleItaliano it;
+    const std::pair<double, const char*> casi[] = {
+        {2.25, "2,2"}, {2.75, "2,8"}, {4.0, "4"}, {-1.25, "-1,2"}, {0.0, "0"}, {62.754861, "62,8"}, {-0.04, "0"},
+    };
+    for (const auto& [v, atteso] : casi)
+        EXPECT_EQ(TestoValoreLista(v), QString::fromLatin1(atteso)) << v;
+}
+
+TEST(CompilaListaPercorsi, BetweenRoomsFromTheEngineWorkedExample) {
+    LocaleItaliano it;
+    StatoCalcolo s = fixtures::dueAmbienti();
+    (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
+    (void)Calcolo_percorso::CalcolaRwPrimo(s, Metodo::IndiceUnico);
+    const ListaPercorsi l = CompilaListaPercorsi(s, messaggi());
+    EXPECT_EQ(l.intestazioni, (QStringList{"Percorso", "Kij", "DRij", "Ri", "Rij,", "%"}));
+    EXPECT_EQ(l.larghezze, (QVector<int>{850, 750, 750, 750, 750, 750}));
+    EXPECT_EQ(l.centrate, (QVector<bool>{false, true, true, true, true, true}));
+    ASSERT_EQ(l.righe.size(), 14);
+    // Hand values of the engine's worked example: Rij of Df1 62.754861,
+    // Ff2 63.761020, Fd3 67.032807, Ff4 67.024469; Dd share 43.238292 %; R'w 51.
+    EXPECT_EQ(l.righe[1][0], "Df1");
+    EXPECT_EQ(l.righe[1][4], "62,8");
+    EXPECT_EQ(l.righe[8][0], "Ff2");
+    EXPECT_EQ(l.righe[8][4], "63,8");
+    EXPECT_EQ(l.righe[9][4], "67");
+    EXPECT_EQ(l.righe[12][4], "67");
+    EXPECT_EQ(l.righe[0][0], "Dd");
+    EXPECT_EQ(l.righe[0][5], "43,2");
+    EXPECT_EQ(l.righe[13], (QStringList{"R'w", "", "51", "", "", ""}));
+}
+
+TEST(CompilaListaPercorsi, FacadeLinesAndOtherModes) {
+    LocaleItaliano it;
+    const dao::MessageTable m = messaggi();
+    StatoCalcolo s;
+    s.ModoCalcolo = "fac";
+    s.TabellaAperture[0] = {45.25, 10.8, 0, 38.75, 80};
+    ListaPercorsi l = CompilaListaPercorsi(s, m);
+    EXPECT_EQ(l.intestazioni, (QStringList{"riga 286", "R'w", "%", "riga 287", "riga 288"}));
+    EXPECT_EQ(l.larghezze, (QVector<int>{1000, 900, 900, 900, 900}));
+    ASSERT_EQ(l.righe.size(), 1);
+    EXPECT_EQ(l.righe[0], (QStringList{"riga 289", "45,2", "38,8", "10,8", "80"}));
+
+    s.NumeroAperture = 50;
+    l = CompilaListaPercorsi(s, m);
+    ASSERT_EQ(l.righe.size(), 51);
+    EXPECT_EQ(l.righe[50][0], "riga 290 50");
+    s.NumeroAperture = 300; // a damaged count never reads past the table
+    EXPECT_EQ(CompilaListaPercorsi(s, m).righe.size(), 51);
+    s.NumeroAperture = -4;
+    EXPECT_EQ(CompilaListaPercorsi(s, m).righe.size(), 1);
+
+    s.ModoCalcolo = "cal";
+    l = CompilaListaPercorsi(s, m);
+    EXPECT_TRUE(l.intestazioni.isEmpty());
+    EXPECT_TRUE(l.righe.isEmpty());
+}
+
+TEST(CaptionCellaCancella, CaptionOfEveryCellByModeAndArrangement) {
+    struct Caso {
+        const char* modo;
+        int tipologia, colonna, riga;
+        const char* caption;
+        const char* tipo;
+        const char* chiave;
+    };
+    const Caso casi[] = {
+        {"amb", 0, 1, 1, "Elemento divisorio", "Mat base", "D"},
+        {"amb", 0, 2, 1, "Elemento divisorio", "Strati add", "D"},
+        {"amb", 0, 1, 2, "Elemento laterale F1, camera emittente", "Mat base", "F1"},
+        {"amb", 0, 2, 3, "Elemento laterale F2, camera emittente", "Strati add", "F2"},
+        {"amb", 0, 1, 4, "Pavimento, camera emittente", "Mat base", "F3"},
+        {"amb", 0, 1, 5, "Solaio, camera emittente", "Mat base", "F4"},
+        {"amb", 1, 1, 4, "Elemento laterale F3, camera emittente", "Mat base", "F3"},
+        {"amb", 1, 2, 5, "Elemento laterale F4, camera emittente", "Strati add", "F4"},
+        {"amb", 0, 4, 2, "Elemento laterale f1, camera ricevente", "Mat base", "f1"},
+        {"amb", 0, 4, 4, "Pavimento, camera ricevente", "Mat base", "f3"},
+        {"amb", 0, 5, 5, "Solaio, camera ricevente", "Strati add", "f4"},
+        {"amb", 1, 4, 4, "Elemento laterale f3, camera ricevente", "Mat base", "f3"},
+        {"amb", 1, 5, 5, "Elemento laterale f4, camera ricevente", "Strati add", "f4"},
+        {"amb", 0, 5, 1, "Elemento divisorio ric", "Strati add", "d"},
+        {"fac", 0, 1, 2, "Elemento laterale f1, camera ricevente", "Mat base", "f1"},
+        {"fac", 0, 2, 4, "Pavimento, camera ricevente", "Strati add", "f3"},
+        {"fac", 0, 1, 5, "Solaio, camera ricevente", "Mat base", "f4"},
+        {"cal", 1, 1, 4, "Elemento laterale f3, camera ricevente", "Mat base", "f3"},
+        {"cal", 1, 2, 6, "Elemento divisorio ric", "Strati add", "dr"},
+        // No element: nothing asked, nothing done.
+        {"amb", 0, 0, 1, "", "", ""},
+        {"amb", 0, 3, 2, "", "", ""},
+        {"amb", 0, 4, 1, "", "", ""},
+        {"amb", 0, 1, 6, "", "", ""},
+        {"fac", 0, 4, 2, "", "", ""},
+        {"cal", 1, 5, 2, "", "", ""},
+        {"cal", 1, 1, 6, "", "", ""},
+        {"xyz", 0, 1, 1, "", "", ""},
+    };
+    for (const Caso& c : casi) {
+        const CellaElemento e = CaptionCellaCancella(QString::fromLatin1(c.modo), c.tipologia, c.colonna, c.riga);
+        EXPECT_EQ(e.caption, QString::fromLatin1(c.caption)) << c.modo << c.tipologia << c.colonna << c.riga;
+        EXPECT_EQ(e.tipo, QString::fromLatin1(c.tipo)) << c.modo << c.colonna << c.riga;
+        EXPECT_EQ(ChiaveDaCaption(e.caption, QString::fromLatin1(c.modo)), QString::fromLatin1(c.chiave));
+    }
+}
+
+TEST(CampiCancellazione, FieldsWrittenByModeKindAndKey) {
+    using M = std::map<QString, QVariant>;
+    EXPECT_EQ(CampiCancellazione("amb", "Mat base", "F2"), (M{{"Camera emittente", ""}}));
+    EXPECT_EQ(CampiCancellazione("amb", "Mat base", "f2"), (M{{"Camera ricevente", ""}}));
+    EXPECT_EQ(CampiCancellazione("amb", "Strati add", "D"), (M{{"Strati addizionali emitt", ""}}));
+    EXPECT_EQ(CampiCancellazione("amb", "Strati add", "d"), (M{{"Strati addizionali ric", ""}}));
+    EXPECT_EQ(CampiCancellazione("fac", "Mat base", "f1"), (M{{"Camera ricevente", ""}, {"Rwi", 0}}));
+    EXPECT_EQ(CampiCancellazione("fac", "Strati add", "D"), (M{{"Strati addizionali", ""}, {"Rwi", 0}}));
+    EXPECT_EQ(CampiCancellazione("cal", "Mat base", "D"),
+              (M{{"Camera ricevente", ""}, {"m' (kg/m²)", 0}, {"Lni (dB)", 0}}));
+    EXPECT_EQ(CampiCancellazione("cal", "Mat base", "f3"), (M{{"Camera ricevente", ""}, {"m' (kg/m²)", 0}}));
+    EXPECT_EQ(CampiCancellazione("cal", "Strati add", "dr"), (M{{"Strati addizionali", ""}}));
+}
+
+namespace {
+
+StatoCalcolo pieno(const char* modo) {
+    StatoCalcolo s;
+    s.ModoCalcolo = modo;
+    for (int e = 0; e < kElementi; ++e) {
+        s.TabellaElementi[e].fill(7);
+        for (int r : {0, 1, 3, 4})
+            s.TestiElementi[e][r] = "x";
+        s.FlagElementi[e].fill(true);
+    }
+    for (auto& b : s.SpettriR)
+        b.fill(30);
+    for (auto& b : s.SpettriDeltaR)
+        b.fill(5);
+    s.SpettroLn.fill(60);
+    s.SpettroDeltaL.fill(20);
+    return s;
+}
+
+bool baseVuota(const StatoCalcolo& s, int e) {
+    return s.TabellaElementi[e][MassaBase] == 0 && s.TabellaElementi[e][RwBase] == 0 && s.TestiElementi[e][0].empty() &&
+           !s.FlagElementi[e][0];
+}
+bool stratoVuoto(const StatoCalcolo& s, int e) {
+    return s.TabellaElementi[e][DeltaRwStrato] == 0 && s.TestiElementi[e][1].empty() && !s.FlagElementi[e][2];
+}
+
+} // namespace
+
+TEST(SvuotaElementoStato, WhatEachModeEmpties) {
+    {
+        // The layer of the separating element: "fac" also empties d, "amb" does not.
+        StatoCalcolo fac = pieno("fac"), amb = pieno("amb");
+        SvuotaElementoStato(fac, "D", "Strati add");
+        SvuotaElementoStato(amb, "D", "Strati add");
+        EXPECT_TRUE(stratoVuoto(fac, 0));
+        EXPECT_TRUE(stratoVuoto(fac, 9));
+        EXPECT_EQ(fac.SpettriDeltaR[10][ColD], 0);
+        EXPECT_EQ(fac.SpettriDeltaR[10][Cold], 0);
+        EXPECT_TRUE(stratoVuoto(amb, 0));
+        EXPECT_FALSE(stratoVuoto(amb, 9));
+        EXPECT_EQ(amb.SpettriDeltaR[10][Cold], 5);
+        EXPECT_TRUE(baseVuota(amb, 0) == false);
+    }
+    {
+        // Base of f2: "cal" keeps TabellaElementi(2, 4), (2, 5) and column 2; "fac" empties them.
+        StatoCalcolo cal = pieno("cal"), fac = pieno("fac");
+        SvuotaElementoStato(cal, "f2", "Mat base");
+        SvuotaElementoStato(fac, "f2", "Mat base");
+        EXPECT_TRUE(baseVuota(cal, 6));
+        EXPECT_EQ(cal.TabellaElementi[2][MassaBase], 0);
+        EXPECT_EQ(cal.TabellaElementi[2][FrequenzaCritica], 7);
+        EXPECT_EQ(cal.TabellaElementi[2][FattorePerdita], 7);
+        EXPECT_EQ(cal.SpettriR[4][2], 30);
+        EXPECT_EQ(cal.SpettriR[4][Colf1 + 1], 0);
+        EXPECT_TRUE(baseVuota(fac, 6));
+        EXPECT_TRUE(baseVuota(fac, 2));
+        EXPECT_EQ(fac.TabellaElementi[2][FrequenzaCritica], 0);
+        EXPECT_EQ(fac.SpettriR[4][2], 0);
+    }
+    {
+        // The source-room element of "amb" is not its receiving twin: keys keep their case.
+        StatoCalcolo s = pieno("amb");
+        SvuotaElementoStato(s, "F3", "Mat base");
+        EXPECT_TRUE(baseVuota(s, 3));
+        EXPECT_FALSE(baseVuota(s, 7));
+        EXPECT_EQ(s.SpettriR[0][3], 0);
+        EXPECT_EQ(s.SpettriR[0][Colf1 + 2], 30);
+        SvuotaElementoStato(s, "D", "Mat base");
+        EXPECT_TRUE(baseVuota(s, 0));
+        EXPECT_EQ(s.SpettriR[0][ColD], 0);
+        EXPECT_EQ(s.SpettriR[0][Cold], 0);
+        EXPECT_FALSE(s.FlagElementi[9][0]);
+        EXPECT_FALSE(s.FlagElementi[9][1]);
+    }
+    {
+        StatoCalcolo s = pieno("cal");
+        SvuotaElementoStato(s, "D", "Mat base");
+        EXPECT_EQ(s.SpettroLn[3], 0);
+        SvuotaElementoStato(s, "D", "Strati add");
+        EXPECT_EQ(s.SpettroDeltaL[3], 0);
+        SvuotaElementoStato(s, "dr", "Strati add");
+        EXPECT_TRUE(stratoVuoto(s, 9));
+        EXPECT_EQ(s.SpettriDeltaR[3][Cold], 0);
+        SvuotaElementoStato(s, "f4", "Strati add");
+        EXPECT_TRUE(stratoVuoto(s, 8));
+        EXPECT_TRUE(stratoVuoto(s, 4));
+    }
+}
+
+TEST(InputBandeIncompleto, ChosenElementsAndOpeningsWithoutSpectrum) {
+    StatoCalcolo s;
+    EXPECT_FALSE(InputBandeIncompleto(s));
+    s.FlagElementi[3] = {true, true, false, false};
+    EXPECT_FALSE(InputBandeIncompleto(s));
+    s.FlagElementi[3][2] = true; // a layer without its spectrum
+    EXPECT_TRUE(InputBandeIncompleto(s));
+    s.FlagElementi[3][3] = true;
+    s.ModoCalcolo = "fac";
+    s.NumeroAperture = 2;
+    s.FlagAperture[3] = {true, false}; // beyond NumeroAperture: not looked at
+    EXPECT_FALSE(InputBandeIncompleto(s));
+    s.FlagAperture[2] = {true, false};
+    EXPECT_TRUE(InputBandeIncompleto(s));
+    s.ModoCalcolo = "amb"; // openings count only for the facade
+    EXPECT_FALSE(InputBandeIncompleto(s));
+}
+
+TEST(TestoDomandaSalvataggio, RowsJoinedByCrLf) {
+    EXPECT_EQ(TestoDomandaSalvataggio(messaggi()), "riga 44\r\nriga 45\r\nriga 46\r\nriga 47");
+}

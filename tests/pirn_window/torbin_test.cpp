@@ -1,0 +1,458 @@
+// The main window of Pirn driven as a user would: start-up, modes, methods,
+// the save question, a run of the engine, the Delete key; one screenshot per mode.
+
+#include "common/zumarocommonmodule.h"
+#include "pirn/window/tabella_lavoro.h"
+#include "pirn/window/torbin.h"
+#include "platform/dao/dao.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/twips.h"
+#include "tests/pirn_engine/fixtures.h"
+#include "tests/pirn_window/app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace pirn::window;
+using pirn::engine::StatoCalcolo;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+// A program folder whose data folder holds copies of the shipped message and
+// working databases (the tests write the working one).
+class Cartelle {
+public:
+    explicit Cartelle(bool conMessaggi = true) {
+        QDir root(dir_.path());
+        root.mkpath(QStringLiteral("Databases"));
+        root.mkpath(QStringLiteral("bin"));
+        QFile ini(root.filePath(QStringLiteral("bin/Zumaro.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
+                          .arg(dir_.path())
+                          .toUtf8());
+        ini.close();
+        const QString dati = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/");
+        QStringList files = {QStringLiteral("Risultati.db")};
+        if (conMessaggi)
+            files << QStringLiteral("InterfMess.db");
+        for (const QString& f : files) {
+            QFile::copy(dati + f, root.filePath(QStringLiteral("Databases/") + f));
+            QFile::setPermissions(root.filePath(QStringLiteral("Databases/") + f), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        // The pictures are drawn by the build into the program folder.
+        QFile::link(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine"),
+                    root.filePath(QStringLiteral("bin/immagine")));
+        ZumaroCommonModule::ImpostaCartellaProgramma(root.filePath(QStringLiteral("bin")));
+    }
+    ~Cartelle() { ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR")); }
+    QString risultati() const { return dir_.filePath(QStringLiteral("Databases/Risultati.db")); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+class Finestra : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        w = std::make_unique<TORBIN>();
+        w->salvaProgetto = [this] {
+            ++salvataggi;
+            return salvaRiesce;
+        };
+        w->scegliDisposizione = [this] { return disposizione; };
+        w->Form_Load();
+        w->resize(w->sizeHint());
+    }
+    void TearDown() override {
+        w.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+    QAction* voce(const char* n) const { return w->menu.at(QString::fromLatin1(n)); }
+    QAction* pulsante(int i) const { return w->toolbar->button(i); }
+    QString intestazione(int c) const { return w->Grid1->horizontalHeaderItem(c)->text(); }
+    void screenshot(const QString& nome) {
+        w->show();
+        QApplication::processEvents();
+        const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(w->grab().save(QDir(dir).filePath(nome)));
+    }
+    // Puts the worked example of the engine into the state (mode kept).
+    void esempio() {
+        const std::string modo = w->st.ModoCalcolo;
+        w->st = fixtures::dueAmbienti();
+        w->st.ModoCalcolo = modo;
+        w->st.ProgettoSalvato = true;
+    }
+
+    Cartelle cartelle;
+    std::unique_ptr<TORBIN> w;
+    int salvataggi = 0;
+    bool salvaRiesce = false;
+    int disposizione = 0;
+};
+
+} // namespace
+
+TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
+    EXPECT_TRUE(w->messaggiCaricati);
+    EXPECT_EQ(w->windowTitle(), "ZUMAROpro - Calcolo previsionale edifici - Nuovo");
+    EXPECT_EQ(w->st.ModoCalcolo, "amb");
+    EXPECT_TRUE(w->st.ProgettoSalvato);
+    ASSERT_EQ(w->Grid1->columnCount(), 6);
+    ASSERT_EQ(w->Grid1->rowCount(), 5);
+    EXPECT_EQ(intestazione(0), "Elemento");
+    EXPECT_EQ(intestazione(1), "Emittente - Struttura di base");
+    EXPECT_EQ(intestazione(5), "Ricevente - Strati addizionali");
+    EXPECT_EQ(w->Grid1->item(0, 0)->text(), "D");
+    EXPECT_EQ(w->Grid1->item(0, 3)->text(), "");
+    EXPECT_EQ(w->Grid1->item(1, 3)->text(), "1");
+    EXPECT_EQ(w->Grid1->columnWidth(1), ui::twipsToPixels(3850));
+    // Texts: the tooltip of a button copies its menu entry; button 4 has its own row.
+    EXPECT_EQ(voce("Nuovo")->text(), "Nuovo");
+    EXPECT_EQ(pulsante(BtnAmbienti)->toolTip(), voce("iso_amb")->text());
+    EXPECT_EQ(pulsante(BtnExcel)->toolTip(), "Esporta risultati in formato Microsoft Excel");
+    EXPECT_EQ(w->menuTitoli.at("File")->title(), "File");
+    EXPECT_TRUE(voce("Mod_semp")->isChecked());
+    EXPECT_FALSE(voce("Mod_semp")->isEnabled());
+    for (const char* n : {"Esporte_Excel", "mnuFileEsportaWord", "mnuFileEsportaRisultati", "Visualizza_risultati"})
+        EXPECT_FALSE(voce(n)->isEnabled()) << n;
+    for (int b : {BtnExcel, BtnWord, BtnFormaFacciata, BtnRisultati})
+        EXPECT_FALSE(pulsante(b)->isEnabled()) << b;
+    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 50 dB");
+    EXPECT_EQ(w->risultato.LabelCategoria->text(), "Categoria A: edifici adibiti a residenza o assimilabili");
+    EXPECT_EQ(w->st.InfoRelazione[0][2], "Progettista");
+    const std::array<std::size_t, 6> lavori = {5, 7, 5, 11, 3, 2};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_FALSE(w->st.CategorieInterventi[c].Titolo.empty());
+        ASSERT_EQ(w->st.CategorieInterventi[c].Interventi.size(), lavori[c]);
+        for (const auto& i : w->st.CategorieInterventi[c].Interventi)
+            EXPECT_FALSE(i.Nome.empty() || i.Selezionato);
+    }
+    EXPECT_EQ(w->st.TabellaGiunti[0].Descrizione, "Giunto rigido a croce");
+    screenshot(QStringLiteral("pirn_amb.png"));
+}
+
+TEST(FinestraSenzaMessaggi, OneErrorBoxThenTheDesignTexts) {
+    app();
+    Cartelle cartelle(false);
+    ui::ScopedMsgResponder risposte;
+    TORBIN w;
+    w.Form_Load();
+    ASSERT_EQ(risposte.requests().size(), 1u);
+    EXPECT_EQ(risposte.requests()[0].text, QString::fromLatin1(dao::kMissingMessagesText));
+    EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
+    EXPECT_FALSE(w.messaggiCaricati);
+    EXPECT_EQ(w.menu.at("Nuovo")->text(), "Nuovo");
+    EXPECT_EQ(w.viste.Label7->text(), "Vista in pianta");
+    // A run without the message table does nothing, and the close box asks nothing.
+    w.Toolbar1_ButtonClick(BtnEsegui);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(risposte.requests().size(), 1u);
+}
+
+TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
+    w->Toolbar1_ButtonClick(BtnFacciata);
+    EXPECT_EQ(w->st.ModoCalcolo, "fac");
+    ASSERT_EQ(w->Grid1->columnCount(), 5);
+    EXPECT_EQ(w->Grid1->rowCount(), 5);
+    EXPECT_EQ(intestazione(4), "Rwi");
+    EXPECT_EQ(w->Grid1->columnWidth(2), ui::twipsToPixels(5395));
+    EXPECT_EQ(w->Grid1->item(1, 0)->text(), "f1");
+    EXPECT_FALSE(w->facciata.Frame1->isHidden());
+    EXPECT_TRUE(w->viste.Disegno2->isHidden());
+    EXPECT_EQ(w->facciata.Text1->text(), "4");
+    EXPECT_EQ(w->facciata.Text2->text(), "2,7");
+    EXPECT_EQ(w->facciata.Text4->text(), "5");
+    EXPECT_EQ(w->facciata.Text5->text(), "54,0");
+    EXPECT_EQ(w->risultato.Label4->text(), "(secondo EN 12354-3)");
+    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 40 dB");
+    EXPECT_TRUE(pulsante(BtnFormaFacciata)->isEnabled());
+    EXPECT_TRUE(voce("Forma_della_facciata")->isEnabled());
+    EXPECT_EQ(w->st.TabellaGiunti[0].Descrizione, "Giunto rigido d'angolo");
+    screenshot(QStringLiteral("pirn_fac.png"));
+
+    w->Toolbar1_ButtonClick(BtnCalpestio);
+    EXPECT_EQ(w->st.ModoCalcolo, "cal");
+    EXPECT_EQ(w->st.TipologiaAmbienti, 1);
+    ASSERT_EQ(w->Grid1->rowCount(), 6);
+    EXPECT_EQ(w->Grid1->columnCount(), 6);
+    EXPECT_EQ(w->Grid1->item(5, 0)->text(), "dr");
+    EXPECT_EQ(w->Grid1->item(5, 3)->text(), "");
+    EXPECT_EQ(intestazione(5), "Lni (dB)");
+    EXPECT_EQ(w->risultato.ListView1->height(), ui::twipsToPixels(1500));
+    EXPECT_EQ(w->st.AltezzaAmbiente[1], 5);
+    EXPECT_FALSE(pulsante(BtnFormaFacciata)->isEnabled());
+    screenshot(QStringLiteral("pirn_cal.png"));
+
+    // Between rooms asks for the arrangement every time.
+    disposizione = 1;
+    w->Toolbar1_ButtonClick(BtnAmbienti);
+    EXPECT_EQ(w->st.ModoCalcolo, "amb");
+    EXPECT_EQ(w->st.TipologiaAmbienti, 1);
+    EXPECT_EQ(w->st.LunghezzaAmbiente[2], 2.7);
+    EXPECT_EQ(w->viste.Label8->text(), "Vista in sezione");
+    disposizione = 0;
+    voce("iso_amb")->trigger();
+    EXPECT_EQ(w->st.TipologiaAmbienti, 0);
+    EXPECT_EQ(w->st.LunghezzaAmbiente[2], 5);
+}
+
+TEST_F(Finestra, SaveQuestionCancelAndAFailedSaveKeepTheWork) {
+    w->Toolbar1_ButtonClick(BtnFrequenza); // invalidates: the project counts as changed
+    ASSERT_FALSE(w->st.ProgettoSalvato);
+    {
+        ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Cancel});
+        w->Toolbar1_ButtonClick(BtnFacciata);
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_EQ(r.requests()[0].buttons, ui::MsgButtons::YesNoCancel);
+        EXPECT_EQ(r.requests()[0].text.count(QStringLiteral("\r\n")), 3);
+        EXPECT_EQ(w->st.ModoCalcolo, "amb");
+    }
+    {
+        // Yes, and the save does not happen: the command stops (it went on before).
+        ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Yes});
+        w->Toolbar1_ButtonClick(BtnNuovo);
+        EXPECT_EQ(salvataggi, 1);
+        EXPECT_FALSE(w->st.ProgettoSalvato);
+        w->Toolbar1_ButtonClick(BtnFacciata);
+        EXPECT_EQ(w->st.ModoCalcolo, "amb");
+    }
+    {
+        // The close box asks as Esci does.
+        w->show();
+        ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Cancel});
+        EXPECT_FALSE(w->close());
+        EXPECT_EQ(r.requests().size(), 1u);
+        ui::ScopedMsgResponder r2(std::vector{ui::MsgResult::Yes});
+        voce("Esci_TORBIN")->trigger();
+        EXPECT_TRUE(w->isVisible());
+    }
+    {
+        salvaRiesce = true;
+        ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Yes});
+        w->Toolbar1_ButtonClick(BtnFacciata);
+        EXPECT_EQ(w->st.ModoCalcolo, "fac");
+    }
+    {
+        w->Toolbar1_ButtonClick(BtnIndiceUnico);
+        ui::ScopedMsgResponder r(std::vector{ui::MsgResult::No});
+        voce("Nuovo")->trigger();
+        EXPECT_TRUE(w->st.ProgettoSalvato);
+        EXPECT_EQ(w->st.ModoCalcolo, "fac");
+        // Saved: nothing is asked.
+        w->Toolbar1_ButtonClick(BtnCalpestio);
+        EXPECT_EQ(r.requests().size(), 1u);
+    }
+}
+
+TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
+    esempio();
+    ui::ScopedMsgResponder r;
+    voce("Eseg_calcolo")->trigger();
+    EXPECT_TRUE(r.requests().empty());
+    // The engine's worked example: R'w 51 dB, Rij of Df1 62.754861.
+    EXPECT_EQ(w->risultato.Label1->text(), "51 dB");
+    QTreeWidget* lv = w->risultato.ListView1;
+    ASSERT_EQ(lv->topLevelItemCount(), 14);
+    EXPECT_EQ(lv->columnCount(), 6);
+    EXPECT_EQ(lv->topLevelItem(1)->text(4), "62,8");
+    EXPECT_EQ(lv->topLevelItem(13)->text(2), "51");
+    for (int b : {BtnExcel, BtnWord})
+        EXPECT_TRUE(pulsante(b)->isEnabled());
+    EXPECT_TRUE(voce("mnuFileEsportaRisultati")->isEnabled());
+    EXPECT_FALSE(pulsante(BtnRisultati)->isEnabled()); // single number: no path spectra
+    EXPECT_FALSE(w->st.CalcoloValido);
+    screenshot(QStringLiteral("pirn_amb_result.png"));
+
+    // A change of method invalidates everything the run gave.
+    w->Toolbar1_ButtonClick(BtnFrequenza);
+    EXPECT_EQ(w->risultato.Label1->text(), "");
+    EXPECT_EQ(lv->topLevelItemCount(), 0);
+    EXPECT_EQ(lv->columnCount(), 0);
+    EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
+    EXPECT_FALSE(voce("Esporte_Excel")->isEnabled());
+    EXPECT_EQ(w->risultato.Label10[3]->text(), "max");
+    EXPECT_EQ(w->st.RwPrimo, 0);
+    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_TRUE(voce("Mod_appro")->isChecked());
+    EXPECT_FALSE(voce("Mod_appro")->isEnabled());
+    EXPECT_TRUE(voce("Mod_semp")->isEnabled());
+}
+
+TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
+    w->Toolbar1_ButtonClick(BtnFrequenza);
+    esempio();
+    w->st.FlagElementi[2] = {true, false, false, false}; // F2 chosen without its spectrum
+    {
+        ui::ScopedMsgResponder r;
+        w->Toolbar1_ButtonClick(BtnEsegui);
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_TRUE(r.requests()[0].text.startsWith(w->Messaggi(89) + QStringLiteral("\r\n")));
+        EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
+        EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
+    }
+    w->st.FlagElementi[2][1] = true;
+    fixtures::spettriPiatti(w->st);
+    {
+        ui::ScopedMsgResponder r;
+        w->Toolbar1_ButtonClick(BtnEsegui);
+        EXPECT_TRUE(r.requests().empty());
+        EXPECT_TRUE(pulsante(BtnRisultati)->isEnabled());
+        EXPECT_TRUE(voce("Visualizza_risultati")->isEnabled());
+        EXPECT_TRUE(w->risultato.Label1->text().endsWith(" dB"));
+    }
+}
+
+TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
+    esempio();
+    w->st.TabellaElementi[6][0] = 0; // f2 not chosen
+    {
+        ui::ScopedMsgResponder r;
+        w->Toolbar1_ButtonClick(BtnEsegui);
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_TRUE(r.requests()[0].text.startsWith("Percorsi esclusi dal calcolo: Df2, Ff2."));
+    }
+    w->Toolbar1_ButtonClick(BtnFacciata);
+    // The engine's facade example: wall Rw 50 on 10.8 m², one window of 1.8 m²
+    // with R 30 dB: energy shares 4.76 % / 95.24 %, area shares 83.3 / 16.7 %,
+    // D2m,nT,w 38 dB.
+    auto& s = w->st;
+    s.AreaDivisorio = 10.8;
+    s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
+    s.TabellaElementi[0][0] = 300;
+    s.TabellaElementi[0][1] = 50;
+    s.NumeroAperture = 1;
+    s.TabellaAperture[1][0] = 30;
+    s.TabellaAperture[1][1] = 1.8;
+    {
+        ui::ScopedMsgResponder r;
+        w->Toolbar1_ButtonClick(BtnEsegui);
+        EXPECT_TRUE(r.requests().empty());
+        EXPECT_EQ(w->risultato.Label1->text(), "38 dB");
+        QTreeWidget* lv = w->risultato.ListView1;
+        ASSERT_EQ(lv->topLevelItemCount(), 2);
+        EXPECT_EQ(lv->topLevelItem(0)->text(0), "Parete");
+        EXPECT_EQ(lv->topLevelItem(0)->text(2), "4,8");
+        EXPECT_EQ(lv->topLevelItem(0)->text(3), "9");
+        EXPECT_EQ(lv->topLevelItem(0)->text(4), "83,3");
+        EXPECT_EQ(lv->topLevelItem(1)->text(0), "Apertura 1");
+        EXPECT_EQ(lv->topLevelItem(1)->text(1), "30");
+        EXPECT_EQ(lv->topLevelItem(1)->text(2), "95,2");
+        EXPECT_EQ(lv->topLevelItem(1)->text(4), "16,7");
+        screenshot(QStringLiteral("pirn_fac_result.png"));
+    }
+    // An input change invalidates; a refused run then enables nothing.
+    w->st.ProfonditaAmbiente = 0;
+    w->AzzeraRisultati();
+    {
+        ui::ScopedMsgResponder r;
+        w->Toolbar1_ButtonClick(BtnEsegui);
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_EQ(r.requests()[0].text,
+                  "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0.");
+        EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
+    }
+}
+
+TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
+    ASSERT_TRUE(ScriviRigaElemento(cartelle.risultati(), "amb", "F2",
+                                   {{"Camera emittente", "Muro A"}, {"Camera ricevente", "Muro B"}}));
+    w->AggiornaGriglia();
+    esempio();
+    w->Grid1->setFocus();
+    w->Grid1->setCurrentCell(2, 4); // row "F2", receiving room: f2
+    QKeyEvent canc(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    {
+        ui::ScopedMsgResponder r(std::vector{ui::MsgResult::No});
+        QApplication::sendEvent(w->Grid1, &canc);
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_EQ(r.requests()[0].text,
+                  w->Messaggi(243) + " Elemento laterale f2, camera ricevente " + w->Messaggi(245));
+        EXPECT_EQ(w->st.TabellaElementi[6][0], 150);
+        EXPECT_EQ(w->Grid1->item(2, 4)->text(), "Muro B");
+        EXPECT_EQ(w->st.TipoSelezioneStruttura, "Mat base");
+    }
+    {
+        ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Yes});
+        QApplication::sendEvent(w->Grid1, &canc);
+        EXPECT_EQ(w->st.TabellaElementi[6][0], 0);
+        EXPECT_EQ(w->st.TabellaElementi[2][0], 150); // the source-room twin stays
+        EXPECT_EQ(w->Grid1->item(2, 4)->text(), "");
+        EXPECT_FALSE(w->st.ProgettoSalvato);
+        const auto t = LeggiTabellaLavoro(cartelle.risultati(), "amb");
+        EXPECT_EQ(t.righe[2][1].toString(), "Muro A");
+        EXPECT_EQ(t.righe[2][4].toString(), "");
+    }
+    {
+        // The junction column holds no element: nothing is asked.
+        ui::ScopedMsgResponder r;
+        w->Grid1->setCurrentCell(2, 3);
+        QApplication::sendEvent(w->Grid1, &canc);
+        EXPECT_TRUE(r.requests().empty());
+    }
+}
+
+TEST_F(Finestra, CommandsOfLaterWindowsSaySoPlainly) {
+    ui::ScopedMsgResponder r;
+    const char* voci[] = {"Apri_progetto", "Salva", "Info_Progetto", "menuInfoRelazione", "mnuFileEsportaRelazione",
+                          "Anteprima_stampa", "Stampa", "Modifica"};
+    for (const char* v : voci)
+        voce(v)->trigger();
+    w->Grid1->setCurrentCell(1, 1);
+    w->Grid1_DblClick();
+    w->Grid1->setCurrentCell(1, 3);
+    w->Grid1_DblClick();
+    w->Grid1->setCurrentCell(1, 0);
+    w->Grid1_DblClick(); // no action in the label column
+    ASSERT_EQ(r.requests().size(), std::size(voci) + 2);
+    for (const auto& q : r.requests())
+        EXPECT_TRUE(q.text.contains("non ancora disponibile")) << q.text.toStdString();
+}
+
+TEST_F(Finestra, FacadeShapeStoresTheChoiceAndInvalidates) {
+    std::function<void(float, const std::string&)> accetta;
+    w->mostraFormaFacciata = [&accetta](const std::function<void(float, const std::string&)>& a) { accetta = a; };
+    voce("Forma_della_facciata")->trigger(); // disabled outside "fac": nothing opens
+    EXPECT_FALSE(accetta);
+    w->Toolbar1_ButtonClick(BtnFacciata);
+    ASSERT_TRUE(w->st.ProgettoSalvato);
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(w->facciata.Image2, &doppio);
+    ASSERT_TRUE(accetta);
+    accetta(3, "Balcone_2.jpg");
+    EXPECT_EQ(w->st.DeltaLfs, 3);
+    EXPECT_EQ(w->st.ImmagineFormaFacciata, "Balcone_2.jpg");
+    EXPECT_FALSE(w->st.ProgettoSalvato);
+    // A new calculation puts the flat facade back.
+    ui::ScopedMsgResponder r(std::vector{ui::MsgResult::No});
+    w->Toolbar1_ButtonClick(BtnNuovo);
+    EXPECT_EQ(w->st.DeltaLfs, 0);
+    EXPECT_EQ(w->st.ImmagineFormaFacciata, "Facciata piatta.jpg");
+}
