@@ -125,7 +125,8 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
         auto t = in.prossima();
         if (!t) return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, t.error().riga, "no calculation type"});
         auto v = runtime::parseNumber(*t);
-        const bool intero = v && std::isfinite(*v) && *v == std::floor(*v);
+        // Tags are small: range first, so a huge number is refused, never converted.
+        const bool intero = v && std::isfinite(*v) && *v == std::floor(*v) && std::fabs(*v) <= 1000.0;
         if (!intero || !TagValido(static_cast<int>(*v)))
             return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(in.riga()),
                                                   (std::string("\"") + std::string(*t) + "\" is no calculation type")});

@@ -117,6 +117,7 @@ TEST(QexProgetto, DamagedFilesAreRefusedWithTheLine) {
         {"no such type", [](auto& r) { r[1] = "7"; }, ErroreProgetto::Tipo::Formato, 2},
         {"type -1", [](auto& r) { r[1] = "-1"; }, ErroreProgetto::Tipo::Formato, 2},
         {"type not a number", [](auto& r) { r[1] = "due"; }, ErroreProgetto::Tipo::Formato, 2},
+        {"type beyond any integer", [](auto& r) { r[1] = "077777777777777777777777777771"; }, ErroreProgetto::Tipo::Formato, 2},
         {"geometry text", [](auto& r) { r[5] = "tre"; }, ErroreProgetto::Tipo::Valore, 6},
         {"value text", [](auto& r) { r[14] = "x"; }, ErroreProgetto::Tipo::Valore, 15},
         {"key out of place", [](auto& r) { std::swap(r[13], r[15]); }, ErroreProgetto::Tipo::Formato, 14},
