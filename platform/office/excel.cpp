@@ -553,6 +553,21 @@ Result<void> restyle(pugi::xml_node data, pugi::xml_node styles, const RangeRef&
 
 } // namespace
 
+struct Workbook::StyleTarget {
+    RangeRef area;
+    pugi::xml_node data;
+    pugi::xml_node styles;
+};
+
+Result<Workbook::StyleTarget> Workbook::styleTarget(int sheet, std::string_view range) {
+    auto area = parseRange(range);
+    auto data = sheetData(sheet);
+    auto styleRoot = styles();
+    if (!area || !data || !styleRoot)
+        return fail(!area ? area.error().message : !data ? data.error().message : styleRoot.error().message);
+    return StyleTarget{*area, *data, *styleRoot};
+}
+
 Result<void> Workbook::formatCharacters(int sheet, std::string_view cell, int start, int length,
                                         const FontChange& font) {
     const auto ref = parseCell(cell);
@@ -614,13 +629,14 @@ Result<void> Workbook::formatCharacters(int sheet, std::string_view cell, int st
 }
 
 Result<void> Workbook::setFont(int sheet, std::string_view range, const FontChange& font) {
-    auto area = parseRange(range);
-    auto data = sheetData(sheet);
-    auto styleRoot = styles();
-    if (!area || !data || !styleRoot)
-        return fail(!area ? area.error().message : !data ? data.error().message : styleRoot.error().message);
-    pugi::xml_node fonts = styleRoot->child("fonts");
-    return restyle(*data, *styleRoot, *area, [&](pugi::xml_node xf, int, int) {
+    auto target = styleTarget(sheet, range);
+    if (!target)
+        return std::unexpected(target.error());
+    const RangeRef area = target->area;
+    const pugi::xml_node data = target->data;
+    const pugi::xml_node styleRoot = target->styles;
+    pugi::xml_node fonts = styleRoot.child("fonts");
+    return restyle(data, styleRoot, area, [&](pugi::xml_node xf, int, int) {
         pugi::xml_document scratch;
         pugi::xml_node copy = scratch.append_copy(nth(fonts, "font", xf.attribute("fontId").as_int(0)));
         if (!copy)
@@ -632,16 +648,17 @@ Result<void> Workbook::setFont(int sheet, std::string_view range, const FontChan
 }
 
 Result<void> Workbook::setBorder(int sheet, std::string_view range, BorderEdge edge, BorderLine line) {
-    auto area = parseRange(range);
-    auto data = sheetData(sheet);
-    auto styleRoot = styles();
-    if (!area || !data || !styleRoot)
-        return fail(!area ? area.error().message : !data ? data.error().message : styleRoot.error().message);
+    auto target = styleTarget(sheet, range);
+    if (!target)
+        return std::unexpected(target.error());
+    const RangeRef area = target->area;
+    const pugi::xml_node data = target->data;
+    const pugi::xml_node styleRoot = target->styles;
     const int index = static_cast<int>(edge);
     if (index < 5 || index > 12)
         return fail("there is no border " + std::to_string(index));
-    pugi::xml_node borders = styleRoot->child("borders");
-    const RangeRef r = *area;
+    pugi::xml_node borders = styleRoot.child("borders");
+    const RangeRef r = area;
 
     auto sidesFor = [&](int row, int column) {
         std::vector<const char*> sides;
@@ -689,18 +706,18 @@ Result<void> Workbook::setBorder(int sheet, std::string_view range, BorderEdge e
         xmltext::setAttribute(xf, "borderId", std::to_string(pooled(borders, border, "border")));
         xmltext::setAttribute(xf, "applyBorder", "1");
     };
-    auto result = restyle(*data, *styleRoot, r, [&](pugi::xml_node xf, int row, int column) {
+    auto result = restyle(data, styleRoot, r, [&](pugi::xml_node xf, int row, int column) {
         change(xf, sidesFor(row, column));
     });
     if (!result || line != BorderLine::None)
         return result;
     // A removed edge is removed from the neighbouring cell that draws it too.
     auto clearNeighbour = [&](int row, int column, const char* side) {
-        pugi::xml_node c = findCell(*data, row, column);
+        pugi::xml_node c = findCell(data, row, column);
         if (!c)
             return;
         const RangeRef one{{row, column}, {row, column}};
-        (void)restyle(*data, *styleRoot, one, [&](pugi::xml_node xf, int, int) { change(xf, {side}); });
+        (void)restyle(data, styleRoot, one, [&](pugi::xml_node xf, int, int) { change(xf, {side}); });
     };
     for (int row = r.first.row; row <= r.last.row; ++row) {
         if (edge == BorderEdge::Left && r.first.column > 1)
@@ -718,12 +735,13 @@ Result<void> Workbook::setBorder(int sheet, std::string_view range, BorderEdge e
 }
 
 Result<void> Workbook::setAlignment(int sheet, std::string_view range, const Alignment& alignment) {
-    auto area = parseRange(range);
-    auto data = sheetData(sheet);
-    auto styleRoot = styles();
-    if (!area || !data || !styleRoot)
-        return fail(!area ? area.error().message : !data ? data.error().message : styleRoot.error().message);
-    return restyle(*data, *styleRoot, *area, [&](pugi::xml_node xf, int, int) {
+    auto target = styleTarget(sheet, range);
+    if (!target)
+        return std::unexpected(target.error());
+    const RangeRef area = target->area;
+    const pugi::xml_node data = target->data;
+    const pugi::xml_node styleRoot = target->styles;
+    return restyle(data, styleRoot, area, [&](pugi::xml_node xf, int, int) {
         pugi::xml_node node = xmltext::child(xf, "alignment", {"alignment", "protection", "extLst"});
         if (alignment.horizontal) {
             constexpr const char* names[] = {"general", "left", "center", "right"};

@@ -111,6 +111,9 @@ private:
     };
     Result<pugi::xml_node> sheetData(int sheet);
     Result<pugi::xml_node> styles();
+    // A range of a sheet with the sheet's cells and the workbook's styles, for restyling.
+    struct StyleTarget;
+    Result<StyleTarget> styleTarget(int sheet, std::string_view range);
     Result<pugi::xml_node> chartSpace(int sheet, int chart);
     void refreshCharts();
 
