@@ -13,6 +13,9 @@
 // So f1 is element 5 but spectrum column 6, and d is element 9 but column 5.
 // Tables indexed "1 To n" keep their first index; entry 0 is unused there.
 
+#include "acoustics/spectrum.h"
+#include "acoustics/tenuta_aria.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,7 +23,7 @@
 
 namespace pirn::engine {
 
-inline constexpr int kBande = 21;    // bands 0..20, 50 Hz .. 5000 Hz
+inline constexpr int kBande = acoustics::kBandCount; // bands 0..20, 50 Hz .. 5000 Hz
 inline constexpr int kElementi = 10; // elements 0..9
 inline constexpr int kColonneSpettri = 10;
 inline constexpr int kGiunti = 4;    // junctions 0..3 (pairs F1/f1 .. F4/f4)
@@ -119,7 +122,9 @@ struct StatoCalcolo {
     Tabella<bool, kMaxAperture + 1, 2> FlagAperture{};           // rows 1..50
     std::array<double, kMaxAperture + 1> CorrezioneTenutaAria{}; // 1..50
     Tabella<double, kBande, kMaxAperture + 1> SpettriAperture{}; // (band, opening)
-    std::array<double, 5> ClassiTenutaAria = {0, 8, 6, 4, 2};
+    std::array<double, 5> ClassiTenutaAria = {acoustics::ClassiTenutaAria[0], acoustics::ClassiTenutaAria[1],
+                                              acoustics::ClassiTenutaAria[2], acoustics::ClassiTenutaAria[3],
+                                              acoustics::ClassiTenutaAria[4]};
     float DeltaLfs = 0;
     std::string ImmagineFormaFacciata;
 
@@ -171,9 +176,7 @@ struct StatoCalcolo {
 };
 
 // Band centres in Hz.
-inline constexpr std::array<std::int16_t, kBande> FrequenzeBande = {50,   63,   80,   100,  125,  160,  200,
-                                                                    250,  315,  400,  500,  630,  800,  1000,
-                                                                    1250, 1600, 2000, 2500, 3150, 4000, 5000};
+using acoustics::FrequenzeBande;
 
 // Path names in the fixed order of TabellaPercorsi.
 inline constexpr std::array<const char*, kPercorsi> NomiPercorsi = {

@@ -1,12 +1,12 @@
 #include "pirn/engine/valutazione.h"
 
-#include "vorn/models/rating.h"
+#include "acoustics/rating.h"
 
 namespace pirn::engine {
 
 namespace {
 
-namespace vm = vorn::models;
+namespace vm = acoustics;
 
 // Start sum, deviations and the C and Ctr energy sums are kept as Singles, as
 // the building program stores its band results.

@@ -2,6 +2,7 @@
 // Composite wall (facade): an opaque part and up to nine components, combined
 // by their areas into one sound reduction, as single numbers or band by band.
 
+#include "acoustics/tenuta_aria.h"
 #include "vorn/models/frame.h"
 
 #include <array>
@@ -15,7 +16,7 @@ inline constexpr int kMaxComponenti = 9;
 inline constexpr double kAreaRiferimentoPiccoloElemento = 10.0; // A0, m2
 
 // Air-tightness correction per class (list index of ComboTenutaAria), dB.
-inline constexpr std::array<int, 5> ClassiTenutaAria = {0, 8, 6, 4, 2};
+using acoustics::ClassiTenutaAria;
 
 struct ComponenteFacciata {
     std::optional<double> Area;    // m2; empty when the area text is "-" (a small element)

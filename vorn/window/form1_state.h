@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide state of Vorn, owned by the main window.
 
+#include "acoustics/tenuta_aria.h"
 #include "vorn/models/spectrum.h"
 #include "vorn/rules/layer_records.h"
 #include "vorn/rules/message_table.h"
@@ -31,7 +32,7 @@ struct Form1State {
     // Band tables: constants, in place before anything can fail.
     std::array<double, models::kBandCount> LimitiBande = models::LimitiBande;
     std::array<double, models::kBandCount> FrequenzeBande = models::FrequenzeBande;
-    std::array<int, 5> ClassiTenutaAria{0, 8, 6, 4, 2};
+    static constexpr const std::array<int, 5>& ClassiTenutaAria = acoustics::ClassiTenutaAria;
     std::array<int, 19> BandeSEA{};
     std::array<int, 22> BandeSEAEstese{};
     GeometriaDisegno Geometria = standardGeometriaDisegno();
