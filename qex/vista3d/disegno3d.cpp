@@ -146,11 +146,11 @@ void Init3d(Renderer3d& r, TipoVista3d tipo, bool scatolaProvvisoria) {
         r.AddMeshBox3d(30, 30, 30);
 }
 
-void Ridisegna3d(Renderer3d& r, g3d::RasterImage& picture) {
+void Ridisegna3d(Renderer3d& r, g3d::RasterImage& picture, uint32_t sfondo) {
     r.OrbitCamera3d(r.Mycamera, {0, 0, 0}, r.OrbitRadius, r.OrbitLongitude, r.OrbitLatitude);
     r.SetVLightOrigin(r.Mylight, r.GetVCameraOriginx(r.Mycamera), r.GetVCameraOriginy(r.Mycamera),
                       r.GetVCameraOriginz(r.Mycamera));
-    picture.clear(0xFFFFFFFF);
+    picture.clear(sfondo);
     r.RenderImage(picture, r.Mycamera);
     picture.foreColor = 0xFFFFFFFF;
 }

@@ -56,7 +56,8 @@ bool DisegnaFacciata(Renderer3d& r, const Facciata3d& f, const Etichette3d& etic
 enum class TipoVista3d { AmbientiAdiacenti, Facciata };
 void Init3d(Renderer3d& r, TipoVista3d tipo, bool scatolaProvvisoria);
 
-// One frame: camera on its orbit, light at the eye, picture cleared to white.
-void Ridisegna3d(Renderer3d& r, g3d::RasterImage& picture);
+// One frame: camera on its orbit, light at the eye, picture cleared to its
+// background colour (0xFFRRGGBB) first.
+void Ridisegna3d(Renderer3d& r, g3d::RasterImage& picture, uint32_t sfondo);
 
 } // namespace qex::v3d

@@ -199,7 +199,7 @@ TEST_F(Vista, RenderedScenes) {
             Init3d(s, TipoVista3d::AmbientiAdiacenti, true);
             DisegnaAmbientiAdiacenti(s, false, 0, 0, {5, 3.7037036f, 2.7f}, {5, 3.7037036f, 2.7f});
         }
-        Ridisegna3d(s, picture);
+        Ridisegna3d(s, picture, 0xFFFFFFFF);
         int colorati = 0;
         for (uint32_t px : picture.pixels())
             colorati += px != 0xFFFFFFFFu;
@@ -211,7 +211,7 @@ TEST_F(Vista, RenderedScenes) {
                 centro += picture.pixel(x, y) != 0xFFFFFFFFu;
         EXPECT_GT(centro, 0) << caso.nome;
         g3d::RasterImage again(400, 300);
-        Ridisegna3d(s, again);
+        Ridisegna3d(s, again, 0xFFFFFFFF);
         EXPECT_EQ(again.pixels(), picture.pixels()) << caso.nome;
         if (const char* dir = std::getenv("SUITE_SCREENSHOTS")) {
             QImage img(reinterpret_cast<const uchar*>(picture.pixels().data()), 400, 300, QImage::Format_ARGB32);
