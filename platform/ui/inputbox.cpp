@@ -1,0 +1,45 @@
+#include "platform/ui/inputbox.h"
+
+#include <QInputDialog>
+
+namespace ui {
+
+namespace {
+ScopedInputResponder* g_input = nullptr;
+}
+
+ScopedInputResponder::ScopedInputResponder(InputResponder responder)
+    : responder_(std::move(responder)), outer_(g_input) {
+    g_input = this;
+}
+
+ScopedInputResponder::ScopedInputResponder(std::vector<QString> answers)
+    : answers_(std::move(answers)), outer_(g_input) {
+    g_input = this;
+}
+
+ScopedInputResponder::~ScopedInputResponder() {
+    g_input = outer_;
+}
+
+QString ScopedInputResponder::answer(const InputRequest& request) {
+    requests_.push_back(request);
+    if (responder_)
+        return responder_(request);
+    return next_ < answers_.size() ? answers_[next_++] : QString();
+}
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, QWidget* parent) {
+    const InputRequest request{prompt, title, defaultText};
+    if (g_input)
+        return g_input->answer(request);
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    box.setInputMode(QInputDialog::TextInput);
+    // A cancelled box gives "", as a box emptied by the user does.
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+} // namespace ui
