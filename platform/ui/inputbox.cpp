@@ -2,6 +2,8 @@
 
 #include <QInputDialog>
 
+#include <memory>
+
 namespace ui {
 
 namespace {
@@ -33,13 +35,18 @@ QString inputBox(const QString& prompt, const QString& title, const QString& def
     const InputRequest request{prompt, title, defaultText};
     if (g_input)
         return g_input->answer(request);
-    QInputDialog box(parent);
-    box.setWindowTitle(title);
-    box.setLabelText(prompt);
-    box.setTextValue(defaultText);
-    box.setInputMode(QInputDialog::TextInput);
+    std::unique_ptr<QInputDialog> box(makeInputDialog(request, parent));
     // A cancelled box gives "", as a box emptied by the user does.
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    return box->exec() == QDialog::Accepted ? box->textValue() : QString();
+}
+
+QInputDialog* makeInputDialog(const InputRequest& request, QWidget* parent) {
+    auto* box = new QInputDialog(parent);
+    box->setWindowTitle(request.title);
+    box->setLabelText(request.prompt);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setTextValue(request.defaultText);
+    return box;
 }
 
 } // namespace ui

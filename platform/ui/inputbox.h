@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QInputDialog;
 class QWidget;
 
 namespace ui {
@@ -20,6 +21,9 @@ struct InputRequest {
 
 [[nodiscard]] QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                                QWidget* parent = nullptr);
+
+// The dialog inputBox shows, not yet shown (for a look at it in tests).
+[[nodiscard]] QInputDialog* makeInputDialog(const InputRequest& request, QWidget* parent = nullptr);
 
 using InputResponder = std::function<QString(const InputRequest&)>;
 

@@ -12,6 +12,7 @@
 #include "vorn/window/services.h"
 
 #include <QFile>
+#include <QInputDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -355,4 +356,14 @@ TEST_F(TeoricoTest, ADeletedElementLeavesTheLists) {
     EXPECT_TRUE(inList(f.Combo14, QStringLiteral("Parete B")));
     EXPECT_EQ(f.Combo14->text(), "testo");
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(TeoricoTest, TheNameBoxShowsPromptTitleAndDefault) {
+    std::unique_ptr<QInputDialog> box(ui::makeInputDialog(
+        {form->st.Messaggi(221), form->st.Messaggi(222), form->st.Messaggi(223) + QStringLiteral(" x")}, form.get()));
+    box->adjustSize();
+    EXPECT_EQ(box->windowTitle(), "Salva struttura calcolata");
+    EXPECT_EQ(box->labelText(), "Inserire la descrizione della struttura");
+    EXPECT_EQ(box->textValue(), "Parete x");
+    screenshot(box.get(), QStringLiteral("teorico_nome.png"));
 }
