@@ -367,3 +367,38 @@ TEST_F(TeoricoTest, TheNameBoxShowsPromptTitleAndDefault) {
     EXPECT_EQ(box->textValue(), "Parete x");
     screenshot(box.get(), QStringLiteral("teorico_nome.png"));
 }
+
+TEST_F(TeoricoTest, ACompositeWallOfSingleNumbersStoresNoBands) {
+    Form1& f = *form;
+    f.cal_facciata_Click();
+    f.Check2->setChecked(true);
+    f.Check1->setChecked(true);
+    f.Text7->setText(QStringLiteral("10"));
+    f.Text25->setText(QStringLiteral("50"));
+    f.Text23[0]->setText(QStringLiteral("2"));
+    f.Text24[0]->setText(QStringLiteral("30"));
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_TRUE(f.menu.at(QStringLiteral("Salva"))->isEnabled()) << boxes.join('|').toStdString();
+    boxes.clear();
+    // Whatever an earlier run left in the band array is not this result's.
+    for (int k = 0; k < 21; ++k)
+        f.st.ris.SpettroRisultato[k] = 40;
+    const QString lungo = QString(256, u'F');
+    ui::ScopedInputResponder input(std::vector<QString>{lungo, QStringLiteral("Facciata con finestra")});
+    f.Salva_Click();
+    ASSERT_EQ(input.requests().size(), 2u);
+    EXPECT_EQ(input.requests()[1].prompt, f.st.Messaggi(227));
+    EXPECT_EQ(input.requests()[1].defaultText, f.st.Messaggi(55));
+    const QString nome = QString(250, u'F') + QStringLiteral("...");
+    EXPECT_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Descrizione")).toString(), "Facciata con finestra");
+    EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Rw (dB)")).toDouble(), 37);
+    EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("fc (Hz)")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Eta int")).toDouble(), 0.01);
+    EXPECT_TRUE(campo("Potere_fonoisolante", nome, QStringLiteral("R - 500Hz (dB)")).isNull());
+    EXPECT_TRUE(inList(f.Combo14, nome));
+    // An empty description stores nothing.
+    ui::ScopedInputResponder cancel(std::vector<QString>{QStringLiteral("Altra"), QString()});
+    f.Salva_Click();
+    EXPECT_EQ(campo("Potere_fonoisolante", QStringLiteral("Altra"), QStringLiteral("Nome")).toString(),
+              "<no record>");
+}

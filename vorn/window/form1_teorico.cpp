@@ -6,6 +6,8 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/services.h"
 
+#include "vorn/models/sea_lining_ceiling.h"
+
 #include "platform/dao/dao.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputbox.h"
@@ -220,6 +222,17 @@ void Form1::Salva_Click() {
     v.Text3 = Text3->text();
     v.Text4 = Text4->text();
     v.Text25 = Text25->text();
+    // Models that give single numbers publish no bands: whatever the arrays
+    // still hold is not this result's.
+    const auto modello = models::ModelloDaSottotipo(st.SottotipoCalcolo.toStdString());
+    const bool soloIndici =
+        (st.TipoCalcoloElemento == u"FACCIATA" && Check2->isChecked()) ||
+        (famiglia->rivestimento && (!modello || *modello == models::ModelloControparete::ControplaccaggioGenerico ||
+                                    *modello == models::ModelloControparete::ControsoffittoGenerico));
+    if (soloIndici) {
+        v.SpettroRisultato = {};
+        v.SpettroDeltaR = {};
+    }
     const bool controsoffitto = st.TipoCalcoloElemento == u"CONTROSOFFITTO";
     v.SpessoreRivestimento = controsoffitto ? st.SpessoreControsoffitto : st.SpessoreControplaccaggio;
     v.MassaRivestimento = controsoffitto ? st.MassaControsoffitto : st.MassaControplaccaggio;
