@@ -4,6 +4,7 @@
 // data folder, which takes the file only when it is absent.
 
 #include "vorn/teorico/archivio.h"
+#include "tools/teorico/elementi.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/dao/dao.h"
@@ -136,4 +137,20 @@ TEST(InsiemeIniziale, SeedingTakesTheFileOnlyWhereItIsMissing) {
     const QByteArray prima = hash(utente + relativo);
     (void)ZumaroCommonModule::SeminaCartellaDati(predefiniti, utente);
     EXPECT_EQ(hash(utente + relativo), prima);
+}
+
+TEST(InsiemeIniziale, TheBuildToolKeepsTheOldFileWhenItCannotWrite) {
+    QTemporaryDir dir;
+    const QString uscita = dir.filePath(QStringLiteral("Database_teorico.db"));
+    {
+        QFile f(uscita);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("previous build");
+    }
+    const auto esito = teorico_iniziale::scriviDatabase(dir.filePath(QStringLiteral("manca.db")), uscita, {});
+    EXPECT_FALSE(esito);
+    QFile f(uscita);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "previous build");
+    EXPECT_FALSE(QFile::exists(uscita + QStringLiteral(".part")));
 }
