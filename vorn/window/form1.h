@@ -3,6 +3,7 @@
 // source file per subsystem (layout, texts, start-up, layer rows, cavity).
 
 #include "vorn/rules/catalogue.h"
+#include "vorn/teorico/archivio.h"
 #include "vorn/window/form1_drawing_paint.h"
 #include "vorn/window/form1_state.h"
 #include "platform/ui/legacycombo.h"
@@ -159,6 +160,7 @@ public:
     std::array<QLabel*, 9> LabelComponentiCorrezione{};
     std::array<ui::LegacyCombo*, 9> ComboTenutaAria{};
     std::array<QGroupBox*, 9> Frame5{}, Frame11{};
+    std::array<QLabel*, 30> Label33{}; // "Ri [dB]" row captions: 3k..3k+2 for component k
     // Spectrum of component k: Text12 for k = 1, Text14..Text21 for k = 2..9.
     std::array<std::array<QLineEdit*, 21>, 9> componentSpectrum{};
     // SEA pages
@@ -289,6 +291,33 @@ public:
     int ComponenteSperimentale = 0;
     QLabel* Label40 = nullptr;  // "Rw [dB]" of the base element
 
+    // ---- stored elements: save, base element, components (form1_teorico) ----
+    void Salva_Click();
+    void Combo14_Click();
+    void Combo14_clickEsterno() { Combo14_Click(); }
+    void Command3_Click();
+    void Combo16_Click(int index);
+    void Combo16_ClickEsterno(int index) { Combo16_Click(index); }
+    void Command10_Click(int index);
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizioneParete1() const;
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizioneParete2() const;
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizioneIntercapedine() const;
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizionePareteSEA1() const;
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizionePareteSEA2() const;
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizioneIntercapedineSEA(bool AriaInTesta) const;
+    [[nodiscard]] teorico::IngressoDescrizione ingressoDescrizione() const;
+    // Target of a pick of stored elements: 0 the base element, 1..9 a component.
+    struct DestinazioneElemento {
+        int componente = 0;
+    };
+    // What the stored-results browser does on "Seleziona": the name goes to its
+    // target, passed as a value (never read back from a caption).
+    void consegnaElementoMemorizzato(DestinazioneElemento d, const QString& nome);
+    // After a stored element was deleted elsewhere: its name leaves the lists.
+    void elementoMemorizzatoEliminato(const QString& nome);
+    // Opens the stored-results browser for a target; set by that window.
+    std::function<void(DestinazioneElemento)> apriRisultatiMemorizzati;
+
     // ---- handlers: SEA leaves and cavity ----
     void ComboMatSEA1_Change();
     void ComboMatSEA1_Click();
@@ -415,6 +444,7 @@ private:
     // Design defaults and handlers of the panels of the later inputs and the menus.
     void connectPanelHandlers();
     void connectMenuHandlers();
+    void connectTeorico();
     void seaLeafThicknessChange(int leaf, bool damping, int index);
     void seaMaterialClick(int which, int index);
     void openMaterialChooser(const QString& slot, int family, ui::LegacyCombo* row, int index);

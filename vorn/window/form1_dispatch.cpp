@@ -143,9 +143,11 @@ void Form1::Toolbar1_ButtonClick(int index) {
     }
     const QString& tipo = st.TipoCalcoloElemento;
     switch (index) {
+    case 3:
+        Salva_Click();
+        break;
     case 1:
     case 2:
-    case 3:
     case 5:
     case 6:
     case 8:
