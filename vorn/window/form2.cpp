@@ -392,7 +392,7 @@ void Form2::Command4_Click() {
     if (esito.esito == Esito::NonTrovato)
         showCritical(testoNonTrovato(f1_, name, *fam));
     else if (esito.esito == Esito::Errore)
-        showCritical(testoErroreDatabase(f1_, esito.errore));
+        showCritical(f1_.st.Messaggi(331) + QStringLiteral(": ") + esito.errore); // names the file and the reason
 }
 
 // ---- pick and cancel ----
