@@ -13,6 +13,7 @@
 #include "common/zumarocommonmodule.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,7 @@ TEST_F(MaterialWindow, SelezionaOfAMissingMaterialIsRefusedAndTheRowStays) {
 TEST_F(MaterialWindow, LocateIsAnExactSearch) {
     Form2& w = menu();
     EXPECT_FALSE(w.CmdSeleziona->isEnabled());
+    EXPECT_EQ(w.seleziona->text(), form->st.Messaggi(328));
     EXPECT_TRUE(w.Option1[0]->isEnabled());
     w.LocateRowInTheGrid(QStringLiteral("Calcestruzzo"));
     for (const char* hostile : {"%", "Calc%", "C_lcestruzzo", "Ro' OR '1'='1", ""}) {
@@ -172,6 +174,13 @@ TEST_F(MaterialWindow, NewStructuralMaterialReachesListsKeywordsAndTree) {
     e->Text3_LostFocus();
     EXPECT_EQ(e->Text5->text(), QStringLiteral("360,00"));
     e->Text6->setText(QStringLiteral("2.5"));
+    // Number boxes take digits, "." and "," only: no sign, no exponent.
+    e->Text9->setFocus();
+    for (const char* key : {"-", "E", "a", "0", ",", "3"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(e->Text9, &press);
+    }
+    EXPECT_EQ(e->Text9->text(), QStringLiteral("0,3"));
     fixture::screenshot(e, QStringLiteral("form5_materiale.png"));
     e->Command1_Click();
     settle();

@@ -14,6 +14,7 @@
 #include "platform/ui/messagebox.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QItemSelectionModel>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -110,6 +111,14 @@ Form2::Form2(Form1& owner) : QWidget(&owner, Qt::Window), f1_(owner) {
     Command4 = bottone("Cancella", 3480, 1095, &Form2::Command4_Click);
     CmdSeleziona = bottone("Seleziona", 8280, 1095, &Form2::CmdSeleziona_Click);
     Command1 = bottone("Annulla", 9600, 1215, &Form2::Command1_Click);
+    Menumateriali = new QMenu(this);
+    seleziona = Menumateriali->addAction(QStringLiteral("Seleziona"));
+    connect(seleziona, &QAction::triggered, this, [this] { CmdSeleziona_Click(); });
+    DataGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DataGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        seleziona->setEnabled(CmdSeleziona->isEnabled());
+        Menumateriali->popup(DataGrid1->viewport()->mapToGlobal(at));
+    });
     // Enter presses "Cancella", which asks before anything is deleted.
     Command4->setDefault(true);
     Command4->setAutoDefault(true);
@@ -130,6 +139,7 @@ Form2::~Form2() {
 void Form2::ImpostaTesti() {
     const MessageTable& m = f1_.st.Messaggi;
     CmdSeleziona->setText(m(328));
+    seleziona->setText(m(328));
     Command1->setText(m(320));
     Command3->setText(m(329));
     CommandModifica->setText(m(330));

@@ -16,6 +16,8 @@
 #include <array>
 #include <memory>
 
+class QAction;
+class QMenu;
 class QSqlQueryModel;
 
 namespace dao {
@@ -72,6 +74,9 @@ public:
     QPushButton* Command4 = nullptr;
     QPushButton* CmdSeleziona = nullptr;
     QPushButton* Command1 = nullptr;
+    // Hidden pop-up menu of the grid; its one item runs "Seleziona".
+    QMenu* Menumateriali = nullptr;
+    QAction* seleziona = nullptr;
 
     // "Nuovo" or "Modifica": what the open editor's OK does.
     QString AzioneMateriale;
