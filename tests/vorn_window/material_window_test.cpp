@@ -13,6 +13,10 @@
 #include "common/zumarocommonmodule.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QKeyEvent>
 #include <QLocale>
 
@@ -358,4 +362,49 @@ TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
     EXPECT_EQ(e->TextAlfa[2]->text(), QStringLiteral("0,5")); // kept while disabled
     e->Command2_Click();
     settle();
+}
+
+// Faults mended: the picture path came from the record unchecked, and every
+// modification replaced the picture name with "senza".
+TEST_F(MaterialWindow, PictureIsABareNameInItsFolderAndAModifyKeepsIt) {
+    const QString db = ZumaroCommonModule::PercorsoMateriali();
+    {
+        auto c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("picture_fixture"));
+        c.setDatabaseName(db);
+        ASSERT_TRUE(c.open());
+        QSqlQuery q(c);
+        ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE \"Modulo_A3\" ADD COLUMN \"Immagine\" TEXT")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE \"Modulo_A3\" SET \"Immagine\" = 'sughero.png' WHERE \"Materiale\" = 'Sughero'")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE \"Modulo_A3\" SET \"Immagine\" = '../../bin/Zumaro.ini' WHERE \"Materiale\" = 'Gomma fine'")));
+        c.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("picture_fixture"));
+    const QString folder = data->path() + QStringLiteral("/immagine/Strati aggiuntivi orizzontali (DLw)");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/sughero.png")));
+
+    Form2& w = open(&Form1::Command9_Click, 0);
+    w.LocateRowInTheGrid(QStringLiteral("Gomma fine"));
+    w.CommandModifica_Click();
+    ASSERT_NE(w.Form6_(), nullptr);
+    EXPECT_EQ(w.Form6_()->immagineMostrata(), QStringLiteral("senza.jpg"));
+    w.Form6_()->Command2_Click();
+    settle();
+
+    w.LocateRowInTheGrid(QStringLiteral("Sughero"));
+    w.CommandModifica_Click();
+    Form6* e = w.Form6_();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->immagineMostrata(), QStringLiteral("Strati aggiuntivi orizzontali (DLw)/sughero.png"));
+    EXPECT_FALSE(e->Image1->pixmap().isNull());
+    e->Text2->setText(QStringLiteral("Sughero agglomerato espanso"));
+    e->Command1_Click();
+    settle();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    const auto l = materiali::leggiMateriale(db, materiali::Famiglia::Resiliente, QStringLiteral("Sughero"));
+    ASSERT_TRUE(l.record.has_value());
+    EXPECT_EQ(l.record->at(QStringLiteral("Immagine")).toString(), QStringLiteral("sughero.png"));
+    EXPECT_EQ(l.record->at(col::DescrizioneMateriale).toString(), QStringLiteral("Sughero agglomerato espanso"));
 }
