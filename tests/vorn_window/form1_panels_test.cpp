@@ -2,6 +2,7 @@
 // components, the base-element switch, SEA leaves and cavity, menus and exit.
 
 #include "fixture.h"
+#include "vorn/window/form2.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
@@ -563,8 +564,15 @@ TEST_F(PanelsTest, ChooserButtonsNameTheirSlot) {
         EXPECT_EQ(f.st.DestinazioneMateriale, QString::fromUtf8(c.slot));
         EXPECT_TRUE(f.st.DatiModificati);
         EXPECT_TRUE(f.isEnabled());
+        // The material window shows the slot's table, its options off, "Seleziona" on.
+        Form2* w = f.form2IfLoaded();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->tabellaLegata(), materiali::tabella(*materiali::famigliaDelSlot(f.st.DestinazioneMateriale)));
+        EXPECT_FALSE(w->Option1[0]->isEnabled());
+        EXPECT_TRUE(w->CmdSeleziona->isEnabled());
     }
-    EXPECT_EQ(boxes.size(), static_cast<qsizetype>(cases.size()));  // "not available yet", once each
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
 }
 
 TEST_F(PanelsTest, VKeyReleasedInTheFocusedRowRunsTheLookupOnce) {

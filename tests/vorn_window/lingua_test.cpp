@@ -80,18 +80,16 @@ TEST_F(Form1English, MenusLabelsAndStartUpMessageInEnglish) {
     fixture::screenshot(&f, QStringLiteral("vorn_english_componenti.png"));
 }
 
-// Fault mended: the material chooser and the measured-data buttons answered in
-// Italian prose written in the code, whatever the table's language.
+// Fault mended: the measured-data buttons answered in Italian prose written in
+// the code, whatever the table's language.
 TEST_F(Form1English, NotYetBuiltWindowsSayItInTheTableLanguage) {
     Form1& f = *form;
     boxes.clear();
-    f.Command1_Click(0);
     f.Command12_Click(2);
     f.Command12_Click(0);
-    ASSERT_EQ(boxes.size(), 3);
-    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("The material chooser is not available in this version yet.\n")));
-    EXPECT_EQ(boxes[1], QStringLiteral("component 2:\nThe measured data window is not available in this version yet."));
-    EXPECT_EQ(boxes[2], QStringLiteral("Opaque part:\nThe measured data window is not available in this version yet."));
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], QStringLiteral("component 2:\nThe measured data window is not available in this version yet."));
+    EXPECT_EQ(boxes[1], QStringLiteral("Opaque part:\nThe measured data window is not available in this version yet."));
 }
 
 // Fault mended: a material database that cannot be read under the keyword

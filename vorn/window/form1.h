@@ -40,6 +40,7 @@ namespace vorn::window {
 
 class FormSceltaMateriali;
 class FormLoaderIniziale;
+class Form2;
 class FormTabellaRisultati;
 
 // One of the three groups of leaf-style rows (leaf 1, leaf 2, resilient layers).
@@ -191,6 +192,12 @@ public:
     std::array<QLineEdit*, 3> TextSpessoreMatFibraIntercSEA{};
 
     FormSceltaMateriali* formSceltaMateriali() const { return sceltaMateriali_.get(); }
+    // The material window: loaded (with DestinazioneMateriale as it stands) by the first call.
+    Form2* form2();
+    [[nodiscard]] Form2* form2IfLoaded() const;
+    // Unloads the material window (it asks for it from its own handlers).
+    void unloadForm2();
+    void DB_base_Click();
     // Loader shown by the start-up; tests may replace its modal display.
     std::function<void(FormLoaderIniziale&)> showLoader;
 
@@ -490,6 +497,7 @@ private:
 
     std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;
     QPointer<FormTabellaRisultati> form4_;
+    QPointer<Form2> form2_;
     FormLoaderIniziale* loader_ = nullptr;
     bool loaderRan_ = false;
 };

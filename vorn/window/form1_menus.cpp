@@ -43,8 +43,9 @@ void Form1::connectMenuHandlers() {
     on("Versione", [this] { Versione_Click(); });
     // The contacts are in the About box, with the support address to click.
     on("Contatta_m", [this] { Versione_Click(); });
-    // The windows of measured records and of the material database come with their own issues.
-    for (const char* name : {"Dati_Rw", "Dati_Lnw", "DB_base"}) {
+    // The windows of measured records come with their own issues.
+    on("DB_base", [this] { DB_base_Click(); });
+    for (const char* name : {"Dati_Rw", "Dati_Lnw"}) {
         QAction* a = menu.at(QString::fromLatin1(name));
         QObject::connect(a, &QAction::triggered, this, [a] { notAvailable(a->text()); });
     }
