@@ -43,8 +43,8 @@ void Form1::connectMenuHandlers() {
     on("Versione", [this] { Versione_Click(); });
     // The contacts are in the About box, with the support address to click.
     on("Contatta_m", [this] { Versione_Click(); });
-    // The windows of measured records and of the material database come with their own issues.
-    for (const char* name : {"Dati_Rw", "Dati_Lnw", "DB_base"}) {
+    // The material database comes with its own issue.
+    for (const char* name : {"DB_base"}) {
         QAction* a = menu.at(QString::fromLatin1(name));
         QObject::connect(a, &QAction::triggered, this, [a] { notAvailable(a->text()); });
     }
@@ -63,13 +63,6 @@ void Form1::connectMenuHandlers() {
 }
 
 void Form1::info_progetto_Click() { notAvailable(QStringLiteral("Informazioni progetto")); }
-
-void Form1::DB_risultati_Click() {
-    st.DestinazioneMateriale = QStringLiteral("menu");
-    setEnabled(false);
-    notAvailable(st.Messaggi(11));
-    setEnabled(true);
-}
 
 void Form1::ges_database_Click() {
     // The experimental-database manager lives beside this program.
