@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,6 +229,49 @@ TEST_F(BrowsersTest, StoredResultsDeleteAsksAndCleansTheLists) {
     w.Elimina->trigger();
     EXPECT_EQ(w.DBGrid1->rowCount(), 0);
     EXPECT_EQ(f.Combo14->count(), count);
+}
+
+TEST_F(BrowsersTest, StoredResultsUnknownNameDeletesNothingAndBrowseCannotPick) {
+    Form1& f = *form;
+    f.DB_risultati_Click();
+    Form7& w = *f.form7();
+    w.Text2->setText(QStringLiteral("parete a")); // typed: not exactly a stored name
+    w.Elimina->trigger();
+    EXPECT_EQ(w.DBGrid1->rowCount(), 2);
+    EXPECT_GE(f.Combo14->findText("Parete A"), 0);
+    // Browsing: neither the button nor the pop-up item picks.
+    const QString base = f.Combo14->text();
+    pick(w.DBGrid1, "Parete A");
+    w.seleziona->trigger();
+    w.Command2->click();
+    EXPECT_EQ(f.Combo14->text(), base);
+    EXPECT_NE(f.form7(), nullptr);
+    int popups = 0;
+    w.showPopup = [&](QMenu&, const QPoint&) { ++popups; };
+    Q_EMIT w.DBGrid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(popups, 1);
+    w.Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.form7(), nullptr);
+    EXPECT_TRUE(f.isEnabled());
+}
+
+TEST_F(BrowsersTest, KeywordFilterListsItsRecordsAndDropsTheInformationWindow) {
+    Form1& f = *form;
+    f.Dati_Rw_Click();
+    Form9* w = f.form9();
+    ASSERT_EQ(w->Combo1->count(), 2);
+    EXPECT_EQ(w->Combo1->itemText(0), f.st.Messaggi(367));
+    EXPECT_EQ(w->Combo1->itemText(1), "muro");
+    ASSERT_NE(w->form10(), nullptr);
+    w->Combo1->setCurrentIndex(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w->List1->count(), 1);
+    EXPECT_EQ(w->List1->item(0)->text(), "A pieno");
+    // The first entry is shown again, which brings the information window back.
+    EXPECT_EQ(w->Text5->text(), "-2");
+    w->Combo1->setCurrentIndex(0);
+    EXPECT_EQ(w->List1->count(), 2);
 }
 
 TEST_F(BrowsersTest, StoredResultsPickForComponentThree) {

@@ -158,10 +158,15 @@ void Form7::DBGrid1_DblClick(const QPoint& globalPos) {
 void Form7::seleziona_Click() {
     if (!Command2->isEnabled())
         return;
+    // An empty table takes nothing over and changes nothing.
+    if (DBGrid1->rowCount() == 0) {
+        close();
+        return;
+    }
     const QString name = Text2->text();
     const rules::PickDestination d =
         rules::pickDestination(setup_, shownTable(), f_.Combo14->count());
-    if (d.kind != rules::PickDestination::Kind::None)
+    if (d.kind != rules::PickDestination::Kind::None && !name.isEmpty())
         f_.prendiElementoSalvato(d, name);
     f_.st.ProgettoSalvato = false;
     close();
