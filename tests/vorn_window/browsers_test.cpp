@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -549,6 +550,41 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
     EXPECT_EQ(f.form8(), nullptr);
     EXPECT_EQ(f.st.STRING_NomePareteOpera, "Cantiere 1");
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
+TEST_F(ComparisonTest, LiningsCompareOverTheRatedBandsWithTheBaseElement) {
+    Form1& f = *form;
+    f.st.TipoCalcoloElemento = QStringLiteral("CONTROPLACCAGGIO");
+    for (int i = 0; i < 21; ++i)
+        f.Text13[static_cast<std::size_t>(i)]->setText(QString::number(20 + i));
+    f.Text13[10]->setText(QString()); // emptied after the calculation: no value
+    f.mostraConfronto(false);
+    Form8* w = f.form8();
+    pick(w->List1, "A pieno"); // read as an airborne record
+    EXPECT_EQ(w->Label2->text(), "Rw= 50dB");
+    const rules::ComparisonInputs in = w->datiConfronto();
+    EXPECT_EQ(in.prima, 3);
+    EXPECT_EQ(in.ultima, 18);
+    ASSERT_TRUE(in.base);
+    EXPECT_DOUBLE_EQ((*in.base)[3], 23);
+    EXPECT_DOUBLE_EQ((*in.base)[10], 0);
+    EXPECT_DOUBLE_EQ((*in.base)[0], 0);
+    // The range starts from the calculated 34.5 at 100 Hz; the base element's bands
+    // after it (24 at 125 Hz .. 38) lower the bottom to 24, the laboratory's 58 raises the top.
+    EXPECT_EQ(f.Label16[0]->text(), "24");
+    EXPECT_EQ(f.Label16[7]->text(), "58");
+}
+
+TEST_F(ComparisonTest, LettersTypedInTheLaboratoryListPickNothing) {
+    Form1& f = *form;
+    f.confronta_risultati_Click();
+    Form8* w = f.form8();
+    ASSERT_EQ(w->List1->count(), 2);
+    w->List1->setCurrentRow(-1);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QCoreApplication::sendEvent(w->List1, &key);
+    EXPECT_EQ(w->List1->currentRow(), -1);
+    EXPECT_FALSE(w->Check1->isChecked());
 }
 
 TEST_F(ComparisonTest, ReopeningTicksTheShownCurvesWithoutRedrawing) {
