@@ -3,6 +3,9 @@
 
 #include "fixture.h"
 #include "vorn/window/form2.h"
+#include "vorn/window/form9.h"
+
+#include <QLabel>
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
@@ -201,12 +204,14 @@ TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {
     f.Command12[3]->click();
     EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("infissi"));
     EXPECT_EQ(f.ComponenteSperimentale, 3);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("componente 3:")));
+    ASSERT_NE(f.form9(), nullptr);
+    EXPECT_EQ(f.form9()->Label5->text(), QStringLiteral("componente 3:"));
+    EXPECT_EQ(f.form9()->componente(), 3);
     f.Command12[0]->click();
     EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("parte opaca"));
     EXPECT_EQ(f.ComponenteSperimentale, 0);
-    EXPECT_TRUE(boxes[1].startsWith(f.st.Messaggi(407) + u':'));
+    EXPECT_EQ(f.form9()->Label5->text(), f.st.Messaggi(407) + u':');
+    EXPECT_EQ(f.form9()->scopo(), rules::Form9Purpose::BaseElement);
 }
 
 TEST_F(PanelsTest, SimplifiedSwitchOnBothTabs) {

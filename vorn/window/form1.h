@@ -4,6 +4,7 @@
 
 #include "vorn/rules/catalogue.h"
 #include "vorn/teorico/archivio.h"
+#include "vorn/rules/stored_results.h"
 #include "vorn/window/form1_drawing_paint.h"
 #include "vorn/window/form1_state.h"
 #include "platform/ui/legacycombo.h"
@@ -42,6 +43,9 @@ class FormSceltaMateriali;
 class FormLoaderIniziale;
 class Form2;
 class FormTabellaRisultati;
+class Form7;
+class Form8;
+class Form9;
 
 // One of the three groups of leaf-style rows (leaf 1, leaf 2, resilient layers).
 struct LeafGroup {
@@ -144,6 +148,7 @@ public:
     QLineEdit* Text7 = nullptr;
     std::array<QLabel*, 10> Label38{};
     std::array<QLabel*, 30> Label32{};
+    std::array<QLabel*, 30> Label33{}; // value-row captions of the band grids
     QGroupBox* Frame4 = nullptr;
     QGroupBox* Frame10 = nullptr;
     std::array<QLineEdit*, 21> Text13{};
@@ -161,7 +166,6 @@ public:
     std::array<QLabel*, 9> LabelComponentiCorrezione{};
     std::array<ui::LegacyCombo*, 9> ComboTenutaAria{};
     std::array<QGroupBox*, 9> Frame5{}, Frame11{};
-    std::array<QLabel*, 30> Label33{}; // "Ri [dB]" row captions: 3k..3k+2 for component k
     // Spectrum of component k: Text12 for k = 1, Text14..Text21 for k = 2..9.
     std::array<std::array<QLineEdit*, 21>, 9> componentSpectrum{};
     // SEA pages
@@ -360,6 +364,22 @@ public:
     // Depth follow-up of the SEA cavity; false when a counted box is not a number.
     [[nodiscard]] bool seaCavityFollowUp();
 
+    // ---- browsers of stored and measured elements and the comparison (form1_browsers.cpp) ----
+    void Dati_Rw_Click();
+    void Dati_Lnw_Click();
+    void confronta_risultati_Click();
+    // Shows the comparison window: modal from the toolbar, modeless from the menu.
+    void mostraConfronto(bool modal);
+    // Seleziona of Form7: the name into the base element or component k, then its loader.
+    void prendiElementoSalvato(const rules::PickDestination& d, const QString& name);
+    // A deleted airborne element leaves the lists of the base element and of the components.
+    void rimuoviElementoSalvato(const QString& name);
+    [[nodiscard]] Form7* form7() const;
+    [[nodiscard]] Form8* form8() const;
+    [[nodiscard]] Form9* form9() const;
+    // Runs a modal window (Form7 of a component, Form8 from the toolbar); tests replace it.
+    std::function<void(QDialog&)> showModalBrowser;
+
     // ---- menus, tabs and exit (the toolbar's own commands come with the dispatcher) ----
     void info_progetto_Click();
     void esci_Click();
@@ -452,6 +472,9 @@ private:
     void connectPanelHandlers();
     void connectMenuHandlers();
     void connectTeorico();
+    void connectBrowsers();
+    void apriForm7(const rules::Form7Setup& setup);
+    void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
     void seaLeafThicknessChange(int leaf, bool damping, int index);
     void seaMaterialClick(int which, int index);
     void openMaterialChooser(const QString& slot, int family, ui::LegacyCombo* row, int index);
@@ -498,6 +521,9 @@ private:
     std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;
     QPointer<FormTabellaRisultati> form4_;
     QPointer<Form2> form2_;
+    QPointer<Form7> form7_;
+    QPointer<Form8> form8_;
+    QPointer<Form9> form9_;
     FormLoaderIniziale* loader_ = nullptr;
     bool loaderRan_ = false;
 };

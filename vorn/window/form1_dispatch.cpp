@@ -33,7 +33,7 @@ void Form1::connectDispatch() {
             [this] { tab_risultati_Click(); });
     connect(menu.at(QStringLiteral("dim_pareti")), &QAction::triggered, this, [this] { dim_pareti_Click(); });
     for (const char* name :
-         {"stampa", "Anteprima_stampa", "esp_excel", "mnuFileEsportaWord", "confronta_risultati"})
+         {"stampa", "Anteprima_stampa", "esp_excel", "mnuFileEsportaWord"})
         connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this, [this] { nonDisponibile(); });
     // The project and store commands are the toolbar's buttons 1, 2 and 3.
     for (const auto& [name, button] :
@@ -152,8 +152,10 @@ void Form1::Toolbar1_ButtonClick(int index) {
     case 6:
     case 8:
     case 9:
-    case 13:
         nonDisponibile();
+        break;
+    case 13:
+        mostraConfronto(true);
         break;
     case 11: {
         ui::HourglassGuard hourglass;
