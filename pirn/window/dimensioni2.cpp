@@ -268,23 +268,14 @@ void DisegnoScostamento(QPainter& p, const QRectF& area) {
         p.setPen(blu);
         p.drawText(q, Qt::AlignCenter, nome);
     };
-    auto quota = [&](double x1, double x2, double y, const QString& testo) {
-        p.setPen(QPen(rosso, std::max(1.0, 30 * k)));
-        p.drawLine(QPointF(x1 * k, y * k), QPointF(x2 * k, y * k));
-        p.drawLine(QPointF(x1 * k, (y - 120) * k), QPointF(x1 * k, (y + 120) * k));
-        p.drawLine(QPointF(x2 * k, (y - 120) * k), QPointF(x2 * k, (y + 120) * k));
-        p.drawText(r(std::min(x1, x2) - 600, y - 450, std::abs(x2 - x1) + 1200, 330), Qt::AlignCenter, testo);
-    };
     p.setPen(blu);
     p.drawText(r(600, 150, 5400, 330), Qt::AlignCenter, QStringLiteral("Pianta"));
     p.drawText(r(7300, 150, 5400, 330), Qt::AlignCenter, QStringLiteral("Sezione"));
     // Plan: source left, receiving right and shifted up (across the width).
     stanza(r(900, 1500, 2400, 3000), QStringLiteral("S"), QColor(0xE2, 0xAB, 0x28));
     stanza(r(3300, 800, 2400, 3000), QStringLiteral("R"), QColor(0x80, 0x92, 0x04));
-    quota(3450, 3450, 0, QString());
     p.setPen(QPen(rosso, std::max(1.0, 30 * k), Qt::DashLine));
     p.drawLine(QPointF(900 * k, 1500 * k), QPointF(5700 * k, 1500 * k));
-    quota(5900, 5900, 0, QString());
     p.setPen(QPen(rosso, std::max(1.0, 40 * k)));
     p.drawLine(QPointF(6000 * k, 800 * k), QPointF(6000 * k, 1500 * k));
     p.drawText(r(6100, 950, 1200, 330), Qt::AlignLeft, QStringLiteral("s"));

@@ -64,6 +64,8 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        // The pictures are drawn by the build into the program folder.
+        ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR"));
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
     dao::MessageTable m = Righe();
