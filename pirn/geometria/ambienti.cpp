@@ -62,13 +62,15 @@ Rettangolo R(const std::array<Punto, 17>& P, int a, int b) {
     return {P[a], P[b]};
 }
 
-// ---- rooms side by side -------------------------------------------------
-
-MisureVista MisureAffiancati(const StatoCalcolo& s, int vista) {
+// The dimensions of view 0 (widths, plan offset) or view 1 (AltezzaAmbiente,
+// lateral offset); both arrangements read the arrays in this way.
+MisureVista Misure(const StatoCalcolo& s, int vista) {
     const auto& w = vista == 0 ? s.LarghezzaAmbiente : s.AltezzaAmbiente;
     return {s.LunghezzaAmbiente[1], s.LunghezzaAmbiente[2], w[1], w[2],
             vista == 0 ? s.ScostamentoPianta : s.ScostamentoLaterale};
 }
+
+// ---- rooms side by side -------------------------------------------------
 
 double ScalaAffiancati(const MisureVista& m, const Area& u) {
     const double E = Estensione(m), L = m.a1 + m.a2;
@@ -159,12 +161,6 @@ VistaAmbienti VistaAffiancati(const MisureVista& m, double s, const Area& u, int
 }
 
 // ---- rooms one above the other -----------------------------------------
-
-MisureVista MisureSovrapposti(const StatoCalcolo& s, int vista) {
-    const auto& w = vista == 0 ? s.LarghezzaAmbiente : s.AltezzaAmbiente;
-    return {s.LunghezzaAmbiente[1], s.LunghezzaAmbiente[2], w[1], w[2],
-            vista == 0 ? s.ScostamentoPianta : s.ScostamentoLaterale};
-}
 
 double ScalaSovrapposti(const MisureVista& m, const Area& u) {
     const double E = Estensione(m), h = m.a1 + m.a2;
@@ -271,7 +267,7 @@ VistaAmbienti VistaVuota(const MisureVista& m) {
 
 DisegnoAmbienti DisegnaAmbientiAffiancati(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2,
                                          bool dialogo) {
-    const std::array<MisureVista, 2> m = {MisureAffiancati(s, 0), MisureAffiancati(s, 1)};
+    const std::array<MisureVista, 2> m = {Misure(s, 0), Misure(s, 1)};
     const std::array<Area, 2> u = {AreaUtile(vista1), AreaUtile(vista2)};
     DisegnoAmbienti d;
     if (Disegnabile(m[0]) && Disegnabile(m[1])) {
@@ -289,7 +285,7 @@ DisegnoAmbienti DisegnaAmbientiAffiancati(const StatoCalcolo& s, const ScalaVist
 
 DisegnoAmbienti DisegnaAmbientiSovrapposti(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2,
                                           bool aereo, bool dialogo) {
-    const std::array<MisureVista, 2> m = {MisureSovrapposti(s, 0), MisureSovrapposti(s, 1)};
+    const std::array<MisureVista, 2> m = {Misure(s, 0), Misure(s, 1)};
     const std::array<Area, 2> u = {AreaUtile(vista1), AreaUtile(vista2)};
     DisegnoAmbienti d;
     if (Disegnabile(m[0]) && Disegnabile(m[1])) {

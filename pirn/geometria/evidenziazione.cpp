@@ -76,6 +76,12 @@ std::vector<Evidenziato> EvidenziaAmbienti(const DisegnoAmbienti& d, const std::
     };
     const std::string& c = k.chiave;
     const bool giunto = k.RigaGiunto;
+    // Flanking element j = 2..5 of the source room (F) and of the receiving
+    // room (f): the key of its base structure, of its layer, or its junction.
+    auto scelto = [&c](const char* stanza, int j) {
+        const std::string n = std::to_string(j);
+        return c == stanza + n || c == std::string("str ") + stanza + n || c == "giunto" + std::to_string(j - 1);
+    };
 
     if (tipologia == 0) {
         auto r1 = [&](int v) { banda(v, 10, 10, 13, 11); };
@@ -86,85 +92,51 @@ std::vector<Evidenziato> EvidenziaAmbienti(const DisegnoAmbienti& d, const std::
         if (c == "str emitt1" || giunto) {
             r1(0), r1(1);
         }
-        if (una(c, {"emitt2", "giunto1", "str emitt2"}))
-            banda(0, 9, 1, 10, 10);
-        if (una(c, {"emitt3", "giunto2", "str emitt3"}))
-            banda(0, 12, 8, 11, 11);
-        if (una(c, {"emitt4", "giunto3", "str emitt4"}))
-            banda(1, 9, 1, 10, 10);
-        if (una(c, {"emitt5", "giunto4", "str emitt5"}))
-            banda(1, 12, 8, 11, 11);
+        // F1/F3 lower, F2/F4 upper walls of room 1; f likewise of room 2.
+        for (int j = 2; j <= 5; ++j)
+            if (scelto("emitt", j))
+                j % 2 == 0 ? banda(j < 4 ? 0 : 1, 9, 1, 10, 10) : banda(j < 4 ? 0 : 1, 12, 8, 11, 11);
         if (c == "str ric1" || giunto) {
             r2(0), r2(1);
         }
-        if (una(c, {"ric2", "giunto1", "str ric2"}))
-            banda(0, 13, 13, 14, 4);
-        if (una(c, {"ric3", "giunto2", "str ric3"}))
-            banda(0, 16, 16, 15, 5);
-        if (una(c, {"ric4", "giunto3", "str ric4"}))
-            banda(1, 13, 13, 14, 4);
-        if (una(c, {"ric5", "giunto4", "str ric5"}))
-            banda(1, 16, 16, 15, 5);
+        for (int j = 2; j <= 5; ++j)
+            if (scelto("ric", j))
+                j % 2 == 0 ? banda(j < 4 ? 0 : 1, 13, 13, 14, 4) : banda(j < 4 ? 0 : 1, 16, 16, 15, 5);
         return out;
     }
 
     auto r1 = [&](int v) { banda(v, 10, 10, 11, 13); };
     auto r2 = [&](int v) { banda(v, 13, 10, 16, 16); };
-    // The walls of the lower room (receiving) and of the upper room (source).
-    auto f1 = [&](int v) { banda(v, 1, 9, 10, 10); };
-    auto f2 = [&](int v) { banda(v, 8, 12, 11, 11); };
-    auto F1 = [&](int v) { banda(v, 4, 13, 14, 14); };
-    auto F2 = [&](int v) { banda(v, 16, 16, 5, 15); };
-    if (modo != "cal") {
-        if (c == "emitt1") {
-            r1(0), r1(1), r2(0), r2(1);
-        }
-        if (c == "str emitt1" || giunto) {
-            r2(0), r2(1);
-        }
-        if (una(c, {"emitt2", "giunto1", "str emitt2"}))
-            F1(0);
-        if (una(c, {"emitt3", "giunto2", "str emitt3"}))
-            F2(0);
-        if (una(c, {"emitt4", "giunto3", "str emitt4"}))
-            F1(1);
-        if (una(c, {"emitt5", "giunto4", "str emitt5"}))
-            F2(1);
-        if (c == "str ric1" || giunto) {
-            r1(0), r1(1);
-        }
-        if (una(c, {"ric2", "giunto1", "str ric2"}))
-            f1(0);
-        if (una(c, {"ric3", "giunto2", "str ric3"}))
-            f2(0);
-        if (una(c, {"ric4", "giunto3", "str ric4"}))
-            f1(1);
-        if (una(c, {"ric5", "giunto4", "str ric5"}))
-            f2(1);
-        return out;
-    }
-    if (c == "ric1") {
+    // The left and right walls of the lower room (f) and of the upper room
+    // (F); elements 2, 3 in the first view, 4, 5 in the second.
+    auto f = [&](int j) {
+        j % 2 == 0 ? banda(j < 4 ? 0 : 1, 1, 9, 10, 10) : banda(j < 4 ? 0 : 1, 8, 12, 11, 11);
+    };
+    auto F = [&](int j) {
+        j % 2 == 0 ? banda(j < 4 ? 0 : 1, 4, 13, 14, 14) : banda(j < 4 ? 0 : 1, 16, 16, 5, 15);
+    };
+    const bool calpestio = modo == "cal";
+    if (c == (calpestio ? "ric1" : "emitt1")) {
         r1(0), r1(1), r2(0), r2(1);
     }
-    if (una(c, {"str ric1", "str ric6"}) || giunto) {
+    if (c == (calpestio ? "str ric1" : "str emitt1") || (calpestio && c == "str ric6") || giunto) {
         r2(0), r2(1);
     }
-    if (una(c, {"ric2", "giunto1", "str ric2"}))
-        f1(0);
-    if (una(c, {"ric3", "giunto2", "str ric3"}))
-        f2(0);
-    if (una(c, {"ric4", "giunto3", "str ric4"}))
-        f1(1);
-    if (una(c, {"ric5", "giunto4", "str ric5"}))
-        f2(1);
-    if (c == "giunto1")
-        F1(0);
-    if (c == "giunto2")
-        F2(0);
-    if (c == "giunto3")
-        F1(1);
-    if (c == "giunto4")
-        F2(1);
+    if (!calpestio)
+        for (int j = 2; j <= 5; ++j)
+            if (scelto("emitt", j))
+                F(j);
+    if (!calpestio && (c == "str ric1" || giunto)) {
+        r1(0), r1(1);
+    }
+    for (int j = 2; j <= 5; ++j)
+        if (scelto("ric", j))
+            f(j);
+    // In the impact mode a junction lights the upper room's wall too.
+    if (calpestio)
+        for (int j = 2; j <= 5; ++j)
+            if (c == "giunto" + std::to_string(j - 1))
+                F(j);
     return out;
 }
 

@@ -3,12 +3,24 @@
 #include "pirn/window/disegni_geometria.h"
 #include "platform/ui/twips.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace pirn::window {
+
+void PreparaDialogo(QDialog* d, const char* nome, const QString& titolo, bool chiusura, int w, int h) {
+    d->setObjectName(QString::fromLatin1(nome));
+    d->setWindowTitle(titolo);
+    Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (chiusura)
+        f |= Qt::WindowCloseButtonHint;
+    d->setWindowFlags(f);
+    d->setStyleSheet(QStringLiteral("QDialog { background: #F0F0F0; }"));
+    d->setFixedSize(ui::twipsToPixels(w), ui::twipsToPixels(h));
+}
 
 QLabel* EtichettaGeometria(QWidget* parent, const QString& testo, int x, int y, int w, int h) {
     auto* l = new QLabel(testo, parent);

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,10 @@ namespace pirn::window {
 
 // Text colour &H004B2516&.
 inline constexpr const char* kBluScuro = "#16254B";
+
+// Name, caption, grey background and title bar of a fixed dialog; without
+// `chiusura` it has no close box.
+void PreparaDialogo(QDialog* d, const char* nome, const QString& titolo, bool chiusura, int w, int h);
 
 [[nodiscard]] QLabel* EtichettaGeometria(QWidget* parent, const QString& testo, int x, int y, int w, int h = 255);
 [[nodiscard]] QLabel* TitoloVista(QWidget* parent, const QString& testo, int x, int y, int w, int h);

@@ -33,11 +33,9 @@ double Numero(const QLineEdit* t) {
 Dimensioni2::Dimensioni2(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, std::function<bool()> griglia,
                          QWidget* parent)
     : QDialog(parent), st_(st), m_(messaggi), griglia_(std::move(griglia)) {
-    setObjectName(QStringLiteral("Dimensioni2"));
-    setWindowTitle(QStringLiteral("ZUMAROpro - Dimensioni ambienti adiacenti"));
     // No control box: the dialog closes through Chiudi only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setStyleSheet(QStringLiteral("QDialog { background: #F0F0F0; }"));
+    PreparaDialogo(this, "Dimensioni2", QStringLiteral("ZUMAROpro - Dimensioni ambienti adiacenti"), false, 9495,
+                   7245);
     creaControlli();
     // Load: no key, captions, the first check and drawing.
     st_.DimensioneInModifica.clear();
@@ -46,7 +44,6 @@ Dimensioni2::Dimensioni2(engine::StatoCalcolo& st, const dao::MessageTable& mess
 }
 
 void Dimensioni2::creaControlli() {
-    setFixedSize(ui::twipsToPixels(9495), ui::twipsToPixels(7245));
     Label7 = TitoloVista(this, QStringLiteral("Vista in pianta"), 120, 120, kLarghezzaVista, 255);
     Disegno1 = PicturaGeometria(this, 120, 360, kLarghezzaVista, kAltezzaVista);
     Label8 = TitoloVista(this, QStringLiteral("Vista laterale"), 4875, 120, kLarghezzaVista, 255);
@@ -271,22 +268,22 @@ void DisegnoScostamento(QPainter& p, const QRectF& area) {
     p.setPen(blu);
     p.drawText(r(600, 150, 5400, 330), Qt::AlignCenter, QStringLiteral("Pianta"));
     p.drawText(r(7300, 150, 5400, 330), Qt::AlignCenter, QStringLiteral("Sezione"));
-    // Plan: source left, receiving right and shifted up (across the width).
-    stanza(r(900, 1500, 2400, 3000), QStringLiteral("S"), QColor(0xE2, 0xAB, 0x28));
-    stanza(r(3300, 800, 2400, 3000), QStringLiteral("R"), QColor(0x80, 0x92, 0x04));
-    p.setPen(QPen(rosso, std::max(1.0, 30 * k), Qt::DashLine));
-    p.drawLine(QPointF(900 * k, 1500 * k), QPointF(5700 * k, 1500 * k));
-    p.setPen(QPen(rosso, std::max(1.0, 40 * k)));
-    p.drawLine(QPointF(6000 * k, 800 * k), QPointF(6000 * k, 1500 * k));
-    p.drawText(r(6100, 950, 1200, 330), Qt::AlignLeft, QStringLiteral("s"));
-    // Section: receiving room raised against the source room.
-    stanza(r(7600, 1900, 2400, 2300), QStringLiteral("S"), QColor(0xE2, 0xAB, 0x28));
-    stanza(r(10000, 1300, 2400, 2300), QStringLiteral("R"), QColor(0x80, 0x92, 0x04));
-    p.setPen(QPen(rosso, std::max(1.0, 30 * k), Qt::DashLine));
-    p.drawLine(QPointF(7600 * k, 4200 * k), QPointF(12400 * k, 4200 * k));
-    p.setPen(QPen(rosso, std::max(1.0, 40 * k)));
-    p.drawLine(QPointF(12600 * k, 3600 * k), QPointF(12600 * k, 4200 * k));
-    p.drawText(r(12650, 3700, 400, 330), Qt::AlignLeft, QStringLiteral("s"));
+    // Each view: the source room, the receiving room shifted by s, a dashed
+    // line along the source room's edge and the offset marked at the side.
+    auto coppia = [&](double x, double y, double w, double h, double spostamento, bool pavimento) {
+        stanza(r(x, y, w, h), QStringLiteral("S"), QColor(0xE2, 0xAB, 0x28));
+        stanza(r(x + w, y - spostamento, w, h), QStringLiteral("R"), QColor(0x80, 0x92, 0x04));
+        const double bordo = pavimento ? y + h : y;
+        const double altro = bordo - spostamento;
+        p.setPen(QPen(rosso, std::max(1.0, 30 * k), Qt::DashLine));
+        p.drawLine(QPointF(x * k, bordo * k), QPointF((x + 2 * w) * k, bordo * k));
+        p.setPen(QPen(rosso, std::max(1.0, 40 * k)));
+        const double xs = x + 2 * w + 200;
+        p.drawLine(QPointF(xs * k, altro * k), QPointF(xs * k, bordo * k));
+        p.drawText(r(xs + 60, std::min(altro, bordo) + 100, 400, 330), Qt::AlignLeft, QStringLiteral("s"));
+    };
+    coppia(900, 1500, 2400, 3000, 700, false); // plan: across the width, at the upper edge
+    coppia(7600, 1900, 2400, 2300, 600, true); // section: in height, at the floors
 }
 
 class FiguraScostamento : public ui::Canvas {
@@ -304,12 +301,9 @@ protected:
 } // namespace
 
 Scostamento::Scostamento(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Scostamento"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const QString titolo = messaggi(197);
-    setWindowTitle(titolo.isEmpty() ? QStringLiteral("ZUMAROpro - Scostamento") : titolo);
-    setStyleSheet(QStringLiteral("QDialog { background: #F0F0F0; }"));
-    setFixedSize(ui::twipsToPixels(13590), ui::twipsToPixels(6825));
+    PreparaDialogo(this, "Scostamento", titolo.isEmpty() ? QStringLiteral("ZUMAROpro - Scostamento") : titolo, false,
+                   13590, 6825);
     Picture1 = new FiguraScostamento(this);
     ui::placeTwips(Picture1, 240, 240, 13095, 5730);
     const QString testo = messaggi(196);

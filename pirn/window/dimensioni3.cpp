@@ -42,10 +42,7 @@ QLineEdit* CasellaBloccata(QWidget* parent, const QString& testo, int x, int y, 
 Dimensioni3::Dimensioni3(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, ServiziFacciata servizi,
                          QWidget* parent)
     : QDialog(parent), st_(st), m_(messaggi), servizi_(std::move(servizi)) {
-    setObjectName(QStringLiteral("Dimensioni3"));
-    setWindowTitle(QStringLiteral("ZUMAROpro - Caratteristiche facciata"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setStyleSheet(QStringLiteral("QDialog { background: #F0F0F0; }"));
+    PreparaDialogo(this, "Dimensioni3", QStringLiteral("ZUMAROpro - Caratteristiche facciata"), true, 4965, 7755);
     creaControlli();
     InitMess();
     disegna_facciata();
@@ -54,7 +51,6 @@ Dimensioni3::Dimensioni3(engine::StatoCalcolo& st, const dao::MessageTable& mess
 Dimensioni3::~Dimensioni3() = default;
 
 void Dimensioni3::creaControlli() {
-    setFixedSize(ui::twipsToPixels(4965), ui::twipsToPixels(7755));
     ToolbarFinestra = new QToolBar(this);
     ToolbarFinestra->setIconSize(QSize(24, 24));
     ui::placeTwips(ToolbarFinestra, 0, 0, 4965, 600);
@@ -262,11 +258,7 @@ void Dimensioni3::done(int r) {
 Dimensioni4::Dimensioni4(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, int corrente,
                          std::function<bool(int)> infissi, QWidget* parent)
     : QDialog(parent), st_(st), m_(messaggi), infissi_(std::move(infissi)) {
-    setObjectName(QStringLiteral("Dimensioni4"));
-    setWindowTitle(QStringLiteral("Dimensioni apertura"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setStyleSheet(QStringLiteral("QDialog { background: #F0F0F0; }"));
-    setFixedSize(ui::twipsToPixels(4035), ui::twipsToPixels(3645));
+    PreparaDialogo(this, "Dimensioni4", QStringLiteral("Dimensioni apertura"), false, 4035, 3645);
     Label5 = EtichettaGeometria(this, QString::fromUtf8("Infisso N°:"), 240, 240, 1095);
     Text5 = CasellaBloccata(this, QStringLiteral("1"), 1560, 225, 975, 285);
     Text5->setFrame(false);
