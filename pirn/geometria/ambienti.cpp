@@ -265,16 +265,19 @@ VistaAmbienti VistaVuota(const MisureVista& m) {
 
 } // namespace
 
-DisegnoAmbienti DisegnaAmbientiAffiancati(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2,
-                                         bool dialogo) {
+namespace {
+
+// Both views fitted alone, drawn at the smaller of the two scales.
+template <class Scala, class Vista>
+DisegnoAmbienti DueViste(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2, Scala scala,
+                         Vista vista) {
     const std::array<MisureVista, 2> m = {Misure(s, 0), Misure(s, 1)};
     const std::array<Area, 2> u = {AreaUtile(vista1), AreaUtile(vista2)};
     DisegnoAmbienti d;
     if (Disegnabile(m[0]) && Disegnabile(m[1])) {
-        const double scala = std::min(ScalaAffiancati(m[0], u[0]), ScalaAffiancati(m[1], u[1]));
+        const double comune = std::min(scala(m[0], u[0]), scala(m[1], u[1]));
         for (int k = 0; k < 2; ++k)
-            d.viste[k] = VistaAffiancati(m[k], scala, u[k], k, dialogo, s.DimensioneInModifica,
-                                         s.ScostamentoPianta < 0);
+            d.viste[k] = vista(m[k], comune, u[k], k);
     } else {
         d.viste = {VistaVuota(m[0]), VistaVuota(m[1])};
     }
@@ -283,21 +286,23 @@ DisegnoAmbienti DisegnaAmbientiAffiancati(const StatoCalcolo& s, const ScalaVist
     return d;
 }
 
+} // namespace
+
+DisegnoAmbienti DisegnaAmbientiAffiancati(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2,
+                                         bool dialogo) {
+    return DueViste(s, vista1, vista2, ScalaAffiancati,
+                    [&s, dialogo](const MisureVista& m, double scala, const Area& u, int k) {
+                        return VistaAffiancati(m, scala, u, k, dialogo, s.DimensioneInModifica,
+                                               s.ScostamentoPianta < 0);
+                    });
+}
+
 DisegnoAmbienti DisegnaAmbientiSovrapposti(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2,
                                           bool aereo, bool dialogo) {
-    const std::array<MisureVista, 2> m = {Misure(s, 0), Misure(s, 1)};
-    const std::array<Area, 2> u = {AreaUtile(vista1), AreaUtile(vista2)};
-    DisegnoAmbienti d;
-    if (Disegnabile(m[0]) && Disegnabile(m[1])) {
-        const double scala = std::min(ScalaSovrapposti(m[0], u[0]), ScalaSovrapposti(m[1], u[1]));
-        for (int k = 0; k < 2; ++k)
-            d.viste[k] = VistaSovrapposti(m[k], scala, u[k], k, aereo, dialogo, s.DimensioneInModifica);
-    } else {
-        d.viste = {VistaVuota(m[0]), VistaVuota(m[1])};
-    }
-    d.LarghezzaDivisorio = d.viste[0].divisorio;
-    d.AltezzaDivisorio = d.viste[1].divisorio;
-    return d;
+    return DueViste(s, vista1, vista2, ScalaSovrapposti,
+                    [&s, aereo, dialogo](const MisureVista& m, double scala, const Area& u, int k) {
+                        return VistaSovrapposti(m, scala, u, k, aereo, dialogo, s.DimensioneInModifica);
+                    });
 }
 
 DisegnoAmbienti DisegnaAmbienti(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2,
