@@ -5,8 +5,10 @@
 // Member functions live in torbin_<subsystem>.cpp.
 
 #include "pirn/engine/calcolo_percorso.h"
+#include "pirn/engine/scena3d.h"
 #include "pirn/engine/stato_calcolo.h"
 #include "platform/dao/messages.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/toolbar.h"
 
 #include <QMainWindow>
@@ -20,6 +22,7 @@
 
 class QAction;
 class QCheckBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -55,8 +58,8 @@ struct PannelloViste {
     QLabel* Label7 = nullptr; // plan view title
     QLabel* Label8 = nullptr; // side view title
     QLabel* Label6 = nullptr; // 3D view title
-    QFrame* Disegno1 = nullptr;
-    QFrame* Disegno2 = nullptr;
+    ui::Canvas* Disegno1 = nullptr;
+    ui::Canvas* Disegno2 = nullptr;
     QFrame* Picture3d = nullptr;
     QCheckBox* CheckGriglia = nullptr;
 };
@@ -133,6 +136,17 @@ public:
     void CancellaElemento();
     void Grid1_DblClick();
 
+    // Geometry: the arrangement drawing with the element of a grid cell
+    // highlighted (0, 0: none), and the dimension dialogs.
+    void Disegno(int Colonna, int Riga);
+    void ModificaDimensioni();
+    Colori3d colori3d = ColoriPredefiniti3d(); // what the 3D scene is built with
+    std::function<void(bool facciata)> ricostruisciScena3d;
+    // The window picker for facade opening n; true when a window was stored.
+    std::function<bool(int)> mostraInfissi;
+    // Shows a geometry dialog modally; a seam for tests.
+    std::function<void(QDialog&)> eseguiDialogo;
+
     // Results.
     void AzzeraRisultati();
     void MostraListaPercorsi();
@@ -155,6 +169,8 @@ protected:
 
 private:
     void creaControlli();
+    void collegaGeometria();
+    void aggiornaCaselleFacciata();
     void creaMenu();
     void creaToolbar();
     void collegaComandi();

@@ -86,6 +86,7 @@ void TORBIN::collegaComandi() {
     viste.Disegno2->installEventFilter(this);
     facciata.Image2->installEventFilter(this);
     QObject::connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Grid1_DblClick(); });
+    collegaGeometria();
 
     if (!avviaProgramma)
         avviaProgramma = [](const QString& p) {
@@ -108,6 +109,10 @@ void TORBIN::collegaComandi() {
 }
 
 void TORBIN::Toolbar1_ButtonClick(int indice) {
+    // Printed and previewed pictures, and a run, show no highlight.
+    if (indice == BtnAnteprima || indice == BtnStampa || indice == BtnFormaFacciata || indice == BtnOndaret ||
+        indice == BtnEsegui || indice == BtnRisultati)
+        Disegno(0, 0);
     switch (indice) {
     case BtnNuovo:
         Nuovo_Click();
@@ -139,14 +144,16 @@ void TORBIN::Toolbar1_ButtonClick(int indice) {
     case BtnFormaFacciata:
         Forma_della_facciata_Click();
         break;
+    case BtnModifica:
+        ModificaDimensioni();
+        break;
     case BtnApri:
     case BtnExcel:
     case BtnWord:
     case BtnAnteprima:
     case BtnStampa:
-    case BtnModifica:
     case BtnRisultati:
-        // Project files, exports, reports, geometry dialogs and the path
+        // Project files, exports, reports and the path
         // spectra come with their own windows.
         nonDisponibile(toolbar->button(indice)->toolTip());
         break;
@@ -236,13 +243,8 @@ void TORBIN::applicaModo(const QString& modo) {
     risultato.ListView1->resize(g.width(), ui::twipsToPixels(cal ? 1500 : 3255));
     facciata.Frame1->setVisible(fac);
     NuovoCalcolo();
-    if (fac) {
-        facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
-        facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
-        facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
-        facciata.Text5->setText(
-            ui::formatNumber(st.LarghezzaDivisorio * st.AltezzaDivisorio * st.ProfonditaAmbiente, "###0.0"));
-    }
+    if (fac)
+        aggiornaCaselleFacciata();
 }
 
 engine::Metodo TORBIN::metodo() const {

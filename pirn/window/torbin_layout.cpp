@@ -2,6 +2,8 @@
 
 #include "pirn/window/torbin.h"
 
+#include "pirn/window/controlli_geometria.h"
+
 #include "common/pictures.h"
 #include "common/moduletoolbarcolor.h"
 #include "platform/ui/twips.h"
@@ -62,13 +64,13 @@ void TORBIN::creaControlli() {
 
     // Views.
     viste.Label7 = barraTitolo(centro, QStringLiteral("Vista in pianta"), 120, 120, 3825);
-    viste.Disegno1 = riquadro(centro, 120, 405, 3825, 5100);
+    viste.Disegno1 = PicturaGeometria(centro, 120, 405, 3825, 3400);
     viste.Label8 = barraTitolo(centro, QStringLiteral("Vista laterale"), 4065, 120, 3825);
-    viste.Disegno2 = riquadro(centro, 4065, 405, 3825, 5100);
+    viste.Disegno2 = PicturaGeometria(centro, 4065, 405, 3825, 3400);
     viste.Label6 = barraTitolo(centro, QStringLiteral("Vista tridimensionale"), 8010, 120, 2200);
     viste.Picture3d = riquadro(centro, 8010, 405, 2200, 5100);
     viste.CheckGriglia = new QCheckBox(QStringLiteral("Attiva griglia (distanza punti: 1 m)"), centro);
-    ui::placeTwips(viste.CheckGriglia, 120, 5640, 4500, 285);
+    ui::placeTwips(viste.CheckGriglia, 120, 3900, 4500, 285);
 
     // Facade dimensions, in the place of the side view in mode "fac".
     facciata.Frame1 = new QFrame(centro);

@@ -62,6 +62,7 @@ void TORBIN::NuovoCalcolo() {
     menu.at(QStringLiteral("Salva"))->setEnabled(true);
     abilitaEsportazioni(false);
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale edifici - Nuovo"));
+    Disegno(0, 0);
 }
 
 void TORBIN::AzzeraRisultati() {
