@@ -4,7 +4,11 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/numbers.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace pirn::window {
 
@@ -27,6 +31,36 @@ void DisegnaGraficoScelta(ui::Canvas* Picture1, QLabel* massimo, QLabel* minimo,
             c.pset(banda, y, viola);
         c.setDrawWidth(1);
     });
+}
+
+void mostraTestiInteri(QTreeWidget* albero) {
+    albero->setHeaderHidden(true);
+    albero->setIndentation(14);
+    albero->setTextElideMode(Qt::ElideNone);
+    albero->setWordWrap(true);
+    albero->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    albero->header()->setStretchLastSection(true);
+}
+
+namespace {
+
+void adattaVoce(QTreeWidget* albero, QTreeWidgetItem* voce) {
+    int livello = 1;
+    for (QTreeWidgetItem* p = voce->parent(); p; p = p->parent())
+        ++livello;
+    const int larghezza = albero->width() - 2 * albero->frameWidth() - livello * albero->indentation() - 8;
+    const QFontMetrics fm(voce->font(0));
+    const QRect r = fm.boundingRect(QRect(0, 0, std::max(larghezza, 20), 10000), Qt::TextWordWrap, voce->text(0));
+    voce->setSizeHint(0, QSize(larghezza, r.height() + 4));
+    for (int i = 0; i < voce->childCount(); ++i)
+        adattaVoce(albero, voce->child(i));
+}
+
+} // namespace
+
+void adattaAlbero(QTreeWidget* albero) {
+    for (int i = 0; i < albero->topLevelItemCount(); ++i)
+        adattaVoce(albero, albero->topLevelItem(i));
 }
 
 } // namespace pirn::window

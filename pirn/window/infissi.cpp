@@ -28,8 +28,10 @@ namespace pirn::window {
 namespace {
 
 constexpr int kRuoloRadice = Qt::UserRole + 1;
-constexpr int kBordoLarghezza = 120;
-constexpr int kBordoAltezza = 510;
+constexpr int kLarghezzaInterna = 12315;
+constexpr int kAltezzaInterna = 8160;
+constexpr int kBordoLarghezza = 12435 - kLarghezzaInterna;
+constexpr int kBordoAltezza = 8715 - kAltezzaInterna;
 // Twips per drawing unit of the facade picture, across and down.
 constexpr double kTwipsUnitaX = 0.7279676;
 constexpr double kTwipsUnitaY = 0.719767;
@@ -59,11 +61,11 @@ infissi::infissi(TORBIN& principale, int k, bool nuovo, std::function<void()> di
     setModal(true);
     setStyleSheet(QStringLiteral("QDialog { background: rgb(240, 240, 240); }"));
     setSizeGripEnabled(true);
-    ui::resizeTwips(this, 12315 - kBordoLarghezza, 8205 - kBordoAltezza);
+    ui::resizeTwips(this, kLarghezzaInterna, kAltezzaInterna);
     setMinimumSize(size());
 
     TreeView1 = new QTreeWidget(this);
-    TreeView1->setHeaderHidden(true);
+    mostraTestiInteri(TreeView1);
     Label7 = new QLabel(this);
     QFont corsivo(QStringLiteral("Verdana"), 9);
     corsivo.setItalic(true);
@@ -187,6 +189,7 @@ void infissi::Form_Load() {
     auto* collezione = radice(Radice::Infissi, testo(269, "Infissi"));
     for (const QString& nome : ElencoCollezioni(ZumaroCommonModule::PercorsoDatabases(), QStringLiteral("Infissi")))
         new QTreeWidgetItem(collezione, {nome});
+    adattaAlbero(TreeView1);
 
     const auto& st = w_.st;
     const auto k = static_cast<std::size_t>(k_);

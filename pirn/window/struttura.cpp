@@ -29,10 +29,12 @@ namespace {
 
 constexpr int kRuoloRadice = Qt::UserRole + 1;
 
-// Outer size of the window beyond its client area, in twips, as the layout
-// rules count the window's size with its borders and title.
-constexpr int kBordoLarghezza = 120;
-constexpr int kBordoAltezza = 510;
+// The layout rules count the window's size with its borders and title; the
+// client area holds every control of the design with a margin.
+constexpr int kLarghezzaInterna = 11775;
+constexpr int kAltezzaInterna = 8880;
+constexpr int kBordoLarghezza = 11895 - kLarghezzaInterna;
+constexpr int kBordoAltezza = 9495 - kAltezzaInterna;
 
 QLineEdit* casella(QWidget* parent) {
     auto* t = new QLineEdit(parent);
@@ -59,11 +61,11 @@ struttura::struttura(TORBIN& principale) : QDialog(&principale), w_(principale) 
     setWindowTitle(QStringLiteral("Strutture"));
     setStyleSheet(QStringLiteral("QDialog { background: rgb(240, 240, 240); }"));
     setSizeGripEnabled(true);
-    ui::resizeTwips(this, 11775 - kBordoLarghezza, 8985 - kBordoAltezza);
+    ui::resizeTwips(this, kLarghezzaInterna, kAltezzaInterna);
     setMinimumSize(size());
 
     TreeView1 = new QTreeWidget(this);
-    TreeView1->setHeaderHidden(true);
+    mostraTestiInteri(TreeView1);
     Label7 = new QLabel(this);
     QFont corsivo(QStringLiteral("Verdana"), 9);
     corsivo.setItalic(true);
@@ -225,6 +227,7 @@ void struttura::Form_Load() {
         auto* teorico = radice(Radice::Teorico, testo(268, "Database teorico"));
         new QTreeWidgetItem(teorico, {TestoTipo(tipo_)});
     }
+    adattaAlbero(TreeView1);
 }
 
 void struttura::TreeView1_NodeClick(QTreeWidgetItem* nodo) {
