@@ -3,6 +3,7 @@
 // the calculated elements; the junction sheets; the window picker; the
 // double click on the element grid that opens them. One screenshot each.
 
+#include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/giunti.h"
 #include "pirn/window/infissi.h"
@@ -579,4 +580,31 @@ TEST_F(Picker, NoFiftyFirstOpening) {
     EXPECT_FALSE(MostraInfissi(*w, 0, {}, nullptr));
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(322));
     EXPECT_EQ(w->st.NumeroAperture, 50);
+}
+
+TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
+    modo(BtnCalpestio);
+    // A program folder with the placeholder alone, then with no picture at all.
+    QTemporaryDir programma;
+    QDir(programma.path()).mkpath(QStringLiteral("immagine"));
+    QFile::copy(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine/senza_giunti.gif"),
+                programma.filePath(QStringLiteral("immagine/senza_giunti.gif")));
+    ZumaroCommonModule::ImpostaCartellaProgramma(programma.path());
+    const QImage senza = ZumaroCommonModule::CaricaImmagine(QStringLiteral("senza_giunti.gif")).toImage();
+    ASSERT_FALSE(senza.isNull());
+    {
+        Giunti g(*w, false);
+        PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f2"));
+        for (int i : {0, 4, 23})
+            EXPECT_EQ(g.Image1[i]->pixmap().toImage(), senza) << i;
+        g.Image1_Click(4);
+        EXPECT_EQ(w->st.TabellaGiunti[1].Tipo, 5);
+        EXPECT_EQ(campo(cartelle.risultati(), "cal", "f2", "Giunto").toInt(), 5);
+    }
+    QFile::remove(programma.filePath(QStringLiteral("immagine/senza_giunti.gif")));
+    Giunti g(*w, false);
+    PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f2"));
+    EXPECT_EQ(g.Tag, "Giunto f2");
+    EXPECT_FALSE(g.Image1[0]->pixmap().isNull()); // the sheet's own first picture
+    EXPECT_TRUE(g.Image1[1]->pixmap().isNull());
 }

@@ -23,7 +23,7 @@ QT_END_NAMESPACE
 namespace {
 
 // The user's locale of the tests: decimal comma, as the Parts' examples.
-class Italiano : public ::testing::Test {
+class SceltaElementi : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
@@ -242,7 +242,7 @@ TEST(SceltaTipi, DatabaseFilesStayInTheElementFolder) {
     EXPECT_EQ(NomeImmagineNudo(QStringLiteral("")), "");
 }
 
-TEST_F(Italiano, BaseRecordAirborneAndImpact) {
+TEST_F(SceltaElementi, BaseRecordAirborneAndImpact) {
     Campi c = {{"Rw (dB)", 52.0}, {"Descrizione", "Muratura\r\nintonacata"}, {"s (mm)", QVariant()},
                {"C (dB)", -1.0},  {"Ctr (dB)", QVariant()},               {"m' (kg/m²)", 250.04},
                {"Eta int", 0.01}, {"fc (Hz)", 120.0},                      {"Immagine", "senza"}};
@@ -282,7 +282,7 @@ TEST_F(Italiano, BaseRecordAirborneAndImpact) {
     EXPECT_EQ(v.immagine, "Partizioni orizzontali (Lnw)/solaio.jpg");
 }
 
-TEST_F(Italiano, LayerRecordsAndTheEntrySenza) {
+TEST_F(SceltaElementi, LayerRecordsAndTheEntrySenza) {
     Campi c = {{"DRw (dB)", 3.24}, {"C (dB)", QVariant()}, {"Ctr (dB)", QVariant()}, {"m' (kg/m²)", 12.5},
                {"s (mm)", 50.0},   {"Descrizione", "Lastra\r\nsu\r\nmontanti"},    {"Immagine", "senza"}};
     for (int b = 0; b < 21; ++b)
@@ -329,7 +329,7 @@ TEST(SceltaStrutture, LayerIndexShownAsStoredInAPointLocale) {
     EXPECT_EQ(VistaStrato(leggi(c), TipoStruttura::DRw, true, false).Rw, "3.24");
 }
 
-TEST_F(Italiano, StoreBetweenRoomsBaseStructures) {
+TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
     {
         StatoCalcolo s;
         const auto e = SalvaStruttura(s, ingresso("Elemento laterale F2, camera emittente", "amb", kMatBase, true));
@@ -384,7 +384,7 @@ TEST_F(Italiano, StoreBetweenRoomsBaseStructures) {
     }
 }
 
-TEST_F(Italiano, StoreOfTheLayerSenzaClearsTheLayer) {
+TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     StatoCalcolo s;
     s.TabellaElementi[9][2] = 5;
     s.SpettriDeltaR[3][5] = 4;
@@ -412,7 +412,7 @@ TEST_F(Italiano, StoreOfTheLayerSenzaClearsTheLayer) {
     EXPECT_FALSE(s.FlagElementi[0][2]); // Check1 unticked: only the tagged element
 }
 
-TEST_F(Italiano, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
+TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
     StatoCalcolo s;
     for (const auto& [testo, atteso] : {std::pair{"50,25", 50.2}, std::pair{"50,75", 50.8}, std::pair{"50.75", 50.8}}) {
         IngressoStruttura in = ingresso("Elemento laterale f1, camera ricevente", "fac", kMatBase, true);
@@ -437,7 +437,7 @@ TEST_F(Italiano, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
     EXPECT_DOUBLE_EQ(s.TabellaElementi[5][1], 50.75); // the wall's index stays
 }
 
-TEST_F(Italiano, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
+TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
     StatoCalcolo s;
     IngressoStruttura in = ingresso("Elemento divisorio", "cal", kMatBase, true);
     in.Rw = QStringLiteral("-58,04");
@@ -465,7 +465,7 @@ TEST_F(Italiano, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
     EXPECT_FALSE(s.FlagElementi[9][0]);
 }
 
-TEST_F(Italiano, StoreOfImpactElementsAndLayers) {
+TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
     {
         StatoCalcolo s;
         const auto e = SalvaStruttura(s, ingresso("Elemento laterale f3, camera ricevente", "cal", kMatBase, true));
@@ -517,7 +517,7 @@ TEST_F(Italiano, StoreOfImpactElementsAndLayers) {
     }
 }
 
-TEST_F(Italiano, SpectrumPresenceNumbersAndMissingValues) {
+TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
     struct Caso {
         const char *b500, *b1000, *b2000;
         bool presente;
@@ -550,7 +550,7 @@ TEST_F(Italiano, SpectrumPresenceNumbersAndMissingValues) {
     EXPECT_TRUE(s.FlagElementi[1][0]);
 }
 
-TEST_F(Italiano, NothingIsStoredForAnUnknownTagOrKind) {
+TEST_F(SceltaElementi, NothingIsStoredForAnUnknownTagOrKind) {
     StatoCalcolo s;
     const StatoCalcolo prima = s;
     EXPECT_TRUE(SalvaStruttura(s, ingresso("Elemento laterale F5", "amb", kMatBase)).chiave.isEmpty());
@@ -560,7 +560,7 @@ TEST_F(Italiano, NothingIsStoredForAnUnknownTagOrKind) {
     EXPECT_EQ(s.TabellaElementi, prima.TabellaElementi);
 }
 
-TEST_F(Italiano, SelezionaAndEnterChecks) {
+TEST_F(SceltaElementi, SelezionaAndEnterChecks) {
     EXPECT_TRUE(ValoriAccettabili(QStringLiteral("250,0"), QStringLiteral("52,0"), true));
     EXPECT_FALSE(ValoriAccettabili(QStringLiteral("-1,0"), QStringLiteral("52,0"), true));
     EXPECT_TRUE(ValoriAccettabili(QStringLiteral("-1,0"), QStringLiteral("52,0"), false));
@@ -569,7 +569,7 @@ TEST_F(Italiano, SelezionaAndEnterChecks) {
     EXPECT_TRUE(ValoriAccettabili(QStringLiteral("0"), QStringLiteral("0"), true));
 }
 
-TEST_F(Italiano, WindowStoreIntoTheNextOpening) {
+TEST_F(SceltaElementi, WindowStoreIntoTheNextOpening) {
     StatoCalcolo s;
     s.NumeroAperture = 3;
     ASSERT_EQ(AperturaDaRiempire(s, true, 0), 4);
@@ -616,7 +616,7 @@ TEST_F(Italiano, WindowStoreIntoTheNextOpening) {
     EXPECT_EQ(ClasseDaCorrezione(5), 0);
 }
 
-TEST_F(Italiano, AFiftyFirstOpeningIsRefused) {
+TEST_F(SceltaElementi, AFiftyFirstOpeningIsRefused) {
     StatoCalcolo s;
     s.NumeroAperture = 50;
     EXPECT_FALSE(AperturaDaRiempire(s, true, 0));
