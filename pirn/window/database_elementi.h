@@ -23,7 +23,8 @@ namespace pirn::window {
 
 // The record whose "Nome" equals `nome` (without regard to case), or nothing.
 using Record = std::map<QString, QVariant>;
-[[nodiscard]] std::optional<Record> RecordPerNome(const QString& file, const QString& tabella, const QString& nome);
+[[nodiscard]] std::optional<Record> RecordPerNome(const QString& file, const QString& tabella,
+                                                  const QString& nome);
 
 // A field reader over a record: a field the record lacks reads as Null.
 [[nodiscard]] LeggiCampo CampiDi(const Record& record);

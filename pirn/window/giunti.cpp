@@ -36,9 +36,11 @@ QPixmap immaginePredefinita() {
 
 } // namespace
 
-Giunti::Giunti(TORBIN& principale, bool facciata) : QDialog(&principale), w_(principale), facciata_(facciata) {
+Giunti::Giunti(TORBIN& principale, bool facciata)
+    : QDialog(&principale), w_(principale), facciata_(facciata) {
     setModal(true);
-    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
     const int n = facciata ? kTipiGiuntoFacciata : kTipiGiunto;
     Frame1 = new QWidget(this);
     if (facciata) {
@@ -70,6 +72,8 @@ Giunti::Giunti(TORBIN& principale, bool facciata) : QDialog(&principale), w_(pri
         Image1.set(i, img);
     }
     Image1[0]->setPixmap(immaginePredefinita());
+    // Closed without a pick: the description of the last picture goes too.
+    QObject::connect(this, &QDialog::rejected, this, [this] { w_.statusBar()->clearMessage(); });
     Form_Load();
 }
 

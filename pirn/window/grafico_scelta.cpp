@@ -50,7 +50,8 @@ void adattaVoce(QTreeWidget* albero, QTreeWidgetItem* voce) {
         ++livello;
     const int larghezza = albero->width() - 2 * albero->frameWidth() - livello * albero->indentation() - 8;
     const QFontMetrics fm(voce->font(0));
-    const QRect r = fm.boundingRect(QRect(0, 0, std::max(larghezza, 20), 10000), Qt::TextWordWrap, voce->text(0));
+    const QRect r =
+        fm.boundingRect(QRect(0, 0, std::max(larghezza, 20), 10000), Qt::TextWordWrap, voce->text(0));
     voce->setSizeHint(0, QSize(larghezza, r.height() + 4));
     for (int i = 0; i < voce->childCount(); ++i)
         adattaVoce(albero, voce->child(i));

@@ -57,7 +57,8 @@ QString infissi::testo(int riga, const char* predefinito) const {
 }
 
 infissi::infissi(TORBIN& principale, int k, bool nuovo, std::function<void()> disegnaFacciata, QWidget* owner)
-    : QDialog(owner ? owner : &principale), w_(principale), k_(k), nuovo_(nuovo), ridisegna_(std::move(disegnaFacciata)) {
+    : QDialog(owner ? owner : &principale), w_(principale), k_(k), nuovo_(nuovo),
+      ridisegna_(std::move(disegnaFacciata)) {
     setModal(true);
     setStyleSheet(QStringLiteral("QDialog { background: rgb(240, 240, 240); }"));
     setSizeGripEnabled(true);
@@ -114,8 +115,8 @@ infissi::infissi(TORBIN& principale, int k, bool nuovo, std::function<void()> di
         ui::placeTwips(etichetta(QStringLiteral("Ri [dB]"), Frame2), 60, y + 255, 1440, 285);
         for (int j = 0; j < 7; ++j) {
             const int b = r * 7 + j;
-            ui::placeTwips(etichetta(QString::number(engine::FrequenzeBande[static_cast<std::size_t>(b)]), Frame2,
-                                     Qt::AlignCenter),
+            ui::placeTwips(etichetta(QString::number(engine::FrequenzeBande[static_cast<std::size_t>(b)]),
+                                     Frame2, Qt::AlignCenter),
                            1515 + 600 * j, y, 550, 255);
             auto* t = casella(Frame2, true);
             ui::placeTwips(t, 1515 + 600 * j, y + 255, 550, 285);
@@ -128,12 +129,14 @@ infissi::infissi(TORBIN& principale, int k, bool nuovo, std::function<void()> di
     Label10.set(4, etichetta(QStringLiteral("min"), Frame2, Qt::AlignRight | Qt::AlignBottom));
     ui::placeTwips(Label10[3], 6060, 1800, 600, 255);
     ui::placeTwips(Label10[4], 6060, 3720, 600, 255);
-    ui::placeTwips(etichetta(QStringLiteral("[dB]"), Frame2, Qt::AlignRight | Qt::AlignVCenter), 6060, 2760, 600, 255);
+    ui::placeTwips(etichetta(QStringLiteral("[dB]"), Frame2, Qt::AlignRight | Qt::AlignVCenter), 6060, 2760,
+                   600, 255);
     const std::array<std::pair<const char*, int>, 3> assi = {{{"63", 1}, {"500", 10}, {"4000", 19}}};
     for (const auto& [t, banda] : assi)
-        ui::placeTwips(etichetta(QString::fromLatin1(t), Frame2, Qt::AlignCenter), 6720 + 2295.0 * banda / 20 - 300,
-                       3990, 600, 255);
-    ui::placeTwips(etichetta(QStringLiteral("Frequenza [Hz]"), Frame2, Qt::AlignCenter), 6720, 4230, 2295, 255);
+        ui::placeTwips(etichetta(QString::fromLatin1(t), Frame2, Qt::AlignCenter),
+                       6720 + 2295.0 * banda / 20 - 300, 3990, 600, 255);
+    ui::placeTwips(etichetta(QStringLiteral("Frequenza [Hz]"), Frame2, Qt::AlignCenter), 6720, 4230, 2295,
+                   255);
 
     Text3 = new QLineEdit(this);
     Text3->hide();
@@ -187,7 +190,8 @@ void infissi::Form_Load() {
     auto* teorico = radice(Radice::Teorico, testo(268, "Database teorico"));
     new QTreeWidgetItem(teorico, {QStringLiteral("Rw")});
     auto* collezione = radice(Radice::Infissi, testo(269, "Infissi"));
-    for (const QString& nome : ElencoCollezioni(ZumaroCommonModule::PercorsoDatabases(), QStringLiteral("Infissi")))
+    for (const QString& nome :
+         ElencoCollezioni(ZumaroCommonModule::PercorsoDatabases(), QStringLiteral("Infissi")))
         new QTreeWidgetItem(collezione, {nome});
     adattaAlbero(TreeView1);
 
@@ -300,10 +304,12 @@ void infissi::Command2_Click(int indice) {
         in.bande[static_cast<std::size_t>(b)] = Text5[b]->text();
     switch (SalvaInfisso(w_.st, in)) {
     case EsitoInfisso::RwMancante:
-        ui::msgCritical(QStringLiteral("Impossibile inserire la struttura selezionata: valore Rwi non presente"), this);
+        ui::msgCritical(
+            QStringLiteral("Impossibile inserire la struttura selezionata: valore Rwi non presente"), this);
         return;
     case EsitoInfisso::RwNonNumero:
-        ui::msgCritical(testo(323, "Impossibile inserire l'infisso selezionato: il valore Rwi non è un numero"), this);
+        ui::msgCritical(
+            testo(323, "Impossibile inserire l'infisso selezionato: il valore Rwi non è un numero"), this);
         Text2->setFocus();
         return;
     case EsitoInfisso::TroppeAperture:
@@ -337,8 +343,10 @@ void infissi::disegnaFacciata() {
         aperture.push_back({st.DistanzaXApertura[i], st.DistanzaYApertura[i], st.LarghezzaApertura[i],
                             st.AltezzaApertura[i], j == k_});
     }
-    const QImage frecciaX = ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Freccia_X.ico")).toImage();
-    const QImage frecciaY = ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Freccia_Y.ico")).toImage();
+    const QImage frecciaX =
+        ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Freccia_X.ico")).toImage();
+    const QImage frecciaY =
+        ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Freccia_Y.ico")).toImage();
     Disegno1->setDrawing([=](ui::CanvasPainter& c) {
         const QColor fore = Qt::black;
         if (S > 0) {
@@ -418,7 +426,8 @@ bool MostraInfissi(TORBIN& principale, int corrente, std::function<void()> diseg
     const auto k = AperturaDaRiempire(principale.st, nuovo, corrente);
     if (!k) {
         const QString t = principale.Messaggi(322);
-        ui::msgCritical(t.isEmpty() ? QStringLiteral("La facciata ha già il numero massimo di aperture (50).") : t,
+        ui::msgCritical(t.isEmpty() ? QStringLiteral("La facciata ha già il numero massimo di aperture (50).")
+                                    : t,
                         owner ? owner : &principale);
         return false;
     }

@@ -25,9 +25,9 @@ bool is(const QString& a, const char* b) {
 struct Voce {
     int colonna, riga;
     bool base, verticale;
-    int caption;          // message row (rooms side by side, or the only one)
-    int captionSopra;     // message row with the rooms one above the other (0: fixed text or the same)
-    const char* fissa;    // fixed caption with the rooms one above the other
+    int caption;       // message row (rooms side by side, or the only one)
+    int captionSopra;  // message row with the rooms one above the other (0: fixed text or the same)
+    const char* fissa; // fixed caption with the rooms one above the other
     const char* tag;
     bool check1Visibile;
     bool check1Spuntato;
@@ -55,10 +55,10 @@ constexpr Voce kAmbienti[] = {
     {2, 1, false, true, 61, 0, nullptr, kDiv, true, true},
     {2, 2, false, true, 62, 0, nullptr, kF1, true, true},
     {2, 3, false, true, 64, 0, nullptr, kF2, true, true},
-    {2, 4, false, false, 69, 0, "ZUMAROpro - scelta parete F3, camera emittente (strati addizionali)", kSolaioEm,
+    {2, 4, false, false, 69, 0, "ZUMAROpro - scelta parete F3, camera emittente (strati addizionali)",
+     kSolaioEm, true, true},
+    {2, 5, false, false, 66, 0, "ZUMAROpro - scelta parete F4, camera emittente (strati addizionali)", kPavEm,
      true, true},
-    {2, 5, false, false, 66, 0, "ZUMAROpro - scelta parete F4, camera emittente (strati addizionali)", kPavEm, true,
-     true},
     {4, 2, true, true, 52, 0, nullptr, kf1, true, false},
     {4, 3, true, true, 54, 0, nullptr, kf2, true, false},
     {4, 4, true, false, 59, 57, nullptr, kSolaioRic, true, false},
@@ -295,10 +295,14 @@ TipoStruttura TipoDiScelta(const QString& tipoSelezione, const QString& modo, bo
 
 QString TestoTipo(TipoStruttura t) {
     switch (t) {
-    case TipoStruttura::Rw: return QStringLiteral("Rw");
-    case TipoStruttura::Lnw: return QStringLiteral("Lnw");
-    case TipoStruttura::DRw: return QStringLiteral("DRw");
-    case TipoStruttura::DLw: return QStringLiteral("DLw");
+    case TipoStruttura::Rw:
+        return QStringLiteral("Rw");
+    case TipoStruttura::Lnw:
+        return QStringLiteral("Lnw");
+    case TipoStruttura::DRw:
+        return QStringLiteral("DRw");
+    case TipoStruttura::DLw:
+        return QStringLiteral("DLw");
     }
     return QString();
 }
@@ -313,20 +317,28 @@ bool TipoImpatto(TipoStruttura t) {
 
 QString CartellaCollezione(TipoStruttura t) {
     switch (t) {
-    case TipoStruttura::Rw: return QStringLiteral("Partizioni verticali (Rw)");
-    case TipoStruttura::Lnw: return QStringLiteral("Partizioni orizzontali (Lnw)");
-    case TipoStruttura::DRw: return QStringLiteral("Strati aggiuntivi verticali (DRw)");
-    case TipoStruttura::DLw: return QStringLiteral("Strati aggiuntivi orizzontali (DLw)");
+    case TipoStruttura::Rw:
+        return QStringLiteral("Partizioni verticali (Rw)");
+    case TipoStruttura::Lnw:
+        return QStringLiteral("Partizioni orizzontali (Lnw)");
+    case TipoStruttura::DRw:
+        return QStringLiteral("Strati aggiuntivi verticali (DRw)");
+    case TipoStruttura::DLw:
+        return QStringLiteral("Strati aggiuntivi orizzontali (DLw)");
     }
     return QString();
 }
 
 int RigaRadiceCollezione(TipoStruttura t) {
     switch (t) {
-    case TipoStruttura::Rw: return 277;
-    case TipoStruttura::DRw: return 278;
-    case TipoStruttura::Lnw: return 279;
-    case TipoStruttura::DLw: return 280;
+    case TipoStruttura::Rw:
+        return 277;
+    case TipoStruttura::DRw:
+        return 278;
+    case TipoStruttura::Lnw:
+        return 279;
+    case TipoStruttura::DLw:
+        return 280;
     }
     return 0;
 }
@@ -337,10 +349,14 @@ QString TabellaSperimentale(TipoStruttura t) {
 
 QString TabellaTeorico(TipoStruttura t) {
     switch (t) {
-    case TipoStruttura::Rw: return QStringLiteral("Potere_fonoisolante");
-    case TipoStruttura::Lnw: return QStringLiteral("Livello_calpestio");
-    case TipoStruttura::DRw: return QStringLiteral("DRw");
-    case TipoStruttura::DLw: return QString();
+    case TipoStruttura::Rw:
+        return QStringLiteral("Potere_fonoisolante");
+    case TipoStruttura::Lnw:
+        return QStringLiteral("Livello_calpestio");
+    case TipoStruttura::DRw:
+        return QStringLiteral("DRw");
+    case TipoStruttura::DLw:
+        return QString();
     }
     return QString();
 }
@@ -373,7 +389,8 @@ SelezioneDatabase SelezioneInfissi(Radice radice, const QString& figlio) {
     case Radice::Personale:
         return {QStringLiteral("\\"), QStringLiteral("Database_sperimentale"), QStringLiteral("Infissi")};
     case Radice::Teorico:
-        return {QStringLiteral("\\"), QStringLiteral("Database_teorico"), QStringLiteral("Potere_fonoisolante")};
+        return {QStringLiteral("\\"), QStringLiteral("Database_teorico"),
+                QStringLiteral("Potere_fonoisolante")};
     case Radice::Infissi:
     case Radice::Collezione:
         return {QStringLiteral("\\Infissi\\"), figlio, figlio};
@@ -447,7 +464,8 @@ QString immagineRecord(const QVariant& campo, const QString& cartella) {
 
 VistaStruttura VistaBase(const LeggiCampo& campo, bool impatto) {
     VistaStruttura v;
-    v.Rw = testoFormato(campo(impatto ? QStringLiteral("Lnw (dB)") : QStringLiteral("Rw (dB)")), runtime::kOneDecimal);
+    v.Rw = testoFormato(campo(impatto ? QStringLiteral("Lnw (dB)") : QStringLiteral("Rw (dB)")),
+                        runtime::kOneDecimal);
     v.info = UnaRiga(campo(QStringLiteral("Descrizione")).toString());
     v.d = testoOTrattino(campo(QStringLiteral("s (mm)")));
     if (impatto) {
@@ -462,7 +480,8 @@ VistaStruttura VistaBase(const LeggiCampo& campo, bool impatto) {
     v.Text3 = testoFormato(campo(QStringLiteral("fc (Hz)")), runtime::kOneDecimal);
     const QString prefisso = impatto ? QStringLiteral("Ln - ") : QStringLiteral("R - ");
     for (int b = 0; b < engine::kBande; ++b)
-        v.bande[static_cast<std::size_t>(b)] = testoFormato(campo(CampoBanda(prefisso, b)), runtime::kOneDecimal);
+        v.bande[static_cast<std::size_t>(b)] =
+            testoFormato(campo(CampoBanda(prefisso, b)), runtime::kOneDecimal);
     v.immagine = immagineRecord(campo(QStringLiteral("Immagine")),
                                 CartellaImmaginiTipo(impatto ? TipoStruttura::Lnw : TipoStruttura::Rw));
     return v;
@@ -488,10 +507,13 @@ VistaStruttura VistaStrato(const LeggiCampo& campo, TipoStruttura t, bool vertic
     }
     v.info = UnaRiga(campo(QStringLiteral("Descrizione")).toString());
     v.d = testoNumero(campo(QStringLiteral("s (mm)")));
-    const QString prefisso = dlw ? QStringLiteral("DLn - ") : (teorico ? QStringLiteral("R - ") : QStringLiteral("DRi - "));
+    const QString prefisso =
+        dlw ? QStringLiteral("DLn - ") : (teorico ? QStringLiteral("R - ") : QStringLiteral("DRi - "));
     for (int b = 0; b < engine::kBande; ++b)
-        v.bande[static_cast<std::size_t>(b)] = testoFormato(campo(CampoBanda(prefisso, b)), runtime::kOneDecimal);
-    v.immagine = teorico ? QStringLiteral("senza.jpg") : immagineRecord(campo(QStringLiteral("Immagine")), CartellaImmaginiTipo(t));
+        v.bande[static_cast<std::size_t>(b)] =
+            testoFormato(campo(CampoBanda(prefisso, b)), runtime::kOneDecimal);
+    v.immagine = teorico ? QStringLiteral("senza.jpg")
+                         : immagineRecord(campo(QStringLiteral("Immagine")), CartellaImmaginiTipo(t));
     return v;
 }
 
@@ -520,18 +542,10 @@ ElementoScelto ElementoDaTag(const QString& tag, const QString& modo) {
         int riga, colonna, rigaSp, colonnaSp;
     };
     static constexpr Riga kRighe[] = {
-        {kDiv, "D", 0, 0, 9, 5},
-        {kF1, "F1", 1, 1, 5, 6},
-        {kF2, "F2", 2, 2, 6, 7},
-        {kSolaioEm, "F3", 3, 3, 7, 8},
-        {kPavEm, "F4", 4, 4, 8, 9},
-        {kf1, "f1", 5, 6, 1, 1},
-        {kf2, "f2", 6, 7, 2, 2},
-        {kSolaioRic, "f3", 7, 8, 3, 3},
-        {kf3, "f3", 7, 8, 3, 3},
-        {kPavRic, "f4", 8, 9, 4, 4},
-        {kf4, "f4", 8, 9, 4, 4},
-        {kDivRic, "d", 9, 5, 0, 0},
+        {kDiv, "D", 0, 0, 9, 5},       {kF1, "F1", 1, 1, 5, 6},        {kF2, "F2", 2, 2, 6, 7},
+        {kSolaioEm, "F3", 3, 3, 7, 8}, {kPavEm, "F4", 4, 4, 8, 9},     {kf1, "f1", 5, 6, 1, 1},
+        {kf2, "f2", 6, 7, 2, 2},       {kSolaioRic, "f3", 7, 8, 3, 3}, {kf3, "f3", 7, 8, 3, 3},
+        {kPavRic, "f4", 8, 9, 4, 4},   {kf4, "f4", 8, 9, 4, 4},        {kDivRic, "d", 9, 5, 0, 0},
     };
     for (const Riga& r : kRighe)
         if (tag == QString::fromUtf8(r.tag)) {
@@ -570,7 +584,9 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
 
     // Row of the working table.
     esito.chiave = chiave;
-    auto scrivi = [&esito](std::map<QString, QVariant> campi) { esito.scritture.push_back(std::move(campi)); };
+    auto scrivi = [&esito](std::map<QString, QVariant> campi) {
+        esito.scritture.push_back(std::move(campi));
+    };
     static const QStringList kEmittente = {"D", "F1", "F2", "F3", "F4"};
     const bool emittente = kEmittente.contains(chiave, Qt::CaseSensitive);
     if (is(in.modo, "amb")) {
@@ -580,13 +596,15 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 if (chiave != QLatin1String("D"))
                     scrivi({{QStringLiteral("Camera ricevente"), in.nome}});
             } else {
-                scrivi({{emittente ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"), in.nome}});
+                scrivi({{emittente ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"),
+                         in.nome}});
             }
         } else if (in.check1) {
             scrivi({{QStringLiteral("Strati addizionali emitt"), nomeStrato}});
             scrivi({{QStringLiteral("Strati addizionali ric"), nomeStrato}});
         } else {
-            scrivi({{emittente ? QStringLiteral("Strati addizionali emitt") : QStringLiteral("Strati addizionali ric"),
+            scrivi({{emittente ? QStringLiteral("Strati addizionali emitt")
+                               : QStringLiteral("Strati addizionali ric"),
                      nomeStrato}});
         }
     } else if (is(in.modo, "fac")) {
@@ -750,8 +768,8 @@ EsitoInfisso SalvaInfisso(engine::StatoCalcolo& s, const IngressoInfisso& in) {
     if (nuovo)
         ++s.NumeroAperture;
     s.FlagAperture[k][0] = true;
-    s.FlagAperture[k][1] =
-        static_cast<float>(s.SpettriAperture[10][k] * s.SpettriAperture[13][k] * s.SpettriAperture[16][k]) > 0;
+    s.FlagAperture[k][1] = static_cast<float>(s.SpettriAperture[10][k] * s.SpettriAperture[13][k] *
+                                              s.SpettriAperture[16][k]) > 0;
     return EsitoInfisso::Salvato;
 }
 

@@ -32,9 +32,9 @@ struct AperturaCella {
     // Structure cells set the kind of choice even where they open nothing.
     std::optional<QString> tipoSelezione;
     bool elementoVerticale = false;
-    int rigaCaption = 0;   // message row of the caption, when captionFissa is empty
-    QString captionFissa;  // fixed caption (floor elements of superposed rooms)
-    QString tag;           // element caption read by the store, or "Giunto fk"
+    int rigaCaption = 0;  // message row of the caption, when captionFissa is empty
+    QString captionFissa; // fixed caption (floor elements of superposed rooms)
+    QString tag;          // element caption read by the store, or "Giunto fk"
     bool check1Visibile = false;
     bool check1Spuntato = true;
     bool etichetteImpatto = false; // labels "Lnw", "Ci", "C50-5000"
@@ -83,7 +83,8 @@ bool ApplicaTipoGiunto(engine::StatoCalcolo& s, const QString& chiave, int tipo,
 
 enum class TipoStruttura { Rw, Lnw, DRw, DLw };
 
-[[nodiscard]] TipoStruttura TipoDiScelta(const QString& tipoSelezione, const QString& modo, bool elementoVerticale);
+[[nodiscard]] TipoStruttura TipoDiScelta(const QString& tipoSelezione, const QString& modo,
+                                         bool elementoVerticale);
 [[nodiscard]] QString TestoTipo(TipoStruttura t);
 [[nodiscard]] bool TipoStrato(TipoStruttura t);
 [[nodiscard]] bool TipoImpatto(TipoStruttura t);
@@ -141,20 +142,22 @@ struct VistaStruttura {
 [[nodiscard]] VistaStruttura VistaBase(const LeggiCampo& campo, bool impatto);
 // Additional layer of kind "DRw" or "DLw"; `teorico` for the database of
 // calculated elements; `verticale` for an element that is a wall.
-[[nodiscard]] VistaStruttura VistaStrato(const LeggiCampo& campo, TipoStruttura t, bool verticale, bool teorico);
+[[nodiscard]] VistaStruttura VistaStrato(const LeggiCampo& campo, TipoStruttura t, bool verticale,
+                                         bool teorico);
 // The entry "senza" of the layer list.
 [[nodiscard]] VistaStruttura VistaSenza();
 // Description on one line: every CR LF pair one blank.
 [[nodiscard]] QString UnaRiga(const QString& testo);
 
 // The spectrum a box row shows, as the graph reads it (an empty box is 0).
-[[nodiscard]] std::array<float, engine::kBande> SpettroDaBox(const std::array<QString, engine::kBande>& bande);
+[[nodiscard]] std::array<float, engine::kBande>
+SpettroDaBox(const std::array<QString, engine::kBande>& bande);
 
 // ---- Storing the chosen structure -----------------------------------------
 
 struct ElementoScelto {
-    QString chiave; // "D", "F1".."F4", "f1".."f4", "d" or "dr"; "" unknown
-    int riga = -1;  // TabellaElementi
+    QString chiave;   // "D", "F1".."F4", "f1".."f4", "d" or "dr"; "" unknown
+    int riga = -1;    // TabellaElementi
     int colonna = -1; // SpettriR / SpettriDeltaR
     int rigaSpecchio = -1, colonnaSpecchio = -1;
 };

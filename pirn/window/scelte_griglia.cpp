@@ -12,7 +12,8 @@ namespace pirn::window {
 
 void ApriSceltaCella(TORBIN& principale, int colonna, int riga) {
     auto& st = principale.st;
-    const AperturaCella a = ApriCella(QString::fromStdString(st.ModoCalcolo), st.TipologiaAmbienti, colonna, riga);
+    const AperturaCella a =
+        ApriCella(QString::fromStdString(st.ModoCalcolo), st.TipologiaAmbienti, colonna, riga);
     if (a.tipoSelezione)
         st.TipoSelezioneStruttura = a.tipoSelezione->toStdString();
     switch (a.picker) {

@@ -43,7 +43,8 @@ QLineEdit* casella(QWidget* parent) {
     return t;
 }
 
-QLabel* etichetta(const QString& testo, QWidget* parent, Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* etichetta(const QString& testo, QWidget* parent,
+                  Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(testo, parent);
     l->setAlignment(allinea);
     return l;
@@ -134,8 +135,8 @@ struttura::struttura(TORBIN& principale) : QDialog(&principale), w_(principale) 
         ui::placeTwips(ri, 60, y + 300, 1440, 285);
         for (int j = 0; j < 7; ++j) {
             const int b = r * 7 + j;
-            auto* f = etichetta(QString::number(engine::FrequenzeBande[static_cast<std::size_t>(b)]), FrameAcustica,
-                                Qt::AlignCenter);
+            auto* f = etichetta(QString::number(engine::FrequenzeBande[static_cast<std::size_t>(b)]),
+                                FrameAcustica, Qt::AlignCenter);
             ui::placeTwips(f, 1515 + 600 * j, y, 550, 255);
             auto* t = casella(FrameAcustica);
             ui::placeTwips(t, 1515 + 600 * j, y + 300, 550, 285);
@@ -195,8 +196,8 @@ void struttura::InitMess() {
 void struttura::Form_Load() {
     InitMess();
     const auto& st = w_.st;
-    tipo_ = TipoDiScelta(QString::fromStdString(st.TipoSelezioneStruttura), QString::fromStdString(st.ModoCalcolo),
-                         st.ElementoVerticale);
+    tipo_ = TipoDiScelta(QString::fromStdString(st.TipoSelezioneStruttura),
+                         QString::fromStdString(st.ModoCalcolo), st.ElementoVerticale);
     QFont grassetto = TreeView1->font();
     grassetto.setBold(true);
     auto radice = [&](Radice r, const QString& testoRadice) {
@@ -215,13 +216,13 @@ void struttura::Form_Load() {
     TreeView1_NodeClick(figlio);
 
     const int rigaCollezione = RigaRadiceCollezione(tipo_);
-    static const std::map<int, const char*> kCollezioni = {
-        {277, "Partizioni verticali (Rw)"},
-        {278, "Strati aggiuntivi verticali (DRw)"},
-        {279, "Partizioni orizzontali (Lnw)"},
-        {280, "Strati aggiuntivi orizzontali (DLw)"}};
+    static const std::map<int, const char*> kCollezioni = {{277, "Partizioni verticali (Rw)"},
+                                                           {278, "Strati aggiuntivi verticali (DRw)"},
+                                                           {279, "Partizioni orizzontali (Lnw)"},
+                                                           {280, "Strati aggiuntivi orizzontali (DLw)"}};
     auto* collezione = radice(Radice::Collezione, testo(rigaCollezione, kCollezioni.at(rigaCollezione)));
-    for (const QString& nome : ElencoCollezioni(ZumaroCommonModule::PercorsoDatabases(), CartellaCollezione(tipo_)))
+    for (const QString& nome :
+         ElencoCollezioni(ZumaroCommonModule::PercorsoDatabases(), CartellaCollezione(tipo_)))
         new QTreeWidgetItem(collezione, {nome});
     if (tipo_ != TipoStruttura::DLw) {
         auto* teorico = radice(Radice::Teorico, testo(268, "Database teorico"));
@@ -245,7 +246,8 @@ void struttura::TreeView1_NodeClick(QTreeWidgetItem* nodo) {
         sorgente = nodo->parent();
         nomeDatabase = nodo->text(0);
     }
-    Label7->setText(QStringLiteral("DB selezionato: ") + sorgente->text(0) + QStringLiteral(": ") + nomeDatabase);
+    Label7->setText(QStringLiteral("DB selezionato: ") + sorgente->text(0) + QStringLiteral(": ") +
+                    nomeDatabase);
     const auto radice = static_cast<Radice>(sorgente->data(0, kRuoloRadice).toInt());
     selezione_ = SelezioneStruttura(radice, tipo_, nomeDatabase);
     w_.st.CartellaCategoria = selezione_.CartellaCategoria.toStdString();
@@ -389,8 +391,8 @@ void struttura::ok_Click() {
     if (ValoriAccettabili(m1->text(), Rw->text(), true))
         SalvaStruttura();
     else
-        ui::msgCritical(testo(281, "Impossibile inserire la struttura selezionata: valori mancanti o non validi"),
-                        this);
+        ui::msgCritical(
+            testo(281, "Impossibile inserire la struttura selezionata: valori mancanti o non validi"), this);
 }
 
 void struttura::Annulla_Click() {
@@ -404,8 +406,9 @@ void struttura::Form_KeyPress(int tasto) {
         if (ValoriAccettabili(m1->text(), Rw->text(), false))
             SalvaStruttura();
         else
-            ui::msgCritical(testo(281, "Impossibile inserire la struttura selezionata: valori mancanti o non validi"),
-                            this);
+            ui::msgCritical(
+                testo(281, "Impossibile inserire la struttura selezionata: valori mancanti o non validi"),
+                this);
     }
 }
 

@@ -77,7 +77,8 @@ void inserisci(const QString& file, const QString& tabella, const std::vector<Ri
             }
             QSqlQuery q(db);
             q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(dao::quoteIdentifier(tabella), campi.join(QLatin1Char(',')), segni.join(QLatin1Char(','))));
+                          .arg(dao::quoteIdentifier(tabella), campi.join(QLatin1Char(',')),
+                               segni.join(QLatin1Char(','))));
             for (const auto& [c, v] : r)
                 q.addBindValue(v);
             ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
@@ -86,16 +87,19 @@ void inserisci(const QString& file, const QString& tabella, const std::vector<Ri
 }
 
 // A collection file: one table named like the file, the fields the pickers read.
-void collezione(const QString& file, const QString& tabella, const QString& prefissoBande, const std::vector<Riga>& righe) {
+void collezione(const QString& file, const QString& tabella, const QString& prefissoBande,
+                const std::vector<Riga>& righe) {
     esegui(file, [&](QSqlDatabase& db) {
-        QStringList campi = {QStringLiteral("\"Nome\" VARCHAR(255)"), QStringLiteral("\"Descrizione\" VARCHAR(255)"),
+        QStringList campi = {QStringLiteral("\"Nome\" VARCHAR(255)"),
+                             QStringLiteral("\"Descrizione\" VARCHAR(255)"),
                              QStringLiteral("\"Immagine\" VARCHAR(255)")};
         for (const char* c : {"Rw (dB)", "C (dB)", "Ctr (dB)", "m' (kg/m²)", "s (mm)", "Eta int", "fc (Hz)"})
             campi << dao::quoteIdentifier(QString::fromUtf8(c)) + QStringLiteral(" DOUBLE");
         for (int b = 0; b < 21; ++b)
             campi << dao::quoteIdentifier(CampoBanda(prefissoBande, b)) + QStringLiteral(" DOUBLE");
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(dao::quoteIdentifier(tabella), campi.join(QLatin1Char(',')))));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                               .arg(dao::quoteIdentifier(tabella), campi.join(QLatin1Char(',')))));
     });
     inserisci(file, tabella, righe);
 }
@@ -127,7 +131,9 @@ public:
         root.mkpath(QStringLiteral("bin"));
         QFile ini(root.filePath(QStringLiteral("bin/Zumaro.ini")));
         if (ini.open(QIODevice::WriteOnly))
-            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n").arg(dir_.path()).toUtf8());
+            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
+                          .arg(dir_.path())
+                          .toUtf8());
         ini.close();
         const QString dati = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/");
         for (const char* f : {"Risultati.db", "InterfMess.db", "Database/Database_sperimentale.db",
@@ -143,7 +149,8 @@ public:
 
         const QString sper = root.filePath(QStringLiteral("Databases/Database/Database_sperimentale.db"));
         inserisci(sper, QStringLiteral("Rw_laboratorio"),
-                  {parete("blocco cls 20", 49.0, 32.0), parete("Alfa muro", 52.0, 35.0), parete("Zeta doppia", 58.0, 40.0)});
+                  {parete("blocco cls 20", 49.0, 32.0), parete("Alfa muro", 52.0, 35.0),
+                   parete("Zeta doppia", 58.0, 40.0)});
         Riga solaio = {{"Nome", QStringLiteral("Solaio laterocemento")},
                        {"Descrizione", QStringLiteral("Solaio 20+4")},
                        {"Immagine", QStringLiteral("manca.jpg")},
@@ -452,7 +459,9 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     Giunti h(*w, false);
     PreparaGiunti(h, QStringLiteral("cal"), 1, QStringLiteral("f1"));
     h.Image1_MouseMove(3);
+    EXPECT_FALSE(w->statusBar()->currentMessage().isEmpty());
     h.reject();
+    EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
     EXPECT_EQ(w->st.TabellaGiunti[0].Tipo, tipo);
     EXPECT_EQ(campo(cartelle.risultati(), "cal", "f1", "Giunto"), riga);
 }
@@ -519,7 +528,8 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     }
     st.AzioneApertura = "Nuovo";
     int ridisegni = 0;
-    infissi f(*w, 4, true, [&] { ++ridisegni; }, nullptr);
+    infissi f(
+        *w, 4, true, [&] { ++ridisegni; }, nullptr);
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Infisso n.4");
     EXPECT_EQ(f.Text3->text(), "4");
     EXPECT_EQ(f.Text1->text(), "0,72");

@@ -40,7 +40,8 @@ LeggiCampo leggi(const Campi& c) {
 std::array<QString, pirn::engine::kBande> bande(double base) {
     std::array<QString, pirn::engine::kBande> b;
     for (int i = 0; i < pirn::engine::kBande; ++i)
-        b[static_cast<std::size_t>(i)] = QString::number(base + i, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+        b[static_cast<std::size_t>(i)] =
+            QString::number(base + i, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
     return b;
 }
 
@@ -99,7 +100,8 @@ TEST(SceltaGiunti, PicturesOfEachModeArrangementAndJunction) {
         {"fac", 0, "f4", 1, "Giunti facciata/g1_2.jpg", 8},
     };
     for (const Caso& c : casi) {
-        const auto im = ImmaginiDelGiunto(QString::fromLatin1(c.modo), c.tipologia, QString::fromLatin1(c.chiave));
+        const auto im =
+            ImmaginiDelGiunto(QString::fromLatin1(c.modo), c.tipologia, QString::fromLatin1(c.chiave));
         EXPECT_EQ(FileImmagineGiunto(im, c.n), QString::fromUtf8(c.file)) << c.modo << c.chiave;
         EXPECT_EQ(im.numero, c.numero);
         EXPECT_EQ(im.facciata, c.numero == 8);
@@ -138,29 +140,38 @@ TEST(SceltaCella, EachCellOpensItsPickerWithItsCaptionTagAndKind) {
     const Caso casi[] = {
         {"amb", 0, 0, 1, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
         {"amb", 0, 1, 1, P::Struttura, "Mat base", true, 50, "", "Elemento divisorio", false, true, false},
-        {"amb", 0, 1, 2, P::Struttura, "Mat base", true, 51, "", "Elemento laterale F1, camera emittente", true, true,
+        {"amb", 0, 1, 2, P::Struttura, "Mat base", true, 51, "", "Elemento laterale F1, camera emittente",
+         true, true, false},
+        {"amb", 1, 1, 4, P::Struttura, "Mat base", false, 58,
+         "ZUMAROpro - scelta parete F3, camera emittente", "Solaio, camera emittente", true, true, false},
+        {"amb", 0, 1, 4, P::Struttura, "Mat base", false, 58, "", "Solaio, camera emittente", true, true,
          false},
-        {"amb", 1, 1, 4, P::Struttura, "Mat base", false, 58, "ZUMAROpro - scelta parete F3, camera emittente",
-         "Solaio, camera emittente", true, true, false},
-        {"amb", 0, 1, 4, P::Struttura, "Mat base", false, 58, "", "Solaio, camera emittente", true, true, false},
         {"amb", 0, 4, 1, P::Nessuno, "Mat base", false, 0, "", "", false, true, false},
-        {"amb", 0, 4, 4, P::Struttura, "Mat base", false, 59, "", "Solaio, camera ricevente", true, false, false},
-        {"amb", 1, 4, 4, P::Struttura, "Mat base", false, 57, "", "Solaio, camera ricevente", true, false, false},
-        {"amb", 0, 5, 1, P::Struttura, "Strati add", true, 72, "", "Elemento divisorio ric", true, false, false},
-        {"amb", 0, 5, 2, P::Struttura, "Strati add", true, 63, "", "Elemento laterale f1, camera ricevente", true,
+        {"amb", 0, 4, 4, P::Struttura, "Mat base", false, 59, "", "Solaio, camera ricevente", true, false,
+         false},
+        {"amb", 1, 4, 4, P::Struttura, "Mat base", false, 57, "", "Solaio, camera ricevente", true, false,
+         false},
+        {"amb", 0, 5, 1, P::Struttura, "Strati add", true, 72, "", "Elemento divisorio ric", true, false,
+         false},
+        {"amb", 0, 5, 2, P::Struttura, "Strati add", true, 63, "", "Elemento laterale f1, camera ricevente",
+         true, false, false},
+        {"amb", 0, 5, 5, P::Struttura, "Strati add", false, 67, "", "Pavimento, camera ricevente", true,
          false, false},
-        {"amb", 0, 5, 5, P::Struttura, "Strati add", false, 67, "", "Pavimento, camera ricevente", true, false, false},
-        {"amb", 1, 5, 5, P::Struttura, "Strati add", false, 71, "", "Pavimento, camera ricevente", true, false, false},
+        {"amb", 1, 5, 5, P::Struttura, "Strati add", false, 71, "", "Pavimento, camera ricevente", true,
+         false, false},
         {"cal", 1, 1, 1, P::Struttura, "Mat base", false, 50, "", "Elemento divisorio", false, true, true},
         {"cal", 1, 2, 1, P::Struttura, "Strati add", false, 61, "", "Elemento divisorio", false, true, false},
-        {"cal", 1, 1, 4, P::Struttura, "Mat base", true, 57, "", "Elemento laterale f3, camera ricevente", false, true,
+        {"cal", 1, 1, 4, P::Struttura, "Mat base", true, 57, "", "Elemento laterale f3, camera ricevente",
+         false, true, false},
+        {"cal", 1, 2, 6, P::Struttura, "Strati add", true, 72, "", "Elemento divisorio ric", false, true,
          false},
-        {"cal", 1, 2, 6, P::Struttura, "Strati add", true, 72, "", "Elemento divisorio ric", false, true, false},
         {"cal", 1, 1, 6, P::Nessuno, "Mat base", false, 0, "", "", false, true, false},
         {"cal", 1, 4, 2, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
         {"fac", 0, 5, 2, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"fac", 0, 1, 4, P::Struttura, "Mat base", false, 56, "", "Solaio, camera ricevente", false, true, false},
-        {"fac", 0, 2, 5, P::Struttura, "Strati add", false, 70, "", "Pavimento, camera ricevente", false, true, false},
+        {"fac", 0, 1, 4, P::Struttura, "Mat base", false, 56, "", "Solaio, camera ricevente", false, true,
+         false},
+        {"fac", 0, 2, 5, P::Struttura, "Strati add", false, 70, "", "Pavimento, camera ricevente", false,
+         true, false},
         {"amb", 0, 3, 1, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
         {"cal", 1, 3, 6, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
         {"amb", 0, 3, 2, P::Giunti, nullptr, false, 0, "", "Giunto f1", false, true, false},
@@ -197,12 +208,15 @@ TEST(SceltaTipi, KindTablesAndDatabasesOfEachNode) {
         bool verticale;
         TipoStruttura atteso;
     };
-    for (const Caso c : {Caso{"Mat base", "amb", false, TipoStruttura::Rw}, Caso{"Mat base", "fac", false, TipoStruttura::Rw},
-                         Caso{"Mat base", "cal", true, TipoStruttura::Rw}, Caso{"Mat base", "cal", false, TipoStruttura::Lnw},
-                         Caso{"Strati add", "amb", false, TipoStruttura::DRw},
-                         Caso{"Strati add", "cal", true, TipoStruttura::DRw},
-                         Caso{"Strati add", "cal", false, TipoStruttura::DLw}})
-        EXPECT_EQ(TipoDiScelta(QString::fromLatin1(c.tipo), QString::fromLatin1(c.modo), c.verticale), c.atteso)
+    for (const Caso c :
+         {Caso{"Mat base", "amb", false, TipoStruttura::Rw},
+          Caso{"Mat base", "fac", false, TipoStruttura::Rw}, Caso{"Mat base", "cal", true, TipoStruttura::Rw},
+          Caso{"Mat base", "cal", false, TipoStruttura::Lnw},
+          Caso{"Strati add", "amb", false, TipoStruttura::DRw},
+          Caso{"Strati add", "cal", true, TipoStruttura::DRw},
+          Caso{"Strati add", "cal", false, TipoStruttura::DLw}})
+        EXPECT_EQ(TipoDiScelta(QString::fromLatin1(c.tipo), QString::fromLatin1(c.modo), c.verticale),
+                  c.atteso)
             << c.tipo << c.modo << c.verticale;
 
     auto sel = SelezioneStruttura(Radice::Personale, TipoStruttura::Lnw, QStringLiteral("Lnw"));
@@ -225,15 +239,23 @@ TEST(SceltaTipi, KindTablesAndDatabasesOfEachNode) {
 
 TEST(SceltaTipi, DatabaseFilesStayInTheElementFolder) {
     const QString base = QStringLiteral("/dati/Databases");
-    EXPECT_EQ(PercorsoDatabaseScelto(base, {QStringLiteral("\\"), QStringLiteral("Database_teorico"), QStringLiteral("DRw")}),
+    EXPECT_EQ(PercorsoDatabaseScelto(
+                  base, {QStringLiteral("\\"), QStringLiteral("Database_teorico"), QStringLiteral("DRw")}),
               "/dati/Databases/Database/Database_teorico.db");
-    EXPECT_EQ(PercorsoDatabaseScelto(base, {QStringLiteral("\\Infissi\\"), QStringLiteral("Finestre"), QStringLiteral("Finestre")}),
+    EXPECT_EQ(PercorsoDatabaseScelto(base, {QStringLiteral("\\Infissi\\"), QStringLiteral("Finestre"),
+                                            QStringLiteral("Finestre")}),
               "/dati/Databases/Database/Infissi/Finestre.db");
     for (const char* nome : {"../Risultati", "..", "a/b", "a\\b", "", "C:x"})
-        EXPECT_EQ(PercorsoDatabaseScelto(base, {QStringLiteral("\\"), QString::fromLatin1(nome), QStringLiteral("T")}), "")
+        EXPECT_EQ(PercorsoDatabaseScelto(
+                      base, {QStringLiteral("\\"), QString::fromLatin1(nome), QStringLiteral("T")}),
+                  "")
             << nome;
-    EXPECT_EQ(PercorsoDatabaseScelto(base, {QStringLiteral("\\..\\"), QStringLiteral("x"), QStringLiteral("x")}), "");
-    EXPECT_EQ(PercorsoDatabaseScelto(base, {QStringLiteral("Infissi"), QStringLiteral("x"), QStringLiteral("x")}), "");
+    EXPECT_EQ(
+        PercorsoDatabaseScelto(base, {QStringLiteral("\\..\\"), QStringLiteral("x"), QStringLiteral("x")}),
+        "");
+    EXPECT_EQ(
+        PercorsoDatabaseScelto(base, {QStringLiteral("Infissi"), QStringLiteral("x"), QStringLiteral("x")}),
+        "");
 
     EXPECT_EQ(NomeImmagineNudo(QStringLiteral("..\\..\\Databases\\x.jpg")), "x.jpg");
     EXPECT_EQ(NomeImmagineNudo(QStringLiteral("/etc/passwd")), "passwd");
@@ -243,9 +265,11 @@ TEST(SceltaTipi, DatabaseFilesStayInTheElementFolder) {
 }
 
 TEST_F(SceltaElementi, BaseRecordAirborneAndImpact) {
-    Campi c = {{"Rw (dB)", 52.0}, {"Descrizione", "Muratura\r\nintonacata"}, {"s (mm)", QVariant()},
-               {"C (dB)", -1.0},  {"Ctr (dB)", QVariant()},               {"m' (kg/m²)", 250.04},
-               {"Eta int", 0.01}, {"fc (Hz)", 120.0},                      {"Immagine", "senza"}};
+    Campi c = {{"Rw (dB)", 52.0},        {"Descrizione", "Muratura\r\nintonacata"},
+               {"s (mm)", QVariant()},   {"C (dB)", -1.0},
+               {"Ctr (dB)", QVariant()}, {"m' (kg/m²)", 250.04},
+               {"Eta int", 0.01},        {"fc (Hz)", 120.0},
+               {"Immagine", "senza"}};
     for (int b = 0; b < 21; ++b)
         c[CampoBanda(QStringLiteral("R - "), b)] = 40.0 + b;
     c["R - 100Hz (dB)"] = 45.3;
@@ -271,8 +295,8 @@ TEST_F(SceltaElementi, BaseRecordAirborneAndImpact) {
     c["Immagine"] = "..\\..\\Databases\\Risultati.db";
     EXPECT_EQ(VistaBase(leggi(c), false).immagine, "Partizioni verticali (Rw)/Risultati.db");
 
-    Campi ln = {{"Lnw (dB)", 58.0}, {"Ci (dB)", -2.0}, {"Ci 50_5000 (dB)", 1.5}, {"s (mm)", 200.0},
-                {"Immagine", "solaio.jpg"}, {"Ln - 500Hz (dB)", 60.0}};
+    Campi ln = {{"Lnw (dB)", 58.0}, {"Ci (dB)", -2.0},          {"Ci 50_5000 (dB)", 1.5},
+                {"s (mm)", 200.0},  {"Immagine", "solaio.jpg"}, {"Ln - 500Hz (dB)", 60.0}};
     v = VistaBase(leggi(ln), true);
     EXPECT_EQ(v.Rw, "58,0");
     EXPECT_EQ(v.C, "-2");
@@ -283,8 +307,9 @@ TEST_F(SceltaElementi, BaseRecordAirborneAndImpact) {
 }
 
 TEST_F(SceltaElementi, LayerRecordsAndTheEntrySenza) {
-    Campi c = {{"DRw (dB)", 3.24}, {"C (dB)", QVariant()}, {"Ctr (dB)", QVariant()}, {"m' (kg/m²)", 12.5},
-               {"s (mm)", 50.0},   {"Descrizione", "Lastra\r\nsu\r\nmontanti"},    {"Immagine", "senza"}};
+    Campi c = {{"DRw (dB)", 3.24},   {"C (dB)", QVariant()}, {"Ctr (dB)", QVariant()},
+               {"m' (kg/m²)", 12.5}, {"s (mm)", 50.0},       {"Descrizione", "Lastra\r\nsu\r\nmontanti"},
+               {"Immagine", "senza"}};
     for (int b = 0; b < 21; ++b)
         c[CampoBanda(QStringLiteral("DRi - "), b)] = 2.0 + b;
     c["DRi - 100Hz (dB)"] = 12.47;
@@ -304,8 +329,9 @@ TEST_F(SceltaElementi, LayerRecordsAndTheEntrySenza) {
     EXPECT_EQ(v.bande[0], "1,0");
     EXPECT_EQ(v.immagine, "senza.jpg");
 
-    Campi l = {{"DLnw (dB)", 3.24}, {"Ci (dB)", -1.0}, {"Ci 50-3150 (dB)", 2.5}, {"m' (kg/m²)", 80.04},
-               {"s (mm)", 60.0},    {"Immagine", "massetto.jpg"}, {"DLn - 1000Hz (dB)", 24.95}};
+    Campi l = {{"DLnw (dB)", 3.24},         {"Ci (dB)", -1.0}, {"Ci 50-3150 (dB)", 2.5},
+               {"m' (kg/m²)", 80.04},       {"s (mm)", 60.0},  {"Immagine", "massetto.jpg"},
+               {"DLn - 1000Hz (dB)", 24.95}};
     v = VistaStrato(leggi(l), TipoStruttura::DLw, false, false);
     EXPECT_EQ(v.Rw, "3,2");
     EXPECT_EQ(v.C, "-1");
@@ -332,7 +358,8 @@ TEST(SceltaStrutture, LayerIndexShownAsStoredInAPointLocale) {
 TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
     {
         StatoCalcolo s;
-        const auto e = SalvaStruttura(s, ingresso("Elemento laterale F2, camera emittente", "amb", kMatBase, true));
+        const auto e =
+            SalvaStruttura(s, ingresso("Elemento laterale F2, camera emittente", "amb", kMatBase, true));
         EXPECT_EQ(e.chiave, "F2");
         ASSERT_EQ(e.scritture.size(), 2u);
         EXPECT_EQ(e.scritture[0].at("Camera emittente"), "Laterizio 25");
@@ -353,7 +380,8 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
     }
     {
         StatoCalcolo s;
-        const auto e = SalvaStruttura(s, ingresso("Elemento laterale f2, camera ricevente", "amb", kMatBase, false));
+        const auto e =
+            SalvaStruttura(s, ingresso("Elemento laterale f2, camera ricevente", "amb", kMatBase, false));
         EXPECT_EQ(e.chiave, "f2");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Camera ricevente"), 1u);
@@ -370,7 +398,8 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
         EXPECT_EQ(e.scritture[0].count("Camera emittente"), 1u);
         EXPECT_FLOAT_EQ(s.SpettriR[0][0], 30);
         EXPECT_FLOAT_EQ(s.SpettriR[0][5], 30);
-        EXPECT_TRUE(s.FlagElementi[0][0] && s.FlagElementi[0][1] && s.FlagElementi[9][0] && s.FlagElementi[9][1]);
+        EXPECT_TRUE(s.FlagElementi[0][0] && s.FlagElementi[0][1] && s.FlagElementi[9][0] &&
+                    s.FlagElementi[9][1]);
         EXPECT_EQ(s.TabellaElementi[9][0], 0);
         EXPECT_EQ(s.TestiElementi[9][0], "");
         EXPECT_EQ(s.TestiElementi[9][2], etichetta);
@@ -414,7 +443,8 @@ TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
 
 TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
     StatoCalcolo s;
-    for (const auto& [testo, atteso] : {std::pair{"50,25", 50.2}, std::pair{"50,75", 50.8}, std::pair{"50.75", 50.8}}) {
+    for (const auto& [testo, atteso] :
+         {std::pair{"50,25", 50.2}, std::pair{"50,75", 50.8}, std::pair{"50.75", 50.8}}) {
         IngressoStruttura in = ingresso("Elemento laterale f1, camera ricevente", "fac", kMatBase, true);
         in.Rw = QString::fromLatin1(testo);
         const auto e = SalvaStruttura(s, in);
@@ -468,7 +498,8 @@ TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
 TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
     {
         StatoCalcolo s;
-        const auto e = SalvaStruttura(s, ingresso("Elemento laterale f3, camera ricevente", "cal", kMatBase, true));
+        const auto e =
+            SalvaStruttura(s, ingresso("Elemento laterale f3, camera ricevente", "cal", kMatBase, true));
         EXPECT_EQ(e.chiave, "f3");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Lni (dB)"), 0u);
@@ -510,7 +541,8 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
     {
         // A source-room key has no element of its own in the impact mode.
         StatoCalcolo s;
-        const auto e = SalvaStruttura(s, ingresso("Elemento laterale F1, camera emittente", "cal", kMatBase, true));
+        const auto e =
+            SalvaStruttura(s, ingresso("Elemento laterale F1, camera emittente", "cal", kMatBase, true));
         EXPECT_FALSE(s.FlagElementi[1][0]);
         EXPECT_FALSE(s.FlagElementi[5][0]);
         EXPECT_EQ(e.scritture.size(), 1u);
@@ -555,7 +587,8 @@ TEST_F(SceltaElementi, NothingIsStoredForAnUnknownTagOrKind) {
     const StatoCalcolo prima = s;
     EXPECT_TRUE(SalvaStruttura(s, ingresso("Elemento laterale F5", "amb", kMatBase)).chiave.isEmpty());
     EXPECT_TRUE(SalvaStruttura(s, ingresso("elemento divisorio", "amb", kMatBase)).chiave.isEmpty());
-    EXPECT_TRUE(SalvaStruttura(s, ingresso("Elemento divisorio", "amb", QStringLiteral("Altro"))).chiave.isEmpty());
+    EXPECT_TRUE(
+        SalvaStruttura(s, ingresso("Elemento divisorio", "amb", QStringLiteral("Altro"))).chiave.isEmpty());
     EXPECT_EQ(s.FlagElementi, prima.FlagElementi);
     EXPECT_EQ(s.TabellaElementi, prima.TabellaElementi);
 }
