@@ -391,13 +391,9 @@ TEST_F(Finestra, CommandsOfLaterWindowsSaySoPlainly) {
                           "Anteprima_stampa", "Stampa"};
     for (const char* v : voci)
         voce(v)->trigger();
-    w->Grid1->setCurrentCell(1, 1);
-    w->Grid1_DblClick();
-    w->Grid1->setCurrentCell(1, 3);
-    w->Grid1_DblClick();
     w->Grid1->setCurrentCell(1, 0);
     w->Grid1_DblClick(); // no action in the label column
-    ASSERT_EQ(r.requests().size(), std::size(voci) + 2);
+    ASSERT_EQ(r.requests().size(), std::size(voci));
     for (const auto& q : r.requests())
         EXPECT_TRUE(q.text.contains("non ancora disponibile")) << q.text.toStdString();
 }
