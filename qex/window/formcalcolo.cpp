@@ -416,9 +416,10 @@ void FormCalcolo::costruisciRisultati(QWidget* pagina) {
     MSFlexGridRisultati->setStyleSheet(QStringLiteral(
         "QTableWidget { color: rgb(22,37,75); } QTableWidget::item:selected { background: rgb(255,128,0); color: white; }"));
     for (int c = 0; c < 3; ++c) MSFlexGridRisultati->setColumnWidth(c, larghezze[c]);
-    MSFlexGridRisultati->verticalHeader()->setDefaultSectionSize(15);
+    MSFlexGridRisultati->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     MSFlexGridRisultati->verticalHeader()->setMinimumSectionSize(12);
-    MSFlexGridRisultati->setFixedSize(larghezze[0] + larghezze[1] + larghezze[2] + 4, righeGriglia * 15 + 4);
+    MSFlexGridRisultati->verticalHeader()->setDefaultSectionSize(16);
+    MSFlexGridRisultati->setShowGrid(true);
     MSFlexGridRisultati->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGridRisultati->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < righeGriglia; ++r)
@@ -435,6 +436,10 @@ void FormCalcolo::costruisciRisultati(QWidget* pagina) {
             }
             MSFlexGridRisultati->setItem(r, c, item);
         }
+    // Every row in view, no scrolling.
+    const int bordo = 2 * MSFlexGridRisultati->frameWidth();
+    MSFlexGridRisultati->setFixedSize(larghezze[0] + larghezze[1] + larghezze[2] + bordo,
+                                      MSFlexGridRisultati->verticalHeader()->length() + bordo);
     v->addWidget(MSFlexGridRisultati);
 
     // Graph panel: legend, plot, scale and axis labels.
