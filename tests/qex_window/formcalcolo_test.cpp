@@ -161,6 +161,24 @@ TEST_F(Calcolo, AdjacentBandsFiveHundredHertzRuleAndSkippedBand) {
     EXPECT_FALSE(w->Picture1->disegnato()); // the change cleared the graph
 }
 
+TEST_F(Calcolo, FailureMidwayKeepsTheBandsComputedBeforeIt) {
+    auto* w = f->ApriNuovoCalcolo(1, false);
+    colonna(w->TextRi, QStringLiteral("50"));
+    colonna(w->TextLp, QStringLiteral("90"));
+    colonna(w->TextRumoreFondo, QStringLiteral("0"));
+    colonna(w->TextTdr, QStringLiteral("0.5"));
+    w->TextTdr[7]->setText(QStringLiteral("0")); // passes the check, cannot be divided by
+    ui::ScopedMsgResponder risposte;
+    f->EseguiCalcolo();
+    ASSERT_EQ(risposte.requests().size(), 1u);
+    EXPECT_EQ(risposte.requests()[0].text, M(87) + QLatin1Char(' ') + M(88));
+    EXPECT_EQ(w->MSFlexGridRisultati->item(6, 1)->text(), "38.9");
+    EXPECT_EQ(w->MSFlexGridRisultati->item(7, 1)->text(), "");
+    EXPECT_EQ(w->TextRisulLivello[0]->text(), "");
+    EXPECT_FALSE(w->B_CALCOLO_VALIDO);
+    EXPECT_FALSE(w->Picture1->disegnato());
+}
+
 TEST_F(Calcolo, FacadeIndexSoundPowerAtDefaultPositions) {
     ui::ScopedMsgResponder risposte;
     auto* w = f->ApriNuovoCalcolo(2, true);
