@@ -3,7 +3,7 @@
 // ("0".."4", negative for the facade variant computed from the sound power).
 // One class builds the five windows; the parts each one lacks stay empty.
 // Members are defined in formcalcolo.cpp (layout, state, data exchange),
-// formcalcolo_input.cpp (editing) and formcalcolo_calcolo.cpp (calculation,
+// formcalcolo_input.cpp (editing), formcalcolo_calcolo.cpp (calculation and
 // graph) and formcalcolo_geometria.cpp (geometry and 3D box).
 #include "platform/ui/controlarray.h"
 #include "qex/calcoli/calcoli.h"
