@@ -432,8 +432,7 @@ bool MostraInfissi(TORBIN& principale, int corrente, std::function<void()> diseg
         return false;
     }
     infissi f(principale, *k, nuovo, std::move(disegnaFacciata), owner);
-    f.exec();
-    return true;
+    return f.exec() == QDialog::Accepted;
 }
 
 } // namespace pirn::window

@@ -77,7 +77,7 @@ private:
 // Shows the window picker for the opening that the facade dialog is adding
 // (state AzioneApertura "Nuovo") or changing (`corrente`, "Modifica"). Refuses
 // with a message, showing nothing, when that opening cannot be filled (all
-// 50 are taken). True when the picker was shown.
+// 50 are taken). True when a window was stored with "Ok".
 bool MostraInfissi(TORBIN& principale, int corrente, std::function<void()> disegnaFacciata, QWidget* owner);
 
 } // namespace pirn::window

@@ -8,6 +8,7 @@
 #include "pirn/window/dimensioni2.h"
 #include "pirn/window/dimensioni3.h"
 #include "pirn/window/disegni_geometria.h"
+#include "pirn/window/infissi.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
@@ -63,6 +64,9 @@ void TORBIN::collegaGeometria() {
     Grid1->installEventFilter(new PerditaFuoco(Grid1, [this] { Disegno(0, 0); }));
     if (!eseguiDialogo)
         eseguiDialogo = [](QDialog& d) { d.exec(); };
+    // The opening dialog asks the window picker for the opening's window.
+    if (!mostraInfissi)
+        mostraInfissi = [this](int n) { return MostraInfissi(*this, n, [this] { Disegno(0, 0); }, nullptr); };
 }
 
 void TORBIN::Disegno(int Colonna, int Riga) {
