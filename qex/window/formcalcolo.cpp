@@ -132,6 +132,7 @@ void FormCalcolo::costruisciGeometria(QWidget* pagina) {
     v->addWidget(FrameCaratteristicheStanza);
     auto* g = new QGridLayout(FrameCaratteristicheStanza);
     PictureStanza = new VistaStanza(Vista, FrameCaratteristicheStanza);
+    collegaVista3d();
     PictureStanza->setFixedSize(Facciata_() ? 300 : 250, Facciata_() ? 200 : 170);
     g->addWidget(PictureStanza, 0, 0, 1, 2, Qt::AlignHCenter);
     int r = 1;

@@ -10,6 +10,7 @@
 #include "qex/calcoli/geometria.h"
 #include "qex/core/fileprogettoqex.h"
 #include "qex/core/filerisultaticalcolo.h"
+#include "qex/vista3d/renderer3d.h"
 
 #include <QString>
 #include <QWidget>
@@ -62,6 +63,9 @@ public:
     void Set_InfoProgetto(int index, const QString& val);
     void Init3d();
     void Ridisegna3d();
+    // Builds the 3D box's scene from the window's geometry.
+    void DisegnaScena3d();
+    void collegaVista3d();
     void AggiornaGeometriaAmbienti(bool verticale, const std::array<float, 2>& Input_Lungh,
                                   const std::array<float, 2>& Input_Larg, const std::array<float, 2>& Input_Alt,
                                   float Input_Scostamento_Pianta, float Input_Scostamento_Laterale,
@@ -115,6 +119,7 @@ public:
     float ScostamentoPianta = 0, ScostamentoLaterale = 0, AreaDivisorio = 10, VolumeRicevente = 40;
     qex::GeometriaFacciata Facciata;
     qex::Vista3d Vista;
+    qex::v3d::Renderer3d Renderer3d;
     std::vector<float> SpettroL1, SpettroL2, SpettroL2Fondo;
     std::vector<bool> BandaCalcolata;
     float LivelloL2 = 0, LivelloL2Fondo = 0, LivelloL1 = 0, LivelloL2FondoC = 0, LivelloL2FondoCtr = 0;

@@ -16,10 +16,15 @@ QString riga(const QString& testo) { return QStringLiteral("- ") + testo + QStri
 void FormCalcolo::Init3d() {
     Vista.facciata = Facciata_();
     Vista.Init3d();
+    // The band facade window starts without the placeholder box.
+    qex::v3d::Init3d(Renderer3d, Facciata_() ? qex::v3d::TipoVista3d::Facciata : qex::v3d::TipoVista3d::AmbientiAdiacenti,
+                     tipo_ != 3);
+    DisegnaScena3d();
 }
 
 void FormCalcolo::Ridisegna3d() {
-    // One frame: the box repaints from the view state when the event loop is free.
+    // The scene follows the geometry; the frame is drawn when the event loop is free.
+    DisegnaScena3d();
     if (PictureStanza) PictureStanza->update();
 }
 

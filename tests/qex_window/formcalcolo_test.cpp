@@ -498,3 +498,33 @@ TEST_F(Calcolo, ScreenshotsOfTheFiveWindows) {
 }
 
 } // namespace
+
+// The 3D box shows each window's scene: the rooms, or the facade with the
+// source; the height shift lifts the facade scene.
+TEST_F(Calcolo, ViewShowsTheWindowsScene) {
+    ui::ScopedMsgResponder risposte;
+    auto colorati = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += (img.pixel(x, y) & 0xFFFFFF) != 0 && (img.pixel(x, y) & 0xFFFFFF) != 0x808080;
+        return n;
+    };
+    for (auto [tipo, potenza] : std::array<std::pair<int, bool>, 2>{{{0, false}, {2, true}}}) {
+        auto* w = f->ApriNuovoCalcolo(tipo, potenza);
+        w->Ridisegna3d();
+        const QImage img = w->PictureStanza->grab().toImage();
+        EXPECT_GT(colorati(img), img.width() * img.height() / 10) << tipo;
+        img.save(QCoreApplication::applicationDirPath() + QStringLiteral("/qex_vista3d_%1.png").arg(tipo));
+        if (tipo == 2) {
+            // Building and panel merged, two dimension lines and labels, source, its label, three lines.
+            EXPECT_EQ(w->Renderer3d.MeshRange().Count, 10);
+            w->Vista.m_OFFSET_ALTEZZA = 45;
+            w->DisegnaScena3d();
+            EXPECT_EQ(w->Renderer3d.MeshRange().Count, 10);
+        } else {
+            EXPECT_EQ(w->Renderer3d.MeshRange().Count, 1); // ten pieces, one mesh
+        }
+    }
+    EXPECT_TRUE(risposte.requests().empty());
+}
