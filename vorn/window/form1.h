@@ -324,6 +324,16 @@ public:
     // Depth follow-up of the SEA cavity; false when a counted box is not a number.
     [[nodiscard]] bool seaCavityFollowUp();
 
+    // ---- project file (form1_project*.cpp) ----
+    void Apri_Progetto_Click();
+    void Salva_Progetto_Click();
+    [[nodiscard]] bool LeggiProgetto(const QString& path);
+    [[nodiscard]] bool ScriviProgetto(const QString& path);
+    [[nodiscard]] bool salvaPrimaDellUscita();
+    // The file picked in the open (false) or save (true) dialog; tests answer in place of the user.
+    std::function<QString(bool salva)> sceltaFileProgetto;
+    std::array<QLabel*, 30> Label33{}; // "Ri [dB]" headers of the band tables: 0..2 opaque part, 3k.. component k
+
     // ---- menus, tabs and exit (the toolbar's own commands come with the dispatcher) ----
     void info_progetto_Click();
     void esci_Click();

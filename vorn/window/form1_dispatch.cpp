@@ -144,7 +144,11 @@ void Form1::Toolbar1_ButtonClick(int index) {
     const QString& tipo = st.TipoCalcoloElemento;
     switch (index) {
     case 1:
+        Apri_Progetto_Click();
+        break;
     case 2:
+        Salva_Progetto_Click();
+        break;
     case 3:
     case 5:
     case 6:
