@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form11.h"
+#include "vorn/project/project_file.h"
 
 #include "platform/runtime/save.h"
 #include "platform/ui/messagebox.h"
@@ -339,6 +340,94 @@ TEST_F(ProjectWindow, ProjectInformationWindow) {
     EXPECT_EQ(f.st.InfoProgetto[1][0], "Scuola");
     EXPECT_EQ(f.st.InfoProgetto[1][5], "a\r\nb\r\nc");
     EXPECT_FALSE(f.st.ProgettoSalvato);
+}
+
+} // namespace
+
+namespace {
+
+// Every golden project opened in the window and saved again keeps what the reader restores.
+TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
+    using namespace vorn::progetto;
+    const QDir golden(QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR")) + QStringLiteral("/tests/vorn_project/golden"));
+    const QStringList names = golden.entryList({QStringLiteral("*.vorn")}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 17);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        form->st.ProgettoSalvato = true;
+        boxes.clear();
+        apri(golden.filePath(name));
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        const QString copy = file(name);
+        salva(copy);
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        const auto a = LeggiProgetto(bytes(golden.filePath(name)));
+        const auto b = LeggiProgetto(bytes(copy));
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->InfoProgetto, b->InfoProgetto);
+        EXPECT_EQ(chiaveSezione(*a), b->TipoCalcoloElemento);
+        EXPECT_EQ(a->SottotipoCalcolo, b->SottotipoCalcolo);
+        const auto fam = famiglia(chiaveSezione(*a), a->SottotipoCalcolo);
+        if (fam != Famiglia::Composta && fam != Famiglia::Rivestimento && fam != Famiglia::Nessuna) {
+            EXPECT_EQ(a->Text1, b->Text1);
+            EXPECT_EQ(a->Text2, b->Text2);
+        }
+        auto nomi = [](const auto& righe) {
+            QStringList l;
+            for (const auto& r : righe)
+                l << r.r.NomeMateriale + u'|' + QString::number(r.r.Spessore) + u'|' + QString::number(r.r.Densita);
+            return l;
+        };
+        EXPECT_EQ(nomi(a->parete1), nomi(b->parete1));
+        EXPECT_EQ(nomi(a->parete2), nomi(b->parete2));
+        EXPECT_EQ(nomi(a->intercapedine), nomi(b->intercapedine));
+        EXPECT_EQ(nomi(a->resilienti), nomi(b->resilienti));
+        auto sea = [](const std::vector<RigaSEA>& righe) {
+            QStringList l;
+            for (const auto& r : righe) {
+                l << r.strato.r.NomeMateriale + u'|' + QString::number(r.strato.r.Spessore);
+                for (const auto& lato : r.lati)
+                    l << (lato ? lato->r.NomeMateriale + u'|' + QString::number(lato->r.Spessore) : QStringLiteral("-"));
+            }
+            return l;
+        };
+        EXPECT_EQ(sea(a->sea1), sea(b->sea1));
+        EXPECT_EQ(sea(a->sea2), sea(b->sea2));
+        EXPECT_EQ(a->cavita, b->cavita);
+        EXPECT_EQ(a->Text9, b->Text9);
+        if (fam == Famiglia::Doppia && a->Text31) {
+            EXPECT_EQ(a->Text31, b->Text31);
+        }
+        EXPECT_EQ(a->tipoIntercapedine, b->tipoIntercapedine);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(a->intercSEA.fibra[i].has_value(), b->intercSEA.fibra[i].has_value()) << i;
+        for (std::size_t i = 0; i < 2; ++i) {
+            ASSERT_EQ(a->intercSEA.massa[i].has_value(), b->intercSEA.massa[i].has_value()) << i;
+            if (a->intercSEA.massa[i]) {
+                EXPECT_EQ(a->intercSEA.massa[i]->smorzante.has_value(), b->intercSEA.massa[i]->smorzante.has_value());
+            }
+        }
+        EXPECT_EQ(a->spessoreIntercSEA, b->spessoreIntercSEA);
+        EXPECT_EQ(a->desolidarizza, b->desolidarizza);
+        EXPECT_EQ(a->tipoAppendino, b->tipoAppendino);
+        if (fam == Famiglia::Rivestimento || fam == Famiglia::Composta) {
+            EXPECT_EQ(a->base.Combo14, b->base.Combo14);
+            EXPECT_EQ(a->base.Text11, b->base.Text11);
+            EXPECT_EQ(a->base.Text13, b->base.Text13);
+            EXPECT_FLOAT_EQ(a->base.massa, b->base.massa);
+        }
+        if (fam == Famiglia::Composta) {
+            EXPECT_EQ(a->Check2, b->Check2);
+            ASSERT_EQ(a->componenti.size(), b->componenti.size());
+            for (std::size_t k = 0; k < a->componenti.size(); ++k) {
+                EXPECT_EQ(a->componenti[k].Combo16, b->componenti[k].Combo16);
+                EXPECT_EQ(a->componenti[k].Text23, b->componenti[k].Text23);
+                EXPECT_EQ(a->componenti[k].spettro, b->componenti[k].spettro);
+                EXPECT_FLOAT_EQ(a->componenti[k].massa, b->componenti[k].massa);
+            }
+            EXPECT_EQ(a->tenuta, b->tenuta);
+        }
+    }
 }
 
 } // namespace
