@@ -205,6 +205,13 @@ TEST_F(ProjectWindow, ExitYesSavesAndEndsOnlyWhenTheSaveCompleted) {
     scelto = file(QStringLiteral("uscita"));
     EXPECT_TRUE(f.Form_QueryUnload());
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("uscita.vorn"))));
+    // A project with a file of its own is saved there, without a dialog.
+    f.Text1->setText(QStringLiteral("6"));
+    f.st.ProgettoSalvato = false;
+    const int before = dialoghi;
+    EXPECT_TRUE(f.Form_QueryUnload());
+    EXPECT_EQ(dialoghi, before);
+    EXPECT_TRUE(bytes(file(QStringLiteral("uscita.vorn"))).contains("\r\n6\r\n"));
 
     // Open: Yes with a cancelled save opens nothing over the unsaved project.
     f.Text1->setText(QStringLiteral("3"));

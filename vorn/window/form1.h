@@ -332,6 +332,7 @@ public:
     [[nodiscard]] bool salvaPrimaDellUscita();
     // The file picked in the open (false) or save (true) dialog; tests answer in place of the user.
     std::function<QString(bool salva)> sceltaFileProgetto;
+    QString fileProgetto; // the project's file once opened or saved; the exit saves there
     std::array<QLabel*, 30> Label33{}; // "Ri [dB]" headers of the band tables: 0..2 opaque part, 3k.. component k
 
     // ---- menus, tabs and exit (the toolbar's own commands come with the dispatcher) ----

@@ -232,6 +232,7 @@ void Form1::Salva_Progetto_Click() {
     if (!ScriviProgetto(path))
         return; // the project stays unsaved
     st.ProgettoSalvato = true;
+    fileProgetto = path;
     setWindowTitle(texts::windowCaption(st.Messaggi, nomeDidascalia(path)));
 }
 
@@ -283,12 +284,17 @@ void Form1::Apri_Progetto_Click() {
         return;
     calcolo_spessore();
     st.ProgettoSalvato = true;
+    fileProgetto = path;
     setWindowTitle(texts::windowCaption(st.Messaggi, nomeDidascalia(path)));
 }
 
-// Save before the program ends: the save dialog, and true only once the project is on disk.
+// Save before the program ends: into the project's own file, else through the
+// save dialog; true only once the project is on disk.
 bool Form1::salvaPrimaDellUscita() {
-    Salva_Progetto_Click();
+    if (fileProgetto.isEmpty())
+        Salva_Progetto_Click();
+    else if (ScriviProgetto(fileProgetto))
+        st.ProgettoSalvato = true;
     return st.ProgettoSalvato;
 }
 
