@@ -379,6 +379,15 @@ public:
     [[nodiscard]] Form9* form9() const;
     // Runs a modal window (Form7 of a component, Form8 from the toolbar); tests replace it.
     std::function<void(QDialog&)> showModalBrowser;
+    // ---- project file (form1_project*.cpp) ----
+    void Apri_Progetto_Click();
+    void Salva_Progetto_Click();
+    [[nodiscard]] bool LeggiProgetto(const QString& path);
+    [[nodiscard]] bool ScriviProgetto(const QString& path);
+    [[nodiscard]] bool salvaPrimaDellUscita();
+    // The file picked in the open (false) or save (true) dialog; tests answer in place of the user.
+    std::function<QString(bool salva)> sceltaFileProgetto;
+    QString fileProgetto; // the project's file once opened or saved; the exit saves there
 
     // ---- menus, tabs and exit (the toolbar's own commands come with the dispatcher) ----
     void info_progetto_Click();

@@ -147,7 +147,11 @@ void Form1::Toolbar1_ButtonClick(int index) {
         Salva_Click();
         break;
     case 1:
+        Apri_Progetto_Click();
+        break;
     case 2:
+        Salva_Progetto_Click();
+        break;
     case 5:
     case 6:
     case 8:

@@ -51,14 +51,9 @@ void Form1::connectMenuHandlers() {
     if (!openDocument)
         openDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     if (!saveBeforeExit)
-        saveBeforeExit = [] {
-            // The project file arrives with its own commands; until then a save cannot complete.
-            notAvailable(QStringLiteral("Salva progetto"));
-            return false;
-        };
+        saveBeforeExit = [this] { return salvaPrimaDellUscita(); };
 }
 
-void Form1::info_progetto_Click() { notAvailable(QStringLiteral("Informazioni progetto")); }
 
 void Form1::ges_database_Click() {
     // The experimental-database manager lives beside this program.
