@@ -3,6 +3,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "qex/window/formcalcolo.h"
+#include "qex/vista3d/disegno3d.h"
 #include "qex/window/vistastanza.h"
 
 #include <QLineEdit>
