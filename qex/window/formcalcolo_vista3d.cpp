@@ -21,7 +21,8 @@ struct Etichetta {
 } // namespace
 
 void FormCalcolo::DisegnaScena3d() {
-    if (!PictureStanza)
+    // Nothing to build into before the view is set up.
+    if (!PictureStanza || Renderer3d.CameraRange().Count == 0)
         return;
     if (Facciata_()) {
         const QFontMetrics fm(PictureStanza->font());
