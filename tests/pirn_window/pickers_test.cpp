@@ -530,7 +530,7 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     int ridisegni = 0;
     infissi f(
         *w, 4, true, [&] { ++ridisegni; }, nullptr);
-    EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Infisso n.4");
+    EXPECT_EQ(f.windowTitle(), w->Messaggi(115) + "4"); // the opening label of the facade dialog, then k
     EXPECT_EQ(f.Text3->text(), "4");
     EXPECT_EQ(f.Text1->text(), "0,72");
     EXPECT_EQ(voci(f.Combo2), (QStringList{"Finestra 4/16/4", "Porta finestra"}));

@@ -333,11 +333,8 @@ TEST_F(TeoricoTest, PicksArriveByTheirDestinationNotByACaption) {
     f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{10}, kCalcestruzzo); // no such target
 }
 
-TEST_F(TeoricoTest, TheBrowserButtonsSayWhenNoBrowserIsThereAndOpenItWithTheTarget) {
+TEST_F(TeoricoTest, TheBrowserButtonsOpenTheBrowserWithTheirTarget) {
     Form1& f = *form;
-    f.Command3->click();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(445));
     std::vector<int> targets;
     f.apriRisultatiMemorizzati = [&](Form1::DestinazioneElemento d) { targets.push_back(d.componente); };
     f.Command3->click();

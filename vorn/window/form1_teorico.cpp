@@ -382,10 +382,18 @@ void Form1::consegnaElementoMemorizzato(DestinazioneElemento d, const QString& n
         if (Combo14->count() == 0)
             return;
         Combo14->setText(nome);
-        Combo14_clickEsterno();
+        // Through the combo's own click handler, as a pick from its list.
+        if (Combo14->onClick)
+            Combo14->onClick();
+        else
+            Combo14_clickEsterno();
     } else if (d.componente >= 1 && d.componente <= 9) {
-        Combo16[static_cast<std::size_t>(d.componente - 1)]->setText(nome);
-        Combo16_ClickEsterno(d.componente - 1);
+        ui::LegacyCombo* c = Combo16[static_cast<std::size_t>(d.componente - 1)];
+        c->setText(nome);
+        if (c->onClick)
+            c->onClick();
+        else
+            Combo16_ClickEsterno(d.componente - 1);
     } else {
         return;
     }
