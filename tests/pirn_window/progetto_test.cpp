@@ -518,3 +518,35 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     EXPECT_TRUE(!w->form3 || !w->form3->isVisible());
     EXPECT_EQ(w->risultato.Label10[3]->text(), "max");
 }
+
+TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
+    struct Caso {
+        const char* modo;
+        const char *risultato, *diretto, *laterale;
+        bool fdFf;
+    };
+    for (const Caso& c : {Caso{"amb", "Ri", "RDd", "RDf", true}, Caso{"fac", "D2m,nT", "RDd", "RDf", false},
+                          Caso{"cal", "Lni", "LnDd", "LnDf", false}}) {
+        w->st.ModoCalcolo = c.modo;
+        Form3 f(w->Messaggi, w->st, w.get());
+        EXPECT_EQ(f.Label41->text(), c.risultato);
+        EXPECT_EQ(f.Label43->text(), c.diretto);
+        EXPECT_EQ(f.Label44->text(), c.laterale);
+        EXPECT_EQ(f.Label42->text(), "Curva di rif.");
+        EXPECT_EQ(f.Check3->text(), "Autoscala");
+        EXPECT_FALSE(f.Check3->isChecked());
+        for (QWidget* x : {static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Label2), f.Picture6, f.Picture7})
+            EXPECT_EQ(x->isHidden(), !c.fdFf) << c.modo;
+    }
+}
+
+TEST_F(Progetto, ACancelledExportWritesNothing) {
+    esempio();
+    w->st.ProgettoSalvato = true;
+    ui::ScopedMsgResponder r;
+    voce("Eseg_calcolo")->trigger();
+    nomeEsporta.clear();
+    voce("mnuFileEsportaRisultati")->trigger();
+    EXPECT_TRUE(QDir(cartellaTemp.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(r.requests().empty());
+}
