@@ -12,6 +12,7 @@
 #include "platform/ui/toolbar.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -30,7 +31,14 @@ class QMenu;
 class QTableWidget;
 class QTreeWidget;
 
+namespace ui {
+class Canvas;
+}
+
 namespace pirn::window {
+
+class Form3;
+class Form11;
 
 // Toolbar button indices: part of the window's interface (menus call the
 // toolbar handler with them, the project reader switches modes with them).
@@ -89,7 +97,7 @@ struct PannelloRisultato {
     QLabel* LabelVerificato = nullptr;
     QTreeWidget* ListView1 = nullptr;
     QFrame* Frame3 = nullptr; // graph frame
-    QFrame* Picture1 = nullptr;
+    ui::Canvas* Picture1 = nullptr;
     QLabel* Label11 = nullptr;
     std::array<QLabel*, 5> Label10{}; // 3 max, 4 min
 };
@@ -162,6 +170,20 @@ public:
 
     // The unsaved-work question; true when the command may go on.
     bool ChiediSalvataggio();
+
+    // Results, requirement check, project and exchange files (torbin_progetto.cpp).
+    void DisegnaGrafico();
+    void VerificaRequisiti();
+    void Info_Progetto_Click();
+    void Visualizza_risultati_Click();
+    void ApriProgetto();
+    bool SalvaProgettoConNome(const QString& path); // true when the file was written
+    bool CaricaProgetto(const QString& path);
+    void EsportaCalcolo();
+    QPointer<Form3> form3;
+    // Seams for tests: the file dialogs (an empty text is a cancel) and Form11.
+    std::function<QString()> scegliFileApri, scegliFileSalva, scegliFileEsporta;
+    std::function<bool(Form11&)> mostraForm11;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

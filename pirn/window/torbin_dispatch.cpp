@@ -50,13 +50,16 @@ void TORBIN::collegaComandi() {
     on("Nuovo", [this] { Nuovo_Click(); });
     premi("Apri_progetto", BtnApri);
     premi("Salva_progetto", BtnSalvaProgetto);
-    assente("Salva");
-    assente("Info_Progetto");
+    on("Salva", [this] {
+        SalvaProgettoConNome(QString::fromStdString(st.NomeFileCorrente));
+        menu.at(QStringLiteral("Salva"))->setEnabled(true);
+    });
+    on("Info_Progetto", [this] { Info_Progetto_Click(); });
     assente("menuInfoRelazione");
     premi("Esporte_Excel", BtnExcel);
     premi("mnuFileEsportaWord", BtnWord);
     assente("mnuFileEsportaRelazione");
-    assente("mnuFileEsportaRisultati");
+    on("mnuFileEsportaRisultati", [this] { EsportaCalcolo(); });
     premi("Anteprima_stampa", BtnAnteprima);
     premi("Stampa", BtnStampa);
     on("Esci_TORBIN", [this] { Esci_TORBIN_Click(); });
@@ -74,7 +77,7 @@ void TORBIN::collegaComandi() {
         toolbar->setPressed(BtnFrequenza, true);
     });
     premi("Eseg_calcolo", BtnEsegui);
-    assente("Visualizza_risultati");
+    on("Visualizza_risultati", [this] { Visualizza_risultati_Click(); });
     on("Sperimentale", [this] { avviaOndaret(); });
     on("tutorial", [this] { apriManuale(); });
     on("Versione", [this] {
@@ -95,11 +98,7 @@ void TORBIN::collegaComandi() {
     if (!apriDocumento)
         apriDocumento = [](const QString& p) { return QDesktopServices::openUrl(QUrl::fromLocalFile(p)); };
     if (!salvaProgetto)
-        salvaProgetto = [this] {
-            // The project file comes with its own commands; until then nothing is saved.
-            nonDisponibile(menu.at(QStringLiteral("Salva_progetto"))->text());
-            return false;
-        };
+        salvaProgetto = [this] { return SalvaProgettoConNome(QString()); };
     if (!scegliDisposizione)
         scegliDisposizione = [this] {
             FormSceltaDisposizione d(Messaggi, this);
@@ -141,20 +140,23 @@ void TORBIN::Toolbar1_ButtonClick(int indice) {
     case BtnEsegui:
         Eseg_calcolo_Click();
         break;
+    case BtnApri:
+        ApriProgetto();
+        break;
+    case BtnRisultati:
+        Visualizza_risultati_Click();
+        break;
     case BtnFormaFacciata:
         Forma_della_facciata_Click();
         break;
     case BtnModifica:
         ModificaDimensioni();
         break;
-    case BtnApri:
     case BtnExcel:
     case BtnWord:
     case BtnAnteprima:
     case BtnStampa:
-    case BtnRisultati:
-        // Project files, exports, reports and the path
-        // spectra come with their own windows.
+        // Exports and reports come with their own windows.
         nonDisponibile(toolbar->button(indice)->toolTip());
         break;
     default:
@@ -314,6 +316,7 @@ void TORBIN::Eseg_calcolo_Click() {
         ui::msgBox(avviso, ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
     if (st.CalcoloValido) {
         abilitaEsportazioni(true);
+        VerificaRequisiti();
         if (m == engine::Metodo::Frequenza) {
             toolbar->button(BtnRisultati)->setEnabled(true);
             menu.at(QStringLiteral("Visualizza_risultati"))->setEnabled(true);
@@ -343,6 +346,9 @@ void TORBIN::Forma_della_facciata_Click() {
 void TORBIN::abilitaEsportazioni(bool abilita) {
     for (const char* n : {"mnuFileEsportaRisultati", "Esporte_Excel", "mnuFileEsportaWord"})
         menu.at(QString::fromLatin1(n))->setEnabled(abilita);
+    // An impact result has nothing for Qex: its exchange file would be misread.
+    if (st.ModoCalcolo == "cal")
+        menu.at(QStringLiteral("mnuFileEsportaRisultati"))->setEnabled(false);
     toolbar->button(BtnExcel)->setEnabled(abilita);
     toolbar->button(BtnWord)->setEnabled(abilita);
 }

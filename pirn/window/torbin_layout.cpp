@@ -6,6 +6,7 @@
 
 #include "common/pictures.h"
 #include "common/moduletoolbarcolor.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/twips.h"
 
 #include <QAction>
@@ -127,7 +128,8 @@ void TORBIN::creaControlli() {
 
     r.Frame3 = new QFrame(f2);
     ui::placeTwips(r.Frame3, 120, 3120, 4730, 3255);
-    r.Picture1 = riquadro(r.Frame3, 600, 120, 4010, 2700);
+    r.Picture1 = new ui::Canvas(r.Frame3);
+    ui::placeTwips(r.Picture1, 600, 120, 4010, 2700);
     r.Label10[3] = etichetta(r.Frame3, QStringLiteral("max"), 0, 120, 570, 255);
     r.Label10[4] = etichetta(r.Frame3, QStringLiteral("min"), 0, 2565, 570, 255);
     r.Label11 = etichetta(r.Frame3, QStringLiteral("Frequenza [Hz]"), 600, 2880, 4010, 255);
