@@ -192,6 +192,8 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     }
     st.TipoSelezioneStruttura = "Strati add";
     AggiornaGriglia();
+    // The views show the opened geometry.
+    Disegno(0, 0);
     if (!mancanti.isEmpty())
         ui::msgCritical(QStringLiteral("Il progetto è stato aperto, ma la tabella degli elementi non lo mostra "
                                        "per intero:\n") +
