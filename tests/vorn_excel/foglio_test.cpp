@@ -379,7 +379,7 @@ TEST_F(FoglioVorn, UnreadableInputsAreReported) {
              d.composta.numeroComponenti = QStringLiteral("10");
          }},
         {"unknown type", [](DatiFoglio& d) { d.TipoCalcoloElemento = QStringLiteral("ALTRO"); }},
-        {"family without its layer block yet", [](DatiFoglio& d) { d.TipoCalcoloElemento = QStringLiteral("DOPPIA"); }},
+        {"family without its layer block yet", [](DatiFoglio& d) { d.TipoCalcoloElemento = QStringLiteral("SEA"); }},
     };
     for (const auto& c : casi) {
         auto d = pareteSingola();
@@ -546,4 +546,144 @@ TEST_F(FoglioVorn, LiningCavityKinds) {
         ASSERT_TRUE(wb);
         EXPECT_FALSE(RiempiFoglio(*wb, d, m));
     }
+}
+
+namespace {
+
+FogliaFoglio fogliaDi(std::vector<std::tuple<const char*, const char*, double, double, const char*>> righe) {
+    FogliaFoglio f;
+    f.righe = QString::number(righe.size());
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const auto& [nome, fogli, s, rho, testo] = righe[i];
+        f.materiale[i] = QString::fromUtf8(nome);
+        f.conteggio[i] = QString::fromUtf8(fogli);
+        f.spessore[i] = s;
+        f.densita[i] = rho;
+        f.spessoreTesto[i] = QString::fromUtf8(testo);
+    }
+    return f;
+}
+
+DatiFoglio doppia(const DatiFoglio& base) {
+    DatiFoglio d = base;
+    d.TipoCalcoloElemento = QStringLiteral("DOPPIA");
+    d.TipoStruttura = QStringLiteral("verticale doppia");
+    d.SottotipoCalcolo = QStringLiteral("Parete doppia generica");
+    d.parete1 = fogliaDi({{"Laterizio", "1", 80, 800, ""}, {"Intonaco", "1", 15, 1400, ""}});
+    d.parete2 = fogliaDi({{"Laterizio forato", "2", 60, 700, ""}});
+    d.profonditaIntercapedine = QStringLiteral("50");
+    return d;
+}
+
+} // namespace
+
+TEST_F(FoglioVorn, DoubleWallCavityAndFill) {
+    auto d = doppia(pareteSingola());
+    d.Option2[2] = true;
+    d.riempimento = fogliaDi({{"Lana di vetro", "1", 0, 0, "20"}, {"Feltro", "2", 0, 0, "5"}, {"Sughero", "1", 0, 0, "10"}});
+    const auto file = scrivi(d, "vorn_doppia.xlsx");
+    auto wb = office::Workbook::open(file);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(testo(*wb, "A14"), "1: Laterizio");
+    EXPECT_EQ(numero(*wb, "F14"), 80);
+    EXPECT_EQ(numero(*wb, "G14"), 64);
+    EXPECT_EQ(testo(*wb, "A15"), "2: Intonaco");
+    EXPECT_EQ(numero(*wb, "G15"), 21);
+    EXPECT_EQ(testo(*wb, "A16"), "3: " + M(283));
+    EXPECT_EQ(testo(*wb, "F16"), "50");
+    // Leaf 2: two sheets of 60 mm at 700 kg/m3: 120 mm, 84 kg/m2.
+    EXPECT_EQ(testo(*wb, "A17"), "4: Laterizio forato");
+    EXPECT_EQ(numero(*wb, "F17"), 120);
+    EXPECT_EQ(numero(*wb, "G17"), 84);
+    EXPECT_EQ(testo(*wb, "H12"), M(219));
+    EXPECT_EQ(testo(*wb, "H14"), "1: Lana di vetro " + M(217) + " 20 X 1");
+    EXPECT_EQ(testo(*wb, "H15"), "2: Feltro " + M(217) + " 5 X 2");
+    EXPECT_EQ(testo(*wb, "H16"), "3: Sughero " + M(217) + " 10 X 1");
+    pugi::xml_document sheet, styles;
+    ASSERT_TRUE(officetest::loadPart(file, "xl/worksheets/sheet1.xml", sheet));
+    ASSERT_TRUE(officetest::loadPart(file, "xl/styles.xml", styles));
+    auto border = [&](const char* ref) {
+        const int s = sheet.select_node((std::string("//*[local-name()='c'][@r='") + ref + "']").c_str())
+                          .node().attribute("s").as_int();
+        const int b = styles.select_node(("(//*[local-name()='cellXfs']/*)[" + std::to_string(s + 1) + "]").c_str())
+                          .node().attribute("borderId").as_int();
+        return styles.select_node(("(//*[local-name()='borders']/*)[" + std::to_string(b + 1) + "]").c_str()).node();
+    };
+    EXPECT_STREQ(border("J14").child("bottom").attribute("style").value(), "thin");
+    EXPECT_STREQ(border("J16").child("bottom").attribute("style").value(), "medium");
+    EXPECT_STREQ(border("K13").child("bottom").attribute("style").value(), "medium");
+    officetest::expectInPdf(file, {"3: " + M(283), "4: Laterizio forato"});
+
+    // No option set: the cavity row keeps the template's content, leaf 2 still on row 17 with number 4.
+    auto vuota = doppia(pareteSingola());
+    auto wv = office::Workbook::open(modello);
+    ASSERT_TRUE(wv);
+    ASSERT_TRUE(RiempiFoglio(*wv, vuota, m));
+    EXPECT_EQ(cella(*wv, "A16").kind, Kind::Empty);
+    EXPECT_EQ(testo(*wv, "A17"), "4: Laterizio forato");
+    EXPECT_EQ(cella(*wv, "H12").kind, Kind::Empty);
+
+    // Empty cavity and fibrous fill.
+    for (auto [o, msg] : {std::pair{0, 218}, std::pair{1, 225}}) {
+        auto e = doppia(pareteSingola());
+        e.Option2[static_cast<std::size_t>(o)] = true;
+        auto we = office::Workbook::open(modello);
+        ASSERT_TRUE(we);
+        ASSERT_TRUE(RiempiFoglio(*we, e, m));
+        EXPECT_EQ(testo(*we, "A16"), "3: " + M(msg));
+        EXPECT_EQ(cella(*we, "H14").kind, Kind::Empty);
+    }
+}
+
+TEST_F(FoglioVorn, FloatingFloorOfTheDoubleElement) {
+    auto d = doppia(pareteSingola());
+    d.SottotipoCalcolo = QStringLiteral("Solaio in laterocemento con pav. galleggiante");
+    d.resilienti = fogliaDi({{"Polietilene", "2", 5, 30, "5"}, {"Vuoto", "1", 0, 0, ""}, {"Sughero", "1", 7.5, 200, "7,5"}});
+    auto wb = office::Workbook::open(modello);
+    ASSERT_TRUE(wb);
+    ASSERT_TRUE(RiempiFoglio(*wb, d, m));
+    EXPECT_EQ(testo(*wb, "A16"), "3: " + M(284));
+    // 5 x 2 + 7.5 x 1 = 17.5 mm.
+    EXPECT_EQ(QString::fromStdString(testo(*wb, "F16")), QStringLiteral("17%1").arg(QLocale().decimalPoint()) + "5");
+    EXPECT_EQ(testo(*wb, "H12"), M(219));
+    EXPECT_EQ(testo(*wb, "H14"), "1: Polietilene " + M(217) + " 5 X 2");
+    EXPECT_EQ(testo(*wb, "H15"), "2: Sughero " + M(217) + " 7,5 X 1");
+    EXPECT_EQ(testo(*wb, "A17"), "4: Laterizio forato");
+
+    // No resilient layer: the screed follows the base floor on the next row with the next number.
+    d.resilienti.righe = QStringLiteral("0");
+    auto w0 = office::Workbook::open(modello);
+    ASSERT_TRUE(w0);
+    ASSERT_TRUE(RiempiFoglio(*w0, d, m));
+    EXPECT_EQ(testo(*w0, "A16"), "3: Laterizio forato");
+    EXPECT_EQ(cella(*w0, "H12").kind, Kind::Empty);
+    EXPECT_EQ(cella(*w0, "H14").kind, Kind::Empty);
+}
+
+TEST_F(FoglioVorn, ImpactFloorLayers) {
+    auto d = doppia(pareteSingola());
+    d.TipoCalcoloElemento = QStringLiteral("CALPESTIO");
+    d.TipoStruttura = QStringLiteral("orizzontale doppia");
+    d.resilienti = fogliaDi({{"Polietilene", "2", 5, 30, "5"}, {"Vuoto", "1", 0, 0, ""}, {"Sughero", "1", 7.5, 200, "7,5"}});
+    const auto file = scrivi(d, "vorn_calpestio_strati.xlsx");
+    auto wb = office::Workbook::open(file);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(testo(*wb, "A14"), "1: Laterizio forato");
+    EXPECT_EQ(testo(*wb, "A15"), "MATERIALE RESILIENTE (Vedi tab.)");
+    EXPECT_EQ(cella(*wb, "F15").kind, Kind::Empty);
+    EXPECT_EQ(testo(*wb, "A16"), "2: Laterizio");
+    EXPECT_EQ(testo(*wb, "A17"), "3: Intonaco");
+    // The record of thickness 0 is skipped without a gap in the numbers.
+    EXPECT_EQ(testo(*wb, "H14"), "1: Polietilene X 2");
+    EXPECT_EQ(testo(*wb, "H15"), "2: Sughero X 1");
+    EXPECT_FALSE(testo(*wb, "H12").empty()); // the template's heading stays
+    officetest::expectInPdf(file, {"MATERIALE RESILIENTE (Vedi tab.)", "2: Sughero X 1"});
+
+    d.resilienti.righe = QStringLiteral("0");
+    auto w0 = office::Workbook::open(modello);
+    ASSERT_TRUE(w0);
+    ASSERT_TRUE(RiempiFoglio(*w0, d, m));
+    EXPECT_EQ(cella(*w0, "A15").kind, Kind::Text);
+    EXPECT_EQ(testo(*w0, "A15"), "");
+    EXPECT_EQ(cella(*w0, "H14").kind, Kind::Empty);
 }

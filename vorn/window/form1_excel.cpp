@@ -81,6 +81,17 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
         }
     };
     foglia(f.parete1, st.sets.StratiParete1, d.parete1);
+    foglia(f.parete2, st.sets.StratiParete2, d.parete2);
+    foglia(f.resilienti, st.sets.StratiResilienti, d.resilienti);
+    d.riempimento.righe = f.Combo18 ? f.Combo18->text() : QString();
+    for (std::size_t i = 0; i < 7; ++i) {
+        d.riempimento.materiale[i] = f.Combo9[i] ? f.Combo9[i]->text() : QString();
+        d.riempimento.spessoreTesto[i] = f.Text26[i] ? f.Text26[i]->text() : QString();
+        d.riempimento.conteggio[i] = f.Combo17[i] ? f.Combo17[i]->text() : QString();
+    }
+    for (std::size_t o = 0; o < 3; ++o)
+        d.Option2[o] = f.Option2[o] && f.Option2[o]->isChecked();
+    d.profonditaIntercapedine = f.Text9 ? f.Text9->text() : QString();
 
     auto& c = d.composta;
     c.parteOpaca = f.Combo14 ? f.Combo14->text() : QString();

@@ -174,23 +174,143 @@ void etichette(Foglio& f, const DatiFoglio& d) {
     f.caratteri(60, 3, 2, 8, pedice());
 }
 
-// Layer rows of a single wall from row 14: number and material, c x s, c x s x rho / 1000.
-void pareteSingola(Foglio& f, const DatiFoglio& d) {
-    const auto& p = d.parete1;
-    const auto n = intero(f, p.righe, QStringLiteral("Numero di strati"), 0, 10);
+std::optional<int> righe(Foglio& f, const FogliaFoglio& p, int massimo = 10) {
+    return intero(f, p.righe, QStringLiteral("Numero di strati"), -1000, massimo);
+}
+
+std::optional<int> lastre(Foglio& f, const FogliaFoglio& p, int i) {
+    return intero(f, p.conteggio[static_cast<std::size_t>(i)],
+                  QStringLiteral("Numero di lastre dello strato %1").arg(i + 1), -1000000, 1000000);
+}
+
+// Layer row of input row i at sheet row `riga`, number `numero`: c x s, c x s x rho / 1000.
+void rigaStrato(Foglio& f, const FogliaFoglio& p, int i, int riga, int numero) {
+    const auto c = lastre(f, p, i);
+    if (!c)
+        return;
+    const auto ii = static_cast<std::size_t>(i);
+    const double s = *c * p.spessore[ii];
+    f.testo(riga, 1, QString::number(numero) + QStringLiteral(": ") + p.materiale[ii]);
+    f.numero(riga, 6, s);
+    f.numero(riga, 7, s * p.densita[ii] / 1000);
+}
+
+// Layer rows of a leaf from `primaRiga`, numbered from `primoNumero`; the row count read.
+std::optional<int> foglia(Foglio& f, const FogliaFoglio& p, int primaRiga, int primoNumero) {
+    const auto n = righe(f, p);
+    if (!n)
+        return std::nullopt;
+    for (int i = 0; i < *n && f.ok(); ++i)
+        rigaStrato(f, p, i, primaRiga + i, primoNumero + i);
+    return *n;
+}
+
+void pareteSingola(Foglio& f, const DatiFoglio& d) { (void)foglia(f, d.parete1, 14, 1); }
+
+// Thin lines between the detail rows, a medium line under them and under the heading.
+void bordiDettaglio(Foglio& f, int c, bool interne) {
+    const std::string area = "H13:L" + std::to_string(13 + c);
+    if (interne)
+        f.bordo(area, office::BorderEdge::InsideHorizontal, office::BorderLine::Thin);
+    f.bordo(area, office::BorderEdge::Bottom, office::BorderLine::Medium);
+    f.bordo("H12:L13", office::BorderEdge::Bottom, office::BorderLine::Medium);
+}
+
+void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
+    const bool galleggiante = tipo(d, {u"DOPPIA"}) &&
+                              d.SottotipoCalcolo == u"Solaio in laterocemento con pav. galleggiante";
+    auto p = foglia(f, d.parete1, 14, 1);
+    if (!p)
+        return;
+    if (!galleggiante) {
+        const std::array<int, 3> voce{218, 225, 283};
+        for (std::size_t o = 0; o < 3; ++o)
+            if (d.Option2[o]) {
+                f.testo(14 + *p, 1, QString::number(*p + 1) + QStringLiteral(": ") + messaggio(f, m, voce[o]));
+                f.testo(14 + *p, 6, d.profonditaIntercapedine);
+            }
+        if (d.Option2[2]) {
+            f.testo(12, 8, messaggio(f, m, 219));
+            const auto& r = d.riempimento;
+            const auto n = righe(f, r, 7);
+            if (!n)
+                return;
+            int c = 0;
+            for (int i = 0; i < *n; ++i) {
+                const auto fogli = lastre(f, r, i);
+                if (!fogli)
+                    return;
+                const auto ii = static_cast<std::size_t>(i);
+                f.testo(14 + c, 8, QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] +
+                                       QStringLiteral(" ") + messaggio(f, m, 217) + QStringLiteral(" ") +
+                                       r.spessoreTesto[ii] + QStringLiteral(" X ") + QString::number(*fogli));
+                ++c;
+            }
+            bordiDettaglio(f, c, true);
+        }
+    } else {
+        const auto& r = d.resilienti;
+        const auto n = righe(f, r);
+        if (!n)
+            return;
+        if (*n > 0) {
+            f.testo(14 + *p, 1, QString::number(*p + 1) + QStringLiteral(": ") + messaggio(f, m, 284));
+            f.testo(12, 8, messaggio(f, m, 219));
+            float totale = 0;
+            for (int i = 0; i < *n; ++i) {
+                const auto ii = static_cast<std::size_t>(i);
+                if (r.spessoreTesto[ii].isEmpty())
+                    continue;
+                const auto s = window::services::parseNumber(r.spessoreTesto[ii]);
+                const auto fogli = lastre(f, r, i);
+                if (!s || !fogli) {
+                    f.errore(QStringLiteral("Spessore non numerico: \"%1\".").arg(r.spessoreTesto[ii]));
+                    return;
+                }
+                totale = static_cast<float>(*s) * static_cast<float>(*fogli) + totale;
+            }
+            f.testo(14 + *p, 6, window::services::formatGeneral(totale, 7));
+            int c = 0;
+            for (int i = 0; i < *n; ++i) {
+                const auto ii = static_cast<std::size_t>(i);
+                if (r.spessoreTesto[ii].isEmpty())
+                    continue;
+                f.testo(14 + c, 8, QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] +
+                                       QStringLiteral(" ") + messaggio(f, m, 217) + QStringLiteral(" ") +
+                                       r.spessoreTesto[ii] + QStringLiteral(" X ") +
+                                       QString::number(*lastre(f, r, i)));
+                ++c;
+            }
+        } else {
+            *p -= 1;
+        }
+    }
+    (void)foglia(f, d.parete2, 15 + *p, *p + 2);
+}
+
+void calpestio(Foglio& f, const DatiFoglio& d) {
+    const auto q = foglia(f, d.parete2, 14, 1);
+    if (!q)
+        return;
+    const auto& r = d.resilienti;
+    const auto n = righe(f, r);
     if (!n)
         return;
-    for (int k = 0; k < *n && f.ok(); ++k) {
-        const auto kk = static_cast<std::size_t>(k);
-        const auto c = intero(f, p.conteggio[kk], QStringLiteral("Numero di lastre dello strato %1").arg(k + 1), 0,
-                              1000000);
-        if (!c)
+    f.testo(14 + *q, 1, *n == 0 ? QString() : QStringLiteral("MATERIALE RESILIENTE (Vedi tab.)"));
+    int c = 0;
+    for (int i = 0; i < *n; ++i) {
+        const auto ii = static_cast<std::size_t>(i);
+        if (r.spessore[ii] == 0)
+            continue;
+        const auto fogli = lastre(f, r, i);
+        if (!fogli)
             return;
-        const double s = *c * p.spessore[kk];
-        f.testo(14 + k, 1, QString::number(k + 1) + QStringLiteral(": ") + p.materiale[kk]);
-        f.numero(14 + k, 6, s);
-        f.numero(14 + k, 7, s * p.densita[kk] / 1000);
+        f.testo(14 + c, 8, QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] + QStringLiteral(" X ") +
+                               QString::number(*fogli));
+        ++c;
     }
+    bordiDettaglio(f, c, c > 0);
+    (void)foglia(f, d.parete1, 15 + *q, *q + 1);
 }
 
 // The base element, the heading row and the layer rows of a lining or ceiling, from row 16.
@@ -377,7 +497,11 @@ std::expected<void, QString> RiempiFoglio(office::Workbook& wb, const DatiFoglio
         pareteComposta(f, d, m);
     else if (tipo(d, {u"CONTROPLACCAGGIO", u"CONTROSOFFITTO"}))
         rivestimento(f, d, m);
-    else if (tipo(d, {u"SEA SINGOLO", u"SEA", u"DOPPIA", u"SHARP", u"CALPESTIO"}))
+    else if (tipo(d, {u"DOPPIA", u"SHARP"}))
+        pareteDoppia(f, d, m);
+    else if (tipo(d, {u"CALPESTIO"}))
+        calpestio(f, d);
+    else if (tipo(d, {u"SEA SINGOLO", u"SEA"}))
         // A sheet without its layers would pass for complete.
         f.errore(QStringLiteral("Esportazione in Excel non ancora disponibile per questo tipo di elemento."));
     else

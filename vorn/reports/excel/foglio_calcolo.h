@@ -74,7 +74,12 @@ struct DatiFoglio {
     double AreaElemento = 0;
     QString spessoreTotale, massaTotale; // Text3, Text4
 
-    FogliaFoglio parete1;
+    FogliaFoglio parete1;       // leaf 1; base floor
+    FogliaFoglio parete2;       // leaf 2; floating screed
+    FogliaFoglio resilienti;    // resilient layers; `spessore` from StratiResilienti
+    FogliaFoglio riempimento;   // cavity fill: Combo18, Combo9, Text26, Combo17 (7 rows)
+    std::array<bool, 3> Option2{}; // empty, fibrous or porous, generic fill
+    QString profonditaIntercapedine; // Text9
     CompostaFoglio composta; // its opaque part is also the base element of a lining
     RivestimentoFoglio rivestimento;
 };
