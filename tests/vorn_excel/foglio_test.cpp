@@ -379,7 +379,6 @@ TEST_F(FoglioVorn, UnreadableInputsAreReported) {
              d.composta.numeroComponenti = QStringLiteral("10");
          }},
         {"unknown type", [](DatiFoglio& d) { d.TipoCalcoloElemento = QStringLiteral("ALTRO"); }},
-        {"family without its layer block yet", [](DatiFoglio& d) { d.TipoCalcoloElemento = QStringLiteral("SEA"); }},
     };
     for (const auto& c : casi) {
         auto d = pareteSingola();
@@ -686,4 +685,103 @@ TEST_F(FoglioVorn, ImpactFloorLayers) {
     EXPECT_EQ(cella(*w0, "A15").kind, Kind::Text);
     EXPECT_EQ(testo(*w0, "A15"), "");
     EXPECT_EQ(cella(*w0, "H14").kind, Kind::Empty);
+}
+
+namespace {
+
+// "SEA": leaf 1 of two layers, cavity kind 1 with 50 mm of fibre in 80 mm, leaf 2 of one layer.
+DatiFoglio sea(const DatiFoglio& base) {
+    DatiFoglio d = base;
+    d.TipoCalcoloElemento = QStringLiteral("SEA");
+    d.TipoStruttura = QStringLiteral("verticale doppia");
+    d.SottotipoCalcolo = QStringLiteral("Laterizio SEA");
+    auto& r = d.rivestimento;
+    r.strati1 = QStringLiteral("2");
+    r.lastra1[0] = strato("Laterizio A", "", 80, 800);
+    r.lastra1[1] = strato("Laterizio B", "", 120, 900);
+    r.smorzanteLastra1[4] = strato("Fuori conteggio", "", 5, 1000, true); // layer 3 of a two-layer leaf
+    r.tipoIntercapedine = 1;
+    r.profondita = QStringLiteral("80");
+    r.fibra[0] = strato("Lana di roccia", "50", 50, 40);
+    r.smorzante[1] = strato("Smorzante 2", "3", 3, 1000, true); // not part of kind 1
+    r.strati = QStringLiteral("1");
+    r.lastra[0] = strato("Laterizio C", "", 100, 1000);
+    return d;
+}
+
+} // namespace
+
+TEST_F(FoglioVorn, SeaWallBlock) {
+    const auto file = scrivi(sea(pareteSingola()), "vorn_sea.xlsx");
+    auto wb = office::Workbook::open(file);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(testo(*wb, "A14"), "1: Laterizio A");
+    EXPECT_EQ(numero(*wb, "F14"), 80);
+    EXPECT_EQ(numero(*wb, "G14"), 64);
+    EXPECT_EQ(testo(*wb, "A15"), "2: Laterizio B");
+    EXPECT_EQ(numero(*wb, "G15"), 108);
+    EXPECT_EQ(testo(*wb, "A16"), M(219));
+    EXPECT_EQ(cella(*wb, "F16").kind, Kind::Empty);
+    EXPECT_EQ(testo(*wb, "A17"), "3: Laterizio C");
+    EXPECT_EQ(numero(*wb, "G17"), 100);
+    EXPECT_EQ(cella(*wb, "A18").kind, Kind::Empty);
+    EXPECT_EQ(testo(*wb, "H12"), M(219));
+    EXPECT_EQ(testo(*wb, "H14"), "1: Lana di roccia " + M(217) + " 50");
+    EXPECT_EQ(testo(*wb, "H15"), "2: " + m(220).toLower().toStdString() + " " + M(217) + " 30");
+    EXPECT_EQ(cella(*wb, "H16").kind, Kind::Empty);
+    officetest::expectInPdf(file, {"3: Laterizio C", "1: Lana di roccia"});
+}
+
+TEST_F(FoglioVorn, SeaLeavesAndCavityKinds) {
+    // Both damping layers of layer 1: four rows, numbered without gaps.
+    auto d = sea(pareteSingola());
+    d.rivestimento.smorzanteLastra1[0] = strato("Smorzante sx", "", 2, 1000, true);
+    d.rivestimento.smorzanteLastra1[1] = strato("Smorzante dx", "", 4, 1000, true);
+    d.rivestimento.tipoIntercapedine = 0;
+    auto wb = office::Workbook::open(modello);
+    ASSERT_TRUE(wb);
+    ASSERT_TRUE(RiempiFoglio(*wb, d, m));
+    EXPECT_EQ(testo(*wb, "A14"), "1: Smorzante sx");
+    EXPECT_EQ(numero(*wb, "G14"), 2);
+    EXPECT_EQ(testo(*wb, "A15"), "2: Laterizio A");
+    EXPECT_EQ(testo(*wb, "A16"), "3: Smorzante dx");
+    EXPECT_EQ(testo(*wb, "A17"), "4: Laterizio B");
+    // Empty cavity: the message alone and the depth text; no list in H.
+    EXPECT_EQ(testo(*wb, "A18"), M(218));
+    EXPECT_EQ(testo(*wb, "F18"), "80");
+    EXPECT_EQ(cella(*wb, "H12").kind, Kind::Empty);
+    EXPECT_EQ(cella(*wb, "H14").kind, Kind::Empty);
+    EXPECT_EQ(testo(*wb, "A19"), "5: Laterizio C");
+
+    // Kind 3 lists mass 1 before the fibre; a depth equal to the sum writes no air entry.
+    auto k3 = sea(pareteSingola());
+    k3.rivestimento.tipoIntercapedine = 3;
+    k3.rivestimento.massa[0] = strato("Massa 1", "12", 12, 900);
+    k3.rivestimento.massa[1] = strato("Massa 2", "15", 15, 900);
+    k3.rivestimento.profondita = QStringLiteral("80"); // 12 + 50 + 15 + 3
+    auto w3 = office::Workbook::open(modello);
+    ASSERT_TRUE(w3);
+    ASSERT_TRUE(RiempiFoglio(*w3, k3, m));
+    EXPECT_EQ(testo(*w3, "H14"), "1: Massa 1 " + M(217) + " 12");
+    EXPECT_EQ(testo(*w3, "H15"), "2: Lana di roccia " + M(217) + " 50");
+    EXPECT_EQ(testo(*w3, "H16"), "3: Massa 2 " + M(217) + " 15");
+    EXPECT_EQ(testo(*w3, "H17"), "4: Smorzante 2 " + M(217) + " 3");
+    EXPECT_EQ(cella(*w3, "H18").kind, Kind::Empty);
+
+    // A single SEA leaf never writes the cavity.
+    auto s = sea(pareteSingola());
+    s.TipoCalcoloElemento = QStringLiteral("SEA SINGOLO");
+    auto ws = office::Workbook::open(modello);
+    ASSERT_TRUE(ws);
+    ASSERT_TRUE(RiempiFoglio(*ws, s, m));
+    EXPECT_EQ(testo(*ws, "A15"), "2: Laterizio B");
+    for (const char* vuota : {"A16", "A17", "H12", "H14"})
+        EXPECT_EQ(cella(*ws, vuota).kind, Kind::Empty) << vuota;
+
+    // A cavity thickness that is not a number stops the export.
+    auto bad = sea(pareteSingola());
+    bad.rivestimento.fibra[0].spessoreTesto = QStringLiteral("cinquanta");
+    auto wx = office::Workbook::open(modello);
+    ASSERT_TRUE(wx);
+    EXPECT_FALSE(RiempiFoglio(*wx, bad, m));
 }

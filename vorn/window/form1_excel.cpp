@@ -129,6 +129,13 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
         strato(r.smorzante[i], f.ComboMatSmorzIntercSEA[i], f.TextSpessoreMatSmorzIntercSEA[i],
                sets.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1), f.ChecklMatSmorzanteIntercSEA[i]);
     }
+    r.strati1 = f.ComboMatSEA1 ? f.ComboMatSEA1->text() : QString();
+    for (std::size_t i = 0; i < 3; ++i)
+        strato(r.lastra1[i], f.ComboMatNormaleSEA1[i], f.TextSpessoreMatSEA1[i],
+               sets.StratiSEA1.row(static_cast<int>(i) + 1), nullptr);
+    for (std::size_t i = 0; i < 6; ++i)
+        strato(r.smorzanteLastra1[i], f.ComboMatSmorzanteSEA1[i], f.TextSpessoreMatSmorzanteSEA1[i],
+               sets.StratiSmorzantiSEA1.row(static_cast<int>(i) + 1), f.ChecklMatSmorzanteSEA1[i]);
     r.strati = f.ComboMatSEA2 ? f.ComboMatSEA2->text() : QString();
     for (std::size_t i = 0; i < 3; ++i)
         strato(r.lastra[i], f.ComboMatNormaleSEA2[i], f.TextSpessoreMatSEA2[i],

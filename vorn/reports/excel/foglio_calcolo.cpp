@@ -427,6 +427,98 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     }
 }
 
+// Leaf rows of an SEA wall from `primaRiga`: left damping, layer, right damping for each
+// layer; the number of rows written.
+std::optional<int> fogliaSEA(Foglio& f, const QString& conteggio, const std::array<StratoRivestimento, 3>& lastre,
+                             const std::array<StratoRivestimento, 6>& smorzanti, int primaRiga, int primoNumero) {
+    const auto n = intero(f, conteggio, QStringLiteral("Numero di strati"), -1000, 3);
+    if (!n)
+        return std::nullopt;
+    int k = 0;
+    auto riga = [&](const StratoRivestimento& s) {
+        f.testo(primaRiga + k, 1, QString::number(primoNumero + k) + QStringLiteral(": ") + s.nome);
+        f.numero(primaRiga + k, 6, s.spessore);
+        f.numero(primaRiga + k, 7, s.spessore * s.densita / 1000);
+        ++k;
+    };
+    for (int i = 1; i <= *n; ++i) {
+        const auto& sx = smorzanti[static_cast<std::size_t>(2 * (i - 1))];
+        const auto& dx = smorzanti[static_cast<std::size_t>(2 * (i - 1) + 1)];
+        if (sx.spuntato)
+            riga(sx);
+        riga(lastre[static_cast<std::size_t>(i - 1)]);
+        if (dx.spuntato)
+            riga(dx);
+    }
+    return k;
+}
+
+void pareteSEA(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
+    const auto& r = d.rivestimento;
+    const auto n1 = fogliaSEA(f, r.strati1, r.lastra1, r.smorzanteLastra1, 14, 1);
+    if (!n1 || tipo(d, {u"SEA SINGOLO"}))
+        return;
+    const int riga = 14 + *n1;
+    const int c = r.tipoIntercapedine;
+    if (c == 0) {
+        f.testo(riga, 1, messaggio(f, m, 218));
+        f.testo(riga, 6, r.profondita);
+    } else {
+        f.testo(riga, 1, messaggio(f, m, 219));
+        f.testo(12, 8, messaggio(f, m, 219));
+    }
+    if (c >= 1 && c <= 6) {
+        float somma = 0;
+        int voce = 0;
+        auto elenca = [&](const StratoRivestimento& s) {
+            f.testo(14 + voce, 8, QString::number(voce + 1) + QStringLiteral(": ") + s.nome + QStringLiteral(" ") +
+                                      messaggio(f, m, 217) + QStringLiteral(" ") + s.spessoreTesto);
+            if (!s.spessoreTesto.isEmpty()) {
+                const auto v = window::services::parseNumber(s.spessoreTesto);
+                if (!v)
+                    f.errore(QStringLiteral("Spessore non numerico: \"%1\".").arg(s.spessoreTesto));
+                else
+                    somma += static_cast<float>(*v);
+            }
+            ++voce;
+        };
+        auto massa = [&](std::size_t i) {
+            elenca(r.massa[i]);
+            if (r.smorzante[i].spuntato)
+                elenca(r.smorzante[i]);
+        };
+        if (c == 3) {
+            massa(0);
+            elenca(r.fibra[0]);
+            massa(1);
+        } else {
+            elenca(r.fibra[0]);
+            if (c >= 2)
+                massa(0);
+            if (c >= 4)
+                elenca(r.fibra[1]);
+            if (c >= 5)
+                massa(1);
+            if (c == 6)
+                elenca(r.fibra[2]);
+        }
+        if (!r.profondita.isEmpty()) {
+            const auto p = window::services::parseNumber(r.profondita);
+            if (!p) {
+                f.errore(QStringLiteral("Profondità dell'intercapedine non numerica: \"%1\".").arg(r.profondita));
+                return;
+            }
+            const float aria = static_cast<float>(*p) - somma;
+            if (aria > 0)
+                f.testo(14 + voce, 8, QString::number(voce + 1) + QStringLiteral(": ") +
+                                          messaggio(f, m, 220).toLower() + QStringLiteral(" ") +
+                                          messaggio(f, m, 217) + QStringLiteral(" ") +
+                                          window::services::formatGeneral(aria, 7));
+        }
+    }
+    (void)fogliaSEA(f, r.strati, r.lastra, r.smorzanteLastra, 15 + *n1, *n1 + 1);
+}
+
 double unDecimale(double v) { return std::nearbyint(v * 10) / 10; }
 
 void pareteComposta(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
@@ -502,8 +594,7 @@ std::expected<void, QString> RiempiFoglio(office::Workbook& wb, const DatiFoglio
     else if (tipo(d, {u"CALPESTIO"}))
         calpestio(f, d);
     else if (tipo(d, {u"SEA SINGOLO", u"SEA"}))
-        // A sheet without its layers would pass for complete.
-        f.errore(QStringLiteral("Esportazione in Excel non ancora disponibile per questo tipo di elemento."));
+        pareteSEA(f, d, m);
     else
         f.errore(QStringLiteral("Tipo di calcolo sconosciuto: \"%1\".").arg(d.TipoCalcoloElemento));
     if (!f.ok())

@@ -56,9 +56,13 @@ struct RivestimentoFoglio {
     QString profondita;               // TextSpessoreIntercSEA
     std::array<StratoRivestimento, 3> fibra;
     std::array<StratoRivestimento, 2> massa, smorzante;
-    QString strati;                   // ComboMatSEA2: lining layers, 1 to 3
+    QString strati;                   // ComboMatSEA2: lining (or SEA leaf 2) layers, 1 to 3
     std::array<StratoRivestimento, 3> lastra;
     std::array<StratoRivestimento, 6> smorzanteLastra; // 2L-2 left, 2L-1 right of layer L
+    // Leaf 1 of an SEA wall: ComboMatSEA1, its layers and damping layers.
+    QString strati1;
+    std::array<StratoRivestimento, 3> lastra1;
+    std::array<StratoRivestimento, 6> smorzanteLastra1;
 };
 
 struct DatiFoglio {
