@@ -313,6 +313,24 @@ void calpestio(Foglio& f, const DatiFoglio& d) {
     (void)foglia(f, d.parete1, 15 + *q, *q + 1);
 }
 
+// Row 15 of the base-element and composite tables: a medium box, centred, bold headings in A, F and G.
+void rigaTitoli(Foglio& f, const QString& a, const QString& fTesto, const QString& g) {
+    for (auto lato : {office::BorderEdge::Bottom, office::BorderEdge::Left, office::BorderEdge::Right,
+                      office::BorderEdge::Top})
+        f.bordo("A15:G15", lato, office::BorderLine::Medium);
+    office::Alignment centro;
+    centro.horizontal = office::HorizontalAlignment::Centre;
+    f.allinea("A15:G15", centro);
+    office::FontChange grassetto;
+    grassetto.bold = true;
+    f.testo(15, 1, a);
+    f.carattere("A15", grassetto);
+    f.testo(15, 6, fTesto);
+    f.carattere("F15", grassetto);
+    f.testo(15, 7, g);
+    f.carattere("G15", grassetto);
+}
+
 // The base element, the heading row and the layer rows of a lining or ceiling, from row 16.
 void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     const auto& r = d.rivestimento;
@@ -323,20 +341,7 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     f.testo(14, 6, d.composta.rwParteOpaca);
     f.testo(13, 7, QStringLiteral("m' [Kg/m²]"));
     f.testo(14, 7, window::rules::formatNumber(static_cast<double>(r.massaBase), "###0.0"));
-    for (auto lato : {office::BorderEdge::Bottom, office::BorderEdge::Left, office::BorderEdge::Right,
-                      office::BorderEdge::Top})
-        f.bordo("A15:G15", lato, office::BorderLine::Medium);
-    office::Alignment centro;
-    centro.horizontal = office::HorizontalAlignment::Centre;
-    f.allinea("A15:G15", centro);
-    office::FontChange grassetto;
-    grassetto.bold = true;
-    f.testo(15, 1, messaggio(f, m, 404));
-    f.carattere("A15", grassetto);
-    f.testo(15, 6, messaggio(f, m, 217) + QStringLiteral(" [mm]"));
-    f.carattere("F15", grassetto);
-    f.testo(15, 7, QStringLiteral("m' [Kg/m²]"));
-    f.carattere("G15", grassetto);
+    rigaTitoli(f, messaggio(f, m, 404), messaggio(f, m, 217) + QStringLiteral(" [mm]"), QStringLiteral("m' [Kg/m²]"));
 
     int n = 0;
     auto riga = [&](const QString& nome, auto spessore, const StratoRivestimento& s) {
@@ -530,20 +535,7 @@ void pareteComposta(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) 
     f.testo(14, 6, c.rwParteOpaca);
     f.testo(13, 7, QStringLiteral("Area [m²]"));
     f.numero(14, 7, c.AreaParteOpaca);
-    for (auto lato : {office::BorderEdge::Bottom, office::BorderEdge::Left, office::BorderEdge::Right,
-                      office::BorderEdge::Top})
-        f.bordo("A15:G15", lato, office::BorderLine::Medium);
-    office::Alignment centro;
-    centro.horizontal = office::HorizontalAlignment::Centre;
-    f.allinea("A15:G15", centro);
-    office::FontChange grassetto;
-    grassetto.bold = true;
-    f.testo(15, 1, messaggio(f, m, 286));
-    f.carattere("A15", grassetto);
-    f.testo(15, 6, QStringLiteral("Rw [dB]"));
-    f.carattere("F15", grassetto);
-    f.testo(15, 7, QStringLiteral("Area [m²]"));
-    f.carattere("G15", grassetto);
+    rigaTitoli(f, messaggio(f, m, 286), QStringLiteral("Rw [dB]"), QStringLiteral("Area [m²]"));
     const auto k = intero(f, c.numeroComponenti, QStringLiteral("Numero di componenti"), 0, 9);
     if (!k)
         return;
