@@ -64,6 +64,8 @@ public:
 
     // Start-up: tables, message table, texts, material database, tree, loader.
     void Form_Load();
+    // Excel export of the accepted result (file menu, toolbar button 9).
+    void esporta();
     // Texts of the configured language on every control.
     void InitMess();
     // Start-up load of the material database (run by the loader).
