@@ -38,6 +38,11 @@ int16_t Renderer3d::CopyMesh(int meshIndex) {
     const int16_t n = AddMesh(src.VertexCount, src.FaceCount);
     if (n == 0)
         return 0;
+    copiaInBlocco(src, n);
+    return n;
+}
+
+void Renderer3d::copiaInBlocco(const g3d::Mesh3d& src, int n) {
     const int16_t fv = meshes_[n].FirstVertex, ff = meshes_[n].FirstFace;
     const int shift = fv - src.FirstVertex;
     for (int i = 0; i < src.VertexCount; ++i)
@@ -52,7 +57,6 @@ int16_t Renderer3d::CopyMesh(int meshIndex) {
     meshes_[n] = src;
     meshes_[n].FirstVertex = fv;
     meshes_[n].FirstFace = ff;
-    return n;
 }
 
 int16_t Renderer3d::CopyCamera(int cameraIndex) {
@@ -214,19 +218,7 @@ int16_t Renderer3d::UnlockMesh(int meshIndex) {
         RemoveMesh(n);
         return 0;
     }
-    const int shift = fv - src.FirstVertex;
-    for (int i = 0; i < src.VertexCount; ++i)
-        vertices_[fv + i] = vertices_[src.FirstVertex + i];
-    for (int i = 0; i < src.FaceCount; ++i) {
-        g3d::Face3d f = faces_[src.FirstFace + i];
-        f.A = int16_t(f.A + shift);
-        f.B = int16_t(f.B + shift);
-        f.C = int16_t(f.C + shift);
-        faces_[ff + i] = f;
-    }
-    meshes_[n] = src;
-    meshes_[n].FirstVertex = int16_t(fv);
-    meshes_[n].FirstFace = int16_t(ff);
+    copiaInBlocco(src, n);
     RemoveMesh(meshIndex);
     return int16_t(n - 1);
 }

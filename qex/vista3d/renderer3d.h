@@ -107,6 +107,9 @@ private:
     template <class Vertice>
     int16_t ringGrid(int rows, int steps, Vertice vertex, bool doubleSided = false);
     int16_t tessellate(int meshIndex, int iterations, bool byEdge);
+    // Copies a mesh's vertices and faces (corners moved along) into mesh n's
+    // runs, then its record, keeping n's run starts.
+    void copiaInBlocco(const g3d::Mesh3d& src, int n);
 
     Casuale casuale_{7};
 };
