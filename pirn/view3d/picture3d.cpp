@@ -104,8 +104,11 @@ void Picture3d::mouseMoveEvent(QMouseEvent* event) {
         setCursor(Qt::SizeAllCursor);
     if (esito.puntatore == Puntatore3d::NordSud)
         setCursor(Qt::SizeVerCursor);
-    if (esito.ricostruisci)
+    if (esito.ricostruisci) {
+        if (distaccoCambiato)
+            distaccoCambiato(vista_.Distacco3d);
         CreaScenaModo(); // draws its frame
+    }
     else if (esito.ridisegna)
         RenderSceneSub();
 }

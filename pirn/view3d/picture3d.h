@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace pirn {
 
 enum class Modo3d { Ambienti, Calpestio, Facciata }; // "amb", "cal", "fac"
@@ -30,6 +32,8 @@ public:
     Colori3d colori = ColoriPredefiniti3d();
     Modo3d modo = Modo3d::Ambienti;
     int TipologiaAmbienti = 0; // 1: rooms one above the other
+    // Told after a gap drag has changed Distacco3d, so its owner can keep it.
+    std::function<void(float distacco)> distaccoCambiato;
 
     [[nodiscard]] Vista3d& vista() { return vista_; }
     [[nodiscard]] g3d::Scene3d& scene() { return scene_; }

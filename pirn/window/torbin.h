@@ -35,6 +35,10 @@ namespace ui {
 class Canvas;
 }
 
+namespace pirn {
+class Picture3d;
+}
+
 namespace pirn::window {
 
 class Form3;
@@ -68,7 +72,7 @@ struct PannelloViste {
     QLabel* Label6 = nullptr; // 3D view title
     ui::Canvas* Disegno1 = nullptr;
     ui::Canvas* Disegno2 = nullptr;
-    QFrame* Picture3d = nullptr;
+    ::pirn::Picture3d* Picture3d = nullptr; // the 3D view
     QCheckBox* CheckGriglia = nullptr;
 };
 
@@ -150,6 +154,9 @@ public:
     void ModificaDimensioni();
     Colori3d colori3d = ColoriPredefiniti3d(); // what the 3D scene is built with
     std::function<void(bool facciata)> ricostruisciScena3d;
+    // The 3D view (torbin_vista3d.cpp): a new, empty view; one frame of it.
+    void Init3d();
+    void RenderSceneSub();
     // The window picker for facade opening n; true when a window was stored.
     std::function<bool(int)> mostraInfissi;
     // Shows a geometry dialog modally; a seam for tests.
@@ -192,6 +199,7 @@ protected:
 private:
     void creaControlli();
     void collegaGeometria();
+    void collegaVista3d();
     void aggiornaCaselleFacciata();
     void creaMenu();
     void creaToolbar();

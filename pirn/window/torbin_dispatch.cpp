@@ -244,6 +244,7 @@ void TORBIN::applicaModo(const QString& modo) {
     const QRect g = risultato.ListView1->geometry();
     risultato.ListView1->resize(g.width(), ui::twipsToPixels(cal ? 1500 : 3255));
     facciata.Frame1->setVisible(fac);
+    Init3d();
     NuovoCalcolo();
     if (fac)
         aggiornaCaselleFacciata();

@@ -67,6 +67,7 @@ void TORBIN::collegaGeometria() {
     // The opening dialog asks the window picker for the opening's window.
     if (!mostraInfissi)
         mostraInfissi = [this](int n) { return MostraInfissi(*this, n, [this] { Disegno(0, 0); }, nullptr); };
+    collegaVista3d();
 }
 
 void TORBIN::Disegno(int Colonna, int Riga) {

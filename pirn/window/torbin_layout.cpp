@@ -2,6 +2,7 @@
 
 #include "pirn/window/torbin.h"
 
+#include "pirn/view3d/picture3d.h"
 #include "pirn/window/controlli_geometria.h"
 
 #include "common/pictures.h"
@@ -30,15 +31,6 @@ QLabel* etichetta(QWidget* parent, const QString& testo, int x, int y, int w, in
     return l;
 }
 
-QFrame* riquadro(QWidget* parent, int x, int y, int w, int h) {
-    auto* f = new QFrame(parent);
-    f->setFrameShape(QFrame::Box);
-    f->setAutoFillBackground(true);
-    f->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
-    ui::placeTwips(f, x, y, w, h);
-    return f;
-}
-
 QLabel* barraTitolo(QWidget* parent, const QString& testo, int x, int y, int w) {
     auto* l = etichetta(parent, testo, x, y, w, 285);
     l->setStyleSheet(QStringLiteral("background: #16254B; color: white; font-weight: bold;"));
@@ -61,15 +53,17 @@ TORBIN::~TORBIN() = default;
 void TORBIN::creaControlli() {
     auto* centro = new QWidget(this);
     setCentralWidget(centro);
-    centro->setMinimumSize(ui::twipsToPixels(15420), ui::twipsToPixels(9120));
+    centro->setMinimumSize(ui::twipsToPixels(19770), ui::twipsToPixels(9120));
 
     // Views.
     viste.Label7 = barraTitolo(centro, QStringLiteral("Vista in pianta"), 120, 120, 3825);
     viste.Disegno1 = PicturaGeometria(centro, 120, 405, 3825, 3400);
     viste.Label8 = barraTitolo(centro, QStringLiteral("Vista laterale"), 4065, 120, 3825);
     viste.Disegno2 = PicturaGeometria(centro, 4065, 405, 3825, 3400);
-    viste.Label6 = barraTitolo(centro, QStringLiteral("Vista tridimensionale"), 8010, 120, 2200);
-    viste.Picture3d = riquadro(centro, 8010, 405, 2200, 5100);
+    viste.Label6 = barraTitolo(centro, QStringLiteral("Vista tridimensionale"), 8010, 120, 6540);
+    viste.Picture3d = new ::pirn::Picture3d(centro);
+    viste.Picture3d->setObjectName(QStringLiteral("Picture3d"));
+    ui::placeTwips(viste.Picture3d, 8010, 405, 6540, 3390);
     viste.CheckGriglia = new QCheckBox(QStringLiteral("Attiva griglia (distanza punti: 1 m)"), centro);
     ui::placeTwips(viste.CheckGriglia, 120, 3900, 4500, 285);
 
@@ -99,7 +93,7 @@ void TORBIN::creaControlli() {
     auto& r = risultato;
     r.Frame2 = new QFrame(centro);
     r.Frame2->setFrameShape(QFrame::Box);
-    ui::placeTwips(r.Frame2, 10330, 120, 4970, 6480);
+    ui::placeTwips(r.Frame2, 14670, 120, 4970, 6480);
     QWidget* f2 = r.Frame2;
     r.LabelRisultato = barraTitolo(f2, QStringLiteral(" Risultato di calcolo"), 0, 0, 4970);
     r.Label2 = etichetta(f2, QString(), 120, 360, 4730, 285);
@@ -147,7 +141,7 @@ void TORBIN::creaControlli() {
     Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid1->installEventFilter(this);
-    ui::placeTwips(Grid1, 120, 6720, 15180, 2340);
+    ui::placeTwips(Grid1, 120, 6720, 19520, 2340);
 }
 
 void TORBIN::creaMenu() {

@@ -51,6 +51,7 @@ void TORBIN::Form_Load() {
     percorsoRisultati = ZumaroCommonModule::PercorsoRisultati();
     st.ModoCalcolo = "amb";
     st.TipologiaAmbienti = 0;
+    Init3d();
     st.Distacco3d = 2;
     st.Spessore3d = 2;
     NuovoCalcolo();
