@@ -88,6 +88,8 @@ void Picture3d::resizeEvent(QResizeEvent*) {
 
 void Picture3d::mousePressEvent(QMouseEvent* event) {
     vista_.PulsantePremuto3d = true;
+    // The first frame of the drag; the moves draw the others.
+    RenderSceneSub();
     event->accept();
 }
 
