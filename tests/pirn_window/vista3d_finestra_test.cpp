@@ -326,3 +326,27 @@ TEST_F(Vista3dFinestra, ActivatingTheWindowDrawsTheViewAgain) {
     EXPECT_NEAR(cam.Position.X, 200 * std::sin(0.5), 1e-3);
     EXPECT_NE(immagine(), prima);
 }
+
+TEST_F(Vista3dFinestra, ACameraAmongTheBoxesDrawsOnlyWhatLiesInFrontOfIt) {
+    QWidget* p = vista();
+    // Up 150 pixels: radius 50, the eye at z = -50 inside room 1's extent;
+    // up again past the centre: radius 0, the eye on a corner of the wall.
+    for (float atteso : {50.0f, 0.0f}) {
+        drag(p, {100, 200}, {100, 50}, Qt::RightButton);
+        EXPECT_EQ(stato().OrbitRadius, atteso);
+        const g3d::Scene3d& s = vista()->scene();
+        int elencate = 0;
+        for (int16_t f : s.FaceOrder()) {
+            if (f == 0)
+                break;
+            ++elencate;
+            const g3d::Face3d& faccia = s.face(f);
+            for (int16_t v : {faccia.A, faccia.B, faccia.C})
+                EXPECT_GT(s.cameraVertex(v).Z, 0) << "face " << f;
+        }
+        EXPECT_GT(elencate, 0);
+        EXPECT_LT(elencate, 120);
+    }
+    EXPECT_TRUE(risposte.requests().empty());
+    screenshot(QStringLiteral("pirn_vista3d_vicino.png"));
+}
