@@ -78,7 +78,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         w = std::make_unique<TORBIN>();
         w->salvaProgetto = [] { return true; };
-        w->scegliDisposizione = [] { return 0; };
+        w->scegliDisposizione = [this] { return disposizione; };
         w->scegliFileApri = [this] { return nomeApri; };
         w->Form_Load();
         w->resize(w->sizeHint());
@@ -92,11 +92,13 @@ protected:
     const QImage& immagine() const { return vista()->picture(); }
     const g3d::Mesh3d& scena() const { return vista()->scene().mesh(vista()->scene().MeshRange().First); }
     // The smallest X over the vertices of the scene.
-    float minimoX() const {
+    float minimoX() const { return minimo(&g3d::Vector3::X); }
+    float minimoY() const { return minimo(&g3d::Vector3::Y); }
+    float minimo(float g3d::Vector3::*asse) const {
         const g3d::Mesh3d& m = scena();
         float x = 1e9f;
         for (int v = m.FirstVertex; v < m.FirstVertex + m.VertexCount; ++v)
-            x = std::min(x, vista()->scene().vertex(v).X);
+            x = std::min(x, vista()->scene().vertex(v).*asse);
         return x;
     }
     void apri(const QString& path) {
@@ -148,6 +150,7 @@ protected:
     QTemporaryDir cartella;
     std::unique_ptr<TORBIN> w;
     QString nomeApri;
+    int disposizione = 0;
 };
 
 } // namespace
@@ -221,6 +224,34 @@ TEST_F(Vista3dFinestra, AnOpenedFacadeProjectShowsTheRoomBehindTheFacade) {
     EXPECT_EQ(w->st.TipologiaAmbienti, 1);
     EXPECT_EQ(scena().VertexCount, 80);
     EXPECT_FLOAT_EQ(minimoX(), -5 - 2 - 2); // -P - (T + G) of the lower room's f1 wall
+}
+
+TEST_F(Vista3dFinestra, EachModeBuildsItsOwnScene) {
+    // The new calculation's sizes; T = G = 2. Side by side: room 1 reaches to
+    // -(L1 + G) along X, the floors lie 2G below the base. One above the other
+    // (also the impact mode): the lower room's f1 wall at -(T + G), its walls down to
+    // -(L1 + G) with L1 the clear height 2.7 m. Facade 4 m wide: -(Wf/2 + T + G),
+    // the floor at -(G + T).
+    struct Caso {
+        int pulsante, disposizione;
+        pirn::Modo3d modo;
+        int vertici;
+        float x, y;
+    };
+    const Caso casi[] = {
+        {BtnAmbienti, 0, pirn::Modo3d::Ambienti, 80, -52, -4},
+        {BtnAmbienti, 1, pirn::Modo3d::Ambienti, 80, -4, -29},
+        {BtnCalpestio, 0, pirn::Modo3d::Calpestio, 80, -4, -29},
+        {BtnFacciata, 0, pirn::Modo3d::Facciata, 40, -24, -4},
+    };
+    for (const Caso& c : casi) {
+        disposizione = c.disposizione;
+        w->Toolbar1_ButtonClick(c.pulsante);
+        EXPECT_EQ(vista()->modo, c.modo) << c.pulsante;
+        EXPECT_EQ(scena().VertexCount, c.vertici) << c.pulsante;
+        EXPECT_FLOAT_EQ(minimoX(), c.x) << c.pulsante;
+        EXPECT_FLOAT_EQ(minimoY(), c.y) << c.pulsante;
+    }
 }
 
 TEST_F(Vista3dFinestra, DragsTurnMoveAndSpreadTheViewWithoutHoldingTheWindow) {
