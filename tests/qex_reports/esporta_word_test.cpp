@@ -242,17 +242,29 @@ TEST_F(Word, NamesAndTheQuestionBeforeAFileIsReplaced) {
         EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
     }
     EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), prima);
+
+    // A save that fails after the question leaves what was there: here a
+    // folder of that name, with a file in it.
+    ASSERT_TRUE(QDir(uscita.path()).mkpath(QStringLiteral("occupato.docx")));
+    {
+        QFile file(uscitaFile(QStringLiteral("occupato.docx/tenere.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("tenere");
+    }
+    rispondi(w, uscitaFile(QStringLiteral("occupato.docx")));
+    {
+        ui::ScopedMsgResponder risposte({ui::MsgResult::Yes});
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), 2u);
+        EXPECT_TRUE(risposte.requests()[1].text.startsWith(M(92) + QStringLiteral("\r\n")));
+    }
+    EXPECT_EQ(leggiTutto(uscitaFile(QStringLiteral("occupato.docx/tenere.txt"))), "tenere");
 }
 
 TEST_F(Word, MissingOrBrokenTemplate) {
     auto* w0 = calcolato(0, false);
     rispondi(w0, uscitaFile(QStringLiteral("r0")));
     // A template without the sections of the adaptation term Ctr.
-    const QByteArray originale = [&] {
-        QFile file(modello());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }();
     {
         auto documento = office::WordDocument::open(modello().toStdString());
         ASSERT_TRUE(documento);
@@ -307,7 +319,6 @@ TEST_F(Word, MissingOrBrokenTemplate) {
     }
     EXPECT_EQ(dialoghi, 0);
     EXPECT_TRUE(QDir(uscita.path()).entryList(QDir::Files).isEmpty());
-    (void)originale;
 }
 
 TEST_F(Word, TheUsersClipboardIsLeftAlone) {
