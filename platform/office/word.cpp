@@ -692,10 +692,19 @@ Result<void> WordDocument::deleteBookmarkRange(std::string_view startName, std::
     if (!end)
         return fail("the bookmark " + std::string(endName) + " has no end");
 
-    // The top-level paragraph or table holding a node; a mark between blocks
+    // Both marks in one table cell: the range is the cell's own paragraphs
+    // and tables, and the cell stays. Otherwise it is made of top-level blocks.
+    auto cellOf = [&](pugi::xml_node node) {
+        while (node && node != body_ && !named(node, "w:tc"))
+            node = node.parent();
+        return node;
+    };
+    pugi::xml_node box = cellOf(start) == cellOf(end) ? cellOf(start) : body_;
+
+    // The paragraph or table of `box` holding a node; a mark between blocks
     // belongs to the block after it (start) or before it (end).
     auto blockOf = [&](pugi::xml_node node, bool forward) -> pugi::xml_node {
-        while (node && node.parent() != body_)
+        while (node && node.parent() != box)
             node = node.parent();
         while (node && !isBlock(node))
             node = forward ? node.next_sibling() : node.previous_sibling();
@@ -717,8 +726,11 @@ Result<void> WordDocument::deleteBookmarkRange(std::string_view startName, std::
     if (doomed.back() != last)
         return fail("the bookmark " + std::string(endName) + " comes before " + std::string(startName));
     for (pugi::xml_node node : doomed)
-        body_.remove_child(node);
-    keepOneParagraph(body_);
+        box.remove_child(node);
+    if (box == body_)
+        keepOneParagraph(body_);
+    else if (!named(box.last_child(), "w:p"))
+        box.append_child("w:p"); // a cell ends with a paragraph
     return {};
 }
 

@@ -54,7 +54,8 @@ public:
     [[nodiscard]] Result<void> setColumnWidthsInPercent(int table);
 
     // Removes the paragraphs and tables from the one holding the start of
-    // bookmark `startName` to the one holding the end of bookmark `endName`.
+    // bookmark `startName` to the one holding the end of bookmark `endName`;
+    // when both lie in one table cell, only that cell's paragraphs and tables.
     [[nodiscard]] Result<void> deleteBookmarkRange(std::string_view startName, std::string_view endName);
 
     // The picture as PNG in place of the cell's content: its size at its own

@@ -79,6 +79,10 @@ public:
     [[nodiscard]] bool CheckDimensioni3d(QString& MessaggioErrore, bool CheckSorgente) const;
     // Activation as the frame's active child: a frame of the 3D box.
     void Form_Activate();
+    // The Word report of the window (esportaword.cpp); its save dialog, replaceable
+    // by tests, gives the chosen path or "" on cancel.
+    void Esporta_Word();
+    std::function<QString(const QString& titolo)> DialogoSalvaWord;
 
     // The project file's view of the window (Tag included), and its reading.
     [[nodiscard]] qex::ProgettoQex DatiProgetto() const;

@@ -52,8 +52,7 @@ MDIFormMain::MDIFormMain(QWidget* parent) : QMainWindow(parent) {
     mnuFile->addSeparator();
     mnuFileInfoProgetto = mnuFile->addAction(QStringLiteral("Informazioni sul progetto"), this, [this] { ApriInfoProgetto(); });
     mnuFile->addSeparator();
-    mnuFileWord = mnuFile->addAction(QStringLiteral("Esporta in Word"), this,
-                                     [this] { NonDisponibile(mnuFileWord->text()); });
+    mnuFileWord = mnuFile->addAction(QStringLiteral("Esporta in Word"), this, [this] { EsportaWordFormCorrente(); });
     mnuFile->addSeparator();
     mnuFileImportaRisultato =
         mnuFile->addAction(QStringLiteral("Importa risultati di calcolo"), this, [this] { ApriFileRisultati(); });
@@ -177,7 +176,7 @@ void MDIFormMain::ToolbarMain_ButtonClick(int index) {
     case 2: ApriFileProgetto(); break;
     case 3: (void)SalvaProgettoCorrente(); break;
     case 4: ApriInfoProgetto(); break;
-    case 6: NonDisponibile(ToolbarMain->button(6)->toolTip()); break;
+    case 6: EsportaWordFormCorrente(); break;
     case 8: NonDisponibile(ToolbarMain->button(8)->toolTip()); break;
     case 9: NonDisponibile(ToolbarMain->button(9)->toolTip()); break;
     case 11: EseguiCalcolo(); break;

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] QList<FormCalcolo*> Finestre() const;
     void EseguiCalcolo();
     void DisabilitaCalcoli();
+    // The Word report of the active calculation window (esportaword.cpp).
+    void EsportaWordFormCorrente();
 
     // Project files.
     bool SalvaProgettoCorrente();

@@ -1,0 +1,263 @@
+#include "qex/reports/relazioneqex.h"
+
+#include "qex/reports/moduleesporta.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace qex::relazione {
+
+namespace {
+
+using office::ReplaceMode;
+
+// One fill step: its operations run in order until one fails; the ones after
+// it are skipped and the step reports that failure.
+class Passo {
+public:
+    explicit Passo(office::WordDocument& documento) : doc_(documento) {}
+
+    void chiave(std::string_view k, const QString& valore, ReplaceMode modo = ReplaceMode::One) {
+        fai([&] { return ModuleEsporta::SostituisciTesto(doc_, k, valore, modo); });
+    }
+    void banda(std::string_view prefisso, int i, const QString& valore) {
+        chiave(ModuleEsporta::ChiaveBanda(prefisso, i), valore);
+    }
+    void sezione(std::string_view inizio, std::string_view fine) {
+        fai([&] { return ModuleEsporta::EliminaSezione(doc_, inizio, fine); });
+    }
+    void eliminaTabella(int t) {
+        fai([&] { return doc_.deleteTable(t); });
+    }
+    // Row r of table t, `volte` times: the rows below move up each time.
+    void eliminaRiga(int t, int r, int volte = 1) {
+        for (int k = 0; k < volte; ++k)
+            fai([&] { return doc_.deleteRow(t, r); });
+    }
+    void cella(int t, int r, int c, const QString& testo) {
+        fai([&] { return doc_.setCellText(t, r, c, testo.toStdString()); });
+    }
+    void centra(int t, int r, int c) {
+        fai([&] { return doc_.centreCellVertically(t, r, c); });
+    }
+    void immagine(int t, int r, int c, const QImage& img, double percentuale) {
+        fai([&] { return ModuleEsporta::InserisciImmagine(doc_, t, r, c, img, percentuale); });
+    }
+    [[nodiscard]] office::Result<void> esito() const {
+        if (errore_)
+            return std::unexpected(*errore_);
+        return {};
+    }
+
+private:
+    template <class F> void fai(F operazione) {
+        if (errore_)
+            return;
+        if (auto r = operazione(); !r)
+            errore_ = r.error();
+    }
+
+    office::WordDocument& doc_;
+    std::optional<office::Error> errore_;
+};
+
+QString M(const DatiRelazione& d, int n) { return d.messaggi ? d.messaggi(n) : QString(); }
+
+int tipo(const DatiRelazione& d) { return std::abs(d.tag); }
+
+bool dueAmbienti(const DatiRelazione& d) { return tipo(d) <= 1; }
+
+// First band of the band keys: Tags ±4 report 100 Hz to 5000 Hz.
+int primaBanda(const DatiRelazione& d) { return tipo(d) == 4 ? 3 : 0; }
+
+} // namespace
+
+office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const DatiRelazione& d) {
+    Passo p(documento);
+    const int t = tipo(d);
+    const int tipoCalcolo = t == 0 ? 111 : t == 1 ? 93 : t == 2 ? 155 : t == 3 ? 128 : 141;
+    p.chiave("[CODICE_ALLEGATO]", d.info[0]);
+    p.chiave("[TIPO_CALCOLO_LIVELLO]", M(d, tipoCalcolo));
+    p.chiave("[NUMERO_AMBIENTI]", M(d, dueAmbienti(d) ? 94 : 129));
+    if (t == 4)
+        p.chiave("[NUMERO_AMBIENTI]", M(d, 129));
+    p.chiave("[AMB1DESCR]", d.info[2]);
+    if (dueAmbienti(d))
+        p.chiave("[AMB2DESCR]", d.info[3]);
+    else
+        p.eliminaRiga(1, 2); // no source room behind a facade
+    p.chiave("[TIPO_SORGENTE_SONORA]", M(d, dueAmbienti(d) ? 95 : 130));
+    p.chiave("[NOME_SORGENTE_SONORA]", d.info[1].isEmpty() ? QString() : QStringLiteral(" (") + d.info[1] + QLatin1Char(')'));
+    p.chiave("[FACCIATA_POTENZA]", d.tag < 0 ? M(d, 131) : QString());
+    return p.esito();
+}
+
+office::Result<void> CompilaRisultati(office::WordDocument& documento, const DatiRelazione& d) {
+    Passo p(documento);
+    const int t = tipo(d);
+    if (t == 2) {
+        p.chiave("[DBA]", QStringLiteral("(A)"), ReplaceMode::All);
+        p.chiave("[ADATTAMENTO]", M(d, 156));
+        p.chiave("[ADATTAMENTO_FONDO]", M(d, 156));
+        p.chiave("[RISULTATO_CALCOLO]", d.risultatiIndice[0]);
+        p.chiave("[RISULTATO_CALCOLO_2]", d.risultatiIndice[1]);
+        p.chiave("[RISULTATO_CALCOLO_FONDO]", d.risultatiIndice[2]);
+        p.chiave("[RISULTATO_CALCOLO_2_FONDO]", d.risultatiIndice[3]);
+    } else {
+        p.chiave("[RISULTATO_CALCOLO]", d.risultato);
+        p.chiave("[RISULTATO_CALCOLO_FONDO]", d.risultatoFondo);
+        p.sezione("RISULTATO_CTR_START", "RISULTATO_CTR_END");
+        p.sezione("RISULTATO_CTR_START_FONDO", "RISULTATO_CTR_END_FONDO");
+        p.chiave("[ADATTAMENTO]", QString());
+        p.chiave("[ADATTAMENTO_FONDO]", QString());
+    }
+    if (t == 0 || t == 2) {
+        // No chart and no band table: tables 2 and 3 go.
+        p.eliminaTabella(2);
+        p.eliminaTabella(2);
+        p.sezione("INDICE_UNICO_START", "INDICE_UNICO_END");
+        p.sezione("INDICE_UNICO_BREAK_START", "INDICE_UNICO_BREAK_END");
+        return p.esito();
+    }
+    if (t == 4)
+        p.eliminaRiga(3, 2, 3); // 50, 63 and 80 Hz
+    for (int i = primaBanda(d); i < 21; ++i) {
+        const auto b = static_cast<std::size_t>(i);
+        p.banda("[RIF", i, d.livelloSorgente[b]);
+        p.banda("[RI", i, d.grigliaL2[b]);
+        p.banda("[RIS_FONDO", i, d.grigliaFondo[b]);
+    }
+    p.immagine(2, 1, 1, d.grafico, 104);
+    return p.esito();
+}
+
+office::Result<void> CompilaGeometria(office::WordDocument& documento, const DatiRelazione& d) {
+    Passo p(documento);
+    const int t = tipo(d);
+    const bool bandeIntere = t == 1 || t == 3; // every band from 50 Hz
+    // The geometry and input tables, after the results step's deletions.
+    const int G = t == 0 || t == 2 ? 2 : 4;
+    const int D = G + 1;
+    auto bande = [&] {
+        for (int i = 0; i < 21; ++i) {
+            const auto b = static_cast<std::size_t>(i);
+            p.banda("[RI_S", i, d.ri[b]);
+            p.banda("[RIV", i, d.tdr[b]);
+            p.banda("[L1I_S", i, d.lp[b]);
+            p.banda("[RI_FONDO", i, d.rumoreFondo[b]);
+        }
+    };
+
+    if (dueAmbienti(d)) {
+        if (t == 1)
+            p.sezione("FREQUENZA_BREAK_START", "FREQUENZA_BREAK_END");
+        // Each window keeps the header and its own row of the input table.
+        if (t == 0) {
+            p.eliminaRiga(D, 3, 4);
+        } else {
+            p.eliminaRiga(D, 2);
+            p.eliminaRiga(D, 3, 3);
+        }
+        p.immagine(G, 2, 1, d.vista3d, 80);
+        p.cella(G, 1, 2, QStringLiteral("Dimensioni ambienti"));
+        p.chiave("[Area_elemento]", M(d, 97) + QStringLiteral(": "));
+        p.chiave("[Area_elemento_val]", d.area + QStringLiteral(" m²"));
+        p.chiave("[Volume_ric]", M(d, 98) + QStringLiteral(": "));
+        p.chiave("[Volume_ric_val]", d.volume + QStringLiteral(" m³\r\n"));
+        p.sezione("GEOM_DATI_START", "GEOM_DATI_END");
+        p.centra(G, 2, 2);
+        if (t == 0) {
+            p.chiave("[CAR_ACUS_VAL]", d.rw);
+            p.chiave("[RIVERBERO_VAL]", d.tdr500);
+            p.chiave("[LPA_VAL]", d.lpA);
+            p.chiave("[RUMORE_FONDO]", d.rumoreFondo1);
+        } else {
+            bande();
+        }
+        return p.esito();
+    }
+
+    if (t == 2) {
+        p.eliminaRiga(D, 2, 2);
+        p.eliminaRiga(D, 3, 2);
+    } else if (t == 3) {
+        p.eliminaRiga(D, 2, 3);
+        p.eliminaRiga(D, 3);
+    } else {
+        p.eliminaRiga(D, 2, 4);
+    }
+    p.immagine(G, 2, 1, d.vista3d, 80);
+    p.sezione("GEOM_DATI_INT_START", "GEOM_DATI_INT_END");
+    p.chiave("[Dimensioni_edificio]", M(d, 132));
+    p.chiave("[ALT_ED]", d.altezzaEdificio + QStringLiteral(" x "));
+    p.chiave("[LARG_ED]", d.larghezzaEdificio + QStringLiteral(" x "));
+    p.chiave("[PROF_ED]", d.profonditaEdificio);
+    if (d.tag > 0) {
+        p.cella(G, 1, 2, QStringLiteral("Dimensioni edificio"));
+        p.chiave("[POSIZIONE_SORGENTE]", M(d, 134));
+        p.sezione("GEOM_DATI_SORGENTE_START", "GEOM_DATI_SORGENTE_END");
+    } else {
+        p.cella(G, 1, 2, M(d, 142));
+        p.chiave("[POSIZIONE_SORGENTE]", M(d, 133));
+        // The heading of the source's position stands in every window that
+        // has one, not only in Tag -3's: no key is left unfilled.
+        p.chiave("[Posizione_sorgente]", M(d, 116));
+        const QString m = QStringLiteral(" [m]:");
+        const QString spazio = t == 3 ? QString() : QStringLiteral(" ");
+        const int scostamento = t == 3 ? 119 : 143;
+        p.chiave("[Altezza_sorgente]", M(d, 117) + m + spazio);
+        p.chiave("[Altezza_sorgente_val]", d.posSorgente[0]);
+        p.chiave("[Distanza_sorgente]", M(d, 118) + m + spazio);
+        p.chiave("[Distanza_sorgente_val]", d.posSorgente[1]);
+        p.chiave("[Scostamento_sorgente]", M(d, scostamento) + m + spazio);
+        p.chiave("[Scostamento_sorgente_val]", d.posSorgente[2]);
+        p.chiave("[Posizione_facciata]", M(d, 120));
+        p.chiave("[Altezza_facciata]", M(d, 117) + m);
+        p.chiave("[Altezza_facciata_val]", d.posRicevitore[0]);
+        p.chiave("[Scostamento_edificio]", M(d, scostamento) + m);
+        p.chiave("[Scostamento_edificio_val]", d.posRicevitore[1]);
+    }
+    p.centra(G, 2, 2);
+    const QString lwLp = d.tag < 0 ? QStringLiteral("Lw") : QStringLiteral("L1,2m");
+    if (t == 2) {
+        p.chiave("[CAR_ACUS_VAL]", d.d2mntw);
+        p.chiave("[C_VAL]", d.c);
+        p.chiave("[Ctr_VAL]", d.ctr);
+        p.chiave("[RUMORE_FONDO]", d.rumoreFondo1);
+        p.chiave("[RIVERBERO_VAL]", d.tdr500);
+        p.chiave("[LW_LP]", lwLp);
+        p.chiave("[LPA_VAL]", d.lpA);
+    } else if (bandeIntere) {
+        bande();
+        p.chiave("[LW_LP]", lwLp);
+    } else {
+        for (int i = 3; i < 21; ++i) {
+            const auto b = static_cast<std::size_t>(i);
+            p.banda("[RI_S", i, d.ri[b]);
+            p.banda("[RIV", i, d.tdr[b]);
+            p.banda("[RIS_FONDO", i, d.rumoreFondo[b]);
+        }
+        p.chiave("[LW_LP]", lwLp);
+        p.chiave("[LPA_VAL]", d.lpA);
+        p.chiave("[Tipo_ponderazione]", d.ponderazione);
+    }
+    return p.esito();
+}
+
+QString NomeFileRelazione(const QString& scelto) {
+    qsizetype inizio = 0, fine = scelto.size();
+    while (inizio < fine && scelto.at(inizio) == QLatin1Char(' '))
+        ++inizio;
+    while (fine > inizio && scelto.at(fine - 1) == QLatin1Char(' '))
+        --fine;
+    QString nome = scelto.mid(inizio, fine - inizio);
+    while (!nome.isEmpty() && nome.back() == QChar(0))
+        nome.chop(1);
+    if (nome.isEmpty())
+        return {};
+    if (!nome.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
+        nome += QStringLiteral(".docx");
+    return nome;
+}
+
+} // namespace qex::relazione

@@ -1,0 +1,61 @@
+#pragma once
+// The Word report of one Qex calculation window, told apart by its Tag (0, 1,
+// ±2, ±3, ±4; negative when the outdoor level comes from the source's sound
+// power). The window hands over what its controls show; the three steps drop
+// from the one template the tables, rows and sections that do not apply to
+// that Tag and fill the keys of the rest.
+#include "platform/office/word.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace qex::relazione {
+
+// The template's file name in the data folder's Templates.
+inline constexpr const char* kNomeModello = "Template_calcolo_qex.docx";
+
+struct DatiRelazione {
+    int tag = 0;
+    std::function<QString(int)> messaggi; // row n of the message table
+    // Project information: attachment code, kind of source, receiving room, source room.
+    std::array<QString, 4> info;
+
+    // Results as the result boxes show them: L'2 and the ambient L2 (Tag 0
+    // and the band windows); Tags ±2 L'2 with C, with Ctr, ambient with C, with Ctr.
+    QString risultato, risultatoFondo;
+    std::array<QString, 4> risultatiIndice;
+    // Band windows, by band (0 = 50 Hz): the source-room or outdoor level,
+    // and the results grid's two level columns.
+    std::array<QString, 21> livelloSorgente, grigliaL2, grigliaFondo;
+
+    // Inputs as the user typed them. Band columns by band; the single-number
+    // windows' fields alone.
+    std::array<QString, 21> ri, tdr, rumoreFondo, lp;
+    QString rw, tdr500, rumoreFondo1, lpA, d2mntw, c, ctr;
+    // Two rooms: area of the separating element and receiving-room volume.
+    QString area, volume;
+    // Facade: building sizes; source (height, distance, lateral offset) and
+    // facade point (height, lateral offset).
+    QString altezzaEdificio, larghezzaEdificio, profonditaEdificio;
+    std::array<QString, 3> posSorgente;
+    std::array<QString, 2> posRicevitore;
+    QString ponderazione; // the chosen adaptation spectrum (Tags ±4); empty when none
+
+    QImage grafico, vista3d; // the band chart and the 3D view
+};
+
+// The three fill steps, in this order; each stops at its first failure (a
+// missing table, row, cell or bookmark) and says what it was.
+[[nodiscard]] office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const DatiRelazione& d);
+[[nodiscard]] office::Result<void> CompilaRisultati(office::WordDocument& documento, const DatiRelazione& d);
+[[nodiscard]] office::Result<void> CompilaGeometria(office::WordDocument& documento, const DatiRelazione& d);
+
+// The path the report is saved at: the chosen name with blanks and trailing
+// NULs trimmed, ".docx" appended unless it already ends so in any case.
+// Empty when nothing is left.
+[[nodiscard]] QString NomeFileRelazione(const QString& scelto);
+
+} // namespace qex::relazione

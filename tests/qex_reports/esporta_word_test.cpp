@@ -1,0 +1,354 @@
+// The Word command of Qex's calculation windows, from the frame's menu and
+// toolbar to the saved file: one report per window kind, opened by
+// LibreOffice; the save dialog's name, the question before a file is
+// replaced, and every failure path.
+#include "checks.h"
+#include "report_view.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/toolbar.h"
+#include "qex/window/formcalcolo.h"
+#include "qex/window/mdiformmain.h"
+#include "tests/support/first_run.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+namespace Z = ZumaroCommonModule;
+
+std::string leggiTutto(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Word : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(uscita.isValid());
+        Z::ImpostaCartellaProgramma(prima.programFolder());
+        f = std::make_unique<MDIFormMain>();
+        f->resize(1500, 950);
+        f->show();
+    }
+    void TearDown() override {
+        f.reset();
+        Z::ImpostaCartellaProgramma(QString());
+    }
+    QString M(int n) const { return f->Messaggi(n); }
+    QString modello() const { return prima.dataFolder() + QStringLiteral("/Templates/Template_calcolo_qex.docx"); }
+    QString uscitaFile(const QString& nome) const { return uscita.filePath(nome); }
+
+    // A window of the kind with plausible inputs, calculated; its save dialog answers `nome`.
+    FormCalcolo* calcolato(int tipo, bool potenza) {
+        auto* w = f->ApriNuovoCalcolo(tipo, potenza);
+        auto colonna = [](ui::ControlArray<QLineEdit>& c, auto valore) {
+            for (const auto& [b, box] : c) box->setText(valore(b));
+        };
+        auto numero = [](double v) { return QString::number(v); };
+        if (tipo == 0) {
+            w->TextRw->setText(QStringLiteral("52"));
+            w->TextTdr1->setText(QStringLiteral("0.5"));
+            w->TextRumoreFondo1->setText(QStringLiteral("25"));
+            w->TextLpA->setText(QStringLiteral("85"));
+        } else if (tipo == 2) {
+            w->TextD2mntw->setText(QStringLiteral("40"));
+            w->TextCorrezione[0]->setText(QStringLiteral("-1"));
+            w->TextCorrezione[1]->setText(QStringLiteral("-4"));
+            w->TextTdr1->setText(QStringLiteral("0.5"));
+            w->TextRumoreFondo1->setText(QStringLiteral("20"));
+            w->TextLpA->setText(potenza ? QStringLiteral("100") : QStringLiteral("70"));
+        } else {
+            // Insulation rising with frequency, a flat source, quiet background.
+            colonna(w->TextRi, [&](int b) { return numero(30 + 1.5 * b); });
+            colonna(w->TextRumoreFondo, [&](int b) { return numero(std::max(5, 40 - 2 * b)); });
+            w->TextTdr[10]->setText(QStringLiteral("0.5"));
+            if (tipo == 4)
+                w->TextLpA->setText(potenza ? QStringLiteral("100") : QStringLiteral("70"));
+            else
+                colonna(w->TextLp, [&](int b) { return numero(potenza ? 95 : tipo == 1 ? 85 : 70); });
+        }
+        w->Set_InfoProgetto(0, QStringLiteral("A-12"));
+        w->Set_InfoProgetto(1, QStringLiteral("Impianto di ventilazione"));
+        w->Set_InfoProgetto(2, QStringLiteral("Camera da letto, piano secondo"));
+        w->Set_InfoProgetto(3, QStringLiteral("Locale tecnico"));
+        f->EseguiCalcolo();
+        EXPECT_TRUE(w->B_CALCOLO_VALIDO) << "Tag " << w->Tag.toStdString();
+        return w;
+    }
+    void rispondi(FormCalcolo* w, const QString& nome) {
+        w->DialogoSalvaWord = [this, nome](const QString& titolo) {
+            ++dialoghi;
+            titoloDialogo = titolo;
+            return nome;
+        };
+    }
+
+    QTemporaryDir uscita;
+    FirstRun prima{qEnvironmentVariable("SUITE_DATA_DIR")};
+    std::unique_ptr<MDIFormMain> f;
+    int dialoghi = 0;
+    QString titoloDialogo;
+};
+
+TEST_F(Word, EveryWindowKindSavesItsReport) {
+    const auto chiavi = qextest::chiaviModello();
+    ASSERT_FALSE(chiavi.empty());
+    const std::pair<int, bool> finestre[] = {{0, false}, {1, false}, {2, false}, {2, true},
+                                             {3, false}, {3, true},  {4, false}, {4, true}};
+    bool menu = true;
+    for (const auto& [tipo, potenza] : finestre) {
+        auto* w = calcolato(tipo, potenza);
+        const QString tag = w->Tag;
+        SCOPED_TRACE("Tag " + tag.toStdString());
+        // No extension typed: ".docx" is added. The reports stay for the office check at the end of the run.
+        const QString nome =
+            QString::fromStdString((officetest::outputDir() / "relazione_tag").string()) + tag;
+        rispondi(w, nome);
+        ui::ScopedMsgResponder risposte;
+        // The menu item and toolbar button 6 take turns.
+        if (menu)
+            f->mnuFileWord->trigger();
+        else
+            f->ToolbarMain->button(6)->trigger();
+        menu = !menu;
+        EXPECT_EQ(titoloDialogo, M(90) + QLatin1Char(' '));
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_EQ(risposte.requests()[0].text, M(91));
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Information);
+
+        const QString salvato = nome + QStringLiteral(".docx");
+        ASSERT_TRUE(QFile::exists(salvato));
+        const auto problemi = officetest::packageProblems(salvato.toStdString());
+        EXPECT_TRUE(problemi.empty()) << problemi.front();
+        const auto v = qextest::leggiFile(salvato.toStdString());
+        EXPECT_EQ(qextest::chiaviRimaste(v, chiavi), std::vector<std::string>{});
+        const bool bande = tipo == 1 || tipo >= 3;
+        EXPECT_EQ(v.tabelle.size(), bande ? 5u : 3u);
+        EXPECT_EQ(v.immagini.size(), bande ? 2u : 1u);
+        // What the window shows is what the report says.
+        std::vector<std::string> attesi = {"A-12", "Camera da letto, piano secondo", " (Impianto di ventilazione)"};
+        if (tipo == 0) {
+            attesi.push_back(w->TextRisultato->text().toStdString() + " dB(A)");
+            attesi.push_back(w->TextRisultatoFondo->text().toStdString() + " dB(A)");
+        } else if (tipo == 2) {
+            for (int i = 0; i < 4; ++i) attesi.push_back(w->TextRisulLivello[i]->text().toStdString() + " dB(A)");
+        } else {
+            attesi.push_back(w->TextRisulLivello[0]->text().toStdString() + " dB(A)");
+            const int righe = w->MSFlexGridRisultati->rowCount();
+            EXPECT_EQ(v.tabelle[2].size(), static_cast<std::size_t>(righe + 1));
+            for (int r = 0; r < righe; ++r) {
+                EXPECT_EQ(qextest::cella(v, 3, r + 2, 1), w->MSFlexGridRisultati->item(r, 0)->text().toStdString());
+                EXPECT_EQ(qextest::cella(v, 3, r + 2, 3), w->MSFlexGridRisultati->item(r, 1)->text().toStdString());
+                EXPECT_EQ(qextest::cella(v, 3, r + 2, 4), w->MSFlexGridRisultati->item(r, 2)->text().toStdString());
+            }
+        }
+        for (const auto& a : attesi)
+            EXPECT_NE(v.testo.find(a), std::string::npos) << a;
+        if (tipo <= 1) {
+            EXPECT_NE(v.testo.find("Locale tecnico"), std::string::npos);
+            EXPECT_NE(v.testo.find("\t10 m²"), std::string::npos);
+            EXPECT_NE(v.testo.find("\t40 m³"), std::string::npos);
+        }
+        if (tipo == 4 && !potenza) { // 1000 Hz: 70 dB(A) and the road-traffic term -8
+            EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62");
+        }
+        std::vector<std::string> pdf(attesi.begin(), attesi.end());
+        pdf.push_back(M(tipo == 0 ? 111 : tipo == 1 ? 93 : tipo == 2 ? 155 : tipo == 3 ? 128 : 141).toStdString());
+        officetest::expectInPdf(salvato.toStdString(), pdf, {"[RI", "[CODICE", "[Posizione", "[LW_LP]", "[DBA]"});
+    }
+}
+
+TEST_F(Word, NamesAndTheQuestionBeforeAFileIsReplaced) {
+    auto* w = calcolato(0, false);
+    // An upper-case extension is the extension: nothing is appended.
+    rispondi(w, uscitaFile(QStringLiteral("MAIUSCOLO.DOCX")));
+    {
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_EQ(risposte.requests()[0].text, M(91));
+    }
+    EXPECT_TRUE(QFile::exists(uscitaFile(QStringLiteral("MAIUSCOLO.DOCX"))));
+    EXPECT_FALSE(QFile::exists(uscitaFile(QStringLiteral("MAIUSCOLO.DOCX.docx"))));
+    // ".doc" is another type: ".docx" follows it.
+    rispondi(w, uscitaFile(QStringLiteral("vecchio.doc")));
+    {
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+    }
+    EXPECT_TRUE(QFile::exists(uscitaFile(QStringLiteral("vecchio.doc.docx"))));
+
+    // An existing file is replaced only when the user says so.
+    const QString esistente = uscitaFile(QStringLiteral("esistente.docx"));
+    {
+        QFile file(esistente);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("lavoro dell'utente");
+    }
+    rispondi(w, uscitaFile(QStringLiteral("esistente")));
+    {
+        ui::ScopedMsgResponder risposte({ui::MsgResult::No});
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_EQ(risposte.requests()[0].text, M(650).arg(QDir::toNativeSeparators(esistente)));
+        EXPECT_EQ(risposte.requests()[0].buttons, ui::MsgButtons::YesNo);
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Question);
+    }
+    EXPECT_EQ(leggiTutto(esistente), "lavoro dell'utente");
+    {
+        ui::ScopedMsgResponder risposte({ui::MsgResult::Yes});
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), 2u);
+        EXPECT_EQ(risposte.requests()[1].text, M(91));
+    }
+    EXPECT_TRUE(officetest::packageProblems(esistente.toStdString()).empty());
+
+    // Cancel writes nothing and says nothing.
+    rispondi(w, QString());
+    const auto prima = QDir(uscita.path()).entryList(QDir::Files).size();
+    {
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+        EXPECT_TRUE(risposte.requests().empty());
+    }
+    EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), prima);
+
+    // A folder that cannot be written: the failure is reported, not a success.
+    rispondi(w, uscitaFile(QStringLiteral("manca/relazione")));
+    {
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(92) + QStringLiteral("\r\n")));
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
+    }
+    EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), prima);
+
+    // A save that fails after the question leaves what was there: here a
+    // folder of that name, with a file in it.
+    ASSERT_TRUE(QDir(uscita.path()).mkpath(QStringLiteral("occupato.docx")));
+    {
+        QFile file(uscitaFile(QStringLiteral("occupato.docx/tenere.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("tenere");
+    }
+    rispondi(w, uscitaFile(QStringLiteral("occupato.docx")));
+    {
+        ui::ScopedMsgResponder risposte({ui::MsgResult::Yes});
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), 2u);
+        EXPECT_TRUE(risposte.requests()[1].text.startsWith(M(92) + QStringLiteral("\r\n")));
+    }
+    EXPECT_EQ(leggiTutto(uscitaFile(QStringLiteral("occupato.docx/tenere.txt"))), "tenere");
+}
+
+TEST_F(Word, MissingOrBrokenTemplate) {
+    auto* w0 = calcolato(0, false);
+    rispondi(w0, uscitaFile(QStringLiteral("r0")));
+    // A template without the sections of the adaptation term Ctr.
+    {
+        auto documento = office::WordDocument::open(modello().toStdString());
+        ASSERT_TRUE(documento);
+        ASSERT_TRUE(documento->deleteBookmarkRange("RISULTATO_CTR_START", "RISULTATO_CTR_END"));
+        QFile::setPermissions(modello(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(QFile::remove(modello()));
+        ASSERT_TRUE(documento->saveAs(modello().toStdString()));
+    }
+    {
+        // Window "0": its results step has no warning of its own.
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(92) + QStringLiteral("\r\n")));
+        EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("RISULTATO_CTR_START")));
+    }
+    auto* w1 = calcolato(1, false);
+    rispondi(w1, uscitaFile(QStringLiteral("r1")));
+    {
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(96) + QStringLiteral(" 2:\r\n")));
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Exclamation);
+    }
+    EXPECT_EQ(dialoghi, 0); // a failed step asks for no file name
+    // The template itself is never written by a report.
+    auto dopo = office::WordDocument::open(modello().toStdString());
+    ASSERT_TRUE(dopo);
+    EXPECT_EQ(qextest::leggi(*dopo).segnalibri.size(), 14u);
+
+    // No template at all: message 89, nothing else.
+    ASSERT_TRUE(QFile::remove(modello()));
+    {
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_EQ(risposte.requests()[0].text, M(89));
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
+    }
+    // A file that is not a Word document.
+    {
+        QFile file(modello());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a zip");
+    }
+    {
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(92) + QStringLiteral("\r\n")));
+    }
+    EXPECT_EQ(dialoghi, 0);
+    EXPECT_TRUE(QDir(uscita.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Word, TheUsersClipboardIsLeftAlone) {
+    auto* w = calcolato(3, false);
+    rispondi(w, uscitaFile(QStringLiteral("appunti")));
+    QApplication::clipboard()->setText(QStringLiteral("testo dell'utente"));
+    ui::ScopedMsgResponder risposte;
+    f->EsportaWordFormCorrente();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("testo dell'utente"));
+    EXPECT_TRUE(QFile::exists(uscitaFile(QStringLiteral("appunti.docx"))));
+}
+
+TEST_F(Word, CommandTextsAndAvailability) {
+    EXPECT_EQ(f->mnuFileWord->text(), M(6));
+    EXPECT_EQ(f->ToolbarMain->button(6)->toolTip(), M(16));
+    EXPECT_FALSE(f->mnuFileWord->isEnabled());
+    {
+        // Without a calculation window the command does nothing.
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+        EXPECT_TRUE(risposte.requests().empty());
+    }
+    auto* w = calcolato(2, true);
+    EXPECT_TRUE(f->mnuFileWord->isEnabled());
+    EXPECT_TRUE(f->ToolbarMain->button(6)->isEnabled());
+    rispondi(w, QString());
+    ui::ScopedMsgResponder risposte;
+    f->mnuFileWord->trigger();
+    EXPECT_EQ(dialoghi, 1);
+    EXPECT_TRUE(risposte.requests().empty()); // cancelled: no "not available yet" either
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+// The three fill steps on the shipped template, one case per window Tag:
+// every key the Tag fills is replaced, the rest are gone with the tables,
+// rows and sections the Tag removes, and each value lands in its place.
+#include "report_view.h"
+
+#include "qex/reports/moduleesporta.h"
+#include "qex/reports/relazioneqex.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+namespace R = qex::relazione;
+using qextest::cella;
+
+std::string s(const QString& q) { return q.toStdString(); }
+bool contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
+
+QImage immagine(int w, int h, QColor colore) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(colore);
+    img.setDotsPerMeterX(3780); // 96 dpi: 9525 EMU a pixel
+    img.setDotsPerMeterY(3780);
+    return img;
+}
+
+// Values that say where they come from: message n is "M<n>", band inputs carry their band.
+R::DatiRelazione dati(int tag) {
+    R::DatiRelazione d;
+    d.tag = tag;
+    d.messaggi = [](int n) { return QStringLiteral("M%1").arg(n); };
+    d.info = {QStringLiteral("ALL-7"), QStringLiteral("Ventilatore"), QStringLiteral("Camera"), QStringLiteral("Soggiorno")};
+    d.risultato = QStringLiteral("41.3");
+    d.risultatoFondo = QStringLiteral("42.0");
+    d.risultatiIndice = {QStringLiteral("34.3"), QStringLiteral("35.1"), QStringLiteral("34.4"), QStringLiteral("35.2")};
+    for (int i = 0; i < 21; ++i) {
+        const auto b = static_cast<std::size_t>(i);
+        d.livelloSorgente[b] = QStringLiteral("S%1").arg(i);
+        d.grigliaL2[b] = QStringLiteral("L%1").arg(i);
+        d.grigliaFondo[b] = QStringLiteral("F%1").arg(i);
+        d.ri[b] = QStringLiteral("ri%1").arg(i);
+        d.tdr[b] = QStringLiteral("t%1").arg(i);
+        d.rumoreFondo[b] = QStringLiteral("n%1").arg(i);
+        d.lp[b] = QStringLiteral("lp%1").arg(i);
+    }
+    d.rw = QStringLiteral("Rw52");
+    d.tdr500 = QStringLiteral("T0.5");
+    d.rumoreFondo1 = QStringLiteral("N30");
+    d.lpA = QStringLiteral("LpA90");
+    d.d2mntw = QStringLiteral("D40");
+    d.c = QStringLiteral("C-1");
+    d.ctr = QStringLiteral("Ctr-3");
+    d.area = QStringLiteral("10.00");
+    d.volume = QStringLiteral("40.00");
+    d.altezzaEdificio = QStringLiteral("12.5");
+    d.larghezzaEdificio = QStringLiteral("20");
+    d.profonditaEdificio = QStringLiteral("30");
+    d.posSorgente = {QStringLiteral("hs2"), QStringLiteral("ds5"), QStringLiteral("xs0")};
+    d.posRicevitore = {QStringLiteral("hr5"), QStringLiteral("xr10")};
+    d.ponderazione = QStringLiteral("Traffico stradale");
+    d.grafico = immagine(300, 200, Qt::darkBlue);
+    d.vista3d = immagine(250, 170, Qt::darkGreen);
+    return d;
+}
+
+office::WordDocument modello() {
+    auto documento = office::WordDocument::open(qextest::percorsoModello());
+    EXPECT_TRUE(documento) << (documento ? "" : documento.error().message);
+    return std::move(*documento);
+}
+
+void compila(office::WordDocument& documento, const R::DatiRelazione& d) {
+    auto r1 = R::CompilaDatiGenerali(documento, d);
+    ASSERT_TRUE(r1) << r1.error().message;
+    auto r2 = R::CompilaRisultati(documento, d);
+    ASSERT_TRUE(r2) << r2.error().message;
+    auto r3 = R::CompilaGeometria(documento, d);
+    ASSERT_TRUE(r3) << r3.error().message;
+}
+
+TEST(QexRelazione, TheShippedTemplateHoldsTheContract) {
+    office::WordDocument documento = modello();
+    const auto v = qextest::leggi(documento);
+    ASSERT_EQ(v.tabelle.size(), 5u);
+    EXPECT_EQ(v.tabelle[2].size(), 22u); // header and 50 Hz to 5000 Hz
+    EXPECT_EQ(cella(v, 3, 2, 1), "50");
+    EXPECT_EQ(cella(v, 3, 22, 1), "5000");
+    EXPECT_EQ(cella(v, 3, 9, 2), "[RIF7]");
+    EXPECT_EQ(cella(v, 3, 9, 3), "[RI7]");
+    EXPECT_EQ(cella(v, 3, 9, 4), "[RIS_FONDO7]");
+    EXPECT_EQ(v.tabelle[3].size(), 2u);
+    EXPECT_EQ(v.tabelle[4].size(), 6u); // header and one row per window
+    EXPECT_TRUE(contiene(cella(v, 1, 2, 2), "[AMB2DESCR]"));
+    for (const char* nome : {"RISULTATO_CTR", "INDICE_UNICO", "INDICE_UNICO_BREAK", "FREQUENZA_BREAK", "GEOM_DATI",
+                             "GEOM_DATI_INT", "GEOM_DATI_SORGENTE"}) {
+        EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), std::string(nome) + "_START"), 1) << nome;
+        EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), std::string(nome) + "_END"), 1) << nome;
+    }
+    EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), "RISULTATO_CTR_START_FONDO"), 1);
+    EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), "RISULTATO_CTR_END_FONDO"), 1);
+    EXPECT_EQ(v.interruzioni, 2);
+    EXPECT_TRUE(v.immagini.empty());
+}
+
+struct Caso {
+    int tag;
+    std::size_t tabelle;
+    std::size_t righeBande; // rows of the band table, header included; 0 when it is gone
+    const char* rigaIngresso; // the caption of the input row kept
+    int interruzioni;
+    const char* intestazioneGeometria;
+    std::vector<std::string> presenti, assenti;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << "Tag " << c.tag; }
+
+class PerTag : public testing::TestWithParam<Caso> {};
+
+TEST_P(PerTag, EveryKeyFilledAndTheRightPartsRemoved) {
+    const Caso& c = GetParam();
+    const auto chiavi = qextest::chiaviModello();
+    ASSERT_GT(chiavi.size(), 100u);
+    office::WordDocument documento = modello();
+    compila(documento, dati(c.tag));
+    const auto v = qextest::leggi(documento);
+
+    EXPECT_EQ(qextest::chiaviRimaste(v, chiavi), std::vector<std::string>{});
+    ASSERT_EQ(v.tabelle.size(), c.tabelle);
+    const int G = c.tabelle == 5 ? 4 : 2;
+    const int D = G + 1;
+    // Project information: the facade windows have no source room.
+    EXPECT_EQ(cella(v, 1, 1, 2), "Camera");
+    EXPECT_EQ(v.tabelle[0].size(), std::abs(c.tag) <= 1 ? 5u : 4u);
+    EXPECT_EQ(contiene(v.testo, "Soggiorno"), std::abs(c.tag) <= 1);
+    EXPECT_TRUE(contiene(v.testo, "ALL-7"));
+    EXPECT_TRUE(contiene(v.testo, " (Ventilatore)"));
+    EXPECT_EQ(contiene(v.testo, "M131"), c.tag < 0);
+
+    if (c.righeBande) {
+        ASSERT_EQ(v.tabelle[2].size(), c.righeBande);
+        const int primo = c.righeBande == 22 ? 0 : 3;
+        const char* frequenze[] = {"50", "63", "80", "100"};
+        EXPECT_EQ(cella(v, 3, 2, 1), frequenze[primo]);
+        for (int i = primo; i < 21; ++i) {
+            const int r = i - primo + 2;
+            EXPECT_EQ(cella(v, 3, r, 2), "S" + std::to_string(i)) << i;
+            EXPECT_EQ(cella(v, 3, r, 3), "L" + std::to_string(i)) << i;
+            EXPECT_EQ(cella(v, 3, r, 4), "F" + std::to_string(i)) << i;
+        }
+        // The chart at 104 % of its size, the 3D view at 80 %.
+        ASSERT_EQ(v.immagini.size(), 2u);
+        EXPECT_EQ(v.immagini[0], std::make_pair(300ll * 9525 * 104 / 100, 200ll * 9525 * 104 / 100));
+        EXPECT_EQ(v.immagini[1], std::make_pair(250ll * 9525 * 80 / 100, 170ll * 9525 * 80 / 100));
+    } else {
+        ASSERT_EQ(v.immagini.size(), 1u);
+        EXPECT_EQ(v.immagini[0], std::make_pair(250ll * 9525 * 80 / 100, 170ll * 9525 * 80 / 100));
+    }
+    // Header and the window's own input row.
+    ASSERT_EQ(v.tabelle[static_cast<std::size_t>(D - 1)].size(), 2u);
+    EXPECT_TRUE(contiene(cella(v, D, 2, 1), c.rigaIngresso)) << cella(v, D, 2, 1);
+    EXPECT_EQ(cella(v, G, 1, 2), c.intestazioneGeometria);
+    EXPECT_EQ(v.interruzioni, c.interruzioni);
+    for (const auto& t : c.presenti)
+        EXPECT_TRUE(contiene(v.testo, t)) << t;
+    for (const auto& t : c.assenti)
+        EXPECT_FALSE(contiene(v.testo, t)) << t;
+}
+
+const std::vector<std::string> kBande1 = {"ri0", "t0", "lp0", "n0", "ri20", "t20", "lp20", "n20"};
+
+INSTANTIATE_TEST_SUITE_P(
+    QexRelazione, PerTag,
+    testing::Values(
+        Caso{0, 3, 0, "livello complessivo", 1, "Dimensioni ambienti",
+             {"M111", "M94", "M95", "41.3", "42.0", "M97: \t10.00 m²", "M98: \t40.00 m³", "Rw52", "T0.5", "LpA90", "N30"},
+             {"M156", "(D2m,nT,w + Ctr)", "Analisi per bande", "M132", "M134"}},
+        Caso{1, 5, 22, "per bande di frequenza", 1, "Dimensioni ambienti",
+             {"M93", "M94", "M95", "41.3", "42.0", "Analisi per bande", "ri7\nt7\nlp7\nn7\n"},
+             {"(D2m,nT,w + Ctr)", "M132", "Rw52", "LpA90"}},
+        Caso{2, 3, 0, "indici di valutazione", 1, "Dimensioni edificio",
+             {"M155", "M129", "M130", "M156\t34.3 dB(A)", "(D2m,nT,w + Ctr)\t35.1 dB(A)", "M156\t34.4 dB(A)",
+              "(D2m,nT,w + Ctr)\t35.2 dB(A)", "M132", "12.5 x 20 x 30", "M134", "D40", "C-1", "Ctr-3",
+              "sorgente L1,2m [dB(A)]\nLpA90", "rumore di fondo nell'ambiente ricevente [dB(A)]"},
+             {"M142", "M133", "M116", "hs2", "xr10", "Analisi per bande", "M97"}},
+        Caso{-2, 3, 0, "indici di valutazione", 1, "M142",
+             {"M155", "M131", "M133", "M116", "M117 [m]: \ths2", "M118 [m]: \tds5", "M143 [m]: \txs0", "M120",
+              "M117 [m]:\thr5", "M143 [m]:\txr10", "sorgente Lw [dB(A)]"},
+             {"M134", "M119"}},
+        Caso{3, 5, 22, "Facciata – calcolo per bande di frequenza", 2, "Dimensioni edificio",
+             {"M128", "M129", "L1,2m [dB]", "ri7\nt7\nlp7\nn7\n", "M134"},
+             {"M133", "hs2", "(D2m,nT,w + Ctr)", "M97"}},
+        Caso{-3, 5, 22, "Facciata – calcolo per bande di frequenza", 2, "M142",
+             {"M128", "Lw [dB]", "M133", "M116", "M117 [m]:\ths2", "M118 [m]:\tds5", "M119 [m]:\txs0",
+              "M117 [m]:\thr5", "M119 [m]:\txr10"},
+             {"M134", "M143"}},
+        Caso{4, 5, 19, "dal livello complessivo", 2, "Dimensioni edificio",
+             {"M141", "M129", "L1,2m [dB(A)]\nLpA90", "Traffico stradale", "\n100\nri3\nt3\nn3\n", "\n5000\nri20\nt20\nn20\n"},
+             {"\nri2\n", "\nS2\n", "\nL2\n", "\n80\n", "M133"}},
+        Caso{-4, 5, 19, "dal livello complessivo", 2, "M142",
+             {"M141", "Lw [dB(A)]\nLpA90", "M143 [m]: \txs0", "\n100\nri3\nt3\nn3\n"},
+             {"\nri0\n", "M134", "M119"}}),
+    [](const testing::TestParamInfo<Caso>& i) {
+        return (i.param.tag < 0 ? std::string("Meno") : std::string("Tag")) + std::to_string(std::abs(i.param.tag));
+    });
+
+TEST(QexRelazione, UserTextsGoInLiterallyAndAreNotSearchedAgain) {
+    office::WordDocument documento = modello();
+    auto d = dati(1);
+    // A code that looks like a later key, markup, and Word's special sequences.
+    d.info[0] = QStringLiteral("[AMB1DESCR] <b>&amp; ^p ^& \\n");
+    d.info[2] = QStringLiteral("Camera [NOME_SORGENTE_SONORA]");
+    d.info[1] = QString();
+    compila(documento, d);
+    const auto v = qextest::leggi(documento);
+    EXPECT_TRUE(contiene(v.testo, "[AMB1DESCR] <b>&amp; ^p ^& \\n"));
+    EXPECT_EQ(cella(v, 1, 1, 2), "Camera [NOME_SORGENTE_SONORA]");
+    // An empty kind of source leaves no parentheses.
+    EXPECT_EQ(cella(v, 1, 5, 2), "M95");
+}
+
+TEST(QexRelazione, AnotherPictureAfterTheCellKeepsItsSize) {
+    // The 3D view is placed first: the chart that follows it in time but
+    // stands before it in the document must not rescale it.
+    office::WordDocument documento = modello();
+    const auto d = dati(3);
+    ASSERT_TRUE(ModuleEsporta::InserisciImmagine(documento, 4, 2, 1, d.vista3d, 50));
+    ASSERT_TRUE(R::CompilaRisultati(documento, d));
+    const auto v = qextest::leggi(documento);
+    ASSERT_EQ(v.immagini.size(), 2u);
+    EXPECT_EQ(v.immagini[0], std::make_pair(300ll * 9525 * 104 / 100, 200ll * 9525 * 104 / 100));
+    EXPECT_EQ(v.immagini[1], std::make_pair(250ll * 9525 / 2, 170ll * 9525 / 2));
+}
+
+TEST(QexRelazione, AStepStopsAtItsFirstFailureAndNamesIt) {
+    office::WordDocument documento = modello();
+    ASSERT_TRUE(documento.deleteBookmarkRange("RISULTATO_CTR_START", "RISULTATO_CTR_END"));
+    auto d = dati(1);
+    ASSERT_TRUE(R::CompilaDatiGenerali(documento, d));
+    auto r = R::CompilaRisultati(documento, d);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(contiene(r.error().message, "RISULTATO_CTR_START")) << r.error().message;
+    // Nothing after the failure ran: the band keys are still there.
+    const auto v = qextest::leggi(documento);
+    EXPECT_EQ(cella(v, 3, 2, 2), "[RIF0]");
+    EXPECT_TRUE(contiene(v.testo, "[ADATTAMENTO]"));
+
+    // A missing table: the geometry step of a band window.
+    office::WordDocument senzaTabella = modello();
+    ASSERT_TRUE(senzaTabella.deleteTable(5));
+    auto g = R::CompilaGeometria(senzaTabella, d);
+    ASSERT_FALSE(g);
+    EXPECT_TRUE(contiene(g.error().message, "table 5")) << g.error().message;
+}
+
+TEST(QexRelazione, KeysMatchWholeAndIgnoreCase) {
+    office::WordDocument documento = modello();
+    // [RI1] is not inside [RI10] or [RIF1]; a lower-case search finds the key.
+    ASSERT_TRUE(ModuleEsporta::SostituisciTesto(documento, "[ri1]", QStringLiteral("uno"), office::ReplaceMode::One));
+    ASSERT_TRUE(ModuleEsporta::SostituisciTesto(documento, ModuleEsporta::ChiaveBanda("[RI", 10), QStringLiteral("dieci"),
+                                                office::ReplaceMode::One));
+    const auto v = qextest::leggi(documento);
+    EXPECT_EQ(cella(v, 3, 3, 3), "uno");
+    EXPECT_EQ(cella(v, 3, 3, 2), "[RIF1]");
+    EXPECT_EQ(cella(v, 3, 12, 3), "dieci");
+    EXPECT_EQ(ModuleEsporta::ChiaveBanda("[RIS_FONDO", 0), "[RIS_FONDO0]");
+}
+
+TEST(QexRelazione, SavedNameGetsItsExtensionWhateverTheCase) {
+    const std::pair<QString, QString> casi[] = {
+        {QStringLiteral("/tmp/relazione"), QStringLiteral("/tmp/relazione.docx")},
+        {QStringLiteral("/tmp/RELAZIONE.DOCX"), QStringLiteral("/tmp/RELAZIONE.DOCX")},
+        {QStringLiteral("/tmp/r.Docx"), QStringLiteral("/tmp/r.Docx")},
+        {QStringLiteral("/tmp/r.doc"), QStringLiteral("/tmp/r.doc.docx")},
+        {QStringLiteral("/tmp/r.docx.txt"), QStringLiteral("/tmp/r.docx.txt.docx")},
+        {QStringLiteral("  /tmp/r  "), QStringLiteral("/tmp/r.docx")},
+        {QStringLiteral("/tmp/r") + QChar(0) + QChar(0), QStringLiteral("/tmp/r.docx")},
+        {QStringLiteral("   "), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& [scelto, atteso] : casi)
+        EXPECT_EQ(s(R::NomeFileRelazione(scelto)), s(atteso)) << s(scelto);
+}
+
+} // namespace
