@@ -37,6 +37,7 @@ class QMimeData;
 
 namespace vorn::window {
 
+namespace report { struct DatiParte1; struct DatiStrati; }
 class FormSceltaMateriali;
 class FormLoaderIniziale;
 class FormTabellaRisultati;
@@ -325,6 +326,9 @@ public:
     [[nodiscard]] bool seaCavityFollowUp();
 
     // ---- menus, tabs and exit (the toolbar's own commands come with the dispatcher) ----
+    // Word report; the dialog can be replaced (tests answer it).
+    void EsportaWord();
+    std::function<QString()> DialogoSalvaWord;
     void info_progetto_Click();
     void esci_Click();
     void DB_risultati_Click();
@@ -447,6 +451,9 @@ private:
     bool sommaTotali();
     std::vector<disegno::Banda> bandeSezione(disegno::Forma forma);
     void nonDisponibile();
+    QString chiediFileWord();
+    report::DatiParte1 datiParte1();
+    report::DatiStrati datiStrati();
     void pulsanteStruttura(int button);
     void impostaTipo(const catalogo::RigaCatalogo& r);
     void etichetteTeoria(const catalogo::RigaCatalogo& r);

@@ -33,8 +33,9 @@ void Form1::connectDispatch() {
             [this] { tab_risultati_Click(); });
     connect(menu.at(QStringLiteral("dim_pareti")), &QAction::triggered, this, [this] { dim_pareti_Click(); });
     for (const char* name :
-         {"stampa", "Anteprima_stampa", "esp_excel", "mnuFileEsportaWord", "confronta_risultati"})
+         {"stampa", "Anteprima_stampa", "esp_excel", "confronta_risultati"})
         connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this, [this] { nonDisponibile(); });
+    connect(menu.at(QStringLiteral("mnuFileEsportaWord")), &QAction::triggered, this, [this] { EsportaWord(); });
     // The project and store commands are the toolbar's buttons 1, 2 and 3.
     for (const auto& [name, button] :
          {std::pair{"Apri_Progetto", 1}, std::pair{"Salva_Progetto", 2}, std::pair{"Salva", 3}})
@@ -148,10 +149,12 @@ void Form1::Toolbar1_ButtonClick(int index) {
     case 3:
     case 5:
     case 6:
-    case 8:
     case 9:
     case 13:
         nonDisponibile();
+        break;
+    case 8:
+        EsportaWord();
         break;
     case 11: {
         ui::HourglassGuard hourglass;

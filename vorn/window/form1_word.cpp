@@ -1,0 +1,172 @@
+// Form1: the Word report command (file menu and toolbar button 8).
+#include "vorn/window/form1.h"
+#include "common/zumarocommonmodule.h"
+#include "vorn/window/word_report.h"
+
+#include "platform/ui/messagebox.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPalette>
+
+namespace vorn::window {
+
+namespace {
+
+// The chart box with its axis labels, on white as the printed page has it.
+QImage immagineGrafico(QWidget* box) {
+    const QPalette before = box->palette();
+    const bool autoFill = box->autoFillBackground();
+    QPalette white = before;
+    white.setColor(QPalette::Window, Qt::white);
+    box->setPalette(white);
+    box->setAutoFillBackground(true);
+    QImage img = box->grab().toImage();
+    box->setPalette(before);
+    box->setAutoFillBackground(autoFill);
+    return img;
+}
+
+report::Blocco blocco(const LeafGroup& g, report::TipoBlocco tipo, const auto& set) {
+    report::Blocco b;
+    b.tipo = tipo;
+    b.numero = g.rowCount ? g.rowCount->text() : QString();
+    for (int i = 0; i < static_cast<int>(g.material.size()); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        report::VoceStrato v;
+        v.lastre = g.count[k] ? g.count[k]->text() : QString();
+        v.nome = g.material[k] ? g.material[k]->text() : QString();
+        v.spessore = g.thickness[k] ? g.thickness[k]->text() : QString();
+        const auto& rec = set.row(i + 1);
+        v.Densita = rec.Densita;
+        if constexpr (requires { rec.ModuloYoung; }) v.ModuloYoung = rec.ModuloYoung, v.FattorePerdita = rec.FattorePerdita;
+        if constexpr (requires { rec.RigidezzaDinamica; }) v.RigidezzaDinamica = rec.RigidezzaDinamica;
+        b.voci.push_back(v);
+    }
+    return b;
+}
+
+report::DatiComposta datiComposta(const Form1& f) {
+    report::DatiComposta d;
+    d.nomeOpaca = f.Combo14->text();
+    d.descrizioneOpaca = f.Text11->text();
+    d.areaTotale = f.Text7->text();
+    d.rwOpaca = f.Text25->text();
+    d.massaOpaca = f.st.MassaComponenti[0];
+    d.numeroComponenti = f.Combo15->text();
+    for (std::size_t k = 0; k < 9; ++k)
+        d.componenti.push_back({f.Combo16[k]->text(), f.Text23[k]->text(), f.Text24[k]->text(), f.st.MassaComponenti[k + 1]});
+    d.spessoreTotale = f.Text3->text();
+    d.massaElemento = f.st.ris.MassaSuperficialeElemento;
+    d.percentualeArea = f.st.ris.PercentualeAreaComponenti;
+    return d;
+}
+
+} // namespace
+
+QString Form1::chiediFileWord() {
+    if (DialogoSalvaWord) return DialogoSalvaWord();
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Salva con nome "), QString(),
+                                        QStringLiteral("Documento Word (*.docx)"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+report::DatiParte1 Form1::datiParte1() {
+    report::DatiParte1 d;
+    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
+    d.SottotipoCalcolo = st.SottotipoCalcolo;
+    d.TipoStruttura = st.TipoStruttura;
+    d.note = st.InfoProgetto[1][5];
+    d.codiceAllegato = st.InfoProgetto[1][6];
+    d.descrizione = st.InfoProgetto[1][7];
+    d.teoria0 = LabelTeoriaApplicata[0]->text();
+    d.teoria1 = LabelTeoriaApplicata[1]->text();
+    d.label4 = Label4->text();
+    d.labelDrw1 = LabelDrw[1]->text();
+    d.label20 = Label20->text();
+    d.AdattamentoC = st.ris.AdattamentoC;
+    d.AdattamentoCtr = st.ris.AdattamentoCtr;
+    d.AdattamentoCi = st.ris.AdattamentoCi;
+    for (std::size_t i = 0; i < d.SpettroRisultato.size(); ++i) d.SpettroRisultato[i] = st.ris.SpettroRisultato[i];
+    for (std::size_t i = 0; i < d.CurvaRiferimento.size(); ++i) d.CurvaRiferimento[i] = st.ris.CurvaRiferimento[i];
+    d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
+    d.check2 = Check2->isChecked();
+    d.desolidarizza = CheckDesolidarizza->isChecked();
+    d.legendaLaboratorio = !PictureLegenda[3]->isHidden();
+    d.legendaOpera = !PictureLegenda[4]->isHidden();
+    d.nomeLaboratorio = st.STRING_NomePareteLab;
+    d.nomeOpera = st.STRING_NomePareteOpera;
+    d.grafico = immagineGrafico(PictureGraficoSfondo);
+    return d;
+}
+
+report::DatiStrati Form1::datiStrati() {
+    report::DatiStrati d;
+    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
+    d.SottotipoCalcolo = st.SottotipoCalcolo;
+    d.TipoStruttura = st.TipoStruttura;
+    d.parete1 = blocco(parete1, report::TipoBlocco::Strutturale, st.sets.StratiParete1);
+    d.parete2 = blocco(parete2, report::TipoBlocco::Strutturale, st.sets.StratiParete2);
+    d.resilienti = blocco(resilienti, report::TipoBlocco::Resiliente, st.sets.StratiResilienti);
+    d.intercapedine.tipo = report::TipoBlocco::Fibroso;
+    d.intercapedine.numero = Combo18->text();
+    for (int i = 0; i < 7; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const auto& rec = st.sets.StratiIntercapedine.row(i + 1);
+        d.intercapedine.voci.push_back({Combo17[k]->text(), Combo9[k]->text(), Text26[k]->text(), rec.Densita,
+                                        rec.ModuloYoung, rec.FattorePerdita, 0, rec.ResistivitaFlusso});
+    }
+    d.option2 = Option2[1]->isChecked() ? 1 : Option2[2]->isChecked() ? 2 : 0;
+    d.text9 = Text9->text();
+    d.text31 = Text31->text();
+    d.captionFibroso = LabelItercapedine[1]->text();
+    d.spessoreTotale = Text3->text();
+    d.massaTotale = Text4->text();
+    d.disegno = Disegno->grab().toImage();
+    return d;
+}
+
+void Form1::EsportaWord() {
+    const MessageTable& m = st.Messaggi;
+    const QString& tipo = st.TipoCalcoloElemento;
+    // The lining, ceiling and SEA sections are not written yet.
+    if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO" || tipo == u"SEA" || tipo == u"SEA SINGOLO") {
+        nonDisponibile();
+        return;
+    }
+    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') + report::modelloDelTipo(st.TipoCalcoloElemento);
+    if (!QFileInfo::exists(modello)) {
+        ui::msgBox(m(261), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
+        return;
+    }
+    auto errore = [&](const office::Error& e) {
+        const QString head = m(263).endsWith(QLatin1Char(':')) ? m(263) : QString(m(263) + QLatin1Char(':'));
+        ui::msgBox(head + QStringLiteral("\r\n") + QString::fromStdString(e.message), ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Critical, ui::kProductTitle, this);
+    };
+    auto doc = office::WordDocument::open(modello.toStdString());
+    if (!doc) return errore(doc.error());
+
+    auto parte = [&](int numero, const office::Error& e) {
+        ui::msgBox(m(272) + QStringLiteral(" %1 :\r\n").arg(numero) + QString::fromStdString(e.message),
+                   ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    };
+    auto tabella = report::parte1(*doc, datiParte1(), m);
+    if (!tabella) return parte(1, tabella.error());
+    if (tipo == u"FACCIATA") {
+        if (auto r = report::parteComposta(*doc, *tabella, datiComposta(*this)); !r) return parte(2, r.error());
+    } else if (auto r = report::parteStrati(*doc, *tabella, datiStrati(), m); !r) {
+        return parte(2, r.error());
+    }
+
+    const QString scelto = chiediFileWord();
+    if (scelto.trimmed().isEmpty()) return;
+    const QString nome = report::nomeDocx(scelto);
+    if (QFileInfo::exists(nome) &&
+        ui::msgBox(m(442), ui::MsgButtons::YesNo, ui::MsgIcon::Question, ui::kProductTitle, this) != ui::MsgResult::Yes)
+        return;
+    if (auto r = doc->saveAs(nome.toStdString()); !r) return errore(r.error());
+    ui::msgBox(m(262), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
+}
+
+} // namespace vorn::window

@@ -1,0 +1,91 @@
+#pragma once
+// Content of Vorn's Word report: which template, which keys get which texts,
+// which rows and tables go. Works on an office::WordDocument with values
+// gathered from the window beforehand, so it runs without a window.
+
+#include "vorn/rules/message_table.h"
+#include "platform/office/word.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace vorn::window::report {
+
+// Template file name for the calculation type (exact comparison).
+[[nodiscard]] QString modelloDelTipo(const QString& tipoCalcoloElemento);
+// The name the user typed, trimmed, with ".docx" appended unless it already
+// ends so in any letter case.
+[[nodiscard]] QString nomeDocx(const QString& typed);
+
+// Number texts in the user's locale.
+[[nodiscard]] QString unDecimale(double v);
+[[nodiscard]] QString dueDecimali(double v);
+[[nodiscard]] QString numeroGenerale(double v); // up to 15 significant digits, no grouping
+
+struct DatiParte1 {
+    QString TipoCalcoloElemento, SottotipoCalcolo, TipoStruttura;
+    QString note, codiceAllegato, descrizione; // InfoProgetto values 5, 6, 7
+    QString teoria0, teoria1;                  // LabelTeoriaApplicata captions
+    QString label4, labelDrw1, label20;        // rating captions as shown
+    double AdattamentoC = 0, AdattamentoCtr = 0, AdattamentoCi = 0;
+    std::array<double, 21> SpettroRisultato{};
+    std::array<int, 16> CurvaRiferimento{};
+    double TraslazioneRiferimento = 0;
+    bool check2 = false, desolidarizza = false;
+    bool legendaLaboratorio = false, legendaOpera = false;
+    QString nomeLaboratorio, nomeOpera;
+    QImage grafico; // the chart on a white background
+};
+
+// Fills part 1; returns the number of the last table it filled (4, or 2
+// when the band section is removed).
+[[nodiscard]] office::Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const MessageTable& m);
+
+// One layer row of a block as the window shows it.
+struct VoceStrato {
+    QString lastre;   // sheet-count combo text
+    QString nome;     // material combo text
+    QString spessore; // thickness box text, as typed
+    double Densita = 0, ModuloYoung = 0, FattorePerdita = 0, RigidezzaDinamica = 0, ResistivitaFlusso = 0;
+};
+enum class TipoBlocco { Strutturale, Resiliente, Fibroso };
+struct Blocco {
+    TipoBlocco tipo = TipoBlocco::Strutturale;
+    QString numero; // layer-count combo text
+    std::vector<VoceStrato> voci;
+};
+
+struct DatiStrati {
+    QString TipoCalcoloElemento, SottotipoCalcolo, TipoStruttura;
+    Blocco parete1, parete2, resilienti, intercapedine;
+    int option2 = 0;                 // cavity: 0 empty, 1 fibrous fill, 2 generic material
+    QString text9, text31;           // cavity depth and fill thickness, as typed
+    QString captionFibroso;          // LabelItercapedine(1)
+    QString spessoreTotale, massaTotale; // Text3, Text4
+    QImage disegno, legendaParete, legendaSolaio;
+};
+
+// Wall and floor section, into the table after `tabella`.
+[[nodiscard]] office::Result<void> parteStrati(office::WordDocument& doc, int tabella, const DatiStrati& d,
+                                               const MessageTable& m);
+
+struct Componente {
+    QString nome, area, rw; // Combo16, Text23, Text24 as they stand
+    double massa = 0;       // MassaComponenti(k), kg/m2
+};
+struct DatiComposta {
+    QString nomeOpaca, descrizioneOpaca, areaTotale, rwOpaca; // Combo14, Text11, Text7, Text25
+    double massaOpaca = 0;                                    // MassaComponenti(0)
+    QString numeroComponenti;                                 // Combo15
+    std::vector<Componente> componenti;                       // up to 9
+    QString spessoreTotale;                                   // Text3
+    double massaElemento = 0, percentualeArea = 0;
+};
+
+// Composite-wall section, into the two tables after `tabella`.
+[[nodiscard]] office::Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d);
+
+} // namespace vorn::window::report
