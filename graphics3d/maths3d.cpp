@@ -5,9 +5,6 @@
 
 namespace g3d {
 
-namespace {
-
-// A double result stored as a Single; one that does not fit is an overflow.
 float single(double v) {
     const auto f = static_cast<float>(v);
     if (!std::isfinite(f))
@@ -23,8 +20,6 @@ int16_t toInteger(double v) {
         throw MathError("overflow");
     return static_cast<int16_t>(r);
 }
-
-} // namespace
 
 int32_t roundToLong(double v) {
     if (!std::isfinite(v))

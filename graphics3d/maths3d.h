@@ -46,6 +46,10 @@ struct ScreenPoint {
 
 // Nearest integer, halves to the even one; MathError outside int32.
 [[nodiscard]] int32_t roundToLong(double v);
+// The same into 16 bits; MathError outside them.
+[[nodiscard]] int16_t toInteger(double v);
+// A double result stored as a Single; one that does not fit is an overflow.
+[[nodiscard]] float single(double v);
 
 // Colours (&HBBGGRR packing: red in the low byte).
 [[nodiscard]] ColorRGB ColorMake(int r, int g, int b);

@@ -170,7 +170,10 @@ void Scene3d::SortFaces(int cameraIndex) {
     }
     for (int j = k; j < int(faceOrder_.size()) && faceOrder_[j] != 0; ++j)
         faceOrder_[j] = 0;
-    QuickSortFaces(depthKeys_, faceOrder_, 0, k - 1, randomState_);
+    // The pivots start from the same seed every frame, so that a scene drawn
+    // twice gives the same picture even where faces tie.
+    uint32_t randomState = kSortSeed;
+    QuickSortFaces(depthKeys_, faceOrder_, 0, k - 1, randomState);
 }
 
 ColorRGB Scene3d::ShadeColor(const Vector3& p, const Vector3& n, int faceIndex, int cameraIndex) {

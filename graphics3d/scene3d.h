@@ -141,7 +141,8 @@ public:
     [[nodiscard]] Vector3 FaceCenter(int f) const;
     [[nodiscard]] Vector3 FaceNormal(int f) const;
 
-private:
+protected:
+    // The store itself, open to renderers that add operations of their own.
     [[nodiscard]] bool usedMesh(int i) const;
     [[nodiscard]] bool usedCamera(int i) const;
     [[nodiscard]] bool usedLight(int i) const;
@@ -163,7 +164,7 @@ private:
     Camera3d scratchCamera_;
     Light3d scratchLight_;
     Mesh3d scratchMesh_;
-    uint32_t randomState_ = 12345;
+    static constexpr uint32_t kSortSeed = 12345;
 };
 
 // Sorts keys[lo..hi] ascending and carries order[] along, with a random pivot.

@@ -112,6 +112,11 @@ struct StatoCalcolo {
     std::array<double, 17> PuntiLateraleX{}, PuntiLateraleY{}; // 1..16
     float Distacco3d = 2;
     float Spessore3d = 2;
+    // Geometry dialogs: the dimension painted red at the next room drawing,
+    // the outcome of the last room check, the openings' largest edges.
+    std::string DimensioneInModifica;
+    bool DimensioniValide = false;
+    double MassimoXAperture = 0, MassimoYAperture = 0;
 
     // Facade openings; opening k = 1..50, row 0 of the tables the opaque wall.
     std::int16_t NumeroAperture = 0;

@@ -1,4 +1,5 @@
 #include "pirn/window/stato_finestra.h"
+#include "pirn/window/progetto_pirn.h"
 
 #include "platform/runtime/rounding.h"
 #include "platform/ui/numbers.h"
@@ -18,11 +19,7 @@ bool is(const QString& a, const char* b) {
 } // namespace
 
 Requisito RequisitoCategoriaA(const QString& modo) {
-    if (is(modo, "fac"))
-        return {QStringLiteral(">= 40 dB"), 40};
-    if (is(modo, "cal"))
-        return {QStringLiteral("<= 63 dB"), 63};
-    return {QStringLiteral(">= 50 dB"), 50};
+    return RequisitoCategoria(QStringLiteral("A"), modo);
 }
 
 void NuovoCalcoloStato(StatoCalcolo& s, const dao::MessageTable& m) {

@@ -5,11 +5,14 @@
 // Member functions live in torbin_<subsystem>.cpp.
 
 #include "pirn/engine/calcolo_percorso.h"
+#include "pirn/engine/scena3d.h"
 #include "pirn/engine/stato_calcolo.h"
 #include "platform/dao/messages.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/toolbar.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -20,6 +23,7 @@
 
 class QAction;
 class QCheckBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -27,7 +31,14 @@ class QMenu;
 class QTableWidget;
 class QTreeWidget;
 
+namespace ui {
+class Canvas;
+}
+
 namespace pirn::window {
+
+class Form3;
+class Form11;
 
 // Toolbar button indices: part of the window's interface (menus call the
 // toolbar handler with them, the project reader switches modes with them).
@@ -55,8 +66,8 @@ struct PannelloViste {
     QLabel* Label7 = nullptr; // plan view title
     QLabel* Label8 = nullptr; // side view title
     QLabel* Label6 = nullptr; // 3D view title
-    QFrame* Disegno1 = nullptr;
-    QFrame* Disegno2 = nullptr;
+    ui::Canvas* Disegno1 = nullptr;
+    ui::Canvas* Disegno2 = nullptr;
     QFrame* Picture3d = nullptr;
     QCheckBox* CheckGriglia = nullptr;
 };
@@ -86,7 +97,7 @@ struct PannelloRisultato {
     QLabel* LabelVerificato = nullptr;
     QTreeWidget* ListView1 = nullptr;
     QFrame* Frame3 = nullptr; // graph frame
-    QFrame* Picture1 = nullptr;
+    ui::Canvas* Picture1 = nullptr;
     QLabel* Label11 = nullptr;
     std::array<QLabel*, 5> Label10{}; // 3 max, 4 min
 };
@@ -133,6 +144,17 @@ public:
     void CancellaElemento();
     void Grid1_DblClick();
 
+    // Geometry: the arrangement drawing with the element of a grid cell
+    // highlighted (0, 0: none), and the dimension dialogs.
+    void Disegno(int Colonna, int Riga);
+    void ModificaDimensioni();
+    Colori3d colori3d = ColoriPredefiniti3d(); // what the 3D scene is built with
+    std::function<void(bool facciata)> ricostruisciScena3d;
+    // The window picker for facade opening n; true when a window was stored.
+    std::function<bool(int)> mostraInfissi;
+    // Shows a geometry dialog modally; a seam for tests.
+    std::function<void(QDialog&)> eseguiDialogo;
+
     // Results.
     void AzzeraRisultati();
     void MostraListaPercorsi();
@@ -149,12 +171,28 @@ public:
     // The unsaved-work question; true when the command may go on.
     bool ChiediSalvataggio();
 
+    // Results, requirement check, project and exchange files (torbin_progetto.cpp).
+    void DisegnaGrafico();
+    void VerificaRequisiti();
+    void Info_Progetto_Click();
+    void Visualizza_risultati_Click();
+    void ApriProgetto();
+    bool SalvaProgettoConNome(const QString& path); // true when the file was written
+    bool CaricaProgetto(const QString& path);
+    void EsportaCalcolo();
+    QPointer<Form3> form3;
+    // Seams for tests: the file dialogs (an empty text is a cancel) and Form11.
+    std::function<QString()> scegliFileApri, scegliFileSalva, scegliFileEsporta;
+    std::function<bool(Form11&)> mostraForm11;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void creaControlli();
+    void collegaGeometria();
+    void aggiornaCaselleFacciata();
     void creaMenu();
     void creaToolbar();
     void collegaComandi();

@@ -50,13 +50,16 @@ void TORBIN::collegaComandi() {
     on("Nuovo", [this] { Nuovo_Click(); });
     premi("Apri_progetto", BtnApri);
     premi("Salva_progetto", BtnSalvaProgetto);
-    assente("Salva");
-    assente("Info_Progetto");
+    on("Salva", [this] {
+        SalvaProgettoConNome(QString::fromStdString(st.NomeFileCorrente));
+        menu.at(QStringLiteral("Salva"))->setEnabled(true);
+    });
+    on("Info_Progetto", [this] { Info_Progetto_Click(); });
     assente("menuInfoRelazione");
     premi("Esporte_Excel", BtnExcel);
     premi("mnuFileEsportaWord", BtnWord);
     assente("mnuFileEsportaRelazione");
-    assente("mnuFileEsportaRisultati");
+    on("mnuFileEsportaRisultati", [this] { EsportaCalcolo(); });
     premi("Anteprima_stampa", BtnAnteprima);
     premi("Stampa", BtnStampa);
     on("Esci_TORBIN", [this] { Esci_TORBIN_Click(); });
@@ -74,7 +77,7 @@ void TORBIN::collegaComandi() {
         toolbar->setPressed(BtnFrequenza, true);
     });
     premi("Eseg_calcolo", BtnEsegui);
-    assente("Visualizza_risultati");
+    on("Visualizza_risultati", [this] { Visualizza_risultati_Click(); });
     on("Sperimentale", [this] { avviaOndaret(); });
     on("tutorial", [this] { apriManuale(); });
     on("Versione", [this] {
@@ -86,6 +89,7 @@ void TORBIN::collegaComandi() {
     viste.Disegno2->installEventFilter(this);
     facciata.Image2->installEventFilter(this);
     QObject::connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Grid1_DblClick(); });
+    collegaGeometria();
 
     if (!avviaProgramma)
         avviaProgramma = [](const QString& p) {
@@ -94,11 +98,7 @@ void TORBIN::collegaComandi() {
     if (!apriDocumento)
         apriDocumento = [](const QString& p) { return QDesktopServices::openUrl(QUrl::fromLocalFile(p)); };
     if (!salvaProgetto)
-        salvaProgetto = [this] {
-            // The project file comes with its own commands; until then nothing is saved.
-            nonDisponibile(menu.at(QStringLiteral("Salva_progetto"))->text());
-            return false;
-        };
+        salvaProgetto = [this] { return SalvaProgettoConNome(QString()); };
     if (!scegliDisposizione)
         scegliDisposizione = [this] {
             FormSceltaDisposizione d(Messaggi, this);
@@ -108,6 +108,10 @@ void TORBIN::collegaComandi() {
 }
 
 void TORBIN::Toolbar1_ButtonClick(int indice) {
+    // Printed and previewed pictures, and a run, show no highlight.
+    if (indice == BtnAnteprima || indice == BtnStampa || indice == BtnFormaFacciata || indice == BtnOndaret ||
+        indice == BtnEsegui || indice == BtnRisultati)
+        Disegno(0, 0);
     switch (indice) {
     case BtnNuovo:
         Nuovo_Click();
@@ -136,18 +140,23 @@ void TORBIN::Toolbar1_ButtonClick(int indice) {
     case BtnEsegui:
         Eseg_calcolo_Click();
         break;
+    case BtnApri:
+        ApriProgetto();
+        break;
+    case BtnRisultati:
+        Visualizza_risultati_Click();
+        break;
     case BtnFormaFacciata:
         Forma_della_facciata_Click();
         break;
-    case BtnApri:
+    case BtnModifica:
+        ModificaDimensioni();
+        break;
     case BtnExcel:
     case BtnWord:
     case BtnAnteprima:
     case BtnStampa:
-    case BtnModifica:
-    case BtnRisultati:
-        // Project files, exports, reports, geometry dialogs and the path
-        // spectra come with their own windows.
+        // Exports and reports come with their own windows.
         nonDisponibile(toolbar->button(indice)->toolTip());
         break;
     default:
@@ -236,13 +245,8 @@ void TORBIN::applicaModo(const QString& modo) {
     risultato.ListView1->resize(g.width(), ui::twipsToPixels(cal ? 1500 : 3255));
     facciata.Frame1->setVisible(fac);
     NuovoCalcolo();
-    if (fac) {
-        facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
-        facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
-        facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
-        facciata.Text5->setText(
-            ui::formatNumber(st.LarghezzaDivisorio * st.AltezzaDivisorio * st.ProfonditaAmbiente, "###0.0"));
-    }
+    if (fac)
+        aggiornaCaselleFacciata();
 }
 
 engine::Metodo TORBIN::metodo() const {
@@ -312,6 +316,7 @@ void TORBIN::Eseg_calcolo_Click() {
         ui::msgBox(avviso, ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
     if (st.CalcoloValido) {
         abilitaEsportazioni(true);
+        VerificaRequisiti();
         if (m == engine::Metodo::Frequenza) {
             toolbar->button(BtnRisultati)->setEnabled(true);
             menu.at(QStringLiteral("Visualizza_risultati"))->setEnabled(true);
@@ -341,6 +346,9 @@ void TORBIN::Forma_della_facciata_Click() {
 void TORBIN::abilitaEsportazioni(bool abilita) {
     for (const char* n : {"mnuFileEsportaRisultati", "Esporte_Excel", "mnuFileEsportaWord"})
         menu.at(QString::fromLatin1(n))->setEnabled(abilita);
+    // An impact result has nothing for Qex: its exchange file would be misread.
+    if (st.ModoCalcolo == "cal")
+        menu.at(QStringLiteral("mnuFileEsportaRisultati"))->setEnabled(false);
     toolbar->button(BtnExcel)->setEnabled(abilita);
     toolbar->button(BtnWord)->setEnabled(abilita);
 }

@@ -3,6 +3,7 @@
 
 #include "pirn/window/torbin.h"
 
+#include "pirn/window/scelte_griglia.h"
 #include "pirn/window/stato_finestra.h"
 #include "pirn/window/tabella_lavoro.h"
 #include "platform/dao/dao.h"
@@ -90,13 +91,8 @@ void TORBIN::CancellaElemento() {
 }
 
 void TORBIN::Grid1_DblClick() {
-    const int colonna = Grid1->currentColumn();
-    if (colonna < 1 || colonna > 5)
-        return;
-    // The structure picker and the junction pickers come with their own windows.
-    const QString cosa = colonna == 3 ? QStringLiteral("Scelta del tipo di giunto")
-                                      : QStringLiteral("Scelta della struttura");
-    nonDisponibile(cosa);
+    // Row 0 of the grid is its header: the element rows start at 1.
+    ApriSceltaCella(*this, Grid1->currentColumn(), Grid1->currentRow() + 1);
 }
 
 } // namespace pirn::window

@@ -2,8 +2,11 @@
 
 #include "pirn/window/torbin.h"
 
+#include "pirn/window/controlli_geometria.h"
+
 #include "common/pictures.h"
 #include "common/moduletoolbarcolor.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/twips.h"
 
 #include <QAction>
@@ -62,13 +65,13 @@ void TORBIN::creaControlli() {
 
     // Views.
     viste.Label7 = barraTitolo(centro, QStringLiteral("Vista in pianta"), 120, 120, 3825);
-    viste.Disegno1 = riquadro(centro, 120, 405, 3825, 5100);
+    viste.Disegno1 = PicturaGeometria(centro, 120, 405, 3825, 3400);
     viste.Label8 = barraTitolo(centro, QStringLiteral("Vista laterale"), 4065, 120, 3825);
-    viste.Disegno2 = riquadro(centro, 4065, 405, 3825, 5100);
+    viste.Disegno2 = PicturaGeometria(centro, 4065, 405, 3825, 3400);
     viste.Label6 = barraTitolo(centro, QStringLiteral("Vista tridimensionale"), 8010, 120, 2200);
     viste.Picture3d = riquadro(centro, 8010, 405, 2200, 5100);
     viste.CheckGriglia = new QCheckBox(QStringLiteral("Attiva griglia (distanza punti: 1 m)"), centro);
-    ui::placeTwips(viste.CheckGriglia, 120, 5640, 4500, 285);
+    ui::placeTwips(viste.CheckGriglia, 120, 3900, 4500, 285);
 
     // Facade dimensions, in the place of the side view in mode "fac".
     facciata.Frame1 = new QFrame(centro);
@@ -125,7 +128,8 @@ void TORBIN::creaControlli() {
 
     r.Frame3 = new QFrame(f2);
     ui::placeTwips(r.Frame3, 120, 3120, 4730, 3255);
-    r.Picture1 = riquadro(r.Frame3, 600, 120, 4010, 2700);
+    r.Picture1 = new ui::Canvas(r.Frame3);
+    ui::placeTwips(r.Picture1, 600, 120, 4010, 2700);
     r.Label10[3] = etichetta(r.Frame3, QStringLiteral("max"), 0, 120, 570, 255);
     r.Label10[4] = etichetta(r.Frame3, QStringLiteral("min"), 0, 2565, 570, 255);
     r.Label11 = etichetta(r.Frame3, QStringLiteral("Frequenza [Hz]"), 600, 2880, 4010, 255);

@@ -3,10 +3,12 @@
 #include "pirn/window/torbin.h"
 
 #include "common/pictures.h"
+#include "pirn/window/form3.h"
 #include "pirn/window/stato_finestra.h"
 #include "pirn/window/tabella_lavoro.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
 
@@ -46,7 +48,7 @@ void TORBIN::NuovoCalcolo() {
                                                                             : QStringLiteral("R'w"));
     risultato.Label2->setText(Messaggi(fac ? 284 : cal ? 285 : 283));
 
-    risultato.Picture1->update();
+    risultato.Picture1->cls();
     risultato.Label10[3]->setText(QStringLiteral("max"));
     risultato.Label10[4]->setText(QStringLiteral("min"));
     toolbar->button(BtnRisultati)->setEnabled(false);
@@ -57,17 +59,20 @@ void TORBIN::NuovoCalcolo() {
 
     risultato.ListView1->clear();
     risultato.ListView1->setColumnCount(0);
+    if (form3)
+        form3->close();
     facciata.Image2->setPixmap(
         ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/Facciata piatta.jpg")));
     menu.at(QStringLiteral("Salva"))->setEnabled(true);
     abilitaEsportazioni(false);
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale edifici - Nuovo"));
+    Disegno(0, 0);
 }
 
 void TORBIN::AzzeraRisultati() {
     risultato.Label1->clear();
     AzzeraRisultatiStato(st);
-    risultato.Picture1->update();
+    risultato.Picture1->cls();
     risultato.Label10[3]->setText(QStringLiteral("max"));
     risultato.Label10[4]->setText(QStringLiteral("min"));
     toolbar->button(BtnRisultati)->setEnabled(false);
@@ -102,7 +107,9 @@ void TORBIN::mostraEsito(const engine::EsitoCalcolo& esito) {
     else if (esito.etichetta == E::Valore)
         risultato.Label1->setText(ui::numberText(esito.valore) + QStringLiteral(" dB"));
     if (esito.pulisciGrafico)
-        risultato.Picture1->update();
+        risultato.Picture1->cls();
+    if (esito.disegniGrafico > 0)
+        DisegnaGrafico();
     if (esito.abilitaSalva)
         menu.at(QStringLiteral("Salva"))->setEnabled(true);
     if (esito.compilaListaPercorsi)

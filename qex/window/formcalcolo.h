@@ -1,39 +1,160 @@
 #pragma once
-// A calculation window of Qex, one per open calculation, told apart by its Tag.
-// It holds its inputs as the project file stores them; the input panels and
-// the calculations are not built yet, and the window says so.
+// A calculation window of Qex, one per open calculation, told apart by its Tag
+// ("0".."4", negative for the facade variant computed from the sound power).
+// One class builds the five windows; the parts each one lacks stay empty.
+// Members are defined in formcalcolo.cpp (layout, state, data exchange),
+// formcalcolo_input.cpp (editing), formcalcolo_calcolo.cpp (calculation and
+// graph) and formcalcolo_geometria.cpp (geometry and 3D box).
+#include "platform/ui/controlarray.h"
+#include "qex/calcoli/calcoli.h"
+#include "qex/calcoli/geometria.h"
 #include "qex/core/fileprogettoqex.h"
 #include "qex/core/filerisultaticalcolo.h"
+#include "qex/vista3d/renderer3d.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <functional>
+
+class GraficoRisultati;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTableWidget;
+class VistaStanza;
 
 class FormCalcolo : public QWidget {
 public:
-    // Type 0 to 4: the window class of that type.
-    FormCalcolo(int tipo, QWidget* parent = nullptr);
+    // Type 0 to 4: the window class of that type. `messaggi` gives the rows of
+    // the message table; `esportazione` switches the frame's Word commands.
+    explicit FormCalcolo(int tipo, std::function<QString(int)> messaggi = {},
+                         std::function<void(bool)> esportazione = {}, QWidget* parent = nullptr);
 
     [[nodiscard]] static QString NomeFinestra(int tipo);
+    [[nodiscard]] int Tipo() const { return tipo_; }
 
+    // Public members read and written by the frame.
     QString Tag;
     QString NomeProgetto;
     bool B_AGGIORNATO = true;
     bool B_CALCOLO_VALIDO = false;
+    bool ValidaInput = false;
+    bool B_AggiornaScroll = false;
+    QString ClipStr;
 
+    // Public operations.
+    void EseguiCalcolo();
+    void CalcolaOverall();
+    void AggiornaGrafico();
+    void ResetRisultati();
+    void ResetDati();
+    void RicalcolaDatiAmbienti(bool verticale);
+    void CaricaRisultatiCalcolo(float Input_Rw);
+    void CaricaRisultatiCalcolo(const std::array<float, 21>& Input_Rwi);
+    void CaricaRisultatiCalcolo(float Input_D2mntw, int C, int Ctr);
+    void CaricaRisultatiCalcolo_text(const QString& Input_Rw);
+    void GetGeometria(std::array<float, 10>& Input_Geometria) const;
     [[nodiscard]] QString Get_InfoProgetto(int index) const;
     void Set_InfoProgetto(int index, const QString& val);
+    void Init3d();
+    void Ridisegna3d();
+    // Builds the 3D box's scene from the window's geometry.
+    void DisegnaScena3d();
+    void collegaVista3d();
+    void AggiornaGeometriaAmbienti(bool verticale, const std::array<float, 2>& Input_Lungh,
+                                  const std::array<float, 2>& Input_Larg, const std::array<float, 2>& Input_Alt,
+                                  float Input_Scostamento_Pianta, float Input_Scostamento_Laterale,
+                                  float Input_AreaDivisorio, float Input_VolumeStanza);
+    void AggiornaGeometriaAmbienti_Facciata(float Input_Edificio_alt, float Input_Edificio_larg,
+                                            float Input_Edificio_prof, float Input_Sorgente_alt,
+                                            float Input_Sorgente_dist, float Input_Sorgente_scost,
+                                            float Input_Ricevitore_alt, float Input_Ricevitore_scost);
     // The facade variant: outdoor level from the source's sound power or as entered.
     void VisualizzaDatiSorgente(bool potenza);
+    [[nodiscard]] bool CheckDimensioni3d(QString& MessaggioErrore, bool CheckSorgente) const;
+    // Activation as the frame's active child: a frame of the 3D box.
+    void Form_Activate();
 
-    // What the project file holds of this window; Tag included.
+    // The project file's view of the window (Tag included), and its reading.
     [[nodiscard]] qex::ProgettoQex DatiProgetto() const;
     void CaricaProgetto(const qex::ProgettoQex& progetto);
+    // A building result taken over (what of it the frame has decided).
     void CaricaRisultati(const qex::RisultatiCalcolo& r, qex::Consegna::Cosa cosa);
 
-    QLabel* LabelAvviso;
+    // Controls (names as the windows give them; absent ones stay empty).
+    QLabel *LabelCaratteristicheAmbienti = nullptr, *LabelSorgenteSonora = nullptr, *LabelRisultatiCalcolo = nullptr;
+    QGroupBox* FrameCaratteristicheStanza = nullptr;
+    VistaStanza* PictureStanza = nullptr;
+    ui::ControlArray<QPushButton> CommandAggiorna;
+    QPushButton* CommandRumoreFondo = nullptr;
+    ui::ControlArray<QRadioButton> OptionTipoAdiacente, OptionPonderazione;
+    QLineEdit *TextAreaD = nullptr, *TextVolumeRic = nullptr;
+    ui::ControlArray<QLineEdit> TextDimensioniEdificio, TextPosSorgente, TextPosRicevitore;
+    QWidget* PictureSorgente = nullptr;
+    QWidget* PictureOverall = nullptr;
+    QGroupBox *FrameIsolamentoAereo = nullptr, *FrameTempiRiverbero = nullptr, *FrameRis = nullptr;
+    // Band columns, index = band (0 = 50 Hz).
+    ui::ControlArray<QLineEdit> TextRi, TextTdr, TextRumoreFondo, TextLp;
+    // Single fields; TextTdr1 and TextRumoreFondo1 are the single-number windows' boxes.
+    QLineEdit *TextRw = nullptr, *TextTdr1 = nullptr, *TextRumoreFondo1 = nullptr, *TextLpA = nullptr,
+              *TextD2mntw = nullptr;
+    ui::ControlArray<QLineEdit> TextCorrezione;
+    QLabel *LabelSorgenteLwLp = nullptr, *LabelCalcoloOverall = nullptr;
+    QScrollBar* VScrollLp = nullptr;
+    // Results.
+    QLineEdit *TextRisultato = nullptr, *TextRisultatoFondo = nullptr, *TextRisulLivelloFondo = nullptr;
+    ui::ControlArray<QLineEdit> TextRisulLivello; // one box (0) in the band windows, four in window "2"
+    QTableWidget* MSFlexGridRisultati = nullptr;
+    QWidget* PictureCopiaGrafico = nullptr;
+    GraficoRisultati* Picture1 = nullptr;
+    QLabel *LabelScalaMax = nullptr, *LabelScalaMin = nullptr; // Label10(3), Label10(4)
+
+    // Window state of the last calculation and of the geometry.
+    std::array<float, 3> LunghezzaAmbiente{}, LarghezzaAmbiente{}, AltezzaAmbiente{}; // index 1, 2
+    float ScostamentoPianta = 0, ScostamentoLaterale = 0, AreaDivisorio = 10, VolumeRicevente = 40;
+    qex::GeometriaFacciata Facciata;
+    qex::Vista3d Vista;
+    qex::v3d::Renderer3d Renderer3d;
+    std::vector<float> SpettroL1, SpettroL2, SpettroL2Fondo;
+    std::vector<bool> BandaCalcolata;
+    float LivelloL2 = 0, LivelloL2Fondo = 0, LivelloL1 = 0, LivelloL2FondoC = 0, LivelloL2FondoCtr = 0;
+    long PosizioneTraslazione = 0;
+
+    // First band of the band columns: 0, or 3 in window "4".
+    [[nodiscard]] int PrimaBanda() const { return tipo_ == 4 ? 3 : 0; }
+    [[nodiscard]] bool Facciata_() const { return tipo_ >= 2; }
+    [[nodiscard]] bool Potenza() const { return Tag.startsWith(QLatin1Char('-')); }
 
 private:
-    qex::ProgettoQex dati_;
+    QString M(int n) const { return messaggi_ ? messaggi_(n) : QString(); }
+    void costruisci();
+    void costruisciGeometria(QWidget* pagina);
+    void costruisciBande(QWidget* pagina);
+    void costruisciSingoli(QWidget* pagina);
+    void costruisciRisultati(QWidget* pagina);
+    void InitMess();
+    void Form_Load();
+    void collegaInput();
+    void Invalida(bool completa);
+    void Esportazione(bool attiva);
+    void CommandAggiorna_Click(int index);
+    void CommandRumoreFondo_Click();
+    void OptionTipoAdiacente_Click(int index);
+    void VScrollLp_Change();
+    void CambioBanda(ui::ControlArray<QLineEdit>& colonna, int i);
+    void IncollaBanda(ui::ControlArray<QLineEdit>& colonna, int i);
+    void SpostaFuoco(ui::ControlArray<QLineEdit>& colonna, int i, int passo);
+    void mostraGeometriaFacciata(bool posizioni);
+    void ScriviRisultatiBande(const qex::RisultatoBande& r);
+    QString testiCampo(const QLineEdit* box) const;
+
+    int tipo_;
+    std::function<QString(int)> messaggi_;
+    std::function<void(bool)> esportazione_;
+    std::array<QString, 4> InfoProgetto;
 };

@@ -205,6 +205,7 @@ void MDIFormMain::AggiornaComandi() {
         ToolbarMain->button(9)->setEnabled(t == 0 || t == 1 || t == 2 || t == 3);
         ToolbarMain->button(6)->setEnabled(f->B_CALCOLO_VALIDO);
         mnuFileInfoProgetto->setEnabled(true);
+        f->Form_Activate();
     }
 }
 
@@ -221,7 +222,12 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
     ToolbarMain->button(11)->setEnabled(true);
     ToolbarMain->button(4)->setEnabled(true);
     mnuFileImportaRisultato->setEnabled(true);
-    auto* f = new FormCalcolo(TipoCalcolo);
+    auto* f = new FormCalcolo(
+        TipoCalcolo, [this](int n) { return Messaggi(n); },
+        [this](bool attiva) {
+            ToolbarMain->button(6)->setEnabled(attiva);
+            mnuFileWord->setEnabled(attiva);
+        });
     FormNuovoCalcolo = f;
     auto* sub = Area->addSubWindow(f);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -231,14 +237,14 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
     if (TipoCalcolo >= 2) {
         f->VisualizzaDatiSorgente(PotenzaSorgente);
         f->Tag = QString::number(PotenzaSorgente ? -TipoCalcolo : TipoCalcolo);
+        if (TipoCalcolo == 2)
+            f->LabelSorgenteLwLp->setText(PotenzaSorgente ? QStringLiteral("Lw [dB(A)]") : QStringLiteral("L1,2m [dB(A)]"));
     }
     const bool sorgente = TipoCalcolo <= 1 || (TipoCalcolo <= 3 && !PotenzaSorgente);
     ToolbarMain->button(9)->setEnabled(sorgente);
     f->NomeProgetto = QStringLiteral("Progetto ") + QString::number(ContatoreProgetti);
     f->setWindowTitle(f->windowTitle() + QLatin1Char(' ') + f->NomeProgetto);
     ++ContatoreProgetti;
-    // A facade window of the sound-power variant has just filled its source positions.
-    f->B_AGGIORNATO = !(TipoCalcolo >= 2 && PotenzaSorgente);
     connect(f, &QObject::destroyed, this, [this] {
         if (Area->subWindowList().size() <= 1 && Finestre().isEmpty()) {
             DisabilitaCalcoli();
@@ -269,7 +275,7 @@ void MDIFormMain::ApriInfoProgetto() {
 }
 
 void MDIFormMain::EseguiCalcolo() {
-    if (FinestraAttiva()) NonDisponibile(ToolbarMain->button(11)->toolTip());
+    if (auto* f = FinestraAttiva()) f->EseguiCalcolo();
 }
 
 void MDIFormMain::DisabilitaCalcoli() {

@@ -50,6 +50,9 @@ DataFolder::DataFolder(bool withMessages) {
         copy(built(QStringLiteral("Databases/InterfMess.db")), d + QStringLiteral("/Databases/InterfMess.db"));
     copy(built(QStringLiteral("Databases/Database/Database_sperimentale.db")), sperimentale());
     copy(built(QStringLiteral("Databases/Database/Database_teorico.db")), teorico());
+    // The tests bring their own calculated elements, not the shipped starter set.
+    for (const char* table : {"Potere_fonoisolante", "Livello_calpestio", "DRw"})
+        runSql(teorico(), QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromLatin1(table)));
     // The placeholder is drawn into the program folder at build time.
     copy(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine/senza.jpg"),
          programFolder() + QStringLiteral("/immagine/senza.jpg"));

@@ -14,6 +14,12 @@ inline StatoCalcolo dueAmbienti() {
     StatoCalcolo s;
     s.AreaDivisorio = 4 * 2.7;
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
+    s.LarghezzaDivisorio = 4;
+    s.AltezzaDivisorio = 2.7;
+    // Rooms 5 m long whose drawing gives that wall.
+    s.LunghezzaAmbiente = {0, 5, 5};
+    s.LarghezzaAmbiente = {0, 4, 4};
+    s.AltezzaAmbiente = {0, 2.7, 2.7};
     auto& E = s.TabellaElementi;
     E[ElD][MassaBase] = 400;
     E[ElD][RwBase] = 55;

@@ -9,6 +9,7 @@
 #include "platform/ui/twips.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
+#include "tests/pirn_window/cartelle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,40 +40,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 QT_END_NAMESPACE
 
 namespace {
-
-// A program folder whose data folder holds copies of the shipped message and
-// working databases (the tests write the working one).
-class Cartelle {
-public:
-    explicit Cartelle(bool conMessaggi = true) {
-        QDir root(dir_.path());
-        root.mkpath(QStringLiteral("Databases"));
-        root.mkpath(QStringLiteral("bin"));
-        QFile ini(root.filePath(QStringLiteral("bin/Zumaro.ini")));
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
-                          .arg(dir_.path())
-                          .toUtf8());
-        ini.close();
-        const QString dati = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/");
-        QStringList files = {QStringLiteral("Risultati.db")};
-        if (conMessaggi)
-            files << QStringLiteral("InterfMess.db");
-        for (const QString& f : files) {
-            QFile::copy(dati + f, root.filePath(QStringLiteral("Databases/") + f));
-            QFile::setPermissions(root.filePath(QStringLiteral("Databases/") + f), QFile::ReadOwner | QFile::WriteOwner);
-        }
-        // The pictures are drawn by the build into the program folder.
-        QFile::link(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine"),
-                    root.filePath(QStringLiteral("bin/immagine")));
-        ZumaroCommonModule::ImpostaCartellaProgramma(root.filePath(QStringLiteral("bin")));
-    }
-    ~Cartelle() { ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR")); }
-    QString risultati() const { return dir_.filePath(QStringLiteral("Databases/Risultati.db")); }
-
-private:
-    QTemporaryDir dir_;
-};
 
 class Finestra : public ::testing::Test {
 protected:
@@ -420,17 +387,12 @@ TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
 
 TEST_F(Finestra, CommandsOfLaterWindowsSaySoPlainly) {
     ui::ScopedMsgResponder r;
-    const char* voci[] = {"Apri_progetto", "Salva", "Info_Progetto", "menuInfoRelazione", "mnuFileEsportaRelazione",
-                          "Anteprima_stampa", "Stampa", "Modifica"};
+    const char* voci[] = {"menuInfoRelazione", "mnuFileEsportaRelazione", "Anteprima_stampa", "Stampa"};
     for (const char* v : voci)
         voce(v)->trigger();
-    w->Grid1->setCurrentCell(1, 1);
-    w->Grid1_DblClick();
-    w->Grid1->setCurrentCell(1, 3);
-    w->Grid1_DblClick();
     w->Grid1->setCurrentCell(1, 0);
     w->Grid1_DblClick(); // no action in the label column
-    ASSERT_EQ(r.requests().size(), std::size(voci) + 2);
+    ASSERT_EQ(r.requests().size(), std::size(voci));
     for (const auto& q : r.requests())
         EXPECT_TRUE(q.text.contains("non ancora disponibile")) << q.text.toStdString();
 }

@@ -172,7 +172,7 @@ TEST_F(Frame, SaveAndOpenRoundTrip) {
 TEST_F(Frame, FailedSaveReportsAndStaysUnsaved) {
     auto f = avvia();
     auto* w = f->ApriNuovoCalcolo(0, false);
-    w->Set_InfoProgetto(0, QStringLiteral("x"));
+    w->TextRw->setText(QStringLiteral("50"));
     const QString vecchio = file(QStringLiteral("vecchio.qexf"), {"contenuto precedente"});
     // A folder where the file should be: the write fails.
     QDir(dati.path()).mkdir(QStringLiteral("cartella.qexf"));
@@ -276,8 +276,8 @@ TEST_F(Frame, ImportOfBuildingResults) {
     f->ApriRisultati(con);
     EXPECT_TRUE(risposte.requests().empty());
     const auto dopo = w->DatiProgetto();
-    EXPECT_EQ(dopo.blocchi[0].valori.front(), "40");
-    EXPECT_EQ(dopo.blocchi[0].valori.back(), "60");
+    EXPECT_EQ(dopo.blocchi[0].valori.front(), "40.0"); // one decimal, as taken over
+    EXPECT_EQ(dopo.blocchi[0].valori.back(), "60.0");
     EXPECT_FLOAT_EQ(dopo.geometria[9], 64.0f); // receiving volume from room 2: 4 x 4 x 4
     EXPECT_TRUE(dopo.affiancati);
     EXPECT_EQ(w->Get_InfoProgetto(0), "Tav. 1");
@@ -295,7 +295,7 @@ TEST_F(Frame, ImportOfBuildingResults) {
 TEST_F(Frame, ExitWithCancelKeepsTheProgram) {
     auto f = avvia();
     auto* w = f->ApriNuovoCalcolo(0, false);
-    w->Set_InfoProgetto(0, QStringLiteral("non salvato"));
+    w->TextRw->setText(QStringLiteral("50"));
     {
         ui::ScopedMsgResponder risposte(std::vector<ui::MsgResult>{ui::MsgResult::Cancel});
         f->mnuFileEsci_Click();

@@ -197,6 +197,8 @@ void LoadedForm1::SetUp() {
     });
     form = std::make_unique<Form1>();
     form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+    // No test waits on a file dialog: unless a test answers, it is cancelled.
+    form->sceltaFileProgetto = [](bool) { return QString(); };
     form->Form_Load();
     boxes.clear();
 }

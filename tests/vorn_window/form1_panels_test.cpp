@@ -2,6 +2,10 @@
 // components, the base-element switch, SEA leaves and cavity, menus and exit.
 
 #include "fixture.h"
+#include "vorn/window/form2.h"
+#include "vorn/window/form9.h"
+
+#include <QLabel>
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
@@ -200,12 +204,14 @@ TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {
     f.Command12[3]->click();
     EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("infissi"));
     EXPECT_EQ(f.ComponenteSperimentale, 3);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("componente 3:")));
+    ASSERT_NE(f.form9(), nullptr);
+    EXPECT_EQ(f.form9()->Label5->text(), QStringLiteral("componente 3:"));
+    EXPECT_EQ(f.form9()->componente(), 3);
     f.Command12[0]->click();
     EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("parte opaca"));
     EXPECT_EQ(f.ComponenteSperimentale, 0);
-    EXPECT_TRUE(boxes[1].startsWith(f.st.Messaggi(407) + u':'));
+    EXPECT_EQ(f.form9()->Label5->text(), f.st.Messaggi(407) + u':');
+    EXPECT_EQ(f.form9()->scopo(), rules::Form9Purpose::BaseElement);
 }
 
 TEST_F(PanelsTest, SimplifiedSwitchOnBothTabs) {
@@ -563,8 +569,15 @@ TEST_F(PanelsTest, ChooserButtonsNameTheirSlot) {
         EXPECT_EQ(f.st.DestinazioneMateriale, QString::fromUtf8(c.slot));
         EXPECT_TRUE(f.st.DatiModificati);
         EXPECT_TRUE(f.isEnabled());
+        // The material window shows the slot's table, its options off, "Seleziona" on.
+        Form2* w = f.form2IfLoaded();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->tabellaLegata(), materiali::tabella(*materiali::famigliaDelSlot(f.st.DestinazioneMateriale)));
+        EXPECT_FALSE(w->Option1[0]->isEnabled());
+        EXPECT_TRUE(w->CmdSeleziona->isEnabled());
     }
-    EXPECT_EQ(boxes.size(), static_cast<qsizetype>(cases.size()));  // "not available yet", once each
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
 }
 
 TEST_F(PanelsTest, VKeyReleasedInTheFocusedRowRunsTheLookupOnce) {

@@ -3,6 +3,10 @@
 // that the code used to spell out in Italian come from the table too.
 
 #include "fixture.h"
+#include "vorn/window/form9.h"
+
+#include <QLabel>
+#include <QPushButton>
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 
@@ -80,18 +84,16 @@ TEST_F(Form1English, MenusLabelsAndStartUpMessageInEnglish) {
     fixture::screenshot(&f, QStringLiteral("vorn_english_componenti.png"));
 }
 
-// Fault mended: the material chooser and the measured-data buttons answered in
-// Italian prose written in the code, whatever the table's language.
-TEST_F(Form1English, NotYetBuiltWindowsSayItInTheTableLanguage) {
+// Fault mended: the measured-data buttons answered in Italian prose written in
+// the code, whatever the table's language; their window's banners follow the table.
+TEST_F(Form1English, MeasuredDataBannersFollowTheTableLanguage) {
     Form1& f = *form;
-    boxes.clear();
-    f.Command1_Click(0);
     f.Command12_Click(2);
+    ASSERT_NE(f.form9(), nullptr);
+    EXPECT_EQ(f.form9()->Label5->text(), QStringLiteral("component 2:"));
     f.Command12_Click(0);
-    ASSERT_EQ(boxes.size(), 3);
-    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("The material chooser is not available in this version yet.\n")));
-    EXPECT_EQ(boxes[1], QStringLiteral("component 2:\nThe measured data window is not available in this version yet."));
-    EXPECT_EQ(boxes[2], QStringLiteral("Opaque part:\nThe measured data window is not available in this version yet."));
+    EXPECT_EQ(f.form9()->Label5->text(), QStringLiteral("Opaque part:"));
+    EXPECT_EQ(f.form9()->Command2->text(), QStringLiteral("Select"));
 }
 
 // Fault mended: a material database that cannot be read under the keyword

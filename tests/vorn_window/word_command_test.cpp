@@ -1,6 +1,7 @@
 // The Word report command of the main window: template lookup, save dialog,
 // overwrite question, file name and the closing message.
 #include "tests/vorn_window/fixture.h"
+#include "vorn/reports/word/word_report.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ TEST_F(WordCommandTest, SavesUnderTheChosenNameAndAsksBeforeReplacing) {
     answer = ui::MsgResult::No;
     form->Toolbar1_ButtonClick(8);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], form->st.Messaggi(442));
+    EXPECT_EQ(boxes[0], form->st.Messaggi(vorn::word::kRigaSostituireFile));
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("keep me"));

@@ -1,4 +1,4 @@
-#include "vorn/window/word_report.h"
+#include "vorn/reports/word/word_report.h"
 
 #include "tests/platform_office/checks.h"
 #include "tests/vorn_rules/shipped_messages.h"
@@ -9,13 +9,13 @@
 
 #include <regex>
 
-namespace vorn::window::report {
+namespace vorn::word {
 namespace {
 
 MessageTable messaggi() {
     QStringList texts;
-    for (const auto& r : fixture::shippedMessageRows()) texts << r.value_or(QString());
-    return MessageTable(texts, 440);
+    for (const auto& r : vorn::window::fixture::shippedMessageRows()) texts << r.value_or(QString());
+    return MessageTable(texts, kRigaSostituireFile);
 }
 
 // The document's paragraphs, one text per paragraph, and its tables as rows of cell texts.
@@ -125,7 +125,7 @@ TEST_F(WordReport, ShippedMessageRowsAreTheOnesTheReportNames) {
     EXPECT_EQ(m(261), QStringLiteral("Modello di documento non trovato."));
     EXPECT_EQ(m(262), QStringLiteral("Documento Word creato correttamente."));
     EXPECT_EQ(m(271), QStringLiteral("Potere fonoisolante"));
-    EXPECT_EQ(m(441), QStringLiteral("Intercapedine d'aria residua"));
+    EXPECT_EQ(m(kRigaAriaResidua), QStringLiteral("Intercapedine d'aria residua"));
 }
 
 TEST_F(WordReport, TemplateAndFileNames) {
@@ -387,4 +387,4 @@ TEST_F(WordReport, LongNotesGoInWhole) {
 }
 
 } // namespace
-} // namespace vorn::window::report
+} // namespace vorn::word

@@ -3,6 +3,8 @@
 // source file per subsystem (layout, texts, start-up, layer rows, cavity).
 
 #include "vorn/rules/catalogue.h"
+#include "vorn/teorico/archivio.h"
+#include "vorn/rules/stored_results.h"
 #include "vorn/window/form1_drawing_paint.h"
 #include "vorn/window/form1_state.h"
 #include "platform/ui/legacycombo.h"
@@ -35,12 +37,17 @@ class QMimeData;
 #include <memory>
 #include <vector>
 
+namespace vorn::word { struct DatiParte1; struct DatiStrati; }
+
 namespace vorn::window {
 
-namespace report { struct DatiParte1; struct DatiStrati; }
 class FormSceltaMateriali;
 class FormLoaderIniziale;
+class Form2;
 class FormTabellaRisultati;
+class Form7;
+class Form8;
+class Form9;
 
 // One of the three groups of leaf-style rows (leaf 1, leaf 2, resilient layers).
 struct LeafGroup {
@@ -59,6 +66,8 @@ public:
 
     // Start-up: tables, message table, texts, material database, tree, loader.
     void Form_Load();
+    // Excel export of the accepted result (file menu, toolbar button 9).
+    void esporta();
     // Texts of the configured language on every control.
     void InitMess();
     // Start-up load of the material database (run by the loader).
@@ -143,6 +152,7 @@ public:
     QLineEdit* Text7 = nullptr;
     std::array<QLabel*, 10> Label38{};
     std::array<QLabel*, 30> Label32{};
+    std::array<QLabel*, 30> Label33{}; // value-row captions of the band grids
     QGroupBox* Frame4 = nullptr;
     QGroupBox* Frame10 = nullptr;
     std::array<QLineEdit*, 21> Text13{};
@@ -190,6 +200,12 @@ public:
     std::array<QLineEdit*, 3> TextSpessoreMatFibraIntercSEA{};
 
     FormSceltaMateriali* formSceltaMateriali() const { return sceltaMateriali_.get(); }
+    // The material window: loaded (with DestinazioneMateriale as it stands) by the first call.
+    Form2* form2();
+    [[nodiscard]] Form2* form2IfLoaded() const;
+    // Unloads the material window (it asks for it from its own handlers).
+    void unloadForm2();
+    void DB_base_Click();
     // Loader shown by the start-up; tests may replace its modal display.
     std::function<void(FormLoaderIniziale&)> showLoader;
 
@@ -290,6 +306,33 @@ public:
     int ComponenteSperimentale = 0;
     QLabel* Label40 = nullptr;  // "Rw [dB]" of the base element
 
+    // ---- stored elements: save, base element, components (form1_teorico) ----
+    void Salva_Click();
+    void Combo14_Click();
+    void Combo14_clickEsterno() { Combo14_Click(); }
+    void Command3_Click();
+    void Combo16_Click(int index);
+    void Combo16_ClickEsterno(int index) { Combo16_Click(index); }
+    void Command10_Click(int index);
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizioneParete1() const;
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizioneParete2() const;
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizioneIntercapedine() const;
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizionePareteSEA1() const;
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizionePareteSEA2() const;
+    [[nodiscard]] teorico::Esito<QString> CompilaDescrizioneIntercapedineSEA(bool AriaInTesta) const;
+    [[nodiscard]] teorico::IngressoDescrizione ingressoDescrizione() const;
+    // Target of a pick of stored elements: 0 the base element, 1..9 a component.
+    struct DestinazioneElemento {
+        int componente = 0;
+    };
+    // What the stored-results browser does on "Seleziona": the name goes to its
+    // target, passed as a value (never read back from a caption).
+    void consegnaElementoMemorizzato(DestinazioneElemento d, const QString& nome);
+    // After a stored element was deleted elsewhere: its name leaves the lists.
+    void elementoMemorizzatoEliminato(const QString& nome);
+    // Opens the stored-results browser for a target; set by that window.
+    std::function<void(DestinazioneElemento)> apriRisultatiMemorizzati;
+
     // ---- handlers: SEA leaves and cavity ----
     void ComboMatSEA1_Change();
     void ComboMatSEA1_Click();
@@ -324,6 +367,31 @@ public:
     std::array<QFrame*, 6> LineMassaIntercSea{};
     // Depth follow-up of the SEA cavity; false when a counted box is not a number.
     [[nodiscard]] bool seaCavityFollowUp();
+
+    // ---- browsers of stored and measured elements and the comparison (form1_browsers.cpp) ----
+    void Dati_Rw_Click();
+    void Dati_Lnw_Click();
+    void confronta_risultati_Click();
+    // Shows the comparison window: modal from the toolbar, modeless from the menu.
+    void mostraConfronto(bool modal);
+    // Seleziona of Form7: the name into the base element or component k, then its loader.
+    void prendiElementoSalvato(const rules::PickDestination& d, const QString& name);
+    // A deleted airborne element leaves the lists of the base element and of the components.
+    void rimuoviElementoSalvato(const QString& name);
+    [[nodiscard]] Form7* form7() const;
+    [[nodiscard]] Form8* form8() const;
+    [[nodiscard]] Form9* form9() const;
+    // Runs a modal window (Form7 of a component, Form8 from the toolbar); tests replace it.
+    std::function<void(QDialog&)> showModalBrowser;
+    // ---- project file (form1_project*.cpp) ----
+    void Apri_Progetto_Click();
+    void Salva_Progetto_Click();
+    [[nodiscard]] bool LeggiProgetto(const QString& path);
+    [[nodiscard]] bool ScriviProgetto(const QString& path);
+    [[nodiscard]] bool salvaPrimaDellUscita();
+    // The file picked in the open (false) or save (true) dialog; tests answer in place of the user.
+    std::function<QString(bool salva)> sceltaFileProgetto;
+    QString fileProgetto; // the project's file once opened or saved; the exit saves there
 
     // ---- menus, tabs and exit (the toolbar's own commands come with the dispatcher) ----
     // Word report; the dialog can be replaced (tests answer it).
@@ -419,6 +487,10 @@ private:
     // Design defaults and handlers of the panels of the later inputs and the menus.
     void connectPanelHandlers();
     void connectMenuHandlers();
+    void connectTeorico();
+    void connectBrowsers();
+    void apriForm7(const rules::Form7Setup& setup);
+    void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
     void seaLeafThicknessChange(int leaf, bool damping, int index);
     void seaMaterialClick(int which, int index);
     void openMaterialChooser(const QString& slot, int family, ui::LegacyCombo* row, int index);
@@ -452,8 +524,8 @@ private:
     std::vector<disegno::Banda> bandeSezione(disegno::Forma forma);
     void nonDisponibile();
     QString chiediFileWord();
-    report::DatiParte1 datiParte1();
-    report::DatiStrati datiStrati();
+    vorn::word::DatiParte1 datiParte1();
+    vorn::word::DatiStrati datiStrati();
     void pulsanteStruttura(int button);
     void impostaTipo(const catalogo::RigaCatalogo& r);
     void etichetteTeoria(const catalogo::RigaCatalogo& r);
@@ -467,6 +539,10 @@ private:
 
     std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;
     QPointer<FormTabellaRisultati> form4_;
+    QPointer<Form2> form2_;
+    QPointer<Form7> form7_;
+    QPointer<Form8> form8_;
+    QPointer<Form9> form9_;
     FormLoaderIniziale* loader_ = nullptr;
     bool loaderRan_ = false;
 };

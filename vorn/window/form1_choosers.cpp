@@ -1,19 +1,22 @@
 // Form1: the "..." buttons of the material rows. They name the slot and the row
-// that the material window fills; until that window is built they say so.
+// that the material window fills, and open it on the row's material.
 
 #include "vorn/window/form1.h"
 
-#include "platform/ui/messagebox.h"
+#include "vorn/window/form2.h"
 
 namespace vorn::window {
 
-void Form1::openMaterialChooser(const QString& slot, int /*family*/, ui::LegacyCombo* /*row*/, int /*index*/) {
+void Form1::openMaterialChooser(const QString& slot, int /*family*/, ui::LegacyCombo* row, int index) {
     st.DatiModificati = true;
     st.DestinazioneMateriale = slot;
-    setEnabled(false);
-    ui::msgBox(st.Messaggi(425),
-               ui::MsgButtons::OkOnly, ui::MsgIcon::Information);
-    setEnabled(true);
+    Form2* w = form2();
+    w->apriPerSlot();
+    w->show();
+    w->raise();
+    w->Text3->setText(QString::number(index));
+    w->Text1->setText(row->text());
+    w->materiale_selezionato();
 }
 
 // Family options of the material window: 0 structural, 1 resilient, 2 fibrous.

@@ -94,23 +94,6 @@ void Form1::Text23_Change(int index) {
     }
 }
 
-void Form1::Command12_Click(int index) {
-    st.DatiModificati = true;
-    if (index < 0 || index > 9) return;
-    QString title;
-    if (index == 0) {
-        title = st.Messaggi(407) + u':';
-        ModoSceltaSperimentale = QStringLiteral("parte opaca");
-    } else {
-        title = st.Messaggi(427).arg(index);
-        ModoSceltaSperimentale = QStringLiteral("infissi");
-    }
-    // The target travels as a number, not inside the title text.
-    ComponenteSperimentale = index;
-    ui::msgBox(title + u'\n' + st.Messaggi(426),
-               ui::MsgButtons::OkOnly, ui::MsgIcon::Information);
-}
-
 void Form1::Check1_Click() {
     st.DatiModificati = true;
     const Qt::CheckState v = Check1->checkState();

@@ -33,8 +33,9 @@ void Form1::connectDispatch() {
             [this] { tab_risultati_Click(); });
     connect(menu.at(QStringLiteral("dim_pareti")), &QAction::triggered, this, [this] { dim_pareti_Click(); });
     for (const char* name :
-         {"stampa", "Anteprima_stampa", "esp_excel", "confronta_risultati"})
+         {"stampa", "Anteprima_stampa"})
         connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this, [this] { nonDisponibile(); });
+    connect(menu.at(QStringLiteral("esp_excel")), &QAction::triggered, this, [this] { esporta(); });
     connect(menu.at(QStringLiteral("mnuFileEsportaWord")), &QAction::triggered, this, [this] { EsportaWord(); });
     // The project and store commands are the toolbar's buttons 1, 2 and 3.
     for (const auto& [name, button] :
@@ -144,14 +145,22 @@ void Form1::Toolbar1_ButtonClick(int index) {
     }
     const QString& tipo = st.TipoCalcoloElemento;
     switch (index) {
-    case 1:
-    case 2:
     case 3:
+        Salva_Click();
+        break;
+    case 1:
+        Apri_Progetto_Click();
+        break;
+    case 2:
+        Salva_Progetto_Click();
+        break;
     case 5:
     case 6:
     case 9:
+        esporta();
+        break;
     case 13:
-        nonDisponibile();
+        mostraConfronto(true);
         break;
     case 8:
         EsportaWord();

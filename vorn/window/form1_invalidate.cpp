@@ -1,6 +1,7 @@
 // Form1: result invalidation and the totals that precede it.
 
 #include "vorn/window/form1.h"
+#include "vorn/window/form8.h"
 #include "vorn/window/form_tabella_risultati.h"
 #include "vorn/rules/layer_rules.h"
 #include "vorn/window/result_chart.h"
@@ -27,6 +28,8 @@ void Form1::Nuovo_modifica(int index) {
     Picture1->setDrawing(grafico::disegnaSfondo);
     menu.at(QStringLiteral("Salva"))->setEnabled(false);
     Toolbar1[3]->setEnabled(false);
+    if (form8_)
+        form8_->close();
     if (form4_) {
         form4_->hide();
         form4_->deleteLater();

@@ -132,6 +132,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     sceltaMateriali_ = std::make_unique<FormSceltaMateriali>(nullptr);
     connectPanelHandlers();
     connectMenuHandlers();
+    connectTeorico();
+    connectBrowsers();
     // Until an element type is chosen there is nothing to enter: its menus show
     // the input tabs and, for the types that have one, the connection frame.
     SSTab1->hide();
@@ -573,7 +575,8 @@ void Form1::buildBasePage(QWidget* p) {
         for (int r = 0; r < 3; ++r) {
             Label32[static_cast<std::size_t>(firstLabel + r)] =
                 label(frame, QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1440);
-            label(frame, QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
+            Label33[static_cast<std::size_t>(firstLabel + r)] =
+                label(frame, QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
             for (int c = 0; c < 7; ++c) {
                 const int b = r * 7 + c;
                 auto* f = label(frame, QString::number(models::FrequenzeBande[static_cast<std::size_t>(b)]),
@@ -635,7 +638,8 @@ void Form1::buildComponentsPage(QWidget* p) {
         for (int r = 0; r < 3; ++r) {
             Label32[static_cast<std::size_t>(firstLabel + r)] =
                 label(Frame5[u], QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1440);
-            label(Frame5[u], QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
+            Label33[static_cast<std::size_t>(firstLabel + r)] =
+                label(Frame5[u], QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
             for (int c = 0; c < 7; ++c) {
                 const int b = r * 7 + c;
                 auto* f =

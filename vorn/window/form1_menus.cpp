@@ -43,11 +43,7 @@ void Form1::connectMenuHandlers() {
     on("Versione", [this] { Versione_Click(); });
     // The contacts are in the About box, with the support address to click.
     on("Contatta_m", [this] { Versione_Click(); });
-    // The windows of measured records and of the material database come with their own issues.
-    for (const char* name : {"Dati_Rw", "Dati_Lnw", "DB_base"}) {
-        QAction* a = menu.at(QString::fromLatin1(name));
-        QObject::connect(a, &QAction::triggered, this, [a] { notAvailable(a->text()); });
-    }
+    on("DB_base", [this] { DB_base_Click(); });
     QObject::connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(-1); });
 
     if (!startDetached)
@@ -55,21 +51,9 @@ void Form1::connectMenuHandlers() {
     if (!openDocument)
         openDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     if (!saveBeforeExit)
-        saveBeforeExit = [] {
-            // The project file arrives with its own commands; until then a save cannot complete.
-            notAvailable(QStringLiteral("Salva progetto"));
-            return false;
-        };
+        saveBeforeExit = [this] { return salvaPrimaDellUscita(); };
 }
 
-void Form1::info_progetto_Click() { notAvailable(QStringLiteral("Informazioni progetto")); }
-
-void Form1::DB_risultati_Click() {
-    st.DestinazioneMateriale = QStringLiteral("menu");
-    setEnabled(false);
-    notAvailable(st.Messaggi(11));
-    setEnabled(true);
-}
 
 void Form1::ges_database_Click() {
     // The experimental-database manager lives beside this program.

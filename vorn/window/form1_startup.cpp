@@ -1,6 +1,7 @@
 // Form1: start-up, loader and the start-up load of the material database.
 
 #include "vorn/window/form1.h"
+#include "vorn/rules/program_version.h"
 
 #include "common/modulesstabcolor.h"
 #include "common/moduletoolbarcolor.h"
@@ -18,10 +19,6 @@ namespace vorn::window {
 using namespace services;
 
 namespace {
-constexpr int kVersionMajor = 2;
-constexpr int kVersionMinor = 1;
-constexpr int kVersionRevision = 2;
-
 QString fileName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }

@@ -1,7 +1,7 @@
 // Form1: the Word report command (file menu and toolbar button 8).
 #include "vorn/window/form1.h"
 #include "common/zumarocommonmodule.h"
-#include "vorn/window/word_report.h"
+#include "vorn/reports/word/word_report.h"
 
 #include "platform/ui/messagebox.h"
 
@@ -27,13 +27,13 @@ QImage immagineGrafico(QWidget* box) {
     return img;
 }
 
-report::Blocco blocco(const LeafGroup& g, report::TipoBlocco tipo, const auto& set) {
-    report::Blocco b;
+word::Blocco blocco(const LeafGroup& g, word::TipoBlocco tipo, const auto& set) {
+    word::Blocco b;
     b.tipo = tipo;
     b.numero = g.rowCount ? g.rowCount->text() : QString();
     for (int i = 0; i < static_cast<int>(g.material.size()); ++i) {
         const auto k = static_cast<std::size_t>(i);
-        report::VoceStrato v;
+        word::VoceStrato v;
         v.lastre = g.count[k] ? g.count[k]->text() : QString();
         v.nome = g.material[k] ? g.material[k]->text() : QString();
         v.spessore = g.thickness[k] ? g.thickness[k]->text() : QString();
@@ -46,8 +46,8 @@ report::Blocco blocco(const LeafGroup& g, report::TipoBlocco tipo, const auto& s
     return b;
 }
 
-report::DatiComposta datiComposta(const Form1& f) {
-    report::DatiComposta d;
+word::DatiComposta datiComposta(const Form1& f) {
+    word::DatiComposta d;
     d.nomeOpaca = f.Combo14->text();
     d.descrizioneOpaca = f.Text11->text();
     d.areaTotale = f.Text7->text();
@@ -71,8 +71,8 @@ QString Form1::chiediFileWord() {
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-report::DatiParte1 Form1::datiParte1() {
-    report::DatiParte1 d;
+word::DatiParte1 Form1::datiParte1() {
+    word::DatiParte1 d;
     d.TipoCalcoloElemento = st.TipoCalcoloElemento;
     d.SottotipoCalcolo = st.SottotipoCalcolo;
     d.TipoStruttura = st.TipoStruttura;
@@ -100,15 +100,15 @@ report::DatiParte1 Form1::datiParte1() {
     return d;
 }
 
-report::DatiStrati Form1::datiStrati() {
-    report::DatiStrati d;
+word::DatiStrati Form1::datiStrati() {
+    word::DatiStrati d;
     d.TipoCalcoloElemento = st.TipoCalcoloElemento;
     d.SottotipoCalcolo = st.SottotipoCalcolo;
     d.TipoStruttura = st.TipoStruttura;
-    d.parete1 = blocco(parete1, report::TipoBlocco::Strutturale, st.sets.StratiParete1);
-    d.parete2 = blocco(parete2, report::TipoBlocco::Strutturale, st.sets.StratiParete2);
-    d.resilienti = blocco(resilienti, report::TipoBlocco::Resiliente, st.sets.StratiResilienti);
-    d.intercapedine.tipo = report::TipoBlocco::Fibroso;
+    d.parete1 = blocco(parete1, word::TipoBlocco::Strutturale, st.sets.StratiParete1);
+    d.parete2 = blocco(parete2, word::TipoBlocco::Strutturale, st.sets.StratiParete2);
+    d.resilienti = blocco(resilienti, word::TipoBlocco::Resiliente, st.sets.StratiResilienti);
+    d.intercapedine.tipo = word::TipoBlocco::Fibroso;
     d.intercapedine.numero = Combo18->text();
     for (int i = 0; i < 7; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -134,7 +134,7 @@ void Form1::EsportaWord() {
         nonDisponibile();
         return;
     }
-    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') + report::modelloDelTipo(st.TipoCalcoloElemento);
+    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') + word::modelloDelTipo(st.TipoCalcoloElemento);
     if (!QFileInfo::exists(modello)) {
         ui::msgBox(m(261), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
         return;
@@ -151,19 +151,19 @@ void Form1::EsportaWord() {
         ui::msgBox(m(272) + QStringLiteral(" %1 :\r\n").arg(numero) + QString::fromStdString(e.message),
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     };
-    auto tabella = report::parte1(*doc, datiParte1(), m);
+    auto tabella = word::parte1(*doc, datiParte1(), m);
     if (!tabella) return parte(1, tabella.error());
     if (tipo == u"FACCIATA") {
-        if (auto r = report::parteComposta(*doc, *tabella, datiComposta(*this)); !r) return parte(2, r.error());
-    } else if (auto r = report::parteStrati(*doc, *tabella, datiStrati(), m); !r) {
+        if (auto r = word::parteComposta(*doc, *tabella, datiComposta(*this)); !r) return parte(2, r.error());
+    } else if (auto r = word::parteStrati(*doc, *tabella, datiStrati(), m); !r) {
         return parte(2, r.error());
     }
 
     const QString scelto = chiediFileWord();
     if (scelto.trimmed().isEmpty()) return;
-    const QString nome = report::nomeDocx(scelto);
+    const QString nome = word::nomeDocx(scelto);
     if (QFileInfo::exists(nome) &&
-        ui::msgBox(m(442), ui::MsgButtons::YesNo, ui::MsgIcon::Question, ui::kProductTitle, this) != ui::MsgResult::Yes)
+        ui::msgBox(m(word::kRigaSostituireFile), ui::MsgButtons::YesNo, ui::MsgIcon::Question, ui::kProductTitle, this) != ui::MsgResult::Yes)
         return;
     if (auto r = doc->saveAs(nome.toStdString()); !r) return errore(r.error());
     ui::msgBox(m(262), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);

@@ -126,6 +126,14 @@ QTreeWidgetItem* FormSceltaMateriali::node(const QString& key) const {
     return it == nodes_.end() ? nullptr : it->second;
 }
 
+void FormSceltaMateriali::removeNode(const QString& key) {
+    auto it = nodes_.find(key);
+    // Roots stay: only a material's node goes.
+    if (it == nodes_.end() || !it->second->parent()) return;
+    delete it->second;
+    nodes_.erase(it);
+}
+
 void FormSceltaMateriali::TreeView1_NodeClick(QTreeWidgetItem* item) {
     if (!item || !item->parent()) return;
     for (auto* v : ValMateriale) v->clear();

@@ -42,6 +42,8 @@ public:
     // Adds a child under the root with `parentKey`; nothing when the root is missing.
     QTreeWidgetItem* addChild(const QString& parentKey, const QString& key, const QString& text);
     [[nodiscard]] QTreeWidgetItem* node(const QString& key) const;
+    // Removes a child node by its key; nothing when there is none.
+    void removeNode(const QString& key);
     // Key of a node ("Materiali strutturali", "MS" + name ...).
     [[nodiscard]] static QString keyOf(const QTreeWidgetItem* item);
     void ForzaUnload() {}

@@ -1,4 +1,5 @@
--- Calculated elements saved by the element program; shipped empty.
+-- Calculated elements saved by the element program. The build adds the
+-- suite's own starter set (tools/teorico) to the file made from this schema.
 -- Index names are stored as "<table>.<index>" (SQLite wants them unique per
 -- file); the data layer finds them by the plain index name. Key indexes ignore
 -- letter case, as the lookups by name do.
@@ -104,6 +105,9 @@ CREATE TABLE "DRw" (
     "R - 4000Hz (dB)" DOUBLE,
     "R - 5000Hz (dB)" DOUBLE,
     "C (dB)" DOUBLE,
-    "Ctr (dB)" DOUBLE
+    "Ctr (dB)" DOUBLE,
+    -- Rw of the base element the improvement was computed on; Null when it
+    -- was not given. Files made before this column still open without it.
+    "Rw parete base (dB)" DOUBLE
 );
 CREATE UNIQUE INDEX "DRw.Nome" ON "DRw" ("Nome" COLLATE NOCASE);

@@ -1,12 +1,12 @@
 // Vorn's Word report: part 1 (heading, results, band section) and the
 // layer section of walls and floors.
-#include "vorn/window/word_report.h"
+#include "vorn/reports/word/word_report.h"
 
 #include <QLocale>
 
 #include <cmath>
 
-namespace vorn::window::report {
+namespace vorn::word {
 
 using office::fail;
 using office::ReplaceMode;
@@ -263,7 +263,7 @@ Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable
         celle.emplace_back(3, unDecimale(*s31));
         TRY(righe.scrivi(celle));
         const float aria = *s9 - *s31;
-        if (aria > 0) TRY(righe.scrivi({{2, m(441)}, {3, unDecimale(aria)}}));
+        if (aria > 0) TRY(righe.scrivi({{2, m(kRigaAriaResidua)}, {3, unDecimale(aria)}}));
         return {};
     }
     return righe.blocco(d.intercapedine, false);
@@ -354,4 +354,4 @@ Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiCom
     return {};
 }
 
-} // namespace vorn::window::report
+} // namespace vorn::word

@@ -3,7 +3,7 @@
 // which rows and tables go. Works on an office::WordDocument with values
 // gathered from the window beforehand, so it runs without a window.
 
-#include "vorn/rules/message_table.h"
+#include "platform/dao/messages.h"
 #include "platform/office/word.h"
 
 #include <QImage>
@@ -12,7 +12,14 @@
 #include <array>
 #include <vector>
 
-namespace vorn::window::report {
+namespace vorn::word {
+
+using MessageTable = dao::MessageTable;
+
+// Our own message rows: the remaining air of a framed wall's cavity, and the
+// question before an existing file is replaced.
+inline constexpr int kRigaAriaResidua = 446;
+inline constexpr int kRigaSostituireFile = 447;
 
 // Template file name for the calculation type (exact comparison).
 [[nodiscard]] QString modelloDelTipo(const QString& tipoCalcoloElemento);
@@ -88,4 +95,4 @@ struct DatiComposta {
 // Composite-wall section, into the two tables after `tabella`.
 [[nodiscard]] office::Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d);
 
-} // namespace vorn::window::report
+} // namespace vorn::word

@@ -1,0 +1,20 @@
+// Reader of Vorn's project files: any bytes give a project or a refusal, and
+// what was read writes and reads back.
+#include "vorn/project/project_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (auto p = vorn::progetto::LeggiProgetto(bytes)) {
+        // The window writes the key its type menu set, not the file's own.
+        p->TipoCalcoloElemento = vorn::progetto::chiaveSezione(*p);
+        const auto again = vorn::progetto::LeggiProgetto(
+            vorn::progetto::codificaRighe(vorn::progetto::ScriviProgetto(*p, {2, 1, 2})));
+        if (!again)
+            std::abort(); // a project the reader accepted must survive its own writer
+    }
+    return 0;
+}

@@ -1,0 +1,534 @@
+#include "pirn/engine/fileprogettopirn.h"
+
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pirn::engine {
+
+namespace {
+
+using runtime::NumberLocale;
+
+std::string rigaDoppio(double v) {
+    return RigaNumero(runtime::numberToText(v, NumberLocale::file()));
+}
+
+std::string rigaSingolo(float v) {
+    return RigaNumero(runtime::singleToText(v, NumberLocale::file()));
+}
+
+std::string rigaFlag(bool f) {
+    return RigaNumero(std::to_string(FlagInIntero(f ? -1 : 0)));
+}
+
+int aperture(const StatoCalcolo& s) {
+    return std::clamp<int>(s.NumeroAperture, 0, kMaxAperture);
+}
+
+class Scrittore {
+public:
+    std::vector<std::string> righe;
+
+    void testo(std::string_view t) { righe.push_back(RigaTesto(t)); }
+    void doppio(double v) { righe.push_back(rigaDoppio(v)); }
+    void singolo(float v) { righe.push_back(rigaSingolo(v)); }
+    void flag(bool f) { righe.push_back(rigaFlag(f)); }
+
+    void elementi(const StatoCalcolo& s) {
+        for (int e = 0; e < kElementi; ++e) {
+            for (double v : s.TabellaElementi[e])
+                doppio(v);
+            for (bool f : s.FlagElementi[e])
+                flag(f);
+        }
+        for (int e = 0; e < kElementi; ++e)
+            for (const std::string& t : s.TestiElementi[e])
+                testo(t);
+    }
+    void spettri(const StatoCalcolo& s, bool calpestio) {
+        for (int b = 0; b < kBande; ++b) {
+            for (int c = 0; c < kColonneSpettri; ++c) {
+                singolo(s.SpettriR[b][c]);
+                singolo(s.SpettriDeltaR[b][c]);
+            }
+            if (calpestio) {
+                singolo(s.SpettroLn[b]);
+                singolo(s.SpettroDeltaL[b]);
+            }
+        }
+    }
+    void giunti(const StatoCalcolo& s) {
+        for (const Giunto& g : s.TabellaGiunti) {
+            righe.push_back(RigaNumero(std::to_string(g.Tipo)));
+            testo(g.Descrizione);
+        }
+    }
+};
+
+std::string_view pulita(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string maiuscolo(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
+// Every line is trimmed; a value that does not read refuses the whole file.
+class Lettore {
+public:
+    explicit Lettore(const std::vector<std::string>& righe) : righe_(righe) {}
+
+    std::expected<std::string_view, ErroreProgetto> riga() {
+        if (pos_ >= righe_.size())
+            return std::unexpected(errore("the file ends before the end of the project"));
+        return pulita(righe_[pos_++]);
+    }
+    std::expected<double, ErroreProgetto> doppio() {
+        auto r = riga();
+        if (!r)
+            return std::unexpected(r.error());
+        auto v = runtime::parseNumber(*r);
+        if (!v || !std::isfinite(*v))
+            return std::unexpected(nonNumero(*r));
+        return *v;
+    }
+    std::expected<float, ErroreProgetto> singolo() {
+        auto r = riga();
+        if (!r)
+            return std::unexpected(r.error());
+        auto v = runtime::parseSingle(*r);
+        if (!v || !std::isfinite(*v))
+            return std::unexpected(nonNumero(*r));
+        return *v;
+    }
+    std::expected<std::int16_t, ErroreProgetto> intero16() {
+        auto r = riga();
+        if (!r)
+            return std::unexpected(r.error());
+        return intero16Di(*r);
+    }
+    // Items that hold a number or a text: an empty line is no value (0).
+    std::expected<double, ErroreProgetto> misto() {
+        auto r = riga();
+        if (!r)
+            return std::unexpected(r.error());
+        if (r->empty())
+            return 0.0;
+        auto v = runtime::parseNumber(*r);
+        if (!v || !std::isfinite(*v))
+            return std::unexpected(nonNumero(*r));
+        return *v;
+    }
+    std::expected<bool, ErroreProgetto> flag() {
+        auto r = riga();
+        if (!r)
+            return std::unexpected(r.error());
+        const std::string m = maiuscolo(*r);
+        if (m == "TRUE" || m == "VERO" || m == "FALSO" || m == "FALSE")
+            return m == "TRUE" || m == "VERO";
+        auto n = intero16Di(*r);
+        if (!n)
+            return std::unexpected(n.error());
+        return *n == 1;
+    }
+    std::expected<std::string, ErroreProgetto> testo() {
+        auto r = riga();
+        if (!r)
+            return std::unexpected(r.error());
+        return std::string(*r);
+    }
+
+    [[nodiscard]] ErroreProgetto errore(std::string descrizione) const {
+        return {ErroreProgetto::Tipo::Danneggiato, static_cast<int>(std::min(pos_ + 1, righe_.size() + 1)),
+                std::move(descrizione)};
+    }
+    [[nodiscard]] ErroreProgetto erroreRigaLetta(std::string descrizione) const {
+        return {ErroreProgetto::Tipo::Danneggiato, static_cast<int>(pos_), std::move(descrizione)};
+    }
+
+private:
+    std::expected<std::int16_t, ErroreProgetto> intero16Di(std::string_view r) const {
+        auto v = runtime::parseNumber(r);
+        if (!v)
+            return std::unexpected(nonNumero(r));
+        auto n = runtime::toInt16(*v);
+        if (!n)
+            return std::unexpected(erroreRigaLetta("\"" + std::string(r) + "\" is outside the range of a whole number"));
+        return *n;
+    }
+    [[nodiscard]] ErroreProgetto nonNumero(std::string_view r) const {
+        return erroreRigaLetta("\"" + std::string(r) + "\" is not a number");
+    }
+
+    const std::vector<std::string>& righe_;
+    std::size_t pos_ = 0;
+};
+
+#define PIRN_CAT2(a, b) a##b
+#define PIRN_CAT(a, b) PIRN_CAT2(a, b)
+// Reads into `var` or returns the reader's error.
+#define PIRN_LEGGI(var, expr)                                                                                     \
+    auto PIRN_CAT(letto_, __LINE__) = (expr);                                                                     \
+    if (!PIRN_CAT(letto_, __LINE__))                                                                              \
+        return std::unexpected(PIRN_CAT(letto_, __LINE__).error());                                              \
+    var = *PIRN_CAT(letto_, __LINE__)
+
+std::expected<void, ErroreProgetto> leggiElementi(Lettore& in, StatoCalcolo& d, int versione) {
+    const int valori = versione >= 5 ? 8 : 6;
+    const int testi = versione >= 5 ? 5 : 3;
+    for (int e = 0; e < kElementi; ++e) {
+        for (int q = 0; q < valori; ++q) {
+            PIRN_LEGGI(d.TabellaElementi[e][q], in.doppio());
+        }
+        for (int f = 0; f < 4; ++f) {
+            PIRN_LEGGI(d.FlagElementi[e][f], in.flag());
+        }
+    }
+    for (int e = 0; e < kElementi; ++e)
+        for (int t = 0; t < testi; ++t) {
+            PIRN_LEGGI(d.TestiElementi[e][t], in.testo());
+        }
+    return {};
+}
+
+std::expected<void, ErroreProgetto> leggiSpettri(Lettore& in, StatoCalcolo& d, bool calpestio) {
+    for (int b = 0; b < kBande; ++b) {
+        for (int c = 0; c < kColonneSpettri; ++c) {
+            PIRN_LEGGI(d.SpettriR[b][c], in.singolo());
+            PIRN_LEGGI(d.SpettriDeltaR[b][c], in.singolo());
+        }
+        if (calpestio) {
+            PIRN_LEGGI(d.SpettroLn[b], in.singolo());
+            PIRN_LEGGI(d.SpettroDeltaL[b], in.singolo());
+        }
+    }
+    return {};
+}
+
+std::expected<void, ErroreProgetto> leggiGiunti(Lettore& in, StatoCalcolo& d) {
+    for (Giunto& g : d.TabellaGiunti) {
+        double tipo = 0;
+        PIRN_LEGGI(tipo, in.misto());
+        auto n = runtime::toInt16(tipo);
+        if (!n)
+            return std::unexpected(in.erroreRigaLetta("the junction type is outside the range of a whole number"));
+        g.Tipo = *n;
+        PIRN_LEGGI(g.Descrizione, in.testo());
+    }
+    return {};
+}
+
+// The air-tightness codes of format 4 as corrections in dB; 0 for an unknown code.
+double CorrezioneDaCodice(std::string_view codice) {
+    if (codice == "1")
+        return 2;
+    if (codice == "4")
+        return 6;
+    if (codice == "8")
+        return 8;
+    return 0;
+}
+
+} // namespace
+
+std::string RigaNumero(std::string testo) {
+    if (testo.empty() || testo.front() != '-')
+        testo.insert(testo.begin(), ' ');
+    testo.push_back(' ');
+    return testo;
+}
+
+std::string RigaTesto(std::string_view t) {
+    std::string r;
+    r.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n')
+            continue;
+        r.push_back(t[i] == '\r' || t[i] == '\n' ? ' ' : t[i]);
+    }
+    return r;
+}
+
+std::string EscapeNote(std::string_view t) {
+    std::string r;
+    r.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') {
+            r.push_back('{');
+            ++i;
+        } else if (t[i] == '{')
+            r += "{}";
+        else if (t[i] == '\r' || t[i] == '\n')
+            r.push_back('{'); // a lone CR or LF is a line break too
+        else
+            r.push_back(t[i]);
+    }
+    return r;
+}
+
+std::string UnescapeNote(std::string_view riga) {
+    std::string r;
+    r.reserve(riga.size() + 8);
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        if (riga[i] != '{')
+            r.push_back(riga[i]);
+        else if (i + 1 < riga.size() && riga[i + 1] == '}') {
+            r.push_back('{');
+            ++i;
+        } else
+            r += "\r\n";
+    }
+    return r;
+}
+
+int VersioneFormato(std::string_view h) {
+    if (h.substr(0, 8) == "ZUMARO 2")
+        return 5;
+    if (h.empty() || h.back() < '0' || h.back() > '9')
+        return -1;
+    return h.back() - '0';
+}
+
+std::string NomeImmagineSicuro(std::string_view nome) {
+    const auto taglio = nome.find_last_of("/\\");
+    if (taglio != std::string_view::npos)
+        nome.remove_prefix(taglio + 1);
+    std::string r;
+    for (char c : nome)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            r.push_back(c);
+    if (r == "." || r == "..")
+        r.clear();
+    return r;
+}
+
+std::vector<std::string> ScriviProgettoPirn(const StatoCalcolo& s) {
+    Scrittore w;
+    w.testo(kIntestazioneProgetto);
+    for (int k = 0; k < 6; ++k) {
+        w.testo(s.InfoRelazione[0][k]);
+        if (k < 5)
+            w.testo(s.InfoRelazione[1][k]);
+        else
+            w.righe.push_back(EscapeNote(s.InfoRelazione[1][k]));
+    }
+    for (int i = 0; i < 3; ++i) {
+        w.testo("INFO" + std::to_string(i));
+        w.testo(s.InfoProgetto[i]);
+    }
+    const bool fac = s.ModoCalcolo == "fac";
+    const bool cal = s.ModoCalcolo == "cal";
+    if (s.ModoCalcolo == "amb")
+        w.testo(s.TipologiaAmbienti == 1 ? "amb1" : "amb0");
+    else
+        w.testo(s.ModoCalcolo);
+
+    const int n = aperture(s);
+    if (fac) {
+        w.doppio(s.LarghezzaDivisorio);
+        w.doppio(s.ProfonditaAmbiente);
+        w.doppio(s.AltezzaDivisorio);
+        w.righe.push_back(RigaNumero(std::to_string(n)));
+        for (int o = 1; o <= n; ++o) {
+            w.doppio(s.DistanzaXApertura[o]);
+            w.doppio(s.LarghezzaApertura[o]);
+            w.doppio(s.DistanzaYApertura[o]);
+            w.doppio(s.AltezzaApertura[o]);
+        }
+        w.testo(s.ImmagineFormaFacciata);
+        w.singolo(s.DeltaLfs);
+    } else {
+        for (int r = 1; r <= 2; ++r) {
+            w.doppio(s.LarghezzaAmbiente[r]);
+            w.doppio(s.LunghezzaAmbiente[r]);
+            w.doppio(s.AltezzaAmbiente[r]);
+        }
+        w.doppio(s.ScostamentoPianta);
+        w.doppio(s.ScostamentoLaterale);
+    }
+    w.elementi(s);
+    w.spettri(s, cal);
+    w.giunti(s);
+    if (fac)
+        for (int o = 1; o <= n; ++o) {
+            w.doppio(s.TabellaAperture[o][ApR]);
+            w.doppio(s.TabellaAperture[o][ApArea]);
+            w.testo(s.TestiAperture[o][0]);
+            w.testo(s.TestiAperture[o][1]);
+            w.doppio(s.CorrezioneTenutaAria[o]);
+            w.flag(s.FlagAperture[o][0]);
+            w.flag(s.FlagAperture[o][1]);
+            for (int b = 0; b < kBande; ++b)
+                w.doppio(s.SpettriAperture[b][o]);
+        }
+    return std::move(w.righe);
+}
+
+std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector<std::string>& righe) {
+    if (righe.empty())
+        return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Danneggiato, 1, "the file is empty"});
+    std::string_view h = righe[0];
+    while (!h.empty() && h.front() == ' ')
+        h.remove_prefix(1);
+    ProgettoLetto p;
+    p.versione = VersioneFormato(h);
+    if (p.versione < 0)
+        return std::unexpected(
+            ErroreProgetto{ErroreProgetto::Tipo::Danneggiato, 1, "\"" + std::string(h) + "\" is no project header"});
+    if (p.versione < 4)
+        return std::unexpected(
+            ErroreProgetto{ErroreProgetto::Tipo::Versione, 1, "format version " + std::to_string(p.versione)});
+
+    Lettore in(righe);
+    (void)in.riga(); // the header
+    StatoCalcolo& d = p.dati;
+    for (int k = 0; k < 6; ++k) {
+        PIRN_LEGGI(d.InfoRelazione[0][k], in.testo());
+        PIRN_LEGGI(d.InfoRelazione[1][k], in.testo());
+    }
+    d.InfoRelazione[1][5] = UnescapeNote(d.InfoRelazione[1][5]);
+    if (p.versione >= 5)
+        for (int i = 0; i < 3; ++i) {
+            if (auto chiave = in.riga(); !chiave) // the key "INFO" + i, not looked at
+                return std::unexpected(chiave.error());
+            PIRN_LEGGI(d.InfoProgetto[i], in.testo());
+        }
+
+    std::string tipo;
+    PIRN_LEGGI(tipo, in.testo());
+    if (tipo == "amb0" || tipo == "amb1") {
+        p.modo = "amb";
+        p.tipologia = tipo.back() - '0';
+    } else if (tipo == "amb") {
+        p.modo = "amb";
+    } else if (tipo == "cal" || tipo == "fac") {
+        p.modo = tipo;
+        p.tipologia = tipo == "cal" ? 1 : -1;
+    } else
+        return std::unexpected(in.erroreRigaLetta("\"" + tipo + "\" is no calculation type"));
+    d.ModoCalcolo = p.modo;
+
+    const bool fac = p.modo == "fac";
+    if (fac) {
+        PIRN_LEGGI(d.LarghezzaDivisorio, in.doppio());
+        PIRN_LEGGI(d.ProfonditaAmbiente, in.doppio());
+        PIRN_LEGGI(d.AltezzaDivisorio, in.doppio());
+        PIRN_LEGGI(d.NumeroAperture, in.intero16());
+        // The opening tables hold 50; a larger count would write past them.
+        if (d.NumeroAperture < 0 || d.NumeroAperture > kMaxAperture)
+            return std::unexpected(in.erroreRigaLetta(std::to_string(d.NumeroAperture) +
+                                                      " openings: a facade holds 0 to 50"));
+        for (int o = 1; o <= d.NumeroAperture; ++o) {
+            PIRN_LEGGI(d.DistanzaXApertura[o], in.doppio());
+            PIRN_LEGGI(d.LarghezzaApertura[o], in.doppio());
+            PIRN_LEGGI(d.DistanzaYApertura[o], in.doppio());
+            PIRN_LEGGI(d.AltezzaApertura[o], in.doppio());
+        }
+        std::string immagine;
+        PIRN_LEGGI(immagine, in.testo());
+        d.ImmagineFormaFacciata = NomeImmagineSicuro(immagine);
+        PIRN_LEGGI(d.DeltaLfs, in.singolo());
+    } else {
+        for (int r = 1; r <= 2; ++r) {
+            PIRN_LEGGI(d.LarghezzaAmbiente[r], in.doppio());
+            PIRN_LEGGI(d.LunghezzaAmbiente[r], in.doppio());
+            PIRN_LEGGI(d.AltezzaAmbiente[r], in.doppio());
+        }
+        PIRN_LEGGI(d.ScostamentoPianta, in.doppio());
+        PIRN_LEGGI(d.ScostamentoLaterale, in.doppio());
+    }
+    if (auto r = leggiElementi(in, d, p.versione); !r)
+        return std::unexpected(r.error());
+    if (auto r = leggiSpettri(in, d, p.modo == "cal"); !r)
+        return std::unexpected(r.error());
+    if (auto r = leggiGiunti(in, d); !r)
+        return std::unexpected(r.error());
+    if (fac)
+        for (int o = 1; o <= d.NumeroAperture; ++o) {
+            PIRN_LEGGI(d.TabellaAperture[o][ApR], in.doppio());
+            PIRN_LEGGI(d.TabellaAperture[o][ApArea], in.doppio());
+            PIRN_LEGGI(d.TestiAperture[o][0], in.testo());
+            PIRN_LEGGI(d.TestiAperture[o][1], in.testo());
+            if (p.versione >= 5) {
+                PIRN_LEGGI(d.CorrezioneTenutaAria[o], in.misto());
+            } else {
+                std::string codice;
+                PIRN_LEGGI(codice, in.testo());
+                d.CorrezioneTenutaAria[o] = CorrezioneDaCodice(codice);
+            }
+            PIRN_LEGGI(d.FlagAperture[o][0], in.flag());
+            PIRN_LEGGI(d.FlagAperture[o][1], in.flag());
+            for (int b = 0; b < kBande; ++b) {
+                PIRN_LEGGI(d.SpettriAperture[b][o], in.misto());
+            }
+        }
+    return p;
+}
+
+void ApplicaProgetto(const ProgettoLetto& p, StatoCalcolo& s, bool scambia) {
+    const StatoCalcolo& d = p.dati;
+    s.InfoRelazione = d.InfoRelazione;
+    s.InfoProgetto = d.InfoProgetto;
+    if (p.modo == "fac") {
+        s.LarghezzaDivisorio = d.LarghezzaDivisorio;
+        s.ProfonditaAmbiente = d.ProfonditaAmbiente;
+        s.AltezzaDivisorio = d.AltezzaDivisorio;
+        s.NumeroAperture = d.NumeroAperture;
+        for (int o = 1; o <= d.NumeroAperture; ++o) {
+            s.DistanzaXApertura[o] = d.DistanzaXApertura[o];
+            s.LarghezzaApertura[o] = d.LarghezzaApertura[o];
+            s.DistanzaYApertura[o] = d.DistanzaYApertura[o];
+            s.AltezzaApertura[o] = d.AltezzaApertura[o];
+            s.TabellaAperture[o][ApR] = d.TabellaAperture[o][ApR];
+            s.TabellaAperture[o][ApArea] = d.TabellaAperture[o][ApArea];
+            s.TestiAperture[o] = d.TestiAperture[o];
+            s.CorrezioneTenutaAria[o] = d.CorrezioneTenutaAria[o];
+            s.FlagAperture[o] = d.FlagAperture[o];
+            for (int b = 0; b < kBande; ++b)
+                s.SpettriAperture[b][o] = d.SpettriAperture[b][o];
+        }
+        // A name that was nothing but a folder keeps the reset's flat facade.
+        if (!d.ImmagineFormaFacciata.empty())
+            s.ImmagineFormaFacciata = d.ImmagineFormaFacciata;
+        s.DeltaLfs = d.DeltaLfs;
+    } else {
+        s.LarghezzaAmbiente = d.LarghezzaAmbiente;
+        s.LunghezzaAmbiente = d.LunghezzaAmbiente;
+        s.AltezzaAmbiente = d.AltezzaAmbiente;
+        if (scambia)
+            for (int r = 1; r <= 2; ++r)
+                std::swap(s.LunghezzaAmbiente[r], s.AltezzaAmbiente[r]);
+        s.ScostamentoPianta = d.ScostamentoPianta;
+        s.ScostamentoLaterale = d.ScostamentoLaterale;
+    }
+    s.TabellaElementi = d.TabellaElementi;
+    s.FlagElementi = d.FlagElementi;
+    // Row 2 holds the fixed element labels ("D " ends in a blank that a
+    // trimmed line would lose): they stay as the program set them.
+    for (int e = 0; e < kElementi; ++e)
+        for (int t : {0, 1, 3, 4})
+            s.TestiElementi[e][t] = d.TestiElementi[e][t];
+    s.SpettriR = d.SpettriR;
+    s.SpettriDeltaR = d.SpettriDeltaR;
+    if (p.modo == "cal") {
+        s.SpettroLn = d.SpettroLn;
+        s.SpettroDeltaL = d.SpettroDeltaL;
+    }
+    for (int k = 0; k < kGiunti; ++k) {
+        s.TabellaGiunti[k].Tipo = d.TabellaGiunti[k].Tipo;
+        s.TabellaGiunti[k].Descrizione = d.TabellaGiunti[k].Descrizione;
+    }
+}
+
+} // namespace pirn::engine

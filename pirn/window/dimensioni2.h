@@ -1,0 +1,84 @@
+#pragma once
+// Dimensioni2, the room-dimension dialog of the modes "amb" and "cal": sizes
+// and offsets of the two rooms, drawn as they are typed, checked, and on
+// closing the separating element's area and junction lengths for the
+// engine. Scostamento: the picture that explains the offset.
+
+#include "pirn/engine/stato_calcolo.h"
+#include "pirn/geometria/ambienti.h"
+#include "platform/dao/messages.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/controlarray.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pirn::window {
+
+class Dimensioni2 : public QDialog {
+public:
+    // `griglia` reads the main window's grid check box.
+    Dimensioni2(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, std::function<bool()> griglia,
+                QWidget* parent = nullptr);
+
+    // What the opener does before showing: captions by arrangement, current values.
+    void Prepara();
+    void InitMess();
+    void VerificaEDisegna();
+
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    ui::Canvas* Disegno1 = nullptr;
+    ui::Canvas* Disegno2 = nullptr;
+    QGroupBox* FrameDimensioni = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr;
+    ui::ControlArray<QLineEdit> Text1, Text2, Text3, Text4;
+    ui::ControlArray<QPushButton> Command2;
+    QPushButton* Command1 = nullptr; // Aggiorna
+    QPushButton* Command3 = nullptr; // Cancella
+    QPushButton* Command5 = nullptr; // Chiudi
+
+    // Seams: the offset picture, and the main window's redraw at closing.
+    std::function<void()> mostraScostamento;
+    std::function<void()> allaChiusura;
+
+    [[nodiscard]] const geometria::DisegnoAmbienti& disegno() const { return disegno_; }
+
+    void Command5_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override; // no close box: only Chiudi closes
+
+private:
+    void creaControlli();
+    void Text_Change(int casella, int i);
+    void Text_GotFocus(int casella, int i);
+    [[nodiscard]] QLineEdit* casella(int casella, int i) const;
+    void dipingi();
+
+    engine::StatoCalcolo& st_;
+    const dao::MessageTable& m_;
+    std::function<bool()> griglia_;
+    geometria::DisegnoAmbienti disegno_;
+    bool vuoto_ = true;
+    bool inVerifica_ = false;
+};
+
+// The window that shows what the offset of the receiving room is.
+class Scostamento : public QDialog {
+public:
+    explicit Scostamento(const dao::MessageTable& messaggi, QWidget* parent = nullptr);
+    ui::Canvas* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;
+};
+
+} // namespace pirn::window

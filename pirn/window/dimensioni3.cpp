@@ -1,0 +1,347 @@
+#include "pirn/window/dimensioni3.h"
+
+#include "common/pictures.h"
+#include "pirn/window/controlli_geometria.h"
+#include "pirn/window/disegni_geometria.h"
+#include "platform/ui/events.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolBar>
+
+namespace pirn::window {
+
+using namespace geometria;
+
+namespace {
+
+constexpr int kLarghezzaFacciata = 4695;
+constexpr int kAltezzaFacciata = 3400;
+
+QString Volume(const engine::StatoCalcolo& s) {
+    return ui::formatNumber(s.ProfonditaAmbiente * s.LarghezzaDivisorio * s.AltezzaDivisorio, "###0.0");
+}
+
+QLineEdit* CasellaBloccata(QWidget* parent, const QString& testo, int x, int y, int w, int h) {
+    QLineEdit* t = CasellaGeometria(parent, testo, x, y, w, h);
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    return t;
+}
+
+} // namespace
+
+Dimensioni3::Dimensioni3(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, ServiziFacciata servizi,
+                         QWidget* parent)
+    : QDialog(parent), st_(st), m_(messaggi), servizi_(std::move(servizi)) {
+    PreparaDialogo(this, "Dimensioni3", QStringLiteral("ZUMAROpro - Caratteristiche facciata"), true, 4965, 7755);
+    creaControlli();
+    InitMess();
+    disegna_facciata();
+}
+
+Dimensioni3::~Dimensioni3() = default;
+
+void Dimensioni3::creaControlli() {
+    ToolbarFinestra = new QToolBar(this);
+    ToolbarFinestra->setIconSize(QSize(24, 24));
+    ui::placeTwips(ToolbarFinestra, 0, 0, 4965, 600);
+    pulsanti = std::make_unique<ui::ToolbarButtons>(ToolbarFinestra);
+    for (const char* nome : {"Nuovo", "Modifica", "Cancella"})
+        pulsanti->add(QString::fromLatin1(nome),
+                      ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome))),
+                      QString());
+    pulsanti->onButtonClick([this](int i) { ToolbarFinestra_ButtonClick(i); });
+
+    Disegno1 = PicturaGeometria(this, 120, 720, kLarghezzaFacciata, kAltezzaFacciata);
+    Disegno1->installEventFilter(this);
+    for (int i : {0, 1}) {
+        auto* l = new QLabel(i == 0 ? QStringLiteral("Y") : QStringLiteral("X"), Disegno1);
+        l->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+        l->setStyleSheet(QStringLiteral("background: white;"));
+        l->adjustSize();
+        const QRect g = ui::twipsRect(i == 0 ? 240 : 4200, i == 0 ? 120 : 2863, 0, 0);
+        l->move(g.topLeft());
+        Label1.set(i, l);
+    }
+    Label1.set(3, EtichettaGeometria(this, QStringLiteral("Infisso:"), 240, 4200, 1500));
+    const struct {
+        const char* testo;
+        int x, w;
+    } frecce[] = {{"<<", 240, 350}, {"<", 615, 300}, {">", 1560, 300}, {">>", 1890, 350}};
+    for (int k = 0; k < 4; ++k) {
+        Command4.set(k, Pulsante(this, QString::fromLatin1(frecce[k].testo), frecce[k].x, 4440, frecce[k].w, 255));
+        ui::onClick(Command4[k], [this, k] { Command4_Click(k); });
+    }
+    Text3 = CasellaBloccata(this, QStringLiteral("0"), 945, 4440, 600, 285);
+
+    Frame1 = Cornice(this, QStringLiteral("Dimensioni ambiente"), 120, 5040, 4695, 1935);
+    QWidget* f = Frame1;
+    Label1.set(2, EtichettaGeometria(f, QStringLiteral("Larghezza [m]:"), 120, 510, 1500));
+    Label2 = EtichettaGeometria(f, QStringLiteral("Altezza [m]:"), 120, 855, 1500);
+    Label3 = EtichettaGeometria(f, QString::fromUtf8("Profondità [m]:"), 120, 1215, 1500);
+    Label4 = EtichettaGeometria(f, QString::fromUtf8("Volume [m³]:"), 120, 1560, 1500);
+    Text1 = CasellaGeometria(f, QStringLiteral("4"), 1680, 480, 975);
+    Text2 = CasellaGeometria(f, QStringLiteral("2,7"), 1680, 840, 975);
+    Text4 = CasellaGeometria(f, QStringLiteral("5"), 1680, 1200, 975);
+    Text5 = CasellaBloccata(f, QStringLiteral("54"), 1680, 1560, 975, 285);
+    Text5->setFrame(false);
+    Text5->setStyleSheet(QStringLiteral("color: %1; background: #F0F0F0;").arg(QLatin1String(kBluScuro)));
+    for (QLineEdit* t : {Text1, Text2, Text4})
+        t->installEventFilter(this);
+    Command2 = Pulsante(this, QStringLiteral("Chiudi"), 1875, 7200, 1215, 375);
+    ui::onClick(Command2, [this] { done(QDialog::Accepted); });
+}
+
+void Dimensioni3::InitMess() {
+    pulsanti->button(1)->setToolTip(m_(112));
+    pulsanti->button(2)->setToolTip(m_(113));
+    pulsanti->button(3)->setToolTip(m_(114));
+    Label1[3]->setText(m_(115));
+    Frame1->setTitle(m_(98));
+    Label1[2]->setText(m_(94));
+    Label2->setText(m_(81));
+    Label3->setText(m_(116));
+    Label4->setText(m_(117));
+    Command2->setText(m_(102));
+}
+
+int Dimensioni3::corrente() const {
+    return Text3->text().toInt();
+}
+
+void Dimensioni3::disegna_facciata() {
+    const ui::UserScale u = ScalaDisegno(kLarghezzaFacciata, kAltezzaFacciata);
+    disegno_ = AggiornaFacciata(st_, corrente(), {std::abs(u.width), std::abs(u.height)});
+    Text1->setText(ui::numberText(st_.LarghezzaDivisorio));
+    Text2->setText(ui::numberText(st_.AltezzaDivisorio));
+    Text4->setText(ui::numberText(st_.ProfonditaAmbiente));
+    aggiornaVolume();
+    Disegno1->setDrawing([d = disegno_](ui::CanvasPainter& p) { DipingiFacciataDialogo(p, d); });
+}
+
+void Dimensioni3::aggiornaVolume() {
+    Text5->setText(Volume(st_));
+}
+
+void Dimensioni3::Text_LostFocus(QLineEdit* t) {
+    const bool profondita = t == Text4;
+    double& valore = t == Text1 ? st_.LarghezzaDivisorio : t == Text2 ? st_.AltezzaDivisorio : st_.ProfonditaAmbiente;
+    const double minimo = t == Text1 ? st_.MassimoXAperture : t == Text2 ? st_.MassimoYAperture : 0;
+    const MisuraFacciata m = LeggiMisuraFacciata(t->text().toStdString(), minimo);
+    if (m.esito == EsitoMisura::NonPositiva) {
+        // A facade or room of no size would divide by zero in the drawing
+        // and in the calculation: the last good value stays.
+        t->setText(ui::numberText(valore));
+        ui::msgBox(m_(104), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        return;
+    }
+    if (m.esito == EsitoMisura::Innalzata)
+        t->setText(ui::numberText(m.valore));
+    valore = m.valore;
+    aggiornaVolume();
+    if (profondita)
+        return;
+    disegna_facciata();
+    if (servizi_.scena3d)
+        servizi_.scena3d();
+}
+
+void Dimensioni3::Command4_Click(int k) {
+    const QString prima = Text3->text();
+    const int n = corrente();
+    switch (k) {
+    case 0:
+        Text3->setText(QStringLiteral("0"));
+        break;
+    case 1:
+        if (n != 0)
+            Text3->setText(QString::number(n - 1));
+        break;
+    case 2:
+        if (n != st_.NumeroAperture)
+            Text3->setText(QString::number(n + 1));
+        break;
+    case 3:
+        Text3->setText(QString::number(st_.NumeroAperture));
+        break;
+    default:
+        return;
+    }
+    if (Text3->text() != prima) {
+        disegna_facciata();
+        if (servizi_.scena3d)
+            servizi_.scena3d();
+    }
+}
+
+void Dimensioni3::ToolbarFinestra_ButtonClick(int indice) {
+    auto apri = [this] {
+        if (mostraApertura) {
+            mostraApertura();
+        } else {
+            Dimensioni4 d(st_, m_, corrente(), servizi_.infissi, this);
+            d.exec();
+        }
+        disegna_facciata();
+        if (servizi_.scena3d)
+            servizi_.scena3d();
+        setFocus();
+    };
+    switch (indice) {
+    case 1:
+        if (!NuovaAperturaPossibile(st_)) {
+            ui::msgBox(QString::fromUtf8(kTestoAperturePiene), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+                       ui::kProductTitle, this);
+            return;
+        }
+        st_.AzioneApertura = "Nuovo";
+        apri();
+        break;
+    case 2:
+        if (corrente() == 0)
+            return;
+        st_.AzioneApertura = "Modifica";
+        apri();
+        break;
+    case 3:
+        if (st_.NumeroAperture <= 0)
+            return;
+        if (ui::msgBox(m_(118), ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation, ui::kProductTitle, this) !=
+            ui::MsgResult::Yes)
+            return;
+        CancellaAperture(st_);
+        Text3->setText(QStringLiteral("0"));
+        disegna_facciata();
+        if (servizi_.scena3d)
+            servizi_.scena3d();
+        break;
+    default:
+        break;
+    }
+}
+
+bool Dimensioni3::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut &&
+        (watched == Text1 || watched == Text2 || watched == Text4))
+        Text_LostFocus(static_cast<QLineEdit*>(watched));
+    if (event->type() == QEvent::MouseButtonDblClick && watched == Disegno1) {
+        ToolbarFinestra_ButtonClick(1);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Dimensioni3::done(int r) {
+    // A size typed and not yet left counts, as the close button takes the focus first.
+    if (QWidget* w = focusWidget(); w == Text1 || w == Text2 || w == Text4)
+        Text_LostFocus(static_cast<QLineEdit*>(w));
+    if (!scaricato_) {
+        scaricato_ = true;
+        RegistraDivisorio(st_);
+        if (servizi_.allaChiusura)
+            servizi_.allaChiusura();
+    }
+    QDialog::done(r);
+}
+
+// ---- Dimensioni4 --------------------------------------------------------
+
+Dimensioni4::Dimensioni4(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, int corrente,
+                         std::function<bool(int)> infissi, QWidget* parent)
+    : QDialog(parent), st_(st), m_(messaggi), infissi_(std::move(infissi)) {
+    PreparaDialogo(this, "Dimensioni4", QStringLiteral("Dimensioni apertura"), false, 4035, 3645);
+    Label5 = EtichettaGeometria(this, QString::fromUtf8("Infisso N°:"), 240, 240, 1095);
+    Text5 = CasellaBloccata(this, QStringLiteral("1"), 1560, 225, 975, 285);
+    Text5->setFrame(false);
+    Text5->setFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
+    Text5->setStyleSheet(QStringLiteral("color: %1; background: #F0F0F0;").arg(QLatin1String(kBluScuro)));
+    Frame1 = Cornice(this, QStringLiteral("Specifiche dell'infisso"), 120, 720, 3735, 2175);
+    QWidget* f = Frame1;
+    Label1 = EtichettaGeometria(f, QStringLiteral("Larghezza infisso (m):"), 120, 480, 2255);
+    Label2 = EtichettaGeometria(f, QStringLiteral("Altezza infisso (m):"), 120, 840, 2255);
+    Label3 = EtichettaGeometria(f, QStringLiteral("Distanza X (m):"), 120, 1320, 1935);
+    Label4 = EtichettaGeometria(f, QStringLiteral("Distanza Y (m):"), 120, 1680, 1815);
+    Text1 = CasellaGeometria(f, QStringLiteral("0,5"), 2400, 480, 975);
+    Text2 = CasellaGeometria(f, QStringLiteral("1"), 2400, 840, 975);
+    Text3 = CasellaGeometria(f, QStringLiteral("0"), 2400, 1320, 975);
+    Text4 = CasellaGeometria(f, QStringLiteral("0"), 2400, 1680, 975);
+    // Digits and the two decimal separators only: no sign can be typed.
+    auto* soloCifre = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), this);
+    for (QLineEdit* t : {Text1, Text2, Text3, Text4})
+        t->setValidator(soloCifre);
+    Command1 = Pulsante(this, QStringLiteral("OK"), 1800, 3120, 975, 375);
+    Command2 = Pulsante(this, QStringLiteral("Annulla"), 2880, 3120, 975, 375);
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    ui::onClick(Command2, [this] { reject(); });
+
+    InitMess();
+    if (st_.AzioneApertura == "Modifica") {
+        Text5->setText(QString::number(corrente));
+        if (corrente >= 1 && corrente <= engine::kMaxAperture) {
+            const Apertura a = AperturaStato(st_, corrente);
+            Text1->setText(ui::numberText(a.larghezza));
+            Text2->setText(ui::numberText(a.altezza));
+            Text3->setText(ui::numberText(a.x));
+            Text4->setText(ui::numberText(a.y));
+        }
+    } else {
+        Text5->setText(QString::number(st_.NumeroAperture + 1));
+    }
+}
+
+void Dimensioni4::InitMess() {
+    Label5->setText(m_(115));
+    Frame1->setTitle(m_(119));
+    Label1->setText(m_(120));
+    Label2->setText(m_(121));
+    Label3->setText(m_(122));
+    Label4->setText(m_(123));
+    Command1->setText(m_(95));
+    Command2->setText(m_(96));
+}
+
+void Dimensioni4::Command1_Click() {
+    const int n = Text5->text().toInt();
+    if (n < 1 || n > engine::kMaxAperture) {
+        ui::msgCritical(QString::fromUtf8(kTestoAperturePiene), this);
+        return;
+    }
+    const TestiApertura t{Text1->text().toStdString(), Text2->text().toStdString(), Text3->text().toStdString(),
+                          Text4->text().toStdString()};
+    if (const auto errore = VerificaApertura(st_, n, t)) {
+        QLineEdit* caselle[] = {nullptr, Text1, Text2, Text3, Text4};
+        if (QLineEdit* c = caselle[errore->casella])
+            c->setFocus();
+        ui::msgCritical(m_(errore->messaggio), this);
+        return;
+    }
+    // The picker reads the opening's size from its slot; the slot gets its
+    // old values back when no window is put in.
+    const Apertura prima = AperturaStato(st_, n);
+    ScriviApertura(st_, n, LeggiApertura(t));
+    bool scelto = false;
+    if (infissi_) {
+        scelto = infissi_(n);
+    } else {
+        ui::msgBox(QStringLiteral("Scelta dell'infisso: funzione non ancora disponibile in questa versione."),
+                   ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
+    }
+    if (scelto) {
+        if (st_.AzioneApertura == "Nuovo" && st_.NumeroAperture < n)
+            st_.NumeroAperture = static_cast<std::int16_t>(n);
+    } else {
+        ScriviApertura(st_, n, prima);
+    }
+    accept();
+}
+
+} // namespace pirn::window

@@ -1,0 +1,105 @@
+#pragma once
+// Dimensioni3, the facade dialog of the mode "fac": facade width and height,
+// depth of the room behind it, and its openings (step through, add, change,
+// delete all). Dimensioni4, the dialog of one opening, which hands over to
+// the window picker.
+
+#include "pirn/engine/stato_calcolo.h"
+#include "pirn/geometria/facciata.h"
+#include "platform/dao/messages.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/controlarray.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolBar;
+
+namespace ui {
+class ToolbarButtons;
+}
+
+namespace pirn::window {
+
+// What the facade dialogs need of the main window.
+struct ServiziFacciata {
+    // The window picker for opening n (AzioneApertura says new or changed):
+    // it stores the window of the opening and returns true on its OK.
+    std::function<bool(int n)> infissi;
+    // The 3D facade scene after a change.
+    std::function<void()> scena3d;
+    // At unload: the main window's redraw and its facade boxes.
+    std::function<void()> allaChiusura;
+};
+
+class Dimensioni3 : public QDialog {
+public:
+    Dimensioni3(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, ServiziFacciata servizi,
+                QWidget* parent = nullptr);
+    ~Dimensioni3() override;
+
+    void InitMess();
+    void disegna_facciata();
+    void ToolbarFinestra_ButtonClick(int indice);
+    void Command4_Click(int k);
+    void Text_LostFocus(QLineEdit* t);
+    [[nodiscard]] int corrente() const;
+
+    QToolBar* ToolbarFinestra = nullptr;
+    std::unique_ptr<ui::ToolbarButtons> pulsanti;
+    ui::Canvas* Disegno1 = nullptr;
+    ui::ControlArray<QLabel> Label1; // 0 "Y", 1 "X", 2 width, 3 navigator title
+    ui::ControlArray<QPushButton> Command4;
+    QLineEdit* Text3 = nullptr; // current opening
+    QGroupBox* Frame1 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+    // Seam for tests: shows the opening dialog (default: Dimensioni4 modally).
+    std::function<void()> mostraApertura;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int r) override; // the unload steps
+
+private:
+    void creaControlli();
+    void aggiornaVolume();
+
+    engine::StatoCalcolo& st_;
+    const dao::MessageTable& m_;
+    ServiziFacciata servizi_;
+    geometria::DisegnoFacciata disegno_;
+    bool scaricato_ = false;
+};
+
+class Dimensioni4 : public QDialog {
+public:
+    Dimensioni4(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, int corrente,
+                std::function<bool(int)> infissi, QWidget* parent = nullptr);
+
+    void InitMess();
+    void Command1_Click();
+
+    QLabel* Label5 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+private:
+    engine::StatoCalcolo& st_;
+    const dao::MessageTable& m_;
+    std::function<bool(int)> infissi_;
+};
+
+} // namespace pirn::window

@@ -1,0 +1,155 @@
+#include "pirn/window/giunti.h"
+
+#include "common/pictures.h"
+#include "pirn/window/scelta_elementi.h"
+#include "pirn/window/tabella_lavoro.h"
+#include "pirn/window/torbin.h"
+#include "platform/dao/dao.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace pirn::window {
+
+namespace {
+
+// The picture the first position shows when no picture file is found: two
+// walls meeting at a cross, drawn here so the sheet is never blank.
+QPixmap immaginePredefinita() {
+    QPixmap p(103, 103);
+    p.fill(Qt::white);
+    QPainter g(&p);
+    g.fillRect(46, 8, 11, 87, QColor(192, 192, 192));
+    g.fillRect(8, 46, 87, 11, QColor(192, 192, 192));
+    g.setPen(QColor(22, 37, 75));
+    g.drawRect(46, 8, 10, 86);
+    g.drawRect(8, 46, 86, 10);
+    return p;
+}
+
+} // namespace
+
+Giunti::Giunti(TORBIN& principale, bool facciata)
+    : QDialog(&principale), w_(principale), facciata_(facciata) {
+    setModal(true);
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
+    const int n = facciata ? kTipiGiuntoFacciata : kTipiGiunto;
+    Frame1 = new QWidget(this);
+    if (facciata) {
+        ui::resizeTwips(this, 6240, 3120);
+        ui::placeTwips(Frame1, 0, 0, 6240, 3120);
+    } else {
+        ui::resizeTwips(this, 6525, 4500);
+        ui::placeTwips(Frame1, 0, 0, 6255, 9495);
+        VScroll1 = new QScrollBar(Qt::Vertical, this);
+        ui::placeTwips(VScroll1, 6255, 0, 270, 4500);
+        VScroll1->setRange(0, 4635);
+        VScroll1->setSingleStep(500);
+        VScroll1->setPageStep(1545);
+        QObject::connect(VScroll1, &QScrollBar::valueChanged, this, [this](int) { VScroll1_Change(); });
+    }
+    setFixedSize(size());
+    for (int i = 0; i < n; ++i) {
+        auto* img = new QLabel(Frame1);
+        img->setFrameShape(QFrame::Box);
+        img->setScaledContents(true);
+        img->setCursor(Qt::PointingHandCursor);
+        img->setMouseTracking(true);
+        img->installEventFilter(this);
+        const int riga = i / 4, colonna = i % 4;
+        if (facciata)
+            ui::placeTwips(img, colonna * 1560, riga * 1560, 1550, 1550);
+        else
+            ui::placeTwips(img, colonna * 1560, 120 + riga * 1560, 1545, 1545);
+        Image1.set(i, img);
+    }
+    Image1[0]->setPixmap(immaginePredefinita());
+    // Closed without a pick: the description of the last picture goes too.
+    QObject::connect(this, &QDialog::rejected, this, [this] { w_.statusBar()->clearMessage(); });
+    Form_Load();
+}
+
+void Giunti::Form_Load() {
+    const int riga = facciata_ ? 186 : 185;
+    const QString t = w_.Messaggi(riga);
+    setWindowTitle(t.isEmpty() ? (facciata_ ? QStringLiteral("ZUMAROpro - Tipo di giunto di facciata")
+                                            : QStringLiteral("ZUMAROpro - Tipo di giunto"))
+                               : t);
+}
+
+void Giunti::Image1_MouseMove(int indice) {
+    const int tipo = TipoGiuntoDaIndice(indice);
+    w_.statusBar()->showMessage(w_.Messaggi(RigaDescrizioneGiunto(facciata_, tipo)));
+    Image1[indice]->setToolTip(w_.statusBar()->currentMessage());
+}
+
+void Giunti::Image1_Click(int indice) {
+    const int tipo = TipoGiuntoDaIndice(indice);
+    const QString chiave = ChiaveDaTagGiunto(Tag);
+    if (chiave.isEmpty())
+        return;
+    const QString modo = QString::fromStdString(w_.st.ModoCalcolo);
+    try {
+        (void)ScriviRigaElemento(w_.percorsoRisultati, modo, chiave, {{QStringLiteral("Giunto"), tipo}});
+    } catch (const dao::DaoError& e) {
+        // The choice stays unmade: the sheet stays open for another try or Esc.
+        ui::msgCritical(e.text(), this);
+        return;
+    }
+    // The description of the type picked, whether or not the mouse went over it.
+    ApplicaTipoGiunto(w_.st, chiave, tipo, facciata_, w_.Messaggi(RigaDescrizioneGiunto(facciata_, tipo)));
+    w_.AggiornaGriglia();
+    w_.statusBar()->clearMessage();
+    // A new junction type changes the input: the shown results are stale and
+    // the project has unsaved changes.
+    w_.AzzeraRisultati();
+    accept();
+}
+
+void Giunti::VScroll1_Change() {
+    if (VScroll1)
+        Frame1->move(0, -ui::twipsToPixels(VScroll1->value()));
+}
+
+bool Giunti::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 0; i < Image1.count(); ++i)
+        if (watched == Image1[i]) {
+            if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+                Image1_MouseMove(i);
+            else if (event->type() == QEvent::MouseButtonRelease) {
+                Image1_Click(i);
+                return true;
+            }
+        }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PreparaGiunti(Giunti& g, const QString& modo, int tipologia, const QString& chiave) {
+    const ImmaginiGiunti im = ImmaginiDelGiunto(modo, tipologia, chiave);
+    g.Tag = QStringLiteral("Giunto ") + chiave;
+    const QPixmap senza = ZumaroCommonModule::CaricaImmagine(QStringLiteral("senza_giunti.gif"));
+    for (int n = 1; n <= std::min(im.numero, g.Image1.count()); ++n) {
+        QPixmap p = ZumaroCommonModule::CaricaImmagine(FileImmagineGiunto(im, n));
+        if (p.isNull())
+            p = senza;
+        if (!p.isNull())
+            g.Image1[n - 1]->setPixmap(p);
+    }
+}
+
+void ApriGiunti(TORBIN& principale, const QString& chiave) {
+    const QString modo = QString::fromStdString(principale.st.ModoCalcolo);
+    Giunti g(principale, ImmaginiDelGiunto(modo, principale.st.TipologiaAmbienti, chiave).facciata);
+    PreparaGiunti(g, modo, principale.st.TipologiaAmbienti, chiave);
+    g.exec();
+}
+
+} // namespace pirn::window

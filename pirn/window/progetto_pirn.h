@@ -1,0 +1,42 @@
+#pragma once
+// What the project commands, the exchange export and the requirement check of
+// the main window decide, kept apart from the widgets: file names, the rows of
+// the working table after an open, and the DPCM 5/12/97 table.
+
+#include "pirn/engine/stato_calcolo.h"
+#include "pirn/window/stato_finestra.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+#include <map>
+#include <vector>
+
+namespace pirn::window {
+
+// The project name of the caption: the path without its last five characters
+// (".pirn"), after its last separator.
+[[nodiscard]] QString NomeProgetto(const QString& percorso);
+
+// `percorso` with `estensione` (".pirn", ".pqx") appended unless it already
+// ends in it, compared with exact case: "villa.PIRN" becomes "villa.PIRN.pirn".
+[[nodiscard]] QString ConEstensione(const QString& percorso, const QString& estensione);
+
+// One edit of the working table: the row of `chiave` gets `campi`.
+struct ScritturaRiga {
+    QString chiave;
+    std::map<QString, QVariant> campi;
+};
+// The edits that make the element grid show an opened project, in order:
+// the base structures, the additional layers, then the junction types.
+[[nodiscard]] std::vector<ScritturaRiga> RigheLavoroProgetto(const engine::StatoCalcolo& s);
+
+// Required value of the decree by building category ("A".."G"; any other
+// text counts as "A") and mode: the caption beside "Valore richiesto:" and LIMITE.
+[[nodiscard]] Requisito RequisitoCategoria(const QString& categoria, const QString& modo);
+
+// The check: "amb" and "fac" need at least the limit, "cal" at most; a result
+// equal to the limit passes.
+[[nodiscard]] bool RequisitoVerificato(const engine::StatoCalcolo& s, float limite);
+
+} // namespace pirn::window

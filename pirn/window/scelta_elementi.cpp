@@ -1,0 +1,800 @@
+#include "pirn/window/scelta_elementi.h"
+
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/rounding.h"
+#include "platform/ui/numbers.h"
+
+#include <QtCore/QCollator>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pirn::window {
+
+namespace {
+
+using engine::StatoCalcolo;
+
+bool is(const QString& a, const char* b) {
+    return a == QLatin1String(b);
+}
+
+// One line of the opening tables of the structure cells.
+struct Voce {
+    int colonna, riga;
+    bool base, verticale;
+    int caption;       // message row (rooms side by side, or the only one)
+    int captionSopra;  // message row with the rooms one above the other (0: fixed text or the same)
+    const char* fissa; // fixed caption with the rooms one above the other
+    const char* tag;
+    bool check1Visibile;
+    bool check1Spuntato;
+};
+
+constexpr const char* kDiv = "Elemento divisorio";
+constexpr const char* kF1 = "Elemento laterale F1, camera emittente";
+constexpr const char* kF2 = "Elemento laterale F2, camera emittente";
+constexpr const char* kSolaioEm = "Solaio, camera emittente";
+constexpr const char* kPavEm = "Pavimento, camera emittente";
+constexpr const char* kf1 = "Elemento laterale f1, camera ricevente";
+constexpr const char* kf2 = "Elemento laterale f2, camera ricevente";
+constexpr const char* kf3 = "Elemento laterale f3, camera ricevente";
+constexpr const char* kf4 = "Elemento laterale f4, camera ricevente";
+constexpr const char* kSolaioRic = "Solaio, camera ricevente";
+constexpr const char* kPavRic = "Pavimento, camera ricevente";
+constexpr const char* kDivRic = "Elemento divisorio ric";
+
+constexpr Voce kAmbienti[] = {
+    {1, 1, true, true, 50, 0, nullptr, kDiv, false, true},
+    {1, 2, true, true, 51, 0, nullptr, kF1, true, true},
+    {1, 3, true, true, 53, 0, nullptr, kF2, true, true},
+    {1, 4, true, false, 58, 0, "ZUMAROpro - scelta parete F3, camera emittente", kSolaioEm, true, true},
+    {1, 5, true, false, 55, 0, "ZUMAROpro - scelta parete F4, camera emittente", kPavEm, true, true},
+    {2, 1, false, true, 61, 0, nullptr, kDiv, true, true},
+    {2, 2, false, true, 62, 0, nullptr, kF1, true, true},
+    {2, 3, false, true, 64, 0, nullptr, kF2, true, true},
+    {2, 4, false, false, 69, 0, "ZUMAROpro - scelta parete F3, camera emittente (strati addizionali)",
+     kSolaioEm, true, true},
+    {2, 5, false, false, 66, 0, "ZUMAROpro - scelta parete F4, camera emittente (strati addizionali)", kPavEm,
+     true, true},
+    {4, 2, true, true, 52, 0, nullptr, kf1, true, false},
+    {4, 3, true, true, 54, 0, nullptr, kf2, true, false},
+    {4, 4, true, false, 59, 57, nullptr, kSolaioRic, true, false},
+    {4, 5, true, false, 56, 60, nullptr, kPavRic, true, false},
+    {5, 1, false, true, 72, 0, nullptr, kDivRic, true, false},
+    {5, 2, false, true, 63, 0, nullptr, kf1, true, false},
+    {5, 3, false, true, 65, 0, nullptr, kf2, true, false},
+    {5, 4, false, false, 70, 68, nullptr, kSolaioRic, true, false},
+    {5, 5, false, false, 67, 71, nullptr, kPavRic, true, false},
+};
+
+constexpr Voce kCalpestio[] = {
+    {1, 1, true, false, 50, 0, nullptr, kDiv, false, true},
+    {1, 2, true, true, 52, 0, nullptr, kf1, false, true},
+    {1, 3, true, true, 54, 0, nullptr, kf2, false, true},
+    {1, 4, true, true, 57, 0, nullptr, kf3, false, true},
+    {1, 5, true, true, 60, 0, nullptr, kf4, false, true},
+    {2, 1, false, false, 61, 0, nullptr, kDiv, false, true},
+    {2, 2, false, true, 63, 0, nullptr, kf1, false, true},
+    {2, 3, false, true, 65, 0, nullptr, kf2, false, true},
+    {2, 4, false, true, 68, 0, nullptr, kf3, false, true},
+    {2, 5, false, true, 71, 0, nullptr, kf4, false, true},
+    {2, 6, false, true, 72, 0, nullptr, kDivRic, false, true},
+};
+
+constexpr Voce kFacciata[] = {
+    {1, 1, true, true, 50, 0, nullptr, kDiv, false, true},
+    {1, 2, true, true, 52, 0, nullptr, kf1, false, true},
+    {1, 3, true, true, 54, 0, nullptr, kf2, false, true},
+    {1, 4, true, false, 56, 0, nullptr, kSolaioRic, false, true},
+    {1, 5, true, false, 59, 0, nullptr, kPavRic, false, true},
+    {2, 1, false, true, 61, 0, nullptr, kDiv, false, true},
+    {2, 2, false, true, 63, 0, nullptr, kf1, false, true},
+    {2, 3, false, true, 65, 0, nullptr, kf2, false, true},
+    {2, 4, false, false, 67, 0, nullptr, kSolaioRic, false, true},
+    {2, 5, false, false, 70, 0, nullptr, kPavRic, false, true},
+};
+
+template <std::size_t N> const Voce* cerca(const Voce (&tabella)[N], int colonna, int riga) {
+    for (const Voce& v : tabella)
+        if (v.colonna == colonna && v.riga == riga)
+            return &v;
+    return nullptr;
+}
+
+// A name that stays inside its folder: no separators, no "..", not empty.
+bool nomeNudo(const QString& nome) {
+    return !nome.isEmpty() && !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) &&
+           nome != QLatin1String(".") && nome != QLatin1String("..") && !nome.contains(QLatin1Char(':'));
+}
+
+QString testoNumero(const QVariant& v) {
+    if (v.isNull())
+        return QString();
+    bool ok = false;
+    const double x = v.toDouble(&ok);
+    return ok ? ui::numberText(x) : v.toString();
+}
+
+QString testoFormato(const QVariant& v, std::string_view pattern) {
+    if (v.isNull())
+        return QString();
+    bool ok = false;
+    const double x = v.toDouble(&ok);
+    return ok ? ui::formatNumber(x, pattern) : QString();
+}
+
+QString testoOTrattino(const QVariant& v) {
+    return v.isNull() ? QStringLiteral("-") : testoNumero(v);
+}
+
+// Bands 500, 1000 and 2000 Hz hold a value: the spectrum is there.
+bool bandePresenti(const std::array<QString, engine::kBande>& bande) {
+    for (int b : {10, 13, 16}) {
+        const QString t = bande[static_cast<std::size_t>(b)].trimmed();
+        if (t.isEmpty() || t == QLatin1String("-") || !ui::parseNumber(t))
+            return false;
+    }
+    return true;
+}
+
+int chiaveK(const QString& chiave) {
+    // "F1".."F4" or "f1".."f4" -> 1..4.
+    if (chiave.size() == 2 && (chiave[0] == QLatin1Char('F') || chiave[0] == QLatin1Char('f'))) {
+        const int k = chiave[1].digitValue();
+        if (k >= 1 && k <= 4)
+            return k;
+    }
+    return 0;
+}
+
+struct Numeri {
+    double Rw = 0, m1 = 0, d = 0, Text2 = 0, Text3 = 0;
+    std::array<float, engine::kBande> bande{};
+    bool spettro = false;
+};
+
+void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, int col) {
+    s.TabellaElementi[e][engine::MassaBase] = std::fabs(n.m1);
+    s.TabellaElementi[e][engine::RwBase] = std::fabs(n.Rw);
+    s.TestiElementi[e][0] = in.nome.toStdString();
+    s.TestiElementi[e][3] = UnaRiga(in.info).toStdString();
+    s.TabellaElementi[e][engine::FrequenzaCritica] = n.Text3;
+    s.TabellaElementi[e][engine::FattorePerdita] = n.Text2;
+    s.TabellaElementi[e][engine::SpessoreBase] = n.d;
+    for (int b = 0; b < engine::kBande; ++b)
+        s.SpettriR[b][col] = n.bande[static_cast<std::size_t>(b)];
+    s.FlagElementi[e][0] = true;
+    s.FlagElementi[e][1] = n.spettro;
+}
+
+void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, int col) {
+    const bool senza = in.nome == kSenza;
+    s.TabellaElementi[e][engine::MassaStrato] = std::fabs(n.m1);
+    s.TabellaElementi[e][engine::DeltaRwStrato] = std::fabs(n.Rw);
+    s.TestiElementi[e][1] = in.nome.toStdString();
+    s.TestiElementi[e][4] = UnaRiga(in.info).toStdString();
+    s.TabellaElementi[e][engine::SpessoreStrato] = n.d;
+    if (col >= 0)
+        for (int b = 0; b < engine::kBande; ++b)
+            s.SpettriDeltaR[b][col] = n.bande[static_cast<std::size_t>(b)];
+    s.FlagElementi[e][2] = !senza;
+    s.FlagElementi[e][3] = !senza && n.spettro;
+}
+
+} // namespace
+
+// ---- Opening ---------------------------------------------------------------
+
+AperturaCella ApriCella(const QString& modo, int tipologia, int colonna, int riga) {
+    AperturaCella a;
+    if (colonna == 3) {
+        if (riga >= 2 && riga <= 5 && (is(modo, "amb") || is(modo, "cal") || is(modo, "fac"))) {
+            a.picker = AperturaCella::Picker::Giunti;
+            a.chiaveGiunto = QStringLiteral("f%1").arg(riga - 1);
+            a.tag = QStringLiteral("Giunto ") + a.chiaveGiunto;
+        }
+        return a;
+    }
+    if (colonna != 1 && colonna != 2 && colonna != 4 && colonna != 5)
+        return a;
+    if ((colonna == 4 || colonna == 5) && !is(modo, "amb"))
+        return a;
+    a.tipoSelezione = (colonna == 1 || colonna == 4) ? kMatBase : kStratiAdd;
+    const Voce* v = nullptr;
+    if (is(modo, "amb"))
+        v = cerca(kAmbienti, colonna, riga);
+    else if (is(modo, "cal"))
+        v = cerca(kCalpestio, colonna, riga);
+    else if (is(modo, "fac"))
+        v = cerca(kFacciata, colonna, riga);
+    if (!v)
+        return a;
+    a.picker = AperturaCella::Picker::Struttura;
+    a.elementoVerticale = v->verticale;
+    a.rigaCaption = v->caption;
+    if (is(modo, "amb") && tipologia == 1) {
+        if (v->fissa)
+            a.captionFissa = QString::fromUtf8(v->fissa);
+        else if (v->captionSopra)
+            a.rigaCaption = v->captionSopra;
+    }
+    a.tag = QString::fromUtf8(v->tag);
+    a.check1Visibile = v->check1Visibile;
+    a.check1Spuntato = v->check1Spuntato;
+    a.etichetteImpatto = is(modo, "cal") && colonna == 1 && riga == 1;
+    return a;
+}
+
+// ---- Junctions -------------------------------------------------------------
+
+int RigaDescrizioneGiunto(bool facciata, int tipo) {
+    const int n = facciata ? kTipiGiuntoFacciata : kTipiGiunto;
+    if (tipo < 1 || tipo > n)
+        return 0;
+    return (facciata ? 176 : 152) + tipo;
+}
+
+int IndiceGiunto(const QString& chiave) {
+    static const QStringList kChiavi = {QStringLiteral("f1"), QStringLiteral("f2"), QStringLiteral("f3"),
+                                        QStringLiteral("f4")};
+    return static_cast<int>(kChiavi.indexOf(chiave));
+}
+
+QString ChiaveDaTagGiunto(const QString& tag) {
+    const QString prefisso = QStringLiteral("Giunto ");
+    if (!tag.startsWith(prefisso))
+        return QString();
+    const QString chiave = tag.mid(prefisso.size());
+    return IndiceGiunto(chiave) >= 0 ? chiave : QString();
+}
+
+ImmaginiGiunti ImmaginiDelGiunto(const QString& modo, int tipologia, const QString& chiave) {
+    ImmaginiGiunti g;
+    const bool dispari = chiave == QLatin1String("f1") || chiave == QLatin1String("f3");
+    const QString conDue = QStringLiteral("_2.jpg"), semplice = QStringLiteral(".jpg");
+    if (is(modo, "fac")) {
+        g.facciata = true;
+        g.numero = kTipiGiuntoFacciata;
+        g.cartella = QStringLiteral("Giunti facciata");
+        g.suffisso = dispari ? semplice : conDue;
+    } else if (is(modo, "cal")) {
+        g.cartella = QStringLiteral("Giunti calpestio");
+        g.suffisso = dispari ? semplice : conDue;
+    } else {
+        g.cartella = tipologia == 1 ? QStringLiteral("Giunti sovrapposti") : QStringLiteral("Giunti");
+        g.suffisso = dispari ? conDue : semplice;
+    }
+    return g;
+}
+
+QString FileImmagineGiunto(const ImmaginiGiunti& immagini, int n) {
+    return immagini.cartella + QStringLiteral("/g%1").arg(n) + immagini.suffisso;
+}
+
+bool ApplicaTipoGiunto(engine::StatoCalcolo& s, const QString& chiave, int tipo, bool facciata,
+                       const QString& descrizione) {
+    const int k = IndiceGiunto(chiave);
+    if (k < 0 || RigaDescrizioneGiunto(facciata, tipo) == 0)
+        return false;
+    s.TabellaGiunti[static_cast<std::size_t>(k)].Tipo = tipo;
+    s.TabellaGiunti[static_cast<std::size_t>(k)].Descrizione = descrizione.toStdString();
+    return true;
+}
+
+// ---- Kinds -----------------------------------------------------------------
+
+TipoStruttura TipoDiScelta(const QString& tipoSelezione, const QString& modo, bool elementoVerticale) {
+    const bool impatto = is(modo, "cal") && !elementoVerticale;
+    if (tipoSelezione == kStratiAdd)
+        return impatto ? TipoStruttura::DLw : TipoStruttura::DRw;
+    return impatto ? TipoStruttura::Lnw : TipoStruttura::Rw;
+}
+
+QString TestoTipo(TipoStruttura t) {
+    switch (t) {
+    case TipoStruttura::Rw:
+        return QStringLiteral("Rw");
+    case TipoStruttura::Lnw:
+        return QStringLiteral("Lnw");
+    case TipoStruttura::DRw:
+        return QStringLiteral("DRw");
+    case TipoStruttura::DLw:
+        return QStringLiteral("DLw");
+    }
+    return QString();
+}
+
+bool TipoStrato(TipoStruttura t) {
+    return t == TipoStruttura::DRw || t == TipoStruttura::DLw;
+}
+
+bool TipoImpatto(TipoStruttura t) {
+    return t == TipoStruttura::Lnw || t == TipoStruttura::DLw;
+}
+
+QString CartellaCollezione(TipoStruttura t) {
+    switch (t) {
+    case TipoStruttura::Rw:
+        return QStringLiteral("Partizioni verticali (Rw)");
+    case TipoStruttura::Lnw:
+        return QStringLiteral("Partizioni orizzontali (Lnw)");
+    case TipoStruttura::DRw:
+        return QStringLiteral("Strati aggiuntivi verticali (DRw)");
+    case TipoStruttura::DLw:
+        return QStringLiteral("Strati aggiuntivi orizzontali (DLw)");
+    }
+    return QString();
+}
+
+int RigaRadiceCollezione(TipoStruttura t) {
+    switch (t) {
+    case TipoStruttura::Rw:
+        return 277;
+    case TipoStruttura::DRw:
+        return 278;
+    case TipoStruttura::Lnw:
+        return 279;
+    case TipoStruttura::DLw:
+        return 280;
+    }
+    return 0;
+}
+
+QString TabellaSperimentale(TipoStruttura t) {
+    return TestoTipo(t) + QStringLiteral("_laboratorio");
+}
+
+QString TabellaTeorico(TipoStruttura t) {
+    switch (t) {
+    case TipoStruttura::Rw:
+        return QStringLiteral("Potere_fonoisolante");
+    case TipoStruttura::Lnw:
+        return QStringLiteral("Livello_calpestio");
+    case TipoStruttura::DRw:
+        return QStringLiteral("DRw");
+    case TipoStruttura::DLw:
+        return QString();
+    }
+    return QString();
+}
+
+QString CartellaImmaginiTipo(TipoStruttura t) {
+    return CartellaCollezione(t);
+}
+
+SelezioneDatabase SelezioneStruttura(Radice radice, TipoStruttura t, const QString& figlio) {
+    SelezioneDatabase s;
+    switch (radice) {
+    case Radice::Personale:
+        s = {QStringLiteral("\\"), QStringLiteral("Database_sperimentale"), TabellaSperimentale(t)};
+        break;
+    case Radice::Teorico:
+        s = {QStringLiteral("\\"), QStringLiteral("Database_teorico"), TabellaTeorico(t)};
+        break;
+    case Radice::Collezione:
+        s = {QStringLiteral("\\") + CartellaCollezione(t) + QStringLiteral("\\"), figlio, figlio};
+        break;
+    case Radice::Infissi:
+        s = SelezioneInfissi(radice, figlio);
+        break;
+    }
+    return s;
+}
+
+SelezioneDatabase SelezioneInfissi(Radice radice, const QString& figlio) {
+    switch (radice) {
+    case Radice::Personale:
+        return {QStringLiteral("\\"), QStringLiteral("Database_sperimentale"), QStringLiteral("Infissi")};
+    case Radice::Teorico:
+        return {QStringLiteral("\\"), QStringLiteral("Database_teorico"),
+                QStringLiteral("Potere_fonoisolante")};
+    case Radice::Infissi:
+    case Radice::Collezione:
+        return {QStringLiteral("\\Infissi\\"), figlio, figlio};
+    }
+    return {};
+}
+
+QString PercorsoDatabaseScelto(const QString& percorsoDatabases, const SelezioneDatabase& sel) {
+    if (!nomeNudo(sel.NomeDatabase))
+        return QString();
+    QString cartella = sel.CartellaCategoria;
+    if (!cartella.startsWith(QLatin1Char('\\')) || !cartella.endsWith(QLatin1Char('\\')))
+        return QString();
+    cartella = cartella.mid(1, cartella.size() - 2);
+    QDir dir(percorsoDatabases + QStringLiteral("/Database"));
+    if (!cartella.isEmpty()) {
+        if (!nomeNudo(cartella))
+            return QString();
+        dir.setPath(dir.filePath(cartella));
+    }
+    return dir.filePath(sel.NomeDatabase + QStringLiteral(".db"));
+}
+
+QStringList ElencoCollezioni(const QString& percorsoDatabases, const QString& cartella) {
+    if (!nomeNudo(cartella))
+        return {};
+    const QDir dir(percorsoDatabases + QStringLiteral("/Database/") + cartella);
+    QStringList nomi;
+    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.db")}, QDir::Files | QDir::Readable))
+        nomi << f.completeBaseName();
+    QCollator ordine;
+    ordine.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(nomi.begin(), nomi.end(), ordine);
+    return nomi;
+}
+
+QString NomeImmagineNudo(const QString& nome) {
+    QString n = nome.trimmed();
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    n = n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
+    return nomeNudo(n) ? n : QString();
+}
+
+// ---- Record view -----------------------------------------------------------
+
+QString CampoBanda(const QString& prefisso, int banda) {
+    return prefisso + QString::number(engine::FrequenzeBande[static_cast<std::size_t>(banda)]) +
+           QStringLiteral("Hz (dB)");
+}
+
+QString UnaRiga(const QString& testo) {
+    QString t = testo;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return t;
+}
+
+namespace {
+
+QString immagineRecord(const QVariant& campo, const QString& cartella) {
+    if (campo.isNull())
+        return QStringLiteral("senza.jpg");
+    const QString nome = campo.toString();
+    if (nome == kSenza)
+        return QStringLiteral("senza.jpg");
+    const QString nudo = NomeImmagineNudo(nome);
+    // An unusable name fails to load like a missing file: the placeholder.
+    return nudo.isEmpty() ? QStringLiteral("senza.jpg") : cartella + QLatin1Char('/') + nudo;
+}
+
+} // namespace
+
+VistaStruttura VistaBase(const LeggiCampo& campo, bool impatto) {
+    VistaStruttura v;
+    v.Rw = testoFormato(campo(impatto ? QStringLiteral("Lnw (dB)") : QStringLiteral("Rw (dB)")),
+                        runtime::kOneDecimal);
+    v.info = UnaRiga(campo(QStringLiteral("Descrizione")).toString());
+    v.d = testoOTrattino(campo(QStringLiteral("s (mm)")));
+    if (impatto) {
+        v.C = testoNumero(campo(QStringLiteral("Ci (dB)")));
+        v.Ctr = testoNumero(campo(QStringLiteral("Ci 50_5000 (dB)")));
+    } else {
+        v.C = testoOTrattino(campo(QStringLiteral("C (dB)")));
+        v.Ctr = testoOTrattino(campo(QStringLiteral("Ctr (dB)")));
+    }
+    v.m1 = testoFormato(campo(QStringLiteral("m' (kg/m²)")), runtime::kOneDecimal);
+    v.Text2 = testoFormato(campo(QStringLiteral("Eta int")), runtime::kThreeDecimals);
+    v.Text3 = testoFormato(campo(QStringLiteral("fc (Hz)")), runtime::kOneDecimal);
+    const QString prefisso = impatto ? QStringLiteral("Ln - ") : QStringLiteral("R - ");
+    for (int b = 0; b < engine::kBande; ++b)
+        v.bande[static_cast<std::size_t>(b)] =
+            testoFormato(campo(CampoBanda(prefisso, b)), runtime::kOneDecimal);
+    v.immagine = immagineRecord(campo(QStringLiteral("Immagine")),
+                                CartellaImmaginiTipo(impatto ? TipoStruttura::Lnw : TipoStruttura::Rw));
+    return v;
+}
+
+VistaStruttura VistaStrato(const LeggiCampo& campo, TipoStruttura t, bool verticale, bool teorico) {
+    VistaStruttura v;
+    v.tieniText23 = true;
+    const bool dlw = t == TipoStruttura::DLw;
+    if (dlw) {
+        v.Rw = testoFormato(campo(QStringLiteral("DLnw (dB)")), runtime::kOneDecimal);
+        // Its "Ci (dB)" is shown too, so the box under the label "Ci" never
+        // keeps the value of an earlier record.
+        v.C = testoNumero(campo(QStringLiteral("Ci (dB)")));
+        v.Ctr = testoNumero(campo(QStringLiteral("Ci 50-3150 (dB)")));
+        v.m1 = testoFormato(campo(QStringLiteral("m' (kg/m²)")), runtime::kOneDecimal);
+    } else {
+        v.Rw = testoNumero(campo(QStringLiteral("DRw (dB)")));
+        const QVariant c = campo(QStringLiteral("C (dB)")), ctr = campo(QStringLiteral("Ctr (dB)"));
+        v.C = verticale ? testoNumero(c) : testoOTrattino(c);
+        v.Ctr = verticale ? testoNumero(ctr) : testoOTrattino(ctr);
+        v.m1 = testoNumero(campo(QStringLiteral("m' (kg/m²)")));
+    }
+    v.info = UnaRiga(campo(QStringLiteral("Descrizione")).toString());
+    v.d = testoNumero(campo(QStringLiteral("s (mm)")));
+    const QString prefisso =
+        dlw ? QStringLiteral("DLn - ") : (teorico ? QStringLiteral("R - ") : QStringLiteral("DRi - "));
+    for (int b = 0; b < engine::kBande; ++b)
+        v.bande[static_cast<std::size_t>(b)] =
+            testoFormato(campo(CampoBanda(prefisso, b)), runtime::kOneDecimal);
+    v.immagine = teorico ? QStringLiteral("senza.jpg")
+                         : immagineRecord(campo(QStringLiteral("Immagine")), CartellaImmaginiTipo(t));
+    return v;
+}
+
+VistaStruttura VistaSenza() {
+    VistaStruttura v;
+    v.tieniText23 = true;
+    v.info = kSenza;
+    v.Rw = v.C = v.Ctr = v.m1 = v.d = QStringLiteral("0");
+    v.bande.fill(QStringLiteral("0"));
+    return v;
+}
+
+std::array<float, engine::kBande> SpettroDaBox(const std::array<QString, engine::kBande>& bande) {
+    std::array<float, engine::kBande> s{};
+    for (std::size_t b = 0; b < s.size(); ++b)
+        s[b] = static_cast<float>(NumeroBox(bande[b]));
+    return s;
+}
+
+// ---- Store -----------------------------------------------------------------
+
+ElementoScelto ElementoDaTag(const QString& tag, const QString& modo) {
+    struct Riga {
+        const char* tag;
+        const char* chiave;
+        int riga, colonna, rigaSp, colonnaSp;
+    };
+    static constexpr Riga kRighe[] = {
+        {kDiv, "D", 0, 0, 9, 5},       {kF1, "F1", 1, 1, 5, 6},        {kF2, "F2", 2, 2, 6, 7},
+        {kSolaioEm, "F3", 3, 3, 7, 8}, {kPavEm, "F4", 4, 4, 8, 9},     {kf1, "f1", 5, 6, 1, 1},
+        {kf2, "f2", 6, 7, 2, 2},       {kSolaioRic, "f3", 7, 8, 3, 3}, {kf3, "f3", 7, 8, 3, 3},
+        {kPavRic, "f4", 8, 9, 4, 4},   {kf4, "f4", 8, 9, 4, 4},        {kDivRic, "d", 9, 5, 0, 0},
+    };
+    for (const Riga& r : kRighe)
+        if (tag == QString::fromUtf8(r.tag)) {
+            ElementoScelto e{QString::fromLatin1(r.chiave), r.riga, r.colonna, r.rigaSp, r.colonnaSp};
+            if (e.chiave == QLatin1String("d") && is(modo, "cal"))
+                e.chiave = QStringLiteral("dr");
+            return e;
+        }
+    return {};
+}
+
+double NumeroBox(const QString& testo) {
+    const auto n = ui::parseNumber(testo);
+    return n ? *n : 0.0;
+}
+
+bool ValoriAccettabili(const QString& m1, const QString& Rw, bool controllaSegno) {
+    if (m1.isEmpty() || Rw.isEmpty())
+        return false;
+    if (!controllaSegno)
+        return true;
+    const auto m = ui::parseNumber(m1);
+    return m && *m >= 0;
+}
+
+EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& in) {
+    EsitoStruttura esito;
+    const bool base = in.tipoSelezione == kMatBase;
+    if (!base && in.tipoSelezione != kStratiAdd)
+        return esito;
+    const ElementoScelto el = ElementoDaTag(in.tag, in.modo);
+    if (el.chiave.isEmpty())
+        return esito;
+    const QString& chiave = el.chiave;
+    const QString nomeStrato = in.nome == kSenza ? QString() : in.nome;
+
+    // Row of the working table.
+    esito.chiave = chiave;
+    auto scrivi = [&esito](std::map<QString, QVariant> campi) {
+        esito.scritture.push_back(std::move(campi));
+    };
+    static const QStringList kEmittente = {"D", "F1", "F2", "F3", "F4"};
+    const bool emittente = kEmittente.contains(chiave, Qt::CaseSensitive);
+    if (is(in.modo, "amb")) {
+        if (base) {
+            if (in.check1) {
+                scrivi({{QStringLiteral("Camera emittente"), in.nome}});
+                if (chiave != QLatin1String("D"))
+                    scrivi({{QStringLiteral("Camera ricevente"), in.nome}});
+            } else {
+                scrivi({{emittente ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"),
+                         in.nome}});
+            }
+        } else if (in.check1) {
+            scrivi({{QStringLiteral("Strati addizionali emitt"), nomeStrato}});
+            scrivi({{QStringLiteral("Strati addizionali ric"), nomeStrato}});
+        } else {
+            scrivi({{emittente ? QStringLiteral("Strati addizionali emitt")
+                               : QStringLiteral("Strati addizionali ric"),
+                     nomeStrato}});
+        }
+    } else if (is(in.modo, "fac")) {
+        // "Rwi" is the wall's index: a lining chosen for the wall leaves it alone.
+        if (base)
+            scrivi({{QStringLiteral("Camera ricevente"), in.nome},
+                    {QStringLiteral("Rwi"), runtime::roundHalfEven(NumeroBox(in.Rw), 1)}});
+        else
+            scrivi({{QStringLiteral("Strati addizionali"), nomeStrato}});
+    } else if (is(in.modo, "cal")) {
+        if (base) {
+            std::map<QString, QVariant> campi = {
+                {QStringLiteral("Camera ricevente"), in.nome},
+                {QStringLiteral("m' (kg/m²)"), runtime::roundHalfEven(std::fabs(NumeroBox(in.m1)), 1)}};
+            if (chiave == QLatin1String("D"))
+                campi[QStringLiteral("Lni (dB)")] = runtime::roundHalfEven(std::fabs(NumeroBox(in.Rw)), 1);
+            scrivi(std::move(campi));
+        } else {
+            scrivi({{QStringLiteral("Strati addizionali"), nomeStrato}});
+        }
+    } else {
+        esito.chiave.clear();
+        return esito;
+    }
+
+    // Calculation state.
+    Numeri n;
+    n.Rw = NumeroBox(in.Rw);
+    n.m1 = NumeroBox(in.m1);
+    n.d = NumeroBox(in.d);
+    if (base) {
+        n.Text2 = NumeroBox(in.Text2);
+        n.Text3 = NumeroBox(in.Text3);
+    }
+    n.bande = SpettroDaBox(in.bande);
+    n.spettro = bandePresenti(in.bande);
+
+    const int k = chiaveK(chiave);
+    const bool ricevente = k > 0 && chiave[0] == QLatin1Char('f');
+    if (is(in.modo, "amb") || is(in.modo, "fac")) {
+        if (base) {
+            if (chiave == QLatin1String("D")) {
+                storeBase(s, in, n, 0, engine::ColD);
+                for (int b = 0; b < engine::kBande; ++b)
+                    s.SpettriR[b][engine::Cold] = n.bande[static_cast<std::size_t>(b)];
+                s.FlagElementi[engine::Eld][0] = true;
+                s.FlagElementi[engine::Eld][1] = n.spettro;
+            } else if (k > 0) {
+                storeBase(s, in, n, el.riga, el.colonna);
+                if (in.check1)
+                    storeBase(s, in, n, el.rigaSpecchio, el.colonnaSpecchio);
+            }
+        } else if (chiave != QLatin1String("dr")) {
+            storeStrato(s, in, n, el.riga, el.colonna);
+            if (in.check1)
+                storeStrato(s, in, n, el.rigaSpecchio, el.colonnaSpecchio);
+        }
+        return esito;
+    }
+
+    // Mode "cal".
+    if (base) {
+        if (chiave == QLatin1String("D")) {
+            s.TabellaElementi[0][engine::MassaBase] = std::fabs(n.m1);
+            s.TabellaElementi[0][engine::RwBase] = std::fabs(n.Rw);
+            s.TestiElementi[0][0] = in.nome.toStdString();
+            s.TestiElementi[0][3] = UnaRiga(in.info).toStdString();
+            s.TabellaElementi[0][engine::FrequenzaCritica] = n.Text3;
+            s.TabellaElementi[0][engine::FattorePerdita] = n.Text2;
+            s.TabellaElementi[0][engine::SpessoreBase] = n.d;
+            // Ln + R = 38 + 30 lg f (EN 12354-2); 88.97 = 38 + 30 lg 50 at band 0.
+            for (int b = 0; b < engine::kBande; ++b) {
+                const float ln = n.bande[static_cast<std::size_t>(b)];
+                s.SpettroLn[static_cast<std::size_t>(b)] = ln;
+                const float r = static_cast<float>(88.97 + 3.011 * b - static_cast<double>(ln));
+                s.SpettriR[b][engine::ColD] = r;
+                s.SpettriR[b][engine::Cold] = r;
+            }
+            s.FlagElementi[0][0] = true;
+            s.FlagElementi[0][1] = n.spettro;
+        } else if (ricevente) {
+            storeBase(s, in, n, 4 + k, 5 + k);
+            s.TabellaElementi[k][engine::MassaBase] = std::fabs(n.m1);
+            s.TabellaElementi[k][engine::RwBase] = std::fabs(n.Rw);
+            s.TabellaElementi[k][engine::SpessoreBase] = n.d;
+            s.TestiElementi[k][0] = in.nome.toStdString();
+            s.TestiElementi[k][3] = UnaRiga(in.info).toStdString();
+            s.FlagElementi[k][0] = true;
+            s.FlagElementi[k][1] = n.spettro;
+        }
+    } else {
+        const bool senza = in.nome == kSenza;
+        if (chiave == QLatin1String("D")) {
+            storeStrato(s, in, n, 0, -1);
+            for (int b = 0; b < engine::kBande; ++b)
+                s.SpettroDeltaL[static_cast<std::size_t>(b)] = n.bande[static_cast<std::size_t>(b)];
+        } else if (ricevente) {
+            storeStrato(s, in, n, 4 + k, 5 + k);
+            s.TabellaElementi[k][engine::MassaStrato] = std::fabs(n.m1);
+            s.TabellaElementi[k][engine::DeltaRwStrato] = std::fabs(n.Rw);
+            s.TabellaElementi[k][engine::SpessoreStrato] = n.d;
+            s.TestiElementi[k][1] = in.nome.toStdString();
+            s.TestiElementi[k][4] = UnaRiga(in.info).toStdString();
+            s.FlagElementi[k][2] = !senza;
+            s.FlagElementi[k][3] = !senza && n.spettro;
+        } else if (chiave == QLatin1String("dr")) {
+            storeStrato(s, in, n, 9, 5);
+        }
+    }
+    return esito;
+}
+
+// ---- Window picker ---------------------------------------------------------
+
+int ClasseDaCorrezione(double correzione) {
+    static constexpr double kCorrezioni[] = {0, 8, 6, 4, 2};
+    for (int i = 0; i < 5; ++i)
+        if (correzione == kCorrezioni[i])
+            return i;
+    return 0;
+}
+
+VistaInfisso LeggiInfisso(const LeggiCampo& campo) {
+    VistaInfisso v;
+    v.Rw = testoNumero(campo(QStringLiteral("Rw (dB)")));
+    v.descrizione = UnaRiga(campo(QStringLiteral("Descrizione")).toString());
+    for (int b = 0; b < engine::kBande; ++b)
+        v.bande[static_cast<std::size_t>(b)] =
+            testoFormato(campo(CampoBanda(QStringLiteral("R - "), b)), runtime::kOneDecimal);
+    return v;
+}
+
+std::optional<int> AperturaDaRiempire(const engine::StatoCalcolo& s, bool nuovo, int corrente) {
+    const int k = nuovo ? s.NumeroAperture + 1 : corrente;
+    if (k < 1 || k > engine::kMaxAperture)
+        return std::nullopt;
+    if (!nuovo && k > s.NumeroAperture)
+        return std::nullopt;
+    return k;
+}
+
+EsitoInfisso SalvaInfisso(engine::StatoCalcolo& s, const IngressoInfisso& in) {
+    if (in.Text2.trimmed().isEmpty())
+        return EsitoInfisso::RwMancante;
+    const auto rw = ui::parseNumber(in.Text2);
+    if (!rw)
+        return EsitoInfisso::RwNonNumero;
+    const bool nuovo = in.nuovo;
+    if (in.k < 1 || in.k > engine::kMaxAperture || (nuovo && in.k != s.NumeroAperture + 1) ||
+        (!nuovo && in.k > s.NumeroAperture))
+        return EsitoInfisso::TroppeAperture;
+    const auto k = static_cast<std::size_t>(in.k);
+    s.TabellaAperture[k][engine::ApArea] = NumeroBox(in.Text1);
+    s.TabellaAperture[k][engine::ApR] = *rw;
+    s.TestiAperture[k][0] = in.nome.toStdString();
+    s.TestiAperture[k][1] = UnaRiga(in.descrizione).toStdString();
+    const int classe = in.classe >= 0 && in.classe < 5 ? in.classe : 0;
+    s.CorrezioneTenutaAria[k] = s.ClassiTenutaAria[static_cast<std::size_t>(classe)];
+    for (int b = 0; b < engine::kBande; ++b)
+        s.SpettriAperture[b][k] = NumeroBox(in.bande[static_cast<std::size_t>(b)]);
+    if (nuovo)
+        ++s.NumeroAperture;
+    s.FlagAperture[k][0] = true;
+    s.FlagAperture[k][1] = static_cast<float>(s.SpettriAperture[10][k] * s.SpettriAperture[13][k] *
+                                              s.SpettriAperture[16][k]) > 0;
+    return EsitoInfisso::Salvato;
+}
+
+// ---- Graph -----------------------------------------------------------------
+
+GraficoScelta CalcolaGraficoScelta(const std::array<float, engine::kBande>& spettro) {
+    GraficoScelta g;
+    float mx = spettro[10], mn = spettro[10];
+    for (float v : spettro) {
+        if (v > mx)
+            mx = v; // an empty band counts for the top
+        if (v != 0.0f && v < mn)
+            mn = v;
+    }
+    if (mn == mx)
+        mx += 1;
+    g.massimo = mx;
+    g.minimo = mn;
+    const double k = 70.0 / (static_cast<double>(mx) - mn);
+    for (int b = 0; b < engine::kBande; ++b) {
+        const float v = spettro[static_cast<std::size_t>(b)];
+        if (v != 0.0f)
+            g.punti.emplace_back(b, 80.0 - k * (static_cast<double>(mx) - v));
+    }
+    return g;
+}
+
+} // namespace pirn::window

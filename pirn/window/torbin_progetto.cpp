@@ -1,0 +1,222 @@
+// TORBIN: the result graph, the requirement check and the project properties,
+// the path spectra window, the project file commands and the exchange file.
+
+#include "pirn/window/torbin.h"
+
+#include "common/pictures.h"
+#include "common/zumarocommonmodule.h"
+#include "pirn/engine/fileprogettopirn.h"
+#include "pirn/engine/filerisultaticalcolo.h"
+#include "pirn/window/form11.h"
+#include "pirn/window/form3.h"
+#include "pirn/window/module2.h"
+#include "pirn/window/progetto_pirn.h"
+#include "pirn/window/tabella_lavoro.h"
+#include "platform/dao/dao.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/hourglass.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace pirn::window {
+
+namespace {
+
+QString dialogo(QWidget* owner, bool apri, const QString& titolo, const QString& filtro) {
+    // The original dialogs hide the read-only box and ask nothing on overwrite.
+    const auto opzioni = QFileDialog::DontConfirmOverwrite;
+    return apri ? QFileDialog::getOpenFileName(owner, titolo, QString(), filtro, nullptr, opzioni)
+                : QFileDialog::getSaveFileName(owner, titolo, QString(), filtro, nullptr, opzioni);
+}
+
+} // namespace
+
+void TORBIN::DisegnaGrafico() {
+    Module2::DisegnaGrafico(*risultato.Picture1, *risultato.Label10[3], *risultato.Label10[4], st, true);
+}
+
+void TORBIN::VerificaRequisiti() {
+    QLabel* l = risultato.LabelVerificato;
+    l->show();
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    if (RequisitoVerificato(st, st.LIMITE)) {
+        l->setText(Messaggi(150));
+        p.setColor(QPalette::Window, QColor(0x00, 0xFF, 0x00));
+        p.setColor(QPalette::WindowText, Qt::black);
+    } else {
+        l->setText(Messaggi(149));
+        p.setColor(QPalette::Window, QColor(0xC0, 0x00, 0x00));
+        p.setColor(QPalette::WindowText, Qt::white);
+    }
+    l->setPalette(p);
+}
+
+void TORBIN::Info_Progetto_Click() {
+    Form11 f(Messaggi, st, this);
+    const bool ok = mostraForm11 ? mostraForm11(f) : f.exec() == QDialog::Accepted;
+    if (!ok)
+        return;
+    st.InfoProgetto = {f.TextAllegato->text().toStdString(), f.TextRic->text().toStdString(),
+                       f.TextEmit->text().toStdString()};
+    risultato.LabelCategoria->setText(f.TestoCategoria());
+    st.CategoriaEdificio = f.Categoria().toStdString();
+    const Requisito r = RequisitoCategoria(f.Categoria(), QString::fromStdString(st.ModoCalcolo));
+    risultato.LabelValoreRichiestoNorma->setText(r.testo);
+    st.LIMITE = r.limite;
+    // A verdict on screen must answer the category now shown beside it.
+    if (!risultato.LabelVerificato->isHidden())
+        VerificaRequisiti();
+}
+
+void TORBIN::Visualizza_risultati_Click() {
+    st.SpettroGrafico = st.SpettroRisultato;
+    if (form3) {
+        form3->raise();
+        form3->activateWindow();
+        return;
+    }
+    form3 = new Form3(Messaggi, st, this);
+    form3->show();
+}
+
+void TORBIN::ApriProgetto() {
+    if (!ChiediSalvataggio())
+        return;
+    const QString path = scegliFileApri
+                             ? scegliFileApri()
+                             : dialogo(this, true, Messaggi(48), QStringLiteral("ZUMAROpro Files (*.pirn)"));
+    // A cancel or a refused file leaves the current project as it was.
+    if (path.isEmpty() || !CaricaProgetto(path))
+        return;
+    st.NomeFileCorrente = path.toStdString();
+    st.ProgettoSalvato = true;
+    setWindowTitle(Messaggi(49) + NomeProgetto(path));
+}
+
+bool TORBIN::SalvaProgettoConNome(const QString& path) {
+    QString nome = path;
+    if (nome.isEmpty()) {
+        nome = scegliFileSalva ? scegliFileSalva()
+                               : dialogo(this, false, QStringLiteral("Salva progetto"),
+                                         QStringLiteral("ZUMAROpro files (*.pirn)"));
+        if (nome.isEmpty())
+            return false;
+        nome = ConEstensione(nome, QStringLiteral(".pirn"));
+    }
+    // Written beside the old file and renamed over it: a failed save keeps it.
+    const auto scritto = runtime::writeTextLines(nome.toStdString(), engine::ScriviProgettoPirn(st));
+    if (!scritto) {
+        ui::msgCritical(QStringLiteral("Il progetto non è stato salvato:\n") +
+                            QString::fromStdString(scritto.error().message),
+                        this);
+        return false;
+    }
+    st.NomeFileCorrente = nome.toStdString();
+    st.ProgettoSalvato = true;
+    setWindowTitle(Messaggi(49) + NomeProgetto(nome));
+    return true;
+}
+
+bool TORBIN::CaricaProgetto(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        ui::msgBox(Messaggi(336), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
+        return false;
+    }
+    auto righe = runtime::readTextLines(path.toStdString());
+    if (!righe) {
+        ui::msgCritical(QString::fromStdString(righe.error().message), this);
+        return false;
+    }
+    auto letto = engine::LeggiProgettoPirn(*righe);
+    if (!letto) {
+        if (letto.error().tipo == engine::ErroreProgetto::Tipo::Versione)
+            ui::msgBox(Messaggi(337), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, QStringLiteral("Errore"), this);
+        else
+            ui::msgCritical(QStringLiteral("Il file non è un progetto leggibile e non è stato aperto:\n%1\n"
+                                           "riga %2: %3")
+                                .arg(QDir::toNativeSeparators(path))
+                                .arg(letto.error().riga)
+                                .arg(QString::fromStdString(letto.error().descrizione)),
+                            this);
+        return false;
+    }
+
+    // Only a project read whole replaces the current one. The user has
+    // answered the save question already, so the mode switch asks nothing.
+    bool scambia = false;
+    st.ProgettoSalvato = true;
+    if (letto->modo == "amb") {
+        if (letto->tipologia < 0) {
+            st.TipologiaAmbienti = static_cast<std::uint8_t>(scegliDisposizione() == 1 ? 1 : 0);
+            scambia = st.TipologiaAmbienti == 1;
+        } else
+            st.TipologiaAmbienti = static_cast<std::uint8_t>(letto->tipologia);
+        CalcoloAereo(false);
+    } else
+        Toolbar1_ButtonClick(letto->modo == "cal" ? BtnCalpestio : BtnFacciata);
+    engine::ApplicaProgetto(*letto, st, scambia);
+
+    if (st.ModoCalcolo == "fac") {
+        facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
+        facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
+        facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
+        facciata.Text5->setText(
+            ui::formatNumber(st.LarghezzaDivisorio * st.ProfonditaAmbiente * st.AltezzaDivisorio, "###0.0"));
+        facciata.Image2->setPixmap(ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/") +
+                                                                      QString::fromStdString(st.ImmagineFormaFacciata)));
+    }
+
+    // The grid mirrors the project; a working table that cannot take it is
+    // reported, and the project stays open.
+    QStringList mancanti;
+    try {
+        ui::HourglassGuard attesa;
+        const QString modo = QString::fromStdString(st.ModoCalcolo);
+        for (const ScritturaRiga& w : RigheLavoroProgetto(st))
+            if (!ScriviRigaElemento(percorsoRisultati, modo, w.chiave, w.campi) &&
+                w.campi.count(QStringLiteral("Giunto")))
+                mancanti << w.chiave;
+    } catch (const dao::DaoError& e) {
+        mancanti << e.text();
+    }
+    st.TipoSelezioneStruttura = "Strati add";
+    AggiornaGriglia();
+    // The views show the opened geometry.
+    Disegno(0, 0);
+    if (!mancanti.isEmpty())
+        ui::msgCritical(QStringLiteral("Il progetto è stato aperto, ma la tabella degli elementi non lo mostra "
+                                       "per intero:\n") +
+                            mancanti.join(QStringLiteral(", ")),
+                        this);
+    return true;
+}
+
+void TORBIN::EsportaCalcolo() {
+    // An impact result has nothing that Qex can take over.
+    if (st.ModoCalcolo == "cal")
+        return;
+    QString path = scegliFileEsporta ? scegliFileEsporta()
+                                     : dialogo(this, false, Messaggi(203), Messaggi(246) + QStringLiteral(" (*.pqx)"));
+    if (path.isEmpty())
+        return;
+    path = ConEstensione(path, QStringLiteral(".pqx"));
+    const bool bande = menu.at(QStringLiteral("Mod_appro"))->isChecked();
+    const auto scritto = runtime::writeTextLines(path.toStdString(), engine::RigheFileCalcolo(st, bande));
+    if (!scritto)
+        ui::msgCritical(QStringLiteral("Il file dei risultati non è stato scritto:\n") +
+                            QString::fromStdString(scritto.error().message),
+                        this);
+}
+
+} // namespace pirn::window

@@ -1,0 +1,287 @@
+#include "qex/calcoli/calcoli.h"
+
+#include "platform/runtime/numbers.h"
+#include "qex/calcoli/tabelle.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace qex {
+namespace {
+
+// A value the checks let pass but that cannot be computed.
+struct Fallimento {};
+
+double numero(const std::string& t) {
+    auto v = runtime::parseNumber(t);
+    if (!v || !std::isfinite(*v)) throw Fallimento{};
+    return *v;
+}
+double lg(double x) {
+    if (!(x > 0) || !std::isfinite(x)) throw Fallimento{};
+    return std::log(x) / std::log(10.0);
+}
+double dividi(double a, double b) {
+    if (b == 0) throw Fallimento{};
+    return a / b;
+}
+double pot10(double livello) {
+    const double v = std::pow(10.0, livello / 10.0);
+    if (!std::isfinite(v)) throw Fallimento{};
+    return v;
+}
+Livello singolo(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) throw Fallimento{};
+    return static_cast<Livello>(v);
+}
+
+// Reads like the checks: nothing when empty or no number.
+std::optional<double> valore(const std::string& t) {
+    if (t.empty()) return std::nullopt;
+    auto v = runtime::parseNumber(t);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return *v;
+}
+
+enum class Limite { Zero, NonPositivo };
+
+// One line of the list: the empty message, else the value message when the
+// number is 0 (or 0 or less); a text that is no number fails as a bad value.
+void prova(std::vector<int>& out, const std::string& t, int vuoto, int cattivo, Limite limite) {
+    if (t.empty()) {
+        out.push_back(vuoto);
+        return;
+    }
+    const auto v = valore(t);
+    if (!v || (limite == Limite::Zero ? *v == 0 : *v <= 0)) out.push_back(cattivo);
+}
+
+// Whether any band from `primo` on is empty (or, with `ancheZero`, 0 or no number).
+bool gruppoManca(const Testi21& t, int primo, bool ancheZero) {
+    for (int b = primo; b < 21; ++b) {
+        const auto& s = t[static_cast<std::size_t>(b)];
+        if (s.empty()) return true;
+        if (ancheZero) {
+            const auto v = valore(s);
+            if (!v || *v == 0) return true;
+        }
+    }
+    return false;
+}
+
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+
+void prepara(RisultatoBande& r, std::size_t n) {
+    r.SpettroL1.assign(n, 0);
+    r.SpettroL2.assign(n, 0);
+    r.SpettroL2Fondo.assign(n, 0);
+    r.calcolata.assign(n, false);
+}
+
+} // namespace
+
+bool Regola500Hz(const Testi21& tdr, int primo) {
+    const auto v = valore(tdr[10]);
+    if (!v || *v <= 0) return false;
+    for (int b = primo; b < 21; ++b)
+        if (b != 10 && !tdr[u(b)].empty()) return false;
+    return true;
+}
+
+std::optional<double> OverallColonna(const Testi21& colonna) {
+    double somma = 0;
+    for (const auto& t : colonna) {
+        if (t.empty()) continue;
+        auto v = runtime::parseNumber(t);
+        if (!v) return std::nullopt;
+        if (*v > 0) somma += std::pow(10.0, *v / 10.0);
+    }
+    if (!(somma > 0) || !std::isfinite(somma)) return std::nullopt;
+    return 10.0 * std::log10(somma);
+}
+
+Livello ConFondo(Livello L, double Lb) {
+    if (L > 0) return singolo(10.0 * lg(pot10(L) + pot10(Lb)));
+    return singolo(10.0 * lg(pot10(Lb)));
+}
+
+double DistanzaSorgenteFacciata(const GeometriaFacciata& g) {
+    const double dx = 2.0 - g.DistanzaSorgente;
+    const double dy = static_cast<double>(g.ScostamentoRicevitore) - g.ScostamentoSorgente;
+    const double dz = static_cast<double>(g.AltezzaRicevitore) - g.AltezzaSorgente;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+double LivelloDaPotenza(double Lw, double r) { return (Lw + 6.0) - 20.0 * lg(r) - 11.0; }
+
+RisultatoAmbientiUnico CalcolaAmbientiUnico(const InputAmbientiUnico& in) {
+    RisultatoAmbientiUnico r;
+    prova(r.messaggi, in.area, 79, 80, Limite::Zero);
+    prova(r.messaggi, in.volume, 81, 82, Limite::Zero);
+    prova(r.messaggi, in.rw, 104, 103, Limite::NonPositivo);
+    prova(r.messaggi, in.tdr, 106, 105, Limite::NonPositivo);
+    prova(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
+    prova(r.messaggi, in.lpa, 110, 109, Limite::NonPositivo);
+    if (!r.messaggi.empty()) return r;
+    try {
+        const double S = numero(in.area), V = numero(in.volume);
+        const double A = dividi(0.161 * V, numero(in.tdr));
+        r.LivelloL2 = singolo((numero(in.lpa) - numero(in.rw)) + 10.0 * lg(S / A));
+        r.LivelloL2Fondo = ConFondo(r.LivelloL2, numero(in.fondo));
+        r.stato = Stato::Successo;
+    } catch (const Fallimento&) {
+        r.stato = Stato::Errore;
+    }
+    return r;
+}
+
+RisultatoBande CalcolaAmbientiBande(const InputAmbientiBande& in) {
+    RisultatoBande r;
+    prova(r.messaggi, in.area, 79, 80, Limite::Zero);
+    prova(r.messaggi, in.volume, 81, 82, Limite::Zero);
+    const bool regola = Regola500Hz(in.tdr, 0);
+    if (gruppoManca(in.ri, 0, false)) r.messaggi.push_back(83);
+    if (!regola && gruppoManca(in.tdr, 0, false)) r.messaggi.push_back(84);
+    if (gruppoManca(in.fondo, 0, false)) r.messaggi.push_back(85);
+    if (gruppoManca(in.lp, 0, false)) r.messaggi.push_back(86);
+    if (!r.messaggi.empty()) return r;
+    prepara(r, 21);
+    try {
+        const double S = numero(in.area), V = numero(in.volume);
+        double A = 0;
+        if (regola) A = dividi(0.161 * V, numero(in.tdr[10]));
+        double sommaL2 = 0, sommaLt = 0;
+        for (int b = 0; b < 21; ++b) {
+            const double L1 = numero(in.lp[u(b)]), R = numero(in.ri[u(b)]);
+            // A band without source and insulation is left out.
+            if (L1 == 0 && R == 0) continue;
+            const double Ab = regola ? A : dividi(0.161 * V, numero(in.tdr[u(b)]));
+            const Livello L2 = singolo((L1 - R) + 10.0 * lg(S / Ab));
+            const Livello Lt = ConFondo(L2, numero(in.fondo[u(b)]));
+            r.SpettroL1[u(b)] = singolo(L1);
+            r.SpettroL2[u(b)] = L2;
+            r.SpettroL2Fondo[u(b)] = Lt;
+            r.calcolata[u(b)] = true;
+            sommaL2 += pot10(L2 + PonderazioneA[u(b)]);
+            sommaLt += pot10(Lt + PonderazioneA[u(b)]);
+        }
+        r.LivelloL2 = singolo(10.0 * lg(sommaL2));
+        r.LivelloL2Fondo = singolo(10.0 * lg(sommaLt));
+        r.stato = Stato::Successo;
+    } catch (const Fallimento&) {
+        r.stato = Stato::Errore;
+    }
+    return r;
+}
+
+RisultatoFacciataIndice CalcolaFacciataIndice(const InputFacciataIndice& in, const std::vector<int>& geometria,
+                                              const GeometriaFacciata& g) {
+    RisultatoFacciataIndice r;
+    r.messaggi = geometria;
+    prova(r.messaggi, in.d2mntw, 151, 152, Limite::NonPositivo);
+    prova(r.messaggi, in.tdr, 153, 154, Limite::NonPositivo);
+    prova(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
+    prova(r.messaggi, in.lpa, 139, 140, Limite::NonPositivo);
+    if (!r.messaggi.empty()) return r;
+    try {
+        const double K = 10.0 * lg(numero(in.tdr) / 0.5);
+        double L1 = numero(in.lpa);
+        if (in.potenza) L1 = LivelloDaPotenza(L1, DistanzaSorgenteFacciata(g));
+        const double D = numero(in.d2mntw);
+        const double C = in.c.empty() ? 0.0 : numero(in.c);
+        const double Ctr = in.ctr.empty() ? 0.0 : numero(in.ctr);
+        const double fondo = numero(in.fondo);
+        r.LivelloL1 = singolo(L1);
+        r.L2C = singolo(L1 - (D + C) + K);
+        r.L2Ctr = singolo(L1 - (D + Ctr) + K);
+        r.LivelloL2FondoC = ConFondo(r.L2C, fondo);
+        r.LivelloL2FondoCtr = ConFondo(r.L2Ctr, fondo);
+        r.stato = Stato::Successo;
+    } catch (const Fallimento&) {
+        r.stato = Stato::Errore;
+    }
+    return r;
+}
+
+RisultatoBande CalcolaFacciataBande(const InputFacciataBande& in, const std::vector<int>& geometria,
+                                    const GeometriaFacciata& g) {
+    RisultatoBande r;
+    r.messaggi = geometria;
+    const bool regola = Regola500Hz(in.tdr, 0);
+    if (gruppoManca(in.ri, 0, true)) r.messaggi.push_back(124);
+    if (!regola && gruppoManca(in.tdr, 0, true)) r.messaggi.push_back(84);
+    if (gruppoManca(in.fondo, 0, false)) r.messaggi.push_back(85);
+    if (gruppoManca(in.lp, 0, true)) r.messaggi.push_back(86);
+    if (!r.messaggi.empty()) return r;
+    prepara(r, 21);
+    try {
+        double K = 0;
+        if (regola) K = 10.0 * lg(numero(in.tdr[10]) / 0.5);
+        const double distanza = in.potenza ? DistanzaSorgenteFacciata(g) : 0.0;
+        double sommaL2 = 0, sommaLt = 0;
+        for (int b = 0; b < 21; ++b) {
+            const double Kb = regola ? K : 10.0 * lg(numero(in.tdr[u(b)]) / 0.5);
+            double L1 = numero(in.lp[u(b)]);
+            if (in.potenza) L1 = LivelloDaPotenza(L1, distanza);
+            r.SpettroL1[u(b)] = singolo(L1);
+            const Livello L2 = singolo(r.SpettroL1[u(b)] - numero(in.ri[u(b)]) + Kb);
+            const Livello Lt = ConFondo(L2, numero(in.fondo[u(b)]));
+            r.SpettroL2[u(b)] = L2;
+            r.SpettroL2Fondo[u(b)] = Lt;
+            r.calcolata[u(b)] = true;
+            sommaL2 += pot10(L2 + PonderazioneA[u(b)]);
+            sommaLt += pot10(Lt + PonderazioneA[u(b)]);
+        }
+        r.LivelloL2 = singolo(10.0 * lg(sommaL2));
+        r.LivelloL2Fondo = singolo(10.0 * lg(sommaLt));
+        r.stato = Stato::Successo;
+    } catch (const Fallimento&) {
+        r.stato = Stato::Errore;
+    }
+    return r;
+}
+
+RisultatoBande CalcolaFacciataUnico(const InputFacciataUnico& in, const std::vector<int>& geometria,
+                                    const GeometriaFacciata& g) {
+    RisultatoBande r;
+    r.messaggi = geometria;
+    const bool regola = Regola500Hz(in.tdr, 3);
+    if (gruppoManca(in.ri, 3, true)) r.messaggi.push_back(124);
+    if (!regola && gruppoManca(in.tdr, 3, true)) r.messaggi.push_back(84);
+    if (gruppoManca(in.fondo, 3, false)) r.messaggi.push_back(85);
+    prova(r.messaggi, in.lpa, 139, 140, Limite::Zero);
+    if (!r.messaggi.empty()) return r;
+    prepara(r, 18);
+    try {
+        if (in.ponderazione < 0 || in.ponderazione > 2) throw Fallimento{};
+        const auto c = u(in.ponderazione);
+        double K = 0;
+        if (regola) K = 10.0 * lg(numero(in.tdr[10]) / 0.5);
+        double L1 = numero(in.lpa);
+        if (in.potenza) L1 = LivelloDaPotenza(L1, DistanzaSorgenteFacciata(g));
+        double sommaL2 = 0, sommaLt = 0;
+        for (int i = 0; i < 18; ++i) {
+            const int b = i + 3;
+            const double Kb = regola ? K : 10.0 * lg(numero(in.tdr[u(b)]) / 0.5);
+            // The traffic spectra are A-weighted: the weighting comes off so that
+            // the band levels are unweighted like the background they meet, and
+            // the overall is weighted once.
+            r.SpettroL1[u(i)] = singolo(L1 + SpettriAdattamento[u(i)][c] - PonderazioneA[u(b)]);
+            const Livello L2 = singolo(r.SpettroL1[u(i)] - numero(in.ri[u(b)]) + Kb);
+            const Livello Lt = ConFondo(L2, numero(in.fondo[u(b)]));
+            r.SpettroL2[u(i)] = L2;
+            r.SpettroL2Fondo[u(i)] = Lt;
+            r.calcolata[u(i)] = true;
+            sommaL2 += pot10(L2 + PonderazioneA[u(b)]);
+            sommaLt += pot10(Lt + PonderazioneA[u(b)]);
+        }
+        r.LivelloL2 = singolo(10.0 * lg(sommaL2));
+        r.LivelloL2Fondo = singolo(10.0 * lg(sommaLt));
+        r.stato = Stato::Successo;
+    } catch (const Fallimento&) {
+        r.stato = Stato::Errore;
+    }
+    return r;
+}
+
+} // namespace qex

@@ -1,0 +1,175 @@
+// The calculation of a window (toolbar "Esegui calcolo"), the overall of the
+// source column and the result graph.
+#include "platform/runtime/rounding.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "qex/window/formcalcolo.h"
+#include "qex/window/graficorisultati.h"
+#include "qex/window/vistastanza.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+std::string testo(const QLineEdit* t) { return t ? t->text().toStdString() : std::string(); }
+
+qex::Testi21 colonna(const ui::ControlArray<QLineEdit>& c) {
+    qex::Testi21 a;
+    for (const auto& [b, box] : c) a[static_cast<std::size_t>(b)] = box->text().toStdString();
+    return a;
+}
+
+// Results shown rounded to one decimal, half to even, as the shortest text.
+QString arrotondato(float v) { return ui::numberText(runtime::roundHalfEven(static_cast<double>(v), 1)); }
+// Results shown with exactly one decimal.
+QString fisso(float v) { return ui::formatNumber(v, "###0.0"); }
+
+} // namespace
+
+void FormCalcolo::EseguiCalcolo() {
+    auto rifiuta = [this](const std::vector<int>& messaggi) {
+        QString t = M(87) + QStringLiteral("\r\n\r\n");
+        for (int n : messaggi) t += QStringLiteral("- ") + M(n) + QStringLiteral("\r\n");
+        ui::msgCritical(t, this);
+        if (Facciata_()) ResetRisultati();
+        B_CALCOLO_VALIDO = false;
+        Esportazione(false);
+        if (tipo_ != 0) B_AGGIORNATO = false;
+    };
+    auto errore = [this] {
+        if (Facciata_()) ResetRisultati();
+        ui::msgCritical(M(87) + QLatin1Char(' ') + M(88), this);
+    };
+    auto riuscito = [this] {
+        B_CALCOLO_VALIDO = true;
+        Esportazione(true);
+        if (tipo_ != 0) B_AGGIORNATO = false;
+    };
+
+    if (tipo_ == 0) {
+        const auto r = qex::CalcolaAmbientiUnico(
+            {testo(TextAreaD), testo(TextVolumeRic), testo(TextRw), testo(TextTdr1), testo(TextRumoreFondo1), testo(TextLpA)});
+        if (r.stato == qex::Stato::Rifiutato) return rifiuta(r.messaggi);
+        if (r.stato == qex::Stato::Errore) return errore();
+        LivelloL2 = r.LivelloL2;
+        LivelloL2Fondo = r.LivelloL2Fondo;
+        TextRisultato->setText(arrotondato(LivelloL2));
+        TextRisultatoFondo->setText(arrotondato(LivelloL2Fondo));
+        return riuscito();
+    }
+    if (tipo_ == 1) {
+        qex::InputAmbientiBande in{testo(TextAreaD), testo(TextVolumeRic), colonna(TextRi), colonna(TextTdr),
+                                   colonna(TextRumoreFondo), colonna(TextLp)};
+        const auto r = qex::CalcolaAmbientiBande(in);
+        if (r.stato == qex::Stato::Rifiutato) return rifiuta(r.messaggi);
+        // Bands computed before a failure stay in the grid.
+        ScriviRisultatiBande(r);
+        if (r.stato == qex::Stato::Errore) return errore();
+        AggiornaGrafico();
+        return riuscito();
+    }
+
+    // Facade windows: the geometry fields are checked first.
+    const bool potenza = Potenza();
+    qex::TestiFacciata t;
+    for (int i = 0; i < 3; ++i) {
+        t.edificio[static_cast<std::size_t>(i)] = testo(TextDimensioniEdificio[i]);
+        t.sorgente[static_cast<std::size_t>(i)] = testo(TextPosSorgente[i]);
+    }
+    for (int i = 0; i < 2; ++i) t.ricevitore[static_cast<std::size_t>(i)] = testo(TextPosRicevitore[i]);
+    const auto geometria = qex::CheckDimensioni3d(t, potenza);
+    if (geometria.empty()) {
+        Facciata.AltezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[0]->text());
+        Facciata.LarghezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[1]->text());
+        Facciata.ProfonditaEdificio = *ui::parseSingle(TextDimensioniEdificio[2]->text());
+        if (potenza) {
+            Facciata.AltezzaSorgente = *ui::parseSingle(TextPosSorgente[0]->text());
+            Facciata.DistanzaSorgente = *ui::parseSingle(TextPosSorgente[1]->text());
+            Facciata.ScostamentoSorgente = *ui::parseSingle(TextPosSorgente[2]->text());
+            Facciata.AltezzaRicevitore = *ui::parseSingle(TextPosRicevitore[0]->text());
+            Facciata.ScostamentoRicevitore = *ui::parseSingle(TextPosRicevitore[1]->text());
+        }
+        Ridisegna3d();
+    } else {
+        mostraGeometriaFacciata(potenza);
+    }
+
+    if (tipo_ == 2) {
+        const auto r = qex::CalcolaFacciataIndice({potenza, testo(TextD2mntw), testo(TextCorrezione[0]),
+                                                   testo(TextCorrezione[1]), testo(TextTdr1), testo(TextRumoreFondo1),
+                                                   testo(TextLpA)},
+                                                  geometria, Facciata);
+        if (r.stato == qex::Stato::Rifiutato) return rifiuta(r.messaggi);
+        if (r.stato == qex::Stato::Errore) return errore();
+        LivelloL1 = r.LivelloL1;
+        LivelloL2FondoC = r.LivelloL2FondoC;
+        LivelloL2FondoCtr = r.LivelloL2FondoCtr;
+        TextRisulLivello[0]->setText(fisso(r.L2C));
+        TextRisulLivello[1]->setText(fisso(r.L2Ctr));
+        TextRisulLivello[2]->setText(fisso(r.LivelloL2FondoC));
+        TextRisulLivello[3]->setText(fisso(r.LivelloL2FondoCtr));
+        return riuscito();
+    }
+    qex::RisultatoBande r;
+    if (tipo_ == 3) {
+        r = qex::CalcolaFacciataBande({potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo), colonna(TextLp)},
+                                      geometria, Facciata);
+    } else {
+        qex::InputFacciataUnico in{potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo), testo(TextLpA), -1};
+        for (const auto& [i, o] : OptionPonderazione)
+            if (o->isChecked()) in.ponderazione = i;
+        r = qex::CalcolaFacciataUnico(in, geometria, Facciata);
+    }
+    if (r.stato == qex::Stato::Rifiutato) return rifiuta(r.messaggi);
+    if (r.stato == qex::Stato::Errore) return errore();
+    ScriviRisultatiBande(r);
+    AggiornaGrafico();
+    riuscito();
+}
+
+void FormCalcolo::ScriviRisultatiBande(const qex::RisultatoBande& r) {
+    for (std::size_t i = 0; i < r.calcolata.size(); ++i) {
+        if (!r.calcolata[i]) continue;
+        SpettroL1[i] = r.SpettroL1[i];
+        SpettroL2[i] = r.SpettroL2[i];
+        SpettroL2Fondo[i] = r.SpettroL2Fondo[i];
+        BandaCalcolata[i] = true;
+        const int riga = static_cast<int>(i);
+        MSFlexGridRisultati->item(riga, 1)->setText(arrotondato(r.SpettroL2[i]));
+        MSFlexGridRisultati->item(riga, 2)->setText(arrotondato(r.SpettroL2Fondo[i]));
+    }
+    if (r.stato != qex::Stato::Successo) return;
+    LivelloL2 = r.LivelloL2;
+    LivelloL2Fondo = r.LivelloL2Fondo;
+    TextRisulLivello[0]->setText(arrotondato(LivelloL2));
+    TextRisulLivelloFondo->setText(arrotondato(LivelloL2Fondo));
+}
+
+void FormCalcolo::AggiornaGrafico() {
+    // Drawn from the computed values: a band left out has no point.
+    qex::CurvaGrafico L1, L2, fondo;
+    const int primo = PrimaBanda();
+    for (std::size_t i = 0; i < BandaCalcolata.size(); ++i) {
+        const auto b = i + static_cast<std::size_t>(primo);
+        if (tipo_ == 4) {
+            if (SpettroL1[i] != 0) L1.valori[b] = SpettroL1[i];
+        } else if (const auto v = ui::parseNumber(TextLp[static_cast<int>(b)]->text()); v && *v != 0) {
+            L1.valori[b] = *v; // the source column as entered
+        }
+        if (!BandaCalcolata[i]) continue;
+        if (SpettroL2[i] != 0) L2.valori[b] = SpettroL2[i];
+        if (SpettroL2Fondo[i] != 0) fondo.valori[b] = SpettroL2Fondo[i];
+    }
+    Picture1->Disegna(L1, L2, fondo);
+    LabelScalaMax->setText(ui::formatNumber(Picture1->scala().M, "###,#0"));
+    LabelScalaMin->setText(ui::formatNumber(Picture1->scala().m, "###,#0"));
+}
+
+void FormCalcolo::CalcolaOverall() {
+    if (!LabelCalcoloOverall) return;
+    const auto v = qex::OverallColonna(colonna(TextLp));
+    LabelCalcoloOverall->setText(v ? ui::formatNumber(*v, "###0.0") : QString());
+}

@@ -1,0 +1,207 @@
+// Geometry of the calculation windows: the geometry buttons, the entry points
+// of projects and imports, the facade variant and the 3D box's view.
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "qex/window/formcalcolo.h"
+#include "qex/vista3d/disegno3d.h"
+#include "qex/window/vistastanza.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+QString riga(const QString& testo) { return QStringLiteral("- ") + testo + QStringLiteral("\r\n"); }
+} // namespace
+
+void FormCalcolo::Init3d() {
+    Vista.facciata = Facciata_();
+    Vista.Init3d();
+    // The band facade window starts without the placeholder box.
+    qex::v3d::Init3d(Renderer3d, Facciata_() ? qex::v3d::TipoVista3d::Facciata : qex::v3d::TipoVista3d::AmbientiAdiacenti,
+                     tipo_ != 3);
+    DisegnaScena3d();
+}
+
+void FormCalcolo::Ridisegna3d() {
+    // The scene follows the geometry; the frame is drawn when the event loop is free.
+    DisegnaScena3d();
+    if (PictureStanza) PictureStanza->update();
+}
+
+bool FormCalcolo::CheckDimensioni3d(QString& MessaggioErrore, bool CheckSorgente) const {
+    qex::TestiFacciata t;
+    for (std::size_t i = 0; i < 3; ++i) {
+        t.edificio[i] = TextDimensioniEdificio[static_cast<int>(i)]->text().toStdString();
+        t.sorgente[i] = TextPosSorgente[static_cast<int>(i)]->text().toStdString();
+    }
+    for (std::size_t i = 0; i < 2; ++i) t.ricevitore[i] = TextPosRicevitore[static_cast<int>(i)]->text().toStdString();
+    const auto errori = qex::CheckDimensioni3d(t, CheckSorgente);
+    for (int n : errori) MessaggioErrore += riga(M(n));
+    return errori.empty();
+}
+
+// The geometry fields show the stored values again.
+void FormCalcolo::mostraGeometriaFacciata(bool posizioni) {
+    TextDimensioniEdificio[0]->setText(ui::singleText(Facciata.AltezzaEdificio));
+    TextDimensioniEdificio[1]->setText(ui::singleText(Facciata.LarghezzaEdificio));
+    TextDimensioniEdificio[2]->setText(ui::singleText(Facciata.ProfonditaEdificio));
+    if (!posizioni) return;
+    TextPosSorgente[0]->setText(ui::singleText(Facciata.AltezzaSorgente));
+    TextPosSorgente[1]->setText(ui::singleText(Facciata.DistanzaSorgente));
+    TextPosSorgente[2]->setText(ui::singleText(Facciata.ScostamentoSorgente));
+    TextPosRicevitore[0]->setText(ui::singleText(Facciata.AltezzaRicevitore));
+    TextPosRicevitore[1]->setText(ui::singleText(Facciata.ScostamentoRicevitore));
+}
+
+void FormCalcolo::CommandAggiorna_Click(int index) {
+    QString errore = M(75) + QStringLiteral("\r\n\r\n");
+    if (!Facciata_()) {
+        bool valido = true;
+        if (index == 0) {
+            auto positivo = [](const QLineEdit* t) {
+                const auto v = ui::parseNumber(t->text());
+                return v && *v > 0;
+            };
+            if (!positivo(TextAreaD)) {
+                errore += riga(M(76));
+                valido = false;
+            }
+            if (!positivo(TextVolumeRic)) {
+                errore += riga(M(77));
+                valido = false;
+            }
+            if (valido) {
+                VolumeRicevente = *ui::parseSingle(TextVolumeRic->text());
+                AreaDivisorio = *ui::parseSingle(TextAreaD->text());
+            }
+        } else {
+            ResetDati();
+        }
+        if (valido) {
+            RicalcolaDatiAmbienti(OptionTipoAdiacente[1]->isChecked());
+            Ridisegna3d();
+            if (tipo_ == 1) ResetRisultati();
+        } else {
+            ui::msgCritical(errore, this);
+        }
+        B_AGGIORNATO = false;
+        B_CALCOLO_VALIDO = false;
+        Esportazione(false);
+        return;
+    }
+    B_AGGIORNATO = false;
+    B_CALCOLO_VALIDO = false;
+    Esportazione(false);
+    const bool potenza = Potenza();
+    bool valido = true;
+    if (index == 0) {
+        valido = CheckDimensioni3d(errore, potenza);
+    } else {
+        // "Default" takes the texts over unchecked; one that is no number is
+        // refused as "Aggiorna" would refuse it.
+        auto numero = [](const QLineEdit* t) { return ui::parseSingle(t->text()).has_value(); };
+        for (const auto& [i, t] : TextDimensioniEdificio) valido = valido && numero(t);
+        if (potenza) {
+            for (const auto& [i, t] : TextPosSorgente) valido = valido && numero(t);
+            for (const auto& [i, t] : TextPosRicevitore) valido = valido && numero(t);
+        }
+        if (!valido) (void)CheckDimensioni3d(errore, potenza);
+    }
+    if (valido) {
+        Facciata.AltezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[0]->text());
+        Facciata.LarghezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[1]->text());
+        Facciata.ProfonditaEdificio = *ui::parseSingle(TextDimensioniEdificio[2]->text());
+        if (potenza) {
+            auto v = [](const QLineEdit* t) { return ui::parseSingle(t->text()).value_or(0.0f); };
+            Facciata.AltezzaSorgente = v(TextPosSorgente[0]);
+            Facciata.DistanzaSorgente = v(TextPosSorgente[1]);
+            Facciata.ScostamentoSorgente = v(TextPosSorgente[2]);
+            Facciata.AltezzaRicevitore = v(TextPosRicevitore[0]);
+            Facciata.ScostamentoRicevitore = v(TextPosRicevitore[1]);
+        }
+        if (tipo_ == 3 || tipo_ == 4) ResetRisultati();
+    } else {
+        ui::msgCritical(errore, this);
+        mostraGeometriaFacciata(potenza);
+    }
+    Ridisegna3d();
+}
+
+void FormCalcolo::OptionTipoAdiacente_Click(int index) {
+    const bool verticale = index == 1;
+    RicalcolaDatiAmbienti(verticale);
+    Init3d();
+    Ridisegna3d();
+    Invalida(true);
+}
+
+void FormCalcolo::AggiornaGeometriaAmbienti(bool verticale, const std::array<float, 2>& Input_Lungh,
+                                            const std::array<float, 2>& Input_Larg,
+                                            const std::array<float, 2>& Input_Alt, float Input_Scostamento_Pianta,
+                                            float Input_Scostamento_Laterale, float Input_AreaDivisorio,
+                                            float Input_VolumeStanza) {
+    ResetRisultati();
+    const int scelta = verticale ? 1 : 0;
+    if (OptionTipoAdiacente[scelta]->isChecked())
+        OptionTipoAdiacente_Click(scelta); // the click runs also when it is already chosen
+    else
+        OptionTipoAdiacente[scelta]->setChecked(true);
+    for (std::size_t i = 0; i < 2; ++i) {
+        LunghezzaAmbiente[i + 1] = Input_Lungh[i];
+        LarghezzaAmbiente[i + 1] = Input_Larg[i];
+        AltezzaAmbiente[i + 1] = Input_Alt[i];
+    }
+    ScostamentoPianta = Input_Scostamento_Pianta;
+    ScostamentoLaterale = Input_Scostamento_Laterale;
+    Init3d();
+    Ridisegna3d();
+    AreaDivisorio = Input_AreaDivisorio;
+    TextAreaD->setText(ui::formatNumber(AreaDivisorio, "###0.00"));
+    VolumeRicevente = Input_VolumeStanza == -1 ? LunghezzaAmbiente[2] * LarghezzaAmbiente[2] * AltezzaAmbiente[2]
+                                               : Input_VolumeStanza;
+    TextVolumeRic->setText(ui::formatNumber(VolumeRicevente, "###0.00"));
+}
+
+void FormCalcolo::AggiornaGeometriaAmbienti_Facciata(float Input_Edificio_alt, float Input_Edificio_larg,
+                                                     float Input_Edificio_prof, float Input_Sorgente_alt,
+                                                     float Input_Sorgente_dist, float Input_Sorgente_scost,
+                                                     float Input_Ricevitore_alt, float Input_Ricevitore_scost) {
+    Facciata.AltezzaEdificio = Input_Edificio_alt;
+    Facciata.LarghezzaEdificio = Input_Edificio_larg;
+    Facciata.ProfonditaEdificio = Input_Edificio_prof;
+    const bool posizioni = !PictureSorgente->isHidden();
+    if (posizioni) {
+        Facciata.AltezzaSorgente = Input_Sorgente_alt;
+        Facciata.DistanzaSorgente = Input_Sorgente_dist;
+        Facciata.ScostamentoSorgente = Input_Sorgente_scost;
+        Facciata.AltezzaRicevitore = Input_Ricevitore_alt;
+        Facciata.ScostamentoRicevitore = Input_Ricevitore_scost;
+    }
+    mostraGeometriaFacciata(posizioni);
+    Invalida(true);
+    Init3d();
+    Ridisegna3d();
+}
+
+void FormCalcolo::VisualizzaDatiSorgente(bool potenza) {
+    PictureSorgente->setHidden(!potenza);
+    PictureSorgente->setEnabled(potenza);
+    if (LabelSorgenteLwLp && !M(potenza ? 122 : 123).isEmpty()) LabelSorgenteLwLp->setText(M(potenza ? 122 : 123));
+    if (potenza) {
+        Facciata.AltezzaSorgente = 2;
+        Facciata.DistanzaSorgente = 5;
+        Facciata.ScostamentoSorgente = 0;
+        Facciata.AltezzaRicevitore = 5;
+        Facciata.ScostamentoRicevitore = 10;
+        TextPosSorgente[0]->setText(QStringLiteral("2"));
+        TextPosSorgente[1]->setText(QStringLiteral("5"));
+        TextPosSorgente[2]->setText(QStringLiteral("0"));
+        TextPosRicevitore[0]->setText(QStringLiteral("5"));
+        TextPosRicevitore[1]->setText(QStringLiteral("10"));
+    } else {
+        Facciata.AltezzaSorgente = Facciata.DistanzaSorgente = Facciata.ScostamentoSorgente = -1;
+        Facciata.AltezzaRicevitore = Facciata.ScostamentoRicevitore = -1;
+    }
+    Init3d();
+}

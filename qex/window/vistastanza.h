@@ -1,0 +1,32 @@
+#pragma once
+// The 3D box of a calculation window (PictureStanza). It keeps no loop of its
+// own: a press, a drag or a release changes the view state and asks for a
+// repaint, which the event loop delivers. The scene itself is drawn by
+// `disegna` once a renderer is set; until then the box shows its background.
+#include "qex/calcoli/geometria.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class VistaStanza : public QWidget {
+public:
+    VistaStanza(qex::Vista3d& vista, QWidget* parent = nullptr);
+
+    // Draws the scene with the current view; empty until a renderer is set.
+    std::function<void(QPainter&, const qex::Vista3d&)> disegna;
+    // The facade scene must be rebuilt at a new height.
+    std::function<void()> altezzaCambiata;
+
+    bool PulsantePremuto3d = false;
+    int fotogrammi = 0; // frames painted, for the tests
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    qex::Vista3d& vista_;
+};

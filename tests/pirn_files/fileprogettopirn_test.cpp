@@ -1,0 +1,395 @@
+// The project file of Pirn: lines and their places per mode, number and flag
+// forms, the escape of the notes, the versions read, damaged files, and a
+// round trip and a golden file per mode.
+
+#include "pirn/engine/fileprogettopirn.h"
+#include "platform/runtime/text.h"
+#include "tests/pirn_files/progetti.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace pirn::engine;
+
+namespace {
+
+std::vector<std::string> scrivi(const std::string& modo, int aperture = 0, int tipologia = 0) {
+    StatoCalcolo s = progetti::completo(modo, aperture);
+    if (modo == "amb")
+        s.TipologiaAmbienti = static_cast<std::uint8_t>(tipologia);
+    return ScriviProgettoPirn(s);
+}
+
+// Line n, 1-based as the format counts them.
+const std::string& riga(const std::vector<std::string>& r, int n) {
+    return r.at(static_cast<std::size_t>(n - 1));
+}
+
+ProgettoLetto leggi(const std::vector<std::string>& righe) {
+    auto p = LeggiProgettoPirn(righe);
+    EXPECT_TRUE(p.has_value()) << (p ? "" : p.error().descrizione + " at line " + std::to_string(p.error().riga));
+    return p ? *p : ProgettoLetto{};
+}
+
+ErroreProgetto errore(const std::vector<std::string>& righe) {
+    auto p = LeggiProgettoPirn(righe);
+    EXPECT_FALSE(p.has_value());
+    return p ? ErroreProgetto{} : p.error();
+}
+
+// A version-4 file of the same project, built by position from a version-5 one:
+// no project information, six values and three texts per element, and the
+// air-tightness code in place of the correction.
+std::vector<std::string> versione4(const std::vector<std::string>& v5, const std::string& modo, int aperture,
+                                   const std::vector<std::string>& codici = {}) {
+    std::vector<std::string> r;
+    r.push_back("ZUMARO 1.4");
+    for (int n = 2; n <= 13; ++n)
+        r.push_back(riga(v5, n));
+    r.push_back(riga(v5, 20));
+    const int inizioElementi = modo == "fac" ? 27 + 4 * aperture : 29;
+    for (int n = 21; n < inizioElementi; ++n)
+        r.push_back(riga(v5, n));
+    for (int e = 0; e < kElementi; ++e)
+        for (int k = 0; k < 12; ++k)
+            if (k != 6 && k != 7)
+                r.push_back(riga(v5, inizioElementi + 12 * e + k));
+    const int inizioTesti = inizioElementi + 120;
+    for (int e = 0; e < kElementi; ++e)
+        for (int t = 0; t < 3; ++t)
+            r.push_back(riga(v5, inizioTesti + 5 * e + t));
+    const int fineGiunti = modo == "fac" ? 624 + 4 * aperture : modo == "cal" ? 668 : 626;
+    for (int n = inizioTesti + 50; n <= fineGiunti; ++n)
+        r.push_back(riga(v5, n));
+    for (int o = 0; o < aperture; ++o)
+        for (int k = 0; k < 28; ++k)
+            r.push_back(k == 4 ? codici.at(static_cast<std::size_t>(o)) : riga(v5, fineGiunti + 1 + 28 * o + k));
+    return r;
+}
+
+} // namespace
+
+TEST(FileProgettoPirn, LineCountsAndTypeLinePerMode) {
+    struct Caso {
+        std::string modo;
+        int aperture, tipologia;
+        std::size_t righe;
+        const char* tipo;
+    };
+    const Caso casi[] = {
+        {"amb", 0, 0, 626, "amb0"}, {"amb", 0, 1, 626, "amb1"}, {"cal", 0, 1, 668, "cal"},
+        {"fac", 0, 0, 624, "fac"},  {"fac", 1, 0, 656, "fac"},  {"fac", 3, 0, 720, "fac"},
+        {"fac", 50, 0, 624 + 32 * 50, "fac"},
+    };
+    for (const Caso& c : casi) {
+        const auto r = scrivi(c.modo, c.aperture, c.tipologia);
+        EXPECT_EQ(r.size(), c.righe) << c.modo << " " << c.aperture;
+        EXPECT_EQ(riga(r, 1), "ZUMARO 2.1");
+        EXPECT_EQ(riga(r, 20), c.tipo);
+    }
+}
+
+TEST(FileProgettoPirn, ValuesStandWhereTheFormatPutsThem) {
+    const auto amb = scrivi("amb");
+    EXPECT_EQ(riga(amb, 2), "Località");
+    EXPECT_EQ(riga(amb, 3), "valore 0");
+    EXPECT_EQ(riga(amb, 13), "prima riga{seconda riga");
+    EXPECT_EQ(riga(amb, 14), "INFO0");
+    EXPECT_EQ(riga(amb, 15), "All. 3");
+    EXPECT_EQ(riga(amb, 18), "INFO2");
+    EXPECT_EQ(riga(amb, 19), "camera");
+    // Rooms: width, length, height of room 1 then room 2; the two offsets.
+    EXPECT_EQ(riga(amb, 21), " 4 ");
+    EXPECT_EQ(riga(amb, 22), " 5 ");
+    EXPECT_EQ(riga(amb, 23), " 2.7 ");
+    EXPECT_EQ(riga(amb, 25), " 5.25 ");
+    EXPECT_EQ(riga(amb, 27), " 0.5 ");
+    EXPECT_EQ(riga(amb, 28), "-0.25 ");
+    // Element 1: eight values from line 41, then its flags (1 0 1 0 for an odd element).
+    EXPECT_EQ(riga(amb, 41), " 100.5 ");
+    EXPECT_EQ(riga(amb, 48), " 107.5 ");
+    EXPECT_EQ(riga(amb, 49), " 0 ");
+    EXPECT_EQ(riga(amb, 51), " 1 ");
+    // Texts from line 149, five per element; the label row as the state holds it.
+    EXPECT_EQ(riga(amb, 149), "base 0");
+    EXPECT_EQ(riga(amb, 151), "D ");
+    EXPECT_EQ(riga(amb, 149 + 5 * 4 + 1), "senza");
+    EXPECT_EQ(riga(amb, 198), "info strato 9");
+    // Spectra from line 199, 20 lines per band: band 2, column 3 is R 32.3 then ΔR -1.5.
+    EXPECT_EQ(riga(amb, 199 + 40 + 6), " 32.3 ");
+    EXPECT_EQ(riga(amb, 199 + 40 + 7), "-1.5 ");
+    EXPECT_EQ(riga(amb, 619), " 1 ");
+    EXPECT_EQ(riga(amb, 626), "giunto 4");
+
+    const auto cal = scrivi("cal");
+    // 22 lines per band: Ln and ΔL of the floor close each band.
+    EXPECT_EQ(riga(cal, 199 + 20), " 70 ");
+    EXPECT_EQ(riga(cal, 199 + 22 * 3 + 20), " 67 ");
+    EXPECT_EQ(riga(cal, 199 + 22 * 3 + 21), " 1.5 ");
+    EXPECT_EQ(riga(cal, 661), " 1 ");
+
+    const auto fac = scrivi("fac", 2);
+    EXPECT_EQ(riga(fac, 21), " 6 ");   // width
+    EXPECT_EQ(riga(fac, 22), " 4.2 "); // depth
+    EXPECT_EQ(riga(fac, 23), " 3 ");   // height
+    EXPECT_EQ(riga(fac, 24), " 2 ");   // openings
+    EXPECT_EQ(riga(fac, 25), " 0.5 "); // opening 1: x, width, y, height
+    EXPECT_EQ(riga(fac, 28), " 1.41 ");
+    EXPECT_EQ(riga(fac, 29), " 1 ");
+    EXPECT_EQ(riga(fac, 33), "Facciata con balcone.jpg");
+    EXPECT_EQ(riga(fac, 34), " 1.5 ");
+    EXPECT_EQ(riga(fac, 35), " 0.5 "); // element 0, value 0
+    // Opening 2's data: the last 28 lines.
+    const int o2 = 632 + 28;
+    EXPECT_EQ(riga(fac, o2 + 1), " 32 ");
+    EXPECT_EQ(riga(fac, o2 + 3), "finestra 2");
+    EXPECT_EQ(riga(fac, o2 + 5), " 2 ");
+    EXPECT_EQ(riga(fac, o2 + 6), " 1 ");
+    EXPECT_EQ(riga(fac, o2 + 7), " 0 ");
+    EXPECT_EQ(riga(fac, o2 + 8), " 22 ");
+    EXPECT_EQ(riga(fac, o2 + 28), " 42 ");
+}
+
+TEST(FileProgettoPirn, NumberFlagAndTextForms) {
+    EXPECT_EQ(RigaNumero("2.7"), " 2.7 ");
+    EXPECT_EQ(RigaNumero("-3"), "-3 ");
+    EXPECT_EQ(FlagInIntero(-1), 1);
+    EXPECT_EQ(FlagInIntero(5), 1);
+    EXPECT_EQ(FlagInIntero(0), 0);
+    StatoCalcolo s = progetti::completo("amb");
+    s.TabellaElementi[0][0] = 1e-5;  // exponent form, read back by the one parser
+    s.TabellaElementi[0][1] = 0.1 + 0.2; // 15 significant digits
+    s.SpettriR[0][0] = 45.35f;       // a Single keeps 7 digits
+    s.InfoProgetto[1] = "due\r\nrighe"; // a single-line field never moves the lines after it
+    const auto r = ScriviProgettoPirn(s);
+    ASSERT_EQ(r.size(), 626u);
+    EXPECT_EQ(riga(r, 17), "due righe");
+    EXPECT_EQ(riga(r, 29), " 1E-05 ");
+    EXPECT_EQ(riga(r, 30), " 0.3 ");
+    EXPECT_EQ(riga(r, 199), " 45.35 ");
+    const ProgettoLetto p = leggi(r);
+    EXPECT_DOUBLE_EQ(p.dati.TabellaElementi[0][0], 1e-5);
+    EXPECT_FLOAT_EQ(p.dati.SpettriR[0][0], 45.35f);
+}
+
+TEST(FileProgettoPirn, NotesKeepTheirBreaksAndATypedBrace) {
+    struct Caso {
+        std::string testo, riga;
+    };
+    const Caso casi[] = {
+        {"uno\r\ndue\r\ntre", "uno{due{tre"},
+        {"graffa { aperta", "graffa {} aperta"},
+        {"{}", "{}}"},
+        {"a\r\n\r\nb", "a{{b"},
+        {"", ""},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(EscapeNote(c.testo), c.riga);
+        EXPECT_EQ(UnescapeNote(c.riga), c.testo);
+        StatoCalcolo s = progetti::completo("amb");
+        s.InfoRelazione[1][5] = c.testo;
+        EXPECT_EQ(leggi(ScriviProgettoPirn(s)).dati.InfoRelazione[1][5], c.testo);
+    }
+    // Files of the earlier program: every "{" is a break.
+    EXPECT_EQ(UnescapeNote("due{parole"), "due\r\nparole");
+    EXPECT_EQ(UnescapeNote("fine{"), "fine\r\n");
+}
+
+TEST(FileProgettoPirn, FormatVersionFromTheHeader) {
+    struct Caso {
+        const char* intestazione;
+        int versione;
+    };
+    const Caso casi[] = {{"ZUMARO 2.0", 5}, {"ZUMARO 2.15", 5}, {"ZUMARO 2.1", 5}, {"ZUMARO 1.4", 4},
+                         {"ZUMARO 1.3", 3}, {"ZUMARO 3.2", 2},  {"zumaro 2.4", 4}, {"ZUMARO 1.x", -1},
+                         {"", -1}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(VersioneFormato(c.intestazione), c.versione) << c.intestazione;
+
+    auto r = scrivi("amb");
+    for (const char* h : {"ZUMARO 1.3", "ZUMARO 3.2"}) {
+        r[0] = h;
+        EXPECT_EQ(errore(r).tipo, ErroreProgetto::Tipo::Versione) << h;
+    }
+    r[0] = "   ZUMARO 2.0"; // leading blanks of the header do not count
+    EXPECT_EQ(leggi(r).versione, 5);
+    r[0] = "ZUMARO 1.x";
+    EXPECT_EQ(errore(r).tipo, ErroreProgetto::Tipo::Danneggiato);
+}
+
+TEST(FileProgettoPirn, FlagLines) {
+    const char* posati[] = {"1", "Vero", "TRUE", "true", " 1 "};
+    const char* tolti[] = {"0", "-1", "2", "Falso", "FALSE"};
+    auto r = scrivi("amb");
+    const int riga = 29 + 8; // flag 0 of element 0
+    for (const char* v : posati) {
+        r[riga - 1] = v;
+        EXPECT_TRUE(leggi(r).dati.FlagElementi[0][0]) << v;
+    }
+    for (const char* v : tolti) {
+        r[riga - 1] = v;
+        EXPECT_FALSE(leggi(r).dati.FlagElementi[0][0]) << v;
+    }
+    r[riga - 1] = "forse";
+    EXPECT_EQ(errore(r).riga, riga);
+}
+
+TEST(FileProgettoPirn, RoundTripPerMode) {
+    struct Caso {
+        std::string modo;
+        int aperture;
+    };
+    for (const Caso& c : {Caso{"amb", 0}, Caso{"cal", 0}, Caso{"fac", 0}, Caso{"fac", 3}}) {
+        const StatoCalcolo originale = progetti::completo(c.modo, c.aperture);
+        const auto righe = ScriviProgettoPirn(originale);
+        // Through the file as it is stored: CR LF, UTF-8.
+        const auto riletto = runtime::splitLines(runtime::decodeText(runtime::joinLinesCrlf(righe)));
+        const ProgettoLetto p = leggi(riletto);
+        EXPECT_EQ(p.versione, 5);
+        EXPECT_EQ(p.modo, c.modo);
+        StatoCalcolo s;
+        s.ModoCalcolo = c.modo;
+        s.TipologiaAmbienti = originale.TipologiaAmbienti;
+        ApplicaProgetto(p, s, false);
+        EXPECT_EQ(ScriviProgettoPirn(s), righe) << c.modo << " " << c.aperture;
+        EXPECT_EQ(s.InfoRelazione[1][5], "prima riga\r\nseconda riga");
+        EXPECT_EQ(s.TestiElementi[0][2], "D "); // the fixed labels stay
+        if (c.modo == "fac")
+            for (int o = 1; o <= c.aperture; ++o) {
+                EXPECT_EQ(s.CorrezioneTenutaAria[o], originale.CorrezioneTenutaAria[o]);
+                EXPECT_EQ(s.SpettriAperture[20][o], originale.SpettriAperture[20][o]);
+            }
+    }
+}
+
+TEST(FileProgettoPirn, TypeLineAndArrangement) {
+    auto r = scrivi("amb");
+    EXPECT_EQ(leggi(r).tipologia, 0);
+    r[19] = "amb1";
+    EXPECT_EQ(leggi(r).tipologia, 1);
+    r[19] = "amb";
+    const ProgettoLetto p = leggi(r);
+    EXPECT_EQ(p.modo, "amb");
+    EXPECT_EQ(p.tipologia, -1); // the window asks
+    // Rooms one above the other chosen for a bare "amb": length and height change places.
+    StatoCalcolo s;
+    ApplicaProgetto(p, s, true);
+    EXPECT_EQ(s.LunghezzaAmbiente[1], 2.7);
+    EXPECT_EQ(s.AltezzaAmbiente[1], 5);
+    EXPECT_EQ(s.LunghezzaAmbiente[2], 2.75);
+    EXPECT_EQ(s.AltezzaAmbiente[2], 5.25);
+    for (const char* t : {"amb2", "AMB0", "calpestio", ""}) {
+        r[19] = t;
+        EXPECT_EQ(errore(r).riga, 20) << t;
+    }
+}
+
+TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
+    for (const char* modo : {"amb", "cal", "fac"}) {
+        const int n = std::string(modo) == "fac" ? 2 : 0;
+        const auto v5 = scrivi(modo, n);
+        const auto v4 = versione4(v5, modo, n, {"4", "2"});
+        EXPECT_EQ(v4.size(), v5.size() - 46) << modo;
+        const ProgettoLetto p = leggi(v4);
+        EXPECT_EQ(p.versione, 4);
+        StatoCalcolo s;
+        s.ModoCalcolo = modo;
+        ApplicaProgetto(p, s, false);
+        for (const auto& t : s.InfoProgetto)
+            EXPECT_EQ(t, "");
+        for (int e = 0; e < kElementi; ++e) {
+            EXPECT_EQ(s.TabellaElementi[e][5], 100 * e + 5.5);
+            EXPECT_EQ(s.TabellaElementi[e][6], 0);
+            EXPECT_EQ(s.TabellaElementi[e][7], 0);
+            EXPECT_EQ(s.TestiElementi[e][0], "base " + std::to_string(e));
+            EXPECT_EQ(s.TestiElementi[e][3], "");
+            EXPECT_EQ(s.TestiElementi[e][4], "");
+            EXPECT_EQ(s.FlagElementi[e][2], true);
+        }
+        EXPECT_EQ(s.TabellaGiunti[3].Descrizione, "giunto 4");
+        if (n) {
+            EXPECT_EQ(s.CorrezioneTenutaAria[1], 6); // code "4"
+            EXPECT_EQ(s.CorrezioneTenutaAria[2], 0); // code "2": no such code
+            EXPECT_EQ(s.SpettriAperture[0][2], 22);
+        }
+    }
+    // The codes of format 4 and their corrections.
+    const std::pair<const char*, double> codici[] = {{"0", 0}, {"1", 2}, {"4", 6}, {"8", 8}, {"x", 0}};
+    for (const auto& [codice, correzione] : codici) {
+        const auto v4 = versione4(scrivi("fac", 1), "fac", 1, {codice});
+        StatoCalcolo s;
+        s.ModoCalcolo = "fac";
+        ApplicaProgetto(leggi(v4), s, false);
+        EXPECT_EQ(s.CorrezioneTenutaAria[1], correzione) << codice;
+    }
+}
+
+TEST(FileProgettoPirn, DamagedFilesAreRefusedWithTheLine) {
+    EXPECT_EQ(errore({}).riga, 1);
+    const auto amb = scrivi("amb");
+    // Cut anywhere: the line after the last one is named.
+    for (std::size_t n : {1u, 13u, 20u, 100u, 625u}) {
+        const std::vector<std::string> corto(amb.begin(), amb.begin() + static_cast<long>(n));
+        const ErroreProgetto e = errore(corto);
+        EXPECT_EQ(e.tipo, ErroreProgetto::Tipo::Danneggiato);
+        EXPECT_EQ(e.riga, static_cast<int>(n) + 1) << n;
+    }
+    auto r = amb;
+    r[24] = "cinque";
+    EXPECT_EQ(errore(r).riga, 25);
+    r = amb;
+    r[198] = "1e40"; // beyond a Single
+    EXPECT_EQ(errore(r).riga, 199);
+
+    // The opening count: 0 to 50, the size of the opening tables.
+    auto fac = scrivi("fac", 0);
+    for (const char* n : {"51", "-1", "32767", "70000", "2.5e3"}) {
+        fac[23] = n;
+        EXPECT_EQ(errore(fac).riga, 24) << n;
+    }
+    const auto pieno = scrivi("fac", 50);
+    EXPECT_EQ(leggi(pieno).dati.NumeroAperture, 50);
+}
+
+TEST(FileProgettoPirn, FacadePictureNamesStayInTheirFolder) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"Facciata piatta.jpg", "Facciata piatta.jpg"},
+        {"..\\..\\Windows\\win.ini", "win.ini"},
+        {"../../../etc/passwd", "passwd"},
+        {"C:\\immagine\\Balcone.jpg", "Balcone.jpg"},
+        {"C:Balcone.jpg", "C:Balcone.jpg"},
+        {"..", ""},
+        {"cartella/", ""},
+    };
+    for (const auto& [nome, atteso] : casi)
+        EXPECT_EQ(NomeImmagineSicuro(nome), atteso) << nome;
+    auto fac = scrivi("fac", 0);
+    fac[24] = "../segreto.jpg";
+    EXPECT_EQ(leggi(fac).dati.ImmagineFormaFacciata, "segreto.jpg");
+    fac[24] = "..";
+    StatoCalcolo s;
+    s.ModoCalcolo = "fac";
+    s.ImmagineFormaFacciata = "Facciata piatta.jpg";
+    ApplicaProgetto(leggi(fac), s, false);
+    EXPECT_EQ(s.ImmagineFormaFacciata, "Facciata piatta.jpg");
+}
+
+TEST(FileProgettoPirn, GoldenFilePerMode) {
+    const std::filesystem::path cartella =
+        std::filesystem::path(std::getenv("SUITE_SOURCE_DIR")) / "tests/pirn_files/golden";
+    struct Caso {
+        const char* file;
+        std::string modo;
+        int aperture;
+    };
+    for (const Caso& c : {Caso{"amb.pirn", "amb", 0}, Caso{"cal.pirn", "cal", 0}, Caso{"fac.pirn", "fac", 2}}) {
+        const std::string scritto = runtime::joinLinesCrlf(scrivi(c.modo, c.aperture, 1));
+        if (std::getenv("SUITE_UPDATE_GOLDEN"))
+            (void)runtime::writeBinaryFile(cartella / c.file, scritto);
+        auto atteso = runtime::readFileBytes(cartella / c.file);
+        ASSERT_TRUE(atteso.has_value()) << c.file;
+        EXPECT_EQ(scritto, *atteso) << c.file;
+    }
+}

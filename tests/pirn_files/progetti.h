@@ -1,0 +1,70 @@
+#pragma once
+// Calculation states that fill every item of the project file with a value of
+// its own, so that a value written or read in the wrong place shows.
+
+#include "pirn/engine/stato_calcolo.h"
+
+#include <string>
+
+namespace progetti {
+
+using namespace pirn::engine;
+
+inline StatoCalcolo completo(const std::string& modo, int aperture = 0) {
+    StatoCalcolo s;
+    s.ModoCalcolo = modo;
+    s.TipologiaAmbienti = modo == "cal" ? 1 : 0;
+    const char* etichette[] = {"Località", "Data", "Progettista", "Committente", "Oggetto", "Note"};
+    for (int k = 0; k < 6; ++k) {
+        s.InfoRelazione[0][k] = etichette[k];
+        s.InfoRelazione[1][k] = "valore " + std::to_string(k);
+    }
+    s.InfoRelazione[1][5] = "prima riga\r\nseconda riga";
+    s.InfoProgetto = {"All. 3", "soggiorno", "camera"};
+    s.LarghezzaAmbiente = {0, 4, 4.5};
+    s.LunghezzaAmbiente = {0, 5, 5.25};
+    s.AltezzaAmbiente = {0, 2.7, 2.75};
+    s.ScostamentoPianta = 0.5;
+    s.ScostamentoLaterale = -0.25;
+    s.LarghezzaDivisorio = 6;
+    s.ProfonditaAmbiente = 4.2;
+    s.AltezzaDivisorio = 3;
+    for (int e = 0; e < kElementi; ++e) {
+        for (int q = 0; q < 8; ++q)
+            s.TabellaElementi[e][q] = 100 * e + q + 0.5;
+        s.FlagElementi[e] = {e % 2 == 0, e % 3 == 0, true, false};
+        s.TestiElementi[e][0] = "base " + std::to_string(e);
+        s.TestiElementi[e][1] = e == 4 ? "senza" : "strato " + std::to_string(e);
+        s.TestiElementi[e][3] = "info base " + std::to_string(e);
+        s.TestiElementi[e][4] = "info strato " + std::to_string(e);
+    }
+    for (int b = 0; b < kBande; ++b) {
+        for (int c = 0; c < kColonneSpettri; ++c) {
+            s.SpettriR[b][c] = 30.0f + b + c / 10.0f;
+            s.SpettriDeltaR[b][c] = c == 3 ? -1.5f : b / 4.0f;
+        }
+        s.SpettroLn[b] = modo == "cal" ? 70.0f - b : 0.0f;
+        s.SpettroDeltaL[b] = modo == "cal" ? b / 2.0f : 0.0f;
+    }
+    for (int k = 0; k < kGiunti; ++k)
+        s.TabellaGiunti[k] = {k + 1, 0, 0, 0, 0, "giunto " + std::to_string(k + 1)};
+    s.NumeroAperture = static_cast<std::int16_t>(aperture);
+    s.ImmagineFormaFacciata = "Facciata con balcone.jpg";
+    s.DeltaLfs = 1.5f;
+    for (int o = 1; o <= aperture; ++o) {
+        s.DistanzaXApertura[o] = 0.5 * o;
+        s.LarghezzaApertura[o] = 1.2;
+        s.DistanzaYApertura[o] = 0.9;
+        s.AltezzaApertura[o] = 1.4 + o / 100.0;
+        s.TabellaAperture[o][ApR] = 30 + o;
+        s.TabellaAperture[o][ApArea] = 1.2 * (1.4 + o / 100.0);
+        s.TestiAperture[o] = {"finestra " + std::to_string(o), "doppio vetro"};
+        s.CorrezioneTenutaAria[o] = o % 2 == 0 ? 2 : 6;
+        s.FlagAperture[o] = {true, o % 2 == 1};
+        for (int b = 0; b < kBande; ++b)
+            s.SpettriAperture[b][o] = 20 + b + o;
+    }
+    return s;
+}
+
+} // namespace progetti

@@ -1,0 +1,455 @@
+// The geometry dialogs and the main window's arrangement drawing, driven as
+// a user would; one screenshot per window and per drawing.
+
+#include "pirn/window/dimensioni2.h"
+#include "pirn/window/dimensioni3.h"
+#include "pirn/window/torbin.h"
+#include "platform/ui/messagebox.h"
+#include "tests/pirn_window/app.h"
+#include "tests/pirn_window/cartelle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QToolBar>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace pirn::window;
+using pirn::engine::StatoCalcolo;
+
+namespace {
+
+constexpr double kTol = 1e-9;
+
+// Row n reads "<n>", so a test sees which rows a text is made of.
+dao::MessageTable Righe() {
+    QStringList t;
+    for (int n = 1; n <= 350; ++n)
+        t << QStringLiteral("<%1>").arg(n);
+    return dao::MessageTable(t, 350);
+}
+
+void Salva(QWidget& w, const QString& nome) {
+    w.show();
+    QApplication::processEvents();
+    const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(w.grab().save(QDir(dir).filePath(nome)));
+}
+
+void Fuoco(QWidget* w) {
+    QFocusEvent e(QEvent::FocusIn);
+    QApplication::sendEvent(w, &e);
+}
+
+StatoCalcolo Affiancati() {
+    StatoCalcolo s;
+    s.ModoCalcolo = "amb";
+    s.LunghezzaAmbiente = {0, 5, 5};
+    s.LarghezzaAmbiente = {0, 4, 4};
+    s.AltezzaAmbiente = {0, 2.7, 2.7};
+    return s;
+}
+
+class Geometria : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        // The pictures are drawn by the build into the program folder.
+        ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR"));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    dao::MessageTable m = Righe();
+};
+
+} // namespace
+
+TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
+    StatoCalcolo s = Affiancati();
+    s.LarghezzaAmbiente[2] = 3.5;
+    ui::ScopedMsgResponder r;
+    Dimensioni2 d(s, m, [] { return false; });
+    d.Prepara();
+    EXPECT_TRUE(s.DimensioniValide);
+    EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
+    EXPECT_EQ(d.Label4->text(), "<82>");
+    EXPECT_EQ(d.Text3[1]->text(), "2,7");
+
+    d.Text4[1]->setText("4");
+    ASSERT_EQ(r.requests().size(), 1u);
+    EXPECT_EQ(r.requests()[0].text, "<107>\r\n<108> 3.5<109> 4");
+    EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
+    EXPECT_FALSE(s.DimensioniValide);
+    // While the check fails, moving between boxes redraws nothing.
+    Fuoco(d.Text1[1]);
+    EXPECT_EQ(s.DimensioneInModifica, "SCOSTAMENTO1"); // not "LUNGHEZZA1"
+    d.Text4[1]->setText("3,99");
+    EXPECT_TRUE(s.DimensioniValide);
+    d.Text4[1]->setText("-3,49");
+    EXPECT_TRUE(s.DimensioniValide);
+    d.Text4[1]->setText("-3.5");
+    EXPECT_FALSE(s.DimensioniValide);
+    EXPECT_EQ(r.requests().size(), 2u);
+    EXPECT_EQ(r.requests()[1].text, "<107>\r\n<108> 3.5<109> 4");
+    // A lone separator stores nothing; a lone minus sign stores 0.
+    d.Text4[1]->setText(",");
+    EXPECT_NEAR(s.ScostamentoPianta, -3.5, kTol);
+    d.Text4[1]->setText("-");
+    EXPECT_NEAR(s.ScostamentoPianta, 0, kTol);
+    EXPECT_TRUE(s.DimensioniValide);
+}
+
+TEST_F(Geometria, RoomDialogStoresZeroWithoutRedrawAndClosesOnlyWhenValid) {
+    StatoCalcolo s = Affiancati();
+    ui::ScopedMsgResponder r;
+    Dimensioni2 d(s, m, [] { return true; });
+    d.Prepara();
+    int chiusure = 0;
+    d.allaChiusura = [&] { ++chiusure; };
+    d.Text1[2]->setText("abc");
+    EXPECT_EQ(s.LunghezzaAmbiente[2], 0);
+    EXPECT_TRUE(r.requests().empty()); // a zero is not drawn nor checked while typed
+    d.Command5->click();
+    ASSERT_EQ(r.requests().size(), 1u);
+    EXPECT_EQ(r.requests()[0].text, "<105>");
+    EXPECT_EQ(chiusure, 0);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+
+    d.Text1[2]->setText("6");
+    d.Text2[2]->setText("3");
+    d.Command5->click();
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_NEAR(s.AreaDivisorio, 8.1, kTol);
+    EXPECT_EQ(s.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 3, 3}));
+}
+
+TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
+    StatoCalcolo s;
+    s.ModoCalcolo = "amb";
+    s.TipologiaAmbienti = 1;
+    s.LunghezzaAmbiente = {0, 2.7, 2.7};
+    s.LarghezzaAmbiente = {0, 4, 4};
+    s.AltezzaAmbiente = {0, 5, 5};
+    Dimensioni2 d(s, m, [] { return false; });
+    d.Prepara();
+    EXPECT_EQ(d.Label1->text(), "<81>");
+    EXPECT_EQ(d.Label7->text(), "<85>");
+    EXPECT_EQ(d.Label4->text(), "<83>");
+    // The drawing uses the key up; the box's key is what the focus set.
+    std::string chiave;
+    d.Text1[1]->installEventFilter(&d);
+    Fuoco(d.Text2[2]);
+    EXPECT_EQ(s.DimensioneInModifica, ""); // used by the redraw it caused
+    s.DimensioneInModifica = "x";
+    s.DimensioniValide = false;
+    Fuoco(d.Text2[2]);
+    EXPECT_EQ(s.DimensioneInModifica, "x"); // no check passed: nothing happens
+    EXPECT_NEAR(s.AreaDivisorio, 20, kTol);
+    Salva(d, QStringLiteral("pirn_dimensioni2_sovrapposti.png"));
+}
+
+TEST_F(Geometria, RoomDialogScreenshot) {
+    StatoCalcolo s = Affiancati();
+    s.ScostamentoPianta = -1;
+    s.ScostamentoLaterale = 0.5;
+    Dimensioni2 d(s, m, [] { return true; });
+    d.Prepara();
+    Salva(d, QStringLiteral("pirn_dimensioni2.png"));
+    Scostamento sc(m);
+    Salva(sc, QStringLiteral("pirn_scostamento.png"));
+}
+
+namespace {
+
+StatoCalcolo Facciata() {
+    StatoCalcolo s;
+    s.ModoCalcolo = "fac";
+    s.LarghezzaDivisorio = 4;
+    s.AltezzaDivisorio = 2.7;
+    s.ProfonditaAmbiente = 5;
+    return s;
+}
+
+void Aperture(StatoCalcolo& s, int n) {
+    s.NumeroAperture = static_cast<std::int16_t>(n);
+    for (int k = 1; k <= n; ++k) {
+        s.LarghezzaApertura[k] = 0.8;
+        s.AltezzaApertura[k] = 1.2;
+        s.DistanzaXApertura[k] = 0.3 + (k - 1) * 1.2;
+        s.DistanzaYApertura[k] = 0.9;
+        s.FlagAperture[k][0] = true;
+    }
+}
+
+} // namespace
+
+TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
+    StatoCalcolo s = Facciata();
+    ui::ScopedMsgResponder r;
+    Dimensioni3 d(s, m, {});
+    EXPECT_EQ(d.Text5->text(), "54,0");
+    d.Text1->setText("-2");
+    d.Text_LostFocus(d.Text1);
+    ASSERT_EQ(r.requests().size(), 1u);
+    EXPECT_EQ(r.requests()[0].text, "<104>");
+    EXPECT_NEAR(s.LarghezzaDivisorio, 4, kTol);
+    EXPECT_EQ(d.Text1->text(), "4");
+    d.Text4->setText("0");
+    d.Text_LostFocus(d.Text4);
+    EXPECT_NEAR(s.ProfonditaAmbiente, 5, kTol);
+    d.Text4->setText("6");
+    d.Text_LostFocus(d.Text4);
+    EXPECT_EQ(d.Text5->text(), "64,8");
+
+    Aperture(s, 3); // the last right edge at 2.7 + 0.8 = 3.5 m
+    d.disegna_facciata();
+    d.Text1->setText("3");
+    d.Text_LostFocus(d.Text1);
+    EXPECT_EQ(d.Text1->text(), "3,5");
+    EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
+    EXPECT_NEAR(s.AreaDivisorio, 3.5 * 2.7, kTol);
+}
+
+TEST_F(Geometria, FacadeDialogNavigatorAndDelete) {
+    StatoCalcolo s = Facciata();
+    Aperture(s, 3);
+    int scene = 0;
+    ServiziFacciata servizi;
+    servizi.scena3d = [&] { ++scene; };
+    Dimensioni3 d(s, m, servizi);
+    d.Command4_Click(1); // "<" at 0
+    EXPECT_EQ(d.Text3->text(), "0");
+    EXPECT_EQ(scene, 0);
+    d.Command4_Click(3);
+    EXPECT_EQ(d.Text3->text(), "3");
+    EXPECT_EQ(scene, 1);
+    d.Command4_Click(2); // ">" at the last
+    EXPECT_EQ(scene, 1);
+    Salva(d, QStringLiteral("pirn_dimensioni3.png"));
+
+    {
+        ui::ScopedMsgResponder no(std::vector<ui::MsgResult>{ui::MsgResult::No});
+        d.ToolbarFinestra_ButtonClick(3);
+        EXPECT_EQ(no.requests().at(0).text, "<118>");
+    }
+    EXPECT_EQ(s.NumeroAperture, 3);
+    {
+        ui::ScopedMsgResponder si(std::vector<ui::MsgResult>{ui::MsgResult::Yes});
+        d.ToolbarFinestra_ButtonClick(3);
+    }
+    EXPECT_EQ(s.NumeroAperture, 0);
+    EXPECT_EQ(d.Text3->text(), "0");
+    EXPECT_EQ(s.LarghezzaApertura[2], 0);
+    EXPECT_FALSE(s.FlagAperture[3][0]);
+}
+
+TEST_F(Geometria, FacadeDialogRefusesAFiftyFirstOpening) {
+    StatoCalcolo s = Facciata();
+    s.NumeroAperture = 50;
+    Dimensioni3 d(s, m, {});
+    int aperture = 0;
+    d.mostraApertura = [&] { ++aperture; };
+    ui::ScopedMsgResponder r;
+    d.ToolbarFinestra_ButtonClick(1);
+    EXPECT_EQ(aperture, 0);
+    ASSERT_EQ(r.requests().size(), 1u);
+    EXPECT_TRUE(r.requests()[0].text.contains("50"));
+    d.ToolbarFinestra_ButtonClick(2); // no current opening: nothing
+    EXPECT_EQ(aperture, 0);
+}
+
+TEST_F(Geometria, FacadeDialogUnloadHandsTheSizesOver) {
+    StatoCalcolo s = Facciata();
+    int chiusure = 0;
+    ServiziFacciata servizi;
+    servizi.allaChiusura = [&] { ++chiusure; };
+    {
+        Dimensioni3 d(s, m, servizi);
+        s.AreaDivisorio = 0;
+        d.Command2->click();
+        EXPECT_EQ(chiusure, 1);
+        EXPECT_NEAR(s.AreaDivisorio, 10.8, kTol);
+        EXPECT_EQ(s.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 4, 4}));
+    }
+    EXPECT_EQ(chiusure, 1);
+}
+
+TEST_F(Geometria, OpeningDialogStoresOnlyWhatThePickerAccepts) {
+    StatoCalcolo s = Facciata();
+    s.AzioneApertura = "Nuovo";
+    std::vector<int> scelte;
+    bool accetta = true;
+    auto infissi = [&](int n) {
+        scelte.push_back(n);
+        return accetta;
+    };
+    {
+        Dimensioni4 d(s, m, 0, infissi);
+        EXPECT_EQ(d.Text5->text(), "1");
+        EXPECT_EQ(d.Text1->text(), "0,5");
+        d.Command1->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(scelte, std::vector<int>{1});
+    EXPECT_EQ(s.NumeroAperture, 1);
+    EXPECT_NEAR(s.LarghezzaApertura[1], 0.5, kTol);
+
+    // Picker cancelled: no opening counted, the slot as it was.
+    accetta = false;
+    {
+        Dimensioni4 d(s, m, 0, infissi);
+        d.Text3->setText("2");
+        d.Command1->click();
+    }
+    EXPECT_EQ(s.NumeroAperture, 1);
+    EXPECT_EQ(s.DistanzaXApertura[2], 0);
+
+    // Without the picker the opening is not stored and the user is told.
+    ui::ScopedMsgResponder r;
+    {
+        Dimensioni4 d(s, m, 0, {});
+        d.Text3->setText("2");
+        d.Command1->click();
+    }
+    ASSERT_EQ(r.requests().size(), 1u);
+    EXPECT_TRUE(r.requests()[0].text.contains("non ancora disponibile"));
+    EXPECT_EQ(s.NumeroAperture, 1);
+}
+
+TEST_F(Geometria, OpeningDialogRefusedChangeThenCancelKeepsTheOpening) {
+    StatoCalcolo s = Facciata();
+    Aperture(s, 2); // x 0.3..1.1 and 1.5..2.3
+    s.AzioneApertura = "Modifica";
+    ui::ScopedMsgResponder r;
+    Dimensioni4 d(s, m, 1, [](int) { return true; });
+    EXPECT_EQ(d.Text5->text(), "1");
+    EXPECT_EQ(d.Text3->text(), "0,3");
+    d.Text3->setText("3,5"); // runs past the facade
+    d.Command1->click();
+    d.Text3->setText("1,2"); // overlaps opening 2, a higher number
+    d.Command1->click();
+    ASSERT_EQ(r.requests().size(), 2u);
+    EXPECT_EQ(r.requests()[0].text, "<124>");
+    EXPECT_EQ(r.requests()[1].text, "<130>");
+    EXPECT_EQ(r.requests()[1].icon, ui::MsgIcon::Critical);
+    d.Command2->click();
+    EXPECT_NEAR(s.DistanzaXApertura[1], 0.3, kTol);
+    EXPECT_EQ(s.NumeroAperture, 2);
+    Salva(d, QStringLiteral("pirn_dimensioni4.png"));
+}
+
+// ---- the main window ------------------------------------------------------
+
+namespace {
+
+class Principale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        w = std::make_unique<TORBIN>();
+        w->salvaProgetto = [] { return true; };
+        w->scegliDisposizione = [this] { return disposizione; };
+        w->Form_Load();
+        w->resize(w->sizeHint());
+    }
+    void TearDown() override {
+        w.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+    void screenshot(const QString& nome) { Salva(*w, nome); }
+    // Runs the geometry command; `azione` works the dialog and closes it.
+    template <class D> void Dialogo(std::function<void(D&)> azione) {
+        bool visto = false;
+        w->eseguiDialogo = [&](QDialog& d) {
+            auto* dd = dynamic_cast<D*>(&d);
+            ASSERT_NE(dd, nullptr);
+            visto = true;
+            azione(*dd);
+        };
+        w->toolbar->button(BtnModifica)->trigger();
+        EXPECT_TRUE(visto);
+    }
+
+    Cartelle cartelle;
+    std::unique_ptr<TORBIN> w;
+    int disposizione = 0;
+};
+
+} // namespace
+
+TEST_F(Principale, NewCalculationHandsTheSeparatingWallToTheEngine) {
+    EXPECT_NEAR(w->st.AreaDivisorio, 10.8, kTol);
+    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 4, 4}));
+    disposizione = 1;
+    w->Toolbar1_ButtonClick(BtnAmbienti);
+    EXPECT_NEAR(w->st.AreaDivisorio, 20, kTol);
+    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{5, 5, 4, 4}));
+    screenshot(QStringLiteral("pirn_disegno_sovrapposti.png"));
+    w->Toolbar1_ButtonClick(BtnCalpestio);
+    EXPECT_NEAR(w->st.AreaDivisorio, 20, kTol);
+    w->Grid1->setCurrentCell(1, 1); // f1 in the impact mode
+    screenshot(QStringLiteral("pirn_disegno_calpestio.png"));
+}
+
+TEST_F(Principale, GeometryCommandOpensTheRoomDialogAndInvalidates) {
+    w->st.ProgettoSalvato = true;
+    Dialogo<Dimensioni2>([](Dimensioni2& d) {
+        d.Text2[2]->setText("3");
+        d.Text4[2]->setText("0,5");
+        d.Command5->click();
+    });
+    EXPECT_NEAR(w->st.LarghezzaDivisorio, 3, kTol);
+    EXPECT_NEAR(w->st.AltezzaDivisorio, 2.2, kTol);
+    EXPECT_NEAR(w->st.AreaDivisorio, 6.6, kTol);
+    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.2, 2.2, 3, 3}));
+    EXPECT_FALSE(w->st.ProgettoSalvato); // results invalidated
+    // The main window's drawing left its own points, not the dialog's.
+    EXPECT_LT(w->st.PuntiPiantaX[4], 3825 * 0.9866669 - 100);
+}
+
+TEST_F(Principale, GridCellLightsTheElementUp) {
+    w->Grid1->setFocus();
+    w->Grid1->setCurrentCell(2, 3); // row 3 of the grid: junction 2
+    EXPECT_EQ(w->colori3d.ColoreParete[4], 0x7F573D);
+    EXPECT_EQ(w->colori3d.AlphaParete[1], 0);
+    w->viste.CheckGriglia->setChecked(true);
+    w->Grid1->setCurrentCell(0, 1);
+    EXPECT_EQ(w->colori3d.ColoreParete[1], 0x2FDFFF);
+    screenshot(QStringLiteral("pirn_disegno_affiancati.png"));
+    QFocusEvent via(QEvent::FocusOut);
+    QApplication::sendEvent(w->Grid1, &via);
+    EXPECT_EQ(w->colori3d.ColoreParete[1], 0x28ABE2);
+}
+
+TEST_F(Principale, FacadeDialogWritesTheMainWindowsFrame) {
+    w->Toolbar1_ButtonClick(BtnFacciata);
+    EXPECT_NEAR(w->st.AreaDivisorio, 10.8, kTol);
+    w->st.NumeroAperture = 1;
+    w->st.LarghezzaApertura[1] = 1.2;
+    w->st.AltezzaApertura[1] = 1.4;
+    w->st.DistanzaXApertura[1] = 1;
+    w->st.DistanzaYApertura[1] = 0.8;
+    Dialogo<Dimensioni3>([](Dimensioni3& d) {
+        d.Text1->setText("5");
+        d.Text_LostFocus(d.Text1);
+        d.Command2->click();
+    });
+    EXPECT_EQ(w->facciata.Text1->text(), "5");
+    EXPECT_EQ(w->facciata.Text5->text(), "67,5");
+    EXPECT_NEAR(w->st.AreaDivisorio, 13.5, kTol);
+    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 5, 5}));
+    w->Disegno(3, 5);
+    EXPECT_EQ(w->colori3d.ColoreParete[10], 0x7F573D);
+    screenshot(QStringLiteral("pirn_disegno_facciata.png"));
+}

@@ -1,0 +1,620 @@
+// Pirn's element pickers driven as a user would, on a data folder of their
+// own: the structure picker over the experimental database, a collection and
+// the calculated elements; the junction sheets; the window picker; the
+// double click on the element grid that opens them. One screenshot each.
+
+#include "common/pictures.h"
+#include "common/zumarocommonmodule.h"
+#include "pirn/window/giunti.h"
+#include "pirn/window/infissi.h"
+#include "pirn/window/scelte_griglia.h"
+#include "pirn/window/struttura.h"
+#include "pirn/window/tabella_lavoro.h"
+#include "pirn/window/torbin.h"
+#include "platform/dao/dao.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/twips.h"
+#include "tests/pirn_window/app.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace pirn::window;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using Riga = std::map<QString, QVariant>;
+
+// Runs `sql` on a database file; the test fails on an error.
+void esegui(const QString& file, const std::function<void(QSqlDatabase&)>& lavoro) {
+    const QString nome = QStringLiteral("fixture-") + file;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open()) << file.toStdString();
+        lavoro(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+}
+
+void inserisci(const QString& file, const QString& tabella, const std::vector<Riga>& righe) {
+    esegui(file, [&](QSqlDatabase& db) {
+        for (const Riga& r : righe) {
+            QStringList campi, segni;
+            for (const auto& [c, v] : r) {
+                campi << dao::quoteIdentifier(c);
+                segni << QStringLiteral("?");
+            }
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(dao::quoteIdentifier(tabella), campi.join(QLatin1Char(',')),
+                               segni.join(QLatin1Char(','))));
+            for (const auto& [c, v] : r)
+                q.addBindValue(v);
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+    });
+}
+
+// A collection file: one table named like the file, the fields the pickers read.
+void collezione(const QString& file, const QString& tabella, const QString& prefissoBande,
+                const std::vector<Riga>& righe) {
+    esegui(file, [&](QSqlDatabase& db) {
+        QStringList campi = {QStringLiteral("\"Nome\" VARCHAR(255)"),
+                             QStringLiteral("\"Descrizione\" VARCHAR(255)"),
+                             QStringLiteral("\"Immagine\" VARCHAR(255)")};
+        for (const char* c : {"Rw (dB)", "C (dB)", "Ctr (dB)", "m' (kg/m²)", "s (mm)", "Eta int", "fc (Hz)"})
+            campi << dao::quoteIdentifier(QString::fromUtf8(c)) + QStringLiteral(" DOUBLE");
+        for (int b = 0; b < 21; ++b)
+            campi << dao::quoteIdentifier(CampoBanda(prefissoBande, b)) + QStringLiteral(" DOUBLE");
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                               .arg(dao::quoteIdentifier(tabella), campi.join(QLatin1Char(',')))));
+    });
+    inserisci(file, tabella, righe);
+}
+
+Riga parete(const char* nome, double rw, double base) {
+    Riga r = {{"Nome", QString::fromUtf8(nome)},
+              {"Descrizione", QStringLiteral("Muratura in laterizio\r\nintonacata")},
+              {"Immagine", QStringLiteral("senza")},
+              {"Rw (dB)", rw},
+              {"C (dB)", -1.0},
+              {"Ctr (dB)", -4.0},
+              {QString::fromUtf8("m' (kg/m²)"), 250.0},
+              {"s (mm)", 250.0},
+              {"Eta int", 0.01},
+              {"fc (Hz)", 110.0}};
+    for (int b = 0; b < 21; ++b)
+        r[CampoBanda(QStringLiteral("R - "), b)] = base + 1.5 * b;
+    return r;
+}
+
+// A program folder and a data folder with the shipped databases, filled with
+// a few records of each kind.
+class Cartelle {
+public:
+    Cartelle() {
+        QDir root(dir_.path());
+        root.mkpath(QStringLiteral("Databases/Database/Partizioni verticali (Rw)"));
+        root.mkpath(QStringLiteral("Databases/Database/Infissi"));
+        root.mkpath(QStringLiteral("bin"));
+        QFile ini(root.filePath(QStringLiteral("bin/Zumaro.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
+                          .arg(dir_.path())
+                          .toUtf8());
+        ini.close();
+        const QString dati = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/");
+        for (const char* f : {"Risultati.db", "InterfMess.db", "Database/Database_sperimentale.db",
+                              "Database/Database_teorico.db"}) {
+            const QString nome = QString::fromLatin1(f);
+            QFile::copy(dati + nome, root.filePath(QStringLiteral("Databases/") + nome));
+            QFile::setPermissions(root.filePath(QStringLiteral("Databases/") + nome),
+                                  QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QFile::link(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine"),
+                    root.filePath(QStringLiteral("bin/immagine")));
+        ZumaroCommonModule::ImpostaCartellaProgramma(root.filePath(QStringLiteral("bin")));
+
+        const QString sper = root.filePath(QStringLiteral("Databases/Database/Database_sperimentale.db"));
+        inserisci(sper, QStringLiteral("Rw_laboratorio"),
+                  {parete("blocco cls 20", 49.0, 32.0), parete("Alfa muro", 52.0, 35.0),
+                   parete("Zeta doppia", 58.0, 40.0)});
+        Riga solaio = {{"Nome", QStringLiteral("Solaio laterocemento")},
+                       {"Descrizione", QStringLiteral("Solaio 20+4")},
+                       {"Immagine", QStringLiteral("manca.jpg")},
+                       {"Lnw (dB)", 78.0},
+                       {"Ci (dB)", -1.0},
+                       {"Ci 50_5000 (dB)", 2.0},
+                       {QString::fromUtf8("m' (kg/m²)"), 320.0},
+                       {"s (mm)", 240.0},
+                       {"Eta int", 0.015},
+                       {"fc (Hz)", 95.0}};
+        for (int b = 0; b < 21; ++b)
+            solaio[CampoBanda(QStringLiteral("Ln - "), b)] = 70.0 - 0.5 * b;
+        inserisci(sper, QStringLiteral("Lnw_laboratorio"), {solaio});
+        Riga massetto = {{"Nome", QStringLiteral("Massetto galleggiante")},
+                         {"Descrizione", QStringLiteral("Massetto su materassino")},
+                         {"Immagine", QStringLiteral("senza")},
+                         {"DLnw (dB)", 27.24},
+                         {"Ci 50-3150 (dB)", 1.0},
+                         {QString::fromUtf8("m' (kg/m²)"), 90.0},
+                         {"s (mm)", 60.0}};
+        for (int b = 0; b < 21; ++b)
+            massetto[CampoBanda(QStringLiteral("DLn - "), b)] = 2.0 * b;
+        inserisci(sper, QStringLiteral("DLw_laboratorio"), {massetto});
+        Riga finestra = {{"Nome", QStringLiteral("Finestra 4/16/4")},
+                         {"Descrizione", QStringLiteral("Vetrocamera\r\ntelaio in legno")},
+                         {"Rw (dB)", 32.0}};
+        for (int b = 0; b < 21; ++b)
+            finestra[CampoBanda(QStringLiteral("R - "), b)] = 20.0 + b;
+        Riga porta = finestra;
+        porta["Nome"] = QStringLiteral("Porta finestra");
+        porta["Rw (dB)"] = 35.0;
+        inserisci(sper, QStringLiteral("Infissi"), {finestra, porta});
+
+        const QString rw = root.filePath(QStringLiteral("Databases/Database/Partizioni verticali (Rw)/"));
+        collezione(rw + QStringLiteral("Laterizi.db"), QStringLiteral("Laterizi"), QStringLiteral("R - "),
+                   {parete("Laterizio forato 12", 45.0, 28.0)});
+        collezione(rw + QStringLiteral("Vuota.db"), QStringLiteral("Vuota"), QStringLiteral("R - "), {});
+    }
+    ~Cartelle() { ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR")); }
+    QString risultati() const { return dir_.filePath(QStringLiteral("Databases/Risultati.db")); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QVariant campo(const QString& file, const QString& modo, const QString& chiave, const QString& nome) {
+    const auto db = dao::Database::open(file, dao::OpenMode::ReadOnly);
+    auto rs = db.openTable(TabellaDelModo(modo));
+    rs.setIndex(QStringLiteral("Elemento"));
+    if (!rs.seek(chiave))
+        return QStringLiteral("<no row>");
+    return rs.field(nome);
+}
+
+void screenshot(QWidget* w, const QString& nome) {
+    w->show();
+    QApplication::processEvents();
+    const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(w->grab().save(QDir(dir).filePath(nome)));
+}
+
+// Acts on the modal window the next exec() shows, then lets it close.
+template <class T> void allaProssimaFinestra(std::function<void(T*)> azione) {
+    auto prova = std::make_shared<std::function<void()>>();
+    *prova = [azione, prova] {
+        if (auto* f = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            azione(f);
+            return;
+        }
+        QTimer::singleShot(10, *prova);
+    };
+    QTimer::singleShot(0, *prova);
+}
+
+class Picker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        w = std::make_unique<TORBIN>();
+        w->salvaProgetto = [] { return true; };
+        w->scegliDisposizione = [] { return 0; };
+        w->Form_Load();
+    }
+    void TearDown() override {
+        w.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+    void modo(int pulsante) {
+        w->st.ProgettoSalvato = true;
+        w->Toolbar1_ButtonClick(pulsante);
+        w->st.ProgettoSalvato = true;
+    }
+    void scelta(const char* tipo, bool verticale) {
+        w->st.TipoSelezioneStruttura = tipo;
+        w->st.ElementoVerticale = verticale;
+    }
+    static QStringList voci(QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    }
+
+    ui::ScopedMsgResponder risposte;
+    Cartelle cartelle;
+    std::unique_ptr<TORBIN> w;
+};
+
+} // namespace
+
+TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
+    scelta("Mat base", true);
+    struttura s(*w);
+    ASSERT_EQ(s.TreeView1->topLevelItemCount(), 3);
+    EXPECT_EQ(s.TreeView1->topLevelItem(0)->text(0), "Database personalizzato");
+    EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "Rw");
+    EXPECT_EQ(s.TreeView1->topLevelItem(1)->text(0), "Partizioni verticali (Rw)");
+    ASSERT_EQ(s.TreeView1->topLevelItem(1)->childCount(), 2);
+    EXPECT_EQ(s.TreeView1->topLevelItem(1)->child(0)->text(0), "Laterizi");
+    EXPECT_EQ(s.TreeView1->topLevelItem(2)->text(0), "Database teorico");
+    EXPECT_EQ(s.TreeView1->topLevelItem(2)->child(0)->text(0), "Rw");
+    EXPECT_TRUE(s.Text2->isEnabled());
+
+    // The first record of the experimental table, names sorted without case.
+    EXPECT_EQ(voci(s.Combo1), (QStringList{"Alfa muro", "blocco cls 20", "Zeta doppia"}));
+    EXPECT_EQ(s.Label7->text(), "DB selezionato: Database personalizzato: Rw");
+    EXPECT_EQ(s.Combo1->currentText(), "Alfa muro");
+    EXPECT_EQ(s.Rw->text(), "52,0");
+    EXPECT_EQ(s.m1->text(), "250,0");
+    EXPECT_EQ(s.Text2->text(), "0,010");
+    EXPECT_EQ(s.info_addi->toPlainText(), "Muratura in laterizio intonacata");
+    EXPECT_EQ(s.Text1[10]->text(), "50,0");
+    EXPECT_FALSE(s.Image1->pixmap().isNull()); // senza.jpg
+    EXPECT_FLOAT_EQ(w->st.SpettroGrafico[10], 50.0f);
+    EXPECT_EQ(w->st.NomeTabella, "Rw_laboratorio");
+
+    // A collection root opens its first database; a pick shows another record.
+    s.TreeView1_NodeClick(s.TreeView1->topLevelItem(1));
+    EXPECT_EQ(s.Label7->text(), "DB selezionato: Partizioni verticali (Rw): Laterizi");
+    EXPECT_EQ(w->st.CartellaCategoria, "\\Partizioni verticali (Rw)\\");
+    EXPECT_EQ(voci(s.Combo1), QStringList{"Laterizio forato 12"});
+    EXPECT_EQ(s.Rw->text(), "45,0");
+    s.TreeView1_NodeClick(s.TreeView1->topLevelItem(0)->child(0));
+    s.Combo1->setCurrentIndex(2);
+    s.Combo1_Click();
+    EXPECT_EQ(s.Rw->text(), "58,0");
+    EXPECT_EQ(s.Combo1->toolTip(), "Zeta doppia");
+
+    s.setWindowTitle(w->Messaggi(53));
+    s.Tag = QStringLiteral("Elemento laterale F2, camera emittente");
+    s.Check1->show();
+    screenshot(&s, QStringLiteral("pirn_struttura.png"));
+    w->Grid1->setCurrentCell(2, 1);
+    w->risultato.Label1->setText(QStringLiteral("52 dB"));
+    w->st.ProgettoSalvato = true;
+    s.ok_Click();
+    EXPECT_EQ(s.result(), QDialog::Accepted);
+    EXPECT_EQ(campo(cartelle.risultati(), "amb", "F2", "Camera emittente"), "Zeta doppia");
+    EXPECT_EQ(campo(cartelle.risultati(), "amb", "F2", "Camera ricevente"), "Zeta doppia");
+    EXPECT_EQ(w->st.TabellaElementi[2][1], 58);
+    EXPECT_EQ(w->st.TabellaElementi[6][1], 58);
+    EXPECT_FLOAT_EQ(w->st.SpettriR[10][7], 55.0f);
+    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_TRUE(w->risultato.Label1->text().isEmpty());
+    // The grid shows the stored name.
+    EXPECT_EQ(w->Grid1->item(2, 1)->text(), "Zeta doppia");
+}
+
+TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
+    scelta("Mat base", true);
+    struttura s(*w);
+    s.Tag = QStringLiteral("Elemento divisorio");
+    s.TreeView1_NodeClick(s.TreeView1->topLevelItem(1)->child(1)); // "Vuota"
+    EXPECT_EQ(s.Combo1->count(), 0);
+    EXPECT_TRUE(s.m1->text().isEmpty());
+    EXPECT_TRUE(s.Rw->text().isEmpty());
+    const auto prima = risposte.requests().size();
+    s.ok_Click();
+    s.Form_KeyPress(13);
+    ASSERT_EQ(risposte.requests().size(), prima + 2);
+    EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
+    EXPECT_EQ(risposte.requests().back().icon, ui::MsgIcon::Critical);
+    EXPECT_FALSE(w->st.FlagElementi[0][0]);
+
+    // Enter stores a negative m' that Seleziona refuses.
+    s.TreeView1_NodeClick(s.TreeView1->topLevelItem(0));
+    s.m1->setText(QStringLiteral("-5,0"));
+    s.ok_Click();
+    EXPECT_FALSE(w->st.FlagElementi[0][0]);
+    EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
+    s.Form_KeyPress(13);
+    EXPECT_TRUE(w->st.FlagElementi[0][0]);
+    EXPECT_EQ(w->st.TabellaElementi[0][0], 5);
+
+    w->statusBar()->showMessage(QStringLiteral("descrizione"));
+    scelta("Mat base", true);
+    struttura t(*w);
+    t.Tag = QStringLiteral("Elemento laterale F1, camera emittente");
+    t.Form_KeyPress(27);
+    EXPECT_EQ(t.result(), QDialog::Rejected);
+    EXPECT_FALSE(w->st.FlagElementi[1][0]);
+    EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(Picker, ImpactFloorAndItsCovering) {
+    modo(BtnCalpestio);
+    scelta("Mat base", false);
+    {
+        struttura s(*w);
+        ASSERT_EQ(s.TreeView1->topLevelItemCount(), 3);
+        EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "Lnw");
+        EXPECT_EQ(s.TreeView1->topLevelItem(1)->text(0), "Partizioni orizzontali (Lnw)");
+        EXPECT_EQ(s.TreeView1->topLevelItem(2)->child(0)->text(0), "Lnw");
+        EXPECT_EQ(s.Combo1->currentText(), "Solaio laterocemento");
+        EXPECT_EQ(s.Rw->text(), "78,0");
+        EXPECT_EQ(s.C->text(), "-1");
+        EXPECT_EQ(s.Ctr->text(), "2");
+        EXPECT_EQ(s.Text1[10]->text(), "65,0");
+        // The picture file is missing from its folder: the placeholder.
+        EXPECT_FALSE(s.Image1->pixmap().isNull());
+        s.Tag = QStringLiteral("Elemento divisorio");
+        s.ok_Click();
+    }
+    EXPECT_DOUBLE_EQ(campo(cartelle.risultati(), "cal", "D", "Lni (dB)").toDouble(), 78.0);
+    EXPECT_EQ(campo(cartelle.risultati(), "cal", "D", "Camera ricevente"), "Solaio laterocemento");
+    EXPECT_FLOAT_EQ(w->st.SpettroLn[10], 65.0f);
+    EXPECT_NEAR(w->st.SpettriR[10][0], 88.97 + 30.11 - 65, 1e-4);
+
+    scelta("Strati add", false);
+    struttura s(*w);
+    ASSERT_EQ(s.TreeView1->topLevelItemCount(), 2); // no calculated layers of this kind
+    EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "DLw");
+    EXPECT_EQ(voci(s.Combo1), (QStringList{"Massetto galleggiante", "senza"}));
+    EXPECT_EQ(s.Label4->text(), "DLw");
+    EXPECT_EQ(s.Label5->text(), "Ci");
+    EXPECT_EQ(s.Label6->text(), "Ci50-5000");
+    EXPECT_EQ(s.Rw->text(), "27,2");
+    EXPECT_EQ(s.Ctr->text(), "1");
+    EXPECT_FALSE(s.Text2->isEnabled());
+    screenshot(&s, QStringLiteral("pirn_struttura_strati.png"));
+    s.Combo1->setCurrentIndex(1);
+    s.Combo1_Click();
+    EXPECT_EQ(s.info_addi->toPlainText(), "senza");
+    EXPECT_EQ(s.Rw->text(), "0");
+    EXPECT_TRUE(s.Image1->pixmap().isNull());
+    s.Tag = QStringLiteral("Elemento divisorio");
+    s.ok_Click();
+    EXPECT_EQ(campo(cartelle.risultati(), "cal", "D", "Strati addizionali"), "");
+    EXPECT_EQ(w->st.TestiElementi[0][1], "senza");
+    EXPECT_FALSE(w->st.FlagElementi[0][2]);
+}
+
+TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
+    scelta("Strati add", true);
+    struttura s(*w);
+    EXPECT_EQ(s.windowTitle(), "ZUMAROpro - Scelta degli strati addizionali");
+    s.Form_Resize(12495, 8985);
+    EXPECT_EQ(s.TreeView1->geometry(), ui::twipsRect(120, 240, 2955, 5295));
+    EXPECT_EQ(s.Combo1->geometry(), ui::twipsRect(3180, 960, 6555, 330));
+    EXPECT_EQ(s.FrameAcustica->geometry(), ui::twipsRect(3180, 4080, 9075, 4095));
+    EXPECT_EQ(s.Image1->geometry(), ui::twipsRect(9960, 960, 2295, 1830));
+    EXPECT_EQ(s.ok->geometry(), ui::twipsRect(9720, 8400, 1215, 375));
+    EXPECT_EQ(s.Annulla->geometry(), ui::twipsRect(11040, 8400, 1215, 375));
+    s.Form_Resize(11910, 9595);
+    EXPECT_EQ(s.TreeView1->geometry(), ui::twipsRect(120, 240, 2663, 5395)); // 7.5 to the even 8
+    EXPECT_EQ(s.ok->geometry(), ui::twipsRect(9136, 8500, 1215, 375));
+    s.Form_Resize(11895, 9495);
+    EXPECT_EQ(s.FrameFisiche->geometry(), ui::twipsRect(2880, 2880, 8775, 1095));
+    EXPECT_EQ(s.TreeView1->geometry(), ui::twipsRect(120, 240, 2655, 5295));
+}
+
+TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
+    modo(BtnCalpestio);
+    w->risultato.Label1->setText(QStringLiteral("60 dB"));
+    Giunti g(*w, false);
+    PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f3"));
+    EXPECT_EQ(g.Tag, "Giunto f3");
+    EXPECT_EQ(g.Image1.count(), 24);
+    ASSERT_NE(g.VScroll1, nullptr);
+    EXPECT_EQ(g.windowTitle(), w->Messaggi(185));
+    for (int i = 0; i < 24; ++i)
+        EXPECT_FALSE(g.Image1[i]->pixmap().isNull()) << i;
+    g.VScroll1->setValue(1545);
+    EXPECT_EQ(g.Frame1->y(), -ui::twipsToPixels(1545));
+    g.VScroll1->setValue(0);
+    screenshot(&g, QStringLiteral("pirn_giunti.png"));
+    g.Image1_MouseMove(6);
+    EXPECT_EQ(w->statusBar()->currentMessage(), w->Messaggi(159));
+    EXPECT_EQ(g.Image1[6]->toolTip(), w->Messaggi(159));
+    g.Image1_Click(6);
+    EXPECT_EQ(g.result(), QDialog::Accepted);
+    EXPECT_EQ(campo(cartelle.risultati(), "cal", "f3", "Giunto").toInt(), 7);
+    EXPECT_EQ(w->st.TabellaGiunti[2].Tipo, 7);
+    EXPECT_EQ(w->st.TabellaGiunti[2].Descrizione, w->Messaggi(159).toStdString());
+    EXPECT_EQ(w->Grid1->item(3, 3)->text(), "7");
+    EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
+    // The new type makes the shown result stale and the project unsaved.
+    EXPECT_TRUE(w->risultato.Label1->text().isEmpty());
+    EXPECT_FALSE(w->st.ProgettoSalvato);
+
+    // Closing without a click writes nothing.
+    const int tipo = w->st.TabellaGiunti[0].Tipo;
+    const QVariant riga = campo(cartelle.risultati(), "cal", "f1", "Giunto");
+    Giunti h(*w, false);
+    PreparaGiunti(h, QStringLiteral("cal"), 1, QStringLiteral("f1"));
+    h.Image1_MouseMove(3);
+    EXPECT_FALSE(w->statusBar()->currentMessage().isEmpty());
+    h.reject();
+    EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(w->st.TabellaGiunti[0].Tipo, tipo);
+    EXPECT_EQ(campo(cartelle.risultati(), "cal", "f1", "Giunto"), riga);
+}
+
+TEST_F(Picker, FacadeJunctionSheetHasEightTypes) {
+    modo(BtnFacciata);
+    Giunti g(*w, true);
+    PreparaGiunti(g, QStringLiteral("fac"), 0, QStringLiteral("f2"));
+    EXPECT_EQ(g.Image1.count(), 8);
+    EXPECT_EQ(g.VScroll1, nullptr);
+    EXPECT_EQ(g.windowTitle(), w->Messaggi(186));
+    screenshot(&g, QStringLiteral("pirn_giunti_facciata.png"));
+    g.Image1_MouseMove(7);
+    EXPECT_EQ(w->statusBar()->currentMessage(), w->Messaggi(184));
+    g.Image1_Click(7);
+    EXPECT_EQ(campo(cartelle.risultati(), "fac", "f2", "Giunto").toInt(), 8);
+    EXPECT_EQ(w->st.TabellaGiunti[1].Tipo, 8);
+}
+
+TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
+    QString titolo, tag;
+    bool check1 = false, verticale = true;
+    allaProssimaFinestra<struttura>([&](struttura* s) {
+        titolo = s->windowTitle();
+        tag = s->Tag;
+        check1 = !s->Check1->isHidden() && s->Check1->isChecked();
+        verticale = w->st.ElementoVerticale;
+        s->Annulla_Click();
+    });
+    w->Grid1->setCurrentCell(3, 1); // row 4 of the grid: F3
+    w->Grid1_DblClick();
+    EXPECT_EQ(titolo, w->Messaggi(58));
+    EXPECT_EQ(tag, "Solaio, camera emittente");
+    EXPECT_TRUE(check1);
+    EXPECT_FALSE(verticale);
+    EXPECT_EQ(w->st.TipoSelezioneStruttura, "Mat base");
+
+    QString tagGiunto;
+    allaProssimaFinestra<Giunti>([&](Giunti* g) {
+        tagGiunto = g->Tag;
+        g->Image1_Click(1);
+    });
+    w->Grid1->setCurrentCell(1, 3); // junction of F1/f1
+    w->Grid1_DblClick();
+    EXPECT_EQ(tagGiunto, "Giunto f1");
+    EXPECT_EQ(campo(cartelle.risultati(), "amb", "f1", "Giunto").toInt(), 2);
+
+    // The junction column of the separating element opens nothing.
+    w->Grid1->setCurrentCell(0, 3);
+    w->Grid1_DblClick();
+}
+
+TEST_F(Picker, WindowPickerForANewOpening) {
+    modo(BtnFacciata);
+    auto& st = w->st;
+    st.LarghezzaDivisorio = 4;
+    st.AltezzaDivisorio = 2.7;
+    st.NumeroAperture = 3;
+    for (int j = 1; j <= 4; ++j) {
+        st.LarghezzaApertura[j] = 0.6;
+        st.AltezzaApertura[j] = 1.2;
+        st.DistanzaXApertura[j] = 0.2 + 0.95 * (j - 1);
+        st.DistanzaYApertura[j] = 0.9;
+    }
+    st.AzioneApertura = "Nuovo";
+    int ridisegni = 0;
+    infissi f(
+        *w, 4, true, [&] { ++ridisegni; }, nullptr);
+    EXPECT_EQ(f.windowTitle(), w->Messaggi(115) + "4"); // the opening label of the facade dialog, then k
+    EXPECT_EQ(f.Text3->text(), "4");
+    EXPECT_EQ(f.Text1->text(), "0,72");
+    EXPECT_EQ(voci(f.Combo2), (QStringList{"Finestra 4/16/4", "Porta finestra"}));
+    EXPECT_EQ(f.Text2->text(), "32");
+    EXPECT_EQ(f.Text4->toPlainText(), "Vetrocamera telaio in legno");
+    EXPECT_EQ(f.Text5[13]->text(), "33,0");
+    EXPECT_EQ(f.ComboTenutaAria->count(), 5);
+    EXPECT_EQ(f.ComboTenutaAria->itemText(0), "Classe 0 (nessuna correzione)");
+    EXPECT_GT(st.ScalaFacciata, 0);
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 3);
+    EXPECT_EQ(f.TreeView1->topLevelItem(2)->childCount(), 0); // no window collection here
+    screenshot(&f, QStringLiteral("pirn_infissi.png"));
+
+    // Choosing a window puts the class back to 0 and the caption to its own.
+    f.ComboTenutaAria->setCurrentIndex(3);
+    f.Combo2->setCurrentIndex(1);
+    f.Combo2_Click();
+    EXPECT_EQ(f.ComboTenutaAria->currentIndex(), 0);
+    EXPECT_EQ(f.windowTitle(), w->Messaggi(194));
+    EXPECT_EQ(f.Text2->text(), "35");
+
+    f.ComboTenutaAria->setCurrentIndex(2);
+    f.Text2->setText(QStringLiteral("36.5"));
+    f.Command2_Click(1);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(ridisegni, 1);
+    EXPECT_EQ(st.NumeroAperture, 4);
+    EXPECT_DOUBLE_EQ(st.TabellaAperture[4][0], 36.5);
+    EXPECT_EQ(st.TestiAperture[4][0], "Porta finestra");
+    EXPECT_EQ(st.CorrezioneTenutaAria[4], 6);
+    EXPECT_TRUE(st.FlagAperture[4][0] && st.FlagAperture[4][1]);
+
+    // Reopened to change it: the stored window and its class come back.
+    st.AzioneApertura = "Modifica";
+    infissi g(*w, 4, false, {}, nullptr);
+    EXPECT_EQ(g.Combo2->currentText(), "Porta finestra");
+    EXPECT_EQ(g.Text2->text(), "36,5");
+    EXPECT_EQ(g.ComboTenutaAria->currentIndex(), 2);
+    g.Text2->clear();
+    g.Command2_Click(1);
+    EXPECT_EQ(risposte.requests().back().text,
+              "Impossibile inserire la struttura selezionata: valore Rwi non presente");
+    EXPECT_NE(g.result(), QDialog::Accepted);
+    g.Form_Resize(12635, 8205);
+    EXPECT_EQ(g.Combo2->geometry(), ui::twipsRect(2980, 360, 5515, 315));
+    EXPECT_EQ(g.Disegno1->geometry(), ui::twipsRect(8720, 360, 3660, 2565));
+    EXPECT_EQ(g.Command2[0]->geometry(), ui::twipsRect(11240, 7680, 1095, 375));
+    g.Command2_Click(0);
+    EXPECT_EQ(g.result(), QDialog::Rejected);
+    EXPECT_EQ(st.NumeroAperture, 4);
+}
+
+TEST_F(Picker, NoFiftyFirstOpening) {
+    modo(BtnFacciata);
+    w->st.NumeroAperture = 50;
+    w->st.AzioneApertura = "Nuovo";
+    EXPECT_FALSE(MostraInfissi(*w, 0, {}, nullptr));
+    EXPECT_EQ(risposte.requests().back().text, w->Messaggi(322));
+    EXPECT_EQ(w->st.NumeroAperture, 50);
+}
+
+TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
+    modo(BtnCalpestio);
+    // A program folder with the placeholder alone, then with no picture at all.
+    QTemporaryDir programma;
+    QDir(programma.path()).mkpath(QStringLiteral("immagine"));
+    QFile::copy(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine/senza_giunti.gif"),
+                programma.filePath(QStringLiteral("immagine/senza_giunti.gif")));
+    ZumaroCommonModule::ImpostaCartellaProgramma(programma.path());
+    const QImage senza = ZumaroCommonModule::CaricaImmagine(QStringLiteral("senza_giunti.gif")).toImage();
+    ASSERT_FALSE(senza.isNull());
+    {
+        Giunti g(*w, false);
+        PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f2"));
+        for (int i : {0, 4, 23})
+            EXPECT_EQ(g.Image1[i]->pixmap().toImage(), senza) << i;
+        g.Image1_Click(4);
+        EXPECT_EQ(w->st.TabellaGiunti[1].Tipo, 5);
+        EXPECT_EQ(campo(cartelle.risultati(), "cal", "f2", "Giunto").toInt(), 5);
+    }
+    QFile::remove(programma.filePath(QStringLiteral("immagine/senza_giunti.gif")));
+    Giunti g(*w, false);
+    PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f2"));
+    EXPECT_EQ(g.Tag, "Giunto f2");
+    EXPECT_FALSE(g.Image1[0]->pixmap().isNull()); // the sheet's own first picture
+    EXPECT_TRUE(g.Image1[1]->pixmap().isNull());
+}

@@ -1,0 +1,576 @@
+// Vorn's project file without a window: golden files per family, round
+// trips, the version rules, older files and damaged ones.
+
+#include "tests/vorn_project/samples.h"
+#include "vorn/project/project_file.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace vorn::progetto;
+
+namespace {
+
+QString cartella(const char* sotto) {
+    const char* s = std::getenv("SUITE_SOURCE_DIR");
+    return QDir(QString::fromUtf8(s ? s : ".")).filePath(QStringLiteral("tests/vorn_project/") + QString::fromUtf8(sotto));
+}
+
+QByteArray leggi(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QByteArray scrivi(const Progetto& p) {
+    return codificaRighe(ScriviProgetto(p, {2, 1, 2}));
+}
+
+QByteArray righe(std::initializer_list<const char*> l) {
+    QByteArray out;
+    for (const char* r : l)
+        out += QByteArray(r) + "\r\n";
+    return out;
+}
+
+QStringList righeDi(const QByteArray& b) {
+    QStringList l = QString::fromUtf8(b).split(QStringLiteral("\r\n"));
+    l.removeLast();
+    return l;
+}
+
+void confrontaSEA(const BloccoSEA& a, const BloccoSEA& b) {
+    EXPECT_EQ(a.r.NomeMateriale, b.r.NomeMateriale);
+    EXPECT_EQ(a.r.Descrizione, b.r.Descrizione);
+    EXPECT_DOUBLE_EQ(a.r.Spessore, b.r.Spessore);
+    EXPECT_EQ(a.spessore, b.spessore);
+    EXPECT_DOUBLE_EQ(a.r.Densita, b.r.Densita);
+    EXPECT_DOUBLE_EQ(a.r.ModuloYoung, b.r.ModuloYoung);
+    EXPECT_DOUBLE_EQ(a.r.FattorePerdita, b.r.FattorePerdita);
+    EXPECT_DOUBLE_EQ(a.r.Poisson, b.r.Poisson);
+}
+
+void confrontaFogli(const std::vector<RigaSEA>& a, const std::vector<RigaSEA>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        confrontaSEA(a[k].strato, b[k].strato);
+        for (std::size_t s = 0; s < 2; ++s) {
+            ASSERT_EQ(a[k].lati[s].has_value(), b[k].lati[s].has_value()) << "row " << k << " side " << s;
+            if (a[k].lati[s])
+                confrontaSEA(*a[k].lati[s], *b[k].lati[s]);
+        }
+    }
+}
+
+void confrontaBase(const ParteBase& a, const ParteBase& b, bool composta) {
+    EXPECT_EQ(a.Combo14, b.Combo14);
+    QString d = a.Text11;
+    EXPECT_EQ(UnisciRighe(d), b.Text11);
+    EXPECT_EQ(a.Text25, b.Text25);
+    EXPECT_EQ(a.Text7, b.Text7);
+    if (composta) {
+        EXPECT_EQ(a.Text3, b.Text3);
+    } else {
+        EXPECT_DOUBLE_EQ(a.SpessoreParteBase, b.SpessoreParteBase);
+    }
+    EXPECT_FLOAT_EQ(a.massa, b.massa);
+    EXPECT_EQ(b.massaTesto, QStringLiteral("245.5"));
+    EXPECT_EQ(a.Text13, b.Text13);
+    EXPECT_EQ(a.Text27, b.Text27);
+    EXPECT_EQ(a.Text28, b.Text28);
+}
+
+// Every field the reader restores comes back as it was written.
+void confronta(const Progetto& a, const Progetto& b) {
+    EXPECT_EQ(b.versione, 5);
+    EXPECT_EQ(a.InfoProgetto, b.InfoProgetto);
+    EXPECT_EQ(a.TipoCalcoloElemento, b.TipoCalcoloElemento);
+    EXPECT_EQ(a.SottotipoCalcolo, b.SottotipoCalcolo);
+    EXPECT_EQ(a.TipoStruttura, b.TipoStruttura);
+    const auto fam = famiglia(a.TipoCalcoloElemento, a.SottotipoCalcolo);
+    if (fam == Famiglia::Singola || fam == Famiglia::Doppia || fam == Famiglia::Solaio || fam == Famiglia::Sea ||
+        fam == Famiglia::SeaSingolo) {
+        EXPECT_EQ(a.Text1, b.Text1);
+        EXPECT_EQ(a.Text2, b.Text2);
+    }
+    auto strutturali = [](const std::vector<RigaStrutturale>& x, const std::vector<RigaStrutturale>& y) {
+        ASSERT_EQ(x.size(), y.size());
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            QString nome = x[i].r.NomeMateriale;
+            EXPECT_EQ(PrimaRiga(nome), y[i].r.NomeMateriale);
+            EXPECT_EQ(x[i].r.Descrizione, y[i].r.Descrizione);
+            EXPECT_DOUBLE_EQ(x[i].r.Spessore, y[i].r.Spessore);
+            EXPECT_EQ(x[i].spessore, y[i].spessore);
+            EXPECT_EQ(x[i].conteggio, y[i].conteggio);
+            EXPECT_DOUBLE_EQ(x[i].r.Densita, y[i].r.Densita);
+            EXPECT_DOUBLE_EQ(x[i].r.ModuloYoung, y[i].r.ModuloYoung);
+            EXPECT_DOUBLE_EQ(x[i].r.FattorePerdita, y[i].r.FattorePerdita);
+            EXPECT_DOUBLE_EQ(x[i].r.Poisson, y[i].r.Poisson);
+            // Not restored: frequency, surface mass and thermal fields.
+            EXPECT_EQ(y[i].r.FrequenzaCoincidenza, 0);
+            EXPECT_EQ(y[i].r.ResistenzaTermica, 0);
+        }
+    };
+    strutturali(a.parete1, b.parete1);
+    strutturali(a.parete2, b.parete2);
+    EXPECT_EQ(a.cavita, b.cavita);
+    EXPECT_EQ(a.Text9, b.Text9);
+    EXPECT_EQ(a.Text31, b.Text31);
+    ASSERT_EQ(a.intercapedine.size(), b.intercapedine.size());
+    for (std::size_t i = 0; i < a.intercapedine.size(); ++i) {
+        const auto &x = a.intercapedine[i].r, &y = b.intercapedine[i].r;
+        EXPECT_EQ(x.NomeMateriale, y.NomeMateriale);
+        EXPECT_EQ(x.Fonoassorbente, y.Fonoassorbente);
+        EXPECT_DOUBLE_EQ(x.ResistivitaFlusso, y.ResistivitaFlusso);
+        EXPECT_DOUBLE_EQ(x.ModuloYoung, y.ModuloYoung);
+        EXPECT_DOUBLE_EQ(x.Poisson, y.Poisson);
+        EXPECT_EQ(a.intercapedine[i].conteggio, b.intercapedine[i].conteggio);
+    }
+    ASSERT_EQ(a.resilienti.size(), b.resilienti.size());
+    for (std::size_t i = 0; i < a.resilienti.size(); ++i) {
+        EXPECT_EQ(a.resilienti[i].r.NomeMateriale, b.resilienti[i].r.NomeMateriale);
+        EXPECT_DOUBLE_EQ(a.resilienti[i].r.RigidezzaDinamica, b.resilienti[i].r.RigidezzaDinamica);
+        EXPECT_DOUBLE_EQ(a.resilienti[i].r.Densita, b.resilienti[i].r.Densita);
+        EXPECT_EQ(b.resilienti[i].r.DeltaLnw, 0); // not restored
+        EXPECT_EQ(a.resilienti[i].spessore, b.resilienti[i].spessore);
+    }
+    confrontaFogli(a.sea1, b.sea1);
+    confrontaFogli(a.sea2, b.sea2);
+    if (!a.sea1.empty()) {
+        EXPECT_EQ(a.ComboMatSEA1, b.ComboMatSEA1);
+    }
+    if (!a.sea2.empty()) {
+        EXPECT_EQ(a.ComboMatSEA2, b.ComboMatSEA2);
+    }
+    EXPECT_EQ(a.tipoIntercapedine, b.tipoIntercapedine);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(a.intercSEA.fibra[i].has_value(), b.intercSEA.fibra[i].has_value());
+        if (a.intercSEA.fibra[i]) {
+            EXPECT_EQ(a.intercSEA.fibra[i]->r.NomeMateriale, b.intercSEA.fibra[i]->r.NomeMateriale);
+            EXPECT_DOUBLE_EQ(a.intercSEA.fibra[i]->r.ModuloYoung, b.intercSEA.fibra[i]->r.ModuloYoung);
+            EXPECT_EQ(a.intercSEA.fibra[i]->spessore, b.intercSEA.fibra[i]->spessore);
+        }
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(a.intercSEA.massa[i].has_value(), b.intercSEA.massa[i].has_value());
+        if (!a.intercSEA.massa[i])
+            continue;
+        confrontaSEA(a.intercSEA.massa[i]->massa, b.intercSEA.massa[i]->massa);
+        ASSERT_EQ(a.intercSEA.massa[i]->smorzante.has_value(), b.intercSEA.massa[i]->smorzante.has_value());
+    }
+    EXPECT_EQ(a.spessoreIntercSEA, b.spessoreIntercSEA);
+    if (fam == Famiglia::Sea || fam == Famiglia::Rivestimento) {
+        EXPECT_EQ(a.Text8, b.Text8);
+    }
+    EXPECT_EQ(a.tipoAppendino, b.tipoAppendino);
+    if (fam == Famiglia::Rivestimento || fam == Famiglia::Composta)
+        confrontaBase(a.base, b.base, fam == Famiglia::Composta);
+    if (fam == Famiglia::Composta) {
+        EXPECT_EQ(a.Check2, b.Check2);
+        EXPECT_EQ(a.Combo15.trimmed(), b.Combo15);
+        ASSERT_EQ(a.componenti.size(), b.componenti.size());
+        for (std::size_t i = 0; i < a.componenti.size(); ++i) {
+            const auto &x = a.componenti[i], &y = b.componenti[i];
+            EXPECT_EQ(x.Combo16, y.Combo16);
+            EXPECT_EQ(x.Text22.trimmed(), y.Text22); // the folded line break is trimmed away
+            EXPECT_EQ(x.Text23, y.Text23);
+            EXPECT_FLOAT_EQ(x.massa, y.massa);
+            EXPECT_EQ(x.spettro, y.spettro);
+            EXPECT_EQ(x.Text29, y.Text29);
+            EXPECT_EQ(x.Text30, y.Text30);
+        }
+        EXPECT_EQ(a.tenuta, b.tenuta);
+    }
+}
+
+} // namespace
+
+// ---- the small text routines ----
+
+TEST(ProjectText, PrimaRigaUnisciRigheAndTheVersion4Shift) {
+    struct {
+        const char* in;
+        const char* prima;
+    } casi[] = {{" senza interruzioni ", " senza interruzioni "},
+                {" ab \r\naltro testo", "ab"},
+                {"uno\ndue\rtre", "uno"},
+                {"\r\ndopo", ""},
+                {"", ""}};
+    for (const auto& c : casi) {
+        QString s = QString::fromUtf8(c.in);
+        EXPECT_EQ(PrimaRiga(s), QString::fromUtf8(c.prima)) << c.in;
+        EXPECT_EQ(s, QString::fromUtf8(c.prima)) << "changed in place";
+    }
+    QString due = QStringLiteral("prima\r\nseconda");
+    EXPECT_EQ(UnisciRighe(due), QStringLiteral("prima seconda"));
+    EXPECT_EQ(due, QStringLiteral("prima seconda"));
+    QString sparse = QStringLiteral("a\rb\nc");
+    EXPECT_EQ(UnisciRighe(sparse), QStringLiteral("a b c"));
+
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_EQ(AdattaIndiceVersione4(i, 4), i + 1);
+    EXPECT_EQ(AdattaIndiceVersione4(6, 4), 0);
+    EXPECT_EQ(AdattaIndiceVersione4(-1, 4), 0);
+    EXPECT_EQ(AdattaIndiceVersione4(0, 5), 0);
+    EXPECT_EQ(AdattaIndiceVersione4(6, 3), 6);
+}
+
+TEST(ProjectText, VersionOfTheFirstLine) {
+    struct {
+        const char* riga;
+        std::optional<int> versione;
+    } casi[] = {{"ZUMARO 2.1.2", 5},      {"   ZUMARO 2", 5},         {"ZUMARO 1.5", 4},
+                {"x ZUMARO 1.4.7", 4},    {"ZUMARO 1.5.3", 3},        {"ZUMARO", 0},
+                {"ZUMARO 1.5.beta", 4},   {"ZUMARO 1.", 4},           {"ZUMARO 1.6.12", 12},
+                {"ZUMARO 1.0.99999", std::nullopt}, {"zumaro 2.0.0", 0}, {"ZUMARO 1.5 ", 5}};  // not equal to "ZUMARO 1.5": the number after the point
+    for (const auto& c : casi)
+        EXPECT_EQ(versioneFile(QString::fromUtf8(c.riga)), c.versione) << c.riga;
+}
+
+// The restoration table: every model rebuilds its type through its own menu item.
+TEST(ProjectText, RestorationTableNamesEachModelsMenuItem) {
+    struct {
+        const char* sottotipo;
+        const char* menu;
+        int indice;
+    } tabella[] = {
+        {"Parete singola Generica", "TIPO_PARETE_SINGOLA", 0},
+        {"Parete singola in laterizio", "TIPO_PARETE_SINGOLA", 2},
+        {"Parete singola in laterizio Ostrevan", "TIPO_PARETE_SINGOLA", 3},
+        {"Laterizio SEA singola", "TIPO_PARETE_SINGOLA", 4},
+        {"Parete in cartongesso", "TIPO_PARETE_SINGOLA", 6},
+        {"Parete singola in calcestruzzo", "TIPO_PARETE_SINGOLA", 8},
+        {"Parete blocchi ad H", "TIPO_PARETE_SINGOLA", 10},
+        {"Blocchi in argilla espansa", "TIPO_PARETE_SINGOLA", 11},
+        {"Blocchi in calcestruzzo", "TIPO_PARETE_SINGOLA", 12},
+        {"Blocchi in gesso", "TIPO_PARETE_SINGOLA", 13},
+        {"Gasbeton", "TIPO_PARETE_SINGOLA", 15},
+        {"Solaio in laterocemento", "TIPO_PARETE_SINGOLA", 17},
+        {"Parete doppia Generica", "TIPO_PARETE_DOPPIA", 0},
+        {"Parete doppia in laterizio", "TIPO_PARETE_DOPPIA", 2},
+        {"Parete doppia in laterizio calvenor", "TIPO_PARETE_DOPPIA", 3},
+        {"Laterizio SEA", "TIPO_PARETE_DOPPIA", 4},
+        {"Parete doppia in cartongesso con ossatura unica", "TIPO_PARETE_DOPPIA_CARTONGESSO", 0},
+        {"Parete doppia in cartongesso con ossature separate", "TIPO_PARETE_DOPPIA_CARTONGESSO", 1},
+        {"Parete leggera doppia collegata Linea - Linea", "TIPO_PARETE_DOPPIA_LEGGERA_LLPI", 0},
+        {"Parete leggera doppia collegata Linea - Punto", "TIPO_PARETE_DOPPIA_LEGGERA_LLPI", 1},
+        {"Parete leggera doppia collegata Punto - Punto", "TIPO_PARETE_DOPPIA_LEGGERA_LLPI", 2},
+        {"Parete leggera doppia pannelli completamente isolati", "TIPO_PARETE_DOPPIA_LEGGERA_LLPI", 3},
+        {"Parete doppia in calcestruzzo", "TIPO_PARETE_DOPPIA2", -1},
+        {"Solaio in laterocemento con pav. galleggiante", "TIPO_SOLAIO_DOPPIO", -1},
+        {"Parete doppia in cartongesso, lastra singola - orditura semplice", "TIPO_DOPPIO_CARTONGESSO_SPERIM", 0},
+        {"Parete doppia in cartongesso, lastra multipla - orditura semplice", "TIPO_DOPPIO_CARTONGESSO_SPERIM", 1},
+        {"Parete doppia in cartongesso, lastra multipla - orditura doppia", "TIPO_DOPPIO_CARTONGESSO_SPERIM", 2},
+        {"Cartongesso SEA puntuale", "TIPO_PARETE_SEA", 0},
+        {"Cartongesso SEA lineare", "TIPO_PARETE_SEA", 1},
+        {"Vetro singolo generico", "VETRATURE", 0},
+        {"Vetro monolitico", "VETRATURE", 1},
+        {"Vetro singolo stratificato", "VETRATURE", 2},
+        {"Vetrocamera generico", "VETRATURE", 4},
+        {"Vetrocamera", "VETRATURE", 5},
+        {"Vetrocamera (1 lastra stratificata)", "VETRATURE", 6},
+        {"Vetrocamera (2 lastre stratificate)", "VETRATURE", 7},
+        {"Parete composta", "cal_facciata", -1},
+        {"Controplaccaggio generico", "mnuCalcoloControplaccaggiScelta", 0},
+        {"Controplaccaggio dorvane", "mnuCalcoloControplaccaggiScelta", 1},
+        {"Controplaccaggio ossatura", "mnuCalcoloControplaccaggiScelta", 2},
+        {"Controsoffitto generico", "mnuCalcoloControsoffittiScelta", 0},
+        {"Controsoffitto SEA", "mnuCalcoloControsoffittiScelta", 1},
+        {"Solaio con pavimento galleggiante", "cal_solaio", -1},
+        {"Solaio in cemento armato", "cal_solaio_new", 0},
+        {"Solaio in calcestruzzo alleggerito", "cal_solaio_new", 1},
+        {"Solaio in laterocemento Lnw", "cal_solaio_new", 2},
+        {"Solaio in laterocemento Tavrik", "cal_solaio_new", 3},
+    };
+    for (const auto& r : tabella) {
+        const auto got = restauroDelSottotipo(QString::fromUtf8(r.sottotipo));
+        ASSERT_TRUE(got) << r.sottotipo;
+        EXPECT_STREQ(got->menu, r.menu) << r.sottotipo;
+        EXPECT_EQ(got->indice, r.indice) << r.sottotipo;
+    }
+    EXPECT_FALSE(restauroDelSottotipo(QStringLiteral("parete singola generica")));
+    EXPECT_FALSE(restauroDelSottotipo(QString()));
+
+    // The two models whose handler changes the key: the section follows the handler.
+    Progetto p;
+    p.TipoCalcoloElemento = QStringLiteral("SINGOLA");
+    p.SottotipoCalcolo = QStringLiteral("Laterizio SEA singola");
+    EXPECT_EQ(chiaveSezione(p), QStringLiteral("SEA SINGOLO"));
+    p.TipoCalcoloElemento = QStringLiteral("DOPPIA");
+    p.SottotipoCalcolo = QStringLiteral("Vetrocamera generico");
+    EXPECT_EQ(chiaveSezione(p), QStringLiteral("SHARP"));
+    p.SottotipoCalcolo = QStringLiteral("modello sconosciuto");
+    EXPECT_EQ(chiaveSezione(p), QStringLiteral("DOPPIA"));
+}
+
+// ---- golden files and round trips ----
+
+// Rewrites the golden files instead of checking them (then read them line by line):
+//   VORN_GOLDEN_WRITE=1 SUITE_SOURCE_DIR=. build/tests/test_vorn_project --gtest_filter='ProjectGolden.*'
+TEST(ProjectGolden, EveryFamilyIsWrittenByteForByte) {
+    for (const auto& c : campioni::tutti()) {
+        const QByteArray bytes = scrivi(c.crea());
+        const QString path = cartella("golden") + u'/' + QString::fromStdString(c.nome) + QStringLiteral(".vorn");
+        if (std::getenv("VORN_GOLDEN_WRITE")) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            continue;
+        }
+        EXPECT_EQ(bytes, leggi(path)) << c.nome;
+    }
+}
+
+TEST(ProjectGolden, ReadingBackRestoresEveryField) {
+    for (const auto& c : campioni::tutti()) {
+        SCOPED_TRACE(c.nome);
+        const Progetto p = c.crea();
+        const auto letto = LeggiProgetto(scrivi(p));
+        ASSERT_TRUE(letto) << letto.error().riga << ": " << letto.error().motivo.toStdString();
+        confronta(p, *letto);
+    }
+}
+
+TEST(ProjectGolden, LinesTheFormatFixes) {
+    auto linee = [](const char* nome) {
+        for (const auto& c : campioni::tutti())
+            if (c.nome == nome)
+                return righeDi(scrivi(c.crea()));
+        return QStringList{};
+    };
+    const QStringList vuota = linee("senza_tipo");
+    ASSERT_EQ(vuota.size(), 20);
+    EXPECT_EQ(vuota[0], "ZUMARO 2.1.2");
+    EXPECT_EQ(vuota[12], "prima riga{seconda riga{terza");
+
+    const QStringList singola = linee("singola");
+    EXPECT_EQ(singola[22], " 1 ");      // two rows: count minus one
+    EXPECT_EQ(singola.size(), 23 + 2 * 18);
+    EXPECT_EQ(singola[23], "MATERIALE 1:");
+    EXPECT_EQ(singola[27], " 15 ");
+    EXPECT_EQ(singola[32], " 0.015 ");
+    EXPECT_EQ(singola[43], "Laterizio forato"); // first line only
+
+    const QStringList doppia = linee("doppia_vuota");
+    EXPECT_EQ(doppia.mid(doppia.size() - 4), (QStringList{"vuoto", "50", "", ""}));
+    EXPECT_EQ(doppia[22], "*************** PARETE 1 ***************");
+
+    const QStringList assorbente = linee("doppia_cartongesso_assorbente");
+    EXPECT_EQ(assorbente.mid(assorbente.size() - 5), (QStringList{"materiale fonoassorbente", "75", "50", "", ""}));
+    // Calvenor keeps Text31 in the first closing line, which older readers never read.
+    const QStringList calvenor = linee("doppia_calvenor");
+    EXPECT_EQ(calvenor.mid(calvenor.size() - 4), (QStringList{"materiale fonoassorbente", "60", "40", ""}));
+
+    const QStringList galleggiante = linee("solaio_galleggiante");
+    EXPECT_EQ(galleggiante.last(), "-1 "); // a negative number takes the sign's place
+    EXPECT_EQ(galleggiante[galleggiante.size() - 2], "*************** Materiale resiliente ***************");
+
+    const QStringList sea = linee("sea_singola");
+    EXPECT_EQ(sea[22], " 2 "); // three layers, written as count minus one
+    EXPECT_EQ(sea[34], "uncheck");
+    EXPECT_EQ(sea[35], "check");
+    EXPECT_EQ(sea[36], "Gomma");
+    const QStringList doppiaSea = linee("sea_laterizio");
+    EXPECT_EQ(doppiaSea[22], "check");
+    EXPECT_EQ(doppiaSea[23], " 2 "); // the "SEA" section writes the count itself
+
+    const QStringList zero = linee("composta_zero");
+    EXPECT_EQ(zero.size() - 20, 62);
+    EXPECT_EQ(zero[21], "***********Parte opaca*************");
+    EXPECT_EQ(zero[23], "muratura intonacata");
+    EXPECT_EQ(zero[53], "*************1° infisso**************");
+    EXPECT_EQ(linee("composta_due").size() - 20, 33 + 29 * 2 + 2);
+    EXPECT_EQ(linee("composta_nove").size() - 20, 303);
+}
+
+// ---- older files, written by hand from the line lists ----
+
+TEST(ProjectVersions, FixturesOfVersions4_3And0) {
+    {
+        const auto p = LeggiProgetto(leggi(cartella("fixtures/v4_sea_laterizio.vorn")));
+        ASSERT_TRUE(p) << p.error().riga << ": " << p.error().motivo.toStdString();
+        EXPECT_EQ(p->versione, 4);
+        EXPECT_FALSE(p->coppie67());
+        EXPECT_EQ(p->InfoProgetto[1][5], "nota\r\ndue righe");
+        EXPECT_EQ(p->TipoCalcoloElemento, "SEA");
+        EXPECT_FALSE(p->desolidarizza); // no decoupling line in version 4
+        ASSERT_EQ(p->sea1.size(), 2u);
+        EXPECT_TRUE(p->sea1[1].lati[0]);  // one damping sub-block per row, on side 0
+        EXPECT_FALSE(p->sea1[1].lati[1]);
+        EXPECT_EQ(p->sea1[1].lati[0]->r.NomeMateriale, "Gomma");
+        EXPECT_EQ(p->tipoIntercapedine, 2); // stored 1, shifted
+        ASSERT_TRUE(p->intercSEA.fibra[0]);
+        ASSERT_TRUE(p->intercSEA.massa[0]);
+        EXPECT_FALSE(p->intercSEA.massa[0]->smorzante);
+        EXPECT_EQ(p->sea2.size(), 1u);
+        EXPECT_EQ(p->spessoreIntercSEA, "70");
+    }
+    {
+        const auto p = LeggiProgetto(leggi(cartella("fixtures/v3_composta.vorn")));
+        ASSERT_TRUE(p) << p.error().riga << ": " << p.error().motivo.toStdString();
+        EXPECT_EQ(p->versione, 3);
+        EXPECT_EQ(p->Combo15, "3");
+        EXPECT_EQ(p->tenuta, (std::vector<int>{0, 2, 4})); // lines 0, 1, 3 of an older file
+        EXPECT_FLOAT_EQ(p->base.massa, 180.5F);
+        EXPECT_EQ(p->componenti[2].Text23, "-");
+    }
+    {
+        const auto p = LeggiProgetto(leggi(cartella("fixtures/v0_singola.vorn")));
+        ASSERT_TRUE(p) << p.error().riga << ": " << p.error().motivo.toStdString();
+        EXPECT_EQ(p->versione, 0);
+        EXPECT_EQ(p->TipoCalcoloElemento, "SINGOLA");
+        ASSERT_EQ(p->parete1.size(), 1u);
+        EXPECT_EQ(p->parete1[0].r.NomeMateriale, "Calcestruzzo");
+        EXPECT_DOUBLE_EQ(p->parete1[0].r.Spessore, 200.5); // written with a decimal comma
+        EXPECT_EQ(p->parete1[0].spessore, "200,5");
+    }
+}
+
+TEST(ProjectVersions, Version4FileReadsItsKeysFromLine14) {
+    QByteArray b = righe({"ZUMARO 1.5", "l0", "v0", "l1", "v1", "l2", "v2", "l3", "v3", "l4", "v4", "l5", "v5",
+                          "", "", "", ""});
+    const auto p = LeggiProgetto(b);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->TipoCalcoloElemento, "");
+    EXPECT_TRUE(p->InfoProgetto[0][6].isEmpty());
+    // The same head with a key on line 14 reads it as the key.
+    const auto q = LeggiProgetto(righe({"ZUMARO 1.5", "l0", "v0", "l1", "v1", "l2", "v2", "l3", "v3", "l4", "v4",
+                                        "l5", "v5", "CHIAVE", "Modello", "Struttura"}));
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->TipoCalcoloElemento, "CHIAVE");
+    EXPECT_EQ(q->TipoStruttura, "Struttura");
+}
+
+TEST(ProjectVersions, OlderWallWithoutText31LineKeepsNone) {
+    // A calvenor wall as older writers left it: two empty closing lines, or none at all.
+    QStringList l = righeDi(scrivi(campioni::tutti()[5].crea()));
+    ASSERT_EQ(l[l.size() - 2], "40");
+    l[l.size() - 2] = QString();
+    const auto p = LeggiProgetto(codificaRighe(l));
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->Text31);
+    l.removeLast();
+    l.removeLast();
+    EXPECT_TRUE(LeggiProgetto(codificaRighe(l)));
+}
+
+TEST(ProjectVersions, CommaDecimalsAndWindows1252AreRead) {
+    QStringList l = righeDi(scrivi(campioni::tutti()[1].crea()));
+    l[27] = QStringLiteral(" 15,5 ");
+    l[25] = QStringLiteral("Città");
+    QByteArray bytes;
+    for (const QString& r : l)
+        bytes += r.toLatin1() + "\r\n"; // Windows-1252 bytes, as the older programs wrote
+    const auto p = LeggiProgetto(bytes);
+    ASSERT_TRUE(p);
+    EXPECT_DOUBLE_EQ(p->parete1[0].r.Spessore, 15.5);
+    EXPECT_EQ(p->parete1[0].spessore, "15,5");
+    EXPECT_EQ(p->parete1[0].r.NomeMateriale, QStringLiteral("Città"));
+}
+
+// ---- damaged files: refused whole, with the line ----
+
+TEST(ProjectDamaged, EveryTruncationBeforeTheEndIsRefused) {
+    for (const auto& c : campioni::tutti()) {
+        const QStringList l = righeDi(scrivi(c.crea()));
+        const Progetto p = c.crea();
+        const auto fam = famiglia(p.TipoCalcoloElemento, p.SottotipoCalcolo);
+        // Lines a complete file may lack: the two closing lines of a wall, the depth of an "SEA" wall.
+        const int facoltative = fam == Famiglia::Doppia ? 2 : fam == Famiglia::Sea ? 1 : 0;
+        for (int n = 0; n < l.size() - facoltative; ++n) {
+            const auto r = LeggiProgetto(codificaRighe(l.mid(0, n)));
+            EXPECT_FALSE(r) << c.nome << " cut to " << n << " lines";
+        }
+        for (int n = l.size() - facoltative; n <= l.size(); ++n)
+            EXPECT_TRUE(LeggiProgetto(codificaRighe(l.mid(0, n)))) << c.nome << " cut to " << n << " lines";
+    }
+}
+
+TEST(ProjectDamaged, CountsAndIndexesOutsideTheirRangeAreRefused) {
+    struct Caso {
+        const char* campione;
+        int riga; // 0-based line replaced
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {"singola", 22, " 10 "},      // eleven rows of ten
+        {"singola", 22, " -2 "},      // a negative row count
+        {"singola", 22, " 40000 "},   // beyond a 16-bit integer
+        {"singola", 22, "due"},       // no number
+        {"singola", 28, " -1 "},      // a negative count of sheets
+        {"singola", 28, "molti"},
+        {"singola", 27, "spesso"},    // a thickness that is no number
+        {"doppia_generica", 72, "forse"}, // Boolean of a fibrous row
+        {"calpestio", 81, " 10 "},    // resilient rows beyond ten
+        {"calpestio", 81, " -2 "},
+        {"sea_singola", 22, " 3 "},   // four layers of three
+        {"sea_laterizio", 23, " 0 "}, // no layer
+        {"sea_laterizio", 23, " -1 "},
+        {"controsoffitto_sea", 20, " 3 "}, // hanger beyond the list
+        {"composta_zero", 20, " 3 "},      // Check2 beyond grey
+        {"composta_due", 52, "-1"},        // a negative component count
+        {"composta_due", 52, "molti"},
+    };
+    for (const auto& c : casi) {
+        QStringList l;
+        for (const auto& s : campioni::tutti())
+            if (s.nome == c.campione)
+                l = righeDi(scrivi(s.crea()));
+        ASSERT_LT(c.riga, l.size());
+        l[c.riga] = QString::fromUtf8(c.testo);
+        EXPECT_FALSE(LeggiProgetto(codificaRighe(l))) << c.campione << " line " << c.riga << " = " << c.testo;
+    }
+    // Indexes that the version rule brings out of range.
+    QStringList l = righeDi(scrivi(campioni::tutti()[16].crea()));
+    l[l.size() - 1] = QStringLiteral(" 5 ");
+    EXPECT_FALSE(LeggiProgetto(codificaRighe(l)));
+    l[l.size() - 1] = QStringLiteral(" -2 ");
+    EXPECT_FALSE(LeggiProgetto(codificaRighe(l)));
+    l[l.size() - 1] = QStringLiteral(" -1 "); // no selection: allowed
+    EXPECT_TRUE(LeggiProgetto(codificaRighe(l)));
+}
+
+TEST(ProjectDamaged, CountsTheCombosCorrectAreTakenAsTheyDo) {
+    // "SEA": a count above three is cut to three by the combo; composite: "12" gives nine, empty gives one.
+    QStringList sea = righeDi(scrivi(campioni::tutti()[9].crea()));
+    sea[23] = QStringLiteral(" 7 ");
+    const auto s = LeggiProgetto(codificaRighe(sea));
+    EXPECT_FALSE(s); // three blocks expected, two written: the next line is no layer block
+    QStringList c = righeDi(scrivi(campioni::tutti()[16].crea()));
+    c[52] = QStringLiteral("12");
+    const auto nove = LeggiProgetto(codificaRighe(c));
+    ASSERT_TRUE(nove);
+    EXPECT_EQ(nove->componenti.size(), 9u);
+    QStringList z = righeDi(scrivi(campioni::tutti()[14].crea()));
+    z[52] = QString();
+    const auto uno = LeggiProgetto(codificaRighe(z) + "0\r\n");
+    ASSERT_TRUE(uno);
+    EXPECT_EQ(uno->tenuta.size(), 1u);
+}
+
+TEST(ProjectDamaged, GarbageAndHugeInputsAreRefusedCleanly) {
+    const QByteArray casi[] = {
+        QByteArray(),
+        QByteArray("\0\0\0\xff\xfe garbage", 15),
+        righe({"ZUMARO 2.1.2", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "SINGOLA",
+               "Parete singola Generica", "verticale singola", "4", "2,7", " 30000 "}),
+        righe({"ZUMARO 2.1.2", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "FACCIATA",
+               "Parete composta", "Parete composta", " 1e308 "}),
+    };
+    for (const auto& b : casi)
+        EXPECT_FALSE(LeggiProgetto(b));
+    // Empty lines alone are a project without a type: the head, keys and nothing after them.
+    const auto vuoto = LeggiProgetto(QByteArray(100000, '\n'));
+    ASSERT_TRUE(vuoto);
+    EXPECT_EQ(vuoto->versione, 0);
+    EXPECT_EQ(famiglia(vuoto->TipoCalcoloElemento, vuoto->SottotipoCalcolo), Famiglia::Nessuna);
+    // A wall section whose cavity kind is unknown ends there: the file is still read.
+    QStringList l = righeDi(scrivi(campioni::tutti()[2].crea()));
+    l[l.size() - 4] = QStringLiteral("sconosciuto");
+    EXPECT_TRUE(LeggiProgetto(codificaRighe(l)));
+}

@@ -1,0 +1,629 @@
+// The stored results browser (Form7), the comparison window (Form8), the
+// experimental database browser (Form9) and its additional information
+// (Form10), on temporary databases built from the shipped schemas.
+
+#include "fixture.h"
+
+#include "vorn/rules/stored_results.h"
+#include "vorn/window/form10.h"
+#include "vorn/window/form7.h"
+#include "vorn/window/form8.h"
+#include "vorn/window/form9.h"
+
+#include "common/zumarocommonmodule.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QUuid>
+
+#include <stdexcept>
+
+namespace vorn::window {
+namespace {
+
+using rules::bandField;
+
+QString databases() { return ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/Database"); }
+
+// Runs `sql` statements (schema files hold one statement per ";" line end) and inserts.
+void build(const QString& path, const QString& schemaFile, const std::function<void(QSqlDatabase&)>& fill) {
+    QFile::remove(path);
+    const QString name = QUuid::createUuid().toString();
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            throw std::runtime_error("cannot create database");
+        if (!schemaFile.isEmpty()) {
+            QFile f(qEnvironmentVariable("SUITE_SOURCE_DIR") + schemaFile);
+            if (!f.open(QIODevice::ReadOnly))
+                throw std::runtime_error("no schema");
+            QString text;
+            for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+                if (!line.trimmed().startsWith(QStringLiteral("--")))
+                    text += line + u'\n';
+            for (const QString& statement : text.split(QStringLiteral(";\n")))
+                if (!statement.trimmed().isEmpty()) {
+                    QSqlQuery q(db);
+                    if (!q.exec(statement))
+                        throw std::runtime_error(q.lastError().text().toStdString());
+                }
+        }
+        fill(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void insert(QSqlDatabase& db, const QString& table, const std::map<QString, QVariant>& values) {
+    QStringList columns, marks;
+    QVariantList bound;
+    for (const auto& [c, v] : values) {
+        columns << u'"' + c + u'"';
+        marks << QStringLiteral("?");
+        bound << v;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')));
+    for (const QVariant& v : bound)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+}
+
+std::map<QString, QVariant> bands(const char* prefix, double first) {
+    std::map<QString, QVariant> m;
+    for (int i = 0; i < 21; ++i)
+        m[bandField(QString::fromLatin1(prefix), i)] = first + i;
+    return m;
+}
+
+std::map<QString, QVariant> with(std::map<QString, QVariant> a, const std::map<QString, QVariant>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+class BrowsersTest : public fixture::LoadedForm1 {
+protected:
+    void SetUp() override {
+        LoadedForm1::SetUp();
+        build(databases() + QStringLiteral("/Database_teorico.db"),
+              QStringLiteral("/data/databases/Database_teorico/schema.sql"), [](QSqlDatabase& db) {
+                  insert(db, "Potere_fonoisolante",
+                         with(bands("R", 30), {{"Nome", "Parete A"}, {"Descrizione", "mattone pieno"},
+                                               {"Rw (dB)", 52.0}, {"Area (m²)", 10.0}, {"C (dB)", -1.0},
+                                               {"Ctr (dB)", -4.0}}));
+                  insert(db, "Potere_fonoisolante", {{"Nome", "Parete B"}, {"Descrizione", "forato"}});
+                  insert(db, "Livello_calpestio",
+                         with(bands("Ln", 70), {{"Nome", "Solaio 1"}, {"Descrizione", "laterocemento"},
+                                                {"Lnw (dB)", 63.0}}));
+              });
+        build(databases() + QStringLiteral("/Database_sperimentale.db"),
+              QStringLiteral("/data/databases/Database_sperimentale/schema.sql"), [](QSqlDatabase& db) {
+                  insert(db, "Rw_laboratorio",
+                         with(bands("R", 40), {{"Nome", "A pieno"}, {"Descrizione", "laterizio"},
+                                               {"Parola chiave", "muro"}, {"Rw (dB)", 50.0}, {"C (dB)", -2.0},
+                                               {"Ctr (dB)", -6.0}, {"Area (m²)", 10.0}, {"m' (kg/m²)", 200.0},
+                                               {"s (mm)", 120.0}, {"Certificato", "C-1"}, {"Immagine", "senza"}}));
+                  insert(db, "Rw_laboratorio", {{"Nome", "B vuoto"}, {"Immagine", "../../fuori.png"}});
+                  insert(db, "Dnew_laboratorio",
+                         with(bands("Dn", 20), {{"Nome", "Bocchetta"}, {"Dnew (dB)", 45.0}, {"C (dB)", -1.0},
+                                                {"Ctr (dB)", -2.0}, {"s (mm)", 10.0}}));
+                  insert(db, "Lnw_laboratorio", with(bands("Ln", 60), {{"Nome", "Solaio lab"}, {"Lnw (dB)", 58.0}}));
+                  insert(db, "Rw_in_opera", with(bands("R", 35), {{"Nome", "Cantiere 1"}, {"Rw (dB)", 48.0}}));
+                  insert(db, "Lnw_in_opera", with(bands("Ln", 62), {{"Nome", "Cantiere 2"}, {"Lnw (dB)", 61.0}}));
+              });
+        form->showModalBrowser = [this](QDialog& d) {
+            if (modal)
+                modal(d);
+        };
+        boxes.clear();
+    }
+
+    static void pick(QTableWidget* grid, const QString& name) {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0)->text() == name) {
+                grid->setCurrentCell(r, 0);
+                return;
+            }
+        FAIL() << "no row " << name.toStdString();
+    }
+    static void pick(QListWidget* list, const QString& name) {
+        const auto items = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        list->setCurrentItem(items[0]);
+    }
+    static void click(QTreeWidget* tree, const QString& text) {
+        const auto items = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(items.isEmpty()) << text.toStdString();
+        Q_EMIT tree->itemClicked(items[0], 0);
+    }
+
+    std::function<void(QDialog&)> modal;
+};
+
+TEST_F(BrowsersTest, StoredResultsBrowseListsCopiesAndIsReadOnly) {
+    Form1& f = *form;
+    f.DB_risultati_Click();
+    ASSERT_NE(f.form7(), nullptr);
+    Form7& w = *f.form7();
+    EXPECT_EQ(w.windowTitle(), f.st.Messaggi(11));
+    EXPECT_TRUE(w.Option1[0]->isEnabled());
+    EXPECT_TRUE(w.Option1[1]->isChecked());
+    EXPECT_FALSE(w.Command2->isEnabled());
+    EXPECT_FALSE(w.seleziona->isEnabled());
+    EXPECT_EQ(w.DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    ASSERT_EQ(w.DBGrid1->rowCount(), 2);
+    EXPECT_EQ(w.DBGrid1->horizontalHeaderItem(0)->text(), "Nome");
+    EXPECT_EQ(w.DBGrid1->horizontalHeaderItem(1)->text(), "Descrizione");
+    pick(w.DBGrid1, "Parete A");
+    EXPECT_EQ(w.Text2->text(), "Parete A");
+    EXPECT_EQ(w.Text1->toPlainText(), "mattone pieno");
+    EXPECT_TRUE(w.Text1->isReadOnly());
+    fixture::screenshot(&w, QStringLiteral("form7.png"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
+    w.Copia->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 28);
+    EXPECT_EQ(lines[0], f.st.Messaggi(371) + QStringLiteral("\tParete A"));
+    EXPECT_EQ(lines[5], QStringLiteral("50\t30"));
+    // A name no record carries leaves the clipboard as it was.
+    w.Text2->setText(QStringLiteral("Nessuno"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
+    w.Copia->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "prima");
+
+    w.Option1[0]->setChecked(true);
+    ASSERT_EQ(w.DBGrid1->rowCount(), 1);
+    pick(w.DBGrid1, "Solaio 1");
+    w.Copia->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').at(26), QStringLiteral("Ci [dB]\t"));
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
+TEST_F(BrowsersTest, StoredResultsDeleteAsksAndCleansTheLists) {
+    Form1& f = *form;
+    for (auto* c : std::vector<ui::LegacyCombo*>{f.Combo14, f.Combo16[0], f.Combo16[8]})
+        ASSERT_GE(c->findText("Parete A"), 0);
+    const QString shown = f.Combo16[0]->text();
+    f.DB_risultati_Click();
+    Form7& w = *f.form7();
+    pick(w.DBGrid1, "Parete A");
+    answer = ui::MsgResult::No;
+    w.Elimina->trigger();
+    EXPECT_EQ(w.DBGrid1->rowCount(), 2);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], f.st.Messaggi(375) + QStringLiteral(" \"Parete A\"?"));
+    answer = ui::MsgResult::Yes;
+    pick(w.DBGrid1, "Parete A");
+    w.Elimina->trigger();
+    EXPECT_EQ(w.DBGrid1->rowCount(), 1);
+    EXPECT_EQ(f.Combo14->findText("Parete A"), -1);
+    EXPECT_EQ(f.Combo16[8]->findText("Parete A"), -1);
+    EXPECT_GE(f.Combo14->findText("Parete B"), 0);
+    EXPECT_EQ(f.Combo16[0]->text(), shown);
+    EXPECT_NE(f.form7(), nullptr); // stays open
+    // A floor is in no list.
+    w.Option1[0]->setChecked(true);
+    pick(w.DBGrid1, "Solaio 1");
+    const int count = f.Combo14->count();
+    w.Elimina->trigger();
+    EXPECT_EQ(w.DBGrid1->rowCount(), 0);
+    EXPECT_EQ(f.Combo14->count(), count);
+}
+
+TEST_F(BrowsersTest, StoredResultsUnknownNameDeletesNothingAndBrowseCannotPick) {
+    Form1& f = *form;
+    f.DB_risultati_Click();
+    Form7& w = *f.form7();
+    w.Text2->setText(QStringLiteral("parete a")); // typed: not exactly a stored name
+    w.Elimina->trigger();
+    EXPECT_EQ(w.DBGrid1->rowCount(), 2);
+    EXPECT_GE(f.Combo14->findText("Parete A"), 0);
+    // Browsing: neither the button nor the pop-up item picks.
+    const QString base = f.Combo14->text();
+    pick(w.DBGrid1, "Parete A");
+    w.seleziona->trigger();
+    w.Command2->click();
+    EXPECT_EQ(f.Combo14->text(), base);
+    EXPECT_NE(f.form7(), nullptr);
+    int popups = 0;
+    w.showPopup = [&](QMenu&, const QPoint&) { ++popups; };
+    Q_EMIT w.DBGrid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(popups, 1);
+    w.Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.form7(), nullptr);
+    EXPECT_TRUE(f.isEnabled());
+}
+
+TEST_F(BrowsersTest, KeywordFilterListsItsRecordsAndDropsTheInformationWindow) {
+    Form1& f = *form;
+    f.Dati_Rw_Click();
+    Form9* w = f.form9();
+    ASSERT_EQ(w->Combo1->count(), 2);
+    EXPECT_EQ(w->Combo1->itemText(0), f.st.Messaggi(367));
+    EXPECT_EQ(w->Combo1->itemText(1), "muro");
+    ASSERT_NE(w->form10(), nullptr);
+    w->Combo1->setCurrentIndex(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w->List1->count(), 1);
+    EXPECT_EQ(w->List1->item(0)->text(), "A pieno");
+    // The first entry is shown again, which brings the information window back.
+    EXPECT_EQ(w->Text5->text(), "-2");
+    w->Combo1->setCurrentIndex(0);
+    EXPECT_EQ(w->List1->count(), 2);
+}
+
+TEST_F(BrowsersTest, StoredResultsPickForComponentThree) {
+    Form1& f = *form;
+    bool loaded = false;
+    f.Combo16[2]->onClick = [&] { loaded = f.Combo16[2]->text() == "Parete A"; };
+    f.Label33[9]->setText("Dn [dB]");
+    f.Label39[2]->setText("Dnew (dB)");
+    f.Text23[2]->setEnabled(false);
+    f.Picture9[2]->hide();
+    f.st.ProgettoSalvato = true;
+    modal = [&](QDialog& d) {
+        auto& w = static_cast<Form7&>(d);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("3° componente"));
+        EXPECT_FALSE(w.Option1[0]->isEnabled());
+        EXPECT_FALSE(w.Option1[1]->isEnabled());
+        EXPECT_TRUE(w.Option1[1]->isChecked());
+        EXPECT_TRUE(w.Command2->isEnabled());
+        pick(w.DBGrid1, "Parete A");
+        w.Command2->click();
+    };
+    f.Command10[2]->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(f.Combo16[2]->text(), "Parete A");
+    EXPECT_TRUE(f.Text23[2]->isEnabled());
+    EXPECT_FALSE(f.Picture9[2]->isHidden());
+    for (int i : {9, 10, 11})
+        EXPECT_EQ(f.Label33[static_cast<std::size_t>(i)]->text(), "Ri [dB]");
+    EXPECT_EQ(f.Label39[2]->text(), "Rw (dB)");
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    EXPECT_TRUE(f.st.DatiModificati);
+    EXPECT_EQ(f.form7(), nullptr);
+}
+
+TEST_F(BrowsersTest, StoredResultsBasePickNeedsAnEntryAndDecidesByItsSetUp) {
+    Form1& f = *form;
+    int loads = 0;
+    f.Combo14->onClick = [&] { ++loads; };
+    f.Command3->click();
+    ASSERT_NE(f.form7(), nullptr);
+    Form7* w = f.form7();
+    // A translated caption does not change where the pick goes.
+    w->setWindowTitle(QStringLiteral("Opaque part"));
+    pick(w->DBGrid1, "Parete B");
+    w->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(f.Combo14->text(), "Parete B");
+
+    f.Combo14->clearKeepingText();
+    f.Combo14->setText(QStringLiteral("prima"));
+    f.st.ProgettoSalvato = true;
+    f.Command3->click();
+    pick(f.form7()->DBGrid1, "Parete A");
+    f.form7()->seleziona->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(f.Combo14->text(), "prima");
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    EXPECT_EQ(f.form7(), nullptr);
+}
+
+TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
+    Form1& f = *form;
+    f.Command12_Click(0);
+    Form9* w = f.form9();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label7->text(), f.st.Messaggi(387) + QStringLiteral(": ") + f.st.Messaggi(379) + QStringLiteral(": Rw"));
+    ASSERT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(w->List1->currentItem()->text(), "A pieno");
+    EXPECT_EQ(w->Text5->text(), "-2");
+    EXPECT_EQ(w->Text3->text(), "10");
+    EXPECT_EQ(w->Label3->text(), "Rw(C,Ctr)= 50(-2, -6) dB");
+    EXPECT_EQ(w->Text1[0]->text(), "40");
+    ASSERT_NE(w->form10(), nullptr);
+    EXPECT_EQ(w->form10()->testo(7), "120");
+    EXPECT_TRUE(w->Command3->isEnabled());
+    w->resize(1000, 700);
+    fixture::screenshot(w, QStringLiteral("form9.png"));
+    w->Command3->click();
+    fixture::screenshot(w->form10(), QStringLiteral("form10.png"));
+
+    pick(w->List1, "B vuoto");
+    for (QLineEdit* t : {w->Text3, w->Text4, w->Text5, w->Text6})
+        EXPECT_EQ(t->text(), "");
+    EXPECT_EQ(w->Text2->toPlainText(), "");
+    EXPECT_EQ(w->Label3->text(), "Rw(C,Ctr)= (, ) dB");
+    EXPECT_EQ(w->form10()->testo(0), "");
+    EXPECT_EQ(w->form10()->testo(6), "-");
+    EXPECT_EQ(w->form10()->testo(7), "");
+    EXPECT_EQ(w->SpettroSperimentale, models::Spectrum21{});
+    // No m': the base element refuses it, nothing is copied and the browser stays.
+    const QString before = f.Text25->text();
+    w->Command2->click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], f.st.Messaggi(390));
+    EXPECT_EQ(f.Text25->text(), before);
+    EXPECT_NE(f.form9(), nullptr);
+
+    pick(w->List1, "A pieno");
+    f.st.SpessoreParteBase = 0;
+    w->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.form9(), nullptr);
+    EXPECT_EQ(f.Combo14->text(), "A pieno");
+    EXPECT_EQ(f.Text11->text(), "laterizio");
+    EXPECT_EQ(f.Text25->text(), "50");
+    EXPECT_EQ(f.Text27->text(), "-2");
+    EXPECT_EQ(f.Text28->text(), "-6");
+    EXPECT_EQ(f.Text13[20]->text(), "60");
+    EXPECT_FLOAT_EQ(f.st.MassaComponenti[0], 200.f);
+    EXPECT_DOUBLE_EQ(f.st.SpessoreParteBase, 120);
+}
+
+TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
+    Form1& f = *form;
+    f.st.MassaComponenti[4] = 7.f;
+    f.Command12_Click(4);
+    Form9* w = f.form9();
+    ASSERT_NE(w, nullptr);
+    click(w->TreeView1, f.st.Messaggi(391));
+    EXPECT_EQ(w->Label33[3]->text(), "Dn [dB]");
+    pick(w->List1, "Bocchetta");
+    EXPECT_EQ(w->Label3->text(), "Dnew(C,Ctr)= 45(-1, -2) dB");
+    EXPECT_FALSE(w->form10()->Text1[6]->isVisibleTo(w->form10()));
+    w->List1_DblClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.form9(), nullptr);
+    EXPECT_EQ(f.Combo16[3]->text(), "Bocchetta");
+    EXPECT_EQ(f.Text23[3]->text(), "-");
+    EXPECT_FALSE(f.Text23[3]->isEnabled());
+    EXPECT_TRUE(f.Picture9[3]->isHidden());
+    EXPECT_EQ(f.Label39[3]->text(), "Dnew (dB)");
+    for (int i : {12, 13, 14})
+        EXPECT_EQ(f.Label33[static_cast<std::size_t>(i)]->text(), "Dn [dB]");
+    EXPECT_FLOAT_EQ(f.st.MassaComponenti[4], 7.f);
+    EXPECT_EQ(f.componentSpectrum[3][0]->text(), "20");
+    EXPECT_EQ(f.Text24[3]->text(), "45");
+
+    f.Command12_Click(4);
+    w = f.form9();
+    pick(w->List1, "A pieno");
+    w->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.Text23[3]->text(), "10");
+    EXPECT_TRUE(f.Text23[3]->isEnabled());
+    EXPECT_FALSE(f.Picture9[3]->isHidden());
+    EXPECT_EQ(f.Label39[3]->text(), "Rw (dB)");
+    EXPECT_EQ(f.Label33[12]->text(), "Ri [dB]");
+    EXPECT_FLOAT_EQ(f.st.MassaComponenti[4], 200.f);
+}
+
+TEST_F(BrowsersTest, BrowsingPurposesOnlyClose) {
+    Form1& f = *form;
+    f.Dati_Rw_Click();
+    Form9* w = f.form9();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Command2->text(), f.st.Messaggi(319));
+    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 2);
+    const QString base = f.Combo14->text();
+    w->List1_DblClick();
+    EXPECT_NE(f.form9(), nullptr);
+    // Whatever the caption reads, the purpose decides.
+    w->Command2->setText(QStringLiteral("ok"));
+    w->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.form9(), nullptr);
+    EXPECT_EQ(f.Combo14->text(), base);
+
+    // "Dati di Lnw" shows the floors.
+    f.Dati_Lnw_Click();
+    w = f.form9();
+    ASSERT_EQ(w->TreeView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->TreeView1->topLevelItem(1)->text(0), f.st.Messaggi(384));
+    EXPECT_EQ(w->scelta().table, "Lnw_laboratorio");
+    ASSERT_EQ(w->List1->count(), 1);
+    EXPECT_EQ(w->Label33[3]->text(), "Ln [dB]");
+    EXPECT_EQ(w->Label3->text(), "Lnw(Ci)= 58() dB");
+    w->Command1->click();
+}
+
+TEST_F(BrowsersTest, CollectionWhoseTableIsNotItsFileNameIsReported) {
+    Form1& f = *form;
+    QDir(databases()).mkpath(QStringLiteral("Partizioni verticali (Rw)"));
+    build(databases() + QStringLiteral("/Partizioni verticali (Rw)/Muri.db"), QString(), [](QSqlDatabase& db) {
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE \"Altro\" (\"Nome\" TEXT)"));
+    });
+    build(databases() + QStringLiteral("/Partizioni verticali (Rw)/Muri\"; DROP TABLE x; --.db"), QString(),
+          [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("CREATE TABLE \"Altro\" (\"Nome\" TEXT)")); });
+    f.Dati_Rw_Click();
+    Form9* w = f.form9();
+    click(w->TreeView1, f.st.Messaggi(381));
+    EXPECT_EQ(w->scelta().folder, "Partizioni verticali (Rw)");
+    EXPECT_EQ(w->List1->count(), 0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Muri"))) << boxes[0].toStdString();
+    click(w->TreeView1, QStringLiteral("Muri\"; DROP TABLE x; --"));
+    EXPECT_EQ(boxes.size(), 2);
+    EXPECT_EQ(w->List1->count(), 0);
+}
+
+class ComparisonTest : public BrowsersTest {
+protected:
+    void SetUp() override {
+        BrowsersTest::SetUp();
+        Form1& f = *form;
+        f.st.TipoCalcoloElemento = QStringLiteral("SINGOLA");
+        for (int i = 0; i < 21; ++i)
+            f.st.ris.SpettroRisultato[i] = 30 + i * 1.5;
+        f.st.ris.CurvaRiferimento = {-23, -20, -17, -14, -11, -8, -5, -4, -3, -2, -1, 0, 0, 0, 0, 0};
+        f.st.ris.TraslazioneRiferimento = 52;
+        f.Check3->setChecked(true);
+    }
+};
+
+TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
+    Form1& f = *form;
+    f.confronta_risultati_Click();
+    Form8* w = f.form8();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 4);
+    EXPECT_EQ(w->TreeView2->topLevelItemCount(), 2);
+    EXPECT_EQ(w->sceltaLaboratorio.table, "Rw_laboratorio");
+    EXPECT_EQ(w->sceltaInOpera.table, "Rw_in_opera");
+    ASSERT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(w->Label2->text(), "Rw= ");
+    EXPECT_EQ(w->Label5->text(), "R'w= ");
+    EXPECT_EQ(w->Combo1->count(), 2); // "tutti" and "muro"
+    pick(w->List1, "A pieno");
+    EXPECT_TRUE(w->Check1->isChecked());
+    EXPECT_EQ(f.st.STRING_NomePareteLab, "A pieno");
+    EXPECT_EQ(w->Label2->text(), "Rw= 50dB");
+    EXPECT_DOUBLE_EQ(w->SpettroSperimentale[20], 60);
+    EXPECT_FALSE(f.PictureLegenda[3]->isHidden());
+    EXPECT_FALSE(f.LabelTestoCurva[2]->isHidden());
+    // Calculated 30..60, laboratory 40..60; the reference (29..52) lies inside: 30 to 60.
+    EXPECT_EQ(f.Label16[0]->text(), "30");
+    EXPECT_EQ(f.Label16[7]->text(), "60");
+    pick(w->List2, "Cantiere 1");
+    EXPECT_EQ(f.st.STRING_NomePareteOpera, "Cantiere 1");
+    EXPECT_EQ(w->Label5->text(), "Rw= 48dB");
+    EXPECT_DOUBLE_EQ(w->SpettroSperimentale[20], 60); // the other half's spectrum stays
+    fixture::screenshot(w, QStringLiteral("form8.png"));
+    f.resize(1280, 900);
+    fixture::screenshot(&f, QStringLiteral("form1_confronto.png"));
+
+    w->Check1->setChecked(false);
+    EXPECT_EQ(f.st.STRING_NomePareteLab, "");
+    EXPECT_TRUE(f.PictureLegenda[3]->isHidden());
+    w->Check1->setChecked(true);
+    EXPECT_EQ(f.st.STRING_NomePareteLab, "A pieno");
+
+    // A name the table does not hold: off, and no name for the report.
+    w->List1->addItem(QStringLiteral("Fantasma"));
+    pick(w->List1, "Fantasma");
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_EQ(f.st.STRING_NomePareteLab, "");
+
+    // Each window keeps its own choice of database.
+    f.Dati_Rw_Click();
+    click(f.form9()->TreeView1, f.st.Messaggi(379));
+    click(w->TreeView1, f.st.Messaggi(380));
+    EXPECT_EQ(w->sceltaLaboratorio.table, "Potere_fonoisolante");
+    EXPECT_EQ(f.form9()->scelta().table, "Rw_laboratorio");
+    click(f.form9()->TreeView1, f.st.Messaggi(379));
+    EXPECT_EQ(w->sceltaLaboratorio.table, "Potere_fonoisolante");
+    EXPECT_EQ(w->Combo1->count(), 1); // no keyword field
+    pick(w->List1, "Parete B");
+    EXPECT_EQ(f.st.STRING_NomePareteLab, "Parete B");
+
+    // An input change unloads the window; the names stay for the report.
+    f.Nuovo_modifica(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.form8(), nullptr);
+    EXPECT_EQ(f.st.STRING_NomePareteOpera, "Cantiere 1");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
+TEST_F(ComparisonTest, LiningsCompareOverTheRatedBandsWithTheBaseElement) {
+    Form1& f = *form;
+    f.st.TipoCalcoloElemento = QStringLiteral("CONTROPLACCAGGIO");
+    for (int i = 0; i < 21; ++i)
+        f.Text13[static_cast<std::size_t>(i)]->setText(QString::number(20 + i));
+    f.Text13[10]->setText(QString()); // emptied after the calculation: no value
+    f.mostraConfronto(false);
+    Form8* w = f.form8();
+    pick(w->List1, "A pieno"); // read as an airborne record
+    EXPECT_EQ(w->Label2->text(), "Rw= 50dB");
+    const rules::ComparisonInputs in = w->datiConfronto();
+    EXPECT_EQ(in.prima, 3);
+    EXPECT_EQ(in.ultima, 18);
+    ASSERT_TRUE(in.base);
+    EXPECT_DOUBLE_EQ((*in.base)[3], 23);
+    EXPECT_DOUBLE_EQ((*in.base)[10], 0);
+    EXPECT_DOUBLE_EQ((*in.base)[0], 0);
+    // The range starts from the calculated 34.5 at 100 Hz; the base element's bands
+    // after it (24 at 125 Hz .. 38) lower the bottom to 24, the laboratory's 58 raises the top.
+    EXPECT_EQ(f.Label16[0]->text(), "24");
+    EXPECT_EQ(f.Label16[7]->text(), "58");
+}
+
+TEST_F(ComparisonTest, LettersTypedInTheLaboratoryListPickNothing) {
+    Form1& f = *form;
+    f.confronta_risultati_Click();
+    Form8* w = f.form8();
+    ASSERT_EQ(w->List1->count(), 2);
+    w->List1->setCurrentRow(-1);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QCoreApplication::sendEvent(w->List1, &key);
+    EXPECT_EQ(w->List1->currentRow(), -1);
+    EXPECT_FALSE(w->Check1->isChecked());
+}
+
+TEST_F(ComparisonTest, ReopeningTicksTheShownCurvesWithoutRedrawing) {
+    Form1& f = *form;
+    f.PictureLegenda[3]->show();
+    f.st.STRING_NomePareteLab = QStringLiteral("prima");
+    f.Label16[0]->setText(QStringLiteral("x"));
+    int shown = 0;
+    modal = [&](QDialog& d) {
+        auto& w = static_cast<Form8&>(d);
+        EXPECT_TRUE(w.Check1->isChecked());
+        EXPECT_FALSE(w.Check2->isChecked());
+        ++shown;
+        w.Command1->click();
+    };
+    f.Toolbar1[13]->setEnabled(true);
+    f.Toolbar1[13]->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(f.st.STRING_NomePareteLab, "prima");
+    EXPECT_EQ(f.Label16[0]->text(), "x");
+}
+
+TEST_F(ComparisonTest, FloorTypeListsFloorsAndNoOtherTypeListsNothing) {
+    Form1& f = *form;
+    f.st.TipoCalcoloElemento = QStringLiteral("CALPESTIO");
+    f.mostraConfronto(false);
+    Form8* w = f.form8();
+    EXPECT_EQ(w->sceltaLaboratorio.table, "Lnw_laboratorio");
+    EXPECT_EQ(w->Label2->text(), "DLnw= ");
+    EXPECT_EQ(w->Label5->text(), "L'nw= ");
+    pick(w->List1, "Solaio lab");
+    EXPECT_EQ(w->Label2->text(), "Lnw= 58dB");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.st.TipoCalcoloElemento.clear();
+    f.mostraConfronto(false);
+    EXPECT_EQ(f.form8()->TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(f.form8()->List1->count(), 0);
+}
+
+} // namespace
+} // namespace vorn::window

@@ -1,0 +1,116 @@
+// The Excel command of the window: a calculated single wall saved through the
+// shipped template, the cancel, the question before replacing, a missing template.
+
+#include "fixture.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form1_excel.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/office/excel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+class ExcelCommand : public fixture::LoadedForm1 {
+protected:
+    void SetUp() override {
+        fixture::LoadedForm1::SetUp();
+        QDir().mkpath(ZumaroCommonModule::PercorsoTemplates());
+        modello = ZumaroCommonModule::PercorsoTemplates() + QStringLiteral("/Formato_vorn.xlsx");
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates/Formato_vorn.xlsx"),
+                                modello));
+        ImpostaDialoghiExcel([this](QWidget*, const QString& titolo) {
+            titoli << titolo;
+            return scelto;
+        },
+                             [this](const QString& p) { aperti << p; });
+        Form1& f = *form;
+        f.TIPO_PARETE_SINGOLA_Click(0);
+        auto* c = f.parete1.material[0];
+        const int i = c->findText(QStringLiteral("Calcestruzzo"));
+        ASSERT_GE(i, 0);
+        c->setListIndex(i);
+        f.parete1.thickness[0]->setText(QStringLiteral("200"));
+        f.Toolbar1_ButtonClick(11);
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        ASSERT_TRUE(f.menu.at(QStringLiteral("esp_excel"))->isEnabled());
+    }
+    void TearDown() override {
+        ImpostaDialoghiExcel(nullptr, nullptr);
+        fixture::LoadedForm1::TearDown();
+    }
+
+    QTemporaryDir out;
+    QString modello, scelto;
+    QStringList titoli, aperti;
+};
+
+} // namespace
+
+TEST_F(ExcelCommand, ToolbarButtonSavesTheSheetAndOpensIt) {
+    scelto = out.filePath(QStringLiteral("parete"));
+    form->Toolbar1[9]->trigger();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    const QString file = out.filePath(QStringLiteral("parete.xlsx"));
+    ASSERT_EQ(aperti, QStringList{file});
+    EXPECT_EQ(titoli, QStringList{form->st.Messaggi(289) + QStringLiteral(" ")});
+    auto wb = office::Workbook::open(file.toStdString());
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(wb->value(1, "A14")->text, "1: Calcestruzzo");
+    EXPECT_EQ(wb->value(1, "F14")->number, 200);
+    // 200 mm at 2300 kg/m3: 460 kg/m2.
+    EXPECT_DOUBLE_EQ(wb->value(1, "G14")->number, 460);
+    EXPECT_EQ(wb->value(1, "D59")->number, form->st.ris.IndiceRw);
+    EXPECT_EQ(wb->value(1, "H27")->text, "200");
+}
+
+TEST_F(ExcelCommand, CancelWritesNothingAndReplacingAsksFirst) {
+    scelto.clear();
+    form->menu.at(QStringLiteral("esp_excel"))->trigger();
+    EXPECT_TRUE(aperti.isEmpty());
+    EXPECT_TRUE(boxes.isEmpty());
+
+    const QString file = out.filePath(QStringLiteral("vecchio.xlsx"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dati dell'utente");
+    }
+    scelto = file;
+    answer = ui::MsgResult::No;
+    form->menu.at(QStringLiteral("esp_excel"))->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("vecchio.xlsx")));
+    EXPECT_TRUE(aperti.isEmpty());
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "dati dell'utente");
+    }
+    answer = ui::MsgResult::Yes;
+    form->menu.at(QStringLiteral("esp_excel"))->trigger();
+    EXPECT_EQ(aperti, QStringList{file});
+    EXPECT_TRUE(office::Workbook::open(file.toStdString()));
+}
+
+TEST_F(ExcelCommand, MissingTemplateOrUnwritableNameIsReported) {
+    scelto = out.filePath(QStringLiteral("nessuna/cartella/x.xlsx"));
+    form->Toolbar1[9]->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(aperti.isEmpty());
+
+    boxes.clear();
+    ASSERT_TRUE(QFile::remove(modello));
+    scelto = out.filePath(QStringLiteral("y.xlsx"));
+    form->Toolbar1[9]->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Formato_vorn.xlsx")));
+    EXPECT_FALSE(QFile::exists(scelto));
+}

@@ -1,0 +1,410 @@
+// The material window and its editors on the fixture's material database:
+// picking a material into a layer row, adding, modifying and deleting with the
+// element window's lists, keyword lists and tree kept current.
+
+#include "fixture.h"
+#include "vorn/rules/material_store.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form2.h"
+#include "vorn/window/form5.h"
+#include "vorn/window/form6.h"
+#include "vorn/window/form_scelta_materiali.h"
+
+#include "common/zumarocommonmodule.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QKeyEvent>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+QStringList items(const QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
+    return l;
+}
+
+class MaterialWindow : public fixture::LoadedForm1 {
+protected:
+    void SetUp() override {
+        previous = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        LoadedForm1::SetUp();
+    }
+    void TearDown() override {
+        LoadedForm1::TearDown();
+        QLocale::setDefault(previous);
+    }
+    // Runs the deletions the windows asked for.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    Form2& open(void (Form1::*button)(int), int row) {
+        (form.get()->*button)(row);
+        Form2* w = form->form2IfLoaded();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    Form2& menu() {
+        form->DB_base_Click();
+        return *form->form2IfLoaded();
+    }
+    QLocale previous;
+};
+
+} // namespace
+
+TEST_F(MaterialWindow, LayerButtonLocatesTheRowMaterialAndSelezionaCopiesAnother) {
+    Form1& f = *form;
+    f.parete2.material[3]->setText(QStringLiteral("Mattone pieno"));
+    Form2& w = open(&Form1::Command7_Click, 3);
+    EXPECT_EQ(f.st.DestinazioneMateriale, QStringLiteral("Parete 2"));
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Mattone pieno"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("120"));
+    EXPECT_EQ(w.DataGrid1->selectionModel()->selectedRows().size(), 1);
+    // Rows sorted by name.
+    EXPECT_EQ(w.DataGrid1->model()->index(0, 0).data().toString(), QStringLiteral("Blocco senza chiave"));
+    fixture::screenshot(&w, QStringLiteral("form2_materiali.png"));
+
+    w.LocateRowInTheGrid(QStringLiteral("calcestruzzo"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Calcestruzzo"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("200"));
+    const int before = f.calcoloSpessoreRuns;
+    w.CmdSeleziona->click();
+    settle();
+    EXPECT_EQ(f.form2IfLoaded(), nullptr);
+    const StratoMateriale& r = f.st.sets.StratiParete2.row(4);
+    EXPECT_EQ(r.NomeMateriale, QStringLiteral("Calcestruzzo"));
+    EXPECT_DOUBLE_EQ(r.Densita, 2300.0);
+    EXPECT_DOUBLE_EQ(r.ModuloYoung, 30.0);
+    EXPECT_DOUBLE_EQ(r.ResistenzaTermica, 0.125);
+    EXPECT_DOUBLE_EQ(r.Spessore, 200.0);
+    EXPECT_EQ(f.parete2.material[3]->text(), QStringLiteral("Calcestruzzo"));
+    EXPECT_EQ(f.parete2.material[3]->toolTip(), QStringLiteral("Calcestruzzo"));
+    EXPECT_EQ(f.parete2.thickness[3]->text(), QStringLiteral("200"));
+    EXPECT_GT(f.calcoloSpessoreRuns, before);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
+TEST_F(MaterialWindow, SelectionIntoTheCavityAndSeaRows) {
+    Form1& f = *form;
+    // Fibrous SEA row: the 19 bands, a Null band read as -1.
+    Form2& w = open(&Form1::CommandMatFibraIntercSEA_Click, 1);
+    EXPECT_EQ(w.tabellaLegata(), QStringLiteral("Modulo_A2"));
+    w.LocateRowInTheGrid(QStringLiteral("Lana di roccia"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("40"));
+    w.CmdSeleziona_Click();
+    settle();
+    const StratoFibrosoSEA& s = f.st.sets.StratiFibraIntercSEA.row(2);
+    EXPECT_FLOAT_EQ(s.Assorbimento[3], -1.0f);
+    EXPECT_FLOAT_EQ(s.Assorbimento[4], 0.8f);
+    EXPECT_DOUBLE_EQ(s.ResistivitaFlusso, 12000.0);
+    // Resilient row.
+    Form2& r = open(&Form1::Command9_Click, 0);
+    EXPECT_EQ(r.tabellaLegata(), QStringLiteral("Modulo_A3"));
+    EXPECT_TRUE(r.Option1[1]->isChecked());
+    r.LocateRowInTheGrid(QStringLiteral("Sughero"));
+    r.CmdSeleziona_Click();
+    settle();
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiResilienti.row(1).RigidezzaDinamica, 30.0);
+    EXPECT_EQ(f.resilienti.material[0]->text(), QStringLiteral("Sughero"));
+    EXPECT_EQ(f.resilienti.thickness[0]->text(), QStringLiteral("20"));
+}
+
+// Fault mended: a material missing from the table left the layer with the old
+// properties under the new name. The pick is refused, said, and the row unchanged.
+TEST_F(MaterialWindow, SelezionaOfAMissingMaterialIsRefusedAndTheRowStays) {
+    Form1& f = *form;
+    Form2& w = open(&Form1::Command1_Click, 0);
+    const QString name = f.parete1.material[0]->text();
+    const double density = f.st.sets.StratiParete1.row(1).Densita;
+    w.Text1->setText(QStringLiteral("Materiale che non c'è"));
+    w.CmdSeleziona_Click();
+    settle();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Materiale che non c'è")));
+    EXPECT_EQ(f.parete1.material[0]->text(), name);
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(1).Densita, density);
+    EXPECT_NE(f.form2IfLoaded(), nullptr); // still open for another pick
+    // "Annulla" changes nothing.
+    f.form2IfLoaded()->Command1_Click();
+    settle();
+    EXPECT_EQ(f.form2IfLoaded(), nullptr);
+    EXPECT_EQ(f.parete1.material[0]->text(), name);
+}
+
+// Fault mended: the search pasted the name into a LIKE criterion.
+TEST_F(MaterialWindow, LocateIsAnExactSearch) {
+    Form2& w = menu();
+    EXPECT_FALSE(w.CmdSeleziona->isEnabled());
+    EXPECT_EQ(w.seleziona->text(), form->st.Messaggi(328));
+    EXPECT_TRUE(w.Option1[0]->isEnabled());
+    w.LocateRowInTheGrid(QStringLiteral("Calcestruzzo"));
+    for (const char* hostile : {"%", "Calc%", "C_lcestruzzo", "Ro' OR '1'='1", ""}) {
+        w.LocateRowInTheGrid(QString::fromUtf8(hostile));
+        EXPECT_TRUE(w.DataGrid1->selectionModel()->selectedRows().isEmpty()) << hostile;
+    }
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Calcestruzzo")); // no row change: the text stays
+    // The options switch the table and the slot.
+    w.Option1[1]->click();
+    EXPECT_EQ(w.tabellaLegata(), QStringLiteral("Modulo_A3"));
+    EXPECT_EQ(form->st.DestinazioneMateriale, QStringLiteral("Mat. resiliente"));
+    w.Option1[2]->click();
+    EXPECT_EQ(form->st.DestinazioneMateriale, QStringLiteral("Intercapedine"));
+}
+
+TEST_F(MaterialWindow, NewStructuralMaterialReachesListsKeywordsAndTree) {
+    Form1& f = *form;
+    Form2& w = menu();
+    w.Command3_Click();
+    Form5* e = w.Form5_();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(e->Text8->text(), QStringLiteral("0,01"));
+    EXPECT_EQ(e->Text10->text(), QStringLiteral("generale"));
+    e->Text1->setText(QStringLiteral("Gasbeton  "));
+    e->Text2->setText(QStringLiteral("Calcestruzzo aerato\nseconda riga"));
+    e->Text10->setText(QStringLiteral("blocchi"));
+    e->Text3->setText(QStringLiteral("200"));
+    e->Text4->setText(QStringLiteral("1800"));
+    e->Text3_LostFocus();
+    EXPECT_EQ(e->Text5->text(), QStringLiteral("360,00"));
+    e->Text6->setText(QStringLiteral("2.5"));
+    // Number boxes take digits, "." and "," only: no sign, no exponent.
+    e->Text9->setFocus();
+    for (const char* key : {"-", "E", "a", "0", ",", "3"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(e->Text9, &press);
+    }
+    EXPECT_EQ(e->Text9->text(), QStringLiteral("0,3"));
+    fixture::screenshot(e, QStringLiteral("form5_materiale.png"));
+    e->Command1_Click();
+    settle();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    const auto l = materiali::leggiMateriale(ZumaroCommonModule::PercorsoMateriali(),
+                                             materiali::Famiglia::Strutturale, QStringLiteral("Gasbeton"));
+    ASSERT_TRUE(l.record.has_value());
+    EXPECT_EQ(l.record->at(col::DescrizioneMateriale).toString(), QStringLiteral("Calcestruzzo aerato"));
+    EXPECT_DOUBLE_EQ(l.record->at(col::ModuloYoung).toDouble(), 2.5);
+    EXPECT_TRUE(items(f.parete1.material[9]).contains(QStringLiteral("Gasbeton")));
+    EXPECT_TRUE(items(f.ComboMatSmorzIntercSEA[1]).contains(QStringLiteral("Gasbeton")));
+    EXPECT_TRUE(items(f.Combo7[1]).contains(QStringLiteral("blocchi")));
+    EXPECT_NE(f.formSceltaMateriali()->node(QStringLiteral("MSGasbeton")), nullptr);
+    // Back on the material window, on the new material.
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Gasbeton"));
+
+    // The same name in other letters is refused, the editor stays with its input.
+    w.Command3_Click();
+    e = w.Form5_();
+    e->Text1->setText(QStringLiteral("GASBETON"));
+    for (QLineEdit* b : {e->Text3, e->Text4, e->Text5, e->Text6})
+        b->setText(QStringLiteral("1"));
+    e->Command1_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], f.st.Messaggi(354));
+    EXPECT_EQ(w.Form5_(), e);
+    // A blank-only name is no name.
+    e->Text1->setText(QStringLiteral("   "));
+    e->Command1_Click();
+    EXPECT_EQ(boxes.last(), f.st.Messaggi(347));
+    // A required value missing: the list of what is missing.
+    e->Text1->setText(QStringLiteral("Altro"));
+    e->Text4->clear();
+    e->Command1_Click();
+    EXPECT_EQ(boxes.last(), f.st.Messaggi(348) + QStringLiteral(":\n- ") + f.st.Messaggi(350));
+    e->Command2_Click();
+    settle();
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MaterialWindow, ModifyRenamesInTheListsRowsAndTree) {
+    Form1& f = *form;
+    f.parete1.material[2]->setText(QStringLiteral("Cartongesso"));
+    Form2& w = menu();
+    w.LocateRowInTheGrid(QStringLiteral("Cartongesso"));
+    w.CommandModifica_Click();
+    Form5* e = w.Form5_();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Text1->text(), QStringLiteral("Cartongesso"));
+    EXPECT_EQ(e->Text3->text(), QStringLiteral("12,5"));
+    // A rename onto another material's name is refused.
+    e->Text1->setText(QStringLiteral("intonaco"));
+    e->Command1_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], f.st.Messaggi(354));
+    e->Text1->setText(QStringLiteral("Lastra in gesso"));
+    e->Command1_Click();
+    settle();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    for (QComboBox* c : {static_cast<QComboBox*>(f.parete1.material[0]), static_cast<QComboBox*>(f.ComboMatNormaleSEA2[2])}) {
+        EXPECT_TRUE(items(c).contains(QStringLiteral("Lastra in gesso")));
+        EXPECT_FALSE(items(c).contains(QStringLiteral("Cartongesso")));
+    }
+    EXPECT_EQ(f.parete1.material[2]->text(), QStringLiteral("Lastra in gesso"));
+    EXPECT_EQ(f.formSceltaMateriali()->node(QStringLiteral("MSCartongesso")), nullptr);
+    EXPECT_NE(f.formSceltaMateriali()->node(QStringLiteral("MSLastra in gesso")), nullptr);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Lastra in gesso"));
+}
+
+// Fault mended: the lists were cleaned before the record was found.
+TEST_F(MaterialWindow, DeleteFindsFirstThenCleansListsAndTree) {
+    Form1& f = *form;
+    f.parete1.material[1]->setText(QStringLiteral("Intonaco"));
+    Form2& w = menu();
+    w.Text1->setText(QStringLiteral("Nessun materiale"));
+    const QStringList before = items(f.parete1.material[0]);
+    answer = ui::MsgResult::Yes;
+    w.Command4_Click();
+    ASSERT_EQ(boxes.size(), 2); // the question, then "not found"
+    EXPECT_TRUE(boxes[1].contains(QStringLiteral("Nessun materiale")));
+    EXPECT_EQ(items(f.parete1.material[0]), before);
+
+    boxes.clear();
+    w.LocateRowInTheGrid(QStringLiteral("Intonaco"));
+    answer = ui::MsgResult::No;
+    w.Command4_Click();
+    EXPECT_EQ(items(f.parete1.material[0]), before);
+    answer = ui::MsgResult::Yes;
+    w.Command4_Click();
+    ASSERT_EQ(boxes.size(), 2) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(boxes[1], f.st.Messaggi(321) + QStringLiteral(" \"Intonaco\"?"));
+    EXPECT_FALSE(items(f.parete1.material[0]).contains(QStringLiteral("Intonaco")));
+    EXPECT_FALSE(items(f.ComboMatMassaIntercSEA[0]).contains(QStringLiteral("Intonaco")));
+    EXPECT_TRUE(f.parete1.material[1]->text().isEmpty());
+    EXPECT_EQ(f.formSceltaMateriali()->node(QStringLiteral("MSIntonaco")), nullptr);
+    EXPECT_EQ(w.righe(), 4);
+}
+
+TEST_F(MaterialWindow, ResilientEditorRelationsSaveAndKeywordList) {
+    Form1& f = *form;
+    Form2& w = open(&Form1::Command9_Click, 0);
+    w.Command3_Click();
+    Form6* e = w.Form6_();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->SSTab1->isTabVisible(1));
+    EXPECT_TRUE(e->Text1->text().isEmpty());
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(327));
+    e->Text1->setText(QStringLiteral("Feltro"));
+    e->Text8->setText(QStringLiteral("feltri"));
+    e->Text4->setText(QStringLiteral("0"));
+    e->Text4_LostFocus();
+    EXPECT_EQ(e->Text3->text(), QStringLiteral("1659,6"));
+    EXPECT_EQ(e->Text5->text(), QStringLiteral("652"));
+    fixture::screenshot(e, QStringLiteral("form6_resiliente.png"));
+    e->Command1_Click(); // no thickness
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(355)));
+    e->Text6->setText(QStringLiteral("10"));
+    e->Command1_Click();
+    settle();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(items(f.Combo8).contains(QStringLiteral("feltri")));
+    EXPECT_TRUE(items(f.resilienti.material[5]).contains(QStringLiteral("Feltro")));
+    EXPECT_NE(f.formSceltaMateriali()->node(QStringLiteral("MRFeltro")), nullptr);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Feltro"));
+}
+
+TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
+    Form1& f = *form;
+    Form2& w = open(&Form1::Command13_Click, 0);
+    w.LocateRowInTheGrid(QStringLiteral("Lana di roccia"));
+    w.CommandModifica_Click();
+    Form6* e = w.Form6_();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->SSTab1->isTabVisible(0));
+    EXPECT_TRUE(e->Option1[0]->isChecked());
+    EXPECT_TRUE(e->Text14->isEnabled());
+    EXPECT_FALSE(e->Text11->isEnabled());
+    EXPECT_EQ(e->Text11->text(), QStringLiteral("0"));
+    EXPECT_TRUE(e->TextAlfa[3]->text().isEmpty()); // the Null band
+    EXPECT_EQ(e->TextAlfa[4]->text(), QStringLiteral("0,8"));
+    EXPECT_EQ(e->immagineMostrata(), QStringLiteral("senza.jpg"));
+    EXPECT_EQ(e->windowTitle(), f.st.Messaggi(323));
+    fixture::screenshot(e, QStringLiteral("form6_fibroso.png"));
+    // 18 coefficients and one empty: refused on that band.
+    e->Command1_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Alfa3")));
+    answer = ui::MsgResult::Yes;
+    e->CommandAlfa_Click();
+    for (auto* a : e->TextAlfa)
+        EXPECT_TRUE(a->text().isEmpty());
+    // Renamed and saved: the rename is applied (it was ignored before).
+    e->Text1->setText(QStringLiteral("Lana di roccia 40"));
+    e->Command1_Click();
+    settle();
+    const auto l = materiali::leggiMateriale(ZumaroCommonModule::PercorsoMateriali(), materiali::Famiglia::Fibrosa,
+                                             QStringLiteral("Lana di roccia 40"));
+    ASSERT_TRUE(l.record.has_value());
+    EXPECT_FLOAT_EQ(l.record->at(QStringLiteral("Alfa4")).toFloat(), 0.8f); // empty table: stored bands stay
+    EXPECT_TRUE(items(f.Combo9[6]).contains(QStringLiteral("Lana di roccia 40")));
+    EXPECT_FALSE(items(f.ComboMatFibraIntercSEA[0]).contains(QStringLiteral("Lana di roccia")));
+
+    // A new fibrous material opens with the design values, not absorbing.
+    w.Command3_Click();
+    e = w.Form6_();
+    EXPECT_EQ(e->Text10->text(), QStringLiteral("100"));
+    EXPECT_EQ(e->Text14->text(), QStringLiteral("4000"));
+    EXPECT_FALSE(e->Text14->isEnabled());
+    EXPECT_TRUE(e->Option1[1]->isChecked());
+    e->Option1[0]->click();
+    e->TextAlfa[2]->setText(QStringLiteral("0,5"));
+    e->Option1[1]->click();
+    EXPECT_EQ(e->TextAlfa[2]->text(), QStringLiteral("0,5")); // kept while disabled
+    e->Command2_Click();
+    settle();
+}
+
+// Faults mended: the picture path came from the record unchecked, and every
+// modification replaced the picture name with "senza".
+TEST_F(MaterialWindow, PictureIsABareNameInItsFolderAndAModifyKeepsIt) {
+    const QString db = ZumaroCommonModule::PercorsoMateriali();
+    {
+        auto c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("picture_fixture"));
+        c.setDatabaseName(db);
+        ASSERT_TRUE(c.open());
+        QSqlQuery q(c);
+        ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE \"Modulo_A3\" ADD COLUMN \"Immagine\" TEXT")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE \"Modulo_A3\" SET \"Immagine\" = 'sughero.png' WHERE \"Materiale\" = 'Sughero'")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE \"Modulo_A3\" SET \"Immagine\" = '../../bin/Zumaro.ini' WHERE \"Materiale\" = 'Gomma fine'")));
+        c.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("picture_fixture"));
+    const QString folder = data->path() + QStringLiteral("/immagine/Strati aggiuntivi orizzontali (DLw)");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/sughero.png")));
+
+    Form2& w = open(&Form1::Command9_Click, 0);
+    w.LocateRowInTheGrid(QStringLiteral("Gomma fine"));
+    w.CommandModifica_Click();
+    ASSERT_NE(w.Form6_(), nullptr);
+    EXPECT_EQ(w.Form6_()->immagineMostrata(), QStringLiteral("senza.jpg"));
+    w.Form6_()->Command2_Click();
+    settle();
+
+    w.LocateRowInTheGrid(QStringLiteral("Sughero"));
+    w.CommandModifica_Click();
+    Form6* e = w.Form6_();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->immagineMostrata(), QStringLiteral("Strati aggiuntivi orizzontali (DLw)/sughero.png"));
+    EXPECT_FALSE(e->Image1->pixmap().isNull());
+    e->Text2->setText(QStringLiteral("Sughero agglomerato espanso"));
+    e->Command1_Click();
+    settle();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    const auto l = materiali::leggiMateriale(db, materiali::Famiglia::Resiliente, QStringLiteral("Sughero"));
+    ASSERT_TRUE(l.record.has_value());
+    EXPECT_EQ(l.record->at(QStringLiteral("Immagine")).toString(), QStringLiteral("sughero.png"));
+    EXPECT_EQ(l.record->at(col::DescrizioneMateriale).toString(), QStringLiteral("Sughero agglomerato espanso"));
+}

@@ -1,0 +1,440 @@
+// The project commands of the main window: save and open through the
+// dialogs, their questions and captions, failures that keep the project,
+// the exit's save, and the project information window.
+
+#include "fixture.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form11.h"
+#include "vorn/project/project_file.h"
+
+#include "platform/runtime/save.h"
+#include "platform/ui/messagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using namespace vorn::window;
+
+namespace {
+
+class ProjectWindow : public fixture::LoadedForm1 {
+protected:
+    QTemporaryDir dir;
+    QString scelto; // what the file dialogs answer
+    int dialoghi = 0;
+
+    void SetUp() override {
+        LoadedForm1::SetUp();
+        form->sceltaFileProgetto = [this](bool) { return ++dialoghi, scelto; };
+    }
+    QString file(const QString& name) const { return dir.filePath(name); }
+    void pick(ui::LegacyCombo* c, const char* text) {
+        const int i = c->findText(QString::fromUtf8(text));
+        ASSERT_GE(i, 0) << text;
+        c->setListIndex(i);
+    }
+    static QByteArray bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void salva(const QString& path) {
+        scelto = path;
+        form->Salva_Progetto_Click();
+    }
+    void apri(const QString& path) {
+        scelto = path;
+        form->Apri_Progetto_Click();
+    }
+};
+
+TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
+    Form1& f = *form;
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    f.Text1->setText(QStringLiteral("5"));
+    pick(f.parete1.material[0], "Mattone pieno");
+    f.parete1.thickness[0]->setText(QStringLiteral("100"));
+    f.parete2.rowCount->setText(QStringLiteral("2"));
+    pick(f.parete2.material[1], "Mattone pieno");
+    f.Option2[0]->setChecked(true);
+    f.Text9->setText(QStringLiteral("70"));
+    f.st.InfoProgetto[1][0] = QStringLiteral("Scuola media");
+    f.st.InfoProgetto[1][5] = QStringLiteral("nota\r\nsu due righe");
+    ASSERT_FALSE(f.st.ProgettoSalvato);
+
+    salva(file(QStringLiteral("parete")));
+    const QString path = file(QStringLiteral("parete.vorn")); // the extension is added
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(f.st.ProgettoSalvato);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(139) + QStringLiteral(" - parete"));
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // Another element in the window, then the project back.
+    f.Text1->setText(QStringLiteral("9"));
+    f.parete1.thickness[0]->setText(QStringLiteral("50"));
+    f.parete2.rowCount->setText(QStringLiteral("1"));
+    f.st.InfoProgetto[1][0] = QStringLiteral("altro");
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    answer = ui::MsgResult::No;
+    apri(path);
+    ASSERT_EQ(boxes.size(), 1); // the unsaved changes were asked about
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(135)));
+    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
+    EXPECT_EQ(f.st.TipoCalcoloElemento, "DOPPIA");
+    EXPECT_EQ(f.Text1->text(), "5");
+    EXPECT_EQ(f.parete1.thickness[0]->text(), "100");
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(1).Spessore, 100);
+    EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, "Mattone pieno");
+    EXPECT_EQ(f.parete2.rowCount->text(), "2");
+    EXPECT_EQ(f.parete2.material[1]->text(), "Mattone pieno");
+    EXPECT_TRUE(f.Option2[0]->isChecked());
+    EXPECT_EQ(f.Text9->text(), "70");
+    EXPECT_EQ(f.st.InfoProgetto[1][0], "Scuola media");
+    EXPECT_EQ(f.st.InfoProgetto[1][5], "nota\r\nsu due righe");
+    EXPECT_TRUE(f.st.ProgettoSalvato);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(139) + QStringLiteral(" - parete"));
+
+    // Saved again unchanged, the file is the same.
+    const QByteArray first = bytes(path);
+    salva(path);
+    EXPECT_EQ(bytes(path), first);
+}
+
+TEST_F(ProjectWindow, Text31OfTheCalvenorWallIsKept) {
+    Form1& f = *form;
+    f.TIPO_PARETE_DOPPIA_Click(3);
+    f.Option2[1]->setChecked(true);
+    f.Text9->setText(QStringLiteral("80"));
+    f.Text31->setText(QStringLiteral("45"));
+    salva(file(QStringLiteral("calvenor.vorn")));
+    f.Text31->setText(QStringLiteral("10"));
+    answer = ui::MsgResult::No;
+    apri(file(QStringLiteral("calvenor.vorn")));
+    EXPECT_EQ(f.Text31->text(), "45");
+    EXPECT_EQ(f.Text9->text(), "80");
+}
+
+TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    f.parete1.thickness[0]->setText(QStringLiteral("200"));
+    salva(file(QStringLiteral("intero.vorn")));
+    QByteArray troncato = bytes(file(QStringLiteral("intero.vorn")));
+    troncato.chop(troncato.size() / 3);
+    {
+        QFile out(file(QStringLiteral("troncato.vorn")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(troncato);
+    }
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    f.Text1->setText(QStringLiteral("7"));
+    f.st.InfoProgetto[1][1] = QStringLiteral("cliente");
+    const QString title = f.windowTitle();
+    boxes.clear();
+    answer = ui::MsgResult::No;
+    apri(file(QStringLiteral("troncato.vorn")));
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1], f.st.Messaggi(394));
+    EXPECT_EQ(f.Text1->text(), "7");
+    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
+    EXPECT_EQ(f.st.InfoProgetto[1][1], "cliente");
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    EXPECT_EQ(f.windowTitle(), title);
+
+    boxes.clear();
+    apri(file(QStringLiteral("manca.vorn")));
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1], "Impossibile aprire il file: file non trovato");
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+
+    // A cancelled dialog changes nothing either: the inputs stay unsaved.
+    boxes.clear();
+    apri(QString());
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    EXPECT_EQ(f.windowTitle(), title);
+    // Cancel at the question: no dialog at all.
+    answer = ui::MsgResult::Cancel;
+    const int before = dialoghi;
+    apri(file(QStringLiteral("intero.vorn")));
+    EXPECT_EQ(dialoghi, before);
+    EXPECT_EQ(f.Text1->text(), "7");
+}
+
+TEST_F(ProjectWindow, FailedSaveKeepsTheOldFileAndSaysSo) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    const QString path = file(QStringLiteral("vecchio.vorn"));
+    salva(path);
+    const QByteArray old = bytes(path);
+    f.Text1->setText(QStringLiteral("12"));
+    f.st.ProgettoSalvato = false;
+    auto& calls = runtime::saveSystemCalls();
+    const auto real = calls;
+    calls.rename = [](const char*, const char*) { return errno = EIO, -1; };
+    boxes.clear();
+    salva(path);
+    calls = real;
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(bytes(path), old);
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("vecchio.vorn")});
+
+    boxes.clear();
+    salva(file(QStringLiteral("non/esiste/qui.vorn")));
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+}
+
+TEST_F(ProjectWindow, ExitYesSavesAndEndsOnlyWhenTheSaveCompleted) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    ASSERT_FALSE(f.st.ProgettoSalvato);
+    answer = ui::MsgResult::Yes;
+    scelto.clear();
+    EXPECT_FALSE(f.Form_QueryUnload()); // save dialog cancelled: the program stays
+    scelto = file(QStringLiteral("uscita"));
+    EXPECT_TRUE(f.Form_QueryUnload());
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("uscita.vorn"))));
+    // A project with a file of its own is saved there, without a dialog.
+    f.Text1->setText(QStringLiteral("6"));
+    f.st.ProgettoSalvato = false;
+    const int before = dialoghi;
+    EXPECT_TRUE(f.Form_QueryUnload());
+    EXPECT_EQ(dialoghi, before);
+    EXPECT_TRUE(bytes(file(QStringLiteral("uscita.vorn"))).contains("\r\n6\r\n"));
+
+    // Open: Yes with a cancelled save opens nothing over the unsaved project.
+    f.Text1->setText(QStringLiteral("3"));
+    int chiamate = 0;
+    f.sceltaFileProgetto = [&chiamate](bool salva) { return ++chiamate, salva ? QString() : QStringLiteral("x"); };
+    f.Apri_Progetto_Click();
+    EXPECT_EQ(chiamate, 1);
+    EXPECT_EQ(f.Text1->text(), "3");
+}
+
+TEST_F(ProjectWindow, SeaFibreRowsReloadTheirMaterial) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SEA_Click(1);
+    f.ComboTipoIntercSEA->setListIndex(1);
+    ASSERT_FALSE(f.ComboMatFibraIntercSEA[0]->isHidden());
+    pick(f.ComboMatFibraIntercSEA[0], "Lana di roccia");
+    const auto fresca = f.st.sets.StratiFibraIntercSEA.row(1);
+    ASSERT_DOUBLE_EQ(fresca.ResistivitaFlusso, 12000);
+    f.ChecklMatSmorzanteSEA1[1]->setCheckState(Qt::Checked);
+    salva(file(QStringLiteral("sea.vorn")));
+
+    auto& riga = f.st.sets.StratiFibraIntercSEA.row(1);
+    riga.ResistivitaFlusso = 999;
+    riga.Assorbimento.fill(0.01F);
+    f.ChecklMatSmorzanteSEA1[1]->setCheckState(Qt::Unchecked);
+    f.ChecklMatSmorzanteSEA1[4]->setCheckState(Qt::Checked);
+    answer = ui::MsgResult::No;
+    apri(file(QStringLiteral("sea.vorn")));
+    EXPECT_DOUBLE_EQ(riga.ResistivitaFlusso, 12000);
+    EXPECT_EQ(riga.Assorbimento, fresca.Assorbimento);
+    EXPECT_EQ(f.ComboMatFibraIntercSEA[0]->text(), "Lana di roccia");
+    EXPECT_EQ(f.ChecklMatSmorzanteSEA1[1]->checkState(), Qt::Checked);
+    EXPECT_EQ(f.ChecklMatSmorzanteSEA1[4]->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f.ComboTipoIntercSEA->currentIndex(), 1);
+}
+
+TEST_F(ProjectWindow, CompositeRestoresPanelsAndClearsComponentsNotInTheFile) {
+    Form1& f = *form;
+    f.cal_facciata_Click();
+    f.Combo15->setText(QStringLiteral("2"));
+    f.Combo16[0]->setText(QStringLiteral("finestra"));
+    f.Text23[0]->setText(QStringLiteral("2"));
+    f.Combo16[1]->setText(QStringLiteral("bocchetta"));
+    f.Text23[1]->setText(QStringLiteral("-"));
+    f.st.MassaComponenti[1] = 30.5F;
+    f.ComboTenutaAria[0]->setListIndex(3);
+    salva(file(QStringLiteral("facciata.vorn")));
+
+    f.Combo15->setText(QStringLiteral("3"));
+    f.Combo16[2]->setText(QStringLiteral("porta"));
+    f.st.MassaComponenti[3] = 50;
+    f.st.MassaComponenti[1] = 0;
+    answer = ui::MsgResult::No;
+    apri(file(QStringLiteral("facciata.vorn")));
+    EXPECT_EQ(f.Combo15->text().trimmed(), "2");
+    EXPECT_FLOAT_EQ(f.st.MassaComponenti[1], 30.5F);
+    EXPECT_EQ(f.ComboTenutaAria[0]->currentIndex(), 3);
+    EXPECT_TRUE(f.Text23[0]->isEnabled());
+    EXPECT_FALSE(f.Text23[1]->isEnabled());
+    EXPECT_TRUE(f.Picture9[1]->isHidden());
+    EXPECT_EQ(f.Label39[1]->text(), "Dnew (dB)");
+    EXPECT_EQ(f.Label33[6]->text(), "Dn [dB]");
+    EXPECT_EQ(f.Label33[3]->text(), "Ri [dB]");
+    EXPECT_TRUE(f.Combo16[2]->text().isEmpty());
+    EXPECT_EQ(f.st.MassaComponenti[3], 0);
+}
+
+TEST_F(ProjectWindow, OlderFileDoesNotKeepPairs6And7) {
+    Form1& f = *form;
+    f.st.InfoProgetto[0][6] = QStringLiteral("etichetta vecchia");
+    f.st.InfoProgetto[1][6] = QStringLiteral("valore vecchio");
+    f.st.ProgettoSalvato = true;
+    const char* src = std::getenv("SUITE_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    apri(QDir(QString::fromUtf8(src)).filePath(QStringLiteral("tests/vorn_project/fixtures/v4_sea_laterizio.vorn")));
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(f.st.InfoProgetto[0][6], f.st.Messaggi(130));
+    EXPECT_TRUE(f.st.InfoProgetto[1][6].isEmpty());
+    EXPECT_EQ(f.st.InfoProgetto[1][5], "nota\r\ndue righe");
+    EXPECT_EQ(f.st.SottotipoCalcolo, "Laterizio SEA");
+    EXPECT_EQ(f.ComboMatSEA1->text(), "2");
+    // The one damping layer per row of the older file lands on check box k.
+    EXPECT_EQ(f.ChecklMatSmorzanteSEA1[1]->checkState(), Qt::Checked);
+    EXPECT_EQ(f.ComboMatSmorzanteSEA1[1]->text(), "Gomma");
+    EXPECT_EQ(f.ComboTipoIntercSEA->currentIndex(), 2);
+    EXPECT_EQ(f.TextSpessoreIntercSEA->text(), "70");
+}
+
+TEST_F(ProjectWindow, ProjectInformationWindow) {
+    Form1& f = *form;
+    f.st.InfoProgetto[1][5] = QStringLiteral("riga uno\r\nriga due");
+    f.st.ProgettoSalvato = true;
+    f.info_progetto_Click();
+    // Form11 has no meta-object of its own: it is found by its name.
+    auto shown = [&f]() -> Form11* {
+        for (QWidget* c : f.findChildren<QWidget*>(QStringLiteral("Form11")))
+            if (c->isVisible())
+                return static_cast<Form11*>(c);
+        return nullptr;
+    };
+    auto* w = shown();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->Text2[1]->text(), f.st.Messaggi(125));
+    EXPECT_EQ(w->Note->toPlainText(), "riga uno\nriga due");
+    fixture::screenshot(w, QStringLiteral("form11.png"));
+
+    // Keys typed in the fixed labels are dropped; the others take them.
+    for (QLineEdit* box : {w->Text2[1], w->Text2[0]}) {
+        box->end(false);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(w->Text2[1]->text(), f.st.Messaggi(125));
+    EXPECT_EQ(w->Text2[0]->text(), f.st.Messaggi(124) + u'x');
+
+    // "Annulla" writes nothing back.
+    w->Text1[0]->setText(QStringLiteral("annullato"));
+    w->Command1[0]->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.st.InfoProgetto[1][0].isEmpty());
+    EXPECT_TRUE(f.st.ProgettoSalvato);
+
+    // "Ok" writes the pairs back and leaves the project to be saved.
+    f.info_progetto_Click();
+    QApplication::processEvents();
+    w = shown();
+    ASSERT_NE(w, nullptr);
+    w->Text1[0]->setText(QStringLiteral("Scuola"));
+    w->Note->setPlainText(QStringLiteral("a\nb\nc"));
+    w->Command1[1]->click();
+    EXPECT_EQ(f.st.InfoProgetto[1][0], "Scuola");
+    EXPECT_EQ(f.st.InfoProgetto[1][5], "a\r\nb\r\nc");
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+}
+
+} // namespace
+
+namespace {
+
+// Every golden project opened in the window and saved again keeps what the reader restores.
+TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
+    using namespace vorn::progetto;
+    const QDir golden(QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR")) + QStringLiteral("/tests/vorn_project/golden"));
+    const QStringList names = golden.entryList({QStringLiteral("*.vorn")}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 17);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        form->st.ProgettoSalvato = true;
+        boxes.clear();
+        apri(golden.filePath(name));
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        const QString copy = file(name);
+        salva(copy);
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        const auto a = LeggiProgetto(bytes(golden.filePath(name)));
+        const auto b = LeggiProgetto(bytes(copy));
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->InfoProgetto, b->InfoProgetto);
+        EXPECT_EQ(chiaveSezione(*a), b->TipoCalcoloElemento);
+        EXPECT_EQ(a->SottotipoCalcolo, b->SottotipoCalcolo);
+        const auto fam = famiglia(chiaveSezione(*a), a->SottotipoCalcolo);
+        if (fam != Famiglia::Composta && fam != Famiglia::Rivestimento && fam != Famiglia::Nessuna) {
+            EXPECT_EQ(a->Text1, b->Text1);
+            EXPECT_EQ(a->Text2, b->Text2);
+        }
+        auto nomi = [](const auto& righe) {
+            QStringList l;
+            for (const auto& r : righe)
+                l << r.r.NomeMateriale + u'|' + QString::number(r.r.Spessore) + u'|' + QString::number(r.r.Densita);
+            return l;
+        };
+        EXPECT_EQ(nomi(a->parete1), nomi(b->parete1));
+        EXPECT_EQ(nomi(a->parete2), nomi(b->parete2));
+        EXPECT_EQ(nomi(a->intercapedine), nomi(b->intercapedine));
+        EXPECT_EQ(nomi(a->resilienti), nomi(b->resilienti));
+        auto sea = [](const std::vector<RigaSEA>& righe) {
+            QStringList l;
+            for (const auto& r : righe) {
+                l << r.strato.r.NomeMateriale + u'|' + QString::number(r.strato.r.Spessore);
+                for (const auto& lato : r.lati)
+                    l << (lato ? lato->r.NomeMateriale + u'|' + QString::number(lato->r.Spessore) : QStringLiteral("-"));
+            }
+            return l;
+        };
+        EXPECT_EQ(sea(a->sea1), sea(b->sea1));
+        EXPECT_EQ(sea(a->sea2), sea(b->sea2));
+        EXPECT_EQ(a->cavita, b->cavita);
+        EXPECT_EQ(a->Text9, b->Text9);
+        if (fam == Famiglia::Doppia && a->Text31) {
+            EXPECT_EQ(a->Text31, b->Text31);
+        }
+        EXPECT_EQ(a->tipoIntercapedine, b->tipoIntercapedine);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(a->intercSEA.fibra[i].has_value(), b->intercSEA.fibra[i].has_value()) << i;
+        for (std::size_t i = 0; i < 2; ++i) {
+            ASSERT_EQ(a->intercSEA.massa[i].has_value(), b->intercSEA.massa[i].has_value()) << i;
+            if (a->intercSEA.massa[i]) {
+                EXPECT_EQ(a->intercSEA.massa[i]->smorzante.has_value(), b->intercSEA.massa[i]->smorzante.has_value());
+            }
+        }
+        EXPECT_EQ(a->spessoreIntercSEA, b->spessoreIntercSEA);
+        EXPECT_EQ(a->desolidarizza, b->desolidarizza);
+        EXPECT_EQ(a->tipoAppendino, b->tipoAppendino);
+        if (fam == Famiglia::Rivestimento || fam == Famiglia::Composta) {
+            EXPECT_EQ(a->base.Combo14, b->base.Combo14);
+            EXPECT_EQ(a->base.Text11, b->base.Text11);
+            EXPECT_EQ(a->base.Text13, b->base.Text13);
+            EXPECT_FLOAT_EQ(a->base.massa, b->base.massa);
+        }
+        if (fam == Famiglia::Composta) {
+            EXPECT_EQ(a->Check2, b->Check2);
+            ASSERT_EQ(a->componenti.size(), b->componenti.size());
+            for (std::size_t k = 0; k < a->componenti.size(); ++k) {
+                EXPECT_EQ(a->componenti[k].Combo16, b->componenti[k].Combo16);
+                EXPECT_EQ(a->componenti[k].Text23, b->componenti[k].Text23);
+                EXPECT_EQ(a->componenti[k].spettro, b->componenti[k].spettro);
+                EXPECT_FLOAT_EQ(a->componenti[k].massa, b->componenti[k].massa);
+            }
+            EXPECT_EQ(a->tenuta, b->tenuta);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,401 @@
+// The database of calculated elements from the element window: "Salva
+// calcolo" with its name box, limits and duplicate check; the stored element
+// taken back as base element (Combo14) or component (Combo16), with the lists
+// kept current; failures reported under "ZUMAROpro".
+
+#include "fixture.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/dao/dao.h"
+#include "platform/ui/inputbox.h"
+#include "vorn/teorico/archivio.h"
+#include "vorn/window/services.h"
+
+#include <QFile>
+#include <QInputDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+using fixture::screenshot;
+
+namespace {
+
+const QString kCalcestruzzo = QStringLiteral("ZUMAROpro - Parete in calcestruzzo 200 mm");
+
+class TeoricoTest : public fixture::LoadedForm1 {
+protected:
+    void SetUp() override {
+        LoadedForm1::SetUp();
+        // The shipped database with its starter set, in the user's data folder.
+        file = ZumaroCommonModule::PercorsoTeorico();
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") +
+                                    QStringLiteral("/Databases/Database/Database_teorico.db"),
+                                file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void layer(LeafGroup& g, int row, const QString& material, const QString& thickness) {
+        auto* c = g.material[static_cast<std::size_t>(row)];
+        const int i = c->findText(material);
+        ASSERT_GE(i, 0) << material.toStdString();
+        c->setListIndex(i);
+        g.thickness[static_cast<std::size_t>(row)]->setText(thickness);
+    }
+
+    // A concrete wall of 200 mm, calculated.
+    void muroCalcolato() {
+        form->TIPO_PARETE_SINGOLA_Click(0);
+        layer(form->parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
+        form->Toolbar1_ButtonClick(11);
+        ASSERT_TRUE(form->menu.at(QStringLiteral("Salva"))->isEnabled());
+        boxes.clear();
+    }
+
+    int records(const char* table) {
+        const dao::Database db = dao::Database::open(file, dao::OpenMode::ReadOnly);
+        return db.openTable(QString::fromUtf8(table)).recordCount();
+    }
+
+    QVariant campo(const char* table, const QString& nome, const QString& field) {
+        const dao::Database db = dao::Database::open(file, dao::OpenMode::ReadOnly);
+        dao::Recordset rs = db.openTable(QString::fromUtf8(table));
+        rs.setIndex(QStringLiteral("Nome"));
+        if (!rs.seek(nome))
+            return QVariant(QStringLiteral("<no record>"));
+        return rs.field(field);
+    }
+
+    static bool inList(const ui::LegacyCombo* c, const QString& t) { return c->findText(t) >= 0; }
+
+    QString file;
+};
+
+} // namespace
+
+TEST_F(TeoricoTest, SavingAWallStoresItAndOffersItAtOnce) {
+    muroCalcolato();
+    const int before = records("Potere_fonoisolante");
+    ui::ScopedInputResponder input(std::vector<QString>{QStringLiteral("Muro di prova")});
+    form->Toolbar1_ButtonClick(3); // the toolbar's store button
+    ASSERT_EQ(input.requests().size(), 1u);
+    EXPECT_EQ(input.requests()[0].prompt, form->st.Messaggi(221));
+    EXPECT_EQ(input.requests()[0].title, form->st.Messaggi(222));
+    EXPECT_EQ(input.requests()[0].defaultText, "Parete x");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(records("Potere_fonoisolante"), before + 1);
+    EXPECT_EQ(campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("Descrizione")).toString(),
+              "Calcestruzzo (Spessore. 200 mm)");
+    EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("Rw (dB)")).toDouble(),
+                     form->st.ris.IndiceRw);
+    EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("s (mm)")).toDouble(),
+                     200);
+    EXPECT_TRUE(inList(form->Combo14, QStringLiteral("Muro di prova")));
+    for (auto* c : form->Combo16)
+        EXPECT_TRUE(inList(c, QStringLiteral("Muro di prova")));
+    // The result stays, and so does the command: another name stores it again.
+    EXPECT_TRUE(form->menu.at(QStringLiteral("Salva"))->isEnabled());
+
+    // The same name in other letter case is refused; nothing changes.
+    ui::ScopedInputResponder again(std::vector<QString>{QStringLiteral("MURO DI PROVA")});
+    const int listed = form->Combo14->count();
+    form->Salva_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], form->st.Messaggi(224));
+    EXPECT_EQ(records("Potere_fonoisolante"), before + 1);
+    EXPECT_EQ(form->Combo14->count(), listed);
+}
+
+TEST_F(TeoricoTest, CancelledOrEmptyNamesStoreNothing) {
+    muroCalcolato();
+    const int before = records("Potere_fonoisolante");
+    ui::ScopedInputResponder input(std::vector<QString>{QString()});
+    form->Salva_Click();
+    EXPECT_EQ(records("Potere_fonoisolante"), before);
+    EXPECT_TRUE(boxes.isEmpty());
+    // A name past 255 characters is cut to 250.
+    const QString lungo(256, u'L');
+    ui::ScopedInputResponder long_(std::vector<QString>{lungo});
+    form->Salva_Click();
+    EXPECT_EQ(campo("Potere_fonoisolante", QString(250, u'L'), QStringLiteral("Nome")).toString(), QString(250, u'L'));
+}
+
+TEST_F(TeoricoTest, AMissingDatabaseIsReportedBeforeANameIsAsked) {
+    muroCalcolato();
+    QFile::remove(file);
+    ui::ScopedInputResponder input(std::vector<QString>{QStringLiteral("Muro")});
+    form->Salva_Click();
+    EXPECT_TRUE(input.requests().empty());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(form->st.Messaggi(441))) << boxes[0].toStdString();
+}
+
+TEST_F(TeoricoTest, FloorsGoToTheImpactTableAndStayOutOfTheLists) {
+    form->cal_solaio_new_Click(0);
+    layer(form->parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
+    form->Toolbar1_ButtonClick(11);
+    ASSERT_TRUE(form->menu.at(QStringLiteral("Salva"))->isEnabled()) << boxes.join('|').toStdString();
+    boxes.clear();
+    const int listed = form->Combo14->count();
+    ui::ScopedInputResponder input(std::vector<QString>{QStringLiteral("Solaio di prova")});
+    form->Salva_Click();
+    ASSERT_EQ(input.requests().size(), 1u);
+    EXPECT_EQ(input.requests()[0].defaultText, "Solaio x");
+    EXPECT_DOUBLE_EQ(campo("Livello_calpestio", QStringLiteral("Solaio di prova"), QStringLiteral("Lnw (dB)")).toDouble(),
+                     form->st.ris.IndiceLnw);
+    EXPECT_EQ(form->Combo14->count(), listed);
+}
+
+TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
+    Form1& f = *form;
+    f.mnuCalcoloControplaccaggiScelta_Click(0); // the generic lining
+    const int runs = f.calcoloSpessoreRuns;
+    f.Combo14->setText(kCalcestruzzo.toLower()); // typed in other letters
+    f.Combo14_Click();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(f.Combo14->text(), kCalcestruzzo); // as stored
+    EXPECT_EQ(f.Text11->text(), "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
+    EXPECT_EQ(f.Combo14->toolTip(), kCalcestruzzo);
+    EXPECT_FALSE(f.Text25->text().isEmpty());
+    EXPECT_EQ(f.st.MassaComponenti[0], 460.0f);
+    EXPECT_DOUBLE_EQ(f.st.SpessoreParteBase, 200);
+    EXPECT_EQ(f.Text7->text(), QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("8"));
+    // The totals start from the base element at once.
+    EXPECT_GT(f.calcoloSpessoreRuns, runs);
+    EXPECT_FALSE(f.menu.at(QStringLiteral("Salva"))->isEnabled());
+
+    // One 12.5 mm plasterboard on an empty 50 mm cavity, as in the window tests.
+    f.ComboMatSEA2->setText(QStringLiteral("1"));
+    f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
+    f.st.sets.StratiSEA2.row(1).Densita = 720;
+    for (auto* c : f.ComboMatFibraIntercSEA)
+        c->hide();
+    for (auto* c : f.ComboMatMassaIntercSEA)
+        c->hide();
+    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_TRUE(f.menu.at(QStringLiteral("Salva"))->isEnabled()) << boxes.join('|').toStdString();
+    boxes.clear();
+    ui::ScopedInputResponder input(std::vector<QString>{QStringLiteral("Controparete di prova")});
+    f.Salva_Click();
+    ASSERT_EQ(input.requests().size(), 1u);
+    EXPECT_EQ(input.requests()[0].prompt, ""); // linings ask without a prompt
+    EXPECT_EQ(input.requests()[0].defaultText, "Controparete x");
+    const QString n = QStringLiteral("Controparete di prova");
+    EXPECT_DOUBLE_EQ(campo("DRw", n, QStringLiteral("DRw (dB)")).toDouble(), f.st.ris.IndiceDeltaRw);
+    // The base Rw in its own column; the generic relation gives no area of
+    // its own, so none is stored (never the base Rw, as the old files had it).
+    EXPECT_TRUE(campo("DRw", n, QStringLiteral("Area (m²)")).isNull());
+    EXPECT_DOUBLE_EQ(campo("DRw", n, vorn::teorico::kCampoRwBase).toDouble(),
+                     vorn::window::services::parseNumber(f.Text25->text()).value());
+    // The generic relation publishes no bands: none is stored as 0 dB.
+    EXPECT_TRUE(campo("DRw", n, QStringLiteral("R - 500Hz (dB)")).isNull());
+    EXPECT_TRUE(campo("DRw", n, QStringLiteral("C (dB)")).isNull());
+    EXPECT_TRUE(campo("DRw", n, QStringLiteral("Descrizione")).toString().startsWith(
+        QStringLiteral("Parete base: ") + kCalcestruzzo + QStringLiteral("Controparete: ")));
+    // Linings never join the lists of base elements.
+    EXPECT_FALSE(f.Combo14->findText(n) >= 0);
+    screenshot(&f, QStringLiteral("teorico_base.png"));
+}
+
+TEST_F(TeoricoTest, AnUnknownNameChangesNoBoxButDiscardsTheResult) {
+    muroCalcolato();
+    Form1& f = *form;
+    const QString prima = f.Text11->text();
+    f.Combo14->setText(QStringLiteral("Nessuno"));
+    f.Combo14_Click();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(f.Text11->text(), prima);
+    EXPECT_EQ(f.Combo14->text(), "Nessuno");
+    EXPECT_FALSE(f.menu.at(QStringLiteral("Salva"))->isEnabled());
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    EXPECT_TRUE(f.st.DatiModificati);
+}
+
+TEST_F(TeoricoTest, NullFieldsEmptyTheirBoxesAndAreReported) {
+    Form1& f = *form;
+    f.cal_facciata_Click();
+    f.Combo14->setText(kCalcestruzzo);
+    f.Combo14_Click();
+    ASSERT_FALSE(f.Text13[10]->text().isEmpty());
+    {
+        dao::Database db = dao::Database::open(file, dao::OpenMode::ReadWrite);
+        dao::Recordset rs = db.openTable(QStringLiteral("Potere_fonoisolante"));
+        rs.addNew();
+        rs.setField(QStringLiteral("Nome"), QStringLiteral("Quasi vuoto"));
+        rs.setField(QStringLiteral("Rw (dB)"), 41.5);
+        rs.update();
+    }
+    boxes.clear();
+    f.Combo14->setText(QStringLiteral("Quasi vuoto"));
+    f.Combo14_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("R - 50Hz (dB) ... R - 5000Hz (dB)"))) << boxes[0].toStdString();
+    EXPECT_EQ(f.Text25->text(), QStringLiteral("41") + QLocale().decimalPoint() + QStringLiteral("5"));
+    for (auto* b : f.Text13)
+        EXPECT_TRUE(b->text().isEmpty());
+    EXPECT_TRUE(f.Text11->text().isEmpty());
+    EXPECT_TRUE(f.Text7->text().isEmpty());
+    EXPECT_EQ(f.st.MassaComponenti[0], 0.0f);
+    // FACCIATA keeps the stored thickness shown, here none.
+    EXPECT_TRUE(f.Text3->text().isEmpty());
+}
+
+TEST_F(TeoricoTest, AnEmptyTableOrAnUnreadableFileIsReportedAndFillsNothing) {
+    Form1& f = *form;
+    {
+        const QString name = QStringLiteral("svuota");
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM \"Potere_fonoisolante\"")));
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    const QString prima = f.Text25->text();
+    f.Combo14->setText(kCalcestruzzo);
+    f.Combo14_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], f.st.Messaggi(442));
+    EXPECT_EQ(f.Text25->text(), prima);
+
+    boxes.clear();
+    QFile::remove(file);
+    {
+        QFile g(file);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("not a database");
+    }
+    f.Combo16[0]->setText(kCalcestruzzo);
+    f.Combo16_Click(0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(441)));
+    EXPECT_EQ(f.Text22[0]->text(), "componente 1");
+}
+
+TEST_F(TeoricoTest, AComponentPickChangesThatComponentAlone) {
+    Form1& f = *form;
+    f.cal_facciata_Click();
+    f.Combo15->setText(QStringLiteral("4"));
+    // Component 4 shown as a small element, as the measured-data picker leaves it.
+    f.Text23[3]->setText(QStringLiteral("-"));
+    f.Text23[3]->setEnabled(false);
+    f.Picture9[3]->hide();
+    f.Label39[3]->setText(QStringLiteral("Dnew (dB)"));
+    const QString altro = f.Text22[2]->text();
+    f.Combo16[3]->setText(kCalcestruzzo);
+    f.Combo16_ClickEsterno(3);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(f.Text22[3]->text(), "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
+    EXPECT_EQ(f.Text22[3]->toolTip(), f.Text22[3]->text());
+    EXPECT_EQ(f.Text23[3]->text(), QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("8"));
+    EXPECT_TRUE(f.Text23[3]->isEnabled());
+    EXPECT_FALSE(f.Picture9[3]->isHidden());
+    EXPECT_EQ(f.Label39[3]->text(), "Rw (dB)");
+    for (int r = 12; r <= 14; ++r)
+        EXPECT_EQ(f.Label33[static_cast<std::size_t>(r)]->text(), "Ri [dB]");
+    // Rw with one decimal, C and Ctr whole, bands with one decimal.
+    EXPECT_TRUE(f.Text24[3]->text().contains(QLocale().decimalPoint()));
+    EXPECT_FALSE(f.Text29[3]->text().contains(QLocale().decimalPoint()));
+    EXPECT_TRUE(f.componentSpectrum[3][0]->text().contains(QLocale().decimalPoint()));
+    EXPECT_EQ(f.st.MassaComponenti[4], 460.0f);
+    EXPECT_EQ(f.st.MassaComponenti[0], 0.0f);
+    EXPECT_EQ(f.Text22[2]->text(), altro);
+    EXPECT_EQ(f.Combo16[3]->toolTip(), kCalcestruzzo);
+
+    // Unknown name: nothing copied, yet the area-rated layout is restored.
+    f.Label39[5]->setText(QStringLiteral("Dnew (dB)"));
+    f.Combo16[5]->setText(QStringLiteral("-"));
+    f.Combo16_Click(5);
+    EXPECT_EQ(f.Label39[5]->text(), "Rw (dB)");
+    EXPECT_EQ(f.Text22[5]->text(), "componente 6");
+}
+
+TEST_F(TeoricoTest, PicksArriveByTheirDestinationNotByACaption) {
+    Form1& f = *form;
+    f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{3}, kCalcestruzzo);
+    EXPECT_EQ(f.Combo16[2]->text(), kCalcestruzzo);
+    EXPECT_EQ(f.Text22[2]->text(), "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
+    EXPECT_FALSE(f.st.ProgettoSalvato);
+    f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{0}, kCalcestruzzo);
+    EXPECT_EQ(f.Combo14->text(), kCalcestruzzo);
+    EXPECT_EQ(f.st.MassaComponenti[0], 460.0f);
+    // With no stored element listed, the base element takes nothing.
+    f.Combo14->clearKeepingText();
+    f.Combo14->setText(QStringLiteral("x"));
+    f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{0}, kCalcestruzzo);
+    EXPECT_EQ(f.Combo14->text(), "x");
+    f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{10}, kCalcestruzzo); // no such target
+}
+
+TEST_F(TeoricoTest, TheBrowserButtonsOpenTheBrowserWithTheirTarget) {
+    Form1& f = *form;
+    std::vector<int> targets;
+    f.apriRisultatiMemorizzati = [&](Form1::DestinazioneElemento d) { targets.push_back(d.componente); };
+    f.Command3->click();
+    f.Command10[3]->click();
+    EXPECT_EQ(targets, (std::vector<int>{0, 4}));
+}
+
+TEST_F(TeoricoTest, ADeletedElementLeavesTheLists) {
+    Form1& f = *form;
+    ASSERT_TRUE(inList(f.Combo14, QStringLiteral("Parete A")));
+    f.Combo14->setText(QStringLiteral("testo"));
+    f.elementoMemorizzatoEliminato(QStringLiteral("parete a"));
+    EXPECT_FALSE(inList(f.Combo14, QStringLiteral("Parete A")));
+    for (auto* c : f.Combo16)
+        EXPECT_FALSE(inList(c, QStringLiteral("Parete A")));
+    EXPECT_TRUE(inList(f.Combo14, QStringLiteral("Parete B")));
+    EXPECT_EQ(f.Combo14->text(), "testo");
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(TeoricoTest, TheNameBoxShowsPromptTitleAndDefault) {
+    std::unique_ptr<QInputDialog> box(ui::makeInputDialog(
+        {form->st.Messaggi(221), form->st.Messaggi(222), form->st.Messaggi(223) + QStringLiteral(" x")}, form.get()));
+    box->adjustSize();
+    EXPECT_EQ(box->windowTitle(), "Salva struttura calcolata");
+    EXPECT_EQ(box->labelText(), "Inserire la descrizione della struttura");
+    EXPECT_EQ(box->textValue(), "Parete x");
+    screenshot(box.get(), QStringLiteral("teorico_nome.png"));
+}
+
+TEST_F(TeoricoTest, ACompositeWallOfSingleNumbersStoresNoBands) {
+    Form1& f = *form;
+    f.cal_facciata_Click();
+    f.Check2->setChecked(true);
+    f.Check1->setChecked(true);
+    f.Text7->setText(QStringLiteral("10"));
+    f.Text25->setText(QStringLiteral("50"));
+    f.Text23[0]->setText(QStringLiteral("2"));
+    f.Text24[0]->setText(QStringLiteral("30"));
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_TRUE(f.menu.at(QStringLiteral("Salva"))->isEnabled()) << boxes.join('|').toStdString();
+    boxes.clear();
+    // Whatever an earlier run left in the band array is not this result's.
+    for (int k = 0; k < 21; ++k)
+        f.st.ris.SpettroRisultato[k] = 40;
+    const QString lungo = QString(256, u'F');
+    ui::ScopedInputResponder input(std::vector<QString>{lungo, QStringLiteral("Facciata con finestra")});
+    f.Salva_Click();
+    ASSERT_EQ(input.requests().size(), 2u);
+    EXPECT_EQ(input.requests()[1].prompt, f.st.Messaggi(227));
+    EXPECT_EQ(input.requests()[1].defaultText, f.st.Messaggi(55));
+    const QString nome = QString(250, u'F') + QStringLiteral("...");
+    EXPECT_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Descrizione")).toString(), "Facciata con finestra");
+    EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Rw (dB)")).toDouble(), 37);
+    EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("fc (Hz)")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Eta int")).toDouble(), 0.01);
+    EXPECT_TRUE(campo("Potere_fonoisolante", nome, QStringLiteral("R - 500Hz (dB)")).isNull());
+    EXPECT_TRUE(inList(f.Combo14, nome));
+    // An empty description stores nothing.
+    ui::ScopedInputResponder cancel(std::vector<QString>{QStringLiteral("Altra"), QString()});
+    f.Salva_Click();
+    EXPECT_EQ(campo("Potere_fonoisolante", QStringLiteral("Altra"), QStringLiteral("Nome")).toString(),
+              "<no record>");
+}

@@ -1,0 +1,304 @@
+#include "tools/teorico/elementi.h"
+
+#include "vorn/models/double_wall.h"
+#include "vorn/models/impact_floor.h"
+#include "vorn/models/light_double_wall.h"
+#include "vorn/models/single_wall.h"
+#include "vorn/rules/layer_records.h"
+#include "vorn/rules/numbers.h"
+#include "vorn/rules/relation_checks.h"
+
+#include "platform/dao/dao.h"
+
+#include <QtCore/QFile>
+
+#include <cmath>
+#include <map>
+
+namespace teorico_iniziale {
+
+using namespace vorn;
+using window::services::DbRecord;
+using window::services::formatGeneral;
+
+namespace {
+
+// A row of a leaf or of the resilient layers: a catalogue material and its count.
+struct Strato {
+    const char* materiale;
+    int conteggio = 1;
+};
+
+struct Definizione {
+    const char* nome;
+    const char* tipo;      // TipoCalcoloElemento
+    const char* sottotipo; // SottotipoCalcolo: the model and its relation
+    std::vector<Strato> parete1;
+    std::vector<Strato> parete2;
+    std::vector<Strato> resilienti;
+    double cavita = 0; // mm, double walls
+    int opzione = -1;  // cavity fill of a double wall: 0 empty, 1 fibrous
+    double Lx = 4.0, Ly = 2.7;
+};
+
+// Names begin with the product's name, so a user tells them from his own.
+const std::vector<Definizione>& definizioni() {
+    static const std::vector<Definizione> d{
+        {"ZUMAROpro - Parete in calcestruzzo 200 mm", "SINGOLA", "Parete singola Generica",
+         {{"Calcestruzzo normale 200 mm"}}, {}, {}},
+        {"ZUMAROpro - Parete in calcestruzzo 100 mm", "SINGOLA", "Parete singola Generica",
+         {{"Calcestruzzo normale 100 mm"}}, {}, {}},
+        {"ZUMAROpro - Muratura in mattoni pieni 120 mm", "SINGOLA", "Parete singola Generica",
+         {{"Mattone pieno 120 mm"}}, {}, {}},
+        {"ZUMAROpro - Muratura in mattoni pieni 240 mm", "SINGOLA", "Parete singola Generica",
+         {{"Mattone pieno 120 mm", 2}}, {}, {}},
+        {"ZUMAROpro - Muratura in laterizio forato 250 mm", "SINGOLA", "Parete singola Generica",
+         {{"Laterizio forato 250 mm"}}, {}, {}},
+        {"ZUMAROpro - Muratura in blocchi di calcestruzzo 200 mm", "SINGOLA", "Parete singola Generica",
+         {{"Blocchi di calcestruzzo 100 mm", 2}}, {}, {}},
+        {"ZUMAROpro - Lastre in cartongesso 2 x 12,5 mm", "SINGOLA", "Parete singola Generica",
+         {{"Lastra in cartongesso 12,5 mm", 2}}, {}, {}},
+        {"ZUMAROpro - Parete in cartongesso 12,5 + 75 + 12,5 mm con lana minerale", "SHARP",
+         "Parete leggera doppia collegata Linea - Linea", {{"Lastra in cartongesso 12,5 mm"}},
+         {{"Lastra in cartongesso 12,5 mm"}}, {}, 75, 1},
+        {"ZUMAROpro - Parete in cartongesso 2 x 12,5 + 75 + 2 x 12,5 mm con lana minerale", "SHARP",
+         "Parete leggera doppia collegata Linea - Linea", {{"Lastra in cartongesso 12,5 mm", 2}},
+         {{"Lastra in cartongesso 12,5 mm", 2}}, {}, 75, 1},
+        {"ZUMAROpro - Parete doppia in mattoni pieni 120 + 50 + 120 mm", "DOPPIA", "Parete doppia Generica",
+         {{"Mattone pieno 120 mm"}}, {{"Mattone pieno 120 mm"}}, {}, 50, 0},
+        {"ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto 50 mm", "SINGOLA", "Parete singola Generica",
+         {{"Calcestruzzo normale 200 mm"}, {"Massetto sabbia-cemento 50 mm"}}, {}, {}, 0, -1, 5.0, 4.0},
+        {"ZUMAROpro - Solaio in calcestruzzo alleggerito 150 mm", "SINGOLA", "Parete singola Generica",
+         {{"Calcestruzzo alleggerito 150 mm"}}, {}, {}, 0, -1, 5.0, 4.0},
+        {"ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto galleggiante", "CALPESTIO",
+         "Solaio in cemento armato", {{"Calcestruzzo normale 200 mm"}}, {{"Massetto sabbia-cemento 50 mm"}},
+         {{"EPS elasticizzato 20 mm"}}, 0, -1, 5.0, 4.0},
+        {"ZUMAROpro - Solaio in calcestruzzo 200 mm senza massetto", "CALPESTIO", "Solaio in cemento armato",
+         {{"Calcestruzzo normale 200 mm"}}, {}, {}, 0, -1, 5.0, 4.0},
+    };
+    return d;
+}
+
+using Catalogo = std::map<QString, DbRecord>;
+
+std::expected<Catalogo, QString> leggiTabella(const dao::Database& db, const QString& tabella) {
+    Catalogo out;
+    const dao::Recordset rs = db.openTable(tabella);
+    const QStringList campi = rs.fieldNames();
+    for (const QVariantList& riga : rs.readAll()) {
+        DbRecord r;
+        for (int i = 0; i < campi.size() && i < riga.size(); ++i)
+            r[campi[i]] = riga[i];
+        const QString nome = r[window::col::Materiale].toString();
+        if (!nome.isEmpty())
+            out[nome] = r;
+    }
+    return out;
+}
+
+struct Materiali {
+    Catalogo strutturali, resilienti;
+};
+
+// Rows of a leaf with their description rows and totals.
+struct Foglia {
+    std::vector<models::RigaStrato> righe;
+    teorico::TabellaClassica testi;
+    double spessore = 0, massa = 0;
+};
+
+std::expected<Foglia, QString> foglia(const Materiali& m, const std::vector<Strato>& strati) {
+    Foglia f;
+    f.testi.righe = QString::number(strati.size());
+    for (const Strato& s : strati) {
+        const auto it = m.strutturali.find(QString::fromUtf8(s.materiale));
+        if (it == m.strutturali.end())
+            return std::unexpected<QString>(QStringLiteral("material not in the catalogue: ") + QString::fromUtf8(s.materiale));
+        const window::StratoMateriale r = window::toStratoMateriale(it->second);
+        f.righe.push_back({{r.Spessore, r.Densita, r.ModuloYoung, r.FattorePerdita, r.Poisson}, s.conteggio});
+        f.testi.voci.push_back({r.NomeMateriale, QString::number(s.conteggio), r.Spessore});
+        f.spessore += s.conteggio * r.Spessore;
+        f.massa += s.conteggio * r.Spessore * r.Densita / 1000.0;
+    }
+    return f;
+}
+
+// The element's result as the window keeps it after an accepted run.
+teorico::ValoriRisultato valori(const models::RisultatoElemento& r) {
+    teorico::ValoriRisultato v;
+    v.IndiceRw = r.IndiceRw;
+    v.AdattamentoC = r.AdattamentoC;
+    v.AdattamentoCtr = r.AdattamentoCtr;
+    v.FrequenzaCritica = r.FrequenzaCritica;
+    v.FattorePerditaInterno = r.FattorePerditaInterno;
+    v.AreaElemento = r.AreaElemento;
+    v.MassaSuperficialeElemento = r.MassaSuperficialeElemento;
+    v.SpettroRisultato = r.SpettroRisultato;
+    return v;
+}
+
+// The wall relation check, refusing a result outside its range: a starter
+// element must lie inside the range of its own model.
+models::VerificaRelazione verifica(const Definizione& d, double spessore, bool& rifiutato) {
+    return [&d, spessore, &rifiutato](models::CalcoloInCorso& c) {
+        window::verifiche::DatiVerificaPareti dati;
+        dati.SottotipoCalcolo = QString::fromUtf8(d.sottotipo);
+        dati.Text3 = static_cast<float>(spessore);
+        dati.Text9 = static_cast<float>(d.cavita);
+        dati.Text31 = 0.0f;
+        dati.opzioneIntercapedine = std::max(0, d.opzione);
+        const auto esito = window::verifiche::VerificaRelazionePareti(c, dati, [](int) { return false; });
+        rifiutato = !esito || !esito->RisultatoAccettato;
+        return esito && esito->RisultatoAccettato;
+    };
+}
+
+std::expected<ElementoCalcolato, QString> calcola(const Definizione& d, const Materiali& m,
+                                                  const window::MessageTable& M) {
+    const QString nome = QString::fromUtf8(d.nome);
+    auto fallito = [&nome](const QString& perche) {
+        return std::unexpected<QString>(QString(nome + QStringLiteral(": ") + perche));
+    };
+    const auto p1 = foglia(m, d.parete1);
+    const auto p2 = foglia(m, d.parete2);
+    if (!p1) return fallito(p1.error());
+    if (!p2) return fallito(p2.error());
+    const QString tipo = QString::fromUtf8(d.tipo);
+    const models::Geometria g{d.Lx, d.Ly};
+
+    teorico::IngressoDescrizione in;
+    in.TipoCalcoloElemento = tipo;
+    in.parete1 = p1->testi;
+    in.parete2 = p2->testi;
+    in.opzioneIntercapedine = d.opzione;
+    in.resilienti.righe = QString::number(d.resilienti.size());
+
+    double spessore = p1->spessore + p2->spessore + d.cavita;
+    double massa = p1->massa + p2->massa;
+    teorico::ValoriRisultato v;
+    double indice = 0;
+    bool rifiutato = false;
+    if (tipo == u"SINGOLA") {
+        const auto r = models::CalcolaPareteSingola({p1->righe, g}, verifica(d, spessore, rifiutato));
+        if (!r || !r->RisultatoAccettato)
+            return fallito(rifiutato ? QStringLiteral("outside the range of its relation") : QStringLiteral("model failed"));
+        v = valori(*r);
+        indice = r->IndiceRw;
+    } else if (tipo == u"DOPPIA") {
+        models::PareteDoppiaInput pd;
+        pd.geometria = g;
+        pd.ProfonditaIntercapedine = d.cavita;
+        pd.riempimento = d.opzione == 1 ? models::RiempimentoIntercapedine::Fibroso : models::RiempimentoIntercapedine::Vuoto;
+        pd.Parete1 = p1->righe;
+        pd.Parete2 = p2->righe;
+        pd.SpessoreTotale = spessore;
+        const auto r = models::CalcolaPareteDoppia(pd, verifica(d, spessore, rifiutato));
+        if (!r || !r->elemento.RisultatoAccettato)
+            return fallito(rifiutato ? QStringLiteral("outside the range of its relation") : QStringLiteral("model failed"));
+        v = valori(r->elemento);
+        indice = r->elemento.IndiceRw;
+    } else if (tipo == u"SHARP") {
+        models::PareteLeggeraDoppiaInput pl;
+        pl.Larghezza = d.Lx;
+        pl.Altezza = d.Ly;
+        pl.DistanzaSupporti = 60; // cm, the usual stud spacing
+        pl.ProfonditaIntercapedine = d.cavita;
+        pl.Parete1 = p1->righe;
+        pl.Parete2 = p2->righe;
+        pl.IntercapedineVuota = d.opzione == 0;
+        const auto c = models::CollegamentoDaSottotipo(d.sottotipo);
+        if (!c) return fallito(QStringLiteral("unknown connection"));
+        pl.Collegamento = *c;
+        pl.SpessoreTotale = spessore;
+        const auto r = models::CalcolaPareteLeggeraDoppia(pl);
+        if (!r) return fallito(QStringLiteral("model failed"));
+        v = valori(r->elemento);
+        indice = r->elemento.IndiceRw;
+    } else if (tipo == u"CALPESTIO") {
+        models::CalpestioInput ci;
+        ci.geometria = g;
+        ci.SolaioBase = p1->righe;
+        ci.Massetto = p2->righe;
+        ci.SottotipoCalcolo = d.sottotipo;
+        for (const Strato& s : d.resilienti) {
+            const auto it = m.resilienti.find(QString::fromUtf8(s.materiale));
+            if (it == m.resilienti.end())
+                return fallito(QStringLiteral("resilient material not in the catalogue: ") + QString::fromUtf8(s.materiale));
+            const window::StratoResiliente r = window::toStratoResiliente(it->second);
+            ci.StratiResilienti.push_back({r.Spessore, r.Densita, r.RigidezzaDinamica, s.conteggio});
+            in.resilienti.voci.push_back({r.NomeMateriale, QString::number(s.conteggio), r.Spessore});
+            spessore += s.conteggio * r.Spessore;
+            massa += s.conteggio * r.Spessore * r.Densita / 1000.0;
+        }
+        const std::string sottotipo = d.sottotipo;
+        const auto r = models::CalcolaCalpestio(ci, [&sottotipo](models::CalpestioInCorso& c) {
+            return models::VerificaRelazioneSolai(c, sottotipo, [](int) { return false; });
+        });
+        if (!r || !r->RisultatoAccettato)
+            return fallito(QStringLiteral("outside the range of its relation"));
+        v.IndiceLnw = r->IndiceLnw;
+        v.AdattamentoCi = r->AdattamentoCi;
+        v.SpettroRisultato = r->SpettroRisultato;
+        v.FrequenzaCritica = r->FrequenzaCritica;
+        v.FattorePerditaInterno = r->FattorePerditaInterno;
+        v.AreaElemento = r->AreaElemento;
+        indice = r->IndiceLnw;
+    } else {
+        return fallito(QStringLiteral("no model for ") + tipo);
+    }
+    // The totals as the element window shows them.
+    v.Text3 = formatGeneral(spessore);
+    v.Text4 = formatGeneral(std::nearbyint(massa * 1e4) / 1e4);
+
+    const auto famiglia = teorico::famigliaDi(tipo);
+    if (!famiglia) return fallito(QStringLiteral("no table for ") + tipo);
+    const auto descrizione = teorico::componiDescrizione(in, M);
+    if (!descrizione) return fallito(QStringLiteral("description: ") + descrizione.error().testo);
+    const auto campi = teorico::campiRecord(*famiglia, *descrizione, nome, v);
+    if (!campi) return fallito(QStringLiteral("not a number: ") + campi.error());
+    return ElementoCalcolato{*famiglia, nome, *campi, indice};
+}
+
+} // namespace
+
+std::expected<std::vector<ElementoCalcolato>, QString> calcolaInsieme(const QString& materiali,
+                                                                    const window::MessageTable& messaggi) {
+    Materiali m;
+    try {
+        const dao::Database db = dao::Database::open(materiali, dao::OpenMode::ReadOnly);
+        m.strutturali = *leggiTabella(db, QStringLiteral("Modulo_A1"));
+        m.resilienti = *leggiTabella(db, QStringLiteral("Modulo_A3"));
+    } catch (const dao::DaoError& e) {
+        return std::unexpected(e.text());
+    }
+    std::vector<ElementoCalcolato> out;
+    for (const Definizione& d : definizioni()) {
+        auto e = calcola(d, m, messaggi);
+        if (!e) return std::unexpected(e.error());
+        out.push_back(std::move(*e));
+    }
+    return out;
+}
+
+std::expected<int, QString> scriviDatabase(const QString& modello, const QString& uscita,
+                                           const std::vector<ElementoCalcolato>& elementi) {
+    const QString temporaneo = uscita + QStringLiteral(".part");
+    QFile::remove(temporaneo);
+    if (!QFile::copy(modello, temporaneo))
+        return std::unexpected<QString>(QStringLiteral("cannot copy ") + modello + QStringLiteral(" to ") + temporaneo);
+    QFile::setPermissions(temporaneo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    try {
+        for (const ElementoCalcolato& e : elementi)
+            if (teorico::salvaRecord(temporaneo, e.famiglia.tabella, e.campi) != teorico::EsitoSalvataggio::Salvato)
+                return std::unexpected<QString>(QStringLiteral("name stored twice: ") + e.nome);
+    } catch (const dao::DaoError& e) {
+        QFile::remove(temporaneo);
+        return std::unexpected(e.text());
+    }
+    QFile::remove(uscita);
+    if (!QFile::rename(temporaneo, uscita))
+        return std::unexpected<QString>(QStringLiteral("cannot write ") + uscita);
+    return static_cast<int>(elementi.size());
+}
+
+} // namespace teorico_iniziale

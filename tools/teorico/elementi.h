@@ -1,0 +1,33 @@
+#pragma once
+// The suite's own starter set of calculated elements: common walls and floors
+// built from the shipped material catalogue, computed by the element models
+// and described by the same code as a save from the element window.
+
+#include "vorn/teorico/archivio.h"
+
+#include <QString>
+
+#include <expected>
+#include <vector>
+
+namespace teorico_iniziale {
+
+// One element ready for the database: its family, name and record fields.
+struct ElementoCalcolato {
+    vorn::teorico::Famiglia famiglia;
+    QString nome;
+    vorn::teorico::Campi campi;
+    double indice = 0; // Rw, or Ln,w for floors, as computed
+};
+
+// Computes every element of the set from the material database at
+// `materiali` and the messages of `messaggi` (descriptions); an error names
+// the element and what failed.
+[[nodiscard]] std::expected<std::vector<ElementoCalcolato>, QString> calcolaInsieme(const QString& materiali,
+                                                                                   const vorn::window::MessageTable& messaggi);
+
+// Copies the empty database at `modello` to `uscita` and stores the set there.
+[[nodiscard]] std::expected<int, QString> scriviDatabase(const QString& modello, const QString& uscita,
+                                                         const std::vector<ElementoCalcolato>& elementi);
+
+} // namespace teorico_iniziale

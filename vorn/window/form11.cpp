@@ -1,0 +1,96 @@
+#include "vorn/window/form11.h"
+
+#include "platform/ui/events.h"
+#include "platform/ui/twips.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vorn::window {
+
+namespace {
+
+template <typename W> W* place(W* w, int left, int top, int width, int height) {
+    ui::placeTwips(w, left, top, width, height);
+    return w;
+}
+
+// Pairs from the top: 6, 7, 1, 3, 0, 2, 4, 5, each label above its value.
+struct Posto {
+    int coppia, etichetta, valore;
+};
+constexpr std::array<Posto, 8> kPosti{{{6, 120, 405}, {7, 720, 1005}, {1, 1875, 2160}, {3, 2475, 2760},
+                                       {0, 3075, 3360}, {2, 3675, 3960}, {4, 4275, 4560}, {5, 4875, 5160}}};
+
+// The note keeps CR LF line breaks in InfoProgetto, as the reports and the project file expect.
+QString aCrLf(QString s) {
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    return s.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+bool Form11::Text2_KeyPress(int index) {
+    return !(index == 1 || index == 3 || index == 5 || index == 6);
+}
+
+Form11::Form11(const MessageTable& m, InfoCoppie& info, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), info_(info) {
+    setObjectName(QStringLiteral("Form11"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ZUMAROpro - Informazioni di progetto"));
+    ui::resizeTwips(this, 6045, 6855); // room for the buttons below the note
+    setStyleSheet(QStringLiteral("Form11 { background: rgb(240,240,240); }"
+                                 "QLineEdit#etichetta { border: none; background: rgb(236,236,236);"
+                                 " color: rgb(22,37,75); font: bold 8pt 'Verdana'; }"
+                                 "QLineEdit#valore, QPlainTextEdit { color: rgb(22,37,75); font: 8pt 'Arial'; }"
+                                 "QPushButton { font: 8pt 'Verdana'; }"));
+    const std::array<const char*, 8> design{"Progetto",  "Cliente",          "Progetto n.", "Tecnico",
+                                            "Dati di progetto", "Note", "Allegato n./sigla",
+                                            "Descrizione dell'elemento"};
+    for (const auto& p : kPosti) {
+        const auto i = static_cast<std::size_t>(p.coppia);
+        Text2[i] = place(new QLineEdit(QString::fromUtf8(design[i]), this), 120, p.etichetta, 2775, 285);
+        Text2[i]->setObjectName(QStringLiteral("etichetta"));
+        // The fixed labels take no key; the others can be renamed.
+        Text2[i]->setReadOnly(!Text2_KeyPress(p.coppia));
+        if (p.coppia == 5) {
+            Note = place(new QPlainTextEdit(this), 120, p.valore, 5775, 885);
+            Note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        } else {
+            Text1[i] = place(new QLineEdit(this), 120, p.valore, 5775, 285);
+            Text1[i]->setObjectName(QStringLiteral("valore"));
+        }
+    }
+    Command1[1] = place(new QPushButton(m(319), this), 3600, 6360, 1095, 375);
+    Command1[0] = place(new QPushButton(m(320), this), 4800, 6360, 1095, 375);
+    for (int i = 0; i < 2; ++i)
+        ui::onClick(Command1[static_cast<std::size_t>(i)], [this, i] { Command1_Click(i); });
+    Form_Load();
+}
+
+void Form11::Form_Load() {
+    for (std::size_t i = 0; i < 8; ++i) {
+        Text2[i]->setText(info_[0][i]);
+        if (i == 5)
+            Note->setPlainText(QString(info_[1][i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        else
+            Text1[i]->setText(info_[1][i]);
+    }
+}
+
+void Form11::Command1_Click(int index) {
+    if (index == 1) {
+        for (std::size_t i = 0; i < 8; ++i) {
+            info_[0][i] = Text2[i]->text();
+            info_[1][i] = i == 5 ? aCrLf(Note->toPlainText()) : Text1[i]->text();
+        }
+        if (onOk)
+            onOk();
+    }
+    close();
+}
+
+} // namespace vorn::window

@@ -1,0 +1,141 @@
+// Form1: the openers of the stored results browser (Form7), the comparison
+// window (Form8) and the experimental database browser (Form9), and what a
+// pick of a stored element does to the element window.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form7.h"
+#include "vorn/window/form8.h"
+#include "vorn/window/form9.h"
+
+#include "platform/ui/events.h"
+#include "platform/ui/messagebox.h"
+
+namespace vorn::window {
+
+Form7* Form1::form7() const { return form7_.data(); }
+Form8* Form1::form8() const { return form8_.data(); }
+Form9* Form1::form9() const { return form9_.data(); }
+
+void Form1::connectBrowsers() {
+    // The "..." buttons of the base element and the components open the browser for their target.
+    apriRisultatiMemorizzati = [this](DestinazioneElemento d) {
+        apriForm7(d.componente == 0 ? rules::Form7Setup::baseElement()
+                                    : rules::Form7Setup::forComponent(d.componente));
+    };
+    connect(menu.at(QStringLiteral("Dati_Rw")), &QAction::triggered, this, [this] { Dati_Rw_Click(); });
+    connect(menu.at(QStringLiteral("Dati_Lnw")), &QAction::triggered, this, [this] { Dati_Lnw_Click(); });
+    connect(menu.at(QStringLiteral("confronta_risultati")), &QAction::triggered, this,
+            [this] { confronta_risultati_Click(); });
+}
+
+// Every opening loads the browser afresh from its design state.
+void Form1::apriForm7(const rules::Form7Setup& setup) {
+    if (form7_)
+        delete form7_.data();
+    form7_ = new Form7(*this, setup);
+    Form7& f = *form7_;
+    switch (setup.kind) {
+    case rules::Form7Setup::Kind::Browse:
+        f.setWindowTitle(st.Messaggi(11));
+        break;
+    case rules::Form7Setup::Kind::BaseElement:
+        f.setWindowTitle(st.Messaggi(407));
+        break;
+    case rules::Form7Setup::Kind::Component:
+        f.setWindowTitle(SSTab2->tabText(setup.component - 1) + QStringLiteral(" componente"));
+        break;
+    }
+    if (rules::form7Controls(setup).modal) {
+        if (showModalBrowser)
+            showModalBrowser(f);
+        else
+            f.exec();
+        return;
+    }
+    f.show();
+    f.raise();
+    f.activateWindow();
+}
+
+void Form1::DB_risultati_Click() {
+    st.DestinazioneMateriale = QStringLiteral("menu");
+    apriForm7(rules::Form7Setup::browse());
+}
+
+void Form1::prendiElementoSalvato(const rules::PickDestination& d, const QString& name) {
+    using Kind = rules::PickDestination::Kind;
+    if (d.kind == Kind::BaseElement)
+        consegnaElementoMemorizzato(DestinazioneElemento{0}, name);
+    else if (d.kind == Kind::Component)
+        consegnaElementoMemorizzato(DestinazioneElemento{d.component}, name);
+    if (d.kind == Kind::Component && d.component >= 1 && d.component <= 9) {
+        // The component is one rated by Rw over an area again, whatever its loader found.
+        const auto k = static_cast<std::size_t>(d.component);
+        Text23[k - 1]->setEnabled(true);
+        Picture9[k - 1]->setVisible(true);
+        for (std::size_t n = 3 * k; n < 3 * k + 3; ++n)
+            if (Label33[n])
+                Label33[n]->setText(QStringLiteral("Ri [dB]"));
+        Label39[k - 1]->setText(QStringLiteral("Rw (dB)"));
+    }
+}
+
+void Form1::rimuoviElementoSalvato(const QString& name) {
+    elementoMemorizzatoEliminato(name);
+}
+
+void Form1::apriForm9(const QString& modo, int component, const QString& banner, const QString& caption) {
+    ModoSceltaSperimentale = modo;
+    ComponenteSperimentale = component;
+    if (!form9_)
+        form9_ = new Form9(*this);
+    form9_->impostaScopo(rules::form9Purpose(modo), component, banner, caption);
+    form9_->show();
+    form9_->raise();
+    form9_->activateWindow();
+}
+
+void Form1::Command12_Click(int index) {
+    st.DatiModificati = true;
+    if (index < 0 || index > 9)
+        return;
+    // The target travels as a value beside the banner, never read back from its text.
+    if (index == 0)
+        apriForm9(QStringLiteral("parte opaca"), 0, st.Messaggi(407) + u':', st.Messaggi(328));
+    else
+        apriForm9(QStringLiteral("infissi"), index, st.Messaggi(427).arg(index), st.Messaggi(328));
+}
+
+void Form1::Dati_Rw_Click() {
+    apriForm9(QStringLiteral("dati_Rw"), 0, QString(), st.Messaggi(319));
+}
+
+void Form1::Dati_Lnw_Click() {
+    apriForm9(QStringLiteral("dati_Lnw"), 0, QString(), st.Messaggi(319));
+}
+
+void Form1::confronta_risultati_Click() {
+    mostraConfronto(false);
+}
+
+void Form1::mostraConfronto(bool modal) {
+    if (form8_) {
+        form8_->raise();
+        form8_->activateWindow();
+        return;
+    }
+    form8_ = new Form8(*this);
+    Form8& f = *form8_;
+    if (modal) {
+        f.setModal(true);
+        if (showModalBrowser)
+            showModalBrowser(f);
+        else
+            f.exec();
+        return;
+    }
+    f.show();
+    f.raise();
+}
+
+} // namespace vorn::window

@@ -1,0 +1,183 @@
+// Form1: the Excel export of the current calculation into "Formato_vorn.xlsx".
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form1_excel.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/office/excel.h"
+#include "platform/ui/messagebox.h"
+#include "vorn/reports/excel/foglio_calcolo.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace vorn::window {
+
+namespace {
+
+SceltaFileExcel& scelta() {
+    static SceltaFileExcel s = [](QWidget* owner, const QString& titolo) {
+        QFileDialog dlg(owner, titolo, QString(), QStringLiteral("Excel (*.xlsx)"));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        // The export asks itself, on the name with its extension.
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return QString();
+        return dlg.selectedFiles().first();
+    };
+    return s;
+}
+
+ApriFileExcel& apri() {
+    static ApriFileExcel a = [](const QString& percorso) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
+    };
+    return a;
+}
+
+} // namespace
+
+void ImpostaDialoghiExcel(SceltaFileExcel s, ApriFileExcel a) {
+    scelta() = std::move(s);
+    apri() = std::move(a);
+}
+
+// What the sheet shows of the window, read once; nothing here changes it.
+static excel::DatiFoglio datiFoglio(const Form1& f) {
+    excel::DatiFoglio d;
+    const auto& st = f.st;
+    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
+    d.SottotipoCalcolo = st.SottotipoCalcolo;
+    d.TipoStruttura = st.TipoStruttura;
+    for (std::size_t i = 0; i < 2; ++i)
+        d.LabelTeoriaApplicata[i] = f.LabelTeoriaApplicata[i] ? f.LabelTeoriaApplicata[i]->text() : QString();
+    d.Check1 = f.Check1 && f.Check1->isChecked();
+    d.CheckDesolidarizza = f.CheckDesolidarizza && f.CheckDesolidarizza->isChecked();
+    d.descrizione = st.InfoProgetto[1][7];
+    d.note = st.InfoProgetto[1][5];
+    d.IndiceRw = st.ris.IndiceRw;
+    d.AdattamentoC = st.ris.AdattamentoC;
+    d.AdattamentoCtr = st.ris.AdattamentoCtr;
+    d.AdattamentoCi = st.ris.AdattamentoCi;
+    d.SpettroRisultato = st.ris.SpettroRisultato;
+    d.CurvaRiferimento = st.ris.CurvaRiferimento;
+    d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
+    d.AreaElemento = st.ris.AreaElemento;
+    d.spessoreTotale = f.Text3->text();
+    d.massaTotale = f.Text4->text();
+
+    auto foglia = [](const LeafGroup& g, const auto& strati, excel::FogliaFoglio& out) {
+        out.righe = g.rowCount ? g.rowCount->text() : QString();
+        for (std::size_t k = 0; k < 10; ++k) {
+            out.materiale[k] = g.material[k] ? g.material[k]->text() : QString();
+            out.conteggio[k] = g.count[k] ? g.count[k]->text() : QString();
+            out.spessoreTesto[k] = g.thickness[k] ? g.thickness[k]->text() : QString();
+            if (static_cast<int>(k) < std::decay_t<decltype(strati)>::kRows) {
+                out.spessore[k] = strati.row(static_cast<int>(k) + 1).Spessore;
+                out.densita[k] = strati.row(static_cast<int>(k) + 1).Densita;
+            }
+        }
+    };
+    foglia(f.parete1, st.sets.StratiParete1, d.parete1);
+    foglia(f.parete2, st.sets.StratiParete2, d.parete2);
+    foglia(f.resilienti, st.sets.StratiResilienti, d.resilienti);
+    d.riempimento.righe = f.Combo18 ? f.Combo18->text() : QString();
+    for (std::size_t i = 0; i < 7; ++i) {
+        d.riempimento.materiale[i] = f.Combo9[i] ? f.Combo9[i]->text() : QString();
+        d.riempimento.spessoreTesto[i] = f.Text26[i] ? f.Text26[i]->text() : QString();
+        d.riempimento.conteggio[i] = f.Combo17[i] ? f.Combo17[i]->text() : QString();
+    }
+    for (std::size_t o = 0; o < 3; ++o)
+        d.Option2[o] = f.Option2[o] && f.Option2[o]->isChecked();
+    d.profonditaIntercapedine = f.Text9 ? f.Text9->text() : QString();
+
+    auto& c = d.composta;
+    c.parteOpaca = f.Combo14 ? f.Combo14->text() : QString();
+    c.rwParteOpaca = f.Text25 ? f.Text25->text() : QString();
+    c.AreaParteOpaca = st.ris.AreaParteOpaca;
+    c.numeroComponenti = f.Combo15 ? f.Combo15->text() : QString();
+    for (std::size_t i = 0; i < 9; ++i) {
+        c.nome[i] = f.Combo16[i] ? f.Combo16[i]->text() : QString();
+        c.rw[i] = f.Text24[i] ? f.Text24[i]->text() : QString();
+        c.area[i] = f.Text23[i] ? f.Text23[i]->text() : QString();
+    }
+    c.didascaliaArea = f.Label19 ? f.Label19->text() : QString();
+    c.PercentualeAreaComponenti = st.ris.PercentualeAreaComponenti;
+
+    auto& r = d.rivestimento;
+    r.massaBase = st.MassaComponenti[0];
+    r.tipoIntercapedine = f.ComboTipoIntercSEA ? f.ComboTipoIntercSEA->currentIndex() : -1;
+    r.profondita = f.TextSpessoreIntercSEA ? f.TextSpessoreIntercSEA->text() : QString();
+    auto strato = [](excel::StratoRivestimento& s, const ui::LegacyCombo* nome, const QLineEdit* spessore,
+                     const auto& voce, const QCheckBox* spunta) {
+        s.nome = nome ? nome->text() : QString();
+        s.visibile = nome && !nome->isHidden();
+        s.spessoreTesto = spessore ? spessore->text() : QString();
+        s.spessore = voce.Spessore;
+        s.densita = voce.Densita;
+        s.spuntato = spunta && spunta->isChecked();
+    };
+    const auto& sets = st.sets;
+    for (std::size_t i = 0; i < 3; ++i)
+        strato(r.fibra[i], f.ComboMatFibraIntercSEA[i], f.TextSpessoreMatFibraIntercSEA[i],
+               sets.StratiFibraIntercSEA.row(static_cast<int>(i) + 1), nullptr);
+    for (std::size_t i = 0; i < 2; ++i) {
+        strato(r.massa[i], f.ComboMatMassaIntercSEA[i], f.TextSpessoreMatMassaIntercSEA[i],
+               sets.StratiMassaIntercSEA.row(static_cast<int>(i) + 1), nullptr);
+        strato(r.smorzante[i], f.ComboMatSmorzIntercSEA[i], f.TextSpessoreMatSmorzIntercSEA[i],
+               sets.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1), f.ChecklMatSmorzanteIntercSEA[i]);
+    }
+    r.strati1 = f.ComboMatSEA1 ? f.ComboMatSEA1->text() : QString();
+    for (std::size_t i = 0; i < 3; ++i)
+        strato(r.lastra1[i], f.ComboMatNormaleSEA1[i], f.TextSpessoreMatSEA1[i],
+               sets.StratiSEA1.row(static_cast<int>(i) + 1), nullptr);
+    for (std::size_t i = 0; i < 6; ++i)
+        strato(r.smorzanteLastra1[i], f.ComboMatSmorzanteSEA1[i], f.TextSpessoreMatSmorzanteSEA1[i],
+               sets.StratiSmorzantiSEA1.row(static_cast<int>(i) + 1), f.ChecklMatSmorzanteSEA1[i]);
+    r.strati = f.ComboMatSEA2 ? f.ComboMatSEA2->text() : QString();
+    for (std::size_t i = 0; i < 3; ++i)
+        strato(r.lastra[i], f.ComboMatNormaleSEA2[i], f.TextSpessoreMatSEA2[i],
+               sets.StratiSEA2.row(static_cast<int>(i) + 1), nullptr);
+    for (std::size_t i = 0; i < 6; ++i)
+        strato(r.smorzanteLastra[i], f.ComboMatSmorzanteSEA2[i], f.TextSpessoreMatSmorzanteSEA2[i],
+               sets.StratiSmorzantiSEA2.row(static_cast<int>(i) + 1), f.ChecklMatSmorzanteSEA2[i]);
+    return d;
+}
+
+void Form1::esporta() {
+    auto errore = [this](const QString& testo) {
+        ui::msgBox(testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
+    };
+    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QStringLiteral("/Formato_vorn.xlsx");
+    if (!ZumaroCommonModule::EsisteFile(modello)) {
+        errore(QStringLiteral("Modello non trovato:\r\n") + modello);
+        return;
+    }
+    auto wb = office::Workbook::open(modello.toStdString());
+    if (!wb) {
+        errore(QString::fromStdString(wb.error().message));
+        return;
+    }
+    if (auto r = excel::RiempiFoglio(*wb, datiFoglio(*this), st.Messaggi); !r) {
+        errore(r.error());
+        return;
+    }
+    const QString scelto = scelta()(this, st.Messaggi(289) + QStringLiteral(" "));
+    if (scelto.trimmed().isEmpty())
+        return; // cancelled: nothing is written
+    const QString nome = excel::NomeFoglio(scelto);
+    if (QFileInfo::exists(nome) &&
+        ui::msgBox(QStringLiteral("Il file \"%1\" esiste già. Sostituirlo?").arg(nome), ui::MsgButtons::YesNo,
+                   ui::MsgIcon::Question, ui::kProductTitle, this) != ui::MsgResult::Yes)
+        return;
+    // The old file is replaced only by a complete new one.
+    if (auto s = wb->saveAs(nome.toStdString()); !s) {
+        errore(QString::fromStdString(s.error().message));
+        return;
+    }
+    apri()(nome);
+}
+
+} // namespace vorn::window

@@ -1,0 +1,308 @@
+// Form1: the project commands (open, save), the snapshot of the window that
+// the project file stores, and the project information window.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form11.h"
+#include "vorn/window/form1_project.h"
+
+#include "vorn/project/project_file.h"
+#include "vorn/rules/layer_rules.h"
+#include "vorn/rules/program_version.h"
+#include "vorn/rules/window_texts.h"
+
+#include "platform/files/files.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/messagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace vorn::window {
+
+using progetto::Famiglia;
+using progetto::Progetto;
+
+namespace {
+
+int righeMostrate(const ui::LegacyCombo* c, int lo, int hi) {
+    return std::clamp(rules::wholeNumber(c->text()).value_or(lo), lo, hi);
+}
+
+bool spuntato(const QCheckBox* c) {
+    return c->checkState() != Qt::Unchecked;
+}
+
+// The name and description the file keeps are first lines only; the records are cut too.
+template <typename R> R tagliato(R& r) {
+    progetto::PrimaRiga(r.NomeMateriale);
+    progetto::PrimaRiga(r.Descrizione);
+    return r;
+}
+
+template <typename Set> std::vector<progetto::RigaStrutturale> righeStrutturali(Set& set, const LeafGroup& g) {
+    std::vector<progetto::RigaStrutturale> out;
+    const int n = righeMostrate(g.rowCount, 1, 10);
+    for (int i = 0; i < n; ++i)
+        out.push_back({tagliato(set.row(i + 1)), {}, g.count[static_cast<std::size_t>(i)]->text()});
+    return out;
+}
+
+std::vector<progetto::RigaSEA> righeSEA(Form1& f, int leaf) {
+    auto& s = f.st.sets;
+    auto& strati = leaf == 1 ? s.StratiSEA1 : s.StratiSEA2;
+    auto& smorz = leaf == 1 ? s.StratiSmorzantiSEA1 : s.StratiSmorzantiSEA2;
+    const auto& checks = leaf == 1 ? f.ChecklMatSmorzanteSEA1 : f.ChecklMatSmorzanteSEA2;
+    std::vector<progetto::RigaSEA> out;
+    const int n = righeMostrate(leaf == 1 ? f.ComboMatSEA1 : f.ComboMatSEA2, 1, 3);
+    for (int k = 0; k < n; ++k) {
+        progetto::RigaSEA riga;
+        riga.strato.r = tagliato(strati.row(k + 1));
+        for (int side = 0; side < 2; ++side)
+            if (spuntato(checks[static_cast<std::size_t>(2 * k + side)]))
+                riga.lati[static_cast<std::size_t>(side)] = progetto::BloccoSEA{tagliato(smorz.row(2 * k + side + 1)), {}};
+        out.push_back(riga);
+    }
+    return out;
+}
+
+progetto::IntercapedineSEA intercapedineSEA(Form1& f) {
+    auto& s = f.st.sets;
+    progetto::IntercapedineSEA c;
+    for (int i = 0; i < 3; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (!f.ComboMatFibraIntercSEA[u]->isHidden())
+            c.fibra[u] = progetto::FibraSEA{tagliato(s.StratiFibraIntercSEA.row(i + 1)), {}};
+        if (i < 2 && !f.ComboMatMassaIntercSEA[u]->isHidden()) {
+            progetto::MassaSEA m;
+            m.massa.r = tagliato(s.StratiMassaIntercSEA.row(i + 1));
+            if (spuntato(f.ChecklMatSmorzanteIntercSEA[u]))
+                m.smorzante = progetto::BloccoSEA{tagliato(s.StratiSmorzantiIntercSEA.row(i + 1)), {}};
+            c.massa[u] = m;
+        }
+    }
+    return c;
+}
+
+progetto::ParteBase parteBase(const Form1& f) {
+    progetto::ParteBase b;
+    b.Combo14 = f.Combo14->text();
+    b.Text11 = f.Text11->text();
+    b.Text25 = f.Text25->text();
+    b.Text7 = f.Text7->text();
+    b.Text3 = f.Text3->text();
+    b.SpessoreParteBase = f.st.SpessoreParteBase;
+    b.massa = f.st.MassaComponenti[0];
+    for (std::size_t i = 0; i < 21; ++i)
+        b.Text13[i] = f.Text13[i]->text();
+    b.Text27 = f.Text27->text();
+    b.Text28 = f.Text28->text();
+    return b;
+}
+
+} // namespace
+
+Progetto istantaneaProgetto(Form1& f) {
+    auto& st = f.st;
+    Progetto p;
+    p.InfoProgetto = st.InfoProgetto;
+    p.TipoCalcoloElemento = st.TipoCalcoloElemento;
+    p.SottotipoCalcolo = st.SottotipoCalcolo;
+    p.TipoStruttura = st.TipoStruttura;
+    p.Text1 = f.Text1->text();
+    p.Text2 = f.Text2->text();
+    switch (progetto::famiglia(p.TipoCalcoloElemento, p.SottotipoCalcolo)) {
+    case Famiglia::Singola:
+        p.parete1 = righeStrutturali(st.sets.StratiParete1, f.parete1);
+        break;
+    case Famiglia::Doppia:
+        p.parete1 = righeStrutturali(st.sets.StratiParete1, f.parete1);
+        p.parete2 = righeStrutturali(st.sets.StratiParete2, f.parete2);
+        p.cavita = f.Option2[0]->isChecked()   ? progetto::Cavita::Vuoto
+                   : f.Option2[1]->isChecked() ? progetto::Cavita::Fonoassorbente
+                   : f.Option2[2]->isChecked() ? progetto::Cavita::Generico
+                                               : progetto::Cavita::Nessuna;
+        p.Text9 = f.Text9->text();
+        p.Text31 = f.Text31->text();
+        if (p.cavita == progetto::Cavita::Generico)
+            for (int i = 0; i < righeMostrate(f.Combo18, 1, 7); ++i)
+                p.intercapedine.push_back({tagliato(st.sets.StratiIntercapedine.row(i + 1)), {},
+                                           f.Combo17[static_cast<std::size_t>(i)]->text()});
+        break;
+    case Famiglia::Solaio:
+        p.parete1 = righeStrutturali(st.sets.StratiParete1, f.parete1);
+        p.parete2 = righeStrutturali(st.sets.StratiParete2, f.parete2);
+        for (int i = 0; i < righeMostrate(f.resilienti.rowCount, 0, 10); ++i)
+            p.resilienti.push_back({tagliato(st.sets.StratiResilienti.row(i + 1)), {},
+                                    f.resilienti.count[static_cast<std::size_t>(i)]->text()});
+        break;
+    case Famiglia::SeaSingolo:
+        p.sea1 = righeSEA(f, 1);
+        break;
+    case Famiglia::Sea:
+        p.Text8 = f.Text8->text();
+        p.desolidarizza = spuntato(f.CheckDesolidarizza);
+        p.sea1 = righeSEA(f, 1);
+        p.tipoIntercapedine = std::max(f.ComboTipoIntercSEA->currentIndex(), 0);
+        p.intercSEA = intercapedineSEA(f);
+        p.sea2 = righeSEA(f, 2);
+        p.spessoreIntercSEA = f.TextSpessoreIntercSEA->text();
+        break;
+    case Famiglia::Rivestimento:
+        p.Text8 = f.Text8->text();
+        p.tipoAppendino = std::max(f.ComboTipoAppendino->currentIndex(), 0);
+        p.base = parteBase(f);
+        p.tipoIntercapedine = std::max(f.ComboTipoIntercSEA->currentIndex(), 0);
+        p.intercSEA = intercapedineSEA(f);
+        p.sea2 = righeSEA(f, 2);
+        p.spessoreIntercSEA = f.TextSpessoreIntercSEA->text();
+        break;
+    case Famiglia::Composta: {
+        p.Check2 = static_cast<int>(f.Check2->checkState());
+        p.base = parteBase(f);
+        // A count that is no whole number is stored as the one component shown.
+        const auto n = f.numeroComponenti();
+        p.Combo15 = n ? f.Combo15->text() : QStringLiteral("1");
+        const int count = n.value_or(1);
+        for (int k = 1; k <= std::max(count, 1); ++k) {
+            const auto u = static_cast<std::size_t>(k - 1);
+            progetto::Componente c;
+            c.Combo16 = f.Combo16[u]->text();
+            c.Text22 = f.Text22[u]->text();
+            c.Text24 = f.Text24[u]->text();
+            c.Text23 = f.Text23[u]->text();
+            c.massa = st.MassaComponenti[static_cast<std::size_t>(k)];
+            for (std::size_t b = 0; b < 21; ++b)
+                c.spettro[b] = f.componentSpectrum[u][b]->text();
+            c.Text29 = f.Text29[u]->text();
+            c.Text30 = f.Text30[u]->text();
+            p.componenti.push_back(c);
+        }
+        for (int i = 0; i < count; ++i)
+            p.tenuta.push_back(f.ComboTenutaAria[static_cast<std::size_t>(i)]->currentIndex());
+        break;
+    }
+    case Famiglia::Nessuna:
+        break;
+    }
+    return p;
+}
+
+// ---- commands ----
+
+namespace {
+
+QString nomeDidascalia(const QString& path) {
+    // The caption shows the name without its folder and without its last five characters (".vorn").
+    return QFileInfo(path).fileName().chopped(std::min<qsizetype>(5, QFileInfo(path).fileName().size()));
+}
+
+QString scegliFile(Form1& f, bool salva) {
+    if (f.sceltaFileProgetto)
+        return f.sceltaFileProgetto(salva);
+    const QString filtro = QStringLiteral("ZUMAROpro files (*.vorn)");
+    return salva ? QFileDialog::getSaveFileName(&f, QStringLiteral("Salva progetto"), {}, filtro, nullptr,
+                                                QFileDialog::DontConfirmOverwrite)
+                 : QFileDialog::getOpenFileName(&f, QStringLiteral("Selezionare progetto"), {}, filtro);
+}
+
+} // namespace
+
+bool Form1::ScriviProgetto(const QString& path) {
+    const Progetto p = istantaneaProgetto(*this);
+    const QByteArray bytes = progetto::codificaRighe(
+        progetto::ScriviProgetto(p, {kVersionMajor, kVersionMinor, kVersionRevision}));
+    // Written beside the old file and renamed over it: a failed save leaves the old project whole.
+    if (const auto saved = files::saveFile(path, bytes); !saved) {
+        ui::msgCritical(saved.error(), this);
+        return false;
+    }
+    return true;
+}
+
+void Form1::Salva_Progetto_Click() {
+    QString path = scegliFile(*this, true).trimmed();
+    while (path.endsWith(QChar(0)))
+        path.chop(1);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".vorn")))
+        path += QStringLiteral(".vorn");
+    if (!ScriviProgetto(path))
+        return; // the project stays unsaved
+    st.ProgettoSalvato = true;
+    fileProgetto = path;
+    setWindowTitle(texts::windowCaption(st.Messaggi, nomeDidascalia(path)));
+}
+
+bool Form1::LeggiProgetto(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        ui::msgCritical(QStringLiteral("Impossibile aprire il file: file non trovato"), this);
+        return false;
+    }
+    const auto bytes = runtime::readFileBytes(QFile::encodeName(path).toStdString());
+    if (!bytes) {
+        ui::msgCritical(st.Messaggi(394), this);
+        return false;
+    }
+    // The whole file is read before anything changes: a damaged one leaves the project as it was.
+    const auto p = progetto::LeggiProgetto(QByteArray::fromStdString(*bytes));
+    if (!p) {
+        ui::msgCritical(st.Messaggi(394), this);
+        return false;
+    }
+    applicaProgetto(*this, *p);
+    return true;
+}
+
+void Form1::Apri_Progetto_Click() {
+    if (!st.ProgettoSalvato) {
+        const QString domanda =
+            st.Messaggi(135) + u'\r' + st.Messaggi(136) + u'\r' + st.Messaggi(137) + u'\r' + st.Messaggi(138);
+        switch (ui::msgBox(domanda, ui::MsgButtons::YesNoCancel, ui::MsgIcon::Exclamation, ui::kProductTitle, this)) {
+        case ui::MsgResult::Yes:
+            Salva_Progetto_Click();
+            // A save that did not complete keeps the unsaved project: nothing is opened over it.
+            if (!st.ProgettoSalvato)
+                return;
+            break;
+        case ui::MsgResult::No:
+            break;
+        default:
+            return;
+        }
+    }
+    QString path = scegliFile(*this, false);
+    while (path.endsWith(QChar(0)))
+        path.chop(1);
+    if (path.isEmpty())
+        return;
+    if (!LeggiProgetto(path))
+        return;
+    calcolo_spessore();
+    st.ProgettoSalvato = true;
+    fileProgetto = path;
+    setWindowTitle(texts::windowCaption(st.Messaggi, nomeDidascalia(path)));
+}
+
+// Save before the program ends: into the project's own file, else through the
+// save dialog; true only once the project is on disk.
+bool Form1::salvaPrimaDellUscita() {
+    if (fileProgetto.isEmpty())
+        Salva_Progetto_Click();
+    else if (ScriviProgetto(fileProgetto))
+        st.ProgettoSalvato = true;
+    return st.ProgettoSalvato;
+}
+
+void Form1::info_progetto_Click() {
+    auto* w = new Form11(st.Messaggi, st.InfoProgetto, this);
+    // Edited information is unsaved work like any other input.
+    w->onOk = [this] { st.ProgettoSalvato = false; };
+    w->show();
+}
+
+} // namespace vorn::window

@@ -1,0 +1,355 @@
+// Form1: a project file read to its end, applied to the window in file order.
+// Every value goes through its control, so the control's own change handling
+// runs as for a user's edit; record fields are written after their control,
+// so they end with the values of the file.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form1_project.h"
+#include "vorn/window/services.h"
+
+#include "vorn/rules/catalogue.h"
+
+namespace vorn::window {
+
+using namespace services;
+using progetto::Famiglia;
+using progetto::Progetto;
+
+namespace {
+
+// Runs the type menu handler of a restored model, as a click on its item does.
+void eseguiMenuTipo(Form1& f, const progetto::Restauro& r) {
+    const QString nome = r.indice < 0 ? QString::fromLatin1(r.menu)
+                                      : QStringLiteral("%1(%2)").arg(QString::fromLatin1(r.menu)).arg(r.indice);
+    if (const auto it = f.menu.find(nome); it != f.menu.end()) {
+        QAction* a = it->second;
+        const bool enabled = a->isEnabled();
+        a->setEnabled(true);
+        a->trigger();
+        a->setEnabled(enabled);
+    }
+}
+
+void copiaStrutturale(StratoMateriale& r, const StratoMateriale& da) {
+    r.NomeMateriale = da.NomeMateriale;
+    r.Descrizione = da.Descrizione;
+    r.Spessore = da.Spessore;
+    r.Densita = da.Densita;
+    r.ModuloYoung = da.ModuloYoung;
+    r.FattorePerdita = da.FattorePerdita;
+    r.Poisson = da.Poisson;
+}
+
+template <typename Set>
+void applicaStrutturale(LeafGroup& g, Set& set, const std::vector<progetto::RigaStrutturale>& righe) {
+    g.rowCount->setText(QString::number(righe.size()));
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const auto& riga = righe[i];
+        StratoMateriale& r = set.row(static_cast<int>(i) + 1);
+        g.material[i]->setText(riga.r.NomeMateriale);
+        g.thickness[i]->setText(riga.spessore);
+        g.count[i]->setText(riga.conteggio);
+        copiaStrutturale(r, riga.r);
+    }
+}
+
+void copiaSEA(StratoSEA& r, const StratoSEA& da) {
+    r.NomeMateriale = da.NomeMateriale;
+    r.Descrizione = da.Descrizione;
+    r.Spessore = da.Spessore;
+    r.Densita = da.Densita;
+    r.ModuloYoung = da.ModuloYoung;
+    r.FattorePerdita = da.FattorePerdita;
+    r.Poisson = da.Poisson;
+}
+
+void applicaBloccoSEA(ui::LegacyCombo* nome, QLineEdit* spessore, StratoSEA& r, const progetto::BloccoSEA& b) {
+    nome->setText(b.r.NomeMateriale);
+    spessore->setText(b.spessore);
+    copiaSEA(r, b.r);
+}
+
+void applicaFoglioSEA(Form1& f, int leaf, const QString& conteggio, const std::vector<progetto::RigaSEA>& righe,
+                      int versione) {
+    auto& s = f.st.sets;
+    (leaf == 1 ? f.ComboMatSEA1 : f.ComboMatSEA2)->setText(conteggio);
+    auto& strati = leaf == 1 ? s.StratiSEA1 : s.StratiSEA2;
+    auto& smorz = leaf == 1 ? s.StratiSmorzantiSEA1 : s.StratiSmorzantiSEA2;
+    auto& mats = leaf == 1 ? f.ComboMatNormaleSEA1 : f.ComboMatNormaleSEA2;
+    auto& sps = leaf == 1 ? f.TextSpessoreMatSEA1 : f.TextSpessoreMatSEA2;
+    auto& checks = leaf == 1 ? f.ChecklMatSmorzanteSEA1 : f.ChecklMatSmorzanteSEA2;
+    auto& dmats = leaf == 1 ? f.ComboMatSmorzanteSEA1 : f.ComboMatSmorzanteSEA2;
+    auto& dsps = leaf == 1 ? f.TextSpessoreMatSmorzanteSEA1 : f.TextSpessoreMatSmorzanteSEA2;
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const auto& riga = righe[k];
+        applicaBloccoSEA(mats[k], sps[k], strati.row(static_cast<int>(k) + 1), riga.strato);
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (!riga.lati[side])
+                continue;
+            // Older files keep one damping layer per row, on check box k.
+            const std::size_t d = versione > 4 ? 2 * k + side : k;
+            checks[d]->setCheckState(Qt::Checked);
+            applicaBloccoSEA(dmats[d], dsps[d], smorz.row(static_cast<int>(d) + 1), *riga.lati[side]);
+        }
+    }
+}
+
+void azzeraSmorzanti(Form1& f, bool entrambi) {
+    for (std::size_t d = 0; d < 6; ++d) {
+        f.ChecklMatSmorzanteSEA1[d]->setCheckState(Qt::Unchecked);
+        if (entrambi)
+            f.ChecklMatSmorzanteSEA2[d]->setCheckState(Qt::Unchecked);
+    }
+}
+
+void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
+    auto& s = f.st.sets;
+    const DbResult a2 = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A2"));
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (const auto& fibra = c.fibra[i]) {
+            StratoFibrosoSEA& r = s.StratiFibraIntercSEA.row(static_cast<int>(i) + 1);
+            f.ComboMatFibraIntercSEA[i]->setText(fibra->r.NomeMateriale);
+            // The file has no flow resistivity and absorption: they come from the
+            // material of that name, not from whatever the row held before.
+            const DbRecord* rec = a2.table ? a2.table->seek(col::Materiale, fibra->r.NomeMateriale) : nullptr;
+            r = rec ? toStratoFibrosoSEA(*rec) : StratoFibrosoSEA{};
+            if (!rec)
+                r.Assorbimento.fill(-1);
+            f.TextSpessoreMatFibraIntercSEA[i]->setText(fibra->spessore);
+            r.NomeMateriale = fibra->r.NomeMateriale;
+            r.Descrizione = fibra->r.Descrizione;
+            r.Spessore = fibra->r.Spessore;
+            r.Densita = fibra->r.Densita;
+            r.ModuloYoung = fibra->r.ModuloYoung;
+            r.FattorePerdita = fibra->r.FattorePerdita;
+            r.Poisson = fibra->r.Poisson;
+        }
+        if (i == 2)
+            break;
+        const auto& massa = c.massa[i];
+        if (!massa)
+            continue;
+        applicaBloccoSEA(f.ComboMatMassaIntercSEA[i], f.TextSpessoreMatMassaIntercSEA[i],
+                         s.StratiMassaIntercSEA.row(static_cast<int>(i) + 1), massa->massa);
+        f.ChecklMatSmorzanteIntercSEA[i]->setCheckState(massa->smorzante ? Qt::Checked : Qt::Unchecked);
+        if (massa->smorzante)
+            applicaBloccoSEA(f.ComboMatSmorzIntercSEA[i], f.TextSpessoreMatSmorzIntercSEA[i],
+                             s.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1), *massa->smorzante);
+    }
+}
+
+void applicaBase(Form1& f, const progetto::ParteBase& b, bool composta) {
+    f.Combo14->setText(b.Combo14);
+    f.Text11->setText(b.Text11);
+    f.Text25->setText(b.Text25);
+    f.Text7->setText(b.Text7);
+    if (composta)
+        f.Text3->setText(b.Text3);
+    else
+        f.st.SpessoreParteBase = b.SpessoreParteBase;
+    f.Text4->setText(b.massaTesto);
+    f.st.MassaComponenti[0] = b.massa;
+    for (std::size_t i = 0; i < 21; ++i)
+        f.Text13[i]->setText(b.Text13[i]);
+    f.Text27->setText(b.Text27);
+    f.Text28->setText(b.Text28);
+}
+
+// Area "-" marks a small element: no area, no air-tightness class, Dn columns.
+void statoComponente(Form1& f, int k) {
+    const auto u = static_cast<std::size_t>(k - 1);
+    const bool piccolo = f.Text23[u]->text().trimmed() == u"-";
+    f.Text23[u]->setEnabled(!piccolo);
+    f.Picture9[u]->setHidden(piccolo);
+    f.Label39[u]->setText(piccolo ? QStringLiteral("Dnew (dB)") : QStringLiteral("Rw (dB)"));
+    for (int j = 0; j < 3; ++j)
+        if (QLabel* l = f.Label33[static_cast<std::size_t>(3 * k + j)])
+            l->setText(piccolo ? QStringLiteral("Dn [dB]") : QStringLiteral("Ri [dB]"));
+}
+
+// A component the file does not hold must not keep the previous project's values.
+void svuotaComponente(Form1& f, int k) {
+    const auto u = static_cast<std::size_t>(k - 1);
+    f.Combo16[u]->setText(QString());
+    for (QLineEdit* t : {f.Text22[u], f.Text24[u], f.Text23[u], f.Text29[u], f.Text30[u]})
+        t->setText(QString());
+    for (QLineEdit* t : f.componentSpectrum[u])
+        t->setText(QString());
+    f.st.MassaComponenti[static_cast<std::size_t>(k)] = 0;
+    statoComponente(f, k);
+    f.ComboTenutaAria[u]->setListIndex(0);
+}
+
+void applicaComposta(Form1& f, const Progetto& p) {
+    f.Check2->setCheckState(static_cast<Qt::CheckState>(p.Check2));
+    applicaBase(f, p.base, true);
+    f.Combo15->setText(p.Combo15);
+    for (std::size_t i = 0; i < p.componenti.size(); ++i) {
+        const auto& c = p.componenti[i];
+        f.Combo16[i]->setText(c.Combo16);
+        f.Text22[i]->setText(c.Text22);
+        f.Text24[i]->setText(c.Text24);
+        f.Text23[i]->setText(c.Text23);
+        f.st.MassaComponenti[i + 1] = c.massa;
+        for (std::size_t b = 0; b < 21; ++b)
+            f.componentSpectrum[i][b]->setText(c.spettro[b]);
+        f.Text29[i]->setText(c.Text29);
+        f.Text30[i]->setText(c.Text30);
+        statoComponente(f, static_cast<int>(i) + 1);
+    }
+    for (int k = static_cast<int>(p.componenti.size()) + 1; k <= 9; ++k)
+        svuotaComponente(f, k);
+    for (std::size_t i = 0; i < p.tenuta.size(); ++i)
+        f.ComboTenutaAria[i]->setListIndex(p.tenuta[i]);
+}
+
+void applicaParete(Form1& f, const Progetto& p) {
+    auto& s = f.st.sets;
+    applicaStrutturale(f.parete1, s.StratiParete1, p.parete1);
+    applicaStrutturale(f.parete2, s.StratiParete2, p.parete2);
+    switch (p.cavita) {
+    case progetto::Cavita::Vuoto: f.Option2[0]->setChecked(true); break;
+    case progetto::Cavita::Fonoassorbente: f.Option2[1]->setChecked(true); break;
+    case progetto::Cavita::Generico: {
+        f.Option2[2]->setChecked(true);
+        f.Combo18->setText(QString::number(p.intercapedine.size()));
+        for (std::size_t i = 0; i < p.intercapedine.size(); ++i) {
+            const auto& riga = p.intercapedine[i];
+            StratoFibroso& r = s.StratiIntercapedine.row(static_cast<int>(i) + 1);
+            f.Combo9[i]->setText(riga.r.NomeMateriale);
+            f.Text26[i]->setText(riga.spessore);
+            f.Combo17[i]->setText(riga.conteggio);
+            r.NomeMateriale = riga.r.NomeMateriale;
+            r.Descrizione = riga.r.Descrizione;
+            r.Spessore = riga.r.Spessore;
+            r.Densita = riga.r.Densita;
+            r.Fonoassorbente = riga.r.Fonoassorbente;
+            if (r.Fonoassorbente) {
+                r.ResistivitaFlusso = riga.r.ResistivitaFlusso;
+            } else {
+                r.ModuloYoung = riga.r.ModuloYoung;
+                r.FattorePerdita = riga.r.FattorePerdita;
+                r.Poisson = riga.r.Poisson;
+            }
+        }
+        break;
+    }
+    case progetto::Cavita::Nessuna: return;
+    }
+    f.Text9->setText(p.Text9);
+    if (p.Text31)
+        f.Text31->setText(*p.Text31);
+}
+
+void applicaSolaio(Form1& f, const Progetto& p) {
+    auto& s = f.st.sets;
+    applicaStrutturale(f.parete1, s.StratiParete1, p.parete1);
+    applicaStrutturale(f.parete2, s.StratiParete2, p.parete2);
+    f.resilienti.rowCount->setText(QString::number(p.resilienti.size()));
+    for (std::size_t i = 0; i < p.resilienti.size(); ++i) {
+        const auto& riga = p.resilienti[i];
+        StratoResiliente& r = s.StratiResilienti.row(static_cast<int>(i) + 1);
+        // "Niente" marks a floor without a resilient layer.
+        if (riga.r.NomeMateriale == u"Niente")
+            f.resilienti.rowCount->setText(QStringLiteral("0"));
+        else
+            f.resilienti.material[i]->setText(riga.r.NomeMateriale);
+        r.NomeMateriale = riga.r.NomeMateriale;
+        r.Descrizione = riga.r.Descrizione;
+        f.resilienti.thickness[i]->setText(riga.spessore);
+        r.Spessore = riga.r.Spessore;
+        f.resilienti.count[i]->setText(riga.conteggio);
+        r.Densita = riga.r.Densita;
+        r.RigidezzaDinamica = riga.r.RigidezzaDinamica;
+    }
+}
+
+} // namespace
+
+void applicaProgetto(Form1& f, const Progetto& p) {
+    auto& st = f.st;
+    // The earlier project ends here, once the new one has been read whole.
+    f.Nuovo_modifica(0);
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (i >= 6 && !p.coppie67()) {
+            // Older files have no pairs 6 and 7: they start empty, not from the previous project.
+            st.InfoProgetto[0][i] = st.Messaggi(124 + static_cast<int>(i));
+            st.InfoProgetto[1][i].clear();
+            continue;
+        }
+        st.InfoProgetto[0][i] = p.InfoProgetto[0][i];
+        st.InfoProgetto[1][i] = p.InfoProgetto[1][i];
+    }
+    st.TipoCalcoloElemento = p.TipoCalcoloElemento;
+    st.SottotipoCalcolo = p.SottotipoCalcolo;
+    st.TipoStruttura = p.TipoStruttura;
+    const QString& t = p.TipoCalcoloElemento;
+    if (t == u"CALPESTIO") {
+        f.Label48[0]->setText(QStringLiteral("Ci="));
+    } else if (t == u"SINGOLA" || t == u"SEA SINGOLO" || t == u"DOPPIA" || t == u"SHARP" || t == u"SEA" ||
+               t == u"CONTROPLACCAGGIO" || t == u"CONTROSOFFITTO" || t == u"FACCIATA") {
+        f.Label48[0]->setText(QStringLiteral("C="));
+        f.Label48[1]->setText(QStringLiteral("Ctr="));
+    }
+    if (const auto r = progetto::restauroDelSottotipo(p.SottotipoCalcolo))
+        eseguiMenuTipo(f, *r);
+
+    switch (progetto::famiglia(progetto::chiaveSezione(p), p.SottotipoCalcolo)) {
+    case Famiglia::Singola:
+        f.Text1->setText(p.Text1);
+        f.Text2->setText(p.Text2);
+        applicaStrutturale(f.parete1, st.sets.StratiParete1, p.parete1);
+        break;
+    case Famiglia::Doppia:
+        f.Text1->setText(p.Text1);
+        f.Text2->setText(p.Text2);
+        applicaParete(f, p);
+        break;
+    case Famiglia::Solaio:
+        f.Text1->setText(p.Text1);
+        f.Text2->setText(p.Text2);
+        applicaSolaio(f, p);
+        break;
+    case Famiglia::SeaSingolo:
+        azzeraSmorzanti(f, false);
+        f.Text1->setText(p.Text1);
+        f.Text2->setText(p.Text2);
+        applicaFoglioSEA(f, 1, p.ComboMatSEA1, p.sea1, p.versione);
+        break;
+    case Famiglia::Sea:
+        azzeraSmorzanti(f, true);
+        f.Text1->setText(p.Text1);
+        f.Text2->setText(p.Text2);
+        if (p.Text8)
+            f.Text8->setText(*p.Text8);
+        if (p.desolidarizza)
+            f.CheckDesolidarizza->setCheckState(*p.desolidarizza ? Qt::Checked : Qt::Unchecked);
+        applicaFoglioSEA(f, 1, p.ComboMatSEA1, p.sea1, p.versione);
+        f.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
+        applicaIntercapedineSEA(f, p.intercSEA);
+        applicaFoglioSEA(f, 2, p.ComboMatSEA2, p.sea2, p.versione);
+        if (p.spessoreIntercSEA)
+            f.TextSpessoreIntercSEA->setText(*p.spessoreIntercSEA);
+        break;
+    case Famiglia::Rivestimento:
+        azzeraSmorzanti(f, true);
+        if (p.Text8)
+            f.Text8->setText(*p.Text8);
+        if (p.tipoAppendino)
+            f.ComboTipoAppendino->setListIndex(*p.tipoAppendino);
+        applicaBase(f, p.base, false);
+        f.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
+        applicaIntercapedineSEA(f, p.intercSEA);
+        applicaFoglioSEA(f, 2, p.ComboMatSEA2, p.sea2, p.versione);
+        if (p.spessoreIntercSEA)
+            f.TextSpessoreIntercSEA->setText(*p.spessoreIntercSEA);
+        break;
+    case Famiglia::Composta:
+        applicaComposta(f, p);
+        break;
+    case Famiglia::Nessuna:
+        break;
+    }
+}
+
+} // namespace vorn::window

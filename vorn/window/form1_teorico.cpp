@@ -1,0 +1,419 @@
+// Form1: the database of calculated elements. "Salva calcolo" stores the
+// current result; Combo14 and Combo16 take a stored element back as the base
+// element of a lining or ceiling, the opaque part or a component of a
+// composite wall. The texts and records are built by vorn/teorico.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/services.h"
+
+#include "vorn/models/sea_lining_ceiling.h"
+
+#include "platform/dao/dao.h"
+#include "platform/ui/events.h"
+#include "platform/ui/inputbox.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+
+#include <QSignalBlocker>
+
+namespace vorn::window {
+
+using namespace services;
+
+namespace {
+
+// Messages of the stored-elements database beyond the original rows.
+constexpr int kMsgDatabaseTeorico = 441;   // cannot use the file (the reason follows)
+constexpr int kMsgNessunElemento = 442;    // the table holds no element
+constexpr int kMsgCampiVuoti = 443;        // %1: the fields without value
+constexpr int kMsgNonNumero = 444;         // %1: the text that is no number
+constexpr int kMsgBrowserAssente = 445;    // the browser is not built
+
+teorico::TabellaClassica tabella(const LeafGroup& g, const LayerSet<StratoMateriale, 10>& set) {
+    teorico::TabellaClassica t;
+    t.righe = g.rowCount->text();
+    for (int i = 0; i < 10; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        t.voci.push_back({g.material[u]->text(), g.count[u]->text(), set.row(i + 1).Spessore});
+    }
+    return t;
+}
+
+template <class Set>
+teorico::FogliaSEATesti foglia(const ui::LegacyCombo* strati, const std::array<ui::LegacyCombo*, 3>& materiali,
+                               const Set& set, const std::array<QCheckBox*, 6>& checks,
+                               const std::array<ui::LegacyCombo*, 6>& smorzanti,
+                               const LayerSet<StratoSEA, 6>& setSmorzanti) {
+    teorico::FogliaSEATesti f;
+    f.strati = strati->text();
+    for (std::size_t j = 0; j < 3; ++j) {
+        f.materiale[j] = materiali[j]->text();
+        f.spessore[j] = set.row(static_cast<int>(j) + 1).Spessore;
+    }
+    for (std::size_t k = 0; k < 6; ++k) {
+        f.smorzante[k] = checks[k]->checkState() == Qt::Checked;
+        f.materialeSmorzante[k] = smorzanti[k]->text();
+        f.spessoreSmorzante[k] = setSmorzanti.row(static_cast<int>(k) + 1).Spessore;
+    }
+    return f;
+}
+
+// A stored number in a box by a pattern; a Null field empties the box and is
+// named in the report, so no box keeps the value of an earlier element.
+void scrivi(QLineEdit* box, const std::optional<double>& v, std::string_view pattern, const QString& campo,
+            QStringList& vuoti) {
+    if (!v)
+        vuoti << campo;
+    box->setText(v ? ui::formatNumber(*v, pattern) : QString());
+}
+
+QString elencoVuoti(const QStringList& vuoti) {
+    // The 21 bands are named as one range when every one is missing.
+    const QStringList bande = teorico::campiBande(teorico::Tabella::PotereFonoisolante);
+    QStringList out;
+    int bandeVuote = 0;
+    for (const QString& c : vuoti) {
+        if (bande.contains(c))
+            ++bandeVuote;
+        else
+            out << c;
+    }
+    if (bandeVuote == bande.size())
+        out << bande.front() + QStringLiteral(" ... ") + bande.back();
+    else
+        for (const QString& c : vuoti)
+            if (bande.contains(c))
+                out << c;
+    return out.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void Form1::connectTeorico() {
+    Combo14->onClick = [this] { Combo14_Click(); };
+    ui::onClick(Command3, [this] { Command3_Click(); });
+    for (int i = 0; i < 9; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        Combo16[u]->onClick = [this, i] { Combo16_Click(i); };
+        ui::onClick(Command10[u], [this, i] { Command10_Click(i); });
+    }
+}
+
+// ---- description texts ----
+
+teorico::Esito<QString> Form1::CompilaDescrizioneParete1() const {
+    return teorico::descrizioneClassica(tabella(parete1, st.sets.StratiParete1), st.Messaggi(217));
+}
+teorico::Esito<QString> Form1::CompilaDescrizioneParete2() const {
+    return teorico::descrizioneClassica(tabella(parete2, st.sets.StratiParete2), st.Messaggi(217));
+}
+teorico::Esito<QString> Form1::CompilaDescrizioneIntercapedine() const {
+    return teorico::descrizioneClassica(ingressoDescrizione().intercapedine, st.Messaggi(217));
+}
+teorico::Esito<QString> Form1::CompilaDescrizionePareteSEA1() const {
+    return teorico::descrizioneFogliaSEA(ingressoDescrizione().sea1, st.Messaggi(217));
+}
+teorico::Esito<QString> Form1::CompilaDescrizionePareteSEA2() const {
+    return teorico::descrizioneFogliaSEA(ingressoDescrizione().sea2, st.Messaggi(217));
+}
+teorico::Esito<QString> Form1::CompilaDescrizioneIntercapedineSEA(bool AriaInTesta) const {
+    return teorico::descrizioneIntercapedineSEA(ingressoDescrizione().intercapedineSEA, AriaInTesta,
+                                                st.Messaggi(217), st.Messaggi(220));
+}
+
+teorico::IngressoDescrizione Form1::ingressoDescrizione() const {
+    const auto& s = st.sets;
+    teorico::IngressoDescrizione in;
+    in.TipoCalcoloElemento = st.TipoCalcoloElemento;
+    in.parete1 = tabella(parete1, s.StratiParete1);
+    in.parete2 = tabella(parete2, s.StratiParete2);
+    in.intercapedine.righe = Combo18->text();
+    for (int i = 0; i < 7; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        in.intercapedine.voci.push_back({Combo9[u]->text(), Combo17[u]->text(), s.StratiIntercapedine.row(i + 1).Spessore});
+    }
+    in.resilienti.righe = resilienti.rowCount->text();
+    for (int i = 0; i < 10; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        in.resilienti.voci.push_back(
+            {resilienti.material[u]->text(), resilienti.count[u]->text(), s.StratiResilienti.row(i + 1).Spessore});
+    }
+    in.sea1 = foglia(ComboMatSEA1, ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, ComboMatSmorzanteSEA1,
+                     s.StratiSmorzantiSEA1);
+    in.sea2 = foglia(ComboMatSEA2, ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, ComboMatSmorzanteSEA2,
+                     s.StratiSmorzantiSEA2);
+    auto& c = in.intercapedineSEA;
+    c.tipo = ComboTipoIntercSEA->currentIndex();
+    c.profondita = TextSpessoreIntercSEA->text();
+    for (int r = 0; r < 3; ++r) {
+        const auto u = static_cast<std::size_t>(r);
+        c.fibra[u] = {!ComboMatFibraIntercSEA[u]->isHidden(), ComboMatFibraIntercSEA[u]->text(),
+                      TextSpessoreMatFibraIntercSEA[u]->text(), s.StratiFibraIntercSEA.row(r + 1).Spessore};
+        if (r == 2)
+            continue;
+        c.massa[u] = {!ComboMatMassaIntercSEA[u]->isHidden(), ComboMatMassaIntercSEA[u]->text(),
+                      TextSpessoreMatMassaIntercSEA[u]->text(), s.StratiMassaIntercSEA.row(r + 1).Spessore};
+        c.smorzante[u] = {ChecklMatSmorzanteIntercSEA[u]->checkState() == Qt::Checked,
+                          ComboMatSmorzIntercSEA[u]->text(), TextSpessoreMatSmorzIntercSEA[u]->text(),
+                          s.StratiSmorzantiIntercSEA.row(r + 1).Spessore};
+    }
+    in.opzioneIntercapedine = Option2[0]->isChecked() ? 0 : Option2[1]->isChecked() ? 1 : Option2[2]->isChecked() ? 2 : -1;
+    in.nomeBase = Combo14->text();
+    return in;
+}
+
+// ---- saving ----
+
+void Form1::Salva_Click() {
+    const auto famiglia = teorico::famigliaDi(st.TipoCalcoloElemento);
+    if (!famiglia)
+        return;
+    const auto& M = st.Messaggi;
+    const QString percorso = PercorsoTeorico();
+    auto erroreDatabase = [&](const dao::DaoError& e) {
+        ui::msgCritical(M(kMsgDatabaseTeorico) + u'\n' + e.text(), this);
+    };
+    auto nonNumero = [&](const QString& testo) { ui::msgCritical(M(kMsgNonNumero).arg(testo), this); };
+    const QString predefinito = M(famiglia->messaggioNome) + QStringLiteral(" x");
+
+    QString nome, descrizione;
+    if (famiglia->facciata) {
+        nome = ui::inputBox(M(221), M(222), predefinito, this);
+        if (nome.isEmpty())
+            return;
+        nome = teorico::limitaNome(nome, true);
+        descrizione = ui::inputBox(M(227), M(222), M(55), this);
+        if (descrizione.isEmpty())
+            return;
+    } else {
+        const auto d = teorico::componiDescrizione(ingressoDescrizione(), M);
+        if (!d) {
+            nonNumero(d.error().testo);
+            return;
+        }
+        descrizione = *d;
+        // A file or table that cannot be used is said before a name is asked.
+        try {
+            teorico::verificaTabella(percorso, famiglia->tabella);
+        } catch (const dao::DaoError& e) {
+            erroreDatabase(e);
+            return;
+        }
+        nome = ui::inputBox(famiglia->rivestimento ? QString() : M(221), M(222), predefinito, this);
+        if (nome.isEmpty())
+            return;
+        nome = teorico::limitaNome(nome, false);
+    }
+
+    const auto& r = st.ris;
+    teorico::ValoriRisultato v;
+    v.IndiceRw = r.IndiceRw;
+    v.AdattamentoC = r.AdattamentoC;
+    v.AdattamentoCtr = r.AdattamentoCtr;
+    v.FrequenzaCritica = r.FrequenzaCritica;
+    v.FattorePerditaInterno = r.FattorePerditaInterno;
+    v.AreaElemento = r.AreaElemento;
+    v.MassaSuperficialeElemento = r.MassaSuperficialeElemento;
+    v.IndiceLnw = r.IndiceLnw;
+    v.AdattamentoCi = r.AdattamentoCi;
+    v.IndiceDeltaRw = r.IndiceDeltaRw;
+    v.SpettroRisultato = r.SpettroRisultato;
+    v.SpettroDeltaR = r.SpettroDeltaR;
+    v.Text3 = Text3->text();
+    v.Text4 = Text4->text();
+    v.Text25 = Text25->text();
+    // Models that give single numbers publish no bands: whatever the arrays
+    // still hold is not this result's.
+    const auto modello = models::ModelloDaSottotipo(st.SottotipoCalcolo.toStdString());
+    const bool soloIndici =
+        (st.TipoCalcoloElemento == u"FACCIATA" && Check2->isChecked()) ||
+        (famiglia->rivestimento && (!modello || *modello == models::ModelloControparete::ControplaccaggioGenerico ||
+                                    *modello == models::ModelloControparete::ControsoffittoGenerico));
+    if (soloIndici) {
+        v.SpettroRisultato = {};
+        v.SpettroDeltaR = {};
+    }
+    const bool controsoffitto = st.TipoCalcoloElemento == u"CONTROSOFFITTO";
+    v.SpessoreRivestimento = controsoffitto ? st.SpessoreControsoffitto : st.SpessoreControplaccaggio;
+    v.MassaRivestimento = controsoffitto ? st.MassaControsoffitto : st.MassaControplaccaggio;
+    const auto campi = teorico::campiRecord(*famiglia, descrizione, nome, v);
+    if (!campi) {
+        nonNumero(campi.error());
+        return;
+    }
+
+    teorico::EsitoSalvataggio esito;
+    try {
+        esito = teorico::salvaRecord(percorso, famiglia->tabella, *campi);
+    } catch (const dao::DaoError& e) {
+        erroreDatabase(e);
+        return;
+    }
+    if (esito == teorico::EsitoSalvataggio::NomeEsistente) {
+        ui::msgBox(M(224), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
+        return;
+    }
+    if (!famiglia->inElenchi)
+        return;
+    Combo14->addKeepingText(nome);
+    for (auto* c : Combo16)
+        c->addKeepingText(nome);
+}
+
+// ---- taking a stored element back ----
+
+void Form1::Combo14_Click() {
+    st.DatiModificati = true;
+    const auto& M = st.Messaggi;
+    try {
+        const auto lettura = teorico::leggiElemento(PercorsoTeorico(), Combo14->text());
+        if (lettura.stato == teorico::Lettura::Stato::TabellaVuota)
+            ui::msgCritical(M(kMsgNessunElemento), this);
+        if (lettura.stato == teorico::Lettura::Stato::Trovato) {
+            const auto& e = lettura.elemento;
+            QStringList vuoti;
+            Combo14->setText(e.nome);
+            Text11->setText(e.descrizione.value_or(QString()));
+            if (!e.descrizione)
+                vuoti << QStringLiteral("Descrizione");
+            if (!e.Rw)
+                vuoti << QStringLiteral("Rw (dB)");
+            Text25->setText(e.Rw ? formatGeneral(*e.Rw) : QString());
+            scrivi(Text7, e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
+            const QStringList bande = teorico::campiBande(teorico::Tabella::PotereFonoisolante);
+            for (int k = 0; k < models::kBandCount; ++k)
+                scrivi(Text13[static_cast<std::size_t>(k)], e.R[static_cast<std::size_t>(k)], runtime::kOneDecimal,
+                       bande[k], vuoti);
+            scrivi(Text27, e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
+            scrivi(Text28, e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
+            scrivi(Text3, e.spessore, runtime::kOneDecimal, QStringLiteral("s (mm)"), vuoti);
+            // The thickness as shown; none stored gives the lining's default base.
+            st.SpessoreParteBase = Text3->text().isEmpty() ? 0 : parseNumber(Text3->text()).value_or(0);
+            if (!e.massa)
+                vuoti << QStringLiteral("m' (kg/m²)");
+            st.MassaComponenti[0] = static_cast<float>(e.massa.value_or(0));
+            Combo14->setToolTip(Combo14->text());
+            Text11->setToolTip(Text11->text());
+            if (!vuoti.isEmpty())
+                ui::msgBox(M(kMsgCampiVuoti).arg(elencoVuoti(vuoti)), ui::MsgButtons::OkOnly,
+                           ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        }
+    } catch (const dao::DaoError& e) {
+        ui::msgCritical(M(kMsgDatabaseTeorico) + u'\n' + e.text(), this);
+    }
+    st.ProgettoSalvato = false;
+    Nuovo_modifica(1);
+    if (st.TipoCalcoloElemento == u"CONTROSOFFITTO" || st.TipoCalcoloElemento == u"CONTROPLACCAGGIO")
+        calcolo_spessore();
+}
+
+void Form1::Combo16_Click(int index) {
+    if (index < 0 || index > 8)
+        return;
+    const auto i = static_cast<std::size_t>(index);
+    st.DatiModificati = true;
+    const auto& M = st.Messaggi;
+    try {
+        const auto lettura = teorico::leggiElemento(PercorsoTeorico(), Combo16[i]->text());
+        if (lettura.stato == teorico::Lettura::Stato::TabellaVuota)
+            ui::msgCritical(M(kMsgNessunElemento), this);
+        if (lettura.stato == teorico::Lettura::Stato::Trovato) {
+            const auto& e = lettura.elemento;
+            QStringList vuoti;
+            Combo16[i]->setToolTip(Combo16[i]->text());
+            Text22[i]->setText(e.descrizione.value_or(QString()));
+            Text22[i]->setToolTip(Text22[i]->text());
+            if (!e.descrizione)
+                vuoti << QStringLiteral("Descrizione");
+            scrivi(Text24[i], e.Rw, runtime::kOneDecimal, QStringLiteral("Rw (dB)"), vuoti);
+            scrivi(Text23[i], e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
+            scrivi(Text29[i], e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
+            scrivi(Text30[i], e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
+            const QStringList bande = teorico::campiBande(teorico::Tabella::PotereFonoisolante);
+            for (int k = 0; k < models::kBandCount; ++k)
+                scrivi(componentSpectrum[i][static_cast<std::size_t>(k)], e.R[static_cast<std::size_t>(k)],
+                       runtime::kOneDecimal, bande[k], vuoti);
+            if (!e.massa)
+                vuoti << QStringLiteral("m' (kg/m²)");
+            st.MassaComponenti[i + 1] = static_cast<float>(e.massa.value_or(0));
+            if (!vuoti.isEmpty())
+                ui::msgBox(M(kMsgCampiVuoti).arg(elencoVuoti(vuoti)), ui::MsgButtons::OkOnly,
+                           ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        }
+    } catch (const dao::DaoError& e) {
+        ui::msgCritical(M(kMsgDatabaseTeorico) + u'\n' + e.text(), this);
+    }
+    // Found or not, the component is one rated by Rw over an area again.
+    Text23[i]->setEnabled(true);
+    Picture9[i]->setVisible(true);
+    st.ProgettoSalvato = false;
+    Label39[i]->setText(QStringLiteral("Rw (dB)"));
+    for (int r = 0; r < 3; ++r)
+        if (QLabel* l = Label33[static_cast<std::size_t>(3 * index + 3 + r)])
+            l->setText(QStringLiteral("Ri [dB]"));
+    Nuovo_modifica(1);
+}
+
+void Form1::Command3_Click() {
+    st.DatiModificati = true;
+    if (!apriRisultatiMemorizzati) {
+        ui::msgBox(st.Messaggi(kMsgBrowserAssente), ui::MsgButtons::OkOnly, ui::MsgIcon::Information,
+                   ui::kProductTitle, this);
+        return;
+    }
+    apriRisultatiMemorizzati(DestinazioneElemento{0});
+}
+
+void Form1::Command10_Click(int index) {
+    st.DatiModificati = true;
+    if (index < 0 || index > 8)
+        return;
+    if (!apriRisultatiMemorizzati) {
+        ui::msgBox(st.Messaggi(kMsgBrowserAssente), ui::MsgButtons::OkOnly, ui::MsgIcon::Information,
+                   ui::kProductTitle, this);
+        return;
+    }
+    apriRisultatiMemorizzati(DestinazioneElemento{index + 1});
+}
+
+void Form1::consegnaElementoMemorizzato(DestinazioneElemento d, const QString& nome) {
+    if (d.componente == 0) {
+        // Nothing is stored while the list is empty.
+        if (Combo14->count() == 0)
+            return;
+        Combo14->setText(nome);
+        // Through the combo's own click handler, as a pick from its list.
+        if (Combo14->onClick)
+            Combo14->onClick();
+        else
+            Combo14_clickEsterno();
+    } else if (d.componente >= 1 && d.componente <= 9) {
+        ui::LegacyCombo* c = Combo16[static_cast<std::size_t>(d.componente - 1)];
+        c->setText(nome);
+        if (c->onClick)
+            c->onClick();
+        else
+            Combo16_ClickEsterno(d.componente - 1);
+    } else {
+        return;
+    }
+    st.ProgettoSalvato = false;
+}
+
+void Form1::elementoMemorizzatoEliminato(const QString& nome) {
+    auto togli = [&nome](ui::LegacyCombo* c) {
+        for (int k = c->count() - 1; k >= 0; --k)
+            if (dao::sameName(c->itemText(k), nome)) {
+                // Taking an entry out is no pick: no handler runs, the text stays.
+                const QString testo = c->text();
+                const QSignalBlocker quiet(c);
+                c->removeItem(k);
+                c->setEditText(testo);
+            }
+    };
+    togli(Combo14);
+    for (auto* c : Combo16)
+        togli(c);
+}
+
+} // namespace vorn::window

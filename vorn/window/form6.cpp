@@ -1,0 +1,461 @@
+#include "vorn/window/form6.h"
+
+#include "vorn/rules/material_store.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form2.h"
+#include "vorn/window/material_lists.h"
+#include "vorn/window/services.h"
+
+#include "common/module4.h"
+#include "common/modulesstabcolor.h"
+#include "common/pictures.h"
+#include "platform/ui/events.h"
+#include "platform/ui/messagebox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vorn::window {
+
+using namespace services;
+using namespace materiali;
+
+namespace {
+
+const QColor kBluScuro(22, 37, 75);
+
+QString conDuePunti(const QString& s) {
+    return s.endsWith(u':') ? s : s + u':';
+}
+
+constexpr std::array<const char*, 19> kBande{"100",  "125",  "160",  "200",  "250",  "315",  "400",
+                                             "500",  "630",  "800",  "1000", "1250", "1600", "2000",
+                                             "2500", "3150", "4000", "5000", "6000"};
+
+} // namespace
+
+Form6::Form6(Form2& owner, Famiglia famiglia) : QWidget(&owner.form1(), Qt::Window), f2_(owner), famiglia_(famiglia) {
+    setObjectName(QStringLiteral("Form6"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("ZUMAROpro - materiale resiliente"));
+    QPalette blu = palette();
+    blu.setColor(QPalette::Text, kBluScuro);
+    setPalette(blu);
+    QFont bold = font();
+    bold.setBold(true);
+
+    auto label = [this, &bold](const char* text, QWidget* parent = nullptr) {
+        auto* l = new QLabel(QString::fromUtf8(text), parent ? parent : this);
+        l->setFont(bold);
+        return l;
+    };
+    auto box = [this](const char* text, QWidget* parent = nullptr, int maxLength = 40) {
+        auto* e = new QLineEdit(QString::fromUtf8(text), parent ? parent : this);
+        e->setMaxLength(maxLength);
+        return e;
+    };
+
+    // Common area.
+    Label1 = label("Nome materiale:");
+    Text1 = box("Nome", this, 255);
+    Label2 = label("Descrizione:");
+    Text2 = box("Descrizione", this, 255);
+    Label22_2 = label("parola chiave:");
+    Text8 = box("non specificata", this, 255);
+    Image1 = new QLabel(this);
+    Image1->setFixedSize(twips(1800), twips(1800));
+    Image1->setScaledContents(true);
+    Image1->setFrameShape(QFrame::Box);
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
+    SSTab1 = new QTabWidget(this);
+
+    // Resilient tab.
+    auto* t0 = new QWidget;
+    Label18 = label("Parametri acustici", t0);
+    Label3 = label("* Rigidità dinamica, s' [MN/m³]:", t0);
+    Text3 = box("", t0);
+    Label4 = label("* DeltaLnw [dB]:", t0);
+    Text4 = box("", t0);
+    Label5 = label("* fo [Hz]", t0);
+    Text5 = box("", t0);
+    Label6 = label("Spessore [mm]", t0);
+    Text6 = box("", t0);
+    Label7 = label("Densità [kg/m³]", t0);
+    Text7 = box("", t0);
+    Label8 = new QLabel(t0);
+    Label8->setWordWrap(true);
+    {
+        auto* g = new QGridLayout(t0);
+        g->addWidget(Label18, 0, 0, 1, 2);
+        int r = 1;
+        for (auto [l, e] : {std::pair{Label3, Text3}, std::pair{Label4, Text4}, std::pair{Label5, Text5},
+                            std::pair{Label6, Text6}, std::pair{Label7, Text7}}) {
+            g->addWidget(l, r, 0);
+            g->addWidget(e, r, 1);
+            e->setFixedWidth(twips(1500));
+            ++r;
+        }
+        g->addWidget(Label8, r, 0, 1, 3);
+        g->setColumnStretch(2, 1);
+        g->setRowStretch(r + 1, 1);
+    }
+
+    // Fibrous tab.
+    auto* t1 = new QWidget;
+    Label19 = label("Parametri acustici", t1);
+    Label11 = label("Spessore [mm]:", t1);
+    Text10 = box("100", t1);
+    Label10 = label("Densità [kg/m³]:", t1);
+    Text9 = box("60", t1);
+    Label14 = label("Materiale fonoassorbente:", t1);
+    Option1[0] = new QRadioButton(t1);
+    Label16 = label("Si", t1);
+    Option1[1] = new QRadioButton(t1);
+    Label17 = label("No", t1);
+    Option1[1]->setChecked(true);
+    Label9 = label("Modulo di Young E [GPa]:", t1);
+    Text11 = box("0.05", t1);
+    Label12 = label("Fattore di perdita interna:", t1);
+    Text12 = box("0.01", t1);
+    Label13 = label("Rapporto di Poisson:", t1);
+    Text13 = box("0", t1);
+    Label15 = label("Resistenza specifica al flusso Rs [Pa m/s]:", t1);
+    Text14 = box("4000", t1);
+    Label20 = label("Coefficienti di fonoassorbimento:", t1);
+    CommandAlfa = new QPushButton(QStringLiteral("Cancella"), t1);
+    {
+        auto* v = new QVBoxLayout(t1);
+        auto* g = new QGridLayout;
+        g->addWidget(Label19, 0, 0, 1, 2);
+        int r = 1;
+        for (auto [l, e] : {std::pair{Label11, Text10}, std::pair{Label10, Text9}}) {
+            g->addWidget(l, r, 0);
+            g->addWidget(e, r, 1);
+            ++r;
+        }
+        auto* scelta = new QHBoxLayout;
+        scelta->addWidget(Option1[0]);
+        scelta->addWidget(Label16);
+        scelta->addSpacing(12);
+        scelta->addWidget(Option1[1]);
+        scelta->addWidget(Label17);
+        scelta->addStretch();
+        g->addWidget(Label14, r, 0);
+        g->addLayout(scelta, r, 1);
+        ++r;
+        for (auto [l, e] : {std::pair{Label9, Text11}, std::pair{Label12, Text12}, std::pair{Label13, Text13},
+                            std::pair{Label15, Text14}}) {
+            g->addWidget(l, r, 0);
+            g->addWidget(e, r, 1);
+            ++r;
+        }
+        for (QLineEdit* e : {Text10, Text9, Text11, Text12, Text13, Text14})
+            e->setFixedWidth(twips(1500));
+        g->addWidget(Label20, r, 0);
+        g->addWidget(CommandAlfa, r, 1, Qt::AlignLeft);
+        g->setColumnStretch(2, 1);
+        v->addLayout(g);
+        // The band table: three rows of band labels over their boxes.
+        auto* bande = new QGridLayout;
+        for (int riga = 0; riga < 3; ++riga) {
+            Label32[static_cast<std::size_t>(riga)] = new QLabel(QStringLiteral("Frequenza [Hz]"), t1);
+            Label33[static_cast<std::size_t>(riga)] = new QLabel(QStringLiteral("Alfa"), t1);
+            bande->addWidget(Label32[static_cast<std::size_t>(riga)], 2 * riga, 0);
+            bande->addWidget(Label33[static_cast<std::size_t>(riga)], 2 * riga + 1, 0);
+        }
+        for (int i = 0; i < 19; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            const int riga = i / 7;
+            const int colonna = i % 7 + 1;
+            Label36[u] = new QLabel(QString::fromLatin1(kBande[u]), t1);
+            Label36[u]->setAlignment(Qt::AlignCenter);
+            TextAlfa[u] = new QLineEdit(t1);
+            TextAlfa[u]->setAlignment(Qt::AlignCenter);
+            TextAlfa[u]->setMaxLength(12);
+            TextAlfa[u]->setFixedWidth(twips(700));
+            bande->addWidget(Label36[u], 2 * riga, colonna);
+            bande->addWidget(TextAlfa[u], 2 * riga + 1, colonna);
+        }
+        v->addLayout(bande);
+        v->addStretch();
+    }
+    SSTab1->addTab(t0, QStringLiteral("Mat. resiliente"));
+    SSTab1->addTab(t1, QStringLiteral("Intercapedine"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* campi = new QGridLayout;
+    int r = 0;
+    for (auto [l, e] : {std::pair{Label1, Text1}, std::pair{Label2, Text2}, std::pair{Label22_2, Text8}}) {
+        campi->addWidget(l, r, 0);
+        campi->addWidget(e, r, 1);
+        ++r;
+    }
+    top->addLayout(campi, 1);
+    top->addWidget(Image1);
+    layout->addLayout(top);
+    layout->addWidget(SSTab1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    layout->addLayout(buttons);
+
+    // Number boxes: digits, one separator, one exponent; no minus.
+    for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text7, Text9, Text10, Text11, Text12, Text13, Text14})
+        NumericKeyFilter::install(e, NumericKeyFilter::Tipo::Numerico, false);
+    for (QLineEdit* e : TextAlfa)
+        NumericKeyFilter::install(e, NumericKeyFilter::Tipo::Numerico, false);
+    for (QLineEdit* e : {Text3, Text4, Text5})
+        e->installEventFilter(this);
+    ui::onClick(Option1[0], [this] { Option1_Click(0); });
+    ui::onClick(Option1[1], [this] { Option1_Click(1); });
+    ui::onClick(CommandAlfa, [this] { CommandAlfa_Click(); });
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    ui::onClick(Command2, [this] { Command2_Click(); });
+
+    ModuleSSTabColor::SetTabStyle(SSTab1, 0);
+    ModuleSSTabColor::SetTabSolidColor(SSTab1, 15527148);
+    ModuleSSTabColor::HookTab(SSTab1);
+    ImpostaTesti();
+    Option1_Click(1);
+    const int other = famiglia_ == Famiglia::Resiliente ? 1 : 0;
+    SSTab1->setTabVisible(other, false);
+    SSTab1->setCurrentIndex(1 - other);
+    setFixedWidth(twips(9435));
+    setFixedHeight(sizeHint().height());
+}
+
+void Form6::ImpostaTesti() {
+    const MessageTable& m = f2_.form1().st.Messaggi;
+    Label1->setText(conDuePunti(m(356)));
+    Label2->setText(conDuePunti(m(92)));
+    Label22_2->setText(conDuePunti(m(84)));
+    Label18->setText(m(341));
+    Label19->setText(m(341));
+    Label3->setText(QStringLiteral("* ") + conDuePunti(m(357)));
+    Label4->setText(QStringLiteral("* ") + conDuePunti(m(358)));
+    Label5->setText(QStringLiteral("* ") + conDuePunti(m(359)));
+    Label6->setText(conDuePunti(m(85)));
+    Label11->setText(conDuePunti(m(85)));
+    Label7->setText(conDuePunti(m(342)));
+    Label10->setText(conDuePunti(m(342)));
+    Label8->setText(m(360) + u' ' + m(361));
+    Label14->setText(conDuePunti(m(362)));
+    Label16->setText(m(363));
+    Label17->setText(m(364));
+    Label9->setText(conDuePunti(m(344)));
+    Label12->setText(conDuePunti(m(345)));
+    Label13->setText(conDuePunti(m(346)));
+    Label15->setText(conDuePunti(m(365)));
+    Label20->setText(conDuePunti(m(366)));
+    CommandAlfa->setText(m(331));
+    for (QLabel* l : Label32)
+        l->setText(m(72));
+    Command1->setText(m(319));
+    Command2->setText(m(320));
+}
+
+QLineEdit* Form6::casella(int n) const {
+    if (n >= kF_Alfa && n < kF_Alfa + 19)
+        return TextAlfa[static_cast<std::size_t>(n - kF_Alfa)];
+    switch (n) {
+    case 1: return Text1;
+    case 3: return Text3;
+    case 4: return Text4;
+    case 5: return Text5;
+    case 6: return Text6;
+    case 7: return Text7;
+    case 9: return Text9;
+    case 10: return Text10;
+    case 11: return Text11;
+    case 12: return Text12;
+    case 13: return Text13;
+    case 14: return Text14;
+    default: return nullptr;
+    }
+}
+
+void Form6::mostraImmagine(const QVariant& campo) {
+    immagine_ = immagineRelativa(famiglia_, campo);
+    QPixmap p = ZumaroCommonModule::CaricaImmagine(immagine_);
+    if (p.isNull()) {
+        immagine_ = QStringLiteral("senza.jpg");
+        p = ZumaroCommonModule::CaricaImmagine(immagine_);
+    }
+    Image1->setPixmap(p);
+}
+
+void Form6::prepara(Azione azione, const DbRecord* r) {
+    azione_ = azione;
+    const MessageTable& m = f2_.form1().st.Messaggi;
+    const bool resiliente = famiglia_ == Famiglia::Resiliente;
+    if (azione == Azione::Nuovo || !r) {
+        if (resiliente) {
+            for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text5, Text6, Text7})
+                e->clear();
+            setWindowTitle(QStringLiteral("ZUMAROpro - ") + m(327));
+        } else {
+            setWindowTitle(QStringLiteral("ZUMAROpro - ") + m(326));
+        }
+        mostraImmagine(QVariant());
+        return;
+    }
+    auto testo = [r](const QString& c) {
+        const auto it = r->find(c);
+        if (it == r->end() || it->second.isNull())
+            return QString();
+        bool ok = false;
+        const double d = it->second.toDouble(&ok);
+        return it->second.typeId() == QMetaType::QString || !ok ? it->second.toString() : formatGeneral(d);
+    };
+    auto immagine = [r] {
+        const auto it = r->find(QStringLiteral("Immagine"));
+        return it == r->end() ? QVariant() : it->second;
+    };
+    Text1->setText(testo(col::Materiale));
+    Text8->setText(testo(col::ParolaChiave));
+    if (resiliente) {
+        Text2->setText(testo(col::DescrizioneMateriale));
+        Text3->setText(testo(col::RigidezzaDinamica));
+        Text4->setText(testo(col::DeltaLnw));
+        Text5->setText(testo(col::FrequenzaRisonanza));
+        Text6->setText(testo(col::Spessore));
+        Text7->setText(testo(col::Densita));
+        for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text7}) {
+            const auto v = parseNumber(e->text());
+            if (!v || *v == 0)
+                e->clear();
+        }
+        setWindowTitle(m(322));
+    } else {
+        Text2->setText(testo(col::Descrizione));
+        Text10->setText(testo(col::Spessore));
+        Text9->setText(testo(col::Densita));
+        if (const auto fono = boolField(*r, col::Fonoassorbente)) {
+            if (*fono) {
+                Option1[0]->setChecked(true);
+                Text11->setText(QStringLiteral("0"));
+                Text12->setText(QStringLiteral("0"));
+                Text13->setText(QStringLiteral("0"));
+                Text14->setText(testo(col::ResistivitaFlusso));
+                for (int i = 0; i < 19; ++i)
+                    TextAlfa[static_cast<std::size_t>(i)]->setText(testo(QStringLiteral("Alfa%1").arg(i)));
+            } else {
+                Text11->setText(testo(col::ModuloYoung));
+                Text12->setText(testo(col::FattorePerdita));
+                Text13->setText(testo(col::Poisson));
+                Text14->setText(QStringLiteral("0"));
+            }
+        }
+        setWindowTitle(m(323));
+    }
+    mostraImmagine(immagine());
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == Text3) Text3_LostFocus();
+        else if (watched == Text4) Text4_LostFocus();
+        else if (watched == Text5) Text5_LostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form6::relazione(int lasciata) {
+    const Terna prima{Text3->text(), Text4->text(), Text5->text()};
+    const Terna dopo = relazioniResilienti(lasciata, prima);
+    if (dopo.a != prima.a) Text3->setText(dopo.a);
+    if (dopo.b != prima.b) Text4->setText(dopo.b);
+    if (dopo.c != prima.c) Text5->setText(dopo.c);
+}
+
+void Form6::Option1_Click(int index) {
+    if (index != 0 && index != 1)
+        return;
+    const bool fono = index == 0;
+    std::vector<QWidget*> assorbimento{Text14, CommandAlfa, Label15, Label20};
+    for (auto* w : TextAlfa) assorbimento.push_back(w);
+    for (auto* w : Label36) assorbimento.push_back(w);
+    for (auto* w : Label32) assorbimento.push_back(w);
+    for (auto* w : Label33) assorbimento.push_back(w);
+    for (QWidget* w : assorbimento)
+        w->setEnabled(fono);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text11, Text12, Text13, Label9, Label12, Label13})
+        w->setEnabled(!fono);
+}
+
+void Form6::CommandAlfa_Click() {
+    const auto answer = ui::msgBox(f2_.form1().st.Messaggi(368), ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation,
+                                   ui::kProductTitle, this);
+    if (answer != ui::MsgResult::Yes)
+        return;
+    for (QLineEdit* e : TextAlfa)
+        e->clear();
+}
+
+void Form6::Command1_Click() {
+    Form1& f1 = f2_.form1();
+    const MessageTable& m = f1.st.Messaggi;
+    const bool resiliente = famiglia_ == Famiglia::Resiliente;
+    if (Text1->text().trimmed().isEmpty()) {
+        Text1->setFocus();
+        ui::msgCritical(m(347), this);
+        return;
+    }
+    for (QLineEdit* e : {Text1, Text2, Text8})
+        e->setText(primaRiga(e->text()));
+    std::expected<Campi, Rifiuto> campi;
+    if (resiliente) {
+        // One filled box of the triple completes the two others.
+        Text3_LostFocus();
+        Text4_LostFocus();
+        Text5_LostFocus();
+        if (Text7->text().trimmed().isEmpty())
+            Text7->setText(QStringLiteral("0"));
+        campi = validaResiliente({Text1->text(), Text2->text(), Text8->text(), Text3->text(), Text4->text(),
+                                  Text5->text(), Text6->text(), Text7->text()},
+                                 azione_);
+    } else {
+        InputFibroso in{Text1->text(), Text2->text(), Text8->text(), Text10->text(), Text9->text(),
+                        Option1[0]->isChecked(), Text11->text(), Text12->text(), Text13->text(), Text14->text(),
+                        {}};
+        for (int i = 0; i < 19; ++i)
+            in.alfa[static_cast<std::size_t>(i)] = TextAlfa[static_cast<std::size_t>(i)]->text();
+        campi = validaFibroso(in, azione_);
+    }
+    Text1->setText(nomePulito(Text1->text()));
+    if (!campi) {
+        const Rifiuto& r = campi.error();
+        if (QLineEdit* e = casella(r.casella))
+            e->setFocus();
+        ui::msgCritical(r.dettaglio.isEmpty() ? m(r.messaggio) : m(r.messaggio) + u'\n' + r.dettaglio, this);
+        return;
+    }
+    const QString nome = campi->front().second.toString();
+    const QString vecchio = f2_.Text1->text();
+    const EsitoDb esito = azione_ == Azione::Nuovo ? aggiungiMateriale(PercorsoMateriali(), famiglia_, *campi)
+                                                   : modificaMateriale(PercorsoMateriali(), famiglia_, vecchio, *campi);
+    switch (esito.esito) {
+    case Esito::Fatto: break;
+    case Esito::Duplicato:
+        Text1->setFocus();
+        ui::msgCritical(m(354), this);
+        return;
+    case Esito::NonTrovato: ui::msgCritical(testoNonTrovato(f1, vecchio, famiglia_), this); return;
+    case Esito::Errore: ui::msgCritical(m(355) + u'\n' + esito.errore, this); return;
+    }
+    aggiornaListe(f1, famiglia_, azione_ == Azione::Nuovo ? QString() : vecchio, nome);
+    f2_.ritornoDallEditor(tabella(famiglia_), nome);
+    close();
+}
+
+void Form6::Command2_Click() {
+    f2_.ritornoDallEditor(tabella(famiglia_), f2_.Text1->text());
+    close();
+}
+
+} // namespace vorn::window

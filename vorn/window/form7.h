@@ -1,0 +1,69 @@
+#pragma once
+// Form7: the stored results browser. Lists the calculated elements of
+// Database_teorico (airborne or floors), copies one to the clipboard, deletes
+// one, and hands a chosen airborne element to the element window as its base
+// element or as component k. The grid is read-only: a stored element changes
+// only through a new calculation.
+
+#include "vorn/rules/stored_results.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace vorn::window {
+
+class Form1;
+
+class Form7 : public QDialog {
+public:
+    Form7(Form1& form1, rules::Form7Setup setup);
+
+    std::array<QRadioButton*, 2> Option1{};
+    QTableWidget* DBGrid1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text2 = nullptr;      // name of the chosen element
+    QPlainTextEdit* Text1 = nullptr; // its description, read-only
+    QPushButton* Command2 = nullptr; // "Seleziona"
+    QPushButton* Command1 = nullptr; // "Annulla"
+    QMenu* menuDBrisultati = nullptr;
+    QAction* seleziona = nullptr;
+    QAction* Copia = nullptr;
+    QAction* Elimina = nullptr;
+
+    [[nodiscard]] const rules::Form7Setup& setup() const { return setup_; }
+    [[nodiscard]] rules::StoredTable shownTable() const;
+
+    void Form_Load();
+    void Option1_Click(int index);
+    void DBGrid1_RowColChange();
+    void DBGrid1_DblClick(const QPoint& globalPos);
+    void seleziona_Click();
+    void Copia_Click();
+    void Elimina_Click();
+    void Command1_Click();
+
+    // Shows the pop-up menu; tests replace it.
+    std::function<void(QMenu&, const QPoint&)> showPopup;
+
+private:
+    // Reads the shown table and fills the grid; an unreadable table is reported.
+    void caricaGriglia();
+    void impostaTesti();
+
+    Form1& f_;
+    rules::Form7Setup setup_;
+};
+
+} // namespace vorn::window

@@ -1,0 +1,393 @@
+#include "vorn/window/form8.h"
+
+#include "vorn/window/comparison_chart.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/result_chart.h"
+#include "vorn/window/services.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/runtime/rounding.h"
+#include "platform/ui/events.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace vorn::window {
+
+namespace {
+
+constexpr int kChoiceRole = Qt::UserRole + 1;
+
+QStringList databasesIn(const QString& folder) {
+    return rules::databasesInFolder(ZumaroCommonModule::PercorsoDatabases(), folder);
+}
+
+} // namespace
+
+struct Form8::Meta {
+    QGroupBox* frame;
+    QTreeWidget* tree;
+    QLabel* labelDb;
+    QComboBox* combo;
+    QListWidget* list;
+    QPlainTextEdit* text;
+    QLabel* labelIndice;
+    QCheckBox* check;
+    rules::DatabaseChoice& scelta;
+    models::Spectrum21& spettro;
+    QString& nomeRiportato;
+};
+
+Form8::Meta Form8::meta(bool lab) {
+    if (lab)
+        return {Frame1, TreeView1, Label7, Combo1, List1, Text1, Label2, Check1, sceltaLaboratorio,
+                SpettroSperimentale, f_.st.STRING_NomePareteLab};
+    return {Frame2, TreeView2, Label8, Combo2, List2, Text2, Label5, Check2, sceltaInOpera, SpettroInOpera,
+            f_.st.STRING_NomePareteOpera};
+}
+
+Form8::Form8(Form1& form1) : QDialog(&form1), f_(form1) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("ZUMAROpro - confronto strutture"));
+    resize(ui::twipsToPixels(8820), ui::twipsToPixels(8220));
+    setMinimumSize(ui::twipsToPixels(6000), ui::twipsToPixels(6000));
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(240, 240, 240));
+    setPalette(grey);
+    const QString blue = QStringLiteral("color: rgb(22,37,75);");
+    auto half = [&](bool lab) {
+        auto* frame = new QGroupBox(lab ? QStringLiteral("Dati di laboratorio") : QStringLiteral("Dati in opera"), this);
+        frame->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(22,37,75); font-style: italic; }"));
+        auto* tree = new QTreeWidget(frame);
+        tree->setHeaderHidden(true);
+        auto* labelDb = new QLabel(frame);
+        labelDb->setWordWrap(true);
+        labelDb->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        labelDb->setStyleSheet(blue);
+        auto* labelKw = new QLabel(QStringLiteral("Parola chiave"), frame);
+        labelKw->setStyleSheet(blue + QStringLiteral("font-style: italic;"));
+        auto* combo = new QComboBox(frame);
+        auto* list = new QListWidget(frame);
+        list->setStyleSheet(blue);
+        auto* labelDesc = new QLabel(QStringLiteral("Descrizione"), frame);
+        labelDesc->setStyleSheet(blue + QStringLiteral("font-style: italic; font-weight: bold;"));
+        auto* text = new QPlainTextEdit(frame);
+        text->setReadOnly(true); // copied from, never typed into
+        text->setStyleSheet(blue);
+        auto* labelIdx = new QLabel(QStringLiteral("Rw="), frame);
+        labelIdx->setAlignment(Qt::AlignCenter);
+        labelIdx->setAutoFillBackground(true);
+        labelIdx->setStyleSheet(
+            QStringLiteral("background: rgb(22,37,75); color: white; font-weight: bold; font-size: 14pt;"));
+        auto* check = new QCheckBox(frame);
+        auto* labelCheck = new QLabel(lab ? QStringLiteral("Attiva confronto con dati di laboratorio")
+                                          : QStringLiteral("Attiva confronto con dati in opera"),
+                                      frame);
+        labelCheck->setStyleSheet(blue + QStringLiteral("font-style: italic;"));
+        if (lab) {
+            Frame1 = frame; TreeView1 = tree; Label7 = labelDb; Label3 = labelKw; Combo1 = combo; List1 = list;
+            Label1 = labelDesc; Text1 = text; Label2 = labelIdx; Check1 = check; Label9 = labelCheck;
+        } else {
+            Frame2 = frame; TreeView2 = tree; Label8 = labelDb; Label6 = labelKw; Combo2 = combo; List2 = list;
+            Label4 = labelDesc; Text2 = text; Label5 = labelIdx; Check2 = check; Label10 = labelCheck;
+        }
+        connect(tree, &QTreeWidget::itemClicked, this, [this, lab](QTreeWidgetItem* n) { nodeClick(lab, n); });
+        ui::onClick(combo, [this, lab] {
+            if (!riempimento_)
+                filtro(lab);
+        });
+        ui::onClick(list, [this, lab] { listClick(lab); });
+        ui::onClick(check, [this, lab] { checkClick(lab); });
+    };
+    half(true);
+    half(false);
+    // Letters typed in the laboratory list pick nothing; Ctrl+C still copies.
+    List1->installEventFilter(this);
+    Command1 = new QPushButton(QStringLiteral("Chiudi"), this);
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    disponi(0, 0);
+    Form_Load();
+}
+
+Form8::~Form8() {
+    // Unload: the compared spectra go; the chart and the names stay for the report.
+    SpettroSperimentale = {};
+    SpettroInOpera = {};
+}
+
+bool Form8::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == List1 && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->text().isEmpty() && !k->matches(QKeySequence::Copy))
+            return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void Form8::disponi(int dx, int dy) {
+    dx_ = dx;
+    dy_ = dy;
+    for (bool lab : {true, false}) {
+        const Meta m = meta(lab);
+        ui::placeTwips(m.frame, 50, lab ? 0 : 3840 + dy, 8640 + 2 * dx, 3615 + dy);
+        ui::placeTwips(m.tree, 120, 240, 2535 + dx, 2175 + dy);
+        ui::placeTwips(m.labelDb, 120, 2520 + dy, 2535 + dx, 975);
+        ui::placeTwips(lab ? Label3 : Label6, 2760 + dx, 150, 1300, 255);
+        ui::placeTwips(m.combo, 4080 + dx, 120, 4455 + dx, 330);
+        ui::placeTwips(m.list, 2760 + dx, 480, 5775 + dx, 1320 + dy);
+        ui::placeTwips(lab ? Label1 : Label4, 2760 + dx, 1920 + dy, 4455, 255);
+        ui::placeTwips(m.text, 2760 + dx, 2180 + dy, 5775 + dx, 615);
+        ui::placeTwips(m.labelIndice, 2760 + dx, 2880 + dy, 5775 + dx, 375);
+        ui::placeTwips(m.check, 2760 + dx, 3260 + dy, 255, 255);
+        ui::placeTwips(lab ? Label9 : Label10, 3120 + dx, 3280 + dy, 4695, 255);
+    }
+    ui::placeTwips(Command1, 3840 + dx, 7580 + 2 * dy, 1215, 375);
+}
+
+void Form8::ResetDimensioni(bool orizzontale) {
+    if (orizzontale)
+        disponi(0, dy_);
+    else
+        disponi(dx_, 0);
+}
+
+void Form8::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // Outer size: the client area and the borders of a sizable window.
+    const int w = e->size().width() * 15 + 120, h = e->size().height() * 15 + 345;
+    const int dx = w > 8940 ? static_cast<int>(runtime::roundHalfEven((w - 8940) / 2.0)) : 0;
+    const int dy = h > 8565 ? static_cast<int>(runtime::roundHalfEven((h - 8565) / 2.0)) : 0;
+    disponi(dx, dy);
+}
+
+void Form8::impostaTesti() {
+    const auto& m = f_.st.Messaggi;
+    setWindowTitle(QStringLiteral("ZUMAROpro - ") + m(376));
+    Frame1->setTitle(m(267));
+    Label3->setText(m(84));
+    Label1->setText(m(92));
+    Label9->setText(m(377));
+    Frame2->setTitle(m(71));
+    Label6->setText(Label3->text());
+    Label4->setText(Label1->text());
+    Label10->setText(m(378));
+    Command1->setText(m(318));
+}
+
+void Form8::Form_Load() {
+    CaricamentoInCorso = true;
+    if (!f_.PictureLegenda[3]->isHidden())
+        Check1->setChecked(true);
+    if (!f_.PictureLegenda[4]->isHidden())
+        Check2->setChecked(true);
+    impostaTesti();
+    CaricamentoInCorso = false;
+    const rules::ComparisonTrees trees =
+        rules::comparisonTrees(f_.st.TipoCalcoloElemento, f_.st.Messaggi, databasesIn);
+    costruisciAlbero(TreeView1, trees.laboratory, true);
+    costruisciAlbero(TreeView2, trees.inSitu, false);
+}
+
+void Form8::costruisciAlbero(QTreeWidget* tree, const std::vector<rules::TreeRoot>& roots, bool lab) {
+    tree->clear();
+    QFont bold = tree->font();
+    bold.setBold(true);
+    for (const rules::TreeRoot& root : roots) {
+        auto* r = new QTreeWidgetItem(tree, {root.text});
+        r->setFont(0, bold);
+        r->setData(0, Qt::UserRole, root.key);
+        for (const rules::TreeChild& c : root.children) {
+            auto* n = new QTreeWidgetItem(r, {c.text});
+            n->setData(0, kChoiceRole, QStringList{c.choice.folder, c.choice.database, c.choice.table});
+        }
+        r->setExpanded(true);
+        // The personal database's first table is chosen while the window loads.
+        if (root.key == u"personalizzato" && r->childCount() > 0) {
+            tree->setCurrentItem(r->child(0));
+            nodeClick(lab, r->child(0));
+        }
+    }
+}
+
+void Form8::nodeClick(bool lab, QTreeWidgetItem* node) {
+    if (!node)
+        return;
+    QTreeWidgetItem* root = node->parent();
+    QTreeWidgetItem* child = node;
+    if (node->childCount() > 0) {
+        root = node;
+        child = node->child(0);
+    }
+    // A category without databases chooses nothing.
+    if (!root || !child)
+        return;
+    const Meta m = meta(lab);
+    m.labelDb->setText(f_.st.Messaggi(387) + QStringLiteral(": ") + root->text(0) + QStringLiteral(": ") +
+                       child->text(0));
+    const QStringList c = child->data(0, kChoiceRole).toStringList();
+    if (c.size() != 3)
+        return;
+    m.scelta = {c[0], c[1], c[2]};
+    caricaElenco(lab);
+}
+
+void Form8::caricaElenco(bool lab) {
+    const Meta m = meta(lab);
+    m.list->clear();
+    const QString& tipo = f_.st.TipoCalcoloElemento;
+    if (!rules::isAirborneType(tipo) && tipo != u"CALPESTIO")
+        return;
+    const services::DbResult r = services::readTable(
+        rules::choicePath(ZumaroCommonModule::PercorsoDatabases(), m.scelta), m.scelta.table);
+    if (!r.table) {
+        ui::msgCritical(r.error, this);
+        return;
+    }
+    riempimento_ = true;
+    if (r.table->rows.empty()) {
+        m.text->clear();
+        m.combo->clear();
+        riempimento_ = false;
+        return;
+    }
+    const QString tutti = f_.st.Messaggi(367);
+    const rules::RecordList l = rules::recordList(*r.table, tutti);
+    m.text->setPlainText(l.firstDescription);
+    m.list->addItems(rules::sortedIgnoringCase(l.names));
+    const bool aereo = rules::isAirborneType(tipo);
+    m.labelIndice->setText(lab ? (aereo ? QStringLiteral("Rw= ") : QStringLiteral("DLnw= "))
+                               : (aereo ? QStringLiteral("R'w= ") : QStringLiteral("L'nw= ")));
+    m.combo->clear();
+    m.combo->addItems(rules::sortedIgnoringCase(l.keywords));
+    m.combo->setCurrentText(tutti);
+    riempimento_ = false;
+}
+
+void Form8::filtro(bool lab) {
+    const Meta m = meta(lab);
+    m.list->clear();
+    const services::DbResult r = services::readTable(
+        rules::choicePath(ZumaroCommonModule::PercorsoDatabases(), m.scelta), m.scelta.table);
+    if (!r.table) {
+        ui::msgCritical(r.error, this);
+        return;
+    }
+    const QString tutti = f_.st.Messaggi(367);
+    m.text->setPlainText(rules::recordList(*r.table, tutti).firstDescription);
+    m.list->addItems(rules::sortedIgnoringCase(rules::filterNames(*r.table, m.combo->currentText(), tutti)));
+}
+
+void Form8::listClick(bool lab) {
+    const Meta m = meta(lab);
+    const QListWidgetItem* item = m.list->currentItem();
+    const QString nome = item ? item->text() : QString();
+    if (nome.isEmpty())
+        return;
+    const services::DbResult r = services::readTable(
+        rules::choicePath(ZumaroCommonModule::PercorsoDatabases(), m.scelta), m.scelta.table);
+    const services::DbRecord* rec = r.table ? rules::findRecord(*r.table, nome) : nullptr;
+    if (!rec) {
+        // A name the table does not hold: the comparison is off and no name is reported.
+        if (!r.table)
+            ui::msgCritical(r.error, this);
+        if (m.check->isChecked())
+            m.check->setChecked(false); // its handler redraws and clears the name
+        else
+            checkClick(lab);
+        return;
+    }
+    const rules::ComparisonCase cc = rules::comparisonCase(f_.st.TipoCalcoloElemento, lab, m.scelta);
+    if (const auto letto = rules::comparisonRecord(*rec, cc, f_.st.ris.SpettroRisultato, f_.st.ris.SpettroDeltaL)) {
+        m.text->setPlainText(letto->description);
+        m.labelIndice->setText(letto->caption);
+        m.spettro = letto->bands;
+    }
+    if (!m.check->isChecked())
+        m.check->setChecked(true); // its handler redraws and records the name
+    else
+        checkClick(lab);
+}
+
+void Form8::checkClick(bool lab) {
+    if (CaricamentoInCorso)
+        return;
+    ridisegna();
+    const Meta m = meta(lab);
+    const QListWidgetItem* item = m.list->currentItem();
+    m.nomeRiportato = m.check->isChecked() && item ? item->text() : QString();
+}
+
+rules::ComparisonInputs Form8::datiConfronto() const {
+    rules::ComparisonInputs in;
+    const auto& ris = f_.st.ris;
+    in.risultato = ris.SpettroRisultato;
+    in.laboratorio = SpettroSperimentale;
+    in.inOpera = SpettroInOpera;
+    in.labTicked = Check1->isChecked();
+    in.inSituTicked = Check2->isChecked();
+    in.labSelected = List1->currentRow() >= 0;
+    in.inSituSelected = List2->currentRow() >= 0;
+    in.CurvaRiferimento = ris.CurvaRiferimento;
+    in.TraslazioneRiferimento = ris.TraslazioneRiferimento;
+    in.autoscala = f_.Check3->checkState() != Qt::Unchecked;
+    if (rules::isLiningType(f_.st.TipoCalcoloElemento)) {
+        in.prima = 3;
+        in.ultima = 18;
+        models::Spectrum21 base;
+        for (int i = in.prima; i <= in.ultima; ++i) {
+            // A box that holds no number has no value.
+            const auto v = services::parseNumber(f_.Text13[static_cast<std::size_t>(i)]->text());
+            base[i] = v && std::isfinite(*v) ? static_cast<float>(*v) : 0;
+        }
+        in.base = base;
+    }
+    return in;
+}
+
+void Form8::ridisegna() {
+    const rules::ComparisonInputs in = datiConfronto();
+    const rules::ComparisonScale s = rules::comparisonScale(in);
+    for (int i : {2, 3})
+        f_.LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
+    for (int i : {3, 4})
+        f_.PictureLegenda[static_cast<std::size_t>(i)]->hide();
+    for (std::size_t k = 0; k < 8; ++k)
+        f_.Label16[k]->setText(QString::number(s.labels[k]));
+    f_.Picture1->setScale(grafico::scalaPicture1());
+    f_.Picture1->setDrawing([in, s](ui::CanvasPainter& p) {
+        grafico::disegnaSfondo(p);
+        grafico::disegnaConfronto(p, in, s);
+    });
+    if (in.labTicked && in.labSelected) {
+        f_.LabelTestoCurva[2]->show();
+        f_.PictureLegenda[3]->show();
+    }
+    if (in.inSituTicked && in.inSituSelected) {
+        f_.LabelTestoCurva[3]->show();
+        f_.PictureLegenda[4]->show();
+    }
+}
+
+void Form8::Command1_Click() {
+    close();
+}
+
+} // namespace vorn::window

@@ -1,0 +1,88 @@
+#pragma once
+// Form8: the comparison window. Its laboratory and in-situ halves each list
+// the databases fitting the element type, the records of the chosen one with
+// a keyword filter, and lay the picked record's curve over the element's
+// result chart. Each half keeps its own choice of database.
+
+#include "vorn/rules/comparison_scale.h"
+#include "vorn/rules/reference_records.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vorn::window {
+
+class Form1;
+
+class Form8 : public QDialog {
+public:
+    explicit Form8(Form1& form1);
+    ~Form8() override;
+
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr;
+    QTreeWidget *TreeView1 = nullptr, *TreeView2 = nullptr;
+    QLabel *Label7 = nullptr, *Label8 = nullptr;
+    QLabel *Label3 = nullptr, *Label6 = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    QListWidget *List1 = nullptr, *List2 = nullptr;
+    QLabel *Label1 = nullptr, *Label4 = nullptr;
+    QPlainTextEdit *Text1 = nullptr, *Text2 = nullptr;
+    QLabel *Label2 = nullptr, *Label5 = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr;
+    QLabel *Label9 = nullptr, *Label10 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    // The database chosen in each tree, this window's own.
+    rules::DatabaseChoice sceltaLaboratorio, sceltaInOpera;
+    // The records last read in each half; 0 = no value.
+    models::Spectrum21 SpettroSperimentale, SpettroInOpera;
+    bool CaricamentoInCorso = false;
+
+    void Form_Load();
+    void TreeView1_NodeClick(QTreeWidgetItem* node) { nodeClick(true, node); }
+    void TreeView2_NodeClick(QTreeWidgetItem* node) { nodeClick(false, node); }
+    void CaricaElencoLaboratorio() { caricaElenco(true); }
+    void CaricaElencoInOpera() { caricaElenco(false); }
+    void Combo1_Click() { filtro(true); }
+    void Combo2_Click() { filtro(false); }
+    void List1_Click() { listClick(true); }
+    void List2_Click() { listClick(false); }
+    void Check1_Click() { checkClick(true); }
+    void Check2_Click() { checkClick(false); }
+    void Command1_Click();
+    void ResetDimensioni(bool orizzontale);
+    // What the next redraw draws, from this window and the element window.
+    [[nodiscard]] rules::ComparisonInputs datiConfronto() const;
+    void ridisegna();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct Meta;
+    [[nodiscard]] Meta meta(bool laboratorio);
+    void nodeClick(bool laboratorio, QTreeWidgetItem* node);
+    void caricaElenco(bool laboratorio);
+    void filtro(bool laboratorio);
+    void listClick(bool laboratorio);
+    void checkClick(bool laboratorio);
+    void impostaTesti();
+    void disponi(int dx, int dy);
+    void costruisciAlbero(QTreeWidget* tree, const std::vector<rules::TreeRoot>& roots, bool laboratorio);
+
+    Form1& f_;
+    bool riempimento_ = false;
+    int dx_ = 0, dy_ = 0;
+};
+
+} // namespace vorn::window

@@ -1,0 +1,462 @@
+#include "vorn/window/form9.h"
+
+#include "vorn/rules/comparison_scale.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form10.h"
+#include "vorn/window/services.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/runtime/rounding.h"
+#include "platform/ui/events.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace vorn::window {
+
+namespace {
+
+constexpr int kChoiceRole = Qt::UserRole + 1;
+
+QStringList databasesIn(const QString& folder) {
+    return rules::databasesInFolder(ZumaroCommonModule::PercorsoDatabases(), folder);
+}
+
+QLabel* banner(QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setAutoFillBackground(true);
+    l->setStyleSheet(QStringLiteral("background: rgb(22,37,75); color: white; font-weight: bold; padding-left: 4px;"));
+    return l;
+}
+
+} // namespace
+
+Form9::Form9(Form1& form1) : QWidget(&form1, Qt::Window), f_(form1) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ZUMAROpro - Database sperimentale"));
+    resize(ui::twipsToPixels(11730), ui::twipsToPixels(8565));
+    setMinimumSize(ui::twipsToPixels(11730), ui::twipsToPixels(8565));
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setHeaderHidden(true);
+    Label7 = new QLabel(QStringLiteral("Label7"), this);
+    Label7->setWordWrap(true);
+    Label7->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    Label1 = new QLabel(QStringLiteral("Parola chiave"), this);
+    Combo1 = new QComboBox(this);
+    List1 = new QListWidget(this);
+    Label2 = new QLabel(QStringLiteral("Descrizione"), this);
+    Text2 = new QPlainTextEdit(this);
+    Text2->setReadOnly(true);
+    Label8 = new QLabel(QStringLiteral("Immagine"), this);
+    Image1 = new QLabel(this);
+    Image1->setScaledContents(true);
+    Image1->setFrameShape(QFrame::Box);
+    Command3 = new QPushButton(QStringLiteral("Informazioni aggiuntive"), this);
+    Command3->setEnabled(false);
+    Label5 = banner(this);
+    Label3 = banner(this);
+    Label3->setText(QStringLiteral("Rw(C;Ctr)="));
+    Picture2 = new QWidget(this);
+    Label6 = new QLabel(QStringLiteral("Dati in frequenza"), Picture2);
+    ui::placeTwips(Label6, 0, 0, 3000, 255);
+    for (int r = 0; r < 3; ++r) {
+        const auto row = static_cast<std::size_t>(r + 3);
+        Label32[row] = new QLabel(QStringLiteral("Frequenza [Hz]"), Picture2);
+        ui::placeTwips(Label32[row], 0, 300 + r * 720, 1400, 255);
+        Label33[row] = new QLabel(QStringLiteral("Ri [dB]"), Picture2);
+        ui::placeTwips(Label33[row], 0, 570 + r * 720, 1400, 255);
+        for (int c = 0; c < 7; ++c) {
+            const auto b = static_cast<std::size_t>(r * 7 + c);
+            Label36[b] = new QLabel(QString::number(static_cast<int>(models::FrequenzeBande[b])), Picture2);
+            Label36[b]->setAlignment(Qt::AlignCenter);
+            ui::placeTwips(Label36[b], 1440 + c * 660, 300 + r * 720, 615, 255);
+            Text1[b] = new QLineEdit(Picture2);
+            Text1[b]->setReadOnly(true);
+            Text1[b]->setAlignment(Qt::AlignCenter);
+            ui::placeTwips(Text1[b], 1440 + c * 660, 540 + r * 720, 615, 285);
+        }
+    }
+    Picture1 = new ui::Canvas(Picture2);
+    Picture1->setScale(ui::UserScale{0, 90, 20, -90});
+    ui::placeTwips(Picture1, 6240, 300, 2040, 1900);
+    for (int i = 0; i < 3; ++i)
+        Label4[static_cast<std::size_t>(i)] = new QLabel(Picture2);
+    Label4[0]->setText(QStringLiteral("100"));
+    Label4[1]->setText(QStringLiteral("3150"));
+    Label4[2]->setText(QStringLiteral("Frequenza [Hz]"));
+    ui::placeTwips(Label4[0], 6240 + 2040 * 3 / 20 - 200, 2220, 500, 255);
+    ui::placeTwips(Label4[1], 6240 + 2040 * 18 / 20 - 300, 2220, 600, 255);
+    ui::placeTwips(Label4[2], 6240, 2480, 2040, 255);
+    Label4[2]->setAlignment(Qt::AlignCenter);
+    for (QLineEdit** t : {&Text3, &Text4, &Text5, &Text6}) {
+        *t = new QLineEdit(this);
+        (*t)->hide();
+    }
+    Command2 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1 = new QPushButton(QStringLiteral("Annulla"), this);
+
+    connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* n) { TreeView1_NodeClick(n); });
+    ui::onClick(Combo1, [this] {
+        if (!riempimento_)
+            Combo1_Click();
+    });
+    ui::onClick(List1, [this] { List1_Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    ui::onClick(Command2, [this] { Command2_Click(); });
+    ui::onClick(Command3, [this] { Command3_Click(); });
+    disponi(0, 0);
+}
+
+Form10* Form9::form10() const {
+    return form10_.data();
+}
+
+Form9::~Form9() {
+    // Closed by its close box, a shown Form10 stays; a hidden one goes with it.
+    if (form10_ && !form10_->isVisible())
+        delete form10_.data();
+}
+
+void Form9::disponi(int e, int f) {
+    ui::placeTwips(TreeView1, 120, 120, 2775 + e, 5895 + f);
+    ui::placeTwips(Label7, 120, 6120 + f, 2775 + e, 975);
+    ui::placeTwips(Label1, 3120 + e, 150, 1400, 255);
+    ui::placeTwips(Combo1, 4560 + e, 120, 4335 + e, 315);
+    ui::placeTwips(List1, 3120 + e, 480, 5775 + e, 1740 + f);
+    ui::placeTwips(Label2, 3120 + e, 2640 + f, 3000, 255);
+    ui::placeTwips(Text2, 3120 + e, 2880 + f, 5775 + e, 735);
+    ui::placeTwips(Label8, 9120 + 2 * e, 150, 2295, 255);
+    ui::placeTwips(Image1, 9120 + 2 * e, 480, 2295, 1980);
+    ui::placeTwips(Command3, 9120 + 2 * e, 2570 + f, 2295, 375);
+    const int e15 = static_cast<int>(runtime::roundHalfEven(1.5 * e));
+    ui::placeTwips(Label5, 3120 + e15, 3960 + f, 3600, 375);
+    ui::placeTwips(Label3, 6720 + e15, 3960 + f, 4695, 375);
+    ui::placeTwips(Picture2, 3120 + e15, 4440 + f, 8295, 2880);
+    ui::placeTwips(Command2, 8880 + 2 * e, 7560 + f, 1215, 375);
+    ui::placeTwips(Command1, 10200 + 2 * e, 7560 + f, 1215, 375);
+}
+
+void Form9::resizeEvent(QResizeEvent* ev) {
+    QWidget::resizeEvent(ev);
+    const int w = ev->size().width() * 15, h = ev->size().height() * 15;
+    const int e = w > 11730 ? static_cast<int>(runtime::roundHalfEven((w - 11730) / 2.0)) : 0;
+    const int f = h > 8565 ? h - 8565 : 0;
+    disponi(e, f);
+}
+
+void Form9::impostaScopo(rules::Form9Purpose purpose, int component, const QString& bannerText,
+                         const QString& caption) {
+    const bool altroAlbero = loaded_ && (purpose == rules::Form9Purpose::Component) !=
+                                            (purpose_ == rules::Form9Purpose::Component);
+    const bool altroTipo = loaded_ && (purpose == rules::Form9Purpose::BrowseLnw) !=
+                                          (purpose_ == rules::Form9Purpose::BrowseLnw);
+    purpose_ = purpose;
+    component_ = component;
+    Label5->setText(bannerText);
+    Command2->setText(caption);
+    // A purpose with another tree (windows and small elements, or floors) rebuilds it.
+    if (!loaded_ || altroAlbero || altroTipo)
+        Form_Load();
+}
+
+void Form9::impostaTesti() {
+    const auto& m = f_.st.Messaggi;
+    Label1->setText(m(84));
+    Label8->setText(m(317));
+    Label2->setText(m(340));
+    Command3->setText(m(388));
+    Label6->setText(m(389));
+    for (int i = 3; i <= 5; ++i)
+        Label32[static_cast<std::size_t>(i)]->setText(m(72));
+    Label4[2]->setText(m(72));
+    Command2->setText(rules::isPickPurpose(purpose_) ? m(328) : m(319));
+    Command1->setText(m(320));
+}
+
+void Form9::Form_Load() {
+    loaded_ = true;
+    impostaTesti();
+    TreeView1->clear();
+    QFont bold = TreeView1->font();
+    bold.setBold(true);
+    QTreeWidgetItem* first = nullptr;
+    for (const rules::TreeRoot& root : rules::form9Tree(purpose_, f_.st.Messaggi, databasesIn)) {
+        auto* r = new QTreeWidgetItem(TreeView1, {root.text});
+        r->setFont(0, bold);
+        r->setData(0, Qt::UserRole, root.key);
+        for (const rules::TreeChild& c : root.children) {
+            auto* n = new QTreeWidgetItem(r, {c.text});
+            n->setData(0, kChoiceRole, QStringList{c.choice.folder, c.choice.database, c.choice.table});
+            if (!first)
+                first = n;
+        }
+        r->setExpanded(true);
+    }
+    if (first) {
+        TreeView1->setCurrentItem(first);
+        TreeView1_NodeClick(first);
+    }
+}
+
+void Form9::TreeView1_NodeClick(QTreeWidgetItem* node) {
+    if (!node)
+        return;
+    QTreeWidgetItem* category = node->parent();
+    QTreeWidgetItem* database = node;
+    if (node->childCount() > 0) {
+        category = node;
+        database = node->child(0);
+    }
+    // A category without databases chooses nothing.
+    if (!category || !database)
+        return;
+    Label7->setText(f_.st.Messaggi(387) + QStringLiteral(": ") + category->text(0) + QStringLiteral(": ") +
+                    database->text(0));
+    const QStringList c = database->data(0, kChoiceRole).toStringList();
+    if (c.size() != 3)
+        return;
+    scelta_ = {c[0], c[1], c[2]};
+    CaricaElenco();
+}
+
+QString Form9::percorso() const {
+    return rules::choicePath(ZumaroCommonModule::PercorsoDatabases(), scelta_);
+}
+
+void Form9::CaricaElenco() {
+    List1->clear();
+    riempimento_ = true;
+    Combo1->clear();
+    svuotaRecord();
+    const rules::RecordKind kind = rules::recordKind(scelta_);
+    const QString caption =
+        kind == rules::RecordKind::SmallElement ? QStringLiteral("Dn [dB]")
+        : kind == rules::RecordKind::Floor      ? QStringLiteral("Ln [dB]")
+                                                : QStringLiteral("Ri [dB]");
+    for (int i = 3; i <= 5; ++i)
+        Label33[static_cast<std::size_t>(i)]->setText(caption);
+    const services::DbResult r = services::readTable(percorso(), scelta_.table);
+    if (!r.table) {
+        riempimento_ = false;
+        ui::msgCritical(r.error, this);
+        return;
+    }
+    const rules::RecordList l = rules::recordList(*r.table, f_.st.Messaggi(367));
+    List1->addItems(rules::sortedIgnoringCase(l.names));
+    Combo1->addItems(l.keywords);
+    Combo1->setCurrentIndex(0);
+    riempimento_ = false;
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+void Form9::Combo1_Click() {
+    List1->clear();
+    Command3->setEnabled(false);
+    if (form10_)
+        delete form10_.data();
+    svuotaRecord();
+    const services::DbResult r = services::readTable(percorso(), scelta_.table);
+    if (!r.table) {
+        ui::msgCritical(r.error, this);
+        return;
+    }
+    List1->addItems(rules::sortedIgnoringCase(rules::filterNames(*r.table, Combo1->currentText(), f_.st.Messaggi(367))));
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+// Every value of a shown record goes before another is shown.
+void Form9::svuotaRecord() {
+    shown_.reset();
+    SpettroSperimentale = {};
+    Text2->clear();
+    for (QLineEdit* t : {Text3, Text4, Text5, Text6})
+        t->clear();
+    for (QLineEdit* t : Text1)
+        t->clear();
+    Label3->clear();
+    Image1->clear();
+    Command3->setEnabled(false);
+    Picture1->setDrawing({});
+}
+
+void Form9::List1_Click() {
+    const QListWidgetItem* item = List1->currentItem();
+    if (!item)
+        return;
+    const QString nome = item->text();
+    svuotaRecord();
+    const services::DbResult r = services::readTable(percorso(), scelta_.table);
+    if (!r.table) {
+        ui::msgCritical(r.error, this);
+        return;
+    }
+    const services::DbRecord* rec = rules::findRecord(*r.table, nome);
+    if (!rec)
+        return;
+    shown_ = rules::recordView(*rec, rules::recordKind(scelta_));
+    const rules::RecordView& v = *shown_;
+    Command3->setEnabled(true);
+    Text2->setPlainText(v.description);
+    Text3->setText(v.area.value_or(QString()));
+    Text4->setText(v.rating.value_or(QString()));
+    Text5->setText(v.c.value_or(QString()));
+    Text6->setText(v.ctr.value_or(QString()));
+    Label3->setText(v.ratingLine);
+    SpettroSperimentale = v.bands;
+    for (std::size_t i = 0; i < Text1.size(); ++i)
+        Text1[i]->setText(v.bandTexts[i]);
+    if (!form10_) {
+        form10_ = new Form10(f_.st.Messaggi, &f_);
+        form10_->setAttribute(Qt::WA_DeleteOnClose, false);
+        form10_->onChiudi = [this] { setEnabled(true); };
+    }
+    form10_->riempi(v);
+    mostraImmagine(v.immagine);
+    DisegnaSpettro();
+}
+
+void Form9::mostraImmagine(const QString& immagine) {
+    const QString base = ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/immagine/");
+    QString folder = scelta_.folder;
+    if (folder.isEmpty()) {
+        if (scelta_.table == u"Infissi")
+            folder = QStringLiteral("Infissi");
+        else if (scelta_.table == u"Dnew_laboratorio")
+            folder = QStringLiteral("Piccoli elementi (Dnew)");
+        else if (scelta_.table == u"Lnw_laboratorio")
+            folder = QStringLiteral("Partizioni orizzontali (Lnw)");
+        else
+            folder = QStringLiteral("Partizioni verticali (Rw)");
+    }
+    QPixmap picture;
+    // The stored name is a file of the picture folder, never a path elsewhere.
+    const QString file = QFileInfo(immagine).fileName();
+    if (!file.isEmpty() && immagine != u"senza")
+        picture.load(base + folder + u'/' + file);
+    if (picture.isNull())
+        picture.load(base + QStringLiteral("senza.jpg"));
+    Image1->setPixmap(picture);
+}
+
+void Form9::DisegnaSpettro() {
+    const models::Spectrum21 v = SpettroSperimentale;
+    const rules::RecordCurveScale s = rules::recordCurveScale(v);
+    Picture1->setDrawing([v, s](ui::CanvasPainter& p) {
+        p.setDrawWidth(1);
+        for (int x = 3; x <= 18; x += 3)
+            p.line(x, 0, x, 90, Qt::black);
+        for (int y : {10, 45, 80})
+            p.line(0, y, 20, y, Qt::black);
+        int precedente = -1;
+        for (int i = 0; i < models::kBandCount; ++i) {
+            if (!(v[i] > 0))
+                continue;
+            if (precedente >= 0)
+                p.line(precedente, s.y(v[precedente]), i, s.y(v[i]), Qt::red);
+            precedente = i;
+        }
+        p.setDrawWidth(3);
+        for (int i = 0; i < models::kBandCount; ++i)
+            if (v[i] != 0)
+                p.pset(i, s.y(v[i]), Qt::red);
+    });
+}
+
+void Form9::chiudiTutto() {
+    if (form10_)
+        delete form10_.data();
+    close();
+}
+
+void Form9::Command1_Click() {
+    chiudiTutto();
+}
+
+void Form9::Command3_Click() {
+    if (!form10_)
+        return;
+    form10_->show();
+    form10_->raise();
+}
+
+void Form9::List1_DblClick() {
+    if (rules::isPickPurpose(purpose_))
+        Command2_Click();
+}
+
+void Form9::Command2_Click() {
+    // The purpose decides, not the button's caption.
+    if (!rules::isPickPurpose(purpose_) || !List1->currentItem() || !shown_) {
+        chiudiTutto();
+        return;
+    }
+    const rules::RecordView v = *shown_;
+    const QString nome = List1->currentItem()->text();
+    if (purpose_ == rules::Form9Purpose::BaseElement) {
+        if (!(v.massa > 0)) {
+            ui::msgCritical(f_.st.Messaggi(390), this);
+            return;
+        }
+        prendiInParteOpaca(v, nome);
+    } else if (component_ >= 1 && component_ <= 9) {
+        prendiInComponente(v, nome);
+    }
+    chiudiTutto();
+    f_.Nuovo_modifica(1);
+    if (purpose_ == rules::Form9Purpose::BaseElement && rules::isLiningType(f_.st.TipoCalcoloElemento))
+        f_.calcolo_spessore();
+}
+
+void Form9::prendiInParteOpaca(const rules::RecordView& v, const QString& nome) {
+    f_.Combo14->setText(nome);
+    f_.Text11->setText(v.description);
+    f_.Text7->setText(v.area.value_or(QString()));
+    f_.Text25->setText(v.rating.value_or(QString()));
+    f_.Text27->setText(v.c.value_or(QString()));
+    f_.Text28->setText(v.ctr.value_or(QString()));
+    for (int i = 0; i < models::kBandCount; ++i)
+        f_.Text13[static_cast<std::size_t>(i)]->setText(services::formatGeneral(v.bands[i]));
+    f_.st.MassaComponenti[0] = static_cast<float>(v.massa);
+    if (v.thickness)
+        f_.st.SpessoreParteBase = *v.thickness;
+}
+
+void Form9::prendiInComponente(const rules::RecordView& v, const QString& nome) {
+    const auto k = static_cast<std::size_t>(component_);
+    const std::size_t j = k - 1;
+    const rules::RecordKind kind = rules::recordKind(scelta_);
+    const rules::ComponentPick cp = rules::componentPick(kind, v.area);
+    f_.Combo16[j]->setText(nome);
+    f_.Text22[j]->setText(v.description);
+    f_.Text23[j]->setText(cp.areaText);
+    f_.Text23[j]->setEnabled(cp.areaEnabled);
+    f_.Picture9[j]->setVisible(cp.panelVisible);
+    if (cp.writesMass)
+        f_.st.MassaComponenti[k] = static_cast<float>(v.massa);
+    f_.Label39[j]->setText(cp.ratingCaption);
+    for (std::size_t n = 3 * k; n < 3 * k + 3; ++n)
+        if (f_.Label33[n])
+            f_.Label33[n]->setText(cp.bandCaption);
+    f_.Text24[j]->setText(v.rating.value_or(QString()));
+    f_.Text29[j]->setText(v.c.value_or(QString()));
+    f_.Text30[j]->setText(v.ctr.value_or(QString()));
+    for (int i = 0; i < models::kBandCount; ++i)
+        f_.componentSpectrum[j][static_cast<std::size_t>(i)]->setText(services::formatGeneral(v.bands[i]));
+}
+
+} // namespace vorn::window
