@@ -2,11 +2,13 @@
 #include "vorn/window/form1.h"
 #include "common/zumarocommonmodule.h"
 #include "vorn/reports/word/word_report.h"
+#include "vorn/window/form1_drawing_paint.h"
 
 #include "platform/ui/messagebox.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPalette>
 
 namespace vorn::window {
@@ -44,6 +46,102 @@ word::Blocco blocco(const LeafGroup& g, word::TipoBlocco tipo, const auto& set) 
         b.voci.push_back(v);
     }
     return b;
+}
+
+word::VoceSEA voce(const ui::LegacyCombo* nome, const QLineEdit* spessore, const auto& rec) {
+    word::VoceSEA v;
+    v.nome = nome ? nome->text() : QString();
+    v.spessore = spessore ? spessore->text() : QString();
+    v.Densita = rec.Densita;
+    v.ModuloYoung = rec.ModuloYoung;
+    v.FattorePerdita = rec.FattorePerdita;
+    if constexpr (requires { rec.ResistivitaFlusso; }) v.ResistivitaFlusso = rec.ResistivitaFlusso;
+    return v;
+}
+
+bool mostrato(const QWidget* w) { return w && !w->isHidden(); }
+bool spuntato(const QCheckBox* c) { return c && c->isChecked(); }
+
+word::FogliaSEA fogliaSEA(const ui::LegacyCombo* numero, const auto& nomi, const auto& spessori, const auto& strati,
+                          const auto& spunte, const auto& nomiSmorz, const auto& spessoriSmorz, const auto& smorzanti) {
+    word::FogliaSEA f;
+    f.numero = numero ? numero->text() : QString();
+    for (std::size_t i = 0; i < 3; ++i) f.strati[i] = voce(nomi[i], spessori[i], strati.row(static_cast<int>(i) + 1));
+    for (std::size_t j = 0; j < 6; ++j) {
+        f.smorzante[j] = spuntato(spunte[j]);
+        f.smorzanti[j] = voce(nomiSmorz[j], spessoriSmorz[j], smorzanti.row(static_cast<int>(j) + 1));
+    }
+    return f;
+}
+
+word::FogliaSEA fogliaSEA1(const Form1& f) {
+    const auto& s = f.st.sets;
+    return fogliaSEA(f.ComboMatSEA1, f.ComboMatNormaleSEA1, f.TextSpessoreMatSEA1, s.StratiSEA1,
+                     f.ChecklMatSmorzanteSEA1, f.ComboMatSmorzanteSEA1, f.TextSpessoreMatSmorzanteSEA1,
+                     s.StratiSmorzantiSEA1);
+}
+
+word::FogliaSEA fogliaSEA2(const Form1& f) {
+    const auto& s = f.st.sets;
+    return fogliaSEA(f.ComboMatSEA2, f.ComboMatNormaleSEA2, f.TextSpessoreMatSEA2, s.StratiSEA2,
+                     f.ChecklMatSmorzanteSEA2, f.ComboMatSmorzanteSEA2, f.TextSpessoreMatSmorzanteSEA2,
+                     s.StratiSmorzantiSEA2);
+}
+
+word::IntercapedineSEA intercapedineSEA(const Form1& f) {
+    const auto& s = f.st.sets;
+    word::IntercapedineSEA c;
+    c.tipo = f.ComboTipoIntercSEA ? f.ComboTipoIntercSEA->currentIndex() : 0;
+    c.spessore = f.TextSpessoreIntercSEA ? f.TextSpessoreIntercSEA->text() : QString();
+    for (std::size_t i = 0; i < 2; ++i) {
+        const int r = static_cast<int>(i) + 1;
+        c.massaVisibile[i] = mostrato(f.ComboMatMassaIntercSEA[i]);
+        c.masse[i] = voce(f.ComboMatMassaIntercSEA[i], f.TextSpessoreMatMassaIntercSEA[i], s.StratiMassaIntercSEA.row(r));
+        c.smorzante[i] = spuntato(f.ChecklMatSmorzanteIntercSEA[i]);
+        c.smorzanti[i] = voce(f.ComboMatSmorzIntercSEA[i], f.TextSpessoreMatSmorzIntercSEA[i], s.StratiSmorzantiIntercSEA.row(r));
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        c.fibraVisibile[i] = mostrato(f.ComboMatFibraIntercSEA[i]);
+        c.fibre[i] = voce(f.ComboMatFibraIntercSEA[i], f.TextSpessoreMatFibraIntercSEA[i],
+                          s.StratiFibraIntercSEA.row(static_cast<int>(i) + 1));
+    }
+    return c;
+}
+
+// The cross-section as the window draws it (picture, numbered callouts and
+// dimension line), painted afresh at print resolution on white.
+QImage immagineDisegno(const disegno::Quadro& q) {
+    if (q.forma == disegno::Forma::Nessuna || q.forma == disegno::Forma::Composta) return {};
+    constexpr double dpi = 200;
+    const QSizeF twips = disegno::dimensioni(q.forma, !q.didascalia.isEmpty());
+    QImage img(qRound(twips.width() / 1440.0 * dpi), qRound(twips.height() / 1440.0 * dpi), QImage::Format_RGB32);
+    if (img.isNull()) return {};
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    disegno::disegnaSezione(p, QRectF(QPointF(0, 0), QSizeF(img.size())), q);
+    return img;
+}
+
+word::DatiControparete datiControparete(const Form1& f) {
+    word::DatiControparete d;
+    d.TipoCalcoloElemento = f.st.TipoCalcoloElemento;
+    d.SottotipoCalcolo = f.st.SottotipoCalcolo;
+    d.nomeBase = f.Combo14->text();
+    d.descrizioneBase = f.Text11->text();
+    d.rwBase = f.Text25->text();
+    d.spessoreBase = f.st.SpessoreParteBase;
+    d.massaBase = f.st.MassaComponenti[0];
+    d.intercapedine = intercapedineSEA(f);
+    d.foglia = fogliaSEA2(f);
+    d.tipoPendino = f.ComboTipoAppendino ? f.ComboTipoAppendino->text() : QString();
+    d.spessoreTotale = f.Text3->text();
+    d.massaTotale = f.Text4->text();
+    d.disegno = immagineDisegno(f.ultimoDisegno);
+    return d;
 }
 
 word::DatiComposta datiComposta(const Form1& f) {
@@ -122,18 +220,16 @@ word::DatiStrati Form1::datiStrati() {
     d.captionFibroso = LabelItercapedine[1]->text();
     d.spessoreTotale = Text3->text();
     d.massaTotale = Text4->text();
-    d.disegno = Disegno->grab().toImage();
+    d.sea1 = fogliaSEA1(*this);
+    d.sea2 = fogliaSEA2(*this);
+    d.intercapedineSEA = intercapedineSEA(*this);
+    d.disegno = immagineDisegno(ultimoDisegno);
     return d;
 }
 
 void Form1::EsportaWord() {
     const MessageTable& m = st.Messaggi;
     const QString& tipo = st.TipoCalcoloElemento;
-    // The lining, ceiling and SEA sections are not written yet.
-    if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO" || tipo == u"SEA" || tipo == u"SEA SINGOLO") {
-        nonDisponibile();
-        return;
-    }
     const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') + word::modelloDelTipo(st.TipoCalcoloElemento);
     if (!QFileInfo::exists(modello)) {
         ui::msgBox(m(261), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
@@ -155,6 +251,9 @@ void Form1::EsportaWord() {
     if (!tabella) return parte(1, tabella.error());
     if (tipo == u"FACCIATA") {
         if (auto r = word::parteComposta(*doc, *tabella, datiComposta(*this)); !r) return parte(2, r.error());
+    } else if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO") {
+        if (auto r = word::parteControparete(*doc, *tabella, datiControparete(*this), m); !r)
+            return parte(2, r.error());
     } else if (auto r = word::parteStrati(*doc, *tabella, datiStrati(), m); !r) {
         return parte(2, r.error());
     }

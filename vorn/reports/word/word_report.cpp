@@ -77,6 +77,11 @@ QString numeroGenerale(double v) {
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(v, 'g', 15);
 }
+QString numeroGeneraleSingolo(float v) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(static_cast<double>(v), 'g', 7);
+}
 
 Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const MessageTable& m) {
     const bool calpestio = d.TipoCalcoloElemento == u"CALPESTIO";
@@ -190,7 +195,7 @@ namespace {
 // Writes rows into the layer table, numbering them on from n.
 class Righe {
 public:
-    Righe(office::WordDocument& doc, int tabella) : doc_(doc), t_(tabella) {}
+    Righe(office::WordDocument& doc, int tabella, int primo = 1) : doc_(doc), t_(tabella), n_(primo) {}
 
     // Cells by column (1-based); column 1 gets the running number.
     Result<void> scrivi(const std::vector<std::pair<int, QString>>& celle) {
@@ -228,7 +233,7 @@ public:
 private:
     office::WordDocument& doc_;
     int t_;
-    int n_ = 1;
+    int n_;
 };
 
 bool solaioGalleggiante(const QString& s) {
@@ -274,18 +279,23 @@ Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QIma
     return doc.insertImage(t, r, c, img, 1.0, 1.0);
 }
 
+// "[P2_SPESSORE]" and "[P2_MPRIMO]" from the totals boxes.
+Result<void> totali(office::WordDocument& doc, const QString& spessoreTotale, const QString& massaTotale) {
+    auto spessore = numeroDigitato(spessoreTotale, "total thickness");
+    if (!spessore) return std::unexpected(spessore.error());
+    TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), unDecimale(*spessore)));
+    auto massa = numeroDigitato(massaTotale, "surface mass");
+    if (!massa) return std::unexpected(massa.error());
+    return sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(*massa));
+}
+
 // Common end: the empty last row goes, the totals and the drawing go in, and
 // the drawing table of the other structure kind goes.
 Result<void> fineStrati(office::WordDocument& doc, int t, const DatiStrati& d) {
     auto rows = doc.rowCount(t);
     if (!rows) return std::unexpected(rows.error());
     TRY(doc.deleteRow(t, *rows));
-    auto spessore = numeroDigitato(d.spessoreTotale, "total thickness");
-    if (!spessore) return std::unexpected(spessore.error());
-    TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), unDecimale(*spessore)));
-    auto massa = numeroDigitato(d.massaTotale, "surface mass");
-    if (!massa) return std::unexpected(massa.error());
-    TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(*massa)));
+    TRY(totali(doc, d.spessoreTotale, d.massaTotale));
     if (d.TipoStruttura == u"orizzontale doppia" || d.TipoStruttura == u"orizzontale singola") {
         TRY(doc.deleteTable(t + 1));
         TRY(immagine(doc, t + 1, 2, 1, d.disegno));
@@ -295,6 +305,100 @@ Result<void> fineStrati(office::WordDocument& doc, int t, const DatiStrati& d) {
         TRY(immagine(doc, t + 1, 3, 1, d.legendaParete));
         TRY(doc.deleteTable(t + 2));
     }
+    return {};
+}
+
+// A SEA layer row: name, thickness as typed, density, and modulus and loss
+// factor, or the airflow resistivity for a fibrous layer.
+Result<void> rigaSEA(Righe& righe, const VoceSEA& v, bool fibroso) {
+    std::vector<std::pair<int, QString>> celle{{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}};
+    if (fibroso) {
+        celle.emplace_back(8, unDecimale(v.ResistivitaFlusso));
+    } else {
+        celle.emplace_back(5, numeroGenerale(v.ModuloYoung));
+        celle.emplace_back(6, numeroGenerale(v.FattorePerdita));
+    }
+    return righe.scrivi(celle);
+}
+
+// The layer count of a SEA leaf: 1 to 3.
+Result<int> stratiFoglia(const QString& numero) {
+    auto n = conteggio(numero, "number of layers");
+    if (!n) return std::unexpected(n.error());
+    if (*n < 1 || *n > 3) return fail("number of layers: \"" + u8(numero) + "\" is not 1 to 3");
+    return n;
+}
+
+// Layer by layer: the first-side damping layer, the layer, the second-side
+// one. The lining lists name, thickness and density only.
+Result<void> fogliaSEA(Righe& righe, const FogliaSEA& f, bool conModulo) {
+    auto n = stratiFoglia(f.numero);
+    if (!n) return std::unexpected(n.error());
+    auto riga = [&](const VoceSEA& v) {
+        if (conModulo) return rigaSEA(righe, v, false);
+        return righe.scrivi({{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}});
+    };
+    for (std::size_t i = 0; i < static_cast<std::size_t>(*n); ++i) {
+        if (f.smorzante[2 * i]) TRY(riga(f.smorzanti[2 * i]));
+        TRY(riga(f.strati[i]));
+        if (f.smorzante[2 * i + 1]) TRY(riga(f.smorzanti[2 * i + 1]));
+    }
+    return {};
+}
+
+// Sum of the cavity's layer thicknesses, in single precision as the panel adds them.
+class SommaStrati {
+public:
+    Result<void> aggiungi(const QString& spessore) {
+        if (spessore.isEmpty()) return {};
+        auto v = numeroDigitato(spessore, "cavity layer thickness");
+        if (!v) return std::unexpected(v.error());
+        s_ = s_ + *v;
+        return {};
+    }
+    float valore() const { return s_; }
+
+private:
+    float s_ = 0;
+};
+
+// The depth left to air, when the depth box holds more than the layers.
+Result<std::optional<float>> ariaRestante(const QString& profondita, float s) {
+    if (profondita.isEmpty()) return std::optional<float>();
+    auto p = numeroDigitato(profondita, "cavity depth");
+    if (!p) return std::unexpected(p.error());
+    if (!(*p > s)) return std::optional<float>();
+    return std::optional<float>(*p - s);
+}
+
+Result<void> intercapedineSEA(Righe& righe, const IntercapedineSEA& c, const MessageTable& m) {
+    if (c.tipo == 0) return righe.scrivi({{2, m(218)}, {3, c.spessore}});
+    SommaStrati s;
+    auto massa = [&](std::size_t i) -> Result<void> {
+        TRY(rigaSEA(righe, c.masse[i], false));
+        TRY(s.aggiungi(c.masse[i].spessore));
+        if (!c.smorzante[i]) return {};
+        TRY(rigaSEA(righe, c.smorzanti[i], false));
+        return s.aggiungi(c.smorzanti[i].spessore);
+    };
+    auto fibra = [&](std::size_t i) -> Result<void> {
+        TRY(rigaSEA(righe, c.fibre[i], true));
+        return s.aggiungi(c.fibre[i].spessore);
+    };
+    if (c.tipo == 3) {
+        // Mass, fibre, mass: both mass layers whatever the panel shows.
+        TRY(massa(0));
+        TRY(fibra(0));
+        TRY(massa(1));
+    } else {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (c.fibraVisibile[i]) TRY(fibra(i));
+            if (i < 2 && c.massaVisibile[i]) TRY(massa(i));
+        }
+    }
+    auto aria = ariaRestante(c.spessore, s.valore());
+    if (!aria) return std::unexpected(aria.error());
+    if (*aria) TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(**aria)}}));
     return {};
 }
 
@@ -319,8 +423,85 @@ Result<void> parteStrati(office::WordDocument& doc, int tabella, const DatiStrat
                 TRY(righe.blocco(d.parete2, false));
             }
         }
+    } else if (tipo == u"SEA" || tipo == u"SEA SINGOLO") {
+        TRY(fogliaSEA(righe, d.sea1, true));
+        if (tipo == u"SEA") {
+            TRY(intercapedineSEA(righe, d.intercapedineSEA, m));
+            TRY(fogliaSEA(righe, d.sea2, true));
+        }
     }
     return fineStrati(doc, t, d);
+}
+
+Result<void> parteControparete(office::WordDocument& doc, int tabella, const DatiControparete& d,
+                               const MessageTable& m) {
+    const int base = tabella + 1;
+    const int t = tabella + 2;
+    // A ceiling hangs under a base floor, whatever its model.
+    const bool soffitto = d.TipoCalcoloElemento == u"CONTROSOFFITTO";
+    TRY(sostituisci(doc, QStringLiteral("[P2_PARETEBASE]"), (soffitto ? m(229) : m(228)).toLower(), ReplaceMode::All));
+
+    TRY(doc.setCellText(base, 2, 1, "1"));
+    TRY(doc.setCellText(base, 2, 2, u8(d.nomeBase)));
+    TRY(doc.setCellText(base, 2, 3, u8(d.descrizioneBase)));
+    TRY(doc.setCellText(base, 2, 4, u8(numeroGenerale(d.spessoreBase))));
+    TRY(doc.setCellText(base, 2, 5, u8(unDecimale(d.massaBase))));
+    if (!d.rwBase.isEmpty()) {
+        auto rw = numeroDigitato(d.rwBase, "Rw of the base element");
+        if (!rw) return std::unexpected(rw.error());
+        TRY(doc.setCellText(base, 2, 6, u8(unDecimale(*rw))));
+    }
+
+    // Base element is layer 1; the cavity, then the lining leaf.
+    Righe righe(doc, t, 2);
+    const IntercapedineSEA& c = d.intercapedine;
+    auto riga = [&](const VoceSEA& v) {
+        return righe.scrivi({{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}});
+    };
+    if (c.tipo == 0) {
+        TRY(righe.scrivi({{2, m(218)}, {3, c.spessore}}));
+    } else {
+        SommaStrati s;
+        for (std::size_t k = 0; k < 3; ++k)
+            if (c.fibraVisibile[k]) TRY(s.aggiungi(c.fibre[k].spessore));
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (!c.massaVisibile[k]) continue;
+            TRY(s.aggiungi(c.masse[k].spessore));
+            if (c.smorzante[k]) TRY(s.aggiungi(c.smorzanti[k].spessore));
+        }
+        auto aria = ariaRestante(c.spessore, s.valore());
+        if (!aria) return std::unexpected(aria.error());
+        if (*aria) TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(**aria)}}));
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (c.fibraVisibile[k]) TRY(riga(c.fibre[k]));
+            if (k < 2 && c.massaVisibile[k]) {
+                TRY(riga(c.masse[k]));
+                if (c.smorzante[k]) TRY(riga(c.smorzanti[k]));
+            }
+        }
+    }
+    TRY(fogliaSEA(righe, d.foglia, false));
+    auto rows = doc.rowCount(t);
+    if (!rows) return std::unexpected(rows.error());
+    TRY(doc.deleteRow(t, *rows));
+
+    TRY(totali(doc, d.spessoreTotale, d.massaTotale));
+
+    if (d.SottotipoCalcolo == u"Controsoffitto SEA")
+        TRY(sostituisci(doc, QStringLiteral("[P2_TIPOPENDINO]"), d.tipoPendino));
+    else
+        TRY(doc.deleteBookmarkRange("P2_PENDINO_START", "P2_PENDINO_END"));
+
+    if (soffitto) {
+        TRY(doc.deleteTable(t + 1));
+        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
+        TRY(immagine(doc, t + 1, 2, 2, d.legendaSolaio));
+    } else {
+        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
+        TRY(immagine(doc, t + 1, 3, 1, d.legendaParete));
+        TRY(doc.deleteTable(t + 2));
+    }
+    return {};
 }
 
 Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d) {

@@ -31,6 +31,7 @@ inline constexpr int kRigaSostituireFile = 447;
 [[nodiscard]] QString unDecimale(double v);
 [[nodiscard]] QString dueDecimali(double v);
 [[nodiscard]] QString numeroGenerale(double v); // up to 15 significant digits, no grouping
+[[nodiscard]] QString numeroGeneraleSingolo(float v); // the same to 7 digits, for single-precision values
 
 struct DatiParte1 {
     QString TipoCalcoloElemento, SottotipoCalcolo, TipoStruttura;
@@ -65,9 +66,36 @@ struct Blocco {
     std::vector<VoceStrato> voci;
 };
 
+// One layer of the SEA panel as it shows it: material combo and thickness box
+// texts, and the record's data.
+struct VoceSEA {
+    QString nome, spessore;
+    double Densita = 0, ModuloYoung = 0, FattorePerdita = 0, ResistivitaFlusso = 0;
+};
+// A SEA leaf: up to three layers, each with a damping slot on either side
+// (slot 2i before layer i, slot 2i + 1 after it).
+struct FogliaSEA {
+    QString numero; // layer-count combo text
+    std::array<VoceSEA, 3> strati;
+    std::array<bool, 6> smorzante{};
+    std::array<VoceSEA, 6> smorzanti;
+};
+// The cavity of a SEA wall, lining or ceiling; "visibile" is whether the
+// chosen cavity kind shows that row.
+struct IntercapedineSEA {
+    int tipo = 0;     // list index of the cavity kind
+    QString spessore; // depth box text
+    std::array<bool, 2> massaVisibile{}, smorzante{};
+    std::array<VoceSEA, 2> masse, smorzanti;
+    std::array<bool, 3> fibraVisibile{};
+    std::array<VoceSEA, 3> fibre;
+};
+
 struct DatiStrati {
     QString TipoCalcoloElemento, SottotipoCalcolo, TipoStruttura;
     Blocco parete1, parete2, resilienti, intercapedine;
+    FogliaSEA sea1, sea2;
+    IntercapedineSEA intercapedineSEA;
     int option2 = 0;                 // cavity: 0 empty, 1 fibrous fill, 2 generic material
     QString text9, text31;           // cavity depth and fill thickness, as typed
     QString captionFibroso;          // LabelItercapedine(1)
@@ -91,6 +119,23 @@ struct DatiComposta {
     QString spessoreTotale;                                   // Text3
     double massaElemento = 0, percentualeArea = 0;
 };
+
+struct DatiControparete {
+    QString TipoCalcoloElemento, SottotipoCalcolo;
+    QString nomeBase, descrizioneBase, rwBase; // Combo14, Text11, Text25 as they stand
+    double spessoreBase = 0;                   // SpessoreParteBase, mm
+    double massaBase = 0;                      // MassaComponenti(0), kg/m2
+    IntercapedineSEA intercapedine;
+    FogliaSEA foglia;                          // the lining leaf
+    QString tipoPendino;                       // hanger type of the SEA ceiling
+    QString spessoreTotale, massaTotale;       // Text3, Text4
+    QImage disegno, legendaParete, legendaSolaio;
+};
+
+// Lining and ceiling section: base element into the table after `tabella`,
+// the layers into the next one, then the hanger passage and the drawing.
+[[nodiscard]] office::Result<void> parteControparete(office::WordDocument& doc, int tabella,
+                                                     const DatiControparete& d, const MessageTable& m);
 
 // Composite-wall section, into the two tables after `tabella`.
 [[nodiscard]] office::Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d);
