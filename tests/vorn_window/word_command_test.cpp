@@ -197,4 +197,31 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     EXPECT_EQ(doc.righe[3][7], QLocale().toString(5000.0, 'f', 1).toStdString());
 }
 
+TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
+    Form1& f = *form;
+    installTemplate();
+    // A SEA leaf without layers fails the second part: its message only, no dialog.
+    f.TIPO_PARETE_SEA_Click(0);
+    f.ComboMatSEA1->setText(QStringLiteral("0"));
+    f.Text3->setText(QStringLiteral("100"));
+    f.Text4->setText(QStringLiteral("100"));
+    bool asked = false;
+    form->DialogoSalvaWord = [&] { asked = true; return QString(); };
+    boxes.clear();
+    f.Toolbar1_ButtonClick(8);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(272) + QStringLiteral(" 2 :"))) << boxes[0].toStdString();
+    EXPECT_FALSE(asked);
+
+    // A folder that does not exist: the save fails with message 263 and no success is claimed.
+    boxes.clear();
+    singleWall();
+    const QString target = data->path() + QStringLiteral("/manca/relazione.docx");
+    form->DialogoSalvaWord = [&] { return target; };
+    f.Toolbar1_ButtonClick(8);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(263))) << boxes[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
 } // namespace
