@@ -665,7 +665,9 @@ TEST_F(WordReportLining, LiningListsTheAirGapTheFibreAndTheLeafAfterTheBaseWall)
 }
 
 TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
-    const auto p = rivestimento("CONTROSOFFITTO", "Controsoffitto SEA");
+    auto p = rivestimento("CONTROSOFFITTO", "Controsoffitto SEA");
+    p.legendaOpera = true;
+    p.nomeOpera = QStringLiteral("Soffitto O2");
     auto d = dati(p);
     d.intercapedine.tipo = 0;
     d.intercapedine.spessore.clear();
@@ -675,6 +677,10 @@ TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
     const Letto l = compila(p, d, 4);
     EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
     EXPECT_EQ(l.tabelle[0][2][1], m(115).toStdString());
+    // Lining template: row 4 stays, the laboratory row 5 goes, the in-situ row moves up into it.
+    ASSERT_EQ(l.tabelle[3].size(), 5u);
+    EXPECT_TRUE(contiene(l.tabelle[3][3][0], "non sono calcolate"));
+    EXPECT_TRUE(contiene(l.tabelle[3][4][0], "Soffitto O2 - dati in opera"));
     EXPECT_EQ(l.tabelle[4][1][5], "55,0");
     const auto& t = l.tabelle[5];
     ASSERT_EQ(t.size(), 3u);
