@@ -8,7 +8,7 @@ namespace vorn::window {
 
 using MessageTable = dao::MessageTable;
 
-// Every row number the program uses (1 to 440) exists.
-inline constexpr int kMinimumMessageRows = 440;
+// Every row number the program uses (1 to 447) exists.
+inline constexpr int kMinimumMessageRows = 447;
 
 } // namespace vorn::window

@@ -37,6 +37,8 @@ class QMimeData;
 #include <memory>
 #include <vector>
 
+namespace vorn::word { struct DatiParte1; struct DatiStrati; }
+
 namespace vorn::window {
 
 class FormSceltaMateriali;
@@ -392,6 +394,9 @@ public:
     QString fileProgetto; // the project's file once opened or saved; the exit saves there
 
     // ---- menus, tabs and exit (the toolbar's own commands come with the dispatcher) ----
+    // Word report; the dialog can be replaced (tests answer it).
+    void EsportaWord();
+    std::function<QString()> DialogoSalvaWord;
     void info_progetto_Click();
     void esci_Click();
     void DB_risultati_Click();
@@ -518,6 +523,9 @@ private:
     bool sommaTotali();
     std::vector<disegno::Banda> bandeSezione(disegno::Forma forma);
     void nonDisponibile();
+    QString chiediFileWord();
+    vorn::word::DatiParte1 datiParte1();
+    vorn::word::DatiStrati datiStrati();
     void pulsanteStruttura(int button);
     void impostaTipo(const catalogo::RigaCatalogo& r);
     void etichetteTeoria(const catalogo::RigaCatalogo& r);

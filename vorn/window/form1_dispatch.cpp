@@ -33,9 +33,10 @@ void Form1::connectDispatch() {
             [this] { tab_risultati_Click(); });
     connect(menu.at(QStringLiteral("dim_pareti")), &QAction::triggered, this, [this] { dim_pareti_Click(); });
     for (const char* name :
-         {"stampa", "Anteprima_stampa", "mnuFileEsportaWord"})
+         {"stampa", "Anteprima_stampa"})
         connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this, [this] { nonDisponibile(); });
     connect(menu.at(QStringLiteral("esp_excel")), &QAction::triggered, this, [this] { esporta(); });
+    connect(menu.at(QStringLiteral("mnuFileEsportaWord")), &QAction::triggered, this, [this] { EsportaWord(); });
     // The project and store commands are the toolbar's buttons 1, 2 and 3.
     for (const auto& [name, button] :
          {std::pair{"Apri_Progetto", 1}, std::pair{"Salva_Progetto", 2}, std::pair{"Salva", 3}})
@@ -155,12 +156,14 @@ void Form1::Toolbar1_ButtonClick(int index) {
         break;
     case 5:
     case 6:
-    case 8:
     case 9:
         esporta();
         break;
     case 13:
         mostraConfronto(true);
+        break;
+    case 8:
+        EsportaWord();
         break;
     case 11: {
         ui::HourglassGuard hourglass;

@@ -1,0 +1,227 @@
+// The Word report command of the main window: template lookup, save dialog,
+// overwrite question, file name and the closing message.
+#include "tests/vorn_window/fixture.h"
+#include "vorn/reports/word/word_report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <regex>
+
+#include "platform/office/package.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+class WordCommandTest : public fixture::LoadedForm1 {
+protected:
+    void singleWall() {
+        Form1& f = *form;
+        f.TIPO_PARETE_SINGOLA_Click(0);
+        auto* c = f.parete1.material[0];
+        const int i = c->findText(QStringLiteral("Calcestruzzo"));
+        ASSERT_GE(i, 0);
+        c->setListIndex(i);
+        f.parete1.thickness[0]->setText(QStringLiteral("200"));
+        f.Toolbar1_ButtonClick(11);
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        boxes.clear();
+    }
+    void installTemplate(const char* file = "Template_calcolo_vorn_calc.docx") {
+        QDir(data->path()).mkpath(QStringLiteral("Templates"));
+        const QString name = QStringLiteral("/Templates/") + QString::fromLatin1(file);
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + name, data->path() + name));
+    }
+    // The saved report's paragraphs and the rows of the table `n` (from 1).
+    struct Salvato {
+        std::string testo;
+        std::vector<std::vector<std::string>> righe;
+        int immagini = 0;
+    };
+    static Salvato leggi(const QString& file, int n) {
+        Salvato out;
+        auto pkg = office::Package::fromFile(file.toStdString());
+        EXPECT_TRUE(pkg.has_value());
+        if (!pkg) return out;
+        auto xml = pkg->xml("word/document.xml");
+        EXPECT_TRUE(xml.has_value());
+        if (!xml) return out;
+        auto body = (*xml)->child("w:document").child("w:body");
+        auto testo = [](pugi::xml_node node) {
+            std::string t;
+            for (auto r : node.select_nodes(".//w:t")) t += r.node().text().get();
+            return t;
+        };
+        for (auto p : body.select_nodes(".//w:p")) out.testo += testo(p.node()) + "\n";
+        int k = 0;
+        for (auto t : body.children("w:tbl"))
+            if (++k == n)
+                for (auto tr : t.children("w:tr")) {
+                    std::vector<std::string> cells;
+                    for (auto tc : tr.children("w:tc")) cells.push_back(testo(tc));
+                    out.righe.push_back(cells);
+                }
+        out.immagini = static_cast<int>(body.select_nodes(".//w:drawing").size());
+        return out;
+    }
+};
+
+TEST_F(WordCommandTest, MissingTemplateSaysSoAndAsksNothing) {
+    singleWall();
+    bool asked = false;
+    form->DialogoSalvaWord = [&] { asked = true; return QString(); };
+    form->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], form->st.Messaggi(261));
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(WordCommandTest, SavesUnderTheChosenNameAndAsksBeforeReplacing) {
+    singleWall();
+    installTemplate();
+    const QString target = data->path() + QStringLiteral("/relazione.DOCX");
+    form->DialogoSalvaWord = [&] { return target; };
+
+    // Cancelled dialog: nothing written, nothing said.
+    form->DialogoSalvaWord = [] { return QString(); };
+    form->Toolbar1_ButtonClick(8);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+    form->DialogoSalvaWord = [&] { return target; };
+    form->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_EQ(boxes[0], form->st.Messaggi(262));
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".docx")));
+
+    // An existing file is replaced only on Yes.
+    QFile::remove(target);
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    boxes.clear();
+    answer = ui::MsgResult::No;
+    form->Toolbar1_ButtonClick(8);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], form->st.Messaggi(vorn::word::kRigaSostituireFile));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("keep me"));
+    f.close();
+
+    boxes.clear();
+    answer = ui::MsgResult::Yes;
+    form->Toolbar1_ButtonClick(8);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1], form->st.Messaggi(262));
+    EXPECT_GT(QFileInfo(target).size(), 1000);
+}
+
+TEST_F(WordCommandTest, LiningReportFromTheWindow) {
+    Form1& f = *form;
+    f.mnuCalcoloControplaccaggiScelta_Click(0);
+    // A base element of 300 kg/m2 and Rw 50 dB; one 12.5 mm plasterboard on an empty 50 mm cavity.
+    f.Combo14->setText(QStringLiteral("Muratura di prova"));
+    f.st.MassaComponenti[0] = 300;
+    f.Text25->setText(QStringLiteral("50"));
+    f.ComboMatSEA2->setText(QStringLiteral("1"));
+    f.ComboMatNormaleSEA2[0]->setText(QStringLiteral("Lastra in gesso rivestito"));
+    f.TextSpessoreMatSEA2[0]->setText(QStringLiteral("12.5"));
+    f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
+    f.st.sets.StratiSEA2.row(1).Densita = 720;
+    for (auto* c : f.ComboMatFibraIntercSEA) c->hide();
+    for (auto* c : f.ComboMatMassaIntercSEA) c->hide();
+    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.Toolbar1_ButtonClick(11);
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    installTemplate("Template_calcolo_vorn_controp.docx");
+    const QString target = data->path() + QStringLiteral("/controparete");
+    form->DialogoSalvaWord = [&] { return target; };
+    f.menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
+    ASSERT_EQ(boxes, QStringList{f.st.Messaggi(262)});
+    // The generic model has no bands: information, rating, base element, layers, lining picture.
+    const auto doc = leggi(target + QStringLiteral(".docx"), 4);
+    EXPECT_FALSE(std::regex_search(doc.testo, std::regex(R"(\[[A-Z][A-Z0-9_]*\])"))) << doc.testo;
+    EXPECT_NE(doc.testo.find("Strati aggiunti alla parete base"), std::string::npos);
+    ASSERT_EQ(doc.righe.size(), 3u);
+    EXPECT_EQ(doc.righe[1], (std::vector<std::string>{"2", "Intercapedine d'aria", "50", ""}));
+    EXPECT_EQ(doc.righe[2][1], "Lastra in gesso rivestito");
+    EXPECT_EQ(doc.righe[2][3], QLocale().toString(720.0, 'f', 1).toStdString());
+    EXPECT_EQ(doc.immagini, 1); // the cross-section
+    const auto base = leggi(target + QStringLiteral(".docx"), 3);
+    ASSERT_EQ(base.righe.size(), 2u);
+    EXPECT_EQ(base.righe[1][1], "Muratura di prova");
+    EXPECT_EQ(base.righe[1][5], QLocale().toString(50.0, 'f', 1).toStdString());
+}
+
+TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SEA_Click(0);
+    f.ComboMatSEA1->setText(QStringLiteral("1"));
+    f.ComboMatNormaleSEA1[0]->setText(QStringLiteral("Laterizio"));
+    f.TextSpessoreMatSEA1[0]->setText(QStringLiteral("120"));
+    f.ChecklMatSmorzanteSEA1[1]->setChecked(true);
+    f.ComboMatSmorzanteSEA1[1]->setText(QStringLiteral("Gomma"));
+    f.TextSpessoreMatSmorzanteSEA1[1]->setText(QStringLiteral("3"));
+    f.ComboTipoIntercSEA->setListIndex(1); // one fibrous layer
+    ASSERT_FALSE(f.ComboMatFibraIntercSEA[0]->isHidden());
+    ASSERT_TRUE(f.ComboMatMassaIntercSEA[0]->isHidden());
+    f.ComboMatFibraIntercSEA[0]->setText(QStringLiteral("Lana"));
+    f.TextSpessoreMatFibraIntercSEA[0]->setText(QStringLiteral("40"));
+    f.st.sets.StratiFibraIntercSEA.row(1).ResistivitaFlusso = 5000;
+    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.ComboMatSEA2->setText(QStringLiteral("1"));
+    f.ComboMatNormaleSEA2[0]->setText(QStringLiteral("Intonaco"));
+    f.TextSpessoreMatSEA2[0]->setText(QStringLiteral("15"));
+    f.Text3->setText(QStringLiteral("188"));
+    f.Text4->setText(QStringLiteral("250"));
+    installTemplate();
+    const QString target = data->path() + QStringLiteral("/sea.docx");
+    form->DialogoSalvaWord = [&] { return target; };
+    boxes.clear();
+    f.Toolbar1_ButtonClick(8);
+    ASSERT_EQ(boxes, QStringList{f.st.Messaggi(262)});
+    const auto doc = leggi(target, 5);
+    std::vector<std::string> nomi;
+    for (std::size_t r = 1; r < doc.righe.size(); ++r) nomi.push_back(doc.righe[r][1]);
+    EXPECT_EQ(nomi, (std::vector<std::string>{"Laterizio", "Gomma", "Lana", "Intercapedine d'aria", "Intonaco"}));
+    ASSERT_EQ(doc.righe.size(), 6u);
+    EXPECT_EQ(doc.righe[4][2], "10"); // 50 - 40 of air
+    EXPECT_EQ(doc.righe[3][7], QLocale().toString(5000.0, 'f', 1).toStdString());
+}
+
+TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
+    Form1& f = *form;
+    installTemplate();
+    // A SEA leaf without layers fails the second part: its message only, no dialog.
+    f.TIPO_PARETE_SEA_Click(0);
+    f.ComboMatSEA1->setText(QStringLiteral("0"));
+    f.Text3->setText(QStringLiteral("100"));
+    f.Text4->setText(QStringLiteral("100"));
+    bool asked = false;
+    form->DialogoSalvaWord = [&] { asked = true; return QString(); };
+    boxes.clear();
+    f.Toolbar1_ButtonClick(8);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(272) + QStringLiteral(" 2 :"))) << boxes[0].toStdString();
+    EXPECT_FALSE(asked);
+
+    // A folder that does not exist: the save fails with message 263 and no success is claimed.
+    boxes.clear();
+    singleWall();
+    const QString target = data->path() + QStringLiteral("/manca/relazione.docx");
+    form->DialogoSalvaWord = [&] { return target; };
+    f.Toolbar1_ButtonClick(8);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(263))) << boxes[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+} // namespace

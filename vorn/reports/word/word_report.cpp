@@ -1,0 +1,538 @@
+// Vorn's Word report: part 1 (heading, results, band section) and the
+// layer section of walls and floors.
+#include "vorn/reports/word/word_report.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace vorn::word {
+
+using office::fail;
+using office::ReplaceMode;
+using office::Result;
+
+namespace {
+
+std::string u8(const QString& s) { return s.toStdString(); }
+
+Result<void> sostituisci(office::WordDocument& doc, const QString& key, const QString& value,
+                         ReplaceMode mode = ReplaceMode::One) {
+    auto r = doc.replace(u8(key), u8(value), mode);
+    if (!r) return std::unexpected(r.error());
+    return {};
+}
+
+#define TRY(expr)                                                                                                \
+    do {                                                                                                         \
+        if (auto r_ = (expr); !r_) return std::unexpected(r_.error());                                           \
+    } while (0)
+
+bool unoDi(const QString& v, std::initializer_list<const char*> list) {
+    for (const char* s : list)
+        if (v == QString::fromUtf8(s)) return true;
+    return false;
+}
+
+bool lineaOSoffitto(const QString& tipo) {
+    return tipo == u"CONTROSOFFITTO" || tipo == u"CONTROPLACCAGGIO";
+}
+
+// A count combo's text as a whole number 0..255.
+Result<int> conteggio(const QString& text, const char* what) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < 0 || n > 255) return fail(std::string(what) + ": \"" + u8(text) + "\" is not a count of 0 to 255");
+    return n;
+}
+
+// A typed number read as single precision, in the user's locale or with a point.
+Result<float> numeroDigitato(const QString& text, const char* what) {
+    bool ok = false;
+    float v = QLocale().toFloat(text.trimmed(), &ok);
+    if (!ok) v = QLocale::c().toFloat(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v)) return fail(std::string(what) + ": \"" + u8(text) + "\" is not a number");
+    return v;
+}
+
+} // namespace
+
+QString modelloDelTipo(const QString& tipo) {
+    if (lineaOSoffitto(tipo)) return QStringLiteral("Template_calcolo_vorn_controp.docx");
+    if (tipo == u"FACCIATA") return QStringLiteral("Template_calcolo_vorn_composta.docx");
+    return QStringLiteral("Template_calcolo_vorn_calc.docx");
+}
+
+QString nomeDocx(const QString& typed) {
+    QString name = typed.trimmed();
+    while (name.endsWith(QChar(0))) name.chop(1);
+    if (!name.endsWith(QStringLiteral(".docx"), Qt::CaseInsensitive)) name += QStringLiteral(".docx");
+    return name;
+}
+
+QString unDecimale(double v) { return QLocale().toString(v, 'f', 1); }
+QString dueDecimali(double v) { return QLocale().toString(v, 'f', 2); }
+QString numeroGenerale(double v) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', 15);
+}
+QString numeroGeneraleSingolo(float v) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(static_cast<double>(v), 'g', 7);
+}
+
+Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const MessageTable& m) {
+    const bool calpestio = d.TipoCalcoloElemento == u"CALPESTIO";
+    TRY(sostituisci(doc, QStringLiteral("[P1_TIPOISOLAMENTO]"), calpestio ? m(264) : m(265)));
+    TRY(sostituisci(doc, QStringLiteral("[CODICE_ALLEGATO]"), d.codiceAllegato));
+    TRY(sostituisci(doc, QStringLiteral("[P1_DESCRIZIONE_ELEMENTO]"), d.descrizione));
+    TRY(sostituisci(doc, QStringLiteral("[P1_NOTE]"), d.note));
+
+    // Element kind, the rating rows that apply and the improvement.
+    QString tipoComp;
+    bool conTipo = true;
+    std::vector<int> righe;
+    QString risult2;
+    bool conRisult2 = false;
+    const QString& ts = d.TipoStruttura;
+    if (ts == u"verticale singola") {
+        tipoComp = unoDi(d.SottotipoCalcolo, {"Vetro monolitico", "Vetro singolo generico", "Vetro singolo stratificato"})
+                       ? m(277) : m(278);
+        righe = {2, 2, 2};
+    } else if (ts == u"verticale doppia") {
+        if (unoDi(d.SottotipoCalcolo, {"Vetrocamera", "Vetrocamera generico", "Vetrocamera (1 lastra stratificata)",
+                                       "Vetrocamera (2 lastre stratificate)"}))
+            tipoComp = m(52);
+        else {
+            tipoComp = m(280);
+            if (d.SottotipoCalcolo == u"Laterizio SEA" && d.desolidarizza) tipoComp += QLatin1Char(' ') + m(281);
+        }
+        righe = {2, 2, 2};
+    } else if (ts == u"orizzontale singola" && !calpestio) {
+        tipoComp = m(226), righe = {2, 2, 2};
+    } else if (ts == u"orizzontale doppia" && !calpestio) {
+        tipoComp = m(226), righe = {2, 3}, risult2 = d.labelDrw1, conRisult2 = true;
+    } else if (ts == u"orizzontale singola") {
+        tipoComp = m(226), righe = {1, 2, 2}, risult2 = d.label20, conRisult2 = true;
+    } else if (ts == u"orizzontale doppia") {
+        tipoComp = m(226), righe = {1, 2}, risult2 = d.label20, conRisult2 = true;
+    } else if (ts == u"Parete composta") {
+        tipoComp = m(282);
+    } else if (ts == u"CONTROPLACCAGGIO") {
+        tipoComp = m(111), risult2 = d.labelDrw1, conRisult2 = true;
+    } else if (ts == u"CONTROSOFFITTO") {
+        tipoComp = m(115), risult2 = d.labelDrw1, conRisult2 = true;
+    } else {
+        conTipo = false;
+    }
+    if (conTipo) TRY(sostituisci(doc, QStringLiteral("[P1_TIPO_COMP]"), tipoComp));
+    for (int r : righe) TRY(doc.deleteRow(2, r));
+    if (conRisult2) TRY(sostituisci(doc, QStringLiteral("[P1_RISULT2]"), risult2));
+
+    TRY(sostituisci(doc, QStringLiteral("[P1_TIPO_TEORIA]"), d.teoria0 + QLatin1Char(' ') + d.teoria1));
+
+    QString risult1 = d.label4;
+    risult1.remove(QStringLiteral("dB"), Qt::CaseSensitive);
+    if (calpestio)
+        risult1 += QLatin1Char('(') + numeroGenerale(d.AdattamentoCi) + QLatin1Char(')');
+    else
+        risult1 += QLatin1Char('(') + numeroGenerale(d.AdattamentoC) + QStringLiteral("; ") +
+                   numeroGenerale(d.AdattamentoCtr) + QLatin1Char(')');
+    TRY(sostituisci(doc, QStringLiteral("[P1_RISULT1]"), risult1));
+
+    // Generic linings and a composite wall given by single numbers have no bands.
+    if (unoDi(d.SottotipoCalcolo, {"Controplaccaggio generico", "Controsoffitto generico"}) ||
+        (d.SottotipoCalcolo == u"Parete composta" && d.check2)) {
+        TRY(doc.deleteBookmarkRange("P1_FREQ_START", "P1_FREQ_END"));
+        return 2;
+    }
+
+    const int tabella = 4;
+    if (!d.grafico.isNull()) TRY(doc.insertImage(tabella, 1, 1, d.grafico, 0.92, 0.91));
+
+    const bool senzaEstremi = lineaOSoffitto(d.TipoCalcoloElemento);
+    for (int i = 0; i <= 20; ++i) {
+        const QString ris = QStringLiteral("[P1_RIS%1]").arg(i);
+        if (i >= 3 && i <= 18) {
+            TRY(sostituisci(doc, ris, unDecimale(d.SpettroRisultato[static_cast<std::size_t>(i)])));
+            TRY(sostituisci(doc, QStringLiteral("[P1_RIF%1]").arg(i),
+                            numeroGenerale(d.CurvaRiferimento[static_cast<std::size_t>(i - 3)] +
+                                           d.TraslazioneRiferimento)));
+        } else {
+            TRY(sostituisci(doc, ris, senzaEstremi ? QString() : unDecimale(d.SpettroRisultato[static_cast<std::size_t>(i)])));
+        }
+    }
+
+    // Legend rows of the comparison curves.
+    int r = 4;
+    const bool composta = d.SottotipoCalcolo == u"Parete composta";
+    if (!senzaEstremi && !composta)
+        TRY(doc.deleteRow(tabella, 4));
+    else if (!composta)
+        r = 5;
+    if (!d.legendaLaboratorio) {
+        TRY(doc.deleteRow(tabella, r));
+    } else {
+        TRY(sostituisci(doc, QStringLiteral("[P1_DATILABORATORIO]"),
+                        d.nomeLaboratorio.isEmpty() ? m(267) : QString(d.nomeLaboratorio + m(266))));
+        ++r;
+    }
+    if (!d.legendaOpera)
+        TRY(doc.deleteRow(tabella, r));
+    else
+        TRY(sostituisci(doc, QStringLiteral("[P1_DATIOPERA]"), d.nomeOpera.isEmpty() ? m(269) : QString(d.nomeOpera + m(268))));
+
+    TRY(sostituisci(doc, QStringLiteral("[P1_RISULTATOGRAFICO]"), calpestio ? m(270) : m(271)));
+    TRY(sostituisci(doc, QStringLiteral("[P1_NORMA]"), calpestio ? QStringLiteral("2") : QStringLiteral("1")));
+    TRY(sostituisci(doc, QStringLiteral("[P1_TIPORIS]"), calpestio ? QStringLiteral("Lni") : QStringLiteral("Ri")));
+    return tabella;
+}
+
+namespace {
+
+// Writes rows into the layer table, numbering them on from n.
+class Righe {
+public:
+    Righe(office::WordDocument& doc, int tabella, int primo = 1) : doc_(doc), t_(tabella), n_(primo) {}
+
+    // Cells by column (1-based); column 1 gets the running number.
+    Result<void> scrivi(const std::vector<std::pair<int, QString>>& celle) {
+        auto rows = doc_.rowCount(t_);
+        if (!rows) return std::unexpected(rows.error());
+        TRY(doc_.setCellText(t_, *rows, 1, std::to_string(n_)));
+        for (const auto& [c, text] : celle) TRY(doc_.setCellText(t_, *rows, c, u8(text)));
+        TRY(doc_.addRow(t_));
+        ++n_;
+        return {};
+    }
+
+    Result<void> blocco(const Blocco& b, bool zeroAmmesso) {
+        auto count = conteggio(b.numero, "number of layers");
+        if (!count) return std::unexpected(count.error());
+        if (*count == 0 && !zeroAmmesso) return fail("a block has no layers");
+        if (*count > static_cast<int>(b.voci.size())) return fail("more layers than the block holds");
+        for (int i = 0; i < *count; ++i) {
+            const VoceStrato& v = b.voci[static_cast<std::size_t>(i)];
+            auto sheets = conteggio(v.lastre, "number of sheets");
+            if (!sheets) return std::unexpected(sheets.error());
+            if (*sheets == 0) return fail("a layer has no sheets");
+            std::vector<std::pair<int, QString>> celle{{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}};
+            if (b.tipo != TipoBlocco::Resiliente) {
+                celle.emplace_back(5, numeroGenerale(v.ModuloYoung));
+                celle.emplace_back(6, numeroGenerale(v.FattorePerdita));
+            }
+            if (b.tipo == TipoBlocco::Resiliente) celle.emplace_back(7, numeroGenerale(v.RigidezzaDinamica));
+            if (b.tipo == TipoBlocco::Fibroso) celle.emplace_back(8, unDecimale(v.ResistivitaFlusso));
+            for (int k = 0; k < *sheets; ++k) TRY(scrivi(celle));
+        }
+        return {};
+    }
+
+private:
+    office::WordDocument& doc_;
+    int t_;
+    int n_;
+};
+
+bool solaioGalleggiante(const QString& s) {
+    return unoDi(s, {"Solaio con pavimento galleggiante", "Solaio in cemento armato", "Solaio in calcestruzzo alleggerito",
+                     "Solaio in laterocemento Lnw", "Solaio in laterocemento Tavrik",
+                     "Solaio in laterocemento con pav. galleggiante"});
+}
+
+bool intelaiata(const QString& s) {
+    return unoDi(s, {"Parete doppia in cartongesso con ossatura unica", "Parete doppia in laterizio calvenor",
+                     "Parete doppia in cartongesso con ossature separate",
+                     "Parete doppia in cartongesso, lastra singola - orditura semplice",
+                     "Parete doppia in cartongesso, lastra multipla - orditura semplice",
+                     "Parete doppia in cartongesso, lastra multipla - orditura doppia"});
+}
+
+Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable& m) {
+    if (d.option2 == 0)
+        return righe.scrivi({{2, QStringLiteral("Intercapedine d'aria")}, {3, d.text9}});
+    if (d.option2 == 1) {
+        std::vector<std::pair<int, QString>> celle{{2, d.captionFibroso}};
+        if (d.text9.trimmed().isEmpty() || (intelaiata(d.SottotipoCalcolo) && d.text31.trimmed().isEmpty()))
+            return righe.scrivi(celle);
+        auto s9 = numeroDigitato(d.text9, "cavity depth");
+        if (!s9) return std::unexpected(s9.error());
+        if (!intelaiata(d.SottotipoCalcolo)) {
+            celle.emplace_back(3, unDecimale(*s9));
+            return righe.scrivi(celle);
+        }
+        auto s31 = numeroDigitato(d.text31, "fill thickness");
+        if (!s31) return std::unexpected(s31.error());
+        celle.emplace_back(3, unDecimale(*s31));
+        TRY(righe.scrivi(celle));
+        const float aria = *s9 - *s31;
+        if (aria > 0) TRY(righe.scrivi({{2, m(kRigaAriaResidua)}, {3, unDecimale(aria)}}));
+        return {};
+    }
+    return righe.blocco(d.intercapedine, false);
+}
+
+Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QImage& img) {
+    if (img.isNull()) return {};
+    return doc.insertImage(t, r, c, img, 1.0, 1.0);
+}
+
+// "[P2_SPESSORE]" and "[P2_MPRIMO]" from the totals boxes.
+Result<void> totali(office::WordDocument& doc, const QString& spessoreTotale, const QString& massaTotale) {
+    auto spessore = numeroDigitato(spessoreTotale, "total thickness");
+    if (!spessore) return std::unexpected(spessore.error());
+    TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), unDecimale(*spessore)));
+    auto massa = numeroDigitato(massaTotale, "surface mass");
+    if (!massa) return std::unexpected(massa.error());
+    return sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(*massa));
+}
+
+// Common end: the empty last row goes, the totals and the drawing go in, and
+// the drawing table of the other structure kind goes.
+Result<void> fineStrati(office::WordDocument& doc, int t, const DatiStrati& d) {
+    auto rows = doc.rowCount(t);
+    if (!rows) return std::unexpected(rows.error());
+    TRY(doc.deleteRow(t, *rows));
+    TRY(totali(doc, d.spessoreTotale, d.massaTotale));
+    if (d.TipoStruttura == u"orizzontale doppia" || d.TipoStruttura == u"orizzontale singola") {
+        TRY(doc.deleteTable(t + 1));
+        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
+        TRY(immagine(doc, t + 1, 2, 2, d.legendaSolaio));
+    } else {
+        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
+        TRY(immagine(doc, t + 1, 3, 1, d.legendaParete));
+        TRY(doc.deleteTable(t + 2));
+    }
+    return {};
+}
+
+// A SEA layer row: name, thickness as typed, density, and modulus and loss
+// factor, or the airflow resistivity for a fibrous layer.
+Result<void> rigaSEA(Righe& righe, const VoceSEA& v, bool fibroso) {
+    std::vector<std::pair<int, QString>> celle{{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}};
+    if (fibroso) {
+        celle.emplace_back(8, unDecimale(v.ResistivitaFlusso));
+    } else {
+        celle.emplace_back(5, numeroGenerale(v.ModuloYoung));
+        celle.emplace_back(6, numeroGenerale(v.FattorePerdita));
+    }
+    return righe.scrivi(celle);
+}
+
+// The layer count of a SEA leaf: 1 to 3.
+Result<int> stratiFoglia(const QString& numero) {
+    auto n = conteggio(numero, "number of layers");
+    if (!n) return std::unexpected(n.error());
+    if (*n < 1 || *n > 3) return fail("number of layers: \"" + u8(numero) + "\" is not 1 to 3");
+    return n;
+}
+
+// Layer by layer: the first-side damping layer, the layer, the second-side
+// one. The lining lists name, thickness and density only.
+Result<void> fogliaSEA(Righe& righe, const FogliaSEA& f, bool conModulo) {
+    auto n = stratiFoglia(f.numero);
+    if (!n) return std::unexpected(n.error());
+    auto riga = [&](const VoceSEA& v) {
+        if (conModulo) return rigaSEA(righe, v, false);
+        return righe.scrivi({{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}});
+    };
+    for (std::size_t i = 0; i < static_cast<std::size_t>(*n); ++i) {
+        if (f.smorzante[2 * i]) TRY(riga(f.smorzanti[2 * i]));
+        TRY(riga(f.strati[i]));
+        if (f.smorzante[2 * i + 1]) TRY(riga(f.smorzanti[2 * i + 1]));
+    }
+    return {};
+}
+
+// Sum of the cavity's layer thicknesses, in single precision as the panel adds them.
+class SommaStrati {
+public:
+    Result<void> aggiungi(const QString& spessore) {
+        if (spessore.isEmpty()) return {};
+        auto v = numeroDigitato(spessore, "cavity layer thickness");
+        if (!v) return std::unexpected(v.error());
+        s_ = s_ + *v;
+        return {};
+    }
+    float valore() const { return s_; }
+
+private:
+    float s_ = 0;
+};
+
+// The depth left to air, when the depth box holds more than the layers.
+Result<std::optional<float>> ariaRestante(const QString& profondita, float s) {
+    if (profondita.isEmpty()) return std::optional<float>();
+    auto p = numeroDigitato(profondita, "cavity depth");
+    if (!p) return std::unexpected(p.error());
+    if (!(*p > s)) return std::optional<float>();
+    return std::optional<float>(*p - s);
+}
+
+Result<void> intercapedineSEA(Righe& righe, const IntercapedineSEA& c, const MessageTable& m) {
+    if (c.tipo == 0) return righe.scrivi({{2, m(218)}, {3, c.spessore}});
+    SommaStrati s;
+    auto massa = [&](std::size_t i) -> Result<void> {
+        TRY(rigaSEA(righe, c.masse[i], false));
+        TRY(s.aggiungi(c.masse[i].spessore));
+        if (!c.smorzante[i]) return {};
+        TRY(rigaSEA(righe, c.smorzanti[i], false));
+        return s.aggiungi(c.smorzanti[i].spessore);
+    };
+    auto fibra = [&](std::size_t i) -> Result<void> {
+        TRY(rigaSEA(righe, c.fibre[i], true));
+        return s.aggiungi(c.fibre[i].spessore);
+    };
+    if (c.tipo == 3) {
+        // Mass, fibre, mass: both mass layers whatever the panel shows.
+        TRY(massa(0));
+        TRY(fibra(0));
+        TRY(massa(1));
+    } else {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (c.fibraVisibile[i]) TRY(fibra(i));
+            if (i < 2 && c.massaVisibile[i]) TRY(massa(i));
+        }
+    }
+    auto aria = ariaRestante(c.spessore, s.valore());
+    if (!aria) return std::unexpected(aria.error());
+    if (*aria) TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(**aria)}}));
+    return {};
+}
+
+} // namespace
+
+Result<void> parteStrati(office::WordDocument& doc, int tabella, const DatiStrati& d, const MessageTable& m) {
+    const int t = tabella + 1;
+    Righe righe(doc, t);
+    TRY(doc.setColumnWidthsInPercent(t + 1));
+    const QString& tipo = d.TipoCalcoloElemento;
+    if (unoDi(tipo, {"SINGOLA", "DOPPIA", "SHARP", "CALPESTIO"})) {
+        if (solaioGalleggiante(d.SottotipoCalcolo)) {
+            TRY(righe.blocco(d.parete2, false));
+            auto res = conteggio(d.resilienti.numero, "number of resilient layers");
+            if (!res) return std::unexpected(res.error());
+            if (*res != 0) TRY(righe.blocco(d.resilienti, true));
+            TRY(righe.blocco(d.parete1, false));
+        } else {
+            TRY(righe.blocco(d.parete1, false));
+            if (tipo == u"DOPPIA" || tipo == u"SHARP") {
+                TRY(intercapedine(righe, d, m));
+                TRY(righe.blocco(d.parete2, false));
+            }
+        }
+    } else if (tipo == u"SEA" || tipo == u"SEA SINGOLO") {
+        TRY(fogliaSEA(righe, d.sea1, true));
+        if (tipo == u"SEA") {
+            TRY(intercapedineSEA(righe, d.intercapedineSEA, m));
+            TRY(fogliaSEA(righe, d.sea2, true));
+        }
+    }
+    return fineStrati(doc, t, d);
+}
+
+Result<void> parteControparete(office::WordDocument& doc, int tabella, const DatiControparete& d,
+                               const MessageTable& m) {
+    const int base = tabella + 1;
+    const int t = tabella + 2;
+    // A ceiling hangs under a base floor, whatever its model.
+    const bool soffitto = d.TipoCalcoloElemento == u"CONTROSOFFITTO";
+    TRY(sostituisci(doc, QStringLiteral("[P2_PARETEBASE]"), (soffitto ? m(229) : m(228)).toLower(), ReplaceMode::All));
+
+    TRY(doc.setCellText(base, 2, 1, "1"));
+    TRY(doc.setCellText(base, 2, 2, u8(d.nomeBase)));
+    TRY(doc.setCellText(base, 2, 3, u8(d.descrizioneBase)));
+    TRY(doc.setCellText(base, 2, 4, u8(numeroGenerale(d.spessoreBase))));
+    TRY(doc.setCellText(base, 2, 5, u8(unDecimale(d.massaBase))));
+    if (!d.rwBase.isEmpty()) {
+        auto rw = numeroDigitato(d.rwBase, "Rw of the base element");
+        if (!rw) return std::unexpected(rw.error());
+        TRY(doc.setCellText(base, 2, 6, u8(unDecimale(*rw))));
+    }
+
+    // Base element is layer 1; the cavity, then the lining leaf.
+    Righe righe(doc, t, 2);
+    const IntercapedineSEA& c = d.intercapedine;
+    auto riga = [&](const VoceSEA& v) {
+        return righe.scrivi({{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}});
+    };
+    if (c.tipo == 0) {
+        TRY(righe.scrivi({{2, m(218)}, {3, c.spessore}}));
+    } else {
+        SommaStrati s;
+        for (std::size_t k = 0; k < 3; ++k)
+            if (c.fibraVisibile[k]) TRY(s.aggiungi(c.fibre[k].spessore));
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (!c.massaVisibile[k]) continue;
+            TRY(s.aggiungi(c.masse[k].spessore));
+            if (c.smorzante[k]) TRY(s.aggiungi(c.smorzanti[k].spessore));
+        }
+        auto aria = ariaRestante(c.spessore, s.valore());
+        if (!aria) return std::unexpected(aria.error());
+        if (*aria) TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(**aria)}}));
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (c.fibraVisibile[k]) TRY(riga(c.fibre[k]));
+            if (k < 2 && c.massaVisibile[k]) {
+                TRY(riga(c.masse[k]));
+                if (c.smorzante[k]) TRY(riga(c.smorzanti[k]));
+            }
+        }
+    }
+    TRY(fogliaSEA(righe, d.foglia, false));
+    auto rows = doc.rowCount(t);
+    if (!rows) return std::unexpected(rows.error());
+    TRY(doc.deleteRow(t, *rows));
+
+    TRY(totali(doc, d.spessoreTotale, d.massaTotale));
+
+    if (d.SottotipoCalcolo == u"Controsoffitto SEA")
+        TRY(sostituisci(doc, QStringLiteral("[P2_TIPOPENDINO]"), d.tipoPendino));
+    else
+        TRY(doc.deleteBookmarkRange("P2_PENDINO_START", "P2_PENDINO_END"));
+
+    if (soffitto) {
+        TRY(doc.deleteTable(t + 1));
+        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
+        TRY(immagine(doc, t + 1, 2, 2, d.legendaSolaio));
+    } else {
+        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
+        TRY(immagine(doc, t + 1, 3, 1, d.legendaParete));
+        TRY(doc.deleteTable(t + 2));
+    }
+    return {};
+}
+
+Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d) {
+    const int t = tabella + 1;
+    const std::string opaca[] = {u8(d.nomeOpaca), u8(d.descrizioneOpaca), u8(d.areaTotale), u8(unDecimale(d.massaOpaca)),
+                                 u8(d.rwOpaca)};
+    for (int c = 1; c <= 5; ++c) TRY(doc.setCellText(t, 2, c, opaca[c - 1]));
+
+    auto n = conteggio(d.numeroComponenti, "number of components");
+    if (!n) return std::unexpected(n.error());
+    if (*n > static_cast<int>(d.componenti.size()) || *n > 9) return fail("more than 9 components");
+    for (int k = 1; k <= *n; ++k) {
+        const Componente& c = d.componenti[static_cast<std::size_t>(k - 1)];
+        auto rows = doc.rowCount(t + 1);
+        if (!rows) return std::unexpected(rows.error());
+        const std::string cells[] = {std::to_string(k), u8(c.nome), u8(c.area), u8(unDecimale(c.massa)), u8(c.rw)};
+        for (int col = 1; col <= 5; ++col) TRY(doc.setCellText(t + 1, *rows, col, cells[col - 1]));
+        TRY(doc.addRow(t + 1));
+    }
+    auto rows = doc.rowCount(t + 1);
+    if (!rows) return std::unexpected(rows.error());
+    TRY(doc.deleteRow(t + 1, *rows));
+
+    auto spessore = numeroDigitato(d.spessoreTotale, "total thickness");
+    if (!spessore) return std::unexpected(spessore.error());
+    TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), unDecimale(*spessore)));
+    TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(d.massaElemento)));
+    QLocale senzaGruppi;
+    senzaGruppi.setNumberOptions(QLocale::OmitGroupSeparator);
+    TRY(sostituisci(doc, QStringLiteral("[P2_PERCENTUALEAREA]"), senzaGruppi.toString(d.percentualeArea, 'f', 1)));
+    return {};
+}
+
+} // namespace vorn::word

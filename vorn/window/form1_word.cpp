@@ -1,0 +1,271 @@
+// Form1: the Word report command (file menu and toolbar button 8).
+#include "vorn/window/form1.h"
+#include "common/zumarocommonmodule.h"
+#include "vorn/reports/word/word_report.h"
+#include "vorn/window/form1_drawing_paint.h"
+
+#include "platform/ui/messagebox.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPalette>
+
+namespace vorn::window {
+
+namespace {
+
+// The chart box with its axis labels, on white as the printed page has it.
+QImage immagineGrafico(QWidget* box) {
+    const QPalette before = box->palette();
+    const bool autoFill = box->autoFillBackground();
+    QPalette white = before;
+    white.setColor(QPalette::Window, Qt::white);
+    box->setPalette(white);
+    box->setAutoFillBackground(true);
+    QImage img = box->grab().toImage();
+    box->setPalette(before);
+    box->setAutoFillBackground(autoFill);
+    return img;
+}
+
+word::Blocco blocco(const LeafGroup& g, word::TipoBlocco tipo, const auto& set) {
+    word::Blocco b;
+    b.tipo = tipo;
+    b.numero = g.rowCount ? g.rowCount->text() : QString();
+    for (int i = 0; i < static_cast<int>(g.material.size()); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        word::VoceStrato v;
+        v.lastre = g.count[k] ? g.count[k]->text() : QString();
+        v.nome = g.material[k] ? g.material[k]->text() : QString();
+        v.spessore = g.thickness[k] ? g.thickness[k]->text() : QString();
+        const auto& rec = set.row(i + 1);
+        v.Densita = rec.Densita;
+        if constexpr (requires { rec.ModuloYoung; }) v.ModuloYoung = rec.ModuloYoung, v.FattorePerdita = rec.FattorePerdita;
+        if constexpr (requires { rec.RigidezzaDinamica; }) v.RigidezzaDinamica = rec.RigidezzaDinamica;
+        b.voci.push_back(v);
+    }
+    return b;
+}
+
+word::VoceSEA voce(const ui::LegacyCombo* nome, const QLineEdit* spessore, const auto& rec) {
+    word::VoceSEA v;
+    v.nome = nome ? nome->text() : QString();
+    v.spessore = spessore ? spessore->text() : QString();
+    v.Densita = rec.Densita;
+    v.ModuloYoung = rec.ModuloYoung;
+    v.FattorePerdita = rec.FattorePerdita;
+    if constexpr (requires { rec.ResistivitaFlusso; }) v.ResistivitaFlusso = rec.ResistivitaFlusso;
+    return v;
+}
+
+bool mostrato(const QWidget* w) { return w && !w->isHidden(); }
+bool spuntato(const QCheckBox* c) { return c && c->isChecked(); }
+
+word::FogliaSEA fogliaSEA(const ui::LegacyCombo* numero, const auto& nomi, const auto& spessori, const auto& strati,
+                          const auto& spunte, const auto& nomiSmorz, const auto& spessoriSmorz, const auto& smorzanti) {
+    word::FogliaSEA f;
+    f.numero = numero ? numero->text() : QString();
+    for (std::size_t i = 0; i < 3; ++i) f.strati[i] = voce(nomi[i], spessori[i], strati.row(static_cast<int>(i) + 1));
+    for (std::size_t j = 0; j < 6; ++j) {
+        f.smorzante[j] = spuntato(spunte[j]);
+        f.smorzanti[j] = voce(nomiSmorz[j], spessoriSmorz[j], smorzanti.row(static_cast<int>(j) + 1));
+    }
+    return f;
+}
+
+word::FogliaSEA fogliaSEA1(const Form1& f) {
+    const auto& s = f.st.sets;
+    return fogliaSEA(f.ComboMatSEA1, f.ComboMatNormaleSEA1, f.TextSpessoreMatSEA1, s.StratiSEA1,
+                     f.ChecklMatSmorzanteSEA1, f.ComboMatSmorzanteSEA1, f.TextSpessoreMatSmorzanteSEA1,
+                     s.StratiSmorzantiSEA1);
+}
+
+word::FogliaSEA fogliaSEA2(const Form1& f) {
+    const auto& s = f.st.sets;
+    return fogliaSEA(f.ComboMatSEA2, f.ComboMatNormaleSEA2, f.TextSpessoreMatSEA2, s.StratiSEA2,
+                     f.ChecklMatSmorzanteSEA2, f.ComboMatSmorzanteSEA2, f.TextSpessoreMatSmorzanteSEA2,
+                     s.StratiSmorzantiSEA2);
+}
+
+word::IntercapedineSEA intercapedineSEA(const Form1& f) {
+    const auto& s = f.st.sets;
+    word::IntercapedineSEA c;
+    c.tipo = f.ComboTipoIntercSEA ? f.ComboTipoIntercSEA->currentIndex() : 0;
+    c.spessore = f.TextSpessoreIntercSEA ? f.TextSpessoreIntercSEA->text() : QString();
+    for (std::size_t i = 0; i < 2; ++i) {
+        const int r = static_cast<int>(i) + 1;
+        c.massaVisibile[i] = mostrato(f.ComboMatMassaIntercSEA[i]);
+        c.masse[i] = voce(f.ComboMatMassaIntercSEA[i], f.TextSpessoreMatMassaIntercSEA[i], s.StratiMassaIntercSEA.row(r));
+        c.smorzante[i] = spuntato(f.ChecklMatSmorzanteIntercSEA[i]);
+        c.smorzanti[i] = voce(f.ComboMatSmorzIntercSEA[i], f.TextSpessoreMatSmorzIntercSEA[i], s.StratiSmorzantiIntercSEA.row(r));
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        c.fibraVisibile[i] = mostrato(f.ComboMatFibraIntercSEA[i]);
+        c.fibre[i] = voce(f.ComboMatFibraIntercSEA[i], f.TextSpessoreMatFibraIntercSEA[i],
+                          s.StratiFibraIntercSEA.row(static_cast<int>(i) + 1));
+    }
+    return c;
+}
+
+// The cross-section as the window draws it (picture, numbered callouts and
+// dimension line), painted afresh at print resolution on white.
+QImage immagineDisegno(const disegno::Quadro& q) {
+    if (q.forma == disegno::Forma::Nessuna || q.forma == disegno::Forma::Composta) return {};
+    constexpr double dpi = 200;
+    const QSizeF twips = disegno::dimensioni(q.forma, !q.didascalia.isEmpty());
+    QImage img(qRound(twips.width() / 1440.0 * dpi), qRound(twips.height() / 1440.0 * dpi), QImage::Format_RGB32);
+    if (img.isNull()) return {};
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    disegno::disegnaSezione(p, QRectF(QPointF(0, 0), QSizeF(img.size())), q);
+    return img;
+}
+
+word::DatiControparete datiControparete(const Form1& f) {
+    word::DatiControparete d;
+    d.TipoCalcoloElemento = f.st.TipoCalcoloElemento;
+    d.SottotipoCalcolo = f.st.SottotipoCalcolo;
+    d.nomeBase = f.Combo14->text();
+    d.descrizioneBase = f.Text11->text();
+    d.rwBase = f.Text25->text();
+    d.spessoreBase = f.st.SpessoreParteBase;
+    d.massaBase = f.st.MassaComponenti[0];
+    d.intercapedine = intercapedineSEA(f);
+    d.foglia = fogliaSEA2(f);
+    d.tipoPendino = f.ComboTipoAppendino ? f.ComboTipoAppendino->text() : QString();
+    d.spessoreTotale = f.Text3->text();
+    d.massaTotale = f.Text4->text();
+    d.disegno = immagineDisegno(f.ultimoDisegno);
+    return d;
+}
+
+word::DatiComposta datiComposta(const Form1& f) {
+    word::DatiComposta d;
+    d.nomeOpaca = f.Combo14->text();
+    d.descrizioneOpaca = f.Text11->text();
+    d.areaTotale = f.Text7->text();
+    d.rwOpaca = f.Text25->text();
+    d.massaOpaca = f.st.MassaComponenti[0];
+    d.numeroComponenti = f.Combo15->text();
+    for (std::size_t k = 0; k < 9; ++k)
+        d.componenti.push_back({f.Combo16[k]->text(), f.Text23[k]->text(), f.Text24[k]->text(), f.st.MassaComponenti[k + 1]});
+    d.spessoreTotale = f.Text3->text();
+    d.massaElemento = f.st.ris.MassaSuperficialeElemento;
+    d.percentualeArea = f.st.ris.PercentualeAreaComponenti;
+    return d;
+}
+
+} // namespace
+
+QString Form1::chiediFileWord() {
+    if (DialogoSalvaWord) return DialogoSalvaWord();
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Salva con nome "), QString(),
+                                        QStringLiteral("Documento Word (*.docx)"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+word::DatiParte1 Form1::datiParte1() {
+    word::DatiParte1 d;
+    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
+    d.SottotipoCalcolo = st.SottotipoCalcolo;
+    d.TipoStruttura = st.TipoStruttura;
+    d.note = st.InfoProgetto[1][5];
+    d.codiceAllegato = st.InfoProgetto[1][6];
+    d.descrizione = st.InfoProgetto[1][7];
+    d.teoria0 = LabelTeoriaApplicata[0]->text();
+    d.teoria1 = LabelTeoriaApplicata[1]->text();
+    d.label4 = Label4->text();
+    d.labelDrw1 = LabelDrw[1]->text();
+    d.label20 = Label20->text();
+    d.AdattamentoC = st.ris.AdattamentoC;
+    d.AdattamentoCtr = st.ris.AdattamentoCtr;
+    d.AdattamentoCi = st.ris.AdattamentoCi;
+    for (std::size_t i = 0; i < d.SpettroRisultato.size(); ++i) d.SpettroRisultato[i] = st.ris.SpettroRisultato[i];
+    for (std::size_t i = 0; i < d.CurvaRiferimento.size(); ++i) d.CurvaRiferimento[i] = st.ris.CurvaRiferimento[i];
+    d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
+    d.check2 = Check2->isChecked();
+    d.desolidarizza = CheckDesolidarizza->isChecked();
+    d.legendaLaboratorio = !PictureLegenda[3]->isHidden();
+    d.legendaOpera = !PictureLegenda[4]->isHidden();
+    d.nomeLaboratorio = st.STRING_NomePareteLab;
+    d.nomeOpera = st.STRING_NomePareteOpera;
+    d.grafico = immagineGrafico(PictureGraficoSfondo);
+    return d;
+}
+
+word::DatiStrati Form1::datiStrati() {
+    word::DatiStrati d;
+    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
+    d.SottotipoCalcolo = st.SottotipoCalcolo;
+    d.TipoStruttura = st.TipoStruttura;
+    d.parete1 = blocco(parete1, word::TipoBlocco::Strutturale, st.sets.StratiParete1);
+    d.parete2 = blocco(parete2, word::TipoBlocco::Strutturale, st.sets.StratiParete2);
+    d.resilienti = blocco(resilienti, word::TipoBlocco::Resiliente, st.sets.StratiResilienti);
+    d.intercapedine.tipo = word::TipoBlocco::Fibroso;
+    d.intercapedine.numero = Combo18->text();
+    for (int i = 0; i < 7; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const auto& rec = st.sets.StratiIntercapedine.row(i + 1);
+        d.intercapedine.voci.push_back({Combo17[k]->text(), Combo9[k]->text(), Text26[k]->text(), rec.Densita,
+                                        rec.ModuloYoung, rec.FattorePerdita, 0, rec.ResistivitaFlusso});
+    }
+    d.option2 = Option2[1]->isChecked() ? 1 : Option2[2]->isChecked() ? 2 : 0;
+    d.text9 = Text9->text();
+    d.text31 = Text31->text();
+    d.captionFibroso = LabelItercapedine[1]->text();
+    d.spessoreTotale = Text3->text();
+    d.massaTotale = Text4->text();
+    d.sea1 = fogliaSEA1(*this);
+    d.sea2 = fogliaSEA2(*this);
+    d.intercapedineSEA = intercapedineSEA(*this);
+    d.disegno = immagineDisegno(ultimoDisegno);
+    return d;
+}
+
+void Form1::EsportaWord() {
+    const MessageTable& m = st.Messaggi;
+    const QString& tipo = st.TipoCalcoloElemento;
+    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') + word::modelloDelTipo(st.TipoCalcoloElemento);
+    if (!QFileInfo::exists(modello)) {
+        ui::msgBox(m(261), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
+        return;
+    }
+    auto errore = [&](const office::Error& e) {
+        const QString head = m(263).endsWith(QLatin1Char(':')) ? m(263) : QString(m(263) + QLatin1Char(':'));
+        ui::msgBox(head + QStringLiteral("\r\n") + QString::fromStdString(e.message), ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Critical, ui::kProductTitle, this);
+    };
+    auto doc = office::WordDocument::open(modello.toStdString());
+    if (!doc) return errore(doc.error());
+
+    auto parte = [&](int numero, const office::Error& e) {
+        ui::msgBox(m(272) + QStringLiteral(" %1 :\r\n").arg(numero) + QString::fromStdString(e.message),
+                   ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    };
+    auto tabella = word::parte1(*doc, datiParte1(), m);
+    if (!tabella) return parte(1, tabella.error());
+    if (tipo == u"FACCIATA") {
+        if (auto r = word::parteComposta(*doc, *tabella, datiComposta(*this)); !r) return parte(2, r.error());
+    } else if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO") {
+        if (auto r = word::parteControparete(*doc, *tabella, datiControparete(*this), m); !r)
+            return parte(2, r.error());
+    } else if (auto r = word::parteStrati(*doc, *tabella, datiStrati(), m); !r) {
+        return parte(2, r.error());
+    }
+
+    const QString scelto = chiediFileWord();
+    if (scelto.trimmed().isEmpty()) return;
+    const QString nome = word::nomeDocx(scelto);
+    if (QFileInfo::exists(nome) &&
+        ui::msgBox(m(word::kRigaSostituireFile), ui::MsgButtons::YesNo, ui::MsgIcon::Question, ui::kProductTitle, this) != ui::MsgResult::Yes)
+        return;
+    if (auto r = doc->saveAs(nome.toStdString()); !r) return errore(r.error());
+    ui::msgBox(m(262), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
+}
+
+} // namespace vorn::window
