@@ -108,7 +108,11 @@ PannelloSorgente::PannelloSorgente(MDIFormMain& main, bool gestione) : QDialog(&
     ListViewSorgenti->setHeaderHidden(true);
     ListViewSorgenti->setRootIsDecorated(false);
     ListViewSorgenti->setColumnCount(1);
-    ListViewSorgenti->setMinimumWidth(330);
+    ListViewSorgenti->setMinimumWidth(420);
+    // Long names scroll sideways rather than lose their end.
+    ListViewSorgenti->setTextElideMode(Qt::ElideNone);
+    ListViewSorgenti->header()->setStretchLastSection(false);
+    ListViewSorgenti->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Label2 = new QLabel(M(158, "Immagine"), this);
     ImageSorgente = new QLabel(this);
     ImageSorgente->setObjectName(QStringLiteral("ImageSorgente"));
@@ -218,7 +222,7 @@ PannelloSorgente::PannelloSorgente(MDIFormMain& main, bool gestione) : QDialog(&
     connect(ListViewSorgenti, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) ListViewSorgentiItemClic(item);
     });
-    resize(900, 560);
+    resize(980, 560);
 }
 
 QString PannelloSorgente::Chiave(const QTreeWidgetItem* item) {
@@ -231,6 +235,7 @@ void PannelloSorgente::Compila(QTreeWidget* lista, const ClassSorgentiLista& sor
         if (interne && s.GetSorgenteInterna() != *interne) continue;
         auto* item = new QTreeWidgetItem(lista, QStringList{s.GetNomeSorgente()});
         item->setData(0, Qt::UserRole, s.GetNomeSorgente());
+        item->setToolTip(0, s.GetNomeSorgente());
     }
 }
 
