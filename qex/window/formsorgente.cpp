@@ -159,7 +159,8 @@ void FormSorgente::SetClassSorgenteCorrente(const ClassSorgente& ClassP) {
         (void)MostraImmagineSorgente(ImageSorgente, nullptr);
     }
     for (int k = 0; k <= 20; ++k) Text2[k]->setText(ui::formatNumber(ClassP.GetLp(k), "###0.0"));
-    TextLpA->setText(ui::singleText(ClassP.GetLpA()));
+    // The level with the two decimals of the regional default number format.
+    TextLpA->setText(ui::formatNumber(ClassP.GetLpA(), "###0.00"));
 }
 
 void FormSorgente::CaricaImmagine(const QString& NomeImmagine) {

@@ -167,7 +167,7 @@ TEST_F(Sorgenti, AddModifyAndDeleteThroughTheManager) {
         EXPECT_EQ(e->TextNome->text(), "Condizionatore");
         EXPECT_TRUE(e->OptionTipoSorgente[0]->isChecked());
         EXPECT_EQ(e->Text2[3]->text(), ui::formatNumber(43.0, "###0.0"));
-        EXPECT_EQ(e->TextLpA->text(), "50");
+        EXPECT_EQ(e->TextLpA->text(), ui::formatNumber(50.0, "###0.00"));
         salvaPng(*e, "qex_sorgente_editor.png");
         riempi(*e, QStringLiteral("Condizionatore esterno"), 50, false);
         e->CommandScelta_Click(0);
