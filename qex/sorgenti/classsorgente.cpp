@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 QString piegata(const QString& key) { return key.toCaseFolded(); }
 } // namespace
@@ -61,6 +63,13 @@ std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const dao::Da
             bool completo = true;
             for (const auto& f : obbligatori)
                 if (rs.isNull(f)) completo = false;
+            // Levels must be numbers a Single holds.
+            for (int k = -1; completo && k <= 20; ++k) {
+                const QVariant v = rs.field(k < 0 ? QStringLiteral("fA") : QStringLiteral("f%1").arg(k));
+                bool numero = false;
+                const double d = v.toDouble(&numero);
+                if (!numero || !std::isfinite(static_cast<float>(d))) completo = false;
+            }
             if (!completo) {
                 ++out.scartati;
                 continue;

@@ -58,7 +58,8 @@ private:
 
 // Loads table `CaratteristicheSorgenti` in its stored order. A record whose
 // name is already present (any letter case) is left out; a record with a
-// Null name, level, band or flag is left out too and counted in `scartati`.
+// Null name, level, band or flag, or a level that is not a number a Single
+// holds, is left out too and counted in `scartati`.
 struct CaricamentoSorgenti {
     ClassSorgentiLista lista;
     int scartati = 0;

@@ -42,6 +42,9 @@ void MDIFormMain::CaricaDatabaseSorgenti() {
         return;
     }
     ListaSorgenti = std::move(c->lista);
+    if (c->scartati > 0)
+        ui::msgBox(Messaggi(605) + QLatin1Char(' ') + QString::number(c->scartati), ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Exclamation, ui::kProductTitle, this);
 }
 
 void MDIFormMain::CompilaListaCompletaSorgenti(QTreeWidget* ListaSorgentiP) const {

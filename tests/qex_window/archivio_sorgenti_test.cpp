@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -337,6 +338,18 @@ TEST(QexSorgentiGrafico, ScaleAndPoints) {
     EXPECT_EQ(g.min, 40.0f);
     EXPECT_DOUBLE_EQ(g.punti.back().y, 10.0);
     EXPECT_GT(g.punti.front().y, 80.0); // drawn above the top line, as the original did
+
+    // A level that is no finite number is neither scaled nor drawn.
+    v = {};
+    v[10] = 60;
+    v[12] = std::numeric_limits<float>::infinity();
+    v[14] = std::numeric_limits<float>::quiet_NaN();
+    v[16] = 50;
+    g = CalcolaGraficoSorgente(v);
+    EXPECT_EQ(g.max, 60.0f);
+    EXPECT_EQ(g.min, 50.0f);
+    ASSERT_EQ(g.punti.size(), 2u);
+    EXPECT_EQ(g.punti[1].banda, 16);
 
     // Levels too large for a 1 dB step stay finite.
     v.fill(3e38f);

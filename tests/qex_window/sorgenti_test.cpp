@@ -70,12 +70,14 @@ TEST(QexSorgenti, LoadsTheTableInStoredOrder) {
         riga(QStringLiteral("Strada"), 70.123456789, QVariant());
         riga(QStringLiteral("STRADA"), 60.0, QVariant());            // same name in capitals: left out
         riga(QStringLiteral("Senza livello"), QVariant(), QVariant()); // Null level: left out
+        riga(QStringLiteral("Fuori scala"), 1e300, QVariant());        // no Single holds it: left out
+        riga(QStringLiteral("Testo"), QStringLiteral("alto"), QVariant()); // not a number: left out
         riga(QStringLiteral("Musica"), 85.0, QStringLiteral("musica.jpg"));
     }
     auto c = CaricaDatabaseSorgenti(path);
     ASSERT_TRUE(c) << c.error().toStdString();
     ASSERT_EQ(c->lista.Count(), 2);
-    EXPECT_EQ(c->scartati, 1);
+    EXPECT_EQ(c->scartati, 3);
     const auto* s = c->lista.Item(1);
     EXPECT_EQ(s->GetNomeSorgente(), "Strada");
     EXPECT_EQ(s->GetLpA(), static_cast<float>(70.123456789)); // nearest single
