@@ -8,6 +8,7 @@
 #include "qex/window/mdiformmain.h"
 #include "qex/window/pannellosorgente.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -187,10 +188,19 @@ bool FormSorgente::SelezionaNomeImmagine(const QString&) {
 }
 
 void FormSorgente::CommandImmagine_Click(int index) {
-    if (index == 0 && SelezionaNomeImmagine(QString()))
+    if (index == 0 && SelezionaNomeImmagine(QString())) {
+        if (QPixmap(FileImmagine).isNull()) {
+            // Not a picture the program can show: said, and not stored.
+            ui::msgBox(M(606, "Il file scelto non è un'immagine leggibile:") + QStringLiteral("\r\n") +
+                           QDir::toNativeSeparators(FileImmagine),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+            CaricaImmagine(QString());
+            return;
+        }
         CaricaImmagine(FileImmagine);
-    else
+    } else {
         CaricaImmagine(QString());
+    }
 }
 
 TestiSorgente FormSorgente::Testi() const {

@@ -294,6 +294,29 @@ TEST_F(Sorgenti, EditorPictureIsCopiedIntoTheDataFolder) {
     m.CommandImmagine_Click(0);
     EXPECT_TRUE(m.FileImmagine.isEmpty());
     EXPECT_FALSE(m.ImageSorgente->pixmap().isNull()); // the placeholder
+    // A file that is no picture is said and not taken.
+    const QString testo = altrove.filePath(QStringLiteral("note.jpg"));
+    {
+        QFile t(testo);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("non un'immagine");
+    }
+    m.DialogoImmagine = [&] { return testo; };
+    const auto prima = risposte.requests().size();
+    m.CommandImmagine_Click(0);
+    EXPECT_TRUE(m.FileImmagine.isEmpty());
+    ASSERT_EQ(risposte.requests().size(), prima + 1);
+    EXPECT_TRUE(risposte.requests().back().text.startsWith(QStringLiteral("Il file scelto non è un'immagine leggibile:")));
+}
+
+TEST_F(Sorgenti, FormCaricatoKnowsLiveWindowsOnly) {
+    auto f = avvia();
+    auto* w = new QWidget;
+    EXPECT_TRUE(ModuleUtility::FormCaricato(w));
+    EXPECT_TRUE(ModuleUtility::FormCaricato(f.get()));
+    delete w;
+    EXPECT_FALSE(ModuleUtility::FormCaricato(w)); // compared by identity, never dereferenced
+    EXPECT_FALSE(ModuleUtility::FormCaricato(nullptr));
 }
 
 TEST_F(Sorgenti, EditorArrowKeysWrapAround) {
