@@ -31,9 +31,8 @@ TEST(QexSort, StrCompModes) {
     EXPECT_EQ(ModuleSort::StrComp("", "", true), 0);
 }
 
-// Random names over a small alphabet (many equal keys in text mode), with a
-// serial number after a tab that the comparison of the first part ignores
-// only through the reference, so stability can be checked.
+// Random short names over a small alphabet: many equal keys, above all in
+// text mode, where "a" and "A" are one key, so the order of equal items shows.
 Lista casuali(int n, unsigned seme) {
     std::mt19937 g(seme);
     const std::string lettere = "aAbBc";
