@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 QString piegata(const QString& key) { return key.toCaseFolded(); }
 } // namespace
@@ -42,17 +44,32 @@ void ClassSorgentiLista::Remove(const QString& key) {
 }
 
 std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const QString& percorso) {
+    try {
+        const auto db = dao::Database::open(percorso, dao::OpenMode::ReadOnly);
+        return CaricaDatabaseSorgenti(db);
+    } catch (const dao::DaoError& e) {
+        return std::unexpected(e.text());
+    }
+}
+
+std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const dao::Database& db) {
     CaricamentoSorgenti out;
     try {
-        auto db = dao::Database::open(percorso, dao::OpenMode::ReadOnly);
         auto rs = db.openTable(QStringLiteral("CaratteristicheSorgenti"));
+        QStringList obbligatori{QStringLiteral("NomeSorgente"), QStringLiteral("fA"), QStringLiteral("Modifica"),
+                                QStringLiteral("SorgenteInterna")};
+        for (int k = 0; k <= 20; ++k) obbligatori << QStringLiteral("f%1").arg(k);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            QStringList obbligatori{QStringLiteral("NomeSorgente"), QStringLiteral("fA"), QStringLiteral("Modifica"),
-                                    QStringLiteral("SorgenteInterna")};
-            for (int k = 0; k <= 20; ++k) obbligatori << QStringLiteral("f%1").arg(k);
             bool completo = true;
             for (const auto& f : obbligatori)
                 if (rs.isNull(f)) completo = false;
+            // Levels must be numbers a Single holds.
+            for (int k = -1; completo && k <= 20; ++k) {
+                const QVariant v = rs.field(k < 0 ? QStringLiteral("fA") : QStringLiteral("f%1").arg(k));
+                bool numero = false;
+                const double d = v.toDouble(&numero);
+                if (!numero || !std::isfinite(static_cast<float>(d))) completo = false;
+            }
             if (!completo) {
                 ++out.scartati;
                 continue;
@@ -74,16 +91,17 @@ std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const QString
     return out;
 }
 
-QString PercorsoImmagineSorgente(const QString& cartellaBase, const ClassSorgente& s) {
+QString NomeImmagineSorgente(const ClassSorgente& s) {
     if (s.GetImmaginePercorso().isEmpty() || s.GetImmagineNome().isEmpty()) return {};
-    // Database texts use "\" as separator; keep only plain folder names.
-    QStringList parti;
-    for (const QString& p : QString(s.GetImmaginePercorso()).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (p == QLatin1String(".") || p == QLatin1String("..") || p.contains(QLatin1Char(':'))) return {};
-        parti << p;
-    }
-    const QString nome = QFileInfo(QString(s.GetImmagineNome()).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    if (nome.isEmpty() || nome == QLatin1String("..") || nome.size() > 255) return {};
-    parti << nome;
-    return QDir(cartellaBase).filePath(parti.join(QLatin1Char('/')));
+    const QString nome = QString(s.GetImmagineNome()).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") || nome.contains(QChar(0)) ||
+        nome.size() > kLunghezzaMassimaNome)
+        return {};
+    return nome;
+}
+
+QString PercorsoImmagineSorgente(const QString& cartellaBase, const ClassSorgente& s) {
+    const QString nome = NomeImmagineSorgente(s);
+    if (nome.isEmpty()) return {};
+    return QDir(cartellaBase).filePath(QStringLiteral("immagine/%1/%2").arg(QLatin1String(kSottocartellaImmagini), nome));
 }

@@ -58,14 +58,29 @@ private:
 
 // Loads table `CaratteristicheSorgenti` in its stored order. A record whose
 // name is already present (any letter case) is left out; a record with a
-// Null name, level, band or flag is left out too and counted in `scartati`.
+// Null name, level, band or flag, or a level that is not a number a Single
+// holds, is left out too and counted in `scartati`.
 struct CaricamentoSorgenti {
     ClassSorgentiLista lista;
     int scartati = 0;
 };
 [[nodiscard]] std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const QString& percorso);
+namespace dao {
+class Database;
+}
+[[nodiscard]] std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const dao::Database& db);
 
-// The picture of a source, kept inside `cartellaBase`: the folder text and
-// the name are reduced to plain names (no drive, no "..", no separators in the
-// name), so a database row cannot point outside. Empty when there is none.
+// The pictures of the sources live in one folder, below "immagine" of the data
+// folder (the user's) or of the program folder (the delivered ones). The
+// folder text the database stores is written as this and never followed.
+inline constexpr const char* kCartellaImmaginiSorgenti = "immagine\\sorgenti_rumore\\";
+inline constexpr const char* kSottocartellaImmagini = "sorgenti_rumore";
+inline constexpr int kLunghezzaMassimaNome = 255;
+
+// The picture's file name of a source reduced to a bare name (the text after
+// the last "/" or backslash), so a database row cannot point elsewhere; empty
+// when the source has no picture or the name is "."/"..", holds a NUL or is
+// longer than kLunghezzaMassimaNome.
+[[nodiscard]] QString NomeImmagineSorgente(const ClassSorgente& s);
+// `cartellaBase`/immagine/sorgenti_rumore/<bare name>, or "" as above.
 [[nodiscard]] QString PercorsoImmagineSorgente(const QString& cartellaBase, const ClassSorgente& s);

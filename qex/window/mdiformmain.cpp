@@ -32,9 +32,6 @@ runtime::NumberLocale localeUtente() {
     const QLocale l;
     return {l.decimalPoint().toStdString(), l.groupSeparator().toStdString()};
 }
-QString percorsoSorgenti() {
-    return ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/Database/DatabaseSorgenti.db");
-}
 } // namespace
 
 MDIFormMain::MDIFormMain(QWidget* parent) : QMainWindow(parent) {
@@ -128,20 +125,7 @@ void MDIFormMain::MDIForm_Load() {
     messaggi_ = *tabella;
     InitMess();
 
-    const QString sorgenti = percorsoSorgenti();
-    DatabaseSorgentiPresente = ZumaroCommonModule::EsisteFile(sorgenti);
-    ToolbarMain->button(9)->setEnabled(false);
-    if (DatabaseSorgentiPresente) {
-        if (auto c = CaricaDatabaseSorgenti(sorgenti)) {
-            ListaSorgenti = std::move(c->lista);
-        } else {
-            DatabaseSorgentiPresente = false;
-            ui::msgBox(c.error(), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
-        }
-    } else {
-        ui::msgBox(Messaggi(20) + QLatin1Char(' ') + sorgenti + QStringLiteral("\r\n") + Messaggi(21),
-                   ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
-    }
+    ApriDatabaseSorgenti();
 }
 
 void MDIFormMain::InitMess() {
@@ -177,8 +161,8 @@ void MDIFormMain::ToolbarMain_ButtonClick(int index) {
     case 3: (void)SalvaProgettoCorrente(); break;
     case 4: ApriInfoProgetto(); break;
     case 6: EsportaWordFormCorrente(); break;
-    case 8: NonDisponibile(ToolbarMain->button(8)->toolTip()); break;
-    case 9: NonDisponibile(ToolbarMain->button(9)->toolTip()); break;
+    case 8: ApriGestioneSorgenti(); break;
+    case 9: ApriSceltaSorgente(); break;
     case 11: EseguiCalcolo(); break;
     default: break;
     }

@@ -3,6 +3,7 @@
 // window per open calculation, with the project files, the import of building
 // results and the noise-source library.
 #include "platform/dao/messages.h"
+#include "qex/sorgenti/archiviosorgenti.h"
 #include "qex/sorgenti/classsorgente.h"
 
 #include <QMainWindow>
@@ -14,6 +15,8 @@
 
 class FormCalcolo;
 class QAction;
+class QDialog;
+class QTreeWidget;
 class QMdiArea;
 class QMenu;
 namespace ui {
@@ -54,6 +57,21 @@ public:
     void ApriRisultati(const QString& FName);
 
     void mnuFileEsci_Click();
+
+    // Noise-source library (mdiformmain_sorgenti.cpp).
+    void ApriDatabaseSorgenti();
+    void CaricaDatabaseSorgenti();
+    void CompilaListaCompletaSorgenti(QTreeWidget* ListaSorgentiP) const;
+    void CompilaListaSorgenti(QTreeWidget* ListaSorgentiP, bool SorgentiInterne) const;
+    void InsertSorgenteSelezionata(const QString& key, const ClassSorgente& ClassSorgenteP);
+    void DeleteSorgenteSelezionata(const QString& key);
+    [[nodiscard]] const ClassSorgente* GetSorgenteSelezionata(const QString& key) const;
+    void ApriGestioneSorgenti();
+    void ApriSceltaSorgente();
+    // Shows a modal window (EseguiModale when set, for tests; else exec()).
+    int Modale(QDialog& finestra);
+    std::function<int(QDialog&)> EseguiModale;
+    ArchivioSorgenti DatabaseSorgenti;
 
     // File dialogs, replaceable by tests: the chosen path or "" on cancel.
     std::function<QString(const QString& proposta)> DialogoSalva;

@@ -301,6 +301,7 @@ TEST(NoiseSourceDatabase, TableAndIndex) {
                             s("SorgenteInterna"), s("NomeImmagine"), s("PercorsoImmagine")};
     for (int k = 0; k <= 20; ++k)
         expected << s("f") + QString::number(k);
+    expected << s("Fonte"); // where a delivered spectrum comes from
     EXPECT_EQ(asSet(columnsOf(file, s("CaratteristicheSorgenti"))), asSet(expected));
     expectIndex(file, s("CaratteristicheSorgenti"), s("NomeSorgente"));
 }

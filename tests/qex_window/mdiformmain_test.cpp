@@ -60,9 +60,10 @@ protected:
 TEST_F(Frame, StartsWithItsTextsAndCommandsOff) {
     ui::ScopedMsgResponder risposte;
     auto f = avvia();
-    EXPECT_TRUE(risposte.requests().empty()); // the source database ships, empty
+    EXPECT_TRUE(risposte.requests().empty()); // the source database ships with its catalogue
     EXPECT_TRUE(f->DatabaseSorgentiPresente);
-    EXPECT_EQ(f->ListaSorgenti.Count(), 0);
+    EXPECT_TRUE(f->DatabaseSorgenti.Aperto());
+    EXPECT_GE(f->ListaSorgenti.Count(), 1);
     EXPECT_EQ(f->windowTitle(), "ZUMAROpro - Calcolo attenuazione spettri");
     EXPECT_EQ(f->mnuFileImportaRisultato->text(), "Importa risultati di calcolo");
     EXPECT_EQ(f->ToolbarMain->button(9)->toolTip(), "Inserisci sorgente sonora");

@@ -70,12 +70,14 @@ TEST(QexSorgenti, LoadsTheTableInStoredOrder) {
         riga(QStringLiteral("Strada"), 70.123456789, QVariant());
         riga(QStringLiteral("STRADA"), 60.0, QVariant());            // same name in capitals: left out
         riga(QStringLiteral("Senza livello"), QVariant(), QVariant()); // Null level: left out
+        riga(QStringLiteral("Fuori scala"), 1e300, QVariant());        // no Single holds it: left out
+        riga(QStringLiteral("Testo"), QStringLiteral("alto"), QVariant()); // not a number: left out
         riga(QStringLiteral("Musica"), 85.0, QStringLiteral("musica.jpg"));
     }
     auto c = CaricaDatabaseSorgenti(path);
     ASSERT_TRUE(c) << c.error().toStdString();
     ASSERT_EQ(c->lista.Count(), 2);
-    EXPECT_EQ(c->scartati, 1);
+    EXPECT_EQ(c->scartati, 3);
     const auto* s = c->lista.Item(1);
     EXPECT_EQ(s->GetNomeSorgente(), "Strada");
     EXPECT_EQ(s->GetLpA(), static_cast<float>(70.123456789)); // nearest single
@@ -86,27 +88,37 @@ TEST(QexSorgenti, LoadsTheTableInStoredOrder) {
     EXPECT_FALSE(CaricaDatabaseSorgenti(dir.filePath(QStringLiteral("assente.db"))));
 }
 
-TEST(QexSorgenti, PicturePathsStayInTheirFolder) {
+TEST(QexSorgenti, PictureNamesFromTheDatabaseAreBareAndBounded) {
     struct Caso {
         const char* cartella;
-        const char* nome;
-        const char* atteso; // relative to the base, "" for none
+        QString nome;
+        const char* atteso; // "" for none
     };
     const std::vector<Caso> casi{
-        {"immagine\\sorgenti_rumore\\", "traffico.jpg", "immagine/sorgenti_rumore/traffico.jpg"},
-        {"immagine\\sorgenti_rumore\\", "..\\..\\etc\\passwd", "immagine/sorgenti_rumore/passwd"},
-        {"..\\..\\", "x.jpg", ""},
-        {"C:\\Windows\\", "x.jpg", ""},
-        {"", "x.jpg", ""},
-        {"immagine\\", "", ""},
+        {"immagine\\sorgenti_rumore\\", QStringLiteral("traffico.jpg"), "traffico.jpg"},
+        {"immagine\\sorgenti_rumore\\", QStringLiteral("..\\..\\etc\\passwd"), "passwd"},
+        {"immagine\\sorgenti_rumore\\", QStringLiteral("/etc/shadow"), "shadow"},
+        {"..\\..\\", QStringLiteral("x.jpg"), "x.jpg"}, // the stored folder is never followed
+        {"C:\\Windows\\", QStringLiteral("x.jpg"), "x.jpg"},
+        {"immagine\\", QStringLiteral(".."), ""},
+        {"immagine\\", QStringLiteral("cartella\\"), ""},
+        {"immagine\\", QStringLiteral("a") + QChar(0) + QStringLiteral("b.jpg"), ""},
+        {"immagine\\", QString(255, QLatin1Char('n')), "255"},
+        {"immagine\\", QString(256, QLatin1Char('n')), ""},
+        {"", QStringLiteral("x.jpg"), ""}, // no folder: no picture
+        {"immagine\\", QString(), ""},
     };
     for (const auto& c : casi) {
         ClassSorgente s;
         s.SetImmaginePercorso(QString::fromUtf8(c.cartella));
-        s.SetImmagineNome(QString::fromUtf8(c.nome));
+        s.SetImmagineNome(c.nome);
+        const QString nome = NomeImmagineSorgente(s);
+        if (QByteArray(c.atteso) == "255")
+            EXPECT_EQ(nome, c.nome);
+        else
+            EXPECT_EQ(nome, QString::fromUtf8(c.atteso)) << c.cartella << " " << c.nome.toStdString();
         const QString p = PercorsoImmagineSorgente(QStringLiteral("/base"), s);
-        EXPECT_EQ(p, *c.atteso ? QStringLiteral("/base/") + QString::fromUtf8(c.atteso) : QString())
-            << c.cartella << c.nome;
+        EXPECT_EQ(p, nome.isEmpty() ? QString() : QStringLiteral("/base/immagine/sorgenti_rumore/") + nome);
     }
 }
 

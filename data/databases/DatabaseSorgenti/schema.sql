@@ -30,6 +30,8 @@ CREATE TABLE "CaratteristicheSorgenti" (
     "f20" DOUBLE,
     "SorgenteInterna" BOOLEAN,
     "NomeImmagine" VARCHAR(255),
-    "PercorsoImmagine" VARCHAR(255)
+    "PercorsoImmagine" VARCHAR(255),
+    -- Where a delivered spectrum comes from; the programs do not read it.
+    "Fonte" VARCHAR(255)
 );
 CREATE UNIQUE INDEX "CaratteristicheSorgenti.NomeSorgente" ON "CaratteristicheSorgenti" ("NomeSorgente" COLLATE NOCASE);

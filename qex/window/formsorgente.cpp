@@ -1,0 +1,271 @@
+#include "qex/window/formsorgente.h"
+
+#include "common/module4.h"
+#include "common/pictures.h"
+#include "common/zumarocommonmodule.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "qex/window/mdiformmain.h"
+#include "qex/window/pannellosorgente.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr std::array<int, 21> kFrequenze{50,  63,  80,  100, 125,  160,  200,  250,  315,  400, 500,
+                                         630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
+} // namespace
+
+QString FormSorgente::M(int n, const char* italiano) const {
+    const QString t = main_.Messaggi(n);
+    return t.isEmpty() ? QString::fromUtf8(italiano) : t;
+}
+
+FormSorgente::FormSorgente(MDIFormMain& main, FormGestioneSorgente* gestione)
+    : QDialog(gestione ? static_cast<QWidget*>(gestione) : &main), main_(main), gestione_(gestione) {
+    setObjectName(QStringLiteral("FormSorgente"));
+    setWindowTitle(QStringLiteral("ZUMAROpro - Sorgente di rumore"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* radice = new QHBoxLayout(this);
+
+    // Left frame: general information.
+    auto* sinistra = new QGroupBox(this);
+    auto* s = new QVBoxLayout(sinistra);
+    Label4 = new QLabel(M(180, " Informazioni generali"), this);
+    QFont grassetto = Label4->font();
+    grassetto.setBold(true);
+    Label4->setFont(grassetto);
+    s->addWidget(Label4);
+    Label1.set(11, new QLabel(M(181, "Nome"), this));
+    s->addWidget(Label1[11]);
+    TextNome = new QLineEdit(this);
+    TextNome->setObjectName(QStringLiteral("TextNome"));
+    TextNome->setMaxLength(kLunghezzaMassimaNome);
+    TextNome->setMinimumWidth(300);
+    s->addWidget(TextNome);
+    Label1.set(1, new QLabel(M(182, "Tipologia di sorgente"), this));
+    s->addWidget(Label1[1]);
+    OptionTipoSorgente.set(0, new QRadioButton(M(183, "Sorgente interna"), this));
+    OptionTipoSorgente.set(1, new QRadioButton(M(184, "Sorgente esterna"), this));
+    OptionTipoSorgente[0]->setChecked(true);
+    s->addWidget(OptionTipoSorgente[0]);
+    s->addWidget(OptionTipoSorgente[1]);
+    LabelImmagine = new QLabel(M(158, "Immagine"), this);
+    s->addWidget(LabelImmagine);
+    ImageSorgente = new QLabel(this);
+    ImageSorgente->setObjectName(QStringLiteral("ImageSorgente"));
+    ImageSorgente->setFrameShape(QFrame::Box);
+    ImageSorgente->setScaledContents(true);
+    ImageSorgente->setFixedSize(240, 180);
+    s->addWidget(ImageSorgente, 0, Qt::AlignHCenter);
+    auto* bottoniImmagine = new QHBoxLayout;
+    CommandImmagine.set(0, new QPushButton(M(185, "Inserisci"), this));
+    CommandImmagine.set(1, new QPushButton(M(186, "Cancella"), this));
+    for (const auto& [i, b] : CommandImmagine) {
+        bottoniImmagine->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { CommandImmagine_Click(i); });
+    }
+    s->addLayout(bottoniImmagine);
+    s->addStretch();
+    radice->addWidget(sinistra);
+
+    // Right frame: the levels.
+    auto* destra = new QGroupBox(this);
+    auto* d = new QGridLayout(destra);
+    d->setVerticalSpacing(2);
+    Label3 = new QLabel(M(54, " Caratteristiche acustiche"), this);
+    Label3->setFont(grassetto);
+    d->addWidget(Label3, 0, 0, 1, 2);
+    Label1.set(0, new QLabel(M(55, "Frequenza [Hz]"), this));
+    Label2 = new QLabel(M(187, "Lp [dB]"), this);
+    d->addWidget(Label1[0], 1, 0, Qt::AlignHCenter);
+    d->addWidget(Label2, 1, 1, Qt::AlignHCenter);
+    for (int k = 0; k <= 20; ++k) {
+        auto* f = new QLineEdit(QString::number(kFrequenze[static_cast<std::size_t>(k)]), this);
+        f->setReadOnly(true);
+        f->setAlignment(Qt::AlignCenter);
+        f->setFixedWidth(90);
+        f->setFocusPolicy(Qt::NoFocus);
+        Text1.set(k, f);
+        auto* v = new QLineEdit(ui::formatNumber(0.0, "###0.0"), this);
+        v->setAlignment(Qt::AlignCenter);
+        v->setFixedWidth(90);
+        NumericKeyFilter::install(v, NumericKeyFilter::Tipo::Numerico, false);
+        v->installEventFilter(this);
+        Text2.set(k, v);
+        d->addWidget(f, k + 2, 0);
+        d->addWidget(v, k + 2, 1);
+    }
+    auto* intestazione = new QLineEdit(M(188, "LpA [dB(A)]"), this);
+    intestazione->setReadOnly(true);
+    intestazione->setAlignment(Qt::AlignCenter);
+    intestazione->setFixedWidth(90);
+    intestazione->setFocusPolicy(Qt::NoFocus);
+    Text1.set(21, intestazione);
+    TextLpA = new QLineEdit(ui::formatNumber(0.0, "###0.0"), this);
+    TextLpA->setObjectName(QStringLiteral("TextLpA"));
+    TextLpA->setAlignment(Qt::AlignCenter);
+    TextLpA->setFixedWidth(90);
+    NumericKeyFilter::install(TextLpA, NumericKeyFilter::Tipo::Numerico, false);
+    d->addWidget(intestazione, 24, 0);
+    d->addWidget(TextLpA, 24, 1);
+    d->setRowMinimumHeight(23, 8);
+
+    auto* colonna = new QVBoxLayout;
+    colonna->addWidget(destra);
+    auto* bottoni = new QHBoxLayout;
+    bottoni->addStretch();
+    CommandScelta.set(0, new QPushButton(M(171, "Ok"), this));
+    CommandScelta.set(1, new QPushButton(M(172, "Annulla"), this));
+    for (const auto& [i, b] : CommandScelta) {
+        b->setAutoDefault(false);
+        bottoni->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { CommandScelta_Click(i); });
+    }
+    colonna->addLayout(bottoni);
+    radice->addLayout(colonna);
+
+    DialogoImmagine = [this] {
+        return QFileDialog::getOpenFileName(&main_, ui::kProductTitle, QString(),
+                                            M(603, "File immagine") + QStringLiteral(" (*.bmp *.gif *.jpg *.jpeg)"));
+    };
+    (void)MostraImmagineSorgente(ImageSorgente, nullptr);
+}
+
+void FormSorgente::SetClassSorgenteCorrente(const ClassSorgente& ClassP) {
+    FileImmagine.clear();
+    ClassSorgenteP = ClassP;
+    TextNome->setText(ClassP.GetNomeSorgente());
+    OptionTipoSorgente[ClassP.GetSorgenteInterna() ? 0 : 1]->setChecked(true);
+    const QString nome = NomeImmagineSorgente(ClassP);
+    const QString percorso = nome.isEmpty()
+                                 ? QString()
+                                 : ZumaroCommonModule::PercorsoImmagine(QLatin1String(kSottocartellaImmagini) + QLatin1Char('/') + nome);
+    if (!percorso.isEmpty()) {
+        ImageSorgente->setPixmap(QPixmap(percorso));
+        FileImmagine = percorso; // saved again unchanged, the source keeps its picture
+    } else {
+        (void)MostraImmagineSorgente(ImageSorgente, nullptr);
+    }
+    for (int k = 0; k <= 20; ++k) Text2[k]->setText(ui::formatNumber(ClassP.GetLp(k), "###0.0"));
+    // The level with the two decimals of the regional default number format.
+    TextLpA->setText(ui::formatNumber(ClassP.GetLpA(), "###0.00"));
+}
+
+void FormSorgente::CaricaImmagine(const QString& NomeImmagine) {
+    if (!NomeImmagine.isEmpty() && QFileInfo(NomeImmagine).isFile()) {
+        const QPixmap immagine(NomeImmagine);
+        if (!immagine.isNull()) {
+            ImageSorgente->setPixmap(immagine);
+            return;
+        }
+    }
+    (void)MostraImmagineSorgente(ImageSorgente, nullptr);
+    FileImmagine.clear();
+}
+
+bool FormSorgente::SelezionaNomeImmagine(const QString&) {
+    setEnabled(false);
+    QString scelto = DialogoImmagine ? DialogoImmagine() : QString();
+    setEnabled(true);
+    scelto = scelto.trimmed();
+    while (scelto.endsWith(QChar(0))) scelto.chop(1);
+    if (scelto.isEmpty()) return false;
+    FileImmagine = scelto;
+    return true;
+}
+
+void FormSorgente::CommandImmagine_Click(int index) {
+    if (index == 0 && SelezionaNomeImmagine(QString())) {
+        if (QPixmap(FileImmagine).isNull()) {
+            // Not a picture the program can show: said, and not stored.
+            ui::msgBox(M(606, "Il file scelto non è un'immagine leggibile:") + QStringLiteral("\r\n") +
+                           QDir::toNativeSeparators(FileImmagine),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+            CaricaImmagine(QString());
+            return;
+        }
+        CaricaImmagine(FileImmagine);
+    } else {
+        CaricaImmagine(QString());
+    }
+}
+
+TestiSorgente FormSorgente::Testi() const {
+    TestiSorgente t;
+    t.nome = TextNome->text();
+    t.interna = OptionTipoSorgente[0]->isChecked();
+    for (int k = 0; k <= 20; ++k) t.bande[static_cast<std::size_t>(k)] = Text2[k]->text();
+    t.lpa = TextLpA->text();
+    t.fileImmagine = FileImmagine;
+    return t;
+}
+
+bool FormSorgente::InserisciSorgente() {
+    const bool aggiunta = Tag == QLatin1String("0");
+    const QString cartella = ZumaroCommonModule::LeggiCartellaDati() + QStringLiteral("/immagine/") +
+                             QLatin1String(kSottocartellaImmagini);
+    auto salvata = SalvaSorgente(main_.DatabaseSorgenti, Testi(), aggiunta,
+                                 aggiunta ? QString() : ClassSorgenteP.GetNomeSorgente(), cartella);
+    if (!salvata) {
+        bool fuoco = false;
+        for (const auto& r : salvata.error()) {
+            const char* italiano = r.messaggio == 600 ? "Inserire un nome per la sorgente" : "";
+            ui::msgCritical(M(r.messaggio, italiano) + r.coda, this);
+            fuoco = fuoco || r.fuocoNome;
+        }
+        if (fuoco) TextNome->setFocus();
+        return false;
+    }
+    const QString vecchio = ClassSorgenteP.GetNomeSorgente();
+    if (!aggiunta) main_.DeleteSorgenteSelezionata(vecchio);
+    main_.InsertSorgenteSelezionata(salvata->GetNomeSorgente(), *salvata);
+    if (gestione_) {
+        if (!aggiunta) gestione_->RimuoviSelezionato();
+        auto* item = new QTreeWidgetItem(gestione_->ListViewSorgenti, QStringList{salvata->GetNomeSorgente()});
+        item->setData(0, Qt::UserRole, salvata->GetNomeSorgente());
+    }
+    return true;
+}
+
+void FormSorgente::CommandScelta_Click(int index) {
+    if (index == 0) {
+        if (InserisciSorgente()) accept();
+    } else {
+        reject();
+    }
+}
+
+bool FormSorgente::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const int k = box ? Text2.indexOf(box) : -1;
+    if (k >= 0) {
+        if (event->type() == QEvent::KeyPress) {
+            const int tasto = static_cast<QKeyEvent*>(event)->key();
+            if (tasto == Qt::Key_Down || tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+                Text2[k == 20 ? 0 : k + 1]->setFocus();
+                return true;
+            }
+            if (tasto == Qt::Key_Up) {
+                Text2[k == 0 ? 20 : k - 1]->setFocus();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            // Select after the click that gave the focus has placed the caret.
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,90 @@
+// The frame's side of the noise-source library: the database kept open for
+// the run, the library in memory and the manager and picker windows.
+#include "common/zumarocommonmodule.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/toolbar.h"
+#include "qex/window/formcalcolo.h"
+#include "qex/window/mdiformmain.h"
+#include "qex/window/pannellosorgente.h"
+#include "qex/window/zumarocommonqex.h"
+
+#include <QDialog>
+#include <QTreeWidget>
+
+void MDIFormMain::ApriDatabaseSorgenti() {
+    const QString percorso = ZumaroCommonModule::PercorsoSorgenti();
+    DatabaseSorgentiPresente = ZumaroCommonModule::EsisteFile(percorso);
+    ToolbarMain->button(9)->setEnabled(false);
+    if (!DatabaseSorgentiPresente) {
+        ui::msgBox(Messaggi(20) + QLatin1Char(' ') + percorso + QStringLiteral("\r\n") + Messaggi(21),
+                   ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        return;
+    }
+    auto archivio = ArchivioSorgenti::Apri(percorso);
+    if (!archivio) {
+        // A damaged or foreign file: the program runs without the library.
+        DatabaseSorgentiPresente = false;
+        ui::msgBox(Messaggi(20) + QLatin1Char(' ') + percorso + QStringLiteral("\r\n") + archivio.error() +
+                       QStringLiteral("\r\n") + Messaggi(21),
+                   ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        return;
+    }
+    DatabaseSorgenti = std::move(*archivio);
+    CaricaDatabaseSorgenti();
+}
+
+void MDIFormMain::CaricaDatabaseSorgenti() {
+    ListaSorgenti = ClassSorgentiLista();
+    auto c = DatabaseSorgenti.Carica();
+    if (!c) {
+        ui::msgBox(c.error() + QStringLiteral("\r\n") + Messaggi(21), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+                   ui::kProductTitle, this);
+        return;
+    }
+    ListaSorgenti = std::move(c->lista);
+    if (c->scartati > 0)
+        ui::msgBox(Messaggi(605) + QLatin1Char(' ') + QString::number(c->scartati), ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+}
+
+void MDIFormMain::CompilaListaCompletaSorgenti(QTreeWidget* ListaSorgentiP) const {
+    PannelloSorgente::Compila(ListaSorgentiP, ListaSorgenti, std::nullopt);
+}
+
+void MDIFormMain::CompilaListaSorgenti(QTreeWidget* ListaSorgentiP, bool SorgentiInterne) const {
+    PannelloSorgente::Compila(ListaSorgentiP, ListaSorgenti, SorgentiInterne);
+}
+
+void MDIFormMain::InsertSorgenteSelezionata(const QString& key, const ClassSorgente& ClassSorgenteP) {
+    (void)ListaSorgenti.Add(key, ClassSorgenteP);
+}
+
+void MDIFormMain::DeleteSorgenteSelezionata(const QString& key) { ListaSorgenti.Remove(key); }
+
+const ClassSorgente* MDIFormMain::GetSorgenteSelezionata(const QString& key) const {
+    return key.isEmpty() ? nullptr : ListaSorgenti.Item(key);
+}
+
+int MDIFormMain::Modale(QDialog& finestra) { return EseguiModale ? EseguiModale(finestra) : finestra.exec(); }
+
+void MDIFormMain::ApriGestioneSorgenti() {
+    FormGestioneSorgente gestione(*this);
+    CompilaListaCompletaSorgenti(gestione.ListViewSorgenti);
+    gestione.SelezionaPrimo();
+    (void)Modale(gestione);
+}
+
+void MDIFormMain::ApriSceltaSorgente() {
+    FormCalcolo* f = FinestraAttiva();
+    if (!f) return;
+    FormSceltaSorgente scelta(*this);
+    const QString& tag = f->Tag;
+    if (tag == QLatin1String("0") || tag == QLatin1String("1"))
+        CompilaListaSorgenti(scelta.ListViewSorgenti, true);
+    else if (QStringList{QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("3"), QStringLiteral("-3"),
+                         QStringLiteral("4"), QStringLiteral("-4")}
+                 .contains(tag))
+        CompilaListaSorgenti(scelta.ListViewSorgenti, false);
+    scelta.SelezionaPrimo();
+    (void)Modale(scelta);
+}
