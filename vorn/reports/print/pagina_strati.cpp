@@ -253,7 +253,11 @@ R Strati::cavitaSEA() {
                 const auto mm = singolo(s_, sm.spessore);
                 if (!mm)
                     return std::unexpected(mm.error());
-                e_.riga(sm.didascalia + QStringLiteral(": ") + sm.materiale + QLatin1Char(' ') + s_.M(217) +
+                // The check box's caption may end in its own colon: one is enough.
+                QString didascalia = sm.didascalia;
+                if (didascalia.endsWith(u':'))
+                    didascalia.chop(1);
+                e_.riga(didascalia + QStringLiteral(": ") + sm.materiale + QLatin1Char(' ') + s_.M(217) +
                         QLatin1Char(' ') + formato0(*mm) + QStringLiteral("mm"));
                 somma = static_cast<float>(somma + *mm);
                 ++riga;
