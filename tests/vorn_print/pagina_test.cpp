@@ -387,11 +387,25 @@ TEST_F(Pagina, BandTableRowsByCalculationType) {
             EXPECT_EQ(trovato, c.valori) << i;
         }
         EXPECT_EQ(righe, c.ultima + 1);
-        // 100 Hz: -23 + 55.04 = 32.04, shown 32,0; 3150 Hz the last reference; none at 4000 Hz.
+        // 100 Hz: -23 + 55.04 = 32.04, shown 32,0; none where no band values (no rating) are printed.
         const Operazione* rif = reg.testo(QStringLiteral("32,0"));
+        if (!c.valori) {
+            EXPECT_EQ(rif, nullptr);
+            continue;
+        }
         ASSERT_NE(rif, nullptr);
         EXPECT_NEAR(rif->y1, y + 4.5 * r - 1.2 * 8 / 72 / 2, kTol);
         EXPECT_NEAR(rif->x1, mg + 4.75 * u - 4 * 0.5 * 8 / 72 / 2, kTol);
+        // 1000 Hz to 3150 Hz: 0 + 55.04; the last reference row is 3150 Hz.
+        double ultimaRiga = 0;
+        int cinquantacinque = 0;
+        for (const Operazione* o : reg.testi())
+            if (o->testo == u"55,0") {
+                ++cinquantacinque;
+                ultimaRiga = std::max(ultimaRiga, o->y1);
+            }
+        EXPECT_EQ(cinquantacinque, 5);
+        EXPECT_NEAR(ultimaRiga, y + 19.5 * r - 1.2 * 8 / 72 / 2, kTol);
     }
 }
 

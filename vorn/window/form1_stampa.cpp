@@ -19,11 +19,13 @@ namespace vorn::window {
 
 namespace {
 
+bool dialogoDiSistema(QPrinter& printer, QWidget* owner) {
+    QPrintDialog dlg(&printer, owner);
+    return dlg.exec() == QDialog::Accepted;
+}
+
 DialogoStampa& dialogo() {
-    static DialogoStampa d = [](QPrinter& printer, QWidget* owner) {
-        QPrintDialog dlg(&printer, owner);
-        return dlg.exec() == QDialog::Accepted;
-    };
+    static DialogoStampa d = dialogoDiSistema;
     return d;
 }
 
@@ -31,9 +33,11 @@ DialogoStampa& dialogo() {
 // a resolution that keeps them sharp on paper.
 constexpr double kDpiImmagini = 300;
 
-// One line-width pixel is a screen pixel, on paper as on the preview, so the
-// preview is the printed page in small.
-constexpr double kPixel = 1.0 / 96.0;
+// A line-width pixel is a dot of the target: a screen pixel on the preview,
+// a printer dot of a 300-dpi printer on paper, whatever resolution the
+// printer reports (a PDF has none of its own).
+constexpr double kPixelSchermo = 1.0 / 96.0;
+constexpr double kPixelCarta = 1.0 / 300.0;
 
 QSizeF twipsDi(const QWidget* w) {
     return w ? QSizeF(w->width() * 15.0, w->height() * 15.0) : QSizeF();
@@ -53,7 +57,7 @@ std::expected<void, stampa::ErroreStampa> disegnaSuStampante(QPrinter& printer, 
     if (!painter.begin(&printer))
         return std::unexpected(stampa::ErroreStampa{f.st.Messaggi(stampa::riga::StampanteNonAperta)});
     const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    stampa::BersaglioPainter bersaglio(painter, area, printer.resolution(), kPixel);
+    stampa::BersaglioPainter bersaglio(painter, area, printer.resolution(), kPixelCarta);
     auto esito = stampa::StampaPagina(bersaglio, 1.0, d);
     if (!esito) {
         // A page that stopped half-way is not sent.
@@ -69,7 +73,7 @@ std::expected<void, stampa::ErroreStampa> disegnaSuStampante(QPrinter& printer, 
 } // namespace
 
 void ImpostaDialogoStampa(DialogoStampa d) {
-    dialogo() = std::move(d);
+    dialogo() = d ? std::move(d) : DialogoStampa(dialogoDiSistema);
 }
 
 QSizeF cartaStampante() {
@@ -203,7 +207,7 @@ void AnteprimaStampa(Form1& f) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         stampa::BersaglioPainter bersaglio(painter, QRectF(QPointF(0, 0), QSizeF(pagina.size())),
-                                           anteprima->Picture1Dpi(), kPixel);
+                                           anteprima->Picture1Dpi(), kPixelSchermo);
         esito = stampa::StampaPagina(bersaglio, fattore, d);
     }
     // The page shows what was drawn up to a value that could not be read.

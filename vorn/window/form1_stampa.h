@@ -24,7 +24,8 @@ void StampaReport(Form1& f);
 // The preview window while it is open.
 [[nodiscard]] Form12* form12(const Form1& f);
 
-// The print dialog: false when the user cancelled. Tests answer in its place.
+// The print dialog: false when the user cancelled. Tests answer in its place;
+// an empty function brings back the system's dialog.
 using DialogoStampa = std::function<bool(QPrinter& printer, QWidget* owner)>;
 void ImpostaDialogoStampa(DialogoStampa dialogo);
 

@@ -265,7 +265,8 @@ void TabellaBande(Stato& s) {
             const QString v = formato1(s.d.SpettroRisultato[b]);
             centrato(m + 3 * u, v, v);
         }
-        if (i >= 3 && i <= 18) {
+        // Without values in bands no rating ran: the reference would be another element's, or zeros.
+        if (valori && i >= 3 && i <= 18) {
             const QString v = formato1(s.d.CurvaRiferimento[b - 3] + s.d.TraslazioneRiferimento);
             centrato(m + 4.75 * u, v, v);
         }
