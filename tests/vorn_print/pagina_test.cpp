@@ -521,3 +521,69 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pagina, SectionsInTheirOrderForEveryFamily) {
+    struct Famiglia {
+        const char* tipo;
+        const char* struttura;
+        int intestazioneElenco; // first header of the layer list; 0 for the components table
+    };
+    const Famiglia famiglie[] = {
+        {"SINGOLA", "verticale singola", 223},      {"SEA SINGOLO", "verticale singola", 223},
+        {"DOPPIA", "verticale doppia", 223},        {"SHARP", "verticale doppia", 223},
+        {"SEA", "verticale doppia", 223},           {"CALPESTIO", "orizzontale doppia", 229},
+        {"FACCIATA", "Parete composta", 0},         {"CONTROPLACCAGGIO", "CONTROPLACCAGGIO", 228},
+        {"CONTROSOFFITTO", "CONTROSOFFITTO", 229},
+    };
+    for (const auto& fam : famiglie) {
+        SCOPED_TRACE(fam.tipo);
+        DatiPagina d = base(QString::fromLatin1(fam.tipo), QString::fromLatin1(fam.struttura));
+        d.composta.numero = QStringLiteral("1");
+        d.composta.rwParteOpaca = QStringLiteral("50");
+        d.composta.rw[0] = QStringLiteral("30");
+        d.composta.AreaElemento = 10;
+        const Registratore r = stampa(d);
+        // Index of the first operation that matches.
+        auto dove = [&r](const std::function<bool(const Operazione&)>& p) {
+            for (std::size_t i = 0; i < r.ops.size(); ++i)
+                if (p(r.ops[i]))
+                    return static_cast<int>(i);
+            return -1;
+        };
+        auto testo = [&dove](const QString& t) {
+            return dove([&t](const Operazione& o) { return o.tipo == Tipo::Testo && o.testo == t; });
+        };
+        auto immagine = [&dove](const char* nome) {
+            return dove([nome](const Operazione& o) { return o.tipo == Tipo::Immagine && o.testo == QLatin1String(nome); });
+        };
+        const int rating = dove([](const Operazione& o) {
+            return o.tipo == Tipo::Testo && (o.testo.startsWith(u"Rw(C; Ctr)= ") || o.testo.startsWith(u"Lnw(Ci)= "));
+        });
+        const int tabella = dove([](const Operazione& o) { return o.tipo == Tipo::Testo && o.testo == m(72) && o.x1 < 2; });
+        const std::vector<int> ordine{
+            dove([](const Operazione& o) { return o.tipo == Tipo::Riquadro; }), // border
+            1,                                                                   // title
+            testo(m(399)),
+            testo(m(400)),
+            immagine("Picture1"),
+            rating,
+            tabella,
+            testo(m(404)),
+            fam.intestazioneElenco ? immagine("Disegno") : testo(m(405)),
+            fam.intestazioneElenco ? testo(m(fam.intestazioneElenco) +
+                                           (QByteArray(fam.struttura) == "verticale doppia" ? QStringLiteral(" 1") : QString()))
+                                   : testo(QStringLiteral("parte opaca")),
+        };
+        for (std::size_t i = 1; i < ordine.size(); ++i)
+            EXPECT_LT(ordine[i - 1], ordine[i]) << "section " << i;
+        EXPECT_EQ(r.ops.front().tipo, Tipo::Riquadro);
+        if (!fam.intestazioneElenco) {
+            EXPECT_EQ(immagine("Disegno"), -1);
+            EXPECT_EQ(r.testi().back()->testo, d.composta.nome[0]); // the table ends the page
+        }
+    }
+}
+
+} // namespace

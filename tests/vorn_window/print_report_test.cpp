@@ -68,6 +68,8 @@ protected:
         const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
         if (dir.isEmpty())
             return;
+        QFile::remove(QDir(dir).filePath(name + QStringLiteral(".pdf")));
+        QFile::copy(file, QDir(dir).filePath(name + QStringLiteral(".pdf")));
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                                        QStringLiteral("-singlefile"), file,
                                                        QDir(dir).filePath(name)});

@@ -11,6 +11,7 @@
 #include "platform/ui/messagebox.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -78,8 +79,11 @@ void ImpostaDialogoStampa(DialogoStampa d) {
 
 QSizeF cartaStampante() {
     QPrinter printer;
-    const QRectF carta = printer.pageLayout().fullRect(QPageLayout::Inch);
-    return carta.size();
+    const QSizeF carta = printer.pageLayout().fullRect(QPageLayout::Inch).size();
+    // A printer that tells no paper size is previewed on A4.
+    if (carta.width() <= 0 || carta.height() <= 0)
+        return QPageSize(QPageSize::A4).size(QPageSize::Inch);
+    return carta;
 }
 
 Form12* form12(const Form1& f) {
