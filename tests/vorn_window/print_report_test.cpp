@@ -267,3 +267,27 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
         pdfPicture(pdf, QStringLiteral("vorn_stampa_") + QString::fromLatin1(fam.nome));
     }
 }
+
+TEST_F(PrintReport, ALongListStopsAtThePageBorderWithItsMark) {
+    Form1& f = *form;
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    for (LeafGroup* g : {&f.parete1, &f.parete2}) {
+        g->rowCount->setListIndex(g->rowCount->findText(QStringLiteral("10")));
+        for (int i = 0; i < 10; ++i)
+            layer(*g, i, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+    }
+    f.Option2[2]->setChecked(true);
+    f.Combo18->setText(QStringLiteral("7"));
+    for (int i = 0; i < 7; ++i)
+        f.Combo9[static_cast<std::size_t>(i)]->setListIndex(f.Combo9[static_cast<std::size_t>(i)]->findText(
+            QStringLiteral("Lana di roccia")));
+    f.Text9->setText(QStringLiteral("300"));
+    boxes.clear();
+    pdf = out.filePath(QStringLiteral("lunga.pdf"));
+    form->Toolbar1[6]->trigger();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    const QString testo = pdfText(pdf);
+    EXPECT_TRUE(testo.contains(m(472))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("10: Cartongesso.")));
+    pdfPicture(pdf, QStringLiteral("vorn_stampa_elenco_lungo"));
+}
