@@ -3,7 +3,6 @@
 
 #include "registratore.h"
 
-#include "tests/vorn_rules/shipped_messages.h"
 #include "vorn/reports/print/pagina.h"
 
 #include <QLocale>
@@ -16,15 +15,8 @@ using test::Registratore;
 
 namespace {
 
-dao::MessageTable messaggi() {
-    QStringList righe;
-    for (const auto& r : vorn::window::fixture::shippedMessageRows())
-        righe << r.value_or(QString());
-    return dao::MessageTable(righe, 440);
-}
 const dao::MessageTable& M() {
-    static const dao::MessageTable t = messaggi();
-    return t;
+    return test::messaggiSpediti();
 }
 QString m(int n) {
     return M()(n);
@@ -35,11 +27,6 @@ QString S() {
 
 class Elenco : public ::testing::Test {
 protected:
-    void SetUp() override {
-        salvato_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
-    void TearDown() override { QLocale::setDefault(salvato_); }
 
     static DatiPagina base(const QString& tipo, const QString& struttura, const QString& sottotipo = {}) {
         DatiPagina d;
@@ -87,7 +74,7 @@ protected:
             *fuori = r;
         return out;
     }
-    QLocale salvato_;
+    test::LocaleItaliano italiano_;
 };
 
 TEST_F(Elenco, SingleWallsAndFloors) {

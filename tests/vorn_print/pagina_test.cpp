@@ -4,7 +4,6 @@
 
 #include "registratore.h"
 
-#include "tests/vorn_rules/shipped_messages.h"
 #include "vorn/reports/print/pagina.h"
 
 #include <QLocale>
@@ -20,20 +19,9 @@ namespace {
 
 constexpr double kTol = 1e-5;
 
-dao::MessageTable messaggi() {
-    QStringList righe;
-    for (const auto& r : vorn::window::fixture::shippedMessageRows())
-        righe << r.value_or(QString());
-    return dao::MessageTable(righe, 440);
-}
 
 class Pagina : public ::testing::Test {
 protected:
-    void SetUp() override {
-        salvato_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
-    void TearDown() override { QLocale::setDefault(salvato_); }
 
     // A single wall with its result, as the window leaves it after a calculation.
     static DatiPagina base(const QString& tipo = QStringLiteral("SINGOLA"),
@@ -97,21 +85,10 @@ protected:
         return r;
     }
 
-    // The texts of the layer list: those after the surface-mass line.
-    static QStringList elenco(const Registratore& r) {
-        QStringList out;
-        bool dopo = false;
-        for (const Operazione* o : r.testi()) {
-            if (dopo)
-                out << o->testo;
-            dopo = dopo || o->testo.startsWith(u"m'= ");
-        }
-        return out;
-    }
     static QString m(int n) { return M(n); }
 
-    static inline const dao::MessageTable M = messaggi();
-    QLocale salvato_;
+    static inline const dao::MessageTable& M = test::messaggiSpediti();
+    test::LocaleItaliano italiano_;
 };
 
 TEST(ScalaAnteprima, TheSmallerRatioFitsThePageIntoTheBox) {

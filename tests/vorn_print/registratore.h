@@ -2,7 +2,11 @@
 // A target that records what the page draws, with simple metrics that a test
 // can work out by hand: a character is half an em wide, a line 1.2 em high.
 
+#include "tests/vorn_rules/shipped_messages.h"
+#include "platform/dao/messages.h"
 #include "vorn/reports/print/bersaglio.h"
+
+#include <QLocale>
 
 #include <vector>
 
@@ -73,6 +77,29 @@ public:
 
 private:
     double w_, h_;
+};
+
+// The shipped Italian message texts.
+inline const dao::MessageTable& messaggiSpediti() {
+    static const dao::MessageTable t = [] {
+        QStringList righe;
+        for (const auto& r : vorn::window::fixture::shippedMessageRows())
+            righe << r.value_or(QString());
+        return dao::MessageTable(righe, 440);
+    }();
+    return t;
+}
+
+// Italian number forms for the length of a test.
+class LocaleItaliano {
+public:
+    LocaleItaliano() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    ~LocaleItaliano() { QLocale::setDefault(salvato_); }
+    LocaleItaliano(const LocaleItaliano&) = delete;
+    LocaleItaliano& operator=(const LocaleItaliano&) = delete;
+
+private:
+    QLocale salvato_;
 };
 
 } // namespace vorn::stampa::test

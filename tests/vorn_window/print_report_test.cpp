@@ -42,13 +42,6 @@ protected:
             delete w;
         fixture::LoadedForm1::TearDown();
     }
-    void layer(LeafGroup& g, int row, const QString& material, const QString& thickness) {
-        auto* c = g.material[static_cast<std::size_t>(row)];
-        const int i = c->findText(material);
-        ASSERT_GE(i, 0) << material.toStdString();
-        c->setListIndex(i);
-        g.thickness[static_cast<std::size_t>(row)]->setText(thickness);
-    }
     void singleWall() {
         form->TIPO_PARETE_SINGOLA_Click(0);
         layer(form->parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
