@@ -1,12 +1,52 @@
 #include "vorn/reports/print/bersaglio.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorn::stampa {
+
+namespace {
+
+// One line laid out with the font's design metrics: widths scale with the size
+// and do not snap to device pixels, for measuring and printing alike.
+struct Riga {
+    Riga(const QString& testo, const QFont& font, QPaintDevice* device) : layout(testo, font, device) {
+        QTextOption opzioni;
+        opzioni.setUseDesignMetrics(true);
+        opzioni.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(opzioni);
+        layout.beginLayout();
+        QTextLine riga = layout.createLine();
+        if (riga.isValid())
+            riga.setLineWidth(1e9);
+        layout.endLayout();
+    }
+    [[nodiscard]] double larghezza() const {
+        return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0.0;
+    }
+    QTextLayout layout;
+};
+
+// Fonts are sized in whole device pixels: a 4-point preview text would be
+// measured a few per cent off. Text is measured and drawn at a large size
+// instead, and scaled down by the exact ratio.
+struct Scala {
+    Scala(const QFont& font, double dpi) : riferimento(font) {
+        const double pixel = std::max(font.pointSizeF(), 0.1) / 72.0 * dpi;
+        const int grande = std::max(1, static_cast<int>(std::lround(pixel * std::max(1.0, 2000.0 / pixel))));
+        riferimento.setPixelSize(grande);
+        rapporto = grande / pixel;
+    }
+    QFont riferimento;
+    double rapporto = 1; // reference pixels per device pixel
+};
+
+} // namespace
 
 QStringList righeTesto(const QString& testo) {
     static const QRegularExpression fineRiga(QStringLiteral("\r\n|\n|\r"));
@@ -64,29 +104,33 @@ void BersaglioPainter::Box(double x1, double y1, double x2, double y2, std::opti
 }
 
 double BersaglioPainter::TextWidth(const QString& testo) const {
-    const QFontMetricsF fm(fontStampa(font()), painter_.device());
+    const Scala sc(fontStampa(font()), dpi_);
     double w = 0;
     for (const QString& riga : righeTesto(testo))
-        w = std::max(w, fm.horizontalAdvance(riga));
-    return w / dpi_;
+        w = std::max(w, Riga(riga, sc.riferimento, painter_.device()).larghezza());
+    return w / sc.rapporto / dpi_;
 }
 
 double BersaglioPainter::TextHeight(const QString& testo) const {
-    const QFontMetricsF fm(fontStampa(font()), painter_.device());
-    return fm.height() * static_cast<double>(righeTesto(testo).size()) / dpi_;
+    const Scala sc(fontStampa(font()), dpi_);
+    const QFontMetricsF fm(sc.riferimento, painter_.device());
+    return fm.height() / sc.rapporto * static_cast<double>(righeTesto(testo).size()) / dpi_;
 }
 
 void BersaglioPainter::Print(const QString& testo) {
-    const QFont f = fontStampa(font());
-    painter_.setFont(f);
+    const Scala sc(fontStampa(font()), dpi_);
+    const QFontMetricsF fm(sc.riferimento, painter_.device());
+    painter_.save();
     painter_.setPen(Qt::black);
-    const QFontMetricsF fm(f, painter_.device());
-    const QStringList righe = righeTesto(testo);
-    QPointF at = dispositivo(CurrentX, CurrentY);
-    for (const QString& riga : righe) {
-        painter_.drawText(QPointF(at.x(), at.y() + fm.ascent()), riga);
+    painter_.translate(dispositivo(CurrentX, CurrentY));
+    painter_.scale(1 / sc.rapporto, 1 / sc.rapporto);
+    QPointF at(0, 0);
+    for (const QString& riga : righeTesto(testo)) {
+        // The layout's line starts at its top: the ascent is inside it.
+        Riga(riga, sc.riferimento, painter_.device()).layout.draw(&painter_, at);
         at.ry() += fm.height();
     }
+    painter_.restore();
     CurrentY += TextHeight(testo);
 }
 
