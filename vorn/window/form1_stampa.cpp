@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace vorn::window {
 
@@ -199,8 +200,12 @@ stampa::DatiPagina datiPagina(const Form1& f) {
 
 void AnteprimaStampa(Form1& f) {
     Form12* anteprima = form12(f);
-    if (!anteprima)
+    if (!anteprima) {
         anteprima = new Form12(&f);
+        // A new window opens centred on the screen.
+        if (const QScreen* schermo = f.screen())
+            anteprima->move(schermo->availableGeometry().center() - anteprima->rect().center());
+    }
     const double fattore = stampa::ScalaAnteprima(cartaStampante(), Form12::Picture1Pollici());
     QImage pagina = anteprima->nuovaPagina();
     std::expected<void, stampa::ErroreStampa> esito;
