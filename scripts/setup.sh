@@ -8,6 +8,8 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-image-formats-plugins
           libzip-dev libpugixml-dev libgtest-dev libbenchmark-dev pkg-config
           qt6-translations-l10n libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils)
+# Arial's metric twin: the printed reports lay out text as measured with it.
+PACKAGES+=(fonts-liberation2)
 OPTIONAL_PACKAGES=(ccache xvfb)
 
 missing_packages() {

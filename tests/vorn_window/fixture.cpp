@@ -203,6 +203,14 @@ void LoadedForm1::SetUp() {
     boxes.clear();
 }
 
+void LoadedForm1::layer(LeafGroup& g, int row, const QString& material, const QString& thickness) {
+    auto* c = g.material[static_cast<std::size_t>(row)];
+    const int i = c->findText(material);
+    ASSERT_GE(i, 0) << material.toStdString();
+    c->setListIndex(i);
+    g.thickness[static_cast<std::size_t>(row)]->setText(thickness);
+}
+
 void LoadedForm1::TearDown() {
     form.reset();
     responder.reset();

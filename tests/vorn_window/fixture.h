@@ -56,6 +56,8 @@ protected:
     std::unique_ptr<ui::ScopedMsgResponder> responder;
     std::unique_ptr<Form1> form;
     QStringList boxes;
+    // A material of the list into row `row` of a leaf, and its thickness.
+    void layer(LeafGroup& g, int row, const QString& material, const QString& thickness);
     ui::MsgResult answer = ui::MsgResult::Yes;
 };
 

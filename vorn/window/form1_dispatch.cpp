@@ -1,6 +1,7 @@
 // Form1: the toolbar's command dispatch and the calculation run.
 
 #include "vorn/window/form1.h"
+#include "vorn/window/form1_stampa.h"
 #include "vorn/window/form_dimensioni_elemento.h"
 #include "vorn/window/form_tabella_risultati.h"
 
@@ -32,9 +33,8 @@ void Form1::connectDispatch() {
     connect(menu.at(QStringLiteral("tab_risultati")), &QAction::triggered, this,
             [this] { tab_risultati_Click(); });
     connect(menu.at(QStringLiteral("dim_pareti")), &QAction::triggered, this, [this] { dim_pareti_Click(); });
-    for (const char* name :
-         {"stampa", "Anteprima_stampa"})
-        connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this, [this] { nonDisponibile(); });
+    connect(menu.at(QStringLiteral("Anteprima_stampa")), &QAction::triggered, this, [this] { Toolbar1_ButtonClick(5); });
+    connect(menu.at(QStringLiteral("stampa")), &QAction::triggered, this, [this] { Toolbar1_ButtonClick(6); });
     connect(menu.at(QStringLiteral("esp_excel")), &QAction::triggered, this, [this] { esporta(); });
     connect(menu.at(QStringLiteral("mnuFileEsportaWord")), &QAction::triggered, this, [this] { EsportaWord(); });
     // The project and store commands are the toolbar's buttons 1, 2 and 3.
@@ -155,7 +155,11 @@ void Form1::Toolbar1_ButtonClick(int index) {
         Salva_Progetto_Click();
         break;
     case 5:
+        AnteprimaStampa(*this);
+        break;
     case 6:
+        StampaReport(*this);
+        break;
     case 9:
         esporta();
         break;

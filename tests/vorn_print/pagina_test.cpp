@@ -1,0 +1,566 @@
+// The element report page on a recording target. Positions are worked out by
+// hand from the layout rules with the recorder's metrics (a character is half
+// an em wide, a line 1.2 em high; an em is the size in points / 72 inch).
+
+#include "registratore.h"
+
+#include "vorn/reports/print/pagina.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::stampa;
+using test::Operazione;
+using test::Registratore;
+using Tipo = Operazione::Tipo;
+
+namespace {
+
+constexpr double kTol = 1e-5;
+
+
+class Pagina : public ::testing::Test {
+protected:
+
+    // A single wall with its result, as the window leaves it after a calculation.
+    static DatiPagina base(const QString& tipo = QStringLiteral("SINGOLA"),
+                           const QString& struttura = QStringLiteral("verticale singola")) {
+        DatiPagina d;
+        d.Messaggi = M;
+        d.TipoCalcoloElemento = tipo;
+        d.TipoStruttura = struttura;
+        const char* etichette[] = {"Progetto", "Cliente", "Progetto n.", "Tecnico", "Dati di progetto", "Note"};
+        for (std::size_t i = 0; i < 6; ++i) {
+            d.InfoProgetto[0][i] = QString::fromLatin1(etichette[i]);
+            d.InfoProgetto[1][i] = QStringLiteral("v%1").arg(i);
+        }
+        d.InfoProgetto[0][6] = QStringLiteral("Allegato n./sigla");
+        d.InfoProgetto[1][6] = QStringLiteral("non stampato");
+        d.IndiceRw = 52;
+        d.AdattamentoC = -1;
+        d.AdattamentoCtr = -4;
+        d.FrequenzeBande = {50,  63,  80,  100, 125,  160,  200,  250,  315,  400, 500,
+                            630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
+        for (std::size_t i = 0; i < 21; ++i)
+            d.SpettroRisultato[i] = 60 + static_cast<double>(i);
+        d.CurvaRiferimento = {-23, -20, -17, -14, -11, -8, -5, -4, -3, -2, -1, 0, 0, 0, 0, 0};
+        d.TraslazioneRiferimento = 55;
+        d.grafico.nome = QStringLiteral("Picture1");
+        d.graficoTwips = {4800, 3240};
+        for (std::size_t i = 0; i < 8; ++i)
+            d.Label16[i] = QString::number(10 * (i + 1));
+        d.disegno.nome = QStringLiteral("Disegno");
+        d.disegnoTwips = {3855, 3345};
+        d.Label10 = QStringLiteral("230,00 (mm)");
+        d.Text4 = QStringLiteral("250.34");
+        d.parete1.righe = QStringLiteral("2");
+        d.parete1.strati[0] = {QStringLiteral("Laterizio"), QStringLiteral("80"), QStringLiteral("1")};
+        d.parete1.strati[1] = {QStringLiteral("Intonaco"), QStringLiteral("15"), QStringLiteral("2")};
+        // One layer in every other list, so that every family prints its page to the end.
+        for (Foglia* f : {&d.parete2, &d.resilienti}) {
+            f->righe = QStringLiteral("1");
+            f->strati[0] = {QStringLiteral("Strato"), QStringLiteral("10"), QStringLiteral("1")};
+        }
+        d.intercapedine.Option2 = {true, false, false};
+        d.intercapedine.profondita = QStringLiteral("60");
+        for (FogliaSEA* f : {&d.sea1, &d.sea2}) {
+            f->righe = QStringLiteral("1");
+            f->strati[0] = {QStringLiteral("Gesso"), QStringLiteral("12,5"), 12.5, true};
+        }
+        d.intercSEA.tipo = 0;
+        d.intercSEA.profondita = QStringLiteral("50");
+        return d;
+    }
+
+    // The page on a target of 8 × 11 inches at f = 1.
+    static Registratore stampa(const DatiPagina& d, double f = 1.0, double W = 8, double H = 11,
+                               std::expected<void, ErroreStampa>* esito = nullptr) {
+        Registratore r(W, H);
+        auto e = StampaPagina(r, f, d);
+        if (esito)
+            *esito = e;
+        else
+            EXPECT_TRUE(e.has_value()) << e.error().dettaglio.toStdString();
+        return r;
+    }
+
+    static QString m(int n) { return M(n); }
+
+    static inline const dao::MessageTable& M = test::messaggiSpediti();
+    test::LocaleItaliano italiano_;
+};
+
+TEST(ScalaAnteprima, TheSmallerRatioFitsThePageIntoTheBox) {
+    struct Caso {
+        QSizeF pagina, box;
+        double f;
+    };
+    const Caso casi[] = {
+        {{8.5, 11}, {4.25, 5}, 5.0 / 11.0},          // by the height: 0.4545
+        {{8, 10}, {4, 5}, 0.5},                        // equal ratios
+        {{8.5, 11}, {5420 / 1440.0, 7695 / 1440.0}, 5420 / 1440.0 / 8.5}, // the preview box: by the width
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(ScalaAnteprima(c.pagina, c.box), c.f, 1e-12);
+    EXPECT_NEAR(16 * ScalaAnteprima({8.5, 11}, {4.25, 5}), 7.2727, 1e-4); // the title's points in that box
+}
+
+TEST_F(Pagina, BorderTitleAndProjectInformationOnThePrinter) {
+    const Registratore r = stampa(base());
+    const Operazione& bordo = r.ops.front();
+    ASSERT_EQ(bordo.tipo, Tipo::Riquadro);
+    EXPECT_NEAR(bordo.x1, 0.3, kTol);
+    EXPECT_NEAR(bordo.y1, 0.3, kTol);
+    EXPECT_NEAR(bordo.x2, 7.7, kTol);
+    EXPECT_NEAR(bordo.y2, 10.7, kTol);
+    EXPECT_EQ(bordo.spessore, 2);
+    EXPECT_FALSE(bordo.pieno);
+
+    const auto t = r.testi();
+    ASSERT_GE(t.size(), 10u);
+    // Title centred on the page, subtitle centred half an inch right of the centre.
+    EXPECT_EQ(t[0]->testo, m(395));
+    EXPECT_EQ(t[0]->carattere, (Carattere{QStringLiteral("Arial"), true, 16}));
+    EXPECT_NEAR(t[0]->x1, 4 - 19 * 0.5 * 16 / 72 / 2, kTol);
+    EXPECT_NEAR(t[0]->y1, 0.55 - 1.2 * 16 / 72 / 2, kTol);
+    EXPECT_EQ(t[1]->testo, m(398));
+    EXPECT_NEAR(t[1]->x1, 4.5 - 20 * 0.5 * 16 / 72 / 2, kTol);
+    EXPECT_NEAR(t[1]->y1, 0.55 + 1.2 * 16 / 72 / 2, kTol);
+    // First heading at 0.95 inch, its rule 0.2 + 0.05 under 0.9, the lines one heading lower.
+    EXPECT_EQ(t[2]->testo, m(399));
+    EXPECT_NEAR(t[2]->x1, 0.5, kTol);
+    EXPECT_NEAR(t[2]->y1, 0.95, kTol);
+    EXPECT_EQ(t[2]->carattere, (Carattere{QStringLiteral("Arial"), true, 12}));
+    const auto linee = r.di(Tipo::Linea);
+    EXPECT_NEAR(linee[0]->y1, 1.15, kTol);
+    EXPECT_NEAR(linee[0]->x1, 0.5, kTol);
+    EXPECT_NEAR(linee[0]->x2, 7.5, kTol);
+    EXPECT_EQ(linee[0]->spessore, 4);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(t[3 + i]->testo, QStringLiteral("%1: v%2").arg(base().InfoProgetto[0][i]).arg(i));
+        EXPECT_NEAR(t[3 + i]->y1, 1.4 + static_cast<double>(i) * (1.2 * 8 / 72 + 0.05), kTol);
+        EXPECT_EQ(t[3 + i]->carattere, (Carattere{QStringLiteral("Arial"), false, 8}));
+    }
+    // Pairs 6 and 7 are not printed; the second heading follows the sixth line.
+    EXPECT_EQ(r.testo(QStringLiteral("Allegato n./sigla: non stampato")), nullptr);
+    EXPECT_EQ(t[9]->testo, m(400));
+    EXPECT_NEAR(t[9]->y1, 2.55, kTol);
+    EXPECT_NEAR(linee[1]->y1, 2.75, kTol);
+}
+
+TEST_F(Pagina, EmptyPairsAndNotesOnSeveralLines) {
+    DatiPagina d = base();
+    d.InfoProgetto[0][1].clear();
+    d.InfoProgetto[1][1].clear();
+    d.InfoProgetto[1][5] = QStringLiteral("riga uno\r\nriga due");
+    const Registratore r = stampa(d);
+    const auto t = r.testi();
+    const double passo = 1.2 * 8 / 72 + 0.05;
+    EXPECT_EQ(t[4]->testo, QStringLiteral(": "));
+    EXPECT_NEAR(t[5]->y1, 1.4 + 2 * passo, kTol);
+    EXPECT_EQ(t[8]->testo, QStringLiteral("Note: riga uno\r\nriga due"));
+    // The heading under the notes stands below both their lines.
+    EXPECT_NEAR(t[9]->y1, 1.4 + 5 * passo + 2 * 1.2 * 8 / 72 + 0.05 + 0.05, kTol);
+}
+
+TEST_F(Pagina, ConstantsScaleWithThePreviewFactor) {
+    const double f = 5.0 / 11.0;
+    const Registratore r = stampa(base(), f, 8.5 * f, 11 * f);
+    const Operazione& bordo = r.ops.front();
+    EXPECT_NEAR(bordo.x1, 0.3 * f, kTol);
+    EXPECT_EQ(bordo.spessore, 1); // 2 × 0.4545 rounds to one pixel
+    const auto t = r.testi();
+    EXPECT_NEAR(t[0]->carattere.punti, 16 * f, kTol);
+    EXPECT_NEAR(t[2]->y1, 0.95 * f, kTol);
+    EXPECT_EQ(r.di(Tipo::Linea)[0]->spessore, 2);   // 4 × f
+    EXPECT_EQ(r.di(Tipo::Riquadro)[1]->spessore, 4); // the chart's frame, 8 × f
+}
+
+TEST_F(Pagina, TitlesByCalculationType) {
+    struct Caso {
+        const char* tipo;
+        QString titolo, sottotitolo, grafico;
+    };
+    // Linings and ceilings print the airborne texts with their kind as subtitle.
+    const Caso casi[] = {
+        {"SINGOLA", m(395), m(398), m(401)},          {"SEA", m(395), m(398), m(401)},
+        {"FACCIATA", m(396), QStringLiteral(" "), m(401)}, {"CALPESTIO", m(397), m(398), m(402)},
+        {"CONTROPLACCAGGIO", m(395), m(409), m(401)}, {"CONTROSOFFITTO", m(395), m(410), m(401)},
+        {"", QString(), QString(), QString()},
+    };
+    for (const auto& c : casi) {
+        const Registratore r = stampa(base(QString::fromLatin1(c.tipo), QString()));
+        const auto t = r.testi();
+        EXPECT_EQ(t[0]->testo, c.titolo) << c.tipo;
+        EXPECT_EQ(t[1]->testo, c.sottotitolo) << c.tipo;
+        EXPECT_EQ(t[10]->testo, c.grafico) << c.tipo;
+    }
+}
+
+TEST_F(Pagina, ChartFrameTicksAndLabels) {
+    DatiPagina d = base();
+    d.Label16 = {QStringLiteral("5"), QStringLiteral("15"), QStringLiteral("25"), QStringLiteral("35"),
+                 QStringLiteral("45"), QStringLiteral("55"), QStringLiteral("65"), QStringLiteral("75")};
+    const Registratore r = stampa(d);
+    const double y = 3.0, Wg = 4800 / 1440.0, Hg = 3240 / 1440.0, xg = 8 - 0.5 - Wg;
+    const auto img = r.di(Tipo::Immagine);
+    ASSERT_GE(img.size(), 1u);
+    EXPECT_EQ(img[0]->testo, QStringLiteral("Picture1"));
+    EXPECT_NEAR(img[0]->x1, xg, kTol);
+    EXPECT_NEAR(img[0]->y1, y, kTol);
+    EXPECT_NEAR(img[0]->x2, Wg, kTol);
+    EXPECT_NEAR(img[0]->y2, Hg, kTol);
+    const Operazione* cornice = r.di(Tipo::Riquadro)[1];
+    EXPECT_NEAR(cornice->x2, 7.5, kTol);
+    EXPECT_NEAR(cornice->y2, y + Hg, kTol);
+    EXPECT_EQ(cornice->spessore, 8);
+
+    const Operazione* titolo = r.testo(m(401));
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_NEAR(titolo->x1, xg + Wg / 2 - 21 * 0.5 * 10 / 72 / 2, kTol);
+    EXPECT_NEAR(titolo->y1, y - 0.5 / 15 - 1.2 * 10 / 72, kTol);
+    const Operazione* dB = r.testo(QStringLiteral("dB"));
+    EXPECT_NEAR(dB->x1, xg - Wg / 8 - 2 * 0.5 * 10 / 72 - 0.5 / 15, kTol);
+    EXPECT_NEAR(dB->y1, y + Hg / 2 - 1.2 * 10 / 72 / 2, kTol);
+
+    // Eight ticks on the left, then nineteen under the chart, long on the octaves.
+    std::vector<const Operazione*> tacche;
+    for (const Operazione* l : r.di(Tipo::Linea))
+        if (l->spessore == 4 && ((std::abs(l->x2 - xg) < kTol && l->x1 < xg) || std::abs(l->y1 - (y + Hg)) < kTol))
+            tacche.push_back(l);
+    ASSERT_EQ(tacche.size(), 27u);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_NEAR(tacche[static_cast<std::size_t>(i - 1)]->y1, y + i * Hg / 9, kTol);
+    for (int i = 1; i <= 19; ++i) {
+        const Operazione* l = tacche[static_cast<std::size_t>(7 + i)];
+        EXPECT_NEAR(l->x1, xg + i * Wg / 20 + 0.005, kTol) << i;
+        EXPECT_NEAR(l->y2 - l->y1, (i - 1) % 3 == 0 ? 0.16 : 0.08, kTol) << i;
+    }
+    // Frequency labels 0.17 inch under the chart, the axis caption one row lower.
+    const Operazione* f63 = r.testo(QStringLiteral("63"));
+    EXPECT_NEAR(f63->x1, xg + Wg / 20 - 2 * 0.5 * 10 / 72 / 2, kTol);
+    EXPECT_NEAR(f63->y1, y + Hg + 0.17, kTol);
+    const Operazione* f4000 = r.testo(QStringLiteral("4000"));
+    EXPECT_NEAR(f4000->x1, xg + 19 * Wg / 20 - 4 * 0.5 * 10 / 72 / 2, kTol);
+    EXPECT_NEAR(r.testo(QStringLiteral("Frequenza [Hz]"))->y1, y + Hg + 0.17 + 1.2 * 10 / 72, kTol);
+    // The window's captions, highest first, at the inner grid lines.
+    for (int k = 0; k <= 7; ++k) {
+        const Operazione* l = r.testo(d.Label16[static_cast<std::size_t>(7 - k)]);
+        ASSERT_NE(l, nullptr) << k;
+        EXPECT_NEAR(l->x1, xg - 5.0 / 16 * 14 * 0.5 * 10 / 72, kTol);
+        EXPECT_NEAR(l->y1, y + (k + 1) * Hg / 9 - 1.2 * 10 / 72 / 2, kTol);
+    }
+}
+
+TEST_F(Pagina, RatingLineInItsGreyBox) {
+    struct Caso {
+        const char* tipo;
+        double indice, c, ctr;
+        QString testo;
+    };
+    const Caso casi[] = {
+        {"SINGOLA", 52, -1, -4, QStringLiteral("Rw(C; Ctr)= 52,0 (-1; -4) dB")},
+        {"SINGOLA", 52.46, 0, -2, QStringLiteral("Rw(C; Ctr)= 52,5 (0; -2) dB")},
+        {"CONTROSOFFITTO", 0, -1, -3, QStringLiteral("Rw(C; Ctr)= 0,0 (-1; -3) dB")},
+        {"CALPESTIO", 63, -11, 0, QStringLiteral("Lnw(Ci)= 63,0 (-11) dB")},
+    };
+    for (const auto& c : casi) {
+        DatiPagina d = base(QString::fromLatin1(c.tipo));
+        if (d.TipoCalcoloElemento == u"CALPESTIO") {
+            d.IndiceLnw = c.indice;
+            d.AdattamentoCi = c.c;
+        } else {
+            d.IndiceRw = c.indice;
+            d.AdattamentoC = c.c;
+            d.AdattamentoCtr = c.ctr;
+        }
+        const Registratore r = stampa(d);
+        const Operazione* t = r.testo(c.testo);
+        ASSERT_NE(t, nullptr) << c.testo.toStdString();
+        const double TW = static_cast<double>(c.testo.size()) * 0.5 * 14 / 72, TH = 1.2 * 14 / 72;
+        const double xc = 8 - 0.5 - 4800 / 1440.0 / 2, yr = 3 + 2.25 + 0.17 + 2 * TH;
+        EXPECT_NEAR(t->x1, xc - TW / 2, kTol);
+        EXPECT_NEAR(t->y1, yr, kTol);
+        const Operazione* box = r.di(Tipo::Riquadro)[2];
+        EXPECT_TRUE(box->pieno);
+        EXPECT_EQ(box->colore, QColor(200, 200, 200));
+        EXPECT_NEAR(box->x1, xc - TW / 2 - 0.1, kTol);
+        EXPECT_NEAR(box->y1, yr - 0.1, kTol);
+        EXPECT_NEAR(box->x2, xc + TW / 2 + 0.1, kTol);
+        EXPECT_NEAR(box->y2, yr + TH + 0.1, kTol);
+    }
+}
+
+TEST_F(Pagina, BandTableRowsByCalculationType) {
+    struct Caso {
+        const char* tipo;
+        const char* sottotipo;
+        bool check2;
+        int ultima;   // last band row filled
+        bool valori;  // second column printed
+        const char* intestazione;
+    };
+    const Caso casi[] = {
+        {"SINGOLA", "", false, 20, true, "Ri [dB]"},
+        {"CALPESTIO", "", false, 20, true, "Li [dB]"},
+        {"FACCIATA", "", false, 20, true, "Ri [dB]"},
+        {"FACCIATA", "", true, 20, false, "Ri [dB]"},
+        {"CONTROPLACCAGGIO", "Controplaccaggio in aderenza", false, 18, true, "Ri [dB]"},
+        {"CONTROSOFFITTO", "Controsoffitto generico", false, 18, false, "Ri [dB]"},
+        {"", "", false, 20, false, "Ri [dB]"},
+    };
+    const double y = 3.0, r = 1.2 * 10 / 72, u = 14 * 0.5 * 10 / 72 / 2, mg = 0.5;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        DatiPagina d = base(QString::fromLatin1(c.tipo), QString());
+        d.SottotipoCalcolo = QString::fromLatin1(c.sottotipo);
+        d.Check2 = c.check2;
+        d.TraslazioneRiferimento = 55.04;
+        const Registratore reg = stampa(d);
+        // The grid: 23 rules and 4 column lines, always 22 rows high.
+        int orizzontali = 0, verticali = 0;
+        for (const Operazione* l : reg.di(Tipo::Linea)) {
+            if (std::abs(l->x1 - mg) < kTol && std::abs(l->x2 - (mg + 5.5 * u)) < kTol && l->y1 == l->y2) {
+                EXPECT_NEAR(l->y1, y + orizzontali * r, kTol);
+                ++orizzontali;
+            }
+            if (l->x1 == l->x2 && std::abs(l->y1 - y) < kTol && std::abs(l->y2 - (y + 22 * r)) < kTol)
+                ++verticali;
+        }
+        EXPECT_EQ(orizzontali, 23);
+        EXPECT_EQ(verticali, 4);
+        const Operazione* h1 = nullptr; // the chart prints the same words under itself
+        for (const Operazione* o : reg.testi())
+            if (!h1 && o->testo == m(72) && o->x1 < 2)
+                h1 = o;
+        ASSERT_NE(h1, nullptr);
+        EXPECT_NEAR(h1->x1, mg + u - 14 * 0.5 * 8 / 72 / 2, kTol);
+        EXPECT_NEAR(h1->y1, y + r / 2 - 1.2 * 8 / 72 / 2, kTol);
+        ASSERT_NE(reg.testo(QString::fromLatin1(c.intestazione)), nullptr);
+        ASSERT_NE(reg.testo(m(403)), nullptr);
+        EXPECT_NEAR(reg.testo(m(403))->x1, mg + 4.75 * u - 8 * 0.5 * 8 / 72 / 2, kTol);
+
+        // Band rows: the centre frequency with its sign blank, the value, the shifted reference.
+        int righe = 0;
+        for (int i = 0; i <= 20; ++i) {
+            const QString banda = QString::number(d.FrequenzeBande[static_cast<std::size_t>(i)]);
+            const Operazione* f = reg.testo(QLatin1Char(' ') + banda);
+            const double yc = y + (i + 1.5) * r;
+            if (i > c.ultima) {
+                EXPECT_EQ(f, nullptr) << i;
+                continue;
+            }
+            ASSERT_NE(f, nullptr) << i;
+            ++righe;
+            EXPECT_NEAR(f->x1, mg + u - static_cast<double>(banda.size()) * 0.5 * 8 / 72 / 2, kTol);
+            EXPECT_NEAR(f->y1, yc - 1.2 * 8 / 72 / 2, kTol);
+            // The value column: 60 + i, in the table's column.
+            const QString valore = QStringLiteral("%1,0").arg(60 + i);
+            bool trovato = false;
+            for (const Operazione* o : reg.testi())
+                trovato = trovato || (o->testo == valore && std::abs(o->x1 - (mg + 3 * u - 4 * 0.5 * 8 / 72 / 2)) < kTol &&
+                                      std::abs(o->y1 - (yc - 1.2 * 8 / 72 / 2)) < kTol);
+            EXPECT_EQ(trovato, c.valori) << i;
+        }
+        EXPECT_EQ(righe, c.ultima + 1);
+        // 100 Hz: -23 + 55.04 = 32.04, shown 32,0; none where no band values (no rating) are printed.
+        const Operazione* rif = reg.testo(QStringLiteral("32,0"));
+        if (!c.valori) {
+            EXPECT_EQ(rif, nullptr);
+            continue;
+        }
+        ASSERT_NE(rif, nullptr);
+        EXPECT_NEAR(rif->y1, y + 4.5 * r - 1.2 * 8 / 72 / 2, kTol);
+        EXPECT_NEAR(rif->x1, mg + 4.75 * u - 4 * 0.5 * 8 / 72 / 2, kTol);
+        // 1000 Hz to 3150 Hz: 0 + 55.04; the last reference row is 3150 Hz.
+        double ultimaRiga = 0;
+        int cinquantacinque = 0;
+        for (const Operazione* o : reg.testi())
+            if (o->testo == u"55,0") {
+                ++cinquantacinque;
+                ultimaRiga = std::max(ultimaRiga, o->y1);
+            }
+        EXPECT_EQ(cinquantacinque, 5);
+        EXPECT_NEAR(ultimaRiga, y + 19.5 * r - 1.2 * 8 / 72 / 2, kTol);
+    }
+}
+
+TEST_F(Pagina, StructureSectionOfAWallAndAFloor) {
+    const double top = 3 + 23 * 1.2 * 10 / 72 + 0.05; // one row under the band table
+    const double Wd = 3855 / 1440.0, Hd = 3345 / 1440.0;
+    const double didascalia = 11 * 0.5 * 8 / 72; // "230,00 (mm)"
+    {
+        const Registratore r = stampa(base());
+        const Operazione* h = r.testo(m(404));
+        ASSERT_NE(h, nullptr);
+        EXPECT_NEAR(h->y1, top, kTol);
+        const double y = top + 2 * (0.2 + 0.05);
+        const auto img = r.di(Tipo::Immagine);
+        ASSERT_EQ(img.size(), 2u);
+        EXPECT_EQ(img[1]->testo, QStringLiteral("Disegno"));
+        EXPECT_NEAR(img[1]->x1, 0.5, kTol);
+        EXPECT_NEAR(img[1]->y1, y, kTol);
+        EXPECT_NEAR(img[1]->x2, Wd, kTol);
+        EXPECT_NEAR(img[1]->y2, Hd, kTol);
+        const Operazione* cap = r.testo(QStringLiteral("230,00 (mm)"));
+        EXPECT_NEAR(cap->x1, 0.5 + Wd / 2 - didascalia / 2, kTol);
+        EXPECT_NEAR(cap->y1, y + Hd + 0.1, kTol); // m/5 under the drawing
+        const Operazione* massa = r.testo(QStringLiteral("m'= 250,3 kg/m²"));
+        ASSERT_NE(massa, nullptr);
+        EXPECT_NEAR(massa->y1, y + Hd + 0.5, kTol);
+        EXPECT_NEAR(massa->x1, 0.5 + Wd / 2 - 15 * 0.5 * 8 / 72 / 2, kTol);
+        // The list starts m/10 right of the drawing, level with its top.
+        const Operazione* lista = r.testo(m(223));
+        EXPECT_NEAR(lista->x1, 0.5 + Wd + 0.05, kTol);
+        EXPECT_NEAR(lista->y1, y, kTol);
+    }
+    {
+        DatiPagina d = base(QStringLiteral("CALPESTIO"), QStringLiteral("orizzontale singola"));
+        d.Text4 = QStringLiteral("non calcolata");
+        d.parete2.righe = QStringLiteral("0");
+        d.resilienti.righe = QStringLiteral("0");
+        const Registratore r = stampa(d);
+        const double y = top + 2 * (0.2 + 0.05);
+        const Operazione* cap = r.testo(QStringLiteral("230,00 (mm)"));
+        EXPECT_NEAR(cap->x1, 0.5 + Wd + 0.05, kTol);
+        EXPECT_NEAR(cap->y1, y + Hd / 2 - 1.2 * 8 / 72 / 2, kTol);
+        // A mass that is no number is printed as it stands.
+        const Operazione* massa = r.testo(QStringLiteral("m'= non calcolata kg/m²"));
+        ASSERT_NE(massa, nullptr);
+        EXPECT_NEAR(massa->y1, y + Hd + 0.25, kTol);
+        const Operazione* lista = r.testo(m(229));
+        EXPECT_NEAR(lista->x1, 0.5 + Wd + 0.05 + didascalia + 0.05, kTol);
+        EXPECT_NEAR(lista->y1, y, kTol);
+        bool quota = false;
+        for (const Operazione* l : r.di(Tipo::Linea))
+            quota = quota || (std::abs(l->x1 - (0.5 + Wd + 0.04)) < kTol && std::abs(l->y2 - l->y1 - Hd) < kTol);
+        EXPECT_TRUE(quota);
+    }
+}
+
+TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
+    DatiPagina d = base(QStringLiteral("FACCIATA"), QStringLiteral("Parete composta"));
+    auto& c = d.composta;
+    c.numero = QStringLiteral("2");
+    c.rwParteOpaca = QStringLiteral("52,3");
+    c.rw = {QStringLiteral("32"), QStringLiteral("28,04")};
+    c.parteOpaca = QStringLiteral("Muratura 25");
+    c.nome = {QStringLiteral("Finestra A"), QStringLiteral("Cassonetto")};
+    c.AreaElemento = 10.8;
+    c.AreeComponenti = {1.0, 0.5};
+    c.AreaParteOpaca = 9.3;
+    const Registratore r = stampa(d);
+    EXPECT_EQ(r.di(Tipo::Immagine).size(), 1u); // the chart only
+    const auto t = r.testi();
+    QStringList dopo;
+    bool inTabella = false;
+    for (const Operazione* o : t) {
+        if (inTabella)
+            dopo << o->testo;
+        inTabella = inTabella || o->testo == m(404);
+    }
+    EXPECT_EQ(dopo, (QStringList{m(405), QStringLiteral("Rw (dB)"), m(90), m(406), m(129),
+                                 QStringLiteral("parte opaca"), QStringLiteral("52,3"), QStringLiteral("9,3"),
+                                 QStringLiteral("86,1"), QStringLiteral("Muratura 25"),
+                                 QStringLiteral("infisso1"), QStringLiteral("32,0"), QStringLiteral("1,0"),
+                                 QStringLiteral("9,3"), QStringLiteral("Finestra A"),
+                                 QStringLiteral("infisso2"), QStringLiteral("28,0"), QStringLiteral("0,5"),
+                                 QStringLiteral("4,6"), QStringLiteral("Cassonetto")}));
+    const Operazione* nota = r.testo(QStringLiteral("Finestra A"));
+    EXPECT_NEAR(nota->x1, 0.5 + 4150 / 1440.0, kTol);
+    const Operazione* nome = r.testo(QStringLiteral("infisso1"));
+    EXPECT_NEAR(nome->x1, 0.5 + 500 / 1440.0 - 8 * 0.5 * 8 / 72 / 2, kTol);
+    // Six column lines from the top line to the bottom line, the right one at W − 2m.
+    int colonne = 0;
+    for (const Operazione* l : r.di(Tipo::Linea))
+        if (l->x1 == l->x2 && l->y2 > l->y1 && (std::abs(l->x1 - 7.0) < kTol || std::abs(l->x1 - (0.5 + 3000 / 1440.0)) < kTol))
+            ++colonne;
+    EXPECT_EQ(colonne, 2);
+
+    c.numero = QStringLiteral("0");
+    c.AreaElemento = 0; // no total area: the share cannot be shown
+    c.rwParteOpaca.clear();
+    const Registratore r0 = stampa(d);
+    EXPECT_NE(r0.testo(QStringLiteral("parte opaca")), nullptr);
+    EXPECT_EQ(r0.testo(QStringLiteral("infisso1")), nullptr);
+    EXPECT_EQ(r0.testi().back()->testo, QStringLiteral("Muratura 25"));
+    int trattini = 0;
+    for (const Operazione* o : r0.testi())
+        trattini += o->testo == u"-";
+    EXPECT_EQ(trattini, 2);
+
+    c.numero = QStringLiteral("tre");
+    std::expected<void, ErroreStampa> esito;
+    (void)stampa(d, 1, 8, 11, &esito);
+    ASSERT_FALSE(esito.has_value());
+    EXPECT_EQ(esito.error().dettaglio, m(470).arg(QStringLiteral("tre")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pagina, SectionsInTheirOrderForEveryFamily) {
+    struct Famiglia {
+        const char* tipo;
+        const char* struttura;
+        int intestazioneElenco; // first header of the layer list; 0 for the components table
+    };
+    const Famiglia famiglie[] = {
+        {"SINGOLA", "verticale singola", 223},      {"SEA SINGOLO", "verticale singola", 223},
+        {"DOPPIA", "verticale doppia", 223},        {"SHARP", "verticale doppia", 223},
+        {"SEA", "verticale doppia", 223},           {"CALPESTIO", "orizzontale doppia", 229},
+        {"FACCIATA", "Parete composta", 0},         {"CONTROPLACCAGGIO", "CONTROPLACCAGGIO", 228},
+        {"CONTROSOFFITTO", "CONTROSOFFITTO", 229},
+    };
+    for (const auto& fam : famiglie) {
+        SCOPED_TRACE(fam.tipo);
+        DatiPagina d = base(QString::fromLatin1(fam.tipo), QString::fromLatin1(fam.struttura));
+        d.composta.numero = QStringLiteral("1");
+        d.composta.rwParteOpaca = QStringLiteral("50");
+        d.composta.rw[0] = QStringLiteral("30");
+        d.composta.AreaElemento = 10;
+        const Registratore r = stampa(d);
+        // Index of the first operation that matches.
+        auto dove = [&r](const std::function<bool(const Operazione&)>& p) {
+            for (std::size_t i = 0; i < r.ops.size(); ++i)
+                if (p(r.ops[i]))
+                    return static_cast<int>(i);
+            return -1;
+        };
+        auto testo = [&dove](const QString& t) {
+            return dove([&t](const Operazione& o) { return o.tipo == Tipo::Testo && o.testo == t; });
+        };
+        auto immagine = [&dove](const char* nome) {
+            return dove([nome](const Operazione& o) { return o.tipo == Tipo::Immagine && o.testo == QLatin1String(nome); });
+        };
+        const int rating = dove([](const Operazione& o) {
+            return o.tipo == Tipo::Testo && (o.testo.startsWith(u"Rw(C; Ctr)= ") || o.testo.startsWith(u"Lnw(Ci)= "));
+        });
+        const int tabella = dove([](const Operazione& o) { return o.tipo == Tipo::Testo && o.testo == m(72) && o.x1 < 2; });
+        const std::vector<int> ordine{
+            dove([](const Operazione& o) { return o.tipo == Tipo::Riquadro; }), // border
+            1,                                                                   // title
+            testo(m(399)),
+            testo(m(400)),
+            immagine("Picture1"),
+            rating,
+            tabella,
+            testo(m(404)),
+            fam.intestazioneElenco ? immagine("Disegno") : testo(m(405)),
+            fam.intestazioneElenco ? testo(m(fam.intestazioneElenco) +
+                                           (QByteArray(fam.struttura) == "verticale doppia" ? QStringLiteral(" 1") : QString()))
+                                   : testo(QStringLiteral("parte opaca")),
+        };
+        for (std::size_t i = 1; i < ordine.size(); ++i)
+            EXPECT_LT(ordine[i - 1], ordine[i]) << "section " << i;
+        EXPECT_EQ(r.ops.front().tipo, Tipo::Riquadro);
+        if (!fam.intestazioneElenco) {
+            EXPECT_EQ(immagine("Disegno"), -1);
+            EXPECT_EQ(r.testi().back()->testo, d.composta.nome[0]); // the table ends the page
+        }
+    }
+}
+
+} // namespace

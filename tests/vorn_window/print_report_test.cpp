@@ -1,0 +1,286 @@
+// The print and preview commands of the element report: the preview window,
+// the print dialog's cancel, a PDF of every element family read back by
+// poppler, and the faults that must not print a half page or lose a file.
+
+#include "fixture.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form12.h"
+#include "vorn/window/form1_stampa.h"
+#include "vorn/window/form_loader_iniziale.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+class PrintReport : public fixture::LoadedForm1 {
+protected:
+    void SetUp() override {
+        fixture::LoadedForm1::SetUp();
+        ImpostaDialogoStampa([this](QPrinter& p, QWidget*) {
+            ++dialoghi;
+            if (pdf.isEmpty())
+                return false; // cancelled
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+    }
+    void TearDown() override {
+        ImpostaDialogoStampa(nullptr);
+        if (Form12* w = form12(*form))
+            delete w;
+        fixture::LoadedForm1::TearDown();
+    }
+    void singleWall() {
+        form->TIPO_PARETE_SINGOLA_Click(0);
+        layer(form->parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
+        form->Toolbar1_ButtonClick(11);
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    }
+    // The text poppler reads from a PDF.
+    static QString pdfText(const QString& file) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // The PDF's first page as PNG beside the window screenshots, to be looked at.
+    static void pdfPicture(const QString& file, const QString& name) {
+        const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QFile::remove(QDir(dir).filePath(name + QStringLiteral(".pdf")));
+        QFile::copy(file, QDir(dir).filePath(name + QStringLiteral(".pdf")));
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                       QStringLiteral("-singlefile"), file,
+                                                       QDir(dir).filePath(name)});
+    }
+    QString m(int n) const { return form->st.Messaggi(n); }
+
+    QTemporaryDir out;
+    QString pdf;
+    int dialoghi = 0;
+};
+
+int inkedPixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += qGray(img.pixel(x, y)) < 128;
+    return n;
+}
+
+} // namespace
+
+TEST_F(PrintReport, PreviewShowsThePageAndRedrawsItOnAClearedBox) {
+    singleWall();
+    form->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    Form12* w = form12(*form);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro - Anteprima stampa"));
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // The box of 5420 × 7695 twips at 120, 120, holding the page at the fitted scale.
+    EXPECT_EQ(w->Picture1->geometry(), QRect(8, 8, 361, 513));
+    const QImage primo = w->pagina();
+    ASSERT_FALSE(primo.isNull());
+    EXPECT_GT(inkedPixels(primo), 2000);
+    fixture::screenshot(w, QStringLiteral("vorn_anteprima_stampa.png"));
+
+    // The toolbar's button redraws the page anew in the same window, from the window's state now.
+    form->Label16[7]->setText(QStringLiteral("95"));
+    form->Toolbar1[5]->trigger();
+    EXPECT_EQ(form12(*form), w);
+    EXPECT_NE(w->pagina(), primo);
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // Closing unloads it; the next preview makes a new one.
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form12(*form), nullptr);
+    form->Toolbar1[5]->trigger();
+    ASSERT_NE(form12(*form), nullptr);
+    EXPECT_TRUE(form12(*form)->isVisible());
+}
+
+TEST_F(PrintReport, PreviewOfAnUnreadableValueSaysSoAndShowsWhatWasDrawn) {
+    singleWall();
+    form->parete1.thickness[0]->setText(QString());
+    form->Toolbar1[5]->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], m(291) + QStringLiteral("\r\n") + m(470).arg(QString()));
+    ASSERT_NE(form12(*form), nullptr);
+    EXPECT_GT(inkedPixels(form12(*form)->pagina()), 2000);
+}
+
+TEST_F(PrintReport, CancelledPrintDialogPrintsNothingAndSaysNothing) {
+    singleWall();
+    form->menu.at(QStringLiteral("stampa"))->trigger();
+    EXPECT_EQ(dialoghi, 1);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PrintReport, AFailedPrintSendsNoHalfPageAndKeepsTheOldFile) {
+    singleWall();
+    pdf = out.filePath(QStringLiteral("relazione.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stampa precedente");
+    }
+    form->parete1.thickness[0]->setText(QString());
+    form->Toolbar1[6]->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], m(291) + QStringLiteral("\r\n") + m(470).arg(QString()));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "stampa precedente");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("relazione.pdf")});
+
+    // A file that cannot be written is a print failure too.
+    boxes.clear();
+    form->parete1.thickness[0]->setText(QStringLiteral("200"));
+    pdf = out.filePath(QStringLiteral("nessuna/cartella/relazione.pdf"));
+    form->Toolbar1[6]->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(m(291)));
+}
+
+TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
+    const QString dp = QLocale().decimalPoint();
+    struct Famiglia {
+        const char* nome;
+        std::function<void(Form1&)> prepara;
+        QStringList testi; // read back from the PDF
+    };
+    const QString S = m(217);
+    const std::vector<Famiglia> famiglie{
+        {"singola",
+         [&](Form1&) { singleWall(); },
+         {m(395), m(399), m(400), m(401), QStringLiteral("Rw(C; Ctr)= "), m(404), m(223),
+          QStringLiteral("1: Calcestruzzo. ") + S + QStringLiteral(" 200mm X 1"), QStringLiteral("m'= 460") + dp +
+          QStringLiteral("0 kg/m²")}},
+        {"doppia",
+         [&](Form1& f) {
+             f.TIPO_PARETE_DOPPIA_Click(0);
+             layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             f.Toolbar1_ButtonClick(11);
+         },
+         {m(223) + QStringLiteral(" 1"), m(223) + QStringLiteral(" 2"), m(219),
+          QStringLiteral("1: Cartongesso. ") + S + QStringLiteral(" 13mm X 1")}},
+        {"sea",
+         [&](Form1& f) {
+             f.TIPO_PARETE_SEA_Click(1);
+             for (auto* c : {f.ComboMatNormaleSEA1[0], f.ComboMatNormaleSEA2[0]})
+                 c->setListIndex(c->findText(QStringLiteral("Cartongesso")));
+             f.TextSpessoreMatSEA1[0]->setText(QStringLiteral("12.5"));
+             f.TextSpessoreMatSEA2[0]->setText(QStringLiteral("12.5"));
+             f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+             f.Toolbar1_ButtonClick(11);
+         },
+         {m(223) + QStringLiteral(" 2"), m(219), m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50mm")}},
+        {"calpestio",
+         [&](Form1& f) {
+             f.cal_solaio_new_Click(3);
+             layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("250"));
+             f.resilienti.rowCount->setListIndex(0);
+             f.Toolbar1_ButtonClick(11);
+         },
+         {m(397), m(402), QStringLiteral("Lnw(Ci)= 86") + dp + QStringLiteral("0"), QStringLiteral("Li [dB]"),
+          m(229), m(408), m(411)}},
+        {"facciata",
+         [&](Form1& f) {
+             f.cal_facciata_Click();
+             f.Check2->setChecked(true);
+             f.Check1->setChecked(true);
+             f.Text7->setText(QStringLiteral("10"));
+             f.Text25->setText(QStringLiteral("50"));
+             f.Text23[0]->setText(QStringLiteral("2"));
+             f.Text24[0]->setText(QStringLiteral("30"));
+             f.Toolbar1_ButtonClick(11);
+         },
+         {m(396), QStringLiteral("parte opaca"), QStringLiteral("infisso1"), QStringLiteral("Rw (dB)")}},
+        {"controparete",
+         [&](Form1& f) {
+             f.mnuCalcoloControplaccaggiScelta_Click(0);
+             f.st.MassaComponenti[0] = 300;
+             f.Text25->setText(QStringLiteral("50"));
+             f.ComboMatSEA2->setText(QStringLiteral("1"));
+             f.ComboMatNormaleSEA2[0]->setListIndex(f.ComboMatNormaleSEA2[0]->findText(QStringLiteral("Cartongesso")));
+             f.TextSpessoreMatSEA2[0]->setText(QStringLiteral("12.5"));
+             f.ComboTipoIntercSEA->setCurrentIndex(0);
+             f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+             f.Toolbar1_ButtonClick(11);
+         },
+         {m(395), m(409), m(401), m(228), QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S +
+          QStringLiteral(" 50mm"), QStringLiteral("2: Cartongesso. ") + S + QStringLiteral(" 13mm")}},
+        {"controsoffitto",
+         [&](Form1& f) {
+             f.mnuCalcoloControsoffittiScelta_Click(1);
+             f.ComboMatSEA2->setText(QStringLiteral("1"));
+             f.ComboMatNormaleSEA2[0]->setListIndex(f.ComboMatNormaleSEA2[0]->findText(QStringLiteral("Cartongesso")));
+             f.TextSpessoreMatSEA2[0]->setText(QStringLiteral("12.5"));
+             f.ComboTipoIntercSEA->setCurrentIndex(0);
+             f.TextSpessoreIntercSEA->setText(QStringLiteral("100"));
+         },
+         {m(410), m(229), QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 100mm")}},
+    };
+    for (const auto& fam : famiglie) {
+        SCOPED_TRACE(fam.nome);
+        form.reset();
+        form = std::make_unique<Form1>();
+        form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+        form->Form_Load();
+        boxes.clear();
+        fam.prepara(*form);
+        boxes.clear();
+        pdf = out.filePath(QString::fromLatin1(fam.nome) + QStringLiteral(".pdf"));
+        form->Toolbar1[6]->trigger();
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        const QString testo = pdfText(pdf);
+        ASSERT_FALSE(testo.isEmpty());
+        for (const QString& t : fam.testi)
+            EXPECT_TRUE(testo.contains(t)) << t.toStdString();
+        pdfPicture(pdf, QStringLiteral("vorn_stampa_") + QString::fromLatin1(fam.nome));
+    }
+}
+
+TEST_F(PrintReport, ALongListStopsAtThePageBorderWithItsMark) {
+    Form1& f = *form;
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    for (LeafGroup* g : {&f.parete1, &f.parete2}) {
+        g->rowCount->setListIndex(g->rowCount->findText(QStringLiteral("10")));
+        for (int i = 0; i < 10; ++i)
+            layer(*g, i, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+    }
+    f.Option2[2]->setChecked(true);
+    f.Combo18->setText(QStringLiteral("7"));
+    for (int i = 0; i < 7; ++i)
+        f.Combo9[static_cast<std::size_t>(i)]->setListIndex(f.Combo9[static_cast<std::size_t>(i)]->findText(
+            QStringLiteral("Lana di roccia")));
+    f.Text9->setText(QStringLiteral("300"));
+    boxes.clear();
+    pdf = out.filePath(QStringLiteral("lunga.pdf"));
+    form->Toolbar1[6]->trigger();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    const QString testo = pdfText(pdf);
+    EXPECT_TRUE(testo.contains(m(472))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("10: Cartongesso.")));
+    pdfPicture(pdf, QStringLiteral("vorn_stampa_elenco_lungo"));
+}

@@ -1,0 +1,403 @@
+// The element report page: frame, header, result chart, rating, band table
+// and structure section. The layer list is in pagina_strati.cpp.
+
+#include "vorn/reports/print/pagina.h"
+#include "vorn/reports/print/pagina_stato.h"
+
+#include "platform/runtime/rounding.h"
+#include "vorn/rules/numbers.h"
+
+#include <cmath>
+
+namespace vorn::stampa {
+
+namespace detail {
+
+Stato::Stato(Bersaglio& bersaglio, double fattore, const DatiPagina& dati) : t(bersaglio), f(fattore), d(dati) {
+    W = t.ScaleWidth();
+    H = t.ScaleHeight();
+    m = 0.5 * f;
+}
+
+void Stato::font(bool grassetto, double punti) {
+    t.FontName(QStringLiteral("Arial"));
+    t.FontBold(grassetto);
+    t.FontSize(punti * f);
+}
+
+void Stato::fontSenzaGrassetto(double punti) {
+    t.FontName(QStringLiteral("Arial"));
+    t.FontSize(punti * f);
+}
+
+void Stato::spessoreLinea(int pixel) {
+    t.DrawWidth(static_cast<int>(runtime::roundHalfEven(pixel * f)));
+}
+
+void Stato::stampa(double x, double yy, const QString& s) {
+    t.CurrentX = x;
+    t.CurrentY = yy;
+    t.Print(s);
+}
+
+std::expected<double, ErroreStampa> numero(const Stato& s, const QString& testo) {
+    const auto v = window::rules::readNumber(testo);
+    if (!v || !std::isfinite(*v))
+        return std::unexpected(ErroreStampa{s.M(riga::NonNumero).arg(testo)});
+    return *v;
+}
+
+std::expected<float, ErroreStampa> singolo(const Stato& s, const QString& testo) {
+    const auto v = window::rules::readSingle(testo);
+    if (!v)
+        return std::unexpected(ErroreStampa{s.M(riga::NonNumero).arg(testo)});
+    return *v;
+}
+
+std::expected<int, ErroreStampa> intero(const Stato& s, const QString& testo) {
+    const auto v = numero(s, testo);
+    if (!v)
+        return std::unexpected(v.error());
+    const auto n = runtime::toInt16(*v);
+    if (!n)
+        return std::unexpected(ErroreStampa{s.M(riga::NonNumero).arg(testo)});
+    return *n;
+}
+
+std::expected<int, ErroreStampa> conteggio(const Stato& s, const QString& testo, int righe) {
+    const auto n = intero(s, testo);
+    if (!n)
+        return n;
+    if (*n > righe)
+        return std::unexpected(ErroreStampa{s.M(riga::TroppeRighe).arg(testo)});
+    return *n < 0 ? 0 : *n;
+}
+
+QString formato0(double v) {
+    return window::rules::formatNumber(v, "###0");
+}
+QString formato1(double v) {
+    return window::rules::formatNumber(v, "###0.0");
+}
+
+std::expected<QString, ErroreStampa> millimetri(const Stato& s, const QString& testo) {
+    const auto v = numero(s, testo);
+    if (!v)
+        return std::unexpected(v.error());
+    return formato0(*v);
+}
+
+namespace {
+
+bool pareteAerea(const QString& t) {
+    return t == u"SINGOLA" || t == u"DOPPIA" || t == u"SHARP" || t == u"SEA" || t == u"SEA SINGOLO";
+}
+bool rivestimento(const QString& t) {
+    return t == u"CONTROPLACCAGGIO" || t == u"CONTROSOFFITTO";
+}
+// Default number-to-text form in the user's locale (C, Ctr, Ci, band centres).
+QString numeroSemplice(double v) {
+    return window::services::formatGeneral(v);
+}
+
+} // namespace
+
+void Bordo(Stato& s) {
+    s.spessoreLinea(2);
+    s.t.Box(0.3 * s.f, 0.3 * s.f, s.W - 0.3 * s.f, s.H - 0.3 * s.f, std::nullopt, false);
+}
+
+void Titolo(Stato& s) {
+    s.font(true, 16);
+    const QString& t = s.tipo();
+    // Linings and ceilings print the airborne title with their own kind as subtitle.
+    if (pareteAerea(t) || t == u"CALPESTIO" || rivestimento(t))
+        s.testo = s.M(t == u"CALPESTIO" ? 397 : 395);
+    else if (t == u"FACCIATA")
+        s.testo = s.M(396);
+    s.stampa(s.W / 2 - s.t.TextWidth(s.testo) / 2, 0.55 * s.f - s.t.TextHeight(s.testo) / 2, s.testo);
+    if (pareteAerea(t) || t == u"CALPESTIO")
+        s.testo = s.M(398);
+    else if (t == u"FACCIATA")
+        s.testo = QStringLiteral(" ");
+    else if (t == u"CONTROPLACCAGGIO")
+        s.testo = s.M(409);
+    else if (t == u"CONTROSOFFITTO")
+        s.testo = s.M(410);
+    s.stampa(s.W / 2 + 0.5 * s.f - s.t.TextWidth(s.testo) / 2, 0.55 * s.f + s.t.TextHeight(s.testo) / 2,
+             s.testo);
+}
+
+void InformazioniProgetto(Stato& s) {
+    auto intestazione = [&s](int messaggio) {
+        s.font(true, 12);
+        const QString testo = s.M(messaggio);
+        s.stampa(s.m, s.y + s.m / 10, testo);
+        s.y = static_cast<float>(s.y + s.t.TextHeight(testo) + s.m / 10);
+        s.spessoreLinea(4);
+        s.t.Line(s.m, s.y, s.W - s.m, s.y);
+        s.x0 = static_cast<float>(s.m);
+        s.y = static_cast<float>(s.y + s.t.TextHeight(testo) + s.m / 10);
+        s.font(false, 8);
+    };
+    s.y = static_cast<float>(0.9 * s.f);
+    intestazione(399);
+    for (std::size_t i = 0; i <= 5; ++i) {
+        const QString riga = s.d.InfoProgetto[0][i] + QStringLiteral(": ") + s.d.InfoProgetto[1][i];
+        s.stampa(s.x0, s.y, riga);
+        s.y = static_cast<float>(s.y + s.t.TextHeight(riga) + s.m / 10);
+    }
+    intestazione(400);
+}
+
+void Grafico(Stato& s) {
+    const double y = s.y;
+    s.Wg = s.d.graficoTwips.width() / 1440.0 * s.f;
+    s.Hg = s.d.graficoTwips.height() / 1440.0 * s.f;
+    s.xg = s.W - s.m - s.Wg;
+    const double xg = s.xg, Wg = s.Wg, Hg = s.Hg, f = s.f;
+    s.t.PaintPicture(s.d.grafico, xg, y, Wg, Hg);
+    s.spessoreLinea(8);
+    s.t.Box(xg, y, s.W - s.m, y + Hg, std::nullopt, false);
+
+    s.font(false, 10);
+    const QString& t = s.tipo();
+    if (pareteAerea(t) || t == u"FACCIATA" || rivestimento(t))
+        s.testo = s.M(401);
+    else if (t == u"CALPESTIO")
+        s.testo = s.M(402);
+    s.stampa(xg + Wg / 2 - s.t.TextWidth(s.testo) / 2, y - s.m / 15 - s.t.TextHeight(s.testo), s.testo);
+    s.x0 = static_cast<float>(xg);
+    const QString dB = QStringLiteral("dB");
+    s.stampa(xg - Wg / 8 - s.t.TextWidth(dB) - s.m / 15, y + Hg / 2 - s.t.TextHeight(dB) / 2, dB);
+
+    s.spessoreLinea(4);
+    for (int i = 1; i <= 8; ++i)
+        s.t.Line(xg - 0.08 * f, y + i * Hg / 9, xg, y + i * Hg / 9);
+    int c = 2;
+    double lunghezza = 0;
+    for (int i = 1; i <= 19; ++i) {
+        if (c == 2) {
+            lunghezza = 0.16 * f;
+            c = 0;
+        } else {
+            lunghezza = 0.08 * f;
+            ++c;
+        }
+        const double x = xg + i * Wg / 20 + 0.005 * f;
+        s.t.Line(x, y + Hg, x, y + Hg + lunghezza);
+    }
+    s.tacca = lunghezza;
+
+    s.font(false, 10);
+    const double yEtichette = y + Hg + s.tacca + 0.01 * f;
+    static constexpr std::pair<int, const char*> etichette[] = {{1, "63"},    {4, "125"},   {7, "250"},  {10, "500"},
+                                                                {13, "1000"}, {16, "2000"}, {19, "4000"}};
+    for (const auto& [i, testo] : etichette) {
+        const QString e = QString::fromLatin1(testo);
+        s.stampa(xg + i * Wg / 20 - s.t.TextWidth(e) / 2, yEtichette, e);
+    }
+    const QString frequenza = QStringLiteral("Frequenza [Hz]");
+    const QString sessantatre = QStringLiteral("63");
+    s.stampa(xg + Wg / 2 - s.t.TextWidth(frequenza) / 2, yEtichette + s.t.TextHeight(sessantatre), frequenza);
+    for (std::size_t k = 0; k <= 7; ++k)
+        s.stampa(xg - 5.0 / 16.0 * s.t.TextWidth(frequenza),
+                 y + static_cast<double>(k + 1) * Hg / 9 - s.t.TextHeight(sessantatre) / 2, s.d.Label16[7 - k]);
+}
+
+void RigaIndice(Stato& s) {
+    s.font(false, 14);
+    const QString& t = s.tipo();
+    if (pareteAerea(t) || t == u"FACCIATA" || rivestimento(t))
+        s.testo = QStringLiteral("Rw(C; Ctr)= ") + formato1(s.d.IndiceRw) + QStringLiteral(" (") +
+                  numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") + numeroSemplice(s.d.AdattamentoCtr) +
+                  QStringLiteral(") dB");
+    else if (t == u"CALPESTIO")
+        s.testo = QStringLiteral("Lnw(Ci)= ") + formato1(s.d.IndiceLnw) + QStringLiteral(" (") +
+                  numeroSemplice(s.d.AdattamentoCi) + QStringLiteral(") dB");
+    const double TH = s.t.TextHeight(s.testo), TW = s.t.TextWidth(s.testo);
+    const double xc = s.xg + s.Wg / 2;
+    const double yr = s.y + s.Hg + s.tacca + 0.01 * s.f + 2 * TH;
+    s.t.Box(xc - TW / 2 - s.m / 5, yr - s.m / 5, xc + TW / 2 + s.m / 5, yr + TH + s.m / 5, QColor(200, 200, 200),
+            true);
+    s.stampa(xc - TW / 2, yr, s.testo);
+}
+
+void TabellaBande(Stato& s) {
+    const double m = s.m, y = s.y;
+    const QString& t = s.tipo();
+    s.fontSenzaGrassetto(10);
+    const double r = s.t.TextHeight(QStringLiteral("63"));
+    const double u = s.t.TextWidth(s.M(72)) / 2;
+    for (int k = 0; k <= 22; ++k)
+        s.t.Line(m, y + k * r, m + 5.5 * u, y + k * r);
+    for (double x : {m, m + 2 * u, m + 4 * u, m + 5.5 * u})
+        s.t.Line(x, y, x, y + 22 * r);
+
+    s.fontSenzaGrassetto(8);
+    const QString frequenza = QStringLiteral("Frequenza [Hz]");
+    s.stampa(m + u - s.t.TextWidth(frequenza) / 2, y + r / 2 - s.t.TextHeight(frequenza) / 2, s.M(72));
+    const QString colonna2 = t == u"CALPESTIO" ? QStringLiteral("Li [dB]") : QStringLiteral("Ri [dB]");
+    s.stampa(m + 3 * u - s.t.TextWidth(colonna2) / 2, y + r / 2 - s.t.TextHeight(colonna2) / 2, colonna2);
+    s.stampa(m + 4.75 * u - s.t.TextWidth(QStringLiteral("rif [dB]")) / 2, y + r / 2 - s.t.TextHeight(s.M(403)) / 2,
+             s.M(403));
+
+    bool valori = false;
+    if (pareteAerea(t) || t == u"CALPESTIO")
+        valori = true;
+    else if (t == u"FACCIATA")
+        valori = !s.d.Check2;
+    else if (t == u"CONTROPLACCAGGIO")
+        valori = s.d.SottotipoCalcolo != u"Controplaccaggio generico";
+    else if (t == u"CONTROSOFFITTO")
+        valori = s.d.SottotipoCalcolo != u"Controsoffitto generico";
+    const int ultima = rivestimento(t) ? 18 : 20;
+    for (int i = 0; i <= ultima; ++i) {
+        const auto b = static_cast<std::size_t>(i);
+        const double yc = y + (i + 1.5) * r;
+        auto centrato = [&](double x, const QString& misura, const QString& testo) {
+            s.stampa(x - s.t.TextWidth(misura) / 2, yc - s.t.TextHeight(misura) / 2, testo);
+        };
+        const QString banda = numeroSemplice(s.d.FrequenzeBande[b]);
+        // Printed as a number: the blank of a positive sign stands before it.
+        centrato(m + u, banda, QLatin1Char(' ') + banda);
+        if (valori) {
+            const QString v = formato1(s.d.SpettroRisultato[b]);
+            centrato(m + 3 * u, v, v);
+        }
+        // Without values in bands no rating ran: the reference would be another element's, or zeros.
+        if (valori && i >= 3 && i <= 18) {
+            const QString v = formato1(s.d.CurvaRiferimento[b - 3] + s.d.TraslazioneRiferimento);
+            centrato(m + 4.75 * u, v, v);
+        }
+    }
+    s.y = static_cast<float>(y + 23 * r + m / 10);
+}
+
+std::expected<bool, ErroreStampa> Struttura(Stato& s) {
+    const double m = s.m, f = s.f;
+    const QString& t = s.tipo();
+    const QString& kind = s.d.TipoStruttura;
+    s.font(true, 12);
+    const QString titolo = s.M(404);
+    s.stampa(m, s.y, titolo);
+    s.y = static_cast<float>(s.y + s.t.TextHeight(titolo) + m / 10);
+    s.spessoreLinea(4);
+    s.t.Line(m, s.y, s.W - m, s.y);
+    s.x0 = static_cast<float>(m);
+    s.y = static_cast<float>(s.y + s.t.TextHeight(titolo) + m / 10);
+    s.font(false, 8);
+    const double Wd = s.d.disegnoTwips.width() / 1440.0 * f;
+    const double Hd = s.d.disegnoTwips.height() / 1440.0 * f;
+    if (t == u"SINGOLA" || t == u"DOPPIA" || t == u"CALPESTIO" || t == u"SEA" || t == u"SHARP" ||
+        t == u"SEA SINGOLO" || rivestimento(t))
+        s.t.PaintPicture(s.d.disegno, s.x0, s.y, Wd, Hd);
+
+    const bool verticale = kind == u"verticale singola" || kind == u"verticale doppia" || kind == u"CONTROPLACCAGGIO";
+    const bool orizzontale =
+        kind == u"orizzontale singola" || kind == u"orizzontale doppia" || kind == u"CONTROSOFFITTO";
+    const QString& didascalia = s.d.Label10;
+    if (verticale) {
+        const double x0 = s.x0;
+        s.y = static_cast<float>(s.y + Hd + m / 10);
+        const double y = s.y;
+        s.t.Line(x0, y, x0, y + 0.08 * f);
+        s.t.Line(x0 + Wd, y, x0 + Wd, y + 0.08 * f);
+        s.t.Line(x0, y + 0.03 * f, x0 + Wd, y + 0.03 * f);
+        s.y = static_cast<float>(s.y + m / 10);
+        s.stampa(x0 + Wd / 2 - s.t.TextWidth(didascalia) / 2, s.y, didascalia);
+        s.x0 = static_cast<float>(x0 + Wd + m / 10);
+        s.y = static_cast<float>(s.y - Hd - m / 5);
+    } else if (orizzontale) {
+        const double x0 = s.x0, y = s.y;
+        s.t.Line(x0 + Wd, y, x0 + Wd + 0.08 * f, y);
+        s.t.Line(x0 + Wd, y + Hd, x0 + Wd + 0.08 * f, y + Hd);
+        s.t.Line(x0 + Wd + 0.04 * f, y, x0 + Wd + 0.04 * f, y + Hd);
+        s.y = static_cast<float>(s.y + Hd / 2);
+        s.stampa(x0 + Wd + 0.05 * f, s.y - s.t.TextHeight(didascalia) / 2, didascalia);
+        s.x0 = static_cast<float>(x0 + Wd + 0.05 * f + s.t.TextWidth(didascalia) + m / 10);
+        s.y = static_cast<float>(s.y - Hd / 2);
+    }
+    if (verticale || orizzontale) {
+        // A mass that is not a number is printed as it stands.
+        const auto massa = window::rules::readNumber(s.d.Text4);
+        s.testo = QStringLiteral("m'= ") + (massa ? formato1(*massa) : s.d.Text4) + QStringLiteral(" kg/m²");
+        s.stampa(m + Wd / 2 - s.t.TextWidth(s.testo) / 2, s.y + Hd + (verticale ? m : m / 2), s.testo);
+        return false;
+    }
+    if (kind != u"Parete composta")
+        return false;
+
+    // Components table of the composite wall.
+    const auto& c = s.d.composta;
+    const double destra = s.W - 2 * m;
+    auto centro = [&](double twips, const QString& misura, const QString& testo, double y) {
+        s.stampa(m + s.twips(twips) - s.t.TextWidth(misura) / 2, y, testo);
+    };
+    centro(500, QStringLiteral("Elemento"), s.M(405), s.y);
+    centro(1500, QStringLiteral("Rw (dB)"), QStringLiteral("Rw (dB)"), s.y);
+    centro(2500, QStringLiteral("Area (m²)"), s.M(90), s.y);
+    centro(3500, QStringLiteral("% Area"), s.M(406), s.y);
+    centro(4500, QStringLiteral("Note"), s.M(129), s.y);
+    const double yt = s.y - m / 20;
+    s.y = static_cast<float>(s.y + s.t.TextHeight(s.M(405)) + m / 10);
+    const auto n = conteggio(s, c.numero, 9);
+    if (!n)
+        return std::unexpected(n.error());
+    // A value the table cannot show (an Rw that is no number, no total area) is shown as "-".
+    auto rw = [](const QString& testo) {
+        const auto v = window::rules::readNumber(testo);
+        return v && std::isfinite(*v) ? formato1(*v) : QStringLiteral("-");
+    };
+    auto quota = [&c](double area) {
+        return c.AreaElemento > 0 ? formato1(area / c.AreaElemento * 100) : QStringLiteral("-");
+    };
+    for (int k = 0; k <= *n; ++k) {
+        const auto i = static_cast<std::size_t>(k > 0 ? k - 1 : 0);
+        const double area = k == 0 ? c.AreaParteOpaca : c.AreeComponenti[i];
+        const QString nome = k == 0 ? QStringLiteral("parte opaca") : QStringLiteral("infisso") + QString::number(k);
+        const QString valore = rw(k == 0 ? c.rwParteOpaca : c.rw[i]);
+        const QString nota = k == 0 ? c.parteOpaca : c.nome[i];
+        s.t.Line(m, s.y - m / 20, destra, s.y - m / 20);
+        centro(500, nome, nome, s.y);
+        centro(1500, valore, valore, s.y);
+        centro(2500, formato1(area), formato1(area), s.y);
+        centro(3500, quota(area), quota(area), s.y);
+        s.stampa(m + s.twips(4150), s.y, nota);
+        s.y = static_cast<float>(s.y + s.t.TextHeight(nota) + m / 10);
+    }
+    s.y = static_cast<float>(s.y - m / 20);
+    for (double x : {m, m + s.twips(1000), m + s.twips(2000), m + s.twips(3000), m + s.twips(4000), destra})
+        s.t.Line(x, yt, x, s.y);
+    s.t.Line(m, yt, destra, yt);
+    s.t.Line(m, s.y, destra, s.y);
+    s.y = static_cast<float>(s.y + m / 10);
+    return true;
+}
+
+} // namespace detail
+
+double ScalaAnteprima(QSizeF pagina, QSizeF box) {
+    const double rH = box.height() / pagina.height();
+    const double rW = box.width() / pagina.width();
+    return rH < rW ? rH : rW;
+}
+
+std::expected<void, ErroreStampa> StampaPagina(Bersaglio& t, double f, const DatiPagina& d) {
+    using namespace detail;
+    Stato s(t, f, d);
+    Bordo(s);
+    Titolo(s);
+    InformazioniProgetto(s);
+    Grafico(s);
+    RigaIndice(s);
+    TabellaBande(s);
+    const auto fine = Struttura(s);
+    if (!fine)
+        return std::unexpected(fine.error());
+    if (*fine)
+        return {};
+    return ElencoStrati(s);
+}
+
+} // namespace vorn::stampa

@@ -1,0 +1,362 @@
+// The layer list of the element report: leaf headers, layer lines, the
+// cavities of double walls, SEA walls, linings and ceilings.
+
+#include "vorn/reports/print/pagina_stato.h"
+
+#include "vorn/rules/panel_rules.h"
+
+namespace vorn::stampa::detail {
+
+void Elenco::colloca(const QString& testo, double altezza, double gap) {
+    const float sopra = s_.y;
+    s_.y = static_cast<float>(s_.y + altezza + gap);
+    const int i = indice_++;
+    if (misura_) {
+        fondi_.push_back(s_.y);
+        return;
+    }
+    if (massimo_ >= 0 && i > massimo_)
+        return;
+    if (massimo_ >= 0 && i == massimo_) {
+        // The first line that does not fit gives its place to the mark.
+        s_.font(false, 8);
+        s_.stampa(s_.x0, sopra, s_.M(riga::ElencoInterrotto));
+        interrotto_ = true;
+        return;
+    }
+    s_.stampa(s_.x0, sopra, testo);
+}
+
+void Elenco::intestazione(const QString& testo) {
+    colloca(testo, s_.t.TextHeight(testo), 0);
+}
+
+void Elenco::riga(const QString& testo, const QString& misura) {
+    colloca(testo, s_.t.TextHeight(misura), s_.m / 20);
+}
+
+namespace {
+
+using R = std::expected<void, ErroreStampa>;
+
+QString n(int numero) {
+    return QString::number(numero);
+}
+
+// The list itself; `e` places its lines.
+class Strati {
+public:
+    Strati(Stato& s, Elenco& e) : s_(s), e_(e) {}
+
+    R esegui();
+
+private:
+    const QString& tipo() const { return s_.tipo(); }
+    bool pavimentoGalleggiante() const {
+        return s_.d.SottotipoCalcolo == u"Solaio in laterocemento con pav. galleggiante";
+    }
+    void intestazione(const QString& testo) {
+        s_.fontSenzaGrassetto(10);
+        e_.intestazione(testo);
+        s_.font(false, 8);
+    }
+    R strutturali(const Foglia& foglia);
+    R foglioSEA(const FogliaSEA& foglia, bool prima);
+    R smorzante(const Smorzante& sm);
+    R rivestimento();
+    R secondaFoglia();
+    R cavitaSEA();
+
+    Stato& s_;
+    Elenco& e_;
+};
+
+R Strati::strutturali(const Foglia& foglia) {
+    const auto righe = conteggio(s_, foglia.righe, static_cast<int>(foglia.strati.size()));
+    if (!righe)
+        return std::unexpected(righe.error());
+    for (int i = 0; i < *righe; ++i) {
+        const RigaStrato& r = foglia.strati[static_cast<std::size_t>(i)];
+        const auto mm = millimetri(s_, r.spessore);
+        if (!mm)
+            return std::unexpected(mm.error());
+        e_.riga(n(i + 1) + QStringLiteral(": ") + r.materiale + QStringLiteral(". ") + s_.M(217) +
+                    QLatin1Char(' ') + *mm + QStringLiteral("mm X ") + r.fogli,
+                r.materiale);
+    }
+    return {};
+}
+
+R Strati::smorzante(const Smorzante& sm) {
+    const auto mm = millimetri(s_, sm.spessore);
+    if (!mm)
+        return std::unexpected(mm.error());
+    e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": (") + sm.didascalia + QStringLiteral(") ") + sm.materiale +
+                QStringLiteral(". ") + s_.M(217) + QLatin1Char(' ') + *mm + QStringLiteral("mm "),
+            sm.materiale);
+    ++s_.numeroStrato;
+    return {};
+}
+
+// An SEA leaf: each layer between the damping layers of its two sides.
+R Strati::foglioSEA(const FogliaSEA& foglia, bool prima) {
+    const auto righe = conteggio(s_, foglia.righe, static_cast<int>(foglia.strati.size()));
+    if (!righe)
+        return std::unexpected(righe.error());
+    for (int i = 0; i < *righe; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (const Smorzante& sm = foglia.smorzanti[2 * u]; sm.presente)
+            if (auto r = smorzante(sm); !r)
+                return r;
+        const StratoSEA& st = foglia.strati[u];
+        const auto mm = millimetri(s_, st.spessore);
+        if (!mm)
+            return std::unexpected(mm.error());
+        e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + st.materiale + QStringLiteral(". ") + s_.M(217) +
+                    QLatin1Char(' ') + *mm + (prima ? QStringLiteral("mm ") : QStringLiteral("mm")),
+                st.materiale);
+        ++s_.numeroStrato;
+        if (const Smorzante& sm = foglia.smorzanti[2 * u + 1]; sm.presente)
+            if (auto r = smorzante(sm); !r)
+                return r;
+    }
+    return {};
+}
+
+// Cavity and lining leaf of linings and ceilings.
+R Strati::rivestimento() {
+    const IntercapedineSEA& c = s_.d.intercSEA;
+    auto ariaNumerata = [this](double spessore) {
+        e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + s_.M(218) + QLatin1Char(' ') + s_.M(217) +
+                QLatin1Char(' ') + formato0(spessore) + QStringLiteral("mm"));
+        ++s_.numeroStrato;
+    };
+    if (c.tipo == 0) {
+        const auto profondita = numero(s_, c.profondita);
+        if (!profondita)
+            return std::unexpected(profondita.error());
+        ariaNumerata(*profondita);
+    } else {
+        float somma = 0;
+        for (std::size_t j = 0; j < 3; ++j)
+            if (c.fibra[j].visibile)
+                somma = static_cast<float>(somma + c.fibra[j].Spessore);
+        for (std::size_t j = 0; j < 2; ++j)
+            if (c.massa[j].visibile) {
+                somma = static_cast<float>(somma + c.massa[j].Spessore);
+                if (c.smorzanti[j].presente)
+                    somma = static_cast<float>(somma + c.smorzanti[j].Spessore);
+            }
+        if (!c.profondita.isEmpty()) {
+            const auto profondita = singolo(s_, c.profondita);
+            if (!profondita)
+                return std::unexpected(profondita.error());
+            if (const float aria = static_cast<float>(*profondita - somma); aria > 0)
+                ariaNumerata(aria);
+        }
+        if (c.tipo == 1) {
+            const auto mm = millimetri(s_, c.fibra[0].spessore);
+            if (!mm)
+                return std::unexpected(mm.error());
+            e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + c.fibra[0].materiale + QLatin1Char(' ') +
+                    s_.M(217) + QLatin1Char(' ') + *mm + QStringLiteral("mm"));
+            ++s_.numeroStrato;
+        }
+    }
+    return foglioSEA(s_.d.sea2, false);
+}
+
+// Second leaf, cavity or resilient layers of double walls, light double walls and floors.
+R Strati::secondaFoglia() {
+    if (auto r = strutturali(s_.d.parete2); !r)
+        return r;
+    const bool resilienti = tipo() == u"CALPESTIO" || (tipo() == u"DOPPIA" && pavimentoGalleggiante());
+    intestazione(s_.M(resilienti ? 411 : 219));
+    if (resilienti)
+        return strutturali(s_.d.resilienti);
+
+    const Intercapedine& c = s_.d.intercapedine;
+    auto riempimento = [this, &c](int messaggio) -> R {
+        const auto profondita = numero(s_, c.profondita);
+        if (!profondita)
+            return std::unexpected(profondita.error());
+        e_.riga(s_.M(messaggio) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formato0(*profondita) +
+                QStringLiteral("mm"));
+        return {};
+    };
+    if (c.Option2[0])
+        return riempimento(218);
+    if (c.Option2[1])
+        return riempimento(412);
+    if (!c.Option2[2])
+        return {};
+    const auto righe = conteggio(s_, c.righe, static_cast<int>(c.materiale.size()));
+    if (!righe)
+        return std::unexpected(righe.error());
+    double somma = 0;
+    for (int i = 0; i < *righe; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const auto fogli = intero(s_, c.fogli[u]);
+        if (!fogli)
+            return std::unexpected(fogli.error());
+        e_.riga(n(i + 1) + QStringLiteral(": ") + c.materiale[u] + QStringLiteral(". ") + s_.M(217) +
+                    QLatin1Char(' ') + formato0(c.Spessore[u]) + QStringLiteral("mm X ") + c.fogli[u],
+                c.materiale[u]);
+        somma += *fogli * c.Spessore[u];
+    }
+    const auto profondita = numero(s_, c.profondita);
+    if (!profondita)
+        return std::unexpected(profondita.error());
+    // The remaining air is a line like the others: the page border cuts it like the others.
+    if (somma < *profondita)
+        e_.riga(QStringLiteral("camera d'aria Sp. ") + formato0(*profondita - somma) + QStringLiteral("mm"));
+    return {};
+}
+
+// Second leaf and cavity of SEA double walls.
+R Strati::cavitaSEA() {
+    if (auto r = foglioSEA(s_.d.sea2, false); !r)
+        return r;
+    intestazione(s_.M(219));
+    const IntercapedineSEA& c = s_.d.intercSEA;
+    if (c.tipo == 0) {
+        const auto profondita = numero(s_, c.profondita);
+        if (!profondita)
+            return std::unexpected(profondita.error());
+        e_.riga(s_.M(218) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formato0(*profondita) +
+                QStringLiteral("mm"));
+        return {};
+    }
+    const auto sequenza = window::rules::seaCavityLayout(c.tipo);
+    if (sequenza.empty())
+        return {};
+    int riga = 0;
+    float somma = 0;
+    auto strato = [&](const StratoSEA& st) -> R {
+        const auto mm = singolo(s_, st.spessore);
+        if (!mm)
+            return std::unexpected(mm.error());
+        e_.riga(n(riga + 1) + QStringLiteral(": ") + st.materiale + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') +
+                formato0(*mm) + QStringLiteral("mm"));
+        somma = static_cast<float>(somma + *mm);
+        ++riga;
+        return {};
+    };
+    // Every kind lists its rows in the order of its layer sequence, mass 0 first in kind 3 too.
+    using Riga = window::rules::CavityRow;
+    for (const auto& [r, slot] : sequenza) {
+        if (r == Riga::Mass0 || r == Riga::Mass1) {
+            const std::size_t k = r == Riga::Mass0 ? 0 : 1;
+            if (auto e = strato(c.massa[k]); !e)
+                return e;
+            if (const Smorzante& sm = c.smorzanti[k]; sm.presente) {
+                const auto mm = singolo(s_, sm.spessore);
+                if (!mm)
+                    return std::unexpected(mm.error());
+                // The check box's caption may end in its own colon: one is enough.
+                QString didascalia = sm.didascalia;
+                if (didascalia.endsWith(u':'))
+                    didascalia.chop(1);
+                e_.riga(didascalia + QStringLiteral(": ") + sm.materiale + QLatin1Char(' ') + s_.M(217) +
+                        QLatin1Char(' ') + formato0(*mm) + QStringLiteral("mm"));
+                somma = static_cast<float>(somma + *mm);
+                ++riga;
+            }
+        } else {
+            const std::size_t k = r == Riga::Fibre0 ? 0 : r == Riga::Fibre1 ? 1 : 2;
+            if (auto e = strato(c.fibra[k]); !e)
+                return e;
+        }
+    }
+    if (!c.profondita.isEmpty()) {
+        const auto profondita = singolo(s_, c.profondita);
+        if (!profondita)
+            return std::unexpected(profondita.error());
+        if (const float aria = static_cast<float>(*profondita - somma); aria > 0)
+            e_.riga(n(riga + 1) + QStringLiteral(": ") + s_.M(218) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') +
+                    formato0(aria) + QStringLiteral("mm"));
+    }
+    return {};
+}
+
+R Strati::esegui() {
+    const QString& t = tipo();
+    const bool singola = t == u"SINGOLA" || t == u"SEA SINGOLO";
+    const bool doppia = t == u"DOPPIA" || t == u"SEA" || t == u"SHARP";
+    const bool rivest = t == u"CONTROPLACCAGGIO" || t == u"CONTROSOFFITTO";
+    // Before a type is chosen there is no leaf to list.
+    if (!singola && !doppia && !rivest && t != u"CALPESTIO")
+        return {};
+
+    if (singola)
+        intestazione(s_.d.SottotipoCalcolo == u"Solaio in laterocemento" ? s_.M(226) : s_.M(223));
+    else if (doppia)
+        intestazione(pavimentoGalleggiante() ? s_.M(229) : s_.M(223) + QStringLiteral(" 1"));
+    else if (t == u"CALPESTIO" || t == u"CONTROSOFFITTO")
+        intestazione(s_.M(229));
+    else
+        intestazione(s_.M(228));
+
+    if (t == u"SEA" || t == u"SEA SINGOLO") {
+        if (auto r = foglioSEA(s_.d.sea1, true); !r)
+            return r;
+    } else if (rivest) {
+        e_.riga(s_.d.composta.parteOpaca);
+    } else if (auto r = strutturali(s_.d.parete1); !r) {
+        return r;
+    }
+    if (singola)
+        return {};
+
+    if (doppia)
+        intestazione(pavimentoGalleggiante() ? s_.M(408) : s_.M(223) + QStringLiteral(" 2"));
+    else if (t == u"CALPESTIO")
+        intestazione(s_.M(408));
+    else
+        intestazione(s_.M(t == u"CONTROPLACCAGGIO" ? 409 : 410));
+
+    if (rivest)
+        return rivestimento();
+    if (t == u"SEA")
+        return cavitaSEA();
+    return secondaFoglia();
+}
+
+} // namespace
+
+Esito ElencoStrati(Stato& s) {
+    // First pass: where every line would end, with no border.
+    const float y = s.y, x0 = s.x0;
+    const short numero = s.numeroStrato;
+    const Carattere carattere = s.t.font();
+    Elenco misura(s, true);
+    const Esito esito = Strati(s, misura).esegui();
+    s.y = y;
+    s.x0 = x0;
+    s.numeroStrato = numero;
+    s.t.FontName(carattere.nome);
+    s.t.FontBold(carattere.grassetto);
+    s.t.FontSize(carattere.punti);
+
+    const float limite = static_cast<float>(s.H - 0.3 * s.f);
+    int massimo = -1;
+    const auto& fondi = misura.fondi();
+    if (!fondi.empty() && fondi.back() > limite) {
+        // Lines before the first that does not fit, and room under them for the mark.
+        s.font(false, 8);
+        const double marca = s.t.TextHeight(s.M(riga::ElencoInterrotto));
+        s.t.FontName(carattere.nome);
+        s.t.FontBold(carattere.grassetto);
+        s.t.FontSize(carattere.punti);
+        massimo = 0;
+        while (massimo < static_cast<int>(fondi.size()) &&
+               fondi[static_cast<std::size_t>(massimo)] <= limite &&
+               fondi[static_cast<std::size_t>(massimo)] + marca <= limite)
+            ++massimo;
+    }
+    Elenco disegno(s, false, massimo);
+    const Esito fatto = Strati(s, disegno).esegui();
+    return esito ? fatto : esito;
+}
+
+} // namespace vorn::stampa::detail

@@ -1,0 +1,263 @@
+// Form1: the printed report. The page is drawn by stampa::StampaPagina on the
+// preview's picture box or on the printer; this file reads the window, asks
+// for the printer and reports what went wrong.
+
+#include "vorn/window/form1_stampa.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form12.h"
+
+#include "platform/files/files.h"
+#include "platform/ui/hourglass.h"
+#include "platform/ui/messagebox.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+
+namespace vorn::window {
+
+namespace {
+
+bool dialogoDiSistema(QPrinter& printer, QWidget* owner) {
+    QPrintDialog dlg(&printer, owner);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+DialogoStampa& dialogo() {
+    static DialogoStampa d = dialogoDiSistema;
+    return d;
+}
+
+// Chart and cross-section are rendered off-screen at their on-screen size, at
+// a resolution that keeps them sharp on paper.
+constexpr double kDpiImmagini = 300;
+
+// A line-width pixel is a dot of the target: a screen pixel on the preview,
+// a printer dot of a 300-dpi printer on paper, whatever resolution the
+// printer reports (a PDF has none of its own).
+constexpr double kPixelSchermo = 1.0 / 96.0;
+constexpr double kPixelCarta = 1.0 / 300.0;
+
+QSizeF twipsDi(const QWidget* w) {
+    return w ? QSizeF(w->width() * 15.0, w->height() * 15.0) : QSizeF();
+}
+
+void erroreStampa(Form1& f, const stampa::ErroreStampa& e) {
+    QString testo = f.st.Messaggi(stampa::riga::ErroreStampa);
+    if (!e.dettaglio.isEmpty())
+        testo += QStringLiteral("\r\n") + e.dettaglio;
+    ui::msgBox(testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, &f);
+}
+
+// The page on an open printer, from the top-left corner of its printable area.
+std::expected<void, stampa::ErroreStampa> disegnaSuStampante(QPrinter& printer, const stampa::DatiPagina& d,
+                                                             const Form1& f) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return std::unexpected(stampa::ErroreStampa{f.st.Messaggi(stampa::riga::StampanteNonAperta)});
+    const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    stampa::BersaglioPainter bersaglio(painter, area, printer.resolution(), kPixelCarta);
+    auto esito = stampa::StampaPagina(bersaglio, 1.0, d);
+    if (!esito) {
+        // A page that stopped half-way is not sent.
+        printer.abort();
+        painter.end();
+        return esito;
+    }
+    if (!painter.end())
+        return std::unexpected(stampa::ErroreStampa{f.st.Messaggi(stampa::riga::StampaNonCompletata)});
+    return {};
+}
+
+} // namespace
+
+void ImpostaDialogoStampa(DialogoStampa d) {
+    dialogo() = d ? std::move(d) : DialogoStampa(dialogoDiSistema);
+}
+
+QSizeF cartaStampante() {
+    QPrinter printer;
+    const QSizeF carta = printer.pageLayout().fullRect(QPageLayout::Inch).size();
+    // A printer that tells no paper size is previewed on A4.
+    if (carta.width() <= 0 || carta.height() <= 0)
+        return QPageSize(QPageSize::A4).size(QPageSize::Inch);
+    return carta;
+}
+
+Form12* form12(const Form1& f) {
+    return f.findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
+}
+
+stampa::DatiPagina datiPagina(const Form1& f) {
+    stampa::DatiPagina d;
+    const Form1State& st = f.st;
+    d.Messaggi = st.Messaggi;
+    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
+    d.SottotipoCalcolo = st.SottotipoCalcolo;
+    d.TipoStruttura = st.TipoStruttura;
+    d.InfoProgetto = st.InfoProgetto;
+    const StatoRisultati& r = st.ris;
+    d.IndiceRw = r.IndiceRw;
+    d.AdattamentoC = r.AdattamentoC;
+    d.AdattamentoCtr = r.AdattamentoCtr;
+    d.IndiceLnw = r.IndiceLnw;
+    d.AdattamentoCi = r.AdattamentoCi;
+    d.FrequenzeBande = st.FrequenzeBande;
+    d.SpettroRisultato = r.SpettroRisultato.values;
+    d.CurvaRiferimento = r.CurvaRiferimento;
+    d.TraslazioneRiferimento = r.TraslazioneRiferimento;
+    d.Check2 = f.Check2 && f.Check2->isChecked();
+
+    if (f.Picture1) {
+        d.grafico = {QStringLiteral("Picture1"), f.Picture1->renderImage(kDpiImmagini)};
+        d.graficoTwips = twipsDi(f.Picture1);
+    }
+    for (std::size_t i = 0; i < d.Label16.size(); ++i)
+        d.Label16[i] = f.Label16[i] ? f.Label16[i]->text() : QString();
+    if (f.Disegno) {
+        d.disegno = {QStringLiteral("Disegno"), f.Disegno->renderImage(kDpiImmagini)};
+        d.disegnoTwips = twipsDi(f.Disegno);
+    }
+    d.Label10 = f.Label10[0] ? f.Label10[0]->text() : QString();
+    d.Text4 = f.Text4 ? f.Text4->text() : QString();
+
+    auto testo = [](const auto* w) { return w ? w->text() : QString(); };
+    auto& c = d.composta;
+    c.numero = testo(f.Combo15);
+    c.rwParteOpaca = testo(f.Text25);
+    c.parteOpaca = testo(f.Combo14);
+    for (std::size_t k = 0; k < 9; ++k) {
+        c.rw[k] = testo(f.Text24[k]);
+        c.nome[k] = testo(f.Combo16[k]);
+    }
+    c.AreaParteOpaca = r.AreaParteOpaca;
+    c.AreeComponenti = r.AreeComponenti;
+    c.AreaElemento = r.AreaElemento;
+
+    auto foglia = [&testo](const LeafGroup& g, stampa::Foglia& out) {
+        out.righe = testo(g.rowCount);
+        for (std::size_t i = 0; i < out.strati.size(); ++i)
+            out.strati[i] = {testo(g.material[i]), testo(g.thickness[i]), testo(g.count[i])};
+    };
+    foglia(f.parete1, d.parete1);
+    foglia(f.parete2, d.parete2);
+    foglia(f.resilienti, d.resilienti);
+
+    auto& ic = d.intercapedine;
+    for (std::size_t o = 0; o < 3; ++o)
+        ic.Option2[o] = f.Option2[o] && f.Option2[o]->isChecked();
+    ic.profondita = testo(f.Text9);
+    ic.righe = testo(f.Combo18);
+    for (std::size_t i = 0; i < 7; ++i) {
+        ic.materiale[i] = testo(f.Combo9[i]);
+        ic.fogli[i] = testo(f.Combo17[i]);
+        ic.Spessore[i] = st.sets.StratiIntercapedine.row(static_cast<int>(i) + 1).Spessore;
+    }
+
+    auto strato = [&testo](const ui::LegacyCombo* nome, const QLineEdit* spessore, double record) {
+        return stampa::StratoSEA{testo(nome), testo(spessore), record, nome && !nome->isHidden()};
+    };
+    auto smorzante = [&testo](const QCheckBox* check, const ui::LegacyCombo* nome, const QLineEdit* spessore,
+                              double record) {
+        return stampa::Smorzante{check && check->isChecked(), testo(check), testo(nome), testo(spessore), record};
+    };
+    const LayerSets& sets = st.sets;
+    auto fogliaSEA = [&](stampa::FogliaSEA& out, const ui::LegacyCombo* righe, const auto& nomi, const auto& spessori,
+                         const auto& strati, const auto& checks, const auto& nomiSm, const auto& spessoriSm,
+                         const auto& stratiSm) {
+        out.righe = testo(righe);
+        for (std::size_t i = 0; i < 3; ++i)
+            out.strati[i] = strato(nomi[i], spessori[i], strati.row(static_cast<int>(i) + 1).Spessore);
+        for (std::size_t k = 0; k < 6; ++k)
+            out.smorzanti[k] =
+                smorzante(checks[k], nomiSm[k], spessoriSm[k], stratiSm.row(static_cast<int>(k) + 1).Spessore);
+    };
+    fogliaSEA(d.sea1, f.ComboMatSEA1, f.ComboMatNormaleSEA1, f.TextSpessoreMatSEA1, sets.StratiSEA1,
+              f.ChecklMatSmorzanteSEA1, f.ComboMatSmorzanteSEA1, f.TextSpessoreMatSmorzanteSEA1,
+              sets.StratiSmorzantiSEA1);
+    fogliaSEA(d.sea2, f.ComboMatSEA2, f.ComboMatNormaleSEA2, f.TextSpessoreMatSEA2, sets.StratiSEA2,
+              f.ChecklMatSmorzanteSEA2, f.ComboMatSmorzanteSEA2, f.TextSpessoreMatSmorzanteSEA2,
+              sets.StratiSmorzantiSEA2);
+
+    auto& is = d.intercSEA;
+    is.tipo = f.ComboTipoIntercSEA ? f.ComboTipoIntercSEA->currentIndex() : -1;
+    is.profondita = testo(f.TextSpessoreIntercSEA);
+    for (std::size_t j = 0; j < 3; ++j)
+        is.fibra[j] = strato(f.ComboMatFibraIntercSEA[j], f.TextSpessoreMatFibraIntercSEA[j],
+                             sets.StratiFibraIntercSEA.row(static_cast<int>(j) + 1).Spessore);
+    for (std::size_t j = 0; j < 2; ++j) {
+        is.massa[j] = strato(f.ComboMatMassaIntercSEA[j], f.TextSpessoreMatMassaIntercSEA[j],
+                             sets.StratiMassaIntercSEA.row(static_cast<int>(j) + 1).Spessore);
+        is.smorzanti[j] = smorzante(f.ChecklMatSmorzanteIntercSEA[j], f.ComboMatSmorzIntercSEA[j],
+                                    f.TextSpessoreMatSmorzIntercSEA[j],
+                                    sets.StratiSmorzantiIntercSEA.row(static_cast<int>(j) + 1).Spessore);
+    }
+    return d;
+}
+
+void AnteprimaStampa(Form1& f) {
+    Form12* anteprima = form12(f);
+    if (!anteprima) {
+        anteprima = new Form12(&f);
+        // A new window opens centred on the screen.
+        if (const QScreen* schermo = f.screen())
+            anteprima->move(schermo->availableGeometry().center() - anteprima->rect().center());
+    }
+    const double fattore = stampa::ScalaAnteprima(cartaStampante(), Form12::Picture1Pollici());
+    QImage pagina = anteprima->nuovaPagina();
+    std::expected<void, stampa::ErroreStampa> esito;
+    {
+        ui::HourglassGuard hourglass;
+        const stampa::DatiPagina d = datiPagina(f);
+        QPainter painter(&pagina);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        stampa::BersaglioPainter bersaglio(painter, QRectF(QPointF(0, 0), QSizeF(pagina.size())),
+                                           anteprima->Picture1Dpi(), kPixelSchermo);
+        esito = stampa::StampaPagina(bersaglio, fattore, d);
+    }
+    // The page shows what was drawn up to a value that could not be read.
+    anteprima->mostraPagina(pagina);
+    anteprima->show();
+    anteprima->raise();
+    anteprima->activateWindow();
+    if (!esito)
+        erroreStampa(f, esito.error());
+}
+
+void StampaReport(Form1& f) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!dialogo()(printer, &f))
+        return;
+    std::expected<void, stampa::ErroreStampa> esito;
+    {
+        ui::HourglassGuard hourglass;
+        const stampa::DatiPagina d = datiPagina(f);
+        const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+        if (file.isEmpty()) {
+            esito = disegnaSuStampante(printer, d, f);
+        } else {
+            // A file is written whole under a temporary name, so a failed print leaves the old one.
+            std::expected<void, stampa::ErroreStampa> disegno;
+            const auto salvato = files::saveFileWith(file, [&](const QString& temporaneo) -> std::expected<void, QString> {
+                printer.setOutputFileName(temporaneo);
+                disegno = disegnaSuStampante(printer, d, f);
+                if (!disegno)
+                    return std::unexpected(disegno.error().dettaglio);
+                return {};
+            });
+            printer.setOutputFileName(file);
+            if (!disegno)
+                esito = disegno;
+            else if (!salvato)
+                esito = std::unexpected(stampa::ErroreStampa{salvato.error()});
+        }
+    }
+    if (!esito)
+        erroreStampa(f, esito.error());
+}
+
+} // namespace vorn::window

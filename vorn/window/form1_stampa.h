@@ -1,0 +1,35 @@
+#pragma once
+// Form1: the print and print-preview commands of the element report (toolbar
+// buttons 6 and 5, File menu "Stampa" and "Anteprima stampa").
+
+#include "vorn/reports/print/pagina.h"
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace vorn::window {
+
+class Form1;
+class Form12;
+
+// What the report reads of the window, at the moment of the command.
+[[nodiscard]] stampa::DatiPagina datiPagina(const Form1& f);
+
+// Button 5: draws the page on the preview window at the scale that fits and shows it.
+void AnteprimaStampa(Form1& f);
+// Button 6: asks for the printer and prints the page.
+void StampaReport(Form1& f);
+// The preview window while it is open.
+[[nodiscard]] Form12* form12(const Form1& f);
+
+// The print dialog: false when the user cancelled. Tests answer in its place;
+// an empty function brings back the system's dialog.
+using DialogoStampa = std::function<bool(QPrinter& printer, QWidget* owner)>;
+void ImpostaDialogoStampa(DialogoStampa dialogo);
+
+// The printer's paper, inches (the preview fits it into its box).
+[[nodiscard]] QSizeF cartaStampante();
+
+} // namespace vorn::window
