@@ -219,7 +219,7 @@ def solve_cavity(lx, ly, tA, tB, masses, fibres):
         term = fibre_term(*fib) if fib else fibre_term(False, 0, 0, zeros())
         for f in range(N + 1):
             D[f] += term[f]
-    d0 = fibres[0][0] if fibres[0] else 0.0
+    d0 = fibres[0][1] if fibres[0] else 0.0
     return result_frequencies(I[0], I[1], mm[0], mm[1], d0, D, tA, tB), inv
 
 
