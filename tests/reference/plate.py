@@ -142,4 +142,18 @@ def band_means(values, f0, edges):
 
 if __name__ == "__main__":
     p = leaf([(100, 1, 2300, 30, 0.01, 0.2)])
-    print("100 mm concrete: m' %.1f, B %.4g, fc %.2f Hz" % (p["m"], p["B"], p["fc"]))
+    print("100 mm concrete: m' %.1f, B %.4g, fc %.8f Hz" % (p["m"], p["B"], p["fc"]))
+    print("two 50 mm rows: fc %.2f Hz" % leaf([(50, 1, 2300, 30, 0.01, 0.2)] * 2)["fc"])
+    rad = Radiator(p["fc"], 4, 2.7, p["m"])
+    kj = 5.7 + 5.7 * lg(960 / p["m"]) ** 2
+    print("4 x 2.7 m: sigma_max %.6f, sigma_c %.6f, K_j %.6f, alpha %.7f"
+          % (rad.smax, rad.sc, kj, rad.alpha))
+    print("50 Hz: delta1 %.7f, delta2 %.7f, sigma %.7f" % (delta1(50, p["fc"]), delta2(50, p["fc"]), rad.efficiency(50)))
+    print("  eta_tot %.8f" % rad.total_loss(50, p["m"], p["eta"]))
+    rad.efficiency(1000)
+    print("1000 Hz: sigma %.6f, eta_tot %.8f" % (rad.sigma, rad.total_loss(1000, p["m"], p["eta"])))
+    # Limp plate: the 20-step trapezoid against the field-incidence mass law with the 72 degree limit.
+    for f, m in ((1000.0, 230.0), (500.0, 50.0), (2000.0, 20.0)):
+        w = TWO_PI * f
+        law = 20 * lg(w * m / 905.322) - 10 * lg(-2 * math.log(math.cos(0.4 * PI)))
+        print("limp %g kg/m2 at %g Hz: R %.4f, mass law %.4f" % (m, f, r_point(f, [(m, 0, 0.01)]), law))

@@ -75,3 +75,19 @@ if __name__ == "__main__":
     print("ISO 717-1 reference curve: Rw %d, C %.2f, Ctr %.2f" % airborne(air))
     w = lnw(imp)
     print("ISO 717-2 reference curve: Ln,w %d, Ci %.2f" % (w, ci(imp, w)))
+    # A sum of deviations of exactly 32.0 dB in decimals, slightly above it in binary.
+    import struct
+    from fractions import Fraction
+    dev = ["3.2", "0.8", "1.2", "4.1", "3.1", "0.4", "0.2", "3.7", "2.2", "1.3", "3.1", "4.9", "0.2",
+           "0.5", "2.7", "0.4"]
+    spec = [REF_AIR[k] - float(dev[k]) for k in range(16)]
+    single = 0.0
+    for k in range(16):
+        single = struct.unpack("f", struct.pack("f", single + (REF_AIR[k] - spec[k])))[0]
+    print("deviations of 32.0 dB: decimals %s, doubles %r, singles %.7f, start shift %g"
+          % (sum(Fraction(d) for d in dev), sum(REF_AIR[k] - spec[k] for k in range(16)), single,
+             (sum(spec) + 140) / 16))
+    for extra in ("37.9996", "38.0004"):
+        d = (Fraction(-4) + 96) - (Fraction(52) + Fraction(extra))  # at 500 Hz, shift 96 (Rw 92)
+        print("reference + %s dB: every deviation at Rw 92 %s dB, sum %s dB exactly"
+              % (extra, float(d), float(16 * d)))
