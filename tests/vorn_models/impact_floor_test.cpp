@@ -43,9 +43,9 @@ double lg(double x) {
 } // namespace
 
 // 200 mm concrete (4 m x 5 m) with a 50 mm screed on 30 MN/m³ EPS, worked with an
-// independent Python transcription of the plate model (radiation efficiency
-// of the finite plate, total loss factor, Ts, Ln, R in the three regions) and an
-// independent ISO 717-2 rating.
+// independent implementation of the plate model (radiation efficiency of the
+// finite plate, total loss factor, Ts, Ln, R in the three regions) and an
+// independent ISO 717-2 rating: tests/reference/impact_floor.py prints them.
 TEST(Calpestio, FloatingScreedOnConcreteMatchesWorkedValues) {
     const auto r = calcola(solaio(std::string(kSolaioGalleggiante)));
     ASSERT_TRUE(r.RisultatoAccettato);
@@ -96,7 +96,7 @@ TEST(Calpestio, EmpiricalFloorModelsAlignTheBareFloor) {
     struct Caso {
         std::string_view sottotipo;
         double Lrel; // relation by hand at m' = 460 kg/m²
-        double lnw;  // independent Python rating of the moved spectrum
+        double lnw;  // tests/reference/impact_floor.py rates the moved spectrum
         double ci;
     };
     const Caso casi[] = {
@@ -145,7 +145,7 @@ TEST(Calpestio, WithoutResilientLayerTheScreedIsBondedAndImprovesNothing) {
         EXPECT_NEAR(r.FrequenzaCritica, 350.9 * 350.9 / 6.2832 * std::sqrt(12 * (560 / 0.25) / D), 1e-9);
         EXPECT_EQ(r.SpettroRisultato, r.SpettroNudo);
         EXPECT_EQ(r.IndiceLnw, 71);
-        // Worked with the Python transcription: the edge term uses m' + Ms too.
+        // tests/reference/impact_floor.py: the edge term uses m' + Ms too.
         const Spectrum21 nudo{{57.7670, 58.2619, 58.7638, 59.2234, 60.0237, 60.5140, 60.9470,
                                61.3700, 61.7973, 62.2270, 62.6170, 63.0089, 63.4005, 63.7537,
                                64.0941, 64.4556, 64.7683, 65.0674, 65.3625, 65.6518, 65.9075}};

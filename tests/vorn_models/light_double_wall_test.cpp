@@ -60,9 +60,9 @@ TEST(PareteLeggeraDoppia, SubTypeKeysMapToConnections) {
     EXPECT_EQ(CollegamentoDaSottotipo("Vetrocamera"), std::nullopt);
 }
 
-// Reference spectra worked out with an independent Python transcription of the
-// model's steps (sheet laws, energy sum, band means, double-wall rules, bridge
-// blend) and an independent ISO 717-1 rating. 12.5 mm board | 75 mm cavity
+// Reference spectra from an independent implementation of the model's steps
+// (sheet laws, energy sum, band means, double-wall rules, bridge blend) and an
+// independent ISO 717-1 rating: tests/reference/light_double_wall.py prints them. 12.5 mm board | 75 mm cavity
 // with fill | 2 x 15 mm fire board, studs every 60 cm, H = 2.7 m.
 TEST(PareteLeggeraDoppia, ConnectedVariantsMatchWorkedSpectra) {
     struct Caso {
@@ -126,7 +126,7 @@ TEST(PareteLeggeraDoppia, TieOfCoincidenceGoesToLeafTwoAndCurveMeetsBridgeAtPeak
 // Plasterboard and 18 mm plywood on timber studs: the plywood's coincidence dip
 // (978 Hz) drops the curve under the bridge line again below the peak band
 // (2000 Hz), so the band before it is raised to the bridge line two bands down
-// plus 1 dB (worked with the same Python transcription).
+// plus 1 dB (tests/reference/light_double_wall.py prints the spectrum).
 TEST(PareteLeggeraDoppia, BridgeBlendRaisesOneStepBelowTheDip) {
     constexpr RigaStrato compensato{{18, 710, 9.6, 0.016, 0.3}, 1};
     const auto r = calcola(parete({kCartongesso}, {compensato}, 75, CollegamentoSharp::LineaLinea));

@@ -115,7 +115,7 @@ namespace {
 
 // Deviations 3.2, 0.8, 1.2, 4.1, 3.1, 0.4, 0.2, 3.7, 2.2, 1.3, 3.1, 4.9, 0.2, 0.5, 2.7, 0.4 below the
 // reference at shift 56: exactly 32.0 dB in decimals, 32.000000000000014 summed in binary doubles
-// and 32.0000038 in singles (python). The start shift is (756 + 140) / 16 = 56 exactly.
+// and 32.0000038 in singles (tests/reference/rating.py). The start shift is (756 + 140) / 16 = 56 exactly.
 constexpr std::array<double, 16> kSomma32 = {29.8, 35.2, 37.8, 37.9, 41.9, 47.6, 50.8, 48.3,
                                              50.8, 52.7, 51.9, 51.1, 55.8, 55.5, 53.3, 55.6};
 
@@ -204,7 +204,7 @@ TEST(RatingAirborne, HalfDecibelAdaptationTermGoesToEven) {
 namespace {
 
 // ISO 717-1 reference + 37.9996 dB: at Rw 92 every deviation is 2.0004 dB, the sum 32.0064 dB,
-// which exceeds 32 (exact decimals, python Fraction): Rw 91. At + 38.0004 the sum is 31.9936: Rw 92.
+// which exceeds 32 (exact decimals, tests/reference/rating.py): Rw 91. At + 38.0004 the sum is 31.9936: Rw 92.
 // Rounding each deviation to hundredths would read both as 32.00 and give 92 twice.
 TEST(RatingAirborne, SumJustAbove32IsRefusedWhateverItsDecimals) {
     std::array<double, 16> sopra{}, sotto{};

@@ -1,5 +1,5 @@
-// SEA single wall: worked values from an independent script (python3) written
-// from the rules, and the identities of the layer combination.
+// SEA single wall: worked values from an independent script written from the
+// rules (tests/reference/sea_single_wall.py prints them), and the identities of the layer combination.
 #include "vorn/models/sea_single_wall.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST(SeaPareteSingola, LayersCombineWithTheWeightsOfTheModel) {
 }
 
 TEST(SeaPareteSingola, ThreeLayersWithBondedFaces) {
-    // Script (python3, written from the rules): 120 mm at 5 GPa (used as 3)
+    // tests/reference/sea_single_wall.py: 120 mm at 5 GPa (used as 3)
     // damped on its first face; 80 mm at 3.9 GPa damped on both faces (the
     // second bonded on the pair); 200 mm at 6 GPa (used as 4). The damping
     // layers stiffen and load the plates but stay out of the resonant h.

@@ -15,8 +15,8 @@ DatiPareteSingola calcestruzzo100() {
     return d;
 }
 
-// Band spectra from an independent python implementation of the plate model (plain loops over
-// the grid, the band nodes and the angles, written from the formulas).
+// Band spectra from an independent implementation of the plate model (plain loops over the grid,
+// the band nodes and the angles, written from the formulas): tests/reference/single_wall.py prints them.
 constexpr double kCalcestruzzo100[kBandCount] = {
     33.1516, 36.0932, 37.6316, 38.9842, 39.9881, 39.2922, 32.9982, 32.8771, 37.4569, 41.2867, 45.4788,
     48.9680, 52.6741, 56.0116, 59.4300, 64.5910, 65.4021, 71.7328, 71.8406, 81.3715, 76.3571};
@@ -29,7 +29,7 @@ TEST(PareteSingola, ConcreteLeafSpectrumAndRating) {
     ASSERT_TRUE(r) << r.error().dettaglio;
     for (int i = 0; i < kBandCount; ++i)
         EXPECT_NEAR(r->SpettroCalcolato[i], kCalcestruzzo100[i], 5e-5) << "band " << i;
-    // Python: Rw 48, C -1.13 -> -1, Ctr -4.81 -> -5.
+    // tests/reference/single_wall.py: Rw 48, C -1.13 -> -1, Ctr -4.81 -> -5.
     EXPECT_TRUE(r->RisultatoAccettato);
     EXPECT_EQ(r->IndiceRw, 48);
     EXPECT_EQ(r->AdattamentoC, -1);
