@@ -51,7 +51,8 @@ DatiPareteComposta facciata() {
 TEST(PareteComposta, SingleNumbersByHand) {
     const auto r = CalcolaPareteComposta(facciata());
     ASSERT_TRUE(r) << r.error().dettaglio;
-    // tests/reference/composite_wall.py: tau_w = 7.2/10.8 10^-5 + 1.8/10.8 (10^-3.5 + 10^-2.4) + 10/10.8 10^-4 -> 30.886 -> 31;
+    // tests/reference/composite_wall.py:
+    // tau_w = 7.2/10.8 10^-5 + 1.8/10.8 (10^-3.5 + 10^-2.4) + 10/10.8 10^-4 -> 30.886 -> 31;
     // tau_C with uncorrected Rw + C -> 35.233 - 31 = 4.23 -> 4; tau_Ctr -> 32.924 - 31 = 1.92 -> 2.
     EXPECT_EQ(r->IndiceRw, 31);
     EXPECT_EQ(r->AdattamentoC, 4);

@@ -45,8 +45,9 @@ TEST(SolaioGalleggiante, PlateSpectrumOfTheEquivalentPlate) {
 }
 
 TEST(SolaioGalleggiante, RelationSetsTheSingleNumberAndTheSpectrumKeepsItsShape) {
-    // Single precision (tests/reference/floating_floor.py): kser 10, Rw,emp 23 lg 300 - 8 = 48.9738, f0 = 160 sqrt((1/70 + 1/230) 10)
-    // = 69.0665 Hz, dRw = 72 - (20 lg f0 + Rw,emp / 2) = 10.7278, relation 59.7015.
+    // Single precision (tests/reference/floating_floor.py): kser 10, Rw,emp 23 lg 300 - 8 = 48.9738,
+    // f0 = 160 sqrt((1/70 + 1/230) 10) = 69.0665 Hz, dRw = 72 - (20 lg f0 + Rw,emp / 2) = 10.7278,
+    // relation 59.7015.
     const auto r = CalcolaSolaioGalleggiante(solaio(), conRelazione);
     ASSERT_TRUE(r && r->RisultatoAccettato);
     ASSERT_TRUE(r->IndiceDeltaRw);

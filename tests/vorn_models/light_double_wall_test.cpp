@@ -62,8 +62,8 @@ TEST(PareteLeggeraDoppia, SubTypeKeysMapToConnections) {
 
 // Reference spectra from an independent implementation of the model's steps
 // (sheet laws, energy sum, band means, double-wall rules, bridge blend) and an
-// independent ISO 717-1 rating: tests/reference/light_double_wall.py prints them. 12.5 mm board | 75 mm cavity
-// with fill | 2 x 15 mm fire board, studs every 60 cm, H = 2.7 m.
+// independent ISO 717-1 rating: tests/reference/light_double_wall.py prints them.
+// 12.5 mm board | 75 mm cavity with fill | 2 x 15 mm fire board, studs every 60 cm, H = 2.7 m.
 TEST(PareteLeggeraDoppia, ConnectedVariantsMatchWorkedSpectra) {
     struct Caso {
         CollegamentoSharp c;

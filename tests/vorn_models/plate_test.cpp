@@ -118,7 +118,8 @@ TEST(EfficienzaRadiazione, ConcreteLeafByRegion) {
     const double fc = 184.16851347995689;
     const double lc = 350.9 / fc;
     const auto v = *CalcolaValoriRadiazione(fc, lc, Geometria{4, 2.7}, 230);
-    // (A) at 50 Hz, EN 12354-1 Annex B (tests/reference/plate.py): delta1 0.076745, delta2 0.042198, sigma 0.20979.
+    // (A) at 50 Hz, EN 12354-1 Annex B (tests/reference/plate.py): delta1 0.076745, delta2 0.042198,
+    // sigma 0.20979.
     EXPECT_NEAR(Module::Delta1(50, fc), 0.0767449, 1e-7);
     EXPECT_NEAR(Module::Delta2(50, fc), 0.0421984, 1e-7);
     EXPECT_NEAR(EfficienzaRadiazione(50, fc, lc, v.U, v.S, v.SigmaC, v.SigmaMax), 0.2097941, 1e-7);

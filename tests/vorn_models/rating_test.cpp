@@ -204,7 +204,8 @@ TEST(RatingAirborne, HalfDecibelAdaptationTermGoesToEven) {
 namespace {
 
 // ISO 717-1 reference + 37.9996 dB: at Rw 92 every deviation is 2.0004 dB, the sum 32.0064 dB,
-// which exceeds 32 (exact decimals, tests/reference/rating.py): Rw 91. At + 38.0004 the sum is 31.9936: Rw 92.
+// which exceeds 32 (exact decimals, tests/reference/rating.py): Rw 91. At + 38.0004 the sum is
+// 31.9936: Rw 92.
 // Rounding each deviation to hundredths would read both as 32.00 and give 92 twice.
 TEST(RatingAirborne, SumJustAbove32IsRefusedWhateverItsDecimals) {
     std::array<double, 16> sopra{}, sotto{};
