@@ -91,4 +91,7 @@ if __name__ == "__main__":
     for sub in ("rc", "light", "clay", "tavrik"):
         show("  the same with relation '%s'" % sub, concrete, screed, eps, 4, 5, sub)
     show("the same without resilient layer (bonded screed)", concrete, screed, [], 4, 5, "floating")
+    # EN 12354-2:2000 Annex E.3: a heavy floor of 322 kg/m2 has Ln,w,eq = 164 - 35 lg m' = 76.2 -> 76 dB.
+    show("140 mm concrete (322 kg/m2), bare, heavy-floor relation", [(140, 1, 2300, 30, 0.005)], [], [], 4, 5,
+         "clay")
     show("200 mm concrete with loss factor 0.1, bare", [(200, 1, 2300, 30, 0.1)], [], [], 4, 5, "floating")

@@ -124,3 +124,9 @@ if __name__ == "__main__":
              [board], [fire2], 75, 60, 2.7, c, False)
     show("board | 75 mm filled | fire board + board, LL", [board], [fire1, board], 75, 60, 2.7, "LL", False)
     show("board | 75 mm filled | 18 mm plywood, LL", [board], [plywood], 75, 60, 2.7, "LL", False)
+    # Bies, Hansen & Howard, Engineering Noise Control 5e (2017) Table 7.6: gypsum wall, 16 mm leaves,
+    # 200 mm cavity without absorber and without studs, 23 kg/m2: octaves 125..2000 Hz 33 39 50 64 51.
+    from rating import rw_octaves  # noqa: E402
+    gypsum16 = (16, 1, 719, 2.0, 0.0125, 0.3)  # 11.5 kg/m2 a leaf; modulus and loss of materials.md
+    show("16 mm gypsum | 200 mm empty | 16 mm gypsum, decoupled", [gypsum16], [gypsum16], 200, 60, 2.7, None, True)
+    print("  measured Rw (octave rating of Bies Table 7.6): %d" % rw_octaves([33, 39, 50, 64, 51]))

@@ -42,6 +42,15 @@ def c_ctr(spectrum, rw_value):
     return c, ctr
 
 
+def rw_octaves(r125_2000):
+    """ISO 717-1 rating of octave values 125..2000 Hz: unfavourable deviations <= 10 dB."""
+    ref = [36, 45, 52, 55, 56]
+    s = round(max(r125_2000)) + 60
+    while sum(max(0.0, ref[k] - 52 + s - r125_2000[k]) for k in range(5)) > 10.0:
+        s -= 1
+    return s
+
+
 def lnw(spectrum):
     """Ln,w of a 21-band Ln spectrum: the smallest whole shift with unfavourable deviations <= 32 dB."""
     l = spectrum[3:19]
@@ -70,6 +79,19 @@ def fmt(spectrum, decimals=4):
 
 
 if __name__ == "__main__":
+    # Published worked examples: ISO 717-1 Annex C (Table C.1) and ISO 717-2 Annex C (Table C.1, floor
+    # without and with its covering), as transcribed in github.com/jmrplens/phonometry
+    # tests/reference_data/building.py.
+    annex_c = [0, 0, 0] + [20.4, 16.3, 17.7, 22.6, 22.4, 22.7, 24.8, 26.6, 28.0, 30.5, 31.8, 32.5, 33.4, 33.0,
+                           31.0, 25.5] + [0, 0]
+    print("ISO 717-1 Annex C: Rw %d, C %.2f, Ctr %.2f (printed 30 (-2; -3))" % airborne(annex_c))
+    for name, ln in (("bare", [62.1, 63.2, 63.5, 66.2, 68.5, 70.0, 71.7, 73.1, 73.8, 73.5, 73.8, 73.3, 73.1, 73.0,
+                               72.4, 71.2]),
+                     ("covered", [59.1, 59.5, 61.6, 63.2, 65.3, 66.5, 67.7, 67.0, 67.1, 66.5, 66.1, 62.5, 57.9, 52.7,
+                                  47.0, 48.0])):
+        spec = [0, 0, 0] + ln + [0, 0]
+        w = lnw(spec)
+        print("ISO 717-2 Annex C, %s floor: Ln,w %d, CI %.2f" % (name, w, ci(spec, w)))
     air = [0, 0, 0] + REF_AIR + [0, 0]
     imp = [0, 0, 0] + REF_IMP + [0, 0]
     print("ISO 717-1 reference curve: Rw %d, C %.2f, Ctr %.2f" % airborne(air))

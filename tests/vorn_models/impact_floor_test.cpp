@@ -117,6 +117,21 @@ TEST(Calpestio, EmpiricalFloorModelsAlignTheBareFloor) {
     }
 }
 
+// Published worked example: EN 12354-2:2000 Annex E.3 gives a heavy floor of 322 kg/m2 the
+// equivalent weighted level Ln,w,eq = 164 - 35 lg 322 = 76 dB (as transcribed in
+// github.com/jmrplens/phonometry tests/reference_data/building.py). The same floor, 140 mm of
+// concrete without screed, under the heavy-floor relation: the plate spectrum (79 dB) moves onto it
+// and rates 76 (tests/reference/impact_floor.py). Within 1 dB, the rounding of the single numbers.
+TEST(Calpestio, HeavyFloorOfThePublishedExample) {
+    auto in = solaio(std::string(kSolaioLaterocementoLnw), {}, {});
+    in.SolaioBase = {{{140, 2300, 30, 0.005, 0.2}, 1}};
+    const auto r = calcola(in);
+    ASSERT_TRUE(r.RisultatoAccettato);
+    EXPECT_NEAR(r.MassaRadiante, 322, 1e-9);
+    EXPECT_EQ(r.IndiceLnwNudo, 79);
+    EXPECT_NEAR(r.IndiceLnw, 76, 1.0);
+}
+
 // Relation 26: the bare level is 30 + 15 lg f whatever the layers, which rates
 // exactly 86 dB; the screed enters as ΔLw in every band.
 TEST(Calpestio, ClayConcreteFloorUsesFixedBareLevelAndSingleNumberImprovement) {
