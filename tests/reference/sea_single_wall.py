@@ -42,3 +42,10 @@ if __name__ == "__main__":
     show("120 mm (5 GPa) damped on face 1 | 80 mm (3.9 GPa) damped both faces | 200 mm (6 GPa), 3.5 x 2.6 m",
          3.5, 2.6, [(120, 800, 5, 0.01, 0.2), (80, 1400, 3.9, 0.015, 0.25), (200, 1000, 6, 0.01, 0.2)],
          [damp_a, None, damp_a, (3, 1500, 1.2), None, None], decimals=9)
+    # Published cases: Bies, Hansen & Howard, Engineering Noise Control 5e (2017) Table 7.6 measured
+    # 100 mm reinforced concrete (octave rating Rw 49), and the mass law of EN 12354-1:2000 Annex B.
+    import math
+    for mm in (100, 200):
+        b = sea_single_wall(4, 2.7, [(mm, 2300, 30, 0.005, 0.2)], [None] * 6)
+        print("%d mm concrete (2300 kg/m3, 30 GPa used as 28): Rw %d; EN 12354-1 Annex B %.1f"
+              % (mm, airborne(b)[0], 37.5 * math.log10(2.3 * mm) - 42))
