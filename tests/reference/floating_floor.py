@@ -4,16 +4,11 @@
 # Run: python3 tests/reference/floating_floor.py
 import math
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from plate import C0, TWO_PI, Radiator, band_means, r_band  # noqa: E402
-from rating import EDGES, airborne, c_ctr, fmt  # noqa: E402
-
-
-def f32(x):
-    return struct.unpack("f", struct.pack("f", x))[0]
+from rating import EDGES, airborne, c_ctr, f32, fmt  # noqa: E402
 
 
 def floating_floor(base, screed, resilient, lx, ly):

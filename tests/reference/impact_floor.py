@@ -4,18 +4,13 @@
 # Run: python3 tests/reference/impact_floor.py
 import math
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from plate import C0, Radiator  # noqa: E402
-from rating import BANDS, ci, fmt, lnw  # noqa: E402
+from rating import BANDS, ci, f32, fmt, lnw  # noqa: E402
 
 lg = math.log10
-
-
-def f32(x):
-    return struct.unpack("f", struct.pack("f", x))[0]
 
 
 def impact_floor(base, screed, resilient, lx, ly, subtype):
@@ -48,7 +43,8 @@ def impact_floor(base, screed, resilient, lx, ly, subtype):
     ln, R = [], []
     for f in BANDS:
         sigma = rad.efficiency(f)
-        etot = eta + 452.661 * sigma / (3.1416 * f * mt) + alpha * rad.U * C0 / (3.1416 ** 2 * rad.S * math.sqrt(fc * f))
+        etot = (eta + 452.661 * sigma / (3.1416 * f * mt)
+                + alpha * rad.U * C0 / (3.1416 ** 2 * rad.S * math.sqrt(fc * f)))
         ts = 2.2 / (etot * f)
         ln.append(155 - 30 * lg(mt) + 10 * lg(sigma * ts * f / 1000))
         if rad.region == "A":

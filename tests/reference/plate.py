@@ -148,7 +148,8 @@ if __name__ == "__main__":
     kj = 5.7 + 5.7 * lg(960 / p["m"]) ** 2
     print("4 x 2.7 m: sigma_max %.6f, sigma_c %.6f, K_j %.6f, alpha %.7f"
           % (rad.smax, rad.sc, kj, rad.alpha))
-    print("50 Hz: delta1 %.7f, delta2 %.7f, sigma %.7f" % (delta1(50, p["fc"]), delta2(50, p["fc"]), rad.efficiency(50)))
+    print("50 Hz: delta1 %.7f, delta2 %.7f, sigma %.7f"
+          % (delta1(50, p["fc"]), delta2(50, p["fc"]), rad.efficiency(50)))
     print("  eta_tot %.8f" % rad.total_loss(50, p["m"], p["eta"]))
     rad.efficiency(1000)
     print("1000 Hz: sigma %.6f, eta_tot %.8f" % (rad.sigma, rad.total_loss(1000, p["m"], p["eta"])))

@@ -2,6 +2,7 @@
 # reference scripts. Run: python3 tests/reference/rating.py (prints the rating of the
 # reference curves themselves as a check).
 import math
+import struct
 
 BANDS = [50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500, 630, 800, 1000, 1250,
          1600, 2000, 2500, 3150, 4000, 5000]
@@ -17,6 +18,11 @@ REF_IMP = [62, 62, 62, 62, 62, 62, 61, 60, 59, 58, 57, 54, 51, 48, 45, 42]
 
 def lg(x):
     return math.log10(x)
+
+
+def f32(x):
+    """x rounded to single precision, as the relations keep their results."""
+    return struct.unpack("f", struct.pack("f", x))[0]
 
 
 def half_even(x):
@@ -98,14 +104,13 @@ if __name__ == "__main__":
     w = lnw(imp)
     print("ISO 717-2 reference curve: Ln,w %d, Ci %.2f" % (w, ci(imp, w)))
     # A sum of deviations of exactly 32.0 dB in decimals, slightly above it in binary.
-    import struct
     from fractions import Fraction
     dev = ["3.2", "0.8", "1.2", "4.1", "3.1", "0.4", "0.2", "3.7", "2.2", "1.3", "3.1", "4.9", "0.2",
            "0.5", "2.7", "0.4"]
     spec = [REF_AIR[k] - float(dev[k]) for k in range(16)]
     single = 0.0
     for k in range(16):
-        single = struct.unpack("f", struct.pack("f", single + (REF_AIR[k] - spec[k])))[0]
+        single = f32(single + (REF_AIR[k] - spec[k]))
     print("deviations of 32.0 dB: decimals %s, doubles %r, singles %.7f, start shift %g"
           % (sum(Fraction(d) for d in dev), sum(REF_AIR[k] - spec[k] for k in range(16)), single,
              (sum(spec) + 140) / 16))

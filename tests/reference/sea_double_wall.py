@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from rating import airborne  # noqa: E402
-from sea_library import (N, interp_absorption, lg, line_term, plate, point_term, result_bands,  # noqa: E402
+from sea_library import (N, cavity_layers, lg, line_term, plate, point_term, result_bands,  # noqa: E402
                          solve_cavity, transmission, zeros)
 
 
@@ -60,15 +60,7 @@ def sea_double_wall(kind, lx, ly, rows1, faces1, rows2, faces2, depth_mm, kc, ma
     for f in range(1, N + 1):
         if RL[f] != 0:
             RL[f] = max(10 * lg(1 / (10 ** (-RL[f] / 10) + T[f])), 0.0)
-    cav_masses = []
-    for mrow in masses:
-        if mrow:
-            (mm, rho, egpa, eta, nu), damp = mrow
-            ed, hd, rd = (damp[2] * 1e9, damp[0] / 1000, damp[1]) if damp else (0, 0, 0)
-            cav_masses.append((egpa * 1e9, ed, mm / 1000, hd, rho, rd, eta, bool(damp), nu))
-        else:
-            cav_masses.append(None)
-    cav_fibres = [(True, fib[0] / 1000, fib[1], interp_absorption(fib[2])) if fib else None for fib in fibres]
+    cav_masses, cav_fibres = cavity_layers(masses, fibres)
     Rcav, inv = solve_cavity(lx, ly, tA, tB, cav_masses, cav_fibres)
     return result_bands(l1["R"], l2["R"], Rcav, l1["m"], l2["m"], depth_mm / 1000, inv)
 

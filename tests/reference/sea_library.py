@@ -32,7 +32,8 @@ def plate(lx, ly, h1, h2, h3, nu, e1, e2, e3, r1, r2, r3, cap=1.0, sigma=None):
     if h3 > 0:
         e12 = 12 * b / h12 ** 3
         z2 = ((2 * h12 + h3) * e3 + e12 * h12) / (2 * (e12 + e3))
-        b = e12 * h12 * (h12 ** 2 / 12 + (z2 - h12 / 2) ** 2) + h3 * e3 * (h3 ** 2 / 12 + (z2 - (2 * h12 + h3) / 2) ** 2)
+        b = (e12 * h12 * (h12 ** 2 / 12 + (z2 - h12 / 2) ** 2)
+             + h3 * e3 * (h3 ** 2 / 12 + (z2 - (2 * h12 + h3) / 2) ** 2))
     fc = (C0 ** 2 / 6.2832) * math.sqrt(m / b)
     lc = C0 / fc
     S, P = lx * ly, 2 * lx + 2 * ly
@@ -223,6 +224,21 @@ def solve_cavity(lx, ly, tA, tB, masses, fibres):
     return result_frequencies(I[0], I[1], mm[0], mm[1], d0, D, tA, tB), inv
 
 
+def cavity_layers(masses, fibres):
+    """Cavity rows as typed: masses[k] = ((mm, rho, E GPa, eta, nu), damping (mm, rho, E GPa) or None) or None;
+    fibres[j] = (mm, rho, 19 absorption values) or None. Returns the solver's mass and fibre arguments."""
+    cav_masses = []
+    for mrow in masses:
+        if mrow:
+            (mm, rho, egpa, eta, nu), damp = mrow
+            ed, hd, rd = (damp[2] * 1e9, damp[0] / 1000, damp[1]) if damp else (0, 0, 0)
+            cav_masses.append((egpa * 1e9, ed, mm / 1000, hd, rho, rd, eta, bool(damp), nu))
+        else:
+            cav_masses.append(None)
+    cav_fibres = [(True, fib[0] / 1000, fib[1], interp_absorption(fib[2])) if fib else None for fib in fibres]
+    return cav_masses, cav_fibres
+
+
 def result_bands(R1, R2, D, m1, m2, d, add):
     if add is not None:
         heavy = R1 if m1 >= m2 else R2
@@ -244,7 +260,8 @@ def result_bands(R1, R2, D, m1, m2, d, add):
 if __name__ == "__main__":
     s, fc, cl, m, ht, marks = plate(4, 2.7, 0.25, 0, 0, 0.2, 3e9, 0, 0, 800, 0, 0)
     print("250 mm brick core, 4 x 2.7 m: fc %.8f Hz, cL %.7f m/s, m' %g, markers %s" % (fc, cl, m, marks))
-    print("  sigma(42) %.16g, sigma(60) %.16g, first f with sigma 1: %d" % (s[42], s[60], next(f for f in range(1, N + 1) if s[f] == 1.0)))
+    first_one = next(f for f in range(1, N + 1) if s[f] == 1.0)
+    print("  sigma(42) %.16g, sigma(60) %.16g, first f with sigma 1: %d" % (s[42], s[60], first_one))
     R = transmission(s, cl, m, 0.25, 0.015)
     print("  R(50) %.15g, R(500) %.15g, R(3000) %.15g" % (R[50], R[500], R[3000]))
     print("10 + 10 kg/m2 on 50 mm: f0 %.14g Hz, fd %.14g Hz" % (f_resonance(10, 10, 0.05), f_cavity(0.05)))

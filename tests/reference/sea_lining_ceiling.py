@@ -4,17 +4,12 @@
 # Run: python3 tests/reference/sea_lining_ceiling.py
 import math
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from rating import airborne  # noqa: E402
-from sea_library import (N, interp_absorption, interp_spectrum, lg, line_term, plate, result_bands,  # noqa: E402
+from rating import airborne, f32  # noqa: E402
+from sea_library import (N, cavity_layers, interp_spectrum, lg, line_term, plate, result_bands,  # noqa: E402
                          solve_cavity, transmission, zeros)
-
-
-def f32(x):
-    return struct.unpack("f", struct.pack("f", x))[0]
 
 
 def generic(m1, m2, rw_base, depth_mm):
@@ -57,15 +52,7 @@ def sea_lining(base, m1, rows, faces, depth_mm, n, masses=(None, None), fibres=(
         Rlin[f] = 10 * lg(A[f])
         if Rlin[f] != 0:
             Rlin[f] = max(10 * lg(1 / (10 ** (-Rlin[f] / 10) + tc[f])), 0.0)
-    cav_masses = []
-    for mrow in masses:
-        if mrow:
-            (mm, rho, egpa, e_eta, nu), damp = mrow
-            ed, hd, rd = (damp[2] * 1e9, damp[0] / 1000, damp[1]) if damp else (0, 0, 0)
-            cav_masses.append((egpa * 1e9, ed, mm / 1000, hd, rho, rd, e_eta, bool(damp), nu))
-        else:
-            cav_masses.append(None)
-    cav_fibres = [(True, fib[0] / 1000, fib[1], interp_absorption(fib[2])) if fib else None for fib in fibres]
+    cav_masses, cav_fibres = cavity_layers(masses, fibres)
     Rcav, inv = solve_cavity(1.9, 2.1, zeros(), tc, cav_masses, cav_fibres)
     bands = result_bands(Rbase, Rlin, Rcav, m1, m2, depth_mm / 1000, inv)
     return spec, bands
