@@ -88,7 +88,7 @@ TEST(CalcolaRwPrimo, FrequenzaKeepsThePathsThatDoNotCrossTheMissingElement) {
 }
 
 // The flat spectra of the single-number example give R'(f) = 51.3587 dB in every
-// band (hand-worked, python3). ISO 717-1 by hand: at Rw = 52 the unfavourable
+// band (tests/reference/pirn_flanking.py). ISO 717-1 by hand: at Rw = 52 the unfavourable
 // deviations are 0.64 + 1.64 + 2.64 + 3.64 + 5 x 4.64 = 31.8 dB <= 32, at 53 they
 // exceed 32; C = Ctr = -1 (-10 lg Σ 10^((Ci - 51.3587)/10) - 52, rounded).
 TEST(CalcolaRwPrimo, FrequenzaFlatSpectraWorkedExample) {

@@ -1,0 +1,50 @@
+# Sound insulation between two rooms, simplified model of EN 12354-1 as Pirn applies it: the direct
+# path and twelve flanking paths Rij = (Ri + Rj)/2 + dRij + Kij + 10 lg(S / lf), Kij of the rigid cross
+# (X1 straight through, X2 round the corner) and T junctions (T1, T2) with M = lg(m'D / m'flank),
+# R'w = -10 lg of the summed transmission; the flat band spectra of the same rooms rated by ISO 717-1.
+# Run: python3 tests/reference/pirn_flanking.py
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from rating import airborne  # noqa: E402
+
+lg = math.log10
+
+
+def kij(kind, M):
+    """(Fd, Df, Ff) of a rigid cross (1) or T junction with the separating element in the stem (2)."""
+    if kind == 1:
+        x1, x2 = 8.7 + 17.1 * M + 5.7 * M * M, 8.7 + 5.7 * M * M
+        return x2, x2, x1
+    t1, t2 = 5.7 + 14.1 * M + 5.7 * M * M, 5.7 + 5.7 * M * M
+    return t2, t2, t1
+
+
+def two_rooms(S, rw_d, m_d, junctions):
+    """junctions: (kind, length lf, Rw and m' of both flanking elements, equal on either side)."""
+    tau = [10 ** (-rw_d / 10)]
+    paths = []
+    for kind, lf, rw_f, m_f in junctions:
+        fd, df, ff = kij(kind, lg(m_d / m_f))
+        geo = 10 * lg(S / lf)
+        rdf = (rw_d + rw_f) / 2 + df + geo
+        rfd = (rw_d + rw_f) / 2 + fd + geo
+        rff = rw_f + ff + geo
+        paths.append((rdf, rfd, rff))
+        tau += [10 ** (-r / 10) for r in (rdf, rfd, rff)]
+    return -10 * lg(sum(tau)), tau[0] / sum(tau), paths
+
+
+if __name__ == "__main__":
+    # Two rooms on a 4 x 2.7 m wall of 400 kg/m2 and Rw 55: side walls of 150 kg/m2 and Rw 45 on T
+    # junctions of 2.7 m, floor and ceiling of 350 kg/m2 and Rw 53 on cross junctions of 4 m.
+    junctions = [(2, 2.7, 45, 150), (2, 2.7, 45, 150), (1, 4, 53, 350), (1, 4, 53, 350)]
+    r, share, paths = two_rooms(10.8, 55, 400, junctions)
+    for k, (df, fd, ff) in enumerate(paths, 1):
+        print("junction %d: Df %.6f, Fd %.6f, Ff %.6f" % (k, df, fd, ff))
+    print("R'w %.6f -> %d; the direct path carries %.6f %%" % (r, round(r), 100 * share))
+    # The same rooms with flat band spectra: R'(f) = R'w unrounded in every band.
+    w, c, ctr = airborne([r] * 21)
+    print("flat bands of %.4f dB: Rw %d, C %.2f, Ctr %.2f" % (r, w, c, ctr))
