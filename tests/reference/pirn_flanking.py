@@ -2,6 +2,9 @@
 # path and twelve flanking paths Rij = (Ri + Rj)/2 + dRij + Kij + 10 lg(S / lf), Kij of the rigid cross
 # (X1 straight through, X2 round the corner) and T junctions (T1, T2) with M = lg(m'D / m'flank),
 # R'w = -10 lg of the summed transmission; the flat band spectra of the same rooms rated by ISO 717-1.
+# The facade after EN 12354-3: the wall with its flanking paths Dfk = 10 lg(S/lf) + 5.7 + 5.7 M^2 +
+# (RD + Rf)/2 (rigid facade junction, M = lg(m'f/m'D)), the window by its area, D2m,nT,w = dLfs + R'w +
+# 10 lg(V / (6 T0 S)) with T0 = 0.5 s.
 # Run: python3 tests/reference/pirn_flanking.py
 import math
 import os
@@ -48,3 +51,17 @@ if __name__ == "__main__":
     # The same rooms with flat band spectra: R'(f) = R'w unrounded in every band.
     w, c, ctr = airborne([r] * 21)
     print("flat bands of %.4f dB: Rw %d, C %.2f, Ctr %.2f" % (r, w, c, ctr))
+    # Facade of 4 x 2.7 m, wall of 300 kg/m2 and Rw 52 with a window of 2 m2 and Rw 33; flanking side
+    # walls of 150 kg/m2 (Rw 45, 2.7 m) and floor and ceiling of 350 kg/m2 (Rw 53, 4 m); dLfs 3 dB,
+    # room 4 m deep.
+    S, depth = 10.8, 4
+    tau_wall = 10 ** (-52 / 10)
+    for lf, rf, mf in ((2.7, 45, 150), (2.7, 45, 150), (4, 53, 350), (4, 53, 350)):
+        M = lg(mf / 300)
+        tau_wall += 10 ** (-(10 * lg(S / lf) + 5.7 + 5.7 * M * M + (52 + rf) / 2) / 10)
+    r_wall = -10 * lg(tau_wall)
+    tau = (S - 2) / S * tau_wall + 2 / S * 10 ** (-33 / 10)
+    r_facade = -10 * lg(tau)
+    d2m = 3 + r_facade + 10 * lg(S * depth / (6 * 0.5 * S))
+    print("facade: wall with flanking %.4f dB, R'w %.4f, D2m,nT,w %.2f -> %d, wall share %.4f %%"
+          % (r_wall, r_facade, d2m, round(d2m), 100 * (S - 2) / S * tau_wall / tau))
