@@ -4,14 +4,15 @@
 # R'w = -10 lg of the summed transmission; the flat band spectra of the same rooms rated by ISO 717-1.
 # The facade after EN 12354-3: the wall with its flanking paths Dfk = 10 lg(S/lf) + 5.7 + 5.7 M^2 +
 # (RD + Rf)/2 (rigid facade junction, M = lg(m'f/m'D)), the window by its area, D2m,nT,w = dLfs + R'w +
-# 10 lg(V / (6 T0 S)) with T0 = 0.5 s.
+# 10 lg(V / (6 T0 S)) with T0 = 0.5 s. Impact sound after EN 12354-2 in bands: direct Ln - dL - dRd and
+# the flanking paths Ln - dL + (RD - Rj)/2 - dRj - Kij - 10 lg(S/lf), rated by ISO 717-2.
 # Run: python3 tests/reference/pirn_flanking.py
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from rating import airborne  # noqa: E402
+from rating import REF_IMP, airborne, ci, lnw  # noqa: E402
 
 lg = math.log10
 
@@ -65,3 +66,16 @@ if __name__ == "__main__":
     d2m = 3 + r_facade + 10 * lg(S * depth / (6 * 0.5 * S))
     print("facade: wall with flanking %.4f dB, R'w %.4f, D2m,nT,w %.2f -> %d, wall share %.4f %%"
           % (r_wall, r_facade, d2m, round(d2m), 100 * (S - 2) / S * tau_wall / tau))
+    # Floor of 20 m2, 400 kg/m2 (RD 55 dB), Ln 8 dB above the ISO 717-2 reference curve (72, 71, 70 below
+    # 100 Hz, 48 and 46 above 3150 Hz), dL 10 dB, four flanking walls of 150 kg/m2 (Rj 45 dB) on rigid
+    # cross junctions of 5, 5, 4 and 4 m: Kij = 8.7 + 5.7 lg^2(400/150).
+    ln = [72, 71, 70] + [v + 8 for v in REF_IMP] + [48, 46]
+    k = 8.7 + 5.7 * lg(400 / 150) ** 2
+    flank = [10 ** (((55 - 45) / 2 - k - 10 * lg(20 / lf)) / 10) for lf in (5, 5, 4, 4)]
+    gap = 10 * lg(1 + sum(flank))
+    total = [v - 10 + gap for v in ln]
+    direct = [v - 10 for v in ln]
+    w, wd = lnw(total), lnw(direct)
+    print("floor: L'n = Ln - 10 + %.4f dB (reference %+.4f), flanking at 500 Hz %.4f; L'n,w %d, Ci %.2f; "
+          "direct path alone %d, Ci %.2f" % (gap, gap - 2, ln[10] - 10 + 10 * lg(sum(flank)), w, ci(total, w), wd,
+                                            ci(direct, wd)))
