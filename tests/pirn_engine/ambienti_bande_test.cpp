@@ -225,7 +225,7 @@ TEST(ValutaAereo, ZeroBandSumMakesNoRating) {
 // (spectrum No. 1 + 44.5412 dB, four bands nudged by a few float steps) puts
 // -10 lg ΣC - Rw right at the half: with Single sums it is -1.49999982 and C
 // rounds to -1; a double sum would give -1.50000020 and C = -2.
-// Hand-worked in python3 (struct float32 rounding of each partial sum):
+// tests/reference/rating.py prints it (float32 rounding of each partial sum):
 // Rw = -4 + 38 = 34 (deviations 29.96 dB at 38, 44.34 dB at 39); Ctr -4.6575 -> -5.
 TEST(ValutaAereo, AdaptationSumsKeptInSinglePrecision) {
     const float rated[16] = {

@@ -98,6 +98,22 @@ if __name__ == "__main__":
         spec = [0, 0, 0] + ln + [0, 0]
         w = lnw(spec)
         print("ISO 717-2 Annex C, %s floor: Ln,w %d, CI %.2f" % (name, w, ci(spec, w)))
+    # Adaptation sums kept in single precision after every addition: spectrum No. 1 + 44.5412 dB with four
+    # bands nudged by a few float steps puts -10 lg sum - Rw right at the half.
+    nudged = [15.541199684143066, 18.541200637817383, 21.541200637817383, 23.541200637817383,
+              25.541200637817383, 27.541200637817383, 29.541200637817383, 31.541200637817383, 32.54119873046875,
+              33.54119873046875, 34.54119873046875, 35.54119873046875, 35.541175842285156, 35.541175842285156,
+              35.541221618652344, 35.541221618652344]
+    w = rw([0, 0, 0] + nudged + [0, 0])
+    sums = {}
+    for name, spectrum in (("C", SPEC_C), ("Ctr", SPEC_CTR)):
+        single = 0.0
+        for k in range(16):
+            single = f32(single + 10 ** ((spectrum[k] - nudged[k]) / 10))
+        double = sum(10 ** ((spectrum[k] - nudged[k]) / 10) for k in range(16))
+        sums[name] = (-10 * lg(single) - w, -10 * lg(double) - w)
+    print("nudged spectrum No. 1: Rw %d; C %.8f with single sums, %.8f with double; Ctr %.4f"
+          % (w, sums["C"][0], sums["C"][1], sums["Ctr"][0]))
     air = [0, 0, 0] + REF_AIR + [0, 0]
     imp = [0, 0, 0] + REF_IMP + [0, 0]
     print("ISO 717-1 reference curve: Rw %d, C %.2f, Ctr %.2f" % airborne(air))
