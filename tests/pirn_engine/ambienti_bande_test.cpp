@@ -88,7 +88,7 @@ TEST(CalcolaRwPrimo, FrequenzaKeepsThePathsThatDoNotCrossTheMissingElement) {
 }
 
 // The flat spectra of the single-number example give R'(f) = 51.3587 dB in every
-// band (hand-worked, python3). ISO 717-1 by hand: at Rw = 52 the unfavourable
+// band (tests/reference/pirn_flanking.py). ISO 717-1 by hand: at Rw = 52 the unfavourable
 // deviations are 0.64 + 1.64 + 2.64 + 3.64 + 5 x 4.64 = 31.8 dB <= 32, at 53 they
 // exceed 32; C = Ctr = -1 (-10 lg Σ 10^((Ci - 51.3587)/10) - 52, rounded).
 TEST(CalcolaRwPrimo, FrequenzaFlatSpectraWorkedExample) {
@@ -225,7 +225,7 @@ TEST(ValutaAereo, ZeroBandSumMakesNoRating) {
 // (spectrum No. 1 + 44.5412 dB, four bands nudged by a few float steps) puts
 // -10 lg ΣC - Rw right at the half: with Single sums it is -1.49999982 and C
 // rounds to -1; a double sum would give -1.50000020 and C = -2.
-// Hand-worked in python3 (struct float32 rounding of each partial sum):
+// tests/reference/rating.py prints it (float32 rounding of each partial sum):
 // Rw = -4 + 38 = 34 (deviations 29.96 dB at 38, 44.34 dB at 39); Ctr -4.6575 -> -5.
 TEST(ValutaAereo, AdaptationSumsKeptInSinglePrecision) {
     const float rated[16] = {

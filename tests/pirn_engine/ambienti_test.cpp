@@ -232,7 +232,7 @@ TEST(DatiPercorsiAmbienti, JunctionTypeOutOfRangeIsLeftOutToo) {
 
 // ---- R'w, single-number method ----
 
-// Hand-worked EN 12354-1 simplified model (python3):
+// Hand-worked EN 12354-1 simplified model (tests/reference/pirn_flanking.py prints it):
 //   Rij = (Ri + Rj)/2 + ΔRij + Kij + 10 lg(S / lf), R'w = -10 lg Σ 10^(-Rij/10)
 // Walls on T junctions, M = lg(400/150): Df = Fd = 62.7549, Ff = 63.7610;
 // floor/ceiling on cross junctions, M = lg(400/350): Df = Fd = 67.0328, Ff = 67.0245.

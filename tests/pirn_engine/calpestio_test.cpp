@@ -108,7 +108,7 @@ TEST(CalcolaLnwPrimo, IndiceUnicoWorkedExampleAndRounding) {
     }
 }
 
-// Hand-worked (python3), EN 12354-2 band relations:
+// Hand-worked (tests/reference/pirn_flanking.py prints it), EN 12354-2 band relations:
 //   direct  L'n,d = Ln - ΔL - ΔRd = reference - 2 dB
 //   flanking Ln,ij = Ln - ΔL + (RD - Rj)/2 - ΔRj - Kij - 10 lg(S/lf), Kij = 8.7 + 5.7 lg²(400/150)
 // L'n(f) = reference - 0.852 dB; ISO 717-2: L'n,w = 58, Ci = -2. Direct path alone: 56, Ci = -1.

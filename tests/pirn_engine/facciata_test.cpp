@@ -173,7 +173,7 @@ TEST(CalcolaD2mnTw, IndiceUnicoOneWindow) {
     }
 }
 
-// EN 12354-3 with flanking transmission, by hand (python3):
+// EN 12354-3 with flanking transmission, by hand (tests/reference/pirn_flanking.py prints it):
 //   Dd = 52; Dfk = 10 lg(S/lf) + (5.7 + 5.7 M²) + (52 + Rf)/2, M = lg(m'f/m'D)
 //   wall with its flanking paths: 50.4039 dB; with the window (2 m², 33 dB):
 //   R'w = 39.9897, D2m,nT,w = 3 + 39.9897 + 10 lg(4/3) = 44.24 -> 44; wall share 7.41 %.

@@ -51,7 +51,8 @@ DatiPareteComposta facciata() {
 TEST(PareteComposta, SingleNumbersByHand) {
     const auto r = CalcolaPareteComposta(facciata());
     ASSERT_TRUE(r) << r.error().dettaglio;
-    // Python: tau_w = 7.2/10.8 10^-5 + 1.8/10.8 (10^-3.5 + 10^-2.4) + 10/10.8 10^-4 -> 30.886 -> 31;
+    // tests/reference/composite_wall.py:
+    // tau_w = 7.2/10.8 10^-5 + 1.8/10.8 (10^-3.5 + 10^-2.4) + 10/10.8 10^-4 -> 30.886 -> 31;
     // tau_C with uncorrected Rw + C -> 35.233 - 31 = 4.23 -> 4; tau_Ctr -> 32.924 - 31 = 1.92 -> 2.
     EXPECT_EQ(r->IndiceRw, 31);
     EXPECT_EQ(r->AdattamentoC, 4);
@@ -127,6 +128,39 @@ TEST(PareteComposta, BandModeCombinesAndRates) {
     const auto corretto = CalcolaPareteComposta(d);
     ASSERT_TRUE(corretto);
     EXPECT_NEAR(corretto->SpettroCalcolato[Hz500], -10 * std::log10(0.8e-5 + 0.2 * std::pow(10, -2.2)), 1e-9);
+}
+
+// Published worked example: EN 12354-3:2000 Annex F (transcribed in github.com/jmrplens/phonometry
+// tests/reference_data/building.py), a facade of 11.3 m2: wall (R 41, 46, 52 dB at 125, 250, 500 Hz),
+// windows of 4.5 m2 (23, 22, 30) and 0.5 m2 (24, 27, 30), an air inlet given as Dn,e (28, 23, 25);
+// printed R' = 24.4, 21.5 and 24.9 dB. The wall here takes the 6.3 m2 the components leave (printed
+// 6.0), which moves R' by less than 0.01 dB (tests/reference/composite_wall.py: 24.41, 21.52, 24.89).
+// Each octave value fills its three bands; within 0.05 dB, the printed decimal.
+TEST(PareteComposta, FacadeOfThePublishedExample) {
+    const auto ottave = [](double r125, double r250, double r500) {
+        Spectrum21 s = piatto(r500);
+        for (int i = Hz50; i <= Hz160; ++i)
+            s[i] = r125;
+        for (int i = Hz200; i <= Hz315; ++i)
+            s[i] = r250;
+        return s;
+    };
+    DatiPareteComposta d;
+    d.AreaTotale = 11.3;
+    d.ModoIndiceUnico = false;
+    d.R = ottave(41, 46, 52);
+    ComponenteFacciata finestra2, finestra3, presa;
+    finestra2.Area = 4.5;
+    finestra2.R = ottave(23, 22, 30);
+    finestra3.Area = 0.5;
+    finestra3.R = ottave(24, 27, 30);
+    presa.R = ottave(28, 23, 25); // "-": a small element, Dn,e
+    d.Componenti = {finestra2, finestra3, presa};
+    const auto r = CalcolaPareteComposta(d);
+    ASSERT_TRUE(r) << r.error().dettaglio;
+    EXPECT_NEAR(r->SpettroCalcolato[Hz125], 24.4, 0.05);
+    EXPECT_NEAR(r->SpettroCalcolato[Hz250], 21.5, 0.05);
+    EXPECT_NEAR(r->SpettroCalcolato[Hz500], 24.9, 0.05);
 }
 
 TEST(PareteComposta, MissingBandOutsideTheRatingIsAbsentNotZero) {

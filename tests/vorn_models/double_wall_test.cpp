@@ -51,10 +51,11 @@ void expectSpectrum(const Spectrum21& s, const Spectrum21& atteso) {
 
 } // namespace
 
-// Reference spectra from an independent Python transcription of the leaf
-// condensation, radiation efficiency, total loss factor, the angle-integrated
-// series-impedance transmission with a Delany-Bazley cavity and the double-wall
-// steps, with an independent ISO 717-1 rating.
+// Reference spectra from an independent implementation of the leaf condensation,
+// radiation efficiency, total loss factor, the angle-integrated series-impedance
+// transmission with a Delany-Bazley cavity and the double-wall steps, with an
+// independent ISO 717-1 rating: tests/reference/double_wall.py prints the spectra of
+// this file.
 TEST(PareteDoppia, InsulatingGlassFourSixteenFourMatchesWorkedValues) {
     const auto r = calcola(vetrocamera());
     // Bands below f0/2 = 148.5 Hz are held at the joined 8 mm plate's R.

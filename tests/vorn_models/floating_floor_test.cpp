@@ -20,7 +20,7 @@ DatiSolaioGalleggiante solaio() {
     return d;
 }
 
-// Independent python implementation of the plate (m' 300.5 with the resilient mass, H 0.14 m,
+// tests/reference/floating_floor.py prints the plate (m' 300.5 with the resilient mass, H 0.14 m,
 // fc 169.47 Hz, eta_int 0.010893; junction and radiation losses with m0 = 300): Rw 51, C -1.51,
 // Ctr -5.48 before the relation.
 constexpr double kPiastra[kBandCount] = {35.4266, 38.3125, 39.7879, 41.0008, 41.5791, 39.2864, 33.5222,
@@ -45,8 +45,9 @@ TEST(SolaioGalleggiante, PlateSpectrumOfTheEquivalentPlate) {
 }
 
 TEST(SolaioGalleggiante, RelationSetsTheSingleNumberAndTheSpectrumKeepsItsShape) {
-    // Single precision (python): kser 10, Rw,emp 23 lg 300 - 8 = 48.9738, f0 = 160 sqrt((1/70 + 1/230) 10)
-    // = 69.0665 Hz, dRw = 72 - (20 lg f0 + Rw,emp / 2) = 10.7278, relation 59.7015.
+    // Single precision (tests/reference/floating_floor.py): kser 10, Rw,emp 23 lg 300 - 8 = 48.9738,
+    // f0 = 160 sqrt((1/70 + 1/230) 10) = 69.0665 Hz, dRw = 72 - (20 lg f0 + Rw,emp / 2) = 10.7278,
+    // relation 59.7015.
     const auto r = CalcolaSolaioGalleggiante(solaio(), conRelazione);
     ASSERT_TRUE(r && r->RisultatoAccettato);
     ASSERT_TRUE(r->IndiceDeltaRw);

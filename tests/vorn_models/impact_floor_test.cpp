@@ -43,9 +43,9 @@ double lg(double x) {
 } // namespace
 
 // 200 mm concrete (4 m x 5 m) with a 50 mm screed on 30 MN/m³ EPS, worked with an
-// independent Python transcription of the plate model (radiation efficiency
-// of the finite plate, total loss factor, Ts, Ln, R in the three regions) and an
-// independent ISO 717-2 rating.
+// independent implementation of the plate model (radiation efficiency of the
+// finite plate, total loss factor, Ts, Ln, R in the three regions) and an
+// independent ISO 717-2 rating: tests/reference/impact_floor.py prints them.
 TEST(Calpestio, FloatingScreedOnConcreteMatchesWorkedValues) {
     const auto r = calcola(solaio(std::string(kSolaioGalleggiante)));
     ASSERT_TRUE(r.RisultatoAccettato);
@@ -96,7 +96,7 @@ TEST(Calpestio, EmpiricalFloorModelsAlignTheBareFloor) {
     struct Caso {
         std::string_view sottotipo;
         double Lrel; // relation by hand at m' = 460 kg/m²
-        double lnw;  // independent Python rating of the moved spectrum
+        double lnw;  // tests/reference/impact_floor.py rates the moved spectrum
         double ci;
     };
     const Caso casi[] = {
@@ -115,6 +115,21 @@ TEST(Calpestio, EmpiricalFloorModelsAlignTheBareFloor) {
         EXPECT_EQ(r.IndiceLnw, caso.lnw);
         EXPECT_EQ(r.AdattamentoCi, caso.ci);
     }
+}
+
+// Published worked example: EN 12354-2:2000 Annex E.3 gives a heavy floor of 322 kg/m2 the
+// equivalent weighted level Ln,w,eq = 164 - 35 lg 322 = 76 dB (as transcribed in
+// github.com/jmrplens/phonometry tests/reference_data/building.py). The same floor, 140 mm of
+// concrete without screed, under the heavy-floor relation: the plate spectrum (79 dB) moves onto it
+// and rates 76 (tests/reference/impact_floor.py). Within 1 dB, the rounding of the single numbers.
+TEST(Calpestio, HeavyFloorOfThePublishedExample) {
+    auto in = solaio(std::string(kSolaioLaterocementoLnw), {}, {});
+    in.SolaioBase = {{{140, 2300, 30, 0.005, 0.2}, 1}};
+    const auto r = calcola(in);
+    ASSERT_TRUE(r.RisultatoAccettato);
+    EXPECT_NEAR(r.MassaRadiante, 322, 1e-9);
+    EXPECT_EQ(r.IndiceLnwNudo, 79);
+    EXPECT_NEAR(r.IndiceLnw, 76, 1.0);
 }
 
 // Relation 26: the bare level is 30 + 15 lg f whatever the layers, which rates
@@ -145,7 +160,7 @@ TEST(Calpestio, WithoutResilientLayerTheScreedIsBondedAndImprovesNothing) {
         EXPECT_NEAR(r.FrequenzaCritica, 350.9 * 350.9 / 6.2832 * std::sqrt(12 * (560 / 0.25) / D), 1e-9);
         EXPECT_EQ(r.SpettroRisultato, r.SpettroNudo);
         EXPECT_EQ(r.IndiceLnw, 71);
-        // Worked with the Python transcription: the edge term uses m' + Ms too.
+        // tests/reference/impact_floor.py: the edge term uses m' + Ms too.
         const Spectrum21 nudo{{57.7670, 58.2619, 58.7638, 59.2234, 60.0237, 60.5140, 60.9470,
                                61.3700, 61.7973, 62.2270, 62.6170, 63.0089, 63.4005, 63.7537,
                                64.0941, 64.4556, 64.7683, 65.0674, 65.3625, 65.6518, 65.9075}};

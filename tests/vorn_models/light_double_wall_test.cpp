@@ -60,10 +60,10 @@ TEST(PareteLeggeraDoppia, SubTypeKeysMapToConnections) {
     EXPECT_EQ(CollegamentoDaSottotipo("Vetrocamera"), std::nullopt);
 }
 
-// Reference spectra worked out with an independent Python transcription of the
-// model's steps (sheet laws, energy sum, band means, double-wall rules, bridge
-// blend) and an independent ISO 717-1 rating. 12.5 mm board | 75 mm cavity
-// with fill | 2 x 15 mm fire board, studs every 60 cm, H = 2.7 m.
+// Reference spectra from an independent implementation of the model's steps
+// (sheet laws, energy sum, band means, double-wall rules, bridge blend) and an
+// independent ISO 717-1 rating: tests/reference/light_double_wall.py prints them.
+// 12.5 mm board | 75 mm cavity with fill | 2 x 15 mm fire board, studs every 60 cm, H = 2.7 m.
 TEST(PareteLeggeraDoppia, ConnectedVariantsMatchWorkedSpectra) {
     struct Caso {
         CollegamentoSharp c;
@@ -102,6 +102,19 @@ TEST(PareteLeggeraDoppia, ConnectedVariantsMatchWorkedSpectra) {
     }
 }
 
+// Published measurement: Bies, Hansen & Howard, Engineering Noise Control 5e (2017), Table 7.6
+// (transcribed in github.com/jmrplens/phonometry tests/reference_data/transmission_loss.py): gypsum wall
+// of 16 mm leaves, 200 mm cavity without absorber or studs, 23 kg/m2; octaves 125..2000 Hz
+// 33 39 50 64 51 dB, Rw 50 by the octave rule of ISO 717-1. Leaves of 11.5 kg/m2 with the plasterboard
+// modulus and loss factor of data/ (tests/reference/light_double_wall.py prints the model: Rw 50).
+// Within 2 dB. The same wall with 88 mm of absorber measured Rw 65; the model gives 54 (it credits
+// an absorber with 4 dB only): left out.
+TEST(PareteLeggeraDoppia, DecoupledGypsumWallAgainstAPublishedMeasurement) {
+    constexpr RigaStrato gesso16{{16, 719, 2.0, 0.0125, 0.3}, 1};
+    const auto r = calcola(parete({gesso16}, {gesso16}, 200, CollegamentoSharp::PannelliIsolati, true));
+    EXPECT_NEAR(r.elemento.IndiceRw, 50, 2.0);
+}
+
 // Equal highest coincidence frequencies in both leaves: the peak leaf is leaf 2,
 // so the bridge's mass ratio uses m1; the curve meets the bridge line exactly at
 // the peak band (1600 Hz), B = R_M + 10 lg(fc b) + G_LL - 18 there.
@@ -126,7 +139,7 @@ TEST(PareteLeggeraDoppia, TieOfCoincidenceGoesToLeafTwoAndCurveMeetsBridgeAtPeak
 // Plasterboard and 18 mm plywood on timber studs: the plywood's coincidence dip
 // (978 Hz) drops the curve under the bridge line again below the peak band
 // (2000 Hz), so the band before it is raised to the bridge line two bands down
-// plus 1 dB (worked with the same Python transcription).
+// plus 1 dB (tests/reference/light_double_wall.py prints the spectrum).
 TEST(PareteLeggeraDoppia, BridgeBlendRaisesOneStepBelowTheDip) {
     constexpr RigaStrato compensato{{18, 710, 9.6, 0.016, 0.3}, 1};
     const auto r = calcola(parete({kCartongesso}, {compensato}, 75, CollegamentoSharp::LineaLinea));

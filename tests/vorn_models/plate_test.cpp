@@ -84,7 +84,7 @@ TEST(ValoriRadiazione, JunctionTermAndFixedValues) {
     // K_j = 5.7 + 5.7 lg(960/m')^2: 5.7 at 960 kg/m2, 11.4 at 96 kg/m2.
     EXPECT_NEAR(CalcolaValoriRadiazione(184.17, 1.9053, g, 960)->Kj, 5.7, 1e-12);
     EXPECT_NEAR(CalcolaValoriRadiazione(184.17, 1.9053, g, 96)->Kj, 11.4, 1e-12);
-    // Concrete leaf, 4 x 2.7 m, worked in python: sigma_max 2.6393, sigma_c 1.0817,
+    // Concrete leaf, 4 x 2.7 m (tests/reference/plate.py): sigma_max 2.6393, sigma_c 1.0817,
     // K_j 7.8949, alpha 0.13936.
     const double fc = 184.16851347995689;
     const auto v = CalcolaValoriRadiazione(fc, 350.9 / fc, g, 230);
@@ -118,7 +118,8 @@ TEST(EfficienzaRadiazione, ConcreteLeafByRegion) {
     const double fc = 184.16851347995689;
     const double lc = 350.9 / fc;
     const auto v = *CalcolaValoriRadiazione(fc, lc, Geometria{4, 2.7}, 230);
-    // (A) at 50 Hz, EN 12354-1 Annex B worked in python: delta1 0.076745, delta2 0.042198, sigma 0.20979.
+    // (A) at 50 Hz, EN 12354-1 Annex B (tests/reference/plate.py): delta1 0.076745, delta2 0.042198,
+    // sigma 0.20979.
     EXPECT_NEAR(Module::Delta1(50, fc), 0.0767449, 1e-7);
     EXPECT_NEAR(Module::Delta2(50, fc), 0.0421984, 1e-7);
     EXPECT_NEAR(EfficienzaRadiazione(50, fc, lc, v.U, v.S, v.SigmaC, v.SigmaMax), 0.2097941, 1e-7);
@@ -145,7 +146,7 @@ TEST(CalcolaPerditaTotale, EdgeRadiationAndInternalTerms) {
     const double fc = 184.16851347995689;
     const double lc = 350.9 / fc;
     const auto v = *CalcolaValoriRadiazione(fc, lc, Geometria{4, 2.7}, 230);
-    // By hand (python): eta_edge + 452.661 sigma / (pi f m') + 0.01 at 1000 Hz, 2 rho0 c0 at 50 Hz.
+    // tests/reference/plate.py: eta_edge + 452.661 sigma / (pi f m') + 0.01 at 1000 Hz, 2 rho0 c0 at 50 Hz.
     const double s1000 = EfficienzaRadiazione(1000, fc, lc, v.U, v.S, v.SigmaC, v.SigmaMax);
     EXPECT_NEAR(CalcolaPerditaTotale(1000, s1000, fc, 230, 0.01, v.U, v.S, v.Alfa), 0.02500283, 1e-8);
     const double s50 = EfficienzaRadiazione(50, fc, lc, v.U, v.S, v.SigmaC, v.SigmaMax);

@@ -57,6 +57,42 @@ TEST(RatingAirborne, FlatSpectrumByHand) {
     EXPECT_LT(dip.Ctr, dip.C);
 }
 
+// The standards' own worked examples, as transcribed in github.com/jmrplens/phonometry
+// tests/reference_data/building.py (tests/reference/rating.py rates them too): ISO 717-1 Annex C,
+// Table C.1, prints Rw (C; Ctr) = 30 (-2; -3) dB with unfavourable deviations of 31.8 dB; ISO 717-2
+// Annex C, Table C.1, prints Ln,w 79 dB, CI -11 dB (28.0 dB) for the bare floor and 64 dB, -3 dB
+// (30.0 dB) with its covering. Sums to the printed decimal.
+TEST(RatingPublished, Iso717AnnexCWorkedExamples) {
+    const auto aereo = rated(
+        {20.4, 16.3, 17.7, 22.6, 22.4, 22.7, 24.8, 26.6, 28.0, 30.5, 31.8, 32.5, 33.4, 33.0, 31.0, 25.5});
+    const auto rw = CalcolaRw(aereo);
+    EXPECT_EQ(rw.indice(), 30);
+    EXPECT_NEAR(rw.SommaScostamenti, 31.8, 0.05);
+    EXPECT_EQ(CalcolaCCtr(aereo, 30).C, -2);
+    EXPECT_EQ(CalcolaCCtr(aereo, 30).Ctr, -3);
+
+    struct Caso {
+        std::array<double, 16> Ln;
+        double lnw, ci, somma;
+    };
+    const Caso casi[] = {
+        {{62.1, 63.2, 63.5, 66.2, 68.5, 70.0, 71.7, 73.1, 73.8, 73.5, 73.8, 73.3, 73.1, 73.0, 72.4, 71.2},
+         79,
+         -11,
+         28.0},
+        {{59.1, 59.5, 61.6, 63.2, 65.3, 66.5, 67.7, 67.0, 67.1, 66.5, 66.1, 62.5, 57.9, 52.7, 47.0, 48.0},
+         64,
+         -3,
+         30.0},
+    };
+    for (const Caso& c : casi) {
+        const auto stato = CalcolaLnw(rated(c.Ln));
+        EXPECT_EQ(stato.indice(), c.lnw);
+        EXPECT_NEAR(stato.SommaScostamenti, c.somma, 0.05) << c.lnw;
+        EXPECT_EQ(CalcolaCi(rated(c.Ln), c.lnw), c.ci) << c.lnw;
+    }
+}
+
 TEST(RatingImpact, ReferenceCurveRates58) {
     const auto stato = CalcolaLnw(rated(kIso717_2));
     EXPECT_EQ(stato.indice(), 58);
@@ -115,7 +151,7 @@ namespace {
 
 // Deviations 3.2, 0.8, 1.2, 4.1, 3.1, 0.4, 0.2, 3.7, 2.2, 1.3, 3.1, 4.9, 0.2, 0.5, 2.7, 0.4 below the
 // reference at shift 56: exactly 32.0 dB in decimals, 32.000000000000014 summed in binary doubles
-// and 32.0000038 in singles (python). The start shift is (756 + 140) / 16 = 56 exactly.
+// and 32.0000038 in singles (tests/reference/rating.py). The start shift is (756 + 140) / 16 = 56 exactly.
 constexpr std::array<double, 16> kSomma32 = {29.8, 35.2, 37.8, 37.9, 41.9, 47.6, 50.8, 48.3,
                                              50.8, 52.7, 51.9, 51.1, 55.8, 55.5, 53.3, 55.6};
 
@@ -204,7 +240,8 @@ TEST(RatingAirborne, HalfDecibelAdaptationTermGoesToEven) {
 namespace {
 
 // ISO 717-1 reference + 37.9996 dB: at Rw 92 every deviation is 2.0004 dB, the sum 32.0064 dB,
-// which exceeds 32 (exact decimals, python Fraction): Rw 91. At + 38.0004 the sum is 31.9936: Rw 92.
+// which exceeds 32 (exact decimals, tests/reference/rating.py): Rw 91. At + 38.0004 the sum is
+// 31.9936: Rw 92.
 // Rounding each deviation to hundredths would read both as 32.00 and give 92 twice.
 TEST(RatingAirborne, SumJustAbove32IsRefusedWhateverItsDecimals) {
     std::array<double, 16> sopra{}, sotto{};

@@ -1,5 +1,5 @@
-// SEA double walls: band values from an independent script (python3) written
-// from the rules, the input checks and messages, and physics checks.
+// SEA double walls: band values from an independent script written from the
+// rules (tests/reference/sea_double_wall.py prints them), the input checks and messages, and physics checks.
 #include "vorn/models/sea_double_wall.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +156,7 @@ TEST(SeaPareteDoppia, LineConnectedPlasterboardLeavesOfTwoBoards) {
 }
 
 TEST(SeaPareteDoppia, ConnectionTermGoesToTheLighterLeaf) {
-    // Band values from a separate python3 script written from the rules
+    // Band values from tests/reference/sea_double_wall.py, written from the rules
     // (plate, transmission, connection, cavity and band steps), not from this code.
     const StratoSEA cartongesso15{15, 900, 3.0, 0.02, 0.25};
 

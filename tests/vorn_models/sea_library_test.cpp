@@ -1,5 +1,6 @@
 // Checks of the SEA library against values worked out by hand or with an
-// independent script written from the rules (python3), and against physics.
+// independent script written from the rules (tests/reference/sea_library.py),
+// and against physics.
 #include "vorn/models/sea_library.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +160,7 @@ TEST(SeaTrasmissione, BrickIndexMatchesTheReferenceAndStaysWithinTheMassLaw) {
     ASSERT_TRUE(ParametriLastra(4, 2.7, mattone(), *s, p));
     auto R = nuovo();
     TrasmissioneLastra(*s, p.cL, p.massa, 0.25, 0.015, *R);
-    // Independent script, same rules: R at 50, 500 and 3000 Hz.
+    // tests/reference/sea_library.py: R at 50, 500 and 3000 Hz.
     EXPECT_NEAR((*R)[50], 21.877755660550914, 1e-9);
     EXPECT_NEAR((*R)[500], 44.773245696523425, 1e-9);
     EXPECT_NEAR((*R)[3000], 64.37329606434815, 1e-9);

@@ -1,6 +1,6 @@
 // Linings and suspended ceilings: the generic relation against EN 12354-1
-// Annex D worked by hand, the SEA method against an independent script
-// (python3) written from the rules, and the list of input errors.
+// Annex D worked by hand, the SEA method against an independent script written
+// from the rules (tests/reference/sea_lining_ceiling.py), and the list of input errors.
 #include "vorn/models/sea_lining_ceiling.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +99,7 @@ TEST(SeaControparete, GenericRelationFollowsTheLiningResonance) {
         double m1, mm, densita, rw, cavita;
         double atteso;
     };
-    // By hand (python3): f0 = 160·sqrt(0.111/d·(1/m1 + 1/m2)) in single precision,
+    // tests/reference/sea_lining_ceiling.py: f0 = 160·sqrt(0.111/d·(1/m1 + 1/m2)) in single precision,
     // ΔRw = 72 − 20 lg f0 − Rw/2, no limit.
     const Caso casi[] = {
         {350, 25, 900, 55, 75, 11.966225706055816},    // m2 22.5 kg/m²
@@ -264,8 +264,8 @@ TEST(SeaControparete, CeilingOnHangersWithAMissingLowBand) {
 }
 
 TEST(SeaControparete, DampedBoardsAndACavityMassLayer) {
-    // Band values, Rw, C and Ctr from a separate python3 script written from
-    // the rules (ISO 717-1 rating done there too), not from this code.
+    // Band values, Rw, C and Ctr from tests/reference/sea_lining_ceiling.py, written
+    // from the rules (ISO 717-1 rating done there too), not from this code.
     const StratoSEA cartongesso15{15, 900, 3.0, 0.02, 0.25};
 
     // Ceiling on hanger type 1 (n = 2): two boards, the second face of the

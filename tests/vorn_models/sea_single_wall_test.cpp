@@ -1,5 +1,5 @@
-// SEA single wall: worked values from an independent script (python3) written
-// from the rules, and the identities of the layer combination.
+// SEA single wall: worked values from an independent script written from the
+// rules (tests/reference/sea_single_wall.py prints them), and the identities of the layer combination.
 #include "vorn/models/sea_single_wall.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST(SeaPareteSingola, LayersCombineWithTheWeightsOfTheModel) {
 }
 
 TEST(SeaPareteSingola, ThreeLayersWithBondedFaces) {
-    // Script (python3, written from the rules): 120 mm at 5 GPa (used as 3)
+    // tests/reference/sea_single_wall.py: 120 mm at 5 GPa (used as 3)
     // damped on its first face; 80 mm at 3.9 GPa damped on both faces (the
     // second bonded on the pair); 200 mm at 6 GPa (used as 4). The damping
     // layers stiffen and load the plates but stay out of the resonant h.
@@ -89,6 +89,26 @@ TEST(SeaPareteSingola, ThreeLayersWithBondedFaces) {
     EXPECT_EQ(r->IndiceRw, 54);
     EXPECT_EQ(r->AdattamentoC, -1);
     EXPECT_EQ(r->AdattamentoCtr, -5);
+}
+
+// Published cases (tests/reference/sea_single_wall.py prints the model: Rw 47 and 58): 100 mm of
+// reinforced concrete, 230 kg/m2, measured Rw 49 (Bies, Hansen & Howard, Engineering Noise Control 5e
+// (2017), Table 7.6, octaves 37 36 45 52 59 dB rated by the octave rule of ISO 717-1; transcribed in
+// github.com/jmrplens/phonometry tests/reference_data/transmission_loss.py); and the mass law of
+// EN 12354-1:2000 Annex B, Rw = 37.5 lg m' - 42, for 100 and 200 mm. Cast concrete of data/. Within
+// 2 dB, the spread of a laboratory measurement of Rw.
+TEST(SeaPareteSingola, ConcreteAgainstAPublishedMeasurementAndTheMassLaw) {
+    struct Caso {
+        double mm, pubblicato;
+    };
+    for (const Caso c : {Caso{100, 49}, Caso{100, 37.5 * std::log10(230.0) - 42},
+                         Caso{200, 37.5 * std::log10(460.0) - 42}}) {
+        IngressoPareteSEASingola in = muro(1);
+        in.foglia.strati[0] = StratoSEA{c.mm, 2300, 30, 0.005, 0.2};
+        const auto r = CalcolaPareteSEASingola(in);
+        ASSERT_TRUE(r.has_value()) << r.error().dettaglio;
+        EXPECT_NEAR(r->IndiceRw, c.pubblicato, 2.0) << c.mm;
+    }
 }
 
 TEST(SeaPareteSingola, MasonryModulusIsLoweredFromFourGigapascal) {

@@ -15,8 +15,8 @@ DatiPareteSingola calcestruzzo100() {
     return d;
 }
 
-// Band spectra from an independent python implementation of the plate model (plain loops over
-// the grid, the band nodes and the angles, written from the formulas).
+// Band spectra from an independent implementation of the plate model (plain loops over the grid,
+// the band nodes and the angles, written from the formulas): tests/reference/single_wall.py prints them.
 constexpr double kCalcestruzzo100[kBandCount] = {
     33.1516, 36.0932, 37.6316, 38.9842, 39.9881, 39.2922, 32.9982, 32.8771, 37.4569, 41.2867, 45.4788,
     48.9680, 52.6741, 56.0116, 59.4300, 64.5910, 65.4021, 71.7328, 71.8406, 81.3715, 76.3571};
@@ -29,7 +29,7 @@ TEST(PareteSingola, ConcreteLeafSpectrumAndRating) {
     ASSERT_TRUE(r) << r.error().dettaglio;
     for (int i = 0; i < kBandCount; ++i)
         EXPECT_NEAR(r->SpettroCalcolato[i], kCalcestruzzo100[i], 5e-5) << "band " << i;
-    // Python: Rw 48, C -1.13 -> -1, Ctr -4.81 -> -5.
+    // tests/reference/single_wall.py: Rw 48, C -1.13 -> -1, Ctr -4.81 -> -5.
     EXPECT_TRUE(r->RisultatoAccettato);
     EXPECT_EQ(r->IndiceRw, 48);
     EXPECT_EQ(r->AdattamentoC, -1);
@@ -89,6 +89,38 @@ TEST(PareteSingola, CoincidenceOutsideTheGridEitherSide) {
     }
     // Mass law sanity: 690 kg/m2 insulates far more than 10 kg/m2 of glass.
     EXPECT_GT(a->IndiceRw, b->IndiceRw + 25);
+}
+
+// Published cases, the plate model's Rw before any range check (tests/reference/single_wall.py):
+// - measured: Bies, Hansen & Howard, Engineering Noise Control 5e (2017), Table 7.6 (transcribed in
+//   github.com/jmrplens/phonometry tests/reference_data/transmission_loss.py), octaves 125..2000 Hz rated
+//   by the octave rule of ISO 717-1: 100 mm reinforced concrete, 230 kg/m2: 37 36 45 52 59 -> Rw 49;
+//   4 mm glass in a heavy frame, 10 kg/m2: 20 22 28 34 29 -> Rw 30;
+// - the mass law of EN 12354-1:2000 Annex B for heavy walls, Rw = 37.5 lg m' - 42 (m' >= 150 kg/m2):
+//   46.6, 57.9 and 64.5 dB for 100, 200 and 300 mm of concrete.
+// Within 2 dB, the spread of a laboratory measurement of Rw. Cast concrete and float glass take the
+// values of data/ (2300 kg/m3, 30 GPa, eta 0.005; 2500 kg/m3, 70 GPa, eta 0.004). Bies's 200 and 300 mm
+// slabs (Rw 54 and 56) lie 3 and 8 dB below both the model and the mass law: left out.
+TEST(PareteSingola, PublishedMeasurementsAndMassLaw) {
+    struct Caso {
+        double mm, densita, modulo, perdita, Lx, Ly;
+        double pubblicato;
+    };
+    const Caso casi[] = {
+        {100, 2300, 30, 0.005, 4, 2.7, 49},                            // Bies Table 7.6, measured
+        {4, 2500, 70, 0.004, 1.23, 1.48, 30},                          // Bies Table 7.6, measured
+        {100, 2300, 30, 0.005, 4, 2.7, 37.5 * std::log10(230.0) - 42}, // EN 12354-1 Annex B
+        {200, 2300, 30, 0.005, 4, 2.7, 37.5 * std::log10(460.0) - 42},
+        {300, 2300, 30, 0.005, 4, 2.7, 37.5 * std::log10(690.0) - 42},
+    };
+    for (const Caso& c : casi) {
+        DatiPareteSingola d;
+        d.StratiParete1 = {{{c.mm, c.densita, c.modulo, c.perdita, 0.2}, 1}};
+        d.geometria = {c.Lx, c.Ly};
+        const auto r = CalcolaPareteSingola(d);
+        ASSERT_TRUE(r) << r.error().dettaglio;
+        EXPECT_NEAR(r->IndiceRw, c.pubblicato, 2.0) << c.mm << " mm";
+    }
 }
 
 TEST(PareteSingola, CountOfTwoIsDoubleThicknessNotTwoRows) {

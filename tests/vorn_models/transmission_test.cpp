@@ -37,7 +37,7 @@ TEST(Transmission, LimpPlateFollowsFieldIncidenceMassLaw) {
     // B = 0: tau = (2 Z0)^2 / ((2 Z0)^2 + (w m)^2). For w m >> 2 rho0 c0,
     // int tau sin 2theta = (905.322 / w m)^2 * 2 ln(1 / cos 72deg), so
     // R = 20 lg(w m / 905.322) - 10 lg(2 ln(1 / cos 72deg)). The 20-step
-    // trapezoid stays within 0.02 dB of it (worked in python).
+    // trapezoid stays within 0.02 dB of it (tests/reference/plate.py prints both).
     for (const auto& [f, m] : {std::pair{1000.0, 230.0}, {500.0, 50.0}, {2000.0, 20.0}}) {
         const double w = 6.2832 * f;
         const double legge =
