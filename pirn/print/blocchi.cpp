@@ -25,10 +25,18 @@ void Pagina::nuovaPagina() {
     Y = 0;
 }
 
-QString f2(double v) { return ui::formatNumber(v, "###0.00"); }
-QString f1(double v) { return ui::formatNumber(v, "###0.0"); }
-QString f0(double v) { return ui::formatNumber(v, "###0"); }
-QString testoSingolo(float v) { return ui::singleText(v); }
+QString f2(double v) {
+    return ui::formatNumber(v, "###0.00");
+}
+QString f1(double v) {
+    return ui::formatNumber(v, "###0.0");
+}
+QString f0(double v) {
+    return ui::formatNumber(v, "###0");
+}
+QString testoSingolo(float v) {
+    return ui::singleText(v);
+}
 
 void PageBorder(Pagina& p) {
     p.s.blocco("PageBorder");
@@ -108,7 +116,8 @@ void InfoBlock(Pagina& p) {
     for (int i = 0; i < 6; ++i) {
         // Notes may hold line breaks: the block keeps one line per pair.
         QString valore = QString::fromStdString(p.st.InfoRelazione[1][i]);
-        valore.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        valore.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
         const QString t = QString::fromStdString(p.st.InfoRelazione[0][i]) + QStringLiteral(": ") + valore;
         p.s.testo(p.m, p.Y, t);
         p.Y += p.TH(t) + p.m / 10;
@@ -191,7 +200,8 @@ double GridTable(Pagina& p, const Griglia& g, bool avanzaFinale) {
         for (std::size_t c = 1; c < riga.size() && c < g.colonne.size(); ++c) {
             if (riga[c].isEmpty())
                 continue;
-            const double x = intestazione ? p.tw(g.colonne[c].centro) - p.TW(riga[c]) / 2 : p.tw(g.colonne[c].valore);
+            const double x =
+                intestazione ? p.tw(g.colonne[c].centro) - p.TW(riga[c]) / 2 : p.tw(g.colonne[c].valore);
             p.s.testo(x, p.Y, riga[c]);
         }
         p.Y += p.TH(riga[0] + QStringLiteral(": ")) + (g.passoStretto ? m / 20 : m / 10);
@@ -281,14 +291,18 @@ void TabellaMasseGiunti(Pagina& p, const Etichette& e, const QString& intestazio
 void TabellaPercorsi(Pagina& p, const std::vector<std::pair<QString, int>>& righe, double risultato) {
     Griglia g;
     g.bordi = {0, 500, 1500, 2500, 3500, 4500, 5500, 6500};
-    g.colonne = {{250, QStringLiteral("ij"), 0},         {1000, QStringLiteral("Kij"), 800},
-                 {2000, QStringLiteral("10log(Ss/loij)"), 1900}, {3000, QStringLiteral("DRwij"), 2900},
-                 {4000, QStringLiteral("Rwi"), 3900},        {5000, QStringLiteral("Rwij"), 4900},
+    g.colonne = {{250, QStringLiteral("ij"), 0},
+                 {1000, QStringLiteral("Kij"), 800},
+                 {2000, QStringLiteral("10log(Ss/loij)"), 1900},
+                 {3000, QStringLiteral("DRwij"), 2900},
+                 {4000, QStringLiteral("Rwi"), 3900},
+                 {5000, QStringLiteral("Rwij"), 4900},
                  {6000, QStringLiteral("%"), 5900}};
     for (const auto& [nome, q] : righe) {
         const auto& t = p.st.TabellaPercorsi[q];
-        g.righe.push_back({nome, f1(t[engine::PercKij]), f1(t[engine::PercSuperficie]), f1(t[engine::PercDeltaRij]),
-                           f1(t[engine::PercRMedio]), f1(t[engine::PercRij]), f1(t[engine::PercQuota])});
+        g.righe.push_back({nome, f1(t[engine::PercKij]), f1(t[engine::PercSuperficie]),
+                           f1(t[engine::PercDeltaRij]), f1(t[engine::PercRMedio]), f1(t[engine::PercRij]),
+                           f1(t[engine::PercQuota])});
     }
     GridTable(p, g, false);
     // The result row R'w under the columns Rwi and Rwij.

@@ -73,17 +73,17 @@ using Etichette = std::array<QString, engine::kElementi>;
 void ElementList(Pagina& p, const Etichette& e, int primo, int ultimo, int senzaBase);
 
 struct ColonnaGriglia {
-    double centro = 0;   // tw
+    double centro = 0; // tw
     QString intestazione;
-    double valore = 0;   // tw of the value's left edge (not used by the label column)
+    double valore = 0; // tw of the value's left edge (not used by the label column)
 };
 struct Griglia {
-    std::vector<double> bordi; // tw, from 0 to the right edge
-    std::vector<ColonnaGriglia> colonne; // column 0: the row label
+    std::vector<double> bordi;               // tw, from 0 to the right edge
+    std::vector<ColonnaGriglia> colonne;     // column 0: the row label
     std::vector<std::vector<QString>> righe; // label, then one text per value column
-    std::vector<bool> righeIntestazione; // rows whose texts are centred headers
-    bool tornaIndietro = true; // Y goes back by m/20 after the rows
-    bool passoStretto = false; // rows advance by a text line + m/20 instead of m/10
+    std::vector<bool> righeIntestazione;     // rows whose texts are centred headers
+    bool tornaIndietro = true;               // Y goes back by m/20 after the rows
+    bool passoStretto = false;               // rows advance by a text line + m/20 instead of m/10
 };
 // Draws the grid; returns the Y of its bottom line (before the final m/10).
 double GridTable(Pagina& p, const Griglia& g, bool avanzaFinale = true);
@@ -91,8 +91,8 @@ void JunctionTextTable(Pagina& p, const QString& h1, const QString& h2);
 void MethodHeading(Pagina& p, int msgFrequenza, int msgIndiceUnico);
 
 // The element table of page 1 (between rooms, facade).
-[[nodiscard]] Griglia TabellaElementi(Pagina& p, const Etichette& e, int ultimo, const QString& intestazioneElemento,
-                                      const QString& intestazioneStrato);
+[[nodiscard]] Griglia TabellaElementi(Pagina& p, const Etichette& e, int ultimo,
+                                      const QString& intestazioneElemento, const QString& intestazioneStrato);
 // The junction mass table.
 void TabellaMasseGiunti(Pagina& p, const Etichette& e, const QString& intestazioneElemento);
 // The path table with its R'w row: rows are (label, path index).
@@ -100,7 +100,7 @@ void TabellaPercorsi(Pagina& p, const std::vector<std::pair<QString, int>>& righ
 
 struct OpzioniGrafico {
     QString titolo;
-    QString didascalia; // caption of the frequency axis
+    QString didascalia;                  // caption of the frequency axis
     int primo = 0, ultimo = 19, a0 = 20; // band range of the spectrum curve
 };
 void SpectrumGraph(Pagina& p, const OpzioniGrafico& o);

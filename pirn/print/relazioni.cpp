@@ -105,7 +105,8 @@ void InformazioniEViste(Pagina& p, bool dueViste) {
     ViewsBlock(p, dueViste, dueViste ? QStringLiteral("Schema Grafico") : p.msg(296));
 }
 
-void Giunti(Pagina& p, const Etichette& e, const QString& intestazioneTitolo, const QString& intestazioneElemento) {
+void Giunti(Pagina& p, const Etichette& e, const QString& intestazioneTitolo,
+            const QString& intestazioneElemento) {
     SectionHeading(p, intestazioneTitolo, p.m, 0, 0, p.m / 5);
     JunctionTextTable(p, p.msg(300), p.msg(264));
     TabellaMasseGiunti(p, e, intestazioneElemento);
@@ -308,22 +309,13 @@ void Calpestio(Pagina& p) {
     p.Y += p.TH(e[engine::Eld] + QStringLiteral(": ")) + m / 10;
 
     SectionHeading(p, p.msg(299), m, 0, 0, m / 5);
-    Griglia g;
-    g.bordi = {0, 500, 1500, 2500, 3500, 4500};
-    g.colonne = {{250, p.msg(300), 0},
-                 {1000, QStringLiteral("m'"), 800},
-                 {2000, QStringLiteral("Lnweq (dB)"), 1800},
-                 {3000, QStringLiteral("m' add"), 2800},
-                 {4000, QStringLiteral("DLw (dB)"), 3800}};
-    auto valori = [&](const QString& etichetta, int el) {
-        const auto& t = T[el];
-        return std::vector<QString>{etichetta, f2(t[engine::MassaBase]), f1(t[engine::RwBase]),
-                                    f2(t[engine::MassaStrato]), f1(t[engine::DeltaRwStrato])};
-    };
-    g.righe.push_back(valori(e[0], 0));
-    g.righe.push_back({QString(), QString(), QStringLiteral("Rw (dB)"), QString(), QStringLiteral("DRw (dB)")});
-    for (int el = 1; el <= 4; ++el)
-        g.righe.push_back(valori(e[el], el));
+    // The floor's own indices head the table; the flanking walls' names come
+    // in a second header line, and d shows its layer only.
+    Griglia g = TabellaElementi(p, e, 4, p.msg(300), QStringLiteral("m' add"));
+    g.colonne[2].intestazione = QStringLiteral("Lnweq (dB)");
+    g.colonne[4].intestazione = QStringLiteral("DLw (dB)");
+    g.righe.insert(g.righe.begin() + 1,
+                   {QString(), QString(), QStringLiteral("Rw (dB)"), QString(), QStringLiteral("DRw (dB)")});
     g.righe.push_back({QStringLiteral("d"), QString(), QString(), f2(T[engine::Eld][engine::MassaStrato]),
                        f1(T[engine::Eld][engine::DeltaRwStrato])});
     g.righeIntestazione = {false, true};
@@ -365,8 +357,9 @@ std::optional<QString> MotivoRifiuto(const std::string& modo, const DatiRelazion
     if (d.modSemp && !(profondita > 0)) {
         QString t = d.messaggio ? d.messaggio(kMsgProfonditaNonValida) : QString();
         if (!t.contains(QLatin1String("%1")))
-            t = QStringLiteral("Relazione di facciata non stampata: la profondità dell'ambiente ricevente è %1 m e "
-                               "deve essere maggiore di 0.");
+            t = QStringLiteral(
+                "Relazione di facciata non stampata: la profondità dell'ambiente ricevente è %1 m e "
+                "deve essere maggiore di 0.");
         return t.arg(ui::numberText(profondita));
     }
     return std::nullopt;
@@ -386,7 +379,8 @@ EsitoStampa StampaRelazioneCalpestio(SuperficieStampa& s, double zoom, const Dat
     return Esegui(s, zoom, d, Calpestio);
 }
 
-EsitoStampa StampaRelazione(const std::string& modo, SuperficieStampa& s, double zoom, const DatiRelazione& d) {
+EsitoStampa StampaRelazione(const std::string& modo, SuperficieStampa& s, double zoom,
+                            const DatiRelazione& d) {
     if (modo == "amb")
         return StampaRelazioneAmbienti(s, zoom, d);
     if (modo == "fac")

@@ -22,10 +22,10 @@ namespace pirn::print {
 // the logo's path.
 struct DatiRelazione {
     const engine::StatoCalcolo* st = nullptr;
-    std::function<QString(int)> messaggio; // row n of the message table
-    bool modAppro = false;                 // "Calcolo in frequenza" checked
-    bool modSemp = true;                   // "Calcolo indice unico" checked
-    bool modApproAbilitato = true;         // enabled exactly with the single-number method
+    std::function<QString(int)> messaggio;        // row n of the message table
+    bool modAppro = false;                        // "Calcolo in frequenza" checked
+    bool modSemp = true;                          // "Calcolo indice unico" checked
+    bool modApproAbilitato = true;                // enabled exactly with the single-number method
     QString didascaliaPianta, didascaliaLaterale; // captions of Label7, Label8
     QImage vistaPianta, vistaLaterale;            // images of Disegno1, Disegno2
     double scalaLarghezza = 0;                    // Disegno1's ScaleWidth (twip-sized units)

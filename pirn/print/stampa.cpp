@@ -61,13 +61,14 @@ EsitoStampa StampaSuStampante(QPrinter& stampante, const std::string& modo, cons
     if (stampante.outputFormat() != QPrinter::PdfFormat || destinazione.isEmpty())
         return DisegnaSuStampante(stampante, modo, d);
     EsitoStampa esito = 0;
-    const auto salvato = files::saveFileWith(destinazione, [&](const QString& temporaneo) -> std::expected<void, QString> {
-        stampante.setOutputFileName(temporaneo);
-        esito = DisegnaSuStampante(stampante, modo, d);
-        if (!esito)
-            return std::unexpected(esito.error().motivo);
-        return {};
-    });
+    const auto salvato =
+        files::saveFileWith(destinazione, [&](const QString& temporaneo) -> std::expected<void, QString> {
+            stampante.setOutputFileName(temporaneo);
+            esito = DisegnaSuStampante(stampante, modo, d);
+            if (!esito)
+                return std::unexpected(esito.error().motivo);
+            return {};
+        });
     stampante.setOutputFileName(destinazione);
     if (!esito)
         return esito;
@@ -87,7 +88,9 @@ void AreaAnteprima::cls() {
     update();
 }
 
-QSizeF AreaAnteprima::pollici() const { return QSizeF(width() / kDpiAnteprima, height() / kDpiAnteprima); }
+QSizeF AreaAnteprima::pollici() const {
+    return QSizeF(width() / kDpiAnteprima, height() / kDpiAnteprima);
+}
 
 void AreaAnteprima::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -97,7 +100,8 @@ void AreaAnteprima::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, pagina_);
 }
 
-EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string& modo, const DatiRelazione& d) {
+EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string& modo,
+                             const DatiRelazione& d) {
     box.cls();
     EsitoStampa esito = 0;
     {

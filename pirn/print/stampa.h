@@ -27,7 +27,8 @@ namespace pirn::print {
 // Every page of the report of the mode on the printer, with page breaks. A
 // failure aborts the job and says why. A PDF file is written through the
 // suite's save routine: a failed print leaves the file that was there.
-[[nodiscard]] EsitoStampa StampaSuStampante(QPrinter& stampante, const std::string& modo, const DatiRelazione& d);
+[[nodiscard]] EsitoStampa StampaSuStampante(QPrinter& stampante, const std::string& modo,
+                                            const DatiRelazione& d);
 
 // The preview box: a picture that keeps its drawing until the next set-up.
 class AreaAnteprima : public QWidget {

@@ -11,9 +11,11 @@
 
 namespace pirn::print {
 
-SuperficiePainter::SuperficiePainter(QPainter& painter, const QSizeF& area, double dpiLinee, QPrinter* stampante)
-    : p_(painter), area_(area), dpiX_(painter.device()->logicalDpiX()), dpiY_(painter.device()->logicalDpiY()),
-      dpiLinee_(dpiLinee), stampante_(stampante), font_(QStringLiteral("Arial")) {
+SuperficiePainter::SuperficiePainter(QPainter& painter, const QSizeF& area, double dpiLinee,
+                                     QPrinter* stampante)
+    : p_(painter), area_(area), dpiX_(painter.device()->logicalDpiX()),
+      dpiY_(painter.device()->logicalDpiY()), dpiLinee_(dpiLinee), stampante_(stampante),
+      font_(QStringLiteral("Arial")) {
     // Text widths scale with the zoom only when glyphs are not fitted to pixels.
     font_.setHintingPreference(QFont::PreferNoHinting);
     p_.setRenderHint(QPainter::Antialiasing);
@@ -49,7 +51,9 @@ int SuperficiePainter::pixelInteri(double pixel) {
     return std::max(1, static_cast<int>(runtime::roundHalfEven(pixel)));
 }
 
-void SuperficiePainter::spessore(double pixel) { penna_ = pixelInteri(pixel) * dpiX_ / dpiLinee_; }
+void SuperficiePainter::spessore(double pixel) {
+    penna_ = pixelInteri(pixel) * dpiX_ / dpiLinee_;
+}
 
 void SuperficiePainter::linea(double x1, double y1, double x2, double y2, const QColor& colore) {
     p_.setPen(QPen(colore, penna_, Qt::SolidLine, Qt::SquareCap));
@@ -71,6 +75,8 @@ void SuperficiePainter::immagine(const QImage& figura, double x, double y, doubl
         p_.drawImage(QRectF(punto(x, y), punto(x + larghezza, y + altezza)), figura);
 }
 
-bool SuperficiePainter::nuovaPagina() { return stampante_ && stampante_->newPage(); }
+bool SuperficiePainter::nuovaPagina() {
+    return stampante_ && stampante_->newPage();
+}
 
 } // namespace pirn::print

@@ -40,16 +40,21 @@ print::DatiRelazione Dati(const TORBIN& w) {
     return d;
 }
 
+// A report that cannot be drawn says why before any window or job is opened.
+bool Rifiutata(TORBIN& w, const print::DatiRelazione& d) {
+    if (!w.stampante)
+        w.stampante = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    const auto motivo = print::MotivoRifiuto(w.st.ModoCalcolo, d);
+    if (motivo)
+        ui::msgBox(*motivo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, &w);
+    return motivo.has_value();
+}
+
 } // namespace
 
 void TORBIN::AnteprimaStampa() {
-    if (!stampante)
-        stampante = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    const print::DatiRelazione d = Dati(*this);
-    if (const auto motivo = print::MotivoRifiuto(st.ModoCalcolo, d)) {
-        ui::msgBox(*motivo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    if (Rifiutata(*this, Dati(*this)))
         return;
-    }
     if (!form4) {
         form4 = new print::Form4(this);
         form4->Form_Load(st.ModoCalcolo, Messaggi(7));
@@ -60,8 +65,10 @@ void TORBIN::AnteprimaStampa() {
         form4->ridisegna = [this] {
             print::DatiRelazione dati = Dati(*this);
             dati.paginaAnteprima = form4->HScroll1->value();
-            const double zoom = print::ImpostaPaginaStampa(form4->Picture1->pollici(), print::PaginaStampante(*stampante));
-            const print::EsitoStampa esito = print::DisegnaAnteprima(*form4->Picture1, zoom, st.ModoCalcolo, dati);
+            const double zoom =
+                print::ImpostaPaginaStampa(form4->Picture1->pollici(), print::PaginaStampante(*stampante));
+            const print::EsitoStampa esito =
+                print::DisegnaAnteprima(*form4->Picture1, zoom, st.ModoCalcolo, dati);
             // A facade with many openings has more than two pages.
             if (esito && *esito >= 2)
                 form4->HScroll1->setMaximum(*esito);
@@ -73,14 +80,9 @@ void TORBIN::AnteprimaStampa() {
 }
 
 void TORBIN::StampaRelazione() {
-    if (!stampante)
-        stampante = std::make_shared<QPrinter>(QPrinter::HighResolution);
     const print::DatiRelazione d = Dati(*this);
-    // Refused before a job is opened, with the reason.
-    if (const auto motivo = print::MotivoRifiuto(st.ModoCalcolo, d)) {
-        ui::msgBox(*motivo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    if (Rifiutata(*this, d))
         return;
-    }
     if (!scegliStampante)
         scegliStampante = [this](QPrinter& p) {
             QPrintDialog dialogo(&p, this);

@@ -63,7 +63,8 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        auto m = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"),
+        auto m = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") +
+                                       QStringLiteral("/Databases/InterfMess.db"),
                                    QStringLiteral("PIRN"), QStringLiteral("Italiano"));
         ASSERT_TRUE(m.has_value());
         messaggi = *m;
@@ -85,7 +86,8 @@ protected:
         d.vistaLaterale = Vista(true);
         d.scalaLarghezza = 3825 * 0.9866668;
         d.scalaAltezza = -3400 * 0.9838237;
-        d.percorsoLogo = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine/icone/Zumaro_ico.ico");
+        d.percorsoLogo =
+            qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine/icone/Zumaro_ico.ico");
         return d;
     }
     // Prints to <screenshots>/<name>.pdf and keeps a PNG of each page.
@@ -102,9 +104,8 @@ protected:
             EXPECT_EQ(*e, pagineAttese);
         }
         EXPECT_EQ(Pagine(pdf), pagineAttese) << nome.toStdString();
-        Esegui(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf,
-                QDir(cartella).filePath(nome)});
+        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                            QStringLiteral("70"), pdf, QDir(cartella).filePath(nome)});
         return Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     }
 
@@ -120,12 +121,30 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         std::vector<const char*> testi;
     };
     const Caso casi[] = {
-        {"amb", false, "pirn_relazione_ambienti_indice", {"UNI EN 12354-1", "Calcolo con indice unico", "Ff4", "R'w", "53,0"}},
-        {"amb", true, "pirn_relazione_ambienti_bande", {"UNI EN 12354-1", "R'w(C; Ctr)= 53,0 (-1; -4) dB", "Frequenza [Hz]", "5000"}},
-        {"fac", false, "pirn_relazione_facciata_indice", {"UNI EN 12354-3", "Finestra 3", "10log(V/6ToSs)", "46,0"}},
-        {"fac", true, "pirn_relazione_facciata_bande", {"UNI EN 12354-3", "D2m,nT,w(C; Ctr)= 46,0 (-1; -4) dB"}},
-        {"cal", false, "pirn_relazione_calpestio_indice", {"UNI EN 12354-2", "Massetto galleggiante", "K (dB)", "58,0"}},
-        {"cal", true, "pirn_relazione_calpestio_bande", {"UNI EN 12354-2", "Ln'w(Ci)= 58,0 (-1) dB", "Li [dB]"}},
+        {"amb",
+         false,
+         "pirn_relazione_ambienti_indice",
+         {"UNI EN 12354-1", "Calcolo con indice unico", "Ff4", "R'w", "53,0"}},
+        {"amb",
+         true,
+         "pirn_relazione_ambienti_bande",
+         {"UNI EN 12354-1", "R'w(C; Ctr)= 53,0 (-1; -4) dB", "Frequenza [Hz]", "5000"}},
+        {"fac",
+         false,
+         "pirn_relazione_facciata_indice",
+         {"UNI EN 12354-3", "Finestra 3", "10log(V/6ToSs)", "46,0"}},
+        {"fac",
+         true,
+         "pirn_relazione_facciata_bande",
+         {"UNI EN 12354-3", "D2m,nT,w(C; Ctr)= 46,0 (-1; -4) dB"}},
+        {"cal",
+         false,
+         "pirn_relazione_calpestio_indice",
+         {"UNI EN 12354-2", "Massetto galleggiante", "K (dB)", "58,0"}},
+        {"cal",
+         true,
+         "pirn_relazione_calpestio_bande",
+         {"UNI EN 12354-2", "Ln'w(Ci)= 58,0 (-1) dB", "Li [dB]"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -135,20 +154,16 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         for (const char* t : {"ZUMAROpro", "Dati del progetto", "Progetto: Scuola media"})
             EXPECT_TRUE(testo.contains(QString::fromUtf8(t))) << t;
         EXPECT_TRUE(testo.contains(c.modo == std::string("amb") ? QStringLiteral("F1: Muro A;")
-                                                               : QStringLiteral("f1: Muro A;")));
+                                                                : QStringLiteral("f1: Muro A;")));
         for (const char* t : c.testi)
             EXPECT_TRUE(testo.contains(QString::fromUtf8(t))) << t << "\n" << testo.toStdString();
     }
 }
 
 TEST_F(Pdf, FacadeWithFiftyOpeningsPrintsThreePages) {
-    StatoCalcolo s = stato::completo("fac");
-    s.NumeroAperture = pirn::engine::kMaxAperture;
-    for (int i = 1; i <= s.NumeroAperture; ++i) {
-        s.TabellaAperture[i] = {30.0 + i % 7, 1.2, 0, 1.5, 1.8};
-        s.TestiAperture[i][0] = "Finestra " + std::to_string(i);
-    }
-    const QString testo = Stampa(QStringLiteral("pirn_relazione_facciata_50_aperture"), "fac", Dati(s, false), 3);
+    const StatoCalcolo s = stato::facciataLunga();
+    const QString testo =
+        Stampa(QStringLiteral("pirn_relazione_facciata_50_aperture"), "fac", Dati(s, false), 3);
     const QStringList pagine = testo.split(QLatin1Char('\f'));
     ASSERT_GE(pagine.size(), 3);
     // Every opening once; the facade table, which no longer fits, on the last page.

@@ -20,7 +20,9 @@ using pirn::engine::StatoCalcolo;
 using Op = Operazione;
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -38,9 +40,9 @@ protected:
 using Blocchi = std::vector<std::pair<int, std::string>>;
 
 Blocchi Pagina1(const std::vector<std::string>& dopoViste) {
-    Blocchi b = {{1, "PageBorder"},     {1, "LogoMark"},       {1, "TitleBand"},     {1, "MakerLine"},
-                 {1, "HeaderLines"},    {1, "SectionHeading"}, {1, "InfoBlock"},     {1, "SectionHeading"},
-                 {1, "ViewsBlock"},     {1, "SectionHeading"}, {1, "ElementList"}};
+    Blocchi b = {{1, "PageBorder"},  {1, "LogoMark"},       {1, "TitleBand"},  {1, "MakerLine"},
+                 {1, "HeaderLines"}, {1, "SectionHeading"}, {1, "InfoBlock"},  {1, "SectionHeading"},
+                 {1, "ViewsBlock"},  {1, "SectionHeading"}, {1, "ElementList"}};
     for (const auto& n : dopoViste)
         b.emplace_back(1, n);
     return b;
@@ -82,8 +84,9 @@ std::vector<CasoBlocchi> CasiBlocchi() {
         if (f)
             Aggiungi(b, 2, grafico);
         else
-            Aggiungi(b, 2, {"SectionHeading", "GridTable", "ResultRow", "SectionHeading", "OpeningsTable",
-                            "SectionHeading", "FacadeTable"});
+            Aggiungi(b, 2,
+                     {"SectionHeading", "GridTable", "ResultRow", "SectionHeading", "OpeningsTable",
+                      "SectionHeading", "FacadeTable"});
         c.push_back({"fac", f, b});
     }
     // Impact: the layer line of d after the list.
@@ -119,18 +122,30 @@ TEST_F(Relazioni, HeadingsAndStandardsPerKind) {
     struct Caso {
         const char* modo;
         bool frequenza;
-        std::vector<QString> testi;  // printed
+        std::vector<QString> testi;   // printed
         std::vector<QString> assenti; // not printed
     };
     const Caso casi[] = {
-        {"amb", false, {"UNI EN 12354-1", "M293", "M294", "M302", "Giunti", "R'w", "53,0", "F1", "F4", "Dd", "Ff4"},
+        {"amb",
+         false,
+         {"UNI EN 12354-1", "M293", "M294", "M302", "Giunti", "R'w", "53,0", "F1", "F4", "Dd", "Ff4"},
          {"M301", "M303"}},
-        {"amb", true, {"M301", "M303", "Frequenza [Hz]", "R'w(C; Ctr)= 53,0 (-1; -4) dB", "Ri [dB]", "M304 [dB]"},
+        {"amb",
+         true,
+         {"M301", "M303", "Frequenza [Hz]", "R'w(C; Ctr)= 53,0 (-1; -4) dB", "Ri [dB]", "M304 [dB]"},
          {"M302", "Dd"}},
-        {"fac", false, {"UNI EN 12354-3", "M292", "M305", "M307", "M302", "M308", "M309", "Dd", "Df4", "47,3"},
+        {"fac",
+         false,
+         {"UNI EN 12354-3", "M292", "M305", "M307", "M302", "M308", "M309", "Dd", "Df4", "47,3"},
          {"M301", "Vista laterale"}},
-        {"fac", true, {"M310", "M265", "D2m,nT,w(C; Ctr)= 46,0 (-1; -4) dB", "Ri [dB]"}, {"M302", "M308", "M309"}},
-        {"cal", false, {"UNI EN 12354-2", "M311", "M309", "K (dB)", "L'nw", "78,00", "2,00", "58,0"}, {"M301"}},
+        {"fac",
+         true,
+         {"M310", "M265", "D2m,nT,w(C; Ctr)= 46,0 (-1; -4) dB", "Ri [dB]"},
+         {"M302", "M308", "M309"}},
+        {"cal",
+         false,
+         {"UNI EN 12354-2", "M311", "M309", "K (dB)", "L'nw", "78,00", "2,00", "58,0"},
+         {"M301"}},
         {"cal", true, {"M301", "M312", "Ln'w(Ci)= 58,0 (-1) dB", "Li [dB]"}, {"M309", "K (dB)"}},
     };
     for (const Caso& c : casi) {
@@ -317,7 +332,8 @@ TEST_F(Relazioni, ImpactElementTableHasItsSecondHeaderAndTheLayerOfD) {
     Registratore r2(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneCalpestio(r2, 1.0, in2.d));
     EXPECT_TRUE(r2.testi("LayerLine").empty());
-    EXPECT_NEAR(r2.di("SectionHeading", 3, Op::Testo)[0].y1, r.di("SectionHeading", 3, Op::Testo)[0].y1, kEps);
+    EXPECT_NEAR(r2.di("SectionHeading", 3, Op::Testo)[0].y1, r.di("SectionHeading", 3, Op::Testo)[0].y1,
+                kEps);
 }
 
 TEST_F(Relazioni, JunctionTableWidensWithItsLongestDescription) {
@@ -456,8 +472,8 @@ TEST_F(Relazioni, BandTableHasTwentyOneRows) {
     ASSERT_TRUE(StampaRelazioneAmbienti(r, 1.0, in.d));
     const auto linee = r.di("BandTable", 0, Op::Linea);
     ASSERT_EQ(linee.size(), 23u + 4);
-    const double h = 12.0 / 72; // a 10-point line
-    const double u = 4 * 5.0 / 72 / 2;  // half the width of "M265" at 10 points
+    const double h = 12.0 / 72;        // a 10-point line
+    const double u = 4 * 5.0 / 72 / 2; // half the width of "M265" at 10 points
     EXPECT_NEAR(linee[22].y1 - linee[0].y1, 22 * h, kEps);
     EXPECT_NEAR(linee[0].x2, 0.3 + 5.5 * u, kEps);
     const auto t = r.testi("BandTable");
@@ -469,7 +485,7 @@ TEST_F(Relazioni, BandTableHasTwentyOneRows) {
     EXPECT_EQ(t[4], "40,0");
     EXPECT_EQ(t[5], "63");
     EXPECT_EQ(t[9], "100");
-    EXPECT_EQ(t[11], "29,0"); // -23 + 52
+    EXPECT_EQ(t[11], "29,0");    // -23 + 52
     EXPECT_EQ(t.back(), "60,0"); // 5000 Hz has no reference
     EXPECT_EQ(t[t.size() - 2], "5000");
     const auto celle = r.di("BandTable", 0, Op::Testo);
@@ -519,12 +535,7 @@ TEST_F(Relazioni, FacadeTablesShowTheComponentsAndTheResult) {
 // A facade with the most openings runs onto a third page; nothing is drawn
 // past the bottom border.
 TEST_F(Relazioni, LongFacadeGoesOnOverANewPage) {
-    StatoCalcolo s = stato::completo("fac");
-    s.NumeroAperture = pirn::engine::kMaxAperture;
-    for (int i = 1; i <= s.NumeroAperture; ++i) {
-        s.TabellaAperture[i] = {30.0 + i % 7, 1.2, 0, 1.5, 1.8};
-        s.TestiAperture[i][0] = "Finestra " + std::to_string(i);
-    }
+    const StatoCalcolo s = stato::facciataLunga();
     stato::Ingressi in(s);
     Registratore r(kSW, kSH);
     const EsitoStampa e = StampaRelazioneFacciata(r, 1.0, in.d);
@@ -581,7 +592,9 @@ TEST_F(Relazioni, FacadeDepthOfZeroOrLessIsRefusedBeforeDrawing) {
     StatoCalcolo s = stato::completo("fac");
     s.ProfonditaAmbiente = 0;
     stato::Ingressi in(s);
-    in.d.messaggio = [](int n) { return n == kMsgProfonditaNonValida ? QStringLiteral("Profondità %1 m") : QString(); };
+    in.d.messaggio = [](int n) {
+        return n == kMsgProfonditaNonValida ? QStringLiteral("Profondità %1 m") : QString();
+    };
     EXPECT_EQ(MotivoRifiuto("fac", in.d).value_or(QString()), "Profondità 0 m");
 }
 

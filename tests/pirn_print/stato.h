@@ -14,15 +14,15 @@ using namespace pirn::engine;
 
 inline constexpr std::array<std::int16_t, 16> kRiferimentoAereo = {-23, -20, -17, -14, -11, -8, -5, -4,
                                                                    -3,  -2,  -1,  0,   0,   0,  0,  0};
-inline constexpr std::array<std::int16_t, 16> kRiferimentoCalpestio = {0,  0,  0,  0,  0,  0,   -1,  -2,
+inline constexpr std::array<std::int16_t, 16> kRiferimentoCalpestio = {0,  0,  0,  0,  0,   0,   -1,  -2,
                                                                        -3, -4, -5, -8, -11, -14, -17, -20};
 
 // Two rooms with names, junctions, paths and results filled in.
 inline StatoCalcolo completo(const std::string& modo) {
     StatoCalcolo s = fixtures::dueAmbienti();
     s.ModoCalcolo = modo;
-    const char* basi[] = {"Laterizio 25", "Muro A", "Muro B", "Solaio C", "Solaio D",
-                          "Muro a", "Muro b", "Solaio c", "Solaio d", ""};
+    const char* basi[] = {"Laterizio 25", "Muro A", "Muro B",   "Solaio C", "Solaio D",
+                          "Muro a",       "Muro b", "Solaio c", "Solaio d", ""};
     for (int i = 0; i < kElementi; ++i) {
         s.TestiElementi[i][0] = basi[i];
         s.TestiElementi[i][1] = "senza";
@@ -68,6 +68,17 @@ inline StatoCalcolo completo(const std::string& modo) {
     s.TabellaAperture[0] = {47.3, 8.4, 0, 61.2, 77.8};
     for (int i = 1; i <= 3; ++i) {
         s.TabellaAperture[i] = {36.0 + i, 0.8, 0, 12.9, 7.4};
+        s.TestiAperture[i][0] = "Finestra " + std::to_string(i);
+    }
+    return s;
+}
+
+// A facade with the most openings the calculation takes.
+inline StatoCalcolo facciataLunga() {
+    StatoCalcolo s = completo("fac");
+    s.NumeroAperture = kMaxAperture;
+    for (int i = 1; i <= s.NumeroAperture; ++i) {
+        s.TabellaAperture[i] = {30.0 + i % 7, 1.2, 0, 1.5, 1.8};
         s.TestiAperture[i][0] = "Finestra " + std::to_string(i);
     }
     return s;

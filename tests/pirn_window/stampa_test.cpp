@@ -117,7 +117,9 @@ TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
     esempio();
     for (const char* modo : {"amb", "fac", "cal"}) {
         SCOPED_TRACE(modo);
-        w->Toolbar1_ButtonClick(std::string(modo) == "amb" ? BtnAmbienti : std::string(modo) == "fac" ? BtnFacciata : BtnCalpestio);
+        w->Toolbar1_ButtonClick(std::string(modo) == "amb"   ? BtnAmbienti
+                                : std::string(modo) == "fac" ? BtnFacciata
+                                                             : BtnCalpestio);
         QFile::remove(pdf);
         ui::ScopedMsgResponder r;
         w->menu.at(QStringLiteral("Stampa"))->trigger();
@@ -159,9 +161,10 @@ TEST_F(Stampa, FacadeWithoutDepthIsRefusedWithItsReason) {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(comando);
         ASSERT_EQ(r.requests().size(), 1u);
-        EXPECT_EQ(r.requests()[0].text,
-                  "Relazione di facciata non stampata: la profondità dell'ambiente ricevente è 0 m e deve essere "
-                  "maggiore di 0.");
+        EXPECT_EQ(
+            r.requests()[0].text,
+            "Relazione di facciata non stampata: la profondità dell'ambiente ricevente è 0 m e deve essere "
+            "maggiore di 0.");
         EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
     }
     EXPECT_EQ(dialoghi, 0);
@@ -173,7 +176,8 @@ TEST_F(Stampa, FacadeWithoutDepthIsRefusedWithItsReason) {
 TEST_F(Stampa, PrintingLeavesTheProjectFileAsItWas) {
     w->Toolbar1_ButtonClick(BtnFacciata);
     esempio();
-    const QString prima = dir.filePath(QStringLiteral("prima.pirn")), dopo = dir.filePath(QStringLiteral("dopo.pirn"));
+    const QString prima = dir.filePath(QStringLiteral("prima.pirn")),
+                  dopo = dir.filePath(QStringLiteral("dopo.pirn"));
     ASSERT_TRUE(w->SalvaProgettoConNome(prima));
     const auto etichette = w->st.TestiElementi;
     ui::ScopedMsgResponder r;
