@@ -125,6 +125,13 @@ TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
         w->menu.at(QStringLiteral("Stampa"))->trigger();
         EXPECT_TRUE(r.requests().empty()) << (r.requests().empty() ? "" : r.requests()[0].text.toStdString());
         EXPECT_EQ(PaginePdf(pdf), 2);
+        // Page 1 with the window's own views, kept for a look.
+        const QString cartella = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
+        QDir().mkpath(cartella);
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
+                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                           QDir(cartella).filePath(QStringLiteral("pirn_stampa_") + QString::fromLatin1(modo))});
     }
     QFile::remove(pdf);
     annulla = true;
