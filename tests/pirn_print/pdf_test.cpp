@@ -5,6 +5,7 @@
 
 #include "pirn/print/stampa.h"
 #include "platform/dao/messages.h"
+#include "tests/pirn_print/poppler.h"
 #include "tests/pirn_print/stato.h"
 
 #include <QApplication>
@@ -29,21 +30,6 @@ QApplication& app() {
     static char* argv[] = {name, nullptr};
     static QApplication* a = QApplication::instance() ? nullptr : new QApplication(argc, argv);
     return a ? *a : *qApp;
-}
-
-QString Esegui(const QString& programma, const QStringList& argomenti) {
-    QProcess p;
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(programma, QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int Pagine(const QString& pdf) {
-    for (const QString& riga : Esegui(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
-        if (riga.startsWith(QLatin1String("Pages:")))
-            return riga.mid(6).trimmed().toInt();
-    return -1;
 }
 
 // A plan of two rooms, as the main window's view would show it.
@@ -103,10 +89,12 @@ protected:
         if (e) {
             EXPECT_EQ(*e, pagineAttese);
         }
-        EXPECT_EQ(Pagine(pdf), pagineAttese) << nome.toStdString();
-        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                            QStringLiteral("70"), pdf, QDir(cartella).filePath(nome)});
-        return Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_EQ(PaginePdf(pdf), pagineAttese) << nome.toStdString();
+        EseguiStrumento(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf,
+                         QDir(cartella).filePath(nome)});
+        return EseguiStrumento(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     }
 
     dao::MessageTable messaggi;
@@ -202,7 +190,7 @@ TEST_F(Pdf, FailedPrintLeavesTheOldFileAndNoJob) {
     // The same printer prints once the cause is gone.
     d.percorsoLogo = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine/icone/Zumaro_ico.ico");
     ASSERT_TRUE(StampaSuStampante(stampante, "amb", d).has_value());
-    EXPECT_EQ(Pagine(pdf), 2);
+    EXPECT_EQ(PaginePdf(pdf), 2);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "pirn/window/torbin.h"
 #include "platform/ui/messagebox.h"
 #include "tests/pirn_engine/fixtures.h"
+#include "tests/pirn_print/poppler.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
 
@@ -26,16 +27,6 @@
 using namespace pirn::window;
 
 namespace {
-
-int PaginePdf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished(60000);
-    for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (riga.startsWith(QLatin1String("Pages:")))
-            return riga.mid(6).trimmed().toInt();
-    return -1;
-}
 
 class Stampa : public ::testing::Test {
 protected:
@@ -128,10 +119,11 @@ TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
         // Page 1 with the window's own views, kept for a look.
         const QString cartella = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
         QDir().mkpath(cartella);
-        QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
-                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                           QDir(cartella).filePath(QStringLiteral("pirn_stampa_") + QString::fromLatin1(modo))});
+        QProcess::execute(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+             QDir(cartella).filePath(QStringLiteral("pirn_stampa_") + QString::fromLatin1(modo))});
     }
     QFile::remove(pdf);
     annulla = true;
