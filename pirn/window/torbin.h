@@ -28,11 +28,15 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QTableWidget;
 class QTreeWidget;
 
 namespace ui {
 class Canvas;
+}
+namespace pirn::print {
+class Form4;
 }
 
 namespace pirn {
@@ -191,6 +195,14 @@ public:
     // Seams for tests: the file dialogs (an empty text is a cancel) and Form11.
     std::function<QString()> scegliFileApri, scegliFileSalva, scegliFileEsporta;
     std::function<bool(Form11&)> mostraForm11;
+
+    // Printed reports and their preview (torbin_stampa.cpp).
+    void AnteprimaStampa();
+    void StampaRelazione();
+    QPointer<print::Form4> form4;
+    std::shared_ptr<QPrinter> stampante; // the printer chosen last
+    // Seam for tests: the printer dialog; false when the user cancelled it.
+    std::function<bool(QPrinter&)> scegliStampante;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -152,10 +152,14 @@ void TORBIN::Toolbar1_ButtonClick(int indice) {
     case BtnModifica:
         ModificaDimensioni();
         break;
+    case BtnAnteprima:
+        AnteprimaStampa();
+        break;
+    case BtnStampa:
+        StampaRelazione();
+        break;
     case BtnExcel:
     case BtnWord:
-    case BtnAnteprima:
-    case BtnStampa:
         // Exports and reports come with their own windows.
         nonDisponibile(toolbar->button(indice)->toolTip());
         break;

@@ -3,6 +3,7 @@
 #include "pirn/window/torbin.h"
 
 #include "common/pictures.h"
+#include "pirn/print/stampa.h"
 #include "pirn/window/form3.h"
 #include "pirn/window/stato_finestra.h"
 #include "pirn/window/tabella_lavoro.h"
@@ -61,6 +62,8 @@ void TORBIN::NuovoCalcolo() {
     risultato.ListView1->setColumnCount(0);
     if (form3)
         form3->close();
+    if (form4)
+        form4->close();
     facciata.Image2->setPixmap(
         ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/Facciata piatta.jpg")));
     menu.at(QStringLiteral("Salva"))->setEnabled(true);

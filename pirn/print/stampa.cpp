@@ -1,0 +1,160 @@
+// Page set-up, the preview window and the report on the printer.
+
+#include "pirn/print/stampa.h"
+
+#include "pirn/print/superficie_qt.h"
+#include "platform/files/files.h"
+#include "platform/ui/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace pirn::print {
+
+namespace {
+constexpr double kDpiAnteprima = 96;
+// A printer's DrawWidth pixel: the dot of a common office printer.
+constexpr double kDpiLineeStampante = 600;
+} // namespace
+
+double ImpostaPaginaStampa(const QSizeF& box, const QSizeF& pagina) {
+    const double rH = box.height() / pagina.height();
+    const double rW = box.width() / pagina.width();
+    return rH >= rW ? rW : rH;
+}
+
+QSizeF PaginaStampante(const QPrinter& stampante) {
+    return stampante.pageLayout().fullRect(QPageLayout::Inch).size();
+}
+
+namespace {
+
+EsitoStampa DisegnaSuStampante(QPrinter& stampante, const std::string& modo, const DatiRelazione& d) {
+    QPainter painter;
+    if (!painter.begin(&stampante))
+        return std::unexpected(ErroreStampa{QStringLiteral("La stampante non è disponibile.")});
+    const QSizeF area = stampante.pageLayout().paintRect(QPageLayout::Inch).size();
+    SuperficiePainter s(painter, area, kDpiLineeStampante, &stampante);
+    const EsitoStampa esito = StampaRelazione(modo, s, 1.0, d);
+    if (!esito) {
+        // A job left open would still print its first pages.
+        stampante.abort();
+        painter.end();
+        return esito;
+    }
+    if (!painter.end())
+        return std::unexpected(ErroreStampa{QStringLiteral("La stampante non ha concluso il documento.")});
+    return esito;
+}
+
+} // namespace
+
+EsitoStampa StampaSuStampante(QPrinter& stampante, const std::string& modo, const DatiRelazione& d) {
+    const QString destinazione = stampante.outputFileName();
+    if (stampante.outputFormat() != QPrinter::PdfFormat || destinazione.isEmpty())
+        return DisegnaSuStampante(stampante, modo, d);
+    EsitoStampa esito = 0;
+    const auto salvato =
+        files::saveFileWith(destinazione, [&](const QString& temporaneo) -> std::expected<void, QString> {
+            stampante.setOutputFileName(temporaneo);
+            esito = DisegnaSuStampante(stampante, modo, d);
+            if (!esito)
+                return std::unexpected(esito.error().motivo);
+            return {};
+        });
+    stampante.setOutputFileName(destinazione);
+    if (!esito)
+        return esito;
+    if (!salvato)
+        return std::unexpected(ErroreStampa{salvato.error()});
+    return esito;
+}
+
+AreaAnteprima::AreaAnteprima(QWidget* parent) : QWidget(parent) {}
+
+void AreaAnteprima::cls() {
+    pagina_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    const double dpm = kDpiAnteprima / 0.0254;
+    pagina_.setDotsPerMeterX(static_cast<int>(std::lround(dpm)));
+    pagina_.setDotsPerMeterY(static_cast<int>(std::lround(dpm)));
+    pagina_.fill(palette().color(QPalette::Base));
+    update();
+}
+
+QSizeF AreaAnteprima::pollici() const {
+    return QSizeF(width() / kDpiAnteprima, height() / kDpiAnteprima);
+}
+
+void AreaAnteprima::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (pagina_.isNull())
+        p.fillRect(rect(), palette().color(QPalette::Base));
+    else
+        p.drawImage(0, 0, pagina_);
+}
+
+EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string& modo,
+                             const DatiRelazione& d) {
+    box.cls();
+    EsitoStampa esito = 0;
+    {
+        QPainter painter(&box.immagine());
+        SuperficiePainter s(painter, box.pollici(), kDpiAnteprima);
+        esito = StampaRelazione(modo, s, zoom, d);
+    }
+    box.update();
+    return esito;
+}
+
+Form4::Form4(QWidget* principale) : QWidget(principale, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Anteprima stampa"));
+    ui::placeTwips(this, 60, 450, 5670, 8430);
+    setFixedSize(size());
+    Label1 = new QLabel(QStringLiteral("pag"), this);
+    Label1->setAlignment(Qt::AlignCenter);
+    ui::placeTwips(Label1, 4320, 0, 495, 195);
+    Text1 = new QLineEdit(QStringLiteral("1"), this);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setReadOnly(true);
+    ui::placeTwips(Text1, 4320, 240, 495, 285);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setRange(1, 3);
+    HScroll1->setValue(1);
+    ui::placeTwips(HScroll1, 4800, 240, 495, 285);
+    Picture1 = new AreaAnteprima(this);
+    ui::placeTwips(Picture1, 120, 600, 5420, 7695);
+    Picture1->cls();
+    QObject::connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
+}
+
+void Form4::Form_Load(const std::string& modo, const QString& messaggio7) {
+    if (modo == "amb" || modo == "fac" || modo == "cal")
+        HScroll1->setMaximum(2);
+    setWindowTitle(QStringLiteral("ZUMAROpro - ") + messaggio7);
+    // Centred on the screen, as the window was designed.
+    if (const QScreen* schermo = screen())
+        move(schermo->availableGeometry().center() - rect().center());
+}
+
+void Form4::HScroll1_Change() {
+    Text1->setText(QString::number(HScroll1->value()));
+    show();
+    if (ridisegna)
+        ridisegna();
+}
+
+void Form4::closeEvent(QCloseEvent* event) {
+    if (allaChiusura)
+        allaChiusura();
+    event->accept();
+}
+
+} // namespace pirn::print

@@ -1,0 +1,77 @@
+#pragma once
+// Page set-up, the preview window Form4 and the drawing of a report on the
+// printer or into the preview box.
+
+#include "pirn/print/relazioni.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QScrollBar;
+
+namespace pirn::print {
+
+// The zoom that fits a page of `pagina` inches into a box of `box` inches:
+// the smaller of the two ratios.
+[[nodiscard]] double ImpostaPaginaStampa(const QSizeF& box, const QSizeF& pagina);
+// The printer's sheet in inches (its physical size).
+[[nodiscard]] QSizeF PaginaStampante(const QPrinter& stampante);
+
+// Every page of the report of the mode on the printer, with page breaks. A
+// failure aborts the job and says why. A PDF file is written through the
+// suite's save routine: a failed print leaves the file that was there.
+[[nodiscard]] EsitoStampa StampaSuStampante(QPrinter& stampante, const std::string& modo,
+                                            const DatiRelazione& d);
+
+// The preview box: a picture that keeps its drawing until the next set-up.
+class AreaAnteprima : public QWidget {
+public:
+    explicit AreaAnteprima(QWidget* parent = nullptr);
+    // Cls: an empty page of the box's size.
+    void cls();
+    [[nodiscard]] QImage& immagine() { return pagina_; }
+    // Size of the box in inches.
+    [[nodiscard]] QSizeF pollici() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage pagina_;
+};
+
+// The page `d.paginaAnteprima` of the report drawn into the box at `zoom`.
+[[nodiscard]] EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string& modo,
+                                           const DatiRelazione& d);
+
+// The print-preview window: the page number, the page scroller and the box.
+class Form4 : public QWidget {
+public:
+    explicit Form4(QWidget* principale);
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    AreaAnteprima* Picture1 = nullptr;
+
+    // The caption and the scroller's range for the mode.
+    void Form_Load(const std::string& modo, const QString& messaggio7);
+    void HScroll1_Change();
+
+    // Redraws the page the scroller shows (set by the main window).
+    std::function<void()> ridisegna;
+    // Form_Unload: the focus goes back to the main window.
+    std::function<void()> allaChiusura;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace pirn::print

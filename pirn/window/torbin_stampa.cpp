@@ -1,0 +1,99 @@
+// TORBIN: the print and print-preview commands. The report reads the
+// calculation state, the method menus and the two views as they are now.
+
+#include "pirn/window/torbin.h"
+
+#include "common/pictures.h"
+#include "pirn/print/stampa.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/messagebox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+
+namespace pirn::window {
+
+namespace {
+
+// The views are painted on the page at print quality.
+constexpr double kDpiViste = 300;
+
+print::DatiRelazione Dati(const TORBIN& w) {
+    print::DatiRelazione d;
+    d.st = &w.st;
+    d.messaggio = [&w](int n) { return w.Messaggi(n); };
+    const QAction* appro = w.menu.at(QStringLiteral("Mod_appro"));
+    d.modAppro = appro->isChecked();
+    d.modApproAbilitato = appro->isEnabled();
+    d.modSemp = w.menu.at(QStringLiteral("Mod_semp"))->isChecked();
+    d.didascaliaPianta = w.viste.Label7->text();
+    d.didascaliaLaterale = w.viste.Label8->text();
+    d.vistaPianta = w.viste.Disegno1->renderImage(kDpiViste);
+    d.vistaLaterale = w.viste.Disegno2->renderImage(kDpiViste);
+    const ui::UserScale scala = w.viste.Disegno1->scale();
+    d.scalaLarghezza = scala.width;
+    d.scalaAltezza = scala.height;
+    d.percorsoLogo = ZumaroCommonModule::PercorsoImmagine(QStringLiteral("icone/Zumaro_ico.ico"));
+    return d;
+}
+
+// A report that cannot be drawn says why before any window or job is opened.
+bool Rifiutata(TORBIN& w, const print::DatiRelazione& d) {
+    if (!w.stampante)
+        w.stampante = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    const auto motivo = print::MotivoRifiuto(w.st.ModoCalcolo, d);
+    if (motivo)
+        ui::msgBox(*motivo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, &w);
+    return motivo.has_value();
+}
+
+} // namespace
+
+void TORBIN::AnteprimaStampa() {
+    if (Rifiutata(*this, Dati(*this)))
+        return;
+    if (!form4) {
+        form4 = new print::Form4(this);
+        form4->Form_Load(st.ModoCalcolo, Messaggi(7));
+        form4->allaChiusura = [this] {
+            activateWindow();
+            setFocus();
+        };
+        form4->ridisegna = [this] {
+            print::DatiRelazione dati = Dati(*this);
+            dati.paginaAnteprima = form4->HScroll1->value();
+            const double zoom =
+                print::ImpostaPaginaStampa(form4->Picture1->pollici(), print::PaginaStampante(*stampante));
+            const print::EsitoStampa esito =
+                print::DisegnaAnteprima(*form4->Picture1, zoom, st.ModoCalcolo, dati);
+            // A facade with many openings has more than two pages.
+            if (esito && *esito >= 2)
+                form4->HScroll1->setMaximum(*esito);
+        };
+    }
+    form4->show();
+    form4->raise();
+    form4->ridisegna();
+}
+
+void TORBIN::StampaRelazione() {
+    const print::DatiRelazione d = Dati(*this);
+    if (Rifiutata(*this, d))
+        return;
+    if (!scegliStampante)
+        scegliStampante = [this](QPrinter& p) {
+            QPrintDialog dialogo(&p, this);
+            return dialogo.exec() == QDialog::Accepted;
+        };
+    if (!scegliStampante(*stampante))
+        return;
+    const print::EsitoStampa esito = print::StampaSuStampante(*stampante, st.ModoCalcolo, d);
+    if (!esito)
+        ui::msgBox(Messaggi(247) + QStringLiteral("\r\n") + esito.error().motivo, ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Critical, ui::kProductTitle, this);
+}
+
+} // namespace pirn::window

@@ -1,0 +1,210 @@
+// The print and preview commands of the main window: the preview window
+// and its pages, printing to a PDF, the printer dialog's cancel, the refusal
+// of a facade without depth, and a print that leaves the project as it was.
+
+#include "pirn/print/stampa.h"
+#include "pirn/window/torbin.h"
+#include "platform/ui/messagebox.h"
+#include "tests/pirn_engine/fixtures.h"
+#include "tests/pirn_print/poppler.h"
+#include "tests/pirn_window/app.h"
+#include "tests/pirn_window/cartelle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace pirn::window;
+
+namespace {
+
+class Stampa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        w = std::make_unique<TORBIN>();
+        w->salvaProgetto = [] { return true; };
+        w->scegliDisposizione = [] { return 0; };
+        w->Form_Load();
+        w->resize(w->sizeHint());
+        pdf = dir.filePath(QStringLiteral("relazione.pdf"));
+        w->scegliStampante = [this](QPrinter& p) {
+            ++dialoghi;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setPageSize(QPageSize(QPageSize::A4));
+            p.setOutputFileName(pdf);
+            return !annulla;
+        };
+    }
+    void TearDown() override {
+        w.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+    void esempio() {
+        const std::string modo = w->st.ModoCalcolo;
+        w->st = fixtures::dueAmbienti();
+        w->st.ModoCalcolo = modo;
+        w->st.ProgettoSalvato = true;
+        w->st.ProfonditaAmbiente = 5;
+        w->Disegno(0, 0);
+    }
+    void screenshot(QWidget* f, const QString& nome) {
+        f->show();
+        QApplication::processEvents();
+        const QString cartella = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
+        QDir().mkpath(cartella);
+        EXPECT_TRUE(f->grab().save(QDir(cartella).filePath(nome)));
+    }
+
+    Cartelle cartelle;
+    std::unique_ptr<TORBIN> w;
+    QTemporaryDir dir;
+    QString pdf;
+    int dialoghi = 0;
+    bool annulla = false;
+};
+
+TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
+    esempio();
+    ui::ScopedMsgResponder r;
+    w->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    EXPECT_TRUE(r.requests().empty());
+    ASSERT_TRUE(w->form4);
+    pirn::print::Form4& f = *w->form4;
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Anteprima di stampa");
+    EXPECT_EQ(f.HScroll1->maximum(), 2);
+    EXPECT_EQ(f.Text1->text(), "1");
+    EXPECT_EQ(f.Label1->text(), "pag");
+    const QImage pagina1 = f.Picture1->immagine();
+    screenshot(&f, QStringLiteral("pirn_anteprima_pag1.png"));
+    f.HScroll1->setValue(2);
+    EXPECT_EQ(f.Text1->text(), "2");
+    EXPECT_NE(f.Picture1->immagine(), pagina1);
+    screenshot(&f, QStringLiteral("pirn_anteprima_pag2.png"));
+    f.HScroll1->setValue(1);
+    EXPECT_EQ(f.Picture1->immagine(), pagina1);
+    // The toolbar button redraws the same window.
+    w->Toolbar1_ButtonClick(BtnAnteprima);
+    EXPECT_EQ(w->form4.data(), &f);
+    // A mode switch closes it.
+    w->Toolbar1_ButtonClick(BtnCalpestio);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->form4);
+}
+
+TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
+    esempio();
+    for (const char* modo : {"amb", "fac", "cal"}) {
+        SCOPED_TRACE(modo);
+        w->Toolbar1_ButtonClick(std::string(modo) == "amb"   ? BtnAmbienti
+                                : std::string(modo) == "fac" ? BtnFacciata
+                                                             : BtnCalpestio);
+        QFile::remove(pdf);
+        ui::ScopedMsgResponder r;
+        w->menu.at(QStringLiteral("Stampa"))->trigger();
+        EXPECT_TRUE(r.requests().empty()) << (r.requests().empty() ? "" : r.requests()[0].text.toStdString());
+        EXPECT_EQ(PaginePdf(pdf), 2);
+        // Page 1 with the window's own views, kept for a look.
+        const QString cartella = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
+        QDir().mkpath(cartella);
+        QProcess::execute(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+             QDir(cartella).filePath(QStringLiteral("pirn_stampa_") + QString::fromLatin1(modo))});
+    }
+    QFile::remove(pdf);
+    annulla = true;
+    ui::ScopedMsgResponder r;
+    const int prima = dialoghi;
+    w->Toolbar1_ButtonClick(BtnStampa);
+    EXPECT_EQ(dialoghi, prima + 1);
+    EXPECT_TRUE(r.requests().empty());
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(Stampa, FailedPrintShowsMessage247) {
+    esempio();
+    // The printer's target folder does not exist: the job cannot be written.
+    w->scegliStampante = [this](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(dir.filePath(QStringLiteral("manca/relazione.pdf")));
+        return true;
+    };
+    ui::ScopedMsgResponder r;
+    w->Toolbar1_ButtonClick(BtnStampa);
+    ASSERT_EQ(r.requests().size(), 1u);
+    EXPECT_TRUE(r.requests()[0].text.startsWith(w->Messaggi(247))) << r.requests()[0].text.toStdString();
+    EXPECT_EQ(w->Messaggi(247), "Errore durante la stampa.");
+    EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(r.requests()[0].title, "ZUMAROpro");
+}
+
+TEST_F(Stampa, FacadeWithoutDepthIsRefusedWithItsReason) {
+    w->Toolbar1_ButtonClick(BtnFacciata);
+    esempio();
+    w->st.ProfonditaAmbiente = 0;
+    for (int comando : {BtnStampa, BtnAnteprima}) {
+        ui::ScopedMsgResponder r;
+        w->Toolbar1_ButtonClick(comando);
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_EQ(
+            r.requests()[0].text,
+            "Relazione di facciata non stampata: la profondità dell'ambiente ricevente è 0 m e deve essere "
+            "maggiore di 0.");
+        EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
+    }
+    EXPECT_EQ(dialoghi, 0);
+    EXPECT_FALSE(w->form4);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Printing and previewing keep the element labels of the project as they were.
+TEST_F(Stampa, PrintingLeavesTheProjectFileAsItWas) {
+    w->Toolbar1_ButtonClick(BtnFacciata);
+    esempio();
+    const QString prima = dir.filePath(QStringLiteral("prima.pirn")),
+                  dopo = dir.filePath(QStringLiteral("dopo.pirn"));
+    ASSERT_TRUE(w->SalvaProgettoConNome(prima));
+    const auto etichette = w->st.TestiElementi;
+    ui::ScopedMsgResponder r;
+    w->Toolbar1_ButtonClick(BtnAnteprima);
+    w->form4->HScroll1->setValue(2);
+    w->Toolbar1_ButtonClick(BtnStampa);
+    EXPECT_TRUE(r.requests().empty());
+    EXPECT_EQ(w->st.TestiElementi, etichette);
+    EXPECT_EQ(w->st.TestiElementi[1][2], "F1");
+    ASSERT_TRUE(w->SalvaProgettoConNome(dopo));
+    QFile a(prima), b(dopo);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+TEST_F(Stampa, FacadeWithManyOpeningsOffersAThirdPreviewPage) {
+    w->Toolbar1_ButtonClick(BtnFacciata);
+    esempio();
+    w->st.NumeroAperture = 50;
+    for (int i = 1; i <= 50; ++i)
+        w->st.TestiAperture[i][0] = "Finestra " + std::to_string(i);
+    w->Toolbar1_ButtonClick(BtnAnteprima);
+    ASSERT_TRUE(w->form4);
+    EXPECT_EQ(w->form4->HScroll1->maximum(), 3);
+    w->form4->HScroll1->setValue(3);
+    screenshot(w->form4, QStringLiteral("pirn_anteprima_facciata_pag3.png"));
+    w->Toolbar1_ButtonClick(BtnStampa);
+    EXPECT_EQ(PaginePdf(pdf), 3);
+}
+
+} // namespace
