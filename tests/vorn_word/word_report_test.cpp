@@ -126,7 +126,7 @@ TEST_F(WordReport, ShippedMessageRowsAreTheOnesTheReportNames) {
     EXPECT_EQ(m(261), QStringLiteral("Modello di documento non trovato."));
     EXPECT_EQ(m(262), QStringLiteral("Documento Word creato correttamente."));
     EXPECT_EQ(m(271), QStringLiteral("Potere fonoisolante"));
-    EXPECT_EQ(m(kRigaAriaResidua), QStringLiteral("Intercapedine d'aria residua"));
+    EXPECT_EQ(m(218), QStringLiteral("Intercapedine d'aria"));
 }
 
 TEST_F(WordReport, TemplateAndFileNames) {
@@ -256,7 +256,7 @@ TEST_F(WordReport, DoubleWallWithFibrousFillAndRemainingAir) {
         std::vector<std::pair<std::string, std::string>> righe; // name, thickness of the cavity rows
     };
     const Caso casi[] = {
-        {"100", "50", {{"Mat. fibroso", "50,0"}, {"Intercapedine d'aria residua", "50,0"}}},
+        {"100", "50", {{"Mat. fibroso", "50,0"}, {"Intercapedine d'aria", "50,0"}}},
         {"50", "50", {{"Mat. fibroso", "50,0"}}},
         {"", "50", {{"Mat. fibroso", ""}}},
     };
@@ -290,7 +290,7 @@ TEST_F(WordReport, DoubleWallWithFibrousFillAndRemainingAir) {
         if (c.righe.size() == 2) {
             const auto file = officetest::outputDir() / "parete_doppia.docx";
             ASSERT_TRUE(doc.saveAs(file).has_value());
-            officetest::expectInPdf(file, {"Intercapedine d'aria residua", "Parete doppia"}, {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE"});
+            officetest::expectInPdf(file, {"Intercapedine d'aria", "Parete doppia"}, {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE"});
         }
     }
 }

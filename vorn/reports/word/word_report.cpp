@@ -268,7 +268,7 @@ Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable
         celle.emplace_back(3, unDecimale(*s31));
         TRY(righe.scrivi(celle));
         const float aria = *s9 - *s31;
-        if (aria > 0) TRY(righe.scrivi({{2, m(kRigaAriaResidua)}, {3, unDecimale(aria)}}));
+        if (aria > 0) TRY(righe.scrivi({{2, m(218)}, {3, unDecimale(aria)}}));
         return {};
     }
     return righe.blocco(d.intercapedine, false);

@@ -16,9 +16,7 @@ namespace vorn::word {
 
 using MessageTable = dao::MessageTable;
 
-// Our own message rows: the remaining air of a framed wall's cavity, and the
-// question before an existing file is replaced.
-inline constexpr int kRigaAriaResidua = 446;
+// Our own message row: the question before an existing file is replaced.
 inline constexpr int kRigaSostituireFile = 447;
 
 // Template file name for the calculation type (exact comparison).
