@@ -235,7 +235,7 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
 
     f.testo('E', 4, s.InfoProgetto[1]);
     if (modo == "fac")
-        f.testo('A', 6, QString());
+        f.svuota("A6"); // the empty text: the second room's label goes
     else
         f.testo('E', 6, s.InfoProgetto[2]);
 

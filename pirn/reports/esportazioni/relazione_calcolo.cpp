@@ -333,10 +333,10 @@ void geometria(Sezione& x, NumeriTabelle& n) {
             tipo = testa.toInt(&numero);
             numero = numero && tipo >= 0 && tipo <= 255;
         }
+        // A description without its number (an older project) falls back on
+        // the junction's stored type rather than losing the whole report.
         if (!numero)
-            throw Guasto{QStringLiteral("giunto %1: la descrizione \"%2\" non comincia con il numero del tipo")
-                             .arg(j + 1)
-                             .arg(QString::fromStdString(descrizione))};
+            tipo = s.TabellaGiunti[static_cast<std::size_t>(j)].Tipo;
         const QDir cartella(x.d.cartellaProgramma);
         QImage figura(cartella.filePath(ImmagineGiunto(modo, s.TipologiaAmbienti, j, tipo)));
         if (figura.isNull())
