@@ -2,6 +2,7 @@
 
 #include "platform/ui/twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include <QResizeEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pirn::window {
@@ -72,6 +74,12 @@ FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::
         pe.setColor(QPalette::Text, Qt::white);
         etichetta->setPalette(pe);
         Text2[static_cast<std::size_t>(p.coppia)] = etichetta;
+        // A label longer than its design box widens, up to the value box, rather than being cut.
+        QObject::connect(etichetta, &QLineEdit::textChanged, etichetta, [etichetta](const QString& t) {
+            const int serve = QFontMetrics(etichetta->font()).horizontalAdvance(t) + 10;
+            etichetta->resize(std::clamp(serve, ui::twipsToPixels(1815), ui::twipsToPixels(5775)), etichetta->height());
+            etichetta->setCursorPosition(0);
+        });
         QFont arial(QStringLiteral("Arial"));
         arial.setPointSizeF(8.25);
         QWidget* valore = nullptr;
@@ -95,6 +103,7 @@ FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::
     TreeViewImpianti = new QTreeWidget(FrameImpianti);
     TreeViewImpianti->setGeometry(ui::twipsRect(120, 360, 6375, 7335));
     TreeViewImpianti->setHeaderHidden(true);
+    TreeViewImpianti->setFont(verdana(false, false));
     TreeViewImpianti->setColumnCount(1);
     QObject::connect(TreeViewImpianti, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
         if (!inControllo_)

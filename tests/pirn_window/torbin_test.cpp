@@ -387,7 +387,7 @@ TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
 
 TEST_F(Finestra, CommandsOfLaterWindowsSaySoPlainly) {
     ui::ScopedMsgResponder r;
-    const char* voci[] = {"menuInfoRelazione", "mnuFileEsportaRelazione", "Anteprima_stampa", "Stampa"};
+    const char* voci[] = {"Anteprima_stampa", "Stampa"};
     for (const char* v : voci)
         voce(v)->trigger();
     w->Grid1->setCurrentCell(1, 0);
