@@ -292,6 +292,15 @@ TEST_F(FoglioPirn, SavedWorkbooksOpenInLibreOffice) {
     }
 }
 
+TEST_F(FoglioPirn, TextsStayTexts) {
+    auto s = aMano("amb");
+    s.TestiElementi[ElD][0] = "=SUM(A1:A3)";
+    s.InfoProgetto[1] = "+39 <soggiorno> & \"camera\"";
+    auto wb = compila(s, false);
+    testo(wb, "B14", "=SUM(A1:A3)");
+    testo(wb, "E4", "+39 <soggiorno> & \"camera\"");
+}
+
 TEST_F(FoglioPirn, AnUnloadedTemplateIsReportedNotWritten) {
     auto vuoto = office::Workbook::fromBytes("not a zip");
     EXPECT_FALSE(vuoto);

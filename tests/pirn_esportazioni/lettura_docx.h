@@ -31,7 +31,9 @@ public:
 
     static std::string testo(pugi::xml_node n) {
         std::string out;
-        for (pugi::xpath_node t : n.select_nodes(".//w:t|.//w:br|.//w:p")) {
+        pugi::xpath_node_set nodi = n.select_nodes(".//w:t|.//w:br|.//w:p");
+        nodi.sort(); // a union comes back unordered
+        for (pugi::xpath_node t : nodi) {
             const std::string nome = t.node().name();
             if (nome == "w:t")
                 out += t.node().text().get();

@@ -268,6 +268,22 @@ TEST_F(Relazione, MissingJunctionPicturesAreSkippedAndTheReportGoesOn) {
     EXPECT_EQ(x.chiaviRimaste(), std::vector<std::string>{});
 }
 
+TEST_F(Relazione, TextsGoInLiterally) {
+    StatoCalcolo s = progetto("amb", Metodo::IndiceUnico);
+    s.InfoProgetto[0] = "<w:t>&amp;";
+    s.InfoProgetto[1] = "soggiorno [AMB2DESCR] \"A\" & 'B'";
+    s.InfoProgetto[2] = "camera\r\nal piano primo";
+    s.TestiElementi[ElD][0] = "=SOMMA(A1:A3) [DIVISORIO_MASSA]";
+    auto doc = apri();
+    ASSERT_TRUE(ScriviRelazioneCalcolo(doc, dati(s, false), m));
+    DocxLetto x(doc);
+    const std::string t = x.testo();
+    EXPECT_NE(t.find("Allegato <w:t>&amp;"), std::string::npos);
+    EXPECT_EQ(x.cella(2, 1, 2), "soggiorno [AMB2DESCR] \"A\" & 'B'");
+    EXPECT_EQ(x.cella(2, 2, 2), "camera\nal piano primo");
+    EXPECT_NE(t.find("=SOMMA(A1:A3) [DIVISORIO_MASSA]"), std::string::npos);
+}
+
 TEST_F(Relazione, JunctionPictureNames) {
     EXPECT_EQ(ImmagineGiunto("amb", 0, 0, 12), "immagine/Giunti/g12_2.jpg");
     EXPECT_EQ(ImmagineGiunto("amb", 0, 1, 12), "immagine/Giunti/g12.jpg");
