@@ -296,6 +296,23 @@ TEST_F(Esportazioni, CalculationReportRunsInItsProgressWindow) {
     }
 }
 
+TEST_F(Esportazioni, TheVerdictIsWorkedOutAgainForTheCategoryInForce) {
+    apriECalcola("amb");
+    // A result that passes for residences but not for hospitals (55 dB).
+    w->st.RwPrimo = 52;
+    w->st.CategoriaEdificio = "A";
+    auto d = DatiDaFinestra(*w);
+    EXPECT_EQ(d.valoreRichiesto, ">= 50 dB");
+    EXPECT_TRUE(d.verificato);
+    w->st.CategoriaEdificio = "D";
+    d = DatiDaFinestra(*w);
+    EXPECT_EQ(d.valoreRichiesto, ">= 55 dB");
+    EXPECT_FALSE(d.verificato);
+    w->st.ModoCalcolo = "cal";
+    w->st.LnwPrimo = 58; // equal to the limit of D passes
+    EXPECT_TRUE(DatiDaFinestra(*w).verificato);
+}
+
 TEST_F(Esportazioni, ProgressWindowLooksAsDesigned) {
     DialogCompletamento d(*w);
     EXPECT_EQ(d.size(), QSize(ui::twipsToPixels(6285), ui::twipsToPixels(1050)));
