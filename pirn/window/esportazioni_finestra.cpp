@@ -55,7 +55,8 @@ void errore(TORBIN& w, const QString& testo, ui::MsgIcon icona = ui::MsgIcon::Cr
 // The chosen name with its extension, or "" when the user cancels or will
 // not replace an existing file.
 QString nomeScelto(TORBIN& w, const QString& filtro, const QString& estensione) {
-    const QString scelto = dialoghiEsportazione().scegliFile(&w, w.Messaggi(313) + QStringLiteral(" "), filtro);
+    const QString scelto =
+        dialoghiEsportazione().scegliFile(&w, w.Messaggi(313) + QStringLiteral(" "), filtro);
     QString nome = scelto.trimmed();
     while (nome.endsWith(QChar(0)))
         nome.chop(1);
@@ -103,7 +104,8 @@ void EsportaExcel(TORBIN& w) {
     const QString percorso = modello("Formato_pirn.xlsx");
     auto wb = office::Workbook::open(percorso.toStdString());
     if (!wb) {
-        fallito(QDir::toNativeSeparators(percorso) + QStringLiteral(": ") + QString::fromStdString(wb.error().message));
+        fallito(QDir::toNativeSeparators(percorso) + QStringLiteral(": ") +
+                QString::fromStdString(wb.error().message));
         return;
     }
     {
@@ -147,7 +149,8 @@ void EsportaCalcoloWord(TORBIN& w, QProgressBar* avanzamento) {
     }
     const auto scritto = esportazioni::ScriviRelazioneCalcolo(*doc, DatiDaFinestra(w), w.Messaggi, passo);
     if (!scritto) {
-        errore(w, scritto.error().testo, scritto.error().critico ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation);
+        errore(w, scritto.error().testo,
+               scritto.error().critico ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation);
         return;
     }
     const QString nome = nomeScelto(w, QStringLiteral("Documento Word (*.docx)"), QStringLiteral(".docx"));

@@ -35,13 +35,14 @@ QFont verdana(bool grassetto, bool corsivo) {
 struct Posto {
     int coppia, etichetta, valore;
 };
-constexpr std::array<Posto, 6> kPosti = {{{0, 360, 645}, {2, 1200, 1485}, {1, 2160, 2445},
-                                          {3, 3240, 3525}, {4, 4200, 4485}, {5, 5160, 5445}}};
+constexpr std::array<Posto, 6> kPosti = {
+    {{0, 360, 645}, {2, 1200, 1485}, {1, 2160, 2445}, {3, 3240, 3525}, {4, 4200, 4485}, {5, 5160, 5445}}};
 
 } // namespace
 
 FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::MessageTable& messaggi,
-                                                                     engine::StatoCalcolo& st, QWidget* parent)
+                                                                     engine::StatoCalcolo& st,
+                                                                     QWidget* parent)
     : QDialog(parent), m_(messaggi), st_(st) {
     setWindowTitle(QStringLiteral("ZUMAROpro - Informazioni generali relazione"));
     setSizeGripEnabled(true);
@@ -77,7 +78,8 @@ FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::
         // A label longer than its design box widens, up to the value box, rather than being cut.
         QObject::connect(etichetta, &QLineEdit::textChanged, etichetta, [etichetta](const QString& t) {
             const int serve = QFontMetrics(etichetta->font()).horizontalAdvance(t) + 10;
-            etichetta->resize(std::clamp(serve, ui::twipsToPixels(1815), ui::twipsToPixels(5775)), etichetta->height());
+            etichetta->resize(std::clamp(serve, ui::twipsToPixels(1815), ui::twipsToPixels(5775)),
+                              etichetta->height());
             etichetta->setCursorPosition(0);
         });
         QFont arial(QStringLiteral("Arial"));
@@ -131,7 +133,8 @@ void FormInformazioniGeneraliRelazione::Form_Load() {
     if (!m_(96).isEmpty())
         Command1[0]->setText(m_(96));
     for (int i = 0; i < 6; ++i) {
-        Text2[static_cast<std::size_t>(i)]->setText(QString::fromStdString(st_.InfoRelazione[0][static_cast<std::size_t>(i)]));
+        Text2[static_cast<std::size_t>(i)]->setText(
+            QString::fromStdString(st_.InfoRelazione[0][static_cast<std::size_t>(i)]));
         const QString v = QString::fromStdString(st_.InfoRelazione[1][static_cast<std::size_t>(i)]);
         if (i == 5)
             Text1Note->setPlainText(QString(v).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -187,10 +190,12 @@ void FormInformazioniGeneraliRelazione::Command1_Click(int indice) {
         return;
     }
     for (int i = 0; i < 6; ++i) {
-        st_.InfoRelazione[0][static_cast<std::size_t>(i)] = Text2[static_cast<std::size_t>(i)]->text().toStdString();
+        st_.InfoRelazione[0][static_cast<std::size_t>(i)] =
+            Text2[static_cast<std::size_t>(i)]->text().toStdString();
         st_.InfoRelazione[1][static_cast<std::size_t>(i)] = valore(i).toStdString();
     }
-    for (int c = 0; c < TreeViewImpianti->topLevelItemCount() && c < static_cast<int>(st_.CategorieInterventi.size());
+    for (int c = 0;
+         c < TreeViewImpianti->topLevelItemCount() && c < static_cast<int>(st_.CategorieInterventi.size());
          ++c) {
         QTreeWidgetItem* radice = TreeViewImpianti->topLevelItem(c);
         auto& lavori = st_.CategorieInterventi[static_cast<std::size_t>(c)].Interventi;
@@ -246,7 +251,8 @@ void FormInformazioniGeneraliRelazione::resizeEvent(QResizeEvent* event) {
     }
 }
 
-bool MostraInformazioniRelazione(const dao::MessageTable& messaggi, engine::StatoCalcolo& st, QWidget* owner) {
+bool MostraInformazioniRelazione(const dao::MessageTable& messaggi, engine::StatoCalcolo& st,
+                                 QWidget* owner) {
     FormInformazioniGeneraliRelazione f(messaggi, st, owner);
     if (f.exec() != QDialog::Accepted)
         return false;

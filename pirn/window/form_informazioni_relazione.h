@@ -27,9 +27,9 @@ public:
 
     QGroupBox* FrameInfo = nullptr;
     QGroupBox* FrameImpianti = nullptr;
-    std::array<QLineEdit*, 6> Text2{};    // labels
-    std::array<QLineEdit*, 5> Text1{};    // values 0..4
-    QPlainTextEdit* Text1Note = nullptr;  // value 5, several lines
+    std::array<QLineEdit*, 6> Text2{};   // labels
+    std::array<QLineEdit*, 5> Text1{};   // values 0..4
+    QPlainTextEdit* Text1Note = nullptr; // value 5, several lines
     QTreeWidget* TreeViewImpianti = nullptr;
     std::array<QPushButton*, 2> Command1{}; // 0 Annulla, 1 Ok
 

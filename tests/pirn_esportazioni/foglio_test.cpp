@@ -51,7 +51,8 @@ protected:
         EXPECT_EQ(v.text, atteso) << c;
     }
     // Saves, checks the package and queues it for LibreOffice.
-    std::filesystem::path salva(office::Workbook& wb, const std::string& nome, std::vector<std::string> attesi) {
+    std::filesystem::path salva(office::Workbook& wb, const std::string& nome,
+                                std::vector<std::string> attesi) {
         const auto file = officetest::outputDir() / nome;
         EXPECT_TRUE(wb.saveAs(file));
         EXPECT_TRUE(officetest::packageProblems(file).empty());
@@ -61,7 +62,9 @@ protected:
     dao::MessageTable m;
 };
 
-std::string u8(const QString& s) { return s.toStdString(); }
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
 
 TEST_F(FoglioPirn, TitlesAndProjectTextsOfEachMode) {
     struct Caso {
@@ -69,7 +72,8 @@ TEST_F(FoglioPirn, TitlesAndProjectTextsOfEachMode) {
         std::string a1, a2;
     };
     const std::vector<Caso> casi = {
-        {"amb", "Calcolo previsionale secondo EN 12354-1", "Isolamento acustico ai rumori aerei tra ambienti"},
+        {"amb", "Calcolo previsionale secondo EN 12354-1",
+         "Isolamento acustico ai rumori aerei tra ambienti"},
         {"fac", "Calcolo previsionale secondo EN 12354-3",
          "Isolamento acustico di facciata dai rumori provenienti dall'esterno"},
         {"cal", "Calcolo previsionale secondo EN 12354-2", "Isolamento acustico dai rumori di calpestio"}};
@@ -98,7 +102,8 @@ TEST_F(FoglioPirn, BandColumnsOnlyWithTheBandMethodAndZeroBandsWritten) {
         s.TraslazioneRiferimento = -3;
         const auto& rif = std::string(modo) == "cal" ? kCalpestio : kAerea;
         for (int i = 0; i < 16; ++i)
-            s.CurvaRiferimento[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(rif[static_cast<std::size_t>(i)]);
+            s.CurvaRiferimento[static_cast<std::size_t>(i)] =
+                static_cast<std::int16_t>(rif[static_cast<std::size_t>(i)]);
         auto wb = compila(s, true);
         for (int i = 0; i < 21; ++i)
             numero(wb, "C" + std::to_string(37 + i), s.SpettroRisultato[static_cast<std::size_t>(i)]);

@@ -66,7 +66,8 @@ public:
         return {};
     }
     [[nodiscard]] int immagini(int t) const {
-        return static_cast<int>(tabelle_.at(static_cast<std::size_t>(t - 1)).select_nodes(".//w:drawing").size());
+        return static_cast<int>(
+            tabelle_.at(static_cast<std::size_t>(t - 1)).select_nodes(".//w:drawing").size());
     }
     [[nodiscard]] int immagini() const { return static_cast<int>(body_.select_nodes(".//w:drawing").size()); }
     // Keys left in the text: bracketed names, units such as [dB] aside.
@@ -92,12 +93,14 @@ public:
     // ending in `prima` (itself not in subscript).
     [[nodiscard]] std::string pediceDopo(const std::string& prima) const {
         auto pedice = [](pugi::xml_node r) {
-            return std::string(r.child("w:rPr").child("w:vertAlign").attribute("w:val").value()) == "subscript";
+            return std::string(r.child("w:rPr").child("w:vertAlign").attribute("w:val").value()) ==
+                   "subscript";
         };
         for (pugi::xpath_node hit : body_.select_nodes(".//w:r")) {
             pugi::xml_node r = hit.node();
             const std::string t = r.child("w:t").text().get();
-            if (t.size() < prima.size() || t.compare(t.size() - prima.size(), prima.size(), prima) != 0 || pedice(r))
+            if (t.size() < prima.size() || t.compare(t.size() - prima.size(), prima.size(), prima) != 0 ||
+                pedice(r))
                 continue;
             pugi::xml_node next = r.next_sibling("w:r");
             if (next && pedice(next))

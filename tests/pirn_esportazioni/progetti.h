@@ -16,8 +16,9 @@ namespace esporttest {
 using namespace pirn::engine;
 
 inline dao::MessageTable messaggi() {
-    auto t = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"),
-                               QStringLiteral("PIRN"), QStringLiteral("Italiano"), 500);
+    auto t =
+        dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"),
+                          QStringLiteral("PIRN"), QStringLiteral("Italiano"), 500);
     EXPECT_TRUE(t);
     return t ? *t : dao::MessageTable(600);
 }

@@ -60,11 +60,15 @@ protected:
         EXPECT_TRUE(doc) << "shipped template missing";
         return std::move(*doc);
     }
-    QString f1(double v) { return QString::fromStdString(runtime::formatNumber(v, "###0.0", runtime::NumberLocale::italian())); }
+    QString f1(double v) {
+        return QString::fromStdString(runtime::formatNumber(v, "###0.0", runtime::NumberLocale::italian()));
+    }
     dao::MessageTable m;
 };
 
-std::string u8(const QString& s) { return s.toStdString(); }
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
 
 struct Caso {
     const char* modo;
@@ -75,9 +79,9 @@ struct Caso {
 
 TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
     const std::vector<Caso> casi = {
-        {"amb", true, 17, 7, "tra ambienti"},  {"amb", false, 16, 6, "tra ambienti"},
-        {"fac", true, 13, 7, "di facciata"},   {"fac", false, 13, 7, "di facciata"},
-        {"cal", true, 13, 7, "calpestio"},     {"cal", false, 11, 5, "calpestio"},
+        {"amb", true, 17, 7, "tra ambienti"}, {"amb", false, 16, 6, "tra ambienti"},
+        {"fac", true, 13, 7, "di facciata"},  {"fac", false, 13, 7, "di facciata"},
+        {"cal", true, 13, 7, "calpestio"},    {"cal", false, 11, 5, "calpestio"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.modo) + (c.frequenza ? " bande" : " indice unico"));
@@ -112,8 +116,10 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         EXPECT_EQ(x.immagini(n->NumeroTabellaGiunti), 4);
         for (int j = 0; j < 4; ++j) {
             const std::string k = std::to_string(j + 1);
-            EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, j + 2, 1), modo == "fac" ? "Df" + k : "DF" + k + "f" + k);
-            EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, j + 2, 3), s.TabellaGiunti[static_cast<std::size_t>(j)].Descrizione);
+            EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, j + 2, 1),
+                      modo == "fac" ? "Df" + k : "DF" + k + "f" + k);
+            EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, j + 2, 3),
+                      s.TabellaGiunti[static_cast<std::size_t>(j)].Descrizione);
         }
         // Element tables: D with its layer, f1 without.
         const int d = n->NumeroTabellaGiunti + 1;
@@ -134,9 +140,9 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
                           (std::string("calcolo_") + c.modo + (c.frequenza ? "_bande" : "_unico") + ".docx");
         ASSERT_TRUE(doc.saveAs(file));
         EXPECT_TRUE(officetest::packageProblems(file).empty());
-        officetest::expectInPdf(file, {"Allegato " + s.InfoProgetto[0], u8(m(c.frequenza ? 359 : 359)),
-                                       "Strutture del calcolo"},
-                                {"[RISULTATO_CALCOLO]", "[LARGH]"});
+        officetest::expectInPdf(
+            file, {"Allegato " + s.InfoProgetto[0], u8(m(c.frequenza ? 359 : 359)), "Strutture del calcolo"},
+            {"[RISULTATO_CALCOLO]", "[LARGH]"});
     }
 }
 
@@ -164,12 +170,13 @@ TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
         const std::array<int, 16> aereo{-19, -16, -13, -10, -7, -4, -1, 0, 1, 2, 3, 4, 4, 4, 4, 4};
         const std::array<int, 16> calpestio{2, 2, 2, 2, 2, 2, 1, 0, -1, -2, -3, -6, -9, -12, -15, -18};
         for (int b = 0; b < 16; ++b)
-            EXPECT_EQ(x.cella(4, b + 5, 3), u8(f1(indice + (cal ? calpestio : aereo)[static_cast<std::size_t>(b)])));
+            EXPECT_EQ(x.cella(4, b + 5, 3),
+                      u8(f1(indice + (cal ? calpestio : aereo)[static_cast<std::size_t>(b)])));
         EXPECT_EQ(x.cella(4, 12, 3), u8(f1(indice))); // 500 Hz equals the rating
         const std::string t = x.testo();
-        const std::string atteso = cal ? "L'n,w (Ci) = 61,0 (3) dB"
-                                       : std::string(modo) == "fac" ? "D2m,nT,w (C, Ctr) = 44,0 (-1, -6) dB"
-                                                                    : "R'w (C, Ctr) = 53,0 (-1, -6) dB";
+        const std::string atteso = cal                          ? "L'n,w (Ci) = 61,0 (3) dB"
+                                   : std::string(modo) == "fac" ? "D2m,nT,w (C, Ctr) = 44,0 (-1, -6) dB"
+                                                                : "R'w (C, Ctr) = 53,0 (-1, -6) dB";
         EXPECT_NE(t.find(atteso), std::string::npos) << t.substr(0, 800);
         // The subscript starts after the apostrophe.
         const std::string pedice = cal ? "n,w" : std::string(modo) == "fac" ? "2m,nT,w" : "w";
@@ -184,9 +191,10 @@ TEST_F(Relazione, LimitsOfTheCategoryAndTheVerdictInItsColour) {
         const char *rw, *d, *lnw;
     };
     // DPCM 5/12/97, table B.
-    const std::vector<Limite> limiti = {{"A", "50", "40", "63"}, {"B", "50", "42", "55"}, {"C", "50", "40", "63"},
-                                        {"D", "55", "45", "58"}, {"E", "50", "48", "58"}, {"F", "50", "42", "55"},
-                                        {"G", "50", "42", "55"}, {"H", "", "", ""},       {"", "", "", ""}};
+    const std::vector<Limite> limiti = {
+        {"A", "50", "40", "63"}, {"B", "50", "42", "55"}, {"C", "50", "40", "63"},
+        {"D", "55", "45", "58"}, {"E", "50", "48", "58"}, {"F", "50", "42", "55"},
+        {"G", "50", "42", "55"}, {"H", "", "", ""},       {"", "", "", ""}};
     for (const auto& l : limiti) {
         SCOPED_TRACE(l.categoria);
         StatoCalcolo s = progetto("amb", Metodo::Frequenza);
@@ -215,16 +223,21 @@ TEST_F(Relazione, GeometryTextsByArrangement) {
         std::vector<std::string> assenti;
     };
     const std::vector<Atteso> casi = {
-        {"amb", 0,
-         {"[m]: 3,6 x 4,5 x 2,8", "Dimensioni ambiente emittente (larghezza x lunghezza x altezza) [m]: 4 x 5 x 2,7",
+        {"amb",
+         0,
+         {"[m]: 3,6 x 4,5 x 2,8",
+          "Dimensioni ambiente emittente (larghezza x lunghezza x altezza) [m]: 4 x 5 x 2,7",
           "Scostamento in pianta [m]: 0,5", "Scostamento [m]: -1,25"},
          {"DLfs"}},
-        {"amb", 1,
+        {"amb",
+         1,
          {"[m]: 4 x 2,7 x 5", "[m]: 3,6 x 2,8 x 4,5", "Scostamento 1 [m]: 0,5", "Scostamento 2 [m]:-1,25"},
          {"DLfs"}},
         {"cal", 1, {"[m]: 4 x 2,7 x 5", "[m]: 3,6 x 2,8 x 4,5", "Scostamento 1 [m]: 0,5"}, {"DLfs"}},
-        {"fac", 0,
-         {"[m]: 3,5 x 4,2 x 2,8", "Caratteristiche facciata", "Forma della facciata: Ballatoio 2   DLfs = -1,5   "},
+        {"fac",
+         0,
+         {"[m]: 3,5 x 4,2 x 2,8", "Caratteristiche facciata",
+          "Forma della facciata: Ballatoio 2   DLfs = -1,5   "},
          {"Scostamento", "Dimensioni ambiente emittente"}},
     };
     for (const auto& c : casi) {
@@ -307,7 +320,8 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
         }
         for (int p = 0; p < 5; ++p)
             for (int f = 0; f < 8; ++f)
-                s.TabellaPercorsi[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] = 10 * p + f + 0.25;
+                s.TabellaPercorsi[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] =
+                    10 * p + f + 0.25;
         auto doc = apri();
         auto n = ScriviRelazioneCalcolo(doc, dati(s, false), m);
         ASSERT_TRUE(n);
@@ -322,7 +336,8 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
         const std::array<int, 6> campi{1, 2, 3, 4, 5, 7};
         for (int p = 0; p < 5; ++p)
             for (int c = 0; c < 6; ++c)
-                EXPECT_EQ(x.cella(5, p + 2, c + 2), u8(f1(10 * p + campi[static_cast<std::size_t>(c)] + 0.25)));
+                EXPECT_EQ(x.cella(5, p + 2, c + 2),
+                          u8(f1(10 * p + campi[static_cast<std::size_t>(c)] + 0.25)));
         ASSERT_EQ(x.righe(6).size(), static_cast<std::size_t>(2 + aperture));
         EXPECT_EQ(x.cella(6, 2, 1), "Parete opaca");
         EXPECT_EQ(x.cella(6, 2, 2), "38,5");
@@ -346,7 +361,8 @@ TEST_F(Relazione, ABrokenTemplateStopsAtItsSectionWithItsMessage) {
             ASSERT_TRUE(doc.deleteTable(1));
         auto r = ScriviRelazioneCalcolo(doc, dati(s, false), m);
         ASSERT_FALSE(r);
-        EXPECT_TRUE(r.error().testo.startsWith(m(323) + QStringLiteral(" 1:\r\n"))) << r.error().testo.toStdString();
+        EXPECT_TRUE(r.error().testo.startsWith(m(323) + QStringLiteral(" 1:\r\n")))
+            << r.error().testo.toStdString();
         EXPECT_FALSE(r.error().critico);
     }
     {
@@ -356,7 +372,8 @@ TEST_F(Relazione, ABrokenTemplateStopsAtItsSectionWithItsMessage) {
         int passi = 0;
         auto r = ScriviRelazioneCalcolo(doc, dati(s, false), m, [&](int v) { passi = v; });
         ASSERT_FALSE(r);
-        EXPECT_TRUE(r.error().testo.startsWith(m(330) + QStringLiteral(":\r\n"))) << r.error().testo.toStdString();
+        EXPECT_TRUE(r.error().testo.startsWith(m(330) + QStringLiteral(":\r\n")))
+            << r.error().testo.toStdString();
         EXPECT_EQ(passi, 5);
     }
 }
@@ -367,8 +384,12 @@ class RelazioneGenerale : public ::testing::Test {
 protected:
     void SetUp() override {
         const dao::MessageTable m = messaggi();
-        const std::array<std::array<int, 3>, 6> righe = {
-            {{204, 205, 209}, {210, 211, 217}, {218, 219, 223}, {224, 225, 235}, {236, 237, 239}, {240, 241, 242}}};
+        const std::array<std::array<int, 3>, 6> righe = {{{204, 205, 209},
+                                                          {210, 211, 217},
+                                                          {218, 219, 223},
+                                                          {224, 225, 235},
+                                                          {236, 237, 239},
+                                                          {240, 241, 242}}};
         for (std::size_t c = 0; c < 6; ++c) {
             categorie[c].Titolo = u8(m(righe[c][0]));
             for (int r = righe[c][1]; r <= righe[c][2]; ++r)

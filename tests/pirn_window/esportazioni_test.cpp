@@ -60,10 +60,11 @@ TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
     EXPECT_EQ(f.FrameImpianti->title(), "Interventi eseguiti sugli impianti");
     EXPECT_EQ(f.Command1[0]->text(), "Annulla");
     EXPECT_EQ(f.Command1[1]->text(), "Ok");
-    const std::array<const char*, 6> etichette = {"Committente", "Cantiere", "Progettista", "Tecnico competente in acustica",
-                                                  "Località", "Data"};
+    const std::array<const char*, 6> etichette = {
+        "Committente", "Cantiere", "Progettista", "Tecnico competente in acustica", "Località", "Data"};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(f.Text2[static_cast<std::size_t>(i)]->text(), QString::fromUtf8(etichette[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(f.Text2[static_cast<std::size_t>(i)]->text(),
+                  QString::fromUtf8(etichette[static_cast<std::size_t>(i)]));
         EXPECT_TRUE(f.valore(i).isEmpty());
     }
     // Pair 2 is shown second, pair 1 third.
@@ -188,8 +189,10 @@ protected:
         // The templates of the data folder, as a first start seeds them.
         const QString modelli = ZumaroCommonModule::PercorsoTemplates();
         QDir().mkpath(modelli);
-        for (const char* n : {"Formato_pirn.xlsx", "Template_calcolo_pirn.docx", "Template_relazione_word_pirn.docx"})
-            QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates/") + QString::fromLatin1(n),
+        for (const char* n :
+             {"Formato_pirn.xlsx", "Template_calcolo_pirn.docx", "Template_relazione_word_pirn.docx"})
+            QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates/") +
+                            QString::fromLatin1(n),
                         QDir(modelli).filePath(QString::fromLatin1(n)));
         w = std::make_unique<TORBIN>();
         w->scegliDisposizione = [] { return 0; };

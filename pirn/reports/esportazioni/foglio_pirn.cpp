@@ -11,8 +11,12 @@ namespace {
 
 using engine::StatoCalcolo;
 
-std::string cella(char colonna, int riga) { return std::string(1, colonna) + std::to_string(riga); }
-std::string u8(const QString& s) { return s.toStdString(); }
+std::string cella(char colonna, int riga) {
+    return std::string(1, colonna) + std::to_string(riga);
+}
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
 
 // The first worksheet, keeping the first refusal of the workbook.
 class Foglio {
@@ -98,8 +102,10 @@ void bloccoAmbienti(Foglio& f, const DatiEsportazione& d) {
     f.testo('D', 60, QStringLiteral("Ctr="));
     f.numero('E', 60, s.AdattamentoCtr);
     f.testo('J', 58, formato(d, s.AreaDivisorio, "###0.0"));
-    f.testo('J', 59, formato(d, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "###0.00"));
-    f.testo('J', 60, formato(d, s.LarghezzaAmbiente[1] * s.AltezzaAmbiente[1] * s.LunghezzaAmbiente[1], "###0.00"));
+    f.testo('J', 59,
+            formato(d, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "###0.00"));
+    f.testo('J', 60,
+            formato(d, s.LarghezzaAmbiente[1] * s.AltezzaAmbiente[1] * s.LunghezzaAmbiente[1], "###0.00"));
 }
 
 void bloccoFacciata(Foglio& f, const DatiEsportazione& d, const dao::MessageTable& m) {
@@ -187,7 +193,8 @@ void bloccoCalpestio(Foglio& f, const DatiEsportazione& d) {
     f.svuota("D60");
     f.svuota("I60:K60");
     f.testo('J', 58, formato(d, s.AreaDivisorio, "###0.0"));
-    f.testo('J', 59, formato(d, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "###0.00"));
+    f.testo('J', 59,
+            formato(d, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "###0.00"));
     f.testo('A', 16, QStringLiteral("f1"));
     f.testo('A', 18, QStringLiteral("f2"));
     f.testo('A', 20, QStringLiteral("f3"));
@@ -217,7 +224,7 @@ void bloccoCalpestio(Foglio& f, const DatiEsportazione& d) {
 } // namespace
 
 std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEsportazione& d,
-                                            const dao::MessageTable& m) {
+                                              const dao::MessageTable& m) {
     const StatoCalcolo& s = *d.st;
     Foglio f(wb);
     const std::string& modo = s.ModoCalcolo;
@@ -245,7 +252,8 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
             f.numero('C', 37 + i, s.SpettroRisultato[static_cast<std::size_t>(i)]);
         for (int i = 0; i < 16; ++i)
             f.numero('D', 40 + i,
-                     static_cast<float>(s.CurvaRiferimento[static_cast<std::size_t>(i)]) + s.TraslazioneRiferimento);
+                     static_cast<float>(s.CurvaRiferimento[static_cast<std::size_t>(i)]) +
+                         s.TraslazioneRiferimento);
     }
 
     const int n = modo == "amb" ? 9 : modo == "cal" ? 5 : 4;

@@ -21,6 +21,6 @@ inline constexpr int kAperturePerFoglio = 10;
 // Writes title, project texts, bands, element rows and the block of the mode.
 // An error text (the cell and the cause) when the workbook refuses a cell.
 [[nodiscard]] std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEsportazione& d,
-                                                          const dao::MessageTable& m);
+                                                            const dao::MessageTable& m);
 
 } // namespace pirn::esportazioni

@@ -28,7 +28,9 @@ template <class R> auto ok(R&& r) {
         return *r;
 }
 
-std::string u8(const QString& s) { return s.toStdString(); }
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
 
 class Sezione {
 public:
@@ -38,7 +40,8 @@ public:
     void sostituisci(std::string_view chiave, const QString& valore, ReplaceMode modo = ReplaceMode::One) {
         ok(doc.replace(chiave, u8(valore), modo));
     }
-    void sostituisci(std::string_view chiave, const std::string& valore, ReplaceMode modo = ReplaceMode::One) {
+    void sostituisci(std::string_view chiave, const std::string& valore,
+                     ReplaceMode modo = ReplaceMode::One) {
         ok(doc.replace(chiave, valore, modo));
     }
     void cella(int tabella, int riga, int colonna, const QString& valore) {
@@ -50,7 +53,9 @@ public:
     [[nodiscard]] QString f1(double v) const {
         return QString::fromStdString(runtime::formatNumber(v, runtime::kOneDecimal, d.locale));
     }
-    [[nodiscard]] QString testo(double v) const { return QString::fromStdString(runtime::numberToText(v, d.locale)); }
+    [[nodiscard]] QString testo(double v) const {
+        return QString::fromStdString(runtime::numberToText(v, d.locale));
+    }
     [[nodiscard]] QString singolo(float v) const {
         return QString::fromStdString(runtime::singleToText(v, d.locale));
     }
@@ -61,7 +66,8 @@ public:
     const dao::MessageTable& m;
 };
 
-template <class F> std::expected<void, ErroreRelazione> sezione(F&& corpo, const QString& prefisso, bool critico) {
+template <class F>
+std::expected<void, ErroreRelazione> sezione(F&& corpo, const QString& prefisso, bool critico) {
     try {
         corpo();
         return {};
@@ -141,9 +147,9 @@ void risultati(Sezione& x) {
     if (x.d.frequenza) {
         const bool cal = modo == "cal";
         x.sostituisci("[RI_N]", QString::fromLatin1(cal ? "Lni" : "Ri"));
-        x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QString::fromLatin1(modo == "fac"   ? "D2m,nT,w (C, Ctr) "
-                                                                      : cal           ? "L'n,w (Ci) "
-                                                                                      : "R'w (C, Ctr) "));
+        x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QString::fromLatin1(modo == "fac" ? "D2m,nT,w (C, Ctr) "
+                                                                      : cal         ? "L'n,w (Ci) "
+                                                                                    : "R'w (C, Ctr) "));
         ok(x.doc.subscriptNext(dm.pedice, dm.salta));
         const double indice = modo == "fac" ? x.s.D2mnTw : cal ? x.s.LnwPrimo : x.s.RwPrimo;
         QString valore = x.f1(indice) + QStringLiteral(" (");
@@ -156,7 +162,8 @@ void risultati(Sezione& x) {
         // The shifted reference: the rating plus the curve's offset from 500 Hz.
         const auto& curva = cal ? acoustics::kRiferimentoCalpestio : acoustics::kRiferimentoAereo;
         for (int i = 0; i < engine::kBande; ++i) {
-            x.sostituisci("[RI" + std::to_string(i) + "]", x.f1(x.s.SpettroRisultato[static_cast<std::size_t>(i)]));
+            x.sostituisci("[RI" + std::to_string(i) + "]",
+                          x.f1(x.s.SpettroRisultato[static_cast<std::size_t>(i)]));
             if (i >= 3 && i <= 18)
                 x.sostituisci("[RIF" + std::to_string(i) + "]",
                               x.f1(indice + curva[static_cast<std::size_t>(i - 3)] - curva[7]));
@@ -178,8 +185,8 @@ void risultati(Sezione& x) {
         ok(x.doc.deleteTable(4));
         ok(x.doc.deleteBookmarkRange("RISCALCOLO2_S_FREQ", "RISCALCOLO2_E_FREQ"));
     }
-    ok(x.doc.replaceInColour("[RISULTATO_VERIFICA_DPCM]", u8(x.m(x.d.verificato ? 359 : 360)), ReplaceMode::One,
-                             x.d.verificato ? 0x000000u : 0xC00000u));
+    ok(x.doc.replaceInColour("[RISULTATO_VERIFICA_DPCM]", u8(x.m(x.d.verificato ? 359 : 360)),
+                             ReplaceMode::One, x.d.verificato ? 0x000000u : 0xC00000u));
 }
 
 // ---- Path and window tables ---------------------------------------------------
@@ -195,12 +202,14 @@ void percorsi(Sezione& x, NumeriTabelle& n) {
     if ((modo == "amb" || modo == "fac") && !x.d.frequenza) {
         n.TabellaPercorsiPresente = true;
         const int ultimo = modo == "amb" ? 12 : 4;
-        constexpr std::array<int, 6> campi = {engine::PercKij,    engine::PercSuperficie, engine::PercDeltaRij,
-                                              engine::PercRMedio, engine::PercRij,        engine::PercQuota};
+        constexpr std::array<int, 6> campi = {engine::PercKij,      engine::PercSuperficie,
+                                              engine::PercDeltaRij, engine::PercRMedio,
+                                              engine::PercRij,      engine::PercQuota};
         for (int p = 0; p <= ultimo; ++p)
             for (int c = 0; c < 6; ++c)
                 x.cella(n.NumeroTabellaPercorsi, p + 2, c + 2,
-                        x.f1(x.s.TabellaPercorsi[static_cast<std::size_t>(p)][static_cast<std::size_t>(campi[c])]));
+                        x.f1(x.s.TabellaPercorsi[static_cast<std::size_t>(p)]
+                                                [static_cast<std::size_t>(campi[c])]));
         if (modo == "fac")
             for (int k = 0; k < 8; ++k)
                 ok(x.doc.deleteRow(n.NumeroTabellaPercorsi, 7));
@@ -321,7 +330,8 @@ void geometria(Sezione& x, NumeriTabelle& n) {
 
     const int t = n.NumeroTabellaGiunti;
     for (int j = 0; j < engine::kGiunti; ++j) {
-        const QString etichetta = fac ? QStringLiteral("Df%1").arg(j + 1) : QStringLiteral("DF%1f%1").arg(j + 1);
+        const QString etichetta =
+            fac ? QStringLiteral("Df%1").arg(j + 1) : QStringLiteral("DF%1f%1").arg(j + 1);
         const std::string& descrizione = s.TabellaGiunti[static_cast<std::size_t>(j)].Descrizione;
         x.cella(t, j + 2, 1, etichetta);
         x.cella(t, j + 2, 3, descrizione);
@@ -360,8 +370,9 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e, in
     x.sostituisci(radice + "_RW]", x.f1(v[engine::RwBase]));
     if (x.d.frequenza) {
         for (int b = 0; b < 16; ++b)
-            x.sostituisci(radice + "_" + std::to_string(b) + "]",
-                          x.f1(s.SpettriR[static_cast<std::size_t>(b + 3)][static_cast<std::size_t>(colonna)]));
+            x.sostituisci(
+                radice + "_" + std::to_string(b) + "]",
+                x.f1(s.SpettriR[static_cast<std::size_t>(b + 3)][static_cast<std::size_t>(colonna)]));
     } else {
         ok(x.doc.deleteRow(t, 7));
         ok(x.doc.deleteRow(t, 7));
@@ -454,7 +465,10 @@ QString ImmagineGiunto(const std::string& modo, int tipologia, int j, int n) {
     }
     const bool primoOTerzo = j == 0 || j == 2;
     const bool suffisso = primoOTerzo == dispariConSuffisso;
-    return QStringLiteral("immagine/%1/g%2%3.jpg").arg(cartella).arg(n).arg(suffisso ? QStringLiteral("_2") : QString());
+    return QStringLiteral("immagine/%1/g%2%3.jpg")
+        .arg(cartella)
+        .arg(n)
+        .arg(suffisso ? QStringLiteral("_2") : QString());
 }
 
 std::expected<NumeriTabelle, ErroreRelazione> ScriviRelazioneCalcolo(office::WordDocument& doc,

@@ -6,8 +6,9 @@
 
 namespace pirn::esportazioni {
 
-std::expected<void, QString> ScriviInterventiEseguiti(office::WordDocument& doc,
-                                                      const std::array<engine::CategoriaInterventi, 6>& categorie) {
+std::expected<void, QString>
+ScriviInterventiEseguiti(office::WordDocument& doc,
+                         const std::array<engine::CategoriaInterventi, 6>& categorie) {
     auto errore = [](const office::Error& e) { return std::unexpected(QString::fromStdString(e.message)); };
     int t = kPrimaTabellaInterventi;
     for (const auto& c : categorie) {

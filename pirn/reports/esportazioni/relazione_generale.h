@@ -21,6 +21,7 @@ inline constexpr int kPrimaTabellaInterventi = 8;
 // Deletes the table of a category without ticked works and, in the others,
 // the row of every unticked work. The error's description on failure.
 [[nodiscard]] std::expected<void, QString>
-ScriviInterventiEseguiti(office::WordDocument& doc, const std::array<engine::CategoriaInterventi, 6>& categorie);
+ScriviInterventiEseguiti(office::WordDocument& doc,
+                         const std::array<engine::CategoriaInterventi, 6>& categorie);
 
 } // namespace pirn::esportazioni
