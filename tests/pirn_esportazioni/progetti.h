@@ -4,6 +4,7 @@
 
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/engine/fileprogettopirn.h"
+#include "pirn/geometria/ambienti.h"
 #include "platform/dao/messages.h"
 #include "platform/runtime/text.h"
 
@@ -39,6 +40,13 @@ inline StatoCalcolo progetto(const std::string& modo, Metodo metodo) {
     s.ModoCalcolo = modo;
     if (modo == "amb" && letto->tipologia >= 0)
         s.TipologiaAmbienti = static_cast<std::uint8_t>(letto->tipologia);
+    // The geometry as the main window registers it from the drawings.
+    if (modo == "fac") {
+        pirn::geometria::RegistraDivisorio(s);
+    } else {
+        const auto scala = pirn::geometria::ScalaDaTwips(4000, 4000);
+        pirn::geometria::RegistraAmbienti(s, pirn::geometria::DisegnaAmbienti(s, scala, scala, false));
+    }
     using namespace Calcolo_percorso;
     if (modo == "fac") {
         CalcolaDatiPercorsiFacciata(s);
