@@ -309,11 +309,11 @@ void infissi::Command2_Click(int indice) {
         return;
     case EsitoInfisso::RwNonNumero:
         ui::msgCritical(
-            testo(323, "Impossibile inserire l'infisso selezionato: il valore Rwi non è un numero"), this);
+            testo(513, "Impossibile inserire l'infisso selezionato: il valore Rwi non è un numero"), this);
         Text2->setFocus();
         return;
     case EsitoInfisso::TroppeAperture:
-        ui::msgCritical(testo(322, "La facciata ha già il numero massimo di aperture (50)."), this);
+        ui::msgCritical(testo(512, "La facciata ha già il numero massimo di aperture (50)."), this);
         return;
     case EsitoInfisso::Salvato:
         break;
@@ -425,7 +425,7 @@ bool MostraInfissi(TORBIN& principale, int corrente, std::function<void()> diseg
     const bool nuovo = principale.st.AzioneApertura == "Nuovo";
     const auto k = AperturaDaRiempire(principale.st, nuovo, corrente);
     if (!k) {
-        const QString t = principale.Messaggi(322);
+        const QString t = principale.Messaggi(512);
         ui::msgCritical(t.isEmpty() ? QStringLiteral("La facciata ha già il numero massimo di aperture (50).")
                                     : t,
                         owner ? owner : &principale);

@@ -219,7 +219,6 @@ private:
     void InitMess();
     void applicaModo(const QString& modo);
     void mostraEsito(const engine::EsitoCalcolo& esito);
-    void nonDisponibile(const QString& comando);
     void avviaOndaret();
     void apriManuale();
     void abilitaEsportazioni(bool abilita);

@@ -6,7 +6,9 @@
 #include "common/about_zumaro.h"
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
+#include "pirn/window/esportazioni_finestra.h"
 #include "pirn/window/form_forma_facciata.h"
+#include "pirn/window/form_informazioni_relazione.h"
 #include "pirn/window/form_scelta_disposizione.h"
 #include "pirn/window/stato_finestra.h"
 #include "pirn/window/testi_calcolo.h"
@@ -31,11 +33,6 @@
 
 namespace pirn::window {
 
-void TORBIN::nonDisponibile(const QString& comando) {
-    ui::msgBox(comando + QStringLiteral(": funzione non ancora disponibile in questa versione."),
-               ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
-}
-
 void TORBIN::collegaComandi() {
     toolbar->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
     auto on = [this](const char* nome, std::function<void()> azione) {
@@ -43,10 +40,6 @@ void TORBIN::collegaComandi() {
                          [a = std::move(azione)] { a(); });
     };
     auto premi = [this, &on](const char* nome, int indice) { on(nome, [this, indice] { Toolbar1_ButtonClick(indice); }); };
-    auto assente = [this, &on](const char* nome) {
-        QAction* a = menu.at(QString::fromLatin1(nome));
-        on(nome, [this, a] { nonDisponibile(a->text()); });
-    };
     on("Nuovo", [this] { Nuovo_Click(); });
     premi("Apri_progetto", BtnApri);
     premi("Salva_progetto", BtnSalvaProgetto);
@@ -55,10 +48,10 @@ void TORBIN::collegaComandi() {
         menu.at(QStringLiteral("Salva"))->setEnabled(true);
     });
     on("Info_Progetto", [this] { Info_Progetto_Click(); });
-    assente("menuInfoRelazione");
+    on("menuInfoRelazione", [this] { MostraInformazioniRelazione(Messaggi, st, this); });
     premi("Esporte_Excel", BtnExcel);
     premi("mnuFileEsportaWord", BtnWord);
-    assente("mnuFileEsportaRelazione");
+    on("mnuFileEsportaRelazione", [this] { EsportaRelazioneWord(*this); });
     on("mnuFileEsportaRisultati", [this] { EsportaCalcolo(); });
     premi("Anteprima_stampa", BtnAnteprima);
     premi("Stampa", BtnStampa);
@@ -159,9 +152,10 @@ void TORBIN::Toolbar1_ButtonClick(int indice) {
         StampaRelazione();
         break;
     case BtnExcel:
+        EsportaExcel(*this);
+        break;
     case BtnWord:
-        // Exports and reports come with their own windows.
-        nonDisponibile(toolbar->button(indice)->toolTip());
+        MostraRelazioneCalcolo(*this);
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -465,14 +466,18 @@ Result<int> WordDocument::replace(std::string_view key, std::string_view value, 
     return count;
 }
 
-Result<bool> WordDocument::subscriptNext(std::string_view text) {
+Result<bool> WordDocument::subscriptNext(std::string_view text) { return subscriptNext(text, 0); }
+
+Result<bool> WordDocument::subscriptNext(std::string_view text, int skip) {
     if (!keyIsValid(text))
         return fail("a text to set in subscript must be a text of one line");
     const QString needle = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (skip < 0 || skip >= needle.size())
+        return fail("the characters to leave out must be fewer than those of the text");
     const Match match = findFromCursor(body_, needle, false);
     if (match.at < 0)
         return false;
-    const auto runs = isolate(match.paragraph, match.at, match.at + needle.size());
+    const auto runs = isolate(match.paragraph, match.at + skip, match.at + needle.size());
     for (pugi::xml_node run : runs) {
         pugi::xml_node rPr = run.child("w:rPr") ? run.child("w:rPr") : run.prepend_child("w:rPr");
         xmltext::setAttribute(xmltext::child(rPr, "w:vertAlign", kRPrOrder), "w:val", "subscript");
@@ -484,6 +489,30 @@ Result<bool> WordDocument::subscriptNext(std::string_view text) {
 }
 
 void WordDocument::moveToStart() { clearCursor(body_); }
+
+Result<int> WordDocument::replaceInColour(std::string_view key, std::string_view value, ReplaceMode mode,
+                                          unsigned rgb) {
+    auto count = replace(key, value, mode);
+    if (!count || *count == 0)
+        return count;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%06X", rgb & 0xFFFFFFu);
+    // The runs just inserted carry the cursor (one) or are the newest marked runs (all).
+    const QString wanted = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    for (pugi::xpath_node hit : body_.select_nodes(".//w:r[@office-inserted]")) {
+        pugi::xml_node run = hit.node();
+        QString text;
+        for (pugi::xml_node t : run.children("w:t"))
+            text += qtext(t);
+        if (mode == ReplaceMode::One && !run.attribute(kCursor))
+            continue;
+        if (mode == ReplaceMode::All && !(text == wanted || wanted.startsWith(text)))
+            continue;
+        pugi::xml_node rPr = run.child("w:rPr") ? run.child("w:rPr") : run.prepend_child("w:rPr");
+        xmltext::setAttribute(xmltext::child(rPr, "w:color", kRPrOrder), "w:val", hex);
+    }
+    return count;
+}
 
 int WordDocument::tableCount() {
     std::vector<pugi::xml_node> tables;
@@ -638,6 +667,37 @@ Result<void> WordDocument::deleteTable(int table) {
         return std::unexpected(tbl.error());
     tbl->parent().remove_child(*tbl);
     keepOneParagraph(body_);
+    return {};
+}
+
+Result<void> WordDocument::centreRows(int table) {
+    auto tbl = tableAt(body_, table);
+    if (!tbl)
+        return std::unexpected(tbl.error());
+    pugi::xml_node tblPr = tbl->child("w:tblPr") ? tbl->child("w:tblPr") : tbl->prepend_child("w:tblPr");
+    xmltext::setAttribute(
+        xmltext::child(tblPr, "w:jc",
+                       {"w:tblStyle", "w:tblpPr", "w:tblOverlap", "w:bidiVisual", "w:tblStyleRowBandSize",
+                        "w:tblStyleColBandSize", "w:tblW", "w:jc", "w:tblCellSpacing", "w:tblInd", "w:tblBorders",
+                        "w:shd", "w:tblLayout", "w:tblCellMar", "w:tblLook", "w:tblCaption", "w:tblDescription",
+                        "w:tblPrChange"}),
+        "w:val", "center");
+    for (pugi::xml_node tr : rowsOf(*tbl)) {
+        pugi::xml_node after = tr.child("w:trPr").child("w:gridAfter");
+        const int missing = after.attribute("w:val").as_int(0);
+        pugi::xml_node last;
+        for (pugi::xml_node tc : tr.children("w:tc"))
+            last = tc;
+        if (missing <= 0 || !last)
+            continue;
+        tr.child("w:trPr").remove_child(after);
+        pugi::xml_node tcPr = last.child("w:tcPr") ? last.child("w:tcPr") : last.prepend_child("w:tcPr");
+        pugi::xml_node span = xmltext::child(tcPr, "w:gridSpan", kTcPrOrder);
+        xmltext::setAttribute(span, "w:val", std::to_string(std::max(1, span.attribute("w:val").as_int(1)) + missing));
+        // The width follows the grid.
+        if (pugi::xml_node tcW = tcPr.child("w:tcW"))
+            tcPr.remove_child(tcW);
+    }
     return {};
 }
 

@@ -34,6 +34,12 @@ public:
     [[nodiscard]] Result<bool> subscriptNext(std::string_view text);
     // The whole document selected again: the next search starts at its top.
     void moveToStart();
+    // As replace, with the inserted value in the colour 0xRRGGBB.
+    [[nodiscard]] Result<int> replaceInColour(std::string_view key, std::string_view value, ReplaceMode mode,
+                                              unsigned rgb);
+    // As subscriptNext, leaving the first `skip` characters of the match as
+    // they are ("'w" with skip 1 sets only the "w" in subscript).
+    [[nodiscard]] Result<bool> subscriptNext(std::string_view text, int skip);
 
     // Top-level tables, numbered from 1 in document order at the time of the call.
     [[nodiscard]] int tableCount();
@@ -50,6 +56,9 @@ public:
     // Removes a row; removing the only row removes the table.
     [[nodiscard]] Result<void> deleteRow(int table, int row);
     [[nodiscard]] Result<void> deleteTable(int table);
+    // Centres the table between the margins; a row that ends short of the
+    // grid after deleted cells has its last cell widened to the grid's end.
+    [[nodiscard]] Result<void> centreRows(int table);
     // Preferred widths of the table's columns in percent of the table.
     [[nodiscard]] Result<void> setColumnWidthsInPercent(int table);
 

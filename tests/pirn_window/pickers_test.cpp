@@ -588,7 +588,7 @@ TEST_F(Picker, NoFiftyFirstOpening) {
     w->st.NumeroAperture = 50;
     w->st.AzioneApertura = "Nuovo";
     EXPECT_FALSE(MostraInfissi(*w, 0, {}, nullptr));
-    EXPECT_EQ(risposte.requests().back().text, w->Messaggi(322));
+    EXPECT_EQ(risposte.requests().back().text, w->Messaggi(512));
     EXPECT_EQ(w->st.NumeroAperture, 50);
 }
 

@@ -385,16 +385,11 @@ TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
     }
 }
 
-TEST_F(Finestra, CommandsOfLaterWindowsSaySoPlainly) {
+TEST_F(Finestra, DoubleClickInTheLabelColumnAsksNothing) {
     ui::ScopedMsgResponder r;
-    const char* voci[] = {"menuInfoRelazione", "mnuFileEsportaRelazione"};
-    for (const char* v : voci)
-        voce(v)->trigger();
     w->Grid1->setCurrentCell(1, 0);
-    w->Grid1_DblClick(); // no action in the label column
-    ASSERT_EQ(r.requests().size(), std::size(voci));
-    for (const auto& q : r.requests())
-        EXPECT_TRUE(q.text.contains("non ancora disponibile")) << q.text.toStdString();
+    w->Grid1_DblClick();
+    EXPECT_TRUE(r.requests().empty());
 }
 
 TEST_F(Finestra, FacadeShapeStoresTheChoiceAndInvalidates) {

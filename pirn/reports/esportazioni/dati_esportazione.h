@@ -1,0 +1,34 @@
+#pragma once
+// What Pirn's Word reports and Excel workbook read of the main window, taken
+// once when an export starts: the calculation state, the method, the captions
+// and pictures of the window, and the verdict worked out again for the
+// building category in force.
+
+#include "pirn/engine/stato_calcolo.h"
+#include "platform/runtime/numbers.h"
+
+#include <QImage>
+#include <QString>
+
+namespace pirn::esportazioni {
+
+struct DatiEsportazione {
+    const engine::StatoCalcolo* st = nullptr;
+    bool frequenza = false; // the band method is ticked
+    runtime::NumberLocale locale = runtime::NumberLocale::italian();
+
+    // Requirement of the category now in force, and its check on the results.
+    QString valoreRichiesto; // LabelValoreRichiestoNorma
+    bool verificato = false;
+    QString categoria; // LabelCategoria
+    QString risultato; // TORBIN.Label1: the single number with " dB"
+
+    // Captions over the views.
+    QString Label6, Label7, Label8, Label9;
+    // Pictures of the window: result graph, plan, side view, 3D view, facade shape.
+    QImage Picture1, Disegno1, Disegno2, Picture3d, Image2;
+    // Program folder, below which "immagine" holds the junction pictures.
+    QString cartellaProgramma;
+};
+
+} // namespace pirn::esportazioni

@@ -1,0 +1,292 @@
+#include "pirn/reports/esportazioni/foglio_pirn.h"
+
+#include "platform/office/excel.h"
+
+#include <algorithm>
+#include <string>
+
+namespace pirn::esportazioni {
+
+namespace {
+
+using engine::StatoCalcolo;
+
+std::string cella(char colonna, int riga) {
+    return std::string(1, colonna) + std::to_string(riga);
+}
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
+
+// The first worksheet, keeping the first refusal of the workbook.
+class Foglio {
+public:
+    explicit Foglio(office::Workbook& wb) : wb_(wb) {}
+    void numero(char c, int r, double v) { passo(wb_.setNumber(1, cella(c, r), v)); }
+    void testo(char c, int r, const QString& t) { passo(wb_.setText(1, cella(c, r), u8(t))); }
+    void testo(char c, int r, const std::string& t) { passo(wb_.setText(1, cella(c, r), t)); }
+    void caratteri(char c, int r, int inizio, int lunghezza, const office::FontChange& f) {
+        passo(wb_.formatCharacters(1, cella(c, r), inizio, lunghezza, f));
+    }
+    void svuota(const std::string& area) { passo(wb_.clearContents(1, area)); }
+    void bordo(const std::string& area, office::BorderEdge lato, office::BorderLine linea) {
+        passo(wb_.setBorder(1, area, lato, linea));
+    }
+    void carattere(const std::string& area, const office::FontChange& f) { passo(wb_.setFont(1, area, f)); }
+    void allinea(const std::string& area, const office::Alignment& a) { passo(wb_.setAlignment(1, area, a)); }
+    void separa(const std::string& area) { passo(wb_.unmerge(1, area)); }
+    void unisci(const std::string& area) { passo(wb_.merge(1, area)); }
+    void grassetto(const std::string& area) {
+        office::FontChange f;
+        f.bold = true;
+        carattere(area, f);
+    }
+    [[nodiscard]] const QString& errore() const { return errore_; }
+
+private:
+    template <class R> void passo(const R& r) {
+        if (!r && errore_.isEmpty())
+            errore_ = QString::fromStdString(r.error().message);
+    }
+    office::Workbook& wb_;
+    QString errore_;
+};
+
+// A run of characters: font, regular style, size 10, no effects, automatic colour.
+office::FontChange corsa(const char* font, bool pedice) {
+    office::FontChange f;
+    f.name = font;
+    f.bold = false;
+    f.italic = false;
+    f.size = 10;
+    f.strikethrough = false;
+    f.superscript = false;
+    f.subscript = pedice;
+    f.underline = false;
+    f.automaticColour = true;
+    return f;
+}
+
+office::FontChange pedice(std::optional<double> dimensione = {}) {
+    office::FontChange f;
+    f.subscript = true;
+    f.size = dimensione;
+    return f;
+}
+
+// Centred both ways, no wrapping, no rotation, indent or shrinking, merged areas split.
+void allineamentoSemplice(Foglio& f, const std::string& area) {
+    office::Alignment a;
+    a.horizontal = office::HorizontalAlignment::Centre;
+    a.vertical = office::VerticalAlignment::Centre;
+    a.wrapText = false;
+    a.rotation = 0;
+    a.indent = 0;
+    a.shrinkToFit = false;
+    f.allinea(area, a);
+    f.separa(area);
+}
+
+QString formato(const DatiEsportazione& d, double v, std::string_view schema) {
+    return QString::fromStdString(runtime::formatNumber(v, schema, d.locale));
+}
+
+void bloccoAmbienti(Foglio& f, const DatiEsportazione& d) {
+    const StatoCalcolo& s = *d.st;
+    f.testo('C', 59, QStringLiteral("R'w"));
+    f.caratteri('C', 59, 3, 1, pedice(14));
+    f.numero('E', 59, s.RwPrimo);
+    f.testo('C', 36, QStringLiteral("Ri [dB]"));
+    f.testo('B', 60, QStringLiteral("C="));
+    f.numero('C', 60, s.AdattamentoC);
+    f.testo('D', 60, QStringLiteral("Ctr="));
+    f.numero('E', 60, s.AdattamentoCtr);
+    f.testo('J', 58, formato(d, s.AreaDivisorio, "###0.0"));
+    f.testo('J', 59,
+            formato(d, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "###0.00"));
+    f.testo('J', 60,
+            formato(d, s.LarghezzaAmbiente[1] * s.AltezzaAmbiente[1] * s.LunghezzaAmbiente[1], "###0.00"));
+}
+
+void bloccoFacciata(Foglio& f, const DatiEsportazione& d, const dao::MessageTable& m) {
+    using office::BorderEdge;
+    using office::BorderLine;
+    const StatoCalcolo& s = *d.st;
+    f.testo('C', 59, QStringLiteral("D2m,nT,w"));
+    f.numero('E', 59, s.D2mnTw);
+    f.caratteri('C', 59, 2, 7, pedice(14));
+    f.testo('C', 36, QStringLiteral("D2m,nT"));
+    f.caratteri('C', 36, 2, 5, pedice());
+    f.testo('B', 60, QStringLiteral("C="));
+    f.numero('C', 60, s.AdattamentoC);
+    f.testo('D', 60, QStringLiteral("Ctr="));
+    f.numero('E', 60, s.AdattamentoCtr);
+    f.testo('J', 58, formato(d, s.AreaDivisorio, "###0.0"));
+    f.testo('J', 59, formato(d, s.LarghezzaDivisorio * s.AltezzaDivisorio * s.ProfonditaAmbiente, "###0.00"));
+    f.testo('A', 16, QStringLiteral("f1"));
+    f.testo('A', 18, QStringLiteral("f2"));
+    f.testo('A', 20, QStringLiteral("f3"));
+    f.testo('A', 22, QStringLiteral("f4"));
+
+    f.svuota("A24:L34");
+    office::Alignment centro;
+    centro.vertical = office::VerticalAlignment::Centre;
+    f.allinea("A24:L34", centro);
+    f.bordo("A24:L34", BorderEdge::DiagonalDown, BorderLine::None);
+    f.bordo("A24:L34", BorderEdge::DiagonalUp, BorderLine::None);
+    for (BorderEdge e : {BorderEdge::Left, BorderEdge::Top, BorderEdge::Bottom, BorderEdge::Right,
+                         BorderEdge::InsideVertical})
+        f.bordo("A24:L34", e, BorderLine::Medium);
+    f.bordo("A24:L34", BorderEdge::InsideHorizontal, BorderLine::Thin);
+    f.carattere("A24:L34", corsa("Arial", false));
+    allineamentoSemplice(f, "A25:A34");
+    for (const char* riga : {"B33:I33", "B34:I34"}) {
+        f.separa(riga);
+        f.unisci(riga);
+        office::Alignment a;
+        a.horizontal = office::HorizontalAlignment::Left;
+        a.vertical = office::VerticalAlignment::Centre;
+        f.allinea(riga, a);
+    }
+    f.separa("B24:I24");
+    f.unisci("B24:I24");
+    office::Alignment centrata;
+    centrata.horizontal = office::HorizontalAlignment::Centre;
+    centrata.vertical = office::VerticalAlignment::Centre;
+    f.allinea("B24:I24", centrata);
+    f.grassetto("A24:L24");
+    for (BorderEdge e : {BorderEdge::Left, BorderEdge::Top, BorderEdge::Bottom, BorderEdge::Right})
+        f.bordo("A24:L24", e, BorderLine::Medium);
+    f.testo('B', 24, m(308));
+    f.testo('J', 24, QStringLiteral("Si [m²]"));
+    f.testo('K', 24, QStringLiteral("%"));
+    f.testo('L', 24, QStringLiteral("Rw dB"));
+
+    const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);
+    const int righe = std::min(n, kAperturePerFoglio);
+    for (int k = 1; k <= righe; ++k) {
+        const int r = 24 + k;
+        const auto& a = s.TabellaAperture[static_cast<std::size_t>(k)];
+        f.testo('A', r, QStringLiteral("i%1").arg(k));
+        f.testo('B', r, s.TestiAperture[static_cast<std::size_t>(k)][0]);
+        f.numero('J', r, a[engine::ApArea]);
+        f.numero('K', r, a[engine::ApQuotaArea]);
+        f.numero('L', r, a[engine::ApR]);
+    }
+    // The sheet has room for ten openings: a longer list says where it stops.
+    if (n > righe)
+        f.testo('A', 35, m(514).arg(righe).arg(n));
+    f.svuota("I60:K60");
+}
+
+void bloccoCalpestio(Foglio& f, const DatiEsportazione& d) {
+    using office::BorderEdge;
+    using office::BorderLine;
+    const StatoCalcolo& s = *d.st;
+    f.testo('C', 59, QStringLiteral("L'n,w"));
+    f.numero('E', 59, s.LnwPrimo);
+    f.caratteri('C', 59, 3, 3, pedice(14));
+    f.testo('C', 36, QStringLiteral("Lni [dB]"));
+    f.caratteri('C', 36, 2, 2, pedice());
+    f.testo('B', 60, QStringLiteral("Ci="));
+    f.numero('C', 60, s.AdattamentoCi);
+    f.svuota("D60");
+    f.svuota("I60:K60");
+    f.testo('J', 58, formato(d, s.AreaDivisorio, "###0.0"));
+    f.testo('J', 59,
+            formato(d, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "###0.00"));
+    f.testo('A', 16, QStringLiteral("f1"));
+    f.testo('A', 18, QStringLiteral("f2"));
+    f.testo('A', 20, QStringLiteral("f3"));
+    f.testo('A', 22, QStringLiteral("f4"));
+    allineamentoSemplice(f, "A24:A25");
+    f.testo('A', 24, QStringLiteral("dr"));
+    f.svuota("A25:L32");
+    f.bordo("A25:L32", BorderEdge::DiagonalDown, BorderLine::None);
+    f.bordo("A25:L32", BorderEdge::DiagonalUp, BorderLine::None);
+    for (BorderEdge e : {BorderEdge::Left, BorderEdge::Top, BorderEdge::Right})
+        f.bordo("A25:L32", e, BorderLine::Medium);
+    for (BorderEdge e : {BorderEdge::Bottom, BorderEdge::InsideVertical, BorderEdge::InsideHorizontal})
+        f.bordo("A25:L32", e, BorderLine::None);
+    f.testo('K', 14, QStringLiteral("Lnw"));
+    f.caratteri('K', 14, 1, 1, corsa("Arial", false));
+    f.caratteri('K', 14, 2, 2, corsa("Arial", true));
+    f.testo('K', 15, QStringLiteral("DLnw"));
+    f.caratteri('K', 15, 2, 4, corsa("Arial", false));
+    f.caratteri('K', 15, 1, 1, corsa("Symbol", false));
+    f.caratteri('K', 15, 3, 2, corsa("Arial", true));
+    f.testo('K', 24, QStringLiteral("DRw"));
+    f.caratteri('K', 24, 2, 2, corsa("Arial", false));
+    f.caratteri('K', 24, 1, 1, corsa("Symbol", false));
+    f.caratteri('K', 24, 3, 1, corsa("Arial", true));
+}
+
+} // namespace
+
+std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEsportazione& d,
+                                              const dao::MessageTable& m) {
+    const StatoCalcolo& s = *d.st;
+    Foglio f(wb);
+    const std::string& modo = s.ModoCalcolo;
+
+    if (modo == "amb") {
+        f.testo('A', 1, m(291) + QStringLiteral(" EN 12354-1"));
+        f.testo('A', 2, m(293) + QStringLiteral(" ") + m(294));
+    } else if (modo == "fac") {
+        f.testo('A', 1, m(291) + QStringLiteral(" EN 12354-3"));
+        f.testo('A', 2, m(293) + QStringLiteral(" ") + m(292) + QStringLiteral(" ") + m(305));
+    } else if (modo == "cal") {
+        f.testo('A', 1, m(291) + QStringLiteral(" EN 12354-2"));
+        f.testo('A', 2, m(293) + QStringLiteral(" ") + m(311));
+    }
+
+    f.testo('E', 4, s.InfoProgetto[1]);
+    if (modo == "fac")
+        f.svuota("A6"); // the empty text: the second room's label goes
+    else
+        f.testo('E', 6, s.InfoProgetto[2]);
+
+    if (d.frequenza) {
+        // Every band is written, a result of exactly 0 dB included.
+        for (int i = 0; i < engine::kBande; ++i)
+            f.numero('C', 37 + i, s.SpettroRisultato[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 16; ++i)
+            f.numero('D', 40 + i,
+                     static_cast<float>(s.CurvaRiferimento[static_cast<std::size_t>(i)]) +
+                         s.TraslazioneRiferimento);
+    }
+
+    const int n = modo == "amb" ? 9 : modo == "cal" ? 5 : 4;
+    for (int i = 0; i <= n; ++i) {
+        const int r = 14 + 2 * i;
+        const auto& testi = s.TestiElementi[static_cast<std::size_t>(i)];
+        const auto& valori = s.TabellaElementi[static_cast<std::size_t>(i)];
+        f.testo('B', r, testi[0]);
+        f.numero('J', r, valori[engine::MassaBase]);
+        f.numero('L', r, valori[engine::RwBase]);
+        if (modo != "fac" && i == n) {
+            const auto& t9 = s.TestiElementi[engine::Eld];
+            const auto& v9 = s.TabellaElementi[engine::Eld];
+            f.testo('B', r, t9[1]);
+            f.numero('J', r, v9[engine::MassaStrato]);
+            f.numero('L', r, v9[engine::DeltaRwStrato]);
+        } else {
+            f.testo('B', r + 1, testi[1]);
+            f.numero('J', r + 1, valori[engine::MassaStrato]);
+            f.numero('L', r + 1, valori[engine::DeltaRwStrato]);
+        }
+    }
+
+    if (modo == "amb")
+        bloccoAmbienti(f, d);
+    else if (modo == "fac")
+        bloccoFacciata(f, d, m);
+    else if (modo == "cal")
+        bloccoCalpestio(f, d);
+
+    if (!f.errore().isEmpty())
+        return std::unexpected(f.errore());
+    return {};
+}
+
+} // namespace pirn::esportazioni

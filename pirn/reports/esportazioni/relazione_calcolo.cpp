@@ -1,0 +1,506 @@
+#include "pirn/reports/esportazioni/relazione_calcolo.h"
+
+#include "acoustics/rating.h"
+#include "platform/office/word.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <string>
+
+namespace pirn::esportazioni {
+
+namespace {
+
+using engine::StatoCalcolo;
+using office::ReplaceMode;
+
+// A refusal of the document inside a section: the section reports it.
+struct Guasto {
+    QString descrizione;
+};
+
+template <class R> auto ok(R&& r) {
+    if (!r)
+        throw Guasto{QString::fromStdString(r.error().message)};
+    if constexpr (!std::is_void_v<typename std::decay_t<R>::value_type>)
+        return *r;
+}
+
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
+
+class Sezione {
+public:
+    Sezione(office::WordDocument& doc, const DatiEsportazione& d, const dao::MessageTable& m)
+        : doc(doc), d(d), s(*d.st), m(m) {}
+
+    void sostituisci(std::string_view chiave, const QString& valore, ReplaceMode modo = ReplaceMode::One) {
+        ok(doc.replace(chiave, u8(valore), modo));
+    }
+    void sostituisci(std::string_view chiave, const std::string& valore,
+                     ReplaceMode modo = ReplaceMode::One) {
+        ok(doc.replace(chiave, valore, modo));
+    }
+    void cella(int tabella, int riga, int colonna, const QString& valore) {
+        ok(doc.setCellText(tabella, riga, colonna, u8(valore)));
+    }
+    void cella(int tabella, int riga, int colonna, const std::string& valore) {
+        ok(doc.setCellText(tabella, riga, colonna, valore));
+    }
+    [[nodiscard]] QString f1(double v) const {
+        return QString::fromStdString(runtime::formatNumber(v, runtime::kOneDecimal, d.locale));
+    }
+    [[nodiscard]] QString testo(double v) const {
+        return QString::fromStdString(runtime::numberToText(v, d.locale));
+    }
+    [[nodiscard]] QString singolo(float v) const {
+        return QString::fromStdString(runtime::singleToText(v, d.locale));
+    }
+
+    office::WordDocument& doc;
+    const DatiEsportazione& d;
+    const StatoCalcolo& s;
+    const dao::MessageTable& m;
+};
+
+template <class F>
+std::expected<void, ErroreRelazione> sezione(F&& corpo, const QString& prefisso, bool critico) {
+    try {
+        corpo();
+        return {};
+    } catch (const Guasto& g) {
+        return std::unexpected(ErroreRelazione{prefisso + QStringLiteral("\r\n") + g.descrizione, critico});
+    }
+}
+
+// ---- Header ----------------------------------------------------------------
+
+void intestazione(Sezione& x) {
+    const std::string& modo = x.s.ModoCalcolo;
+    x.sostituisci("[CODICE_ALLEGATO]", x.s.InfoProgetto[0]);
+    int descrizione = 318;
+    for (int t : {1, 3}) {
+        if (modo == "fac") {
+            ok(x.doc.deleteCell(t, 1, 1));
+            ok(x.doc.deleteCell(t, 1, 2));
+        } else if (modo == "cal") {
+            ok(x.doc.deleteCell(t, 1, 1));
+            ok(x.doc.deleteCell(t, 1, 1));
+        } else {
+            ok(x.doc.deleteCell(t, 1, 2));
+            ok(x.doc.deleteCell(t, 1, 2));
+        }
+    }
+    if (modo == "fac") {
+        ok(x.doc.deleteRow(2, 2));
+        descrizione = 319;
+    } else if (modo == "cal") {
+        descrizione = 320;
+    }
+    x.sostituisci("[RISULTATO_CALCOLO_DESCR]", x.m(descrizione));
+    if (modo == "fac") {
+        x.sostituisci("[TIPO_CALCOLO_AMB]", x.m(322) + QStringLiteral(":"));
+        x.sostituisci("[AMB1DESCR]", x.s.InfoProgetto[1]);
+    } else {
+        x.sostituisci("[TIPO_CALCOLO_AMB]", x.m(321) + QStringLiteral(":"));
+        x.sostituisci("[AMB1DESCR]", x.s.InfoProgetto[1]);
+        x.sostituisci("[AMB2DESCR]", x.s.InfoProgetto[2]);
+    }
+    x.sostituisci("[VALORE_CALC]", x.d.valoreRichiesto);
+    ok(x.doc.centreRows(1));
+    ok(x.doc.centreRows(3));
+}
+
+// ---- Results ----------------------------------------------------------------
+
+struct Modo {
+    const char* norma;
+    int descrizione;
+    const char* pedice; // the text set in subscript, after `salta` characters left as they are
+    int salta;
+};
+
+Modo datiModo(const std::string& modo) {
+    if (modo == "fac")
+        return {" UNI EN 12354-3", 319, "2m,nT,w", 0};
+    if (modo == "cal")
+        return {" UNI EN 12354-2", 320, "'n,w", 1};
+    return {" UNI EN 12354-1", 318, "'w", 1};
+}
+
+void risultati(Sezione& x) {
+    const std::string& modo = x.s.ModoCalcolo;
+    const Modo dm = datiModo(modo);
+    x.doc.moveToStart();
+    x.sostituisci("[TIPO_CALCOLO_NORMA]", x.m(291) + QString::fromLatin1(dm.norma));
+    x.sostituisci("[TIPO_CALCOLO]", x.m(dm.descrizione));
+    x.sostituisci("[TIPOLOGIA_EDIFICIO]", x.d.categoria);
+    x.sostituisci("[TIPO_CATEGORIA_EDIFICIO]", x.d.categoria, ReplaceMode::All);
+    const LimitiCategoria lim = LimitiDPCM(x.s.CategoriaEdificio);
+    x.sostituisci("[Rwlim]", lim.Rw, ReplaceMode::All);
+    x.sostituisci("[Dlim]", lim.D, ReplaceMode::All);
+    x.sostituisci("[Lnwlim]", lim.Lnw, ReplaceMode::All);
+
+    if (x.d.frequenza) {
+        const bool cal = modo == "cal";
+        x.sostituisci("[RI_N]", QString::fromLatin1(cal ? "Lni" : "Ri"));
+        x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QString::fromLatin1(modo == "fac" ? "D2m,nT,w (C, Ctr) "
+                                                                      : cal         ? "L'n,w (Ci) "
+                                                                                    : "R'w (C, Ctr) "));
+        ok(x.doc.subscriptNext(dm.pedice, dm.salta));
+        const double indice = modo == "fac" ? x.s.D2mnTw : cal ? x.s.LnwPrimo : x.s.RwPrimo;
+        QString valore = x.f1(indice) + QStringLiteral(" (");
+        if (cal)
+            valore += x.singolo(x.s.AdattamentoCi);
+        else
+            valore += x.singolo(x.s.AdattamentoC) + QStringLiteral(", ") + x.singolo(x.s.AdattamentoCtr);
+        x.sostituisci("[RISULTATO_CALCOLO]", valore + QStringLiteral(") dB"));
+        x.doc.moveToStart();
+        // The shifted reference: the rating plus the curve's offset from 500 Hz.
+        const auto& curva = cal ? acoustics::kRiferimentoCalpestio : acoustics::kRiferimentoAereo;
+        for (int i = 0; i < engine::kBande; ++i) {
+            x.sostituisci("[RI" + std::to_string(i) + "]",
+                          x.f1(x.s.SpettroRisultato[static_cast<std::size_t>(i)]));
+            if (i >= 3 && i <= 18)
+                x.sostituisci("[RIF" + std::to_string(i) + "]",
+                              x.f1(indice + curva[static_cast<std::size_t>(i - 3)] - curva[7]));
+        }
+        // The graph goes in directly; none drawn, none pasted.
+        if (!x.d.Picture1.isNull())
+            ok(x.doc.insertImage(5, 1, 1, x.d.Picture1, 1.0, 1.0));
+        x.doc.moveToStart();
+    } else {
+        if (modo == "fac")
+            x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QStringLiteral("D2m,nT,w "));
+        else if (modo == "cal")
+            x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QStringLiteral("L'n,w "));
+        else
+            x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QStringLiteral("R'w "), ReplaceMode::All);
+        ok(x.doc.subscriptNext(dm.pedice, dm.salta));
+        x.sostituisci("[RISULTATO_CALCOLO]", x.d.risultato);
+        ok(x.doc.deleteTable(4));
+        ok(x.doc.deleteTable(4));
+        ok(x.doc.deleteBookmarkRange("RISCALCOLO2_S_FREQ", "RISCALCOLO2_E_FREQ"));
+    }
+    ok(x.doc.replaceInColour("[RISULTATO_VERIFICA_DPCM]", u8(x.m(x.d.verificato ? 359 : 360)),
+                             ReplaceMode::One, x.d.verificato ? 0x000000u : 0xC00000u));
+}
+
+// ---- Path and window tables ---------------------------------------------------
+
+void percorsi(Sezione& x, NumeriTabelle& n) {
+    const std::string& modo = x.s.ModoCalcolo;
+    n.NumeroTabellaPercorsi = 5;
+    n.TabellaPercorsiPresente = n.TabellaInfissiPresente = false;
+    if (modo == "amb" && x.d.frequenza) {
+        ok(x.doc.deleteBookmarkRange("RISCALCOLO2_S", "RISCALCOLO2_F"));
+        return;
+    }
+    if ((modo == "amb" || modo == "fac") && !x.d.frequenza) {
+        n.TabellaPercorsiPresente = true;
+        const int ultimo = modo == "amb" ? 12 : 4;
+        constexpr std::array<int, 6> campi = {engine::PercKij,      engine::PercSuperficie,
+                                              engine::PercDeltaRij, engine::PercRMedio,
+                                              engine::PercRij,      engine::PercQuota};
+        for (int p = 0; p <= ultimo; ++p)
+            for (int c = 0; c < 6; ++c)
+                x.cella(n.NumeroTabellaPercorsi, p + 2, c + 2,
+                        x.f1(x.s.TabellaPercorsi[static_cast<std::size_t>(p)]
+                                                [static_cast<std::size_t>(campi[c])]));
+        if (modo == "fac")
+            for (int k = 0; k < 8; ++k)
+                ok(x.doc.deleteRow(n.NumeroTabellaPercorsi, 7));
+    } else {
+        ok(x.doc.deleteBookmarkRange("PERCORSI_S", "PERCORSI_E"));
+    }
+    if (modo == "fac" && !x.d.frequenza) {
+        if (n.TabellaPercorsiPresente)
+            ++n.NumeroTabellaPercorsi;
+        n.TabellaInfissiPresente = true;
+        const int t = n.NumeroTabellaPercorsi;
+        const int aperture = std::clamp<int>(x.s.NumeroAperture, 0, engine::kMaxAperture);
+        for (int i = 0; i <= aperture; ++i) {
+            if (i > 0)
+                ok(x.doc.addRow(t));
+            const int r = ok(x.doc.rowCount(t));
+            const auto& a = x.s.TabellaAperture[static_cast<std::size_t>(i)];
+            if (i > 0)
+                x.cella(t, r, 1, QStringLiteral("Infisso%1").arg(i));
+            x.cella(t, r, 2, x.f1(a[engine::ApR]));
+            x.cella(t, r, 3, x.f1(a[engine::ApQuotaEnergia]));
+            x.cella(t, r, 4, x.f1(a[engine::ApArea]));
+            x.cella(t, r, 5, x.f1(a[engine::ApQuotaArea]));
+            if (i > 0)
+                x.cella(t, r, 6, x.s.TestiAperture[static_cast<std::size_t>(i)][0]);
+        }
+        return;
+    }
+    ok(x.doc.deleteBookmarkRange("INFISSI_S", "INFISSI_E"));
+}
+
+// ---- Geometry and pictures -----------------------------------------------------
+
+void immagine(Sezione& x, int tabella, int riga, int colonna, const QImage& figura, double scala) {
+    // Nothing to show leaves the cell as it is; the report goes on.
+    if (!figura.isNull())
+        ok(x.doc.insertImage(tabella, riga, colonna, figura, scala, scala));
+}
+
+void geometria(Sezione& x, NumeriTabelle& n) {
+    const StatoCalcolo& s = x.s;
+    const std::string& modo = s.ModoCalcolo;
+    const bool fac = modo == "fac";
+    const bool affiancati = modo == "amb" && s.TipologiaAmbienti == 0;
+    x.sostituisci("[DESCRIZIONE_VISTA1]", x.d.Label7);
+    x.sostituisci("[DESCRIZIONE_VISTA2]", fac ? x.d.Label9 : x.d.Label8);
+    x.sostituisci("[DESCRIZIONE_VISTA3]", x.d.Label6);
+
+    n.NumeroTabellaViste = 9;
+    if (!x.d.frequenza)
+        n.NumeroTabellaViste -= 2;
+    if (!n.TabellaInfissiPresente)
+        --n.NumeroTabellaViste;
+    if (!n.TabellaPercorsiPresente)
+        --n.NumeroTabellaViste;
+    n.NumeroTabellaGiunti = n.NumeroTabellaViste + 1;
+
+    immagine(x, n.NumeroTabellaViste, 2, 1, x.d.Disegno1, 0.6);
+    if (fac)
+        immagine(x, n.NumeroTabellaViste, 2, 2, x.d.Image2, 1.2);
+    else
+        immagine(x, n.NumeroTabellaViste, 2, 2, x.d.Disegno2, 0.6);
+    immagine(x, n.NumeroTabellaViste, 2, 3, x.d.Picture3d, 0.6);
+
+    const QString per = QStringLiteral(" x ");
+    auto larghezza = [&](int k) { return x.testo(s.LarghezzaAmbiente[static_cast<std::size_t>(k)]); };
+    auto lunghezza = [&](int k) { return x.testo(s.LunghezzaAmbiente[static_cast<std::size_t>(k)]); };
+    auto altezza = [&](int k) { return x.testo(s.AltezzaAmbiente[static_cast<std::size_t>(k)]); };
+    if (affiancati) {
+        x.sostituisci("[LARGH]", larghezza(1) + per);
+        x.sostituisci("[LUNGH]", lunghezza(1) + per);
+        x.sostituisci("[ALT]", altezza(1));
+        x.sostituisci("[LARGH2]", larghezza(2) + per);
+        x.sostituisci("[LUNGH2]", lunghezza(2) + per);
+        x.sostituisci("[ALT2]", altezza(2));
+    } else if (fac) {
+        x.sostituisci("[LARGH2]", x.testo(s.LarghezzaDivisorio) + per);
+        x.sostituisci("[LUNGH2]", x.testo(s.ProfonditaAmbiente) + per);
+        x.sostituisci("[ALT2]", x.testo(s.AltezzaDivisorio));
+        x.sostituisci("[LARGH]", QString());
+        x.sostituisci("[LUNGH]", QString());
+        x.sostituisci("[ALT]", QString());
+    } else {
+        // One room above the other: the dialog keeps heights in the lengths.
+        x.sostituisci("[LARGH2]", larghezza(1) + per);
+        x.sostituisci("[LUNGH2]", altezza(1) + per);
+        x.sostituisci("[ALT2]", lunghezza(1));
+        x.sostituisci("[LARGH]", larghezza(2) + per);
+        x.sostituisci("[LUNGH]", altezza(2) + per);
+        x.sostituisci("[ALT]", lunghezza(2));
+    }
+
+    if (!fac) {
+        x.sostituisci("[DIM_AMBIENTE_EMITTENTE]", x.m(332) + QStringLiteral(" [m]: "));
+        x.sostituisci("[SCOSTAMENTO_PIANTA]", affiancati ? x.m(334) + QStringLiteral(" [m]: ")
+                                                         : x.m(333) + QStringLiteral(" 1 [m]: "));
+        x.sostituisci("[SCOST_P]", x.testo(s.ScostamentoPianta));
+        x.sostituisci("[SCOSTAMENTO_LAT]", affiancati ? x.m(333) + QStringLiteral(" [m]: ")
+                                                      : x.m(333) + QStringLiteral(" 2 [m]:"));
+        x.sostituisci("[SCOST_L]", x.testo(s.ScostamentoLaterale));
+        x.sostituisci("[CARATTERISTICHE_FACCIATA]", QString());
+        x.sostituisci("[TIPOLOGIAFACCIATA_D][TIPOLOGIAFACCIATA_V][DLFS_D][DLFS_V]", QString());
+    } else {
+        x.sostituisci("[DIM_AMBIENTE_EMITTENTE]", QString());
+        x.sostituisci("[SCOSTAMENTO_PIANTA][SCOST_P]", QString());
+        x.sostituisci("[SCOSTAMENTO_LAT][SCOST_L]", QString());
+        x.sostituisci("[CARATTERISTICHE_FACCIATA]", x.m(331));
+        x.sostituisci("[TIPOLOGIAFACCIATA_D]", x.m(13) + QStringLiteral(": "));
+        const QString forma = QString::fromStdString(s.ImmagineFormaFacciata);
+        if (forma.size() < 4)
+            throw Guasto{QStringLiteral("nome della forma della facciata non valido: \"%1\"").arg(forma)};
+        QString nome = forma.left(forma.size() - 4);
+        nome.replace(QLatin1Char('_'), QLatin1Char(' '));
+        x.sostituisci("[TIPOLOGIAFACCIATA_V]", nome + QStringLiteral("   "));
+        x.sostituisci("[DLFS_D]", QStringLiteral("DLfs = "));
+        x.sostituisci("[DLFS_V]", x.singolo(s.DeltaLfs) + QStringLiteral("   "));
+    }
+
+    const int t = n.NumeroTabellaGiunti;
+    for (int j = 0; j < engine::kGiunti; ++j) {
+        const QString etichetta =
+            fac ? QStringLiteral("Df%1").arg(j + 1) : QStringLiteral("DF%1f%1").arg(j + 1);
+        const std::string& descrizione = s.TabellaGiunti[static_cast<std::size_t>(j)].Descrizione;
+        x.cella(t, j + 2, 1, etichetta);
+        x.cella(t, j + 2, 3, descrizione);
+        const auto punto = descrizione.find('.');
+        bool numero = punto != std::string::npos && punto > 0;
+        int tipo = 0;
+        if (numero) {
+            const QString testa = QString::fromStdString(descrizione.substr(0, punto)).trimmed();
+            tipo = testa.toInt(&numero);
+            numero = numero && tipo >= 0 && tipo <= 255;
+        }
+        // A description without its number (an older project) falls back on
+        // the junction's stored type rather than losing the whole report.
+        if (!numero)
+            tipo = s.TabellaGiunti[static_cast<std::size_t>(j)].Tipo;
+        const QDir cartella(x.d.cartellaProgramma);
+        QImage figura(cartella.filePath(ImmagineGiunto(modo, s.TipologiaAmbienti, j, tipo)));
+        if (figura.isNull())
+            figura = QImage(cartella.filePath(QStringLiteral("immagine/senza_giunti.gif")));
+        immagine(x, t, j + 2, 2, figura, 0.7);
+    }
+}
+
+// ---- Structures -----------------------------------------------------------------
+
+void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e, int colonna) {
+    const StatoCalcolo& s = x.s;
+    const auto& testi = s.TestiElementi[static_cast<std::size_t>(e)];
+    const auto& v = s.TabellaElementi[static_cast<std::size_t>(e)];
+    const std::string radice = "[" + p + std::to_string(k);
+    auto trattino = [&](double valore) { return valore > 0 ? x.f1(valore) : QStringLiteral("-"); };
+    x.sostituisci(radice + "_DESCR]", testi[0]);
+    x.cella(t, 3, 2, testi[3]);
+    x.sostituisci(radice + "_MASSA]", x.f1(v[engine::MassaBase]));
+    x.sostituisci(radice + "_SPESS]", trattino(v[engine::SpessoreBase]));
+    x.sostituisci(radice + "_RW]", x.f1(v[engine::RwBase]));
+    if (x.d.frequenza) {
+        for (int b = 0; b < 16; ++b)
+            x.sostituisci(
+                radice + "_" + std::to_string(b) + "]",
+                x.f1(s.SpettriR[static_cast<std::size_t>(b + 3)][static_cast<std::size_t>(colonna)]));
+    } else {
+        ok(x.doc.deleteRow(t, 7));
+        ok(x.doc.deleteRow(t, 7));
+    }
+    if (v[engine::DeltaRwStrato] > 0) {
+        x.sostituisci(radice + "ADD_DESCR]", testi[1]);
+        x.sostituisci(radice + "ADD_SPESS]", trattino(v[engine::SpessoreStrato]));
+        x.sostituisci(radice + "ADD_MASSA]", x.f1(v[engine::MassaStrato]));
+        x.sostituisci(radice + "ADD_RW_VAL]", x.f1(v[engine::DeltaRwStrato]));
+    } else {
+        for (int r = 0; r < 6; ++r)
+            ok(x.doc.deleteRow(t, x.d.frequenza ? 9 : 7));
+    }
+}
+
+void strutture(Sezione& x, const NumeriTabelle& n) {
+    const StatoCalcolo& s = x.s;
+    const std::string& modo = s.ModoCalcolo;
+    const bool solaio = modo == "cal" || (modo == "amb" && s.TipologiaAmbienti == 1);
+    int t = n.NumeroTabellaGiunti + 1;
+    const auto& v = s.TabellaElementi[engine::ElD];
+    x.sostituisci("[DIVISORIO_TIPO]", QStringLiteral("D - ") + x.m(solaio ? 325 : 324));
+    x.sostituisci("[DIVISORIO_DESCR]", s.TestiElementi[engine::ElD][0]);
+    x.cella(t, 3, 2, s.TestiElementi[engine::ElD][3]);
+    x.sostituisci("[DIVISORIO_MASSA]", x.f1(v[engine::MassaBase]));
+    x.sostituisci("[DIVISORIO_SPESS]", x.f1(v[engine::SpessoreBase]));
+    x.sostituisci("[DIVISORIO_RWLNW]", x.m(modo == "cal" ? 326 : 327) + QStringLiteral(" [dB]"));
+    x.sostituisci("[DIVISORIO_RWLNW_VAL]", x.f1(v[engine::RwBase]));
+    if (x.d.frequenza) {
+        x.sostituisci("[TRi]", QString::fromLatin1(modo == "cal" ? "Li" : "Ri"));
+        for (int b = 0; b < 16; ++b) {
+            const auto banda = static_cast<std::size_t>(b + 3);
+            x.sostituisci("[dr" + std::to_string(b) + "]",
+                          x.f1(modo == "cal" ? s.SpettroLn[banda] : s.SpettriR[banda][engine::ColD]));
+        }
+    } else {
+        ok(x.doc.deleteRow(t, 7));
+        ok(x.doc.deleteRow(t, 7));
+    }
+    if (v[engine::DeltaRwStrato] > 0) {
+        x.sostituisci("[DIVISORIOADD_DESCR]", s.TestiElementi[engine::ElD][1]);
+        x.sostituisci("[DIVISORIOADD_MASSA]", x.f1(v[engine::MassaStrato]));
+        x.sostituisci("[DIVISORIOADD_SPESS]", x.f1(v[engine::SpessoreStrato]));
+        x.sostituisci("[DIVISORIO_DRWDLNW]", modo == "cal" ? x.m(328) + QStringLiteral(" [dB]")
+                                                           : x.m(329) + QStringLiteral(" DRw [dB]"));
+        x.sostituisci("[DIVISORIOADD_RWLNW_VAL]", x.f1(v[engine::DeltaRwStrato]));
+    } else {
+        for (int r = 0; r < 6; ++r)
+            ok(x.doc.deleteRow(t, x.d.frequenza ? 9 : 7));
+    }
+    x.sostituisci("[RF3_TIPOLOGIA]", QString::fromLatin1(solaio ? "Parete f3" : "Pavimento f3"));
+    x.sostituisci("[RF4_TIPOLOGIA]", QString::fromLatin1(solaio ? "Parete f4" : "Soffitto f4"));
+    for (int k = 1; k <= 4; ++k)
+        struttureElemento(x, ++t, "RF", k, k + 4, k + 5);
+    if (modo != "cal" && modo != "fac") {
+        x.sostituisci("[EF3_TIPOLOGIA]", QString::fromLatin1(solaio ? "Parete F3" : "Pavimento F3"));
+        x.sostituisci("[EF4_TIPOLOGIA]", QString::fromLatin1(solaio ? "Parete F4" : "Soffitto F4"));
+        for (int k = 1; k <= 4; ++k)
+            struttureElemento(x, ++t, "EF", k, k, k);
+    } else {
+        ok(x.doc.deleteBookmarkRange("CARAT_AMBEMIT_S", "CARAT_AMBEMIT_E"));
+    }
+}
+
+} // namespace
+
+LimitiCategoria LimitiDPCM(const std::string& categoria) {
+    if (categoria == "A" || categoria == "C")
+        return {QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("63")};
+    if (categoria == "B" || categoria == "F" || categoria == "G")
+        return {QStringLiteral("50"), QStringLiteral("42"), QStringLiteral("55")};
+    if (categoria == "D")
+        return {QStringLiteral("55"), QStringLiteral("45"), QStringLiteral("58")};
+    if (categoria == "E")
+        return {QStringLiteral("50"), QStringLiteral("48"), QStringLiteral("58")};
+    return {};
+}
+
+QString ImmagineGiunto(const std::string& modo, int tipologia, int j, int n) {
+    QString cartella = QStringLiteral("Giunti");
+    bool dispariConSuffisso = true; // junctions 1 and 3 take "_2"
+    if (modo == "fac") {
+        cartella = QStringLiteral("Giunti facciata");
+        dispariConSuffisso = false;
+    } else if (modo == "cal") {
+        cartella = QStringLiteral("Giunti calpestio");
+        dispariConSuffisso = false;
+    } else if (tipologia == 1) {
+        cartella = QStringLiteral("Giunti sovrapposti");
+    }
+    const bool primoOTerzo = j == 0 || j == 2;
+    const bool suffisso = primoOTerzo == dispariConSuffisso;
+    return QStringLiteral("immagine/%1/g%2%3.jpg")
+        .arg(cartella)
+        .arg(n)
+        .arg(suffisso ? QStringLiteral("_2") : QString());
+}
+
+std::expected<NumeriTabelle, ErroreRelazione> ScriviRelazioneCalcolo(office::WordDocument& doc,
+                                                                     const DatiEsportazione& d,
+                                                                     const dao::MessageTable& m,
+                                                                     const std::function<void(int)>& avanza) {
+    Sezione x(doc, d, m);
+    NumeriTabelle n;
+    auto passo = [&](int v) {
+        if (avanza)
+            avanza(v);
+    };
+    if (auto r = sezione([&] { intestazione(x); }, m(323) + QStringLiteral(" 1:"), false); !r)
+        return std::unexpected(r.error());
+    auto r = sezione([&] { risultati(x); }, m(323) + QStringLiteral(" 3 :"), false);
+    passo(2);
+    if (!r)
+        return std::unexpected(r.error());
+    // The tables section reports through the frame.
+    r = sezione([&] { percorsi(x, n); }, m(316) + QStringLiteral(":"), true);
+    passo(3);
+    if (!r)
+        return std::unexpected(r.error());
+    r = sezione([&] { geometria(x, n); }, m(335) + QStringLiteral(":"), false);
+    passo(4);
+    if (!r)
+        return std::unexpected(r.error());
+    r = sezione([&] { strutture(x, n); }, m(330) + QStringLiteral(":"), false);
+    passo(5);
+    if (!r)
+        return std::unexpected(r.error());
+    return n;
+}
+
+} // namespace pirn::esportazioni

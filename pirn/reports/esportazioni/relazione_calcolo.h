@@ -1,0 +1,53 @@
+#pragma once
+// Pirn's Word calculation report: the five sections that fill a document
+// opened from "Template_calcolo_pirn.docx" (header, results, path and window
+// tables, geometry and pictures, structures), in their fixed order.
+
+#include "pirn/reports/esportazioni/dati_esportazione.h"
+#include "platform/dao/messages.h"
+
+#include <QString>
+
+#include <expected>
+#include <functional>
+
+namespace office {
+class WordDocument;
+}
+
+namespace pirn::esportazioni {
+
+// The message of a failed report, ready for its box.
+struct ErroreRelazione {
+    QString testo;
+    bool critico = false; // critical icon (the frame), else exclamation (a section)
+};
+
+// Table numbers fixed by the sections for the ones after them.
+struct NumeriTabelle {
+    int NumeroTabellaPercorsi = 5;
+    bool TabellaPercorsiPresente = false;
+    bool TabellaInfissiPresente = false;
+    int NumeroTabellaViste = 9;
+    int NumeroTabellaGiunti = 10;
+};
+
+// Fills the document section by section; `avanza` gets the progress values
+// 2 to 5 after the sections as the frame gives them. A failed section stops
+// the report; what it wrote stays only in `doc`, which the caller discards.
+[[nodiscard]] std::expected<NumeriTabelle, ErroreRelazione>
+ScriviRelazioneCalcolo(office::WordDocument& doc, const DatiEsportazione& d, const dao::MessageTable& m,
+                       const std::function<void(int)>& avanza = {});
+
+// Limits of DPCM 5/12/97 for a building category: R'w, D2m,nT,w and L'n,w;
+// three empty texts for a letter other than "A" to "G".
+struct LimitiCategoria {
+    QString Rw, D, Lnw;
+};
+[[nodiscard]] LimitiCategoria LimitiDPCM(const std::string& categoria);
+
+// Path of the junction picture of junction j (0..3) of type n, below the
+// program folder: "immagine/<folder>/g<n>[_2].jpg".
+[[nodiscard]] QString ImmagineGiunto(const std::string& modo, int tipologia, int j, int n);
+
+} // namespace pirn::esportazioni

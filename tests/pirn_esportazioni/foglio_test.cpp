@@ -1,0 +1,316 @@
+// Pirn's workbook on the shipped template: the cell map of each mode and
+// method from the project fixtures, the band and reference columns, the
+// element rows, the mode blocks with their numbers worked out by hand, the
+// openings list past ten, and the workbooks as LibreOffice opens them.
+#include "checks.h"
+#include "progetti.h"
+
+#include "pirn/reports/esportazioni/foglio_pirn.h"
+#include "platform/office/excel.h"
+
+#include <gtest/gtest.h>
+
+using namespace pirn::esportazioni;
+using namespace esporttest;
+using Kind = office::CellValue::Kind;
+
+namespace {
+
+// ISO 717-1 and ISO 717-2 reference values, 100 to 3150 Hz (typed from the standards).
+constexpr std::array<int, 16> kAerea{33, 36, 39, 42, 45, 48, 51, 52, 53, 54, 55, 56, 56, 56, 56, 56};
+constexpr std::array<int, 16> kCalpestio{62, 62, 62, 62, 62, 62, 61, 60, 59, 58, 57, 54, 51, 48, 45, 42};
+
+class FoglioPirn : public ::testing::Test {
+protected:
+    void SetUp() override { m = messaggi(); }
+
+    office::Workbook compila(const StatoCalcolo& s, bool frequenza) {
+        auto wb = office::Workbook::open(modello("Formato_pirn.xlsx"));
+        EXPECT_TRUE(wb) << "shipped template missing";
+        DatiEsportazione d;
+        d.st = &s;
+        d.frequenza = frequenza;
+        d.locale = runtime::NumberLocale::italian();
+        auto r = RiempiFoglioPirn(*wb, d, m);
+        EXPECT_TRUE(r) << (r ? "" : r.error().toStdString());
+        return std::move(*wb);
+    }
+    static office::CellValue cella(office::Workbook& wb, const std::string& c) {
+        auto v = wb.value(1, c);
+        EXPECT_TRUE(v) << c;
+        return v ? *v : office::CellValue{};
+    }
+    static void numero(office::Workbook& wb, const std::string& c, double atteso) {
+        const auto v = cella(wb, c);
+        EXPECT_EQ(v.kind, Kind::Number) << c;
+        EXPECT_NEAR(v.number, atteso, 1e-4) << c;
+    }
+    static void testo(office::Workbook& wb, const std::string& c, const std::string& atteso) {
+        const auto v = cella(wb, c);
+        EXPECT_EQ(v.kind, atteso.empty() ? Kind::Empty : Kind::Text) << c << " holds \"" << v.text << "\"";
+        EXPECT_EQ(v.text, atteso) << c;
+    }
+    // Saves, checks the package and queues it for LibreOffice.
+    std::filesystem::path salva(office::Workbook& wb, const std::string& nome,
+                                std::vector<std::string> attesi) {
+        const auto file = officetest::outputDir() / nome;
+        EXPECT_TRUE(wb.saveAs(file));
+        EXPECT_TRUE(officetest::packageProblems(file).empty());
+        officetest::expectInPdf(file, std::move(attesi));
+        return file;
+    }
+    dao::MessageTable m;
+};
+
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
+
+TEST_F(FoglioPirn, TitlesAndProjectTextsOfEachMode) {
+    struct Caso {
+        const char* modo;
+        std::string a1, a2;
+    };
+    const std::vector<Caso> casi = {
+        {"amb", "Calcolo previsionale secondo EN 12354-1",
+         "Isolamento acustico ai rumori aerei tra ambienti"},
+        {"fac", "Calcolo previsionale secondo EN 12354-3",
+         "Isolamento acustico di facciata dai rumori provenienti dall'esterno"},
+        {"cal", "Calcolo previsionale secondo EN 12354-2", "Isolamento acustico dai rumori di calpestio"}};
+    for (const auto& c : casi) {
+        StatoCalcolo s = progetto(c.modo, Metodo::IndiceUnico);
+        auto wb = compila(s, false);
+        testo(wb, "A1", c.a1);
+        testo(wb, "A2", c.a2);
+        testo(wb, "E4", s.InfoProgetto[1]);
+        if (std::string(c.modo) == "fac") {
+            testo(wb, "A6", "");
+            testo(wb, "E6", ""); // the template's content stays
+        } else {
+            testo(wb, "A6", "Descrizione ambiente emittente:");
+            testo(wb, "E6", s.InfoProgetto[2]);
+        }
+    }
+}
+
+TEST_F(FoglioPirn, BandColumnsOnlyWithTheBandMethodAndZeroBandsWritten) {
+    for (const char* modo : {"amb", "fac", "cal"}) {
+        SCOPED_TRACE(modo);
+        StatoCalcolo s = progetto(modo, Metodo::Frequenza);
+        // A band of exactly 0 dB is a result like any other.
+        s.SpettroRisultato[20] = 0;
+        s.TraslazioneRiferimento = -3;
+        const auto& rif = std::string(modo) == "cal" ? kCalpestio : kAerea;
+        for (int i = 0; i < 16; ++i)
+            s.CurvaRiferimento[static_cast<std::size_t>(i)] =
+                static_cast<std::int16_t>(rif[static_cast<std::size_t>(i)]);
+        auto wb = compila(s, true);
+        for (int i = 0; i < 21; ++i)
+            numero(wb, "C" + std::to_string(37 + i), s.SpettroRisultato[static_cast<std::size_t>(i)]);
+        numero(wb, "C57", 0);
+        for (int i = 0; i < 16; ++i)
+            numero(wb, "D" + std::to_string(40 + i), rif[static_cast<std::size_t>(i)] - 3);
+        for (const char* c : {"D37", "D38", "D39", "D56", "D57"})
+            testo(wb, c, "");
+
+        auto semplice = compila(s, false);
+        for (int r = 37; r <= 57; ++r) {
+            testo(semplice, "C" + std::to_string(r), "");
+            testo(semplice, "D" + std::to_string(r), "");
+        }
+    }
+}
+
+TEST_F(FoglioPirn, ElementRowsByMode) {
+    for (const char* modo : {"amb", "fac", "cal"}) {
+        SCOPED_TRACE(modo);
+        StatoCalcolo s = progetto(modo, Metodo::IndiceUnico);
+        for (int e = 0; e < 10; ++e) {
+            auto& v = s.TabellaElementi[static_cast<std::size_t>(e)];
+            v[MassaBase] = 100 + e;
+            v[RwBase] = 40 + e;
+            v[DeltaRwStrato] = 1 + e;
+            v[MassaStrato] = 10 + e;
+            s.TestiElementi[static_cast<std::size_t>(e)][0] = "base " + std::to_string(e);
+            s.TestiElementi[static_cast<std::size_t>(e)][1] = "strato " + std::to_string(e);
+        }
+        auto wb = compila(s, false);
+        const int n = std::string(modo) == "amb" ? 9 : std::string(modo) == "cal" ? 5 : 4;
+        for (int i = 0; i < n; ++i) {
+            const int r = 14 + 2 * i;
+            testo(wb, "B" + std::to_string(r), "base " + std::to_string(i));
+            numero(wb, "J" + std::to_string(r), 100 + i);
+            numero(wb, "L" + std::to_string(r), 40 + i);
+            testo(wb, "B" + std::to_string(r + 1), "strato " + std::to_string(i));
+            numero(wb, "J" + std::to_string(r + 1), 10 + i);
+            numero(wb, "L" + std::to_string(r + 1), 1 + i);
+        }
+        if (std::string(modo) == "amb") {
+            // Row 32 holds the layer of d, row 33 is not written.
+            testo(wb, "B32", "strato 9");
+            numero(wb, "J32", 19);
+            numero(wb, "L32", 10);
+            testo(wb, "B33", "");
+            testo(wb, "J33", "");
+        } else if (std::string(modo) == "cal") {
+            // Row 24 is the covering of d; element 5 does not appear.
+            testo(wb, "B24", "strato 9");
+            numero(wb, "J24", 19);
+            numero(wb, "L24", 10);
+            testo(wb, "B25", "");
+        } else {
+            testo(wb, "B22", "base 4");
+            testo(wb, "B23", "strato 4");
+            testo(wb, "B24", "Infissi"); // the openings heading, not an element
+        }
+    }
+}
+
+// Two rooms 4 m wide, 5 m long and 2.7 m high with a 10.8 m² wall; a facade
+// room 3.5 m wide, 2.8 m high and 4.2 m deep.
+StatoCalcolo aMano(const std::string& modo) {
+    StatoCalcolo s;
+    s.ModoCalcolo = modo;
+    s.AreaDivisorio = 10.8;
+    s.LarghezzaAmbiente = {0, 4, 3.6};
+    s.LunghezzaAmbiente = {0, 5, 4.5};
+    s.AltezzaAmbiente = {0, 2.7, 2.8};
+    s.LarghezzaDivisorio = 3.5;
+    s.AltezzaDivisorio = 2.8;
+    s.ProfonditaAmbiente = 4.2;
+    s.RwPrimo = 52;
+    s.D2mnTw = 41;
+    s.LnwPrimo = 58;
+    s.AdattamentoC = -1;
+    s.AdattamentoCtr = -5;
+    s.AdattamentoCi = 2;
+    return s;
+}
+
+TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
+    {
+        auto s = aMano("amb");
+        auto wb = compila(s, false);
+        testo(wb, "C59", "R'w");
+        numero(wb, "E59", 52);
+        testo(wb, "C36", "Ri [dB]");
+        testo(wb, "B60", "C=");
+        numero(wb, "C60", -1);
+        testo(wb, "D60", "Ctr=");
+        numero(wb, "E60", -5);
+        testo(wb, "J58", "10,8");
+        testo(wb, "J59", "45,36"); // 3.6 x 2.8 x 4.5
+        testo(wb, "J60", "54,00"); // 4 x 2.7 x 5
+        testo(wb, "I60", "V emit. =");
+    }
+    {
+        auto s = aMano("fac");
+        auto wb = compila(s, false);
+        testo(wb, "C59", "D2m,nT,w");
+        numero(wb, "E59", 41);
+        testo(wb, "C36", "D2m,nT");
+        numero(wb, "C60", -1);
+        numero(wb, "E60", -5);
+        testo(wb, "J58", "10,8");
+        testo(wb, "J59", "41,16"); // 3.5 x 2.8 x 4.2
+        for (const char* c : {"I60", "J60", "K60"})
+            testo(wb, c, "");
+        testo(wb, "A16", "f1");
+        testo(wb, "A22", "f4");
+        testo(wb, "B24", "Infissi");
+        testo(wb, "J24", "Si [m²]");
+        testo(wb, "K24", "%");
+        testo(wb, "L24", "Rw dB");
+        for (int r = 25; r <= 35; ++r)
+            testo(wb, "A" + std::to_string(r), ""); // no openings: empty rows
+    }
+    {
+        auto s = aMano("cal");
+        auto wb = compila(s, false);
+        testo(wb, "C59", "L'n,w");
+        numero(wb, "E59", 58);
+        testo(wb, "C36", "Lni [dB]");
+        testo(wb, "B60", "Ci=");
+        numero(wb, "C60", 2);
+        for (const char* c : {"D60", "I60", "J60", "K60"})
+            testo(wb, c, "");
+        testo(wb, "J58", "10,8");
+        testo(wb, "J59", "45,36");
+        testo(wb, "A24", "dr");
+        testo(wb, "K14", "Lnw");
+        testo(wb, "K15", "DLnw");
+        testo(wb, "K24", "DRw");
+        for (int r = 25; r <= 32; ++r)
+            testo(wb, "B" + std::to_string(r), "");
+    }
+}
+
+TEST_F(FoglioPirn, OpeningsPastTenAreSaidToBeLeftOut) {
+    for (int aperture : {0, 3, 10, 12, 50}) {
+        SCOPED_TRACE(aperture);
+        auto s = aMano("fac");
+        s.NumeroAperture = static_cast<std::int16_t>(aperture);
+        for (int k = 1; k <= aperture; ++k) {
+            s.TestiAperture[static_cast<std::size_t>(k)][0] = "finestra " + std::to_string(k);
+            s.TabellaAperture[static_cast<std::size_t>(k)] = {30.0 + k, 1.5, 0, 0, 2.0 * k};
+        }
+        auto wb = compila(s, false);
+        const int righe = std::min(aperture, 10);
+        for (int k = 1; k <= righe; ++k) {
+            const std::string r = std::to_string(24 + k);
+            testo(wb, "A" + r, "i" + std::to_string(k));
+            testo(wb, "B" + r, "finestra " + std::to_string(k));
+            numero(wb, "J" + r, 1.5);
+            numero(wb, "K" + r, 2.0 * k);
+            numero(wb, "L" + r, 30 + k);
+        }
+        for (int k = righe + 1; k <= 10; ++k)
+            testo(wb, "A" + std::to_string(24 + k), "");
+        if (aperture > 10)
+            testo(wb, "A35", u8(m(514).arg(10).arg(aperture)));
+        else
+            testo(wb, "A35", "");
+    }
+}
+
+TEST_F(FoglioPirn, SavedWorkbooksOpenInLibreOffice) {
+    struct Caso {
+        const char* modo;
+        Metodo metodo;
+        std::vector<std::string> attesi;
+    };
+    const std::vector<Caso> casi = {
+        {"amb", Metodo::Frequenza, {"EN 12354-1", "Ri [dB]", "C=", "Ctr="}},
+        {"amb", Metodo::IndiceUnico, {"EN 12354-1", "R'w"}},
+        {"fac", Metodo::Frequenza, {"EN 12354-3", "Infissi", "Rw dB"}},
+        {"fac", Metodo::IndiceUnico, {"EN 12354-3", "Infissi"}},
+        {"cal", Metodo::Frequenza, {"EN 12354-2", "dr", "Ci="}},
+        {"cal", Metodo::IndiceUnico, {"EN 12354-2", "Ci="}},
+    };
+    for (const auto& c : casi) {
+        StatoCalcolo s = progetto(c.modo, c.metodo);
+        const bool frequenza = c.metodo == Metodo::Frequenza;
+        auto wb = compila(s, frequenza);
+        auto attesi = c.attesi;
+        attesi.push_back(s.InfoProgetto[1]);
+        salva(wb, std::string("pirn_") + c.modo + (frequenza ? "_bande" : "_unico") + ".xlsx", attesi);
+    }
+}
+
+TEST_F(FoglioPirn, TextsStayTexts) {
+    auto s = aMano("amb");
+    s.TestiElementi[ElD][0] = "=SUM(A1:A3)";
+    s.InfoProgetto[1] = "+39 <soggiorno> & \"camera\"";
+    auto wb = compila(s, false);
+    testo(wb, "B14", "=SUM(A1:A3)");
+    testo(wb, "E4", "+39 <soggiorno> & \"camera\"");
+}
+
+TEST_F(FoglioPirn, AnUnloadedTemplateIsReportedNotWritten) {
+    auto vuoto = office::Workbook::fromBytes("not a zip");
+    EXPECT_FALSE(vuoto);
+    auto assente = office::Workbook::open("/nonexistent/Formato_pirn.xlsx");
+    EXPECT_FALSE(assente);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// Calculation states for the export tests: the project fixtures of each mode
+// read from their files and run through the engine, and the message table.
+
+#include "pirn/engine/calcolo_percorso.h"
+#include "pirn/engine/fileprogettopirn.h"
+#include "pirn/geometria/ambienti.h"
+#include "platform/dao/messages.h"
+#include "platform/runtime/text.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+namespace esporttest {
+
+using namespace pirn::engine;
+
+inline dao::MessageTable messaggi() {
+    auto t =
+        dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"),
+                          QStringLiteral("PIRN"), QStringLiteral("Italiano"), 500);
+    EXPECT_TRUE(t);
+    return t ? *t : dao::MessageTable(600);
+}
+
+inline std::string modello(const char* nome) {
+    const QString percorso =
+        qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates/") + QString::fromLatin1(nome);
+    return percorso.toStdString();
+}
+
+// The fixture project of `modo` ("amb", "fac", "cal"), calculated by `metodo`.
+inline StatoCalcolo progetto(const std::string& modo, Metodo metodo) {
+    auto righe = runtime::readTextLines(std::string(PIRN_GOLDEN_DIR) + "/" + modo + ".pirn");
+    EXPECT_TRUE(righe);
+    auto letto = LeggiProgettoPirn(*righe);
+    EXPECT_TRUE(letto) << (letto ? "" : letto.error().descrizione);
+    StatoCalcolo s = letto->dati;
+    s.ModoCalcolo = modo;
+    if (modo == "amb" && letto->tipologia >= 0)
+        s.TipologiaAmbienti = static_cast<std::uint8_t>(letto->tipologia);
+    // The geometry as the main window registers it from the drawings.
+    if (modo == "fac") {
+        pirn::geometria::RegistraDivisorio(s);
+    } else {
+        const auto scala = pirn::geometria::ScalaDaTwips(4000, 4000);
+        pirn::geometria::RegistraAmbienti(s, pirn::geometria::DisegnaAmbienti(s, scala, scala, false));
+    }
+    using namespace Calcolo_percorso;
+    if (modo == "fac") {
+        CalcolaDatiPercorsiFacciata(s);
+        (void)CalcolaD2mnTw(s, metodo);
+    } else {
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        (void)(modo == "cal" ? CalcolaLnwPrimo(s, metodo) : CalcolaRwPrimo(s, metodo));
+    }
+    if (s.CategoriaEdificio.empty())
+        s.CategoriaEdificio = "A";
+    return s;
+}
+
+} // namespace esporttest

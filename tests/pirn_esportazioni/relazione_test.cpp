@@ -1,0 +1,461 @@
+// Pirn's Word calculation report on the shipped template: every mode and
+// method from the project fixtures with its keys, deleted tables and rows,
+// table numbers, band and reference values, limits by category, verdict,
+// geometry texts, junction pictures, window table; the descriptive report's
+// pruning; and the documents as LibreOffice opens them.
+#include "checks.h"
+#include "lettura_docx.h"
+#include "progetti.h"
+
+#include "pirn/reports/esportazioni/relazione_calcolo.h"
+#include "pirn/reports/esportazioni/relazione_generale.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace pirn::esportazioni;
+using namespace esporttest;
+
+namespace {
+
+QImage disegno(QColor colore) {
+    QImage i(300, 200, QImage::Format_RGB32);
+    i.fill(colore);
+    QPainter p(&i);
+    p.drawRect(10, 10, 280, 180);
+    return i;
+}
+
+class Relazione : public ::testing::Test {
+protected:
+    void SetUp() override { m = messaggi(); }
+
+    DatiEsportazione dati(const StatoCalcolo& s, bool frequenza) {
+        DatiEsportazione d;
+        d.st = &s;
+        d.frequenza = frequenza;
+        d.locale = runtime::NumberLocale::italian();
+        d.valoreRichiesto = QStringLiteral(">= 50 dB");
+        d.verificato = true;
+        d.categoria = QStringLiteral("A - Edifici adibiti a residenza");
+        d.risultato = QStringLiteral("52 dB");
+        d.Label6 = QStringLiteral("Vista tridimensionale");
+        d.Label7 = QStringLiteral("Vista in pianta");
+        d.Label8 = QStringLiteral("Vista laterale");
+        d.Label9 = QStringLiteral("Caratteristiche facciata");
+        d.Picture1 = disegno(Qt::white);
+        d.Disegno1 = disegno(Qt::yellow);
+        d.Disegno2 = disegno(Qt::cyan);
+        d.Picture3d = disegno(Qt::lightGray);
+        d.Image2 = disegno(Qt::green);
+        d.cartellaProgramma = qEnvironmentVariable("SUITE_BIN_DIR");
+        return d;
+    }
+    office::WordDocument apri() {
+        auto doc = office::WordDocument::open(modello("Template_calcolo_pirn.docx"));
+        EXPECT_TRUE(doc) << "shipped template missing";
+        return std::move(*doc);
+    }
+    QString f1(double v) {
+        return QString::fromStdString(runtime::formatNumber(v, "###0.0", runtime::NumberLocale::italian()));
+    }
+    dao::MessageTable m;
+};
+
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
+
+struct Caso {
+    const char* modo;
+    bool frequenza;
+    int tabelle, viste;
+    const char* titolo;
+};
+
+TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
+    const std::vector<Caso> casi = {
+        {"amb", true, 17, 7, "tra ambienti"}, {"amb", false, 16, 6, "tra ambienti"},
+        {"fac", true, 13, 7, "di facciata"},  {"fac", false, 13, 7, "di facciata"},
+        {"cal", true, 13, 7, "calpestio"},    {"cal", false, 11, 5, "calpestio"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.modo) + (c.frequenza ? " bande" : " indice unico"));
+        const std::string modo = c.modo;
+        StatoCalcolo s = progetto(modo, c.frequenza ? Metodo::Frequenza : Metodo::IndiceUnico);
+        // One element with a layer, one without.
+        s.TabellaElementi[ElD][DeltaRwStrato] = 4;
+        s.TabellaElementi[5][DeltaRwStrato] = 0;
+        auto doc = apri();
+        auto n = ScriviRelazioneCalcolo(doc, dati(s, c.frequenza), m);
+        ASSERT_TRUE(n) << n.error().testo.toStdString();
+        DocxLetto x(doc);
+        EXPECT_EQ(x.chiaviRimaste(), std::vector<std::string>{});
+        EXPECT_EQ(x.tabelle(), c.tabelle);
+        EXPECT_EQ(n->NumeroTabellaViste, c.viste);
+        EXPECT_EQ(n->NumeroTabellaGiunti, c.viste + 1);
+
+        // Only the title of the mode stays in tables 1 and 3.
+        for (int t : {1, 3}) {
+            ASSERT_EQ(x.righe(t).size(), 1u);
+            EXPECT_EQ(x.righe(t)[0].select_nodes("w:tc").size(), 1u);
+            EXPECT_NE(x.cella(t, 1, 1).find(c.titolo), std::string::npos) << x.cella(t, 1, 1);
+        }
+        EXPECT_EQ(x.righe(2).size(), modo == "fac" ? 2u : 3u);
+        EXPECT_EQ(x.cella(2, 1, 2), s.InfoProgetto[1]);
+        if (modo != "fac") {
+            EXPECT_EQ(x.cella(2, 2, 2), s.InfoProgetto[2]);
+        }
+
+        // Views and junctions: the three pictures, the four junction pictures.
+        EXPECT_EQ(x.immagini(n->NumeroTabellaViste), 3);
+        EXPECT_EQ(x.immagini(n->NumeroTabellaGiunti), 4);
+        for (int j = 0; j < 4; ++j) {
+            const std::string k = std::to_string(j + 1);
+            EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, j + 2, 1),
+                      modo == "fac" ? "Df" + k : "DF" + k + "f" + k);
+            EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, j + 2, 3),
+                      s.TabellaGiunti[static_cast<std::size_t>(j)].Descrizione);
+        }
+        // Element tables: D with its layer, f1 without.
+        const int d = n->NumeroTabellaGiunti + 1;
+        EXPECT_EQ(x.righe(d).size(), c.frequenza ? 14u : 12u);
+        EXPECT_EQ(x.righe(d + 1).size(), c.frequenza ? 8u : 6u);
+        EXPECT_EQ(x.cella(d, 3, 2), s.TestiElementi[ElD][3]);
+        EXPECT_EQ(x.cella(d, 4, 2), u8(f1(s.TabellaElementi[ElD][MassaBase])));
+        EXPECT_EQ(x.cella(d + 1, 2, 2), s.TestiElementi[5][0]);
+        const bool solaio = modo == "cal" || (modo == "amb" && s.TipologiaAmbienti == 1);
+        EXPECT_EQ(x.cella(d, 1, 1), "D - " + u8(m(solaio ? 325 : 324)));
+        EXPECT_EQ(x.tabelle(), d + (modo == "amb" ? 8 : 4));
+
+        // The picture of the result graph goes in with the bands only.
+        const int figure = 3 + 4 + (c.frequenza ? 1 : 0);
+        EXPECT_EQ(x.immagini(), figure);
+
+        const auto file = officetest::outputDir() /
+                          (std::string("calcolo_") + c.modo + (c.frequenza ? "_bande" : "_unico") + ".docx");
+        ASSERT_TRUE(doc.saveAs(file));
+        EXPECT_TRUE(officetest::packageProblems(file).empty());
+        officetest::expectInPdf(
+            file, {"Allegato " + s.InfoProgetto[0], u8(m(c.frequenza ? 359 : 359)), "Strutture del calcolo"},
+            {"[RISULTATO_CALCOLO]", "[LARGH]"});
+    }
+}
+
+TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
+    for (const char* modo : {"amb", "fac", "cal"}) {
+        SCOPED_TRACE(modo);
+        StatoCalcolo s = progetto(modo, Metodo::Frequenza);
+        s.RwPrimo = 53;
+        s.D2mnTw = 44;
+        s.LnwPrimo = 61;
+        s.AdattamentoC = -1;
+        s.AdattamentoCtr = -6;
+        s.AdattamentoCi = 3;
+        for (int i = 0; i < 21; ++i)
+            s.SpettroRisultato[static_cast<std::size_t>(i)] = 20.25f + i;
+        auto doc = apri();
+        ASSERT_TRUE(ScriviRelazioneCalcolo(doc, dati(s, true), m));
+        DocxLetto x(doc);
+        // Table 4: heading, then band i on row i + 2.
+        for (int i = 0; i < 21; ++i)
+            EXPECT_EQ(x.cella(4, i + 2, 2), u8(f1(20.25 + i)));
+        const bool cal = std::string(modo) == "cal";
+        const double indice = std::string(modo) == "fac" ? 44 : cal ? 61 : 53;
+        // Offsets from 500 Hz of ISO 717-1 (airborne) and ISO 717-2 (impact), 100 to 3150 Hz.
+        const std::array<int, 16> aereo{-19, -16, -13, -10, -7, -4, -1, 0, 1, 2, 3, 4, 4, 4, 4, 4};
+        const std::array<int, 16> calpestio{2, 2, 2, 2, 2, 2, 1, 0, -1, -2, -3, -6, -9, -12, -15, -18};
+        for (int b = 0; b < 16; ++b)
+            EXPECT_EQ(x.cella(4, b + 5, 3),
+                      u8(f1(indice + (cal ? calpestio : aereo)[static_cast<std::size_t>(b)])));
+        EXPECT_EQ(x.cella(4, 12, 3), u8(f1(indice))); // 500 Hz equals the rating
+        const std::string t = x.testo();
+        const std::string atteso = cal                          ? "L'n,w (Ci) = 61,0 (3) dB"
+                                   : std::string(modo) == "fac" ? "D2m,nT,w (C, Ctr) = 44,0 (-1, -6) dB"
+                                                                : "R'w (C, Ctr) = 53,0 (-1, -6) dB";
+        EXPECT_NE(t.find(atteso), std::string::npos) << t.substr(0, 800);
+        // The subscript starts after the apostrophe.
+        const std::string pedice = cal ? "n,w" : std::string(modo) == "fac" ? "2m,nT,w" : "w";
+        const std::string prima = cal ? "L'" : std::string(modo) == "fac" ? "D" : "R'";
+        EXPECT_EQ(x.pediceDopo(prima), pedice);
+    }
+}
+
+TEST_F(Relazione, LimitsOfTheCategoryAndTheVerdictInItsColour) {
+    struct Limite {
+        const char* categoria;
+        const char *rw, *d, *lnw;
+    };
+    // DPCM 5/12/97, table B.
+    const std::vector<Limite> limiti = {
+        {"A", "50", "40", "63"}, {"B", "50", "42", "55"}, {"C", "50", "40", "63"},
+        {"D", "55", "45", "58"}, {"E", "50", "48", "58"}, {"F", "50", "42", "55"},
+        {"G", "50", "42", "55"}, {"H", "", "", ""},       {"", "", "", ""}};
+    for (const auto& l : limiti) {
+        SCOPED_TRACE(l.categoria);
+        StatoCalcolo s = progetto("amb", Metodo::Frequenza);
+        s.CategoriaEdificio = l.categoria;
+        for (bool verificato : {true, false}) {
+            auto doc = apri();
+            auto d = dati(s, true);
+            d.verificato = verificato;
+            ASSERT_TRUE(ScriviRelazioneCalcolo(doc, d, m));
+            DocxLetto x(doc);
+            EXPECT_EQ(x.cella(6, 2, 1), std::string("R'w ≥ ") + l.rw + " dB");
+            EXPECT_EQ(x.cella(6, 2, 2), std::string("D2m,nT,w ≥ ") + l.d + " dB");
+            EXPECT_EQ(x.cella(6, 2, 3), std::string("L'n,w ≤ ") + l.lnw + " dB");
+            EXPECT_EQ(x.cella(6, 3, 2), u8(m(verificato ? 359 : 360)));
+            auto rPr = x.proprietaDi(u8(m(verificato ? 359 : 360)));
+            EXPECT_STREQ(rPr.child("w:color").attribute("w:val").value(), verificato ? "000000" : "C00000");
+        }
+    }
+}
+
+TEST_F(Relazione, GeometryTextsByArrangement) {
+    struct Atteso {
+        const char* modo;
+        int tipologia;
+        std::vector<std::string> righe;
+        std::vector<std::string> assenti;
+    };
+    const std::vector<Atteso> casi = {
+        {"amb",
+         0,
+         {"[m]: 3,6 x 4,5 x 2,8",
+          "Dimensioni ambiente emittente (larghezza x lunghezza x altezza) [m]: 4 x 5 x 2,7",
+          "Scostamento in pianta [m]: 0,5", "Scostamento [m]: -1,25"},
+         {"DLfs"}},
+        {"amb",
+         1,
+         {"[m]: 4 x 2,7 x 5", "[m]: 3,6 x 2,8 x 4,5", "Scostamento 1 [m]: 0,5", "Scostamento 2 [m]:-1,25"},
+         {"DLfs"}},
+        {"cal", 1, {"[m]: 4 x 2,7 x 5", "[m]: 3,6 x 2,8 x 4,5", "Scostamento 1 [m]: 0,5"}, {"DLfs"}},
+        {"fac",
+         0,
+         {"[m]: 3,5 x 4,2 x 2,8", "Caratteristiche facciata",
+          "Forma della facciata: Ballatoio 2   DLfs = -1,5   "},
+         {"Scostamento", "Dimensioni ambiente emittente"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.modo) + std::to_string(c.tipologia));
+        StatoCalcolo s = progetto(c.modo, Metodo::IndiceUnico);
+        s.TipologiaAmbienti = static_cast<std::uint8_t>(c.tipologia);
+        s.LarghezzaAmbiente = {0, 4, 3.6};
+        s.LunghezzaAmbiente = {0, 5, 4.5};
+        s.AltezzaAmbiente = {0, 2.7, 2.8};
+        s.ScostamentoPianta = 0.5;
+        s.ScostamentoLaterale = -1.25;
+        s.LarghezzaDivisorio = 3.5;
+        s.AltezzaDivisorio = 2.8;
+        s.ProfonditaAmbiente = 4.2;
+        s.ImmagineFormaFacciata = "Ballatoio_2.jpg";
+        s.DeltaLfs = -1.5f;
+        auto doc = apri();
+        ASSERT_TRUE(ScriviRelazioneCalcolo(doc, dati(s, false), m));
+        DocxLetto x(doc);
+        const std::string t = x.testo();
+        for (const auto& r : c.righe)
+            EXPECT_NE(t.find(r), std::string::npos) << r << "\n" << t.substr(t.find("Geometria"), 600);
+        for (const auto& r : c.assenti)
+            EXPECT_EQ(t.find(r), std::string::npos) << r;
+    }
+}
+
+TEST_F(Relazione, MissingJunctionPicturesAreSkippedAndTheReportGoesOn) {
+    QTemporaryDir vuota;
+    StatoCalcolo s = progetto("amb", Metodo::IndiceUnico);
+    auto doc = apri();
+    auto d = dati(s, false);
+    d.cartellaProgramma = vuota.path();
+    d.Picture3d = QImage(); // a view without a picture is left empty too
+    auto n = ScriviRelazioneCalcolo(doc, d, m);
+    ASSERT_TRUE(n) << n.error().testo.toStdString();
+    DocxLetto x(doc);
+    EXPECT_EQ(x.immagini(n->NumeroTabellaGiunti), 0);
+    EXPECT_EQ(x.immagini(n->NumeroTabellaViste), 2);
+    EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, 2, 1), "DF1f1");
+    EXPECT_EQ(x.chiaviRimaste(), std::vector<std::string>{});
+}
+
+TEST_F(Relazione, TextsGoInLiterally) {
+    StatoCalcolo s = progetto("amb", Metodo::IndiceUnico);
+    s.InfoProgetto[0] = "<w:t>&amp;";
+    s.InfoProgetto[1] = "soggiorno [AMB2DESCR] \"A\" & 'B'";
+    s.InfoProgetto[2] = "camera\r\nal piano primo";
+    s.TestiElementi[ElD][0] = "=SOMMA(A1:A3) [DIVISORIO_MASSA]";
+    auto doc = apri();
+    ASSERT_TRUE(ScriviRelazioneCalcolo(doc, dati(s, false), m));
+    DocxLetto x(doc);
+    const std::string t = x.testo();
+    EXPECT_NE(t.find("Allegato <w:t>&amp;"), std::string::npos);
+    EXPECT_EQ(x.cella(2, 1, 2), "soggiorno [AMB2DESCR] \"A\" & 'B'");
+    EXPECT_EQ(x.cella(2, 2, 2), "camera\nal piano primo");
+    EXPECT_NE(t.find("=SOMMA(A1:A3) [DIVISORIO_MASSA]"), std::string::npos);
+}
+
+TEST_F(Relazione, JunctionPictureNames) {
+    EXPECT_EQ(ImmagineGiunto("amb", 0, 0, 12), "immagine/Giunti/g12_2.jpg");
+    EXPECT_EQ(ImmagineGiunto("amb", 0, 1, 12), "immagine/Giunti/g12.jpg");
+    EXPECT_EQ(ImmagineGiunto("amb", 1, 2, 7), "immagine/Giunti sovrapposti/g7_2.jpg");
+    EXPECT_EQ(ImmagineGiunto("amb", 1, 3, 7), "immagine/Giunti sovrapposti/g7.jpg");
+    EXPECT_EQ(ImmagineGiunto("cal", 1, 0, 12), "immagine/Giunti calpestio/g12.jpg");
+    EXPECT_EQ(ImmagineGiunto("cal", 1, 1, 12), "immagine/Giunti calpestio/g12_2.jpg");
+    EXPECT_EQ(ImmagineGiunto("fac", 0, 2, 3), "immagine/Giunti facciata/g3.jpg");
+    EXPECT_EQ(ImmagineGiunto("fac", 0, 3, 3), "immagine/Giunti facciata/g3_2.jpg");
+}
+
+TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
+    for (int aperture : {0, 2, 12}) {
+        SCOPED_TRACE(aperture);
+        StatoCalcolo s = progetto("fac", Metodo::IndiceUnico);
+        s.NumeroAperture = static_cast<std::int16_t>(aperture);
+        s.TabellaAperture[0] = {38.5, 8.25, 0, 40, 82.5};
+        for (int k = 1; k <= aperture; ++k) {
+            s.TestiAperture[static_cast<std::size_t>(k)][0] = "finestra " + std::to_string(k);
+            s.TabellaAperture[static_cast<std::size_t>(k)] = {30.0 + k, 1.5, 0, 5, 2.5};
+        }
+        for (int p = 0; p < 5; ++p)
+            for (int f = 0; f < 8; ++f)
+                s.TabellaPercorsi[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] =
+                    10 * p + f + 0.25;
+        auto doc = apri();
+        auto n = ScriviRelazioneCalcolo(doc, dati(s, false), m);
+        ASSERT_TRUE(n);
+        EXPECT_TRUE(n->TabellaPercorsiPresente);
+        EXPECT_TRUE(n->TabellaInfissiPresente);
+        EXPECT_EQ(n->NumeroTabellaPercorsi, 6);
+        DocxLetto x(doc);
+        // Paths: heading and five rows; columns 2 to 7 from fields 1, 2, 3, 4, 5 and 7.
+        ASSERT_EQ(x.righe(5).size(), 6u);
+        EXPECT_EQ(x.cella(5, 2, 1), "Dd");
+        EXPECT_EQ(x.cella(5, 6, 1), "Df4");
+        const std::array<int, 6> campi{1, 2, 3, 4, 5, 7};
+        for (int p = 0; p < 5; ++p)
+            for (int c = 0; c < 6; ++c)
+                EXPECT_EQ(x.cella(5, p + 2, c + 2),
+                          u8(f1(10 * p + campi[static_cast<std::size_t>(c)] + 0.25)));
+        ASSERT_EQ(x.righe(6).size(), static_cast<std::size_t>(2 + aperture));
+        EXPECT_EQ(x.cella(6, 2, 1), "Parete opaca");
+        EXPECT_EQ(x.cella(6, 2, 2), "38,5");
+        EXPECT_EQ(x.cella(6, 2, 3), "40,0");
+        EXPECT_EQ(x.cella(6, 2, 4), "8,3"); // 8.25 shown with one decimal, half away from zero
+        EXPECT_EQ(x.cella(6, 2, 5), "82,5");
+        EXPECT_EQ(x.cella(6, 2, 6), "Parte opaca della facciata");
+        for (int k = 1; k <= aperture; ++k) {
+            EXPECT_EQ(x.cella(6, 2 + k, 1), "Infisso" + std::to_string(k));
+            EXPECT_EQ(x.cella(6, 2 + k, 2), u8(f1(30 + k)));
+            EXPECT_EQ(x.cella(6, 2 + k, 6), "finestra " + std::to_string(k));
+        }
+    }
+}
+
+TEST_F(Relazione, ABrokenTemplateStopsAtItsSectionWithItsMessage) {
+    StatoCalcolo s = progetto("amb", Metodo::IndiceUnico);
+    {
+        auto doc = apri();
+        while (doc.tableCount() > 0)
+            ASSERT_TRUE(doc.deleteTable(1));
+        auto r = ScriviRelazioneCalcolo(doc, dati(s, false), m);
+        ASSERT_FALSE(r);
+        EXPECT_TRUE(r.error().testo.startsWith(m(323) + QStringLiteral(" 1:\r\n")))
+            << r.error().testo.toStdString();
+        EXPECT_FALSE(r.error().critico);
+    }
+    {
+        // Without its last table the structures section fails.
+        auto doc = apri();
+        ASSERT_TRUE(doc.deleteTable(doc.tableCount()));
+        int passi = 0;
+        auto r = ScriviRelazioneCalcolo(doc, dati(s, false), m, [&](int v) { passi = v; });
+        ASSERT_FALSE(r);
+        EXPECT_TRUE(r.error().testo.startsWith(m(330) + QStringLiteral(":\r\n")))
+            << r.error().testo.toStdString();
+        EXPECT_EQ(passi, 5);
+    }
+}
+
+// ---- Descriptive report ------------------------------------------------------------
+
+class RelazioneGenerale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const dao::MessageTable m = messaggi();
+        const std::array<std::array<int, 3>, 6> righe = {{{204, 205, 209},
+                                                          {210, 211, 217},
+                                                          {218, 219, 223},
+                                                          {224, 225, 235},
+                                                          {236, 237, 239},
+                                                          {240, 241, 242}}};
+        for (std::size_t c = 0; c < 6; ++c) {
+            categorie[c].Titolo = u8(m(righe[c][0]));
+            for (int r = righe[c][1]; r <= righe[c][2]; ++r)
+                categorie[c].Interventi.push_back({u8(m(r)), false});
+        }
+    }
+    office::WordDocument apri() {
+        auto doc = office::WordDocument::open(modello("Template_relazione_word_pirn.docx"));
+        EXPECT_TRUE(doc);
+        return std::move(*doc);
+    }
+    void spunta(bool valore) {
+        for (auto& c : categorie)
+            for (auto& i : c.Interventi)
+                i.Selezionato = valore;
+    }
+    std::array<CategoriaInterventi, 6> categorie;
+};
+
+TEST_F(RelazioneGenerale, TheWorkedExampleKeepsOnlyTheTickedWorks) {
+    spunta(true);
+    for (auto& i : categorie[0].Interventi)
+        i.Selezionato = false;
+    for (std::size_t w = 0; w < categorie[1].Interventi.size(); ++w)
+        categorie[1].Interventi[w].Selezionato = w == 0 || w == 2;
+    auto doc = apri();
+    ASSERT_EQ(doc.tableCount(), 13);
+    ASSERT_TRUE(ScriviInterventiEseguiti(doc, categorie));
+    DocxLetto x(doc);
+    EXPECT_EQ(x.tabelle(), 12);
+    ASSERT_EQ(x.righe(8).size(), 3u);
+    EXPECT_EQ(x.cella(8, 1, 1), categorie[1].Titolo);
+    EXPECT_EQ(x.cella(8, 2, 2), categorie[1].Interventi[0].Nome);
+    EXPECT_EQ(x.cella(8, 3, 2), categorie[1].Interventi[2].Nome);
+    for (int t = 9; t <= 12; ++t)
+        EXPECT_EQ(x.righe(t).size(), categorie[static_cast<std::size_t>(t - 7)].Interventi.size() + 1);
+    EXPECT_EQ(x.testo().find(categorie[0].Titolo), std::string::npos);
+    const auto file = officetest::outputDir() / "relazione_generale.docx";
+    ASSERT_TRUE(doc.saveAs(file));
+    officetest::expectInPdf(file, {categorie[1].Interventi[2].Nome, "RELAZIONE TECNICA GENERALE"},
+                            {categorie[1].Interventi[1].Nome});
+}
+
+TEST_F(RelazioneGenerale, NoTicksDropAllSixTablesAndAllTicksKeepThemWhole) {
+    {
+        auto doc = apri();
+        ASSERT_TRUE(ScriviInterventiEseguiti(doc, categorie));
+        EXPECT_EQ(doc.tableCount(), 7);
+    }
+    spunta(true);
+    auto doc = apri();
+    ASSERT_TRUE(ScriviInterventiEseguiti(doc, categorie));
+    DocxLetto x(doc);
+    ASSERT_EQ(x.tabelle(), 13);
+    for (int t = 8; t <= 13; ++t)
+        EXPECT_EQ(x.righe(t).size(), categorie[static_cast<std::size_t>(t - 8)].Interventi.size() + 1);
+}
+
+TEST_F(RelazioneGenerale, ATemplateWithFewerTablesIsAnError) {
+    spunta(true);
+    categorie[5].Interventi[0].Selezionato = false; // a row of the last table to delete
+    auto doc = apri();
+    ASSERT_TRUE(doc.deleteTable(13));
+    ASSERT_TRUE(doc.deleteTable(12));
+    auto r = ScriviInterventiEseguiti(doc, categorie);
+    EXPECT_FALSE(r);
+}
+
+} // namespace

@@ -1,0 +1,359 @@
+// The Word and Excel commands of Pirn's main window driven as a user would:
+// the report-information window (defaults, tick rules, Ok and Annulla, the
+// layout on resize, a screenshot), and the exports from an opened project
+// fixture through the menus and the toolbar, with the overwrite question.
+
+#include "common/zumarocommonmodule.h"
+#include "pirn/window/esportazioni_finestra.h"
+#include "pirn/window/form_informazioni_relazione.h"
+#include "pirn/window/torbin.h"
+#include "platform/office/excel.h"
+#include "platform/office/word.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/twips.h"
+#include "tests/pirn_window/app.h"
+#include "tests/pirn_window/cartelle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace pirn::window;
+
+namespace {
+
+void salvaSchermata(QWidget& w, const QString& nome) {
+    w.show();
+    QApplication::processEvents();
+    const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(w.grab().save(QDir(dir).filePath(nome)));
+}
+
+class InformazioniRelazione : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        w = std::make_unique<TORBIN>();
+        w->Form_Load();
+    }
+    Cartelle cartelle;
+    std::unique_ptr<TORBIN> w;
+};
+
+TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Informazioni generali relazione");
+    EXPECT_EQ(f.FrameImpianti->title(), "Interventi eseguiti sugli impianti");
+    EXPECT_EQ(f.Command1[0]->text(), "Annulla");
+    EXPECT_EQ(f.Command1[1]->text(), "Ok");
+    const std::array<const char*, 6> etichette = {
+        "Committente", "Cantiere", "Progettista", "Tecnico competente in acustica", "Località", "Data"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(f.Text2[static_cast<std::size_t>(i)]->text(),
+                  QString::fromUtf8(etichette[static_cast<std::size_t>(i)]));
+        EXPECT_TRUE(f.valore(i).isEmpty());
+    }
+    // Pair 2 is shown second, pair 1 third.
+    EXPECT_EQ(f.Text2[2]->y(), ui::twipsToPixels(1200));
+    EXPECT_EQ(f.Text2[1]->y(), ui::twipsToPixels(2160));
+    ASSERT_EQ(f.TreeViewImpianti->topLevelItemCount(), 6);
+    const std::array<int, 6> lavori = {5, 7, 5, 11, 3, 2};
+    for (int c = 0; c < 6; ++c) {
+        QTreeWidgetItem* r = f.TreeViewImpianti->topLevelItem(c);
+        EXPECT_EQ(r->childCount(), lavori[static_cast<std::size_t>(c)]);
+        EXPECT_EQ(r->checkState(0), Qt::Unchecked);
+        EXPECT_TRUE(r->font(0).bold());
+        EXPECT_FALSE(r->isExpanded());
+    }
+    f.TreeViewImpianti->topLevelItem(3)->setExpanded(true);
+    f.TreeViewImpianti->topLevelItem(3)->child(1)->setCheckState(0, Qt::Checked);
+    salvaSchermata(f, QStringLiteral("pirn_informazioni_relazione.png"));
+}
+
+TEST_F(InformazioniRelazione, CategoryAndWorkTicksFollowEachOther) {
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    QTreeWidgetItem* cat = f.TreeViewImpianti->topLevelItem(2);
+    cat->setCheckState(0, Qt::Checked);
+    for (int i = 0; i < cat->childCount(); ++i)
+        EXPECT_EQ(cat->child(i)->checkState(0), Qt::Checked);
+    cat->setCheckState(0, Qt::Unchecked);
+    for (int i = 0; i < cat->childCount(); ++i)
+        EXPECT_EQ(cat->child(i)->checkState(0), Qt::Unchecked);
+    // One by one: the last tick ticks the category; one untick unticks it only.
+    for (int i = 0; i < cat->childCount(); ++i) {
+        EXPECT_EQ(cat->checkState(0), Qt::Unchecked);
+        cat->child(i)->setCheckState(0, Qt::Checked);
+    }
+    EXPECT_EQ(cat->checkState(0), Qt::Checked);
+    cat->child(2)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(cat->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(cat->child(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(cat->child(4)->checkState(0), Qt::Checked);
+}
+
+TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOldState) {
+    w->st.ProgettoSalvato = true;
+    {
+        ui::ScopedMsgResponder nessuna;
+        FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+        f.Text2[0]->setText(QStringLiteral("Proprietario"));
+        f.Text2[4]->clear();
+        f.Text1[1]->setText(QStringLiteral("Via Roma 1"));
+        f.Text1Note->setPlainText(QStringLiteral("prima\nseconda"));
+        QTreeWidgetItem* cat = f.TreeViewImpianti->topLevelItem(1);
+        cat->child(0)->setCheckState(0, Qt::Checked);
+        cat->child(2)->setCheckState(0, Qt::Checked);
+        f.TreeViewImpianti->topLevelItem(5)->setCheckState(0, Qt::Checked);
+        f.Command1_Click(1);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(w->st.InfoRelazione[0][0], "Proprietario");
+    EXPECT_EQ(w->st.InfoRelazione[0][4], "");
+    EXPECT_EQ(w->st.InfoRelazione[1][1], "Via Roma 1");
+    EXPECT_EQ(w->st.InfoRelazione[1][5], "prima\r\nseconda");
+    const auto& c1 = w->st.CategorieInterventi[1].Interventi;
+    EXPECT_TRUE(c1[0].Selezionato && c1[2].Selezionato);
+    EXPECT_FALSE(c1[1].Selezionato);
+    for (const auto& i : w->st.CategorieInterventi[5].Interventi)
+        EXPECT_TRUE(i.Selezionato);
+
+    // Reopening shows the stored ticks; Annulla then changes nothing.
+    FormInformazioniGeneraliRelazione g(w->Messaggi, w->st, w.get());
+    EXPECT_EQ(g.TreeViewImpianti->topLevelItem(5)->checkState(0), Qt::Checked);
+    EXPECT_EQ(g.TreeViewImpianti->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(g.valore(5), "prima\r\nseconda");
+    g.Text1[1]->setText(QStringLiteral("altro"));
+    g.TreeViewImpianti->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    g.Command1_Click(0);
+    EXPECT_EQ(g.result(), QDialog::Rejected);
+    EXPECT_EQ(w->st.InfoRelazione[1][1], "Via Roma 1");
+    EXPECT_FALSE(w->st.CategorieInterventi[1].Interventi[1].Selezionato);
+
+    // Through the menu, Ok marks the project changed.
+    w->st.ProgettoSalvato = true;
+    QTimer::singleShot(0, [] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<FormInformazioniGeneraliRelazione*>(t))
+                f->Command1_Click(1);
+    });
+    w->menu.at(QStringLiteral("menuInfoRelazione"))->trigger();
+    EXPECT_FALSE(w->st.ProgettoSalvato);
+}
+
+TEST_F(InformazioniRelazione, ResizingGrowsTheTreeAndMovesTheButtons) {
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    f.show();
+    // 13245 twips outer width: 15 more than designed, 16 after rounding the half to even.
+    f.resize(ui::twipsToPixels(13110 + 15), ui::twipsToPixels(8715));
+    QApplication::processEvents();
+    EXPECT_EQ(f.FrameImpianti->width(), ui::twipsToPixels(6735 + 16));
+    EXPECT_EQ(f.TreeViewImpianti->width(), ui::twipsToPixels(6375 + 16));
+    EXPECT_EQ(f.Command1[1]->x(), ui::twipsToPixels(10680 + 16));
+    EXPECT_EQ(f.Command1[0]->x(), ui::twipsToPixels(11880 + 16));
+    EXPECT_EQ(f.FrameInfo->width(), ui::twipsToPixels(6015));
+    f.resize(ui::twipsToPixels(13110 + 1500), ui::twipsToPixels(8715 + 1500));
+    QApplication::processEvents();
+    EXPECT_EQ(f.FrameInfo->height(), ui::twipsToPixels(7935 + 1500));
+    EXPECT_EQ(f.FrameImpianti->height(), f.FrameInfo->height());
+    EXPECT_EQ(f.TreeViewImpianti->height(), ui::twipsToPixels(7335 + 1500));
+    EXPECT_EQ(f.Command1[1]->y(), ui::twipsToPixels(8160 + 1500));
+    // Smaller than designed: the design sizes and places.
+    f.resize(ui::twipsToPixels(9000), ui::twipsToPixels(6000));
+    QApplication::processEvents();
+    EXPECT_EQ(f.FrameImpianti->width(), ui::twipsToPixels(6735));
+    EXPECT_EQ(f.FrameInfo->height(), ui::twipsToPixels(7935));
+    EXPECT_EQ(f.Command1[0]->pos(), QPoint(ui::twipsToPixels(11880), ui::twipsToPixels(8160)));
+}
+
+// ---- Exports from the main window -------------------------------------------------
+
+class Esportazioni : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        // The templates of the data folder, as a first start seeds them.
+        const QString modelli = ZumaroCommonModule::PercorsoTemplates();
+        QDir().mkpath(modelli);
+        for (const char* n :
+             {"Formato_pirn.xlsx", "Template_calcolo_pirn.docx", "Template_relazione_word_pirn.docx"})
+            QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates/") +
+                            QString::fromLatin1(n),
+                        QDir(modelli).filePath(QString::fromLatin1(n)));
+        w = std::make_unique<TORBIN>();
+        w->scegliDisposizione = [] { return 0; };
+        w->Form_Load();
+        salvato = dialoghiEsportazione();
+        dialoghiEsportazione().scegliFile = [this](QWidget*, const QString& titolo, const QString& filtro) {
+            titoli << titolo;
+            filtri << filtro;
+            return nome;
+        };
+        dialoghiEsportazione().apri = [this](const QString& p) {
+            aperti << p;
+            return true;
+        };
+    }
+    void TearDown() override {
+        dialoghiEsportazione() = salvato;
+        w.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+    void apriECalcola(const char* modo) {
+        ui::ScopedMsgResponder risposte;
+        ASSERT_TRUE(w->CaricaProgetto(QStringLiteral(PIRN_GOLDEN_DIR "/") + QString::fromLatin1(modo) +
+                                      QStringLiteral(".pirn")));
+        w->Toolbar1_ButtonClick(BtnEsegui);
+        ASSERT_TRUE(w->menu.at(QStringLiteral("Esporte_Excel"))->isEnabled());
+    }
+    static bool nonDisponibile(const ui::ScopedMsgResponder& r) {
+        for (const auto& q : r.requests())
+            if (q.text.contains(QStringLiteral("non ancora disponibile")))
+                return true;
+        return false;
+    }
+
+    Cartelle cartelle;
+    QTemporaryDir uscita;
+    std::unique_ptr<TORBIN> w;
+    DialoghiEsportazione salvato;
+    QString nome;
+    QStringList titoli, filtri, aperti;
+};
+
+TEST_F(Esportazioni, ExcelFromTheMenuAndTheToolbarAsksBeforeReplacing) {
+    apriECalcola("amb");
+    nome = uscita.filePath(QStringLiteral("calcolo")); // the extension is added
+    const QString file = nome + QStringLiteral(".xlsx");
+    {
+        ui::ScopedMsgResponder risposte;
+        w->menu.at(QStringLiteral("Esporte_Excel"))->trigger();
+        EXPECT_TRUE(risposte.requests().empty());
+    }
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(titoli.value(0), "Salva con nome ");
+    EXPECT_EQ(filtri.value(0), "Excel (*.xlsx)");
+    EXPECT_EQ(aperti, QStringList{file});
+    auto wb = office::Workbook::open(file.toStdString());
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(wb->value(1, "A1")->text, "Calcolo previsionale secondo EN 12354-1");
+
+    // An existing file: No keeps it as it was, Yes replaces it.
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("vecchio");
+    f.close();
+    {
+        ui::ScopedMsgResponder risposte({ui::MsgResult::No});
+        w->Toolbar1_ButtonClick(BtnExcel);
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Question);
+        EXPECT_TRUE(risposte.requests()[0].text.contains(QDir::toNativeSeparators(file)));
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "vecchio");
+    f.close();
+    {
+        ui::ScopedMsgResponder risposte({ui::MsgResult::Yes});
+        w->Toolbar1_ButtonClick(BtnExcel);
+        EXPECT_FALSE(nonDisponibile(risposte));
+    }
+    EXPECT_TRUE(office::Workbook::open(file.toStdString()));
+
+    // Cancel writes nothing and says nothing.
+    nome.clear();
+    ui::ScopedMsgResponder risposte;
+    w->Toolbar1_ButtonClick(BtnExcel);
+    EXPECT_TRUE(risposte.requests().empty());
+}
+
+TEST_F(Esportazioni, CalculationReportRunsInItsProgressWindow) {
+    for (const char* modo : {"amb", "fac", "cal"}) {
+        SCOPED_TRACE(modo);
+        apriECalcola(modo);
+        nome = uscita.filePath(QStringLiteral("relazione_%1.DOCX").arg(QString::fromLatin1(modo)));
+        ui::ScopedMsgResponder risposte;
+        w->Toolbar1_ButtonClick(BtnWord);
+        EXPECT_TRUE(risposte.requests().empty()) << risposte.requests().front().text.toStdString();
+        // The extension test minds the letter case.
+        const QString file = nome + QStringLiteral(".docx");
+        ASSERT_TRUE(QFileInfo::exists(file));
+        auto doc = office::WordDocument::open(file.toStdString());
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->replace("[RISULTATO_CALCOLO]", "x").value_or(-1), 0);
+        EXPECT_TRUE(aperti.isEmpty());
+    }
+}
+
+TEST_F(Esportazioni, TheVerdictIsWorkedOutAgainForTheCategoryInForce) {
+    apriECalcola("amb");
+    // A result that passes for residences but not for hospitals (55 dB).
+    w->st.RwPrimo = 52;
+    w->st.CategoriaEdificio = "A";
+    auto d = DatiDaFinestra(*w);
+    EXPECT_EQ(d.valoreRichiesto, ">= 50 dB");
+    EXPECT_TRUE(d.verificato);
+    w->st.CategoriaEdificio = "D";
+    d = DatiDaFinestra(*w);
+    EXPECT_EQ(d.valoreRichiesto, ">= 55 dB");
+    EXPECT_FALSE(d.verificato);
+    w->st.ModoCalcolo = "cal";
+    w->st.LnwPrimo = 58; // equal to the limit of D passes
+    EXPECT_TRUE(DatiDaFinestra(*w).verificato);
+}
+
+TEST_F(Esportazioni, ProgressWindowLooksAsDesigned) {
+    DialogCompletamento d(*w);
+    EXPECT_EQ(d.size(), QSize(ui::twipsToPixels(6285), ui::twipsToPixels(1050)));
+    d.Label1->setText(w->Messaggi(262));
+    d.ProgressBar1->setMaximum(5);
+    d.ProgressBar1->setValue(3);
+    const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(d.grab().save(QDir(dir).filePath(QStringLiteral("pirn_dialog_completamento.png"))));
+}
+
+TEST_F(Esportazioni, DescriptiveReportNeedsNoCalculation) {
+    nome = uscita.filePath(QStringLiteral("generale"));
+    w->st.CategorieInterventi[0].Interventi[1].Selezionato = true;
+    ui::ScopedMsgResponder risposte;
+    w->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+    EXPECT_TRUE(risposte.requests().empty());
+    auto doc = office::WordDocument::open(uscita.filePath(QStringLiteral("generale.docx")).toStdString());
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->tableCount(), 8);
+}
+
+TEST_F(Esportazioni, MissingTemplatesAreReportedAndNothingIsWritten) {
+    apriECalcola("amb");
+    QDir(ZumaroCommonModule::PercorsoTemplates()).removeRecursively();
+    nome = uscita.filePath(QStringLiteral("x"));
+    ui::ScopedMsgResponder risposte;
+    w->Toolbar1_ButtonClick(BtnExcel);
+    w->Toolbar1_ButtonClick(BtnWord);
+    w->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+    ASSERT_EQ(risposte.requests().size(), 3u);
+    EXPECT_TRUE(risposte.requests()[0].text.startsWith(w->Messaggi(314)));
+    EXPECT_EQ(risposte.requests()[1].text, w->Messaggi(315));
+    EXPECT_EQ(risposte.requests()[2].text, w->Messaggi(315));
+    for (const auto& r : risposte.requests())
+        EXPECT_EQ(r.icon, ui::MsgIcon::Critical);
+    EXPECT_TRUE(QDir(uscita.path()).isEmpty());
+    EXPECT_TRUE(titoli.isEmpty());
+}
+
+} // namespace
