@@ -4,6 +4,7 @@
 #include "pirn/reports/esportazioni/foglio_pirn.h"
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
 #include "pirn/reports/esportazioni/relazione_generale.h"
+#include "pirn/view3d/picture3d.h"
 #include "pirn/window/progetto_pirn.h"
 #include "pirn/window/torbin.h"
 #include "platform/office/excel.h"
