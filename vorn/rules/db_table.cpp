@@ -1,5 +1,7 @@
 #include "vorn/rules/db_table.h"
 
+#include "platform/dao/dao.h"
+
 namespace vorn::window::services {
 
 const DbRecord* DbTable::seek(const QString& keyColumn, const QString& key) const {
@@ -11,6 +13,27 @@ const DbRecord* DbTable::seek(const QString& keyColumn, const QString& key) cons
             return &row;
     }
     return nullptr;
+}
+
+DbResult readTable(const QString& databasePath, const QString& tableName) {
+    DbResult result;
+    try {
+        dao::Database db = dao::Database::open(databasePath, dao::OpenMode::ReadOnly);
+        dao::Recordset rs = db.openTable(tableName);
+        DbTable table;
+        table.columns = rs.fieldNames();
+        // The whole table in one read.
+        for (const QVariantList& values : rs.readAll()) {
+            DbRecord row;
+            for (qsizetype i = 0; i < table.columns.size(); ++i)
+                row[table.columns[i]] = values[i];
+            table.rows.push_back(std::move(row));
+        }
+        result.table = std::move(table);
+    } catch (const dao::DaoError& e) {
+        result.error = e.text();
+    }
+    return result;
 }
 
 } // namespace vorn::window::services

@@ -27,4 +27,7 @@ struct DbResult {
     QString error;
 };
 
+// Reads a whole table of the database file at `databasePath`.
+[[nodiscard]] DbResult readTable(const QString& databasePath, const QString& tableName);
+
 } // namespace vorn::window::services
