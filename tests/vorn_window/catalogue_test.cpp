@@ -6,6 +6,7 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form2.h"
 #include "vorn/window/form5.h"
+#include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
 #include "vorn/window/material_lists.h"
 
@@ -165,4 +166,31 @@ TEST_F(Catalogue, ATableThatCannotBeReadIsReportedAtThePickAndAfterAnEdit) {
     }
     // Rows keep the material they had.
     EXPECT_DOUBLE_EQ(f.st.sets.StratiResilienti.row(1).RigidezzaDinamica, 30.0);
+}
+
+// A start without a material database: the pick that needs it says why it
+// has nothing, instead of leaving the row as it was without a word.
+TEST(CatalogueWithoutDatabase, APickAfterAFailedStartReportsTheRead) {
+    fixture::app();
+    fixture::DataFolder data({.materials = false});
+    ZumaroCommonModule::ImpostaCartellaProgramma(data.programFolder());
+    QStringList boxes;
+    ui::ScopedMsgResponder responder([&boxes](const ui::MsgRequest& r) {
+        boxes << r.text;
+        EXPECT_EQ(r.title, "ZUMAROpro");
+        return ui::MsgResult::Ok;
+    });
+    Form1 f;
+    f.showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+    f.Form_Load();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(420))) << boxes[0].toStdString();
+    boxes.clear();
+    f.Combo8_Click();
+    f.Combo9_Click(0);
+    ASSERT_EQ(boxes.size(), 2);
+    for (const QString& b : boxes) {
+        EXPECT_TRUE(b.startsWith(f.st.Messaggi(424) + u'\n')) << b.toStdString();
+        EXPECT_GT(b.size(), f.st.Messaggi(424).size() + 1) << "the reason is missing";
+    }
 }

@@ -61,6 +61,8 @@ void Form1::Form_Load() {
 
     // From here on, a failure stops the start-up with the window usable but empty.
     const QString materials = PercorsoMateriali();
+    // A pick after a failed start reads the file then, and reports why it cannot.
+    st.catalogoMateriali.impostaLettore(materiali::lettoreDatabase(materials));
     if (!EsisteFile(materials)) {
         st.DatiModificati = true;
         showCritical(st.Messaggi(420) + u'\n' + fileName(materials));
