@@ -25,19 +25,26 @@ DbRecord riga(const QVariant& nome, const QVariant& parola, double spessore) {
     return {{col::Materiale, nome}, {col::ParolaChiave, parola}, {col::Spessore, spessore}};
 }
 
-// A reader of tables held in memory, counting its calls per table.
+// A reader of tables held in memory, counting its calls (openings of the
+// file) and the reads of each table.
 struct LettoreFinto {
     std::map<QString, DbTable> tabelle;
     std::map<QString, int> chiamate;
+    int aperture = 0;
     materiali::LettoreTabella lettore() {
-        return [this](const QString& t) {
-            ++chiamate[t];
-            DbResult r;
-            if (auto it = tabelle.find(t); it != tabelle.end())
-                r.table = it->second;
-            else
-                r.error = QStringLiteral("no such table: ") + t;
-            return r;
+        return [this](const QStringList& nomi) {
+            ++aperture;
+            std::vector<DbResult> out;
+            for (const QString& t : nomi) {
+                ++chiamate[t];
+                DbResult r;
+                if (auto it = tabelle.find(t); it != tabelle.end())
+                    r.table = it->second;
+                else
+                    r.error = QStringLiteral("no such table: ") + t;
+                out.push_back(std::move(r));
+            }
+            return out;
         };
     }
 };
@@ -72,6 +79,34 @@ TEST(MaterialCatalogue, EachTableIsReadOnceAndOnlyAnEditReadsItAgain) {
     EXPECT_EQ(finto.chiamate[QStringLiteral("Modulo_A2")], 1);
 }
 
+TEST(MaterialCatalogue, TheStartReadsTheThreeTablesThroughOneOpening) {
+    LettoreFinto finto;
+    for (const char* t : {"Modulo_A1", "Modulo_A2", "Modulo_A3"})
+        finto.tabelle[QString::fromLatin1(t)].rows = {riga(QStringLiteral("M"), QStringLiteral("k"), 1)};
+    CatalogoMateriali c(finto.lettore());
+    ASSERT_TRUE(c.leggiTutte());
+    ASSERT_TRUE(c.leggiTutte()); // nothing left to read
+    for (Famiglia f : {Famiglia::Strutturale, Famiglia::Fibrosa, Famiglia::Resiliente})
+        ASSERT_TRUE(c.tabella(f));
+    EXPECT_EQ(finto.aperture, 1);
+    EXPECT_EQ(c.letture(), 3);
+
+    // The first table that fails gives the error; the others are kept and not read again.
+    LettoreFinto rotto;
+    rotto.tabelle[QStringLiteral("Modulo_A1")].rows = {riga(QStringLiteral("M"), QStringLiteral("k"), 1)};
+    CatalogoMateriali d(rotto.lettore());
+    const auto esito = d.leggiTutte();
+    ASSERT_FALSE(esito);
+    EXPECT_EQ(esito.error(), QStringLiteral("no such table: Modulo_A2"));
+    EXPECT_TRUE(d.letta(Famiglia::Strutturale));
+    EXPECT_FALSE(d.letta(Famiglia::Resiliente));
+    rotto.tabelle[QStringLiteral("Modulo_A2")] = {};
+    rotto.tabelle[QStringLiteral("Modulo_A3")] = {};
+    ASSERT_TRUE(d.leggiTutte());
+    EXPECT_EQ(rotto.chiamate[QStringLiteral("Modulo_A1")], 1);
+    EXPECT_EQ(rotto.aperture, 2);
+}
+
 TEST(MaterialCatalogue, ReadErrorsAreReturnedAndAFailedRereadKeepsTheTable) {
     LettoreFinto finto;
     finto.tabelle[QStringLiteral("Modulo_A1")].rows = {riga(QStringLiteral("Mattone"), QStringLiteral("laterizio"), 120)};
@@ -101,9 +136,12 @@ TEST(MaterialCatalogue, TheFileReaderReportsAMissingFileAndAFileThatIsNoDatabase
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString assente = dir.filePath(QStringLiteral("Database.db"));
-    const auto r1 = materiali::lettoreDatabase(assente)(QStringLiteral("Modulo_A1"));
-    EXPECT_FALSE(r1.table);
-    EXPECT_FALSE(r1.error.isEmpty());
+    const auto r1 = materiali::lettoreDatabase(assente)({QStringLiteral("Modulo_A1"), QStringLiteral("Modulo_A2")});
+    ASSERT_EQ(r1.size(), 2u);
+    for (const auto& r : r1) {
+        EXPECT_FALSE(r.table);
+        EXPECT_FALSE(r.error.isEmpty());
+    }
     const QString testo = dir.filePath(QStringLiteral("Testo.db"));
     QFile f(testo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

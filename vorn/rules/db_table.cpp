@@ -16,24 +16,38 @@ const DbRecord* DbTable::seek(const QString& keyColumn, const QString& key) cons
 }
 
 DbResult readTable(const QString& databasePath, const QString& tableName) {
-    DbResult result;
+    return readTables(databasePath, {tableName}).front();
+}
+
+std::vector<DbResult> readTables(const QString& databasePath, const QStringList& tableNames) {
+    std::vector<DbResult> results(static_cast<std::size_t>(tableNames.size()));
+    std::optional<dao::Database> db;
     try {
-        dao::Database db = dao::Database::open(databasePath, dao::OpenMode::ReadOnly);
-        dao::Recordset rs = db.openTable(tableName);
-        DbTable table;
-        table.columns = rs.fieldNames();
-        // The whole table in one read.
-        for (const QVariantList& values : rs.readAll()) {
-            DbRecord row;
-            for (qsizetype i = 0; i < table.columns.size(); ++i)
-                row[table.columns[i]] = values[i];
-            table.rows.push_back(std::move(row));
-        }
-        result.table = std::move(table);
+        db.emplace(dao::Database::open(databasePath, dao::OpenMode::ReadOnly));
     } catch (const dao::DaoError& e) {
-        result.error = e.text();
+        for (DbResult& r : results)
+            r.error = e.text();
+        return results;
     }
-    return result;
+    for (qsizetype k = 0; k < tableNames.size(); ++k) {
+        DbResult& result = results[static_cast<std::size_t>(k)];
+        try {
+            dao::Recordset rs = db->openTable(tableNames[k]);
+            DbTable table;
+            table.columns = rs.fieldNames();
+            // The whole table in one read.
+            for (const QVariantList& values : rs.readAll()) {
+                DbRecord row;
+                for (qsizetype i = 0; i < table.columns.size(); ++i)
+                    row[table.columns[i]] = values[i];
+                table.rows.push_back(std::move(row));
+            }
+            result.table = std::move(table);
+        } catch (const dao::DaoError& e) {
+            result.error = e.text();
+        }
+    }
+    return results;
 }
 
 } // namespace vorn::window::services

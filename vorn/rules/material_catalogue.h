@@ -18,8 +18,9 @@
 
 namespace vorn::window::materiali {
 
-// Reads one whole table by name: the material database's, or a test's stand-in.
-using LettoreTabella = std::function<services::DbResult(const QString& tabella)>;
+// Reads whole tables by name, one result per name: the material database's
+// (one opening of the file for all), or a test's stand-in.
+using LettoreTabella = std::function<std::vector<services::DbResult>(const QStringList& tabelle)>;
 
 // The reader of the material database file at `percorso`.
 [[nodiscard]] LettoreTabella lettoreDatabase(const QString& percorso);
@@ -40,6 +41,8 @@ public:
     // A new source (another data folder, a test's reader): nothing read is kept.
     void impostaLettore(LettoreTabella lettore);
 
+    // The three tables in one read, where not read yet; the first error text, if any.
+    [[nodiscard]] std::expected<void, QString> leggiTutte();
     // The family's table, read on its first need; the reader's error text when it cannot be read.
     [[nodiscard]] std::expected<const services::DbTable*, QString> tabella(Famiglia f);
     // Reads the family's table again (after an edit of the database); on an
@@ -55,6 +58,8 @@ public:
 
 private:
     static std::size_t indice(Famiglia f) { return static_cast<std::size_t>(f); }
+    // Keeps a table read; the error text of one that could not be.
+    std::expected<const services::DbTable*, QString> tieni(Famiglia f, services::DbResult r);
 
     LettoreTabella lettore_;
     std::array<std::optional<services::DbTable>, 3> tabelle_;

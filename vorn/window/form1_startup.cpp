@@ -114,18 +114,14 @@ void Form1::CaricaDatabase() {
     using materiali::Famiglia;
     auto& catalogo = st.catalogoMateriali;
     catalogo.impostaLettore(materiali::lettoreDatabase(path));
-    const auto a1 = catalogo.tabella(Famiglia::Strutturale);
-    const auto a2 = catalogo.tabella(Famiglia::Fibrosa);
-    const auto a3 = catalogo.tabella(Famiglia::Resiliente);
-    if (!a1 || !a2 || !a3) {
+    if (const auto lette = catalogo.leggiTutte(); !lette) {
         st.DatiModificati = true;
-        const QString err = !a1 ? a1.error() : !a2 ? a2.error() : a3.error();
-        showCritical(st.Messaggi(421) + u'\n' + err);
+        showCritical(st.Messaggi(421) + u'\n' + lette.error());
         return;
     }
-    const DbTable& A1 = **a1;
-    const DbTable& A2 = **a2;
-    const DbTable& A3 = **a3;
+    const DbTable& A1 = **catalogo.tabella(Famiglia::Strutturale);
+    const DbTable& A2 = **catalogo.tabella(Famiglia::Fibrosa);
+    const DbTable& A3 = **catalogo.tabella(Famiglia::Resiliente);
     // Model: the names and keywords the lists show.
     const materiali::ModelloFamiglia strutturali = materiali::modelloFamiglia(A1);
     const materiali::ModelloFamiglia fibrosi = materiali::modelloFamiglia(A2);
