@@ -103,6 +103,32 @@ void LegacyCombo::addSorted(const QString& item) {
         setEditText(keep);
 }
 
+void LegacyCombo::addSorted(const QStringList& items) {
+    if (count() > 0) {
+        for (const QString& item : items)
+            addSorted(item);
+        return;
+    }
+    if (items.isEmpty())
+        return;
+    // Placed as one at a time would place them; the first one added stays the current entry.
+    QStringList list;
+    qsizetype first = 0;
+    for (const QString& item : items) {
+        qsizetype i = 0;
+        while (i < list.size() && QString::compare(list[i], item, Qt::CaseInsensitive) <= 0)
+            ++i;
+        list.insert(i, item);
+        if (list.size() > 1 && i <= first)
+            ++first;
+    }
+    const QString keep = currentText();
+    insertItems(0, list);
+    setCurrentIndex(static_cast<int>(first));
+    if (currentText() != keep)
+        setEditText(keep);
+}
+
 void LegacyCombo::addKeepingText(const QString& item) {
     const QString keep = currentText();
     addItem(item);

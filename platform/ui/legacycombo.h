@@ -29,6 +29,8 @@ public:
     void digitsOnly();
     // Adds an item at its alphabetical place (ignoring case) without touching the text.
     void addSorted(const QString& item);
+    // The same for each of `items` in turn, with one insertion into an empty box.
+    void addSorted(const QStringList& items);
     // Adds an item at the end without touching the text.
     void addKeepingText(const QString& item);
     void clearKeepingText();

@@ -611,6 +611,8 @@ TEST_F(PanelsTest, KeywordCombosTakeNoKeysAndAMissingDatabaseIsReported) {
         EXPECT_TRUE(c->lineEdit()->isReadOnly());
     const QString before = f.parete1.material[0]->text();
     ASSERT_TRUE(QFile::remove(QDir(data->path()).filePath(QStringLiteral("Databases/Database/Database.db"))));
+    // Picks read the catalogue the start filled: it reads the file again only on a new source.
+    f.st.catalogoMateriali.impostaLettore(materiali::lettoreDatabase(ZumaroCommonModule::PercorsoMateriali()));
     f.Combo7[0]->setListIndex(0);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("database dei materiali")));

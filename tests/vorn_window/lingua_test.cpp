@@ -102,6 +102,8 @@ TEST_F(Form1English, KeywordFilterFailureInTheTableLanguage) {
     Form1& f = *form;
     boxes.clear();
     ASSERT_TRUE(QFile::remove(ZumaroCommonModule::PercorsoMateriali()));
+    // Picks read the catalogue the start filled: it reads the file again only on a new source.
+    f.st.catalogoMateriali.impostaLettore(materiali::lettoreDatabase(ZumaroCommonModule::PercorsoMateriali()));
     f.Combo8_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Cannot read the material database:\n"))) << boxes[0].toStdString();

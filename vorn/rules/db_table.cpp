@@ -1,5 +1,7 @@
 #include "vorn/rules/db_table.h"
 
+#include "platform/dao/dao.h"
+
 namespace vorn::window::services {
 
 const DbRecord* DbTable::seek(const QString& keyColumn, const QString& key) const {
@@ -11,6 +13,41 @@ const DbRecord* DbTable::seek(const QString& keyColumn, const QString& key) cons
             return &row;
     }
     return nullptr;
+}
+
+DbResult readTable(const QString& databasePath, const QString& tableName) {
+    return readTables(databasePath, {tableName}).front();
+}
+
+std::vector<DbResult> readTables(const QString& databasePath, const QStringList& tableNames) {
+    std::vector<DbResult> results(static_cast<std::size_t>(tableNames.size()));
+    std::optional<dao::Database> db;
+    try {
+        db.emplace(dao::Database::open(databasePath, dao::OpenMode::ReadOnly));
+    } catch (const dao::DaoError& e) {
+        for (DbResult& r : results)
+            r.error = e.text();
+        return results;
+    }
+    for (qsizetype k = 0; k < tableNames.size(); ++k) {
+        DbResult& result = results[static_cast<std::size_t>(k)];
+        try {
+            dao::Recordset rs = db->openTable(tableNames[k]);
+            DbTable table;
+            table.columns = rs.fieldNames();
+            // The whole table in one read.
+            for (const QVariantList& values : rs.readAll()) {
+                DbRecord row;
+                for (qsizetype i = 0; i < table.columns.size(); ++i)
+                    row[table.columns[i]] = values[i];
+                table.rows.push_back(std::move(row));
+            }
+            result.table = std::move(table);
+        } catch (const dao::DaoError& e) {
+            result.error = e.text();
+        }
+    }
+    return results;
 }
 
 } // namespace vorn::window::services

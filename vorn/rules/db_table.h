@@ -27,4 +27,9 @@ struct DbResult {
     QString error;
 };
 
+// Reads a whole table of the database file at `databasePath`.
+[[nodiscard]] DbResult readTable(const QString& databasePath, const QString& tableName);
+// Reads whole tables through one opening of the file, one result per name.
+[[nodiscard]] std::vector<DbResult> readTables(const QString& databasePath, const QStringList& tableNames);
+
 } // namespace vorn::window::services

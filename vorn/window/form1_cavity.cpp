@@ -3,6 +3,7 @@
 #include "vorn/window/form1.h"
 #include "vorn/rules/layer_rules.h"
 #include "vorn/window/services.h"
+#include "vorn/window/material_lists.h"
 
 namespace vorn::window {
 
@@ -119,8 +120,8 @@ void Form1::Text26_Change(int index) {
 void Form1::Combo9_Click(int index) {
     st.DatiModificati = true;
     const auto u = static_cast<std::size_t>(index);
-    const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A2"));
-    const DbRecord* rec = t.table ? t.table->seek(col::Materiale, Combo9[u]->text()) : nullptr;
+    const DbTable* t = materiali::tabellaCatalogo(*this, materiali::Famiglia::Fibrosa);
+    const DbRecord* rec = t ? t->seek(col::Materiale, Combo9[u]->text()) : nullptr;
     if (!rec)
         return;
     auto& row = st.sets.StratiIntercapedine.row(index + 1);

@@ -2,6 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/services.h"
+#include "vorn/window/material_lists.h"
 #include "vorn/rules/panel_rules.h"
 
 namespace vorn::window {
@@ -10,19 +11,10 @@ using namespace services;
 
 namespace {
 
-std::optional<std::vector<rules::MaterialKeyword>> keywords(const QString& table, const MessageTable& m) {
-    const DbResult t = readTable(PercorsoMateriali(), table);
-    if (!t.table) {
-        showCritical(m(424) + u'\n' + t.error);
-        return std::nullopt;
-    }
-    std::vector<rules::MaterialKeyword> out;
-    for (const auto& rec : t.table->rows) {
-        const auto name = textField(rec, col::Materiale);
-        if (!name || name->isEmpty()) continue;
-        out.push_back({*name, textField(rec, col::ParolaChiave)});
-    }
-    return out;
+std::optional<std::vector<rules::MaterialKeyword>> keywords(Form1& f, materiali::Famiglia famiglia) {
+    const DbTable* t = materiali::tabellaCatalogo(f, famiglia);
+    if (!t) return std::nullopt;
+    return materiali::modelloFamiglia(*t).voci;
 }
 
 // Refills one row and takes its first entry; the selection runs the row's handler.
@@ -39,7 +31,7 @@ void refill(ui::LegacyCombo* row, const rules::KeywordLists& lists) {
 void Form1::Combo7_Click(int index) {
     st.DatiModificati = true;
     const QString K = Combo7[static_cast<std::size_t>(index)]->text();
-    const auto table = keywords(QStringLiteral("Modulo_A1"), st.Messaggi);
+    const auto table = keywords(*this, materiali::Famiglia::Strutturale);
     if (!table) return;
     const auto lists = rules::keywordFilter(*table, K, st.Messaggi(367), st.Messaggi(325), true);
     for (auto* row : parete1.material) refill(row, lists);
@@ -49,7 +41,7 @@ void Form1::Combo7_Click(int index) {
 
 void Form1::Combo19_Click() {
     st.DatiModificati = true;
-    const auto table = keywords(QStringLiteral("Modulo_A2"), st.Messaggi);
+    const auto table = keywords(*this, materiali::Famiglia::Fibrosa);
     if (!table) return;
     const auto lists = rules::keywordFilter(*table, Combo19->text(), st.Messaggi(367), QString(), false);
     for (auto* row : Combo9) refill(row, lists);
@@ -57,7 +49,7 @@ void Form1::Combo19_Click() {
 
 void Form1::Combo8_Click() {
     st.DatiModificati = true;
-    const auto table = keywords(QStringLiteral("Modulo_A3"), st.Messaggi);
+    const auto table = keywords(*this, materiali::Famiglia::Resiliente);
     if (!table) return;
     const auto lists = rules::keywordFilter(*table, Combo8->text(), st.Messaggi(367), QString(), false);
     for (auto* row : resilienti.material) refill(row, lists);

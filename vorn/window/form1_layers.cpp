@@ -3,6 +3,7 @@
 #include "vorn/window/form1.h"
 #include "vorn/rules/layer_rules.h"
 #include "vorn/window/services.h"
+#include "vorn/window/material_lists.h"
 
 #include "common/module4.h"
 #include "platform/ui/events.h"
@@ -18,8 +19,8 @@ constexpr int kLeaf1 = 0;
 constexpr int kLeaf2 = 1;
 constexpr int kResilient = 2;
 
-QString tableOf(int group) {
-    return group == kResilient ? QStringLiteral("Modulo_A3") : QStringLiteral("Modulo_A1");
+materiali::Famiglia tableOf(int group) {
+    return group == kResilient ? materiali::Famiglia::Resiliente : materiali::Famiglia::Strutturale;
 }
 } // namespace
 
@@ -132,10 +133,10 @@ void Form1::rowCountClick(LeafGroup& g, int group) {
         g.count[u]->show();
     }
     // RileggiRiga on the rows in use: record re-read, thickness from the box.
-    const DbResult t = readTable(PercorsoMateriali(), tableOf(group));
+    const DbTable* t = materiali::tabellaCatalogo(*this, tableOf(group));
     for (int row = 1; row <= n; ++row) {
         const auto u = static_cast<std::size_t>(row - 1);
-        const DbRecord* rec = t.table ? t.table->seek(col::Materiale, g.material[u]->text()) : nullptr;
+        const DbRecord* rec = t ? t->seek(col::Materiale, g.material[u]->text()) : nullptr;
         const auto box = parseNumber(g.thickness[u]->text());
         if (group == kResilient) {
             auto& r = st.sets.StratiResilienti.row(row);
@@ -179,8 +180,8 @@ void Form1::leafMaterialClick(LeafGroup& g, int group, int index) {
     // CaricaMaterialeRiga on row index + 1.
     st.DatiModificati = true;
     const auto u = static_cast<std::size_t>(index);
-    const DbResult t = readTable(PercorsoMateriali(), tableOf(group));
-    const DbRecord* rec = t.table ? t.table->seek(col::Materiale, g.material[u]->text()) : nullptr;
+    const DbTable* t = materiali::tabellaCatalogo(*this, tableOf(group));
+    const DbRecord* rec = t ? t->seek(col::Materiale, g.material[u]->text()) : nullptr;
     if (!rec)
         return;
     auto& row = group == kLeaf1 ? st.sets.StratiParete1.row(index + 1) : st.sets.StratiParete2.row(index + 1);
@@ -206,8 +207,8 @@ void Form1::Combo11_Click(int index) {
     st.DatiModificati = true;
     Nuovo_modifica(1);
     const auto u = static_cast<std::size_t>(index);
-    const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A3"));
-    const DbRecord* rec = t.table ? t.table->seek(col::Materiale, resilienti.material[u]->text()) : nullptr;
+    const DbTable* t = materiali::tabellaCatalogo(*this, materiali::Famiglia::Resiliente);
+    const DbRecord* rec = t ? t->seek(col::Materiale, resilienti.material[u]->text()) : nullptr;
     if (!rec)
         return;
     auto& row = st.sets.StratiResilienti.row(index + 1);

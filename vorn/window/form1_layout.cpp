@@ -2,6 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form_scelta_materiali.h"
+#include "vorn/window/material_lists.h"
 #include "vorn/window/services.h"
 
 #include "common/pictures.h"
@@ -130,6 +131,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connectHandlers();
     connectDispatch();
     sceltaMateriali_ = std::make_unique<FormSceltaMateriali>(nullptr);
+    sceltaMateriali_->catalogo = [this](materiali::Famiglia f) { return materiali::tabellaCatalogo(*this, f); };
     connectPanelHandlers();
     connectMenuHandlers();
     connectTeorico();

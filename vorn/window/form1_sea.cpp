@@ -2,6 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/services.h"
+#include "vorn/window/material_lists.h"
 #include "vorn/rules/layer_rules.h"
 #include "vorn/rules/panel_rules.h"
 
@@ -76,9 +77,9 @@ void seaLeafRebuild(Form1& f, int leaf) {
     }
     auto& layers = leaf == 1 ? f.st.sets.StratiSEA1 : f.st.sets.StratiSEA2;
     auto& damping = leaf == 1 ? f.st.sets.StratiSmorzantiSEA1 : f.st.sets.StratiSmorzantiSEA2;
-    const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A1"));
-    auto reread = [&t](StratoSEA& row, ui::LegacyCombo* name, QLineEdit* box) {
-        if (const DbRecord* rec = t.table ? t.table->seek(col::Materiale, name->text()) : nullptr)
+    const DbTable* t = materiali::tabellaCatalogo(f, materiali::Famiglia::Strutturale);
+    auto reread = [t](StratoSEA& row, ui::LegacyCombo* name, QLineEdit* box) {
+        if (const DbRecord* rec = t ? t->seek(col::Materiale, name->text()) : nullptr)
             row = toStratoSEA(*rec);
         if (const auto v = parseNumber(box->text())) row.Spessore = *v;
     };
@@ -119,8 +120,8 @@ void Form1::seaMaterialClick(int which, int index) {
         row = &s.StratiSmorzantiIntercSEA.row(index + 1);
         break;
     case Fibra: {
-        const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A2"));
-        const DbRecord* rec = t.table ? t.table->seek(col::Materiale, ComboMatFibraIntercSEA[u]->text()) : nullptr;
+        const DbTable* t = materiali::tabellaCatalogo(*this, materiali::Famiglia::Fibrosa);
+        const DbRecord* rec = t ? t->seek(col::Materiale, ComboMatFibraIntercSEA[u]->text()) : nullptr;
         if (!rec) return;
         s.StratiFibraIntercSEA.row(index + 1) = toStratoFibrosoSEA(*rec);
         if (const auto v = numberField(*rec, col::Spessore)) TextSpessoreMatFibraIntercSEA[u]->setText(formatGeneral(*v));
@@ -130,8 +131,8 @@ void Form1::seaMaterialClick(int which, int index) {
     }
     default: return;
     }
-    const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A1"));
-    const DbRecord* rec = t.table ? t.table->seek(col::Materiale, combo->text()) : nullptr;
+    const DbTable* t = materiali::tabellaCatalogo(*this, materiali::Famiglia::Strutturale);
+    const DbRecord* rec = t ? t->seek(col::Materiale, combo->text()) : nullptr;
     if (!rec) return;
     // The pick keeps the row's surface mass; the reload of the rows sets it.
     const double massa = row->MassaSuperficiale;

@@ -8,6 +8,7 @@
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
 #include "vorn/rules/keyword_lists.h"
+#include "vorn/window/material_lists.h"
 #include "vorn/window/services.h"
 #include "vorn/rules/window_texts.h"
 
@@ -60,6 +61,8 @@ void Form1::Form_Load() {
 
     // From here on, a failure stops the start-up with the window usable but empty.
     const QString materials = PercorsoMateriali();
+    // A pick after a failed start reads the file then, and reports why it cannot.
+    st.catalogoMateriali.impostaLettore(materiali::lettoreDatabase(materials));
     if (!EsisteFile(materials)) {
         st.DatiModificati = true;
         showCritical(st.Messaggi(420) + u'\n' + fileName(materials));
@@ -107,19 +110,31 @@ void Form1::CaricaDatabase() {
             loader_->step();
     };
 
-    // Counting: all three tables first.
-    const DbResult a1 = readTable(path, QStringLiteral("Modulo_A1"));
-    const DbResult a2 = readTable(path, QStringLiteral("Modulo_A2"));
-    const DbResult a3 = readTable(path, QStringLiteral("Modulo_A3"));
-    if (!a1.table || !a2.table || !a3.table) {
+    // Read: the three tables into the catalogue, the one read of them the pickers use.
+    using materiali::Famiglia;
+    auto& catalogo = st.catalogoMateriali;
+    catalogo.impostaLettore(materiali::lettoreDatabase(path));
+    if (const auto lette = catalogo.leggiTutte(); !lette) {
         st.DatiModificati = true;
-        const QString err = !a1.table ? a1.error : !a2.table ? a2.error : a3.error;
-        showCritical(st.Messaggi(421) + u'\n' + err);
+        showCritical(st.Messaggi(421) + u'\n' + lette.error());
         return;
     }
-    const int NS = static_cast<int>(a1.table->rows.size());
-    const int NF = static_cast<int>(a2.table->rows.size());
-    const int NR = static_cast<int>(a3.table->rows.size());
+    const DbTable& A1 = **catalogo.tabella(Famiglia::Strutturale);
+    const DbTable& A2 = **catalogo.tabella(Famiglia::Fibrosa);
+    const DbTable& A3 = **catalogo.tabella(Famiglia::Resiliente);
+    // Model: the names and keywords the lists show.
+    const materiali::ModelloFamiglia strutturali = materiali::modelloFamiglia(A1);
+    const materiali::ModelloFamiglia fibrosi = materiali::modelloFamiglia(A2);
+    const materiali::ModelloFamiglia resilienti_ = materiali::modelloFamiglia(A3);
+    auto nomi = [](const materiali::ModelloFamiglia& mf) {
+        QStringList l;
+        for (const auto& v : mf.voci)
+            l << v.name;
+        return l;
+    };
+    const int NS = static_cast<int>(A1.rows.size());
+    const int NF = static_cast<int>(A2.rows.size());
+    const int NR = static_cast<int>(A3.rows.size());
     if (loader_) {
         loader_->ProgressBarCaricamento->setMaximum(std::max(1, 2 * (NS + NF + NR)));
         loader_->ProgressBarCaricamento->setValue(1);
@@ -144,37 +159,31 @@ void Form1::CaricaDatabase() {
             v.insert(v.end(), {ComboMatMassaIntercSEA[u], ComboMatSmorzIntercSEA[u]});
         return v;
     };
-    int withoutName = 0;
-    for (const auto& rec : a1.table->rows) {
+    // Fill: each list in one go.
+    const int withoutName = strutturali.senzaNome;
+    const QStringList nomiStrutturali = nomi(strutturali);
+    for (int i = 0; i < 10; ++i)
+        for (auto* c : structuralCombos(i))
+            c->addSorted(nomiStrutturali);
+    for (const QString& name : nomiStrutturali)
+        sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + name, name);
+    for (int k = 0; k < NS; ++k)
         step();
-        const auto name = textField(rec, col::Materiale);
-        if (!name || name->isEmpty()) {
-            ++withoutName;
-            continue;
-        }
-        for (int i = 0; i < 10; ++i)
-            for (auto* c : structuralCombos(i))
-                c->addSorted(*name);
-        sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + *name,
-                                   *name);
-    }
-    const DbRecord& firstS = a1.table->rows.front();
+    const DbRecord& firstS = A1.rows.front();
     const QString firstName = textField(firstS, col::Materiale).value_or(QString());
     for (int i = 0; i < 10; ++i)
         for (auto* c : structuralCombos(i)) {
             c->setText(firstName);
             c->setToolTip(firstName);
         }
-    int withoutKeyword = 0;
+    const int withoutKeyword = strutturali.senzaParolaChiave;
     for (auto* c : Combo7) {
         c->addSorted(m(367));
         c->setText(m(367));
     }
-    for (const auto& rec : a1.table->rows) {
+    for (const auto& rec : A1.rows) {
         step();
         const auto kw = textField(rec, col::ParolaChiave);
-        if (!kw)
-            ++withoutKeyword;
         QStringList list;
         for (int k = 0; k < Combo7[0]->count(); ++k)
             list << Combo7[0]->itemText(k);
@@ -184,7 +193,7 @@ void Form1::CaricaDatabase() {
     }
     for (int i = 0; i < 10; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        const DbRecord* rec = a1.table->seek(col::Materiale, parete1.material[u]->text());
+        const DbRecord* rec = A1.seek(col::Materiale, parete1.material[u]->text());
         if (!rec)
             continue;
         const auto s = numberField(*rec, col::Spessore);
@@ -203,19 +212,17 @@ void Form1::CaricaDatabase() {
 
     // Fibrous and porous table.
     progressLabel(texts::loaderProgress(m, NF, 133));
-    for (const auto& rec : a2.table->rows) {
+    const QStringList nomiFibrosi = nomi(fibrosi);
+    for (auto* c : Combo9)
+        c->addSorted(nomiFibrosi);
+    for (auto* c : ComboMatFibraIntercSEA)
+        c->addSorted(nomiFibrosi);
+    for (const QString& name : nomiFibrosi)
+        sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + name, name);
+    for (int k = 0; k < NF; ++k)
         step();
-        const auto name = textField(rec, col::Materiale);
-        if (!name || name->isEmpty())
-            continue;
-        for (auto* c : Combo9)
-            c->addSorted(*name);
-        for (auto* c : ComboMatFibraIntercSEA)
-            c->addSorted(*name);
-        sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + *name, *name);
-    }
     Combo19->addSorted(m(367));
-    for (const auto& rec : a2.table->rows) {
+    for (const auto& rec : A2.rows) {
         step();
         QStringList list;
         for (int k = 0; k < Combo19->count(); ++k)
@@ -225,7 +232,7 @@ void Form1::CaricaDatabase() {
             Combo19->addSorted(*kw);
     }
     if (NF > 0) {
-        const DbRecord& first = a2.table->rows.front();
+        const DbRecord& first = A2.rows.front();
         const QString name = textField(first, col::Materiale).value_or(QString());
         const auto s = numberField(first, col::Spessore);
         const QString sText = s ? formatGeneral(*s) : QString();
@@ -251,7 +258,7 @@ void Form1::CaricaDatabase() {
     progressLabel(texts::loaderProgress(m, NR, 134));
     Combo8->addKeepingText(m(367));
     Combo8->setText(m(367));
-    for (const auto& rec : a3.table->rows) {
+    for (const auto& rec : A3.rows) {
         step();
         QStringList list;
         for (int k = 0; k < Combo8->count(); ++k)
@@ -260,18 +267,15 @@ void Form1::CaricaDatabase() {
         if (keywordJoins(list, kw, QString()))
             Combo8->addKeepingText(*kw);
     }
-    for (const auto& rec : a3.table->rows) {
+    const QStringList nomiResilienti = nomi(resilienti_);
+    for (auto* c : resilienti.material)
+        c->addSorted(nomiResilienti);
+    for (const QString& name : nomiResilienti)
+        sceltaMateriali_->addChild(QStringLiteral("Materiali resilienti"), QStringLiteral("MR") + name, name);
+    for (int k = 0; k < NR; ++k)
         step();
-        const auto name = textField(rec, col::Materiale);
-        if (!name || name->isEmpty())
-            continue;
-        for (auto* c : resilienti.material)
-            c->addSorted(*name);
-        sceltaMateriali_->addChild(QStringLiteral("Materiali resilienti"), QStringLiteral("MR") + *name,
-                                   *name);
-    }
     if (NR > 0) {
-        const DbRecord& first = a3.table->rows.front();
+        const DbRecord& first = A3.rows.front();
         const QString name = textField(first, col::Materiale).value_or(QString());
         const auto s = numberField(first, col::Spessore);
         for (int i = 0; i < 10; ++i) {

@@ -4,6 +4,7 @@
 #include "acoustics/tenuta_aria.h"
 #include "vorn/models/spectrum.h"
 #include "vorn/rules/layer_records.h"
+#include "vorn/rules/material_catalogue.h"
 #include "vorn/rules/message_table.h"
 #include "vorn/window/results_state.h"
 
@@ -39,6 +40,8 @@ struct Form1State {
     std::array<std::array<QString, 8>, 2> InfoProgetto{}; // [0] labels, [1] values
 
     LayerSets sets;
+    // The material database in memory: read at start-up, refreshed by the material editor.
+    materiali::CatalogoMateriali catalogoMateriali;
 
     QString TipoCalcoloElemento;
     QString SottotipoCalcolo;

@@ -138,23 +138,23 @@ void FormSceltaMateriali::TreeView1_NodeClick(QTreeWidgetItem* item) {
     if (!item || !item->parent()) return;
     for (auto* v : ValMateriale) v->clear();
     const QString root = keyOf(item->parent());
-    QString table;
+    materiali::Famiglia table{};
     std::vector<std::pair<int, QString>> fields{{1, col::Spessore}, {2, col::Densita}};
     if (root == u"Materiali strutturali") {
-        table = QStringLiteral("Modulo_A1");
+        table = materiali::Famiglia::Strutturale;
         fields.emplace_back(3, col::ModuloYoung);
     } else if (root == u"Materiali fibrosi") {
-        table = QStringLiteral("Modulo_A2");
+        table = materiali::Famiglia::Fibrosa;
         fields.emplace_back(3, col::ModuloYoung);
         fields.emplace_back(5, col::ResistivitaFlusso);
     } else if (root == u"Materiali resilienti") {
-        table = QStringLiteral("Modulo_A3");
+        table = materiali::Famiglia::Resiliente;
         fields.emplace_back(4, col::RigidezzaDinamica);
     } else {
         return;
     }
-    const services::DbResult t = services::readTable(services::PercorsoMateriali(), table);
-    const services::DbRecord* rec = t.table ? t.table->seek(col::Materiale, item->text(0)) : nullptr;
+    const services::DbTable* t = catalogo ? catalogo(table) : nullptr;
+    const services::DbRecord* rec = t ? t->seek(col::Materiale, item->text(0)) : nullptr;
     if (!rec) return;
     ValMateriale[0]->setText(textField(*rec, col::Materiale).value_or(QString()));
     for (const auto& [row, column] : fields)

@@ -3,6 +3,7 @@
 // at start-up; the start-up adds its three roots and the database load one child
 // per material. Its tree is the drag source of the materials.
 
+#include "vorn/rules/material_catalogue.h"
 #include "vorn/rules/message_table.h"
 
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 
 class QMimeData;
@@ -50,6 +52,8 @@ public:
 
     // Shows the main properties of the clicked material.
     void TreeView1_NodeClick(QTreeWidgetItem* node);
+    // The material catalogue's table of a family; nullptr when it cannot be read.
+    std::function<const services::DbTable*(materiali::Famiglia)> catalogo;
 
     MaterialTree* TreeView1 = nullptr;
     QGroupBox* Frame1 = nullptr;

@@ -141,16 +141,28 @@ QString testoErroreDatabase(const Form1& f, const QString& errore) {
     return f.st.Messaggi(424) + u'\n' + errore;
 }
 
+const DbTable* tabellaCatalogo(Form1& f, Famiglia fam) {
+    const auto t = f.st.catalogoMateriali.tabella(fam);
+    if (!t) {
+        showCritical(testoErroreDatabase(f, t.error()));
+        return nullptr;
+    }
+    return *t;
+}
+
 void aggiornaListe(Form1& f, Famiglia fam, const QString& vecchio, const std::optional<QString>& nuovo) {
     const MessageTable& m = f.st.Messaggi;
-    const DbResult t = readTable(PercorsoMateriali(), tabella(fam));
-    if (t.table) {
+    // The edit changed the file: the catalogue reads the family again.
+    const auto t = f.st.catalogoMateriali.rileggi(fam);
+    if (!t)
+        showCritical(testoErroreDatabase(f, t.error()));
+    if (t) {
         std::vector<rules::MaterialKeyword> voci;
         QStringList parole;
         const QString maiElencata = fam == Famiglia::Strutturale ? m(325)
                                     : fam == Famiglia::Fibrosa   ? QStringLiteral("non specificato")
                                                                  : QString();
-        for (const auto& rec : t.table->rows) {
+        for (const auto& rec : (*t)->rows) {
             const auto kw = textField(rec, col::ParolaChiave);
             if (keywordJoins(parole, kw, maiElencata))
                 parole << *kw;

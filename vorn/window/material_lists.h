@@ -42,6 +42,9 @@ bool copiaNelloStrato(Form1& f, const QString& slot, int r, const DbRecord& reco
 // and the material tree follows.
 void aggiornaListe(Form1& f, Famiglia famiglia, const QString& vecchio, const std::optional<QString>& nuovo);
 
+// The family's table of the material catalogue, read on its first need; a
+// table that cannot be read is shown to the user and gives nullptr.
+[[nodiscard]] const services::DbTable* tabellaCatalogo(Form1& f, Famiglia famiglia);
 // Refusal texts from the message table: a name the family's table does not
 // hold, and a database that could not be read or written.
 [[nodiscard]] QString testoNonTrovato(const Form1& f, const QString& nome, Famiglia famiglia);

@@ -42,7 +42,6 @@ void showCritical(const QString& text);
 
 // ---- database (dao) ----
 
-// DbRecord, DbTable and DbResult: vorn/rules/db_table.h.
-[[nodiscard]] DbResult readTable(const QString& databasePath, const QString& tableName);
+// DbRecord, DbTable, DbResult and readTable: vorn/rules/db_table.h.
 
 } // namespace vorn::window::services
