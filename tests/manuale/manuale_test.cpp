@@ -51,9 +51,11 @@ TEST(Manuale, BuiltUnderBothNamesWithAChapterPerProgramAndThePictures) {
     EXPECT_EQ(leggi(pirnQex), byte);
     EXPECT_GE(PaginePdf(vorn), 10);
 
-    // pdftotext breaks lines where the page does; the titles are single lines.
+    // pdftotext breaks lines where the page does: a long title may take two.
     const QString testo = EseguiStrumento(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                                       vorn, QStringLiteral("-")});
+                                                                       vorn, QStringLiteral("-")})
+                              .normalized(QString::NormalizationForm_KC) // the font's "ﬁ" ligature
+                              .simplified();
     for (const char* titolo :
          {"ZUMAROpro - Manuale d'uso", "1. Vorn - Previsione delle prestazioni di un elemento",
           "2. Pirn - Previsione dei requisiti acustici dell'edificio", "3. Qex - Livelli sonori da sorgenti di rumore",

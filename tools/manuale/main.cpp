@@ -148,6 +148,10 @@ int main(int argc, char* argv[]) {
         writer.setResolution(300);
         writer.setTitle(QStringLiteral("ZUMAROpro - Manuale d'uso"));
         writer.setCreator(QStringLiteral("ZUMAROpro"));
+        // A paginated document prints as it is: print() lays out a clone
+        // otherwise, and a clone loses the pictures added as resources.
+        const QSizeF pagina = writer.pageLayout().paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
+        doc.setPageSize(pagina);
         doc.print(&writer);
     }
     for (const QString& p : pdf) {
