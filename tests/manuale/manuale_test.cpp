@@ -64,12 +64,14 @@ TEST(Manuale, BuiltUnderBothNamesWithAChapterPerProgramAndThePictures) {
           "9. Relazioni ed esportazioni", "10. Che cosa la suite non fa"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(titolo))) << titolo;
 
-    // One picture per window the manual shows, taken from the programs.
+    // One picture per window the manual shows, taken from the programs: a
+    // picture missing at print time would be a small placeholder instead.
     const QStringList immagini = EseguiStrumento(QStringLiteral("pdfimages"), {QStringLiteral("-list"), vorn})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     int figure = 0;
     for (const QString& riga : immagini.mid(2)) // two header lines
-        if (riga.simplified().section(QLatin1Char(' '), 2, 2) == QLatin1String("image"))
+        if (riga.simplified().section(QLatin1Char(' '), 2, 2) == QLatin1String("image") &&
+            riga.simplified().section(QLatin1Char(' '), 3, 3).toInt() >= 300)
             ++figure;
     EXPECT_GE(figure, 7) << immagini.join(QLatin1Char('\n')).toStdString();
 }

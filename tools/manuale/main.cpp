@@ -128,9 +128,10 @@ int main(int argc, char* argv[]) {
 
     QTextDocument doc;
     doc.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    doc.setMarkdown(markdown);
+    // After the text: setting it clears the document's resources.
     for (auto it = figure.cbegin(); it != figure.cend(); ++it)
         doc.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
-    doc.setMarkdown(markdown);
     const QStringList mancanti = impagina(doc, figure);
     if (!mancanti.isEmpty()) {
         // A manual without its pictures is a broken build, not a quieter one.
