@@ -1,0 +1,207 @@
+#include "finestre.h"
+
+#include "common/zumarocommonmodule.h"
+#include "dimensioni/window/dimensioni2.h"
+#include "ondaret/window/form1.h"
+#include "pirn/window/torbin.h"
+#include "platform/ui/legacycombo.h"
+#include "platform/ui/messagebox.h"
+#include "qex/window/formcalcolo.h"
+#include "qex/window/mdiformmain.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form_loader_iniziale.h"
+#include "wob/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+namespace manuale {
+
+namespace {
+
+namespace Z = ZumaroCommonModule;
+
+// A program folder whose Zumaro.ini names a data folder seeded from the
+// defaults: the windows work on copies, never on the shipped tree.
+class Scena {
+public:
+    explicit Scena(const Cartelle& c) {
+        const QDir radice(dir_.path());
+        radice.mkpath(QStringLiteral("bin"));
+        QFile ini(radice.filePath(QStringLiteral("bin/Zumaro.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
+                          .arg(radice.filePath(QStringLiteral("dati")))
+                          .toUtf8());
+        ini.close();
+        QFile::link(QDir(c.programma).filePath(QStringLiteral("immagine")),
+                    radice.filePath(QStringLiteral("bin/immagine")));
+        Z::ImpostaCartellaProgramma(radice.filePath(QStringLiteral("bin")));
+        const auto esito = Z::SeminaCartellaDati(c.predefiniti, radice.filePath(QStringLiteral("dati")));
+        errori = esito.errori;
+    }
+    ~Scena() { Z::ImpostaCartellaProgramma(QString()); }
+    QStringList errori;
+
+private:
+    QTemporaryDir dir_;
+};
+
+QImage foto(QWidget* w, QSize dimensione) {
+    w->resize(dimensione);
+    w->show();
+    QApplication::processEvents();
+    return w->grab().toImage();
+}
+
+void scegli(ui::LegacyCombo* c, const QString& testo) {
+    const int i = c->findText(testo);
+    if (i >= 0)
+        c->setListIndex(i);
+}
+
+void vorn(Figure& figure, QStringList& problemi) {
+    using vorn::window::Form1;
+    auto f = std::make_unique<Form1>();
+    f->showLoader = [](vorn::window::FormLoaderIniziale& l) { l.runActivation(); };
+    f->sceltaFileProgetto = [](bool) { return QString(); };
+    f->Form_Load();
+    figure[QStringLiteral("vorn_avvio.png")] = foto(f.get(), {1100, 760});
+    // The first calculation of the manual: 200 mm of normal concrete.
+    f->TIPO_PARETE_SINGOLA_Click(0);
+    scegli(f->parete1.material[0], QStringLiteral("Calcestruzzo normale 200 mm"));
+    f->parete1.thickness[0]->setText(QStringLiteral("200"));
+    f->Toolbar1_ButtonClick(11);
+    if (f->st.ris.IndiceRw <= 0)
+        problemi << QStringLiteral("Vorn: the example wall gave no Rw");
+    figure[QStringLiteral("vorn_parete_singola.png")] = foto(f.get(), {1100, 760});
+}
+
+void pirn(Figure& figure) {
+    pirn::window::TORBIN f;
+    f.Form_Load();
+    figure[QStringLiteral("pirn_avvio.png")] = foto(&f, {1100, 760});
+}
+
+void qex(Figure& figure, QStringList& problemi) {
+    MDIFormMain f;
+    f.DialogoSalva = [](const QString&) { return QString(); };
+    f.DialogoApri = [](const QString&) { return QString(); };
+    f.resize(1100, 760);
+    f.show();
+    // The worked example of the manual: adjacent rooms, single numbers.
+    auto* w = f.ApriNuovoCalcolo(0, false);
+    if (!w) {
+        problemi << QStringLiteral("Qex: no calculation window");
+        return;
+    }
+    w->TextRw->setText(QStringLiteral("50"));
+    w->TextTdr1->setText(QStringLiteral("0.5"));
+    w->TextRumoreFondo1->setText(QStringLiteral("30"));
+    w->TextLpA->setText(QStringLiteral("90"));
+    f.EseguiCalcolo();
+    if (w->TextRisultato->text().isEmpty())
+        problemi << QStringLiteral("Qex: the example gave no result");
+    if (auto* sub = f.findChild<QMdiArea*>() ? f.findChild<QMdiArea*>()->activeSubWindow() : nullptr)
+        sub->showMaximized();
+    figure[QStringLiteral("qex_locali_adiacenti.png")] = foto(&f, {1100, 760});
+}
+
+void ondaret(Figure& figure) {
+    ondaret::window::Form1 f;
+    f.Form_Load();
+    figure[QStringLiteral("ondaret_avvio.png")] = foto(&f, {1000, 700});
+}
+
+void wob(Figure& figure) {
+    wob::Form1 f;
+    f.Toolbar1_ButtonClick(1); // airborne sound insulation, the first measurement type
+    figure[QStringLiteral("wob_avvio.png")] = foto(&f, f.sizeHint().expandedTo({900, 650}));
+}
+
+void dimensioni(Figure& figure, const Cartelle& c) {
+    dimensioni::Dimensioni2 f(c.programma);
+    figure[QStringLiteral("dimensioni_avvio.png")] = foto(&f, f.size());
+}
+
+void elencaMenu(QWidget* finestra, const QString& programma, QStringList& righe) {
+    for (auto* barra : finestra->findChildren<QMenuBar*>()) {
+        std::function<void(QMenu*, const QString&)> giro = [&](QMenu* m, const QString& via) {
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const QString nome = via + QStringLiteral(" > ") + a->text();
+                righe << nome;
+                if (a->menu())
+                    giro(a->menu(), nome);
+            }
+        };
+        for (QAction* a : barra->actions())
+            if (a->menu())
+                giro(a->menu(), programma + QStringLiteral(": ") + a->text());
+    }
+}
+
+} // namespace
+
+Figure FotografaFinestre(const Cartelle& cartelle, QStringList& problemi) {
+    Figure figure;
+    Scena scena(cartelle);
+    problemi << scena.errori;
+    // Every box a window raises is noted and answered with its first button.
+    ui::ScopedMsgResponder risposte([&problemi](const ui::MsgRequest& r) {
+        problemi << QStringLiteral("message box: ") + r.text;
+        return ui::defaultResult(r.buttons);
+    });
+    vorn(figure, problemi);
+    pirn(figure);
+    qex(figure, problemi);
+    ondaret(figure);
+    wob(figure);
+    dimensioni(figure, cartelle);
+    return figure;
+}
+
+QStringList MenuFinestre(const Cartelle& cartelle) {
+    QStringList righe;
+    Scena scena(cartelle);
+    ui::ScopedMsgResponder risposte([](const ui::MsgRequest& r) { return ui::defaultResult(r.buttons); });
+    {
+        vorn::window::Form1 f;
+        f.showLoader = [](vorn::window::FormLoaderIniziale& l) { l.runActivation(); };
+        f.Form_Load();
+        elencaMenu(&f, QStringLiteral("Vorn"), righe);
+    }
+    {
+        pirn::window::TORBIN f;
+        f.Form_Load();
+        elencaMenu(&f, QStringLiteral("Pirn"), righe);
+    }
+    {
+        MDIFormMain f;
+        elencaMenu(&f, QStringLiteral("Qex"), righe);
+    }
+    {
+        ondaret::window::Form1 f;
+        f.Form_Load();
+        elencaMenu(&f, QStringLiteral("Ondaret"), righe);
+    }
+    {
+        wob::Form1 f;
+        elencaMenu(&f, QStringLiteral("Wob"), righe);
+    }
+    return righe;
+}
+
+} // namespace manuale

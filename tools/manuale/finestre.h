@@ -1,0 +1,28 @@
+#pragma once
+// The windows of the six programs, built on a scratch program and data folder
+// and photographed for the manual, so its pictures follow the windows.
+
+#include <QImage>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace manuale {
+
+struct Cartelle {
+    QString predefiniti; // the shipped defaults (share/ZUMAROpro)
+    QString programma;   // the build's program folder (bin, with immagine/)
+};
+
+// Picture name (as the manual's text cites it) -> picture.
+using Figure = QMap<QString, QImage>;
+
+// Builds and grabs every window; `problemi` receives what went wrong (a
+// window that cannot be built leaves its picture out, never the manual).
+[[nodiscard]] Figure FotografaFinestre(const Cartelle& cartelle, QStringList& problemi);
+
+// The menu bar of each main window, one line per command: used to check the
+// manual's command names against the windows.
+[[nodiscard]] QStringList MenuFinestre(const Cartelle& cartelle);
+
+} // namespace manuale
