@@ -120,7 +120,11 @@ void Form1::Combo9_Click(int index) {
     st.DatiModificati = true;
     const auto u = static_cast<std::size_t>(index);
     const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A2"));
-    const DbRecord* rec = t.table ? t.table->seek(col::Materiale, Combo9[u]->text()) : nullptr;
+    if (!t) {
+        showCritical(t.error());
+        return;
+    }
+    const DbRecord* rec = t->seek(col::Materiale, Combo9[u]->text());
     if (!rec)
         return;
     auto& row = st.sets.StratiIntercapedine.row(index + 1);

@@ -12,12 +12,12 @@ namespace {
 
 std::optional<std::vector<rules::MaterialKeyword>> keywords(const QString& table, const MessageTable& m) {
     const DbResult t = readTable(PercorsoMateriali(), table);
-    if (!t.table) {
-        showCritical(m(424) + u'\n' + t.error);
+    if (!t) {
+        showCritical(m(424) + u'\n' + t.error());
         return std::nullopt;
     }
     std::vector<rules::MaterialKeyword> out;
-    for (const auto& rec : t.table->rows) {
+    for (const auto& rec : t->rows) {
         const auto name = textField(rec, col::Materiale);
         if (!name || name->isEmpty()) continue;
         out.push_back({*name, textField(rec, col::ParolaChiave)});

@@ -133,9 +133,11 @@ void Form1::rowCountClick(LeafGroup& g, int group) {
     }
     // RileggiRiga on the rows in use: record re-read, thickness from the box.
     const DbResult t = readTable(PercorsoMateriali(), tableOf(group));
+    if (!t)
+        showCritical(t.error());
     for (int row = 1; row <= n; ++row) {
         const auto u = static_cast<std::size_t>(row - 1);
-        const DbRecord* rec = t.table ? t.table->seek(col::Materiale, g.material[u]->text()) : nullptr;
+        const DbRecord* rec = t ? t->seek(col::Materiale, g.material[u]->text()) : nullptr;
         const auto box = parseNumber(g.thickness[u]->text());
         if (group == kResilient) {
             auto& r = st.sets.StratiResilienti.row(row);
@@ -180,7 +182,11 @@ void Form1::leafMaterialClick(LeafGroup& g, int group, int index) {
     st.DatiModificati = true;
     const auto u = static_cast<std::size_t>(index);
     const DbResult t = readTable(PercorsoMateriali(), tableOf(group));
-    const DbRecord* rec = t.table ? t.table->seek(col::Materiale, g.material[u]->text()) : nullptr;
+    if (!t) {
+        showCritical(t.error());
+        return;
+    }
+    const DbRecord* rec = t->seek(col::Materiale, g.material[u]->text());
     if (!rec)
         return;
     auto& row = group == kLeaf1 ? st.sets.StratiParete1.row(index + 1) : st.sets.StratiParete2.row(index + 1);
@@ -207,7 +213,11 @@ void Form1::Combo11_Click(int index) {
     Nuovo_modifica(1);
     const auto u = static_cast<std::size_t>(index);
     const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A3"));
-    const DbRecord* rec = t.table ? t.table->seek(col::Materiale, resilienti.material[u]->text()) : nullptr;
+    if (!t) {
+        showCritical(t.error());
+        return;
+    }
+    const DbRecord* rec = t->seek(col::Materiale, resilienti.material[u]->text());
     if (!rec)
         return;
     auto& row = st.sets.StratiResilienti.row(index + 1);

@@ -105,13 +105,15 @@ void azzeraSmorzanti(Form1& f, bool entrambi) {
 void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
     auto& s = f.st.sets;
     const DbResult a2 = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A2"));
+    if (!a2)
+        showCritical(a2.error());
     for (std::size_t i = 0; i < 3; ++i) {
         if (const auto& fibra = c.fibra[i]) {
             StratoFibrosoSEA& r = s.StratiFibraIntercSEA.row(static_cast<int>(i) + 1);
             f.ComboMatFibraIntercSEA[i]->setText(fibra->r.NomeMateriale);
             // The file has no flow resistivity and absorption: they come from the
             // material of that name, not from whatever the row held before.
-            const DbRecord* rec = a2.table ? a2.table->seek(col::Materiale, fibra->r.NomeMateriale) : nullptr;
+            const DbRecord* rec = a2 ? a2->seek(col::Materiale, fibra->r.NomeMateriale) : nullptr;
             r = rec ? toStratoFibrosoSEA(*rec) : StratoFibrosoSEA{};
             if (!rec)
                 r.Assorbimento.fill(-1);

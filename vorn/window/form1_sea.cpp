@@ -77,8 +77,10 @@ void seaLeafRebuild(Form1& f, int leaf) {
     auto& layers = leaf == 1 ? f.st.sets.StratiSEA1 : f.st.sets.StratiSEA2;
     auto& damping = leaf == 1 ? f.st.sets.StratiSmorzantiSEA1 : f.st.sets.StratiSmorzantiSEA2;
     const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A1"));
+    if (!t)
+        showCritical(t.error());
     auto reread = [&t](StratoSEA& row, ui::LegacyCombo* name, QLineEdit* box) {
-        if (const DbRecord* rec = t.table ? t.table->seek(col::Materiale, name->text()) : nullptr)
+        if (const DbRecord* rec = t ? t->seek(col::Materiale, name->text()) : nullptr)
             row = toStratoSEA(*rec);
         if (const auto v = parseNumber(box->text())) row.Spessore = *v;
     };
@@ -120,7 +122,11 @@ void Form1::seaMaterialClick(int which, int index) {
         break;
     case Fibra: {
         const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A2"));
-        const DbRecord* rec = t.table ? t.table->seek(col::Materiale, ComboMatFibraIntercSEA[u]->text()) : nullptr;
+        if (!t) {
+            showCritical(t.error());
+            return;
+        }
+        const DbRecord* rec = t->seek(col::Materiale, ComboMatFibraIntercSEA[u]->text());
         if (!rec) return;
         s.StratiFibraIntercSEA.row(index + 1) = toStratoFibrosoSEA(*rec);
         if (const auto v = numberField(*rec, col::Spessore)) TextSpessoreMatFibraIntercSEA[u]->setText(formatGeneral(*v));
@@ -131,7 +137,11 @@ void Form1::seaMaterialClick(int which, int index) {
     default: return;
     }
     const DbResult t = readTable(PercorsoMateriali(), QStringLiteral("Modulo_A1"));
-    const DbRecord* rec = t.table ? t.table->seek(col::Materiale, combo->text()) : nullptr;
+    if (!t) {
+        showCritical(t.error());
+        return;
+    }
+    const DbRecord* rec = t->seek(col::Materiale, combo->text());
     if (!rec) return;
     // The pick keeps the row's surface mass; the reload of the rows sets it.
     const double massa = row->MassaSuperficiale;

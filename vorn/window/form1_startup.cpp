@@ -111,15 +111,15 @@ void Form1::CaricaDatabase() {
     const DbResult a1 = readTable(path, QStringLiteral("Modulo_A1"));
     const DbResult a2 = readTable(path, QStringLiteral("Modulo_A2"));
     const DbResult a3 = readTable(path, QStringLiteral("Modulo_A3"));
-    if (!a1.table || !a2.table || !a3.table) {
+    if (!a1 || !a2 || !a3) {
         st.DatiModificati = true;
-        const QString err = !a1.table ? a1.error : !a2.table ? a2.error : a3.error;
+        const QString err = !a1 ? a1.error() : !a2 ? a2.error() : a3.error();
         showCritical(st.Messaggi(421) + u'\n' + err);
         return;
     }
-    const int NS = static_cast<int>(a1.table->rows.size());
-    const int NF = static_cast<int>(a2.table->rows.size());
-    const int NR = static_cast<int>(a3.table->rows.size());
+    const int NS = static_cast<int>(a1->rows.size());
+    const int NF = static_cast<int>(a2->rows.size());
+    const int NR = static_cast<int>(a3->rows.size());
     if (loader_) {
         loader_->ProgressBarCaricamento->setMaximum(std::max(1, 2 * (NS + NF + NR)));
         loader_->ProgressBarCaricamento->setValue(1);
@@ -145,7 +145,7 @@ void Form1::CaricaDatabase() {
         return v;
     };
     int withoutName = 0;
-    for (const auto& rec : a1.table->rows) {
+    for (const auto& rec : a1->rows) {
         step();
         const auto name = textField(rec, col::Materiale);
         if (!name || name->isEmpty()) {
@@ -158,7 +158,7 @@ void Form1::CaricaDatabase() {
         sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + *name,
                                    *name);
     }
-    const DbRecord& firstS = a1.table->rows.front();
+    const DbRecord& firstS = a1->rows.front();
     const QString firstName = textField(firstS, col::Materiale).value_or(QString());
     for (int i = 0; i < 10; ++i)
         for (auto* c : structuralCombos(i)) {
@@ -170,7 +170,7 @@ void Form1::CaricaDatabase() {
         c->addSorted(m(367));
         c->setText(m(367));
     }
-    for (const auto& rec : a1.table->rows) {
+    for (const auto& rec : a1->rows) {
         step();
         const auto kw = textField(rec, col::ParolaChiave);
         if (!kw)
@@ -184,7 +184,7 @@ void Form1::CaricaDatabase() {
     }
     for (int i = 0; i < 10; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        const DbRecord* rec = a1.table->seek(col::Materiale, parete1.material[u]->text());
+        const DbRecord* rec = a1->seek(col::Materiale, parete1.material[u]->text());
         if (!rec)
             continue;
         const auto s = numberField(*rec, col::Spessore);
@@ -203,7 +203,7 @@ void Form1::CaricaDatabase() {
 
     // Fibrous and porous table.
     progressLabel(texts::loaderProgress(m, NF, 133));
-    for (const auto& rec : a2.table->rows) {
+    for (const auto& rec : a2->rows) {
         step();
         const auto name = textField(rec, col::Materiale);
         if (!name || name->isEmpty())
@@ -215,7 +215,7 @@ void Form1::CaricaDatabase() {
         sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + *name, *name);
     }
     Combo19->addSorted(m(367));
-    for (const auto& rec : a2.table->rows) {
+    for (const auto& rec : a2->rows) {
         step();
         QStringList list;
         for (int k = 0; k < Combo19->count(); ++k)
@@ -225,7 +225,7 @@ void Form1::CaricaDatabase() {
             Combo19->addSorted(*kw);
     }
     if (NF > 0) {
-        const DbRecord& first = a2.table->rows.front();
+        const DbRecord& first = a2->rows.front();
         const QString name = textField(first, col::Materiale).value_or(QString());
         const auto s = numberField(first, col::Spessore);
         const QString sText = s ? formatGeneral(*s) : QString();
@@ -251,7 +251,7 @@ void Form1::CaricaDatabase() {
     progressLabel(texts::loaderProgress(m, NR, 134));
     Combo8->addKeepingText(m(367));
     Combo8->setText(m(367));
-    for (const auto& rec : a3.table->rows) {
+    for (const auto& rec : a3->rows) {
         step();
         QStringList list;
         for (int k = 0; k < Combo8->count(); ++k)
@@ -260,7 +260,7 @@ void Form1::CaricaDatabase() {
         if (keywordJoins(list, kw, QString()))
             Combo8->addKeepingText(*kw);
     }
-    for (const auto& rec : a3.table->rows) {
+    for (const auto& rec : a3->rows) {
         step();
         const auto name = textField(rec, col::Materiale);
         if (!name || name->isEmpty())
@@ -271,7 +271,7 @@ void Form1::CaricaDatabase() {
                                    *name);
     }
     if (NR > 0) {
-        const DbRecord& first = a3.table->rows.front();
+        const DbRecord& first = a3->rows.front();
         const QString name = textField(first, col::Materiale).value_or(QString());
         const auto s = numberField(first, col::Spessore);
         for (int i = 0; i < 10; ++i) {
@@ -285,8 +285,10 @@ void Form1::CaricaDatabase() {
 
     // Stored elements, for the base element and the components.
     const DbResult stored = readTable(PercorsoTeorico(), QStringLiteral("Potere_fonoisolante"));
-    if (stored.table)
-        for (const auto& rec : stored.table->rows) {
+    if (!stored)
+        showCritical(stored.error());
+    if (stored)
+        for (const auto& rec : stored->rows) {
             const auto name = textField(rec, col::Nome);
             if (!name)
                 continue;

@@ -154,7 +154,11 @@ void FormSceltaMateriali::TreeView1_NodeClick(QTreeWidgetItem* item) {
         return;
     }
     const services::DbResult t = services::readTable(services::PercorsoMateriali(), table);
-    const services::DbRecord* rec = t.table ? t.table->seek(col::Materiale, item->text(0)) : nullptr;
+    if (!t) {
+        services::showCritical(t.error());
+        return;
+    }
+    const services::DbRecord* rec = t->seek(col::Materiale, item->text(0));
     if (!rec) return;
     ValMateriale[0]->setText(textField(*rec, col::Materiale).value_or(QString()));
     for (const auto& [row, column] : fields)

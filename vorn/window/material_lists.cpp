@@ -144,13 +144,15 @@ QString testoErroreDatabase(const Form1& f, const QString& errore) {
 void aggiornaListe(Form1& f, Famiglia fam, const QString& vecchio, const std::optional<QString>& nuovo) {
     const MessageTable& m = f.st.Messaggi;
     const DbResult t = readTable(PercorsoMateriali(), tabella(fam));
-    if (t.table) {
+    if (!t)
+        showCritical(testoErroreDatabase(f, t.error()));
+    if (t) {
         std::vector<rules::MaterialKeyword> voci;
         QStringList parole;
         const QString maiElencata = fam == Famiglia::Strutturale ? m(325)
                                     : fam == Famiglia::Fibrosa   ? QStringLiteral("non specificato")
                                                                  : QString();
-        for (const auto& rec : t.table->rows) {
+        for (const auto& rec : t->rows) {
             const auto kw = textField(rec, col::ParolaChiave);
             if (keywordJoins(parole, kw, maiElencata))
                 parole << *kw;

@@ -10,7 +10,6 @@ void showCritical(const QString& text) {
 }
 
 DbResult readTable(const QString& databasePath, const QString& tableName) {
-    DbResult result;
     try {
         dao::Database db = dao::Database::open(databasePath, dao::OpenMode::ReadOnly);
         dao::Recordset rs = db.openTable(tableName);
@@ -23,11 +22,10 @@ DbResult readTable(const QString& databasePath, const QString& tableName) {
                 row[table.columns[i]] = values[i];
             table.rows.push_back(std::move(row));
         }
-        result.table = std::move(table);
+        return table;
     } catch (const dao::DaoError& e) {
-        result.error = e.text();
+        return std::unexpected(e.text());
     }
-    return result;
 }
 
 } // namespace vorn::window::services
