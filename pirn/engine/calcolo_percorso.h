@@ -4,6 +4,7 @@
 // results. Every procedure works on the calculation state it is given; what
 // the main window must show comes back as data.
 
+#include "acoustics/errore.h"
 #include "pirn/engine/stato_calcolo.h"
 
 #include <expected>
@@ -69,7 +70,10 @@ struct EsitoDatiPercorsi {
     std::vector<int> giuntiSenzaTipo;          // junctions k = 1..4 whose type is not 1..24
 };
 
-enum class ErroreKij { IndiceElemento, IndiceBanda };
+// The index a Kij lookup found outside its table: the `dettaglio` of its
+// error (cause IndiceFuoriTabella, no message: the callers take 0 dB).
+inline constexpr const char* kIndiceElemento = "indice di elemento";
+inline constexpr const char* kIndiceBanda = "indice di banda";
 
 namespace Calcolo_percorso {
 
@@ -78,7 +82,7 @@ namespace Calcolo_percorso {
 
 // Kij in dB of a junction type 1..24 for the path (i, j) in one band; single
 // precision widened to double. An index out of its table is an error.
-[[nodiscard]] std::expected<double, ErroreKij> CalcolaKij(const StatoCalcolo& s, int banda, int i, int j,
+[[nodiscard]] std::expected<double, acoustics::Errore> CalcolaKij(const StatoCalcolo& s, int banda, int i, int j,
                                                           int tipo, double M);
 
 // Kij in dB of a facade junction type 1..8 in one band; at 500 Hz the value

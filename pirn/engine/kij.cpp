@@ -10,6 +10,13 @@ double Log10(double x) {
 
 namespace {
 
+acoustics::Errore indiceFuoriTabella(const char* quale) {
+    acoustics::Errore e;
+    e.causa = acoustics::Errore::Causa::IndiceFuoriTabella;
+    e.dettaglio = quale;
+    return e;
+}
+
 // The three values of one junction in one band, each kept in single precision.
 struct ValoriGiunto {
     float Fd = 0;
@@ -31,10 +38,10 @@ float almeno(float v, float minimo) {
 
 } // namespace
 
-std::expected<double, ErroreKij> CalcolaKij(const StatoCalcolo& s, int banda, int i, int j, int tipo,
+std::expected<double, acoustics::Errore> CalcolaKij(const StatoCalcolo& s, int banda, int i, int j, int tipo,
                                             double M) {
     if (j < 0 || j >= kElementi)
-        return std::unexpected(ErroreKij::IndiceElemento);
+        return std::unexpected(indiceFuoriTabella(kIndiceElemento));
     if (s.TabellaElementi[0][MassaBase] == 0 || s.TabellaElementi[j][MassaBase] == 0)
         return 0.0;
 
@@ -43,7 +50,7 @@ std::expected<double, ErroreKij> CalcolaKij(const StatoCalcolo& s, int banda, in
     double delta = 0, delta2 = 0, lambda = 0;
     if (conDelta || conLambda) {
         if (banda < 0 || banda >= kBande)
-            return std::unexpected(ErroreKij::IndiceBanda);
+            return std::unexpected(indiceFuoriTabella(kIndiceBanda));
         const double f = FrequenzeBande[banda];
         // EN 12354-1 Annex E: the interlayer term applies above 125 Hz only.
         if (conDelta && f > 125.0) {

@@ -125,9 +125,10 @@ TEST(CalcolaKij, BothEndsZeroSelectsDf) {
 
 TEST(CalcolaKij, IndexOutOfItsTableIsAnError) {
     const StatoCalcolo s = conMasse();
-    EXPECT_EQ(CalcolaKij(s, Hz500, 0, 10, 1, 0.0).error(), ErroreKij::IndiceElemento);
-    EXPECT_EQ(CalcolaKij(s, Hz500, 0, -1, 1, 0.0).error(), ErroreKij::IndiceElemento);
-    EXPECT_EQ(CalcolaKij(s, 21, 0, 1, 9, 0.0).error(), ErroreKij::IndiceBanda);
+    EXPECT_EQ(CalcolaKij(s, Hz500, 0, 10, 1, 0.0).error().dettaglio, kIndiceElemento);
+    EXPECT_EQ(CalcolaKij(s, Hz500, 0, -1, 1, 0.0).error().dettaglio, kIndiceElemento);
+    EXPECT_EQ(CalcolaKij(s, 21, 0, 1, 9, 0.0).error().dettaglio, kIndiceBanda);
+    EXPECT_EQ(CalcolaKij(s, 21, 0, 1, 9, 0.0).error().causa, acoustics::Errore::Causa::IndiceFuoriTabella);
     // Band-independent types never read the band.
     EXPECT_TRUE(CalcolaKij(s, 21, 0, 1, 1, 0.0).has_value());
     // Unknown junction type: 0.

@@ -42,6 +42,16 @@ void errore(Record& r, int messaggio) {
     r.push_back({"errore", {static_cast<double>(messaggio)}});
 }
 
+// The SEA error's kind as the golden file numbers it: 0 silent, 1 the models'
+// own message, 2 an invalid input, 3 a numeric error.
+int tipoSEA(const ErroreSEA& e) {
+    if (e.silenzioso())
+        return 0;
+    if (!e.testo.empty())
+        return 1;
+    return e.causa == ErroreSEA::Causa::ErroreNumerico ? 3 : 2;
+}
+
 // --- materials (thickness mm, density, E GPa, loss factor, Poisson) ---------
 const StratoMateriale kCalcestruzzo{100, 2300, 30, 0.01, 0.2};
 const StratoMateriale kCartongesso{12.5, 680, 2.0, 0.0125, 0.3};
@@ -76,7 +86,7 @@ Record risultatoElemento(const std::expected<RisultatoElemento, ErroreModello>& 
 Record risultatoSEA(const std::expected<RisultatoPareteSEA, ErroreSEA>& r) {
     Record out;
     if (!r) {
-        errore(out, static_cast<int>(r.error().tipo));
+        errore(out, tipoSEA(r.error()));
         return out;
     }
     out.push_back({"bande", bande(r->SpettroRisultato)});
@@ -410,7 +420,7 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
             const auto r = CalcolaControparete(in);
             Record out;
             if (!r) {
-                errore(out, static_cast<int>(r.error().tipo));
+                errore(out, tipoSEA(r.error()));
                 return out;
             }
             out.push_back({"bande", bande(r->SpettroRisultato)});

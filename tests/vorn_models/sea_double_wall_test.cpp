@@ -267,7 +267,7 @@ TEST(SeaPareteDoppia, CavityDepthIsRoundedToWholeMillimetres) {
         const auto r = CalcolaPareteDoppiaSEA(in, false, true);
         if (c.mm == 0) {
             ASSERT_FALSE(r.has_value()) << c.testo;
-            EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::Messaggio);
+            EXPECT_FALSE(r.error().testo.empty());
             EXPECT_EQ(testo(r),
                       (std::vector<ParteTesto>{RigaMessaggio{231}, std::string("\r\n"), RigaMessaggio{245}}));
             continue;
@@ -312,14 +312,14 @@ TEST(SeaPareteDoppia, SilentEndsChangeNothing) {
     EXPECT_EQ(SpessoreStratiIntercSEA(in.intercapedine).value(), -1);
     auto r = CalcolaPareteSEA(in);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::Silenzioso);
+    EXPECT_TRUE(r.error().silenzioso());
     EXPECT_FALSE(r.error().risultatiAzzerati);
     in = cartongessoPuntuale();
     in.intercapedine = {};
     in.SpessoreIntercSEA = std::nullopt;
     r = CalcolaPareteSEA(in);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::Silenzioso);
+    EXPECT_TRUE(r.error().silenzioso());
     EXPECT_FALSE(r.error().risultatiAzzerati);
 }
 
@@ -388,6 +388,6 @@ TEST(SeaPareteDoppia, InvalidInputsGiveAnErrorAndNoResult) {
         c.guasta(in);
         const auto r = CalcolaPareteSEA(in);
         ASSERT_FALSE(r.has_value()) << c.nome;
-        EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido) << c.nome;
+        EXPECT_EQ(r.error().causa, ErroreSEA::Causa::DatoNonValido) << c.nome;
     }
 }

@@ -195,7 +195,7 @@ TEST(SeaControparete, GenericInputErrorsComeInOneList) {
     in.SpessoreIntercSEA = 0;
     r = CalcolaControparete(in);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido);
+    EXPECT_EQ(r.error().causa, ErroreSEA::Causa::DatoNonValido);
 }
 
 TEST(SeaControparete, FramedLiningOnConcrete) {
@@ -364,18 +364,18 @@ TEST(SeaControparete, SeaInvalidInputsGiveAnErrorAndNoResult) {
     in.rivestimento.righe = 0;
     auto r = CalcolaControparete(in);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido);
+    EXPECT_EQ(r.error().causa, ErroreSEA::Causa::DatoNonValido);
     EXPECT_TRUE(r.error().risultatiAzzerati);
     in = ossatura();
     in.Text8 = -1;
     r = CalcolaControparete(in);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido);
+    EXPECT_EQ(r.error().causa, ErroreSEA::Causa::DatoNonValido);
     in = ossatura();
     in.rivestimento.strati[0].ModuloYoung = 0;
     r = CalcolaControparete(in);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido);
+    EXPECT_EQ(r.error().causa, ErroreSEA::Causa::DatoNonValido);
 }
 
 TEST(SeaControparete, ModelKeys) {

@@ -175,7 +175,7 @@ TEST(SeaPareteSingola, InvalidInputsGiveAnErrorAndNoResult) {
         c.guasta(in);
         const auto r = CalcolaPareteSEASingola(in);
         ASSERT_FALSE(r.has_value()) << c.nome;
-        EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido) << c.nome;
+        EXPECT_EQ(r.error().causa, ErroreSEA::Causa::DatoNonValido) << c.nome;
         EXPECT_FALSE(r.error().dettaglio.empty()) << c.nome;
     }
     // A negative width is read as its absolute value.
@@ -195,7 +195,7 @@ TEST(SeaPareteSingola, LayerValuesBeyondPhysicalBoundsStopWithTheCalculationErro
         in.foglia.strati[0] = s;
         const auto r = CalcolaPareteSEASingola(in);
         ASSERT_FALSE(r.has_value()) << s.Spessore << " " << s.Densita << " " << s.ModuloYoung;
-        EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido) << r.error().dettaglio;
+        EXPECT_EQ(r.error().causa, ErroreSEA::Causa::DatoNonValido) << r.error().dettaglio;
     }
     // A damping layer is held to the same bounds.
     auto in = muro(1);
@@ -203,5 +203,5 @@ TEST(SeaPareteSingola, LayerValuesBeyondPhysicalBoundsStopWithTheCalculationErro
     in.foglia.smorzanti[0] = StratoSEA{0.00001, 1200, 0.5, 0.3, 0.3};
     const auto r = CalcolaPareteSEASingola(in);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error().tipo, ErroreSEA::Tipo::DatoNonValido);
+    EXPECT_EQ(r.error().causa, ErroreSEA::Causa::DatoNonValido);
 }

@@ -37,12 +37,10 @@ struct LettoreFinto {
             std::vector<DbResult> out;
             for (const QString& t : nomi) {
                 ++chiamate[t];
-                DbResult r;
                 if (auto it = tabelle.find(t); it != tabelle.end())
-                    r.table = it->second;
+                    out.push_back(it->second);
                 else
-                    r.error = QStringLiteral("no such table: ") + t;
-                out.push_back(std::move(r));
+                    out.push_back(std::unexpected(QStringLiteral("no such table: ") + t));
             }
             return out;
         };
@@ -139,8 +137,8 @@ TEST(MaterialCatalogue, TheFileReaderReportsAMissingFileAndAFileThatIsNoDatabase
     const auto r1 = materiali::lettoreDatabase(assente)({QStringLiteral("Modulo_A1"), QStringLiteral("Modulo_A2")});
     ASSERT_EQ(r1.size(), 2u);
     for (const auto& r : r1) {
-        EXPECT_FALSE(r.table);
-        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_FALSE(r);
+        EXPECT_FALSE(r.error().isEmpty());
     }
     const QString testo = dir.filePath(QStringLiteral("Testo.db"));
     QFile f(testo);

@@ -7,6 +7,7 @@
 // std::expected<result, ErroreModello>. The window gathers the inputs, calls
 // the model, and publishes what comes back (or shows the error's message).
 
+#include "acoustics/errore.h"
 #include "vorn/models/rating.h"
 #include "vorn/models/spectrum.h"
 
@@ -24,15 +25,10 @@ inline constexpr int kMessaggioErroreCalcolo = 230;  // "ZUMAROpro", critical ic
 inline constexpr int kMessaggioAreaComponenti = 256; // components fill the wall, critical icon
 inline constexpr int kMessaggioBandaMancante = 257;  // then 258 and 259, exclamation icon
 
-// Why a model gave no result. `messaggio` is the row of the message table the
-// window shows (title "ZUMAROpro"); `dettaglio` names the offending input for
-// the developer and the log, and may follow the message in the box.
-struct ErroreModello {
-    enum class Icona { Critica, Esclamazione };
-    int messaggio = kMessaggioErroreCalcolo;
-    Icona icona = Icona::Critica;
-    std::string dettaglio;
-};
+// Why a model gave no result: the suite's one calculation error. `messaggio`
+// is the row the window shows (title "ZUMAROpro"); `dettaglio` names the
+// offending input for the developer and the log, and may follow the message.
+using ErroreModello = acoustics::Errore;
 
 // Material of one structural row as the material database stores it.
 struct StratoMateriale {

@@ -7,18 +7,6 @@
 
 namespace vorn::models {
 
-std::string ComponiTesto(const std::vector<ParteTesto>& parti,
-                         const std::function<std::string(int)>& messaggi) {
-    std::string testo;
-    for (const ParteTesto& parte : parti) {
-        if (const auto* riga = std::get_if<RigaMessaggio>(&parte))
-            testo += messaggi(riga->numero);
-        else
-            testo += std::get<std::string>(parte);
-    }
-    return testo;
-}
-
 std::expected<double, ErroreSEA> SpessoreStratiIntercSEA(const IntercapedineSEA& cav) {
     std::int32_t somma = 0;
     bool mancante = false;
@@ -60,21 +48,22 @@ namespace sea_detail {
 
 ErroreSEA datoNonValido(std::string dettaglio) {
     ErroreSEA e;
-    e.tipo = ErroreSEA::Tipo::DatoNonValido;
+    e.messaggio = kMessaggioErroreCalcolo;
+    e.causa = ErroreSEA::Causa::DatoNonValido;
     e.dettaglio = std::move(dettaglio);
     return e;
 }
 
 ErroreSEA erroreNumerico(std::string dettaglio) {
     ErroreSEA e;
-    e.tipo = ErroreSEA::Tipo::ErroreNumerico;
+    e.messaggio = kMessaggioErroreCalcolo;
+    e.causa = ErroreSEA::Causa::ErroreNumerico;
     e.dettaglio = std::move(dettaglio);
     return e;
 }
 
 ErroreSEA messaggio(std::vector<ParteTesto> testo) {
     ErroreSEA e;
-    e.tipo = ErroreSEA::Tipo::Messaggio;
     e.testo = std::move(testo);
     return e;
 }

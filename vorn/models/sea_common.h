@@ -59,37 +59,20 @@ struct IntercapedineSEA {
     std::array<std::string, 3> nomeFibra{};               // text of ComboMatFibraIntercSEA(j)
 };
 
-// A row of the message table, by its 1-based number.
-struct RigaMessaggio {
-    int numero = 0;
-    friend bool operator==(const RigaMessaggio&, const RigaMessaggio&) = default;
-};
-// A message text is built from rows of the message table and literal texts.
-using ParteTesto = std::variant<RigaMessaggio, std::string>;
+using acoustics::ComponiTesto;
+using acoustics::ParteTesto;
+using acoustics::RigaMessaggio;
 
-// Why a model gave no result. DatoNonValido and ErroreNumerico are shown as
-// the calculation error of the other models (kMessaggioErroreCalcolo, then
-// `dettaglio`); the SEA models also end silently or with their own messages.
-struct ErroreSEA {
-    enum class Tipo {
-        Silenzioso,     // the run ends without a message
-        Messaggio,      // the text in `testo`, critical icon, title "ZUMAROpro"
-        DatoNonValido,  // an input is zero, negative, missing or out of range
-        ErroreNumerico, // the library met a division by zero or a log of 0
-    };
-    Tipo tipo = Tipo::Silenzioso;
-    std::vector<ParteTesto> testo;
-    std::string dettaglio; // DatoNonValido / ErroreNumerico: what was wrong
-
+// Why an SEA model gave no result: the calculation error (DatoNonValido and
+// ErroreNumerico carry kMessaggioErroreCalcolo, then `dettaglio`; a silent
+// error ends the run without a message; `testo` is the models' own message),
+// with what the run had already written when it stopped.
+struct ErroreSEA : acoustics::Errore {
     // The cavity depth written back before the failure (it stays in the box).
     std::optional<double> SpessoreIntercSEA;
     // The layer totals ran before the failure, so earlier results are cleared.
     bool risultatiAzzerati = false;
 };
-
-// Joins the parts of a message, taking rows from `messaggi`.
-[[nodiscard]] std::string ComponiTesto(const std::vector<ParteTesto>& parti,
-                                       const std::function<std::string(int)>& messaggi);
 
 // What an SEA wall publishes.
 struct RisultatoPareteSEA {

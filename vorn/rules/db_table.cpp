@@ -26,7 +26,7 @@ std::vector<DbResult> readTables(const QString& databasePath, const QStringList&
         db.emplace(dao::Database::open(databasePath, dao::OpenMode::ReadOnly));
     } catch (const dao::DaoError& e) {
         for (DbResult& r : results)
-            r.error = e.text();
+            r = std::unexpected(e.text());
         return results;
     }
     for (qsizetype k = 0; k < tableNames.size(); ++k) {
@@ -42,9 +42,9 @@ std::vector<DbResult> readTables(const QString& databasePath, const QStringList&
                     row[table.columns[i]] = values[i];
                 table.rows.push_back(std::move(row));
             }
-            result.table = std::move(table);
+            result = std::move(table);
         } catch (const dao::DaoError& e) {
-            result.error = e.text();
+            result = std::unexpected(e.text());
         }
     }
     return results;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <expected>
 #include <map>
 #include <optional>
 #include <vector>
@@ -21,11 +22,9 @@ struct DbTable {
     [[nodiscard]] const DbRecord* seek(const QString& keyColumn, const QString& key) const;
 };
 
-// Reads a whole table; an error text when the file or the table cannot be read.
-struct DbResult {
-    std::optional<DbTable> table;
-    QString error;
-};
+// A whole table read, or the error text (file and table named) when the file
+// or the table cannot be read. Every caller reports the error or says why not.
+using DbResult = std::expected<DbTable, QString>;
 
 // Reads a whole table of the database file at `databasePath`.
 [[nodiscard]] DbResult readTable(const QString& databasePath, const QString& tableName);

@@ -50,7 +50,9 @@ std::expected<void, QString> CatalogoMateriali::leggiTutte() {
         return std::unexpected(QStringLiteral("no material database"));
     letture_ += static_cast<int>(mancanti.size());
     std::vector<services::DbResult> r = lettore_(nomi);
-    r.resize(mancanti.size());
+    // A reader that gives fewer results than asked leaves the rest unread.
+    while (r.size() < mancanti.size())
+        r.push_back(std::unexpected(QString()));
     std::optional<QString> errore;
     for (std::size_t k = 0; k < mancanti.size(); ++k)
         if (auto t = tieni(mancanti[k], std::move(r[k])); !t && !errore)
@@ -65,15 +67,16 @@ std::expected<const services::DbTable*, QString> CatalogoMateriali::rileggi(Fami
         return std::unexpected(QStringLiteral("no material database"));
     ++letture_;
     std::vector<services::DbResult> r = lettore_({materiali::tabella(f)});
-    r.resize(1);
+    if (r.empty())
+        return std::unexpected(materiali::tabella(f));
     return tieni(f, std::move(r.front()));
 }
 
 std::expected<const services::DbTable*, QString> CatalogoMateriali::tieni(Famiglia f, services::DbResult r) {
-    if (!r.table)
-        return std::unexpected(r.error.isEmpty() ? materiali::tabella(f) : r.error);
+    if (!r)
+        return std::unexpected(r.error().isEmpty() ? materiali::tabella(f) : r.error());
     auto& t = tabelle_[indice(f)];
-    t = std::move(*r.table);
+    t = std::move(*r);
     return &*t;
 }
 

@@ -13,7 +13,7 @@ namespace vorn::window::materiali {
 
 enum class Esito { Fatto, Duplicato, NonTrovato, Errore };
 
-struct EsitoDb {
+struct [[nodiscard]] EsitoDb {
     Esito esito = Esito::Errore;
     QString errore; // the database's reason, for Esito::Errore
 };
@@ -27,7 +27,7 @@ struct EsitoDb {
 // Deletes the record named `nome`; NonTrovato (nothing deleted) when it is not there.
 [[nodiscard]] EsitoDb cancellaMateriale(const QString& percorso, Famiglia f, const QString& nome);
 
-struct Lettura {
+struct [[nodiscard]] Lettura {
     std::optional<DbRecord> record; // nothing when the name is not there
     QString errore;                 // set when the file or the table could not be read
 };

@@ -2,6 +2,7 @@
 // plain struct, checks them, calls the pure model and publishes the result.
 
 #include "vorn/window/form1.h"
+#include "vorn/window/errore_calcolo.h"
 #include "vorn/rules/layer_rules.h"
 #include "vorn/rules/relation_checks.h"
 
@@ -316,20 +317,6 @@ void Form1::CalcolaPareteLeggeraDoppia() {
 }
 
 namespace {
-// The SEA models' failures: silent, their own message, or the calculation error.
-bool erroreSEA(Form1& f, const models::ErroreSEA& e) {
-    using T = models::ErroreSEA::Tipo;
-    if (e.tipo == T::Silenzioso)
-        return true;
-    if (e.tipo == T::Messaggio) {
-        ui::msgCritical(QString::fromStdString(models::ComponiTesto(
-                            e.testo, [&f](int n) { return f.st.Messaggi(n).toStdString(); })),
-                        &f);
-        return true;
-    }
-    return false;
-}
-
 models::RisultatoElemento comeElemento(const models::RisultatoPareteSEA& r) {
     models::RisultatoElemento e;
     e.RisultatoAccettato = true;
@@ -350,8 +337,7 @@ void Form1::CalcolaPareteSEASingola() {
     in.foglia = fogliaSEA(*this, 1);
     const auto r = models::CalcolaPareteSEASingola(in);
     if (!r) {
-        if (!erroreSEA(*this, r.error()))
-            erroreCalcolo();
+        MostraErrore(r.error(), st.Messaggi, this);
         return;
     }
     registraElemento(st.ris, valori(*r));
@@ -379,8 +365,7 @@ void Form1::CalcolaPareteSEA() {
     if (r || r.error().risultatiAzzerati)
         calcolo_spessore();
     if (!r) {
-        if (!erroreSEA(*this, r.error()))
-            erroreCalcolo();
+        MostraErrore(r.error(), st.Messaggi, this);
         return;
     }
     registraElemento(st.ris, valori(*r));
@@ -487,20 +472,7 @@ void Form1::CalcolaPareteComposta() {
 
     const auto r = models::CalcolaPareteComposta(d);
     if (!r) {
-        const auto& e = r.error();
-        if (e.messaggio == models::kMessaggioErroreCalcolo) {
-            erroreCalcolo();
-            return;
-        }
-        QString testo = st.Messaggi(e.messaggio);
-        if (e.messaggio == models::kMessaggioBandaMancante) {
-            const QString crlf = QStringLiteral("\r\n");
-            testo += u':' + crlf + st.Messaggi(258) + u'.' + crlf + st.Messaggi(259);
-        }
-        ui::msgBox(testo, ui::MsgButtons::OkOnly,
-                   e.icona == models::ErroreModello::Icona::Critica ? ui::MsgIcon::Critical
-                                                                    : ui::MsgIcon::Exclamation,
-                   ui::kProductTitle, this);
+        MostraErrore(r.error(), st.Messaggi, this);
         return;
     }
     ValoriElemento v;
@@ -571,9 +543,7 @@ void Form1::CalcolaControparete() {
     if (r || r.error().risultatiAzzerati)
         calcolo_spessore();
     if (!r) {
-        const auto& e = r.error();
-        if (!erroreSEA(*this, e))
-            erroreCalcolo(QString::fromStdString(e.dettaglio));
+        MostraErrore(r.error(), st.Messaggi, this, true);
         return;
     }
     auto& ris = st.ris;

@@ -289,8 +289,10 @@ void Form1::CaricaDatabase() {
 
     // Stored elements, for the base element and the components.
     const DbResult stored = readTable(PercorsoTeorico(), QStringLiteral("Potere_fonoisolante"));
-    if (stored.table)
-        for (const auto& rec : stored.table->rows) {
+    if (!stored)
+        showCritical(stored.error());
+    if (stored)
+        for (const auto& rec : stored->rows) {
             const auto name = textField(rec, col::Nome);
             if (!name)
                 continue;

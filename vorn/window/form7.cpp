@@ -112,18 +112,18 @@ void Form7::caricaGriglia() {
     Text2->clear();
     const services::DbResult r =
         services::readTable(services::PercorsoTeorico(), rules::storedTableName(shownTable()));
-    if (!r.table) {
-        ui::msgCritical(r.error, this);
+    if (!r) {
+        ui::msgCritical(r.error(), this);
         return;
     }
-    const QStringList columns = rules::gridColumns(r.table->columns);
+    const QStringList columns = rules::gridColumns(r->columns);
     DBGrid1->setColumnCount(static_cast<int>(columns.size()));
     DBGrid1->setHorizontalHeaderLabels(columns);
-    DBGrid1->setRowCount(static_cast<int>(r.table->rows.size()));
+    DBGrid1->setRowCount(static_cast<int>(r->rows.size()));
     for (int row = 0; row < DBGrid1->rowCount(); ++row)
         for (int col = 0; col < columns.size(); ++col)
             DBGrid1->setItem(row, col,
-                             new QTableWidgetItem(rules::fieldText(r.table->rows[static_cast<std::size_t>(row)],
+                             new QTableWidgetItem(rules::fieldText(r->rows[static_cast<std::size_t>(row)],
                                                                    columns[col])));
     if (columns.contains(QStringLiteral("Descrizione")))
         DBGrid1->setColumnWidth(1, ui::twipsToPixels(3600));
@@ -176,12 +176,12 @@ void Form7::Copia_Click() {
     const QString name = Text2->text();
     const services::DbResult r =
         services::readTable(services::PercorsoTeorico(), rules::storedTableName(shownTable()));
-    if (!r.table) {
-        ui::msgCritical(r.error, this);
+    if (!r) {
+        ui::msgCritical(r.error(), this);
         return;
     }
     // Exact name, as the window shows it; an empty table or an unknown name leaves the clipboard as it was.
-    for (const auto& row : r.table->rows)
+    for (const auto& row : r->rows)
         if (rules::fieldText(row, QStringLiteral("Nome")) == name && !name.isEmpty()) {
             QClipboard* cb = QGuiApplication::clipboard();
             cb->clear();

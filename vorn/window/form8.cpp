@@ -257,19 +257,19 @@ void Form8::caricaElenco(bool lab) {
         return;
     const services::DbResult r = services::readTable(
         rules::choicePath(ZumaroCommonModule::PercorsoDatabases(), m.scelta), m.scelta.table);
-    if (!r.table) {
-        ui::msgCritical(r.error, this);
+    if (!r) {
+        ui::msgCritical(r.error(), this);
         return;
     }
     riempimento_ = true;
-    if (r.table->rows.empty()) {
+    if (r->rows.empty()) {
         m.text->clear();
         m.combo->clear();
         riempimento_ = false;
         return;
     }
     const QString tutti = f_.st.Messaggi(367);
-    const rules::RecordList l = rules::recordList(*r.table, tutti);
+    const rules::RecordList l = rules::recordList(*r, tutti);
     m.text->setPlainText(l.firstDescription);
     m.list->addItems(rules::sortedIgnoringCase(l.names));
     const bool aereo = rules::isAirborneType(tipo);
@@ -286,13 +286,13 @@ void Form8::filtro(bool lab) {
     m.list->clear();
     const services::DbResult r = services::readTable(
         rules::choicePath(ZumaroCommonModule::PercorsoDatabases(), m.scelta), m.scelta.table);
-    if (!r.table) {
-        ui::msgCritical(r.error, this);
+    if (!r) {
+        ui::msgCritical(r.error(), this);
         return;
     }
     const QString tutti = f_.st.Messaggi(367);
-    m.text->setPlainText(rules::recordList(*r.table, tutti).firstDescription);
-    m.list->addItems(rules::sortedIgnoringCase(rules::filterNames(*r.table, m.combo->currentText(), tutti)));
+    m.text->setPlainText(rules::recordList(*r, tutti).firstDescription);
+    m.list->addItems(rules::sortedIgnoringCase(rules::filterNames(*r, m.combo->currentText(), tutti)));
 }
 
 void Form8::listClick(bool lab) {
@@ -303,11 +303,11 @@ void Form8::listClick(bool lab) {
         return;
     const services::DbResult r = services::readTable(
         rules::choicePath(ZumaroCommonModule::PercorsoDatabases(), m.scelta), m.scelta.table);
-    const services::DbRecord* rec = r.table ? rules::findRecord(*r.table, nome) : nullptr;
+    const services::DbRecord* rec = r ? rules::findRecord(*r, nome) : nullptr;
     if (!rec) {
         // A name the table does not hold: the comparison is off and no name is reported.
-        if (!r.table)
-            ui::msgCritical(r.error, this);
+        if (!r)
+            ui::msgCritical(r.error(), this);
         if (m.check->isChecked())
             m.check->setChecked(false); // its handler redraws and clears the name
         else

@@ -249,12 +249,12 @@ void Form9::CaricaElenco() {
     for (int i = 3; i <= 5; ++i)
         Label33[static_cast<std::size_t>(i)]->setText(caption);
     const services::DbResult r = services::readTable(percorso(), scelta_.table);
-    if (!r.table) {
+    if (!r) {
         riempimento_ = false;
-        ui::msgCritical(r.error, this);
+        ui::msgCritical(r.error(), this);
         return;
     }
-    const rules::RecordList l = rules::recordList(*r.table, f_.st.Messaggi(367));
+    const rules::RecordList l = rules::recordList(*r, f_.st.Messaggi(367));
     List1->addItems(rules::sortedIgnoringCase(l.names));
     Combo1->addItems(l.keywords);
     Combo1->setCurrentIndex(0);
@@ -270,11 +270,11 @@ void Form9::Combo1_Click() {
         delete form10_.data();
     svuotaRecord();
     const services::DbResult r = services::readTable(percorso(), scelta_.table);
-    if (!r.table) {
-        ui::msgCritical(r.error, this);
+    if (!r) {
+        ui::msgCritical(r.error(), this);
         return;
     }
-    List1->addItems(rules::sortedIgnoringCase(rules::filterNames(*r.table, Combo1->currentText(), f_.st.Messaggi(367))));
+    List1->addItems(rules::sortedIgnoringCase(rules::filterNames(*r, Combo1->currentText(), f_.st.Messaggi(367))));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }
@@ -301,11 +301,11 @@ void Form9::List1_Click() {
     const QString nome = item->text();
     svuotaRecord();
     const services::DbResult r = services::readTable(percorso(), scelta_.table);
-    if (!r.table) {
-        ui::msgCritical(r.error, this);
+    if (!r) {
+        ui::msgCritical(r.error(), this);
         return;
     }
-    const services::DbRecord* rec = rules::findRecord(*r.table, nome);
+    const services::DbRecord* rec = rules::findRecord(*r, nome);
     if (!rec)
         return;
     shown_ = rules::recordView(*rec, rules::recordKind(scelta_));

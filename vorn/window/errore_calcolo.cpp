@@ -1,0 +1,26 @@
+#include "vorn/window/errore_calcolo.h"
+
+#include "platform/ui/messagebox.h"
+
+namespace vorn::window {
+
+QString TestoErrore(const acoustics::Errore& e, const MessageTable& messaggi, bool conDettaglio) {
+    if (e.silenzioso())
+        return {};
+    QString testo = e.testo.empty() ? messaggi(e.messaggio)
+                                    : QString::fromStdString(acoustics::ComponiTesto(
+                                          e.testo, [&messaggi](int n) { return messaggi(n).toStdString(); }));
+    if (conDettaglio && !e.dettaglio.empty())
+        testo += QChar(13) + QString::fromStdString(e.dettaglio);
+    return testo;
+}
+
+void MostraErrore(const acoustics::Errore& e, const MessageTable& messaggi, QWidget* parent, bool conDettaglio) {
+    if (e.silenzioso())
+        return;
+    ui::msgBox(TestoErrore(e, messaggi, conDettaglio), ui::MsgButtons::OkOnly,
+               e.icona == acoustics::Errore::Icona::Critica ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation,
+               ui::kProductTitle, parent);
+}
+
+} // namespace vorn::window
