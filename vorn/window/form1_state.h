@@ -3,6 +3,7 @@
 
 #include "acoustics/tenuta_aria.h"
 #include "vorn/models/spectrum.h"
+#include "vorn/rules/element_kinds.h"
 #include "vorn/rules/layer_records.h"
 #include "vorn/rules/message_table.h"
 #include "vorn/window/results_state.h"
@@ -40,9 +41,13 @@ struct Form1State {
 
     LayerSets sets;
 
+    // The keys as the project file stores them; decide on the kinds below.
     QString TipoCalcoloElemento;
     QString SottotipoCalcolo;
     QString TipoStruttura;
+    [[nodiscard]] kinds::TipoCalcolo tipo() const { return kinds::tipoCalcolo(TipoCalcoloElemento); }
+    [[nodiscard]] kinds::Sottotipo sottotipo() const { return kinds::sottotipo(SottotipoCalcolo); }
+    [[nodiscard]] kinds::Struttura struttura() const { return kinds::struttura(TipoStruttura); }
     QString DestinazioneMateriale;
     QString STRING_NomePareteLab;
     QString STRING_NomePareteOpera;
