@@ -41,7 +41,7 @@ void Form1::Nuovo_modifica(int index) {
     LabelDrw[1]->clear();
     Label20->clear();
     Label48[0]->setText(st.tipo() == kinds::TipoCalcolo::Calpestio ? QStringLiteral("Ci=")
-                                                               : QStringLiteral("C="));
+                                                                   : QStringLiteral("C="));
     Label48[1]->setText(QStringLiteral("Ctr="));
     r.SpettroRisultato = {};
     r.SpettroDeltaR = {};

@@ -208,7 +208,8 @@ void Form1::Check3_Click() {
         DisegnaGrafico();
         return;
     }
-    if (!kinds::unoDi(st.sottotipo(), {kinds::Sottotipo::ControsoffittoGenerico, kinds::Sottotipo::ControplaccaggioGenerico}))
+    if (!kinds::unoDi(st.sottotipo(),
+                      {kinds::Sottotipo::ControsoffittoGenerico, kinds::Sottotipo::ControplaccaggioGenerico}))
         DisegnaGraficoControparete(3, 18);
 }
 
@@ -277,7 +278,8 @@ void Form1::CompilaTabellaRisultati() {
         aerei();
     } else if (kinds::rivestimento(tipo)) {
         aerei();
-        if (!kinds::unoDi(st.sottotipo(), {kinds::Sottotipo::ControplaccaggioGenerico, kinds::Sottotipo::ControsoffittoGenerico}))
+        if (!kinds::unoDi(st.sottotipo(), {kinds::Sottotipo::ControplaccaggioGenerico,
+                                           kinds::Sottotipo::ControsoffittoGenerico}))
             bande(3, 18);
     }
 }

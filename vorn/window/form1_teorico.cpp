@@ -225,10 +225,10 @@ void Form1::Salva_Click() {
     // Models that give single numbers publish no bands: whatever the arrays
     // still hold is not this result's.
     const auto modello = models::ModelloDaSottotipo(st.SottotipoCalcolo.toStdString());
-    const bool soloIndici =
-        (st.tipo() == kinds::TipoCalcolo::Facciata && Check2->isChecked()) ||
-        (famiglia->rivestimento && (!modello || *modello == models::ModelloControparete::ControplaccaggioGenerico ||
-                                    *modello == models::ModelloControparete::ControsoffittoGenerico));
+    const bool soloIndici = (st.tipo() == kinds::TipoCalcolo::Facciata && Check2->isChecked()) ||
+                            (famiglia->rivestimento &&
+                             (!modello || *modello == models::ModelloControparete::ControplaccaggioGenerico ||
+                              *modello == models::ModelloControparete::ControsoffittoGenerico));
     if (soloIndici) {
         v.SpettroRisultato = {};
         v.SpettroDeltaR = {};

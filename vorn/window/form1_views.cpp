@@ -38,11 +38,39 @@ bool inGruppo(kinds::Sottotipo k, std::initializer_list<kinds::Sottotipo> gruppo
     return kinds::unoDi(k, gruppo);
 }
 
-const std::initializer_list<kinds::Sottotipo> kPareteSingola{kinds::Sottotipo::PareteSingolaGenerica, kinds::Sottotipo::PareteSingolaLaterizio, kinds::Sottotipo::PareteSingolaLaterizioOstrevan, kinds::Sottotipo::PareteCartongesso, kinds::Sottotipo::PareteSingolaCalcestruzzo, kinds::Sottotipo::PareteBlocchiH, kinds::Sottotipo::BlocchiArgillaEspansa, kinds::Sottotipo::BlocchiCalcestruzzo, kinds::Sottotipo::BlocchiGesso, kinds::Sottotipo::Gasbeton};
-const std::initializer_list<kinds::Sottotipo> kVetroSingolo{kinds::Sottotipo::VetroSingoloGenerico, kinds::Sottotipo::VetroMonolitico, kinds::Sottotipo::VetroSingoloStratificato};
-const std::initializer_list<kinds::Sottotipo> kPareteDoppia{kinds::Sottotipo::PareteDoppiaGenerica, kinds::Sottotipo::PareteDoppiaLaterizio, kinds::Sottotipo::PareteDoppiaLaterizioCalvenor, kinds::Sottotipo::PareteDoppiaCalcestruzzo, kinds::Sottotipo::CartongessoOssaturaUnica, kinds::Sottotipo::CartongessoOssatureSeparate, kinds::Sottotipo::CartongessoLastraSingolaOrdituraSemplice, kinds::Sottotipo::CartongessoLastraMultiplaOrdituraSemplice, kinds::Sottotipo::CartongessoLastraMultiplaOrdituraDoppia, kinds::Sottotipo::LeggeraLineaLinea, kinds::Sottotipo::LeggeraLineaPunto, kinds::Sottotipo::LeggeraPuntoPunto, kinds::Sottotipo::LeggeraPannelliIsolati};
-const std::initializer_list<kinds::Sottotipo> kVetrocamera{kinds::Sottotipo::VetrocameraGenerico, kinds::Sottotipo::Vetrocamera, kinds::Sottotipo::Vetrocamera1Stratificata, kinds::Sottotipo::Vetrocamera2Stratificate};
-const std::initializer_list<kinds::Sottotipo> kSEADoppia{kinds::Sottotipo::LaterizioSEA, kinds::Sottotipo::CartongessoSEAPuntuale, kinds::Sottotipo::CartongessoSEALineare};
+const std::initializer_list<kinds::Sottotipo> kPareteSingola{kinds::Sottotipo::PareteSingolaGenerica,
+                                                             kinds::Sottotipo::PareteSingolaLaterizio,
+                                                             kinds::Sottotipo::PareteSingolaLaterizioOstrevan,
+                                                             kinds::Sottotipo::PareteCartongesso,
+                                                             kinds::Sottotipo::PareteSingolaCalcestruzzo,
+                                                             kinds::Sottotipo::PareteBlocchiH,
+                                                             kinds::Sottotipo::BlocchiArgillaEspansa,
+                                                             kinds::Sottotipo::BlocchiCalcestruzzo,
+                                                             kinds::Sottotipo::BlocchiGesso,
+                                                             kinds::Sottotipo::Gasbeton};
+const std::initializer_list<kinds::Sottotipo> kVetroSingolo{kinds::Sottotipo::VetroSingoloGenerico,
+                                                            kinds::Sottotipo::VetroMonolitico,
+                                                            kinds::Sottotipo::VetroSingoloStratificato};
+const std::initializer_list<kinds::Sottotipo> kPareteDoppia{
+    kinds::Sottotipo::PareteDoppiaGenerica,
+    kinds::Sottotipo::PareteDoppiaLaterizio,
+    kinds::Sottotipo::PareteDoppiaLaterizioCalvenor,
+    kinds::Sottotipo::PareteDoppiaCalcestruzzo,
+    kinds::Sottotipo::CartongessoOssaturaUnica,
+    kinds::Sottotipo::CartongessoOssatureSeparate,
+    kinds::Sottotipo::CartongessoLastraSingolaOrdituraSemplice,
+    kinds::Sottotipo::CartongessoLastraMultiplaOrdituraSemplice,
+    kinds::Sottotipo::CartongessoLastraMultiplaOrdituraDoppia,
+    kinds::Sottotipo::LeggeraLineaLinea,
+    kinds::Sottotipo::LeggeraLineaPunto,
+    kinds::Sottotipo::LeggeraPuntoPunto,
+    kinds::Sottotipo::LeggeraPannelliIsolati};
+const std::initializer_list<kinds::Sottotipo> kVetrocamera{
+    kinds::Sottotipo::VetrocameraGenerico, kinds::Sottotipo::Vetrocamera,
+    kinds::Sottotipo::Vetrocamera1Stratificata, kinds::Sottotipo::Vetrocamera2Stratificate};
+const std::initializer_list<kinds::Sottotipo> kSEADoppia{kinds::Sottotipo::LaterizioSEA,
+                                                         kinds::Sottotipo::CartongessoSEAPuntuale,
+                                                         kinds::Sottotipo::CartongessoSEALineare};
 
 } // namespace
 
