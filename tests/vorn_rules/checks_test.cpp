@@ -18,7 +18,8 @@ TEST(Catalogue, FortySevenRowsWithExactKeys) {
     ASSERT_EQ(rows.size(), 47u);
     std::set<QString> sottotipi;
     for (const auto& r : rows) {
-        EXPECT_TRUE(sottotipi.insert(QString::fromUtf8(r.SottotipoCalcolo)).second) << r.SottotipoCalcolo;
+        EXPECT_TRUE(sottotipi.insert(vorn::kinds::chiave(r.SottotipoCalcolo)).second)
+            << vorn::kinds::chiaveUtf8(r.SottotipoCalcolo);
         EXPECT_GE(r.bottone, 17);
         EXPECT_LE(r.bottone, 22);
     }
@@ -47,9 +48,9 @@ TEST(Catalogue, FortySevenRowsWithExactKeys) {
     for (const auto& c : cases) {
         const auto* r = catalogo::rigaDelMenu(QString::fromLatin1(c.menu), c.index);
         ASSERT_NE(r, nullptr) << c.menu << c.index;
-        EXPECT_STREQ(r->TipoCalcoloElemento, c.tipo);
-        EXPECT_STREQ(r->SottotipoCalcolo, c.sottotipo);
-        EXPECT_STREQ(r->TipoStruttura, c.struttura);
+        EXPECT_EQ(vorn::kinds::chiave(r->TipoCalcoloElemento), c.tipo);
+        EXPECT_EQ(vorn::kinds::chiave(r->SottotipoCalcolo), c.sottotipo);
+        EXPECT_EQ(vorn::kinds::chiave(r->TipoStruttura), c.struttura);
         EXPECT_EQ(r->bottone, c.bottone);
         EXPECT_EQ(catalogo::rigaDelSottotipo(QString::fromUtf8(c.sottotipo)), r);
     }

@@ -1,6 +1,7 @@
 #include "vorn/project/project_file.h"
 
 #include "vorn/rules/catalogue.h"
+#include "vorn/rules/element_kinds.h"
 
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
@@ -15,23 +16,25 @@ namespace vorn::progetto {
 
 namespace {
 
-const QString kGalleggiante = QStringLiteral("Solaio in laterocemento con pav. galleggiante");
 const QString kStelle = QStringLiteral("***************");
 
 // Sub-types whose absorbent fill stores a second cavity dimension (Text31).
-bool conSecondaDimensione(const QString& s) {
-    return s == u"Parete doppia in cartongesso con ossatura unica" ||
-           s == u"Parete doppia in cartongesso, lastra singola - orditura semplice" ||
-           s == u"Parete doppia in cartongesso, lastra multipla - orditura semplice" ||
-           s == u"Parete doppia in cartongesso, lastra multipla - orditura doppia";
+bool conSecondaDimensione(const QString& chiave) {
+    using enum kinds::Sottotipo;
+    return kinds::unoDi(kinds::sottotipo(chiave),
+                        {CartongessoOssaturaUnica, CartongessoLastraSingolaOrdituraSemplice,
+                         CartongessoLastraMultiplaOrdituraSemplice, CartongessoLastraMultiplaOrdituraDoppia});
 }
 // Sub-types that show Text31 without a line of their own for it: it goes in
 // the first closing line of the wall section, which older readers never read.
-bool conText31InCoda(const QString& s) {
-    return s == u"Parete doppia in laterizio calvenor" || s == u"Parete doppia in cartongesso con ossature separate";
+bool conText31InCoda(const QString& chiave) {
+    using enum kinds::Sottotipo;
+    return kinds::unoDi(kinds::sottotipo(chiave),
+                        {PareteDoppiaLaterizioCalvenor, CartongessoOssatureSeparate});
 }
-bool cartongessoSEA(const QString& s) {
-    return s == u"Cartongesso SEA lineare" || s == u"Cartongesso SEA puntuale";
+bool cartongessoSEA(const QString& chiave) {
+    using enum kinds::Sottotipo;
+    return kinds::unoDi(kinds::sottotipo(chiave), {CartongessoSEALineare, CartongessoSEAPuntuale});
 }
 
 QString trimBlanks(const QString& s, bool left = true, bool right = true) {
@@ -244,9 +247,9 @@ void scriviSolaio(Scrittore& w, const Progetto& p) {
 }
 
 void scriviRivestimento(Scrittore& w, const Progetto& p) {
-    if (p.SottotipoCalcolo == u"Controplaccaggio ossatura")
+    if (kinds::sottotipo(p.SottotipoCalcolo) == kinds::Sottotipo::ControplaccaggioOssatura)
         w.testo(p.Text8.value_or(QString()));
-    else if (p.SottotipoCalcolo == u"Controsoffitto SEA")
+    else if (kinds::sottotipo(p.SottotipoCalcolo) == kinds::Sottotipo::ControsoffittoSEA)
         w.intero(p.tipoAppendino.value_or(0));
     w.testo(QStringLiteral("PARTE_OPACA"));
     QString descr = p.base.Text11;
@@ -613,9 +616,9 @@ void leggiSea(Lettore& in, Progetto& p, const QString& sottotipo) {
 }
 
 void leggiRivestimento(Lettore& in, Progetto& p, const QString& sottotipo) {
-    if (sottotipo == u"Controplaccaggio ossatura")
+    if (kinds::sottotipo(sottotipo) == kinds::Sottotipo::ControplaccaggioOssatura)
         p.Text8 = in.testo();
-    else if (sottotipo == u"Controsoffitto SEA")
+    else if (kinds::sottotipo(sottotipo) == kinds::Sottotipo::ControsoffittoSEA)
         p.tipoAppendino = in.interoTra(0, 2);
     in.salta();
     leggiBase(in, p.base, false);
@@ -711,20 +714,23 @@ std::optional<int> versioneFile(const QString& primaRiga) {
     return *i;
 }
 
-Famiglia famiglia(const QString& t, const QString& sottotipo) {
-    if (t == u"SINGOLA")
+Famiglia famiglia(const QString& chiave, const QString& sottotipo) {
+    const auto t = kinds::tipoCalcolo(chiave);
+    if (t == kinds::TipoCalcolo::Singola)
         return Famiglia::Singola;
-    if (t == u"SEA SINGOLO")
+    if (t == kinds::TipoCalcolo::SeaSingolo)
         return Famiglia::SeaSingolo;
-    if (t == u"SEA")
+    if (t == kinds::TipoCalcolo::Sea)
         return Famiglia::Sea;
-    if (t == u"DOPPIA" || t == u"SHARP")
-        return sottotipo == kGalleggiante ? Famiglia::Solaio : Famiglia::Doppia;
-    if (t == u"CALPESTIO")
+    if (t == kinds::TipoCalcolo::Doppia || t == kinds::TipoCalcolo::Sharp)
+        return kinds::sottotipo(sottotipo) == kinds::Sottotipo::SolaioLaterocementoGalleggiante
+                   ? Famiglia::Solaio
+                   : Famiglia::Doppia;
+    if (t == kinds::TipoCalcolo::Calpestio)
         return Famiglia::Solaio;
-    if (t == u"FACCIATA")
+    if (t == kinds::TipoCalcolo::Facciata)
         return Famiglia::Composta;
-    if (t == u"CONTROPLACCAGGIO" || t == u"CONTROSOFFITTO")
+    if (t == kinds::TipoCalcolo::Controplaccaggio || t == kinds::TipoCalcolo::Controsoffitto)
         return Famiglia::Rivestimento;
     return Famiglia::Nessuna;
 }
@@ -738,7 +744,7 @@ std::optional<Restauro> restauroDelSottotipo(const QString& sottotipo) {
 
 QString chiaveSezione(const Progetto& p) {
     if (const auto* r = window::catalogo::rigaDelSottotipo(p.SottotipoCalcolo))
-        return QString::fromUtf8(r->TipoCalcoloElemento);
+        return kinds::chiave(r->TipoCalcoloElemento);
     return p.TipoCalcoloElemento;
 }
 

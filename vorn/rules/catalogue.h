@@ -1,8 +1,9 @@
 #pragma once
 // The element type catalogue: every row of the calculation menu with the three
 // keys it sets, its two theory-applied labels and the structure-kind button it
-// presses. The keys are stored in project files and compared exactly.
+// presses. The keys are typed; their stored text is in element_kinds.
 
+#include "vorn/rules/element_kinds.h"
 #include "vorn/rules/message_table.h"
 
 #include <QString>
@@ -23,9 +24,9 @@ struct TestoEtichetta {
 struct RigaCatalogo {
     const char* menu; // menu item, or control array name
     int indice;       // index in the control array; -1 for a single item
-    const char* TipoCalcoloElemento;
-    const char* SottotipoCalcolo;
-    const char* TipoStruttura;
+    kinds::TipoCalcolo TipoCalcoloElemento;
+    kinds::Sottotipo SottotipoCalcolo;
+    kinds::Struttura TipoStruttura;
     TestoEtichetta teoria; // LabelTeoriaApplicata(1)
     TestoEtichetta tipo;   // LabelTeoriaApplicata(0)
     int bottone;           // structure-kind button of Toolbar1, 17..22

@@ -124,17 +124,16 @@ RecordKind recordKind(const DatabaseChoice& c) {
     return RecordKind::Wall;
 }
 
-bool isAirborneType(const QString& t) {
-    for (const char* k : {"SINGOLA", "DOPPIA", "FACCIATA", "SHARP", "SEA", "SEA SINGOLO", "CONTROPLACCAGGIO",
-                          "CONTROSOFFITTO"})
-        if (t == QLatin1String(k))
-            return true;
-    return false;
+bool isAirborneType(kinds::TipoCalcolo t) {
+    return kinds::pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || kinds::rivestimento(t);
 }
 
-bool isLiningType(const QString& t) { return t == u"CONTROPLACCAGGIO" || t == u"CONTROSOFFITTO"; }
+bool isLiningType(kinds::TipoCalcolo t) {
+    return kinds::rivestimento(t);
+}
 
-ComparisonTrees comparisonTrees(const QString& tipo, const MessageTable& m, const FolderLister& list) {
+ComparisonTrees comparisonTrees(const QString& chiave, const MessageTable& m, const FolderLister& list) {
+    const auto tipo = kinds::tipoCalcolo(chiave);
     ComparisonTrees t;
     const QString personal = QStringLiteral("personalizzato");
     const QString calculated = QStringLiteral("teorico");
@@ -146,7 +145,7 @@ ComparisonTrees comparisonTrees(const QString& tipo, const MessageTable& m, cons
         t.laboratory.push_back(collection(m(286), m(382), "Infissi", list));
         t.inSitu.push_back({personal, m(379), {table(QStringLiteral("R'w"), kPersonal, "Rw_in_opera")}});
         t.inSitu.push_back(collection(QStringLiteral("R'w"), m(383), "Dati in opera_Rw", list));
-    } else if (tipo == u"CALPESTIO") {
+    } else if (tipo == kinds::TipoCalcolo::Calpestio) {
         t.laboratory.push_back({personal, m(379),
                                 {table(QStringLiteral("Lnw"), kPersonal, "Lnw_laboratorio"),
                                  table(QStringLiteral("DLw"), kPersonal, "DLw_laboratorio")}});
@@ -267,10 +266,11 @@ ComponentPick componentPick(RecordKind kind, const std::optional<QString>& area)
     return {area.value_or(QString()), true, true, true, QStringLiteral("Rw (dB)"), QStringLiteral("Ri [dB]")};
 }
 
-ComparisonCase comparisonCase(const QString& tipo, bool laboratory, const DatabaseChoice& c) {
+ComparisonCase comparisonCase(const QString& chiave, bool laboratory, const DatabaseChoice& c) {
+    const auto tipo = kinds::tipoCalcolo(chiave);
     if (isAirborneType(tipo))
         return ComparisonCase::Airborne;
-    if (tipo != u"CALPESTIO")
+    if (tipo != kinds::TipoCalcolo::Calpestio)
         return ComparisonCase::None;
     if (laboratory && (c.table == u"DLw_laboratorio" || c.folder == u"Strati aggiuntivi orizzontali (DLw)"))
         return ComparisonCase::Covering;

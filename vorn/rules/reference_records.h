@@ -6,6 +6,7 @@
 
 #include "vorn/models/spectrum.h"
 #include "vorn/rules/db_table.h"
+#include "vorn/rules/element_kinds.h"
 #include "vorn/rules/message_table.h"
 
 #include <QString>
@@ -64,8 +65,8 @@ enum class RecordKind { Wall, SmallElement, Floor };
 
 // ---- the comparison window ----
 
-[[nodiscard]] bool isAirborneType(const QString& tipo);
-[[nodiscard]] bool isLiningType(const QString& tipo);
+[[nodiscard]] bool isAirborneType(kinds::TipoCalcolo tipo);
+[[nodiscard]] bool isLiningType(kinds::TipoCalcolo tipo);
 // The laboratory and in-situ trees for a calculation type (both empty for any other type).
 struct ComparisonTrees {
     std::vector<TreeRoot> laboratory, inSitu;

@@ -1,6 +1,7 @@
 #include "vorn/rules/relation_checks.h"
 
 #include "vorn/models/floating_floor.h"
+#include "vorn/rules/element_kinds.h"
 
 #include <cmath>
 #include <limits>
@@ -44,7 +45,7 @@ struct Limite {
 
 // Relation a·lg(mass) + b, plus the cavity terms some double walls add.
 struct Relazione {
-    std::u16string_view sottotipo;
+    kinds::Sottotipo sottotipo;
     Grandezza massa; // MassaElemento or MassaLastre
     double a;
     double b;
@@ -71,44 +72,113 @@ std::vector<Limite> piu(std::vector<Limite> l, Limite extra) {
 using G = Grandezza;
 const std::vector<Relazione>& relazioni() {
     static const std::vector<Relazione> t{
-        {u"Parete singola in laterizio", G::MassaElemento, 16, 7, {{G::MassaElemento, 80, 400, 195}}},
-        {u"Parete singola in laterizio Ostrevan", G::MassaElemento, 18.1, 2.9, {{G::MassaElemento, 80, 500, 200}}},
-        {u"Parete in cartongesso", G::MassaElemento, 13.3, 12, {{G::MassaElemento, -inf, 150, 196}}},
-        {u"Parete singola in calcestruzzo", G::MassaElemento, 26, -11, kTreCondizioni},
-        {u"Parete blocchi ad H", G::MassaElemento, 28.4, -19.3, {{G::MassaElemento, 300, 500, 201}}},
-        {u"Blocchi in argilla espansa", G::MassaElemento, 27.4, -14.5, kTreCondizioni},
-        {u"Blocchi in calcestruzzo", G::MassaElemento, 25.1, -7,
+        {kinds::Sottotipo::PareteSingolaLaterizio,
+         G::MassaElemento,
+         16,
+         7,
+         {{G::MassaElemento, 80, 400, 195}}},
+        {kinds::Sottotipo::PareteSingolaLaterizioOstrevan,
+         G::MassaElemento,
+         18.1,
+         2.9,
+         {{G::MassaElemento, 80, 500, 200}}},
+        {kinds::Sottotipo::PareteCartongesso,
+         G::MassaElemento,
+         13.3,
+         12,
+         {{G::MassaElemento, -inf, 150, 196}}},
+        {kinds::Sottotipo::PareteSingolaCalcestruzzo, G::MassaElemento, 26, -11, kTreCondizioni},
+        {kinds::Sottotipo::PareteBlocchiH,
+         G::MassaElemento,
+         28.4,
+         -19.3,
+         {{G::MassaElemento, 300, 500, 201}}},
+        {kinds::Sottotipo::BlocchiArgillaEspansa, G::MassaElemento, 27.4, -14.5, kTreCondizioni},
+        {kinds::Sottotipo::BlocchiCalcestruzzo,
+         G::MassaElemento,
+         25.1,
+         -7,
          {{G::MassaElemento, 60, 200, 202}, {G::Spessore, 0.08f, 0.33f, 203}}},
-        {u"Blocchi in gesso", G::MassaElemento, 21.4, -2,
+        {kinds::Sottotipo::BlocchiGesso,
+         G::MassaElemento,
+         21.4,
+         -2,
          {{G::MassaElemento, 70, 110, 204}, {G::Spessore, 0.08f, 0.10f, 205}}},
-        {u"Gasbeton", G::MassaElemento, 21.5, 2.6, {{G::MassaElemento, 70, 150, 206}}},
-        {u"Solaio in laterocemento", G::MassaElemento, 23, -8, {{G::MassaElemento, 250, 500, 191}}},
-        {u"Parete doppia in laterizio", G::MassaLastre, 16, 10,
+        {kinds::Sottotipo::Gasbeton, G::MassaElemento, 21.5, 2.6, {{G::MassaElemento, 70, 150, 206}}},
+        {kinds::Sottotipo::SolaioLaterocemento,
+         G::MassaElemento,
+         23,
+         -8,
+         {{G::MassaElemento, 250, 500, 191}}},
+        {kinds::Sottotipo::PareteDoppiaLaterizio,
+         G::MassaLastre,
+         16,
+         10,
          {{G::MassaLastre, 80, 400, 207}, {G::Intercapedine, 5, inf, 208}, {G::OpzioneCavita, 1, 1, 209}}},
-        {u"Parete doppia in laterizio calvenor", G::MassaLastre, 23.7, -9.5,
-         {{G::MassaLastre, 80, 400, 207}, {G::Intercapedine, 5, inf, 212}}, 0, 0, 0, 6.2},
-        {u"Parete doppia in cartongesso con ossatura unica", G::MassaLastre, 20, 5, kOssatura, 10, 0, 1},
-        {u"Parete doppia in cartongesso con ossature separate", G::MassaLastre, 20, 10, kOssatura, 10, 0, 1},
-        {u"Parete doppia in cartongesso, lastra singola - orditura semplice", G::MassaLastre, 14, 11, {}, 0, 10, 0,
+        {kinds::Sottotipo::PareteDoppiaLaterizioCalvenor,
+         G::MassaLastre,
+         23.7,
+         -9.5,
+         {{G::MassaLastre, 80, 400, 207}, {G::Intercapedine, 5, inf, 212}},
+         0,
+         0,
+         0,
+         6.2},
+        {kinds::Sottotipo::CartongessoOssaturaUnica, G::MassaLastre, 20, 5, kOssatura, 10, 0, 1},
+        {kinds::Sottotipo::CartongessoOssatureSeparate, G::MassaLastre, 20, 10, kOssatura, 10, 0, 1},
+        {kinds::Sottotipo::CartongessoLastraSingolaOrdituraSemplice,
+         G::MassaLastre,
+         14,
+         11,
+         {},
+         0,
+         10,
+         0,
          10},
-        {u"Parete doppia in cartongesso, lastra multipla - orditura semplice", G::MassaLastre, 16.5, 1, {}, 0, 14.8,
-         0, 13.9},
-        {u"Parete doppia in cartongesso, lastra multipla - orditura doppia", G::MassaLastre, 6.42, 20.4, {}, 0, 21.3,
-         0, 8.27},
-        {u"Parete doppia in calcestruzzo", G::MassaLastre, 26, -11,
+        {kinds::Sottotipo::CartongessoLastraMultiplaOrdituraSemplice,
+         G::MassaLastre,
+         16.5,
+         1,
+         {},
+         0,
+         14.8,
+         0,
+         13.9},
+        {kinds::Sottotipo::CartongessoLastraMultiplaOrdituraDoppia,
+         G::MassaLastre,
+         6.42,
+         20.4,
+         {},
+         0,
+         21.3,
+         0,
+         8.27},
+        {kinds::Sottotipo::PareteDoppiaCalcestruzzo, G::MassaLastre, 26, -11,
          piu(kTreCondizioni, {G::OpzioneCavita, 0, 0, kDomandaIntercapedineVuota})},
-        {u"Vetro monolitico", G::MassaElemento, 12, 17, {{G::MassaElemento, -inf, 60, 216}}},
-        {u"Vetro singolo stratificato", G::MassaElemento, 12, 19, {{G::MassaElemento, -inf, 60, 216}}},
-        {u"Vetrocamera", G::MassaLastre, 12, 17, {{G::MassaLastre, -inf, 60, 216}}},
-        {u"Vetrocamera (1 lastra stratificata)", G::MassaLastre, 12, 20, {{G::MassaLastre, -inf, 60, 216}}},
-        {u"Vetrocamera (2 lastre stratificate)", G::MassaLastre, 12, 22, {{G::MassaLastre, -inf, 60, 216}}},
+        {kinds::Sottotipo::VetroMonolitico, G::MassaElemento, 12, 17, {{G::MassaElemento, -inf, 60, 216}}},
+        {kinds::Sottotipo::VetroSingoloStratificato,
+         G::MassaElemento,
+         12,
+         19,
+         {{G::MassaElemento, -inf, 60, 216}}},
+        {kinds::Sottotipo::Vetrocamera, G::MassaLastre, 12, 17, {{G::MassaLastre, -inf, 60, 216}}},
+        {kinds::Sottotipo::Vetrocamera1Stratificata,
+         G::MassaLastre,
+         12,
+         20,
+         {{G::MassaLastre, -inf, 60, 216}}},
+        {kinds::Sottotipo::Vetrocamera2Stratificate,
+         G::MassaLastre,
+         12,
+         22,
+         {{G::MassaLastre, -inf, 60, 216}}},
     };
     return t;
 }
 
 const Relazione* relazione(const QString& sottotipo) {
     for (const auto& r : relazioni())
-        if (QStringView(sottotipo) == r.sottotipo)
+        if (kinds::sottotipo(sottotipo) == r.sottotipo)
             return &r;
     return nullptr;
 }
@@ -137,7 +207,7 @@ std::expected<EsitoVerifica, ErroreModello>
 VerificaRelazionePareti(models::CalcoloInCorso& c, const DatiVerificaPareti& dati, const Domanda& chiedi) {
     const QString& k = dati.SottotipoCalcolo;
 
-    if (k == u"Solaio in laterocemento con pav. galleggiante") {
+    if (kinds::sottotipo(k) == kinds::Sottotipo::SolaioLaterocementoGalleggiante) {
         if (!(c.MassaLastra1 > 0) || !(c.MassaLastra2 > 0))
             return std::unexpected(errore("leaf mass not positive"));
         bool rifiutato = false;

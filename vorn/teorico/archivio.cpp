@@ -1,5 +1,6 @@
 #include "vorn/teorico/archivio.h"
 
+#include "vorn/rules/element_kinds.h"
 #include "vorn/rules/numbers.h"
 
 #include "platform/dao/dao.h"
@@ -78,16 +79,17 @@ QStringList campiBande(Tabella t) {
     return out;
 }
 
-std::optional<Famiglia> famigliaDi(const QString& tipo) {
-    if (tipo == u"SINGOLA" || tipo == u"SEA SINGOLO" || tipo == u"SEA" || tipo == u"DOPPIA" || tipo == u"SHARP")
+std::optional<Famiglia> famigliaDi(const QString& chiave) {
+    const auto tipo = kinds::tipoCalcolo(chiave);
+    if (kinds::pareteAerea(tipo))
         return Famiglia{};
-    if (tipo == u"CALPESTIO")
+    if (tipo == kinds::TipoCalcolo::Calpestio)
         return Famiglia{Tabella::LivelloCalpestio, 226, false, false, false};
-    if (tipo == u"FACCIATA")
+    if (tipo == kinds::TipoCalcolo::Facciata)
         return Famiglia{Tabella::PotereFonoisolante, 223, true, false, true};
-    if (tipo == u"CONTROPLACCAGGIO")
+    if (tipo == kinds::TipoCalcolo::Controplaccaggio)
         return Famiglia{Tabella::DRw, 111, false, true, false};
-    if (tipo == u"CONTROSOFFITTO")
+    if (tipo == kinds::TipoCalcolo::Controsoffitto)
         return Famiglia{Tabella::DRw, 115, false, true, false};
     return std::nullopt;
 }
@@ -99,7 +101,7 @@ QString limitaNome(const QString& nome, bool facciata) {
 }
 
 Esito<QString> componiDescrizione(const IngressoDescrizione& in, const window::MessageTable& M) {
-    const QString& tipo = in.TipoCalcoloElemento;
+    const auto tipo = kinds::tipoCalcolo(in.TipoCalcoloElemento);
     const QString m217 = M(217);
     const QString parete = M(223).toUpper();
     auto p1 = [&] { return descrizioneClassica(in.parete1, m217); };
@@ -109,11 +111,11 @@ Esito<QString> componiDescrizione(const IngressoDescrizione& in, const window::M
     auto interc = [&](bool ariaInTesta) {
         return descrizioneIntercapedineSEA(in.intercapedineSEA, ariaInTesta, m217, M(220));
     };
-    if (tipo == u"SINGOLA")
+    if (tipo == kinds::TipoCalcolo::Singola)
         return p1();
-    if (tipo == u"SEA SINGOLO")
+    if (tipo == kinds::TipoCalcolo::SeaSingolo)
         return sea1();
-    if (tipo == u"SEA") {
+    if (tipo == kinds::TipoCalcolo::Sea) {
         const auto a = sea1();
         const auto b = interc(false);
         const auto c = sea2();
@@ -122,7 +124,7 @@ Esito<QString> componiDescrizione(const IngressoDescrizione& in, const window::M
         if (!c) return c;
         return parete + QStringLiteral(" 1: ") + *a + *b + QStringLiteral(" -- ") + parete + QStringLiteral(" 2: ") + *c;
     }
-    if (tipo == u"DOPPIA" || tipo == u"SHARP") {
+    if (tipo == kinds::TipoCalcolo::Doppia || tipo == kinds::TipoCalcolo::Sharp) {
         const auto a = p1();
         if (!a) return a;
         QString cavita;
@@ -142,7 +144,7 @@ Esito<QString> componiDescrizione(const IngressoDescrizione& in, const window::M
         return parete + QStringLiteral(" 1: ") + *a + QStringLiteral(" -- ") + cavita + QStringLiteral(" -- ") +
                parete + QStringLiteral(" 2: ") + *b;
     }
-    if (tipo == u"CALPESTIO") {
+    if (tipo == kinds::TipoCalcolo::Calpestio) {
         const auto a = p1();
         if (!a) return a;
         const auto n = parseNumber(in.resilienti.righe);
@@ -165,8 +167,8 @@ Esito<QString> componiDescrizione(const IngressoDescrizione& in, const window::M
         return QStringLiteral("SOLAIO BASE: ") + *a + QStringLiteral(" ") + QStringLiteral("Mat. resiliente: ") + lista +
                QStringLiteral("MASSETTO: ") + *b;
     }
-    if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO") {
-        const bool parete_ = tipo == u"CONTROPLACCAGGIO";
+    if (tipo == kinds::TipoCalcolo::Controplaccaggio || tipo == kinds::TipoCalcolo::Controsoffitto) {
+        const bool parete_ = tipo == kinds::TipoCalcolo::Controplaccaggio;
         const auto a = sea2();
         if (!a) return a;
         const auto b = interc(true);

@@ -18,9 +18,9 @@ const catalogo::RigaCatalogo& riga(const char* menu, int index) {
 } // namespace
 
 void Form1::impostaTipo(const catalogo::RigaCatalogo& r) {
-    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
-    st.TipoStruttura = QString::fromUtf8(r.TipoStruttura);
-    st.TipoCalcoloElemento = QString::fromUtf8(r.TipoCalcoloElemento);
+    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
+    st.TipoStruttura = kinds::chiave(r.TipoStruttura);
+    st.TipoCalcoloElemento = kinds::chiave(r.TipoCalcoloElemento);
 }
 
 void Form1::etichetteTeoria(const catalogo::RigaCatalogo& r) {
@@ -73,7 +73,7 @@ void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
 
 void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     const auto& r = riga("TIPO_PARETE_DOPPIA", index);
-    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     if (index == 4) {
         etichetteTeoria(r);
         Frame3->hide();
@@ -119,7 +119,7 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
 
 void Form1::TIPO_PARETE_DOPPIA2_Click() {
     const auto& r = riga("TIPO_PARETE_DOPPIA2", -1);
-    st.TipoCalcoloElemento = QString::fromUtf8(r.TipoCalcoloElemento);
+    st.TipoCalcoloElemento = kinds::chiave(r.TipoCalcoloElemento);
     prnFrame1->show();
     SSTab1->show();
     abilitaCalcolo();
@@ -136,7 +136,7 @@ void Form1::TIPO_PARETE_DOPPIA2_Click() {
 
 void Form1::TIPO_PARETE_SEA_Click(int index) {
     const auto& r = riga("TIPO_PARETE_SEA", index);
-    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     etichetteTeoria(r);
     LabelTipoCollegamento[0]->setText(st.Messaggi(index == 0 ? 172 : 176));
     Text8->show();
@@ -186,7 +186,7 @@ void Form1::TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(int index) {
 
 void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
     const auto& r = riga("TIPO_PARETE_DOPPIA_LEGGERA_LLPI", index);
-    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     LabelTipoCollegamento[0]->setText(st.Messaggi(43 + index));
     if (index <= 2) {
         Text8->show();
@@ -219,7 +219,7 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
 
 void Form1::TIPO_SOLAIO_DOPPIO_Click() {
     const auto& r = riga("TIPO_SOLAIO_DOPPIO", -1);
-    st.TipoCalcoloElemento = QString::fromUtf8(r.TipoCalcoloElemento);
+    st.TipoCalcoloElemento = kinds::chiave(r.TipoCalcoloElemento);
     prnFrame1->show();
     SSTab1->show();
     abilitaCalcolo();
@@ -254,7 +254,7 @@ void Form1::mostraRivestimento(int pulsanteStruttura) {
 
 void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
     const auto& r = riga("mnuCalcoloControplaccaggiScelta", index);
-    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     etichetteTeoria(r);
     if (index == 2) {
         Text8->show();
@@ -263,7 +263,7 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
         ComboTipoAppendino->hide();
     }
     vistaRivestimento(r, index, 117);
-    if (st.SottotipoCalcolo == u"Controplaccaggio ossatura") {
+    if (st.sottotipo() == kinds::Sottotipo::ControplaccaggioOssatura) {
         Text8->show();
         LabelTipoCollegamento[1]->show();
         Frame3->show();
@@ -278,10 +278,10 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
 
 void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
     const auto& r = riga("mnuCalcoloControsoffittiScelta", index);
-    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     etichetteTeoria(r);
     vistaRivestimento(r, index, 118);
-    if (st.SottotipoCalcolo == u"Controsoffitto SEA") {
+    if (st.sottotipo() == kinds::Sottotipo::ControsoffittoSEA) {
         Text8->hide();
         LabelTipoCollegamento[1]->hide();
         // The frame's heading may still name a wall's connection from an earlier type.
@@ -297,7 +297,7 @@ void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
 
 void Form1::VETRATURE_Click(int index) {
     const auto& r = riga("VETRATURE", index);
-    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
+    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     etichetteTeoria(r);
     prnFrame1->show();
     SSTab1->show();
@@ -323,8 +323,8 @@ void Form1::VETRATURE_Click(int index) {
 
 void Form1::cal_facciata_Click() {
     const auto& r = riga("cal_facciata", -1);
-    st.SottotipoCalcolo = QString::fromUtf8(r.SottotipoCalcolo);
-    st.TipoStruttura = QString::fromUtf8(r.TipoStruttura);
+    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
+    st.TipoStruttura = kinds::chiave(r.TipoStruttura);
     abilitaCalcolo();
     etichetteTeoria(r);
     for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7})

@@ -98,8 +98,8 @@ void Form1::nonDisponibile() {
 // row already belongs to it.
 void Form1::pulsanteStruttura(int button) {
     const auto* r = catalogo::rigaDelSottotipo(st.SottotipoCalcolo);
-    if (r && r->bottone == button && st.TipoCalcoloElemento == QString::fromUtf8(r->TipoCalcoloElemento) &&
-        st.TipoStruttura == QString::fromUtf8(r->TipoStruttura)) {
+    if (r && r->bottone == button && kinds::tipoCalcolo(st.TipoCalcoloElemento) == r->TipoCalcoloElemento &&
+        kinds::struttura(st.TipoStruttura) == r->TipoStruttura) {
         Toolbar1_ButtonClick(button);
         return;
     }
@@ -143,7 +143,8 @@ void Form1::Toolbar1_ButtonClick(int index) {
         menu.at(QStringLiteral("Salva_Progetto"))->setEnabled(true);
         Toolbar1[2]->setEnabled(true);
     }
-    const QString& tipo = st.TipoCalcoloElemento;
+    using T = kinds::TipoCalcolo;
+    using S = kinds::Sottotipo;
     switch (index) {
     case 3:
         Salva_Click();
@@ -171,24 +172,26 @@ void Form1::Toolbar1_ButtonClick(int index) {
         break;
     case 11: {
         ui::HourglassGuard hourglass;
+        const T tipo = kinds::tipoCalcolo(st.TipoCalcoloElemento);
+        const S sottotipo = kinds::sottotipo(st.SottotipoCalcolo);
         // Every comparison is made; no model changes the key, so at most one runs.
-        if (tipo == u"SINGOLA")
+        if (tipo == T::Singola)
             CalcolaPareteSingola();
-        if (tipo == u"DOPPIA" && st.SottotipoCalcolo == u"Solaio in laterocemento con pav. galleggiante")
+        if (tipo == T::Doppia && sottotipo == S::SolaioLaterocementoGalleggiante)
             CalcolaSolaioGalleggiante();
-        if (tipo == u"DOPPIA" && st.SottotipoCalcolo != u"Solaio in laterocemento con pav. galleggiante")
+        if (tipo == T::Doppia && sottotipo != S::SolaioLaterocementoGalleggiante)
             CalcolaPareteDoppia();
-        if (tipo == u"SHARP")
+        if (tipo == T::Sharp)
             CalcolaPareteLeggeraDoppia();
-        if (tipo == u"SEA")
+        if (tipo == T::Sea)
             CalcolaPareteSEA();
-        if (tipo == u"SEA SINGOLO")
+        if (tipo == T::SeaSingolo)
             CalcolaPareteSEASingola();
-        if (tipo == u"CALPESTIO")
+        if (tipo == T::Calpestio)
             CalcolaCalpestio();
-        if (tipo == u"FACCIATA")
+        if (tipo == T::Facciata)
             CalcolaPareteComposta();
-        if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO")
+        if (kinds::rivestimento(tipo))
             CalcolaControparete();
         CompilaTabellaRisultati();
         hourglass.release();
@@ -207,12 +210,11 @@ void Form1::Toolbar1_ButtonClick(int index) {
         dlg.Text2->setText(Text2->text());
         dlg.onKeyPress = [this] { st.ProgettoSalvato = false; };
         dlg.onAccept = [this](const QString& l, const QString& a) {
-            const QString& t = st.TipoCalcoloElemento;
-            if (t == u"SINGOLA" || t == u"DOPPIA" || t == u"CALPESTIO" || t == u"SHARP" || t == u"SEA" ||
-                t == u"SEA SINGOLO") {
+            const T t = kinds::tipoCalcolo(st.TipoCalcoloElemento);
+            if (kinds::pareteAerea(t) || t == T::Calpestio) {
                 Text1->setText(l);
                 Text2->setText(a);
-            } else if (t == u"FACCIATA") {
+            } else if (t == T::Facciata) {
                 if (const auto area = AreaFacciata(l, a))
                     Text7->setText(*area);
             }

@@ -2,26 +2,34 @@
 
 #include "vorn/window/form1_drawing_layout.h"
 
+#include "vorn/rules/element_kinds.h"
+
 #include <cmath>
 #include <limits>
 
 namespace vorn::window::disegno {
 
-Forma formaDa(const QString& tipo, const QString& calcolo) {
-    if (tipo == u"verticale singola")
-        return calcolo == u"SEA SINGOLO" ? Forma::SingolaSEA : Forma::Singola;
-    if (tipo == u"verticale doppia")
-        return calcolo == u"SEA" ? Forma::DoppiaSEA : Forma::Doppia;
-    if (tipo == u"CONTROPLACCAGGIO")
+Forma formaDa(const QString& tipoStruttura, const QString& tipoCalcoloElemento) {
+    using S = kinds::Struttura;
+    const auto calcolo = kinds::tipoCalcolo(tipoCalcoloElemento);
+    switch (kinds::struttura(tipoStruttura)) {
+    case S::VerticaleSingola:
+        return calcolo == kinds::TipoCalcolo::SeaSingolo ? Forma::SingolaSEA : Forma::Singola;
+    case S::VerticaleDoppia:
+        return calcolo == kinds::TipoCalcolo::Sea ? Forma::DoppiaSEA : Forma::Doppia;
+    case S::Controplaccaggio:
         return Forma::Controplaccaggio;
-    if (tipo == u"CONTROSOFFITTO")
+    case S::Controsoffitto:
         return Forma::Controsoffitto;
-    if (tipo == u"orizzontale singola")
+    case S::OrizzontaleSingola:
         return Forma::SolaioSingolo;
-    if (tipo == u"orizzontale doppia")
+    case S::OrizzontaleDoppia:
         return Forma::SolaioDoppio;
-    if (tipo == u"Parete composta")
+    case S::PareteComposta:
         return Forma::Composta;
+    case S::Nessuna:
+        break;
+    }
     return Forma::Nessuna;
 }
 

@@ -88,7 +88,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         if (watched == Text8) {
             st.DatiModificati = true;
-            NumericKeyFilter::of(Text8)->setTipo(st.TipoCalcoloElemento == u"SEA"
+            NumericKeyFilter::of(Text8)->setTipo(st.tipo() == kinds::TipoCalcolo::Sea
                                                      ? NumericKeyFilter::Tipo::Intero
                                                      : NumericKeyFilter::Tipo::Numerico);
         } else if (std::find(parete1.thickness.begin(), parete1.thickness.end(), watched) !=

@@ -9,6 +9,7 @@
 #include "vorn/window/material_lists.h"
 
 #include "vorn/rules/catalogue.h"
+#include "vorn/rules/reference_records.h"
 
 namespace vorn::window {
 
@@ -284,11 +285,10 @@ void applicaProgetto(Form1& f, const Progetto& p) {
     st.TipoCalcoloElemento = p.TipoCalcoloElemento;
     st.SottotipoCalcolo = p.SottotipoCalcolo;
     st.TipoStruttura = p.TipoStruttura;
-    const QString& t = p.TipoCalcoloElemento;
-    if (t == u"CALPESTIO") {
+    const auto t = st.tipo();
+    if (t == kinds::TipoCalcolo::Calpestio) {
         f.Label48[0]->setText(QStringLiteral("Ci="));
-    } else if (t == u"SINGOLA" || t == u"SEA SINGOLO" || t == u"DOPPIA" || t == u"SHARP" || t == u"SEA" ||
-               t == u"CONTROPLACCAGGIO" || t == u"CONTROSOFFITTO" || t == u"FACCIATA") {
+    } else if (rules::isAirborneType(t)) {
         f.Label48[0]->setText(QStringLiteral("C="));
         f.Label48[1]->setText(QStringLiteral("Ctr="));
     }

@@ -204,13 +204,12 @@ void Form1::DisegnaGraficoControparete(int first, int last) {
 void Form1::Check3_Click() {
     if (Toolbar1[20]->isChecked() && Check1->isChecked())
         return;
-    const QString& t = st.TipoCalcoloElemento;
-    if (t != u"CONTROSOFFITTO" && t != u"CONTROPLACCAGGIO") {
+    if (!kinds::rivestimento(st.tipo())) {
         DisegnaGrafico();
         return;
     }
-    if (st.SottotipoCalcolo != u"Controsoffitto generico" &&
-        st.SottotipoCalcolo != u"Controplaccaggio generico")
+    if (!kinds::unoDi(st.sottotipo(),
+                      {kinds::Sottotipo::ControsoffittoGenerico, kinds::Sottotipo::ControplaccaggioGenerico}))
         DisegnaGraficoControparete(3, 18);
 }
 
@@ -226,7 +225,7 @@ void Form1::CompilaTabellaRisultati() {
         form4_->traslazioneRiferimento = [this] { return st.ris.TraslazioneRiferimento; };
         // A composite wall of single numbers has no rating: no reference column.
         form4_->colonnaRiferimento = [this] {
-            return !(st.TipoCalcoloElemento == u"FACCIATA" && Check1->isChecked());
+            return !(st.tipo() == kinds::TipoCalcolo::Facciata && Check1->isChecked());
         };
         form4_->onClose = [this] {
             Toolbar1[12]->setEnabled(true);
@@ -239,7 +238,7 @@ void Form1::CompilaTabellaRisultati() {
     }
     FormTabellaRisultati& f = *form4_;
     const auto& r = st.ris;
-    const QString& tipo = st.TipoCalcoloElemento;
+    const auto tipo = st.tipo();
     auto valore = [](double v) { return ui::valueText(v); };
     auto bande = [&](int a, int b) {
         for (int i = a; i <= b; ++i) {
@@ -258,12 +257,11 @@ void Form1::CompilaTabellaRisultati() {
         f.Text1[23]->show();
         f.Text2[23]->show();
     };
-    if (tipo == u"SINGOLA" || tipo == u"SEA SINGOLO" || tipo == u"DOPPIA" || tipo == u"SHARP" ||
-        tipo == u"SEA") {
+    if (kinds::pareteAerea(tipo)) {
         f.Label2->setText(QStringLiteral("Ri [dB]"));
         bande(0, 20);
         aerei();
-    } else if (tipo == u"CALPESTIO") {
+    } else if (tipo == kinds::TipoCalcolo::Calpestio) {
         f.Label2->setText(QStringLiteral("Li [dB]"));
         bande(0, 20);
         f.Text1[21]->setText(QStringLiteral("Lnw [dB]"));
@@ -273,15 +271,15 @@ void Form1::CompilaTabellaRisultati() {
         f.Text1[23]->setText(QStringLiteral(" "));
         f.Text1[23]->hide();
         f.Text2[23]->hide();
-    } else if (tipo == u"FACCIATA") {
+    } else if (tipo == kinds::TipoCalcolo::Facciata) {
         f.Label2->setText(QStringLiteral("Ri [dB]"));
         if (!Check1->isChecked())
             bande(0, 20);
         aerei();
-    } else if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO") {
+    } else if (kinds::rivestimento(tipo)) {
         aerei();
-        if (st.SottotipoCalcolo != u"Controplaccaggio generico" &&
-            st.SottotipoCalcolo != u"Controsoffitto generico")
+        if (!kinds::unoDi(st.sottotipo(), {kinds::Sottotipo::ControplaccaggioGenerico,
+                                           kinds::Sottotipo::ControsoffittoGenerico}))
             bande(3, 18);
     }
 }

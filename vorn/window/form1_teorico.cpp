@@ -225,15 +225,15 @@ void Form1::Salva_Click() {
     // Models that give single numbers publish no bands: whatever the arrays
     // still hold is not this result's.
     const auto modello = models::ModelloDaSottotipo(st.SottotipoCalcolo.toStdString());
-    const bool soloIndici =
-        (st.TipoCalcoloElemento == u"FACCIATA" && Check2->isChecked()) ||
-        (famiglia->rivestimento && (!modello || *modello == models::ModelloControparete::ControplaccaggioGenerico ||
-                                    *modello == models::ModelloControparete::ControsoffittoGenerico));
+    const bool soloIndici = (st.tipo() == kinds::TipoCalcolo::Facciata && Check2->isChecked()) ||
+                            (famiglia->rivestimento &&
+                             (!modello || *modello == models::ModelloControparete::ControplaccaggioGenerico ||
+                              *modello == models::ModelloControparete::ControsoffittoGenerico));
     if (soloIndici) {
         v.SpettroRisultato = {};
         v.SpettroDeltaR = {};
     }
-    const bool controsoffitto = st.TipoCalcoloElemento == u"CONTROSOFFITTO";
+    const bool controsoffitto = st.tipo() == kinds::TipoCalcolo::Controsoffitto;
     v.SpessoreRivestimento = controsoffitto ? st.SpessoreControsoffitto : st.SpessoreControplaccaggio;
     v.MassaRivestimento = controsoffitto ? st.MassaControsoffitto : st.MassaControplaccaggio;
     const auto campi = teorico::campiRecord(*famiglia, descrizione, nome, v);
@@ -303,7 +303,7 @@ void Form1::Combo14_Click() {
     }
     st.ProgettoSalvato = false;
     Nuovo_modifica(1);
-    if (st.TipoCalcoloElemento == u"CONTROSOFFITTO" || st.TipoCalcoloElemento == u"CONTROPLACCAGGIO")
+    if (kinds::rivestimento(st.tipo()))
         calcolo_spessore();
 }
 

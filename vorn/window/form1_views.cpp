@@ -34,44 +34,43 @@ QIcon immagineTab(int n) {
     return QIcon(pm);
 }
 
-bool inGruppo(const QString& k, std::initializer_list<const char*> gruppo) {
-    for (const char* g : gruppo)
-        if (k == QString::fromUtf8(g))
-            return true;
-    return false;
+bool inGruppo(kinds::Sottotipo k, std::initializer_list<kinds::Sottotipo> gruppo) {
+    return kinds::unoDi(k, gruppo);
 }
 
-const std::initializer_list<const char*> kPareteSingola{"Parete singola Generica",
-                                                        "Parete singola in laterizio",
-                                                        "Parete singola in laterizio Ostrevan",
-                                                        "Parete in cartongesso",
-                                                        "Parete singola in calcestruzzo",
-                                                        "Parete blocchi ad H",
-                                                        "Blocchi in argilla espansa",
-                                                        "Blocchi in calcestruzzo",
-                                                        "Blocchi in gesso",
-                                                        "Gasbeton"};
-const std::initializer_list<const char*> kVetroSingolo{"Vetro singolo generico", "Vetro monolitico",
-                                                       "Vetro singolo stratificato"};
-const std::initializer_list<const char*> kPareteDoppia{
-    "Parete doppia Generica",
-    "Parete doppia in laterizio",
-    "Parete doppia in laterizio calvenor",
-    "Parete doppia in calcestruzzo",
-    "Parete doppia in cartongesso con ossatura unica",
-    "Parete doppia in cartongesso con ossature separate",
-    "Parete doppia in cartongesso, lastra singola - orditura semplice",
-    "Parete doppia in cartongesso, lastra multipla - orditura semplice",
-    "Parete doppia in cartongesso, lastra multipla - orditura doppia",
-    "Parete leggera doppia collegata Linea - Linea",
-    "Parete leggera doppia collegata Linea - Punto",
-    "Parete leggera doppia collegata Punto - Punto",
-    "Parete leggera doppia pannelli completamente isolati"};
-const std::initializer_list<const char*> kVetrocamera{"Vetrocamera generico", "Vetrocamera",
-                                                      "Vetrocamera (1 lastra stratificata)",
-                                                      "Vetrocamera (2 lastre stratificate)"};
-const std::initializer_list<const char*> kSEADoppia{"Laterizio SEA", "Cartongesso SEA puntuale",
-                                                    "Cartongesso SEA lineare"};
+const std::initializer_list<kinds::Sottotipo> kPareteSingola{kinds::Sottotipo::PareteSingolaGenerica,
+                                                             kinds::Sottotipo::PareteSingolaLaterizio,
+                                                             kinds::Sottotipo::PareteSingolaLaterizioOstrevan,
+                                                             kinds::Sottotipo::PareteCartongesso,
+                                                             kinds::Sottotipo::PareteSingolaCalcestruzzo,
+                                                             kinds::Sottotipo::PareteBlocchiH,
+                                                             kinds::Sottotipo::BlocchiArgillaEspansa,
+                                                             kinds::Sottotipo::BlocchiCalcestruzzo,
+                                                             kinds::Sottotipo::BlocchiGesso,
+                                                             kinds::Sottotipo::Gasbeton};
+const std::initializer_list<kinds::Sottotipo> kVetroSingolo{kinds::Sottotipo::VetroSingoloGenerico,
+                                                            kinds::Sottotipo::VetroMonolitico,
+                                                            kinds::Sottotipo::VetroSingoloStratificato};
+const std::initializer_list<kinds::Sottotipo> kPareteDoppia{
+    kinds::Sottotipo::PareteDoppiaGenerica,
+    kinds::Sottotipo::PareteDoppiaLaterizio,
+    kinds::Sottotipo::PareteDoppiaLaterizioCalvenor,
+    kinds::Sottotipo::PareteDoppiaCalcestruzzo,
+    kinds::Sottotipo::CartongessoOssaturaUnica,
+    kinds::Sottotipo::CartongessoOssatureSeparate,
+    kinds::Sottotipo::CartongessoLastraSingolaOrdituraSemplice,
+    kinds::Sottotipo::CartongessoLastraMultiplaOrdituraSemplice,
+    kinds::Sottotipo::CartongessoLastraMultiplaOrdituraDoppia,
+    kinds::Sottotipo::LeggeraLineaLinea,
+    kinds::Sottotipo::LeggeraLineaPunto,
+    kinds::Sottotipo::LeggeraPuntoPunto,
+    kinds::Sottotipo::LeggeraPannelliIsolati};
+const std::initializer_list<kinds::Sottotipo> kVetrocamera{
+    kinds::Sottotipo::VetrocameraGenerico, kinds::Sottotipo::Vetrocamera,
+    kinds::Sottotipo::Vetrocamera1Stratificata, kinds::Sottotipo::Vetrocamera2Stratificate};
+const std::initializer_list<kinds::Sottotipo> kSEADoppia{kinds::Sottotipo::LaterizioSEA,
+                                                         kinds::Sottotipo::CartongessoSEAPuntuale,
+                                                         kinds::Sottotipo::CartongessoSEALineare};
 
 } // namespace
 
@@ -123,7 +122,7 @@ void Form1::mostraFrame2(bool shown) {
 }
 
 void Form1::vistaStruttura(int button) {
-    const QString& k = st.SottotipoCalcolo;
+    const auto k = st.sottotipo();
     auto tabsOnly = [this](std::initializer_list<int> shown) {
         for (int i = 0; i < 9; ++i)
             SSTab1->setTabVisible(i, false);
@@ -140,7 +139,7 @@ void Form1::vistaStruttura(int button) {
 
     switch (button) {
     case 17: {
-        const bool sea = k == u"Laterizio SEA singola";
+        const bool sea = k == kinds::Sottotipo::LaterizioSEASingola;
         const int t = sea ? 6 : 0;
         tabsOnly({t});
         SSTab1->setCurrentIndex(t);
@@ -151,7 +150,7 @@ void Form1::vistaStruttura(int button) {
             picture(6, 1);
         else if (inGruppo(k, kVetroSingolo))
             picture(0, 10);
-        else if (k == u"Solaio in laterocemento")
+        else if (k == kinds::Sottotipo::SolaioLaterocemento)
             picture(0, 4);
         Frame3->hide();
         mostraFrame2(true);
@@ -165,7 +164,7 @@ void Form1::vistaStruttura(int button) {
             menu.at(QString::fromLatin1(name))->setChecked(false);
             menu.at(QString::fromLatin1(name))->setEnabled(true);
         }
-        CheckDesolidarizza->setVisible(k == u"Laterizio SEA");
+        CheckDesolidarizza->setVisible(k == kinds::Sottotipo::LaterizioSEA);
         const bool sea = inGruppo(k, kSEADoppia);
         tabsOnly({0, 1, 2, 3, 4, 5, 6, 7, 8});
         SSTab1->setCurrentIndex(sea ? 6 : 0);
@@ -178,7 +177,7 @@ void Form1::vistaStruttura(int button) {
         }
         mostraFrame2(true);
         layoutAereo();
-        mostraDrw(k == u"Solaio in laterocemento con pav. galleggiante");
+        mostraDrw(k == kinds::Sottotipo::SolaioLaterocementoGalleggiante);
         mostraDisegno(true);
         if (sea)
             for (int i = 0; i <= 5; ++i)
@@ -202,11 +201,11 @@ void Form1::vistaStruttura(int button) {
         SSTab1->setCurrentIndex(0);
         picture(0, 4), picture(1, 7), picture(3, 8);
         mostraFrame2(true);
-        if (st.TipoCalcoloElemento == u"CALPESTIO") {
+        if (st.tipo() == kinds::TipoCalcolo::Calpestio) {
             layoutCalpestio();
             mostraDisegno(true);
             mostraDrw(false);
-        } else if (st.TipoCalcoloElemento == u"DOPPIA") {
+        } else if (st.tipo() == kinds::TipoCalcolo::Doppia) {
             layoutAereo();
             mostraDisegno(true);
             mostraDrw(true);
@@ -214,7 +213,7 @@ void Form1::vistaStruttura(int button) {
         break;
     }
     case 20: {
-        st.TipoCalcoloElemento = QStringLiteral("FACCIATA");
+        st.TipoCalcoloElemento = kinds::chiave(kinds::TipoCalcolo::Facciata);
         st.ProgettoSalvato = false;
         CheckDesolidarizza->hide();
         tabsOnly({4, 5});

@@ -229,7 +229,7 @@ word::DatiStrati Form1::datiStrati() {
 
 void Form1::EsportaWord() {
     const MessageTable& m = st.Messaggi;
-    const QString& tipo = st.TipoCalcoloElemento;
+    const auto tipo = st.tipo();
     const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') + word::modelloDelTipo(st.TipoCalcoloElemento);
     if (!QFileInfo::exists(modello)) {
         ui::msgBox(m(261), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
@@ -249,9 +249,9 @@ void Form1::EsportaWord() {
     };
     auto tabella = word::parte1(*doc, datiParte1(), m);
     if (!tabella) return parte(1, tabella.error());
-    if (tipo == u"FACCIATA") {
+    if (tipo == kinds::TipoCalcolo::Facciata) {
         if (auto r = word::parteComposta(*doc, *tabella, datiComposta(*this)); !r) return parte(2, r.error());
-    } else if (tipo == u"CONTROPLACCAGGIO" || tipo == u"CONTROSOFFITTO") {
+    } else if (kinds::rivestimento(tipo)) {
         if (auto r = word::parteControparete(*doc, *tabella, datiControparete(*this), m); !r)
             return parte(2, r.error());
     } else if (auto r = word::parteStrati(*doc, *tabella, datiStrati(), m); !r) {

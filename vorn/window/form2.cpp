@@ -290,7 +290,7 @@ void Form2::materiale_selezionato() {
 }
 
 void Form2::Option1_Click(int index) {
-    const bool sea = f1_.st.TipoCalcoloElemento == u"SEA";
+    const bool sea = f1_.st.tipo() == kinds::TipoCalcolo::Sea;
     QString& slot = f1_.st.DestinazioneMateriale;
     switch (index) {
     case 0:

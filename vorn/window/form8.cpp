@@ -252,8 +252,8 @@ void Form8::nodeClick(bool lab, QTreeWidgetItem* node) {
 void Form8::caricaElenco(bool lab) {
     const Meta m = meta(lab);
     m.list->clear();
-    const QString& tipo = f_.st.TipoCalcoloElemento;
-    if (!rules::isAirborneType(tipo) && tipo != u"CALPESTIO")
+    const auto tipo = f_.st.tipo();
+    if (!rules::isAirborneType(tipo) && tipo != kinds::TipoCalcolo::Calpestio)
         return;
     const services::DbResult r = services::readTable(
         rules::choicePath(ZumaroCommonModule::PercorsoDatabases(), m.scelta), m.scelta.table);
@@ -348,7 +348,7 @@ rules::ComparisonInputs Form8::datiConfronto() const {
     in.CurvaRiferimento = ris.CurvaRiferimento;
     in.TraslazioneRiferimento = ris.TraslazioneRiferimento;
     in.autoscala = f_.Check3->checkState() != Qt::Unchecked;
-    if (rules::isLiningType(f_.st.TipoCalcoloElemento)) {
+    if (rules::isLiningType(f_.st.tipo())) {
         in.prima = 3;
         in.ultima = 18;
         models::Spectrum21 base;

@@ -418,7 +418,7 @@ void Form9::Command2_Click() {
     }
     chiudiTutto();
     f_.Nuovo_modifica(1);
-    if (purpose_ == rules::Form9Purpose::BaseElement && rules::isLiningType(f_.st.TipoCalcoloElemento))
+    if (purpose_ == rules::Form9Purpose::BaseElement && rules::isLiningType(f_.st.tipo()))
         f_.calcolo_spessore();
 }
 

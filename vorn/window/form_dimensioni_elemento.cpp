@@ -2,6 +2,8 @@
 
 #include "common/module4.h"
 
+#include "vorn/rules/element_kinds.h"
+
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
@@ -71,7 +73,7 @@ FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QStr
     }
     ui::onClick(Command1, [this] { Command1_Click(); });
 
-    Frame1->setTitle(tipo == u"SEA" ? m(333) : m(334));
+    Frame1->setTitle(kinds::tipoCalcolo(tipo) == kinds::TipoCalcolo::Sea ? m(333) : m(334));
     InitMess(m);
 }
 

@@ -1,6 +1,7 @@
 #include "vorn/reports/excel/foglio_calcolo.h"
 
 #include "platform/office/excel.h"
+#include "vorn/rules/element_kinds.h"
 #include "vorn/rules/numbers.h"
 
 #include <cmath>
@@ -82,38 +83,39 @@ QString messaggio(Foglio& f, const dao::MessageTable& m, int n) {
     return t;
 }
 
-bool tipo(const DatiFoglio& d, std::initializer_list<const char16_t*> tipi) {
-    for (const char16_t* t : tipi)
-        if (d.TipoCalcoloElemento == QStringView(t))
-            return true;
-    return false;
+bool tipo(const DatiFoglio& d, std::initializer_list<kinds::TipoCalcolo> tipi) {
+    return kinds::unoDi(kinds::tipoCalcolo(d.TipoCalcoloElemento), tipi);
 }
 
 void intestazione(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
-    const int titolo = tipo(d, {u"FACCIATA"}) ? 275 : tipo(d, {u"CALPESTIO"}) ? 276 : 274;
+    const int titolo = tipo(d, {kinds::TipoCalcolo::Facciata})    ? 275
+                       : tipo(d, {kinds::TipoCalcolo::Calpestio}) ? 276
+                                                                  : 274;
     f.testo(1, 1, messaggio(f, m, titolo));
 
-    const QString& s = d.TipoStruttura;
-    const QString& sotto = d.SottotipoCalcolo;
+    const auto s = kinds::struttura(d.TipoStruttura);
+    const auto sotto = kinds::sottotipo(d.SottotipoCalcolo);
     QString genere;
-    if (s == u"verticale singola") {
-        const bool vetro = sotto == u"Vetro singolo generico" || sotto == u"Vetro monolitico" ||
-                           sotto == u"Vetro singolo stratificato";
+    if (s == kinds::Struttura::VerticaleSingola) {
+        const bool vetro = sotto == kinds::Sottotipo::VetroSingoloGenerico ||
+                           sotto == kinds::Sottotipo::VetroMonolitico ||
+                           sotto == kinds::Sottotipo::VetroSingoloStratificato;
         genere = messaggio(f, m, vetro ? 277 : 278);
-    } else if (s == u"verticale doppia") {
-        const bool vetrocamera = sotto == u"Vetrocamera generico" || sotto == u"Vetrocamera" ||
-                                 sotto == u"Vetrocamera (1 lastra stratificata)" ||
-                                 sotto == u"Vetrocamera (2 lastre stratificate)";
+    } else if (s == kinds::Struttura::VerticaleDoppia) {
+        const bool vetrocamera = sotto == kinds::Sottotipo::VetrocameraGenerico ||
+                                 sotto == kinds::Sottotipo::Vetrocamera ||
+                                 sotto == kinds::Sottotipo::Vetrocamera1Stratificata ||
+                                 sotto == kinds::Sottotipo::Vetrocamera2Stratificate;
         genere = messaggio(f, m, vetrocamera ? 279 : 280);
-        if (!vetrocamera && sotto == u"Laterizio SEA" && d.CheckDesolidarizza)
+        if (!vetrocamera && sotto == kinds::Sottotipo::LaterizioSEA && d.CheckDesolidarizza)
             genere += QStringLiteral(" ") + messaggio(f, m, 281);
-    } else if (s == u"orizzontale singola" || s == u"orizzontale doppia") {
+    } else if (s == kinds::Struttura::OrizzontaleSingola || s == kinds::Struttura::OrizzontaleDoppia) {
         genere = messaggio(f, m, 273);
-    } else if (s == u"Parete composta") {
+    } else if (s == kinds::Struttura::PareteComposta) {
         genere = messaggio(f, m, 282);
-    } else if (s == u"CONTROPLACCAGGIO") {
+    } else if (s == kinds::Struttura::Controplaccaggio) {
         genere = messaggio(f, m, 111);
-    } else if (s == u"CONTROSOFFITTO") {
+    } else if (s == kinds::Struttura::Controsoffitto) {
         genere = messaggio(f, m, 115);
     }
     // An unknown kind leaves the template's cell as it is.
@@ -125,12 +127,15 @@ void intestazione(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
 }
 
 void valutazione(Foglio& f, const DatiFoglio& d) {
-    const bool rivestimento = tipo(d, {u"CONTROPLACCAGGIO", u"CONTROSOFFITTO"});
+    const bool rivestimento =
+        tipo(d, {kinds::TipoCalcolo::Controplaccaggio, kinds::TipoCalcolo::Controsoffitto});
     const int prima = rivestimento ? 3 : 0;
     const int ultima = rivestimento ? 18 : models::kBandCount - 1;
-    const bool unico = (tipo(d, {u"FACCIATA"}) && d.Check1) ||
-                       (tipo(d, {u"CONTROPLACCAGGIO"}) && d.SottotipoCalcolo == u"Controplaccaggio generico") ||
-                       (tipo(d, {u"CONTROSOFFITTO"}) && d.SottotipoCalcolo == u"Controsoffitto generico");
+    const bool unico = (tipo(d, {kinds::TipoCalcolo::Facciata}) && d.Check1) ||
+                       (tipo(d, {kinds::TipoCalcolo::Controplaccaggio}) &&
+                        kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControplaccaggioGenerico) ||
+                       (tipo(d, {kinds::TipoCalcolo::Controsoffitto}) &&
+                        kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControsoffittoGenerico);
     if (unico) {
         f.numero(59, 4, d.IndiceRw);
         return;
@@ -147,7 +152,7 @@ void valutazione(Foglio& f, const DatiFoglio& d) {
 void etichette(Foglio& f, const DatiFoglio& d) {
     f.testo(25, 8, d.massaTotale);
     f.testo(27, 8, d.spessoreTotale);
-    if (!tipo(d, {u"CALPESTIO"})) {
+    if (!tipo(d, {kinds::TipoCalcolo::Calpestio})) {
         f.testo(59, 2, QStringLiteral("Rw"));
         f.caratteri(59, 2, 2, 1, pedice(14));
         f.testo(36, 2, QStringLiteral("Ri [dB]"));
@@ -217,8 +222,9 @@ void bordiDettaglio(Foglio& f, int c, bool interne) {
 }
 
 void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
-    const bool galleggiante = tipo(d, {u"DOPPIA"}) &&
-                              d.SottotipoCalcolo == u"Solaio in laterocemento con pav. galleggiante";
+    const bool galleggiante =
+        tipo(d, {kinds::TipoCalcolo::Doppia}) &&
+        kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::SolaioLaterocementoGalleggiante;
     auto p = foglia(f, d.parete1, 14, 1);
     if (!p)
         return;
@@ -335,7 +341,7 @@ void rigaTitoli(Foglio& f, const QString& a, const QString& fTesto, const QStrin
 void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     const auto& r = d.rivestimento;
     f.testo(12, 1, messaggio(f, m, 288));
-    f.testo(13, 1, messaggio(f, m, tipo(d, {u"CONTROPLACCAGGIO"}) ? 228 : 229));
+    f.testo(13, 1, messaggio(f, m, tipo(d, {kinds::TipoCalcolo::Controplaccaggio}) ? 228 : 229));
     f.testo(14, 1, d.composta.parteOpaca);
     f.testo(13, 6, QStringLiteral("Rw [dB]"));
     f.testo(14, 6, d.composta.rwParteOpaca);
@@ -461,7 +467,7 @@ std::optional<int> fogliaSEA(Foglio& f, const QString& conteggio, const std::arr
 void pareteSEA(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     const auto& r = d.rivestimento;
     const auto n1 = fogliaSEA(f, r.strati1, r.lastra1, r.smorzanteLastra1, 14, 1);
-    if (!n1 || tipo(d, {u"SEA SINGOLO"}))
+    if (!n1 || tipo(d, {kinds::TipoCalcolo::SeaSingolo}))
         return;
     const int riga = 14 + *n1;
     const int c = r.tipoIntercapedine;
@@ -575,17 +581,17 @@ std::expected<void, QString> RiempiFoglio(office::Workbook& wb, const DatiFoglio
     if (auto r = ScriviIntestazione(wb, d, m); !r)
         return r;
     Foglio f(wb);
-    if (tipo(d, {u"SINGOLA"}))
+    if (tipo(d, {kinds::TipoCalcolo::Singola}))
         pareteSingola(f, d);
-    else if (tipo(d, {u"FACCIATA"}))
+    else if (tipo(d, {kinds::TipoCalcolo::Facciata}))
         pareteComposta(f, d, m);
-    else if (tipo(d, {u"CONTROPLACCAGGIO", u"CONTROSOFFITTO"}))
+    else if (tipo(d, {kinds::TipoCalcolo::Controplaccaggio, kinds::TipoCalcolo::Controsoffitto}))
         rivestimento(f, d, m);
-    else if (tipo(d, {u"DOPPIA", u"SHARP"}))
+    else if (tipo(d, {kinds::TipoCalcolo::Doppia, kinds::TipoCalcolo::Sharp}))
         pareteDoppia(f, d, m);
-    else if (tipo(d, {u"CALPESTIO"}))
+    else if (tipo(d, {kinds::TipoCalcolo::Calpestio}))
         calpestio(f, d);
-    else if (tipo(d, {u"SEA SINGOLO", u"SEA"}))
+    else if (tipo(d, {kinds::TipoCalcolo::SeaSingolo, kinds::TipoCalcolo::Sea}))
         pareteSEA(f, d, m);
     else
         f.errore(QStringLiteral("Tipo di calcolo sconosciuto: \"%1\".").arg(d.TipoCalcoloElemento));

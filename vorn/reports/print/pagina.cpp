@@ -89,12 +89,8 @@ std::expected<QString, ErroreStampa> millimetri(const Stato& s, const QString& t
 
 namespace {
 
-bool pareteAerea(const QString& t) {
-    return t == u"SINGOLA" || t == u"DOPPIA" || t == u"SHARP" || t == u"SEA" || t == u"SEA SINGOLO";
-}
-bool rivestimento(const QString& t) {
-    return t == u"CONTROPLACCAGGIO" || t == u"CONTROSOFFITTO";
-}
+using kinds::pareteAerea;
+using kinds::rivestimento;
 // Default number-to-text form in the user's locale (C, Ctr, Ci, band centres).
 QString numeroSemplice(double v) {
     return window::services::formatGeneral(v);
@@ -109,20 +105,20 @@ void Bordo(Stato& s) {
 
 void Titolo(Stato& s) {
     s.font(true, 16);
-    const QString& t = s.tipo();
+    const auto t = s.tipo();
     // Linings and ceilings print the airborne title with their own kind as subtitle.
-    if (pareteAerea(t) || t == u"CALPESTIO" || rivestimento(t))
-        s.testo = s.M(t == u"CALPESTIO" ? 397 : 395);
-    else if (t == u"FACCIATA")
+    if (pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio || rivestimento(t))
+        s.testo = s.M(t == kinds::TipoCalcolo::Calpestio ? 397 : 395);
+    else if (t == kinds::TipoCalcolo::Facciata)
         s.testo = s.M(396);
     s.stampa(s.W / 2 - s.t.TextWidth(s.testo) / 2, 0.55 * s.f - s.t.TextHeight(s.testo) / 2, s.testo);
-    if (pareteAerea(t) || t == u"CALPESTIO")
+    if (pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio)
         s.testo = s.M(398);
-    else if (t == u"FACCIATA")
+    else if (t == kinds::TipoCalcolo::Facciata)
         s.testo = QStringLiteral(" ");
-    else if (t == u"CONTROPLACCAGGIO")
+    else if (t == kinds::TipoCalcolo::Controplaccaggio)
         s.testo = s.M(409);
-    else if (t == u"CONTROSOFFITTO")
+    else if (t == kinds::TipoCalcolo::Controsoffitto)
         s.testo = s.M(410);
     s.stampa(s.W / 2 + 0.5 * s.f - s.t.TextWidth(s.testo) / 2, 0.55 * s.f + s.t.TextHeight(s.testo) / 2,
              s.testo);
@@ -161,10 +157,10 @@ void Grafico(Stato& s) {
     s.t.Box(xg, y, s.W - s.m, y + Hg, std::nullopt, false);
 
     s.font(false, 10);
-    const QString& t = s.tipo();
-    if (pareteAerea(t) || t == u"FACCIATA" || rivestimento(t))
+    const auto t = s.tipo();
+    if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
         s.testo = s.M(401);
-    else if (t == u"CALPESTIO")
+    else if (t == kinds::TipoCalcolo::Calpestio)
         s.testo = s.M(402);
     s.stampa(xg + Wg / 2 - s.t.TextWidth(s.testo) / 2, y - s.m / 15 - s.t.TextHeight(s.testo), s.testo);
     s.x0 = static_cast<float>(xg);
@@ -207,12 +203,12 @@ void Grafico(Stato& s) {
 
 void RigaIndice(Stato& s) {
     s.font(false, 14);
-    const QString& t = s.tipo();
-    if (pareteAerea(t) || t == u"FACCIATA" || rivestimento(t))
+    const auto t = s.tipo();
+    if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
         s.testo = QStringLiteral("Rw(C; Ctr)= ") + formato1(s.d.IndiceRw) + QStringLiteral(" (") +
                   numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") + numeroSemplice(s.d.AdattamentoCtr) +
                   QStringLiteral(") dB");
-    else if (t == u"CALPESTIO")
+    else if (t == kinds::TipoCalcolo::Calpestio)
         s.testo = QStringLiteral("Lnw(Ci)= ") + formato1(s.d.IndiceLnw) + QStringLiteral(" (") +
                   numeroSemplice(s.d.AdattamentoCi) + QStringLiteral(") dB");
     const double TH = s.t.TextHeight(s.testo), TW = s.t.TextWidth(s.testo);
@@ -225,7 +221,7 @@ void RigaIndice(Stato& s) {
 
 void TabellaBande(Stato& s) {
     const double m = s.m, y = s.y;
-    const QString& t = s.tipo();
+    const auto t = s.tipo();
     s.fontSenzaGrassetto(10);
     const double r = s.t.TextHeight(QStringLiteral("63"));
     const double u = s.t.TextWidth(s.M(72)) / 2;
@@ -237,20 +233,21 @@ void TabellaBande(Stato& s) {
     s.fontSenzaGrassetto(8);
     const QString frequenza = QStringLiteral("Frequenza [Hz]");
     s.stampa(m + u - s.t.TextWidth(frequenza) / 2, y + r / 2 - s.t.TextHeight(frequenza) / 2, s.M(72));
-    const QString colonna2 = t == u"CALPESTIO" ? QStringLiteral("Li [dB]") : QStringLiteral("Ri [dB]");
+    const QString colonna2 =
+        t == kinds::TipoCalcolo::Calpestio ? QStringLiteral("Li [dB]") : QStringLiteral("Ri [dB]");
     s.stampa(m + 3 * u - s.t.TextWidth(colonna2) / 2, y + r / 2 - s.t.TextHeight(colonna2) / 2, colonna2);
     s.stampa(m + 4.75 * u - s.t.TextWidth(QStringLiteral("rif [dB]")) / 2, y + r / 2 - s.t.TextHeight(s.M(403)) / 2,
              s.M(403));
 
     bool valori = false;
-    if (pareteAerea(t) || t == u"CALPESTIO")
+    if (pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio)
         valori = true;
-    else if (t == u"FACCIATA")
+    else if (t == kinds::TipoCalcolo::Facciata)
         valori = !s.d.Check2;
-    else if (t == u"CONTROPLACCAGGIO")
-        valori = s.d.SottotipoCalcolo != u"Controplaccaggio generico";
-    else if (t == u"CONTROSOFFITTO")
-        valori = s.d.SottotipoCalcolo != u"Controsoffitto generico";
+    else if (t == kinds::TipoCalcolo::Controplaccaggio)
+        valori = kinds::sottotipo(s.d.SottotipoCalcolo) != kinds::Sottotipo::ControplaccaggioGenerico;
+    else if (t == kinds::TipoCalcolo::Controsoffitto)
+        valori = kinds::sottotipo(s.d.SottotipoCalcolo) != kinds::Sottotipo::ControsoffittoGenerico;
     const int ultima = rivestimento(t) ? 18 : 20;
     for (int i = 0; i <= ultima; ++i) {
         const auto b = static_cast<std::size_t>(i);
@@ -276,8 +273,8 @@ void TabellaBande(Stato& s) {
 
 std::expected<bool, ErroreStampa> Struttura(Stato& s) {
     const double m = s.m, f = s.f;
-    const QString& t = s.tipo();
-    const QString& kind = s.d.TipoStruttura;
+    const auto t = s.tipo();
+    const auto kind = kinds::struttura(s.d.TipoStruttura);
     s.font(true, 12);
     const QString titolo = s.M(404);
     s.stampa(m, s.y, titolo);
@@ -289,13 +286,15 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
     s.font(false, 8);
     const double Wd = s.d.disegnoTwips.width() / 1440.0 * f;
     const double Hd = s.d.disegnoTwips.height() / 1440.0 * f;
-    if (t == u"SINGOLA" || t == u"DOPPIA" || t == u"CALPESTIO" || t == u"SEA" || t == u"SHARP" ||
-        t == u"SEA SINGOLO" || rivestimento(t))
+    if (pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio || rivestimento(t))
         s.t.PaintPicture(s.d.disegno, s.x0, s.y, Wd, Hd);
 
-    const bool verticale = kind == u"verticale singola" || kind == u"verticale doppia" || kind == u"CONTROPLACCAGGIO";
-    const bool orizzontale =
-        kind == u"orizzontale singola" || kind == u"orizzontale doppia" || kind == u"CONTROSOFFITTO";
+    const bool verticale = kind == kinds::Struttura::VerticaleSingola ||
+                           kind == kinds::Struttura::VerticaleDoppia ||
+                           kind == kinds::Struttura::Controplaccaggio;
+    const bool orizzontale = kind == kinds::Struttura::OrizzontaleSingola ||
+                             kind == kinds::Struttura::OrizzontaleDoppia ||
+                             kind == kinds::Struttura::Controsoffitto;
     const QString& didascalia = s.d.Label10;
     if (verticale) {
         const double x0 = s.x0;
@@ -325,7 +324,7 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
         s.stampa(m + Wd / 2 - s.t.TextWidth(s.testo) / 2, s.y + Hd + (verticale ? m : m / 2), s.testo);
         return false;
     }
-    if (kind != u"Parete composta")
+    if (kind != kinds::Struttura::PareteComposta)
         return false;
 
     // Components table of the composite wall.

@@ -2,6 +2,7 @@
 // Drawing state of one page, shared by the sections of the report.
 
 #include "vorn/reports/print/pagina.h"
+#include "vorn/rules/element_kinds.h"
 
 #include <expected>
 #include <vector>
@@ -25,7 +26,7 @@ struct Stato {
     short numeroStrato = 0; // running layer number of the layer list
 
     [[nodiscard]] QString M(int n) const { return d.Messaggi(n); }
-    [[nodiscard]] const QString& tipo() const { return d.TipoCalcoloElemento; }
+    [[nodiscard]] kinds::TipoCalcolo tipo() const { return kinds::tipoCalcolo(d.TipoCalcoloElemento); }
     // Font "Arial" with the bold flag and `punti` × f.
     void font(bool grassetto, double punti);
     // Font "Arial" at `punti` × f, the bold flag untouched.

@@ -51,9 +51,9 @@ public:
     R esegui();
 
 private:
-    const QString& tipo() const { return s_.tipo(); }
+    kinds::TipoCalcolo tipo() const { return s_.tipo(); }
     bool pavimentoGalleggiante() const {
-        return s_.d.SottotipoCalcolo == u"Solaio in laterocemento con pav. galleggiante";
+        return kinds::sottotipo(s_.d.SottotipoCalcolo) == kinds::Sottotipo::SolaioLaterocementoGalleggiante;
     }
     void intestazione(const QString& testo) {
         s_.fontSenzaGrassetto(10);
@@ -170,7 +170,8 @@ R Strati::rivestimento() {
 R Strati::secondaFoglia() {
     if (auto r = strutturali(s_.d.parete2); !r)
         return r;
-    const bool resilienti = tipo() == u"CALPESTIO" || (tipo() == u"DOPPIA" && pavimentoGalleggiante());
+    const bool resilienti = tipo() == kinds::TipoCalcolo::Calpestio ||
+                            (tipo() == kinds::TipoCalcolo::Doppia && pavimentoGalleggiante());
     intestazione(s_.M(resilienti ? 411 : 219));
     if (resilienti)
         return strutturali(s_.d.resilienti);
@@ -280,24 +281,27 @@ R Strati::cavitaSEA() {
 }
 
 R Strati::esegui() {
-    const QString& t = tipo();
-    const bool singola = t == u"SINGOLA" || t == u"SEA SINGOLO";
-    const bool doppia = t == u"DOPPIA" || t == u"SEA" || t == u"SHARP";
-    const bool rivest = t == u"CONTROPLACCAGGIO" || t == u"CONTROSOFFITTO";
+    const auto t = tipo();
+    const bool singola = t == kinds::TipoCalcolo::Singola || t == kinds::TipoCalcolo::SeaSingolo;
+    const bool doppia =
+        t == kinds::TipoCalcolo::Doppia || t == kinds::TipoCalcolo::Sea || t == kinds::TipoCalcolo::Sharp;
+    const bool rivest = t == kinds::TipoCalcolo::Controplaccaggio || t == kinds::TipoCalcolo::Controsoffitto;
     // Before a type is chosen there is no leaf to list.
-    if (!singola && !doppia && !rivest && t != u"CALPESTIO")
+    if (!singola && !doppia && !rivest && t != kinds::TipoCalcolo::Calpestio)
         return {};
 
     if (singola)
-        intestazione(s_.d.SottotipoCalcolo == u"Solaio in laterocemento" ? s_.M(226) : s_.M(223));
+        intestazione(kinds::sottotipo(s_.d.SottotipoCalcolo) == kinds::Sottotipo::SolaioLaterocemento
+                         ? s_.M(226)
+                         : s_.M(223));
     else if (doppia)
         intestazione(pavimentoGalleggiante() ? s_.M(229) : s_.M(223) + QStringLiteral(" 1"));
-    else if (t == u"CALPESTIO" || t == u"CONTROSOFFITTO")
+    else if (t == kinds::TipoCalcolo::Calpestio || t == kinds::TipoCalcolo::Controsoffitto)
         intestazione(s_.M(229));
     else
         intestazione(s_.M(228));
 
-    if (t == u"SEA" || t == u"SEA SINGOLO") {
+    if (t == kinds::TipoCalcolo::Sea || t == kinds::TipoCalcolo::SeaSingolo) {
         if (auto r = foglioSEA(s_.d.sea1, true); !r)
             return r;
     } else if (rivest) {
@@ -310,14 +314,14 @@ R Strati::esegui() {
 
     if (doppia)
         intestazione(pavimentoGalleggiante() ? s_.M(408) : s_.M(223) + QStringLiteral(" 2"));
-    else if (t == u"CALPESTIO")
+    else if (t == kinds::TipoCalcolo::Calpestio)
         intestazione(s_.M(408));
     else
-        intestazione(s_.M(t == u"CONTROPLACCAGGIO" ? 409 : 410));
+        intestazione(s_.M(t == kinds::TipoCalcolo::Controplaccaggio ? 409 : 410));
 
     if (rivest)
         return rivestimento();
-    if (t == u"SEA")
+    if (t == kinds::TipoCalcolo::Sea)
         return cavitaSEA();
     return secondaFoglia();
 }

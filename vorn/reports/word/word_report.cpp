@@ -2,6 +2,8 @@
 // layer section of walls and floors.
 #include "vorn/reports/word/word_report.h"
 
+#include "vorn/rules/element_kinds.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -28,14 +30,8 @@ Result<void> sostituisci(office::WordDocument& doc, const QString& key, const QS
         if (auto r_ = (expr); !r_) return std::unexpected(r_.error());                                           \
     } while (0)
 
-bool unoDi(const QString& v, std::initializer_list<const char*> list) {
-    for (const char* s : list)
-        if (v == QString::fromUtf8(s)) return true;
-    return false;
-}
-
 bool lineaOSoffitto(const QString& tipo) {
-    return tipo == u"CONTROSOFFITTO" || tipo == u"CONTROPLACCAGGIO";
+    return kinds::rivestimento(kinds::tipoCalcolo(tipo));
 }
 
 // A count combo's text as a whole number 0..255.
@@ -59,7 +55,8 @@ Result<float> numeroDigitato(const QString& text, const char* what) {
 
 QString modelloDelTipo(const QString& tipo) {
     if (lineaOSoffitto(tipo)) return QStringLiteral("Template_calcolo_vorn_controp.docx");
-    if (tipo == u"FACCIATA") return QStringLiteral("Template_calcolo_vorn_composta.docx");
+    if (kinds::tipoCalcolo(tipo) == kinds::TipoCalcolo::Facciata)
+        return QStringLiteral("Template_calcolo_vorn_composta.docx");
     return QStringLiteral("Template_calcolo_vorn_calc.docx");
 }
 
@@ -84,7 +81,7 @@ QString numeroGeneraleSingolo(float v) {
 }
 
 Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const MessageTable& m) {
-    const bool calpestio = d.TipoCalcoloElemento == u"CALPESTIO";
+    const bool calpestio = kinds::tipoCalcolo(d.TipoCalcoloElemento) == kinds::TipoCalcolo::Calpestio;
     TRY(sostituisci(doc, QStringLiteral("[P1_TIPOISOLAMENTO]"), calpestio ? m(264) : m(265)));
     TRY(sostituisci(doc, QStringLiteral("[CODICE_ALLEGATO]"), d.codiceAllegato));
     TRY(sostituisci(doc, QStringLiteral("[P1_DESCRIZIONE_ELEMENTO]"), d.descrizione));
@@ -96,33 +93,39 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     std::vector<int> righe;
     QString risult2;
     bool conRisult2 = false;
-    const QString& ts = d.TipoStruttura;
-    if (ts == u"verticale singola") {
-        tipoComp = unoDi(d.SottotipoCalcolo, {"Vetro monolitico", "Vetro singolo generico", "Vetro singolo stratificato"})
-                       ? m(277) : m(278);
+    const auto ts = kinds::struttura(d.TipoStruttura);
+    if (ts == kinds::Struttura::VerticaleSingola) {
+        tipoComp = kinds::unoDi(kinds::sottotipo(d.SottotipoCalcolo),
+                                {kinds::Sottotipo::VetroMonolitico, kinds::Sottotipo::VetroSingoloGenerico,
+                                 kinds::Sottotipo::VetroSingoloStratificato})
+                       ? m(277)
+                       : m(278);
         righe = {2, 2, 2};
-    } else if (ts == u"verticale doppia") {
-        if (unoDi(d.SottotipoCalcolo, {"Vetrocamera", "Vetrocamera generico", "Vetrocamera (1 lastra stratificata)",
-                                       "Vetrocamera (2 lastre stratificate)"}))
+    } else if (ts == kinds::Struttura::VerticaleDoppia) {
+        if (kinds::unoDi(kinds::sottotipo(d.SottotipoCalcolo),
+                         {kinds::Sottotipo::Vetrocamera, kinds::Sottotipo::VetrocameraGenerico,
+                          kinds::Sottotipo::Vetrocamera1Stratificata,
+                          kinds::Sottotipo::Vetrocamera2Stratificate}))
             tipoComp = m(52);
         else {
             tipoComp = m(280);
-            if (d.SottotipoCalcolo == u"Laterizio SEA" && d.desolidarizza) tipoComp += QLatin1Char(' ') + m(281);
+            if (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::LaterizioSEA && d.desolidarizza)
+                tipoComp += QLatin1Char(' ') + m(281);
         }
         righe = {2, 2, 2};
-    } else if (ts == u"orizzontale singola" && !calpestio) {
+    } else if (ts == kinds::Struttura::OrizzontaleSingola && !calpestio) {
         tipoComp = m(226), righe = {2, 2, 2};
-    } else if (ts == u"orizzontale doppia" && !calpestio) {
+    } else if (ts == kinds::Struttura::OrizzontaleDoppia && !calpestio) {
         tipoComp = m(226), righe = {2, 3}, risult2 = d.labelDrw1, conRisult2 = true;
-    } else if (ts == u"orizzontale singola") {
+    } else if (ts == kinds::Struttura::OrizzontaleSingola) {
         tipoComp = m(226), righe = {1, 2, 2}, risult2 = d.label20, conRisult2 = true;
-    } else if (ts == u"orizzontale doppia") {
+    } else if (ts == kinds::Struttura::OrizzontaleDoppia) {
         tipoComp = m(226), righe = {1, 2}, risult2 = d.label20, conRisult2 = true;
-    } else if (ts == u"Parete composta") {
+    } else if (ts == kinds::Struttura::PareteComposta) {
         tipoComp = m(282);
-    } else if (ts == u"CONTROPLACCAGGIO") {
+    } else if (ts == kinds::Struttura::Controplaccaggio) {
         tipoComp = m(111), risult2 = d.labelDrw1, conRisult2 = true;
-    } else if (ts == u"CONTROSOFFITTO") {
+    } else if (ts == kinds::Struttura::Controsoffitto) {
         tipoComp = m(115), risult2 = d.labelDrw1, conRisult2 = true;
     } else {
         conTipo = false;
@@ -143,8 +146,9 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     TRY(sostituisci(doc, QStringLiteral("[P1_RISULT1]"), risult1));
 
     // Generic linings and a composite wall given by single numbers have no bands.
-    if (unoDi(d.SottotipoCalcolo, {"Controplaccaggio generico", "Controsoffitto generico"}) ||
-        (d.SottotipoCalcolo == u"Parete composta" && d.check2)) {
+    if (kinds::unoDi(kinds::sottotipo(d.SottotipoCalcolo), {kinds::Sottotipo::ControplaccaggioGenerico,
+                                                            kinds::Sottotipo::ControsoffittoGenerico}) ||
+        (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::PareteComposta && d.check2)) {
         TRY(doc.deleteBookmarkRange("P1_FREQ_START", "P1_FREQ_END"));
         return 2;
     }
@@ -167,7 +171,7 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
 
     // Legend rows of the comparison curves.
     int r = 4;
-    const bool composta = d.SottotipoCalcolo == u"Parete composta";
+    const bool composta = kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::PareteComposta;
     if (!senzaEstremi && !composta)
         TRY(doc.deleteRow(tabella, 4));
     else if (!composta)
@@ -236,18 +240,22 @@ private:
     int n_;
 };
 
-bool solaioGalleggiante(const QString& s) {
-    return unoDi(s, {"Solaio con pavimento galleggiante", "Solaio in cemento armato", "Solaio in calcestruzzo alleggerito",
-                     "Solaio in laterocemento Lnw", "Solaio in laterocemento Tavrik",
-                     "Solaio in laterocemento con pav. galleggiante"});
+bool solaioGalleggiante(const QString& chiave) {
+    const auto s = kinds::sottotipo(chiave);
+    return kinds::unoDi(
+        s, {kinds::Sottotipo::SolaioPavimentoGalleggiante, kinds::Sottotipo::SolaioCementoArmato,
+            kinds::Sottotipo::SolaioCalcestruzzoAlleggerito, kinds::Sottotipo::SolaioLaterocementoLnw,
+            kinds::Sottotipo::SolaioLaterocementoTavrik, kinds::Sottotipo::SolaioLaterocementoGalleggiante});
 }
 
-bool intelaiata(const QString& s) {
-    return unoDi(s, {"Parete doppia in cartongesso con ossatura unica", "Parete doppia in laterizio calvenor",
-                     "Parete doppia in cartongesso con ossature separate",
-                     "Parete doppia in cartongesso, lastra singola - orditura semplice",
-                     "Parete doppia in cartongesso, lastra multipla - orditura semplice",
-                     "Parete doppia in cartongesso, lastra multipla - orditura doppia"});
+bool intelaiata(const QString& chiave) {
+    const auto s = kinds::sottotipo(chiave);
+    return kinds::unoDi(s, {kinds::Sottotipo::CartongessoOssaturaUnica,
+                            kinds::Sottotipo::PareteDoppiaLaterizioCalvenor,
+                            kinds::Sottotipo::CartongessoOssatureSeparate,
+                            kinds::Sottotipo::CartongessoLastraSingolaOrdituraSemplice,
+                            kinds::Sottotipo::CartongessoLastraMultiplaOrdituraSemplice,
+                            kinds::Sottotipo::CartongessoLastraMultiplaOrdituraDoppia});
 }
 
 Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable& m) {
@@ -296,7 +304,8 @@ Result<void> fineStrati(office::WordDocument& doc, int t, const DatiStrati& d) {
     if (!rows) return std::unexpected(rows.error());
     TRY(doc.deleteRow(t, *rows));
     TRY(totali(doc, d.spessoreTotale, d.massaTotale));
-    if (d.TipoStruttura == u"orizzontale doppia" || d.TipoStruttura == u"orizzontale singola") {
+    if (kinds::struttura(d.TipoStruttura) == kinds::Struttura::OrizzontaleDoppia ||
+        kinds::struttura(d.TipoStruttura) == kinds::Struttura::OrizzontaleSingola) {
         TRY(doc.deleteTable(t + 1));
         TRY(immagine(doc, t + 1, 2, 1, d.disegno));
         TRY(immagine(doc, t + 1, 2, 2, d.legendaSolaio));
@@ -408,8 +417,9 @@ Result<void> parteStrati(office::WordDocument& doc, int tabella, const DatiStrat
     const int t = tabella + 1;
     Righe righe(doc, t);
     TRY(doc.setColumnWidthsInPercent(t + 1));
-    const QString& tipo = d.TipoCalcoloElemento;
-    if (unoDi(tipo, {"SINGOLA", "DOPPIA", "SHARP", "CALPESTIO"})) {
+    const auto tipo = kinds::tipoCalcolo(d.TipoCalcoloElemento);
+    if (kinds::unoDi(tipo, {kinds::TipoCalcolo::Singola, kinds::TipoCalcolo::Doppia,
+                            kinds::TipoCalcolo::Sharp, kinds::TipoCalcolo::Calpestio})) {
         if (solaioGalleggiante(d.SottotipoCalcolo)) {
             TRY(righe.blocco(d.parete2, false));
             auto res = conteggio(d.resilienti.numero, "number of resilient layers");
@@ -418,14 +428,14 @@ Result<void> parteStrati(office::WordDocument& doc, int tabella, const DatiStrat
             TRY(righe.blocco(d.parete1, false));
         } else {
             TRY(righe.blocco(d.parete1, false));
-            if (tipo == u"DOPPIA" || tipo == u"SHARP") {
+            if (tipo == kinds::TipoCalcolo::Doppia || tipo == kinds::TipoCalcolo::Sharp) {
                 TRY(intercapedine(righe, d, m));
                 TRY(righe.blocco(d.parete2, false));
             }
         }
-    } else if (tipo == u"SEA" || tipo == u"SEA SINGOLO") {
+    } else if (tipo == kinds::TipoCalcolo::Sea || tipo == kinds::TipoCalcolo::SeaSingolo) {
         TRY(fogliaSEA(righe, d.sea1, true));
-        if (tipo == u"SEA") {
+        if (tipo == kinds::TipoCalcolo::Sea) {
             TRY(intercapedineSEA(righe, d.intercapedineSEA, m));
             TRY(fogliaSEA(righe, d.sea2, true));
         }
@@ -438,7 +448,7 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
     const int base = tabella + 1;
     const int t = tabella + 2;
     // A ceiling hangs under a base floor, whatever its model.
-    const bool soffitto = d.TipoCalcoloElemento == u"CONTROSOFFITTO";
+    const bool soffitto = kinds::tipoCalcolo(d.TipoCalcoloElemento) == kinds::TipoCalcolo::Controsoffitto;
     TRY(sostituisci(doc, QStringLiteral("[P2_PARETEBASE]"), (soffitto ? m(229) : m(228)).toLower(), ReplaceMode::All));
 
     TRY(doc.setCellText(base, 2, 1, "1"));
@@ -487,7 +497,7 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
 
     TRY(totali(doc, d.spessoreTotale, d.massaTotale));
 
-    if (d.SottotipoCalcolo == u"Controsoffitto SEA")
+    if (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControsoffittoSEA)
         TRY(sostituisci(doc, QStringLiteral("[P2_TIPOPENDINO]"), d.tipoPendino));
     else
         TRY(doc.deleteBookmarkRange("P2_PENDINO_START", "P2_PENDINO_END"));
