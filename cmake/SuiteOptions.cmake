@@ -57,20 +57,15 @@ function(suite_add_library target)
     if(ARG_PRIVATE_LIBS)
         target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_LIBS})
     endif()
-    if("Widgets" IN_LIST ARG_QT)
-        suite_qt_pch(${target})
-    endif()
 endfunction()
 
-# Qt's widget headers dominate compile time; one shared precompiled header.
-function(suite_qt_pch target)
-    target_precompile_headers(${target} PRIVATE <QtWidgets/QtWidgets> <QtGui/QtGui> <QtCore/QtCore>)
-endfunction()
-
-# suite_add_test(<name> LIBS <targets>) : one GoogleTest executable from the
-# .cpp files of the calling folder, run by CTest offscreen.
+# suite_add_test(<name> LIBS <targets> [ONE_PROCESS]) : one GoogleTest executable
+# from the .cpp files of the calling folder, run by CTest offscreen. Every test
+# case is its own CTest entry, named <name>.<Suite>.<Case>, so cases run in
+# parallel; ONE_PROCESS keeps the binary one entry where its cases share work.
+include(GoogleTest)
 function(suite_add_test name)
-    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "ONE_PROCESS" "" "LIBS;SOURCES" ${ARGN})
     if(ARG_SOURCES)
         set(sources ${ARG_SOURCES})
     else()
@@ -79,13 +74,25 @@ function(suite_add_test name)
     add_executable(${name} ${sources})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE suite_options GTest::gtest GTest::gtest_main ${ARG_LIBS})
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     # A home of their own: no test reads or seeds the user's Documents.
     set(test_home ${CMAKE_BINARY_DIR}/test-home)
     file(MAKE_DIRECTORY ${test_home})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_DATA_DIR=${SUITE_DATA_DIR};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;HOME=${test_home};XDG_CONFIG_HOME=${test_home}/.config;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
-        TIMEOUT 300)
+    set(environment "QT_QPA_PLATFORM=offscreen;SUITE_DATA_DIR=${SUITE_DATA_DIR};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;HOME=${test_home};XDG_CONFIG_HOME=${test_home}/.config;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    if(ARG_ONE_PROCESS)
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+        return()
+    endif()
+    # Listed when CTest starts, so a build never runs a test binary. The
+    # environment goes in front of the binary, for listing (the windows' tests
+    # make their QApplication even to list) and for every case alike.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${environment}")
+    gtest_discover_tests(${name}
+        TEST_PREFIX ${name}.
+        EXTRA_ARGS --gtest_brief=1
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 300)
 endfunction()
 
 # suite_add_program(<target> [LIBS <targets>]) : a program from main.cpp and the

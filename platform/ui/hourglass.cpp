@@ -1,5 +1,6 @@
 #include "platform/ui/hourglass.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace ui {

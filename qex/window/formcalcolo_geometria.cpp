@@ -6,6 +6,7 @@
 #include "qex/vista3d/disegno3d.h"
 #include "qex/window/vistastanza.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -30,6 +31,25 @@ using fixture::app;
 using fixture::screenshot;
 
 namespace {
+
+// Texts a panel shows cut short: one-line labels and check boxes narrower
+// than what they say.
+QStringList cutTexts(const QWidget* page) {
+    QStringList cut;
+    for (const QLabel* l : page->findChildren<QLabel*>()) {
+        QString text = l->text();
+        text.remove(QLatin1Char('&'));
+        if (!l->isVisibleTo(page) || l->wordWrap() || text.isEmpty() || text.contains(QLatin1Char('\n')) ||
+            Qt::mightBeRichText(text))
+            continue;
+        if (l->fontMetrics().horizontalAdvance(text) > l->contentsRect().width())
+            cut << text;
+    }
+    for (const QCheckBox* c : page->findChildren<QCheckBox*>())
+        if (c->isVisibleTo(page) && !c->text().isEmpty() && c->sizeHint().width() > c->width())
+            cut << c->text();
+    return cut;
+}
 
 QStringList items(const QComboBox* c) {
     QStringList l;
@@ -425,7 +445,7 @@ TEST_F(PanelsTest, TabChangeShowsRowsFromTheirFirstCharacter) {
     EXPECT_FALSE(f.ComboMatNormaleSEA1[0]->lineEdit()->hasSelectedText());
 }
 
-TEST_F(PanelsTest, ScreenshotsOfEveryPanel) {
+TEST_F(PanelsTest, EveryPanelShowsItsPageWithNoTextCut) {
     Form1& f = *form;
     f.ComboTipoIntercSEA->setListIndex(6);
     f.ComboMatSEA1->setListIndex(2);
@@ -437,26 +457,28 @@ TEST_F(PanelsTest, ScreenshotsOfEveryPanel) {
                             QStringLiteral("resilienti"),  QStringLiteral("parete_base"), QStringLiteral("componenti"),
                             QStringLiteral("parete1_sea"), QStringLiteral("parete2_sea"), QStringLiteral("intercapedine_sea")};
     f.resize(f.sizeHint());
-    for (int i = 0; i < 9; ++i) {
-        f.SSTab1->setCurrentIndex(i);
-        screenshot(&f, QStringLiteral("panel_%1.png").arg(names[i]));
-    }
+    // The page asked for is the one on show, and every text on it fits its box.
+    auto shows = [&f](int page, const QString& picture) {
+        f.SSTab1->setCurrentIndex(page);
+        const QWidget* p = f.SSTab1->widget(page);
+        EXPECT_EQ(f.SSTab1->currentWidget(), p) << picture.toStdString();
+        EXPECT_TRUE(p->isVisibleTo(f.SSTab1)) << picture.toStdString();
+        const QStringList cut = cutTexts(p);
+        EXPECT_TRUE(cut.isEmpty()) << picture.toStdString() << ": " << cut.join(QStringLiteral(" | ")).toStdString();
+        screenshot(&f, picture);
+    };
+    for (int i = 0; i < 9; ++i)
+        shows(i, QStringLiteral("panel_%1.png").arg(names[i]));
     f.ComboTipoIntercSEA->setListIndex(3);
     f.ChecklMatSmorzanteIntercSEA[1]->setChecked(true);
-    f.SSTab1->setCurrentIndex(8);
-    screenshot(&f, QStringLiteral("panel_intercapedine_sea_3.png"));
+    shows(8, QStringLiteral("panel_intercapedine_sea_3.png"));
     f.Check1->setChecked(false);
-    f.SSTab1->setCurrentIndex(5);
-    screenshot(&f, QStringLiteral("panel_componenti_spettri.png"));
-    f.SSTab1->setCurrentIndex(4);
-    screenshot(&f, QStringLiteral("panel_parete_base_spettro.png"));
+    shows(5, QStringLiteral("panel_componenti_spettri.png"));
+    shows(4, QStringLiteral("panel_parete_base_spettro.png"));
     // An SEA double wall as its type menu lays it out.
     f.TIPO_PARETE_SEA_Click(0);
-    f.SSTab1->setCurrentIndex(8);
-    screenshot(&f, QStringLiteral("sea_doppia_intercapedine.png"));
-    f.SSTab1->setCurrentIndex(6);
-    screenshot(&f, QStringLiteral("sea_doppia_parete1.png"));
-    SUCCEED();
+    shows(8, QStringLiteral("sea_doppia_intercapedine.png"));
+    shows(6, QStringLiteral("sea_doppia_parete1.png"));
 }
 
 TEST_F(PanelsTest, OndaretAndTheManualStartFromTheProgramFolder) {

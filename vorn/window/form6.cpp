@@ -12,6 +12,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/messagebox.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
