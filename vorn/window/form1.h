@@ -522,7 +522,6 @@ private:
     bool chiediRelazione(int messaggio);
     bool sommaTotali();
     std::vector<disegno::Banda> bandeSezione(disegno::Forma forma);
-    void nonDisponibile();
     QString chiediFileWord();
     vorn::word::DatiParte1 datiParte1();
     vorn::word::DatiStrati datiStrati();

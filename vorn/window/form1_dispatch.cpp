@@ -86,12 +86,6 @@ void Form1::connectDispatch() {
         menu.at(QString::fromLatin1(name))->setEnabled(false);
 }
 
-// Reports, project files and the comparison come with their own subsystems.
-void Form1::nonDisponibile() {
-    ui::msgBox(QStringLiteral("Funzione non ancora disponibile."), ui::MsgButtons::OkOnly,
-               ui::MsgIcon::Information, ui::kProductTitle, this);
-}
-
 // A structure-kind button pressed on the toolbar: the view alone would leave
 // keys of another kind, and a project saved so would reopen as that kind. The
 // first catalogue row of the pressed kind is chosen instead, unless the current

@@ -21,11 +21,6 @@
 namespace vorn::window {
 
 namespace {
-void notAvailable(const QString& what) {
-    ui::msgBox(what + QStringLiteral(": funzione non ancora disponibile in questa versione."), ui::MsgButtons::OkOnly,
-               ui::MsgIcon::Information);
-}
-
 QString programFolder() { return ZumaroCommonModule::CartellaProgramma(); }
 }  // namespace
 
