@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <optional>
+
 namespace pirn::window {
 
 DialoghiEsportazione& dialoghiEsportazione() {
@@ -69,6 +71,31 @@ QString nomeScelto(TORBIN& w, const QString& filtro, const QString& estensione) 
                    ui::MsgIcon::Question, ui::kProductTitle, &w) != ui::MsgResult::Yes)
         return {};
     return nome;
+}
+
+// The template, or nothing after the user was told why (315: missing, 316: unreadable).
+std::optional<office::WordDocument> apriModelloWord(TORBIN& w, const char* nome) {
+    const QString percorso = modello(nome);
+    if (!ZumaroCommonModule::EsisteFile(percorso)) {
+        errore(w, w.Messaggi(315));
+        return std::nullopt;
+    }
+    auto doc = office::WordDocument::open(percorso.toStdString());
+    if (!doc) {
+        errore(w, w.Messaggi(316) + QStringLiteral(":\r\n") + QString::fromStdString(doc.error().message));
+        return std::nullopt;
+    }
+    return std::move(*doc);
+}
+
+// Asks the name and saves; a failed save is reported.
+void salvaWord(TORBIN& w, office::WordDocument& doc) {
+    const QString nome = nomeScelto(w, QStringLiteral("Documento Word (*.docx)"), QStringLiteral(".docx"));
+    if (nome.isEmpty())
+        return;
+    if (auto s = doc.saveAs(nome.toStdString()); !s)
+        errore(w, w.Messaggi(316) + QStringLiteral(":\r\n") + w.Messaggi(516) + QStringLiteral(" ") +
+                      QString::fromStdString(s.error().message));
 }
 
 } // namespace
@@ -130,16 +157,9 @@ void EsportaExcel(TORBIN& w) {
 }
 
 void EsportaCalcoloWord(TORBIN& w, QProgressBar* avanzamento) {
-    const QString percorso = modello("Template_calcolo_pirn.docx");
-    if (!ZumaroCommonModule::EsisteFile(percorso)) {
-        errore(w, w.Messaggi(315));
+    auto doc = apriModelloWord(w, "Template_calcolo_pirn.docx");
+    if (!doc)
         return;
-    }
-    auto doc = office::WordDocument::open(percorso.toStdString());
-    if (!doc) {
-        errore(w, w.Messaggi(316) + QStringLiteral(":\r\n") + QString::fromStdString(doc.error().message));
-        return;
-    }
     auto passo = [avanzamento](int v) {
         if (avanzamento)
             avanzamento->setValue(v);
@@ -154,35 +174,18 @@ void EsportaCalcoloWord(TORBIN& w, QProgressBar* avanzamento) {
                scritto.error().critico ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation);
         return;
     }
-    const QString nome = nomeScelto(w, QStringLiteral("Documento Word (*.docx)"), QStringLiteral(".docx"));
-    if (nome.isEmpty())
-        return;
-    if (auto s = doc->saveAs(nome.toStdString()); !s)
-        errore(w, w.Messaggi(316) + QStringLiteral(":\r\n") + w.Messaggi(516) + QStringLiteral(" ") +
-                      QString::fromStdString(s.error().message));
+    salvaWord(w, *doc);
 }
 
 void EsportaRelazioneWord(TORBIN& w) {
-    const QString percorso = modello("Template_relazione_word_pirn.docx");
-    if (!ZumaroCommonModule::EsisteFile(percorso)) {
-        errore(w, w.Messaggi(315));
+    auto doc = apriModelloWord(w, "Template_relazione_word_pirn.docx");
+    if (!doc)
         return;
-    }
-    auto doc = office::WordDocument::open(percorso.toStdString());
-    if (!doc) {
-        errore(w, w.Messaggi(316) + QStringLiteral(":\r\n") + QString::fromStdString(doc.error().message));
-        return;
-    }
     if (auto r = esportazioni::ScriviInterventiEseguiti(*doc, w.st.CategorieInterventi); !r) {
         errore(w, w.Messaggi(317) + QStringLiteral(":\r\n") + r.error(), ui::MsgIcon::Exclamation);
         return;
     }
-    const QString nome = nomeScelto(w, QStringLiteral("Documento Word (*.docx)"), QStringLiteral(".docx"));
-    if (nome.isEmpty())
-        return;
-    if (auto s = doc->saveAs(nome.toStdString()); !s)
-        errore(w, w.Messaggi(316) + QStringLiteral(":\r\n") + w.Messaggi(516) + QStringLiteral(" ") +
-                      QString::fromStdString(s.error().message));
+    salvaWord(w, *doc);
 }
 
 DialogCompletamento::DialogCompletamento(TORBIN& principale) : QDialog(&principale), principale_(principale) {
