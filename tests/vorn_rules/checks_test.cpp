@@ -66,7 +66,7 @@ TEST(Catalogue, LabelsAndCavityKinds) {
     EXPECT_EQ(solaio->tipo.testo(m), QString()); // message 141 with no ":"
     const auto* c = catalogo::rigaDelMenu(QStringLiteral("TIPO_PARETE_DOPPIA2"), -1);
     EXPECT_EQ(c->tipo.testo(m), "Parete doppia in calcestruzzo:");
-    EXPECT_EQ(c->teoria.testo(m), " [3]");
+    EXPECT_EQ(c->etichettaTeoria(m), " [3]");
     EXPECT_EQ(catalogo::tipiIntercapedineSEA(m).size(), 7);
     EXPECT_EQ(catalogo::tipiIntercapedineRivestimento(m).size(), 2);
 }

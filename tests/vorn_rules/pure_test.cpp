@@ -68,7 +68,7 @@ TEST(WindowTexts, BuildersFollowTheirForms) {
     const MessageTable m = table(rows);
     EXPECT_EQ(texts::relationItem(m, 102, 3), "Cartongesso [relazione sperimentale 3]");
     EXPECT_EQ(texts::relationItem(m, 24, 1, false), "Laterizio[relazione sperimentale 1]");
-    EXPECT_EQ(texts::solaioDoppio(m), "Solaio laterocemento [relazioni sperimentali 9 e 17]");
+    EXPECT_EQ(texts::bracketedPair(m, 32, 188), "Solaio laterocemento [relazioni sperimentali 9 e 17]");
     EXPECT_EQ(texts::joinedPair(m, 57, 143), "Solaio generico [relazioni sperimentali 22 e 27]");
     EXPECT_EQ(texts::newProjectCaption(m), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");
     EXPECT_EQ(texts::loaderVersion(m, 2, 1, 15), "ZUMAROpro versione 2.1.15");

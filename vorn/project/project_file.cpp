@@ -739,7 +739,7 @@ std::optional<Restauro> restauroDelSottotipo(const QString& sottotipo) {
     const auto* r = window::catalogo::rigaDelSottotipo(sottotipo);
     if (!r)
         return std::nullopt;
-    return Restauro{r->menu, r->indice};
+    return Restauro{r->menu(), r->indice};
 }
 
 QString chiaveSezione(const Progetto& p) {

@@ -1,10 +1,16 @@
 #include "vorn/rules/catalogue.h"
 
+#include "vorn/rules/window_texts.h"
+
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace vorn::window::catalogo {
 
-QString TestoEtichetta::testo(const MessageTable& m) const {
+QString TestoEtichetta::testo(const MessageTable& m, int numeroRelazione) const {
+    if (relazione)
+        return m(messaggio) + QStringLiteral(" [%1]").arg(numeroRelazione);
     if (messaggio == 0)
         return QString::fromUtf8(letterale);
     return m(messaggio) + QString::fromUtf8(suffisso);
@@ -12,131 +18,265 @@ QString TestoEtichetta::testo(const MessageTable& m) const {
 
 namespace {
 
+constexpr std::array<std::pair<MenuControl, const char*>, 14> kControlNames{{
+    {MenuControl::TIPO_PARETE_SINGOLA, "TIPO_PARETE_SINGOLA"},
+    {MenuControl::TIPO_PARETE_DOPPIA, "TIPO_PARETE_DOPPIA"},
+    {MenuControl::TIPO_PARETE_DOPPIA2, "TIPO_PARETE_DOPPIA2"},
+    {MenuControl::TIPO_PARETE_SEA, "TIPO_PARETE_SEA"},
+    {MenuControl::TIPO_PARETE_DOPPIA_CARTONGESSO, "TIPO_PARETE_DOPPIA_CARTONGESSO"},
+    {MenuControl::TIPO_DOPPIO_CARTONGESSO_SPERIM, "TIPO_DOPPIO_CARTONGESSO_SPERIM"},
+    {MenuControl::TIPO_PARETE_DOPPIA_LEGGERA_LLPI, "TIPO_PARETE_DOPPIA_LEGGERA_LLPI"},
+    {MenuControl::TIPO_SOLAIO_DOPPIO, "TIPO_SOLAIO_DOPPIO"},
+    {MenuControl::mnuCalcoloControplaccaggiScelta, "mnuCalcoloControplaccaggiScelta"},
+    {MenuControl::mnuCalcoloControsoffittiScelta, "mnuCalcoloControsoffittiScelta"},
+    {MenuControl::VETRATURE, "VETRATURE"},
+    {MenuControl::cal_facciata, "cal_facciata"},
+    {MenuControl::cal_solaio, "cal_solaio"},
+    {MenuControl::cal_solaio_new, "cal_solaio_new"},
+}};
+
+// Label texts.
 constexpr TestoEtichetta msg(int n, const char* suffix = "") {
-    return {n, suffix, ""};
+    return {n, suffix, "", false};
 }
 constexpr TestoEtichetta lit(const char* text) {
-    return {0, "", text};
+    return {0, "", text, false};
 }
-constexpr TestoEtichetta rel(const char* bracket) {
-    return {142, bracket, ""};
+// Message 142 and the row's relation number: "relazione sperimentale [k]".
+constexpr TestoEtichetta RELAZIONE{kRigaRelazione, "", "", true};
+
+// Menu captions.
+constexpr MenuCaption design(const char* text) {
+    return {text, CaptionForm::Design, 0, 0};
+}
+constexpr MenuCaption plain(const char* text, int row) {
+    return {text, CaptionForm::Plain, row, 0};
+}
+constexpr MenuCaption rel(const char* text, int row) {
+    return {text, CaptionForm::Relation, row, 0};
+}
+constexpr MenuCaption relTight(const char* text, int row) {
+    return {text, CaptionForm::RelationTight, row, 0};
+}
+constexpr MenuCaption joined(const char* text, int row, int second) {
+    return {text, CaptionForm::Joined, row, second};
+}
+constexpr MenuCaption bracketed(const char* text, int row, int second) {
+    return {text, CaptionForm::Bracketed, row, second};
 }
 
+// "Calcolo" > "Tipo di calcolo" and its submenus.
+constexpr Submenu kTipoDiCalcolo{"tipo_di_calcolo", nullptr, "Tipo di calcolo", 20, false};
+constexpr Submenu kPotere{"tipo_calcolo_potere_fonoisolante", &kTipoDiCalcolo, "Potere fonoisolante", 21, false};
+constexpr Submenu kSingola{"cal_parete_singola", &kPotere, "Parete singola", 22, false};
+constexpr Submenu kDoppia{"cal_parete_doppia", &kPotere, "Parete doppia", 33, false};
+constexpr Submenu kDoppiaSea{"ParDoppiaSEA", &kDoppia, "Cartongesso [SEA]", 106, true};
+constexpr Submenu kCartongesso{"TIPO_DOPPIO_CARTONGESSO", &kDoppia, "Cartongesso (per tipo di ossatura)", 35,
+                               false};
+constexpr Submenu kCartongesso2{"TIPO_DOPPIO_CARTONGESSO_2", &kDoppia,
+                                "Cartongesso (per tipo di lastra e ossatura)", 38, false};
+constexpr Submenu kLeggera{"PARETE_DOPPIA_LEGGERA", &kDoppia, "Parete leggera [Sharp]", 42, false};
+constexpr Submenu kContropareti{"mnuCalcoloControplaccaggi", &kPotere, "Contropareti", 110, false};
+constexpr Submenu kControsoffitti{"mnuCalcoloControsoffitto", &kPotere, "Controsoffitti", 114, false};
+constexpr Submenu kVetrate{"PARETE_SINGOLA_VETRATE", &kPotere, "Vetrate", 47, false};
+constexpr Submenu kCalpestio{"tipo_calcolo_calpestio", &kTipoDiCalcolo, "Isolamento al calpestio", 56, false};
+
+using enum MenuControl;
+using T = kinds::TipoCalcolo;
+using S = kinds::Sottotipo;
 constexpr auto SIN = kinds::Struttura::VerticaleSingola;
 constexpr auto DOP = kinds::Struttura::VerticaleDoppia;
 constexpr auto ORS = kinds::Struttura::OrizzontaleSingola;
 constexpr auto ORD = kinds::Struttura::OrizzontaleDoppia;
+constexpr auto CPL = kinds::Struttura::Controplaccaggio;
+constexpr auto CSF = kinds::Struttura::Controsoffitto;
+constexpr auto SEP = kSeparatorBefore;
 
+// A submenu stands where its first row calls for it; the hidden concrete rows
+// keep their design caption, so their relation 3 shows in the theory label only.
 const std::array<RigaCatalogo, 47> kRighe{{
-    {"TIPO_PARETE_SINGOLA", 0, kinds::TipoCalcolo::Singola, kinds::Sottotipo::PareteSingolaGenerica, SIN,
-     msg(178), msg(23, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 2, kinds::TipoCalcolo::Singola, kinds::Sottotipo::PareteSingolaLaterizio, SIN,
-     rel(" [1]"), msg(179, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 3, kinds::TipoCalcolo::Singola, kinds::Sottotipo::PareteSingolaLaterizioOstrevan,
-     SIN, rel(" [2]"), msg(179, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 4, kinds::TipoCalcolo::SeaSingolo, kinds::Sottotipo::LaterizioSEASingola, SIN,
-     lit("SEA"), msg(179, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 6, kinds::TipoCalcolo::Singola, kinds::Sottotipo::PareteCartongesso, SIN,
-     rel(" [3]"), msg(180, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 8, kinds::TipoCalcolo::Singola, kinds::Sottotipo::PareteSingolaCalcestruzzo, SIN,
-     rel(" [3]"), msg(181, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 10, kinds::TipoCalcolo::Singola, kinds::Sottotipo::PareteBlocchiH, SIN,
-     rel(" [4]"), msg(182, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 11, kinds::TipoCalcolo::Singola, kinds::Sottotipo::BlocchiArgillaEspansa, SIN,
-     rel(" [5]"), msg(183, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 12, kinds::TipoCalcolo::Singola, kinds::Sottotipo::BlocchiCalcestruzzo, SIN,
-     rel(" [6]"), msg(184, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 13, kinds::TipoCalcolo::Singola, kinds::Sottotipo::BlocchiGesso, SIN, rel(" [7]"),
-     msg(185, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 15, kinds::TipoCalcolo::Singola, kinds::Sottotipo::Gasbeton, SIN, rel(" [8]"),
-     msg(186, ":"), 17},
-    {"TIPO_PARETE_SINGOLA", 17, kinds::TipoCalcolo::Singola, kinds::Sottotipo::SolaioLaterocemento, ORS,
-     rel(" [9]"), msg(187, ":"), 17},
-    {"TIPO_PARETE_DOPPIA", 0, kinds::TipoCalcolo::Doppia, kinds::Sottotipo::PareteDoppiaGenerica, DOP,
-     msg(154), msg(34, ":"), 18},
-    {"TIPO_PARETE_DOPPIA", 2, kinds::TipoCalcolo::Doppia, kinds::Sottotipo::PareteDoppiaLaterizio, DOP,
-     rel(" [10]"), msg(155, ":"), 18},
-    {"TIPO_PARETE_DOPPIA", 3, kinds::TipoCalcolo::Doppia, kinds::Sottotipo::PareteDoppiaLaterizioCalvenor,
-     DOP, rel(" [11]"), msg(155, ":"), 18},
-    {"TIPO_PARETE_DOPPIA", 4, kinds::TipoCalcolo::Sea, kinds::Sottotipo::LaterizioSEA, DOP, lit("SEA"),
-     msg(155, ":"), 18},
-    {"TIPO_PARETE_DOPPIA2", -1, kinds::TipoCalcolo::Doppia, kinds::Sottotipo::PareteDoppiaCalcestruzzo, DOP,
-     rel(" [3]"), lit("Parete doppia in calcestruzzo:"), 18},
-    {"TIPO_PARETE_SEA", 0, kinds::TipoCalcolo::Sea, kinds::Sottotipo::CartongessoSEAPuntuale, DOP, lit("SEA"),
-     msg(171, ":"), 18},
-    {"TIPO_PARETE_SEA", 1, kinds::TipoCalcolo::Sea, kinds::Sottotipo::CartongessoSEALineare, DOP, lit("SEA"),
-     msg(171, ":"), 18},
-    {"TIPO_PARETE_DOPPIA_CARTONGESSO", 0, kinds::TipoCalcolo::Doppia,
-     kinds::Sottotipo::CartongessoOssaturaUnica, DOP, rel(" [12]"), msg(152, ":"), 18},
-    {"TIPO_PARETE_DOPPIA_CARTONGESSO", 1, kinds::TipoCalcolo::Doppia,
-     kinds::Sottotipo::CartongessoOssatureSeparate, DOP, rel(" [13]"), msg(153, ":"), 18},
-    {"TIPO_DOPPIO_CARTONGESSO_SPERIM", 0, kinds::TipoCalcolo::Doppia,
-     kinds::Sottotipo::CartongessoLastraSingolaOrdituraSemplice, DOP, rel(" [14]"), msg(148, ":"), 18},
-    {"TIPO_DOPPIO_CARTONGESSO_SPERIM", 1, kinds::TipoCalcolo::Doppia,
-     kinds::Sottotipo::CartongessoLastraMultiplaOrdituraSemplice, DOP, rel(" [15]"), msg(149, ":"), 18},
-    {"TIPO_DOPPIO_CARTONGESSO_SPERIM", 2, kinds::TipoCalcolo::Doppia,
-     kinds::Sottotipo::CartongessoLastraMultiplaOrdituraDoppia, DOP, rel(" [16]"), msg(150, ":"), 18},
-    {"TIPO_PARETE_DOPPIA_LEGGERA_LLPI", 0, kinds::TipoCalcolo::Sharp, kinds::Sottotipo::LeggeraLineaLinea,
-     DOP, msg(162), msg(167, ":"), 18},
-    {"TIPO_PARETE_DOPPIA_LEGGERA_LLPI", 1, kinds::TipoCalcolo::Sharp, kinds::Sottotipo::LeggeraLineaPunto,
-     DOP, msg(163), msg(168, ":"), 18},
-    {"TIPO_PARETE_DOPPIA_LEGGERA_LLPI", 2, kinds::TipoCalcolo::Sharp, kinds::Sottotipo::LeggeraPuntoPunto,
-     DOP, msg(164), msg(169, ":"), 18},
-    {"TIPO_PARETE_DOPPIA_LEGGERA_LLPI", 3, kinds::TipoCalcolo::Sharp,
-     kinds::Sottotipo::LeggeraPannelliIsolati, DOP, msg(166), msg(170, ":"), 18},
-    {"TIPO_SOLAIO_DOPPIO", -1, kinds::TipoCalcolo::Doppia, kinds::Sottotipo::SolaioLaterocementoGalleggiante,
-     ORD, msg(188), msg(189, ":"), 19},
-    {"mnuCalcoloControplaccaggiScelta", 0, kinds::TipoCalcolo::Controplaccaggio,
-     kinds::Sottotipo::ControplaccaggioGenerico, kinds::Struttura::Controplaccaggio, rel(" [28]"),
-     msg(294, ":"), 21},
-    {"mnuCalcoloControplaccaggiScelta", 1, kinds::TipoCalcolo::Controplaccaggio,
-     kinds::Sottotipo::ControplaccaggioDorvane, kinds::Struttura::Controplaccaggio, lit("SEA"), msg(112, ":"),
-     21},
-    {"mnuCalcoloControplaccaggiScelta", 2, kinds::TipoCalcolo::Controplaccaggio,
-     kinds::Sottotipo::ControplaccaggioOssatura, kinds::Struttura::Controplaccaggio, lit("SEA"),
-     msg(113, ":"), 21},
-    {"mnuCalcoloControsoffittiScelta", 0, kinds::TipoCalcolo::Controsoffitto,
-     kinds::Sottotipo::ControsoffittoGenerico, kinds::Struttura::Controsoffitto, rel(" [28]"), msg(295, ":"),
-     22},
-    {"mnuCalcoloControsoffittiScelta", 1, kinds::TipoCalcolo::Controsoffitto,
-     kinds::Sottotipo::ControsoffittoSEA, kinds::Struttura::Controsoffitto, lit("SEA"), msg(115, ":"), 22},
-    {"VETRATURE", 0, kinds::TipoCalcolo::Singola, kinds::Sottotipo::VetroSingoloGenerico, SIN, msg(178),
-     msg(48, ":"), 17},
-    {"VETRATURE", 1, kinds::TipoCalcolo::Singola, kinds::Sottotipo::VetroMonolitico, SIN, rel(" [18]"),
-     msg(49, ":"), 17},
-    {"VETRATURE", 2, kinds::TipoCalcolo::Singola, kinds::Sottotipo::VetroSingoloStratificato, SIN,
-     rel(" [19]"), msg(50, ":"), 17},
-    {"VETRATURE", 4, kinds::TipoCalcolo::Sharp, kinds::Sottotipo::VetrocameraGenerico, DOP, msg(162),
-     msg(52, ":"), 18},
-    {"VETRATURE", 5, kinds::TipoCalcolo::Doppia, kinds::Sottotipo::Vetrocamera, DOP, rel(" [18]"),
-     msg(52, ":"), 18},
-    {"VETRATURE", 6, kinds::TipoCalcolo::Doppia, kinds::Sottotipo::Vetrocamera1Stratificata, DOP,
-     rel(" [20]"), msg(53, ":"), 18},
-    {"VETRATURE", 7, kinds::TipoCalcolo::Doppia, kinds::Sottotipo::Vetrocamera2Stratificate, DOP,
-     rel(" [21]"), msg(54, ":"), 18},
-    {"cal_facciata", -1, kinds::TipoCalcolo::Facciata, kinds::Sottotipo::PareteComposta,
+    {TIPO_PARETE_SINGOLA, 0, &kSingola, kButtonDefault, plain("Parete singola generica", 23), 0, T::Singola,
+     S::PareteSingolaGenerica, SIN, msg(178), msg(23, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 2, &kSingola, SEP,
+     relTight("Laterizio (massa areica tra 80 e 400 Kg/m²) [relazione sperimentale 1]", 24), 1, T::Singola,
+     S::PareteSingolaLaterizio, SIN, RELAZIONE, msg(179, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 3, &kSingola, 0,
+     relTight("Laterizio (massa areica tra 80 e 500 Kg/m²) [relazione sperimentale 2]", 25), 2, T::Singola,
+     S::PareteSingolaLaterizioOstrevan, SIN, RELAZIONE, msg(179, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 4, &kSingola, 0, plain("Laterizio [SEA]", 26), 0, T::SeaSingolo,
+     S::LaterizioSEASingola, SIN, lit("SEA"), msg(179, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 6, &kSingola, SEP,
+     rel("Cartongesso (massa areica fino a 150 Kg/m²) [relazione sperimentale 3]", 102), 3, T::Singola,
+     S::PareteCartongesso, SIN, RELAZIONE, msg(180, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 8, &kSingola, SEP | kHidden, design("Calcestruzzo (IEN)"), 3, T::Singola,
+     S::PareteSingolaCalcestruzzo, SIN, RELAZIONE, msg(181, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 10, &kSingola, SEP,
+     rel("Blocchi ad H alleggeriti ad incastro [relazione sperimentale 4]", 27), 4, T::Singola,
+     S::PareteBlocchiH, SIN, RELAZIONE, msg(182, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 11, &kSingola, 0, rel("Blocchi in argilla espansa [relazione sperimentale 5]", 28),
+     5, T::Singola, S::BlocchiArgillaEspansa, SIN, RELAZIONE, msg(183, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 12, &kSingola, 0, rel("Blocchi in calcestruzzo [relazione sperimentale 6]", 29), 6,
+     T::Singola, S::BlocchiCalcestruzzo, SIN, RELAZIONE, msg(184, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 13, &kSingola, 0, rel("Blocchi in gesso [relazione sperimentale 7]", 30), 7,
+     T::Singola, S::BlocchiGesso, SIN, RELAZIONE, msg(185, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 15, &kSingola, SEP, rel("Gasbeton [relazione sperimentale 8]", 31), 8, T::Singola,
+     S::Gasbeton, SIN, RELAZIONE, msg(186, ":"), 17},
+    {TIPO_PARETE_SINGOLA, 17, &kSingola, SEP, rel("Solaio laterocemento [relazione sperimentale 9]", 32), 9,
+     T::Singola, S::SolaioLaterocemento, ORS, RELAZIONE, msg(187, ":"), 17},
+    {TIPO_PARETE_DOPPIA, 0, &kDoppia, kButtonDefault, plain("Parete doppia generica [KRV]", 34), 0, T::Doppia,
+     S::PareteDoppiaGenerica, DOP, msg(154), msg(34, ":"), 18},
+    {TIPO_PARETE_DOPPIA, 2, &kDoppia, SEP,
+     rel("Laterizio (massa areica tra 80 e 400 Kg/m², intercapedine con fibra 50 mm o sup.) "
+              "[relazione sperimentale 10]",
+              103),
+     10, T::Doppia, S::PareteDoppiaLaterizio, DOP, RELAZIONE, msg(155, ":"), 18},
+    {TIPO_PARETE_DOPPIA, 3, &kDoppia, 0,
+     rel("Laterizio (massa areica tra 80 e 400 Kg/m², intercapedine 50 mm o sup.) "
+              "[relazione sperimentale 11]",
+              104),
+     11, T::Doppia, S::PareteDoppiaLaterizioCalvenor, DOP, RELAZIONE, msg(155, ":"), 18},
+    {TIPO_PARETE_DOPPIA, 4, &kDoppia, 0, plain("Laterizio [SEA]", 105), 0, T::Sea, S::LaterizioSEA, DOP,
+     lit("SEA"), msg(155, ":"), 18},
+    {TIPO_PARETE_DOPPIA2, -1, &kDoppia, kHidden, design("Calcestruzzo (IEN)"), 3, T::Doppia,
+     S::PareteDoppiaCalcestruzzo, DOP, RELAZIONE, lit("Parete doppia in calcestruzzo:"), 18},
+    {TIPO_PARETE_SEA, 0, &kDoppiaSea, 0, plain("Collegamento puntuale", 107), 0, T::Sea,
+     S::CartongessoSEAPuntuale, DOP, lit("SEA"), msg(171, ":"), 18},
+    {TIPO_PARETE_SEA, 1, &kDoppiaSea, 0, plain("Collegamento lineare", 108), 0, T::Sea, S::CartongessoSEALineare,
+     DOP, lit("SEA"), msg(171, ":"), 18},
+    {TIPO_PARETE_DOPPIA_CARTONGESSO, 0, &kCartongesso, 0,
+     rel("Ossatura unica [relazione sperimentale 12]", 36), 12, T::Doppia, S::CartongessoOssaturaUnica, DOP,
+     RELAZIONE, msg(152, ":"), 18},
+    {TIPO_PARETE_DOPPIA_CARTONGESSO, 1, &kCartongesso, 0,
+     rel("Due ossature separate [relazione sperimentale 13]", 37), 13, T::Doppia,
+     S::CartongessoOssatureSeparate, DOP, RELAZIONE, msg(153, ":"), 18},
+    {TIPO_DOPPIO_CARTONGESSO_SPERIM, 0, &kCartongesso2, 0,
+     rel("Lastra singola - ossatura semplice [relazione sperimentale 14]", 39), 14, T::Doppia,
+     S::CartongessoLastraSingolaOrdituraSemplice, DOP, RELAZIONE, msg(148, ":"), 18},
+    {TIPO_DOPPIO_CARTONGESSO_SPERIM, 1, &kCartongesso2, 0,
+     rel("Lastra multipla - ossatura semplice [relazione sperimentale 15]", 40), 15, T::Doppia,
+     S::CartongessoLastraMultiplaOrdituraSemplice, DOP, RELAZIONE, msg(149, ":"), 18},
+    {TIPO_DOPPIO_CARTONGESSO_SPERIM, 2, &kCartongesso2, 0,
+     rel("Lastra multipla - ossatura doppia [relazione sperimentale 16]", 41), 16, T::Doppia,
+     S::CartongessoLastraMultiplaOrdituraDoppia, DOP, RELAZIONE, msg(150, ":"), 18},
+    {TIPO_PARETE_DOPPIA_LEGGERA_LLPI, 0, &kLeggera, 0, plain("Collegamento Linea - Linea", 43), 0, T::Sharp,
+     S::LeggeraLineaLinea, DOP, msg(162), msg(167, ":"), 18},
+    {TIPO_PARETE_DOPPIA_LEGGERA_LLPI, 1, &kLeggera, 0, plain("Collegamento Linea - Punto", 44), 0, T::Sharp,
+     S::LeggeraLineaPunto, DOP, msg(163), msg(168, ":"), 18},
+    {TIPO_PARETE_DOPPIA_LEGGERA_LLPI, 2, &kLeggera, 0, plain("Collegamento Punto - Punto", 45), 0, T::Sharp,
+     S::LeggeraPuntoPunto, DOP, msg(164), msg(169, ":"), 18},
+    {TIPO_PARETE_DOPPIA_LEGGERA_LLPI, 3, &kLeggera, 0, plain("Pannelli completamente isolati", 46), 0, T::Sharp,
+     S::LeggeraPannelliIsolati, DOP, msg(166), msg(170, ":"), 18},
+    {TIPO_SOLAIO_DOPPIO, -1, &kDoppia, SEP,
+     bracketed("Solai laterocemento [relazioni sperimentali 9 e 17]", 32, 188), 0, T::Doppia,
+     S::SolaioLaterocementoGalleggiante, ORD, msg(188), msg(189, ":"), 19},
+    {mnuCalcoloControplaccaggiScelta, 0, &kContropareti, kButtonDefault,
+     rel("Controparete [relazione sperimentale 28]", 111), 28, T::Controplaccaggio,
+     S::ControplaccaggioGenerico, CPL, RELAZIONE, msg(294, ":"), 21},
+    {mnuCalcoloControplaccaggiScelta, 1, &kContropareti, 0, plain("Controparete senza telaio [SEA]", 112), 0,
+     T::Controplaccaggio, S::ControplaccaggioDorvane, CPL, lit("SEA"), msg(112, ":"), 21},
+    {mnuCalcoloControplaccaggiScelta, 2, &kContropareti, 0, plain("Controparete su telaio metallico [SEA]", 113),
+     0, T::Controplaccaggio, S::ControplaccaggioOssatura, CPL, lit("SEA"), msg(113, ":"), 21},
+    {mnuCalcoloControsoffittiScelta, 0, &kControsoffitti, kButtonDefault,
+     rel("Controsoffitto [relazione sperimentale 28]", 115), 28, T::Controsoffitto,
+     S::ControsoffittoGenerico, CSF, RELAZIONE, msg(295, ":"), 22},
+    {mnuCalcoloControsoffittiScelta, 1, &kControsoffitti, 0, plain("Controsoffitto [SEA]", 116), 0,
+     T::Controsoffitto, S::ControsoffittoSEA, CSF, lit("SEA"), msg(115, ":"), 22},
+    {VETRATURE, 0, &kVetrate, 0, plain("Vetro singolo generico", 48), 0, T::Singola, S::VetroSingoloGenerico, SIN,
+     msg(178), msg(48, ":"), 17},
+    {VETRATURE, 1, &kVetrate, 0, rel("Vetro monolitico [relazione sperimentale 18]", 49), 18, T::Singola,
+     S::VetroMonolitico, SIN, RELAZIONE, msg(49, ":"), 17},
+    {VETRATURE, 2, &kVetrate, 0, rel("Vetro singolo stratificato [relazione sperimentale 19]", 50), 19,
+     T::Singola, S::VetroSingoloStratificato, SIN, RELAZIONE, msg(50, ":"), 17},
+    {VETRATURE, 4, &kVetrate, SEP, plain("Vetrocamera generico [Sharp]", 51), 0, T::Sharp,
+     S::VetrocameraGenerico, DOP, msg(162), msg(52, ":"), 18},
+    {VETRATURE, 5, &kVetrate, 0, rel("Vetrocamera [relazione sperimentale 18]", 52), 18, T::Doppia,
+     S::Vetrocamera, DOP, RELAZIONE, msg(52, ":"), 18},
+    {VETRATURE, 6, &kVetrate, 0,
+     rel("Vetrocamera (1 lastra stratificata) [relazione sperimentale 20]", 53), 20, T::Doppia,
+     S::Vetrocamera1Stratificata, DOP, RELAZIONE, msg(53, ":"), 18},
+    {VETRATURE, 7, &kVetrate, 0,
+     rel("Vetrocamera (2 lastre stratificate) [relazione sperimentale 21]", 54), 21, T::Doppia,
+     S::Vetrocamera2Stratificate, DOP, RELAZIONE, msg(54, ":"), 18},
+    {cal_facciata, -1, &kPotere, kButtonDefault, plain("Parete composta", 55), 0, T::Facciata, S::PareteComposta,
      kinds::Struttura::PareteComposta, lit("UNI EN 12354-3"), msg(55, ":"), 20},
-    {"cal_solaio", -1, kinds::TipoCalcolo::Calpestio, kinds::Sottotipo::SolaioPavimentoGalleggiante, ORD,
-     msg(140), msg(141), 19},
-    {"cal_solaio_new", 0, kinds::TipoCalcolo::Calpestio, kinds::Sottotipo::SolaioCementoArmato, ORD, msg(144),
-     msg(58, ":"), 19},
-    {"cal_solaio_new", 1, kinds::TipoCalcolo::Calpestio, kinds::Sottotipo::SolaioCalcestruzzoAlleggerito, ORD,
-     msg(145), msg(59, ":"), 19},
-    {"cal_solaio_new", 2, kinds::TipoCalcolo::Calpestio, kinds::Sottotipo::SolaioLaterocementoLnw, ORD,
-     msg(146), msg(60, ":"), 19},
-    {"cal_solaio_new", 3, kinds::TipoCalcolo::Calpestio, kinds::Sottotipo::SolaioLaterocementoTavrik, ORD,
-     msg(413), msg(32, ":"), 19},
+    {cal_solaio, -1, &kCalpestio, kButtonDefault,
+     joined("Solaio generico [relazioni sperimentali 22 e 27]", 57, 143), 0, T::Calpestio,
+     S::SolaioPavimentoGalleggiante, ORD, msg(140), msg(141), 19},
+    {cal_solaio_new, 0, &kCalpestio, 0,
+     joined("Solaio in cemento armato (massa areica tra 250 e 500 Kg/m²) [relazioni sperimentali 23 e 27]", 58,
+            144),
+     0, T::Calpestio, S::SolaioCementoArmato, ORD, msg(144), msg(58, ":"), 19},
+    {cal_solaio_new, 1, &kCalpestio, 0,
+     joined("Solaio in calcestruzzo alleggerito (massa areica tra 100 e 400 Kg/m²) "
+            "[relazioni sperimentali 24 e 27]",
+            59, 145),
+     0, T::Calpestio, S::SolaioCalcestruzzoAlleggerito, ORD, msg(145), msg(59, ":"), 19},
+    {cal_solaio_new, 2, &kCalpestio, 0,
+     joined("Solaio in cemento (massa areica tra 100 e 600 Kg/m²) [relazioni sperimentali 25 e 27]", 60, 146), 0,
+     T::Calpestio, S::SolaioLaterocementoLnw, ORD, msg(146), msg(60, ":"), 19},
+    {cal_solaio_new, 3, &kCalpestio, 0,
+     joined("Solaio in laterocemento (spessore compreso fra 20 e 30 cm) [relazioni sperimentali 26 e 27]", 109,
+            413),
+     0, T::Calpestio, S::SolaioLaterocementoTavrik, ORD, msg(413), msg(32, ":"), 19},
 }};
 
 } // namespace
+
+const char* controlName(MenuControl c) {
+    for (const auto& [control, name] : kControlNames)
+        if (control == c)
+            return name;
+    return "";
+}
+
+QString RigaCatalogo::captionText(const MessageTable& m) const {
+    switch (caption.form) {
+    case CaptionForm::Design:
+        return QString::fromUtf8(caption.design);
+    case CaptionForm::Plain:
+        return m(caption.row);
+    case CaptionForm::Relation:
+        return texts::relationItem(m, caption.row, relation);
+    case CaptionForm::RelationTight:
+        return texts::relationItem(m, caption.row, relation, false);
+    case CaptionForm::Joined:
+        return texts::joinedPair(m, caption.row, caption.second);
+    case CaptionForm::Bracketed:
+        return texts::bracketedPair(m, caption.row, caption.second);
+    }
+    return QString::fromUtf8(caption.design);
+}
 
 std::span<const RigaCatalogo> righe() {
     return kRighe;
 }
 
+const std::vector<const Submenu*>& submenus() {
+    static const std::vector<const Submenu*> list = [] {
+        std::vector<const Submenu*> l;
+        auto add = [&l](auto&& self, const Submenu* s) -> void {
+            if (!s || std::find(l.begin(), l.end(), s) != l.end())
+                return;
+            self(self, s->parent);
+            l.push_back(s);
+        };
+        for (const auto& r : kRighe)
+            add(add, r.submenu);
+        return l;
+    }();
+    return list;
+}
+
 const RigaCatalogo* rigaDelMenu(const QString& menu, int indice) {
     for (const auto& r : kRighe)
-        if (menu == QLatin1String(r.menu) && r.indice == indice)
+        if (menu == QLatin1String(r.menu()) && r.indice == indice)
+            return &r;
+    return nullptr;
+}
+
+const RigaCatalogo* rigaDelMenu(MenuControl control, int indice) {
+    for (const auto& r : kRighe)
+        if (r.control == control && r.indice == indice)
             return &r;
     return nullptr;
 }
@@ -148,9 +288,20 @@ const RigaCatalogo* rigaDelSottotipo(const QString& sottotipo) {
     return nullptr;
 }
 
+const RigaCatalogo* rigaDelPulsante(int bottone) {
+    for (const auto& r : kRighe)
+        if (r.bottone == bottone && r.buttonDefault())
+            return &r;
+    return nullptr;
+}
+
+QString nomeMenu(const char* menu, int indice) {
+    const QString name = QString::fromLatin1(menu);
+    return indice < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(indice);
+}
+
 QString nomeMenu(const RigaCatalogo& r) {
-    const QString name = QString::fromLatin1(r.menu);
-    return r.indice < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(r.indice);
+    return nomeMenu(r.menu(), r.indice);
 }
 
 QStringList tipiIntercapedineSEA(const MessageTable& m) {

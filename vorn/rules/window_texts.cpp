@@ -11,8 +11,8 @@ QString joinedPair(const MessageTable& m, int a, int b) {
     return m(a) + u' ' + m(b);
 }
 
-QString solaioDoppio(const MessageTable& m) {
-    return m(32) + QStringLiteral(" [") + m(188) + u']';
+QString bracketedPair(const MessageTable& m, int a, int b) {
+    return m(a) + QStringLiteral(" [") + m(b) + u']';
 }
 
 QString windowCaption(const MessageTable& m, const QString& projectName) {

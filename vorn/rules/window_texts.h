@@ -10,8 +10,8 @@ namespace vorn::window::texts {
                                    bool blankBeforeBracket = true);
 // Message a, a blank, message b.
 [[nodiscard]] QString joinedPair(const MessageTable& m, int a, int b);
-// Message 32, " [", message 188, "]".
-[[nodiscard]] QString solaioDoppio(const MessageTable& m);
+// Message a, " [", message b, "]".
+[[nodiscard]] QString bracketedPair(const MessageTable& m, int a, int b);
 // "ZUMAROpro - " message 139 " - " and the project name (message 293 for a new one).
 [[nodiscard]] QString windowCaption(const MessageTable& m, const QString& projectName);
 [[nodiscard]] QString newProjectCaption(const MessageTable& m);

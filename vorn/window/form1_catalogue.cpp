@@ -10,8 +10,8 @@ namespace {
 // The fibrous fill's caption without its unit, for the models that have no thickness box.
 constexpr int kRigaRiempimentoSenzaSpessore = 440;
 
-const catalogo::RigaCatalogo& riga(const char* menu, int index) {
-    const auto* r = catalogo::rigaDelMenu(QString::fromLatin1(menu), index);
+const catalogo::RigaCatalogo& riga(catalogo::MenuControl control, int index) {
+    const auto* r = catalogo::rigaDelMenu(control, index);
     Q_ASSERT(r);
     return *r;
 }
@@ -24,8 +24,8 @@ void Form1::impostaTipo(const catalogo::RigaCatalogo& r) {
 }
 
 void Form1::etichetteTeoria(const catalogo::RigaCatalogo& r) {
-    LabelTeoriaApplicata[1]->setText(r.teoria.testo(st.Messaggi));
-    LabelTeoriaApplicata[0]->setText(r.tipo.testo(st.Messaggi));
+    LabelTeoriaApplicata[1]->setText(r.etichettaTeoria(st.Messaggi));
+    LabelTeoriaApplicata[0]->setText(r.etichettaTipo(st.Messaggi));
 }
 
 void Form1::abilitaCalcolo() {
@@ -57,7 +57,7 @@ void Form1::riempiTipiIntercSEA(bool rivestimento) {
 }
 
 void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
-    const auto& r = riga("TIPO_PARETE_SINGOLA", index);
+    const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_SINGOLA, index);
     impostaTipo(r);
     etichetteTeoria(r);
     if (index == 4) {
@@ -72,7 +72,7 @@ void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
 }
 
 void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
-    const auto& r = riga("TIPO_PARETE_DOPPIA", index);
+    const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_DOPPIA, index);
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     if (index == 4) {
         etichetteTeoria(r);
@@ -118,7 +118,7 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
 }
 
 void Form1::TIPO_PARETE_DOPPIA2_Click() {
-    const auto& r = riga("TIPO_PARETE_DOPPIA2", -1);
+    const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_DOPPIA2, -1);
     st.TipoCalcoloElemento = kinds::chiave(r.TipoCalcoloElemento);
     prnFrame1->show();
     SSTab1->show();
@@ -135,7 +135,7 @@ void Form1::TIPO_PARETE_DOPPIA2_Click() {
 }
 
 void Form1::TIPO_PARETE_SEA_Click(int index) {
-    const auto& r = riga("TIPO_PARETE_SEA", index);
+    const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_SEA, index);
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     etichetteTeoria(r);
     LabelTipoCollegamento[0]->setText(st.Messaggi(index == 0 ? 172 : 176));
@@ -177,15 +177,15 @@ void Form1::vistaDoppioCartongesso(const catalogo::RigaCatalogo& r) {
 }
 
 void Form1::TIPO_PARETE_DOPPIA_CARTONGESSO_Click(int index) {
-    vistaDoppioCartongesso(riga("TIPO_PARETE_DOPPIA_CARTONGESSO", index));
+    vistaDoppioCartongesso(riga(catalogo::MenuControl::TIPO_PARETE_DOPPIA_CARTONGESSO, index));
 }
 
 void Form1::TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(int index) {
-    vistaDoppioCartongesso(riga("TIPO_DOPPIO_CARTONGESSO_SPERIM", index));
+    vistaDoppioCartongesso(riga(catalogo::MenuControl::TIPO_DOPPIO_CARTONGESSO_SPERIM, index));
 }
 
 void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
-    const auto& r = riga("TIPO_PARETE_DOPPIA_LEGGERA_LLPI", index);
+    const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_DOPPIA_LEGGERA_LLPI, index);
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     LabelTipoCollegamento[0]->setText(st.Messaggi(43 + index));
     if (index <= 2) {
@@ -218,7 +218,7 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
 }
 
 void Form1::TIPO_SOLAIO_DOPPIO_Click() {
-    const auto& r = riga("TIPO_SOLAIO_DOPPIO", -1);
+    const auto& r = riga(catalogo::MenuControl::TIPO_SOLAIO_DOPPIO, -1);
     st.TipoCalcoloElemento = kinds::chiave(r.TipoCalcoloElemento);
     prnFrame1->show();
     SSTab1->show();
@@ -253,7 +253,7 @@ void Form1::mostraRivestimento(int pulsanteStruttura) {
 }
 
 void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
-    const auto& r = riga("mnuCalcoloControplaccaggiScelta", index);
+    const auto& r = riga(catalogo::MenuControl::mnuCalcoloControplaccaggiScelta, index);
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     etichetteTeoria(r);
     if (index == 2) {
@@ -277,7 +277,7 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
 }
 
 void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
-    const auto& r = riga("mnuCalcoloControsoffittiScelta", index);
+    const auto& r = riga(catalogo::MenuControl::mnuCalcoloControsoffittiScelta, index);
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     etichetteTeoria(r);
     vistaRivestimento(r, index, 118);
@@ -296,7 +296,7 @@ void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
 }
 
 void Form1::VETRATURE_Click(int index) {
-    const auto& r = riga("VETRATURE", index);
+    const auto& r = riga(catalogo::MenuControl::VETRATURE, index);
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     etichetteTeoria(r);
     prnFrame1->show();
@@ -322,7 +322,7 @@ void Form1::VETRATURE_Click(int index) {
 }
 
 void Form1::cal_facciata_Click() {
-    const auto& r = riga("cal_facciata", -1);
+    const auto& r = riga(catalogo::MenuControl::cal_facciata, -1);
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     st.TipoStruttura = kinds::chiave(r.TipoStruttura);
     abilitaCalcolo();
@@ -335,7 +335,7 @@ void Form1::cal_facciata_Click() {
 }
 
 void Form1::cal_solaio_Click() {
-    const auto& r = riga("cal_solaio", -1);
+    const auto& r = riga(catalogo::MenuControl::cal_solaio, -1);
     impostaTipo(r);
     etichetteTeoria(r);
     abilitaCalcolo();
@@ -347,7 +347,7 @@ void Form1::cal_solaio_Click() {
 }
 
 void Form1::cal_solaio_new_Click(int index) {
-    const auto& r = riga("cal_solaio_new", index);
+    const auto& r = riga(catalogo::MenuControl::cal_solaio_new, index);
     impostaTipo(r);
     etichetteTeoria(r);
     abilitaCalcolo();

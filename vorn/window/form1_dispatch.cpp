@@ -18,6 +18,30 @@
 
 namespace vorn::window {
 
+namespace {
+// The handler of a row's menu control, with the row's index for a control array.
+void eseguiVoce(Form1& f, const catalogo::RigaCatalogo& r) {
+    using enum catalogo::MenuControl;
+    const int i = r.indice;
+    switch (r.control) {
+    case TIPO_PARETE_SINGOLA: f.TIPO_PARETE_SINGOLA_Click(i); break;
+    case TIPO_PARETE_DOPPIA: f.TIPO_PARETE_DOPPIA_Click(i); break;
+    case TIPO_PARETE_DOPPIA2: f.TIPO_PARETE_DOPPIA2_Click(); break;
+    case TIPO_PARETE_SEA: f.TIPO_PARETE_SEA_Click(i); break;
+    case TIPO_PARETE_DOPPIA_CARTONGESSO: f.TIPO_PARETE_DOPPIA_CARTONGESSO_Click(i); break;
+    case TIPO_DOPPIO_CARTONGESSO_SPERIM: f.TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(i); break;
+    case TIPO_PARETE_DOPPIA_LEGGERA_LLPI: f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(i); break;
+    case TIPO_SOLAIO_DOPPIO: f.TIPO_SOLAIO_DOPPIO_Click(); break;
+    case mnuCalcoloControplaccaggiScelta: f.mnuCalcoloControplaccaggiScelta_Click(i); break;
+    case mnuCalcoloControsoffittiScelta: f.mnuCalcoloControsoffittiScelta_Click(i); break;
+    case VETRATURE: f.VETRATURE_Click(i); break;
+    case cal_facciata: f.cal_facciata_Click(); break;
+    case cal_solaio: f.cal_solaio_Click(); break;
+    case cal_solaio_new: f.cal_solaio_new_Click(i); break;
+    }
+}
+} // namespace
+
 void Form1::connectDispatch() {
     for (int i = 1; i <= 23; ++i) {
         QAction* a = Toolbar1[static_cast<std::size_t>(i)];
@@ -43,42 +67,9 @@ void Form1::connectDispatch() {
         connect(menu.at(QString::fromLatin1(name)), &QAction::triggered, this,
                 [this, b = button] { Toolbar1_ButtonClick(b); });
 
-    // The type menus: one handler per menu array, with the item's index.
-    for (const auto& r : catalogo::righe()) {
-        QAction* a = menu.at(catalogo::nomeMenu(r));
-        const QString name = QString::fromLatin1(r.menu);
-        const int i = r.indice;
-        std::function<void()> h;
-        if (name == u"TIPO_PARETE_SINGOLA")
-            h = [this, i] { TIPO_PARETE_SINGOLA_Click(i); };
-        else if (name == u"TIPO_PARETE_DOPPIA")
-            h = [this, i] { TIPO_PARETE_DOPPIA_Click(i); };
-        else if (name == u"TIPO_PARETE_DOPPIA2")
-            h = [this] { TIPO_PARETE_DOPPIA2_Click(); };
-        else if (name == u"TIPO_PARETE_SEA")
-            h = [this, i] { TIPO_PARETE_SEA_Click(i); };
-        else if (name == u"TIPO_PARETE_DOPPIA_CARTONGESSO")
-            h = [this, i] { TIPO_PARETE_DOPPIA_CARTONGESSO_Click(i); };
-        else if (name == u"TIPO_DOPPIO_CARTONGESSO_SPERIM")
-            h = [this, i] { TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(i); };
-        else if (name == u"TIPO_PARETE_DOPPIA_LEGGERA_LLPI")
-            h = [this, i] { TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(i); };
-        else if (name == u"TIPO_SOLAIO_DOPPIO")
-            h = [this] { TIPO_SOLAIO_DOPPIO_Click(); };
-        else if (name == u"mnuCalcoloControplaccaggiScelta")
-            h = [this, i] { mnuCalcoloControplaccaggiScelta_Click(i); };
-        else if (name == u"mnuCalcoloControsoffittiScelta")
-            h = [this, i] { mnuCalcoloControsoffittiScelta_Click(i); };
-        else if (name == u"VETRATURE")
-            h = [this, i] { VETRATURE_Click(i); };
-        else if (name == u"cal_facciata")
-            h = [this] { cal_facciata_Click(); };
-        else if (name == u"cal_solaio")
-            h = [this] { cal_solaio_Click(); };
-        else if (name == u"cal_solaio_new")
-            h = [this, i] { cal_solaio_new_Click(i); };
-        connect(a, &QAction::triggered, this, h);
-    }
+    // The type menus: each item runs its control's handler with the item's index.
+    for (const auto& r : catalogo::righe())
+        connect(menu.at(catalogo::nomeMenu(r)), &QAction::triggered, this, [this, &r] { eseguiVoce(*this, r); });
     menu.at(QStringLiteral("Salva_Progetto"))->setEnabled(false);
     Toolbar1[2]->setEnabled(false);
     for (const char* name :
@@ -88,7 +79,7 @@ void Form1::connectDispatch() {
 
 // A structure-kind button pressed on the toolbar: the view alone would leave
 // keys of another kind, and a project saved so would reopen as that kind. The
-// first catalogue row of the pressed kind is chosen instead, unless the current
+// catalogue row of the pressed button is chosen instead, unless the current
 // row already belongs to it.
 void Form1::pulsanteStruttura(int button) {
     const auto* r = catalogo::rigaDelSottotipo(st.SottotipoCalcolo);
@@ -97,30 +88,9 @@ void Form1::pulsanteStruttura(int button) {
         Toolbar1_ButtonClick(button);
         return;
     }
-    switch (button) {
-    case 17:
-        TIPO_PARETE_SINGOLA_Click(0);
-        break;
-    case 18:
-        TIPO_PARETE_DOPPIA_Click(0);
-        break;
-    case 19:
-        cal_solaio_Click();
-        break;
-    case 20:
-        cal_facciata_Click();
-        break;
-    case 21:
-        mnuCalcoloControplaccaggiScelta_Click(0);
-        break;
-    case 22:
-        mnuCalcoloControsoffittiScelta_Click(0);
-        break;
-    default:
-        break;
-    }
+    if (const auto* scelta = catalogo::rigaDelPulsante(button))
+        eseguiVoce(*this, *scelta);
 }
-
 
 void Form1::esegui_calcolo_Click() {
     Toolbar1_ButtonClick(11);

@@ -195,122 +195,25 @@ void Form1::buildMenus() {
     item(geo, QStringLiteral("dim_pareti"), QStringLiteral("Dimensioni pareti"));
 
     QMenu* calc = top(QStringLiteral("calcolo"), QStringLiteral("Calcolo"));
-    QMenu* tipo = sub(calc, QStringLiteral("tipo_di_calcolo"), QStringLiteral("Tipo di calcolo"));
-    QMenu* pf =
-        sub(tipo, QStringLiteral("tipo_calcolo_potere_fonoisolante"), QStringLiteral("Potere fonoisolante"));
-    QMenu* singola = sub(pf, QStringLiteral("cal_parete_singola"), QStringLiteral("Parete singola"));
-    const std::vector<std::pair<int, QString>> singole{
-        {0, QStringLiteral("Parete singola generica")},
-        {1, QStringLiteral("-")},
-        {2, QStringLiteral("Laterizio (massa areica tra 80 e 400 Kg/m²) [relazione sperimentale 1]")},
-        {3, QStringLiteral("Laterizio (massa areica tra 80 e 500 Kg/m²) [relazione sperimentale 2]")},
-        {4, QStringLiteral("Laterizio [SEA]")},
-        {5, QStringLiteral("-")},
-        {6, QStringLiteral("Cartongesso (massa areica fino a 150 Kg/m²) [relazione sperimentale 3]")},
-        {7, QStringLiteral("-")},
-        {8, QStringLiteral("Calcestruzzo (IEN)")},
-        {9, QStringLiteral("-")},
-        {10, QStringLiteral("Blocchi ad H alleggeriti ad incastro [relazione sperimentale 4]")},
-        {11, QStringLiteral("Blocchi in argilla espansa [relazione sperimentale 5]")},
-        {12, QStringLiteral("Blocchi in calcestruzzo [relazione sperimentale 6]")},
-        {13, QStringLiteral("Blocchi in gesso [relazione sperimentale 7]")},
-        {14, QStringLiteral("-")},
-        {15, QStringLiteral("Gasbeton [relazione sperimentale 8]")},
-        {16, QStringLiteral("-")},
-        {17, QStringLiteral("Solaio laterocemento [relazione sperimentale 9]")}};
-    for (const auto& [i, caption] : singole) {
-        if (caption == u"-") {
-            singola->addSeparator();
-            continue;
-        }
-        QAction* a = item(singola, QStringLiteral("TIPO_PARETE_SINGOLA(%1)").arg(i), caption);
-        if (i == 8)
+    // "Tipo di calcolo" from the catalogue: a submenu stands where its first
+    // item calls for it, after a separator where the table has one.
+    std::map<const catalogo::Submenu*, QMenu*> submenus;
+    const auto open = [&](const auto& self, const catalogo::Submenu* s) -> QMenu* {
+        if (const auto it = submenus.find(s); it != submenus.end())
+            return it->second;
+        QMenu* parent = s->parent ? self(self, s->parent) : calc;
+        if (s->separatorBefore)
+            parent->addSeparator();
+        return submenus[s] = sub(parent, QString::fromLatin1(s->name), QString::fromUtf8(s->design));
+    };
+    for (const auto& r : catalogo::righe()) {
+        QMenu* parent = open(open, r.submenu);
+        if (r.separatorBefore())
+            parent->addSeparator();
+        QAction* a = item(parent, catalogo::nomeMenu(r), QString::fromUtf8(r.caption.design));
+        if (r.hidden())
             a->setVisible(false);
     }
-    QMenu* doppia = sub(pf, QStringLiteral("cal_parete_doppia"), QStringLiteral("Parete doppia"));
-    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA(0)"), QStringLiteral("Parete doppia generica [KRV]"));
-    doppia->addSeparator();
-    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA(2)"),
-         QStringLiteral("Laterizio (massa areica tra 80 e 400 Kg/m², intercapedine con fibra 50 mm o sup.) "
-                        "[relazione sperimentale 10]"));
-    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA(3)"),
-         QStringLiteral("Laterizio (massa areica tra 80 e 400 Kg/m², intercapedine 50 mm o sup.) "
-                        "[relazione sperimentale 11]"));
-    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA(4)"), QStringLiteral("Laterizio [SEA]"));
-    item(doppia, QStringLiteral("TIPO_PARETE_DOPPIA2"), QStringLiteral("Calcestruzzo (IEN)"))
-        ->setVisible(false);
-    doppia->addSeparator();
-    QMenu* seaCg = sub(doppia, QStringLiteral("ParDoppiaSEA"), QStringLiteral("Cartongesso [SEA]"));
-    item(seaCg, QStringLiteral("TIPO_PARETE_SEA(0)"), QStringLiteral("Collegamento puntuale"));
-    item(seaCg, QStringLiteral("TIPO_PARETE_SEA(1)"), QStringLiteral("Collegamento lineare"));
-    QMenu* cg1 = sub(doppia, QStringLiteral("TIPO_DOPPIO_CARTONGESSO"),
-                     QStringLiteral("Cartongesso (per tipo di ossatura)"));
-    item(cg1, QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(0)"),
-         QStringLiteral("Ossatura unica [relazione sperimentale 12]"));
-    item(cg1, QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(1)"),
-         QStringLiteral("Due ossature separate [relazione sperimentale 13]"));
-    QMenu* cg2 = sub(doppia, QStringLiteral("TIPO_DOPPIO_CARTONGESSO_2"),
-                     QStringLiteral("Cartongesso (per tipo di lastra e ossatura)"));
-    item(cg2, QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(0)"),
-         QStringLiteral("Lastra singola - ossatura semplice [relazione sperimentale 14]"));
-    item(cg2, QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(1)"),
-         QStringLiteral("Lastra multipla - ossatura semplice [relazione sperimentale 15]"));
-    item(cg2, QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(2)"),
-         QStringLiteral("Lastra multipla - ossatura doppia [relazione sperimentale 16]"));
-    QMenu* sharp =
-        sub(doppia, QStringLiteral("PARETE_DOPPIA_LEGGERA"), QStringLiteral("Parete leggera [Sharp]"));
-    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(0)"),
-         QStringLiteral("Collegamento Linea - Linea"));
-    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(1)"),
-         QStringLiteral("Collegamento Linea - Punto"));
-    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(2)"),
-         QStringLiteral("Collegamento Punto - Punto"));
-    item(sharp, QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(3)"),
-         QStringLiteral("Pannelli completamente isolati"));
-    doppia->addSeparator();
-    item(doppia, QStringLiteral("TIPO_SOLAIO_DOPPIO"),
-         QStringLiteral("Solai laterocemento [relazioni sperimentali 9 e 17]"));
-    QMenu* contr = sub(pf, QStringLiteral("mnuCalcoloControplaccaggi"), QStringLiteral("Contropareti"));
-    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(0)"),
-         QStringLiteral("Controparete [relazione sperimentale 28]"));
-    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(1)"),
-         QStringLiteral("Controparete senza telaio [SEA]"));
-    item(contr, QStringLiteral("mnuCalcoloControplaccaggiScelta(2)"),
-         QStringLiteral("Controparete su telaio metallico [SEA]"));
-    QMenu* soff = sub(pf, QStringLiteral("mnuCalcoloControsoffitto"), QStringLiteral("Controsoffitti"));
-    item(soff, QStringLiteral("mnuCalcoloControsoffittiScelta(0)"),
-         QStringLiteral("Controsoffitto [relazione sperimentale 28]"));
-    item(soff, QStringLiteral("mnuCalcoloControsoffittiScelta(1)"), QStringLiteral("Controsoffitto [SEA]"));
-    QMenu* vetri = sub(pf, QStringLiteral("PARETE_SINGOLA_VETRATE"), QStringLiteral("Vetrate"));
-    item(vetri, QStringLiteral("VETRATURE(0)"), QStringLiteral("Vetro singolo generico"));
-    item(vetri, QStringLiteral("VETRATURE(1)"),
-         QStringLiteral("Vetro monolitico [relazione sperimentale 18]"));
-    item(vetri, QStringLiteral("VETRATURE(2)"),
-         QStringLiteral("Vetro singolo stratificato [relazione sperimentale 19]"));
-    vetri->addSeparator();
-    item(vetri, QStringLiteral("VETRATURE(4)"), QStringLiteral("Vetrocamera generico [Sharp]"));
-    item(vetri, QStringLiteral("VETRATURE(5)"), QStringLiteral("Vetrocamera [relazione sperimentale 18]"));
-    item(vetri, QStringLiteral("VETRATURE(6)"),
-         QStringLiteral("Vetrocamera (1 lastra stratificata) [relazione sperimentale 20]"));
-    item(vetri, QStringLiteral("VETRATURE(7)"),
-         QStringLiteral("Vetrocamera (2 lastre stratificate) [relazione sperimentale 21]"));
-    item(pf, QStringLiteral("cal_facciata"), QStringLiteral("Parete composta"));
-    QMenu* calp =
-        sub(tipo, QStringLiteral("tipo_calcolo_calpestio"), QStringLiteral("Isolamento al calpestio"));
-    item(calp, QStringLiteral("cal_solaio"),
-         QStringLiteral("Solaio generico [relazioni sperimentali 22 e 27]"));
-    item(calp, QStringLiteral("cal_solaio_new(0)"),
-         QStringLiteral(
-             "Solaio in cemento armato (massa areica tra 250 e 500 Kg/m²) [relazioni sperimentali 23 e 27]"));
-    item(calp, QStringLiteral("cal_solaio_new(1)"),
-         QStringLiteral("Solaio in calcestruzzo alleggerito (massa areica tra 100 e 400 Kg/m²) "
-                        "[relazioni sperimentali 24 e 27]"));
-    item(calp, QStringLiteral("cal_solaio_new(2)"),
-         QStringLiteral(
-             "Solaio in cemento (massa areica tra 100 e 600 Kg/m²) [relazioni sperimentali 25 e 27]"));
-    item(calp, QStringLiteral("cal_solaio_new(3)"),
-         QStringLiteral(
-             "Solaio in laterocemento (spessore compreso fra 20 e 30 cm) [relazioni sperimentali 26 e 27]"));
     calc->addSeparator();
     item(calc, QStringLiteral("esegui_calcolo"), QStringLiteral("Esegui calcolo"))->setEnabled(false);
     item(calc, QStringLiteral("confronta_risultati"), QStringLiteral("Confronta risultati"));

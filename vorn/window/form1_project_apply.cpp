@@ -21,9 +21,7 @@ namespace {
 
 // Runs the type menu handler of a restored model, as a click on its item does.
 void eseguiMenuTipo(Form1& f, const progetto::Restauro& r) {
-    const QString nome = r.indice < 0 ? QString::fromLatin1(r.menu)
-                                      : QStringLiteral("%1(%2)").arg(QString::fromLatin1(r.menu)).arg(r.indice);
-    if (const auto it = f.menu.find(nome); it != f.menu.end()) {
+    if (const auto it = f.menu.find(catalogo::nomeMenu(r.menu, r.indice)); it != f.menu.end()) {
         QAction* a = it->second;
         const bool enabled = a->isEnabled();
         a->setEnabled(true);

@@ -12,9 +12,6 @@ void Form1::InitMess() {
             it->second->setText(text);
     };
     auto plain = [&](const QString& name, int n) { set(name, m(n)); };
-    auto rel = [&](const QString& name, int a, int k, bool blank = true) {
-        set(name, texts::relationItem(m, a, k, blank));
-    };
 
     // Table 1: menus.
     plain(QStringLiteral("File"), 1);
@@ -34,61 +31,13 @@ void Form1::InitMess() {
     plain(QStringLiteral("geometria"), 17);
     plain(QStringLiteral("dim_pareti"), 18);
     plain(QStringLiteral("calcolo"), 19);
-    plain(QStringLiteral("tipo_di_calcolo"), 20);
-    plain(QStringLiteral("tipo_calcolo_potere_fonoisolante"), 21);
-    plain(QStringLiteral("cal_parete_singola"), 22);
-    plain(QStringLiteral("TIPO_PARETE_SINGOLA(0)"), 23);
-    rel(QStringLiteral("TIPO_PARETE_SINGOLA(2)"), 24, 1, false);
-    rel(QStringLiteral("TIPO_PARETE_SINGOLA(3)"), 25, 2, false);
-    plain(QStringLiteral("TIPO_PARETE_SINGOLA(4)"), 26);
-    rel(QStringLiteral("TIPO_PARETE_SINGOLA(6)"), 102, 3);
-    rel(QStringLiteral("TIPO_PARETE_SINGOLA(10)"), 27, 4);
-    rel(QStringLiteral("TIPO_PARETE_SINGOLA(11)"), 28, 5);
-    rel(QStringLiteral("TIPO_PARETE_SINGOLA(12)"), 29, 6);
-    rel(QStringLiteral("TIPO_PARETE_SINGOLA(13)"), 30, 7);
-    rel(QStringLiteral("TIPO_PARETE_SINGOLA(15)"), 31, 8);
-    rel(QStringLiteral("TIPO_PARETE_SINGOLA(17)"), 32, 9);
-    plain(QStringLiteral("cal_parete_doppia"), 33);
-    plain(QStringLiteral("TIPO_PARETE_DOPPIA(0)"), 34);
-    rel(QStringLiteral("TIPO_PARETE_DOPPIA(2)"), 103, 10);
-    rel(QStringLiteral("TIPO_PARETE_DOPPIA(3)"), 104, 11);
-    plain(QStringLiteral("TIPO_PARETE_DOPPIA(4)"), 105);
-    plain(QStringLiteral("ParDoppiaSEA"), 106);
-    plain(QStringLiteral("TIPO_PARETE_SEA(0)"), 107);
-    plain(QStringLiteral("TIPO_PARETE_SEA(1)"), 108);
-    plain(QStringLiteral("TIPO_DOPPIO_CARTONGESSO"), 35);
-    rel(QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(0)"), 36, 12);
-    rel(QStringLiteral("TIPO_PARETE_DOPPIA_CARTONGESSO(1)"), 37, 13);
-    plain(QStringLiteral("TIPO_DOPPIO_CARTONGESSO_2"), 38);
-    rel(QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(0)"), 39, 14);
-    rel(QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(1)"), 40, 15);
-    rel(QStringLiteral("TIPO_DOPPIO_CARTONGESSO_SPERIM(2)"), 41, 16);
-    plain(QStringLiteral("PARETE_DOPPIA_LEGGERA"), 42);
-    for (int i = 0; i < 4; ++i)
-        plain(QStringLiteral("TIPO_PARETE_DOPPIA_LEGGERA_LLPI(%1)").arg(i), 43 + i);
-    set(QStringLiteral("TIPO_SOLAIO_DOPPIO"), texts::solaioDoppio(m));
-    plain(QStringLiteral("mnuCalcoloControplaccaggi"), 110);
-    rel(QStringLiteral("mnuCalcoloControplaccaggiScelta(0)"), 111, 28);
-    plain(QStringLiteral("mnuCalcoloControplaccaggiScelta(1)"), 112);
-    plain(QStringLiteral("mnuCalcoloControplaccaggiScelta(2)"), 113);
-    plain(QStringLiteral("mnuCalcoloControsoffitto"), 114);
-    rel(QStringLiteral("mnuCalcoloControsoffittiScelta(0)"), 115, 28);
-    plain(QStringLiteral("mnuCalcoloControsoffittiScelta(1)"), 116);
-    plain(QStringLiteral("PARETE_SINGOLA_VETRATE"), 47);
-    plain(QStringLiteral("VETRATURE(0)"), 48);
-    rel(QStringLiteral("VETRATURE(1)"), 49, 18);
-    rel(QStringLiteral("VETRATURE(2)"), 50, 19);
-    plain(QStringLiteral("VETRATURE(4)"), 51);
-    rel(QStringLiteral("VETRATURE(5)"), 52, 18);
-    rel(QStringLiteral("VETRATURE(6)"), 53, 20);
-    rel(QStringLiteral("VETRATURE(7)"), 54, 21);
-    plain(QStringLiteral("cal_facciata"), 55);
-    plain(QStringLiteral("tipo_calcolo_calpestio"), 56);
-    set(QStringLiteral("cal_solaio"), texts::joinedPair(m, 57, 143));
-    set(QStringLiteral("cal_solaio_new(0)"), texts::joinedPair(m, 58, 144));
-    set(QStringLiteral("cal_solaio_new(1)"), texts::joinedPair(m, 59, 145));
-    set(QStringLiteral("cal_solaio_new(2)"), texts::joinedPair(m, 60, 146));
-    set(QStringLiteral("cal_solaio_new(3)"), texts::joinedPair(m, 109, 413));
+    // The calculation menu's submenus and items, from their table; the hidden
+    // items keep their design caption.
+    for (const catalogo::Submenu* sub : catalogo::submenus())
+        plain(QString::fromLatin1(sub->name), sub->row);
+    for (const auto& r : catalogo::righe())
+        if (r.caption.form != catalogo::CaptionForm::Design)
+            set(catalogo::nomeMenu(r), r.captionText(m));
     plain(QStringLiteral("esegui_calcolo"), 61);
     plain(QStringLiteral("confronta_risultati"), 62);
     plain(QStringLiteral("tab_risultati"), 63);
