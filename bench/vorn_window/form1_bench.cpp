@@ -2,6 +2,7 @@
 // table and material catalogue into it and showing it, offscreen. The stages
 // are timed apart so a slow start shows where it goes.
 #include "common/avvio.h"
+#include "common/memoria_avvio.h"
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "vorn/window/form1.h"
@@ -118,6 +119,7 @@ int avvioSingolo(int argc, char** argv) {
         prima = ora;
     };
     tappa();
+    ZumaroCommonModule::PreparaMemoria();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

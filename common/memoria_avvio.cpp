@@ -1,0 +1,36 @@
+#include "common/memoria_avvio.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace ZumaroCommonModule {
+
+void PreparaMemoria() {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    // The heap grows in steps of kPasso and keeps what it frees, so the
+    // region advised below is the one the controls, the window's image and
+    // the data are built in; requests up to kGrande come from it too rather
+    // than from mappings of their own.
+    constexpr std::size_t kPasso = std::size_t{64} << 20;
+    constexpr std::size_t kGrande = std::size_t{32} << 20;
+    constexpr std::uintptr_t kPaginaGrande = std::uintptr_t{2} << 20;
+    mallopt(M_TOP_PAD, static_cast<int>(kPasso));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kPasso));
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kGrande));
+    // A request larger than what is left at the heap's top makes it take its step now.
+    void* primo = std::malloc(std::size_t{1} << 20);
+    const auto inizio = (reinterpret_cast<std::uintptr_t>(primo) + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+    const auto fine = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kPaginaGrande - 1);
+    std::free(primo);
+    if (fine > inizio)
+        madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
+#endif
+}
+
+} // namespace ZumaroCommonModule
