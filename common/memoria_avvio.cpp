@@ -13,12 +13,12 @@ namespace ZumaroCommonModule {
 
 void PreparaMemoria() {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    // The heap grows in steps of kPasso and keeps what it frees, so the
-    // region advised below is the one the controls, the window's image and
-    // the data are built in; requests up to kGrande come from it too rather
-    // than from mappings of their own.
-    constexpr std::size_t kPasso = std::size_t{64} << 20;
-    constexpr std::size_t kGrande = std::size_t{32} << 20;
+    // The heap grows in steps of kPasso and gives back only what exceeds twice
+    // that, so the region advised below is the one the controls, the window's
+    // image and the data are built in; requests up to kGrande come from it too
+    // rather than from mappings of their own.
+    constexpr std::size_t kPasso = std::size_t{32} << 20;
+    constexpr std::size_t kGrande = std::size_t{8} << 20;
     constexpr std::uintptr_t kPaginaGrande = std::uintptr_t{2} << 20;
     mallopt(M_TOP_PAD, static_cast<int>(kPasso));
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kPasso));
