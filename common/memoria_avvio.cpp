@@ -25,9 +25,16 @@ void PreparaMemoria() {
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kGrande));
     // A request larger than what is left at the heap's top makes it take its step now.
     void* primo = std::malloc(std::size_t{1} << 20);
-    const auto inizio = (reinterpret_cast<std::uintptr_t>(primo) + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
-    const auto fine = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kPaginaGrande - 1);
+    if (primo == nullptr)
+        return;
+    // Only the fresh step at the top, never below the block just taken.
+    const auto cima = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const auto blocco = reinterpret_cast<std::uintptr_t>(primo);
     std::free(primo);
+    if (cima < blocco || cima - blocco > 2 * kPasso)
+        return;
+    const auto inizio = (blocco + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+    const auto fine = cima & ~(kPaginaGrande - 1);
     if (fine > inizio)
         madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
 #endif
