@@ -1,5 +1,5 @@
 #include "common/avvio.h"
-#include "common/memoria_avvio.h"
+#include "common/startup_heap.h"
 #include "vorn/window/form1.h"
 
 #include "common/pictures.h"
@@ -7,7 +7,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    ZumaroCommonModule::PreparaMemoria();
+    ZumaroCommonModule::prepareStartupHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
     ZumaroCommonModule::PreparaAvvio();

@@ -2,7 +2,7 @@
 // table and material catalogue into it and showing it, offscreen. The stages
 // are timed apart so a slow start shows where it goes.
 #include "common/avvio.h"
-#include "common/memoria_avvio.h"
+#include "common/startup_heap.h"
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "vorn/window/form1.h"
@@ -119,7 +119,7 @@ int avvioSingolo(int argc, char** argv) {
         prima = ora;
     };
     tappa();
-    ZumaroCommonModule::PreparaMemoria();
+    ZumaroCommonModule::prepareStartupHeap();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "common/memoria_avvio.h"
+#include "common/startup_heap.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 
 namespace ZumaroCommonModule {
 
-void PreparaMemoria() {
+void prepareStartupHeap() {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     // The heap grows in steps of kPasso and gives back only what exceeds twice
     // that, so the region advised below is the one the controls, the window's

@@ -7,6 +7,6 @@ namespace ZumaroCommonModule {
 // machine every first touch of a small page costs a trap to the host, and a
 // start that builds a big window touches thousands of them. Call it first in
 // main(), before the application object. Harmless where large pages are off.
-void PreparaMemoria();
+void prepareStartupHeap();
 
 } // namespace ZumaroCommonModule
