@@ -1,4 +1,5 @@
 #include "common/avvio.h"
+#include "common/startup_heap.h"
 #include "vorn/window/form1.h"
 
 #include "common/pictures.h"
@@ -6,6 +7,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    ZumaroCommonModule::prepareStartupHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
     ZumaroCommonModule::PreparaAvvio();

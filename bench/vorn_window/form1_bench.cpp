@@ -2,6 +2,7 @@
 // table and material catalogue into it and showing it, offscreen. The stages
 // are timed apart so a slow start shows where it goes.
 #include "common/avvio.h"
+#include "common/startup_heap.h"
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "vorn/window/form1.h"
@@ -118,6 +119,7 @@ int avvioSingolo(int argc, char** argv) {
         prima = ora;
     };
     tappa();
+    ZumaroCommonModule::prepareStartupHeap();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -148,9 +150,11 @@ int avvioSingolo(int argc, char** argv) {
 }
 
 // Launches in new processes: wall time, the child's own CPU time (on a busy
-// machine the wall time waits for other processes too) and the time of each stage.
+// machine the wall time waits for other processes too), its page faults (on a
+// virtual machine each first touch of a page is dear) and the time of each stage.
 void VornAvvioProcesso(benchmark::State& state) {
     double cpu = 0;
+    double faults = 0;
     std::array<double, kFasi.size()> fasi{};
     for (auto _ : state) {
         int tubo[2];
@@ -185,6 +189,7 @@ void VornAvvioProcesso(benchmark::State& state) {
         }
         cpu += static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3 +
                static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e3;
+        faults += static_cast<double>(uso.ru_minflt + uso.ru_majflt);
         const char* p = letto.c_str();
         for (double& f : fasi) {
             char* fine = nullptr;
@@ -194,6 +199,7 @@ void VornAvvioProcesso(benchmark::State& state) {
     }
     const auto volte = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = benchmark::Counter(cpu / volte);
+    state.counters["faults"] = benchmark::Counter(faults / volte);
     for (std::size_t i = 0; i < kFasi.size(); ++i)
         state.counters[kFasi[i]] = benchmark::Counter(fasi[i] / volte);
 }
