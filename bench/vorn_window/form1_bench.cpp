@@ -30,6 +30,12 @@ extern char** environ;
 
 namespace {
 
+// The loader does its work without being shown, as in the window tests.
+class UnshownLoader : public vorn::window::DesktopForm1Services {
+public:
+    void runLoader(vorn::window::FormLoaderIniziale& loader) override { loader.runActivation(); }
+};
+
 QApplication& applicazione() {
     static int argc = 1;
     static char nome[] = "bench_vorn_window";
@@ -50,8 +56,7 @@ void prepara() {
 void Form1AvvioCompleto(benchmark::State& state) {
     prepara();
     for (auto _ : state) {
-        auto form = std::make_unique<vorn::window::Form1>();
-        form->showLoader = [](vorn::window::FormLoaderIniziale& loader) { loader.runActivation(); };
+        auto form = std::make_unique<vorn::window::Form1>(std::make_unique<UnshownLoader>());
         form->Form_Load();
         form->show();
         QApplication::processEvents();
@@ -83,8 +88,7 @@ void Form1Caricamento(benchmark::State& state) {
     prepara();
     for (auto _ : state) {
         state.PauseTiming();
-        auto form = std::make_unique<vorn::window::Form1>();
-        form->showLoader = [](vorn::window::FormLoaderIniziale& loader) { loader.runActivation(); };
+        auto form = std::make_unique<vorn::window::Form1>(std::make_unique<UnshownLoader>());
         state.ResumeTiming();
         form->Form_Load();
         state.PauseTiming();
@@ -129,9 +133,8 @@ int avvioSingolo(int argc, char** argv) {
     ZumaroCommonModule::PreparaAvvio();
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     tappa();
-    vorn::window::Form1 form;
+    vorn::window::Form1 form(std::make_unique<UnshownLoader>());
     tappa();
-    form.showLoader = [](vorn::window::FormLoaderIniziale& loader) { loader.runActivation(); };
     form.Form_Load();
     tappa();
     form.show();

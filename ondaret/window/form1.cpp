@@ -90,9 +90,9 @@ void posizionaAuto(QLabel* l, double left, double top) {
 
 } // namespace
 
-Form1::Form1() {
+Form1::Form1(std::unique_ptr<Form1Services> services)
+    : services_(services ? std::move(services) : std::make_unique<DesktopForm1Services>()) {
     costruisci();
-    mostraEditor = [](Form3& f) { f.exec(); };
 }
 
 Form1::~Form1() = default;

@@ -3,6 +3,7 @@
 // keyword filter, record view (picture, description, index line, bands and
 // curve) and the record commands (new, modify, delete).
 
+#include "ondaret/window/form1_services.h"
 #include "ondaret/window/stato.h"
 #include "platform/ui/controlarray.h"
 
@@ -37,7 +38,8 @@ class Form4;
 
 class Form1 : public QWidget {
 public:
-    Form1();
+    // On the desktop's services unless others are given (a caller answering in place of the user).
+    explicit Form1(std::unique_ptr<Form1Services> services = nullptr);
     ~Form1() override;
 
     StatoOndaret st;
@@ -101,15 +103,13 @@ public:
     // Text of List1: the selected record's name, "" when none is selected.
     [[nodiscard]] QString testoLista() const;
 
-    // Shows the record editor modally; tests replace it to drive the editor.
-    std::function<void(Form3&)> mostraEditor;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::unique_ptr<Form1Services> services_;
     void costruisci();
     void InitMess();
     void Form_Resize();

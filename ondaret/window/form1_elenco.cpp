@@ -428,7 +428,7 @@ void Form1::apriEditor(const QString& tag) {
     Form3 editor(*this);
     editor.Tag = tag;
     editor.InitMateriale();
-    mostraEditor(editor);
+    services_->runModal(editor);
 }
 
 void Form1::List1_DblClick() {

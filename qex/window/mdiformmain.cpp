@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +35,8 @@ runtime::NumberLocale localeUtente() {
 }
 } // namespace
 
-MDIFormMain::MDIFormMain(QWidget* parent) : QMainWindow(parent) {
+MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
+    : QMainWindow(parent), services_(services ? std::move(services) : std::make_unique<DesktopMdiServices>()) {
     setObjectName(QStringLiteral("MDIFormMain"));
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo attenuazione spettri"));
     setAcceptDrops(true);
@@ -93,14 +93,6 @@ MDIFormMain::MDIFormMain(QWidget* parent) : QMainWindow(parent) {
     ToolbarMain->onButtonClick([this](int i) { ToolbarMain_ButtonClick(i); });
     for (int i : {4, 6, 9, 11}) ToolbarMain->button(i)->setEnabled(false);
 
-    DialogoSalva = [this](const QString& proposta) {
-        return QFileDialog::getSaveFileName(this, Messaggi(22), proposta,
-                                            Messaggi(23) + QStringLiteral(" (*.qexf)"), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
-    };
-    DialogoApri = [this](const QString& filtro) {
-        return QFileDialog::getOpenFileName(this, ui::kProductTitle, QString(), filtro);
-    };
     MDIForm_Load();
 }
 
@@ -272,7 +264,8 @@ void MDIFormMain::DisabilitaCalcoli() {
 bool MDIFormMain::SalvaProgettoCorrente() {
     auto* f = FinestraAttiva();
     if (!f) return false;
-    QString path = DialogoSalva ? DialogoSalva(f->NomeProgetto) : QString();
+    QString path =
+        services_->saveFile(this, Messaggi(22), f->NomeProgetto, Messaggi(23) + QStringLiteral(" (*.qexf)"));
     if (path.isEmpty()) return false;
     if (!path.endsWith(QLatin1String(".qexf"))) path += QStringLiteral(".qexf");
     // The old file is replaced only by a complete new one.
@@ -295,7 +288,7 @@ bool MDIFormMain::ScriviProgetto(const QString& path) {
 }
 
 void MDIFormMain::ApriFileProgetto() {
-    const QString path = DialogoApri ? DialogoApri(Messaggi(25) + QStringLiteral(" (*.qexf)")) : QString();
+    const QString path = services_->openFile(this, ui::kProductTitle, Messaggi(25) + QStringLiteral(" (*.qexf)"));
     if (!path.isEmpty()) (void)ApriProgetto(path);
 }
 
@@ -351,7 +344,7 @@ void MDIFormMain::LeggiRigaComando(const QString& riga) {
 }
 
 void MDIFormMain::ApriFileRisultati() {
-    const QString path = DialogoApri ? DialogoApri(Messaggi(24) + QStringLiteral(" (*.pqx)")) : QString();
+    const QString path = services_->openFile(this, ui::kProductTitle, Messaggi(24) + QStringLiteral(" (*.pqx)"));
     if (!path.isEmpty()) ApriRisultati(path);
 }
 

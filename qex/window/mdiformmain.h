@@ -5,6 +5,7 @@
 #include "platform/dao/messages.h"
 #include "qex/sorgenti/archiviosorgenti.h"
 #include "qex/sorgenti/classsorgente.h"
+#include "qex/window/mdi_services.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -25,7 +26,8 @@ class ToolbarButtons;
 
 class MDIFormMain : public QMainWindow {
 public:
-    explicit MDIFormMain(QWidget* parent = nullptr);
+    // On the desktop's services unless others are given (a caller answering in place of the user).
+    explicit MDIFormMain(std::unique_ptr<MdiServices> services = nullptr, QWidget* parent = nullptr);
     ~MDIFormMain() override;
 
     // Text n of the message table ("" when the table or the row is missing).
@@ -68,14 +70,9 @@ public:
     [[nodiscard]] const ClassSorgente* GetSorgenteSelezionata(const QString& key) const;
     void ApriGestioneSorgenti();
     void ApriSceltaSorgente();
-    // Shows a modal window (EseguiModale when set, for tests; else exec()).
+    // Shows a modal window through the services.
     int Modale(QDialog& finestra);
-    std::function<int(QDialog&)> EseguiModale;
     ArchivioSorgenti DatabaseSorgenti;
-
-    // File dialogs, replaceable by tests: the chosen path or "" on cancel.
-    std::function<QString(const QString& proposta)> DialogoSalva;
-    std::function<QString(const QString& filtro)> DialogoApri;
 
     int Input_Tipocalcolo = 255;
     bool Input_PotenzaSorgente = false;
@@ -98,6 +95,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::unique_ptr<MdiServices> services_;
     void MDIForm_Load();
     void InitMess();
     void ToolbarMain_ButtonClick(int index);

@@ -65,7 +65,7 @@ const ClassSorgente* MDIFormMain::GetSorgenteSelezionata(const QString& key) con
     return key.isEmpty() ? nullptr : ListaSorgenti.Item(key);
 }
 
-int MDIFormMain::Modale(QDialog& finestra) { return EseguiModale ? EseguiModale(finestra) : finestra.exec(); }
+int MDIFormMain::Modale(QDialog& finestra) { return services_->runModal(finestra); }
 
 void MDIFormMain::ApriGestioneSorgenti() {
     FormGestioneSorgente gestione(*this);

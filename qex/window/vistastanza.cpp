@@ -15,7 +15,6 @@ void VistaStanza::paintEvent(QPaintEvent*) {
     if (disegna) disegna(p, vista_);
     p.setPen(QColor(128, 128, 128));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    ++fotogrammi;
 }
 
 void VistaStanza::mousePressEvent(QMouseEvent* event) {

@@ -19,7 +19,6 @@ public:
     std::function<void()> altezzaCambiata;
 
     bool PulsantePremuto3d = false;
-    int fotogrammi = 0; // frames painted, for the tests
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 #include "pirn/window/torbin.h"
 #include "qex/window/mdiformmain.h"
 #include "tests/pirn_print/poppler.h"
+#include "tests/support/fake_form1_services.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 
@@ -118,12 +119,13 @@ private:
 
 TEST_F(Aiuto, VornOpensTheManual) {
     ui::ScopedMsgResponder risposte([](const ui::MsgRequest& r) { return ui::defaultResult(r.buttons); });
-    vorn::window::Form1 f;
-    f.showLoader = [](vorn::window::FormLoaderIniziale& l) { l.runActivation(); };
+    vorn::window::FakeForm1Services* services = nullptr;
+    auto form = vorn::window::makeForm1<vorn::window::Form1>(services);
+    vorn::window::Form1& f = *form;
     f.Form_Load();
     const auto prima = risposte.requests().size();
     QStringList aperti;
-    f.openDocument = [&aperti](const QString& p) {
+    services->onOpenDocument = [&aperti](const QString& p) {
         aperti << p;
         return true;
     };

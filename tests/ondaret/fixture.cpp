@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "common/zumarocommonmodule.h"
+#include "tests/support/shipped_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,22 +76,8 @@ QString DataFolder::teorico() const {
 QString DataFolder::addCollection(const QString& folder, const QString& name, const QString& layoutTable) {
     const QString file = dir_.path() + QStringLiteral("/Databases/Database/") + folder + QLatin1Char('/') + name +
                          QStringLiteral(".db");
-    copy(sperimentale(), file);
-    withDatabase(file, [&](QSqlDatabase& db) {
-        QSqlQuery q(db);
-        for (const QString& t : db.tables())
-            if (t != layoutTable && !q.exec(QStringLiteral("DROP TABLE \"%1\"").arg(t)))
-                throw std::runtime_error(q.lastError().text().toStdString());
-        // As the data generator does: the table and its key index take the file's name.
-        const QStringList sql{
-            QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2\"").arg(layoutTable, name),
-            QStringLiteral("DROP INDEX \"%1.Nome\"").arg(layoutTable),
-            QStringLiteral("CREATE UNIQUE INDEX \"%1.Nome\" ON \"%1\" (\"Nome\" COLLATE NOCASE)").arg(name)};
-        for (const QString& statement : sql)
-            if (!q.exec(statement))
-                throw std::runtime_error(q.lastError().text().toStdString());
-        return QVariant();
-    });
+    QDir().mkpath(QFileInfo(file).path());
+    testsupport::buildCollection(file, layoutTable, name);
     return file;
 }
 

@@ -35,6 +35,15 @@ using ondaret::fixture::scalar;
 
 namespace {
 
+// The record editor runs through `fill` in place of the user, when given.
+class FakeServices : public DesktopForm1Services {
+public:
+    std::function<void(Form3&)> fill;
+    void runModal(QDialog& dialog) override {
+        fill ? fill(dynamic_cast<Form3&>(dialog)) : DesktopForm1Services::runModal(dialog);
+    }
+};
+
 QApplication& app() {
     static int argc = 1;
     static char name[] = "test_ondaret";
@@ -73,7 +82,9 @@ protected:
             boxes << r.text;
             return answer;
         });
-        form = std::make_unique<Form1>();
+        auto services = std::make_unique<FakeServices>();
+        servizi = services.get();
+        form = std::make_unique<Form1>(std::move(services));
         form->resize(ui::twipsToPixels(11985), ui::twipsToPixels(8190));
         form->Form_Load();
     }
@@ -81,7 +92,7 @@ protected:
     void scegli(QTreeWidgetItem* item) { form->TreeView1_NodeClick(item); }
     // Runs the editor in `mode` with `fill` instead of the user.
     void editor(int button, const std::function<void(Form3&)>& fill) {
-        form->mostraEditor = fill;
+        servizi->fill = fill;
         form->Toolbar1_ButtonClick(button);
     }
     void scegliRecord(const QString& nome) {
@@ -94,6 +105,7 @@ protected:
     dao::MessageTable m = ondaret::fixture::messages();
     std::unique_ptr<ui::ScopedMsgResponder> responder;
     std::unique_ptr<Form1> form;
+    FakeServices* servizi = nullptr;
     QStringList boxes;
     ui::MsgResult answer = ui::MsgResult::Yes;
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
+#include "tests/support/shipped_database.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,21 +87,9 @@ void inserisci(const QString& file, const QString& tabella, const std::vector<Ri
     });
 }
 
-// A collection file: one table named like the file, the fields the pickers read.
-void collezione(const QString& file, const QString& tabella, const QString& prefissoBande,
-                const std::vector<Riga>& righe) {
-    esegui(file, [&](QSqlDatabase& db) {
-        QStringList campi = {QStringLiteral("\"Nome\" VARCHAR(255)"),
-                             QStringLiteral("\"Descrizione\" VARCHAR(255)"),
-                             QStringLiteral("\"Immagine\" VARCHAR(255)")};
-        for (const char* c : {"Rw (dB)", "C (dB)", "Ctr (dB)", "m' (kg/m²)", "s (mm)", "Eta int", "fc (Hz)"})
-            campi << dao::quoteIdentifier(QString::fromUtf8(c)) + QStringLiteral(" DOUBLE");
-        for (int b = 0; b < 21; ++b)
-            campi << dao::quoteIdentifier(CampoBanda(prefissoBande, b)) + QStringLiteral(" DOUBLE");
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE %1 (%2)")
-                               .arg(dao::quoteIdentifier(tabella), campi.join(QLatin1Char(',')))));
-    });
+// A collection of walls as the data build makes it: one table named like the file.
+void collezione(const QString& file, const QString& tabella, const std::vector<Riga>& righe) {
+    testsupport::buildCollection(file, QStringLiteral("Rw_laboratorio"), tabella);
     inserisci(file, tabella, righe);
 }
 
@@ -185,9 +174,9 @@ public:
         inserisci(sper, QStringLiteral("Infissi"), {finestra, porta});
 
         const QString rw = root.filePath(QStringLiteral("Databases/Database/Partizioni verticali (Rw)/"));
-        collezione(rw + QStringLiteral("Laterizi.db"), QStringLiteral("Laterizi"), QStringLiteral("R - "),
+        collezione(rw + QStringLiteral("Laterizi.db"), QStringLiteral("Laterizi"),
                    {parete("Laterizio forato 12", 45.0, 28.0)});
-        collezione(rw + QStringLiteral("Vuota.db"), QStringLiteral("Vuota"), QStringLiteral("R - "), {});
+        collezione(rw + QStringLiteral("Vuota.db"), QStringLiteral("Vuota"), {});
     }
     ~Cartelle() { ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR")); }
     QString risultati() const { return dir_.filePath(QStringLiteral("Databases/Risultati.db")); }

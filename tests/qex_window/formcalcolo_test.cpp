@@ -450,11 +450,24 @@ TEST_F(Calcolo, ProjectRoundTripOfTheOverallFacade) {
     EXPECT_EQ(risposte.requests()[0].text, M(87) + QLatin1Char(' ') + M(88));
 }
 
+// Counts the frames painted in the widget it watches.
+class ContaFotogrammi : public QObject {
+public:
+    int fotogrammi = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++fotogrammi;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 TEST_F(Calcolo, ViewTurnsByRepaintsWithoutALoop) {
     auto* w = f->ApriNuovoCalcolo(3, false);
     auto* vista = w->PictureStanza;
+    ContaFotogrammi conta;
+    vista->installEventFilter(&conta);
     QCoreApplication::processEvents();
-    const int prima = vista->fotogrammi;
+    const int prima = conta.fotogrammi;
     auto mouse = [&](QEvent::Type t, QPointF p, Qt::MouseButton b, Qt::MouseButtons bs, Qt::KeyboardModifiers m = {}) {
         QMouseEvent e(t, p, vista->mapToGlobal(p), b, bs, m);
         QApplication::sendEvent(vista, &e);
@@ -468,7 +481,7 @@ TEST_F(Calcolo, ViewTurnsByRepaintsWithoutALoop) {
     mouse(QEvent::MouseButtonRelease, {90, 90}, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(vista->PulsantePremuto3d);
     QCoreApplication::processEvents();
-    EXPECT_GT(vista->fotogrammi, prima);
+    EXPECT_GT(conta.fotogrammi, prima);
 }
 
 TEST_F(Calcolo, ScreenshotsOfTheFiveWindows) {

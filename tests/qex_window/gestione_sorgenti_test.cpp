@@ -1,6 +1,7 @@
 // The noise-source manager, picker and editor in the frame, on a data folder
 // of their own seeded from the built defaults.
 #include "common/zumarocommonmodule.h"
+#include "tests/support/fake_mdi_services.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/toolbar.h"
@@ -51,10 +52,11 @@ protected:
     void TearDown() override { Z::ImpostaCartellaProgramma(QString()); }
 
     std::unique_ptr<MDIFormMain> avvia() {
-        auto f = std::make_unique<MDIFormMain>();
+        FakeMdiServices* servizi = nullptr;
+        auto f = makeMdiFormMain(servizi);
         f->resize(1000, 700);
         f->show();
-        f->EseguiModale = [this](QDialog& d) {
+        servizi->onModal = [this](QDialog& d) {
             if (!passi.empty()) {
                 auto passo = std::move(passi.front());
                 passi.erase(passi.begin());

@@ -1,4 +1,5 @@
 #include "common/zumarocommonmodule.h"
+#include "tests/support/fake_mdi_services.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbar.h"
@@ -39,9 +40,10 @@ protected:
     void TearDown() override { Z::ImpostaCartellaProgramma(QString()); }
 
     std::unique_ptr<MDIFormMain> avvia() {
-        auto f = std::make_unique<MDIFormMain>();
-        f->DialogoSalva = [this](const QString&) { return salvaCome; };
-        f->DialogoApri = [this](const QString&) { return apri; };
+        FakeMdiServices* servizi = nullptr;
+        auto f = makeMdiFormMain(servizi);
+        servizi->onSaveFile = [this](const QString&) { return salvaCome; };
+        servizi->onOpenFile = [this](const QString&) { return apri; };
         f->resize(1000, 700);
         f->show();
         return f;

@@ -1,5 +1,6 @@
 #include "platform/dao/dao.h"
 #include "qex/sorgenti/classsorgente.h"
+#include "tests/support/shipped_database.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -42,17 +43,12 @@ TEST(QexSorgenti, NoLimitOfTwoHundredAndFiftyFour) {
 TEST(QexSorgenti, LoadsTheTableInStoredOrder) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DatabaseSorgenti.db"));
-    {
-        QFile vuoto(path); // an empty file is an empty database
-        ASSERT_TRUE(vuoto.open(QIODevice::WriteOnly));
-    }
+    testsupport::buildShippedDatabase(path, QStringLiteral("DatabaseSorgenti"));
     {
         auto db = dao::Database::open(path, dao::OpenMode::ReadWrite);
         QSqlQuery q(db.sqlDatabase());
-        QString colonne = QStringLiteral("NomeSorgente TEXT, fA DOUBLE, Modifica BOOLEAN, SorgenteInterna BOOLEAN, "
-                                         "NomeImmagine TEXT, PercorsoImmagine TEXT");
-        for (int k = 0; k <= 20; ++k) colonne += QStringLiteral(", f%1 DOUBLE").arg(k);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE CaratteristicheSorgenti (%1)").arg(colonne)));
+        // Without its key, as a file edited elsewhere may be: two names in other capitals.
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX \"CaratteristicheSorgenti.NomeSorgente\"")));
         auto riga = [&](const QString& nome, const QVariant& fA, const QVariant& immagine) {
             QString campi = QStringLiteral("NomeSorgente, fA, Modifica, SorgenteInterna, NomeImmagine, PercorsoImmagine");
             QString valori = QStringLiteral("?, ?, 1, 0, ?, ?");

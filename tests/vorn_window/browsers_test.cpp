@@ -131,7 +131,7 @@ protected:
                   insert(db, "Rw_in_opera", with(bands("R", 35), {{"Nome", "Cantiere 1"}, {"Rw (dB)", 48.0}}));
                   insert(db, "Lnw_in_opera", with(bands("Ln", 62), {{"Nome", "Cantiere 2"}, {"Lnw (dB)", 61.0}}));
               });
-        form->showModalBrowser = [this](QDialog& d) {
+        services->onModal = [this](QDialog& d) {
             if (modal)
                 modal(d);
         };

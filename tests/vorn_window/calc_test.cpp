@@ -190,7 +190,7 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(f.SSTab1->isTabVisible(i), i == 4 || i == 5) << i;
 
-    f.showModal = [](QDialog& d) {
+    services->onModal = [](QDialog& d) {
         auto& dlg = static_cast<FormDimensioniElemento&>(d);
         dlg.Text1->setText(QStringLiteral("0"));
         dlg.Command1_Click(); // refused: stays open
@@ -210,7 +210,7 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
 TEST_F(CalcTest, ExitStaysOpenUnlessSaved) {
     Form1& f = *form;
     int ended = 0;
-    f.endProgram = [&] { ++ended; };
+    services->onEndProgram = [&] { ++ended; };
     f.st.ProgettoSalvato = false;
     answer = ui::MsgResult::Cancel;
     f.Toolbar1_ButtonClick(23);
@@ -383,8 +383,9 @@ TEST(ShippedData, SingleConcreteWallFromTheMenu) {
         boxes << r.text;
         return ui::MsgResult::Yes;
     });
-    Form1 f;
-    f.showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+    FakeForm1Services* services = nullptr;
+    auto form = makeForm1<Form1>(services);
+    Form1& f = *form;
     f.Form_Load();
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     f.menu.at(QStringLiteral("TIPO_PARETE_SINGOLA(0)"))->trigger();

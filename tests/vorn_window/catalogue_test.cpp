@@ -180,8 +180,9 @@ TEST(CatalogueWithoutDatabase, APickAfterAFailedStartReportsTheRead) {
         EXPECT_EQ(r.title, "ZUMAROpro");
         return ui::MsgResult::Ok;
     });
-    Form1 f;
-    f.showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+    FakeForm1Services* services = nullptr;
+    auto form = makeForm1<Form1>(services);
+    Form1& f = *form;
     f.Form_Load();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(420))) << boxes[0].toStdString();

@@ -27,14 +27,13 @@ protected:
     // for what leaves the window (the end of the program, other programs).
     void fresh() {
         form.reset();
-        form = std::make_unique<Form1>();
-        form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+        form = makeForm1(services);
         form->Form_Load();
         form->resize(form->sizeHint());
-        form->endProgram = [this] { ++ended; };
-        form->startDetached = [this](const QString&) { return ++started, true; };
-        form->openDocument = [this](const QString&) { return ++opened, true; };
-        form->showModal = [this](QDialog&) { ++modal; };
+        services->onEndProgram = [this] { ++ended; };
+        services->onStartProgram = [this](const QString&) { return ++started, true; };
+        services->onOpenDocument = [this](const QString&) { return ++opened, true; };
+        services->onModal = [this](QDialog&) { ++modal; };
         boxes.clear();
     }
     // The commands that need a type, or a result, are reached the way a user reaches them.
@@ -148,7 +147,7 @@ TEST_F(CommandsTest, OneExitQuestionEverywhere) {
         // Yes saves first; a save that does not complete keeps the program open.
         answer = ui::MsgResult::Yes;
         bool saved = false;
-        form->saveBeforeExit = [&saved] { return saved = true, false; };
+        services->onProjectFile = [&saved](bool save) { return saved = save, QString(); }; // cancelled
         exit(*form);
         EXPECT_TRUE(saved) << name;
         EXPECT_EQ(ended, 0) << name;

@@ -178,11 +178,11 @@ TEST_F(StateTest, SeaRunsRecomputeTheTotalsAndCloseTheTable) {
         // A run on unchanged inputs: the totals step still runs, closes the
         // table that was open and marks the project modified.
         f.st.ProgettoSalvato = true;
-        const int runs = f.calcoloSpessoreRuns;
+        const int runs = form->calcoloSpessoreRuns;
         boxes.clear();
         f.Toolbar1_ButtonClick(11);
         EXPECT_TRUE(boxes.isEmpty()) << name << ": " << boxes.join('|').toStdString();
-        EXPECT_GT(f.calcoloSpessoreRuns, runs) << name;
+        EXPECT_GT(form->calcoloSpessoreRuns, runs) << name;
         EXPECT_FALSE(f.st.ProgettoSalvato) << name;
         EXPECT_TRUE(f.Form4()->isHidden()) << name;
         EXPECT_FALSE(f.Label4->text().isEmpty()) << name; // and the new result is published

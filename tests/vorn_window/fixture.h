@@ -3,6 +3,7 @@
 // message source, a material database and a database of calculated elements.
 
 #include "platform/ui/messagebox.h"
+#include "tests/support/fake_form1_services.h"
 #include "vorn/window/form1.h"
 
 #include <QApplication>
@@ -54,7 +55,8 @@ protected:
 
     std::unique_ptr<DataFolder> data;
     std::unique_ptr<ui::ScopedMsgResponder> responder;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<CountingForm1> form;
+    FakeForm1Services* services = nullptr; // the window's, answering for the user
     QStringList boxes;
     // A material of the list into row `row` of a leaf, and its thickness.
     void layer(LeafGroup& g, int row, const QString& material, const QString& thickness);

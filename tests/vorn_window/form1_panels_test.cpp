@@ -397,7 +397,7 @@ TEST_F(PanelsTest, ExitAsksAboutUnsavedChanges) {
     EXPECT_EQ(boxes[0], f.st.Messaggi(292));
     // Yes with a save that does not complete keeps the program open.
     answer = ui::MsgResult::Yes;
-    f.saveBeforeExit = [] { return false; };
+    services->onProjectFile = [](bool) { return QString(); }; // the save dialog is cancelled
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
     answer = ui::MsgResult::No;
@@ -416,13 +416,13 @@ TEST_F(PanelsTest, ExitWithoutChangesAsksNothing) {
 TEST_F(PanelsTest, MenusReportWhatIsMissingWithoutEnding) {
     Form1& f = *form;
     int started = 0;
-    f.startDetached = [&started](const QString&) { return ++started > 0; };
+    services->onStartProgram = [&started](const QString&) { return ++started > 0; };
     f.menu.at(QStringLiteral("ges_database"))->trigger();  // no Ondaret beside the tests
     EXPECT_EQ(started, 0);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Ondaret")));
     int opened = 0;
-    f.openDocument = [&opened](const QString&) { return ++opened > 0; };
+    services->onOpenDocument = [&opened](const QString&) { return ++opened > 0; };
     f.menu.at(QStringLiteral("tutorial"))->trigger();
     EXPECT_EQ(opened, 0);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("Manuale")));
@@ -493,11 +493,11 @@ TEST_F(PanelsTest, OndaretAndTheManualStartFromTheProgramFolder) {
     ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
     manual.close();
     QStringList started, opened;
-    f.startDetached = [&started](const QString& p) {
+    services->onStartProgram = [&started](const QString& p) {
         started << p;
         return true;
     };
-    f.openDocument = [&opened](const QString& p) {
+    services->onOpenDocument = [&opened](const QString& p) {
         opened << p;
         return true;
     };
@@ -507,7 +507,7 @@ TEST_F(PanelsTest, OndaretAndTheManualStartFromTheProgramFolder) {
     EXPECT_EQ(opened, QStringList{QFileInfo(manual).absoluteFilePath()});
     EXPECT_TRUE(boxes.isEmpty());
     // A start that fails is reported, and the program goes on.
-    f.startDetached = [](const QString&) { return false; };
+    services->onStartProgram = [](const QString&) { return false; };
     f.ges_database_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Ondaret")));
@@ -614,16 +614,16 @@ TEST_F(PanelsTest, VKeyReleasedInTheFocusedRowRunsTheLookupOnce) {
     ASSERT_NE(focus, nullptr);
     // One direct lookup of a new material: the new thickness and the row's own totals.
     row->setText(QStringLiteral("Calcestruzzo"));
-    int before = f.calcoloSpessoreRuns;
+    int before = form->calcoloSpessoreRuns;
     f.Combo3_Click(0);
-    const int oneLookup = f.calcoloSpessoreRuns - before;
+    const int oneLookup = form->calcoloSpessoreRuns - before;
     // The same through the key, with another material.
     row->setText(QStringLiteral("Intonaco"));
-    before = f.calcoloSpessoreRuns;
+    before = form->calcoloSpessoreRuns;
     QKeyEvent v(QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
     QApplication::sendEvent(focus, &v);
     EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, QStringLiteral("Intonaco"));
-    EXPECT_EQ(f.calcoloSpessoreRuns - before, oneLookup) << focus->metaObject()->className();
+    EXPECT_EQ(form->calcoloSpessoreRuns - before, oneLookup) << focus->metaObject()->className();
 }
 
 TEST_F(PanelsTest, KeywordCombosTakeNoKeysAndAMissingDatabaseIsReported) {

@@ -38,8 +38,8 @@ protected:
             EXPECT_EQ(r.title, "ZUMAROpro");
             return ui::MsgResult::Ok;
         });
-        form = std::make_unique<Form1>();
-        form->showLoader = [this](FormLoaderIniziale& loader) {
+        form = makeForm1(services);
+        services->onLoader = [this](FormLoaderIniziale& loader) {
             loader.runActivation();
             progress = loader.ProgressBarCaricamento->value();
             progressMax = loader.ProgressBarCaricamento->maximum();
@@ -56,7 +56,8 @@ protected:
 
     std::unique_ptr<ui::ScopedMsgResponder> responder;
     std::unique_ptr<fixture::DataFolder> data;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<CountingForm1> form;
+    FakeForm1Services* services = nullptr;
     QStringList boxes;
     int progress = 0;
     int progressMax = 0;
@@ -202,10 +203,10 @@ TEST_F(Form1Test, NestedThicknessAndRowCountHandlers) {
     f.resilienti.thickness[0]->setText(QStringLiteral("x"));
     EXPECT_EQ(f.resilienti.thickness[0]->text(), "10");
     // An emptied box changes nothing.
-    const int runs = f.calcoloSpessoreRuns;
+    const int runs = form->calcoloSpessoreRuns;
     f.parete1.thickness[1]->setText(QString());
     EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(2).Spessore, 120.0);
-    EXPECT_EQ(f.calcoloSpessoreRuns, runs);
+    EXPECT_EQ(form->calcoloSpessoreRuns, runs);
     // "12,5" and "12.5" are the same thickness.
     f.parete1.thickness[2]->setText(QStringLiteral("12.5"));
     EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(3).Spessore, 12.5);

@@ -42,8 +42,7 @@ protected:
             boxes << r.text;
             return ui::MsgResult::Ok;
         });
-        form = std::make_unique<Form1>();
-        form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+        form = makeForm1(services);
         form->Form_Load();
     }
     void TearDown() override {
@@ -55,6 +54,7 @@ protected:
     std::unique_ptr<fixture::DataFolder> data;
     std::unique_ptr<ui::ScopedMsgResponder> responder;
     std::unique_ptr<Form1> form;
+    FakeForm1Services* services = nullptr;
     QStringList boxes;
 };
 

@@ -77,7 +77,7 @@ TEST_F(MaterialWindow, LayerButtonLocatesTheRowMaterialAndSelezionaCopiesAnother
     w.LocateRowInTheGrid(QStringLiteral("calcestruzzo"));
     EXPECT_EQ(w.Text1->text(), QStringLiteral("Calcestruzzo"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("200"));
-    const int before = f.calcoloSpessoreRuns;
+    const int before = form->calcoloSpessoreRuns;
     w.CmdSeleziona->click();
     settle();
     EXPECT_EQ(f.form2IfLoaded(), nullptr);
@@ -90,7 +90,7 @@ TEST_F(MaterialWindow, LayerButtonLocatesTheRowMaterialAndSelezionaCopiesAnother
     EXPECT_EQ(f.parete2.material[3]->text(), QStringLiteral("Calcestruzzo"));
     EXPECT_EQ(f.parete2.material[3]->toolTip(), QStringLiteral("Calcestruzzo"));
     EXPECT_EQ(f.parete2.thickness[3]->text(), QStringLiteral("200"));
-    EXPECT_GT(f.calcoloSpessoreRuns, before);
+    EXPECT_GT(form->calcoloSpessoreRuns, before);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
 }
 
@@ -373,7 +373,6 @@ TEST_F(MaterialWindow, PictureIsABareNameInItsFolderAndAModifyKeepsIt) {
         c.setDatabaseName(db);
         ASSERT_TRUE(c.open());
         QSqlQuery q(c);
-        ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE \"Modulo_A3\" ADD COLUMN \"Immagine\" TEXT")));
         ASSERT_TRUE(q.exec(QStringLiteral("UPDATE \"Modulo_A3\" SET \"Immagine\" = 'sughero.png' WHERE \"Materiale\" = 'Sughero'")));
         ASSERT_TRUE(q.exec(QStringLiteral("UPDATE \"Modulo_A3\" SET \"Immagine\" = '../../bin/Zumaro.ini' WHERE \"Materiale\" = 'Gomma fine'")));
         c.close();

@@ -244,8 +244,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
     for (const auto& fam : famiglie) {
         SCOPED_TRACE(fam.nome);
         form.reset();
-        form = std::make_unique<Form1>();
-        form->showLoader = [](FormLoaderIniziale& loader) { loader.runActivation(); };
+        form = makeForm1(services);
         form->Form_Load();
         boxes.clear();
         fam.prepara(*form);

@@ -35,7 +35,7 @@ protected:
 
     void SetUp() override {
         LoadedForm1::SetUp();
-        form->sceltaFileProgetto = [this](bool) { return ++dialoghi, scelto; };
+        services->onProjectFile = [this](bool) { return ++dialoghi, scelto; };
     }
     QString file(const QString& name) const { return dir.filePath(name); }
     void pick(ui::LegacyCombo* c, const char* text) {
@@ -216,7 +216,7 @@ TEST_F(ProjectWindow, ExitYesSavesAndEndsOnlyWhenTheSaveCompleted) {
     // Open: Yes with a cancelled save opens nothing over the unsaved project.
     f.Text1->setText(QStringLiteral("3"));
     int chiamate = 0;
-    f.sceltaFileProgetto = [&chiamate](bool salva) { return ++chiamate, salva ? QString() : QStringLiteral("x"); };
+    services->onProjectFile = [&chiamate](bool salva) { return ++chiamate, salva ? QString() : QStringLiteral("x"); };
     f.Apri_Progetto_Click();
     EXPECT_EQ(chiamate, 1);
     EXPECT_EQ(f.Text1->text(), "3");

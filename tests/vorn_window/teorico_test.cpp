@@ -9,6 +9,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ui/inputbox.h"
 #include "vorn/teorico/archivio.h"
+#include "vorn/window/form7.h"
 #include "vorn/window/services.h"
 
 #include <QFile>
@@ -152,7 +153,7 @@ TEST_F(TeoricoTest, FloorsGoToTheImpactTableAndStayOutOfTheLists) {
 TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
     Form1& f = *form;
     f.mnuCalcoloControplaccaggiScelta_Click(0); // the generic lining
-    const int runs = f.calcoloSpessoreRuns;
+    const int runs = form->calcoloSpessoreRuns;
     f.Combo14->setText(kCalcestruzzo.toLower()); // typed in other letters
     f.Combo14_Click();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
@@ -164,7 +165,7 @@ TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
     EXPECT_DOUBLE_EQ(f.st.SpessoreParteBase, 200);
     EXPECT_EQ(f.Text7->text(), QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("8"));
     // The totals start from the base element at once.
-    EXPECT_GT(f.calcoloSpessoreRuns, runs);
+    EXPECT_GT(form->calcoloSpessoreRuns, runs);
     EXPECT_FALSE(f.menu.at(QStringLiteral("Salva"))->isEnabled());
 
     // One 12.5 mm plasterboard on an empty 50 mm cavity, as in the window tests.
@@ -336,8 +337,13 @@ TEST_F(TeoricoTest, PicksArriveByTheirDestinationNotByACaption) {
 TEST_F(TeoricoTest, TheBrowserButtonsOpenTheBrowserWithTheirTarget) {
     Form1& f = *form;
     std::vector<int> targets;
-    f.apriRisultatiMemorizzati = [&](Form1::DestinazioneElemento d) { targets.push_back(d.componente); };
+    auto target = [&f] {
+        const rules::Form7Setup& s = f.form7()->setup();
+        return s.kind == rules::Form7Setup::Kind::Component ? s.component : 0;
+    };
+    services->onModal = [&](QDialog&) { targets.push_back(target()); }; // a component's browser is modal
     f.Command3->click();
+    targets.push_back(target());
     f.Command10[3]->click();
     EXPECT_EQ(targets, (std::vector<int>{0, 4}));
 }

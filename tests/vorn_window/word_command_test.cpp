@@ -74,7 +74,7 @@ protected:
 TEST_F(WordCommandTest, MissingTemplateSaysSoAndAsksNothing) {
     singleWall();
     bool asked = false;
-    form->DialogoSalvaWord = [&] { asked = true; return QString(); };
+    services->onWordReportFile = [&] { asked = true; return QString(); };
     form->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], form->st.Messaggi(261));
@@ -85,14 +85,14 @@ TEST_F(WordCommandTest, SavesUnderTheChosenNameAndAsksBeforeReplacing) {
     singleWall();
     installTemplate();
     const QString target = data->path() + QStringLiteral("/relazione.DOCX");
-    form->DialogoSalvaWord = [&] { return target; };
+    services->onWordReportFile = [&] { return target; };
 
     // Cancelled dialog: nothing written, nothing said.
-    form->DialogoSalvaWord = [] { return QString(); };
+    services->onWordReportFile = [] { return QString(); };
     form->Toolbar1_ButtonClick(8);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 
-    form->DialogoSalvaWord = [&] { return target; };
+    services->onWordReportFile = [&] { return target; };
     form->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
     ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
     EXPECT_EQ(boxes[0], form->st.Messaggi(262));
@@ -143,7 +143,7 @@ TEST_F(WordCommandTest, LiningReportFromTheWindow) {
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     installTemplate("Template_calcolo_vorn_controp.docx");
     const QString target = data->path() + QStringLiteral("/controparete");
-    form->DialogoSalvaWord = [&] { return target; };
+    services->onWordReportFile = [&] { return target; };
     f.menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
     ASSERT_EQ(boxes, QStringList{f.st.Messaggi(262)});
     // The generic model has no bands: information, rating, base element, layers, lining picture.
@@ -184,7 +184,7 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     f.Text4->setText(QStringLiteral("250"));
     installTemplate();
     const QString target = data->path() + QStringLiteral("/sea.docx");
-    form->DialogoSalvaWord = [&] { return target; };
+    services->onWordReportFile = [&] { return target; };
     boxes.clear();
     f.Toolbar1_ButtonClick(8);
     ASSERT_EQ(boxes, QStringList{f.st.Messaggi(262)});
@@ -206,7 +206,7 @@ TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     f.Text3->setText(QStringLiteral("100"));
     f.Text4->setText(QStringLiteral("100"));
     bool asked = false;
-    form->DialogoSalvaWord = [&] { asked = true; return QString(); };
+    services->onWordReportFile = [&] { asked = true; return QString(); };
     boxes.clear();
     f.Toolbar1_ButtonClick(8);
     ASSERT_EQ(boxes.size(), 1);
@@ -217,7 +217,7 @@ TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     boxes.clear();
     singleWall();
     const QString target = data->path() + QStringLiteral("/manca/relazione.docx");
-    form->DialogoSalvaWord = [&] { return target; };
+    services->onWordReportFile = [&] { return target; };
     f.Toolbar1_ButtonClick(8);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(263))) << boxes[0].toStdString();

@@ -32,6 +32,21 @@ namespace {
 
 namespace Z = ZumaroCommonModule;
 
+// The windows drawn for the manual run unattended: the loader does its work
+// unseen and a project file dialog is answered as cancelled.
+class UnattendedServices : public vorn::window::DesktopForm1Services {
+public:
+    void runLoader(vorn::window::FormLoaderIniziale& loader) override { loader.runActivation(); }
+    QString projectFile(QWidget*, bool) override { return {}; }
+};
+
+// Qex's frame likewise: its file dialogs are answered as cancelled.
+class UnattendedMdiServices : public DesktopMdiServices {
+public:
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFile(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
 // A program folder whose Zumaro.ini names a data folder seeded from the
 // defaults: the windows work on copies, never on the shipped tree.
 class Scena {
@@ -73,9 +88,7 @@ void scegli(ui::LegacyCombo* c, const QString& testo) {
 
 void vorn(Figure& figure, QStringList& problemi) {
     using vorn::window::Form1;
-    auto f = std::make_unique<Form1>();
-    f->showLoader = [](vorn::window::FormLoaderIniziale& l) { l.runActivation(); };
-    f->sceltaFileProgetto = [](bool) { return QString(); };
+    auto f = std::make_unique<Form1>(std::make_unique<UnattendedServices>());
     f->Form_Load();
     figure[QStringLiteral("vorn_avvio.png")] = foto(f.get(), {1100, 760});
     // The first calculation of the manual: 200 mm of normal concrete.
@@ -95,9 +108,7 @@ void pirn(Figure& figure) {
 }
 
 void qex(Figure& figure, QStringList& problemi) {
-    MDIFormMain f;
-    f.DialogoSalva = [](const QString&) { return QString(); };
-    f.DialogoApri = [](const QString&) { return QString(); };
+    MDIFormMain f(std::make_unique<UnattendedMdiServices>());
     f.resize(1100, 760);
     f.show();
     // The worked example of the manual: adjacent rooms, single numbers.
@@ -178,8 +189,7 @@ QStringList MenuFinestre(const Cartelle& cartelle) {
     Scena scena(cartelle);
     ui::ScopedMsgResponder risposte([](const ui::MsgRequest& r) { return ui::defaultResult(r.buttons); });
     {
-        vorn::window::Form1 f;
-        f.showLoader = [](vorn::window::FormLoaderIniziale& l) { l.runActivation(); };
+        vorn::window::Form1 f(std::make_unique<UnattendedServices>());
         f.Form_Load();
         elencaMenu(&f, QStringLiteral("Vorn"), righe);
     }

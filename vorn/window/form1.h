@@ -6,6 +6,7 @@
 #include "vorn/teorico/archivio.h"
 #include "vorn/rules/stored_results.h"
 #include "vorn/window/form1_drawing_paint.h"
+#include "vorn/window/form1_services.h"
 #include "vorn/window/form1_state.h"
 #include "platform/ui/legacycombo.h"
 
@@ -62,6 +63,8 @@ class Form1 : public QMainWindow {
 public:
     // Builds the window with its design-time texts; `Form_Load` does the rest.
     explicit Form1(QWidget* parent = nullptr);
+    // The same on other services than the desktop's (a caller answering in place of the user).
+    explicit Form1(std::unique_ptr<Form1Services> services, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Start-up: tables, message table, texts, material database, tree, loader.
@@ -73,7 +76,8 @@ public:
     // Start-up load of the material database (run by the loader).
     void CaricaDatabase();
     // Totals of thickness and surface mass, then the result invalidation.
-    void calcolo_spessore();
+    // Virtual, so that a window built on this one can follow each recount.
+    virtual void calcolo_spessore();
     // Result invalidation: 1 input modified, 0 new project.
     void Nuovo_modifica(int index);
     // Cross-section of the element in Disegno, from the layers and Text3.
@@ -206,8 +210,6 @@ public:
     // Unloads the material window (it asks for it from its own handlers).
     void unloadForm2();
     void DB_base_Click();
-    // Loader shown by the start-up; tests may replace its modal display.
-    std::function<void(FormLoaderIniziale&)> showLoader;
 
     // ---- handlers: leaves and resilient layers ----
     void Combo1_Change();
@@ -330,8 +332,8 @@ public:
     void consegnaElementoMemorizzato(DestinazioneElemento d, const QString& nome);
     // After a stored element was deleted elsewhere: its name leaves the lists.
     void elementoMemorizzatoEliminato(const QString& nome);
-    // Opens the stored-results browser for a target; set by that window.
-    std::function<void(DestinazioneElemento)> apriRisultatiMemorizzati;
+    // Opens the stored-results browser for a target.
+    void apriRisultatiMemorizzati(DestinazioneElemento d);
 
     // ---- handlers: SEA leaves and cavity ----
     void ComboMatSEA1_Change();
@@ -381,22 +383,17 @@ public:
     [[nodiscard]] Form7* form7() const;
     [[nodiscard]] Form8* form8() const;
     [[nodiscard]] Form9* form9() const;
-    // Runs a modal window (Form7 of a component, Form8 from the toolbar); tests replace it.
-    std::function<void(QDialog&)> showModalBrowser;
     // ---- project file (form1_project*.cpp) ----
     void Apri_Progetto_Click();
     void Salva_Progetto_Click();
     [[nodiscard]] bool LeggiProgetto(const QString& path);
     [[nodiscard]] bool ScriviProgetto(const QString& path);
     [[nodiscard]] bool salvaPrimaDellUscita();
-    // The file picked in the open (false) or save (true) dialog; tests answer in place of the user.
-    std::function<QString(bool salva)> sceltaFileProgetto;
     QString fileProgetto; // the project's file once opened or saved; the exit saves there
 
     // ---- menus, tabs and exit (the toolbar's own commands come with the dispatcher) ----
-    // Word report; the dialog can be replaced (tests answer it).
+    // Word report.
     void EsportaWord();
-    std::function<QString()> DialogoSalvaWord;
     void info_progetto_Click();
     void esci_Click();
     void DB_risultati_Click();
@@ -409,12 +406,6 @@ public:
     [[nodiscard]] bool Form_QueryUnload();
     // Unload of the main window: Cancel set when the program stays open.
     void Form_Unload(int& Cancel);
-    // Saves the project before the exit; false when the save did not complete.
-    std::function<bool()> saveBeforeExit;
-    // Starts a program detached; tests observe it.
-    std::function<bool(const QString& program)> startDetached;
-    // Opens a document with the desktop's viewer; tests observe it.
-    std::function<bool(const QString& path)> openDocument;
 
     // ---- element type, command dispatch and results ----
     // (form1_catalogue, form1_dispatch, form1_views, form1_models, form1_results, form1_invalidate)
@@ -460,13 +451,6 @@ public:
     QWidget* FrameDrw = nullptr;
     std::vector<QWidget*> Frame2;  // "Caratteristiche parete": heading, Text3, Text4 and their labels
     std::array<QWidget*, 6> areaDisegno{};  // Disegno, Label10(0..1) and the dimension line
-    // Runs a modal dialog (Form3); tests replace it to answer in place of the user.
-    std::function<void(QDialog&)> showModal;
-    // Ends the program (exit command); tests record the call instead.
-    std::function<void()> endProgram;
-
-    // Counters for the window tests.
-    int calcoloSpessoreRuns = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -537,6 +521,7 @@ private:
     void riempiTipiIntercSEA(bool rivestimento);
 
     std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;
+    std::unique_ptr<Form1Services> services_ = std::make_unique<DesktopForm1Services>();
     QPointer<FormTabellaRisultati> form4_;
     QPointer<Form2> form2_;
     QPointer<Form7> form7_;

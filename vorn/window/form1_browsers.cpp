@@ -17,15 +17,16 @@ Form8* Form1::form8() const { return form8_.data(); }
 Form9* Form1::form9() const { return form9_.data(); }
 
 void Form1::connectBrowsers() {
-    // The "..." buttons of the base element and the components open the browser for their target.
-    apriRisultatiMemorizzati = [this](DestinazioneElemento d) {
-        apriForm7(d.componente == 0 ? rules::Form7Setup::baseElement()
-                                    : rules::Form7Setup::forComponent(d.componente));
-    };
     connect(menu.at(QStringLiteral("Dati_Rw")), &QAction::triggered, this, [this] { Dati_Rw_Click(); });
     connect(menu.at(QStringLiteral("Dati_Lnw")), &QAction::triggered, this, [this] { Dati_Lnw_Click(); });
     connect(menu.at(QStringLiteral("confronta_risultati")), &QAction::triggered, this,
             [this] { confronta_risultati_Click(); });
+}
+
+// The "..." buttons of the base element and the components open the browser for their target.
+void Form1::apriRisultatiMemorizzati(DestinazioneElemento d) {
+    apriForm7(d.componente == 0 ? rules::Form7Setup::baseElement()
+                                : rules::Form7Setup::forComponent(d.componente));
 }
 
 // Every opening loads the browser afresh from its design state.
@@ -46,10 +47,7 @@ void Form1::apriForm7(const rules::Form7Setup& setup) {
         break;
     }
     if (rules::form7Controls(setup).modal) {
-        if (showModalBrowser)
-            showModalBrowser(f);
-        else
-            f.exec();
+        services_->runModal(f);
         return;
     }
     f.show();
@@ -128,10 +126,7 @@ void Form1::mostraConfronto(bool modal) {
     Form8& f = *form8_;
     if (modal) {
         f.setModal(true);
-        if (showModalBrowser)
-            showModalBrowser(f);
-        else
-            f.exec();
+        services_->runModal(f);
         return;
     }
     f.show();

@@ -183,10 +183,7 @@ void Form1::Toolbar1_ButtonClick(int index) {
                     Text7->setText(*area);
             }
         };
-        if (showModal)
-            showModal(dlg);
-        else
-            dlg.exec();
+        services_->runModal(dlg);
         break;
     }
     case 17:

@@ -54,7 +54,6 @@ void Form1::Nuovo_modifica(int index) {
 }
 
 void Form1::calcolo_spessore() {
-    ++calcoloSpessoreRuns;
     const bool tipoScelto = sommaTotali();
     // Layers typed before a type is chosen are still unsaved input.
     Nuovo_modifica(1);

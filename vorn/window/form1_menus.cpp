@@ -11,12 +11,8 @@
 #include "platform/ui/messagebox.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QUrl>
 
 namespace vorn::window {
 
@@ -40,13 +36,6 @@ void Form1::connectMenuHandlers() {
     on("Contatta_m", [this] { Versione_Click(); });
     on("DB_base", [this] { DB_base_Click(); });
     QObject::connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(-1); });
-
-    if (!startDetached)
-        startDetached = [](const QString& program) { return QProcess::startDetached(program, {}, programFolder()); };
-    if (!openDocument)
-        openDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
-    if (!saveBeforeExit)
-        saveBeforeExit = [this] { return salvaPrimaDellUscita(); };
 }
 
 
@@ -65,7 +54,7 @@ void Form1::ges_database_Click() {
                         QDir::toNativeSeparators(programFolder()));
         return;
     }
-    if (!startDetached(program))
+    if (!services_->startProgram(program))
         ui::msgCritical(QStringLiteral("Impossibile avviare Ondaret:\n") + QDir::toNativeSeparators(program));
 }
 
@@ -85,7 +74,7 @@ void Form1::tutorial_Click() {
         ui::msgCritical(QStringLiteral("Manuale d'uso non trovato:\n") + QDir::toNativeSeparators(manual));
         return;
     }
-    if (!openDocument(manual))
+    if (!services_->openDocument(manual))
         ui::msgCritical(QStringLiteral("Impossibile aprire il manuale d'uso:\n") + QDir::toNativeSeparators(manual));
 }
 
@@ -130,7 +119,7 @@ bool Form1::Form_QueryUnload() {
     const auto answer = ui::msgBox(st.Messaggi(292), ui::MsgButtons::YesNoCancel, ui::MsgIcon::None,
                                    ui::kProductTitle, this);
     switch (answer) {
-    case ui::MsgResult::Yes: return saveBeforeExit() && st.ProgettoSalvato;
+    case ui::MsgResult::Yes: return salvaPrimaDellUscita() && st.ProgettoSalvato;
     case ui::MsgResult::No: return true;
     default: return false;
     }
@@ -148,8 +137,7 @@ void Form1::Form_Unload(int& Cancel) {
     w->ForzaUnload();
     w->setProperty("unloading", true);
     w->close();
-    if (endProgram) endProgram();
-    else QCoreApplication::quit();
+    services_->endProgram();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace vorn::window {
@@ -198,15 +197,6 @@ QString nomeDidascalia(const QString& path) {
     return QFileInfo(path).fileName().chopped(std::min<qsizetype>(5, QFileInfo(path).fileName().size()));
 }
 
-QString scegliFile(Form1& f, bool salva) {
-    if (f.sceltaFileProgetto)
-        return f.sceltaFileProgetto(salva);
-    const QString filtro = QStringLiteral("ZUMAROpro files (*.vorn)");
-    return salva ? QFileDialog::getSaveFileName(&f, QStringLiteral("Salva progetto"), {}, filtro, nullptr,
-                                                QFileDialog::DontConfirmOverwrite)
-                 : QFileDialog::getOpenFileName(&f, QStringLiteral("Selezionare progetto"), {}, filtro);
-}
-
 } // namespace
 
 bool Form1::ScriviProgetto(const QString& path) {
@@ -222,7 +212,7 @@ bool Form1::ScriviProgetto(const QString& path) {
 }
 
 void Form1::Salva_Progetto_Click() {
-    QString path = scegliFile(*this, true).trimmed();
+    QString path = services_->projectFile(this, true).trimmed();
     while (path.endsWith(QChar(0)))
         path.chop(1);
     if (path.isEmpty())
@@ -275,7 +265,7 @@ void Form1::Apri_Progetto_Click() {
             return;
         }
     }
-    QString path = scegliFile(*this, false);
+    QString path = services_->projectFile(this, false);
     while (path.endsWith(QChar(0)))
         path.chop(1);
     if (path.isEmpty())

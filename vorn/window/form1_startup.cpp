@@ -84,10 +84,7 @@ void Form1::Form_Load() {
         QApplication::processEvents();
         CaricaDatabase();
     };
-    if (showLoader)
-        showLoader(loader);
-    else
-        loader.exec();
+    services_->runLoader(loader);
     loader_ = nullptr;
 }
 

@@ -27,7 +27,6 @@ constexpr int kMsgDatabaseTeorico = 441;   // cannot use the file (the reason fo
 constexpr int kMsgNessunElemento = 442;    // the table holds no element
 constexpr int kMsgCampiVuoti = 443;        // %1: the fields without value
 constexpr int kMsgNonNumero = 444;         // %1: the text that is no number
-constexpr int kMsgBrowserAssente = 445;    // the browser is not built
 
 teorico::TabellaClassica tabella(const LeafGroup& g, const LayerSet<StratoMateriale, 10>& set) {
     teorico::TabellaClassica t;
@@ -356,11 +355,6 @@ void Form1::Combo16_Click(int index) {
 
 void Form1::Command3_Click() {
     st.DatiModificati = true;
-    if (!apriRisultatiMemorizzati) {
-        ui::msgBox(st.Messaggi(kMsgBrowserAssente), ui::MsgButtons::OkOnly, ui::MsgIcon::Information,
-                   ui::kProductTitle, this);
-        return;
-    }
     apriRisultatiMemorizzati(DestinazioneElemento{0});
 }
 
@@ -368,11 +362,6 @@ void Form1::Command10_Click(int index) {
     st.DatiModificati = true;
     if (index < 0 || index > 8)
         return;
-    if (!apriRisultatiMemorizzati) {
-        ui::msgBox(st.Messaggi(kMsgBrowserAssente), ui::MsgButtons::OkOnly, ui::MsgIcon::Information,
-                   ui::kProductTitle, this);
-        return;
-    }
     apriRisultatiMemorizzati(DestinazioneElemento{index + 1});
 }
 

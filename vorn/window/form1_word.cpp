@@ -6,7 +6,6 @@
 
 #include "platform/ui/messagebox.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPalette>
@@ -163,10 +162,7 @@ word::DatiComposta datiComposta(const Form1& f) {
 } // namespace
 
 QString Form1::chiediFileWord() {
-    if (DialogoSalvaWord) return DialogoSalvaWord();
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Salva con nome "), QString(),
-                                        QStringLiteral("Documento Word (*.docx)"), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return services_->wordReportFile(this);
 }
 
 word::DatiParte1 Form1::datiParte1() {

@@ -1,0 +1,69 @@
+#pragma once
+// Vorn's main window on services the tests answer: each answer given stands in
+// for the user or the desktop; one left empty keeps the desktop's behaviour.
+// The start-up loader runs its activation without showing itself.
+
+#include "vorn/window/form1.h"
+#include "vorn/window/form_loader_iniziale.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace vorn::window {
+
+class FakeForm1Services : public DesktopForm1Services {
+public:
+    std::function<void(FormLoaderIniziale&)> onLoader = [](FormLoaderIniziale& l) { l.runActivation(); };
+    std::function<void(QDialog&)> onModal;
+    std::function<QString(bool save)> onProjectFile;
+    std::function<QString()> onWordReportFile;
+    std::function<bool(const QString& program)> onStartProgram;
+    std::function<bool(const QString& path)> onOpenDocument;
+    std::function<void()> onEndProgram;
+
+    void runLoader(FormLoaderIniziale& loader) override {
+        onLoader ? onLoader(loader) : DesktopForm1Services::runLoader(loader);
+    }
+    void runModal(QDialog& dialog) override {
+        onModal ? onModal(dialog) : DesktopForm1Services::runModal(dialog);
+    }
+    QString projectFile(QWidget* owner, bool save) override {
+        return onProjectFile ? onProjectFile(save) : DesktopForm1Services::projectFile(owner, save);
+    }
+    QString wordReportFile(QWidget* owner) override {
+        return onWordReportFile ? onWordReportFile() : DesktopForm1Services::wordReportFile(owner);
+    }
+    bool startProgram(const QString& program) override {
+        return onStartProgram ? onStartProgram(program) : DesktopForm1Services::startProgram(program);
+    }
+    bool openDocument(const QString& path) override {
+        return onOpenDocument ? onOpenDocument(path) : DesktopForm1Services::openDocument(path);
+    }
+    void endProgram() override {
+        onEndProgram ? onEndProgram() : DesktopForm1Services::endProgram();
+    }
+};
+
+// Counts the recounts of the thickness and mass totals.
+class CountingForm1 : public Form1 {
+public:
+    using Form1::Form1;
+    void calcolo_spessore() override {
+        ++calcoloSpessoreRuns;
+        Form1::calcolo_spessore();
+    }
+    int calcoloSpessoreRuns = 0;
+};
+
+// A window on a fake; `fake` stays valid as long as the window.
+template <typename Window = CountingForm1>
+std::unique_ptr<Window> makeForm1(FakeForm1Services*& fake) {
+    auto services = std::make_unique<FakeForm1Services>();
+    fake = services.get();
+    return std::make_unique<Window>(std::move(services));
+}
+
+} // namespace vorn::window

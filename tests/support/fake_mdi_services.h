@@ -1,0 +1,35 @@
+#pragma once
+// Qex's main frame on services the tests answer: each answer given stands in
+// for the user; one left empty keeps the desktop's behaviour.
+
+#include "qex/window/mdi_services.h"
+#include "qex/window/mdiformmain.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class FakeMdiServices : public DesktopMdiServices {
+public:
+    std::function<int(QDialog&)> onModal;
+    std::function<QString(const QString& proposal)> onSaveFile;
+    std::function<QString(const QString& filter)> onOpenFile;
+
+    int runModal(QDialog& dialog) override {
+        return onModal ? onModal(dialog) : DesktopMdiServices::runModal(dialog);
+    }
+    QString saveFile(QWidget* owner, const QString& title, const QString& proposal, const QString& filter) override {
+        return onSaveFile ? onSaveFile(proposal) : DesktopMdiServices::saveFile(owner, title, proposal, filter);
+    }
+    QString openFile(QWidget* owner, const QString& title, const QString& filter) override {
+        return onOpenFile ? onOpenFile(filter) : DesktopMdiServices::openFile(owner, title, filter);
+    }
+};
+
+// A frame on a fake; `fake` stays valid as long as the frame.
+inline std::unique_ptr<MDIFormMain> makeMdiFormMain(FakeMdiServices*& fake) {
+    auto services = std::make_unique<FakeMdiServices>();
+    fake = services.get();
+    return std::make_unique<MDIFormMain>(std::move(services));
+}
