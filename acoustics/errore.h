@@ -36,18 +36,24 @@ struct Errore {
     };
 
     Errore() = default;
-    Errore(int messaggio, Icona icona, std::string dettaglio = {}, std::vector<ParteTesto> testo = {},
-           Causa causa = Causa::Messaggio)
-        : messaggio(messaggio), icona(icona), dettaglio(std::move(dettaglio)), testo(std::move(testo)),
-          causa(causa) {}
+    Errore(int riga, Icona tipoIcona, std::string dettagli = {}, std::vector<ParteTesto> parti = {},
+           Causa perche = Causa::Messaggio, std::vector<std::string> valori = {})
+        : messaggio(riga), icona(tipoIcona), dettaglio(std::move(dettagli)), testo(std::move(parti)),
+          causa(perche), argomenti(std::move(valori)) {}
 
     int messaggio = 0; // row of the message table; 0 with no `testo`: the run ends silently
     Icona icona = Icona::Critica;
     std::string dettaglio;         // the offending input, for the log; some boxes add it to the message
     std::vector<ParteTesto> testo; // when set, the message is these parts joined instead of row `messaggio`
     Causa causa = Causa::Messaggio;
+    std::vector<std::string> argomenti; // what the message's %1, %2, ... stand for, in order
 
     [[nodiscard]] bool silenzioso() const { return messaggio == 0 && testo.empty(); }
 };
+
+// The message of `e` as the user reads it: the joined `testo`, else row
+// `messaggio`, with %1, %2, ... replaced by `argomenti` in one pass (a value
+// that holds a % sign is not read again). Empty for a silent error.
+[[nodiscard]] std::string TestoMessaggio(const Errore& e, const std::function<std::string(int)>& messaggi);
 
 } // namespace acoustics

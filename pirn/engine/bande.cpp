@@ -48,6 +48,8 @@ double CalcolaKijBanda(const StatoCalcolo& s, int b, int i, int j) {
     if ((i == 0 && j == 0) || rigaPercorso(i, j) < 0)
         return 0.0;
     const Giunto& g = s.TabellaGiunti[giuntoDelPercorso(i, j) - 1];
+    // (i, j) is a path of the table here; a band outside the table gives 0 dB,
+    // as it does in every band procedure of this module.
     return Calcolo_percorso::CalcolaKij(s, b, i, j, g.Tipo, g.M).value_or(0.0);
 }
 

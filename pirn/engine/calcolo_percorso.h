@@ -17,26 +17,16 @@ namespace pirn::engine {
 // The checked entry of the "Calcolo" menu: Mod_semp or Mod_appro.
 enum class Metodo { Nessuno, IndiceUnico, Frequenza };
 
-// A spectrum that the band method needs and lacks.
-struct SpettroMancante {
-    enum class Grandezza {
-        R,      // R(f) of an element's base structure, or of an opening
-        DeltaR, // ΔR(f) of a layer declared with a ΔRw other than 0
-        Ln,     // Ln(f) of the bare floor
-        DeltaL, // ΔL(f) of a floor covering declared with a ΔLw other than 0
-    };
-    Grandezza grandezza = Grandezza::R;
-    std::string elemento; // "D", "d", "F1".."F4", "f1".."f4"; empty for an opening
-    int apertura = 0;     // opening 1..50 whose R(f) is missing, else 0
-    int banda = -1;       // first rated band (3..18) without a value; -1 when no rated band has one
-};
-
-// Why a run gives no result; the window words it from its message table.
-enum class Rifiuto {
-    Nessuno,
-    SpettroMancante,    // see EsitoCalcolo::spettroMancante
-    NumeroAperture,     // the number of openings is outside 0..50
-    ProfonditaAmbiente, // the receiving room's depth is not above 0
+// Rows of Pirn's message table that say why a run gives no result; the
+// error of the run names one, with its values in `argomenti`.
+enum RigaRifiuto : int {
+    RigaSpettroR = 500,          // R(f) of an element lacks a rated band: %1 element, %2 band in Hz
+    RigaSpettroRApertura = 501,  // R(f) of an opening lacks a rated band: %1 opening, %2 band in Hz
+    RigaSpettroLn = 502,         // Ln(f) of the bare floor lacks a rated band: %1 band in Hz
+    RigaSpettroDeltaR = 503,     // a layer with a ΔRw other than 0 and no ΔR(f): %1 element
+    RigaSpettroDeltaL = 504,     // a floor covering with a ΔLw other than 0 and no ΔL(f)
+    RigaNumeroAperture = 505,    // the number of openings is outside 0..50
+    RigaProfonditaAmbiente = 506, // the receiving room's depth is not above 0
 };
 
 // The one row of the impact list of the single-number method, each value
@@ -57,9 +47,20 @@ struct EsitoCalcolo {
     bool abilitaSalva = false;   // menu "Salva" enabled
     bool compilaListaPercorsi = false;
     std::optional<RigaCalpestio> rigaCalpestio;
-    Rifiuto rifiuto = Rifiuto::Nessuno;
-    std::optional<SpettroMancante> spettroMancante; // band method refused
+
+    // No label, the graph cleared, nothing enabled: an invalid run, and what
+    // the window shows for a refused one.
+    [[nodiscard]] static EsitoCalcolo Vuoto() {
+        EsitoCalcolo e;
+        e.etichetta = Etichetta::Vuota;
+        e.pulisciGrafico = true;
+        return e;
+    }
 };
+
+// A run: what the window publishes, or why it gives no result (the run then
+// leaves CalcoloValido false, and the window empties label and graph).
+using RisultatoCalcolo = std::expected<EsitoCalcolo, acoustics::Errore>;
 
 // What the path-data step returns besides the state it writes.
 // Every flanking path that runs through a flanking element not chosen, or
@@ -95,11 +96,11 @@ namespace Calcolo_percorso {
 void CalcolaDatiPercorsiFacciata(StatoCalcolo& s);
 
 // R'w between rooms.
-[[nodiscard]] EsitoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo);
+[[nodiscard]] RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo);
 // L'n,w between rooms.
-[[nodiscard]] EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo);
+[[nodiscard]] RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo);
 // R'w and D2m,nT,w of the facade.
-[[nodiscard]] EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo);
+[[nodiscard]] RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo);
 
 } // namespace Calcolo_percorso
 

@@ -89,6 +89,7 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
         g.M = M;
 
         const bool rapportoMassa = std::abs(M) >= lg3;
+        // 500 Hz and the pairs (0, k), (k, 0), (k, k): every index is in its table.
         auto kij = [&](int i, int j) { return CalcolaKij(s, kBanda500, i, j, t, M).value_or(0.0); };
         const double kijDf = (t == 20 && !rapportoMassa) ? 0.0 : kij(0, k);
         const double kijFd = (t == 19 && !rapportoMassa) ? 0.0 : kij(k, 0);

@@ -40,24 +40,34 @@ bool senzaSpettro(double indice, const auto& valore) {
     return true;
 }
 
-using Grandezza = SpettroMancante::Grandezza;
+using acoustics::Errore;
 
-std::optional<SpettroMancante> mancaR(const StatoCalcolo& s, int colonna, bool facciata = false) {
+// A run refused for an input it cannot use; the row names what is missing.
+Errore rifiuto(int riga, std::vector<std::string> argomenti = {}) {
+    return Errore(riga, Errore::Icona::Esclamazione, {}, {}, Errore::Causa::DatoNonValido, std::move(argomenti));
+}
+
+// Band centres are whole hertz.
+std::string hertz(int banda) {
+    return std::to_string(static_cast<int>(FrequenzeBande[static_cast<std::size_t>(banda)]));
+}
+
+std::optional<Errore> mancaR(const StatoCalcolo& s, int colonna, bool facciata = false) {
     const int b = PrimaBandaMancante([&](int banda) { return s.SpettriR[banda][colonna]; });
     if (b < 0)
         return std::nullopt;
-    return SpettroMancante{Grandezza::R, nomeColonna(colonna, facciata), 0, b};
+    return rifiuto(RigaSpettroR, {nomeColonna(colonna, facciata), hertz(b)});
 }
 
-std::optional<SpettroMancante> mancaDeltaR(const StatoCalcolo& s, int colonna, bool facciata = false) {
+std::optional<Errore> mancaDeltaR(const StatoCalcolo& s, int colonna, bool facciata = false) {
     if (!senzaSpettro(s.TabellaElementi[rigaElemento(colonna)][DeltaRwStrato],
                       [&](int banda) { return s.SpettriDeltaR[banda][colonna]; }))
         return std::nullopt;
-    return SpettroMancante{Grandezza::DeltaR, nomeColonna(colonna, facciata), 0, -1};
+    return rifiuto(RigaSpettroDeltaR, {nomeColonna(colonna, facciata)});
 }
 
 // The first column, in order, that lacks its R(f) or the ΔR(f) of its layer.
-std::optional<SpettroMancante> primaMancante(const StatoCalcolo& s, const std::vector<int>& colonne,
+std::optional<Errore> primaMancante(const StatoCalcolo& s, const std::vector<int>& colonne,
                                              bool facciata = false) {
     for (int c : colonne)
         if (auto m = mancaR(s, c, facciata))
@@ -69,7 +79,7 @@ std::optional<SpettroMancante> primaMancante(const StatoCalcolo& s, const std::v
 }
 
 // Spectra that the airborne band paths taking part read.
-std::optional<SpettroMancante> mancanteAmbienti(const StatoCalcolo& s) {
+std::optional<Errore> mancanteAmbienti(const StatoCalcolo& s) {
     std::vector<int> colonne;
     const auto aggiungi = [&](int c) {
         if (std::find(colonne.begin(), colonne.end(), c) == colonne.end())
@@ -88,10 +98,10 @@ std::optional<SpettroMancante> mancanteAmbienti(const StatoCalcolo& s) {
     return primaMancante(s, colonne);
 }
 
-std::optional<SpettroMancante> mancanteCalpestio(const StatoCalcolo& s) {
+std::optional<Errore> mancanteCalpestio(const StatoCalcolo& s) {
     const int b = PrimaBandaMancante([&](int banda) { return s.SpettroLn[banda]; });
     if (b >= 0)
-        return SpettroMancante{Grandezza::Ln, "D", 0, b};
+        return rifiuto(RigaSpettroLn, {hertz(b)});
     std::vector<int> colonne = {ColD, Cold};
     for (int j = 1; j <= 4; ++j)
         if (PercorsoCalcolato(s, 0, j))
@@ -100,12 +110,12 @@ std::optional<SpettroMancante> mancanteCalpestio(const StatoCalcolo& s) {
         return m;
     // The floor's own column carries R only: its covering is ΔL(f), below.
     if (senzaSpettro(s.TabellaElementi[ElD][DeltaRwStrato], [&](int banda) { return s.SpettroDeltaL[banda]; }))
-        return SpettroMancante{Grandezza::DeltaL, "D", 0, -1};
+        return rifiuto(RigaSpettroDeltaL);
     colonne.erase(colonne.begin());
     return primaMancante(s, colonne);
 }
 
-std::optional<SpettroMancante> mancanteFacciata(const StatoCalcolo& s) {
+std::optional<Errore> mancanteFacciata(const StatoCalcolo& s) {
     std::vector<int> colonne = {ColD};
     for (int k = 1; k <= 4; ++k) {
         const int t = s.TabellaGiunti[k - 1].Tipo;
@@ -121,32 +131,15 @@ std::optional<SpettroMancante> mancanteFacciata(const StatoCalcolo& s) {
     for (int i = 1; i <= s.NumeroAperture; ++i) {
         const int b = PrimaBandaMancante([&](int banda) { return s.SpettriAperture[banda][i]; });
         if (b >= 0)
-            return SpettroMancante{Grandezza::R, "", i, b};
+            return rifiuto(RigaSpettroRApertura, {std::to_string(i), hertz(b)});
     }
     return std::nullopt;
 }
 
-// A run that cannot give a result: no label, no graph, nothing enabled.
-EsitoCalcolo rifiuta(StatoCalcolo& s, Rifiuto motivo) {
+// A run that cannot give a result leaves nothing valid behind.
+std::unexpected<Errore> rifiuta(StatoCalcolo& s, Errore e) {
     s.CalcoloValido = false;
-    EsitoCalcolo e;
-    e.etichetta = EsitoCalcolo::Etichetta::Vuota;
-    e.pulisciGrafico = true;
-    e.rifiuto = motivo;
-    return e;
-}
-
-EsitoCalcolo rifiutaBande(StatoCalcolo& s, const SpettroMancante& m) {
-    EsitoCalcolo e = rifiuta(s, Rifiuto::SpettroMancante);
-    e.spettroMancante = m;
-    return e;
-}
-
-EsitoCalcolo nonValido() {
-    EsitoCalcolo e;
-    e.etichetta = EsitoCalcolo::Etichetta::Vuota;
-    e.pulisciGrafico = true;
-    return e;
+    return std::unexpected(std::move(e));
 }
 
 EsitoCalcolo conValore(double valore) {
@@ -164,9 +157,9 @@ double gruppo(double somma) {
 
 namespace Calcolo_percorso {
 
-EsitoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
+RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
-        return nonValido();
+        return EsitoCalcolo::Vuoto();
     auto& E = s.TabellaElementi;
     auto& P = s.TabellaPercorsi;
 
@@ -200,7 +193,7 @@ EsitoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
         return {};
 
     if (auto m = mancanteAmbienti(s))
-        return rifiutaBande(s, *m);
+        return rifiuta(s, std::move(*m));
     for (int b = 0; b < kBande; ++b) {
         s.SpettroGrafico[b] = static_cast<float>(Module5::CalcolaRPrimoBanda(s, b));
         s.SpettroRisultato[b] = s.SpettroGrafico[b];
@@ -220,9 +213,9 @@ EsitoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
     return e;
 }
 
-EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
+RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
-        return nonValido();
+        return EsitoCalcolo::Vuoto();
     auto& E = s.TabellaElementi;
 
     if (metodo == Metodo::IndiceUnico) {
@@ -264,7 +257,7 @@ EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
         return {};
 
     if (auto m = mancanteCalpestio(s))
-        return rifiutaBande(s, *m);
+        return rifiuta(s, std::move(*m));
     for (int b = 0; b < kBande; ++b) {
         s.SpettroGrafico[b] = static_cast<float>(Module5::CalcolaLnPrimoBanda(s, b));
         s.SpettroRisultato[b] = s.SpettroGrafico[b];
@@ -286,16 +279,16 @@ EsitoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
     return e;
 }
 
-EsitoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
+RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
-        return nonValido();
+        return EsitoCalcolo::Vuoto();
     if (s.NumeroAperture < 0 || s.NumeroAperture > kMaxAperture)
-        return rifiuta(s, Rifiuto::NumeroAperture);
+        return rifiuta(s, rifiuto(RigaNumeroAperture));
     if (metodo != Metodo::Nessuno && !(s.ProfonditaAmbiente > 0))
-        return rifiuta(s, Rifiuto::ProfonditaAmbiente);
+        return rifiuta(s, rifiuto(RigaProfonditaAmbiente));
     if (metodo == Metodo::Frequenza)
         if (auto m = mancanteFacciata(s))
-            return rifiutaBande(s, *m);
+            return rifiuta(s, std::move(*m));
 
     auto& E = s.TabellaElementi;
     auto& P = s.TabellaPercorsi;

@@ -32,38 +32,4 @@ QString TestoPercorsiEsclusi(const engine::EsitoDatiPercorsi& esito, const dao::
     return righe.join(QLatin1Char('\n'));
 }
 
-QString TestoRifiuto(const engine::EsitoCalcolo& esito, const dao::MessageTable& messaggi) {
-    using engine::Rifiuto;
-    using G = engine::SpettroMancante::Grandezza;
-    switch (esito.rifiuto) {
-    case Rifiuto::Nessuno:
-        return QString();
-    case Rifiuto::NumeroAperture:
-        return messaggi(RigaNumeroAperture);
-    case Rifiuto::ProfonditaAmbiente:
-        return messaggi(RigaProfonditaAmbiente);
-    case Rifiuto::SpettroMancante:
-        break;
-    }
-    if (!esito.spettroMancante)
-        return QString();
-    const engine::SpettroMancante& m = *esito.spettroMancante;
-    const QString elemento = QString::fromStdString(m.elemento);
-    const QString banda =
-        m.banda >= 0 && m.banda < engine::kBande ? QString::number(engine::FrequenzeBande[m.banda]) : QString();
-    switch (m.grandezza) {
-    case G::R:
-        if (m.apertura > 0)
-            return messaggi(RigaSpettroRApertura).arg(m.apertura).arg(banda);
-        return messaggi(RigaSpettroR).arg(elemento, banda);
-    case G::Ln:
-        return messaggi(RigaSpettroLn).arg(banda);
-    case G::DeltaR:
-        return messaggi(RigaSpettroDeltaR).arg(elemento);
-    case G::DeltaL:
-        return messaggi(RigaSpettroDeltaL);
-    }
-    return QString();
-}
-
 } // namespace pirn::window

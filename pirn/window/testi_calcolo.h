@@ -1,7 +1,8 @@
 #pragma once
 // What the main window says about a run of the engine, worded from Pirn's
-// message table: the engine reports what happened (a kind, the element, the
-// paths), never how to say it.
+// message table: the engine reports what happened (the paths left out here;
+// a refusal as an acoustics::Errore, worded by ZumaroCommonModule::TestoErrore),
+// never how to say it.
 
 #include "pirn/engine/calcolo_percorso.h"
 #include "platform/dao/messages.h"
@@ -10,15 +11,9 @@
 
 namespace pirn::window {
 
-// Rows of the message table `PIRN`.
+// Rows of the message table `PIRN` (500 to 506 word the engine's refusals,
+// engine::RigaRifiuto).
 enum RigaTestoCalcolo : int {
-    RigaSpettroR = 500,         // %1 element, %2 band in Hz
-    RigaSpettroRApertura = 501, // %1 opening, %2 band in Hz
-    RigaSpettroLn = 502,        // %1 band in Hz
-    RigaSpettroDeltaR = 503,    // %1 element
-    RigaSpettroDeltaL = 504,
-    RigaNumeroAperture = 505,
-    RigaProfonditaAmbiente = 506,
     RigaPercorsiEsclusi = 507, // %1 path names
     RigaElementiMancanti = 508, // %1 element names
     RigaGiuntiSenzaTipo = 509,  // %1 junction numbers
@@ -27,8 +22,5 @@ enum RigaTestoCalcolo : int {
 // The warning after the path data: the paths left out and why, one sentence a
 // line; "" when every path takes part.
 [[nodiscard]] QString TestoPercorsiEsclusi(const engine::EsitoDatiPercorsi& esito, const dao::MessageTable& messaggi);
-
-// The message of a refused run; "" when the run was not refused.
-[[nodiscard]] QString TestoRifiuto(const engine::EsitoCalcolo& esito, const dao::MessageTable& messaggi);
 
 } // namespace pirn::window

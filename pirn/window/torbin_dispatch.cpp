@@ -4,6 +4,7 @@
 #include "pirn/window/torbin.h"
 
 #include "common/about_zumaro.h"
+#include "common/errore_calcolo.h"
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/esportazioni_finestra.h"
@@ -293,7 +294,7 @@ void TORBIN::Eseg_calcolo_Click() {
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
         return;
     }
-    engine::EsitoCalcolo esito;
+    engine::RisultatoCalcolo esito;
     QString avviso;
     {
         ui::HourglassGuard attesa;
@@ -307,10 +308,9 @@ void TORBIN::Eseg_calcolo_Click() {
             esito = st.ModoCalcolo == "cal" ? CalcolaLnwPrimo(st, m) : CalcolaRwPrimo(st, m);
         }
     }
-    mostraEsito(esito);
-    const QString rifiuto = TestoRifiuto(esito, Messaggi);
-    if (!rifiuto.isEmpty())
-        ui::msgBox(rifiuto, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    mostraEsito(esito.value_or(engine::EsitoCalcolo::Vuoto()));
+    if (!esito)
+        ZumaroCommonModule::MostraErrore(esito.error(), Messaggi, this);
     else if (!avviso.isEmpty() && st.CalcoloValido)
         ui::msgBox(avviso, ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
     if (st.CalcoloValido) {

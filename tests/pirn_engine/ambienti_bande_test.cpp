@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "pirn/engine/calcolo_percorso.h"
+#include "tests/pirn_engine/esiti.h"
 #include "pirn/engine/valutazione.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
+using fixtures::rifiutoDi;
+using fixtures::Rifiutato;
+using fixtures::riuscito;
 using fixtures::dueAmbienti;
 using fixtures::spettriPiatti;
 
@@ -80,8 +84,7 @@ TEST(CalcolaRwPrimo, FrequenzaKeepsThePathsThatDoNotCrossTheMissingElement) {
         for (int b = 0; b < kBande; ++b)
             s.SpettriR[b][c.colonna] = 0;
         (void)CalcolaDatiPercorsiAmbienti(s);
-        const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
-        EXPECT_EQ(e.rifiuto, Rifiuto::Nessuno) << c.elemento;
+        EXPECT_TRUE(CalcolaRwPrimo(s, Metodo::Frequenza).has_value()) << c.elemento;
         for (int b : {0, 10, 20})
             EXPECT_NEAR(s.SpettroGrafico[b], c.RPrimo, 1e-4) << c.elemento << " " << b;
     }
@@ -93,7 +96,7 @@ TEST(CalcolaRwPrimo, FrequenzaKeepsThePathsThatDoNotCrossTheMissingElement) {
 // exceed 32; C = Ctr = -1 (-10 lg Σ 10^((Ci - 51.3587)/10) - 52, rounded).
 TEST(CalcolaRwPrimo, FrequenzaFlatSpectraWorkedExample) {
     StatoCalcolo s = pronto();
-    const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
+    const EsitoCalcolo e = riuscito(CalcolaRwPrimo(s, Metodo::Frequenza));
     for (int b = 0; b < kBande; ++b) {
         EXPECT_NEAR(s.SpettroGrafico[b], 51.358685, 1e-4) << b;
         EXPECT_EQ(s.SpettroRisultato[b], s.SpettroGrafico[b]);
@@ -110,8 +113,6 @@ TEST(CalcolaRwPrimo, FrequenzaFlatSpectraWorkedExample) {
     EXPECT_EQ(e.disegniGrafico, 1);
     EXPECT_TRUE(e.abilitaSalva);
     EXPECT_FALSE(e.compilaListaPercorsi);
-    EXPECT_EQ(e.rifiuto, Rifiuto::Nessuno);
-    EXPECT_FALSE(e.spettroMancante.has_value());
 }
 
 // Junction 1 with flexible interlayers (type 9): Kij grows with 10 lg(f/125)
@@ -151,19 +152,15 @@ TEST(CalcolaRwPrimo, FrequenzaRefusedWhenAnElementLacksARatedBand) {
     struct Caso {
         int colonna, banda;
         const char* nome;
+        const char* hertz; // the band as the message names it
     };
-    for (const Caso c : {Caso{ColD, 4, "D"}, Caso{Colf1 + 1, 18, "f2"}, Caso{3, 3, "F3"}}) {
+    for (const Caso c : {Caso{ColD, 4, "D", "125"}, Caso{Colf1 + 1, 18, "f2", "3150"}, Caso{3, 3, "F3", "100"}}) {
         StatoCalcolo s = pronto();
         s.SpettriR[c.banda][c.colonna] = 0;
         s.RwPrimo = 33;
-        const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
-        ASSERT_TRUE(e.spettroMancante.has_value()) << c.nome;
-        EXPECT_EQ(e.spettroMancante->elemento, c.nome);
-        EXPECT_EQ(e.spettroMancante->banda, c.banda);
-        EXPECT_EQ(e.rifiuto, Rifiuto::SpettroMancante);
-        EXPECT_EQ(e.spettroMancante->grandezza, SpettroMancante::Grandezza::R);
-        EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);
-        EXPECT_FALSE(e.abilitaSalva);
+        const auto e = CalcolaRwPrimo(s, Metodo::Frequenza);
+        ASSERT_FALSE(e.has_value()) << c.nome;
+        EXPECT_EQ(rifiutoDi(e), (Rifiutato{RigaSpettroR, {c.nome, c.hertz}}));
         EXPECT_FALSE(s.CalcoloValido);
         EXPECT_EQ(s.RwPrimo, 33);
         EXPECT_EQ(s.SpettroGrafico[10], 0);
@@ -174,8 +171,9 @@ TEST(CalcolaRwPrimo, FrequenzaAcceptsGapsOutsideRatedBandsAndUnusedSpectra) {
     StatoCalcolo s = pronto(4); // type 4: the paths of junction 1 never read f1's spectrum
     s.SpettriR[10][Colf1] = 0;
     s.SpettriR[0][ColD] = s.SpettriR[0][Cold] = 0; // 50 Hz: outside the rating
-    const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
-    EXPECT_FALSE(e.spettroMancante.has_value()) << e.spettroMancante->elemento;
+    const auto r = CalcolaRwPrimo(s, Metodo::Frequenza);
+    EXPECT_EQ(rifiutoDi(r), Rifiutato{});
+    const EsitoCalcolo e = r.value_or(EsitoCalcolo{});
     EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Valore);
     EXPECT_EQ(s.SpettroDd[0], 0);
     EXPECT_GT(s.SpettroGrafico[0], 55); // flanking paths only
@@ -197,14 +195,13 @@ TEST(CalcolaRwPrimo, FrequenzaRefusesALayerWithoutItsSpectrum) {
         s.TabellaGiunti[1].Tipo = c.tipo2;
         s.TabellaElementi[c.riga][DeltaRwStrato] = c.deltaRw;
         (void)CalcolaDatiPercorsiAmbienti(s);
-        const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Frequenza);
+        const auto e = CalcolaRwPrimo(s, Metodo::Frequenza);
         if (*c.elemento == 0) {
-            EXPECT_EQ(e.rifiuto, Rifiuto::Nessuno);
+            EXPECT_TRUE(e.has_value());
             continue;
         }
-        ASSERT_TRUE(e.spettroMancante.has_value()) << c.elemento;
-        EXPECT_EQ(e.spettroMancante->grandezza, SpettroMancante::Grandezza::DeltaR);
-        EXPECT_EQ(e.spettroMancante->elemento, c.elemento);
+        ASSERT_FALSE(e.has_value()) << c.elemento;
+        EXPECT_EQ(rifiutoDi(e), (Rifiutato{RigaSpettroDeltaR, {c.elemento}}));
         EXPECT_FALSE(s.CalcoloValido);
     }
 }

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "pirn/engine/calcolo_percorso.h"
+#include "tests/pirn_engine/esiti.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@
 
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
+using fixtures::rifiutoDi;
+using fixtures::Rifiutato;
+using fixtures::riuscito;
 using fixtures::dueAmbienti;
 
 namespace {
@@ -240,7 +244,7 @@ TEST(DatiPercorsiAmbienti, JunctionTypeOutOfRangeIsLeftOutToo) {
 TEST(CalcolaRwPrimo, IndiceUnicoWorkedExample) {
     StatoCalcolo s = dueAmbienti();
     (void)CalcolaDatiPercorsiAmbienti(s);
-    const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::IndiceUnico);
+    const EsitoCalcolo e = riuscito(CalcolaRwPrimo(s, Metodo::IndiceUnico));
     EXPECT_EQ(s.RwPrimo, 51.0f);
     EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Valore);
     EXPECT_EQ(e.valore, 51.0);
@@ -301,11 +305,11 @@ TEST(CalcolaRwPrimo, InvalidRunEmptiesLabelAndGraphOnly) {
     s.TabellaElementi[ElD][MassaBase] = 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
     s.RwPrimo = 47;
-    const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::IndiceUnico);
+    const EsitoCalcolo e = riuscito(CalcolaRwPrimo(s, Metodo::IndiceUnico));
     EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);
     EXPECT_TRUE(e.pulisciGrafico);
     EXPECT_EQ(s.RwPrimo, 47);
-    const EsitoCalcolo nessuno = CalcolaRwPrimo(s, Metodo::Nessuno);
+    const EsitoCalcolo nessuno = riuscito(CalcolaRwPrimo(s, Metodo::Nessuno));
     EXPECT_EQ(nessuno.etichetta, EsitoCalcolo::Etichetta::Vuota);
 }
 
@@ -313,11 +317,11 @@ TEST(CalcolaRwPrimo, NoMethodCheckedDoesNothing) {
     StatoCalcolo s = dueAmbienti();
     (void)CalcolaDatiPercorsiAmbienti(s);
     s.RwPrimo = 47;
-    const EsitoCalcolo e = CalcolaRwPrimo(s, Metodo::Nessuno);
+    const EsitoCalcolo e = riuscito(CalcolaRwPrimo(s, Metodo::Nessuno));
     EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Invariata);
     EXPECT_FALSE(e.pulisciGrafico);
     EXPECT_EQ(s.RwPrimo, 47);
     EXPECT_EQ(s.TabellaPercorsi[0][PercRij], 0);
-    EXPECT_EQ(CalcolaLnwPrimo(s, Metodo::Nessuno).etichetta, EsitoCalcolo::Etichetta::Invariata);
+    EXPECT_EQ(riuscito(CalcolaLnwPrimo(s, Metodo::Nessuno)).etichetta, EsitoCalcolo::Etichetta::Invariata);
     EXPECT_TRUE(s.CalcoloValido);
 }

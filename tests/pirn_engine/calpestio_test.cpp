@@ -1,4 +1,5 @@
 #include "pirn/engine/calcolo_percorso.h"
+#include "tests/pirn_engine/esiti.h"
 #include "pirn/engine/valutazione.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
+using fixtures::rifiutoDi;
+using fixtures::Rifiutato;
+using fixtures::riuscito;
 
 namespace {
 
@@ -76,7 +80,7 @@ TEST(CalcolaLnwPrimo, IndiceUnicoResultAndListRow) {
     for (int k = 1; k <= 4; ++k)
         s.TabellaElementi[k][MassaBase] = k % 2 ? 150 : 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
-    const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::IndiceUnico);
+    const EsitoCalcolo e = riuscito(CalcolaLnwPrimo(s, Metodo::IndiceUnico));
     EXPECT_EQ(s.LnwPrimo, 44);
     EXPECT_EQ(e.valore, 44);
     ASSERT_TRUE(e.rigaCalpestio.has_value());
@@ -102,7 +106,7 @@ TEST(CalcolaLnwPrimo, IndiceUnicoWorkedExampleAndRounding) {
         s.TabellaElementi[ElD][RwBase] = c.Lnweq;
         s.TabellaElementi[ElD][DeltaRwStrato] = c.DLw;
         (void)CalcolaDatiPercorsiAmbienti(s);
-        const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::IndiceUnico);
+        const EsitoCalcolo e = riuscito(CalcolaLnwPrimo(s, Metodo::IndiceUnico));
         EXPECT_EQ(s.LnwPrimo, c.atteso) << c.Lnweq;
         EXPECT_EQ(e.rigaCalpestio->Lnweq, std::round(c.Lnweq * 10) / 10);
     }
@@ -115,7 +119,7 @@ TEST(CalcolaLnwPrimo, IndiceUnicoWorkedExampleAndRounding) {
 TEST(CalcolaLnwPrimo, FrequenzaWorkedExample) {
     StatoCalcolo s = solaio();
     (void)CalcolaDatiPercorsiAmbienti(s);
-    const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::Frequenza);
+    const EsitoCalcolo e = riuscito(CalcolaLnwPrimo(s, Metodo::Frequenza));
     EXPECT_NEAR(s.SpettroGrafico[0], 63.148, 1e-3);
     EXPECT_NEAR(s.SpettroGrafico[10], 59.148, 1e-3);
     EXPECT_NEAR(s.SpettroGrafico[20], 37.148, 1e-3);
@@ -175,8 +179,8 @@ TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
     EXPECT_EQ(dati.elementiMancanti, (std::vector<std::string>{"F1", "F2", "F3", "F4"}));
     for (int j = 1; j <= 4; ++j)
         EXPECT_NEAR(Module5::CalcolaLnijBanda(s, 10, j), j <= 2 ? 56.979400 : 56.010300, 1e-5) << j;
-    const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::Frequenza);
-    EXPECT_EQ(e.rifiuto, Rifiuto::Nessuno);
+    const auto e = CalcolaLnwPrimo(s, Metodo::Frequenza);
+    EXPECT_TRUE(e.has_value());
     EXPECT_NEAR(s.SpettroDf[10], 62.542425, 1e-5);
     EXPECT_NEAR(s.SpettroGrafico[10], 63.850149, 1e-4);
 
@@ -194,20 +198,18 @@ TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
 // rated as a bare floor). A spectrum with a value in one rated band is enough;
 // a ΔRw on an element no path reads is not asked for.
 TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
-    using G = SpettroMancante::Grandezza;
     struct Caso {
         const char* nome;
         int riga;       // row of TabellaElementi given the single-number improvement
         int colonna;    // its spectrum column, -1 for ΔL(f)
         bool rifiutato; // with no spectrum at all
-        G grandezza;
-        const char* elemento;
+        Rifiutato motivo; // the missing spectrum: ΔL(f) of the floor, or ΔR(f) of the element named
     };
     const Caso casi[] = {
-        {"copertura del solaio", ElD, -1, true, G::DeltaL, "D"},
-        {"controsoffitto d", Eld, Cold, true, G::DeltaR, "d"},
-        {"rivestimento di f3", 7, Colf1 + 2, true, G::DeltaR, "f3"},
-        {"rivestimento di F3, fuori dai percorsi", 3, 3, false, G::DeltaR, ""},
+        {"copertura del solaio", ElD, -1, true, {RigaSpettroDeltaL, {}}},
+        {"controsoffitto d", Eld, Cold, true, {RigaSpettroDeltaR, {"d"}}},
+        {"rivestimento di f3", 7, Colf1 + 2, true, {RigaSpettroDeltaR, {"f3"}}},
+        {"rivestimento di F3, fuori dai percorsi", 3, 3, false, {}},
     };
     for (const Caso& c : casi) {
         StatoCalcolo s = solaio();
@@ -220,18 +222,15 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
         }
         (void)CalcolaDatiPercorsiAmbienti(s);
         s.LnwPrimo = 41;
-        EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::Frequenza);
+        const auto e = CalcolaLnwPrimo(s, Metodo::Frequenza);
         if (!c.rifiutato) {
-            EXPECT_EQ(e.rifiuto, Rifiuto::Nessuno) << c.nome;
+            EXPECT_TRUE(e.has_value()) << c.nome;
             continue;
         }
-        EXPECT_EQ(e.rifiuto, Rifiuto::SpettroMancante) << c.nome;
-        ASSERT_TRUE(e.spettroMancante.has_value()) << c.nome;
-        EXPECT_EQ(e.spettroMancante->grandezza, c.grandezza) << c.nome;
-        EXPECT_EQ(e.spettroMancante->elemento, c.elemento) << c.nome;
-        EXPECT_EQ(e.spettroMancante->banda, -1) << c.nome;
+        // No band is named: the whole spectrum is missing.
+        EXPECT_EQ(rifiutoDi(e), c.motivo) << c.nome;
         EXPECT_EQ(s.LnwPrimo, 41) << c.nome;
-        EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota) << c.nome;
+        EXPECT_FALSE(s.CalcoloValido) << c.nome;
 
         // One rated band with a value is a spectrum; the single-number method
         // never needs one.
@@ -245,9 +244,9 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
                 s.SpettriDeltaR[b][c.colonna] = v;
         }
         (void)CalcolaDatiPercorsiAmbienti(s);
-        EXPECT_EQ(CalcolaLnwPrimo(s, Metodo::Frequenza).rifiuto, Rifiuto::Nessuno) << c.nome;
+        EXPECT_TRUE(CalcolaLnwPrimo(s, Metodo::Frequenza).has_value()) << c.nome;
         (void)CalcolaDatiPercorsiAmbienti(s);
-        EXPECT_EQ(CalcolaLnwPrimo(s, Metodo::IndiceUnico).rifiuto, Rifiuto::Nessuno) << c.nome;
+        EXPECT_TRUE(CalcolaLnwPrimo(s, Metodo::IndiceUnico).has_value()) << c.nome;
     }
 }
 
@@ -265,17 +264,13 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusedWithoutFloorSpectra) {
             s.SpettriR[9][Colf1 + 2] = 0;
         (void)CalcolaDatiPercorsiAmbienti(s);
         s.LnwPrimo = 41;
-        const EsitoCalcolo e = CalcolaLnwPrimo(s, Metodo::Frequenza);
-        ASSERT_TRUE(e.spettroMancante.has_value()) << caso;
-        const char* atteso[] = {"D", "D", "f3"};
-        const SpettroMancante::Grandezza grandezza[] = {SpettroMancante::Grandezza::Ln, SpettroMancante::Grandezza::R,
-                                                        SpettroMancante::Grandezza::R};
-        EXPECT_EQ(e.spettroMancante->grandezza, grandezza[caso]);
-        EXPECT_EQ(e.spettroMancante->elemento, atteso[caso]);
-        EXPECT_EQ(e.rifiuto, Rifiuto::SpettroMancante);
+        const auto e = CalcolaLnwPrimo(s, Metodo::Frequenza);
+        ASSERT_FALSE(e.has_value()) << caso;
+        // Ln(f) of the floor, R(f) of D, R(f) of f3: each names the first rated band without a value.
+        const Rifiutato atteso[] = {{RigaSpettroLn, {"100"}}, {RigaSpettroR, {"D", "100"}}, {RigaSpettroR, {"f3", "400"}}};
+        EXPECT_EQ(rifiutoDi(e), atteso[caso]);
         EXPECT_FALSE(s.CalcoloValido);
         EXPECT_EQ(s.LnwPrimo, 41);
-        EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);
     }
 }
 

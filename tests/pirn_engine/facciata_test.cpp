@@ -1,4 +1,5 @@
 #include "pirn/engine/calcolo_percorso.h"
+#include "tests/pirn_engine/esiti.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,9 @@
 
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
+using fixtures::rifiutoDi;
+using fixtures::Rifiutato;
+using fixtures::riuscito;
 
 namespace {
 
@@ -132,7 +136,7 @@ TEST(CalcolaD2mnTw, IndiceUnicoWallAloneAndFlankingFallback) {
     for (const Caso c : {Caso{1, 48, 50}, Caso{3, 50, 52}, Caso{4, 50, 52}}) {
         StatoCalcolo s = paretePiena(c.tipo);
         CalcolaDatiPercorsiFacciata(s);
-        const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::IndiceUnico);
+        const EsitoCalcolo e = riuscito(CalcolaD2mnTw(s, Metodo::IndiceUnico));
         EXPECT_FLOAT_EQ(s.RwPrimo, c.Rw) << c.tipo;
         EXPECT_EQ(s.D2mnTw, c.D2m) << c.tipo;
         EXPECT_EQ(e.valore, c.D2m);
@@ -216,7 +220,7 @@ TEST(CalcolaD2mnTw, OpeningsLargerThanTheFacadeAndManyOpenings) {
         s.TabellaAperture[i][ApArea] = 1; // 15 m² on a 10.8 m² facade
     }
     CalcolaDatiPercorsiFacciata(s);
-    const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::IndiceUnico);
+    const EsitoCalcolo e = riuscito(CalcolaD2mnTw(s, Metodo::IndiceUnico));
     EXPECT_EQ(s.TabellaAperture[0][ApArea], 0);
     EXPECT_EQ(s.TabellaAperture[0][ApQuotaEnergia], 0);
     // Only the openings: τ = 15 x 10^-3 / 10.8 -> R'w = 28.573
@@ -230,7 +234,7 @@ TEST(CalcolaD2mnTw, InvalidOrUnusableInput) {
     s.TabellaElementi[ElD][MassaBase] = 0;
     CalcolaDatiPercorsiFacciata(s);
     s.D2mnTw = 41;
-    EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::IndiceUnico);
+    const EsitoCalcolo e = riuscito(CalcolaD2mnTw(s, Metodo::IndiceUnico));
     EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);
     EXPECT_TRUE(e.pulisciGrafico);
     EXPECT_EQ(s.D2mnTw, 41);
@@ -239,16 +243,13 @@ TEST(CalcolaD2mnTw, InvalidOrUnusableInput) {
     s = facciata();
     s.ProfonditaAmbiente = 0;
     CalcolaDatiPercorsiFacciata(s);
-    e = CalcolaD2mnTw(s, Metodo::IndiceUnico);
-    EXPECT_EQ(e.rifiuto, Rifiuto::ProfonditaAmbiente);
+    EXPECT_EQ(rifiutoDi(CalcolaD2mnTw(s, Metodo::IndiceUnico)), (Rifiutato{RigaProfonditaAmbiente, {}}));
     EXPECT_FALSE(s.CalcoloValido);
-    EXPECT_EQ(e.etichetta, EsitoCalcolo::Etichetta::Vuota);
 
     s = facciata();
     s.NumeroAperture = 51;
     CalcolaDatiPercorsiFacciata(s);
-    e = CalcolaD2mnTw(s, Metodo::Frequenza);
-    EXPECT_EQ(e.rifiuto, Rifiuto::NumeroAperture);
+    EXPECT_EQ(rifiutoDi(CalcolaD2mnTw(s, Metodo::Frequenza)), (Rifiutato{RigaNumeroAperture, {}}));
     EXPECT_FALSE(s.CalcoloValido);
 }
 
@@ -260,7 +261,7 @@ TEST(CalcolaD2mnTw, FrequenzaUsesTheFacadeJunctionKij) {
     StatoCalcolo s = facciata();
     CalcolaDatiPercorsiFacciata(s);
     s.RwPrimo = 17;
-    const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::Frequenza);
+    const EsitoCalcolo e = riuscito(CalcolaD2mnTw(s, Metodo::Frequenza));
     for (int b = 0; b < kBande; ++b) {
         EXPECT_NEAR(s.SpettroGrafico[b], 43.8753, 1e-4) << b;
         EXPECT_EQ(s.SpettroRisultato[b], s.SpettroGrafico[b]);
@@ -297,8 +298,7 @@ TEST(CalcolaD2mnTw, FrequenzaBandsWithoutOpeningValues) {
     s.SpettriAperture[0][1] = 0; // 50 Hz: outside the rating
     s.SpettriR[20][ColD] = 0;    // 5000 Hz: the wall term becomes 1
     CalcolaDatiPercorsiFacciata(s);
-    const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::Frequenza);
-    ASSERT_EQ(e.rifiuto, Rifiuto::Nessuno);
+    ASSERT_TRUE(CalcolaD2mnTw(s, Metodo::Frequenza).has_value());
     // No opening value with openings present: R(b) = 0, so R'(f) = 0 and the
     // band is ΔLfs + 10 lg(4/3) = 4.2494.
     EXPECT_NEAR(s.SpettroGrafico[0], 3 + 10 * std::log10(4.0 / 3.0), 1e-5);
@@ -324,11 +324,12 @@ TEST(CalcolaD2mnTw, FrequenzaRefusedWhenASpectrumLacksARatedBand) {
         if (c.caso == 2)
             s.SpettriAperture[12][1] = 0;
         CalcolaDatiPercorsiFacciata(s);
-        const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::Frequenza);
-        ASSERT_TRUE(e.spettroMancante.has_value()) << c.nome;
-        EXPECT_EQ(e.spettroMancante->elemento, c.nome);
-        EXPECT_EQ(e.spettroMancante->banda, 12); // 800 Hz
-        EXPECT_EQ(e.spettroMancante->apertura, c.caso == 2 ? 1 : 0);
+        const auto e = CalcolaD2mnTw(s, Metodo::Frequenza);
+        ASSERT_FALSE(e.has_value()) << c.nome;
+        // Band 12, 800 Hz; the opening by its number 1.
+        const Rifiutato atteso =
+            c.caso == 2 ? Rifiutato{RigaSpettroRApertura, {"1", "800"}} : Rifiutato{RigaSpettroR, {c.nome, "800"}};
+        EXPECT_EQ(rifiutoDi(e), atteso);
         EXPECT_FALSE(s.CalcoloValido);
     }
 }
@@ -340,12 +341,11 @@ TEST(CalcolaD2mnTw, FrequenzaRefusesALiningWithoutItsSpectrum) {
         StatoCalcolo s = facciata();
         s.TabellaElementi[riga][DeltaRwStrato] = 5;
         CalcolaDatiPercorsiFacciata(s);
-        const EsitoCalcolo e = CalcolaD2mnTw(s, Metodo::Frequenza);
-        ASSERT_TRUE(e.spettroMancante.has_value()) << nome;
-        EXPECT_EQ(e.spettroMancante->grandezza, SpettroMancante::Grandezza::DeltaR);
-        EXPECT_EQ(e.spettroMancante->elemento, nome);
+        const auto e = CalcolaD2mnTw(s, Metodo::Frequenza);
+        ASSERT_FALSE(e.has_value()) << nome;
+        EXPECT_EQ(rifiutoDi(e), (Rifiutato{RigaSpettroDeltaR, {nome}}));
         s.SpettriDeltaR[10][riga == ElD ? ColD : Colf1 + 1] = 5;
         CalcolaDatiPercorsiFacciata(s);
-        EXPECT_EQ(CalcolaD2mnTw(s, Metodo::Frequenza).rifiuto, Rifiuto::Nessuno) << nome;
+        EXPECT_TRUE(CalcolaD2mnTw(s, Metodo::Frequenza).has_value()) << nome;
     }
 }

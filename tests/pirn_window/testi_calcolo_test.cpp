@@ -1,5 +1,6 @@
 // The engine's outcomes worded from the shipped message table of Pirn.
 
+#include "common/errore_calcolo.h"
 #include "pirn/window/testi_calcolo.h"
 #include "tests/pirn_engine/fixtures.h"
 
@@ -7,6 +8,7 @@
 
 using namespace pirn::engine;
 using namespace pirn::window;
+using ZumaroCommonModule::TestoErrore;
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -23,17 +25,10 @@ dao::MessageTable tabella(const char* lingua) {
     return t ? *t : dao::MessageTable();
 }
 
-EsitoCalcolo spettro(SpettroMancante m) {
-    EsitoCalcolo e;
-    e.rifiuto = Rifiuto::SpettroMancante;
-    e.spettroMancante = std::move(m);
-    return e;
-}
-
-EsitoCalcolo rifiuto(Rifiuto r) {
-    EsitoCalcolo e;
-    e.rifiuto = r;
-    return e;
+// A refused run as the engine reports it: the row and what %1, %2, ... stand for.
+acoustics::Errore rifiuto(int riga, std::vector<std::string> valori = {}) {
+    return acoustics::Errore(riga, acoustics::Errore::Icona::Esclamazione, {}, {},
+                             acoustics::Errore::Causa::DatoNonValido, std::move(valori));
 }
 
 } // namespace
@@ -55,34 +50,33 @@ TEST(TestoPercorsiEsclusi, NamesThePathsTheMissingElementsAndTheJunctionsWithout
 }
 
 TEST(TestoRifiuto, EveryKindOfRefusal) {
-    using G = SpettroMancante::Grandezza;
     const dao::MessageTable it = tabella("Italiano");
     struct Caso {
-        EsitoCalcolo esito;
+        acoustics::Errore esito;
         const char* atteso;
     };
     const Caso casi[] = {
-        {spettro({G::R, "f3", 0, 4}),
+        {rifiuto(RigaSpettroR, {"f3", "125"}),
          "Calcolo in frequenza non eseguito: manca lo spettro R(f) di f3 a 125 Hz (servono i valori da 100 Hz a "
          "3150 Hz)."},
-        {spettro({G::R, "", 2, 12}),
+        {rifiuto(RigaSpettroRApertura, {"2", "800"}),
          "Calcolo in frequenza non eseguito: manca lo spettro R(f) dell'apertura 2 a 800 Hz (servono i valori da "
          "100 Hz a 3150 Hz)."},
-        {spettro({G::Ln, "D", 0, 3}),
+        {rifiuto(RigaSpettroLn, {"100"}),
          "Calcolo in frequenza non eseguito: manca lo spettro Ln(f) del solaio a 100 Hz (servono i valori da 100 "
          "Hz a 3150 Hz)."},
-        {spettro({G::DeltaR, "d", 0, -1}),
+        {rifiuto(RigaSpettroDeltaR, {"d"}),
          "Calcolo in frequenza non eseguito: lo strato aggiuntivo di d ha un ΔRw ma nessuno spettro ΔR(f)."},
-        {spettro({G::DeltaL, "D", 0, -1}),
+        {rifiuto(RigaSpettroDeltaL),
          "Calcolo in frequenza non eseguito: il rivestimento del solaio ha un ΔLw ma nessuno spettro ΔL(f)."},
-        {rifiuto(Rifiuto::NumeroAperture),
+        {rifiuto(RigaNumeroAperture),
          "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50."},
-        {rifiuto(Rifiuto::ProfonditaAmbiente),
+        {rifiuto(RigaProfonditaAmbiente),
          "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0."},
-        {EsitoCalcolo{}, ""},
+        {acoustics::Errore{}, ""},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(TestoRifiuto(c.esito, it), QString::fromUtf8(c.atteso));
+        EXPECT_EQ(TestoErrore(c.esito, it), QString::fromUtf8(c.atteso));
 }
 
 // A refusal that the engine really returns, worded in English.
@@ -91,8 +85,9 @@ TEST(TestoRifiuto, EngineRefusalInEnglish) {
     fixtures::spettriPiatti(s);
     s.TabellaElementi[ElD][DeltaRwStrato] = 6;
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
-    const EsitoCalcolo e = Calcolo_percorso::CalcolaRwPrimo(s, Metodo::Frequenza);
-    EXPECT_EQ(TestoRifiuto(e, tabella("English")),
+    const RisultatoCalcolo e = Calcolo_percorso::CalcolaRwPrimo(s, Metodo::Frequenza);
+    ASSERT_FALSE(e.has_value());
+    EXPECT_EQ(TestoErrore(e.error(), tabella("English")),
               QString::fromUtf8("Frequency calculation not run: the additional layer of D has a ΔRw but no ΔR(f) "
                                 "spectrum."));
 }

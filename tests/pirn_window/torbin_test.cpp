@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace pirn::window;
 using pirn::engine::StatoCalcolo;
 
@@ -412,4 +414,48 @@ TEST_F(Finestra, FacadeShapeStoresTheChoiceAndInvalidates) {
     w->Toolbar1_ButtonClick(BtnNuovo);
     EXPECT_EQ(w->st.DeltaLfs, 0);
     EXPECT_EQ(w->st.ImmagineFormaFacciata, "Facciata piatta.jpg");
+}
+
+// Every refusal of the engine reaches the user as its message row with the
+// values it names, in one box with the exclamation icon under the product
+// title; the run leaves no label behind and unlocks nothing.
+TEST_F(Finestra, EngineRefusalsReachTheBoxWithTheirValues) {
+    struct Caso {
+        const char* nome;
+        std::function<void(StatoCalcolo&)> guasta;
+        bool facciata;
+        bool bande;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {"R(f) di D senza 125 Hz", [](StatoCalcolo& s) { s.SpettriR[4][pirn::engine::ColD] = 0; }, false, true,
+         "Calcolo in frequenza non eseguito: manca lo spettro R(f) di D a 125 Hz (servono i valori da 100 Hz a "
+         "3150 Hz)."},
+        {"strato di d senza ΔR(f)", [](StatoCalcolo& s) { s.TabellaElementi[pirn::engine::Eld][2] = 4; }, false, true,
+         "Calcolo in frequenza non eseguito: lo strato aggiuntivo di d ha un ΔRw ma nessuno spettro ΔR(f)."},
+        {"51 aperture", [](StatoCalcolo& s) { s.NumeroAperture = 51; }, true, false,
+         "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50."},
+    };
+    for (const Caso& c : casi) {
+        {
+            ui::ScopedMsgResponder domande(std::vector{ui::MsgResult::No, ui::MsgResult::No});
+            w->Toolbar1_ButtonClick(c.facciata ? BtnFacciata : BtnAmbienti);
+            w->Toolbar1_ButtonClick(c.bande ? BtnFrequenza : BtnIndiceUnico);
+        }
+        esempio();
+        fixtures::spettriPiatti(w->st);
+        c.guasta(w->st);
+        w->risultato.Label1->setText(QStringLiteral("99 dB")); // what an earlier run left
+        ui::ScopedMsgResponder r;
+        w->Toolbar1_ButtonClick(BtnEsegui);
+        ASSERT_EQ(r.requests().size(), 1u) << c.nome;
+        EXPECT_EQ(r.requests()[0].text, QString::fromUtf8(c.testo)) << c.nome;
+        EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation) << c.nome;
+        EXPECT_EQ(r.requests()[0].title, QStringLiteral("ZUMAROpro")) << c.nome;
+        EXPECT_EQ(r.requests()[0].buttons, ui::MsgButtons::OkOnly) << c.nome;
+        EXPECT_EQ(w->risultato.Label1->text(), QString()) << c.nome;
+        EXPECT_FALSE(pulsante(BtnExcel)->isEnabled()) << c.nome;
+        EXPECT_FALSE(pulsante(BtnRisultati)->isEnabled()) << c.nome;
+        EXPECT_FALSE(w->st.CalcoloValido) << c.nome;
+    }
 }
