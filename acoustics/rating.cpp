@@ -14,27 +14,27 @@ double ratedValue(const Spectrum21& s, int k) {
 }
 
 // Running sum, stored as a Single after every addition when asked.
-class Somma {
+class RunningSum {
 public:
-    explicit Somma(bool singola) : singola_(singola) {}
-    void aggiungi(double x) {
-        valore_ = singola_ ? static_cast<double>(static_cast<float>(valore_ + x)) : valore_ + x;
+    explicit RunningSum(bool singola) : single_(singola) {}
+    void add(double x) {
+        value_ = single_ ? static_cast<double>(static_cast<float>(value_ + x)) : value_ + x;
     }
-    [[nodiscard]] double valore() const { return valore_; }
+    [[nodiscard]] double value() const { return value_; }
 
 private:
-    bool singola_;
-    double valore_ = 0;
+    bool single_;
+    double value_ = 0;
 };
 
-double arrotonda(double x, const OpzioniValutazione& o) {
+double asStored(double x, const OpzioniValutazione& o) {
     return o.singolaPrecisione ? static_cast<double>(static_cast<float>(x)) : x;
 }
 
 // No sound level reaches 10^4 dB: a band beyond it is a damaged value, and
 // the one-decibel steps below would take for ever to reach it.
 constexpr double kLivelloMassimo = 1e4;
-bool livelliPlausibili(const Spectrum21& s) {
+bool levelsArePlausible(const Spectrum21& s) {
     for (int k = 0; k < kRatedBandCount; ++k)
         if (!(std::abs(ratedValue(s, k)) <= kLivelloMassimo))
             return false;
@@ -42,19 +42,19 @@ bool livelliPlausibili(const Spectrum21& s) {
 }
 
 double sumRated(const Spectrum21& s, const OpzioniValutazione& o) {
-    Somma sum(o.singolaPrecisione);
+    RunningSum sum(o.singolaPrecisione);
     for (int k = 0; k < kRatedBandCount; ++k)
-        sum.aggiungi(ratedValue(s, k));
-    return sum.valore();
+        sum.add(ratedValue(s, k));
+    return sum.value();
 }
 
 
 double adaptationTerm(const Spectrum21& R, const std::array<int, kRatedBandCount>& spectrum, double Rw,
                       const OpzioniValutazione& o) {
-    Somma energy(o.singolaPrecisione);
+    RunningSum energy(o.singolaPrecisione);
     for (int k = 0; k < kRatedBandCount; ++k)
-        energy.aggiungi(std::pow(10.0, (spectrum[k] - ratedValue(R, k)) / 10.0));
-    return runtime::roundHalfEven(-10.0 * std::log10(energy.valore()) - Rw);
+        energy.add(std::pow(10.0, (spectrum[k] - ratedValue(R, k)) / 10.0));
+    return runtime::roundHalfEven(-10.0 * std::log10(energy.value()) - Rw);
 }
 
 } // namespace
@@ -63,21 +63,21 @@ StatoValutazione CalcolaRw(const Spectrum21& R, const OpzioniValutazione& opzion
     StatoValutazione stato;
     stato.CurvaRiferimento = kRiferimentoAereo;
     const double somma = sumRated(R, opzioni);
-    if (!std::isfinite(somma) || !livelliPlausibili(R)) {
+    if (!std::isfinite(somma) || !levelsArePlausible(R)) {
         stato.TraslazioneRiferimento = stato.SommaScostamenti = NAN;
         return stato;
     }
-    double s = runtime::roundHalfEven(arrotonda((somma + 140.0) / 16.0, opzioni));
+    double s = runtime::roundHalfEven(asStored((somma + 140.0) / 16.0, opzioni));
     for (;;) {
-        Somma unfavourable(opzioni.singolaPrecisione);
+        RunningSum unfavourable(opzioni.singolaPrecisione);
         for (int k = 0; k < kRatedBandCount; ++k) {
-            const double d = arrotonda(stato.CurvaRiferimento[k] + s - ratedValue(R, k), opzioni);
+            const double d = asStored(stato.CurvaRiferimento[k] + s - ratedValue(R, k), opzioni);
             stato.Scostamenti[k] = d;
             if (d > 0)
-                unfavourable.aggiungi(d);
+                unfavourable.add(d);
         }
-        stato.SommaScostamenti = unfavourable.valore();
-        if (unfavourable.valore() <= kLimiteScostamenti + kTolleranzaScostamenti)
+        stato.SommaScostamenti = unfavourable.value();
+        if (unfavourable.value() <= kLimiteScostamenti + kTolleranzaScostamenti)
             break;
         s -= 1.0;
     }
@@ -94,22 +94,22 @@ StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset, const Opzio
     StatoValutazione stato;
     stato.CurvaRiferimento = kRiferimentoCalpestio;
     const double somma = sumRated(L, opzioni);
-    if (!std::isfinite(somma) || !std::isfinite(startOffset) || !livelliPlausibili(L) ||
+    if (!std::isfinite(somma) || !std::isfinite(startOffset) || !levelsArePlausible(L) ||
         !(std::abs(startOffset) <= kLivelloMassimo)) {
         stato.TraslazioneRiferimento = stato.SommaScostamenti = NAN;
         return stato;
     }
-    double s = runtime::roundHalfEven(arrotonda((somma - 117.0) / 16.0, opzioni)) + startOffset;
+    double s = runtime::roundHalfEven(asStored((somma - 117.0) / 16.0, opzioni)) + startOffset;
     for (;;) {
-        Somma unfavourable(opzioni.singolaPrecisione);
+        RunningSum unfavourable(opzioni.singolaPrecisione);
         for (int k = 0; k < kRatedBandCount; ++k) {
-            const double e = arrotonda(ratedValue(L, k) - stato.CurvaRiferimento[k] - s, opzioni);
+            const double e = asStored(ratedValue(L, k) - stato.CurvaRiferimento[k] - s, opzioni);
             stato.Scostamenti[k] = -e;
             if (e > 0)
-                unfavourable.aggiungi(e);
+                unfavourable.add(e);
         }
-        stato.SommaScostamenti = unfavourable.valore();
-        if (unfavourable.valore() <= kLimiteScostamenti + kTolleranzaScostamenti)
+        stato.SommaScostamenti = unfavourable.value();
+        if (unfavourable.value() <= kLimiteScostamenti + kTolleranzaScostamenti)
             break;
         s += 1.0;
     }
@@ -118,10 +118,10 @@ StatoValutazione CalcolaLnw(const Spectrum21& L, double startOffset, const Opzio
 }
 
 double CalcolaCi(const Spectrum21& L, double Lnw, BandeCi bande, const OpzioniValutazione& opzioni) {
-    Somma energy(opzioni.singolaPrecisione);
+    RunningSum energy(opzioni.singolaPrecisione);
     for (int i = std::max(bande.prima, 0); i <= std::min(bande.ultima, kBandCount - 1); ++i)
-        energy.aggiungi(std::pow(10.0, L[i] / 10.0));
-    return runtime::roundHalfEven(10.0 * std::log10(energy.valore()) - 15.0 - Lnw);
+        energy.add(std::pow(10.0, L[i] / 10.0));
+    return runtime::roundHalfEven(10.0 * std::log10(energy.value()) - 15.0 - Lnw);
 }
 
 } // namespace acoustics

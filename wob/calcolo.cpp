@@ -19,7 +19,7 @@ double Log10(double x) {
     return std::log(x) / std::log(10.0);
 }
 
-std::optional<float> leggi(const std::string& testo) {
+std::optional<float> parseLevel(const std::string& testo) {
     auto v = runtime::parseSingle(testo);
     if (!v)
         return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<float> leggi(const std::string& testo) {
 
 } // namespace
 
-TipoIndice tipoDaTesto(std::string_view testo) {
+TipoIndice indexTypeFromText(std::string_view testo) {
     if (testo == "Rw")
         return TipoIndice::Rw;
     if (testo == "Lnw")
@@ -38,7 +38,7 @@ TipoIndice tipoDaTesto(std::string_view testo) {
     return TipoIndice::Nessuno;
 }
 
-const char* testoTipo(TipoIndice tipo) {
+const char* indexTypeText(TipoIndice tipo) {
     switch (tipo) {
     case TipoIndice::Rw: return "Rw";
     case TipoIndice::Lnw: return "Lnw";
@@ -48,14 +48,14 @@ const char* testoTipo(TipoIndice tipo) {
     return "";
 }
 
-bool posizioneValida(const Bande& riga) {
+bool isValidPosition(const Bande& riga) {
     for (int b = Hz100; b <= Hz3150; ++b)
         if (!(riga[b] > 0))
             return false;
     return true;
 }
 
-bool posizioneCompleta(const Bande& riga) {
+bool isCompletePosition(const Bande& riga) {
     for (int b = Hz100; b <= Hz2500; ++b)
         if (riga[b] == 0)
             return false;
@@ -67,7 +67,7 @@ Bande MediaLivelli(const Tabella& tabella) {
     int n = 0;
     std::array<double, kBande> somma{};
     for (const Bande& riga : tabella) {
-        if (!posizioneValida(riga))
+        if (!isValidPosition(riga))
             continue;
         ++n;
         for (int b = 0; b < kBande; ++b)
@@ -82,7 +82,7 @@ Bande MediaTempi(const Tabella& tabella) {
     Bande media{};
     int k = 0;
     for (const Bande& riga : tabella) {
-        if (!posizioneValida(riga))
+        if (!isValidPosition(riga))
             continue;
         for (int b = 0; b < kBande; ++b)
             media[b] = (static_cast<float>(k) * media[b] + riga[b]) / static_cast<float>(k + 1);
@@ -138,7 +138,7 @@ std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
         return std::nullopt;
     std::array<std::optional<float>, kBande> fondo{};
     for (int b = 0; b < kBande && !in.senzaRumoreFondo; ++b)
-        fondo[b] = leggi(in.RumoreFondo[b]);
+        fondo[b] = parseLevel(in.RumoreFondo[b]);
     for (int b = Hz100; b <= Hz3150; ++b) {
         if ((aereo && in.MediaEmittente[b] == 0) || in.MediaRicevente[b] == 0 || in.MediaTempi[b] == 0)
             return std::nullopt;

@@ -21,13 +21,13 @@ using Bande = std::array<float, kBande>;
 using Tabella = std::array<Bande, kPosizioni>;
 
 enum class TipoIndice { Nessuno, Rw, Lnw, D2mntw };
-[[nodiscard]] TipoIndice tipoDaTesto(std::string_view testo);
-[[nodiscard]] const char* testoTipo(TipoIndice tipo);
+[[nodiscard]] TipoIndice indexTypeFromText(std::string_view testo);
+[[nodiscard]] const char* indexTypeText(TipoIndice tipo);
 
 // A position counts in the mean when every band from 100 to 3150 Hz holds a value.
-[[nodiscard]] bool posizioneValida(const Bande& riga);
+[[nodiscard]] bool isValidPosition(const Bande& riga);
 // The shown position may be left forwards when 100..2500 Hz are all filled.
-[[nodiscard]] bool posizioneCompleta(const Bande& riga);
+[[nodiscard]] bool isCompletePosition(const Bande& riga);
 
 // Energy mean of the valid positions; 0 where none is valid.
 [[nodiscard]] Bande MediaLivelli(const Tabella& tabella);

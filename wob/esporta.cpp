@@ -15,7 +15,7 @@ namespace wob {
 
 namespace {
 
-SceltaFile& scelta() {
+SceltaFile& chooseFile() {
     static SceltaFile s = [](QWidget* owner, const QString& titolo) {
         QFileDialog dlg(owner, titolo, QString(), QStringLiteral("Excel (*.xlsx)"));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
@@ -28,12 +28,12 @@ SceltaFile& scelta() {
     return s;
 }
 
-ApriFile& apri() {
+ApriFile& openFile() {
     static ApriFile a = [](const QString& percorso) { QDesktopServices::openUrl(QUrl::fromLocalFile(percorso)); };
     return a;
 }
 
-office::FontChange pedice() {
+office::FontChange subscriptFont() {
     office::FontChange f;
     f.subscript = true;
     return f;
@@ -44,27 +44,27 @@ std::string u8(const QString& s) {
 }
 
 // Runs each step until the first failure, keeping its message.
-class Passi {
+class StepRunner {
 public:
-    template <class R> Passi& operator<<(R&& r) {
+    template <class R> StepRunner& operator<<(R&& r) {
         if (ok_ && !r) {
             ok_ = false;
-            errore_ = QString::fromStdString(r.error().message);
+            error_ = QString::fromStdString(r.error().message);
         }
         return *this;
     }
-    [[nodiscard]] std::expected<void, QString> esito() const {
+    [[nodiscard]] std::expected<void, QString> outcome() const {
         if (ok_)
             return {};
-        return std::unexpected(errore_);
+        return std::unexpected(error_);
     }
 
 private:
     bool ok_ = true;
-    QString errore_;
+    QString error_;
 };
 
-QString numeroSingolo(float v) {
+QString formatSingle(float v) {
     return ui::singleText(v);
 }
 
@@ -72,12 +72,12 @@ QString numeroSingolo(float v) {
 
 std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1& m) {
     const auto& M = m.Messaggi;
-    const TipoIndice tipo = tipoDaTesto(m.TipoIndice.toStdString());
+    const TipoIndice tipo = indexTypeFromText(m.TipoIndice.toStdString());
     const bool facciata = tipo == TipoIndice::D2mntw;
     const bool impatto = tipo == TipoIndice::Lnw;
     if (wb.sheetCount() < 2)
         return std::unexpected(QStringLiteral("the template needs two worksheets"));
-    Passi p;
+    StepRunner p;
     const int foglio = 1;
     p << wb.setText(foglio, "B1", u8(M(impatto ? 49 : facciata ? 46 : 39)));
     p << wb.setText(foglio, "C2", u8(M(impatto ? 50 : facciata ? 47 : 40)));
@@ -85,7 +85,7 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     p << wb.setText(foglio, "H13", u8(M(impatto ? 52 : 42)));
     if (facciata) {
         p << wb.setText(foglio, "H14", u8(M(63)));
-        p << wb.formatCharacters(foglio, "H14", 29, 5, pedice());
+        p << wb.formatCharacters(foglio, "H14", 29, 5, subscriptFont());
     } else {
         p << wb.setText(foglio, "H14", u8(M(impatto ? 53 : 43)));
     }
@@ -99,7 +99,7 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     const int inPedice = facciata ? 5 : impatto ? 2 : 0;
     titolo.push_back({u8(messaggio.left(std::max(0, n - inPedice))), {}});
     if (inPedice > 0)
-        titolo.push_back({u8(messaggio.right(std::min(n, inPedice))), pedice()});
+        titolo.push_back({u8(messaggio.right(std::min(n, inPedice))), subscriptFont()});
     titolo.push_back({", dB ", {}});
     office::FontChange simbolo;
     simbolo.name = "Symbol";
@@ -126,18 +126,18 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         p << wb.setText(foglio, "C15", u8(M(impatto ? 59 : 56)));
     p << wb.setText(foglio, "B45", u8(M(impatto ? 60 : facciata ? 58 : 57)));
     if (impatto) {
-        p << wb.formatCharacters(foglio, "B45", 3, 3, pedice());
-        p << wb.formatCharacters(foglio, "B45", 9, 1, pedice());
+        p << wb.formatCharacters(foglio, "B45", 3, 3, subscriptFont());
+        p << wb.formatCharacters(foglio, "B45", 9, 1, subscriptFont());
     } else if (facciata) {
-        p << wb.formatCharacters(foglio, "B45", 2, 7, pedice());
+        p << wb.formatCharacters(foglio, "B45", 2, 7, subscriptFont());
     } else {
-        p << wb.formatCharacters(foglio, "B45", 3, 1, pedice());
-        p << wb.formatCharacters(foglio, "B45", 9, 2, pedice());
+        p << wb.formatCharacters(foglio, "B45", 3, 1, subscriptFont());
+        p << wb.formatCharacters(foglio, "B45", 9, 2, subscriptFont());
     }
-    const QString indice = numeroSingolo(static_cast<float>(m.indice()));
-    const QString risultato = impatto ? QString(indice + " (" + numeroSingolo(m.TermineCi) + ") dB")
-                                      : QString(indice + " (" + numeroSingolo(m.TermineC) + "; " +
-                                                numeroSingolo(m.TermineCtr) + ") dB");
+    const QString indice = formatSingle(static_cast<float>(m.indice()));
+    const QString risultato = impatto ? QString(indice + " (" + formatSingle(m.TermineCi) + ") dB")
+                                      : QString(indice + " (" + formatSingle(m.TermineC) + "; " +
+                                                formatSingle(m.TermineCtr) + ") dB");
     p << wb.setText(foglio, "D45", u8(risultato));
     if (tipo == TipoIndice::Rw)
         p << wb.setNumber(foglio, "E12", m.AreaDivisoria);
@@ -147,7 +147,7 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         p << wb.clearContents(foglio, "B12");
     if (facciata)
         p << wb.clearContents(foglio, "B13");
-    return p.esito();
+    return p.outcome();
 }
 
 QString NomeEsportazione(QString nome) {
@@ -171,8 +171,8 @@ std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
 }
 
 void ImpostaDialoghiEsportazione(SceltaFile s, ApriFile a) {
-    scelta() = std::move(s);
-    apri() = std::move(a);
+    chooseFile() = std::move(s);
+    openFile() = std::move(a);
 }
 
 void EsportaRisultatiExcel(const Module1& m, QWidget* owner) {
@@ -192,7 +192,7 @@ void EsportaRisultatiExcel(const Module1& m, QWidget* owner) {
         errore(r.error());
         return;
     }
-    const QString scelto = scelta()(owner, m.Messaggi(61));
+    const QString scelto = chooseFile()(owner, m.Messaggi(61));
     if (scelto.trimmed().isEmpty())
         return; // cancelled: nothing is written
     const QString nome = NomeEsportazione(scelto);
@@ -200,7 +200,7 @@ void EsportaRisultatiExcel(const Module1& m, QWidget* owner) {
         errore(QString::fromStdString(s.error().message));
         return;
     }
-    apri()(nome);
+    openFile()(nome);
 }
 
 } // namespace wob

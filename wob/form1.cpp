@@ -506,7 +506,7 @@ void Form1::navigazione(Famiglia& f) {
     const int vecchia = f.posizione->text().toInt();
     if (nuova == vecchia)
         return;
-    if (nuova > vecchia && !posizioneCompleta((*f.tabella)[static_cast<std::size_t>(vecchia - 1)])) {
+    if (nuova > vecchia && !isCompletePosition((*f.tabella)[static_cast<std::size_t>(vecchia - 1)])) {
         f.barra->setValue(vecchia); // the shown position still lacks values between 100 and 2500 Hz
         return;
     }
@@ -526,7 +526,7 @@ void Form1::MediaPosizioni() {
 
 void Form1::CalcolaComando() {
     MediaPosizioni();
-    const TipoIndice tipo = tipoDaTesto(m_.TipoIndice.toStdString());
+    const TipoIndice tipo = indexTypeFromText(m_.TipoIndice.toStdString());
     if (tipo == TipoIndice::Nessuno)
         return;
     Ingressi in;

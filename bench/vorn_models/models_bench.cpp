@@ -31,14 +31,14 @@ BENCHMARK(SingleWallPlasterboard2x12_5)->Unit(benchmark::kMicrosecond)->Repetiti
 // The same wall on the hot loops built for any x86-64 (the start picks AVX2 where the CPU has it).
 void SingleWallConcrete100Baseline(benchmark::State& state) {
     namespace k = vorn::models::kernels;
-    const k::Variante prima = k::VarianteAttiva();
-    k::ImpostaVariante(k::Variante::Base);
+    const k::Variant prima = k::activeVariant();
+    k::setVariant(k::Variant::Base);
     DatiPareteSingola d;
     d.StratiParete1 = {{{100, 2300, 30, 0.01, 0.2}, 1}};
     d.geometria = {4, 2.7};
     for (auto _ : state)
         benchmark::DoNotOptimize(CalcolaPareteSingola(d));
-    k::ImpostaVariante(prima);
+    k::setVariant(prima);
 }
 BENCHMARK(SingleWallConcrete100Baseline)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -36,8 +36,8 @@ BENCHMARK(BM_PareteSEASingola)->Unit(benchmark::kMicrosecond);
 // The same wall on the hot loops built for any x86-64.
 void BM_PareteSEASingolaBaseline(benchmark::State& state) {
     namespace k = vorn::models::kernels;
-    const k::Variante prima = k::VarianteAttiva();
-    k::ImpostaVariante(k::Variante::Base);
+    const k::Variant prima = k::activeVariant();
+    k::setVariant(k::Variant::Base);
     IngressoPareteSEASingola in;
     in.Lx = 4;
     in.Ly = 2.7;
@@ -45,7 +45,7 @@ void BM_PareteSEASingolaBaseline(benchmark::State& state) {
     in.foglia.strati[0] = StratoSEA{250, 800, 4, 0.015, 0.2};
     for (auto _ : state)
         benchmark::DoNotOptimize(CalcolaPareteSEASingola(in));
-    k::ImpostaVariante(prima);
+    k::setVariant(prima);
 }
 BENCHMARK(BM_PareteSEASingolaBaseline)->Unit(benchmark::kMicrosecond);
 

@@ -20,7 +20,7 @@ const char* const kMessaggiDimensioni[3][3] = {
 };
 
 // The offset must leave the rooms facing each other: -B2 < O < B1.
-bool ScostamentoValido(double O, double B1, double B2) {
+bool isOffsetValid(double O, double B1, double B2) {
     if (!std::isfinite(O))
         return false;
     if (O > 0 && O >= B1)
@@ -30,32 +30,32 @@ bool ScostamentoValido(double O, double B1, double B2) {
     return true;
 }
 
-std::string MessaggioScostamento(const char* dimensione, double B1, double B2) {
+std::string offsetMessage(const char* dimensione, double B1, double B2) {
     return std::string("Il valore dello scostamento in ") + dimensione + " non è valido.\r" +
            "Le dimensioni correnti degli ambienti consentono uno scostamento in " + dimensione +
            " compreso tra -" + runtime::classicNumberText(B2) + " e " + runtime::classicNumberText(B1);
 }
 
-Rettangolo R(const std::array<Punto, 17>& P, int xa, int ya, int xb, int yb) {
+Rettangolo rectangleBetween(const std::array<Punto, 17>& P, int xa, int ya, int xb, int yb) {
     return {{P[xa].x, P[ya].y}, {P[xb].x, P[yb].y}};
 }
 
 // Red walls of the box being edited; keys of the other view give none.
-std::vector<Rettangolo> Evidenziati(const std::array<Punto, 17>& P, Vista vista, std::string_view chiave) {
+std::vector<Rettangolo> highlightedRectangles(const std::array<Punto, 17>& P, Vista vista, std::string_view chiave) {
     const bool pianta = vista == Vista::Pianta;
     const std::string_view larghezza1 = pianta ? "LARGHEZZA1" : "ALTEZZA1";
     const std::string_view larghezza2 = pianta ? "LARGHEZZA2" : "ALTEZZA2";
     const std::string_view scostamento = pianta ? "SCOSTAMENTO1" : "SCOSTAMENTO2";
     if (chiave == "LUNGHEZZA1")
-        return {R(P, 9, 1, 11, 9), R(P, 9, 11, 11, 8)};
+        return {rectangleBetween(P, 9, 1, 11, 9), rectangleBetween(P, 9, 11, 11, 8)};
     if (chiave == "LUNGHEZZA2")
-        return {R(P, 13, 3, 15, 13), R(P, 13, 15, 15, 5)};
+        return {rectangleBetween(P, 13, 3, 15, 13), rectangleBetween(P, 13, 15, 15, 5)};
     if (chiave == larghezza1)
-        return {R(P, 1, 9, 9, 11), R(P, 11, 9, 13, 11)};
+        return {rectangleBetween(P, 1, 9, 9, 11), rectangleBetween(P, 11, 9, 13, 11)};
     if (chiave == larghezza2)
-        return {R(P, 11, 13, 13, 15), R(P, 15, 13, 5, 15)};
+        return {rectangleBetween(P, 11, 13, 13, 15), rectangleBetween(P, 15, 13, 5, 15)};
     if (chiave == scostamento)
-        return {R(P, 11, 2, 13, 3)};
+        return {rectangleBetween(P, 11, 2, 13, 3)};
     return {};
 }
 
@@ -80,7 +80,7 @@ double Estensione(const MisureVista& m) {
     return m.B1 - m.O >= m.B2 ? m.B1 - m.O : m.B2;
 }
 
-Adattamento Adatta(const MisureVista& m, double U, double V) {
+Adattamento fitToBox(const MisureVista& m, double U, double V) {
     const double T = m.L1 + m.L2;
     const double E = Estensione(m);
     if (E / V > T / U) {
@@ -91,7 +91,7 @@ Adattamento Adatta(const MisureVista& m, double U, double V) {
     return {s, 0, (V - s * E) / 2};
 }
 
-Adattamento Centra(const MisureVista& m, double s, double U, double V) {
+Adattamento centreInBox(const MisureVista& m, double s, double U, double V) {
     return {s, (U - s * (m.L1 + m.L2)) / 2, (V - s * Estensione(m)) / 2};
 }
 
@@ -156,13 +156,13 @@ DisegnoVista Geometria(const MisureVista& m, const Adattamento& fit, Vista vista
     d.iconaSorgente = {s * L1 / 2 + fit.mx - 100, b1 + s * B1 / 2 + fit.my + 310};
     d.iconaRicevitore = {s * (L1 + L2 / 2) + fit.mx - 20, b2 + s * B2 / 2 + fit.my + 330};
 
-    d.pareti = {R(P, 1, 1, 2, 9),   R(P, 11, 3, 4, 13), R(P, 4, 4, 15, 5), R(P, 11, 2, 13, 7),
-                R(P, 11, 3, 13, 6), R(P, 5, 15, 13, 6), R(P, 7, 11, 8, 8), R(P, 8, 8, 9, 1)};
-    d.evidenziati = Evidenziati(P, vista, chiave);
+    d.pareti = {rectangleBetween(P, 1, 1, 2, 9),   rectangleBetween(P, 11, 3, 4, 13), rectangleBetween(P, 4, 4, 15, 5), rectangleBetween(P, 11, 2, 13, 7),
+                rectangleBetween(P, 11, 3, 13, 6), rectangleBetween(P, 5, 15, 13, 6), rectangleBetween(P, 7, 11, 8, 8), rectangleBetween(P, 8, 8, 9, 1)};
+    d.evidenziati = highlightedRectangles(P, vista, chiave);
     return d;
 }
 
-EsitoAmbienti CalcolaAmbienti(const TestiAmbienti& testi, const ScalaVista& pianta, const ScalaVista& laterale,
+EsitoAmbienti calculateRooms(const TestiAmbienti& testi, const ScalaVista& pianta, const ScalaVista& laterale,
                               std::string_view chiave) {
     EsitoAmbienti esito;
     double L[3], W[3], H[3];
@@ -187,8 +187,8 @@ EsitoAmbienti CalcolaAmbienti(const TestiAmbienti& testi, const ScalaVista& pian
 
     const double Ow = runtime::leadingNumber(testi.Text4[1]);
     const double Oh = runtime::leadingNumber(testi.Text4[2]);
-    const ErroreAmbienti erroreLarghezza{MessaggioScostamento("larghezza", W[1], W[2]), Casella::Text4, 1};
-    const ErroreAmbienti erroreAltezza{MessaggioScostamento("altezza", H[1], H[2]), Casella::Text4, 2};
+    const ErroreAmbienti erroreLarghezza{offsetMessage("larghezza", W[1], W[2]), Casella::Text4, 1};
+    const ErroreAmbienti erroreAltezza{offsetMessage("altezza", H[1], H[2]), Casella::Text4, 2};
     // An offset beyond the Double range cannot enter the fit; it is refused first.
     if (!std::isfinite(Ow)) {
         esito.errore = erroreLarghezza;
@@ -205,19 +205,19 @@ EsitoAmbienti CalcolaAmbienti(const TestiAmbienti& testi, const ScalaVista& pian
     const double Vp = std::abs(pianta.altezza) - kMargineAltezza;
     const double Ul = std::abs(laterale.larghezza) - kMargineLarghezza;
     const double Vl = std::abs(laterale.altezza) - kMargineAltezza;
-    Adattamento fp = Adatta(mp, Up, Vp);
-    Adattamento fl = Adatta(ml, Ul, Vl);
+    Adattamento fp = fitToBox(mp, Up, Vp);
+    Adattamento fl = fitToBox(ml, Ul, Vl);
     if (fp.s >= fl.s)
-        fp = Centra(mp, fl.s, Up, Vp);
+        fp = centreInBox(mp, fl.s, Up, Vp);
     else
-        fl = Centra(ml, fp.s, Ul, Vl);
+        fl = centreInBox(ml, fp.s, Ul, Vl);
 
-    if (!ScostamentoValido(Ow, W[1], W[2])) {
+    if (!isOffsetValid(Ow, W[1], W[2])) {
         esito.errore = erroreLarghezza;
         return esito;
     }
     esito.pianta = Geometria(mp, fp, Vista::Pianta, chiave);
-    if (!ScostamentoValido(Oh, H[1], H[2])) {
+    if (!isOffsetValid(Oh, H[1], H[2])) {
         esito.errore = erroreAltezza;
         return esito;
     }

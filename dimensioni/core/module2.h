@@ -46,9 +46,9 @@ struct MisureVista {
 // Extent of the two rooms across the view.
 [[nodiscard]] double Estensione(const MisureVista& m);
 // Fit of one view on its own, inside the drawing area U x V.
-[[nodiscard]] Adattamento Adatta(const MisureVista& m, double U, double V);
+[[nodiscard]] Adattamento fitToBox(const MisureVista& m, double U, double V);
 // Margins of a view drawn at the given scale.
-[[nodiscard]] Adattamento Centra(const MisureVista& m, double s, double U, double V);
+[[nodiscard]] Adattamento centreInBox(const MisureVista& m, double s, double U, double V);
 
 struct DisegnoVista {
     Adattamento fit;
@@ -80,7 +80,7 @@ struct EsitoAmbienti {
 
 // Reads the eight boxes, checks them, fits both views to one scale and
 // works out what each view shows.
-[[nodiscard]] EsitoAmbienti CalcolaAmbienti(const TestiAmbienti& testi, const ScalaVista& pianta,
+[[nodiscard]] EsitoAmbienti calculateRooms(const TestiAmbienti& testi, const ScalaVista& pianta,
                                             const ScalaVista& laterale, std::string_view chiave);
 
 // Key of DimensioneInModifica for a box.

@@ -4,7 +4,7 @@
 
 namespace dimensioni {
 
-double CalcolaScalaParete(double larghezzaDivisorio, double altezzaDivisorio, const ScalaVista& vista) {
+double wallScale(double larghezzaDivisorio, double altezzaDivisorio, const ScalaVista& vista) {
     const double ww = std::abs(vista.larghezza) - kMargineParete;
     const double hh = std::abs(vista.altezza) - kMargineParete;
     if (altezzaDivisorio / hh > larghezzaDivisorio / ww)
@@ -12,17 +12,17 @@ double CalcolaScalaParete(double larghezzaDivisorio, double altezzaDivisorio, co
     return ww / larghezzaDivisorio;
 }
 
-std::string TestoParete(double larghezzaDivisorio, double altezzaDivisorio, const runtime::NumberLocale& locale) {
+std::string wallCaption(double larghezzaDivisorio, double altezzaDivisorio, const runtime::NumberLocale& locale) {
     return "Dimensioni parete divisoria comune ai due ambienti: \r" +
            runtime::numberToText(larghezzaDivisorio, locale) + " m [larghezza] x " +
            runtime::numberToText(altezzaDivisorio, locale) + " m [altezza]";
 }
 
-Rettangolo RettangoloParete(double scala, double larghezzaDivisorio, double altezzaDivisorio) {
+Rettangolo wallRectangle(double scala, double larghezzaDivisorio, double altezzaDivisorio) {
     return {{0, 0}, {scala * larghezzaDivisorio, scala * altezzaDivisorio}};
 }
 
-Rettangolo RettangoloApertura(const StatoProgramma& stato, int slot) {
+Rettangolo openingRectangle(const StatoProgramma& stato, int slot) {
     const double s = stato.ScalaParete;
     const double X = stato.DistanzaXApertura[slot];
     const double Y = stato.DistanzaYApertura[slot];
@@ -30,7 +30,7 @@ Rettangolo RettangoloApertura(const StatoProgramma& stato, int slot) {
             {s * (X + stato.LarghezzaApertura[slot]), s * (Y + stato.AltezzaApertura[slot])}};
 }
 
-std::expected<int, ErroreApertura> AggiungiApertura(StatoProgramma& stato, const TestiApertura& testi) {
+std::expected<int, ErroreApertura> addOpening(StatoProgramma& stato, const TestiApertura& testi) {
     if (stato.NumeroAperture >= kMaxAperture)
         return std::unexpected(ErroreApertura{
             "La parete divisoria ha già " + std::to_string(kMaxAperture) +
@@ -68,7 +68,7 @@ std::expected<int, ErroreApertura> AggiungiApertura(StatoProgramma& stato, const
     return n;
 }
 
-void RimuoviAperture(StatoProgramma& stato) {
+void removeOpenings(StatoProgramma& stato) {
     stato.NumeroAperture = 0;
     for (int slot = 1; slot <= kMaxAperture; ++slot) {
         stato.LarghezzaApertura[slot] = 0;

@@ -25,14 +25,14 @@ inline constexpr Punto kOrigine{12, 16};
 
 // Drawing units per metre so that the wall fills the width or the height of
 // a picture of the given user size, whichever it reaches first (width on a tie).
-[[nodiscard]] double CalcolaScalaParete(double larghezzaDivisorio, double altezzaDivisorio, const ScalaVista& vista);
+[[nodiscard]] double wallScale(double larghezzaDivisorio, double altezzaDivisorio, const ScalaVista& vista);
 
 // Caption under the wall drawing: two lines joined by "\r".
-[[nodiscard]] std::string TestoParete(double larghezzaDivisorio, double altezzaDivisorio,
+[[nodiscard]] std::string wallCaption(double larghezzaDivisorio, double altezzaDivisorio,
                                       const runtime::NumberLocale& locale);
 
-[[nodiscard]] Rettangolo RettangoloParete(double scala, double larghezzaDivisorio, double altezzaDivisorio);
-[[nodiscard]] Rettangolo RettangoloApertura(const StatoProgramma& stato, int slot);
+[[nodiscard]] Rettangolo wallRectangle(double scala, double larghezzaDivisorio, double altezzaDivisorio);
+[[nodiscard]] Rettangolo openingRectangle(const StatoProgramma& stato, int slot);
 
 // Texts of the four boxes of the opening dialog.
 struct TestiApertura {
@@ -52,10 +52,10 @@ struct ErroreApertura {
 // Checks one opening against the wall and, when it passes, appends it in
 // the next slot. A full list is refused before anything is stored.
 // Returns the slot written.
-[[nodiscard]] std::expected<int, ErroreApertura> AggiungiApertura(StatoProgramma& stato, const TestiApertura& testi);
+[[nodiscard]] std::expected<int, ErroreApertura> addOpening(StatoProgramma& stato, const TestiApertura& testi);
 
 // Empties the list.
-void RimuoviAperture(StatoProgramma& stato);
+void removeOpenings(StatoProgramma& stato);
 
 inline const std::string kDomandaRimozione =
     "Rimuovere tutte le aperture presenti sulla parete divisoria comune ai due ambienti?";

@@ -150,7 +150,7 @@ QLineEdit* Dimensioni2::casella(Casella casella, int indice) const {
 }
 
 void Dimensioni2::Form_Load() {
-    RimuoviAperture(stato_);
+    removeOpenings(stato_);
     stato_.DimensioneInModifica.clear();
     DisegnaAmbienti();
 }
@@ -228,7 +228,7 @@ void Dimensioni2::DisegnaAmbienti(Chiamata chiamata) {
         return ScalaVista{s.width, s.height};
     };
     const EsitoAmbienti esito =
-        CalcolaAmbienti(testi, scala(Disegno1), scala(Disegno2), stato_.DimensioneInModifica);
+        calculateRooms(testi, scala(Disegno1), scala(Disegno2), stato_.DimensioneInModifica);
 
     const QImage sorgente = CaricaImmagine(cartellaProgramma_, QStringLiteral("Sorgente.ico"));
     const QImage ricevitore = CaricaImmagine(cartellaProgramma_, QStringLiteral("Ricevitore.ico"));

@@ -86,10 +86,10 @@ Dimensioni4* Dimensioni3::dimensioni4() const {
 
 void Dimensioni3::Form_Load() {
     stato_.ScalaParete =
-        CalcolaScalaParete(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio,
+        wallScale(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio,
                            ScalaVista{Disegno1->scale().width, Disegno1->scale().height});
     QString testo = QString::fromStdString(
-        TestoParete(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio, ui::userNumberLocale()));
+        wallCaption(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio, ui::userNumberLocale()));
     Label3->setText(testo.replace(QLatin1Char('\r'), QLatin1Char('\n')));
     DisegnaParete();
 }
@@ -123,7 +123,7 @@ void Dimensioni3::Command3_Click() {
     if (ui::msgBox(QString::fromStdString(kDomandaRimozione), ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation,
                    QStringLiteral("Attenzione"), this) != ui::MsgResult::Yes)
         return;
-    RimuoviAperture(stato_);
+    removeOpenings(stato_);
     DisegnaParete();
 }
 
@@ -194,7 +194,7 @@ Dimensioni4::Dimensioni4(StatoProgramma& stato, Dimensioni3* parete)
 void Dimensioni4::Command1_Click() {
     const TestiApertura testi{Text1->text().toStdString(), Text2->text().toStdString(),
                               Text3->text().toStdString(), Text4->text().toStdString()};
-    const auto esito = AggiungiApertura(stato_, testi);
+    const auto esito = addOpening(stato_, testi);
     if (!esito) {
         const ErroreApertura& errore = esito.error();
         if (errore.casella) {

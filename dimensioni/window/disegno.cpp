@@ -65,7 +65,7 @@ void DisegnaVista(ui::CanvasPainter& p, const DisegnoVista& vista, const QImage&
 
 void DisegnaParete(ui::CanvasPainter& p, const StatoProgramma& stato, const QImage& frecciaX,
                    const QImage& frecciaY) {
-    const Rettangolo parete = RettangoloParete(stato.ScalaParete, stato.LarghezzaDivisorio, stato.AltezzaDivisorio);
+    const Rettangolo parete = wallRectangle(stato.ScalaParete, stato.LarghezzaDivisorio, stato.AltezzaDivisorio);
     p.setDrawWidth(1);
     Riquadro(p, parete, kGrigioParete, true);
     Riquadro(p, parete, p.foreColor(), false);
@@ -78,7 +78,7 @@ void DisegnaParete(ui::CanvasPainter& p, const StatoProgramma& stato, const QIma
     p.pset(kOrigine.x, kOrigine.y, p.foreColor());
 
     for (int slot = 1; slot <= stato.NumeroAperture; ++slot) {
-        const Rettangolo apertura = RettangoloApertura(stato, slot);
+        const Rettangolo apertura = openingRectangle(stato, slot);
         p.setDrawWidth(1);
         Riquadro(p, apertura, Qt::white, true);
         Riquadro(p, apertura, p.foreColor(), false);

@@ -38,39 +38,39 @@ constexpr std::array<Categoria, 11> kCategorie{{
 
 } // namespace
 
-QString EtichettaBanda(int i) {
+QString bandLabel(int i) {
     return QString::number(FrequenzeBande.at(static_cast<std::size_t>(i))) + QStringLiteral(" Hz");
 }
 
-const TipoDato* tipoDato(int numero) {
+const TipoDato* dataType(int numero) {
     if (numero < 0 || numero >= static_cast<int>(kTipiDato.size()))
         return nullptr;
     return &kTipiDato[static_cast<std::size_t>(numero)];
 }
 
-QString nomeCampoBanda(const char* prefisso, int banda) {
+QString bandFieldName(const char* prefisso, int banda) {
     return QString::fromUtf8(prefisso) + QStringLiteral(" - ") +
            QString::number(FrequenzeBande.at(static_cast<std::size_t>(banda))) + QStringLiteral("Hz (dB)");
 }
 
-const Categoria* categoria(int codice) {
+const Categoria* category(int codice) {
     for (const auto& c : kCategorie)
         if (c.codice == codice)
             return &c;
     return nullptr;
 }
 
-const std::vector<int>& codiciMisure() {
+const std::vector<int>& measurementCodes() {
     static const std::vector<int> codici{1, 2, 3, 4, 5, 6, 7, 10};
     return codici;
 }
 
-bool eMisura(int codice) {
-    const auto* c = categoria(codice);
+bool isMeasurement(int codice) {
+    const auto* c = category(codice);
     return c && c->tipoDato >= 0;
 }
 
-std::vector<CampoStruttura> campiStruttura(int codice) {
+std::vector<CampoStruttura> structureFields(int codice) {
     const CampoStruttura massa{"m' (kg/m²)", 10, 59}, spessore{"s (mm)", 11, 60}, area{"Area (m²)", 12, 61},
         fc{"fc (Hz)", 13, 62}, eta{"Eta int", 14, 63}, emittente{"V emittente (m³)", 14, 64},
         ricevente{"V ricevente (m³)", 13, 65};
@@ -87,7 +87,7 @@ std::vector<CampoStruttura> campiStruttura(int codice) {
     }
 }
 
-bool haCantiere(int codice) {
+bool hasBuildingSite(int codice) {
     return codice == 2 || codice == 5;
 }
 

@@ -20,7 +20,7 @@ inline constexpr std::array<int, kBande> FrequenzeBande{50,   63,   80,   100,  
                                                          1250, 1600, 2000, 2500, 3150, 4000, 5000};
 
 // "50 Hz" .. "5000 Hz".
-[[nodiscard]] QString EtichettaBanda(int i);
+[[nodiscard]] QString bandLabel(int i);
 
 // The names of the three index fields and the band prefix of a data kind.
 struct TipoDato {
@@ -30,10 +30,10 @@ struct TipoDato {
 };
 
 // Data kinds 0 to 5; nullptr for any other.
-[[nodiscard]] const TipoDato* tipoDato(int numero);
+[[nodiscard]] const TipoDato* dataType(int numero);
 
 // "R - 50Hz (dB)": prefix, " - ", the frequency, "Hz (dB)".
-[[nodiscard]] QString nomeCampoBanda(const char* prefisso, int banda);
+[[nodiscard]] QString bandFieldName(const char* prefisso, int banda);
 
 struct Categoria {
     int codice;
@@ -50,12 +50,12 @@ struct Categoria {
 };
 
 // The category of a code, or nullptr for a code that is none of the eleven.
-[[nodiscard]] const Categoria* categoria(int codice);
+[[nodiscard]] const Categoria* category(int codice);
 
 // The codes of the measured data, in the order of the user's database tree.
-[[nodiscard]] const std::vector<int>& codiciMisure();
+[[nodiscard]] const std::vector<int>& measurementCodes();
 // True for 1 to 7 and 10.
-[[nodiscard]] bool eMisura(int codice);
+[[nodiscard]] bool isMeasurement(int codice);
 
 // Physical fields a category writes, with the editor box (10 to 14) each
 // comes from, in the order of the save.
@@ -64,9 +64,9 @@ struct CampoStruttura {
     int casella;     // Text10 .. Text14
     int rigaEtichetta; // message row naming the field (59 to 65)
 };
-[[nodiscard]] std::vector<CampoStruttura> campiStruttura(int codice);
+[[nodiscard]] std::vector<CampoStruttura> structureFields(int codice);
 
 // True for the field measurements (codes 2 and 5), which have "Cantiere".
-[[nodiscard]] bool haCantiere(int codice);
+[[nodiscard]] bool hasBuildingSite(int codice);
 
 } // namespace ondaret

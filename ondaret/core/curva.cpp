@@ -7,7 +7,7 @@ double Curva::altezza(double valore) const {
     return k * valore + (80.0 - k * static_cast<double>(alto));
 }
 
-Curva calcolaCurva(const Spettro& valori) {
+Curva computeCurve(const Spettro& valori) {
     // Top and bottom over the bands that have a value only: an empty band
     // neither raises the top nor lowers the bottom, and every band counts.
     Curva c;

@@ -26,7 +26,7 @@ struct Curva {
     [[nodiscard]] double altezza(double valore) const;
 };
 
-[[nodiscard]] Curva calcolaCurva(const Spettro& valori);
+[[nodiscard]] Curva computeCurve(const Spettro& valori);
 
 // Fixed grid of the box: vertical lines at these bands, horizontal lines at these heights.
 inline constexpr std::array<int, 7> kBandeGriglia{1, 4, 7, 10, 13, 16, 19};

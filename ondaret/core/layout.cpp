@@ -4,7 +4,7 @@
 
 namespace ondaret {
 
-SpostamentoOrizzontale spostamentoOrizzontale(double larghezzaEsterna) {
+SpostamentoOrizzontale horizontalShift(double larghezzaEsterna) {
     if (larghezzaEsterna <= kLarghezzaProgetto)
         return {};
     const int a = static_cast<int>(runtime::roundHalfEven((larghezzaEsterna - kLarghezzaProgetto) / 2.0));
@@ -12,7 +12,7 @@ SpostamentoOrizzontale spostamentoOrizzontale(double larghezzaEsterna) {
     return {a, c};
 }
 
-int spostamentoVerticale(double altezzaEsterna) {
+int verticalShift(double altezzaEsterna) {
     if (altezzaEsterna <= kAltezzaProgetto)
         return 0;
     return static_cast<int>(runtime::roundHalfEven(altezzaEsterna - kAltezzaProgetto));

@@ -14,8 +14,8 @@ struct SpostamentoOrizzontale {
 };
 
 // W outer width: a = (W - 12105) / 2 and c = a + a / 2, each rounded half to even.
-[[nodiscard]] SpostamentoOrizzontale spostamentoOrizzontale(double larghezzaEsterna);
+[[nodiscard]] SpostamentoOrizzontale horizontalShift(double larghezzaEsterna);
 // H outer height: b = H - 8700 rounded half to even; 0 at or below the design size.
-[[nodiscard]] int spostamentoVerticale(double altezzaEsterna);
+[[nodiscard]] int verticalShift(double altezzaEsterna);
 
 } // namespace ondaret

@@ -45,7 +45,7 @@ Scrittura numero(const QString& campo, const QString& valore, const QString& nom
 }
 
 // Labels of the three indices of a data kind, after row 77.
-std::array<QString, 3> etichetteIndici(int tipo, const dao::MessageTable& m) {
+std::array<QString, 3> indexCaptions(int tipo, const dao::MessageTable& m) {
     const QString b = QStringLiteral(" ");
     switch (tipo) {
     case 0: return {b + m(20), b + m(50), b + m(51)};
@@ -60,37 +60,37 @@ std::array<QString, 3> etichetteIndici(int tipo, const dao::MessageTable& m) {
 
 } // namespace
 
-std::vector<Scrittura> scritture(const DatiEditor& d, const dao::MessageTable& m) {
+std::vector<Scrittura> recordWrites(const DatiEditor& d, const dao::MessageTable& m) {
     std::vector<Scrittura> w;
     w.push_back(testo("Nome", d.nome, m(68), etichetta(11)));
     w.push_back(testo("Parola chiave", d.parolaChiave, m(69), etichetta(14)));
     w.push_back(testo("Certificato", d.certificato, m(70), etichetta(12), kLunghezzaCertificato));
     Scrittura data{QStringLiteral("Data Prova"), QVariant(), m(71), etichetta(4), {}};
     if (d.dataProva)
-        data.valore = testoData(*d.dataProva);
+        data.valore = dateText(*d.dataProva);
     w.push_back(data);
-    if (haCantiere(d.codice))
+    if (hasBuildingSite(d.codice))
         w.push_back(testo("Cantiere", d.cantiere, m(40), etichetta(1)));
     w.push_back(testo("Ente di prova", d.ente, m(72), etichetta(2)));
     w.push_back(testo("Società richiedente", d.societa, m(73), etichetta(3)));
-    w.push_back(testo("Descrizione", unaRiga(d.descrizione), m(74), etichetta(13)));
+    w.push_back(testo("Descrizione", joinLines(d.descrizione), m(74), etichetta(13)));
     w.push_back(testo("Informazione addizionale", d.note, m(75), etichetta(15)));
     w.push_back(testo("Immagine", d.immagine, m(76), etichetta(5)));
-    for (const auto& s : campiStruttura(d.codice))
+    for (const auto& s : structureFields(d.codice))
         w.push_back(numero(QString::fromUtf8(s.campo), d.struttura[static_cast<std::size_t>(s.casella - 10)],
                            m(s.rigaEtichetta), etichetta(s.casella - 4)));
-    const auto* cat = categoria(d.codice);
-    const auto* tipo = cat ? tipoDato(cat->tipoDato) : nullptr;
+    const auto* cat = category(d.codice);
+    const auto* tipo = cat ? dataType(cat->tipoDato) : nullptr;
     if (!tipo)
         return w;
-    const auto nomi = etichetteIndici(tipo->numero, m);
+    const auto nomi = indexCaptions(tipo->numero, m);
     for (int j = 0; j < 3; ++j)
         w.push_back(numero(QString::fromUtf8(tipo->indici[static_cast<std::size_t>(j)]),
                            d.valori[static_cast<std::size_t>(21 + j)], m(77) + nomi[static_cast<std::size_t>(j)],
                            testo1(21 + j)));
     for (int i = 0; i < kBande; ++i)
-        w.push_back(numero(nomeCampoBanda(tipo->prefissoBanda, i), d.valori[static_cast<std::size_t>(i)],
-                           m(78) + QStringLiteral(" ") + EtichettaBanda(i), testo1(i)));
+        w.push_back(numero(bandFieldName(tipo->prefissoBanda, i), d.valori[static_cast<std::size_t>(i)],
+                           m(78) + QStringLiteral(" ") + bandLabel(i), testo1(i)));
     return w;
 }
 
@@ -100,8 +100,8 @@ QString ErroreSalva::testo(const dao::MessageTable& m) const {
     return m(67) + QStringLiteral("\r\n") + campo + QStringLiteral("\r\n(") + descrizione + QStringLiteral(")");
 }
 
-std::expected<void, QString> copiaImmagine(const CopiaImmagine& copia) {
-    const QString nome = nomeNudo(copia.nome);
+std::expected<void, QString> copyImage(const CopiaImmagine& copia) {
+    const QString nome = bareFileName(copia.nome);
     if (nome.isEmpty() || nome != copia.nome)
         return std::unexpected(QStringLiteral("nome di file non valido: ") + copia.nome);
     QDir cartella(copia.cartella);
@@ -121,15 +121,15 @@ std::expected<void, QString> copiaImmagine(const CopiaImmagine& copia) {
     return {};
 }
 
-std::expected<void, ErroreSalva> salvaRecord(const QString& percorso, const DatiEditor& d,
+std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiEditor& d,
                                              const dao::MessageTable& m,
                                              const std::optional<CopiaImmagine>& immagine) {
-    const auto* cat = categoria(d.codice);
+    const auto* cat = category(d.codice);
     QString corrente; // CampoCorrente
     std::optional<Controllo> controllo;
     try {
         auto db = dao::Database::open(percorso, dao::OpenMode::ReadWrite);
-        if (!cat || !eMisura(d.codice))
+        if (!cat || !isMeasurement(d.codice))
             return std::unexpected(ErroreSalva{67, QString(), QStringLiteral("categoria non modificabile"), {}});
         auto rs = db.openTable(QString::fromUtf8(cat->tabella));
         if (d.nome.isEmpty())
@@ -149,7 +149,7 @@ std::expected<void, ErroreSalva> salvaRecord(const QString& percorso, const Dati
         } else {
             rs.addNew();
         }
-        for (const auto& s : scritture(d, m)) {
+        for (const auto& s : recordWrites(d, m)) {
             corrente = s.etichetta;
             controllo = s.controllo;
             if (!s.errore.isEmpty())
@@ -159,7 +159,7 @@ std::expected<void, ErroreSalva> salvaRecord(const QString& percorso, const Dati
         corrente.clear();
         controllo.reset();
         if (immagine) {
-            if (auto copiata = copiaImmagine(*immagine); !copiata)
+            if (auto copiata = copyImage(*immagine); !copiata)
                 return std::unexpected(
                     ErroreSalva{67, m(76), QStringLiteral("copia dell'immagine non riuscita: ") + copiata.error(),
                                 Controllo{Controllo::Tipo::Etichetta, 5}});
@@ -171,24 +171,24 @@ std::expected<void, ErroreSalva> salvaRecord(const QString& percorso, const Dati
     return {};
 }
 
-QString tagliaRiga(const QString& t) {
+QString firstLine(const QString& t) {
     const auto i = t.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (i < 0)
         return t;
     return t.left(i).trimmed();
 }
 
-QString unaRiga(const QString& t) {
+QString joinLines(const QString& t) {
     QString r = t;
     r.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     return r;
 }
 
-QString testoData(const QDate& data) {
+QString dateText(const QDate& data) {
     return QStringLiteral("%1/%2/%3").arg(data.day()).arg(data.month()).arg(data.year());
 }
 
-QDate leggiData(const QString& testo) {
+QDate parseDate(const QString& testo) {
     static const QRegularExpression forma(QStringLiteral("^\\s*(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4})\\s*$"));
     const auto r = forma.match(testo);
     if (!r.hasMatch())
@@ -196,7 +196,7 @@ QDate leggiData(const QString& testo) {
     return QDate(r.captured(3).toInt(), r.captured(2).toInt(), r.captured(1).toInt());
 }
 
-QString nomeNudo(const QString& immagine) {
+QString bareFileName(const QString& immagine) {
     QString t = immagine.trimmed();
     t.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString nome = t.section(QLatin1Char('/'), -1);

@@ -50,7 +50,7 @@ struct Scrittura {
 // physical data, indices, bands). Number boxes: an empty box is Null, any
 // other text must be a number (either separator); texts longer than their
 // column are refused.
-[[nodiscard]] std::vector<Scrittura> scritture(const DatiEditor& dati, const dao::MessageTable& messaggi);
+[[nodiscard]] std::vector<Scrittura> recordWrites(const DatiEditor& dati, const dao::MessageTable& messaggi);
 
 struct ErroreSalva {
     int riga = 0;            // 56 empty name, 57 duplicate, 58 record not found, 67 failed write
@@ -69,24 +69,24 @@ struct CopiaImmagine {
 
 // Copies the picture unless a file of that name is already there; an error
 // text when the copy fails.
-[[nodiscard]] std::expected<void, QString> copiaImmagine(const CopiaImmagine& copia);
+[[nodiscard]] std::expected<void, QString> copyImage(const CopiaImmagine& copia);
 
 // Adds or modifies the record in the database at `percorso`. The picture, when
 // given, is copied after every field has been accepted and before the record
 // is stored; a failed copy stores nothing.
-[[nodiscard]] std::expected<void, ErroreSalva> salvaRecord(const QString& percorso, const DatiEditor& dati,
+[[nodiscard]] std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiEditor& dati,
                                                            const dao::MessageTable& messaggi,
                                                            const std::optional<CopiaImmagine>& immagine);
 
 // The text before the first line break, trimmed; a text without one unchanged.
-[[nodiscard]] QString tagliaRiga(const QString& testo);
+[[nodiscard]] QString firstLine(const QString& testo);
 // Every CR LF pair replaced by one blank.
-[[nodiscard]] QString unaRiga(const QString& testo);
+[[nodiscard]] QString joinLines(const QString& testo);
 // Test date as stored: day/month/year without leading zeros (5/3/2019).
-[[nodiscard]] QString testoData(const QDate& data);
+[[nodiscard]] QString dateText(const QDate& data);
 // A stored test date read back (d/m/yyyy, also with leading zeros); invalid when it is none.
-[[nodiscard]] QDate leggiData(const QString& testo);
+[[nodiscard]] QDate parseDate(const QString& testo);
 // A picture name from a record reduced to a bare file name; "" when nothing is left.
-[[nodiscard]] QString nomeNudo(const QString& immagine);
+[[nodiscard]] QString bareFileName(const QString& immagine);
 
 } // namespace ondaret

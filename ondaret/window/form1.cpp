@@ -278,10 +278,10 @@ void Form1::Form_Resize() {
     // layout does not depend on the window manager's frame.
     const double w = ui::pixelsToTwips(width()) + kBordiOrizzontali;
     const double h = ui::pixelsToTwips(height()) + kBordiVerticali;
-    const auto o = spostamentoOrizzontale(w);
+    const auto o = horizontalShift(w);
     a_ = o.a;
     c_ = o.c;
-    b_ = spostamentoVerticale(h);
+    b_ = verticalShift(h);
     posiziona();
 }
 
@@ -311,7 +311,7 @@ void Form1::Form_Load() {
     ModuleToolbarColor::SetToolbarColor(Toolbar1, ModuleToolbarColor::PennelloDaImmagine(PictureToolbar), 1);
     st.EtichetteBanda.clear();
     for (int i = 0; i < kBande; ++i)
-        st.EtichetteBanda << EtichettaBanda(i);
+        st.EtichetteBanda << bandLabel(i);
 
     // The list shows the first table of the user's database before the rest of the tree exists.
     aggiungiRadice(1, QStringLiteral("personalizzato"), st.Messaggi(19));
@@ -332,7 +332,7 @@ void Form1::Form_Load() {
         aggiungiRadice(c.radice, QString::fromUtf8(c.chiave), st.Messaggi(c.messaggio));
         QTreeWidgetItem* radice = TreeView1->topLevelItem(TreeView1->topLevelItemCount() - 1);
         const QDir cartella(PercorsoDatabases() + QStringLiteral("/Database/") +
-                            QString::fromUtf8(categoria(c.codice)->cartella));
+                            QString::fromUtf8(category(c.codice)->cartella));
         for (const QString& file : cartella.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name))
             new QTreeWidgetItem(radice, {file.left(file.size() - 3)});
     }
@@ -395,7 +395,7 @@ void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {
         for (const auto& c : kCollezioni)
             if (c.radice == ordine) {
                 st.CartellaCategoria =
-                    QStringLiteral("/") + QString::fromUtf8(categoria(c.codice)->cartella) + QStringLiteral("/");
+                    QStringLiteral("/") + QString::fromUtf8(category(c.codice)->cartella) + QStringLiteral("/");
                 st.NomeTabella = st.NomeDatabase;
                 st.TipoCategoria = c.codice;
             }
@@ -408,7 +408,7 @@ void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {
         const QVariant codice = figlio->data(0, kRuoloCodice);
         if (codice.isValid()) {
             st.TipoCategoria = codice.toInt();
-            st.NomeTabella = QString::fromUtf8(categoria(st.TipoCategoria)->tabella);
+            st.NomeTabella = QString::fromUtf8(category(st.TipoCategoria)->tabella);
         }
         st.NomeDatabase = personale ? QStringLiteral("Database_sperimentale") : QStringLiteral("Database_teorico");
     }

@@ -118,7 +118,7 @@ void Form1::CaricaElenco() {
     List1->clear();
     Combo1->clear();
     const auto& m = st.Messaggi;
-    const auto* cat = categoria(st.TipoCategoria);
+    const auto* cat = category(st.TipoCategoria);
     try {
         auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadOnly);
         if (cat) {
@@ -127,7 +127,7 @@ void Form1::CaricaElenco() {
             if (rs.recordCount() == 0) {
                 ResetValoriForm2();
                 ResetValoriForm1();
-            } else if (eMisura(st.TipoCategoria)) {
+            } else if (isMeasurement(st.TipoCategoria)) {
                 Text2->clear();
                 Combo1->addItem(m(88));
                 Combo1->setCurrentIndex(0);
@@ -171,7 +171,7 @@ void Form1::Combo1_Click() {
     Command2->setEnabled(false);
     form2_.reset(); // unloaded: its next use loads it in its design state
     const auto& m = st.Messaggi;
-    const auto* cat = categoria(st.TipoCategoria);
+    const auto* cat = category(st.TipoCategoria);
     const bool tutti = Combo1->currentIndex() <= 0;
     const QString scelta = Combo1->currentText();
     try {
@@ -179,7 +179,7 @@ void Form1::Combo1_Click() {
         if (cat) {
             auto rs = db.openTable(st.NomeTabella);
             const auto h = intestazioni(st.TipoCategoria, m);
-            if (eMisura(st.TipoCategoria)) {
+            if (isMeasurement(st.TipoCategoria)) {
                 Label3->setText(h.filtro);
                 Text2->clear();
                 for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -191,7 +191,7 @@ void Form1::Combo1_Click() {
             } else {
                 rs.moveFirst();
                 if (!rs.eof())
-                    Text2->setPlainText(unaRiga(campo(rs, "Descrizione").toString()));
+                    Text2->setPlainText(joinLines(campo(rs, "Descrizione").toString()));
                 for (; !rs.eof(); rs.moveNext())
                     aggiungiNome(List1, rs.field(t("Nome")));
                 if (st.TipoCategoria != 100) {
@@ -224,7 +224,7 @@ void Form1::List1_Click() {
     st.azzeraRecord();
     ResetValoriForm1();
     const int codice = st.TipoCategoria;
-    const auto* cat = categoria(codice);
+    const auto* cat = category(codice);
     try {
         auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadOnly);
         auto rs = db.openTable(st.NomeTabella);
@@ -237,7 +237,7 @@ void Form1::List1_Click() {
             }
             // Picture: a stored name is reduced to a bare file name inside the category's folder.
             const QVariant immagine = codice == 100 ? QVariant() : campo(rs, "Immagine");
-            const QString file = nomeNudo(immagine.toString());
+            const QString file = bareFileName(immagine.toString());
             QString percorso;
             if (cat->cartellaImmagini && !immagine.isNull() && immagine.toString() != m(66) && !file.isEmpty())
                 percorso = PercorsoImmagine(t(cat->cartellaImmagini) + QStringLiteral("/") + file);
@@ -245,7 +245,7 @@ void Form1::List1_Click() {
 
             const QVariant descrizione = campo(rs, "Descrizione");
             if (!descrizione.isNull())
-                Text2->setPlainText(unaRiga(descrizione.toString()));
+                Text2->setPlainText(joinLines(descrizione.toString()));
 
             // Single-number values kept for the editor.
             std::array<std::optional<double>*, 3> variabili{};
@@ -277,7 +277,7 @@ void Form1::List1_Click() {
             Label3->setText(riga + QStringLiteral(") dB"));
 
             for (int i = 0; i < kBande; ++i) {
-                const QVariant v = campo(rs, nomeCampoBanda(cat->prefissoBanda, i));
+                const QVariant v = campo(rs, bandFieldName(cat->prefissoBanda, i));
                 bool ok = false;
                 const float valore = static_cast<float>(v.toDouble(&ok));
                 // A band without value reads empty, not 0 dB.
@@ -285,7 +285,7 @@ void Form1::List1_Click() {
                 Text1[i]->setText(v.isNull() || !ok ? QString() : ui::singleText(valore));
             }
 
-            if (eMisura(codice)) {
+            if (isMeasurement(codice)) {
                 st.ParolaChiave = campo(rs, "Parola chiave").toString();
                 const std::pair<const char*, int> testi[] = {{"Certificato", 0},
                                                              {"Ente di prova", 2},
@@ -298,7 +298,7 @@ void Form1::List1_Click() {
                         f2.Text1[casella]->setText(v.toString());
                 }
                 const QVariant data = campo(rs, "Data Prova");
-                const QDate letta = leggiData(data.toString());
+                const QDate letta = parseDate(data.toString());
                 const bool conData = !data.isNull() && !data.toString().isEmpty();
                 f2.Text1[1]->setText(conData ? data.toString() : QString());
                 if (letta.isValid()) {
@@ -383,7 +383,7 @@ void Form1::DisegnaSpettro() {
         svuotaGrafico();
         return;
     }
-    const Curva curva = calcolaCurva(st.ValoriSpettro);
+    const Curva curva = computeCurve(st.ValoriSpettro);
     Label4[3]->setText(ui::formatNumber(curva.alto, runtime::kGroupedOneDecimal));
     Label4[4]->setText(ui::formatNumber(curva.basso, runtime::kGroupedOneDecimal));
     Picture1->setDrawing([curva](ui::CanvasPainter& c) {
@@ -438,7 +438,7 @@ void Form1::List1_DblClick() {
 
 void Form1::Cancella_Materiale() {
     // Records are deleted only from the user's database and the database of calculated elements.
-    if (st.CartellaCategoria != QStringLiteral("/") || !categoria(st.TipoCategoria))
+    if (st.CartellaCategoria != QStringLiteral("/") || !category(st.TipoCategoria))
         return;
     const QString nome = testoLista();
     if (ui::msgBox(QStringLiteral("Eliminare il materiale \"") + nome + QStringLiteral("\"?"), ui::MsgButtons::YesNo,

@@ -350,7 +350,7 @@ void Form3::InitMateriale() {
         break;
     default: break;
     }
-    if (eMisura(codice)) {
+    if (isMeasurement(codice)) {
         for (int i = 10; i <= 14; ++i) {
             const bool si = std::find(mostrate.begin(), mostrate.end(), i) != mostrate.end();
             struttura(i)->setVisible(si);
@@ -363,12 +363,12 @@ void Form3::InitMateriale() {
     if (!modifica && (codice == 1 || codice == 4))
         Text14->setText(ui::numberText(0.01));
 
-    if (modifica && eMisura(codice)) {
+    if (modifica && isMeasurement(codice)) {
         Form2& f2 = browser_.form2();
         Text15->setText(browser_.testoLista());
-        Text3->setText(unaRiga(browser_.Text2->toPlainText()));
+        Text3->setText(joinLines(browser_.Text2->toPlainText()));
         Text8->setText(f2.Text1[4]->text());
-        const QString immagine = nomeNudo(f2.Text1[5]->text());
+        const QString immagine = bareFileName(f2.Text1[5]->text());
         Text9->setText(immagine.isEmpty() ? m(66) : immagine);
         Text4->setText(f2.Text1[0]->text());
         Text6->setText(f2.Text1[2]->text());
@@ -391,7 +391,7 @@ void Form3::InitMateriale() {
         }
         for (const auto& [box, k] : copie)
             struttura(box)->setText(f2.Text1[k]->text());
-        if (haCantiere(codice))
+        if (hasBuildingSite(codice))
             Text16->setText(f2.Text1[11]->text());
         const auto& s = browser_.st;
         std::array<const std::optional<double>*, 3> valori{};

@@ -27,7 +27,7 @@ void Form3::Command2_Click() {
     ResetLabels();
     // Single-line fields keep the part before a line break.
     for (QLineEdit* e : {Text15, Text8, Text16, Text3}) {
-        const QString tagliato = tagliaRiga(e->text());
+        const QString tagliato = firstLine(e->text());
         if (tagliato != e->text())
             e->setText(tagliato);
     }
@@ -54,13 +54,13 @@ void Form3::Command2_Click() {
 
     // Only the picture chosen in this opening is copied, and only under its own name.
     std::optional<CopiaImmagine> copia;
-    const auto* cat = categoria(d.codice);
+    const auto* cat = category(d.codice);
     if (cat && cat->cartellaImmagini && !PercorsoImmagineScelta.isEmpty() && d.immagine != m(66) &&
         d.immagine == QFileInfo(PercorsoImmagineScelta).fileName())
         copia = CopiaImmagine{PercorsoImmagineScelta,
                               CartellaImmaginiDati(QString::fromUtf8(cat->cartellaImmagini)), d.immagine};
 
-    const auto esito = salvaRecord(PercorsoSperimentale(), d, m, copia);
+    const auto esito = saveRecord(PercorsoSperimentale(), d, m, copia);
     if (!esito) {
         const auto& e = esito.error();
         CampoCorrente = e.campo;

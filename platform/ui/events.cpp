@@ -72,15 +72,15 @@ namespace {
 // Index changes of one combo, and how many there had been when the user's
 // current action on it began (a key or the wheel on the box, a click or a
 // key in its list); -1 when no action was seen.
-struct AzioniCombo {
-    int cambi = 0;
-    int allInizio = -1;
+struct ComboActions {
+    int changes = 0;
+    int atActionStart = -1;
 };
 
-class InizioAzione : public QObject {
+class ActionStartWatcher : public QObject {
 public:
-    InizioAzione(QObject* parent, std::shared_ptr<AzioniCombo> azioni)
-        : QObject(parent), azioni_(std::move(azioni)) {}
+    ActionStartWatcher(QObject* parent, std::shared_ptr<ComboActions> actions)
+        : QObject(parent), actions_(std::move(actions)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -89,7 +89,7 @@ protected:
         case QEvent::Wheel:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-            azioni_->allInizio = azioni_->cambi;
+            actions_->atActionStart = actions_->changes;
             break;
         default:
             break;
@@ -98,7 +98,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<AzioniCombo> azioni_;
+    std::shared_ptr<ComboActions> actions_;
 };
 
 } // namespace
@@ -109,13 +109,13 @@ void onClick(QComboBox* combo, Handler handler) {
     if (combo->placeholderText().isEmpty())
         combo->setPlaceholderText(QStringLiteral(" "));
     auto gate = makeGate(combo->currentIndex(), std::move(handler));
-    auto azioni = std::make_shared<AzioniCombo>();
-    auto* inizio = new InizioAzione(combo, azioni);
-    combo->installEventFilter(inizio);
-    combo->view()->installEventFilter(inizio);
-    combo->view()->viewport()->installEventFilter(inizio);
-    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [gate, combo, azioni](int index) {
-        ++azioni->cambi;
+    auto actions = std::make_shared<ComboActions>();
+    auto* watcher = new ActionStartWatcher(combo, actions);
+    combo->installEventFilter(watcher);
+    combo->view()->installEventFilter(watcher);
+    combo->view()->viewport()->installEventFilter(watcher);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [gate, combo, actions](int index) {
+        ++actions->changes;
         if (index < 0 && combo->count() == 0)
             gate->last = index; // emptied by code: no Click
         else
@@ -123,10 +123,10 @@ void onClick(QComboBox* combo, Handler handler) {
     });
     // The user picking the item already shown: no index change, still a Click.
     // A pick that changed the index has had its Click from the change.
-    QObject::connect(combo, &QComboBox::activated, combo, [gate, azioni](int index) {
-        const bool nessunCambio = azioni->allInizio < 0 || azioni->cambi == azioni->allInizio;
-        azioni->allInizio = -1;
-        if (nessunCambio && index == gate->last)
+    QObject::connect(combo, &QComboBox::activated, combo, [gate, actions](int index) {
+        const bool noChange = actions->atActionStart < 0 || actions->changes == actions->atActionStart;
+        actions->atActionStart = -1;
+        if (noChange && index == gate->last)
             gate->fire();
     });
 }

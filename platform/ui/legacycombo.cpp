@@ -14,11 +14,11 @@ namespace {
 // An inert completer stands in for each combo's own until the box takes focus
 // or a key: Qt gives every editable combo a completer of its own, and a window
 // builds over a hundred combos at start.
-QCompleter* segnaposto() {
-    static QPointer<QCompleter> inerte;
-    if (!inerte)
-        inerte = new QCompleter(QCoreApplication::instance());
-    return inerte;
+QCompleter* inertCompleter() {
+    static QPointer<QCompleter> inert;
+    if (!inert)
+        inert = new QCompleter(QCoreApplication::instance());
+    return inert;
 }
 
 } // namespace
@@ -28,7 +28,7 @@ LegacyCombo::LegacyCombo(QWidget* parent) : QComboBox(parent) {
     // the drop-down list and size the box at once, which the windows' hundreds
     // of combos pay for at start; the list is built when it is first opened.
     auto* edit = new QLineEdit(this);
-    edit->setCompleter(segnaposto());
+    edit->setCompleter(inertCompleter());
     setLineEdit(edit);
     edit->installEventFilter(this);
     setInsertPolicy(QComboBox::NoInsert);
@@ -43,12 +43,12 @@ LegacyCombo::LegacyCombo(QWidget* parent) : QComboBox(parent) {
     });
 }
 
-void LegacyCombo::completaAlPrimoUso(QEvent* e) {
+void LegacyCombo::completeOnFirstUse(QEvent* e) {
     const auto t = e->type();
     if (t != QEvent::FocusIn && t != QEvent::KeyPress && t != QEvent::InputMethod && t != QEvent::ShortcutOverride)
         return;
     QLineEdit* edit = lineEdit();
-    if (!edit || edit->completer() != segnaposto())
+    if (!edit || edit->completer() != inertCompleter())
         return;
     edit->removeEventFilter(this);
     // The completer Qt builds for an editable combo: the list's entries, any case, inline.
@@ -60,13 +60,13 @@ void LegacyCombo::completaAlPrimoUso(QEvent* e) {
 }
 
 bool LegacyCombo::event(QEvent* e) {
-    completaAlPrimoUso(e);
+    completeOnFirstUse(e);
     return QComboBox::event(e);
 }
 
 bool LegacyCombo::eventFilter(QObject* watched, QEvent* e) {
     if (watched == lineEdit())
-        completaAlPrimoUso(e);
+        completeOnFirstUse(e);
     return QComboBox::eventFilter(watched, e);
 }
 

@@ -41,7 +41,7 @@ protected:
 
 private:
     // Qt's completer of an editable combo, built when the box is first used.
-    void completaAlPrimoUso(QEvent* e);
+    void completeOnFirstUse(QEvent* e);
 
     bool writing_ = false;
 };

@@ -10,33 +10,33 @@ namespace qex {
 namespace {
 
 // A value the checks let pass but that cannot be computed.
-struct Fallimento {};
+struct Failure {};
 
-double numero(const std::string& t) {
+double numberOrFail(const std::string& t) {
     auto v = runtime::parseNumber(t);
-    if (!v || !std::isfinite(*v)) throw Fallimento{};
+    if (!v || !std::isfinite(*v)) throw Failure{};
     return *v;
 }
 double lg(double x) {
-    if (!(x > 0) || !std::isfinite(x)) throw Fallimento{};
+    if (!(x > 0) || !std::isfinite(x)) throw Failure{};
     return std::log(x) / std::log(10.0);
 }
-double dividi(double a, double b) {
-    if (b == 0) throw Fallimento{};
+double divideOrFail(double a, double b) {
+    if (b == 0) throw Failure{};
     return a / b;
 }
-double pot10(double livello) {
+double energyOrFail(double livello) {
     const double v = std::pow(10.0, livello / 10.0);
-    if (!std::isfinite(v)) throw Fallimento{};
+    if (!std::isfinite(v)) throw Failure{};
     return v;
 }
-Livello singolo(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) throw Fallimento{};
+Livello toSingleOrFail(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) throw Failure{};
     return static_cast<Livello>(v);
 }
 
 // Reads like the checks: nothing when empty or no number.
-std::optional<double> valore(const std::string& t) {
+std::optional<double> optionalNumber(const std::string& t) {
     if (t.empty()) return std::nullopt;
     auto v = runtime::parseNumber(t);
     if (!v || !std::isfinite(*v)) return std::nullopt;
@@ -47,12 +47,12 @@ enum class Limite { Zero, NonPositivo };
 
 // One line of the list: the empty message, else the value message when the
 // number is 0 (or 0 or less); a text that is no number fails as a bad value.
-void prova(std::vector<int>& out, const std::string& t, int vuoto, int cattivo, Limite limite) {
+void checkField(std::vector<int>& out, const std::string& t, int vuoto, int cattivo, Limite limite) {
     if (t.empty()) {
         out.push_back(vuoto);
         return;
     }
-    const auto v = valore(t);
+    const auto v = optionalNumber(t);
     if (!v || (limite == Limite::Zero ? *v == 0 : *v <= 0)) out.push_back(cattivo);
 }
 
@@ -62,7 +62,7 @@ bool gruppoManca(const Testi21& t, int primo, bool ancheZero) {
         const auto& s = t[static_cast<std::size_t>(b)];
         if (s.empty()) return true;
         if (ancheZero) {
-            const auto v = valore(s);
+            const auto v = optionalNumber(s);
             if (!v || *v == 0) return true;
         }
     }
@@ -81,7 +81,7 @@ void prepara(RisultatoBande& r, std::size_t n) {
 } // namespace
 
 bool Regola500Hz(const Testi21& tdr, int primo) {
-    const auto v = valore(tdr[10]);
+    const auto v = optionalNumber(tdr[10]);
     if (!v || *v <= 0) return false;
     for (int b = primo; b < 21; ++b)
         if (b != 10 && !tdr[u(b)].empty()) return false;
@@ -101,8 +101,8 @@ std::optional<double> OverallColonna(const Testi21& colonna) {
 }
 
 Livello ConFondo(Livello L, double Lb) {
-    if (L > 0) return singolo(10.0 * lg(pot10(L) + pot10(Lb)));
-    return singolo(10.0 * lg(pot10(Lb)));
+    if (L > 0) return toSingleOrFail(10.0 * lg(energyOrFail(L) + energyOrFail(Lb)));
+    return toSingleOrFail(10.0 * lg(energyOrFail(Lb)));
 }
 
 double DistanzaSorgenteFacciata(const GeometriaFacciata& g) {
@@ -116,20 +116,20 @@ double LivelloDaPotenza(double Lw, double r) { return (Lw + 6.0) - 20.0 * lg(r) 
 
 RisultatoAmbientiUnico CalcolaAmbientiUnico(const InputAmbientiUnico& in) {
     RisultatoAmbientiUnico r;
-    prova(r.messaggi, in.area, 79, 80, Limite::Zero);
-    prova(r.messaggi, in.volume, 81, 82, Limite::Zero);
-    prova(r.messaggi, in.rw, 104, 103, Limite::NonPositivo);
-    prova(r.messaggi, in.tdr, 106, 105, Limite::NonPositivo);
-    prova(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
-    prova(r.messaggi, in.lpa, 110, 109, Limite::NonPositivo);
+    checkField(r.messaggi, in.area, 79, 80, Limite::Zero);
+    checkField(r.messaggi, in.volume, 81, 82, Limite::Zero);
+    checkField(r.messaggi, in.rw, 104, 103, Limite::NonPositivo);
+    checkField(r.messaggi, in.tdr, 106, 105, Limite::NonPositivo);
+    checkField(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
+    checkField(r.messaggi, in.lpa, 110, 109, Limite::NonPositivo);
     if (!r.messaggi.empty()) return r;
     try {
-        const double S = numero(in.area), V = numero(in.volume);
-        const double A = dividi(0.161 * V, numero(in.tdr));
-        r.LivelloL2 = singolo((numero(in.lpa) - numero(in.rw)) + 10.0 * lg(S / A));
-        r.LivelloL2Fondo = ConFondo(r.LivelloL2, numero(in.fondo));
+        const double S = numberOrFail(in.area), V = numberOrFail(in.volume);
+        const double A = divideOrFail(0.161 * V, numberOrFail(in.tdr));
+        r.LivelloL2 = toSingleOrFail((numberOrFail(in.lpa) - numberOrFail(in.rw)) + 10.0 * lg(S / A));
+        r.LivelloL2Fondo = ConFondo(r.LivelloL2, numberOrFail(in.fondo));
         r.stato = Stato::Successo;
-    } catch (const Fallimento&) {
+    } catch (const Failure&) {
         r.stato = Stato::Errore;
     }
     return r;
@@ -137,8 +137,8 @@ RisultatoAmbientiUnico CalcolaAmbientiUnico(const InputAmbientiUnico& in) {
 
 RisultatoBande CalcolaAmbientiBande(const InputAmbientiBande& in) {
     RisultatoBande r;
-    prova(r.messaggi, in.area, 79, 80, Limite::Zero);
-    prova(r.messaggi, in.volume, 81, 82, Limite::Zero);
+    checkField(r.messaggi, in.area, 79, 80, Limite::Zero);
+    checkField(r.messaggi, in.volume, 81, 82, Limite::Zero);
     const bool regola = Regola500Hz(in.tdr, 0);
     if (gruppoManca(in.ri, 0, false)) r.messaggi.push_back(83);
     if (!regola && gruppoManca(in.tdr, 0, false)) r.messaggi.push_back(84);
@@ -147,28 +147,28 @@ RisultatoBande CalcolaAmbientiBande(const InputAmbientiBande& in) {
     if (!r.messaggi.empty()) return r;
     prepara(r, 21);
     try {
-        const double S = numero(in.area), V = numero(in.volume);
+        const double S = numberOrFail(in.area), V = numberOrFail(in.volume);
         double A = 0;
-        if (regola) A = dividi(0.161 * V, numero(in.tdr[10]));
+        if (regola) A = divideOrFail(0.161 * V, numberOrFail(in.tdr[10]));
         double sommaL2 = 0, sommaLt = 0;
         for (int b = 0; b < 21; ++b) {
-            const double L1 = numero(in.lp[u(b)]), R = numero(in.ri[u(b)]);
+            const double L1 = numberOrFail(in.lp[u(b)]), R = numberOrFail(in.ri[u(b)]);
             // A band without source and insulation is left out.
             if (L1 == 0 && R == 0) continue;
-            const double Ab = regola ? A : dividi(0.161 * V, numero(in.tdr[u(b)]));
-            const Livello L2 = singolo((L1 - R) + 10.0 * lg(S / Ab));
-            const Livello Lt = ConFondo(L2, numero(in.fondo[u(b)]));
-            r.SpettroL1[u(b)] = singolo(L1);
+            const double Ab = regola ? A : divideOrFail(0.161 * V, numberOrFail(in.tdr[u(b)]));
+            const Livello L2 = toSingleOrFail((L1 - R) + 10.0 * lg(S / Ab));
+            const Livello Lt = ConFondo(L2, numberOrFail(in.fondo[u(b)]));
+            r.SpettroL1[u(b)] = toSingleOrFail(L1);
             r.SpettroL2[u(b)] = L2;
             r.SpettroL2Fondo[u(b)] = Lt;
             r.calcolata[u(b)] = true;
-            sommaL2 += pot10(L2 + PonderazioneA[u(b)]);
-            sommaLt += pot10(Lt + PonderazioneA[u(b)]);
+            sommaL2 += energyOrFail(L2 + PonderazioneA[u(b)]);
+            sommaLt += energyOrFail(Lt + PonderazioneA[u(b)]);
         }
-        r.LivelloL2 = singolo(10.0 * lg(sommaL2));
-        r.LivelloL2Fondo = singolo(10.0 * lg(sommaLt));
+        r.LivelloL2 = toSingleOrFail(10.0 * lg(sommaL2));
+        r.LivelloL2Fondo = toSingleOrFail(10.0 * lg(sommaLt));
         r.stato = Stato::Successo;
-    } catch (const Fallimento&) {
+    } catch (const Failure&) {
         r.stato = Stato::Errore;
     }
     return r;
@@ -178,26 +178,26 @@ RisultatoFacciataIndice CalcolaFacciataIndice(const InputFacciataIndice& in, con
                                               const GeometriaFacciata& g) {
     RisultatoFacciataIndice r;
     r.messaggi = geometria;
-    prova(r.messaggi, in.d2mntw, 151, 152, Limite::NonPositivo);
-    prova(r.messaggi, in.tdr, 153, 154, Limite::NonPositivo);
-    prova(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
-    prova(r.messaggi, in.lpa, 139, 140, Limite::NonPositivo);
+    checkField(r.messaggi, in.d2mntw, 151, 152, Limite::NonPositivo);
+    checkField(r.messaggi, in.tdr, 153, 154, Limite::NonPositivo);
+    checkField(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
+    checkField(r.messaggi, in.lpa, 139, 140, Limite::NonPositivo);
     if (!r.messaggi.empty()) return r;
     try {
-        const double K = 10.0 * lg(numero(in.tdr) / 0.5);
-        double L1 = numero(in.lpa);
+        const double K = 10.0 * lg(numberOrFail(in.tdr) / 0.5);
+        double L1 = numberOrFail(in.lpa);
         if (in.potenza) L1 = LivelloDaPotenza(L1, DistanzaSorgenteFacciata(g));
-        const double D = numero(in.d2mntw);
-        const double C = in.c.empty() ? 0.0 : numero(in.c);
-        const double Ctr = in.ctr.empty() ? 0.0 : numero(in.ctr);
-        const double fondo = numero(in.fondo);
-        r.LivelloL1 = singolo(L1);
-        r.L2C = singolo(L1 - (D + C) + K);
-        r.L2Ctr = singolo(L1 - (D + Ctr) + K);
+        const double D = numberOrFail(in.d2mntw);
+        const double C = in.c.empty() ? 0.0 : numberOrFail(in.c);
+        const double Ctr = in.ctr.empty() ? 0.0 : numberOrFail(in.ctr);
+        const double fondo = numberOrFail(in.fondo);
+        r.LivelloL1 = toSingleOrFail(L1);
+        r.L2C = toSingleOrFail(L1 - (D + C) + K);
+        r.L2Ctr = toSingleOrFail(L1 - (D + Ctr) + K);
         r.LivelloL2FondoC = ConFondo(r.L2C, fondo);
         r.LivelloL2FondoCtr = ConFondo(r.L2Ctr, fondo);
         r.stato = Stato::Successo;
-    } catch (const Fallimento&) {
+    } catch (const Failure&) {
         r.stato = Stato::Errore;
     }
     return r;
@@ -216,26 +216,26 @@ RisultatoBande CalcolaFacciataBande(const InputFacciataBande& in, const std::vec
     prepara(r, 21);
     try {
         double K = 0;
-        if (regola) K = 10.0 * lg(numero(in.tdr[10]) / 0.5);
+        if (regola) K = 10.0 * lg(numberOrFail(in.tdr[10]) / 0.5);
         const double distanza = in.potenza ? DistanzaSorgenteFacciata(g) : 0.0;
         double sommaL2 = 0, sommaLt = 0;
         for (int b = 0; b < 21; ++b) {
-            const double Kb = regola ? K : 10.0 * lg(numero(in.tdr[u(b)]) / 0.5);
-            double L1 = numero(in.lp[u(b)]);
+            const double Kb = regola ? K : 10.0 * lg(numberOrFail(in.tdr[u(b)]) / 0.5);
+            double L1 = numberOrFail(in.lp[u(b)]);
             if (in.potenza) L1 = LivelloDaPotenza(L1, distanza);
-            r.SpettroL1[u(b)] = singolo(L1);
-            const Livello L2 = singolo(r.SpettroL1[u(b)] - numero(in.ri[u(b)]) + Kb);
-            const Livello Lt = ConFondo(L2, numero(in.fondo[u(b)]));
+            r.SpettroL1[u(b)] = toSingleOrFail(L1);
+            const Livello L2 = toSingleOrFail(r.SpettroL1[u(b)] - numberOrFail(in.ri[u(b)]) + Kb);
+            const Livello Lt = ConFondo(L2, numberOrFail(in.fondo[u(b)]));
             r.SpettroL2[u(b)] = L2;
             r.SpettroL2Fondo[u(b)] = Lt;
             r.calcolata[u(b)] = true;
-            sommaL2 += pot10(L2 + PonderazioneA[u(b)]);
-            sommaLt += pot10(Lt + PonderazioneA[u(b)]);
+            sommaL2 += energyOrFail(L2 + PonderazioneA[u(b)]);
+            sommaLt += energyOrFail(Lt + PonderazioneA[u(b)]);
         }
-        r.LivelloL2 = singolo(10.0 * lg(sommaL2));
-        r.LivelloL2Fondo = singolo(10.0 * lg(sommaLt));
+        r.LivelloL2 = toSingleOrFail(10.0 * lg(sommaL2));
+        r.LivelloL2Fondo = toSingleOrFail(10.0 * lg(sommaLt));
         r.stato = Stato::Successo;
-    } catch (const Fallimento&) {
+    } catch (const Failure&) {
         r.stato = Stato::Errore;
     }
     return r;
@@ -249,36 +249,36 @@ RisultatoBande CalcolaFacciataUnico(const InputFacciataUnico& in, const std::vec
     if (gruppoManca(in.ri, 3, true)) r.messaggi.push_back(124);
     if (!regola && gruppoManca(in.tdr, 3, true)) r.messaggi.push_back(84);
     if (gruppoManca(in.fondo, 3, false)) r.messaggi.push_back(85);
-    prova(r.messaggi, in.lpa, 139, 140, Limite::Zero);
+    checkField(r.messaggi, in.lpa, 139, 140, Limite::Zero);
     if (!r.messaggi.empty()) return r;
     prepara(r, 18);
     try {
-        if (in.ponderazione < 0 || in.ponderazione > 2) throw Fallimento{};
+        if (in.ponderazione < 0 || in.ponderazione > 2) throw Failure{};
         const auto c = u(in.ponderazione);
         double K = 0;
-        if (regola) K = 10.0 * lg(numero(in.tdr[10]) / 0.5);
-        double L1 = numero(in.lpa);
+        if (regola) K = 10.0 * lg(numberOrFail(in.tdr[10]) / 0.5);
+        double L1 = numberOrFail(in.lpa);
         if (in.potenza) L1 = LivelloDaPotenza(L1, DistanzaSorgenteFacciata(g));
         double sommaL2 = 0, sommaLt = 0;
         for (int i = 0; i < 18; ++i) {
             const int b = i + 3;
-            const double Kb = regola ? K : 10.0 * lg(numero(in.tdr[u(b)]) / 0.5);
+            const double Kb = regola ? K : 10.0 * lg(numberOrFail(in.tdr[u(b)]) / 0.5);
             // The traffic spectra are A-weighted: the weighting comes off so that
             // the band levels are unweighted like the background they meet, and
             // the overall is weighted once.
-            r.SpettroL1[u(i)] = singolo(L1 + SpettriAdattamento[u(i)][c] - PonderazioneA[u(b)]);
-            const Livello L2 = singolo(r.SpettroL1[u(i)] - numero(in.ri[u(b)]) + Kb);
-            const Livello Lt = ConFondo(L2, numero(in.fondo[u(b)]));
+            r.SpettroL1[u(i)] = toSingleOrFail(L1 + SpettriAdattamento[u(i)][c] - PonderazioneA[u(b)]);
+            const Livello L2 = toSingleOrFail(r.SpettroL1[u(i)] - numberOrFail(in.ri[u(b)]) + Kb);
+            const Livello Lt = ConFondo(L2, numberOrFail(in.fondo[u(b)]));
             r.SpettroL2[u(i)] = L2;
             r.SpettroL2Fondo[u(i)] = Lt;
             r.calcolata[u(i)] = true;
-            sommaL2 += pot10(L2 + PonderazioneA[u(b)]);
-            sommaLt += pot10(Lt + PonderazioneA[u(b)]);
+            sommaL2 += energyOrFail(L2 + PonderazioneA[u(b)]);
+            sommaLt += energyOrFail(Lt + PonderazioneA[u(b)]);
         }
-        r.LivelloL2 = singolo(10.0 * lg(sommaL2));
-        r.LivelloL2Fondo = singolo(10.0 * lg(sommaLt));
+        r.LivelloL2 = toSingleOrFail(10.0 * lg(sommaL2));
+        r.LivelloL2Fondo = toSingleOrFail(10.0 * lg(sommaLt));
         r.stato = Stato::Successo;
-    } catch (const Fallimento&) {
+    } catch (const Failure&) {
         r.stato = Stato::Errore;
     }
     return r;

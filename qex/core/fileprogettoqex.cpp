@@ -9,31 +9,31 @@ namespace {
 
 constexpr std::string_view kFondo = "RUMOREFONDO";
 
-std::string_view senzaSpaziIniziali(std::string_view s) {
+std::string_view withoutLeadingBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     return s;
 }
 
 // Numbers of the file: a blank before a value that is not negative, one after.
-std::string numeroFile(float v) {
+std::string fileNumber(float v) {
     const std::string t = runtime::singleToText(v, runtime::NumberLocale::file());
     return (v < 0 ? "" : " ") + t + " ";
 }
 
-class Lettore {
+class LineReader {
 public:
-    explicit Lettore(const std::vector<std::string>& righe) : righe_(righe) {}
-    bool fine() const { return pos_ >= righe_.size(); }
-    std::size_t riga() const { return pos_; }
+    explicit LineReader(const std::vector<std::string>& righe) : righe_(righe) {}
+    bool atEnd() const { return pos_ >= righe_.size(); }
+    std::size_t lineNumber() const { return pos_; }
 
-    std::expected<std::string, ErroreProgetto> prossima() {
-        if (fine())
+    std::expected<std::string, ErroreProgetto> next() {
+        if (atEnd())
             return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(pos_ + 1),
                                                   "the file ends before the project is complete"});
-        return std::string(senzaSpaziIniziali(righe_[pos_++]));
+        return std::string(withoutLeadingBlanks(righe_[pos_++]));
     }
-    std::expected<void, ErroreProgetto> chiave(std::string_view attesa) {
-        auto r = prossima();
+    std::expected<void, ErroreProgetto> expectKey(std::string_view attesa) {
+        auto r = next();
         if (!r) return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, r.error().riga,
                                                       (std::string("the key \"") + std::string(attesa) + "\" is missing")});
         if (*r != attesa)
@@ -41,8 +41,8 @@ public:
                                                   (std::string("\"") + std::string(attesa) + "\" expected, \"" + std::string(*r) + "\" found")});
         return {};
     }
-    std::expected<float, ErroreProgetto> numero() {
-        auto r = prossima();
+    std::expected<float, ErroreProgetto> number() {
+        auto r = next();
         if (!r) return std::unexpected(r.error());
         auto v = runtime::parseSingle(*r);
         if (!v)
@@ -91,12 +91,12 @@ ProgettoQex ProgettoVuoto(int tag) {
 
 std::vector<std::string> ScriviProgettoQex(const ProgettoQex& p) {
     std::vector<std::string> out{"TIPO_CALCOLO", std::to_string(p.tag), "GEOM"};
-    for (float g : p.geometria) out.push_back(numeroFile(g));
+    for (float g : p.geometria) out.push_back(fileNumber(g));
     if (p.tag == 0 || p.tag == 1) out.emplace_back(p.affiancati ? "AFFIANC" : "SOVRAP");
     for (const auto& [chiave, n] : LayoutBlocchi(p.tag)) {
         out.emplace_back(chiave);
         if (chiave == "POND") {
-            out.push_back(numeroFile(static_cast<float>(p.pond)));
+            out.push_back(fileNumber(static_cast<float>(p.pond)));
             continue;
         }
         const BloccoProgetto* b = nullptr;
@@ -118,42 +118,42 @@ std::vector<std::string> ScriviProgettoQex(const ProgettoQex& p) {
 
 std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<std::string>& righe,
                                                             const runtime::NumberLocale& locale) {
-    Lettore in(righe);
+    LineReader in(righe);
     ProgettoQex p;
-    if (auto k = in.chiave("TIPO_CALCOLO"); !k) return std::unexpected(k.error());
+    if (auto k = in.expectKey("TIPO_CALCOLO"); !k) return std::unexpected(k.error());
     {
-        auto t = in.prossima();
+        auto t = in.next();
         if (!t) return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, t.error().riga, "no calculation type"});
         auto v = runtime::parseNumber(*t);
         // Tags are small: range first, so a huge number is refused, never converted.
         const bool intero = v && std::isfinite(*v) && *v == std::floor(*v) && std::fabs(*v) <= 1000.0;
         if (!intero || !TagValido(static_cast<int>(*v)))
-            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(in.riga()),
+            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(in.lineNumber()),
                                                   (std::string("\"") + std::string(*t) + "\" is no calculation type")});
         p.tag = static_cast<int>(*v);
     }
-    if (auto k = in.chiave("GEOM"); !k) return std::unexpected(k.error());
+    if (auto k = in.expectKey("GEOM"); !k) return std::unexpected(k.error());
     for (float& g : p.geometria) {
-        auto v = in.numero();
+        auto v = in.number();
         if (!v) return std::unexpected(v.error());
         g = *v;
     }
     if (p.tag == 0 || p.tag == 1) {
-        auto a = in.prossima();
+        auto a = in.next();
         if (!a) return std::unexpected(a.error());
         p.affiancati = (*a == "AFFIANC");
     }
     for (const auto& [chiave, n] : LayoutBlocchi(p.tag)) {
-        if (chiave == kFondo && in.fine()) {
+        if (chiave == kFondo && in.atEnd()) {
             // A file that ends here has no background values and no project texts.
             p.conFondo = false;
             return p;
         }
-        if (auto k = in.chiave(chiave); !k) return std::unexpected(k.error());
+        if (auto k = in.expectKey(chiave); !k) return std::unexpected(k.error());
         if (chiave == "POND") {
-            auto t = in.prossima();
+            auto t = in.next();
             if (!t) return std::unexpected(t.error());
-            if (senzaSpaziIniziali(*t).empty()) {
+            if (withoutLeadingBlanks(*t).empty()) {
                 p.pond = -1; // selects no option
                 continue;
             }
@@ -162,14 +162,14 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
                 std::unexpected(runtime::ConversionError::NotANumber);
             if (v) i = runtime::toInt16(*v);
             if (!i)
-                return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.riga()),
+                return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
                                                       (std::string("\"") + std::string(*t) + "\" is not a number")});
             p.pond = *i;
             continue;
         }
         BloccoProgetto b{std::string(chiave), {}};
         for (int i = 0; i < n; ++i) {
-            auto t = in.prossima();
+            auto t = in.next();
             if (!t) return std::unexpected(t.error());
             std::string_view s = *t;
             while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -179,15 +179,15 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
             }
             auto v = runtime::parseSingle(s);
             if (!v)
-                return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.riga()),
+                return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
                                                       (std::string("\"") + std::string(s) + "\" is not a number")});
             b.valori.push_back(runtime::singleToText(*v, locale));
         }
         p.blocchi.push_back(std::move(b));
     }
-    if (auto k = in.chiave("INFOPROGETTO"); !k) return std::unexpected(k.error());
+    if (auto k = in.expectKey("INFOPROGETTO"); !k) return std::unexpected(k.error());
     for (auto& t : p.info) {
-        auto r = in.prossima();
+        auto r = in.next();
         if (!r) return std::unexpected(r.error());
         t = *r;
     }

@@ -8,35 +8,35 @@
 namespace qex {
 namespace {
 
-std::string_view pulita(std::string_view s) {
+std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
 
-class Lettore {
+class LineReader {
 public:
-    explicit Lettore(const std::vector<std::string>& righe) : righe_(righe) {}
+    explicit LineReader(const std::vector<std::string>& righe) : righe_(righe) {}
 
-    std::expected<std::string_view, ErroreRisultati> prossima() {
+    std::expected<std::string_view, ErroreRisultati> next() {
         if (pos_ >= righe_.size()) return std::unexpected(errore(pos_ + 1, "the file ends early"));
-        return pulita(righe_[pos_++]);
+        return trimBlanks(righe_[pos_++]);
     }
-    std::expected<void, ErroreRisultati> chiave(const std::string& attesa) {
-        auto r = prossima();
+    std::expected<void, ErroreRisultati> expectKey(const std::string& attesa) {
+        auto r = next();
         if (!r) return std::unexpected(r.error());
         if (*r != attesa) return std::unexpected(errore(pos_, (std::string("\"") + std::string(attesa) + "\" expected, \"" + std::string(*r) + "\" found")));
         return {};
     }
-    std::expected<float, ErroreRisultati> valore(const std::string& key) {
-        if (auto k = chiave(key); !k) return std::unexpected(k.error());
-        auto r = prossima();
+    std::expected<float, ErroreRisultati> keyedNumber(const std::string& key) {
+        if (auto k = expectKey(key); !k) return std::unexpected(k.error());
+        auto r = next();
         if (!r) return std::unexpected(r.error());
         auto v = runtime::parseSingle(*r);
         if (!v) return std::unexpected(errore(pos_, (std::string("\"") + std::string(*r) + "\" is not a number")));
         return *v;
     }
-    std::size_t riga() const { return pos_; }
+    std::size_t lineNumber() const { return pos_; }
     static ErroreRisultati errore(std::size_t riga, std::string testo) {
         return {ErroreRisultati::Tipo::Danneggiato, static_cast<int>(riga), std::move(testo)};
     }
@@ -57,11 +57,11 @@ private:
 } // namespace
 
 std::expected<RisultatiCalcolo, ErroreRisultati> LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
-    Lettore in(righe);
+    LineReader in(righe);
     RisultatiCalcolo r;
-    if (auto h = in.prossima(); !h) return std::unexpected(h.error()); // header, not looked at
+    if (auto h = in.next(); !h) return std::unexpected(h.error()); // header, not looked at
     std::string_view tipo;
-    QEX_TRY(tipo, in.prossima());
+    QEX_TRY(tipo, in.next());
     r.tipo = std::string(tipo);
     if (r.tipo == "cal")
         return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Impatto, 2, "impact calculation"});
@@ -69,46 +69,46 @@ std::expected<RisultatiCalcolo, ErroreRisultati> LeggiRisultatiCalcolo(const std
         return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Tipo, 2, (std::string("unknown type \"") + std::string(r.tipo) + "\"")});
     if (r.tipo == "amb") {
         std::string_view d;
-        QEX_TRY(d, in.prossima());
+        QEX_TRY(d, in.next());
         if (d != "0" && d != "1")
-            return std::unexpected(Lettore::errore(3, (std::string("\"") + std::string(d) + "\" is no room arrangement")));
+            return std::unexpected(LineReader::errore(3, (std::string("\"") + std::string(d) + "\" is no room arrangement")));
         r.disposizione = d == "1" ? 1 : 0;
         for (int i = 0; i < 2; ++i) {
             const auto n = std::to_string(i + 1);
-            QEX_TRY(r.larghezze[i], in.valore("LARGHEZZA" + n));
-            QEX_TRY(r.lunghezze[i], in.valore("LUNGHEZZA" + n));
-            QEX_TRY(r.altezze[i], in.valore("ALTEZZA" + n));
+            QEX_TRY(r.larghezze[i], in.keyedNumber("LARGHEZZA" + n));
+            QEX_TRY(r.lunghezze[i], in.keyedNumber("LUNGHEZZA" + n));
+            QEX_TRY(r.altezze[i], in.keyedNumber("ALTEZZA" + n));
         }
-        QEX_TRY(r.scostamentoPianta, in.valore("SCOSTAMENTO_PIANTA"));
-        QEX_TRY(r.scostamentoLaterale, in.valore("SCOSTAMENTO_LATERALE"));
-        QEX_TRY(r.areaDivisorio, in.valore("AREA_DIVISORIO"));
-        QEX_TRY(r.indice, in.valore("Rw"));
+        QEX_TRY(r.scostamentoPianta, in.keyedNumber("SCOSTAMENTO_PIANTA"));
+        QEX_TRY(r.scostamentoLaterale, in.keyedNumber("SCOSTAMENTO_LATERALE"));
+        QEX_TRY(r.areaDivisorio, in.keyedNumber("AREA_DIVISORIO"));
+        QEX_TRY(r.indice, in.keyedNumber("Rw"));
     } else {
-        QEX_TRY(r.indice, in.valore("D2mntw"));
+        QEX_TRY(r.indice, in.keyedNumber("D2mntw"));
     }
     std::string_view segno;
-    QEX_TRY(segno, in.prossima());
+    QEX_TRY(segno, in.next());
     r.bande = segno == "FreqOn";
     if (!r.bande && segno != "FreqOff")
-        return std::unexpected(Lettore::errore(in.riga(), (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") + std::string(segno) + "\" found")));
+        return std::unexpected(LineReader::errore(in.lineNumber(), (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") + std::string(segno) + "\" found")));
     if (r.bande) {
         const std::string chiave = r.tipo == "amb" ? "Rwi" : "D2mntwi";
         for (int i = 0; i < 21; ++i) {
-            QEX_TRY(r.valoriBande[i], in.valore(chiave + std::to_string(i)));
+            QEX_TRY(r.valoriBande[i], in.keyedNumber(chiave + std::to_string(i)));
         }
         float c = 0, ctr = 0;
-        QEX_TRY(c, in.valore("C"));
-        QEX_TRY(ctr, in.valore("Ctr"));
+        QEX_TRY(c, in.keyedNumber("C"));
+        QEX_TRY(ctr, in.keyedNumber("Ctr"));
         auto ic = runtime::toInt16(c);
         auto ictr = runtime::toInt16(ctr);
-        if (!ic || !ictr) return std::unexpected(Lettore::errore(in.riga(), "C or Ctr out of range"));
+        if (!ic || !ictr) return std::unexpected(LineReader::errore(in.lineNumber(), "C or Ctr out of range"));
         r.C = *ic;
         r.Ctr = *ictr;
     }
-    if (auto k = in.chiave("INFOPROGETTO"); !k) return std::unexpected(k.error());
+    if (auto k = in.expectKey("INFOPROGETTO"); !k) return std::unexpected(k.error());
     for (auto& t : r.testi) {
         std::string_view s;
-        QEX_TRY(s, in.prossima());
+        QEX_TRY(s, in.next());
         t = std::string(s);
     }
     return r;

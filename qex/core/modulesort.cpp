@@ -2,7 +2,7 @@
 
 namespace ModuleSort {
 namespace {
-bool cifra(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char at(std::string_view s, std::size_t p) { return p < s.size() ? s[p] : '\0'; }
 } // namespace
 
@@ -11,9 +11,9 @@ int CompareDigitRuns(std::string_view x, std::string_view y) {
     for (std::size_t i = 0;; ++i) {
         const char a = at(x, i);
         const char b = at(y, i);
-        if (!cifra(a) && !cifra(b)) return bias;
-        if (!cifra(a)) return -1;
-        if (!cifra(b)) return 1;
+        if (!isDigit(a) && !isDigit(b)) return bias;
+        if (!isDigit(a)) return -1;
+        if (!isDigit(b)) return 1;
         if (bias == 0 && a < b) bias = -1;
         if (bias == 0 && a > b) bias = 1;
     }
@@ -28,7 +28,7 @@ int NaturalCompare(std::string_view x, std::string_view y) {
         if (p >= x.size() && q >= y.size()) return 0;
         const char a = at(x, p);
         const char b = at(y, q);
-        if (cifra(a) && cifra(b)) {
+        if (isDigit(a) && isDigit(b)) {
             if (const int r = CompareDigitRuns(x.substr(p), y.substr(q)); r != 0) return r;
         }
         const auto ua = static_cast<unsigned char>(a);

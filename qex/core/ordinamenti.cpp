@@ -4,7 +4,7 @@
 
 namespace ModuleSort {
 namespace {
-unsigned char piega(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
+unsigned char foldCase(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 } // namespace
 
@@ -13,8 +13,8 @@ int StrComp(std::string_view x, std::string_view y, bool binario) {
     for (std::size_t i = 0; i < n; ++i) {
         unsigned char a = static_cast<unsigned char>(x[i]), b = static_cast<unsigned char>(y[i]);
         if (!binario) {
-            a = piega(a);
-            b = piega(b);
+            a = foldCase(a);
+            b = foldCase(b);
         }
         if (a != b) return a < b ? -1 : 1;
     }

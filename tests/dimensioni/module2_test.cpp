@@ -14,7 +14,7 @@ using namespace dimensioni;
 const ScalaVista kVista{4500, -3400};
 
 EsitoAmbienti Calcola(const TestiAmbienti& t, std::string_view chiave = "") {
-    return CalcolaAmbienti(t, kVista, kVista, chiave);
+    return calculateRooms(t, kVista, kVista, chiave);
 }
 
 void ExpectPunto(const Punto& p, double x, double y, const char* nome) {
@@ -272,7 +272,7 @@ TEST(DisegnaAmbienti, CommonWallOfEveryCaseMatchesTheOverlap) {
                 if (!(-B2 < O && O < B1))
                     continue;
                 const MisureVista m{5, 5, B1, B2, O};
-                const DisegnoVista d = Geometria(m, Adatta(m, 4000, 3000), Vista::Pianta, "");
+                const DisegnoVista d = Geometria(m, fitToBox(m, 4000, 3000), Vista::Pianta, "");
                 EXPECT_DOUBLE_EQ(d.c, std::min(B1, O + B2) - std::max(0.0, O)) << B1 << ' ' << B2 << ' ' << O;
             }
 }

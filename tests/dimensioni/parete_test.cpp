@@ -13,27 +13,27 @@ StatoProgramma ParetePredefinita() {
     StatoProgramma s;
     s.LarghezzaDivisorio = 4;
     s.AltezzaDivisorio = 2.5;
-    s.ScalaParete = CalcolaScalaParete(4, 2.5, kParete);
+    s.ScalaParete = wallScale(4, 2.5, kParete);
     return s;
 }
 
 TEST(Parete, DefaultWallIsDrawnAt1350UnitsPerMetre) {
     // 5400 / 4 = 1350 across; 3400 / 2.5 = 1360 would be higher, so the width decides.
-    EXPECT_DOUBLE_EQ(CalcolaScalaParete(4, 2.5, kParete), 1350);
-    const Rettangolo r = RettangoloParete(1350, 4, 2.5);
+    EXPECT_DOUBLE_EQ(wallScale(4, 2.5, kParete), 1350);
+    const Rettangolo r = wallRectangle(1350, 4, 2.5);
     EXPECT_EQ(r, (Rettangolo{{0, 0}, {5400, 3375}}));
 }
 
 TEST(Parete, TallWallFillsTheHeight) {
-    EXPECT_DOUBLE_EQ(CalcolaScalaParete(1, 3.4, kParete), 1000);   // 3400 / 3.4
-    EXPECT_DOUBLE_EQ(CalcolaScalaParete(5.4, 3.4, kParete), 1000); // both reach their edge at once
-    EXPECT_DOUBLE_EQ(CalcolaScalaParete(10, 0.5, kParete), 540);   // 5400 / 10
+    EXPECT_DOUBLE_EQ(wallScale(1, 3.4, kParete), 1000);   // 3400 / 3.4
+    EXPECT_DOUBLE_EQ(wallScale(5.4, 3.4, kParete), 1000); // both reach their edge at once
+    EXPECT_DOUBLE_EQ(wallScale(10, 0.5, kParete), 540);   // 5400 / 10
 }
 
 TEST(Parete, CaptionInTheUserLocale) {
-    EXPECT_EQ(TestoParete(4, 2.5, runtime::NumberLocale::italian()),
+    EXPECT_EQ(wallCaption(4, 2.5, runtime::NumberLocale::italian()),
               "Dimensioni parete divisoria comune ai due ambienti: \r4 m [larghezza] x 2,5 m [altezza]");
-    EXPECT_EQ(TestoParete(0.01, 3, runtime::NumberLocale::english()),
+    EXPECT_EQ(wallCaption(0.01, 3, runtime::NumberLocale::english()),
               "Dimensioni parete divisoria comune ai due ambienti: \r0.01 m [larghezza] x 3 m [altezza]");
 }
 
@@ -78,7 +78,7 @@ TEST(Parete, OpeningChecksInOrder) {
     for (const Caso& caso : casi) {
         StatoProgramma s = ParetePredefinita();
         s.NumeroAperture = 3;
-        const auto esito = AggiungiApertura(s, caso.testi);
+        const auto esito = addOpening(s, caso.testi);
         const std::string nome = caso.testi.Text1 + " " + caso.testi.Text2 + " " + caso.testi.Text3 + " " +
                                  caso.testi.Text4;
         if (!caso.messaggio) {
@@ -99,15 +99,15 @@ TEST(Parete, OpeningChecksInOrder) {
 
 TEST(Parete, AcceptedOpeningIsStoredInTheNextSlot) {
     StatoProgramma s = ParetePredefinita();
-    ASSERT_TRUE(AggiungiApertura(s, {"0,8", "2,1", "0.3", "0"}));
-    ASSERT_TRUE(AggiungiApertura(s, {"1.2", "1", "2", "1abc"}));
+    ASSERT_TRUE(addOpening(s, {"0,8", "2,1", "0.3", "0"}));
+    ASSERT_TRUE(addOpening(s, {"1.2", "1", "2", "1abc"}));
     EXPECT_EQ(s.NumeroAperture, 2);
     EXPECT_DOUBLE_EQ(s.LarghezzaApertura[1], 0.8);
     EXPECT_DOUBLE_EQ(s.AltezzaApertura[1], 2.1);
     EXPECT_DOUBLE_EQ(s.DistanzaXApertura[1], 0.3);
     EXPECT_DOUBLE_EQ(s.DistanzaYApertura[2], 1);
     // 1350 units per metre: (0.3, 0) to (1.1, 2.1) m.
-    const Rettangolo r = RettangoloApertura(s, 1);
+    const Rettangolo r = openingRectangle(s, 1);
     EXPECT_DOUBLE_EQ(r.a.x, 405);
     EXPECT_DOUBLE_EQ(r.a.y, 0);
     EXPECT_DOUBLE_EQ(r.b.x, 1485);
@@ -117,12 +117,12 @@ TEST(Parete, AcceptedOpeningIsStoredInTheNextSlot) {
 TEST(Parete, FiftyFirstOpeningIsRefusedBeforeAnythingIsStored) {
     StatoProgramma s = ParetePredefinita();
     for (int n = 1; n <= kMaxAperture; ++n) {
-        const auto esito = AggiungiApertura(s, {"0,05", "0,05", "0", "0"});
+        const auto esito = addOpening(s, {"0,05", "0,05", "0", "0"});
         ASSERT_TRUE(esito) << n;
         EXPECT_EQ(*esito, n);
     }
     const StatoProgramma prima = s;
-    const auto esito = AggiungiApertura(s, {"1", "1", "1", "1"});
+    const auto esito = addOpening(s, {"1", "1", "1", "1"});
     ASSERT_FALSE(esito);
     EXPECT_FALSE(esito.error().casella);
     EXPECT_EQ(esito.error().messaggio, "La parete divisoria ha già 50 aperture, il numero massimo: per inserirne "
@@ -136,13 +136,13 @@ TEST(Parete, FiftyFirstOpeningIsRefusedBeforeAnythingIsStored) {
 
 TEST(Parete, RemovingEmptiesTheList) {
     StatoProgramma s = ParetePredefinita();
-    ASSERT_TRUE(AggiungiApertura(s, {"1", "1", "0", "0"}));
-    RimuoviAperture(s);
+    ASSERT_TRUE(addOpening(s, {"1", "1", "0", "0"}));
+    removeOpenings(s);
     EXPECT_EQ(s.NumeroAperture, 0);
     EXPECT_EQ(s.LarghezzaApertura[1], 0);
     EXPECT_EQ(s.AltezzaApertura[1], 0);
     // The list takes openings again from slot 1.
-    EXPECT_EQ(AggiungiApertura(s, {"1", "1", "0", "0"}).value_or(0), 1);
+    EXPECT_EQ(addOpening(s, {"1", "1", "0", "0"}).value_or(0), 1);
 }
 
 } // namespace

@@ -330,7 +330,7 @@ TEST_F(Finestra, RefusedOpeningKeepsTheDialogOpenOnTheBoxToCorrect) {
 TEST_F(Finestra, FullWallRefusesTheFiftyFirstOpening) {
     StatoProgramma& s = w->stato();
     for (int n = 0; n < kMaxAperture; ++n)
-        ASSERT_TRUE(AggiungiApertura(s, {"0,1", "0,1", "0", "0"}));
+        ASSERT_TRUE(addOpening(s, {"0,1", "0,1", "0", "0"}));
     w->Command4_Click();
     w->dimensioni3()->Command1_Click();
     Dimensioni4* d4 = w->dimensioni3()->dimensioni4();
@@ -349,7 +349,7 @@ TEST_F(Finestra, RemovingAllOpeningsAsksFirst) {
     Dimensioni3* d3 = w->dimensioni3();
     d3->Command3_Click(); // nothing to remove: no question
     EXPECT_TRUE(messaggi.empty());
-    ASSERT_TRUE(AggiungiApertura(w->stato(), {"1", "1", "1", "1"}));
+    ASSERT_TRUE(addOpening(w->stato(), {"1", "1", "1", "1"}));
     d3->DisegnaParete();
     risposta = ui::MsgResult::No;
     d3->Command3_Click();
@@ -366,7 +366,7 @@ TEST_F(Finestra, RemovingAllOpeningsAsksFirst) {
 }
 
 TEST_F(Finestra, ShrunkWallIsRedrawnAtANewScale) {
-    ASSERT_TRUE(AggiungiApertura(w->stato(), {"1", "1", "3", "0"}));
+    ASSERT_TRUE(addOpening(w->stato(), {"1", "1", "3", "0"}));
     w->Text2[2]->setText(QStringLiteral("2"));
     w->Command1_Click();
     EXPECT_DOUBLE_EQ(w->stato().LarghezzaDivisorio, 2);

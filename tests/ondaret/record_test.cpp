@@ -37,7 +37,7 @@ protected:
         return d;
     }
     std::expected<void, ErroreSalva> salva(const DatiEditor& d, const std::optional<CopiaImmagine>& c = {}) {
-        return salvaRecord(data.sperimentale(), d, m, c);
+        return saveRecord(data.sperimentale(), d, m, c);
     }
     QVariant valore(const char* tabella, const char* campo, const QString& nome) const {
         return scalar(data.sperimentale(),
@@ -190,7 +190,7 @@ TEST_F(Salva, ACategoryOutsideTheUsersDatabaseIsRefused) {
     auto e = salva(nuovo(8, QStringLiteral("Calcolato")));
     ASSERT_FALSE(e.has_value());
     EXPECT_EQ(e.error().riga, 67);
-    auto mancante = salvaRecord(data.path() + QStringLiteral("/nessuno.db"), nuovo(1, QStringLiteral("x")), m, {});
+    auto mancante = saveRecord(data.path() + QStringLiteral("/nessuno.db"), nuovo(1, QStringLiteral("x")), m, {});
     ASSERT_FALSE(mancante.has_value());
     EXPECT_EQ(mancante.error().riga, 67);
     EXPECT_TRUE(mancante.error().campo.isEmpty());
@@ -235,22 +235,22 @@ TEST_F(Salva, PictureCopyNeverOverwritesAndAFailureStoresNothing) {
     EXPECT_FALSE(QFile::exists(cartella + QStringLiteral("/persa.jpg")));
 
     // A name that is not a bare file name never leaves its folder.
-    EXPECT_FALSE(copiaImmagine({foto, cartella, QStringLiteral("../fuori.jpg")}).has_value());
+    EXPECT_FALSE(copyImage({foto, cartella, QStringLiteral("../fuori.jpg")}).has_value());
     EXPECT_FALSE(QFile::exists(data.path() + QStringLiteral("/immagine/fuori.jpg")));
 }
 
 TEST(Testi, LinesDatesAndPictureNames) {
-    EXPECT_EQ(tagliaRiga(QStringLiteral("  prima  \r\nseconda")), QStringLiteral("prima"));
-    EXPECT_EQ(tagliaRiga(QStringLiteral("a\nb")), QStringLiteral("a"));
-    EXPECT_EQ(tagliaRiga(QStringLiteral("  intatta  ")), QStringLiteral("  intatta  "));
-    EXPECT_EQ(unaRiga(QStringLiteral("a\r\nb\nc\rd")), QStringLiteral("a b\nc\rd"));
-    EXPECT_EQ(testoData(QDate(2020, 12, 1)), QStringLiteral("1/12/2020"));
-    EXPECT_EQ(testoData(QDate(2019, 3, 5)), QStringLiteral("5/3/2019"));
-    EXPECT_EQ(leggiData(QStringLiteral("5/3/2019")), QDate(2019, 3, 5));
-    EXPECT_EQ(leggiData(QStringLiteral("05/03/2019")), QDate(2019, 3, 5));
-    EXPECT_FALSE(leggiData(QStringLiteral("31/2/2019")).isValid());
-    EXPECT_FALSE(leggiData(QStringLiteral("ieri")).isValid());
-    EXPECT_FALSE(leggiData(QString()).isValid());
+    EXPECT_EQ(firstLine(QStringLiteral("  prima  \r\nseconda")), QStringLiteral("prima"));
+    EXPECT_EQ(firstLine(QStringLiteral("a\nb")), QStringLiteral("a"));
+    EXPECT_EQ(firstLine(QStringLiteral("  intatta  ")), QStringLiteral("  intatta  "));
+    EXPECT_EQ(joinLines(QStringLiteral("a\r\nb\nc\rd")), QStringLiteral("a b\nc\rd"));
+    EXPECT_EQ(dateText(QDate(2020, 12, 1)), QStringLiteral("1/12/2020"));
+    EXPECT_EQ(dateText(QDate(2019, 3, 5)), QStringLiteral("5/3/2019"));
+    EXPECT_EQ(parseDate(QStringLiteral("5/3/2019")), QDate(2019, 3, 5));
+    EXPECT_EQ(parseDate(QStringLiteral("05/03/2019")), QDate(2019, 3, 5));
+    EXPECT_FALSE(parseDate(QStringLiteral("31/2/2019")).isValid());
+    EXPECT_FALSE(parseDate(QStringLiteral("ieri")).isValid());
+    EXPECT_FALSE(parseDate(QString()).isValid());
     const std::pair<const char*, const char*> nomi[] = {{"muro.jpg", "muro.jpg"},
                                                         {"C:\\Foto\\muro.jpg", "muro.jpg"},
                                                         {"../../etc/passwd", "passwd"},
@@ -258,7 +258,7 @@ TEST(Testi, LinesDatesAndPictureNames) {
                                                         {"a/..", ""},
                                                         {"", ""}};
     for (const auto& [dentro, fuori] : nomi)
-        EXPECT_EQ(nomeNudo(QString::fromUtf8(dentro)), QString::fromUtf8(fuori)) << dentro;
+        EXPECT_EQ(bareFileName(QString::fromUtf8(dentro)), QString::fromUtf8(fuori)) << dentro;
 }
 
 TEST(Messaggi, EveryRowHasItsItalianAndEnglishText) {

@@ -57,7 +57,7 @@ QString cartellaUscita() {
 
 QSet<QString> percorsi() {
     QSet<QString> s;
-    for (const Voce& v : Tabella())
+    for (const Entry& v : pictureTable())
         s.insert(v.percorso);
     return s;
 }
@@ -69,7 +69,7 @@ constexpr int pixel(int twips) {
 
 TEST(TabellaImmagini, HoldsEveryPictureTheProgramsLoad) {
     const QSet<QString> tabella = percorsi();
-    EXPECT_EQ(static_cast<std::size_t>(tabella.size()), Tabella().size()) << "a path is listed twice";
+    EXPECT_EQ(static_cast<std::size_t>(tabella.size()), pictureTable().size()) << "a path is listed twice";
 
     QSet<QString> attesi;
     for (const char* cartella : {"Giunti", "Giunti sovrapposti", "Giunti calpestio"})
@@ -102,7 +102,7 @@ TEST(TabellaImmagini, HoldsEveryPictureTheProgramsLoad) {
 TEST(TabellaImmagini, SizesFitThePictureBoxes) {
     // Stretched boxes: junction pickers 1545 and 1550 twips square, facade
     // shapes 1215 twips square, record pictures 2370 x 1920 twips.
-    for (const Voce& v : Tabella()) {
+    for (const Entry& v : pictureTable()) {
         const QString p = v.percorso;
         SCOPED_TRACE(p.toStdString());
         if (v.disegno == Disegno::Giunto || v.disegno == Disegno::GiuntoFacciata ||
@@ -126,7 +126,7 @@ TEST(TabellaImmagini, SizesFitThePictureBoxes) {
 TEST(CartellaProgrammi, HoldsEveryPictureDecodableAtItsSize) {
     const QDir radice(cartellaProgrammi());
     ASSERT_TRUE(radice.exists()) << "SUITE_BIN_DIR";
-    for (const Voce& v : Tabella()) {
+    for (const Entry& v : pictureTable()) {
         const QString file = radice.filePath(v.percorso);
         SCOPED_TRACE(file.toStdString());
         ASSERT_TRUE(QFileInfo::exists(file));
@@ -139,7 +139,7 @@ TEST(CartellaProgrammi, HoldsEveryPictureDecodableAtItsSize) {
         ASSERT_FALSE(img.isNull()) << reader.errorString().toStdString();
         EXPECT_EQ(img.size(), v.dimensione);
     }
-    for (const QString& cartella : Cartelle())
+    for (const QString& cartella : pictureFolders())
         EXPECT_TRUE(QFileInfo(radice.filePath(cartella)).isDir()) << cartella.toStdString();
 }
 
@@ -162,7 +162,7 @@ TEST(GeneratoreImmagini, WritesTheTreeAndLeavesOtherFilesAlone) {
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     };
     esegui();
-    for (const Voce& v : Tabella())
+    for (const Entry& v : pictureTable())
         EXPECT_TRUE(QFileInfo::exists(cartella.filePath(v.percorso))) << v.percorso.toStdString();
     QFile f(utente);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -192,7 +192,7 @@ QImage leggiGif(const QByteArray& dati) {
     return reader.read();
 }
 
-TEST(CodificaGif, QtReadsBackEveryPixel) {
+TEST(GifEncoder, QtReadsBackEveryPixel) {
     struct Caso {
         int larghezza, altezza, colori;
     };
@@ -212,18 +212,18 @@ TEST(CodificaGif, QtReadsBackEveryPixel) {
             for (int x = 0; x < c.larghezza; ++x)
                 // Runs and noise, so that both long and short strings occur.
                 img.setPixel(x, y, tavolozza[(x / 7 + y % 3 == 0 ? 0 : rng.bounded(c.colori)) % c.colori]);
-        const QImage letta = leggiGif(CodificaGif(img));
+        const QImage letta = leggiGif(encodeGif(img));
         ASSERT_FALSE(letta.isNull());
         EXPECT_EQ(letta.convertToFormat(QImage::Format_RGB32), img);
     }
 }
 
-TEST(CodificaGif, RefusesWhatItCannotWrite) {
-    EXPECT_TRUE(CodificaGif(QImage()).isEmpty());
+TEST(GifEncoder, RefusesWhatItCannotWrite) {
+    EXPECT_TRUE(encodeGif(QImage()).isEmpty());
     QImage molti(300, 1, QImage::Format_RGB32);
     for (int x = 0; x < 300; ++x)
         molti.setPixel(x, 0, qRgb(x % 256, x / 256, 0));
-    EXPECT_TRUE(CodificaGif(molti).isEmpty()) << "300 colours do not fit a GIF palette";
+    EXPECT_TRUE(encodeGif(molti).isEmpty()) << "300 colours do not fit a GIF palette";
 }
 
 // --- Junction pictures against their junction types -------------------------
@@ -263,14 +263,14 @@ int conta(const QImage& img, const QColor& colore) {
     return n;
 }
 
-const Voce& voce(const QString& percorso) {
-    for (const Voce& v : Tabella())
+const Entry& voce(const QString& percorso) {
+    for (const Entry& v : pictureTable())
         if (v.percorso == percorso)
             return v;
     throw std::runtime_error("not in the table");
 }
 
-const Voce& giunto(const char* cartella, int tipo, const char* fine) {
+const Entry& giunto(const char* cartella, int tipo, const char* fine) {
     return voce(QStringLiteral("immagine/%1/g%2%3.jpg")
                     .arg(QString::fromUtf8(cartella))
                     .arg(tipo)
@@ -287,9 +287,9 @@ TEST(PictureGiunti, ArmsFollowTheJunctionForm) {
     for (const char* cartella : {"Giunti", "Giunti sovrapposti", "Giunti calpestio"})
         for (int n = 1; n <= 24; ++n)
             for (const char* fine : {"", "_2"}) {
-                const Voce& v = giunto(cartella, n, fine);
+                const Entry& v = giunto(cartella, n, fine);
                 SCOPED_TRACE(v.percorso.toStdString());
-                const QImage img = Disegna(v);
+                const QImage img = drawPicture(v);
                 const int posto = (n - 1) % 4;
                 const bool croce = n == 1 || (n > 4 && posto == 0);
                 const bool nord = true;
@@ -301,7 +301,7 @@ TEST(PictureGiunti, ArmsFollowTheJunctionForm) {
                                                                        {{c, c * 1.7}, sud},
                                                                        {{c * 0.3, c}, ovest}}};
                 for (const auto& [punto, presente] : bracci)
-                    EXPECT_EQ(cosa(img, PuntoNellaVista(v, punto)) != Pixel::Stanza, presente)
+                    EXPECT_EQ(cosa(img, pointInView(v, punto)) != Pixel::Stanza, presente)
                         << punto.x() << "," << punto.y();
                 // Interlayers for types 5-12 only, insulated lightweight leaves
                 // for types 13-24 only; types 21-24 have no heavy element.
@@ -324,11 +324,11 @@ TEST(PictureGiunti, InterlayersMatchTheVibrationReductionFormulas) {
     for (const char* cartella : {"Giunti", "Giunti sovrapposti", "Giunti calpestio"})
         for (const auto& [n, e] : formule)
             for (const char* fine : {"", "_2"}) {
-                const Voce& v = giunto(cartella, n, fine);
+                const Entry& v = giunto(cartella, n, fine);
                 SCOPED_TRACE(v.percorso.toStdString());
-                const QImage img = Disegna(v);
+                const QImage img = drawPicture(v);
                 const auto strato = [&](QPointF direzione) {
-                    return cosa(img, PuntoNellaVista(v, QPointF(c, c) + radice * direzione)) == Pixel::Strato ? 1 : 0;
+                    return cosa(img, pointInView(v, QPointF(c, c) + radice * direzione)) == Pixel::Strato ? 1 : 0;
                 };
                 const int posto = (n - 1) % 4;
                 const QPointF nord(0, -1);
@@ -347,14 +347,14 @@ TEST(PictureGiunti, FacadeJunctionsShowTheirElements) {
     const double c = kLatoGiunto / 2.0;
     for (int n = 1; n <= 8; ++n)
         for (const char* fine : {"", "_2"}) {
-            const Voce& v = giunto("Giunti facciata", n, fine);
+            const Entry& v = giunto("Giunti facciata", n, fine);
             SCOPED_TRACE(v.percorso.toStdString());
-            const QImage img = Disegna(v);
+            const QImage img = drawPicture(v);
             const bool angolo = n == 2 || n == 8;
-            EXPECT_NE(cosa(img, PuntoNellaVista(v, {c * 1.7, c})), Pixel::Stanza);
-            EXPECT_NE(cosa(img, PuntoNellaVista(v, {c, c * 1.7})), Pixel::Stanza);
-            EXPECT_EQ(cosa(img, PuntoNellaVista(v, {c * 0.3, c})) == Pixel::Stanza, angolo);
-            EXPECT_EQ(cosa(img, PuntoNellaVista(v, {c, c * 0.3})), Pixel::Stanza) << "outside";
+            EXPECT_NE(cosa(img, pointInView(v, {c * 1.7, c})), Pixel::Stanza);
+            EXPECT_NE(cosa(img, pointInView(v, {c, c * 1.7})), Pixel::Stanza);
+            EXPECT_EQ(cosa(img, pointInView(v, {c * 0.3, c})) == Pixel::Stanza, angolo);
+            EXPECT_EQ(cosa(img, pointInView(v, {c, c * 0.3})), Pixel::Stanza) << "outside";
             EXPECT_EQ(conta(img, kColoreStrato) > 20, n == 3 || n == 4);
             EXPECT_EQ(conta(img, kColoreIsolante) > 20, n >= 5);
             EXPECT_EQ(conta(img, kColorePesante) > 20, n != 7);
@@ -416,7 +416,7 @@ TEST(PictureVarie, SheetOfEveryOtherPicture) {
     // their transparency.
     const QDir radice(cartellaProgrammi());
     QList<QPair<QString, QImage>> immagini;
-    for (const Voce& v : Tabella())
+    for (const Entry& v : pictureTable())
         if (v.disegno != Disegno::Giunto && v.disegno != Disegno::GiuntoFacciata)
             immagini.append({QFileInfo(v.percorso).fileName(), QImage(radice.filePath(v.percorso))});
     const int cella = 170, colonne = 6;

@@ -22,7 +22,7 @@ QT_END_NAMESPACE
 
 namespace {
 
-// The user's locale of the tests: decimal comma, as the Parts' examples.
+// The user's locale of the tests: Italian, with its decimal comma.
 class SceltaElementi : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }

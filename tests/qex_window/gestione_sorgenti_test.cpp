@@ -132,11 +132,11 @@ TEST_F(Sorgenti, AddModifyAndDeleteThroughTheManager) {
     auto f = avvia();
     const int consegnate = f->ListaSorgenti.Count();
     FormGestioneSorgente* g = nullptr;
-    // 1. The manager: add a source.
+    // The manager: add a source.
     passi.push_back([&](QDialog& d) {
         g = dynamic_cast<FormGestioneSorgente*>(&d);
         g->CommandScelta_Click(0);
-        // 3. After the save: the new source is last, in list and library; the
+        // Back in the manager once the editor has saved: the new source is last, in list and library; the
         // manager still shows the source it showed.
         EXPECT_EQ(voci(g->ListViewSorgenti).last(), "Condizionatore");
         EXPECT_EQ(g->LabelNomeSorgente->text(), f->ListaSorgenti.Item(1)->GetNomeSorgente());
@@ -152,7 +152,7 @@ TEST_F(Sorgenti, AddModifyAndDeleteThroughTheManager) {
         g->CommandScelta_Click(2);
         EXPECT_EQ(g->ListViewSorgenti->topLevelItemCount(), consegnate);
     });
-    // 2. The editor, adding.
+    // The editor the add opens, filled and saved.
     passi.push_back([&](QDialog& d) {
         auto* e = dynamic_cast<FormSorgente*>(&d);
         ASSERT_NE(e, nullptr);

@@ -550,13 +550,13 @@ TEST(GoldenElements, EveryBandAndRatingAsRecorded) {
 // within 1e-9 dB and the same ratings.
 TEST(GoldenElements, BaselineAndAvx2BuildsAgree) {
     namespace k = vorn::models::kernels;
-    if (!k::Avx2Disponibile())
+    if (!k::avx2Available())
         GTEST_SKIP() << "this CPU has no AVX2";
-    const k::Variante prima = k::VarianteAttiva();
+    const k::Variant prima = k::activeVariant();
     for (const auto& [nome, calcola] : casi()) {
-        k::ImpostaVariante(k::Variante::Base);
+        k::setVariant(k::Variant::Base);
         const Record base = calcola();
-        k::ImpostaVariante(k::Variante::Avx2);
+        k::setVariant(k::Variant::Avx2);
         const Record avx2 = calcola();
         ASSERT_EQ(base.size(), avx2.size()) << nome;
         for (std::size_t r = 0; r < base.size(); ++r) {
@@ -575,5 +575,5 @@ TEST(GoldenElements, BaselineAndAvx2BuildsAgree) {
             }
         }
     }
-    k::ImpostaVariante(prima);
+    k::setVariant(prima);
 }

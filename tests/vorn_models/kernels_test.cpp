@@ -12,15 +12,15 @@ using namespace vorn::models::kernels;
 
 namespace {
 
-std::vector<Variante> varianti() {
-    std::vector<Variante> v{Variante::Base};
-    if (Avx2Disponibile())
-        v.push_back(Variante::Avx2);
+std::vector<Variant> varianti() {
+    std::vector<Variant> v{Variant::Base};
+    if (avx2Available())
+        v.push_back(Variant::Avx2);
     return v;
 }
 
-const Funzioni& di(Variante v) {
-    return v == Variante::Base ? base::kFunzioni : avx2::kFunzioni;
+const KernelSet& di(Variant v) {
+    return v == Variant::Base ? base::kKernels : avx2::kKernels;
 }
 
 } // namespace
@@ -35,9 +35,9 @@ TEST(Kernels, LogarithmWithinOneUnitInTheLastPlace) {
             x.push_back(std::ldexp(m, e));
     for (double v : {0.1, 0.5, 0.999999, 1.000001, 2.0, 3.0, 10.0, 1e-5, 1e5, 123456.789})
         x.push_back(v);
-    for (Variante v : varianti()) {
+    for (Variant v : varianti()) {
         std::vector<double> y(x.size());
-        di(v).logaritmi(x.data(), y.data(), static_cast<int>(x.size()), 1.0);
+        di(v).logarithms(x.data(), y.data(), static_cast<int>(x.size()), 1.0);
         for (std::size_t i = 0; i < x.size(); ++i) {
             const double atteso = std::log(x[i]);
             EXPECT_NEAR(y[i], atteso, 2 * std::numeric_limits<double>::epsilon() * std::abs(atteso) + 1e-300)
@@ -52,9 +52,9 @@ TEST(Kernels, LogarithmOfSpecialValuesIsTheLibrarysAndScaled) {
     const double denorm = std::numeric_limits<double>::denorm_min();
     // Seven values: one full vector of four and a tail of three.
     const std::vector<double> x = {0.0, -1.0, inf, nan, denorm, 1e-310, 100.0};
-    for (Variante v : varianti()) {
+    for (Variant v : varianti()) {
         std::vector<double> y(x.size());
-        di(v).logaritmi(x.data(), y.data(), static_cast<int>(x.size()), 10.0);
+        di(v).logarithms(x.data(), y.data(), static_cast<int>(x.size()), 10.0);
         EXPECT_EQ(y[0], -inf);
         EXPECT_TRUE(std::isnan(y[1]));
         EXPECT_EQ(y[2], inf);
@@ -69,10 +69,10 @@ TEST(Kernels, SumOfAnyRangeIncludingUnevenEnds) {
     std::vector<double> x(23);
     for (std::size_t i = 0; i < x.size(); ++i)
         x[i] = 0.5 * static_cast<double>(i); // exact halves: the sums are exact
-    for (Variante v : varianti()) {
-        EXPECT_EQ(di(v).somma(x.data(), 0, 0), 0.0);
-        EXPECT_EQ(di(v).somma(x.data(), 3, 4), 1.5);
-        EXPECT_EQ(di(v).somma(x.data(), 1, 23), 0.5 * (22 * 23 / 2)); // 126.5
-        EXPECT_EQ(di(v).somma(x.data(), 5, 12), 0.5 * (5 + 6 + 7 + 8 + 9 + 10 + 11));
+    for (Variant v : varianti()) {
+        EXPECT_EQ(di(v).sum(x.data(), 0, 0), 0.0);
+        EXPECT_EQ(di(v).sum(x.data(), 3, 4), 1.5);
+        EXPECT_EQ(di(v).sum(x.data(), 1, 23), 0.5 * (22 * 23 / 2)); // 126.5
+        EXPECT_EQ(di(v).sum(x.data(), 5, 12), 0.5 * (5 + 6 + 7 + 8 + 9 + 10 + 11));
     }
 }

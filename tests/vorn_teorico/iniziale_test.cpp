@@ -147,7 +147,7 @@ TEST(InsiemeIniziale, TheBuildToolKeepsTheOldFileWhenItCannotWrite) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("previous build");
     }
-    const auto esito = teorico_iniziale::scriviDatabase(dir.filePath(QStringLiteral("manca.db")), uscita, {});
+    const auto esito = teorico_iniziale::writeStarterDatabase(dir.filePath(QStringLiteral("manca.db")), uscita, {});
     EXPECT_FALSE(esito);
     QFile f(uscita);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -49,8 +49,8 @@ TEST(WobMedia, OnlyPositionsFilledFrom100To3150HzCount) {
     t[1] = piatto(70);
     t[1][Hz3150] = 0; // complete up to 2500 Hz, yet not valid
     EXPECT_NEAR(MediaLivelli(t)[Hz100], 60.0, 1e-4);
-    EXPECT_TRUE(posizioneCompleta(t[1]));
-    EXPECT_FALSE(posizioneValida(t[1]));
+    EXPECT_TRUE(isCompletePosition(t[1]));
+    EXPECT_FALSE(isValidPosition(t[1]));
     // A valid position with 0 outside 100..3150 Hz counts that band as 0 dB.
     Tabella u{};
     u[0] = piatto(10);

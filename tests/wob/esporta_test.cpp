@@ -41,7 +41,7 @@ protected:
         in.VolumeRicevente = tipo == TipoIndice::Lnw ? 62.5f : 50.f;
         const auto r = CalcolaIndice(in);
         ASSERT_TRUE(r);
-        m.TipoIndice = QString::fromLatin1(testoTipo(tipo));
+        m.TipoIndice = QString::fromLatin1(indexTypeText(tipo));
         m.AreaDivisoria = in.AreaDivisoria;
         m.VolumeRicevente = in.VolumeRicevente;
         m.SpettroIndice = r->SpettroIndice;

@@ -49,9 +49,9 @@ public:
 
 // A program folder whose Zumaro.ini names a data folder seeded from the
 // defaults: the windows work on copies, never on the shipped tree.
-class Scena {
+class WindowScene {
 public:
-    explicit Scena(const Cartelle& c) {
+    explicit WindowScene(const Folders& c) {
         const QDir radice(dir_.path());
         radice.mkpath(QStringLiteral("bin"));
         QFile ini(radice.filePath(QStringLiteral("bin/Zumaro.ini")));
@@ -66,21 +66,21 @@ public:
         const auto esito = Z::SeminaCartellaDati(c.predefiniti, radice.filePath(QStringLiteral("dati")));
         errori = esito.errori;
     }
-    ~Scena() { Z::ImpostaCartellaProgramma(QString()); }
+    ~WindowScene() { Z::ImpostaCartellaProgramma(QString()); }
     QStringList errori;
 
 private:
     QTemporaryDir dir_;
 };
 
-QImage foto(QWidget* w, QSize dimensione) {
+QImage snapshot(QWidget* w, QSize dimensione) {
     w->resize(dimensione);
     w->show();
     QApplication::processEvents();
     return w->grab().toImage();
 }
 
-void scegli(ui::LegacyCombo* c, const QString& testo) {
+void chooseText(ui::LegacyCombo* c, const QString& testo) {
     const int i = c->findText(testo);
     if (i >= 0)
         c->setListIndex(i);
@@ -90,21 +90,21 @@ void vorn(Figure& figure, QStringList& problemi) {
     using vorn::window::Form1;
     auto f = std::make_unique<Form1>(std::make_unique<UnattendedServices>());
     f->Form_Load();
-    figure[QStringLiteral("vorn_avvio.png")] = foto(f.get(), {1100, 760});
+    figure[QStringLiteral("vorn_avvio.png")] = snapshot(f.get(), {1100, 760});
     // The first calculation of the manual: 200 mm of normal concrete.
     f->TIPO_PARETE_SINGOLA_Click(0);
-    scegli(f->parete1.material[0], QStringLiteral("Calcestruzzo normale 200 mm"));
+    chooseText(f->parete1.material[0], QStringLiteral("Calcestruzzo normale 200 mm"));
     f->parete1.thickness[0]->setText(QStringLiteral("200"));
     f->Toolbar1_ButtonClick(11);
     if (f->st.ris.IndiceRw <= 0)
         problemi << QStringLiteral("Vorn: the example wall gave no Rw");
-    figure[QStringLiteral("vorn_parete_singola.png")] = foto(f.get(), {1100, 760});
+    figure[QStringLiteral("vorn_parete_singola.png")] = snapshot(f.get(), {1100, 760});
 }
 
 void pirn(Figure& figure) {
     pirn::window::TORBIN f;
     f.Form_Load();
-    figure[QStringLiteral("pirn_avvio.png")] = foto(&f, {1100, 760});
+    figure[QStringLiteral("pirn_avvio.png")] = snapshot(&f, {1100, 760});
 }
 
 void qex(Figure& figure, QStringList& problemi) {
@@ -126,27 +126,27 @@ void qex(Figure& figure, QStringList& problemi) {
         problemi << QStringLiteral("Qex: the example gave no result");
     if (auto* sub = f.findChild<QMdiArea*>() ? f.findChild<QMdiArea*>()->activeSubWindow() : nullptr)
         sub->showMaximized();
-    figure[QStringLiteral("qex_locali_adiacenti.png")] = foto(&f, {1100, 760});
+    figure[QStringLiteral("qex_locali_adiacenti.png")] = snapshot(&f, {1100, 760});
 }
 
 void ondaret(Figure& figure) {
     ondaret::window::Form1 f;
     f.Form_Load();
-    figure[QStringLiteral("ondaret_avvio.png")] = foto(&f, {1000, 700});
+    figure[QStringLiteral("ondaret_avvio.png")] = snapshot(&f, {1000, 700});
 }
 
 void wob(Figure& figure) {
     wob::Form1 f;
     f.Toolbar1_ButtonClick(1); // airborne sound insulation, the first measurement type
-    figure[QStringLiteral("wob_avvio.png")] = foto(&f, f.sizeHint().expandedTo({900, 650}));
+    figure[QStringLiteral("wob_avvio.png")] = snapshot(&f, f.sizeHint().expandedTo({900, 650}));
 }
 
-void dimensioni(Figure& figure, const Cartelle& c) {
+void dimensioni(Figure& figure, const Folders& c) {
     dimensioni::Dimensioni2 f(c.programma);
-    figure[QStringLiteral("dimensioni_avvio.png")] = foto(&f, f.size());
+    figure[QStringLiteral("dimensioni_avvio.png")] = snapshot(&f, f.size());
 }
 
-void elencaMenu(QWidget* finestra, const QString& programma, QStringList& righe) {
+void listMenus(QWidget* finestra, const QString& programma, QStringList& righe) {
     for (auto* barra : finestra->findChildren<QMenuBar*>()) {
         std::function<void(QMenu*, const QString&)> giro = [&](QMenu* m, const QString& via) {
             for (QAction* a : m->actions()) {
@@ -166,9 +166,9 @@ void elencaMenu(QWidget* finestra, const QString& programma, QStringList& righe)
 
 } // namespace
 
-Figure FotografaFinestre(const Cartelle& cartelle, QStringList& problemi) {
+Figure photographWindows(const Folders& cartelle, QStringList& problemi) {
     Figure figure;
-    Scena scena(cartelle);
+    WindowScene scena(cartelle);
     problemi << scena.errori;
     // Every box a window raises is noted and answered with its first button.
     ui::ScopedMsgResponder risposte([&problemi](const ui::MsgRequest& r) {
@@ -184,32 +184,32 @@ Figure FotografaFinestre(const Cartelle& cartelle, QStringList& problemi) {
     return figure;
 }
 
-QStringList MenuFinestre(const Cartelle& cartelle) {
+QStringList listWindowMenus(const Folders& cartelle) {
     QStringList righe;
-    Scena scena(cartelle);
+    WindowScene scena(cartelle);
     ui::ScopedMsgResponder risposte([](const ui::MsgRequest& r) { return ui::defaultResult(r.buttons); });
     {
         vorn::window::Form1 f(std::make_unique<UnattendedServices>());
         f.Form_Load();
-        elencaMenu(&f, QStringLiteral("Vorn"), righe);
+        listMenus(&f, QStringLiteral("Vorn"), righe);
     }
     {
         pirn::window::TORBIN f;
         f.Form_Load();
-        elencaMenu(&f, QStringLiteral("Pirn"), righe);
+        listMenus(&f, QStringLiteral("Pirn"), righe);
     }
     {
         MDIFormMain f;
-        elencaMenu(&f, QStringLiteral("Qex"), righe);
+        listMenus(&f, QStringLiteral("Qex"), righe);
     }
     {
         ondaret::window::Form1 f;
         f.Form_Load();
-        elencaMenu(&f, QStringLiteral("Ondaret"), righe);
+        listMenus(&f, QStringLiteral("Ondaret"), righe);
     }
     {
         wob::Form1 f;
-        elencaMenu(&f, QStringLiteral("Wob"), righe);
+        listMenus(&f, QStringLiteral("Wob"), righe);
     }
     return righe;
 }

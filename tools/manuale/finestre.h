@@ -9,7 +9,7 @@
 
 namespace manuale {
 
-struct Cartelle {
+struct Folders {
     QString predefiniti; // the shipped defaults (share/ZUMAROpro)
     QString programma;   // the build's program folder (bin, with immagine/)
 };
@@ -19,10 +19,10 @@ using Figure = QMap<QString, QImage>;
 
 // Builds and grabs every window; `problemi` receives what went wrong (a
 // window that cannot be built leaves its picture out, never the manual).
-[[nodiscard]] Figure FotografaFinestre(const Cartelle& cartelle, QStringList& problemi);
+[[nodiscard]] Figure photographWindows(const Folders& cartelle, QStringList& problemi);
 
 // The menu bar of each main window, one line per command: used to check the
 // manual's command names against the windows.
-[[nodiscard]] QStringList MenuFinestre(const Cartelle& cartelle);
+[[nodiscard]] QStringList listWindowMenus(const Folders& cartelle);
 
 } // namespace manuale

@@ -30,11 +30,11 @@ namespace {
 // Widest picture on an A4 page with 20 mm margins, in the document's 96 dpi pixels.
 constexpr double kLarghezzaMassima = 620.0;
 
-void errore(const QString& testo) { std::fprintf(stderr, "zumaro_manuale: %s\n", qUtf8Printable(testo)); }
+void printError(const QString& testo) { std::fprintf(stderr, "zumaro_manuale: %s\n", qUtf8Printable(testo)); }
 
 // Pictures to the page width; every chapter on a new page. Returns the
 // pictures the text cites that were not taken.
-QStringList impagina(QTextDocument& doc, const manuale::Figure& figure) {
+QStringList paginate(QTextDocument& doc, const manuale::Figure& figure) {
     QStringList mancanti;
     QTextCursor cursore(&doc);
     bool primo = true;
@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QString testo, stamp, cartellaFigure;
     QStringList pdf;
-    manuale::Cartelle cartelle;
+    manuale::Folders cartelle;
     bool menu = false;
     const QStringList a = QApplication::arguments();
     for (int i = 1; i < a.size(); ++i) {
@@ -96,30 +96,30 @@ int main(int argc, char* argv[]) {
         else if (a[i] == QLatin1String("--figure") && valore)
             cartellaFigure = a[++i];
         else {
-            errore(QStringLiteral("unknown argument ") + a[i]);
+            printError(QStringLiteral("unknown argument ") + a[i]);
             return 2;
         }
     }
     if (menu) {
-        for (const QString& r : manuale::MenuFinestre(cartelle))
+        for (const QString& r : manuale::listWindowMenus(cartelle))
             std::printf("%s\n", qUtf8Printable(r));
         return 0;
     }
     if (testo.isEmpty() || pdf.isEmpty() || cartelle.predefiniti.isEmpty() || cartelle.programma.isEmpty()) {
-        errore(QStringLiteral("--testo, --predefiniti, --programma and --pdf are needed"));
+        printError(QStringLiteral("--testo, --predefiniti, --programma and --pdf are needed"));
         return 2;
     }
     QFile sorgente(testo);
     if (!sorgente.open(QIODevice::ReadOnly)) {
-        errore(QStringLiteral("cannot read ") + testo);
+        printError(QStringLiteral("cannot read ") + testo);
         return 1;
     }
     const QString markdown = QString::fromUtf8(sorgente.readAll());
 
     QStringList problemi;
-    const manuale::Figure figure = manuale::FotografaFinestre(cartelle, problemi);
+    const manuale::Figure figure = manuale::photographWindows(cartelle, problemi);
     for (const QString& p : problemi)
-        errore(QStringLiteral("note: ") + p);
+        printError(QStringLiteral("note: ") + p);
     if (!cartellaFigure.isEmpty()) {
         QDir().mkpath(cartellaFigure);
         for (auto it = figure.cbegin(); it != figure.cend(); ++it)
@@ -132,10 +132,10 @@ int main(int argc, char* argv[]) {
     // After the text: setting it clears the document's resources.
     for (auto it = figure.cbegin(); it != figure.cend(); ++it)
         doc.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
-    const QStringList mancanti = impagina(doc, figure);
+    const QStringList mancanti = paginate(doc, figure);
     if (!mancanti.isEmpty()) {
         // A manual without its pictures is a broken build, not a quieter one.
-        errore(QStringLiteral("pictures cited but not taken: ") + mancanti.join(QStringLiteral(", ")));
+        printError(QStringLiteral("pictures cited but not taken: ") + mancanti.join(QStringLiteral(", ")));
         return 1;
     }
 
@@ -157,13 +157,13 @@ int main(int argc, char* argv[]) {
     }
     for (const QString& p : pdf) {
         if (const auto esito = files::saveFile(p, byte); !esito) {
-            errore(esito.error());
+            printError(esito.error());
             return 1;
         }
     }
     if (!stamp.isEmpty()) {
         if (const auto esito = files::saveFile(stamp, QByteArray()); !esito) {
-            errore(esito.error());
+            printError(esito.error());
             return 1;
         }
     }

@@ -8,16 +8,16 @@ namespace immagini {
 
 namespace {
 
-void scriviParola(QByteArray& out, int valore) {
+void writeWord(QByteArray& out, int valore) {
     out.append(static_cast<char>(valore & 0xFF));
     out.append(static_cast<char>((valore >> 8) & 0xFF));
 }
 
 // Codes are packed least significant bit first, then cut into sub-blocks of
 // at most 255 bytes.
-class Flusso {
+class BitWriter {
 public:
-    void codice(int c, int bit) {
+    void writeCode(int c, int bit) {
         accumulo_ |= static_cast<quint32>(c) << quanti_;
         quanti_ += bit;
         while (quanti_ >= 8) {
@@ -26,7 +26,7 @@ public:
             quanti_ -= 8;
         }
     }
-    void chiudi(QByteArray& out) {
+    void finish(QByteArray& out) {
         if (quanti_ > 0)
             dati_.append(static_cast<char>(accumulo_ & 0xFF));
         for (qsizetype i = 0; i < dati_.size(); i += 255) {
@@ -45,15 +45,15 @@ private:
 
 // LZW with the variable code width of the format: the width grows once the
 // next free code no longer fits, and the table starts again at 4095 codes.
-void comprimi(const QList<uchar>& indici, int bitMinimi, QByteArray& out) {
+void compressLzw(const QList<uchar>& indici, int bitMinimi, QByteArray& out) {
     const int pulisci = 1 << bitMinimi;
     const int fine = pulisci + 1;
     int prossimo = fine + 1;
     int bit = bitMinimi + 1;
     QHash<quint32, int> tabella;
-    Flusso flusso;
+    BitWriter flusso;
     const auto emetti = [&](int c) {
-        flusso.codice(c, bit);
+        flusso.writeCode(c, bit);
         if (prossimo >= (1 << bit) && bit < 12)
             ++bit;
     };
@@ -80,12 +80,12 @@ void comprimi(const QList<uchar>& indici, int bitMinimi, QByteArray& out) {
     }
     emetti(corrente);
     emetti(fine);
-    flusso.chiudi(out);
+    flusso.finish(out);
 }
 
 } // namespace
 
-QByteArray CodificaGif(const QImage& immagine) {
+QByteArray encodeGif(const QImage& immagine) {
     if (immagine.isNull() || immagine.width() > 0xFFFF || immagine.height() > 0xFFFF)
         return {};
     const QImage rgb = immagine.convertToFormat(QImage::Format_RGB32);
@@ -113,8 +113,8 @@ QByteArray CodificaGif(const QImage& immagine) {
     const int bitMinimi = std::max(2, bitTavolozza);
 
     QByteArray out("GIF89a");
-    scriviParola(out, rgb.width());
-    scriviParola(out, rgb.height());
+    writeWord(out, rgb.width());
+    writeWord(out, rgb.height());
     out.append(static_cast<char>(0x80 | ((bitTavolozza - 1) << 4) | (bitTavolozza - 1)));
     out.append('\0'); // background colour index
     out.append('\0'); // square pixels
@@ -125,13 +125,13 @@ QByteArray CodificaGif(const QImage& immagine) {
         out.append(static_cast<char>(qBlue(c)));
     }
     out.append(',');
-    scriviParola(out, 0);
-    scriviParola(out, 0);
-    scriviParola(out, rgb.width());
-    scriviParola(out, rgb.height());
+    writeWord(out, 0);
+    writeWord(out, 0);
+    writeWord(out, rgb.width());
+    writeWord(out, rgb.height());
     out.append('\0'); // no local table, not interlaced
     out.append(static_cast<char>(bitMinimi));
-    comprimi(indici, bitMinimi, out);
+    compressLzw(indici, bitMinimi, out);
     out.append(';');
     return out;
 }

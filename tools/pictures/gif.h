@@ -10,6 +10,6 @@ namespace immagini {
 // One-frame GIF of the image, or an empty array when the image is null or
 // has more than 256 colours (the pictures written here are flat drawings).
 // Alpha is dropped: the picture is opaque.
-[[nodiscard]] QByteArray CodificaGif(const QImage& immagine);
+[[nodiscard]] QByteArray encodeGif(const QImage& immagine);
 
 } // namespace immagini

@@ -20,44 +20,44 @@ const QColor kStanzaSorgente(250, 218, 208);
 const QColor kStanzaRicevente(208, 226, 250);
 const QColor kEsterno(226, 240, 226);
 
-enum class Forma { Croce, T, FInLinea, fInLinea };
+enum class Shape { Croce, T, FInLinea, fInLinea };
 
-Forma formaDi(int tipo) {
+Shape shapeOf(int tipo) {
     switch ((tipo - 1) % 4) {
     case 2:
-        return Forma::FInLinea;
+        return Shape::FInLinea;
     case 3:
-        return Forma::fInLinea;
+        return Shape::fInLinea;
     default:
         // 1 is the only rigid cross; 2 is a T. From 5 on, the first of a
         // four is a cross and the second its T.
         if (tipo <= 4)
-            return tipo == 1 ? Forma::Croce : Forma::T;
-        return (tipo - 1) % 4 == 0 ? Forma::Croce : Forma::T;
+            return tipo == 1 ? Shape::Croce : Shape::T;
+        return (tipo - 1) % 4 == 0 ? Shape::Croce : Shape::T;
     }
 }
 
 // Places F, f and the fourth arm by the form; the separating element is N.
-Schema scheletro(Forma forma, Materiale m) {
-    Schema s;
+Sketch skeleton(Shape forma, Materiale m) {
+    Sketch s;
     s.bracci[N].materiale = m;
     switch (forma) {
-    case Forma::Croce:
+    case Shape::Croce:
         s.bracci[W].materiale = s.bracci[E].materiale = s.bracci[S].materiale = m;
         s.sorgente = kNW;
         s.ricevente = kNE;
         break;
-    case Forma::T:
+    case Shape::T:
         s.bracci[W].materiale = s.bracci[E].materiale = m;
         s.sorgente = kNW;
         s.ricevente = kNE;
         break;
-    case Forma::FInLinea: // F = S, f = E: the source room is the whole west side
+    case Shape::FInLinea: // F = S, f = E: the source room is the whole west side
         s.bracci[S].materiale = s.bracci[E].materiale = m;
         s.sorgente = kNW | kSW;
         s.ricevente = kNE;
         break;
-    case Forma::fInLinea: // F = W, f = S: the receiving room is the whole east side
+    case Shape::fInLinea: // F = W, f = S: the receiving room is the whole east side
         s.bracci[W].materiale = s.bracci[S].materiale = m;
         s.sorgente = kNW;
         s.ricevente = kNE | kSE;
@@ -67,24 +67,24 @@ Schema scheletro(Forma forma, Materiale m) {
 }
 
 // The arms of F and f by form.
-Direzione braccioF(Forma forma) {
-    return forma == Forma::FInLinea ? S : W;
+Direction armF(Shape forma) {
+    return forma == Shape::FInLinea ? S : W;
 }
-Direzione bracciof(Forma forma) {
-    return forma == Forma::fInLinea ? S : E;
+Direction armf(Shape forma) {
+    return forma == Shape::fInLinea ? S : E;
 }
 
-bool verticale(Direzione d) {
+bool isVertical(Direction d) {
     return d == N || d == S;
 }
 
-double spessore(Materiale m) {
+double thicknessOf(Materiale m) {
     return m == Materiale::Leggero ? kSpessoreLeggero : kSpessorePesante;
 }
 
 // One element seen in plan or section: a hatched heavy wall, or two boards
 // with insulation between them.
-void disegnaElemento(QPainter& p, const QRectF& r, Materiale m, bool lungoX) {
+void drawElement(QPainter& p, const QRectF& r, Materiale m, bool lungoX) {
     p.setPen(Qt::NoPen);
     if (m == Materiale::Pesante) {
         p.setBrush(kColorePesante);
@@ -130,7 +130,7 @@ void disegnaElemento(QPainter& p, const QRectF& r, Materiale m, bool lungoX) {
 
 // The band of an arm from `da` to `a` along its direction (distances from the
 // centre c), `t` wide.
-QRectF banda(double c, Direzione d, double da, double a, double t) {
+QRectF strip(double c, Direction d, double da, double a, double t) {
     switch (d) {
     case N:
         return QRectF(QPointF(c - t / 2, c - a), QPointF(c + t / 2, c - da));
@@ -144,7 +144,7 @@ QRectF banda(double c, Direzione d, double da, double a, double t) {
     return {};
 }
 
-QTransform trasformazione(const Voce& v, double lato) {
+QTransform viewTransform(const Entry& v, double lato) {
     QTransform t;
     const double c = lato / 2;
     t.translate(c, c);
@@ -168,7 +168,7 @@ QTransform trasformazione(const Voce& v, double lato) {
     return t;
 }
 
-QPointF centroQuadrante(unsigned q, double lato) {
+QPointF quadrantCentre(unsigned q, double lato) {
     const double a = lato / 4, b = lato * 3 / 4;
     if (q & kNW)
         return {a, a};
@@ -179,7 +179,7 @@ QPointF centroQuadrante(unsigned q, double lato) {
     return {a, b};
 }
 
-void riempiQuadranti(QPainter& p, unsigned quadranti, const QColor& colore, double lato) {
+void fillQuadrants(QPainter& p, unsigned quadranti, const QColor& colore, double lato) {
     const double c = lato / 2;
     const std::array<std::pair<unsigned, QRectF>, 4> q{{{kNE, QRectF(c, 0, c, c)},
                                                         {kSE, QRectF(c, c, c, c)},
@@ -191,19 +191,19 @@ void riempiQuadranti(QPainter& p, unsigned quadranti, const QColor& colore, doub
 }
 
 // Walls, interlayers and the node, in the junction frame.
-void disegnaSchema(QPainter& p, const Schema& s, double lato) {
+void drawSketch(QPainter& p, const Sketch& s, double lato) {
     const double c = lato / 2;
     const double fuori = c + 2; // arms bleed past the picture's edge
-    const auto presente = [&](Direzione d) { return s.bracci[d].materiale != Materiale::Nessuno; };
-    const auto t = [&](Direzione d) { return spessore(s.bracci[d].materiale); };
+    const auto presente = [&](Direction d) { return s.bracci[d].materiale != Materiale::Nessuno; };
+    const auto t = [&](Direction d) { return thicknessOf(s.bracci[d].materiale); };
 
-    if (s.nodo == Nodo::Monolitico) {
+    if (s.nodo == Node::Monolitico) {
         // Cast together: one outline round every arm.
         QPainterPath unione;
-        for (Direzione d : {N, E, S, W})
+        for (Direction d : {N, E, S, W})
             if (presente(d)) {
                 QPainterPath b;
-                b.addRect(banda(c, d, -t(d) / 2, fuori, t(d)));
+                b.addRect(strip(c, d, -t(d) / 2, fuori, t(d)));
                 unione = unione.united(b);
             }
         unione = unione.simplified();
@@ -222,31 +222,31 @@ void disegnaSchema(QPainter& p, const Schema& s, double lato) {
     // every other arm stops at its face, behind an interlayer where it has one.
     std::array<bool, 4> proprietario{};
     switch (s.nodo) {
-    case Nodo::Verticale:
+    case Node::Verticale:
         proprietario[N] = proprietario[S] = true;
         break;
-    case Nodo::Orizzontale:
+    case Node::Orizzontale:
         proprietario[E] = proprietario[W] = true;
         break;
-    case Nodo::CapoN:
+    case Node::CapoN:
         proprietario[N] = true;
         break;
-    case Nodo::CapoE:
+    case Node::CapoE:
         proprietario[E] = true;
         break;
-    case Nodo::CapoS:
+    case Node::CapoS:
         proprietario[S] = true;
         break;
-    case Nodo::CapoW:
+    case Node::CapoW:
         proprietario[W] = true;
         break;
-    case Nodo::Monolitico:
+    case Node::Monolitico:
         break;
     }
     // Half thickness of the owner across each axis, and of the others.
     double faccia = 0;     // where the other arms start
     double oltre = 0;      // how far a capping arm reaches past the centre
-    for (Direzione d : {N, E, S, W}) {
+    for (Direction d : {N, E, S, W}) {
         if (!presente(d))
             continue;
         if (proprietario[d])
@@ -256,80 +256,80 @@ void disegnaSchema(QPainter& p, const Schema& s, double lato) {
     }
 
     // Abutting arms first, then the owner over the node.
-    for (Direzione d : {N, E, S, W}) {
+    for (Direction d : {N, E, S, W}) {
         if (!presente(d) || proprietario[d])
             continue;
-        const Braccio& b = s.bracci[d];
+        const Arm& b = s.bracci[d];
         double inizio = faccia;
         if (b.strato) {
-            const QRectF r = banda(c, d, inizio, inizio + kStrato, t(d) + 8);
+            const QRectF r = strip(c, d, inizio, inizio + kStrato, t(d) + 8);
             p.setPen(QPen(kContorno, 1));
             p.setBrush(kColoreStrato);
             p.drawRect(r);
             inizio += kStrato;
         }
-        disegnaElemento(p, banda(c, d, inizio, fuori, t(d)), b.materiale, !verticale(d));
+        drawElement(p, strip(c, d, inizio, fuori, t(d)), b.materiale, !isVertical(d));
     }
-    const bool attraverso = s.nodo == Nodo::Verticale || s.nodo == Nodo::Orizzontale;
+    const bool attraverso = s.nodo == Node::Verticale || s.nodo == Node::Orizzontale;
     if (attraverso) {
-        const Direzione a = s.nodo == Nodo::Verticale ? N : E;
-        disegnaElemento(p, banda(c, a, -fuori, fuori, t(a)), s.bracci[a].materiale, !verticale(a));
+        const Direction a = s.nodo == Node::Verticale ? N : E;
+        drawElement(p, strip(c, a, -fuori, fuori, t(a)), s.bracci[a].materiale, !isVertical(a));
     } else {
-        for (Direzione d : {N, E, S, W})
+        for (Direction d : {N, E, S, W})
             if (proprietario[d])
-                disegnaElemento(p, banda(c, d, -oltre, fuori, t(d)), s.bracci[d].materiale, !verticale(d));
+                drawElement(p, strip(c, d, -oltre, fuori, t(d)), s.bracci[d].materiale, !isVertical(d));
     }
 }
 
 } // namespace
 
-Schema SchemaGiunto(int tipo) {
+Sketch junctionSketch(int tipo) {
     if (tipo < 1 || tipo > 24)
         return {};
-    const Forma forma = formaDi(tipo);
-    const Direzione F = braccioF(forma);
-    const Direzione f = bracciof(forma);
+    const Shape forma = shapeOf(tipo);
+    const Direction F = armF(forma);
+    const Direction f = armf(forma);
     if (tipo <= 4) {
-        Schema s = scheletro(forma, Materiale::Pesante);
-        s.nodo = Nodo::Monolitico;
+        Sketch s = skeleton(forma, Materiale::Pesante);
+        s.nodo = Node::Monolitico;
         return s;
     }
     if (tipo <= 12) {
         // Flexible interlayers: the path that crosses no interlayer is the
         // element running straight through; the others sit on interlayers.
-        Schema s = scheletro(forma, Materiale::Pesante);
-        const auto strati = [&](std::initializer_list<Direzione> ds) {
-            for (Direzione d : ds)
+        Sketch s = skeleton(forma, Materiale::Pesante);
+        const auto strati = [&](std::initializer_list<Direction> ds) {
+            for (Direction d : ds)
                 s.bracci[d].strato = s.bracci[d].materiale != Materiale::Nessuno;
         };
         switch (tipo) {
         case 5:
         case 6: // F and f through, the separating element on interlayers
-            s.nodo = Nodo::Orizzontale;
+            s.nodo = Node::Orizzontale;
             strati({N, S});
             break;
         case 7: // F and the separating element on interlayers against f
-            s.nodo = Nodo::CapoE;
+            s.nodo = Node::CapoE;
             strati({F, N});
             break;
         case 8: // f and the separating element on interlayers against F
-            s.nodo = Nodo::CapoW;
+            s.nodo = Node::CapoW;
             strati({f, N});
             break;
         case 9: // the separating element through, F and f on interlayers
-            s.nodo = Nodo::Verticale;
+            s.nodo = Node::Verticale;
             strati({F, f});
             break;
         case 10:
-            s.nodo = Nodo::CapoN;
+            s.nodo = Node::CapoN;
             strati({F, f});
             break;
         case 11: // F in line with the separating element, f on an interlayer
-            s.nodo = Nodo::Verticale;
+            s.nodo = Node::Verticale;
             strati({f});
             break;
         case 12:
-            s.nodo = Nodo::Verticale;
+            s.nodo = Node::Verticale;
             strati({F});
             break;
         default:
@@ -339,53 +339,53 @@ Schema SchemaGiunto(int tipo) {
     }
     // Lightweight elements: leaf pairs with insulation between them, against
     // heavy elements or against each other.
-    Schema s = scheletro(forma, Materiale::Leggero);
-    const auto pesanti = [&](std::initializer_list<Direzione> ds) {
-        for (Direzione d : ds)
+    Sketch s = skeleton(forma, Materiale::Leggero);
+    const auto pesanti = [&](std::initializer_list<Direction> ds) {
+        for (Direction d : ds)
             if (s.bracci[d].materiale != Materiale::Nessuno)
                 s.bracci[d].materiale = Materiale::Pesante;
     };
     switch (tipo) {
     case 13: // heavy F-f through, light separating element across it
     case 14:
-        s.nodo = Nodo::Orizzontale;
+        s.nodo = Node::Orizzontale;
         pesanti({F, f});
         break;
     case 15: // light F and separating element in one line, heavy f
-        s.nodo = Nodo::Verticale;
+        s.nodo = Node::Verticale;
         pesanti({f});
         break;
     case 16:
-        s.nodo = Nodo::Verticale;
+        s.nodo = Node::Verticale;
         pesanti({F});
         break;
     case 17: // heavy separating element through, light F and f
-        s.nodo = Nodo::Verticale;
+        s.nodo = Node::Verticale;
         pesanti({N, S});
         break;
     case 18: // light F-f through, heavy separating element against it
-        s.nodo = Nodo::Orizzontale;
+        s.nodo = Node::Orizzontale;
         pesanti({N});
         break;
     case 19: // heavy F and separating element in one line, light f
-        s.nodo = Nodo::Verticale;
+        s.nodo = Node::Verticale;
         pesanti({F, N});
         break;
     case 20:
-        s.nodo = Nodo::Verticale;
+        s.nodo = Node::Verticale;
         pesanti({f, N});
         break;
     case 21: // every element light
-        s.nodo = Nodo::Verticale;
+        s.nodo = Node::Verticale;
         break;
     case 22:
-        s.nodo = Nodo::CapoN;
+        s.nodo = Node::CapoN;
         break;
     case 23:
-        s.nodo = Nodo::CapoE;
+        s.nodo = Node::CapoE;
         break;
     case 24:
-        s.nodo = Nodo::CapoW;
+        s.nodo = Node::CapoW;
         break;
     default:
         break;
@@ -393,12 +393,12 @@ Schema SchemaGiunto(int tipo) {
     return s;
 }
 
-Schema SchemaGiuntoFacciata(int tipo) {
+Sketch facadeJunctionSketch(int tipo) {
     // The facade runs east-west with the outside to the north; the facade
     // wall D of the receiving room is the east arm, f the inner element
     // going south. The west arm is the facade of the next room, absent at a
     // corner of the building.
-    Schema s;
+    Sketch s;
     if (tipo < 1 || tipo > 8)
         return s;
     const bool angolo = tipo == 2 || tipo == 8;
@@ -414,33 +414,33 @@ Schema SchemaGiuntoFacciata(int tipo) {
     case 1: // rigid T
     case 2: // rigid corner
         metti(Materiale::Pesante, Materiale::Pesante);
-        s.nodo = Nodo::Monolitico;
+        s.nodo = Node::Monolitico;
         break;
     case 3: // facade through, inner element on an interlayer
         metti(Materiale::Pesante, Materiale::Pesante);
-        s.nodo = Nodo::Orizzontale;
+        s.nodo = Node::Orizzontale;
         s.bracci[S].strato = true;
         break;
     case 4: // inner element through to the outside, facade on interlayers
         metti(Materiale::Pesante, Materiale::Pesante);
-        s.nodo = Nodo::CapoS;
+        s.nodo = Node::CapoS;
         s.bracci[E].strato = s.bracci[W].strato = true;
         break;
     case 5: // lightweight facade, heavy inner element
         metti(Materiale::Leggero, Materiale::Pesante);
-        s.nodo = Nodo::Orizzontale;
+        s.nodo = Node::Orizzontale;
         break;
     case 6: // heavy facade, lightweight inner element
         metti(Materiale::Pesante, Materiale::Leggero);
-        s.nodo = Nodo::Orizzontale;
+        s.nodo = Node::Orizzontale;
         break;
     case 7: // both lightweight
         metti(Materiale::Leggero, Materiale::Leggero);
-        s.nodo = Nodo::Orizzontale;
+        s.nodo = Node::Orizzontale;
         break;
     case 8: // lightweight facade at a corner, against a heavy end wall
         metti(Materiale::Leggero, Materiale::Pesante);
-        s.nodo = Nodo::CapoS;
+        s.nodo = Node::CapoS;
         break;
     default:
         break;
@@ -448,23 +448,23 @@ Schema SchemaGiuntoFacciata(int tipo) {
     return s;
 }
 
-QPointF PuntoNellaVista(const Voce& voce, QPointF canonico) {
-    return trasformazione(voce, voce.dimensione.width()).map(canonico);
+QPointF pointInView(const Entry& voce, QPointF canonico) {
+    return viewTransform(voce, voce.dimensione.width()).map(canonico);
 }
 
-QImage DisegnaGiunto(const Voce& voce) {
+QImage drawJunction(const Entry& voce) {
     const int lato = voce.dimensione.width();
     QImage img(voce.dimensione, QImage::Format_RGB32);
     img.fill(Qt::white);
     const bool facciata = voce.vista == Vista::Facciata;
-    const Schema s = facciata ? SchemaGiuntoFacciata(voce.tipo) : SchemaGiunto(voce.tipo);
+    const Sketch s = facciata ? facadeJunctionSketch(voce.tipo) : junctionSketch(voce.tipo);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QTransform tr = trasformazione(voce, lato);
+    const QTransform tr = viewTransform(voce, lato);
     p.setTransform(tr);
-    riempiQuadranti(p, s.sorgente, facciata ? kEsterno : kStanzaSorgente, lato);
-    riempiQuadranti(p, s.ricevente, kStanzaRicevente, lato);
-    disegnaSchema(p, s, lato);
+    fillQuadrants(p, s.sorgente, facciata ? kEsterno : kStanzaSorgente, lato);
+    fillQuadrants(p, s.ricevente, kStanzaRicevente, lato);
+    drawSketch(p, s, lato);
     p.resetTransform();
 
     // Symbols stay upright: the source in its room (the tapping machine on
@@ -472,13 +472,13 @@ QImage DisegnaGiunto(const Voce& voce) {
     // the receiving room.
     const double c = lato / 2.0;
     const double g = lato * 0.12;
-    const QPointF ricevente = tr.map(centroQuadrante(s.ricevente, lato));
-    SimboloMicrofono(p, QRectF(ricevente.x() - g, ricevente.y() - g, 2 * g, 2 * g));
+    const QPointF ricevente = tr.map(quadrantCentre(s.ricevente, lato));
+    drawMicrophone(p, QRectF(ricevente.x() - g, ricevente.y() - g, 2 * g, 2 * g));
     if (voce.vista == Vista::Calpestio) {
         // Against the floor's upper face, halfway along it.
-        const double t = spessore(s.bracci[N].materiale);
+        const double t = thicknessOf(s.bracci[N].materiale);
         const QPointF su = tr.map(QPointF(c - t / 2 - g * 0.55, c * 0.45));
-        SimboloMacchinaCalpestio(p, QRectF(su.x() - g, su.y() - g * 0.5, 2 * g, g));
+        drawTappingMachine(p, QRectF(su.x() - g, su.y() - g * 0.5, 2 * g, g));
     } else if (facciata) {
         const QPointF o = tr.map(QPointF(c * 1.5, c * 0.2));
         p.setPen(QPen(QColor(60, 120, 60), 2));
@@ -488,8 +488,8 @@ QImage DisegnaGiunto(const Voce& voce) {
             p.drawArc(QRectF(o.x() - r, o.y() - r, 2 * r, 2 * r), 200 * 16, 140 * 16);
         }
     } else {
-        const QPointF sorgente = tr.map(centroQuadrante(s.sorgente & kNW ? kNW : s.sorgente, lato));
-        SimboloAltoparlante(p, QRectF(sorgente.x() - g, sorgente.y() - g, 2 * g, 2 * g));
+        const QPointF sorgente = tr.map(quadrantCentre(s.sorgente & kNW ? kNW : s.sorgente, lato));
+        drawLoudspeaker(p, QRectF(sorgente.x() - g, sorgente.y() - g, 2 * g, 2 * g));
     }
 
     // The type number in the top left corner, which is always a room.

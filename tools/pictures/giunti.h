@@ -21,18 +21,18 @@ enum class Materiale { Nessuno, Pesante, Leggero };
 // Which element owns the junction node: all of them cast together, the
 // element running straight through north-south or east-west, or one arm
 // running into the node and capping it.
-enum class Nodo { Monolitico, Verticale, Orizzontale, CapoN, CapoE, CapoS, CapoW };
+enum class Node { Monolitico, Verticale, Orizzontale, CapoN, CapoE, CapoS, CapoW };
 
-enum Direzione { N = 0, E = 1, S = 2, W = 3 };
+enum Direction { N = 0, E = 1, S = 2, W = 3 };
 
-struct Braccio {
+struct Arm {
     Materiale materiale = Materiale::Nessuno;
     bool strato = false; // flexible interlayer where the arm meets the node
 };
 
-struct Schema {
-    std::array<Braccio, 4> bracci{}; // by Direzione
-    Nodo nodo = Nodo::Monolitico;
+struct Sketch {
+    std::array<Arm, 4> bracci{}; // by Direction
+    Node nodo = Node::Monolitico;
     // Quadrants NE, SE, SW, NW (bits 0-3) of the source room (the outside
     // for a facade) and of the receiving room.
     unsigned sorgente = 0;
@@ -42,18 +42,18 @@ struct Schema {
 inline constexpr unsigned kNE = 1, kSE = 2, kSW = 4, kNW = 8;
 
 // Junction types 1-24 between rooms and for impact; 0 for any other type.
-[[nodiscard]] Schema SchemaGiunto(int tipo);
+[[nodiscard]] Sketch junctionSketch(int tipo);
 // Facade junction types 1-8.
-[[nodiscard]] Schema SchemaGiuntoFacciata(int tipo);
+[[nodiscard]] Sketch facadeJunctionSketch(int tipo);
 
 // Colours the tests look for.
 inline const QColor kColoreStrato(236, 120, 30);
 inline const QColor kColoreIsolante(250, 222, 120);
 inline const QColor kColorePesante(196, 196, 196);
 
-[[nodiscard]] QImage DisegnaGiunto(const Voce& voce);
+[[nodiscard]] QImage drawJunction(const Entry& voce);
 
 // Where a point of the junction frame lands in the picture of the entry.
-[[nodiscard]] QPointF PuntoNellaVista(const Voce& voce, QPointF canonico);
+[[nodiscard]] QPointF pointInView(const Entry& voce, QPointF canonico);
 
 } // namespace immagini

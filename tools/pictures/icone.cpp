@@ -7,7 +7,7 @@
 
 namespace immagini {
 
-void SimboloAltoparlante(QPainter& p, const QRectF& r) {
+void drawLoudspeaker(QPainter& p, const QRectF& r) {
     p.save();
     p.translate(r.topLeft());
     p.scale(r.width() / 32.0, r.height() / 32.0);
@@ -32,7 +32,7 @@ void SimboloAltoparlante(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-void SimboloMicrofono(QPainter& p, const QRectF& r) {
+void drawMicrophone(QPainter& p, const QRectF& r) {
     p.save();
     p.translate(r.topLeft());
     p.scale(r.width() / 32.0, r.height() / 32.0);
@@ -47,7 +47,7 @@ void SimboloMicrofono(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-void SimboloMacchinaCalpestio(QPainter& p, const QRectF& r) {
+void drawTappingMachine(QPainter& p, const QRectF& r) {
     // A box on five hammers, seen from the side, resting on the rect's bottom.
     p.save();
     p.translate(r.topLeft());
@@ -67,9 +67,9 @@ void SimboloMacchinaCalpestio(QPainter& p, const QRectF& r) {
 
 namespace {
 
-using Glifo = std::function<void(QPainter&)>;
+using Glyph = std::function<void(QPainter&)>;
 
-void pagina(QPainter& p, const QColor& bordo = QColor(90, 90, 90)) {
+void page(QPainter& p, const QColor& bordo = QColor(90, 90, 90)) {
     p.setPen(QPen(bordo, 1));
     p.setBrush(Qt::white);
     QPainterPath f;
@@ -82,7 +82,7 @@ void pagina(QPainter& p, const QColor& bordo = QColor(90, 90, 90)) {
     p.drawPath(f);
 }
 
-void distintivo(QPainter& p, const QColor& colore, const QString& lettera) {
+void badge(QPainter& p, const QColor& colore, const QString& lettera) {
     p.setPen(Qt::NoPen);
     p.setBrush(colore);
     p.drawRoundedRect(QRectF(1, 9, 13, 13), 2, 2);
@@ -95,7 +95,7 @@ void distintivo(QPainter& p, const QColor& colore, const QString& lettera) {
 }
 
 // A wall or floor in section for the structure buttons.
-void sezione(QPainter& p, const QRectF& r) {
+void section(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(60, 60, 60), 1));
     p.setBrush(QColor(196, 196, 196));
     p.drawRect(r);
@@ -103,14 +103,14 @@ void sezione(QPainter& p, const QRectF& r) {
     p.drawRect(r);
 }
 
-void isolante(QPainter& p, const QRectF& r) {
+void insulation(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(190, 140, 30), 1));
     p.setBrush(QColor(250, 222, 120));
     p.drawRect(r);
 }
 
-const std::map<QString, Glifo>& glifi() {
-    static const std::map<QString, Glifo> g{
+const std::map<QString, Glyph>& glyphs() {
+    static const std::map<QString, Glyph> g{
         {QStringLiteral("Apri"),
          [](QPainter& p) {
              p.setPen(QPen(QColor(150, 110, 20), 1));
@@ -154,7 +154,7 @@ const std::map<QString, Glifo>& glifi() {
          }},
         {QStringLiteral("Anteprima"),
          [](QPainter& p) {
-             pagina(p);
+             page(p);
              p.setPen(QPen(kBlu, 2));
              p.setBrush(QColor(220, 235, 250));
              p.drawEllipse(QRectF(9, 9, 8, 8));
@@ -172,16 +172,16 @@ const std::map<QString, Glifo>& glifi() {
          }},
         {QStringLiteral("Word"),
          [](QPainter& p) {
-             pagina(p);
-             distintivo(p, QColor(43, 87, 154), QStringLiteral("W"));
+             page(p);
+             badge(p, QColor(43, 87, 154), QStringLiteral("W"));
          }},
         {QStringLiteral("Excel"),
          [](QPainter& p) {
-             pagina(p);
+             page(p);
              p.setPen(QPen(QColor(33, 115, 70), 1));
              for (double y = 8.5; y < 21; y += 4)
                  p.drawLine(QPointF(14, y), QPointF(19, y));
-             distintivo(p, QColor(33, 115, 70), QStringLiteral("X"));
+             badge(p, QColor(33, 115, 70), QStringLiteral("X"));
          }},
         {QStringLiteral("Calcola"),
          [](QPainter& p) {
@@ -218,7 +218,7 @@ const std::map<QString, Glifo>& glifi() {
          }},
         {QStringLiteral("Dimensioni"),
          [](QPainter& p) {
-             sezione(p, QRectF(3.5, 12.5, 17, 8));
+             section(p, QRectF(3.5, 12.5, 17, 8));
              p.setPen(QPen(kBlu, 1.4));
              p.drawLine(QPointF(3, 7), QPointF(21, 7));
              p.drawLine(QPointF(3, 7), QPointF(6.5, 4));
@@ -226,24 +226,24 @@ const std::map<QString, Glifo>& glifi() {
              p.drawLine(QPointF(21, 7), QPointF(17.5, 4));
              p.drawLine(QPointF(21, 7), QPointF(17.5, 10));
          }},
-        {QStringLiteral("PareteSingola"), [](QPainter& p) { sezione(p, QRectF(8.5, 2.5, 7, 19)); }},
+        {QStringLiteral("PareteSingola"), [](QPainter& p) { section(p, QRectF(8.5, 2.5, 7, 19)); }},
         {QStringLiteral("PareteDoppia"),
          [](QPainter& p) {
-             isolante(p, QRectF(8, 3, 8, 18));
-             sezione(p, QRectF(3.5, 2.5, 5, 19));
-             sezione(p, QRectF(15.5, 2.5, 5, 19));
+             insulation(p, QRectF(8, 3, 8, 18));
+             section(p, QRectF(3.5, 2.5, 5, 19));
+             section(p, QRectF(15.5, 2.5, 5, 19));
          }},
         {QStringLiteral("Solaio"),
          [](QPainter& p) {
              p.setPen(QPen(QColor(60, 60, 60), 1));
              p.setBrush(QColor(230, 215, 190));
              p.drawRect(QRectF(2.5, 7.5, 19, 3));
-             isolante(p, QRectF(2.5, 10.5, 19, 2));
-             sezione(p, QRectF(2.5, 12.5, 19, 7));
+             insulation(p, QRectF(2.5, 10.5, 19, 2));
+             section(p, QRectF(2.5, 12.5, 19, 7));
          }},
         {QStringLiteral("Facciata"),
          [](QPainter& p) {
-             sezione(p, QRectF(3.5, 2.5, 17, 19));
+             section(p, QRectF(3.5, 2.5, 17, 19));
              p.setPen(QPen(kBlu, 1));
              p.setBrush(QColor(190, 220, 250));
              p.drawRect(QRectF(8.5, 7.5, 7, 9));
@@ -251,19 +251,19 @@ const std::map<QString, Glifo>& glifi() {
          }},
         {QStringLiteral("Controplaccaggio"),
          [](QPainter& p) {
-             sezione(p, QRectF(3.5, 2.5, 8, 19));
-             isolante(p, QRectF(12, 3, 5, 18));
+             section(p, QRectF(3.5, 2.5, 8, 19));
+             insulation(p, QRectF(12, 3, 5, 18));
              p.setPen(QPen(QColor(60, 60, 60), 1));
              p.setBrush(Qt::white);
              p.drawRect(QRectF(17.5, 2.5, 3, 19));
          }},
         {QStringLiteral("Controsoffitto"),
          [](QPainter& p) {
-             sezione(p, QRectF(2.5, 2.5, 19, 7));
+             section(p, QRectF(2.5, 2.5, 19, 7));
              p.setPen(QPen(QColor(60, 60, 60), 1));
              p.drawLine(QPointF(7, 9.5), QPointF(7, 17));
              p.drawLine(QPointF(17, 9.5), QPointF(17, 17));
-             isolante(p, QRectF(3, 13, 18, 4));
+             insulation(p, QRectF(3, 13, 18, 4));
              p.setBrush(Qt::white);
              p.drawRect(QRectF(2.5, 17.5, 19, 3));
          }},
@@ -279,14 +279,14 @@ const std::map<QString, Glifo>& glifi() {
          }},
         {QStringLiteral("Nuovo"),
          [](QPainter& p) {
-             pagina(p);
+             page(p);
              p.setPen(QPen(QColor(230, 160, 20), 2));
              p.drawLine(QPointF(12.5, 9), QPointF(12.5, 17));
              p.drawLine(QPointF(8.5, 13), QPointF(16.5, 13));
          }},
         {QStringLiteral("Modifica"),
          [](QPainter& p) {
-             pagina(p);
+             page(p);
              p.setPen(QPen(QColor(200, 140, 30), 3));
              p.drawLine(QPointF(9, 18), QPointF(18, 9));
              p.setPen(QPen(kBlu, 1));
@@ -304,9 +304,9 @@ const std::map<QString, Glifo>& glifi() {
 
 } // namespace
 
-bool SimboloPulsante(QPainter& p, const QRectF& r, const QString& nome) {
-    const auto it = glifi().find(nome);
-    if (it == glifi().end())
+bool drawButtonSymbol(QPainter& p, const QRectF& r, const QString& nome) {
+    const auto it = glyphs().find(nome);
+    if (it == glyphs().end())
         return false;
     p.save();
     p.translate(r.topLeft());

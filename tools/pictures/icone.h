@@ -9,10 +9,10 @@ namespace immagini {
 
 inline const QColor kBlu(22, 37, 75); // the suite's text and axis colour
 
-void SimboloAltoparlante(QPainter& p, const QRectF& r);
-void SimboloMicrofono(QPainter& p, const QRectF& r);
-void SimboloMacchinaCalpestio(QPainter& p, const QRectF& r);
+void drawLoudspeaker(QPainter& p, const QRectF& r);
+void drawMicrophone(QPainter& p, const QRectF& r);
+void drawTappingMachine(QPainter& p, const QRectF& r);
 // A toolbar glyph by name; false when the name is unknown.
-bool SimboloPulsante(QPainter& p, const QRectF& r, const QString& nome);
+bool drawButtonSymbol(QPainter& p, const QRectF& r, const QString& nome);
 
 } // namespace immagini

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool scrivi(const QString& percorso, const QByteArray& dati, QString& errore) {
+bool writeFile(const QString& percorso, const QByteArray& dati, QString& errore) {
     QFile attuale(percorso);
     if (attuale.open(QIODevice::ReadOnly) && attuale.readAll() == dati)
         return true;
@@ -41,24 +41,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir radice(argomenti.at(1));
-    for (const QString& cartella : immagini::Cartelle())
+    for (const QString& cartella : immagini::pictureFolders())
         if (!radice.mkpath(cartella)) {
             std::fprintf(stderr, "cannot create %s\n", qPrintable(radice.filePath(cartella)));
             return 1;
         }
-    for (const immagini::Voce& voce : immagini::Tabella()) {
+    for (const immagini::Entry& voce : immagini::pictureTable()) {
         const QString percorso = radice.filePath(voce.percorso);
-        const QByteArray dati = immagini::Codifica(immagini::Disegna(voce), voce.percorso);
+        const QByteArray dati = immagini::encodePicture(immagini::drawPicture(voce), voce.percorso);
         QString errore = QStringLiteral("cannot encode the picture");
         if (dati.isEmpty() || !QDir().mkpath(QFileInfo(percorso).absolutePath()) ||
-            !scrivi(percorso, dati, errore)) {
+            !writeFile(percorso, dati, errore)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(percorso), qPrintable(errore));
             return 1;
         }
     }
     if (argomenti.size() == 3) {
         QString errore;
-        if (!scrivi(argomenti.at(2), QByteArray::number(immagini::Tabella().size()) + '\n', errore)) {
+        if (!writeFile(argomenti.at(2), QByteArray::number(immagini::pictureTable().size()) + '\n', errore)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(argomenti.at(2)), qPrintable(errore));
             return 1;
         }

@@ -24,10 +24,10 @@ constexpr int kIcona = 32;
 constexpr int kLogo = 64;
 constexpr int kPulsante = 24;            // toolbar icon size of the windows
 
-std::vector<Voce> costruisci() {
-    std::vector<Voce> t;
-    const auto aggiungi = [&](QString percorso, QSize dim, Disegno d) -> Voce& {
-        Voce v;
+std::vector<Entry> buildTable() {
+    std::vector<Entry> t;
+    const auto aggiungi = [&](QString percorso, QSize dim, Disegno d) -> Entry& {
+        Entry v;
         v.percorso = std::move(percorso);
         v.dimensione = dim;
         v.disegno = d;
@@ -41,7 +41,7 @@ std::vector<Voce> costruisci() {
     for (const auto& [cartella, vista] : cartelle)
         for (int n = 1; n <= 24; ++n)
             for (bool specchio : {false, true}) {
-                Voce& v = aggiungi(QStringLiteral("immagine/%1/g%2%3.jpg")
+                Entry& v = aggiungi(QStringLiteral("immagine/%1/g%2%3.jpg")
                                        .arg(QString::fromUtf8(cartella))
                                        .arg(n)
                                        .arg(specchio ? QStringLiteral("_2") : QString()),
@@ -52,7 +52,7 @@ std::vector<Voce> costruisci() {
             }
     for (int n = 1; n <= 8; ++n)
         for (bool specchio : {false, true}) {
-            Voce& v = aggiungi(QStringLiteral("immagine/Giunti facciata/g%1%2.jpg")
+            Entry& v = aggiungi(QStringLiteral("immagine/Giunti facciata/g%1%2.jpg")
                                    .arg(n)
                                    .arg(specchio ? QStringLiteral("_2") : QString()),
                                giunto, Disegno::GiuntoFacciata);
@@ -71,7 +71,7 @@ std::vector<Voce> costruisci() {
     for (const auto& [nome, varianti] :
          std::array<std::pair<const char*, int>, 3>{{{"Ballatoio", 4}, {"Balcone", 4}, {"Terrazza", 2}}})
         for (int n = 1; n <= varianti; ++n) {
-            Voce& v = aggiungi(
+            Entry& v = aggiungi(
                 QStringLiteral("immagine/Forma facciata/%1_%2.jpg").arg(QString::fromUtf8(nome)).arg(n),
                 forma, Disegno::FormaFacciata);
             v.nome = QString::fromUtf8(nome);
@@ -108,13 +108,13 @@ std::vector<Voce> costruisci() {
     return t;
 }
 
-QImage tela(QSize dim, QColor fondo) {
+QImage canvas(QSize dim, QColor fondo) {
     QImage img(dim, QImage::Format_ARGB32);
     img.fill(fondo);
     return img;
 }
 
-void muro(QPainter& p, const QRectF& r) {
+void brickWall(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(45, 45, 45), 1));
     p.setBrush(kColorePesante);
     p.drawRect(r);
@@ -125,8 +125,8 @@ void muro(QPainter& p, const QRectF& r) {
 // Section through the facade: the receiving room right of the facade wall,
 // the outside on the left with the line of sight from the street, and in
 // front of the room the gallery, balcony or terrace of the variant.
-QImage formaFacciata(const Voce& v) {
-    QImage img = tela(v.dimensione, QColor(232, 242, 252));
+QImage facadeShape(const Entry& v) {
+    QImage img = canvas(v.dimensione, QColor(232, 242, 252));
     const double L = v.dimensione.width();
     const double k = L / 162.0;
     QPainter p(&img);
@@ -150,15 +150,15 @@ QImage formaFacciata(const Voce& v) {
     const double s = 7;
     if (terrazza) {
         // The storey below reaches out: the terrace is its roof, open to the sky.
-        muro(p, QRectF(xBordo, yPav, 162 - xBordo, s));
-        muro(p, QRectF(xf, ySof - s, 10, yPav - ySof + s));
-        muro(p, QRectF(xf, ySof - s, 162 - xf, s));
+        brickWall(p, QRectF(xBordo, yPav, 162 - xBordo, s));
+        brickWall(p, QRectF(xf, ySof - s, 10, yPav - ySof + s));
+        brickWall(p, QRectF(xf, ySof - s, 162 - xf, s));
     } else {
-        muro(p, QRectF(xf, 0, 10, yPav));
-        muro(p, QRectF(xf - (sbalzo > 0 ? sbalzo : 0), yPav, 162 - xf + sbalzo, s));
-        muro(p, QRectF(xf - (ballatoio || balcone ? sbalzo : 0), ySof - s, 162 - xf + sbalzo, s));
+        brickWall(p, QRectF(xf, 0, 10, yPav));
+        brickWall(p, QRectF(xf - (sbalzo > 0 ? sbalzo : 0), yPav, 162 - xf + sbalzo, s));
+        brickWall(p, QRectF(xf - (ballatoio || balcone ? sbalzo : 0), ySof - s, 162 - xf + sbalzo, s));
     }
-    muro(p, QRectF(xf, yPav + s, 10, 150 - yPav - s));
+    brickWall(p, QRectF(xf, yPav + s, 10, 150 - yPav - s));
     // Window of the receiving room.
     p.setPen(QPen(kBlu, 1));
     p.setBrush(QColor(170, 210, 245));
@@ -173,7 +173,7 @@ QImage formaFacciata(const Voce& v) {
     else if (terrazza)
         parapetto = v.tipo;
     if (balcone && v.tipo == 4) // balcony with closed sides as well: a screen under the slab above
-        muro(p, QRectF(xBordo, ySof, 4, 20));
+        brickWall(p, QRectF(xBordo, ySof, 4, 20));
     const double altezza = parapetto == 3 ? 40 : 26;
     if (parapetto == 1) {
         p.setPen(QPen(kBlu, 1.4));
@@ -181,19 +181,19 @@ QImage formaFacciata(const Voce& v) {
         for (double x = xBordo + 2; x < xf; x += 7)
             p.drawLine(QPointF(x, yPav), QPointF(x, yPav - altezza));
     } else if (parapetto >= 2) {
-        muro(p, QRectF(xBordo, yPav - altezza, 5, altezza));
+        brickWall(p, QRectF(xBordo, yPav - altezza, 5, altezza));
     }
 
     // Line of sight from a source in the street to the window.
     p.setPen(QPen(QColor(200, 60, 40), 1.2, Qt::DashLine));
     p.drawLine(QPointF(6, 146), QPointF(xf + 5, 80));
-    SimboloAltoparlante(p, QRectF(0, 128, 20, 20));
+    drawLoudspeaker(p, QRectF(0, 128, 20, 20));
     return img;
 }
 
-QImage senza(const Voce& v) {
+QImage withoutPicture(const Entry& v) {
     // An empty picture frame, crossed out.
-    QImage img = tela(v.dimensione, QColor(240, 240, 240));
+    QImage img = canvas(v.dimensione, QColor(240, 240, 240));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(QPointF(0, 0), v.dimensione).adjusted(v.dimensione.width() * 0.3,
@@ -220,8 +220,8 @@ QImage senza(const Voce& v) {
 }
 
 // The GIF placeholders are drawn without smoothing: a few flat colours.
-QImage senzaGiunti(const Voce& v) {
-    QImage img = tela(v.dimensione, Qt::white);
+QImage withoutJunctions(const Entry& v) {
+    QImage img = canvas(v.dimensione, Qt::white);
     QPainter p(&img);
     const double c = v.dimensione.width() / 2.0;
     p.setPen(QPen(QColor(170, 170, 170), 2, Qt::DashLine));
@@ -234,8 +234,8 @@ QImage senzaGiunti(const Voce& v) {
     return img;
 }
 
-QImage nonDisponibile(const Voce& v) {
-    QImage img = tela(v.dimensione, QColor(240, 240, 240));
+QImage notAvailable(const Entry& v) {
+    QImage img = canvas(v.dimensione, QColor(240, 240, 240));
     QPainter p(&img);
     const QSizeF d = v.dimensione;
     const double g = std::min(d.width(), d.height()) * 0.5;
@@ -257,8 +257,8 @@ QImage nonDisponibile(const Voce& v) {
     return img;
 }
 
-QImage logo(const Voce& v) {
-    QImage img = tela(v.dimensione, Qt::transparent);
+QImage logo(const Entry& v) {
+    QImage img = canvas(v.dimensione, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double L = v.dimensione.width();
@@ -289,8 +289,8 @@ QImage logo(const Voce& v) {
 // Arrow heads whose tip lies where the drawings expect the axis end: the y
 // arrow's shaft at x = 5 (the picture is placed 78 twips left of the axis),
 // the x arrow's shaft at y = 26 (the picture is placed 400 twips above it).
-QImage freccia(const Voce& v, bool x) {
-    QImage img = tela(v.dimensione, Qt::transparent);
+QImage arrow(const Entry& v, bool x) {
+    QImage img = canvas(v.dimensione, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(v.dimensione.width() / 32.0, v.dimensione.height() / 32.0);
@@ -313,8 +313,8 @@ QImage freccia(const Voce& v, bool x) {
     return img;
 }
 
-QImage simbolo(const Voce& v, void (*disegna)(QPainter&, const QRectF&)) {
-    QImage img = tela(v.dimensione, Qt::transparent);
+QImage symbolPicture(const Entry& v, void (*disegna)(QPainter&, const QRectF&)) {
+    QImage img = canvas(v.dimensione, Qt::transparent);
     QPainter p(&img);
     if (v.disegno == Disegno::MacchinaCalpestio) {
         const double h = v.dimensione.height() / 2.0;
@@ -325,15 +325,15 @@ QImage simbolo(const Voce& v, void (*disegna)(QPainter&, const QRectF&)) {
     return img;
 }
 
-QImage pulsante(const Voce& v) {
-    QImage img = tela(v.dimensione, Qt::transparent);
+QImage button(const Entry& v) {
+    QImage img = canvas(v.dimensione, Qt::transparent);
     QPainter p(&img);
-    SimboloPulsante(p, QRectF(QPointF(0, 0), v.dimensione), v.nome);
+    drawButtonSymbol(p, QRectF(QPointF(0, 0), v.dimensione), v.nome);
     return img;
 }
 
-QImage sfondoToolbar(const Voce& v) {
-    QImage img = tela(v.dimensione, Qt::white);
+QImage toolbarBackground(const Entry& v) {
+    QImage img = canvas(v.dimensione, Qt::white);
     QPainter p(&img);
     QLinearGradient g(0, 0, 0, v.dimensione.height());
     g.setColorAt(0, QColor(250, 250, 252));
@@ -342,9 +342,9 @@ QImage sfondoToolbar(const Voce& v) {
     return img;
 }
 
-QImage sfondoAbout(const Voce& v) {
+QImage aboutBackground(const Entry& v) {
     // The product name over a decaying sound wave.
-    QImage img = tela(v.dimensione, Qt::white);
+    QImage img = canvas(v.dimensione, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = v.dimensione.width(), h = v.dimensione.height();
@@ -377,9 +377,9 @@ QImage sfondoAbout(const Voce& v) {
     return img;
 }
 
-QImage sfondoLoader(const Voce& v) {
+QImage loaderBackground(const Entry& v) {
     // White, with a band of level bars and the product name across the top.
-    QImage img = tela(v.dimensione, Qt::white);
+    QImage img = canvas(v.dimensione, Qt::white);
     QPainter p(&img);
     const double w = v.dimensione.width();
     const double banda = 2900 / 15.0;
@@ -405,12 +405,12 @@ QImage sfondoLoader(const Voce& v) {
 
 } // namespace
 
-const std::vector<Voce>& Tabella() {
-    static const std::vector<Voce> tabella = costruisci();
+const std::vector<Entry>& pictureTable() {
+    static const std::vector<Entry> tabella = buildTable();
     return tabella;
 }
 
-const std::vector<QString>& Cartelle() {
+const std::vector<QString>& pictureFolders() {
     static const std::vector<QString> cartelle{
         QStringLiteral("immagine/Partizioni verticali (Rw)"),
         QStringLiteral("immagine/Dati in opera_Rw"),
@@ -426,49 +426,49 @@ const std::vector<QString>& Cartelle() {
     return cartelle;
 }
 
-QImage Disegna(const Voce& v) {
+QImage drawPicture(const Entry& v) {
     switch (v.disegno) {
     case Disegno::Giunto:
     case Disegno::GiuntoFacciata:
-        return DisegnaGiunto(v);
+        return drawJunction(v);
     case Disegno::FormaFacciata:
-        return formaFacciata(v);
+        return facadeShape(v);
     case Disegno::Senza:
-        return senza(v);
+        return withoutPicture(v);
     case Disegno::SenzaGiunti:
-        return senzaGiunti(v);
+        return withoutJunctions(v);
     case Disegno::NonDisponibile:
-        return nonDisponibile(v);
+        return notAvailable(v);
     case Disegno::Logo:
         return logo(v);
     case Disegno::FrecciaX:
-        return freccia(v, true);
+        return arrow(v, true);
     case Disegno::FrecciaY:
-        return freccia(v, false);
+        return arrow(v, false);
     case Disegno::Altoparlante:
-        return simbolo(v, SimboloAltoparlante);
+        return symbolPicture(v, drawLoudspeaker);
     case Disegno::MacchinaCalpestio:
-        return simbolo(v, SimboloMacchinaCalpestio);
+        return symbolPicture(v, drawTappingMachine);
     case Disegno::Microfono:
-        return simbolo(v, SimboloMicrofono);
+        return symbolPicture(v, drawMicrophone);
     case Disegno::Pulsante:
-        return pulsante(v);
+        return button(v);
     case Disegno::SfondoToolbar:
-        return sfondoToolbar(v);
+        return toolbarBackground(v);
     case Disegno::SfondoAbout:
-        return sfondoAbout(v);
+        return aboutBackground(v);
     case Disegno::SfondoLoader:
-        return sfondoLoader(v);
+        return loaderBackground(v);
     }
     return {};
 }
 
-QByteArray Codifica(const QImage& immagine, const QString& percorso) {
+QByteArray encodePicture(const QImage& immagine, const QString& percorso) {
     const QString estensione = percorso.section(QLatin1Char('.'), -1).toLower();
     if (immagine.isNull())
         return {};
     if (estensione == QStringLiteral("gif"))
-        return CodificaGif(immagine);
+        return encodeGif(immagine);
     QByteArray formato;
     QImage daScrivere = immagine;
     if (estensione == QStringLiteral("jpg")) {

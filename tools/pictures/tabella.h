@@ -33,7 +33,7 @@ enum class Disegno {
 // rooms one above the other (airborne or impact), plan of a facade.
 enum class Vista { Affiancati, Sovrapposti, Calpestio, Facciata };
 
-struct Voce {
+struct Entry {
     QString percorso; // relative to the program folder, "/" separators
     QSize dimensione; // pixels
     Disegno disegno = Disegno::Senza;
@@ -47,17 +47,17 @@ struct Voce {
 // they are drawn at twice that so that a printed report stays sharp.
 inline constexpr int kLatoGiunto = 206;
 
-[[nodiscard]] const std::vector<Voce>& Tabella();
+[[nodiscard]] const std::vector<Entry>& pictureTable();
 
 // Picture folders that ship empty: the programs copy the users' record and
 // source pictures into them.
-[[nodiscard]] const std::vector<QString>& Cartelle();
+[[nodiscard]] const std::vector<QString>& pictureFolders();
 
 // The picture of one entry, at its size.
-[[nodiscard]] QImage Disegna(const Voce& voce);
+[[nodiscard]] QImage drawPicture(const Entry& voce);
 
 // The file's bytes in the format its extension names (jpg, gif, ico, png,
 // bmp); empty when the picture cannot be encoded.
-[[nodiscard]] QByteArray Codifica(const QImage& immagine, const QString& percorso);
+[[nodiscard]] QByteArray encodePicture(const QImage& immagine, const QString& percorso);
 
 } // namespace immagini

@@ -24,26 +24,26 @@ using window::services::formatGeneral;
 namespace {
 
 // A row of a leaf or of the resilient layers: a catalogue material and its count.
-struct Strato {
+struct Layer {
     const char* materiale;
     int conteggio = 1;
 };
 
-struct Definizione {
+struct ElementDefinition {
     const char* nome;
     const char* tipo;      // TipoCalcoloElemento
     const char* sottotipo; // SottotipoCalcolo: the model and its relation
-    std::vector<Strato> parete1;
-    std::vector<Strato> parete2;
-    std::vector<Strato> resilienti;
+    std::vector<Layer> parete1;
+    std::vector<Layer> parete2;
+    std::vector<Layer> resilienti;
     double cavita = 0; // mm, double walls
     int opzione = -1;  // cavity fill of a double wall: 0 empty, 1 fibrous
     double Lx = 4.0, Ly = 2.7;
 };
 
 // Names begin with the product's name, so a user tells them from his own.
-const std::vector<Definizione>& definizioni() {
-    static const std::vector<Definizione> d{
+const std::vector<ElementDefinition>& definitions() {
+    static const std::vector<ElementDefinition> d{
         {"ZUMAROpro - Parete in calcestruzzo 200 mm", "SINGOLA", "Parete singola Generica",
          {{"Calcestruzzo normale 200 mm"}}, {}, {}},
         {"ZUMAROpro - Parete in calcestruzzo 100 mm", "SINGOLA", "Parete singola Generica",
@@ -79,10 +79,10 @@ const std::vector<Definizione>& definizioni() {
     return d;
 }
 
-using Catalogo = std::map<QString, DbRecord>;
+using Catalogue = std::map<QString, DbRecord>;
 
-std::expected<Catalogo, QString> leggiTabella(const dao::Database& db, const QString& tabella) {
-    Catalogo out;
+std::expected<Catalogue, QString> readCatalogueTable(const dao::Database& db, const QString& tabella) {
+    Catalogue out;
     const dao::Recordset rs = db.openTable(tabella);
     const QStringList campi = rs.fieldNames();
     for (const QVariantList& riga : rs.readAll()) {
@@ -96,21 +96,21 @@ std::expected<Catalogo, QString> leggiTabella(const dao::Database& db, const QSt
     return out;
 }
 
-struct Materiali {
-    Catalogo strutturali, resilienti;
+struct Materials {
+    Catalogue strutturali, resilienti;
 };
 
 // Rows of a leaf with their description rows and totals.
-struct Foglia {
+struct LeafRows {
     std::vector<models::RigaStrato> righe;
     teorico::TabellaClassica testi;
     double spessore = 0, massa = 0;
 };
 
-std::expected<Foglia, QString> foglia(const Materiali& m, const std::vector<Strato>& strati) {
-    Foglia f;
+std::expected<LeafRows, QString> leafOf(const Materials& m, const std::vector<Layer>& strati) {
+    LeafRows f;
     f.testi.righe = QString::number(strati.size());
-    for (const Strato& s : strati) {
+    for (const Layer& s : strati) {
         const auto it = m.strutturali.find(QString::fromUtf8(s.materiale));
         if (it == m.strutturali.end())
             return std::unexpected<QString>(QStringLiteral("material not in the catalogue: ") + QString::fromUtf8(s.materiale));
@@ -124,7 +124,7 @@ std::expected<Foglia, QString> foglia(const Materiali& m, const std::vector<Stra
 }
 
 // The element's result as the window keeps it after an accepted run.
-teorico::ValoriRisultato valori(const models::RisultatoElemento& r) {
+teorico::ValoriRisultato resultValues(const models::RisultatoElemento& r) {
     teorico::ValoriRisultato v;
     v.IndiceRw = r.IndiceRw;
     v.AdattamentoC = r.AdattamentoC;
@@ -139,7 +139,7 @@ teorico::ValoriRisultato valori(const models::RisultatoElemento& r) {
 
 // The wall relation check, refusing a result outside its range: a starter
 // element must lie inside the range of its own model.
-models::VerificaRelazione verifica(const Definizione& d, double spessore, bool& rifiutato) {
+models::VerificaRelazione relationCheck(const ElementDefinition& d, double spessore, bool& rifiutato) {
     return [&d, spessore, &rifiutato](models::CalcoloInCorso& c) {
         window::verifiche::DatiVerificaPareti dati;
         dati.SottotipoCalcolo = QString::fromUtf8(d.sottotipo);
@@ -153,14 +153,14 @@ models::VerificaRelazione verifica(const Definizione& d, double spessore, bool& 
     };
 }
 
-std::expected<ElementoCalcolato, QString> calcola(const Definizione& d, const Materiali& m,
+std::expected<CalculatedElement, QString> calculateElement(const ElementDefinition& d, const Materials& m,
                                                   const window::MessageTable& M) {
     const QString nome = QString::fromUtf8(d.nome);
     auto fallito = [&nome](const QString& perche) {
         return std::unexpected<QString>(QString(nome + QStringLiteral(": ") + perche));
     };
-    const auto p1 = foglia(m, d.parete1);
-    const auto p2 = foglia(m, d.parete2);
+    const auto p1 = leafOf(m, d.parete1);
+    const auto p2 = leafOf(m, d.parete2);
     if (!p1) return fallito(p1.error());
     if (!p2) return fallito(p2.error());
     const QString tipo = QString::fromUtf8(d.tipo);
@@ -179,10 +179,10 @@ std::expected<ElementoCalcolato, QString> calcola(const Definizione& d, const Ma
     double indice = 0;
     bool rifiutato = false;
     if (tipo == u"SINGOLA") {
-        const auto r = models::CalcolaPareteSingola({p1->righe, g}, verifica(d, spessore, rifiutato));
+        const auto r = models::CalcolaPareteSingola({p1->righe, g}, relationCheck(d, spessore, rifiutato));
         if (!r || !r->RisultatoAccettato)
             return fallito(rifiutato ? QStringLiteral("outside the range of its relation") : QStringLiteral("model failed"));
-        v = valori(*r);
+        v = resultValues(*r);
         indice = r->IndiceRw;
     } else if (tipo == u"DOPPIA") {
         models::PareteDoppiaInput pd;
@@ -192,10 +192,10 @@ std::expected<ElementoCalcolato, QString> calcola(const Definizione& d, const Ma
         pd.Parete1 = p1->righe;
         pd.Parete2 = p2->righe;
         pd.SpessoreTotale = spessore;
-        const auto r = models::CalcolaPareteDoppia(pd, verifica(d, spessore, rifiutato));
+        const auto r = models::CalcolaPareteDoppia(pd, relationCheck(d, spessore, rifiutato));
         if (!r || !r->elemento.RisultatoAccettato)
             return fallito(rifiutato ? QStringLiteral("outside the range of its relation") : QStringLiteral("model failed"));
-        v = valori(r->elemento);
+        v = resultValues(r->elemento);
         indice = r->elemento.IndiceRw;
     } else if (tipo == u"SHARP") {
         models::PareteLeggeraDoppiaInput pl;
@@ -212,7 +212,7 @@ std::expected<ElementoCalcolato, QString> calcola(const Definizione& d, const Ma
         pl.SpessoreTotale = spessore;
         const auto r = models::CalcolaPareteLeggeraDoppia(pl);
         if (!r) return fallito(QStringLiteral("model failed"));
-        v = valori(r->elemento);
+        v = resultValues(r->elemento);
         indice = r->elemento.IndiceRw;
     } else if (tipo == u"CALPESTIO") {
         models::CalpestioInput ci;
@@ -220,7 +220,7 @@ std::expected<ElementoCalcolato, QString> calcola(const Definizione& d, const Ma
         ci.SolaioBase = p1->righe;
         ci.Massetto = p2->righe;
         ci.SottotipoCalcolo = d.sottotipo;
-        for (const Strato& s : d.resilienti) {
+        for (const Layer& s : d.resilienti) {
             const auto it = m.resilienti.find(QString::fromUtf8(s.materiale));
             if (it == m.resilienti.end())
                 return fallito(QStringLiteral("resilient material not in the catalogue: ") + QString::fromUtf8(s.materiale));
@@ -256,39 +256,39 @@ std::expected<ElementoCalcolato, QString> calcola(const Definizione& d, const Ma
     if (!descrizione) return fallito(QStringLiteral("description: ") + descrizione.error().testo);
     const auto campi = teorico::campiRecord(*famiglia, *descrizione, nome, v);
     if (!campi) return fallito(QStringLiteral("not a number: ") + campi.error());
-    return ElementoCalcolato{*famiglia, nome, *campi, indice};
+    return CalculatedElement{*famiglia, nome, *campi, indice};
 }
 
 } // namespace
 
-std::expected<std::vector<ElementoCalcolato>, QString> calcolaInsieme(const QString& materiali,
+std::expected<std::vector<CalculatedElement>, QString> calculateStarterSet(const QString& materiali,
                                                                     const window::MessageTable& messaggi) {
-    Materiali m;
+    Materials m;
     try {
         const dao::Database db = dao::Database::open(materiali, dao::OpenMode::ReadOnly);
-        m.strutturali = *leggiTabella(db, QStringLiteral("Modulo_A1"));
-        m.resilienti = *leggiTabella(db, QStringLiteral("Modulo_A3"));
+        m.strutturali = *readCatalogueTable(db, QStringLiteral("Modulo_A1"));
+        m.resilienti = *readCatalogueTable(db, QStringLiteral("Modulo_A3"));
     } catch (const dao::DaoError& e) {
         return std::unexpected(e.text());
     }
-    std::vector<ElementoCalcolato> out;
-    for (const Definizione& d : definizioni()) {
-        auto e = calcola(d, m, messaggi);
+    std::vector<CalculatedElement> out;
+    for (const ElementDefinition& d : definitions()) {
+        auto e = calculateElement(d, m, messaggi);
         if (!e) return std::unexpected(e.error());
         out.push_back(std::move(*e));
     }
     return out;
 }
 
-std::expected<int, QString> scriviDatabase(const QString& modello, const QString& uscita,
-                                           const std::vector<ElementoCalcolato>& elementi) {
+std::expected<int, QString> writeStarterDatabase(const QString& modello, const QString& uscita,
+                                           const std::vector<CalculatedElement>& elementi) {
     const QString temporaneo = uscita + QStringLiteral(".part");
     QFile::remove(temporaneo);
     if (!QFile::copy(modello, temporaneo))
         return std::unexpected<QString>(QStringLiteral("cannot copy ") + modello + QStringLiteral(" to ") + temporaneo);
     QFile::setPermissions(temporaneo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     try {
-        for (const ElementoCalcolato& e : elementi)
+        for (const CalculatedElement& e : elementi)
             if (teorico::salvaRecord(temporaneo, e.famiglia.tabella, e.campi) != teorico::EsitoSalvataggio::Salvato)
                 return std::unexpected<QString>(QStringLiteral("name stored twice: ") + e.nome);
     } catch (const dao::DaoError& e) {

@@ -13,7 +13,7 @@
 namespace teorico_iniziale {
 
 // One element ready for the database: its family, name and record fields.
-struct ElementoCalcolato {
+struct CalculatedElement {
     vorn::teorico::Famiglia famiglia;
     QString nome;
     vorn::teorico::Campi campi;
@@ -23,11 +23,11 @@ struct ElementoCalcolato {
 // Computes every element of the set from the material database at
 // `materiali` and the messages of `messaggi` (descriptions); an error names
 // the element and what failed.
-[[nodiscard]] std::expected<std::vector<ElementoCalcolato>, QString> calcolaInsieme(const QString& materiali,
+[[nodiscard]] std::expected<std::vector<CalculatedElement>, QString> calculateStarterSet(const QString& materiali,
                                                                                    const vorn::window::MessageTable& messaggi);
 
 // Copies the empty database at `modello` to `uscita` and stores the set there.
-[[nodiscard]] std::expected<int, QString> scriviDatabase(const QString& modello, const QString& uscita,
-                                                         const std::vector<ElementoCalcolato>& elementi);
+[[nodiscard]] std::expected<int, QString> writeStarterDatabase(const QString& modello, const QString& uscita,
+                                                         const std::vector<CalculatedElement>& elementi);
 
 } // namespace teorico_iniziale

@@ -37,12 +37,12 @@ int main(int argc, char** argv) {
         err << "zumaro_teorico: " << testi.error().text << "\n";
         return 1;
     }
-    const auto insieme = teorico_iniziale::calcolaInsieme(materiali, *testi);
+    const auto insieme = teorico_iniziale::calculateStarterSet(materiali, *testi);
     if (!insieme) {
         err << "zumaro_teorico: " << insieme.error() << "\n";
         return 1;
     }
-    const auto scritti = teorico_iniziale::scriviDatabase(modello, uscita, *insieme);
+    const auto scritti = teorico_iniziale::writeStarterDatabase(modello, uscita, *insieme);
     if (!scritti) {
         err << "zumaro_teorico: " << scritti.error() << "\n";
         return 1;

@@ -11,16 +11,16 @@ namespace vorn::models {
 
 namespace {
 
-std::unexpected<ErroreModello> errore(std::string dettaglio) {
+std::unexpected<ErroreModello> calculationError(std::string dettaglio) {
     return std::unexpected(
         ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-double areaDi(const std::optional<double>& area) {
+double areaOrZero(const std::optional<double>& area) {
     return area ? std::abs(*area) : 0.0;
 }
 
-double energia(double indice) {
+double transmissionFactor(double indice) {
     return std::pow(10.0, -indice / 10.0);
 }
 
@@ -35,7 +35,7 @@ std::optional<StatoAreaComponenti> VerificaAreaComponenti(double areaTotale,
     for (const auto& a : aree) {
         if (a && !std::isfinite(*a))
             return std::nullopt;
-        somma += areaDi(a);
+        somma += areaOrZero(a);
     }
     StatoAreaComponenti stato;
     stato.PercentualeAreaComponenti = 100.0 * somma / S;
@@ -46,10 +46,10 @@ std::optional<StatoAreaComponenti> VerificaAreaComponenti(double areaTotale,
 std::expected<RisultatoPareteComposta, ErroreModello> CalcolaPareteComposta(const DatiPareteComposta& dati) {
     const int n = static_cast<int>(dati.Componenti.size());
     if (n > kMaxComponenti)
-        return errore("at most 9 components");
+        return calculationError("at most 9 components");
     const double S = std::abs(dati.AreaTotale);
     if (!std::isfinite(S))
-        return errore("total area must be a number");
+        return calculationError("total area must be a number");
 
     RisultatoPareteComposta r;
     r.ModoIndiceUnico = dati.ModoIndiceUnico;
@@ -58,10 +58,10 @@ std::expected<RisultatoPareteComposta, ErroreModello> CalcolaPareteComposta(cons
     for (int k = 0; k < n; ++k) {
         const auto& c = dati.Componenti[k];
         if (c.Area && !std::isfinite(*c.Area))
-            return errore("component " + std::to_string(k + 1) + ": area must be a number");
+            return calculationError("component " + std::to_string(k + 1) + ": area must be a number");
         if (c.ClasseTenutaAria < 0 || c.ClasseTenutaAria >= static_cast<int>(ClassiTenutaAria.size()))
-            return errore("component " + std::to_string(k + 1) + ": unknown air-tightness class");
-        r.AreeComponenti.push_back(areaDi(c.Area));
+            return calculationError("component " + std::to_string(k + 1) + ": unknown air-tightness class");
+        r.AreeComponenti.push_back(areaOrZero(c.Area));
         sommaAree += r.AreeComponenti.back();
     }
     if (sommaAree >= S)
@@ -92,20 +92,20 @@ std::expected<RisultatoPareteComposta, ErroreModello> CalcolaPareteComposta(cons
 
     if (dati.ModoIndiceUnico) {
         const double Rw0 = std::abs(dati.Rw);
-        double tauW = (So / S) * energia(Rw0);
-        double tauC = (So / S) * energia(Rw0 + dati.C);
-        double tauT = (So / S) * energia(Rw0 + dati.Ctr);
+        double tauW = (So / S) * transmissionFactor(Rw0);
+        double tauC = (So / S) * transmissionFactor(Rw0 + dati.C);
+        double tauT = (So / S) * transmissionFactor(Rw0 + dati.Ctr);
         for (int k = 0; k < n; ++k) {
             const auto& c = dati.Componenti[k];
             const double Rwk = std::abs(c.Rw);
             // The correction enters Rw only; C and Ctr use the component's own Rw + C, Rw + Ctr.
-            tauW += peso[k] * energia(Rwk - correzione[k]);
-            tauC += peso[k] * energia(Rwk + c.C);
-            tauT += peso[k] * energia(Rwk + c.Ctr);
+            tauW += peso[k] * transmissionFactor(Rwk - correzione[k]);
+            tauC += peso[k] * transmissionFactor(Rwk + c.C);
+            tauT += peso[k] * transmissionFactor(Rwk + c.Ctr);
         }
         if (!std::isfinite(tauW) || !std::isfinite(tauC) || !std::isfinite(tauT) || tauW <= 0 || tauC <= 0 ||
             tauT <= 0)
-            return errore("single numbers must be finite");
+            return calculationError("single numbers must be finite");
         r.IndiceRw = runtime::roundHalfEven(-10.0 * Module::Log10(tauW));
         r.AdattamentoC = runtime::roundHalfEven(-10.0 * Module::Log10(tauC) - r.IndiceRw);
         r.AdattamentoCtr = runtime::roundHalfEven(-10.0 * Module::Log10(tauT) - r.IndiceRw);
@@ -127,14 +127,14 @@ std::expected<RisultatoPareteComposta, ErroreModello> CalcolaPareteComposta(cons
     for (int i = 0; i < kBandCount; ++i) {
         const double R0 = std::abs(dati.R[i]);
         bool presente = R0 != 0;
-        double somma = (So / S) * energia(R0);
+        double somma = (So / S) * transmissionFactor(R0);
         for (int k = 0; k < n && presente; ++k) {
             const double Rk = std::abs(dati.Componenti[k].R[i]);
             presente = Rk != 0;
-            somma += peso[k] * energia(Rk - correzione[k]);
+            somma += peso[k] * transmissionFactor(Rk - correzione[k]);
         }
         if (presente && !(std::isfinite(somma) && somma > 0))
-            return errore("band values must be finite");
+            return calculationError("band values must be finite");
         r.BandaPresente[i] = presente;
         r.SpettroCalcolato[i] =
             presente ? -10.0 * Module::Log10(somma) : std::numeric_limits<double>::quiet_NaN();

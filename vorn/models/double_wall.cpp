@@ -16,22 +16,22 @@ constexpr double kResistivitaFissa = 6000;     // Pa s/m², empty and fibrous fi
 constexpr double kIntercapedineMinima = 0.005; // m
 constexpr double kPerditaStratiInterni = 485;
 
-std::unexpected<ErroreModello> errore(std::string dettaglio) {
+std::unexpected<ErroreModello> calculationError(std::string dettaglio) {
     return std::unexpected(
         ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-bool positivo(double x) {
+bool isPositive(double x) {
     return std::isfinite(x) && x > 0;
 }
 
 // A leaf condensed into a plate, with its total loss factor at every band centre.
-struct Foglio {
+struct Leaf {
     ParametriStrati p;
     Spectrum21 perdita;
 };
 
-std::expected<Foglio, ErroreModello> foglio(const std::vector<RigaStrato>& righe, const Geometria& g,
+std::expected<Leaf, ErroreModello> condenseLeaf(const std::vector<RigaStrato>& righe, const Geometria& g,
                                             const char* nome) {
     auto p = CalcolaParametriStrati(righe, nome);
     if (!p)
@@ -39,7 +39,7 @@ std::expected<Foglio, ErroreModello> foglio(const std::vector<RigaStrato>& righe
     auto r = CalcolaValoriRadiazione(p->FrequenzaCritica, p->LunghezzaOndaCritica, g, p->MassaSuperficiale);
     if (!r)
         return std::unexpected(r.error());
-    Foglio out{*p, {}};
+    Leaf out{*p, {}};
     for (int i = 0; i < kBandCount; ++i) {
         const double f = FrequenzeBande[i];
         const double sigma = EfficienzaRadiazione(f, p->FrequenzaCritica, p->LunghezzaOndaCritica, r->U, r->S,
@@ -51,37 +51,37 @@ std::expected<Foglio, ErroreModello> foglio(const std::vector<RigaStrato>& righe
 }
 
 // The generic fill: solid rows make plate 3, absorbing rows the porous layer.
-struct Riempimento {
+struct GenericFill {
     double m3 = 0, B3 = 0, eta3 = 0;
     double spessoreSolido = 0; // Σ h of the solid rows, m
     double a = 0;              // absorber thickness, m
     double r = 0;              // airflow resistivity of the absorber, Pa s/m²
 };
 
-std::expected<Riempimento, ErroreModello> riempimento(const std::vector<StratoIntercapedine>& righe) {
-    Riempimento out;
+std::expected<GenericFill, ErroreModello> sumGenericFill(const std::vector<StratoIntercapedine>& righe) {
+    GenericFill out;
     double K = 0, sommaEta = 0, sommaRs = 0;
     int indice = 0;
     for (const StratoIntercapedine& s : righe) {
         const std::string riga = "cavity row " + std::to_string(++indice) + ": ";
         if (s.conteggio < 1)
-            return errore(riga + "sheet count must be a number greater than 0");
+            return calculationError(riga + "sheet count must be a number greater than 0");
         if (!SpessoreFisico(s.Spessore))
-            return errore(riga + "thickness must lie between 0.01 and 10000 mm");
+            return calculationError(riga + "thickness must lie between 0.01 and 10000 mm");
         const double h = s.conteggio * s.Spessore * 0.001;
         if (s.Fonoassorbente) {
             if (!(std::isfinite(s.ResistivitaFlusso) && s.ResistivitaFlusso >= 0))
-                return errore(riga + "airflow resistance must not be negative");
+                return calculationError(riga + "airflow resistance must not be negative");
             out.a += h;
             sommaRs += s.ResistivitaFlusso;
             continue;
         }
         if (!DensitaFisica(s.Densita) || !ModuloFisico(s.ModuloYoung))
-            return errore(riga + "density or Young modulus out of physical bounds");
+            return calculationError(riga + "density or Young modulus out of physical bounds");
         if (!(std::abs(s.Poisson) < 1))
-            return errore(riga + "Poisson ratio must lie between -1 and 1");
+            return calculationError(riga + "Poisson ratio must lie between -1 and 1");
         if (!std::isfinite(s.FattorePerdita))
-            return errore(riga + "loss factor must be a number");
+            return calculationError(riga + "loss factor must be a number");
         out.m3 += h * s.Densita;
         out.spessoreSolido += h;
         K += h * h * s.ModuloYoung * 1e9 / (1 - s.Poisson * s.Poisson);
@@ -102,20 +102,20 @@ std::expected<PareteDoppiaRisultato, ErroreModello> CalcolaPareteDoppia(const Pa
     PareteDoppiaRisultato out;
     RisultatoElemento& el = out.elemento;
 
-    // 1-2. Geometry and cavity depth.
+    // Geometry and cavity depth.
     el.AreaElemento = in.geometria.Lx * in.geometria.Ly;
     out.Text9Predefinito = !in.ProfonditaIntercapedine.has_value();
     const double d = in.ProfonditaIntercapedine.value_or(kPredefinito) * 0.001;
-    if (!positivo(d))
-        return errore("cavity depth must be a number greater than 0");
-    if (!positivo(in.SpessoreTotale))
-        return errore("element thickness must be a number greater than 0");
+    if (!isPositive(d))
+        return calculationError("cavity depth must be a number greater than 0");
+    if (!isPositive(in.SpessoreTotale))
+        return calculationError("element thickness must be a number greater than 0");
 
-    // 3.1 Leaves.
-    const auto f1 = foglio(in.Parete1, in.geometria, "leaf 1");
+    // The two leaves.
+    const auto f1 = condenseLeaf(in.Parete1, in.geometria, "leaf 1");
     if (!f1)
         return std::unexpected(f1.error());
-    const auto f2 = foglio(in.Parete2, in.geometria, "leaf 2");
+    const auto f2 = condenseLeaf(in.Parete2, in.geometria, "leaf 2");
     if (!f2)
         return std::unexpected(f2.error());
     const ParametriStrati& p1 = f1->p;
@@ -126,16 +126,16 @@ std::expected<PareteDoppiaRisultato, ErroreModello> CalcolaPareteDoppia(const Pa
     // The rows of both leaves taken as one plate.
     const double Bunita = (p1.H + p2.H) * (B1 / p1.H + B2 / p2.H);
 
-    // 3.2 Mass-air-mass resonance.
+    // Mass-air-mass resonance.
     const bool vuota = in.riempimento == RiempimentoIntercapedine::Vuoto;
     const double f0 = (vuota ? kRisonanzaVuota : kRisonanzaRiempita) * std::sqrt((1 / m1 + 1 / m2) / d);
     out.FrequenzaRisonanza = f0;
 
-    // 3.3 Cavity description.
+    // What fills the cavity.
     SistemaLastre doppia;
     doppia.n = 2;
     Intercapedine& cavita = doppia.intercapedine;
-    Riempimento generico;
+    GenericFill generico;
     switch (in.riempimento) {
     case RiempimentoIntercapedine::Vuoto:
         cavita = {d, 0, kResistivitaFissa};
@@ -144,13 +144,13 @@ std::expected<PareteDoppiaRisultato, ErroreModello> CalcolaPareteDoppia(const Pa
         cavita = {0, d, kResistivitaFissa};
         break;
     case RiempimentoIntercapedine::Generico: {
-        auto g = riempimento(in.StratiIntercapedine);
+        auto g = sumGenericFill(in.StratiIntercapedine);
         if (!g)
             return std::unexpected(g.error());
         generico = *g;
         const double aria = d - generico.spessoreSolido - generico.a;
         if (aria < 0)
-            return errore("cavity depth is smaller than the layers in the cavity");
+            return calculationError("cavity depth is smaller than the layers in the cavity");
         cavita = {aria, generico.a, generico.r > 0 ? generico.r : 1};
         doppia.n = 3;
         out.MassaLastra3 = generico.m3;
@@ -158,7 +158,7 @@ std::expected<PareteDoppiaRisultato, ErroreModello> CalcolaPareteDoppia(const Pa
         break;
     }
     }
-    // 4.2 The core needs a cavity: at least 5 mm of gap and absorber together,
+    // The core needs a cavity: at least 5 mm of gap and absorber together,
     // the absorber kept.
     if (cavita.SpessoreAssorbente + cavita.SpessoreAria < kIntercapedineMinima)
         cavita.SpessoreAria = kIntercapedineMinima;
@@ -176,7 +176,7 @@ std::expected<PareteDoppiaRisultato, ErroreModello> CalcolaPareteDoppia(const Pa
             return std::unexpected(ok.error());
     }
 
-    // 4. Band loop.
+    // Sound reduction band by band.
     CalcoloInCorso calcolo;
     SistemaLastre unita;
     unita.n = 1;
@@ -217,7 +217,7 @@ std::expected<PareteDoppiaRisultato, ErroreModello> CalcolaPareteDoppia(const Pa
     if (in.riempimento != RiempimentoIntercapedine::Generico)
         out.PerditaLastre[2] = 0;
 
-    // 5. Element quantities.
+    // The element's own quantities.
     el.FrequenzaCritica = (p1.FrequenzaCritica + p2.FrequenzaCritica) / 2;
     el.MassaSuperficialeElemento = m1 + m2;
     el.MassaLastra1 = m1;
@@ -227,13 +227,13 @@ std::expected<PareteDoppiaRisultato, ErroreModello> CalcolaPareteDoppia(const Pa
     out.RigidezzaLastra2 = B2;
     el.FattorePerditaInterno = sommaEta;
 
-    // 6. Rating, relation check and publication.
+    // Rating, relation check and publication.
     calcolo.MassaSuperficialeElemento = m1 + m2;
     calcolo.MassaLastra1 = m1;
     calcolo.MassaLastra2 = m2;
     PubblicaRisultato(calcolo, verifica, el);
     if (!std::isfinite(calcolo.IndiceRw))
-        return errore("the spectrum has no finite value");
+        return calculationError("the spectrum has no finite value");
     if (el.RisultatoAccettato)
         el.FattorePerditaInterno = sommaEta / (in.SpessoreTotale / 1000);
     return out;

@@ -10,12 +10,12 @@ namespace vorn::models {
 
 namespace {
 
-std::unexpected<ErroreModello> errore(std::string dettaglio) {
+std::unexpected<ErroreModello> calculationError(std::string dettaglio) {
     return std::unexpected(
         ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-bool nonNegativo(double x) {
+bool isNonNegative(double x) {
     return std::isfinite(x) && x >= 0;
 }
 
@@ -24,9 +24,9 @@ bool nonNegativo(double x) {
 std::expected<RisultatoElemento, ErroreModello> CalcolaSolaioGalleggiante(const DatiSolaioGalleggiante& dati,
                                                                           const VerificaRelazione& verifica) {
     if (dati.StratiParete1.empty())
-        return errore("base floor: no layer");
+        return calculationError("base floor: no layer");
     if (dati.StratiParete2.empty())
-        return errore("screed: no layer");
+        return calculationError("screed: no layer");
 
     double K = 0, Hp = 0, m1 = 0, m2 = 0, sommaHEta = 0;
     const auto somma = [&](const std::vector<RigaStrato>& righe, std::string_view insieme,
@@ -58,12 +58,12 @@ std::expected<RisultatoElemento, ErroreModello> CalcolaSolaioGalleggiante(const 
     int indice = 0;
     for (const auto& s : dati.StratiResilienti) {
         ++indice;
-        if (s.conteggio < 1 || !nonNegativo(s.Spessore) || !nonNegativo(s.Densita) ||
-            !nonNegativo(s.RigidezzaDinamica))
-            return errore("resilient row " + std::to_string(indice) + ": values must be numbers, 0 or more");
+        if (s.conteggio < 1 || !isNonNegative(s.Spessore) || !isNonNegative(s.Densita) ||
+            !isNonNegative(s.RigidezzaDinamica))
+            return calculationError("resilient row " + std::to_string(indice) + ": values must be numbers, 0 or more");
         // 0 stands for a value not known; a known one must be physical.
         if ((s.Spessore > 0 && !SpessoreFisico(s.Spessore)) || (s.Densita > 0 && !DensitaFisica(s.Densita)))
-            return errore("resilient row " + std::to_string(indice) + ": thickness or density out of physical bounds");
+            return calculationError("resilient row " + std::to_string(indice) + ": thickness or density out of physical bounds");
         if (s.Densita > 0) {
             mr += s.Spessore * s.Densita * s.conteggio / 1000.0;
             H += s.conteggio * s.Spessore / 1000.0;

@@ -24,35 +24,35 @@ double lg(double x) {
     return Module::Log10(x);
 }
 
-std::unexpected<ErroreModello> errore(std::string dettaglio) {
+std::unexpected<ErroreModello> calculationError(std::string dettaglio) {
     return std::unexpected(
         ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-struct Piastra {
+struct LayerSum {
     double H = 0, massa = 0, D = 0, sommaEta = 0;
 };
 
 // Base floor (thickness, density, modulus and loss needed) or screed (its
 // modulus only enters a bonded plate, so 0 is allowed; its loss is not read).
 // D takes no Poisson factor.
-std::expected<Piastra, ErroreModello> sommaStrati(const std::vector<RigaStrato>& righe, const char* nome,
+std::expected<LayerSum, ErroreModello> sumLayers(const std::vector<RigaStrato>& righe, const char* nome,
                                                   bool solaioBase) {
-    Piastra p;
+    LayerSum p;
     int indice = 0;
     for (const RigaStrato& r : righe) {
         const std::string riga = std::string(nome) + " row " + std::to_string(++indice) + ": ";
         const StratoMateriale& m = r.materiale;
         if (r.conteggio < 1)
-            return errore(riga + "sheet count must be a number greater than 0");
+            return calculationError(riga + "sheet count must be a number greater than 0");
         if (!SpessoreFisico(m.Spessore))
-            return errore(riga + "thickness must lie between 0.01 and 10000 mm");
+            return calculationError(riga + "thickness must lie between 0.01 and 10000 mm");
         if (!DensitaFisica(m.Densita))
-            return errore(riga + "density must lie between 1 and 25000 kg/m3");
+            return calculationError(riga + "density must lie between 1 and 25000 kg/m3");
         if (solaioBase ? !ModuloFisico(m.ModuloYoung) : !(m.ModuloYoung == 0 || ModuloFisico(m.ModuloYoung)))
-            return errore(riga + "Young modulus must lie between 1e-5 and 2000 GPa");
+            return calculationError(riga + "Young modulus must lie between 1e-5 and 2000 GPa");
         if (solaioBase && !(std::isfinite(m.FattorePerdita) && m.FattorePerdita >= 0))
-            return errore(riga + "loss factor must not be negative");
+            return calculationError(riga + "loss factor must not be negative");
         const double h = r.conteggio * m.Spessore / 1000;
         p.H += h;
         p.massa += m.Densita * h;
@@ -104,13 +104,13 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
                                                                   const VerificaSolaio& verifica) {
     CalpestioRisultato out;
 
-    // 1-2. Base floor and screed.
+    // Base floor and screed.
     if (in.SolaioBase.empty())
-        return errore("base floor: no layer");
-    const auto base = sommaStrati(in.SolaioBase, "base floor", true);
+        return calculationError("base floor: no layer");
+    const auto base = sumLayers(in.SolaioBase, "base floor", true);
     if (!base)
         return std::unexpected(base.error());
-    const auto massetto = sommaStrati(in.Massetto, "screed", false);
+    const auto massetto = sumLayers(in.Massetto, "screed", false);
     if (!massetto)
         return std::unexpected(massetto.error());
     const double H = base->H, m = base->massa, D = base->D;
@@ -118,13 +118,13 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
     const double Hs = massetto->H, Ms = massetto->massa, Ds = massetto->D;
     out.FattorePerditaInterno = eta;
 
-    // 3. Resilient layers in series; rows without a stiffness are skipped.
+    // Resilient layers in series; rows without a stiffness are skipped.
     double somma = 0;
     int indice = 0;
     for (const StratoResiliente& r : in.StratiResilienti) {
         ++indice;
         if (!std::isfinite(r.RigidezzaDinamica) || r.conteggio < 0)
-            return errore("resilient row " + std::to_string(indice) +
+            return calculationError("resilient row " + std::to_string(indice) +
                           ": dynamic stiffness or count is not a number");
         if (r.RigidezzaDinamica > 0)
             somma += r.conteggio / r.RigidezzaDinamica;
@@ -132,14 +132,14 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
     const double sPrimo = somma > 0 ? 1 / somma : 0;
     out.RigidezzaDinamica = sPrimo;
 
-    // 4. Coincidence of the radiating plate: the base floor alone when the
+    // Coincidence of the radiating plate: the base floor alone when the
     // screed floats, base and screed as one plate when it is bonded.
     const bool galleggia = sPrimo > 0;
     const double fc =
         galleggia ? FrequenzaCoincidenza(m, H, D) : FrequenzaCoincidenza(m + Ms, H + Hs, D + Ds);
     out.FrequenzaCritica = fc;
 
-    // 5-6. Geometry, fixed radiation values and this model's edge absorption.
+    // Geometry, fixed radiation values and this model's edge absorption.
     const double lambdaC = kC0 / fc;
     const auto radiazione = CalcolaValoriRadiazione(fc, lambdaC, in.geometria, galleggia ? m : m + Ms);
     if (!radiazione)
@@ -148,7 +148,7 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
     out.AreaElemento = S;
     const double alfa = kCoefficienteBordo * std::pow(10.0, -radiazione->Kj / 10);
 
-    // 7. Floating screed.
+    // Resonance and impact improvement of a floating screed.
     const double f0 = (sPrimo == 0 || Ms <= 0) ? 0 : kRisonanzaMassetto * std::sqrt(sPrimo / Ms);
     out.FrequenzaRisonanza = f0;
     if (f0 > 0) {
@@ -157,7 +157,7 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
         out.IndiceDeltaLw = 18 + 15 * lg(Ms / sPrimo);
     }
 
-    // 8. Band loop: Ln and R of the bare floor.
+    // Ln and R of the bare floor, band by band.
     const double mTot = f0 == 0 ? m + Ms : m;
     out.MassaRadiante = mTot;
     const auto R0 = [&](double x) { return 20 * lg(kPi * x * mTot / kRho0C0) - kCorrezioneLeggeMassa; };
@@ -193,15 +193,15 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
     // coincidence (the logarithm of 0): refuse it rather than store -inf.
     for (int i = 0; i < kBandCount; ++i)
         if (!std::isfinite(out.SpettroCalcolato[i]) || !std::isfinite(out.SpettroNudo[i]))
-            return errore("base floor: the loss factor gives no finite level or index at " +
+            return calculationError("base floor: the loss factor gives no finite level or index at " +
                           std::to_string(static_cast<int>(FrequenzeBande[i])) + " Hz");
 
-    // 9. The clay-concrete floor of relation 26 takes its bare level from f alone.
+    // The clay-concrete floor of relation 26 takes its bare level from f alone.
     if (in.SottotipoCalcolo == kSolaioLaterocementoTavrik)
         for (int i = 0; i < kBandCount; ++i)
             out.SpettroNudo[i] = 30 + 15 * lg(FrequenzeBande[i]);
 
-    // 10. First rating.
+    // Rating of the bare floor.
     CalpestioInCorso calcolo;
     calcolo.Massa = mTot;
     calcolo.Spessore = H;
@@ -212,9 +212,9 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
     calcolo.IndiceLnw = calcolo.valutazione.indice();
     out.IndiceLnwNudo = calcolo.IndiceLnw;
     if (!std::isfinite(calcolo.IndiceLnw))
-        return errore("the impact spectrum has no finite value");
+        return calculationError("the impact spectrum has no finite value");
 
-    // 11. Empirical alignment and screed, by the floor check.
+    // Empirical alignment and screed, by the floor check.
     const bool accettato =
         verifica ? verifica(calcolo)
                  : VerificaRelazioneSolai(calcolo, in.SottotipoCalcolo, [](int) { return true; });
@@ -222,7 +222,7 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
     if (!accettato)
         return out;
 
-    // 12. Second rating of the floor with its screed.
+    // Rating of the floor with its screed.
     out.SpettroRisultato = calcolo.SpettroRisultato;
     out.valutazione = CalcolaLnw(calcolo.SpettroRisultato, -100);
     out.IndiceLnw = out.valutazione.indice();

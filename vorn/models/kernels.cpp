@@ -4,35 +4,35 @@ namespace vorn::models::kernels {
 
 namespace {
 
-bool cpuAvx2() {
+bool cpuHasAvx2() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
 
 // Chosen once at start (the baseline until then); read by the models outside their loops.
-const Funzioni* attive = &base::kFunzioni;
+const KernelSet* attive = &base::kKernels;
 const bool avx2Presente = [] {
-    const bool presente = cpuAvx2();
+    const bool presente = cpuHasAvx2();
     if (presente)
-        attive = &avx2::kFunzioni;
+        attive = &avx2::kKernels;
     return presente;
 }();
 
 } // namespace
 
-bool Avx2Disponibile() {
+bool avx2Available() {
     return avx2Presente;
 }
 
-Variante VarianteAttiva() {
-    return attive == &avx2::kFunzioni ? Variante::Avx2 : Variante::Base;
+Variant activeVariant() {
+    return attive == &avx2::kKernels ? Variant::Avx2 : Variant::Base;
 }
 
-void ImpostaVariante(Variante v) {
-    attive = v == Variante::Avx2 && avx2Presente ? &avx2::kFunzioni : &base::kFunzioni;
+void setVariant(Variant v) {
+    attive = v == Variant::Avx2 && avx2Presente ? &avx2::kKernels : &base::kKernels;
 }
 
-const Funzioni& Attive() {
+const KernelSet& active() {
     return *attive;
 }
 

@@ -11,7 +11,7 @@ namespace vorn::models::kernels {
 // has sin 2theta = 0 and adds nothing): 2 Z0, (sin theta / c0)^4 and the
 // trapezoid weight (2 Z0)^2 sin 2theta dtheta (half at the last node).
 inline constexpr int kNodiAngolo = 20;
-struct TabellaUnaLastra {
+struct SinglePlateTable {
     alignas(32) double dueZ0[kNodiAngolo];
     alignas(32) double senoSuC4[kNodiAngolo];
     alignas(32) double peso[kNodiAngolo];
@@ -20,22 +20,22 @@ struct TabellaUnaLastra {
 // One plate of surface mass m, stiffness B and loss factor eta: the trapezoid
 // sum of tau(f, theta) sin 2theta over the angles, at each of n frequencies
 // omega = 2 pi f (the caller's omega values, in order).
-using TrasmissioneUnaLastraFn = void (*)(const TabellaUnaLastra& t, const double* omega, int n, double m,
+using SinglePlateTransmissionFn = void (*)(const SinglePlateTable& t, const double* omega, int n, double m,
                                          double B, double eta, double* tau);
 
 // y[i] = scala * ln x[i]. Lanes whose x is not a positive normal number take
 // the C library's logarithm, so 0, infinities and NaN behave as before.
-using LogaritmiFn = void (*)(const double* x, double* y, int n, double scala);
+using LogarithmsFn = void (*)(const double* x, double* y, int n, double scala);
 
 // Sum of x[da..a-1], in four interleaved partial sums.
-using SommaFn = double (*)(const double* x, int da, int a);
+using SumFn = double (*)(const double* x, int da, int a);
 
 // Radiation efficiency of a plate above coincidence at the whole hertz
 // da..a-1: out[f] = 1 / sqrt(|1 - fc inverso[f]|), inverso[f] = 1/f.
-using RadiazioneSopraFn = void (*)(double fc, const double* inverso, int da, int a, double* out);
+using RadiationAboveFn = void (*)(double fc, const double* inverso, int da, int a, double* out);
 
 // Constants of the per-hertz energy ratio 1/tau of an SEA leaf.
-struct CostantiEnergiaLastra {
+struct LeafEnergyConstants {
     double eta = 0;            // loss factor of the leaf
     double massaSu485 = 0;     // m' / 485: the edge loss term over sqrt f
     double cNonRisonante = 0;  // non-resonant transmission, times m'^2 over 4 rho0 c0
@@ -47,32 +47,32 @@ struct CostantiEnergiaLastra {
 };
 // E[f] for the whole hertz da..a-1 from sigma[f], 1/sqrt f and 1/f: the
 // energy ratio, limited by the field mass law above and by 1 below.
-using EnergiaLastraFn = void (*)(const CostantiEnergiaLastra& c, const double* sigma, const double* inversoRadice,
+using LeafEnergyFn = void (*)(const LeafEnergyConstants& c, const double* sigma, const double* inversoRadice,
                                  const double* inverso, int da, int a, double* E);
 
-struct Funzioni {
-    TrasmissioneUnaLastraFn trasmissioneUnaLastra;
-    LogaritmiFn logaritmi;
-    SommaFn somma;
-    RadiazioneSopraFn radiazioneSopra;
-    EnergiaLastraFn energiaLastra;
+struct KernelSet {
+    SinglePlateTransmissionFn singlePlateTransmission;
+    LogarithmsFn logarithms;
+    SumFn sum;
+    RadiationAboveFn radiationAbove;
+    LeafEnergyFn leafEnergy;
 };
 
-enum class Variante { Base, Avx2 };
+enum class Variant { Base, Avx2 };
 
-[[nodiscard]] bool Avx2Disponibile();
-[[nodiscard]] Variante VarianteAttiva();
+[[nodiscard]] bool avx2Available();
+[[nodiscard]] Variant activeVariant();
 // Switches the build in use (tests, benchmarks); AVX2 is ignored without the CPU for it.
-void ImpostaVariante(Variante v);
+void setVariant(Variant v);
 
 // The functions of the build in use.
-[[nodiscard]] const Funzioni& Attive();
+[[nodiscard]] const KernelSet& active();
 
 namespace base {
-extern const Funzioni kFunzioni;
+extern const KernelSet kKernels;
 }
 namespace avx2 {
-extern const Funzioni kFunzioni;
+extern const KernelSet kKernels;
 }
 
 } // namespace vorn::models::kernels

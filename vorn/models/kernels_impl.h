@@ -11,21 +11,21 @@ typedef double v4d __attribute__((vector_size(32)));
 typedef long long v4i __attribute__((vector_size(32)));
 typedef unsigned long long v4u __attribute__((vector_size(32)));
 
-inline v4d carica(const double* p) {
+inline v4d load(const double* p) {
     v4d v;
     __builtin_memcpy(&v, p, sizeof v);
     return v;
 }
 
-inline void salva(double* p, v4d v) {
+inline void store(double* p, v4d v) {
     __builtin_memcpy(p, &v, sizeof v);
 }
 
-inline v4d tutti(double x) {
+inline v4d broadcast(double x) {
     return v4d{x, x, x, x};
 }
 
-inline double sommaCorsie(v4d v) {
+inline double sumLanes(v4d v) {
     return (v[0] + v[1]) + (v[2] + v[3]);
 }
 
@@ -33,7 +33,7 @@ inline double sommaCorsie(v4d v) {
 // 1 + f in [sqrt(2)/2, sqrt(2)), log(1 + f) = f - s (f - R) or its half-square
 // form, s = f / (2 + f), R a polynomial in s^2 (error below one unit in the
 // last place, the classic freely distributable algorithm).
-inline v4d lnNormale(v4d x) {
+inline v4d lnNormal(v4d x) {
     constexpr double ln2Alto = 6.93147180369123816490e-01;
     constexpr double ln2Basso = 1.90821492927058770002e-10;
     constexpr double Lg1 = 6.666666666666735130e-01, Lg2 = 3.999999999940941908e-01,
@@ -50,7 +50,7 @@ inline v4d lnNormale(v4d x) {
     const v4d m = (v4d)((nuovaAlta << 32) | (bits & 0xffffffffULL));
     k += (v4i)((v4u)i >> 20);
     // k as a double: exact through the 1.5 * 2^52 offset.
-    const v4d dk = (v4d)(k + 0x4338000000000000LL) - tutti(6755399441055744.0);
+    const v4d dk = (v4d)(k + 0x4338000000000000LL) - broadcast(6755399441055744.0);
 
     const v4d f = m - 1.0;
     const v4d s = f / (2.0 + f);
@@ -66,22 +66,22 @@ inline v4d lnNormale(v4d x) {
     return (v4d)((sceltaGrande & (v4i)grande) | (~sceltaGrande & (v4i)piccolo));
 }
 
-void logaritmi(const double* x, double* y, int n, double scala) {
+void logarithms(const double* x, double* y, int n, double scala) {
     constexpr double minimoNormale = 2.2250738585072014e-308;
     constexpr double massimo = 1.7976931348623157e308;
-    const v4d vs = tutti(scala);
+    const v4d vs = broadcast(scala);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-        const v4d v = carica(x + i);
+        const v4d v = load(x + i);
         const v4i valido = (v >= minimoNormale) & (v <= massimo);
-        v4d r = vs * lnNormale(v);
+        v4d r = vs * lnNormal(v);
         if (!(valido[0] & valido[1] & valido[2] & valido[3])) {
             // The C library's answer where the fast form does not apply.
             for (int l = 0; l < 4; ++l)
                 if (!valido[l])
                     r[l] = scala * __builtin_log(v[l]);
         }
-        salva(y + i, r);
+        store(y + i, r);
     }
     if (i < n) {
         // The tail through the same path, padded with ones.
@@ -89,55 +89,55 @@ void logaritmi(const double* x, double* y, int n, double scala) {
         for (int l = 0; i + l < n; ++l)
             resto[l] = x[i + l];
         double uscita[4];
-        logaritmi(resto, uscita, 4, scala);
+        logarithms(resto, uscita, 4, scala);
         for (int l = 0; i + l < n; ++l)
             y[i + l] = uscita[l];
     }
 }
 
-double somma(const double* x, int da, int a) {
-    v4d parziali = tutti(0.0);
+double sum(const double* x, int da, int a) {
+    v4d parziali = broadcast(0.0);
     int i = da;
     for (; i + 4 <= a; i += 4)
-        parziali += carica(x + i);
+        parziali += load(x + i);
     double resto = 0;
     for (; i < a; ++i)
         resto += x[i];
-    return sommaCorsie(parziali) + resto;
+    return sumLanes(parziali) + resto;
 }
 
-void trasmissioneUnaLastra(const vorn::models::kernels::TabellaUnaLastra& t, const double* omega, int n,
+void singlePlateTransmission(const vorn::models::kernels::SinglePlateTable& t, const double* omega, int n,
                            double m, double B, double eta, double* tau) {
     constexpr int Q = vorn::models::kernels::kNodiAngolo / 4;
     v4d dueZ0[Q], senoSuC4[Q], peso[Q];
     for (int q = 0; q < Q; ++q) {
-        dueZ0[q] = carica(t.dueZ0 + 4 * q);
-        senoSuC4[q] = carica(t.senoSuC4 + 4 * q);
-        peso[q] = carica(t.peso + 4 * q);
+        dueZ0[q] = load(t.dueZ0 + 4 * q);
+        senoSuC4[q] = load(t.senoSuC4 + 4 * q);
+        peso[q] = load(t.peso + 4 * q);
     }
-    const v4d perdita = tutti(eta);
+    const v4d perdita = broadcast(eta);
     for (int i = 0; i < n; ++i) {
         const double w = omega[i];
-        const v4d massa = tutti(w * m);
-        const v4d rigidezza = tutti(B * w * w * w);
-        v4d parziali = tutti(0.0);
+        const v4d massa = broadcast(w * m);
+        const v4d rigidezza = broadcast(B * w * w * w);
+        v4d parziali = broadcast(0.0);
         for (int q = 0; q < Q; ++q) {
             const v4d flessione = rigidezza * senoSuC4[q];
             const v4d r = dueZ0[q] + perdita * flessione;
             const v4d x = massa - flessione;
             parziali += peso[q] / (r * r + x * x);
         }
-        tau[i] = sommaCorsie(parziali);
+        tau[i] = sumLanes(parziali);
     }
 }
 
 // Plain loops: the compiler vectorises them at the width of the build.
-void radiazioneSopra(double fc, const double* inverso, int da, int a, double* out) {
+void radiationAbove(double fc, const double* inverso, int da, int a, double* out) {
     for (int f = da; f < a; ++f)
         out[f] = 1 / __builtin_sqrt(__builtin_fabs(1 - fc * inverso[f]));
 }
 
-void energiaLastra(const vorn::models::kernels::CostantiEnergiaLastra& c, const double* sigma,
+void leafEnergy(const vorn::models::kernels::LeafEnergyConstants& c, const double* sigma,
                    const double* inversoRadice, const double* inverso, int da, int a, double* E) {
     const double eta = c.eta, massaSu485 = c.massaSu485, cNR = c.cNonRisonante, cR = c.cRisonante;
     const double inversoDuePi = c.inversoDuePi, duePi = c.duePi, kMassa = c.kMassa, limite = c.limite;
@@ -158,5 +158,5 @@ void energiaLastra(const vorn::models::kernels::CostantiEnergiaLastra& c, const 
 
 } // namespace
 
-const vorn::models::kernels::Funzioni kFunzioni = {trasmissioneUnaLastra, logaritmi, somma, radiazioneSopra,
-                                                   energiaLastra};
+const vorn::models::kernels::KernelSet kKernels = {singlePlateTransmission, logarithms, sum, radiationAbove,
+                                                   leafEnergy};

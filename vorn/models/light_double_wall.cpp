@@ -31,62 +31,62 @@ double lg(double x) {
     return Module::Log10(x);
 }
 
-std::unexpected<ErroreModello> errore(std::string dettaglio) {
+std::unexpected<ErroreModello> calculationError(std::string dettaglio) {
     return std::unexpected(
         ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-double frequenzaGriglia(int k) {
+double gridFrequency(int k) {
     return 50.0 + 10.0 * k;
 }
 
-using SpettroGriglia = std::array<double, kPuntiSharp>;
+using GridSpectrum = std::array<double, kPuntiSharp>;
 
-struct Foglio {
+struct Leaf {
     double massa = 0; // m1 or m2
     double eta = 0;   // sum of n_i η_i
     int lastre = 0;
     double fcMax = -1;
 };
 
-std::expected<Foglio, ErroreModello> totaliFoglio(const std::vector<RigaStrato>& righe, const char* nome) {
-    Foglio foglio;
+std::expected<Leaf, ErroreModello> leafTotals(const std::vector<RigaStrato>& righe, const char* nome) {
+    Leaf foglio;
     if (righe.empty())
-        return errore(std::string(nome) + ": no layer");
+        return calculationError(std::string(nome) + ": no layer");
     int indice = 0;
     for (const RigaStrato& r : righe) {
         if (auto ok = VerificaRigaStrato(r, nome, ++indice); !ok)
             return std::unexpected(ok.error());
         const StratoMateriale& m = r.materiale;
         if (!(m.FattorePerdita >= 0))
-            return errore(std::string(nome) + " row " + std::to_string(indice) +
+            return calculationError(std::string(nome) + " row " + std::to_string(indice) +
                           ": loss factor must not be negative");
         foglio.massa += r.conteggio * m.Spessore * 0.001 * m.Densita;
         foglio.eta += r.conteggio * m.FattorePerdita;
         foglio.lastre += r.conteggio;
         if (foglio.lastre > kMaxLastre)
-            return errore(std::string(nome) + ": more than 255 sheets");
+            return calculationError(std::string(nome) + ": more than 255 sheets");
     }
     // The sheets' coincidence law takes the logarithm of the leaf's loss.
     if (!(foglio.eta > 0))
-        return errore(std::string(nome) + ": the sheets have no internal loss");
+        return calculationError(std::string(nome) + ": the sheets have no internal loss");
     return foglio;
 }
 
-double coincidenza(const StratoMateriale& m) {
+double coincidenceFrequency(const StratoMateriale& m) {
     const double h = m.Spessore * 0.001;
     const double E = m.ModuloYoung * 1e9;
     const double D = E * h * h / (1 - m.Poisson * m.Poisson);
     return (kC0 * kC0 / kDuePi) * std::sqrt(12 * m.Densita / D);
 }
 
-// Steps 4 and 5 for one leaf: the sheets' spectra summed by energy, with the
+// One leaf's spectrum on the fine grid: the sheets' spectra summed by energy, with the
 // empty-cavity loss above f0. Also updates the coincidence maxima.
-void spettroFoglio(const std::vector<RigaStrato>& righe, const Foglio& foglio, bool secondo, bool vuota,
-                   double f0, double& fcMax, bool& fcMaxInSecondo, double& fcMaxFoglio, SpettroGriglia& RL) {
-    SpettroGriglia energia{};
+void leafSpectrum(const std::vector<RigaStrato>& righe, const Leaf& foglio, bool secondo, bool vuota,
+                   double f0, double& fcMax, bool& fcMaxInSecondo, double& fcMaxFoglio, GridSpectrum& RL) {
+    GridSpectrum energia{};
     for (const RigaStrato& r : righe) {
-        const double fc = coincidenza(r.materiale);
+        const double fc = coincidenceFrequency(r.materiale);
         // All sheets of a row are equal: the comparisons with equality only
         // matter for the leaf that holds fc_max (a tie goes to the later leaf).
         if (fc >= fcMax) {
@@ -97,7 +97,7 @@ void spettroFoglio(const std::vector<RigaStrato>& righe, const Foglio& foglio, b
             fcMaxFoglio = fc;
         const double massa = r.materiale.Spessore * 0.001 * r.materiale.Densita;
         for (int k = 0; k < kPuntiSharp; ++k) {
-            const double R = PotereFonoisolanteLastraSharp(frequenzaGriglia(k), massa, fc, foglio.eta);
+            const double R = PotereFonoisolanteLastraSharp(gridFrequency(k), massa, fc, foglio.eta);
             if (foglio.lastre <= 1)
                 RL[k] = R;
             else
@@ -107,12 +107,12 @@ void spettroFoglio(const std::vector<RigaStrato>& righe, const Foglio& foglio, b
     for (int k = 0; k < kPuntiSharp; ++k) {
         if (foglio.lastre > 1)
             RL[k] = 10 * lg(energia[k]);
-        if (vuota && frequenzaGriglia(k) > f0)
+        if (vuota && gridFrequency(k) > f0)
             RL[k] -= kIntercapedineVuota;
     }
 }
 
-bool collegata(CollegamentoSharp c) {
+bool isConnected(CollegamentoSharp c) {
     return c == CollegamentoSharp::LineaLinea || c == CollegamentoSharp::LineaPunto ||
            c == CollegamentoSharp::PuntoPunto;
 }
@@ -158,51 +158,51 @@ CalcolaPareteLeggeraDoppia(const PareteLeggeraDoppiaInput& in) {
     PareteLeggeraDoppiaRisultato out;
     RisultatoElemento& el = out.elemento;
 
-    // 1. Inputs; empty spacing and depth become 10 (cm, mm).
+    // Inputs; empty spacing and depth become 10 (cm, mm).
     if (!(in.Larghezza > 0) || !(in.Altezza > 0) || !std::isfinite(in.Larghezza * in.Altezza))
-        return errore("element width and height must be numbers greater than 0");
+        return calculationError("element width and height must be numbers greater than 0");
     el.AreaElemento = in.Larghezza * in.Altezza;
     out.Text8Predefinito = !in.DistanzaSupporti.has_value();
     out.Text9Predefinito = !in.ProfonditaIntercapedine.has_value();
     const double b = std::abs(in.DistanzaSupporti.value_or(kPredefinito)) * 0.01;
     const double d = in.ProfonditaIntercapedine.value_or(kPredefinito) * 0.001;
     if (!(d > 0) || !std::isfinite(d))
-        return errore("cavity depth must be a number greater than 0");
-    if (collegata(in.Collegamento) && (!(b > 0) || !std::isfinite(b)))
-        return errore("stud spacing must be a number greater than 0");
+        return calculationError("cavity depth must be a number greater than 0");
+    if (isConnected(in.Collegamento) && (!(b > 0) || !std::isfinite(b)))
+        return calculationError("stud spacing must be a number greater than 0");
     if (!(in.SpessoreTotale > 0) || !std::isfinite(in.SpessoreTotale))
-        return errore("element thickness must be a number greater than 0");
+        return calculationError("element thickness must be a number greater than 0");
 
-    // 2. Leaf totals.
-    auto foglio1 = totaliFoglio(in.Parete1, "leaf 1");
+    // Mass and loss of each leaf.
+    auto foglio1 = leafTotals(in.Parete1, "leaf 1");
     if (!foglio1)
         return std::unexpected(foglio1.error());
-    auto foglio2 = totaliFoglio(in.Parete2, "leaf 2");
+    auto foglio2 = leafTotals(in.Parete2, "leaf 2");
     if (!foglio2)
         return std::unexpected(foglio2.error());
     const double m1 = foglio1->massa, m2 = foglio2->massa;
 
-    // 3. Wall frequencies.
+    // Cavity limit and mass-air-mass resonance.
     const double fl = kLimiteIntercapedine / d;
     const double mEff = 2 * m1 * m2 / (m1 + m2);
     const double f0 = kRisonanza / std::sqrt(d * mEff);
     out.FrequenzaLimite = fl;
     out.FrequenzaRisonanza = f0;
 
-    // 4-6. Sheets, leaves and their band means.
+    // Each leaf's spectrum from its sheets, averaged into bands.
     double fcMax = -1, fcMax1 = -1, fcMax2 = -1;
     bool fcMaxInSecondo = false;
-    SpettroGriglia RL;
-    spettroFoglio(in.Parete1, *foglio1, false, in.IntercapedineVuota, f0, fcMax, fcMaxInSecondo, fcMax1, RL);
+    GridSpectrum RL;
+    leafSpectrum(in.Parete1, *foglio1, false, in.IntercapedineVuota, f0, fcMax, fcMaxInSecondo, fcMax1, RL);
     const Spectrum21 R1 = MediaBande(RL, 50);
-    spettroFoglio(in.Parete2, *foglio2, true, in.IntercapedineVuota, f0, fcMax, fcMaxInSecondo, fcMax2, RL);
+    leafSpectrum(in.Parete2, *foglio2, true, in.IntercapedineVuota, f0, fcMax, fcMaxInSecondo, fcMax2, RL);
     const Spectrum21 R2 = MediaBande(RL, 50);
     out.FcMax = fcMax;
     out.FcMax1 = fcMax1;
     out.FcMax2 = fcMax2;
     const double mx = fcMaxInSecondo ? m1 : m2;
 
-    // 7. Wall spectrum and the peak band at or below fc_max.
+    // Wall spectrum and the peak band at or below fc_max.
     el.MassaSuperficialeElemento = m1 + m2;
     CalcoloInCorso calcolo;
     calcolo.MassaSuperficialeElemento = m1 + m2;
@@ -223,8 +223,8 @@ CalcolaPareteLeggeraDoppia(const PareteLeggeraDoppiaInput& in) {
         }
     }
 
-    // 8. Sound bridges of the studs.
-    if (collegata(in.Collegamento)) {
+    // Sound bridges of the studs.
+    if (isConnected(in.Collegamento)) {
         const double H = in.Altezza;
         Spectrum21 B;
         for (int i = 0; i < kBandCount; ++i) {
@@ -276,11 +276,11 @@ CalcolaPareteLeggeraDoppia(const PareteLeggeraDoppiaInput& in) {
             S[iLiscia] = (S[iLiscia + 1] + S[iLiscia - 1]) / 2;
     }
 
-    // 9. Rating and publication, with no range check; the element's stored
+    // Rating and publication, with no range check; the element's stored
     // quantities.
     PubblicaRisultato(calcolo, {}, el);
     if (!std::isfinite(el.IndiceRw))
-        return errore("the spectrum has no finite value");
+        return calculationError("the spectrum has no finite value");
     double sommaEta = 0;
     for (const auto* righe : {&in.Parete1, &in.Parete2})
         for (const RigaStrato& r : *righe)

@@ -14,12 +14,12 @@ constexpr double duePi = 6.2832;
 constexpr double rho0c0 = 452.661;
 constexpr double dueRho0c0 = 905.322;
 
-std::unexpected<ErroreModello> errore(std::string dettaglio) {
+std::unexpected<ErroreModello> calculationError(std::string dettaglio) {
     return std::unexpected(
         ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
 
-bool positivo(double x) {
+bool isPositive(double x) {
     return std::isfinite(x) && x > 0;
 }
 
@@ -33,17 +33,17 @@ std::expected<void, ErroreModello> VerificaRigaStrato(const RigaStrato& riga, st
         return riga_ + std::string(cosa) + " must be a number greater than 0";
     };
     if (riga.conteggio < 1)
-        return errore(nome("sheet count"));
+        return calculationError(nome("sheet count"));
     if (!SpessoreFisico(m.Spessore))
-        return errore(riga_ + "thickness must lie between 0.01 and 10000 mm");
+        return calculationError(riga_ + "thickness must lie between 0.01 and 10000 mm");
     if (!DensitaFisica(m.Densita))
-        return errore(riga_ + "density must lie between 1 and 25000 kg/m3");
+        return calculationError(riga_ + "density must lie between 1 and 25000 kg/m3");
     if (!ModuloFisico(m.ModuloYoung))
-        return errore(riga_ + "Young modulus must lie between 1e-5 and 2000 GPa");
+        return calculationError(riga_ + "Young modulus must lie between 1e-5 and 2000 GPa");
     if (!std::isfinite(m.Poisson) || std::abs(m.Poisson) >= 1)
-        return errore(riga_ + "Poisson ratio must lie between -1 and 1");
+        return calculationError(riga_ + "Poisson ratio must lie between -1 and 1");
     if (!std::isfinite(m.FattorePerdita))
-        return errore(riga_ + "loss factor must be a number");
+        return calculationError(riga_ + "loss factor must be a number");
     return {};
 }
 
@@ -54,7 +54,7 @@ double FrequenzaCoincidenza(double massaSuperficiale, double H, double K) {
 std::expected<ParametriStrati, ErroreModello> CalcolaParametriStrati(std::span<const RigaStrato> righe,
                                                                      std::string_view insieme) {
     if (righe.empty())
-        return errore(std::string(insieme) + ": no layer");
+        return calculationError(std::string(insieme) + ": no layer");
     ParametriStrati p;
     int indice = 0;
     for (const auto& riga : righe) {
@@ -77,12 +77,12 @@ std::expected<ParametriStrati, ErroreModello> CalcolaParametriStrati(std::span<c
 
 std::expected<ValoriRadiazione, ErroreModello>
 CalcolaValoriRadiazione(double fc, double lambdaC, const Geometria& geometria, double massaGiunto) {
-    if (!positivo(geometria.Lx))
-        return errore("element width must be a number greater than 0");
-    if (!positivo(geometria.Ly))
-        return errore("element height must be a number greater than 0");
-    if (!positivo(massaGiunto))
-        return errore("surface mass must be greater than 0");
+    if (!isPositive(geometria.Lx))
+        return calculationError("element width must be a number greater than 0");
+    if (!isPositive(geometria.Ly))
+        return calculationError("element height must be a number greater than 0");
+    if (!isPositive(massaGiunto))
+        return calculationError("surface mass must be greater than 0");
     ValoriRadiazione v;
     v.Lx = geometria.Lx;
     v.Ly = geometria.Ly;

@@ -19,7 +19,7 @@ std::expected<double, ErroreSEA> SpessoreStratiIntercSEA(const IntercapedineSEA&
         const auto mm = runtime::toInt16(*testo);
         if (!mm) {
             if (!errore)
-                errore = sea_detail::datoNonValido(std::string(dove) + ": spessore non valido");
+                errore = sea_detail::invalidInput(std::string(dove) + ": spessore non valido");
             return;
         }
         somma += *mm;
@@ -46,7 +46,7 @@ std::expected<double, ErroreSEA> SpessoreStratiIntercSEA(const IntercapedineSEA&
 
 namespace sea_detail {
 
-ErroreSEA datoNonValido(std::string dettaglio) {
+ErroreSEA invalidInput(std::string dettaglio) {
     ErroreSEA e;
     e.messaggio = kMessaggioErroreCalcolo;
     e.causa = ErroreSEA::Causa::DatoNonValido;
@@ -54,7 +54,7 @@ ErroreSEA datoNonValido(std::string dettaglio) {
     return e;
 }
 
-ErroreSEA erroreNumerico(std::string dettaglio) {
+ErroreSEA numericError(std::string dettaglio) {
     ErroreSEA e;
     e.messaggio = kMessaggioErroreCalcolo;
     e.causa = ErroreSEA::Causa::ErroreNumerico;
@@ -62,7 +62,7 @@ ErroreSEA erroreNumerico(std::string dettaglio) {
     return e;
 }
 
-ErroreSEA messaggio(std::vector<ParteTesto> testo) {
+ErroreSEA messageError(std::vector<ParteTesto> testo) {
     ErroreSEA e;
     e.testo = std::move(testo);
     return e;
@@ -70,46 +70,46 @@ ErroreSEA messaggio(std::vector<ParteTesto> testo) {
 
 namespace {
 
-bool positivo(double x) {
+bool isPositive(double x) {
     return std::isfinite(x) && x > 0;
 }
 
 } // namespace
 
-std::optional<ErroreSEA> controllaSmorzante(const StratoSEA& s, std::string_view dove) {
+std::optional<ErroreSEA> checkDamping(const StratoSEA& s, std::string_view dove) {
     const std::string luogo(dove);
     if (!SpessoreFisico(s.Spessore))
-        return datoNonValido(luogo + ": spessore fuori dai limiti fisici (0,01-10000 mm)");
+        return invalidInput(luogo + ": spessore fuori dai limiti fisici (0,01-10000 mm)");
     if (!DensitaFisica(s.Densita))
-        return datoNonValido(luogo + ": densità fuori dai limiti fisici (1-25000 kg/m³)");
+        return invalidInput(luogo + ": densità fuori dai limiti fisici (1-25000 kg/m³)");
     if (!ModuloFisico(s.ModuloYoung))
-        return datoNonValido(luogo + ": modulo di Young fuori dai limiti fisici (1e-5-2000 GPa)");
+        return invalidInput(luogo + ": modulo di Young fuori dai limiti fisici (1e-5-2000 GPa)");
     return std::nullopt;
 }
 
-std::optional<ErroreSEA> controllaNucleo(const StratoSEA& s, std::string_view dove) {
-    if (auto errore = controllaSmorzante(s, dove))
+std::optional<ErroreSEA> checkCore(const StratoSEA& s, std::string_view dove) {
+    if (auto errore = checkDamping(s, dove))
         return errore;
     const std::string luogo(dove);
-    if (!positivo(s.FattorePerdita))
-        return datoNonValido(luogo + ": fattore di perdita nullo o non valido");
+    if (!isPositive(s.FattorePerdita))
+        return invalidInput(luogo + ": fattore di perdita nullo o non valido");
     if (!std::isfinite(s.Poisson) || std::abs(s.Poisson) >= 1)
-        return datoNonValido(luogo + ": coefficiente di Poisson non valido");
+        return invalidInput(luogo + ": coefficiente di Poisson non valido");
     return std::nullopt;
 }
 
 
-std::optional<ErroreSEA> controllaPositivo(double valore, std::string_view dove) {
-    if (!positivo(valore))
-        return datoNonValido(std::string(dove) + ": valore nullo o non valido");
+std::optional<ErroreSEA> checkPositive(double valore, std::string_view dove) {
+    if (!isPositive(valore))
+        return invalidInput(std::string(dove) + ": valore nullo o non valido");
     return std::nullopt;
 }
 
-bool rigaSmorzata(const FogliaSEA& foglia, int riga) {
+bool isDampedRow(const FogliaSEA& foglia, int riga) {
     return foglia.smorzanteAttivo[2 * riga] || foglia.smorzanteAttivo[2 * riga + 1];
 }
 
-ModuleSEA::LastraStratificata lastraDiRiga(const FogliaSEA& foglia, int riga, double Ecore) {
+ModuleSEA::LastraStratificata plateOfRow(const FogliaSEA& foglia, int riga, double Ecore) {
     const StratoSEA& s = foglia.strati[riga];
     ModuleSEA::LastraStratificata l;
     l.h1 = s.Spessore / 1000;
@@ -131,51 +131,51 @@ ModuleSEA::LastraStratificata lastraDiRiga(const FogliaSEA& foglia, int riga, do
     return l;
 }
 
-double moduloLaterizio(double ModuloYoung) {
+double brickModulus(double ModuloYoung) {
     return ModuloYoung - 2 >= 2 ? (ModuloYoung - 2) * 1e9 : ModuloYoung * 1e9;
 }
 
-std::optional<ErroreSEA> controllaDimensioni(double Lx, double Ly) {
-    if (auto e = controllaPositivo(Lx, "Larghezza dell'elemento"))
+std::optional<ErroreSEA> checkDimensions(double Lx, double Ly) {
+    if (auto e = checkPositive(Lx, "Larghezza dell'elemento"))
         return e;
-    return controllaPositivo(Ly, "Altezza dell'elemento");
+    return checkPositive(Ly, "Altezza dell'elemento");
 }
 
-std::optional<ErroreSEA> controllaFoglia(const FogliaSEA& foglia, std::string_view nome) {
+std::optional<ErroreSEA> checkLeaf(const FogliaSEA& foglia, std::string_view nome) {
     const std::string luogo(nome);
     if (foglia.righe < 1 || foglia.righe > 3)
-        return datoNonValido(luogo + ": numero di strati non valido");
+        return invalidInput(luogo + ": numero di strati non valido");
     for (int i = 0; i < foglia.righe; ++i) {
         const std::string riga = luogo + ", strato " + std::to_string(i + 1);
-        if (auto e = controllaNucleo(foglia.strati[i], riga))
+        if (auto e = checkCore(foglia.strati[i], riga))
             return e;
         for (int c = 2 * i; c <= 2 * i + 1; ++c)
             if (foglia.smorzanteAttivo[c])
-                if (auto e = controllaSmorzante(foglia.smorzanti[c], riga + ", materiale smorzante"))
+                if (auto e = checkDamping(foglia.smorzanti[c], riga + ", materiale smorzante"))
                     return e;
     }
     return std::nullopt;
 }
 
-std::optional<ErroreSEA> controllaIntercapedine(const IntercapedineSEA& cav) {
+std::optional<ErroreSEA> checkCavity(const IntercapedineSEA& cav) {
     for (int k = 0; k < 2; ++k) {
         if (!cav.massaVisibile[k])
             continue;
         const std::string riga = "Strato massivo " + std::to_string(k + 1) + " dell'intercapedine";
         if (!cav.spessoreMassa[k])
-            return datoNonValido(riga + ": spessore mancante");
-        if (auto e = controllaPositivo(*cav.spessoreMassa[k], riga + " (spessore)"))
+            return invalidInput(riga + ": spessore mancante");
+        if (auto e = checkPositive(*cav.spessoreMassa[k], riga + " (spessore)"))
             return e;
         StratoSEA s = cav.StratiMassaIntercSEA[k];
         s.Spessore = *cav.spessoreMassa[k];
-        if (auto e = controllaNucleo(s, riga))
+        if (auto e = checkCore(s, riga))
             return e;
         if (cav.smorzanteAttivo[k]) {
             if (!cav.spessoreSmorzante[k])
-                return datoNonValido(riga + ", materiale smorzante: spessore mancante");
+                return invalidInput(riga + ", materiale smorzante: spessore mancante");
             StratoSEA d = cav.StratiSmorzantiIntercSEA[k];
             d.Spessore = *cav.spessoreSmorzante[k];
-            if (auto e = controllaSmorzante(d, riga + ", materiale smorzante"))
+            if (auto e = checkDamping(d, riga + ", materiale smorzante"))
                 return e;
         }
     }
@@ -184,16 +184,16 @@ std::optional<ErroreSEA> controllaIntercapedine(const IntercapedineSEA& cav) {
             continue;
         const std::string riga = "Strato fibroso " + std::to_string(j + 1) + " dell'intercapedine";
         if (!cav.spessoreFibra[j])
-            return datoNonValido(riga + ": spessore mancante");
-        if (auto e = controllaPositivo(*cav.spessoreFibra[j], riga + " (spessore)"))
+            return invalidInput(riga + ": spessore mancante");
+        if (auto e = checkPositive(*cav.spessoreFibra[j], riga + " (spessore)"))
             return e;
-        if (auto e = controllaPositivo(cav.StratiFibraIntercSEA[j].Densita, riga + " (densità)"))
+        if (auto e = checkPositive(cav.StratiFibraIntercSEA[j].Densita, riga + " (densità)"))
             return e;
     }
     return std::nullopt;
 }
 
-void contenutoIntercapedine(const IntercapedineSEA& cav, ModuleSEA::ContenutoIntercapedine& out,
+void cavityContent(const IntercapedineSEA& cav, ModuleSEA::ContenutoIntercapedine& out,
                             std::array<ModuleSEA::SpettroHertz, 3>& alfa) {
     out = {};
     for (int j = 0; j < 3; ++j) {
@@ -224,8 +224,8 @@ void contenutoIntercapedine(const IntercapedineSEA& cav, ModuleSEA::ContenutoInt
     }
 }
 
-SpessoriFoglia spessoriFoglia(const FogliaSEA& foglia) {
-    SpessoriFoglia t;
+LeafThicknesses leafThicknesses(const FogliaSEA& foglia) {
+    LeafThicknesses t;
     for (int i = 0; i < foglia.righe && i < 3; ++i) {
         t.spessore += foglia.strati[i].Spessore;
         t.perditaPerSpessore += foglia.strati[i].Spessore * foglia.strati[i].FattorePerdita;
@@ -239,16 +239,16 @@ SpessoriFoglia spessoriFoglia(const FogliaSEA& foglia) {
     return t;
 }
 
-bool bandeFinite(const Spectrum21& s) {
+bool allBandsFinite(const Spectrum21& s) {
     for (double v : s)
         if (!std::isfinite(v))
             return false;
     return true;
 }
 
-std::optional<ErroreSEA> valutaBande(RisultatoPareteSEA& out) {
-    if (!bandeFinite(out.SpettroRisultato))
-        return erroreNumerico("Risultato per bande non finito");
+std::optional<ErroreSEA> rateBands(RisultatoPareteSEA& out) {
+    if (!allBandsFinite(out.SpettroRisultato))
+        return numericError("Risultato per bande non finito");
     out.valutazione = CalcolaRw(out.SpettroRisultato);
     out.IndiceRw = out.valutazione.indice();
     const AdattamentoAereo ad = CalcolaCCtr(out.SpettroRisultato, out.IndiceRw);

@@ -19,7 +19,7 @@ constexpr int N = ModuleSEA::kFrequenzaMassima;
 const std::string kCrLf = "\r\n";
 
 // Written before it is read in every run (nothing is cleared beyond what stays 0).
-struct Lavoro {
+struct Workspace {
     std::array<std::array<SpettroHertz, 3>, 2> sigma; // per leaf and row
     SpettroHertz R;                                   // energies of the row in hand
     std::array<SpettroHertz, 2> foglia;               // leaf energies, then indices
@@ -30,7 +30,7 @@ struct Lavoro {
 };
 
 // Per leaf: what the connection term and the results need.
-struct DatiFoglia {
+struct LeafData {
     std::array<ModuleSEA::ParametriPiastra, 3> piastra{};
     double massa = 0;        // m'_s
     double spessore = 0;     // t_s, m
@@ -38,7 +38,7 @@ struct DatiFoglia {
     int piuPesante = 0;      // H_s
 };
 
-std::string nomeFoglia(int s) {
+std::string leafName(int s) {
     return s == 0 ? "Parete 1" : "Parete 2";
 }
 
@@ -87,11 +87,11 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
     if (in.SpessoreIntercSEA) {
         const auto mm = runtime::toInt16(*in.SpessoreIntercSEA);
         if (!mm)
-            return std::unexpected(datoNonValido("Spessore dell'intercapedine non valido"));
+            return std::unexpected(invalidInput("Spessore dell'intercapedine non valido"));
         d = *mm / 1000.0;
     }
     if (!(d > 0.001))
-        return std::unexpected(messaggio({RigaMessaggio{231}, kCrLf, RigaMessaggio{245}}));
+        return std::unexpected(messageError({RigaMessaggio{231}, kCrLf, RigaMessaggio{245}}));
 
     // Every shown fibrous material must have all its absorption values.
     std::vector<ParteTesto> senzaAssorbimento;
@@ -107,7 +107,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
     if (!senzaAssorbimento.empty()) {
         std::vector<ParteTesto> testo{RigaMessaggio{252}, std::string(":"), kCrLf};
         testo.insert(testo.end(), senzaAssorbimento.begin(), senzaAssorbimento.end());
-        return std::unexpected(messaggio(std::move(testo)));
+        return std::unexpected(messageError(std::move(testo)));
     }
 
     double kc = 0;
@@ -115,50 +115,50 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
         kc = in.CheckDesolidarizza ? 1.5 : 2.5;
     } else if (Puntuale) {
         if (!in.Text8)
-            return std::unexpected(messaggio({RigaMessaggio{253}}));
+            return std::unexpected(messageError({RigaMessaggio{253}}));
         const auto k = runtime::toInt16(*in.Text8);
         if (!k)
-            return std::unexpected(datoNonValido("Fattore di connessione non valido"));
+            return std::unexpected(invalidInput("Fattore di connessione non valido"));
         kc = *k;
     } else {
         if (!in.Text8)
-            return std::unexpected(messaggio({RigaMessaggio{254}}));
+            return std::unexpected(messageError({RigaMessaggio{254}}));
         kc = runtime::toSingle(*in.Text8);
     }
 
     // Inputs the library would divide by or take the logarithm of.
     if (!std::isfinite(kc) || kc < 0)
-        return std::unexpected(datoNonValido("Fattore di connessione negativo o non valido"));
+        return std::unexpected(invalidInput("Fattore di connessione negativo o non valido"));
     const double Lx = std::abs(in.Lx);
     const double Ly = std::abs(in.Ly);
-    if (auto e = controllaDimensioni(Lx, Ly))
+    if (auto e = checkDimensions(Lx, Ly))
         return std::unexpected(*e);
     const std::array<const FogliaSEA*, 2> foglie = {&in.foglia1, &in.foglia2};
     for (int s = 0; s < 2; ++s)
-        if (auto e = controllaFoglia(*foglie[s], nomeFoglia(s)))
+        if (auto e = checkLeaf(*foglie[s], leafName(s)))
             return std::unexpected(*e);
-    if (auto e = controllaIntercapedine(cav))
+    if (auto e = checkCavity(cav))
         return std::unexpected(*e);
 
     RisultatoPareteSEA out;
     out.AreaElemento = Lx * Ly;
 
-    auto w = std::make_unique_for_overwrite<Lavoro>();
-    std::array<DatiFoglia, 2> dati{};
+    auto w = std::make_unique_for_overwrite<Workspace>();
+    std::array<LeafData, 2> dati{};
     double fcMassima = 0;
     for (int s = 0; s < 2; ++s) {
         const FogliaSEA& foglia = *foglie[s];
-        DatiFoglia& df = dati[s];
+        LeafData& df = dati[s];
         for (int i = 0; i < foglia.righe; ++i) {
             const double eta = foglia.strati[i].FattorePerdita;
-            df.perditaSomma += rigaSmorzata(foglia, i) ? 1.5 * eta : eta;
+            df.perditaSomma += isDampedRow(foglia, i) ? 1.5 * eta : eta;
         }
         double massimo = -1;
         SpettroHertz& S = w->foglia[s];
         for (int i = 0; i < foglia.righe; ++i) {
             const StratoSEA& st = foglia.strati[i];
-            const double E = Laterizio ? moduloLaterizio(st.ModuloYoung) : st.ModuloYoung * 1e9;
-            const ModuleSEA::LastraStratificata lastra = lastraDiRiga(foglia, i, E);
+            const double E = Laterizio ? brickModulus(st.ModuloYoung) : st.ModuloYoung * 1e9;
+            const ModuleSEA::LastraStratificata lastra = plateOfRow(foglia, i, E);
             const double mu = lastra.rho1 * lastra.h1 + lastra.rho2 * lastra.h2 + lastra.rho3 * lastra.h3;
             df.spessore += lastra.h1 + lastra.h2 + lastra.h3;
             if (mu > massimo) {
@@ -171,11 +171,11 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
             const bool ok = Laterizio ? ModuleSEA::ParametriLastra(Lx, Ly, lastra, sigma, p)
                                       : ModuleSEA::ParametriLastraSigma08(Lx, Ly, lastra, sigma, p);
             if (!ok)
-                return std::unexpected(erroreNumerico(nomeFoglia(s) + ", strato " + std::to_string(i + 1) +
+                return std::unexpected(numericError(leafName(s) + ", strato " + std::to_string(i + 1) +
                                                       ": frequenza di coincidenza non calcolabile"));
             // Masonry rows keep their own loss factor; plasterboard rows share the leaf's sum.
             const double eta = Laterizio
-                                   ? (rigaSmorzata(foglia, i) ? 1.5 * st.FattorePerdita : st.FattorePerdita)
+                                   ? (isDampedRow(foglia, i) ? 1.5 * st.FattorePerdita : st.FattorePerdita)
                                    : df.perditaSomma;
             ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, eta, w->R);
             if (i == 0) {
@@ -194,7 +194,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
     // Connection term on the lighter leaf (leaf 2 on equal masses).
     const int L = dati[0].massa >= dati[1].massa ? 1 : 0;
     const FogliaSEA& fogliaL = *foglie[L];
-    const DatiFoglia& dL = dati[L];
+    const LeafData& dL = dati[L];
     const int F = L == 0 ? fogliaL.righe - 1 : 0;
     const int H = dL.piuPesante;
     // The term at 0 Hz, and at every hertz when a line factor of 0 writes nothing, is 0.
@@ -207,7 +207,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
         T = &kSpettroNullo;
     } else if (Laterizio) {
         const double etaH = fogliaL.strati[H].FattorePerdita;
-        ModuleSEA::TermineConnessioni(dL.massa, rigaSmorzata(fogliaL, H) ? 1.5 * etaH : etaH,
+        ModuleSEA::TermineConnessioni(dL.massa, isDampedRow(fogliaL, H) ? 1.5 * etaH : etaH,
                                       dL.piastra[H].fc, w->sigma[L][H], kc, Ly, w->tau);
     } else {
         ModuleSEA::TermineConnessioni(dL.piastra[F].massa, dL.perditaSomma, dL.piastra[F].fc, w->sigma[L][F],
@@ -222,10 +222,10 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
         EL[f] = e < 1 ? 1 : e;
     }
     for (int s = 0; s < 2; ++s)
-        kernels::Attive().logaritmi(&w->foglia[s][1], &w->foglia[s][1], N, kLivelloDaEnergia);
+        kernels::active().logarithms(&w->foglia[s][1], &w->foglia[s][1], N, kLivelloDaEnergia);
 
     ModuleSEA::ContenutoIntercapedine contenuto;
-    contenutoIntercapedine(cav, contenuto, w->alfa);
+    cavityContent(cav, contenuto, w->alfa);
     double tFtot = 0;
     // The point and the line terms: the one of this wall, and zeros.
     const SpettroHertz& tauPuntuale = Puntuale ? *T : kSpettroNullo;
@@ -234,13 +234,13 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
     if (!ModuleSEA::RisolviPareteDoppia(Lx, Ly, tauPuntuale, tauLineare, contenuto, w->alfa, w->Rcav, tFtot,
                                         w->invMass))
         return std::unexpected(
-            erroreNumerico("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
+            numericError("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
 
     // Without a mass layer in the cavity nothing is added.
     const bool conMassa = contenuto.massaPresente[0] || contenuto.massaPresente[1];
     ModuleSEA::RisultatoBande(w->foglia[0], w->foglia[1], w->Rcav, dati[0].massa, dati[1].massa, d,
                               out.SpettroRisultato, conMassa ? w->invMass : kSpettroNullo);
-    if (auto errore = valutaBande(out))
+    if (auto errore = rateBands(out))
         return std::unexpected(*errore);
 
     // Element values: the stiffest row's coincidence, the whole element's mass,
@@ -257,8 +257,8 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
     for (int j = 0; j < 3; ++j)
         if (contenuto.fibraPresente[j])
             massa += contenuto.tF[j] * contenuto.rhoF[j];
-    const SpessoriFoglia t1 = spessoriFoglia(in.foglia1);
-    const SpessoriFoglia t2 = spessoriFoglia(in.foglia2);
+    const LeafThicknesses t1 = leafThicknesses(in.foglia1);
+    const LeafThicknesses t2 = leafThicknesses(in.foglia2);
     const double spessoreElemento = t1.spessore + t2.spessore + *in.SpessoreIntercSEA;
     out.FrequenzaCritica = fcMassima;
     out.MassaSuperficialeElemento = massa;

@@ -30,23 +30,23 @@ inline double lg(double x) {
     return std::log10(x);
 }
 // 10^(L/10) of a level L in dB, and the level of an energy ratio.
-inline double energia(double L) {
+inline double toEnergy(double L) {
     return std::exp(L * kLn10Su10);
 }
-inline double livello(double e) {
+inline double toLevel(double e) {
     return k10SuLn10 * std::log(e);
 }
 
 // √f, 1/√f and 1/f for the whole hertz 1..6000, built once: the per-hertz
 // loops then multiply instead of dividing.
-struct TabelleFrequenza {
+struct FrequencyTables {
     SpettroHertz radice{};
     SpettroHertz inversoRadice{};
     SpettroHertz inverso{};
 };
 
-TabelleFrequenza costruisciTabelle() {
-    TabelleFrequenza x;
+FrequencyTables buildTables() {
+    FrequencyTables x;
     for (int f = 1; f <= N; ++f) {
         x.radice[f] = std::sqrt(static_cast<double>(f));
         x.inversoRadice[f] = 1 / x.radice[f];
@@ -56,24 +56,24 @@ TabelleFrequenza costruisciTabelle() {
 }
 
 // Built once at start, so no call pays for a first-use check.
-const TabelleFrequenza kTabelle = costruisciTabelle();
+const FrequencyTables kTabelle = buildTables();
 
-const TabelleFrequenza& tabelle() {
+const FrequencyTables& tables() {
     return kTabelle;
 }
 
 // 10 lg x[f] for the whole hertz da..a-1, in place or into y.
-void livelli(const double* x, double* y, int da, int a) {
+void toLevels(const double* x, double* y, int da, int a) {
     if (a > da)
-        kernels::Attive().logaritmi(x + da, y + da, a - da, k10SuLn10);
+        kernels::active().logarithms(x + da, y + da, a - da, k10SuLn10);
 }
 
-struct TerminiRadiazione {
+struct RadiationTerms {
     SpettroHertz sigmaB;
     SpettroHertz sigmaA;
 };
 
-bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double tetto, SpettroHertz& sigma,
+bool plateParameters(double Lx, double Ly, const LastraStratificata& l, double tetto, SpettroHertz& sigma,
                      ParametriPiastra& out) {
     const double cL = std::sqrt(l.E1 / ((1 - l.nu * l.nu) * l.rho1));
     const double massa = l.h1 * l.rho1 + l.h2 * l.rho2 + l.h3 * l.rho3;
@@ -114,13 +114,13 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
     if (divideZero(std::floor(fc)) || divideZero(std::ceil(fc)))
         return false;
 
-    auto termini = std::make_unique_for_overwrite<TerminiRadiazione>();
+    auto termini = std::make_unique_for_overwrite<RadiationTerms>();
     SpettroHertz& sB = termini->sigmaB;
     SpettroHertz& sA = termini->sigmaA;
     // The below-coincidence term is read by the passes only below fc.
     // fc is finite and positive here; above the grid it may pass any integer.
     const int ultimoSotto = fc > N ? N : static_cast<int>(std::ceil(fc)) - 1;
-    const TabelleFrequenza& t = tabelle();
+    const FrequencyTables& t = tables();
     const double inversoFc = 1 / fc;
     const double inversoRadiceFc = 1 / std::sqrt(fc);
     const double k2 = 2 * lambdaC * lambdaC / S * (8 / pi4);
@@ -131,9 +131,9 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
         const double lambda = t.radice[f] * inversoRadiceFc;
         sB[f] = (1 + lambda) / (1 - lambda);
     }
-    const kernels::Funzioni& k = kernels::Attive();
+    const kernels::KernelSet& k = kernels::active();
     if (ultimoSotto >= 1)
-        k.logaritmi(&sB[1], &sB[1], ultimoSotto, 1.0);
+        k.logarithms(&sB[1], &sB[1], ultimoSotto, 1.0);
     for (int f = 1; f <= ultimoSotto; ++f) {
         const double lambda = t.radice[f] * inversoRadiceFc;
         const double l2 = f * inversoFc;
@@ -145,7 +145,7 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
         const double b = k2 * delta2 + k1 * delta1;
         sB[f] = b < 0 ? 1.0 : b;
     }
-    k.radiazioneSopra(fc, t.inverso.data(), 1, N + 1, sA.data());
+    k.radiationAbove(fc, t.inverso.data(), 1, N + 1, sA.data());
 
     // Selection into sigma by five passes; an element no pass writes keeps its value.
     int m1 = 0, m2 = 0, m3 = 0, m4 = 0;
@@ -201,12 +201,12 @@ bool parametriLastra(double Lx, double Ly, const LastraStratificata& l, double t
 
 bool ParametriLastra(double Lx, double Ly, const LastraStratificata& lastra, SpettroHertz& sigma,
                      ParametriPiastra& out) {
-    return parametriLastra(Lx, Ly, lastra, 1.0, sigma, out);
+    return plateParameters(Lx, Ly, lastra, 1.0, sigma, out);
 }
 
 bool ParametriLastraSigma08(double Lx, double Ly, const LastraStratificata& lastra, SpettroHertz& sigma,
                             ParametriPiastra& out) {
-    return parametriLastra(Lx, Ly, lastra, 0.8, sigma, out);
+    return plateParameters(Lx, Ly, lastra, 0.8, sigma, out);
 }
 
 void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
@@ -214,9 +214,9 @@ void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double mass
     const double K = rho0 * c0 * c0 * c0 * std::sqrt(12.0) * pi;
     const double m2 = massa * massa;
     const double limite = std::pow(10.0, -0.5); // the 5 dB below the field mass law
-    const TabelleFrequenza& t = tabelle();
+    const FrequencyTables& t = tables();
     // τ = 4ρ0c0·(πρ0c0/(ω²m'²) + K σ²/(2ω³m'²·h·ηtot·cL)) = (cNR·ηtot + cR·σ²/ω)/(ω²·ηtot)
-    kernels::CostantiEnergiaLastra c;
+    kernels::LeafEnergyConstants c;
     c.eta = eta;
     c.massaSu485 = massa / 485;
     c.cNonRisonante = quattroRho0c0 * piRho0c0 / m2;
@@ -225,13 +225,13 @@ void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double mass
     c.duePi = duePi;
     c.kMassa = duePi * massa / dueRho0c0;
     c.limite = limite;
-    kernels::Attive().energiaLastra(c, sigma.data(), t.inversoRadice.data(), t.inverso.data(), 1, N + 1, E.data());
+    kernels::active().leafEnergy(c, sigma.data(), t.inversoRadice.data(), t.inverso.data(), 1, N + 1, E.data());
 }
 
 void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, double h, double eta,
                         SpettroHertz& R) {
     TrasmissioneLastraEnergia(sigma, cL, massa, h, eta, R);
-    livelli(R.data(), R.data(), 1, N + 1);
+    toLevels(R.data(), R.data(), 1, N + 1);
 }
 
 void InterpolaAssorbimento(const AssorbimentoBande& alfa, SpettroHertz& out) {
@@ -285,7 +285,7 @@ void TermineFibra(bool presente, double t, double rho, SpettroHertz& alfa, Spett
         const double eB = x * x * correzione;
         out[f] = eA + eB;
     }
-    livelli(out.data(), out.data(), 1, N + 1);
+    toLevels(out.data(), out.data(), 1, N + 1);
 }
 
 void TermineConnessioniPuntuali(double massa, double h, double eta, double cL, const SpettroHertz& sigma,
@@ -326,7 +326,7 @@ namespace {
 // Index of a double leaf per hertz: the mass law of the whole up to the
 // mass-air-mass frequency (and below the cavity frequency), the sum of the
 // leaves and the cavity term above.
-void combinaFoglie(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2, double d,
+void combineLeaves(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2, double d,
                    const SpettroHertz& D, SpettroHertz& out, int primo) {
     if (m1 > 0 && m2 > 0) {
         const double f0 = std::min(FrequenzaRisonanza(m1, m2, d), static_cast<double>(N));
@@ -354,10 +354,10 @@ void combinaFoglie(const SpettroHertz& R1, const SpettroHertz& R2, double m1, do
 void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m1, double m2, double d,
                         const SpettroHertz& D, const SpettroHertz& tauA, const SpettroHertz& tauB,
                         SpettroHertz& out) {
-    combinaFoglie(R1, R2, m1, m2, d, D, out, 0);
+    combineLeaves(R1, R2, m1, m2, d, D, out, 0);
     for (int f = 0; f <= N; ++f)
-        out[f] = energia(-out[f]) + tauA[f] + tauB[f];
-    livelli(out.data(), out.data(), 0, N + 1);
+        out[f] = toEnergy(-out[f]) + tauA[f] + tauB[f];
+    toLevels(out.data(), out.data(), 0, N + 1);
     for (int f = 0; f <= N; ++f) {
         const double r = -out[f];
         out[f] = r < 0 ? 0 : r;
@@ -366,7 +366,7 @@ void RisultatoFrequenze(const SpettroHertz& R1, const SpettroHertz& R2, double m
 
 namespace {
 
-struct LavoroIntercapedine {
+struct CavityWorkspace {
     SpettroHertz sigma;
     std::array<SpettroHertz, 2> energia;
     std::array<SpettroHertz, 2> indice;
@@ -381,7 +381,7 @@ bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const S
                          const ContenutoIntercapedine& cav, const std::array<SpettroHertz, 3>& alfa,
                          SpettroHertz& Rcav, double& tFtot, SpettroHertz& invMass) {
     // Each array is written before it is read; only what stays 0 is cleared.
-    auto w = std::make_unique_for_overwrite<LavoroIntercapedine>();
+    auto w = std::make_unique_for_overwrite<CavityWorkspace>();
     std::array<double, 2> massa{};
     for (int k = 0; k < 2; ++k) {
         if (!cav.massaPresente[k])
@@ -418,7 +418,7 @@ bool RisolviPareteDoppia(double Lx, double Ly, const SpettroHertz& tauA, const S
     for (int k = 0; k < 2; ++k) {
         if (cav.massaPresente[k]) {
             w->indice[k][0] = 0;
-            livelli(w->energia[k].data(), w->indice[k].data(), 1, N + 1);
+            toLevels(w->energia[k].data(), w->indice[k].data(), 1, N + 1);
         } else {
             w->indice[k].fill(0);
         }
@@ -446,22 +446,22 @@ void RisultatoBande(SpettroHertz& R1, SpettroHertz& R2, const SpettroHertz& D, d
     SpettroHertz& pesante = m1 >= m2 ? R1 : R2;
     for (int f = 1; f <= N; ++f)
         if (add[f] != 0)
-            pesante[f] = livello(energia(pesante[f]) + add[f]);
+            pesante[f] = toLevel(toEnergy(pesante[f]) + add[f]);
 
     auto W = std::make_unique_for_overwrite<SpettroHertz>();
-    combinaFoglie(R1, R2, m1, m2, d, D, *W, 1);
+    combineLeaves(R1, R2, m1, m2, d, D, *W, 1);
     MediaBandeHertz(*W, bande);
 }
 
 void MediaBandeHertz(const SpettroHertz& W, Spectrum21& bande) {
-    const kernels::Funzioni& k = kernels::Attive();
+    const kernels::KernelSet& k = kernels::active();
     int p = 44;
     for (int b = 0; b < kBandCount; ++b) {
         // The whole hertz p with p < U, U the band's upper edge.
         const double U = b == kBandCount - 1 ? 5624.0 : LimitiBande[b];
         const int fine = std::max(p, static_cast<int>(std::ceil(U)));
         const int n = fine - p;
-        bande[b] = n > 0 ? k.somma(W.data(), p, fine) / n : 0.0;
+        bande[b] = n > 0 ? k.sum(W.data(), p, fine) / n : 0.0;
         p = fine;
     }
 }

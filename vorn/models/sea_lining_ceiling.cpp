@@ -24,7 +24,7 @@ constexpr double kAreaPannello = 3.36;
 // A base band outside 100..3150 Hz that is missing.
 constexpr double kBandaMancante = 2.0;
 
-bool isSoffitto(ModelloControparete m) {
+bool isCeiling(ModelloControparete m) {
     return m == ModelloControparete::ControsoffittoGenerico || m == ModelloControparete::ControsoffittoSEA;
 }
 
@@ -34,15 +34,15 @@ bool isSEA(ModelloControparete m) {
 }
 
 // The list of input errors: message 231 and ":", then one "- " line per entry.
-class ListaErrori {
+class ErrorList {
 public:
-    void aggiungi(std::vector<ParteTesto> voce) {
+    void add(std::vector<ParteTesto> voce) {
         testo_.push_back(std::string("\r\n- "));
         testo_.insert(testo_.end(), voce.begin(), voce.end());
         ++voci_;
     }
-    [[nodiscard]] bool vuota() const { return voci_ == 0; }
-    [[nodiscard]] ErroreSEA errore() const { return messaggio(testo_); }
+    [[nodiscard]] bool isEmpty() const { return voci_ == 0; }
+    [[nodiscard]] ErroreSEA error() const { return messageError(testo_); }
 
 private:
     std::vector<ParteTesto> testo_{RigaMessaggio{231}, std::string(":")};
@@ -50,14 +50,14 @@ private:
 };
 
 // The number shown with one decimal and read back (halves away from zero).
-double arrotondaUnDecimale(double x) {
+double roundToOneDecimal(double x) {
     const auto letto =
         runtime::parseNumber(runtime::formatNumber(x, runtime::kOneDecimal, runtime::NumberLocale::file()));
     return letto ? *letto : x;
 }
 
 // Written before it is read in every run (nothing is cleared beyond what stays 0).
-struct Lavoro {
+struct Workspace {
     SpettroHertz Rbase;
     SpettroHertz sigma1; // first lining row, for the connection term
     SpettroHertz sigma;
@@ -69,14 +69,14 @@ struct Lavoro {
     SpettroHertz invMass;
 };
 
-std::expected<RisultatoControparete, ErroreSEA> metodoGenerico(const IngressoControparete& in,
+std::expected<RisultatoControparete, ErroreSEA> genericMethod(const IngressoControparete& in,
                                                                double spessoreInterc) {
-    const bool soffitto = isSoffitto(in.modello);
-    ListaErrori lista;
+    const bool soffitto = isCeiling(in.modello);
+    ErrorList lista;
     const float m1 = runtime::toSingle(in.MassaBase);
     // A negative or non-numeric mass is as absent as a zero one.
     if (!(m1 > 0))
-        lista.aggiungi({RigaMessaggio{234}});
+        lista.add({RigaMessaggio{234}});
     const FogliaSEA& riv = in.rivestimento;
     float m2 = 0;
     for (int i = 0; i < riv.righe && i < 3; ++i) {
@@ -86,22 +86,22 @@ std::expected<RisultatoControparete, ErroreSEA> metodoGenerico(const IngressoCon
                 m2 += runtime::toSingle(riv.smorzanti[c].Spessore / 1000 * riv.smorzanti[c].Densita);
     }
     if (!(m2 > 0))
-        lista.aggiungi({RigaMessaggio{235}, std::string(" "), RigaMessaggio{soffitto ? 238 : 237},
+        lista.add({RigaMessaggio{235}, std::string(" "), RigaMessaggio{soffitto ? 238 : 237},
                         std::string(" "), RigaMessaggio{243}});
     if (!in.Text25)
-        lista.aggiungi({RigaMessaggio{236}, RigaMessaggio{soffitto ? 240 : 239}});
+        lista.add({RigaMessaggio{236}, RigaMessaggio{soffitto ? 240 : 239}});
     else if (!(runtime::toSingle(*in.Text25) > 0))
-        lista.aggiungi({RigaMessaggio{236}, RigaMessaggio{soffitto ? 242 : 241}});
-    if (!lista.vuota())
-        return std::unexpected(lista.errore());
+        lista.add({RigaMessaggio{236}, RigaMessaggio{soffitto ? 242 : 241}});
+    if (!lista.isEmpty())
+        return std::unexpected(lista.error());
 
     // Only the fields the relation uses must be valid.
     if (riv.righe < 1 || riv.righe > 3)
-        return std::unexpected(datoNonValido("Rivestimento: numero di strati non valido"));
+        return std::unexpected(invalidInput("Rivestimento: numero di strati non valido"));
     for (int i = 0; i < riv.righe; ++i) {
         const std::string riga = "Rivestimento, strato " + std::to_string(i + 1);
         if (!SpessoreFisico(riv.strati[i].Spessore) || !DensitaFisica(riv.strati[i].Densita))
-            return std::unexpected(datoNonValido(riga + ": spessore o densità fuori dai limiti fisici"));
+            return std::unexpected(invalidInput(riga + ": spessore o densità fuori dai limiti fisici"));
     }
 
     const IntercapedineSEA& cav = in.intercapedine;
@@ -110,12 +110,12 @@ std::expected<RisultatoControparete, ErroreSEA> metodoGenerico(const IngressoCon
                                 1000);
 
     const double d = runtime::toSingle(spessoreInterc) * 0.001;
-    if (auto e = controllaPositivo(d, "Spessore dell'intercapedine"))
+    if (auto e = checkPositive(d, "Spessore dell'intercapedine"))
         return std::unexpected(*e);
 
     const float f0 = runtime::toSingle(160 * std::sqrt((0.111 / d) * (1.0 / m1 + 1.0 / m2)));
     if (!std::isfinite(f0) || !(f0 > 0))
-        return std::unexpected(datoNonValido("Frequenza di risonanza non calcolabile"));
+        return std::unexpected(invalidInput("Frequenza di risonanza non calcolabile"));
     const double RwBase = runtime::toSingle(*in.Text25);
     // No limit: a negative improvement is published as it is.
     const double deltaRw = 72 - 20 * std::log10(static_cast<double>(f0)) - RwBase / 2;
@@ -127,19 +127,19 @@ std::expected<RisultatoControparete, ErroreSEA> metodoGenerico(const IngressoCon
     return out;
 }
 
-std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoControparete& in,
+std::expected<RisultatoControparete, ErroreSEA> seaMethod(const IngressoControparete& in,
                                                           double spessoreInterc) {
-    const bool soffitto = isSoffitto(in.modello);
+    const bool soffitto = isCeiling(in.modello);
     const IntercapedineSEA& cav = in.intercapedine;
-    ListaErrori lista;
+    ErrorList lista;
 
     const double m1 = runtime::toSingle(in.MassaBase);
     if (!(m1 > 0))
-        lista.aggiungi({RigaMessaggio{244}, std::string(" "), RigaMessaggio{soffitto ? 238 : 237},
+        lista.add({RigaMessaggio{244}, std::string(" "), RigaMessaggio{soffitto ? 238 : 237},
                         std::string(" "), std::string("assente o non valida")});
     const double d = runtime::toSingle(spessoreInterc) * 0.001;
     if (!(d > 0.001))
-        lista.aggiungi({RigaMessaggio{245}});
+        lista.add({RigaMessaggio{245}});
 
     // Base spectrum: a missing band at either end takes 2 dB from the first
     // gap outwards; 100..3150 Hz must all be there.
@@ -161,20 +161,20 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
             mancaBanda = true; // only 100..3150 Hz can be missing here
     }
     if (mancaBanda)
-        lista.aggiungi({RigaMessaggio{246}});
+        lista.add({RigaMessaggio{246}});
 
     for (int j = 0; j < 3; ++j) {
         if (!cav.fibraVisibile[j])
             continue;
         const auto& a = cav.StratiFibraIntercSEA[j].Assorbimento;
         if (std::find(a.begin(), a.end(), -1.0) != a.end())
-            lista.aggiungi({RigaMessaggio{247}, std::string(" "), cav.nomeFibra[j]});
+            lista.add({RigaMessaggio{247}, std::string(" "), cav.nomeFibra[j]});
     }
 
     if (!in.Text25)
-        lista.aggiungi({RigaMessaggio{248}});
+        lista.add({RigaMessaggio{248}});
     else if (!(runtime::toSingle(*in.Text25) > 0))
-        lista.aggiungi({RigaMessaggio{249}});
+        lista.add({RigaMessaggio{249}});
 
     double n = 0;
     switch (in.modello) {
@@ -189,53 +189,53 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
         else if (in.ComboTipoAppendino == 2)
             n = 0;
         else
-            lista.aggiungi({RigaMessaggio{250}});
+            lista.add({RigaMessaggio{250}});
         break;
     default: // ControplaccaggioOssatura
         if (!in.Text8)
-            lista.aggiungi({RigaMessaggio{251}});
+            lista.add({RigaMessaggio{251}});
         else
             n = *in.Text8;
         break;
     }
-    if (!lista.vuota())
-        return std::unexpected(lista.errore());
+    if (!lista.isEmpty())
+        return std::unexpected(lista.error());
 
     // Inputs the library would divide by or take the logarithm of.
     if (!std::isfinite(n) || n < 0)
-        return std::unexpected(datoNonValido("Fattore di connessione negativo o non valido"));
+        return std::unexpected(invalidInput("Fattore di connessione negativo o non valido"));
     const FogliaSEA& riv = in.rivestimento;
-    if (auto e = controllaFoglia(riv, "Rivestimento"))
+    if (auto e = checkLeaf(riv, "Rivestimento"))
         return std::unexpected(*e);
-    if (auto e = controllaIntercapedine(cav))
+    if (auto e = checkCavity(cav))
         return std::unexpected(*e);
     for (int b = Hz100; b <= Hz3150; ++b)
         if (!std::isfinite(base[b]))
-            return std::unexpected(datoNonValido("Spettro dell'elemento di base non valido"));
+            return std::unexpected(invalidInput("Spettro dell'elemento di base non valido"));
 
     RisultatoControparete out;
     out.metodoSEA = true;
     out.AreaElemento = kAreaPannello;
     const double RwBase = runtime::toSingle(*in.Text25);
 
-    auto w = std::make_unique_for_overwrite<Lavoro>();
+    auto w = std::make_unique_for_overwrite<Workspace>();
     // The base spectrum stops at 5000 Hz: 0 above.
     ModuleSEA::InterpolaSpettro(base, w->Rbase);
     std::fill(w->Rbase.begin() + 5001, w->Rbase.end(), 0.0);
 
     double etaLin = 0;
     for (int i = 0; i < riv.righe; ++i)
-        etaLin += rigaSmorzata(riv, i) ? 1.5 * riv.strati[i].FattorePerdita : riv.strati[i].FattorePerdita;
+        etaLin += isDampedRow(riv, i) ? 1.5 * riv.strati[i].FattorePerdita : riv.strati[i].FattorePerdita;
 
     double m2 = 0;
     ModuleSEA::ParametriPiastra prima;
     for (int i = 0; i < riv.righe; ++i) {
-        const ModuleSEA::LastraStratificata lastra = lastraDiRiga(riv, i, riv.strati[i].ModuloYoung * 1e9);
+        const ModuleSEA::LastraStratificata lastra = plateOfRow(riv, i, riv.strati[i].ModuloYoung * 1e9);
         SpettroHertz& sigma = i == 0 ? w->sigma1 : w->sigma;
         sigma.fill(0);
         ModuleSEA::ParametriPiastra p;
         if (!ModuleSEA::ParametriLastraSigma08(kLarghezzaPannello, kAltezzaPannello, lastra, sigma, p))
-            return std::unexpected(erroreNumerico("Rivestimento, strato " + std::to_string(i + 1) +
+            return std::unexpected(numericError("Rivestimento, strato " + std::to_string(i + 1) +
                                                   ": frequenza di coincidenza non calcolabile"));
         ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, etaLin, w->R);
         if (i == 0) {
@@ -262,23 +262,23 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
             Rlin[f] = e < 1 ? 1 : e;
         }
     }
-    kernels::Attive().logaritmi(&Rlin[1], &Rlin[1], N, kLivelloDaEnergia);
+    kernels::active().logarithms(&Rlin[1], &Rlin[1], N, kLivelloDaEnergia);
 
     ModuleSEA::ContenutoIntercapedine contenuto;
-    contenutoIntercapedine(cav, contenuto, w->alfa);
+    cavityContent(cav, contenuto, w->alfa);
     double tFtot = 0;
     w->Rcav[0] = 0;
     if (!ModuleSEA::RisolviPareteDoppia(kLarghezzaPannello, kAltezzaPannello, kSpettroNullo, tauC, contenuto,
                                         w->alfa, w->Rcav, tFtot, w->invMass))
         return std::unexpected(
-            erroreNumerico("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
+            numericError("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
 
     Spectrum21 R{};
     // Without a mass layer in the cavity nothing is added.
     const bool conMassa = contenuto.massaPresente[0] || contenuto.massaPresente[1];
     ModuleSEA::RisultatoBande(w->Rbase, Rlin, w->Rcav, m1, m2, d, R, conMassa ? w->invMass : kSpettroNullo);
-    if (!bandeFinite(R))
-        return std::unexpected(erroreNumerico("Risultato per bande non finito"));
+    if (!allBandsFinite(R))
+        return std::unexpected(numericError("Risultato per bande non finito"));
 
     const StatoValutazione stato = CalcolaRw(R);
     out.valutazione = stato;
@@ -289,7 +289,7 @@ std::expected<RisultatoControparete, ErroreSEA> metodoSEA(const IngressoContropa
     out.AdattamentoCtr = ad.Ctr;
     out.SpettroRisultato = R;
     for (int b = Hz100; b <= Hz3150; ++b)
-        out.SpettroDeltaR[b] = arrotondaUnDecimale(R[b] - base[b]);
+        out.SpettroDeltaR[b] = roundToOneDecimal(R[b] - base[b]);
     return out;
 }
 
@@ -315,9 +315,9 @@ std::expected<RisultatoControparete, ErroreSEA> CalcolaControparete(const Ingres
         return std::unexpected(totale.error());
     const double v = *totale;
     if (v < 0) {
-        ListaErrori lista;
-        lista.aggiungi({RigaMessaggio{232}});
-        return std::unexpected(lista.errore());
+        ErrorList lista;
+        lista.add({RigaMessaggio{232}});
+        return std::unexpected(lista.error());
     }
     std::optional<double> scritto;
     if (in.SpessoreIntercSEA) {
@@ -326,14 +326,14 @@ std::expected<RisultatoControparete, ErroreSEA> CalcolaControparete(const Ingres
     } else if (v > 0) {
         scritto = v;
     } else {
-        ListaErrori lista;
-        lista.aggiungi({RigaMessaggio{233}});
-        return std::unexpected(lista.errore());
+        ErrorList lista;
+        lista.add({RigaMessaggio{233}});
+        return std::unexpected(lista.error());
     }
     const double spessore = scritto ? *scritto : *in.SpessoreIntercSEA;
 
     // The layer totals run here: earlier results are cleared whatever follows.
-    auto risultato = isSEA(in.modello) ? metodoSEA(in, spessore) : metodoGenerico(in, spessore);
+    auto risultato = isSEA(in.modello) ? seaMethod(in, spessore) : genericMethod(in, spessore);
     if (!risultato) {
         risultato.error().SpessoreIntercSEA = scritto;
         risultato.error().risultatiAzzerati = true;

@@ -15,7 +15,7 @@ using ModuleSEA::SpettroHertz;
 namespace {
 
 // Every element read is written first in each run: nothing is cleared.
-struct Lavoro {
+struct Workspace {
     SpettroHertz sigma;
     SpettroHertz R;
     SpettroHertz A;
@@ -26,28 +26,28 @@ struct Lavoro {
 std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEASingola(const IngressoPareteSEASingola& in) {
     const double Lx = std::abs(in.Lx);
     const double Ly = std::abs(in.Ly);
-    if (auto e = controllaDimensioni(Lx, Ly))
+    if (auto e = checkDimensions(Lx, Ly))
         return std::unexpected(*e);
     const FogliaSEA& foglia = in.foglia;
-    if (auto e = controllaFoglia(foglia, "Parete"))
+    if (auto e = checkLeaf(foglia, "Parete"))
         return std::unexpected(*e);
 
     RisultatoPareteSEA out;
     out.AreaElemento = Lx * Ly;
 
-    auto w = std::make_unique_for_overwrite<Lavoro>();
+    auto w = std::make_unique_for_overwrite<Workspace>();
     double M = 0;
     double fcMassima = 0;
     for (int i = 0; i < foglia.righe; ++i) {
         const StratoSEA& s = foglia.strati[i];
-        const ModuleSEA::LastraStratificata lastra = lastraDiRiga(foglia, i, moduloLaterizio(s.ModuloYoung));
+        const ModuleSEA::LastraStratificata lastra = plateOfRow(foglia, i, brickModulus(s.ModuloYoung));
         w->sigma.fill(0);
         ModuleSEA::ParametriPiastra p;
         if (!ModuleSEA::ParametriLastra(Lx, Ly, lastra, w->sigma, p))
-            return std::unexpected(erroreNumerico("Strato " + std::to_string(i + 1) +
+            return std::unexpected(numericError("Strato " + std::to_string(i + 1) +
                                                   ": frequenza di coincidenza non calcolabile"));
         // One or two damping faces alike raise the loss factor by half.
-        const double eta = rigaSmorzata(foglia, i) ? 1.5 * s.FattorePerdita : s.FattorePerdita;
+        const double eta = isDampedRow(foglia, i) ? 1.5 * s.FattorePerdita : s.FattorePerdita;
         ModuleSEA::TrasmissioneLastraEnergia(w->sigma, p.cL, p.massa, lastra.h1, eta, w->R);
         // Energies of the layers: the first adds, every further one doubles the sum.
         SpettroHertz& A = w->A;
@@ -62,15 +62,15 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEASingola(const Ingre
         fcMassima = std::max(fcMassima, p.fc);
     }
     SpettroHertz& RL = w->A;
-    kernels::Attive().logaritmi(&RL[1], &RL[1], ModuleSEA::kFrequenzaMassima, kLivelloDaEnergia);
+    kernels::active().logarithms(&RL[1], &RL[1], ModuleSEA::kFrequenzaMassima, kLivelloDaEnergia);
 
     // One leaf: the band values are the means of its own index (RisultatoBande
     // with no second leaf, no cavity and nothing added).
     ModuleSEA::MediaBandeHertz(RL, out.SpettroRisultato);
-    if (auto errore = valutaBande(out))
+    if (auto errore = rateBands(out))
         return std::unexpected(*errore);
 
-    const SpessoriFoglia t = spessoriFoglia(foglia);
+    const LeafThicknesses t = leafThicknesses(foglia);
     out.FrequenzaCritica = fcMassima;
     out.MassaSuperficialeElemento = M;
     out.FattorePerditaInterno = t.perditaPerSpessore / t.spessore;

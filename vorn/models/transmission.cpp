@@ -27,7 +27,7 @@ constexpr int kIntervalliBanda = 20;
 
 // Angles theta_j = j * 0.8 pi / 40, j = 0..20, and what the integrand needs of
 // them; built once, so the inner loops only multiply and divide.
-struct TabellaAngoli {
+struct AngleTable {
     double passo = 0; // delta theta
     std::array<double, kAngoliTabella> theta{}, coseno{}, seno2theta{};
     std::array<double, kAngoliTabella> z0{};       // 452.661 / cos theta
@@ -39,8 +39,8 @@ struct TabellaAngoli {
     std::array<double, kAngoliTabella> pesoTrapezio{};
 };
 
-TabellaAngoli costruisciAngoli() {
-    TabellaAngoli t;
+AngleTable buildAngleTable() {
+    AngleTable t;
     t.passo = 0.8 * pi / 40.0;
     for (int j = 0; j <= kPassiAngolo; ++j) {
         const double theta = j * t.passo;
@@ -61,15 +61,15 @@ TabellaAngoli costruisciAngoli() {
 }
 
 // Built once at start, so no call pays for a first-use check.
-const TabellaAngoli kAngoli = costruisciAngoli();
+const AngleTable kAngoli = buildAngleTable();
 
-const TabellaAngoli& angoli() {
+const AngleTable& angleTable() {
     return kAngoli;
 }
 
 // The one-plate kernel's view of the table: nodes 1..20 (node 0 weighs 0).
-kernels::TabellaUnaLastra costruisciUnaLastra() {
-    kernels::TabellaUnaLastra t;
+kernels::SinglePlateTable buildSinglePlateTable() {
+    kernels::SinglePlateTable t;
     for (int j = 0; j < kernels::kNodiAngolo; ++j) {
         t.dueZ0[j] = kAngoli.dueZ0[j + 1];
         t.senoSuC4[j] = kAngoli.senoSuC4[j + 1];
@@ -78,7 +78,7 @@ kernels::TabellaUnaLastra costruisciUnaLastra() {
     return t;
 }
 
-const kernels::TabellaUnaLastra kUnaLastra = costruisciUnaLastra();
+const kernels::SinglePlateTable kUnaLastra = buildSinglePlateTable();
 
 // Nodes of the band mean: f 2^(-1/6) (1 + k (2^(1/3) - 1) / 20), k = 0..20.
 const double kMargineBanda = std::pow(2.0, -1.0 / 6.0);
@@ -91,17 +91,17 @@ const std::array<double, kIntervalliBanda + 1> kFattoriNodi = [] {
 }();
 
 // Angle-independent part of the cavity impedance at one frequency.
-struct TerminiCavita {
+struct CavityTerms {
     double zr = 0, zi = 0;   // normalised impedance of the porous layer
     double tr = 0, ti = 0;   // tan(k d_p)
     double ztr = 0, zti = 0; // z * t
     double senoPhi = 0, cosenoPhi = 0;
 };
 
-TerminiCavita terminiCavita(double f, const Intercapedine& cavita) {
+CavityTerms cavityTerms(double f, const Intercapedine& cavita) {
     const double omega = duePi * f;
     const double X = rho0 * f / cavita.ResistivitaFlussoIntercapedine;
-    TerminiCavita c;
+    CavityTerms c;
     c.zr = 1.0 + 0.0571 * std::pow(X, -0.754);
     c.zi = -0.087 * std::pow(X, -0.732);
     const double scala = omega * cavita.SpessoreAssorbente / c0;
@@ -118,7 +118,7 @@ TerminiCavita terminiCavita(double f, const Intercapedine& cavita) {
 }
 
 // z_in = N / D with N = j z (T0 + S z t), D = S z - T0 t, T0 = -cos phi / cos theta.
-void impedenzaCavita(const TerminiCavita& c, double cosTheta, double& resistenza, double& reattanza) {
+void cavityImpedance(const CavityTerms& c, double cosTheta, double& resistenza, double& reattanza) {
     const double T0 = -c.cosenoPhi / cosTheta;
     const double S = c.senoPhi;
     const double ar = T0 + S * c.ztr;
@@ -135,8 +135,8 @@ void impedenzaCavita(const TerminiCavita& c, double cosTheta, double& resistenza
 }
 
 // tau(f, theta_j) sin 2theta_j for every tabulated angle.
-void integrando(double f, const SistemaLastre& sistema, std::array<double, kPassiAngolo + 1>& prodotti) {
-    const auto& t = angoli();
+void integrandProducts(double f, const SistemaLastre& sistema, std::array<double, kPassiAngolo + 1>& prodotti) {
+    const auto& t = angleTable();
     const double omega = duePi * f;
     const double omega3 = omega * omega * omega;
     prodotti[0] = 0.0; // sin 0 = 0
@@ -162,7 +162,7 @@ void integrando(double f, const SistemaLastre& sistema, std::array<double, kPass
         prodotti.fill(0.0);
         return;
     }
-    const TerminiCavita cavita = terminiCavita(f, sistema.intercapedine);
+    const CavityTerms cavita = cavityTerms(f, sistema.intercapedine);
     for (int j = 1; j <= kPassiAngolo; ++j) {
         double r = 3.0 * t.z0[j];
         double x = 0.0;
@@ -173,7 +173,7 @@ void integrando(double f, const SistemaLastre& sistema, std::array<double, kPass
             x += omega * p.Massa - flessione;
         }
         double rc = 0, xc = 0;
-        impedenzaCavita(cavita, t.coseno[j], rc, xc);
+        cavityImpedance(cavita, t.coseno[j], rc, xc);
         r += rc;
         x += xc;
         prodotti[j] = t.dueZ0q[j] / (r * r + x * x) * t.seno2theta[j];
@@ -182,8 +182,8 @@ void integrando(double f, const SistemaLastre& sistema, std::array<double, kPass
 
 // Trapezoid sum of the products; four partial sums keep the additions
 // independent of each other (the order changes the last bit only).
-double integrale(const std::array<double, kPassiAngolo + 1>& prodotti) {
-    const double mezzoPasso = angoli().passo / 2.0;
+double trapezoidIntegral(const std::array<double, kPassiAngolo + 1>& prodotti) {
+    const double mezzoPasso = angleTable().passo / 2.0;
     double parziali[4] = {0, 0, 0, 0};
     for (int j = 0; j < kPassiAngolo; j += 4)
         for (int q = 0; q < 4; ++q)
@@ -194,8 +194,8 @@ double integrale(const std::array<double, kPassiAngolo + 1>& prodotti) {
 // One plate, the hot path of the single wall and the floating screed: the
 // trapezoid sum weighted node by node, in four independent partial sums
 // (equal to the pairwise form up to the last bits).
-double trasmissioneDiffusaUnaLastra(double f, const Lastra& p) {
-    const auto& t = angoli();
+double diffuseSinglePlateTransmission(double f, const Lastra& p) {
+    const auto& t = angleTable();
     const double omega = duePi * f;
     const double massa = omega * p.Massa;
     const double rigidezza = p.Rigidezza * omega * omega * omega;
@@ -215,12 +215,12 @@ double trasmissioneDiffusaUnaLastra(double f, const Lastra& p) {
 // + R_20) / 40 = -10 / 40 lg(tau_0 tau_1^2 ... tau_20): one logarithm of the
 // weighted product instead of one per node. The product is kept in range by
 // taking its binary exponent apart at every node.
-struct ProdottoBanda {
+struct BandProduct {
     double mantissa = 1; // in [1, 2)
     std::int64_t esponente = 0;
 };
 
-bool prodottoBanda(const std::array<double, kIntervalliBanda + 1>& tau, ProdottoBanda& p) {
+bool bandProduct(const std::array<double, kIntervalliBanda + 1>& tau, BandProduct& p) {
     constexpr double minimo = std::numeric_limits<double>::min();
     constexpr double massimo = 0x1p500; // squares and products stay finite
     double mantissa = 1;
@@ -241,7 +241,7 @@ bool prodottoBanda(const std::array<double, kIntervalliBanda + 1>& tau, Prodotto
     return true;
 }
 
-double mediaDaProdotto(const ProdottoBanda& p, double lnMantissa) {
+double meanFromProduct(const BandProduct& p, double lnMantissa) {
     constexpr double ln2 = 0.69314718055994530942;
     constexpr double ln10 = 2.30258509299404568402;
     const double lnProdotto = lnMantissa + static_cast<double>(p.esponente) * ln2;
@@ -249,7 +249,7 @@ double mediaDaProdotto(const ProdottoBanda& p, double lnMantissa) {
 }
 
 // The same mean node by node, for products the shortcut cannot hold.
-double mediaDaLivelli(const std::array<double, kIntervalliBanda + 1>& tau) {
+double meanOfLevels(const std::array<double, kIntervalliBanda + 1>& tau) {
     std::array<double, kIntervalliBanda + 1> R;
     for (int k = 0; k <= kIntervalliBanda; ++k)
         R[k] = -10.0 * Module::Log10(tau[k]);
@@ -259,7 +259,7 @@ double mediaDaLivelli(const std::array<double, kIntervalliBanda + 1>& tau) {
     return media;
 }
 
-std::unexpected<ErroreModello> errore(std::string dettaglio) {
+std::unexpected<ErroreModello> calculationError(std::string dettaglio) {
     return std::unexpected(
         ErroreModello{kMessaggioErroreCalcolo, ErroreModello::Icona::Critica, std::move(dettaglio)});
 }
@@ -268,24 +268,24 @@ std::unexpected<ErroreModello> errore(std::string dettaglio) {
 
 std::expected<void, ErroreModello> VerificaSistemaLastre(const SistemaLastre& sistema) {
     if (sistema.n < 1 || sistema.n > 3)
-        return errore("plate count must be 1, 2 or 3");
+        return calculationError("plate count must be 1, 2 or 3");
     for (int k = 0; k < sistema.n; ++k) {
         const Lastra& p = sistema.lastre[k];
         const std::string nome = "plate " + std::to_string(k + 1) + ": ";
         if (!std::isfinite(p.Massa) || p.Massa <= 0)
-            return errore(nome + "surface mass must be greater than 0");
+            return calculationError(nome + "surface mass must be greater than 0");
         if (!std::isfinite(p.Rigidezza) || p.Rigidezza < 0)
-            return errore(nome + "bending stiffness must not be negative");
+            return calculationError(nome + "bending stiffness must not be negative");
         if (!std::isfinite(p.Perdita))
-            return errore(nome + "loss factor must be a number");
+            return calculationError(nome + "loss factor must be a number");
     }
     if (sistema.n >= 2) {
         const Intercapedine& c = sistema.intercapedine;
         if (!std::isfinite(c.ResistivitaFlussoIntercapedine) || c.ResistivitaFlussoIntercapedine <= 0)
-            return errore("cavity: airflow resistivity must be greater than 0");
+            return calculationError("cavity: airflow resistivity must be greater than 0");
         if (!std::isfinite(c.SpessoreAria) || !std::isfinite(c.SpessoreAssorbente) || c.SpessoreAria < 0 ||
             c.SpessoreAssorbente < 0 || c.SpessoreAria + c.SpessoreAssorbente <= 0)
-            return errore("cavity: depth must be greater than 0");
+            return calculationError("cavity: depth must be greater than 0");
     }
     return {};
 }
@@ -310,13 +310,13 @@ double ReattanzaLastra(double f, double theta, double m, double B) {
 
 double ResistenzaIntercapedine(double f, double theta, const Intercapedine& cavita) {
     double r = 0, x = 0;
-    impedenzaCavita(terminiCavita(f, cavita), std::cos(theta), r, x);
+    cavityImpedance(cavityTerms(f, cavita), std::cos(theta), r, x);
     return r;
 }
 
 double ReattanzaIntercapedine(double f, double theta, const Intercapedine& cavita) {
     double r = 0, x = 0;
-    impedenzaCavita(terminiCavita(f, cavita), std::cos(theta), r, x);
+    cavityImpedance(cavityTerms(f, cavita), std::cos(theta), r, x);
     return x;
 }
 
@@ -333,7 +333,7 @@ double TrasmissioneAngolo(double f, double theta, const SistemaLastre& sistema) 
     }
     if (sistema.n >= 2) {
         double rc = 0, xc = 0;
-        impedenzaCavita(terminiCavita(f, sistema.intercapedine), std::cos(theta), rc, xc);
+        cavityImpedance(cavityTerms(f, sistema.intercapedine), std::cos(theta), rc, xc);
         r += rc;
         x += xc;
     }
@@ -343,10 +343,10 @@ double TrasmissioneAngolo(double f, double theta, const SistemaLastre& sistema) 
 
 double TrasmissioneDiffusa(double f, const SistemaLastre& sistema) {
     if (sistema.n == 1)
-        return trasmissioneDiffusaUnaLastra(f, sistema.lastre[0]);
+        return diffuseSinglePlateTransmission(f, sistema.lastre[0]);
     std::array<double, kPassiAngolo + 1> prodotti;
-    integrando(f, sistema, prodotti);
-    return integrale(prodotti);
+    integrandProducts(f, sistema, prodotti);
+    return trapezoidIntegral(prodotti);
 }
 
 double PotereFonoisolante(double f, const SistemaLastre& sistema) {
@@ -362,17 +362,17 @@ double PotereFonoisolanteBanda(double f, const SistemaLastre& sistema) {
     std::array<double, kIntervalliBanda + 1> tau;
     for (int k = 0; k <= kIntervalliBanda; ++k)
         tau[k] = TrasmissioneDiffusa(f * kMargineBanda * kFattoriNodi[k], sistema);
-    ProdottoBanda p;
-    if (prodottoBanda(tau, p))
-        return mediaDaProdotto(p, std::log(p.mantissa));
-    return mediaDaLivelli(tau);
+    BandProduct p;
+    if (bandProduct(tau, p))
+        return meanFromProduct(p, std::log(p.mantissa));
+    return meanOfLevels(tau);
 }
 
 void PotereFonoisolanteBandaUnaLastra(std::span<const double> f, std::span<const Lastra> lastre,
                                       std::span<double> R) {
-    const kernels::Funzioni& k = kernels::Attive();
+    const kernels::KernelSet& k = kernels::active();
     constexpr std::size_t kBlocco = 64;
-    std::array<ProdottoBanda, kBlocco> prodotti;
+    std::array<BandProduct, kBlocco> prodotti;
     std::array<bool, kBlocco> validi;
     std::array<double, kBlocco> mantisse, logaritmi;
     std::array<double, kIntervalliBanda + 1> omega, tau;
@@ -383,18 +383,18 @@ void PotereFonoisolanteBandaUnaLastra(std::span<const double> f, std::span<const
             for (int q = 0; q <= kIntervalliBanda; ++q)
                 omega[q] = duePi * (centro * kFattoriNodi[q]);
             const Lastra& p = lastre[inizio + j];
-            k.trasmissioneUnaLastra(kUnaLastra, omega.data(), kIntervalliBanda + 1, p.Massa, p.Rigidezza,
+            k.singlePlateTransmission(kUnaLastra, omega.data(), kIntervalliBanda + 1, p.Massa, p.Rigidezza,
                                     p.Perdita, tau.data());
-            validi[j] = prodottoBanda(tau, prodotti[j]);
+            validi[j] = bandProduct(tau, prodotti[j]);
             // Out of range products take the node-by-node route below.
             mantisse[j] = validi[j] ? prodotti[j].mantissa : 1.0;
             if (!validi[j])
-                R[inizio + j] = mediaDaLivelli(tau);
+                R[inizio + j] = meanOfLevels(tau);
         }
-        k.logaritmi(mantisse.data(), logaritmi.data(), static_cast<int>(n), 1.0);
+        k.logarithms(mantisse.data(), logaritmi.data(), static_cast<int>(n), 1.0);
         for (std::size_t j = 0; j < n; ++j)
             if (validi[j])
-                R[inizio + j] = mediaDaProdotto(prodotti[j], logaritmi[j]);
+                R[inizio + j] = meanFromProduct(prodotti[j], logaritmi[j]);
     }
 }
 
