@@ -296,6 +296,29 @@ TEST_F(PanelsTest, SeaLeafCountGuardAndRows) {
     EXPECT_DOUBLE_EQ(f.st.sets.StratiSmorzantiSEA1.row(2).Spessore, 12.5);
 }
 
+// Both leaves share their handlers: each acts on its own leaf's rows and layer sets.
+TEST_F(PanelsTest, SeaLeafTwoHandlersActOnLeafTwoOnly) {
+    Form1& f = *form;
+    f.pareteSEA2.ComboMatSEA->setListIndex(1);  // "2 "
+    EXPECT_FALSE(f.pareteSEA2.ComboMatNormaleSEA[1]->isHidden());
+    EXPECT_TRUE(f.pareteSEA1.ComboMatNormaleSEA[1]->isHidden());
+
+    ui::LegacyCombo* pick = f.pareteSEA2.ComboMatNormaleSEA[1];
+    pick->setListIndex(pick->findText(QStringLiteral("Cartongesso")));
+    EXPECT_EQ(f.st.sets.StratiSEA2.row(2).NomeMateriale, QStringLiteral("Cartongesso"));
+    EXPECT_NE(f.st.sets.StratiSEA1.row(2).NomeMateriale, QStringLiteral("Cartongesso"));
+    EXPECT_EQ(f.pareteSEA2.TextSpessoreMatSEA[1]->text(), QStringLiteral("12,5"));
+    EXPECT_NE(f.pareteSEA1.TextSpessoreMatSEA[1]->text(), QStringLiteral("12,5"));
+
+    f.pareteSEA2.ChecklMatSmorzanteSEA[2]->click();
+    EXPECT_TRUE(f.pareteSEA2.ComboMatSmorzanteSEA[2]->isEnabled());
+    EXPECT_FALSE(f.pareteSEA1.ComboMatSmorzanteSEA[2]->isEnabled());
+
+    f.pareteSEA2.TextSpessoreMatSmorzanteSEA[2]->setText(QStringLiteral("8"));
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiSmorzantiSEA2.row(3).Spessore, 8.0);
+    EXPECT_NE(f.st.sets.StratiSmorzantiSEA1.row(3).Spessore, 8.0);
+}
+
 TEST_F(PanelsTest, SeaThicknessIsCheckedWhenTypingEnds) {
     Form1& f = *form;
     QLineEdit* box = f.pareteSEA1.TextSpessoreMatSEA[0];

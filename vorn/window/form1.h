@@ -12,6 +12,7 @@
 #include "vorn/models/frame.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/toolbar.h"
 #include "vorn/window/result_chart.h"
 #include "vorn/window/form1_panels.h"
 
@@ -86,7 +87,7 @@ public:
 
     // ---- menus and toolbar ----
     std::map<QString, QAction*> menu;    // by the menu command's name
-    std::array<QAction*, 24> Toolbar1{}; // 1-based buttons; separators too
+    ui::ToolbarButtons Toolbar1;         // 1-based buttons; separators too
     QPixmap PictureToolbar;              // picture of the toolbar brush
 
     // ---- outside the tab control ----

@@ -17,7 +17,7 @@ namespace vorn::window {
 
 void Form1::Nuovo_modifica(int index) {
     for (int b : {12, 9})
-        Toolbar1[static_cast<std::size_t>(b)]->setEnabled(false);
+        Toolbar1[b]->setEnabled(false);
     for (const char* name : {"esp_excel", "mnuFileEsportaWord"})
         menu.at(QString::fromLatin1(name))->setEnabled(false);
     Toolbar1[8]->setEnabled(false);

@@ -89,7 +89,7 @@ private:
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QStringLiteral("Toolbar1"))) {
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale elementi - Nuovo"));
     // The window's grey through the palette: a style sheet on the window would
     // restyle each of its hundreds of controls as it is built.
@@ -326,7 +326,7 @@ void Form1::buildToolbar() {
     // The toolbar's background and button pictures come from the picture
     // folder; a missing file leaves an empty background or button face.
     PictureToolbar = ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"));
-    auto* tb = addToolBar(QStringLiteral("Toolbar1"));
+    QToolBar* tb = Toolbar1.bar();
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
     tb->setIconSize(QSize(24, 24));
@@ -354,18 +354,14 @@ void Form1::buildToolbar() {
         {23, {icona("Esci"), QStringLiteral("Esci")}}};
     for (int i = 1; i <= 23; ++i) {
         if (i == 4 || i == 7 || i == 10 || i == 14 || i == 16) {
-            Toolbar1[static_cast<std::size_t>(i)] = tb->addSeparator();
+            Toolbar1.addSeparator();
             continue;
         }
         const auto& [icon, tip] = buttons.at(i);
-        QAction* a = tb->addAction(icon, QString());
-        a->setToolTip(tip);
-        if (i >= 17 && i <= 22)
-            a->setCheckable(true);
-        Toolbar1[static_cast<std::size_t>(i)] = a;
+        Toolbar1.add(QString(), icon, tip, i >= 17 && i <= 22 ? ui::ButtonStyle::Check : ui::ButtonStyle::Default);
     }
     for (int i : {3, 8, 9, 11, 12, 13})
-        Toolbar1[static_cast<std::size_t>(i)]->setEnabled(false);
+        Toolbar1[i]->setEnabled(false);
 }
 
 void Form1::buildOutside(QWidget* f) {

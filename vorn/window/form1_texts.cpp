@@ -109,7 +109,7 @@ void Form1::InitMess() {
                                                             {13, "confronta_risultati"},
                                                             {15, "dim_pareti"}}};
     for (const auto& [button, name] : tips)
-        Toolbar1[static_cast<std::size_t>(button)]->setToolTip(menu.at(QString::fromLatin1(name))->text());
+        Toolbar1[button]->setToolTip(menu.at(QString::fromLatin1(name))->text());
 
     // Chart legend and option.
     Label18->setText(m(72));
