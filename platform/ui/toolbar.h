@@ -31,6 +31,7 @@ public:
     [[nodiscard]] int count() const { return static_cast<int>(buttons_.size()); }
     // Checked access: an index the toolbar does not hold is a programming fault.
     [[nodiscard]] QAction* button(int index) const;
+    [[nodiscard]] QAction* operator[](int index) const { return button(index); }
     [[nodiscard]] int indexOf(const QAction* action) const;
     [[nodiscard]] int indexOf(const QString& key) const;
     [[nodiscard]] ButtonStyle style(int index) const;

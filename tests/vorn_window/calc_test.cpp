@@ -182,7 +182,7 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(f.SSTab1->isTabVisible(i), i >= 6) << i;
     EXPECT_EQ(f.SSTab1->currentIndex(), 6);
-    EXPECT_EQ(f.ComboTipoIntercSEA->count(), 7);
+    EXPECT_EQ(f.cavitaSEA.ComboTipoIntercSEA->count(), 7);
     f.st.ProgettoSalvato = true;
     f.Toolbar1_ButtonClick(20);
     EXPECT_EQ(f.st.TipoCalcoloElemento, "FACCIATA");
@@ -308,15 +308,15 @@ TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
     // one 12.5 mm plasterboard on an empty 50 mm cavity.
     f.st.MassaComponenti[0] = 300;
     f.Text25->setText(QStringLiteral("50"));
-    f.ComboMatSEA2->setText(QStringLiteral("1"));
+    f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
     f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
     f.st.sets.StratiSEA2.row(1).Densita = 720;
     // The cavity rows that the cavity kind would hide: no layer counts.
-    for (auto* c : f.ComboMatFibraIntercSEA)
+    for (auto* c : f.cavitaSEA.ComboMatFibraIntercSEA)
         c->hide();
-    for (auto* c : f.ComboMatMassaIntercSEA)
+    for (auto* c : f.cavitaSEA.ComboMatMassaIntercSEA)
         c->hide();
-    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
     f.Toolbar1_ButtonClick(11);
     // f0 = 160 sqrt(0.111/0.05 (1/300 + 1/9)) = 80.6 Hz, DRw = 72 - 20 lg f0 - 50/2 = 8.87:
     // 9 dB, Rw 59 dB (worked by hand).
@@ -343,17 +343,17 @@ TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
         f.Text13[i]->setText(QString::fromLatin1(base[i]));
     f.Text25->setText(QStringLiteral("52"));
     f.st.MassaComponenti[0] = 300;
-    f.ComboMatSEA2->setText(QStringLiteral("1"));
+    f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
     f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
     f.st.sets.StratiSEA2.row(1).Densita = 720;
     f.st.sets.StratiSEA2.row(1).ModuloYoung = 2.5;
     f.st.sets.StratiSEA2.row(1).FattorePerdita = 0.01;
     f.st.sets.StratiSEA2.row(1).Poisson = 0.3;
-    for (auto* c : f.ComboMatFibraIntercSEA)
+    for (auto* c : f.cavitaSEA.ComboMatFibraIntercSEA)
         c->hide();
-    for (auto* c : f.ComboMatMassaIntercSEA)
+    for (auto* c : f.cavitaSEA.ComboMatMassaIntercSEA)
         c->hide();
-    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_FALSE(f.Label4->text().isEmpty());
@@ -429,10 +429,10 @@ TEST_F(CalcTest, DoubleWallSettlesTheCavityDepthBeforeReadingIt) {
     f.Option2[2]->click();
     layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
     layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
-    const int i = f.Combo9[0]->findText(QStringLiteral("Lana di roccia"));
+    const int i = f.intercapedine.Combo9[0]->findText(QStringLiteral("Lana di roccia"));
     ASSERT_GE(i, 0);
-    f.Combo9[0]->setListIndex(i);
-    f.Text26[0]->setText(QStringLiteral("100"));
+    f.intercapedine.Combo9[0]->setListIndex(i);
+    f.intercapedine.Text26[0]->setText(QStringLiteral("100"));
     f.Text9->setText(QStringLiteral("60"));
     f.st.DatiModificati = true;
     boxes.clear();

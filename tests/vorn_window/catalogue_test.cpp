@@ -61,15 +61,15 @@ protected:
         f.Combo4_Click(0);
         f.resilienti.material[0]->setText(QStringLiteral("Sughero"));
         f.Combo11_Click(0);
-        f.Combo9[0]->setText(QStringLiteral("Polistirene"));
+        f.intercapedine.Combo9[0]->setText(QStringLiteral("Polistirene"));
         f.Combo9_Click(0);
         f.Combo1_Click();
         f.Combo12_Click();
-        f.ComboMatNormaleSEA1[0]->setText(QStringLiteral("Calcestruzzo"));
-        f.ComboMatNormaleSEA1_Click(0);
-        f.ComboMatFibraIntercSEA[0]->setText(QStringLiteral("Lana di roccia"));
+        f.pareteSEA1.ComboMatNormaleSEA[0]->setText(QStringLiteral("Calcestruzzo"));
+        f.ComboMatNormaleSEA_Click(f.pareteSEA1, 0);
+        f.cavitaSEA.ComboMatFibraIntercSEA[0]->setText(QStringLiteral("Lana di roccia"));
         f.ComboMatFibraIntercSEA_Click(0);
-        f.ComboMatSEA1_Click();
+        f.ComboMatSEA_Click(f.pareteSEA1);
     }
     // The keyword filters and the material tree.
     void everyListPick() {
@@ -151,8 +151,8 @@ TEST_F(Catalogue, ATableThatCannotBeReadIsReportedAtThePickAndAfterAnEdit) {
     const std::vector<std::function<void()>> picks{
         [&] { f.Combo3_Click(0); },          [&] { f.Combo11_Click(0); },
         [&] { f.Combo9_Click(0); },          [&] { f.Combo1_Click(); },
-        [&] { f.ComboMatNormaleSEA1_Click(0); }, [&] { f.ComboMatFibraIntercSEA_Click(0); },
-        [&] { f.ComboMatSEA1_Click(); },     [&] { f.Combo7_Click(0); },
+        [&] { f.ComboMatNormaleSEA_Click(f.pareteSEA1, 0); }, [&] { f.ComboMatFibraIntercSEA_Click(0); },
+        [&] { f.ComboMatSEA_Click(f.pareteSEA1); },     [&] { f.Combo7_Click(0); },
         [&] { f.Combo19_Click(); },          [&] { f.Combo8_Click(); },
         [&] {
             FormSceltaMateriali& tree = *f.formSceltaMateriali();

@@ -268,11 +268,11 @@ TEST_F(DrawingForm, SeaSingleWallWithDampingOnBothSides) {
     Form1& f = *form;
     f.TIPO_PARETE_SINGOLA_Click(4);
     ASSERT_EQ(f.st.TipoCalcoloElemento, "SEA SINGOLO");
-    seaLeaf(f.ComboMatSEA1, f.st.sets.StratiSEA1, {100});
+    seaLeaf(f.pareteSEA1.ComboMatSEA, f.st.sets.StratiSEA1, {100});
     f.st.sets.StratiSmorzantiSEA1.row(1).Spessore = 5;
     f.st.sets.StratiSmorzantiSEA1.row(2).Spessore = 5;
-    f.ChecklMatSmorzanteSEA1[0]->setChecked(true);
-    f.ChecklMatSmorzanteSEA1[1]->setCheckState(Qt::PartiallyChecked); // grey counts as set
+    f.pareteSEA1.ChecklMatSmorzanteSEA[0]->setChecked(true);
+    f.pareteSEA1.ChecklMatSmorzanteSEA[1]->setCheckState(Qt::PartiallyChecked); // grey counts as set
     f.calcolo_spessore();
     EXPECT_EQ(f.Text3->text(), "110");
     // 5 mm at scale 9: 45; 100 mm: 900.
@@ -307,8 +307,8 @@ TEST_F(DrawingForm, DoubleWallCavityFills) {
     c.row(2).Spessore = 10;
     c.row(2).Densita = 1000;
     c.row(2).Fonoassorbente = false;
-    f.Combo17[0]->setText(QStringLiteral("2"));
-    f.Combo17[1]->setText(QStringLiteral("1"));
+    f.intercapedine.Combo17[0]->setText(QStringLiteral("2"));
+    f.intercapedine.Combo17[1]->setText(QStringLiteral("1"));
     f.Text9->setText(QStringLiteral("60.1"));
     f.calcolo_spessore();
     EXPECT_DOUBLE_EQ(ui::parseNumber(f.Text3->text()).value(), 200 + static_cast<double>(60.1f));
@@ -323,7 +323,7 @@ TEST_F(DrawingForm, DoubleWallCavityFills) {
     EXPECT_GT(pixelsOf(picture("vorn_section_double_generic.png"), qRgb(128, 128, 0)), 50);
 
     // A count that is not a number: the empty picture, no failure.
-    f.Combo17[0]->setText(QStringLiteral("x"));
+    f.intercapedine.Combo17[0]->setText(QStringLiteral("x"));
     f.DisegnaStruttura();
     EXPECT_FALSE(f.ultimoDisegno.schema);
 }
@@ -332,17 +332,17 @@ TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
     Form1& f = *form;
     f.TIPO_PARETE_SEA_Click(0);
     ASSERT_EQ(f.formaElemento(), Forma::DoppiaSEA);
-    seaLeaf(f.ComboMatSEA1, f.st.sets.StratiSEA1, {12.5, 12.5});
-    seaLeaf(f.ComboMatSEA2, f.st.sets.StratiSEA2, {12.5});
+    seaLeaf(f.pareteSEA1.ComboMatSEA, f.st.sets.StratiSEA1, {12.5, 12.5});
+    seaLeaf(f.pareteSEA2.ComboMatSEA, f.st.sets.StratiSEA2, {12.5});
     auto& s = f.st.sets;
     s.StratiMassaIntercSEA.row(1).Spessore = 10;
     s.StratiMassaIntercSEA.row(2).Spessore = 10;
     s.StratiSmorzantiIntercSEA.row(1).Spessore = 5;
     s.StratiFibraIntercSEA.row(1).Spessore = 40;
-    f.ComboTipoIntercSEA->setListIndex(3);
-    f.ChecklMatSmorzanteIntercSEA[0]->setChecked(true);
-    f.ChecklMatSmorzanteIntercSEA[1]->setChecked(false);
-    f.TextSpessoreIntercSEA->setText(QStringLiteral("80"));
+    f.cavitaSEA.ComboTipoIntercSEA->setListIndex(3);
+    f.cavitaSEA.ChecklMatSmorzanteIntercSEA[0]->setChecked(true);
+    f.cavitaSEA.ChecklMatSmorzanteIntercSEA[1]->setChecked(false);
+    f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("80"));
     f.calcolo_spessore();
     EXPECT_EQ(f.Text3->text(), ui::singleText(117.5f));
     ASSERT_TRUE(f.ultimoDisegno.schema);
@@ -354,7 +354,7 @@ TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
     EXPECT_GT(pixelsOf(picture("vorn_section_sea_double.png"), qRgb(146, 123, 114)), 20);
 
     // An empty depth: the picture stays empty.
-    f.TextSpessoreIntercSEA->setText(QString());
+    f.cavitaSEA.TextSpessoreIntercSEA->setText(QString());
     f.Text3->setText(QStringLiteral("100"));
     f.DisegnaStruttura();
     ASSERT_TRUE(f.ultimoDisegno.schema);
@@ -366,11 +366,11 @@ TEST_F(DrawingForm, LiningTotalsAndSection) {
     f.mnuCalcoloControplaccaggiScelta_Click(2);
     f.st.SpessoreParteBase = 0;
     f.st.MassaComponenti[0] = 250.5f;
-    seaLeaf(f.ComboMatSEA2, f.st.sets.StratiSEA2, {12.5});
+    seaLeaf(f.pareteSEA2.ComboMatSEA, f.st.sets.StratiSEA2, {12.5});
     f.st.sets.StratiFibraIntercSEA.row(1).Spessore = 40;
     f.st.sets.StratiFibraIntercSEA.row(1).Densita = 50;
-    f.ComboTipoIntercSEA->setListIndex(1);
-    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.cavitaSEA.ComboTipoIntercSEA->setListIndex(1);
+    f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
     f.calcolo_spessore();
     // 200 (base, by default) + 12.5 + 50 = 262.5 mm; 250 (250.5 to even) + 9 + 2 = 261 kg/m2.
     EXPECT_EQ(f.st.SpessoreParteBase, 200);
@@ -386,9 +386,9 @@ TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {
     Form1& f = *form;
     f.mnuCalcoloControsoffittiScelta_Click(1);
     f.st.SpessoreParteBase = 200;
-    seaLeaf(f.ComboMatSEA2, f.st.sets.StratiSEA2, {12.5});
-    f.ComboTipoIntercSEA->setListIndex(0);
-    f.TextSpessoreIntercSEA->setText(QStringLiteral("100"));
+    seaLeaf(f.pareteSEA2.ComboMatSEA, f.st.sets.StratiSEA2, {12.5});
+    f.cavitaSEA.ComboTipoIntercSEA->setListIndex(0);
+    f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("100"));
     f.calcolo_spessore();
     EXPECT_EQ(f.Text3->text(), ui::singleText(312.5f));
     EXPECT_DOUBLE_EQ(f.st.SpessoreControsoffitto, 112.5);

@@ -42,11 +42,11 @@ protected:
         row.Poisson = 0.3;
     }
     void emptySeaCavity(const QString& depth) {
-        for (auto* c : form->ComboMatFibraIntercSEA)
+        for (auto* c : form->cavitaSEA.ComboMatFibraIntercSEA)
             c->hide();
-        for (auto* c : form->ComboMatMassaIntercSEA)
+        for (auto* c : form->cavitaSEA.ComboMatMassaIntercSEA)
             c->hide();
-        form->TextSpessoreIntercSEA->setText(depth);
+        form->cavitaSEA.TextSpessoreIntercSEA->setText(depth);
     }
     int shownIndex() const { return form->Label4->text().section(u' ', 0, 0).toInt(); }
 };
@@ -87,7 +87,7 @@ TEST_F(StateTest, EveryFamilyStoresItsElementValues) {
          [&] {
              f.TIPO_PARETE_SINGOLA_Click(4);
              plasterboard(f.st.sets.StratiSEA1);
-             f.ComboMatSEA1->setText(QStringLiteral("1"));
+             f.pareteSEA1.ComboMatSEA->setText(QStringLiteral("1"));
          },
          false},
         {"SEA double wall",
@@ -95,8 +95,8 @@ TEST_F(StateTest, EveryFamilyStoresItsElementValues) {
              f.TIPO_PARETE_SEA_Click(1);
              plasterboard(f.st.sets.StratiSEA1);
              plasterboard(f.st.sets.StratiSEA2);
-             f.ComboMatSEA1->setText(QStringLiteral("1"));
-             f.ComboMatSEA2->setText(QStringLiteral("1"));
+             f.pareteSEA1.ComboMatSEA->setText(QStringLiteral("1"));
+             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
              emptySeaCavity(QStringLiteral("50"));
          },
          false},
@@ -156,8 +156,8 @@ TEST_F(StateTest, SeaRunsRecomputeTheTotalsAndCloseTheTable) {
              f.TIPO_PARETE_SEA_Click(1);
              plasterboard(f.st.sets.StratiSEA1);
              plasterboard(f.st.sets.StratiSEA2);
-             f.ComboMatSEA1->setText(QStringLiteral("1"));
-             f.ComboMatSEA2->setText(QStringLiteral("1"));
+             f.pareteSEA1.ComboMatSEA->setText(QStringLiteral("1"));
+             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
              emptySeaCavity(QStringLiteral("50"));
          }},
         {"SEA lining",
@@ -165,7 +165,7 @@ TEST_F(StateTest, SeaRunsRecomputeTheTotalsAndCloseTheTable) {
              f.mnuCalcoloControplaccaggiScelta_Click(1);
              f.st.MassaComponenti[0] = 300;
              plasterboard(f.st.sets.StratiSEA2);
-             f.ComboMatSEA2->setText(QStringLiteral("1"));
+             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
              emptySeaCavity(QStringLiteral("50"));
          }},
     };
@@ -193,7 +193,7 @@ TEST_F(StateTest, CavityMaterialKeepsTheGroupItDoesNotRead) {
     Form1& f = *form;
     f.TIPO_PARETE_DOPPIA_Click(0);
     f.Option2[2]->click();
-    auto* c = f.Combo9[0];
+    auto* c = f.intercapedine.Combo9[0];
     c->setListIndex(c->findText(QStringLiteral("Polistirene")));
     const auto solid = f.st.sets.StratiIntercapedine.row(1);
     ASSERT_FALSE(solid.Fonoassorbente);

@@ -100,10 +100,10 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
         EXPECT_DOUBLE_EQ(f.st.sets.StratiResilienti.row(i + 1).RigidezzaDinamica, 40.0);
     }
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(f.ComboMatSmorzanteSEA2[i]->text(), "Mattone pieno");
+        EXPECT_EQ(f.pareteSEA2.ComboMatSmorzanteSEA[i]->text(), "Mattone pieno");
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(f.Combo9[i]->text(), "Lana di roccia");
-        EXPECT_EQ(f.Text26[i]->text(), "40");
+        EXPECT_EQ(f.intercapedine.Combo9[i]->text(), "Lana di roccia");
+        EXPECT_EQ(f.intercapedine.Text26[i]->text(), "40");
         EXPECT_DOUBLE_EQ(f.st.sets.StratiIntercapedine.row(i + 1).ResistivitaFlusso, 12000.0);
     }
     EXPECT_FLOAT_EQ(f.st.sets.StratiFibraIntercSEA.row(2).Assorbimento[3], -1.0f);
@@ -184,7 +184,7 @@ TEST_F(Form1Test, EmptyStructuralTableStopsTheLoadWithAReport) {
     start({.emptyStructural = true});
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Modulo_A1")));
-    EXPECT_EQ(form->Combo9[0]->count(), 0);
+    EXPECT_EQ(form->intercapedine.Combo9[0]->count(), 0);
     EXPECT_FALSE(form->st.databaseLoaded);
 }
 
@@ -258,28 +258,28 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
     f.Option2[2]->setChecked(true); // rows, one row of 40 mm: 60 stays
     EXPECT_EQ(f.Text9->text(), "60");
     EXPECT_FALSE(f.Combo18->isHidden());
-    EXPECT_FALSE(f.Combo9[0]->isHidden());
-    EXPECT_TRUE(f.Combo9[1]->isHidden());
+    EXPECT_FALSE(f.intercapedine.Combo9[0]->isHidden());
+    EXPECT_TRUE(f.intercapedine.Combo9[1]->isHidden());
     // Two rows of 40 mm: F = 80 mm > 60, the depth is raised.
     f.Combo18->setText(QStringLiteral("2"));
     EXPECT_EQ(f.Text9->text(), "80");
     // Three layers in row 1: 3 x 40 + 40 = 160 mm.
-    f.Combo17[0]->setListIndex(2);
+    f.intercapedine.Combo17[0]->setListIndex(2);
     EXPECT_EQ(f.Text9->text(), "160");
     // Typing "8" in the row count leaves "7" and seven rows.
     f.Combo18->setText(QStringLiteral("8"));
     EXPECT_EQ(f.Combo18->text(), "7");
-    EXPECT_FALSE(f.Combo9[6]->isHidden());
+    EXPECT_FALSE(f.intercapedine.Combo9[6]->isHidden());
     // A larger depth is left alone; a row thickness of "0" is stored as 0.
     f.Text9->setText(QStringLiteral("500"));
-    f.Text26[1]->setText(QStringLiteral("0"));
+    f.intercapedine.Text26[1]->setText(QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(f.st.sets.StratiIntercapedine.row(2).Spessore, 0.0);
     EXPECT_EQ(f.Text9->text(), "500");
     // Single fill: the depth is raised to the fill thickness.
     f.Option2[1]->setChecked(true);
     EXPECT_EQ(f.Text31->text(), "0");
     EXPECT_TRUE(f.Text31->isEnabled());
-    EXPECT_TRUE(f.Combo9[0]->isHidden());
+    EXPECT_TRUE(f.intercapedine.Combo9[0]->isHidden());
     f.Text9->setText(QStringLiteral("20"));
     f.Text31->setText(QStringLiteral("30"));
     EXPECT_EQ(f.Text9->text(), "30");

@@ -195,7 +195,7 @@ TEST_F(MaterialWindow, NewStructuralMaterialReachesListsKeywordsAndTree) {
     EXPECT_EQ(l.record->at(col::DescrizioneMateriale).toString(), QStringLiteral("Calcestruzzo aerato"));
     EXPECT_DOUBLE_EQ(l.record->at(col::ModuloYoung).toDouble(), 2.5);
     EXPECT_TRUE(items(f.parete1.material[9]).contains(QStringLiteral("Gasbeton")));
-    EXPECT_TRUE(items(f.ComboMatSmorzIntercSEA[1]).contains(QStringLiteral("Gasbeton")));
+    EXPECT_TRUE(items(f.cavitaSEA.ComboMatSmorzIntercSEA[1]).contains(QStringLiteral("Gasbeton")));
     EXPECT_TRUE(items(f.Combo7[1]).contains(QStringLiteral("blocchi")));
     EXPECT_NE(f.formSceltaMateriali()->node(QStringLiteral("MSGasbeton")), nullptr);
     // Back on the material window, on the new material.
@@ -245,7 +245,7 @@ TEST_F(MaterialWindow, ModifyRenamesInTheListsRowsAndTree) {
     e->Command1_Click();
     settle();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
-    for (QComboBox* c : {static_cast<QComboBox*>(f.parete1.material[0]), static_cast<QComboBox*>(f.ComboMatNormaleSEA2[2])}) {
+    for (QComboBox* c : {static_cast<QComboBox*>(f.parete1.material[0]), static_cast<QComboBox*>(f.pareteSEA2.ComboMatNormaleSEA[2])}) {
         EXPECT_TRUE(items(c).contains(QStringLiteral("Lastra in gesso")));
         EXPECT_FALSE(items(c).contains(QStringLiteral("Cartongesso")));
     }
@@ -278,7 +278,7 @@ TEST_F(MaterialWindow, DeleteFindsFirstThenCleansListsAndTree) {
     ASSERT_EQ(boxes.size(), 2) << boxes.join(u'|').toStdString();
     EXPECT_EQ(boxes[1], f.st.Messaggi(321) + QStringLiteral(" \"Intonaco\"?"));
     EXPECT_FALSE(items(f.parete1.material[0]).contains(QStringLiteral("Intonaco")));
-    EXPECT_FALSE(items(f.ComboMatMassaIntercSEA[0]).contains(QStringLiteral("Intonaco")));
+    EXPECT_FALSE(items(f.cavitaSEA.ComboMatMassaIntercSEA[0]).contains(QStringLiteral("Intonaco")));
     EXPECT_TRUE(f.parete1.material[1]->text().isEmpty());
     EXPECT_EQ(f.formSceltaMateriali()->node(QStringLiteral("MSIntonaco")), nullptr);
     EXPECT_EQ(w.righe(), 4);
@@ -346,8 +346,8 @@ TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
                                              QStringLiteral("Lana di roccia 40"));
     ASSERT_TRUE(l.record.has_value());
     EXPECT_FLOAT_EQ(l.record->at(QStringLiteral("Alfa4")).toFloat(), 0.8f); // empty table: stored bands stay
-    EXPECT_TRUE(items(f.Combo9[6]).contains(QStringLiteral("Lana di roccia 40")));
-    EXPECT_FALSE(items(f.ComboMatFibraIntercSEA[0]).contains(QStringLiteral("Lana di roccia")));
+    EXPECT_TRUE(items(f.intercapedine.Combo9[6]).contains(QStringLiteral("Lana di roccia 40")));
+    EXPECT_FALSE(items(f.cavitaSEA.ComboMatFibraIntercSEA[0]).contains(QStringLiteral("Lana di roccia")));
 
     // A new fibrous material opens with the design values, not absorbing.
     w.Command3_Click();

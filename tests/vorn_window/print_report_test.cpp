@@ -187,11 +187,11 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
         {"sea",
          [&](Form1& f) {
              f.TIPO_PARETE_SEA_Click(1);
-             for (auto* c : {f.ComboMatNormaleSEA1[0], f.ComboMatNormaleSEA2[0]})
+             for (auto* c : {f.pareteSEA1.ComboMatNormaleSEA[0], f.pareteSEA2.ComboMatNormaleSEA[0]})
                  c->setListIndex(c->findText(QStringLiteral("Cartongesso")));
-             f.TextSpessoreMatSEA1[0]->setText(QStringLiteral("12.5"));
-             f.TextSpessoreMatSEA2[0]->setText(QStringLiteral("12.5"));
-             f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+             f.pareteSEA1.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
+             f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
+             f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
              f.Toolbar1_ButtonClick(11);
          },
          {m(223) + QStringLiteral(" 2"), m(219), m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50mm")}},
@@ -221,11 +221,11 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.mnuCalcoloControplaccaggiScelta_Click(0);
              f.st.MassaComponenti[0] = 300;
              f.Text25->setText(QStringLiteral("50"));
-             f.ComboMatSEA2->setText(QStringLiteral("1"));
-             f.ComboMatNormaleSEA2[0]->setListIndex(f.ComboMatNormaleSEA2[0]->findText(QStringLiteral("Cartongesso")));
-             f.TextSpessoreMatSEA2[0]->setText(QStringLiteral("12.5"));
-             f.ComboTipoIntercSEA->setCurrentIndex(0);
-             f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
+             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
+             f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
+             f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
+             f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
              f.Toolbar1_ButtonClick(11);
          },
          {m(395), m(409), m(401), m(228), QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S +
@@ -233,11 +233,11 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
         {"controsoffitto",
          [&](Form1& f) {
              f.mnuCalcoloControsoffittiScelta_Click(1);
-             f.ComboMatSEA2->setText(QStringLiteral("1"));
-             f.ComboMatNormaleSEA2[0]->setListIndex(f.ComboMatNormaleSEA2[0]->findText(QStringLiteral("Cartongesso")));
-             f.TextSpessoreMatSEA2[0]->setText(QStringLiteral("12.5"));
-             f.ComboTipoIntercSEA->setCurrentIndex(0);
-             f.TextSpessoreIntercSEA->setText(QStringLiteral("100"));
+             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
+             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
+             f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
+             f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
+             f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("100"));
          },
          {m(410), m(229), QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 100mm")}},
     };
@@ -271,7 +271,7 @@ TEST_F(PrintReport, ALongListStopsAtThePageBorderWithItsMark) {
     f.Option2[2]->setChecked(true);
     f.Combo18->setText(QStringLiteral("7"));
     for (int i = 0; i < 7; ++i)
-        f.Combo9[static_cast<std::size_t>(i)]->setListIndex(f.Combo9[static_cast<std::size_t>(i)]->findText(
+        f.intercapedine.Combo9[static_cast<std::size_t>(i)]->setListIndex(f.intercapedine.Combo9[static_cast<std::size_t>(i)]->findText(
             QStringLiteral("Lana di roccia")));
     f.Text9->setText(QStringLiteral("300"));
     boxes.clear();

@@ -86,12 +86,12 @@ protected:
             if (l->text().startsWith(u"m' ("))
                 pair(l, f.Text4, "m' (Kg/m²):");
         }
-        pair(f.LabelMatNormaleSEA1[3], f.Combo9[0], "cavity heading Materiale:");
-        pair(f.Label35, f.Text26[0], "cavity heading Spes. (mm)");
+        pair(f.intercapedine.LabelMateriale, f.intercapedine.Combo9[0], "cavity heading Materiale:");
+        pair(f.Label35, f.intercapedine.Text26[0], "cavity heading Spes. (mm)");
         bool seaRow = false;
-        for (auto* b : f.TextSpessoreMatFibraIntercSEA)
+        for (auto* b : f.cavitaSEA.TextSpessoreMatFibraIntercSEA)
             seaRow = seaRow || b->isVisibleTo(&f);
-        for (auto* b : f.TextSpessoreMatMassaIntercSEA)
+        for (auto* b : f.cavitaSEA.TextSpessoreMatMassaIntercSEA)
             seaRow = seaRow || b->isVisibleTo(&f);
         if (f.LabelSpessoreMatSEA1[2]->isVisibleTo(&f) && !seaRow)
             o << where + QStringLiteral(": SEA cavity thickness heading over no row");

@@ -131,14 +131,14 @@ TEST_F(WordCommandTest, LiningReportFromTheWindow) {
     f.Combo14->setText(QStringLiteral("Muratura di prova"));
     f.st.MassaComponenti[0] = 300;
     f.Text25->setText(QStringLiteral("50"));
-    f.ComboMatSEA2->setText(QStringLiteral("1"));
-    f.ComboMatNormaleSEA2[0]->setText(QStringLiteral("Lastra in gesso rivestito"));
-    f.TextSpessoreMatSEA2[0]->setText(QStringLiteral("12.5"));
+    f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
+    f.pareteSEA2.ComboMatNormaleSEA[0]->setText(QStringLiteral("Lastra in gesso rivestito"));
+    f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
     f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
     f.st.sets.StratiSEA2.row(1).Densita = 720;
-    for (auto* c : f.ComboMatFibraIntercSEA) c->hide();
-    for (auto* c : f.ComboMatMassaIntercSEA) c->hide();
-    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    for (auto* c : f.cavitaSEA.ComboMatFibraIntercSEA) c->hide();
+    for (auto* c : f.cavitaSEA.ComboMatMassaIntercSEA) c->hide();
+    f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
     f.Toolbar1_ButtonClick(11);
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     installTemplate("Template_calcolo_vorn_controp.docx");
@@ -164,22 +164,22 @@ TEST_F(WordCommandTest, LiningReportFromTheWindow) {
 TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     Form1& f = *form;
     f.TIPO_PARETE_SEA_Click(0);
-    f.ComboMatSEA1->setText(QStringLiteral("1"));
-    f.ComboMatNormaleSEA1[0]->setText(QStringLiteral("Laterizio"));
-    f.TextSpessoreMatSEA1[0]->setText(QStringLiteral("120"));
-    f.ChecklMatSmorzanteSEA1[1]->setChecked(true);
-    f.ComboMatSmorzanteSEA1[1]->setText(QStringLiteral("Gomma"));
-    f.TextSpessoreMatSmorzanteSEA1[1]->setText(QStringLiteral("3"));
-    f.ComboTipoIntercSEA->setListIndex(1); // one fibrous layer
-    ASSERT_FALSE(f.ComboMatFibraIntercSEA[0]->isHidden());
-    ASSERT_TRUE(f.ComboMatMassaIntercSEA[0]->isHidden());
-    f.ComboMatFibraIntercSEA[0]->setText(QStringLiteral("Lana"));
-    f.TextSpessoreMatFibraIntercSEA[0]->setText(QStringLiteral("40"));
+    f.pareteSEA1.ComboMatSEA->setText(QStringLiteral("1"));
+    f.pareteSEA1.ComboMatNormaleSEA[0]->setText(QStringLiteral("Laterizio"));
+    f.pareteSEA1.TextSpessoreMatSEA[0]->setText(QStringLiteral("120"));
+    f.pareteSEA1.ChecklMatSmorzanteSEA[1]->setChecked(true);
+    f.pareteSEA1.ComboMatSmorzanteSEA[1]->setText(QStringLiteral("Gomma"));
+    f.pareteSEA1.TextSpessoreMatSmorzanteSEA[1]->setText(QStringLiteral("3"));
+    f.cavitaSEA.ComboTipoIntercSEA->setListIndex(1); // one fibrous layer
+    ASSERT_FALSE(f.cavitaSEA.ComboMatFibraIntercSEA[0]->isHidden());
+    ASSERT_TRUE(f.cavitaSEA.ComboMatMassaIntercSEA[0]->isHidden());
+    f.cavitaSEA.ComboMatFibraIntercSEA[0]->setText(QStringLiteral("Lana"));
+    f.cavitaSEA.TextSpessoreMatFibraIntercSEA[0]->setText(QStringLiteral("40"));
     f.st.sets.StratiFibraIntercSEA.row(1).ResistivitaFlusso = 5000;
-    f.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
-    f.ComboMatSEA2->setText(QStringLiteral("1"));
-    f.ComboMatNormaleSEA2[0]->setText(QStringLiteral("Intonaco"));
-    f.TextSpessoreMatSEA2[0]->setText(QStringLiteral("15"));
+    f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+    f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
+    f.pareteSEA2.ComboMatNormaleSEA[0]->setText(QStringLiteral("Intonaco"));
+    f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("15"));
     f.Text3->setText(QStringLiteral("188"));
     f.Text4->setText(QStringLiteral("250"));
     installTemplate();
@@ -202,7 +202,7 @@ TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     installTemplate();
     // A SEA leaf without layers fails the second part: its message only, no dialog.
     f.TIPO_PARETE_SEA_Click(0);
-    f.ComboMatSEA1->setText(QStringLiteral("0"));
+    f.pareteSEA1.ComboMatSEA->setText(QStringLiteral("0"));
     f.Text3->setText(QStringLiteral("100"));
     f.Text4->setText(QStringLiteral("100"));
     bool asked = false;

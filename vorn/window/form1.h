@@ -13,7 +13,9 @@
 #include "vorn/models/frame.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/toolbar.h"
 #include "vorn/window/result_chart.h"
+#include "vorn/window/form1_panels.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -89,7 +91,7 @@ public:
 
     // ---- menus and toolbar ----
     std::map<QString, QAction*> menu;    // by the menu command's name
-    std::array<QAction*, 24> Toolbar1{}; // 1-based buttons; separators too
+    ui::ToolbarButtons Toolbar1;         // 1-based buttons; separators too
     QPixmap PictureToolbar;              // picture of the toolbar brush
 
     // ---- outside the tab control ----
@@ -137,10 +139,7 @@ public:
     QLineEdit* Text31 = nullptr;
     ui::LegacyCombo* Combo18 = nullptr;
     ui::LegacyCombo* Combo19 = nullptr;
-    std::array<ui::LegacyCombo*, 7> Combo9{};
-    std::array<QPushButton*, 7> Command13{};
-    std::array<QLineEdit*, 7> Text26{};
-    std::array<ui::LegacyCombo*, 7> Combo17{};
+    CavityRows intercapedine;
     QLabel *Label25 = nullptr, *Label21 = nullptr, *Label35 = nullptr, *Label37 = nullptr, *Label45 = nullptr,
            *Label46 = nullptr;
     // "Parete base"
@@ -177,31 +176,10 @@ public:
     // Spectrum of component k: Text12 for k = 1, Text14..Text21 for k = 2..9.
     std::array<std::array<QLineEdit*, 21>, 9> componentSpectrum{};
     // SEA pages
-    std::array<QLabel*, 2> LabelMaterialiSEA{};
-    ui::LegacyCombo* ComboMatSEA1 = nullptr;
-    ui::LegacyCombo* ComboMatSEA2 = nullptr;
-    std::array<QLabel*, 4> LabelMatNormaleSEA1{}; // index 3 on the cavity page
-    std::array<QLabel*, 3> LabelMatNormaleSEA2{};
-    std::array<QLabel*, 3> LabelSpessoreMatSEA1{};
-    std::array<ui::LegacyCombo*, 3> ComboMatNormaleSEA1{}, ComboMatNormaleSEA2{};
-    std::array<QPushButton*, 3> CommandMatSEA1{}, CommandMatSEA2{};
-    std::array<QLineEdit*, 3> TextSpessoreMatSEA1{}, TextSpessoreMatSEA2{};
-    std::array<QCheckBox*, 6> ChecklMatSmorzanteSEA1{}, ChecklMatSmorzanteSEA2{};
-    std::array<ui::LegacyCombo*, 6> ComboMatSmorzanteSEA1{}, ComboMatSmorzanteSEA2{};
-    std::array<QPushButton*, 6> CommandMatSmorzanteSEA1{}, CommandMatSmorzanteSEA2{};
-    std::array<QLineEdit*, 6> TextSpessoreMatSmorzanteSEA1{}, TextSpessoreMatSmorzanteSEA2{};
-    std::array<QLabel*, 2> LabelTipoIntSEA{};
-    ui::LegacyCombo* ComboTipoIntercSEA = nullptr;
-    QLineEdit* TextSpessoreIntercSEA = nullptr;
-    std::array<QLabel*, 2> LabelMatMassaIntercSEA{};
-    std::array<ui::LegacyCombo*, 2> ComboMatMassaIntercSEA{}, ComboMatSmorzIntercSEA{};
-    std::array<QPushButton*, 2> CommandMatMassaIntercSEA{}, CommandMatSmorzIntercSEA{};
-    std::array<QLineEdit*, 2> TextSpessoreMatMassaIntercSEA{}, TextSpessoreMatSmorzIntercSEA{};
-    std::array<QCheckBox*, 2> ChecklMatSmorzanteIntercSEA{};
-    std::array<QLabel*, 3> LabelMatFibraIntercSEA{};
-    std::array<ui::LegacyCombo*, 3> ComboMatFibraIntercSEA{};
-    std::array<QPushButton*, 3> CommandMatFibraIntercSEA{};
-    std::array<QLineEdit*, 3> TextSpessoreMatFibraIntercSEA{};
+    std::array<QLabel*, 2> LabelMaterialiSEA{};    // "N° materiali" of leaf 1 and leaf 2
+    std::array<QLabel*, 3> LabelSpessoreMatSEA1{}; // thickness headings: leaf 1, leaf 2, cavity
+    SeaLeafPanel pareteSEA1, pareteSEA2;
+    SeaCavityPanel cavitaSEA;
 
     FormSceltaMateriali* formSceltaMateriali() const { return sceltaMateriali_.get(); }
     // The material window: loaded (with DestinazioneMateriale as it stands) by the first call.
@@ -285,10 +263,8 @@ public:
     void Command13_Click(int index);
     void Command9_Click(int index);
     void CommandMatSmorzIntercSEA_Click(int index);
-    void CommandMatSEA1_Click(int index);
-    void CommandMatSEA2_Click(int index);
-    void CommandMatSmorzanteSEA1_Click(int index);
-    void CommandMatSmorzanteSEA2_Click(int index);
+    void CommandMatSEA_Click(SeaLeafPanel& g, int index);
+    void CommandMatSmorzanteSEA_Click(SeaLeafPanel& g, int index);
     void CommandMatMassaIntercSEA_Click(int index);
     void CommandMatFibraIntercSEA_Click(int index);
 
@@ -336,22 +312,15 @@ public:
     void apriRisultatiMemorizzati(DestinazioneElemento d);
 
     // ---- handlers: SEA leaves and cavity ----
-    void ComboMatSEA1_Change();
-    void ComboMatSEA1_Click();
-    void ComboMatSEA2_Change();
-    void ComboMatSEA2_Click();
-    void ComboMatNormaleSEA1_Click(int index);
-    void ComboMatNormaleSEA2_Click(int index);
-    void ComboMatNormaleSEA1_Click_ESTERNO(int index) { ComboMatNormaleSEA1_Click(index); }
-    void ComboMatNormaleSEA2_Click_ESTERNO(int index) { ComboMatNormaleSEA2_Click(index); }
-    void ChecklMatSmorzanteSEA1_Click(int index);
-    void ChecklMatSmorzanteSEA2_Click(int index);
-    void ComboMatSmorzanteSEA1_Click(int index);
-    void ComboMatSmorzanteSEA2_Click(int index);
-    void TextSpessoreMatSEA1_Change(int index);
-    void TextSpessoreMatSEA2_Change(int index);
-    void TextSpessoreMatSmorzanteSEA1_Change(int index);
-    void TextSpessoreMatSmorzanteSEA2_Change(int index);
+    // One handler for both leaves: `ComboMatSEA1_Click` is ComboMatSEA_Click(pareteSEA1).
+    void ComboMatSEA_Change(SeaLeafPanel& g);
+    void ComboMatSEA_Click(SeaLeafPanel& g);
+    void ComboMatNormaleSEA_Click(SeaLeafPanel& g, int index);
+    void ComboMatNormaleSEA_Click_ESTERNO(SeaLeafPanel& g, int index) { ComboMatNormaleSEA_Click(g, index); }
+    void ChecklMatSmorzanteSEA_Click(SeaLeafPanel& g, int index);
+    void ComboMatSmorzanteSEA_Click(SeaLeafPanel& g, int index);
+    void TextSpessoreMatSEA_Change(SeaLeafPanel& g, int index);
+    void TextSpessoreMatSmorzanteSEA_Change(SeaLeafPanel& g, int index);
     void ComboTipoIntercSEA_Click();
     void SEA_ConfiguraIntercapedine(int kind);
     void ComboMatMassaIntercSEA_Click(int index);
@@ -366,7 +335,6 @@ public:
     // Thickness of the SEA cavity layers in whole mm; -1 with an empty box,
     // nothing when a counted box is not a number.
     [[nodiscard]] std::optional<int> SpessoreStratiIntercSEA() const;
-    std::array<QFrame*, 6> LineMassaIntercSea{};
     // Depth follow-up of the SEA cavity; false when a counted box is not a number.
     [[nodiscard]] bool seaCavityFollowUp();
 
@@ -465,7 +433,7 @@ private:
     void buildCavityPage(QWidget* page);
     void buildBasePage(QWidget* page);
     void buildComponentsPage(QWidget* page);
-    void buildSeaLeafPage(QWidget* page, int leaf);
+    void buildSeaLeafPage(QWidget* page, SeaLeafPanel& g, int leaf);
     void buildSeaCavityPage(QWidget* page);
     void connectHandlers();
     // Design defaults and handlers of the panels of the later inputs and the menus.
@@ -475,8 +443,7 @@ private:
     void connectBrowsers();
     void apriForm7(const rules::Form7Setup& setup);
     void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
-    void seaLeafThicknessChange(int leaf, bool damping, int index);
-    void seaMaterialClick(int which, int index);
+    void seaLeafThicknessChange(QLineEdit* box, StratoSEA& row);
     void openMaterialChooser(const QString& slot, int family, ui::LegacyCombo* row, int index);
 
     // Row-count, material and thickness steps shared by the three leaf groups.
@@ -490,7 +457,6 @@ private:
     [[nodiscard]] float filledThickness() const;
     [[nodiscard]] double filledThicknessDouble() const;
     void applyDepthFloor(double bound);
-    void showCavityRows(int n);
 
     void buildResultPanel();
     void connectDispatch();

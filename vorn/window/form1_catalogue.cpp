@@ -49,11 +49,11 @@ void Form1::didascalieSmorzanti(std::array<QCheckBox*, 6>& checks, int a, int b)
 }
 
 void Form1::riempiTipiIntercSEA(bool rivestimento) {
-    ComboTipoIntercSEA->clear();
-    ComboTipoIntercSEA->addItems(rivestimento ? catalogo::tipiIntercapedineRivestimento(st.Messaggi)
+    cavitaSEA.ComboTipoIntercSEA->clear();
+    cavitaSEA.ComboTipoIntercSEA->addItems(rivestimento ? catalogo::tipiIntercapedineRivestimento(st.Messaggi)
                                               : catalogo::tipiIntercapedineSEA(st.Messaggi));
-    ComboTipoIntercSEA->setListIndex(rivestimento ? 1 : 0);
-    ComboTipoIntercSEA->setEnabled(true);
+    cavitaSEA.ComboTipoIntercSEA->setListIndex(rivestimento ? 1 : 0);
+    cavitaSEA.ComboTipoIntercSEA->setEnabled(true);
 }
 
 void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
@@ -62,7 +62,7 @@ void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
     etichetteTeoria(r);
     if (index == 4) {
         Frame3->hide();
-        didascalieSmorzanti(ChecklMatSmorzanteSEA1, 157, 158);
+        didascalieSmorzanti(pareteSEA1.ChecklMatSmorzanteSEA, 157, 158);
     }
     prnFrame1->show();
     SSTab1->show();
@@ -77,8 +77,8 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     if (index == 4) {
         etichetteTeoria(r);
         Frame3->hide();
-        didascalieSmorzanti(ChecklMatSmorzanteSEA1, 157, 158);
-        didascalieSmorzanti(ChecklMatSmorzanteSEA2, 157, 158);
+        didascalieSmorzanti(pareteSEA1.ChecklMatSmorzanteSEA, 157, 158);
+        didascalieSmorzanti(pareteSEA2.ChecklMatSmorzanteSEA, 157, 158);
         impostaTipo(r);
         prnFrame1->show();
         SSTab1->show();
@@ -114,7 +114,7 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
         calcolo_spessore();
     Text1->setText(ui::numberText(3.6));
     Text2->setText(ui::numberText(3));
-    LabelMatNormaleSEA1[3]->setVisible(index == 0 && Option2[2]->isChecked());
+    intercapedine.LabelMateriale->setVisible(index == 0 && Option2[2]->isChecked());
 }
 
 void Form1::TIPO_PARETE_DOPPIA2_Click() {
@@ -143,8 +143,8 @@ void Form1::TIPO_PARETE_SEA_Click(int index) {
     LabelTipoCollegamento[1]->show();
     Frame3->show();
     ComboTipoAppendino->hide();
-    didascalieSmorzanti(ChecklMatSmorzanteSEA1, 173, 174);
-    didascalieSmorzanti(ChecklMatSmorzanteSEA2, 173, 174);
+    didascalieSmorzanti(pareteSEA1.ChecklMatSmorzanteSEA, 173, 174);
+    didascalieSmorzanti(pareteSEA2.ChecklMatSmorzanteSEA, 173, 174);
     LabelTipoCollegamento[1]->setText(st.Messaggi(index == 0 ? 175 : 177) + u':');
     Text8->setText(index == 0 ? QStringLiteral("20") : QStringLiteral("1"));
     Text1->setText(ui::numberText(1.2));
@@ -167,7 +167,7 @@ void Form1::vistaDoppioCartongesso(const catalogo::RigaCatalogo& r) {
     Toolbar1_ButtonClick(18);
     abilitaCalcolo();
     for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], LabelMatNormaleSEA1[3]})
+         std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], intercapedine.LabelMateriale})
         w->hide();
     Option2[1]->show();
     LabelItercapedine[1]->show();
@@ -212,7 +212,7 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
     Option2[1]->show();
     LabelItercapedine[1]->show();
     LabelItercapedine[1]->setText(st.Messaggi(kRigaRiempimentoSenzaSpessore));
-    LabelMatNormaleSEA1[3]->hide();
+    intercapedine.LabelMateriale->hide();
     Text31->hide();
     ripiegoIntercapedine();
 }
@@ -224,7 +224,7 @@ void Form1::TIPO_SOLAIO_DOPPIO_Click() {
     SSTab1->show();
     abilitaCalcolo();
     for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame3, LabelItercapedine[2], Text31, LabelMatNormaleSEA1[3]})
+         std::initializer_list<QWidget*>{Frame3, LabelItercapedine[2], Text31, intercapedine.LabelMateriale})
         w->hide();
     impostaTipo(r);
     Toolbar1_ButtonClick(19);
@@ -237,7 +237,7 @@ void Form1::TIPO_SOLAIO_DOPPIO_Click() {
 void Form1::vistaRivestimento(const catalogo::RigaCatalogo& r, int index, int messaggioCurva) {
     Check2->setChecked(index == 0);
     impostaTipo(r);
-    didascalieSmorzanti(ChecklMatSmorzanteSEA2, 173, 174);
+    didascalieSmorzanti(pareteSEA2.ChecklMatSmorzanteSEA, 173, 174);
     for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7})
         w->hide();
     LabelTestoCurva[4]->setText(st.Messaggi(messaggioCurva));
@@ -311,13 +311,13 @@ void Form1::VETRATURE_Click(int index) {
             w->hide();
         if (index >= 5) {
             Text31->hide();
-            LabelMatNormaleSEA1[3]->hide();
+            intercapedine.LabelMateriale->hide();
         }
         Toolbar1_ButtonClick(18);
     }
     Frame3->hide();
     calcolo_spessore();
-    LabelMatNormaleSEA1[3]->hide();
+    intercapedine.LabelMateriale->hide();
     abilitaCalcolo();
 }
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::pair<int, double>> cavityRows(const Form1& f, int n) {
     std::vector<std::pair<int, double>> rows;
     for (int i = 0; i < std::min(n, 7); ++i) {
-        const int count = rules::wholeNumber(f.Combo17[static_cast<std::size_t>(i)]->text()).value_or(0);
+        const int count = rules::wholeNumber(f.intercapedine.Combo17[static_cast<std::size_t>(i)]->text()).value_or(0);
         rows.emplace_back(count, f.st.sets.StratiIntercapedine.row(i + 1).Spessore);
     }
     return rows;
@@ -37,25 +37,14 @@ void Form1::applyDepthFloor(double bound) {
         Text9->setText(formatGeneral(*raised, 7));
 }
 
-void Form1::showCavityRows(int n) {
-    for (int i = 0; i < 7; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        const bool shown = i < n;
-        Combo9[u]->setHidden(!shown);
-        Command13[u]->setHidden(!shown);
-        Text26[u]->setHidden(!shown);
-        Combo17[u]->setHidden(!shown);
-    }
-}
-
 void Form1::Option2_Click(int) {
     st.DatiModificati = true;
     if (Option2[2]->isChecked()) {
         const int n = rowsInUse(*this);
         for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19,
-                                                           LabelMatNormaleSEA1[3], Label35, Label37})
+                                                           intercapedine.LabelMateriale, Label35, Label37})
             w->show();
-        showCavityRows(n);
+        intercapedine.show(n);
         const double f = filledThicknessDouble();
         const double depth = parseNumber(Text9->text()).value_or(0.0);
         if (f > depth) {
@@ -65,9 +54,9 @@ void Form1::Option2_Click(int) {
     } else {
         // The column headings go with the rows they head.
         for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19,
-                                                           LabelMatNormaleSEA1[3], Label35, Label37})
+                                                           intercapedine.LabelMateriale, Label35, Label37})
             w->hide();
-        showCavityRows(0);
+        intercapedine.show(0);
         Text31->setText(QStringLiteral("0"));
     }
     Text31->setEnabled(Option2[1]->isChecked());
@@ -84,14 +73,14 @@ void Form1::Combo18_Change() {
 }
 
 void Form1::Combo18_Click() {
-    showCavityRows(rowsInUse(*this));
+    intercapedine.show(rowsInUse(*this));
     applyDepthFloor(filledThickness());
     calcolo_spessore();
 }
 
 void Form1::Combo17_Click(int index) {
     st.DatiModificati = true;
-    auto* c = Combo17[static_cast<std::size_t>(index)];
+    auto* c = intercapedine.Combo17[static_cast<std::size_t>(index)];
     if (c->text().isEmpty()) {
         c->setText(QStringLiteral("1"));
         return;
@@ -103,7 +92,7 @@ void Form1::Text26_Change(int index) {
     st.DatiModificati = true;
     if (!Option2[2]->isChecked())
         return;
-    auto* box = Text26[static_cast<std::size_t>(index)];
+    auto* box = intercapedine.Text26[static_cast<std::size_t>(index)];
     bool failed = false;
     const auto v = rules::cavityThickness(box->text(), failed);
     if (failed) {
@@ -121,15 +110,15 @@ void Form1::Combo9_Click(int index) {
     st.DatiModificati = true;
     const auto u = static_cast<std::size_t>(index);
     const DbTable* t = materiali::tabellaCatalogo(*this, materiali::Famiglia::Fibrosa);
-    const DbRecord* rec = t ? t->seek(col::Materiale, Combo9[u]->text()) : nullptr;
+    const DbRecord* rec = t ? t->seek(col::Materiale, intercapedine.Combo9[u]->text()) : nullptr;
     if (!rec)
         return;
     auto& row = st.sets.StratiIntercapedine.row(index + 1);
     // The group of fields this material does not define keeps the previous material's values.
     row = toStratoFibroso(*rec, row);
     if (const auto s = numberField(*rec, col::Spessore))
-        Text26[u]->setText(formatGeneral(*s));
-    Combo9[u]->setToolTip(Combo9[u]->text());
+        intercapedine.Text26[u]->setText(formatGeneral(*s));
+    intercapedine.Combo9[u]->setToolTip(intercapedine.Combo9[u]->text());
     calcolo_spessore();
 }
 

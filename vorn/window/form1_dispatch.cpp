@@ -43,15 +43,12 @@ void eseguiVoce(Form1& f, const catalogo::RigaCatalogo& r) {
 } // namespace
 
 void Form1::connectDispatch() {
-    for (int i = 1; i <= 23; ++i) {
-        QAction* a = Toolbar1[static_cast<std::size_t>(i)];
-        if (a->isSeparator())
-            continue;
+    Toolbar1.onButtonClick([this](int i) {
         if (i >= 17 && i <= 22)
-            connect(a, &QAction::triggered, this, [this, i] { pulsanteStruttura(i); });
+            pulsanteStruttura(i);
         else
-            connect(a, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
-    }
+            Toolbar1_ButtonClick(i);
+    });
     connect(menu.at(QStringLiteral("esegui_calcolo")), &QAction::triggered, this,
             [this] { esegui_calcolo_Click(); });
     connect(menu.at(QStringLiteral("tab_risultati")), &QAction::triggered, this,

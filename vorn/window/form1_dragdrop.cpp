@@ -82,14 +82,14 @@ ui::LegacyCombo* rowOf(Form1& f, Form1::DropTarget t, int i) {
     case T::Combo3: return at(f.parete1.material);
     case T::Combo4: return at(f.parete2.material);
     case T::Combo11: return at(f.resilienti.material);
-    case T::Combo9: return at(f.Combo9);
-    case T::ComboMatNormaleSEA1: return at(f.ComboMatNormaleSEA1);
-    case T::ComboMatNormaleSEA2: return at(f.ComboMatNormaleSEA2);
-    case T::ComboMatSmorzanteSEA1: return at(f.ComboMatSmorzanteSEA1);
-    case T::ComboMatSmorzanteSEA2: return at(f.ComboMatSmorzanteSEA2);
-    case T::ComboMatMassaIntercSEA: return at(f.ComboMatMassaIntercSEA);
-    case T::ComboMatSmorzIntercSEA: return at(f.ComboMatSmorzIntercSEA);
-    case T::ComboMatFibraIntercSEA: return at(f.ComboMatFibraIntercSEA);
+    case T::Combo9: return at(f.intercapedine.Combo9);
+    case T::ComboMatNormaleSEA1: return at(f.pareteSEA1.ComboMatNormaleSEA);
+    case T::ComboMatNormaleSEA2: return at(f.pareteSEA2.ComboMatNormaleSEA);
+    case T::ComboMatSmorzanteSEA1: return at(f.pareteSEA1.ComboMatSmorzanteSEA);
+    case T::ComboMatSmorzanteSEA2: return at(f.pareteSEA2.ComboMatSmorzanteSEA);
+    case T::ComboMatMassaIntercSEA: return at(f.cavitaSEA.ComboMatMassaIntercSEA);
+    case T::ComboMatSmorzIntercSEA: return at(f.cavitaSEA.ComboMatSmorzIntercSEA);
+    case T::ComboMatFibraIntercSEA: return at(f.cavitaSEA.ComboMatFibraIntercSEA);
     }
     return nullptr;
 }
@@ -101,10 +101,10 @@ void selectRow(Form1& f, Form1::DropTarget t, int i) {
     case T::Combo4: f.Combo4_Click(i); break;
     case T::Combo11: f.Combo11_Click(i); break;
     case T::Combo9: f.Combo9_Click(i); break;
-    case T::ComboMatNormaleSEA1: f.ComboMatNormaleSEA1_Click(i); break;
-    case T::ComboMatNormaleSEA2: f.ComboMatNormaleSEA2_Click(i); break;
-    case T::ComboMatSmorzanteSEA1: f.ComboMatSmorzanteSEA1_Click(i); break;
-    case T::ComboMatSmorzanteSEA2: f.ComboMatSmorzanteSEA2_Click(i); break;
+    case T::ComboMatNormaleSEA1: f.ComboMatNormaleSEA_Click(f.pareteSEA1, i); break;
+    case T::ComboMatNormaleSEA2: f.ComboMatNormaleSEA_Click(f.pareteSEA2, i); break;
+    case T::ComboMatSmorzanteSEA1: f.ComboMatSmorzanteSEA_Click(f.pareteSEA1, i); break;
+    case T::ComboMatSmorzanteSEA2: f.ComboMatSmorzanteSEA_Click(f.pareteSEA2, i); break;
     case T::ComboMatMassaIntercSEA: f.ComboMatMassaIntercSEA_Click(i); break;
     case T::ComboMatSmorzIntercSEA: f.ComboMatSmorzIntercSEA_Click(i); break;
     case T::ComboMatFibraIntercSEA: f.ComboMatFibraIntercSEA_Click(i); break;

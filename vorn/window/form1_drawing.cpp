@@ -65,9 +65,11 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
                 aggiungi(set.row(i + 1).Spessore, colore::Nessuno);
     };
     // SEA leaf: each layer between its two optional damping layers.
-    auto fogliaSEA = [&](ui::LegacyCombo* righeCombo, auto& set, const std::array<QCheckBox*, 6>& checks,
-                         auto& smorzanti) {
-        const int n = righe(righeCombo->text(), 3);
+    auto fogliaSEA = [&](const SeaLeafPanel& g) {
+        const auto& set = stratiSEA(st.sets, g);
+        const auto& smorzanti = stratiSmorzantiSEA(st.sets, g);
+        const auto& checks = g.ChecklMatSmorzanteSEA;
+        const int n = righe(g.ComboMatSEA->text(), 3);
         for (int i = 0; i < n; ++i) {
             const auto sx = static_cast<std::size_t>(2 * i);
             if (spuntato(checks[sx]))
@@ -83,7 +85,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
         std::vector<Banda> r;
         auto massa = [&](int i) {
             r.push_back({s.StratiMassaIntercSEA.row(i + 1).Spessore, colore::Massa});
-            if (spuntato(ChecklMatSmorzanteIntercSEA[static_cast<std::size_t>(i)]))
+            if (spuntato(cavitaSEA.ChecklMatSmorzanteIntercSEA[static_cast<std::size_t>(i)]))
                 r.push_back({s.StratiSmorzantiIntercSEA.row(i + 1).Spessore, colore::SmorzanteMassa});
         };
         auto fibra = [&](int i) { r.push_back({s.StratiFibraIntercSEA.row(i + 1).Spessore, colore::Fibroso}); };
@@ -95,9 +97,9 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
         }
         for (int i = 0; i < 3; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            if (!ComboMatFibraIntercSEA[u]->isHidden())
+            if (!cavitaSEA.ComboMatFibraIntercSEA[u]->isHidden())
                 fibra(i);
-            if (i < 2 && !ComboMatMassaIntercSEA[u]->isHidden())
+            if (i < 2 && !cavitaSEA.ComboMatMassaIntercSEA[u]->isHidden())
                 massa(i);
         }
         return r;
@@ -108,7 +110,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
         foglia(parete1, s.StratiParete1);
         break;
     case Forma::SingolaSEA:
-        fogliaSEA(ComboMatSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, s.StratiSmorzantiSEA1);
+        fogliaSEA(pareteSEA1);
         break;
     case Forma::Doppia: {
         foglia(parete1, s.StratiParete1);
@@ -132,7 +134,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
             for (int i = 0; i < n; ++i) {
                 const auto& riga = s.StratiIntercapedine.row(i + 1);
                 const int fill = riga.Fonoassorbente ? colore::Fibroso : colore::GenericoNonAssorbente;
-                for (int c = numero(Combo17[static_cast<std::size_t>(i)]->text()); c > 0; --c) {
+                for (int c = numero(intercapedine.Combo17[static_cast<std::size_t>(i)]->text()); c > 0; --c) {
                     aggiungi(riga.Spessore, fill);
                     somma = static_cast<float>(somma + riga.Spessore);
                 }
@@ -145,11 +147,11 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
         break;
     }
     case Forma::DoppiaSEA: {
-        if (TextSpessoreIntercSEA->text().isEmpty())
+        if (cavitaSEA.TextSpessoreIntercSEA->text().isEmpty())
             return b;
-        const float d = static_cast<float>(millimetri(TextSpessoreIntercSEA->text()));
-        fogliaSEA(ComboMatSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, s.StratiSmorzantiSEA1);
-        const int tipo = ComboTipoIntercSEA->currentIndex();
+        const float d = static_cast<float>(millimetri(cavitaSEA.TextSpessoreIntercSEA->text()));
+        fogliaSEA(pareteSEA1);
+        const int tipo = cavitaSEA.ComboTipoIntercSEA->currentIndex();
         if (tipo == 0) {
             b.push_back({d, colore::Bianco, true});
         } else {
@@ -161,18 +163,18 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
             if (static_cast<float>(somma) < d)
                 aggiungi(d - somma, colore::Bianco);
         }
-        fogliaSEA(ComboMatSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, s.StratiSmorzantiSEA2);
+        fogliaSEA(pareteSEA2);
         break;
     }
     case Forma::Controplaccaggio:
     case Forma::Controsoffitto: {
-        if (TextSpessoreIntercSEA->text().isEmpty())
+        if (cavitaSEA.TextSpessoreIntercSEA->text().isEmpty())
             return b;
-        const float d = static_cast<float>(millimetri(TextSpessoreIntercSEA->text()));
+        const float d = static_cast<float>(millimetri(cavitaSEA.TextSpessoreIntercSEA->text()));
         if (st.SpessoreParteBase == 0)
             st.SpessoreParteBase = 200;
         b.push_back({st.SpessoreParteBase, colore::Bianco, true, true});
-        if (ComboTipoIntercSEA->currentIndex() <= 0) {
+        if (cavitaSEA.ComboTipoIntercSEA->currentIndex() <= 0) {
             b.push_back({d, colore::Bianco, true});
         } else {
             const auto righe = righeIntercapedine(false);
@@ -183,7 +185,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
                 aggiungi(d - static_cast<float>(somma), colore::Bianco);
             b.insert(b.end(), righe.begin(), righe.end());
         }
-        fogliaSEA(ComboMatSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, s.StratiSmorzantiSEA2);
+        fogliaSEA(pareteSEA2);
         break;
     }
     case Forma::SolaioDoppio: {

@@ -44,7 +44,7 @@ void Form1::Combo19_Click() {
     const auto table = keywords(*this, materiali::Famiglia::Fibrosa);
     if (!table) return;
     const auto lists = rules::keywordFilter(*table, Combo19->text(), st.Messaggi(367), QString(), false);
-    for (auto* row : Combo9) refill(row, lists);
+    for (auto* row : intercapedine.Combo9) refill(row, lists);
 }
 
 void Form1::Combo8_Click() {

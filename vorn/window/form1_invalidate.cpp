@@ -17,7 +17,7 @@ namespace vorn::window {
 
 void Form1::Nuovo_modifica(int index) {
     for (int b : {12, 9})
-        Toolbar1[static_cast<std::size_t>(b)]->setEnabled(false);
+        Toolbar1[b]->setEnabled(false);
     for (const char* name : {"esp_excel", "mnuFileEsportaWord"})
         menu.at(QString::fromLatin1(name))->setEnabled(false);
     Toolbar1[8]->setEnabled(false);
@@ -90,9 +90,11 @@ bool Form1::sommaTotali() {
                 aggiungi(set.row(i + 1).Spessore, set.row(i + 1).Densita, n);
         }
     };
-    auto fogliaSEA = [&](const std::array<ui::LegacyCombo*, 3>& mats, auto& set,
-                         const std::array<QCheckBox*, 6>& checks, auto& dset, double* coppiaS = nullptr,
-                         double* coppiaM = nullptr) {
+    auto fogliaSEA = [&](const SeaLeafPanel& g, double* coppiaS = nullptr, double* coppiaM = nullptr) {
+        const auto& mats = g.ComboMatNormaleSEA;
+        const auto& checks = g.ChecklMatSmorzanteSEA;
+        const auto& set = stratiSEA(st.sets, g);
+        const auto& dset = stratiSmorzantiSEA(st.sets, g);
         for (int i = 0; i < 3; ++i) {
             const auto u = static_cast<std::size_t>(i);
             if (mats[u]->isHidden())
@@ -109,16 +111,16 @@ bool Form1::sommaTotali() {
         auto& s = st.sets;
         for (int k = 0; k < 3; ++k) {
             const auto u = static_cast<std::size_t>(k);
-            if (!ComboMatFibraIntercSEA[u]->isHidden())
+            if (!cavitaSEA.ComboMatFibraIntercSEA[u]->isHidden())
                 aggiungiMassa(s.StratiFibraIntercSEA.row(k + 1).Densita * s.StratiFibraIntercSEA.row(k + 1).Spessore /
                                   1000.0,
                               coppiaM);
-            if (k == 2 || ComboMatMassaIntercSEA[u]->isHidden())
+            if (k == 2 || cavitaSEA.ComboMatMassaIntercSEA[u]->isHidden())
                 continue;
             aggiungiMassa(s.StratiMassaIntercSEA.row(k + 1).Densita * s.StratiMassaIntercSEA.row(k + 1).Spessore /
                               1000.0,
                           coppiaM);
-            if (ChecklMatSmorzanteIntercSEA[u]->checkState() == Qt::Checked)
+            if (cavitaSEA.ChecklMatSmorzanteIntercSEA[u]->checkState() == Qt::Checked)
                 aggiungiMassa(s.StratiSmorzantiIntercSEA.row(k + 1).Densita *
                                   s.StratiSmorzantiIntercSEA.row(k + 1).Spessore / 1000.0,
                               coppiaM);
@@ -127,7 +129,7 @@ bool Form1::sommaTotali() {
     // Totals of the SEA walls, linings and ceilings are single precision.
     std::optional<float> singolo;
     auto profonditaSEA = [&] {
-        return ui::parseSingle(TextSpessoreIntercSEA->text()).value_or(0.0f);
+        return ui::parseSingle(cavitaSEA.TextSpessoreIntercSEA->text()).value_or(0.0f);
     };
     Text3->setText(QStringLiteral("0"));
     Text4->setText(QStringLiteral("0"));
@@ -138,15 +140,15 @@ bool Form1::sommaTotali() {
     case Forma::Composta:
         break;
     case Forma::SingolaSEA:
-        fogliaSEA(ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, s.StratiSmorzantiSEA1);
+        fogliaSEA(pareteSEA1);
         break;
     case Forma::Singola:
     case Forma::SolaioSingolo:
         foglia(parete1, s.StratiParete1);
         break;
     case Forma::DoppiaSEA:
-        fogliaSEA(ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, s.StratiSmorzantiSEA1);
-        fogliaSEA(ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, s.StratiSmorzantiSEA2);
+        fogliaSEA(pareteSEA1);
+        fogliaSEA(pareteSEA2);
         intercapedineSEA();
         singolo = profonditaSEA() + static_cast<float>(spessore);
         break;
@@ -160,7 +162,7 @@ bool Form1::sommaTotali() {
                 if (i >= rules::wholeNumber(Combo18->text()).value_or(0))
                     break;
                 const auto& row = s.StratiIntercapedine.row(i + 1);
-                if (const int n = conteggio(Combo17[u]); n > 0)
+                if (const int n = conteggio(intercapedine.Combo17[u]); n > 0)
                     aggiungiMassa(row.Densita * row.Spessore * n / 1000.0, nullptr);
             }
         }
@@ -192,8 +194,7 @@ bool Form1::sommaTotali() {
             st.SpessoreParteBase = 200;
         spessore = st.SpessoreParteBase;
         massa = std::nearbyint(static_cast<double>(st.MassaComponenti[0]));
-        fogliaSEA(ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, s.StratiSmorzantiSEA2, &coppiaS,
-                  &coppiaM);
+        fogliaSEA(pareteSEA2, &coppiaS, &coppiaM);
         intercapedineSEA(&coppiaM);
         const float d = profonditaSEA();
         singolo = d + static_cast<float>(spessore);

@@ -59,10 +59,10 @@ void Form1::connectHandlers() {
     Combo18->onClick = [this] { Combo18_Click(); };
     for (int i = 0; i < 7; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        Combo17[u]->onClick = [this, i] { Combo17_Click(i); };
-        Combo9[u]->onClick = [this, i] { Combo9_Click(i); };
-        ui::onChange(Text26[u], [this, i] { Text26_Change(i); });
-        NumericKeyFilter::install(Text26[u], NumericKeyFilter::Tipo::Numerico, false);
+        intercapedine.Combo17[u]->onClick = [this, i] { Combo17_Click(i); };
+        intercapedine.Combo9[u]->onClick = [this, i] { Combo9_Click(i); };
+        ui::onChange(intercapedine.Text26[u], [this, i] { Text26_Change(i); });
+        NumericKeyFilter::install(intercapedine.Text26[u], NumericKeyFilter::Tipo::Numerico, false);
     }
     ui::onChange(Text9, [this] { Text9_Change(); });
     ui::onChange(Text31, [this] { Text31_Change(); });

@@ -89,7 +89,7 @@ private:
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QStringLiteral("Toolbar1"))) {
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale elementi - Nuovo"));
     // The window's grey through the palette: a style sheet on the window would
     // restyle each of its hundreds of controls as it is built.
@@ -124,8 +124,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     buildLeafPage(page[3], resilienti, 2);
     buildBasePage(page[4]);
     buildComponentsPage(page[5]);
-    buildSeaLeafPage(page[6], 1);
-    buildSeaLeafPage(page[7], 2);
+    buildSeaLeafPage(page[6], pareteSEA1, 1);
+    buildSeaLeafPage(page[7], pareteSEA2, 2);
     buildSeaCavityPage(page[8]);
 
     connectHandlers();
@@ -229,7 +229,7 @@ void Form1::buildToolbar() {
     // The toolbar's background and button pictures come from the picture
     // folder; a missing file leaves an empty background or button face.
     PictureToolbar = ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"));
-    auto* tb = addToolBar(QStringLiteral("Toolbar1"));
+    QToolBar* tb = Toolbar1.bar();
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
     tb->setIconSize(QSize(24, 24));
@@ -257,18 +257,14 @@ void Form1::buildToolbar() {
         {23, {icona("Esci"), QStringLiteral("Esci")}}};
     for (int i = 1; i <= 23; ++i) {
         if (i == 4 || i == 7 || i == 10 || i == 14 || i == 16) {
-            Toolbar1[static_cast<std::size_t>(i)] = tb->addSeparator();
+            Toolbar1.addSeparator();
             continue;
         }
         const auto& [icon, tip] = buttons.at(i);
-        QAction* a = tb->addAction(icon, QString());
-        a->setToolTip(tip);
-        if (i >= 17 && i <= 22)
-            a->setCheckable(true);
-        Toolbar1[static_cast<std::size_t>(i)] = a;
+        Toolbar1.add(QString(), icon, tip, i >= 17 && i <= 22 ? ui::ButtonStyle::Check : ui::ButtonStyle::Default);
     }
     for (int i : {3, 8, 9, 11, 12, 13})
-        Toolbar1[static_cast<std::size_t>(i)]->setEnabled(false);
+        Toolbar1[i]->setEnabled(false);
 }
 
 void Form1::buildOutside(QWidget* f) {
@@ -440,25 +436,25 @@ void Form1::buildCavityPage(QWidget* p) {
     Label46 = label(p, QStringLiteral("Parola chiave"), 2640, 2430, 1800);
     Combo19 = combo(p, 4500, 2400, 2595);
     Combo19->setEditText(QStringLiteral("tutti"));
-    LabelMatNormaleSEA1[3] = label(p, QStringLiteral("Materiale:"), 240, 2940, 2000);
+    intercapedine.LabelMateriale = label(p, QStringLiteral("Materiale:"), 240, 2940, 2000);
     Label35 = label(p, QStringLiteral("Spes. (mm)"), 5880, 2940, 1440);
     Label37 = label(p, QStringLiteral("N° strati"), 7320, 2940, 1000);
     for (int i = 0; i < 7; ++i) {
         const int y = 3240 + i * 420;
         const auto u = static_cast<std::size_t>(i);
-        Combo9[u] = combo(p, 240, y, 5175);
-        Command13[u] = dots(p, 5460, y);
-        Text26[u] = box(p, QString(), 5880, y, 1215);
-        Combo17[u] = combo(p, 7320, y, 855);
-        Combo17[u]->digitsOnly();
+        intercapedine.Combo9[u] = combo(p, 240, y, 5175);
+        intercapedine.Command13[u] = dots(p, 5460, y);
+        intercapedine.Text26[u] = box(p, QString(), 5880, y, 1215);
+        intercapedine.Combo17[u] = combo(p, 7320, y, 855);
+        intercapedine.Combo17[u]->digitsOnly();
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10})
-            Combo17[u]->addItem(QString::number(n) + u' ');
-        Combo17[u]->setEditText(QStringLiteral("1 "));
+            intercapedine.Combo17[u]->addItem(QString::number(n) + u' ');
+        intercapedine.Combo17[u]->setEditText(QStringLiteral("1 "));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, LabelMatNormaleSEA1[3],
+    for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, intercapedine.LabelMateriale,
                                                        Label35, Label37})
         w->hide();
-    showCavityRows(0);
+    intercapedine.show(0);
 }
 
 void Form1::buildBasePage(QWidget* p) {
@@ -560,48 +556,39 @@ void Form1::buildComponentsPage(QWidget* p) {
         SSTab2->setTabVisible(k, false);
 }
 
-void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
+void Form1::buildSeaLeafPage(QWidget* p, SeaLeafPanel& g, int leaf) {
+    g.leaf = leaf;
     const auto L = static_cast<std::size_t>(leaf - 1);
     LabelMaterialiSEA[L] = label(p, QStringLiteral("N° materiali"), 240, 270, 1200);
-    ui::LegacyCombo* count = combo(p, 1560, 240, 735);
-    count->dropAllKeys();
-    fillNumbers(count, 1, 3, false, QStringLiteral("1"));
-    (leaf == 1 ? ComboMatSEA1 : ComboMatSEA2) = count;
+    g.ComboMatSEA = combo(p, 1560, 240, 735);
+    g.ComboMatSEA->dropAllKeys();
+    fillNumbers(g.ComboMatSEA, 1, 3, false, QStringLiteral("1"));
     // The side boxes take the type menus' long captions ("Lastra aggiuntiva lato esterno"),
     // so the material columns sit further right than on the other layer pages.
     LabelSpessoreMatSEA1[L] = label(p, QStringLiteral("Spes. (mm)"), 7410, 660, 1440);
-    auto& mats = leaf == 1 ? ComboMatNormaleSEA1 : ComboMatNormaleSEA2;
-    auto& btns = leaf == 1 ? CommandMatSEA1 : CommandMatSEA2;
-    auto& sps = leaf == 1 ? TextSpessoreMatSEA1 : TextSpessoreMatSEA2;
-    auto& checks = leaf == 1 ? ChecklMatSmorzanteSEA1 : ChecklMatSmorzanteSEA2;
-    auto& dmats = leaf == 1 ? ComboMatSmorzanteSEA1 : ComboMatSmorzanteSEA2;
-    auto& dbtns = leaf == 1 ? CommandMatSmorzanteSEA1 : CommandMatSmorzanteSEA2;
-    auto& dsps = leaf == 1 ? TextSpessoreMatSmorzanteSEA1 : TextSpessoreMatSmorzanteSEA2;
     for (int i = 0; i < 3; ++i) {
         const int y0 = 900 + i * 1560;
         const auto u = static_cast<std::size_t>(i);
-        QLabel* lb = label(p, QStringLiteral("Materiale:"), 240, y0, 2000);
-        if (leaf == 1)
-            LabelMatNormaleSEA1[u] = lb;
-        else
-            LabelMatNormaleSEA2[u] = lb;
-        mats[u] = combo(p, 240, y0 + 240, 6705);
-        btns[u] = dots(p, 6990, y0 + 240);
-        sps[u] = box(p, QString(), 7410, y0 + 240, 1215);
-        std::vector<QWidget*> row{lb, mats[u], btns[u], sps[u]};
+        g.LabelMatNormaleSEA[u] = label(p, QStringLiteral("Materiale:"), 240, y0, 2000);
+        g.ComboMatNormaleSEA[u] = combo(p, 240, y0 + 240, 6705);
+        g.CommandMatSEA[u] = dots(p, 6990, y0 + 240);
+        g.TextSpessoreMatSEA[u] = box(p, QString(), 7410, y0 + 240, 1215);
+        std::vector<QWidget*> row{g.LabelMatNormaleSEA[u], g.ComboMatNormaleSEA[u], g.CommandMatSEA[u],
+                                  g.TextSpessoreMatSEA[u]};
         for (int d = 0; d < 2; ++d) {
             const auto j = static_cast<std::size_t>(2 * i + d);
             const int y = y0 + 660 + d * 390;
-            checks[j] =
+            g.ChecklMatSmorzanteSEA[j] =
                 place(new QCheckBox(d == 0 ? QStringLiteral("Lato dx") : QStringLiteral("Lato sx"), p), 480,
                       y + 30, 3300, 255);
-            dmats[j] = combo(p, 3825, y, 3120);
-            dbtns[j] = dots(p, 6990, y);
-            dsps[j] = box(p, QString(), 7410, y, 1215);
-            dmats[j]->setEnabled(false);
-            dbtns[j]->setEnabled(false);
-            dsps[j]->setEnabled(false);
-            row.insert(row.end(), {checks[j], dmats[j], dbtns[j], dsps[j]});
+            g.ComboMatSmorzanteSEA[j] = combo(p, 3825, y, 3120);
+            g.CommandMatSmorzanteSEA[j] = dots(p, 6990, y);
+            g.TextSpessoreMatSmorzanteSEA[j] = box(p, QString(), 7410, y, 1215);
+            g.ComboMatSmorzanteSEA[j]->setEnabled(false);
+            g.CommandMatSmorzanteSEA[j]->setEnabled(false);
+            g.TextSpessoreMatSmorzanteSEA[j]->setEnabled(false);
+            row.insert(row.end(), {g.ChecklMatSmorzanteSEA[j], g.ComboMatSmorzanteSEA[j],
+                                   g.CommandMatSmorzanteSEA[j], g.TextSpessoreMatSmorzanteSEA[j]});
         }
         if (i > 0)
             for (QWidget* w : row)
@@ -610,36 +597,37 @@ void Form1::buildSeaLeafPage(QWidget* p, int leaf) {
 }
 
 void Form1::buildSeaCavityPage(QWidget* p) {
-    LabelTipoIntSEA[0] = label(p, QStringLiteral("Stratigrafia"), 240, 270, 1300);
-    ComboTipoIntercSEA = combo(p, 1680, 240, 4335);
-    ComboTipoIntercSEA->dropAllKeys();
-    LabelTipoIntSEA[1] = label(p, QStringLiteral("Spessore [mm]"), 240, 690, 1380);
-    TextSpessoreIntercSEA = box(p, QStringLiteral("50"), 1680, 660, 975);
+    SeaCavityPanel& c = cavitaSEA;
+    c.LabelTipoIntSEA[0] = label(p, QStringLiteral("Stratigrafia"), 240, 270, 1300);
+    c.ComboTipoIntercSEA = combo(p, 1680, 240, 4335);
+    c.ComboTipoIntercSEA->dropAllKeys();
+    c.LabelTipoIntSEA[1] = label(p, QStringLiteral("Spessore [mm]"), 240, 690, 1380);
+    c.TextSpessoreIntercSEA = box(p, QStringLiteral("50"), 1680, 660, 975);
     LabelSpessoreMatSEA1[2] = label(p, QStringLiteral("Spessore (mm)"), 5880, 1140, 1440);
     int y = 1440;
     auto fibre = [&](int i) {
         const auto u = static_cast<std::size_t>(i);
-        LabelMatFibraIntercSEA[u] = label(p, QStringLiteral("Materiale (fibroso):"), 240, y + 30, 1700);
-        ComboMatFibraIntercSEA[u] = combo(p, 1980, y, 3435);
-        CommandMatFibraIntercSEA[u] = dots(p, 5460, y);
-        TextSpessoreMatFibraIntercSEA[u] = box(p, QString(), 5880, y, 1215);
+        c.LabelMatFibraIntercSEA[u] = label(p, QStringLiteral("Materiale (fibroso):"), 240, y + 30, 1700);
+        c.ComboMatFibraIntercSEA[u] = combo(p, 1980, y, 3435);
+        c.CommandMatFibraIntercSEA[u] = dots(p, 5460, y);
+        c.TextSpessoreMatFibraIntercSEA[u] = box(p, QString(), 5880, y, 1215);
         y += 420;
     };
     auto mass = [&](int i) {
         const auto u = static_cast<std::size_t>(i);
-        LabelMatMassaIntercSEA[u] = label(p, QStringLiteral("Materiale (massa):"), 240, y + 30, 1700);
-        ComboMatMassaIntercSEA[u] = combo(p, 1980, y, 3435);
-        CommandMatMassaIntercSEA[u] = dots(p, 5460, y);
-        TextSpessoreMatMassaIntercSEA[u] = box(p, QString(), 5880, y, 1215);
+        c.LabelMatMassaIntercSEA[u] = label(p, QStringLiteral("Materiale (massa):"), 240, y + 30, 1700);
+        c.ComboMatMassaIntercSEA[u] = combo(p, 1980, y, 3435);
+        c.CommandMatMassaIntercSEA[u] = dots(p, 5460, y);
+        c.TextSpessoreMatMassaIntercSEA[u] = box(p, QString(), 5880, y, 1215);
         y += 420;
-        ChecklMatSmorzanteIntercSEA[u] =
+        c.ChecklMatSmorzanteIntercSEA[u] =
             place(new QCheckBox(QStringLiteral("Materiale smorzante:"), p), 240, y + 30, 1700, 255);
-        ComboMatSmorzIntercSEA[u] = combo(p, 1980, y, 3435);
-        CommandMatSmorzIntercSEA[u] = dots(p, 5460, y);
-        TextSpessoreMatSmorzIntercSEA[u] = box(p, QString(), 5880, y, 1215);
-        ComboMatSmorzIntercSEA[u]->setEnabled(false);
-        CommandMatSmorzIntercSEA[u]->setEnabled(false);
-        TextSpessoreMatSmorzIntercSEA[u]->setEnabled(false);
+        c.ComboMatSmorzIntercSEA[u] = combo(p, 1980, y, 3435);
+        c.CommandMatSmorzIntercSEA[u] = dots(p, 5460, y);
+        c.TextSpessoreMatSmorzIntercSEA[u] = box(p, QString(), 5880, y, 1215);
+        c.ComboMatSmorzIntercSEA[u]->setEnabled(false);
+        c.CommandMatSmorzIntercSEA[u]->setEnabled(false);
+        c.TextSpessoreMatSmorzIntercSEA[u]->setEnabled(false);
         y += 420;
     };
     fibre(0);

@@ -91,19 +91,19 @@ void Form1::SSTab1_Click(int) {
     switch (SSTab1->currentIndex()) {
     case 0: boxes = {parete1.rowCount, Combo7[0]}; add(parete1.material); add(parete1.count); break;
     case 1: boxes = {parete2.rowCount, Combo7[1]}; add(parete2.material); add(parete2.count); break;
-    case 2: boxes = {Combo18, Combo19}; add(Combo9); add(Combo17); break;
+    case 2: boxes = {Combo18, Combo19}; add(intercapedine.Combo9); add(intercapedine.Combo17); break;
     case 3: boxes = {resilienti.rowCount, Combo8}; add(resilienti.material); add(resilienti.count); break;
     case 6:
     case 7: {
-        const bool one = SSTab1->currentIndex() == 6;
-        boxes = {one ? ComboMatSEA1 : ComboMatSEA2};
+        const SeaLeafPanel& g = SSTab1->currentIndex() == 6 ? pareteSEA1 : pareteSEA2;
+        boxes = {g.ComboMatSEA};
         for (std::size_t i = 0; i < 6; ++i) {
-            if (i < 3) boxes.push_back(one ? ComboMatNormaleSEA1[i] : ComboMatNormaleSEA2[i]);
-            boxes.push_back(one ? ComboMatSmorzanteSEA1[i] : ComboMatSmorzanteSEA2[i]);
+            if (i < 3) boxes.push_back(g.ComboMatNormaleSEA[i]);
+            boxes.push_back(g.ComboMatSmorzanteSEA[i]);
         }
         break;
     }
-    case 8: boxes = {ComboTipoIntercSEA}; add(ComboMatMassaIntercSEA); add(ComboMatFibraIntercSEA); add(ComboMatSmorzIntercSEA); break;
+    case 8: boxes = {cavitaSEA.ComboTipoIntercSEA}; add(cavitaSEA.ComboMatMassaIntercSEA); add(cavitaSEA.ComboMatFibraIntercSEA); add(cavitaSEA.ComboMatSmorzIntercSEA); break;
     default: return;
     }
     for (QComboBox* c : boxes)

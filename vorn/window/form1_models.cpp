@@ -112,19 +112,15 @@ std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
     return out;
 }
 
-models::FogliaSEA fogliaSEA(const Form1& f, int leaf) {
+models::FogliaSEA fogliaSEA(const Form1& f, const SeaLeafPanel& g) {
     models::FogliaSEA out;
-    const auto& s = f.st.sets;
-    out.righe = std::clamp(intero(leaf == 1 ? f.ComboMatSEA1 : f.ComboMatSEA2), 1, 3);
+    out.righe = std::clamp(intero(g.ComboMatSEA), 1, 3);
     for (int i = 0; i < 3; ++i)
-        out.strati[static_cast<std::size_t>(i)] =
-            sea(leaf == 1 ? s.StratiSEA1.row(i + 1) : s.StratiSEA2.row(i + 1));
-    const auto& checks = leaf == 1 ? f.ChecklMatSmorzanteSEA1 : f.ChecklMatSmorzanteSEA2;
+        out.strati[static_cast<std::size_t>(i)] = sea(stratiSEA(f.st.sets, g).row(i + 1));
     for (int d = 0; d < 6; ++d) {
         const auto u = static_cast<std::size_t>(d);
-        out.smorzanti[u] =
-            sea(leaf == 1 ? s.StratiSmorzantiSEA1.row(d + 1) : s.StratiSmorzantiSEA2.row(d + 1));
-        out.smorzanteAttivo[u] = !checks[u]->isHidden() && checks[u]->isChecked();
+        out.smorzanti[u] = sea(stratiSmorzantiSEA(f.st.sets, g).row(d + 1));
+        out.smorzanteAttivo[u] = !g.ChecklMatSmorzanteSEA[u]->isHidden() && g.ChecklMatSmorzanteSEA[u]->isChecked();
     }
     return out;
 }
@@ -140,23 +136,23 @@ models::IntercapedineSEA intercapedineSEA(const Form1& f) {
     };
     for (int k = 0; k < 2; ++k) {
         const auto u = static_cast<std::size_t>(k);
-        c.massaVisibile[u] = !f.ComboMatMassaIntercSEA[u]->isHidden();
+        c.massaVisibile[u] = !f.cavitaSEA.ComboMatMassaIntercSEA[u]->isHidden();
         c.StratiMassaIntercSEA[u] = sea(s.StratiMassaIntercSEA.row(k + 1));
-        c.spessoreMassa[u] = spessore(f.TextSpessoreMatMassaIntercSEA[u]);
-        c.smorzanteAttivo[u] = f.ChecklMatSmorzanteIntercSEA[u]->isChecked();
+        c.spessoreMassa[u] = spessore(f.cavitaSEA.TextSpessoreMatMassaIntercSEA[u]);
+        c.smorzanteAttivo[u] = f.cavitaSEA.ChecklMatSmorzanteIntercSEA[u]->isChecked();
         c.StratiSmorzantiIntercSEA[u] = sea(s.StratiSmorzantiIntercSEA.row(k + 1));
-        c.spessoreSmorzante[u] = spessore(f.TextSpessoreMatSmorzIntercSEA[u]);
+        c.spessoreSmorzante[u] = spessore(f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[u]);
     }
     for (int j = 0; j < 3; ++j) {
         const auto u = static_cast<std::size_t>(j);
-        c.fibraVisibile[u] = !f.ComboMatFibraIntercSEA[u]->isHidden();
+        c.fibraVisibile[u] = !f.cavitaSEA.ComboMatFibraIntercSEA[u]->isHidden();
         const auto& r = s.StratiFibraIntercSEA.row(j + 1);
         c.StratiFibraIntercSEA[u].Spessore = r.Spessore;
         c.StratiFibraIntercSEA[u].Densita = r.Densita;
         for (std::size_t b = 0; b < 19; ++b)
             c.StratiFibraIntercSEA[u].Assorbimento[b] = r.Assorbimento[b];
-        c.spessoreFibra[u] = spessore(f.TextSpessoreMatFibraIntercSEA[u]);
-        c.nomeFibra[u] = f.ComboMatFibraIntercSEA[u]->text().toStdString();
+        c.spessoreFibra[u] = spessore(f.cavitaSEA.TextSpessoreMatFibraIntercSEA[u]);
+        c.nomeFibra[u] = f.cavitaSEA.ComboMatFibraIntercSEA[u]->text().toStdString();
     }
     return c;
 }
@@ -257,11 +253,11 @@ void Form1::CalcolaPareteDoppia() {
     in.Parete2 = righe(parete2, st.sets.StratiParete2);
     for (int i = 0; i < 7; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        if (Combo9[u]->isHidden())
+        if (intercapedine.Combo9[u]->isHidden())
             continue;
         const auto& s = st.sets.StratiIntercapedine.row(i + 1);
         in.StratiIntercapedine.push_back({s.Spessore, s.Fonoassorbente, s.ResistivitaFlusso, s.Densita,
-                                          s.ModuloYoung, s.Poisson, s.FattorePerdita, intero(Combo17[u])});
+                                          s.ModuloYoung, s.Poisson, s.FattorePerdita, intero(intercapedine.Combo17[u])});
     }
     in.SpessoreTotale = numero(Text3).value_or(0);
     const bool depthOk = Text9->text().isEmpty() || (numero(Text9) && *numero(Text9) > 0);
@@ -334,7 +330,7 @@ void Form1::CalcolaPareteSEASingola() {
     models::IngressoPareteSEASingola in;
     in.Lx = numero(Text1).value_or(0);
     in.Ly = numero(Text2).value_or(0);
-    in.foglia = fogliaSEA(*this, 1);
+    in.foglia = fogliaSEA(*this, pareteSEA1);
     const auto r = models::CalcolaPareteSEASingola(in);
     if (!r) {
         MostraErrore(r.error(), st.Messaggi, this);
@@ -349,17 +345,17 @@ void Form1::CalcolaPareteSEA() {
     in.SottotipoCalcolo = st.SottotipoCalcolo.toStdString();
     in.Lx = numero(Text1).value_or(0);
     in.Ly = numero(Text2).value_or(0);
-    in.foglia1 = fogliaSEA(*this, 1);
-    in.foglia2 = fogliaSEA(*this, 2);
+    in.foglia1 = fogliaSEA(*this, pareteSEA1);
+    in.foglia2 = fogliaSEA(*this, pareteSEA2);
     in.intercapedine = intercapedineSEA(*this);
     in.SpessoreIntercSEA =
-        TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(TextSpessoreIntercSEA);
+        cavitaSEA.TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(cavitaSEA.TextSpessoreIntercSEA);
     in.CheckDesolidarizza = CheckDesolidarizza->isChecked();
     in.Text8 = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
     const auto r = models::CalcolaPareteSEA(in);
     const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA;
-    if (depth && ui::parseNumber(TextSpessoreIntercSEA->text()).value_or(-1) != *depth)
-        TextSpessoreIntercSEA->setText(ui::numberText(*depth));
+    if (depth && ui::parseNumber(cavitaSEA.TextSpessoreIntercSEA->text()).value_or(-1) != *depth)
+        cavitaSEA.TextSpessoreIntercSEA->setText(ui::numberText(*depth));
     // Past the depth steps every run recomputes the totals, which clears the
     // earlier result, closes the result table and marks the project modified.
     if (r || r.error().risultatiAzzerati)
@@ -530,14 +526,14 @@ void Form1::CalcolaControparete() {
             t.isEmpty() ? std::nullopt : numero(Text13[static_cast<std::size_t>(i)]);
     }
     in.SpessoreIntercSEA =
-        TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(TextSpessoreIntercSEA);
-    in.rivestimento = fogliaSEA(*this, 2);
+        cavitaSEA.TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(cavitaSEA.TextSpessoreIntercSEA);
+    in.rivestimento = fogliaSEA(*this, pareteSEA2);
     in.intercapedine = intercapedineSEA(*this);
     in.Text8 = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
     in.ComboTipoAppendino = ComboTipoAppendino->currentIndex();
     const auto r = models::CalcolaControparete(in);
     if (const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA)
-        TextSpessoreIntercSEA->setText(ui::numberText(*depth));
+        cavitaSEA.TextSpessoreIntercSEA->setText(ui::numberText(*depth));
     // Past the depth steps every run recomputes the totals, which clears the
     // earlier result, closes the result table and marks the project modified.
     if (r || r.error().risultatiAzzerati)

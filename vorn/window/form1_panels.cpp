@@ -98,31 +98,31 @@ void Form1::connectPanelHandlers() {
     NumericKeyFilter::install(Text7, NumericKeyFilter::Tipo::Numerico, false);
     for (auto* b : Text23) NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
 
-    fillCountList(ComboMatSEA1, 3, QStringLiteral("1 "));
-    fillCountList(ComboMatSEA2, 3, QStringLiteral("1 "));
+    fillCountList(pareteSEA1.ComboMatSEA, 3, QStringLiteral("1 "));
+    fillCountList(pareteSEA2.ComboMatSEA, 3, QStringLiteral("1 "));
     for (std::size_t j = 0; j < 6; ++j) {
         const QString side = j % 2 == 0 ? QStringLiteral("Lato sx") : QStringLiteral("Lato dx");
-        ChecklMatSmorzanteSEA1[j]->setText(side);
-        ChecklMatSmorzanteSEA2[j]->setText(side);
+        pareteSEA1.ChecklMatSmorzanteSEA[j]->setText(side);
+        pareteSEA2.ChecklMatSmorzanteSEA[j]->setText(side);
     }
-    for (QLineEdit* b : std::initializer_list<QLineEdit*>{TextSpessoreIntercSEA}) b->setText(QStringLiteral("30"));
-    if (ComboTipoIntercSEA->count() == 0) {
+    for (QLineEdit* b : std::initializer_list<QLineEdit*>{cavitaSEA.TextSpessoreIntercSEA}) b->setText(QStringLiteral("30"));
+    if (cavitaSEA.ComboTipoIntercSEA->count() == 0) {
         for (const char* t : {"Intercapedine vuota", "Fibroso", "Fibroso+ Massa", "Massa+ Fibroso+ Massa",
                               "Fibroso+ Massa+ Fibroso", "Fibroso+ Massa+ Fibroso+ Massa",
                               "Fibroso+ Massa+ Fibroso+ Massa+ Fibroso"})
-            ComboTipoIntercSEA->addItem(QString::fromUtf8(t));
-        ComboTipoIntercSEA->setCurrentIndex(-1);
-        ComboTipoIntercSEA->setEditText(QStringLiteral("Fibroso"));
+            cavitaSEA.ComboTipoIntercSEA->addItem(QString::fromUtf8(t));
+        cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(-1);
+        cavitaSEA.ComboTipoIntercSEA->setEditText(QStringLiteral("Fibroso"));
     }
     // Thickness heading over the thickness column of the cavity rows.
     LabelSpessoreMatSEA1[2]->setGeometry(services::twips(6480), services::twips(840), services::twips(1700),
                                          services::twips(255));
-    QWidget* cavityPage = ComboTipoIntercSEA->parentWidget();
-    for (std::size_t l = 0; l < LineMassaIntercSea.size(); ++l) {
+    QWidget* cavityPage = cavitaSEA.ComboTipoIntercSEA->parentWidget();
+    for (std::size_t l = 0; l < cavitaSEA.LineMassaIntercSea.size(); ++l) {
         auto* line = new QFrame(cavityPage);
         line->setStyleSheet(QStringLiteral("background: rgb(128,128,128);"));
         line->hide();
-        LineMassaIntercSea[l] = line;
+        cavitaSEA.LineMassaIntercSea[l] = line;
     }
     for (auto* c : Combo7) c->dropAllKeys();
     Combo8->dropAllKeys();
@@ -141,14 +141,14 @@ void Form1::connectPanelHandlers() {
     rows(T::Combo3, parete1.material);
     rows(T::Combo4, parete2.material);
     rows(T::Combo11, resilienti.material);
-    rows(T::Combo9, Combo9);
-    rows(T::ComboMatNormaleSEA1, ComboMatNormaleSEA1);
-    rows(T::ComboMatNormaleSEA2, ComboMatNormaleSEA2);
-    rows(T::ComboMatSmorzanteSEA1, ComboMatSmorzanteSEA1);
-    rows(T::ComboMatSmorzanteSEA2, ComboMatSmorzanteSEA2);
-    rows(T::ComboMatMassaIntercSEA, ComboMatMassaIntercSEA);
-    rows(T::ComboMatSmorzIntercSEA, ComboMatSmorzIntercSEA);
-    rows(T::ComboMatFibraIntercSEA, ComboMatFibraIntercSEA);
+    rows(T::Combo9, intercapedine.Combo9);
+    rows(T::ComboMatNormaleSEA1, pareteSEA1.ComboMatNormaleSEA);
+    rows(T::ComboMatNormaleSEA2, pareteSEA2.ComboMatNormaleSEA);
+    rows(T::ComboMatSmorzanteSEA1, pareteSEA1.ComboMatSmorzanteSEA);
+    rows(T::ComboMatSmorzanteSEA2, pareteSEA2.ComboMatSmorzanteSEA);
+    rows(T::ComboMatMassaIntercSEA, cavitaSEA.ComboMatMassaIntercSEA);
+    rows(T::ComboMatSmorzIntercSEA, cavitaSEA.ComboMatSmorzIntercSEA);
+    rows(T::ComboMatFibraIntercSEA, cavitaSEA.ComboMatFibraIntercSEA);
 
     // ---- choosers ----
     auto buttons = [](auto& arr, std::function<void(int)> h) {
@@ -156,15 +156,15 @@ void Form1::connectPanelHandlers() {
     };
     buttons(parete1.button, [this](int i) { Command1_Click(i); });
     buttons(parete2.button, [this](int i) { Command7_Click(i); });
-    buttons(Command13, [this](int i) { Command13_Click(i); });
+    buttons(intercapedine.Command13, [this](int i) { Command13_Click(i); });
     buttons(resilienti.button, [this](int i) { Command9_Click(i); });
-    buttons(CommandMatSmorzIntercSEA, [this](int i) { CommandMatSmorzIntercSEA_Click(i); });
-    buttons(CommandMatSEA1, [this](int i) { CommandMatSEA1_Click(i); });
-    buttons(CommandMatSEA2, [this](int i) { CommandMatSEA2_Click(i); });
-    buttons(CommandMatSmorzanteSEA1, [this](int i) { CommandMatSmorzanteSEA1_Click(i); });
-    buttons(CommandMatSmorzanteSEA2, [this](int i) { CommandMatSmorzanteSEA2_Click(i); });
-    buttons(CommandMatMassaIntercSEA, [this](int i) { CommandMatMassaIntercSEA_Click(i); });
-    buttons(CommandMatFibraIntercSEA, [this](int i) { CommandMatFibraIntercSEA_Click(i); });
+    buttons(cavitaSEA.CommandMatSmorzIntercSEA, [this](int i) { CommandMatSmorzIntercSEA_Click(i); });
+    for (SeaLeafPanel* g : {&pareteSEA1, &pareteSEA2}) {
+        buttons(g->CommandMatSEA, [this, g](int i) { CommandMatSEA_Click(*g, i); });
+        buttons(g->CommandMatSmorzanteSEA, [this, g](int i) { CommandMatSmorzanteSEA_Click(*g, i); });
+    }
+    buttons(cavitaSEA.CommandMatMassaIntercSEA, [this](int i) { CommandMatMassaIntercSEA_Click(i); });
+    buttons(cavitaSEA.CommandMatFibraIntercSEA, [this](int i) { CommandMatFibraIntercSEA_Click(i); });
 
     // ---- composite wall and base element ----
     Combo15->onChange = [this] { Combo15_Change(); };
@@ -202,51 +202,47 @@ void Form1::connectPanelHandlers() {
     };
 
     // ---- SEA leaves ----
-    ComboMatSEA1->onChange = [this] { ComboMatSEA1_Change(); };
-    ComboMatSEA1->onClick = [this] { ComboMatSEA1_Click(); };
-    ComboMatSEA2->onChange = [this] { ComboMatSEA2_Change(); };
-    ComboMatSEA2->onClick = [this] { ComboMatSEA2_Click(); };
     auto typing = [this] { st.DatiModificati = true; };
-    for (int i = 0; i < 6; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        if (i < 3) {
-            ComboMatNormaleSEA1[u]->onClick = [this, i] { ComboMatNormaleSEA1_Click(i); };
-            ComboMatNormaleSEA2[u]->onClick = [this, i] { ComboMatNormaleSEA2_Click(i); };
-            onThicknessChange(TextSpessoreMatSEA1[u], [this, i] { TextSpessoreMatSEA1_Change(i); }, typing);
-            onThicknessChange(TextSpessoreMatSEA2[u], [this, i] { TextSpessoreMatSEA2_Change(i); }, typing);
+    for (SeaLeafPanel* g : {&pareteSEA1, &pareteSEA2}) {
+        g->ComboMatSEA->onChange = [this, g] { ComboMatSEA_Change(*g); };
+        g->ComboMatSEA->onClick = [this, g] { ComboMatSEA_Click(*g); };
+        for (int i = 0; i < 6; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            if (i < 3) {
+                g->ComboMatNormaleSEA[u]->onClick = [this, g, i] { ComboMatNormaleSEA_Click(*g, i); };
+                onThicknessChange(g->TextSpessoreMatSEA[u], [this, g, i] { TextSpessoreMatSEA_Change(*g, i); }, typing);
+            }
+            g->ComboMatSmorzanteSEA[u]->onClick = [this, g, i] { ComboMatSmorzanteSEA_Click(*g, i); };
+            onThicknessChange(g->TextSpessoreMatSmorzanteSEA[u], [this, g, i] { TextSpessoreMatSmorzanteSEA_Change(*g, i); },
+                              typing);
+            ui::onClick(g->ChecklMatSmorzanteSEA[u], [this, g, i] { ChecklMatSmorzanteSEA_Click(*g, i); });
         }
-        ComboMatSmorzanteSEA1[u]->onClick = [this, i] { ComboMatSmorzanteSEA1_Click(i); };
-        ComboMatSmorzanteSEA2[u]->onClick = [this, i] { ComboMatSmorzanteSEA2_Click(i); };
-        onThicknessChange(TextSpessoreMatSmorzanteSEA1[u], [this, i] { TextSpessoreMatSmorzanteSEA1_Change(i); }, typing);
-        onThicknessChange(TextSpessoreMatSmorzanteSEA2[u], [this, i] { TextSpessoreMatSmorzanteSEA2_Change(i); }, typing);
-        ui::onClick(ChecklMatSmorzanteSEA1[u], [this, i] { ChecklMatSmorzanteSEA1_Click(i); });
-        ui::onClick(ChecklMatSmorzanteSEA2[u], [this, i] { ChecklMatSmorzanteSEA2_Click(i); });
     }
 
     // ---- SEA cavity ----
-    ComboTipoIntercSEA->onClick = [this] { ComboTipoIntercSEA_Click(); };
+    cavitaSEA.ComboTipoIntercSEA->onClick = [this] { ComboTipoIntercSEA_Click(); };
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        ComboMatFibraIntercSEA[u]->onClick = [this, i] { ComboMatFibraIntercSEA_Click(i); };
-        onThicknessChange(TextSpessoreMatFibraIntercSEA[u], [this, i] { TextSpessoreMatFibraIntercSEA_Change(i); }, typing);
+        cavitaSEA.ComboMatFibraIntercSEA[u]->onClick = [this, i] { ComboMatFibraIntercSEA_Click(i); };
+        onThicknessChange(cavitaSEA.TextSpessoreMatFibraIntercSEA[u], [this, i] { TextSpessoreMatFibraIntercSEA_Change(i); }, typing);
         if (i < 2) {
-            ComboMatMassaIntercSEA[u]->onClick = [this, i] { ComboMatMassaIntercSEA_Click(i); };
-            ComboMatSmorzIntercSEA[u]->onClick = [this, i] { ComboMatSmorzIntercSEA_Click(i); };
-            onThicknessChange(TextSpessoreMatMassaIntercSEA[u], [this, i] { TextSpessoreMatMassaIntercSEA_Change(i); },
+            cavitaSEA.ComboMatMassaIntercSEA[u]->onClick = [this, i] { ComboMatMassaIntercSEA_Click(i); };
+            cavitaSEA.ComboMatSmorzIntercSEA[u]->onClick = [this, i] { ComboMatSmorzIntercSEA_Click(i); };
+            onThicknessChange(cavitaSEA.TextSpessoreMatMassaIntercSEA[u], [this, i] { TextSpessoreMatMassaIntercSEA_Change(i); },
                               typing);
-            onThicknessChange(TextSpessoreMatSmorzIntercSEA[u], [this, i] { TextSpessoreMatSmorzIntercSEA_Change(i); },
+            onThicknessChange(cavitaSEA.TextSpessoreMatSmorzIntercSEA[u], [this, i] { TextSpessoreMatSmorzIntercSEA_Change(i); },
                               typing);
-            ui::onClick(ChecklMatSmorzanteIntercSEA[u], [this, i] { ChecklMatSmorzanteIntercSEA_Click(i); });
+            ui::onClick(cavitaSEA.ChecklMatSmorzanteIntercSEA[u], [this, i] { ChecklMatSmorzanteIntercSEA_Click(i); });
         }
     }
-    ui::onChange(TextSpessoreIntercSEA, [this] { TextSpessoreIntercSEA_Change(); });
-    ui::onLostFocus(TextSpessoreIntercSEA, [this] { TextSpessoreIntercSEA_LostFocus(); });
+    ui::onChange(cavitaSEA.TextSpessoreIntercSEA, [this] { TextSpessoreIntercSEA_Change(); });
+    ui::onLostFocus(cavitaSEA.TextSpessoreIntercSEA, [this] { TextSpessoreIntercSEA_LostFocus(); });
 
-    std::vector<QLineEdit*> numeric{TextSpessoreIntercSEA};
+    std::vector<QLineEdit*> numeric{cavitaSEA.TextSpessoreIntercSEA};
     for (std::size_t i = 0; i < 6; ++i) {
-        if (i < 3) numeric.insert(numeric.end(), {TextSpessoreMatSEA1[i], TextSpessoreMatSEA2[i], TextSpessoreMatFibraIntercSEA[i]});
-        if (i < 2) numeric.insert(numeric.end(), {TextSpessoreMatMassaIntercSEA[i], TextSpessoreMatSmorzIntercSEA[i]});
-        numeric.insert(numeric.end(), {TextSpessoreMatSmorzanteSEA1[i], TextSpessoreMatSmorzanteSEA2[i]});
+        if (i < 3) numeric.insert(numeric.end(), {pareteSEA1.TextSpessoreMatSEA[i], pareteSEA2.TextSpessoreMatSEA[i], cavitaSEA.TextSpessoreMatFibraIntercSEA[i]});
+        if (i < 2) numeric.insert(numeric.end(), {cavitaSEA.TextSpessoreMatMassaIntercSEA[i], cavitaSEA.TextSpessoreMatSmorzIntercSEA[i]});
+        numeric.insert(numeric.end(), {pareteSEA1.TextSpessoreMatSmorzanteSEA[i], pareteSEA2.TextSpessoreMatSmorzanteSEA[i]});
     }
     for (auto* b : numeric) NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
 }

@@ -48,13 +48,12 @@ template <typename Set> std::vector<progetto::RigaStrutturale> righeStrutturali(
     return out;
 }
 
-std::vector<progetto::RigaSEA> righeSEA(Form1& f, int leaf) {
-    auto& s = f.st.sets;
-    auto& strati = leaf == 1 ? s.StratiSEA1 : s.StratiSEA2;
-    auto& smorz = leaf == 1 ? s.StratiSmorzantiSEA1 : s.StratiSmorzantiSEA2;
-    const auto& checks = leaf == 1 ? f.ChecklMatSmorzanteSEA1 : f.ChecklMatSmorzanteSEA2;
+std::vector<progetto::RigaSEA> righeSEA(Form1& f, const SeaLeafPanel& g) {
+    auto& strati = stratiSEA(f.st.sets, g);
+    auto& smorz = stratiSmorzantiSEA(f.st.sets, g);
+    const auto& checks = g.ChecklMatSmorzanteSEA;
     std::vector<progetto::RigaSEA> out;
-    const int n = righeMostrate(leaf == 1 ? f.ComboMatSEA1 : f.ComboMatSEA2, 1, 3);
+    const int n = righeMostrate(g.ComboMatSEA, 1, 3);
     for (int k = 0; k < n; ++k) {
         progetto::RigaSEA riga;
         riga.strato.r = tagliato(strati.row(k + 1));
@@ -71,12 +70,12 @@ progetto::IntercapedineSEA intercapedineSEA(Form1& f) {
     progetto::IntercapedineSEA c;
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        if (!f.ComboMatFibraIntercSEA[u]->isHidden())
+        if (!f.cavitaSEA.ComboMatFibraIntercSEA[u]->isHidden())
             c.fibra[u] = progetto::FibraSEA{tagliato(s.StratiFibraIntercSEA.row(i + 1)), {}};
-        if (i < 2 && !f.ComboMatMassaIntercSEA[u]->isHidden()) {
+        if (i < 2 && !f.cavitaSEA.ComboMatMassaIntercSEA[u]->isHidden()) {
             progetto::MassaSEA m;
             m.massa.r = tagliato(s.StratiMassaIntercSEA.row(i + 1));
-            if (spuntato(f.ChecklMatSmorzanteIntercSEA[u]))
+            if (spuntato(f.cavitaSEA.ChecklMatSmorzanteIntercSEA[u]))
                 m.smorzante = progetto::BloccoSEA{tagliato(s.StratiSmorzantiIntercSEA.row(i + 1)), {}};
             c.massa[u] = m;
         }
@@ -127,7 +126,7 @@ Progetto istantaneaProgetto(Form1& f) {
         if (p.cavita == progetto::Cavita::Generico)
             for (int i = 0; i < righeMostrate(f.Combo18, 1, 7); ++i)
                 p.intercapedine.push_back({tagliato(st.sets.StratiIntercapedine.row(i + 1)), {},
-                                           f.Combo17[static_cast<std::size_t>(i)]->text()});
+                                           f.intercapedine.Combo17[static_cast<std::size_t>(i)]->text()});
         break;
     case Famiglia::Solaio:
         p.parete1 = righeStrutturali(st.sets.StratiParete1, f.parete1);
@@ -137,25 +136,25 @@ Progetto istantaneaProgetto(Form1& f) {
                                     f.resilienti.count[static_cast<std::size_t>(i)]->text()});
         break;
     case Famiglia::SeaSingolo:
-        p.sea1 = righeSEA(f, 1);
+        p.sea1 = righeSEA(f, f.pareteSEA1);
         break;
     case Famiglia::Sea:
         p.Text8 = f.Text8->text();
         p.desolidarizza = spuntato(f.CheckDesolidarizza);
-        p.sea1 = righeSEA(f, 1);
-        p.tipoIntercapedine = std::max(f.ComboTipoIntercSEA->currentIndex(), 0);
+        p.sea1 = righeSEA(f, f.pareteSEA1);
+        p.tipoIntercapedine = std::max(f.cavitaSEA.ComboTipoIntercSEA->currentIndex(), 0);
         p.intercSEA = intercapedineSEA(f);
-        p.sea2 = righeSEA(f, 2);
-        p.spessoreIntercSEA = f.TextSpessoreIntercSEA->text();
+        p.sea2 = righeSEA(f, f.pareteSEA2);
+        p.spessoreIntercSEA = f.cavitaSEA.TextSpessoreIntercSEA->text();
         break;
     case Famiglia::Rivestimento:
         p.Text8 = f.Text8->text();
         p.tipoAppendino = std::max(f.ComboTipoAppendino->currentIndex(), 0);
         p.base = parteBase(f);
-        p.tipoIntercapedine = std::max(f.ComboTipoIntercSEA->currentIndex(), 0);
+        p.tipoIntercapedine = std::max(f.cavitaSEA.ComboTipoIntercSEA->currentIndex(), 0);
         p.intercSEA = intercapedineSEA(f);
-        p.sea2 = righeSEA(f, 2);
-        p.spessoreIntercSEA = f.TextSpessoreIntercSEA->text();
+        p.sea2 = righeSEA(f, f.pareteSEA2);
+        p.spessoreIntercSEA = f.cavitaSEA.TextSpessoreIntercSEA->text();
         break;
     case Famiglia::Composta: {
         p.Check2 = static_cast<int>(f.Check2->checkState());

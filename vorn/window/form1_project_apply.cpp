@@ -69,36 +69,30 @@ void applicaBloccoSEA(ui::LegacyCombo* nome, QLineEdit* spessore, StratoSEA& r, 
     copiaSEA(r, b.r);
 }
 
-void applicaFoglioSEA(Form1& f, int leaf, const QString& conteggio, const std::vector<progetto::RigaSEA>& righe,
+void applicaFoglioSEA(Form1& f, SeaLeafPanel& g, const QString& conteggio, const std::vector<progetto::RigaSEA>& righe,
                       int versione) {
-    auto& s = f.st.sets;
-    (leaf == 1 ? f.ComboMatSEA1 : f.ComboMatSEA2)->setText(conteggio);
-    auto& strati = leaf == 1 ? s.StratiSEA1 : s.StratiSEA2;
-    auto& smorz = leaf == 1 ? s.StratiSmorzantiSEA1 : s.StratiSmorzantiSEA2;
-    auto& mats = leaf == 1 ? f.ComboMatNormaleSEA1 : f.ComboMatNormaleSEA2;
-    auto& sps = leaf == 1 ? f.TextSpessoreMatSEA1 : f.TextSpessoreMatSEA2;
-    auto& checks = leaf == 1 ? f.ChecklMatSmorzanteSEA1 : f.ChecklMatSmorzanteSEA2;
-    auto& dmats = leaf == 1 ? f.ComboMatSmorzanteSEA1 : f.ComboMatSmorzanteSEA2;
-    auto& dsps = leaf == 1 ? f.TextSpessoreMatSmorzanteSEA1 : f.TextSpessoreMatSmorzanteSEA2;
+    g.ComboMatSEA->setText(conteggio);
+    auto& strati = stratiSEA(f.st.sets, g);
+    auto& smorz = stratiSmorzantiSEA(f.st.sets, g);
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const auto& riga = righe[k];
-        applicaBloccoSEA(mats[k], sps[k], strati.row(static_cast<int>(k) + 1), riga.strato);
+        applicaBloccoSEA(g.ComboMatNormaleSEA[k], g.TextSpessoreMatSEA[k], strati.row(static_cast<int>(k) + 1), riga.strato);
         for (std::size_t side = 0; side < 2; ++side) {
             if (!riga.lati[side])
                 continue;
             // Older files keep one damping layer per row, on check box k.
             const std::size_t d = versione > 4 ? 2 * k + side : k;
-            checks[d]->setCheckState(Qt::Checked);
-            applicaBloccoSEA(dmats[d], dsps[d], smorz.row(static_cast<int>(d) + 1), *riga.lati[side]);
+            g.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Checked);
+            applicaBloccoSEA(g.ComboMatSmorzanteSEA[d], g.TextSpessoreMatSmorzanteSEA[d], smorz.row(static_cast<int>(d) + 1), *riga.lati[side]);
         }
     }
 }
 
 void azzeraSmorzanti(Form1& f, bool entrambi) {
     for (std::size_t d = 0; d < 6; ++d) {
-        f.ChecklMatSmorzanteSEA1[d]->setCheckState(Qt::Unchecked);
+        f.pareteSEA1.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Unchecked);
         if (entrambi)
-            f.ChecklMatSmorzanteSEA2[d]->setCheckState(Qt::Unchecked);
+            f.pareteSEA2.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Unchecked);
     }
 }
 
@@ -108,14 +102,14 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
     for (std::size_t i = 0; i < 3; ++i) {
         if (const auto& fibra = c.fibra[i]) {
             StratoFibrosoSEA& r = s.StratiFibraIntercSEA.row(static_cast<int>(i) + 1);
-            f.ComboMatFibraIntercSEA[i]->setText(fibra->r.NomeMateriale);
+            f.cavitaSEA.ComboMatFibraIntercSEA[i]->setText(fibra->r.NomeMateriale);
             // The file has no flow resistivity and absorption: they come from the
             // material of that name, not from whatever the row held before.
             const DbRecord* rec = a2 ? a2->seek(col::Materiale, fibra->r.NomeMateriale) : nullptr;
             r = rec ? toStratoFibrosoSEA(*rec) : StratoFibrosoSEA{};
             if (!rec)
                 r.Assorbimento.fill(-1);
-            f.TextSpessoreMatFibraIntercSEA[i]->setText(fibra->spessore);
+            f.cavitaSEA.TextSpessoreMatFibraIntercSEA[i]->setText(fibra->spessore);
             r.NomeMateriale = fibra->r.NomeMateriale;
             r.Descrizione = fibra->r.Descrizione;
             r.Spessore = fibra->r.Spessore;
@@ -129,11 +123,11 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
         const auto& massa = c.massa[i];
         if (!massa)
             continue;
-        applicaBloccoSEA(f.ComboMatMassaIntercSEA[i], f.TextSpessoreMatMassaIntercSEA[i],
+        applicaBloccoSEA(f.cavitaSEA.ComboMatMassaIntercSEA[i], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[i],
                          s.StratiMassaIntercSEA.row(static_cast<int>(i) + 1), massa->massa);
-        f.ChecklMatSmorzanteIntercSEA[i]->setCheckState(massa->smorzante ? Qt::Checked : Qt::Unchecked);
+        f.cavitaSEA.ChecklMatSmorzanteIntercSEA[i]->setCheckState(massa->smorzante ? Qt::Checked : Qt::Unchecked);
         if (massa->smorzante)
-            applicaBloccoSEA(f.ComboMatSmorzIntercSEA[i], f.TextSpessoreMatSmorzIntercSEA[i],
+            applicaBloccoSEA(f.cavitaSEA.ComboMatSmorzIntercSEA[i], f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[i],
                              s.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1), *massa->smorzante);
     }
 }
@@ -216,9 +210,9 @@ void applicaParete(Form1& f, const Progetto& p) {
         for (std::size_t i = 0; i < p.intercapedine.size(); ++i) {
             const auto& riga = p.intercapedine[i];
             StratoFibroso& r = s.StratiIntercapedine.row(static_cast<int>(i) + 1);
-            f.Combo9[i]->setText(riga.r.NomeMateriale);
-            f.Text26[i]->setText(riga.spessore);
-            f.Combo17[i]->setText(riga.conteggio);
+            f.intercapedine.Combo9[i]->setText(riga.r.NomeMateriale);
+            f.intercapedine.Text26[i]->setText(riga.spessore);
+            f.intercapedine.Combo17[i]->setText(riga.conteggio);
             r.NomeMateriale = riga.r.NomeMateriale;
             r.Descrizione = riga.r.Descrizione;
             r.Spessore = riga.r.Spessore;
@@ -313,7 +307,7 @@ void applicaProgetto(Form1& f, const Progetto& p) {
         azzeraSmorzanti(f, false);
         f.Text1->setText(p.Text1);
         f.Text2->setText(p.Text2);
-        applicaFoglioSEA(f, 1, p.ComboMatSEA1, p.sea1, p.versione);
+        applicaFoglioSEA(f, f.pareteSEA1, p.ComboMatSEA1, p.sea1, p.versione);
         break;
     case Famiglia::Sea:
         azzeraSmorzanti(f, true);
@@ -323,12 +317,12 @@ void applicaProgetto(Form1& f, const Progetto& p) {
             f.Text8->setText(*p.Text8);
         if (p.desolidarizza)
             f.CheckDesolidarizza->setCheckState(*p.desolidarizza ? Qt::Checked : Qt::Unchecked);
-        applicaFoglioSEA(f, 1, p.ComboMatSEA1, p.sea1, p.versione);
-        f.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
+        applicaFoglioSEA(f, f.pareteSEA1, p.ComboMatSEA1, p.sea1, p.versione);
+        f.cavitaSEA.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
         applicaIntercapedineSEA(f, p.intercSEA);
-        applicaFoglioSEA(f, 2, p.ComboMatSEA2, p.sea2, p.versione);
+        applicaFoglioSEA(f, f.pareteSEA2, p.ComboMatSEA2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            f.TextSpessoreIntercSEA->setText(*p.spessoreIntercSEA);
+            f.cavitaSEA.TextSpessoreIntercSEA->setText(*p.spessoreIntercSEA);
         break;
     case Famiglia::Rivestimento:
         azzeraSmorzanti(f, true);
@@ -337,11 +331,11 @@ void applicaProgetto(Form1& f, const Progetto& p) {
         if (p.tipoAppendino)
             f.ComboTipoAppendino->setListIndex(*p.tipoAppendino);
         applicaBase(f, p.base, false);
-        f.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
+        f.cavitaSEA.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
         applicaIntercapedineSEA(f, p.intercSEA);
-        applicaFoglioSEA(f, 2, p.ComboMatSEA2, p.sea2, p.versione);
+        applicaFoglioSEA(f, f.pareteSEA2, p.ComboMatSEA2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            f.TextSpessoreIntercSEA->setText(*p.spessoreIntercSEA);
+            f.cavitaSEA.TextSpessoreIntercSEA->setText(*p.spessoreIntercSEA);
         break;
     case Famiglia::Composta:
         applicaComposta(f, p);

@@ -123,13 +123,13 @@ void Form1::erroreCalcolo(const QString& detail) {
 
 void Form1::abilitaComandiRisultato(bool tabellaEConfronto) {
     for (int b : {9, 8, 3})
-        Toolbar1[static_cast<std::size_t>(b)]->setEnabled(true);
+        Toolbar1[b]->setEnabled(true);
     for (const char* name : {"esp_excel", "mnuFileEsportaWord", "Salva"})
         menu.at(QString::fromLatin1(name))->setEnabled(true);
     if (!tabellaEConfronto)
         return;
     for (int b : {12, 13})
-        Toolbar1[static_cast<std::size_t>(b)]->setEnabled(true);
+        Toolbar1[b]->setEnabled(true);
     for (const char* name : {"confronta_risultati", "tab_risultati"})
         menu.at(QString::fromLatin1(name))->setEnabled(true);
 }

@@ -152,8 +152,8 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     ic.profondita = testo(f.Text9);
     ic.righe = testo(f.Combo18);
     for (std::size_t i = 0; i < 7; ++i) {
-        ic.materiale[i] = testo(f.Combo9[i]);
-        ic.fogli[i] = testo(f.Combo17[i]);
+        ic.materiale[i] = testo(f.intercapedine.Combo9[i]);
+        ic.fogli[i] = testo(f.intercapedine.Combo17[i]);
         ic.Spessore[i] = st.sets.StratiIntercapedine.row(static_cast<int>(i) + 1).Spessore;
     }
 
@@ -165,34 +165,30 @@ stampa::DatiPagina datiPagina(const Form1& f) {
         return stampa::Smorzante{check && check->isChecked(), testo(check), testo(nome), testo(spessore), record};
     };
     const LayerSets& sets = st.sets;
-    auto fogliaSEA = [&](stampa::FogliaSEA& out, const ui::LegacyCombo* righe, const auto& nomi, const auto& spessori,
-                         const auto& strati, const auto& checks, const auto& nomiSm, const auto& spessoriSm,
-                         const auto& stratiSm) {
-        out.righe = testo(righe);
+    auto fogliaSEA = [&](stampa::FogliaSEA& out, const SeaLeafPanel& g) {
+        out.righe = testo(g.ComboMatSEA);
         for (std::size_t i = 0; i < 3; ++i)
-            out.strati[i] = strato(nomi[i], spessori[i], strati.row(static_cast<int>(i) + 1).Spessore);
+            out.strati[i] = strato(g.ComboMatNormaleSEA[i], g.TextSpessoreMatSEA[i],
+                                   stratiSEA(sets, g).row(static_cast<int>(i) + 1).Spessore);
         for (std::size_t k = 0; k < 6; ++k)
-            out.smorzanti[k] =
-                smorzante(checks[k], nomiSm[k], spessoriSm[k], stratiSm.row(static_cast<int>(k) + 1).Spessore);
+            out.smorzanti[k] = smorzante(g.ChecklMatSmorzanteSEA[k], g.ComboMatSmorzanteSEA[k],
+                                         g.TextSpessoreMatSmorzanteSEA[k],
+                                         stratiSmorzantiSEA(sets, g).row(static_cast<int>(k) + 1).Spessore);
     };
-    fogliaSEA(d.sea1, f.ComboMatSEA1, f.ComboMatNormaleSEA1, f.TextSpessoreMatSEA1, sets.StratiSEA1,
-              f.ChecklMatSmorzanteSEA1, f.ComboMatSmorzanteSEA1, f.TextSpessoreMatSmorzanteSEA1,
-              sets.StratiSmorzantiSEA1);
-    fogliaSEA(d.sea2, f.ComboMatSEA2, f.ComboMatNormaleSEA2, f.TextSpessoreMatSEA2, sets.StratiSEA2,
-              f.ChecklMatSmorzanteSEA2, f.ComboMatSmorzanteSEA2, f.TextSpessoreMatSmorzanteSEA2,
-              sets.StratiSmorzantiSEA2);
+    fogliaSEA(d.sea1, f.pareteSEA1);
+    fogliaSEA(d.sea2, f.pareteSEA2);
 
     auto& is = d.intercSEA;
-    is.tipo = f.ComboTipoIntercSEA ? f.ComboTipoIntercSEA->currentIndex() : -1;
-    is.profondita = testo(f.TextSpessoreIntercSEA);
+    is.tipo = f.cavitaSEA.ComboTipoIntercSEA ? f.cavitaSEA.ComboTipoIntercSEA->currentIndex() : -1;
+    is.profondita = testo(f.cavitaSEA.TextSpessoreIntercSEA);
     for (std::size_t j = 0; j < 3; ++j)
-        is.fibra[j] = strato(f.ComboMatFibraIntercSEA[j], f.TextSpessoreMatFibraIntercSEA[j],
+        is.fibra[j] = strato(f.cavitaSEA.ComboMatFibraIntercSEA[j], f.cavitaSEA.TextSpessoreMatFibraIntercSEA[j],
                              sets.StratiFibraIntercSEA.row(static_cast<int>(j) + 1).Spessore);
     for (std::size_t j = 0; j < 2; ++j) {
-        is.massa[j] = strato(f.ComboMatMassaIntercSEA[j], f.TextSpessoreMatMassaIntercSEA[j],
+        is.massa[j] = strato(f.cavitaSEA.ComboMatMassaIntercSEA[j], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[j],
                              sets.StratiMassaIntercSEA.row(static_cast<int>(j) + 1).Spessore);
-        is.smorzanti[j] = smorzante(f.ChecklMatSmorzanteIntercSEA[j], f.ComboMatSmorzIntercSEA[j],
-                                    f.TextSpessoreMatSmorzIntercSEA[j],
+        is.smorzanti[j] = smorzante(f.cavitaSEA.ChecklMatSmorzanteIntercSEA[j], f.cavitaSEA.ComboMatSmorzIntercSEA[j],
+                                    f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[j],
                                     sets.StratiSmorzantiIntercSEA.row(static_cast<int>(j) + 1).Spessore);
     }
     return d;

@@ -149,11 +149,11 @@ void Form1::CaricaDatabase() {
                                     parete2.material[static_cast<std::size_t>(i)]};
         const auto u = static_cast<std::size_t>(i);
         if (i < 6)
-            v.insert(v.end(), {ComboMatSmorzanteSEA1[u], ComboMatSmorzanteSEA2[u]});
+            v.insert(v.end(), {pareteSEA1.ComboMatSmorzanteSEA[u], pareteSEA2.ComboMatSmorzanteSEA[u]});
         if (i < 3)
-            v.insert(v.end(), {ComboMatNormaleSEA1[u], ComboMatNormaleSEA2[u]});
+            v.insert(v.end(), {pareteSEA1.ComboMatNormaleSEA[u], pareteSEA2.ComboMatNormaleSEA[u]});
         if (i < 2)
-            v.insert(v.end(), {ComboMatMassaIntercSEA[u], ComboMatSmorzIntercSEA[u]});
+            v.insert(v.end(), {cavitaSEA.ComboMatMassaIntercSEA[u], cavitaSEA.ComboMatSmorzIntercSEA[u]});
         return v;
     };
     // Fill: each list in one go.
@@ -197,11 +197,11 @@ void Form1::CaricaDatabase() {
         const QString sText = s ? formatGeneral(*s) : QString();
         std::vector<QLineEdit*> boxes{parete1.thickness[u], parete2.thickness[u]};
         if (i < 6)
-            boxes.insert(boxes.end(), {TextSpessoreMatSmorzanteSEA1[u], TextSpessoreMatSmorzanteSEA2[u]});
+            boxes.insert(boxes.end(), {pareteSEA1.TextSpessoreMatSmorzanteSEA[u], pareteSEA2.TextSpessoreMatSmorzanteSEA[u]});
         if (i < 3)
-            boxes.insert(boxes.end(), {TextSpessoreMatSEA1[u], TextSpessoreMatSEA2[u]});
+            boxes.insert(boxes.end(), {pareteSEA1.TextSpessoreMatSEA[u], pareteSEA2.TextSpessoreMatSEA[u]});
         if (i < 2)
-            boxes.insert(boxes.end(), {TextSpessoreMatMassaIntercSEA[u], TextSpessoreMatSmorzIntercSEA[u]});
+            boxes.insert(boxes.end(), {cavitaSEA.TextSpessoreMatMassaIntercSEA[u], cavitaSEA.TextSpessoreMatSmorzIntercSEA[u]});
         for (auto* b : boxes)
             b->setText(sText);
         fillSeaRowsFromStructural(*rec, i);
@@ -210,9 +210,9 @@ void Form1::CaricaDatabase() {
     // Fibrous and porous table.
     progressLabel(texts::loaderProgress(m, NF, 133));
     const QStringList nomiFibrosi = nomi(fibrosi);
-    for (auto* c : Combo9)
+    for (auto* c : intercapedine.Combo9)
         c->addSorted(nomiFibrosi);
-    for (auto* c : ComboMatFibraIntercSEA)
+    for (auto* c : cavitaSEA.ComboMatFibraIntercSEA)
         c->addSorted(nomiFibrosi);
     for (const QString& name : nomiFibrosi)
         sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + name, name);
@@ -235,13 +235,13 @@ void Form1::CaricaDatabase() {
         const QString sText = s ? formatGeneral(*s) : QString();
         for (int i = 0; i < 7; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            Combo9[u]->setText(name);
-            Combo9[u]->setToolTip(name);
-            Text26[u]->setText(sText);
+            intercapedine.Combo9[u]->setText(name);
+            intercapedine.Combo9[u]->setToolTip(name);
+            intercapedine.Text26[u]->setText(sText);
             if (i <= 2) {
-                ComboMatFibraIntercSEA[u]->setText(name);
-                ComboMatFibraIntercSEA[u]->setToolTip(name);
-                TextSpessoreMatFibraIntercSEA[u]->setText(sText);
+                cavitaSEA.ComboMatFibraIntercSEA[u]->setText(name);
+                cavitaSEA.ComboMatFibraIntercSEA[u]->setToolTip(name);
+                cavitaSEA.TextSpessoreMatFibraIntercSEA[u]->setText(sText);
             }
         }
         for (int i = 1; i <= 7; ++i)

@@ -129,7 +129,7 @@ teorico::IngressoDescrizione Form1::ingressoDescrizione() const {
     in.intercapedine.righe = Combo18->text();
     for (int i = 0; i < 7; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        in.intercapedine.voci.push_back({Combo9[u]->text(), Combo17[u]->text(), s.StratiIntercapedine.row(i + 1).Spessore});
+        in.intercapedine.voci.push_back({intercapedine.Combo9[u]->text(), intercapedine.Combo17[u]->text(), s.StratiIntercapedine.row(i + 1).Spessore});
     }
     in.resilienti.righe = resilienti.rowCount->text();
     for (int i = 0; i < 10; ++i) {
@@ -137,23 +137,23 @@ teorico::IngressoDescrizione Form1::ingressoDescrizione() const {
         in.resilienti.voci.push_back(
             {resilienti.material[u]->text(), resilienti.count[u]->text(), s.StratiResilienti.row(i + 1).Spessore});
     }
-    in.sea1 = foglia(ComboMatSEA1, ComboMatNormaleSEA1, s.StratiSEA1, ChecklMatSmorzanteSEA1, ComboMatSmorzanteSEA1,
+    in.sea1 = foglia(pareteSEA1.ComboMatSEA, pareteSEA1.ComboMatNormaleSEA, s.StratiSEA1, pareteSEA1.ChecklMatSmorzanteSEA, pareteSEA1.ComboMatSmorzanteSEA,
                      s.StratiSmorzantiSEA1);
-    in.sea2 = foglia(ComboMatSEA2, ComboMatNormaleSEA2, s.StratiSEA2, ChecklMatSmorzanteSEA2, ComboMatSmorzanteSEA2,
+    in.sea2 = foglia(pareteSEA2.ComboMatSEA, pareteSEA2.ComboMatNormaleSEA, s.StratiSEA2, pareteSEA2.ChecklMatSmorzanteSEA, pareteSEA2.ComboMatSmorzanteSEA,
                      s.StratiSmorzantiSEA2);
     auto& c = in.intercapedineSEA;
-    c.tipo = ComboTipoIntercSEA->currentIndex();
-    c.profondita = TextSpessoreIntercSEA->text();
+    c.tipo = cavitaSEA.ComboTipoIntercSEA->currentIndex();
+    c.profondita = cavitaSEA.TextSpessoreIntercSEA->text();
     for (int r = 0; r < 3; ++r) {
         const auto u = static_cast<std::size_t>(r);
-        c.fibra[u] = {!ComboMatFibraIntercSEA[u]->isHidden(), ComboMatFibraIntercSEA[u]->text(),
-                      TextSpessoreMatFibraIntercSEA[u]->text(), s.StratiFibraIntercSEA.row(r + 1).Spessore};
+        c.fibra[u] = {!cavitaSEA.ComboMatFibraIntercSEA[u]->isHidden(), cavitaSEA.ComboMatFibraIntercSEA[u]->text(),
+                      cavitaSEA.TextSpessoreMatFibraIntercSEA[u]->text(), s.StratiFibraIntercSEA.row(r + 1).Spessore};
         if (r == 2)
             continue;
-        c.massa[u] = {!ComboMatMassaIntercSEA[u]->isHidden(), ComboMatMassaIntercSEA[u]->text(),
-                      TextSpessoreMatMassaIntercSEA[u]->text(), s.StratiMassaIntercSEA.row(r + 1).Spessore};
-        c.smorzante[u] = {ChecklMatSmorzanteIntercSEA[u]->checkState() == Qt::Checked,
-                          ComboMatSmorzIntercSEA[u]->text(), TextSpessoreMatSmorzIntercSEA[u]->text(),
+        c.massa[u] = {!cavitaSEA.ComboMatMassaIntercSEA[u]->isHidden(), cavitaSEA.ComboMatMassaIntercSEA[u]->text(),
+                      cavitaSEA.TextSpessoreMatMassaIntercSEA[u]->text(), s.StratiMassaIntercSEA.row(r + 1).Spessore};
+        c.smorzante[u] = {cavitaSEA.ChecklMatSmorzanteIntercSEA[u]->checkState() == Qt::Checked,
+                          cavitaSEA.ComboMatSmorzIntercSEA[u]->text(), cavitaSEA.TextSpessoreMatSmorzIntercSEA[u]->text(),
                           s.StratiSmorzantiIntercSEA.row(r + 1).Spessore};
     }
     in.opzioneIntercapedine = Option2[0]->isChecked() ? 0 : Option2[1]->isChecked() ? 1 : Option2[2]->isChecked() ? 2 : -1;

@@ -58,7 +58,7 @@ void Form1::InitMess() {
                                                             {13, "confronta_risultati"},
                                                             {15, "dim_pareti"}}};
     for (const auto& [button, name] : tips)
-        Toolbar1[static_cast<std::size_t>(button)]->setToolTip(menu.at(QString::fromLatin1(name))->text());
+        Toolbar1[button]->setToolTip(menu.at(QString::fromLatin1(name))->text());
 
     // Chart legend and option.
     Label18->setText(m(72));
@@ -91,7 +91,7 @@ void Form1::InitMess() {
     LabelItercapedine[0]->setText(m(159));
     LabelItercapedine[1]->setText(m(151));
     LabelItercapedine[2]->setText(m(283));
-    LabelMatNormaleSEA1[3]->setText(m(88));
+    intercapedine.LabelMateriale->setText(m(88));
     Label28->setText(m(88));
     Label29->setText(m(85));
     Label27->setText(m(86));
@@ -124,20 +124,20 @@ void Form1::InitMess() {
     // Table 6: SEA pages.
     LabelMaterialiSEA[0]->setText(m(83));
     for (int i = 0; i < 3; ++i)
-        LabelMatNormaleSEA1[static_cast<std::size_t>(i)]->setText(m(88));
+        pareteSEA1.LabelMatNormaleSEA[static_cast<std::size_t>(i)]->setText(m(88));
     LabelSpessoreMatSEA1[0]->setText(m(85));
     LabelMaterialiSEA[1]->setText(m(83));
-    for (auto* l : LabelMatNormaleSEA2)
+    for (auto* l : pareteSEA2.LabelMatNormaleSEA)
         l->setText(m(88));
     LabelSpessoreMatSEA1[1]->setText(m(85));
-    LabelTipoIntSEA[0]->setText(m(120));
-    LabelTipoIntSEA[1]->setText(m(85));
+    cavitaSEA.LabelTipoIntSEA[0]->setText(m(120));
+    cavitaSEA.LabelTipoIntSEA[1]->setText(m(85));
     LabelSpessoreMatSEA1[2]->setText(m(85));
-    for (auto* l : LabelMatMassaIntercSEA)
+    for (auto* l : cavitaSEA.LabelMatMassaIntercSEA)
         l->setText(m(121));
-    for (auto* c : ChecklMatSmorzanteIntercSEA)
+    for (auto* c : cavitaSEA.ChecklMatSmorzanteIntercSEA)
         c->setText(m(122));
-    for (auto* l : LabelMatFibraIntercSEA)
+    for (auto* l : cavitaSEA.LabelMatFibraIntercSEA)
         l->setText(m(123));
 
     // Table 7: drawing title and element frames.

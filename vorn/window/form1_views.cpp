@@ -135,7 +135,7 @@ void Form1::vistaStruttura(int button) {
     };
     SSTab1->setIconSize(QSize(112, 18));
     for (int b = 17; b <= 22; ++b)
-        Toolbar1[static_cast<std::size_t>(b)]->setChecked(b == button);
+        Toolbar1[b]->setChecked(b == button);
 
     switch (button) {
     case 17: {

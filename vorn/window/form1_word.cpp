@@ -61,47 +61,35 @@ word::VoceSEA voce(const ui::LegacyCombo* nome, const QLineEdit* spessore, const
 bool mostrato(const QWidget* w) { return w && !w->isHidden(); }
 bool spuntato(const QCheckBox* c) { return c && c->isChecked(); }
 
-word::FogliaSEA fogliaSEA(const ui::LegacyCombo* numero, const auto& nomi, const auto& spessori, const auto& strati,
-                          const auto& spunte, const auto& nomiSmorz, const auto& spessoriSmorz, const auto& smorzanti) {
-    word::FogliaSEA f;
-    f.numero = numero ? numero->text() : QString();
-    for (std::size_t i = 0; i < 3; ++i) f.strati[i] = voce(nomi[i], spessori[i], strati.row(static_cast<int>(i) + 1));
+word::FogliaSEA fogliaSEA(const Form1& f, const SeaLeafPanel& g) {
+    word::FogliaSEA out;
+    out.numero = g.ComboMatSEA ? g.ComboMatSEA->text() : QString();
+    for (std::size_t i = 0; i < 3; ++i)
+        out.strati[i] = voce(g.ComboMatNormaleSEA[i], g.TextSpessoreMatSEA[i],
+                             stratiSEA(f.st.sets, g).row(static_cast<int>(i) + 1));
     for (std::size_t j = 0; j < 6; ++j) {
-        f.smorzante[j] = spuntato(spunte[j]);
-        f.smorzanti[j] = voce(nomiSmorz[j], spessoriSmorz[j], smorzanti.row(static_cast<int>(j) + 1));
+        out.smorzante[j] = spuntato(g.ChecklMatSmorzanteSEA[j]);
+        out.smorzanti[j] = voce(g.ComboMatSmorzanteSEA[j], g.TextSpessoreMatSmorzanteSEA[j],
+                                stratiSmorzantiSEA(f.st.sets, g).row(static_cast<int>(j) + 1));
     }
-    return f;
-}
-
-word::FogliaSEA fogliaSEA1(const Form1& f) {
-    const auto& s = f.st.sets;
-    return fogliaSEA(f.ComboMatSEA1, f.ComboMatNormaleSEA1, f.TextSpessoreMatSEA1, s.StratiSEA1,
-                     f.ChecklMatSmorzanteSEA1, f.ComboMatSmorzanteSEA1, f.TextSpessoreMatSmorzanteSEA1,
-                     s.StratiSmorzantiSEA1);
-}
-
-word::FogliaSEA fogliaSEA2(const Form1& f) {
-    const auto& s = f.st.sets;
-    return fogliaSEA(f.ComboMatSEA2, f.ComboMatNormaleSEA2, f.TextSpessoreMatSEA2, s.StratiSEA2,
-                     f.ChecklMatSmorzanteSEA2, f.ComboMatSmorzanteSEA2, f.TextSpessoreMatSmorzanteSEA2,
-                     s.StratiSmorzantiSEA2);
+    return out;
 }
 
 word::IntercapedineSEA intercapedineSEA(const Form1& f) {
     const auto& s = f.st.sets;
     word::IntercapedineSEA c;
-    c.tipo = f.ComboTipoIntercSEA ? f.ComboTipoIntercSEA->currentIndex() : 0;
-    c.spessore = f.TextSpessoreIntercSEA ? f.TextSpessoreIntercSEA->text() : QString();
+    c.tipo = f.cavitaSEA.ComboTipoIntercSEA ? f.cavitaSEA.ComboTipoIntercSEA->currentIndex() : 0;
+    c.spessore = f.cavitaSEA.TextSpessoreIntercSEA ? f.cavitaSEA.TextSpessoreIntercSEA->text() : QString();
     for (std::size_t i = 0; i < 2; ++i) {
         const int r = static_cast<int>(i) + 1;
-        c.massaVisibile[i] = mostrato(f.ComboMatMassaIntercSEA[i]);
-        c.masse[i] = voce(f.ComboMatMassaIntercSEA[i], f.TextSpessoreMatMassaIntercSEA[i], s.StratiMassaIntercSEA.row(r));
-        c.smorzante[i] = spuntato(f.ChecklMatSmorzanteIntercSEA[i]);
-        c.smorzanti[i] = voce(f.ComboMatSmorzIntercSEA[i], f.TextSpessoreMatSmorzIntercSEA[i], s.StratiSmorzantiIntercSEA.row(r));
+        c.massaVisibile[i] = mostrato(f.cavitaSEA.ComboMatMassaIntercSEA[i]);
+        c.masse[i] = voce(f.cavitaSEA.ComboMatMassaIntercSEA[i], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[i], s.StratiMassaIntercSEA.row(r));
+        c.smorzante[i] = spuntato(f.cavitaSEA.ChecklMatSmorzanteIntercSEA[i]);
+        c.smorzanti[i] = voce(f.cavitaSEA.ComboMatSmorzIntercSEA[i], f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[i], s.StratiSmorzantiIntercSEA.row(r));
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        c.fibraVisibile[i] = mostrato(f.ComboMatFibraIntercSEA[i]);
-        c.fibre[i] = voce(f.ComboMatFibraIntercSEA[i], f.TextSpessoreMatFibraIntercSEA[i],
+        c.fibraVisibile[i] = mostrato(f.cavitaSEA.ComboMatFibraIntercSEA[i]);
+        c.fibre[i] = voce(f.cavitaSEA.ComboMatFibraIntercSEA[i], f.cavitaSEA.TextSpessoreMatFibraIntercSEA[i],
                           s.StratiFibraIntercSEA.row(static_cast<int>(i) + 1));
     }
     return c;
@@ -135,7 +123,7 @@ word::DatiControparete datiControparete(const Form1& f) {
     d.spessoreBase = f.st.SpessoreParteBase;
     d.massaBase = f.st.MassaComponenti[0];
     d.intercapedine = intercapedineSEA(f);
-    d.foglia = fogliaSEA2(f);
+    d.foglia = fogliaSEA(f, f.pareteSEA2);
     d.tipoPendino = f.ComboTipoAppendino ? f.ComboTipoAppendino->text() : QString();
     d.spessoreTotale = f.Text3->text();
     d.massaTotale = f.Text4->text();
@@ -207,7 +195,7 @@ word::DatiStrati Form1::datiStrati() {
     for (int i = 0; i < 7; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const auto& rec = st.sets.StratiIntercapedine.row(i + 1);
-        d.intercapedine.voci.push_back({Combo17[k]->text(), Combo9[k]->text(), Text26[k]->text(), rec.Densita,
+        d.intercapedine.voci.push_back({intercapedine.Combo17[k]->text(), intercapedine.Combo9[k]->text(), intercapedine.Text26[k]->text(), rec.Densita,
                                         rec.ModuloYoung, rec.FattorePerdita, 0, rec.ResistivitaFlusso});
     }
     d.option2 = Option2[1]->isChecked() ? 1 : Option2[2]->isChecked() ? 2 : 0;
@@ -216,8 +204,8 @@ word::DatiStrati Form1::datiStrati() {
     d.captionFibroso = LabelItercapedine[1]->text();
     d.spessoreTotale = Text3->text();
     d.massaTotale = Text4->text();
-    d.sea1 = fogliaSEA1(*this);
-    d.sea2 = fogliaSEA2(*this);
+    d.sea1 = fogliaSEA(*this, pareteSEA1);
+    d.sea2 = fogliaSEA(*this, pareteSEA2);
     d.intercapedineSEA = intercapedineSEA(*this);
     d.disegno = immagineDisegno(ultimoDisegno);
     return d;

@@ -86,16 +86,16 @@ std::optional<RigaSlot> rigaDelSlot(Form1& f, const QString& slot, int r) {
     if (slot == u"Parete 1") return riga(f.parete1.material, f.parete1.thickness, r);
     if (slot == u"Parete 2") return riga(f.parete2.material, f.parete2.thickness, r);
     if (slot == u"Mat. resiliente") return riga(f.resilienti.material, f.resilienti.thickness, r);
-    if (slot == u"Intercapedine") return riga(f.Combo9, f.Text26, r);
-    if (slot == u"Parete 1 normale SEA") return riga(f.ComboMatNormaleSEA1, f.TextSpessoreMatSEA1, r);
-    if (slot == u"Parete 2 normale SEA") return riga(f.ComboMatNormaleSEA2, f.TextSpessoreMatSEA2, r);
-    if (slot == u"Parete 1 smorzante SEA") return riga(f.ComboMatSmorzanteSEA1, f.TextSpessoreMatSmorzanteSEA1, r);
-    if (slot == u"Parete 2 smorzante SEA") return riga(f.ComboMatSmorzanteSEA2, f.TextSpessoreMatSmorzanteSEA2, r);
-    if (slot == u"Intercapedine massa SEA") return riga(f.ComboMatMassaIntercSEA, f.TextSpessoreMatMassaIntercSEA, r);
+    if (slot == u"Intercapedine") return riga(f.intercapedine.Combo9, f.intercapedine.Text26, r);
+    if (slot == u"Parete 1 normale SEA") return riga(f.pareteSEA1.ComboMatNormaleSEA, f.pareteSEA1.TextSpessoreMatSEA, r);
+    if (slot == u"Parete 2 normale SEA") return riga(f.pareteSEA2.ComboMatNormaleSEA, f.pareteSEA2.TextSpessoreMatSEA, r);
+    if (slot == u"Parete 1 smorzante SEA") return riga(f.pareteSEA1.ComboMatSmorzanteSEA, f.pareteSEA1.TextSpessoreMatSmorzanteSEA, r);
+    if (slot == u"Parete 2 smorzante SEA") return riga(f.pareteSEA2.ComboMatSmorzanteSEA, f.pareteSEA2.TextSpessoreMatSmorzanteSEA, r);
+    if (slot == u"Intercapedine massa SEA") return riga(f.cavitaSEA.ComboMatMassaIntercSEA, f.cavitaSEA.TextSpessoreMatMassaIntercSEA, r);
     if (slot == u"Intercapedine smorzante SEA")
-        return riga(f.ComboMatSmorzIntercSEA, f.TextSpessoreMatSmorzIntercSEA, r);
+        return riga(f.cavitaSEA.ComboMatSmorzIntercSEA, f.cavitaSEA.TextSpessoreMatSmorzIntercSEA, r);
     if (slot == u"Intercapedine fibra SEA")
-        return riga(f.ComboMatFibraIntercSEA, f.TextSpessoreMatFibraIntercSEA, r);
+        return riga(f.cavitaSEA.ComboMatFibraIntercSEA, f.cavitaSEA.TextSpessoreMatFibraIntercSEA, r);
     return std::nullopt;
 }
 
