@@ -36,10 +36,10 @@ struct Errore {
     };
 
     Errore() = default;
-    Errore(int messaggio, Icona icona, std::string dettaglio = {}, std::vector<ParteTesto> testo = {},
-           Causa causa = Causa::Messaggio)
-        : messaggio(messaggio), icona(icona), dettaglio(std::move(dettaglio)), testo(std::move(testo)),
-          causa(causa) {}
+    Errore(int riga, Icona tipo, std::string inputErrato = {}, std::vector<ParteTesto> parti = {},
+           Causa motivo = Causa::Messaggio)
+        : messaggio(riga), icona(tipo), dettaglio(std::move(inputErrato)), testo(std::move(parti)),
+          causa(motivo) {}
 
     int messaggio = 0; // row of the message table; 0 with no `testo`: the run ends silently
     Icona icona = Icona::Critica;
