@@ -28,10 +28,10 @@ namespace Z = ZumaroCommonModule;
 
 class Frame : public ::testing::Test {
 protected:
-    void configura(const QString& lingua, const QString& dati) {
+    void configura(const QString& lingua, const QString& cartellaDati) {
         QFile ini(programma.filePath(QStringLiteral("Zumaro.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n").arg(lingua, dati).toUtf8());
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n").arg(lingua, cartellaDati).toUtf8());
         ini.close();
         Z::ImpostaCartellaProgramma(programma.path());
     }
