@@ -135,9 +135,9 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         p << wb.formatCharacters(foglio, "B45", 9, 2, pedice());
     }
     const QString indice = numeroSingolo(static_cast<float>(m.indice()));
-    const QString risultato = impatto ? QString(indice + " (" + numeroSingolo(m.TermineCi) + ") dB")
-                                      : QString(indice + " (" + numeroSingolo(m.TermineC) + "; " +
-                                                numeroSingolo(m.TermineCtr) + ") dB");
+    const QString risultato = impatto ? QString(indice + QStringLiteral(" (") + numeroSingolo(m.TermineCi) + QStringLiteral(") dB"))
+                                      : QString(indice + QStringLiteral(" (") + numeroSingolo(m.TermineC) + QStringLiteral("; ") +
+                                                numeroSingolo(m.TermineCtr) + QStringLiteral(") dB"));
     p << wb.setText(foglio, "D45", u8(risultato));
     if (tipo == TipoIndice::Rw)
         p << wb.setNumber(foglio, "E12", m.AreaDivisoria);

@@ -212,7 +212,7 @@ TEST_F(Sorgenti, DeletingSelectsTheItemThatTookItsPlaceOrTheFirst) {
             g->ListViewSorgenti->setCurrentItem(g->ListViewSorgenti->topLevelItem(c.cancellato));
             g->EliminaSorgente();
             EXPECT_EQ(voci(g->ListViewSorgenti), c.resto) << c.cancellato;
-            EXPECT_EQ(g->ListViewSorgenti->currentItem()->text(0), c.mostrato) << c.cancellato;
+            EXPECT_EQ(g->ListViewSorgenti->currentItem()->text(0), QString::fromUtf8(c.mostrato)) << c.cancellato;
             EXPECT_EQ(g->LabelNomeSorgente->text(), c.mostrato) << c.cancellato;
         });
         f->ApriGestioneSorgenti();

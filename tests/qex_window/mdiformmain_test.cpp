@@ -123,7 +123,7 @@ TEST_F(Frame, NewWindowsTypeTagNameAndSourceButton) {
     for (const auto& c : casi) {
         auto* w = f->ApriNuovoCalcolo(c.tipo, c.potenza);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->objectName(), c.classe);
+        EXPECT_EQ(w->objectName(), QString::fromUtf8(c.classe));
         EXPECT_EQ(w->Tag, c.tag);
         EXPECT_EQ(w->NomeProgetto, QStringLiteral("Progetto %1").arg(n));
         EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro -  Progetto %1").arg(n));
