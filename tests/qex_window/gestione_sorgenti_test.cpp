@@ -213,7 +213,7 @@ TEST_F(Sorgenti, DeletingSelectsTheItemThatTookItsPlaceOrTheFirst) {
             g->EliminaSorgente();
             EXPECT_EQ(voci(g->ListViewSorgenti), c.resto) << c.cancellato;
             EXPECT_EQ(g->ListViewSorgenti->currentItem()->text(0), QString::fromUtf8(c.mostrato)) << c.cancellato;
-            EXPECT_EQ(g->LabelNomeSorgente->text(), c.mostrato) << c.cancellato;
+            EXPECT_EQ(g->LabelNomeSorgente->text(), QString::fromUtf8(c.mostrato)) << c.cancellato;
         });
         f->ApriGestioneSorgenti();
         // Put the deleted one back for the next case.

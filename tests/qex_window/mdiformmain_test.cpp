@@ -124,7 +124,7 @@ TEST_F(Frame, NewWindowsTypeTagNameAndSourceButton) {
         auto* w = f->ApriNuovoCalcolo(c.tipo, c.potenza);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), QString::fromUtf8(c.classe));
-        EXPECT_EQ(w->Tag, c.tag);
+        EXPECT_EQ(w->Tag, QString::fromUtf8(c.tag));
         EXPECT_EQ(w->NomeProgetto, QStringLiteral("Progetto %1").arg(n));
         EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro -  Progetto %1").arg(n));
         EXPECT_EQ(f->ToolbarMain->button(9)->isEnabled(), c.pulsante9) << c.tag;

@@ -49,7 +49,7 @@ TEST(Catalogue, FortySevenRowsWithExactKeys) {
         const auto* r = catalogo::rigaDelMenu(QString::fromLatin1(c.menu), c.index);
         ASSERT_NE(r, nullptr) << c.menu << c.index;
         EXPECT_EQ(vorn::kinds::chiave(r->TipoCalcoloElemento), QString::fromUtf8(c.tipo));
-        EXPECT_EQ(vorn::kinds::chiave(r->SottotipoCalcolo), c.sottotipo);
+        EXPECT_EQ(vorn::kinds::chiave(r->SottotipoCalcolo), QString::fromUtf8(c.sottotipo));
         EXPECT_EQ(vorn::kinds::chiave(r->TipoStruttura), c.struttura);
         EXPECT_EQ(r->bottone, c.bottone);
         EXPECT_EQ(catalogo::rigaDelSottotipo(QString::fromUtf8(c.sottotipo)), r);
