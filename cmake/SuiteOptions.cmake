@@ -37,15 +37,28 @@ if(SUITE_SANITIZE)
 endif()
 
 add_library(suite_options INTERFACE)
-target_compile_options(suite_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_options(suite_options INTERFACE -Wall -Wextra -Wno-unused-parameter
+    -Wold-style-cast -Woverloaded-virtual -Wnon-virtual-dtor -Wcast-qual -Wshadow)
+# Text crosses between bytes and QString only where the code says which encoding.
+# Tests, which compare with literals on every line, may still turn a literal
+# (never a char pointer) into a QString.
 target_compile_definitions(suite_options INTERFACE
-    QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+    QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER
+    $<IF:$<BOOL:$<TARGET_PROPERTY:SUITE_TEST>>,QT_RESTRICTED_CAST_FROM_ASCII,QT_NO_CAST_FROM_ASCII>
+    QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_STRICT_ITERATORS)
+# ./test.sh (and so CI) turns this on: a new warning fails the build.
+option(SUITE_WERROR "Treat compiler warnings as errors" OFF)
+if(SUITE_WERROR)
+    target_compile_options(suite_options INTERFACE -Werror)
+endif()
 target_include_directories(suite_options INTERFACE ${PROJECT_SOURCE_DIR})
 
-# suite_add_library(<target> [QT <Qt components>] [LIBS <targets>])
+# suite_add_library(<target> [QT <Qt components>] [PRIVATE_QT <Qt components>]
+#                   [LIBS <targets>] [PRIVATE_LIBS <targets>])
 # A static library from every .cpp of the calling folder; alias Zumaro::<target>.
+# QT and LIBS are what its headers include; the PRIVATE_ lists only its sources.
 function(suite_add_library target)
-    cmake_parse_arguments(ARG "" "" "QT;LIBS;PRIVATE_LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "QT;PRIVATE_QT;LIBS;PRIVATE_LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(${target} STATIC ${sources} ${headers})
@@ -53,6 +66,9 @@ function(suite_add_library target)
     target_link_libraries(${target} PUBLIC suite_options ${ARG_LIBS})
     foreach(component IN LISTS ARG_QT)
         target_link_libraries(${target} PUBLIC Qt6::${component})
+    endforeach()
+    foreach(component IN LISTS ARG_PRIVATE_QT)
+        target_link_libraries(${target} PRIVATE Qt6::${component})
     endforeach()
     if(ARG_PRIVATE_LIBS)
         target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_LIBS})
@@ -72,7 +88,7 @@ function(suite_add_test name)
         file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
     add_executable(${name} ${sources})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests SUITE_TEST ON)
     target_link_libraries(${name} PRIVATE suite_options GTest::gtest GTest::gtest_main ${ARG_LIBS})
     # A home of their own: no test reads or seeds the user's Documents.
     set(test_home ${CMAKE_BINARY_DIR}/test-home)

@@ -7,7 +7,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-image-formats-plugins
           libzip-dev libpugixml-dev libgtest-dev libbenchmark-dev pkg-config
-          qt6-translations-l10n libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils)
+          qt6-translations-l10n libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils clang-format)
 # Arial's metric twin: the printed reports lay out text as measured with it.
 PACKAGES+=(fonts-liberation2)
 OPTIONAL_PACKAGES=(ccache xvfb)
@@ -48,7 +48,8 @@ configure_and_build() {
     local jobs
     jobs="${BUILD_JOBS:-$(nproc)}"
     if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
-        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${SUITE_CMAKE_ARGS:-}
+        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON \
+              ${SUITE_CMAKE_ARGS:-}
     fi
     cmake --build "$BUILD_DIR" -j "$jobs"
 }

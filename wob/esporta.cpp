@@ -135,9 +135,9 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         p << wb.formatCharacters(foglio, "B45", 9, 2, subscriptFont());
     }
     const QString indice = formatSingle(static_cast<float>(m.indice()));
-    const QString risultato = impatto ? QString(indice + " (" + formatSingle(m.TermineCi) + ") dB")
-                                      : QString(indice + " (" + formatSingle(m.TermineC) + "; " +
-                                                formatSingle(m.TermineCtr) + ") dB");
+    const QString risultato = impatto ? QString(indice + QStringLiteral(" (") + formatSingle(m.TermineCi) + QStringLiteral(") dB"))
+                                      : QString(indice + QStringLiteral(" (") + formatSingle(m.TermineC) + QStringLiteral("; ") +
+                                                formatSingle(m.TermineCtr) + QStringLiteral(") dB"));
     p << wb.setText(foglio, "D45", u8(risultato));
     if (tipo == TipoIndice::Rw)
         p << wb.setNumber(foglio, "E12", m.AreaDivisoria);

@@ -120,14 +120,14 @@ void Form1::costruisci() {
     bar->setIconSize(QSize(44, 32));
     addToolBar(bar);
     Toolbar1 = new ui::ToolbarButtons(bar);
-    Toolbar1->add("aereo", iconaToolbar(Icona::Aereo), QStringLiteral("Isolamento per via aerea"));
-    Toolbar1->add("calpestio", iconaToolbar(Icona::Calpestio), QStringLiteral("Isolamento al calpestio"));
-    Toolbar1->add("facciata", iconaToolbar(Icona::Facciata), QStringLiteral("Isolamento delle facciate"));
+    Toolbar1->add(QStringLiteral("aereo"), iconaToolbar(Icona::Aereo), QStringLiteral("Isolamento per via aerea"));
+    Toolbar1->add(QStringLiteral("calpestio"), iconaToolbar(Icona::Calpestio), QStringLiteral("Isolamento al calpestio"));
+    Toolbar1->add(QStringLiteral("facciata"), iconaToolbar(Icona::Facciata), QStringLiteral("Isolamento delle facciate"));
     Toolbar1->addSeparator();
-    Toolbar1->add("calcolo", iconaToolbar(Icona::Calcolo), QStringLiteral("Esegui calcolo"));
+    Toolbar1->add(QStringLiteral("calcolo"), iconaToolbar(Icona::Calcolo), QStringLiteral("Esegui calcolo"));
     Toolbar1->addSeparator();
-    Toolbar1->add("risultati", iconaToolbar(Icona::Risultati), QStringLiteral("Visualizza risultati"));
-    Toolbar1->add("excel", iconaToolbar(Icona::Excel), QStringLiteral("Esporta in formato Microsoft Excel"));
+    Toolbar1->add(QStringLiteral("risultati"), iconaToolbar(Icona::Risultati), QStringLiteral("Visualizza risultati"));
+    Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QStringLiteral("Esporta in formato Microsoft Excel"));
 
     auto* centro = new QWidget(this);
     setCentralWidget(centro);

@@ -105,8 +105,8 @@ Form2::Form2(Module1& stato, QWidget* parent) : QWidget(parent, Qt::Window), m_(
     bar->setIconSize(QSize(44, 32));
     v->addWidget(bar);
     Toolbar1 = new ui::ToolbarButtons(bar);
-    Toolbar1->add("excel", iconaToolbar(Icona::Excel), QStringLiteral("Esporta in excel"));
-    Toolbar1->add("copia", iconaToolbar(Icona::Copia), QStringLiteral("Copia nella clipboard"));
+    Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QStringLiteral("Esporta in excel"));
+    Toolbar1->add(QStringLiteral("copia"), iconaToolbar(Icona::Copia), QStringLiteral("Copia nella clipboard"));
     Toolbar1->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
 
     auto* h = new QHBoxLayout;

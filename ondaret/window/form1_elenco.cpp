@@ -297,10 +297,10 @@ void Form1::List1_Click() {
                     if (!v.isNull())
                         f2.Text1[casella]->setText(v.toString());
                 }
-                const QVariant data = campo(rs, "Data Prova");
-                const QDate letta = parseDate(data.toString());
-                const bool conData = !data.isNull() && !data.toString().isEmpty();
-                f2.Text1[1]->setText(conData ? data.toString() : QString());
+                const QVariant dataProva = campo(rs, "Data Prova");
+                const QDate letta = parseDate(dataProva.toString());
+                const bool conData = !dataProva.isNull() && !dataProva.toString().isEmpty();
+                f2.Text1[1]->setText(conData ? dataProva.toString() : QString());
                 if (letta.isValid()) {
                     st.Dataprova = letta;
                     f2.MonthView1->setSelectedDate(letta);

@@ -587,7 +587,8 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     auto scrivi = [&esito](std::map<QString, QVariant> campi) {
         esito.scritture.push_back(std::move(campi));
     };
-    static const QStringList kEmittente = {"D", "F1", "F2", "F3", "F4"};
+    static const QStringList kEmittente = {QStringLiteral("D"), QStringLiteral("F1"), QStringLiteral("F2"),
+                                           QStringLiteral("F3"), QStringLiteral("F4")};
     const bool emittente = kEmittente.contains(chiave, Qt::CaseSensitive);
     if (is(in.modo, "amb")) {
         if (base) {

@@ -245,7 +245,8 @@ std::map<QString, QVariant> CampiCancellazione(const QString& modo, const QStrin
     const QString vuoto = QStringLiteral("");
     if (is(modo, "amb")) {
         // Exact comparison: "f1" is the receiving side of the row stored as "F1".
-        static const QStringList kEmittente = {"D", "F1", "F2", "F3", "F4"};
+        static const QStringList kEmittente = {QStringLiteral("D"), QStringLiteral("F1"), QStringLiteral("F2"),
+                                               QStringLiteral("F3"), QStringLiteral("F4")};
         const bool emittente = kEmittente.contains(chiave, Qt::CaseSensitive);
         if (base)
             return {{emittente ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"), vuoto}};

@@ -119,8 +119,8 @@ std::string escapeText(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool escaped = text.at(i) == '_' && i + 6 < text.size() && text.at(i + 1) == 'x' &&
-                             text.at(i + 6) == '_' &&
+        const bool escaped = text.at(i) == u'_' && i + 6 < text.size() && text.at(i + 1) == u'x' &&
+                             text.at(i + 6) == u'_' &&
                              std::all_of(text.begin() + i + 2, text.begin() + i + 6,
                                          [](QChar c) { return std::isxdigit(c.toLatin1()) && c.unicode() < 128; });
         out += escaped ? QStringLiteral("_x005F_") : QString(text.at(i));
@@ -132,7 +132,7 @@ QString unescapeText(const char* stored) {
     const QString text = QString::fromUtf8(stored);
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == '_' && i + 6 < text.size() && text.at(i + 1) == 'x' && text.at(i + 6) == '_') {
+        if (text.at(i) == u'_' && i + 6 < text.size() && text.at(i + 1) == u'x' && text.at(i + 6) == u'_') {
             bool ok = false;
             const ushort code = text.mid(i + 2, 4).toUShort(&ok, 16);
             if (ok) {
@@ -459,7 +459,7 @@ Result<void> Workbook::setText(int sheet, std::string_view cell, std::string_vie
         return fail("\"" + std::string(cell) + "\" is not a cell address");
     // Excel keeps line ends as LF.
     QString clean = QString::fromStdString(xmltext::cleanText(text));
-    clean.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    clean.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n'));
     if (clean.size() > kMaxCellText)
         return fail("the text for " + std::string(cell) + " is longer than a cell can hold");
     auto data = sheetData(sheet);

@@ -197,12 +197,12 @@ void appendValue(pugi::xml_node run, std::string_view value) {
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == '\r' || c == '\n') {
+        if (c == u'\r' || c == u'\n') {
             flush();
             run.append_child("w:br");
-            if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
                 ++i;
-        } else if (c == '\t') {
+        } else if (c == u'\t') {
             flush();
             run.append_child("w:tab");
         } else {

@@ -301,7 +301,7 @@ TEST(About, Screenshot) {
 TEST(About, ShippedVornTextsFitTheirControls) {
     for (const char* lingua : {"Italiano", "English"}) {
         const auto tabella = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + "/Databases/InterfMess.db",
-                                               "VORN", lingua);
+                                               "VORN", QString::fromUtf8(lingua));
         ASSERT_TRUE(tabella.has_value()) << lingua;
         const dao::MessageTable m = *tabella;
         About_ZUMARO about(About_ZUMARO::Programma::Vorn, [&](int riga) { return m(riga); }, {2, 1, 5});

@@ -342,8 +342,8 @@ TEST_F(SceltaElementi, LayerRecordsAndTheEntrySenza) {
 
     v = VistaSenza();
     EXPECT_EQ(v.info, "senza");
-    for (const QString* t : {&v.Rw, &v.C, &v.Ctr, &v.m1, &v.d})
-        EXPECT_EQ(*t, "0");
+    for (const QString* campo : {&v.Rw, &v.C, &v.Ctr, &v.m1, &v.d})
+        EXPECT_EQ(*campo, "0");
     for (const QString& b : v.bande)
         EXPECT_EQ(b, "0");
     EXPECT_TRUE(v.immagine.isEmpty());

@@ -70,8 +70,9 @@ TEST_F(TabellaLavoro, ResetEmptiesNamesAndSetsJunctionsToOne) {
     AzzeraTabellaLavoro(percorso, "cal");
     const ContenutoTabella t = LeggiTabellaLavoro(percorso, "cal");
     for (int col = 1; col < t.campi.size(); ++col)
-        if (col != 3)
+        if (col != 3) {
             EXPECT_EQ(colonna(t, col), QStringList(6, QStringLiteral("<null>"))) << t.campi[col].toStdString();
+        }
     // In "cal" the last row ("dr") has no junction, like the first.
     EXPECT_EQ(colonna(t, 3), (QStringList{"<null>", "1", "1", "1", "1", "<null>"}));
 

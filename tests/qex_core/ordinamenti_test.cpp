@@ -74,7 +74,9 @@ TEST(QexSort, EverySortAgreesWithTheReference) {
                     std::sort(y.begin(), y.end());
                     ASSERT_EQ(x, y) << nome;
                     // Insertion and merge sort keep equal items in their order.
-                    if (std::string(nome) == "insertion" || std::string(nome) == "merge") ASSERT_EQ(a, atteso) << nome << n;
+                    if (std::string(nome) == "insertion" || std::string(nome) == "merge") {
+                        ASSERT_EQ(a, atteso) << nome << n;
+                    }
                 }
 }
 

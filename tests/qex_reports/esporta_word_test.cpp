@@ -224,13 +224,13 @@ TEST_F(Word, NamesAndTheQuestionBeforeAFileIsReplaced) {
 
     // Cancel writes nothing and says nothing.
     rispondi(w, QString());
-    const auto prima = QDir(uscita.path()).entryList(QDir::Files).size();
+    const auto fileIniziali = QDir(uscita.path()).entryList(QDir::Files).size();
     {
         ui::ScopedMsgResponder risposte;
         f->EsportaWordFormCorrente();
         EXPECT_TRUE(risposte.requests().empty());
     }
-    EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), prima);
+    EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), fileIniziali);
 
     // A folder that cannot be written: the failure is reported, not a success.
     rispondi(w, uscitaFile(QStringLiteral("manca/relazione")));
@@ -241,7 +241,7 @@ TEST_F(Word, NamesAndTheQuestionBeforeAFileIsReplaced) {
         EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(92) + QStringLiteral("\r\n")));
         EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
     }
-    EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), prima);
+    EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), fileIniziali);
 
     // A save that fails after the question leaves what was there: here a
     // folder of that name, with a file in it.

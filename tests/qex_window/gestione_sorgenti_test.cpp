@@ -214,8 +214,8 @@ TEST_F(Sorgenti, DeletingSelectsTheItemThatTookItsPlaceOrTheFirst) {
             g->ListViewSorgenti->setCurrentItem(g->ListViewSorgenti->topLevelItem(c.cancellato));
             g->EliminaSorgente();
             EXPECT_EQ(voci(g->ListViewSorgenti), c.resto) << c.cancellato;
-            EXPECT_EQ(g->ListViewSorgenti->currentItem()->text(0), c.mostrato) << c.cancellato;
-            EXPECT_EQ(g->LabelNomeSorgente->text(), c.mostrato) << c.cancellato;
+            EXPECT_EQ(g->ListViewSorgenti->currentItem()->text(0), QString::fromUtf8(c.mostrato)) << c.cancellato;
+            EXPECT_EQ(g->LabelNomeSorgente->text(), QString::fromUtf8(c.mostrato)) << c.cancellato;
         });
         f->ApriGestioneSorgenti();
         // Put the deleted one back for the next case.
@@ -382,11 +382,14 @@ TEST_F(Sorgenti, PickerListsBySideAndWritesWhatTheWindowTakes) {
         f->ApriSceltaSorgente();
         for (int k = w->PrimaBanda(); k <= 20 && w->TextLp.contains(k); ++k)
             EXPECT_EQ(w->TextLp[k]->text(), c.bande ? ui::singleText(attesa.GetLp(k)) : QString()) << w->Tag.toStdString() << k;
-        if (w->TextLpA)
+        if (w->TextLpA) {
             EXPECT_EQ(w->TextLpA->text().isEmpty() ? QString() : w->TextLpA->text(),
                       c.livello ? ui::singleText(attesa.GetLpA()) : w->TextLpA->text())
                 << w->Tag.toStdString();
-        if (w->TextLpA && c.livello) EXPECT_EQ(w->TextLpA->text(), ui::singleText(attesa.GetLpA()));
+        }
+        if (w->TextLpA && c.livello) {
+            EXPECT_EQ(w->TextLpA->text(), ui::singleText(attesa.GetLpA()));
+        }
     }
     EXPECT_TRUE(risposte.requests().empty());
 }

@@ -29,10 +29,10 @@ namespace Z = ZumaroCommonModule;
 
 class Frame : public ::testing::Test {
 protected:
-    void configura(const QString& lingua, const QString& dati) {
+    void configura(const QString& lingua, const QString& cartellaDati) {
         QFile ini(programma.filePath(QStringLiteral("Zumaro.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n").arg(lingua, dati).toUtf8());
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n").arg(lingua, cartellaDati).toUtf8());
         ini.close();
         Z::ImpostaCartellaProgramma(programma.path());
     }
@@ -125,8 +125,8 @@ TEST_F(Frame, NewWindowsTypeTagNameAndSourceButton) {
     for (const auto& c : casi) {
         auto* w = f->ApriNuovoCalcolo(c.tipo, c.potenza);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->objectName(), c.classe);
-        EXPECT_EQ(w->Tag, c.tag);
+        EXPECT_EQ(w->objectName(), QString::fromUtf8(c.classe));
+        EXPECT_EQ(w->Tag, QString::fromUtf8(c.tag));
         EXPECT_EQ(w->NomeProgetto, QStringLiteral("Progetto %1").arg(n));
         EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro -  Progetto %1").arg(n));
         EXPECT_EQ(f->ToolbarMain->button(9)->isEnabled(), c.pulsante9) << c.tag;

@@ -48,8 +48,8 @@ TEST(Catalogue, FortySevenRowsWithExactKeys) {
     for (const auto& c : cases) {
         const auto* r = catalogo::rigaDelMenu(QString::fromLatin1(c.menu), c.index);
         ASSERT_NE(r, nullptr) << c.menu << c.index;
-        EXPECT_EQ(vorn::kinds::chiave(r->TipoCalcoloElemento), c.tipo);
-        EXPECT_EQ(vorn::kinds::chiave(r->SottotipoCalcolo), c.sottotipo);
+        EXPECT_EQ(vorn::kinds::chiave(r->TipoCalcoloElemento), QString::fromUtf8(c.tipo));
+        EXPECT_EQ(vorn::kinds::chiave(r->SottotipoCalcolo), QString::fromUtf8(c.sottotipo));
         EXPECT_EQ(vorn::kinds::chiave(r->TipoStruttura), c.struttura);
         EXPECT_EQ(r->bottone, c.bottone);
         EXPECT_EQ(catalogo::rigaDelSottotipo(QString::fromUtf8(c.sottotipo)), r);

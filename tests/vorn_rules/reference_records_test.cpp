@@ -348,7 +348,7 @@ DbRecord wall(bool full) {
     r["Nome"] = QStringLiteral("W");
     r["Descrizione"] = full ? QVariant(QStringLiteral("muro")) : QVariant();
     for (const char* f : {"Rw (dB)", "C (dB)", "Ctr (dB)", "Area (m²)", "m' (kg/m²)", "s (mm)", "Certificato"})
-        r[f] = QVariant();
+        r[QString::fromUtf8(f)] = QVariant();
     if (full) {
         r["Rw (dB)"] = 50.0;
         r["C (dB)"] = -2.0;

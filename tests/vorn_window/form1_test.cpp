@@ -296,10 +296,10 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
 
 TEST_F(Form1Test, StartsOnTheShippedDataFolder) {
     // A first run: a data folder seeded from the built defaults.
-    const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
-    if (!QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
+    const QString predefiniti = qEnvironmentVariable("SUITE_DATA_DIR");
+    if (!QFileInfo::exists(predefiniti + QStringLiteral("/Databases/InterfMess.db")))
         GTEST_SKIP() << "no built data folder";
-    const FirstRun run(data);
+    const FirstRun run(predefiniti);
     ASSERT_TRUE(run.seeded().errori.isEmpty());
     start({}, run.programFolder());
     Form1& f = *form;

@@ -523,8 +523,9 @@ TEST_F(WordReportSEA, CavityKindsGiveTheirRowsAndTheAirLeft) {
             EXPECT_EQ(t[2 + k][2], caso.righe[k].second);
         }
         EXPECT_EQ(t.back()[1], "Intonaco");
-        if (caso.c.tipo == 0)
+        if (caso.c.tipo == 0) {
             for (std::size_t c = 3; c < 8; ++c) EXPECT_EQ(t[2][c], "");
+        }
     }
 }
 

@@ -40,17 +40,17 @@ inline v4d lnNormal(v4d x) {
                      Lg3 = 2.857142874366239149e-01, Lg4 = 2.222219843214978396e-01,
                      Lg5 = 1.818357216161805012e-01, Lg6 = 1.531383769920937332e-01,
                      Lg7 = 1.479819860511658591e-01;
-    const v4u bits = (v4u)x;
+    const v4u bits = __builtin_bit_cast(v4u, x);
     const v4u alta = bits >> 32; // sign bit 0: positive
-    v4i k = (v4i)(alta >> 20) - 1023;
-    const v4i hx = (v4i)(alta & 0x000fffffULL);
+    v4i k = __builtin_bit_cast(v4i, alta >> 20) - 1023;
+    const v4i hx = __builtin_bit_cast(v4i, alta & 0x000fffffULL);
     const v4i i = (hx + 0x95f64) & 0x100000;
     // Mantissa scaled into [sqrt(2)/2, sqrt(2)).
-    const v4u nuovaAlta = (v4u)(hx | (i ^ 0x3ff00000));
-    const v4d m = (v4d)((nuovaAlta << 32) | (bits & 0xffffffffULL));
-    k += (v4i)((v4u)i >> 20);
+    const v4u nuovaAlta = __builtin_bit_cast(v4u, hx | (i ^ 0x3ff00000));
+    const v4d m = __builtin_bit_cast(v4d, (nuovaAlta << 32) | (bits & 0xffffffffULL));
+    k += __builtin_bit_cast(v4i, __builtin_bit_cast(v4u, i) >> 20);
     // k as a double: exact through the 1.5 * 2^52 offset.
-    const v4d dk = (v4d)(k + 0x4338000000000000LL) - broadcast(6755399441055744.0);
+    const v4d dk = __builtin_bit_cast(v4d, k + 0x4338000000000000LL) - broadcast(6755399441055744.0);
 
     const v4d f = m - 1.0;
     const v4d s = f / (2.0 + f);
@@ -63,7 +63,7 @@ inline v4d lnNormal(v4d x) {
     const v4d grande = dk * ln2Alto - ((hfsq - (s * (hfsq + R) + dk * ln2Basso)) - f);
     const v4d piccolo = dk * ln2Alto - ((s * (f - R) - dk * ln2Basso) - f);
     const v4i sceltaGrande = ((hx - 0x6147a) | (0x6b851 - hx)) > 0;
-    return (v4d)((sceltaGrande & (v4i)grande) | (~sceltaGrande & (v4i)piccolo));
+    return __builtin_bit_cast(v4d, (sceltaGrande & __builtin_bit_cast(v4i, grande)) | (~sceltaGrande & __builtin_bit_cast(v4i, piccolo)));
 }
 
 void logarithms(const double* x, double* y, int n, double scala) {

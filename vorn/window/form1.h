@@ -233,30 +233,30 @@ public:
         ComboMatSmorzanteSEA2, ComboMatMassaIntercSEA, ComboMatSmorzIntercSEA, ComboMatFibraIntercSEA
     };
     // Drop on row `index` of a target: the tree's selected node, checked by family.
-    void materialDragDrop(DropTarget target, int index, const QMimeData* data);
+    void materialDragDrop(DropTarget target, int index, const QMimeData* mime);
     // Release of a key in a material row: V takes the row's text.
     void materialKeyUp(DropTarget target, int index, int keyCode);
-    void Combo3_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo3, index, data); }
+    void Combo3_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::Combo3, index, mime); }
     void Combo3_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo3, index, keyCode); }
-    void Combo4_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo4, index, data); }
+    void Combo4_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::Combo4, index, mime); }
     void Combo4_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo4, index, keyCode); }
-    void Combo11_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo11, index, data); }
+    void Combo11_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::Combo11, index, mime); }
     void Combo11_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo11, index, keyCode); }
-    void Combo9_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::Combo9, index, data); }
+    void Combo9_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::Combo9, index, mime); }
     void Combo9_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo9, index, keyCode); }
-    void ComboMatNormaleSEA1_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatNormaleSEA1, index, data); }
+    void ComboMatNormaleSEA1_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatNormaleSEA1, index, mime); }
     void ComboMatNormaleSEA1_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatNormaleSEA1, index, keyCode); }
-    void ComboMatNormaleSEA2_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatNormaleSEA2, index, data); }
+    void ComboMatNormaleSEA2_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatNormaleSEA2, index, mime); }
     void ComboMatNormaleSEA2_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatNormaleSEA2, index, keyCode); }
-    void ComboMatSmorzanteSEA1_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatSmorzanteSEA1, index, data); }
+    void ComboMatSmorzanteSEA1_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatSmorzanteSEA1, index, mime); }
     void ComboMatSmorzanteSEA1_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzanteSEA1, index, keyCode); }
-    void ComboMatSmorzanteSEA2_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatSmorzanteSEA2, index, data); }
+    void ComboMatSmorzanteSEA2_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatSmorzanteSEA2, index, mime); }
     void ComboMatSmorzanteSEA2_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzanteSEA2, index, keyCode); }
-    void ComboMatMassaIntercSEA_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatMassaIntercSEA, index, data); }
+    void ComboMatMassaIntercSEA_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatMassaIntercSEA, index, mime); }
     void ComboMatMassaIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatMassaIntercSEA, index, keyCode); }
-    void ComboMatSmorzIntercSEA_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatSmorzIntercSEA, index, data); }
+    void ComboMatSmorzIntercSEA_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatSmorzIntercSEA, index, mime); }
     void ComboMatSmorzIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzIntercSEA, index, keyCode); }
-    void ComboMatFibraIntercSEA_DragDrop(int index, const QMimeData* data) { materialDragDrop(DropTarget::ComboMatFibraIntercSEA, index, data); }
+    void ComboMatFibraIntercSEA_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatFibraIntercSEA, index, mime); }
     void ComboMatFibraIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatFibraIntercSEA, index, keyCode); }
     void Command1_Click(int index);
     void Command7_Click(int index);

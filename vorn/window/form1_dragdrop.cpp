@@ -113,11 +113,11 @@ void selectRow(Form1& f, Form1::DropTarget t, int i) {
 
 }  // namespace
 
-void Form1::materialDragDrop(DropTarget target, int index, const QMimeData* data) {
+void Form1::materialDragDrop(DropTarget target, int index, const QMimeData* mime) {
     ui::LegacyCombo* row = rowOf(*this, target, index);
     if (!row) return;
     // Only the suite's own material tree carries this format.
-    if (!data || !data->hasFormat(kMaterialNodeMime)) return;
+    if (!mime || !mime->hasFormat(kMaterialNodeMime)) return;
     const auto selected = formSceltaMateriali()->TreeView1->selectedItems();
     if (selected.isEmpty()) return;
     QTreeWidgetItem* node = selected.front();

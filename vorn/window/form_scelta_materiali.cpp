@@ -38,10 +38,10 @@ MaterialTree::MaterialTree(QWidget* parent) : QTreeWidget(parent) {
 QStringList MaterialTree::mimeTypes() const { return {kMaterialNodeMime}; }
 
 QMimeData* MaterialTree::mimeData(const QList<QTreeWidgetItem*>& items) const {
-    auto* data = new QMimeData;
-    data->setData(kMaterialNodeMime, items.isEmpty() ? QByteArray()
+    auto* mime = new QMimeData;
+    mime->setData(kMaterialNodeMime, items.isEmpty() ? QByteArray()
                                                      : FormSceltaMateriali::keyOf(items.front()).toUtf8());
-    return data;
+    return mime;
 }
 
 FormSceltaMateriali::FormSceltaMateriali(QWidget* parent)

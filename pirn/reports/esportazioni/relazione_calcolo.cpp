@@ -34,8 +34,8 @@ std::string u8(const QString& s) {
 
 class Sezione {
 public:
-    Sezione(office::WordDocument& doc, const DatiEsportazione& d, const dao::MessageTable& m)
-        : doc(doc), d(d), s(*d.st), m(m) {}
+    Sezione(office::WordDocument& documento, const DatiEsportazione& dati, const dao::MessageTable& messaggi)
+        : doc(documento), d(dati), s(*dati.st), m(messaggi) {}
 
     void sostituisci(std::string_view chiave, const QString& valore, ReplaceMode modo = ReplaceMode::One) {
         ok(doc.replace(chiave, u8(valore), modo));
