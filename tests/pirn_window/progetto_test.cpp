@@ -531,7 +531,7 @@ TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
         Form3 f(w->Messaggi, w->st, w.get());
         EXPECT_EQ(f.Label41->text(), QString::fromUtf8(c.risultato));
         EXPECT_EQ(f.Label43->text(), QString::fromUtf8(c.diretto));
-        EXPECT_EQ(f.Label44->text(), c.laterale);
+        EXPECT_EQ(f.Label44->text(), QString::fromUtf8(c.laterale));
         EXPECT_EQ(f.Label42->text(), "Curva di rif.");
         EXPECT_EQ(f.Check3->text(), "Autoscala");
         EXPECT_FALSE(f.Check3->isChecked());

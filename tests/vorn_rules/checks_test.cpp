@@ -50,7 +50,7 @@ TEST(Catalogue, FortySevenRowsWithExactKeys) {
         ASSERT_NE(r, nullptr) << c.menu << c.index;
         EXPECT_EQ(vorn::kinds::chiave(r->TipoCalcoloElemento), QString::fromUtf8(c.tipo));
         EXPECT_EQ(vorn::kinds::chiave(r->SottotipoCalcolo), QString::fromUtf8(c.sottotipo));
-        EXPECT_EQ(vorn::kinds::chiave(r->TipoStruttura), c.struttura);
+        EXPECT_EQ(vorn::kinds::chiave(r->TipoStruttura), QString::fromUtf8(c.struttura));
         EXPECT_EQ(r->bottone, c.bottone);
         EXPECT_EQ(catalogo::rigaDelSottotipo(QString::fromUtf8(c.sottotipo)), r);
     }
