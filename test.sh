@@ -13,6 +13,7 @@ fi
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
 install_packages
+check_format
 configure_and_build
 cd "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${TEST_JOBS:-$(nproc)}" "$@"

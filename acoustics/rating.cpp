@@ -48,7 +48,6 @@ double sumRated(const Spectrum21& s, const OpzioniValutazione& o) {
     return sum.value();
 }
 
-
 double adaptationTerm(const Spectrum21& R, const std::array<int, kRatedBandCount>& spectrum, double Rw,
                       const OpzioniValutazione& o) {
     RunningSum energy(o.singolaPrecisione);

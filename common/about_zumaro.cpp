@@ -17,7 +17,6 @@
 #include <QVersionNumber>
 #include <QWindow>
 
-
 namespace ModuleURL {
 
 int ApriCollegamento(const QString& target) {

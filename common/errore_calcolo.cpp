@@ -14,11 +14,13 @@ QString TestoErrore(const acoustics::Errore& e, const TestiMessaggi& messaggi, b
     return testo;
 }
 
-void MostraErrore(const acoustics::Errore& e, const TestiMessaggi& messaggi, QWidget* parent, bool conDettaglio) {
+void MostraErrore(const acoustics::Errore& e, const TestiMessaggi& messaggi, QWidget* parent,
+                  bool conDettaglio) {
     if (e.silenzioso())
         return;
     ui::msgBox(TestoErrore(e, messaggi, conDettaglio), ui::MsgButtons::OkOnly,
-               e.icona == acoustics::Errore::Icona::Critica ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation,
+               e.icona == acoustics::Errore::Icona::Critica ? ui::MsgIcon::Critical
+                                                            : ui::MsgIcon::Exclamation,
                ui::kProductTitle, parent);
 }
 

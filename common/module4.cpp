@@ -32,7 +32,8 @@ int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella,
     const bool tastoDecimale = key == '.' || key == ',' || key == separatore.unicode();
     const bool haSeparatore =
         t.contains(separatore) || t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','));
-    bool separatoreAmmesso = (!(t.startsWith(QLatin1Char('-')) && p == 0) && !haSeparatore) || tuttoSelezionato;
+    bool separatoreAmmesso =
+        (!(t.startsWith(QLatin1Char('-')) && p == 0) && !haSeparatore) || tuttoSelezionato;
     bool menoAmmesso = negativiAmmessi && p == 0 && (!t.startsWith(QLatin1Char('-')) || tuttoSelezionato);
     bool esponenteAmmesso = false;
     if (p > 0) {
@@ -171,7 +172,8 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         const QString text = key->text();
         // Keys that insert nothing (arrows, Delete, Enter, Tab, shortcuts
         // such as copy and undo) keep their usual meaning.
-        if (text.isEmpty() || (text.size() == 1 && (text.at(0).unicode() < 32 || text.at(0).unicode() == 127)))
+        if (text.isEmpty() ||
+            (text.size() == 1 && (text.at(0).unicode() < 32 || text.at(0).unicode() == 127)))
             return false; // backspace and delete included: they remove, never add
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return false;
@@ -189,7 +191,10 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         if (kept == code)
             return false;
         // Upper-cased, or the locale's decimal separator: the box receives that character instead.
-        const int tasto = kept == 'E' ? Qt::Key_E : kept == ',' ? Qt::Key_Comma : kept == '.' ? Qt::Key_Period : 0;
+        const int tasto = kept == 'E'   ? Qt::Key_E
+                          : kept == ',' ? Qt::Key_Comma
+                          : kept == '.' ? Qt::Key_Period
+                                        : 0;
         QKeyEvent upper(QEvent::KeyPress, tasto, key->modifiers() & ~Qt::ShiftModifier,
                         QString(QChar(static_cast<char16_t>(kept))));
         inoltro_ = true;

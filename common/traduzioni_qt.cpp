@@ -10,7 +10,7 @@ namespace ZumaroCommonModule {
 
 QString CodiceLinguaQt(const QString& lingua) {
     return lingua.compare(QLatin1String("English"), Qt::CaseInsensitive) == 0 ? QStringLiteral("en")
-                                                                               : QStringLiteral("it");
+                                                                              : QStringLiteral("it");
 }
 
 bool CaricaTraduzioniQt(const QString& lingua) {

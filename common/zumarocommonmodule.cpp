@@ -69,7 +69,8 @@ EsitoSemina SeminaCartellaDati(const QString& predefiniti, const QString& cartel
     }
     const QDir destinazione(cartellaDati);
     // Links in the defaults are not followed: only the tree's own files ship.
-    QDirIterator it(predefiniti, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+    QDirIterator it(predefiniti,
+                    QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());

@@ -19,9 +19,9 @@ public:
     // Any value a REAL column can hold: a typical material value or, as often,
     // any bit pattern (NaN, infinities, subnormals, the largest magnitudes).
     double real() {
-        static constexpr double typical[] = {0,    1,    -1,  0.2,  0.01, 2.7,   4,      12.5,  25,  100,
-                                             250,  800,  2300, 7800, 30,   3,     1e-13,  1e-5,  1e9, 1e300,
-                                             -0.5, 0.99, 6000, 5e-324, 2.1e9, 0.00001, 65535, 32768};
+        static constexpr double typical[] = {
+            0,  1, -1,    0.2,  0.01, 2.7,   4,    12.5, 25,   100,    250,   800,     2300,  7800,
+            30, 3, 1e-13, 1e-5, 1e9,  1e300, -0.5, 0.99, 6000, 5e-324, 2.1e9, 0.00001, 65535, 32768};
         const std::uint8_t how = byte();
         if (how < 128)
             return typical[how % (sizeof typical / sizeof typical[0])];
@@ -41,9 +41,7 @@ public:
         pos_ += n;
         return s;
     }
-    std::string_view rest() const {
-        return {reinterpret_cast<const char*>(data_ + pos_), size_ - pos_};
-    }
+    std::string_view rest() const { return {reinterpret_cast<const char*>(data_ + pos_), size_ - pos_}; }
 
 private:
     const std::uint8_t* data_;

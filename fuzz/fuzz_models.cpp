@@ -126,8 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 4: {
         static constexpr std::string_view sottotipi[] = {kSolaioGalleggiante, kSolaioCementoArmato,
-                                                         kSolaioCalcestruzzoAlleggerito, kSolaioLaterocementoLnw,
-                                                         kSolaioLaterocementoTavrik};
+                                                         kSolaioCalcestruzzoAlleggerito,
+                                                         kSolaioLaterocementoLnw, kSolaioLaterocementoTavrik};
         CalpestioInput p{g, righe(in, 3), righe(in, 3), resilienti(in), std::string(sottotipi[in.below(5)])};
         if (in.flag())
             p.Massetto.clear();
@@ -144,7 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         d.R = spettro(in);
         d.MassaParteOpaca = in.real();
         for (int i = in.below(kMaxComponenti + 1); i > 0; --i)
-            d.Componenti.push_back({forse(in), in.real(), in.real(), in.real(), spettro(in), in.below(5), in.real()});
+            d.Componenti.push_back(
+                {forse(in), in.real(), in.real(), in.real(), spettro(in), in.below(5), in.real()});
         (void)CalcolaPareteComposta(d);
         break;
     }

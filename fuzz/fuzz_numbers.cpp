@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput in(data, size);
     const double v = in.real();
     for (const auto& locale : {runtime::NumberLocale::italian(), runtime::NumberLocale::english()}) {
-        for (const auto pattern : {runtime::kOneDecimal, runtime::kThreeDecimals, runtime::kWhole,
-                                   runtime::kGroupedOneDecimal})
+        for (const auto pattern :
+             {runtime::kOneDecimal, runtime::kThreeDecimals, runtime::kWhole, runtime::kGroupedOneDecimal})
             (void)runtime::formatNumber(v, pattern, locale);
         (void)runtime::formatNumber(static_cast<float>(v), runtime::kOneDecimal, locale);
         (void)runtime::numberToText(v, locale);

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)qex::LeggiProgettoQex(qex::ScriviProgettoQex(*p), runtime::NumberLocale::file());
     }
     if (auto r = qex::LeggiRisultatiCalcolo(righe)) {
-        for (int tag = -4; tag <= 4; ++tag) (void)qex::ConsegnaRisultati(*r, tag);
+        for (int tag = -4; tag <= 4; ++tag)
+            (void)qex::ConsegnaRisultati(*r, tag);
     }
     return 0;
 }

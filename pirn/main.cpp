@@ -1,5 +1,5 @@
-#include "common/pictures.h"
 #include "common/avvio.h"
+#include "common/pictures.h"
 #include "pirn/window/torbin.h"
 
 #include <QApplication>
@@ -10,7 +10,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pirn"));
     // One copy at a time: a second start ends silently.
-    QLockFile istanza(QDir::temp().filePath(QStringLiteral("zumaro-pirn-%1.lock").arg(qEnvironmentVariable("USER"))));
+    QLockFile istanza(
+        QDir::temp().filePath(QStringLiteral("zumaro-pirn-%1.lock").arg(qEnvironmentVariable("USER"))));
     if (!istanza.tryLock(0))
         return 0;
     ZumaroCommonModule::PreparaAvvio();

@@ -44,6 +44,18 @@ install_packages() {
     fi
 }
 
+# Every C++ file of the tree laid out as .clang-format says; the first that is
+# not stops the run (clang-format -i <file> lays it out).
+check_format() {
+    local files
+    if git -C "$ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        files=$(git -C "$ROOT" ls-files '*.cpp' '*.h')
+    else
+        files=$(cd "$ROOT" && find . -path ./build -prune -o -path './build-*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+    fi
+    (cd "$ROOT" && echo "$files" | xargs clang-format --dry-run -Werror)
+}
+
 configure_and_build() {
     local jobs
     jobs="${BUILD_JOBS:-$(nproc)}"

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         if (name.ends_with(".xml") || name.ends_with(".rels")) {
             pugi::xml_document doc;
             if (const auto parsed = doc.load_buffer(bytes->data(), bytes->size()); !parsed) {
-                std::cerr << file.string() << ": " << parsed.description() << " at byte " << parsed.offset << "\n";
+                std::cerr << file.string() << ": " << parsed.description() << " at byte " << parsed.offset
+                          << "\n";
                 return 1;
             }
         }

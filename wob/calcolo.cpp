@@ -40,10 +40,14 @@ TipoIndice indexTypeFromText(std::string_view testo) {
 
 const char* indexTypeText(TipoIndice tipo) {
     switch (tipo) {
-    case TipoIndice::Rw: return "Rw";
-    case TipoIndice::Lnw: return "Lnw";
-    case TipoIndice::D2mntw: return "D2mntw";
-    case TipoIndice::Nessuno: break;
+    case TipoIndice::Rw:
+        return "Rw";
+    case TipoIndice::Lnw:
+        return "Lnw";
+    case TipoIndice::D2mntw:
+        return "D2mntw";
+    case TipoIndice::Nessuno:
+        break;
     }
     return "";
 }
@@ -170,10 +174,17 @@ std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
         const double L2 = r.MediaRicevente[b];
         double valore = 0;
         switch (in.tipo) {
-        case TipoIndice::Rw: valore = L1 - L2 + 10.0 * Log10(S * T / (0.161 * V)); break;
-        case TipoIndice::D2mntw: valore = L1 - L2 + 10.0 * Log10(T / 0.5); break;
-        case TipoIndice::Lnw: valore = L2 + 10.0 * Log10(0.16 * V / (10.0 * T)); break;
-        case TipoIndice::Nessuno: break;
+        case TipoIndice::Rw:
+            valore = L1 - L2 + 10.0 * Log10(S * T / (0.161 * V));
+            break;
+        case TipoIndice::D2mntw:
+            valore = L1 - L2 + 10.0 * Log10(T / 0.5);
+            break;
+        case TipoIndice::Lnw:
+            valore = L2 + 10.0 * Log10(0.16 * V / (10.0 * T));
+            break;
+        case TipoIndice::Nessuno:
+            break;
         }
         if (!std::isfinite(valore))
             return std::nullopt;
@@ -197,9 +208,10 @@ std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
         r.TermineC = static_cast<float>(a.C);
         r.TermineCtr = static_cast<float>(a.Ctr);
     } else {
-        r.TermineCi = static_cast<float>(acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCiMisura, kSingola));
-        r.TermineCi50_5000 =
-            static_cast<float>(acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCi50_5000Misura, kSingola));
+        r.TermineCi =
+            static_cast<float>(acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCiMisura, kSingola));
+        r.TermineCi50_5000 = static_cast<float>(
+            acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCi50_5000Misura, kSingola));
     }
     return r;
 }

@@ -29,7 +29,9 @@ SceltaFile& chooseFile() {
 }
 
 ApriFile& openFile() {
-    static ApriFile a = [](const QString& percorso) { QDesktopServices::openUrl(QUrl::fromLocalFile(percorso)); };
+    static ApriFile a = [](const QString& percorso) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
+    };
     return a;
 }
 
@@ -116,8 +118,9 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         massimo = std::max(massimo, v);
     }
     for (int i = 0; i < kBandeValutate; ++i)
-        p << wb.setNumber(2, "G" + std::to_string(6 + i),
-                          static_cast<float>(m.CurvaValutazione[static_cast<std::size_t>(i)] + m.TraslazioneCurva));
+        p << wb.setNumber(
+            2, "G" + std::to_string(6 + i),
+            static_cast<float>(m.CurvaValutazione[static_cast<std::size_t>(i)] + m.TraslazioneCurva));
     // With no band value the template keeps its own axis scale.
     if (minimo <= massimo)
         p << wb.setChartAxisScale(foglio, 1, office::ChartAxis::Value, minimo - 20, massimo + 10);
@@ -135,9 +138,10 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         p << wb.formatCharacters(foglio, "B45", 9, 2, subscriptFont());
     }
     const QString indice = formatSingle(static_cast<float>(m.indice()));
-    const QString risultato = impatto ? QString(indice + QStringLiteral(" (") + formatSingle(m.TermineCi) + QStringLiteral(") dB"))
-                                      : QString(indice + QStringLiteral(" (") + formatSingle(m.TermineC) + QStringLiteral("; ") +
-                                                formatSingle(m.TermineCtr) + QStringLiteral(") dB"));
+    const QString risultato =
+        impatto ? QString(indice + QStringLiteral(" (") + formatSingle(m.TermineCi) + QStringLiteral(") dB"))
+                : QString(indice + QStringLiteral(" (") + formatSingle(m.TermineC) + QStringLiteral("; ") +
+                          formatSingle(m.TermineCtr) + QStringLiteral(") dB"));
     p << wb.setText(foglio, "D45", u8(risultato));
     if (tipo == TipoIndice::Rw)
         p << wb.setNumber(foglio, "E12", m.AreaDivisoria);
@@ -159,7 +163,8 @@ QString NomeEsportazione(QString nome) {
     return nome;
 }
 
-std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello, const QString& destinazione) {
+std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
+                                       const QString& destinazione) {
     auto wb = office::Workbook::open(modello.toStdString());
     if (!wb)
         return std::unexpected(QString::fromStdString(wb.error().message));
@@ -178,8 +183,8 @@ void ImpostaDialoghiEsportazione(SceltaFile s, ApriFile a) {
 void EsportaRisultatiExcel(const Module1& m, QWidget* owner) {
     const QString titoloErrore = QStringLiteral("Errore nell'esportazione dei dati");
     auto errore = [&](const QString& testo) {
-        ui::msgBox(m.Messaggi(62) + QStringLiteral(" ") + testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical,
-                   titoloErrore, owner);
+        ui::msgBox(m.Messaggi(62) + QStringLiteral(" ") + testo, ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Critical, titoloErrore, owner);
     };
     const QString modello = ZumaroCommonModule::PercorsoTemplates() + QStringLiteral("/Formato_Wob.xlsx");
     // The workbook is filled before the dialog, so a broken template is told at once.

@@ -120,14 +120,19 @@ void Form1::costruisci() {
     bar->setIconSize(QSize(44, 32));
     addToolBar(bar);
     Toolbar1 = new ui::ToolbarButtons(bar);
-    Toolbar1->add(QStringLiteral("aereo"), iconaToolbar(Icona::Aereo), QStringLiteral("Isolamento per via aerea"));
-    Toolbar1->add(QStringLiteral("calpestio"), iconaToolbar(Icona::Calpestio), QStringLiteral("Isolamento al calpestio"));
-    Toolbar1->add(QStringLiteral("facciata"), iconaToolbar(Icona::Facciata), QStringLiteral("Isolamento delle facciate"));
+    Toolbar1->add(QStringLiteral("aereo"), iconaToolbar(Icona::Aereo),
+                  QStringLiteral("Isolamento per via aerea"));
+    Toolbar1->add(QStringLiteral("calpestio"), iconaToolbar(Icona::Calpestio),
+                  QStringLiteral("Isolamento al calpestio"));
+    Toolbar1->add(QStringLiteral("facciata"), iconaToolbar(Icona::Facciata),
+                  QStringLiteral("Isolamento delle facciate"));
     Toolbar1->addSeparator();
     Toolbar1->add(QStringLiteral("calcolo"), iconaToolbar(Icona::Calcolo), QStringLiteral("Esegui calcolo"));
     Toolbar1->addSeparator();
-    Toolbar1->add(QStringLiteral("risultati"), iconaToolbar(Icona::Risultati), QStringLiteral("Visualizza risultati"));
-    Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QStringLiteral("Esporta in formato Microsoft Excel"));
+    Toolbar1->add(QStringLiteral("risultati"), iconaToolbar(Icona::Risultati),
+                  QStringLiteral("Visualizza risultati"));
+    Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel),
+                  QStringLiteral("Esporta in formato Microsoft Excel"));
 
     auto* centro = new QWidget(this);
     setCentralWidget(centro);
@@ -212,11 +217,13 @@ void Form1::costruisci() {
         g4->addWidget(casella, r, 2);
     };
     riga(0, Label8, QStringLiteral("Area divisoria [m²]:"), Line100, Text7, QStringLiteral("15,5"));
-    riga(1, Label9, QStringLiteral("Volume della camera ricevente [m³]:"), Line101, Text8, QStringLiteral("50,0"));
+    riga(1, Label9, QStringLiteral("Volume della camera ricevente [m³]:"), Line101, Text8,
+         QStringLiteral("50,0"));
     g4->setColumnMinimumWidth(1, 24);
     destra->addWidget(Frame4);
 
-    CheckRumoreFondo = new QCheckBox(QStringLiteral("Livello rumore di fondo < 6 dB livello camera ricevente"), centro);
+    CheckRumoreFondo =
+        new QCheckBox(QStringLiteral("Livello rumore di fondo < 6 dB livello camera ricevente"), centro);
     destra->addWidget(CheckRumoreFondo);
 
     Frame5 = new QGroupBox(centro);
@@ -249,10 +256,12 @@ void Form1::costruisci() {
     griglia->addLayout(destra, 0, 3, 2, 1);
 
     const QString legende[2] = {
-        QStringLiteral("* La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
-                       "inferiore o uguale a 6 dB"),
-        QStringLiteral("** La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
-                       "compresa tra 6 e 10 dB")};
+        QStringLiteral(
+            "* La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
+            "inferiore o uguale a 6 dB"),
+        QStringLiteral(
+            "** La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
+            "compresa tra 6 e 10 dB")};
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel(legende[i], centro);
         l->setWordWrap(true);
@@ -323,15 +332,16 @@ void Form1::avvio() {
         ui::msgCritical(QString::fromUtf8(dao::kMissingMessagesText), this);
         return;
     }
-    auto tabella = dao::loadMessages(percorso, QStringLiteral("WOB"), ZumaroCommonModule::LeggiLingua(),
-                                     kRigheMessaggi);
+    auto tabella =
+        dao::loadMessages(percorso, QStringLiteral("WOB"), ZumaroCommonModule::LeggiLingua(), kRigheMessaggi);
     if (!tabella) {
         ui::msgCritical(tabella.error().text, this);
         return;
     }
     m_.Messaggi = *tabella;
     ImpostaTesti();
-    ModuleToolbarColor::SetToolbarColor(Toolbar1->bar(), ModuleToolbarColor::PennelloDaImmagine(sfondoToolbar()), 1);
+    ModuleToolbarColor::SetToolbarColor(Toolbar1->bar(),
+                                        ModuleToolbarColor::PennelloDaImmagine(sfondoToolbar()), 1);
     for (int b = 0; b < kBande; ++b) {
         Text1[b]->setText(kZero);
         Text3[b]->setText(kZero);
@@ -582,9 +592,15 @@ void Form1::apriMedia(const QString& tipo) {
     form2_->apriVista(v);
 }
 
-void Form1::Command3_Click() { apriMedia(QStringLiteral("Camera Ricevente")); }
-void Form1::Command4_Click() { apriMedia(QStringLiteral("Camera Emittente")); }
-void Form1::Command5_Click() { apriMedia(QStringLiteral("Tempo di riverbero")); }
+void Form1::Command3_Click() {
+    apriMedia(QStringLiteral("Camera Ricevente"));
+}
+void Form1::Command4_Click() {
+    apriMedia(QStringLiteral("Camera Emittente"));
+}
+void Form1::Command5_Click() {
+    apriMedia(QStringLiteral("Tempo di riverbero"));
+}
 
 void Form1::mostraRisultati() {
     m_.TipoGrafico = QStringLiteral("Risultati");

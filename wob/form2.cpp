@@ -61,7 +61,8 @@ ScalaGrafico CalcolaScala(const std::array<double, kBande>& valori, bool risulta
     s.min = min;
     s.max = max;
     for (int k = 0; k < 8; ++k)
-        s.etichette[static_cast<std::size_t>(k)] = runtime::roundHalfEven((min + (max - min) * k / 7.0) * 10.0) / 10.0;
+        s.etichette[static_cast<std::size_t>(k)] =
+            runtime::roundHalfEven((min + (max - min) * k / 7.0) * 10.0) / 10.0;
     return s;
 }
 
@@ -106,7 +107,8 @@ Form2::Form2(Module1& stato, QWidget* parent) : QWidget(parent, Qt::Window), m_(
     v->addWidget(bar);
     Toolbar1 = new ui::ToolbarButtons(bar);
     Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QStringLiteral("Esporta in excel"));
-    Toolbar1->add(QStringLiteral("copia"), iconaToolbar(Icona::Copia), QStringLiteral("Copia nella clipboard"));
+    Toolbar1->add(QStringLiteral("copia"), iconaToolbar(Icona::Copia),
+                  QStringLiteral("Copia nella clipboard"));
     Toolbar1->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
 
     auto* h = new QHBoxLayout;
@@ -240,7 +242,8 @@ void Form2::apriVista(const std::array<double, kBande>& valori) {
     m_.ValoriGrafico = valori;
     for (int b = 0; b < kBande; ++b)
         Text1[b]->setText(ui::formatNumber(valori[static_cast<std::size_t>(b)], "###0.0"));
-    if (m_.TipoGrafico == QStringLiteral("Camera Ricevente") || m_.TipoGrafico == QStringLiteral("Camera Emittente")) {
+    if (m_.TipoGrafico == QStringLiteral("Camera Ricevente") ||
+        m_.TipoGrafico == QStringLiteral("Camera Emittente")) {
         const bool ricevente = m_.TipoGrafico == QStringLiteral("Camera Ricevente");
         setWindowTitle(M(ricevente ? 20 : 22));
         Label2->setText(QStringLiteral("Li [dB]"));
@@ -285,9 +288,8 @@ void Form2::grafico() {
     const auto valori = m_.ValoriGrafico;
     const bool ris = risultati();
     const Module1 copia = m_;
-    Picture1->setDrawing([valori, ris, copia, scala](ui::CanvasPainter& g) {
-        DisegnaGrafico(g, valori, ris, copia, scala);
-    });
+    Picture1->setDrawing(
+        [valori, ris, copia, scala](ui::CanvasPainter& g) { DisegnaGrafico(g, valori, ris, copia, scala); });
 }
 
 QString Form2::testoAppunti() const {
@@ -309,9 +311,9 @@ QString Form2::testoAppunti() const {
         t += Label3[b]->text() + tab + Text1[b]->text() + tab + rif + tab + lf;
     }
     const bool impatto = m_.TipoIndice == QStringLiteral("Lnw");
-    const QString nome = impatto ? QStringLiteral("Lnw= ")
+    const QString nome = impatto                                     ? QStringLiteral("Lnw= ")
                          : m_.TipoIndice == QStringLiteral("D2mntw") ? QStringLiteral("D2mntw= ")
-                                                                      : QStringLiteral("R'w= ");
+                                                                     : QStringLiteral("R'w= ");
     t += nome + tab + ui::formatNumber(m_.indice(), "###0.0") + tab + QStringLiteral("dB") + tab + lf;
     if (impatto) {
         t += QStringLiteral("Ci= ") + tab + intero(m_.TermineCi) + tab + tab + lf;

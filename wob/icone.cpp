@@ -47,9 +47,15 @@ QIcon iconaToolbar(Icona icona) {
     if (!simbolico)
         g.translate((kLarghezza - 32) / 2, 0);
     switch (icona) {
-    case Icona::Aereo: simbolo(g, QStringLiteral("R'"), QStringLiteral("w")); break;
-    case Icona::Calpestio: simbolo(g, QStringLiteral("L'"), QStringLiteral("n,w")); break;
-    case Icona::Facciata: simbolo(g, QStringLiteral("D"), QStringLiteral("2m,nT,w")); break;
+    case Icona::Aereo:
+        simbolo(g, QStringLiteral("R'"), QStringLiteral("w"));
+        break;
+    case Icona::Calpestio:
+        simbolo(g, QStringLiteral("L'"), QStringLiteral("n,w"));
+        break;
+    case Icona::Facciata:
+        simbolo(g, QStringLiteral("D"), QStringLiteral("2m,nT,w"));
+        break;
     case Icona::Calcolo: {
         g.setPen(QPen(kBlu, 2));
         g.setBrush(QColor(230, 236, 245));
@@ -92,9 +98,12 @@ QIcon iconaToolbar(Icona icona) {
 
 QString simboloIndice(int tipo) {
     switch (tipo) {
-    case 1: return QStringLiteral("L'<sub>n,w</sub> =");
-    case 2: return QStringLiteral("D<sub>2m,nT,w</sub> =");
-    default: return QStringLiteral("R'<sub>w</sub> =");
+    case 1:
+        return QStringLiteral("L'<sub>n,w</sub> =");
+    case 2:
+        return QStringLiteral("D<sub>2m,nT,w</sub> =");
+    default:
+        return QStringLiteral("R'<sub>w</sub> =");
     }
 }
 

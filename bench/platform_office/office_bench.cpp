@@ -12,21 +12,23 @@ namespace {
 std::string documentWithKeys(int keys) {
     std::string body;
     for (int i = 0; i < keys; ++i)
-        body += "<w:p><w:r><w:t xml:space=\"preserve\">Value " + std::to_string(i) + ": [K" + std::to_string(i) +
-                "]</w:t></w:r></w:p>";
+        body += "<w:p><w:r><w:t xml:space=\"preserve\">Value " + std::to_string(i) + ": [K" +
+                std::to_string(i) + "]</w:t></w:r></w:p>";
     office::Package package;
     package.putBytes("[Content_Types].xml",
                      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                     "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                     "<Default Extension=\"rels\" "
+                     "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
                      "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
                      "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>");
     package.putBytes("_rels/.rels",
                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                      "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                      "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>");
-    package.putBytes("word/document.xml",
-                     "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
-                         body + "</w:body></w:document>");
+    package.putBytes(
+        "word/document.xml",
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+            body + "</w:body></w:document>");
     return package.toBytes().value_or("");
 }
 
@@ -43,8 +45,12 @@ void fill(benchmark::State& state, bool reverse) {
     }
     state.SetComplexityN(keys);
 }
-void fillInOrder(benchmark::State& state) { fill(state, false); }
-void fillInReverse(benchmark::State& state) { fill(state, true); }
+void fillInOrder(benchmark::State& state) {
+    fill(state, false);
+}
+void fillInReverse(benchmark::State& state) {
+    fill(state, true);
+}
 BENCHMARK(fillInOrder)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
 BENCHMARK(fillInReverse)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
 
@@ -57,17 +63,19 @@ void fillWorkbook(benchmark::State& state) {
                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                      "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                      "relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
-    package.putBytes("xl/workbook.xml",
-                     "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-                     "<sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    package.putBytes(
+        "xl/workbook.xml",
+        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+        "<sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
     package.putBytes("xl/_rels/workbook.xml.rels",
                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                      "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                      "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>");
-    package.putBytes("xl/worksheets/sheet1.xml",
-                     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData/>"
-                     "</worksheet>");
+    package.putBytes(
+        "xl/worksheets/sheet1.xml",
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData/>"
+        "</worksheet>");
     const std::string bytes = package.toBytes().value_or("");
     for (auto _ : state) {
         auto book = office::Workbook::fromBytes(bytes);

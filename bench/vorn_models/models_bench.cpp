@@ -26,7 +26,10 @@ void SingleWallPlasterboard2x12_5(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(CalcolaPareteSingola(d));
 }
-BENCHMARK(SingleWallPlasterboard2x12_5)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SingleWallPlasterboard2x12_5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same wall on the hot loops built for any x86-64 (the start picks AVX2 where the CPU has it).
 void SingleWallConcrete100Baseline(benchmark::State& state) {
@@ -40,7 +43,10 @@ void SingleWallConcrete100Baseline(benchmark::State& state) {
         benchmark::DoNotOptimize(CalcolaPareteSingola(d));
     k::setVariant(prima);
 }
-BENCHMARK(SingleWallConcrete100Baseline)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SingleWallConcrete100Baseline)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void FloatingFloorScreed50(benchmark::State& state) {
     DatiSolaioGalleggiante d;

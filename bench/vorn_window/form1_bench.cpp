@@ -2,8 +2,8 @@
 // table and material catalogue into it and showing it, offscreen. The stages
 // are timed apart so a slow start shows where it goes.
 #include "common/avvio.h"
-#include "common/startup_heap.h"
 #include "common/pictures.h"
+#include "common/startup_heap.h"
 #include "common/zumarocommonmodule.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
@@ -106,8 +106,8 @@ double adessoMs() {
 }
 
 // The stages of a launch, in order; the child writes the time each one took.
-constexpr std::array<const char*, 7> kFasi{"exec_ms", "qapp_ms", "seed_ms", "build_ms", "load_ms", "show_ms",
-                                           "paint_ms"};
+constexpr std::array<const char*, 7> kFasi{"exec_ms", "qapp_ms", "seed_ms", "build_ms",
+                                           "load_ms", "show_ms", "paint_ms"};
 
 // A whole launch, as a user sees it and as main() does it: a new process loads
 // the libraries, starts the application, seeds the data folder, builds, loads

@@ -41,7 +41,8 @@ Rettangolo rectangleBetween(const std::array<Punto, 17>& P, int xa, int ya, int 
 }
 
 // Red walls of the box being edited; keys of the other view give none.
-std::vector<Rettangolo> highlightedRectangles(const std::array<Punto, 17>& P, Vista vista, std::string_view chiave) {
+std::vector<Rettangolo> highlightedRectangles(const std::array<Punto, 17>& P, Vista vista,
+                                              std::string_view chiave) {
     const bool pianta = vista == Vista::Pianta;
     const std::string_view larghezza1 = pianta ? "LARGHEZZA1" : "ALTEZZA1";
     const std::string_view larghezza2 = pianta ? "LARGHEZZA2" : "ALTEZZA2";
@@ -64,10 +65,18 @@ std::vector<Rettangolo> highlightedRectangles(const std::array<Punto, 17>& P, Vi
 std::string ChiaveCasella(Casella casella, int indice) {
     const char* nome = "";
     switch (casella) {
-    case Casella::Text1: nome = "LUNGHEZZA"; break;
-    case Casella::Text2: nome = "LARGHEZZA"; break;
-    case Casella::Text3: nome = "ALTEZZA"; break;
-    case Casella::Text4: nome = "SCOSTAMENTO"; break;
+    case Casella::Text1:
+        nome = "LUNGHEZZA";
+        break;
+    case Casella::Text2:
+        nome = "LARGHEZZA";
+        break;
+    case Casella::Text3:
+        nome = "ALTEZZA";
+        break;
+    case Casella::Text4:
+        nome = "SCOSTAMENTO";
+        break;
     }
     return nome + std::to_string(indice);
 }
@@ -156,14 +165,16 @@ DisegnoVista Geometria(const MisureVista& m, const Adattamento& fit, Vista vista
     d.iconaSorgente = {s * L1 / 2 + fit.mx - 100, b1 + s * B1 / 2 + fit.my + 310};
     d.iconaRicevitore = {s * (L1 + L2 / 2) + fit.mx - 20, b2 + s * B2 / 2 + fit.my + 330};
 
-    d.pareti = {rectangleBetween(P, 1, 1, 2, 9),   rectangleBetween(P, 11, 3, 4, 13), rectangleBetween(P, 4, 4, 15, 5), rectangleBetween(P, 11, 2, 13, 7),
-                rectangleBetween(P, 11, 3, 13, 6), rectangleBetween(P, 5, 15, 13, 6), rectangleBetween(P, 7, 11, 8, 8), rectangleBetween(P, 8, 8, 9, 1)};
+    d.pareti = {rectangleBetween(P, 1, 1, 2, 9),   rectangleBetween(P, 11, 3, 4, 13),
+                rectangleBetween(P, 4, 4, 15, 5),  rectangleBetween(P, 11, 2, 13, 7),
+                rectangleBetween(P, 11, 3, 13, 6), rectangleBetween(P, 5, 15, 13, 6),
+                rectangleBetween(P, 7, 11, 8, 8),  rectangleBetween(P, 8, 8, 9, 1)};
     d.evidenziati = highlightedRectangles(P, vista, chiave);
     return d;
 }
 
 EsitoAmbienti calculateRooms(const TestiAmbienti& testi, const ScalaVista& pianta, const ScalaVista& laterale,
-                              std::string_view chiave) {
+                             std::string_view chiave) {
     EsitoAmbienti esito;
     double L[3], W[3], H[3];
     for (int i = 1; i <= 2; ++i) {

@@ -81,7 +81,7 @@ struct EsitoAmbienti {
 // Reads the eight boxes, checks them, fits both views to one scale and
 // works out what each view shows.
 [[nodiscard]] EsitoAmbienti calculateRooms(const TestiAmbienti& testi, const ScalaVista& pianta,
-                                            const ScalaVista& laterale, std::string_view chiave);
+                                           const ScalaVista& laterale, std::string_view chiave);
 
 // Key of DimensioneInModifica for a box.
 [[nodiscard]] std::string ChiaveCasella(Casella casella, int indice);

@@ -12,7 +12,8 @@ double wallScale(double larghezzaDivisorio, double altezzaDivisorio, const Scala
     return ww / larghezzaDivisorio;
 }
 
-std::string wallCaption(double larghezzaDivisorio, double altezzaDivisorio, const runtime::NumberLocale& locale) {
+std::string wallCaption(double larghezzaDivisorio, double altezzaDivisorio,
+                        const runtime::NumberLocale& locale) {
     return "Dimensioni parete divisoria comune ai due ambienti: \r" +
            runtime::numberToText(larghezzaDivisorio, locale) + " m [larghezza] x " +
            runtime::numberToText(altezzaDivisorio, locale) + " m [altezza]";
@@ -26,8 +27,7 @@ Rettangolo openingRectangle(const StatoProgramma& stato, int slot) {
     const double s = stato.ScalaParete;
     const double X = stato.DistanzaXApertura[slot];
     const double Y = stato.DistanzaYApertura[slot];
-    return {{s * X, s * Y},
-            {s * (X + stato.LarghezzaApertura[slot]), s * (Y + stato.AltezzaApertura[slot])}};
+    return {{s * X, s * Y}, {s * (X + stato.LarghezzaApertura[slot]), s * (Y + stato.AltezzaApertura[slot])}};
 }
 
 std::expected<int, ErroreApertura> addOpening(StatoProgramma& stato, const TestiApertura& testi) {
@@ -55,9 +55,11 @@ std::expected<int, ErroreApertura> addOpening(StatoProgramma& stato, const Testi
         return errore("Il valore immesso per l'altezza non è un valore valido.", CasellaApertura::Text2);
     // Zero counts only when typed as the single character 0.
     if (X < 0 || !std::isfinite(X) || (X == 0 && testi.Text3 != "0"))
-        return errore("Il valore immesso per la coordinata X non è un valore valido.", CasellaApertura::Text3);
+        return errore("Il valore immesso per la coordinata X non è un valore valido.",
+                      CasellaApertura::Text3);
     if (Y < 0 || !std::isfinite(Y) || (Y == 0 && testi.Text4 != "0"))
-        return errore("Il valore immesso per la coordinata Y non è un valore valido.", CasellaApertura::Text4);
+        return errore("Il valore immesso per la coordinata Y non è un valore valido.",
+                      CasellaApertura::Text4);
 
     const int n = stato.NumeroAperture + 1;
     stato.LarghezzaApertura[n] = Wa;

@@ -52,7 +52,8 @@ struct ErroreApertura {
 // Checks one opening against the wall and, when it passes, appends it in
 // the next slot. A full list is refused before anything is stored.
 // Returns the slot written.
-[[nodiscard]] std::expected<int, ErroreApertura> addOpening(StatoProgramma& stato, const TestiApertura& testi);
+[[nodiscard]] std::expected<int, ErroreApertura> addOpening(StatoProgramma& stato,
+                                                            const TestiApertura& testi);
 
 // Empties the list.
 void removeOpenings(StatoProgramma& stato);

@@ -30,8 +30,8 @@ QString Acapo(const QString& testo, const QFontMetrics& metriche, int larghezza)
     return righe.join(QLatin1Char('\n'));
 }
 
-QToolButton* PulsanteGrafico(QWidget* parent, const QString& testo, const QIcon& icona, double left, double top,
-                             double width, double height) {
+QToolButton* PulsanteGrafico(QWidget* parent, const QString& testo, const QIcon& icona, double left,
+                             double top, double width, double height) {
     auto* button = new QToolButton(parent);
     button->setFont(FontFinestra());
     button->setIcon(icona);

@@ -19,7 +19,7 @@ namespace dimensioni {
 [[nodiscard]] QString Acapo(const QString& testo, const QFontMetrics& metriche, int larghezza);
 
 // A graphical button at its twips place, its caption wrapped to its width.
-QToolButton* PulsanteGrafico(QWidget* parent, const QString& testo, const QIcon& icona, double left, double top,
-                             double width, double height);
+QToolButton* PulsanteGrafico(QWidget* parent, const QString& testo, const QIcon& icona, double left,
+                             double top, double width, double height);
 
 } // namespace dimensioni

@@ -62,8 +62,8 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
     Label3 = Etichetta(this, QStringLiteral("Altezza (m):"), 120, 1800, 975, 255, false);
     Label1 = Etichetta(this, QStringLiteral("Lungh. (m):"), 120, 2280, 975, 255, false);
 
-    const auto nuova = [this](ui::ControlArray<QLineEdit>& array, int index, const QString& testo, double left,
-                                double top) {
+    const auto nuova = [this](ui::ControlArray<QLineEdit>& array, int index, const QString& testo,
+                              double left, double top) {
         auto* box = new QLineEdit(testo, this);
         box->setAlignment(Qt::AlignCenter);
         ui::placeTwips(box, left, top, 735, 285);
@@ -86,10 +86,14 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
         Command2.set(index, button);
     }
 
-    Command4 = PulsanteGrafico(this, QStringLiteral("Aperture su parete divisoria..."), IconaFinestraPorta(), 360, 3600, 1695, 1095);
-    Command1 = PulsanteGrafico(this, QStringLiteral("Disegna viste"), IconaMatitaDisegna(), 2640, 3600, 1695, 1095);
-    Command5 = PulsanteGrafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 360, 5040, 1695, 1095);
-    Command3 = PulsanteGrafico(this, QStringLiteral("Cancella viste"), IconaMatitaCancella(), 2640, 5040, 1695, 1095);
+    Command4 = PulsanteGrafico(this, QStringLiteral("Aperture su parete divisoria..."), IconaFinestraPorta(),
+                               360, 3600, 1695, 1095);
+    Command1 =
+        PulsanteGrafico(this, QStringLiteral("Disegna viste"), IconaMatitaDisegna(), 2640, 3600, 1695, 1095);
+    Command5 =
+        PulsanteGrafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 360, 5040, 1695, 1095);
+    Command3 = PulsanteGrafico(this, QStringLiteral("Cancella viste"), IconaMatitaCancella(), 2640, 5040,
+                               1695, 1095);
 
     Label8 = Etichetta(this, QStringLiteral("Vista laterale"), 4800, 120, 4455, 255, true);
     Label7 = Etichetta(this, QStringLiteral("Vista in pianta"), 4800, 3960, 4455, 255, true);
@@ -104,9 +108,9 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
     Disegno2 = vista(360);
     Disegno1 = vista(4200);
 
-    QWidget* ordine[] = {Disegno1,    Disegno2,    Text1[1],    Text2[1],    Text3[1],    Text1[2],
-                         Text2[2],    Text3[2],    Text4[1],    Text4[2],    Command1,    Command2[1],
-                         Command2[2], Command3,    Command4,    Command5};
+    QWidget* ordine[] = {Disegno1,    Disegno2, Text1[1], Text2[1], Text3[1], Text1[2],
+                         Text2[2],    Text3[2], Text4[1], Text4[2], Command1, Command2[1],
+                         Command2[2], Command3, Command4, Command5};
     for (std::size_t i = 1; i < std::size(ordine); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
 
@@ -141,10 +145,14 @@ Scostamento* Dimensioni2::scostamento() const {
 
 QLineEdit* Dimensioni2::casella(Casella casella, int indice) const {
     switch (casella) {
-    case Casella::Text1: return Text1[indice];
-    case Casella::Text2: return Text2[indice];
-    case Casella::Text3: return Text3[indice];
-    case Casella::Text4: return Text4[indice];
+    case Casella::Text1:
+        return Text1[indice];
+    case Casella::Text2:
+        return Text2[indice];
+    case Casella::Text3:
+        return Text3[indice];
+    case Casella::Text4:
+        return Text4[indice];
     }
     return nullptr;
 }
@@ -269,8 +277,8 @@ void Dimensioni2::DisegnaAmbienti(Chiamata chiamata) {
             return;
         segnalato_->mostrato = true;
         occupato_ = true;
-        ui::msgBox(QString::fromStdString(segnalato_->messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
-                   QStringLiteral("Attenzione"), this);
+        ui::msgBox(QString::fromStdString(segnalato_->messaggio), ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Exclamation, QStringLiteral("Attenzione"), this);
         occupato_ = false;
     });
 }

@@ -60,9 +60,12 @@ Dimensioni3::Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma
     ui::placeTwips(Label3, 240, 4320, 6015, 495);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Command2 = PulsanteGrafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 240, 5040, 1695, 1215);
-    Command3 = PulsanteGrafico(this, QStringLiteral("Rimuovi tutte le aperture"), IconaMatitaCancella(), 2400, 5040, 1695, 1215);
-    Command1 = PulsanteGrafico(this, QStringLiteral("Inserisci nuova apertura"), IconaFinestraPorta(), 4560, 5040, 1695, 1215);
+    Command2 =
+        PulsanteGrafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 240, 5040, 1695, 1215);
+    Command3 = PulsanteGrafico(this, QStringLiteral("Rimuovi tutte le aperture"), IconaMatitaCancella(), 2400,
+                               5040, 1695, 1215);
+    Command1 = PulsanteGrafico(this, QStringLiteral("Inserisci nuova apertura"), IconaFinestraPorta(), 4560,
+                               5040, 1695, 1215);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Disegno1);
     setTabOrder(Disegno1, Command3);
@@ -85,9 +88,8 @@ Dimensioni4* Dimensioni3::dimensioni4() const {
 }
 
 void Dimensioni3::Form_Load() {
-    stato_.ScalaParete =
-        wallScale(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio,
-                           ScalaVista{Disegno1->scale().width, Disegno1->scale().height});
+    stato_.ScalaParete = wallScale(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio,
+                                   ScalaVista{Disegno1->scale().width, Disegno1->scale().height});
     QString testo = QString::fromStdString(
         wallCaption(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio, ui::userNumberLocale()));
     Label3->setText(testo.replace(QLatin1Char('\r'), QLatin1Char('\n')));

@@ -26,9 +26,9 @@ public:
     ~Dimensioni3() override;
 
     ui::Canvas* Disegno1 = nullptr;
-    QLabel* Label1 = nullptr; // "Y"
-    QLabel* Label2 = nullptr; // "X"
-    QLabel* Label3 = nullptr; // size of the wall
+    QLabel* Label1 = nullptr;        // "Y"
+    QLabel* Label2 = nullptr;        // "X"
+    QLabel* Label3 = nullptr;        // size of the wall
     QToolButton* Command1 = nullptr; // "Inserisci nuova apertura"
     QToolButton* Command2 = nullptr; // "Indietro"
     QToolButton* Command3 = nullptr; // "Rimuovi tutte le aperture"

@@ -65,7 +65,8 @@ void DisegnaVista(ui::CanvasPainter& p, const DisegnoVista& vista, const QImage&
 
 void DisegnaParete(ui::CanvasPainter& p, const StatoProgramma& stato, const QImage& frecciaX,
                    const QImage& frecciaY) {
-    const Rettangolo parete = wallRectangle(stato.ScalaParete, stato.LarghezzaDivisorio, stato.AltezzaDivisorio);
+    const Rettangolo parete =
+        wallRectangle(stato.ScalaParete, stato.LarghezzaDivisorio, stato.AltezzaDivisorio);
     p.setDrawWidth(1);
     Riquadro(p, parete, kGrigioParete, true);
     Riquadro(p, parete, p.foreColor(), false);

@@ -78,9 +78,9 @@ void Illustrazione(ui::CanvasPainter& p) {
     p.line(22, 300, 27, 290, kBlu);
     p.setForeColor(kBlu);
     constexpr double kBase = 130; // the common base line of the three cases
-    for (const auto& [y, testo] : {std::pair{kBase + 150, QStringLiteral("+")},
-                                   std::pair{kBase + 8, QStringLiteral("0")},
-                                   std::pair{kBase - 50, QStringLiteral("-")}}) {
+    for (const auto& [y, testo] :
+         {std::pair{kBase + 150, QStringLiteral("+")}, std::pair{kBase + 8, QStringLiteral("0")},
+          std::pair{kBase - 50, QStringLiteral("-")}}) {
         p.currentX = 4;
         p.currentY = y;
         p.print(testo);
@@ -94,7 +94,8 @@ void Illustrazione(ui::CanvasPainter& p) {
 } // namespace
 
 Scostamento::Scostamento(Dimensioni2* principale)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       principale_(principale) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Scostamento"));
@@ -110,9 +111,10 @@ Scostamento::Scostamento(Dimensioni2* principale)
     picture->setDrawing(Illustrazione);
     Picture1 = picture;
 
-    Label1 = new QLabel(QStringLiteral("Per \"scostamento\" si intende lo scostamento relativo dell'ambiente "
-                                       "contenente il ricevitore rispetto all'ambiente contenente la sorgente"),
-                        Picture1);
+    Label1 =
+        new QLabel(QStringLiteral("Per \"scostamento\" si intende lo scostamento relativo dell'ambiente "
+                                  "contenente il ricevitore rispetto all'ambiente contenente la sorgente"),
+                   Picture1);
     ui::placeTwips(Label1, 1440, 5280, 10335, 375);
     Label1->setFont(FontFinestra());
     Label1->setWordWrap(true); // two lines of the dialog font

@@ -16,8 +16,8 @@ inline constexpr int kBande = 21;
 
 // Centre frequencies of the 21 bands, index 0 at 50 Hz.
 inline constexpr std::array<int, kBande> FrequenzeBande{50,   63,   80,   100,  125,  160,  200,
-                                                         250,  315,  400,  500,  630,  800,  1000,
-                                                         1250, 1600, 2000, 2500, 3150, 4000, 5000};
+                                                        250,  315,  400,  500,  630,  800,  1000,
+                                                        1250, 1600, 2000, 2500, 3150, 4000, 5000};
 
 // "50 Hz" .. "5000 Hz".
 [[nodiscard]] QString bandLabel(int i);
@@ -61,7 +61,7 @@ struct Categoria {
 // comes from, in the order of the save.
 struct CampoStruttura {
     const char* campo;
-    int casella;     // Text10 .. Text14
+    int casella;       // Text10 .. Text14
     int rigaEtichetta; // message row naming the field (59 to 65)
 };
 [[nodiscard]] std::vector<CampoStruttura> structureFields(int codice);

@@ -48,13 +48,20 @@ Scrittura numero(const QString& campo, const QString& valore, const QString& nom
 std::array<QString, 3> indexCaptions(int tipo, const dao::MessageTable& m) {
     const QString b = QStringLiteral(" ");
     switch (tipo) {
-    case 0: return {b + m(20), b + m(50), b + m(51)};
-    case 1: return {b + m(21), b + m(50), b + m(51)};
-    case 2: return {b + m(22), QStringLiteral(" Ci"), QStringLiteral(" Ci 50-5000")};
-    case 3: return {b + m(32), QStringLiteral(" Ci"), QStringLiteral(" Ci 50-3150")};
-    case 4: return {b + m(79), QStringLiteral(" C"), QStringLiteral(" Ctr")};
-    case 5: return {b + m(25), QStringLiteral(" Ci"), QStringLiteral(" Ci 50-5000")};
-    default: return {};
+    case 0:
+        return {b + m(20), b + m(50), b + m(51)};
+    case 1:
+        return {b + m(21), b + m(50), b + m(51)};
+    case 2:
+        return {b + m(22), QStringLiteral(" Ci"), QStringLiteral(" Ci 50-5000")};
+    case 3:
+        return {b + m(32), QStringLiteral(" Ci"), QStringLiteral(" Ci 50-3150")};
+    case 4:
+        return {b + m(79), QStringLiteral(" C"), QStringLiteral(" Ctr")};
+    case 5:
+        return {b + m(25), QStringLiteral(" Ci"), QStringLiteral(" Ci 50-5000")};
+    default:
+        return {};
     }
 }
 
@@ -86,8 +93,8 @@ std::vector<Scrittura> recordWrites(const DatiEditor& d, const dao::MessageTable
     const auto nomi = indexCaptions(tipo->numero, m);
     for (int j = 0; j < 3; ++j)
         w.push_back(numero(QString::fromUtf8(tipo->indici[static_cast<std::size_t>(j)]),
-                           d.valori[static_cast<std::size_t>(21 + j)], m(77) + nomi[static_cast<std::size_t>(j)],
-                           testo1(21 + j)));
+                           d.valori[static_cast<std::size_t>(21 + j)],
+                           m(77) + nomi[static_cast<std::size_t>(j)], testo1(21 + j)));
     for (int i = 0; i < kBande; ++i)
         w.push_back(numero(bandFieldName(tipo->prefissoBanda, i), d.valori[static_cast<std::size_t>(i)],
                            m(78) + QStringLiteral(" ") + bandLabel(i), testo1(i)));
@@ -97,7 +104,8 @@ std::vector<Scrittura> recordWrites(const DatiEditor& d, const dao::MessageTable
 QString ErroreSalva::testo(const dao::MessageTable& m) const {
     if (riga != 67)
         return m(riga);
-    return m(67) + QStringLiteral("\r\n") + campo + QStringLiteral("\r\n(") + descrizione + QStringLiteral(")");
+    return m(67) + QStringLiteral("\r\n") + campo + QStringLiteral("\r\n(") + descrizione +
+           QStringLiteral(")");
 }
 
 std::expected<void, QString> copyImage(const CopiaImmagine& copia) {
@@ -109,7 +117,8 @@ std::expected<void, QString> copyImage(const CopiaImmagine& copia) {
     if (QFileInfo::exists(destinazione))
         return {}; // a picture already there is never replaced
     if (!QFileInfo(copia.sorgente).isFile())
-        return std::unexpected(QStringLiteral("il file non esiste: ") + QDir::toNativeSeparators(copia.sorgente));
+        return std::unexpected(QStringLiteral("il file non esiste: ") +
+                               QDir::toNativeSeparators(copia.sorgente));
     if (!cartella.mkpath(QStringLiteral(".")))
         return std::unexpected(QStringLiteral("impossibile creare la cartella ") +
                                QDir::toNativeSeparators(copia.cartella));
@@ -122,15 +131,16 @@ std::expected<void, QString> copyImage(const CopiaImmagine& copia) {
 }
 
 std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiEditor& d,
-                                             const dao::MessageTable& m,
-                                             const std::optional<CopiaImmagine>& immagine) {
+                                            const dao::MessageTable& m,
+                                            const std::optional<CopiaImmagine>& immagine) {
     const auto* cat = category(d.codice);
     QString corrente; // CampoCorrente
     std::optional<Controllo> controllo;
     try {
         auto db = dao::Database::open(percorso, dao::OpenMode::ReadWrite);
         if (!cat || !isMeasurement(d.codice))
-            return std::unexpected(ErroreSalva{67, QString(), QStringLiteral("categoria non modificabile"), {}});
+            return std::unexpected(
+                ErroreSalva{67, QString(), QStringLiteral("categoria non modificabile"), {}});
         auto rs = db.openTable(QString::fromUtf8(cat->tabella));
         if (d.nome.isEmpty())
             return std::unexpected(ErroreSalva{56, {}, {}, {}});
@@ -160,9 +170,9 @@ std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiE
         controllo.reset();
         if (immagine) {
             if (auto copiata = copyImage(*immagine); !copiata)
-                return std::unexpected(
-                    ErroreSalva{67, m(76), QStringLiteral("copia dell'immagine non riuscita: ") + copiata.error(),
-                                Controllo{Controllo::Tipo::Etichetta, 5}});
+                return std::unexpected(ErroreSalva{
+                    67, m(76), QStringLiteral("copia dell'immagine non riuscita: ") + copiata.error(),
+                    Controllo{Controllo::Tipo::Etichetta, 5}});
         }
         rs.update();
     } catch (const dao::DaoError& e) {

@@ -32,7 +32,7 @@ struct DatiEditor {
     bool modifica = false;
     QString nomeSelezionato; // the browser's selected name: the key of the record to modify
     QString nome, parolaChiave, certificato, ente, societa, descrizione, note, immagine, cantiere;
-    std::optional<QDate> dataProva; // none: the record has no test date (stored Null)
+    std::optional<QDate> dataProva;   // none: the record has no test date (stored Null)
     std::array<QString, 5> struttura; // Text10 .. Text14
     std::array<QString, 24> valori;   // Text2(0..20) bands, (21..23) indices
 };
@@ -40,7 +40,7 @@ struct DatiEditor {
 // One field write: the field, its value and the label that names it.
 struct Scrittura {
     QString campo;
-    QVariant valore; // text, number or Null
+    QVariant valore;   // text, number or Null
     QString etichetta; // CampoCorrente while it is written
     Controllo controllo;
     QString errore; // not empty: the value cannot be stored (the save fails here)
@@ -53,9 +53,9 @@ struct Scrittura {
 [[nodiscard]] std::vector<Scrittura> recordWrites(const DatiEditor& dati, const dao::MessageTable& messaggi);
 
 struct ErroreSalva {
-    int riga = 0;            // 56 empty name, 57 duplicate, 58 record not found, 67 failed write
-    QString campo;           // CampoCorrente at the failure (row 67)
-    QString descrizione;     // the reason (row 67)
+    int riga = 0;                       // 56 empty name, 57 duplicate, 58 record not found, 67 failed write
+    QString campo;                      // CampoCorrente at the failure (row 67)
+    QString descrizione;                // the reason (row 67)
     std::optional<Controllo> controllo; // caption left red
     [[nodiscard]] QString testo(const dao::MessageTable& messaggi) const;
 };
@@ -75,8 +75,8 @@ struct CopiaImmagine {
 // given, is copied after every field has been accepted and before the record
 // is stored; a failed copy stores nothing.
 [[nodiscard]] std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiEditor& dati,
-                                                           const dao::MessageTable& messaggi,
-                                                           const std::optional<CopiaImmagine>& immagine);
+                                                          const dao::MessageTable& messaggi,
+                                                          const std::optional<CopiaImmagine>& immagine);
 
 // The text before the first line break, trimmed; a text without one unchanged.
 [[nodiscard]] QString firstLine(const QString& testo);

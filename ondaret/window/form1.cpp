@@ -51,9 +51,9 @@ struct Collezione {
     int codice;
 };
 // Roots 3 to 10: the shipped collections.
-constexpr Collezione kCollezioni[] = {{3, "Rw", 29, 1},       {4, "DRw", 30, 3},         {5, "Lnw", 31, 4},
-                                      {6, "DLw", 32, 6},      {7, "Infissi", 33, 7},     {8, "R'w", 34, 2},
-                                      {9, "L'nw", 35, 5},     {10, "Piccoli elementi", 36, 10}};
+constexpr Collezione kCollezioni[] = {
+    {3, "Rw", 29, 1},      {4, "DRw", 30, 3}, {5, "Lnw", 31, 4},  {6, "DLw", 32, 6},
+    {7, "Infissi", 33, 7}, {8, "R'w", 34, 2}, {9, "L'nw", 35, 5}, {10, "Piccoli elementi", 36, 10}};
 
 // Children of the user's database (messages 20 to 27) and of the database of
 // calculated elements (messages 20 to 22), with their codes.
@@ -145,7 +145,8 @@ void Form1::costruisci() {
     List1->setSortingEnabled(true);
     List1->setToolTip(QStringLiteral("Fare doppio click per modificare l'elemento"));
     ui::onClick(List1, [this] { List1_Click(); });
-    QObject::connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { List1_DblClick(); });
+    QObject::connect(List1, &QListWidget::itemDoubleClicked, this,
+                     [this](QListWidgetItem*) { List1_DblClick(); });
     Label5 = etichetta(this, QStringLiteral("Immagine"));
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
@@ -321,7 +322,8 @@ void Form1::Form_Load() {
         item->setData(0, kRuoloCodice, codice);
         return item;
     };
-    QTreeWidgetItem* primo = figlio(personale, st.Messaggi(kFigliPersonali[0].first), kFigliPersonali[0].second);
+    QTreeWidgetItem* primo =
+        figlio(personale, st.Messaggi(kFigliPersonali[0].first), kFigliPersonali[0].second);
     TreeView1_NodeClick(primo);
     for (std::size_t i = 1; i < std::size(kFigliPersonali); ++i)
         figlio(personale, st.Messaggi(kFigliPersonali[i].first), kFigliPersonali[i].second);
@@ -394,8 +396,8 @@ void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {
     if (ordine >= 3) {
         for (const auto& c : kCollezioni)
             if (c.radice == ordine) {
-                st.CartellaCategoria =
-                    QStringLiteral("/") + QString::fromUtf8(category(c.codice)->cartella) + QStringLiteral("/");
+                st.CartellaCategoria = QStringLiteral("/") + QString::fromUtf8(category(c.codice)->cartella) +
+                                       QStringLiteral("/");
                 st.NomeTabella = st.NomeDatabase;
                 st.TipoCategoria = c.codice;
             }
@@ -410,7 +412,8 @@ void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {
             st.TipoCategoria = codice.toInt();
             st.NomeTabella = QString::fromUtf8(category(st.TipoCategoria)->tabella);
         }
-        st.NomeDatabase = personale ? QStringLiteral("Database_sperimentale") : QStringLiteral("Database_teorico");
+        st.NomeDatabase =
+            personale ? QStringLiteral("Database_sperimentale") : QStringLiteral("Database_teorico");
     }
     CaricaElenco();
 }

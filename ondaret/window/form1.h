@@ -58,16 +58,16 @@ public:
     QPlainTextEdit* Text2 = nullptr;
     QLabel* Label3 = nullptr;
     QGroupBox* Frame1 = nullptr;
-    ui::ControlArray<QLabel> Label36;   // 0 .. 20 band captions
-    ui::ControlArray<QLineEdit> Text1;  // 0 .. 20 band values
-    ui::ControlArray<QLabel> Label32;   // 3 .. 5
-    ui::ControlArray<QLabel> Label33;   // 3 .. 5
+    ui::ControlArray<QLabel> Label36;  // 0 .. 20 band captions
+    ui::ControlArray<QLineEdit> Text1; // 0 .. 20 band values
+    ui::ControlArray<QLabel> Label32;  // 3 .. 5
+    ui::ControlArray<QLabel> Label33;  // 3 .. 5
     ui::Canvas* Picture1 = nullptr;
-    ui::ControlArray<QLabel> Label4;    // 0 .. 5
+    ui::ControlArray<QLabel> Label4; // 0 .. 5
     QLabel* Label6 = nullptr;
-    ui::ControlArray<QFrame> Line1;     // 0, 2, 3, 4, 5
-    QPushButton* Command1 = nullptr;    // hidden: new record
-    QPushButton* Command2 = nullptr;    // hidden: modify
+    ui::ControlArray<QFrame> Line1;  // 0, 2, 3, 4, 5
+    QPushButton* Command1 = nullptr; // hidden: new record
+    QPushButton* Command2 = nullptr; // hidden: modify
 
     void Form_Load();
     void TreeView1_NodeClick(QTreeWidgetItem* node);

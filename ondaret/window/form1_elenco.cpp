@@ -69,18 +69,30 @@ struct Intestazioni {
 Intestazioni intestazioni(int codice, const dao::MessageTable& m) {
     const QString u = t(" = "), f = t("= "), db = t(" [dB]");
     switch (codice) {
-    case 1: return {m(11) + u, m(10), m(11) + f};
-    case 2: return {m(13) + u, m(83) + db, m(13) + f};
-    case 3: return {m(14) + u, m(84) + db, m(14) + f};
-    case 4: return {m(15) + u, m(18), m(15) + f};
-    case 5: return {m(15) + u, m(18), m(16) + f};
-    case 6: return {m(17) + u, m(86) + db, m(17) + f};
-    case 7: return {m(11) + u, m(10), m(11) + f};
-    case 10: return {m(89) + u, m(87) + db, m(11) + f};
-    case 8: return {m(11) + u, m(10), m(11) + f};
-    case 9: return {m(15) + u, m(18), m(15) + f};
-    case 100: return {m(14) + u, m(84) + t(" [dB] = "), {}};
-    default: return {};
+    case 1:
+        return {m(11) + u, m(10), m(11) + f};
+    case 2:
+        return {m(13) + u, m(83) + db, m(13) + f};
+    case 3:
+        return {m(14) + u, m(84) + db, m(14) + f};
+    case 4:
+        return {m(15) + u, m(18), m(15) + f};
+    case 5:
+        return {m(15) + u, m(18), m(16) + f};
+    case 6:
+        return {m(17) + u, m(86) + db, m(17) + f};
+    case 7:
+        return {m(11) + u, m(10), m(11) + f};
+    case 10:
+        return {m(89) + u, m(87) + db, m(11) + f};
+    case 8:
+        return {m(11) + u, m(10), m(11) + f};
+    case 9:
+        return {m(15) + u, m(18), m(15) + f};
+    case 100:
+        return {m(14) + u, m(84) + t(" [dB] = "), {}};
+    default:
+        return {};
     }
 }
 
@@ -97,18 +109,29 @@ Geometria geometria(int codice) {
                *vr = "V ricevente (m³)", *ve = "V emittente (m³)", *cant = "Cantiere";
     const char *lfc = "fc [Hz]", *leta = "Eta int", *lvr = "Vr [m³]", *lve = "Ve [m³]";
     switch (codice) {
-    case 1: return {{m, s, a, fc, eta, nullptr}, lfc, leta};
-    case 2: return {{m, s, a, vr, ve, cant}, lvr, lve};
-    case 3: return {{m, s, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr};
-    case 4: return {{m, s, nullptr, fc, eta, nullptr}, lfc, leta};
-    case 5: return {{m, s, nullptr, vr, nullptr, cant}, lvr, nullptr};
-    case 6: return {{m, s, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr};
-    case 7: return {{m, s, a, nullptr, nullptr, nullptr}, nullptr, nullptr};
-    case 10: return {{nullptr, s, nullptr, fc, nullptr, nullptr}, lfc, leta};
+    case 1:
+        return {{m, s, a, fc, eta, nullptr}, lfc, leta};
+    case 2:
+        return {{m, s, a, vr, ve, cant}, lvr, lve};
+    case 3:
+        return {{m, s, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr};
+    case 4:
+        return {{m, s, nullptr, fc, eta, nullptr}, lfc, leta};
+    case 5:
+        return {{m, s, nullptr, vr, nullptr, cant}, lvr, nullptr};
+    case 6:
+        return {{m, s, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr};
+    case 7:
+        return {{m, s, a, nullptr, nullptr, nullptr}, nullptr, nullptr};
+    case 10:
+        return {{nullptr, s, nullptr, fc, nullptr, nullptr}, lfc, leta};
     case 8:
-    case 9: return {{m, s, a, fc, eta, nullptr}, lfc, leta};
-    case 100: return {{m, s, a, nullptr, nullptr, nullptr}, lfc, leta};
-    default: return {{}, nullptr, nullptr};
+    case 9:
+        return {{m, s, a, fc, eta, nullptr}, lfc, leta};
+    case 100:
+        return {{m, s, a, nullptr, nullptr, nullptr}, lfc, leta};
+    default:
+        return {{}, nullptr, nullptr};
     }
 }
 
@@ -239,7 +262,8 @@ void Form1::List1_Click() {
             const QVariant immagine = codice == 100 ? QVariant() : campo(rs, "Immagine");
             const QString file = bareFileName(immagine.toString());
             QString percorso;
-            if (cat->cartellaImmagini && !immagine.isNull() && immagine.toString() != m(66) && !file.isEmpty())
+            if (cat->cartellaImmagini && !immagine.isNull() && immagine.toString() != m(66) &&
+                !file.isEmpty())
                 percorso = PercorsoImmagine(t(cat->cartellaImmagini) + QStringLiteral("/") + file);
             caricaImmagine(percorso);
 
@@ -250,12 +274,26 @@ void Form1::List1_Click() {
             // Single-number values kept for the editor.
             std::array<std::optional<double>*, 3> variabili{};
             switch (codice) {
-            case 1: case 2: case 7: variabili = {&st.Materiale_Rw, &st.Materiale_C, &st.Materiale_Ctr}; break;
-            case 3: variabili = {&st.Materiale_DRw, &st.Materiale_C, &st.Materiale_Ctr}; break;
-            case 4: case 5: variabili = {&st.Materiale_Lnw, &st.Materiale_Ci, &st.Materiale_Ci50_5000}; break;
-            case 6: variabili = {&st.Materiale_DLnw, &st.Materiale_Ci, &st.Materiale_Ci50_3150}; break;
-            case 10: variabili = {&st.Materiale_Dnew, &st.Materiale_C, &st.Materiale_Ctr}; break;
-            default: break;
+            case 1:
+            case 2:
+            case 7:
+                variabili = {&st.Materiale_Rw, &st.Materiale_C, &st.Materiale_Ctr};
+                break;
+            case 3:
+                variabili = {&st.Materiale_DRw, &st.Materiale_C, &st.Materiale_Ctr};
+                break;
+            case 4:
+            case 5:
+                variabili = {&st.Materiale_Lnw, &st.Materiale_Ci, &st.Materiale_Ci50_5000};
+                break;
+            case 6:
+                variabili = {&st.Materiale_DLnw, &st.Materiale_Ci, &st.Materiale_Ci50_3150};
+                break;
+            case 10:
+                variabili = {&st.Materiale_Dnew, &st.Materiale_C, &st.Materiale_Ctr};
+                break;
+            default:
+                break;
             }
             QString riga = t(cat->prefissoIndici);
             for (int j = 0; j < 3; ++j) {
@@ -395,7 +433,8 @@ void Form1::DisegnaSpettro() {
             c.line(0, y, 20, y, Qt::black);
         const QColor colore(169, 3, 132);
         for (std::size_t i = 1; i < curva.punti.size(); ++i)
-            c.line(curva.punti[i - 1].x(), curva.punti[i - 1].y(), curva.punti[i].x(), curva.punti[i].y(), colore);
+            c.line(curva.punti[i - 1].x(), curva.punti[i - 1].y(), curva.punti[i].x(), curva.punti[i].y(),
+                   colore);
         c.setDrawWidth(3);
         for (const auto& p : curva.punti)
             c.pset(p.x(), p.y(), colore);
@@ -417,10 +456,17 @@ void Form1::ResetValoriForm2() {
 
 void Form1::Toolbar1_ButtonClick(int index) {
     switch (index) {
-    case 1: apriEditor(QStringLiteral("0")); break;
-    case 2: apriEditor(QStringLiteral("1")); break;
-    case 3: Cancella_Materiale(); break;
-    default: break;
+    case 1:
+        apriEditor(QStringLiteral("0"));
+        break;
+    case 2:
+        apriEditor(QStringLiteral("1"));
+        break;
+    case 3:
+        Cancella_Materiale();
+        break;
+    default:
+        break;
     }
 }
 
@@ -441,8 +487,9 @@ void Form1::Cancella_Materiale() {
     if (st.CartellaCategoria != QStringLiteral("/") || !category(st.TipoCategoria))
         return;
     const QString nome = testoLista();
-    if (ui::msgBox(QStringLiteral("Eliminare il materiale \"") + nome + QStringLiteral("\"?"), ui::MsgButtons::YesNo,
-                   ui::MsgIcon::Exclamation, ui::kProductTitle, this) != ui::MsgResult::Yes)
+    if (ui::msgBox(QStringLiteral("Eliminare il materiale \"") + nome + QStringLiteral("\"?"),
+                   ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation, ui::kProductTitle,
+                   this) != ui::MsgResult::Yes)
         return;
     try {
         auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadWrite);

@@ -45,8 +45,8 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
     Label5 = intestazione(this, QStringLiteral(" Informazioni certificato"), 3000);
 
     const char* didascalie[12] = {"Certificato", "Data di prova", "Ente di prova", "Società richiedente",
-                                  "Note", "Immagine", "m'[kg/m²]", "s [mm]", "Ss [m²]", "Vr [m³]", "Ve [m³]",
-                                  "Cantiere"};
+                                  "Note",        "Immagine",      "m'[kg/m²]",     "s [mm]",
+                                  "Ss [m²]",     "Vr [m³]",       "Ve [m³]",       "Cantiere"};
     for (int i = 0; i < 12; ++i) {
         auto* l = new QLabel(QString::fromUtf8(didascalie[i]), this);
         auto* t = new QLineEdit(this);

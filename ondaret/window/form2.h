@@ -25,8 +25,8 @@ public:
 
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
-    ui::ControlArray<QLabel> Label1;    // 0 .. 11
-    ui::ControlArray<QLineEdit> Text1;  // 0 .. 11
+    ui::ControlArray<QLabel> Label1;   // 0 .. 11
+    ui::ControlArray<QLineEdit> Text1; // 0 .. 11
     QCalendarWidget* MonthView1 = nullptr;
     QPushButton* Command2 = nullptr;
 

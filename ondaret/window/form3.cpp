@@ -83,12 +83,18 @@ Form3::Form3(Form1& browser) : QDialog(&browser), browser_(browser) {
 
 QLineEdit* Form3::struttura(int i) const {
     switch (i) {
-    case 10: return Text10;
-    case 11: return Text11;
-    case 12: return Text12;
-    case 13: return Text13;
-    case 14: return Text14;
-    default: return nullptr;
+    case 10:
+        return Text10;
+    case 11:
+        return Text11;
+    case 12:
+        return Text12;
+    case 13:
+        return Text13;
+    case 14:
+        return Text14;
+    default:
+        return nullptr;
     }
 }
 
@@ -111,12 +117,13 @@ void Form3::costruisci() {
 
     QFont didascalia = font();
     didascalia.setBold(true);
-    const char* testi[16] = {"Frequenza [Hz]", "Cantieri", "Ente di prova", "Società richiedente",
-                             "Data di prova", "Immagine", "m'[kg/m²]", "s [mm]", "Ss [m²]", "Vr [m³]",
-                             "Ve [m³]", "Nome", "Certificato", "Descrizione", "Parola chiave", "Note"};
-    QWidget* genitori[16] = {Frame1, FrameInfogenerali, FrameCertificato, FrameCertificato,
-                             FrameCertificato, FrameInfogenerali, FrameMateriale, FrameMateriale,
-                             FrameMateriale, FrameMateriale, FrameMateriale, FrameInfogenerali,
+    const char* testi[16] = {"Frequenza [Hz]", "Cantieri",    "Ente di prova", "Società richiedente",
+                             "Data di prova",  "Immagine",    "m'[kg/m²]",     "s [mm]",
+                             "Ss [m²]",        "Vr [m³]",     "Ve [m³]",       "Nome",
+                             "Certificato",    "Descrizione", "Parola chiave", "Note"};
+    QWidget* genitori[16] = {Frame1,           FrameInfogenerali, FrameCertificato,  FrameCertificato,
+                             FrameCertificato, FrameInfogenerali, FrameMateriale,    FrameMateriale,
+                             FrameMateriale,   FrameMateriale,    FrameMateriale,    FrameInfogenerali,
                              FrameCertificato, FrameInfogenerali, FrameInfogenerali, FrameInfogenerali};
     for (int i = 0; i < 16; ++i) {
         auto* l = new QLabel(t(testi[i]), genitori[i]);
@@ -348,7 +355,8 @@ void Form3::InitMateriale() {
         Label1[9]->setText(m(80) + t(" "));
         mostrate = {11, 13};
         break;
-    default: break;
+    default:
+        break;
     }
     if (isMeasurement(codice)) {
         for (int i = 10; i <= 14; ++i) {
@@ -382,12 +390,26 @@ void Form3::InitMateriale() {
         }
         std::vector<std::pair<int, int>> copie; // (box, element of Form2.Text1)
         switch (codice) {
-        case 1: case 2: copie = {{10, 6}, {11, 7}, {12, 8}, {13, 9}, {14, 10}}; break;
-        case 3: case 6: copie = {{10, 6}, {11, 7}}; break;
-        case 4: case 5: copie = {{10, 6}, {11, 7}, {13, 9}, {14, 10}}; break;
-        case 7: copie = {{10, 6}, {11, 7}, {12, 8}}; break;
-        case 10: copie = {{11, 7}, {13, 9}}; break;
-        default: break;
+        case 1:
+        case 2:
+            copie = {{10, 6}, {11, 7}, {12, 8}, {13, 9}, {14, 10}};
+            break;
+        case 3:
+        case 6:
+            copie = {{10, 6}, {11, 7}};
+            break;
+        case 4:
+        case 5:
+            copie = {{10, 6}, {11, 7}, {13, 9}, {14, 10}};
+            break;
+        case 7:
+            copie = {{10, 6}, {11, 7}, {12, 8}};
+            break;
+        case 10:
+            copie = {{11, 7}, {13, 9}};
+            break;
+        default:
+            break;
         }
         for (const auto& [box, k] : copie)
             struttura(box)->setText(f2.Text1[k]->text());
@@ -396,12 +418,26 @@ void Form3::InitMateriale() {
         const auto& s = browser_.st;
         std::array<const std::optional<double>*, 3> valori{};
         switch (codice) {
-        case 1: case 2: case 7: valori = {&s.Materiale_Rw, &s.Materiale_C, &s.Materiale_Ctr}; break;
-        case 3: valori = {&s.Materiale_DRw, &s.Materiale_C, &s.Materiale_Ctr}; break;
-        case 4: case 5: valori = {&s.Materiale_Lnw, &s.Materiale_Ci, &s.Materiale_Ci50_5000}; break;
-        case 6: valori = {&s.Materiale_DLnw, &s.Materiale_Ci, &s.Materiale_Ci50_3150}; break;
-        case 10: valori = {&s.Materiale_Dnew, &s.Materiale_C, &s.Materiale_Ctr}; break;
-        default: break;
+        case 1:
+        case 2:
+        case 7:
+            valori = {&s.Materiale_Rw, &s.Materiale_C, &s.Materiale_Ctr};
+            break;
+        case 3:
+            valori = {&s.Materiale_DRw, &s.Materiale_C, &s.Materiale_Ctr};
+            break;
+        case 4:
+        case 5:
+            valori = {&s.Materiale_Lnw, &s.Materiale_Ci, &s.Materiale_Ci50_5000};
+            break;
+        case 6:
+            valori = {&s.Materiale_DLnw, &s.Materiale_Ci, &s.Materiale_Ci50_3150};
+            break;
+        case 10:
+            valori = {&s.Materiale_Dnew, &s.Materiale_C, &s.Materiale_Ctr};
+            break;
+        default:
+            break;
         }
         for (int j = 0; j < 3; ++j) {
             const auto& v = *valori[static_cast<std::size_t>(j)];

@@ -31,7 +31,8 @@ public:
 
     ui::ControlArray<QLabel> Label1; // field captions 0 .. 15
     QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
-    QFrame *FrameInfogenerali = nullptr, *FrameCertificato = nullptr, *Frame1 = nullptr, *FrameMateriale = nullptr;
+    QFrame *FrameInfogenerali = nullptr, *FrameCertificato = nullptr, *Frame1 = nullptr,
+           *FrameMateriale = nullptr;
     QLineEdit *Text15 = nullptr, *Text3 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text16 = nullptr;
     QComboBox* Combo1 = nullptr;
     QPushButton* Command1 = nullptr; // "..." picture chooser

@@ -7,7 +7,8 @@
 namespace ondaret::window {
 
 QString CartellaImmaginiDati(const QString& cartellaCategoria) {
-    return QDir(ZumaroCommonModule::LeggiCartellaDati()).filePath(QStringLiteral("immagine/") + cartellaCategoria);
+    return QDir(ZumaroCommonModule::LeggiCartellaDati())
+        .filePath(QStringLiteral("immagine/") + cartellaCategoria);
 }
 
 } // namespace ondaret::window

@@ -31,15 +31,16 @@ struct StatoOndaret {
     // The shown record, cleared before each record is shown: a Null field
     // leaves its value empty instead of the previous record's.
     Spettro ValoriSpettro{};
-    std::optional<double> Materiale_Rw, Materiale_DRw, Materiale_Lnw, Materiale_DLnw, Materiale_Dnew, Materiale_Ci,
-        Materiale_C, Materiale_Ctr, Materiale_Ci50_5000, Materiale_Ci50_3150;
+    std::optional<double> Materiale_Rw, Materiale_DRw, Materiale_Lnw, Materiale_DLnw, Materiale_Dnew,
+        Materiale_Ci, Materiale_C, Materiale_Ctr, Materiale_Ci50_5000, Materiale_Ci50_3150;
     std::optional<QDate> Dataprova;
     QString ParolaChiave; // keyword of the shown record, for the editor
 
     void azzeraRecord() {
         ValoriSpettro.fill(0.0f);
-        for (auto* v : {&Materiale_Rw, &Materiale_DRw, &Materiale_Lnw, &Materiale_DLnw, &Materiale_Dnew, &Materiale_Ci,
-                        &Materiale_C, &Materiale_Ctr, &Materiale_Ci50_5000, &Materiale_Ci50_3150})
+        for (auto* v :
+             {&Materiale_Rw, &Materiale_DRw, &Materiale_Lnw, &Materiale_DLnw, &Materiale_Dnew, &Materiale_Ci,
+              &Materiale_C, &Materiale_Ctr, &Materiale_Ci50_5000, &Materiale_Ci50_3150})
             v->reset();
         Dataprova.reset();
         ParolaChiave.clear();

@@ -20,12 +20,12 @@ enum class Metodo { Nessuno, IndiceUnico, Frequenza };
 // Rows of Pirn's message table that say why a run gives no result; the
 // error of the run names one, with its values in `argomenti`.
 enum RigaRifiuto : int {
-    RigaSpettroR = 500,          // R(f) of an element lacks a rated band: %1 element, %2 band in Hz
-    RigaSpettroRApertura = 501,  // R(f) of an opening lacks a rated band: %1 opening, %2 band in Hz
-    RigaSpettroLn = 502,         // Ln(f) of the bare floor lacks a rated band: %1 band in Hz
-    RigaSpettroDeltaR = 503,     // a layer with a ΔRw other than 0 and no ΔR(f): %1 element
-    RigaSpettroDeltaL = 504,     // a floor covering with a ΔLw other than 0 and no ΔL(f)
-    RigaNumeroAperture = 505,    // the number of openings is outside 0..50
+    RigaSpettroR = 500,           // R(f) of an element lacks a rated band: %1 element, %2 band in Hz
+    RigaSpettroRApertura = 501,   // R(f) of an opening lacks a rated band: %1 opening, %2 band in Hz
+    RigaSpettroLn = 502,          // Ln(f) of the bare floor lacks a rated band: %1 band in Hz
+    RigaSpettroDeltaR = 503,      // a layer with a ΔRw other than 0 and no ΔR(f): %1 element
+    RigaSpettroDeltaL = 504,      // a floor covering with a ΔLw other than 0 and no ΔL(f)
+    RigaNumeroAperture = 505,     // the number of openings is outside 0..50
     RigaProfonditaAmbiente = 506, // the receiving room's depth is not above 0
 };
 
@@ -83,8 +83,8 @@ namespace Calcolo_percorso {
 
 // Kij in dB of a junction type 1..24 for the path (i, j) in one band; single
 // precision widened to double. An index out of its table is an error.
-[[nodiscard]] std::expected<double, acoustics::Errore> CalcolaKij(const StatoCalcolo& s, int banda, int i, int j,
-                                                          int tipo, double M);
+[[nodiscard]] std::expected<double, acoustics::Errore> CalcolaKij(const StatoCalcolo& s, int banda, int i,
+                                                                  int j, int tipo, double M);
 
 // Kij in dB of a facade junction type 1..8 in one band; at 500 Hz the value
 // of the single-number method.

@@ -164,7 +164,8 @@ private:
             return std::unexpected(nonNumero(r));
         auto n = runtime::toInt16(*v);
         if (!n)
-            return std::unexpected(erroreRigaLetta("\"" + std::string(r) + "\" is outside the range of a whole number"));
+            return std::unexpected(
+                erroreRigaLetta("\"" + std::string(r) + "\" is outside the range of a whole number"));
         return *n;
     }
     [[nodiscard]] ErroreProgetto nonNumero(std::string_view r) const {
@@ -178,10 +179,10 @@ private:
 #define PIRN_CAT2(a, b) a##b
 #define PIRN_CAT(a, b) PIRN_CAT2(a, b)
 // Reads into `var` or returns the reader's error.
-#define PIRN_LEGGI(var, expr)                                                                                     \
-    auto PIRN_CAT(letto_, __LINE__) = (expr);                                                                     \
-    if (!PIRN_CAT(letto_, __LINE__))                                                                              \
-        return std::unexpected(PIRN_CAT(letto_, __LINE__).error());                                              \
+#define PIRN_LEGGI(var, expr)                                                                                \
+    auto PIRN_CAT(letto_, __LINE__) = (expr);                                                                \
+    if (!PIRN_CAT(letto_, __LINE__))                                                                         \
+        return std::unexpected(PIRN_CAT(letto_, __LINE__).error());                                          \
     var = *PIRN_CAT(letto_, __LINE__)
 
 std::expected<void, ErroreProgetto> leggiElementi(Lettore& in, StatoCalcolo& d, int versione) {
@@ -222,7 +223,8 @@ std::expected<void, ErroreProgetto> leggiGiunti(Lettore& in, StatoCalcolo& d) {
         PIRN_LEGGI(tipo, in.misto());
         auto n = runtime::toInt16(tipo);
         if (!n)
-            return std::unexpected(in.erroreRigaLetta("the junction type is outside the range of a whole number"));
+            return std::unexpected(
+                in.erroreRigaLetta("the junction type is outside the range of a whole number"));
         g.Tipo = *n;
         PIRN_LEGGI(g.Descrizione, in.testo());
     }
@@ -384,11 +386,11 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
     ProgettoLetto p;
     p.versione = VersioneFormato(h);
     if (p.versione < 0)
-        return std::unexpected(
-            ErroreProgetto{ErroreProgetto::Tipo::Danneggiato, 1, "\"" + std::string(h) + "\" is no project header"});
+        return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Danneggiato, 1,
+                                              "\"" + std::string(h) + "\" is no project header"});
     if (p.versione < 4)
-        return std::unexpected(
-            ErroreProgetto{ErroreProgetto::Tipo::Versione, 1, "format version " + std::to_string(p.versione)});
+        return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Versione, 1,
+                                              "format version " + std::to_string(p.versione)});
 
     Lettore in(righe);
     (void)in.riga(); // the header
@@ -427,8 +429,8 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
         PIRN_LEGGI(d.NumeroAperture, in.intero16());
         // The opening tables hold 50; a larger count would write past them.
         if (d.NumeroAperture < 0 || d.NumeroAperture > kMaxAperture)
-            return std::unexpected(in.erroreRigaLetta(std::to_string(d.NumeroAperture) +
-                                                      " openings: a facade holds 0 to 50"));
+            return std::unexpected(
+                in.erroreRigaLetta(std::to_string(d.NumeroAperture) + " openings: a facade holds 0 to 50"));
         for (int o = 1; o <= d.NumeroAperture; ++o) {
             PIRN_LEGGI(d.DistanzaXApertura[o], in.doppio());
             PIRN_LEGGI(d.LarghezzaApertura[o], in.doppio());

@@ -35,7 +35,9 @@ inline constexpr std::string_view kIntestazioneProgetto = "ZUMARO 2.1";
 [[nodiscard]] std::string RigaTesto(std::string_view testo);
 
 // 1 for a set flag, 0 for a clear one.
-[[nodiscard]] constexpr std::int16_t FlagInIntero(std::int16_t flag) { return flag != 0 ? 1 : 0; }
+[[nodiscard]] constexpr std::int16_t FlagInIntero(std::int16_t flag) {
+    return flag != 0 ? 1 : 0;
+}
 
 // Format version of a header line: 5 when it begins "ZUMARO 2", else the
 // value of its last character as a digit (-1 when that is no digit).
@@ -45,8 +47,8 @@ inline constexpr std::string_view kIntestazioneProgetto = "ZUMARO 2.1";
 // not hold keeps its default), the rest says how the window must apply them.
 struct ProgettoLetto {
     int versione = 5;
-    std::string modo;     // "amb", "cal" or "fac"
-    int tipologia = -1;   // "amb": 0 or 1 from the type line; -1 for a bare "amb" (ask)
+    std::string modo;   // "amb", "cal" or "fac"
+    int tipologia = -1; // "amb": 0 or 1 from the type line; -1 for a bare "amb" (ask)
     StatoCalcolo dati;
 };
 
@@ -60,7 +62,8 @@ struct ErroreProgetto {
     std::string descrizione;
 };
 
-[[nodiscard]] std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector<std::string>& righe);
+[[nodiscard]] std::expected<ProgettoLetto, ErroreProgetto>
+LeggiProgettoPirn(const std::vector<std::string>& righe);
 
 // Copies the items of the file from `p.dati` into `s`, after the window's reset
 // for the mode. `scambia` (rooms one above the other chosen for a bare "amb")

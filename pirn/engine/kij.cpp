@@ -39,7 +39,7 @@ float almeno(float v, float minimo) {
 } // namespace
 
 std::expected<double, acoustics::Errore> CalcolaKij(const StatoCalcolo& s, int banda, int i, int j, int tipo,
-                                            double M) {
+                                                    double M) {
     if (j < 0 || j >= kElementi)
         return std::unexpected(indiceFuoriTabella(kIndiceElemento));
     if (s.TabellaElementi[0][MassaBase] == 0 || s.TabellaElementi[j][MassaBase] == 0)

@@ -44,7 +44,8 @@ using acoustics::Errore;
 
 // A run refused for an input it cannot use; the row names what is missing.
 Errore rifiuto(int riga, std::vector<std::string> argomenti = {}) {
-    return Errore(riga, Errore::Icona::Esclamazione, {}, {}, Errore::Causa::DatoNonValido, std::move(argomenti));
+    return Errore(riga, Errore::Icona::Esclamazione, {}, {}, Errore::Causa::DatoNonValido,
+                  std::move(argomenti));
 }
 
 // Band centres are whole hertz.
@@ -68,7 +69,7 @@ std::optional<Errore> mancaDeltaR(const StatoCalcolo& s, int colonna, bool facci
 
 // The first column, in order, that lacks its R(f) or the ΔR(f) of its layer.
 std::optional<Errore> primaMancante(const StatoCalcolo& s, const std::vector<int>& colonne,
-                                             bool facciata = false) {
+                                    bool facciata = false) {
     for (int c : colonne)
         if (auto m = mancaR(s, c, facciata))
             return m;
@@ -109,7 +110,8 @@ std::optional<Errore> mancanteCalpestio(const StatoCalcolo& s) {
     if (auto m = mancaR(s, ColD))
         return m;
     // The floor's own column carries R only: its covering is ΔL(f), below.
-    if (senzaSpettro(s.TabellaElementi[ElD][DeltaRwStrato], [&](int banda) { return s.SpettroDeltaL[banda]; }))
+    if (senzaSpettro(s.TabellaElementi[ElD][DeltaRwStrato],
+                     [&](int banda) { return s.SpettroDeltaL[banda]; }))
         return rifiuto(RigaSpettroDeltaL);
     colonne.erase(colonne.begin());
     return primaMancante(s, colonne);

@@ -24,7 +24,7 @@
 namespace pirn::engine {
 
 inline constexpr int kBande = acoustics::kBandCount; // bands 0..20, 50 Hz .. 5000 Hz
-inline constexpr int kElementi = 10; // elements 0..9
+inline constexpr int kElementi = 10;                 // elements 0..9
 inline constexpr int kColonneSpettri = 10;
 inline constexpr int kGiunti = 4;    // junctions 0..3 (pairs F1/f1 .. F4/f4)
 inline constexpr int kPercorsi = 13; // paths 0..12

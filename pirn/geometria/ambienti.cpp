@@ -167,8 +167,8 @@ double ScalaSovrapposti(const MisureVista& m, const Area& u) {
     return E / u.W > h / u.H ? u.W / E : u.H / h;
 }
 
-VistaAmbienti VistaSovrapposti(const MisureVista& m, double s, const Area& u, int vista, bool aereo, bool dialogo,
-                               const std::string& chiave) {
+VistaAmbienti VistaSovrapposti(const MisureVista& m, double s, const Area& u, int vista, bool aereo,
+                               bool dialogo, const std::string& chiave) {
     VistaAmbienti v;
     const double h1 = m.a1, h2 = m.a2, w1 = m.w1, w2 = m.w2, d = m.d;
     const double E = Estensione(m);
@@ -269,8 +269,8 @@ namespace {
 
 // Both views fitted alone, drawn at the smaller of the two scales.
 template <class Scala, class Vista>
-DisegnoAmbienti DueViste(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2, Scala scala,
-                         Vista vista) {
+DisegnoAmbienti DueViste(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2,
+                         Scala scala, Vista vista) {
     const std::array<MisureVista, 2> m = {Misure(s, 0), Misure(s, 1)};
     const std::array<Area, 2> u = {AreaUtile(vista1), AreaUtile(vista2)};
     DisegnoAmbienti d;
@@ -288,8 +288,8 @@ DisegnoAmbienti DueViste(const StatoCalcolo& s, const ScalaVista& vista1, const 
 
 } // namespace
 
-DisegnoAmbienti DisegnaAmbientiAffiancati(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2,
-                                         bool dialogo) {
+DisegnoAmbienti DisegnaAmbientiAffiancati(const StatoCalcolo& s, const ScalaVista& vista1,
+                                          const ScalaVista& vista2, bool dialogo) {
     return DueViste(s, vista1, vista2, ScalaAffiancati,
                     [&s, dialogo](const MisureVista& m, double scala, const Area& u, int k) {
                         return VistaAffiancati(m, scala, u, k, dialogo, s.DimensioneInModifica,
@@ -297,8 +297,8 @@ DisegnoAmbienti DisegnaAmbientiAffiancati(const StatoCalcolo& s, const ScalaVist
                     });
 }
 
-DisegnoAmbienti DisegnaAmbientiSovrapposti(const StatoCalcolo& s, const ScalaVista& vista1, const ScalaVista& vista2,
-                                          bool aereo, bool dialogo) {
+DisegnoAmbienti DisegnaAmbientiSovrapposti(const StatoCalcolo& s, const ScalaVista& vista1,
+                                           const ScalaVista& vista2, bool aereo, bool dialogo) {
     return DueViste(s, vista1, vista2, ScalaSovrapposti,
                     [&s, aereo, dialogo](const MisureVista& m, double scala, const Area& u, int k) {
                         return VistaSovrapposti(m, scala, u, k, aereo, dialogo, s.DimensioneInModifica);
@@ -346,8 +346,8 @@ std::optional<ErroreDimensioni> VerificaDimensioni(const StatoCalcolo& s, const 
         return (u > 0 && u >= w1) || (u < 0 && std::abs(u) >= w2);
     };
     auto testo = [&messaggio](int primo, int secondo, double w2, double w1) {
-        return messaggio(primo) + "\r\n" + messaggio(secondo) + runtime::classicNumberText(w2) + messaggio(109) +
-               runtime::classicNumberText(w1);
+        return messaggio(primo) + "\r\n" + messaggio(secondo) + runtime::classicNumberText(w2) +
+               messaggio(109) + runtime::classicNumberText(w1);
     };
     if (fuori(s.ScostamentoPianta, s.LarghezzaAmbiente[1], s.LarghezzaAmbiente[2]))
         return ErroreDimensioni{4, 1, testo(107, 108, s.LarghezzaAmbiente[2], s.LarghezzaAmbiente[1])};

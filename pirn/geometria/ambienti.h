@@ -84,14 +84,16 @@ struct DisegnoAmbienti {
 
 // Rooms side by side: plan view and side view. `dialogo` leaves out the
 // values and letters, as the dimension dialog draws.
-[[nodiscard]] DisegnoAmbienti DisegnaAmbientiAffiancati(const engine::StatoCalcolo& s, const ScalaVista& vista1,
-                                                       const ScalaVista& vista2, bool dialogo);
+[[nodiscard]] DisegnoAmbienti DisegnaAmbientiAffiancati(const engine::StatoCalcolo& s,
+                                                        const ScalaVista& vista1, const ScalaVista& vista2,
+                                                        bool dialogo);
 // Rooms one above the other: two vertical sections; `aereo` is the mode "amb".
-[[nodiscard]] DisegnoAmbienti DisegnaAmbientiSovrapposti(const engine::StatoCalcolo& s, const ScalaVista& vista1,
-                                                        const ScalaVista& vista2, bool aereo, bool dialogo);
+[[nodiscard]] DisegnoAmbienti DisegnaAmbientiSovrapposti(const engine::StatoCalcolo& s,
+                                                         const ScalaVista& vista1, const ScalaVista& vista2,
+                                                         bool aereo, bool dialogo);
 // The drawing of the arrangement in s.TipologiaAmbienti.
 [[nodiscard]] DisegnoAmbienti DisegnaAmbienti(const engine::StatoCalcolo& s, const ScalaVista& vista1,
-                                             const ScalaVista& vista2, bool dialogo);
+                                              const ScalaVista& vista2, bool dialogo);
 
 // What a room drawing leaves in the state: the separating element's sizes,
 // its area, the junction lengths and the points; the red key is used up.

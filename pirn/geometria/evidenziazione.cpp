@@ -80,7 +80,8 @@ std::vector<Evidenziato> EvidenziaAmbienti(const DisegnoAmbienti& d, const std::
     // room (f): the key of its base structure, of its layer, or its junction.
     auto scelto = [&c](const char* stanza, int j) {
         const std::string n = std::to_string(j);
-        return c == stanza + n || c == std::string("str ") + stanza + n || c == "giunto" + std::to_string(j - 1);
+        return c == stanza + n || c == std::string("str ") + stanza + n ||
+               c == "giunto" + std::to_string(j - 1);
     };
 
     if (tipologia == 0) {

@@ -48,13 +48,14 @@ DisegnoFacciata AggiornaFacciata(StatoCalcolo& s, int corrente, const ScalaVista
     return d;
 }
 
-FacciataPrincipale DisegnaFacciataPrincipale(const StatoCalcolo& s, const ScalaVista& v, int colonna, int riga) {
+FacciataPrincipale DisegnaFacciataPrincipale(const StatoCalcolo& s, const ScalaVista& v, int colonna,
+                                             int riga) {
     FacciataPrincipale f;
     // Fitted to this picture, with room for the strips of the flanking
     // elements: the dialog's scale belongs to a larger picture.
-    const double sc = ScalaFacciataPer(s.LarghezzaDivisorio, s.AltezzaDivisorio,
-                                       std::abs(v.larghezza) - kMargineFacciata,
-                                       std::abs(v.altezza) - kMargineFacciata);
+    const double sc =
+        ScalaFacciataPer(s.LarghezzaDivisorio, s.AltezzaDivisorio, std::abs(v.larghezza) - kMargineFacciata,
+                         std::abs(v.altezza) - kMargineFacciata);
     f.scala = sc;
     const double W = sc * s.LarghezzaDivisorio, H = sc * s.AltezzaDivisorio;
     const double X0 = kScalaLeft + std::abs(v.larghezza) / 2 - W / 2;
@@ -76,10 +77,9 @@ FacciataPrincipale DisegnaFacciataPrincipale(const StatoCalcolo& s, const ScalaV
              kGialloChiaro});
     }
 
-    const std::array<Rettangolo, 4> strisce = {Rettangolo{{X0, Y0}, {X0 - 100, Y0 + H}},
-                                               Rettangolo{{X0 + W, Y0 + H}, {X0 + W + 100, Y0}},
-                                               Rettangolo{{X0, Y0}, {X0 + W, Y0 - 100}},
-                                               Rettangolo{{X0 + W, Y0 + H}, {X0, Y0 + H + 100}}};
+    const std::array<Rettangolo, 4> strisce = {
+        Rettangolo{{X0, Y0}, {X0 - 100, Y0 + H}}, Rettangolo{{X0 + W, Y0 + H}, {X0 + W + 100, Y0}},
+        Rettangolo{{X0, Y0}, {X0 + W, Y0 - 100}}, Rettangolo{{X0 + W, Y0 + H}, {X0, Y0 + H + 100}}};
     for (int k = 0; k < 4; ++k) {
         std::uint32_t c = kGrigio;
         if (riga == k + 2)
@@ -126,7 +126,9 @@ bool Sovrapposte(const Apertura& a, const Apertura& b) {
 
 std::optional<ErroreApertura> VerificaApertura(const StatoCalcolo& s, int n, const TestiApertura& t) {
     const Apertura a = LeggiApertura(t);
-    auto oltre = [](double fine, double limite) { return !std::isfinite(fine) || fine > limite + kTolleranza; };
+    auto oltre = [](double fine, double limite) {
+        return !std::isfinite(fine) || fine > limite + kTolleranza;
+    };
     if (oltre(a.x + a.larghezza, s.LarghezzaDivisorio))
         return ErroreApertura{124, 1};
     if (oltre(a.y + a.altezza, s.AltezzaDivisorio))

@@ -58,7 +58,7 @@ struct FacciataPrincipale {
     std::array<RettangoloColorato, 4> strisce{}; // rows 2..5: left, right, below, above
 };
 [[nodiscard]] FacciataPrincipale DisegnaFacciataPrincipale(const engine::StatoCalcolo& s, const ScalaVista& v,
-                                                         int colonna, int riga);
+                                                           int colonna, int riga);
 
 // The facade dialog's size boxes. A size must be greater than 0 and not
 // below the openings' extent; `minimo` is that extent.

@@ -110,8 +110,7 @@ void Picture3d::mouseMoveEvent(QMouseEvent* event) {
         if (distaccoCambiato)
             distaccoCambiato(vista_.Distacco3d);
         CreaScenaModo(); // draws its frame
-    }
-    else if (esito.ridisegna)
+    } else if (esito.ridisegna)
         RenderSceneSub();
 }
 

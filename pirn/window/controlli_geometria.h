@@ -23,7 +23,8 @@ inline constexpr const char* kBluScuro = "#16254B";
 // `chiusura` it has no close box.
 void PreparaDialogo(QDialog* d, const char* nome, const QString& titolo, bool chiusura, int w, int h);
 
-[[nodiscard]] QLabel* EtichettaGeometria(QWidget* parent, const QString& testo, int x, int y, int w, int h = 255);
+[[nodiscard]] QLabel* EtichettaGeometria(QWidget* parent, const QString& testo, int x, int y, int w,
+                                         int h = 255);
 [[nodiscard]] QLabel* TitoloVista(QWidget* parent, const QString& testo, int x, int y, int w, int h);
 [[nodiscard]] QLineEdit* CasellaGeometria(QWidget* parent, const QString& testo, int x, int y, int w = 735,
                                           int h = 285);

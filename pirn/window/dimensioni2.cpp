@@ -30,12 +30,12 @@ double Numero(const QLineEdit* t) {
 
 } // namespace
 
-Dimensioni2::Dimensioni2(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, std::function<bool()> griglia,
-                         QWidget* parent)
+Dimensioni2::Dimensioni2(engine::StatoCalcolo& st, const dao::MessageTable& messaggi,
+                         std::function<bool()> griglia, QWidget* parent)
     : QDialog(parent), st_(st), m_(messaggi), griglia_(std::move(griglia)) {
     // No control box: the dialog closes through Chiudi only.
-    PreparaDialogo(this, "Dimensioni2", QStringLiteral("ZUMAROpro - Dimensioni ambienti adiacenti"), false, 9495,
-                   7245);
+    PreparaDialogo(this, "Dimensioni2", QStringLiteral("ZUMAROpro - Dimensioni ambienti adiacenti"), false,
+                   9495, 7245);
     creaControlli();
     // Load: no key, captions, the first check and drawing.
     st_.DimensioneInModifica.clear();
@@ -302,15 +302,16 @@ protected:
 
 Scostamento::Scostamento(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(parent) {
     const QString titolo = messaggi(197);
-    PreparaDialogo(this, "Scostamento", titolo.isEmpty() ? QStringLiteral("ZUMAROpro - Scostamento") : titolo, false,
-                   13590, 6825);
+    PreparaDialogo(this, "Scostamento", titolo.isEmpty() ? QStringLiteral("ZUMAROpro - Scostamento") : titolo,
+                   false, 13590, 6825);
     Picture1 = new FiguraScostamento(this);
     ui::placeTwips(Picture1, 240, 240, 13095, 5730);
     const QString testo = messaggi(196);
-    Label1 = new QLabel(testo.isEmpty() ? QString::fromUtf8("Per \"scostamento\" si intende lo scostamento relativo "
-                                                            "dell'ambiente contenente il ricevitore rispetto "
-                                                            "all'ambiente contenente la sorgente")
-                                        : testo,
+    Label1 = new QLabel(testo.isEmpty()
+                            ? QString::fromUtf8("Per \"scostamento\" si intende lo scostamento relativo "
+                                                "dell'ambiente contenente il ricevitore rispetto "
+                                                "all'ambiente contenente la sorgente")
+                            : testo,
                         Picture1);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);

@@ -42,7 +42,8 @@ QLineEdit* CasellaBloccata(QWidget* parent, const QString& testo, int x, int y, 
 Dimensioni3::Dimensioni3(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, ServiziFacciata servizi,
                          QWidget* parent)
     : QDialog(parent), st_(st), m_(messaggi), servizi_(std::move(servizi)) {
-    PreparaDialogo(this, "Dimensioni3", QStringLiteral("ZUMAROpro - Caratteristiche facciata"), true, 4965, 7755);
+    PreparaDialogo(this, "Dimensioni3", QStringLiteral("ZUMAROpro - Caratteristiche facciata"), true, 4965,
+                   7755);
     creaControlli();
     InitMess();
     disegna_facciata();
@@ -56,9 +57,10 @@ void Dimensioni3::creaControlli() {
     ui::placeTwips(ToolbarFinestra, 0, 0, 4965, 600);
     pulsanti = std::make_unique<ui::ToolbarButtons>(ToolbarFinestra);
     for (const char* nome : {"Nuovo", "Modifica", "Cancella"})
-        pulsanti->add(QString::fromLatin1(nome),
-                      ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome))),
-                      QString());
+        pulsanti->add(
+            QString::fromLatin1(nome),
+            ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome))),
+            QString());
     pulsanti->onButtonClick([this](int i) { ToolbarFinestra_ButtonClick(i); });
 
     Disegno1 = PicturaGeometria(this, 120, 720, kLarghezzaFacciata, kAltezzaFacciata);
@@ -78,7 +80,8 @@ void Dimensioni3::creaControlli() {
         int x, w;
     } frecce[] = {{"<<", 240, 350}, {"<", 615, 300}, {">", 1560, 300}, {">>", 1890, 350}};
     for (int k = 0; k < 4; ++k) {
-        Command4.set(k, Pulsante(this, QString::fromLatin1(frecce[k].testo), frecce[k].x, 4440, frecce[k].w, 255));
+        Command4.set(
+            k, Pulsante(this, QString::fromLatin1(frecce[k].testo), frecce[k].x, 4440, frecce[k].w, 255));
         ui::onClick(Command4[k], [this, k] { Command4_Click(k); });
     }
     Text3 = CasellaBloccata(this, QStringLiteral("0"), 945, 4440, 600, 285);
@@ -134,7 +137,9 @@ void Dimensioni3::aggiornaVolume() {
 
 void Dimensioni3::Text_LostFocus(QLineEdit* t) {
     const bool profondita = t == Text4;
-    double& valore = t == Text1 ? st_.LarghezzaDivisorio : t == Text2 ? st_.AltezzaDivisorio : st_.ProfonditaAmbiente;
+    double& valore = t == Text1   ? st_.LarghezzaDivisorio
+                     : t == Text2 ? st_.AltezzaDivisorio
+                                  : st_.ProfonditaAmbiente;
     const double minimo = t == Text1 ? st_.MassimoXAperture : t == Text2 ? st_.MassimoYAperture : 0;
     const MisuraFacciata m = LeggiMisuraFacciata(t->text().toStdString(), minimo);
     if (m.esito == EsitoMisura::NonPositiva) {
@@ -199,8 +204,8 @@ void Dimensioni3::ToolbarFinestra_ButtonClick(int indice) {
     switch (indice) {
     case 1:
         if (!NuovaAperturaPossibile(st_)) {
-            ui::msgBox(QString::fromUtf8(kTestoAperturePiene), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
-                       ui::kProductTitle, this);
+            ui::msgBox(QString::fromUtf8(kTestoAperturePiene), ui::MsgButtons::OkOnly,
+                       ui::MsgIcon::Exclamation, ui::kProductTitle, this);
             return;
         }
         st_.AzioneApertura = "Nuovo";
@@ -230,8 +235,7 @@ void Dimensioni3::ToolbarFinestra_ButtonClick(int indice) {
 }
 
 bool Dimensioni3::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut &&
-        (watched == Text1 || watched == Text2 || watched == Text4))
+    if (event->type() == QEvent::FocusOut && (watched == Text1 || watched == Text2 || watched == Text4))
         Text_LostFocus(static_cast<QLineEdit*>(watched));
     if (event->type() == QEvent::MouseButtonDblClick && watched == Disegno1) {
         ToolbarFinestra_ButtonClick(1);
@@ -315,8 +319,8 @@ void Dimensioni4::Command1_Click() {
         ui::msgCritical(QString::fromUtf8(kTestoAperturePiene), this);
         return;
     }
-    const TestiApertura t{Text1->text().toStdString(), Text2->text().toStdString(), Text3->text().toStdString(),
-                          Text4->text().toStdString()};
+    const TestiApertura t{Text1->text().toStdString(), Text2->text().toStdString(),
+                          Text3->text().toStdString(), Text4->text().toStdString()};
     if (const auto errore = VerificaApertura(st_, n, t)) {
         QLineEdit* caselle[] = {nullptr, Text1, Text2, Text3, Text4};
         if (QLineEdit* c = caselle[errore->casella])

@@ -73,8 +73,8 @@ void DipingiVistaAmbienti(ui::CanvasPainter& p, const VistaAmbienti& v, const Op
     for (const ImmagineVista& i : v.immagini)
         DipingiFigura(p, ImmagineDisegno(i.figura), i.angolo.x, i.angolo.y);
     for (const TestoVista& t : v.testi) {
-        const QString testo = t.lettera.empty() ? ui::formatNumber(t.valore, "###0.0")
-                                                : QString::fromStdString(t.lettera);
+        const QString testo =
+            t.lettera.empty() ? ui::formatNumber(t.valore, "###0.0") : QString::fromStdString(t.lettera);
         p.currentX = t.p.x - t.spostaLarghezza * p.textWidth(testo);
         p.currentY = t.p.y;
         p.print(testo);
@@ -86,8 +86,8 @@ void DipingiVistaAmbienti(ui::CanvasPainter& p, const VistaAmbienti& v, const Op
     Contorno(p, v);
 }
 
-void DipingiEvidenziazione(ui::CanvasPainter& p, const VistaAmbienti& v, const std::vector<Evidenziato>& bande,
-                           int vista) {
+void DipingiEvidenziazione(ui::CanvasPainter& p, const VistaAmbienti& v,
+                           const std::vector<Evidenziato>& bande, int vista) {
     if (v.pareti.empty())
         return;
     for (const Rettangolo& r : v.pareti)
@@ -105,8 +105,10 @@ void DipingiFacciataDialogo(ui::CanvasPainter& p, const DisegnoFacciata& d) {
     p.setDrawWidth(2);
     p.line(0, 0, 4200, 0);
     p.line(0, 0, 0, 3300);
-    DipingiFigura(p, ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Freccia_Y.ico")).toImage(), -78, 3300);
-    DipingiFigura(p, ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Freccia_X.ico")).toImage(), 4230, 400);
+    DipingiFigura(p, ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Freccia_Y.ico")).toImage(), -78,
+                  3300);
+    DipingiFigura(p, ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Freccia_X.ico")).toImage(),
+                  4230, 400);
     p.setDrawWidth(7);
     p.pset(12, 16, p.foreColor());
     p.setDrawWidth(1);

@@ -20,9 +20,9 @@ namespace pirn::window {
 [[nodiscard]] QImage ImmagineDisegno(geometria::Figura figura);
 
 struct OpzioniVista {
-    bool griglia = false;           // the main window's grid check box
-    double larghezzaTwips = 0;      // the picture's Width and Height,
-    double altezzaTwips = 0;        // where the grid lines stop
+    bool griglia = false;      // the main window's grid check box
+    double larghezzaTwips = 0; // the picture's Width and Height,
+    double altezzaTwips = 0;   // where the grid lines stop
     QFont font;
 };
 

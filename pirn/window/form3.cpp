@@ -36,7 +36,9 @@ constexpr int kSinistraGrafico = 720, kAltoGrafico = 240;
 GraficoPercorsi CalcolaGraficoPercorsi(const StatoCalcolo& s, bool autoscala) {
     GraficoPercorsi g;
     const auto& r = s.SpettroGrafico;
-    auto riferimento = [&s](int j) { return s.CurvaRiferimento[j] + static_cast<double>(s.TraslazioneRiferimento); };
+    auto riferimento = [&s](int j) {
+        return s.CurvaRiferimento[j] + static_cast<double>(s.TraslazioneRiferimento);
+    };
     if (autoscala) {
         double massimo = r[10], minimo = r[10];
         for (int b = 3; b <= 18; ++b) {

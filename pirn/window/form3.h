@@ -31,7 +31,9 @@ struct GraficoPercorsi {
     std::array<QString, 8> livelli; // Label16(0..7), bottom to top
     // Reference, result, Dd, Fd, Df, Ff, in drawing order.
     std::array<CurvaPercorsi, 6> curve;
-    [[nodiscard]] double y(double livello) const { return 80 - 70 / (massimo - minimo) * (massimo - livello); }
+    [[nodiscard]] double y(double livello) const {
+        return 80 - 70 / (massimo - minimo) * (massimo - livello);
+    }
 };
 
 // The graph of s.SpettroGrafico (the result), the path groups and the last
@@ -51,7 +53,7 @@ public:
     QCheckBox* Check3 = nullptr;
     std::array<QLabel*, 8> Label16{};
     QLabel *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr, *Label44 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr;   // Fd and Ff, mode "amb" only
+    QLabel *Label1 = nullptr, *Label2 = nullptr;      // Fd and Ff, mode "amb" only
     QWidget *Picture6 = nullptr, *Picture7 = nullptr; // their sample boxes
 
 private:

@@ -41,12 +41,12 @@ QPixmap figuraRiferimento(QSize dim) {
 
 } // namespace
 
-FormFormaFacciata::FormFormaFacciata(const dao::MessageTable& m, std::function<void(float, const std::string&)> accetta,
-                                     QWidget* owner)
+FormFormaFacciata::FormFormaFacciata(const dao::MessageTable& m,
+                                     std::function<void(float, const std::string&)> accetta, QWidget* owner)
     : QDialog(owner), accetta_(std::move(accetta)) {
     setModal(true);
-    setStyleSheet(QStringLiteral("QDialog { background: rgb(240, 240, 240); } QLabel, QRadioButton { ") + kBlu +
-                  QStringLiteral(" }"));
+    setStyleSheet(QStringLiteral("QDialog { background: rgb(240, 240, 240); } QLabel, QRadioButton { ") +
+                  kBlu + QStringLiteral(" }"));
     ui::resizeTwips(this, 7455, 6495);
     auto testo = [&m](int riga, const char* predefinito) {
         return m(riga).isEmpty() ? QString::fromUtf8(predefinito) : m(riga);
@@ -111,7 +111,8 @@ void FormFormaFacciata::Option1_Click(int indice) {
     for (int i = 0; i < 4; ++i) {
         if (i < n) {
             Image2[i]->setPixmap(ZumaroCommonModule::CaricaImmagine(
-                QStringLiteral("Forma facciata/") + QString::fromStdString(engine::NomeImmagine(forma, i + 1))));
+                QStringLiteral("Forma facciata/") +
+                QString::fromStdString(engine::NomeImmagine(forma, i + 1))));
             Image2[i]->setCursor(Qt::PointingHandCursor);
         } else {
             Image2[i]->clear();
@@ -122,7 +123,8 @@ void FormFormaFacciata::Option1_Click(int indice) {
 
 void FormFormaFacciata::Image2_Click(int indice) {
     const auto forma = static_cast<engine::FormaFacciata>(forma_);
-    const auto scelta = engine::CercaDeltaLfs(forma, indice + 1, Combo1->currentIndex(), Combo2->currentIndex());
+    const auto scelta =
+        engine::CercaDeltaLfs(forma, indice + 1, Combo1->currentIndex(), Combo2->currentIndex());
     switch (scelta.esito) {
     case engine::SceltaFacciata::Esito::Ignorata:
         return;

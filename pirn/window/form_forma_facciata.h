@@ -19,8 +19,8 @@ namespace pirn::window {
 class FormFormaFacciata : public QDialog {
 public:
     // `accetta` receives ΔLfs and the picture's file name of an accepted choice.
-    FormFormaFacciata(const dao::MessageTable& messaggi, std::function<void(float, const std::string&)> accetta,
-                      QWidget* owner);
+    FormFormaFacciata(const dao::MessageTable& messaggi,
+                      std::function<void(float, const std::string&)> accetta, QWidget* owner);
 
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -21,13 +21,15 @@ namespace pirn::window::Module2 {
 inline constexpr ui::UserScale kScalaGrafico{0, 90, 20, -90};
 
 struct Grafico {
-    double massimo = 0, minimo = 0; // level range: massimo at y = 80, minimo at y = 10
+    double massimo = 0, minimo = 0;    // level range: massimo at y = 80, minimo at y = 10
     QString testoMassimo, testoMinimo; // captions of Label10(3) and Label10(4)
     std::vector<QLineF> riferimento;   // the shifted reference (main window only)
     std::vector<QLineF> spettro;       // joins of consecutive nonzero bands
     std::vector<QPointF> punti;        // one per nonzero band
     int larghezzaPunti = 3;            // pixels: 6 on the main window
-    [[nodiscard]] double y(double livello) const { return 80 - 70 / (massimo - minimo) * (massimo - livello); }
+    [[nodiscard]] double y(double livello) const {
+        return 80 - 70 / (massimo - minimo) * (massimo - livello);
+    }
 };
 
 // The graph of s.SpettroGrafico; `finestraPrincipale` chooses the rated bands

@@ -11,7 +11,8 @@ using engine::StatoCalcolo;
 
 QString NomeProgetto(const QString& percorso) {
     const QString senza = percorso.left(std::max<qsizetype>(0, percorso.size() - 5));
-    const qsizetype taglio = std::max(senza.lastIndexOf(QLatin1Char('/')), senza.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype taglio =
+        std::max(senza.lastIndexOf(QLatin1Char('/')), senza.lastIndexOf(QLatin1Char('\\')));
     return senza.mid(taglio + 1);
 }
 
@@ -27,7 +28,7 @@ std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
     };
     std::vector<Chiave> chiavi;
     if (modo == "amb")
-        chiavi = {{"D", 0}, {"F1", 1}, {"F2", 2}, {"F3", 3}, {"F4", 4},
+        chiavi = {{"D", 0},  {"F1", 1}, {"F2", 2}, {"F3", 3}, {"F4", 4},
                   {"f1", 5}, {"f2", 6}, {"f3", 7}, {"f4", 8}, {"d", 9}};
     else if (modo == "cal")
         chiavi = {{"D", 0}, {"f1", 1}, {"f2", 2}, {"f3", 3}, {"f4", 4}, {"dr", 9}};
@@ -48,33 +49,41 @@ std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
         const int e = c.elemento;
         const QString k = QString::fromLatin1(c.nome);
         if (modo == "amb")
-            r.push_back({k, {{e <= 4 ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"), base(e)}}});
+            r.push_back({k,
+                         {{e <= 4 ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"),
+                           base(e)}}});
         else if (modo == "cal") {
             if (k == QLatin1String("dr"))
                 continue;
-            ScritturaRiga w{k, {{QStringLiteral("Camera ricevente"), base(e)},
-                                {QStringLiteral("m' (kg/m²)"), decimo(s.TabellaElementi[e][0])}}};
+            ScritturaRiga w{k,
+                            {{QStringLiteral("Camera ricevente"), base(e)},
+                             {QStringLiteral("m' (kg/m²)"), decimo(s.TabellaElementi[e][0])}}};
             if (k == QLatin1String("D"))
                 w.campi[QStringLiteral("Lni (dB)")] = decimo(s.TabellaElementi[0][1]);
             r.push_back(std::move(w));
         } else
-            r.push_back({k, {{QStringLiteral("Camera ricevente"), base(e)},
-                             {QStringLiteral("Rwi"), decimo(s.TabellaElementi[e][1])}}});
+            r.push_back({k,
+                         {{QStringLiteral("Camera ricevente"), base(e)},
+                          {QStringLiteral("Rwi"), decimo(s.TabellaElementi[e][1])}}});
     }
     for (const Chiave& c : chiavi) { // pass "Strati add"
         const int e = c.elemento;
         const QString k = QString::fromLatin1(c.nome);
         if (modo == "amb")
-            r.push_back({k, {{e <= 4 ? QStringLiteral("Strati addizionali emitt") : QStringLiteral("Strati addizionali ric"),
-                              strato(e)}}});
+            r.push_back({k,
+                         {{e <= 4 ? QStringLiteral("Strati addizionali emitt")
+                                  : QStringLiteral("Strati addizionali ric"),
+                           strato(e)}}});
         else if (modo == "cal")
             r.push_back({k, {{QStringLiteral("Strati addizionali"), strato(e)}}});
         else
-            r.push_back({k, {{QStringLiteral("Strati addizionali"), strato(e)},
-                             {QStringLiteral("Rwi"), decimo(s.TabellaElementi[e][1])}}});
+            r.push_back({k,
+                         {{QStringLiteral("Strati addizionali"), strato(e)},
+                          {QStringLiteral("Rwi"), decimo(s.TabellaElementi[e][1])}}});
     }
     for (int k = 0; k < engine::kGiunti; ++k)
-        r.push_back({QStringLiteral("f%1").arg(k + 1), {{QStringLiteral("Giunto"), s.TabellaGiunti[k].Tipo}}});
+        r.push_back(
+            {QStringLiteral("f%1").arg(k + 1), {{QStringLiteral("Giunto"), s.TabellaGiunti[k].Tipo}}});
     return r;
 }
 

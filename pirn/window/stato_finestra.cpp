@@ -128,21 +128,19 @@ QString TestoValoreLista(double valore) {
 ListaPercorsi CompilaListaPercorsi(const StatoCalcolo& s, const dao::MessageTable& m) {
     ListaPercorsi l;
     if (s.ModoCalcolo == "amb") {
-        l.intestazioni = {QStringLiteral("Percorso"), QStringLiteral("Kij"), QStringLiteral("DRij"),
+        l.intestazioni = {QStringLiteral("Percorso"), QStringLiteral("Kij"),  QStringLiteral("DRij"),
                           QStringLiteral("Ri"),       QStringLiteral("Rij,"), QStringLiteral("%")};
         l.larghezze = {850, 750, 750, 750, 750, 750};
         l.centrate = {false, true, true, true, true, true};
         for (int p = 0; p < engine::kPercorsi; ++p) {
             const auto& t = s.TabellaPercorsi[p];
-            l.righe << QStringList{QString::fromLatin1(engine::NomiPercorsi[p]),
-                                   TestoValoreLista(t[engine::PercKij]),
-                                   TestoValoreLista(t[engine::PercDeltaRij]),
-                                   TestoValoreLista(t[engine::PercRMedio]),
-                                   TestoValoreLista(t[engine::PercRij]),
-                                   TestoValoreLista(t[engine::PercQuota])};
+            l.righe << QStringList{
+                QString::fromLatin1(engine::NomiPercorsi[p]), TestoValoreLista(t[engine::PercKij]),
+                TestoValoreLista(t[engine::PercDeltaRij]),    TestoValoreLista(t[engine::PercRMedio]),
+                TestoValoreLista(t[engine::PercRij]),         TestoValoreLista(t[engine::PercQuota])};
         }
-        l.righe << QStringList{QStringLiteral("R'w"), QString(), TestoValoreLista(s.RwPrimo), QString(), QString(),
-                               QString()};
+        l.righe << QStringList{
+            QStringLiteral("R'w"), QString(), TestoValoreLista(s.RwPrimo), QString(), QString(), QString()};
     } else if (s.ModoCalcolo == "fac") {
         l.intestazioni = {m(286), QStringLiteral("R'w"), QStringLiteral("%"), m(287), m(288)};
         l.larghezze = {1000, 900, 900, 900, 900};
@@ -150,9 +148,10 @@ ListaPercorsi CompilaListaPercorsi(const StatoCalcolo& s, const dao::MessageTabl
         const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);
         for (int e = 0; e <= n; ++e) {
             const auto& t = s.TabellaAperture[e];
-            l.righe << QStringList{e == 0 ? m(289) : QString(m(290) + QStringLiteral(" ") + QString::number(e)),
-                                   TestoValoreLista(t[engine::ApR]), TestoValoreLista(t[engine::ApQuotaEnergia]),
-                                   TestoValoreLista(t[engine::ApArea]), TestoValoreLista(t[engine::ApQuotaArea])};
+            l.righe << QStringList{
+                e == 0 ? m(289) : QString(m(290) + QStringLiteral(" ") + QString::number(e)),
+                TestoValoreLista(t[engine::ApR]), TestoValoreLista(t[engine::ApQuotaEnergia]),
+                TestoValoreLista(t[engine::ApArea]), TestoValoreLista(t[engine::ApQuotaArea])};
         }
     }
     return l;
@@ -175,13 +174,18 @@ CellaElemento CaptionCellaCancella(const QString& modo, int tipologia, int colon
     // receiving columns and the "fac" element columns.
     auto ricevente = [&](int r, bool pavimentoSolaio) -> QString {
         switch (r) {
-        case 2: return QStringLiteral("Elemento laterale f1, camera ricevente");
-        case 3: return QStringLiteral("Elemento laterale f2, camera ricevente");
-        case 4: return pavimentoSolaio ? QStringLiteral("Pavimento, camera ricevente")
-                                       : QStringLiteral("Elemento laterale f3, camera ricevente");
-        case 5: return pavimentoSolaio ? QStringLiteral("Solaio, camera ricevente")
-                                       : QStringLiteral("Elemento laterale f4, camera ricevente");
-        default: return QString();
+        case 2:
+            return QStringLiteral("Elemento laterale f1, camera ricevente");
+        case 3:
+            return QStringLiteral("Elemento laterale f2, camera ricevente");
+        case 4:
+            return pavimentoSolaio ? QStringLiteral("Pavimento, camera ricevente")
+                                   : QStringLiteral("Elemento laterale f3, camera ricevente");
+        case 5:
+            return pavimentoSolaio ? QStringLiteral("Solaio, camera ricevente")
+                                   : QStringLiteral("Elemento laterale f4, camera ricevente");
+        default:
+            return QString();
         }
     };
 
@@ -193,8 +197,12 @@ CellaElemento CaptionCellaCancella(const QString& modo, int tipologia, int colon
             caption = QStringLiteral("Elemento divisorio ric");
         else if (amb) {
             switch (riga) {
-            case 2: caption = QStringLiteral("Elemento laterale F1, camera emittente"); break;
-            case 3: caption = QStringLiteral("Elemento laterale F2, camera emittente"); break;
+            case 2:
+                caption = QStringLiteral("Elemento laterale F1, camera emittente");
+                break;
+            case 3:
+                caption = QStringLiteral("Elemento laterale F2, camera emittente");
+                break;
             case 4:
                 caption = sovrapposti ? QStringLiteral("Elemento laterale F3, camera emittente")
                                       : QStringLiteral("Pavimento, camera emittente");
@@ -203,7 +211,8 @@ CellaElemento CaptionCellaCancella(const QString& modo, int tipologia, int colon
                 caption = sovrapposti ? QStringLiteral("Elemento laterale F4, camera emittente")
                                       : QStringLiteral("Solaio, camera emittente");
                 break;
-            default: break;
+            default:
+                break;
             }
         } else
             caption = ricevente(riga, fac);
@@ -240,17 +249,21 @@ QString ChiaveDaCaption(const QString& caption, const QString& modo) {
     return it == kChiavi.end() ? QString() : it->second;
 }
 
-std::map<QString, QVariant> CampiCancellazione(const QString& modo, const QString& tipo, const QString& chiave) {
+std::map<QString, QVariant> CampiCancellazione(const QString& modo, const QString& tipo,
+                                               const QString& chiave) {
     const bool base = tipo == QLatin1String("Mat base");
     const QString vuoto = QStringLiteral("");
     if (is(modo, "amb")) {
         // Exact comparison: "f1" is the receiving side of the row stored as "F1".
-        static const QStringList kEmittente = {QStringLiteral("D"), QStringLiteral("F1"), QStringLiteral("F2"),
-                                               QStringLiteral("F3"), QStringLiteral("F4")};
+        static const QStringList kEmittente = {QStringLiteral("D"), QStringLiteral("F1"),
+                                               QStringLiteral("F2"), QStringLiteral("F3"),
+                                               QStringLiteral("F4")};
         const bool emittente = kEmittente.contains(chiave, Qt::CaseSensitive);
         if (base)
-            return {{emittente ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"), vuoto}};
-        return {{emittente ? QStringLiteral("Strati addizionali emitt") : QStringLiteral("Strati addizionali ric"),
+            return {
+                {emittente ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"), vuoto}};
+        return {{emittente ? QStringLiteral("Strati addizionali emitt")
+                           : QStringLiteral("Strati addizionali ric"),
                  vuoto}};
     }
     if (is(modo, "fac"))
@@ -400,7 +413,8 @@ bool InputBandeIncompleto(const StatoCalcolo& s) {
 }
 
 QString TestoDomandaSalvataggio(const dao::MessageTable& m) {
-    return m(44) + QStringLiteral("\r\n") + m(45) + QStringLiteral("\r\n") + m(46) + QStringLiteral("\r\n") + m(47);
+    return m(44) + QStringLiteral("\r\n") + m(45) + QStringLiteral("\r\n") + m(46) + QStringLiteral("\r\n") +
+           m(47);
 }
 
 } // namespace pirn::window

@@ -58,7 +58,7 @@ struct CellaElemento {
 
 // Fields of the working-table row written when an element is cleared.
 [[nodiscard]] std::map<QString, QVariant> CampiCancellazione(const QString& modo, const QString& tipo,
-                                                            const QString& chiave);
+                                                             const QString& chiave);
 
 // Empties the element's entries in the state (keys compared with case).
 void SvuotaElementoStato(engine::StatoCalcolo& s, const QString& chiave, const QString& tipo);

@@ -40,7 +40,8 @@ void AzzeraTabellaLavoro(const QString& percorso, const QString& modo) {
         nulli = {QStringLiteral("Camera emittente"), QStringLiteral("Strati addizionali emitt"),
                  QStringLiteral("Camera ricevente"), QStringLiteral("Strati addizionali ric")};
     else if (modo == QLatin1String("fac"))
-        nulli = {QStringLiteral("Camera ricevente"), QStringLiteral("Strati addizionali"), QStringLiteral("Rwi")};
+        nulli = {QStringLiteral("Camera ricevente"), QStringLiteral("Strati addizionali"),
+                 QStringLiteral("Rwi")};
     else
         nulli = {QStringLiteral("Camera ricevente"), QStringLiteral("Strati addizionali"),
                  QStringLiteral("m' (kg/m²)"), QStringLiteral("Lni (dB)")};
@@ -78,7 +79,8 @@ bool ScriviRigaElemento(const QString& percorso, const QString& modo, const QStr
     return true;
 }
 
-QStringList IntestazioniGrigliaRisultati(const QString& modo, const dao::MessageTable& m, const QStringList& campi) {
+QStringList IntestazioniGrigliaRisultati(const QString& modo, const dao::MessageTable& m,
+                                         const QStringList& campi) {
     QStringList h = campi;
     auto metti = [&h](int c, const QString& testo) {
         if (c < h.size())

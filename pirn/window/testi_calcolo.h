@@ -14,13 +14,14 @@ namespace pirn::window {
 // Rows of the message table `PIRN` (500 to 506 word the engine's refusals,
 // engine::RigaRifiuto).
 enum RigaTestoCalcolo : int {
-    RigaPercorsiEsclusi = 507, // %1 path names
+    RigaPercorsiEsclusi = 507,  // %1 path names
     RigaElementiMancanti = 508, // %1 element names
     RigaGiuntiSenzaTipo = 509,  // %1 junction numbers
 };
 
 // The warning after the path data: the paths left out and why, one sentence a
 // line; "" when every path takes part.
-[[nodiscard]] QString TestoPercorsiEsclusi(const engine::EsitoDatiPercorsi& esito, const dao::MessageTable& messaggi);
+[[nodiscard]] QString TestoPercorsiEsclusi(const engine::EsitoDatiPercorsi& esito,
+                                           const dao::MessageTable& messaggi);
 
 } // namespace pirn::window

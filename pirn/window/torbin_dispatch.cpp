@@ -40,7 +40,9 @@ void TORBIN::collegaComandi() {
         QObject::connect(menu.at(QString::fromLatin1(nome)), &QAction::triggered, this,
                          [a = std::move(azione)] { a(); });
     };
-    auto premi = [this, &on](const char* nome, int indice) { on(nome, [this, indice] { Toolbar1_ButtonClick(indice); }); };
+    auto premi = [this, &on](const char* nome, int indice) {
+        on(nome, [this, indice] { Toolbar1_ButtonClick(indice); });
+    };
     on("Nuovo", [this] { Nuovo_Click(); });
     premi("Apri_progetto", BtnApri);
     premi("Salva_progetto", BtnSalvaProgetto);
@@ -76,7 +78,8 @@ void TORBIN::collegaComandi() {
     on("tutorial", [this] { apriManuale(); });
     on("Versione", [this] {
         ui::HourglassGuard attesa;
-        About_ZUMARO::Mostra(About_ZUMARO::Programma::Pirn, [this](int n) { return Messaggi(n); }, this);
+        About_ZUMARO::Mostra(
+            About_ZUMARO::Programma::Pirn, [this](int n) { return Messaggi(n); }, this);
     });
 
     viste.Disegno1->installEventFilter(this);
@@ -290,7 +293,8 @@ void TORBIN::Eseg_calcolo_Click() {
         return;
     const engine::Metodo m = metodo();
     if (m == engine::Metodo::Frequenza && InputBandeIncompleto(st)) {
-        ui::msgBox(Messaggi(89) + QStringLiteral("\r\n") + Messaggi(90) + QStringLiteral("\r\n") + Messaggi(91),
+        ui::msgBox(Messaggi(89) + QStringLiteral("\r\n") + Messaggi(90) + QStringLiteral("\r\n") +
+                       Messaggi(91),
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
         return;
     }
@@ -330,8 +334,8 @@ void TORBIN::Forma_della_facciata_Click() {
     auto accetta = [this](float deltaLfs, const std::string& immagine) {
         st.DeltaLfs = deltaLfs;
         st.ImmagineFormaFacciata = immagine;
-        facciata.Image2->setPixmap(
-            ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/") + QString::fromStdString(immagine)));
+        facciata.Image2->setPixmap(ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/") +
+                                                                      QString::fromStdString(immagine)));
         AzzeraRisultati();
     };
     if (mostraFormaFacciata) {
@@ -368,10 +372,11 @@ void TORBIN::avviaOndaret() {
 }
 
 void TORBIN::apriManuale() {
-    const QString manuale =
-        QDir(ZumaroCommonModule::CartellaProgramma()).filePath(QStringLiteral("ZumaroPro - Manuale d'uso.pdf"));
+    const QString manuale = QDir(ZumaroCommonModule::CartellaProgramma())
+                                .filePath(QStringLiteral("ZumaroPro - Manuale d'uso.pdf"));
     if (!QFileInfo(manuale).isFile() || !apriDocumento(manuale))
-        ui::msgCritical(QStringLiteral("Impossibile aprire il manuale d'uso:\n") + QDir::toNativeSeparators(manuale),
+        ui::msgCritical(QStringLiteral("Impossibile aprire il manuale d'uso:\n") +
+                            QDir::toNativeSeparators(manuale),
                         this);
 }
 

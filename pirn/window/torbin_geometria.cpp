@@ -29,7 +29,8 @@ namespace {
 // The grid's lost focus, seen without touching the window's own filter.
 class PerditaFuoco : public QObject {
 public:
-    PerditaFuoco(QObject* parent, std::function<void()> azione) : QObject(parent), azione_(std::move(azione)) {}
+    PerditaFuoco(QObject* parent, std::function<void()> azione)
+        : QObject(parent), azione_(std::move(azione)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -66,7 +67,10 @@ void TORBIN::collegaGeometria() {
         eseguiDialogo = [](QDialog& d) { d.exec(); };
     // The opening dialog asks the window picker for the opening's window.
     if (!mostraInfissi)
-        mostraInfissi = [this](int n) { return MostraInfissi(*this, n, [this] { Disegno(0, 0); }, nullptr); };
+        mostraInfissi = [this](int n) {
+            return MostraInfissi(
+                *this, n, [this] { Disegno(0, 0); }, nullptr);
+        };
     collegaVista3d();
 }
 
@@ -76,7 +80,8 @@ void TORBIN::Disegno(int Colonna, int Riga) {
         // The facade dialog's values (scale, extents, area, junctions) follow
         // the facade at every drawing, loaded or not.
         AggiornaFacciata(st, 0, ScalaDaTwips(4695, 3400));
-        const FacciataPrincipale f = DisegnaFacciataPrincipale(st, ScalaPicture(viste.Disegno1), Colonna, Riga);
+        const FacciataPrincipale f =
+            DisegnaFacciataPrincipale(st, ScalaPicture(viste.Disegno1), Colonna, Riga);
         viste.Disegno1->setDrawing([f](ui::CanvasPainter& p) { DipingiFacciataPrincipale(p, f); });
         colori3d = ColoriFacciata3d(Colonna, Riga);
         if (ricostruisciScena3d)
@@ -94,7 +99,8 @@ void TORBIN::Disegno(int Colonna, int Riga) {
     const bool griglia = viste.CheckGriglia->isChecked();
     for (int k = 0; k < 2; ++k) {
         ui::Canvas* c = k == 0 ? viste.Disegno1 : viste.Disegno2;
-        const OpzioniVista o{griglia, ui::pixelsToTwips(c->width()), ui::pixelsToTwips(c->height()), FontDisegno()};
+        const OpzioniVista o{griglia, ui::pixelsToTwips(c->width()), ui::pixelsToTwips(c->height()),
+                             FontDisegno()};
         c->setDrawing([v = d.viste[k], o, bande, k, evidenzia](ui::CanvasPainter& p) {
             DipingiVistaAmbienti(p, v, o);
             if (evidenzia)
@@ -135,7 +141,8 @@ void TORBIN::ModificaDimensioni() {
         Dimensioni3 d(st, Messaggi, servizi, this);
         eseguiDialogo(d);
     } else {
-        Dimensioni2 d(st, Messaggi, [this] { return viste.CheckGriglia->isChecked(); }, this);
+        Dimensioni2 d(
+            st, Messaggi, [this] { return viste.CheckGriglia->isChecked(); }, this);
         d.allaChiusura = [this] { Disegno(0, 0); };
         d.Prepara();
         eseguiDialogo(d);

@@ -63,7 +63,8 @@ void TORBIN::CancellaElemento() {
     if (cella.tipo == QLatin1String("Strati add"))
         domanda += QStringLiteral(" ") + Messaggi(244);
     domanda += QStringLiteral(" ") + Messaggi(245);
-    if (ui::msgBox(domanda, ui::MsgButtons::YesNo, ui::MsgIcon::None, ui::kProductTitle, this) != ui::MsgResult::Yes)
+    if (ui::msgBox(domanda, ui::MsgButtons::YesNo, ui::MsgIcon::None, ui::kProductTitle, this) !=
+        ui::MsgResult::Yes)
         return;
 
     // AggiornaRigaElemento: working table, state, invalidation.

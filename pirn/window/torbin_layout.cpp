@@ -5,8 +5,8 @@
 #include "pirn/view3d/picture3d.h"
 #include "pirn/window/controlli_geometria.h"
 
-#include "common/pictures.h"
 #include "common/moduletoolbarcolor.h"
+#include "common/pictures.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/twips.h"
 
@@ -72,10 +72,12 @@ void TORBIN::creaControlli() {
     facciata.Frame1->setFrameShape(QFrame::Box);
     ui::placeTwips(facciata.Frame1, 4740, 120, 3150, 5385);
     facciata.Label9 = barraTitolo(facciata.Frame1, QStringLiteral("Caratteristiche facciata"), 0, 0, 3150);
-    const std::array<const char*, 4> testi = {"Larghezza [m]:", "Altezza [m]:", "Profondità [m]:", "Volume [m³]:"};
+    const std::array<const char*, 4> testi = {
+        "Larghezza [m]:", "Altezza [m]:", "Profondità [m]:", "Volume [m³]:"};
     std::array<QLineEdit**, 4> caselle = {&facciata.Text1, &facciata.Text2, &facciata.Text4, &facciata.Text5};
     for (int i = 0; i < 4; ++i) {
-        facciata.Label3[i] = etichetta(facciata.Frame1, QString::fromUtf8(testi[i]), 120, 420 + i * 400, 1650, 285);
+        facciata.Label3[i] =
+            etichetta(facciata.Frame1, QString::fromUtf8(testi[i]), 120, 420 + i * 400, 1650, 285);
         auto* t = new QLineEdit(facciata.Frame1);
         // The sizes are edited in the geometry dialog; here they are shown.
         t->setReadOnly(true);
@@ -83,7 +85,8 @@ void TORBIN::creaControlli() {
         ui::placeTwips(t, 1830, 390 + i * 400, 1200, 315);
         *caselle[i] = t;
     }
-    facciata.Label3[4] = etichetta(facciata.Frame1, QStringLiteral("Forma della facciata:"), 120, 2100, 2900, 285);
+    facciata.Label3[4] =
+        etichetta(facciata.Frame1, QStringLiteral("Forma della facciata:"), 120, 2100, 2900, 285);
     facciata.Image2 = new QLabel(facciata.Frame1);
     facciata.Image2->setScaledContents(true);
     ui::placeTwips(facciata.Image2, 120, 2430, 2900, 2200);
@@ -202,7 +205,8 @@ void TORBIN::creaMenu() {
     menu.at(QStringLiteral("Mod_semp"))->setChecked(true);
     menu.at(QStringLiteral("Mod_semp"))->setEnabled(false);
     menu.at(QStringLiteral("Forma_della_facciata"))->setEnabled(false);
-    for (const char* n : {"Esporte_Excel", "mnuFileEsportaWord", "mnuFileEsportaRisultati", "Visualizza_risultati"})
+    for (const char* n :
+         {"Esporte_Excel", "mnuFileEsportaWord", "mnuFileEsportaRisultati", "Visualizza_risultati"})
         menu.at(QString::fromLatin1(n))->setEnabled(false);
 }
 
@@ -213,7 +217,8 @@ void TORBIN::creaToolbar() {
     tb->setIconSize(QSize(24, 24));
     toolbar = std::make_unique<ui::ToolbarButtons>(tb);
     auto icona = [](const char* nome) {
-        return ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
+        return ZumaroCommonModule::CaricaIcona(
+            QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
     };
     struct Pulsante {
         const char* chiave;
@@ -252,7 +257,8 @@ void TORBIN::creaToolbar() {
             toolbar->addSeparator();
             continue;
         }
-        const int i = toolbar->add(QString::fromLatin1(p.chiave), p.icona ? icona(p.icona) : QIcon(), QString(), p.stile);
+        const int i = toolbar->add(QString::fromLatin1(p.chiave), p.icona ? icona(p.icona) : QIcon(),
+                                   QString(), p.stile);
         toolbar->button(i)->setIconText(QString::fromUtf8(p.testo));
     }
     // A button without a picture shows its short text instead.

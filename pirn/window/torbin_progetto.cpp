@@ -20,8 +20,8 @@
 #include "platform/ui/numbers.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,7 +141,8 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     auto letto = engine::LeggiProgettoPirn(*righe);
     if (!letto) {
         if (letto.error().tipo == engine::ErroreProgetto::Tipo::Versione)
-            ui::msgBox(Messaggi(337), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, QStringLiteral("Errore"), this);
+            ui::msgBox(Messaggi(337), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, QStringLiteral("Errore"),
+                       this);
         else
             ui::msgCritical(QStringLiteral("Il file non è un progetto leggibile e non è stato aperto:\n%1\n"
                                            "riga %2: %3")
@@ -173,8 +174,8 @@ bool TORBIN::CaricaProgetto(const QString& path) {
         facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
         facciata.Text5->setText(
             ui::formatNumber(st.LarghezzaDivisorio * st.ProfonditaAmbiente * st.AltezzaDivisorio, "###0.0"));
-        facciata.Image2->setPixmap(ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/") +
-                                                                      QString::fromStdString(st.ImmagineFormaFacciata)));
+        facciata.Image2->setPixmap(ZumaroCommonModule::CaricaImmagine(
+            QStringLiteral("Forma facciata/") + QString::fromStdString(st.ImmagineFormaFacciata)));
     }
 
     // The grid mirrors the project; a working table that cannot take it is
@@ -195,10 +196,11 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     // The views show the opened geometry.
     Disegno(0, 0);
     if (!mancanti.isEmpty())
-        ui::msgCritical(QStringLiteral("Il progetto è stato aperto, ma la tabella degli elementi non lo mostra "
-                                       "per intero:\n") +
-                            mancanti.join(QStringLiteral(", ")),
-                        this);
+        ui::msgCritical(
+            QStringLiteral("Il progetto è stato aperto, ma la tabella degli elementi non lo mostra "
+                           "per intero:\n") +
+                mancanti.join(QStringLiteral(", ")),
+            this);
     return true;
 }
 
@@ -206,8 +208,9 @@ void TORBIN::EsportaCalcolo() {
     // An impact result has nothing that Qex can take over.
     if (st.ModoCalcolo == "cal")
         return;
-    QString path = scegliFileEsporta ? scegliFileEsporta()
-                                     : dialogo(this, false, Messaggi(203), Messaggi(246) + QStringLiteral(" (*.pqx)"));
+    QString path = scegliFileEsporta
+                       ? scegliFileEsporta()
+                       : dialogo(this, false, Messaggi(203), Messaggi(246) + QStringLiteral(" (*.pqx)"));
     if (path.isEmpty())
         return;
     path = ConEstensione(path, QStringLiteral(".pqx"));

@@ -8,19 +8,19 @@
 #include "pirn/window/stato_finestra.h"
 #include "pirn/window/tabella_lavoro.h"
 #include "platform/dao/dao.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
 
 #include <QAction>
 
-#include <algorithm>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace pirn::window {
 
@@ -45,8 +45,9 @@ void TORBIN::NuovoCalcolo() {
     viste.Disegno1->resize(ui::twipsToPixels(pianta), viste.Disegno1->height());
     viste.Label7->resize(ui::twipsToPixels(pianta), viste.Label7->height());
     risultato.Label1->clear();
-    risultato.ImageRisultato->setText(fac ? QStringLiteral("D2m,nT,w") : cal ? QStringLiteral("L'n,w")
-                                                                            : QStringLiteral("R'w"));
+    risultato.ImageRisultato->setText(fac   ? QStringLiteral("D2m,nT,w")
+                                      : cal ? QStringLiteral("L'n,w")
+                                            : QStringLiteral("R'w"));
     risultato.Label2->setText(Messaggi(fac ? 284 : cal ? 285 : 283));
 
     risultato.Picture1->cls();

@@ -38,7 +38,8 @@ void TORBIN::Form_Load() {
 
     ModuleToolbarColor::SetToolbarColor(
         toolbar->bar(),
-        ModuleToolbarColor::PennelloDaImmagine(ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"))),
+        ModuleToolbarColor::PennelloDaImmagine(
+            ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"))),
         1);
 
     // Fixed tables: path names, element labels, bands and air-tightness
@@ -59,8 +60,12 @@ void TORBIN::Form_Load() {
     struct Categoria {
         int titolo, primo, ultimo;
     };
-    const std::array<Categoria, 6> categorie = {
-        {{204, 205, 209}, {210, 211, 217}, {218, 219, 223}, {224, 225, 235}, {236, 237, 239}, {240, 241, 242}}};
+    const std::array<Categoria, 6> categorie = {{{204, 205, 209},
+                                                 {210, 211, 217},
+                                                 {218, 219, 223},
+                                                 {224, 225, 235},
+                                                 {236, 237, 239},
+                                                 {240, 241, 242}}};
     for (int c = 0; c < 6; ++c) {
         auto& cat = st.CategorieInterventi[c];
         cat.Titolo = Messaggi(categorie[c].titolo).toStdString();

@@ -16,7 +16,8 @@ namespace {
 // The window's activation, seen without touching the window's own filter.
 class Attivazione : public QObject {
 public:
-    Attivazione(QObject* parent, std::function<void()> azione) : QObject(parent), azione_(std::move(azione)) {}
+    Attivazione(QObject* parent, std::function<void()> azione)
+        : QObject(parent), azione_(std::move(azione)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -51,7 +52,9 @@ void TORBIN::collegaVista3d() {
     ricostruisciScena3d = [this, p](bool vistaFacciata) {
         p->geometria = GeometriaScena(st);
         p->colori = colori3d;
-        p->modo = vistaFacciata ? Modo3d::Facciata : st.ModoCalcolo == "cal" ? Modo3d::Calpestio : Modo3d::Ambienti;
+        p->modo = vistaFacciata             ? Modo3d::Facciata
+                  : st.ModoCalcolo == "cal" ? Modo3d::Calpestio
+                                            : Modo3d::Ambienti;
         p->TipologiaAmbienti = st.TipologiaAmbienti;
         p->vista().Spessore3d = st.Spessore3d;
         p->vista().Distacco3d = st.Distacco3d;

@@ -462,8 +462,8 @@ std::vector<QVariantList> Recordset::readAll() const {
     QStringList quoted;
     for (const QString& c : columns_)
         quoted << quoteIdentifier(c);
-    if (!q.exec(QStringLiteral("SELECT rowid, ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                quoteIdentifier(table_)))
+    if (!q.exec(QStringLiteral("SELECT rowid, ") + quoted.join(QStringLiteral(", ")) +
+                QStringLiteral(" FROM ") + quoteIdentifier(table_)))
         fail(describeSqlError(q.lastError()));
     QHash<qint64, QVariantList> byRowId;
     byRowId.reserve(rowIds_.size());
@@ -591,7 +591,8 @@ void Recordset::update() {
 // SQLite's NOCASE folds only A to Z: a unique text key that differs from
 // another only in the case of an accented letter ("CITTÀ", "Città") is
 // refused here, as the original engine's index refused it.
-void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written, std::optional<qint64> self) const {
+void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written,
+                                std::optional<qint64> self) const {
     QSqlQuery q(db());
     q.prepare(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1"));
     q.addBindValue(table_);
@@ -617,16 +618,18 @@ void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written, std:
         const QString key = it->second.toString();
         QSqlQuery rows(db());
         rows.setForwardOnly(true);
-        if (!rows.exec(QStringLiteral("SELECT ") + rowId_ + QStringLiteral(", ") + quoteIdentifier(columns.first()) +
-                       QStringLiteral(" FROM ") + quoteIdentifier(table_)))
+        if (!rows.exec(QStringLiteral("SELECT ") + rowId_ + QStringLiteral(", ") +
+                       quoteIdentifier(columns.first()) + QStringLiteral(" FROM ") + quoteIdentifier(table_)))
             fail(describeSqlError(rows.lastError()));
         while (rows.next()) {
             if (self && rows.value(0).toLongLong() == *self)
                 continue;
             const QVariant other = rows.value(1);
-            if (!other.isNull() && other.metaType().id() == QMetaType::QString && sameName(other.toString(), key))
-                fail(QStringLiteral("the record was not written (\"%1\" is already in index \"%2\" as \"%3\")")
-                         .arg(key, index, other.toString()));
+            if (!other.isNull() && other.metaType().id() == QMetaType::QString &&
+                sameName(other.toString(), key))
+                fail(
+                    QStringLiteral("the record was not written (\"%1\" is already in index \"%2\" as \"%3\")")
+                        .arg(key, index, other.toString()));
         }
     }
 }

@@ -15,10 +15,10 @@
 #include <QtSql/QSqlDatabase>
 
 #include <map>
-#include <vector>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace dao {
 

@@ -19,8 +19,8 @@ QString message(const runtime::FileError& e) {
 } // namespace
 
 std::expected<void, QString> saveFile(const QString& path, const QByteArray& bytes) {
-    const auto saved =
-        runtime::saveFile(native(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const auto saved = runtime::saveFile(
+        native(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!saved)
         return std::unexpected(message(saved.error()));
     return {};

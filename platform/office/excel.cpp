@@ -22,36 +22,74 @@ constexpr int kMaxRow = 1048576;
 constexpr int kMaxColumn = 16384;
 constexpr qsizetype kMaxCellText = 32767;
 
-constexpr std::initializer_list<const char*> kWorksheetOrder = {
-    "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData", "sheetCalcPr",
-    "sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState", "dataConsolidate",
-    "customSheetViews", "mergeCells", "phoneticPr", "conditionalFormatting", "dataValidations",
-    "hyperlinks", "printOptions", "pageMargins", "pageSetup", "headerFooter", "rowBreaks", "colBreaks",
-    "customProperties", "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing",
-    "legacyDrawingHF", "picture", "oleObjects", "controls", "webPublishItems", "tableParts", "extLst"};
-constexpr std::initializer_list<const char*> kWorkbookOrder = {
-    "fileVersion", "fileSharing", "workbookPr", "workbookProtection", "bookViews", "sheets",
-    "functionGroups", "externalReferences", "definedNames", "calcPr", "oleSize", "customWorkbookViews",
-    "pivotCaches", "smartTagPr", "smartTagTypes", "webPublishing", "fileRecoveryPr", "webPublishObjects",
-    "extLst"};
+constexpr std::initializer_list<const char*> kWorksheetOrder = {"sheetPr",
+                                                                "dimension",
+                                                                "sheetViews",
+                                                                "sheetFormatPr",
+                                                                "cols",
+                                                                "sheetData",
+                                                                "sheetCalcPr",
+                                                                "sheetProtection",
+                                                                "protectedRanges",
+                                                                "scenarios",
+                                                                "autoFilter",
+                                                                "sortState",
+                                                                "dataConsolidate",
+                                                                "customSheetViews",
+                                                                "mergeCells",
+                                                                "phoneticPr",
+                                                                "conditionalFormatting",
+                                                                "dataValidations",
+                                                                "hyperlinks",
+                                                                "printOptions",
+                                                                "pageMargins",
+                                                                "pageSetup",
+                                                                "headerFooter",
+                                                                "rowBreaks",
+                                                                "colBreaks",
+                                                                "customProperties",
+                                                                "cellWatches",
+                                                                "ignoredErrors",
+                                                                "smartTags",
+                                                                "drawing",
+                                                                "legacyDrawing",
+                                                                "legacyDrawingHF",
+                                                                "picture",
+                                                                "oleObjects",
+                                                                "controls",
+                                                                "webPublishItems",
+                                                                "tableParts",
+                                                                "extLst"};
+constexpr std::initializer_list<const char*> kWorkbookOrder = {"fileVersion",    "fileSharing",
+                                                               "workbookPr",     "workbookProtection",
+                                                               "bookViews",      "sheets",
+                                                               "functionGroups", "externalReferences",
+                                                               "definedNames",   "calcPr",
+                                                               "oleSize",        "customWorkbookViews",
+                                                               "pivotCaches",    "smartTagPr",
+                                                               "smartTagTypes",  "webPublishing",
+                                                               "fileRecoveryPr", "webPublishObjects",
+                                                               "extLst"};
 constexpr std::initializer_list<const char*> kFontOrder = {
-    "b", "i", "strike", "condense", "extend", "outline", "shadow", "u", "vertAlign", "sz", "color",
-    "name", "rFont", "family", "charset", "scheme"};
+    "b",         "i",  "strike", "condense", "extend", "outline", "shadow",  "u",
+    "vertAlign", "sz", "color",  "name",     "rFont",  "family",  "charset", "scheme"};
 constexpr std::initializer_list<const char*> kStylesOrder = {
-    "numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs", "cellStyles", "dxfs",
-    "tableStyles", "colors", "extLst"};
+    "numFmts",    "fonts", "fills",       "borders", "cellStyleXfs", "cellXfs",
+    "cellStyles", "dxfs",  "tableStyles", "colors",  "extLst"};
 constexpr std::initializer_list<const char*> kBorderOrder = {
     "start", "left", "end", "right", "top", "bottom", "diagonal", "vertical", "horizontal"};
 constexpr std::initializer_list<const char*> kAxisOrder = {
-    "c:axId", "c:scaling", "c:delete", "c:axPos", "c:majorGridlines", "c:minorGridlines", "c:title",
-    "c:numFmt", "c:majorTickMark", "c:minorTickMark", "c:tickLblPos", "c:spPr", "c:txPr", "c:crossAx",
-    "c:crosses", "c:crossesAt", "c:crossBetween", "c:auto", "c:lblAlgn", "c:lblOffset", "c:majorUnit",
-    "c:minorUnit", "c:dispUnits", "c:extLst"};
+    "c:axId",    "c:scaling",   "c:delete",        "c:axPos",         "c:majorGridlines", "c:minorGridlines",
+    "c:title",   "c:numFmt",    "c:majorTickMark", "c:minorTickMark", "c:tickLblPos",     "c:spPr",
+    "c:txPr",    "c:crossAx",   "c:crosses",       "c:crossesAt",     "c:crossBetween",   "c:auto",
+    "c:lblAlgn", "c:lblOffset", "c:majorUnit",     "c:minorUnit",     "c:dispUnits",      "c:extLst"};
 
 constexpr std::initializer_list<const char*> kScalingOrder = {"c:logBase", "c:orientation", "c:max", "c:min",
                                                               "c:extLst"};
 
-bool named(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
+bool named(pugi::xml_node node, const char* name) {
+    return std::strcmp(node.name(), name) == 0;
+}
 
 struct CellRef {
     int row = 0;
@@ -69,7 +107,9 @@ std::string columnName(int column) {
     return name;
 }
 
-std::string address(int row, int column) { return columnName(column) + std::to_string(row); }
+std::string address(int row, int column) {
+    return columnName(column) + std::to_string(row);
+}
 
 std::optional<CellRef> parseCell(std::string_view text) {
     std::size_t i = 0;
@@ -119,10 +159,10 @@ std::string escapeText(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool escaped = text.at(i) == u'_' && i + 6 < text.size() && text.at(i + 1) == u'x' &&
-                             text.at(i + 6) == u'_' &&
-                             std::all_of(text.begin() + i + 2, text.begin() + i + 6,
-                                         [](QChar c) { return std::isxdigit(c.toLatin1()) && c.unicode() < 128; });
+        const bool escaped =
+            text.at(i) == u'_' && i + 6 < text.size() && text.at(i + 1) == u'x' && text.at(i + 6) == u'_' &&
+            std::all_of(text.begin() + i + 2, text.begin() + i + 6,
+                        [](QChar c) { return std::isxdigit(c.toLatin1()) && c.unicode() < 128; });
         out += escaped ? QStringLiteral("_x005F_") : QString(text.at(i));
     }
     return out.toStdString();
@@ -245,7 +285,9 @@ int countOf(pugi::xml_node list, const char* tag) {
     return n;
 }
 
-CellRef refOf(pugi::xml_node c) { return parseCell(c.attribute("r").value()).value_or(CellRef{}); }
+CellRef refOf(pugi::xml_node c) {
+    return parseCell(c.attribute("r").value()).value_or(CellRef{});
+}
 
 // A cell whose formula spreads over other cells cannot be changed alone.
 Result<void> checkWritable(pugi::xml_node c) {
@@ -274,7 +316,9 @@ Result<Workbook> Workbook::open(const std::filesystem::path& templatePath) {
     return workbook;
 }
 
-Result<Workbook> Workbook::fromBytes(std::string_view bytes) { return fromPackage(Package::fromBytes(bytes)); }
+Result<Workbook> Workbook::fromBytes(std::string_view bytes) {
+    return fromPackage(Package::fromBytes(bytes));
+}
 
 Result<Workbook> Workbook::fromPackage(Result<Package> package) {
     if (!package)
@@ -300,14 +344,16 @@ Result<Workbook> Workbook::fromPackage(Result<Package> package) {
     pugi::xml_node relsRoot = (*workbookRels)->document_element();
     for (pugi::xml_node rel : relsRoot.children("Relationship"))
         if (std::string(rel.attribute("Type").value()) == std::string(kRelBase) + "sharedStrings")
-            book.sharedStringsPart_ = Package::resolveTarget(book.workbookPart_, rel.attribute("Target").value());
+            book.sharedStringsPart_ =
+                Package::resolveTarget(book.workbookPart_, rel.attribute("Target").value());
     for (pugi::xml_node sheet : root.child("sheets").children("sheet")) {
         const std::string id = sheet.attribute("r:id").value();
         for (pugi::xml_node rel : relsRoot.children("Relationship")) {
             if (id != rel.attribute("Id").value() ||
                 std::string(rel.attribute("Type").value()) != std::string(kRelBase) + "worksheet")
                 continue;
-            const std::string part = Package::resolveTarget(book.workbookPart_, rel.attribute("Target").value());
+            const std::string part =
+                Package::resolveTarget(book.workbookPart_, rel.attribute("Target").value());
             if (!book.package_.has(part))
                 return fail("the sheet " + std::string(sheet.attribute("name").value()) + " is missing");
             book.sheets_.push_back({sheet.attribute("name").value(), part});
@@ -401,8 +447,8 @@ pugi::xml_node makeCell(pugi::xml_node data, int row, int column) {
     if (r.attribute("customFormat").as_bool() && r.attribute("s"))
         style = r.attribute("s").value();
     for (pugi::xml_node col : data.parent().child("cols").children("col"))
-        if (style.empty() && col.attribute("min").as_int() <= column && column <= col.attribute("max").as_int() &&
-            col.attribute("style"))
+        if (style.empty() && col.attribute("min").as_int() <= column &&
+            column <= col.attribute("max").as_int() && col.attribute("style"))
             style = col.attribute("style").value();
     if (!style.empty() && style != "0")
         c.append_attribute("s") = style.c_str();
@@ -515,7 +561,8 @@ Result<pugi::xml_node> Workbook::styles() {
     if (rels)
         for (pugi::xml_node rel : (*rels)->document_element().children("Relationship"))
             if (std::string(rel.attribute("Type").value()) == std::string(kRelBase) + "styles") {
-                auto xml = package_.xml(Package::resolveTarget(workbookPart_, rel.attribute("Target").value()));
+                auto xml =
+                    package_.xml(Package::resolveTarget(workbookPart_, rel.attribute("Target").value()));
                 if (!xml)
                     return std::unexpected(xml.error());
                 pugi::xml_node root = (*xml)->document_element();
@@ -593,7 +640,8 @@ Result<void> Workbook::formatCharacters(int sheet, std::string_view cell, int st
     pugi::xml_node xf = nth(styleRoot->child("cellXfs"), "xf", c.attribute("s").as_int(0));
     pugi::xml_document base;
     pugi::xml_node rPr = base.append_child("rPr");
-    for (pugi::xml_node child : nth(styleRoot->child("fonts"), "font", xf.attribute("fontId").as_int(0)).children())
+    for (pugi::xml_node child :
+         nth(styleRoot->child("fonts"), "font", xf.attribute("fontId").as_int(0)).children())
         rPr.append_copy(child).set_name(named(child, "name") ? "rFont" : child.name());
     const std::string cellFont = serialise(rPr);
 
@@ -663,20 +711,38 @@ Result<void> Workbook::setBorder(int sheet, std::string_view range, BorderEdge e
     auto sidesFor = [&](int row, int column) {
         std::vector<const char*> sides;
         switch (edge) {
-        case BorderEdge::Left: if (column == r.first.column) sides.push_back("left"); break;
-        case BorderEdge::Right: if (column == r.last.column) sides.push_back("right"); break;
-        case BorderEdge::Top: if (row == r.first.row) sides.push_back("top"); break;
-        case BorderEdge::Bottom: if (row == r.last.row) sides.push_back("bottom"); break;
+        case BorderEdge::Left:
+            if (column == r.first.column)
+                sides.push_back("left");
+            break;
+        case BorderEdge::Right:
+            if (column == r.last.column)
+                sides.push_back("right");
+            break;
+        case BorderEdge::Top:
+            if (row == r.first.row)
+                sides.push_back("top");
+            break;
+        case BorderEdge::Bottom:
+            if (row == r.last.row)
+                sides.push_back("bottom");
+            break;
         case BorderEdge::InsideVertical:
-            if (column < r.last.column) sides.push_back("right");
-            if (column > r.first.column) sides.push_back("left");
+            if (column < r.last.column)
+                sides.push_back("right");
+            if (column > r.first.column)
+                sides.push_back("left");
             break;
         case BorderEdge::InsideHorizontal:
-            if (row < r.last.row) sides.push_back("bottom");
-            if (row > r.first.row) sides.push_back("top");
+            if (row < r.last.row)
+                sides.push_back("bottom");
+            if (row > r.first.row)
+                sides.push_back("top");
             break;
         case BorderEdge::DiagonalDown:
-        case BorderEdge::DiagonalUp: sides.push_back("diagonal"); break;
+        case BorderEdge::DiagonalUp:
+            sides.push_back("diagonal");
+            break;
         }
         return sides;
     };
@@ -684,7 +750,8 @@ Result<void> Workbook::setBorder(int sheet, std::string_view range, BorderEdge e
         if (sides.empty())
             return;
         pugi::xml_document scratch;
-        pugi::xml_node border = scratch.append_copy(nth(borders, "border", xf.attribute("borderId").as_int(0)));
+        pugi::xml_node border =
+            scratch.append_copy(nth(borders, "border", xf.attribute("borderId").as_int(0)));
         if (!border)
             border = scratch.append_child("border");
         for (const char* side : sides) {
@@ -695,9 +762,9 @@ Result<void> Workbook::setBorder(int sheet, std::string_view range, BorderEdge e
             const char* flag = edge == BorderEdge::DiagonalUp ? "diagonalUp" : "diagonalDown";
             if (diagonal)
                 xmltext::setAttribute(border, flag, line == BorderLine::None ? "0" : "1");
-            const bool otherDiagonal = diagonal && border.attribute(edge == BorderEdge::DiagonalUp ? "diagonalDown"
-                                                                                                   : "diagonalUp")
-                                                       .as_bool();
+            const bool otherDiagonal =
+                diagonal &&
+                border.attribute(edge == BorderEdge::DiagonalUp ? "diagonalDown" : "diagonalUp").as_bool();
             if (line != BorderLine::None || otherDiagonal) {
                 node.append_attribute("style") = line == BorderLine::Medium ? "medium" : "thin";
                 node.append_child("color").append_attribute("auto") = "1";
@@ -706,9 +773,8 @@ Result<void> Workbook::setBorder(int sheet, std::string_view range, BorderEdge e
         xmltext::setAttribute(xf, "borderId", std::to_string(pooled(borders, border, "border")));
         xmltext::setAttribute(xf, "applyBorder", "1");
     };
-    auto result = restyle(data, styleRoot, r, [&](pugi::xml_node xf, int row, int column) {
-        change(xf, sidesFor(row, column));
-    });
+    auto result = restyle(data, styleRoot, r,
+                          [&](pugi::xml_node xf, int row, int column) { change(xf, sidesFor(row, column)); });
     if (!result || line != BorderLine::None)
         return result;
     // A removed edge is removed from the neighbouring cell that draws it too.
@@ -754,7 +820,8 @@ Result<void> Workbook::setAlignment(int sheet, std::string_view range, const Ali
         if (alignment.wrapText)
             xmltext::setAttribute(node, "wrapText", *alignment.wrapText ? "1" : "0");
         if (alignment.rotation)
-            xmltext::setAttribute(node, "textRotation", std::to_string(std::clamp(*alignment.rotation, 0, 180)));
+            xmltext::setAttribute(node, "textRotation",
+                                  std::to_string(std::clamp(*alignment.rotation, 0, 180)));
         if (alignment.indent)
             xmltext::setAttribute(node, "indent", std::to_string(std::clamp(*alignment.indent, 0, 250)));
         if (alignment.shrinkToFit)
@@ -798,7 +865,8 @@ Result<void> Workbook::merge(int sheet, std::string_view range) {
     for (pugi::xml_node r : data->children("row"))
         for (pugi::xml_node c : r.children("c")) {
             const CellRef ref = refOf(c);
-            if (overlaps({ref, ref}, *area) && (ref.row != area->first.row || ref.column != area->first.column)) {
+            if (overlaps({ref, ref}, *area) &&
+                (ref.row != area->first.row || ref.column != area->first.column)) {
                 if (auto writable = checkWritable(c); !writable)
                     return writable;
                 clearValue(c);
@@ -806,7 +874,8 @@ Result<void> Workbook::merge(int sheet, std::string_view range) {
         }
     pugi::xml_node merges = xmltext::child(data->parent(), "mergeCells", kWorksheetOrder);
     merges.append_child("mergeCell").append_attribute("ref") =
-        (address(area->first.row, area->first.column) + ":" + address(area->last.row, area->last.column)).c_str();
+        (address(area->first.row, area->first.column) + ":" + address(area->last.row, area->last.column))
+            .c_str();
     xmltext::setAttribute(merges, "count", std::to_string(countOf(merges, "mergeCell")));
     return {};
 }
@@ -887,7 +956,8 @@ Result<pugi::xml_node> axisOf(pugi::xml_node space, ChartAxis axis, int chart) {
 
 } // namespace
 
-Result<void> Workbook::setChartAxisTitle(int sheet, int chart, ChartAxis axis, const std::vector<TextRun>& title) {
+Result<void> Workbook::setChartAxisTitle(int sheet, int chart, ChartAxis axis,
+                                         const std::vector<TextRun>& title) {
     auto space = chartSpace(sheet, chart);
     if (!space)
         return std::unexpected(space.error());
@@ -942,7 +1012,8 @@ Result<void> Workbook::setChartAxisTitle(int sheet, int chart, ChartAxis axis, c
     return {};
 }
 
-Result<void> Workbook::setChartAxisScale(int sheet, int chart, ChartAxis axis, double minimum, double maximum) {
+Result<void> Workbook::setChartAxisScale(int sheet, int chart, ChartAxis axis, double minimum,
+                                         double maximum) {
     if (!std::isfinite(minimum) || !std::isfinite(maximum) || minimum >= maximum)
         return fail("the axis of chart " + std::to_string(chart) + " needs a minimum below its maximum");
     auto space = chartSpace(sheet, chart);
@@ -975,7 +1046,8 @@ void Workbook::refreshCharts() {
                 std::string sheetName = formula.substr(0, bang);
                 if (sheetName.size() >= 2 && sheetName.front() == '\'' && sheetName.back() == '\'') {
                     sheetName = sheetName.substr(1, sheetName.size() - 2);
-                    for (auto at = sheetName.find("''"); at != std::string::npos; at = sheetName.find("''", at + 1))
+                    for (auto at = sheetName.find("''"); at != std::string::npos;
+                         at = sheetName.find("''", at + 1))
                         sheetName.erase(at, 1);
                 }
                 const auto range = parseRange(formula.substr(bang + 1));
@@ -998,9 +1070,10 @@ void Workbook::refreshCharts() {
                     cache.remove_child(pt);
                     pt = next;
                 }
-                pugi::xml_node count = cache.child("c:ptCount") ? cache.child("c:ptCount")
-                                                                : xmltext::child(cache, "c:ptCount",
-                                                                                 {"c:formatCode", "c:ptCount"});
+                pugi::xml_node count =
+                    cache.child("c:ptCount")
+                        ? cache.child("c:ptCount")
+                        : xmltext::child(cache, "c:ptCount", {"c:formatCode", "c:ptCount"});
                 xmltext::setAttribute(count, "val", std::to_string(cells));
                 int index = 0;
                 for (int row = range->first.row; row <= range->last.row; ++row)
@@ -1010,8 +1083,9 @@ void Workbook::refreshCharts() {
                             continue;
                         if (numeric && v->kind != CellValue::Kind::Number)
                             continue;
-                        pugi::xml_node pt = cache.child("c:extLst") ? cache.insert_child_before("c:pt", cache.child("c:extLst"))
-                                                                    : cache.append_child("c:pt");
+                        pugi::xml_node pt = cache.child("c:extLst")
+                                                ? cache.insert_child_before("c:pt", cache.child("c:extLst"))
+                                                : cache.append_child("c:pt");
                         pt.append_attribute("idx") = index;
                         pt.append_child("c:v").text().set(
                             (v->kind == CellValue::Kind::Number ? formatNumber(v->number) : v->text).c_str());
@@ -1055,7 +1129,8 @@ Result<std::string> Workbook::toBytes() {
         for (pugi::xml_node rel = relsRoot.child("Relationship"); rel;) {
             pugi::xml_node next = rel.next_sibling("Relationship");
             if (std::string(rel.attribute("Type").value()) == std::string(kRelBase) + "calcChain") {
-                const std::string part = Package::resolveTarget(workbookPart_, rel.attribute("Target").value());
+                const std::string part =
+                    Package::resolveTarget(workbookPart_, rel.attribute("Target").value());
                 package_.remove(part);
                 package_.removeOverride(part);
                 relsRoot.remove_child(rel);

@@ -53,7 +53,8 @@ Result<std::vector<std::pair<std::string, std::string>>> readEntries(zip_t* arch
         std::string bytes(static_cast<std::size_t>(stat.size), '\0');
         zip_int64_t got = 0;
         while (got < static_cast<zip_int64_t>(bytes.size())) {
-            const zip_int64_t n = zip_fread(file, bytes.data() + got, bytes.size() - static_cast<std::size_t>(got));
+            const zip_int64_t n =
+                zip_fread(file, bytes.data() + got, bytes.size() - static_cast<std::size_t>(got));
             if (n <= 0)
                 break;
             got += n;
@@ -128,7 +129,9 @@ const Package::Entry* Package::find(std::string_view name) const {
     return const_cast<Package*>(this)->find(name);
 }
 
-bool Package::has(std::string_view name) const { return find(name) != nullptr; }
+bool Package::has(std::string_view name) const {
+    return find(name) != nullptr;
+}
 
 std::vector<std::string> Package::names() const {
     std::vector<std::string> out;

@@ -27,20 +27,57 @@ constexpr const char* kInserted = "office-inserted";
 constexpr const char* kCursor = "office-cursor";
 
 constexpr std::initializer_list<const char*> kTcPrOrder = {
-    "w:cnfStyle", "w:tcW",      "w:gridSpan", "w:hMerge",  "w:vMerge",  "w:tcBorders",
-    "w:shd",      "w:noWrap",   "w:tcMar",    "w:textDirection", "w:tcFitText", "w:vAlign",
-    "w:hideMark", "w:headers",  "w:cellIns",  "w:cellDel", "w:cellMerge", "w:tcPrChange"};
-constexpr std::initializer_list<const char*> kRPrOrder = {
-    "w:rStyle", "w:rFonts",  "w:b",         "w:bCs",     "w:i",     "w:iCs",       "w:caps",
-    "w:smallCaps", "w:strike", "w:dstrike", "w:outline", "w:shadow", "w:emboss",  "w:imprint",
-    "w:noProof", "w:snapToGrid", "w:vanish", "w:webHidden", "w:color", "w:spacing", "w:w",
-    "w:kern",   "w:position", "w:sz",       "w:szCs",    "w:highlight", "w:u",    "w:effect",
-    "w:bdr",    "w:shd",      "w:fitText",  "w:vertAlign", "w:rtl",  "w:cs",        "w:em",
-    "w:lang",   "w:eastAsianLayout", "w:specVanish", "w:oMath", "w:rPrChange"};
+    "w:cnfStyle", "w:tcW",     "w:gridSpan", "w:hMerge",        "w:vMerge",    "w:tcBorders",
+    "w:shd",      "w:noWrap",  "w:tcMar",    "w:textDirection", "w:tcFitText", "w:vAlign",
+    "w:hideMark", "w:headers", "w:cellIns",  "w:cellDel",       "w:cellMerge", "w:tcPrChange"};
+constexpr std::initializer_list<const char*> kRPrOrder = {"w:rStyle",
+                                                          "w:rFonts",
+                                                          "w:b",
+                                                          "w:bCs",
+                                                          "w:i",
+                                                          "w:iCs",
+                                                          "w:caps",
+                                                          "w:smallCaps",
+                                                          "w:strike",
+                                                          "w:dstrike",
+                                                          "w:outline",
+                                                          "w:shadow",
+                                                          "w:emboss",
+                                                          "w:imprint",
+                                                          "w:noProof",
+                                                          "w:snapToGrid",
+                                                          "w:vanish",
+                                                          "w:webHidden",
+                                                          "w:color",
+                                                          "w:spacing",
+                                                          "w:w",
+                                                          "w:kern",
+                                                          "w:position",
+                                                          "w:sz",
+                                                          "w:szCs",
+                                                          "w:highlight",
+                                                          "w:u",
+                                                          "w:effect",
+                                                          "w:bdr",
+                                                          "w:shd",
+                                                          "w:fitText",
+                                                          "w:vertAlign",
+                                                          "w:rtl",
+                                                          "w:cs",
+                                                          "w:em",
+                                                          "w:lang",
+                                                          "w:eastAsianLayout",
+                                                          "w:specVanish",
+                                                          "w:oMath",
+                                                          "w:rPrChange"};
 
-bool named(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
+bool named(pugi::xml_node node, const char* name) {
+    return std::strcmp(node.name(), name) == 0;
+}
 
-QString qtext(pugi::xml_node t) { return QString::fromUtf8(t.text().get()); }
+QString qtext(pugi::xml_node t) {
+    return QString::fromUtf8(t.text().get());
+}
 
 void setText(pugi::xml_node t, const QString& text) {
     t.text().set(text.toStdString().c_str());
@@ -67,8 +104,9 @@ struct ParagraphText {
         text += piece;
     }
     [[nodiscard]] const Piece& pieceAt(qsizetype i) const {
-        auto after = std::upper_bound(pieces.begin(), pieces.end(), i,
-                                      [](qsizetype index, const Piece& piece) { return index < piece.start; });
+        auto after =
+            std::upper_bound(pieces.begin(), pieces.end(), i,
+                             [](qsizetype index, const Piece& piece) { return index < piece.start; });
         return *(after - 1);
     }
     [[nodiscard]] pugi::xml_node nodeAt(qsizetype i) const { return pieceAt(i).node; }
@@ -363,7 +401,9 @@ Result<WordDocument> WordDocument::open(const std::filesystem::path& templatePat
     return document;
 }
 
-Result<WordDocument> WordDocument::fromBytes(std::string_view bytes) { return fromPackage(Package::fromBytes(bytes)); }
+Result<WordDocument> WordDocument::fromBytes(std::string_view bytes) {
+    return fromPackage(Package::fromBytes(bytes));
+}
 
 Result<WordDocument> WordDocument::fromPackage(Result<Package> package) {
     if (!package)
@@ -404,7 +444,8 @@ Match findFromCursor(pugi::xml_node body, const QString& needle, bool skipInsert
     const std::size_t n = paragraphs.size();
     std::size_t startParagraph = 0;
     qsizetype startOffset = 0;
-    if (pugi::xml_node cursor = body.find_node([](pugi::xml_node node) { return bool(node.attribute(kCursor)); })) {
+    if (pugi::xml_node cursor =
+            body.find_node([](pugi::xml_node node) { return bool(node.attribute(kCursor)); })) {
         pugi::xml_node p = cursor;
         while (p && !named(p, "w:p"))
             p = p.parent();
@@ -418,7 +459,8 @@ Match findFromCursor(pugi::xml_node body, const QString& needle, bool skipInsert
     // a report is usually close to the last one.
     for (std::size_t step = 0; step <= n && n > 0; ++step) {
         const std::size_t i = (startParagraph + step) % n;
-        qsizetype at = findIn(paragraphText(paragraphs[i]), needle, step == 0 ? startOffset : 0, skipInserted);
+        qsizetype at =
+            findIn(paragraphText(paragraphs[i]), needle, step == 0 ? startOffset : 0, skipInserted);
         if (step == n && at >= startOffset)
             at = -1; // back where the search began
         if (at >= 0)
@@ -466,7 +508,9 @@ Result<int> WordDocument::replace(std::string_view key, std::string_view value, 
     return count;
 }
 
-Result<bool> WordDocument::subscriptNext(std::string_view text) { return subscriptNext(text, 0); }
+Result<bool> WordDocument::subscriptNext(std::string_view text) {
+    return subscriptNext(text, 0);
+}
 
 Result<bool> WordDocument::subscriptNext(std::string_view text, int skip) {
     if (!keyIsValid(text))
@@ -488,7 +532,9 @@ Result<bool> WordDocument::subscriptNext(std::string_view text, int skip) {
     return true;
 }
 
-void WordDocument::moveToStart() { clearCursor(body_); }
+void WordDocument::moveToStart() {
+    clearCursor(body_);
+}
 
 Result<int> WordDocument::replaceInColour(std::string_view key, std::string_view value, ReplaceMode mode,
                                           unsigned rgb) {
@@ -641,11 +687,13 @@ Result<void> WordDocument::deleteCell(int table, int row, int column) {
     // The row ends short of the grid by the cells it lost.
     pugi::xml_node trPr = tr.child("w:trPr");
     if (!trPr)
-        trPr = tr.child("w:tblPrEx") ? tr.insert_child_after("w:trPr", tr.child("w:tblPrEx")) : tr.prepend_child("w:trPr");
-    pugi::xml_node after = xmltext::child(trPr, "w:gridAfter", {"w:cnfStyle", "w:divId", "w:gridBefore", "w:gridAfter",
-                                                                 "w:wBefore", "w:wAfter", "w:cantSplit", "w:trHeight",
-                                                                 "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden",
-                                                                 "w:ins", "w:del", "w:trPrChange"});
+        trPr = tr.child("w:tblPrEx") ? tr.insert_child_after("w:trPr", tr.child("w:tblPrEx"))
+                                     : tr.prepend_child("w:trPr");
+    pugi::xml_node after =
+        xmltext::child(trPr, "w:gridAfter",
+                       {"w:cnfStyle", "w:divId", "w:gridBefore", "w:gridAfter", "w:wBefore", "w:wAfter",
+                        "w:cantSplit", "w:trHeight", "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden",
+                        "w:ins", "w:del", "w:trPrChange"});
     xmltext::setAttribute(after, "w:val", std::to_string(after.attribute("w:val").as_int(0) + span));
     return {};
 }
@@ -678,9 +726,9 @@ Result<void> WordDocument::centreRows(int table) {
     xmltext::setAttribute(
         xmltext::child(tblPr, "w:jc",
                        {"w:tblStyle", "w:tblpPr", "w:tblOverlap", "w:bidiVisual", "w:tblStyleRowBandSize",
-                        "w:tblStyleColBandSize", "w:tblW", "w:jc", "w:tblCellSpacing", "w:tblInd", "w:tblBorders",
-                        "w:shd", "w:tblLayout", "w:tblCellMar", "w:tblLook", "w:tblCaption", "w:tblDescription",
-                        "w:tblPrChange"}),
+                        "w:tblStyleColBandSize", "w:tblW", "w:jc", "w:tblCellSpacing", "w:tblInd",
+                        "w:tblBorders", "w:shd", "w:tblLayout", "w:tblCellMar", "w:tblLook", "w:tblCaption",
+                        "w:tblDescription", "w:tblPrChange"}),
         "w:val", "center");
     for (pugi::xml_node tr : rowsOf(*tbl)) {
         pugi::xml_node after = tr.child("w:trPr").child("w:gridAfter");
@@ -693,7 +741,8 @@ Result<void> WordDocument::centreRows(int table) {
         tr.child("w:trPr").remove_child(after);
         pugi::xml_node tcPr = last.child("w:tcPr") ? last.child("w:tcPr") : last.prepend_child("w:tcPr");
         pugi::xml_node span = xmltext::child(tcPr, "w:gridSpan", kTcPrOrder);
-        xmltext::setAttribute(span, "w:val", std::to_string(std::max(1, span.attribute("w:val").as_int(1)) + missing));
+        xmltext::setAttribute(span, "w:val",
+                              std::to_string(std::max(1, span.attribute("w:val").as_int(1)) + missing));
         // The width follows the grid.
         if (pugi::xml_node tcW = tcPr.child("w:tcW"))
             tcPr.remove_child(tcW);
@@ -723,8 +772,9 @@ Result<void> WordDocument::setColumnWidthsInPercent(int table) {
             for (int k = 0; k < span && column < grid.size(); ++k)
                 width += grid[column++];
             pugi::xml_node tcW = xmltext::child(tcPr, "w:tcW", kTcPrOrder);
-            xmltext::setAttribute(tcW, "w:w", std::to_string(std::llround(5000.0 * static_cast<double>(width) /
-                                                                          static_cast<double>(total))));
+            xmltext::setAttribute(tcW, "w:w",
+                                  std::to_string(std::llround(5000.0 * static_cast<double>(width) /
+                                                              static_cast<double>(total))));
             xmltext::setAttribute(tcW, "w:type", "pct");
         }
     }
@@ -806,7 +856,9 @@ Result<void> WordDocument::insertImage(int table, int row, int column, const QIm
 
     // Size at the picture's own resolution, 914400 EMU to the inch.
     // Files store whole dots per metre: 96 dpi comes back as 3780, 96.012 dpi.
-    auto dpi = [](int dotsPerMeter) { return dotsPerMeter > 0 ? std::max(1.0, std::round(dotsPerMeter * 0.0254)) : 96.0; };
+    auto dpi = [](int dotsPerMeter) {
+        return dotsPerMeter > 0 ? std::max(1.0, std::round(dotsPerMeter * 0.0254)) : 96.0;
+    };
     double cx = image.width() * 914400.0 / dpi(image.dotsPerMeterX()) * scaleWidth;
     double cy = image.height() * 914400.0 / dpi(image.dotsPerMeterY()) * scaleHeight;
 
@@ -822,7 +874,8 @@ Result<void> WordDocument::insertImage(int table, int row, int column, const QIm
         std::size_t index = static_cast<std::size_t>(
             std::max(0, tr.child("w:trPr").child("w:gridBefore").attribute("w:val").as_int(0)));
         for (pugi::xml_node other : tr.children("w:tc")) {
-            const int span = std::max(1, other.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+            const int span =
+                std::max(1, other.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
             if (other == *tc) {
                 for (int k = 0; k < span && index < grid.size(); ++k)
                     width += grid[index++];
@@ -888,19 +941,29 @@ Result<void> WordDocument::insertImage(int table, int row, int column, const QIm
     const std::string drawing =
         "<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" "
         "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
-        "<wp:extent " + extent + "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
-        "<wp:docPr id=\"" + std::to_string(id) + "\" name=\"Picture " + std::to_string(id) + "\"/>"
+        "<wp:extent " +
+        extent +
+        "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
+        "<wp:docPr id=\"" +
+        std::to_string(id) + "\" name=\"Picture " + std::to_string(id) +
+        "\"/>"
         "<wp:cNvGraphicFramePr><a:graphicFrameLocks "
         "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" noChangeAspect=\"1\"/>"
         "</wp:cNvGraphicFramePr>"
         "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
         "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
         "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
-        "<pic:nvPicPr><pic:cNvPr id=\"0\" name=\"picture" + std::to_string(id) + ".png\"/><pic:cNvPicPr/></pic:nvPicPr>"
-        "<pic:blipFill><a:blip r:embed=\"" + *relation + "\" "
+        "<pic:nvPicPr><pic:cNvPr id=\"0\" name=\"picture" +
+        std::to_string(id) +
+        ".png\"/><pic:cNvPicPr/></pic:nvPicPr>"
+        "<pic:blipFill><a:blip r:embed=\"" +
+        *relation +
+        "\" "
         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"/>"
         "<a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
-        "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + extent + "/></a:xfrm>"
+        "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " +
+        extent +
+        "/></a:xfrm>"
         "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
         "</a:graphicData></a:graphic></wp:inline></w:drawing>";
     if (!run.append_buffer(drawing.data(), drawing.size()))

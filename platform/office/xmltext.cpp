@@ -45,7 +45,8 @@ int rank(const char* name, std::initializer_list<const char*> order) {
 
 } // namespace
 
-pugi::xml_node insertOrdered(pugi::xml_node parent, const char* name, std::initializer_list<const char*> order) {
+pugi::xml_node insertOrdered(pugi::xml_node parent, const char* name,
+                             std::initializer_list<const char*> order) {
     const int own = rank(name, order);
     for (pugi::xml_node sibling : parent.children()) {
         if (sibling.type() != pugi::node_element)

@@ -18,7 +18,8 @@ namespace office::xmltext {
 pugi::xml_node child(pugi::xml_node parent, const char* name, std::initializer_list<const char*> order);
 
 // Inserts a new `name` child before the first sibling that `order` lists after it.
-pugi::xml_node insertOrdered(pugi::xml_node parent, const char* name, std::initializer_list<const char*> order);
+pugi::xml_node insertOrdered(pugi::xml_node parent, const char* name,
+                             std::initializer_list<const char*> order);
 
 // Sets or replaces an attribute.
 void setAttribute(pugi::xml_node node, const char* name, std::string_view value);

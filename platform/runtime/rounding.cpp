@@ -30,8 +30,7 @@ double roundHalfEven(double value, int decimals) {
     return roundHalfEven(target) / scale;
 }
 
-template <typename Int>
-static std::expected<Int, ConversionError> toInteger(double value) {
+template <typename Int> static std::expected<Int, ConversionError> toInteger(double value) {
     if (std::isnan(value))
         return std::unexpected(ConversionError::NotANumber);
     const double r = roundHalfEven(value);
@@ -41,7 +40,11 @@ static std::expected<Int, ConversionError> toInteger(double value) {
     return static_cast<Int>(r);
 }
 
-std::expected<std::int16_t, ConversionError> toInt16(double value) { return toInteger<std::int16_t>(value); }
-std::expected<std::int32_t, ConversionError> toInt32(double value) { return toInteger<std::int32_t>(value); }
+std::expected<std::int16_t, ConversionError> toInt16(double value) {
+    return toInteger<std::int16_t>(value);
+}
+std::expected<std::int32_t, ConversionError> toInt32(double value) {
+    return toInteger<std::int32_t>(value);
+}
 
 } // namespace runtime

@@ -23,6 +23,8 @@ enum class ConversionError { Overflow, NotANumber };
 [[nodiscard]] std::expected<std::int32_t, ConversionError> toInt32(double value);
 
 // Storage in a Single variable.
-[[nodiscard]] inline float toSingle(double value) { return static_cast<float>(value); }
+[[nodiscard]] inline float toSingle(double value) {
+    return static_cast<float>(value);
+}
 
 } // namespace runtime

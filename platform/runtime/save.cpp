@@ -32,8 +32,7 @@ FileError failure(const std::filesystem::path& path, const std::string& what, in
 // exclusive create below settles any remaining clash.
 std::filesystem::path temporaryName(const std::filesystem::path& target, int attempt) {
     static std::atomic<unsigned long> counter{0};
-    const auto tick = static_cast<unsigned long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto tick = static_cast<unsigned long>(std::chrono::steady_clock::now().time_since_epoch().count());
     char suffix[64];
     std::snprintf(suffix, sizeof suffix, ".%ld.%lx.%lx.%d.tmp", static_cast<long>(::getpid()),
                   counter.fetch_add(1), tick & 0xFFFFFFul, attempt);

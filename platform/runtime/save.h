@@ -25,7 +25,8 @@ struct FileError {
 };
 
 // Writes `bytes` to `path` as described above.
-[[nodiscard]] std::expected<void, FileError> saveFile(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] std::expected<void, FileError> saveFile(const std::filesystem::path& path,
+                                                      std::string_view bytes);
 
 // For a file that another library writes by its name (a database): `fill`
 // gets the temporary file's path, writes it and closes whatever it opened,

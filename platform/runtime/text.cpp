@@ -154,7 +154,8 @@ std::string joinLinesCrlf(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::expected<std::string, FileError> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+std::expected<std::string, FileError> readFileBytes(const std::filesystem::path& path,
+                                                    std::uintmax_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::unexpected(errorFor(path, "cannot open"));
@@ -166,15 +167,16 @@ std::expected<std::string, FileError> readFileBytes(const std::filesystem::path&
         in.read(buffer, sizeof buffer);
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (bytes.size() > maxBytes)
-            return std::unexpected(FileError{
-                path, "file too large (more than " + std::to_string(maxBytes) + " bytes): " + path.string()});
+            return std::unexpected(FileError{path, "file too large (more than " + std::to_string(maxBytes) +
+                                                       " bytes): " + path.string()});
     }
     if (in.bad())
         return std::unexpected(errorFor(path, "cannot read"));
     return bytes;
 }
 
-std::expected<std::string, FileError> readTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+std::expected<std::string, FileError> readTextFile(const std::filesystem::path& path,
+                                                   std::uintmax_t maxBytes) {
     auto bytes = readFileBytes(path, maxBytes);
     if (!bytes)
         return std::unexpected(bytes.error());

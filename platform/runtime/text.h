@@ -39,8 +39,8 @@ namespace runtime {
 inline constexpr std::uintmax_t kMaxTextFileBytes = 64u << 20;
 
 // The file's bytes as they are (zip packages, pictures too), at most `maxBytes` of them.
-[[nodiscard]] std::expected<std::string, FileError> readFileBytes(const std::filesystem::path& path,
-                                                                  std::uintmax_t maxBytes = kMaxTextFileBytes);
+[[nodiscard]] std::expected<std::string, FileError>
+readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = kMaxTextFileBytes);
 
 // Whole file as decoded lines.
 [[nodiscard]] std::expected<std::vector<std::string>, FileError>

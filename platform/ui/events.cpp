@@ -1,5 +1,6 @@
 #include "platform/ui/events.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QAbstractItemView>
 #include <QtDebug>
 
 #include <memory>

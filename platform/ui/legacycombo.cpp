@@ -45,7 +45,8 @@ LegacyCombo::LegacyCombo(QWidget* parent) : QComboBox(parent) {
 
 void LegacyCombo::completeOnFirstUse(QEvent* e) {
     const auto t = e->type();
-    if (t != QEvent::FocusIn && t != QEvent::KeyPress && t != QEvent::InputMethod && t != QEvent::ShortcutOverride)
+    if (t != QEvent::FocusIn && t != QEvent::KeyPress && t != QEvent::InputMethod &&
+        t != QEvent::ShortcutOverride)
         return;
     QLineEdit* edit = lineEdit();
     if (!edit || edit->completer() != inertCompleter())

@@ -14,32 +14,39 @@ struct Failure {};
 
 double numberOrFail(const std::string& t) {
     auto v = runtime::parseNumber(t);
-    if (!v || !std::isfinite(*v)) throw Failure{};
+    if (!v || !std::isfinite(*v))
+        throw Failure{};
     return *v;
 }
 double lg(double x) {
-    if (!(x > 0) || !std::isfinite(x)) throw Failure{};
+    if (!(x > 0) || !std::isfinite(x))
+        throw Failure{};
     return std::log(x) / std::log(10.0);
 }
 double divideOrFail(double a, double b) {
-    if (b == 0) throw Failure{};
+    if (b == 0)
+        throw Failure{};
     return a / b;
 }
 double energyOrFail(double livello) {
     const double v = std::pow(10.0, livello / 10.0);
-    if (!std::isfinite(v)) throw Failure{};
+    if (!std::isfinite(v))
+        throw Failure{};
     return v;
 }
 Livello toSingleOrFail(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) throw Failure{};
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
+        throw Failure{};
     return static_cast<Livello>(v);
 }
 
 // Reads like the checks: nothing when empty or no number.
 std::optional<double> optionalNumber(const std::string& t) {
-    if (t.empty()) return std::nullopt;
+    if (t.empty())
+        return std::nullopt;
     auto v = runtime::parseNumber(t);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
     return *v;
 }
 
@@ -53,23 +60,28 @@ void checkField(std::vector<int>& out, const std::string& t, int vuoto, int catt
         return;
     }
     const auto v = optionalNumber(t);
-    if (!v || (limite == Limite::Zero ? *v == 0 : *v <= 0)) out.push_back(cattivo);
+    if (!v || (limite == Limite::Zero ? *v == 0 : *v <= 0))
+        out.push_back(cattivo);
 }
 
 // Whether any band from `primo` on is empty (or, with `ancheZero`, 0 or no number).
 bool gruppoManca(const Testi21& t, int primo, bool ancheZero) {
     for (int b = primo; b < 21; ++b) {
         const auto& s = t[static_cast<std::size_t>(b)];
-        if (s.empty()) return true;
+        if (s.empty())
+            return true;
         if (ancheZero) {
             const auto v = optionalNumber(s);
-            if (!v || *v == 0) return true;
+            if (!v || *v == 0)
+                return true;
         }
     }
     return false;
 }
 
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
+std::size_t u(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 void prepara(RisultatoBande& r, std::size_t n) {
     r.SpettroL1.assign(n, 0);
@@ -82,26 +94,33 @@ void prepara(RisultatoBande& r, std::size_t n) {
 
 bool Regola500Hz(const Testi21& tdr, int primo) {
     const auto v = optionalNumber(tdr[10]);
-    if (!v || *v <= 0) return false;
+    if (!v || *v <= 0)
+        return false;
     for (int b = primo; b < 21; ++b)
-        if (b != 10 && !tdr[u(b)].empty()) return false;
+        if (b != 10 && !tdr[u(b)].empty())
+            return false;
     return true;
 }
 
 std::optional<double> OverallColonna(const Testi21& colonna) {
     double somma = 0;
     for (const auto& t : colonna) {
-        if (t.empty()) continue;
+        if (t.empty())
+            continue;
         auto v = runtime::parseNumber(t);
-        if (!v) return std::nullopt;
-        if (*v > 0) somma += std::pow(10.0, *v / 10.0);
+        if (!v)
+            return std::nullopt;
+        if (*v > 0)
+            somma += std::pow(10.0, *v / 10.0);
     }
-    if (!(somma > 0) || !std::isfinite(somma)) return std::nullopt;
+    if (!(somma > 0) || !std::isfinite(somma))
+        return std::nullopt;
     return 10.0 * std::log10(somma);
 }
 
 Livello ConFondo(Livello L, double Lb) {
-    if (L > 0) return toSingleOrFail(10.0 * lg(energyOrFail(L) + energyOrFail(Lb)));
+    if (L > 0)
+        return toSingleOrFail(10.0 * lg(energyOrFail(L) + energyOrFail(Lb)));
     return toSingleOrFail(10.0 * lg(energyOrFail(Lb)));
 }
 
@@ -112,7 +131,9 @@ double DistanzaSorgenteFacciata(const GeometriaFacciata& g) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-double LivelloDaPotenza(double Lw, double r) { return (Lw + 6.0) - 20.0 * lg(r) - 11.0; }
+double LivelloDaPotenza(double Lw, double r) {
+    return (Lw + 6.0) - 20.0 * lg(r) - 11.0;
+}
 
 RisultatoAmbientiUnico CalcolaAmbientiUnico(const InputAmbientiUnico& in) {
     RisultatoAmbientiUnico r;
@@ -122,7 +143,8 @@ RisultatoAmbientiUnico CalcolaAmbientiUnico(const InputAmbientiUnico& in) {
     checkField(r.messaggi, in.tdr, 106, 105, Limite::NonPositivo);
     checkField(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
     checkField(r.messaggi, in.lpa, 110, 109, Limite::NonPositivo);
-    if (!r.messaggi.empty()) return r;
+    if (!r.messaggi.empty())
+        return r;
     try {
         const double S = numberOrFail(in.area), V = numberOrFail(in.volume);
         const double A = divideOrFail(0.161 * V, numberOrFail(in.tdr));
@@ -140,21 +162,28 @@ RisultatoBande CalcolaAmbientiBande(const InputAmbientiBande& in) {
     checkField(r.messaggi, in.area, 79, 80, Limite::Zero);
     checkField(r.messaggi, in.volume, 81, 82, Limite::Zero);
     const bool regola = Regola500Hz(in.tdr, 0);
-    if (gruppoManca(in.ri, 0, false)) r.messaggi.push_back(83);
-    if (!regola && gruppoManca(in.tdr, 0, false)) r.messaggi.push_back(84);
-    if (gruppoManca(in.fondo, 0, false)) r.messaggi.push_back(85);
-    if (gruppoManca(in.lp, 0, false)) r.messaggi.push_back(86);
-    if (!r.messaggi.empty()) return r;
+    if (gruppoManca(in.ri, 0, false))
+        r.messaggi.push_back(83);
+    if (!regola && gruppoManca(in.tdr, 0, false))
+        r.messaggi.push_back(84);
+    if (gruppoManca(in.fondo, 0, false))
+        r.messaggi.push_back(85);
+    if (gruppoManca(in.lp, 0, false))
+        r.messaggi.push_back(86);
+    if (!r.messaggi.empty())
+        return r;
     prepara(r, 21);
     try {
         const double S = numberOrFail(in.area), V = numberOrFail(in.volume);
         double A = 0;
-        if (regola) A = divideOrFail(0.161 * V, numberOrFail(in.tdr[10]));
+        if (regola)
+            A = divideOrFail(0.161 * V, numberOrFail(in.tdr[10]));
         double sommaL2 = 0, sommaLt = 0;
         for (int b = 0; b < 21; ++b) {
             const double L1 = numberOrFail(in.lp[u(b)]), R = numberOrFail(in.ri[u(b)]);
             // A band without source and insulation is left out.
-            if (L1 == 0 && R == 0) continue;
+            if (L1 == 0 && R == 0)
+                continue;
             const double Ab = regola ? A : divideOrFail(0.161 * V, numberOrFail(in.tdr[u(b)]));
             const Livello L2 = toSingleOrFail((L1 - R) + 10.0 * lg(S / Ab));
             const Livello Lt = ConFondo(L2, numberOrFail(in.fondo[u(b)]));
@@ -174,19 +203,21 @@ RisultatoBande CalcolaAmbientiBande(const InputAmbientiBande& in) {
     return r;
 }
 
-RisultatoFacciataIndice CalcolaFacciataIndice(const InputFacciataIndice& in, const std::vector<int>& geometria,
-                                              const GeometriaFacciata& g) {
+RisultatoFacciataIndice CalcolaFacciataIndice(const InputFacciataIndice& in,
+                                              const std::vector<int>& geometria, const GeometriaFacciata& g) {
     RisultatoFacciataIndice r;
     r.messaggi = geometria;
     checkField(r.messaggi, in.d2mntw, 151, 152, Limite::NonPositivo);
     checkField(r.messaggi, in.tdr, 153, 154, Limite::NonPositivo);
     checkField(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
     checkField(r.messaggi, in.lpa, 139, 140, Limite::NonPositivo);
-    if (!r.messaggi.empty()) return r;
+    if (!r.messaggi.empty())
+        return r;
     try {
         const double K = 10.0 * lg(numberOrFail(in.tdr) / 0.5);
         double L1 = numberOrFail(in.lpa);
-        if (in.potenza) L1 = LivelloDaPotenza(L1, DistanzaSorgenteFacciata(g));
+        if (in.potenza)
+            L1 = LivelloDaPotenza(L1, DistanzaSorgenteFacciata(g));
         const double D = numberOrFail(in.d2mntw);
         const double C = in.c.empty() ? 0.0 : numberOrFail(in.c);
         const double Ctr = in.ctr.empty() ? 0.0 : numberOrFail(in.ctr);
@@ -208,21 +239,28 @@ RisultatoBande CalcolaFacciataBande(const InputFacciataBande& in, const std::vec
     RisultatoBande r;
     r.messaggi = geometria;
     const bool regola = Regola500Hz(in.tdr, 0);
-    if (gruppoManca(in.ri, 0, true)) r.messaggi.push_back(124);
-    if (!regola && gruppoManca(in.tdr, 0, true)) r.messaggi.push_back(84);
-    if (gruppoManca(in.fondo, 0, false)) r.messaggi.push_back(85);
-    if (gruppoManca(in.lp, 0, true)) r.messaggi.push_back(86);
-    if (!r.messaggi.empty()) return r;
+    if (gruppoManca(in.ri, 0, true))
+        r.messaggi.push_back(124);
+    if (!regola && gruppoManca(in.tdr, 0, true))
+        r.messaggi.push_back(84);
+    if (gruppoManca(in.fondo, 0, false))
+        r.messaggi.push_back(85);
+    if (gruppoManca(in.lp, 0, true))
+        r.messaggi.push_back(86);
+    if (!r.messaggi.empty())
+        return r;
     prepara(r, 21);
     try {
         double K = 0;
-        if (regola) K = 10.0 * lg(numberOrFail(in.tdr[10]) / 0.5);
+        if (regola)
+            K = 10.0 * lg(numberOrFail(in.tdr[10]) / 0.5);
         const double distanza = in.potenza ? DistanzaSorgenteFacciata(g) : 0.0;
         double sommaL2 = 0, sommaLt = 0;
         for (int b = 0; b < 21; ++b) {
             const double Kb = regola ? K : 10.0 * lg(numberOrFail(in.tdr[u(b)]) / 0.5);
             double L1 = numberOrFail(in.lp[u(b)]);
-            if (in.potenza) L1 = LivelloDaPotenza(L1, distanza);
+            if (in.potenza)
+                L1 = LivelloDaPotenza(L1, distanza);
             r.SpettroL1[u(b)] = toSingleOrFail(L1);
             const Livello L2 = toSingleOrFail(r.SpettroL1[u(b)] - numberOrFail(in.ri[u(b)]) + Kb);
             const Livello Lt = ConFondo(L2, numberOrFail(in.fondo[u(b)]));
@@ -246,19 +284,26 @@ RisultatoBande CalcolaFacciataUnico(const InputFacciataUnico& in, const std::vec
     RisultatoBande r;
     r.messaggi = geometria;
     const bool regola = Regola500Hz(in.tdr, 3);
-    if (gruppoManca(in.ri, 3, true)) r.messaggi.push_back(124);
-    if (!regola && gruppoManca(in.tdr, 3, true)) r.messaggi.push_back(84);
-    if (gruppoManca(in.fondo, 3, false)) r.messaggi.push_back(85);
+    if (gruppoManca(in.ri, 3, true))
+        r.messaggi.push_back(124);
+    if (!regola && gruppoManca(in.tdr, 3, true))
+        r.messaggi.push_back(84);
+    if (gruppoManca(in.fondo, 3, false))
+        r.messaggi.push_back(85);
     checkField(r.messaggi, in.lpa, 139, 140, Limite::Zero);
-    if (!r.messaggi.empty()) return r;
+    if (!r.messaggi.empty())
+        return r;
     prepara(r, 18);
     try {
-        if (in.ponderazione < 0 || in.ponderazione > 2) throw Failure{};
+        if (in.ponderazione < 0 || in.ponderazione > 2)
+            throw Failure{};
         const auto c = u(in.ponderazione);
         double K = 0;
-        if (regola) K = 10.0 * lg(numberOrFail(in.tdr[10]) / 0.5);
+        if (regola)
+            K = 10.0 * lg(numberOrFail(in.tdr[10]) / 0.5);
         double L1 = numberOrFail(in.lpa);
-        if (in.potenza) L1 = LivelloDaPotenza(L1, DistanzaSorgenteFacciata(g));
+        if (in.potenza)
+            L1 = LivelloDaPotenza(L1, DistanzaSorgenteFacciata(g));
         double sommaL2 = 0, sommaLt = 0;
         for (int i = 0; i < 18; ++i) {
             const int b = i + 3;

@@ -83,7 +83,8 @@ struct InputFacciataBande {
     bool potenza = false;
     Testi21 ri, tdr, fondo, lp;
 };
-[[nodiscard]] RisultatoBande CalcolaFacciataBande(const InputFacciataBande& in, const std::vector<int>& geometria,
+[[nodiscard]] RisultatoBande CalcolaFacciataBande(const InputFacciataBande& in,
+                                                  const std::vector<int>& geometria,
                                                   const GeometriaFacciata& g);
 
 // Window "4": one overall outdoor level spread over 100 Hz .. 5000 Hz by a
@@ -94,7 +95,8 @@ struct InputFacciataUnico {
     std::string lpa;
     int ponderazione = 0; // 0 road, 1 rail, 2 high-speed rail; -1 none chosen
 };
-[[nodiscard]] RisultatoBande CalcolaFacciataUnico(const InputFacciataUnico& in, const std::vector<int>& geometria,
+[[nodiscard]] RisultatoBande CalcolaFacciataUnico(const InputFacciataUnico& in,
+                                                  const std::vector<int>& geometria,
                                                   const GeometriaFacciata& g);
 
 // The reverberation time given at 500 Hz only stands for every band: band 10

@@ -9,9 +9,11 @@ namespace qex {
 namespace {
 
 std::optional<double> valore(const std::string& t) {
-    if (t.empty()) return std::nullopt;
+    if (t.empty())
+        return std::nullopt;
     auto v = runtime::parseNumber(t);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
     return *v;
 }
 
@@ -21,18 +23,23 @@ std::vector<int> CheckDimensioni3d(const TestiFacciata& t, bool checkSorgente) {
     std::vector<int> out;
     for (std::size_t i = 0; i < 3; ++i) {
         const auto e = valore(t.edificio[i]);
-        if (!e || *e <= 0) out.push_back(125);
+        if (!e || *e <= 0)
+            out.push_back(125);
         if (checkSorgente) {
             const auto s = valore(t.sorgente[i]);
             // The lateral offset may be negative; the source stands above ground
             // and more than 2 m from the facade, where the level is taken.
-            if (!s || (i == 0 && *s < 0) || (i == 1 && *s <= 2)) out.push_back(126);
-            if (i < 2 && !valore(t.ricevitore[i])) out.push_back(127);
+            if (!s || (i == 0 && *s < 0) || (i == 1 && *s <= 2))
+                out.push_back(126);
+            if (i < 2 && !valore(t.ricevitore[i]))
+                out.push_back(127);
         }
     }
     if (out.empty() && checkSorgente) {
-        if (*valore(t.edificio[0]) < *valore(t.ricevitore[0])) out.push_back(127);
-        if (*valore(t.edificio[1]) < *valore(t.ricevitore[1])) out.push_back(127);
+        if (*valore(t.edificio[0]) < *valore(t.ricevitore[0]))
+            out.push_back(127);
+        if (*valore(t.edificio[1]) < *valore(t.ricevitore[1]))
+            out.push_back(127);
     }
     return out;
 }
@@ -58,12 +65,18 @@ Vista3d::Effetto Vista3d::MouseMove(int pulsanti, int modificatori, double x, do
     const int X = static_cast<int>(std::lround(x)), Y = static_cast<int>(std::lround(y));
     if (pulsanti == 1 && (!facciata || modificatori == 0)) {
         e.puntatore = Puntatore::QuattroFrecce;
-        OrbitLongitude = static_cast<float>(OrbitLongitude - (X - UltimoMouseX) * static_cast<double>(OrbitSpeed));
-        OrbitLatitude = static_cast<float>(OrbitLatitude + (Y - UltimoMouseY) * static_cast<double>(OrbitSpeed));
-        if (OrbitLongitude > 3.1415927f) OrbitLongitude = static_cast<float>(OrbitLongitude - 6.28318530717958);
-        if (OrbitLongitude < -3.1415927f) OrbitLongitude = static_cast<float>(OrbitLongitude + 6.28318530717958);
-        if (OrbitLatitude > 1.5707964f) OrbitLatitude = 1.5707964f;
-        if (OrbitLatitude < -1.5707964f) OrbitLatitude = -1.5707964f;
+        OrbitLongitude =
+            static_cast<float>(OrbitLongitude - (X - UltimoMouseX) * static_cast<double>(OrbitSpeed));
+        OrbitLatitude =
+            static_cast<float>(OrbitLatitude + (Y - UltimoMouseY) * static_cast<double>(OrbitSpeed));
+        if (OrbitLongitude > 3.1415927f)
+            OrbitLongitude = static_cast<float>(OrbitLongitude - 6.28318530717958);
+        if (OrbitLongitude < -3.1415927f)
+            OrbitLongitude = static_cast<float>(OrbitLongitude + 6.28318530717958);
+        if (OrbitLatitude > 1.5707964f)
+            OrbitLatitude = 1.5707964f;
+        if (OrbitLatitude < -1.5707964f)
+            OrbitLatitude = -1.5707964f;
         e.vista = true;
     } else if (pulsanti == 1) {
         // Facade with a modifier: the scene moves up or down in steps of 5.
@@ -77,7 +90,8 @@ Vista3d::Effetto Vista3d::MouseMove(int pulsanti, int modificatori, double x, do
     } else if (pulsanti == 2) {
         e.puntatore = Puntatore::NordSud;
         OrbitRadius = static_cast<float>(OrbitRadius + (Y - UltimoMouseY) * static_cast<double>(DollySpeed));
-        if (OrbitRadius < 0) OrbitRadius = 0;
+        if (OrbitRadius < 0)
+            OrbitRadius = 0;
         e.vista = true;
     }
     UltimoMouseX = X;

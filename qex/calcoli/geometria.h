@@ -40,8 +40,8 @@ struct Vista3d {
 
     enum class Puntatore { Invariato, QuattroFrecce, NordSud };
     struct Effetto {
-        bool vista = false;    // the camera moved
-        bool altezza = false;  // the facade scene must be rebuilt at a new height
+        bool vista = false;   // the camera moved
+        bool altezza = false; // the facade scene must be rebuilt at a new height
         Puntatore puntatore = Puntatore::Invariato;
     };
     // A mouse move over the box: `pulsanti` 1 left, 2 right (a mask);

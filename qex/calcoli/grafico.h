@@ -22,6 +22,7 @@ struct ScalaGrafico {
 // of the three curves, m the lowest of the bands where all three have a value;
 // both start at L2 of the 500 Hz band (or L2 of the first band that has one).
 // A flat graph gets M = m + 1.
-[[nodiscard]] ScalaGrafico ScalaRisultati(const CurvaGrafico& L1, const CurvaGrafico& L2, const CurvaGrafico& L2Fondo);
+[[nodiscard]] ScalaGrafico ScalaRisultati(const CurvaGrafico& L1, const CurvaGrafico& L2,
+                                          const CurvaGrafico& L2Fondo);
 
 } // namespace qex

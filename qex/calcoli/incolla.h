@@ -14,7 +14,7 @@ namespace qex {
 // closing line break is ignored. Nothing for an empty text.
 struct IncollaBande {
     std::array<std::string, 22> ClipCelle; // at the band index they fill
-    int ClipUltimo = 0;                     // last band filled, at most 20
+    int ClipUltimo = 0;                    // last band filled, at most 20
 };
 [[nodiscard]] std::optional<IncollaBande> DividiIncolla(std::string_view ClipTesto, int primo);
 

@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view kFondo = "RUMOREFONDO";
 
 std::string_view withoutLeadingBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
     return s;
 }
 
@@ -34,20 +35,25 @@ public:
     }
     std::expected<void, ErroreProgetto> expectKey(std::string_view attesa) {
         auto r = next();
-        if (!r) return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, r.error().riga,
-                                                      (std::string("the key \"") + std::string(attesa) + "\" is missing")});
+        if (!r)
+            return std::unexpected(
+                ErroreProgetto{ErroreProgetto::Tipo::Formato, r.error().riga,
+                               (std::string("the key \"") + std::string(attesa) + "\" is missing")});
         if (*r != attesa)
             return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(pos_),
-                                                  (std::string("\"") + std::string(attesa) + "\" expected, \"" + std::string(*r) + "\" found")});
+                                                  (std::string("\"") + std::string(attesa) +
+                                                   "\" expected, \"" + std::string(*r) + "\" found")});
         return {};
     }
     std::expected<float, ErroreProgetto> number() {
         auto r = next();
-        if (!r) return std::unexpected(r.error());
+        if (!r)
+            return std::unexpected(r.error());
         auto v = runtime::parseSingle(*r);
         if (!v)
-            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(pos_),
-                                                  (std::string("\"") + std::string(*r) + "\" is not a number")});
+            return std::unexpected(
+                ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(pos_),
+                               (std::string("\"") + std::string(*r) + "\" is not a number")});
         return *v;
     }
 
@@ -58,7 +64,9 @@ private:
 
 } // namespace
 
-bool TagValido(int tag) { return tag >= -4 && tag <= 4 && tag != -1; }
+bool TagValido(int tag) {
+    return tag >= -4 && tag <= 4 && tag != -1;
+}
 
 std::vector<ChiaveBlocco> LayoutBlocchi(int tag) {
     switch (tag) {
@@ -83,7 +91,8 @@ ProgettoQex ProgettoVuoto(int tag) {
     ProgettoQex p;
     p.tag = tag;
     for (const auto& [chiave, n] : LayoutBlocchi(tag)) {
-        if (chiave == "POND") continue;
+        if (chiave == "POND")
+            continue;
         p.blocchi.push_back({std::string(chiave), std::vector<std::string>(static_cast<std::size_t>(n))});
     }
     return p;
@@ -91,8 +100,10 @@ ProgettoQex ProgettoVuoto(int tag) {
 
 std::vector<std::string> ScriviProgettoQex(const ProgettoQex& p) {
     std::vector<std::string> out{"TIPO_CALCOLO", std::to_string(p.tag), "GEOM"};
-    for (float g : p.geometria) out.push_back(fileNumber(g));
-    if (p.tag == 0 || p.tag == 1) out.emplace_back(p.affiancati ? "AFFIANC" : "SOVRAP");
+    for (float g : p.geometria)
+        out.push_back(fileNumber(g));
+    if (p.tag == 0 || p.tag == 1)
+        out.emplace_back(p.affiancati ? "AFFIANC" : "SOVRAP");
     for (const auto& [chiave, n] : LayoutBlocchi(p.tag)) {
         out.emplace_back(chiave);
         if (chiave == "POND") {
@@ -101,18 +112,22 @@ std::vector<std::string> ScriviProgettoQex(const ProgettoQex& p) {
         }
         const BloccoProgetto* b = nullptr;
         for (const auto& x : p.blocchi)
-            if (x.chiave == chiave) b = &x;
+            if (x.chiave == chiave)
+                b = &x;
         for (int i = 0; i < n; ++i) {
-            std::string t = (b && static_cast<std::size_t>(i) < b->valori.size()) ? b->valori[i] : std::string();
+            std::string t =
+                (b && static_cast<std::size_t>(i) < b->valori.size()) ? b->valori[i] : std::string();
             // A number typed with the decimal comma goes to the file with ".".
             if (runtime::parseNumber(t))
                 for (char& c : t)
-                    if (c == ',') c = '.';
+                    if (c == ',')
+                        c = '.';
             out.push_back(std::move(t));
         }
     }
     out.emplace_back("INFOPROGETTO");
-    for (const auto& t : p.info) out.push_back(t);
+    for (const auto& t : p.info)
+        out.push_back(t);
     return out;
 }
 
@@ -120,27 +135,34 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
                                                             const runtime::NumberLocale& locale) {
     LineReader in(righe);
     ProgettoQex p;
-    if (auto k = in.expectKey("TIPO_CALCOLO"); !k) return std::unexpected(k.error());
+    if (auto k = in.expectKey("TIPO_CALCOLO"); !k)
+        return std::unexpected(k.error());
     {
         auto t = in.next();
-        if (!t) return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, t.error().riga, "no calculation type"});
+        if (!t)
+            return std::unexpected(
+                ErroreProgetto{ErroreProgetto::Tipo::Formato, t.error().riga, "no calculation type"});
         auto v = runtime::parseNumber(*t);
         // Tags are small: range first, so a huge number is refused, never converted.
         const bool intero = v && std::isfinite(*v) && *v == std::floor(*v) && std::fabs(*v) <= 1000.0;
         if (!intero || !TagValido(static_cast<int>(*v)))
-            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(in.lineNumber()),
-                                                  (std::string("\"") + std::string(*t) + "\" is no calculation type")});
+            return std::unexpected(
+                ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(in.lineNumber()),
+                               (std::string("\"") + std::string(*t) + "\" is no calculation type")});
         p.tag = static_cast<int>(*v);
     }
-    if (auto k = in.expectKey("GEOM"); !k) return std::unexpected(k.error());
+    if (auto k = in.expectKey("GEOM"); !k)
+        return std::unexpected(k.error());
     for (float& g : p.geometria) {
         auto v = in.number();
-        if (!v) return std::unexpected(v.error());
+        if (!v)
+            return std::unexpected(v.error());
         g = *v;
     }
     if (p.tag == 0 || p.tag == 1) {
         auto a = in.next();
-        if (!a) return std::unexpected(a.error());
+        if (!a)
+            return std::unexpected(a.error());
         p.affiancati = (*a == "AFFIANC");
     }
     for (const auto& [chiave, n] : LayoutBlocchi(p.tag)) {
@@ -149,10 +171,12 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
             p.conFondo = false;
             return p;
         }
-        if (auto k = in.expectKey(chiave); !k) return std::unexpected(k.error());
+        if (auto k = in.expectKey(chiave); !k)
+            return std::unexpected(k.error());
         if (chiave == "POND") {
             auto t = in.next();
-            if (!t) return std::unexpected(t.error());
+            if (!t)
+                return std::unexpected(t.error());
             if (withoutLeadingBlanks(*t).empty()) {
                 p.pond = -1; // selects no option
                 continue;
@@ -160,35 +184,42 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
             auto v = runtime::parseNumber(*t);
             std::expected<std::int16_t, runtime::ConversionError> i =
                 std::unexpected(runtime::ConversionError::NotANumber);
-            if (v) i = runtime::toInt16(*v);
+            if (v)
+                i = runtime::toInt16(*v);
             if (!i)
-                return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
-                                                      (std::string("\"") + std::string(*t) + "\" is not a number")});
+                return std::unexpected(
+                    ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
+                                   (std::string("\"") + std::string(*t) + "\" is not a number")});
             p.pond = *i;
             continue;
         }
         BloccoProgetto b{std::string(chiave), {}};
         for (int i = 0; i < n; ++i) {
             auto t = in.next();
-            if (!t) return std::unexpected(t.error());
+            if (!t)
+                return std::unexpected(t.error());
             std::string_view s = *t;
-            while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+            while (!s.empty() && s.back() == ' ')
+                s.remove_suffix(1);
             if (s.empty()) {
                 b.valori.emplace_back();
                 continue;
             }
             auto v = runtime::parseSingle(s);
             if (!v)
-                return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
-                                                      (std::string("\"") + std::string(s) + "\" is not a number")});
+                return std::unexpected(
+                    ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
+                                   (std::string("\"") + std::string(s) + "\" is not a number")});
             b.valori.push_back(runtime::singleToText(*v, locale));
         }
         p.blocchi.push_back(std::move(b));
     }
-    if (auto k = in.expectKey("INFOPROGETTO"); !k) return std::unexpected(k.error());
+    if (auto k = in.expectKey("INFOPROGETTO"); !k)
+        return std::unexpected(k.error());
     for (auto& t : p.info) {
         auto r = in.next();
-        if (!r) return std::unexpected(r.error());
+        if (!r)
+            return std::unexpected(r.error());
         t = *r;
     }
     return p;

@@ -20,13 +20,13 @@ struct BloccoProgetto {
 };
 
 struct ProgettoQex {
-    int tag = 0;                           // -4 .. 4: the window's Tag
-    std::array<float, 10> geometria{};     // positions 1 to 10 at 0 to 9
-    bool affiancati = true;                // tags 0 and 1: rooms side by side
-    std::vector<BloccoProgetto> blocchi;   // in file order, "RUMOREFONDO" included when present
-    int pond = 0;                          // tags 4 and -4: traffic spectrum 0 to 2; -1 none
-    bool conFondo = true;                  // the background block and the project texts were present
-    std::array<std::string, 4> info;       // project texts 0 to 3
+    int tag = 0;                         // -4 .. 4: the window's Tag
+    std::array<float, 10> geometria{};   // positions 1 to 10 at 0 to 9
+    bool affiancati = true;              // tags 0 and 1: rooms side by side
+    std::vector<BloccoProgetto> blocchi; // in file order, "RUMOREFONDO" included when present
+    int pond = 0;                        // tags 4 and -4: traffic spectrum 0 to 2; -1 none
+    bool conFondo = true;                // the background block and the project texts were present
+    std::array<std::string, 4> info;     // project texts 0 to 3
 };
 
 // Keys and value counts of a tag's block, in file order ("POND" counts 1).

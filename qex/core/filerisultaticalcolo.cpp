@@ -9,8 +9,10 @@ namespace qex {
 namespace {
 
 std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -19,21 +21,29 @@ public:
     explicit LineReader(const std::vector<std::string>& righe) : righe_(righe) {}
 
     std::expected<std::string_view, ErroreRisultati> next() {
-        if (pos_ >= righe_.size()) return std::unexpected(errore(pos_ + 1, "the file ends early"));
+        if (pos_ >= righe_.size())
+            return std::unexpected(errore(pos_ + 1, "the file ends early"));
         return trimBlanks(righe_[pos_++]);
     }
     std::expected<void, ErroreRisultati> expectKey(const std::string& attesa) {
         auto r = next();
-        if (!r) return std::unexpected(r.error());
-        if (*r != attesa) return std::unexpected(errore(pos_, (std::string("\"") + std::string(attesa) + "\" expected, \"" + std::string(*r) + "\" found")));
+        if (!r)
+            return std::unexpected(r.error());
+        if (*r != attesa)
+            return std::unexpected(errore(pos_, (std::string("\"") + std::string(attesa) + "\" expected, \"" +
+                                                 std::string(*r) + "\" found")));
         return {};
     }
     std::expected<float, ErroreRisultati> keyedNumber(const std::string& key) {
-        if (auto k = expectKey(key); !k) return std::unexpected(k.error());
+        if (auto k = expectKey(key); !k)
+            return std::unexpected(k.error());
         auto r = next();
-        if (!r) return std::unexpected(r.error());
+        if (!r)
+            return std::unexpected(r.error());
         auto v = runtime::parseSingle(*r);
-        if (!v) return std::unexpected(errore(pos_, (std::string("\"") + std::string(*r) + "\" is not a number")));
+        if (!v)
+            return std::unexpected(
+                errore(pos_, (std::string("\"") + std::string(*r) + "\" is not a number")));
         return *v;
     }
     std::size_t lineNumber() const { return pos_; }
@@ -49,29 +59,34 @@ private:
 // Reads into `var` or returns the reader's error.
 #define QEX_CAT2(a, b) a##b
 #define QEX_CAT(a, b) QEX_CAT2(a, b)
-#define QEX_TRY(var, expr)                                                                                          \
-    auto QEX_CAT(letto_, __LINE__) = (expr);                                                                        \
-    if (!QEX_CAT(letto_, __LINE__)) return std::unexpected(QEX_CAT(letto_, __LINE__).error());                     \
+#define QEX_TRY(var, expr)                                                                                   \
+    auto QEX_CAT(letto_, __LINE__) = (expr);                                                                 \
+    if (!QEX_CAT(letto_, __LINE__))                                                                          \
+        return std::unexpected(QEX_CAT(letto_, __LINE__).error());                                           \
     var = *QEX_CAT(letto_, __LINE__)
 
 } // namespace
 
-std::expected<RisultatiCalcolo, ErroreRisultati> LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
+std::expected<RisultatiCalcolo, ErroreRisultati>
+LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
     LineReader in(righe);
     RisultatiCalcolo r;
-    if (auto h = in.next(); !h) return std::unexpected(h.error()); // header, not looked at
+    if (auto h = in.next(); !h)
+        return std::unexpected(h.error()); // header, not looked at
     std::string_view tipo;
     QEX_TRY(tipo, in.next());
     r.tipo = std::string(tipo);
     if (r.tipo == "cal")
         return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Impatto, 2, "impact calculation"});
     if (r.tipo != "amb" && r.tipo != "fac")
-        return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Tipo, 2, (std::string("unknown type \"") + std::string(r.tipo) + "\"")});
+        return std::unexpected(ErroreRisultati{
+            ErroreRisultati::Tipo::Tipo, 2, (std::string("unknown type \"") + std::string(r.tipo) + "\"")});
     if (r.tipo == "amb") {
         std::string_view d;
         QEX_TRY(d, in.next());
         if (d != "0" && d != "1")
-            return std::unexpected(LineReader::errore(3, (std::string("\"") + std::string(d) + "\" is no room arrangement")));
+            return std::unexpected(
+                LineReader::errore(3, (std::string("\"") + std::string(d) + "\" is no room arrangement")));
         r.disposizione = d == "1" ? 1 : 0;
         for (int i = 0; i < 2; ++i) {
             const auto n = std::to_string(i + 1);
@@ -90,7 +105,9 @@ std::expected<RisultatiCalcolo, ErroreRisultati> LeggiRisultatiCalcolo(const std
     QEX_TRY(segno, in.next());
     r.bande = segno == "FreqOn";
     if (!r.bande && segno != "FreqOff")
-        return std::unexpected(LineReader::errore(in.lineNumber(), (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") + std::string(segno) + "\" found")));
+        return std::unexpected(LineReader::errore(
+            in.lineNumber(),
+            (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") + std::string(segno) + "\" found")));
     if (r.bande) {
         const std::string chiave = r.tipo == "amb" ? "Rwi" : "D2mntwi";
         for (int i = 0; i < 21; ++i) {
@@ -101,11 +118,13 @@ std::expected<RisultatiCalcolo, ErroreRisultati> LeggiRisultatiCalcolo(const std
         QEX_TRY(ctr, in.keyedNumber("Ctr"));
         auto ic = runtime::toInt16(c);
         auto ictr = runtime::toInt16(ctr);
-        if (!ic || !ictr) return std::unexpected(LineReader::errore(in.lineNumber(), "C or Ctr out of range"));
+        if (!ic || !ictr)
+            return std::unexpected(LineReader::errore(in.lineNumber(), "C or Ctr out of range"));
         r.C = *ic;
         r.Ctr = *ictr;
     }
-    if (auto k = in.expectKey("INFOPROGETTO"); !k) return std::unexpected(k.error());
+    if (auto k = in.expectKey("INFOPROGETTO"); !k)
+        return std::unexpected(k.error());
     for (auto& t : r.testi) {
         std::string_view s;
         QEX_TRY(s, in.next());
@@ -118,13 +137,17 @@ Consegna ConsegnaRisultati(const RisultatiCalcolo& r, int tag) {
     using C = Consegna::Cosa;
     const int tipo = tag < 0 ? -tag : tag;
     if (r.tipo == "amb") {
-        if (tipo == 0) return {C::GeometriaEIndice, 0};
-        if (tipo == 1) return r.bande ? Consegna{C::GeometriaEBande, 0} : Consegna{C::Niente, 28};
+        if (tipo == 0)
+            return {C::GeometriaEIndice, 0};
+        if (tipo == 1)
+            return r.bande ? Consegna{C::GeometriaEBande, 0} : Consegna{C::Niente, 28};
         return {C::Niente, 27};
     }
     if (r.tipo == "fac") {
-        if (tipo == 0 || tipo == 1) return {C::Niente, 29};
-        if (tipo == 2) return {C::IndiceConAdattamento, 0};
+        if (tipo == 0 || tipo == 1)
+            return {C::Niente, 29};
+        if (tipo == 2)
+            return {C::IndiceConAdattamento, 0};
         return r.bande ? Consegna{C::Bande, 0} : Consegna{C::Niente, 30};
     }
     return {};

@@ -9,15 +9,15 @@
 namespace qex {
 
 struct RisultatiCalcolo {
-    std::string tipo;                   // "amb" or "fac"
-    int disposizione = 0;               // "amb": 0 side by side, 1 one above the other
+    std::string tipo;                                         // "amb" or "fac"
+    int disposizione = 0;                                     // "amb": 0 side by side, 1 one above the other
     std::array<float, 2> larghezze{}, lunghezze{}, altezze{}; // room 1 at 0, room 2 at 1
     float scostamentoPianta = 0, scostamentoLaterale = 0, areaDivisorio = 0;
-    float indice = 0;                   // R'w ("amb") or D2m,nT,w ("fac")
-    bool bande = false;                 // the file holds band results
+    float indice = 0;   // R'w ("amb") or D2m,nT,w ("fac")
+    bool bande = false; // the file holds band results
     std::array<float, 21> valoriBande{};
-    int C = 0, Ctr = 0;                 // rounded half to even; 0 without bands
-    std::array<std::string, 3> testi;   // attachment code, receiving room, source room
+    int C = 0, Ctr = 0;               // rounded half to even; 0 without bands
+    std::array<std::string, 3> testi; // attachment code, receiving room, source room
 };
 
 struct ErroreRisultati {

@@ -14,7 +14,8 @@ RigaComando LeggiRigaComando(std::string_view riga, int maxArgs) {
             continue;
         }
         if (!dentro) {
-            if (r.NumeroArgomenti >= maxArgs) break;
+            if (r.NumeroArgomenti >= maxArgs)
+                break;
             ++r.NumeroArgomenti;
             r.ArgomentiRiga.emplace_back();
             dentro = true;
@@ -26,16 +27,21 @@ RigaComando LeggiRigaComando(std::string_view riga, int maxArgs) {
 
 bool NominaProgetto(std::string_view nome) {
     std::string basso(nome);
-    std::ranges::transform(basso, basso.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(basso, basso.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return basso.find(".qexf") != std::string::npos;
 }
 
 std::optional<std::string> ProgettoDaRiga(const RigaComando& riga) {
-    if (riga.NumeroArgomenti < 1) return std::nullopt;
+    if (riga.NumeroArgomenti < 1)
+        return std::nullopt;
     std::string a = riga.ArgomentiRiga[1];
-    if (!a.empty() && a.back() == '"') a.pop_back();
-    if (!a.empty() && a.front() == '"') a.erase(0, 1);
-    if (!NominaProgetto(a)) return std::nullopt;
+    if (!a.empty() && a.back() == '"')
+        a.pop_back();
+    if (!a.empty() && a.front() == '"')
+        a.erase(0, 1);
+    if (!NominaProgetto(a))
+        return std::nullopt;
     return a;
 }
 

@@ -4,8 +4,12 @@
 
 namespace ModuleSort {
 namespace {
-unsigned char foldCase(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
+unsigned char foldCase(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+std::size_t u(int i) {
+    return static_cast<std::size_t>(i);
+}
 } // namespace
 
 int StrComp(std::string_view x, std::string_view y, bool binario) {
@@ -16,7 +20,8 @@ int StrComp(std::string_view x, std::string_view y, bool binario) {
             a = foldCase(a);
             b = foldCase(b);
         }
-        if (a != b) return a < b ? -1 : 1;
+        if (a != b)
+            return a < b ? -1 : 1;
     }
     return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
 }
@@ -50,7 +55,8 @@ void InsertionSortRange(std::vector<std::string>& a, int lo, int hi, int o, bool
 }
 
 void InsertionSort(std::vector<std::string>& a, bool ascendente, bool maiuscole) {
-    if (a.size() < 2) return;
+    if (a.size() < 2)
+        return;
     InsertionSortRange(a, 0, static_cast<int>(a.size()) - 1, ascendente ? 1 : -1, maiuscole);
 }
 
@@ -60,9 +66,12 @@ int QuickSortPartition(std::vector<std::string>& a, int lo, int hi, int o, bool 
     a[u(m)] = a[u(lo)];
     int i = lo + 1;
     for (;;) {
-        while (i < hi && StrComp(pivot, a[u(i)], binario) == o) ++i;
-        while (hi >= i && StrComp(a[u(hi)], pivot, binario) == o) --hi;
-        if (i >= hi) break;
+        while (i < hi && StrComp(pivot, a[u(i)], binario) == o)
+            ++i;
+        while (hi >= i && StrComp(a[u(hi)], pivot, binario) == o)
+            --hi;
+        if (i >= hi)
+            break;
         std::swap(a[u(i)], a[u(hi)]);
         ++i;
         --hi;
@@ -91,7 +100,8 @@ void QuickSortRange(std::vector<std::string>& a, int lo, int hi, int o, bool bin
 }
 
 void QuickSort(std::vector<std::string>& a, bool ascendente, bool maiuscole) {
-    if (a.size() < 2) return;
+    if (a.size() < 2)
+        return;
     QuickSortRange(a, 0, static_cast<int>(a.size()) - 1, ascendente ? 1 : -1, maiuscole);
 }
 
@@ -106,12 +116,15 @@ void MergeRanges(std::vector<std::string>& a, int lo, int mid, int hi, int o, bo
             a[u(k)] = T(i++);
         ++k;
     }
-    while (j <= mid) a[u(k++)] = T(j++);
-    while (i <= hi) a[u(k++)] = T(i++);
+    while (j <= mid)
+        a[u(k++)] = T(j++);
+    while (i <= hi)
+        a[u(k++)] = T(i++);
 }
 
 void MergeSortRange(std::vector<std::string>& a, int lo, int hi, int o, bool binario) {
-    if (lo >= hi) return;
+    if (lo >= hi)
+        return;
     const int mid = (lo + hi) / 2;
     MergeSortRange(a, lo, mid, o, binario);
     MergeSortRange(a, mid + 1, hi, o, binario);
@@ -119,7 +132,8 @@ void MergeSortRange(std::vector<std::string>& a, int lo, int hi, int o, bool bin
 }
 
 void MergeSort(std::vector<std::string>& a, bool ascendente, bool maiuscole) {
-    if (a.size() < 2) return;
+    if (a.size() < 2)
+        return;
     const int hi = static_cast<int>(a.size()) - 1;
     const int o = ascendente ? 1 : -1;
     if (hi <= 60)

@@ -2,8 +2,8 @@
 
 namespace ModuleEsporta {
 
-office::Result<void> SostituisciTesto(office::WordDocument& selezione, std::string_view chiave, const QString& valore,
-                                      office::ReplaceMode modo) {
+office::Result<void> SostituisciTesto(office::WordDocument& selezione, std::string_view chiave,
+                                      const QString& valore, office::ReplaceMode modo) {
     auto fatto = selezione.replace(chiave, valore.toStdString(), modo);
     if (!fatto)
         return std::unexpected(fatto.error());
@@ -14,7 +14,8 @@ std::string ChiaveBanda(std::string_view prefisso, int banda) {
     return std::string(prefisso) + std::to_string(banda) + "]";
 }
 
-office::Result<void> EliminaSezione(office::WordDocument& documento, std::string_view inizio, std::string_view fine) {
+office::Result<void> EliminaSezione(office::WordDocument& documento, std::string_view inizio,
+                                    std::string_view fine) {
     return documento.deleteBookmarkRange(inizio, fine);
 }
 

@@ -61,14 +61,22 @@ private:
     std::optional<office::Error> errore_;
 };
 
-QString M(const DatiRelazione& d, int n) { return d.messaggi ? d.messaggi(n) : QString(); }
+QString M(const DatiRelazione& d, int n) {
+    return d.messaggi ? d.messaggi(n) : QString();
+}
 
-int tipo(const DatiRelazione& d) { return std::abs(d.tag); }
+int tipo(const DatiRelazione& d) {
+    return std::abs(d.tag);
+}
 
-bool dueAmbienti(const DatiRelazione& d) { return tipo(d) <= 1; }
+bool dueAmbienti(const DatiRelazione& d) {
+    return tipo(d) <= 1;
+}
 
 // First band of the band keys: Tags ±4 report 100 Hz to 5000 Hz.
-int primaBanda(const DatiRelazione& d) { return tipo(d) == 4 ? 3 : 0; }
+int primaBanda(const DatiRelazione& d) {
+    return tipo(d) == 4 ? 3 : 0;
+}
 
 } // namespace
 
@@ -87,7 +95,8 @@ office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const 
     else
         p.eliminaRiga(1, 2); // no source room behind a facade
     p.chiave("[TIPO_SORGENTE_SONORA]", M(d, dueAmbienti(d) ? 95 : 130));
-    p.chiave("[NOME_SORGENTE_SONORA]", d.info[1].isEmpty() ? QString() : QStringLiteral(" (") + d.info[1] + QLatin1Char(')'));
+    p.chiave("[NOME_SORGENTE_SONORA]",
+             d.info[1].isEmpty() ? QString() : QStringLiteral(" (") + d.info[1] + QLatin1Char(')'));
     p.chiave("[FACCIATA_POTENZA]", d.tag < 0 ? M(d, 131) : QString());
     return p.esito();
 }

@@ -49,7 +49,8 @@ struct DatiRelazione {
 
 // The three fill steps, in this order; each stops at its first failure (a
 // missing table, row, cell or bookmark) and says what it was.
-[[nodiscard]] office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const DatiRelazione& d);
+[[nodiscard]] office::Result<void> CompilaDatiGenerali(office::WordDocument& documento,
+                                                       const DatiRelazione& d);
 [[nodiscard]] office::Result<void> CompilaRisultati(office::WordDocument& documento, const DatiRelazione& d);
 [[nodiscard]] office::Result<void> CompilaGeometria(office::WordDocument& documento, const DatiRelazione& d);
 

@@ -39,7 +39,7 @@ public:
     // name (found without regard to letter case). Every field is written: a
     // source without picture gets Null picture fields.
     [[nodiscard]] std::expected<Esito, QString> Scrivi(const ClassSorgente& s,
-                                                      const std::optional<QString>& nomeDaModificare);
+                                                       const std::optional<QString>& nomeDaModificare);
     [[nodiscard]] std::expected<Esito, QString> Elimina(const QString& nome);
 
 private:

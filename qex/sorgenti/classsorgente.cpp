@@ -8,24 +8,29 @@
 #include <cmath>
 
 namespace {
-QString piegata(const QString& key) { return key.toCaseFolded(); }
+QString piegata(const QString& key) {
+    return key.toCaseFolded();
+}
 } // namespace
 
 int ClassSorgentiLista::trova(const QString& key) const {
     const QString k = piegata(key);
     for (std::size_t i = 0; i < voci_.size(); ++i)
-        if (voci_[i].first == k) return static_cast<int>(i);
+        if (voci_[i].first == k)
+            return static_cast<int>(i);
     return -1;
 }
 
 bool ClassSorgentiLista::Add(const QString& key, const ClassSorgente& sorgente) {
-    if (trova(key) >= 0) return false;
+    if (trova(key) >= 0)
+        return false;
     voci_.emplace_back(piegata(key), sorgente);
     return true;
 }
 
 const ClassSorgente* ClassSorgentiLista::Item(int posizione) const {
-    if (posizione < 1 || posizione > Count()) return nullptr;
+    if (posizione < 1 || posizione > Count())
+        return nullptr;
     return &voci_[static_cast<std::size_t>(posizione - 1)].second;
 }
 
@@ -35,12 +40,14 @@ const ClassSorgente* ClassSorgentiLista::Item(const QString& key) const {
 }
 
 void ClassSorgentiLista::Remove(int posizione) {
-    if (posizione < 1 || posizione > Count()) return;
+    if (posizione < 1 || posizione > Count())
+        return;
     voci_.erase(voci_.begin() + (posizione - 1));
 }
 
 void ClassSorgentiLista::Remove(const QString& key) {
-    if (const int i = trova(key); i >= 0) voci_.erase(voci_.begin() + i);
+    if (const int i = trova(key); i >= 0)
+        voci_.erase(voci_.begin() + i);
 }
 
 std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const QString& percorso) {
@@ -56,19 +63,22 @@ std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const dao::Da
     CaricamentoSorgenti out;
     try {
         auto rs = db.openTable(QStringLiteral("CaratteristicheSorgenti"));
-        QStringList obbligatori{QStringLiteral("NomeSorgente"), QStringLiteral("fA"), QStringLiteral("Modifica"),
-                                QStringLiteral("SorgenteInterna")};
-        for (int k = 0; k <= 20; ++k) obbligatori << QStringLiteral("f%1").arg(k);
+        QStringList obbligatori{QStringLiteral("NomeSorgente"), QStringLiteral("fA"),
+                                QStringLiteral("Modifica"), QStringLiteral("SorgenteInterna")};
+        for (int k = 0; k <= 20; ++k)
+            obbligatori << QStringLiteral("f%1").arg(k);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             bool completo = true;
             for (const auto& f : obbligatori)
-                if (rs.isNull(f)) completo = false;
+                if (rs.isNull(f))
+                    completo = false;
             // Levels must be numbers a Single holds.
             for (int k = -1; completo && k <= 20; ++k) {
                 const QVariant v = rs.field(k < 0 ? QStringLiteral("fA") : QStringLiteral("f%1").arg(k));
                 bool numero = false;
                 const double d = v.toDouble(&numero);
-                if (!numero || !std::isfinite(static_cast<float>(d))) completo = false;
+                if (!numero || !std::isfinite(static_cast<float>(d)))
+                    completo = false;
             }
             if (!completo) {
                 ++out.scartati;
@@ -78,9 +88,11 @@ std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const dao::Da
             s.SetNomeSorgente(rs.field(QStringLiteral("NomeSorgente")).toString());
             s.SetLpA(static_cast<float>(rs.field(QStringLiteral("fA")).toDouble()));
             s.SetModifica(rs.field(QStringLiteral("Modifica")).toBool());
-            for (int k = 0; k <= 20; ++k) s.SetLp(k, static_cast<float>(rs.field(QStringLiteral("f%1").arg(k)).toDouble()));
+            for (int k = 0; k <= 20; ++k)
+                s.SetLp(k, static_cast<float>(rs.field(QStringLiteral("f%1").arg(k)).toDouble()));
             s.SetSorgenteInterna(rs.field(QStringLiteral("SorgenteInterna")).toBool());
-            if (!rs.isNull(QStringLiteral("NomeImmagine"))) s.SetImmagineNome(rs.field(QStringLiteral("NomeImmagine")).toString());
+            if (!rs.isNull(QStringLiteral("NomeImmagine")))
+                s.SetImmagineNome(rs.field(QStringLiteral("NomeImmagine")).toString());
             if (!rs.isNull(QStringLiteral("PercorsoImmagine")))
                 s.SetImmaginePercorso(rs.field(QStringLiteral("PercorsoImmagine")).toString());
             (void)out.lista.Add(s.GetNomeSorgente(), s);
@@ -92,16 +104,21 @@ std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const dao::Da
 }
 
 QString NomeImmagineSorgente(const ClassSorgente& s) {
-    if (s.GetImmaginePercorso().isEmpty() || s.GetImmagineNome().isEmpty()) return {};
-    const QString nome = QString(s.GetImmagineNome()).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
-    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") || nome.contains(QChar(0)) ||
-        nome.size() > kLunghezzaMassimaNome)
+    if (s.GetImmaginePercorso().isEmpty() || s.GetImmagineNome().isEmpty())
+        return {};
+    const QString nome = QString(s.GetImmagineNome())
+                             .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                             .section(QLatin1Char('/'), -1);
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") ||
+        nome.contains(QChar(0)) || nome.size() > kLunghezzaMassimaNome)
         return {};
     return nome;
 }
 
 QString PercorsoImmagineSorgente(const QString& cartellaBase, const ClassSorgente& s) {
     const QString nome = NomeImmagineSorgente(s);
-    if (nome.isEmpty()) return {};
-    return QDir(cartellaBase).filePath(QStringLiteral("immagine/%1/%2").arg(QLatin1String(kSottocartellaImmagini), nome));
+    if (nome.isEmpty())
+        return {};
+    return QDir(cartellaBase)
+        .filePath(QStringLiteral("immagine/%1/%2").arg(QLatin1String(kSottocartellaImmagini), nome));
 }

@@ -15,7 +15,8 @@ public:
     // Band k (0 = 50 Hz ... 20 = 5000 Hz); an index outside 0..20 reads 0 and stores nothing.
     float GetLp(int k) const { return k >= 0 && k <= 20 ? Lp_[static_cast<std::size_t>(k)] : 0.0f; }
     void SetLp(int k, float v) {
-        if (k >= 0 && k <= 20) Lp_[static_cast<std::size_t>(k)] = v;
+        if (k >= 0 && k <= 20)
+            Lp_[static_cast<std::size_t>(k)] = v;
     }
     bool GetSorgenteInterna() const { return SorgenteInterna_; }
     void SetSorgenteInterna(bool v) { SorgenteInterna_ = v; }

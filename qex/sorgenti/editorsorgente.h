@@ -49,7 +49,8 @@ inline constexpr int kMsgLpANonNumero = 602;   // an LpA text that is no number
 // name that no file there has yet: the bare name, else "name (2).ext",
 // "name (3).ext"...; a picture already in `cartella` is used as it is. The
 // name used, or why the copy failed. No file is ever replaced.
-[[nodiscard]] std::expected<QString, QString> CopiaImmagineSorgente(const QString& file, const QString& cartella);
+[[nodiscard]] std::expected<QString, QString> CopiaImmagineSorgente(const QString& file,
+                                                                    const QString& cartella);
 
 // The whole save: checks, picture copy into `cartellaImmagini`, record written
 // (added, or the record named `nomeOriginale` rewritten). The record saved,

@@ -33,8 +33,9 @@ void svuota(Renderer3d& r) {
 
 } // namespace
 
-void DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPianta, float scostamentoLaterale,
-                              const Stanza3d& stanza1, const Stanza3d& stanza2, const ColoriPareti& colori) {
+void DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPianta,
+                              float scostamentoLaterale, const Stanza3d& stanza1, const Stanza3d& stanza2,
+                              const ColoriPareti& colori) {
     svuota(r);
     const float L1 = stanza1.lunghezza * 10, W1 = stanza1.larghezza * 10, H1 = stanza1.altezza * 10;
     const float L2 = stanza2.lunghezza * 10, W2 = stanza2.larghezza * 10, H2 = stanza2.altezza * 10;
@@ -43,35 +44,35 @@ void DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPi
         g3d::Vector3 size, at;
         int colore; // 1..10
     };
-    const std::array<Pezzo, 10> pezzi =
-        verticale ? std::array<Pezzo, 10>{{
-                        {{W1, T, H1}, {-P, 0, -S}, 2},
-                        {{T, L1, H1}, {-P - (G + T), -L1 - G, -S}, 7},
-                        {{T, L1, H1}, {-P + W1 + G, -L1 - G, -S}, 8},
-                        {{W1, L1, T}, {-P, -L1 - G, -S - (G + T)}, 9},
-                        {{W1, L1, T}, {-P, -L1 - G, -S + H1 + G}, 10},
-                        {{W2, T, H2}, {0, 0, 0}, 1},
-                        {{T, L2, H2}, {-(G + T), G + T, 0}, 3},
-                        {{T, L2, H2}, {G + W2, G + T, 0}, 4},
-                        {{W2, L2, T}, {0, G + T, -(G + T)}, 5},
-                        {{W2, L2, T}, {0, G + T, H2 + G}, 6},
-                    }}
-                  : std::array<Pezzo, 10>{{
-                        {{T, H1, W1}, {0, -S, -P}, 1},
-                        {{L1, H1, T}, {-(L1 + G), -S, -P - G}, 3},
-                        {{L1, H1, T}, {-(L1 + G), -S, -P + W1 + G}, 4},
-                        {{L1, T, W1}, {-(L1 + G), -S - 2 * G, -P}, 5},
-                        {{L1, T, W1}, {-(L1 + G), -S + H1 + G, -P}, 6},
-                        {{T, H2, W2}, {0, 0, 0}, 2},
-                        {{L2, H2, T}, {G + T, 0, -G}, 7},
-                        {{L2, H2, T}, {G + T, 0, W2 + G}, 8},
-                        {{L2, T, W2}, {G + T, -2 * G, 0}, 9},
-                        {{L2, T, W2}, {G + T, H2 + G, 0}, 10},
-                    }};
+    const std::array<Pezzo, 10> pezzi = verticale ? std::array<Pezzo, 10>{{
+                                                        {{W1, T, H1}, {-P, 0, -S}, 2},
+                                                        {{T, L1, H1}, {-P - (G + T), -L1 - G, -S}, 7},
+                                                        {{T, L1, H1}, {-P + W1 + G, -L1 - G, -S}, 8},
+                                                        {{W1, L1, T}, {-P, -L1 - G, -S - (G + T)}, 9},
+                                                        {{W1, L1, T}, {-P, -L1 - G, -S + H1 + G}, 10},
+                                                        {{W2, T, H2}, {0, 0, 0}, 1},
+                                                        {{T, L2, H2}, {-(G + T), G + T, 0}, 3},
+                                                        {{T, L2, H2}, {G + W2, G + T, 0}, 4},
+                                                        {{W2, L2, T}, {0, G + T, -(G + T)}, 5},
+                                                        {{W2, L2, T}, {0, G + T, H2 + G}, 6},
+                                                    }}
+                                                  : std::array<Pezzo, 10>{{
+                                                        {{T, H1, W1}, {0, -S, -P}, 1},
+                                                        {{L1, H1, T}, {-(L1 + G), -S, -P - G}, 3},
+                                                        {{L1, H1, T}, {-(L1 + G), -S, -P + W1 + G}, 4},
+                                                        {{L1, T, W1}, {-(L1 + G), -S - 2 * G, -P}, 5},
+                                                        {{L1, T, W1}, {-(L1 + G), -S + H1 + G, -P}, 6},
+                                                        {{T, H2, W2}, {0, 0, 0}, 2},
+                                                        {{L2, H2, T}, {G + T, 0, -G}, 7},
+                                                        {{L2, H2, T}, {G + T, 0, W2 + G}, 8},
+                                                        {{L2, T, W2}, {G + T, -2 * G, 0}, 9},
+                                                        {{L2, T, W2}, {G + T, H2 + G, 0}, 10},
+                                                    }};
     int16_t accumulato = 0;
     for (const Pezzo& p : pezzi)
         unisci(r, accumulato,
-               scatola(r, p.size, p.at, colori.colore[size_t(p.colore - 1)], colori.alpha[size_t(p.colore - 1)]));
+               scatola(r, p.size, p.at, colori.colore[size_t(p.colore - 1)],
+                       colori.alpha[size_t(p.colore - 1)]));
     r.RefreshScene = g3d::kTrue;
 }
 

@@ -30,8 +30,9 @@ struct Stanza3d {
 };
 
 // Room 1 is the source room, room 2 the receiving room; offsets in metres.
-void DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPianta, float scostamentoLaterale,
-                              const Stanza3d& stanza1, const Stanza3d& stanza2, const ColoriPareti& colori = {});
+void DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPianta,
+                              float scostamentoLaterale, const Stanza3d& stanza1, const Stanza3d& stanza2,
+                              const ColoriPareti& colori = {});
 
 // How labels are measured (in the picture's pixels, its current font) and
 // how a metre value is written.

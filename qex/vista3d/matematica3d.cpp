@@ -126,7 +126,8 @@ bool Vector2Equal(const Vector2& a, const Vector2& b) {
     return a == b;
 }
 Vector2 Vector2Lerp(const Vector2& a, const Vector2& b, float t) {
-    return {roundToLong(a.X + double(t) * (double(b.X) - a.X)), roundToLong(a.Y + double(t) * (double(b.Y) - a.Y))};
+    return {roundToLong(a.X + double(t) * (double(b.X) - a.X)),
+            roundToLong(a.Y + double(t) * (double(b.Y) - a.Y))};
 }
 Vector2 Vector2Random(Casuale& r) {
     const double x = r.prossimo();
@@ -186,8 +187,7 @@ Vector4 Vector4One() {
     return {1, 1, 1, 1};
 }
 namespace {
-template <class F>
-Vector4 perComponente(const Vector4& a, const Vector4& b, F f) {
+template <class F> Vector4 perComponente(const Vector4& a, const Vector4& b, F f) {
     return {single(f(double(a.X), double(b.X))), single(f(double(a.Y), double(b.Y))),
             single(f(double(a.Z), double(b.Z))), single(f(double(a.W), double(b.W)))};
 }
@@ -261,8 +261,7 @@ float AnglesCosAngleZ(const Vector3& a) {
 // ---- Matrices
 
 namespace {
-template <class F>
-Matrix4 perElemento(const Matrix4& a, const Matrix4& b, F f) {
+template <class F> Matrix4 perElemento(const Matrix4& a, const Matrix4& b, F f) {
     Matrix4 out;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
@@ -462,8 +461,11 @@ void GradientRectangle(g3d::RasterImage& picture, float x1, float y1, float x2, 
     for (int y = std::max(ya, 0); y < std::min(yb, picture.height()); ++y)
         for (int x = std::max(xa, 0); x < std::min(xb, picture.width()); ++x) {
             const double t = span > 0 ? double(direction == 1 ? x - xa : y - ya) / span : 0;
-            auto ch = [t](int a, int b) { return uint32_t(std::clamp(int(std::lround(a + t * (b - a))), 0, 255)); };
-            picture.setPixel(x, y, 0xFF000000u | (ch(c1.R, c2.R) << 16) | (ch(c1.G, c2.G) << 8) | ch(c1.B, c2.B));
+            auto ch = [t](int a, int b) {
+                return uint32_t(std::clamp(int(std::lround(a + t * (b - a))), 0, 255));
+            };
+            picture.setPixel(x, y,
+                             0xFF000000u | (ch(c1.R, c2.R) << 16) | (ch(c1.G, c2.G) << 8) | ch(c1.B, c2.B));
         }
 }
 
@@ -475,11 +477,11 @@ void bande(g3d::RasterImage& picture, float x1, float y1, float x2, float y2, in
     const double passo = direction == 1 ? (double(x2) - x1) / n : (double(y2) - y1) / n;
     for (int k = 0; k < n; ++k) {
         if (direction == 1)
-            GradientRectangle(picture, single(x1 + k * passo), y1, single(x1 + (k + 1) * passo), y2, 1, colori[k],
-                              colori[k + 1]);
+            GradientRectangle(picture, single(x1 + k * passo), y1, single(x1 + (k + 1) * passo), y2, 1,
+                              colori[k], colori[k + 1]);
         else
-            GradientRectangle(picture, x1, single(y1 + k * passo), x2, single(y1 + (k + 1) * passo), 2, colori[k],
-                              colori[k + 1]);
+            GradientRectangle(picture, x1, single(y1 + k * passo), x2, single(y1 + (k + 1) * passo), 2,
+                              colori[k], colori[k + 1]);
     }
 }
 } // namespace

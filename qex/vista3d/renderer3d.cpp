@@ -191,7 +191,8 @@ bool Renderer3d::IsVertexInMesh(int vertexIndex, int meshIndex) const {
            inRun(vertexIndex, meshes_[meshIndex].FirstVertex, meshes_[meshIndex].VertexCount);
 }
 bool Renderer3d::IsFaceInMesh(int faceIndex, int meshIndex) const {
-    return usedMesh(meshIndex) && inRun(faceIndex, meshes_[meshIndex].FirstFace, meshes_[meshIndex].FaceCount);
+    return usedMesh(meshIndex) &&
+           inRun(faceIndex, meshes_[meshIndex].FirstFace, meshes_[meshIndex].FaceCount);
 }
 bool Renderer3d::IsVertexInFace(int vertexIndex, int faceIndex) const {
     if (!slotValido(faceIndex))
@@ -293,8 +294,7 @@ int16_t Renderer3d::AddMeshLine3d(float x1, float y1, float z1, float x2, float 
     return m;
 }
 
-template <class Vertice>
-int16_t Renderer3d::ringGrid(int rows, int steps, Vertice vertex, bool doubleSided) {
+template <class Vertice> int16_t Renderer3d::ringGrid(int rows, int steps, Vertice vertex, bool doubleSided) {
     if (steps <= 0 || rows < 1) {
         ShowError(kErrMesh);
         return 0;
@@ -329,7 +329,8 @@ int16_t Renderer3d::ringGrid(int rows, int steps, Vertice vertex, bool doubleSid
     };
     for (int i = 1; i < rows; ++i)
         for (int j = 1; j <= steps; ++j) {
-            bool ok = put(V(i, j), V(i + 1, j), V(i + 1, j + 1)) && put(V(i, j), V(i + 1, j + 1), V(i, j + 1));
+            bool ok =
+                put(V(i, j), V(i + 1, j), V(i + 1, j + 1)) && put(V(i, j), V(i + 1, j + 1), V(i, j + 1));
             if (ok && doubleSided)
                 ok = put(V(i, j), V(i + 1, j + 1), V(i + 1, j)) && put(V(i, j), V(i, j + 1), V(i + 1, j + 1));
             if (!ok)
@@ -505,8 +506,9 @@ int16_t Renderer3d::AddMeshPieGraph(float radius, float height, int L, const std
 
 void Renderer3d::TransformMesh3d(int meshIndex, const float va[4], const float vb[4], const float vc[4],
                                  const float vd[4]) {
-    TransformMesh3d(meshIndex, g3d::MatrixFromRows({va[0], va[1], va[2], va[3]}, {vb[0], vb[1], vb[2], vb[3]},
-                                                   {vc[0], vc[1], vc[2], vc[3]}, {vd[0], vd[1], vd[2], vd[3]}));
+    TransformMesh3d(meshIndex,
+                    g3d::MatrixFromRows({va[0], va[1], va[2], va[3]}, {vb[0], vb[1], vb[2], vb[3]},
+                                        {vc[0], vc[1], vc[2], vc[3]}, {vd[0], vd[1], vd[2], vd[3]}));
 }
 
 void Renderer3d::CenterMesh(int meshIndex) {
@@ -602,7 +604,8 @@ int16_t Renderer3d::tessellate(int meshIndex, int iterations, bool byEdge) {
             };
             if (!byEdge) {
                 const int16_t n = int16_t(fv + c - 1);
-                const g3d::Vector3 sum = g3d::Vector3Add(g3d::Vector3Add(vertices_[A], vertices_[B]), vertices_[C]);
+                const g3d::Vector3 sum =
+                    g3d::Vector3Add(g3d::Vector3Add(vertices_[A], vertices_[B]), vertices_[C]);
                 vertices_[n] = {single(sum.X / 3.0), single(sum.Y / 3.0), single(sum.Z / 3.0)};
                 setFace(ff + d - 1, B, C, n);
                 setFace(ff + d, C, A, n);

@@ -62,7 +62,8 @@ public:
     int16_t AddMeshTorus(float radiusA, float radiusB, int longitudeSteps, int latitudeSteps);
     int16_t AddMeshCylinder(float radius, float height, int longitudeSteps);
     int16_t AddMeshCone(float radius, float height, int longitudeSteps);
-    int16_t AddMeshPie(float radius, float height, float longitudeStart, float longitudeEnd, int longitudeSteps);
+    int16_t AddMeshPie(float radius, float height, float longitudeStart, float longitudeEnd,
+                       int longitudeSteps);
     int16_t AddMeshGrid(float x, float z, int xSteps, int zSteps, bool doubleSided);
     int16_t AddMeshGeoSphere(float radius, int iterations);
     int16_t AddMeshTetrahedron(float radius);
@@ -92,20 +93,25 @@ public:
     [[nodiscard]] float GetVCameraOriginy(int cameraIndex) { return camera(cameraIndex).Position.Y; }
     [[nodiscard]] float GetVCameraOriginz(int cameraIndex) { return camera(cameraIndex).Position.Z; }
     void SetVCameraZoom(int cameraIndex, int zoom) { camera(cameraIndex).Zoom = float(zoom); }
-    void SetVCameraDrawStile(int cameraIndex, int drawStyle) { camera(cameraIndex).DrawStyle = int16_t(drawStyle); }
+    void SetVCameraDrawStile(int cameraIndex, int drawStyle) {
+        camera(cameraIndex).DrawStyle = int16_t(drawStyle);
+    }
     void SetVCameraColorCorrect(int cameraIndex, bool correct) {
         camera(cameraIndex).ColorCorrect = correct ? g3d::kTrue : g3d::kFalse;
     }
-    void SetVLightOrigin(int lightIndex, float x, float y, float z) { light(lightIndex).Position = {x, y, z}; }
+    void SetVLightOrigin(int lightIndex, float x, float y, float z) {
+        light(lightIndex).Position = {x, y, z};
+    }
     [[nodiscard]] float GetVLightOriginx(int lightIndex) { return light(lightIndex).Position.X; }
     [[nodiscard]] float GetVLightOriginy(int lightIndex) { return light(lightIndex).Position.Y; }
     [[nodiscard]] float GetVLightOriginz(int lightIndex) { return light(lightIndex).Position.Z; }
 
 private:
-    [[nodiscard]] bool inRun(int index, int first, int count) const { return index >= first && index < first + count; }
+    [[nodiscard]] bool inRun(int index, int first, int count) const {
+        return index >= first && index < first + count;
+    }
     // Ring-grid shapes: rows of (steps + 1) vertices from vertex(i, j), then trim and fit.
-    template <class Vertice>
-    int16_t ringGrid(int rows, int steps, Vertice vertex, bool doubleSided = false);
+    template <class Vertice> int16_t ringGrid(int rows, int steps, Vertice vertex, bool doubleSided = false);
     int16_t tessellate(int meshIndex, int iterations, bool byEdge);
     // Copies a mesh's vertices and faces (corners moved along) into mesh n's
     // runs, then its record, keeping n's run starts.

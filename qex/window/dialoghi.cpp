@@ -23,13 +23,16 @@ FormSceltaCalcolo::FormSceltaCalcolo(const TestoMessaggio& m, QWidget* parent) :
     setWindowTitle(QStringLiteral("ZUMAROpro - ") + testo(m, 177, "Scelta tipo di calcolo"));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(new QLabel(testo(m, 173, "Selezionare il tipo di progetto per il calcolo del livello interno L2:"), this));
+    v->addWidget(new QLabel(
+        testo(m, 173, "Selezionare il tipo di progetto per il calcolo del livello interno L2:"), this));
     const std::array<std::pair<int, const char*>, 5> scelte{{
         {111, "Calcolo del livello di pressione sonora complessivo nell'ambiente ricevente"},
         {93, "Calcolo dello spettro di pressione sonora nell'ambiente ricevente"},
-        {155, "Calcolo del livello pressione sonora complessivo (modello semplificato per indice di valutazione)"},
+        {155,
+         "Calcolo del livello pressione sonora complessivo (modello semplificato per indice di valutazione)"},
         {128, "Calcolo dello spettro di pressione sonora nell'ambiente ricevente (spettro L1,2m o Lw noto)"},
-        {141, "Calcolo dello spettro di pressione sonora nell'ambiente ricevente (valore di overall L1,2m o Lw noto)"},
+        {141, "Calcolo dello spettro di pressione sonora nell'ambiente ricevente (valore di overall L1,2m o "
+              "Lw noto)"},
     }};
     auto* frame1 = new QGroupBox(testo(m, 174, "Sorgenti sonore interne all'edificio"), this);
     auto* frame2 = new QGroupBox(testo(m, 175, "Sorgenti sonore esterne all'edificio"), this);
@@ -38,9 +41,11 @@ FormSceltaCalcolo::FormSceltaCalcolo(const TestoMessaggio& m, QWidget* parent) :
     for (int i = 0; i < 5; ++i) {
         OptionTipoAttenuazione[i] = new QRadioButton(testo(m, scelte[i].first, scelte[i].second));
         (i < 2 ? l1 : l2)->addWidget(OptionTipoAttenuazione[i]);
-        connect(OptionTipoAttenuazione[i], &QRadioButton::clicked, this, [this, i] { OptionTipoAttenuazione_Click(i); });
+        connect(OptionTipoAttenuazione[i], &QRadioButton::clicked, this,
+                [this, i] { OptionTipoAttenuazione_Click(i); });
     }
-    CheckCalcoloL1 = new QCheckBox(testo(m, 176, "Calcolare L1,2m nota la potenza sonora Lw della sorgente sonora"));
+    CheckCalcoloL1 =
+        new QCheckBox(testo(m, 176, "Calcolare L1,2m nota la potenza sonora Lw della sorgente sonora"));
     CheckCalcoloL1->setEnabled(false);
     l2->addWidget(CheckCalcoloL1);
     v->addWidget(frame1);
@@ -80,7 +85,8 @@ FormInfoProgetto::FormInfoProgetto(const TestoMessaggio& m, bool conEmittente, Q
     setWindowTitle(QStringLiteral("Informazioni progetto"));
     auto* g = new QGridLayout(this);
     const std::array<const char*, 4> etichette{"Numero / sigla allegato", "Tipo di sorgente sonora",
-                                               "Descrizione ambiente RICEVENTE", "Descrizione ambiente EMITTENTE"};
+                                               "Descrizione ambiente RICEVENTE",
+                                               "Descrizione ambiente EMITTENTE"};
     for (int i = 0; i < 4; ++i) {
         LabelInfoProgetto[i] = new QLabel(testo(m, 167 + i, etichette[i]), this);
         TextInfoProgetto[i] = new QLineEdit(this);
@@ -112,7 +118,8 @@ FormInfoProgetto::FormInfoProgetto(const TestoMessaggio& m, bool conEmittente, Q
 
 void FormInfoProgetto::SalvaInfoProgetto() {
     for (int i = 0; i < 4; ++i)
-        if ((i < 3 || conEmittente_) && SalvaTesto) SalvaTesto(i, TextInfoProgetto[i]->text());
+        if ((i < 3 || conEmittente_) && SalvaTesto)
+            SalvaTesto(i, TextInfoProgetto[i]->text());
     confermato = true;
 }
 

@@ -16,8 +16,8 @@ using TestoMessaggio = std::function<QString(int)>;
 class FormSceltaCalcolo : public QDialog {
 public:
     FormSceltaCalcolo(const TestoMessaggio& m, QWidget* parent);
-    int tipo = 0;       // the selected type
-    int scelta = 255;   // the answer: type 0 to 4, 255 cancelled
+    int tipo = 0;     // the selected type
+    int scelta = 255; // the answer: type 0 to 4, 255 cancelled
     bool potenza = false;
     std::array<QRadioButton*, 5> OptionTipoAttenuazione{};
     QCheckBox* CheckCalcoloL1;

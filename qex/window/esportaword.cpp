@@ -23,17 +23,21 @@ namespace {
 
 namespace R = qex::relazione;
 
-QString testo(const QLineEdit* t) { return t ? t->text() : QString(); }
+QString testo(const QLineEdit* t) {
+    return t ? t->text() : QString();
+}
 
 void colonna(const ui::ControlArray<QLineEdit>& c, std::array<QString, 21>& out) {
     for (const auto& [b, box] : c)
-        if (b >= 0 && b < 21) out[static_cast<std::size_t>(b)] = box->text();
+        if (b >= 0 && b < 21)
+            out[static_cast<std::size_t>(b)] = box->text();
 }
 
 // The chart panel on a white ground, as printed, then back to its grey.
 QImage graficoSuBianco(QWidget* pannello) {
     QImage img;
-    if (!pannello) return img;
+    if (!pannello)
+        return img;
     const QPalette grigio = pannello->palette();
     QPalette bianco = grigio;
     bianco.setColor(QPalette::Window, Qt::white);
@@ -51,31 +55,36 @@ void FormCalcolo::Esporta_Word() {
                    ui::MsgIcon::Critical, ui::kProductTitle, this);
     };
 
-    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') + QLatin1String(R::kNomeModello);
+    const QString modello =
+        ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') + QLatin1String(R::kNomeModello);
     if (!ZumaroCommonModule::EsisteFile(modello)) {
         ui::msgBox(M(89), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
         return;
     }
     // The template is read into memory: the file itself is never written.
     auto documento = office::WordDocument::open(QFile::encodeName(modello).toStdString());
-    if (!documento) return errore(documento.error());
+    if (!documento)
+        return errore(documento.error());
 
     R::DatiRelazione d;
     d.tag = Tag.toInt();
     d.messaggi = messaggi_;
-    for (int i = 0; i < 4; ++i) d.info[static_cast<std::size_t>(i)] = Get_InfoProgetto(i);
+    for (int i = 0; i < 4; ++i)
+        d.info[static_cast<std::size_t>(i)] = Get_InfoProgetto(i);
     if (tipo_ == 0) {
         d.risultato = testo(TextRisultato);
         d.risultatoFondo = testo(TextRisultatoFondo);
     } else if (tipo_ == 2) {
         for (const auto& [i, box] : TextRisulLivello)
-            if (i >= 0 && i < 4) d.risultatiIndice[static_cast<std::size_t>(i)] = box->text();
+            if (i >= 0 && i < 4)
+                d.risultatiIndice[static_cast<std::size_t>(i)] = box->text();
     } else {
         d.risultato = testo(TextRisulLivello[0]);
         d.risultatoFondo = testo(TextRisulLivelloFondo);
         for (int r = 0; r < MSFlexGridRisultati->rowCount(); ++r) {
             const auto b = static_cast<std::size_t>(r + PrimaBanda());
-            if (b >= 21) break;
+            if (b >= 21)
+                break;
             d.grigliaL2[b] = MSFlexGridRisultati->item(r, 1)->text();
             d.grigliaFondo[b] = MSFlexGridRisultati->item(r, 2)->text();
             // The outdoor band levels of window "4" are the calculation's own.
@@ -95,8 +104,10 @@ void FormCalcolo::Esporta_Word() {
     d.rumoreFondo1 = testo(TextRumoreFondo1);
     d.lpA = testo(TextLpA);
     d.d2mntw = testo(TextD2mntw);
-    if (TextCorrezione.contains(0)) d.c = TextCorrezione[0]->text();
-    if (TextCorrezione.contains(1)) d.ctr = TextCorrezione[1]->text();
+    if (TextCorrezione.contains(0))
+        d.c = TextCorrezione[0]->text();
+    if (TextCorrezione.contains(1))
+        d.ctr = TextCorrezione[1]->text();
     if (tipo_ == 0) {
         d.area = testo(TextAreaD);
         d.volume = testo(TextVolumeRic);
@@ -107,11 +118,14 @@ void FormCalcolo::Esporta_Word() {
         d.altezzaEdificio = ui::singleText(Facciata.AltezzaEdificio);
         d.larghezzaEdificio = ui::singleText(Facciata.LarghezzaEdificio);
         d.profonditaEdificio = ui::singleText(Facciata.ProfonditaEdificio);
-        for (int i = 0; i < 3; ++i) d.posSorgente[static_cast<std::size_t>(i)] = testo(TextPosSorgente[i]);
-        for (int i = 0; i < 2; ++i) d.posRicevitore[static_cast<std::size_t>(i)] = testo(TextPosRicevitore[i]);
+        for (int i = 0; i < 3; ++i)
+            d.posSorgente[static_cast<std::size_t>(i)] = testo(TextPosSorgente[i]);
+        for (int i = 0; i < 2; ++i)
+            d.posRicevitore[static_cast<std::size_t>(i)] = testo(TextPosRicevitore[i]);
     }
     for (const auto& [k, o] : OptionPonderazione)
-        if (o->isChecked()) d.ponderazione = o->text();
+        if (o->isChecked())
+            d.ponderazione = o->text();
     (void)ModuleCopiaControlli::CopiaControllo(PictureStanza, d.vista3d, true);
 
     // Each step that fails has said why; nothing is saved.
@@ -119,25 +133,31 @@ void FormCalcolo::Esporta_Word() {
         ui::msgBox(M(96) + QStringLiteral(" %1:\r\n").arg(passo) + QString::fromStdString(e.message),
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     };
-    if (auto r = R::CompilaDatiGenerali(*documento, d); !r) return avviso(1, r.error());
+    if (auto r = R::CompilaDatiGenerali(*documento, d); !r)
+        return avviso(1, r.error());
     if (auto r = R::CompilaRisultati(*documento, d); !r) {
         // The results step of window "0" has no warning of its own.
-        if (tipo_ == 0) return errore(r.error());
+        if (tipo_ == 0)
+            return errore(r.error());
         return avviso(2, r.error());
     }
-    if (auto r = R::CompilaGeometria(*documento, d); !r) return avviso(3, r.error());
+    if (auto r = R::CompilaGeometria(*documento, d); !r)
+        return avviso(3, r.error());
 
     const QString titolo = M(90) + QLatin1Char(' ');
-    const QString scelto = DialogoSalvaWord ? DialogoSalvaWord(titolo)
-                                            : QFileDialog::getSaveFileName(this, titolo, QString(),
-                                                                           QStringLiteral("Documento Word (*.docx)"),
-                                                                           nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString scelto =
+        DialogoSalvaWord
+            ? DialogoSalvaWord(titolo)
+            : QFileDialog::getSaveFileName(this, titolo, QString(), QStringLiteral("Documento Word (*.docx)"),
+                                           nullptr, QFileDialog::DontConfirmOverwrite);
     const QString percorso = R::NomeFileRelazione(scelto);
-    if (percorso.isEmpty()) return;
-    // The name may have gained its extension after the dialog: the question is asked here, for the file written.
+    if (percorso.isEmpty())
+        return;
+    // The name may have gained its extension after the dialog: the question is asked here, for the file
+    // written.
     if (QFileInfo::exists(percorso) &&
-        ui::msgBox(M(650).arg(QDir::toNativeSeparators(percorso)), ui::MsgButtons::YesNo, ui::MsgIcon::Question,
-                   ui::kProductTitle, this) != ui::MsgResult::Yes)
+        ui::msgBox(M(650).arg(QDir::toNativeSeparators(percorso)), ui::MsgButtons::YesNo,
+                   ui::MsgIcon::Question, ui::kProductTitle, this) != ui::MsgResult::Yes)
         return;
     // Written beside the target and renamed over it: a failed save leaves the old file as it was.
     if (auto salvato = documento->saveAs(QFile::encodeName(percorso).toStdString()); !salvato)
@@ -147,7 +167,8 @@ void FormCalcolo::Esporta_Word() {
 
 void MDIFormMain::EsportaWordFormCorrente() {
     auto* f = FinestraAttiva();
-    if (!f) return;
+    if (!f)
+        return;
     try {
         f->Esporta_Word();
     } catch (const std::exception& e) {

@@ -70,12 +70,14 @@ QGroupBox* gruppo(const QString& titolo, QWidget* parent) {
     return g;
 }
 
-QString frequenza(int b) { return QString::number(static_cast<int>(acoustics::FrequenzeBande[static_cast<std::size_t>(b)])); }
+QString frequenza(int b) {
+    return QString::number(static_cast<int>(acoustics::FrequenzeBande[static_cast<std::size_t>(b)]));
+}
 
 } // namespace
 
-FormCalcolo::FormCalcolo(int tipo, std::function<QString(int)> messaggi, std::function<void(bool)> esportazione,
-                         QWidget* parent)
+FormCalcolo::FormCalcolo(int tipo, std::function<QString(int)> messaggi,
+                         std::function<void(bool)> esportazione, QWidget* parent)
     : QWidget(parent), tipo_(tipo), messaggi_(std::move(messaggi)), esportazione_(std::move(esportazione)) {
     setObjectName(NomeFinestra(tipo));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -93,12 +95,18 @@ FormCalcolo::FormCalcolo(int tipo, std::function<QString(int)> messaggi, std::fu
 
 QString FormCalcolo::NomeFinestra(int tipo) {
     switch (tipo) {
-    case 0: return QStringLiteral("FormCalcoloAmbientiAdiacenti_Unico");
-    case 1: return QStringLiteral("FormCalcoloAmbientiAdiacenti");
-    case 2: return QStringLiteral("FormCalcoloFacciataIndiceUnico");
-    case 3: return QStringLiteral("FormCalcoloFacciataFrequenza");
-    case 4: return QStringLiteral("FormCalcoloFacciataFrequenza_Unico");
-    default: return {};
+    case 0:
+        return QStringLiteral("FormCalcoloAmbientiAdiacenti_Unico");
+    case 1:
+        return QStringLiteral("FormCalcoloAmbientiAdiacenti");
+    case 2:
+        return QStringLiteral("FormCalcoloFacciataIndiceUnico");
+    case 3:
+        return QStringLiteral("FormCalcoloFacciataFrequenza");
+    case 4:
+        return QStringLiteral("FormCalcoloFacciataFrequenza_Unico");
+    default:
+        return {};
     }
 }
 
@@ -144,7 +152,8 @@ void FormCalcolo::costruisciGeometria(QWidget* pagina) {
     };
     if (!Facciata_()) {
         for (int i = 0; i < 2; ++i) {
-            auto* o = new QRadioButton(i == 0 ? QStringLiteral("Ambienti sullo stesso piano") : QStringLiteral("Ambienti sovrapposti"),
+            auto* o = new QRadioButton(i == 0 ? QStringLiteral("Ambienti sullo stesso piano")
+                                              : QStringLiteral("Ambienti sovrapposti"),
                                        FrameCaratteristicheStanza);
             o->setObjectName(QStringLiteral("OptionTipoAdiacente%1").arg(i));
             OptionTipoAdiacente.set(i, o);
@@ -153,17 +162,22 @@ void FormCalcolo::costruisciGeometria(QWidget* pagina) {
         OptionTipoAdiacente[0]->setChecked(true);
         TextAreaD = casella(FrameCaratteristicheStanza);
         TextVolumeRic = casella(FrameCaratteristicheStanza);
-        riga(etichetta(M(52).isEmpty() ? QStringLiteral("Area elemento di separazione [m²]:") : M(52), pagina), TextAreaD);
-        riga(etichetta(M(53).isEmpty() ? QStringLiteral("Volume ambiente ricevente [m³]:") : M(53), pagina), TextVolumeRic);
+        riga(
+            etichetta(M(52).isEmpty() ? QStringLiteral("Area elemento di separazione [m²]:") : M(52), pagina),
+            TextAreaD);
+        riga(etichetta(M(53).isEmpty() ? QStringLiteral("Volume ambiente ricevente [m³]:") : M(53), pagina),
+             TextVolumeRic);
     } else {
-        g->addWidget(etichetta(M(112).isEmpty() ? QStringLiteral("Dimensioni edificio (approssimate):") : M(112),
-                               FrameCaratteristicheStanza),
-                     r++, 0, 1, 2);
+        g->addWidget(
+            etichetta(M(112).isEmpty() ? QStringLiteral("Dimensioni edificio (approssimate):") : M(112),
+                      FrameCaratteristicheStanza),
+            r++, 0, 1, 2);
         const int righe[3] = {113, 114, 115};
         const char* design[3] = {"Altezza [m]:", "Larghezza [m]:", "Profondità [m]:"};
         for (int i = 0; i < 3; ++i) {
             TextDimensioniEdificio.set(i, casella(FrameCaratteristicheStanza));
-            const QString t = M(righe[i]).isEmpty() ? QString::fromUtf8(design[i]) : M(righe[i]) + QStringLiteral(" [m]");
+            const QString t =
+                M(righe[i]).isEmpty() ? QString::fromUtf8(design[i]) : M(righe[i]) + QStringLiteral(" [m]");
             riga(etichetta(t, pagina), TextDimensioniEdificio[i]);
         }
         PictureSorgente = new QWidget(FrameCaratteristicheStanza);
@@ -172,9 +186,12 @@ void FormCalcolo::costruisciGeometria(QWidget* pagina) {
         auto testo = [&](int n, const char* d) {
             return M(n).isEmpty() ? QString::fromUtf8(d) : M(n) + QStringLiteral(" [m]");
         };
-        s->addWidget(etichetta(M(116).isEmpty() ? QStringLiteral("Posizione sorgente sonora:") : M(116), PictureSorgente), 0, 0, 1, 2);
+        s->addWidget(etichetta(M(116).isEmpty() ? QStringLiteral("Posizione sorgente sonora:") : M(116),
+                               PictureSorgente),
+                     0, 0, 1, 2);
         const int rs[3] = {117, 118, 119};
-        const char* ds[3] = {"Altezza dal terreno [m]:", "Distanza da edificio [m]:", "Scostamento laterale dall'edificio [m]:"};
+        const char* ds[3] = {"Altezza dal terreno [m]:", "Distanza da edificio [m]:",
+                             "Scostamento laterale dall'edificio [m]:"};
         for (int i = 0; i < 3; ++i) {
             TextPosSorgente.set(i, casella(PictureSorgente));
             s->addWidget(etichetta(testo(rs[i], ds[i]), PictureSorgente), i + 1, 0);
@@ -193,7 +210,8 @@ void FormCalcolo::costruisciGeometria(QWidget* pagina) {
     }
     auto* pulsanti = new QHBoxLayout;
     for (int i = 0; i < (tipo_ == 0 ? 1 : 2); ++i) {
-        auto* b = new QPushButton(i == 0 ? QStringLiteral("Aggiorna") : QStringLiteral("Default"), FrameCaratteristicheStanza);
+        auto* b = new QPushButton(i == 0 ? QStringLiteral("Aggiorna") : QStringLiteral("Default"),
+                                  FrameCaratteristicheStanza);
         b->setObjectName(QStringLiteral("CommandAggiorna%1").arg(i));
         CommandAggiorna.set(i, b);
         pulsanti->addWidget(b);
@@ -214,11 +232,13 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
     g->setVerticalSpacing(1);
     g->setHorizontalSpacing(4);
     const QString ri = tipo_ == 1 ? QStringLiteral("R' [dB]") : QStringLiteral("D2m.nT,w [dB]");
-    const QString intestazioni[4] = {QStringLiteral("Frequenza [Hz]"), ri, QStringLiteral("Tempo di riverbero ambiente ricevente [s]"),
+    const QString intestazioni[4] = {QStringLiteral("Frequenza [Hz]"), ri,
+                                     QStringLiteral("Tempo di riverbero ambiente ricevente [s]"),
                                      QStringLiteral("Rumore di fondo ambiente ricevente [dB]")};
     const int righeTesto[4] = {55, tipo_ == 1 ? 56 : 121, 57, 58};
     for (int c = 0; c < 4; ++c) {
-        auto* l = etichetta(M(righeTesto[c]).isEmpty() ? intestazioni[c] : M(righeTesto[c]), FrameIsolamentoAereo);
+        auto* l =
+            etichetta(M(righeTesto[c]).isEmpty() ? intestazioni[c] : M(righeTesto[c]), FrameIsolamentoAereo);
         l->setWordWrap(true);
         l->setFixedWidth(c == 0 ? 62 : 92);
         l->setAlignment(Qt::AlignCenter);
@@ -235,11 +255,15 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
         g->addWidget(TextRumoreFondo[b], r, 3, Qt::AlignHCenter);
     }
     // The 500 Hz box stands out: a reverberation time there alone serves every band.
-    TextTdr[10]->setStyleSheet(QStringLiteral("color: rgb(22,37,75); background: rgb(128,255,128); font-weight: bold;"));
-    auto* nota = etichetta(tipo_ == 4 ? QStringLiteral("* E' possibile specificare unicamente il tempo di riverbero calcolato a 500 Hz")
-                                      : QStringLiteral("* E' possibile specificare unicamente il tempo di riverbero a 500 Hz"),
-                           FrameIsolamentoAereo, false);
-    if (!M(59).isEmpty()) nota->setText(M(59));
+    TextTdr[10]->setStyleSheet(
+        QStringLiteral("color: rgb(22,37,75); background: rgb(128,255,128); font-weight: bold;"));
+    auto* nota = etichetta(
+        tipo_ == 4
+            ? QStringLiteral("* E' possibile specificare unicamente il tempo di riverbero calcolato a 500 Hz")
+            : QStringLiteral("* E' possibile specificare unicamente il tempo di riverbero a 500 Hz"),
+        FrameIsolamentoAereo, false);
+    if (!M(59).isEmpty())
+        nota->setText(M(59));
     nota->setWordWrap(true);
     g->addWidget(nota, 23, 0, 1, 3);
     CommandRumoreFondo = new QPushButton(QStringLiteral("Default"), FrameIsolamentoAereo);
@@ -257,7 +281,8 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
     sorgente->addWidget(FrameTempiRiverbero);
     auto* s = new QGridLayout(FrameTempiRiverbero);
     s->setVerticalSpacing(1);
-    LabelSorgenteLwLp = etichetta(tipo_ == 1 ? QStringLiteral("L1 [dB]") : QStringLiteral("Lw [dB]"), FrameTempiRiverbero);
+    LabelSorgenteLwLp =
+        etichetta(tipo_ == 1 ? QStringLiteral("L1 [dB]") : QStringLiteral("Lw [dB]"), FrameTempiRiverbero);
     if (tipo_ == 4) {
         TextLpA = casella(FrameTempiRiverbero);
         s->addWidget(LabelSorgenteLwLp, 0, 0);
@@ -266,9 +291,11 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
         auto* p = new QVBoxLayout(Picture3);
         p->setContentsMargins(0, 6, 0, 0);
         p->addWidget(etichetta(M(135).isEmpty() ? QStringLiteral("Ponderazione:") : M(135), Picture3));
-        const char* design[3] = {"Traffico stradale", "Traffico ferroviario (linea classica)", "Traffico ferroviario (alta velocità)"};
+        const char* design[3] = {"Traffico stradale", "Traffico ferroviario (linea classica)",
+                                 "Traffico ferroviario (alta velocità)"};
         for (int i = 0; i < 3; ++i) {
-            auto* o = new QRadioButton(M(136 + i).isEmpty() ? QString::fromUtf8(design[i]) : M(136 + i), Picture3);
+            auto* o =
+                new QRadioButton(M(136 + i).isEmpty() ? QString::fromUtf8(design[i]) : M(136 + i), Picture3);
             o->setObjectName(QStringLiteral("OptionPonderazione%1").arg(i));
             OptionPonderazione.set(i, o);
             p->addWidget(o);
@@ -276,7 +303,8 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
         OptionPonderazione[0]->setChecked(true);
         s->addWidget(Picture3, 1, 0, 1, 2);
     } else {
-        s->addWidget(etichetta(M(55).isEmpty() ? QStringLiteral("Frequenza [Hz]") : M(55), FrameTempiRiverbero), 0, 0);
+        s->addWidget(
+            etichetta(M(55).isEmpty() ? QStringLiteral("Frequenza [Hz]") : M(55), FrameTempiRiverbero), 0, 0);
         s->addWidget(LabelSorgenteLwLp, 0, 1, Qt::AlignHCenter);
         for (int b = 0; b < 21; ++b) {
             s->addWidget(etichetta(frequenza(b), FrameTempiRiverbero, false), b + 1, 0, Qt::AlignRight);
@@ -291,7 +319,8 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
         LabelCalcoloOverall->setObjectName(QStringLiteral("LabelCalcoloOverall"));
         LabelCalcoloOverall->setMinimumWidth(40);
         o->addWidget(LabelCalcoloOverall, 0, 1);
-        auto* cap = etichetta(M(61).isEmpty() ? QStringLiteral("Traslazione spettro") : M(61), PictureOverall, false);
+        auto* cap =
+            etichetta(M(61).isEmpty() ? QStringLiteral("Traslazione spettro") : M(61), PictureOverall, false);
         o->addWidget(cap, 1, 0, 1, 2);
         VScrollLp = new QScrollBar(Qt::Vertical, PictureOverall);
         VScrollLp->setObjectName(QStringLiteral("VScrollLp"));
@@ -323,8 +352,10 @@ void FormCalcolo::costruisciSingoli(QWidget* pagina) {
         TextTdr1 = casella(FrameIsolamentoAereo);
         TextRumoreFondo1 = casella(FrameIsolamentoAereo);
         riga(FrameIsolamentoAereo, g, r, testo(99, "R'w [dB]:"), TextRw);
-        riga(FrameIsolamentoAereo, g, r, testo(100, "Tempo di riverbero a 500 Hz (ambiente ricevente) [s]:"), TextTdr1);
-        riga(FrameIsolamentoAereo, g, r, testo(101, "Livello del rumore di fondo [dB(A)]:"), TextRumoreFondo1);
+        riga(FrameIsolamentoAereo, g, r, testo(100, "Tempo di riverbero a 500 Hz (ambiente ricevente) [s]:"),
+             TextTdr1);
+        riga(FrameIsolamentoAereo, g, r, testo(101, "Livello del rumore di fondo [dB(A)]:"),
+             TextRumoreFondo1);
     } else {
         TextD2mntw = casella(FrameIsolamentoAereo);
         TextCorrezione.set(0, casella(FrameIsolamentoAereo));
@@ -334,8 +365,10 @@ void FormCalcolo::costruisciSingoli(QWidget* pagina) {
         riga(FrameIsolamentoAereo, g, r, testo(121, "D2m.nT,w [dB]"), TextD2mntw);
         riga(FrameIsolamentoAereo, g, r, testo(144, "Fattore di adattamento C"), TextCorrezione[0]);
         riga(FrameIsolamentoAereo, g, r, testo(145, "Fattore di adattamento Ctr"), TextCorrezione[1]);
-        riga(FrameIsolamentoAereo, g, r, testo(146, "Tempo di riverbero a 500 Hz (ambiente ricevente) [s]"), TextTdr1);
-        riga(FrameIsolamentoAereo, g, r, testo(101, "Livello del rumore di fondo [dB(A)]:"), TextRumoreFondo1);
+        riga(FrameIsolamentoAereo, g, r, testo(146, "Tempo di riverbero a 500 Hz (ambiente ricevente) [s]"),
+             TextTdr1);
+        riga(FrameIsolamentoAereo, g, r, testo(101, "Livello del rumore di fondo [dB(A)]:"),
+             TextRumoreFondo1);
     }
     v->addWidget(FrameIsolamentoAereo);
     LabelSorgenteSonora = barra(QStringLiteral("SORGENTE SONORA"), kTesto, pagina);
@@ -414,9 +447,11 @@ void FormCalcolo::costruisciRisultati(QWidget* pagina) {
     MSFlexGridRisultati->horizontalHeader()->hide();
     MSFlexGridRisultati->verticalHeader()->hide();
     MSFlexGridRisultati->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGridRisultati->setStyleSheet(QStringLiteral(
-        "QTableWidget { color: rgb(22,37,75); } QTableWidget::item:selected { background: rgb(255,128,0); color: white; }"));
-    for (int c = 0; c < 3; ++c) MSFlexGridRisultati->setColumnWidth(c, larghezze[c]);
+    MSFlexGridRisultati->setStyleSheet(
+        QStringLiteral("QTableWidget { color: rgb(22,37,75); } QTableWidget::item:selected { background: "
+                       "rgb(255,128,0); color: white; }"));
+    for (int c = 0; c < 3; ++c)
+        MSFlexGridRisultati->setColumnWidth(c, larghezze[c]);
     MSFlexGridRisultati->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     MSFlexGridRisultati->verticalHeader()->setMinimumSectionSize(12);
     MSFlexGridRisultati->verticalHeader()->setDefaultSectionSize(16);
@@ -450,7 +485,8 @@ void FormCalcolo::costruisciRisultati(QWidget* pagina) {
     p->setContentsMargins(0, 4, 0, 0);
     p->setVerticalSpacing(1);
     auto voce = [&](const QString& t, const QColor& c) {
-        auto* l = etichetta(QStringLiteral("<span style='color:%1'>&#9473;&#9679;</span> %2").arg(c.name(), t.toHtmlEscaped()),
+        auto* l = etichetta(QStringLiteral("<span style='color:%1'>&#9473;&#9679;</span> %2")
+                                .arg(c.name(), t.toHtmlEscaped()),
                             PictureCopiaGrafico, false);
         l->setTextFormat(Qt::RichText);
         return l;
@@ -477,31 +513,41 @@ void FormCalcolo::costruisciRisultati(QWidget* pagina) {
         asse->addStretch(1);
     }
     p->addLayout(asse, 3, 1, 1, 3);
-    p->addWidget(etichetta(testo(55, "Frequenza [Hz]"), PictureCopiaGrafico, false), 4, 1, 1, 3, Qt::AlignHCenter);
+    p->addWidget(etichetta(testo(55, "Frequenza [Hz]"), PictureCopiaGrafico, false), 4, 1, 1, 3,
+                 Qt::AlignHCenter);
     v->addWidget(PictureCopiaGrafico);
 }
 
 void FormCalcolo::InitMess() {
     auto poni = [this](QWidget* w, int n) {
-        if (!w || M(n).isEmpty()) return;
-        if (auto* l = qobject_cast<QLabel*>(w)) l->setText(M(n));
-        else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(M(n));
-        else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(M(n));
+        if (!w || M(n).isEmpty())
+            return;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(M(n));
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(M(n));
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(M(n));
     };
     poni(FrameCaratteristicheStanza, 47);
     // Rows 48 and 49 name the two arrangements, in the order of the options.
     poni(OptionTipoAdiacente.contains(0) ? OptionTipoAdiacente[0] : nullptr, 48);
     poni(OptionTipoAdiacente.contains(1) ? OptionTipoAdiacente[1] : nullptr, 49);
     poni(CommandAggiorna[0], 50);
-    if (CommandAggiorna.contains(1)) poni(CommandAggiorna[1], 51);
+    if (CommandAggiorna.contains(1))
+        poni(CommandAggiorna[1], 51);
     poni(CommandRumoreFondo, 51);
     poni(FrameIsolamentoAereo, 54);
-    if (tipo_ != 2) poni(FrameTempiRiverbero, 54);
+    if (tipo_ != 2)
+        poni(FrameTempiRiverbero, 54);
     poni(LabelCaratteristicheAmbienti, 62);
-    if (tipo_ != 2) poni(LabelSorgenteSonora, 63);
+    if (tipo_ != 2)
+        poni(LabelSorgenteSonora, 63);
     poni(LabelRisultatiCalcolo, 64);
-    if (tipo_ == 1) poni(LabelSorgenteLwLp, 60);
-    if (tipo_ == 3 || tipo_ == 4) poni(LabelSorgenteLwLp, 122);
+    if (tipo_ == 1)
+        poni(LabelSorgenteLwLp, 60);
+    if (tipo_ == 3 || tipo_ == 4)
+        poni(LabelSorgenteLwLp, 122);
 }
 
 void FormCalcolo::Form_Load() {
@@ -510,7 +556,8 @@ void FormCalcolo::Form_Load() {
     if (Facciata_()) {
         PictureSorgente->hide();
         PictureSorgente->setEnabled(false);
-        if (PictureOverall) PictureOverall->show();
+        if (PictureOverall)
+            PictureOverall->show();
     }
     if (VScrollLp) {
         B_AggiornaScroll = false;
@@ -518,16 +565,20 @@ void FormCalcolo::Form_Load() {
         VScrollLp->setValue(0);
         B_AggiornaScroll = true;
     }
-    if ((tipo_ == 3 || tipo_ == 4) && !M(123).isEmpty()) LabelSorgenteLwLp->setText(M(123));
+    if ((tipo_ == 3 || tipo_ == 4) && !M(123).isEmpty())
+        LabelSorgenteLwLp->setText(M(123));
     const std::size_t n = tipo_ == 4 ? 18 : 21;
     SpettroL1.assign(n, 0);
     SpettroL2.assign(n, 0);
     SpettroL2Fondo.assign(n, 0);
     BandaCalcolata.assign(n, false);
     for (auto* colonna : {&TextLp, &TextTdr, &TextRi, &TextRumoreFondo})
-        for (const auto& [b, box] : *colonna) box->clear();
-    if (tipo_ == 4) TextLpA->clear();
-    if (tipo_ == 1) ResetRisultati();
+        for (const auto& [b, box] : *colonna)
+            box->clear();
+    if (tipo_ == 4)
+        TextLpA->clear();
+    if (tipo_ == 1)
+        ResetRisultati();
     if (!Facciata_()) {
         AreaDivisorio = 10;
         VolumeRicevente = 40;
@@ -550,19 +601,24 @@ void FormCalcolo::Form_Load() {
     B_AGGIORNATO = true;
     B_CALCOLO_VALIDO = false;
     Esportazione(false);
-    if (!Facciata_()) Init3d();
+    if (!Facciata_())
+        Init3d();
     ValidaInput = true;
 }
 
-void FormCalcolo::Form_Activate() { Ridisegna3d(); }
+void FormCalcolo::Form_Activate() {
+    Ridisegna3d();
+}
 
 void FormCalcolo::Esportazione(bool attiva) {
-    if (esportazione_) esportazione_(attiva);
+    if (esportazione_)
+        esportazione_(attiva);
 }
 
 void FormCalcolo::Invalida(bool completa) {
     B_AGGIORNATO = false;
-    if (!completa) return;
+    if (!completa)
+        return;
     B_CALCOLO_VALIDO = false;
     Esportazione(false);
 }
@@ -575,7 +631,8 @@ void FormCalcolo::ResetRisultati() {
         return;
     }
     if (tipo_ == 2) {
-        for (const auto& [i, box] : TextRisulLivello) box->clear();
+        for (const auto& [i, box] : TextRisulLivello)
+            box->clear();
         LivelloL2FondoC = LivelloL2FondoCtr = 0;
         return;
     }
@@ -592,9 +649,11 @@ void FormCalcolo::ResetRisultati() {
     }
     for (int r = 0; r < MSFlexGridRisultati->rowCount(); ++r) {
         MSFlexGridRisultati->item(r, 1)->setText(QString());
-        if (tipo_ != 4) MSFlexGridRisultati->item(r, 2)->setText(QString());
+        if (tipo_ != 4)
+            MSFlexGridRisultati->item(r, 2)->setText(QString());
     }
-    if (tipo_ == 1 || tipo_ == 3) B_AGGIORNATO = false;
+    if (tipo_ == 1 || tipo_ == 3)
+        B_AGGIORNATO = false;
 }
 
 void FormCalcolo::ResetDati() {
@@ -670,13 +729,15 @@ void FormCalcolo::GetGeometria(std::array<float, 10>& g) const {
 }
 
 QString FormCalcolo::Get_InfoProgetto(int index) const {
-    if (index < 0 || index > 3) return {};
+    if (index < 0 || index > 3)
+        return {};
     return InfoProgetto[static_cast<std::size_t>(index)];
 }
 
 void FormCalcolo::Set_InfoProgetto(int index, const QString& val) {
     // Project texts are not inputs of the calculation: no flag changes.
-    if (index < 0 || index > 3) return;
+    if (index < 0 || index > 3)
+        return;
     InfoProgetto[static_cast<std::size_t>(index)] = val;
 }
 
@@ -685,18 +746,28 @@ namespace {
 std::vector<QLineEdit*> caselle(const FormCalcolo& f, std::string_view chiave) {
     std::vector<QLineEdit*> out;
     auto colonna = [&](const ui::ControlArray<QLineEdit>& c) {
-        for (const auto& [b, box] : c) out.push_back(box);
+        for (const auto& [b, box] : c)
+            out.push_back(box);
     };
     const bool singolo = f.Tipo() == 0 || f.Tipo() == 2;
-    if (chiave == "RW") out.push_back(f.TextRw);
-    else if (chiave == "D2mntw") out.push_back(f.TextD2mntw);
-    else if (chiave == "C") out.push_back(f.TextCorrezione[0]);
-    else if (chiave == "Ctr") out.push_back(f.TextCorrezione[1]);
-    else if (chiave == "LPA") out.push_back(f.TextLpA);
-    else if (chiave == "TDR") singolo ? out.push_back(f.TextTdr1) : colonna(f.TextTdr);
-    else if (chiave == "RUMOREFONDO") singolo ? out.push_back(f.TextRumoreFondo1) : colonna(f.TextRumoreFondo);
-    else if (chiave == "RI") colonna(f.TextRi);
-    else if (chiave == "LP") colonna(f.TextLp);
+    if (chiave == "RW")
+        out.push_back(f.TextRw);
+    else if (chiave == "D2mntw")
+        out.push_back(f.TextD2mntw);
+    else if (chiave == "C")
+        out.push_back(f.TextCorrezione[0]);
+    else if (chiave == "Ctr")
+        out.push_back(f.TextCorrezione[1]);
+    else if (chiave == "LPA")
+        out.push_back(f.TextLpA);
+    else if (chiave == "TDR")
+        singolo ? out.push_back(f.TextTdr1) : colonna(f.TextTdr);
+    else if (chiave == "RUMOREFONDO")
+        singolo ? out.push_back(f.TextRumoreFondo1) : colonna(f.TextRumoreFondo);
+    else if (chiave == "RI")
+        colonna(f.TextRi);
+    else if (chiave == "LP")
+        colonna(f.TextLp);
     return out;
 }
 } // namespace
@@ -705,24 +776,30 @@ qex::ProgettoQex FormCalcolo::DatiProgetto() const {
     qex::ProgettoQex p;
     p.tag = Tag.toInt();
     GetGeometria(p.geometria);
-    if (!Facciata_()) p.affiancati = OptionTipoAdiacente[0]->isChecked();
+    if (!Facciata_())
+        p.affiancati = OptionTipoAdiacente[0]->isChecked();
     for (const auto& [chiave, n] : qex::LayoutBlocchi(p.tag)) {
-        if (chiave == "POND") continue;
+        if (chiave == "POND")
+            continue;
         qex::BloccoProgetto b{std::string(chiave), {}};
-        for (auto* box : caselle(*this, chiave)) b.valori.push_back(box->text().toStdString());
+        for (auto* box : caselle(*this, chiave))
+            b.valori.push_back(box->text().toStdString());
         p.blocchi.push_back(std::move(b));
     }
     p.pond = -1;
     for (const auto& [i, o] : OptionPonderazione)
-        if (o->isChecked()) p.pond = i;
-    for (std::size_t i = 0; i < 4; ++i) p.info[i] = InfoProgetto[i].toStdString();
+        if (o->isChecked())
+            p.pond = i;
+    for (std::size_t i = 0; i < 4; ++i)
+        p.info[i] = InfoProgetto[i].toStdString();
     return p;
 }
 
 void FormCalcolo::CaricaProgetto(const qex::ProgettoQex& p) {
     const auto& g = p.geometria;
     if (!Facciata_())
-        AggiornaGeometriaAmbienti(!p.affiancati, {g[0], g[3]}, {g[1], g[4]}, {g[2], g[5]}, g[6], g[7], g[8], g[9]);
+        AggiornaGeometriaAmbienti(!p.affiancati, {g[0], g[3]}, {g[1], g[4]}, {g[2], g[5]}, g[6], g[7], g[8],
+                                  g[9]);
     else
         AggiornaGeometriaAmbienti_Facciata(g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7]);
     for (const auto& b : p.blocchi) {
@@ -732,7 +809,8 @@ void FormCalcolo::CaricaProgetto(const qex::ProgettoQex& p) {
     }
     for (const auto& [i, o] : OptionPonderazione) {
         // An index outside 0..2 selects none.
-        if (p.pond == i) o->setChecked(true);
+        if (p.pond == i)
+            o->setChecked(true);
         else if (o->isChecked()) {
             o->setAutoExclusive(false);
             o->setChecked(false);
@@ -740,18 +818,22 @@ void FormCalcolo::CaricaProgetto(const qex::ProgettoQex& p) {
         }
     }
     if (p.conFondo)
-        for (std::size_t i = 0; i < 4; ++i) InfoProgetto[i] = QString::fromStdString(p.info[i]);
+        for (std::size_t i = 0; i < 4; ++i)
+            InfoProgetto[i] = QString::fromStdString(p.info[i]);
 }
 
 void FormCalcolo::CaricaRisultati(const qex::RisultatiCalcolo& r, qex::Consegna::Cosa cosa) {
     using C = qex::Consegna::Cosa;
     if (cosa == C::GeometriaEIndice || cosa == C::GeometriaEBande)
-        AggiornaGeometriaAmbienti(r.disposizione == 1, {r.lunghezze[0], r.lunghezze[1]}, {r.larghezze[0], r.larghezze[1]},
-                                  {r.altezze[0], r.altezze[1]}, r.scostamentoPianta, r.scostamentoLaterale,
-                                  r.areaDivisorio, -1);
-    if (cosa == C::GeometriaEIndice) CaricaRisultatiCalcolo(r.indice);
-    if (cosa == C::IndiceConAdattamento) CaricaRisultatiCalcolo(r.indice, r.C, r.Ctr);
-    if (cosa == C::GeometriaEBande || cosa == C::Bande) CaricaRisultatiCalcolo(r.valoriBande);
+        AggiornaGeometriaAmbienti(r.disposizione == 1, {r.lunghezze[0], r.lunghezze[1]},
+                                  {r.larghezze[0], r.larghezze[1]}, {r.altezze[0], r.altezze[1]},
+                                  r.scostamentoPianta, r.scostamentoLaterale, r.areaDivisorio, -1);
+    if (cosa == C::GeometriaEIndice)
+        CaricaRisultatiCalcolo(r.indice);
+    if (cosa == C::IndiceConAdattamento)
+        CaricaRisultatiCalcolo(r.indice, r.C, r.Ctr);
+    if (cosa == C::GeometriaEBande || cosa == C::Bande)
+        CaricaRisultatiCalcolo(r.valoriBande);
     InfoProgetto[0] = QString::fromStdString(r.testi[0]);
     InfoProgetto[2] = QString::fromStdString(r.testi[1]);
     InfoProgetto[3] = QString::fromStdString(r.testi[2]);

@@ -67,9 +67,10 @@ public:
     void DisegnaScena3d();
     void collegaVista3d();
     void AggiornaGeometriaAmbienti(bool verticale, const std::array<float, 2>& Input_Lungh,
-                                  const std::array<float, 2>& Input_Larg, const std::array<float, 2>& Input_Alt,
-                                  float Input_Scostamento_Pianta, float Input_Scostamento_Laterale,
-                                  float Input_AreaDivisorio, float Input_VolumeStanza);
+                                   const std::array<float, 2>& Input_Larg,
+                                   const std::array<float, 2>& Input_Alt, float Input_Scostamento_Pianta,
+                                   float Input_Scostamento_Laterale, float Input_AreaDivisorio,
+                                   float Input_VolumeStanza);
     void AggiornaGeometriaAmbienti_Facciata(float Input_Edificio_alt, float Input_Edificio_larg,
                                             float Input_Edificio_prof, float Input_Sorgente_alt,
                                             float Input_Sorgente_dist, float Input_Sorgente_scost,
@@ -91,7 +92,8 @@ public:
     void CaricaRisultati(const qex::RisultatiCalcolo& r, qex::Consegna::Cosa cosa);
 
     // Controls (names as the windows give them; absent ones stay empty).
-    QLabel *LabelCaratteristicheAmbienti = nullptr, *LabelSorgenteSonora = nullptr, *LabelRisultatiCalcolo = nullptr;
+    QLabel *LabelCaratteristicheAmbienti = nullptr, *LabelSorgenteSonora = nullptr,
+           *LabelRisultatiCalcolo = nullptr;
     QGroupBox* FrameCaratteristicheStanza = nullptr;
     VistaStanza* PictureStanza = nullptr;
     ui::ControlArray<QPushButton> CommandAggiorna;

@@ -14,46 +14,60 @@
 
 namespace {
 
-std::string testo(const QLineEdit* t) { return t ? t->text().toStdString() : std::string(); }
+std::string testo(const QLineEdit* t) {
+    return t ? t->text().toStdString() : std::string();
+}
 
 qex::Testi21 colonna(const ui::ControlArray<QLineEdit>& c) {
     qex::Testi21 a;
-    for (const auto& [b, box] : c) a[static_cast<std::size_t>(b)] = box->text().toStdString();
+    for (const auto& [b, box] : c)
+        a[static_cast<std::size_t>(b)] = box->text().toStdString();
     return a;
 }
 
 // Results shown rounded to one decimal, half to even, as the shortest text.
-QString arrotondato(float v) { return ui::numberText(runtime::roundHalfEven(static_cast<double>(v), 1)); }
+QString arrotondato(float v) {
+    return ui::numberText(runtime::roundHalfEven(static_cast<double>(v), 1));
+}
 // Results shown with exactly one decimal.
-QString fisso(float v) { return ui::formatNumber(v, "###0.0"); }
+QString fisso(float v) {
+    return ui::formatNumber(v, "###0.0");
+}
 
 } // namespace
 
 void FormCalcolo::EseguiCalcolo() {
     auto rifiuta = [this](const std::vector<int>& messaggi) {
         QString t = M(87) + QStringLiteral("\r\n\r\n");
-        for (int n : messaggi) t += QStringLiteral("- ") + M(n) + QStringLiteral("\r\n");
+        for (int n : messaggi)
+            t += QStringLiteral("- ") + M(n) + QStringLiteral("\r\n");
         ui::msgCritical(t, this);
-        if (Facciata_()) ResetRisultati();
+        if (Facciata_())
+            ResetRisultati();
         B_CALCOLO_VALIDO = false;
         Esportazione(false);
-        if (tipo_ != 0) B_AGGIORNATO = false;
+        if (tipo_ != 0)
+            B_AGGIORNATO = false;
     };
     auto errore = [this] {
-        if (Facciata_()) ResetRisultati();
+        if (Facciata_())
+            ResetRisultati();
         ui::msgCritical(M(87) + QLatin1Char(' ') + M(88), this);
     };
     auto riuscito = [this] {
         B_CALCOLO_VALIDO = true;
         Esportazione(true);
-        if (tipo_ != 0) B_AGGIORNATO = false;
+        if (tipo_ != 0)
+            B_AGGIORNATO = false;
     };
 
     if (tipo_ == 0) {
-        const auto r = qex::CalcolaAmbientiUnico(
-            {testo(TextAreaD), testo(TextVolumeRic), testo(TextRw), testo(TextTdr1), testo(TextRumoreFondo1), testo(TextLpA)});
-        if (r.stato == qex::Stato::Rifiutato) return rifiuta(r.messaggi);
-        if (r.stato == qex::Stato::Errore) return errore();
+        const auto r = qex::CalcolaAmbientiUnico({testo(TextAreaD), testo(TextVolumeRic), testo(TextRw),
+                                                  testo(TextTdr1), testo(TextRumoreFondo1), testo(TextLpA)});
+        if (r.stato == qex::Stato::Rifiutato)
+            return rifiuta(r.messaggi);
+        if (r.stato == qex::Stato::Errore)
+            return errore();
         LivelloL2 = r.LivelloL2;
         LivelloL2Fondo = r.LivelloL2Fondo;
         TextRisultato->setText(arrotondato(LivelloL2));
@@ -61,13 +75,15 @@ void FormCalcolo::EseguiCalcolo() {
         return riuscito();
     }
     if (tipo_ == 1) {
-        qex::InputAmbientiBande in{testo(TextAreaD), testo(TextVolumeRic), colonna(TextRi), colonna(TextTdr),
-                                   colonna(TextRumoreFondo), colonna(TextLp)};
+        qex::InputAmbientiBande in{testo(TextAreaD), testo(TextVolumeRic),     colonna(TextRi),
+                                   colonna(TextTdr), colonna(TextRumoreFondo), colonna(TextLp)};
         const auto r = qex::CalcolaAmbientiBande(in);
-        if (r.stato == qex::Stato::Rifiutato) return rifiuta(r.messaggi);
+        if (r.stato == qex::Stato::Rifiutato)
+            return rifiuta(r.messaggi);
         // Bands computed before a failure stay in the grid.
         ScriviRisultatiBande(r);
-        if (r.stato == qex::Stato::Errore) return errore();
+        if (r.stato == qex::Stato::Errore)
+            return errore();
         AggiornaGrafico();
         return riuscito();
     }
@@ -79,7 +95,8 @@ void FormCalcolo::EseguiCalcolo() {
         t.edificio[static_cast<std::size_t>(i)] = testo(TextDimensioniEdificio[i]);
         t.sorgente[static_cast<std::size_t>(i)] = testo(TextPosSorgente[i]);
     }
-    for (int i = 0; i < 2; ++i) t.ricevitore[static_cast<std::size_t>(i)] = testo(TextPosRicevitore[i]);
+    for (int i = 0; i < 2; ++i)
+        t.ricevitore[static_cast<std::size_t>(i)] = testo(TextPosRicevitore[i]);
     const auto geometria = qex::CheckDimensioni3d(t, potenza);
     if (geometria.empty()) {
         Facciata.AltezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[0]->text());
@@ -99,11 +116,13 @@ void FormCalcolo::EseguiCalcolo() {
 
     if (tipo_ == 2) {
         const auto r = qex::CalcolaFacciataIndice({potenza, testo(TextD2mntw), testo(TextCorrezione[0]),
-                                                   testo(TextCorrezione[1]), testo(TextTdr1), testo(TextRumoreFondo1),
-                                                   testo(TextLpA)},
+                                                   testo(TextCorrezione[1]), testo(TextTdr1),
+                                                   testo(TextRumoreFondo1), testo(TextLpA)},
                                                   geometria, Facciata);
-        if (r.stato == qex::Stato::Rifiutato) return rifiuta(r.messaggi);
-        if (r.stato == qex::Stato::Errore) return errore();
+        if (r.stato == qex::Stato::Rifiutato)
+            return rifiuta(r.messaggi);
+        if (r.stato == qex::Stato::Errore)
+            return errore();
         LivelloL1 = r.LivelloL1;
         LivelloL2FondoC = r.LivelloL2FondoC;
         LivelloL2FondoCtr = r.LivelloL2FondoCtr;
@@ -115,16 +134,21 @@ void FormCalcolo::EseguiCalcolo() {
     }
     qex::RisultatoBande r;
     if (tipo_ == 3) {
-        r = qex::CalcolaFacciataBande({potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo), colonna(TextLp)},
-                                      geometria, Facciata);
+        r = qex::CalcolaFacciataBande(
+            {potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo), colonna(TextLp)},
+            geometria, Facciata);
     } else {
-        qex::InputFacciataUnico in{potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo), testo(TextLpA), -1};
+        qex::InputFacciataUnico in{
+            potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo), testo(TextLpA), -1};
         for (const auto& [i, o] : OptionPonderazione)
-            if (o->isChecked()) in.ponderazione = i;
+            if (o->isChecked())
+                in.ponderazione = i;
         r = qex::CalcolaFacciataUnico(in, geometria, Facciata);
     }
-    if (r.stato == qex::Stato::Rifiutato) return rifiuta(r.messaggi);
-    if (r.stato == qex::Stato::Errore) return errore();
+    if (r.stato == qex::Stato::Rifiutato)
+        return rifiuta(r.messaggi);
+    if (r.stato == qex::Stato::Errore)
+        return errore();
     ScriviRisultatiBande(r);
     AggiornaGrafico();
     riuscito();
@@ -132,7 +156,8 @@ void FormCalcolo::EseguiCalcolo() {
 
 void FormCalcolo::ScriviRisultatiBande(const qex::RisultatoBande& r) {
     for (std::size_t i = 0; i < r.calcolata.size(); ++i) {
-        if (!r.calcolata[i]) continue;
+        if (!r.calcolata[i])
+            continue;
         SpettroL1[i] = r.SpettroL1[i];
         SpettroL2[i] = r.SpettroL2[i];
         SpettroL2Fondo[i] = r.SpettroL2Fondo[i];
@@ -141,7 +166,8 @@ void FormCalcolo::ScriviRisultatiBande(const qex::RisultatoBande& r) {
         MSFlexGridRisultati->item(riga, 1)->setText(arrotondato(r.SpettroL2[i]));
         MSFlexGridRisultati->item(riga, 2)->setText(arrotondato(r.SpettroL2Fondo[i]));
     }
-    if (r.stato != qex::Stato::Successo) return;
+    if (r.stato != qex::Stato::Successo)
+        return;
     LivelloL2 = r.LivelloL2;
     LivelloL2Fondo = r.LivelloL2Fondo;
     TextRisulLivello[0]->setText(arrotondato(LivelloL2));
@@ -155,13 +181,17 @@ void FormCalcolo::AggiornaGrafico() {
     for (std::size_t i = 0; i < BandaCalcolata.size(); ++i) {
         const auto b = i + static_cast<std::size_t>(primo);
         if (tipo_ == 4) {
-            if (SpettroL1[i] != 0) L1.valori[b] = SpettroL1[i];
+            if (SpettroL1[i] != 0)
+                L1.valori[b] = SpettroL1[i];
         } else if (const auto v = ui::parseNumber(TextLp[static_cast<int>(b)]->text()); v && *v != 0) {
             L1.valori[b] = *v; // the source column as entered
         }
-        if (!BandaCalcolata[i]) continue;
-        if (SpettroL2[i] != 0) L2.valori[b] = SpettroL2[i];
-        if (SpettroL2Fondo[i] != 0) fondo.valori[b] = SpettroL2Fondo[i];
+        if (!BandaCalcolata[i])
+            continue;
+        if (SpettroL2[i] != 0)
+            L2.valori[b] = SpettroL2[i];
+        if (SpettroL2Fondo[i] != 0)
+            fondo.valori[b] = SpettroL2Fondo[i];
     }
     Picture1->Disegna(L1, L2, fondo);
     LabelScalaMax->setText(ui::formatNumber(Picture1->scala().M, "###,#0"));
@@ -169,7 +199,8 @@ void FormCalcolo::AggiornaGrafico() {
 }
 
 void FormCalcolo::CalcolaOverall() {
-    if (!LabelCalcoloOverall) return;
+    if (!LabelCalcoloOverall)
+        return;
     const auto v = qex::OverallColonna(colonna(TextLp));
     LabelCalcoloOverall->setText(v ? ui::formatNumber(*v, "###0.0") : QString());
 }

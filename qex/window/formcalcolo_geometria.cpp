@@ -2,8 +2,8 @@
 // of projects and imports, the facade variant and the 3D box's view.
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
-#include "qex/window/formcalcolo.h"
 #include "qex/vista3d/disegno3d.h"
+#include "qex/window/formcalcolo.h"
 #include "qex/window/vistastanza.h"
 
 #include <QLabel>
@@ -12,14 +12,17 @@
 #include <QRadioButton>
 
 namespace {
-QString riga(const QString& testo) { return QStringLiteral("- ") + testo + QStringLiteral("\r\n"); }
+QString riga(const QString& testo) {
+    return QStringLiteral("- ") + testo + QStringLiteral("\r\n");
+}
 } // namespace
 
 void FormCalcolo::Init3d() {
     Vista.facciata = Facciata_();
     Vista.Init3d();
     // The band facade window starts without the placeholder box.
-    qex::v3d::Init3d(Renderer3d, Facciata_() ? qex::v3d::TipoVista3d::Facciata : qex::v3d::TipoVista3d::AmbientiAdiacenti,
+    qex::v3d::Init3d(Renderer3d,
+                     Facciata_() ? qex::v3d::TipoVista3d::Facciata : qex::v3d::TipoVista3d::AmbientiAdiacenti,
                      tipo_ != 3);
     DisegnaScena3d();
 }
@@ -27,7 +30,8 @@ void FormCalcolo::Init3d() {
 void FormCalcolo::Ridisegna3d() {
     // The scene follows the geometry; the frame is drawn when the event loop is free.
     DisegnaScena3d();
-    if (PictureStanza) PictureStanza->update();
+    if (PictureStanza)
+        PictureStanza->update();
 }
 
 bool FormCalcolo::CheckDimensioni3d(QString& MessaggioErrore, bool CheckSorgente) const {
@@ -36,9 +40,11 @@ bool FormCalcolo::CheckDimensioni3d(QString& MessaggioErrore, bool CheckSorgente
         t.edificio[i] = TextDimensioniEdificio[static_cast<int>(i)]->text().toStdString();
         t.sorgente[i] = TextPosSorgente[static_cast<int>(i)]->text().toStdString();
     }
-    for (std::size_t i = 0; i < 2; ++i) t.ricevitore[i] = TextPosRicevitore[static_cast<int>(i)]->text().toStdString();
+    for (std::size_t i = 0; i < 2; ++i)
+        t.ricevitore[i] = TextPosRicevitore[static_cast<int>(i)]->text().toStdString();
     const auto errori = qex::CheckDimensioni3d(t, CheckSorgente);
-    for (int n : errori) MessaggioErrore += riga(M(n));
+    for (int n : errori)
+        MessaggioErrore += riga(M(n));
     return errori.empty();
 }
 
@@ -47,7 +53,8 @@ void FormCalcolo::mostraGeometriaFacciata(bool posizioni) {
     TextDimensioniEdificio[0]->setText(ui::singleText(Facciata.AltezzaEdificio));
     TextDimensioniEdificio[1]->setText(ui::singleText(Facciata.LarghezzaEdificio));
     TextDimensioniEdificio[2]->setText(ui::singleText(Facciata.ProfonditaEdificio));
-    if (!posizioni) return;
+    if (!posizioni)
+        return;
     TextPosSorgente[0]->setText(ui::singleText(Facciata.AltezzaSorgente));
     TextPosSorgente[1]->setText(ui::singleText(Facciata.DistanzaSorgente));
     TextPosSorgente[2]->setText(ui::singleText(Facciata.ScostamentoSorgente));
@@ -82,7 +89,8 @@ void FormCalcolo::CommandAggiorna_Click(int index) {
         if (valido) {
             RicalcolaDatiAmbienti(OptionTipoAdiacente[1]->isChecked());
             Ridisegna3d();
-            if (tipo_ == 1) ResetRisultati();
+            if (tipo_ == 1)
+                ResetRisultati();
         } else {
             ui::msgCritical(errore, this);
         }
@@ -102,12 +110,16 @@ void FormCalcolo::CommandAggiorna_Click(int index) {
         // "Default" takes the texts over unchecked; one that is no number is
         // refused as "Aggiorna" would refuse it.
         auto numero = [](const QLineEdit* t) { return ui::parseSingle(t->text()).has_value(); };
-        for (const auto& [i, t] : TextDimensioniEdificio) valido = valido && numero(t);
+        for (const auto& [i, t] : TextDimensioniEdificio)
+            valido = valido && numero(t);
         if (potenza) {
-            for (const auto& [i, t] : TextPosSorgente) valido = valido && numero(t);
-            for (const auto& [i, t] : TextPosRicevitore) valido = valido && numero(t);
+            for (const auto& [i, t] : TextPosSorgente)
+                valido = valido && numero(t);
+            for (const auto& [i, t] : TextPosRicevitore)
+                valido = valido && numero(t);
         }
-        if (!valido) (void)CheckDimensioni3d(errore, potenza);
+        if (!valido)
+            (void)CheckDimensioni3d(errore, potenza);
     }
     if (valido) {
         Facciata.AltezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[0]->text());
@@ -121,7 +133,8 @@ void FormCalcolo::CommandAggiorna_Click(int index) {
             Facciata.AltezzaRicevitore = v(TextPosRicevitore[0]);
             Facciata.ScostamentoRicevitore = v(TextPosRicevitore[1]);
         }
-        if (tipo_ == 3 || tipo_ == 4) ResetRisultati();
+        if (tipo_ == 3 || tipo_ == 4)
+            ResetRisultati();
     } else {
         ui::msgCritical(errore, this);
         mostraGeometriaFacciata(potenza);
@@ -139,9 +152,9 @@ void FormCalcolo::OptionTipoAdiacente_Click(int index) {
 
 void FormCalcolo::AggiornaGeometriaAmbienti(bool verticale, const std::array<float, 2>& Input_Lungh,
                                             const std::array<float, 2>& Input_Larg,
-                                            const std::array<float, 2>& Input_Alt, float Input_Scostamento_Pianta,
-                                            float Input_Scostamento_Laterale, float Input_AreaDivisorio,
-                                            float Input_VolumeStanza) {
+                                            const std::array<float, 2>& Input_Alt,
+                                            float Input_Scostamento_Pianta, float Input_Scostamento_Laterale,
+                                            float Input_AreaDivisorio, float Input_VolumeStanza) {
     ResetRisultati();
     const int scelta = verticale ? 1 : 0;
     if (OptionTipoAdiacente[scelta]->isChecked())
@@ -159,15 +172,17 @@ void FormCalcolo::AggiornaGeometriaAmbienti(bool verticale, const std::array<flo
     Ridisegna3d();
     AreaDivisorio = Input_AreaDivisorio;
     TextAreaD->setText(ui::formatNumber(AreaDivisorio, "###0.00"));
-    VolumeRicevente = Input_VolumeStanza == -1 ? LunghezzaAmbiente[2] * LarghezzaAmbiente[2] * AltezzaAmbiente[2]
-                                               : Input_VolumeStanza;
+    VolumeRicevente = Input_VolumeStanza == -1
+                          ? LunghezzaAmbiente[2] * LarghezzaAmbiente[2] * AltezzaAmbiente[2]
+                          : Input_VolumeStanza;
     TextVolumeRic->setText(ui::formatNumber(VolumeRicevente, "###0.00"));
 }
 
 void FormCalcolo::AggiornaGeometriaAmbienti_Facciata(float Input_Edificio_alt, float Input_Edificio_larg,
                                                      float Input_Edificio_prof, float Input_Sorgente_alt,
                                                      float Input_Sorgente_dist, float Input_Sorgente_scost,
-                                                     float Input_Ricevitore_alt, float Input_Ricevitore_scost) {
+                                                     float Input_Ricevitore_alt,
+                                                     float Input_Ricevitore_scost) {
     Facciata.AltezzaEdificio = Input_Edificio_alt;
     Facciata.LarghezzaEdificio = Input_Edificio_larg;
     Facciata.ProfonditaEdificio = Input_Edificio_prof;
@@ -188,7 +203,8 @@ void FormCalcolo::AggiornaGeometriaAmbienti_Facciata(float Input_Edificio_alt, f
 void FormCalcolo::VisualizzaDatiSorgente(bool potenza) {
     PictureSorgente->setHidden(!potenza);
     PictureSorgente->setEnabled(potenza);
-    if (LabelSorgenteLwLp && !M(potenza ? 122 : 123).isEmpty()) LabelSorgenteLwLp->setText(M(potenza ? 122 : 123));
+    if (LabelSorgenteLwLp && !M(potenza ? 122 : 123).isEmpty())
+        LabelSorgenteLwLp->setText(M(potenza ? 122 : 123));
     if (potenza) {
         Facciata.AltezzaSorgente = 2;
         Facciata.DistanzaSorgente = 5;

@@ -31,7 +31,9 @@ private:
 };
 
 // Filters installed later run first: this one sees a key before the numeric filter.
-void filtra(QWidget* w, std::function<bool(QEvent*)> f) { w->installEventFilter(new FiltroEventi(w, std::move(f))); }
+void filtra(QWidget* w, std::function<bool(QEvent*)> f) {
+    w->installEventFilter(new FiltroEventi(w, std::move(f)));
+}
 
 bool carattere(QEvent* e) {
     return e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty();
@@ -39,7 +41,9 @@ bool carattere(QEvent* e) {
 bool tasto(QEvent* e, Qt::Key k) {
     return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == k;
 }
-bool invio(QEvent* e) { return tasto(e, Qt::Key_Return) || tasto(e, Qt::Key_Enter); }
+bool invio(QEvent* e) {
+    return tasto(e, Qt::Key_Return) || tasto(e, Qt::Key_Enter);
+}
 bool conCtrl(QEvent* e, Qt::Key k) {
     return tasto(e, k) && (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier);
 }
@@ -47,17 +51,21 @@ bool conCtrl(QEvent* e, Qt::Key k) {
 // Focus selects the whole text, so typing replaces the value.
 void selezionaAlFuoco(QLineEdit* box) {
     filtra(box, [box](QEvent* e) {
-        if (e->type() == QEvent::FocusIn) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (e->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         return false;
     });
 }
 
 // The whole text reads as one number; an exponent still being typed passes.
 bool numerico(const QString& testo) {
-    if (ui::parseNumber(testo)) return true;
+    if (ui::parseNumber(testo))
+        return true;
     QString t = testo.trimmed().toUpper();
-    if (t.endsWith(QLatin1Char('+')) || t.endsWith(QLatin1Char('-'))) t.chop(1);
-    if (!t.endsWith(QLatin1Char('E'))) return false;
+    if (t.endsWith(QLatin1Char('+')) || t.endsWith(QLatin1Char('-')))
+        t.chop(1);
+    if (!t.endsWith(QLatin1Char('E')))
+        return false;
     t.chop(1);
     return ui::parseNumber(t).has_value();
 }
@@ -66,19 +74,24 @@ bool numerico(const QString& testo) {
 
 void FormCalcolo::collegaInput() {
     // A plain field: numeric filter, invalidation by every character and change.
-    auto campo = [this](QLineEdit* box, bool meno, bool carattereCompleto, bool conCambio, bool reset, bool seleziona) {
-        if (!box) return;
+    auto campo = [this](QLineEdit* box, bool meno, bool carattereCompleto, bool conCambio, bool reset,
+                        bool seleziona) {
+        if (!box)
+            return;
         NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, meno);
         filtra(box, [this, carattereCompleto](QEvent* e) {
-            if (carattere(e)) Invalida(carattereCompleto);
+            if (carattere(e))
+                Invalida(carattereCompleto);
             return false;
         });
         if (conCambio)
             ui::onChange(box, [this, reset] {
                 Invalida(true);
-                if (reset) ResetRisultati();
+                if (reset)
+                    ResetRisultati();
             });
-        if (seleziona) selezionaAlFuoco(box);
+        if (seleziona)
+            selezionaAlFuoco(box);
     };
     const bool reset1 = tipo_ == 1;
     if (tipo_ <= 1) {
@@ -86,15 +99,20 @@ void FormCalcolo::collegaInput() {
         campo(TextVolumeRic, false, false, true, reset1, true);
     }
     if (tipo_ == 0) {
-        for (auto* b : {TextRw, TextTdr1, TextRumoreFondo1, TextLpA}) campo(b, false, true, true, false, true);
+        for (auto* b : {TextRw, TextTdr1, TextRumoreFondo1, TextLpA})
+            campo(b, false, true, true, false, true);
         // Down and Enter go round the six fields; Up goes back.
-        const std::array<QLineEdit*, 6> anello{TextAreaD, TextVolumeRic, TextRw, TextTdr1, TextRumoreFondo1, TextLpA};
+        const std::array<QLineEdit*, 6> anello{TextAreaD, TextVolumeRic,    TextRw,
+                                               TextTdr1,  TextRumoreFondo1, TextLpA};
         for (std::size_t i = 0; i < anello.size(); ++i)
             filtra(anello[i], [anello, i](QEvent* e) {
                 int passo = 0;
-                if (tasto(e, Qt::Key_Down) || invio(e)) passo = 1;
-                if (tasto(e, Qt::Key_Up)) passo = 5;
-                if (!passo) return false;
+                if (tasto(e, Qt::Key_Down) || invio(e))
+                    passo = 1;
+                if (tasto(e, Qt::Key_Up))
+                    passo = 5;
+                if (!passo)
+                    return false;
                 auto* prossimo = anello[(i + static_cast<std::size_t>(passo)) % anello.size()];
                 prossimo->setFocus();
                 prossimo->selectAll();
@@ -102,16 +120,21 @@ void FormCalcolo::collegaInput() {
             });
     }
     if (tipo_ == 2) {
-        for (auto* b : {TextD2mntw, TextRumoreFondo1, TextLpA}) campo(b, false, true, true, false, false);
+        for (auto* b : {TextD2mntw, TextRumoreFondo1, TextLpA})
+            campo(b, false, true, true, false, false);
         campo(TextTdr1, false, true, false, false, false);
         campo(TextCorrezione[0], true, true, true, false, false);
         campo(TextCorrezione[1], true, true, true, false, false);
     }
-    if (tipo_ == 4) campo(TextLpA, false, true, true, true, false);
+    if (tipo_ == 4)
+        campo(TextLpA, false, true, true, true, false);
     if (Facciata_()) {
-        for (const auto& [i, b] : TextDimensioniEdificio) campo(b, false, true, true, false, true);
-        for (const auto& [i, b] : TextPosRicevitore) campo(b, false, true, true, false, true);
-        for (const auto& [i, b] : TextPosSorgente) campo(b, i == 2, true, true, false, true);
+        for (const auto& [i, b] : TextDimensioniEdificio)
+            campo(b, false, true, true, false, true);
+        for (const auto& [i, b] : TextPosRicevitore)
+            campo(b, false, true, true, false, true);
+        for (const auto& [i, b] : TextPosSorgente)
+            campo(b, i == 2, true, true, false, true);
     }
 
     // Band columns.
@@ -124,7 +147,8 @@ void FormCalcolo::collegaInput() {
                     return true;
                 }
                 if (invio(e) || tasto(e, Qt::Key_Down)) {
-                    if (invio(e)) Invalida(true);
+                    if (invio(e))
+                        Invalida(true);
                     SpostaFuoco(*colonna, i, 1);
                     return true;
                 }
@@ -132,7 +156,8 @@ void FormCalcolo::collegaInput() {
                     SpostaFuoco(*colonna, i, -1);
                     return true;
                 }
-                if (carattere(e)) Invalida(true);
+                if (carattere(e))
+                    Invalida(true);
                 return false;
             });
             ui::onChange(box, [this, colonna, i = i] { CambioBanda(*colonna, i); });
@@ -142,7 +167,8 @@ void FormCalcolo::collegaInput() {
 
     // Result fields: Ctrl+C copies the whole value; nothing can be typed.
     auto risultato = [](QLineEdit* box) {
-        if (!box) return;
+        if (!box)
+            return;
         filtra(box, [box](QEvent* e) {
             if (conCtrl(e, Qt::Key_C)) {
                 QApplication::clipboard()->clear();
@@ -155,74 +181,91 @@ void FormCalcolo::collegaInput() {
     risultato(TextRisultato);
     risultato(TextRisultatoFondo);
     risultato(TextRisulLivelloFondo);
-    for (const auto& [i, b] : TextRisulLivello) risultato(b);
+    for (const auto& [i, b] : TextRisulLivello)
+        risultato(b);
 
     if (MSFlexGridRisultati) {
         QObject::connect(MSFlexGridRisultati, &QTableWidget::itemSelectionChanged, this, [this] {
             // Tab between cells, carriage return between rows.
             ClipStr.clear();
             const auto aree = MSFlexGridRisultati->selectedRanges();
-            if (aree.isEmpty()) return;
+            if (aree.isEmpty())
+                return;
             const auto& a = aree.front();
             for (int r = a.topRow(); r <= a.bottomRow(); ++r) {
-                if (r > a.topRow()) ClipStr += QLatin1Char('\r');
+                if (r > a.topRow())
+                    ClipStr += QLatin1Char('\r');
                 for (int c = a.leftColumn(); c <= a.rightColumn(); ++c) {
-                    if (c > a.leftColumn()) ClipStr += QLatin1Char('\t');
+                    if (c > a.leftColumn())
+                        ClipStr += QLatin1Char('\t');
                     ClipStr += MSFlexGridRisultati->item(r, c)->text();
                 }
             }
         });
         filtra(MSFlexGridRisultati, [this](QEvent* e) {
-            if (!conCtrl(e, Qt::Key_C)) return false;
+            if (!conCtrl(e, Qt::Key_C))
+                return false;
             QApplication::clipboard()->clear();
-            QApplication::clipboard()->setText(QString::fromStdString(qex::ClipToCrLf(ClipStr.toStdString())));
+            QApplication::clipboard()->setText(
+                QString::fromStdString(qex::ClipToCrLf(ClipStr.toStdString())));
             return true;
         });
     }
 
     ui::onClick(OptionTipoAdiacente, [this](int i) { OptionTipoAdiacente_Click(i); });
     ui::onClick(OptionPonderazione, [this](int) { Invalida(true); });
-    if (VScrollLp) ui::onChange(VScrollLp, [this] { VScrollLp_Change(); });
+    if (VScrollLp)
+        ui::onChange(VScrollLp, [this] { VScrollLp_Change(); });
     ui::onClick(CommandAggiorna, [this](int i) { CommandAggiorna_Click(i); });
-    if (CommandRumoreFondo) ui::onClick(CommandRumoreFondo, [this] { CommandRumoreFondo_Click(); });
+    if (CommandRumoreFondo)
+        ui::onClick(CommandRumoreFondo, [this] { CommandRumoreFondo_Click(); });
 }
 
 void FormCalcolo::SpostaFuoco(ui::ControlArray<QLineEdit>& colonna, int i, int passo) {
     int j = i + passo;
-    if (j > 20) j = colonna.lbound();
-    if (j < colonna.lbound()) j = 20;
+    if (j > 20)
+        j = colonna.lbound();
+    if (j < colonna.lbound())
+        j = 20;
     colonna[j]->setFocus();
     colonna[j]->selectAll();
 }
 
 void FormCalcolo::IncollaBanda(ui::ControlArray<QLineEdit>& colonna, int i) {
     const auto p = qex::DividiIncolla(QApplication::clipboard()->text().toStdString(), i);
-    if (!p) return;
+    if (!p)
+        return;
     Invalida(true);
     colonna[i]->clear();
     for (int j = i; j <= p->ClipUltimo; ++j)
-        if (colonna.contains(j)) colonna[j]->setText(QString::fromStdString(p->ClipCelle[static_cast<std::size_t>(j)]));
+        if (colonna.contains(j))
+            colonna[j]->setText(QString::fromStdString(p->ClipCelle[static_cast<std::size_t>(j)]));
 }
 
 void FormCalcolo::CambioBanda(ui::ControlArray<QLineEdit>& colonna, int i) {
     QLineEdit* box = colonna[i];
     // A text that is no number is dropped; the calculation then names the gap.
-    if (!box->text().isEmpty() && !numerico(box->text())) box->clear();
+    if (!box->text().isEmpty() && !numerico(box->text()))
+        box->clear();
     Invalida(true);
     ResetRisultati();
-    if (&colonna == &TextLp && PictureOverall && !PictureOverall->isHidden()) CalcolaOverall();
+    if (&colonna == &TextLp && PictureOverall && !PictureOverall->isHidden())
+        CalcolaOverall();
 }
 
 void FormCalcolo::VScrollLp_Change() {
-    if (!B_AggiornaScroll) return;
+    if (!B_AggiornaScroll)
+        return;
     const int v = VScrollLp->value();
     // One step of 1 dB per change, whatever the distance moved.
     const bool su = v < PosizioneTraslazione;
     for (int b = 0; b < 21; ++b) {
         QLineEdit* box = TextLp[b];
-        if (box->text().isEmpty()) continue;
+        if (box->text().isEmpty())
+            continue;
         const auto valore = ui::parseSingle(box->text());
-        if (!valore) continue;
+        if (!valore)
+            continue;
         if (su)
             box->setText(ui::singleText(static_cast<float>(*valore + 1.0)));
         else if (*valore > 0)

@@ -31,13 +31,14 @@ void FormCalcolo::DisegnaScena3d() {
             [fm](const std::string& t) { return float(fm.horizontalAdvance(QString::fromStdString(t))); },
             [fm](const std::string&) { return float(fm.height()); },
             [](float v) { return ui::singleText(v).toStdString(); }};
-        const qex::v3d::Facciata3d f{Facciata.AltezzaEdificio,   Facciata.LarghezzaEdificio,
+        const qex::v3d::Facciata3d f{Facciata.AltezzaEdificio,    Facciata.LarghezzaEdificio,
                                      Facciata.ProfonditaEdificio, Facciata.AltezzaSorgente,
                                      Facciata.DistanzaSorgente,   Facciata.ScostamentoSorgente,
                                      Facciata.AltezzaRicevitore,  Facciata.ScostamentoRicevitore};
         qex::v3d::DisegnaFacciata(Renderer3d, f, etichette, Vista.m_OFFSET_ALTEZZA);
     } else {
-        const bool verticale = OptionTipoAdiacente.count() > 1 && OptionTipoAdiacente[1] && OptionTipoAdiacente[1]->isChecked();
+        const bool verticale =
+            OptionTipoAdiacente.count() > 1 && OptionTipoAdiacente[1] && OptionTipoAdiacente[1]->isChecked();
         qex::v3d::DisegnaAmbientiAdiacenti(Renderer3d, verticale, ScostamentoPianta, ScostamentoLaterale,
                                            {LunghezzaAmbiente[1], LarghezzaAmbiente[1], AltezzaAmbiente[1]},
                                            {LunghezzaAmbiente[2], LarghezzaAmbiente[2], AltezzaAmbiente[2]});
@@ -46,8 +47,8 @@ void FormCalcolo::DisegnaScena3d() {
 
 void FormCalcolo::collegaVista3d() {
     Renderer3d.onError = [this](int n) {
-        ui::msgBox(QString::fromStdString(g3d::sceneErrorText(n)), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical,
-                   QStringLiteral("Error"), this);
+        ui::msgBox(QString::fromStdString(g3d::sceneErrorText(n)), ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Critical, QStringLiteral("Error"), this);
     };
     PictureStanza->altezzaCambiata = [this] { DisegnaScena3d(); };
     PictureStanza->disegna = [this](QPainter& p, const qex::Vista3d& v) {
@@ -63,8 +64,8 @@ void FormCalcolo::collegaVista3d() {
             etichette.push_back({x, y, QString::fromStdString(t), c});
         };
         qex::v3d::Ridisegna3d(Renderer3d, quadro, 0xFF000000);
-        const QImage img(reinterpret_cast<const uchar*>(quadro.pixels().data()), quadro.width(), quadro.height(),
-                         QImage::Format_ARGB32);
+        const QImage img(reinterpret_cast<const uchar*>(quadro.pixels().data()), quadro.width(),
+                         quadro.height(), QImage::Format_ARGB32);
         p.drawImage(0, 0, img);
         for (const Etichetta& e : etichette) {
             p.setPen(QColor::fromRgb(e.colore));

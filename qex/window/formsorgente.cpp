@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr std::array<int, 21> kFrequenze{50,  63,  80,  100, 125,  160,  200,  250,  315,  400, 500,
+constexpr std::array<int, 21> kFrequenze{50,  63,  80,   100,  125,  160,  200,  250,  315,  400, 500,
                                          630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
 } // namespace
 
@@ -139,7 +139,8 @@ FormSorgente::FormSorgente(MDIFormMain& main, FormGestioneSorgente* gestione)
 
     DialogoImmagine = [this] {
         return QFileDialog::getOpenFileName(&main_, ui::kProductTitle, QString(),
-                                            M(603, "File immagine") + QStringLiteral(" (*.bmp *.gif *.jpg *.jpeg)"));
+                                            M(603, "File immagine") +
+                                                QStringLiteral(" (*.bmp *.gif *.jpg *.jpeg)"));
     };
     (void)MostraImmagineSorgente(ImageSorgente, nullptr);
 }
@@ -152,14 +153,16 @@ void FormSorgente::SetClassSorgenteCorrente(const ClassSorgente& ClassP) {
     const QString nome = NomeImmagineSorgente(ClassP);
     const QString percorso = nome.isEmpty()
                                  ? QString()
-                                 : ZumaroCommonModule::PercorsoImmagine(QLatin1String(kSottocartellaImmagini) + QLatin1Char('/') + nome);
+                                 : ZumaroCommonModule::PercorsoImmagine(
+                                       QLatin1String(kSottocartellaImmagini) + QLatin1Char('/') + nome);
     if (!percorso.isEmpty()) {
         ImageSorgente->setPixmap(QPixmap(percorso));
         FileImmagine = percorso; // saved again unchanged, the source keeps its picture
     } else {
         (void)MostraImmagineSorgente(ImageSorgente, nullptr);
     }
-    for (int k = 0; k <= 20; ++k) Text2[k]->setText(ui::formatNumber(ClassP.GetLp(k), "###0.0"));
+    for (int k = 0; k <= 20; ++k)
+        Text2[k]->setText(ui::formatNumber(ClassP.GetLp(k), "###0.0"));
     // The level with the two decimals of the regional default number format.
     TextLpA->setText(ui::formatNumber(ClassP.GetLpA(), "###0.00"));
 }
@@ -181,8 +184,10 @@ bool FormSorgente::SelezionaNomeImmagine(const QString&) {
     QString scelto = DialogoImmagine ? DialogoImmagine() : QString();
     setEnabled(true);
     scelto = scelto.trimmed();
-    while (scelto.endsWith(QChar(0))) scelto.chop(1);
-    if (scelto.isEmpty()) return false;
+    while (scelto.endsWith(QChar(0)))
+        scelto.chop(1);
+    if (scelto.isEmpty())
+        return false;
     FileImmagine = scelto;
     return true;
 }
@@ -207,7 +212,8 @@ TestiSorgente FormSorgente::Testi() const {
     TestiSorgente t;
     t.nome = TextNome->text();
     t.interna = OptionTipoSorgente[0]->isChecked();
-    for (int k = 0; k <= 20; ++k) t.bande[static_cast<std::size_t>(k)] = Text2[k]->text();
+    for (int k = 0; k <= 20; ++k)
+        t.bande[static_cast<std::size_t>(k)] = Text2[k]->text();
     t.lpa = TextLpA->text();
     t.fileImmagine = FileImmagine;
     return t;
@@ -226,15 +232,19 @@ bool FormSorgente::InserisciSorgente() {
             ui::msgCritical(M(r.messaggio, italiano) + r.coda, this);
             fuoco = fuoco || r.fuocoNome;
         }
-        if (fuoco) TextNome->setFocus();
+        if (fuoco)
+            TextNome->setFocus();
         return false;
     }
     const QString vecchio = ClassSorgenteP.GetNomeSorgente();
-    if (!aggiunta) main_.DeleteSorgenteSelezionata(vecchio);
+    if (!aggiunta)
+        main_.DeleteSorgenteSelezionata(vecchio);
     main_.InsertSorgenteSelezionata(salvata->GetNomeSorgente(), *salvata);
     if (gestione_) {
-        if (!aggiunta) gestione_->RimuoviSelezionato();
-        auto* item = new QTreeWidgetItem(gestione_->ListViewSorgenti, QStringList{salvata->GetNomeSorgente()});
+        if (!aggiunta)
+            gestione_->RimuoviSelezionato();
+        auto* item =
+            new QTreeWidgetItem(gestione_->ListViewSorgenti, QStringList{salvata->GetNomeSorgente()});
         item->setData(0, Qt::UserRole, salvata->GetNomeSorgente());
     }
     return true;
@@ -242,7 +252,8 @@ bool FormSorgente::InserisciSorgente() {
 
 void FormSorgente::CommandScelta_Click(int index) {
     if (index == 0) {
-        if (InserisciSorgente()) accept();
+        if (InserisciSorgente())
+            accept();
     } else {
         reject();
     }

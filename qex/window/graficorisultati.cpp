@@ -3,7 +3,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-GraficoRisultati::GraficoRisultati(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Picture1")); }
+GraficoRisultati::GraficoRisultati(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Picture1"));
+}
 
 void GraficoRisultati::Disegna(const qex::CurvaGrafico& L1, const qex::CurvaGrafico& L2,
                                const qex::CurvaGrafico& L2Fondo) {
@@ -26,22 +28,26 @@ void GraficoRisultati::paintEvent(QPaintEvent*) {
     sfondo.setColorAt(0, QColor(232, 240, 252));
     sfondo.setColorAt(1, QColor(255, 255, 255));
     p.fillRect(rect(), sfondo);
-    if (!disegnato_) return;
+    if (!disegnato_)
+        return;
     p.setRenderHint(QPainter::Antialiasing);
     // User scale: x 0..20 (bands), y 0 at the bottom to 90 at the top.
     const double sx = width() / 20.0, sy = height() / 90.0;
     auto punto = [&](double x, double y) { return QPointF(x * sx, height() - y * sy); };
     p.setPen(QPen(QColor(224, 224, 224), 1));
-    for (int x : {1, 4, 7, 10, 13, 16, 19}) p.drawLine(punto(x, 0), punto(x, 100));
+    for (int x : {1, 4, 7, 10, 13, 16, 19})
+        p.drawLine(punto(x, 0), punto(x, 100));
     p.setPen(QPen(QColor(233, 233, 233), 1));
-    for (int y : {10, 45, 80}) p.drawLine(punto(0, y), punto(20, y));
+    for (int y : {10, 45, 80})
+        p.drawLine(punto(0, y), punto(20, y));
     const QColor colori[3] = {ColoreL1, ColoreL2, ColoreFondo};
     for (int c = 0; c < 3; ++c) {
         const auto& v = curve_[c].valori;
         p.setPen(QPen(colori[c], 1));
         int precedente = -1;
         for (int b = 0; b < 21; ++b) {
-            if (!v[static_cast<std::size_t>(b)]) continue;
+            if (!v[static_cast<std::size_t>(b)])
+                continue;
             if (precedente >= 0)
                 p.drawLine(punto(precedente, scala_.y(*v[static_cast<std::size_t>(precedente)])),
                            punto(b, scala_.y(*v[static_cast<std::size_t>(b)])));
@@ -49,6 +55,7 @@ void GraficoRisultati::paintEvent(QPaintEvent*) {
         }
         p.setPen(QPen(colori[c], 3, Qt::SolidLine, Qt::RoundCap));
         for (int b = 0; b < 21; ++b)
-            if (v[static_cast<std::size_t>(b)]) p.drawPoint(punto(b, scala_.y(*v[static_cast<std::size_t>(b)])));
+            if (v[static_cast<std::size_t>(b)])
+                p.drawPoint(punto(b, scala_.y(*v[static_cast<std::size_t>(b)])));
     }
 }

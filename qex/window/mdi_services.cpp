@@ -9,7 +9,8 @@ int DesktopMdiServices::runModal(QDialog& dialog) {
 
 QString DesktopMdiServices::saveFile(QWidget* owner, const QString& title, const QString& proposal,
                                      const QString& filter) {
-    return QFileDialog::getSaveFileName(owner, title, proposal, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(owner, title, proposal, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString DesktopMdiServices::openFile(QWidget* owner, const QString& title, const QString& filter) {

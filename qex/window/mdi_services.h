@@ -29,6 +29,7 @@ public:
 class DesktopMdiServices : public MdiServices {
 public:
     int runModal(QDialog& dialog) override;
-    QString saveFile(QWidget* owner, const QString& title, const QString& proposal, const QString& filter) override;
+    QString saveFile(QWidget* owner, const QString& title, const QString& proposal,
+                     const QString& filter) override;
     QString openFile(QWidget* owner, const QString& title, const QString& filter) override;
 };

@@ -36,7 +36,8 @@ runtime::NumberLocale localeUtente() {
 } // namespace
 
 MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
-    : QMainWindow(parent), services_(services ? std::move(services) : std::make_unique<DesktopMdiServices>()) {
+    : QMainWindow(parent),
+      services_(services ? std::move(services) : std::make_unique<DesktopMdiServices>()) {
     setObjectName(QStringLiteral("MDIFormMain"));
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo attenuazione spettri"));
     setAcceptDrops(true);
@@ -47,25 +48,30 @@ MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
     mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFileNuovo = mnuFile->addAction(QStringLiteral("Nuovo"), this, [this] { ApriSceltaCalcolo(); });
     mnuFileApri = mnuFile->addAction(QStringLiteral("Apri"), this, [this] { ApriFileProgetto(); });
-    mnuFleSalva = mnuFile->addAction(QStringLiteral("Salva progetto"), this, [this] { (void)SalvaProgettoCorrente(); });
+    mnuFleSalva =
+        mnuFile->addAction(QStringLiteral("Salva progetto"), this, [this] { (void)SalvaProgettoCorrente(); });
     mnuFile->addSeparator();
-    mnuFileInfoProgetto = mnuFile->addAction(QStringLiteral("Informazioni sul progetto"), this, [this] { ApriInfoProgetto(); });
+    mnuFileInfoProgetto =
+        mnuFile->addAction(QStringLiteral("Informazioni sul progetto"), this, [this] { ApriInfoProgetto(); });
     mnuFile->addSeparator();
-    mnuFileWord = mnuFile->addAction(QStringLiteral("Esporta in Word"), this, [this] { EsportaWordFormCorrente(); });
+    mnuFileWord =
+        mnuFile->addAction(QStringLiteral("Esporta in Word"), this, [this] { EsportaWordFormCorrente(); });
     mnuFile->addSeparator();
-    mnuFileImportaRisultato =
-        mnuFile->addAction(QStringLiteral("Importa risultati di calcolo"), this, [this] { ApriFileRisultati(); });
+    mnuFileImportaRisultato = mnuFile->addAction(QStringLiteral("Importa risultati di calcolo"), this,
+                                                 [this] { ApriFileRisultati(); });
     mnuFile->addSeparator();
     mnuFileEsci = mnuFile->addAction(QStringLiteral("Esci"), this, [this] { mnuFileEsci_Click(); });
     mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuHelpTutorial = mnuHelp->addAction(QStringLiteral("Tutorial"), this, [this] {
-        const QString manuale = ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/ZumaroPro - Manuale d'uso.pdf");
+        const QString manuale =
+            ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/ZumaroPro - Manuale d'uso.pdf");
         if (!QFileInfo::exists(manuale) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manuale)))
             ui::msgBox(QStringLiteral("Manuale d'uso non disponibile: ") + manuale, ui::MsgButtons::OkOnly,
                        ui::MsgIcon::Information, ui::kProductTitle, this);
     });
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("Informazioni su ZUMAROpro..."), this, [this] {
-        About_ZUMARO::Mostra(About_ZUMARO::Programma::Qex, [this](int n) { return Messaggi(n); }, this);
+        About_ZUMARO::Mostra(
+            About_ZUMARO::Programma::Qex, [this](int n) { return Messaggi(n); }, this);
     });
     mnuFileInfoProgetto->setEnabled(false);
     mnuFileWord->setEnabled(false);
@@ -75,9 +81,12 @@ MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
     bar->setObjectName(QStringLiteral("ToolbarMain"));
     ToolbarMain = std::make_unique<ui::ToolbarButtons>(bar);
     auto* s = style();
-    ToolbarMain->add(QStringLiteral("Nuovo"), s->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Nuovo calcolo"));
-    ToolbarMain->add(QStringLiteral("Apri"), s->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Apri calcolo"));
-    ToolbarMain->add(QStringLiteral("Salva"), s->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Salva calcolo"));
+    ToolbarMain->add(QStringLiteral("Nuovo"), s->standardIcon(QStyle::SP_FileIcon),
+                     QStringLiteral("Nuovo calcolo"));
+    ToolbarMain->add(QStringLiteral("Apri"), s->standardIcon(QStyle::SP_DialogOpenButton),
+                     QStringLiteral("Apri calcolo"));
+    ToolbarMain->add(QStringLiteral("Salva"), s->standardIcon(QStyle::SP_DialogSaveButton),
+                     QStringLiteral("Salva calcolo"));
     ToolbarMain->add(QStringLiteral("Info"), s->standardIcon(QStyle::SP_FileDialogInfoView),
                      QStringLiteral("Informazioni progetto"));
     ToolbarMain->addSeparator();
@@ -89,9 +98,11 @@ MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
     ToolbarMain->add(QStringLiteral("Sorgente"), s->standardIcon(QStyle::SP_MediaVolume),
                      QStringLiteral("Inserisci sorgente sonora"));
     ToolbarMain->addSeparator();
-    ToolbarMain->add(QStringLiteral("Calcolo"), s->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Esegui calcolo"));
+    ToolbarMain->add(QStringLiteral("Calcolo"), s->standardIcon(QStyle::SP_MediaPlay),
+                     QStringLiteral("Esegui calcolo"));
     ToolbarMain->onButtonClick([this](int i) { ToolbarMain_ButtonClick(i); });
-    for (int i : {4, 6, 9, 11}) ToolbarMain->button(i)->setEnabled(false);
+    for (int i : {4, 6, 9, 11})
+        ToolbarMain->button(i)->setEnabled(false);
 
     MDIForm_Load();
 }
@@ -101,7 +112,8 @@ MDIFormMain::~MDIFormMain() {
     disconnect(Area, nullptr, this, nullptr);
     for (auto* sub : Area->subWindowList()) {
         sub->removeEventFilter(this);
-        if (sub->widget()) disconnect(sub->widget(), nullptr, this, nullptr);
+        if (sub->widget())
+            disconnect(sub->widget(), nullptr, this, nullptr);
     }
 }
 
@@ -124,9 +136,11 @@ void MDIFormMain::MDIForm_Load() {
 
 void MDIFormMain::InitMess() {
     auto poni = [this](QAction* a, int n) {
-        if (!Messaggi(n).isEmpty()) a->setText(Messaggi(n));
+        if (!Messaggi(n).isEmpty())
+            a->setText(Messaggi(n));
     };
-    if (!Messaggi(1).isEmpty()) mnuFile->setTitle(Messaggi(1));
+    if (!Messaggi(1).isEmpty())
+        mnuFile->setTitle(Messaggi(1));
     poni(mnuFileNuovo, 2);
     poni(mnuFileApri, 3);
     poni(mnuFleSalva, 4);
@@ -134,31 +148,52 @@ void MDIFormMain::InitMess() {
     poni(mnuFileWord, 6);
     poni(mnuFileImportaRisultato, 7);
     poni(mnuFileEsci, 8);
-    if (!Messaggi(9).isEmpty()) mnuHelp->setTitle(Messaggi(9));
+    if (!Messaggi(9).isEmpty())
+        mnuHelp->setTitle(Messaggi(9));
     poni(mnuHelpTutorial, 10);
     poni(mnuHelpAbout, 11);
-    const std::array<std::pair<int, int>, 7> tips{{{1, 12}, {2, 13}, {3, 14}, {6, 16}, {8, 17}, {9, 18}, {11, 19}}};
+    const std::array<std::pair<int, int>, 7> tips{
+        {{1, 12}, {2, 13}, {3, 14}, {6, 16}, {8, 17}, {9, 18}, {11, 19}}};
     for (auto [b, n] : tips)
-        if (!Messaggi(n).isEmpty()) ToolbarMain->button(b)->setToolTip(Messaggi(n));
+        if (!Messaggi(n).isEmpty())
+            ToolbarMain->button(b)->setToolTip(Messaggi(n));
     ToolbarMain->button(4)->setToolTip(mnuFileInfoProgetto->text());
 }
 
 void MDIFormMain::NonDisponibile(const QString& comando) {
-    ui::msgBox(QString(comando).remove(QLatin1Char('&')) + QStringLiteral(": funzione non ancora disponibile in questa versione."),
+    ui::msgBox(QString(comando).remove(QLatin1Char('&')) +
+                   QStringLiteral(": funzione non ancora disponibile in questa versione."),
                ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
 }
 
 void MDIFormMain::ToolbarMain_ButtonClick(int index) {
     switch (index) {
-    case 1: ApriSceltaCalcolo(); break;
-    case 2: ApriFileProgetto(); break;
-    case 3: (void)SalvaProgettoCorrente(); break;
-    case 4: ApriInfoProgetto(); break;
-    case 6: EsportaWordFormCorrente(); break;
-    case 8: ApriGestioneSorgenti(); break;
-    case 9: ApriSceltaSorgente(); break;
-    case 11: EseguiCalcolo(); break;
-    default: break;
+    case 1:
+        ApriSceltaCalcolo();
+        break;
+    case 2:
+        ApriFileProgetto();
+        break;
+    case 3:
+        (void)SalvaProgettoCorrente();
+        break;
+    case 4:
+        ApriInfoProgetto();
+        break;
+    case 6:
+        EsportaWordFormCorrente();
+        break;
+    case 8:
+        ApriGestioneSorgenti();
+        break;
+    case 9:
+        ApriSceltaSorgente();
+        break;
+    case 11:
+        EseguiCalcolo();
+        break;
+    default:
+        break;
     }
 }
 
@@ -170,7 +205,8 @@ FormCalcolo* MDIFormMain::FinestraAttiva() const {
 QList<FormCalcolo*> MDIFormMain::Finestre() const {
     QList<FormCalcolo*> out;
     for (auto* sub : Area->subWindowList())
-        if (auto* f = dynamic_cast<FormCalcolo*>(sub->widget())) out << f;
+        if (auto* f = dynamic_cast<FormCalcolo*>(sub->widget()))
+            out << f;
     return out;
 }
 
@@ -190,12 +226,14 @@ void MDIFormMain::ApriSceltaCalcolo() {
     FormSceltaCalcolo dialogo([this](int n) { return Messaggi(n); }, this);
     dialogo.exec();
     Input_Tipocalcolo = dialogo.scelta;
-    if (dialogo.scelta != 255) Input_PotenzaSorgente = dialogo.potenza;
+    if (dialogo.scelta != 255)
+        Input_PotenzaSorgente = dialogo.potenza;
     (void)ApriNuovoCalcolo(Input_Tipocalcolo, Input_PotenzaSorgente);
 }
 
 FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente) {
-    if (TipoCalcolo < 0 || TipoCalcolo > 4) return nullptr;
+    if (TipoCalcolo < 0 || TipoCalcolo > 4)
+        return nullptr;
     ToolbarMain->button(11)->setEnabled(true);
     ToolbarMain->button(4)->setEnabled(true);
     mnuFileImportaRisultato->setEnabled(true);
@@ -215,7 +253,8 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
         f->VisualizzaDatiSorgente(PotenzaSorgente);
         f->Tag = QString::number(PotenzaSorgente ? -TipoCalcolo : TipoCalcolo);
         if (TipoCalcolo == 2)
-            f->LabelSorgenteLwLp->setText(PotenzaSorgente ? QStringLiteral("Lw [dB(A)]") : QStringLiteral("L1,2m [dB(A)]"));
+            f->LabelSorgenteLwLp->setText(PotenzaSorgente ? QStringLiteral("Lw [dB(A)]")
+                                                          : QStringLiteral("L1,2m [dB(A)]"));
     }
     const bool sorgente = TipoCalcolo <= 1 || (TipoCalcolo <= 3 && !PotenzaSorgente);
     ToolbarMain->button(9)->setEnabled(sorgente);
@@ -233,54 +272,67 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
 }
 
 void MDIFormMain::Set_InfoProgetto(int Index, const QString& val) {
-    if (Index >= 0 && Index <= 3) TestiInfoProgetto[static_cast<std::size_t>(Index)] = val;
+    if (Index >= 0 && Index <= 3)
+        TestiInfoProgetto[static_cast<std::size_t>(Index)] = val;
 }
 
 void MDIFormMain::ApriInfoProgetto() {
     auto* f = FinestraAttiva();
-    if (!f) return;
+    if (!f)
+        return;
     B_CambiaInfoProgetto = false;
     const bool emittente = f->Tag == QLatin1String("0") || f->Tag == QLatin1String("1");
     FormInfoProgetto dialogo([this](int n) { return Messaggi(n); }, emittente, this);
     dialogo.SalvaTesto = [this](int i, const QString& t) { Set_InfoProgetto(i, t); };
-    for (int i = 0; i < (emittente ? 4 : 3); ++i) dialogo.TextInfoProgetto[i]->setText(f->Get_InfoProgetto(i));
+    for (int i = 0; i < (emittente ? 4 : 3); ++i)
+        dialogo.TextInfoProgetto[i]->setText(f->Get_InfoProgetto(i));
     dialogo.setWindowTitle(Messaggi(5) + QStringLiteral(" - ") + f->NomeProgetto);
     dialogo.exec();
     B_CambiaInfoProgetto = dialogo.confermato;
     if (B_CambiaInfoProgetto)
-        for (int i = 0; i < (emittente ? 4 : 3); ++i) f->Set_InfoProgetto(i, TestiInfoProgetto[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < (emittente ? 4 : 3); ++i)
+            f->Set_InfoProgetto(i, TestiInfoProgetto[static_cast<std::size_t>(i)]);
 }
 
 void MDIFormMain::EseguiCalcolo() {
-    if (auto* f = FinestraAttiva()) f->EseguiCalcolo();
+    if (auto* f = FinestraAttiva())
+        f->EseguiCalcolo();
 }
 
 void MDIFormMain::DisabilitaCalcoli() {
-    for (int i : {11, 9, 4}) ToolbarMain->button(i)->setEnabled(false);
+    for (int i : {11, 9, 4})
+        ToolbarMain->button(i)->setEnabled(false);
     mnuFileImportaRisultato->setEnabled(false);
     mnuFileInfoProgetto->setEnabled(false);
 }
 
 bool MDIFormMain::SalvaProgettoCorrente() {
     auto* f = FinestraAttiva();
-    if (!f) return false;
+    if (!f)
+        return false;
     QString path =
         services_->saveFile(this, Messaggi(22), f->NomeProgetto, Messaggi(23) + QStringLiteral(" (*.qexf)"));
-    if (path.isEmpty()) return false;
-    if (!path.endsWith(QLatin1String(".qexf"))) path += QStringLiteral(".qexf");
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".qexf")))
+        path += QStringLiteral(".qexf");
     // The old file is replaced only by a complete new one.
-    if (!ScriviProgetto(path)) return false;
+    if (!ScriviProgetto(path))
+        return false;
     const QString nome = QFileInfo(path).fileName();
-    if (nome.size() > 5) f->parentWidget()->setWindowTitle(nome.left(nome.size() - 5));
+    if (nome.size() > 5)
+        f->parentWidget()->setWindowTitle(nome.left(nome.size() - 5));
     return true;
 }
 
 bool MDIFormMain::ScriviProgetto(const QString& path) {
     auto* f = FinestraAttiva();
-    if (!f) return false;
+    if (!f)
+        return false;
     auto scritto = runtime::writeTextLines(path.toStdString(), qex::ScriviProgettoQex(f->DatiProgetto()));
     if (!scritto) {
-        ui::msgCritical(Messaggi(500) + QStringLiteral("\r\n") + QString::fromStdString(scritto.error().message), this);
+        ui::msgCritical(
+            Messaggi(500) + QStringLiteral("\r\n") + QString::fromStdString(scritto.error().message), this);
         return false;
     }
     f->B_AGGIORNATO = true;
@@ -288,8 +340,10 @@ bool MDIFormMain::ScriviProgetto(const QString& path) {
 }
 
 void MDIFormMain::ApriFileProgetto() {
-    const QString path = services_->openFile(this, ui::kProductTitle, Messaggi(25) + QStringLiteral(" (*.qexf)"));
-    if (!path.isEmpty()) (void)ApriProgetto(path);
+    const QString path =
+        services_->openFile(this, ui::kProductTitle, Messaggi(25) + QStringLiteral(" (*.qexf)"));
+    if (!path.isEmpty())
+        (void)ApriProgetto(path);
 }
 
 FormCalcolo* MDIFormMain::ApriProgetto(const QString& FName) {
@@ -301,7 +355,8 @@ FormCalcolo* MDIFormMain::ApriProgetto(const QString& FName) {
     auto progetto = qex::LeggiProgettoQex(*righe, localeUtente());
     if (!progetto) {
         const auto& e = progetto.error();
-        const QString dettaglio = Messaggi(501).arg(e.riga) + QLatin1Char(' ') + QString::fromStdString(e.descrizione);
+        const QString dettaglio =
+            Messaggi(501).arg(e.riga) + QLatin1Char(' ') + QString::fromStdString(e.descrizione);
         ui::msgCritical((e.tipo == qex::ErroreProgetto::Tipo::Formato ? Messaggi(26) : Messaggi(502)) +
                             QStringLiteral("\r\n") + FName + QStringLiteral("\r\n") + dettaglio,
                         this);
@@ -309,7 +364,8 @@ FormCalcolo* MDIFormMain::ApriProgetto(const QString& FName) {
     }
     const int tag = progetto->tag;
     auto* f = ApriNuovoCalcolo(tag < 0 ? -tag : tag, tag < 0);
-    if (!f) return nullptr;
+    if (!f)
+        return nullptr;
     for (int i = 0; i < 4 && progetto->conFondo; ++i)
         Set_InfoProgetto(i, QString::fromStdString(progetto->info[static_cast<std::size_t>(i)]));
     f->CaricaProgetto(*progetto);
@@ -318,39 +374,48 @@ FormCalcolo* MDIFormMain::ApriProgetto(const QString& FName) {
     nome = nome.mid(nome.lastIndexOf(QLatin1Char('/')) + 1);
     f->NomeProgetto = nome.left(std::max<qsizetype>(0, nome.size() - 5));
     f->setWindowTitle(f->NomeProgetto);
-    if (f->parentWidget()) f->parentWidget()->setWindowTitle(f->NomeProgetto);
+    if (f->parentWidget())
+        f->parentWidget()->setWindowTitle(f->NomeProgetto);
     return f;
 }
 
 void MDIFormMain::MDIForm_OLEDragDrop(const QStringList& files) {
-    if (files.isEmpty()) return;
+    if (files.isEmpty())
+        return;
     if (files.size() == 1) {
-        if (Module7::NominaProgetto(files.front().toStdString())) (void)ApriProgetto(files.front());
+        if (Module7::NominaProgetto(files.front().toStdString()))
+            (void)ApriProgetto(files.front());
         return;
     }
     const QString cartella = QFileInfo(files.front()).absolutePath();
     std::vector<std::string> nomi;
     for (const auto& f : files) {
         const QString nome = QFileInfo(f).fileName();
-        if (Module7::NominaProgetto(nome.toStdString())) nomi.push_back(nome.toStdString());
+        if (Module7::NominaProgetto(nome.toStdString()))
+            nomi.push_back(nome.toStdString());
     }
     ModuleSort::NaturalSort(nomi);
-    for (const auto& n : nomi) (void)ApriProgetto(QDir(cartella).filePath(QString::fromStdString(n)));
+    for (const auto& n : nomi)
+        (void)ApriProgetto(QDir(cartella).filePath(QString::fromStdString(n)));
 }
 
 void MDIFormMain::LeggiRigaComando(const QString& riga) {
     const auto r = Module7::LeggiRigaComando(riga.toStdString());
-    if (auto p = Module7::ProgettoDaRiga(r)) (void)ApriProgetto(QString::fromStdString(*p));
+    if (auto p = Module7::ProgettoDaRiga(r))
+        (void)ApriProgetto(QString::fromStdString(*p));
 }
 
 void MDIFormMain::ApriFileRisultati() {
-    const QString path = services_->openFile(this, ui::kProductTitle, Messaggi(24) + QStringLiteral(" (*.pqx)"));
-    if (!path.isEmpty()) ApriRisultati(path);
+    const QString path =
+        services_->openFile(this, ui::kProductTitle, Messaggi(24) + QStringLiteral(" (*.pqx)"));
+    if (!path.isEmpty())
+        ApriRisultati(path);
 }
 
 void MDIFormMain::ApriRisultati(const QString& FName) {
     auto* f = FinestraAttiva();
-    if (!f) return;
+    if (!f)
+        return;
     auto righe = runtime::readTextLines(FName.toStdString());
     if (!righe) {
         ui::msgCritical(QString::fromStdString(righe.error().message), this);
@@ -364,7 +429,8 @@ void MDIFormMain::ApriRisultati(const QString& FName) {
                                                                        : 505;
         QString testo = Messaggi(riga) + QStringLiteral("\r\n") + FName;
         if (e.tipo == qex::ErroreRisultati::Tipo::Danneggiato)
-            testo += QStringLiteral("\r\n") + Messaggi(501).arg(e.riga) + QLatin1Char(' ') + QString::fromStdString(e.descrizione);
+            testo += QStringLiteral("\r\n") + Messaggi(501).arg(e.riga) + QLatin1Char(' ') +
+                     QString::fromStdString(e.descrizione);
         ui::msgCritical(testo, this);
         return;
     }
@@ -378,12 +444,15 @@ void MDIFormMain::ApriRisultati(const QString& FName) {
 
 bool MDIFormMain::ChiudiFinestra(FormCalcolo* f) {
     if (!f->B_AGGIORNATO) {
-        const auto risposta = ui::msgBox(f->NomeProgetto + QStringLiteral("- ") + Messaggi(78), ui::MsgButtons::YesNoCancel,
-                                         ui::MsgIcon::Question, ui::kProductTitle, this);
-        if (risposta == ui::MsgResult::Cancel) return false;
+        const auto risposta =
+            ui::msgBox(f->NomeProgetto + QStringLiteral("- ") + Messaggi(78), ui::MsgButtons::YesNoCancel,
+                       ui::MsgIcon::Question, ui::kProductTitle, this);
+        if (risposta == ui::MsgResult::Cancel)
+            return false;
         if (risposta == ui::MsgResult::Yes) {
             Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
-            if (!SalvaProgettoCorrente()) return false;
+            if (!SalvaProgettoCorrente())
+                return false;
         }
     }
     return true;
@@ -418,13 +487,15 @@ void MDIFormMain::mnuFileEsci_Click() {
 }
 
 void MDIFormMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
 }
 
 void MDIFormMain::dropEvent(QDropEvent* event) {
     QStringList files;
     for (const auto& url : event->mimeData()->urls())
-        if (url.isLocalFile()) files << url.toLocalFile();
+        if (url.isLocalFile())
+            files << url.toLocalFile();
     event->acceptProposedAction();
     MDIForm_OLEDragDrop(files);
 }

@@ -82,8 +82,8 @@ public:
 
     QMdiArea* Area;
     QMenu* mnuFile;
-    QAction *mnuFileNuovo, *mnuFileApri, *mnuFleSalva, *mnuFileInfoProgetto, *mnuFileWord, *mnuFileImportaRisultato,
-        *mnuFileEsci;
+    QAction *mnuFileNuovo, *mnuFileApri, *mnuFleSalva, *mnuFileInfoProgetto, *mnuFileWord,
+        *mnuFileImportaRisultato, *mnuFileEsci;
     QMenu* mnuHelp;
     QAction *mnuHelpTutorial, *mnuHelpAbout;
     std::unique_ptr<ui::ToolbarButtons> ToolbarMain;

@@ -37,8 +37,8 @@ void MDIFormMain::CaricaDatabaseSorgenti() {
     ListaSorgenti = ClassSorgentiLista();
     auto c = DatabaseSorgenti.Carica();
     if (!c) {
-        ui::msgBox(c.error() + QStringLiteral("\r\n") + Messaggi(21), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
-                   ui::kProductTitle, this);
+        ui::msgBox(c.error() + QStringLiteral("\r\n") + Messaggi(21), ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Exclamation, ui::kProductTitle, this);
         return;
     }
     ListaSorgenti = std::move(c->lista);
@@ -59,13 +59,17 @@ void MDIFormMain::InsertSorgenteSelezionata(const QString& key, const ClassSorge
     (void)ListaSorgenti.Add(key, ClassSorgenteP);
 }
 
-void MDIFormMain::DeleteSorgenteSelezionata(const QString& key) { ListaSorgenti.Remove(key); }
+void MDIFormMain::DeleteSorgenteSelezionata(const QString& key) {
+    ListaSorgenti.Remove(key);
+}
 
 const ClassSorgente* MDIFormMain::GetSorgenteSelezionata(const QString& key) const {
     return key.isEmpty() ? nullptr : ListaSorgenti.Item(key);
 }
 
-int MDIFormMain::Modale(QDialog& finestra) { return services_->runModal(finestra); }
+int MDIFormMain::Modale(QDialog& finestra) {
+    return services_->runModal(finestra);
+}
 
 void MDIFormMain::ApriGestioneSorgenti() {
     FormGestioneSorgente gestione(*this);
@@ -76,7 +80,8 @@ void MDIFormMain::ApriGestioneSorgenti() {
 
 void MDIFormMain::ApriSceltaSorgente() {
     FormCalcolo* f = FinestraAttiva();
-    if (!f) return;
+    if (!f)
+        return;
     FormSceltaSorgente scelta(*this);
     const QString& tag = f->Tag;
     if (tag == QLatin1String("0") || tag == QLatin1String("1"))

@@ -6,9 +6,11 @@
 namespace ModuleUtility {
 
 bool FormCaricato(const QWidget* finestra) {
-    if (!finestra) return false;
+    if (!finestra)
+        return false;
     for (const QWidget* w : QApplication::allWidgets())
-        if (w == finestra) return true;
+        if (w == finestra)
+            return true;
     return false;
 }
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 21> kBande{"50",  "63",  "80",   "100",  "125",  "160",  "200",
-                                             "250", "315", "400",  "500",  "630",  "800",  "1000",
+constexpr std::array<const char*, 21> kBande{"50",   "63",   "80",   "100",  "125",  "160",  "200",
+                                             "250",  "315",  "400",  "500",  "630",  "800",  "1000",
                                              "1250", "1600", "2000", "2500", "3150", "4000", "5000"};
 
 } // namespace
@@ -52,18 +52,22 @@ void GraficoSorgenteWidget::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const double w = width() - 1, h = height() - 1;
     auto punto = [&](double x, double y) { return QPointF(x / 20.0 * w, h - y / 90.0 * h); };
-    if (!disegnato_) return;
+    if (!disegnato_)
+        return;
     p.setPen(QPen(QColor(224, 224, 224), 1));
-    for (int x : kGrigliaVerticale) p.drawLine(punto(x, 0), punto(x, 100));
+    for (int x : kGrigliaVerticale)
+        p.drawLine(punto(x, 0), punto(x, 100));
     p.setPen(QPen(QColor(233, 233, 233), 1));
-    for (int y : kGrigliaOrizzontale) p.drawLine(punto(0, y), punto(20, y));
+    for (int y : kGrigliaOrizzontale)
+        p.drawLine(punto(0, y), punto(20, y));
     const QColor curva(169, 3, 132);
     p.setPen(QPen(curva, 1));
     for (std::size_t i = 1; i < grafico_.punti.size(); ++i)
         p.drawLine(punto(grafico_.punti[i - 1].banda, grafico_.punti[i - 1].y),
                    punto(grafico_.punti[i].banda, grafico_.punti[i].y));
     p.setPen(QPen(curva, 3, Qt::SolidLine, Qt::RoundCap));
-    for (const auto& q : grafico_.punti) p.drawPoint(punto(q.banda, q.y));
+    for (const auto& q : grafico_.punti)
+        p.drawPoint(punto(q.banda, q.y));
 }
 
 QString PercorsoNonDisponibile() {
@@ -75,15 +79,19 @@ QString MostraImmagineSorgente(QLabel* box, const ClassSorgente* s) {
     if (s) {
         const QString nome = NomeImmagineSorgente(*s);
         if (!nome.isEmpty())
-            percorso = ZumaroCommonModule::PercorsoImmagine(QLatin1String(kSottocartellaImmagini) + QLatin1Char('/') + nome);
+            percorso = ZumaroCommonModule::PercorsoImmagine(QLatin1String(kSottocartellaImmagini) +
+                                                            QLatin1Char('/') + nome);
     }
-    if (percorso.isEmpty()) percorso = PercorsoNonDisponibile();
-    if (percorso.isEmpty()) return {};
+    if (percorso.isEmpty())
+        percorso = PercorsoNonDisponibile();
+    if (percorso.isEmpty())
+        return {};
     const QPixmap immagine(percorso);
     if (immagine.isNull()) {
         // A picture the system cannot decode shows the placeholder.
         const QString riserva = PercorsoNonDisponibile();
-        if (riserva.isEmpty() || riserva == percorso) return {};
+        if (riserva.isEmpty() || riserva == percorso)
+            return {};
         box->setPixmap(QPixmap(riserva));
         return riserva;
     }
@@ -205,11 +213,17 @@ PannelloSorgente::PannelloSorgente(MDIFormMain& main, bool gestione) : QDialog(&
     auto* bottoni = new QHBoxLayout;
     bottoni->addStretch();
     const std::array<std::pair<int, const char*>, 4> testi =
-        gestione ? std::array<std::pair<int, const char*>, 4>{{{159, "Inserisci"}, {160, "Modifica"}, {161, "Elimina"}, {46, "Chiudi"}}}
-                 : std::array<std::pair<int, const char*>, 4>{{{178, "Seleziona"}, {0, nullptr}, {172, "Annulla"}, {0, nullptr}}};
+        gestione ? std::array<std::pair<int, const char*>, 4>{{{159, "Inserisci"},
+                                                               {160, "Modifica"},
+                                                               {161, "Elimina"},
+                                                               {46, "Chiudi"}}}
+                 : std::array<std::pair<int, const char*>, 4>{
+                       {{178, "Seleziona"}, {0, nullptr}, {172, "Annulla"}, {0, nullptr}}};
     for (int i = 0; i < 4; ++i) {
-        if (!testi[static_cast<std::size_t>(i)].second) continue;
-        auto* b = new QPushButton(M(testi[static_cast<std::size_t>(i)].first, testi[static_cast<std::size_t>(i)].second), this);
+        if (!testi[static_cast<std::size_t>(i)].second)
+            continue;
+        auto* b = new QPushButton(
+            M(testi[static_cast<std::size_t>(i)].first, testi[static_cast<std::size_t>(i)].second), this);
         b->setMinimumWidth(90);
         CommandScelta.set(i, b);
         bottoni->addWidget(b);
@@ -217,10 +231,12 @@ PannelloSorgente::PannelloSorgente(MDIFormMain& main, bool gestione) : QDialog(&
     destra->addLayout(bottoni);
     radice->addLayout(destra, 1);
 
-    connect(ListViewSorgenti, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ListViewSorgentiItemClic(item); });
+    connect(ListViewSorgenti, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { ListViewSorgentiItemClic(item); });
     // Moving with the keys shows the source too, as a click does.
     connect(ListViewSorgenti, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item) ListViewSorgentiItemClic(item);
+        if (item)
+            ListViewSorgentiItemClic(item);
     });
     resize(980, 560);
 }
@@ -229,10 +245,12 @@ QString PannelloSorgente::Chiave(const QTreeWidgetItem* item) {
     return item ? item->data(0, Qt::UserRole).toString() : QString();
 }
 
-void PannelloSorgente::Compila(QTreeWidget* lista, const ClassSorgentiLista& sorgenti, std::optional<bool> interne) {
+void PannelloSorgente::Compila(QTreeWidget* lista, const ClassSorgentiLista& sorgenti,
+                               std::optional<bool> interne) {
     lista->clear();
     for (const auto& [chiave, s] : sorgenti) {
-        if (interne && s.GetSorgenteInterna() != *interne) continue;
+        if (interne && s.GetSorgenteInterna() != *interne)
+            continue;
         auto* item = new QTreeWidgetItem(lista, QStringList{s.GetNomeSorgente()});
         item->setData(0, Qt::UserRole, s.GetNomeSorgente());
         item->setToolTip(0, s.GetNomeSorgente());
@@ -241,13 +259,16 @@ void PannelloSorgente::Compila(QTreeWidget* lista, const ClassSorgentiLista& sor
 
 void PannelloSorgente::ListViewSorgentiItemClic(QTreeWidgetItem* item) {
     const ClassSorgente* s = main_.GetSorgenteSelezionata(Chiave(item));
-    if (!s) return;
+    if (!s)
+        return;
     const ClassSorgente copia = *s;
     ChiaveMostrata = Chiave(item);
     LabelNomeSorgente->setText(copia.GetNomeSorgente());
-    LabelTipoSorgente->setText(copia.GetSorgenteInterna() ? M(165, "Sorgente interna") : M(166, "Sorgente esterna"));
+    LabelTipoSorgente->setText(copia.GetSorgenteInterna() ? M(165, "Sorgente interna")
+                                                          : M(166, "Sorgente esterna"));
     LabelLpA->setText(ui::singleText(copia.GetLpA()));
-    for (int k = 0; k <= 20; ++k) Text1[k]->setText(ui::singleText(copia.GetLp(k)));
+    for (int k = 0; k <= 20; ++k)
+        Text1[k]->setText(ui::singleText(copia.GetLp(k)));
     (void)MostraImmagineSorgente(ImageSorgente, &copia);
     SorgenteMostrata(copia);
     AggiornaGrafico();
@@ -268,7 +289,8 @@ void PannelloSorgente::AggiornaGrafico() {
 }
 
 void PannelloSorgente::SelezionaPrimo() {
-    if (ListViewSorgenti->topLevelItemCount() == 0) return;
+    if (ListViewSorgenti->topLevelItemCount() == 0)
+        return;
     auto* primo = ListViewSorgenti->topLevelItem(0);
     ListViewSorgenti->setCurrentItem(primo);
     ListViewSorgentiItemClic(primo);
@@ -276,15 +298,18 @@ void PannelloSorgente::SelezionaPrimo() {
 
 void PannelloSorgente::RimuoviSelezionato() {
     auto* item = ListViewSorgenti->currentItem();
-    if (!item) return;
+    if (!item)
+        return;
     const int p = ListViewSorgenti->indexOfTopLevelItem(item) + 1;
     {
         const QSignalBlocker blocco(ListViewSorgenti);
         delete item;
     }
     const int c = ListViewSorgenti->topLevelItemCount();
-    if (c == 0) return;
-    auto* nuovo = (0 < p && p < c) ? ListViewSorgenti->topLevelItem(p - 1) : ListViewSorgenti->topLevelItem(0);
+    if (c == 0)
+        return;
+    auto* nuovo =
+        (0 < p && p < c) ? ListViewSorgenti->topLevelItem(p - 1) : ListViewSorgenti->topLevelItem(0);
     {
         const QSignalBlocker blocco(ListViewSorgenti);
         ListViewSorgenti->setCurrentItem(nuovo);
@@ -311,13 +336,19 @@ void FormGestioneSorgente::CommandScelta_Click(int index) {
     case 1: {
         FormSorgente editor(main_, this);
         editor.Tag = index == 0 ? QStringLiteral("0") : QStringLiteral("1");
-        if (index == 1) editor.SetClassSorgenteCorrente(ClassSorgenteSelezionata);
+        if (index == 1)
+            editor.SetClassSorgenteCorrente(ClassSorgenteSelezionata);
         main_.Modale(editor);
         break;
     }
-    case 2: EliminaSorgente(); break;
-    case 3: accept(); break;
-    default: break;
+    case 2:
+        EliminaSorgente();
+        break;
+    case 3:
+        accept();
+        break;
+    default:
+        break;
     }
 }
 
@@ -327,13 +358,15 @@ void FormGestioneSorgente::EliminaSorgente() {
         return;
     }
     const QString chiave = Chiave(ListViewSorgenti->currentItem());
-    if (chiave.isEmpty()) return; // nothing selected: nothing to delete
-    if (ui::msgBox(M(162, "Eliminare la sorgente") + QLatin1Char(' ') + chiave + QStringLiteral(" ?"), ui::MsgButtons::YesNo,
-                   ui::MsgIcon::None, ui::kProductTitle, this) != ui::MsgResult::Yes)
+    if (chiave.isEmpty())
+        return; // nothing selected: nothing to delete
+    if (ui::msgBox(M(162, "Eliminare la sorgente") + QLatin1Char(' ') + chiave + QStringLiteral(" ?"),
+                   ui::MsgButtons::YesNo, ui::MsgIcon::None, ui::kProductTitle, this) != ui::MsgResult::Yes)
         return;
     const auto esito = main_.DatabaseSorgenti.Elimina(chiave);
     if (!esito) {
-        ui::msgCritical(M(604, "Impossibile eliminare la sorgente:") + QStringLiteral("\r\n") + esito.error(), this);
+        ui::msgCritical(M(604, "Impossibile eliminare la sorgente:") + QStringLiteral("\r\n") + esito.error(),
+                        this);
         return;
     }
     if (*esito == ArchivioSorgenti::Esito::NonTrovato) {
@@ -363,12 +396,15 @@ void FormSceltaSorgente::CommandScelta_Click(int index) {
 
 void FormSceltaSorgente::ScriviSorgenteNelCalcolo() {
     FormCalcolo* f = main_.FinestraAttiva();
-    if (!f || Chiave(ListViewSorgenti->currentItem()).isEmpty()) return;
+    if (!f || Chiave(ListViewSorgenti->currentItem()).isEmpty())
+        return;
     const QString& tag = f->Tag;
     if (tag == QLatin1String("1") || tag == QLatin1String("3")) {
         for (int k = 0; k <= 20; ++k)
-            if (f->TextLp.contains(k)) f->TextLp[k]->setText(Text1[k]->text());
+            if (f->TextLp.contains(k))
+                f->TextLp[k]->setText(Text1[k]->text());
     } else if (tag == QLatin1String("0") || tag == QLatin1String("2") || tag == QLatin1String("4")) {
-        if (f->TextLpA) f->TextLpA->setText(LabelLpA->text());
+        if (f->TextLpA)
+            f->TextLpA->setText(LabelLpA->text());
     }
 }

@@ -4,9 +4,13 @@
 
 namespace ZumaroCommonModule {
 
-QString PercorsoSorgenti() { return PercorsoDatabases() + QStringLiteral("/Database/DatabaseSorgenti.db"); }
+QString PercorsoSorgenti() {
+    return PercorsoDatabases() + QStringLiteral("/Database/DatabaseSorgenti.db");
+}
 
-QString PercorsoSperimentale() { return PercorsoDatabases() + QStringLiteral("/Database/Database_sperimentale.db"); }
+QString PercorsoSperimentale() {
+    return PercorsoDatabases() + QStringLiteral("/Database/Database_sperimentale.db");
+}
 
 QString TroncaAlNul(const QString& testo) {
     const auto i = testo.indexOf(QChar(0));

@@ -31,7 +31,8 @@ TEST(Errore, CarriesRowIconDetailsAndCause) {
 TEST(Errore, PartsJoinInOrder) {
     const auto riga = [](int n) { return "<" + std::to_string(n) + ">"; };
     EXPECT_EQ(ComponiTesto({}, riga), "");
-    EXPECT_EQ(ComponiTesto({RigaMessaggio{231}, std::string("\r\n"), RigaMessaggio{245}}, riga), "<231>\r\n<245>");
+    EXPECT_EQ(ComponiTesto({RigaMessaggio{231}, std::string("\r\n"), RigaMessaggio{245}}, riga),
+              "<231>\r\n<245>");
     EXPECT_EQ(ComponiTesto({std::string("a"), std::string("b")}, riga), "ab");
 }
 
@@ -40,10 +41,14 @@ TEST(Errore, PartsJoinInOrder) {
 TEST(Errore, MessageTakesItsValuesInPlace) {
     const auto riga = [](int n) -> std::string {
         switch (n) {
-        case 500: return "manca R(f) di %1 a %2 Hz";
-        case 501: return "apertura %1";
-        case 502: return "100% a %1 Hz";
-        default: return "<" + std::to_string(n) + ">";
+        case 500:
+            return "manca R(f) di %1 a %2 Hz";
+        case 501:
+            return "apertura %1";
+        case 502:
+            return "100% a %1 Hz";
+        default:
+            return "<" + std::to_string(n) + ">";
         }
     };
     struct Caso {

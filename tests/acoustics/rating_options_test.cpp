@@ -102,8 +102,8 @@ TEST(RatingMeasured, CiBandRangesOfTheMeasurement) {
         quiet[b] = (b >= Hz100 && b <= Hz3150) ? 0.0 : -1000.0;
     // 16 bands of 0 dB: 10 lg 16 = 12.04; with 50, 63, 80 Hz at 0 dB too: 10 lg 19 = 12.79.
     quiet[Hz50] = quiet[Hz63] = quiet[Hz80] = 0;
-    EXPECT_EQ(CalcolaCi(quiet, -2, kBandeCiMisura, kSingola), -1);        // 12.04 - 13 = -0.96
-    EXPECT_EQ(CalcolaCi(quiet, -2, kBandeCi50_5000Misura, kSingola), 0);  // 12.79 - 13 = -0.21
+    EXPECT_EQ(CalcolaCi(quiet, -2, kBandeCiMisura, kSingola), -1);       // 12.04 - 13 = -0.96
+    EXPECT_EQ(CalcolaCi(quiet, -2, kBandeCi50_5000Misura, kSingola), 0); // 12.79 - 13 = -0.21
 }
 
 TEST(RatingMeasured, LimitComparedAtTheResolutionOfSingleValues) {

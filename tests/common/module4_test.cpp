@@ -64,7 +64,9 @@ TEST(FilterNumericKey, RuleTable) {
         {"ctrl+v refused", 22, false, "12", 2, "", ',', 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(numerico(c.key, c.negativi, QString::fromUtf8(c.testo), c.cursore, QString::fromUtf8(c.selezione), QLatin1Char(c.sep)), c.atteso)
+        EXPECT_EQ(numerico(c.key, c.negativi, QString::fromUtf8(c.testo), c.cursore,
+                           QString::fromUtf8(c.selezione), QLatin1Char(c.sep)),
+                  c.atteso)
             << c.descrizione;
 }
 

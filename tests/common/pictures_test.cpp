@@ -65,14 +65,15 @@ TEST_F(Immagini, MissingOrUnreadableGivesAnEmptyPicture) {
 TEST_F(Immagini, NeverLooksOutsideThePictureFolders) {
     immagine(programmi.filePath("fuori.png"), Qt::red);
     immagine(programmi.filePath("immagine/dentro.png"), Qt::red);
-    for (const char* p : {"../fuori.png", "icone/../../fuori.png", "..", "/etc/passwd", "..\\fuori.png",
-                          "\\fuori.png"})
+    for (const char* p :
+         {"../fuori.png", "icone/../../fuori.png", "..", "/etc/passwd", "..\\fuori.png", "\\fuori.png"})
         EXPECT_EQ(Z::PercorsoImmagine(QString::fromUtf8(p)), "") << p;
     // A path that only passes through ".." inside the folder stays inside.
     EXPECT_EQ(Z::PercorsoImmagine("icone/../dentro.png"), programmi.filePath("immagine/dentro.png"));
     // The older files' separator.
     immagine(programmi.filePath("immagine/sorgenti_rumore/a.png"), Qt::red);
-    EXPECT_EQ(Z::PercorsoImmagine("sorgenti_rumore\\a.png"), programmi.filePath("immagine/sorgenti_rumore/a.png"));
+    EXPECT_EQ(Z::PercorsoImmagine("sorgenti_rumore\\a.png"),
+              programmi.filePath("immagine/sorgenti_rumore/a.png"));
 }
 
 } // namespace

@@ -300,8 +300,9 @@ TEST(About, Screenshot) {
 // both languages, it shows the notice, and no single-line text is cut.
 TEST(About, ShippedVornTextsFitTheirControls) {
     for (const char* lingua : {"Italiano", "English"}) {
-        const auto tabella = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + "/Databases/InterfMess.db",
-                                               "VORN", QString::fromUtf8(lingua));
+        const auto tabella =
+            dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + "/Databases/InterfMess.db", "VORN",
+                              QString::fromUtf8(lingua));
         ASSERT_TRUE(tabella.has_value()) << lingua;
         const dao::MessageTable m = *tabella;
         About_ZUMARO about(About_ZUMARO::Programma::Vorn, [&](int riga) { return m(riga); }, {2, 1, 5});

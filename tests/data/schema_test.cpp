@@ -165,9 +165,8 @@ TEST(CalculatedElementsDatabase, ThreeTablesInTheWritersOrder) {
     const QStringList lnw =
         head + QStringList{s("Lnw (dB)")} + size + bands("Ln") +
         QStringList{s("Ci (dB)"), s("Ci 50_5000 (dB)"), s("Immagine"), s("fc (Hz)"), s("Eta int")};
-    const QStringList drw =
-        head + QStringList{s("DRw (dB)")} + size + bands("R") +
-        QStringList{s("C (dB)"), s("Ctr (dB)"), s("Rw parete base (dB)")};
+    const QStringList drw = head + QStringList{s("DRw (dB)")} + size + bands("R") +
+                            QStringList{s("C (dB)"), s("Ctr (dB)"), s("Rw parete base (dB)")};
     EXPECT_EQ(columnsOf(file, s("Potere_fonoisolante")), rw);
     EXPECT_EQ(columnsOf(file, s("Livello_calpestio")), lnw);
     EXPECT_EQ(columnsOf(file, s("DRw")), drw);

@@ -14,8 +14,8 @@ QString s(const char* utf8) {
 }
 
 dao::MessageTable vorn(const char* lingua) {
-    const auto t = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + s("/Databases/InterfMess.db"), s("VORN"),
-                                     s(lingua));
+    const auto t = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + s("/Databases/InterfMess.db"),
+                                     s("VORN"), s(lingua));
     EXPECT_TRUE(t.has_value());
     return t ? *t : dao::MessageTable();
 }
@@ -23,8 +23,8 @@ dao::MessageTable vorn(const char* lingua) {
 // The raw cells of one language column, without the fallback of the loader.
 QStringList colonna(const char* lingua) {
     QStringList righe;
-    dao::Database db = dao::Database::open(qEnvironmentVariable("SUITE_DATA_DIR") + s("/Databases/InterfMess.db"),
-                                           dao::OpenMode::ReadOnly);
+    dao::Database db = dao::Database::open(
+        qEnvironmentVariable("SUITE_DATA_DIR") + s("/Databases/InterfMess.db"), dao::OpenMode::ReadOnly);
     dao::Recordset rs = db.openTable(s("VORN"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         righe << rs.field(s(lingua)).toString();
@@ -104,7 +104,8 @@ TEST(VornMessages, AboutBoxRowsHoldTheNotice) {
     const dao::MessageTable m = vorn("Italiano");
     for (int n = 300; n <= 309; ++n) {
         EXPECT_GT(m(n).size(), 20) << n;
-        for (const char* campo : {"Certificato", "Laboratorio", "Data di prova", "Committente", "Tipo di prova"})
+        for (const char* campo :
+             {"Certificato", "Laboratorio", "Data di prova", "Committente", "Tipo di prova"})
             EXPECT_FALSE(m(n).startsWith(s(campo))) << n;
     }
     EXPECT_EQ(m(308), s("Per informazioni e aggiornamenti visitare il sito"));

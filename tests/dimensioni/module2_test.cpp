@@ -38,15 +38,15 @@ TEST(DisegnaAmbienti, DefaultRoomsFillBothViewsAtScale400) {
     // U = 4000, V = 3000; T = 10 m gives 400 units per metre across.
     EXPECT_DOUBLE_EQ(p.fit.s, 400);
     EXPECT_DOUBLE_EQ(p.fit.mx, 0);
-    EXPECT_DOUBLE_EQ(p.fit.my, 700);  // (3000 - 400 * 4) / 2
+    EXPECT_DOUBLE_EQ(p.fit.my, 700); // (3000 - 400 * 4) / 2
     EXPECT_DOUBLE_EQ(l.fit.s, 400);
     EXPECT_DOUBLE_EQ(l.fit.mx, 0);
     EXPECT_DOUBLE_EQ(l.fit.my, 1000); // (3000 - 400 * 2.5) / 2
 
     // Plan: every point of the outline and the insides.
-    const double piano[17][2] = {{0, 0},       {0, 700},     {2100, 700},  {2200, 700},  {4300, 700},
-                                 {4300, 2500}, {2200, 2500}, {2100, 2500}, {0, 2500},    {100, 800},
-                                 {2100, 800},  {2100, 2400}, {100, 2400},  {2200, 800},  {4200, 800},
+    const double piano[17][2] = {{0, 0},       {0, 700},     {2100, 700},  {2200, 700}, {4300, 700},
+                                 {4300, 2500}, {2200, 2500}, {2100, 2500}, {0, 2500},   {100, 800},
+                                 {2100, 800},  {2100, 2400}, {100, 2400},  {2200, 800}, {4200, 800},
                                  {4200, 2400}, {2200, 2400}};
     for (int k = 1; k <= 16; ++k)
         ExpectPunto(p.P[k], piano[k][0], piano[k][1], ("P" + std::to_string(k)).c_str());
@@ -97,8 +97,8 @@ TEST(DisegnaAmbienti, WidthOffsetBoundaries) {
         double c;
     };
     const Caso casi[] = {
-        {"4", "4", "4", false, 0},      {"4", "4", "3,99", true, 4 - 3.99}, {"4", "4", "-4", false, 0},
-        {"4", "4", "-3.99", true, 4 - 3.99}, {"4", "3", "1", true, 3},       {"4", "4", "5", false, 0},
+        {"4", "4", "4", false, 0},           {"4", "4", "3,99", true, 4 - 3.99}, {"4", "4", "-4", false, 0},
+        {"4", "4", "-3.99", true, 4 - 3.99}, {"4", "3", "1", true, 3},           {"4", "4", "5", false, 0},
         {"4", "4", "-7", false, 0},
     };
     for (const Caso& caso : casi) {
@@ -124,15 +124,15 @@ TEST(DisegnaAmbienti, OffsetMessageNamesTheRangeInTheClassicForm) {
     TestiAmbienti t;
     t.Text2[1] = "5";
     t.Text4[1] = "6";
-    EXPECT_EQ(Calcola(t).errore->messaggio,
-              "Il valore dello scostamento in larghezza non è valido.\r"
-              "Le dimensioni correnti degli ambienti consentono uno scostamento in larghezza compreso tra - 4 e  5");
+    EXPECT_EQ(Calcola(t).errore->messaggio, "Il valore dello scostamento in larghezza non è valido.\r"
+                                            "Le dimensioni correnti degli ambienti consentono uno "
+                                            "scostamento in larghezza compreso tra - 4 e  5");
     TestiAmbienti u;
     u.Text3[1] = "0,5";
     u.Text4[2] = "0.5";
-    EXPECT_EQ(Calcola(u).errore->messaggio,
-              "Il valore dello scostamento in altezza non è valido.\r"
-              "Le dimensioni correnti degli ambienti consentono uno scostamento in altezza compreso tra - 2.5 e  .5");
+    EXPECT_EQ(Calcola(u).errore->messaggio, "Il valore dello scostamento in altezza non è valido.\r"
+                                            "Le dimensioni correnti degli ambienti consentono uno "
+                                            "scostamento in altezza compreso tra - 2.5 e  .5");
 }
 
 TEST(DisegnaAmbienti, RefusedHeightOffsetStillRedrawsThePlanAtTheCommonScale) {
@@ -190,15 +190,16 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
     TestiAmbienti t;
     t.Text1[2] = "0";
     t.Text2[1] = "0";
-    EXPECT_EQ(Calcola(t).errore->messaggio, "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
+    EXPECT_EQ(Calcola(t).errore->messaggio,
+              "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
 }
 
 TEST(DisegnaAmbienti, TextsReadAsFarAsTheirNumberGoes) {
     TestiAmbienti t;
-    t.Text3[1] = "2.5";     // point or comma
-    t.Text3[2] = "2,5 m";   // trailing text ignored
-    t.Text2[1] = "4,0,1";   // second comma ends the number
-    t.Text4[1] = "abc";     // an offset without a number is 0
+    t.Text3[1] = "2.5";   // point or comma
+    t.Text3[2] = "2,5 m"; // trailing text ignored
+    t.Text2[1] = "4,0,1"; // second comma ends the number
+    t.Text4[1] = "abc";   // an offset without a number is 0
     const EsitoAmbienti e = Calcola(t);
     ASSERT_FALSE(e.errore);
     EXPECT_DOUBLE_EQ(e.pianta->c, 4);
@@ -213,10 +214,11 @@ TEST(DisegnaAmbienti, HighlightOfEachKeyInEachView) {
         const char* chiave;
         std::size_t pianta, laterale;
     };
-    const Caso casi[] = {{"LUNGHEZZA1", 2, 2},   {"LUNGHEZZA2", 2, 2},  {"LARGHEZZA1", 2, 0},
-                         {"LARGHEZZA2", 2, 0},   {"ALTEZZA1", 0, 2},    {"ALTEZZA2", 0, 2},
-                         {"SCOSTAMENTO1", 1, 0}, {"SCOSTAMENTO2", 0, 1}, {"lunghezza1", 0, 0},
-                         {"", 0, 0}};
+    const Caso casi[] = {{"LUNGHEZZA1", 2, 2},   {"LUNGHEZZA2", 2, 2},
+                         {"LARGHEZZA1", 2, 0},   {"LARGHEZZA2", 2, 0},
+                         {"ALTEZZA1", 0, 2},     {"ALTEZZA2", 0, 2},
+                         {"SCOSTAMENTO1", 1, 0}, {"SCOSTAMENTO2", 0, 1},
+                         {"lunghezza1", 0, 0},   {"", 0, 0}};
     for (const Caso& caso : casi) {
         const EsitoAmbienti e = Calcola(TestiAmbienti{}, caso.chiave);
         EXPECT_EQ(e.pianta->evidenziati.size(), caso.pianta) << caso.chiave;

@@ -51,18 +51,18 @@ TEST(Parete, OpeningChecksInOrder) {
     const char* kY = "Il valore immesso per la coordinata Y non è un valore valido.";
     using C = CasellaApertura;
     const Caso casi[] = {
-        {{"0.5", "1", "0", "0"}, nullptr, C::Text1},             // the dialog's own values
-        {{"1", "1", "3", "0"}, nullptr, C::Text1},               // ends at the right end of the wall
-        {{"1", "1", "3,01", "0"}, kLarghezzaParete, C::Text1},   // just past it
-        {{"1", "1", "1", "1,5"}, nullptr, C::Text1},             // ends at the top
+        {{"0.5", "1", "0", "0"}, nullptr, C::Text1},           // the dialog's own values
+        {{"1", "1", "3", "0"}, nullptr, C::Text1},             // ends at the right end of the wall
+        {{"1", "1", "3,01", "0"}, kLarghezzaParete, C::Text1}, // just past it
+        {{"1", "1", "1", "1,5"}, nullptr, C::Text1},           // ends at the top
         {{"1", "1", "1", "1,51"}, kAltezzaParete, C::Text2},
         {{"1", "2,6", "1", "0"}, kAltezzaParete, C::Text2},
         {{"0", "1", "0", "0"}, kLarghezza, C::Text1},
-        {{"-1", "1", "5", "0"}, kLarghezza, C::Text1},           // 5 - 1 = 4 passes the width check
+        {{"-1", "1", "5", "0"}, kLarghezza, C::Text1}, // 5 - 1 = 4 passes the width check
         {{"abc", "1", "0", "0"}, kLarghezza, C::Text1},
         {{"1", "0", "0", "0"}, kAltezza, C::Text2},
         {{"1", "-0,5", "0", "0"}, kAltezza, C::Text2},
-        {{"1", "1", "0,0", "0"}, kX, C::Text3},                  // zero only as the single character 0
+        {{"1", "1", "0,0", "0"}, kX, C::Text3}, // zero only as the single character 0
         {{"1", "1", " 0", "0"}, kX, C::Text3},
         {{"1", "1", "", "0"}, kX, C::Text3},
         {{"1", "1", "-0,1", "0"}, kX, C::Text3},
@@ -70,8 +70,8 @@ TEST(Parete, OpeningChecksInOrder) {
         {{"1", "1", "0", "abc"}, kY, C::Text4},
         {{"1", "1", "0", "0.0"}, kY, C::Text4},
         {{"1", "1", "0", "-1"}, kY, C::Text4},
-        {{"1", "1", "0", "1abc"}, nullptr, C::Text1},            // reads as 1
-        {{"1", "1", "1e400", "0"}, kLarghezzaParete, C::Text1},  // beyond any wall
+        {{"1", "1", "0", "1abc"}, nullptr, C::Text1},           // reads as 1
+        {{"1", "1", "1e400", "0"}, kLarghezzaParete, C::Text1}, // beyond any wall
         {{"1", "1", "-1e400", "0"}, kX, C::Text3},
         {{"1e400", "1", "-1e400", "0"}, kLarghezza, C::Text1},
     };
@@ -79,8 +79,8 @@ TEST(Parete, OpeningChecksInOrder) {
         StatoProgramma s = ParetePredefinita();
         s.NumeroAperture = 3;
         const auto esito = addOpening(s, caso.testi);
-        const std::string nome = caso.testi.Text1 + " " + caso.testi.Text2 + " " + caso.testi.Text3 + " " +
-                                 caso.testi.Text4;
+        const std::string nome =
+            caso.testi.Text1 + " " + caso.testi.Text2 + " " + caso.testi.Text3 + " " + caso.testi.Text4;
         if (!caso.messaggio) {
             ASSERT_TRUE(esito) << nome;
             EXPECT_EQ(*esito, 4) << nome;
@@ -125,8 +125,9 @@ TEST(Parete, FiftyFirstOpeningIsRefusedBeforeAnythingIsStored) {
     const auto esito = addOpening(s, {"1", "1", "1", "1"});
     ASSERT_FALSE(esito);
     EXPECT_FALSE(esito.error().casella);
-    EXPECT_EQ(esito.error().messaggio, "La parete divisoria ha già 50 aperture, il numero massimo: per inserirne "
-                                       "altre occorre rimuovere quelle presenti.");
+    EXPECT_EQ(esito.error().messaggio,
+              "La parete divisoria ha già 50 aperture, il numero massimo: per inserirne "
+              "altre occorre rimuovere quelle presenti.");
     EXPECT_EQ(s.NumeroAperture, kMaxAperture);
     EXPECT_EQ(s.LarghezzaApertura, prima.LarghezzaApertura);
     EXPECT_EQ(s.DistanzaXApertura, prima.DistanzaXApertura);

@@ -265,7 +265,8 @@ TEST_F(Finestra, OpeningsWindowShowsTheDefaultWall) {
     ASSERT_NE(d3, nullptr);
     EXPECT_FALSE(w->isEnabled());
     EXPECT_DOUBLE_EQ(w->stato().ScalaParete, 1350);
-    EXPECT_EQ(d3->Label3->text(), "Dimensioni parete divisoria comune ai due ambienti: \n4 m [larghezza] x 2,5 m [altezza]");
+    EXPECT_EQ(d3->Label3->text(),
+              "Dimensioni parete divisoria comune ai due ambienti: \n4 m [larghezza] x 2,5 m [altezza]");
     // Grey wall from (0, 0) to (5400, 3375); outside it white.
     EXPECT_EQ(Colore(d3->Disegno1, 2700, 1700), QColor(192, 192, 192));
     EXPECT_EQ(Colore(d3->Disegno1, 2700, 3600), QColor(Qt::white));

@@ -33,7 +33,8 @@ QString cmake(const QStringList& args) {
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("cmake"), args);
     if (!p.waitForFinished(240000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("cmake %1 failed:\n%2").arg(args.join(u' '), QString::fromLocal8Bit(p.readAll()));
+        return QStringLiteral("cmake %1 failed:\n%2")
+            .arg(args.join(u' '), QString::fromLocal8Bit(p.readAll()));
     return QString();
 }
 
@@ -117,9 +118,10 @@ TEST_F(UserData, ARebuildLeavesTheEditedDatabaseAndIniUntouched) {
 
     // Reconfigure and rebuild the data, as a change under data/ or CMakeLists.txt does.
     const QString configured = cmake({build});
-    const QString rebuilt =
-        configured.isEmpty() ? cmake({QStringLiteral("--build"), build, QStringLiteral("--target"), QStringLiteral("suite_data")})
-                             : QString();
+    const QString rebuilt = configured.isEmpty()
+                                ? cmake({QStringLiteral("--build"), build, QStringLiteral("--target"),
+                                         QStringLiteral("suite_data")})
+                                : QString();
     const QByteArray afterIni = bytes(ini);
     // The user's line goes away only by the user's hand: put the file back as it was.
     {

@@ -3,8 +3,8 @@
 // help command of Vorn, Pirn and Qex finds it there.
 
 #include "common/zumarocommonmodule.h"
-#include "platform/ui/messagebox.h"
 #include "pirn/window/torbin.h"
+#include "platform/ui/messagebox.h"
 #include "qex/window/mdiformmain.h"
 #include "tests/pirn_print/poppler.h"
 #include "tests/support/fake_form1_services.h"
@@ -37,7 +37,9 @@ QApplication& app() {
 const QString kNomeVorn = QStringLiteral("ZUMAROpro - Manuale d'uso.pdf");
 const QString kNomePirnQex = QStringLiteral("ZumaroPro - Manuale d'uso.pdf");
 
-QString cartellaProgrammi() { return qEnvironmentVariable("SUITE_BIN_DIR"); }
+QString cartellaProgrammi() {
+    return qEnvironmentVariable("SUITE_BIN_DIR");
+}
 
 QByteArray leggi(const QString& percorso) {
     QFile f(percorso);
@@ -53,16 +55,18 @@ TEST(Manuale, BuiltUnderBothNamesWithAChapterPerProgramAndThePictures) {
     EXPECT_GE(PaginePdf(vorn), 10);
 
     // pdftotext breaks lines where the page does: a long title may take two.
-    const QString testo = EseguiStrumento(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                                       vorn, QStringLiteral("-")})
-                              .normalized(QString::NormalizationForm_KC) // the font's "ﬁ" ligature
-                              .simplified();
+    const QString testo =
+        EseguiStrumento(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-enc"), QStringLiteral("UTF-8"), vorn, QStringLiteral("-")})
+            .normalized(QString::NormalizationForm_KC) // the font's "ﬁ" ligature
+            .simplified();
     for (const char* titolo :
          {"ZUMAROpro - Manuale d'uso", "1. Vorn - Previsione delle prestazioni di un elemento",
-          "2. Pirn - Previsione dei requisiti acustici dell'edificio", "3. Qex - Livelli sonori da sorgenti di rumore",
-          "4. Ondaret - Database sperimentale", "5. Wob - Indici da misure in opera",
-          "6. Dimensioni - Ambienti e aperture", "7. Database e come estenderli", "8. File scritti e letti",
-          "9. Relazioni ed esportazioni", "10. Che cosa la suite non fa"})
+          "2. Pirn - Previsione dei requisiti acustici dell'edificio",
+          "3. Qex - Livelli sonori da sorgenti di rumore", "4. Ondaret - Database sperimentale",
+          "5. Wob - Indici da misure in opera", "6. Dimensioni - Ambienti e aperture",
+          "7. Database e come estenderli", "8. File scritti e letti", "9. Relazioni ed esportazioni",
+          "10. Che cosa la suite non fa"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(titolo))) << titolo;
 
     // One picture per window the manual shows, taken from the programs: a
@@ -102,14 +106,16 @@ protected:
                       .toUtf8());
         ini.close();
         Z::ImpostaCartellaProgramma(radice.filePath(QStringLiteral("bin")));
-        ASSERT_TRUE(Z::SeminaCartellaDati(qEnvironmentVariable("SUITE_DATA_DIR"), radice.filePath(QStringLiteral("dati")))
+        ASSERT_TRUE(Z::SeminaCartellaDati(qEnvironmentVariable("SUITE_DATA_DIR"),
+                                          radice.filePath(QStringLiteral("dati")))
                         .errori.isEmpty());
     }
     void TearDown() override { Z::ImpostaCartellaProgramma(QString()); }
     static void aiutoDallaCartellaDeiProgrammi() { Z::ImpostaCartellaProgramma(cartellaProgrammi()); }
     static void apertoEPdf(const QStringList& aperti, const QString& nome) {
         ASSERT_EQ(aperti.size(), 1);
-        EXPECT_EQ(QFileInfo(aperti[0]).absoluteFilePath(), QFileInfo(QDir(cartellaProgrammi()).filePath(nome)).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(aperti[0]).absoluteFilePath(),
+                  QFileInfo(QDir(cartellaProgrammi()).filePath(nome)).absoluteFilePath());
         EXPECT_TRUE(leggi(aperti[0]).startsWith("%PDF-"));
     }
 

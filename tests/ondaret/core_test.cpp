@@ -25,12 +25,13 @@ struct CasoCategoria {
 
 TEST(Categorie, CodesTablesFoldersAndFieldNames) {
     const CasoCategoria casi[] = {
-        {1, "Rw_laboratorio", "Partizioni verticali (Rw)", 0, "Rw (dB)", "Ctr (dB)", "R - 50Hz (dB)", "R - 5000Hz (dB)"},
+        {1, "Rw_laboratorio", "Partizioni verticali (Rw)", 0, "Rw (dB)", "Ctr (dB)", "R - 50Hz (dB)",
+         "R - 5000Hz (dB)"},
         {2, "Rw_in_opera", "Dati in opera_Rw", 0, "Rw (dB)", "Ctr (dB)", "R - 50Hz (dB)", "R - 5000Hz (dB)"},
-        {3, "DRw_laboratorio", "Strati aggiuntivi verticali (DRw)", 1, "DRw (dB)", "Ctr (dB)", "DRi - 50Hz (dB)",
-         "DRi - 5000Hz (dB)"},
-        {4, "Lnw_laboratorio", "Partizioni orizzontali (Lnw)", 2, "Lnw (dB)", "Ci 50_5000 (dB)", "Ln - 50Hz (dB)",
-         "Ln - 5000Hz (dB)"},
+        {3, "DRw_laboratorio", "Strati aggiuntivi verticali (DRw)", 1, "DRw (dB)", "Ctr (dB)",
+         "DRi - 50Hz (dB)", "DRi - 5000Hz (dB)"},
+        {4, "Lnw_laboratorio", "Partizioni orizzontali (Lnw)", 2, "Lnw (dB)", "Ci 50_5000 (dB)",
+         "Ln - 50Hz (dB)", "Ln - 5000Hz (dB)"},
         {5, "Lnw_in_opera", "Dati in opera_Lnw", 5, "Lnw (dB)", "C50_5000 (dB)", "Ln - 50Hz (dB)",
          "Ln - 5000Hz (dB)"},
         {6, "DLw_laboratorio", "Strati aggiuntivi orizzontali (DLw)", 3, "DLnw (dB)", "Ci 50-3150 (dB)",
@@ -86,7 +87,8 @@ TEST(Categorie, PhysicalFieldsInSaveOrderWithTheirBoxes) {
         return r;
     };
     using V = std::vector<std::pair<std::string, int>>;
-    EXPECT_EQ(campi(1), (V{{"m' (kg/m²)", 10}, {"s (mm)", 11}, {"Area (m²)", 12}, {"fc (Hz)", 13}, {"Eta int", 14}}));
+    EXPECT_EQ(campi(1),
+              (V{{"m' (kg/m²)", 10}, {"s (mm)", 11}, {"Area (m²)", 12}, {"fc (Hz)", 13}, {"Eta int", 14}}));
     // Code 2: the receiving room's volume stands in box 13, the source room's in box 14.
     EXPECT_EQ(campi(2), (V{{"m' (kg/m²)", 10},
                            {"s (mm)", 11},

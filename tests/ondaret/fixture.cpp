@@ -48,7 +48,8 @@ template <typename F> QVariant withDatabase(const QString& path, F body) {
 DataFolder::DataFolder(bool withMessages) {
     const QString d = dir_.path();
     if (withMessages)
-        copy(built(QStringLiteral("Databases/InterfMess.db")), d + QStringLiteral("/Databases/InterfMess.db"));
+        copy(built(QStringLiteral("Databases/InterfMess.db")),
+             d + QStringLiteral("/Databases/InterfMess.db"));
     copy(built(QStringLiteral("Databases/Database/Database_sperimentale.db")), sperimentale());
     copy(built(QStringLiteral("Databases/Database/Database_teorico.db")), teorico());
     // The tests bring their own calculated elements, not the shipped starter set.
@@ -60,7 +61,9 @@ DataFolder::DataFolder(bool withMessages) {
     QFile ini(programFolder() + QStringLiteral("/Zumaro.ini"));
     if (!ini.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write Zumaro.ini");
-    ini.write(QString(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=") + d + QStringLiteral("\r\n")).toUtf8());
+    ini.write(QString(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=") + d +
+                      QStringLiteral("\r\n"))
+                  .toUtf8());
     ini.close();
     ZumaroCommonModule::ImpostaCartellaProgramma(programFolder());
 }
@@ -74,8 +77,8 @@ QString DataFolder::teorico() const {
 }
 
 QString DataFolder::addCollection(const QString& folder, const QString& name, const QString& layoutTable) {
-    const QString file = dir_.path() + QStringLiteral("/Databases/Database/") + folder + QLatin1Char('/') + name +
-                         QStringLiteral(".db");
+    const QString file = dir_.path() + QStringLiteral("/Databases/Database/") + folder + QLatin1Char('/') +
+                         name + QStringLiteral(".db");
     QDir().mkpath(QFileInfo(file).path());
     testsupport::buildCollection(file, layoutTable, name);
     return file;

@@ -27,8 +27,8 @@ protected:
         d.parolaChiave = QStringLiteral("muratura");
         d.immagine = m(66);
         d.dataProva = QDate(2019, 3, 5);
-        d.struttura = {QStringLiteral("250"), QStringLiteral("120"), QStringLiteral("10,5"), QStringLiteral("180"),
-                       QStringLiteral("0,01")};
+        d.struttura = {QStringLiteral("250"), QStringLiteral("120"), QStringLiteral("10,5"),
+                       QStringLiteral("180"), QStringLiteral("0,01")};
         for (int i = 0; i < 21; ++i)
             d.valori[static_cast<std::size_t>(i)] = QString::number(30 + i);
         d.valori[21] = QStringLiteral("52,3");
@@ -41,12 +41,13 @@ protected:
     }
     QVariant valore(const char* tabella, const char* campo, const QString& nome) const {
         return scalar(data.sperimentale(),
-                      QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Nome\" = ?").arg(QString::fromUtf8(campo),
-                                                                                         QString::fromUtf8(tabella)),
+                      QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Nome\" = ?")
+                          .arg(QString::fromUtf8(campo), QString::fromUtf8(tabella)),
                       {nome});
     }
     int righe(const char* tabella) const {
-        return scalar(data.sperimentale(), QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromUtf8(tabella)))
+        return scalar(data.sperimentale(),
+                      QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromUtf8(tabella)))
             .toInt();
     }
 };
@@ -123,10 +124,11 @@ TEST_F(Salva, ModifyFindsTheRecordByTheSelectedName) {
     d.modifica = true;
     d.nomeSelezionato = QStringLiteral("Tramezzo");
     ASSERT_TRUE(salva(d).has_value()); // only the letter case changes
-    EXPECT_EQ(scalar(data.sperimentale(), QStringLiteral("SELECT \"Nome\" FROM \"Rw_laboratorio\" WHERE \"Nome\" "
-                                                         "= 'TRAMEZZO' COLLATE BINARY"))
-                  .toString(),
-              QStringLiteral("TRAMEZZO"));
+    EXPECT_EQ(
+        scalar(data.sperimentale(), QStringLiteral("SELECT \"Nome\" FROM \"Rw_laboratorio\" WHERE \"Nome\" "
+                                                   "= 'TRAMEZZO' COLLATE BINARY"))
+            .toString(),
+        QStringLiteral("TRAMEZZO"));
     d.nome = QStringLiteral("parete");
     d.nomeSelezionato = QStringLiteral("TRAMEZZO");
     EXPECT_EQ(salva(d).error().riga, 57);
@@ -161,7 +163,8 @@ TEST_F(Salva, AFieldThatCannotBeStoredNamesItselfAndStoresNothing) {
     EXPECT_EQ(e.error().campo, m(78) + QStringLiteral(" 125 Hz"));
     ASSERT_TRUE(e.error().controllo.has_value());
     EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Testo1, 4}));
-    EXPECT_TRUE(e.error().testo(m).startsWith(m(67) + QStringLiteral("\r\n") + e.error().campo + QStringLiteral("\r\n(")));
+    EXPECT_TRUE(e.error().testo(m).startsWith(m(67) + QStringLiteral("\r\n") + e.error().campo +
+                                              QStringLiteral("\r\n(")));
     EXPECT_EQ(righe("Rw_laboratorio"), 0);
 
     d = nuovo(3, QStringLiteral("Controparete"));
@@ -190,7 +193,8 @@ TEST_F(Salva, ACategoryOutsideTheUsersDatabaseIsRefused) {
     auto e = salva(nuovo(8, QStringLiteral("Calcolato")));
     ASSERT_FALSE(e.has_value());
     EXPECT_EQ(e.error().riga, 67);
-    auto mancante = saveRecord(data.path() + QStringLiteral("/nessuno.db"), nuovo(1, QStringLiteral("x")), m, {});
+    auto mancante =
+        saveRecord(data.path() + QStringLiteral("/nessuno.db"), nuovo(1, QStringLiteral("x")), m, {});
     ASSERT_FALSE(mancante.has_value());
     EXPECT_EQ(mancante.error().riga, 67);
     EXPECT_TRUE(mancante.error().campo.isEmpty());

@@ -326,14 +326,16 @@ TEST_F(Ondaret, ChosenPictureIsCopiedIntoTheDataFolderAndShown) {
 
 TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
     const QString coll = data->addCollection(s("Infissi"), s("Finestre Alfa"), s("Infissi"));
-    ondaret::fixture::runSql(coll,
-                             s("INSERT INTO \"Finestre Alfa\" (\"Nome\", \"Parola chiave\", \"Immagine\", \"Rw (dB)\", "
-                               "\"C (dB)\", \"Ctr (dB)\", \"R - 500Hz (dB)\", \"Data Prova\", \"m' (kg/m²)\", "
-                               "\"Area (m²)\") VALUES ('F1', 'pvc', '../../segreto.jpg', 38, -1, -4, 36.5, NULL, 30, 1.82)"));
     ondaret::fixture::runSql(
-        data->teorico(), s("INSERT INTO Potere_fonoisolante (\"Nome\", \"Descrizione\", \"Rw (dB)\", \"C (dB)\", "
-                           "\"Ctr (dB)\", \"R - 100Hz (dB)\", \"fc (Hz)\") VALUES ('Calc 1', 'riga1\r\nriga2', 50, "
-                           "-1, -5, 40, 120)"));
+        coll,
+        s("INSERT INTO \"Finestre Alfa\" (\"Nome\", \"Parola chiave\", \"Immagine\", \"Rw (dB)\", "
+          "\"C (dB)\", \"Ctr (dB)\", \"R - 500Hz (dB)\", \"Data Prova\", \"m' (kg/m²)\", "
+          "\"Area (m²)\") VALUES ('F1', 'pvc', '../../segreto.jpg', 38, -1, -4, 36.5, NULL, 30, 1.82)"));
+    ondaret::fixture::runSql(
+        data->teorico(),
+        s("INSERT INTO Potere_fonoisolante (\"Nome\", \"Descrizione\", \"Rw (dB)\", \"C (dB)\", "
+          "\"Ctr (dB)\", \"R - 100Hz (dB)\", \"fc (Hz)\") VALUES ('Calc 1', 'riga1\r\nriga2', 50, "
+          "-1, -5, 40, 120)"));
     // The file a path in the record would reach outside the picture folder.
     QImage fuori(10, 10, QImage::Format_RGB32);
     fuori.fill(Qt::red);
@@ -485,8 +487,10 @@ TEST_F(Ondaret, Screenshots) {
 
 TEST_F(Ondaret, ListSortsWithoutCaseAndKeywordsKeepTheirCase) {
     const QString sql = s("INSERT INTO Rw_laboratorio (\"Nome\", \"Parola chiave\") VALUES (?, ?)");
-    const std::pair<const char*, QVariant> righe[] = {{"beta", s("muro")},      {"Alfa", s("Muro")},
-                                                      {"Gamma", s("muro")},     {"delta", QVariant()},
+    const std::pair<const char*, QVariant> righe[] = {{"beta", s("muro")},
+                                                      {"Alfa", s("Muro")},
+                                                      {"Gamma", s("muro")},
+                                                      {"delta", QVariant()},
                                                       {"Epsilon", m(88)}};
     for (const auto& [nome, chiave] : righe)
         ondaret::fixture::runSql(data->sperimentale(), sql, {s(nome), chiave});

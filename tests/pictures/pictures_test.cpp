@@ -12,10 +12,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QDateTime>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -79,7 +79,8 @@ TEST(TabellaImmagini, HoldsEveryPictureTheProgramsLoad) {
                               QString::number(n) + QString::fromUtf8(fine);
     for (int n = 1; n <= 8; ++n)
         for (const char* fine : {".jpg", "_2.jpg"})
-            attesi << QStringLiteral("immagine/Giunti facciata/g") + QString::number(n) + QString::fromUtf8(fine);
+            attesi << QStringLiteral("immagine/Giunti facciata/g") + QString::number(n) +
+                          QString::fromUtf8(fine);
     attesi << QStringLiteral("immagine/Forma facciata/Facciata piatta.jpg");
     for (int n = 1; n <= 4; ++n)
         attesi << QStringLiteral("immagine/Forma facciata/Ballatoio_%1.jpg").arg(n)
@@ -88,9 +89,10 @@ TEST(TabellaImmagini, HoldsEveryPictureTheProgramsLoad) {
         attesi << QStringLiteral("immagine/Forma facciata/Terrazza_%1.jpg").arg(n);
     attesi << QStringLiteral("immagine/senza.jpg") << QStringLiteral("immagine/senza_giunti.gif")
            << QStringLiteral("immagine/sorgenti_rumore/nondisponibile.gif")
-           << QStringLiteral("immagine/icone/Zumaro_ico.ico") << QStringLiteral("immagine/icone/Freccia_X.ico")
-           << QStringLiteral("immagine/icone/Freccia_Y.ico") << QStringLiteral("Sorgente.ico")
-           << QStringLiteral("Ricevitore.ico") << QStringLiteral("Freccia_X.ico") << QStringLiteral("Freccia_Y.ico");
+           << QStringLiteral("immagine/icone/Zumaro_ico.ico")
+           << QStringLiteral("immagine/icone/Freccia_X.ico") << QStringLiteral("immagine/icone/Freccia_Y.ico")
+           << QStringLiteral("Sorgente.ico") << QStringLiteral("Ricevitore.ico")
+           << QStringLiteral("Freccia_X.ico") << QStringLiteral("Freccia_Y.ico");
     for (const QString& p : attesi)
         EXPECT_TRUE(tabella.contains(p)) << p.toStdString();
     // Variants the programs never ask for are not drawn.
@@ -133,8 +135,8 @@ TEST(CartellaProgrammi, HoldsEveryPictureDecodableAtItsSize) {
         QImageReader reader(file);
         reader.setDecideFormatFromContent(true);
         const QString estensione = QFileInfo(file).suffix().toLower();
-        EXPECT_EQ(QString::fromLatin1(reader.format()), estensione == QStringLiteral("jpg") ? QStringLiteral("jpeg")
-                                                                                            : estensione);
+        EXPECT_EQ(QString::fromLatin1(reader.format()),
+                  estensione == QStringLiteral("jpg") ? QStringLiteral("jpeg") : estensione);
         const QImage img = reader.read();
         ASSERT_FALSE(img.isNull()) << reader.errorString().toStdString();
         EXPECT_EQ(img.size(), v.dimensione);
@@ -199,8 +201,8 @@ TEST(GifEncoder, QtReadsBackEveryPixel) {
     // One and two colours (the smallest code size), odd palette sizes, a
     // full palette, and pictures long enough to fill the code table several
     // times over.
-    const Caso casi[] = {{1, 1, 1}, {3, 2, 2}, {17, 5, 3}, {64, 64, 5}, {100, 37, 17},
-                         {257, 130, 256}, {400, 300, 200}, {600, 10, 2}};
+    const Caso casi[] = {{1, 1, 1},     {3, 2, 2},       {17, 5, 3},      {64, 64, 5},
+                         {100, 37, 17}, {257, 130, 256}, {400, 300, 200}, {600, 10, 2}};
     QRandomGenerator rng(19);
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.larghezza << "x" << c.altezza << " " << c.colori);
@@ -296,10 +298,8 @@ TEST(PictureGiunti, ArmsFollowTheJunctionForm) {
                 const bool est = croce || posto == 1 || posto == 2;
                 const bool sud = croce || posto == 2 || posto == 3;
                 const bool ovest = croce || posto == 1 || posto == 3;
-                const std::array<std::pair<QPointF, bool>, 4> bracci{{{{c, c * 0.3}, nord},
-                                                                       {{c * 1.7, c}, est},
-                                                                       {{c, c * 1.7}, sud},
-                                                                       {{c * 0.3, c}, ovest}}};
+                const std::array<std::pair<QPointF, bool>, 4> bracci{
+                    {{{c, c * 0.3}, nord}, {{c * 1.7, c}, est}, {{c, c * 1.7}, sud}, {{c * 0.3, c}, ovest}}};
                 for (const auto& [punto, presente] : bracci)
                     EXPECT_EQ(cosa(img, pointInView(v, punto)) != Pixel::Stanza, presente)
                         << punto.x() << "," << punto.y();
@@ -315,9 +315,9 @@ TEST(PictureGiunti, InterlayersMatchTheVibrationReductionFormulas) {
     // Junction types 5-12: E1 is the path across two interlayers, E2 across
     // one, E3 across none (the element running straight through). Formulas
     // per type for the paths Fd, Df, Ff, as the engine's table gives them.
-    const std::map<int, std::array<int, 3>> formule{
-        {5, {2, 2, 3}}, {6, {2, 2, 3}}, {7, {1, 2, 2}}, {8, {2, 1, 2}},
-        {9, {2, 2, 1}}, {10, {2, 2, 1}}, {11, {3, 2, 2}}, {12, {2, 3, 2}}};
+    const std::map<int, std::array<int, 3>> formule{{5, {2, 2, 3}},  {6, {2, 2, 3}}, {7, {1, 2, 2}},
+                                                    {8, {2, 1, 2}},  {9, {2, 2, 1}}, {10, {2, 2, 1}},
+                                                    {11, {3, 2, 2}}, {12, {2, 3, 2}}};
     const auto interstrati = [](int e) { return e == 1 ? 2 : e == 2 ? 1 : 0; };
     const double c = kLatoGiunto / 2.0;
     const double radice = 11 + 3.5; // half a heavy wall, then half an interlayer
@@ -328,7 +328,8 @@ TEST(PictureGiunti, InterlayersMatchTheVibrationReductionFormulas) {
                 SCOPED_TRACE(v.percorso.toStdString());
                 const QImage img = drawPicture(v);
                 const auto strato = [&](QPointF direzione) {
-                    return cosa(img, pointInView(v, QPointF(c, c) + radice * direzione)) == Pixel::Strato ? 1 : 0;
+                    return cosa(img, pointInView(v, QPointF(c, c) + radice * direzione)) == Pixel::Strato ? 1
+                                                                                                          : 0;
                 };
                 const int posto = (n - 1) % 4;
                 const QPointF nord(0, -1);
@@ -371,7 +372,8 @@ TEST(PictureGiunti, ContactSheetOfEveryJunctionPicture) {
         const char* cartella;
         int tipi;
     };
-    const Blocco blocchi[] = {{"Giunti", 24}, {"Giunti sovrapposti", 24}, {"Giunti calpestio", 24}, {"Giunti facciata", 8}};
+    const Blocco blocchi[] = {
+        {"Giunti", 24}, {"Giunti sovrapposti", 24}, {"Giunti calpestio", 24}, {"Giunti facciata", 8}};
     int altezza = 0;
     for (const Blocco& b : blocchi)
         altezza += intestazione + (2 * b.tipi + colonne - 1) / colonne * box;
@@ -388,13 +390,16 @@ TEST(PictureGiunti, ContactSheetOfEveryJunctionPicture) {
     for (const Blocco& b : blocchi) {
         const int inizio = y;
         p.setPen(Qt::white);
-        p.drawText(QRect(4, y, foglio.width(), intestazione), Qt::AlignVCenter, QString::fromUtf8(b.cartella));
+        p.drawText(QRect(4, y, foglio.width(), intestazione), Qt::AlignVCenter,
+                   QString::fromUtf8(b.cartella));
         y += intestazione;
         int i = 0;
         for (int n = 1; n <= b.tipi; ++n)
             for (const char* fine : {"", "_2"}) {
-                const QString file = radice.filePath(
-                    QStringLiteral("immagine/%1/g%2%3.jpg").arg(QString::fromUtf8(b.cartella)).arg(n).arg(QString::fromUtf8(fine)));
+                const QString file = radice.filePath(QStringLiteral("immagine/%1/g%2%3.jpg")
+                                                         .arg(QString::fromUtf8(b.cartella))
+                                                         .arg(n)
+                                                         .arg(QString::fromUtf8(fine)));
                 const QImage img(file);
                 ASSERT_FALSE(img.isNull()) << file.toStdString();
                 p.drawImage(QRect((i % colonne) * box, y + (i / colonne) * box, box - 1, box - 1), img);
@@ -403,7 +408,8 @@ TEST(PictureGiunti, ContactSheetOfEveryJunctionPicture) {
         y += (i + colonne - 1) / colonne * box;
         // Each block on its own too, small enough to be looked at whole.
         foglio.copy(0, inizio, foglio.width(), y - inizio)
-            .save(cartellaUscita() + QStringLiteral("/giunti_contatto_%1.png").arg(QString::fromUtf8(b.cartella).replace(u' ', u'_')));
+            .save(cartellaUscita() + QStringLiteral("/giunti_contatto_%1.png")
+                                         .arg(QString::fromUtf8(b.cartella).replace(u' ', u'_')));
     }
     p.end();
     const QString uscita = cartellaUscita() + QStringLiteral("/giunti_contatto.png");
@@ -420,7 +426,8 @@ TEST(PictureVarie, SheetOfEveryOtherPicture) {
         if (v.disegno != Disegno::Giunto && v.disegno != Disegno::GiuntoFacciata)
             immagini.append({QFileInfo(v.percorso).fileName(), QImage(radice.filePath(v.percorso))});
     const int cella = 170, colonne = 6;
-    QImage foglio(colonne * cella, int((immagini.size() + colonne - 1) / colonne) * (cella + 16), QImage::Format_RGB32);
+    QImage foglio(colonne * cella, int((immagini.size() + colonne - 1) / colonne) * (cella + 16),
+                  QImage::Format_RGB32);
     foglio.fill(QColor(250, 250, 250));
     QPainter p(&foglio);
     QFont font(QStringLiteral("DejaVu Sans"));

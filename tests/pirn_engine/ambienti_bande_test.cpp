@@ -1,7 +1,7 @@
 #include "fixtures.h"
 #include "pirn/engine/calcolo_percorso.h"
-#include "tests/pirn_engine/esiti.h"
 #include "pirn/engine/valutazione.h"
+#include "tests/pirn_engine/esiti.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
-using fixtures::rifiutoDi;
-using fixtures::Rifiutato;
-using fixtures::riuscito;
 using fixtures::dueAmbienti;
+using fixtures::Rifiutato;
+using fixtures::rifiutoDi;
+using fixtures::riuscito;
 using fixtures::spettriPiatti;
 
 namespace {
@@ -154,7 +154,8 @@ TEST(CalcolaRwPrimo, FrequenzaRefusedWhenAnElementLacksARatedBand) {
         const char* nome;
         const char* hertz; // the band as the message names it
     };
-    for (const Caso c : {Caso{ColD, 4, "D", "125"}, Caso{Colf1 + 1, 18, "f2", "3150"}, Caso{3, 3, "F3", "100"}}) {
+    for (const Caso c :
+         {Caso{ColD, 4, "D", "125"}, Caso{Colf1 + 1, 18, "f2", "3150"}, Caso{3, 3, "F3", "100"}}) {
         StatoCalcolo s = pronto();
         s.SpettriR[c.banda][c.colonna] = 0;
         s.RwPrimo = 33;
@@ -189,8 +190,8 @@ TEST(CalcolaRwPrimo, FrequenzaRefusesALayerWithoutItsSpectrum) {
         double deltaRw;
         const char* elemento; // empty: accepted
     };
-    for (const Caso c : {Caso{ElD, 2, 6, "D"}, Caso{Eld, 2, 4, "d"}, Caso{2, 2, 3, "F2"}, Caso{6, 2, -2, "f2"},
-                         Caso{2, 3, 3, ""}}) {
+    for (const Caso c : {Caso{ElD, 2, 6, "D"}, Caso{Eld, 2, 4, "d"}, Caso{2, 2, 3, "F2"},
+                         Caso{6, 2, -2, "f2"}, Caso{2, 3, 3, ""}}) {
         StatoCalcolo s = pronto();
         s.TabellaGiunti[1].Tipo = c.tipo2;
         s.TabellaElementi[c.riga][DeltaRwStrato] = c.deltaRw;

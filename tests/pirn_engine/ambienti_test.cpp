@@ -8,10 +8,10 @@
 
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
-using fixtures::rifiutoDi;
-using fixtures::Rifiutato;
-using fixtures::riuscito;
 using fixtures::dueAmbienti;
+using fixtures::Rifiutato;
+using fixtures::rifiutoDi;
+using fixtures::riuscito;
 
 namespace {
 
@@ -163,7 +163,8 @@ TEST(DatiPercorsiAmbienti, MissingFlankingElementSkipsOnlyThePathsThroughIt) {
         std::vector<int> esclusi; // rows of the two paths left out
         double kij;
     };
-    const Caso casi[] = {{2, "F2", pDf(2), {pFd(2), pFf(2)}, 0.0}, {6, "f2", pFd(2), {pDf(2), pFf(2)}, 8.712605}};
+    const Caso casi[] = {{2, "F2", pDf(2), {pFd(2), pFf(2)}, 0.0},
+                         {6, "f2", pFd(2), {pDf(2), pFf(2)}, 8.712605}};
     for (const Caso& c : casi) {
         StatoCalcolo s = dueAmbienti();
         s.TabellaElementi[c.mancante][MassaBase] = 0;

@@ -1,6 +1,6 @@
 #include "pirn/engine/calcolo_percorso.h"
-#include "tests/pirn_engine/esiti.h"
 #include "pirn/engine/valutazione.h"
+#include "tests/pirn_engine/esiti.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
-using fixtures::rifiutoDi;
 using fixtures::Rifiutato;
+using fixtures::rifiutoDi;
 using fixtures::riuscito;
 
 namespace {
@@ -200,9 +200,9 @@ TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
 TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
     struct Caso {
         const char* nome;
-        int riga;       // row of TabellaElementi given the single-number improvement
-        int colonna;    // its spectrum column, -1 for ΔL(f)
-        bool rifiutato; // with no spectrum at all
+        int riga;         // row of TabellaElementi given the single-number improvement
+        int colonna;      // its spectrum column, -1 for ΔL(f)
+        bool rifiutato;   // with no spectrum at all
         Rifiutato motivo; // the missing spectrum: ΔL(f) of the floor, or ΔR(f) of the element named
     };
     const Caso casi[] = {
@@ -267,7 +267,8 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusedWithoutFloorSpectra) {
         const auto e = CalcolaLnwPrimo(s, Metodo::Frequenza);
         ASSERT_FALSE(e.has_value()) << caso;
         // Ln(f) of the floor, R(f) of D, R(f) of f3: each names the first rated band without a value.
-        const Rifiutato atteso[] = {{RigaSpettroLn, {"100"}}, {RigaSpettroR, {"D", "100"}}, {RigaSpettroR, {"f3", "400"}}};
+        const Rifiutato atteso[] = {
+            {RigaSpettroLn, {"100"}}, {RigaSpettroR, {"D", "100"}}, {RigaSpettroR, {"f3", "400"}}};
         EXPECT_EQ(rifiutoDi(e), atteso[caso]);
         EXPECT_FALSE(s.CalcoloValido);
         EXPECT_EQ(s.LnwPrimo, 41);

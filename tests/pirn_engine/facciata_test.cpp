@@ -7,8 +7,8 @@
 
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
-using fixtures::rifiutoDi;
 using fixtures::Rifiutato;
+using fixtures::rifiutoDi;
 using fixtures::riuscito;
 
 namespace {
@@ -327,8 +327,8 @@ TEST(CalcolaD2mnTw, FrequenzaRefusedWhenASpectrumLacksARatedBand) {
         const auto e = CalcolaD2mnTw(s, Metodo::Frequenza);
         ASSERT_FALSE(e.has_value()) << c.nome;
         // Band 12, 800 Hz; the opening by its number 1.
-        const Rifiutato atteso =
-            c.caso == 2 ? Rifiutato{RigaSpettroRApertura, {"1", "800"}} : Rifiutato{RigaSpettroR, {c.nome, "800"}};
+        const Rifiutato atteso = c.caso == 2 ? Rifiutato{RigaSpettroRApertura, {"1", "800"}}
+                                             : Rifiutato{RigaSpettroR, {c.nome, "800"}};
         EXPECT_EQ(rifiutoDi(e), atteso);
         EXPECT_FALSE(s.CalcoloValido);
     }

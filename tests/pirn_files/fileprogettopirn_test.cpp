@@ -29,7 +29,8 @@ const std::string& riga(const std::vector<std::string>& r, int n) {
 
 ProgettoLetto leggi(const std::vector<std::string>& righe) {
     auto p = LeggiProgettoPirn(righe);
-    EXPECT_TRUE(p.has_value()) << (p ? "" : p.error().descrizione + " at line " + std::to_string(p.error().riga));
+    EXPECT_TRUE(p.has_value()) << (p ? ""
+                                     : p.error().descrizione + " at line " + std::to_string(p.error().riga));
     return p ? *p : ProgettoLetto{};
 }
 
@@ -65,7 +66,8 @@ std::vector<std::string> versione4(const std::vector<std::string>& v5, const std
         r.push_back(riga(v5, n));
     for (int o = 0; o < aperture; ++o)
         for (int k = 0; k < 28; ++k)
-            r.push_back(k == 4 ? codici.at(static_cast<std::size_t>(o)) : riga(v5, fineGiunti + 1 + 28 * o + k));
+            r.push_back(k == 4 ? codici.at(static_cast<std::size_t>(o))
+                               : riga(v5, fineGiunti + 1 + 28 * o + k));
     return r;
 }
 
@@ -79,8 +81,12 @@ TEST(FileProgettoPirn, LineCountsAndTypeLinePerMode) {
         const char* tipo;
     };
     const Caso casi[] = {
-        {"amb", 0, 0, 626, "amb0"}, {"amb", 0, 1, 626, "amb1"}, {"cal", 0, 1, 668, "cal"},
-        {"fac", 0, 0, 624, "fac"},  {"fac", 1, 0, 656, "fac"},  {"fac", 3, 0, 720, "fac"},
+        {"amb", 0, 0, 626, "amb0"},
+        {"amb", 0, 1, 626, "amb1"},
+        {"cal", 0, 1, 668, "cal"},
+        {"fac", 0, 0, 624, "fac"},
+        {"fac", 1, 0, 656, "fac"},
+        {"fac", 3, 0, 720, "fac"},
         {"fac", 50, 0, 624 + 32 * 50, "fac"},
     };
     for (const Caso& c : casi) {
@@ -159,10 +165,10 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     EXPECT_EQ(FlagInIntero(5), 1);
     EXPECT_EQ(FlagInIntero(0), 0);
     StatoCalcolo s = progetti::completo("amb");
-    s.TabellaElementi[0][0] = 1e-5;  // exponent form, read back by the one parser
+    s.TabellaElementi[0][0] = 1e-5;      // exponent form, read back by the one parser
     s.TabellaElementi[0][1] = 0.1 + 0.2; // 15 significant digits
-    s.SpettriR[0][0] = 45.35f;       // a Single keeps 7 digits
-    s.InfoProgetto[1] = "due\r\nrighe"; // a single-line field never moves the lines after it
+    s.SpettriR[0][0] = 45.35f;           // a Single keeps 7 digits
+    s.InfoProgetto[1] = "due\r\nrighe";  // a single-line field never moves the lines after it
     const auto r = ScriviProgettoPirn(s);
     ASSERT_EQ(r.size(), 626u);
     EXPECT_EQ(riga(r, 17), "due righe");
@@ -202,9 +208,9 @@ TEST(FileProgettoPirn, FormatVersionFromTheHeader) {
         const char* intestazione;
         int versione;
     };
-    const Caso casi[] = {{"ZUMARO 2.0", 5}, {"ZUMARO 2.15", 5}, {"ZUMARO 2.1", 5}, {"ZUMARO 1.4", 4},
-                         {"ZUMARO 1.3", 3}, {"ZUMARO 3.2", 2},  {"zumaro 2.4", 4}, {"ZUMARO 1.x", -1},
-                         {"", -1}};
+    const Caso casi[] = {{"ZUMARO 2.0", 5}, {"ZUMARO 2.15", 5}, {"ZUMARO 2.1", 5},
+                         {"ZUMARO 1.4", 4}, {"ZUMARO 1.3", 3},  {"ZUMARO 3.2", 2},
+                         {"zumaro 2.4", 4}, {"ZUMARO 1.x", -1}, {"", -1}};
     for (const Caso& c : casi)
         EXPECT_EQ(VersioneFormato(c.intestazione), c.versione) << c.intestazione;
 
@@ -384,7 +390,8 @@ TEST(FileProgettoPirn, GoldenFilePerMode) {
         std::string modo;
         int aperture;
     };
-    for (const Caso& c : {Caso{"amb.pirn", "amb", 0}, Caso{"cal.pirn", "cal", 0}, Caso{"fac.pirn", "fac", 2}}) {
+    for (const Caso& c :
+         {Caso{"amb.pirn", "amb", 0}, Caso{"cal.pirn", "cal", 0}, Caso{"fac.pirn", "fac", 2}}) {
         const std::string scritto = runtime::joinLinesCrlf(scrivi(c.modo, c.aperture, 1));
         if (std::getenv("SUITE_UPDATE_GOLDEN"))
             (void)runtime::writeBinaryFile(cartella / c.file, scritto);

@@ -31,7 +31,8 @@ StatoCalcolo risultato(const std::string& modo) {
 
 // Through the file as it is stored, into Qex's reader.
 auto perQex(const std::vector<std::string>& righe) {
-    return qex::LeggiRisultatiCalcolo(runtime::splitLines(runtime::decodeText(runtime::joinLinesCrlf(righe))));
+    return qex::LeggiRisultatiCalcolo(
+        runtime::splitLines(runtime::decodeText(runtime::joinLinesCrlf(righe))));
 }
 
 } // namespace

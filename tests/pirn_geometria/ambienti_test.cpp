@@ -62,9 +62,9 @@ TEST(AmbientiAffiancati, PlanPointsOfTheDefaults) {
     EXPECT_NEAR(v.s, 500, kTol);
     EXPECT_NEAR(v.OX, 0, kTol);
     EXPECT_NEAR(v.OY, 500, kTol);
-    const double atteso[17][2] = {{0, 0},       {0, 500},     {2600, 500},  {2700, 500},  {5300, 500},
-                                  {5300, 2700}, {2700, 2700}, {2600, 2700}, {0, 2700},    {100, 600},
-                                  {2600, 600},  {2600, 2600}, {100, 2600},  {2700, 600},  {5200, 600},
+    const double atteso[17][2] = {{0, 0},       {0, 500},     {2600, 500},  {2700, 500}, {5300, 500},
+                                  {5300, 2700}, {2700, 2700}, {2600, 2700}, {0, 2700},   {100, 600},
+                                  {2600, 600},  {2600, 2600}, {100, 2600},  {2700, 600}, {5200, 600},
                                   {5200, 2600}, {2700, 2600}};
     for (int k = 1; k <= 16; ++k)
         ExpectPunto(v.P[k], atteso[k][0], atteso[k][1], k);
@@ -122,8 +122,8 @@ TEST(AmbientiAffiancati, RedHighlightFollowsTheKeyAndIsUsedUp) {
         const char* chiave;
         size_t pianta, laterale;
     };
-    const Caso casi[] = {{"LUNGHEZZA2", 2, 2},   {"LARGHEZZA1", 2, 0}, {"SCOSTAMENTO1", 1, 0},
-                         {"ALTEZZA2", 0, 2},     {"SCOSTAMENTO2", 0, 1}, {"", 0, 0},
+    const Caso casi[] = {{"LUNGHEZZA2", 2, 2}, {"LARGHEZZA1", 2, 0},   {"SCOSTAMENTO1", 1, 0},
+                         {"ALTEZZA2", 0, 2},   {"SCOSTAMENTO2", 0, 1}, {"", 0, 0},
                          {"lunghezza1", 0, 0}};
     for (const Caso& c : casi) {
         StatoCalcolo s = Affiancati();
@@ -198,8 +198,8 @@ TEST(AmbientiSovrapposti, PointsOfTheDefaults) {
     const double OX = (5000 - 4 * s) / 2;
     EXPECT_NEAR(v.OX, OX, 1e-6);
     ExpectPunto(v.P[1], OX, 0, 1);
-    ExpectPunto(v.P[2], OX, 1600, 2);        // underside of the separating floor
-    ExpectPunto(v.P[3], OX, 1700, 3);        // its top
+    ExpectPunto(v.P[2], OX, 1600, 2); // underside of the separating floor
+    ExpectPunto(v.P[3], OX, 1700, 3); // its top
     ExpectPunto(v.P[4], OX, 3300, 4);
     ExpectPunto(v.P[5], OX + 200 + 4 * s, 3300, 5);
     ExpectPunto(v.P[6], OX + 200 + 4 * s, 1700, 6);
@@ -251,7 +251,7 @@ TEST(AmbientiSovrapposti, RedHighlightFollowsTheKey) {
         const char* chiave;
         size_t primo, secondo;
     };
-    const Caso casi[] = {{"LUNGHEZZA1", 0, 2}, {"LARGHEZZA1", 2, 0}, {"ALTEZZA1", 2, 2},
+    const Caso casi[] = {{"LUNGHEZZA1", 0, 2},   {"LARGHEZZA1", 2, 0},   {"ALTEZZA1", 2, 2},
                          {"SCOSTAMENTO2", 0, 1}, {"SCOSTAMENTO1", 1, 0}, {"X", 0, 0}};
     for (const Caso& c : casi) {
         StatoCalcolo s = Sovrapposti();

@@ -7,8 +7,8 @@
 namespace {
 
 using namespace pirn::geometria;
-using pirn::engine::StatoCalcolo;
 using pirn::Colori3d;
+using pirn::engine::StatoCalcolo;
 
 DisegnoAmbienti Disegno(int tipologia) {
     StatoCalcolo s;
@@ -32,11 +32,11 @@ TEST(ChiaveCella, RulesAAndB) {
         bool giunto;
     };
     const Caso casi[] = {
-        {"amb", 0, 1, 3, "emitt3", false},  {"amb", 0, 5, 1, "str ric1", false},
-        {"amb", 0, 3, 2, "giunto1", true},  {"amb", 0, 3, 1, "giunto0", false},
-        {"cal", 1, 1, 2, "ric2", false},    {"cal", 1, 2, 6, "str ric6", false},
-        {"cal", 1, 4, 2, "", false},        {"cal", 0, 1, 2, "emitt2", false},
-        {"amb", 1, 4, 1, "ric1", false},    {"amb", 0, 6, 1, "", false},
+        {"amb", 0, 1, 3, "emitt3", false}, {"amb", 0, 5, 1, "str ric1", false},
+        {"amb", 0, 3, 2, "giunto1", true}, {"amb", 0, 3, 1, "giunto0", false},
+        {"cal", 1, 1, 2, "ric2", false},   {"cal", 1, 2, 6, "str ric6", false},
+        {"cal", 1, 4, 2, "", false},       {"cal", 0, 1, 2, "emitt2", false},
+        {"amb", 1, 4, 1, "ric1", false},   {"amb", 0, 6, 1, "", false},
     };
     for (const Caso& c : casi) {
         const ChiaveElemento k = ChiaveCella(c.modo, c.tipologia, c.colonna, c.riga);

@@ -109,7 +109,7 @@ TEST(MisuraFacciata, RaisedToTheOpeningsAndAboveZero) {
         EsitoMisura esito;
     };
     const Caso casi[] = {
-        {"-2", 0, 0, EsitoMisura::NonPositiva}, {"0", 0, 0, EsitoMisura::NonPositiva},
+        {"-2", 0, 0, EsitoMisura::NonPositiva},  {"0", 0, 0, EsitoMisura::NonPositiva},
         {"abc", 0, 0, EsitoMisura::NonPositiva}, {"3", 3.2, 3.2, EsitoMisura::Innalzata},
         {"2,5", 0, 2.5, EsitoMisura::Valida},    {"6", 3.2, 6, EsitoMisura::Valida},
     };
@@ -133,16 +133,11 @@ TEST(VerificaApertura, AgainstTheFacade) {
         int messaggio, casella; // 0: accepted
     };
     const Caso casi[] = {
-        {{"0,5", "1", "0", "0"}, 0, 0},
-        {{"4", "1", "0", "0"}, 0, 0},
-        {{"4", "1", "0,1", "0"}, 124, 1},
-        {{"1", "2,7", "0", "0"}, 0, 0},
-        {{"1", "2", "0", "0.8"}, 125, 2},
-        {{"0", "1", "0", "0"}, 126, 1},
-        {{"1", "", "0", "0"}, 127, 2},
-        {{"1", "1", "0,0", "0"}, 128, 3},
-        {{"1", "1", "", "0"}, 128, 3},
-        {{"1", "1", "0", ""}, 129, 4},
+        {{"0,5", "1", "0", "0"}, 0, 0},     {{"4", "1", "0", "0"}, 0, 0},
+        {{"4", "1", "0,1", "0"}, 124, 1},   {{"1", "2,7", "0", "0"}, 0, 0},
+        {{"1", "2", "0", "0.8"}, 125, 2},   {{"0", "1", "0", "0"}, 126, 1},
+        {{"1", "", "0", "0"}, 127, 2},      {{"1", "1", "0,0", "0"}, 128, 3},
+        {{"1", "1", "", "0"}, 128, 3},      {{"1", "1", "0", ""}, 129, 4},
         {{"1.1", "1", "2,9", "0"}, 0, 0}, // ends on the right edge, whatever the binary sum
         {{"1e400", "1", "0", "0"}, 124, 1},
     };

@@ -27,7 +27,8 @@ public:
             files << QStringLiteral("InterfMess.db");
         for (const QString& f : files) {
             QFile::copy(dati + f, root.filePath(QStringLiteral("Databases/") + f));
-            QFile::setPermissions(root.filePath(QStringLiteral("Databases/") + f), QFile::ReadOwner | QFile::WriteOwner);
+            QFile::setPermissions(root.filePath(QStringLiteral("Databases/") + f),
+                                  QFile::ReadOwner | QFile::WriteOwner);
         }
         // The pictures are drawn by the build into the program folder.
         QFile::link(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine"),

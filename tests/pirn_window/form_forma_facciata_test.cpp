@@ -24,7 +24,13 @@ struct Accettata {
 };
 
 struct Dialogo {
-    Dialogo() : d(dao::MessageTable(), [this](float v, const std::string& i) { scelta = Accettata{v, i}; }, nullptr) {}
+    Dialogo()
+        : d(
+              dao::MessageTable(),
+              [this](float v, const std::string& i) {
+                  scelta = Accettata{v, i};
+              },
+              nullptr) {}
     void scegli(int forma, int assorbimento, int altezza) {
         d.Option1[forma]->setChecked(true);
         d.Option1_Click(forma);
@@ -71,11 +77,9 @@ TEST(FormFormaFacciata, TableValuesRefusalsAndIgnoredBoxes) {
         const char* file;
     };
     const Caso casi[] = {
-        {2, 1, 2, 2, 3.0f, "Balcone_2.jpg"},
-        {3, 2, 1, 2, 7.0f, "Terrazza_2.jpg"},
+        {2, 1, 2, 2, 3.0f, "Balcone_2.jpg"},    {3, 2, 1, 2, 7.0f, "Terrazza_2.jpg"},
         {1, 0, 1, 4, std::nullopt, ""}, // gallery 4 below 2.5 m: refused
-        {1, 2, 0, 4, std::nullopt, ""},
-        {1, 2, 2, 4, 6.0f, "Ballatoio_4.jpg"},
+        {1, 2, 0, 4, std::nullopt, ""},         {1, 2, 2, 4, 6.0f, "Ballatoio_4.jpg"},
         {3, 0, 0, 3, std::nullopt, ""}, // the terrace has two pictures
         {1, 0, 0, 1, -1.0f, "Ballatoio_1.jpg"},
     };

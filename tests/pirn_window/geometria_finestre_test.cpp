@@ -14,11 +14,11 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QToolBar>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 

@@ -73,8 +73,8 @@ TEST_F(Grafico, GapsAreBridgedAndTheMainWindowShowsTheRatedBands) {
     StatoCalcolo s;
     for (int b = 0; b < 21; ++b)
         s.SpettroGrafico[b] = 30.0f + b;
-    s.SpettroGrafico[5] = 0; // 160 Hz
-    s.SpettroGrafico[6] = 0; // 200 Hz
+    s.SpettroGrafico[5] = 0;  // 160 Hz
+    s.SpettroGrafico[6] = 0;  // 200 Hz
     s.SpettroGrafico[0] = 95; // 50 Hz: only the pickers see it
     auto g = Module2::CalcolaGrafico(s, true);
     EXPECT_EQ(g.larghezzaPunti, 6);

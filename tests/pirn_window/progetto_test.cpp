@@ -242,8 +242,10 @@ TEST_F(Progetto, ACancelledOrRefusedOpenKeepsTheProject) {
         {QString(), QString(), QString()}, // the dialog cancelled: no message
         {file(QStringLiteral("manca.pirn")), w->Messaggi(336), QStringLiteral("ZUMAROpro")},
         {scrivi("vecchio.pirn", vecchio), w->Messaggi(337), QStringLiteral("Errore")},
-        {scrivi("troppe.pirn", troppe), QStringLiteral("Il file non è un progetto leggibile"), QStringLiteral("ZUMAROpro")},
-        {scrivi("corto.pirn", corto), QStringLiteral("Il file non è un progetto leggibile"), QStringLiteral("ZUMAROpro")},
+        {scrivi("troppe.pirn", troppe), QStringLiteral("Il file non è un progetto leggibile"),
+         QStringLiteral("ZUMAROpro")},
+        {scrivi("corto.pirn", corto), QStringLiteral("Il file non è un progetto leggibile"),
+         QStringLiteral("ZUMAROpro")},
     };
     for (const Caso& c : casi) {
         nomeApri = c.nome;
@@ -271,7 +273,8 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     cal.TestiElementi[0][0] = "solaio";
     cal.TestiElementi[9][1] = "massetto";
     const QString fCal = file(QStringLiteral("impatto.pirn"));
-    ASSERT_TRUE(runtime::writeTextLines(fCal.toStdString(), pirn::engine::ScriviProgettoPirn(cal)).has_value());
+    ASSERT_TRUE(
+        runtime::writeTextLines(fCal.toStdString(), pirn::engine::ScriviProgettoPirn(cal)).has_value());
     nomeApri = fCal;
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_EQ(w->st.ModoCalcolo, "cal");
@@ -296,7 +299,8 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     fac.ImmagineFormaFacciata = "../../Facciata piatta.jpg";
     fac.TabellaAperture[1][0] = 32;
     const QString fFac = file(QStringLiteral("facciata.pirn"));
-    ASSERT_TRUE(runtime::writeTextLines(fFac.toStdString(), pirn::engine::ScriviProgettoPirn(fac)).has_value());
+    ASSERT_TRUE(
+        runtime::writeTextLines(fFac.toStdString(), pirn::engine::ScriviProgettoPirn(fac)).has_value());
     nomeApri = fFac;
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_EQ(w->st.ModoCalcolo, "fac");
@@ -376,8 +380,10 @@ TEST(RequisitoDPCM, TableByCategoryAndMode) {
         EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("amb")).limite, c.amb) << c.categoria;
         EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("fac")).limite, c.fac) << c.categoria;
         EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("cal")).limite, c.cal) << c.categoria;
-        EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("cal")).testo, QStringLiteral("<= %1 dB").arg(c.cal));
-        EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("fac")).testo, QStringLiteral(">= %1 dB").arg(c.fac));
+        EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("cal")).testo,
+                  QStringLiteral("<= %1 dB").arg(c.cal));
+        EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("fac")).testo,
+                  QStringLiteral(">= %1 dB").arg(c.fac));
     }
     // Equality passes in every mode.
     struct Verifica {
@@ -386,8 +392,8 @@ TEST(RequisitoDPCM, TableByCategoryAndMode) {
         float limite;
         bool passa;
     };
-    const Verifica verifiche[] = {{"amb", 55, 55, true}, {"amb", 54, 55, false}, {"amb", 54.9, 55, false},
-                                  {"cal", 55, 55, true}, {"cal", 56, 55, false}, {"cal", 54, 55, true},
+    const Verifica verifiche[] = {{"amb", 55, 55, true},  {"amb", 54, 55, false}, {"amb", 54.9, 55, false},
+                                  {"cal", 55, 55, true},  {"cal", 56, 55, false}, {"cal", 54, 55, true},
                                   {"fac", 47, 48, false}, {"fac", 48, 48, true}};
     for (const Verifica& v : verifiche) {
         StatoCalcolo s;
@@ -535,7 +541,8 @@ TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
         EXPECT_EQ(f.Label42->text(), "Curva di rif.");
         EXPECT_EQ(f.Check3->text(), "Autoscala");
         EXPECT_FALSE(f.Check3->isChecked());
-        for (QWidget* x : {static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Label2), f.Picture6, f.Picture7})
+        for (QWidget* x :
+             {static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Label2), f.Picture6, f.Picture7})
             EXPECT_EQ(x->isHidden(), !c.fdFf) << c.modo;
     }
 }

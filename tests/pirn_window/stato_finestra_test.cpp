@@ -42,9 +42,9 @@ TEST(NuovoCalcoloStato, DefaultsOfANewCalculation) {
     s.RwPrimo = 51;
     s.NumeroAperture = 3;
     s.TestiAperture[2][0] = "Finestra";
-    s.SpettriAperture[5][2] = 33;    // kept: the window picker owns it
-    s.TabellaAperture[2][4] = 12;    // column 4 kept
-    s.AdattamentoC = -1;             // kept
+    s.SpettriAperture[5][2] = 33; // kept: the window picker owns it
+    s.TabellaAperture[2][4] = 12; // column 4 kept
+    s.AdattamentoC = -1;          // kept
     s.TestiElementi[3][0] = "Muro";
     s.FlagElementi[3][0] = true;
     s.ProgettoSalvato = false;
@@ -151,7 +151,8 @@ TEST(AzzeraRisultatiStato, ClearsResultsKeepsInputAndMarksChanged) {
 TEST(TestoValoreLista, OneDecimalHalfToEvenShortestForm) {
     LocaleItaliano it;
     const std::pair<double, const char*> casi[] = {
-        {2.25, "2,2"}, {2.75, "2,8"}, {4.0, "4"}, {-1.25, "-1,2"}, {0.0, "0"}, {62.754861, "62,8"}, {-0.04, "0"},
+        {2.25, "2,2"}, {2.75, "2,8"},       {4.0, "4"},   {-1.25, "-1,2"},
+        {0.0, "0"},    {62.754861, "62,8"}, {-0.04, "0"},
     };
     for (const auto& [v, atteso] : casi)
         EXPECT_EQ(TestoValoreLista(v), QString::fromLatin1(atteso)) << v;
@@ -246,7 +247,8 @@ TEST(CaptionCellaCancella, CaptionOfEveryCellByModeAndArrangement) {
         {"xyz", 0, 1, 1, "", "", ""},
     };
     for (const Caso& c : casi) {
-        const CellaElemento e = CaptionCellaCancella(QString::fromLatin1(c.modo), c.tipologia, c.colonna, c.riga);
+        const CellaElemento e =
+            CaptionCellaCancella(QString::fromLatin1(c.modo), c.tipologia, c.colonna, c.riga);
         EXPECT_EQ(e.caption, QString::fromLatin1(c.caption)) << c.modo << c.tipologia << c.colonna << c.riga;
         EXPECT_EQ(e.tipo, QString::fromLatin1(c.tipo)) << c.modo << c.colonna << c.riga;
         EXPECT_EQ(ChiaveDaCaption(e.caption, QString::fromLatin1(c.modo)), QString::fromLatin1(c.chiave));
@@ -288,8 +290,8 @@ StatoCalcolo pieno(const char* modo) {
 }
 
 bool baseVuota(const StatoCalcolo& s, int e) {
-    return s.TabellaElementi[e][MassaBase] == 0 && s.TabellaElementi[e][RwBase] == 0 && s.TestiElementi[e][0].empty() &&
-           !s.FlagElementi[e][0];
+    return s.TabellaElementi[e][MassaBase] == 0 && s.TabellaElementi[e][RwBase] == 0 &&
+           s.TestiElementi[e][0].empty() && !s.FlagElementi[e][0];
 }
 bool stratoVuoto(const StatoCalcolo& s, int e) {
     return s.TabellaElementi[e][DeltaRwStrato] == 0 && s.TestiElementi[e][1].empty() && !s.FlagElementi[e][2];

@@ -23,8 +23,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         percorso = dir.filePath(QStringLiteral("Risultati.db"));
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/Risultati.db"),
-                                percorso));
+        ASSERT_TRUE(QFile::copy(
+            qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/Risultati.db"), percorso));
         QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner);
     }
     QTemporaryDir dir;
@@ -64,14 +64,15 @@ TEST_F(TabellaLavoro, TablesOfTheModesAndTheirRows) {
 }
 
 TEST_F(TabellaLavoro, ResetEmptiesNamesAndSetsJunctionsToOne) {
-    ASSERT_TRUE(ScriviRigaElemento(percorso, "cal", "f2",
-                                   {{"Camera ricevente", "Laterizio"}, {"m' (kg/m²)", 210.5}, {"Giunto", 7}}));
+    ASSERT_TRUE(ScriviRigaElemento(
+        percorso, "cal", "f2", {{"Camera ricevente", "Laterizio"}, {"m' (kg/m²)", 210.5}, {"Giunto", 7}}));
     ASSERT_TRUE(ScriviRigaElemento(percorso, "cal", "dr", {{"Strati addizionali", "Massetto"}}));
     AzzeraTabellaLavoro(percorso, "cal");
     const ContenutoTabella t = LeggiTabellaLavoro(percorso, "cal");
     for (int col = 1; col < t.campi.size(); ++col)
         if (col != 3) {
-            EXPECT_EQ(colonna(t, col), QStringList(6, QStringLiteral("<null>"))) << t.campi[col].toStdString();
+            EXPECT_EQ(colonna(t, col), QStringList(6, QStringLiteral("<null>")))
+                << t.campi[col].toStdString();
         }
     // In "cal" the last row ("dr") has no junction, like the first.
     EXPECT_EQ(colonna(t, 3), (QStringList{"<null>", "1", "1", "1", "1", "<null>"}));
@@ -110,14 +111,15 @@ TEST(IntestazioniGrigliaRisultati, HeaderTextsByMode) {
     for (int n = 1; n <= 350; ++n)
         t << QStringLiteral("r%1").arg(n);
     const dao::MessageTable m(t, 350);
-    const QStringList amb = {"Elemento", "Camera emittente", "Strati addizionali emitt", "Giunto",
-                             "Camera ricevente", "Strati addizionali ric"};
+    const QStringList amb = {"Elemento", "Camera emittente", "Strati addizionali emitt",
+                             "Giunto",   "Camera ricevente", "Strati addizionali ric"};
     EXPECT_EQ(IntestazioniGrigliaRisultati("amb", m, amb),
               (QStringList{"r286", "r339 - r343", "r339 - r341", "r344", "r340 - r343", "r340 - r341"}));
     const QStringList fac = {"Elemento", "Camera ricevente", "Strati addizionali", "Giunto", "Rwi"};
     EXPECT_EQ(IntestazioniGrigliaRisultati("fac", m, fac),
               (QStringList{"r286", "r340 - r343", "r340 - r342", "r344", "Rwi"}));
-    const QStringList cal = {"Elemento", "Camera ricevente", "Strati addizionali", "Giunto", "m' (kg/m²)", "Lni (dB)"};
+    const QStringList cal = {"Elemento", "Camera ricevente", "Strati addizionali",
+                             "Giunto",   "m' (kg/m²)",       "Lni (dB)"};
     EXPECT_EQ(IntestazioniGrigliaRisultati("cal", m, cal),
               (QStringList{"r286", "r340 - r343", "r340 - r342", "r344", "m' (kg/m²)", "Lni (dB)"}));
     EXPECT_EQ(IntestazioniGrigliaRisultati("xyz", m, cal), cal);

@@ -19,8 +19,9 @@ QT_END_NAMESPACE
 namespace {
 
 dao::MessageTable tabella(const char* lingua) {
-    const auto t = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"),
-                                     QStringLiteral("PIRN"), QString::fromLatin1(lingua));
+    const auto t =
+        dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"),
+                          QStringLiteral("PIRN"), QString::fromLatin1(lingua));
     EXPECT_TRUE(t.has_value());
     return t ? *t : dao::MessageTable();
 }
@@ -56,15 +57,15 @@ TEST(TestoRifiuto, EveryKindOfRefusal) {
         const char* atteso;
     };
     const Caso casi[] = {
-        {rifiuto(RigaSpettroR, {"f3", "125"}),
-         "Calcolo in frequenza non eseguito: manca lo spettro R(f) di f3 a 125 Hz (servono i valori da 100 Hz a "
-         "3150 Hz)."},
-        {rifiuto(RigaSpettroRApertura, {"2", "800"}),
-         "Calcolo in frequenza non eseguito: manca lo spettro R(f) dell'apertura 2 a 800 Hz (servono i valori da "
-         "100 Hz a 3150 Hz)."},
-        {rifiuto(RigaSpettroLn, {"100"}),
-         "Calcolo in frequenza non eseguito: manca lo spettro Ln(f) del solaio a 100 Hz (servono i valori da 100 "
-         "Hz a 3150 Hz)."},
+        {rifiuto(RigaSpettroR, {"f3", "125"}), "Calcolo in frequenza non eseguito: manca lo spettro R(f) di "
+                                               "f3 a 125 Hz (servono i valori da 100 Hz a "
+                                               "3150 Hz)."},
+        {rifiuto(RigaSpettroRApertura, {"2", "800"}), "Calcolo in frequenza non eseguito: manca lo spettro "
+                                                      "R(f) dell'apertura 2 a 800 Hz (servono i valori da "
+                                                      "100 Hz a 3150 Hz)."},
+        {rifiuto(RigaSpettroLn, {"100"}), "Calcolo in frequenza non eseguito: manca lo spettro Ln(f) del "
+                                          "solaio a 100 Hz (servono i valori da 100 "
+                                          "Hz a 3150 Hz)."},
         {rifiuto(RigaSpettroDeltaR, {"d"}),
          "Calcolo in frequenza non eseguito: lo strato aggiuntivo di d ha un ΔRw ma nessuno spettro ΔR(f)."},
         {rifiuto(RigaSpettroDeltaL),
@@ -87,7 +88,8 @@ TEST(TestoRifiuto, EngineRefusalInEnglish) {
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
     const RisultatoCalcolo e = Calcolo_percorso::CalcolaRwPrimo(s, Metodo::Frequenza);
     ASSERT_FALSE(e.has_value());
-    EXPECT_EQ(TestoErrore(e.error(), tabella("English")),
-              QString::fromUtf8("Frequency calculation not run: the additional layer of D has a ΔRw but no ΔR(f) "
-                                "spectrum."));
+    EXPECT_EQ(
+        TestoErrore(e.error(), tabella("English")),
+        QString::fromUtf8("Frequency calculation not run: the additional layer of D has a ΔRw but no ΔR(f) "
+                          "spectrum."));
 }

@@ -109,7 +109,8 @@ TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
     EXPECT_EQ(w->menuTitoli.at("File")->title(), "File");
     EXPECT_TRUE(voce("Mod_semp")->isChecked());
     EXPECT_FALSE(voce("Mod_semp")->isEnabled());
-    for (const char* n : {"Esporte_Excel", "mnuFileEsportaWord", "mnuFileEsportaRisultati", "Visualizza_risultati"})
+    for (const char* n :
+         {"Esporte_Excel", "mnuFileEsportaWord", "mnuFileEsportaRisultati", "Visualizza_risultati"})
         EXPECT_FALSE(voce(n)->isEnabled()) << n;
     for (int b : {BtnExcel, BtnWord, BtnFormaFacciata, BtnRisultati})
         EXPECT_FALSE(pulsante(b)->isEnabled()) << b;
@@ -396,13 +397,15 @@ TEST_F(Finestra, DoubleClickInTheLabelColumnAsksNothing) {
 
 TEST_F(Finestra, FacadeShapeStoresTheChoiceAndInvalidates) {
     std::function<void(float, const std::string&)> accetta;
-    w->mostraFormaFacciata = [&accetta](const std::function<void(float, const std::string&)>& a) { accetta = a; };
+    w->mostraFormaFacciata = [&accetta](const std::function<void(float, const std::string&)>& a) {
+        accetta = a;
+    };
     voce("Forma_della_facciata")->trigger(); // disabled outside "fac": nothing opens
     EXPECT_FALSE(accetta);
     w->Toolbar1_ButtonClick(BtnFacciata);
     ASSERT_TRUE(w->st.ProgettoSalvato);
-    QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
-                       Qt::NoModifier);
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w->facciata.Image2, &doppio);
     ASSERT_TRUE(accetta);
     accetta(3, "Balcone_2.jpg");
@@ -428,10 +431,13 @@ TEST_F(Finestra, EngineRefusalsReachTheBoxWithTheirValues) {
         const char* testo;
     };
     const Caso casi[] = {
-        {"R(f) di D senza 125 Hz", [](StatoCalcolo& s) { s.SpettriR[4][pirn::engine::ColD] = 0; }, false, true,
-         "Calcolo in frequenza non eseguito: manca lo spettro R(f) di D a 125 Hz (servono i valori da 100 Hz a "
+        {"R(f) di D senza 125 Hz", [](StatoCalcolo& s) { s.SpettriR[4][pirn::engine::ColD] = 0; }, false,
+         true,
+         "Calcolo in frequenza non eseguito: manca lo spettro R(f) di D a 125 Hz (servono i valori da 100 Hz "
+         "a "
          "3150 Hz)."},
-        {"strato di d senza ΔR(f)", [](StatoCalcolo& s) { s.TabellaElementi[pirn::engine::Eld][2] = 4; }, false, true,
+        {"strato di d senza ΔR(f)", [](StatoCalcolo& s) { s.TabellaElementi[pirn::engine::Eld][2] = 4; },
+         false, true,
          "Calcolo in frequenza non eseguito: lo strato aggiuntivo di d ha un ΔRw ma nessuno spettro ΔR(f)."},
         {"51 aperture", [](StatoCalcolo& s) { s.NumeroAperture = 51; }, true, false,
          "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50."},

@@ -52,7 +52,8 @@ void mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt
     QApplication::sendEvent(w, &e);
 }
 
-void drag(QWidget* w, QPointF from, QPointF to, Qt::MouseButton button, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+void drag(QWidget* w, QPointF from, QPointF to, Qt::MouseButton button,
+          Qt::KeyboardModifiers mods = Qt::NoModifier) {
     mouse(w, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, mods);
     mouse(w, QEvent::MouseButtonPress, from, button, button, mods);
     mouse(w, QEvent::MouseMove, to, Qt::NoButton, button, mods);
@@ -120,11 +121,13 @@ protected:
         s.ScostamentoPianta = 0.5;
         s.ScostamentoLaterale = 0.3;
         const QString path = cartella.filePath(QStringLiteral("affiancati.pirn"));
-        EXPECT_TRUE(runtime::writeTextLines(path.toStdString(), pirn::engine::ScriviProgettoPirn(s)).has_value());
+        EXPECT_TRUE(
+            runtime::writeTextLines(path.toStdString(), pirn::engine::ScriviProgettoPirn(s)).has_value());
         return path;
     }
     static QString golden(const char* nome) {
-        return QDir(qEnvironmentVariable("SUITE_SOURCE_DIR")).filePath(QStringLiteral("tests/pirn_files/golden/") + QLatin1String(nome));
+        return QDir(qEnvironmentVariable("SUITE_SOURCE_DIR"))
+            .filePath(QStringLiteral("tests/pirn_files/golden/") + QLatin1String(nome));
     }
     void screenshot(const QString& nome) {
         w->show();

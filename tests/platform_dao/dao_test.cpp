@@ -171,7 +171,8 @@ TEST_F(DaoTest, AddEditDeleteAndNumbersFromText) {
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("abc")), DaoError);
         EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), QStringLiteral("1.234,5")), DaoError);
         // SQLite would store a NaN as Null; it is refused like a text that is no number.
-        EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), std::numeric_limits<double>::quiet_NaN()), DaoError);
+        EXPECT_THROW(rs.setField(QStringLiteral("s (mm)"), std::numeric_limits<double>::quiet_NaN()),
+                     DaoError);
         EXPECT_THROW(rs.setField(QStringLiteral("Nota \"breve\""), std::numeric_limits<float>::quiet_NaN()),
                      DaoError);
         rs.setField(QStringLiteral("Sigma_a 10^12 (Kg/msPa)"), QStringLiteral(" 1,5E+1 "));
@@ -279,7 +280,8 @@ TEST_F(DaoTest, FailedWriteLeavesNothingHalfWritten) {
     rs.edit();
     rs.setField(QStringLiteral("Materiale"), QStringLiteral("écran"));
     EXPECT_THROW(rs.update(), DaoError);
-    EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM Modulo_A1 WHERE Materiale = 'Zinco'")).toInt(), 1);
+    EXPECT_EQ(
+        scalar(path, QStringLiteral("SELECT count(*) FROM Modulo_A1 WHERE Materiale = 'Zinco'")).toInt(), 1);
     rs.cancelUpdate();
     // A record may change the case of its own name.
     ASSERT_TRUE(rs.seek(QStringLiteral("perchè")));
@@ -447,18 +449,22 @@ TEST_F(DaoTest, RefusedUpdateKeepsThePendingEditForARetry) {
     rs.setField(QStringLiteral("s (mm)"), 2.5);
     EXPECT_THROW(rs.update(), DaoError);
     // Nothing written, and the edit is still there to mend.
-    EXPECT_EQ(scalar(path, QStringLiteral("SELECT \"s (mm)\" FROM Modulo_A1 WHERE Materiale = 'Zinco'")).toDouble(), 1.0);
+    EXPECT_EQ(
+        scalar(path, QStringLiteral("SELECT \"s (mm)\" FROM Modulo_A1 WHERE Materiale = 'Zinco'")).toDouble(),
+        1.0);
     EXPECT_EQ(rs.field(QStringLiteral("Materiale")).toString(), QStringLiteral("écran"));
     EXPECT_EQ(rs.field(QStringLiteral("s (mm)")).toDouble(), 2.5);
     rs.setField(QStringLiteral("Materiale"), QStringLiteral("Zinco titanio"));
     rs.update();
-    EXPECT_EQ(scalar(path, QStringLiteral("SELECT \"s (mm)\" FROM Modulo_A1 WHERE Materiale = 'Zinco titanio'"))
-                  .toDouble(),
-              2.5);
+    EXPECT_EQ(
+        scalar(path, QStringLiteral("SELECT \"s (mm)\" FROM Modulo_A1 WHERE Materiale = 'Zinco titanio'"))
+            .toDouble(),
+        2.5);
 
     // The same for a new record refused by the database itself.
-    runSql(path, {QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON Modulo_A1 WHEN new.Materiale = 'Rotto' "
-                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    runSql(path,
+           {QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON Modulo_A1 WHEN new.Materiale = 'Rotto' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
     Database db2 = Database::open(path, OpenMode::ReadWrite);
     Recordset added = db2.openTable(QStringLiteral("Modulo_A1"));
     added.addNew();
@@ -469,9 +475,10 @@ TEST_F(DaoTest, RefusedUpdateKeepsThePendingEditForARetry) {
     added.setField(QStringLiteral("Materiale"), QStringLiteral("Gomma"));
     added.update();
     EXPECT_EQ(rowCount(), 4);
-    EXPECT_EQ(scalar(path, QStringLiteral("SELECT \"Densità (kg/m³)\" FROM Modulo_A1 WHERE Materiale = 'Gomma'"))
-                  .toInt(),
-              1200);
+    EXPECT_EQ(
+        scalar(path, QStringLiteral("SELECT \"Densità (kg/m³)\" FROM Modulo_A1 WHERE Materiale = 'Gomma'"))
+            .toInt(),
+        1200);
 }
 
 // SQLite lets a table name a column "rowid", "_rowid_" or "oid"; such a column
@@ -479,14 +486,15 @@ TEST_F(DaoTest, RefusedUpdateKeepsThePendingEditForARetry) {
 TEST(DaoRowIdTest, ColumnsNamedLikeTheRowIdNeverAddressRows) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Ombra.db"));
-    runSql(path, {
-                     QStringLiteral("CREATE TABLE Uno (RowId INTEGER, Nome TEXT)"),
-                     QStringLiteral("CREATE TABLE Due (rowid TEXT, _ROWID_ TEXT, Nome TEXT)"),
-                     QStringLiteral("CREATE TABLE Tre (rowid INTEGER, _rowid_ INTEGER, OID INTEGER, Nome TEXT)"),
-                     QStringLiteral("INSERT INTO Uno VALUES (1, 'a'), (1, 'b'), (1, 'c')"),
-                     QStringLiteral("INSERT INTO Due VALUES ('x', 'x', 'a'), ('x', 'x', 'b'), ('x', 'x', 'c')"),
-                     QStringLiteral("INSERT INTO Tre VALUES (1, 1, 1, 'a')"),
-                 });
+    runSql(path,
+           {
+               QStringLiteral("CREATE TABLE Uno (RowId INTEGER, Nome TEXT)"),
+               QStringLiteral("CREATE TABLE Due (rowid TEXT, _ROWID_ TEXT, Nome TEXT)"),
+               QStringLiteral("CREATE TABLE Tre (rowid INTEGER, _rowid_ INTEGER, OID INTEGER, Nome TEXT)"),
+               QStringLiteral("INSERT INTO Uno VALUES (1, 'a'), (1, 'b'), (1, 'c')"),
+               QStringLiteral("INSERT INTO Due VALUES ('x', 'x', 'a'), ('x', 'x', 'b'), ('x', 'x', 'c')"),
+               QStringLiteral("INSERT INTO Tre VALUES (1, 1, 1, 'a')"),
+           });
     Database db = Database::open(path, OpenMode::ReadWrite);
     for (const char* table : {"Uno", "Due"}) {
         SCOPED_TRACE(table);
@@ -503,7 +511,8 @@ TEST(DaoRowIdTest, ColumnsNamedLikeTheRowIdNeverAddressRows) {
         rs.setField(QStringLiteral("Nome"), QStringLiteral("B"));
         rs.update();
         rs.deleteCurrent();
-        const QString sql = QStringLiteral("SELECT group_concat(Nome, ',') FROM ") + QString::fromLatin1(table);
+        const QString sql =
+            QStringLiteral("SELECT group_concat(Nome, ',') FROM ") + QString::fromLatin1(table);
         EXPECT_EQ(scalar(path, sql).toString(), QStringLiteral("a,c"));
         EXPECT_EQ(rs.recordCount(), 2);
     }

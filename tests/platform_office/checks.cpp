@@ -19,7 +19,8 @@ namespace officetest {
 namespace {
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -123,7 +124,9 @@ public:
 
 } // namespace
 
-std::filesystem::path fixture(const std::string& name) { return std::filesystem::path(OFFICE_FIXTURES_DIR) / name; }
+std::filesystem::path fixture(const std::string& name) {
+    return std::filesystem::path(OFFICE_FIXTURES_DIR) / name;
+}
 
 std::filesystem::path outputDir() {
     static const std::filesystem::path dir = [] {
@@ -214,9 +217,11 @@ std::vector<std::string> packageProblems(const std::filesystem::path& file) {
                 problems.push_back(name + ": relationship id " + rel.attribute("Id").value() + " twice");
             if (std::string(rel.attribute("TargetMode").value()) == "External")
                 continue;
-            const std::string target = office::Package::resolveTarget(source, rel.attribute("Target").value());
+            const std::string target =
+                office::Package::resolveTarget(source, rel.attribute("Target").value());
             if (!present.contains(lower(target)))
-                problems.push_back(name + ": " + rel.attribute("Id").value() + " points at missing " + target);
+                problems.push_back(name + ": " + rel.attribute("Id").value() + " points at missing " +
+                                   target);
         }
     }
 

@@ -80,9 +80,8 @@ TEST(ExcelTemplate, NumbersAndTextsByAddress) {
     pugi::xml_document workbook;
     ASSERT_TRUE(loadPart(saved.path, "xl/workbook.xml", workbook));
     EXPECT_TRUE(workbook.document_element().child("calcPr").attribute("fullCalcOnLoad").as_bool());
-    expectInPdf(saved.path,
-                {"42.0", "5.0", "-6.0", "=SUM(A2:A4)", "+1", "A & B < C > D", "'r' _x0041_", "line two",
-                 "second sheet"});
+    expectInPdf(saved.path, {"42.0", "5.0", "-6.0", "=SUM(A2:A4)", "+1", "A & B < C > D", "'r' _x0041_",
+                             "line two", "second sheet"});
 }
 
 TEST(ExcelTemplate, WritingOverAFormulaReplacesIt) {
@@ -132,9 +131,11 @@ TEST(ExcelTemplate, RichRunsWithSubscriptBoldAndSize) {
         return out;
     };
     EXPECT_EQ(runs("A9"), (std::vector<std::string>{"R' 10 Arial", "w sub 14 Arial"}));
-    EXPECT_EQ(runs("A10"), (std::vector<std::string>{"D bold 10 Arial", "2 sub bold 10 Arial", "m,nT,w sub 10 Arial"}));
+    EXPECT_EQ(runs("A10"),
+              (std::vector<std::string>{"D bold 10 Arial", "2 sub bold 10 Arial", "m,nT,w sub 10 Arial"}));
     // A6 has the bold style of the template: runs keep the cell's font.
-    EXPECT_EQ(runs("A6"), (std::vector<std::string>{"R bold 10 Arial", "w sub bold 10 Arial", " template bold 10 Arial"}));
+    EXPECT_EQ(runs("A6"), (std::vector<std::string>{"R bold 10 Arial", "w sub bold 10 Arial",
+                                                    " template bold 10 Arial"}));
     expectInPdf(saved.path, {"Rw template"});
 }
 
@@ -212,8 +213,8 @@ TEST(ExcelTemplate, MergesReplaceOverlapsAndKeepTheTopLeftValue) {
     ASSERT_TRUE(book.merge(1, "B33:I33"));
     ASSERT_TRUE(book.merge(1, "B34:I34"));
     EXPECT_EQ(book.value(1, "C24")->kind, CellValue::Kind::Empty);
-    ASSERT_TRUE(book.merge(1, "H33:J34")); // meets both rows above: they go
-    ASSERT_TRUE(book.unmerge(1, "A24:A34"));  // meets nothing
+    ASSERT_TRUE(book.merge(1, "H33:J34"));   // meets both rows above: they go
+    ASSERT_TRUE(book.unmerge(1, "A24:A34")); // meets nothing
     Saved saved;
     save(book, "merges.xlsx", saved);
     std::vector<std::string> refs;
@@ -256,8 +257,9 @@ TEST(ExcelTemplate, ChartCachesFollowTheCellsAndTheAxisIsSet) {
     sub.subscript = true;
     FontChange symbol;
     symbol.name = "Symbol";
-    ASSERT_TRUE(book.setChartAxisTitle(1, 1, ChartAxis::Value,
-                                       {{"Livello R", {}}, {"w", sub}, {", dB ", {}}, {"\xC2\xBE\xC2\xAE", symbol}}));
+    ASSERT_TRUE(
+        book.setChartAxisTitle(1, 1, ChartAxis::Value,
+                               {{"Livello R", {}}, {"w", sub}, {", dB ", {}}, {"\xC2\xBE\xC2\xAE", symbol}}));
     ASSERT_TRUE(book.setChartAxisScale(1, 1, ChartAxis::Value, 20, 60));
     EXPECT_FALSE(book.setChartAxisScale(1, 1, ChartAxis::Value, 60, 20));
     EXPECT_FALSE(book.setChartAxisScale(1, 2, ChartAxis::Value, 0, 1));
@@ -268,7 +270,8 @@ TEST(ExcelTemplate, ChartCachesFollowTheCellsAndTheAxisIsSet) {
     ASSERT_TRUE(loadPart(saved.path, "xl/charts/chart1.xml", chart));
     std::vector<std::string> values;
     for (pugi::xpath_node pt : chart.select_nodes("//c:val//c:pt"))
-        values.push_back(std::string(pt.node().attribute("idx").value()) + ":" + pt.node().child_value("c:v"));
+        values.push_back(std::string(pt.node().attribute("idx").value()) + ":" +
+                         pt.node().child_value("c:v"));
     EXPECT_EQ(values, (std::vector<std::string>{"0:40", "1:45.5", "2:50"}));
     EXPECT_STREQ(chart.select_node("//c:val//c:ptCount").node().attribute("val").value(), "3");
     EXPECT_STREQ(chart.select_node("//c:tx//c:pt/c:v").node().child_value(), "Indice");

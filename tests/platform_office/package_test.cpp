@@ -14,12 +14,13 @@ TEST(OfficePackage, RelationshipTargetsResolveAgainstTheirSource) {
         const char* target;
         const char* part;
     };
-    for (const Case& c : {Case{"", "word/document.xml", "word/document.xml"},
-                          Case{"word/document.xml", "media/a.png", "word/media/a.png"},
-                          Case{"xl/worksheets/sheet1.xml", "../drawings/drawing1.xml", "xl/drawings/drawing1.xml"},
-                          Case{"xl/workbook.xml", "/xl/styles.xml", "xl/styles.xml"},
-                          Case{"xl/workbook.xml", "./worksheets/../styles.xml", "xl/styles.xml"},
-                          Case{"a.xml", "../../../etc/passwd", "etc/passwd"}})
+    for (const Case& c :
+         {Case{"", "word/document.xml", "word/document.xml"},
+          Case{"word/document.xml", "media/a.png", "word/media/a.png"},
+          Case{"xl/worksheets/sheet1.xml", "../drawings/drawing1.xml", "xl/drawings/drawing1.xml"},
+          Case{"xl/workbook.xml", "/xl/styles.xml", "xl/styles.xml"},
+          Case{"xl/workbook.xml", "./worksheets/../styles.xml", "xl/styles.xml"},
+          Case{"a.xml", "../../../etc/passwd", "etc/passwd"}})
         EXPECT_EQ(Package::resolveTarget(c.source, c.target), c.part) << c.source << " + " << c.target;
     EXPECT_EQ(Package::relsName("word/document.xml"), "word/_rels/document.xml.rels");
     EXPECT_EQ(Package::relsName(""), "_rels/.rels");

@@ -387,9 +387,10 @@ TEST(WordTemplate, BadTemplatesGiveAClearErrorAndWriteNothing) {
         std::filesystem::path file;
         const char* message;
     };
-    for (const Case& c : {Case{notZip, "not an Office document"}, Case{dir / "no-document.docx", "word/document.xml"},
-                          Case{brokenXml, "damaged"}, Case{dir / "missing.docx", "cannot be opened"},
-                          Case{fixture("fixture.xlsx"), "not a Word document"}}) {
+    for (const Case& c :
+         {Case{notZip, "not an Office document"}, Case{dir / "no-document.docx", "word/document.xml"},
+          Case{brokenXml, "damaged"}, Case{dir / "missing.docx", "cannot be opened"},
+          Case{fixture("fixture.xlsx"), "not a Word document"}}) {
         auto document = WordDocument::open(c.file);
         ASSERT_FALSE(document) << c.file;
         EXPECT_NE(document.error().message.find(c.message), std::string::npos) << document.error().message;

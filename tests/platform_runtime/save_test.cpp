@@ -98,7 +98,8 @@ TEST(SaveFile, EachFailingStepLeavesTheOldOrTheNewFileWhole) {
     const Step steps[] = {
         {"create the temporary file", [](auto& c) { c.open = failingOpen; }, 1, ENOSPC, false, "temporary"},
         {"write", [](auto& c) { c.write = failingWrite; }, 1, ENOSPC, false, "cannot write"},
-        {"write after a short write", [](auto& c) { c.write = failingWrite; }, 2, ENOSPC, false, "cannot write"},
+        {"write after a short write", [](auto& c) { c.write = failingWrite; }, 2, ENOSPC, false,
+         "cannot write"},
         {"keep the permissions", [](auto& c) { c.fchmod = failingFchmod; }, 1, EPERM, false, "permissions"},
         {"sync the file", [](auto& c) { c.fsync = failingFsync; }, 1, EIO, false, "sync"},
         {"close the file", [](auto& c) { c.close = failingClose; }, 1, EIO, false, "finish writing"},
@@ -161,10 +162,11 @@ TEST(SaveFile, FillByNameForFilesAnotherLibraryWrites) {
     TempDir dir;
     const fs::path file = dir.path() / "Database.db";
     ASSERT_TRUE(runtime::saveFile(file, "old").has_value());
-    const auto failed = runtime::saveFileWith(file, [](const fs::path& temp) -> std::expected<void, std::string> {
-        std::ofstream(temp, std::ios::binary) << "half";
-        return std::unexpected("table \"Modulo_A1\": bad row");
-    });
+    const auto failed =
+        runtime::saveFileWith(file, [](const fs::path& temp) -> std::expected<void, std::string> {
+            std::ofstream(temp, std::ios::binary) << "half";
+            return std::unexpected("table \"Modulo_A1\": bad row");
+        });
     ASSERT_FALSE(failed.has_value());
     EXPECT_EQ(failed.error().message, "table \"Modulo_A1\": bad row");
     EXPECT_EQ(readBytes(file), "old");

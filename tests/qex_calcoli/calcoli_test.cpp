@@ -15,7 +15,9 @@ Testi21 tutte(const std::string& t) {
     return a;
 }
 
-InputAmbientiUnico esempioUnico() { return {"10", "40", "50", "0,5", "30", "90"}; }
+InputAmbientiUnico esempioUnico() {
+    return {"10", "40", "50", "0,5", "30", "90"};
+}
 
 // S 10 m², V 40 m³, T 0.5 s: A = 12.88 m²; L'2 = 90 - 50 + 10 lg(10 / 12.88).
 TEST(AmbientiUnico, HandWorkedExample) {
@@ -150,7 +152,8 @@ TEST(Facciata, RefusalListsStartWithTheGeometry) {
     b3.tdr[2] = "0";
     b3.lp = tutte("60");
     b3.lp[0] = "";
-    EXPECT_EQ(CalcolaFacciataBande(b3, {126, 127}, {}).messaggi, (std::vector<int>{126, 127, 124, 84, 85, 86}));
+    EXPECT_EQ(CalcolaFacciataBande(b3, {126, 127}, {}).messaggi,
+              (std::vector<int>{126, 127, 124, 84, 85, 86}));
     InputFacciataUnico b4;
     b4.lpa = "0";
     EXPECT_EQ(CalcolaFacciataUnico(b4, {}, {}).messaggi, (std::vector<int>{124, 84, 85, 140}));
@@ -166,7 +169,8 @@ TEST(Facciata, BandWindowLevelPerBand) {
     in.lp = tutte("60");
     const auto r = CalcolaFacciataBande(in, {}, {});
     ASSERT_EQ(r.stato, Stato::Successo);
-    for (float v : r.SpettroL2) EXPECT_NEAR(v, 33.0103, 1e-3);
+    for (float v : r.SpettroL2)
+        EXPECT_NEAR(v, 33.0103, 1e-3);
     EXPECT_FLOAT_EQ(r.SpettroL1[5], 60.0f);
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 using namespace qex;
 
-TestiFacciata facciata(std::array<std::string, 3> e, std::array<std::string, 3> s, std::array<std::string, 2> r) {
+TestiFacciata facciata(std::array<std::string, 3> e, std::array<std::string, 3> s,
+                       std::array<std::string, 2> r) {
     return {e, s, r};
 }
 
@@ -23,19 +24,24 @@ TEST(CheckDimensioni3d, CasesWithAndWithoutSource) {
     };
     const std::vector<Caso> casi{
         {facciata({"10", "20", "30"}, {"2", "5", "0"}, {"5", "10"}), true, {}},
-        {facciata({"10", "20", "30"}, {"2", "2", "0"}, {"5", "10"}), true, {126}},   // 2 m from the facade
-        {facciata({"10", "20", "30"}, {"0", "2,5", "-3"}, {"5", "10"}), true, {}},  // ground, 2.5 m, negative offset
+        {facciata({"10", "20", "30"}, {"2", "2", "0"}, {"5", "10"}), true, {126}}, // 2 m from the facade
+        {facciata({"10", "20", "30"}, {"0", "2,5", "-3"}, {"5", "10"}),
+         true,
+         {}}, // ground, 2.5 m, negative offset
         {facciata({"10", "20", "30"}, {"-1", "5", "0"}, {"5", "10"}), true, {126}},
         {facciata({"10", "20", "30"}, {"2", "5", ""}, {"5", "10"}), true, {126}},
-        {facciata({"10", "20", "30"}, {"2", "5", "0"}, {"10", "20"}), true, {}},     // as high and wide as the building
+        {facciata({"10", "20", "30"}, {"2", "5", "0"}, {"10", "20"}),
+         true,
+         {}}, // as high and wide as the building
         {facciata({"10", "20", "30"}, {"2", "5", "0"}, {"10,1", "10"}), true, {127}},
         {facciata({"10", "20", "30"}, {"2", "5", "0"}, {"5", "20,5"}), true, {127}},
-        {facciata({"10", "20", "30"}, {"2", "5", "0"}, {"", "99"}), true, {127}},    // no comparison then
+        {facciata({"10", "20", "30"}, {"2", "5", "0"}, {"", "99"}), true, {127}}, // no comparison then
         {facciata({"", "0", "30"}, {"", "", ""}, {"", ""}), false, {125, 125}},
         {facciata({"", "0", "30"}, {"", "", ""}, {"", ""}), true, {125, 126, 127, 125, 126, 127, 126}},
         {facciata({"10", "x", "30"}, {"", "", ""}, {"", ""}), false, {125}},
     };
-    for (const auto& c : casi) EXPECT_EQ(CheckDimensioni3d(c.t, c.sorgente), c.messaggi);
+    for (const auto& c : casi)
+        EXPECT_EQ(CheckDimensioni3d(c.t, c.sorgente), c.messaggi);
 }
 
 TEST(RicalcolaDatiAmbienti, NominalSizesKeepTheArea) {
@@ -52,9 +58,11 @@ TEST(RicalcolaDatiAmbienti, NominalSizesKeepTheArea) {
 TEST(Vista3d, OrbitWrapsAndClamps) {
     Vista3d v;
     v.Init3d();
-    for (int x = -1; x >= -315; --x) v.MouseMove(1, 0, x, 0); // 315 px to the left
+    for (int x = -1; x >= -315; --x)
+        v.MouseMove(1, 0, x, 0); // 315 px to the left
     EXPECT_NEAR(v.OrbitLongitude, 0.46 + 3.15 - 2 * M_PI, 1e-4);
-    for (int y = 1; y <= 200; ++y) v.MouseMove(1, 0, -315, y);
+    for (int y = 1; y <= 200; ++y)
+        v.MouseMove(1, 0, -315, y);
     EXPECT_FLOAT_EQ(v.OrbitLatitude, 1.5707964f);
     v.MouseMove(1, 0, -315, 199); // no dead travel on the way back
     EXPECT_NEAR(v.OrbitLatitude, 1.5607964, 1e-6);
@@ -73,14 +81,16 @@ TEST(Vista3d, HeightShiftOfTheFacadeOnly) {
     f.facciata = true;
     f.Init3d();
     EXPECT_FLOAT_EQ(f.OrbitRadius, 367.0f);
-    for (int y = -1; y >= -12; --y) f.MouseMove(1, 1, 0, y);
+    for (int y = -1; y >= -12; --y)
+        f.MouseMove(1, 1, 0, y);
     EXPECT_FLOAT_EQ(f.m_OFFSET_ALTEZZA, 45.0f);
     EXPECT_FALSE(f.MouseMove(1, 1, 50, -12).altezza); // horizontal: nothing
-    for (int y = 0; y <= 30; ++y) f.MouseMove(1, 1, 0, y);
+    for (int y = 0; y <= 30; ++y)
+        f.MouseMove(1, 1, 0, y);
     EXPECT_FLOAT_EQ(f.m_OFFSET_ALTEZZA, -45.0f);
     f.Init3d();
     EXPECT_FLOAT_EQ(f.m_OFFSET_ALTEZZA, -45.0f); // a view reset keeps it
-    Vista3d r; // rooms: a modifier still orbits
+    Vista3d r;                                   // rooms: a modifier still orbits
     r.Init3d();
     r.MouseMove(1, 1, -10, 0);
     EXPECT_NEAR(r.OrbitLongitude, 0.56, 1e-6);
@@ -109,10 +119,12 @@ TEST(DividiIncolla, RowsAndColumnsIntoBands) {
         const auto p = DividiIncolla(c.testo, c.primo);
         ASSERT_TRUE(p) << c.testo;
         EXPECT_EQ(p->ClipUltimo, c.ultimo) << c.testo;
-        for (const auto& [b, t] : c.celle) EXPECT_EQ(p->ClipCelle[static_cast<std::size_t>(b)], t) << c.testo;
+        for (const auto& [b, t] : c.celle)
+            EXPECT_EQ(p->ClipCelle[static_cast<std::size_t>(b)], t) << c.testo;
     }
     std::string ventuno;
-    for (int i = 1; i <= 21; ++i) ventuno += std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 21; ++i)
+        ventuno += std::to_string(i) + "\r\n";
     const auto p = DividiIncolla(ventuno, 5);
     EXPECT_EQ(p->ClipUltimo, 20);
     EXPECT_EQ(p->ClipCelle[20], "16");
@@ -131,13 +143,15 @@ TEST(ClipToCrLf, RowsEndWithCrLf) {
 
 CurvaGrafico curva(std::initializer_list<std::pair<int, double>> v) {
     CurvaGrafico c;
-    for (auto [b, x] : v) c.valori[static_cast<std::size_t>(b)] = x;
+    for (auto [b, x] : v)
+        c.valori[static_cast<std::size_t>(b)] = x;
     return c;
 }
 
 TEST(ScalaRisultati, LimitsFromTheBandsAboveTheLowest) {
     CurvaGrafico piatta;
-    for (auto& v : piatta.valori) v = 40.0;
+    for (auto& v : piatta.valori)
+        v = 40.0;
     auto s = ScalaRisultati(piatta, piatta, piatta);
     EXPECT_DOUBLE_EQ(s.M, 41.0);
     EXPECT_DOUBLE_EQ(s.m, 40.0);

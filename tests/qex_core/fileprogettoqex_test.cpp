@@ -10,10 +10,12 @@ using runtime::NumberLocale;
 
 qex::ProgettoQex esempio(int tag) {
     auto p = qex::ProgettoVuoto(tag);
-    for (std::size_t i = 0; i < 10; ++i) p.geometria[i] = 1.5f * static_cast<float>(i) - 1.0f;
+    for (std::size_t i = 0; i < 10; ++i)
+        p.geometria[i] = 1.5f * static_cast<float>(i) - 1.0f;
     int n = 0;
     for (auto& b : p.blocchi)
-        for (auto& v : b.valori) v = (n++ % 5 == 4) ? "" : std::to_string(30 + n) + ".5";
+        for (auto& v : b.valori)
+            v = (n++ % 5 == 4) ? "" : std::to_string(30 + n) + ".5";
     p.affiancati = false;
     p.pond = (tag == 4 || tag == -4) ? 2 : 0;
     p.info = {"All. 3", "Traffico stradale", "Camera da letto", "Soggiorno"};
@@ -31,9 +33,10 @@ TEST(QexProgetto, GoldenFileOfTag0) {
     p.blocchi[3].valori = {""};
     p.info = {"A1", "Musica", "Camera", "Sala prove"};
     const std::vector<std::string> attese{
-        "TIPO_CALCOLO", "0", "GEOM", " 4.5 ", " 3 ", " 2.7 ", " 4 ", " 3.2 ", " 2.7 ", " 0 ", "-0.5 ", " 8.64 ",
-        " 34.56 ", "AFFIANC", "RW", "52.5", "TDR", "0.6", "LPA", "85", "RUMOREFONDO", "", "INFOPROGETTO", "A1",
-        "Musica", "Camera", "Sala prove"};
+        "TIPO_CALCOLO", "0",      "GEOM",      " 4.5 ",  " 3 ",         " 2.7 ",   " 4 ",          " 3.2 ",
+        " 2.7 ",        " 0 ",    "-0.5 ",     " 8.64 ", " 34.56 ",     "AFFIANC", "RW",           "52.5",
+        "TDR",          "0.6",    "LPA",       "85",     "RUMOREFONDO", "",        "INFOPROGETTO", "A1",
+        "Musica",       "Camera", "Sala prove"};
     EXPECT_EQ(qex::ScriviProgettoQex(p), attese);
 }
 
@@ -46,7 +49,9 @@ TEST(QexProgetto, KeyBlocksPerTag) {
     const std::vector<Caso> casi{
         {0, {{"RW", 1}, {"TDR", 1}, {"LPA", 1}, {"RUMOREFONDO", 1}}, 3 + 10 + 1 + 8 + 5},
         {1, {{"RI", 21}, {"TDR", 21}, {"LP", 21}, {"RUMOREFONDO", 21}}, 3 + 10 + 1 + 88 + 5},
-        {2, {{"D2mntw", 1}, {"C", 1}, {"Ctr", 1}, {"TDR", 1}, {"LPA", 1}, {"RUMOREFONDO", 1}}, 3 + 10 + 12 + 5},
+        {2,
+         {{"D2mntw", 1}, {"C", 1}, {"Ctr", 1}, {"TDR", 1}, {"LPA", 1}, {"RUMOREFONDO", 1}},
+         3 + 10 + 12 + 5},
         {-3, {{"RI", 21}, {"TDR", 21}, {"LP", 21}, {"RUMOREFONDO", 21}}, 3 + 10 + 88 + 5},
         {4, {{"RI", 18}, {"TDR", 18}, {"LPA", 1}, {"POND", 1}, {"RUMOREFONDO", 18}}, 3 + 10 + 61 + 5},
     };
@@ -117,7 +122,8 @@ TEST(QexProgetto, DamagedFilesAreRefusedWithTheLine) {
         {"no such type", [](auto& r) { r[1] = "7"; }, ErroreProgetto::Tipo::Formato, 2},
         {"type -1", [](auto& r) { r[1] = "-1"; }, ErroreProgetto::Tipo::Formato, 2},
         {"type not a number", [](auto& r) { r[1] = "due"; }, ErroreProgetto::Tipo::Formato, 2},
-        {"type beyond any integer", [](auto& r) { r[1] = "077777777777777777777777777771"; }, ErroreProgetto::Tipo::Formato, 2},
+        {"type beyond any integer", [](auto& r) { r[1] = "077777777777777777777777777771"; },
+         ErroreProgetto::Tipo::Formato, 2},
         {"geometry text", [](auto& r) { r[5] = "tre"; }, ErroreProgetto::Tipo::Valore, 6},
         {"value text", [](auto& r) { r[14] = "x"; }, ErroreProgetto::Tipo::Valore, 15},
         {"key out of place", [](auto& r) { std::swap(r[13], r[15]); }, ErroreProgetto::Tipo::Formato, 14},
@@ -138,8 +144,10 @@ TEST(QexProgetto, DamagedFilesAreRefusedWithTheLine) {
 
 TEST(QexProgetto, OlderFilesInTheWindowsCodePageAndLeadingSpaces) {
     std::string bytes = "TIPO_CALCOLO\r\n 2\r\nGEOM\r\n";
-    for (int i = 0; i < 10; ++i) bytes += " 1,5 \r\n";
-    bytes += "D2mntw\r\n42\r\nC\r\n\r\nCtr\r\n-3\r\nTDR\r\n0,5\r\nLPA\r\n70\r\nRUMOREFONDO\r\n25\r\nINFOPROGETTO\r\n";
+    for (int i = 0; i < 10; ++i)
+        bytes += " 1,5 \r\n";
+    bytes += "D2mntw\r\n42\r\nC\r\n\r\nCtr\r\n-3\r\nTDR\r\n0,"
+             "5\r\nLPA\r\n70\r\nRUMOREFONDO\r\n25\r\nINFOPROGETTO\r\n";
     bytes += "A\r\nTraffico\r\nCamera \xe8 letto\r\n\r\n"; // è in Windows-1252
     auto letto = qex::LeggiProgettoQex(runtime::splitLines(runtime::decodeText(bytes)), NumberLocale::file());
     ASSERT_TRUE(letto) << letto.error().descrizione;

@@ -10,7 +10,8 @@ using qex::Consegna;
 using qex::ErroreRisultati;
 
 // Files as the building program lays them out, numbers in the Italian locale.
-std::vector<std::string> fileAmb(bool bande, const std::string& c = " 2,5 ", const std::string& ctr = "-3,5 ") {
+std::vector<std::string> fileAmb(bool bande, const std::string& c = " 2,5 ",
+                                 const std::string& ctr = "-3,5 ") {
     std::vector<std::string> r{"ZUMARO 1.0", "amb", " 1 "};
     const char* lati[] = {"LARGHEZZA", "LUNGHEZZA", "ALTEZZA"};
     const char* valori[2][3] = {{" 3,2 ", " 4,5 ", " 2,7 "}, {" 3 ", " 4 ", " 2,8 "}};
@@ -19,8 +20,8 @@ std::vector<std::string> fileAmb(bool bande, const std::string& c = " 2,5 ", con
             r.push_back(std::string(lati[k]) + std::to_string(i + 1));
             r.push_back(valori[i][k]);
         }
-    r.insert(r.end(), {"SCOSTAMENTO_PIANTA", " 0,5 ", "SCOSTAMENTO_LATERALE", "-0,25 ", "AREA_DIVISORIO", " 12,6 ",
-                       "Rw", " 52 "});
+    r.insert(r.end(), {"SCOSTAMENTO_PIANTA", " 0,5 ", "SCOSTAMENTO_LATERALE", "-0,25 ", "AREA_DIVISORIO",
+                       " 12,6 ", "Rw", " 52 "});
     r.push_back(bande ? "FreqOn" : "FreqOff");
     if (bande) {
         for (int i = 0; i < 21; ++i) {
@@ -67,13 +68,14 @@ TEST(QexRisultati, ReadsARoomFileWithBands) {
     EXPECT_TRUE(r->bande);
     EXPECT_FLOAT_EQ(r->valoriBande[0], 30.5f);
     EXPECT_FLOAT_EQ(r->valoriBande[20], 50.5f);
-    EXPECT_EQ(r->C, 2);   // 2,5 rounds half to even
+    EXPECT_EQ(r->C, 2);    // 2,5 rounds half to even
     EXPECT_EQ(r->Ctr, -4); // -3,5 too
     EXPECT_EQ(r->testi, (std::array<std::string, 3>{"All. 7", "Camera", "Soggiorno"}));
 }
 
 TEST(QexRisultati, AdaptationTermsRoundHalfToEven) {
-    for (auto [testo, atteso] : std::vector<std::pair<std::string, int>>{{"2,5", 2}, {"3,5", 4}, {"-1.5", -2}, {"0,4", 0}}) {
+    for (auto [testo, atteso] :
+         std::vector<std::pair<std::string, int>>{{"2,5", 2}, {"3,5", 4}, {"-1.5", -2}, {"0,4", 0}}) {
         auto r = qex::LeggiRisultatiCalcolo(fileFac(true, testo));
         ASSERT_TRUE(r) << testo;
         EXPECT_EQ(r->C, atteso) << testo;
@@ -137,13 +139,20 @@ TEST(QexRisultati, HandOverMatrixOfFileTypeAndWindowTag) {
         int messaggio;
     };
     const std::vector<Caso> casi{
-        {&ambOn, 0, C::GeometriaEIndice, 0},  {&ambOff, 0, C::GeometriaEIndice, 0},
-        {&ambOn, 1, C::GeometriaEBande, 0},   {&ambOff, 1, C::Niente, 28},
-        {&ambOn, 2, C::Niente, 27},           {&ambOn, -3, C::Niente, 27},
-        {&ambOff, 4, C::Niente, 27},          {&facOn, 0, C::Niente, 29},
-        {&facOff, 1, C::Niente, 29},          {&facOn, 2, C::IndiceConAdattamento, 0},
-        {&facOff, -2, C::IndiceConAdattamento, 0}, {&facOn, 3, C::Bande, 0},
-        {&facOn, -4, C::Bande, 0},            {&facOff, 3, C::Niente, 30},
+        {&ambOn, 0, C::GeometriaEIndice, 0},
+        {&ambOff, 0, C::GeometriaEIndice, 0},
+        {&ambOn, 1, C::GeometriaEBande, 0},
+        {&ambOff, 1, C::Niente, 28},
+        {&ambOn, 2, C::Niente, 27},
+        {&ambOn, -3, C::Niente, 27},
+        {&ambOff, 4, C::Niente, 27},
+        {&facOn, 0, C::Niente, 29},
+        {&facOff, 1, C::Niente, 29},
+        {&facOn, 2, C::IndiceConAdattamento, 0},
+        {&facOff, -2, C::IndiceConAdattamento, 0},
+        {&facOn, 3, C::Bande, 0},
+        {&facOn, -4, C::Bande, 0},
+        {&facOff, 3, C::Niente, 30},
         {&facOff, -4, C::Niente, 30},
     };
     for (const auto& c : casi) {

@@ -40,7 +40,8 @@ TEST(QexTraslaSpettro, RaisedInTenthsToJustInsideTheWindow) {
     const float spostamento = uscita[10] - 60.0f;
     EXPECT_NEAR(spostamento, 1.5f, 0.11f);
     EXPECT_NEAR(uscita[5] - 50.0f, spostamento, 1e-4f);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(uscita[k], -7.0f); // below 100 Hz untouched
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(uscita[k], -7.0f); // below 100 Hz untouched
 }
 
 TEST(QexTraslaSpettro, LoweredToTheUpperLimit) {

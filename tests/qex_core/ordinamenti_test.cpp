@@ -39,7 +39,8 @@ Lista casuali(int n, unsigned seme) {
     Lista a;
     for (int i = 0; i < n; ++i) {
         std::string s;
-        for (int k = 0, m = 1 + static_cast<int>(g() % 3); k < m; ++k) s += lettere[g() % lettere.size()];
+        for (int k = 0, m = 1 + static_cast<int>(g() % 3); k < m; ++k)
+            s += lettere[g() % lettere.size()];
         a.push_back(s);
     }
     return a;
@@ -60,9 +61,10 @@ TEST(QexSort, EverySortAgreesWithTheReference) {
                     Lista atteso = a;
                     const int o = asc ? 1 : -1;
                     // Stable reference: x before y when StrComp(x, y) = -o.
-                    std::stable_sort(atteso.begin(), atteso.end(), [&](const std::string& x, const std::string& y) {
-                        return ModuleSort::StrComp(x, y, bin) == -o;
-                    });
+                    std::stable_sort(atteso.begin(), atteso.end(),
+                                     [&](const std::string& x, const std::string& y) {
+                                         return ModuleSort::StrComp(x, y, bin) == -o;
+                                     });
                     ordina(a, asc, bin);
                     ASSERT_EQ(a.size(), atteso.size());
                     for (std::size_t i = 0; i < a.size(); ++i)
@@ -85,8 +87,10 @@ TEST(QexSort, PartitionPutsThePivotInItsPlace) {
     const std::string pivot = a[(0 + 99) / 2];
     const int p = ModuleSort::QuickSortPartition(a, 0, 99, 1, true);
     EXPECT_EQ(a[static_cast<std::size_t>(p)], pivot);
-    for (int i = 0; i < p; ++i) EXPECT_LE(ModuleSort::StrComp(a[static_cast<std::size_t>(i)], pivot, true), 0) << i;
-    for (int i = p + 1; i < 100; ++i) EXPECT_GE(ModuleSort::StrComp(a[static_cast<std::size_t>(i)], pivot, true), 0) << i;
+    for (int i = 0; i < p; ++i)
+        EXPECT_LE(ModuleSort::StrComp(a[static_cast<std::size_t>(i)], pivot, true), 0) << i;
+    for (int i = p + 1; i < 100; ++i)
+        EXPECT_GE(ModuleSort::StrComp(a[static_cast<std::size_t>(i)], pivot, true), 0) << i;
 }
 
 TEST(QexSort, MergeRangesTakesTheLeftItemFirstOfTwoEqual) {

@@ -22,13 +22,15 @@ TEST(QexRigaComando, SplitsAtTabsOnly) {
         EXPECT_EQ(r.NumeroArgomenti, static_cast<int>(c.argomenti.size())) << c.riga;
         ASSERT_EQ(r.ArgomentiRiga.size(), c.argomenti.size() + 1) << c.riga;
         EXPECT_EQ(r.ArgomentiRiga[0], "");
-        for (std::size_t i = 0; i < c.argomenti.size(); ++i) EXPECT_EQ(r.ArgomentiRiga[i + 1], c.argomenti[i]);
+        for (std::size_t i = 0; i < c.argomenti.size(); ++i)
+            EXPECT_EQ(r.ArgomentiRiga[i + 1], c.argomenti[i]);
     }
 }
 
 TEST(QexRigaComando, TakesAtMostTenArguments) {
     std::string riga;
-    for (int i = 1; i <= 11; ++i) riga += (i > 1 ? "\t" : "") + std::to_string(i);
+    for (int i = 1; i <= 11; ++i)
+        riga += (i > 1 ? "\t" : "") + std::to_string(i);
     const auto r = Module7::LeggiRigaComando(riga);
     EXPECT_EQ(r.NumeroArgomenti, 10);
     EXPECT_EQ(r.ArgomentiRiga.back(), "10");
@@ -50,7 +52,8 @@ TEST(QexRigaComando, ProjectIsTheFirstArgumentNamingAProjectFile) {
         {"\"/a.qexf\" \"/b.qexf\"", "/a.qexf\" \"/b.qexf"},
         {"\"", std::nullopt},
     };
-    for (const auto& c : casi) EXPECT_EQ(Module7::ProgettoDaRiga(Module7::LeggiRigaComando(c.riga)), c.progetto) << c.riga;
+    for (const auto& c : casi)
+        EXPECT_EQ(Module7::ProgettoDaRiga(Module7::LeggiRigaComando(c.riga)), c.progetto) << c.riga;
 }
 
 TEST(QexNaturalSort, NumbersCompareByValue) {
@@ -68,15 +71,11 @@ TEST(QexNaturalSort, CompareEndsAndOrders) {
         int atteso;
     };
     const std::vector<Caso> casi{
-        {"abc", "abc", 0},   // equal texts end the walk as equal
-        {"a b", "ab", 0},    // spaces are skipped
-        {"", "", 0},
-        {"a", "ab", -1},     // a start of another comes first
-        {"x2", "x10", -1},
-        {"x10", "x9", 1},
-        {"x010", "x10", 1},  // leading zeros count as digits of the run
-        {"x12", "x13", -1},
-        {"B", "a", -1},      // binary order: capitals first
+        {"abc", "abc", 0},                                        // equal texts end the walk as equal
+        {"a b", "ab", 0},                                         // spaces are skipped
+        {"", "", 0},        {"a", "ab", -1},                      // a start of another comes first
+        {"x2", "x10", -1},  {"x10", "x9", 1}, {"x010", "x10", 1}, // leading zeros count as digits of the run
+        {"x12", "x13", -1}, {"B", "a", -1},                       // binary order: capitals first
     };
     for (const auto& c : casi) {
         EXPECT_EQ(ModuleSort::NaturalCompare(c.x, c.y), c.atteso) << c.x << " / " << c.y;

@@ -28,7 +28,9 @@
 #include <fstream>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -54,14 +56,17 @@ protected:
         Z::ImpostaCartellaProgramma(QString());
     }
     QString M(int n) const { return f->Messaggi(n); }
-    QString modello() const { return prima.dataFolder() + QStringLiteral("/Templates/Template_calcolo_qex.docx"); }
+    QString modello() const {
+        return prima.dataFolder() + QStringLiteral("/Templates/Template_calcolo_qex.docx");
+    }
     QString uscitaFile(const QString& nome) const { return uscita.filePath(nome); }
 
     // A window of the kind with plausible inputs, calculated; its save dialog answers `nome`.
     FormCalcolo* calcolato(int tipo, bool potenza) {
         auto* w = f->ApriNuovoCalcolo(tipo, potenza);
         auto colonna = [](ui::ControlArray<QLineEdit>& c, auto valore) {
-            for (const auto& [b, box] : c) box->setText(valore(b));
+            for (const auto& [b, box] : c)
+                box->setText(valore(b));
         };
         auto numero = [](double v) { return QString::number(v); };
         if (tipo == 0) {
@@ -145,20 +150,25 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
         EXPECT_EQ(v.tabelle.size(), bande ? 5u : 3u);
         EXPECT_EQ(v.immagini.size(), bande ? 2u : 1u);
         // What the window shows is what the report says.
-        std::vector<std::string> attesi = {"A-12", "Camera da letto, piano secondo", " (Impianto di ventilazione)"};
+        std::vector<std::string> attesi = {"A-12", "Camera da letto, piano secondo",
+                                           " (Impianto di ventilazione)"};
         if (tipo == 0) {
             attesi.push_back(w->TextRisultato->text().toStdString() + " dB(A)");
             attesi.push_back(w->TextRisultatoFondo->text().toStdString() + " dB(A)");
         } else if (tipo == 2) {
-            for (int i = 0; i < 4; ++i) attesi.push_back(w->TextRisulLivello[i]->text().toStdString() + " dB(A)");
+            for (int i = 0; i < 4; ++i)
+                attesi.push_back(w->TextRisulLivello[i]->text().toStdString() + " dB(A)");
         } else {
             attesi.push_back(w->TextRisulLivello[0]->text().toStdString() + " dB(A)");
             const int righe = w->MSFlexGridRisultati->rowCount();
             EXPECT_EQ(v.tabelle[2].size(), static_cast<std::size_t>(righe + 1));
             for (int r = 0; r < righe; ++r) {
-                EXPECT_EQ(qextest::cella(v, 3, r + 2, 1), w->MSFlexGridRisultati->item(r, 0)->text().toStdString());
-                EXPECT_EQ(qextest::cella(v, 3, r + 2, 3), w->MSFlexGridRisultati->item(r, 1)->text().toStdString());
-                EXPECT_EQ(qextest::cella(v, 3, r + 2, 4), w->MSFlexGridRisultati->item(r, 2)->text().toStdString());
+                EXPECT_EQ(qextest::cella(v, 3, r + 2, 1),
+                          w->MSFlexGridRisultati->item(r, 0)->text().toStdString());
+                EXPECT_EQ(qextest::cella(v, 3, r + 2, 3),
+                          w->MSFlexGridRisultati->item(r, 1)->text().toStdString());
+                EXPECT_EQ(qextest::cella(v, 3, r + 2, 4),
+                          w->MSFlexGridRisultati->item(r, 2)->text().toStdString());
             }
         }
         for (const auto& a : attesi)
@@ -172,8 +182,14 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
             EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62");
         }
         std::vector<std::string> pdf(attesi.begin(), attesi.end());
-        pdf.push_back(M(tipo == 0 ? 111 : tipo == 1 ? 93 : tipo == 2 ? 155 : tipo == 3 ? 128 : 141).toStdString());
-        officetest::expectInPdf(salvato.toStdString(), pdf, {"[RI", "[CODICE", "[Posizione", "[LW_LP]", "[DBA]"});
+        pdf.push_back(M(tipo == 0   ? 111
+                        : tipo == 1 ? 93
+                        : tipo == 2 ? 155
+                        : tipo == 3 ? 128
+                                    : 141)
+                          .toStdString());
+        officetest::expectInPdf(salvato.toStdString(), pdf,
+                                {"[RI", "[CODICE", "[Posizione", "[LW_LP]", "[DBA]"});
     }
 }
 

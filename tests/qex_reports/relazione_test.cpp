@@ -17,8 +17,12 @@ namespace {
 namespace R = qex::relazione;
 using qextest::cella;
 
-std::string s(const QString& q) { return q.toStdString(); }
-bool contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
+std::string s(const QString& q) {
+    return q.toStdString();
+}
+bool contiene(const std::string& testo, const std::string& parte) {
+    return testo.find(parte) != std::string::npos;
+}
 
 QImage immagine(int w, int h, QColor colore) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -33,10 +37,12 @@ R::DatiRelazione dati(int tag) {
     R::DatiRelazione d;
     d.tag = tag;
     d.messaggi = [](int n) { return QStringLiteral("M%1").arg(n); };
-    d.info = {QStringLiteral("ALL-7"), QStringLiteral("Ventilatore"), QStringLiteral("Camera"), QStringLiteral("Soggiorno")};
+    d.info = {QStringLiteral("ALL-7"), QStringLiteral("Ventilatore"), QStringLiteral("Camera"),
+              QStringLiteral("Soggiorno")};
     d.risultato = QStringLiteral("41.3");
     d.risultatoFondo = QStringLiteral("42.0");
-    d.risultatiIndice = {QStringLiteral("34.3"), QStringLiteral("35.1"), QStringLiteral("34.4"), QStringLiteral("35.2")};
+    d.risultatiIndice = {QStringLiteral("34.3"), QStringLiteral("35.1"), QStringLiteral("34.4"),
+                         QStringLiteral("35.2")};
     for (int i = 0; i < 21; ++i) {
         const auto b = static_cast<std::size_t>(i);
         d.livelloSorgente[b] = QStringLiteral("S%1").arg(i);
@@ -95,10 +101,12 @@ TEST(QexRelazione, TheShippedTemplateHoldsTheContract) {
     EXPECT_EQ(v.tabelle[3].size(), 2u);
     EXPECT_EQ(v.tabelle[4].size(), 6u); // header and one row per window
     EXPECT_TRUE(contiene(cella(v, 1, 2, 2), "[AMB2DESCR]"));
-    for (const char* nome : {"RISULTATO_CTR", "INDICE_UNICO", "INDICE_UNICO_BREAK", "FREQUENZA_BREAK", "GEOM_DATI",
-                             "GEOM_DATI_INT", "GEOM_DATI_SORGENTE"}) {
-        EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), std::string(nome) + "_START"), 1) << nome;
-        EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), std::string(nome) + "_END"), 1) << nome;
+    for (const char* nome : {"RISULTATO_CTR", "INDICE_UNICO", "INDICE_UNICO_BREAK", "FREQUENZA_BREAK",
+                             "GEOM_DATI", "GEOM_DATI_INT", "GEOM_DATI_SORGENTE"}) {
+        EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), std::string(nome) + "_START"), 1)
+            << nome;
+        EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), std::string(nome) + "_END"), 1)
+            << nome;
     }
     EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), "RISULTATO_CTR_START_FONDO"), 1);
     EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), "RISULTATO_CTR_END_FONDO"), 1);
@@ -109,14 +117,16 @@ TEST(QexRelazione, TheShippedTemplateHoldsTheContract) {
 struct Caso {
     int tag;
     std::size_t tabelle;
-    std::size_t righeBande; // rows of the band table, header included; 0 when it is gone
+    std::size_t righeBande;   // rows of the band table, header included; 0 when it is gone
     const char* rigaIngresso; // the caption of the input row kept
     int interruzioni;
     const char* intestazioneGeometria;
     std::vector<std::string> presenti, assenti;
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << "Tag " << c.tag; }
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << "Tag " << c.tag;
+}
 
 class PerTag : public testing::TestWithParam<Caso> {};
 
@@ -175,36 +185,79 @@ const std::vector<std::string> kBande1 = {"ri0", "t0", "lp0", "n0", "ri20", "t20
 INSTANTIATE_TEST_SUITE_P(
     QexRelazione, PerTag,
     testing::Values(
-        Caso{0, 3, 0, "livello complessivo", 1, "Dimensioni ambienti",
-             {"M111", "M94", "M95", "41.3", "42.0", "M97: \t10.00 m²", "M98: \t40.00 m³", "Rw52", "T0.5", "LpA90", "N30"},
+        Caso{0,
+             3,
+             0,
+             "livello complessivo",
+             1,
+             "Dimensioni ambienti",
+             {"M111", "M94", "M95", "41.3", "42.0", "M97: \t10.00 m²", "M98: \t40.00 m³", "Rw52", "T0.5",
+              "LpA90", "N30"},
              {"M156", "(D2m,nT,w + Ctr)", "Analisi per bande", "M132", "M134"}},
-        Caso{1, 5, 22, "per bande di frequenza", 1, "Dimensioni ambienti",
+        Caso{1,
+             5,
+             22,
+             "per bande di frequenza",
+             1,
+             "Dimensioni ambienti",
              {"M93", "M94", "M95", "41.3", "42.0", "Analisi per bande", "ri7\nt7\nlp7\nn7\n"},
              {"(D2m,nT,w + Ctr)", "M132", "Rw52", "LpA90"}},
-        Caso{2, 3, 0, "indici di valutazione", 1, "Dimensioni edificio",
+        Caso{2,
+             3,
+             0,
+             "indici di valutazione",
+             1,
+             "Dimensioni edificio",
              {"M155", "M129", "M130", "M156\t34.3 dB(A)", "(D2m,nT,w + Ctr)\t35.1 dB(A)", "M156\t34.4 dB(A)",
               "(D2m,nT,w + Ctr)\t35.2 dB(A)", "M132", "12.5 x 20 x 30", "M134", "D40", "C-1", "Ctr-3",
               "sorgente L1,2m [dB(A)]\nLpA90", "rumore di fondo nell'ambiente ricevente [dB(A)]"},
              {"M142", "M133", "M116", "hs2", "xr10", "Analisi per bande", "M97"}},
-        Caso{-2, 3, 0, "indici di valutazione", 1, "M142",
+        Caso{-2,
+             3,
+             0,
+             "indici di valutazione",
+             1,
+             "M142",
              {"M155", "M131", "M133", "M116", "M117 [m]: \ths2", "M118 [m]: \tds5", "M143 [m]: \txs0", "M120",
               "M117 [m]:\thr5", "M143 [m]:\txr10", "sorgente Lw [dB(A)]"},
              {"M134", "M119"}},
-        Caso{3, 5, 22, "Facciata – calcolo per bande di frequenza", 2, "Dimensioni edificio",
+        Caso{3,
+             5,
+             22,
+             "Facciata – calcolo per bande di frequenza",
+             2,
+             "Dimensioni edificio",
              {"M128", "M129", "L1,2m [dB]", "ri7\nt7\nlp7\nn7\n", "M134"},
              {"M133", "hs2", "(D2m,nT,w + Ctr)", "M97"}},
-        Caso{-3, 5, 22, "Facciata – calcolo per bande di frequenza", 2, "M142",
+        Caso{-3,
+             5,
+             22,
+             "Facciata – calcolo per bande di frequenza",
+             2,
+             "M142",
              {"M128", "Lw [dB]", "M133", "M116", "M117 [m]:\ths2", "M118 [m]:\tds5", "M119 [m]:\txs0",
               "M117 [m]:\thr5", "M119 [m]:\txr10"},
              {"M134", "M143"}},
-        Caso{4, 5, 19, "dal livello complessivo", 2, "Dimensioni edificio",
-             {"M141", "M129", "L1,2m [dB(A)]\nLpA90", "Traffico stradale", "\n100\nri3\nt3\nn3\n", "\n5000\nri20\nt20\nn20\n"},
+        Caso{4,
+             5,
+             19,
+             "dal livello complessivo",
+             2,
+             "Dimensioni edificio",
+             {"M141", "M129", "L1,2m [dB(A)]\nLpA90", "Traffico stradale", "\n100\nri3\nt3\nn3\n",
+              "\n5000\nri20\nt20\nn20\n"},
              {"\nri2\n", "\nS2\n", "\nL2\n", "\n80\n", "M133"}},
-        Caso{-4, 5, 19, "dal livello complessivo", 2, "M142",
+        Caso{-4,
+             5,
+             19,
+             "dal livello complessivo",
+             2,
+             "M142",
              {"M141", "Lw [dB(A)]\nLpA90", "M143 [m]: \txs0", "\n100\nri3\nt3\nn3\n"},
              {"\nri0\n", "M134", "M119"}}),
     [](const testing::TestParamInfo<Caso>& i) {
-        return (i.param.tag < 0 ? std::string("Meno") : std::string("Tag")) + std::to_string(std::abs(i.param.tag));
+        return (i.param.tag < 0 ? std::string("Meno") : std::string("Tag")) +
+               std::to_string(std::abs(i.param.tag));
     });
 
 TEST(QexRelazione, UserTextsGoInLiterallyAndAreNotSearchedAgain) {
@@ -259,9 +312,10 @@ TEST(QexRelazione, AStepStopsAtItsFirstFailureAndNamesIt) {
 TEST(QexRelazione, KeysMatchWholeAndIgnoreCase) {
     office::WordDocument documento = modello();
     // [RI1] is not inside [RI10] or [RIF1]; a lower-case search finds the key.
-    ASSERT_TRUE(ModuleEsporta::SostituisciTesto(documento, "[ri1]", QStringLiteral("uno"), office::ReplaceMode::One));
-    ASSERT_TRUE(ModuleEsporta::SostituisciTesto(documento, ModuleEsporta::ChiaveBanda("[RI", 10), QStringLiteral("dieci"),
-                                                office::ReplaceMode::One));
+    ASSERT_TRUE(
+        ModuleEsporta::SostituisciTesto(documento, "[ri1]", QStringLiteral("uno"), office::ReplaceMode::One));
+    ASSERT_TRUE(ModuleEsporta::SostituisciTesto(documento, ModuleEsporta::ChiaveBanda("[RI", 10),
+                                                QStringLiteral("dieci"), office::ReplaceMode::One));
     const auto v = qextest::leggi(documento);
     EXPECT_EQ(cella(v, 3, 3, 3), "uno");
     EXPECT_EQ(cella(v, 3, 3, 2), "[RIF1]");

@@ -71,7 +71,9 @@ Vista leggi(office::WordDocument& documento) {
     return daPacchetto(office::Package::fromBytes(*bytes));
 }
 
-Vista leggiFile(const std::string& percorso) { return daPacchetto(office::Package::fromFile(percorso)); }
+Vista leggiFile(const std::string& percorso) {
+    return daPacchetto(office::Package::fromFile(percorso));
+}
 
 std::set<std::string> chiaviModello() {
     auto documento = office::WordDocument::open(percorsoModello());
@@ -80,7 +82,8 @@ std::set<std::string> chiaviModello() {
     const Vista v = leggi(*documento);
     std::set<std::string> chiavi;
     static const std::regex chiave(R"(\[[A-Za-z][A-Za-z0-9_]*\])");
-    for (auto it = std::sregex_iterator(v.testo.begin(), v.testo.end(), chiave); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(v.testo.begin(), v.testo.end(), chiave); it != std::sregex_iterator();
+         ++it)
         chiavi.insert(it->str());
     for (const char* unita : {"[Hz]", "[dB]", "[s]", "[m]"})
         chiavi.erase(unita);

@@ -15,10 +15,10 @@ namespace qextest {
 
 struct Vista {
     std::vector<std::vector<std::vector<std::string>>> tabelle; // [table][row][cell]
-    std::string testo;                                         // every text run, paragraphs on lines
-    std::vector<std::pair<long long, long long>> immagini;     // extents in EMU, in document order
-    int interruzioni = 0;                                      // page breaks
-    std::vector<std::string> segnalibri;                       // bookmark names left
+    std::string testo;                                          // every text run, paragraphs on lines
+    std::vector<std::pair<long long, long long>> immagini;      // extents in EMU, in document order
+    int interruzioni = 0;                                       // page breaks
+    std::vector<std::string> segnalibri;                        // bookmark names left
 };
 
 std::string percorsoModello();

@@ -214,7 +214,8 @@ TEST_F(Vista, RenderedScenes) {
         Ridisegna3d(s, again, 0xFFFFFFFF);
         EXPECT_EQ(again.pixels(), picture.pixels()) << caso.nome;
         if (const char* dir = std::getenv("SUITE_SCREENSHOTS")) {
-            QImage img(reinterpret_cast<const uchar*>(picture.pixels().data()), 400, 300, QImage::Format_ARGB32);
+            QImage img(reinterpret_cast<const uchar*>(picture.pixels().data()), 400, 300,
+                       QImage::Format_ARGB32);
             img.save(QString::fromUtf8(dir) + QStringLiteral("/vista3d_") + QString::fromUtf8(caso.nome) +
                      QStringLiteral(".png"));
         }

@@ -27,7 +27,7 @@ TEST(Matematica3d, ScalarsAndTheirSpecialValues) {
     // The formulas as the view has them, not the textbook inverses.
     EXPECT_NEAR(ArcSec(2), 2.4278682746450277, 1e-15);
     EXPECT_NEAR(ArcCosec(2), 0.8570719478501311, 1e-15);
-    EXPECT_NEAR(ArcCotan(0), 1.5707963267948966, 1e-15); // 2 atan(1), full precision
+    EXPECT_NEAR(ArcCotan(0), 1.5707963267948966, 1e-15);     // 2 atan(1), full precision
     EXPECT_NEAR(ArcCotan(1), 3 * 0.7853981633974483, 1e-15); // atan(x) + pi/2, not pi/2 - atan(x)
     EXPECT_FLOAT_EQ(RadToDeg(1.5707964f), 90.0f);
 }
@@ -65,9 +65,11 @@ TEST(Matematica3d, MatricesAndColours) {
     EXPECT_EQ(r4[3], 1);
     EXPECT_EQ(r1[0], 1);
     EXPECT_EQ(r1[3], 0);
-    EXPECT_EQ(MatrixDivide(g3d::MatrixTranslate({1, 2, 3}), g3d::MatrixTranslate({1, 2, 3})), g3d::MatrixIdentity());
+    EXPECT_EQ(MatrixDivide(g3d::MatrixTranslate({1, 2, 3}), g3d::MatrixTranslate({1, 2, 3})),
+              g3d::MatrixIdentity());
     EXPECT_THROW((void)MatrixDivide(g3d::MatrixIdentity(), g3d::MatrixZero()), g3d::MathError);
-    EXPECT_EQ(Vector3TransformInverse({0, 0, 0}, g3d::MatrixTranslate({1, 2, 3})), (g3d::Vector3{-1, -2, -3}));
+    EXPECT_EQ(Vector3TransformInverse({0, 0, 0}, g3d::MatrixTranslate({1, 2, 3})),
+              (g3d::Vector3{-1, -2, -3}));
     EXPECT_EQ(MatrixToString(g3d::MatrixIdentity()), "1\t0\t0\t0\r\n0\t1\t0\t0\r\n0\t0\t1\t0\r\n0\t0\t0\t1");
 
     EXPECT_EQ(ColorInvert({300, 0, 0}), (ColorRGB{-45, 255, 255}));

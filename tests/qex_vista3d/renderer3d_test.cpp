@@ -51,7 +51,7 @@ TEST_F(Scena, StoreAllocationRemovalAndLookups) {
     EXPECT_EQ(r.MeshByFace(12), a);
     EXPECT_TRUE(r.IsVertexInMesh(17, c - 1));
     EXPECT_FALSE(r.IsVertexInMesh(16, c - 1));
-    EXPECT_EQ(r.FaceByVertex(17), 25); // first face of the mesh holding it
+    EXPECT_EQ(r.FaceByVertex(17), 25);  // first face of the mesh holding it
     EXPECT_EQ(r.FitMesh(c - 1), c - 1); // the last mesh keeps its index
     EXPECT_TRUE(errori.empty());
 }

@@ -17,7 +17,9 @@
 #include <limits>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -41,13 +43,15 @@ protected:
         TestiSorgente t;
         t.nome = nome;
         t.interna = true;
-        for (auto& b : t.bande) b = livello;
+        for (auto& b : t.bande)
+            b = livello;
         t.lpa = QStringLiteral("70");
         return t;
     }
     static std::vector<int> messaggi(const std::vector<RifiutoSorgente>& r) {
         std::vector<int> out;
-        for (const auto& x : r) out.push_back(x.messaggio);
+        for (const auto& x : r)
+            out.push_back(x.messaggio);
         return out;
     }
     QTemporaryDir dir;
@@ -69,7 +73,8 @@ TEST_F(Archivio, DeliveredCatalogueIsConsistentAndNamesItsSources) {
         int righe = 0;
         while (q.next()) {
             ++righe;
-            EXPECT_TRUE(q.value(1).toString().contains(QStringLiteral("http"))) << q.value(0).toString().toStdString();
+            EXPECT_TRUE(q.value(1).toString().contains(QStringLiteral("http")))
+                << q.value(0).toString().toStdString();
         }
         EXPECT_EQ(righe, c->lista.Count());
     }
@@ -82,7 +87,8 @@ TEST_F(Archivio, DeliveredCatalogueIsConsistentAndNamesItsSources) {
         // of the published bands (IEC 61672-1 weighting) agree within 0.1 dB:
         // the two were copied together, unweighted bands, no typing slip.
         double somma = 0;
-        for (int k = 0; k <= 20; ++k) somma += std::pow(10.0, (s.GetLp(k) + qex::PonderazioneA[static_cast<std::size_t>(k)]) / 10.0);
+        for (int k = 0; k <= 20; ++k)
+            somma += std::pow(10.0, (s.GetLp(k) + qex::PonderazioneA[static_cast<std::size_t>(k)]) / 10.0);
         EXPECT_NEAR(10.0 * std::log10(somma), s.GetLpA(), 0.1) << s.GetNomeSorgente().toStdString();
     }
 }
@@ -92,7 +98,8 @@ TEST_F(Archivio, RoundTripOfASourceAddModifyDelete) {
     ClassSorgente s;
     s.SetNomeSorgente(QStringLiteral("Impianto di ventilazione"));
     s.SetLpA(48.25f);
-    for (int k = 0; k <= 20; ++k) s.SetLp(k, 30.0f + 0.1f * static_cast<float>(k));
+    for (int k = 0; k <= 20; ++k)
+        s.SetLp(k, 30.0f + 0.1f * static_cast<float>(k));
     s.SetSorgenteInterna(true);
     s.SetModifica(true);
     s.SetImmaginePercorso(QString::fromLatin1(kCartellaImmaginiSorgenti));
@@ -111,12 +118,14 @@ TEST_F(Archivio, RoundTripOfASourceAddModifyDelete) {
     ASSERT_NE(letto, nullptr);
     EXPECT_EQ(letto->GetNomeSorgente(), s.GetNomeSorgente());
     EXPECT_EQ(letto->GetLpA(), 48.25f);
-    for (int k = 0; k <= 20; ++k) EXPECT_EQ(letto->GetLp(k), s.GetLp(k)) << k;
+    for (int k = 0; k <= 20; ++k)
+        EXPECT_EQ(letto->GetLp(k), s.GetLp(k)) << k;
     EXPECT_TRUE(letto->GetSorgenteInterna());
     EXPECT_TRUE(letto->GetModifica());
     EXPECT_EQ(letto->GetImmagineNome(), "ventola.jpg");
     EXPECT_EQ(letto->GetImmaginePercorso(), "immagine\\sorgenti_rumore\\");
-    EXPECT_EQ(c->lista.Item(c->lista.Count())->GetNomeSorgente(), s.GetNomeSorgente()); // last in stored order
+    EXPECT_EQ(c->lista.Item(c->lista.Count())->GetNomeSorgente(),
+              s.GetNomeSorgente()); // last in stored order
 
     auto a = ArchivioSorgenti::Apri(percorso);
     ASSERT_TRUE(a);
@@ -125,7 +134,8 @@ TEST_F(Archivio, RoundTripOfASourceAddModifyDelete) {
     nuovo.SetNomeSorgente(QStringLiteral("Ventilazione"));
     nuovo.SetImmagineNome({});
     nuovo.SetImmaginePercorso({});
-    EXPECT_EQ(a->Scrivi(nuovo, QStringLiteral("IMPIANTO di ventilazione")).value(), ArchivioSorgenti::Esito::Fatto);
+    EXPECT_EQ(a->Scrivi(nuovo, QStringLiteral("IMPIANTO di ventilazione")).value(),
+              ArchivioSorgenti::Esito::Fatto);
     EXPECT_EQ(a->Scrivi(nuovo, QStringLiteral("non c'è")).value(), ArchivioSorgenti::Esito::NonTrovato);
     auto c2 = a->Carica();
     ASSERT_TRUE(c2);
@@ -150,22 +160,54 @@ TEST_F(Archivio, ChecksInTheEditorsOrder) {
     const std::vector<Caso> casi{
         {"valid", [](TestiSorgente&) {}, true, "", {}},
         {"empty name", [](TestiSorgente& t) { t.nome.clear(); }, true, "", {600}},
-        {"name stored, other case", [](TestiSorgente& t) { t.nome = QStringLiteral("VOCE"); }, true, "", {189}},
-        {"modified keeping its name in other case", [](TestiSorgente& t) { t.nome = QStringLiteral("voce"); }, false, "Voce", {}},
-        {"renamed onto another", [](TestiSorgente& t) { t.nome = QStringLiteral("musica"); }, false, "Voce", {189}},
+        {"name stored, other case",
+         [](TestiSorgente& t) { t.nome = QStringLiteral("VOCE"); },
+         true,
+         "",
+         {189}},
+        {"modified keeping its name in other case",
+         [](TestiSorgente& t) { t.nome = QStringLiteral("voce"); },
+         false,
+         "Voce",
+         {}},
+        {"renamed onto another",
+         [](TestiSorgente& t) { t.nome = QStringLiteral("musica"); },
+         false,
+         "Voce",
+         {189}},
         {"three empty bands",
-         [](TestiSorgente& t) { t.bande[0].clear(), t.bande[10].clear(), t.bande[20].clear(); }, true, "", {190, 190, 190}},
-        {"a band that is no number", [](TestiSorgente& t) { t.bande[13] = QStringLiteral("6O"); }, true, "", {601}},
-        {"a band beyond a Single", [](TestiSorgente& t) { t.bande[2] = QStringLiteral("1E999"); }, true, "", {601}},
+         [](TestiSorgente& t) { t.bande[0].clear(), t.bande[10].clear(), t.bande[20].clear(); },
+         true,
+         "",
+         {190, 190, 190}},
+        {"a band that is no number",
+         [](TestiSorgente& t) { t.bande[13] = QStringLiteral("6O"); },
+         true,
+         "",
+         {601}},
+        {"a band beyond a Single",
+         [](TestiSorgente& t) { t.bande[2] = QStringLiteral("1E999"); },
+         true,
+         "",
+         {601}},
         {"empty LpA", [](TestiSorgente& t) { t.lpa.clear(); }, true, "", {191}},
         {"LpA no number", [](TestiSorgente& t) { t.lpa = QStringLiteral("7,0,1"); }, true, "", {602}},
-        {"empty name and a lost picture", [&](TestiSorgente& t) { t.nome.clear(), t.fileImmagine = perso; }, true, "", {600, 192}},
-        {"bands not checked after a refused name", [](TestiSorgente& t) { t.nome.clear(), t.bande[3].clear(); }, true, "", {600}},
+        {"empty name and a lost picture",
+         [&](TestiSorgente& t) { t.nome.clear(), t.fileImmagine = perso; },
+         true,
+         "",
+         {600, 192}},
+        {"bands not checked after a refused name",
+         [](TestiSorgente& t) { t.nome.clear(), t.bande[3].clear(); },
+         true,
+         "",
+         {600}},
     };
     for (const auto& c : casi) {
         TestiSorgente t = testi(QStringLiteral("Nuova"));
         c.cambia(t);
-        if (!c.aggiunta && t.nome == QStringLiteral("Nuova")) t.nome = QString::fromUtf8(c.originale);
+        if (!c.aggiunta && t.nome == QStringLiteral("Nuova"))
+            t.nome = QString::fromUtf8(c.originale);
         const auto r = ControllaSorgente(t, c.aggiunta, QString::fromUtf8(c.originale), nomi);
         EXPECT_EQ(messaggi(r), c.attesi) << c.descrizione;
         if (c.attesi.size() == 3) {
@@ -192,7 +234,8 @@ TEST_F(Archivio, NoLimitOfTwoHundredAndFiftyFourSources) {
             campi += QStringLiteral(", f%1").arg(k);
             valori += QStringLiteral(", 50");
         }
-        ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO CaratteristicheSorgenti (%1) VALUES (%2)").arg(campi, valori)));
+        ASSERT_TRUE(q.prepare(
+            QStringLiteral("INSERT INTO CaratteristicheSorgenti (%1) VALUES (%2)").arg(campi, valori)));
         for (int i = 1; i <= 300; ++i) {
             q.addBindValue(QStringLiteral("Sorgente %1").arg(i));
             ASSERT_TRUE(q.exec());
@@ -203,13 +246,15 @@ TEST_F(Archivio, NoLimitOfTwoHundredAndFiftyFourSources) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("trecento"));
     archivio = std::move(*ArchivioSorgenti::Apri(percorso));
-    auto doppio = SalvaSorgente(archivio, testi(QStringLiteral("sorgente 290")), true, {}, dir.filePath("img"));
+    auto doppio =
+        SalvaSorgente(archivio, testi(QStringLiteral("sorgente 290")), true, {}, dir.filePath("img"));
     ASSERT_FALSE(doppio);
     EXPECT_EQ(messaggi(doppio.error()), std::vector<int>{189});
     EXPECT_TRUE(doppio.error().front().fuocoNome);
-    EXPECT_TRUE(SalvaSorgente(archivio, testi(QStringLiteral("Sorgente 301")), true, {}, dir.filePath("img")));
-    EXPECT_TRUE(SalvaSorgente(archivio, testi(QStringLiteral("Sorgente 255 bis")), false, QStringLiteral("SORGENTE 255"),
-                              dir.filePath("img")));
+    EXPECT_TRUE(
+        SalvaSorgente(archivio, testi(QStringLiteral("Sorgente 301")), true, {}, dir.filePath("img")));
+    EXPECT_TRUE(SalvaSorgente(archivio, testi(QStringLiteral("Sorgente 255 bis")), false,
+                              QStringLiteral("SORGENTE 255"), dir.filePath("img")));
     auto c = archivio.Carica();
     ASSERT_TRUE(c);
     EXPECT_EQ(c->lista.Count(), 301 + 4);
@@ -241,7 +286,8 @@ TEST_F(Archivio, SaveStoresTheTypedNumbersAndRefusesBadOnes) {
     EXPECT_EQ(archivio.Nomi()->size(), prima); // nothing written
 
     // Modifying a record that is no longer there (or the empty source).
-    auto mancante = SalvaSorgente(archivio, testi(QStringLiteral("X")), false, QStringLiteral("Sparita"), dir.filePath("img"));
+    auto mancante = SalvaSorgente(archivio, testi(QStringLiteral("X")), false, QStringLiteral("Sparita"),
+                                  dir.filePath("img"));
     ASSERT_FALSE(mancante);
     EXPECT_EQ(messaggi(mancante.error()), std::vector<int>{193});
     auto vuota = SalvaSorgente(archivio, testi(QStringLiteral("Y")), false, QString(), dir.filePath("img"));
@@ -267,7 +313,8 @@ TEST_F(Archivio, PicturesAreCopiedUnderAFreeNameAndNeverReplaced) {
     scrivi(scelte + QStringLiteral("/foto.jpg"), "prima");
     scrivi(scelte + QStringLiteral("/altra/foto.jpg"), "seconda");
     EXPECT_EQ(CopiaImmagineSorgente(scelte + QStringLiteral("/foto.jpg"), cartella).value(), "foto.jpg");
-    EXPECT_EQ(CopiaImmagineSorgente(scelte + QStringLiteral("/altra/foto.jpg"), cartella).value(), "foto (2).jpg");
+    EXPECT_EQ(CopiaImmagineSorgente(scelte + QStringLiteral("/altra/foto.jpg"), cartella).value(),
+              "foto (2).jpg");
     auto leggi = [](const QString& p) {
         QFile f(p);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -275,24 +322,30 @@ TEST_F(Archivio, PicturesAreCopiedUnderAFreeNameAndNeverReplaced) {
     EXPECT_EQ(leggi(cartella + QStringLiteral("/foto.jpg")), "prima");
     EXPECT_EQ(leggi(cartella + QStringLiteral("/foto (2).jpg")), "seconda");
     // A picture already in the folder (the source saved again) is used as it is.
-    EXPECT_EQ(CopiaImmagineSorgente(cartella + QStringLiteral("/foto (2).jpg"), cartella).value(), "foto (2).jpg");
+    EXPECT_EQ(CopiaImmagineSorgente(cartella + QStringLiteral("/foto (2).jpg"), cartella).value(),
+              "foto (2).jpg");
     EXPECT_EQ(QDir(cartella).entryList(QDir::Files).size(), 2);
     EXPECT_FALSE(CopiaImmagineSorgente(scelte + QStringLiteral("/assente.jpg"), cartella));
     // A very long name is shortened to the bound, keeping its extension.
-    const QString lungo = scelte + QLatin1Char('/') + QString(240, QLatin1Char('x')) + QStringLiteral(".jpeg");
+    const QString lungo =
+        scelte + QLatin1Char('/') + QString(240, QLatin1Char('x')) + QStringLiteral(".jpeg");
     scrivi(lungo, "l");
-    scrivi(cartella + QLatin1Char('/') + QString(240, QLatin1Char('x')) + QStringLiteral(".jpeg"), "occupato");
+    scrivi(cartella + QLatin1Char('/') + QString(240, QLatin1Char('x')) + QStringLiteral(".jpeg"),
+           "occupato");
     const auto nome = CopiaImmagineSorgente(lungo, cartella);
     ASSERT_TRUE(nome) << nome.error().toStdString();
     EXPECT_LE(nome->size(), kLunghezzaMassimaNome);
     EXPECT_TRUE(nome->endsWith(QStringLiteral(" (2).jpeg")));
 
     // Through the save: the record refers to the copy's own name.
-    auto s = SalvaSorgente(archivio, [&] {
-        TestiSorgente t = testi(QStringLiteral("Con foto"));
-        t.fileImmagine = scelte + QStringLiteral("/foto.jpg");
-        return t;
-    }(), true, {}, cartella);
+    auto s = SalvaSorgente(
+        archivio,
+        [&] {
+            TestiSorgente t = testi(QStringLiteral("Con foto"));
+            t.fileImmagine = scelte + QStringLiteral("/foto.jpg");
+            return t;
+        }(),
+        true, {}, cartella);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->GetImmagineNome(), "foto (3).jpg");
     EXPECT_EQ(s->GetImmaginePercorso(), "immagine\\sorgenti_rumore\\");
@@ -318,7 +371,8 @@ TEST(QexSorgentiGrafico, ScaleAndPoints) {
     EXPECT_EQ(g.max, 46.0f);
     EXPECT_EQ(g.min, 45.0f);
     ASSERT_EQ(g.punti.size(), 21u);
-    for (const auto& p : g.punti) EXPECT_DOUBLE_EQ(p.y, 10.0);
+    for (const auto& p : g.punti)
+        EXPECT_DOUBLE_EQ(p.y, 10.0);
 
     // All zero: max 1, min 0, nothing but the grid.
     v.fill(0);
@@ -354,7 +408,8 @@ TEST(QexSorgentiGrafico, ScaleAndPoints) {
     // Levels too large for a 1 dB step stay finite.
     v.fill(3e38f);
     g = CalcolaGraficoSorgente(v);
-    for (const auto& p : g.punti) EXPECT_TRUE(std::isfinite(p.y));
+    for (const auto& p : g.punti)
+        EXPECT_TRUE(std::isfinite(p.y));
 }
 
 } // namespace

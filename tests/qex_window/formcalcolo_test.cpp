@@ -26,7 +26,9 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -54,17 +56,22 @@ protected:
     QString M(int n) const { return f->Messaggi(n); }
     QString rifiuto(std::initializer_list<int> righe) const {
         QString t = M(87) + QStringLiteral("\r\n\r\n");
-        for (int n : righe) t += QStringLiteral("- ") + M(n) + QStringLiteral("\r\n");
+        for (int n : righe)
+            t += QStringLiteral("- ") + M(n) + QStringLiteral("\r\n");
         return t;
     }
     static void colonna(const ui::ControlArray<QLineEdit>& c, const QString& t) {
-        for (const auto& [b, box] : c) box->setText(t);
+        for (const auto& [b, box] : c)
+            box->setText(t);
     }
-    static void tasto(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& testo = {}) {
+    static void tasto(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier,
+                      const QString& testo = {}) {
         QKeyEvent e(QEvent::KeyPress, k, m, testo);
         QApplication::sendEvent(w, &e);
     }
-    bool parolaEsporta() const { return f->ToolbarMain->button(6)->isEnabled() && f->mnuFileWord->isEnabled(); }
+    bool parolaEsporta() const {
+        return f->ToolbarMain->button(6)->isEnabled() && f->mnuFileWord->isEnabled();
+    }
 
     QTemporaryDir programma;
     std::unique_ptr<MDIFormMain> f;
@@ -219,9 +226,9 @@ TEST_F(Calcolo, FacadeOverallLevelHandWorkedAfterTheWeightingMend) {
     w->TextLpA->setText(QStringLiteral("70"));
     f->EseguiCalcolo();
     EXPECT_TRUE(risposte.requests().empty());
-    EXPECT_EQ(w->TextRisulLivello[0]->text(), "40.2");                  // 40 + 10 lg of the road spectrum's energy
-    EXPECT_EQ(w->MSFlexGridRisultati->item(0, 1)->text(), "39.1");     // 100 Hz: 70 - 20 + 19.1 - 30
-    EXPECT_EQ(w->MSFlexGridRisultati->item(10, 1)->text(), "32");      // 1000 Hz: 70 - 8 - 30
+    EXPECT_EQ(w->TextRisulLivello[0]->text(), "40.2");             // 40 + 10 lg of the road spectrum's energy
+    EXPECT_EQ(w->MSFlexGridRisultati->item(0, 1)->text(), "39.1"); // 100 Hz: 70 - 20 + 19.1 - 30
+    EXPECT_EQ(w->MSFlexGridRisultati->item(10, 1)->text(), "32");  // 1000 Hz: 70 - 8 - 30
     EXPECT_FLOAT_EQ(w->SpettroL1[10], 62.0f);
     w->OptionPonderazione[1]->click();
     EXPECT_FALSE(w->B_CALCOLO_VALIDO);
@@ -329,8 +336,8 @@ TEST_F(Calcolo, GeometryButtonsOfTheRooms) {
         ui::ScopedMsgResponder risposte;
         w->CommandAggiorna[0]->click();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].text, M(75) + QStringLiteral("\r\n\r\n- ") + M(76) + QStringLiteral("\r\n- ") +
-                                                   M(77) + QStringLiteral("\r\n"));
+        EXPECT_EQ(risposte.requests()[0].text, M(75) + QStringLiteral("\r\n\r\n- ") + M(76) +
+                                                   QStringLiteral("\r\n- ") + M(77) + QStringLiteral("\r\n"));
     }
     EXPECT_FLOAT_EQ(w->AreaDivisorio, 10.0f);
     ui::ScopedMsgResponder risposte;
@@ -364,7 +371,8 @@ TEST_F(Calcolo, FacadeGeometryButtonAndExchange) {
         ui::ScopedMsgResponder risposte;
         w->CommandAggiorna[0]->click();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].text, M(75) + QStringLiteral("\r\n\r\n- ") + M(126) + QStringLiteral("\r\n"));
+        EXPECT_EQ(risposte.requests()[0].text,
+                  M(75) + QStringLiteral("\r\n\r\n- ") + M(126) + QStringLiteral("\r\n"));
     }
     EXPECT_EQ(w->TextPosSorgente[1]->text(), "5"); // the stored value comes back
     w->TextDimensioniEdificio[0]->setText(QStringLiteral("12"));
@@ -377,7 +385,8 @@ TEST_F(Calcolo, FacadeGeometryButtonAndExchange) {
     EXPECT_FLOAT_EQ(g[8], 7.0f); // not written by a facade window
     auto* l = f->ApriNuovoCalcolo(2, false);
     l->GetGeometria(g);
-    for (int i = 3; i <= 7; ++i) EXPECT_FLOAT_EQ(g[static_cast<std::size_t>(i)], -1.0f);
+    for (int i = 3; i <= 7; ++i)
+        EXPECT_FLOAT_EQ(g[static_cast<std::size_t>(i)], -1.0f);
     l->CaricaRisultatiCalcolo(43.5f, -1, -4);
     EXPECT_EQ(l->TextD2mntw->text(), "43.5");
     EXPECT_EQ(l->TextCorrezione[0]->text(), "-1");
@@ -442,7 +451,8 @@ TEST_F(Calcolo, ProjectRoundTripOfTheOverallFacade) {
     auto senza = p;
     senza.pond = 5; // outside 0..2: none chosen, and the calculation fails plainly
     letto->CaricaProgetto(senza);
-    for (const auto& [i, o] : letto->OptionPonderazione) EXPECT_FALSE(o->isChecked());
+    for (const auto& [i, o] : letto->OptionPonderazione)
+        EXPECT_FALSE(o->isChecked());
     colonna(letto->TextRumoreFondo, QStringLiteral("10"));
     f->Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(letto->parentWidget()));
     f->EseguiCalcolo();
@@ -468,7 +478,8 @@ TEST_F(Calcolo, ViewTurnsByRepaintsWithoutALoop) {
     vista->installEventFilter(&conta);
     QCoreApplication::processEvents();
     const int prima = conta.fotogrammi;
-    auto mouse = [&](QEvent::Type t, QPointF p, Qt::MouseButton b, Qt::MouseButtons bs, Qt::KeyboardModifiers m = {}) {
+    auto mouse = [&](QEvent::Type t, QPointF p, Qt::MouseButton b, Qt::MouseButtons bs,
+                     Qt::KeyboardModifiers m = {}) {
         QMouseEvent e(t, p, vista->mapToGlobal(p), b, bs, m);
         QApplication::sendEvent(vista, &e);
     };
@@ -487,14 +498,16 @@ TEST_F(Calcolo, ViewTurnsByRepaintsWithoutALoop) {
 TEST_F(Calcolo, ScreenshotsOfTheFiveWindows) {
     ui::ScopedMsgResponder risposte;
     const QString uscita = QCoreApplication::applicationDirPath();
-    const std::array<std::pair<int, bool>, 5> tipi{{{0, false}, {1, false}, {2, true}, {3, true}, {4, false}}};
+    const std::array<std::pair<int, bool>, 5> tipi{
+        {{0, false}, {1, false}, {2, true}, {3, true}, {4, false}}};
     for (auto [tipo, potenza] : tipi) {
         auto* w = f->ApriNuovoCalcolo(tipo, potenza);
         if (tipo == 1 || tipo == 3) {
             colonna(w->TextRi, QStringLiteral("35"));
             colonna(w->TextTdr, QStringLiteral("0.5"));
             colonna(w->TextRumoreFondo, QStringLiteral("25"));
-            for (const auto& [b, box] : w->TextLp) box->setText(QString::number(80 - b));
+            for (const auto& [b, box] : w->TextLp)
+                box->setText(QString::number(80 - b));
             f->EseguiCalcolo();
         }
         if (tipo == 4) {

@@ -1,7 +1,6 @@
 // The noise-source manager, picker and editor in the frame, on a data folder
 // of their own seeded from the built defaults.
 #include "common/zumarocommonmodule.h"
-#include "tests/support/fake_mdi_services.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/toolbar.h"
@@ -11,6 +10,7 @@
 #include "qex/window/moduleutility_finestre.h"
 #include "qex/window/pannellosorgente.h"
 #include "qex/window/zumarocommonqex.h"
+#include "tests/support/fake_mdi_services.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,7 +28,9 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -42,10 +44,13 @@ protected:
         ASSERT_TRUE(semina.errori.isEmpty());
         QFile ini(programma.filePath(QStringLiteral("Zumaro.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n").arg(dati.path()).toUtf8());
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
+                      .arg(dati.path())
+                      .toUtf8());
         ini.close();
         QDir().mkpath(programma.filePath(QStringLiteral("immagine/sorgenti_rumore")));
-        QFile::copy(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine/sorgenti_rumore/nondisponibile.gif"),
+        QFile::copy(qEnvironmentVariable("SUITE_BIN_DIR") +
+                        QStringLiteral("/immagine/sorgenti_rumore/nondisponibile.gif"),
                     programma.filePath(QStringLiteral("immagine/sorgenti_rumore/nondisponibile.gif")));
         Z::ImpostaCartellaProgramma(programma.path());
     }
@@ -71,18 +76,21 @@ protected:
 
     static QStringList voci(const QTreeWidget* l) {
         QStringList out;
-        for (int i = 0; i < l->topLevelItemCount(); ++i) out << l->topLevelItem(i)->text(0);
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            out << l->topLevelItem(i)->text(0);
         return out;
     }
     static void riempi(FormSorgente& e, const QString& nome, float livello, bool interna) {
         e.TextNome->setText(nome);
         e.OptionTipoSorgente[interna ? 0 : 1]->setChecked(true);
-        for (int k = 0; k <= 20; ++k) e.Text2[k]->setText(ui::singleText(livello + static_cast<float>(k)));
+        for (int k = 0; k <= 20; ++k)
+            e.Text2[k]->setText(ui::singleText(livello + static_cast<float>(k)));
         e.TextLpA->setText(ui::singleText(livello + 10));
     }
     void salvaPng(QWidget& w, const char* nome) {
         w.adjustSize();
-        EXPECT_TRUE(w.grab().save(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome)));
+        EXPECT_TRUE(
+            w.grab().save(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome)));
     }
 
     QTemporaryDir programma, dati;
@@ -90,9 +98,11 @@ protected:
 
 TEST_F(Sorgenti, PathsOfTheCommonModule) {
     EXPECT_EQ(Z::PercorsoSorgenti(), dati.path() + QStringLiteral("/Databases/Database/DatabaseSorgenti.db"));
-    EXPECT_EQ(Z::PercorsoSperimentale(), dati.path() + QStringLiteral("/Databases/Database/Database_sperimentale.db"));
+    EXPECT_EQ(Z::PercorsoSperimentale(),
+              dati.path() + QStringLiteral("/Databases/Database/Database_sperimentale.db"));
     EXPECT_EQ(Z::TroncaAlNul(QStringLiteral("senza")), QString()); // no NUL: empty, not the text
-    EXPECT_EQ(Z::TroncaAlNul(QStringLiteral("abc") + QChar(0) + QStringLiteral("def")), QStringLiteral("abc"));
+    EXPECT_EQ(Z::TroncaAlNul(QStringLiteral("abc") + QChar(0) + QStringLiteral("def")),
+              QStringLiteral("abc"));
     EXPECT_EQ(Z::TroncaAlNul(QString(QChar(0))), QString());
 }
 
@@ -110,9 +120,11 @@ TEST_F(Sorgenti, ManagerOpensOnTheFirstSourceFromToolbarButton8) {
         EXPECT_EQ(g->ListViewSorgenti->topLevelItemCount(), f->ListaSorgenti.Count());
         EXPECT_EQ(g->ListViewSorgenti->currentItem(), g->ListViewSorgenti->topLevelItem(0));
         EXPECT_EQ(g->LabelNomeSorgente->text(), primo.GetNomeSorgente());
-        EXPECT_EQ(g->LabelTipoSorgente->text(), primo.GetSorgenteInterna() ? "Sorgente interna" : "Sorgente esterna");
+        EXPECT_EQ(g->LabelTipoSorgente->text(),
+                  primo.GetSorgenteInterna() ? "Sorgente interna" : "Sorgente esterna");
         EXPECT_EQ(g->LabelLpA->text(), ui::singleText(primo.GetLpA()));
-        for (int k = 0; k <= 20; ++k) EXPECT_EQ(g->Text1[k]->text(), ui::singleText(primo.GetLp(k))) << k;
+        for (int k = 0; k <= 20; ++k)
+            EXPECT_EQ(g->Text1[k]->text(), ui::singleText(primo.GetLp(k))) << k;
         EXPECT_TRUE(g->Picture1->Disegnato());
         EXPECT_FALSE(g->ImageSorgente->pixmap().isNull()); // the placeholder
         // A delivered source cannot be modified or deleted.
@@ -157,7 +169,8 @@ TEST_F(Sorgenti, AddModifyAndDeleteThroughTheManager) {
         auto* e = dynamic_cast<FormSorgente*>(&d);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->Tag, "0");
-        EXPECT_EQ(e->Text2[0]->text(), ui::formatNumber(0.0, "###0.0")); // "0,0" where the separator is a comma
+        EXPECT_EQ(e->Text2[0]->text(),
+                  ui::formatNumber(0.0, "###0.0")); // "0,0" where the separator is a comma
         riempi(*e, QStringLiteral("Condizionatore"), 40, true);
         e->CommandScelta_Click(0);
         EXPECT_EQ(e->result(), QDialog::Accepted);
@@ -191,12 +204,14 @@ TEST_F(Sorgenti, DeletingSelectsTheItemThatTookItsPlaceOrTheFirst) {
     ui::ScopedMsgResponder risposte([](const ui::MsgRequest&) { return ui::MsgResult::Yes; });
     auto f = avvia();
     // Three user sources only.
-    for (const auto& [chiave, s] : ClassSorgentiLista(f->ListaSorgenti)) (void)f->DatabaseSorgenti.Elimina(s.GetNomeSorgente());
+    for (const auto& [chiave, s] : ClassSorgentiLista(f->ListaSorgenti))
+        (void)f->DatabaseSorgenti.Elimina(s.GetNomeSorgente());
     f->ListaSorgenti = ClassSorgentiLista();
     for (const char* nome : {"A", "B", "C"}) {
         TestiSorgente t;
         t.nome = QString::fromLatin1(nome);
-        for (auto& b : t.bande) b = QStringLiteral("50");
+        for (auto& b : t.bande)
+            b = QStringLiteral("50");
         t.lpa = QStringLiteral("60");
         auto s = SalvaSorgente(f->DatabaseSorgenti, t, true, {}, dati.filePath(QStringLiteral("img")));
         ASSERT_TRUE(s);
@@ -214,14 +229,16 @@ TEST_F(Sorgenti, DeletingSelectsTheItemThatTookItsPlaceOrTheFirst) {
             g->ListViewSorgenti->setCurrentItem(g->ListViewSorgenti->topLevelItem(c.cancellato));
             g->EliminaSorgente();
             EXPECT_EQ(voci(g->ListViewSorgenti), c.resto) << c.cancellato;
-            EXPECT_EQ(g->ListViewSorgenti->currentItem()->text(0), QString::fromUtf8(c.mostrato)) << c.cancellato;
+            EXPECT_EQ(g->ListViewSorgenti->currentItem()->text(0), QString::fromUtf8(c.mostrato))
+                << c.cancellato;
             EXPECT_EQ(g->LabelNomeSorgente->text(), QString::fromUtf8(c.mostrato)) << c.cancellato;
         });
         f->ApriGestioneSorgenti();
         // Put the deleted one back for the next case.
         TestiSorgente t;
         t.nome = QStringList{"A", "B", "C"}.at(c.cancellato);
-        for (auto& b : t.bande) b = QStringLiteral("50");
+        for (auto& b : t.bande)
+            b = QStringLiteral("50");
         t.lpa = QStringLiteral("60");
         auto s = SalvaSorgente(f->DatabaseSorgenti, t, true, {}, dati.filePath(QStringLiteral("img")));
         ASSERT_TRUE(s);
@@ -259,9 +276,11 @@ TEST_F(Sorgenti, EditorRefusesBadNumbersAndEmptyFieldsWithAMessage) {
         EXPECT_EQ(r.icon, ui::MsgIcon::Critical);
         EXPECT_EQ(r.title, "ZUMAROpro");
     }
-    EXPECT_EQ(testi, (QStringList{"Valore non numerico alla frequenza di 160 Hz",
-                                  "Livello mancante alla frequenza di 50 Hz", "Livello mancante alla frequenza di 5000 Hz",
-                                  "Esiste già una sorgente con questo nome.", "Inserire un nome per la sorgente"}));
+    EXPECT_EQ(
+        testi,
+        (QStringList{"Valore non numerico alla frequenza di 160 Hz",
+                     "Livello mancante alla frequenza di 50 Hz", "Livello mancante alla frequenza di 5000 Hz",
+                     "Esiste già una sorgente con questo nome.", "Inserire un nome per la sorgente"}));
     EXPECT_EQ(f->ListaSorgenti.Count(), prima);
     EXPECT_EQ(f->DatabaseSorgenti.Nomi()->size(), prima);
 }
@@ -279,13 +298,16 @@ TEST_F(Sorgenti, EditorPictureIsCopiedIntoTheDataFolder) {
     e.DialogoImmagine = [&]() -> QString { return scelta + QStringLiteral("  "); };
     e.CommandImmagine_Click(0);
     EXPECT_EQ(e.FileImmagine, scelta);
-    ASSERT_TRUE(e.InserisciSorgente()) << (risposte.requests().empty() ? "" : risposte.requests()[0].text.toStdString());
+    ASSERT_TRUE(e.InserisciSorgente())
+        << (risposte.requests().empty() ? "" : risposte.requests()[0].text.toStdString());
     const ClassSorgente* s = f->GetSorgenteSelezionata(QStringLiteral("musica"));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetImmagineNome(), "nondisponibile.jpg");
     EXPECT_TRUE(QFile::exists(dati.filePath(QStringLiteral("immagine/sorgenti_rumore/nondisponibile.jpg"))));
     // The program folder is never written.
-    EXPECT_EQ(QDir(programma.filePath(QStringLiteral("immagine/sorgenti_rumore"))).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(
+        QDir(programma.filePath(QStringLiteral("immagine/sorgenti_rumore"))).entryList(QDir::Files).size(),
+        1);
     // Opened again, the editor shows and keeps that picture; "Inserisci" then
     // a cancelled dialog removes it.
     FormSorgente m(*f, nullptr);
@@ -308,7 +330,8 @@ TEST_F(Sorgenti, EditorPictureIsCopiedIntoTheDataFolder) {
     m.CommandImmagine_Click(0);
     EXPECT_TRUE(m.FileImmagine.isEmpty());
     ASSERT_EQ(risposte.requests().size(), prima + 1);
-    EXPECT_TRUE(risposte.requests().back().text.startsWith(QStringLiteral("Il file scelto non è un'immagine leggibile:")));
+    EXPECT_TRUE(risposte.requests().back().text.startsWith(
+        QStringLiteral("Il file scelto non è un'immagine leggibile:")));
 }
 
 TEST_F(Sorgenti, FormCaricatoKnowsLiveWindowsOnly) {
@@ -342,7 +365,8 @@ TEST_F(Sorgenti, PickerListsBySideAndWritesWhatTheWindowTakes) {
     auto f = avvia();
     TestiSorgente t;
     t.nome = QStringLiteral("Televisore");
-    for (int k = 0; k <= 20; ++k) t.bande[static_cast<std::size_t>(k)] = QString::number(30 + k) + QStringLiteral(",5");
+    for (int k = 0; k <= 20; ++k)
+        t.bande[static_cast<std::size_t>(k)] = QString::number(30 + k) + QStringLiteral(",5");
     t.lpa = QStringLiteral("55,5");
     auto interna = SalvaSorgente(f->DatabaseSorgenti, t, true, {}, dati.filePath(QStringLiteral("img")));
     ASSERT_TRUE(interna);
@@ -371,17 +395,20 @@ TEST_F(Sorgenti, PickerListsBySideAndWritesWhatTheWindowTakes) {
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(p->windowTitle(), "ZUMAROpro - Scelta sorgente di rumore");
             for (int i = 0; i < p->ListViewSorgenti->topLevelItemCount(); ++i)
-                EXPECT_EQ(f->GetSorgenteSelezionata(p->ListViewSorgenti->topLevelItem(i)->text(0))->GetSorgenteInterna(),
+                EXPECT_EQ(f->GetSorgenteSelezionata(p->ListViewSorgenti->topLevelItem(i)->text(0))
+                              ->GetSorgenteInterna(),
                           c.interne)
                     << w->Tag.toStdString();
             EXPECT_EQ(p->LabelNomeSorgente->text(), attesa.GetNomeSorgente());
             EXPECT_TRUE(p->LabelTipoSorgente->isHidden());
-            if (c.tipo == 3 && !c.potenza) salvaPng(*p, "qex_scelta_sorgente.png");
+            if (c.tipo == 3 && !c.potenza)
+                salvaPng(*p, "qex_scelta_sorgente.png");
             p->CommandScelta_Click(0);
         });
         f->ApriSceltaSorgente();
         for (int k = w->PrimaBanda(); k <= 20 && w->TextLp.contains(k); ++k)
-            EXPECT_EQ(w->TextLp[k]->text(), c.bande ? ui::singleText(attesa.GetLp(k)) : QString()) << w->Tag.toStdString() << k;
+            EXPECT_EQ(w->TextLp[k]->text(), c.bande ? ui::singleText(attesa.GetLp(k)) : QString())
+                << w->Tag.toStdString() << k;
         if (w->TextLpA) {
             EXPECT_EQ(w->TextLpA->text().isEmpty() ? QString() : w->TextLpA->text(),
                       c.livello ? ui::singleText(attesa.GetLpA()) : w->TextLpA->text())
@@ -418,7 +445,8 @@ TEST_F(Sorgenti, WithoutTheDatabaseTheWindowsOpenEmptyAndSayWhy) {
     EXPECT_EQ(risposte.requests()[2].text, "Database delle sorgenti sonore non disponibile.");
     // "Modifica" on an empty list opens the editor on an empty source.
     passi.push_back([&](QDialog& d) { dynamic_cast<FormGestioneSorgente*>(&d)->CommandScelta_Click(1); });
-    passi.push_back([&](QDialog& d) { EXPECT_TRUE(dynamic_cast<FormSorgente*>(&d)->TextNome->text().isEmpty()); });
+    passi.push_back(
+        [&](QDialog& d) { EXPECT_TRUE(dynamic_cast<FormSorgente*>(&d)->TextNome->text().isEmpty()); });
     f->ApriGestioneSorgenti();
 }
 
@@ -431,7 +459,8 @@ TEST_F(Sorgenti, AnEmptyNameSavedAsAModificationIsNotFound) {
     riempi(e, QStringLiteral("Nuovo nome"), 40, true);
     EXPECT_FALSE(e.InserisciSorgente());
     ASSERT_EQ(risposte.requests().size(), 1u);
-    EXPECT_EQ(risposte.requests()[0].text, "Sorgente da modificare non trovata nel database: nulla è stato salvato.");
+    EXPECT_EQ(risposte.requests()[0].text,
+              "Sorgente da modificare non trovata nel database: nulla è stato salvato.");
 }
 
 } // namespace

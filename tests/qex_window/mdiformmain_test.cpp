@@ -1,17 +1,17 @@
 #include "common/zumarocommonmodule.h"
-#include "tests/support/fake_mdi_services.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbar.h"
 #include "qex/window/dialoghi.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/mdiformmain.h"
+#include "tests/support/fake_mdi_services.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -32,7 +34,9 @@ protected:
     void configura(const QString& lingua, const QString& cartellaDati) {
         QFile ini(programma.filePath(QStringLiteral("Zumaro.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n").arg(lingua, cartellaDati).toUtf8());
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
+                      .arg(lingua, cartellaDati)
+                      .toUtf8());
         ini.close();
         Z::ImpostaCartellaProgramma(programma.path());
     }
@@ -48,7 +52,9 @@ protected:
         f->show();
         return f;
     }
-    static std::string riga(const std::vector<std::string>& r, std::size_t i) { return i < r.size() ? r[i] : ""; }
+    static std::string riga(const std::vector<std::string>& r, std::size_t i) {
+        return i < r.size() ? r[i] : "";
+    }
     QString file(const QString& nome, const std::vector<std::string>& righe) {
         const QString p = dati.filePath(nome);
         EXPECT_TRUE(runtime::writeTextLines(p.toStdString(), righe));
@@ -69,8 +75,10 @@ TEST_F(Frame, StartsWithItsTextsAndCommandsOff) {
     EXPECT_EQ(f->windowTitle(), "ZUMAROpro - Calcolo attenuazione spettri");
     EXPECT_EQ(f->mnuFileImportaRisultato->text(), "Importa risultati di calcolo");
     EXPECT_EQ(f->ToolbarMain->button(9)->toolTip(), "Inserisci sorgente sonora");
-    for (int b : {4, 6, 9, 11}) EXPECT_FALSE(f->ToolbarMain->button(b)->isEnabled()) << b;
-    for (int b : {1, 2, 3, 8}) EXPECT_TRUE(f->ToolbarMain->button(b)->isEnabled()) << b;
+    for (int b : {4, 6, 9, 11})
+        EXPECT_FALSE(f->ToolbarMain->button(b)->isEnabled()) << b;
+    for (int b : {1, 2, 3, 8})
+        EXPECT_TRUE(f->ToolbarMain->button(b)->isEnabled()) << b;
     EXPECT_FALSE(f->mnuFileInfoProgetto->isEnabled());
     EXPECT_FALSE(f->mnuFileWord->isEnabled());
     EXPECT_EQ(f->ToolbarMain->style(5), ui::ButtonStyle::Separator);
@@ -203,7 +211,8 @@ TEST_F(Frame, DamagedProjectOpensNothing) {
     EXPECT_TRUE(risposte.requests()[0].text.startsWith(f->Messaggi(26)));
     EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("3")));
     EXPECT_TRUE(risposte.requests()[1].text.startsWith(f->Messaggi(502)));
-    for (const auto& r : risposte.requests()) EXPECT_EQ(r.icon, ui::MsgIcon::Critical);
+    for (const auto& r : risposte.requests())
+        EXPECT_EQ(r.icon, ui::MsgIcon::Critical);
     EXPECT_TRUE(f->Finestre().isEmpty());
 }
 
@@ -217,7 +226,8 @@ TEST_F(Frame, CommandLineAndDroppedFiles) {
     ASSERT_TRUE(f->SalvaProgettoCorrente());
     modello->parentWidget()->close();
     file(QStringLiteral("nota.txt"), {"testo"});
-    f->MDIForm_OLEDragDrop({dati.filePath(QStringLiteral("b 10.qexf")), dati.filePath(QStringLiteral("nota.txt")),
+    f->MDIForm_OLEDragDrop({dati.filePath(QStringLiteral("b 10.qexf")),
+                            dati.filePath(QStringLiteral("nota.txt")),
                             dati.filePath(QStringLiteral("b 9.qexf"))});
     auto finestre = f->Finestre();
     ASSERT_EQ(finestre.size(), 2);
@@ -225,7 +235,8 @@ TEST_F(Frame, CommandLineAndDroppedFiles) {
     EXPECT_EQ(finestre[1]->NomeProgetto, "b 10");
     f->MDIForm_OLEDragDrop({dati.filePath(QStringLiteral("nota.txt"))});
     EXPECT_EQ(f->Finestre().size(), 2);
-    f->LeggiRigaComando(QStringLiteral("\"") + dati.filePath(QStringLiteral("b 9.qexf")) + QStringLiteral("\"\taltro"));
+    f->LeggiRigaComando(QStringLiteral("\"") + dati.filePath(QStringLiteral("b 9.qexf")) +
+                        QStringLiteral("\"\taltro"));
     EXPECT_EQ(f->Finestre().size(), 3);
     f->LeggiRigaComando(dati.filePath(QStringLiteral("nota.txt")));
     EXPECT_EQ(f->Finestre().size(), 3);
@@ -239,7 +250,8 @@ std::vector<std::string> fileAmb(bool bande) {
             r.push_back(k + std::to_string(i));
             r.push_back(i == 1 ? " 3 " : " 4 ");
         }
-    r.insert(r.end(), {"SCOSTAMENTO_PIANTA", " 0 ", "SCOSTAMENTO_LATERALE", " 0 ", "AREA_DIVISORIO", " 10 ", "Rw", " 50 "});
+    r.insert(r.end(), {"SCOSTAMENTO_PIANTA", " 0 ", "SCOSTAMENTO_LATERALE", " 0 ", "AREA_DIVISORIO", " 10 ",
+                       "Rw", " 50 "});
     r.push_back(bande ? "FreqOn" : "FreqOff");
     if (bande) {
         for (int i = 0; i < 21; ++i) {
@@ -259,7 +271,8 @@ TEST_F(Frame, ImportOfBuildingResults) {
     const auto prima = w->DatiProgetto();
     const QString senza = file(QStringLiteral("senza.pqx"), fileAmb(false));
     const QString con = file(QStringLiteral("con.pqx"), fileAmb(true));
-    const QString impatto = file(QStringLiteral("cal.pqx"), {"ZUMARO 1.0", "cal", "INFOPROGETTO", "a", "b", "c"});
+    const QString impatto =
+        file(QStringLiteral("cal.pqx"), {"ZUMARO 1.0", "cal", "INFOPROGETTO", "a", "b", "c"});
     auto corto = fileAmb(true);
     corto.resize(50);
     const QString rotto = file(QStringLiteral("rotto.pqx"), corto);

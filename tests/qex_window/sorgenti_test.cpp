@@ -36,7 +36,8 @@ TEST(QexSorgenti, ListKeyedWithoutLetterCaseInInsertionOrder) {
 
 TEST(QexSorgenti, NoLimitOfTwoHundredAndFiftyFour) {
     ClassSorgentiLista l;
-    for (int i = 0; i < 300; ++i) EXPECT_TRUE(l.Add(QString::number(i), sorgente(QString::number(i), false)));
+    for (int i = 0; i < 300; ++i)
+        EXPECT_TRUE(l.Add(QString::number(i), sorgente(QString::number(i), false)));
     EXPECT_EQ(l.Count(), 300);
 }
 
@@ -50,23 +51,26 @@ TEST(QexSorgenti, LoadsTheTableInStoredOrder) {
         // Without its key, as a file edited elsewhere may be: two names in other capitals.
         ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX \"CaratteristicheSorgenti.NomeSorgente\"")));
         auto riga = [&](const QString& nome, const QVariant& fA, const QVariant& immagine) {
-            QString campi = QStringLiteral("NomeSorgente, fA, Modifica, SorgenteInterna, NomeImmagine, PercorsoImmagine");
+            QString campi =
+                QStringLiteral("NomeSorgente, fA, Modifica, SorgenteInterna, NomeImmagine, PercorsoImmagine");
             QString valori = QStringLiteral("?, ?, 1, 0, ?, ?");
             for (int k = 0; k <= 20; ++k) {
                 campi += QStringLiteral(", f%1").arg(k);
                 valori += QStringLiteral(", %1").arg(40 + k);
             }
-            q.prepare(QStringLiteral("INSERT INTO CaratteristicheSorgenti (%1) VALUES (%2)").arg(campi, valori));
+            q.prepare(
+                QStringLiteral("INSERT INTO CaratteristicheSorgenti (%1) VALUES (%2)").arg(campi, valori));
             q.addBindValue(nome);
             q.addBindValue(fA);
             q.addBindValue(immagine);
-            q.addBindValue(immagine.isNull() ? QVariant() : QVariant(QStringLiteral("immagine\\sorgenti_rumore\\")));
+            q.addBindValue(immagine.isNull() ? QVariant()
+                                             : QVariant(QStringLiteral("immagine\\sorgenti_rumore\\")));
             ASSERT_TRUE(q.exec());
         };
         riga(QStringLiteral("Strada"), 70.123456789, QVariant());
-        riga(QStringLiteral("STRADA"), 60.0, QVariant());            // same name in capitals: left out
-        riga(QStringLiteral("Senza livello"), QVariant(), QVariant()); // Null level: left out
-        riga(QStringLiteral("Fuori scala"), 1e300, QVariant());        // no Single holds it: left out
+        riga(QStringLiteral("STRADA"), 60.0, QVariant());                  // same name in capitals: left out
+        riga(QStringLiteral("Senza livello"), QVariant(), QVariant());     // Null level: left out
+        riga(QStringLiteral("Fuori scala"), 1e300, QVariant());            // no Single holds it: left out
         riga(QStringLiteral("Testo"), QStringLiteral("alto"), QVariant()); // not a number: left out
         riga(QStringLiteral("Musica"), 85.0, QStringLiteral("musica.jpg"));
     }

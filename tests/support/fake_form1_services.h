@@ -42,9 +42,7 @@ public:
     bool openDocument(const QString& path) override {
         return onOpenDocument ? onOpenDocument(path) : DesktopForm1Services::openDocument(path);
     }
-    void endProgram() override {
-        onEndProgram ? onEndProgram() : DesktopForm1Services::endProgram();
-    }
+    void endProgram() override { onEndProgram ? onEndProgram() : DesktopForm1Services::endProgram(); }
 };
 
 // Counts the recounts of the thickness and mass totals.
@@ -59,8 +57,7 @@ public:
 };
 
 // A window on a fake; `fake` stays valid as long as the window.
-template <typename Window = CountingForm1>
-std::unique_ptr<Window> makeForm1(FakeForm1Services*& fake) {
+template <typename Window = CountingForm1> std::unique_ptr<Window> makeForm1(FakeForm1Services*& fake) {
     auto services = std::make_unique<FakeForm1Services>();
     fake = services.get();
     return std::make_unique<Window>(std::move(services));

@@ -19,8 +19,10 @@ public:
     int runModal(QDialog& dialog) override {
         return onModal ? onModal(dialog) : DesktopMdiServices::runModal(dialog);
     }
-    QString saveFile(QWidget* owner, const QString& title, const QString& proposal, const QString& filter) override {
-        return onSaveFile ? onSaveFile(proposal) : DesktopMdiServices::saveFile(owner, title, proposal, filter);
+    QString saveFile(QWidget* owner, const QString& title, const QString& proposal,
+                     const QString& filter) override {
+        return onSaveFile ? onSaveFile(proposal)
+                          : DesktopMdiServices::saveFile(owner, title, proposal, filter);
     }
     QString openFile(QWidget* owner, const QString& title, const QString& filter) override {
         return onOpenFile ? onOpenFile(filter) : DesktopMdiServices::openFile(owner, title, filter);

@@ -55,13 +55,15 @@ protected:
         d.massaTotale = QStringLiteral("211,5");
         auto& p = d.parete1;
         p.righe = QStringLiteral("3");
-        p.materiale = {QStringLiteral("Lastra di gesso"), QStringLiteral("Laterizio"), QStringLiteral("=SUM(A1:A3)")};
+        p.materiale = {QStringLiteral("Lastra di gesso"), QStringLiteral("Laterizio"),
+                       QStringLiteral("=SUM(A1:A3)")};
         p.conteggio = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")};
         p.spessore = {12.5, 100, 12.5};
         p.densita = {900, 1800, 720};
         return d;
     }
-    std::filesystem::path scrivi(const DatiFoglio& d, const std::string& nome, bool soloIntestazione = false) {
+    std::filesystem::path scrivi(const DatiFoglio& d, const std::string& nome,
+                                 bool soloIntestazione = false) {
         auto wb = office::Workbook::open(modello);
         EXPECT_TRUE(wb);
         auto r = soloIntestazione ? ScriviIntestazione(*wb, d, m) : RiempiFoglio(*wb, d, m);
@@ -178,7 +180,8 @@ TEST_F(FoglioVorn, SingleWallHeaderRatingsAndLayers) {
     EXPECT_DOUBLE_EQ(ref.child("c:v").text().as_double(), 50);
 
     EXPECT_TRUE(officetest::packageProblems(file).empty());
-    officetest::expectInPdf(file, {M(274), M(278), "1: Lastra di gesso", "3: =SUM(A1:A3)", "Parete tra alloggi"});
+    officetest::expectInPdf(file,
+                            {M(274), M(278), "1: Lastra di gesso", "3: =SUM(A1:A3)", "Parete tra alloggi"});
 }
 
 TEST_F(FoglioVorn, KindOfElementTable) {
@@ -232,8 +235,9 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
         const char* sottotipo;
         bool check1;
     };
-    for (const Caso& c : {Caso{"CONTROPLACCAGGIO", "Controplaccaggio generico", false},
-                          Caso{"CONTROSOFFITTO", "Controsoffitto generico", false}, Caso{"FACCIATA", "", true}}) {
+    for (const Caso& c :
+         {Caso{"CONTROPLACCAGGIO", "Controplaccaggio generico", false},
+          Caso{"CONTROSOFFITTO", "Controsoffitto generico", false}, Caso{"FACCIATA", "", true}}) {
         auto g = pareteSingola();
         g.TipoCalcoloElemento = QString::fromUtf8(c.tipo);
         g.SottotipoCalcolo = QString::fromUtf8(c.sottotipo);
@@ -327,11 +331,13 @@ TEST_F(FoglioVorn, CompositeWallBlock) {
                           .node()
                           .attribute("s")
                           .as_int();
-        return styles.select_node(("(//*[local-name()='cellXfs']/*)[" + std::to_string(s + 1) + "]").c_str()).node();
+        return styles.select_node(("(//*[local-name()='cellXfs']/*)[" + std::to_string(s + 1) + "]").c_str())
+            .node();
     };
     auto border = [&](const char* ref) {
         const int b = xf(ref).attribute("borderId").as_int();
-        return styles.select_node(("(//*[local-name()='borders']/*)[" + std::to_string(b + 1) + "]").c_str()).node();
+        return styles.select_node(("(//*[local-name()='borders']/*)[" + std::to_string(b + 1) + "]").c_str())
+            .node();
     };
     EXPECT_STREQ(border("A15").child("left").attribute("style").value(), "medium");
     EXPECT_STREQ(border("G15").child("right").attribute("style").value(), "medium");
@@ -374,7 +380,8 @@ TEST_F(FoglioVorn, UnreadableInputsAreReported) {
         {"layer count not a number", [](DatiFoglio& d) { d.parete1.righe = QStringLiteral("tre"); }},
         {"layer count beyond ten", [](DatiFoglio& d) { d.parete1.righe = QStringLiteral("11"); }},
         {"sheet count empty", [](DatiFoglio& d) { d.parete1.conteggio[1].clear(); }},
-        {"ten components", [](DatiFoglio& d) {
+        {"ten components",
+         [](DatiFoglio& d) {
              d.TipoCalcoloElemento = QStringLiteral("FACCIATA");
              d.composta.numeroComponenti = QStringLiteral("10");
          }},
@@ -456,8 +463,9 @@ TEST_F(FoglioVorn, LiningAndCeilingBlock) {
     EXPECT_EQ(testo(*wb, "F15"), M(217) + " [mm]");
     // Air gap 100 - (50 + 12 + 10) = 28, unnumbered layers after it.
     const std::vector<std::tuple<int, std::string, double, double>> righe{
-        {17, "2: Lana di roccia", 50, 2},  {18, "3: Lastra di gesso", 12, 10.8}, {19, "4: Guaina", 10, 12},
-        {20, "5: Cartongesso A", 12.5, 9}, {21, "6: Smorzante dx", 3, 3},        {22, "7: Cartongesso B", 15, 12},
+        {17, "2: Lana di roccia", 50, 2}, {18, "3: Lastra di gesso", 12, 10.8},
+        {19, "4: Guaina", 10, 12},        {20, "5: Cartongesso A", 12.5, 9},
+        {21, "6: Smorzante dx", 3, 3},    {22, "7: Cartongesso B", 15, 12},
     };
     EXPECT_EQ(testo(*wb, "A16"), "1: " + M(218));
     EXPECT_EQ(testo(*wb, "F16"), "28");
@@ -494,24 +502,38 @@ TEST_F(FoglioVorn, LiningCavityKinds) {
         std::string f16;
     };
     const std::vector<Caso> casi{
-        {"empty cavity", [](RivestimentoFoglio& r) { r.tipoIntercapedine = 0; },
-         {"", "2: Cartongesso A", "3: Smorzante dx", "4: Cartongesso B"}, "100"},
-        {"no kind chosen", [](RivestimentoFoglio& r) { r.tipoIntercapedine = -1; },
-         {"1: Cartongesso A", "2: Smorzante dx", "3: Cartongesso B"}, ""},
-        {"depth equal to the layers", [](RivestimentoFoglio& r) { r.profondita = QStringLiteral("72"); },
-         {"1: Lana di roccia", "2: Lastra di gesso", "3: Guaina"}, "50"},
-        {"depth text empty", [](RivestimentoFoglio& r) { r.profondita.clear(); },
-         {"1: Lana di roccia", "2: Lastra di gesso"}, "50"},
-        {"decimal air gap", [](RivestimentoFoglio& r) { r.fibra[0].spessoreTesto = QStringLiteral("50,5"); },
-         {"", "2: Lana di roccia"}, "27,5"},
-        {"kind 3 order", [](RivestimentoFoglio& r) {
+        {"empty cavity",
+         [](RivestimentoFoglio& r) { r.tipoIntercapedine = 0; },
+         {"", "2: Cartongesso A", "3: Smorzante dx", "4: Cartongesso B"},
+         "100"},
+        {"no kind chosen",
+         [](RivestimentoFoglio& r) { r.tipoIntercapedine = -1; },
+         {"1: Cartongesso A", "2: Smorzante dx", "3: Cartongesso B"},
+         ""},
+        {"depth equal to the layers",
+         [](RivestimentoFoglio& r) { r.profondita = QStringLiteral("72"); },
+         {"1: Lana di roccia", "2: Lastra di gesso", "3: Guaina"},
+         "50"},
+        {"depth text empty",
+         [](RivestimentoFoglio& r) { r.profondita.clear(); },
+         {"1: Lana di roccia", "2: Lastra di gesso"},
+         "50"},
+        {"decimal air gap",
+         [](RivestimentoFoglio& r) { r.fibra[0].spessoreTesto = QStringLiteral("50,5"); },
+         {"", "2: Lana di roccia"},
+         "27,5"},
+        {"kind 3 order",
+         [](RivestimentoFoglio& r) {
              r.tipoIntercapedine = 3;
              r.massa[1] = strato("Massa 2", "8", 8, 1000);
              r.smorzante[1] = strato("Smorzante 2", "2", 2, 1000, true);
          },
-         {"", "2: Lastra di gesso", "3: Guaina", "4: Lana di roccia", "5: Massa 2", "6: Smorzante 2"}, ""},
-        {"damping not ticked", [](RivestimentoFoglio& r) { r.smorzante[0].spuntato = false; },
-         {"", "2: Lana di roccia", "3: Lastra di gesso", "4: Cartongesso A"}, "38"},
+         {"", "2: Lastra di gesso", "3: Guaina", "4: Lana di roccia", "5: Massa 2", "6: Smorzante 2"},
+         ""},
+        {"damping not ticked",
+         [](RivestimentoFoglio& r) { r.smorzante[0].spuntato = false; },
+         {"", "2: Lana di roccia", "3: Lastra di gesso", "4: Cartongesso A"},
+         "38"},
     };
     for (const auto& c : casi) {
         auto d = controsoffitto(pareteSingola());
@@ -579,7 +601,8 @@ DatiFoglio doppia(const DatiFoglio& base) {
 TEST_F(FoglioVorn, DoubleWallCavityAndFill) {
     auto d = doppia(pareteSingola());
     d.Option2[2] = true;
-    d.riempimento = fogliaDi({{"Lana di vetro", "1", 0, 0, "20"}, {"Feltro", "2", 0, 0, "5"}, {"Sughero", "1", 0, 0, "10"}});
+    d.riempimento = fogliaDi(
+        {{"Lana di vetro", "1", 0, 0, "20"}, {"Feltro", "2", 0, 0, "5"}, {"Sughero", "1", 0, 0, "10"}});
     const auto file = scrivi(d, "vorn_doppia.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
@@ -603,10 +626,16 @@ TEST_F(FoglioVorn, DoubleWallCavityAndFill) {
     ASSERT_TRUE(officetest::loadPart(file, "xl/styles.xml", styles));
     auto border = [&](const char* ref) {
         const int s = sheet.select_node((std::string("//*[local-name()='c'][@r='") + ref + "']").c_str())
-                          .node().attribute("s").as_int();
-        const int b = styles.select_node(("(//*[local-name()='cellXfs']/*)[" + std::to_string(s + 1) + "]").c_str())
-                          .node().attribute("borderId").as_int();
-        return styles.select_node(("(//*[local-name()='borders']/*)[" + std::to_string(b + 1) + "]").c_str()).node();
+                          .node()
+                          .attribute("s")
+                          .as_int();
+        const int b =
+            styles.select_node(("(//*[local-name()='cellXfs']/*)[" + std::to_string(s + 1) + "]").c_str())
+                .node()
+                .attribute("borderId")
+                .as_int();
+        return styles.select_node(("(//*[local-name()='borders']/*)[" + std::to_string(b + 1) + "]").c_str())
+            .node();
     };
     EXPECT_STREQ(border("J14").child("bottom").attribute("style").value(), "thin");
     EXPECT_STREQ(border("J16").child("bottom").attribute("style").value(), "medium");
@@ -637,13 +666,15 @@ TEST_F(FoglioVorn, DoubleWallCavityAndFill) {
 TEST_F(FoglioVorn, FloatingFloorOfTheDoubleElement) {
     auto d = doppia(pareteSingola());
     d.SottotipoCalcolo = QStringLiteral("Solaio in laterocemento con pav. galleggiante");
-    d.resilienti = fogliaDi({{"Polietilene", "2", 5, 30, "5"}, {"Vuoto", "1", 0, 0, ""}, {"Sughero", "1", 7.5, 200, "7,5"}});
+    d.resilienti = fogliaDi(
+        {{"Polietilene", "2", 5, 30, "5"}, {"Vuoto", "1", 0, 0, ""}, {"Sughero", "1", 7.5, 200, "7,5"}});
     auto wb = office::Workbook::open(modello);
     ASSERT_TRUE(wb);
     ASSERT_TRUE(RiempiFoglio(*wb, d, m));
     EXPECT_EQ(testo(*wb, "A16"), "3: " + M(284));
     // 5 x 2 + 7.5 x 1 = 17.5 mm.
-    EXPECT_EQ(QString::fromStdString(testo(*wb, "F16")), QStringLiteral("17%1").arg(QLocale().decimalPoint()) + "5");
+    EXPECT_EQ(QString::fromStdString(testo(*wb, "F16")),
+              QStringLiteral("17%1").arg(QLocale().decimalPoint()) + "5");
     EXPECT_EQ(testo(*wb, "H12"), M(219));
     EXPECT_EQ(testo(*wb, "H14"), "1: Polietilene " + M(217) + " 5 X 2");
     EXPECT_EQ(testo(*wb, "H15"), "2: Sughero " + M(217) + " 7,5 X 1");
@@ -663,7 +694,8 @@ TEST_F(FoglioVorn, ImpactFloorLayers) {
     auto d = doppia(pareteSingola());
     d.TipoCalcoloElemento = QStringLiteral("CALPESTIO");
     d.TipoStruttura = QStringLiteral("orizzontale doppia");
-    d.resilienti = fogliaDi({{"Polietilene", "2", 5, 30, "5"}, {"Vuoto", "1", 0, 0, ""}, {"Sughero", "1", 7.5, 200, "7,5"}});
+    d.resilienti = fogliaDi(
+        {{"Polietilene", "2", 5, 30, "5"}, {"Vuoto", "1", 0, 0, ""}, {"Sughero", "1", 7.5, 200, "7,5"}});
     const auto file = scrivi(d, "vorn_calpestio_strati.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);

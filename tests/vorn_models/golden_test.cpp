@@ -90,8 +90,8 @@ Record risultatoSEA(const std::expected<RisultatoPareteSEA, ErroreSEA>& r) {
         return out;
     }
     out.push_back({"bande", bande(r->SpettroRisultato)});
-    out.push_back({"indici", {r->IndiceRw, r->AdattamentoC, r->AdattamentoCtr,
-                              r->valutazione.TraslazioneRiferimento}});
+    out.push_back(
+        {"indici", {r->IndiceRw, r->AdattamentoC, r->AdattamentoCtr, r->valutazione.TraslazioneRiferimento}});
     out.push_back({"valori", {r->FrequenzaCritica, r->MassaSuperficialeElemento, r->FattorePerditaInterno}});
     return out;
 }
@@ -150,10 +150,14 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
         std::vector<StratoResiliente> resilienti;
     };
     const std::vector<Galleggiante> galleggianti = {
-        {"galleggiante laterocemento 200 massetto 50", {200, 1800, 20, 0.015, 0.2}, {50, 2000, 25, 0.015, 0.2},
+        {"galleggiante laterocemento 200 massetto 50",
+         {200, 1800, 20, 0.015, 0.2},
+         {50, 2000, 25, 0.015, 0.2},
          {{5, 100, 10, 1}}},
-        {"galleggiante calcestruzzo 160 due resilienti", spessore(kCalcestruzzo, 160),
-         {60, 2000, 20, 0.01, 0.2}, {{10, 30, 20, 1}, {5, 0, 35, 2}}},
+        {"galleggiante calcestruzzo 160 due resilienti",
+         spessore(kCalcestruzzo, 160),
+         {60, 2000, 20, 0.01, 0.2},
+         {{10, 30, 20, 1}, {5, 0, 35, 2}}},
         {"galleggiante senza resiliente", spessore(kCalcestruzzo, 120), {40, 2000, 20, 0.01, 0.2}, {}},
     };
     for (const auto& g : galleggianti)
@@ -188,8 +192,9 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
             if (!r2)
                 return risultatoElemento(std::unexpected(r2.error()));
             Record out = risultatoElemento(r2->elemento);
-            out.push_back({"doppia", {r2->FrequenzaRisonanza, r2->PerditaLastre[0], r2->PerditaLastre[1],
-                                      r2->PerditaLastre[2]}});
+            out.push_back(
+                {"doppia",
+                 {r2->FrequenzaRisonanza, r2->PerditaLastre[0], r2->PerditaLastre[1], r2->PerditaLastre[2]}});
             return out;
         };
     };
@@ -211,8 +216,9 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
     lastra.ModuloYoung = 2;
     lastra.Poisson = 0.3;
     lastra.FattorePerdita = 0.0125;
-    c.push_back({"doppia generica lana e lastra", doppia(R::Generico, {{kCartongesso, 1}}, {{kCartongesso, 2}},
-                                                         100, {4, 2.7}, {lana, lastra})});
+    c.push_back(
+        {"doppia generica lana e lastra",
+         doppia(R::Generico, {{kCartongesso, 1}}, {{kCartongesso, 2}}, 100, {4, 2.7}, {lana, lastra})});
     c.push_back({"doppia generica sola lana",
                  doppia(R::Generico, {{kCalcestruzzo, 1}}, {{kCartongesso, 1}}, 60, {3, 2.7}, {lana})});
 
@@ -245,8 +251,8 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
     c.push_back({"leggera linea-punto", leggera(K::LineaPunto, {cg2}, {cg}, false, 40, 75)});
     c.push_back({"leggera punto-punto", leggera(K::PuntoPunto, {cg2}, {cg2}, true, 60, 100)});
     c.push_back({"leggera isolati", leggera(K::PannelliIsolati, {cg, {kLegno, 1}}, {cg2}, false, 60, 120)});
-    c.push_back({"leggera vetrocamera", leggera(K::VetrocameraGenerico, {{kVetro, 1}},
-                                                {{spessore(kVetro, 6), 1}}, true, 10, 16)});
+    c.push_back({"leggera vetrocamera",
+                 leggera(K::VetrocameraGenerico, {{kVetro, 1}}, {{spessore(kVetro, 6), 1}}, true, 10, 16)});
 
     // --- impact floors ------------------------------------------------------------
     const auto calpestio = [](std::string sottotipo, StratoMateriale base, std::vector<RigaStrato> massetto,
@@ -269,11 +275,12 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
             out.push_back({"bandeAereo", bande(r->SpettroCalcolato)});
             out.push_back({"bandeDeltaL", bande(r->SpettroDeltaL)});
             out.push_back({"indici",
-                           {r->RisultatoAccettato ? 1.0 : 0.0, r->IndiceLnw, r->AdattamentoCi, r->IndiceLnwNudo,
-                            r->valutazione.TraslazioneRiferimento}});
-            out.push_back({"valori", {r->FrequenzaCritica, r->MassaRadiante, r->RigidezzaDinamica,
-                                      r->FrequenzaRisonanza, r->FattorePerditaInterno, r->IndiceRw,
-                                      r->IndiceDeltaRw, r->IndiceDeltaLw}});
+                           {r->RisultatoAccettato ? 1.0 : 0.0, r->IndiceLnw, r->AdattamentoCi,
+                            r->IndiceLnwNudo, r->valutazione.TraslazioneRiferimento}});
+            out.push_back(
+                {"valori",
+                 {r->FrequenzaCritica, r->MassaRadiante, r->RigidezzaDinamica, r->FrequenzaRisonanza,
+                  r->FattorePerditaInterno, r->IndiceRw, r->IndiceDeltaRw, r->IndiceDeltaLw}});
             return out;
         };
     };
@@ -283,14 +290,15 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
                            {{20, 15, 30, 1}})});
     c.push_back({"calpestio cemento armato incollato",
                  calpestio(std::string(kSolaioCementoArmato), spessore(kCalcestruzzo, 180), {massetto}, {})});
-    c.push_back({"calpestio alleggerito", calpestio(std::string(kSolaioCalcestruzzoAlleggerito),
-                                                    {200, 1200, 8, 0.015, 0.2}, {massetto}, {{8, 0, 12, 1}})});
-    c.push_back({"calpestio laterocemento lnw", calpestio(std::string(kSolaioLaterocementoLnw),
-                                                          {240, 1300, 15, 0.015, 0.2}, {massetto},
-                                                          {{5, 0, 20, 2}})});
-    c.push_back({"calpestio laterocemento tavrik", calpestio(std::string(kSolaioLaterocementoTavrik),
-                                                             {250, 1300, 15, 0.015, 0.2}, {massetto},
-                                                             {{10, 0, 25, 1}})});
+    c.push_back(
+        {"calpestio alleggerito", calpestio(std::string(kSolaioCalcestruzzoAlleggerito),
+                                            {200, 1200, 8, 0.015, 0.2}, {massetto}, {{8, 0, 12, 1}})});
+    c.push_back(
+        {"calpestio laterocemento lnw", calpestio(std::string(kSolaioLaterocementoLnw),
+                                                  {240, 1300, 15, 0.015, 0.2}, {massetto}, {{5, 0, 20, 2}})});
+    c.push_back({"calpestio laterocemento tavrik",
+                 calpestio(std::string(kSolaioLaterocementoTavrik), {250, 1300, 15, 0.015, 0.2}, {massetto},
+                           {{10, 0, 25, 1}})});
     c.push_back({"calpestio galleggiante nudo",
                  calpestio(std::string(kSolaioGalleggiante), spessore(kCalcestruzzo, 150), {}, {})});
 
@@ -314,16 +322,18 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
     const StratoSEA mattone{250, 800, 4, 0.015, 0.2};
     const StratoSEA smorzante{5, 1200, 0.5, 0.1, 0.3};
     c.push_back({"sea singola laterizio 250", seaSingola({mattone}, {}, 4, 2.7)});
-    c.push_back({"sea singola laterizio 120 modulo basso", seaSingola({{120, 800, 3, 0.015, 0.2}}, {}, 3, 2.5)});
+    c.push_back(
+        {"sea singola laterizio 120 modulo basso", seaSingola({{120, 800, 3, 0.015, 0.2}}, {}, 3, 2.5)});
     c.push_back({"sea singola calcestruzzo 200", seaSingola({{200, 2300, 30, 0.01, 0.2}}, {}, 5, 3)});
     c.push_back({"sea singola cartongesso", seaSingola({{12.5, 680, 2, 0.0125, 0.3}}, {}, 1.2, 2.8)});
-    c.push_back({"sea singola tre strati e smorzante",
-                 seaSingola({{120, 800, 5, 0.01, 0.2}, {80, 1400, 3.9, 0.015, 0.25}, {200, 1000, 6, 0.01, 0.2}},
-                            {{0, smorzante}}, 3.5, 2.6)});
+    c.push_back(
+        {"sea singola tre strati e smorzante",
+         seaSingola({{120, 800, 5, 0.01, 0.2}, {80, 1400, 3.9, 0.015, 0.25}, {200, 1000, 6, 0.01, 0.2}},
+                    {{0, smorzante}}, 3.5, 2.6)});
     c.push_back({"sea singola smorzanti su tutte le facce",
                  seaSingola({{120, 800, 5, 0.01, 0.2}, {80, 1400, 3.9, 0.015, 0.25}},
-                            {{0, smorzante}, {1, {3, 1500, 1.2, 0.2, 0.3}}, {2, smorzante}, {3, smorzante}}, 4,
-                            2.7)});
+                            {{0, smorzante}, {1, {3, 1500, 1.2, 0.2, 0.3}}, {2, smorzante}, {3, smorzante}},
+                            4, 2.7)});
 
     // --- SEA double walls -------------------------------------------------------------
     const StratoSEA lastraSEA{12.5, 680, 2.0, 0.0125, 0.3};
@@ -425,21 +435,29 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
             }
             out.push_back({"bande", bande(r->SpettroRisultato)});
             out.push_back({"bandeDeltaR", bande(r->SpettroDeltaR)});
-            out.push_back({"indici", {r->metodoSEA ? 1.0 : 0.0, r->IndiceRw, r->IndiceDeltaRw, r->AdattamentoC,
-                                      r->AdattamentoCtr}});
+            out.push_back({"indici",
+                           {r->metodoSEA ? 1.0 : 0.0, r->IndiceRw, r->IndiceDeltaRw, r->AdattamentoC,
+                            r->AdattamentoCtr}});
             return out;
         };
     };
     using M = ModelloControparete;
-    c.push_back({"controparete ossatura", controparete(M::ControplaccaggioOssatura, 0, 1, {lastraSEA}, false)});
+    c.push_back(
+        {"controparete ossatura", controparete(M::ControplaccaggioOssatura, 0, 1, {lastraSEA}, false)});
     c.push_back({"controparete ossatura due lastre",
                  controparete(M::ControplaccaggioOssatura, 0, 2.5, {lastraSEA, lastraSEA}, true)});
-    c.push_back({"controparete dorvane", controparete(M::ControplaccaggioDorvane, 0, {}, {lastraSEA}, false)});
-    c.push_back({"controsoffitto sea appendino 0", controparete(M::ControsoffittoSEA, 0, {}, {lastraSEA}, false)});
-    c.push_back({"controsoffitto sea appendino 1", controparete(M::ControsoffittoSEA, 1, {}, {lastraSEA}, true)});
-    c.push_back({"controsoffitto sea appendino 2", controparete(M::ControsoffittoSEA, 2, {}, {lastraSEA}, false)});
-    c.push_back({"controparete generica", controparete(M::ControplaccaggioGenerico, 0, {}, {lastraSEA}, false)});
-    c.push_back({"controsoffitto generico", controparete(M::ControsoffittoGenerico, 0, {}, {lastraSEA}, false)});
+    c.push_back(
+        {"controparete dorvane", controparete(M::ControplaccaggioDorvane, 0, {}, {lastraSEA}, false)});
+    c.push_back(
+        {"controsoffitto sea appendino 0", controparete(M::ControsoffittoSEA, 0, {}, {lastraSEA}, false)});
+    c.push_back(
+        {"controsoffitto sea appendino 1", controparete(M::ControsoffittoSEA, 1, {}, {lastraSEA}, true)});
+    c.push_back(
+        {"controsoffitto sea appendino 2", controparete(M::ControsoffittoSEA, 2, {}, {lastraSEA}, false)});
+    c.push_back(
+        {"controparete generica", controparete(M::ControplaccaggioGenerico, 0, {}, {lastraSEA}, false)});
+    c.push_back(
+        {"controsoffitto generico", controparete(M::ControsoffittoGenerico, 0, {}, {lastraSEA}, false)});
 
     // --- composite wall ------------------------------------------------------------------
     c.push_back({"composta bande due finestre", [] {
@@ -492,7 +510,8 @@ TEST(GoldenElements, EveryBandAndRatingAsRecorded) {
     if (std::getenv("VORN_GOLDEN_WRITE")) {
         std::ofstream out(percorso(), std::ios::binary);
         // The models as they were when the table was added; run from the repository root.
-        out << "# git checkout $(git log --format=%h --diff-filter=A -1 -- tests/vorn_models/golden_elements.tsv)"
+        out << "# git checkout $(git log --format=%h --diff-filter=A -1 -- "
+               "tests/vorn_models/golden_elements.tsv)"
                " && cmake --build build --target test_vorn_models && VORN_GOLDEN_WRITE=1 SUITE_SOURCE_DIR=."
                " build/tests/test_vorn_models --gtest_filter='GoldenElements.*'\n";
         for (const auto& [nome, calcola] : tabella)
@@ -534,8 +553,8 @@ TEST(GoldenElements, EveryBandAndRatingAsRecorded) {
                 } else if (banda) {
                     EXPECT_NEAR(v, a, 1e-9) << nome << " / " << chiave << " [" << i << "]";
                 } else if (chiave == "valori" || chiave == "doppia" || chiave == "leggera") {
-                    EXPECT_NEAR(v, a, 1e-12 * std::max(1.0, std::abs(a))) << nome << " / " << chiave << " [" << i
-                                                                           << "]";
+                    EXPECT_NEAR(v, a, 1e-12 * std::max(1.0, std::abs(a)))
+                        << nome << " / " << chiave << " [" << i << "]";
                 } else {
                     EXPECT_EQ(v, a) << nome << " / " << chiave << " [" << i << "]";
                 }

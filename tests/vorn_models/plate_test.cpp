@@ -57,15 +57,21 @@ TEST(CalcolaParametriStrati, DegenerateRowsAreRejectedWithTheRowNamed) {
         const char* parola;
     };
     const Caso casi[] = {
-        {{{0, 2300, 30, 0.01, 0.2}, 1}, "thickness"},      {{{100, 0, 30, 0.01, 0.2}, 1}, "density"},
-        {{{100, 2300, 0, 0.01, 0.2}, 1}, "Young modulus"}, {{{100, 2300, 30, 0.01, 1.0}, 1}, "Poisson"},
-        {{{100, NAN, 30, 0.01, 0.2}, 1}, "density"},       {{{100, 2300, 30, NAN, 0.2}, 1}, "loss factor"},
+        {{{0, 2300, 30, 0.01, 0.2}, 1}, "thickness"},
+        {{{100, 0, 30, 0.01, 0.2}, 1}, "density"},
+        {{{100, 2300, 0, 0.01, 0.2}, 1}, "Young modulus"},
+        {{{100, 2300, 30, 0.01, 1.0}, 1}, "Poisson"},
+        {{{100, NAN, 30, 0.01, 0.2}, 1}, "density"},
+        {{{100, 2300, 30, NAN, 0.2}, 1}, "loss factor"},
         {{calcestruzzo(100), 0}, "sheet count"},
         // Beyond physical bounds: a foil of 0.00001 mm, a 20 m slab, lighter
         // than air, denser than any metal, a modulus near nothing or of no material.
-        {{{0.00001, 2300, 30, 0.01, 0.2}, 1}, "thickness"}, {{{20000, 2300, 30, 0.01, 0.2}, 1}, "thickness"},
-        {{{100, 0.5, 30, 0.01, 0.2}, 1}, "density"},        {{{100, 30000, 30, 0.01, 0.2}, 1}, "density"},
-        {{{100, 2300, 1e-13, 0.01, 0.2}, 1}, "Young modulus"}, {{{100, 2300, 5000, 0.01, 0.2}, 1}, "Young modulus"},
+        {{{0.00001, 2300, 30, 0.01, 0.2}, 1}, "thickness"},
+        {{{20000, 2300, 30, 0.01, 0.2}, 1}, "thickness"},
+        {{{100, 0.5, 30, 0.01, 0.2}, 1}, "density"},
+        {{{100, 30000, 30, 0.01, 0.2}, 1}, "density"},
+        {{{100, 2300, 1e-13, 0.01, 0.2}, 1}, "Young modulus"},
+        {{{100, 2300, 5000, 0.01, 0.2}, 1}, "Young modulus"},
         {{{INFINITY, 2300, 30, 0.01, 0.2}, 1}, "thickness"},
     };
     for (const auto& c : casi) {

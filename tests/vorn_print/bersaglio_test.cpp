@@ -39,7 +39,8 @@ QImage pagina(double dpi, double w, double h) {
 TEST(BersaglioPainter, ArialMetricsWithFractionalWidths) {
     applicazione();
     const QFontInfo info(fontStampa({QStringLiteral("Arial"), false, 10}));
-    EXPECT_TRUE(info.family() == u"Arial" || info.family() == u"Liberation Sans") << info.family().toStdString();
+    EXPECT_TRUE(info.family() == u"Arial" || info.family() == u"Liberation Sans")
+        << info.family().toStdString();
 
     QImage img = pagina(600, 2, 2);
     QPainter p(&img);

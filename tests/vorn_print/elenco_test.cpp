@@ -27,7 +27,6 @@ QString S() {
 
 class Elenco : public ::testing::Test {
 protected:
-
     static DatiPagina base(const QString& tipo, const QString& struttura, const QString& sottotipo = {}) {
         DatiPagina d;
         d.Messaggi = M();
@@ -55,7 +54,8 @@ protected:
             f.smorzanti[k].didascalia = k % 2 ? QStringLiteral("Lato dx") : QStringLiteral("Lato sx");
     }
     // The layer list: the texts after the surface-mass line.
-    static QStringList elenco(const DatiPagina& d, double H = 11, std::expected<void, ErroreStampa>* esito = nullptr,
+    static QStringList elenco(const DatiPagina& d, double H = 11,
+                              std::expected<void, ErroreStampa>* esito = nullptr,
                               Registratore* fuori = nullptr) {
         Registratore r(8, H);
         const auto e = StampaPagina(r, 1.0, d);
@@ -82,7 +82,8 @@ TEST_F(Elenco, SingleWallsAndFloors) {
     righe(d.parete1, {{QStringLiteral("Laterizio"), QStringLiteral("80"), QStringLiteral("1")},
                       {QStringLiteral("Intonaco"), QStringLiteral("12,7"), QStringLiteral("2")}});
     d.parete1.strati[2] = {QStringLiteral("oltre il conteggio"), QStringLiteral(""), QStringLiteral("1")};
-    EXPECT_EQ(elenco(d), (QStringList{m(223), "1: Laterizio. " + S() + " 80mm X 1", "2: Intonaco. " + S() + " 13mm X 2"}));
+    EXPECT_EQ(elenco(d), (QStringList{m(223), "1: Laterizio. " + S() + " 80mm X 1",
+                                      "2: Intonaco. " + S() + " 13mm X 2"}));
 
     d.SottotipoCalcolo = QStringLiteral("Solaio in laterocemento");
     d.TipoStruttura = QStringLiteral("orizzontale singola");
@@ -109,8 +110,12 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
                       {QStringLiteral("Intonaco"), QStringLiteral("15"), QStringLiteral("1")}});
     d.intercapedine.profondita = QStringLiteral("60");
     d.intercapedine.Option2 = {true, false, false};
-    const QStringList inizio{m(223) + " 1", "1: Laterizio. " + S() + " 120mm X 1", m(223) + " 2",
-                             "1: Laterizio. " + S() + " 80mm X 1", "2: Intonaco. " + S() + " 15mm X 1", m(219)};
+    const QStringList inizio{m(223) + " 1",
+                             "1: Laterizio. " + S() + " 120mm X 1",
+                             m(223) + " 2",
+                             "1: Laterizio. " + S() + " 80mm X 1",
+                             "2: Intonaco. " + S() + " 15mm X 1",
+                             m(219)};
     EXPECT_EQ(elenco(d), inizio + QStringList{m(218) + " " + S() + " 60mm"});
 
     d.intercapedine.Option2 = {false, true, false};
@@ -145,8 +150,8 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
     }
     d.intercapedine.Spessore = {12.4, 20};
     d.intercapedine.profondita = QStringLiteral("50");
-    EXPECT_EQ(elenco(d).mid(6), (QStringList{"1: Lana. " + S() + " 12mm X 2", "2: Gesso. " + S() + " 20mm X 1",
-                                             "camera d'aria Sp. 5mm"}));
+    EXPECT_EQ(elenco(d).mid(6), (QStringList{"1: Lana. " + S() + " 12mm X 2",
+                                             "2: Gesso. " + S() + " 20mm X 1", "camera d'aria Sp. 5mm"}));
 }
 
 TEST_F(Elenco, FloorsListTheirResilientLayers) {
@@ -167,9 +172,11 @@ TEST_F(Elenco, FloorsListTheirResilientLayers) {
 
 TEST_F(Elenco, SeaWallsNumberBothLeavesOnAndTheirCavityFromOne) {
     DatiPagina d = base(QStringLiteral("SEA"), QStringLiteral("verticale doppia"));
-    sea(d.sea1, {{QStringLiteral("Gesso A"), QStringLiteral("12,5")}, {QStringLiteral("Gesso B"), QStringLiteral("15")}});
+    sea(d.sea1, {{QStringLiteral("Gesso A"), QStringLiteral("12,5")},
+                 {QStringLiteral("Gesso B"), QStringLiteral("15")}});
     for (std::size_t k : {1u, 3u})
-        d.sea1.smorzanti[k] = {true, QStringLiteral("Lato dx"), QStringLiteral("Visco"), QStringLiteral("3"), 3};
+        d.sea1.smorzanti[k] = {true, QStringLiteral("Lato dx"), QStringLiteral("Visco"), QStringLiteral("3"),
+                               3};
     sea(d.sea2, {{QStringLiteral("Gesso C"), QStringLiteral("15")}});
     d.sea2.smorzanti[0] = {true, QStringLiteral("Lato sx"), QStringLiteral("Visco"), QStringLiteral("2"), 2};
     auto& c = d.intercSEA;
@@ -188,9 +195,9 @@ TEST_F(Elenco, SeaWallsNumberBothLeavesOnAndTheirCavityFromOne) {
                             "5: (Lato sx) Visco. " + S() + " 2mm ",
                             "6: Gesso C. " + S() + " 15mm",
                             m(219)};
-    const QStringList tipo2 = fogli + QStringList{"1: Lana " + S() + " 40mm", "2: Piombo " + S() + " 12mm",
-                                                  smorzante + ": Gomma " + S() + " 3mm",
-                                                  "4: " + m(218) + " " + S() + " 25mm"};
+    const QStringList tipo2 =
+        fogli + QStringList{"1: Lana " + S() + " 40mm", "2: Piombo " + S() + " 12mm",
+                            smorzante + ": Gomma " + S() + " 3mm", "4: " + m(218) + " " + S() + " 25mm"};
     EXPECT_EQ(elenco(d), tipo2);
 
     struct Caso {
@@ -207,10 +214,15 @@ TEST_F(Elenco, SeaWallsNumberBothLeavesOnAndTheirCavityFromOne) {
         {1, "", {"1: Lana " + S() + " 40mm"}},
         {1, "40,4", {"1: Lana " + S() + " 40mm", "2: " + m(218) + " " + S() + " 0mm"}},
         // Kind 3, mass-fibrous-mass: its rows in the order of its sequence, then the air.
-        {3, "100", {"1: Piombo " + S() + " 12mm", smorzante + ": Gomma " + S() + " 3mm", "3: Lana " + S() + " 40mm",
-                    "4: Piombo 2 " + S() + " 10mm", "5: " + m(218) + " " + S() + " 35mm"}},
-        {6, "120", {"1: Lana " + S() + " 40mm", "2: Piombo " + S() + " 12mm", smorzante + ": Gomma " + S() + " 3mm",
-                    "4: Lana 2 " + S() + " 20mm", "5: Piombo 2 " + S() + " 10mm", "6: " + m(218) + " " + S() + " 35mm"}},
+        {3,
+         "100",
+         {"1: Piombo " + S() + " 12mm", smorzante + ": Gomma " + S() + " 3mm", "3: Lana " + S() + " 40mm",
+          "4: Piombo 2 " + S() + " 10mm", "5: " + m(218) + " " + S() + " 35mm"}},
+        {6,
+         "120",
+         {"1: Lana " + S() + " 40mm", "2: Piombo " + S() + " 12mm", smorzante + ": Gomma " + S() + " 3mm",
+          "4: Lana 2 " + S() + " 20mm", "5: Piombo 2 " + S() + " 10mm",
+          "6: " + m(218) + " " + S() + " 35mm"}},
         {7, "100", {}},
     };
     c.fibra[2] = {QStringLiteral("Lana 3"), QStringLiteral("0"), 0, true};
@@ -219,7 +231,8 @@ TEST_F(Elenco, SeaWallsNumberBothLeavesOnAndTheirCavityFromOne) {
         c.profondita = QString::fromLatin1(k.profondita);
         QStringList atteso = k.cavita;
         if (k.tipo == 6)
-            atteso.insert(5, QStringLiteral("6: Lana 3 ") + S() + " 0mm"), atteso.last() = "7: " + m(218) + " " + S() + " 35mm";
+            atteso.insert(5, QStringLiteral("6: Lana 3 ") + S() + " 0mm"),
+                atteso.last() = "7: " + m(218) + " " + S() + " 35mm";
         EXPECT_EQ(elenco(d).mid(fogli.size()), atteso) << k.tipo << " " << k.profondita;
     }
 
@@ -249,17 +262,19 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
         auto& c = d.intercSEA;
         c.fibra[0] = {QStringLiteral("Lana"), QStringLiteral("50"), 50, true};
         c.fibra[1] = {QStringLiteral("nascosta"), QStringLiteral("10"), 10, false};
-        sea(d.sea2, {{QStringLiteral("Cartongesso"), QStringLiteral("12,5")}, {QStringLiteral("Gesso"), QStringLiteral("10")}});
-        d.sea2.smorzanti[0] = {true, QStringLiteral("Lato sx"), QStringLiteral("Visco"), QStringLiteral("2"), 2};
+        sea(d.sea2, {{QStringLiteral("Cartongesso"), QStringLiteral("12,5")},
+                     {QStringLiteral("Gesso"), QStringLiteral("10")}});
+        d.sea2.smorzanti[0] = {true, QStringLiteral("Lato sx"), QStringLiteral("Visco"), QStringLiteral("2"),
+                               2};
         for (const auto& k : casi) {
             c.tipo = k.tipo;
             c.profondita = QString::fromLatin1(k.profondita);
             const int n = static_cast<int>(k.cavita.size());
-            const QStringList atteso = QStringList{m(parete ? 228 : 229), d.composta.parteOpaca, m(parete ? 409 : 410)} +
-                                       k.cavita +
-                                       QStringList{QStringLiteral("%1: (Lato sx) Visco. ").arg(n + 1) + S() + " 2mm ",
-                                                   QStringLiteral("%1: Cartongesso. ").arg(n + 2) + S() + " 13mm",
-                                                   QStringLiteral("%1: Gesso. ").arg(n + 3) + S() + " 10mm"};
+            const QStringList atteso =
+                QStringList{m(parete ? 228 : 229), d.composta.parteOpaca, m(parete ? 409 : 410)} + k.cavita +
+                QStringList{QStringLiteral("%1: (Lato sx) Visco. ").arg(n + 1) + S() + " 2mm ",
+                            QStringLiteral("%1: Cartongesso. ").arg(n + 2) + S() + " 13mm",
+                            QStringLiteral("%1: Gesso. ").arg(n + 3) + S() + " 10mm"};
             EXPECT_EQ(elenco(d), atteso) << tipo << " " << k.tipo << " " << k.profondita;
         }
     }
@@ -281,9 +296,15 @@ TEST_F(Elenco, AValueThatIsNoNumberStopsThePageWhereItStands) {
     const Caso casi[] = {
         {"empty thickness", [](DatiPagina& d) { d.parete2.strati[1].spessore.clear(); }, QString(), 4},
         {"count", [](DatiPagina& d) { d.parete2.righe = QStringLiteral("due"); }, QStringLiteral("due"), 3},
-        {"depth", [](DatiPagina& d) { d.intercapedine.profondita = QStringLiteral("x"); }, QStringLiteral("x"), 6},
-        {"sheets", [](DatiPagina& d) { d.intercapedine.Option2 = {false, false, true}; d.intercapedine.righe = QStringLiteral("1");
-                                        d.intercapedine.fogli[0] = QStringLiteral("?"); }, QStringLiteral("?"), 6},
+        {"depth", [](DatiPagina& d) { d.intercapedine.profondita = QStringLiteral("x"); },
+         QStringLiteral("x"), 6},
+        {"sheets",
+         [](DatiPagina& d) {
+             d.intercapedine.Option2 = {false, false, true};
+             d.intercapedine.righe = QStringLiteral("1");
+             d.intercapedine.fogli[0] = QStringLiteral("?");
+         },
+         QStringLiteral("?"), 6},
     };
     for (const auto& c : casi) {
         DatiPagina d = base(QStringLiteral("DOPPIA"), QStringLiteral("verticale doppia"));

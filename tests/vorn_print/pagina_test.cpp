@@ -19,10 +19,8 @@ namespace {
 
 constexpr double kTol = 1e-5;
 
-
 class Pagina : public ::testing::Test {
 protected:
-
     // A single wall with its result, as the window leaves it after a calculation.
     static DatiPagina base(const QString& tipo = QStringLiteral("SINGOLA"),
                            const QString& struttura = QStringLiteral("verticale singola")) {
@@ -30,7 +28,8 @@ protected:
         d.Messaggi = M;
         d.TipoCalcoloElemento = tipo;
         d.TipoStruttura = struttura;
-        const char* etichette[] = {"Progetto", "Cliente", "Progetto n.", "Tecnico", "Dati di progetto", "Note"};
+        const char* etichette[] = {"Progetto", "Cliente",          "Progetto n.",
+                                   "Tecnico",  "Dati di progetto", "Note"};
         for (std::size_t i = 0; i < 6; ++i) {
             d.InfoProgetto[0][i] = QString::fromLatin1(etichette[i]);
             d.InfoProgetto[1][i] = QStringLiteral("v%1").arg(i);
@@ -40,7 +39,7 @@ protected:
         d.IndiceRw = 52;
         d.AdattamentoC = -1;
         d.AdattamentoCtr = -4;
-        d.FrequenzeBande = {50,  63,  80,  100, 125,  160,  200,  250,  315,  400, 500,
+        d.FrequenzeBande = {50,  63,  80,   100,  125,  160,  200,  250,  315,  400, 500,
                             630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
         for (std::size_t i = 0; i < 21; ++i)
             d.SpettroRisultato[i] = 60 + static_cast<double>(i);
@@ -97,8 +96,8 @@ TEST(ScalaAnteprima, TheSmallerRatioFitsThePageIntoTheBox) {
         double f;
     };
     const Caso casi[] = {
-        {{8.5, 11}, {4.25, 5}, 5.0 / 11.0},          // by the height: 0.4545
-        {{8, 10}, {4, 5}, 0.5},                        // equal ratios
+        {{8.5, 11}, {4.25, 5}, 5.0 / 11.0},                               // by the height: 0.4545
+        {{8, 10}, {4, 5}, 0.5},                                           // equal ratios
         {{8.5, 11}, {5420 / 1440.0, 7695 / 1440.0}, 5420 / 1440.0 / 8.5}, // the preview box: by the width
     };
     for (const auto& c : casi)
@@ -173,7 +172,7 @@ TEST_F(Pagina, ConstantsScaleWithThePreviewFactor) {
     const auto t = r.testi();
     EXPECT_NEAR(t[0]->carattere.punti, 16 * f, kTol);
     EXPECT_NEAR(t[2]->y1, 0.95 * f, kTol);
-    EXPECT_EQ(r.di(Tipo::Linea)[0]->spessore, 2);   // 4 × f
+    EXPECT_EQ(r.di(Tipo::Linea)[0]->spessore, 2);    // 4 × f
     EXPECT_EQ(r.di(Tipo::Riquadro)[1]->spessore, 4); // the chart's frame, 8 × f
 }
 
@@ -184,9 +183,12 @@ TEST_F(Pagina, TitlesByCalculationType) {
     };
     // Linings and ceilings print the airborne texts with their kind as subtitle.
     const Caso casi[] = {
-        {"SINGOLA", m(395), m(398), m(401)},          {"SEA", m(395), m(398), m(401)},
-        {"FACCIATA", m(396), QStringLiteral(" "), m(401)}, {"CALPESTIO", m(397), m(398), m(402)},
-        {"CONTROPLACCAGGIO", m(395), m(409), m(401)}, {"CONTROSOFFITTO", m(395), m(410), m(401)},
+        {"SINGOLA", m(395), m(398), m(401)},
+        {"SEA", m(395), m(398), m(401)},
+        {"FACCIATA", m(396), QStringLiteral(" "), m(401)},
+        {"CALPESTIO", m(397), m(398), m(402)},
+        {"CONTROPLACCAGGIO", m(395), m(409), m(401)},
+        {"CONTROSOFFITTO", m(395), m(410), m(401)},
         {"", QString(), QString(), QString()},
     };
     for (const auto& c : casi) {
@@ -200,7 +202,7 @@ TEST_F(Pagina, TitlesByCalculationType) {
 
 TEST_F(Pagina, ChartFrameTicksAndLabels) {
     DatiPagina d = base();
-    d.Label16 = {QStringLiteral("5"), QStringLiteral("15"), QStringLiteral("25"), QStringLiteral("35"),
+    d.Label16 = {QStringLiteral("5"),  QStringLiteral("15"), QStringLiteral("25"), QStringLiteral("35"),
                  QStringLiteral("45"), QStringLiteral("55"), QStringLiteral("65"), QStringLiteral("75")};
     const Registratore r = stampa(d);
     const double y = 3.0, Wg = 4800 / 1440.0, Hg = 3240 / 1440.0, xg = 8 - 0.5 - Wg;
@@ -227,7 +229,8 @@ TEST_F(Pagina, ChartFrameTicksAndLabels) {
     // Eight ticks on the left, then nineteen under the chart, long on the octaves.
     std::vector<const Operazione*> tacche;
     for (const Operazione* l : r.di(Tipo::Linea))
-        if (l->spessore == 4 && ((std::abs(l->x2 - xg) < kTol && l->x1 < xg) || std::abs(l->y1 - (y + Hg)) < kTol))
+        if (l->spessore == 4 &&
+            ((std::abs(l->x2 - xg) < kTol && l->x1 < xg) || std::abs(l->y1 - (y + Hg)) < kTol))
             tacche.push_back(l);
     ASSERT_EQ(tacche.size(), 27u);
     for (int i = 1; i <= 8; ++i)
@@ -297,8 +300,8 @@ TEST_F(Pagina, BandTableRowsByCalculationType) {
         const char* tipo;
         const char* sottotipo;
         bool check2;
-        int ultima;   // last band row filled
-        bool valori;  // second column printed
+        int ultima;  // last band row filled
+        bool valori; // second column printed
         const char* intestazione;
     };
     const Caso casi[] = {
@@ -359,7 +362,8 @@ TEST_F(Pagina, BandTableRowsByCalculationType) {
             const QString valore = QStringLiteral("%1,0").arg(60 + i);
             bool trovato = false;
             for (const Operazione* o : reg.testi())
-                trovato = trovato || (o->testo == valore && std::abs(o->x1 - (mg + 3 * u - 4 * 0.5 * 8 / 72 / 2)) < kTol &&
+                trovato = trovato || (o->testo == valore &&
+                                      std::abs(o->x1 - (mg + 3 * u - 4 * 0.5 * 8 / 72 / 2)) < kTol &&
                                       std::abs(o->y1 - (yc - 1.2 * 8 / 72 / 2)) < kTol);
             EXPECT_EQ(trovato, c.valori) << i;
         }
@@ -434,7 +438,8 @@ TEST_F(Pagina, StructureSectionOfAWallAndAFloor) {
         EXPECT_NEAR(lista->y1, y, kTol);
         bool quota = false;
         for (const Operazione* l : r.di(Tipo::Linea))
-            quota = quota || (std::abs(l->x1 - (0.5 + Wd + 0.04)) < kTol && std::abs(l->y2 - l->y1 - Hd) < kTol);
+            quota =
+                quota || (std::abs(l->x1 - (0.5 + Wd + 0.04)) < kTol && std::abs(l->y2 - l->y1 - Hd) < kTol);
         EXPECT_TRUE(quota);
     }
 }
@@ -460,13 +465,26 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
             dopo << o->testo;
         inTabella = inTabella || o->testo == m(404);
     }
-    EXPECT_EQ(dopo, (QStringList{m(405), QStringLiteral("Rw (dB)"), m(90), m(406), m(129),
-                                 QStringLiteral("parte opaca"), QStringLiteral("52,3"), QStringLiteral("9,3"),
-                                 QStringLiteral("86,1"), QStringLiteral("Muratura 25"),
-                                 QStringLiteral("infisso1"), QStringLiteral("32,0"), QStringLiteral("1,0"),
-                                 QStringLiteral("9,3"), QStringLiteral("Finestra A"),
-                                 QStringLiteral("infisso2"), QStringLiteral("28,0"), QStringLiteral("0,5"),
-                                 QStringLiteral("4,6"), QStringLiteral("Cassonetto")}));
+    EXPECT_EQ(dopo, (QStringList{m(405),
+                                 QStringLiteral("Rw (dB)"),
+                                 m(90),
+                                 m(406),
+                                 m(129),
+                                 QStringLiteral("parte opaca"),
+                                 QStringLiteral("52,3"),
+                                 QStringLiteral("9,3"),
+                                 QStringLiteral("86,1"),
+                                 QStringLiteral("Muratura 25"),
+                                 QStringLiteral("infisso1"),
+                                 QStringLiteral("32,0"),
+                                 QStringLiteral("1,0"),
+                                 QStringLiteral("9,3"),
+                                 QStringLiteral("Finestra A"),
+                                 QStringLiteral("infisso2"),
+                                 QStringLiteral("28,0"),
+                                 QStringLiteral("0,5"),
+                                 QStringLiteral("4,6"),
+                                 QStringLiteral("Cassonetto")}));
     const Operazione* nota = r.testo(QStringLiteral("Finestra A"));
     EXPECT_NEAR(nota->x1, 0.5 + 4150 / 1440.0, kTol);
     const Operazione* nome = r.testo(QStringLiteral("infisso1"));
@@ -474,7 +492,8 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
     // Six column lines from the top line to the bottom line, the right one at W − 2m.
     int colonne = 0;
     for (const Operazione* l : r.di(Tipo::Linea))
-        if (l->x1 == l->x2 && l->y2 > l->y1 && (std::abs(l->x1 - 7.0) < kTol || std::abs(l->x1 - (0.5 + 3000 / 1440.0)) < kTol))
+        if (l->x1 == l->x2 && l->y2 > l->y1 &&
+            (std::abs(l->x1 - 7.0) < kTol || std::abs(l->x1 - (0.5 + 3000 / 1440.0)) < kTol))
             ++colonne;
     EXPECT_EQ(colonne, 2);
 
@@ -508,10 +527,10 @@ TEST_F(Pagina, SectionsInTheirOrderForEveryFamily) {
         int intestazioneElenco; // first header of the layer list; 0 for the components table
     };
     const Famiglia famiglie[] = {
-        {"SINGOLA", "verticale singola", 223},      {"SEA SINGOLO", "verticale singola", 223},
-        {"DOPPIA", "verticale doppia", 223},        {"SHARP", "verticale doppia", 223},
-        {"SEA", "verticale doppia", 223},           {"CALPESTIO", "orizzontale doppia", 229},
-        {"FACCIATA", "Parete composta", 0},         {"CONTROPLACCAGGIO", "CONTROPLACCAGGIO", 228},
+        {"SINGOLA", "verticale singola", 223},     {"SEA SINGOLO", "verticale singola", 223},
+        {"DOPPIA", "verticale doppia", 223},       {"SHARP", "verticale doppia", 223},
+        {"SEA", "verticale doppia", 223},          {"CALPESTIO", "orizzontale doppia", 229},
+        {"FACCIATA", "Parete composta", 0},        {"CONTROPLACCAGGIO", "CONTROPLACCAGGIO", 228},
         {"CONTROSOFFITTO", "CONTROSOFFITTO", 229},
     };
     for (const auto& fam : famiglie) {
@@ -533,15 +552,19 @@ TEST_F(Pagina, SectionsInTheirOrderForEveryFamily) {
             return dove([&t](const Operazione& o) { return o.tipo == Tipo::Testo && o.testo == t; });
         };
         auto immagine = [&dove](const char* nome) {
-            return dove([nome](const Operazione& o) { return o.tipo == Tipo::Immagine && o.testo == QLatin1String(nome); });
+            return dove([nome](const Operazione& o) {
+                return o.tipo == Tipo::Immagine && o.testo == QLatin1String(nome);
+            });
         };
         const int rating = dove([](const Operazione& o) {
-            return o.tipo == Tipo::Testo && (o.testo.startsWith(u"Rw(C; Ctr)= ") || o.testo.startsWith(u"Lnw(Ci)= "));
+            return o.tipo == Tipo::Testo &&
+                   (o.testo.startsWith(u"Rw(C; Ctr)= ") || o.testo.startsWith(u"Lnw(Ci)= "));
         });
-        const int tabella = dove([](const Operazione& o) { return o.tipo == Tipo::Testo && o.testo == m(72) && o.x1 < 2; });
+        const int tabella =
+            dove([](const Operazione& o) { return o.tipo == Tipo::Testo && o.testo == m(72) && o.x1 < 2; });
         const std::vector<int> ordine{
             dove([](const Operazione& o) { return o.tipo == Tipo::Riquadro; }), // border
-            1,                                                                   // title
+            1,                                                                  // title
             testo(m(399)),
             testo(m(400)),
             immagine("Picture1"),
@@ -549,9 +572,10 @@ TEST_F(Pagina, SectionsInTheirOrderForEveryFamily) {
             tabella,
             testo(m(404)),
             fam.intestazioneElenco ? immagine("Disegno") : testo(m(405)),
-            fam.intestazioneElenco ? testo(m(fam.intestazioneElenco) +
-                                           (QByteArray(fam.struttura) == "verticale doppia" ? QStringLiteral(" 1") : QString()))
-                                   : testo(QStringLiteral("parte opaca")),
+            fam.intestazioneElenco
+                ? testo(m(fam.intestazioneElenco) +
+                        (QByteArray(fam.struttura) == "verticale doppia" ? QStringLiteral(" 1") : QString()))
+                : testo(QStringLiteral("parte opaca")),
         };
         for (std::size_t i = 1; i < ordine.size(); ++i)
             EXPECT_LT(ordine[i - 1], ordine[i]) << "section " << i;

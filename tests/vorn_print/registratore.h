@@ -2,8 +2,8 @@
 // A target that records what the page draws, with simple metrics that a test
 // can work out by hand: a character is half an em wide, a line 1.2 em high.
 
-#include "tests/vorn_rules/shipped_messages.h"
 #include "platform/dao/messages.h"
+#include "tests/vorn_rules/shipped_messages.h"
 #include "vorn/reports/print/bersaglio.h"
 
 #include <QLocale>
@@ -44,7 +44,8 @@ public:
         return 1.2 * font().punti / 72.0 * static_cast<double>(righeTesto(testo).size());
     }
     void Print(const QString& testo) override {
-        ops.push_back({Operazione::Tipo::Testo, CurrentX, CurrentY, 0, 0, testo, font(), DrawWidth(), {}, false});
+        ops.push_back(
+            {Operazione::Tipo::Testo, CurrentX, CurrentY, 0, 0, testo, font(), DrawWidth(), {}, false});
         CurrentY += TextHeight(testo);
     }
     void PaintPicture(const Immagine& i, double x, double y, double w, double h) override {

@@ -17,7 +17,8 @@ namespace {
 
 QString cartella(const char* sotto) {
     const char* s = std::getenv("SUITE_SOURCE_DIR");
-    return QDir(QString::fromUtf8(s ? s : ".")).filePath(QStringLiteral("tests/vorn_project/") + QString::fromUtf8(sotto));
+    return QDir(QString::fromUtf8(s ? s : "."))
+        .filePath(QStringLiteral("tests/vorn_project/") + QString::fromUtf8(sotto));
 }
 
 QByteArray leggi(const QString& path) {
@@ -93,8 +94,8 @@ void confronta(const Progetto& a, const Progetto& b) {
     EXPECT_EQ(a.SottotipoCalcolo, b.SottotipoCalcolo);
     EXPECT_EQ(a.TipoStruttura, b.TipoStruttura);
     const auto fam = famiglia(a.TipoCalcoloElemento, a.SottotipoCalcolo);
-    if (fam == Famiglia::Singola || fam == Famiglia::Doppia || fam == Famiglia::Solaio || fam == Famiglia::Sea ||
-        fam == Famiglia::SeaSingolo) {
+    if (fam == Famiglia::Singola || fam == Famiglia::Doppia || fam == Famiglia::Solaio ||
+        fam == Famiglia::Sea || fam == Famiglia::SeaSingolo) {
         EXPECT_EQ(a.Text1, b.Text1);
         EXPECT_EQ(a.Text2, b.Text2);
     }
@@ -224,10 +225,13 @@ TEST(ProjectText, VersionOfTheFirstLine) {
     struct {
         const char* riga;
         std::optional<int> versione;
-    } casi[] = {{"ZUMARO 2.1.2", 5},      {"   ZUMARO 2", 5},         {"ZUMARO 1.5", 4},
-                {"x ZUMARO 1.4.7", 4},    {"ZUMARO 1.5.3", 3},        {"ZUMARO", 0},
-                {"ZUMARO 1.5.beta", 4},   {"ZUMARO 1.", 4},           {"ZUMARO 1.6.12", 12},
-                {"ZUMARO 1.0.99999", std::nullopt}, {"zumaro 2.0.0", 0}, {"ZUMARO 1.5 ", 5}};  // not equal to "ZUMARO 1.5": the number after the point
+    } casi[] = {
+        {"ZUMARO 2.1.2", 5},    {"   ZUMARO 2", 5},
+        {"ZUMARO 1.5", 4},      {"x ZUMARO 1.4.7", 4},
+        {"ZUMARO 1.5.3", 3},    {"ZUMARO", 0},
+        {"ZUMARO 1.5.beta", 4}, {"ZUMARO 1.", 4},
+        {"ZUMARO 1.6.12", 12},  {"ZUMARO 1.0.99999", std::nullopt},
+        {"zumaro 2.0.0", 0},    {"ZUMARO 1.5 ", 5}}; // not equal to "ZUMARO 1.5": the number after the point
     for (const auto& c : casi)
         EXPECT_EQ(versioneFile(QString::fromUtf8(c.riga)), c.versione) << c.riga;
 }
@@ -263,9 +267,12 @@ TEST(ProjectText, RestorationTableNamesEachModelsMenuItem) {
         {"Parete leggera doppia pannelli completamente isolati", "TIPO_PARETE_DOPPIA_LEGGERA_LLPI", 3},
         {"Parete doppia in calcestruzzo", "TIPO_PARETE_DOPPIA2", -1},
         {"Solaio in laterocemento con pav. galleggiante", "TIPO_SOLAIO_DOPPIO", -1},
-        {"Parete doppia in cartongesso, lastra singola - orditura semplice", "TIPO_DOPPIO_CARTONGESSO_SPERIM", 0},
-        {"Parete doppia in cartongesso, lastra multipla - orditura semplice", "TIPO_DOPPIO_CARTONGESSO_SPERIM", 1},
-        {"Parete doppia in cartongesso, lastra multipla - orditura doppia", "TIPO_DOPPIO_CARTONGESSO_SPERIM", 2},
+        {"Parete doppia in cartongesso, lastra singola - orditura semplice", "TIPO_DOPPIO_CARTONGESSO_SPERIM",
+         0},
+        {"Parete doppia in cartongesso, lastra multipla - orditura semplice",
+         "TIPO_DOPPIO_CARTONGESSO_SPERIM", 1},
+        {"Parete doppia in cartongesso, lastra multipla - orditura doppia", "TIPO_DOPPIO_CARTONGESSO_SPERIM",
+         2},
         {"Cartongesso SEA puntuale", "TIPO_PARETE_SEA", 0},
         {"Cartongesso SEA lineare", "TIPO_PARETE_SEA", 1},
         {"Vetro singolo generico", "VETRATURE", 0},
@@ -315,7 +322,8 @@ TEST(ProjectText, RestorationTableNamesEachModelsMenuItem) {
 TEST(ProjectGolden, EveryFamilyIsWrittenByteForByte) {
     for (const auto& c : campioni::tutti()) {
         const QByteArray bytes = scrivi(c.crea());
-        const QString path = cartella("golden") + u'/' + QString::fromStdString(c.nome) + QStringLiteral(".vorn");
+        const QString path =
+            cartella("golden") + u'/' + QString::fromStdString(c.nome) + QStringLiteral(".vorn");
         if (std::getenv("VORN_GOLDEN_WRITE")) {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -349,7 +357,7 @@ TEST(ProjectGolden, LinesTheFormatFixes) {
     EXPECT_EQ(vuota[12], "prima riga{seconda riga{terza");
 
     const QStringList singola = linee("singola");
-    EXPECT_EQ(singola[22], " 1 ");      // two rows: count minus one
+    EXPECT_EQ(singola[22], " 1 "); // two rows: count minus one
     EXPECT_EQ(singola.size(), 23 + 2 * 18);
     EXPECT_EQ(singola[23], "MATERIALE 1:");
     EXPECT_EQ(singola[27], " 15 ");
@@ -361,7 +369,8 @@ TEST(ProjectGolden, LinesTheFormatFixes) {
     EXPECT_EQ(doppia[22], "*************** PARETE 1 ***************");
 
     const QStringList assorbente = linee("doppia_cartongesso_assorbente");
-    EXPECT_EQ(assorbente.mid(assorbente.size() - 5), (QStringList{"materiale fonoassorbente", "75", "50", "", ""}));
+    EXPECT_EQ(assorbente.mid(assorbente.size() - 5),
+              (QStringList{"materiale fonoassorbente", "75", "50", "", ""}));
     // Calvenor keeps Text31 in the first closing line, which older readers never read.
     const QStringList calvenor = linee("doppia_calvenor");
     EXPECT_EQ(calvenor.mid(calvenor.size() - 4), (QStringList{"materiale fonoassorbente", "60", "40", ""}));
@@ -400,7 +409,7 @@ TEST(ProjectVersions, FixturesOfVersions4_3And0) {
         EXPECT_EQ(p->TipoCalcoloElemento, "SEA");
         EXPECT_FALSE(p->desolidarizza); // no decoupling line in version 4
         ASSERT_EQ(p->sea1.size(), 2u);
-        EXPECT_TRUE(p->sea1[1].lati[0]);  // one damping sub-block per row, on side 0
+        EXPECT_TRUE(p->sea1[1].lati[0]); // one damping sub-block per row, on side 0
         EXPECT_FALSE(p->sea1[1].lati[1]);
         EXPECT_EQ(p->sea1[1].lati[0]->r.NomeMateriale, "Gomma");
         EXPECT_EQ(p->tipoIntercapedine, 2); // stored 1, shifted
@@ -432,15 +441,15 @@ TEST(ProjectVersions, FixturesOfVersions4_3And0) {
 }
 
 TEST(ProjectVersions, Version4FileReadsItsKeysFromLine14) {
-    QByteArray b = righe({"ZUMARO 1.5", "l0", "v0", "l1", "v1", "l2", "v2", "l3", "v3", "l4", "v4", "l5", "v5",
-                          "", "", "", ""});
+    QByteArray b = righe({"ZUMARO 1.5", "l0", "v0", "l1", "v1", "l2", "v2", "l3", "v3", "l4", "v4", "l5",
+                          "v5", "", "", "", ""});
     const auto p = LeggiProgetto(b);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->TipoCalcoloElemento, "");
     EXPECT_TRUE(p->InfoProgetto[0][6].isEmpty());
     // The same head with a key on line 14 reads it as the key.
-    const auto q = LeggiProgetto(righe({"ZUMARO 1.5", "l0", "v0", "l1", "v1", "l2", "v2", "l3", "v3", "l4", "v4",
-                                        "l5", "v5", "CHIAVE", "Modello", "Struttura"}));
+    const auto q = LeggiProgetto(righe({"ZUMARO 1.5", "l0", "v0", "l1", "v1", "l2", "v2", "l3", "v3", "l4",
+                                        "v4", "l5", "v5", "CHIAVE", "Modello", "Struttura"}));
     ASSERT_TRUE(q);
     EXPECT_EQ(q->TipoCalcoloElemento, "CHIAVE");
     EXPECT_EQ(q->TipoStruttura, "Struttura");
@@ -498,22 +507,19 @@ TEST(ProjectDamaged, CountsAndIndexesOutsideTheirRangeAreRefused) {
         const char* testo;
     };
     const Caso casi[] = {
-        {"singola", 22, " 10 "},      // eleven rows of ten
-        {"singola", 22, " -2 "},      // a negative row count
-        {"singola", 22, " 40000 "},   // beyond a 16-bit integer
-        {"singola", 22, "due"},       // no number
-        {"singola", 28, " -1 "},      // a negative count of sheets
-        {"singola", 28, "molti"},
-        {"singola", 27, "spesso"},    // a thickness that is no number
-        {"doppia_generica", 72, "forse"}, // Boolean of a fibrous row
-        {"calpestio", 81, " 10 "},    // resilient rows beyond ten
-        {"calpestio", 81, " -2 "},
-        {"sea_singola", 22, " 3 "},   // four layers of three
-        {"sea_laterizio", 23, " 0 "}, // no layer
-        {"sea_laterizio", 23, " -1 "},
-        {"controsoffitto_sea", 20, " 3 "}, // hanger beyond the list
-        {"composta_zero", 20, " 3 "},      // Check2 beyond grey
-        {"composta_due", 52, "-1"},        // a negative component count
+        {"singola", 22, " 10 "},                                             // eleven rows of ten
+        {"singola", 22, " -2 "},                                             // a negative row count
+        {"singola", 22, " 40000 "},                                          // beyond a 16-bit integer
+        {"singola", 22, "due"},                                              // no number
+        {"singola", 28, " -1 "},                                             // a negative count of sheets
+        {"singola", 28, "molti"},         {"singola", 27, "spesso"},         // a thickness that is no number
+        {"doppia_generica", 72, "forse"},                                    // Boolean of a fibrous row
+        {"calpestio", 81, " 10 "},                                           // resilient rows beyond ten
+        {"calpestio", 81, " -2 "},        {"sea_singola", 22, " 3 "},        // four layers of three
+        {"sea_laterizio", 23, " 0 "},                                        // no layer
+        {"sea_laterizio", 23, " -1 "},    {"controsoffitto_sea", 20, " 3 "}, // hanger beyond the list
+        {"composta_zero", 20, " 3 "},                                        // Check2 beyond grey
+        {"composta_due", 52, "-1"},                                          // a negative component count
         {"composta_due", 52, "molti"},
     };
     for (const auto& c : casi) {
@@ -557,10 +563,50 @@ TEST(ProjectDamaged, GarbageAndHugeInputsAreRefusedCleanly) {
     const QByteArray casi[] = {
         QByteArray(),
         QByteArray("\0\0\0\xff\xfe garbage", 15),
-        righe({"ZUMARO 2.1.2", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "SINGOLA",
-               "Parete singola Generica", "verticale singola", "4", "2,7", " 30000 "}),
-        righe({"ZUMARO 2.1.2", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "FACCIATA",
-               "Parete composta", "Parete composta", " 1e308 "}),
+        righe({"ZUMARO 2.1.2",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "SINGOLA",
+               "Parete singola Generica",
+               "verticale singola",
+               "4",
+               "2,7",
+               " 30000 "}),
+        righe({"ZUMARO 2.1.2",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "",
+               "FACCIATA",
+               "Parete composta",
+               "Parete composta",
+               " 1e308 "}),
     };
     for (const auto& b : casi)
         EXPECT_FALSE(LeggiProgetto(b));

@@ -133,13 +133,14 @@ inline std::vector<Campione> tutti() {
                      testa(p, "", "", "");
                      return p;
                  }});
-    c.push_back({"singola", [] {
-                     Progetto p;
-                     testa(p, "SINGOLA", "Parete singola in laterizio", "verticale singola");
-                     p.parete1 = {rigaStrutturale("Intonaco", 15), rigaStrutturale("Laterizio forato", 80, "2")};
-                     p.parete1[1].r.NomeMateriale = QStringLiteral("Laterizio forato\r\nseconda riga");
-                     return p;
-                 }});
+    c.push_back(
+        {"singola", [] {
+             Progetto p;
+             testa(p, "SINGOLA", "Parete singola in laterizio", "verticale singola");
+             p.parete1 = {rigaStrutturale("Intonaco", 15), rigaStrutturale("Laterizio forato", 80, "2")};
+             p.parete1[1].r.NomeMateriale = QStringLiteral("Laterizio forato\r\nseconda riga");
+             return p;
+         }});
     c.push_back({"doppia_vuota", [] {
                      Progetto p;
                      testa(p, "DOPPIA", "Parete doppia Generica", "verticale doppia");
@@ -196,7 +197,8 @@ inline std::vector<Campione> tutti() {
                  }});
     c.push_back({"solaio_galleggiante", [] {
                      Progetto p;
-                     testa(p, "DOPPIA", "Solaio in laterocemento con pav. galleggiante", "orizzontale doppia");
+                     testa(p, "DOPPIA", "Solaio in laterocemento con pav. galleggiante",
+                           "orizzontale doppia");
                      p.parete1 = {rigaStrutturale("Laterocemento", 240)};
                      p.parete2 = {rigaStrutturale("Massetto", 50)};
                      return p;

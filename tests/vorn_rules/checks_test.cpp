@@ -227,13 +227,19 @@ TEST(WallRelationCheck, RelationValuesWithTheirCavityTerms) {
         double rw;
     };
     const Case cases[] = {
-        {"Gasbeton", 100, 0, {}, {}, {}, 45.6},                                // 21.5 lg 100 + 2.6
-        {"Vetrocamera", 0, 40, {}, {}, {}, 36.2247},                           // 12 lg 40 + 17
+        {"Gasbeton", 100, 0, {}, {}, {}, 45.6},      // 21.5 lg 100 + 2.6
+        {"Vetrocamera", 0, 40, {}, {}, {}, 36.2247}, // 12 lg 40 + 17
         {"Parete doppia in cartongesso con ossatura unica", 0, 40, 100.0f, 50.0f, 50.0f,
-         49.0309},                                                             // 20 lg 40 + 10 lg 5 + 5 + 5
-        {"Parete doppia in cartongesso, lastra singola - orditura semplice", 0, 20, {}, 50.0f, 40.0f,
-         43.9856},                                                             // 14 lg 20 + 11 + 10 lg 6 + 10 lg 5
-        {"Parete doppia in laterizio calvenor", 0, 200, {}, 60.0f, 40.0f, 49.3680}, // 23.7 lg 200 - 9.5 + 6.2 lg 5
+         49.0309}, // 20 lg 40 + 10 lg 5 + 5 + 5
+        {"Parete doppia in cartongesso, lastra singola - orditura semplice",
+         0,
+         20,
+         {},
+         50.0f,
+         40.0f,
+         43.9856}, // 14 lg 20 + 11 + 10 lg 6 + 10 lg 5
+        {"Parete doppia in laterizio calvenor", 0, 200, {}, 60.0f, 40.0f, 49.3680}, // 23.7 lg 200 - 9.5 + 6.2
+                                                                                    // lg 5
     };
     for (const auto& k : cases) {
         auto calc = run(k.m > 0 ? k.m : k.M, 50);
@@ -259,14 +265,15 @@ TEST(WallRelationCheck, TextsReadFollowTheRelation) {
         const char* key;
         bool t3, t9, t31;
     };
-    const Case cases[] = {{"Parete singola in laterizio", false, false, false},
-                          {"Blocchi in gesso", true, false, false},
-                          {"Parete doppia in calcestruzzo", true, false, false},
-                          {"Parete doppia in laterizio", false, true, false},
-                          {"Parete doppia in laterizio calvenor", false, true, true},
-                          {"Parete doppia in cartongesso con ossature separate", true, true, true},
-                          {"Parete doppia in cartongesso, lastra multipla - orditura doppia", false, true, true},
-                          {"Solaio in laterocemento con pav. galleggiante", false, false, false}};
+    const Case cases[] = {
+        {"Parete singola in laterizio", false, false, false},
+        {"Blocchi in gesso", true, false, false},
+        {"Parete doppia in calcestruzzo", true, false, false},
+        {"Parete doppia in laterizio", false, true, false},
+        {"Parete doppia in laterizio calvenor", false, true, true},
+        {"Parete doppia in cartongesso con ossature separate", true, true, true},
+        {"Parete doppia in cartongesso, lastra multipla - orditura doppia", false, true, true},
+        {"Solaio in laterocemento con pav. galleggiante", false, false, false}};
     for (const auto& k : cases) {
         const auto t = verifiche::testiLetti(QString::fromUtf8(k.key));
         EXPECT_EQ(t.Text3, k.t3) << k.key;

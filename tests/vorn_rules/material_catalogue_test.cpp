@@ -51,7 +51,8 @@ struct LettoreFinto {
 
 TEST(MaterialCatalogue, EachTableIsReadOnceAndOnlyAnEditReadsItAgain) {
     LettoreFinto finto;
-    finto.tabelle[QStringLiteral("Modulo_A1")].rows = {riga(QStringLiteral("Calcestruzzo"), QStringLiteral("cls"), 200)};
+    finto.tabelle[QStringLiteral("Modulo_A1")].rows = {
+        riga(QStringLiteral("Calcestruzzo"), QStringLiteral("cls"), 200)};
     finto.tabelle[QStringLiteral("Modulo_A2")].rows = {riga(QStringLiteral("Lana"), QVariant(), 40)};
     CatalogoMateriali c(finto.lettore());
     EXPECT_FALSE(c.letta(Famiglia::Strutturale));
@@ -69,10 +70,13 @@ TEST(MaterialCatalogue, EachTableIsReadOnceAndOnlyAnEditReadsItAgain) {
     EXPECT_EQ(c.cerca(Famiglia::Resiliente, QStringLiteral("Calcestruzzo")), nullptr); // not read
 
     // An edit: the new value after one more read of that table only.
-    finto.tabelle[QStringLiteral("Modulo_A1")].rows = {riga(QStringLiteral("Calcestruzzo"), QStringLiteral("cls"), 250)};
-    EXPECT_EQ(numberField(*c.cerca(Famiglia::Strutturale, QStringLiteral("Calcestruzzo")), col::Spessore), 200.0);
+    finto.tabelle[QStringLiteral("Modulo_A1")].rows = {
+        riga(QStringLiteral("Calcestruzzo"), QStringLiteral("cls"), 250)};
+    EXPECT_EQ(numberField(*c.cerca(Famiglia::Strutturale, QStringLiteral("Calcestruzzo")), col::Spessore),
+              200.0);
     ASSERT_TRUE(c.rileggi(Famiglia::Strutturale));
-    EXPECT_EQ(numberField(*c.cerca(Famiglia::Strutturale, QStringLiteral("Calcestruzzo")), col::Spessore), 250.0);
+    EXPECT_EQ(numberField(*c.cerca(Famiglia::Strutturale, QStringLiteral("Calcestruzzo")), col::Spessore),
+              250.0);
     EXPECT_EQ(finto.chiamate[QStringLiteral("Modulo_A1")], 2);
     EXPECT_EQ(finto.chiamate[QStringLiteral("Modulo_A2")], 1);
 }
@@ -107,7 +111,8 @@ TEST(MaterialCatalogue, TheStartReadsTheThreeTablesThroughOneOpening) {
 
 TEST(MaterialCatalogue, ReadErrorsAreReturnedAndAFailedRereadKeepsTheTable) {
     LettoreFinto finto;
-    finto.tabelle[QStringLiteral("Modulo_A1")].rows = {riga(QStringLiteral("Mattone"), QStringLiteral("laterizio"), 120)};
+    finto.tabelle[QStringLiteral("Modulo_A1")].rows = {
+        riga(QStringLiteral("Mattone"), QStringLiteral("laterizio"), 120)};
     CatalogoMateriali c(finto.lettore());
     // An absent table: the reader's reason, and it is asked again at the next need.
     const auto assente = c.tabella(Famiglia::Resiliente);
@@ -134,7 +139,8 @@ TEST(MaterialCatalogue, TheFileReaderReportsAMissingFileAndAFileThatIsNoDatabase
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString assente = dir.filePath(QStringLiteral("Database.db"));
-    const auto r1 = materiali::lettoreDatabase(assente)({QStringLiteral("Modulo_A1"), QStringLiteral("Modulo_A2")});
+    const auto r1 =
+        materiali::lettoreDatabase(assente)({QStringLiteral("Modulo_A1"), QStringLiteral("Modulo_A2")});
     ASSERT_EQ(r1.size(), 2u);
     for (const auto& r : r1) {
         EXPECT_FALSE(r);

@@ -61,7 +61,7 @@ TEST(MaterialRelations, StructuralTriangleFillsOneBoxOrEmptiesTheOneLeft) {
     const std::vector<Case> cases{
         {0, {q("200"), q("1800"), q("")}, {q("200"), q("1800"), q("360,00")}},
         {0, {q("200"), q(""), q("360")}, {q("200"), q("1800,00"), q("360")}},
-        {1, {q("2.5"), q("1000"), q("")}, {q("2.5"), q("1000"), q("2,50")}},  // 2.5 mm is two and a half
+        {1, {q("2.5"), q("1000"), q("")}, {q("2.5"), q("1000"), q("2,50")}}, // 2.5 mm is two and a half
         {1, {q(""), q("1800"), q("360")}, {q("200,00"), q("1800"), q("360")}},
         {2, {q("200"), q("1800"), q("999")}, {q("200"), q("4995,00"), q("999")}},
         {2, {q(""), q("1800"), q("360")}, {q("200,00"), q("1800"), q("360")}},
@@ -76,7 +76,8 @@ TEST(MaterialRelations, StructuralTriangleFillsOneBoxOrEmptiesTheOneLeft) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(relazioneStrutturale(c.left, c.in), c.out)
-            << c.left << ' ' << c.in.a.toStdString() << '/' << c.in.b.toStdString() << '/' << c.in.c.toStdString();
+            << c.left << ' ' << c.in.a.toStdString() << '/' << c.in.b.toStdString() << '/'
+            << c.in.c.toStdString();
 }
 
 TEST(MaterialRelations, ResilientTripleFillsOnlyEmptyBoxes) {
@@ -105,7 +106,8 @@ TEST(MaterialRelations, ResilientTripleFillsOnlyEmptyBoxes) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(relazioniResilienti(c.left, c.in), c.out)
-            << c.left << ' ' << c.in.a.toStdString() << '/' << c.in.b.toStdString() << '/' << c.in.c.toStdString();
+            << c.left << ' ' << c.in.a.toStdString() << '/' << c.in.b.toStdString() << '/'
+            << c.in.c.toStdString();
 }
 
 TEST(MaterialTexts, FirstLineAndName) {
@@ -131,8 +133,16 @@ bool scritto(const Campi& c, const QString& nome) {
 }
 
 InputStrutturale strutturaleValido() {
-    return {q("Laterizio  "), q("Forato\nseconda riga"), q(""), q("80"), q("800"), q("64"), q("5"), q(""),
-            q("0,01"), q("")};
+    return {q("Laterizio  "),
+            q("Forato\nseconda riga"),
+            q(""),
+            q("80"),
+            q("800"),
+            q("64"),
+            q("5"),
+            q(""),
+            q("0,01"),
+            q("")};
 }
 
 } // namespace
@@ -148,7 +158,7 @@ TEST(MaterialChecks, StructuralRecordAndRefusals) {
     EXPECT_DOUBLE_EQ(campo(*ok, col::FattorePerdita).toDouble(), 0.01);
     EXPECT_DOUBLE_EQ(campo(*ok, col::Poisson).toDouble(), 0.0);              // empty: 0
     EXPECT_DOUBLE_EQ(campo(*ok, col::FrequenzaCoincidenza).toDouble(), 0.0); // empty: 0
-    EXPECT_FALSE(scritto(*ok, col::Lambda));                                  // thermal fields never written
+    EXPECT_FALSE(scritto(*ok, col::Lambda));                                 // thermal fields never written
 
     struct Case {
         const char* what;
@@ -203,8 +213,8 @@ TEST(MaterialChecks, ResilientCompletesTheTripleAndKeepsThePictureOnModify) {
 }
 
 TEST(MaterialChecks, FibrousAbsorptionTableAndGroups) {
-    InputFibroso base{q("Lana"), q("d"), q("lane"), q("100"), q("60"), true, q("0.05"), q("0.01"), q("0"),
-                      q("4000"), {}};
+    InputFibroso base{q("Lana"), q("d"),    q("lane"), q("100"),  q("60"), true,
+                      q("0.05"), q("0.01"), q("0"),    q("4000"), {}};
     // Sound-absorbing with an empty table: the coefficients are not written.
     auto r = validaFibroso(base, Azione::Nuovo);
     ASSERT_TRUE(r.has_value());
@@ -284,7 +294,8 @@ class MaterialStore : public ::testing::Test {
 protected:
     void SetUp() override {
         path = dir.filePath(QStringLiteral("Database.db"));
-        QFile schema(qEnvironmentVariable("SUITE_SOURCE_DIR") + QStringLiteral("/data/databases/Database/schema.sql"));
+        QFile schema(qEnvironmentVariable("SUITE_SOURCE_DIR") +
+                     QStringLiteral("/data/databases/Database/schema.sql"));
         ASSERT_TRUE(schema.open(QIODevice::ReadOnly)) << schema.fileName().toStdString();
         QString sql = QString::fromUtf8(schema.readAll());
         QStringList statements;
@@ -307,8 +318,11 @@ protected:
     }
 
     Campi resiliente(const QString& nome, const QString& immagine = {}) {
-        Campi c{{col::Materiale, nome}, {col::DescrizioneMateriale, q("d")}, {col::ParolaChiave, q("k")},
-                {col::RigidezzaDinamica, 10.0}, {col::Spessore, 5.0}};
+        Campi c{{col::Materiale, nome},
+                {col::DescrizioneMateriale, q("d")},
+                {col::ParolaChiave, q("k")},
+                {col::RigidezzaDinamica, 10.0},
+                {col::Spessore, 5.0}};
         if (!immagine.isEmpty())
             c.emplace_back(QStringLiteral("Immagine"), immagine);
         return c;
@@ -326,9 +340,11 @@ protected:
 
 TEST_F(MaterialStore, NamesAreUniqueWithoutRegardToCaseWithinOneTable) {
     EXPECT_EQ(aggiungiMateriale(path, Famiglia::Resiliente, resiliente(q("Sughero"))).esito, Esito::Fatto);
-    EXPECT_EQ(aggiungiMateriale(path, Famiglia::Resiliente, resiliente(q("SUGHERO"))).esito, Esito::Duplicato);
+    EXPECT_EQ(aggiungiMateriale(path, Famiglia::Resiliente, resiliente(q("SUGHERO"))).esito,
+              Esito::Duplicato);
     EXPECT_EQ(aggiungiMateriale(path, Famiglia::Resiliente, resiliente(q("sùghero"))).esito, Esito::Fatto);
-    EXPECT_EQ(aggiungiMateriale(path, Famiglia::Resiliente, resiliente(q("SÙGHERO"))).esito, Esito::Duplicato);
+    EXPECT_EQ(aggiungiMateriale(path, Famiglia::Resiliente, resiliente(q("SÙGHERO"))).esito,
+              Esito::Duplicato);
     EXPECT_EQ(righe(Famiglia::Resiliente), 2);
     // The same name in another family's table is another material.
     Campi fibroso{{col::Materiale, q("Sughero")}, {col::Descrizione, q("d")}, {col::Spessore, 10.0}};
@@ -338,7 +354,8 @@ TEST_F(MaterialStore, NamesAreUniqueWithoutRegardToCaseWithinOneTable) {
     ASSERT_EQ(aggiungiMateriale(path, Famiglia::Resiliente, resiliente(q("Gomma"))).esito, Esito::Fatto);
     EXPECT_EQ(modificaMateriale(path, Famiglia::Resiliente, q("Gomma"), resiliente(q("sughero"))).esito,
               Esito::Duplicato);
-    EXPECT_EQ(modificaMateriale(path, Famiglia::Resiliente, q("Gomma"), resiliente(q("GOMMA"))).esito, Esito::Fatto);
+    EXPECT_EQ(modificaMateriale(path, Famiglia::Resiliente, q("Gomma"), resiliente(q("GOMMA"))).esito,
+              Esito::Fatto);
     const Lettura l = leggiMateriale(path, Famiglia::Resiliente, q("gomma"));
     ASSERT_TRUE(l.record.has_value());
     EXPECT_EQ(l.record->at(col::Materiale).toString(), q("GOMMA"));
@@ -360,11 +377,14 @@ TEST_F(MaterialStore, ModifyRenamesAndKeepsThePictureAndTheThermalFields) {
     EXPECT_DOUBLE_EQ(l.record->at(col::RigidezzaDinamica).toDouble(), 20.0);
 
     // A fibrous rename is applied too.
-    InputFibroso in{q("Lana"), q("d"), q("lane"), q("100"), q("60"), false, q("0.05"), q("0.01"), q("0"), q(""), {}};
-    ASSERT_EQ(aggiungiMateriale(path, Famiglia::Fibrosa, *validaFibroso(in, Azione::Nuovo)).esito, Esito::Fatto);
-    in.nome = q("Lana di vetro");
-    EXPECT_EQ(modificaMateriale(path, Famiglia::Fibrosa, q("Lana"), *validaFibroso(in, Azione::Modifica)).esito,
+    InputFibroso in{q("Lana"), q("d"),    q("lane"), q("100"), q("60"), false,
+                    q("0.05"), q("0.01"), q("0"),    q(""),    {}};
+    ASSERT_EQ(aggiungiMateriale(path, Famiglia::Fibrosa, *validaFibroso(in, Azione::Nuovo)).esito,
               Esito::Fatto);
+    in.nome = q("Lana di vetro");
+    EXPECT_EQ(
+        modificaMateriale(path, Famiglia::Fibrosa, q("Lana"), *validaFibroso(in, Azione::Modifica)).esito,
+        Esito::Fatto);
     EXPECT_TRUE(leggiMateriale(path, Famiglia::Fibrosa, q("Lana di vetro")).record.has_value());
     EXPECT_FALSE(leggiMateriale(path, Famiglia::Fibrosa, q("Lana")).record.has_value());
 
@@ -404,7 +424,8 @@ TEST_F(MaterialStore, DeleteOfANameThatIsNotThereDeletesNothing) {
     EXPECT_EQ(cancellaMateriale(path, Famiglia::Resiliente, q("SUGHERO")).esito, Esito::Fatto);
     EXPECT_EQ(righe(Famiglia::Resiliente), 0);
     // A missing file is an error that names it, not a crash.
-    const EsitoDb e = cancellaMateriale(dir.filePath(QStringLiteral("assente.db")), Famiglia::Resiliente, q("x"));
+    const EsitoDb e =
+        cancellaMateriale(dir.filePath(QStringLiteral("assente.db")), Famiglia::Resiliente, q("x"));
     EXPECT_EQ(e.esito, Esito::Errore);
     EXPECT_TRUE(e.errore.contains(QStringLiteral("assente.db")));
 }

@@ -85,20 +85,27 @@ TEST(MenuTable, EveryKeyResolvesBothWays) {
 TEST(MenuTable, EveryMessageRowIsShipped) {
     const auto rows = fixture::shippedMessageRows();
     auto shipped = [&rows](int n) {
-        return n >= 1 && static_cast<std::size_t>(n) <= rows.size() && rows[static_cast<std::size_t>(n - 1)] &&
-               !rows[static_cast<std::size_t>(n - 1)]->isEmpty();
+        return n >= 1 && static_cast<std::size_t>(n) <= rows.size() &&
+               rows[static_cast<std::size_t>(n - 1)] && !rows[static_cast<std::size_t>(n - 1)]->isEmpty();
     };
     for (const catalogo::Submenu* s : catalogo::submenus())
         EXPECT_TRUE(shipped(s->row)) << s->name << " row " << s->row;
     for (const auto& r : catalogo::righe()) {
         std::vector<int> read;
         switch (r.caption.form) {
-        case CaptionForm::Design: break;
-        case CaptionForm::Plain: read = {r.caption.row}; break;
+        case CaptionForm::Design:
+            break;
+        case CaptionForm::Plain:
+            read = {r.caption.row};
+            break;
         case CaptionForm::Relation:
-        case CaptionForm::RelationTight: read = {r.caption.row, catalogo::kRigaRelazione}; break;
+        case CaptionForm::RelationTight:
+            read = {r.caption.row, catalogo::kRigaRelazione};
+            break;
         case CaptionForm::Joined:
-        case CaptionForm::Bracketed: read = {r.caption.row, r.caption.second}; break;
+        case CaptionForm::Bracketed:
+            read = {r.caption.row, r.caption.second};
+            break;
         }
         for (const auto* label : {&r.teoria, &r.tipo})
             if (label->relazione || label->messaggio != 0)
@@ -131,18 +138,30 @@ TEST(MenuTable, ShippedCaptionsAreTheDesignCaptions) {
 TEST(MenuTable, RelationNumbers) {
     using S = kinds::Sottotipo;
     const std::map<S, int> relazioni{
-        {S::PareteSingolaLaterizio, 1},  {S::PareteSingolaLaterizioOstrevan, 2},
-        {S::PareteCartongesso, 3},       {S::PareteSingolaCalcestruzzo, 3},
-        {S::PareteBlocchiH, 4},          {S::BlocchiArgillaEspansa, 5},
-        {S::BlocchiCalcestruzzo, 6},     {S::BlocchiGesso, 7},
-        {S::Gasbeton, 8},                {S::SolaioLaterocemento, 9},
-        {S::PareteDoppiaLaterizio, 10},  {S::PareteDoppiaLaterizioCalvenor, 11},
-        {S::PareteDoppiaCalcestruzzo, 3}, {S::CartongessoOssaturaUnica, 12},
-        {S::CartongessoOssatureSeparate, 13}, {S::CartongessoLastraSingolaOrdituraSemplice, 14},
-        {S::CartongessoLastraMultiplaOrdituraSemplice, 15}, {S::CartongessoLastraMultiplaOrdituraDoppia, 16},
-        {S::ControplaccaggioGenerico, 28}, {S::ControsoffittoGenerico, 28},
-        {S::VetroMonolitico, 18},        {S::VetroSingoloStratificato, 19},
-        {S::Vetrocamera, 18},            {S::Vetrocamera1Stratificata, 20},
+        {S::PareteSingolaLaterizio, 1},
+        {S::PareteSingolaLaterizioOstrevan, 2},
+        {S::PareteCartongesso, 3},
+        {S::PareteSingolaCalcestruzzo, 3},
+        {S::PareteBlocchiH, 4},
+        {S::BlocchiArgillaEspansa, 5},
+        {S::BlocchiCalcestruzzo, 6},
+        {S::BlocchiGesso, 7},
+        {S::Gasbeton, 8},
+        {S::SolaioLaterocemento, 9},
+        {S::PareteDoppiaLaterizio, 10},
+        {S::PareteDoppiaLaterizioCalvenor, 11},
+        {S::PareteDoppiaCalcestruzzo, 3},
+        {S::CartongessoOssaturaUnica, 12},
+        {S::CartongessoOssatureSeparate, 13},
+        {S::CartongessoLastraSingolaOrdituraSemplice, 14},
+        {S::CartongessoLastraMultiplaOrdituraSemplice, 15},
+        {S::CartongessoLastraMultiplaOrdituraDoppia, 16},
+        {S::ControplaccaggioGenerico, 28},
+        {S::ControsoffittoGenerico, 28},
+        {S::VetroMonolitico, 18},
+        {S::VetroSingoloStratificato, 19},
+        {S::Vetrocamera, 18},
+        {S::Vetrocamera1Stratificata, 20},
         {S::Vetrocamera2Stratificate, 21},
     };
     const MessageTable empty(kMinimumMessageRows);
@@ -169,7 +188,8 @@ TEST(MenuTable, HiddenItemsAndButtonRows) {
             hidden.push_back(catalogo::nomeMenu(r));
             EXPECT_EQ(r.caption.form, CaptionForm::Design);
         }
-    EXPECT_EQ(hidden, (std::vector<QString>{QStringLiteral("TIPO_PARETE_SINGOLA(8)"), QStringLiteral("TIPO_PARETE_DOPPIA2")}));
+    EXPECT_EQ(hidden, (std::vector<QString>{QStringLiteral("TIPO_PARETE_SINGOLA(8)"),
+                                            QStringLiteral("TIPO_PARETE_DOPPIA2")}));
     const std::map<int, std::pair<MenuControl, int>> chosen{
         {17, {MenuControl::TIPO_PARETE_SINGOLA, 0}},
         {18, {MenuControl::TIPO_PARETE_DOPPIA, 0}},

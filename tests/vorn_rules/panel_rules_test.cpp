@@ -25,11 +25,11 @@ const std::vector<MaterialKeyword> kStructural{{QStringLiteral("Mattone"), QStri
 const QString kAll = QStringLiteral("tutti");
 const QString kGeneral = QStringLiteral("generale");
 
-}  // namespace
+} // namespace
 
 TEST(KeywordFilter, AllListsEveryMaterialAndAppendsNothing) {
     const auto l = keywordFilter(kStructural, kAll, kAll, kGeneral, true);
-    EXPECT_EQ(l.keywordPass.size(), 6);  // the record without keyword included
+    EXPECT_EQ(l.keywordPass.size(), 6); // the record without keyword included
     EXPECT_TRUE(l.keywordPass.contains(QStringLiteral("Blocco")));
     EXPECT_TRUE(l.generalPass.isEmpty());
 }
@@ -50,15 +50,16 @@ TEST(KeywordFilter, OtherKeywordsAddTheGeneralPurposeMaterialsAfterTheirOwn) {
 TEST(KeywordFilter, FibrousAndResilientTablesHaveNoGeneralPass) {
     const auto l = keywordFilter(kStructural, QStringLiteral("laterizio"), kAll, kGeneral, false);
     EXPECT_TRUE(l.generalPass.isEmpty());
-    EXPECT_TRUE(keywordFilter(kStructural, QStringLiteral("nessuna"), kAll, kGeneral, true).keywordPass.isEmpty());
+    EXPECT_TRUE(
+        keywordFilter(kStructural, QStringLiteral("nessuna"), kAll, kGeneral, true).keywordPass.isEmpty());
 }
 
 TEST(CompositeWall, ComponentCountCorrections) {
     EXPECT_EQ(componentCountCorrection(QString()), QStringLiteral("1"));
     EXPECT_EQ(componentCountCorrection(QStringLiteral("12")), QStringLiteral("9 "));
     EXPECT_FALSE(componentCountCorrection(QStringLiteral("9 ")));
-    EXPECT_FALSE(componentCountCorrection(QStringLiteral("0")));  // no lower bound
-    EXPECT_FALSE(componentCountCorrection(QStringLiteral("abc")));  // pasted: left alone
+    EXPECT_FALSE(componentCountCorrection(QStringLiteral("0")));   // no lower bound
+    EXPECT_FALSE(componentCountCorrection(QStringLiteral("abc"))); // pasted: left alone
 }
 
 TEST(CompositeWall, AreaAndDisplayFieldGuards) {
@@ -87,7 +88,8 @@ TEST(CompositeWall, AreaShareLabelAndColour) {
     EXPECT_EQ(s.caption, QStringLiteral("Area componenti: 99,0%"));
     EXPECT_FALSE(s.red);
     // "-" counts as 0 m2; "1.5" and "1,5" read alike; areas taken as absolute values.
-    s = areaShare(QStringLiteral("-6"), {QStringLiteral("-"), QStringLiteral("1.5"), QStringLiteral("1,5")}, prefix);
+    s = areaShare(QStringLiteral("-6"), {QStringLiteral("-"), QStringLiteral("1.5"), QStringLiteral("1,5")},
+                  prefix);
     EXPECT_DOUBLE_EQ(s.PercentualeAreaComponenti, 50.0);
     EXPECT_EQ(s.AreeComponenti, (std::vector<double>{0, 1.5, 1.5}));
     // No components: 0.0 %.
@@ -114,14 +116,14 @@ TEST(SeaCavity, DepthFollowsTheLayersUpwardOnly) {
         bool recompute;
     };
     const std::vector<Case> cases{
-        {"", 60, QStringLiteral("60"), true},        // layers 20 + 40, empty depth
-        {"100", 60, std::nullopt, true},             // an air gap stays
+        {"", 60, QStringLiteral("60"), true}, // layers 20 + 40, empty depth
+        {"100", 60, std::nullopt, true},      // an air gap stays
         {"59.6", 60, QStringLiteral("60"), true},
         {"59,6", 60, QStringLiteral("60"), true},
-        {"30", 62, QStringLiteral("62"), true},      // fibre 40 + mass 12 + damping 10
-        {"30", -1, std::nullopt, false},             // a counted box is empty
+        {"30", 62, QStringLiteral("62"), true}, // fibre 40 + mass 12 + damping 10
+        {"30", -1, std::nullopt, false},        // a counted box is empty
         {"", 0, std::nullopt, false},
-        {"30", 0, std::nullopt, true},               // empty cavity: totals only
+        {"30", 0, std::nullopt, true}, // empty cavity: totals only
     };
     for (const auto& c : cases) {
         const auto r = seaDepthFollowUp(QString::fromLatin1(c.depth), c.sum);
@@ -134,7 +136,8 @@ TEST(SeaCavity, LayoutOfEachKind) {
     using R = CavityRow;
     EXPECT_TRUE(seaCavityLayout(0).empty());
     EXPECT_TRUE(seaCavityLayout(255).empty());
-    EXPECT_EQ(seaCavityLayout(3), (std::vector<std::pair<R, int>>{{R::Mass0, 0}, {R::Fibre0, 2}, {R::Mass1, 3}}));
+    EXPECT_EQ(seaCavityLayout(3),
+              (std::vector<std::pair<R, int>>{{R::Mass0, 0}, {R::Fibre0, 2}, {R::Mass1, 3}}));
     EXPECT_EQ(seaCavityLayout(6).back(), (std::pair<R, int>{R::Fibre2, 6}));
     EXPECT_EQ(seaCavityLayout(2).front(), (std::pair<R, int>{R::Fibre0, 0}));
 }

@@ -146,10 +146,14 @@ TEST(RecordMappers, CavityFillTakesTheGroupOfItsKind) {
 }
 
 TEST(RecordMappers, CavityFillKeepsTheGroupItsKindDoesNotRead) {
-    const DbRecord solid{{col::Materiale, QStringLiteral("EPS")},     {col::Fonoassorbente, 0},
-                         {col::Densita, 20.0},                        {col::ModuloYoung, 0.005},
-                         {col::FattorePerdita, 0.02},                 {col::Poisson, 0.1}};
-    const DbRecord absorbing{{col::Materiale, QStringLiteral("Lana")}, {col::Fonoassorbente, 1},
+    const DbRecord solid{{col::Materiale, QStringLiteral("EPS")},
+                         {col::Fonoassorbente, 0},
+                         {col::Densita, 20.0},
+                         {col::ModuloYoung, 0.005},
+                         {col::FattorePerdita, 0.02},
+                         {col::Poisson, 0.1}};
+    const DbRecord absorbing{{col::Materiale, QStringLiteral("Lana")},
+                             {col::Fonoassorbente, 1},
                              {col::ResistivitaFlusso, 12000.0}};
     // Solid, then absorbing: the mechanical group stays from the solid material.
     const auto a = toStratoFibroso(absorbing, toStratoFibroso(solid));
@@ -166,8 +170,8 @@ TEST(RecordMappers, CavityFillKeepsTheGroupItsKindDoesNotRead) {
     EXPECT_DOUBLE_EQ(s.ResistivitaFlusso, 12000.0);
     EXPECT_DOUBLE_EQ(s.ModuloYoung, 0.005);
     // A group that is read starts empty: a Null field there is no value, not the old one.
-    const DbRecord solidWithoutPoisson{{col::Materiale, QStringLiteral("P")}, {col::Fonoassorbente, 0},
-                                       {col::ModuloYoung, 1.0}};
+    const DbRecord solidWithoutPoisson{
+        {col::Materiale, QStringLiteral("P")}, {col::Fonoassorbente, 0}, {col::ModuloYoung, 1.0}};
     EXPECT_DOUBLE_EQ(toStratoFibroso(solidWithoutPoisson, s).Poisson, 0.0);
 }
 

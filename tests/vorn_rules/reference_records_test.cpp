@@ -126,7 +126,8 @@ TEST(StoredResultsBrowser, SetUpsAndDestinations) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(pickDestination(c.setup, c.shown, c.baseCount), c.expected);
-    EXPECT_EQ(gridColumns({"Descrizione", "Nome", "Rw (dB)"}), (QStringList{"Nome", "Descrizione", "Rw (dB)"}));
+    EXPECT_EQ(gridColumns({"Descrizione", "Nome", "Rw (dB)"}),
+              (QStringList{"Nome", "Descrizione", "Rw (dB)"}));
 }
 
 // ---- comparison chart ----
@@ -263,15 +264,16 @@ TEST(ExperimentalBrowser, PurposeDecidesPickAndTree) {
                             "  Muri>Partizioni verticali (Rw)|Muri|Muri"};
     EXPECT_EQ(texts(form9Tree(Form9Purpose::BrowseRw, m, list)), basic);
     EXPECT_EQ(texts(form9Tree(Form9Purpose::BaseElement, m, list)), basic);
-    EXPECT_EQ(texts(form9Tree(Form9Purpose::Component, m, list)),
-              (QStringList{"personalizzato=M379", "  Rw>|Database_sperimentale|Rw_laboratorio",
-                           "  Componente>|Database_sperimentale|Infissi",
-                           "  M391>|Database_sperimentale|Dnew_laboratorio", "Rw=M381",
-                           "  Muri>Partizioni verticali (Rw)|Muri|Muri", "Infissi=M382",
-                           "Piccoli elementi=M392"}));
+    EXPECT_EQ(
+        texts(form9Tree(Form9Purpose::Component, m, list)),
+        (QStringList{"personalizzato=M379", "  Rw>|Database_sperimentale|Rw_laboratorio",
+                     "  Componente>|Database_sperimentale|Infissi",
+                     "  M391>|Database_sperimentale|Dnew_laboratorio", "Rw=M381",
+                     "  Muri>Partizioni verticali (Rw)|Muri|Muri", "Infissi=M382", "Piccoli elementi=M392"}));
     // "Dati di Lnw" shows the floors.
-    EXPECT_EQ(texts(form9Tree(Form9Purpose::BrowseLnw, m, list)),
-              (QStringList{"personalizzato=M379", "  Lnw>|Database_sperimentale|Lnw_laboratorio", "Lnw=M384"}));
+    EXPECT_EQ(
+        texts(form9Tree(Form9Purpose::BrowseLnw, m, list)),
+        (QStringList{"personalizzato=M379", "  Lnw>|Database_sperimentale|Lnw_laboratorio", "Lnw=M384"}));
 
     EXPECT_EQ(recordKind({"", "Database_sperimentale", "Dnew_laboratorio"}), RecordKind::SmallElement);
     EXPECT_EQ(recordKind({"Piccoli elementi (Dnew)", "Porte", "Porte"}), RecordKind::SmallElement);
@@ -289,19 +291,21 @@ TEST(ComparisonWindow, TreesByCalculationType) {
               (QStringList{"personalizzato=M379", "  Rw>|Database_sperimentale|Rw_laboratorio",
                            "  Componente>|Database_sperimentale|Infissi", "teorico=M380",
                            "  Rw>|Database_teorico|Potere_fonoisolante", "Rw=M381", "Componente=M382"}));
-    EXPECT_EQ(texts(a.inSitu), (QStringList{"personalizzato=M379", "  R'w>|Database_sperimentale|Rw_in_opera",
-                                            "R'w=M383"}));
+    EXPECT_EQ(texts(a.inSitu),
+              (QStringList{"personalizzato=M379", "  R'w>|Database_sperimentale|Rw_in_opera", "R'w=M383"}));
     EXPECT_EQ(texts(comparisonTrees("CONTROSOFFITTO", m, list).laboratory), texts(a.laboratory));
     const ComparisonTrees f = comparisonTrees("CALPESTIO", m, list);
     EXPECT_EQ(texts(f.laboratory),
               (QStringList{"personalizzato=M379", "  Lnw>|Database_sperimentale|Lnw_laboratorio",
                            "  DLw>|Database_sperimentale|DLw_laboratorio", "teorico=M380",
                            "  Lnw>|Database_teorico|Livello_calpestio", "Lnw=M384", "DLw=M385"}));
-    EXPECT_EQ(texts(f.inSitu), (QStringList{"personalizzato=M379", "  L'nw>|Database_sperimentale|Lnw_in_opera",
-                                            "L'nw=M386", "  Cantieri>Dati in opera_Lnw|Cantieri|Cantieri"}));
+    EXPECT_EQ(texts(f.inSitu),
+              (QStringList{"personalizzato=M379", "  L'nw>|Database_sperimentale|Lnw_in_opera", "L'nw=M386",
+                           "  Cantieri>Dati in opera_Lnw|Cantieri|Cantieri"}));
     EXPECT_TRUE(comparisonTrees("", m, list).laboratory.empty());
     EXPECT_TRUE(comparisonTrees("", m, list).inSitu.empty());
-    EXPECT_EQ(choicePath("/d", {"", "Database_teorico", "Livello_calpestio"}), "/d/Database/Database_teorico.db");
+    EXPECT_EQ(choicePath("/d", {"", "Database_teorico", "Livello_calpestio"}),
+              "/d/Database/Database_teorico.db");
     EXPECT_EQ(choicePath("/d", {"Dati in opera_Lnw", "Cantieri", "Cantieri"}),
               "/d/Database/Dati in opera_Lnw/Cantieri.db");
 }
@@ -312,12 +316,13 @@ DbTable keywordTable() {
     DbTable t;
     t.columns = {"Nome", "Descrizione", "Parola chiave"};
     auto row = [&t](const char* n, const char* d, QVariant k) {
-        t.rows.push_back({{"Nome", QString::fromUtf8(n)}, {"Descrizione", QString::fromUtf8(d)}, {"Parola chiave", k}});
+        t.rows.push_back(
+            {{"Nome", QString::fromUtf8(n)}, {"Descrizione", QString::fromUtf8(d)}, {"Parola chiave", k}});
     };
     row("B", "prima", QStringLiteral("muro"));
     row("A", "seconda", QStringLiteral("Muro"));
     row("C", "terza", QStringLiteral("muro"));
-    row("D", "quarta", QVariant());        // no keyword at all
+    row("D", "quarta", QVariant());         // no keyword at all
     row("E", "quinta", QStringLiteral("")); // the empty keyword
     return t;
 }
@@ -347,7 +352,8 @@ DbRecord wall(bool full) {
     DbRecord r;
     r["Nome"] = QStringLiteral("W");
     r["Descrizione"] = full ? QVariant(QStringLiteral("muro")) : QVariant();
-    for (const char* f : {"Rw (dB)", "C (dB)", "Ctr (dB)", "Area (m²)", "m' (kg/m²)", "s (mm)", "Certificato"})
+    for (const char* f :
+         {"Rw (dB)", "C (dB)", "Ctr (dB)", "Area (m²)", "m' (kg/m²)", "s (mm)", "Certificato"})
         r[QString::fromUtf8(f)] = QVariant();
     if (full) {
         r["Rw (dB)"] = 50.0;

@@ -22,7 +22,8 @@ using namespace vorn::teorico;
 namespace {
 
 QString schema() {
-    return qEnvironmentVariable("SUITE_SOURCE_DIR") + QStringLiteral("/data/databases/Database_teorico/schema.sql");
+    return qEnvironmentVariable("SUITE_SOURCE_DIR") +
+           QStringLiteral("/data/databases/Database_teorico/schema.sql");
 }
 
 class Archivio : public ::testing::Test {
@@ -133,7 +134,8 @@ TEST_F(Archivio, NamesCompareWithoutCaseWithinOneTableOnly) {
         EXPECT_EQ(salvaRecord(file, Tabella::PotereFonoisolante, record("SINGOLA", QString::fromUtf8(n))),
                   EsitoSalvataggio::Salvato)
             << n;
-    EXPECT_EQ(leggiElemento(file, QStringLiteral("Muro 'A'; DROP TABLE \"DRw\"")).stato, Lettura::Stato::Trovato);
+    EXPECT_EQ(leggiElemento(file, QStringLiteral("Muro 'A'; DROP TABLE \"DRw\"")).stato,
+              Lettura::Stato::Trovato);
     EXPECT_EQ(leggiElemento(file, QStringLiteral("Muro X")).stato, Lettura::Stato::NonTrovato);
 }
 
@@ -214,8 +216,9 @@ TEST_F(Archivio, CompositeWallsAndUnpublishedBands) {
     auto v = valori();
     v.SpettroRisultato = {}; // rated by single numbers: no band
     v.Text4 = QStringLiteral("not read");
-    ASSERT_EQ(salvaRecord(file, Tabella::PotereFonoisolante, record("FACCIATA", QStringLiteral("Facciata"), v)),
-              EsitoSalvataggio::Salvato);
+    ASSERT_EQ(
+        salvaRecord(file, Tabella::PotereFonoisolante, record("FACCIATA", QStringLiteral("Facciata"), v)),
+        EsitoSalvataggio::Salvato);
     const auto r = leggi(Tabella::PotereFonoisolante, QStringLiteral("Facciata"));
     EXPECT_DOUBLE_EQ(r.at(QStringLiteral("fc (Hz)")).toDouble(), 100);
     EXPECT_DOUBLE_EQ(r.at(QStringLiteral("Eta int")).toDouble(), 0.01);
@@ -249,7 +252,8 @@ TEST_F(Archivio, ShownTextsThatAreNoNumberStopTheRecord) {
 
 TEST_F(Archivio, EmptyTableMissingFileAndMissingTable) {
     EXPECT_EQ(leggiElemento(file, QStringLiteral("x")).stato, Lettura::Stato::TabellaVuota);
-    EXPECT_THROW((void)leggiElemento(dir.filePath(QStringLiteral("manca.db")), QStringLiteral("x")), dao::DaoError);
+    EXPECT_THROW((void)leggiElemento(dir.filePath(QStringLiteral("manca.db")), QStringLiteral("x")),
+                 dao::DaoError);
     EXPECT_THROW(verificaTabella(dir.filePath(QStringLiteral("manca.db")), Tabella::DRw), dao::DaoError);
     EXPECT_NO_THROW(verificaTabella(file, Tabella::DRw));
     const QString altro = dir.filePath(QStringLiteral("altro.db"));

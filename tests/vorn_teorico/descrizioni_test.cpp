@@ -47,9 +47,11 @@ TEST_F(Descrizioni, ClassicTablesGroupConsecutiveEqualLayers) {
         {"A, B, B", tab("3", {riga("A", "1", 1), riga("B", "1", 2), riga("B", "1", 2)}),
          "A (Spessore. 1 mm); 2 x B (Spessore. 2 mm)"},
         {"one row of two sheets", tab("1", {riga("A", "2 ", 15)}), "2 x A (Spessore. 15 mm)"},
-        {"rows past the count ignored", tab("1", {riga("A", "1", 1), riga("B", "1", 2)}), "A (Spessore. 1 mm)"},
+        {"rows past the count ignored", tab("1", {riga("A", "1", 1), riga("B", "1", 2)}),
+         "A (Spessore. 1 mm)"},
         {"empty table", tab("0", {riga("A", "1", 1)}), ""},
-        {"count with decimals rounds half to even", tab("1", {riga("A", "2,5", 1)}), "2 x A (Spessore. 1 mm)"},
+        {"count with decimals rounds half to even", tab("1", {riga("A", "2,5", 1)}),
+         "2 x A (Spessore. 1 mm)"},
         {"same material, other thickness", tab("2", {riga("A", "1", 1), riga("A", "1", 2)}),
          "A (Spessore. 1 mm); A (Spessore. 2 mm)"},
     };
@@ -152,9 +154,11 @@ TEST_F(Descrizioni, SeaCavityAirGapAndRows) {
     EXPECT_EQ(testo(cavita(0, "30"), true), " -- Spessore (Spessore 30,0 mm); ");
     EXPECT_FALSE(descrizioneIntercapedineSEA(cavita(0, "trenta"), false, S, A));
     EXPECT_EQ(testo(cavita(-1, "50"), false), " -- Spessore: Aria (Spessore. 50,0 mm); ");
-    EXPECT_EQ(testo(cavita(1, "50"), false), " -- Spessore: Lana (Spessore. 40 mm); Aria (Spessore. 10,0 mm); ");
+    EXPECT_EQ(testo(cavita(1, "50"), false),
+              " -- Spessore: Lana (Spessore. 40 mm); Aria (Spessore. 10,0 mm); ");
     // Linings put the air gap first.
-    EXPECT_EQ(testo(cavita(1, "50"), true), " -- Spessore: Aria (Spessore. 10,0 mm); Lana (Spessore. 40 mm); ");
+    EXPECT_EQ(testo(cavita(1, "50"), true),
+              " -- Spessore: Aria (Spessore. 10,0 mm); Lana (Spessore. 40 mm); ");
     // Rows that fill the depth leave no gap.
     EXPECT_EQ(testo(cavita(1, "40"), false), " -- Spessore: Lana (Spessore. 40 mm); ");
     EXPECT_EQ(testo(cavita(1, ""), false), " -- Spessore: Lana (Spessore. 40 mm); ");
@@ -208,14 +212,16 @@ TEST_F(Descrizioni, FamiliesJoinTheirTexts) {
     EXPECT_EQ(testo("SINGOLA"), "A (Spessore. 100 mm)");
     EXPECT_EQ(testo("DOPPIA", -1), "PARETE 1: A (Spessore. 100 mm) --  -- PARETE 2: B (Spessore. 50 mm)");
     EXPECT_EQ(testo("SHARP", 0), "PARETE 1: A (Spessore. 100 mm) -- Aria; -- PARETE 2: B (Spessore. 50 mm)");
-    EXPECT_EQ(testo("DOPPIA", 1),
-              "PARETE 1: A (Spessore. 100 mm) -- Materiale fibroso / poroso; -- PARETE 2: B (Spessore. 50 mm)");
+    EXPECT_EQ(
+        testo("DOPPIA", 1),
+        "PARETE 1: A (Spessore. 100 mm) -- Materiale fibroso / poroso; -- PARETE 2: B (Spessore. 50 mm)");
     EXPECT_EQ(testo("DOPPIA", 2), "PARETE 1: A (Spessore. 100 mm) -- INTERCAPEDINE: F (Spessore. 40 mm) -- "
                                   "PARETE 2: B (Spessore. 50 mm)");
 
     in.resilienti = tab("2", {riga("R1", "1", 5), riga("R2", "2", 10)});
-    EXPECT_EQ(testo("CALPESTIO"),
-              "SOLAIO BASE: A (Spessore. 100 mm) Mat. resiliente: R1 X 1, R2 X 2; MASSETTO: B (Spessore. 50 mm)");
+    EXPECT_EQ(
+        testo("CALPESTIO"),
+        "SOLAIO BASE: A (Spessore. 100 mm) Mat. resiliente: R1 X 1, R2 X 2; MASSETTO: B (Spessore. 50 mm)");
     in.resilienti.voci[1].spessore = 0; // the last row without thickness
     EXPECT_EQ(testo("CALPESTIO"),
               "SOLAIO BASE: A (Spessore. 100 mm) Mat. resiliente: R1 X 1, MASSETTO: B (Spessore. 50 mm)");

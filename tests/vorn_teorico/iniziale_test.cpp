@@ -3,8 +3,8 @@
 // against hand-worked ratings of the standards; and the seeding of a user's
 // data folder, which takes the file only when it is absent.
 
-#include "vorn/teorico/archivio.h"
 #include "tools/teorico/elementi.h"
+#include "vorn/teorico/archivio.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/dao/dao.h"
@@ -36,8 +36,9 @@ std::vector<Riga> righe(const QString& tabella, const QString& indice) {
     const dao::Database db = dao::Database::open(shipped(), dao::OpenMode::ReadOnly);
     dao::Recordset rs = db.openTable(tabella);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back({rs.field(QStringLiteral("Nome")).toString(), rs.field(QStringLiteral("Descrizione")).toString(),
-                       rs.field(indice).toDouble(), rs.field(QStringLiteral("m' (kg/m²)")).toDouble()});
+        out.push_back({rs.field(QStringLiteral("Nome")).toString(),
+                       rs.field(QStringLiteral("Descrizione")).toString(), rs.field(indice).toDouble(),
+                       rs.field(QStringLiteral("m' (kg/m²)")).toDouble()});
     return out;
 }
 
@@ -98,7 +99,8 @@ TEST(InsiemeIniziale, HeavyWallsFollowTheMassLaw) {
     ASSERT_NE(doppio, nullptr);
     EXPECT_EQ(doppio->descrizione, "2 x Lastra in cartongesso 12,5 mm (Spessore. 12,5 mm)");
     // A plasterboard wall on studs with mineral wool beats its two boards alone.
-    const Riga* leggera = trova(pareti, "ZUMAROpro - Parete in cartongesso 12,5 + 75 + 12,5 mm con lana minerale");
+    const Riga* leggera =
+        trova(pareti, "ZUMAROpro - Parete in cartongesso 12,5 + 75 + 12,5 mm con lana minerale");
     ASSERT_NE(leggera, nullptr);
     EXPECT_GT(leggera->indice, doppio->indice + 5);
 }
@@ -109,13 +111,16 @@ TEST(InsiemeIniziale, ImpactLevelsOfTheConcreteFloor) {
     // at f0 = 160 sqrt(30/100) = 87.6 Hz: dLw = 30 lg(500/87.6) + 3 = 25.7 dB.
     const auto solai = righe(QStringLiteral("Livello_calpestio"), QStringLiteral("Lnw (dB)"));
     const Riga* nudo = trova(solai, "ZUMAROpro - Solaio in calcestruzzo 200 mm senza massetto");
-    const Riga* galleggiante = trova(solai, "ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto galleggiante");
+    const Riga* galleggiante =
+        trova(solai, "ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto galleggiante");
     ASSERT_NE(nudo, nullptr);
     ASSERT_NE(galleggiante, nullptr);
     EXPECT_NEAR(nudo->indice, 70.8, 3.0);
     EXPECT_NEAR(nudo->indice - galleggiante->indice, 25.7, 4.0);
-    EXPECT_TRUE(galleggiante->descrizione.startsWith(QStringLiteral("SOLAIO BASE: Calcestruzzo normale 200 mm")));
-    EXPECT_TRUE(galleggiante->descrizione.contains(QStringLiteral("Mat. resiliente: EPS elasticizzato 20 mm X 1; ")));
+    EXPECT_TRUE(
+        galleggiante->descrizione.startsWith(QStringLiteral("SOLAIO BASE: Calcestruzzo normale 200 mm")));
+    EXPECT_TRUE(
+        galleggiante->descrizione.contains(QStringLiteral("Mat. resiliente: EPS elasticizzato 20 mm X 1; ")));
 }
 
 TEST(InsiemeIniziale, SeedingTakesTheFileOnlyWhereItIsMissing) {
@@ -147,7 +152,8 @@ TEST(InsiemeIniziale, TheBuildToolKeepsTheOldFileWhenItCannotWrite) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("previous build");
     }
-    const auto esito = teorico_iniziale::writeStarterDatabase(dir.filePath(QStringLiteral("manca.db")), uscita, {});
+    const auto esito =
+        teorico_iniziale::writeStarterDatabase(dir.filePath(QStringLiteral("manca.db")), uscita, {});
     EXPECT_FALSE(esito);
     QFile f(uscita);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -19,9 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -41,7 +41,9 @@ namespace {
 
 using rules::bandField;
 
-QString databases() { return ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/Database"); }
+QString databases() {
+    return ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/Database");
+}
 
 // Runs `sql` statements (schema files hold one statement per ";" line end) and inserts.
 void build(const QString& path, const QString& schemaFile, const std::function<void(QSqlDatabase&)>& fill) {
@@ -82,7 +84,8 @@ void insert(QSqlDatabase& db, const QString& table, const std::map<QString, QVar
         bound << v;
     }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')));
+    q.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                  .arg(table, columns.join(u','), marks.join(u',')));
     for (const QVariant& v : bound)
         q.addBindValue(v);
     if (!q.exec())
@@ -108,29 +111,45 @@ protected:
         build(databases() + QStringLiteral("/Database_teorico.db"),
               QStringLiteral("/data/databases/Database_teorico/schema.sql"), [](QSqlDatabase& db) {
                   insert(db, "Potere_fonoisolante",
-                         with(bands("R", 30), {{"Nome", "Parete A"}, {"Descrizione", "mattone pieno"},
-                                               {"Rw (dB)", 52.0}, {"Area (m²)", 10.0}, {"C (dB)", -1.0},
+                         with(bands("R", 30), {{"Nome", "Parete A"},
+                                               {"Descrizione", "mattone pieno"},
+                                               {"Rw (dB)", 52.0},
+                                               {"Area (m²)", 10.0},
+                                               {"C (dB)", -1.0},
                                                {"Ctr (dB)", -4.0}}));
                   insert(db, "Potere_fonoisolante", {{"Nome", "Parete B"}, {"Descrizione", "forato"}});
                   insert(db, "Livello_calpestio",
-                         with(bands("Ln", 70), {{"Nome", "Solaio 1"}, {"Descrizione", "laterocemento"},
-                                                {"Lnw (dB)", 63.0}}));
+                         with(bands("Ln", 70),
+                              {{"Nome", "Solaio 1"}, {"Descrizione", "laterocemento"}, {"Lnw (dB)", 63.0}}));
               });
-        build(databases() + QStringLiteral("/Database_sperimentale.db"),
-              QStringLiteral("/data/databases/Database_sperimentale/schema.sql"), [](QSqlDatabase& db) {
-                  insert(db, "Rw_laboratorio",
-                         with(bands("R", 40), {{"Nome", "A pieno"}, {"Descrizione", "laterizio"},
-                                               {"Parola chiave", "muro"}, {"Rw (dB)", 50.0}, {"C (dB)", -2.0},
-                                               {"Ctr (dB)", -6.0}, {"Area (m²)", 10.0}, {"m' (kg/m²)", 200.0},
-                                               {"s (mm)", 120.0}, {"Certificato", "C-1"}, {"Immagine", "senza"}}));
-                  insert(db, "Rw_laboratorio", {{"Nome", "B vuoto"}, {"Immagine", "../../fuori.png"}});
-                  insert(db, "Dnew_laboratorio",
-                         with(bands("Dn", 20), {{"Nome", "Bocchetta"}, {"Dnew (dB)", 45.0}, {"C (dB)", -1.0},
-                                                {"Ctr (dB)", -2.0}, {"s (mm)", 10.0}}));
-                  insert(db, "Lnw_laboratorio", with(bands("Ln", 60), {{"Nome", "Solaio lab"}, {"Lnw (dB)", 58.0}}));
-                  insert(db, "Rw_in_opera", with(bands("R", 35), {{"Nome", "Cantiere 1"}, {"Rw (dB)", 48.0}}));
-                  insert(db, "Lnw_in_opera", with(bands("Ln", 62), {{"Nome", "Cantiere 2"}, {"Lnw (dB)", 61.0}}));
-              });
+        build(
+            databases() + QStringLiteral("/Database_sperimentale.db"),
+            QStringLiteral("/data/databases/Database_sperimentale/schema.sql"), [](QSqlDatabase& db) {
+                insert(db, "Rw_laboratorio",
+                       with(bands("R", 40), {{"Nome", "A pieno"},
+                                             {"Descrizione", "laterizio"},
+                                             {"Parola chiave", "muro"},
+                                             {"Rw (dB)", 50.0},
+                                             {"C (dB)", -2.0},
+                                             {"Ctr (dB)", -6.0},
+                                             {"Area (m²)", 10.0},
+                                             {"m' (kg/m²)", 200.0},
+                                             {"s (mm)", 120.0},
+                                             {"Certificato", "C-1"},
+                                             {"Immagine", "senza"}}));
+                insert(db, "Rw_laboratorio", {{"Nome", "B vuoto"}, {"Immagine", "../../fuori.png"}});
+                insert(db, "Dnew_laboratorio",
+                       with(bands("Dn", 20), {{"Nome", "Bocchetta"},
+                                              {"Dnew (dB)", 45.0},
+                                              {"C (dB)", -1.0},
+                                              {"Ctr (dB)", -2.0},
+                                              {"s (mm)", 10.0}}));
+                insert(db, "Lnw_laboratorio",
+                       with(bands("Ln", 60), {{"Nome", "Solaio lab"}, {"Lnw (dB)", 58.0}}));
+                insert(db, "Rw_in_opera", with(bands("R", 35), {{"Nome", "Cantiere 1"}, {"Rw (dB)", 48.0}}));
+                insert(db, "Lnw_in_opera",
+                       with(bands("Ln", 62), {{"Nome", "Cantiere 2"}, {"Lnw (dB)", 61.0}}));
+            });
         services->onModal = [this](QDialog& d) {
             if (modal)
                 modal(d);
@@ -341,7 +360,8 @@ TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     f.Command12_Click(0);
     Form9* w = f.form9();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Label7->text(), f.st.Messaggi(387) + QStringLiteral(": ") + f.st.Messaggi(379) + QStringLiteral(": Rw"));
+    EXPECT_EQ(w->Label7->text(),
+              f.st.Messaggi(387) + QStringLiteral(": ") + f.st.Messaggi(379) + QStringLiteral(": Rw"));
     ASSERT_EQ(w->List1->count(), 2);
     EXPECT_EQ(w->List1->currentItem()->text(), "A pieno");
     EXPECT_EQ(w->Text5->text(), "-2");
@@ -458,11 +478,14 @@ TEST_F(BrowsersTest, BrowsingPurposesOnlyClose) {
 TEST_F(BrowsersTest, CollectionWhoseTableIsNotItsFileNameIsReported) {
     Form1& f = *form;
     QDir(databases()).mkpath(QStringLiteral("Partizioni verticali (Rw)"));
-    build(databases() + QStringLiteral("/Partizioni verticali (Rw)/Muri.db"), QString(), [](QSqlDatabase& db) {
-        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE \"Altro\" (\"Nome\" TEXT)"));
-    });
+    build(databases() + QStringLiteral("/Partizioni verticali (Rw)/Muri.db"), QString(),
+          [](QSqlDatabase& db) {
+              QSqlQuery(db).exec(QStringLiteral("CREATE TABLE \"Altro\" (\"Nome\" TEXT)"));
+          });
     build(databases() + QStringLiteral("/Partizioni verticali (Rw)/Muri\"; DROP TABLE x; --.db"), QString(),
-          [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("CREATE TABLE \"Altro\" (\"Nome\" TEXT)")); });
+          [](QSqlDatabase& db) {
+              QSqlQuery(db).exec(QStringLiteral("CREATE TABLE \"Altro\" (\"Nome\" TEXT)"));
+          });
     f.Dati_Rw_Click();
     Form9* w = f.form9();
     click(w->TreeView1, f.st.Messaggi(381));

@@ -1,8 +1,8 @@
 // Vorn end to end, offscreen: choose an element type, enter layers, calculate,
 // and read the published rating, the chart state and the result table.
 
-#include "tests/support/first_run.h"
 #include "fixture.h"
+#include "tests/support/first_run.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_dimensioni_elemento.h"
 #include "vorn/window/form_loader_iniziale.h"
@@ -16,11 +16,11 @@
 #include "platform/ui/numbers.h"
 
 #include <QApplication>
-#include <QPushButton>
-#include <QLocale>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -41,10 +41,8 @@ protected:
         g.thickness[static_cast<std::size_t>(row)]->setText(thickness);
     }
 
-
     // Rw or Ln,w shown in Label4.
     int shownIndex() const { return form->Label4->text().section(u' ', 0, 0).toInt(); }
-
 };
 
 } // namespace

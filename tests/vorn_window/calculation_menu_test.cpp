@@ -49,7 +49,8 @@ TEST_F(CalculationMenu, BuiltMenusMatchTheTable) {
     };
     const QString expected =
         QStringLiteral("tipo_di_calcolo{tipo_calcolo_potere_fonoisolante{cal_parete_singola{") +
-        items("TIPO_PARETE_SINGOLA", {0, -1, 2, 3, 4, -1, 6, -1}) + QStringLiteral(" TIPO_PARETE_SINGOLA(8)!hidden ") +
+        items("TIPO_PARETE_SINGOLA", {0, -1, 2, 3, 4, -1, 6, -1}) +
+        QStringLiteral(" TIPO_PARETE_SINGOLA(8)!hidden ") +
         items("TIPO_PARETE_SINGOLA", {-1, 10, 11, 12, 13, -1, 15, -1, 17}) +
         QStringLiteral("} cal_parete_doppia{") + items("TIPO_PARETE_DOPPIA", {0, -1, 2, 3, 4}) +
         QStringLiteral(" TIPO_PARETE_DOPPIA2!hidden - ParDoppiaSEA{") + items("TIPO_PARETE_SEA", {0, 1}) +

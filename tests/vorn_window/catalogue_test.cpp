@@ -117,7 +117,8 @@ TEST_F(Catalogue, TheEditorsChangeReachesTheNextPickWithoutAnotherRead) {
     // The edit read its family again, and only that.
     EXPECT_EQ(f.st.catalogoMateriali.letture(), 4);
     // A later change of the file alone is not seen: the pick reads the catalogue.
-    sqlSulFile(QStringLiteral("UPDATE \"Modulo_A1\" SET \"s (mm)\" = 99 WHERE \"Materiale\" = 'Cartongesso'"));
+    sqlSulFile(
+        QStringLiteral("UPDATE \"Modulo_A1\" SET \"s (mm)\" = 99 WHERE \"Materiale\" = 'Cartongesso'"));
     f.parete1.material[3]->setText(QStringLiteral("cartongesso"));
     f.Combo3_Click(3);
     EXPECT_EQ(f.parete1.thickness[3]->text(), QStringLiteral("15"));
@@ -147,17 +148,23 @@ TEST_F(Catalogue, ATableThatCannotBeReadIsReportedAtThePickAndAfterAnEdit) {
     // A catalogue whose file cannot be read: each kind of pick says so, once
     // per pick, under the program's title (checked by the fixture).
     ASSERT_TRUE(QFile::remove(ZumaroCommonModule::PercorsoMateriali()));
-    f.st.catalogoMateriali.impostaLettore(materiali::lettoreDatabase(ZumaroCommonModule::PercorsoMateriali()));
-    const std::vector<std::function<void()>> picks{
-        [&] { f.Combo3_Click(0); },          [&] { f.Combo11_Click(0); },
-        [&] { f.Combo9_Click(0); },          [&] { f.Combo1_Click(); },
-        [&] { f.ComboMatNormaleSEA_Click(f.pareteSEA1, 0); }, [&] { f.ComboMatFibraIntercSEA_Click(0); },
-        [&] { f.ComboMatSEA_Click(f.pareteSEA1); },     [&] { f.Combo7_Click(0); },
-        [&] { f.Combo19_Click(); },          [&] { f.Combo8_Click(); },
-        [&] {
-            FormSceltaMateriali& tree = *f.formSceltaMateriali();
-            tree.TreeView1_NodeClick(tree.node(QStringLiteral("MSCartongesso")));
-        }};
+    f.st.catalogoMateriali.impostaLettore(
+        materiali::lettoreDatabase(ZumaroCommonModule::PercorsoMateriali()));
+    const std::vector<std::function<void()>> picks{[&] { f.Combo3_Click(0); },
+                                                   [&] { f.Combo11_Click(0); },
+                                                   [&] { f.Combo9_Click(0); },
+                                                   [&] { f.Combo1_Click(); },
+                                                   [&] { f.ComboMatNormaleSEA_Click(f.pareteSEA1, 0); },
+                                                   [&] { f.ComboMatFibraIntercSEA_Click(0); },
+                                                   [&] { f.ComboMatSEA_Click(f.pareteSEA1); },
+                                                   [&] { f.Combo7_Click(0); },
+                                                   [&] { f.Combo19_Click(); },
+                                                   [&] { f.Combo8_Click(); },
+                                                   [&] {
+                                                       FormSceltaMateriali& tree = *f.formSceltaMateriali();
+                                                       tree.TreeView1_NodeClick(
+                                                           tree.node(QStringLiteral("MSCartongesso")));
+                                                   }};
     for (std::size_t k = 0; k < picks.size(); ++k) {
         boxes.clear();
         picks[k]();

@@ -83,8 +83,8 @@ TEST_F(CompositeTest, CountZeroLeavesTheWallAlone) {
     f.Combo15->setText(QStringLiteral("0"));
     for (int k = 0; k < 9; ++k)
         EXPECT_FALSE(f.SSTab2->isTabVisible(k)) << k;
-    EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("0") + QLocale().decimalPoint() +
-                                     QStringLiteral("0%"));
+    EXPECT_EQ(f.Label19->text(),
+              f.st.Messaggi(260) + QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0%"));
     EXPECT_EQ(f.numeroComponenti(), 0);
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
@@ -113,7 +113,8 @@ TEST_F(CompositeTest, MissingBandNamesTheRule) {
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
     const QString crlf = QStringLiteral("\r\n");
-    EXPECT_EQ(boxes[0], f.st.Messaggi(257) + u':' + crlf + f.st.Messaggi(258) + u'.' + crlf + f.st.Messaggi(259));
+    EXPECT_EQ(boxes[0],
+              f.st.Messaggi(257) + u':' + crlf + f.st.Messaggi(258) + u'.' + crlf + f.st.Messaggi(259));
     EXPECT_EQ(f.Label4->text(), "");
 }
 

@@ -52,12 +52,20 @@ Banda base(double mm) {
 TEST(DrawingLayout, BandsSlotsAndNumbersOfTheWorkedCases) {
     const std::vector<CasoSchema> casi{
         {"one sheet", Forma::Singola, {b(120)}, 120, {{0, 990, 495, 495}}},
-        {"two walls of 100 (scale 4.95)", Forma::Singola, {b(100), b(100)}, 200,
+        {"two walls of 100 (scale 4.95)",
+         Forma::Singola,
+         {b(100), b(100)},
+         200,
          {{0, 495, 247.5f, 247.5f}, {495, 990, 742.5f, 742.5f}}},
-        {"double wall 100 / air 50 / 100 (scale 3.96)", Forma::Doppia, {b(100), b(50, colore::Bianco), b(100)}, 250,
+        {"double wall 100 / air 50 / 100 (scale 3.96)",
+         Forma::Doppia,
+         {b(100), b(50, colore::Bianco), b(100)},
+         250,
          {{0, 396, 198, 123.75f}, {396, 594, 495, 371.25f}, {594, 990, 792, 742.5f}}},
-        {"SEA 12.5+12.5 / fibre 50 + air 25 / 12.5+12.5 (scale 7.92)", Forma::DoppiaSEA,
-         {b(12.5), b(12.5), b(50, colore::Fibroso), b(25, colore::Bianco), b(12.5), b(12.5)}, 125,
+        {"SEA 12.5+12.5 / fibre 50 + air 25 / 12.5+12.5 (scale 7.92)",
+         Forma::DoppiaSEA,
+         {b(12.5), b(12.5), b(50, colore::Fibroso), b(25, colore::Bianco), b(12.5), b(12.5)},
+         125,
          {{0, 99, 49.5f, 82.5f},
           {99, 198, 148.5f, 247.5f},
           {198, 594, 396, 412.5f},
@@ -65,40 +73,75 @@ TEST(DrawingLayout, BandsSlotsAndNumbersOfTheWorkedCases) {
           {792, 891, 841.5f, 742.5f},
           {891, 990, 940.5f, 907.5f}}},
         // 100 mm = 465.88; the air box ends at 12 mm (55.9) but leaf 2 starts at 12.5 mm (58.2).
-        {"SEA empty cavity of 12.5", Forma::DoppiaSEA, {b(100), alMillimetro(12.5), b(100)}, 212.5,
+        {"SEA empty cavity of 12.5",
+         Forma::DoppiaSEA,
+         {b(100), alMillimetro(12.5), b(100)},
+         212.5,
          {{0, 466, 233, 123.75f}, {466, 522, 494, 371.25f}, {524, 990, 757, 742.5f}}},
-        {"floor: screed 50 / resilient 5 / base 200 (scale 3.882)", Forma::SolaioDoppio,
-         {b(50), b(5, colore::Resiliente), b(200)}, 255,
+        {"floor: screed 50 / resilient 5 / base 200 (scale 3.882)",
+         Forma::SolaioDoppio,
+         {b(50), b(5, colore::Resiliente), b(200)},
+         255,
          {{0, 194, 97, 123.75f}, {194, 213, 203.5f, 371.25f}, {213, 989, 601, 742.5f}}},
-        {"floor of 200 and 50 (scale 3.96)", Forma::SolaioSingolo, {b(200), b(50)}, 250,
+        {"floor of 200 and 50 (scale 3.96)",
+         Forma::SolaioSingolo,
+         {b(200), b(50)},
+         250,
          {{0, 792, 396, 247.5f}, {792, 990, 891, 742.5f}}},
-        {"lining: base 200, air 10, fibre 40, sheet 12.5 (scale 3.771)", Forma::Controplaccaggio,
-         {base(200), b(10, colore::Bianco), b(40, colore::Fibroso), b(12.5)}, 262.5,
-         {{0, 754, 377, 247.5f}, {754, 792, 773, 577.5f}, {792, 943, 867.5f, 742.5f}, {943, 990, 966.5f, 907.5f}}},
-        {"lining with a damping layer (scale 4.304)", Forma::Controplaccaggio,
-         {base(100), alMillimetro(100), b(12.5), b(12.5), b(5, colore::Smorzante)}, 230,
+        {"lining: base 200, air 10, fibre 40, sheet 12.5 (scale 3.771)",
+         Forma::Controplaccaggio,
+         {base(200), b(10, colore::Bianco), b(40, colore::Fibroso), b(12.5)},
+         262.5,
+         {{0, 754, 377, 247.5f},
+          {754, 792, 773, 577.5f},
+          {792, 943, 867.5f, 742.5f},
+          {943, 990, 966.5f, 907.5f}}},
+        {"lining with a damping layer (scale 4.304)",
+         Forma::Controplaccaggio,
+         {base(100), alMillimetro(100), b(12.5), b(12.5), b(5, colore::Smorzante)},
+         230,
          {{0, 430, 215, 247.5f},
           {430, 860, 645, 556.875f},
           {860, 914, 887, 680.625f},
           {914, 968, 941, 804.375f},
           {968, 990, 979, 928.125f}}},
-        {"lining: base 50 (always first half), air 200, fibre 100, sheet 12.5", Forma::Controplaccaggio,
-         {base(50), b(200, colore::Bianco), b(100, colore::Fibroso), b(12.5)}, 362.5,
-         {{0, 137, 68.5f, 123.75f}, {137, 683, 410, 371.25f}, {683, 956, 819.5f, 618.75f}, {956, 990, 973, 866.25f}}},
+        {"lining: base 50 (always first half), air 200, fibre 100, sheet 12.5",
+         Forma::Controplaccaggio,
+         {base(50), b(200, colore::Bianco), b(100, colore::Fibroso), b(12.5)},
+         362.5,
+         {{0, 137, 68.5f, 123.75f},
+          {137, 683, 410, 371.25f},
+          {683, 956, 819.5f, 618.75f},
+          {956, 990, 973, 866.25f}}},
         // 30.5 mm of air at scale 6.923: the box ends at 30 mm, the next band starts at 30.5 mm.
-        {"lining: air of 30.5 leaves a gap", Forma::Controplaccaggio, {base(100), alMillimetro(30.5), b(12.5)}, 143,
+        {"lining: air of 30.5 leaves a gap",
+         Forma::Controplaccaggio,
+         {base(100), alMillimetro(30.5), b(12.5)},
+         143,
          {{0, 692, 346, 247.5f}, {692, 900, 796, 618.75f}, {903, 990, 946.5f, 866.25f}}},
-        {"ceiling: base 200, air 100, sheet 12.5 (scale 3.168)", Forma::Controsoffitto,
-         {base(200), alMillimetro(100), b(12.5)}, 312.5,
+        {"ceiling: base 200, air 100, sheet 12.5 (scale 3.168)",
+         Forma::Controsoffitto,
+         {base(200), alMillimetro(100), b(12.5)},
+         312.5,
          {{0, 634, 317, 247.5f}, {634, 951, 792.5f, 618.75f}, {951, 991, 971, 866.25f}}},
         // Sheets of 33.3 units: each edge rounds on its own.
-        {"three sheets of 33.3 units", Forma::Singola, {b(10), b(10), b(10), b(267.297)}, 297.297,
+        {"three sheets of 33.3 units",
+         Forma::Singola,
+         {b(10), b(10), b(10), b(267.297)},
+         297.297,
          {{0, 33, 16.5f, 82.5f}, {33, 66, 49.5f, 247.5f}, {66, 99, 82.5f, 412.5f}, {99, 989, 544, 742.5f}}},
         // A middle of exactly 500 belongs to the second half.
-        {"middle on the centre line", Forma::Singola, {b(250), b(500), b(240)}, 990,
+        {"middle on the centre line",
+         Forma::Singola,
+         {b(250), b(500), b(240)},
+         990,
          {{0, 250, 125, 247.5f}, {250, 750, 500, 618.75f}, {750, 990, 870, 866.25f}}},
         // No band in the second half: the bands share the whole strip.
-        {"all bands in the first half", Forma::Doppia, {b(1), b(1)}, 9900, {{0, 0, 0, 247.5f}, {0, 0, 0, 742.5f}}},
+        {"all bands in the first half",
+         Forma::Doppia,
+         {b(1), b(1)},
+         9900,
+         {{0, 0, 0, 247.5f}, {0, 0, 0, 742.5f}}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -140,8 +183,16 @@ TEST(DrawingLayout, ImpossibleTotalsAndEdgesDrawNothing) {
 
 TEST(DrawingLayout, SixteenBitRoundingGoesToEven) {
     const std::vector<std::pair<double, std::optional<int>>> casi{
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {866.5, 866}, {867.5, 868}, {32767.0, 32767}, {32767.5, std::nullopt},
-        {-32768.0, -32768}, {-32768.6, std::nullopt}, {std::numeric_limits<double>::infinity(), std::nullopt}};
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {866.5, 866},
+        {867.5, 868},
+        {32767.0, 32767},
+        {32767.5, std::nullopt},
+        {-32768.0, -32768},
+        {-32768.6, std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt}};
     for (const auto& [v, atteso] : casi)
         EXPECT_EQ(intero16(v), atteso) << v;
 }
@@ -187,7 +238,8 @@ TEST(DrawingLayout, EveryStructureKindHasOneShape) {
         {"Verticale singola", "SINGOLA", Forma::Nessuna}, // comparisons are exact
     };
     for (const auto& [tipo, calcolo, forma] : casi)
-        EXPECT_EQ(formaDa(QString::fromUtf8(tipo), QString::fromUtf8(calcolo)), forma) << tipo << " " << calcolo;
+        EXPECT_EQ(formaDa(QString::fromUtf8(tipo), QString::fromUtf8(calcolo)), forma)
+            << tipo << " " << calcolo;
     EXPECT_TRUE(orizzontale(Forma::Controsoffitto));
     EXPECT_TRUE(orizzontale(Forma::SolaioDoppio));
     EXPECT_FALSE(orizzontale(Forma::Controplaccaggio));
@@ -198,7 +250,8 @@ namespace {
 class DrawingForm : public fixture::LoadedForm1 {
 protected:
     // Leaf rows with their own thickness and density, as the material picker leaves them.
-    void righe(LeafGroup& g, LayerSet<StratoMateriale, 10>& set, const std::vector<std::tuple<double, double, int>>& r) {
+    void righe(LeafGroup& g, LayerSet<StratoMateriale, 10>& set,
+               const std::vector<std::tuple<double, double, int>>& r) {
         g.rowCount->setText(QString::number(r.size()));
         for (std::size_t i = 0; i < r.size(); ++i) {
             const auto& [mm, densita, n] = r[i];
@@ -318,8 +371,8 @@ TEST_F(DrawingForm, DoubleWallCavityFills) {
     std::vector<int> fills;
     for (const auto& d : f.ultimoDisegno.schema->bande)
         fills.push_back(d.riempimento);
-    EXPECT_EQ(fills, (std::vector<int>{colore::Nessuno, colore::Fibroso, colore::Fibroso, colore::GenericoNonAssorbente,
-                                       colore::Bianco, colore::Nessuno}));
+    EXPECT_EQ(fills, (std::vector<int>{colore::Nessuno, colore::Fibroso, colore::Fibroso,
+                                       colore::GenericoNonAssorbente, colore::Bianco, colore::Nessuno}));
     EXPECT_GT(pixelsOf(picture("vorn_section_double_generic.png"), qRgb(128, 128, 0)), 50);
 
     // A count that is not a number: the empty picture, no failure.
@@ -349,8 +402,9 @@ TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
     std::vector<int> fills;
     for (const auto& d : f.ultimoDisegno.schema->bande)
         fills.push_back(d.riempimento);
-    EXPECT_EQ(fills, (std::vector<int>{colore::Nessuno, colore::Nessuno, colore::Massa, colore::SmorzanteMassa,
-                                       colore::Fibroso, colore::Massa, colore::Bianco, colore::Nessuno}));
+    EXPECT_EQ(fills,
+              (std::vector<int>{colore::Nessuno, colore::Nessuno, colore::Massa, colore::SmorzanteMassa,
+                                colore::Fibroso, colore::Massa, colore::Bianco, colore::Nessuno}));
     EXPECT_GT(pixelsOf(picture("vorn_section_sea_double.png"), qRgb(146, 123, 114)), 20);
 
     // An empty depth: the picture stays empty.

@@ -110,7 +110,8 @@ TEST_F(StateTest, EveryFamilyStoresItsElementValues) {
         ASSERT_FALSE(f.Label4->text().isEmpty()) << fam.name;
         const auto& r = f.st.ris;
         // S = Lx Ly of the sizes the boxes show.
-        const double area = f.Text1->text().replace(u',', u'.').toDouble() * f.Text2->text().replace(u',', u'.').toDouble();
+        const double area =
+            f.Text1->text().replace(u',', u'.').toDouble() * f.Text2->text().replace(u',', u'.').toDouble();
         EXPECT_GT(area, 0) << fam.name;
         EXPECT_NEAR(r.AreaElemento, area, 1e-9) << fam.name;
         EXPECT_GT(r.FrequenzaCritica, 0) << fam.name;
@@ -143,7 +144,9 @@ TEST_F(StateTest, ImpactFloorStoresItsAirborneRating) {
     EXPECT_NEAR(r.IndiceRw, 55.4724, 1e-3);
     EXPECT_NEAR(r.IndiceDeltaRw, 4.7678, 1e-3);
     EXPECT_NEAR(r.AreaElemento,
-                f.Text1->text().replace(u',', u'.').toDouble() * f.Text2->text().replace(u',', u'.').toDouble(), 1e-9);
+                f.Text1->text().replace(u',', u'.').toDouble() *
+                    f.Text2->text().replace(u',', u'.').toDouble(),
+                1e-9);
     EXPECT_NE(r.SpettroCalcolato[10], -1);
     EXPECT_GT(r.FrequenzaCritica, 0);
 }

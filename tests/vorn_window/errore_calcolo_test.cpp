@@ -73,12 +73,13 @@ TEST(ErroreCalcolo, RowAndDetailsReachTheBox) {
         ui::MsgIcon icona;
     };
     const std::vector<Caso> casi{
-        {"band missing: the three rows", banda, false, "riga 257:\r\nriga 258.\r\nriga 259", ui::MsgIcon::Exclamation},
+        {"band missing: the three rows", banda, false, "riga 257:\r\nriga 258.\r\nriga 259",
+         ui::MsgIcon::Exclamation},
         {"band missing, details asked", banda, true,
          "riga 257:\r\nriga 258.\r\nriga 259\rmissing band value at 500 Hz", ui::MsgIcon::Exclamation},
         {"invalid SEA input: the calculation error", sea.error(), false, "riga 230", ui::MsgIcon::Critical},
-        {"area: its own row", acoustics::Errore{256, acoustics::Errore::Icona::Critica, "area"}, false, "riga 256",
-         ui::MsgIcon::Critical},
+        {"area: its own row", acoustics::Errore{256, acoustics::Errore::Icona::Critica, "area"}, false,
+         "riga 256", ui::MsgIcon::Critical},
         {"silent", acoustics::Errore(), true, "", ui::MsgIcon::None},
     };
     for (const Caso& c : casi) {

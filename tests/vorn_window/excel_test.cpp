@@ -24,13 +24,15 @@ protected:
         fixture::LoadedForm1::SetUp();
         QDir().mkpath(ZumaroCommonModule::PercorsoTemplates());
         modello = ZumaroCommonModule::PercorsoTemplates() + QStringLiteral("/Formato_vorn.xlsx");
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates/Formato_vorn.xlsx"),
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") +
+                                    QStringLiteral("/Templates/Formato_vorn.xlsx"),
                                 modello));
-        ImpostaDialoghiExcel([this](QWidget*, const QString& titolo) {
-            titoli << titolo;
-            return scelto;
-        },
-                             [this](const QString& p) { aperti << p; });
+        ImpostaDialoghiExcel(
+            [this](QWidget*, const QString& titolo) {
+                titoli << titolo;
+                return scelto;
+            },
+            [this](const QString& p) { aperti << p; });
         Form1& f = *form;
         f.TIPO_PARETE_SINGOLA_Click(0);
         auto* c = f.parete1.material[0];

@@ -31,15 +31,16 @@ DataFolder::DataFolder(FixtureOptions o) {
     };
 
     if (o.messages)
-        testsupport::buildMessageDatabase(dbs + QStringLiteral("/InterfMess.db"),
-                                          {testsupport::sourcePath(QStringLiteral("data/messages/InterfMess/VORN.tsv"))});
+        testsupport::buildMessageDatabase(
+            dbs + QStringLiteral("/InterfMess.db"),
+            {testsupport::sourcePath(QStringLiteral("data/messages/InterfMess/VORN.tsv"))});
 
     if (o.materials) {
         QStringList tables{source("Database/Modulo_A2.tsv"), source("Database/Modulo_A3.tsv")};
         if (!o.emptyStructural)
             tables.prepend(source("Database/Modulo_A1.tsv"));
-        testsupport::buildShippedDatabase(dbs + QStringLiteral("/Database/Database.db"), QStringLiteral("Database"),
-                                          tables);
+        testsupport::buildShippedDatabase(dbs + QStringLiteral("/Database/Database.db"),
+                                          QStringLiteral("Database"), tables);
     }
 
     if (o.corruptMaterials) {

@@ -23,7 +23,8 @@ QStringList layout(const QString& path) {
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         EXPECT_TRUE(db.open()) << path.toStdString();
         QSqlQuery tables(db);
-        EXPECT_TRUE(tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")));
+        EXPECT_TRUE(
+            tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")));
         while (tables.next()) {
             QStringList columns;
             QSqlQuery q(db);

@@ -5,24 +5,24 @@
 #include "vorn/window/form2.h"
 #include "vorn/window/form9.h"
 
-#include <QLabel>
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
 #include "vorn/window/services.h"
+#include <QLabel>
 
 #include "platform/ui/messagebox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QTextDocument>
-#include <QCheckBox>
-#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,8 @@ QStringList cutTexts(const QWidget* page) {
 
 QStringList items(const QComboBox* c) {
     QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
     return l;
 }
 
@@ -69,7 +70,6 @@ protected:
         LoadedForm1::TearDown();
         QLocale::setDefault(QLocale::c());
     }
-
 
     // Selects the node of a material in the tree, as pressing it for a drag does.
     void selectNode(const QString& key) {
@@ -92,10 +92,9 @@ protected:
             QApplication::sendEvent(w, &press);
         }
     }
-
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PanelsTest, StructuralKeywordRefillsBothLeavesAndEveryRow) {
     Form1& f = *form;
@@ -111,14 +110,15 @@ TEST_F(PanelsTest, StructuralKeywordRefillsBothLeavesAndEveryRow) {
     EXPECT_TRUE(f.st.DatiModificati);
 
     f.Combo7[0]->setListIndex(f.Combo7[0]->findText(QStringLiteral("tutti")));
-    EXPECT_EQ(items(f.parete2.material[0]).size(), 5);  // the record without keyword included
+    EXPECT_EQ(items(f.parete2.material[0]).size(), 5); // the record without keyword included
     EXPECT_EQ(f.parete2.material[0]->text(), QStringLiteral("Blocco senza chiave"));
 }
 
 TEST_F(PanelsTest, FibrousAndResilientKeywordsHaveNoGeneralPass) {
     Form1& f = *form;
     f.Combo8->setListIndex(f.Combo8->findText(QStringLiteral("gomma")));
-    EXPECT_EQ(items(f.resilienti.material[0]), (QStringList{QStringLiteral("Gomma fine"), QStringLiteral("Gomma granulare")}));
+    EXPECT_EQ(items(f.resilienti.material[0]),
+              (QStringList{QStringLiteral("Gomma fine"), QStringLiteral("Gomma granulare")}));
     EXPECT_EQ(f.st.sets.StratiResilienti.row(1).NomeMateriale, QStringLiteral("Gomma fine"));
     f.Combo19->setListIndex(f.Combo19->findText(QStringLiteral("plastici")));
     EXPECT_EQ(items(f.intercapedine.Combo9[6]), QStringList{QStringLiteral("Polistirene")});
@@ -193,14 +193,15 @@ TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     Form1& f = *form;
     f.Combo15->setText(QStringLiteral("12"));
     EXPECT_EQ(f.Combo15->text(), QStringLiteral("9 "));
-    for (int k = 0; k < 9; ++k) EXPECT_TRUE(f.SSTab2->isTabVisible(k));
+    for (int k = 0; k < 9; ++k)
+        EXPECT_TRUE(f.SSTab2->isTabVisible(k));
     f.Combo15->setText(QString());
     EXPECT_EQ(f.Combo15->text(), QStringLiteral("1"));
     EXPECT_FALSE(f.SSTab2->isTabVisible(1));
 
     f.st.ProgettoSalvato = true;
-    f.Combo15->setListIndex(1);  // "2 "
-    EXPECT_FALSE(f.st.ProgettoSalvato);  // a new count invalidates an earlier result
+    f.Combo15->setListIndex(1);         // "2 "
+    EXPECT_FALSE(f.st.ProgettoSalvato); // a new count invalidates an earlier result
     f.st.ProgettoSalvato = true;
     f.Text7->setText(QStringLiteral("10"));
     f.Text23[0]->setText(QStringLiteral("3"));
@@ -216,7 +217,7 @@ TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     EXPECT_TRUE(f.Text23[1]->text().isEmpty());
     f.Text23[1]->setText(QStringLiteral("-"));
     EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("30,0%"));
-    EXPECT_EQ(f.Text23[2]->text(), QStringLiteral("1.00"));  // hidden components keep their values
+    EXPECT_EQ(f.Text23[2]->text(), QStringLiteral("1.00")); // hidden components keep their values
 }
 
 TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {
@@ -275,12 +276,13 @@ TEST_F(PanelsTest, SeaLeafCountGuardAndRows) {
     Form1& f = *form;
     f.pareteSEA1.ComboMatSEA->setText(QStringLiteral("7"));
     EXPECT_EQ(f.pareteSEA1.ComboMatSEA->text(), QStringLiteral("3"));
-    for (int k = 0; k < 3; ++k) EXPECT_FALSE(f.pareteSEA1.ComboMatNormaleSEA[static_cast<std::size_t>(k)]->isHidden());
-    f.pareteSEA1.ComboMatSEA->setListIndex(1);  // "2 "
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(f.pareteSEA1.ComboMatNormaleSEA[static_cast<std::size_t>(k)]->isHidden());
+    f.pareteSEA1.ComboMatSEA->setListIndex(1); // "2 "
     EXPECT_TRUE(f.pareteSEA1.ComboMatNormaleSEA[2]->isHidden());
     EXPECT_FALSE(f.pareteSEA1.ChecklMatSmorzanteSEA[3]->isHidden());
     EXPECT_TRUE(f.pareteSEA1.ChecklMatSmorzanteSEA[4]->isHidden());
-    EXPECT_FALSE(f.pareteSEA1.ComboMatSmorzanteSEA[3]->isEnabled());  // shown, still disabled
+    EXPECT_FALSE(f.pareteSEA1.ComboMatSmorzanteSEA[3]->isEnabled()); // shown, still disabled
     f.pareteSEA1.ComboMatSEA->setText(QString());
     EXPECT_EQ(f.pareteSEA1.ComboMatSEA->text(), QStringLiteral("1"));
     EXPECT_TRUE(f.pareteSEA1.ComboMatNormaleSEA[1]->isHidden());
@@ -289,7 +291,8 @@ TEST_F(PanelsTest, SeaLeafCountGuardAndRows) {
 
     // A damping pick keeps the row's surface mass.
     f.st.sets.StratiSmorzantiSEA1.row(2).MassaSuperficiale = 99;
-    f.pareteSEA1.ComboMatSmorzanteSEA[1]->setListIndex(f.pareteSEA1.ComboMatSmorzanteSEA[1]->findText(QStringLiteral("Cartongesso")));
+    f.pareteSEA1.ComboMatSmorzanteSEA[1]->setListIndex(
+        f.pareteSEA1.ComboMatSmorzanteSEA[1]->findText(QStringLiteral("Cartongesso")));
     EXPECT_EQ(f.st.sets.StratiSmorzantiSEA1.row(2).NomeMateriale, QStringLiteral("Cartongesso"));
     EXPECT_EQ(f.st.sets.StratiSmorzantiSEA1.row(2).MassaSuperficiale, 99);
     EXPECT_EQ(f.pareteSEA1.TextSpessoreMatSmorzanteSEA[1]->text(), QStringLiteral("12,5"));
@@ -299,7 +302,7 @@ TEST_F(PanelsTest, SeaLeafCountGuardAndRows) {
 // Both leaves share their handlers: each acts on its own leaf's rows and layer sets.
 TEST_F(PanelsTest, SeaLeafTwoHandlersActOnLeafTwoOnly) {
     Form1& f = *form;
-    f.pareteSEA2.ComboMatSEA->setListIndex(1);  // "2 "
+    f.pareteSEA2.ComboMatSEA->setListIndex(1); // "2 "
     EXPECT_FALSE(f.pareteSEA2.ComboMatNormaleSEA[1]->isHidden());
     EXPECT_TRUE(f.pareteSEA1.ComboMatNormaleSEA[1]->isHidden());
 
@@ -324,7 +327,7 @@ TEST_F(PanelsTest, SeaThicknessIsCheckedWhenTypingEnds) {
     QLineEdit* box = f.pareteSEA1.TextSpessoreMatSEA[0];
     box->clear();
     type(box, QStringLiteral("0,5"));
-    EXPECT_EQ(box->text(), QStringLiteral("0,5"));  // not "10" after the first key
+    EXPECT_EQ(box->text(), QStringLiteral("0,5")); // not "10" after the first key
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(box, &enter);
     EXPECT_EQ(box->text(), QStringLiteral("0,5"));
@@ -345,7 +348,7 @@ TEST_F(PanelsTest, SeaThicknessIsCheckedWhenTypingEnds) {
 
 TEST_F(PanelsTest, SeaCavityDepthRaisedToItsLayers) {
     Form1& f = *form;
-    f.cavitaSEA.ComboTipoIntercSEA->setListIndex(2);  // "Fibroso+ Massa"
+    f.cavitaSEA.ComboTipoIntercSEA->setListIndex(2); // "Fibroso+ Massa"
     EXPECT_FALSE(f.cavitaSEA.ComboMatFibraIntercSEA[0]->isHidden());
     EXPECT_FALSE(f.cavitaSEA.ComboMatMassaIntercSEA[0]->isHidden());
     EXPECT_TRUE(f.cavitaSEA.ComboMatMassaIntercSEA[1]->isHidden());
@@ -390,7 +393,7 @@ TEST_F(PanelsTest, MaterialListShowsTheClickedMaterial) {
     EXPECT_EQ(w->ValMateriale[2]->text(), QStringLiteral("1.800,0"));
     EXPECT_EQ(w->ValMateriale[3]->text(), QStringLiteral("15,0"));
     EXPECT_TRUE(w->ValMateriale[4]->text().isEmpty());
-    w->TreeView1_NodeClick(w->node(QStringLiteral("Materiali fibrosi")));  // a root changes nothing
+    w->TreeView1_NodeClick(w->node(QStringLiteral("Materiali fibrosi"))); // a root changes nothing
     EXPECT_EQ(w->ValMateriale[0]->text(), QStringLiteral("Mattone pieno"));
     w->TreeView1_NodeClick(w->node(QStringLiteral("MRGomma granulare")));
     EXPECT_EQ(w->ValMateriale[4]->text(), QStringLiteral("40,0"));
@@ -405,7 +408,7 @@ TEST_F(PanelsTest, MaterialListShowsTheClickedMaterial) {
     EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
     screenshot(w, QStringLiteral("lista_materiali.png"));
     w->close();
-    EXPECT_TRUE(w->isVisible());  // its close box does nothing
+    EXPECT_TRUE(w->isVisible()); // its close box does nothing
 }
 
 TEST_F(PanelsTest, ExitAsksAboutUnsavedChanges) {
@@ -426,7 +429,7 @@ TEST_F(PanelsTest, ExitAsksAboutUnsavedChanges) {
     answer = ui::MsgResult::No;
     f.esci_Click();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_FALSE(f.formSceltaMateriali()->isVisible());  // the material list goes with it
+    EXPECT_FALSE(f.formSceltaMateriali()->isVisible()); // the material list goes with it
 }
 
 TEST_F(PanelsTest, ExitWithoutChangesAsksNothing) {
@@ -440,7 +443,7 @@ TEST_F(PanelsTest, MenusReportWhatIsMissingWithoutEnding) {
     Form1& f = *form;
     int started = 0;
     services->onStartProgram = [&started](const QString&) { return ++started > 0; };
-    f.menu.at(QStringLiteral("ges_database"))->trigger();  // no Ondaret beside the tests
+    f.menu.at(QStringLiteral("ges_database"))->trigger(); // no Ondaret beside the tests
     EXPECT_EQ(started, 0);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Ondaret")));
@@ -476,9 +479,10 @@ TEST_F(PanelsTest, EveryPanelShowsItsPageWithNoTextCut) {
     f.Combo15->setListIndex(2);
     f.Text7->setText(QStringLiteral("10"));
     f.Label19->show();
-    const QStringList names{QStringLiteral("parete1"),     QStringLiteral("parete2"),     QStringLiteral("intercapedine"),
-                            QStringLiteral("resilienti"),  QStringLiteral("parete_base"), QStringLiteral("componenti"),
-                            QStringLiteral("parete1_sea"), QStringLiteral("parete2_sea"), QStringLiteral("intercapedine_sea")};
+    const QStringList names{
+        QStringLiteral("parete1"),     QStringLiteral("parete2"),     QStringLiteral("intercapedine"),
+        QStringLiteral("resilienti"),  QStringLiteral("parete_base"), QStringLiteral("componenti"),
+        QStringLiteral("parete1_sea"), QStringLiteral("parete2_sea"), QStringLiteral("intercapedine_sea")};
     f.resize(f.sizeHint());
     // The page asked for is the one on show, and every text on it fits its box.
     auto shows = [&f](int page, const QString& picture) {
@@ -487,7 +491,8 @@ TEST_F(PanelsTest, EveryPanelShowsItsPageWithNoTextCut) {
         EXPECT_EQ(f.SSTab1->currentWidget(), p) << picture.toStdString();
         EXPECT_TRUE(p->isVisibleTo(f.SSTab1)) << picture.toStdString();
         const QStringList cut = cutTexts(p);
-        EXPECT_TRUE(cut.isEmpty()) << picture.toStdString() << ": " << cut.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(cut.isEmpty()) << picture.toStdString() << ": "
+                                   << cut.join(QStringLiteral(" | ")).toStdString();
         screenshot(&f, picture);
     };
     for (int i = 0; i < 9; ++i)
@@ -542,7 +547,7 @@ TEST_F(PanelsTest, EveryRowTakesDropsOfItsOwnFamilyOnly) {
     struct Target {
         T target;
         int rows;
-        char family;  // S structural, F fibrous, R resilient
+        char family; // S structural, F fibrous, R resilient
     };
     const std::vector<Target> targets{{T::Combo3, 10, 'S'},
                                       {T::Combo4, 10, 'S'},
@@ -561,17 +566,28 @@ TEST_F(PanelsTest, EveryRowTakesDropsOfItsOwnFamilyOnly) {
     auto comboOf = [&f](T t, int i) -> QComboBox* {
         const auto u = static_cast<std::size_t>(i);
         switch (t) {
-        case T::Combo3: return f.parete1.material[u];
-        case T::Combo4: return f.parete2.material[u];
-        case T::Combo11: return f.resilienti.material[u];
-        case T::Combo9: return f.intercapedine.Combo9[u];
-        case T::ComboMatNormaleSEA1: return f.pareteSEA1.ComboMatNormaleSEA[u];
-        case T::ComboMatNormaleSEA2: return f.pareteSEA2.ComboMatNormaleSEA[u];
-        case T::ComboMatSmorzanteSEA1: return f.pareteSEA1.ComboMatSmorzanteSEA[u];
-        case T::ComboMatSmorzanteSEA2: return f.pareteSEA2.ComboMatSmorzanteSEA[u];
-        case T::ComboMatMassaIntercSEA: return f.cavitaSEA.ComboMatMassaIntercSEA[u];
-        case T::ComboMatSmorzIntercSEA: return f.cavitaSEA.ComboMatSmorzIntercSEA[u];
-        case T::ComboMatFibraIntercSEA: return f.cavitaSEA.ComboMatFibraIntercSEA[u];
+        case T::Combo3:
+            return f.parete1.material[u];
+        case T::Combo4:
+            return f.parete2.material[u];
+        case T::Combo11:
+            return f.resilienti.material[u];
+        case T::Combo9:
+            return f.intercapedine.Combo9[u];
+        case T::ComboMatNormaleSEA1:
+            return f.pareteSEA1.ComboMatNormaleSEA[u];
+        case T::ComboMatNormaleSEA2:
+            return f.pareteSEA2.ComboMatNormaleSEA[u];
+        case T::ComboMatSmorzanteSEA1:
+            return f.pareteSEA1.ComboMatSmorzanteSEA[u];
+        case T::ComboMatSmorzanteSEA2:
+            return f.pareteSEA2.ComboMatSmorzanteSEA[u];
+        case T::ComboMatMassaIntercSEA:
+            return f.cavitaSEA.ComboMatMassaIntercSEA[u];
+        case T::ComboMatSmorzIntercSEA:
+            return f.cavitaSEA.ComboMatSmorzIntercSEA[u];
+        case T::ComboMatFibraIntercSEA:
+            return f.cavitaSEA.ComboMatFibraIntercSEA[u];
         }
         return nullptr;
     };
@@ -583,8 +599,10 @@ TEST_F(PanelsTest, EveryRowTakesDropsOfItsOwnFamilyOnly) {
             selectNode(key);
             f.materialDragDrop(t.target, row, treeDrag().get());
             const QString name = key.mid(2);
-            if (family == t.family) EXPECT_EQ(c->currentText(), name) << static_cast<int>(t.target);
-            else EXPECT_EQ(c->currentText(), before) << static_cast<int>(t.target) << ' ' << family;
+            if (family == t.family)
+                EXPECT_EQ(c->currentText(), name) << static_cast<int>(t.target);
+            else
+                EXPECT_EQ(c->currentText(), before) << static_cast<int>(t.target) << ' ' << family;
         }
     // A row index outside the array is ignored.
     f.materialDragDrop(T::ComboMatMassaIntercSEA, 2, treeDrag().get());
@@ -609,7 +627,7 @@ TEST_F(PanelsTest, ChooserButtonsNameTheirSlot) {
                                   {f.cavitaSEA.CommandMatFibraIntercSEA[1], "Intercapedine fibra SEA"}};
     for (const auto& c : cases) {
         f.st.DatiModificati = false;
-        c.button->setEnabled(true);  // damping rows start disabled
+        c.button->setEnabled(true); // damping rows start disabled
         c.button->click();
         EXPECT_EQ(f.st.DestinazioneMateriale, QString::fromUtf8(c.slot));
         EXPECT_TRUE(f.st.DatiModificati);
@@ -618,7 +636,8 @@ TEST_F(PanelsTest, ChooserButtonsNameTheirSlot) {
         Form2* w = f.form2IfLoaded();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->tabellaLegata(), materiali::tabella(*materiali::famigliaDelSlot(f.st.DestinazioneMateriale)));
+        EXPECT_EQ(w->tabellaLegata(),
+                  materiali::tabella(*materiali::famigliaDelSlot(f.st.DestinazioneMateriale)));
         EXPECT_FALSE(w->Option1[0]->isEnabled());
         EXPECT_TRUE(w->CmdSeleziona->isEnabled());
     }
@@ -657,7 +676,8 @@ TEST_F(PanelsTest, KeywordCombosTakeNoKeysAndAMissingDatabaseIsReported) {
     const QString before = f.parete1.material[0]->text();
     ASSERT_TRUE(QFile::remove(QDir(data->path()).filePath(QStringLiteral("Databases/Database/Database.db"))));
     // Picks read the catalogue the start filled: it reads the file again only on a new source.
-    f.st.catalogoMateriali.impostaLettore(materiali::lettoreDatabase(ZumaroCommonModule::PercorsoMateriali()));
+    f.st.catalogoMateriali.impostaLettore(
+        materiali::lettoreDatabase(ZumaroCommonModule::PercorsoMateriali()));
     f.Combo7[0]->setListIndex(0);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("database dei materiali")));
@@ -688,8 +708,10 @@ TEST_F(PanelsTest, SeaSideCaptionsOfTheTypeMenusAreNotCutOff) {
         else
             f.TIPO_PARETE_SEA_Click(0); // "Cartongesso SEA puntuale": messages 173/174
         for (int leaf = 1; leaf <= 2; ++leaf) {
-            const auto& checks = leaf == 1 ? f.pareteSEA1.ChecklMatSmorzanteSEA : f.pareteSEA2.ChecklMatSmorzanteSEA;
-            const auto& combos = leaf == 1 ? f.pareteSEA1.ComboMatSmorzanteSEA : f.pareteSEA2.ComboMatSmorzanteSEA;
+            const auto& checks =
+                leaf == 1 ? f.pareteSEA1.ChecklMatSmorzanteSEA : f.pareteSEA2.ChecklMatSmorzanteSEA;
+            const auto& combos =
+                leaf == 1 ? f.pareteSEA1.ComboMatSmorzanteSEA : f.pareteSEA2.ComboMatSmorzanteSEA;
             for (std::size_t j = 0; j < 6; ++j) {
                 const QString caption = checks[j]->text();
                 EXPECT_TRUE(caption.contains(QStringLiteral("lato"))) << caption.toStdString();
@@ -729,5 +751,6 @@ TEST_F(PanelsTest, CavityCaptionsAreNotCutOff) {
     }
     f.TIPO_PARETE_SEA_Click(0);
     whole(f.cavitaSEA.LabelTipoIntSEA[1], f.cavitaSEA.LabelTipoIntSEA[1]->text());
-    EXPECT_LT(f.cavitaSEA.LabelTipoIntSEA[1]->geometry().right(), f.cavitaSEA.TextSpessoreIntercSEA->geometry().left());
+    EXPECT_LT(f.cavitaSEA.LabelTipoIntSEA[1]->geometry().right(),
+              f.cavitaSEA.TextSpessoreIntercSEA->geometry().left());
 }

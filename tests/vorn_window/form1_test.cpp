@@ -1,8 +1,8 @@
 // Form1 built offscreen on a small data folder: start-up, database load and the
 // nested change handlers of the layer inputs.
 
-#include "tests/support/first_run.h"
 #include "fixture.h"
+#include "tests/support/first_run.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
@@ -52,7 +52,6 @@ protected:
         form.reset();
         responder.reset();
     }
-
 
     std::unique_ptr<ui::ScopedMsgResponder> responder;
     std::unique_ptr<fixture::DataFolder> data;

@@ -5,10 +5,10 @@
 #include "fixture.h"
 #include "vorn/window/form9.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
+#include <QLabel>
+#include <QPushButton>
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
@@ -32,10 +32,13 @@ protected:
         data = std::make_unique<fixture::DataFolder>();
         const QString db = data->path() + QStringLiteral("/Databases/InterfMess.db");
         ASSERT_TRUE(QFile::remove(db));
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"), db));
+        ASSERT_TRUE(QFile::copy(
+            qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"), db));
         QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=English\r\nCartellaDati=%1\r\n").arg(data->path()).toUtf8());
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=English\r\nCartellaDati=%1\r\n")
+                      .arg(data->path())
+                      .toUtf8());
         ini.close();
         ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
         responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
@@ -70,7 +73,8 @@ TEST_F(Form1English, MenusLabelsAndStartUpMessageInEnglish) {
     // The structural record without a keyword is reported in the table's language.
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Material database "))) << boxes[0].toStdString();
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("1 structural materials without keyword and 0 without name")))
+    EXPECT_TRUE(
+        boxes[0].contains(QStringLiteral("1 structural materials without keyword and 0 without name")))
         << boxes[0].toStdString();
     // No caption that the table fills is left blank.
     int vuote = 0;
@@ -103,8 +107,10 @@ TEST_F(Form1English, KeywordFilterFailureInTheTableLanguage) {
     boxes.clear();
     ASSERT_TRUE(QFile::remove(ZumaroCommonModule::PercorsoMateriali()));
     // Picks read the catalogue the start filled: it reads the file again only on a new source.
-    f.st.catalogoMateriali.impostaLettore(materiali::lettoreDatabase(ZumaroCommonModule::PercorsoMateriali()));
+    f.st.catalogoMateriali.impostaLettore(
+        materiali::lettoreDatabase(ZumaroCommonModule::PercorsoMateriali()));
     f.Combo8_Click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Cannot read the material database:\n"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Cannot read the material database:\n")))
+        << boxes[0].toStdString();
 }

@@ -15,10 +15,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -245,7 +245,8 @@ TEST_F(MaterialWindow, ModifyRenamesInTheListsRowsAndTree) {
     e->Command1_Click();
     settle();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
-    for (QComboBox* c : {static_cast<QComboBox*>(f.parete1.material[0]), static_cast<QComboBox*>(f.pareteSEA2.ComboMatNormaleSEA[2])}) {
+    for (QComboBox* c : {static_cast<QComboBox*>(f.parete1.material[0]),
+                         static_cast<QComboBox*>(f.pareteSEA2.ComboMatNormaleSEA[2])}) {
         EXPECT_TRUE(items(c).contains(QStringLiteral("Lastra in gesso")));
         EXPECT_FALSE(items(c).contains(QStringLiteral("Cartongesso")));
     }
@@ -342,8 +343,9 @@ TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
     e->Text1->setText(QStringLiteral("Lana di roccia 40"));
     e->Command1_Click();
     settle();
-    const auto l = materiali::leggiMateriale(ZumaroCommonModule::PercorsoMateriali(), materiali::Famiglia::Fibrosa,
-                                             QStringLiteral("Lana di roccia 40"));
+    const auto l =
+        materiali::leggiMateriale(ZumaroCommonModule::PercorsoMateriali(), materiali::Famiglia::Fibrosa,
+                                  QStringLiteral("Lana di roccia 40"));
     ASSERT_TRUE(l.record.has_value());
     EXPECT_FLOAT_EQ(l.record->at(QStringLiteral("Alfa4")).toFloat(), 0.8f); // empty table: stored bands stay
     EXPECT_TRUE(items(f.intercapedine.Combo9[6]).contains(QStringLiteral("Lana di roccia 40")));
@@ -373,8 +375,10 @@ TEST_F(MaterialWindow, PictureIsABareNameInItsFolderAndAModifyKeepsIt) {
         c.setDatabaseName(db);
         ASSERT_TRUE(c.open());
         QSqlQuery q(c);
-        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE \"Modulo_A3\" SET \"Immagine\" = 'sughero.png' WHERE \"Materiale\" = 'Sughero'")));
-        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE \"Modulo_A3\" SET \"Immagine\" = '../../bin/Zumaro.ini' WHERE \"Materiale\" = 'Gomma fine'")));
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "UPDATE \"Modulo_A3\" SET \"Immagine\" = 'sughero.png' WHERE \"Materiale\" = 'Sughero'")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE \"Modulo_A3\" SET \"Immagine\" = '../../bin/Zumaro.ini' "
+                                          "WHERE \"Materiale\" = 'Gomma fine'")));
         c.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("picture_fixture"));
@@ -405,5 +409,6 @@ TEST_F(MaterialWindow, PictureIsABareNameInItsFolderAndAModifyKeepsIt) {
     const auto l = materiali::leggiMateriale(db, materiali::Famiglia::Resiliente, QStringLiteral("Sughero"));
     ASSERT_TRUE(l.record.has_value());
     EXPECT_EQ(l.record->at(QStringLiteral("Immagine")).toString(), QStringLiteral("sughero.png"));
-    EXPECT_EQ(l.record->at(col::DescrizioneMateriale).toString(), QStringLiteral("Sughero agglomerato espanso"));
+    EXPECT_EQ(l.record->at(col::DescrizioneMateriale).toString(),
+              QStringLiteral("Sughero agglomerato espanso"));
 }

@@ -63,9 +63,9 @@ protected:
             return;
         QFile::remove(QDir(dir).filePath(name + QStringLiteral(".pdf")));
         QFile::copy(file, QDir(dir).filePath(name + QStringLiteral(".pdf")));
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                       QStringLiteral("-singlefile"), file,
-                                                       QDir(dir).filePath(name)});
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                           QStringLiteral("-singlefile"), file, QDir(dir).filePath(name)});
     }
     QString m(int n) const { return form->st.Messaggi(n); }
 
@@ -173,8 +173,8 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
         {"singola",
          [&](Form1&) { singleWall(); },
          {m(395), m(399), m(400), m(401), QStringLiteral("Rw(C; Ctr)= "), m(404), m(223),
-          QStringLiteral("1: Calcestruzzo. ") + S + QStringLiteral(" 200mm X 1"), QStringLiteral("m'= 460") + dp +
-          QStringLiteral("0 kg/m²")}},
+          QStringLiteral("1: Calcestruzzo. ") + S + QStringLiteral(" 200mm X 1"),
+          QStringLiteral("m'= 460") + dp + QStringLiteral("0 kg/m²")}},
         {"doppia",
          [&](Form1& f) {
              f.TIPO_PARETE_DOPPIA_Click(0);
@@ -222,24 +222,28 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.st.MassaComponenti[0] = 300;
              f.Text25->setText(QStringLiteral("50"));
              f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
-             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
+             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
+                 f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
              f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
              f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
              f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
              f.Toolbar1_ButtonClick(11);
          },
-         {m(395), m(409), m(401), m(228), QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S +
-          QStringLiteral(" 50mm"), QStringLiteral("2: Cartongesso. ") + S + QStringLiteral(" 13mm")}},
+         {m(395), m(409), m(401), m(228),
+          QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50mm"),
+          QStringLiteral("2: Cartongesso. ") + S + QStringLiteral(" 13mm")}},
         {"controsoffitto",
          [&](Form1& f) {
              f.mnuCalcoloControsoffittiScelta_Click(1);
              f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
-             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
+             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
+                 f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
              f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
              f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
              f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("100"));
          },
-         {m(410), m(229), QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 100mm")}},
+         {m(410), m(229),
+          QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 100mm")}},
     };
     for (const auto& fam : famiglie) {
         SCOPED_TRACE(fam.nome);
@@ -271,8 +275,8 @@ TEST_F(PrintReport, ALongListStopsAtThePageBorderWithItsMark) {
     f.Option2[2]->setChecked(true);
     f.Combo18->setText(QStringLiteral("7"));
     for (int i = 0; i < 7; ++i)
-        f.intercapedine.Combo9[static_cast<std::size_t>(i)]->setListIndex(f.intercapedine.Combo9[static_cast<std::size_t>(i)]->findText(
-            QStringLiteral("Lana di roccia")));
+        f.intercapedine.Combo9[static_cast<std::size_t>(i)]->setListIndex(
+            f.intercapedine.Combo9[static_cast<std::size_t>(i)]->findText(QStringLiteral("Lana di roccia")));
     f.Text9->setText(QStringLiteral("300"));
     boxes.clear();
     pdf = out.filePath(QStringLiteral("lunga.pdf"));

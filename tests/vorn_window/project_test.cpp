@@ -3,9 +3,9 @@
 // the exit's save, and the project information window.
 
 #include "fixture.h"
+#include "vorn/project/project_file.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form11.h"
-#include "vorn/project/project_file.h"
 
 #include "platform/runtime/save.h"
 #include "platform/ui/messagebox.h"
@@ -75,7 +75,8 @@ TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
     const QString path = file(QStringLiteral("parete.vorn")); // the extension is added
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_TRUE(f.st.ProgettoSalvato);
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(139) + QStringLiteral(" - parete"));
+    EXPECT_EQ(f.windowTitle(),
+              QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(139) + QStringLiteral(" - parete"));
     EXPECT_TRUE(boxes.isEmpty());
 
     // Another element in the window, then the project back.
@@ -101,7 +102,8 @@ TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
     EXPECT_EQ(f.st.InfoProgetto[1][0], "Scuola media");
     EXPECT_EQ(f.st.InfoProgetto[1][5], "nota\r\nsu due righe");
     EXPECT_TRUE(f.st.ProgettoSalvato);
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(139) + QStringLiteral(" - parete"));
+    EXPECT_EQ(f.windowTitle(),
+              QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(139) + QStringLiteral(" - parete"));
 
     // Saved again unchanged, the file is the same.
     const QByteArray first = bytes(path);
@@ -216,7 +218,9 @@ TEST_F(ProjectWindow, ExitYesSavesAndEndsOnlyWhenTheSaveCompleted) {
     // Open: Yes with a cancelled save opens nothing over the unsaved project.
     f.Text1->setText(QStringLiteral("3"));
     int chiamate = 0;
-    services->onProjectFile = [&chiamate](bool salva) { return ++chiamate, salva ? QString() : QStringLiteral("x"); };
+    services->onProjectFile = [&chiamate](bool salva) {
+        return ++chiamate, salva ? QString() : QStringLiteral("x");
+    };
     f.Apri_Progetto_Click();
     EXPECT_EQ(chiamate, 1);
     EXPECT_EQ(f.Text1->text(), "3");
@@ -286,7 +290,8 @@ TEST_F(ProjectWindow, OlderFileDoesNotKeepPairs6And7) {
     f.st.ProgettoSalvato = true;
     const char* src = std::getenv("SUITE_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
-    apri(QDir(QString::fromUtf8(src)).filePath(QStringLiteral("tests/vorn_project/fixtures/v4_sea_laterizio.vorn")));
+    apri(QDir(QString::fromUtf8(src))
+             .filePath(QStringLiteral("tests/vorn_project/fixtures/v4_sea_laterizio.vorn")));
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
     EXPECT_EQ(f.st.InfoProgetto[0][6], f.st.Messaggi(130));
     EXPECT_TRUE(f.st.InfoProgetto[1][6].isEmpty());
@@ -356,7 +361,8 @@ namespace {
 // Every golden project opened in the window and saved again keeps what the reader restores.
 TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
     using namespace vorn::progetto;
-    const QDir golden(QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR")) + QStringLiteral("/tests/vorn_project/golden"));
+    const QDir golden(QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR")) +
+                      QStringLiteral("/tests/vorn_project/golden"));
     const QStringList names = golden.entryList({QStringLiteral("*.vorn")}, QDir::Files, QDir::Name);
     ASSERT_GE(names.size(), 17);
     for (const QString& name : names) {
@@ -382,7 +388,8 @@ TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
         auto nomi = [](const auto& righe) {
             QStringList l;
             for (const auto& r : righe)
-                l << r.r.NomeMateriale + u'|' + QString::number(r.r.Spessore) + u'|' + QString::number(r.r.Densita);
+                l << r.r.NomeMateriale + u'|' + QString::number(r.r.Spessore) + u'|' +
+                         QString::number(r.r.Densita);
             return l;
         };
         EXPECT_EQ(nomi(a->parete1), nomi(b->parete1));
@@ -394,7 +401,8 @@ TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
             for (const auto& r : righe) {
                 l << r.strato.r.NomeMateriale + u'|' + QString::number(r.strato.r.Spessore);
                 for (const auto& lato : r.lati)
-                    l << (lato ? lato->r.NomeMateriale + u'|' + QString::number(lato->r.Spessore) : QStringLiteral("-"));
+                    l << (lato ? lato->r.NomeMateriale + u'|' + QString::number(lato->r.Spessore)
+                               : QStringLiteral("-"));
             }
             return l;
         };
@@ -411,7 +419,8 @@ TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
         for (std::size_t i = 0; i < 2; ++i) {
             ASSERT_EQ(a->intercSEA.massa[i].has_value(), b->intercSEA.massa[i].has_value()) << i;
             if (a->intercSEA.massa[i]) {
-                EXPECT_EQ(a->intercSEA.massa[i]->smorzante.has_value(), b->intercSEA.massa[i]->smorzante.has_value());
+                EXPECT_EQ(a->intercSEA.massa[i]->smorzante.has_value(),
+                          b->intercSEA.massa[i]->smorzante.has_value());
             }
         }
         EXPECT_EQ(a->spessoreIntercSEA, b->spessoreIntercSEA);

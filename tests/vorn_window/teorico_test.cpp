@@ -88,12 +88,15 @@ TEST_F(TeoricoTest, SavingAWallStoresItAndOffersItAtOnce) {
     EXPECT_EQ(input.requests()[0].defaultText, "Parete x");
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(records("Potere_fonoisolante"), before + 1);
-    EXPECT_EQ(campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("Descrizione")).toString(),
+    EXPECT_EQ(campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("Descrizione"))
+                  .toString(),
               "Calcestruzzo (Spessore. 200 mm)");
-    EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("Rw (dB)")).toDouble(),
-                     form->st.ris.IndiceRw);
-    EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("s (mm)")).toDouble(),
-                     200);
+    EXPECT_DOUBLE_EQ(
+        campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("Rw (dB)")).toDouble(),
+        form->st.ris.IndiceRw);
+    EXPECT_DOUBLE_EQ(
+        campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("s (mm)")).toDouble(),
+        200);
     EXPECT_TRUE(inList(form->Combo14, QStringLiteral("Muro di prova")));
     for (auto* c : form->Combo16)
         EXPECT_TRUE(inList(c, QStringLiteral("Muro di prova")));
@@ -121,7 +124,8 @@ TEST_F(TeoricoTest, CancelledOrEmptyNamesStoreNothing) {
     const QString lungo(256, u'L');
     ui::ScopedInputResponder long_(std::vector<QString>{lungo});
     form->Salva_Click();
-    EXPECT_EQ(campo("Potere_fonoisolante", QString(250, u'L'), QStringLiteral("Nome")).toString(), QString(250, u'L'));
+    EXPECT_EQ(campo("Potere_fonoisolante", QString(250, u'L'), QStringLiteral("Nome")).toString(),
+              QString(250, u'L'));
 }
 
 TEST_F(TeoricoTest, AMissingDatabaseIsReportedBeforeANameIsAsked) {
@@ -145,8 +149,9 @@ TEST_F(TeoricoTest, FloorsGoToTheImpactTableAndStayOutOfTheLists) {
     form->Salva_Click();
     ASSERT_EQ(input.requests().size(), 1u);
     EXPECT_EQ(input.requests()[0].defaultText, "Solaio x");
-    EXPECT_DOUBLE_EQ(campo("Livello_calpestio", QStringLiteral("Solaio di prova"), QStringLiteral("Lnw (dB)")).toDouble(),
-                     form->st.ris.IndiceLnw);
+    EXPECT_DOUBLE_EQ(
+        campo("Livello_calpestio", QStringLiteral("Solaio di prova"), QStringLiteral("Lnw (dB)")).toDouble(),
+        form->st.ris.IndiceLnw);
     EXPECT_EQ(form->Combo14->count(), listed);
 }
 
@@ -195,8 +200,10 @@ TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
     // The generic relation publishes no bands: none is stored as 0 dB.
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("R - 500Hz (dB)")).isNull());
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("C (dB)")).isNull());
-    EXPECT_TRUE(campo("DRw", n, QStringLiteral("Descrizione")).toString().startsWith(
-        QStringLiteral("Parete base: ") + kCalcestruzzo + QStringLiteral("Controparete: ")));
+    EXPECT_TRUE(
+        campo("DRw", n, QStringLiteral("Descrizione"))
+            .toString()
+            .startsWith(QStringLiteral("Parete base: ") + kCalcestruzzo + QStringLiteral("Controparete: ")));
     // Linings never join the lists of base elements.
     EXPECT_FALSE(f.Combo14->findText(n) >= 0);
     screenshot(&f, QStringLiteral("teorico_base.png"));
@@ -234,7 +241,8 @@ TEST_F(TeoricoTest, NullFieldsEmptyTheirBoxesAndAreReported) {
     f.Combo14->setText(QStringLiteral("Quasi vuoto"));
     f.Combo14_Click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("R - 50Hz (dB) ... R - 5000Hz (dB)"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("R - 50Hz (dB) ... R - 5000Hz (dB)")))
+        << boxes[0].toStdString();
     EXPECT_EQ(f.Text25->text(), QStringLiteral("41") + QLocale().decimalPoint() + QStringLiteral("5"));
     for (auto* b : f.Text13)
         EXPECT_TRUE(b->text().isEmpty());
@@ -363,7 +371,8 @@ TEST_F(TeoricoTest, ADeletedElementLeavesTheLists) {
 
 TEST_F(TeoricoTest, TheNameBoxShowsPromptTitleAndDefault) {
     std::unique_ptr<QInputDialog> box(ui::makeInputDialog(
-        {form->st.Messaggi(221), form->st.Messaggi(222), form->st.Messaggi(223) + QStringLiteral(" x")}, form.get()));
+        {form->st.Messaggi(221), form->st.Messaggi(222), form->st.Messaggi(223) + QStringLiteral(" x")},
+        form.get()));
     box->adjustSize();
     EXPECT_EQ(box->windowTitle(), "Salva struttura calcolata");
     EXPECT_EQ(box->labelText(), "Inserire la descrizione della struttura");
@@ -393,7 +402,8 @@ TEST_F(TeoricoTest, ACompositeWallOfSingleNumbersStoresNoBands) {
     EXPECT_EQ(input.requests()[1].prompt, f.st.Messaggi(227));
     EXPECT_EQ(input.requests()[1].defaultText, f.st.Messaggi(55));
     const QString nome = QString(250, u'F') + QStringLiteral("...");
-    EXPECT_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Descrizione")).toString(), "Facciata con finestra");
+    EXPECT_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Descrizione")).toString(),
+              "Facciata con finestra");
     EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Rw (dB)")).toDouble(), 37);
     EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("fc (Hz)")).toDouble(), 100);
     EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Eta int")).toDouble(), 0.01);

@@ -29,7 +29,9 @@ QStringList cutTexts(QWidget* root) {
             // A label that wraps must have room for all its lines.
             if (l->wordWrap()) {
                 if (!l->text().isEmpty() && l->heightForWidth(l->width()) > l->height())
-                    cut << QStringLiteral("\"%1\" %2 lines high < %3").arg(l->text()).arg(l->height())
+                    cut << QStringLiteral("\"%1\" %2 lines high < %3")
+                               .arg(l->text())
+                               .arg(l->height())
                                .arg(l->heightForWidth(l->width()));
                 continue;
             }
@@ -40,9 +42,8 @@ QStringList cutTexts(QWidget* root) {
         if (text.trimmed().isEmpty())
             continue;
         // A push button's hint holds the style's minimum width; its caption needs only its own.
-        const int needed = qobject_cast<QPushButton*>(w)
-                               ? w->fontMetrics().horizontalAdvance(text) + 6
-                               : w->sizeHint().width();
+        const int needed = qobject_cast<QPushButton*>(w) ? w->fontMetrics().horizontalAdvance(text) + 6
+                                                         : w->sizeHint().width();
         if (w->width() < needed)
             cut << QStringLiteral("\"%1\" %2 < %3").arg(text).arg(w->width()).arg(needed);
     }
@@ -78,7 +79,8 @@ protected:
         QStringList o;
         auto pair = [&](QWidget* label, QWidget* box, const char* what) {
             if (label->isVisibleTo(&f) && !box->isVisibleTo(&f))
-                o << where + QStringLiteral(": ") + QString::fromUtf8(what) + QStringLiteral(" without its box");
+                o << where + QStringLiteral(": ") + QString::fromUtf8(what) +
+                         QStringLiteral(" without its box");
         };
         for (QLabel* l : f.prnFrame1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             if (l->text() == u"S (mm):")

@@ -47,23 +47,28 @@ protected:
         Salvato out;
         auto pkg = office::Package::fromFile(file.toStdString());
         EXPECT_TRUE(pkg.has_value());
-        if (!pkg) return out;
+        if (!pkg)
+            return out;
         auto xml = pkg->xml("word/document.xml");
         EXPECT_TRUE(xml.has_value());
-        if (!xml) return out;
+        if (!xml)
+            return out;
         auto body = (*xml)->child("w:document").child("w:body");
         auto testo = [](pugi::xml_node node) {
             std::string t;
-            for (auto r : node.select_nodes(".//w:t")) t += r.node().text().get();
+            for (auto r : node.select_nodes(".//w:t"))
+                t += r.node().text().get();
             return t;
         };
-        for (auto p : body.select_nodes(".//w:p")) out.testo += testo(p.node()) + "\n";
+        for (auto p : body.select_nodes(".//w:p"))
+            out.testo += testo(p.node()) + "\n";
         int k = 0;
         for (auto t : body.children("w:tbl"))
             if (++k == n)
                 for (auto tr : t.children("w:tr")) {
                     std::vector<std::string> cells;
-                    for (auto tc : tr.children("w:tc")) cells.push_back(testo(tc));
+                    for (auto tc : tr.children("w:tc"))
+                        cells.push_back(testo(tc));
                     out.righe.push_back(cells);
                 }
         out.immagini = static_cast<int>(body.select_nodes(".//w:drawing").size());
@@ -74,7 +79,10 @@ protected:
 TEST_F(WordCommandTest, MissingTemplateSaysSoAndAsksNothing) {
     singleWall();
     bool asked = false;
-    services->onWordReportFile = [&] { asked = true; return QString(); };
+    services->onWordReportFile = [&] {
+        asked = true;
+        return QString();
+    };
     form->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], form->st.Messaggi(261));
@@ -136,8 +144,10 @@ TEST_F(WordCommandTest, LiningReportFromTheWindow) {
     f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
     f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
     f.st.sets.StratiSEA2.row(1).Densita = 720;
-    for (auto* c : f.cavitaSEA.ComboMatFibraIntercSEA) c->hide();
-    for (auto* c : f.cavitaSEA.ComboMatMassaIntercSEA) c->hide();
+    for (auto* c : f.cavitaSEA.ComboMatFibraIntercSEA)
+        c->hide();
+    for (auto* c : f.cavitaSEA.ComboMatMassaIntercSEA)
+        c->hide();
     f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
     f.Toolbar1_ButtonClick(11);
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
@@ -190,8 +200,10 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     ASSERT_EQ(boxes, QStringList{f.st.Messaggi(262)});
     const auto doc = leggi(target, 5);
     std::vector<std::string> nomi;
-    for (std::size_t r = 1; r < doc.righe.size(); ++r) nomi.push_back(doc.righe[r][1]);
-    EXPECT_EQ(nomi, (std::vector<std::string>{"Laterizio", "Gomma", "Lana", "Intercapedine d'aria", "Intonaco"}));
+    for (std::size_t r = 1; r < doc.righe.size(); ++r)
+        nomi.push_back(doc.righe[r][1]);
+    EXPECT_EQ(nomi,
+              (std::vector<std::string>{"Laterizio", "Gomma", "Lana", "Intercapedine d'aria", "Intonaco"}));
     ASSERT_EQ(doc.righe.size(), 6u);
     EXPECT_EQ(doc.righe[4][2], "10"); // 50 - 40 of air
     EXPECT_EQ(doc.righe[3][7], QLocale().toString(5000.0, 'f', 1).toStdString());
@@ -206,7 +218,10 @@ TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     f.Text3->setText(QStringLiteral("100"));
     f.Text4->setText(QStringLiteral("100"));
     bool asked = false;
-    services->onWordReportFile = [&] { asked = true; return QString(); };
+    services->onWordReportFile = [&] {
+        asked = true;
+        return QString();
+    };
     boxes.clear();
     f.Toolbar1_ButtonClick(8);
     ASSERT_EQ(boxes.size(), 1);

@@ -15,7 +15,8 @@ namespace {
 
 MessageTable messaggi() {
     QStringList texts;
-    for (const auto& r : vorn::window::fixture::shippedMessageRows()) texts << r.value_or(QString());
+    for (const auto& r : vorn::window::fixture::shippedMessageRows())
+        texts << r.value_or(QString());
     return MessageTable(texts, kRigaSostituireFile);
 }
 
@@ -28,7 +29,8 @@ struct Letto {
 
 std::string testoDi(pugi::xml_node n) {
     std::string out;
-    for (auto t : n.select_nodes(".//w:t")) out += t.node().text().get();
+    for (auto t : n.select_nodes(".//w:t"))
+        out += t.node().text().get();
     return out;
 }
 
@@ -41,12 +43,14 @@ Letto leggi(office::WordDocument& doc) {
     EXPECT_TRUE(xml.has_value());
     Letto l;
     auto body = (*xml)->child("w:document").child("w:body");
-    for (auto p : body.select_nodes(".//w:p")) l.testo += testoDi(p.node()) + "\n";
+    for (auto p : body.select_nodes(".//w:p"))
+        l.testo += testoDi(p.node()) + "\n";
     for (auto t : body.children("w:tbl")) {
         std::vector<std::vector<std::string>> rows;
         for (auto tr : t.children("w:tr")) {
             std::vector<std::string> cells;
-            for (auto tc : tr.children("w:tc")) cells.push_back(testoDi(tc));
+            for (auto tc : tr.children("w:tc"))
+                cells.push_back(testoDi(tc));
             rows.push_back(cells);
         }
         l.tabelle.push_back(rows);
@@ -55,7 +59,9 @@ Letto leggi(office::WordDocument& doc) {
     return l;
 }
 
-bool contiene(const std::string& s, const std::string& what) { return s.find(what) != std::string::npos; }
+bool contiene(const std::string& s, const std::string& what) {
+    return s.find(what) != std::string::npos;
+}
 
 class WordReport : public ::testing::Test {
 protected:
@@ -81,7 +87,8 @@ protected:
         d.label4 = QStringLiteral("52 dB");
         d.AdattamentoC = -1;
         d.AdattamentoCtr = -5;
-        for (int i = 0; i < 21; ++i) d.SpettroRisultato[static_cast<std::size_t>(i)] = 30 + 1.5 * i;
+        for (int i = 0; i < 21; ++i)
+            d.SpettroRisultato[static_cast<std::size_t>(i)] = 30 + 1.5 * i;
         // ISO 717-1 airborne reference curve, 100 to 3150 Hz.
         d.CurvaRiferimento = {33, 36, 39, 42, 45, 48, 51, 52, 53, 54, 55, 56, 56, 56, 56, 56};
         d.TraslazioneRiferimento = 0;
@@ -102,14 +109,17 @@ protected:
         d.SottotipoCalcolo = p.SottotipoCalcolo;
         d.TipoStruttura = p.TipoStruttura;
         d.parete1 = foglio(TipoBlocco::Strutturale, QStringLiteral("1"),
-                           {{QStringLiteral("3"), QStringLiteral("Lastra in gesso rivestito"), QStringLiteral("12,5"),
-                             720, 2.5, 0.01, 0, 0}});
-        d.parete2 = foglio(TipoBlocco::Strutturale, QStringLiteral("1"),
-                           {{QStringLiteral("1"), QStringLiteral("Massetto"), QStringLiteral("50"), 2000, 26, 0.006, 0, 0}});
-        d.resilienti = foglio(TipoBlocco::Resiliente, QStringLiteral("1"),
-                              {{QStringLiteral("1"), QStringLiteral("Feltro"), QStringLiteral("8"), 90, 0, 0, 12, 0}});
-        d.intercapedine = foglio(TipoBlocco::Fibroso, QStringLiteral("1"),
-                                 {{QStringLiteral("1"), QStringLiteral("Lana"), QStringLiteral("40"), 40, 0.001, 0.1, 0, 5000}});
+                           {{QStringLiteral("3"), QStringLiteral("Lastra in gesso rivestito"),
+                             QStringLiteral("12,5"), 720, 2.5, 0.01, 0, 0}});
+        d.parete2 = foglio(
+            TipoBlocco::Strutturale, QStringLiteral("1"),
+            {{QStringLiteral("1"), QStringLiteral("Massetto"), QStringLiteral("50"), 2000, 26, 0.006, 0, 0}});
+        d.resilienti =
+            foglio(TipoBlocco::Resiliente, QStringLiteral("1"),
+                   {{QStringLiteral("1"), QStringLiteral("Feltro"), QStringLiteral("8"), 90, 0, 0, 12, 0}});
+        d.intercapedine = foglio(
+            TipoBlocco::Fibroso, QStringLiteral("1"),
+            {{QStringLiteral("1"), QStringLiteral("Lana"), QStringLiteral("40"), 40, 0.001, 0.1, 0, 5000}});
         d.captionFibroso = QStringLiteral("Mat. fibroso / poroso max. 80 kg/m³ - s(mm):");
         d.spessoreTotale = QStringLiteral("37,5");
         d.massaTotale = QStringLiteral("27");
@@ -132,15 +142,21 @@ TEST_F(WordReport, ShippedMessageRowsAreTheOnesTheReportNames) {
 TEST_F(WordReport, TemplateAndFileNames) {
     EXPECT_EQ(modelloDelTipo(QString()), QStringLiteral("Template_calcolo_vorn_calc.docx"));
     EXPECT_EQ(modelloDelTipo(QStringLiteral("CALPESTIO")), QStringLiteral("Template_calcolo_vorn_calc.docx"));
-    EXPECT_EQ(modelloDelTipo(QStringLiteral("controsoffitto")), QStringLiteral("Template_calcolo_vorn_calc.docx"));
-    EXPECT_EQ(modelloDelTipo(QStringLiteral("CONTROSOFFITTO")), QStringLiteral("Template_calcolo_vorn_controp.docx"));
-    EXPECT_EQ(modelloDelTipo(QStringLiteral("CONTROPLACCAGGIO")), QStringLiteral("Template_calcolo_vorn_controp.docx"));
-    EXPECT_EQ(modelloDelTipo(QStringLiteral("FACCIATA")), QStringLiteral("Template_calcolo_vorn_composta.docx"));
-    const std::pair<const char*, const char*> cases[] = {
-        {"relazione", "relazione.docx"},     {"relazione.docx", "relazione.docx"},
-        {"relazione.DOCX", "relazione.DOCX"}, {"  a.DocX  ", "a.DocX"},
-        {"relazione.doc", "relazione.doc.docx"}};
-    for (const auto& [in, out] : cases) EXPECT_EQ(nomeDocx(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    EXPECT_EQ(modelloDelTipo(QStringLiteral("controsoffitto")),
+              QStringLiteral("Template_calcolo_vorn_calc.docx"));
+    EXPECT_EQ(modelloDelTipo(QStringLiteral("CONTROSOFFITTO")),
+              QStringLiteral("Template_calcolo_vorn_controp.docx"));
+    EXPECT_EQ(modelloDelTipo(QStringLiteral("CONTROPLACCAGGIO")),
+              QStringLiteral("Template_calcolo_vorn_controp.docx"));
+    EXPECT_EQ(modelloDelTipo(QStringLiteral("FACCIATA")),
+              QStringLiteral("Template_calcolo_vorn_composta.docx"));
+    const std::pair<const char*, const char*> cases[] = {{"relazione", "relazione.docx"},
+                                                         {"relazione.docx", "relazione.docx"},
+                                                         {"relazione.DOCX", "relazione.DOCX"},
+                                                         {"  a.DocX  ", "a.DocX"},
+                                                         {"relazione.doc", "relazione.doc.docx"}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(nomeDocx(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
 TEST_F(WordReport, SingleWallFillsEveryKeyAndKeepsTheWallDrawing) {
@@ -154,8 +170,9 @@ TEST_F(WordReport, SingleWallFillsEveryKeyAndKeepsTheWallDrawing) {
     const Letto l = leggi(doc);
     // Only the user's own text may still look like a key.
     std::string senzaNote = l.testo;
-    EXPECT_FALSE(std::regex_search(std::regex_replace(senzaNote, std::regex(R"(seconda riga \[P1_NORMA\])"), ""),
-                                   std::regex(R"(\[[A-Z0-9_]+\])")))
+    EXPECT_FALSE(
+        std::regex_search(std::regex_replace(senzaNote, std::regex(R"(seconda riga \[P1_NORMA\])"), ""),
+                          std::regex(R"(\[[A-Z0-9_]+\])")))
         << l.testo;
     EXPECT_TRUE(contiene(l.testo, "seconda riga [P1_NORMA]")); // user text goes in literally
     EXPECT_TRUE(contiene(l.testo, "Prima riga <b> & \"citazione\""));
@@ -193,8 +210,9 @@ TEST_F(WordReport, SingleWallFillsEveryKeyAndKeepsTheWallDrawing) {
     const auto file = officetest::outputDir() / "parete_singola.docx";
     ASSERT_TRUE(doc.saveAs(file).has_value());
     EXPECT_TRUE(officetest::packageProblems(file).empty());
-    officetest::expectInPdf(file, {"52 (-1; -5)", "Parete di prova", "A-12", "Lastra in gesso rivestito",
-                                   "seconda riga [P1_NORMA]", "Sezione della parete"},
+    officetest::expectInPdf(file,
+                            {"52 (-1; -5)", "Parete di prova", "A-12", "Lastra in gesso rivestito",
+                             "seconda riga [P1_NORMA]", "Sezione della parete"},
                             {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE", "Sezione del solaio"});
 }
 
@@ -227,7 +245,7 @@ TEST_F(WordReport, FloorRatedForImpactKeepsImpactRowsAndTheFloorDrawing) {
     EXPECT_TRUE(contiene(l.tabelle[1][0][0], "calpestio"));
     EXPECT_EQ(l.tabelle[1][0][1], "58 (-11)");
     EXPECT_EQ(l.tabelle[1][1][1], "27 dB");
-    EXPECT_EQ(l.tabelle[2][4][2], "58"); // 62 - 4
+    EXPECT_EQ(l.tabelle[2][4][2], "58");  // 62 - 4
     EXPECT_EQ(l.tabelle[2][19][2], "38"); // 42 - 4
     // Chart table: chart, two legend rows, the laboratory row.
     ASSERT_EQ(l.tabelle[3].size(), 4u);
@@ -290,7 +308,8 @@ TEST_F(WordReport, DoubleWallWithFibrousFillAndRemainingAir) {
         if (c.righe.size() == 2) {
             const auto file = officetest::outputDir() / "parete_doppia.docx";
             ASSERT_TRUE(doc.saveAs(file).has_value());
-            officetest::expectInPdf(file, {"Intercapedine d'aria", "Parete doppia"}, {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE"});
+            officetest::expectInPdf(file, {"Intercapedine d'aria", "Parete doppia"},
+                                    {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE"});
         }
     }
 }
@@ -346,7 +365,8 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         c.massaOpaca = 1234.56;
         c.numeroComponenti = QStringLiteral("9");
         for (int k = 1; k <= 9; ++k)
-            c.componenti.push_back({QStringLiteral("Finestra %1").arg(k), QStringLiteral("1,5"), QStringLiteral("38"), 25.0 + k});
+            c.componenti.push_back({QStringLiteral("Finestra %1").arg(k), QStringLiteral("1,5"),
+                                    QStringLiteral("38"), 25.0 + k});
         c.spessoreTotale = QStringLiteral("300");
         c.massaElemento = 1042.5;
         c.percentualeArea = 1112.5; // no grouping even past a thousand
@@ -358,9 +378,11 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         EXPECT_EQ(l.tabelle[1][0][1], "52 (-1; -5)");
         const std::size_t opaca = singoliNumeri ? 2 : 4;
         ASSERT_EQ(l.tabelle.size(), opaca + 2);
-        EXPECT_EQ(l.tabelle[opaca][1], (std::vector<std::string>{"Muratura", "Laterizio 30 cm", "12", "1.234,6", "53"}));
+        EXPECT_EQ(l.tabelle[opaca][1],
+                  (std::vector<std::string>{"Muratura", "Laterizio 30 cm", "12", "1.234,6", "53"}));
         ASSERT_EQ(l.tabelle[opaca + 1].size(), 10u); // header and nine components, no empty row
-        EXPECT_EQ(l.tabelle[opaca + 1][9], (std::vector<std::string>{"9", "Finestra 9", "1,5", "34,0", "38"}));
+        EXPECT_EQ(l.tabelle[opaca + 1][9],
+                  (std::vector<std::string>{"9", "Finestra 9", "1,5", "34,0", "38"}));
         EXPECT_TRUE(contiene(l.testo, "Spessore: 300,0 mm"));
         EXPECT_TRUE(contiene(l.testo, "1.042,50 kg/m²"));
         EXPECT_TRUE(contiene(l.testo, "1112,5 %"));
@@ -370,7 +392,8 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
             EXPECT_TRUE(contiene(l.tabelle[3][3][0], m(267).toStdString()));
             const auto file = officetest::outputDir() / "parete_composta.docx";
             ASSERT_TRUE(doc.saveAs(file).has_value());
-            officetest::expectInPdf(file, {"52 (-1; -5)", "Finestra 9", "Muratura"}, {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE"});
+            officetest::expectInPdf(file, {"52 (-1; -5)", "Finestra 9", "Muratura"},
+                                    {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE"});
         } else {
             EXPECT_FALSE(contiene(l.testo, "terzo d'ottava"));
             EXPECT_EQ(l.immagini, 0);
@@ -387,13 +410,15 @@ TEST_F(WordReport, LongNotesGoInWhole) {
     EXPECT_TRUE(contiene(l.tabelle[0][4][1], std::string(5000, 'x') + "FINE"));
 }
 
-VoceSEA voceSEA(const char* nome, const char* spessore, double densita, double e = 0, double eta = 0, double r = 0) {
+VoceSEA voceSEA(const char* nome, const char* spessore, double densita, double e = 0, double eta = 0,
+                double r = 0) {
     return {QString::fromUtf8(nome), QString::fromUtf8(spessore), densita, e, eta, r};
 }
 
 std::vector<std::string> colonna(const std::vector<std::vector<std::string>>& t, std::size_t c) {
     std::vector<std::string> out;
-    for (std::size_t r = 1; r < t.size(); ++r) out.push_back(t[r][c]);
+    for (std::size_t r = 1; r < t.size(); ++r)
+        out.push_back(t[r][c]);
     return out;
 }
 
@@ -403,7 +428,8 @@ protected:
         auto p = parete();
         p.TipoCalcoloElemento = QString::fromUtf8(tipo);
         p.SottotipoCalcolo = QStringLiteral("Laterizio SEA");
-        p.TipoStruttura = p.TipoCalcoloElemento == u"SEA" ? QStringLiteral("verticale doppia") : QStringLiteral("verticale singola");
+        p.TipoStruttura = p.TipoCalcoloElemento == u"SEA" ? QStringLiteral("verticale doppia")
+                                                          : QStringLiteral("verticale singola");
         p.note = QStringLiteral("Nota");
         return p;
     }
@@ -481,7 +507,8 @@ TEST_F(WordReportSEA, CavityKindsGiveTheirRowsAndTheAirLeft) {
         IntercapedineSEA c;
         c.tipo = tipo;
         c.spessore = QString::fromUtf8(profondita);
-        c.fibre = {voceSEA("F1", "60", 40, 0, 0, 5000), voceSEA("F2", "20", 30, 0, 0, 4000), voceSEA("F3", "10", 20)};
+        c.fibre = {voceSEA("F1", "60", 40, 0, 0, 5000), voceSEA("F2", "20", 30, 0, 0, 4000),
+                   voceSEA("F3", "10", 20)};
         c.masse = {voceSEA("M1", "12,5", 900, 2.5, 0.01), voceSEA("M2", "12,5", 900, 2.5, 0.01)};
         c.smorzanti = {voceSEA("D1", "2", 1100, 0.004, 0.3), voceSEA("D2", "3", 1100, 0.004, 0.3)};
         modifica(c);
@@ -494,21 +521,43 @@ TEST_F(WordReportSEA, CavityKindsGiveTheirRowsAndTheAirLeft) {
         {"fibre thicker", con(1, "40", [](auto& c) { c.fibraVisibile[0] = true; }), {{"F1", "60"}}},
         {"no depth", con(1, "", [](auto& c) { c.fibraVisibile[0] = true; }), {{"F1", "60"}}},
         {"empty fibre thickness adds nothing",
-         con(1, "30", [](auto& c) { c.fibraVisibile[0] = true; c.fibre[0].spessore.clear(); }),
+         con(1, "30",
+             [](auto& c) {
+                 c.fibraVisibile[0] = true;
+                 c.fibre[0].spessore.clear();
+             }),
          {{"F1", ""}, {"Intercapedine d'aria", "30"}}},
         {"mass, fibre, mass whatever is shown",
-         con(3, "120", [](auto& c) { c.smorzante = {true, true}; }),
-         {{"M1", "12,5"}, {"D1", "2"}, {"F1", "60"}, {"M2", "12,5"}, {"D2", "3"}, {"Intercapedine d'aria", "30"}}},
+         con(3, "120",
+             [](auto& c) {
+                 c.smorzante = {true, true};
+             }),
+         {{"M1", "12,5"},
+          {"D1", "2"},
+          {"F1", "60"},
+          {"M2", "12,5"},
+          {"D2", "3"},
+          {"Intercapedine d'aria", "30"}}},
         {"damping on a hidden mass layer",
-         con(2, "100", [](auto& c) { c.fibraVisibile[0] = c.massaVisibile[0] = true; c.smorzante[1] = true; }),
+         con(2, "100",
+             [](auto& c) {
+                 c.fibraVisibile[0] = c.massaVisibile[0] = true;
+                 c.smorzante[1] = true;
+             }),
          {{"F1", "60"}, {"M1", "12,5"}, {"Intercapedine d'aria", "27,5"}}},
         {"five layers",
-         con(6, "120,5", [](auto& c) {
-             c.fibraVisibile = {true, true, true};
-             c.massaVisibile = {true, true};
-             c.smorzante[0] = true;
-         }),
-         {{"F1", "60"}, {"M1", "12,5"}, {"D1", "2"}, {"F2", "20"}, {"M2", "12,5"}, {"F3", "10"},
+         con(6, "120,5",
+             [](auto& c) {
+                 c.fibraVisibile = {true, true, true};
+                 c.massaVisibile = {true, true};
+                 c.smorzante[0] = true;
+             }),
+         {{"F1", "60"},
+          {"M1", "12,5"},
+          {"D1", "2"},
+          {"F2", "20"},
+          {"M2", "12,5"},
+          {"F3", "10"},
           {"Intercapedine d'aria", "3,5"}}},
     };
     for (const auto& caso : casi) {
@@ -524,7 +573,8 @@ TEST_F(WordReportSEA, CavityKindsGiveTheirRowsAndTheAirLeft) {
         }
         EXPECT_EQ(t.back()[1], "Intonaco");
         if (caso.c.tipo == 0) {
-            for (std::size_t c = 3; c < 8; ++c) EXPECT_EQ(t[2][c], "");
+            for (std::size_t c = 3; c < 8; ++c)
+                EXPECT_EQ(t[2][c], "");
         }
     }
 }
@@ -536,11 +586,13 @@ TEST_F(WordReportSEA, SingleLeafWritesOnlyItsLayers) {
     c.spessore = QStringLiteral("50");
     const Letto l = compila(p, semplice(p, c));
     ASSERT_EQ(l.tabelle[4].size(), 2u);
-    EXPECT_EQ(l.tabelle[4][1], (std::vector<std::string>{"1", "Laterizio", "120", "1.800,0", "14", "0,01", "", ""}));
+    EXPECT_EQ(l.tabelle[4][1],
+              (std::vector<std::string>{"1", "Laterizio", "120", "1.800,0", "14", "0,01", "", ""}));
     EXPECT_EQ(l.tabelle[0][2][1], m(278).toStdString());
     const auto file = officetest::outputDir() / "parete_sea_singola.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
-    officetest::expectInPdf(file, {"Laterizio", "Sezione della parete"}, {"[P1_", "[P2_", "Sezione del solaio"});
+    officetest::expectInPdf(file, {"Laterizio", "Sezione della parete"},
+                            {"[P1_", "[P2_", "Sezione del solaio"});
 }
 
 TEST_F(WordReportSEA, BadCountsAndThicknessesFailThePart) {
@@ -638,7 +690,8 @@ TEST_F(WordReportLining, LiningListsTheAirGapTheFibreAndTheLeafAfterTheBaseWall)
     EXPECT_TRUE(contiene(l.tabelle[3][3][0], "non sono calcolate"));
     // Base element: the thickness as a plain number, the mass with one decimal,
     // the template's dash where no Rw is given.
-    EXPECT_EQ(l.tabelle[4][1], (V{"1", "Muratura in laterizio", "Forati 8 cm intonacati", "200", "180,0", "–"}));
+    EXPECT_EQ(l.tabelle[4][1],
+              (V{"1", "Muratura in laterizio", "Forati 8 cm intonacati", "200", "180,0", "–"}));
     // Air 30 - 20 first, then the fibre, then the leaf between its damping layers.
     const auto& t = l.tabelle[5];
     ASSERT_EQ(t.size(), 6u);
@@ -661,7 +714,8 @@ TEST_F(WordReportLining, LiningListsTheAirGapTheFibreAndTheLeafAfterTheBaseWall)
     const auto file = officetest::outputDir() / "controparete.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
     EXPECT_TRUE(officetest::packageProblems(file).empty());
-    officetest::expectInPdf(file, {"58 (-1; -5)", "Lana di roccia", "Sezione della controparete", "parete base"},
+    officetest::expectInPdf(file,
+                            {"58 (-1; -5)", "Lana di roccia", "Sezione della controparete", "parete base"},
                             {"[P1_", "[P2_", "[CODICE", "Sezione del controsoffitto", "pendino"});
 }
 

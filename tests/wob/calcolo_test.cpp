@@ -152,7 +152,7 @@ TEST(WobCalcolo, BackgroundCorrectionInTheBandValue) {
     in.senzaRumoreFondo = false;
     for (auto& t : in.RumoreFondo)
         t = "40";
-    in.RumoreFondo[Hz100] = "44";   // d = 6
+    in.RumoreFondo[Hz100] = "44";       // d = 6
     in.RumoreFondo[Hz100 + 1] = "42.0"; // d = 8, read with "." too
     const auto r = CalcolaIndice(in);
     ASSERT_TRUE(r);
@@ -167,20 +167,30 @@ TEST(WobCalcolo, RefusedInputs) {
     // Each case breaks one check; the calculation gives no result.
     auto base = [] { return ingressi(TipoIndice::Rw, 100, 50, 1); };
     std::vector<Ingressi> casi;
-    casi.push_back(base()); casi.back().MediaEmittente[Hz3150] = 0;
-    casi.push_back(base()); casi.back().MediaRicevente[Hz100] = 0;
-    casi.push_back(base()); casi.back().MediaTempi[Hz100 + 5] = 0;
-    casi.push_back(base()); casi.back().AreaDivisoria = 0;
-    casi.push_back(base()); casi.back().VolumeRicevente = 0;
-    casi.push_back(base()); casi.back().AreaDivisoria = -5; // logarithm of a negative value
-    casi.push_back(base()); casi.back().tipo = TipoIndice::Nessuno;
+    casi.push_back(base());
+    casi.back().MediaEmittente[Hz3150] = 0;
+    casi.push_back(base());
+    casi.back().MediaRicevente[Hz100] = 0;
+    casi.push_back(base());
+    casi.back().MediaTempi[Hz100 + 5] = 0;
+    casi.push_back(base());
+    casi.back().AreaDivisoria = 0;
+    casi.push_back(base());
+    casi.back().VolumeRicevente = 0;
+    casi.push_back(base());
+    casi.back().AreaDivisoria = -5; // logarithm of a negative value
+    casi.push_back(base());
+    casi.back().tipo = TipoIndice::Nessuno;
     Ingressi fondo = base();
     fondo.senzaRumoreFondo = false;
     for (auto& t : fondo.RumoreFondo)
         t = "20";
-    casi.push_back(fondo); casi.back().RumoreFondo[Hz100] = "0,0";
-    casi.push_back(fondo); casi.back().RumoreFondo[Hz100] = "";
-    casi.push_back(fondo); casi.back().RumoreFondo[0] = "abc"; // read even outside the rated bands
+    casi.push_back(fondo);
+    casi.back().RumoreFondo[Hz100] = "0,0";
+    casi.push_back(fondo);
+    casi.back().RumoreFondo[Hz100] = "";
+    casi.push_back(fondo);
+    casi.back().RumoreFondo[0] = "abc"; // read even outside the rated bands
     for (std::size_t i = 0; i < casi.size(); ++i)
         EXPECT_FALSE(CalcolaIndice(casi[i])) << "case " << i;
     // Outside 100..3150 Hz a 0 background is accepted.

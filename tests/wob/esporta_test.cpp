@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace wob;
 
 namespace {
@@ -21,8 +20,8 @@ class WobExport : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dirs.pronte()) << "built data folder missing";
-        auto t = dao::loadMessages(dirs.dati() + QStringLiteral("/Databases/InterfMess.db"), QStringLiteral("WOB"),
-                                   QStringLiteral("Italiano"), kRigheMessaggi);
+        auto t = dao::loadMessages(dirs.dati() + QStringLiteral("/Databases/InterfMess.db"),
+                                   QStringLiteral("WOB"), QStringLiteral("Italiano"), kRigheMessaggi);
         ASSERT_TRUE(t);
         m.Messaggi = *t;
         modello = ZumaroCommonModule::PercorsoTemplates() + QStringLiteral("/Formato_Wob.xlsx");
@@ -87,8 +86,8 @@ TEST_F(WobExport, AirborneCellMap) {
     EXPECT_EQ(testo(*wb, 1, "B45"), M(57));
     EXPECT_EQ(testo(*wb, 1, "D45"), "50 (0; 0) dB");
     EXPECT_EQ(wb->value(1, "C17")->kind, office::CellValue::Kind::Empty); // 50 Hz: 0, not written
-    EXPECT_NEAR(numero(*wb, 1, "C20"), 50.0, 1e-4);                      // 100 Hz
-    EXPECT_NEAR(numero(*wb, 1, "C37"), 50.0, 1e-4);                      // 5000 Hz
+    EXPECT_NEAR(numero(*wb, 1, "C20"), 50.0, 1e-4);                       // 100 Hz
+    EXPECT_NEAR(numero(*wb, 1, "C37"), 50.0, 1e-4);                       // 5000 Hz
     EXPECT_NEAR(numero(*wb, 1, "E12"), 8.05, 1e-6);
     EXPECT_NEAR(numero(*wb, 1, "E13"), 50, 1e-6);
     EXPECT_FALSE(testo(*wb, 1, "B12").empty());

@@ -15,7 +15,8 @@ Cartelle::Cartelle(bool messaggi, const QString& lingua) {
     QFile ini(root.filePath(QStringLiteral("bin/Zumaro.ini")));
     if (!ini.open(QIODevice::WriteOnly))
         return;
-    ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n").arg(lingua, dati()).toUtf8());
+    ini.write(
+        QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n").arg(lingua, dati()).toUtf8());
     ini.close();
     const QString built = qEnvironmentVariable("SUITE_DATA_DIR");
     if (messaggi && !QFile::copy(built + QStringLiteral("/Databases/InterfMess.db"),

@@ -139,7 +139,8 @@ TEST_F(WobWindow, PasteColumnsAndRows) {
         QGuiApplication::clipboard()->setText(c.testo);
         tasto(form->Text1[c.banda], Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         for (auto [b, v] : c.attesi)
-            EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][b], v) << c.testo.toStdString() << " band " << b;
+            EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][b], v)
+                << c.testo.toStdString() << " band " << b;
     }
     EXPECT_EQ(form->Text1[12]->text(), QStringLiteral("0,0"));
     // An empty cell empties its box and keeps the stored value.
@@ -222,7 +223,7 @@ TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {
     colonna(form->Text1, QStringLiteral("60"));
     colonna(form->Text5, QStringLiteral("1"));
     form->Text8->setText(QStringLiteral("62,5"));
-    colonna(form->TextRumoreFondo, QStringLiteral("50"));     // d = 10: no correction
+    colonna(form->TextRumoreFondo, QStringLiteral("50"));        // d = 10: no correction
     form->TextRumoreFondo[Hz100]->setText(QStringLiteral("54")); // d = 6: -3 dB and "*"
     form->Toolbar1_ButtonClick(5);
     EXPECT_TRUE(boxes.requests().empty());

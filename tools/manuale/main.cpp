@@ -30,7 +30,9 @@ namespace {
 // Widest picture on an A4 page with 20 mm margins, in the document's 96 dpi pixels.
 constexpr double kLarghezzaMassima = 620.0;
 
-void printError(const QString& testo) { std::fprintf(stderr, "zumaro_manuale: %s\n", qUtf8Printable(testo)); }
+void printError(const QString& testo) {
+    std::fprintf(stderr, "zumaro_manuale: %s\n", qUtf8Printable(testo));
+}
 
 // Pictures to the page width; every chapter on a new page. Returns the
 // pictures the text cites that were not taken.

@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kSpessorePesante = 22;
 constexpr double kSpessoreLeggero = 20;
-constexpr double kLastra = 4;   // one board of a lightweight leaf pair
-constexpr double kStrato = 7;   // flexible interlayer
+constexpr double kLastra = 4; // one board of a lightweight leaf pair
+constexpr double kStrato = 7; // flexible interlayer
 const QColor kContorno(45, 45, 45);
 const QColor kStanzaSorgente(250, 218, 208);
 const QColor kStanzaRicevente(208, 226, 250);
@@ -244,8 +244,8 @@ void drawSketch(QPainter& p, const Sketch& s, double lato) {
         break;
     }
     // Half thickness of the owner across each axis, and of the others.
-    double faccia = 0;     // where the other arms start
-    double oltre = 0;      // how far a capping arm reaches past the centre
+    double faccia = 0; // where the other arms start
+    double oltre = 0;  // how far a capping arm reaches past the centre
     for (Direction d : {N, E, S, W}) {
         if (!presente(d))
             continue;

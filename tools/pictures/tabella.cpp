@@ -17,12 +17,12 @@ namespace immagini {
 namespace {
 
 // Sizes of the boxes that show the pictures, in twips / 15.
-constexpr int kLatoForma = 162;          // facade-shape boxes: 1215 twips, twice
-const QSize kSenza(316, 256);            // record picture boxes: 2370 x 1920 twips, twice
-const QSize kNonDisponibile(240, 180);   // noise-source picture box
+constexpr int kLatoForma = 162;        // facade-shape boxes: 1215 twips, twice
+const QSize kSenza(316, 256);          // record picture boxes: 2370 x 1920 twips, twice
+const QSize kNonDisponibile(240, 180); // noise-source picture box
 constexpr int kIcona = 32;
 constexpr int kLogo = 64;
-constexpr int kPulsante = 24;            // toolbar icon size of the windows
+constexpr int kPulsante = 24; // toolbar icon size of the windows
 
 std::vector<Entry> buildTable() {
     std::vector<Entry> t;
@@ -42,10 +42,10 @@ std::vector<Entry> buildTable() {
         for (int n = 1; n <= 24; ++n)
             for (bool specchio : {false, true}) {
                 Entry& v = aggiungi(QStringLiteral("immagine/%1/g%2%3.jpg")
-                                       .arg(QString::fromUtf8(cartella))
-                                       .arg(n)
-                                       .arg(specchio ? QStringLiteral("_2") : QString()),
-                                   giunto, Disegno::Giunto);
+                                        .arg(QString::fromUtf8(cartella))
+                                        .arg(n)
+                                        .arg(specchio ? QStringLiteral("_2") : QString()),
+                                    giunto, Disegno::Giunto);
                 v.tipo = n;
                 v.vista = vista;
                 v.specchio = specchio;
@@ -53,9 +53,9 @@ std::vector<Entry> buildTable() {
     for (int n = 1; n <= 8; ++n)
         for (bool specchio : {false, true}) {
             Entry& v = aggiungi(QStringLiteral("immagine/Giunti facciata/g%1%2.jpg")
-                                   .arg(n)
-                                   .arg(specchio ? QStringLiteral("_2") : QString()),
-                               giunto, Disegno::GiuntoFacciata);
+                                    .arg(n)
+                                    .arg(specchio ? QStringLiteral("_2") : QString()),
+                                giunto, Disegno::GiuntoFacciata);
             v.tipo = n;
             v.vista = Vista::Facciata;
             v.specchio = specchio;
@@ -93,10 +93,11 @@ std::vector<Entry> buildTable() {
     aggiungi(QStringLiteral("immagine/icone/Macchina_calpestio.ico"), icona, Disegno::MacchinaCalpestio);
     aggiungi(QStringLiteral("immagine/icone/Microfono.ico"), icona, Disegno::Microfono);
 
-    for (const char* nome : {"Apri", "Salva", "SalvaDatabase", "Anteprima", "Stampa", "Word", "Excel",
-                             "Calcola", "Tabella", "Confronta", "Dimensioni", "PareteSingola",
-                             "PareteDoppia", "Solaio", "Facciata", "Controplaccaggio", "Controsoffitto",
-                             "Esci", "Nuovo", "Modifica", "Cancella"})
+    for (const char* nome :
+         {"Apri",         "Salva",    "SalvaDatabase", "Anteprima",        "Stampa",         "Word",
+          "Excel",        "Calcola",  "Tabella",       "Confronta",        "Dimensioni",     "PareteSingola",
+          "PareteDoppia", "Solaio",   "Facciata",      "Controplaccaggio", "Controsoffitto", "Esci",
+          "Nuovo",        "Modifica", "Cancella"})
         aggiungi(QStringLiteral("immagine/icone/toolbar/%1.png").arg(QString::fromUtf8(nome)),
                  QSize(kPulsante, kPulsante), Disegno::Pulsante)
             .nome = QString::fromUtf8(nome);
@@ -132,9 +133,9 @@ QImage facadeShape(const Entry& v) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(k, k);
-    const double xf = 104;    // outer face of the facade
-    const double yPav = 118;  // floor of the receiving room
-    const double ySof = 40;   // its ceiling
+    const double xf = 104;   // outer face of the facade
+    const double yPav = 118; // floor of the receiving room
+    const double ySof = 40;  // its ceiling
     p.fillRect(QRectF(xf, ySof, 162 - xf, yPav - ySof), QColor(208, 226, 250));
     p.fillRect(QRectF(0, 150, 162, 12), QColor(170, 170, 160)); // ground
 
@@ -196,10 +197,9 @@ QImage withoutPicture(const Entry& v) {
     QImage img = canvas(v.dimensione, QColor(240, 240, 240));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(QPointF(0, 0), v.dimensione).adjusted(v.dimensione.width() * 0.3,
-                                                                  v.dimensione.height() * 0.3,
-                                                                  -v.dimensione.width() * 0.3,
-                                                                  -v.dimensione.height() * 0.3);
+    const QRectF r = QRectF(QPointF(0, 0), v.dimensione)
+                         .adjusted(v.dimensione.width() * 0.3, v.dimensione.height() * 0.3,
+                                   -v.dimensione.width() * 0.3, -v.dimensione.height() * 0.3);
     p.setPen(QPen(QColor(150, 150, 150), 3));
     p.setBrush(Qt::white);
     p.drawRect(r);
@@ -373,7 +373,8 @@ QImage aboutBackground(const Entry& v) {
     motto.setPixelSize(13);
     p.setFont(motto);
     p.setPen(QColor(220, 232, 245));
-    p.drawText(QRectF(18, 96, w - 36, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Acustica edilizia"));
+    p.drawText(QRectF(18, 96, w - 36, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Acustica edilizia"));
     return img;
 }
 

@@ -11,14 +11,14 @@
 namespace immagini {
 
 enum class Disegno {
-    Giunto,            // junction types 1-24 between rooms and for impact
-    GiuntoFacciata,    // facade junction types 1-8
-    FormaFacciata,     // facade shapes in front of the receiving room
-    Senza,             // record without picture
-    SenzaGiunti,       // junction picture missing
-    NonDisponibile,    // noise source without picture
-    Logo,              // the suite's icon
-    FrecciaX,          // arrow heads at the ends of the drawing axes
+    Giunto,         // junction types 1-24 between rooms and for impact
+    GiuntoFacciata, // facade junction types 1-8
+    FormaFacciata,  // facade shapes in front of the receiving room
+    Senza,          // record without picture
+    SenzaGiunti,    // junction picture missing
+    NonDisponibile, // noise source without picture
+    Logo,           // the suite's icon
+    FrecciaX,       // arrow heads at the ends of the drawing axes
     FrecciaY,
     Altoparlante,      // airborne sound source
     MacchinaCalpestio, // impact sound source
@@ -37,10 +37,10 @@ struct Entry {
     QString percorso; // relative to the program folder, "/" separators
     QSize dimensione; // pixels
     Disegno disegno = Disegno::Senza;
-    int tipo = 0;           // junction type or shape variant, from 1
+    int tipo = 0; // junction type or shape variant, from 1
     Vista vista = Vista::Affiancati;
-    bool specchio = false;  // "_2" junction pictures: the other end of the element
-    QString nome;           // facade shape or toolbar button
+    bool specchio = false; // "_2" junction pictures: the other end of the element
+    QString nome;          // facade shape or toolbar button
 };
 
 // Junction pictures fill a picker box of 1545 twips (103 pixels), stretched;

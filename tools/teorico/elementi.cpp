@@ -44,37 +44,112 @@ struct ElementDefinition {
 // Names begin with the product's name, so a user tells them from his own.
 const std::vector<ElementDefinition>& definitions() {
     static const std::vector<ElementDefinition> d{
-        {"ZUMAROpro - Parete in calcestruzzo 200 mm", "SINGOLA", "Parete singola Generica",
-         {{"Calcestruzzo normale 200 mm"}}, {}, {}},
-        {"ZUMAROpro - Parete in calcestruzzo 100 mm", "SINGOLA", "Parete singola Generica",
-         {{"Calcestruzzo normale 100 mm"}}, {}, {}},
-        {"ZUMAROpro - Muratura in mattoni pieni 120 mm", "SINGOLA", "Parete singola Generica",
-         {{"Mattone pieno 120 mm"}}, {}, {}},
-        {"ZUMAROpro - Muratura in mattoni pieni 240 mm", "SINGOLA", "Parete singola Generica",
-         {{"Mattone pieno 120 mm", 2}}, {}, {}},
-        {"ZUMAROpro - Muratura in laterizio forato 250 mm", "SINGOLA", "Parete singola Generica",
-         {{"Laterizio forato 250 mm"}}, {}, {}},
-        {"ZUMAROpro - Muratura in blocchi di calcestruzzo 200 mm", "SINGOLA", "Parete singola Generica",
-         {{"Blocchi di calcestruzzo 100 mm", 2}}, {}, {}},
-        {"ZUMAROpro - Lastre in cartongesso 2 x 12,5 mm", "SINGOLA", "Parete singola Generica",
-         {{"Lastra in cartongesso 12,5 mm", 2}}, {}, {}},
-        {"ZUMAROpro - Parete in cartongesso 12,5 + 75 + 12,5 mm con lana minerale", "SHARP",
-         "Parete leggera doppia collegata Linea - Linea", {{"Lastra in cartongesso 12,5 mm"}},
-         {{"Lastra in cartongesso 12,5 mm"}}, {}, 75, 1},
-        {"ZUMAROpro - Parete in cartongesso 2 x 12,5 + 75 + 2 x 12,5 mm con lana minerale", "SHARP",
-         "Parete leggera doppia collegata Linea - Linea", {{"Lastra in cartongesso 12,5 mm", 2}},
-         {{"Lastra in cartongesso 12,5 mm", 2}}, {}, 75, 1},
-        {"ZUMAROpro - Parete doppia in mattoni pieni 120 + 50 + 120 mm", "DOPPIA", "Parete doppia Generica",
-         {{"Mattone pieno 120 mm"}}, {{"Mattone pieno 120 mm"}}, {}, 50, 0},
-        {"ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto 50 mm", "SINGOLA", "Parete singola Generica",
-         {{"Calcestruzzo normale 200 mm"}, {"Massetto sabbia-cemento 50 mm"}}, {}, {}, 0, -1, 5.0, 4.0},
-        {"ZUMAROpro - Solaio in calcestruzzo alleggerito 150 mm", "SINGOLA", "Parete singola Generica",
-         {{"Calcestruzzo alleggerito 150 mm"}}, {}, {}, 0, -1, 5.0, 4.0},
-        {"ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto galleggiante", "CALPESTIO",
-         "Solaio in cemento armato", {{"Calcestruzzo normale 200 mm"}}, {{"Massetto sabbia-cemento 50 mm"}},
-         {{"EPS elasticizzato 20 mm"}}, 0, -1, 5.0, 4.0},
-        {"ZUMAROpro - Solaio in calcestruzzo 200 mm senza massetto", "CALPESTIO", "Solaio in cemento armato",
-         {{"Calcestruzzo normale 200 mm"}}, {}, {}, 0, -1, 5.0, 4.0},
+        {"ZUMAROpro - Parete in calcestruzzo 200 mm",
+         "SINGOLA",
+         "Parete singola Generica",
+         {{"Calcestruzzo normale 200 mm"}},
+         {},
+         {}},
+        {"ZUMAROpro - Parete in calcestruzzo 100 mm",
+         "SINGOLA",
+         "Parete singola Generica",
+         {{"Calcestruzzo normale 100 mm"}},
+         {},
+         {}},
+        {"ZUMAROpro - Muratura in mattoni pieni 120 mm",
+         "SINGOLA",
+         "Parete singola Generica",
+         {{"Mattone pieno 120 mm"}},
+         {},
+         {}},
+        {"ZUMAROpro - Muratura in mattoni pieni 240 mm",
+         "SINGOLA",
+         "Parete singola Generica",
+         {{"Mattone pieno 120 mm", 2}},
+         {},
+         {}},
+        {"ZUMAROpro - Muratura in laterizio forato 250 mm",
+         "SINGOLA",
+         "Parete singola Generica",
+         {{"Laterizio forato 250 mm"}},
+         {},
+         {}},
+        {"ZUMAROpro - Muratura in blocchi di calcestruzzo 200 mm",
+         "SINGOLA",
+         "Parete singola Generica",
+         {{"Blocchi di calcestruzzo 100 mm", 2}},
+         {},
+         {}},
+        {"ZUMAROpro - Lastre in cartongesso 2 x 12,5 mm",
+         "SINGOLA",
+         "Parete singola Generica",
+         {{"Lastra in cartongesso 12,5 mm", 2}},
+         {},
+         {}},
+        {"ZUMAROpro - Parete in cartongesso 12,5 + 75 + 12,5 mm con lana minerale",
+         "SHARP",
+         "Parete leggera doppia collegata Linea - Linea",
+         {{"Lastra in cartongesso 12,5 mm"}},
+         {{"Lastra in cartongesso 12,5 mm"}},
+         {},
+         75,
+         1},
+        {"ZUMAROpro - Parete in cartongesso 2 x 12,5 + 75 + 2 x 12,5 mm con lana minerale",
+         "SHARP",
+         "Parete leggera doppia collegata Linea - Linea",
+         {{"Lastra in cartongesso 12,5 mm", 2}},
+         {{"Lastra in cartongesso 12,5 mm", 2}},
+         {},
+         75,
+         1},
+        {"ZUMAROpro - Parete doppia in mattoni pieni 120 + 50 + 120 mm",
+         "DOPPIA",
+         "Parete doppia Generica",
+         {{"Mattone pieno 120 mm"}},
+         {{"Mattone pieno 120 mm"}},
+         {},
+         50,
+         0},
+        {"ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto 50 mm",
+         "SINGOLA",
+         "Parete singola Generica",
+         {{"Calcestruzzo normale 200 mm"}, {"Massetto sabbia-cemento 50 mm"}},
+         {},
+         {},
+         0,
+         -1,
+         5.0,
+         4.0},
+        {"ZUMAROpro - Solaio in calcestruzzo alleggerito 150 mm",
+         "SINGOLA",
+         "Parete singola Generica",
+         {{"Calcestruzzo alleggerito 150 mm"}},
+         {},
+         {},
+         0,
+         -1,
+         5.0,
+         4.0},
+        {"ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto galleggiante",
+         "CALPESTIO",
+         "Solaio in cemento armato",
+         {{"Calcestruzzo normale 200 mm"}},
+         {{"Massetto sabbia-cemento 50 mm"}},
+         {{"EPS elasticizzato 20 mm"}},
+         0,
+         -1,
+         5.0,
+         4.0},
+        {"ZUMAROpro - Solaio in calcestruzzo 200 mm senza massetto",
+         "CALPESTIO",
+         "Solaio in cemento armato",
+         {{"Calcestruzzo normale 200 mm"}},
+         {},
+         {},
+         0,
+         -1,
+         5.0,
+         4.0},
     };
     return d;
 }
@@ -113,7 +188,8 @@ std::expected<LeafRows, QString> leafOf(const Materials& m, const std::vector<La
     for (const Layer& s : strati) {
         const auto it = m.strutturali.find(QString::fromUtf8(s.materiale));
         if (it == m.strutturali.end())
-            return std::unexpected<QString>(QStringLiteral("material not in the catalogue: ") + QString::fromUtf8(s.materiale));
+            return std::unexpected<QString>(QStringLiteral("material not in the catalogue: ") +
+                                            QString::fromUtf8(s.materiale));
         const window::StratoMateriale r = window::toStratoMateriale(it->second);
         f.righe.push_back({{r.Spessore, r.Densita, r.ModuloYoung, r.FattorePerdita, r.Poisson}, s.conteggio});
         f.testi.voci.push_back({r.NomeMateriale, QString::number(s.conteggio), r.Spessore});
@@ -154,15 +230,17 @@ models::VerificaRelazione relationCheck(const ElementDefinition& d, double spess
 }
 
 std::expected<CalculatedElement, QString> calculateElement(const ElementDefinition& d, const Materials& m,
-                                                  const window::MessageTable& M) {
+                                                           const window::MessageTable& M) {
     const QString nome = QString::fromUtf8(d.nome);
     auto fallito = [&nome](const QString& perche) {
         return std::unexpected<QString>(QString(nome + QStringLiteral(": ") + perche));
     };
     const auto p1 = leafOf(m, d.parete1);
     const auto p2 = leafOf(m, d.parete2);
-    if (!p1) return fallito(p1.error());
-    if (!p2) return fallito(p2.error());
+    if (!p1)
+        return fallito(p1.error());
+    if (!p2)
+        return fallito(p2.error());
     const QString tipo = QString::fromUtf8(d.tipo);
     const models::Geometria g{d.Lx, d.Ly};
 
@@ -181,20 +259,23 @@ std::expected<CalculatedElement, QString> calculateElement(const ElementDefiniti
     if (tipo == u"SINGOLA") {
         const auto r = models::CalcolaPareteSingola({p1->righe, g}, relationCheck(d, spessore, rifiutato));
         if (!r || !r->RisultatoAccettato)
-            return fallito(rifiutato ? QStringLiteral("outside the range of its relation") : QStringLiteral("model failed"));
+            return fallito(rifiutato ? QStringLiteral("outside the range of its relation")
+                                     : QStringLiteral("model failed"));
         v = resultValues(*r);
         indice = r->IndiceRw;
     } else if (tipo == u"DOPPIA") {
         models::PareteDoppiaInput pd;
         pd.geometria = g;
         pd.ProfonditaIntercapedine = d.cavita;
-        pd.riempimento = d.opzione == 1 ? models::RiempimentoIntercapedine::Fibroso : models::RiempimentoIntercapedine::Vuoto;
+        pd.riempimento = d.opzione == 1 ? models::RiempimentoIntercapedine::Fibroso
+                                        : models::RiempimentoIntercapedine::Vuoto;
         pd.Parete1 = p1->righe;
         pd.Parete2 = p2->righe;
         pd.SpessoreTotale = spessore;
         const auto r = models::CalcolaPareteDoppia(pd, relationCheck(d, spessore, rifiutato));
         if (!r || !r->elemento.RisultatoAccettato)
-            return fallito(rifiutato ? QStringLiteral("outside the range of its relation") : QStringLiteral("model failed"));
+            return fallito(rifiutato ? QStringLiteral("outside the range of its relation")
+                                     : QStringLiteral("model failed"));
         v = resultValues(r->elemento);
         indice = r->elemento.IndiceRw;
     } else if (tipo == u"SHARP") {
@@ -207,11 +288,13 @@ std::expected<CalculatedElement, QString> calculateElement(const ElementDefiniti
         pl.Parete2 = p2->righe;
         pl.IntercapedineVuota = d.opzione == 0;
         const auto c = models::CollegamentoDaSottotipo(d.sottotipo);
-        if (!c) return fallito(QStringLiteral("unknown connection"));
+        if (!c)
+            return fallito(QStringLiteral("unknown connection"));
         pl.Collegamento = *c;
         pl.SpessoreTotale = spessore;
         const auto r = models::CalcolaPareteLeggeraDoppia(pl);
-        if (!r) return fallito(QStringLiteral("model failed"));
+        if (!r)
+            return fallito(QStringLiteral("model failed"));
         v = resultValues(r->elemento);
         indice = r->elemento.IndiceRw;
     } else if (tipo == u"CALPESTIO") {
@@ -223,7 +306,8 @@ std::expected<CalculatedElement, QString> calculateElement(const ElementDefiniti
         for (const Layer& s : d.resilienti) {
             const auto it = m.resilienti.find(QString::fromUtf8(s.materiale));
             if (it == m.resilienti.end())
-                return fallito(QStringLiteral("resilient material not in the catalogue: ") + QString::fromUtf8(s.materiale));
+                return fallito(QStringLiteral("resilient material not in the catalogue: ") +
+                               QString::fromUtf8(s.materiale));
             const window::StratoResiliente r = window::toStratoResiliente(it->second);
             ci.StratiResilienti.push_back({r.Spessore, r.Densita, r.RigidezzaDinamica, s.conteggio});
             in.resilienti.voci.push_back({r.NomeMateriale, QString::number(s.conteggio), r.Spessore});
@@ -251,18 +335,21 @@ std::expected<CalculatedElement, QString> calculateElement(const ElementDefiniti
     v.Text4 = formatGeneral(std::nearbyint(massa * 1e4) / 1e4);
 
     const auto famiglia = teorico::famigliaDi(tipo);
-    if (!famiglia) return fallito(QStringLiteral("no table for ") + tipo);
+    if (!famiglia)
+        return fallito(QStringLiteral("no table for ") + tipo);
     const auto descrizione = teorico::componiDescrizione(in, M);
-    if (!descrizione) return fallito(QStringLiteral("description: ") + descrizione.error().testo);
+    if (!descrizione)
+        return fallito(QStringLiteral("description: ") + descrizione.error().testo);
     const auto campi = teorico::campiRecord(*famiglia, *descrizione, nome, v);
-    if (!campi) return fallito(QStringLiteral("not a number: ") + campi.error());
+    if (!campi)
+        return fallito(QStringLiteral("not a number: ") + campi.error());
     return CalculatedElement{*famiglia, nome, *campi, indice};
 }
 
 } // namespace
 
-std::expected<std::vector<CalculatedElement>, QString> calculateStarterSet(const QString& materiali,
-                                                                    const window::MessageTable& messaggi) {
+std::expected<std::vector<CalculatedElement>, QString>
+calculateStarterSet(const QString& materiali, const window::MessageTable& messaggi) {
     Materials m;
     try {
         const dao::Database db = dao::Database::open(materiali, dao::OpenMode::ReadOnly);
@@ -274,22 +361,26 @@ std::expected<std::vector<CalculatedElement>, QString> calculateStarterSet(const
     std::vector<CalculatedElement> out;
     for (const ElementDefinition& d : definitions()) {
         auto e = calculateElement(d, m, messaggi);
-        if (!e) return std::unexpected(e.error());
+        if (!e)
+            return std::unexpected(e.error());
         out.push_back(std::move(*e));
     }
     return out;
 }
 
 std::expected<int, QString> writeStarterDatabase(const QString& modello, const QString& uscita,
-                                           const std::vector<CalculatedElement>& elementi) {
+                                                 const std::vector<CalculatedElement>& elementi) {
     const QString temporaneo = uscita + QStringLiteral(".part");
     QFile::remove(temporaneo);
     if (!QFile::copy(modello, temporaneo))
-        return std::unexpected<QString>(QStringLiteral("cannot copy ") + modello + QStringLiteral(" to ") + temporaneo);
-    QFile::setPermissions(temporaneo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        return std::unexpected<QString>(QStringLiteral("cannot copy ") + modello + QStringLiteral(" to ") +
+                                        temporaneo);
+    QFile::setPermissions(temporaneo,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     try {
         for (const CalculatedElement& e : elementi)
-            if (teorico::salvaRecord(temporaneo, e.famiglia.tabella, e.campi) != teorico::EsitoSalvataggio::Salvato)
+            if (teorico::salvaRecord(temporaneo, e.famiglia.tabella, e.campi) !=
+                teorico::EsitoSalvataggio::Salvato)
                 return std::unexpected<QString>(QStringLiteral("name stored twice: ") + e.nome);
     } catch (const dao::DaoError& e) {
         QFile::remove(temporaneo);

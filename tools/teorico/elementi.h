@@ -23,11 +23,12 @@ struct CalculatedElement {
 // Computes every element of the set from the material database at
 // `materiali` and the messages of `messaggi` (descriptions); an error names
 // the element and what failed.
-[[nodiscard]] std::expected<std::vector<CalculatedElement>, QString> calculateStarterSet(const QString& materiali,
-                                                                                   const vorn::window::MessageTable& messaggi);
+[[nodiscard]] std::expected<std::vector<CalculatedElement>, QString>
+calculateStarterSet(const QString& materiali, const vorn::window::MessageTable& messaggi);
 
 // Copies the empty database at `modello` to `uscita` and stores the set there.
-[[nodiscard]] std::expected<int, QString> writeStarterDatabase(const QString& modello, const QString& uscita,
-                                                         const std::vector<CalculatedElement>& elementi);
+[[nodiscard]] std::expected<int, QString>
+writeStarterDatabase(const QString& modello, const QString& uscita,
+                     const std::vector<CalculatedElement>& elementi);
 
 } // namespace teorico_iniziale

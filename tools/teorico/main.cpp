@@ -19,10 +19,14 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i + 1 < args.size(); i += 2) {
         const QString& a = args[i];
-        if (a == u"--materials") materiali = args[i + 1];
-        else if (a == u"--messages") messaggi = args[i + 1];
-        else if (a == u"--template") modello = args[i + 1];
-        else if (a == u"--out") uscita = args[i + 1];
+        if (a == u"--materials")
+            materiali = args[i + 1];
+        else if (a == u"--messages")
+            messaggi = args[i + 1];
+        else if (a == u"--template")
+            modello = args[i + 1];
+        else if (a == u"--out")
+            uscita = args[i + 1];
         else {
             err << "zumaro_teorico: unknown option " << a << "\n";
             return 2;

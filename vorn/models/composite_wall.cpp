@@ -119,10 +119,11 @@ std::expected<RisultatoPareteComposta, ErroreModello> CalcolaPareteComposta(cons
             manca = std::abs(dati.Componenti[k].R[i]) == 0;
         if (manca)
             return std::unexpected(ErroreModello{
-                kMessaggioBandaMancante, ErroreModello::Icona::Esclamazione,
+                kMessaggioBandaMancante,
+                ErroreModello::Icona::Esclamazione,
                 "missing band value at " + std::to_string(static_cast<int>(FrequenzeBande[i])) + " Hz",
-                {acoustics::RigaMessaggio{kMessaggioBandaMancante}, ":\r\n", acoustics::RigaMessaggio{258}, ".\r\n",
-                 acoustics::RigaMessaggio{259}}});
+                {acoustics::RigaMessaggio{kMessaggioBandaMancante}, ":\r\n", acoustics::RigaMessaggio{258},
+                 ".\r\n", acoustics::RigaMessaggio{259}}});
     }
     for (int i = 0; i < kBandCount; ++i) {
         const double R0 = std::abs(dati.R[i]);

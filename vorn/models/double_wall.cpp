@@ -32,7 +32,7 @@ struct Leaf {
 };
 
 std::expected<Leaf, ErroreModello> condenseLeaf(const std::vector<RigaStrato>& righe, const Geometria& g,
-                                            const char* nome) {
+                                                const char* nome) {
     auto p = CalcolaParametriStrati(righe, nome);
     if (!p)
         return std::unexpected(p.error());

@@ -60,10 +60,12 @@ std::expected<RisultatoElemento, ErroreModello> CalcolaSolaioGalleggiante(const 
         ++indice;
         if (s.conteggio < 1 || !isNonNegative(s.Spessore) || !isNonNegative(s.Densita) ||
             !isNonNegative(s.RigidezzaDinamica))
-            return calculationError("resilient row " + std::to_string(indice) + ": values must be numbers, 0 or more");
+            return calculationError("resilient row " + std::to_string(indice) +
+                                    ": values must be numbers, 0 or more");
         // 0 stands for a value not known; a known one must be physical.
         if ((s.Spessore > 0 && !SpessoreFisico(s.Spessore)) || (s.Densita > 0 && !DensitaFisica(s.Densita)))
-            return calculationError("resilient row " + std::to_string(indice) + ": thickness or density out of physical bounds");
+            return calculationError("resilient row " + std::to_string(indice) +
+                                    ": thickness or density out of physical bounds");
         if (s.Densita > 0) {
             mr += s.Spessore * s.Densita * s.conteggio / 1000.0;
             H += s.conteggio * s.Spessore / 1000.0;

@@ -109,7 +109,7 @@ struct RisultatoElemento {
 // Physical bounds of a layer's material values. A value outside them is a
 // typing or database error, not a material, and would drive a model to
 // frequencies beyond any integer: the run stops with message 230.
-inline constexpr double kSpessoreMinimo = 0.01;  // mm
+inline constexpr double kSpessoreMinimo = 0.01;   // mm
 inline constexpr double kSpessoreMassimo = 10000; // mm
 inline constexpr double kDensitaMinima = 1;       // kg/m3
 inline constexpr double kDensitaMassima = 25000;  // kg/m3

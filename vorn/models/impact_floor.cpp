@@ -37,7 +37,7 @@ struct LayerSum {
 // modulus only enters a bonded plate, so 0 is allowed; its loss is not read).
 // D takes no Poisson factor.
 std::expected<LayerSum, ErroreModello> sumLayers(const std::vector<RigaStrato>& righe, const char* nome,
-                                                  bool solaioBase) {
+                                                 bool solaioBase) {
     LayerSum p;
     int indice = 0;
     for (const RigaStrato& r : righe) {
@@ -125,7 +125,7 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
         ++indice;
         if (!std::isfinite(r.RigidezzaDinamica) || r.conteggio < 0)
             return calculationError("resilient row " + std::to_string(indice) +
-                          ": dynamic stiffness or count is not a number");
+                                    ": dynamic stiffness or count is not a number");
         if (r.RigidezzaDinamica > 0)
             somma += r.conteggio / r.RigidezzaDinamica;
     }
@@ -194,7 +194,7 @@ std::expected<CalpestioRisultato, ErroreModello> CalcolaCalpestio(const Calpesti
     for (int i = 0; i < kBandCount; ++i)
         if (!std::isfinite(out.SpettroCalcolato[i]) || !std::isfinite(out.SpettroNudo[i]))
             return calculationError("base floor: the loss factor gives no finite level or index at " +
-                          std::to_string(static_cast<int>(FrequenzeBande[i])) + " Hz");
+                                    std::to_string(static_cast<int>(FrequenzeBande[i])) + " Hz");
 
     // The clay-concrete floor of relation 26 takes its bare level from f alone.
     if (in.SottotipoCalcolo == kSolaioLaterocementoTavrik)

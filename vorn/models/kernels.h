@@ -21,7 +21,7 @@ struct SinglePlateTable {
 // sum of tau(f, theta) sin 2theta over the angles, at each of n frequencies
 // omega = 2 pi f (the caller's omega values, in order).
 using SinglePlateTransmissionFn = void (*)(const SinglePlateTable& t, const double* omega, int n, double m,
-                                         double B, double eta, double* tau);
+                                           double B, double eta, double* tau);
 
 // y[i] = scala * ln x[i]. Lanes whose x is not a positive normal number take
 // the C library's logarithm, so 0, infinities and NaN behave as before.
@@ -36,19 +36,19 @@ using RadiationAboveFn = void (*)(double fc, const double* inverso, int da, int 
 
 // Constants of the per-hertz energy ratio 1/tau of an SEA leaf.
 struct LeafEnergyConstants {
-    double eta = 0;            // loss factor of the leaf
-    double massaSu485 = 0;     // m' / 485: the edge loss term over sqrt f
-    double cNonRisonante = 0;  // non-resonant transmission, times m'^2 over 4 rho0 c0
-    double cRisonante = 0;     // resonant transmission
-    double inversoDuePi = 0;   // 1 / 2pi
+    double eta = 0;           // loss factor of the leaf
+    double massaSu485 = 0;    // m' / 485: the edge loss term over sqrt f
+    double cNonRisonante = 0; // non-resonant transmission, times m'^2 over 4 rho0 c0
+    double cRisonante = 0;    // resonant transmission
+    double inversoDuePi = 0;  // 1 / 2pi
     double duePi = 0;
-    double kMassa = 0;         // 2 pi m' / 2 rho0 c0: the field mass law
-    double limite = 0;         // 10^(-1/2): 5 dB below it
+    double kMassa = 0; // 2 pi m' / 2 rho0 c0: the field mass law
+    double limite = 0; // 10^(-1/2): 5 dB below it
 };
 // E[f] for the whole hertz da..a-1 from sigma[f], 1/sqrt f and 1/f: the
 // energy ratio, limited by the field mass law above and by 1 below.
 using LeafEnergyFn = void (*)(const LeafEnergyConstants& c, const double* sigma, const double* inversoRadice,
-                                 const double* inverso, int da, int a, double* E);
+                              const double* inverso, int da, int a, double* E);
 
 struct KernelSet {
     SinglePlateTransmissionFn singlePlateTransmission;

@@ -63,7 +63,8 @@ inline v4d lnNormal(v4d x) {
     const v4d grande = dk * ln2Alto - ((hfsq - (s * (hfsq + R) + dk * ln2Basso)) - f);
     const v4d piccolo = dk * ln2Alto - ((s * (f - R) - dk * ln2Basso) - f);
     const v4i sceltaGrande = ((hx - 0x6147a) | (0x6b851 - hx)) > 0;
-    return __builtin_bit_cast(v4d, (sceltaGrande & __builtin_bit_cast(v4i, grande)) | (~sceltaGrande & __builtin_bit_cast(v4i, piccolo)));
+    return __builtin_bit_cast(v4d, (sceltaGrande & __builtin_bit_cast(v4i, grande)) |
+                                       (~sceltaGrande & __builtin_bit_cast(v4i, piccolo)));
 }
 
 void logarithms(const double* x, double* y, int n, double scala) {
@@ -107,7 +108,7 @@ double sum(const double* x, int da, int a) {
 }
 
 void singlePlateTransmission(const vorn::models::kernels::SinglePlateTable& t, const double* omega, int n,
-                           double m, double B, double eta, double* tau) {
+                             double m, double B, double eta, double* tau) {
     constexpr int Q = vorn::models::kernels::kNodiAngolo / 4;
     v4d dueZ0[Q], senoSuC4[Q], peso[Q];
     for (int q = 0; q < Q; ++q) {
@@ -138,7 +139,7 @@ void radiationAbove(double fc, const double* inverso, int da, int a, double* out
 }
 
 void leafEnergy(const vorn::models::kernels::LeafEnergyConstants& c, const double* sigma,
-                   const double* inversoRadice, const double* inverso, int da, int a, double* E) {
+                const double* inversoRadice, const double* inverso, int da, int a, double* E) {
     const double eta = c.eta, massaSu485 = c.massaSu485, cNR = c.cNonRisonante, cR = c.cRisonante;
     const double inversoDuePi = c.inversoDuePi, duePi = c.duePi, kMassa = c.kMassa, limite = c.limite;
     for (int f = da; f < a; ++f) {

@@ -60,7 +60,7 @@ std::expected<Leaf, ErroreModello> leafTotals(const std::vector<RigaStrato>& rig
         const StratoMateriale& m = r.materiale;
         if (!(m.FattorePerdita >= 0))
             return calculationError(std::string(nome) + " row " + std::to_string(indice) +
-                          ": loss factor must not be negative");
+                                    ": loss factor must not be negative");
         foglio.massa += r.conteggio * m.Spessore * 0.001 * m.Densita;
         foglio.eta += r.conteggio * m.FattorePerdita;
         foglio.lastre += r.conteggio;
@@ -83,7 +83,7 @@ double coincidenceFrequency(const StratoMateriale& m) {
 // One leaf's spectrum on the fine grid: the sheets' spectra summed by energy, with the
 // empty-cavity loss above f0. Also updates the coincidence maxima.
 void leafSpectrum(const std::vector<RigaStrato>& righe, const Leaf& foglio, bool secondo, bool vuota,
-                   double f0, double& fcMax, bool& fcMaxInSecondo, double& fcMaxFoglio, GridSpectrum& RL) {
+                  double f0, double& fcMax, bool& fcMaxInSecondo, double& fcMaxFoglio, GridSpectrum& RL) {
     GridSpectrum energia{};
     for (const RigaStrato& r : righe) {
         const double fc = coincidenceFrequency(r.materiale);

@@ -98,7 +98,6 @@ std::optional<ErroreSEA> checkCore(const StratoSEA& s, std::string_view dove) {
     return std::nullopt;
 }
 
-
 std::optional<ErroreSEA> checkPositive(double valore, std::string_view dove) {
     if (!isPositive(valore))
         return invalidInput(std::string(dove) + ": valore nullo o non valido");
@@ -194,7 +193,7 @@ std::optional<ErroreSEA> checkCavity(const IntercapedineSEA& cav) {
 }
 
 void cavityContent(const IntercapedineSEA& cav, ModuleSEA::ContenutoIntercapedine& out,
-                            std::array<ModuleSEA::SpettroHertz, 3>& alfa) {
+                   std::array<ModuleSEA::SpettroHertz, 3>& alfa) {
     out = {};
     for (int j = 0; j < 3; ++j) {
         out.fibraPresente[j] = cav.fibraVisibile[j];

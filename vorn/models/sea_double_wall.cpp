@@ -23,7 +23,7 @@ struct Workspace {
     std::array<std::array<SpettroHertz, 3>, 2> sigma; // per leaf and row
     SpettroHertz R;                                   // energies of the row in hand
     std::array<SpettroHertz, 2> foglia;               // leaf energies, then indices
-    SpettroHertz tau; // the connection term
+    SpettroHertz tau;                                 // the connection term
     std::array<SpettroHertz, 3> alfa;
     SpettroHertz Rcav;
     SpettroHertz invMass;
@@ -172,7 +172,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
                                       : ModuleSEA::ParametriLastraSigma08(Lx, Ly, lastra, sigma, p);
             if (!ok)
                 return std::unexpected(numericError(leafName(s) + ", strato " + std::to_string(i + 1) +
-                                                      ": frequenza di coincidenza non calcolabile"));
+                                                    ": frequenza di coincidenza non calcolabile"));
             // Masonry rows keep their own loss factor; plasterboard rows share the leaf's sum.
             const double eta = Laterizio
                                    ? (isDampedRow(foglia, i) ? 1.5 * st.FattorePerdita : st.FattorePerdita)
@@ -207,8 +207,8 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
         T = &kSpettroNullo;
     } else if (Laterizio) {
         const double etaH = fogliaL.strati[H].FattorePerdita;
-        ModuleSEA::TermineConnessioni(dL.massa, isDampedRow(fogliaL, H) ? 1.5 * etaH : etaH,
-                                      dL.piastra[H].fc, w->sigma[L][H], kc, Ly, w->tau);
+        ModuleSEA::TermineConnessioni(dL.massa, isDampedRow(fogliaL, H) ? 1.5 * etaH : etaH, dL.piastra[H].fc,
+                                      w->sigma[L][H], kc, Ly, w->tau);
     } else {
         ModuleSEA::TermineConnessioni(dL.piastra[F].massa, dL.perditaSomma, dL.piastra[F].fc, w->sigma[L][F],
                                       kc, Ly, w->tau);

@@ -49,7 +49,7 @@ inline constexpr ModuleSEA::SpettroHertz kSpettroNullo{};
 [[nodiscard]] std::optional<ErroreSEA> checkCavity(const IntercapedineSEA& cav);
 // Cavity rows as the solver takes them, with the absorption of each fibrous row.
 void cavityContent(const IntercapedineSEA& cav, ModuleSEA::ContenutoIntercapedine& out,
-                            std::array<ModuleSEA::SpettroHertz, 3>& alfa);
+                   std::array<ModuleSEA::SpettroHertz, 3>& alfa);
 // Thickness of the leaf rows in use and their ticked damping layers, mm, and
 // the sum of loss factor times thickness over them, mm.
 struct LeafThicknesses {

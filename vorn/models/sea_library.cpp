@@ -225,7 +225,8 @@ void TrasmissioneLastraEnergia(const SpettroHertz& sigma, double cL, double mass
     c.duePi = duePi;
     c.kMassa = duePi * massa / dueRho0c0;
     c.limite = limite;
-    kernels::active().leafEnergy(c, sigma.data(), t.inversoRadice.data(), t.inverso.data(), 1, N + 1, E.data());
+    kernels::active().leafEnergy(c, sigma.data(), t.inversoRadice.data(), t.inverso.data(), 1, N + 1,
+                                 E.data());
 }
 
 void TrasmissioneLastra(const SpettroHertz& sigma, double cL, double massa, double h, double eta,

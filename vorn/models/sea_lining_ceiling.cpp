@@ -70,7 +70,7 @@ struct Workspace {
 };
 
 std::expected<RisultatoControparete, ErroreSEA> genericMethod(const IngressoControparete& in,
-                                                               double spessoreInterc) {
+                                                              double spessoreInterc) {
     const bool soffitto = isCeiling(in.modello);
     ErrorList lista;
     const float m1 = runtime::toSingle(in.MassaBase);
@@ -87,7 +87,7 @@ std::expected<RisultatoControparete, ErroreSEA> genericMethod(const IngressoCont
     }
     if (!(m2 > 0))
         lista.add({RigaMessaggio{235}, std::string(" "), RigaMessaggio{soffitto ? 238 : 237},
-                        std::string(" "), RigaMessaggio{243}});
+                   std::string(" "), RigaMessaggio{243}});
     if (!in.Text25)
         lista.add({RigaMessaggio{236}, RigaMessaggio{soffitto ? 240 : 239}});
     else if (!(runtime::toSingle(*in.Text25) > 0))
@@ -136,7 +136,7 @@ std::expected<RisultatoControparete, ErroreSEA> seaMethod(const IngressoContropa
     const double m1 = runtime::toSingle(in.MassaBase);
     if (!(m1 > 0))
         lista.add({RigaMessaggio{244}, std::string(" "), RigaMessaggio{soffitto ? 238 : 237},
-                        std::string(" "), std::string("assente o non valida")});
+                   std::string(" "), std::string("assente o non valida")});
     const double d = runtime::toSingle(spessoreInterc) * 0.001;
     if (!(d > 0.001))
         lista.add({RigaMessaggio{245}});
@@ -236,7 +236,7 @@ std::expected<RisultatoControparete, ErroreSEA> seaMethod(const IngressoContropa
         ModuleSEA::ParametriPiastra p;
         if (!ModuleSEA::ParametriLastraSigma08(kLarghezzaPannello, kAltezzaPannello, lastra, sigma, p))
             return std::unexpected(numericError("Rivestimento, strato " + std::to_string(i + 1) +
-                                                  ": frequenza di coincidenza non calcolabile"));
+                                                ": frequenza di coincidenza non calcolabile"));
         ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, etaLin, w->R);
         if (i == 0) {
             prima = p;

@@ -45,7 +45,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEASingola(const Ingre
         ModuleSEA::ParametriPiastra p;
         if (!ModuleSEA::ParametriLastra(Lx, Ly, lastra, w->sigma, p))
             return std::unexpected(numericError("Strato " + std::to_string(i + 1) +
-                                                  ": frequenza di coincidenza non calcolabile"));
+                                                ": frequenza di coincidenza non calcolabile"));
         // One or two damping faces alike raise the loss factor by half.
         const double eta = isDampedRow(foglia, i) ? 1.5 * s.FattorePerdita : s.FattorePerdita;
         ModuleSEA::TrasmissioneLastraEnergia(w->sigma, p.cL, p.massa, lastra.h1, eta, w->R);

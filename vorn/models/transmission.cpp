@@ -135,7 +135,8 @@ void cavityImpedance(const CavityTerms& c, double cosTheta, double& resistenza, 
 }
 
 // tau(f, theta_j) sin 2theta_j for every tabulated angle.
-void integrandProducts(double f, const SistemaLastre& sistema, std::array<double, kPassiAngolo + 1>& prodotti) {
+void integrandProducts(double f, const SistemaLastre& sistema,
+                       std::array<double, kPassiAngolo + 1>& prodotti) {
     const auto& t = angleTable();
     const double omega = duePi * f;
     const double omega3 = omega * omega * omega;
@@ -384,7 +385,7 @@ void PotereFonoisolanteBandaUnaLastra(std::span<const double> f, std::span<const
                 omega[q] = duePi * (centro * kFattoriNodi[q]);
             const Lastra& p = lastre[inizio + j];
             k.singlePlateTransmission(kUnaLastra, omega.data(), kIntervalliBanda + 1, p.Massa, p.Rigidezza,
-                                    p.Perdita, tau.data());
+                                      p.Perdita, tau.data());
             validi[j] = bandProduct(tau, prodotti[j]);
             // Out of range products take the node-by-node route below.
             mantisse[j] = validi[j] ? prodotti[j].mantissa : 1.0;

@@ -100,8 +100,9 @@ void scriviStrutturale(Scrittore& w, const std::vector<RigaStrutturale>& righe) 
         w.testo(PrimaRiga(r.Descrizione));
         w.doppio(r.Spessore);
         w.intero(conteggioIntero(riga.conteggio));
-        for (double v : {r.Densita, r.ModuloYoung, r.FrequenzaCoincidenza, r.FattorePerdita, r.Poisson,
-                         r.MassaSuperficiale, r.Lambda, r.ConduttanzaC, r.SigmaA, r.SigmaU, r.ResistenzaTermica})
+        for (double v :
+             {r.Densita, r.ModuloYoung, r.FrequenzaCoincidenza, r.FattorePerdita, r.Poisson,
+              r.MassaSuperficiale, r.Lambda, r.ConduttanzaC, r.SigmaA, r.SigmaU, r.ResistenzaTermica})
             w.doppio(v);
         w.vuota();
     }
@@ -133,8 +134,8 @@ void scriviFibroso(Scrittore& w, const std::vector<RigaFibrosa>& righe) {
 void scriviRecordSEA(Scrittore& w, StratoSEA r) {
     w.testo(PrimaRiga(r.NomeMateriale));
     w.testo(PrimaRiga(r.Descrizione));
-    for (double v : {r.Spessore, r.Densita, r.ModuloYoung, r.FrequenzaCoincidenza, r.FattorePerdita, r.Poisson,
-                     r.MassaSuperficiale, r.ConduttanzaC})
+    for (double v : {r.Spessore, r.Densita, r.ModuloYoung, r.FrequenzaCoincidenza, r.FattorePerdita,
+                     r.Poisson, r.MassaSuperficiale, r.ConduttanzaC})
         w.doppio(v);
 }
 
@@ -841,13 +842,26 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
             p.Text2 = in.testo();
             p.parete1 = leggiRigheStrutturali(in);
             break;
-        case Famiglia::SeaSingolo: leggiSeaSingolo(in, p); break;
-        case Famiglia::Sea: leggiSea(in, p, s); break;
-        case Famiglia::Doppia: leggiParete(in, p, s); break;
-        case Famiglia::Solaio: leggiSolaio(in, p); break;
-        case Famiglia::Composta: leggiComposta(in, p); break;
-        case Famiglia::Rivestimento: leggiRivestimento(in, p, s); break;
-        case Famiglia::Nessuna: break;
+        case Famiglia::SeaSingolo:
+            leggiSeaSingolo(in, p);
+            break;
+        case Famiglia::Sea:
+            leggiSea(in, p, s);
+            break;
+        case Famiglia::Doppia:
+            leggiParete(in, p, s);
+            break;
+        case Famiglia::Solaio:
+            leggiSolaio(in, p);
+            break;
+        case Famiglia::Composta:
+            leggiComposta(in, p);
+            break;
+        case Famiglia::Rivestimento:
+            leggiRivestimento(in, p, s);
+            break;
+        case Famiglia::Nessuna:
+            break;
         }
     } catch (const Guasto& g) {
         return std::unexpected(ErroreLettura{in.rigaCorrente() - 1, g.motivo});

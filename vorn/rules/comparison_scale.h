@@ -12,8 +12,8 @@ namespace vorn::window::rules {
 struct ComparisonInputs {
     models::Spectrum21 risultato; // SpettroRisultato; 0 = no value
     models::Spectrum21 laboratorio, inOpera;
-    bool labTicked = false, inSituTicked = false;       // Check1, Check2
-    bool labSelected = false, inSituSelected = false;   // a record selected in List1, List2
+    bool labTicked = false, inSituTicked = false;     // Check1, Check2
+    bool labSelected = false, inSituSelected = false; // a record selected in List1, List2
     std::array<int, 16> CurvaRiferimento{};
     double TraslazioneRiferimento = 0;
     bool autoscala = false; // Check3

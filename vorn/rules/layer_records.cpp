@@ -48,8 +48,7 @@ void copy(QString& field, const DbRecord& r, const QString& c) {
 }
 
 // The structural fields that every layer taken from Modulo_A1 carries.
-template <typename Strato>
-void copyStructural(Strato& s, const DbRecord& r) {
+template <typename Strato> void copyStructural(Strato& s, const DbRecord& r) {
     copy(s.NomeMateriale, r, col::Materiale);
     copy(s.Descrizione, r, col::DescrizioneMateriale);
     copy(s.Spessore, r, col::Spessore);

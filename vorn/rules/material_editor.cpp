@@ -33,27 +33,36 @@ std::optional<Famiglia> famigliaDelSlot(const QString& slot) {
 
 QString tabella(Famiglia f) {
     switch (f) {
-    case Famiglia::Strutturale: return QStringLiteral("Modulo_A1");
-    case Famiglia::Fibrosa: return QStringLiteral("Modulo_A2");
-    case Famiglia::Resiliente: return QStringLiteral("Modulo_A3");
+    case Famiglia::Strutturale:
+        return QStringLiteral("Modulo_A1");
+    case Famiglia::Fibrosa:
+        return QStringLiteral("Modulo_A2");
+    case Famiglia::Resiliente:
+        return QStringLiteral("Modulo_A3");
     }
     return {};
 }
 
 QString radiceAlbero(Famiglia f) {
     switch (f) {
-    case Famiglia::Strutturale: return QStringLiteral("Materiali strutturali");
-    case Famiglia::Fibrosa: return QStringLiteral("Materiali fibrosi");
-    case Famiglia::Resiliente: return QStringLiteral("Materiali resilienti");
+    case Famiglia::Strutturale:
+        return QStringLiteral("Materiali strutturali");
+    case Famiglia::Fibrosa:
+        return QStringLiteral("Materiali fibrosi");
+    case Famiglia::Resiliente:
+        return QStringLiteral("Materiali resilienti");
     }
     return {};
 }
 
 QString prefissoNodo(Famiglia f) {
     switch (f) {
-    case Famiglia::Strutturale: return QStringLiteral("MS");
-    case Famiglia::Fibrosa: return QStringLiteral("MF");
-    case Famiglia::Resiliente: return QStringLiteral("MR");
+    case Famiglia::Strutturale:
+        return QStringLiteral("MS");
+    case Famiglia::Fibrosa:
+        return QStringLiteral("MF");
+    case Famiglia::Resiliente:
+        return QStringLiteral("MR");
     }
     return {};
 }
@@ -64,9 +73,12 @@ QString colonnaDescrizione(Famiglia f) {
 
 QString cartellaImmagini(Famiglia f) {
     switch (f) {
-    case Famiglia::Strutturale: return {};
-    case Famiglia::Fibrosa: return QStringLiteral("intercapedine");
-    case Famiglia::Resiliente: return QStringLiteral("Strati aggiuntivi orizzontali (DLw)");
+    case Famiglia::Strutturale:
+        return {};
+    case Famiglia::Fibrosa:
+        return QStringLiteral("intercapedine");
+    case Famiglia::Resiliente:
+        return QStringLiteral("Strati aggiuntivi orizzontali (DLw)");
     }
     return {};
 }
@@ -126,7 +138,9 @@ Terna relazioneStrutturale(int lasciata, Terna t) {
     bool riuscito = false;
     if (x) {
         const Terna letto = t;
-        auto leggi = [&letto](int i) { return valoreAssoluto(i == 0 ? letto.a : i == 1 ? letto.b : letto.c); };
+        auto leggi = [&letto](int i) {
+            return valoreAssoluto(i == 0 ? letto.a : i == 1 ? letto.b : letto.c);
+        };
         if (lasciata == 0 || lasciata == 1) {
             const int altra = lasciata == 0 ? 1 : 0; // the other of s and rho
             if (!vuota(casella(t, altra))) {
@@ -167,9 +181,17 @@ Terna relazioniResilienti(int lasciata, Terna t) {
     double s = 0, dl = 0, f0 = 0;
     if (x) {
         switch (lasciata) {
-        case 0: s = *x; break;
-        case 1: s = rigiditaDaDeltaL(*x); dl = *x; break;
-        default: s = rigiditaDaF0(*x); f0 = *x; break;
+        case 0:
+            s = *x;
+            break;
+        case 1:
+            s = rigiditaDaDeltaL(*x);
+            dl = *x;
+            break;
+        default:
+            s = rigiditaDaF0(*x);
+            f0 = *x;
+            break;
         }
         if (lasciata != 2)
             f0 = f0DaRigidita(s);
@@ -183,16 +205,22 @@ Terna relazioniResilienti(int lasciata, Terna t) {
     // Fixed order and formats: f0 whole hertz; dLw one decimal from s', whole decibels from f0.
     switch (lasciata) {
     case 0:
-        if (vuota(t.c)) t.c = rules::formatNumber(f0, "###0");
-        if (vuota(t.b)) t.b = rules::formatNumber(dl, "###0.0");
+        if (vuota(t.c))
+            t.c = rules::formatNumber(f0, "###0");
+        if (vuota(t.b))
+            t.b = rules::formatNumber(dl, "###0.0");
         break;
     case 1:
-        if (vuota(t.c)) t.c = rules::formatNumber(f0, "###0");
-        if (vuota(t.a)) t.a = rules::formatNumber(s, "###0.0");
+        if (vuota(t.c))
+            t.c = rules::formatNumber(f0, "###0");
+        if (vuota(t.a))
+            t.a = rules::formatNumber(s, "###0.0");
         break;
     default:
-        if (vuota(t.b)) t.b = rules::formatNumber(dl, "###0");
-        if (vuota(t.a)) t.a = rules::formatNumber(s, "###0.0");
+        if (vuota(t.b))
+            t.b = rules::formatNumber(dl, "###0");
+        if (vuota(t.a))
+            t.a = rules::formatNumber(s, "###0.0");
         break;
     }
     return t;
@@ -324,8 +352,11 @@ std::expected<Campi, Rifiuto> validaFibroso(const InputFibroso& in, Azione azion
             const QString& testo = in.alfa[static_cast<std::size_t>(i)];
             const auto v = parseNumber(testo);
             if (!v || !(*v > 0.0 && *v <= 1.0))
-                return std::unexpected(Rifiuto{355, kF_Alfa + i, {},
-                                               QStringLiteral("Alfa%1: \"%2\" (0 < alfa <= 1)").arg(i).arg(testo)});
+                return std::unexpected(
+                    Rifiuto{355,
+                            kF_Alfa + i,
+                            {},
+                            QStringLiteral("Alfa%1: \"%2\" (0 < alfa <= 1)").arg(i).arg(testo)});
             alfa[static_cast<std::size_t>(i)] = static_cast<float>(*v);
         }
     }

@@ -25,9 +25,9 @@ enum class Famiglia { Strutturale, Fibrosa, Resiliente };
 // The family of a slot key ("Parete 1" ... "Mat. resiliente"); nothing for
 // "menu" or a key of no slot.
 [[nodiscard]] std::optional<Famiglia> famigliaDelSlot(const QString& slot);
-[[nodiscard]] QString tabella(Famiglia f);         // Modulo_A1 / A2 / A3
-[[nodiscard]] QString radiceAlbero(Famiglia f);    // key of the family's root in the material tree
-[[nodiscard]] QString prefissoNodo(Famiglia f);    // "MS", "MF", "MR"
+[[nodiscard]] QString tabella(Famiglia f);      // Modulo_A1 / A2 / A3
+[[nodiscard]] QString radiceAlbero(Famiglia f); // key of the family's root in the material tree
+[[nodiscard]] QString prefissoNodo(Famiglia f); // "MS", "MF", "MR"
 [[nodiscard]] QString colonnaDescrizione(Famiglia f);
 // Folder of the family's pictures below "immagine"; empty for the structural family.
 [[nodiscard]] QString cartellaImmagini(Famiglia f);
@@ -90,7 +90,8 @@ inline constexpr int kS = 3, kRho = 4, kMassa = 5, kYoung = 6, kFc = 7, kPerdita
 
 // The ten fields of Modulo_A1, or the refusal. `generale` is the general keyword
 // (message 325) that an empty keyword takes.
-[[nodiscard]] std::expected<Campi, Rifiuto> validaStrutturale(const InputStrutturale& in, const QString& generale);
+[[nodiscard]] std::expected<Campi, Rifiuto> validaStrutturale(const InputStrutturale& in,
+                                                              const QString& generale);
 
 // Resilient tab of Form6.
 struct InputResiliente {

@@ -70,7 +70,8 @@ EsitoDb aggiungiMateriale(const QString& percorso, Famiglia f, const Campi& camp
     }
 }
 
-EsitoDb modificaMateriale(const QString& percorso, Famiglia f, const QString& vecchioNome, const Campi& campi) {
+EsitoDb modificaMateriale(const QString& percorso, Famiglia f, const QString& vecchioNome,
+                          const Campi& campi) {
     try {
         dao::Database db = dao::Database::open(percorso, dao::OpenMode::ReadWrite);
         dao::Recordset rs = db.openTable(tabella(f));

@@ -11,59 +11,75 @@ namespace vorn::window::rules {
 namespace {
 const QString kVetrate = QStringLiteral("vetrate");
 
-bool lonePunctuation(const QString& text) { return text == u"," || text == u"."; }
-}  // namespace
+bool lonePunctuation(const QString& text) {
+    return text == u"," || text == u".";
+}
+} // namespace
 
-KeywordLists keywordFilter(const std::vector<MaterialKeyword>& table, const QString& chosen, const QString& all,
-                           const QString& general, bool generalPass) {
+KeywordLists keywordFilter(const std::vector<MaterialKeyword>& table, const QString& chosen,
+                           const QString& all, const QString& general, bool generalPass) {
     KeywordLists out;
     for (const auto& m : table)
-        if (chosen == all || (m.keyword && *m.keyword == chosen)) out.keywordPass << m.name;
-    if (!generalPass || chosen == all || chosen == kVetrate) return out;
+        if (chosen == all || (m.keyword && *m.keyword == chosen))
+            out.keywordPass << m.name;
+    if (!generalPass || chosen == all || chosen == kVetrate)
+        return out;
     for (const auto& m : table)
-        if (m.keyword && *m.keyword == general) out.generalPass << m.name;
+        if (m.keyword && *m.keyword == general)
+            out.generalPass << m.name;
     return out;
 }
 
 std::optional<QString> componentCountCorrection(const QString& text) {
-    if (text.isEmpty()) return QStringLiteral("1");
+    if (text.isEmpty())
+        return QStringLiteral("1");
     const auto v = readNumber(text);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     const auto n = runtime::toInt16(*v);
-    if (n && *n > 9) return QStringLiteral("9 ");
+    if (n && *n > 9)
+        return QStringLiteral("9 ");
     return std::nullopt;
 }
 
 bool displayFieldRejects(const QString& text) {
-    if (text.isEmpty() || lonePunctuation(text)) return false;
+    if (text.isEmpty() || lonePunctuation(text))
+        return false;
     return !readNumber(text).has_value();
 }
 
 AreaStep areaFieldChange(const QString& text, bool dashAllowed) {
-    if (text.isEmpty() || lonePunctuation(text)) return AreaStep::Ignore;
-    if (dashAllowed && text == u"-") return AreaStep::Check;
+    if (text.isEmpty() || lonePunctuation(text))
+        return AreaStep::Ignore;
+    if (dashAllowed && text == u"-")
+        return AreaStep::Check;
     return readNumber(text) ? AreaStep::Check : AreaStep::Empty;
 }
 
-AreaShare areaShare(const QString& totalText, const std::vector<QString>& componentTexts, const QString& prefix) {
+AreaShare areaShare(const QString& totalText, const std::vector<QString>& componentTexts,
+                    const QString& prefix) {
     AreaShare out;
     const auto total = readNumber(totalText);
-    if (!total) return out;
-    std::vector<std::optional<double>> areas;  // nothing: a small element without area
+    if (!total)
+        return out;
+    std::vector<std::optional<double>> areas; // nothing: a small element without area
     for (const QString& t : componentTexts) {
         if (t == u"-") {
             areas.emplace_back(std::nullopt);
             continue;
         }
         const auto v = readNumber(t);
-        if (!v) return out;
+        if (!v)
+            return out;
         areas.emplace_back(std::abs(*v));
     }
     const auto share = models::VerificaAreaComponenti(*total, areas);
-    if (!share) return out;
+    if (!share)
+        return out;
     out.computed = true;
     out.AreaElemento = std::abs(*total);
-    for (const auto& a : areas) out.AreeComponenti.push_back(a.value_or(0.0));
+    for (const auto& a : areas)
+        out.AreeComponenti.push_back(a.value_or(0.0));
     out.PercentualeAreaComponenti = share->PercentualeAreaComponenti;
     out.caption = prefix + formatNumber(out.PercentualeAreaComponenti, runtime::kOneDecimal) + u'%';
     out.red = share->piena;
@@ -73,11 +89,14 @@ AreaShare areaShare(const QString& totalText, const std::vector<QString>& compon
 std::optional<int> seaCavitySum(const std::vector<QString>& texts) {
     std::int32_t sum = 0;
     for (const QString& t : texts) {
-        if (t.isEmpty()) return -1;
+        if (t.isEmpty())
+            return -1;
         const auto v = readNumber(t);
-        if (!v) return std::nullopt;
+        if (!v)
+            return std::nullopt;
         const auto n = runtime::toInt16(*v);
-        if (!n) return std::nullopt;
+        if (!n)
+            return std::nullopt;
         sum += *n;
     }
     return sum;
@@ -85,10 +104,12 @@ std::optional<int> seaCavitySum(const std::vector<QString>& texts) {
 
 DepthFollowUp seaDepthFollowUp(const QString& depthText, int sum) {
     DepthFollowUp out;
-    if (sum < 0) return out;
+    if (sum < 0)
+        return out;
     const auto depth = readSingle(depthText);
     if (!depthText.isEmpty() && depth) {
-        if (*depth < static_cast<float>(sum)) out.newDepth = QString::number(sum);
+        if (*depth < static_cast<float>(sum))
+            out.newDepth = QString::number(sum);
         out.recompute = true;
         return out;
     }
@@ -100,19 +121,28 @@ DepthFollowUp seaDepthFollowUp(const QString& depthText, int sum) {
     return out;
 }
 
-DepthFollowUp seaDepthOnLeave(const QString& depthText, int sum) { return seaDepthFollowUp(depthText, sum); }
+DepthFollowUp seaDepthOnLeave(const QString& depthText, int sum) {
+    return seaDepthFollowUp(depthText, sum);
+}
 
 std::vector<std::pair<CavityRow, int>> seaCavityLayout(int kind) {
     using R = CavityRow;
     switch (kind) {
-    case 1: return {{R::Fibre0, 0}};
-    case 2: return {{R::Fibre0, 0}, {R::Mass0, 1}};
-    case 3: return {{R::Mass0, 0}, {R::Fibre0, 2}, {R::Mass1, 3}};
-    case 4: return {{R::Fibre0, 0}, {R::Mass0, 1}, {R::Fibre1, 3}};
-    case 5: return {{R::Fibre0, 0}, {R::Mass0, 1}, {R::Fibre1, 3}, {R::Mass1, 4}};
-    case 6: return {{R::Fibre0, 0}, {R::Mass0, 1}, {R::Fibre1, 3}, {R::Mass1, 4}, {R::Fibre2, 6}};
-    default: return {};
+    case 1:
+        return {{R::Fibre0, 0}};
+    case 2:
+        return {{R::Fibre0, 0}, {R::Mass0, 1}};
+    case 3:
+        return {{R::Mass0, 0}, {R::Fibre0, 2}, {R::Mass1, 3}};
+    case 4:
+        return {{R::Fibre0, 0}, {R::Mass0, 1}, {R::Fibre1, 3}};
+    case 5:
+        return {{R::Fibre0, 0}, {R::Mass0, 1}, {R::Fibre1, 3}, {R::Mass1, 4}};
+    case 6:
+        return {{R::Fibre0, 0}, {R::Mass0, 1}, {R::Fibre1, 3}, {R::Mass1, 4}, {R::Fibre2, 6}};
+    default:
+        return {};
     }
 }
 
-}  // namespace vorn::window::rules
+} // namespace vorn::window::rules

@@ -20,8 +20,8 @@ struct MaterialKeyword {
 };
 
 struct KeywordLists {
-    QStringList keywordPass;  // names that match the keyword, in table order
-    QStringList generalPass;  // general-purpose names appended after the first pick
+    QStringList keywordPass; // names that match the keyword, in table order
+    QStringList generalPass; // general-purpose names appended after the first pick
 };
 
 // The lists of one row for the keyword `chosen`. `all` lists every material;
@@ -45,12 +45,12 @@ enum class AreaStep { Ignore, Check, Empty };
 
 // Share of the total area taken by the components (VerificaAreaComponenti).
 struct AreaShare {
-    bool computed = false;      // false: the label turns red, caption kept
+    bool computed = false; // false: the label turns red, caption kept
     double AreaElemento = 0;
-    std::vector<double> AreeComponenti;  // first n components, 0 for "-"
+    std::vector<double> AreeComponenti; // first n components, 0 for "-"
     double PercentualeAreaComponenti = 0;
-    QString caption;            // prefix + share "###0.0" + "%"
-    bool red = false;           // share of 100 % or more
+    QString caption;  // prefix + share "###0.0" + "%"
+    bool red = false; // share of 100 % or more
 };
 [[nodiscard]] AreaShare areaShare(const QString& totalText, const std::vector<QString>& componentTexts,
                                   const QString& prefix);
@@ -76,4 +76,4 @@ struct DepthFollowUp {
 enum class CavityRow { Fibre0, Fibre1, Fibre2, Mass0, Mass1 };
 [[nodiscard]] std::vector<std::pair<CavityRow, int>> seaCavityLayout(int kind);
 
-}  // namespace vorn::window::rules
+} // namespace vorn::window::rules

@@ -15,7 +15,9 @@ namespace {
 const QString kPersonal = QStringLiteral("Database_sperimentale");
 const QString kCalculated = QStringLiteral("Database_teorico");
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 TreeChild table(const QString& text, const QString& database, const char* tableName) {
     return {text, {QString(), database, s(tableName)}};
@@ -75,8 +77,9 @@ QStringList databasesInFolder(const QString& percorsoDatabases, const QString& f
 }
 
 QStringList sortedIgnoringCase(QStringList items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     return items;
 }
 
@@ -98,11 +101,14 @@ std::vector<TreeRoot> form9Tree(Form9Purpose p, const MessageTable& m, const Fol
     std::vector<TreeRoot> tree;
     if (p == Form9Purpose::BrowseLnw) {
         // Floors: the impact data of the personal database and its collections.
-        tree.push_back({QStringLiteral("personalizzato"), m(379), {table(QStringLiteral("Lnw"), kPersonal, "Lnw_laboratorio")}});
+        tree.push_back({QStringLiteral("personalizzato"),
+                        m(379),
+                        {table(QStringLiteral("Lnw"), kPersonal, "Lnw_laboratorio")}});
         tree.push_back(collection(QStringLiteral("Lnw"), m(384), "Partizioni orizzontali (Lnw)", list));
         return tree;
     }
-    TreeRoot personal{QStringLiteral("personalizzato"), m(379), {table(QStringLiteral("Rw"), kPersonal, "Rw_laboratorio")}};
+    TreeRoot personal{
+        QStringLiteral("personalizzato"), m(379), {table(QStringLiteral("Rw"), kPersonal, "Rw_laboratorio")}};
     if (p == Form9Purpose::Component) {
         personal.children.push_back(table(m(286), kPersonal, "Infissi"));
         personal.children.push_back(table(m(391), kPersonal, "Dnew_laboratorio"));
@@ -111,7 +117,8 @@ std::vector<TreeRoot> form9Tree(Form9Purpose p, const MessageTable& m, const Fol
     tree.push_back(collection(QStringLiteral("Rw"), m(381), "Partizioni verticali (Rw)", list));
     if (p == Form9Purpose::Component) {
         tree.push_back(collection(QStringLiteral("Infissi"), m(382), "Infissi", list));
-        tree.push_back(collection(QStringLiteral("Piccoli elementi"), m(392), "Piccoli elementi (Dnew)", list));
+        tree.push_back(
+            collection(QStringLiteral("Piccoli elementi"), m(392), "Piccoli elementi (Dnew)", list));
     }
     return tree;
 }
@@ -138,20 +145,26 @@ ComparisonTrees comparisonTrees(const QString& chiave, const MessageTable& m, co
     const QString personal = QStringLiteral("personalizzato");
     const QString calculated = QStringLiteral("teorico");
     if (isAirborneType(tipo)) {
-        t.laboratory.push_back({personal, m(379),
-                                {table(m(374), kPersonal, "Rw_laboratorio"), table(m(286), kPersonal, "Infissi")}});
+        t.laboratory.push_back(
+            {personal,
+             m(379),
+             {table(m(374), kPersonal, "Rw_laboratorio"), table(m(286), kPersonal, "Infissi")}});
         t.laboratory.push_back({calculated, m(380), {table(m(374), kCalculated, "Potere_fonoisolante")}});
         t.laboratory.push_back(collection(QStringLiteral("Rw"), m(381), "Partizioni verticali (Rw)", list));
         t.laboratory.push_back(collection(m(286), m(382), "Infissi", list));
         t.inSitu.push_back({personal, m(379), {table(QStringLiteral("R'w"), kPersonal, "Rw_in_opera")}});
         t.inSitu.push_back(collection(QStringLiteral("R'w"), m(383), "Dati in opera_Rw", list));
     } else if (tipo == kinds::TipoCalcolo::Calpestio) {
-        t.laboratory.push_back({personal, m(379),
+        t.laboratory.push_back({personal,
+                                m(379),
                                 {table(QStringLiteral("Lnw"), kPersonal, "Lnw_laboratorio"),
                                  table(QStringLiteral("DLw"), kPersonal, "DLw_laboratorio")}});
-        t.laboratory.push_back({calculated, m(380), {table(QStringLiteral("Lnw"), kCalculated, "Livello_calpestio")}});
-        t.laboratory.push_back(collection(QStringLiteral("Lnw"), m(384), "Partizioni orizzontali (Lnw)", list));
-        t.laboratory.push_back(collection(QStringLiteral("DLw"), m(385), "Strati aggiuntivi orizzontali (DLw)", list));
+        t.laboratory.push_back(
+            {calculated, m(380), {table(QStringLiteral("Lnw"), kCalculated, "Livello_calpestio")}});
+        t.laboratory.push_back(
+            collection(QStringLiteral("Lnw"), m(384), "Partizioni orizzontali (Lnw)", list));
+        t.laboratory.push_back(
+            collection(QStringLiteral("DLw"), m(385), "Strati aggiuntivi orizzontali (DLw)", list));
         t.inSitu.push_back({personal, m(379), {table(QStringLiteral("L'nw"), kPersonal, "Lnw_in_opera")}});
         t.inSitu.push_back(collection(QStringLiteral("L'nw"), m(386), "Dati in opera_Lnw", list));
     }
@@ -229,8 +242,8 @@ RecordView recordView(const services::DbRecord& r, RecordKind kind) {
     } else {
         v.c = present(r, QStringLiteral("C (dB)"));
         v.ctr = present(r, QStringLiteral("Ctr (dB)"));
-        v.ratingLine = prefix + fieldText(r, ratingField) + u'(' + v.c.value_or(QString()) + QStringLiteral(", ") +
-                       v.ctr.value_or(QString()) + QStringLiteral(") dB");
+        v.ratingLine = prefix + fieldText(r, ratingField) + u'(' + v.c.value_or(QString()) +
+                       QStringLiteral(", ") + v.ctr.value_or(QString()) + QStringLiteral(") dB");
     }
     if (kind == RecordKind::SmallElement)
         v.area = QStringLiteral("0");
@@ -262,7 +275,8 @@ RecordView recordView(const services::DbRecord& r, RecordKind kind) {
 
 ComponentPick componentPick(RecordKind kind, const std::optional<QString>& area) {
     if (kind == RecordKind::SmallElement)
-        return {QStringLiteral("-"), false, false, false, QStringLiteral("Dnew (dB)"), QStringLiteral("Dn [dB]")};
+        return {QStringLiteral("-"),      false, false, false, QStringLiteral("Dnew (dB)"),
+                QStringLiteral("Dn [dB]")};
     return {area.value_or(QString()), true, true, true, QStringLiteral("Rw (dB)"), QStringLiteral("Ri [dB]")};
 }
 

@@ -57,7 +57,8 @@ enum class Form9Purpose { BaseElement, Component, BrowseRw, BrowseLnw };
 [[nodiscard]] bool isPickPurpose(Form9Purpose p);
 
 // The tree of Form9 for a purpose. Its first child is the one chosen at load.
-[[nodiscard]] std::vector<TreeRoot> form9Tree(Form9Purpose p, const MessageTable& m, const FolderLister& list);
+[[nodiscard]] std::vector<TreeRoot> form9Tree(Form9Purpose p, const MessageTable& m,
+                                              const FolderLister& list);
 
 // Kinds of measured record as the record view reads them.
 enum class RecordKind { Wall, SmallElement, Floor };
@@ -71,7 +72,8 @@ enum class RecordKind { Wall, SmallElement, Floor };
 struct ComparisonTrees {
     std::vector<TreeRoot> laboratory, inSitu;
 };
-[[nodiscard]] ComparisonTrees comparisonTrees(const QString& tipo, const MessageTable& m, const FolderLister& list);
+[[nodiscard]] ComparisonTrees comparisonTrees(const QString& tipo, const MessageTable& m,
+                                              const FolderLister& list);
 
 // ---- lists ----
 
@@ -86,7 +88,8 @@ struct RecordList {
 };
 [[nodiscard]] RecordList recordList(const services::DbTable& t, const QString& catchAll);
 // Names of the records that pass a keyword (the catch-all passes every record).
-[[nodiscard]] QStringList filterNames(const services::DbTable& t, const QString& keyword, const QString& catchAll);
+[[nodiscard]] QStringList filterNames(const services::DbTable& t, const QString& keyword,
+                                      const QString& catchAll);
 // The record named exactly so, else one named so without regard to case.
 [[nodiscard]] const services::DbRecord* findRecord(const services::DbTable& t, const QString& name);
 
@@ -96,27 +99,27 @@ struct RecordList {
 // field is absent, never the previous record's value.
 struct RecordView {
     QString description;
-    QString ratingLine;             // Label3
-    QString bandCaption;            // value-row caption of the band grid
-    std::optional<QString> area;    // Text3
-    std::optional<QString> rating;  // Text4: Rw, Dnew or Lnw
-    std::optional<QString> c, ctr;  // Text5, Text6
-    models::Spectrum21 bands;       // Null stored as 0
+    QString ratingLine;            // Label3
+    QString bandCaption;           // value-row caption of the band grid
+    std::optional<QString> area;   // Text3
+    std::optional<QString> rating; // Text4: Rw, Dnew or Lnw
+    std::optional<QString> c, ctr; // Text5, Text6
+    models::Spectrum21 bands;      // Null stored as 0
     std::array<QString, models::kBandCount> bandTexts;
     // Additional test information (Form10).
     QString certificato, dataProva, ente, societa, informazione, immagine;
-    bool showsMassAndArea = true;   // not for small elements
-    QString massText;               // "-" when Null
-    double massa = 0;               // m', 0 when Null or a small element
+    bool showsMassAndArea = true; // not for small elements
+    QString massText;             // "-" when Null
+    double massa = 0;             // m', 0 when Null or a small element
     QString areaText;
-    QString thicknessText;          // "s (mm)"; empty when Null
+    QString thicknessText; // "s (mm)"; empty when Null
     std::optional<double> thickness;
 };
 [[nodiscard]] RecordView recordView(const services::DbRecord& r, RecordKind kind);
 
 // What a pick of a measured record does to a component (k = 1..9).
 struct ComponentPick {
-    QString areaText;   // Text23: the record's area, or "-"
+    QString areaText; // Text23: the record's area, or "-"
     bool areaEnabled = true;
     bool panelVisible = true; // Picture9
     bool writesMass = true;   // MassaComponenti(k)

@@ -24,14 +24,14 @@ double lg(double x) {
 
 // What a range condition or a relation term reads.
 enum class Grandezza {
-    MassaElemento,   // m, kg/m2
-    MassaLastre,     // M, both leaves, kg/m2
-    Densita,         // m / s, kg/m3
-    Spessore,        // s, total thickness in m (Text3)
-    SpessoreCm,      // t, total thickness in cm (Text3)
-    Intercapedine,   // d, cavity depth in cm (Text9)
-    Riempimento,     // e, fibrous fill in cm (Text31)
-    OpzioneCavita,   // Option2 index
+    MassaElemento, // m, kg/m2
+    MassaLastre,   // M, both leaves, kg/m2
+    Densita,       // m / s, kg/m3
+    Spessore,      // s, total thickness in m (Text3)
+    SpessoreCm,    // t, total thickness in cm (Text3)
+    Intercapedine, // d, cavity depth in cm (Text9)
+    Riempimento,   // e, fibrous fill in cm (Text31)
+    OpzioneCavita, // Option2 index
 };
 
 // Holds when min <= value <= max. Bounds are single precision, as the thickness
@@ -50,10 +50,10 @@ struct Relazione {
     double a;
     double b;
     std::vector<Limite> limiti;
-    double lgIntercapedine = 0;       // · lg d
-    double lgIntercapedinePiu1 = 0;   // · lg(d + 1)
-    double riempimento = 0;           // · e
-    double lgRiempimentoPiu1 = 0;     // · lg(e + 1)
+    double lgIntercapedine = 0;     // · lg d
+    double lgIntercapedinePiu1 = 0; // · lg(d + 1)
+    double riempimento = 0;         // · e
+    double lgRiempimentoPiu1 = 0;   // · lg(e + 1)
 };
 
 constexpr float inf = std::numeric_limits<float>::infinity(); // no bound
@@ -236,14 +236,22 @@ VerificaRelazionePareti(models::CalcoloInCorso& c, const DatiVerificaPareti& dat
     const float e = dati.Text31.value_or(0) / 10.0f;
     auto valore = [&](Grandezza g) -> double {
         switch (g) {
-        case Grandezza::MassaElemento: return m;
-        case Grandezza::MassaLastre: return M;
-        case Grandezza::Densita: return m / s;
-        case Grandezza::Spessore: return s;
-        case Grandezza::SpessoreCm: return t;
-        case Grandezza::Intercapedine: return d;
-        case Grandezza::Riempimento: return e;
-        case Grandezza::OpzioneCavita: return dati.opzioneIntercapedine;
+        case Grandezza::MassaElemento:
+            return m;
+        case Grandezza::MassaLastre:
+            return M;
+        case Grandezza::Densita:
+            return m / s;
+        case Grandezza::Spessore:
+            return s;
+        case Grandezza::SpessoreCm:
+            return t;
+        case Grandezza::Intercapedine:
+            return d;
+        case Grandezza::Riempimento:
+            return e;
+        case Grandezza::OpzioneCavita:
+            return dati.opzioneIntercapedine;
         }
         return 0;
     };

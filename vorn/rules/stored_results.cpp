@@ -13,7 +13,8 @@ Form7Controls form7Controls(const Form7Setup& setup) {
 }
 
 QString storedTableName(StoredTable t) {
-    return t == StoredTable::Floors ? QStringLiteral("Livello_calpestio") : QStringLiteral("Potere_fonoisolante");
+    return t == StoredTable::Floors ? QStringLiteral("Livello_calpestio")
+                                    : QStringLiteral("Potere_fonoisolante");
 }
 
 PickDestination pickDestination(const Form7Setup& setup, StoredTable shown, int baseListCount) {

@@ -65,9 +65,12 @@ std::optional<double> numeroCampo(const dao::Recordset& rs, const QString& nome)
 
 QString nomeTabella(Tabella t) {
     switch (t) {
-    case Tabella::PotereFonoisolante: return QStringLiteral("Potere_fonoisolante");
-    case Tabella::LivelloCalpestio: return QStringLiteral("Livello_calpestio");
-    case Tabella::DRw: return QStringLiteral("DRw");
+    case Tabella::PotereFonoisolante:
+        return QStringLiteral("Potere_fonoisolante");
+    case Tabella::LivelloCalpestio:
+        return QStringLiteral("Livello_calpestio");
+    case Tabella::DRw:
+        return QStringLiteral("DRw");
     }
     return {};
 }
@@ -119,34 +122,47 @@ Esito<QString> componiDescrizione(const IngressoDescrizione& in, const window::M
         const auto a = sea1();
         const auto b = interc(false);
         const auto c = sea2();
-        if (!a) return a;
-        if (!b) return b;
-        if (!c) return c;
-        return parete + QStringLiteral(" 1: ") + *a + *b + QStringLiteral(" -- ") + parete + QStringLiteral(" 2: ") + *c;
+        if (!a)
+            return a;
+        if (!b)
+            return b;
+        if (!c)
+            return c;
+        return parete + QStringLiteral(" 1: ") + *a + *b + QStringLiteral(" -- ") + parete +
+               QStringLiteral(" 2: ") + *c;
     }
     if (tipo == kinds::TipoCalcolo::Doppia || tipo == kinds::TipoCalcolo::Sharp) {
         const auto a = p1();
-        if (!a) return a;
+        if (!a)
+            return a;
         QString cavita;
         switch (in.opzioneIntercapedine) {
-        case 0: cavita = M(220) + u';'; break;
-        case 1: cavita = M(225) + u';'; break;
+        case 0:
+            cavita = M(220) + u';';
+            break;
+        case 1:
+            cavita = M(225) + u';';
+            break;
         case 2: {
             const auto f = descrizioneClassica(in.intercapedine, m217);
-            if (!f) return f;
+            if (!f)
+                return f;
             cavita = M(219).toUpper() + QStringLiteral(": ") + *f;
             break;
         }
-        default: break;
+        default:
+            break;
         }
         const auto b = p2();
-        if (!b) return b;
-        return parete + QStringLiteral(" 1: ") + *a + QStringLiteral(" -- ") + cavita + QStringLiteral(" -- ") +
-               parete + QStringLiteral(" 2: ") + *b;
+        if (!b)
+            return b;
+        return parete + QStringLiteral(" 1: ") + *a + QStringLiteral(" -- ") + cavita +
+               QStringLiteral(" -- ") + parete + QStringLiteral(" 2: ") + *b;
     }
     if (tipo == kinds::TipoCalcolo::Calpestio) {
         const auto a = p1();
-        if (!a) return a;
+        if (!a)
+            return a;
         const auto n = parseNumber(in.resilienti.righe);
         if (!n || !std::isfinite(*n))
             return std::unexpected(ErroreDescrizione{in.resilienti.righe});
@@ -163,16 +179,19 @@ Esito<QString> componiDescrizione(const IngressoDescrizione& in, const window::M
                      (i < righe - 1 ? QStringLiteral(", ") : QStringLiteral("; "));
         }
         const auto b = p2();
-        if (!b) return b;
-        return QStringLiteral("SOLAIO BASE: ") + *a + QStringLiteral(" ") + QStringLiteral("Mat. resiliente: ") + lista +
-               QStringLiteral("MASSETTO: ") + *b;
+        if (!b)
+            return b;
+        return QStringLiteral("SOLAIO BASE: ") + *a + QStringLiteral(" ") +
+               QStringLiteral("Mat. resiliente: ") + lista + QStringLiteral("MASSETTO: ") + *b;
     }
     if (tipo == kinds::TipoCalcolo::Controplaccaggio || tipo == kinds::TipoCalcolo::Controsoffitto) {
         const bool parete_ = tipo == kinds::TipoCalcolo::Controplaccaggio;
         const auto a = sea2();
-        if (!a) return a;
+        if (!a)
+            return a;
         const auto b = interc(true);
-        if (!b) return b;
+        if (!b)
+            return b;
         return M(parete_ ? 228 : 229) + QStringLiteral(": ") + in.nomeBase + M(parete_ ? 111 : 115) +
                QStringLiteral(": ") + *a + *b;
     }
@@ -197,8 +216,8 @@ std::expected<Campi, QString> campiRecord(const Famiglia& f, const QString& desc
     switch (f.tabella) {
     case Tabella::PotereFonoisolante: {
         c.emplace_back(QStringLiteral("Rw (dB)"), v.IndiceRw);
-        c.emplace_back(QStringLiteral("Area (m²)"), valore(v.AreaElemento > 0 ? std::optional(v.AreaElemento)
-                                                                               : std::nullopt));
+        c.emplace_back(QStringLiteral("Area (m²)"),
+                       valore(v.AreaElemento > 0 ? std::optional(v.AreaElemento) : std::nullopt));
         if (!testo(QStringLiteral("s (mm)"), v.Text3))
             return std::unexpected(v.Text3);
         if (f.facciata)
@@ -216,8 +235,8 @@ std::expected<Campi, QString> campiRecord(const Famiglia& f, const QString& desc
     }
     case Tabella::LivelloCalpestio: {
         c.emplace_back(QStringLiteral("Lnw (dB)"), v.IndiceLnw);
-        c.emplace_back(QStringLiteral("Area (m²)"), valore(v.AreaElemento > 0 ? std::optional(v.AreaElemento)
-                                                                               : std::nullopt));
+        c.emplace_back(QStringLiteral("Area (m²)"),
+                       valore(v.AreaElemento > 0 ? std::optional(v.AreaElemento) : std::nullopt));
         if (!testo(QStringLiteral("s (mm)"), v.Text3))
             return std::unexpected(v.Text3);
         if (!testo(QStringLiteral("m' (kg/m²)"), v.Text4))
@@ -234,8 +253,8 @@ std::expected<Campi, QString> campiRecord(const Famiglia& f, const QString& desc
     }
     case Tabella::DRw: {
         c.emplace_back(QStringLiteral("DRw (dB)"), v.IndiceDeltaRw);
-        c.emplace_back(QStringLiteral("Area (m²)"), valore(v.AreaElemento > 0 ? std::optional(v.AreaElemento)
-                                                                               : std::nullopt));
+        c.emplace_back(QStringLiteral("Area (m²)"),
+                       valore(v.AreaElemento > 0 ? std::optional(v.AreaElemento) : std::nullopt));
         c.emplace_back(QStringLiteral("s (mm)"), unDecimale(v.SpessoreRivestimento));
         c.emplace_back(QStringLiteral("m' (kg/m²)"), unDecimale(v.MassaRivestimento));
         // The improvement exists in a band only where the lined element was rated

@@ -33,8 +33,8 @@ inline const QString kCampoRwBase = QStringLiteral("Rw parete base (dB)");
 // name and whether its names join the lists of stored elements.
 struct Famiglia {
     Tabella tabella = Tabella::PotereFonoisolante;
-    int messaggioNome = 223; // default name: this message and " x"
-    bool facciata = false;   // name, then a typed description
+    int messaggioNome = 223;   // default name: this message and " x"
+    bool facciata = false;     // name, then a typed description
     bool rivestimento = false; // linings and ceilings: empty prompt
     bool inElenchi = true;
 };
@@ -66,8 +66,8 @@ struct ValoriRisultato {
     double IndiceLnw = 0, AdattamentoCi = 0, IndiceDeltaRw = 0;
     models::Spectrum21 SpettroRisultato{}; // 0 marks a band without value
     models::Spectrum21 SpettroDeltaR{};
-    QString Text3, Text4; // total thickness and mass as shown
-    QString Text25;       // Rw of the base element of a lining or ceiling
+    QString Text3, Text4;                                   // total thickness and mass as shown
+    QString Text25;                                         // Rw of the base element of a lining or ceiling
     double SpessoreRivestimento = 0, MassaRivestimento = 0; // the lining or ceiling layers
 };
 

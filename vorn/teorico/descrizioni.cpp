@@ -79,12 +79,18 @@ Esito<QString> raggruppa(const std::vector<Voce>& voci) {
 
 int MapCheckSmorzanteSea(int position) {
     switch (position) {
-    case 2: return 1;
-    case 3: return 2;
-    case 5: return 3;
-    case 6: return 4;
-    case 8: return 5;
-    default: return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 5:
+        return 3;
+    case 6:
+        return 4;
+    case 8:
+        return 5;
+    default:
+        return 0;
     }
 }
 
@@ -99,8 +105,8 @@ Esito<QString> descrizioneClassica(const TabellaClassica& t, const QString& m217
         const auto c = conteggio(r.conteggio);
         if (!c)
             return errore(r.conteggio);
-        voci.push_back({r.materiale + QStringLiteral(" (") + m217 + QStringLiteral(". ") + formatGeneral(r.spessore) +
-                            QStringLiteral(" mm)"),
+        voci.push_back({r.materiale + QStringLiteral(" (") + m217 + QStringLiteral(". ") +
+                            formatGeneral(r.spessore) + QStringLiteral(" mm)"),
                         *c, i < *n - 1});
     }
     return raggruppa(voci);
@@ -116,8 +122,8 @@ Esito<QString> descrizioneFogliaSEA(const FogliaSEATesti& f, const QString& m217
         const bool prima = p < 3 * strati - 1;
         if (p == 1 || p == 4 || p == 7) {
             const auto j = static_cast<std::size_t>(p / 3);
-            voci.push_back({f.materiale[j] + QStringLiteral(" (") + m217 + u' ' + formatGeneral(f.spessore[j]) +
-                                QStringLiteral(" mm)"),
+            voci.push_back({f.materiale[j] + QStringLiteral(" (") + m217 + u' ' +
+                                formatGeneral(f.spessore[j]) + QStringLiteral(" mm)"),
                             1, prima});
             continue;
         }
@@ -125,13 +131,14 @@ Esito<QString> descrizioneFogliaSEA(const FogliaSEATesti& f, const QString& m217
         if (!f.smorzante[k])
             continue;
         voci.push_back(
-            {f.materialeSmorzante[k] + u' ' + formatGeneral(f.spessoreSmorzante[k]) + QStringLiteral(" mm"), 1, prima});
+            {f.materialeSmorzante[k] + u' ' + formatGeneral(f.spessoreSmorzante[k]) + QStringLiteral(" mm"),
+             1, prima});
     }
     return raggruppa(voci);
 }
 
-Esito<QString> descrizioneIntercapedineSEA(const IntercapedineSEATesti& c, bool AriaInTesta, const QString& m217,
-                                           const QString& m220) {
+Esito<QString> descrizioneIntercapedineSEA(const IntercapedineSEATesti& c, bool AriaInTesta,
+                                           const QString& m217, const QString& m220) {
     if (c.tipo == 0) {
         const auto d = parseNumber(c.profondita);
         if (!d || !std::isfinite(*d))
@@ -152,8 +159,8 @@ Esito<QString> descrizioneIntercapedineSEA(const IntercapedineSEATesti& c, bool 
         const auto d = parseNumber(c.profondita);
         if (!d || !std::isfinite(*d) || !(*d > static_cast<double>(somma)))
             return;
-        testo += m220 + QStringLiteral(" (") + m217 + QStringLiteral(". ") + unDecimale(*d - static_cast<double>(somma)) +
-                 QStringLiteral(" mm); ");
+        testo += m220 + QStringLiteral(" (") + m217 + QStringLiteral(". ") +
+                 unDecimale(*d - static_cast<double>(somma)) + QStringLiteral(" mm); ");
     };
     const bool conFibre = c.tipo == 1 || c.tipo == 2 || c.tipo == 4 || c.tipo == 5 || c.tipo == 6;
     const bool ariaPrima = AriaInTesta && conFibre;

@@ -49,7 +49,7 @@ struct RigaIntercapedineSEA {
 };
 
 struct IntercapedineSEATesti {
-    int tipo = -1; // list index of the cavity kind, -1 with none
+    int tipo = -1;      // list index of the cavity kind, -1 with none
     QString profondita; // depth text, mm
     std::array<RigaIntercapedineSEA, 3> fibra{};
     std::array<RigaIntercapedineSEA, 2> massa{};

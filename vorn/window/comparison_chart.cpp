@@ -14,8 +14,8 @@ const QColor kRisultato(169, 3, 132);
 const QColor kLaboratorio(231, 116, 39);
 const QColor kInOpera(0, 192, 0);
 
-void linee(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ultima, const rules::ComparisonScale& s,
-           const QColor& colore, int larghezza, bool ancheNegativi) {
+void linee(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ultima,
+           const rules::ComparisonScale& s, const QColor& colore, int larghezza, bool ancheNegativi) {
     p.setDrawWidth(larghezza);
     int precedente = -1;
     for (int i = prima; i <= ultima; ++i) {
@@ -28,8 +28,8 @@ void linee(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ult
 }
 
 // Dots of width 6: round, six pixels across, as on the element's own chart.
-void punti(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ultima, const rules::ComparisonScale& s,
-           const QColor& colore) {
+void punti(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ultima,
+           const rules::ComparisonScale& s, const QColor& colore) {
     const double pixel = (p.toDevice(1, 0).x() - p.toDevice(0, 0).x()) * p.pixelWidth();
     QPainter& q = p.painter();
     q.save();
@@ -44,7 +44,8 @@ void punti(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ult
 
 } // namespace
 
-void disegnaConfronto(ui::CanvasPainter& p, const rules::ComparisonInputs& in, const rules::ComparisonScale& s) {
+void disegnaConfronto(ui::CanvasPainter& p, const rules::ComparisonInputs& in,
+                      const rules::ComparisonScale& s) {
     p.setDrawWidth(1);
     for (int x = 1; x <= 19; ++x)
         p.line(x, 0, x, 90, kGrigliaVerticale);

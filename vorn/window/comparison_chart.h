@@ -12,6 +12,7 @@ namespace vorn::window::grafico {
 // One redraw in drawing order. Lines join the bands with a value (greater
 // than 0; not 0 for the base element), bridging the gaps; dots mark every band
 // that is not 0.
-void disegnaConfronto(ui::CanvasPainter& p, const rules::ComparisonInputs& in, const rules::ComparisonScale& s);
+void disegnaConfronto(ui::CanvasPainter& p, const rules::ComparisonInputs& in,
+                      const rules::ComparisonScale& s);
 
 } // namespace vorn::window::grafico

@@ -2,20 +2,20 @@
 // Form1: the main window of Vorn. One class; its member functions live in one
 // source file per subsystem (layout, texts, start-up, layer rows, cavity).
 
+#include "platform/ui/legacycombo.h"
 #include "vorn/rules/catalogue.h"
-#include "vorn/teorico/archivio.h"
 #include "vorn/rules/stored_results.h"
+#include "vorn/teorico/archivio.h"
 #include "vorn/window/form1_drawing_paint.h"
 #include "vorn/window/form1_services.h"
 #include "vorn/window/form1_state.h"
-#include "platform/ui/legacycombo.h"
 
 #include "vorn/models/frame.h"
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/toolbar.h"
-#include "vorn/window/result_chart.h"
 #include "vorn/window/form1_panels.h"
+#include "vorn/window/result_chart.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,11 +23,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QPointer>
 
 class QCloseEvent;
 class QFrame;
@@ -36,11 +36,14 @@ class QMimeData;
 #include <array>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-namespace vorn::word { struct DatiParte1; struct DatiStrati; }
+namespace vorn::word {
+struct DatiParte1;
+struct DatiStrati;
+} // namespace vorn::word
 
 namespace vorn::window {
 
@@ -56,8 +59,8 @@ class Form9;
 struct LeafGroup {
     ui::LegacyCombo* rowCount = nullptr;         // Combo1 / Combo5 / Combo12
     std::array<ui::LegacyCombo*, 10> material{}; // Combo3 / Combo4 / Combo11
-    std::array<QPushButton*, 10> button{};   // Command1 / Command7 / Command9
-    std::array<QLineEdit*, 10> thickness{};  // Text5 / Text6 / Text10
+    std::array<QPushButton*, 10> button{};       // Command1 / Command7 / Command9
+    std::array<QLineEdit*, 10> thickness{};      // Text5 / Text6 / Text10
     std::array<ui::LegacyCombo*, 10> count{};    // Combo2 / Combo6 / Combo13
 };
 
@@ -90,9 +93,9 @@ public:
     Form1State st;
 
     // ---- menus and toolbar ----
-    std::map<QString, QAction*> menu;    // by the menu command's name
-    ui::ToolbarButtons Toolbar1;         // 1-based buttons; separators too
-    QPixmap PictureToolbar;              // picture of the toolbar brush
+    std::map<QString, QAction*> menu; // by the menu command's name
+    ui::ToolbarButtons Toolbar1;      // 1-based buttons; separators too
+    QPixmap PictureToolbar;           // picture of the toolbar brush
 
     // ---- outside the tab control ----
     QWidget* prnFrame1 = nullptr;
@@ -229,35 +232,80 @@ public:
     void Combo8_Click();
     // Material slots that take a drop from the material tree, by family root key.
     enum class DropTarget {
-        Combo3, Combo4, Combo11, Combo9, ComboMatNormaleSEA1, ComboMatNormaleSEA2, ComboMatSmorzanteSEA1,
-        ComboMatSmorzanteSEA2, ComboMatMassaIntercSEA, ComboMatSmorzIntercSEA, ComboMatFibraIntercSEA
+        Combo3,
+        Combo4,
+        Combo11,
+        Combo9,
+        ComboMatNormaleSEA1,
+        ComboMatNormaleSEA2,
+        ComboMatSmorzanteSEA1,
+        ComboMatSmorzanteSEA2,
+        ComboMatMassaIntercSEA,
+        ComboMatSmorzIntercSEA,
+        ComboMatFibraIntercSEA
     };
     // Drop on row `index` of a target: the tree's selected node, checked by family.
     void materialDragDrop(DropTarget target, int index, const QMimeData* mime);
     // Release of a key in a material row: V takes the row's text.
     void materialKeyUp(DropTarget target, int index, int keyCode);
-    void Combo3_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::Combo3, index, mime); }
+    void Combo3_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::Combo3, index, mime);
+    }
     void Combo3_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo3, index, keyCode); }
-    void Combo4_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::Combo4, index, mime); }
+    void Combo4_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::Combo4, index, mime);
+    }
     void Combo4_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo4, index, keyCode); }
-    void Combo11_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::Combo11, index, mime); }
+    void Combo11_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::Combo11, index, mime);
+    }
     void Combo11_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo11, index, keyCode); }
-    void Combo9_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::Combo9, index, mime); }
+    void Combo9_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::Combo9, index, mime);
+    }
     void Combo9_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::Combo9, index, keyCode); }
-    void ComboMatNormaleSEA1_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatNormaleSEA1, index, mime); }
-    void ComboMatNormaleSEA1_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatNormaleSEA1, index, keyCode); }
-    void ComboMatNormaleSEA2_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatNormaleSEA2, index, mime); }
-    void ComboMatNormaleSEA2_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatNormaleSEA2, index, keyCode); }
-    void ComboMatSmorzanteSEA1_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatSmorzanteSEA1, index, mime); }
-    void ComboMatSmorzanteSEA1_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzanteSEA1, index, keyCode); }
-    void ComboMatSmorzanteSEA2_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatSmorzanteSEA2, index, mime); }
-    void ComboMatSmorzanteSEA2_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzanteSEA2, index, keyCode); }
-    void ComboMatMassaIntercSEA_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatMassaIntercSEA, index, mime); }
-    void ComboMatMassaIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatMassaIntercSEA, index, keyCode); }
-    void ComboMatSmorzIntercSEA_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatSmorzIntercSEA, index, mime); }
-    void ComboMatSmorzIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatSmorzIntercSEA, index, keyCode); }
-    void ComboMatFibraIntercSEA_DragDrop(int index, const QMimeData* mime) { materialDragDrop(DropTarget::ComboMatFibraIntercSEA, index, mime); }
-    void ComboMatFibraIntercSEA_KeyUp(int index, int keyCode) { materialKeyUp(DropTarget::ComboMatFibraIntercSEA, index, keyCode); }
+    void ComboMatNormaleSEA1_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::ComboMatNormaleSEA1, index, mime);
+    }
+    void ComboMatNormaleSEA1_KeyUp(int index, int keyCode) {
+        materialKeyUp(DropTarget::ComboMatNormaleSEA1, index, keyCode);
+    }
+    void ComboMatNormaleSEA2_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::ComboMatNormaleSEA2, index, mime);
+    }
+    void ComboMatNormaleSEA2_KeyUp(int index, int keyCode) {
+        materialKeyUp(DropTarget::ComboMatNormaleSEA2, index, keyCode);
+    }
+    void ComboMatSmorzanteSEA1_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::ComboMatSmorzanteSEA1, index, mime);
+    }
+    void ComboMatSmorzanteSEA1_KeyUp(int index, int keyCode) {
+        materialKeyUp(DropTarget::ComboMatSmorzanteSEA1, index, keyCode);
+    }
+    void ComboMatSmorzanteSEA2_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::ComboMatSmorzanteSEA2, index, mime);
+    }
+    void ComboMatSmorzanteSEA2_KeyUp(int index, int keyCode) {
+        materialKeyUp(DropTarget::ComboMatSmorzanteSEA2, index, keyCode);
+    }
+    void ComboMatMassaIntercSEA_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::ComboMatMassaIntercSEA, index, mime);
+    }
+    void ComboMatMassaIntercSEA_KeyUp(int index, int keyCode) {
+        materialKeyUp(DropTarget::ComboMatMassaIntercSEA, index, keyCode);
+    }
+    void ComboMatSmorzIntercSEA_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::ComboMatSmorzIntercSEA, index, mime);
+    }
+    void ComboMatSmorzIntercSEA_KeyUp(int index, int keyCode) {
+        materialKeyUp(DropTarget::ComboMatSmorzIntercSEA, index, keyCode);
+    }
+    void ComboMatFibraIntercSEA_DragDrop(int index, const QMimeData* mime) {
+        materialDragDrop(DropTarget::ComboMatFibraIntercSEA, index, mime);
+    }
+    void ComboMatFibraIntercSEA_KeyUp(int index, int keyCode) {
+        materialKeyUp(DropTarget::ComboMatFibraIntercSEA, index, keyCode);
+    }
     void Command1_Click(int index);
     void Command7_Click(int index);
     void Command13_Click(int index);
@@ -282,7 +330,7 @@ public:
     QString ModoSceltaSperimentale;
     // Target of the window of measured records: 0 the opaque part, 1..9 a component.
     int ComponenteSperimentale = 0;
-    QLabel* Label40 = nullptr;  // "Rw [dB]" of the base element
+    QLabel* Label40 = nullptr; // "Rw [dB]" of the base element
 
     // ---- stored elements: save, base element, components (form1_teorico) ----
     void Salva_Click();
@@ -417,8 +465,8 @@ public:
     QWidget* Frame6 = nullptr;
     QLabel* LabelDlw = nullptr;
     QWidget* FrameDrw = nullptr;
-    std::vector<QWidget*> Frame2;  // "Caratteristiche parete": heading, Text3, Text4 and their labels
-    std::array<QWidget*, 6> areaDisegno{};  // Disegno, Label10(0..1) and the dimension line
+    std::vector<QWidget*> Frame2;          // "Caratteristiche parete": heading, Text3, Text4 and their labels
+    std::array<QWidget*, 6> areaDisegno{}; // Disegno, Label10(0..1) and the dimension line
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

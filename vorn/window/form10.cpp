@@ -21,12 +21,17 @@ Form10::Form10(const MessageTable& m, QWidget* parent) : QDialog(parent) {
         int left, top, width, height;
     };
     const Riga righe[] = {
-        {0, "Certificato", 240, 240, 3000, 315},       {1, "Data di prova", 240, 840, 1500, 315},
-        {2, "Ente di prova", 240, 1440, 3000, 315},     {3, "Società richiedente", 240, 2040, 3000, 315},
+        {0, "Certificato", 240, 240, 3000, 315},
+        {1, "Data di prova", 240, 840, 1500, 315},
+        {2, "Ente di prova", 240, 1440, 3000, 315},
+        {3, "Società richiedente", 240, 2040, 3000, 315},
         {4, "Informazione addizionale", 240, 2640, 6700, 1035},
-        {6, "m'[kg/m²]", 3600, 240, 1200, 315},        {7, "s [mm]", 3600, 840, 1200, 315},
-        {8, "Ss [m²]", 3600, 1440, 1200, 315},          {9, "Vr [m³]", 5040, 240, 1200, 315},
-        {10, "Ve [m³]", 5040, 840, 1200, 315},          {11, "Cantiere", 5040, 1440, 1900, 555},
+        {6, "m'[kg/m²]", 3600, 240, 1200, 315},
+        {7, "s [mm]", 3600, 840, 1200, 315},
+        {8, "Ss [m²]", 3600, 1440, 1200, 315},
+        {9, "Vr [m³]", 5040, 240, 1200, 315},
+        {10, "Ve [m³]", 5040, 840, 1200, 315},
+        {11, "Cantiere", 5040, 1440, 1900, 555},
         {5, "Immagine", 240, 4020, 5400, 315},
     };
     for (const Riga& r : righe) {
@@ -57,7 +62,10 @@ Form10::Form10(const MessageTable& m, QWidget* parent) : QDialog(parent) {
     ui::placeTwips(Command2, 2880, 4740, 1215, 375);
     ui::onClick(Command2, [this] { Command2_Click(); });
     for (int i : {0, 1, 2, 3, 4, 7, 11, 5})
-        Label1[static_cast<std::size_t>(i)]->setText(m(i == 5 ? 317 : i == 7 ? 315 : i == 11 ? 316 : 310 + i));
+        Label1[static_cast<std::size_t>(i)]->setText(m(i == 5    ? 317
+                                                       : i == 7  ? 315
+                                                       : i == 11 ? 316
+                                                                 : 310 + i));
     Command2->setText(m(318));
     for (int i : {9, 10, 11}) {
         Text1[static_cast<std::size_t>(i)]->hide();

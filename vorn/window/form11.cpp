@@ -20,8 +20,14 @@ template <typename W> W* place(W* w, int left, int top, int width, int height) {
 struct Posto {
     int coppia, etichetta, valore;
 };
-constexpr std::array<Posto, 8> kPosti{{{6, 120, 405}, {7, 720, 1005}, {1, 1875, 2160}, {3, 2475, 2760},
-                                       {0, 3075, 3360}, {2, 3675, 3960}, {4, 4275, 4560}, {5, 4875, 5160}}};
+constexpr std::array<Posto, 8> kPosti{{{6, 120, 405},
+                                       {7, 720, 1005},
+                                       {1, 1875, 2160},
+                                       {3, 2475, 2760},
+                                       {0, 3075, 3360},
+                                       {2, 3675, 3960},
+                                       {4, 4275, 4560},
+                                       {5, 4875, 5160}}};
 
 // The note keeps CR LF line breaks in InfoProgetto, as the reports and the project file expect.
 QString aCrLf(QString s) {
@@ -42,14 +48,15 @@ Form11::Form11(const MessageTable& m, InfoCoppie& info, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ZUMAROpro - Informazioni di progetto"));
     ui::resizeTwips(this, 6045, 6855); // room for the buttons below the note
-    setStyleSheet(QStringLiteral("Form11 { background: rgb(240,240,240); }"
-                                 "QLineEdit#etichetta { border: none; background: rgb(236,236,236);"
-                                 " color: rgb(22,37,75); font: bold 8pt 'Verdana'; }"
-                                 "QLineEdit#valore, QPlainTextEdit { color: rgb(22,37,75); font: 8pt 'Arial'; }"
-                                 "QPushButton { font: 8pt 'Verdana'; }"));
-    const std::array<const char*, 8> design{"Progetto",  "Cliente",          "Progetto n.", "Tecnico",
-                                            "Dati di progetto", "Note", "Allegato n./sigla",
-                                            "Descrizione dell'elemento"};
+    setStyleSheet(
+        QStringLiteral("Form11 { background: rgb(240,240,240); }"
+                       "QLineEdit#etichetta { border: none; background: rgb(236,236,236);"
+                       " color: rgb(22,37,75); font: bold 8pt 'Verdana'; }"
+                       "QLineEdit#valore, QPlainTextEdit { color: rgb(22,37,75); font: 8pt 'Arial'; }"
+                       "QPushButton { font: 8pt 'Verdana'; }"));
+    const std::array<const char*, 8> design{
+        "Progetto",         "Cliente", "Progetto n.",       "Tecnico",
+        "Dati di progetto", "Note",    "Allegato n./sigla", "Descrizione dell'elemento"};
     for (const auto& p : kPosti) {
         const auto i = static_cast<std::size_t>(p.coppia);
         Text2[i] = place(new QLineEdit(QString::fromUtf8(design[i]), this), 120, p.etichetta, 2775, 285);

@@ -24,8 +24,8 @@ public:
 
     // Label i, value i; the value of pair 5 (the note) is several lines long.
     std::array<QLineEdit*, 8> Text2{};
-    std::array<QLineEdit*, 8> Text1{}; // element 5 unused: see Note
-    QPlainTextEdit* Note = nullptr;    // Text1(5)
+    std::array<QLineEdit*, 8> Text1{};      // element 5 unused: see Note
+    QPlainTextEdit* Note = nullptr;         // Text1(5)
     std::array<QPushButton*, 2> Command1{}; // (0) "Annulla", (1) "Ok"
 
     // Runs after "Ok" has written the pairs (the main window marks the project modified).

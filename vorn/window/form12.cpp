@@ -13,7 +13,8 @@ constexpr double kBoxLeft = 120, kBoxTop = 120, kBoxWidth = 5420, kBoxHeight = 7
 } // namespace
 
 Form12::Form12(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QWidget(owner,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form12"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ZUMAROpro - Anteprima stampa"));

@@ -12,9 +12,15 @@
 
 namespace vorn::window {
 
-Form7* Form1::form7() const { return form7_.data(); }
-Form8* Form1::form8() const { return form8_.data(); }
-Form9* Form1::form9() const { return form9_.data(); }
+Form7* Form1::form7() const {
+    return form7_.data();
+}
+Form8* Form1::form8() const {
+    return form8_.data();
+}
+Form9* Form1::form9() const {
+    return form9_.data();
+}
 
 void Form1::connectBrowsers() {
     connect(menu.at(QStringLiteral("Dati_Rw")), &QAction::triggered, this, [this] { Dati_Rw_Click(); });

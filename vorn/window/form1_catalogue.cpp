@@ -51,7 +51,7 @@ void Form1::didascalieSmorzanti(std::array<QCheckBox*, 6>& checks, int a, int b)
 void Form1::riempiTipiIntercSEA(bool rivestimento) {
     cavitaSEA.ComboTipoIntercSEA->clear();
     cavitaSEA.ComboTipoIntercSEA->addItems(rivestimento ? catalogo::tipiIntercapedineRivestimento(st.Messaggi)
-                                              : catalogo::tipiIntercapedineSEA(st.Messaggi));
+                                                        : catalogo::tipiIntercapedineSEA(st.Messaggi));
     cavitaSEA.ComboTipoIntercSEA->setListIndex(rivestimento ? 1 : 0);
     cavitaSEA.ComboTipoIntercSEA->setEnabled(true);
 }
@@ -101,7 +101,8 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     Option2[1]->show();
     LabelItercapedine[1]->show();
     // The caption ends with the fill's unit only where its box stands beside it.
-    LabelItercapedine[1]->setText(index == 3 ? st.Messaggi(156) + u':' : st.Messaggi(kRigaRiempimentoSenzaSpessore));
+    LabelItercapedine[1]->setText(index == 3 ? st.Messaggi(156) + u':'
+                                             : st.Messaggi(kRigaRiempimentoSenzaSpessore));
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(18);
@@ -166,8 +167,8 @@ void Form1::vistaDoppioCartongesso(const catalogo::RigaCatalogo& r) {
     SSTab1->show();
     Toolbar1_ButtonClick(18);
     abilitaCalcolo();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], intercapedine.LabelMateriale})
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2],
+                                                      intercapedine.LabelMateriale})
         w->hide();
     Option2[1]->show();
     LabelItercapedine[1]->show();

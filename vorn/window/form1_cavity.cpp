@@ -1,9 +1,9 @@
 // Form1: cavity fill of the double walls and the connection frame.
 
-#include "vorn/window/form1.h"
 #include "vorn/rules/layer_rules.h"
-#include "vorn/window/services.h"
+#include "vorn/window/form1.h"
 #include "vorn/window/material_lists.h"
+#include "vorn/window/services.h"
 
 namespace vorn::window {
 
@@ -13,7 +13,8 @@ namespace {
 std::vector<std::pair<int, double>> cavityRows(const Form1& f, int n) {
     std::vector<std::pair<int, double>> rows;
     for (int i = 0; i < std::min(n, 7); ++i) {
-        const int count = rules::wholeNumber(f.intercapedine.Combo17[static_cast<std::size_t>(i)]->text()).value_or(0);
+        const int count =
+            rules::wholeNumber(f.intercapedine.Combo17[static_cast<std::size_t>(i)]->text()).value_or(0);
         rows.emplace_back(count, f.st.sets.StratiIntercapedine.row(i + 1).Spessore);
     }
     return rows;
@@ -42,7 +43,7 @@ void Form1::Option2_Click(int) {
     if (Option2[2]->isChecked()) {
         const int n = rowsInUse(*this);
         for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19,
-                                                           intercapedine.LabelMateriale, Label35, Label37})
+                                                          intercapedine.LabelMateriale, Label35, Label37})
             w->show();
         intercapedine.show(n);
         const double f = filledThicknessDouble();
@@ -54,7 +55,7 @@ void Form1::Option2_Click(int) {
     } else {
         // The column headings go with the rows they head.
         for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19,
-                                                           intercapedine.LabelMateriale, Label35, Label37})
+                                                          intercapedine.LabelMateriale, Label35, Label37})
             w->hide();
         intercapedine.show(0);
         Text31->setText(QStringLiteral("0"));

@@ -27,13 +27,16 @@ void Form1::Command7_Click(int i) {
     openMaterialChooser(QStringLiteral("Parete 2"), 0, parete2.material[static_cast<std::size_t>(i)], i);
 }
 void Form1::Command13_Click(int i) {
-    openMaterialChooser(QStringLiteral("Intercapedine"), 2, intercapedine.Combo9[static_cast<std::size_t>(i)], i);
+    openMaterialChooser(QStringLiteral("Intercapedine"), 2, intercapedine.Combo9[static_cast<std::size_t>(i)],
+                        i);
 }
 void Form1::Command9_Click(int i) {
-    openMaterialChooser(QStringLiteral("Mat. resiliente"), 1, resilienti.material[static_cast<std::size_t>(i)], i);
+    openMaterialChooser(QStringLiteral("Mat. resiliente"), 1,
+                        resilienti.material[static_cast<std::size_t>(i)], i);
 }
 void Form1::CommandMatSmorzIntercSEA_Click(int i) {
-    openMaterialChooser(QStringLiteral("Intercapedine smorzante SEA"), 0, cavitaSEA.ComboMatSmorzIntercSEA[static_cast<std::size_t>(i)], i);
+    openMaterialChooser(QStringLiteral("Intercapedine smorzante SEA"), 0,
+                        cavitaSEA.ComboMatSmorzIntercSEA[static_cast<std::size_t>(i)], i);
 }
 void Form1::CommandMatSEA_Click(SeaLeafPanel& g, int i) {
     openMaterialChooser(g.destinazione(false), 0, g.ComboMatNormaleSEA[static_cast<std::size_t>(i)], i);
@@ -42,11 +45,13 @@ void Form1::CommandMatSmorzanteSEA_Click(SeaLeafPanel& g, int i) {
     openMaterialChooser(g.destinazione(true), 0, g.ComboMatSmorzanteSEA[static_cast<std::size_t>(i)], i);
 }
 void Form1::CommandMatMassaIntercSEA_Click(int i) {
-    openMaterialChooser(QStringLiteral("Intercapedine massa SEA"), 0, cavitaSEA.ComboMatMassaIntercSEA[static_cast<std::size_t>(i)], i);
+    openMaterialChooser(QStringLiteral("Intercapedine massa SEA"), 0,
+                        cavitaSEA.ComboMatMassaIntercSEA[static_cast<std::size_t>(i)], i);
 }
 void Form1::CommandMatFibraIntercSEA_Click(int i) {
     // The fibrous rows select the structural option too; the window binds the fibrous table by the slot.
-    openMaterialChooser(QStringLiteral("Intercapedine fibra SEA"), 0, cavitaSEA.ComboMatFibraIntercSEA[static_cast<std::size_t>(i)], i);
+    openMaterialChooser(QStringLiteral("Intercapedine fibra SEA"), 0,
+                        cavitaSEA.ComboMatFibraIntercSEA[static_cast<std::size_t>(i)], i);
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -1,9 +1,9 @@
 // Form1: composite-wall components, the base element of linings and the chart option.
 
-#include "vorn/window/form1.h"
-#include "vorn/window/services.h"
 #include "vorn/rules/layer_rules.h"
 #include "vorn/rules/panel_rules.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/services.h"
 
 #include "platform/ui/messagebox.h"
 
@@ -19,12 +19,12 @@ void paintShare(QLabel* label, bool red) {
                              // 15790320 and 4924694 as 0xBBGGRR
                              : QStringLiteral("background: rgb(240,240,240); color: rgb(22,37,75);"));
 }
-}  // namespace
+} // namespace
 
 void Form1::Combo15_Change() {
     st.DatiModificati = true;
     if (const auto corrected = rules::componentCountCorrection(Combo15->text())) {
-        Combo15->setText(*corrected);  // the nested run applies it
+        Combo15->setText(*corrected); // the nested run applies it
         return;
     }
     Combo15_Click();
@@ -33,15 +33,18 @@ void Form1::Combo15_Change() {
 // The one reading of the count: the tabs, the area check and the calculation agree.
 std::optional<int> Form1::numeroComponenti() const {
     const auto n = rules::wholeNumber(Combo15->text());
-    if (!n) return std::nullopt;
+    if (!n)
+        return std::nullopt;
     return std::clamp(*n, 0, 9);
 }
 
 void Form1::Combo15_Click() {
     // A pasted text that is not a whole number changes no tab.
     const auto count = numeroComponenti();
-    if (!count) return;
-    for (int k = 0; k < 9; ++k) SSTab2->setTabVisible(k, k < *count);
+    if (!count)
+        return;
+    for (int k = 0; k < 9; ++k)
+        SSTab2->setTabVisible(k, k < *count);
     VerificaAreaComponenti();
     // A new count changes the composite wall: an earlier result no longer holds.
     Nuovo_modifica(1);
@@ -54,7 +57,8 @@ void Form1::VerificaAreaComponenti() {
         return;
     }
     std::vector<QString> texts;
-    for (int i = 0; i < *n; ++i) texts.push_back(Text23[static_cast<std::size_t>(i)]->text());
+    for (int i = 0; i < *n; ++i)
+        texts.push_back(Text23[static_cast<std::size_t>(i)]->text());
     const auto share = rules::areaShare(Text7->text(), texts, st.Messaggi(260));
     if (!share.computed) {
         paintShare(Label19, true);
@@ -63,7 +67,8 @@ void Form1::VerificaAreaComponenti() {
     auto& ris = st.ris;
     ris.AreaElemento = share.AreaElemento;
     // Components past the count keep their areas: they come back when it grows.
-    for (std::size_t i = 0; i < share.AreeComponenti.size(); ++i) ris.AreeComponenti[i] = share.AreeComponenti[i];
+    for (std::size_t i = 0; i < share.AreeComponenti.size(); ++i)
+        ris.AreeComponenti[i] = share.AreeComponenti[i];
     ris.PercentualeAreaComponenti = share.PercentualeAreaComponenti;
     Label19->setText(share.caption);
     paintShare(Label19, share.red);
@@ -72,8 +77,11 @@ void Form1::VerificaAreaComponenti() {
 void Form1::Text7_Change() {
     st.DatiModificati = true;
     switch (rules::areaFieldChange(Text7->text(), false)) {
-    case rules::AreaStep::Ignore: return;
-    case rules::AreaStep::Empty: Text7->setText(QString()); return;
+    case rules::AreaStep::Ignore:
+        return;
+    case rules::AreaStep::Empty:
+        Text7->setText(QString());
+        return;
     case rules::AreaStep::Check:
         VerificaAreaComponenti();
         Nuovo_modifica(1);
@@ -85,8 +93,11 @@ void Form1::Text23_Change(int index) {
     st.DatiModificati = true;
     QLineEdit* box = Text23[static_cast<std::size_t>(index)];
     switch (rules::areaFieldChange(box->text(), true)) {
-    case rules::AreaStep::Ignore: return;
-    case rules::AreaStep::Empty: box->setText(QString()); return;
+    case rules::AreaStep::Ignore:
+        return;
+    case rules::AreaStep::Empty:
+        box->setText(QString());
+        return;
     case rules::AreaStep::Check:
         VerificaAreaComponenti();
         Nuovo_modifica(1);
@@ -97,24 +108,34 @@ void Form1::Text23_Change(int index) {
 void Form1::Check1_Click() {
     st.DatiModificati = true;
     const Qt::CheckState v = Check1->checkState();
-    if (Check2->checkState() != v) Check2->setCheckState(v);  // its handler runs nested
-    else Check2_Click();
+    if (Check2->checkState() != v)
+        Check2->setCheckState(v); // its handler runs nested
+    else
+        Check2_Click();
 }
 
 void Form1::Check2_Click() {
     st.DatiModificati = true;
     const bool simple = Check2->isChecked();
-    if (Check1->checkState() != Check2->checkState()) Check1->setCheckState(Check2->checkState());
+    if (Check1->checkState() != Check2->checkState())
+        Check1->setCheckState(Check2->checkState());
     Frame10->setVisible(simple);
-    for (auto* f : Frame11) f->setVisible(simple);
-    for (auto* f : Frame5) f->setVisible(!simple);
-    for (auto* l : Label39) l->setEnabled(simple);
-    for (auto* t : Text24) t->setEnabled(simple);
+    for (auto* f : Frame11)
+        f->setVisible(simple);
+    for (auto* f : Frame5)
+        f->setVisible(!simple);
+    for (auto* l : Label39)
+        l->setEnabled(simple);
+    for (auto* t : Text24)
+        t->setEnabled(simple);
     Frame4->setVisible(!simple);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label40, Text25}) w->setEnabled(simple);
-    for (auto* l : LabelTestoCurva) l->hide();
-    for (auto* p : PictureLegenda) p->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label40, Text25})
+        w->setEnabled(simple);
+    for (auto* l : LabelTestoCurva)
+        l->hide();
+    for (auto* p : PictureLegenda)
+        p->hide();
     Nuovo_modifica(1);
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -24,20 +24,48 @@ void eseguiVoce(Form1& f, const catalogo::RigaCatalogo& r) {
     using enum catalogo::MenuControl;
     const int i = r.indice;
     switch (r.control) {
-    case TIPO_PARETE_SINGOLA: f.TIPO_PARETE_SINGOLA_Click(i); break;
-    case TIPO_PARETE_DOPPIA: f.TIPO_PARETE_DOPPIA_Click(i); break;
-    case TIPO_PARETE_DOPPIA2: f.TIPO_PARETE_DOPPIA2_Click(); break;
-    case TIPO_PARETE_SEA: f.TIPO_PARETE_SEA_Click(i); break;
-    case TIPO_PARETE_DOPPIA_CARTONGESSO: f.TIPO_PARETE_DOPPIA_CARTONGESSO_Click(i); break;
-    case TIPO_DOPPIO_CARTONGESSO_SPERIM: f.TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(i); break;
-    case TIPO_PARETE_DOPPIA_LEGGERA_LLPI: f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(i); break;
-    case TIPO_SOLAIO_DOPPIO: f.TIPO_SOLAIO_DOPPIO_Click(); break;
-    case mnuCalcoloControplaccaggiScelta: f.mnuCalcoloControplaccaggiScelta_Click(i); break;
-    case mnuCalcoloControsoffittiScelta: f.mnuCalcoloControsoffittiScelta_Click(i); break;
-    case VETRATURE: f.VETRATURE_Click(i); break;
-    case cal_facciata: f.cal_facciata_Click(); break;
-    case cal_solaio: f.cal_solaio_Click(); break;
-    case cal_solaio_new: f.cal_solaio_new_Click(i); break;
+    case TIPO_PARETE_SINGOLA:
+        f.TIPO_PARETE_SINGOLA_Click(i);
+        break;
+    case TIPO_PARETE_DOPPIA:
+        f.TIPO_PARETE_DOPPIA_Click(i);
+        break;
+    case TIPO_PARETE_DOPPIA2:
+        f.TIPO_PARETE_DOPPIA2_Click();
+        break;
+    case TIPO_PARETE_SEA:
+        f.TIPO_PARETE_SEA_Click(i);
+        break;
+    case TIPO_PARETE_DOPPIA_CARTONGESSO:
+        f.TIPO_PARETE_DOPPIA_CARTONGESSO_Click(i);
+        break;
+    case TIPO_DOPPIO_CARTONGESSO_SPERIM:
+        f.TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(i);
+        break;
+    case TIPO_PARETE_DOPPIA_LEGGERA_LLPI:
+        f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(i);
+        break;
+    case TIPO_SOLAIO_DOPPIO:
+        f.TIPO_SOLAIO_DOPPIO_Click();
+        break;
+    case mnuCalcoloControplaccaggiScelta:
+        f.mnuCalcoloControplaccaggiScelta_Click(i);
+        break;
+    case mnuCalcoloControsoffittiScelta:
+        f.mnuCalcoloControsoffittiScelta_Click(i);
+        break;
+    case VETRATURE:
+        f.VETRATURE_Click(i);
+        break;
+    case cal_facciata:
+        f.cal_facciata_Click();
+        break;
+    case cal_solaio:
+        f.cal_solaio_Click();
+        break;
+    case cal_solaio_new:
+        f.cal_solaio_new_Click(i);
+        break;
     }
 }
 } // namespace
@@ -54,10 +82,13 @@ void Form1::connectDispatch() {
     connect(menu.at(QStringLiteral("tab_risultati")), &QAction::triggered, this,
             [this] { tab_risultati_Click(); });
     connect(menu.at(QStringLiteral("dim_pareti")), &QAction::triggered, this, [this] { dim_pareti_Click(); });
-    connect(menu.at(QStringLiteral("Anteprima_stampa")), &QAction::triggered, this, [this] { Toolbar1_ButtonClick(5); });
-    connect(menu.at(QStringLiteral("stampa")), &QAction::triggered, this, [this] { Toolbar1_ButtonClick(6); });
+    connect(menu.at(QStringLiteral("Anteprima_stampa")), &QAction::triggered, this,
+            [this] { Toolbar1_ButtonClick(5); });
+    connect(menu.at(QStringLiteral("stampa")), &QAction::triggered, this,
+            [this] { Toolbar1_ButtonClick(6); });
     connect(menu.at(QStringLiteral("esp_excel")), &QAction::triggered, this, [this] { esporta(); });
-    connect(menu.at(QStringLiteral("mnuFileEsportaWord")), &QAction::triggered, this, [this] { EsportaWord(); });
+    connect(menu.at(QStringLiteral("mnuFileEsportaWord")), &QAction::triggered, this,
+            [this] { EsportaWord(); });
     // The project and store commands are the toolbar's buttons 1, 2 and 3.
     for (const auto& [name, button] :
          {std::pair{"Apri_Progetto", 1}, std::pair{"Salva_Progetto", 2}, std::pair{"Salva", 3}})
@@ -66,7 +97,8 @@ void Form1::connectDispatch() {
 
     // The type menus: each item runs its control's handler with the item's index.
     for (const auto& r : catalogo::righe())
-        connect(menu.at(catalogo::nomeMenu(r)), &QAction::triggered, this, [this, &r] { eseguiVoce(*this, r); });
+        connect(menu.at(catalogo::nomeMenu(r)), &QAction::triggered, this,
+                [this, &r] { eseguiVoce(*this, r); });
     menu.at(QStringLiteral("Salva_Progetto"))->setEnabled(false);
     Toolbar1[2]->setEnabled(false);
     for (const char* name :

@@ -19,14 +19,17 @@ const QString kResilient = QStringLiteral("Materiali resilienti");
 QString acceptedRoot(Form1::DropTarget t) {
     using T = Form1::DropTarget;
     switch (t) {
-    case T::Combo11: return kResilient;
+    case T::Combo11:
+        return kResilient;
     case T::Combo9:
-    case T::ComboMatFibraIntercSEA: return kFibrous;
-    default: return kStructural;
+    case T::ComboMatFibraIntercSEA:
+        return kFibrous;
+    default:
+        return kStructural;
     }
 }
 
-}  // namespace
+} // namespace
 
 // Routes the drop and key-release events of one material row to the window.
 class MaterialRowEvents : public QObject {
@@ -39,8 +42,10 @@ public:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* e = static_cast<QDragMoveEvent*>(event);
-            if (e->mimeData() && e->mimeData()->hasFormat(kMaterialNodeMime)) e->acceptProposedAction();
-            else e->ignore();
+            if (e->mimeData() && e->mimeData()->hasFormat(kMaterialNodeMime))
+                e->acceptProposedAction();
+            else
+                e->ignore();
             return true;
         }
         case QEvent::Drop: {
@@ -51,7 +56,8 @@ public:
         }
         case QEvent::KeyRelease: {
             auto* e = static_cast<QKeyEvent*>(event);
-            if (!e->isAutoRepeat()) form_->materialKeyUp(target_, index_, e->key());
+            if (!e->isAutoRepeat())
+                form_->materialKeyUp(target_, index_, e->key());
             return false;
         }
         default:
@@ -79,17 +85,28 @@ ui::LegacyCombo* rowOf(Form1& f, Form1::DropTarget t, int i) {
     const auto u = static_cast<std::size_t>(i);
     auto at = [u](auto& arr) -> ui::LegacyCombo* { return u < arr.size() ? arr[u] : nullptr; };
     switch (t) {
-    case T::Combo3: return at(f.parete1.material);
-    case T::Combo4: return at(f.parete2.material);
-    case T::Combo11: return at(f.resilienti.material);
-    case T::Combo9: return at(f.intercapedine.Combo9);
-    case T::ComboMatNormaleSEA1: return at(f.pareteSEA1.ComboMatNormaleSEA);
-    case T::ComboMatNormaleSEA2: return at(f.pareteSEA2.ComboMatNormaleSEA);
-    case T::ComboMatSmorzanteSEA1: return at(f.pareteSEA1.ComboMatSmorzanteSEA);
-    case T::ComboMatSmorzanteSEA2: return at(f.pareteSEA2.ComboMatSmorzanteSEA);
-    case T::ComboMatMassaIntercSEA: return at(f.cavitaSEA.ComboMatMassaIntercSEA);
-    case T::ComboMatSmorzIntercSEA: return at(f.cavitaSEA.ComboMatSmorzIntercSEA);
-    case T::ComboMatFibraIntercSEA: return at(f.cavitaSEA.ComboMatFibraIntercSEA);
+    case T::Combo3:
+        return at(f.parete1.material);
+    case T::Combo4:
+        return at(f.parete2.material);
+    case T::Combo11:
+        return at(f.resilienti.material);
+    case T::Combo9:
+        return at(f.intercapedine.Combo9);
+    case T::ComboMatNormaleSEA1:
+        return at(f.pareteSEA1.ComboMatNormaleSEA);
+    case T::ComboMatNormaleSEA2:
+        return at(f.pareteSEA2.ComboMatNormaleSEA);
+    case T::ComboMatSmorzanteSEA1:
+        return at(f.pareteSEA1.ComboMatSmorzanteSEA);
+    case T::ComboMatSmorzanteSEA2:
+        return at(f.pareteSEA2.ComboMatSmorzanteSEA);
+    case T::ComboMatMassaIntercSEA:
+        return at(f.cavitaSEA.ComboMatMassaIntercSEA);
+    case T::ComboMatSmorzIntercSEA:
+        return at(f.cavitaSEA.ComboMatSmorzIntercSEA);
+    case T::ComboMatFibraIntercSEA:
+        return at(f.cavitaSEA.ComboMatFibraIntercSEA);
     }
     return nullptr;
 }
@@ -97,39 +114,67 @@ ui::LegacyCombo* rowOf(Form1& f, Form1::DropTarget t, int i) {
 void selectRow(Form1& f, Form1::DropTarget t, int i) {
     using T = Form1::DropTarget;
     switch (t) {
-    case T::Combo3: f.Combo3_Click(i); break;
-    case T::Combo4: f.Combo4_Click(i); break;
-    case T::Combo11: f.Combo11_Click(i); break;
-    case T::Combo9: f.Combo9_Click(i); break;
-    case T::ComboMatNormaleSEA1: f.ComboMatNormaleSEA_Click(f.pareteSEA1, i); break;
-    case T::ComboMatNormaleSEA2: f.ComboMatNormaleSEA_Click(f.pareteSEA2, i); break;
-    case T::ComboMatSmorzanteSEA1: f.ComboMatSmorzanteSEA_Click(f.pareteSEA1, i); break;
-    case T::ComboMatSmorzanteSEA2: f.ComboMatSmorzanteSEA_Click(f.pareteSEA2, i); break;
-    case T::ComboMatMassaIntercSEA: f.ComboMatMassaIntercSEA_Click(i); break;
-    case T::ComboMatSmorzIntercSEA: f.ComboMatSmorzIntercSEA_Click(i); break;
-    case T::ComboMatFibraIntercSEA: f.ComboMatFibraIntercSEA_Click(i); break;
+    case T::Combo3:
+        f.Combo3_Click(i);
+        break;
+    case T::Combo4:
+        f.Combo4_Click(i);
+        break;
+    case T::Combo11:
+        f.Combo11_Click(i);
+        break;
+    case T::Combo9:
+        f.Combo9_Click(i);
+        break;
+    case T::ComboMatNormaleSEA1:
+        f.ComboMatNormaleSEA_Click(f.pareteSEA1, i);
+        break;
+    case T::ComboMatNormaleSEA2:
+        f.ComboMatNormaleSEA_Click(f.pareteSEA2, i);
+        break;
+    case T::ComboMatSmorzanteSEA1:
+        f.ComboMatSmorzanteSEA_Click(f.pareteSEA1, i);
+        break;
+    case T::ComboMatSmorzanteSEA2:
+        f.ComboMatSmorzanteSEA_Click(f.pareteSEA2, i);
+        break;
+    case T::ComboMatMassaIntercSEA:
+        f.ComboMatMassaIntercSEA_Click(i);
+        break;
+    case T::ComboMatSmorzIntercSEA:
+        f.ComboMatSmorzIntercSEA_Click(i);
+        break;
+    case T::ComboMatFibraIntercSEA:
+        f.ComboMatFibraIntercSEA_Click(i);
+        break;
     }
 }
 
-}  // namespace
+} // namespace
 
 void Form1::materialDragDrop(DropTarget target, int index, const QMimeData* mime) {
     ui::LegacyCombo* row = rowOf(*this, target, index);
-    if (!row) return;
+    if (!row)
+        return;
     // Only the suite's own material tree carries this format.
-    if (!mime || !mime->hasFormat(kMaterialNodeMime)) return;
+    if (!mime || !mime->hasFormat(kMaterialNodeMime))
+        return;
     const auto selected = formSceltaMateriali()->TreeView1->selectedItems();
-    if (selected.isEmpty()) return;
+    if (selected.isEmpty())
+        return;
     QTreeWidgetItem* node = selected.front();
-    if (!node->parent()) return;
-    if (FormSceltaMateriali::keyOf(node->parent()) != acceptedRoot(target)) return;
+    if (!node->parent())
+        return;
+    if (FormSceltaMateriali::keyOf(node->parent()) != acceptedRoot(target))
+        return;
     row->setText(node->text(0));
     selectRow(*this, target, index);
 }
 
 void Form1::materialKeyUp(DropTarget target, int index, int keyCode) {
-    if (keyCode != Qt::Key_V || !rowOf(*this, target, index)) return;
+    if (keyCode != Qt::Key_V || !rowOf(*this, target, index))
+        return;
     selectRow(*this, target, index);
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

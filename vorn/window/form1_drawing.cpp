@@ -1,8 +1,8 @@
 // Form1: the cross-section of the element, redrawn after every change of its layers.
 
+#include "vorn/rules/layer_rules.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_drawing_paint.h"
-#include "vorn/rules/layer_rules.h"
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/numbers.h"
@@ -88,7 +88,9 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
             if (spuntato(cavitaSEA.ChecklMatSmorzanteIntercSEA[static_cast<std::size_t>(i)]))
                 r.push_back({s.StratiSmorzantiIntercSEA.row(i + 1).Spessore, colore::SmorzanteMassa});
         };
-        auto fibra = [&](int i) { r.push_back({s.StratiFibraIntercSEA.row(i + 1).Spessore, colore::Fibroso}); };
+        auto fibra = [&](int i) {
+            r.push_back({s.StratiFibraIntercSEA.row(i + 1).Spessore, colore::Fibroso});
+        };
         if (massaFibraMassa) {
             massa(0);
             fibra(0);

@@ -44,7 +44,7 @@ inline constexpr int Testo = 0x4B2516;
 } // namespace colore
 
 struct Banda {
-    double mm = 0;  // thickness
+    double mm = 0; // thickness
     int riempimento = colore::Nessuno;
     // Base element and empty cavity: the box ends at the whole millimetres
     // while the next band starts at the exact thickness (single precision).
@@ -70,7 +70,8 @@ struct Schema {
 // The bands to scale for a total thickness in mm. Nothing when the total is
 // not a positive number or an edge leaves the 16-bit range: the caller then
 // draws the empty frame only.
-[[nodiscard]] std::optional<Schema> calcolaSchema(Forma forma, const std::vector<Banda>& bande, double totaleMm);
+[[nodiscard]] std::optional<Schema> calcolaSchema(Forma forma, const std::vector<Banda>& bande,
+                                                  double totaleMm);
 
 // Nearest 16-bit integer, halves to even; nothing outside the range.
 [[nodiscard]] std::optional<int> intero16(double value);
@@ -82,6 +83,7 @@ struct Richiamo {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
 };
 // w, h: the size of the number in strip units.
-[[nodiscard]] Richiamo calcolaRichiamo(bool sotto, double posizioneTesto, double posizioneStrato, double w, double h);
+[[nodiscard]] Richiamo calcolaRichiamo(bool sotto, double posizioneTesto, double posizioneStrato, double w,
+                                       double h);
 
 } // namespace vorn::window::disegno

@@ -114,11 +114,10 @@ void disegnaSezione(QPainter& painter, const QRectF& area, const Quadro& q) {
     const double f = std::min(area.width() / tutto.width(), area.height() / tutto.height());
     const QPointF origine = area.center() - QPointF(tutto.width() * f / 2, tutto.height() * f / 2);
     const Aree a = aree(q.forma, conDidascalia);
-    auto inArea = [&](const QRectF& r) {
-        return QRectF(origine + r.topLeft() * f, r.size() * f);
-    };
+    auto inArea = [&](const QRectF& r) { return QRectF(origine + r.topLeft() * f, r.size() * f); };
     const bool oriz = orizzontale(q.forma);
-    const ui::UserScale scalaFigura = oriz ? ui::UserScale{1000, 0, -1000, 1000} : ui::UserScale{0, 1000, 1000, -1000};
+    const ui::UserScale scalaFigura =
+        oriz ? ui::UserScale{1000, 0, -1000, 1000} : ui::UserScale{0, 1000, 1000, -1000};
     const QRectF figura = inArea(a.figura);
     ui::paintCanvas(painter, figura, scalaFigura, bgr(colore::Sfondo),
                     [&](ui::CanvasPainter& c) { disegnaFigura(c, q); });

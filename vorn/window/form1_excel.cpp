@@ -1,7 +1,7 @@
 // Form1: the Excel export of the current calculation into "Formato_vorn.xlsx".
 
-#include "vorn/window/form1.h"
 #include "vorn/window/form1_excel.h"
+#include "vorn/window/form1.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
@@ -85,9 +85,12 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
     foglia(f.resilienti, st.sets.StratiResilienti, d.resilienti);
     d.riempimento.righe = f.Combo18 ? f.Combo18->text() : QString();
     for (std::size_t i = 0; i < 7; ++i) {
-        d.riempimento.materiale[i] = f.intercapedine.Combo9[i] ? f.intercapedine.Combo9[i]->text() : QString();
-        d.riempimento.spessoreTesto[i] = f.intercapedine.Text26[i] ? f.intercapedine.Text26[i]->text() : QString();
-        d.riempimento.conteggio[i] = f.intercapedine.Combo17[i] ? f.intercapedine.Combo17[i]->text() : QString();
+        d.riempimento.materiale[i] =
+            f.intercapedine.Combo9[i] ? f.intercapedine.Combo9[i]->text() : QString();
+        d.riempimento.spessoreTesto[i] =
+            f.intercapedine.Text26[i] ? f.intercapedine.Text26[i]->text() : QString();
+        d.riempimento.conteggio[i] =
+            f.intercapedine.Combo17[i] ? f.intercapedine.Combo17[i]->text() : QString();
     }
     for (std::size_t o = 0; o < 3; ++o)
         d.Option2[o] = f.Option2[o] && f.Option2[o]->isChecked();
@@ -108,7 +111,8 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
 
     auto& r = d.rivestimento;
     r.massaBase = st.MassaComponenti[0];
-    r.tipoIntercapedine = f.cavitaSEA.ComboTipoIntercSEA ? f.cavitaSEA.ComboTipoIntercSEA->currentIndex() : -1;
+    r.tipoIntercapedine =
+        f.cavitaSEA.ComboTipoIntercSEA ? f.cavitaSEA.ComboTipoIntercSEA->currentIndex() : -1;
     r.profondita = f.cavitaSEA.TextSpessoreIntercSEA ? f.cavitaSEA.TextSpessoreIntercSEA->text() : QString();
     auto strato = [](excel::StratoRivestimento& s, const ui::LegacyCombo* nome, const QLineEdit* spessore,
                      const auto& voce, const QCheckBox* spunta) {
@@ -121,27 +125,33 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
     };
     const auto& sets = st.sets;
     for (std::size_t i = 0; i < 3; ++i)
-        strato(r.fibra[i], f.cavitaSEA.ComboMatFibraIntercSEA[i], f.cavitaSEA.TextSpessoreMatFibraIntercSEA[i],
+        strato(r.fibra[i], f.cavitaSEA.ComboMatFibraIntercSEA[i],
+               f.cavitaSEA.TextSpessoreMatFibraIntercSEA[i],
                sets.StratiFibraIntercSEA.row(static_cast<int>(i) + 1), nullptr);
     for (std::size_t i = 0; i < 2; ++i) {
-        strato(r.massa[i], f.cavitaSEA.ComboMatMassaIntercSEA[i], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[i],
+        strato(r.massa[i], f.cavitaSEA.ComboMatMassaIntercSEA[i],
+               f.cavitaSEA.TextSpessoreMatMassaIntercSEA[i],
                sets.StratiMassaIntercSEA.row(static_cast<int>(i) + 1), nullptr);
-        strato(r.smorzante[i], f.cavitaSEA.ComboMatSmorzIntercSEA[i], f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[i],
-               sets.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1), f.cavitaSEA.ChecklMatSmorzanteIntercSEA[i]);
+        strato(r.smorzante[i], f.cavitaSEA.ComboMatSmorzIntercSEA[i],
+               f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[i],
+               sets.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1),
+               f.cavitaSEA.ChecklMatSmorzanteIntercSEA[i]);
     }
     r.strati1 = f.pareteSEA1.ComboMatSEA ? f.pareteSEA1.ComboMatSEA->text() : QString();
     for (std::size_t i = 0; i < 3; ++i)
         strato(r.lastra1[i], f.pareteSEA1.ComboMatNormaleSEA[i], f.pareteSEA1.TextSpessoreMatSEA[i],
                sets.StratiSEA1.row(static_cast<int>(i) + 1), nullptr);
     for (std::size_t i = 0; i < 6; ++i)
-        strato(r.smorzanteLastra1[i], f.pareteSEA1.ComboMatSmorzanteSEA[i], f.pareteSEA1.TextSpessoreMatSmorzanteSEA[i],
+        strato(r.smorzanteLastra1[i], f.pareteSEA1.ComboMatSmorzanteSEA[i],
+               f.pareteSEA1.TextSpessoreMatSmorzanteSEA[i],
                sets.StratiSmorzantiSEA1.row(static_cast<int>(i) + 1), f.pareteSEA1.ChecklMatSmorzanteSEA[i]);
     r.strati = f.pareteSEA2.ComboMatSEA ? f.pareteSEA2.ComboMatSEA->text() : QString();
     for (std::size_t i = 0; i < 3; ++i)
         strato(r.lastra[i], f.pareteSEA2.ComboMatNormaleSEA[i], f.pareteSEA2.TextSpessoreMatSEA[i],
                sets.StratiSEA2.row(static_cast<int>(i) + 1), nullptr);
     for (std::size_t i = 0; i < 6; ++i)
-        strato(r.smorzanteLastra[i], f.pareteSEA2.ComboMatSmorzanteSEA[i], f.pareteSEA2.TextSpessoreMatSmorzanteSEA[i],
+        strato(r.smorzanteLastra[i], f.pareteSEA2.ComboMatSmorzanteSEA[i],
+               f.pareteSEA2.TextSpessoreMatSmorzanteSEA[i],
                sets.StratiSmorzantiSEA2.row(static_cast<int>(i) + 1), f.pareteSEA2.ChecklMatSmorzanteSEA[i]);
     return d;
 }

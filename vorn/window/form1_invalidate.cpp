@@ -1,11 +1,11 @@
 // Form1: result invalidation and the totals that precede it.
 
+#include "vorn/rules/layer_rules.h"
+#include "vorn/rules/window_texts.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form8.h"
 #include "vorn/window/form_tabella_risultati.h"
-#include "vorn/rules/layer_rules.h"
 #include "vorn/window/result_chart.h"
-#include "vorn/rules/window_texts.h"
 
 #include "platform/ui/numbers.h"
 
@@ -112,13 +112,13 @@ bool Form1::sommaTotali() {
         for (int k = 0; k < 3; ++k) {
             const auto u = static_cast<std::size_t>(k);
             if (!cavitaSEA.ComboMatFibraIntercSEA[u]->isHidden())
-                aggiungiMassa(s.StratiFibraIntercSEA.row(k + 1).Densita * s.StratiFibraIntercSEA.row(k + 1).Spessore /
-                                  1000.0,
+                aggiungiMassa(s.StratiFibraIntercSEA.row(k + 1).Densita *
+                                  s.StratiFibraIntercSEA.row(k + 1).Spessore / 1000.0,
                               coppiaM);
             if (k == 2 || cavitaSEA.ComboMatMassaIntercSEA[u]->isHidden())
                 continue;
-            aggiungiMassa(s.StratiMassaIntercSEA.row(k + 1).Densita * s.StratiMassaIntercSEA.row(k + 1).Spessore /
-                              1000.0,
+            aggiungiMassa(s.StratiMassaIntercSEA.row(k + 1).Densita *
+                              s.StratiMassaIntercSEA.row(k + 1).Spessore / 1000.0,
                           coppiaM);
             if (cavitaSEA.ChecklMatSmorzanteIntercSEA[u]->checkState() == Qt::Checked)
                 aggiungiMassa(s.StratiSmorzantiIntercSEA.row(k + 1).Densita *

@@ -1,9 +1,9 @@
 // Form1: structural and resilient layer rows (leaf 1, leaf 2, resilient layers).
 
-#include "vorn/window/form1.h"
 #include "vorn/rules/layer_rules.h"
-#include "vorn/window/services.h"
+#include "vorn/window/form1.h"
 #include "vorn/window/material_lists.h"
+#include "vorn/window/services.h"
 
 #include "common/module4.h"
 #include "platform/ui/events.h"
@@ -120,9 +120,8 @@ void Form1::rowCountClick(LeafGroup& g, int group) {
     }
     const int n = std::clamp(rules::wholeNumber(g.rowCount->text()).value_or(0), 0, 10);
     // The column headings go with the rows: none over an empty list.
-    const std::array<std::array<QLabel*, 3>, 3> headings{{{Label3[0], Label7, Label1},
-                                                          {Label3[1], Label15, Label9},
-                                                          {Label28, Label29, Label27}}};
+    const std::array<std::array<QLabel*, 3>, 3> headings{
+        {{Label3[0], Label7, Label1}, {Label3[1], Label15, Label9}, {Label28, Label29, Label27}}};
     for (QLabel* h : headings[static_cast<std::size_t>(std::clamp(group, 0, 2))])
         h->setVisible(n > 0);
     for (int i = 0; i < n; ++i) {

@@ -86,7 +86,6 @@ private:
     QString text_;
 };
 
-
 } // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QStringLiteral("Toolbar1"))) {
@@ -131,7 +130,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     connectHandlers();
     connectDispatch();
     sceltaMateriali_ = std::make_unique<FormSceltaMateriali>(nullptr);
-    sceltaMateriali_->catalogo = [this](materiali::Famiglia f) { return materiali::tabellaCatalogo(*this, f); };
+    sceltaMateriali_->catalogo = [this](materiali::Famiglia f) {
+        return materiali::tabellaCatalogo(*this, f);
+    };
     connectPanelHandlers();
     connectMenuHandlers();
     connectTeorico();
@@ -145,7 +146,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
 Form1::~Form1() {
     // Controls losing the focus while the window goes away must run no handler on
     // a half-destroyed window (an editable combo confirms its text on focus out).
-    for (QWidget* w : findChildren<QWidget*>()) w->blockSignals(true);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->blockSignals(true);
 }
 
 void Form1::buildMenus() {
@@ -234,7 +236,8 @@ void Form1::buildToolbar() {
     tb->setMovable(false);
     tb->setIconSize(QSize(24, 24));
     const auto icona = [](const char* nome) {
-        return ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
+        return ZumaroCommonModule::CaricaIcona(
+            QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
     };
     const std::map<int, std::pair<QIcon, QString>> buttons{
         {1, {icona("Apri"), QStringLiteral("Apri progetto")}},
@@ -261,7 +264,8 @@ void Form1::buildToolbar() {
             continue;
         }
         const auto& [icon, tip] = buttons.at(i);
-        Toolbar1.add(QString(), icon, tip, i >= 17 && i <= 22 ? ui::ButtonStyle::Check : ui::ButtonStyle::Default);
+        Toolbar1.add(QString(), icon, tip,
+                     i >= 17 && i <= 22 ? ui::ButtonStyle::Check : ui::ButtonStyle::Default);
     }
     for (int i : {3, 8, 9, 11, 12, 13})
         Toolbar1[i]->setEnabled(false);
@@ -304,7 +308,8 @@ void Form1::buildOutside(QWidget* f) {
     for (const char* t : {"Controsoffitto in aderenza", "Pendino ad attacco semplice", "Pendino a molla"})
         ComboTipoAppendino->addItem(QString::fromUtf8(t));
     // The longer spacing captions of the SEA walls take two lines beside the box.
-    LabelTipoCollegamento[1] = label(Frame3, QStringLiteral("Distanza tra i supporti (cm):"), 120, 840, 2580, 510);
+    LabelTipoCollegamento[1] =
+        label(Frame3, QStringLiteral("Distanza tra i supporti (cm):"), 120, 840, 2580, 510);
     LabelTipoCollegamento[1]->setWordWrap(true);
     Text8 = box(Frame3, QStringLiteral("60"), 2760, 930, 675, 285);
     CheckDesolidarizza =
@@ -451,8 +456,8 @@ void Form1::buildCavityPage(QWidget* p) {
             intercapedine.Combo17[u]->addItem(QString::number(n) + u' ');
         intercapedine.Combo17[u]->setEditText(QStringLiteral("1 "));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19, intercapedine.LabelMateriale,
-                                                       Label35, Label37})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19,
+                                                      intercapedine.LabelMateriale, Label35, Label37})
         w->hide();
     intercapedine.show(0);
 }

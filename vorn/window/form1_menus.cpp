@@ -17,8 +17,10 @@
 namespace vorn::window {
 
 namespace {
-QString programFolder() { return ZumaroCommonModule::CartellaProgramma(); }
-}  // namespace
+QString programFolder() {
+    return ZumaroCommonModule::CartellaProgramma();
+}
+} // namespace
 
 void Form1::connectMenuHandlers() {
     auto on = [this](const char* name, std::function<void()> handler) {
@@ -38,7 +40,6 @@ void Form1::connectMenuHandlers() {
     QObject::connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(-1); });
 }
 
-
 void Form1::ges_database_Click() {
     // The experimental-database manager lives beside this program.
     QString program;
@@ -50,8 +51,9 @@ void Form1::ges_database_Click() {
         }
     }
     if (program.isEmpty()) {
-        ui::msgCritical(QStringLiteral("Impossibile avviare Ondaret: il programma non si trova nella cartella\n") +
-                        QDir::toNativeSeparators(programFolder()));
+        ui::msgCritical(
+            QStringLiteral("Impossibile avviare Ondaret: il programma non si trova nella cartella\n") +
+            QDir::toNativeSeparators(programFolder()));
         return;
     }
     if (!services_->startProgram(program))
@@ -61,7 +63,8 @@ void Form1::ges_database_Click() {
 void Form1::mnuDatabaseVediMateriali_Click() {
     FormSceltaMateriali* w = formSceltaMateriali();
     // Owned by the main window: it stays in front of it.
-    if (w->parentWidget() != this) w->setParent(this, w->windowFlags());
+    if (w->parentWidget() != this)
+        w->setParent(this, w->windowFlags());
     w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     w->show();
     w->raise();
@@ -75,36 +78,62 @@ void Form1::tutorial_Click() {
         return;
     }
     if (!services_->openDocument(manual))
-        ui::msgCritical(QStringLiteral("Impossibile aprire il manuale d'uso:\n") + QDir::toNativeSeparators(manual));
+        ui::msgCritical(QStringLiteral("Impossibile aprire il manuale d'uso:\n") +
+                        QDir::toNativeSeparators(manual));
 }
 
 void Form1::Versione_Click() {
     ui::HourglassGuard hourglass;
-    About_ZUMARO::Mostra(About_ZUMARO::Programma::Vorn, [this](int n) { return st.Messaggi(n); }, this);
+    About_ZUMARO::Mostra(
+        About_ZUMARO::Programma::Vorn, [this](int n) { return st.Messaggi(n); }, this);
 }
 
 void Form1::SSTab1_Click(int) {
     std::vector<QComboBox*> boxes;
     auto add = [&boxes](auto&& arr) {
-        for (auto* c : arr) boxes.push_back(c);
+        for (auto* c : arr)
+            boxes.push_back(c);
     };
     switch (SSTab1->currentIndex()) {
-    case 0: boxes = {parete1.rowCount, Combo7[0]}; add(parete1.material); add(parete1.count); break;
-    case 1: boxes = {parete2.rowCount, Combo7[1]}; add(parete2.material); add(parete2.count); break;
-    case 2: boxes = {Combo18, Combo19}; add(intercapedine.Combo9); add(intercapedine.Combo17); break;
-    case 3: boxes = {resilienti.rowCount, Combo8}; add(resilienti.material); add(resilienti.count); break;
+    case 0:
+        boxes = {parete1.rowCount, Combo7[0]};
+        add(parete1.material);
+        add(parete1.count);
+        break;
+    case 1:
+        boxes = {parete2.rowCount, Combo7[1]};
+        add(parete2.material);
+        add(parete2.count);
+        break;
+    case 2:
+        boxes = {Combo18, Combo19};
+        add(intercapedine.Combo9);
+        add(intercapedine.Combo17);
+        break;
+    case 3:
+        boxes = {resilienti.rowCount, Combo8};
+        add(resilienti.material);
+        add(resilienti.count);
+        break;
     case 6:
     case 7: {
         const SeaLeafPanel& g = SSTab1->currentIndex() == 6 ? pareteSEA1 : pareteSEA2;
         boxes = {g.ComboMatSEA};
         for (std::size_t i = 0; i < 6; ++i) {
-            if (i < 3) boxes.push_back(g.ComboMatNormaleSEA[i]);
+            if (i < 3)
+                boxes.push_back(g.ComboMatNormaleSEA[i]);
             boxes.push_back(g.ComboMatSmorzanteSEA[i]);
         }
         break;
     }
-    case 8: boxes = {cavitaSEA.ComboTipoIntercSEA}; add(cavitaSEA.ComboMatMassaIntercSEA); add(cavitaSEA.ComboMatFibraIntercSEA); add(cavitaSEA.ComboMatSmorzIntercSEA); break;
-    default: return;
+    case 8:
+        boxes = {cavitaSEA.ComboTipoIntercSEA};
+        add(cavitaSEA.ComboMatMassaIntercSEA);
+        add(cavitaSEA.ComboMatFibraIntercSEA);
+        add(cavitaSEA.ComboMatSmorzIntercSEA);
+        break;
+    default:
+        return;
     }
     for (QComboBox* c : boxes)
         if (QLineEdit* e = c->lineEdit()) {
@@ -115,17 +144,23 @@ void Form1::SSTab1_Click(int) {
 
 // The one question before the program ends, whichever way it ends.
 bool Form1::Form_QueryUnload() {
-    if (st.ProgettoSalvato) return true;
-    const auto answer = ui::msgBox(st.Messaggi(292), ui::MsgButtons::YesNoCancel, ui::MsgIcon::None,
-                                   ui::kProductTitle, this);
+    if (st.ProgettoSalvato)
+        return true;
+    const auto answer =
+        ui::msgBox(st.Messaggi(292), ui::MsgButtons::YesNoCancel, ui::MsgIcon::None, ui::kProductTitle, this);
     switch (answer) {
-    case ui::MsgResult::Yes: return salvaPrimaDellUscita() && st.ProgettoSalvato;
-    case ui::MsgResult::No: return true;
-    default: return false;
+    case ui::MsgResult::Yes:
+        return salvaPrimaDellUscita() && st.ProgettoSalvato;
+    case ui::MsgResult::No:
+        return true;
+    default:
+        return false;
     }
 }
 
-void Form1::esci_Click() { close(); }
+void Form1::esci_Click() {
+    close();
+}
 
 void Form1::Form_Unload(int& Cancel) {
     // Unsaved changes are asked about before anything closes.
@@ -143,8 +178,10 @@ void Form1::Form_Unload(int& Cancel) {
 void Form1::closeEvent(QCloseEvent* event) {
     int cancel = 0;
     Form_Unload(cancel);
-    if (cancel != 0) event->ignore();
-    else event->accept();
+    if (cancel != 0)
+        event->ignore();
+    else
+        event->accept();
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

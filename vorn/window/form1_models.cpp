@@ -1,10 +1,10 @@
 // Form1: the model procedures. Each gathers its inputs from the window into a
 // plain struct, checks them, calls the pure model and publishes the result.
 
-#include "vorn/window/form1.h"
-#include "vorn/window/errore_calcolo.h"
 #include "vorn/rules/layer_rules.h"
 #include "vorn/rules/relation_checks.h"
+#include "vorn/window/errore_calcolo.h"
+#include "vorn/window/form1.h"
 
 #include "vorn/models/composite_wall.h"
 #include "vorn/models/double_wall.h"
@@ -74,8 +74,9 @@ bool righeValide(const std::vector<models::RigaStrato>& r) {
 
 // What each model family computes of the element values.
 ValoriElemento valori(const models::RisultatoElemento& e) {
-    return {e.FrequenzaCritica, e.FattorePerditaInterno, e.MassaSuperficialeElemento, e.RigidezzaFlessionale,
-            e.AreaElemento,     e.MassaLastra1,          e.MassaLastra2,                e.SpettroCalcolato};
+    return {e.FrequenzaCritica,     e.FattorePerditaInterno, e.MassaSuperficialeElemento,
+            e.RigidezzaFlessionale, e.AreaElemento,          e.MassaLastra1,
+            e.MassaLastra2,         e.SpettroCalcolato};
 }
 
 ValoriElemento valori(const models::RisultatoPareteSEA& r) {
@@ -120,7 +121,8 @@ models::FogliaSEA fogliaSEA(const Form1& f, const SeaLeafPanel& g) {
     for (int d = 0; d < 6; ++d) {
         const auto u = static_cast<std::size_t>(d);
         out.smorzanti[u] = sea(stratiSmorzantiSEA(f.st.sets, g).row(d + 1));
-        out.smorzanteAttivo[u] = !g.ChecklMatSmorzanteSEA[u]->isHidden() && g.ChecklMatSmorzanteSEA[u]->isChecked();
+        out.smorzanteAttivo[u] =
+            !g.ChecklMatSmorzanteSEA[u]->isHidden() && g.ChecklMatSmorzanteSEA[u]->isChecked();
     }
     return out;
 }
@@ -257,7 +259,8 @@ void Form1::CalcolaPareteDoppia() {
             continue;
         const auto& s = st.sets.StratiIntercapedine.row(i + 1);
         in.StratiIntercapedine.push_back({s.Spessore, s.Fonoassorbente, s.ResistivitaFlusso, s.Densita,
-                                          s.ModuloYoung, s.Poisson, s.FattorePerdita, intero(intercapedine.Combo17[u])});
+                                          s.ModuloYoung, s.Poisson, s.FattorePerdita,
+                                          intero(intercapedine.Combo17[u])});
     }
     in.SpessoreTotale = numero(Text3).value_or(0);
     const bool depthOk = Text9->text().isEmpty() || (numero(Text9) && *numero(Text9) > 0);
@@ -348,8 +351,9 @@ void Form1::CalcolaPareteSEA() {
     in.foglia1 = fogliaSEA(*this, pareteSEA1);
     in.foglia2 = fogliaSEA(*this, pareteSEA2);
     in.intercapedine = intercapedineSEA(*this);
-    in.SpessoreIntercSEA =
-        cavitaSEA.TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(cavitaSEA.TextSpessoreIntercSEA);
+    in.SpessoreIntercSEA = cavitaSEA.TextSpessoreIntercSEA->text().isEmpty()
+                               ? std::nullopt
+                               : numero(cavitaSEA.TextSpessoreIntercSEA);
     in.CheckDesolidarizza = CheckDesolidarizza->isChecked();
     in.Text8 = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
     const auto r = models::CalcolaPareteSEA(in);
@@ -476,7 +480,8 @@ void Form1::CalcolaPareteComposta() {
     v.MassaSuperficialeElemento = r->MassaSuperficialeElemento;
     if (!r->ModoIndiceUnico)
         for (int i = 0; i < 21; ++i)
-            v.SpettroCalcolato[i] = r->BandaPresente[static_cast<std::size_t>(i)] ? r->SpettroCalcolato[i] : 0;
+            v.SpettroCalcolato[i] =
+                r->BandaPresente[static_cast<std::size_t>(i)] ? r->SpettroCalcolato[i] : 0;
     registraElemento(ris, v);
     ris.AreaParteOpaca = r->AreaParteOpaca;
     for (std::size_t k = 0; k < r->CorrezioneTenutaComponenti.size(); ++k)
@@ -525,8 +530,9 @@ void Form1::CalcolaControparete() {
         in.Text13[static_cast<std::size_t>(i)] =
             t.isEmpty() ? std::nullopt : numero(Text13[static_cast<std::size_t>(i)]);
     }
-    in.SpessoreIntercSEA =
-        cavitaSEA.TextSpessoreIntercSEA->text().isEmpty() ? std::nullopt : numero(cavitaSEA.TextSpessoreIntercSEA);
+    in.SpessoreIntercSEA = cavitaSEA.TextSpessoreIntercSEA->text().isEmpty()
+                               ? std::nullopt
+                               : numero(cavitaSEA.TextSpessoreIntercSEA);
     in.rivestimento = fogliaSEA(*this, pareteSEA2);
     in.intercapedine = intercapedineSEA(*this);
     in.Text8 = Text8->text().isEmpty() ? std::nullopt : numero(Text8);
@@ -555,7 +561,8 @@ void Form1::CalcolaControparete() {
     // The generic relation gives no C and Ctr: their labels stay without a value.
     if (r->metodoSEA) {
         Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
-        Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
+        Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) +
+                            QStringLiteral(" dB"));
     }
     if (!r->metodoSEA) {
         abilitaComandiRisultato(false);

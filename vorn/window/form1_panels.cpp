@@ -1,9 +1,9 @@
 // Form1: design defaults and handler connections of the keyword filters, drops,
 // choosers, composite wall, base element and SEA panels.
 
+#include "vorn/rules/panel_rules.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/services.h"
-#include "vorn/rules/panel_rules.h"
 
 #include "common/module4.h"
 #include "platform/ui/events.h"
@@ -25,7 +25,8 @@ void onThicknessChange(QLineEdit* box, std::function<void()> handler, std::funct
     QObject::connect(box, &QLineEdit::textEdited, box, [typed, pending, onTyping] {
         *typed = true;
         *pending = true;
-        if (onTyping) onTyping();
+        if (onTyping)
+            onTyping();
     });
     ui::onChange(box, [typed, handler] {
         if (*typed) {
@@ -35,7 +36,8 @@ void onThicknessChange(QLineEdit* box, std::function<void()> handler, std::funct
         handler();
     });
     QObject::connect(box, &QLineEdit::editingFinished, box, [pending, handler] {
-        if (!*pending) return;
+        if (!*pending)
+            return;
         *pending = false;
         handler();
     });
@@ -43,22 +45,28 @@ void onThicknessChange(QLineEdit* box, std::function<void()> handler, std::funct
 
 void fillCountList(ui::LegacyCombo* c, int last, const QString& text) {
     c->clear();
-    for (int n = 1; n <= last; ++n) c->addItem(QString::number(n) + u' ');
+    for (int n = 1; n <= last; ++n)
+        c->addItem(QString::number(n) + u' ');
     c->setEditText(text);
 }
 
-void readOnly(QLineEdit* box) { box->setReadOnly(true); }
+void readOnly(QLineEdit* box) {
+    box->setReadOnly(true);
+}
 
-const std::array<double, 21> kComponent1Spectrum{15,   17.5, 18,   20.3, 27.1, 24.7, 22.7, 23,   22.7, 24.8, 26.4,
-                                                 29.7, 34.3, 39.8, 44.1, 43.9, 40.1, 42.1, 40.6, 44.1, 49.5};
+const std::array<double, 21> kComponent1Spectrum{15,   17.5, 18,   20.3, 27.1, 24.7, 22.7,
+                                                 23,   22.7, 24.8, 26.4, 29.7, 34.3, 39.8,
+                                                 44.1, 43.9, 40.1, 42.1, 40.6, 44.1, 49.5};
 const std::array<double, 21> kComponentSpectrum{15, 17.5, 18, 20, 27, 25, 23, 23, 23, 25, 26,
                                                 30, 34,   40, 44, 44, 40, 42, 41, 44, 50};
 const std::array<double, 21> kBaseSpectrum{38.5, 38.7, 38.0, 37.0, 29.8, 33.0, 35.9, 38.8, 41.8, 44.9, 47.8,
                                            50.8, 54,   56.9, 59.8, 63.0, 65.9, 68.8, 71.8, 74.9, 77.8};
 
-QString designNumber(double v) { return QString::number(v, 'g', 15); }
+QString designNumber(double v) {
+    return QString::number(v, 'g', 15);
+}
 
-}  // namespace
+} // namespace
 
 void Form1::connectPanelHandlers() {
     // ---- design defaults (set before the handlers are connected) ----
@@ -67,7 +75,9 @@ void Form1::connectPanelHandlers() {
     Text25->setText(QStringLiteral("50.5"));
     Text27->setText(QStringLiteral("-2"));
     Text28->setText(QStringLiteral("-6"));
-    for (int b = 0; b < 21; ++b) Text13[static_cast<std::size_t>(b)]->setText(designNumber(kBaseSpectrum[static_cast<std::size_t>(b)]));
+    for (int b = 0; b < 21; ++b)
+        Text13[static_cast<std::size_t>(b)]->setText(
+            designNumber(kBaseSpectrum[static_cast<std::size_t>(b)]));
     for (int k = 1; k <= 9; ++k) {
         const auto u = static_cast<std::size_t>(k - 1);
         Text22[u]->setText(QStringLiteral("componente %1").arg(k));
@@ -76,7 +86,8 @@ void Form1::connectPanelHandlers() {
         Text29[u]->setText(QStringLiteral("-1"));
         Text30[u]->setText(QStringLiteral("-4"));
         const auto& spectrum = k == 1 ? kComponent1Spectrum : kComponentSpectrum;
-        for (std::size_t b = 0; b < 21; ++b) componentSpectrum[u][b]->setText(designNumber(spectrum[b]));
+        for (std::size_t b = 0; b < 21; ++b)
+            componentSpectrum[u][b]->setText(designNumber(spectrum[b]));
     }
     Combo15->lineEdit()->setReadOnly(false);
     Combo15->digitsOnly();
@@ -86,17 +97,25 @@ void Form1::connectPanelHandlers() {
     Check2->setChecked(true);
     Frame10->show();
     Frame4->hide();
-    for (auto* f : Frame11) f->show();
-    for (auto* f : Frame5) f->hide();
-    for (QLineEdit* b : {Text11, Text25, Text13[0]}) readOnly(b);
-    for (auto* b : Text13) readOnly(b);
-    for (QLineEdit* b : {Text27, Text28}) readOnly(b);
+    for (auto* f : Frame11)
+        f->show();
+    for (auto* f : Frame5)
+        f->hide();
+    for (QLineEdit* b : {Text11, Text25, Text13[0]})
+        readOnly(b);
+    for (auto* b : Text13)
+        readOnly(b);
+    for (QLineEdit* b : {Text27, Text28})
+        readOnly(b);
     for (std::size_t u = 0; u < 9; ++u) {
-        for (QLineEdit* b : {Text22[u], Text24[u], Text29[u], Text30[u]}) readOnly(b);
-        for (auto* b : componentSpectrum[u]) readOnly(b);
+        for (QLineEdit* b : {Text22[u], Text24[u], Text29[u], Text30[u]})
+            readOnly(b);
+        for (auto* b : componentSpectrum[u])
+            readOnly(b);
     }
     NumericKeyFilter::install(Text7, NumericKeyFilter::Tipo::Numerico, false);
-    for (auto* b : Text23) NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
+    for (auto* b : Text23)
+        NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
 
     fillCountList(pareteSEA1.ComboMatSEA, 3, QStringLiteral("1 "));
     fillCountList(pareteSEA2.ComboMatSEA, 3, QStringLiteral("1 "));
@@ -105,7 +124,8 @@ void Form1::connectPanelHandlers() {
         pareteSEA1.ChecklMatSmorzanteSEA[j]->setText(side);
         pareteSEA2.ChecklMatSmorzanteSEA[j]->setText(side);
     }
-    for (QLineEdit* b : std::initializer_list<QLineEdit*>{cavitaSEA.TextSpessoreIntercSEA}) b->setText(QStringLiteral("30"));
+    for (QLineEdit* b : std::initializer_list<QLineEdit*>{cavitaSEA.TextSpessoreIntercSEA})
+        b->setText(QStringLiteral("30"));
     if (cavitaSEA.ComboTipoIntercSEA->count() == 0) {
         for (const char* t : {"Intercapedine vuota", "Fibroso", "Fibroso+ Massa", "Massa+ Fibroso+ Massa",
                               "Fibroso+ Massa+ Fibroso", "Fibroso+ Massa+ Fibroso+ Massa",
@@ -124,19 +144,22 @@ void Form1::connectPanelHandlers() {
         line->hide();
         cavitaSEA.LineMassaIntercSea[l] = line;
     }
-    for (auto* c : Combo7) c->dropAllKeys();
+    for (auto* c : Combo7)
+        c->dropAllKeys();
     Combo8->dropAllKeys();
     Combo19->dropAllKeys();
 
     // ---- keyword filters ----
-    for (int k = 0; k < 2; ++k) Combo7[static_cast<std::size_t>(k)]->onClick = [this, k] { Combo7_Click(k); };
+    for (int k = 0; k < 2; ++k)
+        Combo7[static_cast<std::size_t>(k)]->onClick = [this, k] { Combo7_Click(k); };
     Combo19->onClick = [this] { Combo19_Click(); };
     Combo8->onClick = [this] { Combo8_Click(); };
 
     // ---- drops and the V key on every material row ----
     using T = DropTarget;
     auto rows = [this](T t, auto& arr) {
-        for (std::size_t i = 0; i < arr.size(); ++i) installMaterialRowEvents(this, t, static_cast<int>(i), arr[i]);
+        for (std::size_t i = 0; i < arr.size(); ++i)
+            installMaterialRowEvents(this, t, static_cast<int>(i), arr[i]);
     };
     rows(T::Combo3, parete1.material);
     rows(T::Combo4, parete2.material);
@@ -152,7 +175,8 @@ void Form1::connectPanelHandlers() {
 
     // ---- choosers ----
     auto buttons = [](auto& arr, std::function<void(int)> h) {
-        for (std::size_t i = 0; i < arr.size(); ++i) ui::onClick(arr[i], [h, i] { h(static_cast<int>(i)); });
+        for (std::size_t i = 0; i < arr.size(); ++i)
+            ui::onClick(arr[i], [h, i] { h(static_cast<int>(i)); });
     };
     buttons(parete1.button, [this](int i) { Command1_Click(i); });
     buttons(parete2.button, [this](int i) { Command7_Click(i); });
@@ -174,21 +198,26 @@ void Form1::connectPanelHandlers() {
         const auto u = static_cast<std::size_t>(i);
         ui::onChange(Text23[u], [this, i] { Text23_Change(i); });
         ui::onChange(Text24[u], [this, u] {
-            if (rules::displayFieldRejects(Text24[u]->text())) Text24[u]->setText(QString());
+            if (rules::displayFieldRejects(Text24[u]->text()))
+                Text24[u]->setText(QString());
         });
         for (auto* b : componentSpectrum[u])
             ui::onChange(b, [b] {
-                if (rules::displayFieldRejects(b->text())) b->setText(QString());
+                if (rules::displayFieldRejects(b->text()))
+                    b->setText(QString());
             });
     }
     for (auto* b : Text13)
         ui::onChange(b, [b] {
-            if (rules::displayFieldRejects(b->text())) b->setText(QString());
+            if (rules::displayFieldRejects(b->text()))
+                b->setText(QString());
         });
     ui::onChange(Text25, [this] {
-        if (rules::displayFieldRejects(Text25->text())) Text25->setText(QString());
+        if (rules::displayFieldRejects(Text25->text()))
+            Text25->setText(QString());
     });
-    for (int k = 0; k <= 9; ++k) ui::onClick(Command12[static_cast<std::size_t>(k)], [this, k] { Command12_Click(k); });
+    for (int k = 0; k <= 9; ++k)
+        ui::onClick(Command12[static_cast<std::size_t>(k)], [this, k] { Command12_Click(k); });
     ui::onClick(Check1, [this] { Check1_Click(); });
     ui::onClick(Check2, [this] { Check2_Click(); });
     // Stud spacing and hanger type change the element as any other input does.
@@ -210,11 +239,13 @@ void Form1::connectPanelHandlers() {
             const auto u = static_cast<std::size_t>(i);
             if (i < 3) {
                 g->ComboMatNormaleSEA[u]->onClick = [this, g, i] { ComboMatNormaleSEA_Click(*g, i); };
-                onThicknessChange(g->TextSpessoreMatSEA[u], [this, g, i] { TextSpessoreMatSEA_Change(*g, i); }, typing);
+                onThicknessChange(
+                    g->TextSpessoreMatSEA[u], [this, g, i] { TextSpessoreMatSEA_Change(*g, i); }, typing);
             }
             g->ComboMatSmorzanteSEA[u]->onClick = [this, g, i] { ComboMatSmorzanteSEA_Click(*g, i); };
-            onThicknessChange(g->TextSpessoreMatSmorzanteSEA[u], [this, g, i] { TextSpessoreMatSmorzanteSEA_Change(*g, i); },
-                              typing);
+            onThicknessChange(
+                g->TextSpessoreMatSmorzanteSEA[u],
+                [this, g, i] { TextSpessoreMatSmorzanteSEA_Change(*g, i); }, typing);
             ui::onClick(g->ChecklMatSmorzanteSEA[u], [this, g, i] { ChecklMatSmorzanteSEA_Click(*g, i); });
         }
     }
@@ -224,15 +255,20 @@ void Form1::connectPanelHandlers() {
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<std::size_t>(i);
         cavitaSEA.ComboMatFibraIntercSEA[u]->onClick = [this, i] { ComboMatFibraIntercSEA_Click(i); };
-        onThicknessChange(cavitaSEA.TextSpessoreMatFibraIntercSEA[u], [this, i] { TextSpessoreMatFibraIntercSEA_Change(i); }, typing);
+        onThicknessChange(
+            cavitaSEA.TextSpessoreMatFibraIntercSEA[u],
+            [this, i] { TextSpessoreMatFibraIntercSEA_Change(i); }, typing);
         if (i < 2) {
             cavitaSEA.ComboMatMassaIntercSEA[u]->onClick = [this, i] { ComboMatMassaIntercSEA_Click(i); };
             cavitaSEA.ComboMatSmorzIntercSEA[u]->onClick = [this, i] { ComboMatSmorzIntercSEA_Click(i); };
-            onThicknessChange(cavitaSEA.TextSpessoreMatMassaIntercSEA[u], [this, i] { TextSpessoreMatMassaIntercSEA_Change(i); },
-                              typing);
-            onThicknessChange(cavitaSEA.TextSpessoreMatSmorzIntercSEA[u], [this, i] { TextSpessoreMatSmorzIntercSEA_Change(i); },
-                              typing);
-            ui::onClick(cavitaSEA.ChecklMatSmorzanteIntercSEA[u], [this, i] { ChecklMatSmorzanteIntercSEA_Click(i); });
+            onThicknessChange(
+                cavitaSEA.TextSpessoreMatMassaIntercSEA[u],
+                [this, i] { TextSpessoreMatMassaIntercSEA_Change(i); }, typing);
+            onThicknessChange(
+                cavitaSEA.TextSpessoreMatSmorzIntercSEA[u],
+                [this, i] { TextSpessoreMatSmorzIntercSEA_Change(i); }, typing);
+            ui::onClick(cavitaSEA.ChecklMatSmorzanteIntercSEA[u],
+                        [this, i] { ChecklMatSmorzanteIntercSEA_Click(i); });
         }
     }
     ui::onChange(cavitaSEA.TextSpessoreIntercSEA, [this] { TextSpessoreIntercSEA_Change(); });
@@ -240,11 +276,17 @@ void Form1::connectPanelHandlers() {
 
     std::vector<QLineEdit*> numeric{cavitaSEA.TextSpessoreIntercSEA};
     for (std::size_t i = 0; i < 6; ++i) {
-        if (i < 3) numeric.insert(numeric.end(), {pareteSEA1.TextSpessoreMatSEA[i], pareteSEA2.TextSpessoreMatSEA[i], cavitaSEA.TextSpessoreMatFibraIntercSEA[i]});
-        if (i < 2) numeric.insert(numeric.end(), {cavitaSEA.TextSpessoreMatMassaIntercSEA[i], cavitaSEA.TextSpessoreMatSmorzIntercSEA[i]});
-        numeric.insert(numeric.end(), {pareteSEA1.TextSpessoreMatSmorzanteSEA[i], pareteSEA2.TextSpessoreMatSmorzanteSEA[i]});
+        if (i < 3)
+            numeric.insert(numeric.end(), {pareteSEA1.TextSpessoreMatSEA[i], pareteSEA2.TextSpessoreMatSEA[i],
+                                           cavitaSEA.TextSpessoreMatFibraIntercSEA[i]});
+        if (i < 2)
+            numeric.insert(numeric.end(), {cavitaSEA.TextSpessoreMatMassaIntercSEA[i],
+                                           cavitaSEA.TextSpessoreMatSmorzIntercSEA[i]});
+        numeric.insert(numeric.end(), {pareteSEA1.TextSpessoreMatSmorzanteSEA[i],
+                                       pareteSEA2.TextSpessoreMatSmorzanteSEA[i]});
     }
-    for (auto* b : numeric) NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
+    for (auto* b : numeric)
+        NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

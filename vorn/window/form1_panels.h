@@ -20,7 +20,7 @@ namespace vorn::window {
 // "Parete 1 SEA" / "Parete 2 SEA": the controls keep their names without the
 // leaf's number (`ComboMatNormaleSEA1`(i) is pareteSEA1.ComboMatNormaleSEA[i]).
 struct SeaLeafPanel {
-    int leaf = 0; // 1 or 2
+    int leaf = 0;                           // 1 or 2
     ui::LegacyCombo* ComboMatSEA = nullptr; // rows in use, "1" to "3"
     std::array<QLabel*, 3> LabelMatNormaleSEA{};
     std::array<ui::LegacyCombo*, 3> ComboMatNormaleSEA{};

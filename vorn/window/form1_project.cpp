@@ -1,9 +1,9 @@
 // Form1: the project commands (open, save), the snapshot of the window that
 // the project file stores, and the project information window.
 
+#include "vorn/window/form1_project.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form11.h"
-#include "vorn/window/form1_project.h"
 
 #include "vorn/project/project_file.h"
 #include "vorn/rules/layer_rules.h"
@@ -40,7 +40,8 @@ template <typename R> R tagliato(R& r) {
     return r;
 }
 
-template <typename Set> std::vector<progetto::RigaStrutturale> righeStrutturali(Set& set, const LeafGroup& g) {
+template <typename Set>
+std::vector<progetto::RigaStrutturale> righeStrutturali(Set& set, const LeafGroup& g) {
     std::vector<progetto::RigaStrutturale> out;
     const int n = righeMostrate(g.rowCount, 1, 10);
     for (int i = 0; i < n; ++i)
@@ -59,7 +60,8 @@ std::vector<progetto::RigaSEA> righeSEA(Form1& f, const SeaLeafPanel& g) {
         riga.strato.r = tagliato(strati.row(k + 1));
         for (int side = 0; side < 2; ++side)
             if (spuntato(checks[static_cast<std::size_t>(2 * k + side)]))
-                riga.lati[static_cast<std::size_t>(side)] = progetto::BloccoSEA{tagliato(smorz.row(2 * k + side + 1)), {}};
+                riga.lati[static_cast<std::size_t>(side)] =
+                    progetto::BloccoSEA{tagliato(smorz.row(2 * k + side + 1)), {}};
         out.push_back(riga);
     }
     return out;
@@ -125,14 +127,16 @@ Progetto istantaneaProgetto(Form1& f) {
         p.Text31 = f.Text31->text();
         if (p.cavita == progetto::Cavita::Generico)
             for (int i = 0; i < righeMostrate(f.Combo18, 1, 7); ++i)
-                p.intercapedine.push_back({tagliato(st.sets.StratiIntercapedine.row(i + 1)), {},
+                p.intercapedine.push_back({tagliato(st.sets.StratiIntercapedine.row(i + 1)),
+                                           {},
                                            f.intercapedine.Combo17[static_cast<std::size_t>(i)]->text()});
         break;
     case Famiglia::Solaio:
         p.parete1 = righeStrutturali(st.sets.StratiParete1, f.parete1);
         p.parete2 = righeStrutturali(st.sets.StratiParete2, f.parete2);
         for (int i = 0; i < righeMostrate(f.resilienti.rowCount, 0, 10); ++i)
-            p.resilienti.push_back({tagliato(st.sets.StratiResilienti.row(i + 1)), {},
+            p.resilienti.push_back({tagliato(st.sets.StratiResilienti.row(i + 1)),
+                                    {},
                                     f.resilienti.count[static_cast<std::size_t>(i)]->text()});
         break;
     case Famiglia::SeaSingolo:
@@ -251,7 +255,8 @@ void Form1::Apri_Progetto_Click() {
     if (!st.ProgettoSalvato) {
         const QString domanda =
             st.Messaggi(135) + u'\r' + st.Messaggi(136) + u'\r' + st.Messaggi(137) + u'\r' + st.Messaggi(138);
-        switch (ui::msgBox(domanda, ui::MsgButtons::YesNoCancel, ui::MsgIcon::Exclamation, ui::kProductTitle, this)) {
+        switch (ui::msgBox(domanda, ui::MsgButtons::YesNoCancel, ui::MsgIcon::Exclamation, ui::kProductTitle,
+                           this)) {
         case ui::MsgResult::Yes:
             Salva_Progetto_Click();
             // A save that did not complete keeps the unsaved project: nothing is opened over it.

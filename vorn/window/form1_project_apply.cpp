@@ -5,8 +5,8 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_project.h"
-#include "vorn/window/services.h"
 #include "vorn/window/material_lists.h"
+#include "vorn/window/services.h"
 
 #include "vorn/rules/catalogue.h"
 #include "vorn/rules/reference_records.h"
@@ -63,27 +63,30 @@ void copiaSEA(StratoSEA& r, const StratoSEA& da) {
     r.Poisson = da.Poisson;
 }
 
-void applicaBloccoSEA(ui::LegacyCombo* nome, QLineEdit* spessore, StratoSEA& r, const progetto::BloccoSEA& b) {
+void applicaBloccoSEA(ui::LegacyCombo* nome, QLineEdit* spessore, StratoSEA& r,
+                      const progetto::BloccoSEA& b) {
     nome->setText(b.r.NomeMateriale);
     spessore->setText(b.spessore);
     copiaSEA(r, b.r);
 }
 
-void applicaFoglioSEA(Form1& f, SeaLeafPanel& g, const QString& conteggio, const std::vector<progetto::RigaSEA>& righe,
-                      int versione) {
+void applicaFoglioSEA(Form1& f, SeaLeafPanel& g, const QString& conteggio,
+                      const std::vector<progetto::RigaSEA>& righe, int versione) {
     g.ComboMatSEA->setText(conteggio);
     auto& strati = stratiSEA(f.st.sets, g);
     auto& smorz = stratiSmorzantiSEA(f.st.sets, g);
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const auto& riga = righe[k];
-        applicaBloccoSEA(g.ComboMatNormaleSEA[k], g.TextSpessoreMatSEA[k], strati.row(static_cast<int>(k) + 1), riga.strato);
+        applicaBloccoSEA(g.ComboMatNormaleSEA[k], g.TextSpessoreMatSEA[k],
+                         strati.row(static_cast<int>(k) + 1), riga.strato);
         for (std::size_t side = 0; side < 2; ++side) {
             if (!riga.lati[side])
                 continue;
             // Older files keep one damping layer per row, on check box k.
             const std::size_t d = versione > 4 ? 2 * k + side : k;
             g.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Checked);
-            applicaBloccoSEA(g.ComboMatSmorzanteSEA[d], g.TextSpessoreMatSmorzanteSEA[d], smorz.row(static_cast<int>(d) + 1), *riga.lati[side]);
+            applicaBloccoSEA(g.ComboMatSmorzanteSEA[d], g.TextSpessoreMatSmorzanteSEA[d],
+                             smorz.row(static_cast<int>(d) + 1), *riga.lati[side]);
         }
     }
 }
@@ -125,9 +128,11 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
             continue;
         applicaBloccoSEA(f.cavitaSEA.ComboMatMassaIntercSEA[i], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[i],
                          s.StratiMassaIntercSEA.row(static_cast<int>(i) + 1), massa->massa);
-        f.cavitaSEA.ChecklMatSmorzanteIntercSEA[i]->setCheckState(massa->smorzante ? Qt::Checked : Qt::Unchecked);
+        f.cavitaSEA.ChecklMatSmorzanteIntercSEA[i]->setCheckState(massa->smorzante ? Qt::Checked
+                                                                                   : Qt::Unchecked);
         if (massa->smorzante)
-            applicaBloccoSEA(f.cavitaSEA.ComboMatSmorzIntercSEA[i], f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[i],
+            applicaBloccoSEA(f.cavitaSEA.ComboMatSmorzIntercSEA[i],
+                             f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[i],
                              s.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1), *massa->smorzante);
     }
 }
@@ -202,8 +207,12 @@ void applicaParete(Form1& f, const Progetto& p) {
     applicaStrutturale(f.parete1, s.StratiParete1, p.parete1);
     applicaStrutturale(f.parete2, s.StratiParete2, p.parete2);
     switch (p.cavita) {
-    case progetto::Cavita::Vuoto: f.Option2[0]->setChecked(true); break;
-    case progetto::Cavita::Fonoassorbente: f.Option2[1]->setChecked(true); break;
+    case progetto::Cavita::Vuoto:
+        f.Option2[0]->setChecked(true);
+        break;
+    case progetto::Cavita::Fonoassorbente:
+        f.Option2[1]->setChecked(true);
+        break;
     case progetto::Cavita::Generico: {
         f.Option2[2]->setChecked(true);
         f.Combo18->setText(QString::number(p.intercapedine.size()));
@@ -228,7 +237,8 @@ void applicaParete(Form1& f, const Progetto& p) {
         }
         break;
     }
-    case progetto::Cavita::Nessuna: return;
+    case progetto::Cavita::Nessuna:
+        return;
     }
     f.Text9->setText(p.Text9);
     if (p.Text31)

@@ -1,8 +1,8 @@
 // Form1: result panel, publication of an accepted result, the chart and the result table.
 
+#include "vorn/rules/relation_checks.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_tabella_risultati.h"
-#include "vorn/rules/relation_checks.h"
 #include "vorn/window/result_chart.h"
 
 #include "platform/ui/events.h"

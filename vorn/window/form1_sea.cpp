@@ -1,10 +1,10 @@
 // Form1: SEA leaf layers and the SEA cavity (kinds, layers, damping, depth).
 
-#include "vorn/window/form1.h"
-#include "vorn/window/services.h"
-#include "vorn/window/material_lists.h"
 #include "vorn/rules/layer_rules.h"
 #include "vorn/rules/panel_rules.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/material_lists.h"
+#include "vorn/window/services.h"
 
 #include <QFrame>
 
@@ -19,8 +19,8 @@ std::vector<QWidget*> seaRow(const SeaLeafPanel& g, std::size_t k) {
     std::vector<QWidget*> row{g.LabelMatNormaleSEA[k], g.ComboMatNormaleSEA[k], g.CommandMatSEA[k],
                               g.TextSpessoreMatSEA[k]};
     for (std::size_t j : {2 * k, 2 * k + 1})
-        row.insert(row.end(), {g.ChecklMatSmorzanteSEA[j], g.ComboMatSmorzanteSEA[j], g.CommandMatSmorzanteSEA[j],
-                               g.TextSpessoreMatSmorzanteSEA[j]});
+        row.insert(row.end(), {g.ChecklMatSmorzanteSEA[j], g.ComboMatSmorzanteSEA[j],
+                               g.CommandMatSmorzanteSEA[j], g.TextSpessoreMatSmorzanteSEA[j]});
     return row;
 }
 
@@ -28,17 +28,19 @@ std::vector<QWidget*> seaRow(const SeaLeafPanel& g, std::size_t k) {
 void pickSeaMaterial(Form1& f, ui::LegacyCombo* combo, QLineEdit* box, StratoSEA& row) {
     const DbTable* t = materiali::tabellaCatalogo(f, materiali::Famiglia::Strutturale);
     const DbRecord* rec = t ? t->seek(col::Materiale, combo->text()) : nullptr;
-    if (!rec) return;
+    if (!rec)
+        return;
     // The pick keeps the row's surface mass; the reload of the rows sets it.
     const double massa = row.MassaSuperficiale;
     row = toStratoSEA(*rec);
     row.MassaSuperficiale = massa;
-    if (const auto v = numberField(*rec, col::Spessore)) box->setText(formatGeneral(*v));
+    if (const auto v = numberField(*rec, col::Spessore))
+        box->setText(formatGeneral(*v));
     combo->setToolTip(combo->text());
     f.calcolo_spessore();
 }
 
-}  // namespace
+} // namespace
 
 // ---- SEA leaves ----
 
@@ -49,32 +51,38 @@ void Form1::ComboMatSEA_Change(SeaLeafPanel& g) {
         return;
     }
     const auto n = rules::wholeNumber(g.ComboMatSEA->text());
-    if (n && *n > 3) g.ComboMatSEA->setText(QStringLiteral("3"));
+    if (n && *n > 3)
+        g.ComboMatSEA->setText(QStringLiteral("3"));
     ComboMatSEA_Click(g);
 }
 
 void Form1::ComboMatSEA_Click(SeaLeafPanel& g) {
     for (std::size_t k = 0; k < 3; ++k)
-        for (QWidget* w : seaRow(g, k)) w->hide();
+        for (QWidget* w : seaRow(g, k))
+            w->hide();
     // A count that is not a whole number (a stored project) shows and reloads nothing.
     const auto count = rules::wholeNumber(g.ComboMatSEA->text());
-    if (!count) return;
+    if (!count)
+        return;
     const int n = std::clamp(*count, 0, 3);
     for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k)
-        for (QWidget* w : seaRow(g, k)) w->show();
+        for (QWidget* w : seaRow(g, k))
+            w->show();
     auto& layers = stratiSEA(st.sets, g);
     auto& damping = stratiSmorzantiSEA(st.sets, g);
     const DbTable* t = materiali::tabellaCatalogo(*this, materiali::Famiglia::Strutturale);
     auto reread = [t](StratoSEA& row, ui::LegacyCombo* name, QLineEdit* box) {
         if (const DbRecord* rec = t ? t->seek(col::Materiale, name->text()) : nullptr)
             row = toStratoSEA(*rec);
-        if (const auto v = parseNumber(box->text())) row.Spessore = *v;
+        if (const auto v = parseNumber(box->text()))
+            row.Spessore = *v;
     };
     for (int k = 0; k < n; ++k) {
         const auto u = static_cast<std::size_t>(k);
         reread(layers.row(k + 1), g.ComboMatNormaleSEA[u], g.TextSpessoreMatSEA[u]);
         reread(damping.row(2 * k + 1), g.ComboMatSmorzanteSEA[2 * u], g.TextSpessoreMatSmorzanteSEA[2 * u]);
-        reread(damping.row(2 * k + 2), g.ComboMatSmorzanteSEA[2 * u + 1], g.TextSpessoreMatSmorzanteSEA[2 * u + 1]);
+        reread(damping.row(2 * k + 2), g.ComboMatSmorzanteSEA[2 * u + 1],
+               g.TextSpessoreMatSmorzanteSEA[2 * u + 1]);
     }
     calcolo_spessore();
 }
@@ -82,7 +90,8 @@ void Form1::ComboMatSEA_Click(SeaLeafPanel& g) {
 void Form1::ComboMatNormaleSEA_Click(SeaLeafPanel& g, int i) {
     st.DatiModificati = true;
     const auto u = static_cast<std::size_t>(i);
-    pickSeaMaterial(*this, g.ComboMatNormaleSEA[u], g.TextSpessoreMatSEA[u], stratiSEA(st.sets, g).row(i + 1));
+    pickSeaMaterial(*this, g.ComboMatNormaleSEA[u], g.TextSpessoreMatSEA[u],
+                    stratiSEA(st.sets, g).row(i + 1));
 }
 
 void Form1::ComboMatSmorzanteSEA_Click(SeaLeafPanel& g, int i) {
@@ -96,8 +105,8 @@ void Form1::ChecklMatSmorzanteSEA_Click(SeaLeafPanel& g, int i) {
     st.DatiModificati = true;
     const auto u = static_cast<std::size_t>(i);
     const bool on = g.ChecklMatSmorzanteSEA[u]->checkState() != Qt::Unchecked;
-    for (QWidget* w : std::initializer_list<QWidget*>{g.ComboMatSmorzanteSEA[u], g.TextSpessoreMatSmorzanteSEA[u],
-                                                      g.CommandMatSmorzanteSEA[u]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             g.ComboMatSmorzanteSEA[u], g.TextSpessoreMatSmorzanteSEA[u], g.CommandMatSmorzanteSEA[u]})
         w->setEnabled(on);
     calcolo_spessore();
 }
@@ -106,16 +115,21 @@ void Form1::seaLeafThicknessChange(QLineEdit* box, StratoSEA& row) {
     st.DatiModificati = true;
     const auto step = rules::thicknessChange(box->text(), QStringLiteral("1"));
     switch (step.kind) {
-    case rules::ThicknessStep::Kind::Ignore: return;
-    case rules::ThicknessStep::Kind::Replace: box->setText(step.replacement); return;  // the nested run stores it
-    case rules::ThicknessStep::Kind::Store: break;
+    case rules::ThicknessStep::Kind::Ignore:
+        return;
+    case rules::ThicknessStep::Kind::Replace:
+        box->setText(step.replacement);
+        return; // the nested run stores it
+    case rules::ThicknessStep::Kind::Store:
+        break;
     }
     row.Spessore = step.value;
     calcolo_spessore();
 }
 
 void Form1::TextSpessoreMatSEA_Change(SeaLeafPanel& g, int i) {
-    seaLeafThicknessChange(g.TextSpessoreMatSEA[static_cast<std::size_t>(i)], stratiSEA(st.sets, g).row(i + 1));
+    seaLeafThicknessChange(g.TextSpessoreMatSEA[static_cast<std::size_t>(i)],
+                           stratiSEA(st.sets, g).row(i + 1));
 }
 void Form1::TextSpessoreMatSmorzanteSEA_Change(SeaLeafPanel& g, int i) {
     seaLeafThicknessChange(g.TextSpessoreMatSmorzanteSEA[static_cast<std::size_t>(i)],
@@ -138,7 +152,7 @@ std::array<QWidget*, 4> fibreRow(const SeaCavityPanel& c, std::size_t k) {
     return {c.LabelMatFibraIntercSEA[k], c.ComboMatFibraIntercSEA[k], c.CommandMatFibraIntercSEA[k],
             c.TextSpessoreMatFibraIntercSEA[k]};
 }
-}  // namespace
+} // namespace
 
 std::optional<int> Form1::SpessoreStratiIntercSEA() const {
     const SeaCavityPanel& c = cavitaSEA;
@@ -149,18 +163,22 @@ std::optional<int> Form1::SpessoreStratiIntercSEA() const {
             if (c.ChecklMatSmorzanteIntercSEA[u]->checkState() != Qt::Unchecked)
                 counted.push_back(c.TextSpessoreMatSmorzIntercSEA[u]->text());
         }
-        if (!c.ComboMatFibraIntercSEA[u]->isHidden()) counted.push_back(c.TextSpessoreMatFibraIntercSEA[u]->text());
+        if (!c.ComboMatFibraIntercSEA[u]->isHidden())
+            counted.push_back(c.TextSpessoreMatFibraIntercSEA[u]->text());
     }
     return rules::seaCavitySum(counted);
 }
 
 bool Form1::seaCavityFollowUp() {
     const auto sum = SpessoreStratiIntercSEA();
-    if (!sum) return false;
+    if (!sum)
+        return false;
     QLineEdit* depth = cavitaSEA.TextSpessoreIntercSEA;
     const auto step = rules::seaDepthFollowUp(depth->text(), *sum);
-    if (step.newDepth) depth->setText(*step.newDepth);
-    if (step.recompute) calcolo_spessore();
+    if (step.newDepth)
+        depth->setText(*step.newDepth);
+    if (step.recompute)
+        calcolo_spessore();
     return true;
 }
 
@@ -173,13 +191,17 @@ void Form1::ComboTipoIntercSEA_Click() {
 void Form1::SEA_ConfiguraIntercapedine(int kind) {
     SeaCavityPanel& c = cavitaSEA;
     for (std::size_t u = 0; u < 3; ++u) {
-        for (QWidget* w : fibreRow(c, u)) w->hide();
+        for (QWidget* w : fibreRow(c, u))
+            w->hide();
         if (u < 2) {
-            for (QWidget* w : massRow(c, u)) w->hide();
-            for (QWidget* w : dampingRow(c, u)) w->hide();
+            for (QWidget* w : massRow(c, u))
+                w->hide();
+            for (QWidget* w : dampingRow(c, u))
+                w->hide();
         }
     }
-    for (auto* l : c.LineMassaIntercSea) l->hide();
+    for (auto* l : c.LineMassaIntercSea)
+        l->hide();
     // The thickness heading stands over rows: an empty cavity has none to head.
     LabelSpessoreMatSEA1[2]->setVisible(kind != 6 && !rules::seaCavityLayout(kind).empty());
 
@@ -190,9 +212,11 @@ void Form1::SEA_ConfiguraIntercapedine(int kind) {
         const int top = captionTop(slot);
         caption->setGeometry(twips(240), twips(top), twips(2400), twips(255));
         combo->setGeometry(twips(240), twips(top + 240), twips(5535), twips(315));
-        button->setGeometry(twips(5880), twips(buttonTop[static_cast<std::size_t>(slot)]), twips(375), twips(315));
+        button->setGeometry(twips(5880), twips(buttonTop[static_cast<std::size_t>(slot)]), twips(375),
+                            twips(315));
         thickness->setGeometry(twips(6480), twips(top + 240), twips(735), twips(315));
-        for (QWidget* w : row) w->show();
+        for (QWidget* w : row)
+            w->show();
     };
     for (const auto& [row, slot] : rules::seaCavityLayout(kind)) {
         using R = rules::CavityRow;
@@ -206,7 +230,8 @@ void Form1::SEA_ConfiguraIntercapedine(int kind) {
             c.LineMassaIntercSea[3 * m]->setGeometry(twips(120), twips(y1), twips(120), 1);
             c.LineMassaIntercSea[3 * m + 1]->setGeometry(twips(120), twips(y2), twips(120), 1);
             c.LineMassaIntercSea[3 * m + 2]->setGeometry(twips(120), twips(y1), 1, twips(y2 - y1));
-            for (std::size_t l = 3 * m; l < 3 * m + 3; ++l) c.LineMassaIntercSea[l]->show();
+            for (std::size_t l = 3 * m; l < 3 * m + 3; ++l)
+                c.LineMassaIntercSea[l]->show();
         } else {
             placeRow(fibreRow(c, row == R::Fibre0 ? 0 : row == R::Fibre1 ? 1 : 2), slot);
         }
@@ -235,7 +260,8 @@ void Form1::ComboMatFibraIntercSEA_Click(int i) {
     ui::LegacyCombo* combo = cavitaSEA.ComboMatFibraIntercSEA[u];
     const DbTable* t = materiali::tabellaCatalogo(*this, materiali::Famiglia::Fibrosa);
     const DbRecord* rec = t ? t->seek(col::Materiale, combo->text()) : nullptr;
-    if (!rec) return;
+    if (!rec)
+        return;
     st.sets.StratiFibraIntercSEA.row(i + 1) = toStratoFibrosoSEA(*rec);
     if (const auto v = numberField(*rec, col::Spessore))
         cavitaSEA.TextSpessoreMatFibraIntercSEA[u]->setText(formatGeneral(*v));
@@ -249,14 +275,19 @@ void cavityThicknessChange(Form1& f, QLineEdit* box, double& spessore) {
     f.st.DatiModificati = true;
     const auto step = rules::thicknessChange(box->text(), QStringLiteral("1"));
     switch (step.kind) {
-    case rules::ThicknessStep::Kind::Ignore: return;
-    case rules::ThicknessStep::Kind::Replace: box->setText(step.replacement); return;
-    case rules::ThicknessStep::Kind::Store: break;
+    case rules::ThicknessStep::Kind::Ignore:
+        return;
+    case rules::ThicknessStep::Kind::Replace:
+        box->setText(step.replacement);
+        return;
+    case rules::ThicknessStep::Kind::Store:
+        break;
     }
     spessore = step.value;
-    if (!f.seaCavityFollowUp()) box->setText(QStringLiteral("1"));
+    if (!f.seaCavityFollowUp())
+        box->setText(QStringLiteral("1"));
 }
-}  // namespace
+} // namespace
 
 void Form1::TextSpessoreMatMassaIntercSEA_Change(int i) {
     cavityThicknessChange(*this, cavitaSEA.TextSpessoreMatMassaIntercSEA[static_cast<std::size_t>(i)],
@@ -276,30 +307,34 @@ void Form1::ChecklMatSmorzanteIntercSEA_Click(int i) {
     const auto u = static_cast<std::size_t>(i);
     const SeaCavityPanel& c = cavitaSEA;
     const bool on = c.ChecklMatSmorzanteIntercSEA[u]->checkState() != Qt::Unchecked;
-    for (QWidget* w : std::initializer_list<QWidget*>{c.ComboMatSmorzIntercSEA[u], c.CommandMatSmorzIntercSEA[u],
-                                                      c.TextSpessoreMatSmorzIntercSEA[u]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             c.ComboMatSmorzIntercSEA[u], c.CommandMatSmorzIntercSEA[u], c.TextSpessoreMatSmorzIntercSEA[u]})
         w->setEnabled(on);
     (void)seaCavityFollowUp();
 }
 
 void Form1::TextSpessoreIntercSEA_Change() {
     st.DatiModificati = true;
-    if (cavitaSEA.TextSpessoreIntercSEA->text().isEmpty()) return;
+    if (cavitaSEA.TextSpessoreIntercSEA->text().isEmpty())
+        return;
     st.ProgettoSalvato = false;
     calcolo_spessore();
 }
 
 void Form1::TextSpessoreIntercSEA_LostFocus() {
-    if (!st.DatiModificati) return;
+    if (!st.DatiModificati)
+        return;
     const auto sum = SpessoreStratiIntercSEA();
-    if (!sum || *sum < 0) return;
+    if (!sum || *sum < 0)
+        return;
     QLineEdit* depth = cavitaSEA.TextSpessoreIntercSEA;
     const auto step = rules::seaDepthOnLeave(depth->text(), *sum);
-    if (step.newDepth) depth->setText(*step.newDepth);
+    if (step.newDepth)
+        depth->setText(*step.newDepth);
     if (step.recompute) {
         st.ProgettoSalvato = false;
         calcolo_spessore();
     }
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

@@ -162,7 +162,8 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     };
     auto smorzante = [&testo](const QCheckBox* check, const ui::LegacyCombo* nome, const QLineEdit* spessore,
                               double record) {
-        return stampa::Smorzante{check && check->isChecked(), testo(check), testo(nome), testo(spessore), record};
+        return stampa::Smorzante{check && check->isChecked(), testo(check), testo(nome), testo(spessore),
+                                 record};
     };
     const LayerSets& sets = st.sets;
     auto fogliaSEA = [&](stampa::FogliaSEA& out, const SeaLeafPanel& g) {
@@ -182,14 +183,17 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     is.tipo = f.cavitaSEA.ComboTipoIntercSEA ? f.cavitaSEA.ComboTipoIntercSEA->currentIndex() : -1;
     is.profondita = testo(f.cavitaSEA.TextSpessoreIntercSEA);
     for (std::size_t j = 0; j < 3; ++j)
-        is.fibra[j] = strato(f.cavitaSEA.ComboMatFibraIntercSEA[j], f.cavitaSEA.TextSpessoreMatFibraIntercSEA[j],
-                             sets.StratiFibraIntercSEA.row(static_cast<int>(j) + 1).Spessore);
+        is.fibra[j] =
+            strato(f.cavitaSEA.ComboMatFibraIntercSEA[j], f.cavitaSEA.TextSpessoreMatFibraIntercSEA[j],
+                   sets.StratiFibraIntercSEA.row(static_cast<int>(j) + 1).Spessore);
     for (std::size_t j = 0; j < 2; ++j) {
-        is.massa[j] = strato(f.cavitaSEA.ComboMatMassaIntercSEA[j], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[j],
-                             sets.StratiMassaIntercSEA.row(static_cast<int>(j) + 1).Spessore);
-        is.smorzanti[j] = smorzante(f.cavitaSEA.ChecklMatSmorzanteIntercSEA[j], f.cavitaSEA.ComboMatSmorzIntercSEA[j],
-                                    f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[j],
-                                    sets.StratiSmorzantiIntercSEA.row(static_cast<int>(j) + 1).Spessore);
+        is.massa[j] =
+            strato(f.cavitaSEA.ComboMatMassaIntercSEA[j], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[j],
+                   sets.StratiMassaIntercSEA.row(static_cast<int>(j) + 1).Spessore);
+        is.smorzanti[j] =
+            smorzante(f.cavitaSEA.ChecklMatSmorzanteIntercSEA[j], f.cavitaSEA.ComboMatSmorzIntercSEA[j],
+                      f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[j],
+                      sets.StratiSmorzantiIntercSEA.row(static_cast<int>(j) + 1).Spessore);
     }
     return d;
 }
@@ -232,19 +236,21 @@ void StampaReport(Form1& f) {
     {
         ui::HourglassGuard hourglass;
         const stampa::DatiPagina d = datiPagina(f);
-        const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+        const QString file =
+            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
         if (file.isEmpty()) {
             esito = disegnaSuStampante(printer, d, f);
         } else {
             // A file is written whole under a temporary name, so a failed print leaves the old one.
             std::expected<void, stampa::ErroreStampa> disegno;
-            const auto salvato = files::saveFileWith(file, [&](const QString& temporaneo) -> std::expected<void, QString> {
-                printer.setOutputFileName(temporaneo);
-                disegno = disegnaSuStampante(printer, d, f);
-                if (!disegno)
-                    return std::unexpected(disegno.error().dettaglio);
-                return {};
-            });
+            const auto salvato =
+                files::saveFileWith(file, [&](const QString& temporaneo) -> std::expected<void, QString> {
+                    printer.setOutputFileName(temporaneo);
+                    disegno = disegnaSuStampante(printer, d, f);
+                    if (!disegno)
+                        return std::unexpected(disegno.error().dettaglio);
+                    return {};
+                });
             printer.setOutputFileName(file);
             if (!disegno)
                 esito = disegno;

@@ -1,16 +1,16 @@
 // Form1: start-up, loader and the start-up load of the material database.
 
-#include "vorn/window/form1.h"
 #include "vorn/rules/program_version.h"
+#include "vorn/window/form1.h"
 
 #include "common/modulesstabcolor.h"
 #include "common/moduletoolbarcolor.h"
+#include "vorn/rules/keyword_lists.h"
+#include "vorn/rules/window_texts.h"
 #include "vorn/window/form_loader_iniziale.h"
 #include "vorn/window/form_scelta_materiali.h"
-#include "vorn/rules/keyword_lists.h"
 #include "vorn/window/material_lists.h"
 #include "vorn/window/services.h"
-#include "vorn/rules/window_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,7 +146,7 @@ void Form1::CaricaDatabase() {
     }
     auto structuralCombos = [this](int i) {
         std::vector<ui::LegacyCombo*> v{parete1.material[static_cast<std::size_t>(i)],
-                                    parete2.material[static_cast<std::size_t>(i)]};
+                                        parete2.material[static_cast<std::size_t>(i)]};
         const auto u = static_cast<std::size_t>(i);
         if (i < 6)
             v.insert(v.end(), {pareteSEA1.ComboMatSmorzanteSEA[u], pareteSEA2.ComboMatSmorzanteSEA[u]});
@@ -163,7 +163,8 @@ void Form1::CaricaDatabase() {
         for (auto* c : structuralCombos(i))
             c->addSorted(nomiStrutturali);
     for (const QString& name : nomiStrutturali)
-        sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + name, name);
+        sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + name,
+                                   name);
     for (int k = 0; k < NS; ++k)
         step();
     const DbRecord& firstS = A1.rows.front();
@@ -197,11 +198,13 @@ void Form1::CaricaDatabase() {
         const QString sText = s ? formatGeneral(*s) : QString();
         std::vector<QLineEdit*> boxes{parete1.thickness[u], parete2.thickness[u]};
         if (i < 6)
-            boxes.insert(boxes.end(), {pareteSEA1.TextSpessoreMatSmorzanteSEA[u], pareteSEA2.TextSpessoreMatSmorzanteSEA[u]});
+            boxes.insert(boxes.end(), {pareteSEA1.TextSpessoreMatSmorzanteSEA[u],
+                                       pareteSEA2.TextSpessoreMatSmorzanteSEA[u]});
         if (i < 3)
             boxes.insert(boxes.end(), {pareteSEA1.TextSpessoreMatSEA[u], pareteSEA2.TextSpessoreMatSEA[u]});
         if (i < 2)
-            boxes.insert(boxes.end(), {cavitaSEA.TextSpessoreMatMassaIntercSEA[u], cavitaSEA.TextSpessoreMatSmorzIntercSEA[u]});
+            boxes.insert(boxes.end(), {cavitaSEA.TextSpessoreMatMassaIntercSEA[u],
+                                       cavitaSEA.TextSpessoreMatSmorzIntercSEA[u]});
         for (auto* b : boxes)
             b->setText(sText);
         fillSeaRowsFromStructural(*rec, i);
@@ -308,10 +311,7 @@ void Form1::CaricaDatabase() {
     SSTab1->raise();
 
     if (withoutKeyword > 0 || withoutName > 0)
-        showCritical(st.Messaggi(423)
-                .arg(fileName(path))
-                .arg(withoutKeyword)
-                .arg(withoutName));
+        showCritical(st.Messaggi(423).arg(fileName(path)).arg(withoutKeyword).arg(withoutName));
 }
 
 void Form1::fillSeaRowsFromStructural(const DbRecord& r, int i) {
@@ -342,4 +342,4 @@ void Form1::fillSeaRowsFromStructural(const DbRecord& r, int i) {
     }
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

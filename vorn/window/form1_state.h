@@ -55,7 +55,7 @@ struct Form1State {
     QString STRING_NomePareteLab;
     QString STRING_NomePareteOpera;
 
-    StatoRisultati ris;  // result variables of the element models
+    StatoRisultati ris; // result variables of the element models
     // Surface masses of the picked opaque part or base element (0) and of the
     // composite wall's components (1..9), kg/m2; 0 while none has been picked.
     std::array<float, 10> MassaComponenti{};

@@ -23,10 +23,10 @@ using namespace services;
 namespace {
 
 // Messages of the stored-elements database beyond the original rows.
-constexpr int kMsgDatabaseTeorico = 441;   // cannot use the file (the reason follows)
-constexpr int kMsgNessunElemento = 442;    // the table holds no element
-constexpr int kMsgCampiVuoti = 443;        // %1: the fields without value
-constexpr int kMsgNonNumero = 444;         // %1: the text that is no number
+constexpr int kMsgDatabaseTeorico = 441; // cannot use the file (the reason follows)
+constexpr int kMsgNessunElemento = 442;  // the table holds no element
+constexpr int kMsgCampiVuoti = 443;      // %1: the fields without value
+constexpr int kMsgNonNumero = 444;       // %1: the text that is no number
 
 teorico::TabellaClassica tabella(const LeafGroup& g, const LayerSet<StratoMateriale, 10>& set) {
     teorico::TabellaClassica t;
@@ -39,10 +39,10 @@ teorico::TabellaClassica tabella(const LeafGroup& g, const LayerSet<StratoMateri
 }
 
 template <class Set>
-teorico::FogliaSEATesti foglia(const ui::LegacyCombo* strati, const std::array<ui::LegacyCombo*, 3>& materiali,
-                               const Set& set, const std::array<QCheckBox*, 6>& checks,
-                               const std::array<ui::LegacyCombo*, 6>& smorzanti,
-                               const LayerSet<StratoSEA, 6>& setSmorzanti) {
+teorico::FogliaSEATesti
+foglia(const ui::LegacyCombo* strati, const std::array<ui::LegacyCombo*, 3>& materiali, const Set& set,
+       const std::array<QCheckBox*, 6>& checks, const std::array<ui::LegacyCombo*, 6>& smorzanti,
+       const LayerSet<StratoSEA, 6>& setSmorzanti) {
     teorico::FogliaSEATesti f;
     f.strati = strati->text();
     for (std::size_t j = 0; j < 3; ++j) {
@@ -129,34 +129,43 @@ teorico::IngressoDescrizione Form1::ingressoDescrizione() const {
     in.intercapedine.righe = Combo18->text();
     for (int i = 0; i < 7; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        in.intercapedine.voci.push_back({intercapedine.Combo9[u]->text(), intercapedine.Combo17[u]->text(), s.StratiIntercapedine.row(i + 1).Spessore});
+        in.intercapedine.voci.push_back({intercapedine.Combo9[u]->text(), intercapedine.Combo17[u]->text(),
+                                         s.StratiIntercapedine.row(i + 1).Spessore});
     }
     in.resilienti.righe = resilienti.rowCount->text();
     for (int i = 0; i < 10; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        in.resilienti.voci.push_back(
-            {resilienti.material[u]->text(), resilienti.count[u]->text(), s.StratiResilienti.row(i + 1).Spessore});
+        in.resilienti.voci.push_back({resilienti.material[u]->text(), resilienti.count[u]->text(),
+                                      s.StratiResilienti.row(i + 1).Spessore});
     }
-    in.sea1 = foglia(pareteSEA1.ComboMatSEA, pareteSEA1.ComboMatNormaleSEA, s.StratiSEA1, pareteSEA1.ChecklMatSmorzanteSEA, pareteSEA1.ComboMatSmorzanteSEA,
-                     s.StratiSmorzantiSEA1);
-    in.sea2 = foglia(pareteSEA2.ComboMatSEA, pareteSEA2.ComboMatNormaleSEA, s.StratiSEA2, pareteSEA2.ChecklMatSmorzanteSEA, pareteSEA2.ComboMatSmorzanteSEA,
-                     s.StratiSmorzantiSEA2);
+    in.sea1 =
+        foglia(pareteSEA1.ComboMatSEA, pareteSEA1.ComboMatNormaleSEA, s.StratiSEA1,
+               pareteSEA1.ChecklMatSmorzanteSEA, pareteSEA1.ComboMatSmorzanteSEA, s.StratiSmorzantiSEA1);
+    in.sea2 =
+        foglia(pareteSEA2.ComboMatSEA, pareteSEA2.ComboMatNormaleSEA, s.StratiSEA2,
+               pareteSEA2.ChecklMatSmorzanteSEA, pareteSEA2.ComboMatSmorzanteSEA, s.StratiSmorzantiSEA2);
     auto& c = in.intercapedineSEA;
     c.tipo = cavitaSEA.ComboTipoIntercSEA->currentIndex();
     c.profondita = cavitaSEA.TextSpessoreIntercSEA->text();
     for (int r = 0; r < 3; ++r) {
         const auto u = static_cast<std::size_t>(r);
-        c.fibra[u] = {!cavitaSEA.ComboMatFibraIntercSEA[u]->isHidden(), cavitaSEA.ComboMatFibraIntercSEA[u]->text(),
-                      cavitaSEA.TextSpessoreMatFibraIntercSEA[u]->text(), s.StratiFibraIntercSEA.row(r + 1).Spessore};
+        c.fibra[u] = {
+            !cavitaSEA.ComboMatFibraIntercSEA[u]->isHidden(), cavitaSEA.ComboMatFibraIntercSEA[u]->text(),
+            cavitaSEA.TextSpessoreMatFibraIntercSEA[u]->text(), s.StratiFibraIntercSEA.row(r + 1).Spessore};
         if (r == 2)
             continue;
-        c.massa[u] = {!cavitaSEA.ComboMatMassaIntercSEA[u]->isHidden(), cavitaSEA.ComboMatMassaIntercSEA[u]->text(),
-                      cavitaSEA.TextSpessoreMatMassaIntercSEA[u]->text(), s.StratiMassaIntercSEA.row(r + 1).Spessore};
+        c.massa[u] = {
+            !cavitaSEA.ComboMatMassaIntercSEA[u]->isHidden(), cavitaSEA.ComboMatMassaIntercSEA[u]->text(),
+            cavitaSEA.TextSpessoreMatMassaIntercSEA[u]->text(), s.StratiMassaIntercSEA.row(r + 1).Spessore};
         c.smorzante[u] = {cavitaSEA.ChecklMatSmorzanteIntercSEA[u]->checkState() == Qt::Checked,
-                          cavitaSEA.ComboMatSmorzIntercSEA[u]->text(), cavitaSEA.TextSpessoreMatSmorzIntercSEA[u]->text(),
+                          cavitaSEA.ComboMatSmorzIntercSEA[u]->text(),
+                          cavitaSEA.TextSpessoreMatSmorzIntercSEA[u]->text(),
                           s.StratiSmorzantiIntercSEA.row(r + 1).Spessore};
     }
-    in.opzioneIntercapedine = Option2[0]->isChecked() ? 0 : Option2[1]->isChecked() ? 1 : Option2[2]->isChecked() ? 2 : -1;
+    in.opzioneIntercapedine = Option2[0]->isChecked()   ? 0
+                              : Option2[1]->isChecked() ? 1
+                              : Option2[2]->isChecked() ? 2
+                                                        : -1;
     in.nomeBase = Combo14->text();
     return in;
 }
@@ -281,8 +290,8 @@ void Form1::Combo14_Click() {
             scrivi(Text7, e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
             const QStringList bande = teorico::campiBande(teorico::Tabella::PotereFonoisolante);
             for (int k = 0; k < models::kBandCount; ++k)
-                scrivi(Text13[static_cast<std::size_t>(k)], e.R[static_cast<std::size_t>(k)], runtime::kOneDecimal,
-                       bande[k], vuoti);
+                scrivi(Text13[static_cast<std::size_t>(k)], e.R[static_cast<std::size_t>(k)],
+                       runtime::kOneDecimal, bande[k], vuoti);
             scrivi(Text27, e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
             scrivi(Text28, e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
             scrivi(Text3, e.spessore, runtime::kOneDecimal, QStringLiteral("s (mm)"), vuoti);

@@ -1,7 +1,7 @@
 // Form1: texts of the configured language from the message table.
 
-#include "vorn/window/form1.h"
 #include "vorn/rules/window_texts.h"
+#include "vorn/window/form1.h"
 
 namespace vorn::window {
 

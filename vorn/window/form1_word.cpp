@@ -1,7 +1,7 @@
 // Form1: the Word report command (file menu and toolbar button 8).
-#include "vorn/window/form1.h"
 #include "common/zumarocommonmodule.h"
 #include "vorn/reports/word/word_report.h"
+#include "vorn/window/form1.h"
 #include "vorn/window/form1_drawing_paint.h"
 
 #include "platform/ui/messagebox.h"
@@ -40,8 +40,10 @@ word::Blocco blocco(const LeafGroup& g, word::TipoBlocco tipo, const auto& set) 
         v.spessore = g.thickness[k] ? g.thickness[k]->text() : QString();
         const auto& rec = set.row(i + 1);
         v.Densita = rec.Densita;
-        if constexpr (requires { rec.ModuloYoung; }) v.ModuloYoung = rec.ModuloYoung, v.FattorePerdita = rec.FattorePerdita;
-        if constexpr (requires { rec.RigidezzaDinamica; }) v.RigidezzaDinamica = rec.RigidezzaDinamica;
+        if constexpr (requires { rec.ModuloYoung; })
+            v.ModuloYoung = rec.ModuloYoung, v.FattorePerdita = rec.FattorePerdita;
+        if constexpr (requires { rec.RigidezzaDinamica; })
+            v.RigidezzaDinamica = rec.RigidezzaDinamica;
         b.voci.push_back(v);
     }
     return b;
@@ -54,12 +56,17 @@ word::VoceSEA voce(const ui::LegacyCombo* nome, const QLineEdit* spessore, const
     v.Densita = rec.Densita;
     v.ModuloYoung = rec.ModuloYoung;
     v.FattorePerdita = rec.FattorePerdita;
-    if constexpr (requires { rec.ResistivitaFlusso; }) v.ResistivitaFlusso = rec.ResistivitaFlusso;
+    if constexpr (requires { rec.ResistivitaFlusso; })
+        v.ResistivitaFlusso = rec.ResistivitaFlusso;
     return v;
 }
 
-bool mostrato(const QWidget* w) { return w && !w->isHidden(); }
-bool spuntato(const QCheckBox* c) { return c && c->isChecked(); }
+bool mostrato(const QWidget* w) {
+    return w && !w->isHidden();
+}
+bool spuntato(const QCheckBox* c) {
+    return c && c->isChecked();
+}
 
 word::FogliaSEA fogliaSEA(const Form1& f, const SeaLeafPanel& g) {
     word::FogliaSEA out;
@@ -83,9 +90,12 @@ word::IntercapedineSEA intercapedineSEA(const Form1& f) {
     for (std::size_t i = 0; i < 2; ++i) {
         const int r = static_cast<int>(i) + 1;
         c.massaVisibile[i] = mostrato(f.cavitaSEA.ComboMatMassaIntercSEA[i]);
-        c.masse[i] = voce(f.cavitaSEA.ComboMatMassaIntercSEA[i], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[i], s.StratiMassaIntercSEA.row(r));
+        c.masse[i] = voce(f.cavitaSEA.ComboMatMassaIntercSEA[i], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[i],
+                          s.StratiMassaIntercSEA.row(r));
         c.smorzante[i] = spuntato(f.cavitaSEA.ChecklMatSmorzanteIntercSEA[i]);
-        c.smorzanti[i] = voce(f.cavitaSEA.ComboMatSmorzIntercSEA[i], f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[i], s.StratiSmorzantiIntercSEA.row(r));
+        c.smorzanti[i] =
+            voce(f.cavitaSEA.ComboMatSmorzIntercSEA[i], f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[i],
+                 s.StratiSmorzantiIntercSEA.row(r));
     }
     for (std::size_t i = 0; i < 3; ++i) {
         c.fibraVisibile[i] = mostrato(f.cavitaSEA.ComboMatFibraIntercSEA[i]);
@@ -98,11 +108,14 @@ word::IntercapedineSEA intercapedineSEA(const Form1& f) {
 // The cross-section as the window draws it (picture, numbered callouts and
 // dimension line), painted afresh at print resolution on white.
 QImage immagineDisegno(const disegno::Quadro& q) {
-    if (q.forma == disegno::Forma::Nessuna || q.forma == disegno::Forma::Composta) return {};
+    if (q.forma == disegno::Forma::Nessuna || q.forma == disegno::Forma::Composta)
+        return {};
     constexpr double dpi = 200;
     const QSizeF twips = disegno::dimensioni(q.forma, !q.didascalia.isEmpty());
-    QImage img(qRound(twips.width() / 1440.0 * dpi), qRound(twips.height() / 1440.0 * dpi), QImage::Format_RGB32);
-    if (img.isNull()) return {};
+    QImage img(qRound(twips.width() / 1440.0 * dpi), qRound(twips.height() / 1440.0 * dpi),
+               QImage::Format_RGB32);
+    if (img.isNull())
+        return {};
     img.setDotsPerMeterX(qRound(dpi / 0.0254));
     img.setDotsPerMeterY(qRound(dpi / 0.0254));
     img.fill(Qt::white);
@@ -140,7 +153,8 @@ word::DatiComposta datiComposta(const Form1& f) {
     d.massaOpaca = f.st.MassaComponenti[0];
     d.numeroComponenti = f.Combo15->text();
     for (std::size_t k = 0; k < 9; ++k)
-        d.componenti.push_back({f.Combo16[k]->text(), f.Text23[k]->text(), f.Text24[k]->text(), f.st.MassaComponenti[k + 1]});
+        d.componenti.push_back(
+            {f.Combo16[k]->text(), f.Text23[k]->text(), f.Text24[k]->text(), f.st.MassaComponenti[k + 1]});
     d.spessoreTotale = f.Text3->text();
     d.massaElemento = f.st.ris.MassaSuperficialeElemento;
     d.percentualeArea = f.st.ris.PercentualeAreaComponenti;
@@ -169,8 +183,10 @@ word::DatiParte1 Form1::datiParte1() {
     d.AdattamentoC = st.ris.AdattamentoC;
     d.AdattamentoCtr = st.ris.AdattamentoCtr;
     d.AdattamentoCi = st.ris.AdattamentoCi;
-    for (std::size_t i = 0; i < d.SpettroRisultato.size(); ++i) d.SpettroRisultato[i] = st.ris.SpettroRisultato[i];
-    for (std::size_t i = 0; i < d.CurvaRiferimento.size(); ++i) d.CurvaRiferimento[i] = st.ris.CurvaRiferimento[i];
+    for (std::size_t i = 0; i < d.SpettroRisultato.size(); ++i)
+        d.SpettroRisultato[i] = st.ris.SpettroRisultato[i];
+    for (std::size_t i = 0; i < d.CurvaRiferimento.size(); ++i)
+        d.CurvaRiferimento[i] = st.ris.CurvaRiferimento[i];
     d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
     d.check2 = Check2->isChecked();
     d.desolidarizza = CheckDesolidarizza->isChecked();
@@ -195,8 +211,9 @@ word::DatiStrati Form1::datiStrati() {
     for (int i = 0; i < 7; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const auto& rec = st.sets.StratiIntercapedine.row(i + 1);
-        d.intercapedine.voci.push_back({intercapedine.Combo17[k]->text(), intercapedine.Combo9[k]->text(), intercapedine.Text26[k]->text(), rec.Densita,
-                                        rec.ModuloYoung, rec.FattorePerdita, 0, rec.ResistivitaFlusso});
+        d.intercapedine.voci.push_back({intercapedine.Combo17[k]->text(), intercapedine.Combo9[k]->text(),
+                                        intercapedine.Text26[k]->text(), rec.Densita, rec.ModuloYoung,
+                                        rec.FattorePerdita, 0, rec.ResistivitaFlusso});
     }
     d.option2 = Option2[1]->isChecked() ? 1 : Option2[2]->isChecked() ? 2 : 0;
     d.text9 = Text9->text();
@@ -214,7 +231,8 @@ word::DatiStrati Form1::datiStrati() {
 void Form1::EsportaWord() {
     const MessageTable& m = st.Messaggi;
     const auto tipo = st.tipo();
-    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') + word::modelloDelTipo(st.TipoCalcoloElemento);
+    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') +
+                            word::modelloDelTipo(st.TipoCalcoloElemento);
     if (!QFileInfo::exists(modello)) {
         ui::msgBox(m(261), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
         return;
@@ -225,16 +243,19 @@ void Form1::EsportaWord() {
                    ui::MsgIcon::Critical, ui::kProductTitle, this);
     };
     auto doc = office::WordDocument::open(modello.toStdString());
-    if (!doc) return errore(doc.error());
+    if (!doc)
+        return errore(doc.error());
 
     auto parte = [&](int numero, const office::Error& e) {
         ui::msgBox(m(272) + QStringLiteral(" %1 :\r\n").arg(numero) + QString::fromStdString(e.message),
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     };
     auto tabella = word::parte1(*doc, datiParte1(), m);
-    if (!tabella) return parte(1, tabella.error());
+    if (!tabella)
+        return parte(1, tabella.error());
     if (tipo == kinds::TipoCalcolo::Facciata) {
-        if (auto r = word::parteComposta(*doc, *tabella, datiComposta(*this)); !r) return parte(2, r.error());
+        if (auto r = word::parteComposta(*doc, *tabella, datiComposta(*this)); !r)
+            return parte(2, r.error());
     } else if (kinds::rivestimento(tipo)) {
         if (auto r = word::parteControparete(*doc, *tabella, datiControparete(*this), m); !r)
             return parte(2, r.error());
@@ -243,12 +264,15 @@ void Form1::EsportaWord() {
     }
 
     const QString scelto = chiediFileWord();
-    if (scelto.trimmed().isEmpty()) return;
+    if (scelto.trimmed().isEmpty())
+        return;
     const QString nome = word::nomeDocx(scelto);
     if (QFileInfo::exists(nome) &&
-        ui::msgBox(m(word::kRigaSostituireFile), ui::MsgButtons::YesNo, ui::MsgIcon::Question, ui::kProductTitle, this) != ui::MsgResult::Yes)
+        ui::msgBox(m(word::kRigaSostituireFile), ui::MsgButtons::YesNo, ui::MsgIcon::Question,
+                   ui::kProductTitle, this) != ui::MsgResult::Yes)
         return;
-    if (auto r = doc->saveAs(nome.toStdString()); !r) return errore(r.error());
+    if (auto r = doc->saveAs(nome.toStdString()); !r)
+        return errore(r.error());
     ui::msgBox(m(262), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
 }
 

@@ -14,8 +14,8 @@
 #include "platform/ui/messagebox.h"
 
 #include <QHeaderView>
-#include <QMenu>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -200,7 +200,8 @@ int Form2::colonna(const QString& name) const {
 void Form2::BindGrid(const QString& table) {
     ClearGridDataSource();
     try {
-        auto db = std::make_unique<dao::Database>(dao::Database::open(PercorsoMateriali(), dao::OpenMode::ReadOnly));
+        auto db = std::make_unique<dao::Database>(
+            dao::Database::open(PercorsoMateriali(), dao::OpenMode::ReadOnly));
         const auto stored = db->findTable(table);
         if (!stored)
             throw dao::DaoError(PercorsoMateriali(), table, QStringLiteral("no such table"));
@@ -305,7 +306,8 @@ void Form2::Option1_Click(int index) {
         BindGrid(QStringLiteral("Modulo_A2"));
         slot = sea ? QStringLiteral("Intercapedine fibra SEA") : QStringLiteral("Intercapedine");
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -358,7 +360,8 @@ void Form2::CommandModifica_Click() {
     if (!l.record) {
         hourglass.release();
         // Nothing to edit: said plainly, instead of an editor that cannot save.
-        showCritical(l.errore.isEmpty() ? testoNonTrovato(f1_, name, *fam) : testoErroreDatabase(f1_, l.errore));
+        showCritical(l.errore.isEmpty() ? testoNonTrovato(f1_, name, *fam)
+                                        : testoErroreDatabase(f1_, l.errore));
         return;
     }
     ClearGridDataSource();
@@ -385,8 +388,9 @@ void Form2::Command4_Click() {
     if (!fam)
         return;
     const QString name = Text1->text();
-    const auto answer = ui::msgBox(f1_.st.Messaggi(321) + QStringLiteral(" \"") + name + QStringLiteral("\"?"),
-                                   ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    const auto answer =
+        ui::msgBox(f1_.st.Messaggi(321) + QStringLiteral(" \"") + name + QStringLiteral("\"?"),
+                   ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     if (answer != ui::MsgResult::Yes) {
         BindGrid(tabella(*fam));
         return;
@@ -402,7 +406,8 @@ void Form2::Command4_Click() {
     if (esito.esito == Esito::NonTrovato)
         showCritical(testoNonTrovato(f1_, name, *fam));
     else if (esito.esito == Esito::Errore)
-        showCritical(f1_.st.Messaggi(331) + QStringLiteral(": ") + esito.errore); // names the file and the reason
+        showCritical(f1_.st.Messaggi(331) + QStringLiteral(": ") +
+                     esito.errore); // names the file and the reason
 }
 
 // ---- pick and cancel ----
@@ -425,7 +430,8 @@ void Form2::CmdSeleziona_Click() {
         const Lettura l = leggiMateriale(PercorsoMateriali(), *fam, name);
         if (!l.record) {
             // The row keeps its material and properties; the user may pick again.
-            showCritical(l.errore.isEmpty() ? testoNonTrovato(f1_, name, *fam) : testoErroreDatabase(f1_, l.errore));
+            showCritical(l.errore.isEmpty() ? testoNonTrovato(f1_, name, *fam)
+                                            : testoErroreDatabase(f1_, l.errore));
             BindGrid(tabella(*fam));
             LocateRowInTheGrid(name);
             return;

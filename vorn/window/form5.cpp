@@ -131,15 +131,24 @@ void Form5::ImpostaTesti() {
 
 QLineEdit* Form5::casella(int n) const {
     switch (n) {
-    case 1: return Text1;
-    case 3: return Text3;
-    case 4: return Text4;
-    case 5: return Text5;
-    case 6: return Text6;
-    case 7: return Text7;
-    case 8: return Text8;
-    case 9: return Text9;
-    default: return nullptr;
+    case 1:
+        return Text1;
+    case 3:
+        return Text3;
+    case 4:
+        return Text4;
+    case 5:
+        return Text5;
+    case 6:
+        return Text6;
+    case 7:
+        return Text7;
+    case 8:
+        return Text8;
+    case 9:
+        return Text9;
+    default:
+        return nullptr;
     }
 }
 
@@ -184,12 +193,16 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         // Digits, backspace, "." and ",": no sign and no exponent.
         const QString t = static_cast<QKeyEvent*>(event)->text();
-        if (!t.isEmpty() && t.at(0).isPrint() && !(t.size() == 1 && (t.at(0).isDigit() || t == u"." || t == u",")))
+        if (!t.isEmpty() && t.at(0).isPrint() &&
+            !(t.size() == 1 && (t.at(0).isDigit() || t == u"." || t == u",")))
             return true;
     } else if (event->type() == QEvent::FocusOut) {
-        if (watched == Text3) Text3_LostFocus();
-        else if (watched == Text4) Text4_LostFocus();
-        else if (watched == Text5) Text5_LostFocus();
+        if (watched == Text3)
+            Text3_LostFocus();
+        else if (watched == Text4)
+            Text4_LostFocus();
+        else if (watched == Text5)
+            Text5_LostFocus();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -197,16 +210,19 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
 void Form5::relazione(int lasciata) {
     const Terna prima{Text3->text(), Text4->text(), Text5->text()};
     const Terna dopo = relazioneStrutturale(lasciata, prima);
-    if (dopo.a != prima.a) Text3->setText(dopo.a);
-    if (dopo.b != prima.b) Text4->setText(dopo.b);
-    if (dopo.c != prima.c) Text5->setText(dopo.c);
+    if (dopo.a != prima.a)
+        Text3->setText(dopo.a);
+    if (dopo.b != prima.b)
+        Text4->setText(dopo.b);
+    if (dopo.c != prima.c)
+        Text5->setText(dopo.c);
 }
 
 void Form5::Command1_Click() {
     Form1& f1 = f2_.form1();
     const MessageTable& m = f1.st.Messaggi;
     const InputStrutturale in{Text1->text(), Text2->text(), Text10->text(), Text3->text(), Text4->text(),
-                              Text5->text(), Text6->text(),  Text7->text(),  Text8->text(), Text9->text()};
+                              Text5->text(), Text6->text(), Text7->text(),  Text8->text(), Text9->text()};
     const auto campi = validaStrutturale(in, m(325));
     if (!campi) {
         const Rifiuto& r = campi.error();
@@ -229,17 +245,23 @@ void Form5::Command1_Click() {
     Text2->setText(primaRiga(Text2->text()));
     Text10->setText(campi->back().second.toString());
     const QString vecchio = f2_.Text1->text();
-    const EsitoDb esito = azione_ == Azione::Nuovo
-                              ? aggiungiMateriale(PercorsoMateriali(), Famiglia::Strutturale, *campi)
-                              : modificaMateriale(PercorsoMateriali(), Famiglia::Strutturale, vecchio, *campi);
+    const EsitoDb esito =
+        azione_ == Azione::Nuovo
+            ? aggiungiMateriale(PercorsoMateriali(), Famiglia::Strutturale, *campi)
+            : modificaMateriale(PercorsoMateriali(), Famiglia::Strutturale, vecchio, *campi);
     switch (esito.esito) {
-    case Esito::Fatto: break;
+    case Esito::Fatto:
+        break;
     case Esito::Duplicato:
         Text1->setFocus();
         ui::msgCritical(m(354), this);
         return;
-    case Esito::NonTrovato: ui::msgCritical(testoNonTrovato(f1, vecchio, Famiglia::Strutturale), this); return;
-    case Esito::Errore: ui::msgCritical(m(355) + u'\n' + esito.errore, this); return;
+    case Esito::NonTrovato:
+        ui::msgCritical(testoNonTrovato(f1, vecchio, Famiglia::Strutturale), this);
+        return;
+    case Esito::Errore:
+        ui::msgCritical(m(355) + u'\n' + esito.errore, this);
+        return;
     }
     aggiornaListe(f1, Famiglia::Strutturale, azione_ == Azione::Nuovo ? QString() : vecchio, nome);
     f2_.ritornoDallEditor(tabella(Famiglia::Strutturale), nome);

@@ -28,7 +28,8 @@ public:
     void Command2_Click(); // Annulla
 
     QLineEdit *Text1, *Text2, *Text10, *Text3, *Text4, *Text5, *Text6, *Text8, *Text9, *Text7;
-    QLabel *Label1, *Label2, *Label10, *Label11, *Label3, *Label4, *Label5, *Label6, *Label8, *Label9, *Label7;
+    QLabel *Label1, *Label2, *Label10, *Label11, *Label3, *Label4, *Label5, *Label6, *Label8, *Label9,
+        *Label7;
     QPushButton *Command1, *Command2;
 
 protected:

@@ -36,7 +36,8 @@ constexpr std::array<const char*, 19> kBande{"100",  "125",  "160",  "200",  "25
 
 } // namespace
 
-Form6::Form6(Form2& owner, Famiglia famiglia) : QWidget(&owner.form1(), Qt::Window), f2_(owner), famiglia_(famiglia) {
+Form6::Form6(Form2& owner, Famiglia famiglia)
+    : QWidget(&owner.form1(), Qt::Window), f2_(owner), famiglia_(famiglia) {
     setObjectName(QStringLiteral("Form6"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -264,19 +265,32 @@ QLineEdit* Form6::casella(int n) const {
     if (n >= kF_Alfa && n < kF_Alfa + 19)
         return TextAlfa[static_cast<std::size_t>(n - kF_Alfa)];
     switch (n) {
-    case 1: return Text1;
-    case 3: return Text3;
-    case 4: return Text4;
-    case 5: return Text5;
-    case 6: return Text6;
-    case 7: return Text7;
-    case 9: return Text9;
-    case 10: return Text10;
-    case 11: return Text11;
-    case 12: return Text12;
-    case 13: return Text13;
-    case 14: return Text14;
-    default: return nullptr;
+    case 1:
+        return Text1;
+    case 3:
+        return Text3;
+    case 4:
+        return Text4;
+    case 5:
+        return Text5;
+    case 6:
+        return Text6;
+    case 7:
+        return Text7;
+    case 9:
+        return Text9;
+    case 10:
+        return Text10;
+    case 11:
+        return Text11;
+    case 12:
+        return Text12;
+    case 13:
+        return Text13;
+    case 14:
+        return Text14;
+    default:
+        return nullptr;
     }
 }
 
@@ -359,9 +373,12 @@ void Form6::prepara(Azione azione, const DbRecord* r) {
 
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == Text3) Text3_LostFocus();
-        else if (watched == Text4) Text4_LostFocus();
-        else if (watched == Text5) Text5_LostFocus();
+        if (watched == Text3)
+            Text3_LostFocus();
+        else if (watched == Text4)
+            Text4_LostFocus();
+        else if (watched == Text5)
+            Text5_LostFocus();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -369,9 +386,12 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
 void Form6::relazione(int lasciata) {
     const Terna prima{Text3->text(), Text4->text(), Text5->text()};
     const Terna dopo = relazioniResilienti(lasciata, prima);
-    if (dopo.a != prima.a) Text3->setText(dopo.a);
-    if (dopo.b != prima.b) Text4->setText(dopo.b);
-    if (dopo.c != prima.c) Text5->setText(dopo.c);
+    if (dopo.a != prima.a)
+        Text3->setText(dopo.a);
+    if (dopo.b != prima.b)
+        Text4->setText(dopo.b);
+    if (dopo.c != prima.c)
+        Text5->setText(dopo.c);
 }
 
 void Form6::Option1_Click(int index) {
@@ -379,10 +399,14 @@ void Form6::Option1_Click(int index) {
         return;
     const bool fono = index == 0;
     std::vector<QWidget*> assorbimento{Text14, CommandAlfa, Label15, Label20};
-    for (auto* w : TextAlfa) assorbimento.push_back(w);
-    for (auto* w : Label36) assorbimento.push_back(w);
-    for (auto* w : Label32) assorbimento.push_back(w);
-    for (auto* w : Label33) assorbimento.push_back(w);
+    for (auto* w : TextAlfa)
+        assorbimento.push_back(w);
+    for (auto* w : Label36)
+        assorbimento.push_back(w);
+    for (auto* w : Label32)
+        assorbimento.push_back(w);
+    for (auto* w : Label33)
+        assorbimento.push_back(w);
     for (QWidget* w : assorbimento)
         w->setEnabled(fono);
     for (QWidget* w : std::initializer_list<QWidget*>{Text11, Text12, Text13, Label9, Label12, Label13})
@@ -390,8 +414,8 @@ void Form6::Option1_Click(int index) {
 }
 
 void Form6::CommandAlfa_Click() {
-    const auto answer = ui::msgBox(f2_.form1().st.Messaggi(368), ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation,
-                                   ui::kProductTitle, this);
+    const auto answer = ui::msgBox(f2_.form1().st.Messaggi(368), ui::MsgButtons::YesNo,
+                                   ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     if (answer != ui::MsgResult::Yes)
         return;
     for (QLineEdit* e : TextAlfa)
@@ -421,8 +445,16 @@ void Form6::Command1_Click() {
                                   Text5->text(), Text6->text(), Text7->text()},
                                  azione_);
     } else {
-        InputFibroso in{Text1->text(), Text2->text(), Text8->text(), Text10->text(), Text9->text(),
-                        Option1[0]->isChecked(), Text11->text(), Text12->text(), Text13->text(), Text14->text(),
+        InputFibroso in{Text1->text(),
+                        Text2->text(),
+                        Text8->text(),
+                        Text10->text(),
+                        Text9->text(),
+                        Option1[0]->isChecked(),
+                        Text11->text(),
+                        Text12->text(),
+                        Text13->text(),
+                        Text14->text(),
                         {}};
         for (int i = 0; i < 19; ++i)
             in.alfa[static_cast<std::size_t>(i)] = TextAlfa[static_cast<std::size_t>(i)]->text();
@@ -438,16 +470,22 @@ void Form6::Command1_Click() {
     }
     const QString nome = campi->front().second.toString();
     const QString vecchio = f2_.Text1->text();
-    const EsitoDb esito = azione_ == Azione::Nuovo ? aggiungiMateriale(PercorsoMateriali(), famiglia_, *campi)
-                                                   : modificaMateriale(PercorsoMateriali(), famiglia_, vecchio, *campi);
+    const EsitoDb esito = azione_ == Azione::Nuovo
+                              ? aggiungiMateriale(PercorsoMateriali(), famiglia_, *campi)
+                              : modificaMateriale(PercorsoMateriali(), famiglia_, vecchio, *campi);
     switch (esito.esito) {
-    case Esito::Fatto: break;
+    case Esito::Fatto:
+        break;
     case Esito::Duplicato:
         Text1->setFocus();
         ui::msgCritical(m(354), this);
         return;
-    case Esito::NonTrovato: ui::msgCritical(testoNonTrovato(f1, vecchio, famiglia_), this); return;
-    case Esito::Errore: ui::msgCritical(m(355) + u'\n' + esito.errore, this); return;
+    case Esito::NonTrovato:
+        ui::msgCritical(testoNonTrovato(f1, vecchio, famiglia_), this);
+        return;
+    case Esito::Errore:
+        ui::msgCritical(m(355) + u'\n' + esito.errore, this);
+        return;
     }
     aggiornaListe(f1, famiglia_, azione_ == Azione::Nuovo ? QString() : vecchio, nome);
     f2_.ritornoDallEditor(tabella(famiglia_), nome);

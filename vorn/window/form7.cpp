@@ -122,9 +122,9 @@ void Form7::caricaGriglia() {
     DBGrid1->setRowCount(static_cast<int>(r->rows.size()));
     for (int row = 0; row < DBGrid1->rowCount(); ++row)
         for (int col = 0; col < columns.size(); ++col)
-            DBGrid1->setItem(row, col,
-                             new QTableWidgetItem(rules::fieldText(r->rows[static_cast<std::size_t>(row)],
-                                                                   columns[col])));
+            DBGrid1->setItem(
+                row, col,
+                new QTableWidgetItem(rules::fieldText(r->rows[static_cast<std::size_t>(row)], columns[col])));
     if (columns.contains(QStringLiteral("Descrizione")))
         DBGrid1->setColumnWidth(1, ui::twipsToPixels(3600));
 }
@@ -164,8 +164,7 @@ void Form7::seleziona_Click() {
         return;
     }
     const QString name = Text2->text();
-    const rules::PickDestination d =
-        rules::pickDestination(setup_, shownTable(), f_.Combo14->count());
+    const rules::PickDestination d = rules::pickDestination(setup_, shownTable(), f_.Combo14->count());
     if (d.kind != rules::PickDestination::Kind::None && !name.isEmpty())
         f_.prendiElementoSalvato(d, name);
     f_.st.ProgettoSalvato = false;

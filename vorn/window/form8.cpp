@@ -56,9 +56,27 @@ struct Form8::Meta {
 
 Form8::Meta Form8::meta(bool lab) {
     if (lab)
-        return {Frame1, TreeView1, Label7, Combo1, List1, Text1, Label2, Check1, sceltaLaboratorio,
-                SpettroSperimentale, f_.st.STRING_NomePareteLab};
-    return {Frame2, TreeView2, Label8, Combo2, List2, Text2, Label5, Check2, sceltaInOpera, SpettroInOpera,
+        return {Frame1,
+                TreeView1,
+                Label7,
+                Combo1,
+                List1,
+                Text1,
+                Label2,
+                Check1,
+                sceltaLaboratorio,
+                SpettroSperimentale,
+                f_.st.STRING_NomePareteLab};
+    return {Frame2,
+            TreeView2,
+            Label8,
+            Combo2,
+            List2,
+            Text2,
+            Label5,
+            Check2,
+            sceltaInOpera,
+            SpettroInOpera,
             f_.st.STRING_NomePareteOpera};
 }
 
@@ -74,7 +92,8 @@ Form8::Form8(Form1& form1) : QDialog(&form1), f_(form1) {
     setPalette(grey);
     const QString blue = QStringLiteral("color: rgb(22,37,75);");
     auto half = [&](bool lab) {
-        auto* frame = new QGroupBox(lab ? QStringLiteral("Dati di laboratorio") : QStringLiteral("Dati in opera"), this);
+        auto* frame = new QGroupBox(
+            lab ? QStringLiteral("Dati di laboratorio") : QStringLiteral("Dati in opera"), this);
         frame->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(22,37,75); font-style: italic; }"));
         auto* tree = new QTreeWidget(frame);
         tree->setHeaderHidden(true);
@@ -103,13 +122,32 @@ Form8::Form8(Form1& form1) : QDialog(&form1), f_(form1) {
                                       frame);
         labelCheck->setStyleSheet(blue + QStringLiteral("font-style: italic;"));
         if (lab) {
-            Frame1 = frame; TreeView1 = tree; Label7 = labelDb; Label3 = labelKw; Combo1 = combo; List1 = list;
-            Label1 = labelDesc; Text1 = text; Label2 = labelIdx; Check1 = check; Label9 = labelCheck;
+            Frame1 = frame;
+            TreeView1 = tree;
+            Label7 = labelDb;
+            Label3 = labelKw;
+            Combo1 = combo;
+            List1 = list;
+            Label1 = labelDesc;
+            Text1 = text;
+            Label2 = labelIdx;
+            Check1 = check;
+            Label9 = labelCheck;
         } else {
-            Frame2 = frame; TreeView2 = tree; Label8 = labelDb; Label6 = labelKw; Combo2 = combo; List2 = list;
-            Label4 = labelDesc; Text2 = text; Label5 = labelIdx; Check2 = check; Label10 = labelCheck;
+            Frame2 = frame;
+            TreeView2 = tree;
+            Label8 = labelDb;
+            Label6 = labelKw;
+            Combo2 = combo;
+            List2 = list;
+            Label4 = labelDesc;
+            Text2 = text;
+            Label5 = labelIdx;
+            Check2 = check;
+            Label10 = labelCheck;
         }
-        connect(tree, &QTreeWidget::itemClicked, this, [this, lab](QTreeWidgetItem* n) { nodeClick(lab, n); });
+        connect(tree, &QTreeWidget::itemClicked, this,
+                [this, lab](QTreeWidgetItem* n) { nodeClick(lab, n); });
         ui::onClick(combo, [this, lab] {
             if (!riempimento_)
                 filtro(lab);
@@ -315,7 +353,8 @@ void Form8::listClick(bool lab) {
         return;
     }
     const rules::ComparisonCase cc = rules::comparisonCase(f_.st.TipoCalcoloElemento, lab, m.scelta);
-    if (const auto letto = rules::comparisonRecord(*rec, cc, f_.st.ris.SpettroRisultato, f_.st.ris.SpettroDeltaL)) {
+    if (const auto letto =
+            rules::comparisonRecord(*rec, cc, f_.st.ris.SpettroRisultato, f_.st.ris.SpettroDeltaL)) {
         m.text->setPlainText(letto->description);
         m.labelIndice->setText(letto->caption);
         m.spettro = letto->bands;

@@ -37,7 +37,8 @@ QStringList databasesIn(const QString& folder) {
 QLabel* banner(QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("background: rgb(22,37,75); color: white; font-weight: bold; padding-left: 4px;"));
+    l->setStyleSheet(
+        QStringLiteral("background: rgb(22,37,75); color: white; font-weight: bold; padding-left: 4px;"));
     return l;
 }
 
@@ -107,7 +108,8 @@ Form9::Form9(Form1& form1) : QWidget(&form1, Qt::Window), f_(form1) {
     Command2 = new QPushButton(QStringLiteral("Ok"), this);
     Command1 = new QPushButton(QStringLiteral("Annulla"), this);
 
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* n) { TreeView1_NodeClick(n); });
+    connect(TreeView1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* n) { TreeView1_NodeClick(n); });
     ui::onClick(Combo1, [this] {
         if (!riempimento_)
             Combo1_Click();
@@ -242,10 +244,9 @@ void Form9::CaricaElenco() {
     Combo1->clear();
     svuotaRecord();
     const rules::RecordKind kind = rules::recordKind(scelta_);
-    const QString caption =
-        kind == rules::RecordKind::SmallElement ? QStringLiteral("Dn [dB]")
-        : kind == rules::RecordKind::Floor      ? QStringLiteral("Ln [dB]")
-                                                : QStringLiteral("Ri [dB]");
+    const QString caption = kind == rules::RecordKind::SmallElement ? QStringLiteral("Dn [dB]")
+                            : kind == rules::RecordKind::Floor      ? QStringLiteral("Ln [dB]")
+                                                                    : QStringLiteral("Ri [dB]");
     for (int i = 3; i <= 5; ++i)
         Label33[static_cast<std::size_t>(i)]->setText(caption);
     const services::DbResult r = services::readTable(percorso(), scelta_.table);
@@ -274,7 +275,8 @@ void Form9::Combo1_Click() {
         ui::msgCritical(r.error(), this);
         return;
     }
-    List1->addItems(rules::sortedIgnoringCase(rules::filterNames(*r, Combo1->currentText(), f_.st.Messaggi(367))));
+    List1->addItems(
+        rules::sortedIgnoringCase(rules::filterNames(*r, Combo1->currentText(), f_.st.Messaggi(367))));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }

@@ -59,7 +59,8 @@ public:
     QPushButton* Command1 = nullptr; // "Annulla"
 
     // The purpose and target, set by the opener before the first load.
-    void impostaScopo(rules::Form9Purpose purpose, int component, const QString& banner, const QString& caption);
+    void impostaScopo(rules::Form9Purpose purpose, int component, const QString& banner,
+                      const QString& caption);
     [[nodiscard]] rules::Form9Purpose scopo() const { return purpose_; }
     [[nodiscard]] int componente() const { return component_; }
     [[nodiscard]] const rules::DatabaseChoice& scelta() const { return scelta_; }

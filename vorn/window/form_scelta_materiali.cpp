@@ -1,7 +1,7 @@
 #include "vorn/window/form_scelta_materiali.h"
 
-#include "vorn/window/services.h"
 #include "vorn/rules/layer_records.h"
+#include "vorn/window/services.h"
 
 #include "platform/ui/numbers.h"
 
@@ -14,18 +14,21 @@ namespace vorn::window {
 using services::twips;
 
 namespace {
-QColor fromWindowsColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor fromWindowsColour(int c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 constexpr int kKeyRole = Qt::UserRole + 1;
 
-template <typename W>
-W* place(W* w, int left, int top, int width, int height) {
+template <typename W> W* place(W* w, int left, int top, int width, int height) {
     w->setGeometry(twips(left), twips(top), twips(width), twips(height));
     return w;
 }
 
 // One decimal with digit groups, in the user's locale (1.800,0 under Italian settings).
-QString oneDecimal(double v) { return ui::formatNumber(v, runtime::kGroupedOneDecimal); }
-}  // namespace
+QString oneDecimal(double v) {
+    return ui::formatNumber(v, runtime::kGroupedOneDecimal);
+}
+} // namespace
 
 MaterialTree::MaterialTree(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("TreeView1"));
@@ -35,41 +38,48 @@ MaterialTree::MaterialTree(QWidget* parent) : QTreeWidget(parent) {
     setDefaultDropAction(Qt::CopyAction);
 }
 
-QStringList MaterialTree::mimeTypes() const { return {kMaterialNodeMime}; }
+QStringList MaterialTree::mimeTypes() const {
+    return {kMaterialNodeMime};
+}
 
 QMimeData* MaterialTree::mimeData(const QList<QTreeWidgetItem*>& items) const {
     auto* mime = new QMimeData;
-    mime->setData(kMaterialNodeMime, items.isEmpty() ? QByteArray()
-                                                     : FormSceltaMateriali::keyOf(items.front()).toUtf8());
+    mime->setData(kMaterialNodeMime,
+                  items.isEmpty() ? QByteArray() : FormSceltaMateriali::keyOf(items.front()).toUtf8());
     return mime;
 }
 
 FormSceltaMateriali::FormSceltaMateriali(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint) {
+    : QWidget(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint) {
     setWindowTitle(QStringLiteral("Lista materiali"));
-    setStyleSheet(QStringLiteral("FormSceltaMateriali, QWidget#FormSceltaMateriali { background: rgb(240,240,240); }"));
+    setStyleSheet(
+        QStringLiteral("FormSceltaMateriali, QWidget#FormSceltaMateriali { background: rgb(240,240,240); }"));
     setObjectName(QStringLiteral("FormSceltaMateriali"));
     resize(twips(5640), twips(4785));
     Frame1 = place(new QGroupBox(QStringLiteral("Caratteristiche materiale"), this), 120, 0, 5415, 1815);
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(22,37,75); font-family: Verdana; font-size: 7pt; }"));
+    Frame1->setStyleSheet(
+        QStringLiteral("QGroupBox { color: rgb(22,37,75); font-family: Verdana; font-size: 7pt; }"));
     struct Row {
-        int l, t, w;      // caption label
-        int vl, vt, vw, vh;  // value label
+        int l, t, w;        // caption label
+        int vl, vt, vw, vh; // value label
         const char* text;
     };
-    const std::array<Row, 6> rows{{{120, 240, 975, 720, 240, 4455, 615, "Nome:"},
-                                   {120, 840, 1455, 1560, 840, 735, 255, "Spessore [mm]:"},
-                                   {2760, 840, 1575, 4440, 840, 735, 255, "Densità [kg/m³]:"},
-                                   {120, 1080, 1935, 2040, 1080, 735, 255, "Modulo di Young [GPa]:"},
-                                   {120, 1320, 2895, 3720, 1320, 735, 255, "Rigidità dinamica s' [MN/m³]:"},
-                                   {120, 1560, 3495, 3720, 1560, 735, 255, "Resistenza specifica al flusso [Pa s/m]:"}}};
+    const std::array<Row, 6> rows{
+        {{120, 240, 975, 720, 240, 4455, 615, "Nome:"},
+         {120, 840, 1455, 1560, 840, 735, 255, "Spessore [mm]:"},
+         {2760, 840, 1575, 4440, 840, 735, 255, "Densità [kg/m³]:"},
+         {120, 1080, 1935, 2040, 1080, 735, 255, "Modulo di Young [GPa]:"},
+         {120, 1320, 2895, 3720, 1320, 735, 255, "Rigidità dinamica s' [MN/m³]:"},
+         {120, 1560, 3495, 3720, 1560, 735, 255, "Resistenza specifica al flusso [Pa s/m]:"}}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         LabelCarattMat[i] = place(new QLabel(QString::fromUtf8(r.text), Frame1), r.l, r.t, r.w, 255);
         LabelCarattMat[i]->setStyleSheet(
             QStringLiteral("color: rgb(22,37,91); font-weight: bold; font-family: Verdana; font-size: 7pt;"));
         ValMateriale[i] = place(new QLabel(Frame1), r.vl, r.vt, r.vw, r.vh);
-        ValMateriale[i]->setStyleSheet(QStringLiteral("color: rgb(97,82,75); font-family: Verdana; font-size: 7pt;"));
+        ValMateriale[i]->setStyleSheet(
+            QStringLiteral("color: rgb(97,82,75); font-family: Verdana; font-size: 7pt;"));
         const Qt::Alignment v = i == 0 ? Qt::AlignTop : Qt::AlignVCenter;
         LabelCarattMat[i]->setAlignment(Qt::AlignLeft | v);
         ValMateriale[i]->setAlignment(Qt::AlignLeft | v);
@@ -79,7 +89,8 @@ FormSceltaMateriali::FormSceltaMateriali(QWidget* parent)
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
     TreeView1->setFont(f);
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { TreeView1_NodeClick(item); });
+    connect(TreeView1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { TreeView1_NodeClick(item); });
 }
 
 void FormSceltaMateriali::Form_Load(const MessageTable& messaggi) {
@@ -104,11 +115,14 @@ QTreeWidgetItem* FormSceltaMateriali::addRoot(const QString& key, const QString&
     return item;
 }
 
-QTreeWidgetItem* FormSceltaMateriali::addChild(const QString& parentKey, const QString& key, const QString& text) {
+QTreeWidgetItem* FormSceltaMateriali::addChild(const QString& parentKey, const QString& key,
+                                               const QString& text) {
     auto it = nodes_.find(parentKey);
-    if (it == nodes_.end()) return nullptr;
+    if (it == nodes_.end())
+        return nullptr;
     // Keys are unique: a second material of the same name is not added twice.
-    if (nodes_.contains(key)) return nullptr;
+    if (nodes_.contains(key))
+        return nullptr;
     QTreeWidgetItem* parent = it->second;
     int pos = 0;
     while (pos < parent->childCount() &&
@@ -129,14 +143,17 @@ QTreeWidgetItem* FormSceltaMateriali::node(const QString& key) const {
 void FormSceltaMateriali::removeNode(const QString& key) {
     auto it = nodes_.find(key);
     // Roots stay: only a material's node goes.
-    if (it == nodes_.end() || !it->second->parent()) return;
+    if (it == nodes_.end() || !it->second->parent())
+        return;
     delete it->second;
     nodes_.erase(it);
 }
 
 void FormSceltaMateriali::TreeView1_NodeClick(QTreeWidgetItem* item) {
-    if (!item || !item->parent()) return;
-    for (auto* v : ValMateriale) v->clear();
+    if (!item || !item->parent())
+        return;
+    for (auto* v : ValMateriale)
+        v->clear();
     const QString root = keyOf(item->parent());
     materiali::Famiglia table{};
     std::vector<std::pair<int, QString>> fields{{1, col::Spessore}, {2, col::Densita}};
@@ -155,10 +172,12 @@ void FormSceltaMateriali::TreeView1_NodeClick(QTreeWidgetItem* item) {
     }
     const services::DbTable* t = catalogo ? catalogo(table) : nullptr;
     const services::DbRecord* rec = t ? t->seek(col::Materiale, item->text(0)) : nullptr;
-    if (!rec) return;
+    if (!rec)
+        return;
     ValMateriale[0]->setText(textField(*rec, col::Materiale).value_or(QString()));
     for (const auto& [row, column] : fields)
-        if (const auto v = numberField(*rec, column)) ValMateriale[static_cast<std::size_t>(row)]->setText(oneDecimal(*v));
+        if (const auto v = numberField(*rec, column))
+            ValMateriale[static_cast<std::size_t>(row)]->setText(oneDecimal(*v));
 }
 
 void FormSceltaMateriali::resizeEvent(QResizeEvent* event) {
@@ -181,4 +200,4 @@ void FormSceltaMateriali::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-}  // namespace vorn::window
+} // namespace vorn::window

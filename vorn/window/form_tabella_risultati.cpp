@@ -105,7 +105,8 @@ FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, QWidget* paren
                          ySingoli[static_cast<std::size_t>(r)], 700 + kPiu, 280, true);
     }
     Command1[0] = place(new QPushButton(QStringLiteral("Chiudi"), this), 0, 7920, 975 + kPiu, 495);
-    Command1[1] = place(new QPushButton(QStringLiteral("Copia i dati"), this), 1200 + kPiu, 7920, 975 + kPiu, 495);
+    Command1[1] =
+        place(new QPushButton(QStringLiteral("Copia i dati"), this), 1200 + kPiu, 7920, 975 + kPiu, 495);
     Command1[0]->setDefault(true);
     // The design's small button font; the buttons' frames take no space from their captions.
     for (QPushButton* b : Command1)

@@ -12,8 +12,9 @@ using namespace services;
 
 namespace {
 
-template <std::size_t N> std::optional<RigaSlot> riga(const std::array<ui::LegacyCombo*, N>& combos,
-                                                       const std::array<QLineEdit*, N>& boxes, int r) {
+template <std::size_t N>
+std::optional<RigaSlot> riga(const std::array<ui::LegacyCombo*, N>& combos,
+                             const std::array<QLineEdit*, N>& boxes, int r) {
     if (r < 0 || r >= static_cast<int>(N))
         return std::nullopt;
     return RigaSlot{combos[static_cast<std::size_t>(r)], boxes[static_cast<std::size_t>(r)]};
@@ -27,17 +28,28 @@ QString* nomeNelloStrato(Form1& f, const QString& slot, int r) {
             return nullptr;
         return &set.row(r + 1).NomeMateriale;
     };
-    if (slot == u"Parete 1") return pick(s.StratiParete1);
-    if (slot == u"Parete 2") return pick(s.StratiParete2);
-    if (slot == u"Parete 1 normale SEA") return pick(s.StratiSEA1);
-    if (slot == u"Parete 2 normale SEA") return pick(s.StratiSEA2);
-    if (slot == u"Parete 1 smorzante SEA") return pick(s.StratiSmorzantiSEA1);
-    if (slot == u"Parete 2 smorzante SEA") return pick(s.StratiSmorzantiSEA2);
-    if (slot == u"Intercapedine massa SEA") return pick(s.StratiMassaIntercSEA);
-    if (slot == u"Intercapedine smorzante SEA") return pick(s.StratiSmorzantiIntercSEA);
-    if (slot == u"Intercapedine") return pick(s.StratiIntercapedine);
-    if (slot == u"Intercapedine fibra SEA") return pick(s.StratiFibraIntercSEA);
-    if (slot == u"Mat. resiliente") return pick(s.StratiResilienti);
+    if (slot == u"Parete 1")
+        return pick(s.StratiParete1);
+    if (slot == u"Parete 2")
+        return pick(s.StratiParete2);
+    if (slot == u"Parete 1 normale SEA")
+        return pick(s.StratiSEA1);
+    if (slot == u"Parete 2 normale SEA")
+        return pick(s.StratiSEA2);
+    if (slot == u"Parete 1 smorzante SEA")
+        return pick(s.StratiSmorzantiSEA1);
+    if (slot == u"Parete 2 smorzante SEA")
+        return pick(s.StratiSmorzantiSEA2);
+    if (slot == u"Intercapedine massa SEA")
+        return pick(s.StratiMassaIntercSEA);
+    if (slot == u"Intercapedine smorzante SEA")
+        return pick(s.StratiSmorzantiIntercSEA);
+    if (slot == u"Intercapedine")
+        return pick(s.StratiIntercapedine);
+    if (slot == u"Intercapedine fibra SEA")
+        return pick(s.StratiFibraIntercSEA);
+    if (slot == u"Mat. resiliente")
+        return pick(s.StratiResilienti);
     return nullptr;
 }
 
@@ -83,15 +95,24 @@ void riempiParole(ui::LegacyCombo* c, const QString& tutti, const QStringList& p
 } // namespace
 
 std::optional<RigaSlot> rigaDelSlot(Form1& f, const QString& slot, int r) {
-    if (slot == u"Parete 1") return riga(f.parete1.material, f.parete1.thickness, r);
-    if (slot == u"Parete 2") return riga(f.parete2.material, f.parete2.thickness, r);
-    if (slot == u"Mat. resiliente") return riga(f.resilienti.material, f.resilienti.thickness, r);
-    if (slot == u"Intercapedine") return riga(f.intercapedine.Combo9, f.intercapedine.Text26, r);
-    if (slot == u"Parete 1 normale SEA") return riga(f.pareteSEA1.ComboMatNormaleSEA, f.pareteSEA1.TextSpessoreMatSEA, r);
-    if (slot == u"Parete 2 normale SEA") return riga(f.pareteSEA2.ComboMatNormaleSEA, f.pareteSEA2.TextSpessoreMatSEA, r);
-    if (slot == u"Parete 1 smorzante SEA") return riga(f.pareteSEA1.ComboMatSmorzanteSEA, f.pareteSEA1.TextSpessoreMatSmorzanteSEA, r);
-    if (slot == u"Parete 2 smorzante SEA") return riga(f.pareteSEA2.ComboMatSmorzanteSEA, f.pareteSEA2.TextSpessoreMatSmorzanteSEA, r);
-    if (slot == u"Intercapedine massa SEA") return riga(f.cavitaSEA.ComboMatMassaIntercSEA, f.cavitaSEA.TextSpessoreMatMassaIntercSEA, r);
+    if (slot == u"Parete 1")
+        return riga(f.parete1.material, f.parete1.thickness, r);
+    if (slot == u"Parete 2")
+        return riga(f.parete2.material, f.parete2.thickness, r);
+    if (slot == u"Mat. resiliente")
+        return riga(f.resilienti.material, f.resilienti.thickness, r);
+    if (slot == u"Intercapedine")
+        return riga(f.intercapedine.Combo9, f.intercapedine.Text26, r);
+    if (slot == u"Parete 1 normale SEA")
+        return riga(f.pareteSEA1.ComboMatNormaleSEA, f.pareteSEA1.TextSpessoreMatSEA, r);
+    if (slot == u"Parete 2 normale SEA")
+        return riga(f.pareteSEA2.ComboMatNormaleSEA, f.pareteSEA2.TextSpessoreMatSEA, r);
+    if (slot == u"Parete 1 smorzante SEA")
+        return riga(f.pareteSEA1.ComboMatSmorzanteSEA, f.pareteSEA1.TextSpessoreMatSmorzanteSEA, r);
+    if (slot == u"Parete 2 smorzante SEA")
+        return riga(f.pareteSEA2.ComboMatSmorzanteSEA, f.pareteSEA2.TextSpessoreMatSmorzanteSEA, r);
+    if (slot == u"Intercapedine massa SEA")
+        return riga(f.cavitaSEA.ComboMatMassaIntercSEA, f.cavitaSEA.TextSpessoreMatMassaIntercSEA, r);
     if (slot == u"Intercapedine smorzante SEA")
         return riga(f.cavitaSEA.ComboMatSmorzIntercSEA, f.cavitaSEA.TextSpessoreMatSmorzIntercSEA, r);
     if (slot == u"Intercapedine fibra SEA")
@@ -111,16 +132,26 @@ bool copiaNelloStrato(Form1& f, const QString& slot, int r, const DbRecord& reco
         row->combo->setToolTip(nome);
     };
     scriviCombo();
-    if (slot == u"Parete 1") s.StratiParete1.row(n) = toStratoMateriale(record);
-    else if (slot == u"Parete 2") s.StratiParete2.row(n) = toStratoMateriale(record);
-    else if (slot == u"Parete 1 normale SEA") s.StratiSEA1.row(n) = toStratoSEA(record);
-    else if (slot == u"Parete 2 normale SEA") s.StratiSEA2.row(n) = toStratoSEA(record);
-    else if (slot == u"Parete 1 smorzante SEA") s.StratiSmorzantiSEA1.row(n) = toStratoSEA(record);
-    else if (slot == u"Parete 2 smorzante SEA") s.StratiSmorzantiSEA2.row(n) = toStratoSEA(record);
-    else if (slot == u"Intercapedine massa SEA") s.StratiMassaIntercSEA.row(n) = toStratoSEA(record);
-    else if (slot == u"Intercapedine smorzante SEA") s.StratiSmorzantiIntercSEA.row(n) = toStratoSEA(record);
-    else if (slot == u"Intercapedine fibra SEA") s.StratiFibraIntercSEA.row(n) = toStratoFibrosoSEA(record);
-    else if (slot == u"Mat. resiliente") s.StratiResilienti.row(n) = toStratoResiliente(record);
+    if (slot == u"Parete 1")
+        s.StratiParete1.row(n) = toStratoMateriale(record);
+    else if (slot == u"Parete 2")
+        s.StratiParete2.row(n) = toStratoMateriale(record);
+    else if (slot == u"Parete 1 normale SEA")
+        s.StratiSEA1.row(n) = toStratoSEA(record);
+    else if (slot == u"Parete 2 normale SEA")
+        s.StratiSEA2.row(n) = toStratoSEA(record);
+    else if (slot == u"Parete 1 smorzante SEA")
+        s.StratiSmorzantiSEA1.row(n) = toStratoSEA(record);
+    else if (slot == u"Parete 2 smorzante SEA")
+        s.StratiSmorzantiSEA2.row(n) = toStratoSEA(record);
+    else if (slot == u"Intercapedine massa SEA")
+        s.StratiMassaIntercSEA.row(n) = toStratoSEA(record);
+    else if (slot == u"Intercapedine smorzante SEA")
+        s.StratiSmorzantiIntercSEA.row(n) = toStratoSEA(record);
+    else if (slot == u"Intercapedine fibra SEA")
+        s.StratiFibraIntercSEA.row(n) = toStratoFibrosoSEA(record);
+    else if (slot == u"Mat. resiliente")
+        s.StratiResilienti.row(n) = toStratoResiliente(record);
     else if (slot == u"Intercapedine")
         s.StratiIntercapedine.row(n) = toStratoFibroso(record, s.StratiIntercapedine.row(n));
     // The box's own change handling stores the thickness and recomputes the totals.
@@ -176,8 +207,12 @@ void aggiornaListe(Form1& f, Famiglia fam, const QString& vecchio, const std::op
             for (auto* c : f.Combo7)
                 riempiParole(c, m(367), parole, true);
             break;
-        case Famiglia::Fibrosa: riempiParole(f.Combo19, m(367), parole, true); break;
-        case Famiglia::Resiliente: riempiParole(f.Combo8, m(367), parole, false); break;
+        case Famiglia::Fibrosa:
+            riempiParole(f.Combo19, m(367), parole, true);
+            break;
+        case Famiglia::Resiliente:
+            riempiParole(f.Combo8, m(367), parole, false);
+            break;
         }
         for (const Elenco& e : elenchi(f, fam)) {
             QStringList nomi;

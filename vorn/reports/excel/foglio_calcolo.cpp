@@ -5,8 +5,8 @@
 #include "vorn/rules/numbers.h"
 
 #include <cmath>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 namespace vorn::excel {
 
@@ -19,7 +19,9 @@ std::string cella(int riga, int colonna) {
     return nome + std::to_string(riga);
 }
 
-std::string u8(const QString& s) { return s.toStdString(); }
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
 
 office::FontChange pedice(std::optional<double> dimensione = {}) {
     office::FontChange f;
@@ -34,7 +36,9 @@ public:
     explicit Foglio(office::Workbook& wb) : wb_(wb) {}
 
     void numero(int riga, int colonna, double v) { passo(wb_.setNumber(1, cella(riga, colonna), v)); }
-    void testo(int riga, int colonna, const QString& t) { passo(wb_.setText(1, cella(riga, colonna), u8(t))); }
+    void testo(int riga, int colonna, const QString& t) {
+        passo(wb_.setText(1, cella(riga, colonna), u8(t)));
+    }
     void caratteri(int riga, int colonna, int inizio, int lunghezza, const office::FontChange& f) {
         passo(wb_.formatCharacters(1, cella(riga, colonna), inizio, lunghezza, f));
     }
@@ -69,7 +73,10 @@ std::optional<int> intero(Foglio& f, const QString& testo, const QString& cosa, 
     }
     const double r = std::nearbyint(*v);
     if (r < minimo || r > massimo) {
-        f.errore(QStringLiteral("%1: %2 è fuori dall'intervallo %3 - %4.").arg(cosa, testo).arg(minimo).arg(massimo));
+        f.errore(QStringLiteral("%1: %2 è fuori dall'intervallo %3 - %4.")
+                     .arg(cosa, testo)
+                     .arg(minimo)
+                     .arg(massimo));
         return std::nullopt;
     }
     return static_cast<int>(r);
@@ -210,7 +217,9 @@ std::optional<int> foglia(Foglio& f, const FogliaFoglio& p, int primaRiga, int p
     return *n;
 }
 
-void pareteSingola(Foglio& f, const DatiFoglio& d) { (void)foglia(f, d.parete1, 14, 1); }
+void pareteSingola(Foglio& f, const DatiFoglio& d) {
+    (void)foglia(f, d.parete1, 14, 1);
+}
 
 // Thin lines between the detail rows, a medium line under them and under the heading.
 void bordiDettaglio(Foglio& f, int c, bool interne) {
@@ -232,7 +241,8 @@ void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
         const std::array<int, 3> voce{218, 225, 283};
         for (std::size_t o = 0; o < 3; ++o)
             if (d.Option2[o]) {
-                f.testo(14 + *p, 1, QString::number(*p + 1) + QStringLiteral(": ") + messaggio(f, m, voce[o]));
+                f.testo(14 + *p, 1,
+                        QString::number(*p + 1) + QStringLiteral(": ") + messaggio(f, m, voce[o]));
                 f.testo(14 + *p, 6, d.profonditaIntercapedine);
             }
         if (d.Option2[2]) {
@@ -247,9 +257,10 @@ void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                 if (!fogli)
                     return;
                 const auto ii = static_cast<std::size_t>(i);
-                f.testo(14 + c, 8, QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] +
-                                       QStringLiteral(" ") + messaggio(f, m, 217) + QStringLiteral(" ") +
-                                       r.spessoreTesto[ii] + QStringLiteral(" X ") + QString::number(*fogli));
+                f.testo(14 + c, 8,
+                        QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] +
+                            QStringLiteral(" ") + messaggio(f, m, 217) + QStringLiteral(" ") +
+                            r.spessoreTesto[ii] + QStringLiteral(" X ") + QString::number(*fogli));
                 ++c;
             }
             bordiDettaglio(f, c, true);
@@ -281,10 +292,10 @@ void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                 const auto ii = static_cast<std::size_t>(i);
                 if (r.spessoreTesto[ii].isEmpty())
                     continue;
-                f.testo(14 + c, 8, QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] +
-                                       QStringLiteral(" ") + messaggio(f, m, 217) + QStringLiteral(" ") +
-                                       r.spessoreTesto[ii] + QStringLiteral(" X ") +
-                                       QString::number(*lastre(f, r, i)));
+                f.testo(14 + c, 8,
+                        QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] +
+                            QStringLiteral(" ") + messaggio(f, m, 217) + QStringLiteral(" ") +
+                            r.spessoreTesto[ii] + QStringLiteral(" X ") + QString::number(*lastre(f, r, i)));
                 ++c;
             }
         } else {
@@ -311,8 +322,9 @@ void calpestio(Foglio& f, const DatiFoglio& d) {
         const auto fogli = lastre(f, r, i);
         if (!fogli)
             return;
-        f.testo(14 + c, 8, QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] + QStringLiteral(" X ") +
-                               QString::number(*fogli));
+        f.testo(14 + c, 8,
+                QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] + QStringLiteral(" X ") +
+                    QString::number(*fogli));
         ++c;
     }
     bordiDettaglio(f, c, c > 0);
@@ -347,7 +359,8 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     f.testo(14, 6, d.composta.rwParteOpaca);
     f.testo(13, 7, QStringLiteral("m' [Kg/m²]"));
     f.testo(14, 7, window::rules::formatNumber(static_cast<double>(r.massaBase), "###0.0"));
-    rigaTitoli(f, messaggio(f, m, 404), messaggio(f, m, 217) + QStringLiteral(" [mm]"), QStringLiteral("m' [Kg/m²]"));
+    rigaTitoli(f, messaggio(f, m, 404), messaggio(f, m, 217) + QStringLiteral(" [mm]"),
+               QStringLiteral("m' [Kg/m²]"));
 
     int n = 0;
     auto riga = [&](const QString& nome, auto spessore, const StratoRivestimento& s) {
@@ -388,7 +401,8 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
         if (!r.profondita.isEmpty()) {
             const auto p = window::services::parseNumber(r.profondita);
             if (!p) {
-                f.errore(QStringLiteral("Profondità dell'intercapedine non numerica: \"%1\".").arg(r.profondita));
+                f.errore(
+                    QStringLiteral("Profondità dell'intercapedine non numerica: \"%1\".").arg(r.profondita));
                 return;
             }
             const float aria = static_cast<float>(*p) - somma;
@@ -440,8 +454,10 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
 
 // Leaf rows of an SEA wall from `primaRiga`: left damping, layer, right damping for each
 // layer; the number of rows written.
-std::optional<int> fogliaSEA(Foglio& f, const QString& conteggio, const std::array<StratoRivestimento, 3>& lastre,
-                             const std::array<StratoRivestimento, 6>& smorzanti, int primaRiga, int primoNumero) {
+std::optional<int> fogliaSEA(Foglio& f, const QString& conteggio,
+                             const std::array<StratoRivestimento, 3>& lastre,
+                             const std::array<StratoRivestimento, 6>& smorzanti, int primaRiga,
+                             int primoNumero) {
     const auto n = intero(f, conteggio, QStringLiteral("Numero di strati"), -1000, 3);
     if (!n)
         return std::nullopt;
@@ -482,8 +498,9 @@ void pareteSEA(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
         float somma = 0;
         int voce = 0;
         auto elenca = [&](const StratoRivestimento& s) {
-            f.testo(14 + voce, 8, QString::number(voce + 1) + QStringLiteral(": ") + s.nome + QStringLiteral(" ") +
-                                      messaggio(f, m, 217) + QStringLiteral(" ") + s.spessoreTesto);
+            f.testo(14 + voce, 8,
+                    QString::number(voce + 1) + QStringLiteral(": ") + s.nome + QStringLiteral(" ") +
+                        messaggio(f, m, 217) + QStringLiteral(" ") + s.spessoreTesto);
             if (!s.spessoreTesto.isEmpty()) {
                 const auto v = window::services::parseNumber(s.spessoreTesto);
                 if (!v)
@@ -516,21 +533,24 @@ void pareteSEA(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
         if (!r.profondita.isEmpty()) {
             const auto p = window::services::parseNumber(r.profondita);
             if (!p) {
-                f.errore(QStringLiteral("Profondità dell'intercapedine non numerica: \"%1\".").arg(r.profondita));
+                f.errore(
+                    QStringLiteral("Profondità dell'intercapedine non numerica: \"%1\".").arg(r.profondita));
                 return;
             }
             const float aria = static_cast<float>(*p) - somma;
             if (aria > 0)
-                f.testo(14 + voce, 8, QString::number(voce + 1) + QStringLiteral(": ") +
-                                          messaggio(f, m, 220).toLower() + QStringLiteral(" ") +
-                                          messaggio(f, m, 217) + QStringLiteral(" ") +
-                                          window::services::formatGeneral(aria, 7));
+                f.testo(14 + voce, 8,
+                        QString::number(voce + 1) + QStringLiteral(": ") + messaggio(f, m, 220).toLower() +
+                            QStringLiteral(" ") + messaggio(f, m, 217) + QStringLiteral(" ") +
+                            window::services::formatGeneral(aria, 7));
         }
     }
     (void)fogliaSEA(f, r.strati, r.lastra, r.smorzanteLastra, 15 + *n1, *n1 + 1);
 }
 
-double unDecimale(double v) { return std::nearbyint(v * 10) / 10; }
+double unDecimale(double v) {
+    return std::nearbyint(v * 10) / 10;
+}
 
 void pareteComposta(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     const auto& c = d.composta;
@@ -554,7 +574,8 @@ void pareteComposta(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) 
     f.testo(17 + *k, 1, c.didascaliaArea);
     f.numero(59, 4, unDecimale(d.IndiceRw));
     f.testo(56, 8, messaggio(f, m, 287));
-    f.testo(56, 9, window::services::formatGeneral(unDecimale(c.PercentualeAreaComponenti)) + QStringLiteral("%"));
+    f.testo(56, 9,
+            window::services::formatGeneral(unDecimale(c.PercentualeAreaComponenti)) + QStringLiteral("%"));
     f.caratteri(56, 8, 4, 7, pedice());
     f.svuota("H24:L27");
     for (auto lato : {office::BorderEdge::InsideHorizontal, office::BorderEdge::InsideVertical,
@@ -577,7 +598,8 @@ std::expected<void, QString> ScriviIntestazione(office::Workbook& wb, const Dati
     return {};
 }
 
-std::expected<void, QString> RiempiFoglio(office::Workbook& wb, const DatiFoglio& d, const dao::MessageTable& m) {
+std::expected<void, QString> RiempiFoglio(office::Workbook& wb, const DatiFoglio& d,
+                                          const dao::MessageTable& m) {
     if (auto r = ScriviIntestazione(wb, d, m); !r)
         return r;
     Foglio f(wb);

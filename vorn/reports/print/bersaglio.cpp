@@ -1,9 +1,9 @@
 #include "vorn/reports/print/bersaglio.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +94,8 @@ void BersaglioPainter::Line(double x1, double y1, double x2, double y2, std::opt
     painter_.drawLine(dispositivo(x1, y1), dispositivo(x2, y2));
 }
 
-void BersaglioPainter::Box(double x1, double y1, double x2, double y2, std::optional<QColor> colore, bool pieno) {
+void BersaglioPainter::Box(double x1, double y1, double x2, double y2, std::optional<QColor> colore,
+                           bool pieno) {
     const QColor c = colore.value_or(Qt::black);
     const QRectF r = QRectF(dispositivo(x1, y1), dispositivo(x2, y2)).normalized();
     if (pieno)

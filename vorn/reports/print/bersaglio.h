@@ -56,14 +56,16 @@ public:
     // A line in the fore colour, or in `colore`.
     virtual void Line(double x1, double y1, double x2, double y2, std::optional<QColor> colore = {}) = 0;
     // A box between two corners: outlined, or filled and outlined in `colore`.
-    virtual void Box(double x1, double y1, double x2, double y2, std::optional<QColor> colore, bool pieno) = 0;
+    virtual void Box(double x1, double y1, double x2, double y2, std::optional<QColor> colore,
+                     bool pieno) = 0;
     // Text size in the current font, inches; a text with line breaks is as high as all its lines.
     [[nodiscard]] virtual double TextWidth(const QString& testo) const = 0;
     [[nodiscard]] virtual double TextHeight(const QString& testo) const = 0;
     // Prints `testo` with the top-left of its first line at the current point.
     virtual void Print(const QString& testo) = 0;
     // Pastes a picture stretched over a rectangle.
-    virtual void PaintPicture(const Immagine& immagine, double x, double y, double larghezza, double altezza) = 0;
+    virtual void PaintPicture(const Immagine& immagine, double x, double y, double larghezza,
+                              double altezza) = 0;
 
 private:
     int drawWidth_ = 1;
@@ -89,7 +91,8 @@ public:
     [[nodiscard]] double TextWidth(const QString& testo) const override;
     [[nodiscard]] double TextHeight(const QString& testo) const override;
     void Print(const QString& testo) override;
-    void PaintPicture(const Immagine& immagine, double x, double y, double larghezza, double altezza) override;
+    void PaintPicture(const Immagine& immagine, double x, double y, double larghezza,
+                      double altezza) override;
 
 private:
     [[nodiscard]] QPointF dispositivo(double x, double y) const;

@@ -13,7 +13,8 @@ namespace vorn::stampa {
 
 namespace detail {
 
-Stato::Stato(Bersaglio& bersaglio, double fattore, const DatiPagina& dati) : t(bersaglio), f(fattore), d(dati) {
+Stato::Stato(Bersaglio& bersaglio, double fattore, const DatiPagina& dati)
+    : t(bersaglio), f(fattore), d(dati) {
     W = t.ScaleWidth();
     H = t.ScaleHeight();
     m = 0.5 * f;
@@ -187,8 +188,8 @@ void Grafico(Stato& s) {
 
     s.font(false, 10);
     const double yEtichette = y + Hg + s.tacca + 0.01 * f;
-    static constexpr std::pair<int, const char*> etichette[] = {{1, "63"},    {4, "125"},   {7, "250"},  {10, "500"},
-                                                                {13, "1000"}, {16, "2000"}, {19, "4000"}};
+    static constexpr std::pair<int, const char*> etichette[] = {
+        {1, "63"}, {4, "125"}, {7, "250"}, {10, "500"}, {13, "1000"}, {16, "2000"}, {19, "4000"}};
     for (const auto& [i, testo] : etichette) {
         const QString e = QString::fromLatin1(testo);
         s.stampa(xg + i * Wg / 20 - s.t.TextWidth(e) / 2, yEtichette, e);
@@ -198,7 +199,8 @@ void Grafico(Stato& s) {
     s.stampa(xg + Wg / 2 - s.t.TextWidth(frequenza) / 2, yEtichette + s.t.TextHeight(sessantatre), frequenza);
     for (std::size_t k = 0; k <= 7; ++k)
         s.stampa(xg - 5.0 / 16.0 * s.t.TextWidth(frequenza),
-                 y + static_cast<double>(k + 1) * Hg / 9 - s.t.TextHeight(sessantatre) / 2, s.d.Label16[7 - k]);
+                 y + static_cast<double>(k + 1) * Hg / 9 - s.t.TextHeight(sessantatre) / 2,
+                 s.d.Label16[7 - k]);
 }
 
 void RigaIndice(Stato& s) {
@@ -206,16 +208,16 @@ void RigaIndice(Stato& s) {
     const auto t = s.tipo();
     if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
         s.testo = QStringLiteral("Rw(C; Ctr)= ") + formato1(s.d.IndiceRw) + QStringLiteral(" (") +
-                  numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") + numeroSemplice(s.d.AdattamentoCtr) +
-                  QStringLiteral(") dB");
+                  numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
+                  numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB");
     else if (t == kinds::TipoCalcolo::Calpestio)
         s.testo = QStringLiteral("Lnw(Ci)= ") + formato1(s.d.IndiceLnw) + QStringLiteral(" (") +
                   numeroSemplice(s.d.AdattamentoCi) + QStringLiteral(") dB");
     const double TH = s.t.TextHeight(s.testo), TW = s.t.TextWidth(s.testo);
     const double xc = s.xg + s.Wg / 2;
     const double yr = s.y + s.Hg + s.tacca + 0.01 * s.f + 2 * TH;
-    s.t.Box(xc - TW / 2 - s.m / 5, yr - s.m / 5, xc + TW / 2 + s.m / 5, yr + TH + s.m / 5, QColor(200, 200, 200),
-            true);
+    s.t.Box(xc - TW / 2 - s.m / 5, yr - s.m / 5, xc + TW / 2 + s.m / 5, yr + TH + s.m / 5,
+            QColor(200, 200, 200), true);
     s.stampa(xc - TW / 2, yr, s.testo);
 }
 
@@ -236,8 +238,8 @@ void TabellaBande(Stato& s) {
     const QString colonna2 =
         t == kinds::TipoCalcolo::Calpestio ? QStringLiteral("Li [dB]") : QStringLiteral("Ri [dB]");
     s.stampa(m + 3 * u - s.t.TextWidth(colonna2) / 2, y + r / 2 - s.t.TextHeight(colonna2) / 2, colonna2);
-    s.stampa(m + 4.75 * u - s.t.TextWidth(QStringLiteral("rif [dB]")) / 2, y + r / 2 - s.t.TextHeight(s.M(403)) / 2,
-             s.M(403));
+    s.stampa(m + 4.75 * u - s.t.TextWidth(QStringLiteral("rif [dB]")) / 2,
+             y + r / 2 - s.t.TextHeight(s.M(403)) / 2, s.M(403));
 
     bool valori = false;
     if (pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio)
@@ -354,7 +356,8 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
     for (int k = 0; k <= *n; ++k) {
         const auto i = static_cast<std::size_t>(k > 0 ? k - 1 : 0);
         const double area = k == 0 ? c.AreaParteOpaca : c.AreeComponenti[i];
-        const QString nome = k == 0 ? QStringLiteral("parte opaca") : QStringLiteral("infisso") + QString::number(k);
+        const QString nome =
+            k == 0 ? QStringLiteral("parte opaca") : QStringLiteral("infisso") + QString::number(k);
         const QString valore = rw(k == 0 ? c.rwParteOpaca : c.rw[i]);
         const QString nota = k == 0 ? c.parteOpaca : c.nome[i];
         s.t.Line(m, s.y - m / 20, destra, s.y - m / 20);

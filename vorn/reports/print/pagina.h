@@ -29,9 +29,9 @@ struct Foglia {
 // A layer of an SEA leaf or of the SEA cavity.
 struct StratoSEA {
     QString materiale;
-    QString spessore;      // the thickness box, mm
-    double Spessore = 0;   // the layer record's thickness, mm
-    bool visibile = true;  // the material combo is shown
+    QString spessore;     // the thickness box, mm
+    double Spessore = 0;  // the layer record's thickness, mm
+    bool visibile = true; // the material combo is shown
 };
 
 // A damping layer: its check box (caption, ticked) and its material and thickness.
@@ -52,8 +52,8 @@ struct FogliaSEA {
 
 // The SEA cavity of SEA double walls, linings and ceilings.
 struct IntercapedineSEA {
-    int tipo = -1;           // list index of ComboTipoIntercSEA
-    QString profondita;      // TextSpessoreIntercSEA, mm
+    int tipo = -1;      // list index of ComboTipoIntercSEA
+    QString profondita; // TextSpessoreIntercSEA, mm
     std::array<StratoSEA, 3> fibra;
     std::array<StratoSEA, 2> massa;
     std::array<Smorzante, 2> smorzanti;
@@ -61,9 +61,9 @@ struct IntercapedineSEA {
 
 // The cavity of double walls.
 struct Intercapedine {
-    std::array<bool, 3> Option2{};   // empty, fibrous fill, generic rows
-    QString profondita;              // Text9, mm
-    QString righe;                   // Combo18
+    std::array<bool, 3> Option2{};    // empty, fibrous fill, generic rows
+    QString profondita;               // Text9, mm
+    QString righe;                    // Combo18
     std::array<QString, 7> materiale; // Combo9
     std::array<QString, 7> fogli;     // Combo17
     std::array<double, 7> Spessore{}; // StratiIntercapedine, mm
@@ -71,11 +71,11 @@ struct Intercapedine {
 
 // The composite wall's components table.
 struct Composta {
-    QString numero;                 // Combo15
-    QString rwParteOpaca;           // Text25
-    std::array<QString, 9> rw;      // Text24
-    QString parteOpaca;             // Combo14
-    std::array<QString, 9> nome;    // Combo16
+    QString numero;              // Combo15
+    QString rwParteOpaca;        // Text25
+    std::array<QString, 9> rw;   // Text24
+    QString parteOpaca;          // Combo14
+    std::array<QString, 9> nome; // Combo16
     double AreaParteOpaca = 0;
     std::array<double, 9> AreeComponenti{};
     double AreaElemento = 0;
@@ -103,8 +103,8 @@ struct DatiPagina {
     std::array<QString, 8> Label16; // the chart's dB captions, lowest first
     Immagine disegno;
     QSizeF disegnoTwips;
-    QString Label10;     // total thickness caption
-    QString Text4;       // total surface mass, kg/m2
+    QString Label10; // total thickness caption
+    QString Text4;   // total surface mass, kg/m2
 
     Composta composta;
     Foglia parete1, parete2, resilienti;

@@ -18,12 +18,12 @@ struct Stato {
     double f;
     const DatiPagina& d;
     double W = 0, H = 0;
-    double m = 0;      // margin and spacing unit, 0.5 f
-    float y = 0;       // current top, stored as a Single
-    float x0 = 0;      // left edge of the texts
+    double m = 0;                             // margin and spacing unit, 0.5 f
+    float y = 0;                              // current top, stored as a Single
+    float x0 = 0;                             // left edge of the texts
     double Wg = 0, Hg = 0, xg = 0, tacca = 0; // chart size, left edge, last tick
-    QString testo;     // the current line's text
-    short numeroStrato = 0; // running layer number of the layer list
+    QString testo;                            // the current line's text
+    short numeroStrato = 0;                   // running layer number of the layer list
 
     [[nodiscard]] QString M(int n) const { return d.Messaggi(n); }
     [[nodiscard]] kinds::TipoCalcolo tipo() const { return kinds::tipoCalcolo(d.TipoCalcoloElemento); }

@@ -91,8 +91,9 @@ R Strati::smorzante(const Smorzante& sm) {
     const auto mm = millimetri(s_, sm.spessore);
     if (!mm)
         return std::unexpected(mm.error());
-    e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": (") + sm.didascalia + QStringLiteral(") ") + sm.materiale +
-                QStringLiteral(". ") + s_.M(217) + QLatin1Char(' ') + *mm + QStringLiteral("mm "),
+    e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": (") + sm.didascalia + QStringLiteral(") ") +
+                sm.materiale + QStringLiteral(". ") + s_.M(217) + QLatin1Char(' ') + *mm +
+                QStringLiteral("mm "),
             sm.materiale);
     ++s_.numeroStrato;
     return {};
@@ -112,8 +113,9 @@ R Strati::foglioSEA(const FogliaSEA& foglia, bool prima) {
         const auto mm = millimetri(s_, st.spessore);
         if (!mm)
             return std::unexpected(mm.error());
-        e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + st.materiale + QStringLiteral(". ") + s_.M(217) +
-                    QLatin1Char(' ') + *mm + (prima ? QStringLiteral("mm ") : QStringLiteral("mm")),
+        e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + st.materiale + QStringLiteral(". ") +
+                    s_.M(217) + QLatin1Char(' ') + *mm +
+                    (prima ? QStringLiteral("mm ") : QStringLiteral("mm")),
                 st.materiale);
         ++s_.numeroStrato;
         if (const Smorzante& sm = foglia.smorzanti[2 * u + 1]; sm.presente)
@@ -237,8 +239,8 @@ R Strati::cavitaSEA() {
         const auto mm = singolo(s_, st.spessore);
         if (!mm)
             return std::unexpected(mm.error());
-        e_.riga(n(riga + 1) + QStringLiteral(": ") + st.materiale + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') +
-                formato0(*mm) + QStringLiteral("mm"));
+        e_.riga(n(riga + 1) + QStringLiteral(": ") + st.materiale + QLatin1Char(' ') + s_.M(217) +
+                QLatin1Char(' ') + formato0(*mm) + QStringLiteral("mm"));
         somma = static_cast<float>(somma + *mm);
         ++riga;
         return {};
@@ -274,8 +276,8 @@ R Strati::cavitaSEA() {
         if (!profondita)
             return std::unexpected(profondita.error());
         if (const float aria = static_cast<float>(*profondita - somma); aria > 0)
-            e_.riga(n(riga + 1) + QStringLiteral(": ") + s_.M(218) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') +
-                    formato0(aria) + QStringLiteral("mm"));
+            e_.riga(n(riga + 1) + QStringLiteral(": ") + s_.M(218) + QLatin1Char(' ') + s_.M(217) +
+                    QLatin1Char(' ') + formato0(aria) + QStringLiteral("mm"));
     }
     return {};
 }

@@ -16,18 +16,22 @@ using office::Result;
 
 namespace {
 
-std::string u8(const QString& s) { return s.toStdString(); }
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
 
 Result<void> sostituisci(office::WordDocument& doc, const QString& key, const QString& value,
                          ReplaceMode mode = ReplaceMode::One) {
     auto r = doc.replace(u8(key), u8(value), mode);
-    if (!r) return std::unexpected(r.error());
+    if (!r)
+        return std::unexpected(r.error());
     return {};
 }
 
-#define TRY(expr)                                                                                                \
-    do {                                                                                                         \
-        if (auto r_ = (expr); !r_) return std::unexpected(r_.error());                                           \
+#define TRY(expr)                                                                                            \
+    do {                                                                                                     \
+        if (auto r_ = (expr); !r_)                                                                           \
+            return std::unexpected(r_.error());                                                              \
     } while (0)
 
 bool lineaOSoffitto(const QString& tipo) {
@@ -38,7 +42,8 @@ bool lineaOSoffitto(const QString& tipo) {
 Result<int> conteggio(const QString& text, const char* what) {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
-    if (!ok || n < 0 || n > 255) return fail(std::string(what) + ": \"" + u8(text) + "\" is not a count of 0 to 255");
+    if (!ok || n < 0 || n > 255)
+        return fail(std::string(what) + ": \"" + u8(text) + "\" is not a count of 0 to 255");
     return n;
 }
 
@@ -46,15 +51,18 @@ Result<int> conteggio(const QString& text, const char* what) {
 Result<float> numeroDigitato(const QString& text, const char* what) {
     bool ok = false;
     float v = QLocale().toFloat(text.trimmed(), &ok);
-    if (!ok) v = QLocale::c().toFloat(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(v)) return fail(std::string(what) + ": \"" + u8(text) + "\" is not a number");
+    if (!ok)
+        v = QLocale::c().toFloat(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return fail(std::string(what) + ": \"" + u8(text) + "\" is not a number");
     return v;
 }
 
 } // namespace
 
 QString modelloDelTipo(const QString& tipo) {
-    if (lineaOSoffitto(tipo)) return QStringLiteral("Template_calcolo_vorn_controp.docx");
+    if (lineaOSoffitto(tipo))
+        return QStringLiteral("Template_calcolo_vorn_controp.docx");
     if (kinds::tipoCalcolo(tipo) == kinds::TipoCalcolo::Facciata)
         return QStringLiteral("Template_calcolo_vorn_composta.docx");
     return QStringLiteral("Template_calcolo_vorn_calc.docx");
@@ -62,13 +70,19 @@ QString modelloDelTipo(const QString& tipo) {
 
 QString nomeDocx(const QString& typed) {
     QString name = typed.trimmed();
-    while (name.endsWith(QChar(0))) name.chop(1);
-    if (!name.endsWith(QStringLiteral(".docx"), Qt::CaseInsensitive)) name += QStringLiteral(".docx");
+    while (name.endsWith(QChar(0)))
+        name.chop(1);
+    if (!name.endsWith(QStringLiteral(".docx"), Qt::CaseInsensitive))
+        name += QStringLiteral(".docx");
     return name;
 }
 
-QString unDecimale(double v) { return QLocale().toString(v, 'f', 1); }
-QString dueDecimali(double v) { return QLocale().toString(v, 'f', 2); }
+QString unDecimale(double v) {
+    return QLocale().toString(v, 'f', 1);
+}
+QString dueDecimali(double v) {
+    return QLocale().toString(v, 'f', 2);
+}
 QString numeroGenerale(double v) {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -130,9 +144,12 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     } else {
         conTipo = false;
     }
-    if (conTipo) TRY(sostituisci(doc, QStringLiteral("[P1_TIPO_COMP]"), tipoComp));
-    for (int r : righe) TRY(doc.deleteRow(2, r));
-    if (conRisult2) TRY(sostituisci(doc, QStringLiteral("[P1_RISULT2]"), risult2));
+    if (conTipo)
+        TRY(sostituisci(doc, QStringLiteral("[P1_TIPO_COMP]"), tipoComp));
+    for (int r : righe)
+        TRY(doc.deleteRow(2, r));
+    if (conRisult2)
+        TRY(sostituisci(doc, QStringLiteral("[P1_RISULT2]"), risult2));
 
     TRY(sostituisci(doc, QStringLiteral("[P1_TIPO_TEORIA]"), d.teoria0 + QLatin1Char(' ') + d.teoria1));
 
@@ -154,7 +171,8 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     }
 
     const int tabella = 4;
-    if (!d.grafico.isNull()) TRY(doc.insertImage(tabella, 1, 1, d.grafico, 0.92, 0.91));
+    if (!d.grafico.isNull())
+        TRY(doc.insertImage(tabella, 1, 1, d.grafico, 0.92, 0.91));
 
     const bool senzaEstremi = lineaOSoffitto(d.TipoCalcoloElemento);
     for (int i = 0; i <= 20; ++i) {
@@ -165,7 +183,9 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
                             numeroGenerale(d.CurvaRiferimento[static_cast<std::size_t>(i - 3)] +
                                            d.TraslazioneRiferimento)));
         } else {
-            TRY(sostituisci(doc, ris, senzaEstremi ? QString() : unDecimale(d.SpettroRisultato[static_cast<std::size_t>(i)])));
+            TRY(sostituisci(doc, ris,
+                            senzaEstremi ? QString()
+                                         : unDecimale(d.SpettroRisultato[static_cast<std::size_t>(i)])));
         }
     }
 
@@ -186,11 +206,14 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     if (!d.legendaOpera)
         TRY(doc.deleteRow(tabella, r));
     else
-        TRY(sostituisci(doc, QStringLiteral("[P1_DATIOPERA]"), d.nomeOpera.isEmpty() ? m(269) : QString(d.nomeOpera + m(268))));
+        TRY(sostituisci(doc, QStringLiteral("[P1_DATIOPERA]"),
+                        d.nomeOpera.isEmpty() ? m(269) : QString(d.nomeOpera + m(268))));
 
     TRY(sostituisci(doc, QStringLiteral("[P1_RISULTATOGRAFICO]"), calpestio ? m(270) : m(271)));
-    TRY(sostituisci(doc, QStringLiteral("[P1_NORMA]"), calpestio ? QStringLiteral("2") : QStringLiteral("1")));
-    TRY(sostituisci(doc, QStringLiteral("[P1_TIPORIS]"), calpestio ? QStringLiteral("Lni") : QStringLiteral("Ri")));
+    TRY(sostituisci(doc, QStringLiteral("[P1_NORMA]"),
+                    calpestio ? QStringLiteral("2") : QStringLiteral("1")));
+    TRY(sostituisci(doc, QStringLiteral("[P1_TIPORIS]"),
+                    calpestio ? QStringLiteral("Lni") : QStringLiteral("Ri")));
     return tabella;
 }
 
@@ -204,9 +227,11 @@ public:
     // Cells by column (1-based); column 1 gets the running number.
     Result<void> scrivi(const std::vector<std::pair<int, QString>>& celle) {
         auto rows = doc_.rowCount(t_);
-        if (!rows) return std::unexpected(rows.error());
+        if (!rows)
+            return std::unexpected(rows.error());
         TRY(doc_.setCellText(t_, *rows, 1, std::to_string(n_)));
-        for (const auto& [c, text] : celle) TRY(doc_.setCellText(t_, *rows, c, u8(text)));
+        for (const auto& [c, text] : celle)
+            TRY(doc_.setCellText(t_, *rows, c, u8(text)));
         TRY(doc_.addRow(t_));
         ++n_;
         return {};
@@ -214,22 +239,31 @@ public:
 
     Result<void> blocco(const Blocco& b, bool zeroAmmesso) {
         auto count = conteggio(b.numero, "number of layers");
-        if (!count) return std::unexpected(count.error());
-        if (*count == 0 && !zeroAmmesso) return fail("a block has no layers");
-        if (*count > static_cast<int>(b.voci.size())) return fail("more layers than the block holds");
+        if (!count)
+            return std::unexpected(count.error());
+        if (*count == 0 && !zeroAmmesso)
+            return fail("a block has no layers");
+        if (*count > static_cast<int>(b.voci.size()))
+            return fail("more layers than the block holds");
         for (int i = 0; i < *count; ++i) {
             const VoceStrato& v = b.voci[static_cast<std::size_t>(i)];
             auto sheets = conteggio(v.lastre, "number of sheets");
-            if (!sheets) return std::unexpected(sheets.error());
-            if (*sheets == 0) return fail("a layer has no sheets");
-            std::vector<std::pair<int, QString>> celle{{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}};
+            if (!sheets)
+                return std::unexpected(sheets.error());
+            if (*sheets == 0)
+                return fail("a layer has no sheets");
+            std::vector<std::pair<int, QString>> celle{
+                {2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}};
             if (b.tipo != TipoBlocco::Resiliente) {
                 celle.emplace_back(5, numeroGenerale(v.ModuloYoung));
                 celle.emplace_back(6, numeroGenerale(v.FattorePerdita));
             }
-            if (b.tipo == TipoBlocco::Resiliente) celle.emplace_back(7, numeroGenerale(v.RigidezzaDinamica));
-            if (b.tipo == TipoBlocco::Fibroso) celle.emplace_back(8, unDecimale(v.ResistivitaFlusso));
-            for (int k = 0; k < *sheets; ++k) TRY(scrivi(celle));
+            if (b.tipo == TipoBlocco::Resiliente)
+                celle.emplace_back(7, numeroGenerale(v.RigidezzaDinamica));
+            if (b.tipo == TipoBlocco::Fibroso)
+                celle.emplace_back(8, unDecimale(v.ResistivitaFlusso));
+            for (int k = 0; k < *sheets; ++k)
+                TRY(scrivi(celle));
         }
         return {};
     }
@@ -266,34 +300,40 @@ Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable
         if (d.text9.trimmed().isEmpty() || (intelaiata(d.SottotipoCalcolo) && d.text31.trimmed().isEmpty()))
             return righe.scrivi(celle);
         auto s9 = numeroDigitato(d.text9, "cavity depth");
-        if (!s9) return std::unexpected(s9.error());
+        if (!s9)
+            return std::unexpected(s9.error());
         if (!intelaiata(d.SottotipoCalcolo)) {
             celle.emplace_back(3, unDecimale(*s9));
             return righe.scrivi(celle);
         }
         auto s31 = numeroDigitato(d.text31, "fill thickness");
-        if (!s31) return std::unexpected(s31.error());
+        if (!s31)
+            return std::unexpected(s31.error());
         celle.emplace_back(3, unDecimale(*s31));
         TRY(righe.scrivi(celle));
         const float aria = *s9 - *s31;
-        if (aria > 0) TRY(righe.scrivi({{2, m(218)}, {3, unDecimale(aria)}}));
+        if (aria > 0)
+            TRY(righe.scrivi({{2, m(218)}, {3, unDecimale(aria)}}));
         return {};
     }
     return righe.blocco(d.intercapedine, false);
 }
 
 Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QImage& img) {
-    if (img.isNull()) return {};
+    if (img.isNull())
+        return {};
     return doc.insertImage(t, r, c, img, 1.0, 1.0);
 }
 
 // "[P2_SPESSORE]" and "[P2_MPRIMO]" from the totals boxes.
 Result<void> totali(office::WordDocument& doc, const QString& spessoreTotale, const QString& massaTotale) {
     auto spessore = numeroDigitato(spessoreTotale, "total thickness");
-    if (!spessore) return std::unexpected(spessore.error());
+    if (!spessore)
+        return std::unexpected(spessore.error());
     TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), unDecimale(*spessore)));
     auto massa = numeroDigitato(massaTotale, "surface mass");
-    if (!massa) return std::unexpected(massa.error());
+    if (!massa)
+        return std::unexpected(massa.error());
     return sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(*massa));
 }
 
@@ -301,7 +341,8 @@ Result<void> totali(office::WordDocument& doc, const QString& spessoreTotale, co
 // the drawing table of the other structure kind goes.
 Result<void> fineStrati(office::WordDocument& doc, int t, const DatiStrati& d) {
     auto rows = doc.rowCount(t);
-    if (!rows) return std::unexpected(rows.error());
+    if (!rows)
+        return std::unexpected(rows.error());
     TRY(doc.deleteRow(t, *rows));
     TRY(totali(doc, d.spessoreTotale, d.massaTotale));
     if (kinds::struttura(d.TipoStruttura) == kinds::Struttura::OrizzontaleDoppia ||
@@ -333,8 +374,10 @@ Result<void> rigaSEA(Righe& righe, const VoceSEA& v, bool fibroso) {
 // The layer count of a SEA leaf: 1 to 3.
 Result<int> stratiFoglia(const QString& numero) {
     auto n = conteggio(numero, "number of layers");
-    if (!n) return std::unexpected(n.error());
-    if (*n < 1 || *n > 3) return fail("number of layers: \"" + u8(numero) + "\" is not 1 to 3");
+    if (!n)
+        return std::unexpected(n.error());
+    if (*n < 1 || *n > 3)
+        return fail("number of layers: \"" + u8(numero) + "\" is not 1 to 3");
     return n;
 }
 
@@ -342,15 +385,19 @@ Result<int> stratiFoglia(const QString& numero) {
 // one. The lining lists name, thickness and density only.
 Result<void> fogliaSEA(Righe& righe, const FogliaSEA& f, bool conModulo) {
     auto n = stratiFoglia(f.numero);
-    if (!n) return std::unexpected(n.error());
+    if (!n)
+        return std::unexpected(n.error());
     auto riga = [&](const VoceSEA& v) {
-        if (conModulo) return rigaSEA(righe, v, false);
+        if (conModulo)
+            return rigaSEA(righe, v, false);
         return righe.scrivi({{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}});
     };
     for (std::size_t i = 0; i < static_cast<std::size_t>(*n); ++i) {
-        if (f.smorzante[2 * i]) TRY(riga(f.smorzanti[2 * i]));
+        if (f.smorzante[2 * i])
+            TRY(riga(f.smorzanti[2 * i]));
         TRY(riga(f.strati[i]));
-        if (f.smorzante[2 * i + 1]) TRY(riga(f.smorzanti[2 * i + 1]));
+        if (f.smorzante[2 * i + 1])
+            TRY(riga(f.smorzanti[2 * i + 1]));
     }
     return {};
 }
@@ -359,9 +406,11 @@ Result<void> fogliaSEA(Righe& righe, const FogliaSEA& f, bool conModulo) {
 class SommaStrati {
 public:
     Result<void> aggiungi(const QString& spessore) {
-        if (spessore.isEmpty()) return {};
+        if (spessore.isEmpty())
+            return {};
         auto v = numeroDigitato(spessore, "cavity layer thickness");
-        if (!v) return std::unexpected(v.error());
+        if (!v)
+            return std::unexpected(v.error());
         s_ = s_ + *v;
         return {};
     }
@@ -373,20 +422,25 @@ private:
 
 // The depth left to air, when the depth box holds more than the layers.
 Result<std::optional<float>> ariaRestante(const QString& profondita, float s) {
-    if (profondita.isEmpty()) return std::optional<float>();
+    if (profondita.isEmpty())
+        return std::optional<float>();
     auto p = numeroDigitato(profondita, "cavity depth");
-    if (!p) return std::unexpected(p.error());
-    if (!(*p > s)) return std::optional<float>();
+    if (!p)
+        return std::unexpected(p.error());
+    if (!(*p > s))
+        return std::optional<float>();
     return std::optional<float>(*p - s);
 }
 
 Result<void> intercapedineSEA(Righe& righe, const IntercapedineSEA& c, const MessageTable& m) {
-    if (c.tipo == 0) return righe.scrivi({{2, m(218)}, {3, c.spessore}});
+    if (c.tipo == 0)
+        return righe.scrivi({{2, m(218)}, {3, c.spessore}});
     SommaStrati s;
     auto massa = [&](std::size_t i) -> Result<void> {
         TRY(rigaSEA(righe, c.masse[i], false));
         TRY(s.aggiungi(c.masse[i].spessore));
-        if (!c.smorzante[i]) return {};
+        if (!c.smorzante[i])
+            return {};
         TRY(rigaSEA(righe, c.smorzanti[i], false));
         return s.aggiungi(c.smorzanti[i].spessore);
     };
@@ -401,13 +455,17 @@ Result<void> intercapedineSEA(Righe& righe, const IntercapedineSEA& c, const Mes
         TRY(massa(1));
     } else {
         for (std::size_t i = 0; i < 3; ++i) {
-            if (c.fibraVisibile[i]) TRY(fibra(i));
-            if (i < 2 && c.massaVisibile[i]) TRY(massa(i));
+            if (c.fibraVisibile[i])
+                TRY(fibra(i));
+            if (i < 2 && c.massaVisibile[i])
+                TRY(massa(i));
         }
     }
     auto aria = ariaRestante(c.spessore, s.valore());
-    if (!aria) return std::unexpected(aria.error());
-    if (*aria) TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(**aria)}}));
+    if (!aria)
+        return std::unexpected(aria.error());
+    if (*aria)
+        TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(**aria)}}));
     return {};
 }
 
@@ -423,8 +481,10 @@ Result<void> parteStrati(office::WordDocument& doc, int tabella, const DatiStrat
         if (solaioGalleggiante(d.SottotipoCalcolo)) {
             TRY(righe.blocco(d.parete2, false));
             auto res = conteggio(d.resilienti.numero, "number of resilient layers");
-            if (!res) return std::unexpected(res.error());
-            if (*res != 0) TRY(righe.blocco(d.resilienti, true));
+            if (!res)
+                return std::unexpected(res.error());
+            if (*res != 0)
+                TRY(righe.blocco(d.resilienti, true));
             TRY(righe.blocco(d.parete1, false));
         } else {
             TRY(righe.blocco(d.parete1, false));
@@ -449,7 +509,8 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
     const int t = tabella + 2;
     // A ceiling hangs under a base floor, whatever its model.
     const bool soffitto = kinds::tipoCalcolo(d.TipoCalcoloElemento) == kinds::TipoCalcolo::Controsoffitto;
-    TRY(sostituisci(doc, QStringLiteral("[P2_PARETEBASE]"), (soffitto ? m(229) : m(228)).toLower(), ReplaceMode::All));
+    TRY(sostituisci(doc, QStringLiteral("[P2_PARETEBASE]"), (soffitto ? m(229) : m(228)).toLower(),
+                    ReplaceMode::All));
 
     TRY(doc.setCellText(base, 2, 1, "1"));
     TRY(doc.setCellText(base, 2, 2, u8(d.nomeBase)));
@@ -458,7 +519,8 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
     TRY(doc.setCellText(base, 2, 5, u8(unDecimale(d.massaBase))));
     if (!d.rwBase.isEmpty()) {
         auto rw = numeroDigitato(d.rwBase, "Rw of the base element");
-        if (!rw) return std::unexpected(rw.error());
+        if (!rw)
+            return std::unexpected(rw.error());
         TRY(doc.setCellText(base, 2, 6, u8(unDecimale(*rw))));
     }
 
@@ -473,26 +535,34 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
     } else {
         SommaStrati s;
         for (std::size_t k = 0; k < 3; ++k)
-            if (c.fibraVisibile[k]) TRY(s.aggiungi(c.fibre[k].spessore));
+            if (c.fibraVisibile[k])
+                TRY(s.aggiungi(c.fibre[k].spessore));
         for (std::size_t k = 0; k < 2; ++k) {
-            if (!c.massaVisibile[k]) continue;
+            if (!c.massaVisibile[k])
+                continue;
             TRY(s.aggiungi(c.masse[k].spessore));
-            if (c.smorzante[k]) TRY(s.aggiungi(c.smorzanti[k].spessore));
+            if (c.smorzante[k])
+                TRY(s.aggiungi(c.smorzanti[k].spessore));
         }
         auto aria = ariaRestante(c.spessore, s.valore());
-        if (!aria) return std::unexpected(aria.error());
-        if (*aria) TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(**aria)}}));
+        if (!aria)
+            return std::unexpected(aria.error());
+        if (*aria)
+            TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(**aria)}}));
         for (std::size_t k = 0; k < 3; ++k) {
-            if (c.fibraVisibile[k]) TRY(riga(c.fibre[k]));
+            if (c.fibraVisibile[k])
+                TRY(riga(c.fibre[k]));
             if (k < 2 && c.massaVisibile[k]) {
                 TRY(riga(c.masse[k]));
-                if (c.smorzante[k]) TRY(riga(c.smorzanti[k]));
+                if (c.smorzante[k])
+                    TRY(riga(c.smorzanti[k]));
             }
         }
     }
     TRY(fogliaSEA(righe, d.foglia, false));
     auto rows = doc.rowCount(t);
-    if (!rows) return std::unexpected(rows.error());
+    if (!rows)
+        return std::unexpected(rows.error());
     TRY(doc.deleteRow(t, *rows));
 
     TRY(totali(doc, d.spessoreTotale, d.massaTotale));
@@ -516,32 +586,41 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
 
 Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d) {
     const int t = tabella + 1;
-    const std::string opaca[] = {u8(d.nomeOpaca), u8(d.descrizioneOpaca), u8(d.areaTotale), u8(unDecimale(d.massaOpaca)),
-                                 u8(d.rwOpaca)};
-    for (int c = 1; c <= 5; ++c) TRY(doc.setCellText(t, 2, c, opaca[c - 1]));
+    const std::string opaca[] = {u8(d.nomeOpaca), u8(d.descrizioneOpaca), u8(d.areaTotale),
+                                 u8(unDecimale(d.massaOpaca)), u8(d.rwOpaca)};
+    for (int c = 1; c <= 5; ++c)
+        TRY(doc.setCellText(t, 2, c, opaca[c - 1]));
 
     auto n = conteggio(d.numeroComponenti, "number of components");
-    if (!n) return std::unexpected(n.error());
-    if (*n > static_cast<int>(d.componenti.size()) || *n > 9) return fail("more than 9 components");
+    if (!n)
+        return std::unexpected(n.error());
+    if (*n > static_cast<int>(d.componenti.size()) || *n > 9)
+        return fail("more than 9 components");
     for (int k = 1; k <= *n; ++k) {
         const Componente& c = d.componenti[static_cast<std::size_t>(k - 1)];
         auto rows = doc.rowCount(t + 1);
-        if (!rows) return std::unexpected(rows.error());
-        const std::string cells[] = {std::to_string(k), u8(c.nome), u8(c.area), u8(unDecimale(c.massa)), u8(c.rw)};
-        for (int col = 1; col <= 5; ++col) TRY(doc.setCellText(t + 1, *rows, col, cells[col - 1]));
+        if (!rows)
+            return std::unexpected(rows.error());
+        const std::string cells[] = {std::to_string(k), u8(c.nome), u8(c.area), u8(unDecimale(c.massa)),
+                                     u8(c.rw)};
+        for (int col = 1; col <= 5; ++col)
+            TRY(doc.setCellText(t + 1, *rows, col, cells[col - 1]));
         TRY(doc.addRow(t + 1));
     }
     auto rows = doc.rowCount(t + 1);
-    if (!rows) return std::unexpected(rows.error());
+    if (!rows)
+        return std::unexpected(rows.error());
     TRY(doc.deleteRow(t + 1, *rows));
 
     auto spessore = numeroDigitato(d.spessoreTotale, "total thickness");
-    if (!spessore) return std::unexpected(spessore.error());
+    if (!spessore)
+        return std::unexpected(spessore.error());
     TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), unDecimale(*spessore)));
     TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(d.massaElemento)));
     QLocale senzaGruppi;
     senzaGruppi.setNumberOptions(QLocale::OmitGroupSeparator);
-    TRY(sostituisci(doc, QStringLiteral("[P2_PERCENTUALEAREA]"), senzaGruppi.toString(d.percentualeArea, 'f', 1)));
+    TRY(sostituisci(doc, QStringLiteral("[P2_PERCENTUALEAREA]"),
+                    senzaGruppi.toString(d.percentualeArea, 'f', 1)));
     return {};
 }
 

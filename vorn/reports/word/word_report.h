@@ -28,7 +28,7 @@ inline constexpr int kRigaSostituireFile = 447;
 // Number texts in the user's locale.
 [[nodiscard]] QString unDecimale(double v);
 [[nodiscard]] QString dueDecimali(double v);
-[[nodiscard]] QString numeroGenerale(double v); // up to 15 significant digits, no grouping
+[[nodiscard]] QString numeroGenerale(double v);       // up to 15 significant digits, no grouping
 [[nodiscard]] QString numeroGeneraleSingolo(float v); // the same to 7 digits, for single-precision values
 
 struct DatiParte1 {
@@ -48,7 +48,8 @@ struct DatiParte1 {
 
 // Fills part 1; returns the number of the last table it filled (4, or 2
 // when the band section is removed).
-[[nodiscard]] office::Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const MessageTable& m);
+[[nodiscard]] office::Result<int> parte1(office::WordDocument& doc, const DatiParte1& d,
+                                         const MessageTable& m);
 
 // One layer row of a block as the window shows it.
 struct VoceStrato {
@@ -94,9 +95,9 @@ struct DatiStrati {
     Blocco parete1, parete2, resilienti, intercapedine;
     FogliaSEA sea1, sea2;
     IntercapedineSEA intercapedineSEA;
-    int option2 = 0;                 // cavity: 0 empty, 1 fibrous fill, 2 generic material
-    QString text9, text31;           // cavity depth and fill thickness, as typed
-    QString captionFibroso;          // LabelItercapedine(1)
+    int option2 = 0;                     // cavity: 0 empty, 1 fibrous fill, 2 generic material
+    QString text9, text31;               // cavity depth and fill thickness, as typed
+    QString captionFibroso;              // LabelItercapedine(1)
     QString spessoreTotale, massaTotale; // Text3, Text4
     QImage disegno, legendaParete, legendaSolaio;
 };
@@ -124,9 +125,9 @@ struct DatiControparete {
     double spessoreBase = 0;                   // SpessoreParteBase, mm
     double massaBase = 0;                      // MassaComponenti(0), kg/m2
     IntercapedineSEA intercapedine;
-    FogliaSEA foglia;                          // the lining leaf
-    QString tipoPendino;                       // hanger type of the SEA ceiling
-    QString spessoreTotale, massaTotale;       // Text3, Text4
+    FogliaSEA foglia;                    // the lining leaf
+    QString tipoPendino;                 // hanger type of the SEA ceiling
+    QString spessoreTotale, massaTotale; // Text3, Text4
     QImage disegno, legendaParete, legendaSolaio;
 };
 
@@ -136,6 +137,7 @@ struct DatiControparete {
                                                      const DatiControparete& d, const MessageTable& m);
 
 // Composite-wall section, into the two tables after `tabella`.
-[[nodiscard]] office::Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d);
+[[nodiscard]] office::Result<void> parteComposta(office::WordDocument& doc, int tabella,
+                                                 const DatiComposta& d);
 
 } // namespace vorn::word
