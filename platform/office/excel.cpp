@@ -73,9 +73,6 @@ constexpr std::initializer_list<const char*> kWorkbookOrder = {"fileVersion",   
 constexpr std::initializer_list<const char*> kFontOrder = {
     "b",         "i",  "strike", "condense", "extend", "outline", "shadow",  "u",
     "vertAlign", "sz", "color",  "name",     "rFont",  "family",  "charset", "scheme"};
-constexpr std::initializer_list<const char*> kStylesOrder = {
-    "numFmts",    "fonts", "fills",       "borders", "cellStyleXfs", "cellXfs",
-    "cellStyles", "dxfs",  "tableStyles", "colors",  "extLst"};
 constexpr std::initializer_list<const char*> kBorderOrder = {
     "start", "left", "end", "right", "top", "bottom", "diagonal", "vertical", "horizontal"};
 constexpr std::initializer_list<const char*> kAxisOrder = {

@@ -42,8 +42,6 @@ protected:
 private:
     // Qt's completer of an editable combo, built when the box is first used.
     void completeOnFirstUse(QEvent* e);
-
-    bool writing_ = false;
 };
 
 } // namespace ui
