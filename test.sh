@@ -5,7 +5,8 @@ set -euo pipefail
 if [[ "${1:-}" == "--sanitize" ]]; then
     shift
     export BUILD_DIR="${BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/build-sanitize}"
-    export SUITE_CMAKE_ARGS="-DSUITE_SANITIZE=ON"
+    # GCC 12 warns falsely inside std::function and std::regex once instrumented: warnings stay warnings here.
+    export SUITE_CMAKE_ARGS="-DSUITE_SANITIZE=ON -DSUITE_WERROR=OFF"
     # Every report fails its test; leaks of the system's own libraries are listed in tests/lsan.supp.
     export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
