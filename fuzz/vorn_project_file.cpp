@@ -1,5 +1,5 @@
-// Reader of Vorn's project files: any bytes give a project or a refusal, and
-// what was read writes and reads back.
+// Reader of Vorn's project files: any bytes give a project of some element or
+// a refusal, and what was read writes and reads back.
 #include "vorn/project/project_file.h"
 
 #include <cstddef>
@@ -9,6 +9,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (auto p = vorn::progetto::LeggiProgetto(bytes)) {
+        // A file naming no element is no project: opened, a save would overwrite it.
+        if (vorn::progetto::famiglia(vorn::progetto::chiaveSezione(*p), p->SottotipoCalcolo) ==
+            vorn::progetto::Famiglia::Nessuna)
+            std::abort();
         // The window writes the key its type menu set, not the file's own.
         p->TipoCalcoloElemento = vorn::progetto::chiaveSezione(*p);
         const auto again = vorn::progetto::LeggiProgetto(

@@ -6,7 +6,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ondaret"));
-    ZumaroCommonModule::PreparaAvvio();
+    if (!ZumaroCommonModule::PreparaAvvio())
+        return 1;
     ondaret::window::Form1 form;
     form.Form_Load();
     form.show();

@@ -14,7 +14,8 @@ int main(int argc, char* argv[]) {
         QDir::temp().filePath(QStringLiteral("zumaro-pirn-%1.lock").arg(qEnvironmentVariable("USER"))));
     if (!istanza.tryLock(0))
         return 0;
-    ZumaroCommonModule::PreparaAvvio();
+    if (!ZumaroCommonModule::PreparaAvvio())
+        return 1;
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     pirn::window::TORBIN window;
     window.Form_Load();

@@ -7,7 +7,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex"));
-    ZumaroCommonModule::PreparaAvvio();
+    if (!ZumaroCommonModule::PreparaAvvio())
+        return 1;
     MDIFormMain window;
     window.showMaximized();
     // The arguments as one line separated by tabs, as the program reads them.

@@ -10,7 +10,8 @@ int main(int argc, char* argv[]) {
     ZumaroCommonModule::prepareStartupHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
-    ZumaroCommonModule::PreparaAvvio();
+    if (!ZumaroCommonModule::PreparaAvvio())
+        return 1;
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     vorn::window::Form1 window;
     window.Form_Load();

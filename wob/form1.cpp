@@ -119,7 +119,7 @@ void Form1::costruisci() {
     bar->setMovable(false);
     bar->setIconSize(QSize(44, 32));
     addToolBar(bar);
-    Toolbar1 = new ui::ToolbarButtons(bar);
+    Toolbar1 = std::make_unique<ui::ToolbarButtons>(bar);
     Toolbar1->add(QStringLiteral("aereo"), iconaToolbar(Icona::Aereo),
                   QStringLiteral("Isolamento per via aerea"));
     Toolbar1->add(QStringLiteral("calpestio"), iconaToolbar(Icona::Calpestio),

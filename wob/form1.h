@@ -44,7 +44,7 @@ public:
     Form2* form2() const { return form2_.get(); }
 
     // Controls, named as the window's design names them.
-    ui::ToolbarButtons* Toolbar1 = nullptr;
+    std::unique_ptr<ui::ToolbarButtons> Toolbar1;
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr;
     ui::ControlArray<QLineEdit> Text1, Text3, Text5, TextRumoreFondo;
     ui::ControlArray<QLabel> Label3, LabelWarning, Label_TipoWarning, Image1;

@@ -105,7 +105,7 @@ Form2::Form2(Module1& stato, QWidget* parent) : QWidget(parent, Qt::Window), m_(
     auto* bar = new QToolBar(this);
     bar->setIconSize(QSize(44, 32));
     v->addWidget(bar);
-    Toolbar1 = new ui::ToolbarButtons(bar);
+    Toolbar1 = std::make_unique<ui::ToolbarButtons>(bar);
     Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QStringLiteral("Esporta in excel"));
     Toolbar1->add(QStringLiteral("copia"), iconaToolbar(Icona::Copia),
                   QStringLiteral("Copia nella clipboard"));
@@ -199,6 +199,8 @@ Form2::Form2(Module1& stato, QWidget* parent) : QWidget(parent, Qt::Window), m_(
     ModuleToolbarColor::SetToolbarColor(bar, ModuleToolbarColor::PennelloDaImmagine(sfondoToolbar()), 1);
     resize(860, 640);
 }
+
+Form2::~Form2() = default;
 
 void Form2::ImpostaTesti() {
     const auto& M = m_.Messaggi;

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -35,6 +37,7 @@ void DisegnaGrafico(ui::CanvasPainter& g, const std::array<double, kBande>& valo
 class Form2 : public QWidget {
 public:
     explicit Form2(Module1& stato, QWidget* parent = nullptr);
+    ~Form2() override;
 
     // Fills the table with `valori` for the view in TipoGrafico and shows the window.
     void apriVista(const std::array<double, kBande>& valori);
@@ -43,7 +46,7 @@ public:
     // The table as tab-separated text, lines ending with LF.
     [[nodiscard]] QString testoAppunti() const;
 
-    ui::ToolbarButtons* Toolbar1 = nullptr;
+    std::unique_ptr<ui::ToolbarButtons> Toolbar1;
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame5 = nullptr;
     ui::ControlArray<QLabel> Label3, Label16, Label17, Image1;

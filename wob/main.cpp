@@ -6,7 +6,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wob"));
-    ZumaroCommonModule::PreparaAvvio();
+    if (!ZumaroCommonModule::PreparaAvvio())
+        return 1;
     wob::Form1 finestra;
     finestra.show();
     return QApplication::exec();

@@ -130,7 +130,7 @@ int avvioSingolo(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vorn"));
     tappa();
     ZumaroCommonModule::ImpostaCartellaProgramma(QStringLiteral(VORN_BENCH_PROGRAM_DIR));
-    ZumaroCommonModule::PreparaAvvio();
+    (void)ZumaroCommonModule::PreparaAvvio();
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     tappa();
     vorn::window::Form1 form(std::make_unique<UnshownLoader>());
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
     prepara();
-    ZumaroCommonModule::PreparaAvvio();
+    (void)ZumaroCommonModule::PreparaAvvio();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -133,6 +133,11 @@ Dimensioni2::~Dimensioni2() {
     // The child windows have no owner; they go with the program's window.
     delete dimensioni3_.data();
     delete scostamento_.data();
+    // A box losing the focus as the children go would run a handler of a window
+    // already half gone: it loses it now, with nothing redrawn.
+    occupato_ = true;
+    if (QWidget* f = focusWidget())
+        f->clearFocus();
 }
 
 Dimensioni3* Dimensioni2::dimensioni3() const {

@@ -104,6 +104,13 @@ std::vector<Scrittura> recordWrites(const DatiEditor& d, const dao::MessageTable
 QString ErroreSalva::testo(const dao::MessageTable& m) const {
     if (riga != 67)
         return m(riga);
+    if (campo.isEmpty()) {
+        // A failure outside any field (the database locked or missing): no empty "Field:" label.
+        QString t = m(67);
+        if (const auto fine = t.lastIndexOf(QLatin1Char('.')); fine > 0)
+            t.truncate(fine + 1);
+        return t + QStringLiteral("\r\n(") + descrizione + QStringLiteral(")");
+    }
     return m(67) + QStringLiteral("\r\n") + campo + QStringLiteral("\r\n(") + descrizione +
            QStringLiteral(")");
 }
@@ -176,7 +183,9 @@ std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiE
         }
         rs.update();
     } catch (const dao::DaoError& e) {
-        return std::unexpected(ErroreSalva{67, corrente, e.reason(), controllo});
+        // Outside any field the reason names the database file too.
+        return std::unexpected(
+            ErroreSalva{67, corrente, corrente.isEmpty() ? e.text() : e.reason(), controllo});
     }
     return {};
 }

@@ -108,7 +108,7 @@ void Form1::costruisci() {
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setIconSize(QSize(20, 20));
-    pulsanti = new ui::ToolbarButtons(Toolbar1);
+    pulsanti = std::make_unique<ui::ToolbarButtons>(Toolbar1);
     QStyle* s = style();
     pulsanti->add(QStringLiteral("nuovo"), s->standardIcon(QStyle::SP_FileIcon),
                   QStringLiteral("Inserire nuovo materiale"));

@@ -45,7 +45,7 @@ public:
     StatoOndaret st;
 
     QToolBar* Toolbar1 = nullptr;
-    ui::ToolbarButtons* pulsanti = nullptr; // buttons 1 new, 2 modify, 3 delete
+    std::unique_ptr<ui::ToolbarButtons> pulsanti; // buttons 1 new, 2 modify, 3 delete
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Label7 = nullptr;
     QLabel* Label1 = nullptr;

@@ -1,5 +1,6 @@
 #include "pirn/engine/fileprogettopirn.h"
 
+#include "platform/runtime/excerpt.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
 
@@ -164,12 +165,12 @@ private:
             return std::unexpected(nonNumero(r));
         auto n = runtime::toInt16(*v);
         if (!n)
-            return std::unexpected(
-                erroreRigaLetta("\"" + std::string(r) + "\" is outside the range of a whole number"));
+            return std::unexpected(erroreRigaLetta("\"" + runtime::lineExcerpt(r) +
+                                                   "\" is outside the range of a whole number"));
         return *n;
     }
     [[nodiscard]] ErroreProgetto nonNumero(std::string_view r) const {
-        return erroreRigaLetta("\"" + std::string(r) + "\" is not a number");
+        return erroreRigaLetta("\"" + runtime::lineExcerpt(r) + "\" is not a number");
     }
 
     const std::vector<std::string>& righe_;
@@ -387,7 +388,7 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
     p.versione = VersioneFormato(h);
     if (p.versione < 0)
         return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Danneggiato, 1,
-                                              "\"" + std::string(h) + "\" is no project header"});
+                                              "\"" + runtime::lineExcerpt(h) + "\" is no project header"});
     if (p.versione < 4)
         return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Versione, 1,
                                               "format version " + std::to_string(p.versione)});
@@ -418,7 +419,8 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
         p.modo = tipo;
         p.tipologia = tipo == "cal" ? 1 : -1;
     } else
-        return std::unexpected(in.erroreRigaLetta("\"" + tipo + "\" is no calculation type"));
+        return std::unexpected(
+            in.erroreRigaLetta("\"" + runtime::lineExcerpt(tipo) + "\" is no calculation type"));
     d.ModoCalcolo = p.modo;
 
     const bool fac = p.modo == "fac";

@@ -30,7 +30,9 @@ namespace {
 class PerditaFuoco : public QObject {
 public:
     PerditaFuoco(QObject* parent, std::function<void()> azione)
-        : QObject(parent), azione_(std::move(azione)) {}
+        : QObject(parent), azione_(std::move(azione)) {
+        setObjectName(QStringLiteral("perditaFuoco")); // found and dropped as the window closes
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {

@@ -48,7 +48,12 @@ TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
     collegaComandi();
 }
 
-TORBIN::~TORBIN() = default;
+TORBIN::~TORBIN() {
+    // The children go after this body: the grid's signals and its lost focus
+    // must not reach a window half gone.
+    QObject::disconnect(Grid1, nullptr, this, nullptr);
+    delete Grid1->findChild<QObject*>(QStringLiteral("perditaFuoco"), Qt::FindDirectChildrenOnly);
+}
 
 void TORBIN::creaControlli() {
     auto* centro = new QWidget(this);

@@ -190,9 +190,14 @@ Database Database::open(const QString& path, OpenMode mode) {
             } else {
                 // SQLite reads the header lazily: a damaged or foreign file shows here.
                 QSqlQuery probe(db);
-                if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-                    failure = QStringLiteral("not a readable database (%1)")
+                if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+                    // SQLITE_BUSY, SQLITE_LOCKED: a sound file another program holds.
+                    const QString code = probe.lastError().nativeErrorCode();
+                    failure = (code == QLatin1String("5") || code == QLatin1String("6")
+                                   ? QStringLiteral("the database is locked by another program (%1)")
+                                   : QStringLiteral("not a readable database (%1)"))
                                   .arg(describeSqlError(probe.lastError()));
+                }
             }
         }
     }
@@ -462,8 +467,8 @@ std::vector<QVariantList> Recordset::readAll() const {
     QStringList quoted;
     for (const QString& c : columns_)
         quoted << quoteIdentifier(c);
-    if (!q.exec(QStringLiteral("SELECT rowid, ") + quoted.join(QStringLiteral(", ")) +
-                QStringLiteral(" FROM ") + quoteIdentifier(table_)))
+    if (!q.exec(QStringLiteral("SELECT ") + rowId_ + QStringLiteral(", ") +
+                quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quoteIdentifier(table_)))
         fail(describeSqlError(q.lastError()));
     QHash<qint64, QVariantList> byRowId;
     byRowId.reserve(rowIds_.size());

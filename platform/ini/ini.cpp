@@ -1,5 +1,6 @@
 #include "platform/ini/ini.h"
 
+#include "platform/runtime/excerpt.h"
 #include "platform/runtime/text.h"
 
 #include <system_error>
@@ -39,6 +40,21 @@ std::string cutCharacters(std::string_view text, std::size_t limit) {
         }
     }
     return std::string(text);
+}
+
+// Why the text is no settings file, or "" when it is one: a NUL (a UTF-16 or
+// binary file) or a line that is neither blank, comment, section nor setting.
+std::string malformed(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos)
+        return "not a text file (UTF-16 or binary); settings files are UTF-8 or Windows-1252";
+    const auto lines = runtime::splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = trim(lines[i]);
+        if (line.empty() || line.front() == ';' || line.front() == '[' || line.find('=') != line.npos)
+            continue;
+        return "line " + std::to_string(i + 1) + " is no setting: \"" + runtime::lineExcerpt(line) + "\"";
+    }
+    return "";
 }
 
 } // namespace
@@ -86,6 +102,8 @@ readValueChecked(const std::filesystem::path& file, std::string_view section, st
     const auto text = runtime::readTextFile(file, kMaxFileBytes);
     if (!text)
         return std::unexpected(text.error());
+    if (const std::string why = malformed(*text); !why.empty())
+        return std::unexpected(runtime::FileError{file, file.string() + ": " + why});
     return findValue(*text, section, key);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/runtime/save.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,11 @@ FileError failure(const std::filesystem::path& path, const std::string& what, in
     return {path, what + ": " + path.string() + " (" + reason(error) + ")"};
 }
 
+// Cut so that a long file name still leaves room for the suffix.
+std::string temporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string().substr(0, 120) + ".";
+}
+
 // A name no other save picks: the process, a counter and the clock; the
 // exclusive create below settles any remaining clash.
 std::filesystem::path temporaryName(const std::filesystem::path& target, int attempt) {
@@ -37,9 +43,43 @@ std::filesystem::path temporaryName(const std::filesystem::path& target, int att
     std::snprintf(suffix, sizeof suffix, ".%ld.%lx.%lx.%d.tmp", static_cast<long>(::getpid()),
                   counter.fetch_add(1), tick & 0xFFFFFFul, attempt);
     std::filesystem::path name = target.parent_path();
-    // Cut so that a long file name still leaves room for the suffix.
-    name /= "." + target.filename().string().substr(0, 120) + suffix;
+    name /= temporaryPrefix(target) + (suffix + 1);
     return name;
+}
+
+// The process that made a temporary of `target` named `name`, or 0 when the
+// name is not one of them: prefix, then ".<pid>.<hex>.<hex>.<n>.tmp" exactly.
+long temporaryOwner(const std::filesystem::path& target, const std::string& name) {
+    const std::string prefix = temporaryPrefix(target);
+    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+        return 0;
+    const std::string rest = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    long pid = 0;
+    unsigned long a = 0, b = 0;
+    int n = 0, used = 0;
+    if (std::sscanf(rest.c_str(), "%ld.%lx.%lx.%d%n", &pid, &a, &b, &n, &used) != 4 ||
+        used != static_cast<int>(rest.size()) || pid <= 0)
+        return 0;
+    return pid;
+}
+
+// A save killed between its steps leaves its temporary file: the next save
+// of the same target removes those whose process is gone. A live process's
+// (this one's too) may be a save under way and is left alone.
+void removeStaleTemporaries(const SaveSystemCalls& sys, const std::filesystem::path& folder,
+                            const std::filesystem::path& target) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const long pid = temporaryOwner(target, it->path().filename().string());
+        if (pid == 0 || pid == static_cast<long>(::getpid()))
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code regular;
+        if (it->is_regular_file(regular) && !it->is_symlink(regular))
+            (void)sys.unlink(it->path().c_str());
+    }
 }
 
 class Temporary {
@@ -155,6 +195,7 @@ std::expected<void, FileError> save(const std::filesystem::path& target,
     if (sys.rename(temp.path().c_str(), target.c_str()) != 0)
         return std::unexpected(failure(target, "cannot replace", errno));
     temp.keep();
+    removeStaleTemporaries(sys, folder, target);
     // The rename lasts only once the folder's entry is on disk.
     return syncFolder(sys, folder);
 }

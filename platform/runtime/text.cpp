@@ -1,5 +1,7 @@
 #include "platform/runtime/text.h"
 
+#include "platform/runtime/excerpt.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -143,6 +145,35 @@ std::vector<std::string> splitLines(std::string_view text) {
     if (start < text.size())
         lines.emplace_back(text.substr(start));
     return lines;
+}
+
+std::string lineExcerpt(std::string_view line, std::size_t maxChars) {
+    std::string out;
+    std::size_t chars = 0, i = 0;
+    while (i < line.size() && chars < maxChars) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += '?';
+            ++i;
+        } else if (byte < 0x80) {
+            out += line[i++];
+        } else {
+            std::size_t j = i;
+            const long cp = nextCodePoint(line, j);
+            // C1 controls and bytes that are not UTF-8 are shown as "?" too.
+            if (cp < 0 || (cp >= 0x80 && cp < 0xA0)) {
+                out += '?';
+                j = i + 1;
+            } else {
+                out.append(line.substr(i, j - i));
+            }
+            i = j;
+        }
+        ++chars;
+    }
+    if (i < line.size())
+        out += "...";
+    return out;
 }
 
 std::string joinLinesCrlf(const std::vector<std::string>& lines) {

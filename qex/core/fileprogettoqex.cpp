@@ -1,5 +1,6 @@
 #include "qex/core/fileprogettoqex.h"
 
+#include "platform/runtime/excerpt.h"
 #include "platform/runtime/rounding.h"
 
 #include <cmath>
@@ -40,9 +41,10 @@ public:
                 ErroreProgetto{ErroreProgetto::Tipo::Formato, r.error().riga,
                                (std::string("the key \"") + std::string(attesa) + "\" is missing")});
         if (*r != attesa)
-            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(pos_),
-                                                  (std::string("\"") + std::string(attesa) +
-                                                   "\" expected, \"" + std::string(*r) + "\" found")});
+            return std::unexpected(
+                ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(pos_),
+                               (std::string("\"") + std::string(attesa) + "\" expected, \"" +
+                                runtime::lineExcerpt(*r) + "\" found")});
         return {};
     }
     std::expected<float, ErroreProgetto> number() {
@@ -53,7 +55,7 @@ public:
         if (!v)
             return std::unexpected(
                 ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(pos_),
-                               (std::string("\"") + std::string(*r) + "\" is not a number")});
+                               (std::string("\"") + runtime::lineExcerpt(*r) + "\" is not a number")});
         return *v;
     }
 
@@ -148,7 +150,7 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
         if (!intero || !TagValido(static_cast<int>(*v)))
             return std::unexpected(
                 ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(in.lineNumber()),
-                               (std::string("\"") + std::string(*t) + "\" is no calculation type")});
+                               (std::string("\"") + runtime::lineExcerpt(*t) + "\" is no calculation type")});
         p.tag = static_cast<int>(*v);
     }
     if (auto k = in.expectKey("GEOM"); !k)
@@ -189,7 +191,7 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
             if (!i)
                 return std::unexpected(
                     ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
-                                   (std::string("\"") + std::string(*t) + "\" is not a number")});
+                                   (std::string("\"") + runtime::lineExcerpt(*t) + "\" is not a number")});
             p.pond = *i;
             continue;
         }
@@ -209,7 +211,7 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
             if (!v)
                 return std::unexpected(
                     ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
-                                   (std::string("\"") + std::string(s) + "\" is not a number")});
+                                   (std::string("\"") + runtime::lineExcerpt(s) + "\" is not a number")});
             b.valori.push_back(runtime::singleToText(*v, locale));
         }
         p.blocchi.push_back(std::move(b));

@@ -1,5 +1,6 @@
 #include "qex/core/filerisultaticalcolo.h"
 
+#include "platform/runtime/excerpt.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
 
@@ -31,7 +32,7 @@ public:
             return std::unexpected(r.error());
         if (*r != attesa)
             return std::unexpected(errore(pos_, (std::string("\"") + std::string(attesa) + "\" expected, \"" +
-                                                 std::string(*r) + "\" found")));
+                                                 runtime::lineExcerpt(*r) + "\" found")));
         return {};
     }
     std::expected<float, ErroreRisultati> keyedNumber(const std::string& key) {
@@ -43,7 +44,7 @@ public:
         auto v = runtime::parseSingle(*r);
         if (!v)
             return std::unexpected(
-                errore(pos_, (std::string("\"") + std::string(*r) + "\" is not a number")));
+                errore(pos_, (std::string("\"") + runtime::lineExcerpt(*r) + "\" is not a number")));
         return *v;
     }
     std::size_t lineNumber() const { return pos_; }
@@ -79,14 +80,15 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
     if (r.tipo == "cal")
         return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Impatto, 2, "impact calculation"});
     if (r.tipo != "amb" && r.tipo != "fac")
-        return std::unexpected(ErroreRisultati{
-            ErroreRisultati::Tipo::Tipo, 2, (std::string("unknown type \"") + std::string(r.tipo) + "\"")});
+        return std::unexpected(
+            ErroreRisultati{ErroreRisultati::Tipo::Tipo, 2,
+                            (std::string("unknown type \"") + runtime::lineExcerpt(r.tipo) + "\"")});
     if (r.tipo == "amb") {
         std::string_view d;
         QEX_TRY(d, in.next());
         if (d != "0" && d != "1")
-            return std::unexpected(
-                LineReader::errore(3, (std::string("\"") + std::string(d) + "\" is no room arrangement")));
+            return std::unexpected(LineReader::errore(
+                3, (std::string("\"") + runtime::lineExcerpt(d) + "\" is no room arrangement")));
         r.disposizione = d == "1" ? 1 : 0;
         for (int i = 0; i < 2; ++i) {
             const auto n = std::to_string(i + 1);
@@ -105,9 +107,9 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
     QEX_TRY(segno, in.next());
     r.bande = segno == "FreqOn";
     if (!r.bande && segno != "FreqOff")
-        return std::unexpected(LineReader::errore(
-            in.lineNumber(),
-            (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") + std::string(segno) + "\" found")));
+        return std::unexpected(
+            LineReader::errore(in.lineNumber(), (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") +
+                                                 runtime::lineExcerpt(segno) + "\" found")));
     if (r.bande) {
         const std::string chiave = r.tipo == "amb" ? "Rwi" : "D2mntwi";
         for (int i = 0; i < 21; ++i) {

@@ -109,11 +109,12 @@ MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
 
 MDIFormMain::~MDIFormMain() {
     // The children die after this body: their signals must not reach a frame half gone.
+    // A window closed but not yet deleted is no longer in the area's list: every
+    // child is looked at.
     disconnect(Area, nullptr, this, nullptr);
-    for (auto* sub : Area->subWindowList()) {
-        sub->removeEventFilter(this);
-        if (sub->widget())
-            disconnect(sub->widget(), nullptr, this, nullptr);
+    for (QObject* figlio : Area->findChildren<QObject*>()) {
+        figlio->removeEventFilter(this);
+        disconnect(figlio, nullptr, this, nullptr);
     }
 }
 

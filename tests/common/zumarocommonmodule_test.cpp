@@ -1,7 +1,11 @@
+#include "common/avvio.h"
 #include "common/zumarocommonmodule.h"
+
+#include "platform/ui/messagebox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -110,6 +114,62 @@ TEST_F(Configurazione, AHugeIniGivesTheDefaultsAndSaysWhy) {
     Z::AzzeraMemoria();
     EXPECT_EQ(Z::LeggiLingua(), "English");
     EXPECT_EQ(Z::ErroreConfigurazione(), "");
+}
+
+// A configuration that cannot be read, or a data folder that cannot be made,
+// stops the program with a message that names the file or folder and why:
+// with the defaults it would work, unasked, in another data folder.
+TEST(Avvio, AnUnreadableIniOrDataFolderIsShownAndNothingIsSeeded) {
+    QTemporaryDir radice;
+    const QString programma = radice.filePath("bin");
+    const QString predefiniti = radice.filePath("share/ZUMAROpro");
+    QDir().mkpath(programma);
+    QDir().mkpath(predefiniti + "/Databases");
+    scrivi(predefiniti + "/Databases/InterfMess.db", "messaggi");
+    scrivi(radice.filePath("unfile"), "x");
+    const QString dati = radice.filePath("dati");
+    const QString ini = programma + "/Zumaro.ini";
+
+    QByteArray utf16("\xff\xfe");
+    for (char c : "[Configurazione]\r\nCartellaDati=" + dati.toUtf8() + "\r\n")
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    struct Caso {
+        const char* nome;
+        QByteArray contenuto;
+        QString atteso; // in the message
+    };
+    const Caso casi[] = {
+        {"UTF-16", utf16, "Zumaro.ini"},
+        {"garbled", "[Configurazione]\r\nCartellaDati=" + dati.toUtf8() + "\r\n\x01\x02garbage\r\n",
+         "line 3"},
+        {"too large",
+         "[Configurazione]\r\nCartellaDati=" + dati.toUtf8() + "\r\n;" + QByteArray(2 << 20, 'x'),
+         "too large"},
+        {"folder under a file", "[Configurazione]\r\nCartellaDati=" + radice.filePath("unfile/dati").toUtf8(),
+         radice.filePath("unfile/dati")},
+    };
+    for (const Caso& c : casi) {
+        scrivi(ini, c.contenuto);
+        Z::ImpostaCartellaProgramma(programma);
+        ui::ScopedMsgResponder risposte;
+        EXPECT_FALSE(Z::PreparaAvvio()) << c.nome;
+        ASSERT_EQ(risposte.requests().size(), 1u) << c.nome;
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
+        EXPECT_TRUE(risposte.requests()[0].text.contains(c.atteso))
+            << risposte.requests()[0].text.toStdString();
+        EXPECT_LT(risposte.requests()[0].text.size(), 600) << c.nome;
+        EXPECT_FALSE(QFileInfo::exists(dati)) << c.nome;
+    }
+    // Mended, the program starts and seeds the folder it names.
+    scrivi(ini, "[Configurazione]\r\nCartellaDati=" + dati.toUtf8() + "\r\n");
+    Z::ImpostaCartellaProgramma(programma);
+    {
+        ui::ScopedMsgResponder risposte;
+        EXPECT_TRUE(Z::PreparaAvvio());
+        EXPECT_TRUE(risposte.requests().empty());
+    }
+    EXPECT_TRUE(QFileInfo::exists(dati + "/Databases/InterfMess.db"));
+    Z::ImpostaCartellaProgramma(QString());
 }
 
 TEST(CartellaDati, SeededWithWhatItLacksAndNothingReplaced) {

@@ -198,6 +198,12 @@ TEST_F(Salva, ACategoryOutsideTheUsersDatabaseIsRefused) {
     ASSERT_FALSE(mancante.has_value());
     EXPECT_EQ(mancante.error().riga, 67);
     EXPECT_TRUE(mancante.error().campo.isEmpty());
+    // No field failed: the message names the database and why, with no empty field label.
+    const QString testo = mancante.error().testo(m);
+    EXPECT_TRUE(testo.contains(QStringLiteral("nessuno.db"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("file not found"))) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("Campo:"))) << testo.toStdString();
+    EXPECT_TRUE(testo.startsWith(m(67).left(20)));
 }
 
 TEST_F(Salva, PictureCopyNeverOverwritesAndAFailureStoresNothing) {

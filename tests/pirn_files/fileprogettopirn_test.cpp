@@ -359,6 +359,24 @@ TEST(FileProgettoPirn, DamagedFilesAreRefusedWithTheLine) {
     EXPECT_EQ(leggi(pieno).dati.NumeroAperture, 50);
 }
 
+// A damaged line of megabytes is quoted by a short excerpt: a message box laying
+// out the whole line would freeze the program.
+TEST(FileProgettoPirn, ReasonsQuoteAShortExcerptOfALongLine) {
+    const std::string lunga = "12" + std::string(1u << 20, 'x') + "\x01";
+    const auto amb = scrivi("amb");
+    for (int n : {1, 20, 25, 37}) { // header, type line, a number, a flag
+        auto r = amb;
+        r[static_cast<std::size_t>(n - 1)] = lunga;
+        const ErroreProgetto e = errore(r);
+        EXPECT_EQ(e.riga, n);
+        EXPECT_LT(e.descrizione.size(), 100u) << n;
+        EXPECT_NE(e.descrizione.find("12xxx"), std::string::npos) << e.descrizione.substr(0, 100);
+    }
+    auto r = amb;
+    r[24] = std::string(100000, '9'); // a number beyond a whole number's range
+    EXPECT_LT(errore(r).descrizione.size(), 100u);
+}
+
 TEST(FileProgettoPirn, FacadePictureNamesStayInTheirFolder) {
     const std::pair<const char*, const char*> casi[] = {
         {"Facciata piatta.jpg", "Facciata piatta.jpg"},

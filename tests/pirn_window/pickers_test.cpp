@@ -204,15 +204,18 @@ void screenshot(QWidget* w, const QString& nome) {
 
 // Acts on the modal window the next exec() shows, then lets it close.
 template <class T> void allaProssimaFinestra(std::function<void(T*)> azione) {
+    // The pending timer holds the check; the check itself only a weak link, so
+    // nothing is left once the action has run.
     auto prova = std::make_shared<std::function<void()>>();
-    *prova = [azione, prova] {
+    *prova = [azione, debole = std::weak_ptr(prova)] {
         if (auto* f = dynamic_cast<T*>(QApplication::activeModalWidget())) {
             azione(f);
             return;
         }
-        QTimer::singleShot(10, *prova);
+        if (auto p = debole.lock())
+            QTimer::singleShot(10, [p] { (*p)(); });
     };
-    QTimer::singleShot(0, *prova);
+    QTimer::singleShot(0, [prova] { (*prova)(); });
 }
 
 class Picker : public ::testing::Test {

@@ -375,6 +375,31 @@ TEST_F(DaoTest, LockedFileFailsTheWriteWithItsName) {
     }
     QSqlDatabase::removeDatabase(holder);
     EXPECT_EQ(rowCount(), 3);
+
+    // Held for a write that excludes readers too: the open says the file is
+    // locked, not that it is no database.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+            try {
+                (void)Database::open(path, mode);
+                FAIL() << "opened through an exclusive lock";
+            } catch (const DaoError& e) {
+                EXPECT_EQ(e.file(), path);
+                EXPECT_TRUE(e.reason().contains(QStringLiteral("locked by another program")))
+                    << e.text().toStdString();
+                EXPECT_FALSE(e.reason().contains(QStringLiteral("not a readable database")));
+            }
+        }
+        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(holder);
 }
 
 TEST_F(DaoTest, EveryOpenHasItsOwnConnectionRemovedAtClose) {
@@ -503,6 +528,13 @@ TEST(DaoRowIdTest, ColumnsNamedLikeTheRowIdNeverAddressRows) {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             names << rs.field(QStringLiteral("Nome")).toString();
         EXPECT_EQ(names, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+
+        // The bulk read maps each row by the same address.
+        QStringList bulk;
+        const int nome = rs.fieldNames().indexOf(QStringLiteral("Nome"));
+        for (const QVariantList& row : rs.readAll())
+            bulk << row.value(nome).toString();
+        EXPECT_EQ(bulk, names);
 
         // Editing and deleting the second record touch that record alone.
         rs.moveFirst();

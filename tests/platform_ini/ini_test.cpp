@@ -97,4 +97,35 @@ TEST(Ini, AFileTooLargeOrNoFileIsRefusedWithItsReason) {
     fs::remove_all(dir);
 }
 
+// A file that is no settings file is an error, not a file without the key:
+// read as one, every setting would silently take its default.
+TEST(Ini, AFileThatIsNoSettingsFileIsRefusedWithItsReason) {
+    std::random_device rd;
+    const fs::path dir = fs::temp_directory_path() / ("zumaro-ini-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "Zumaro.ini";
+    std::string utf16 = "\xff\xfe";
+    for (char c : std::string("[Configurazione]\r\nCartellaDati=/srv/dati\r\n"))
+        utf16 += std::string{c, '\0'};
+    struct Case {
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {utf16, "UTF-16"},
+        {"[Configurazione]\r\nCartellaDati=/srv/dati\r\n\x89PNG garbage " + std::string(5000, 'g'),
+         "line 3 is no setting: \"\xe2\x80\xb0PNG garbage gggg"}, // read as Windows-1252
+        {"Configurazione\r\nCartellaDati /srv/dati\r\n", "line 1 is no setting"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        const auto value = ini::readValueChecked(file, "Configurazione", "CartellaDati");
+        ASSERT_FALSE(value.has_value()) << c.reason;
+        EXPECT_NE(value.error().message.find(c.reason), std::string::npos) << value.error().message;
+        EXPECT_NE(value.error().message.find("Zumaro.ini"), std::string::npos);
+        EXPECT_LT(value.error().message.size(), 300u);
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace

@@ -144,6 +144,33 @@ TEST(SaveFile, NewFilesAndKeptPermissions) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"relazione.txt"});
 }
 
+// A save killed before its rename leaves its hidden temporary beside the
+// target: the next save of that target removes it, and nothing else.
+TEST(SaveFile, StaleTemporariesOfTheTargetGoAtItsNextSave) {
+    TempDir dir;
+    const fs::path file = dir.path() / "progetto.vorn";
+    ASSERT_TRUE(runtime::saveFile(file, "vecchio").has_value());
+    // 2147483000 is beyond any process number: a save whose process is gone.
+    const std::string morto = ".progetto.vorn.2147483000.1f.3a2b.0.tmp";
+    const std::string vivo = ".progetto.vorn." + std::to_string(::getppid()) + ".2.3a2b.0.tmp";
+    const std::vector<std::string> altri = {
+        ".progetto.vorn.2147483000.1f.3a2b.0.tmp.bak", // not a temporary's name
+        ".progetto.vorn.1.2147483000.1f.3a2b.0.tmp",   // one of "progetto.vorn.1"
+        ".altro.vorn.2147483000.1f.3a2b.0.tmp",        // another target's
+        "progetto.vorn.2147483000.1f.3a2b.0.tmp",      // not hidden
+    };
+    for (const std::string& n : altri)
+        std::ofstream(dir.path() / n, std::ios::binary) << "x";
+    std::ofstream(dir.path() / morto, std::ios::binary) << "mezzo";
+    std::ofstream(dir.path() / vivo, std::ios::binary) << "in corso";
+    const auto prima = dir.names();
+    ASSERT_TRUE(runtime::saveFile(file, "nuovo").has_value());
+    auto attesi = prima;
+    attesi.erase(std::find(attesi.begin(), attesi.end(), morto));
+    EXPECT_EQ(dir.names(), attesi);
+    EXPECT_EQ(readBytes(file), "nuovo");
+}
+
 TEST(SaveFile, LinksPlacedBesideTheTargetAreNeverFollowed) {
     TempDir dir;
     const fs::path file = dir.path() / "dati.txt";

@@ -1,3 +1,4 @@
+#include "platform/runtime/excerpt.h"
 #include "platform/runtime/text.h"
 #include "temp_dir.h"
 
@@ -51,6 +52,27 @@ TEST(Lines, EitherLineEndReads) {
     EXPECT_EQ(runtime::splitLines("a\r\n\r\nb"), (L{"a", "", "b"}));
     EXPECT_EQ(runtime::splitLines(""), L{});
     EXPECT_EQ(runtime::joinLinesCrlf({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+TEST(Lines, ExcerptIsShortAndPrintable) {
+    struct Caso {
+        std::string riga;
+        std::string atteso;
+    };
+    const std::vector<Caso> casi{
+        {"", ""},
+        {"1,5", "1,5"},
+        {std::string(40, 'x'), std::string(40, 'x')},
+        {std::string(41, 'x'), std::string(40, 'x') + "..."},
+        {std::string(10u << 20, 'x'), std::string(40, 'x') + "..."},
+        {std::string("a\tb\0c\x7f", 7), "a?b?c?"},
+        {"\xc3\xa8\xe2\x82\xac", "\xc3\xa8\xe2\x82\xac"}, // characters, not bytes, are counted
+        {std::string(39, 'x') + "\xc3\xa8\xc3\xa8", std::string(39, 'x') + "\xc3\xa8..."},
+        {"\xc2\x85\xff", "??"}, // a C1 control and a byte that is not UTF-8
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(runtime::lineExcerpt(c.riga), c.atteso) << c.riga.substr(0, 50);
+    EXPECT_EQ(runtime::lineExcerpt("abcdef", 3), "abc...");
 }
 
 TEST(Files, WrittenAsUtf8WithCrlfAndReadBack) {

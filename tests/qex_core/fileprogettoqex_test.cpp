@@ -142,6 +142,22 @@ TEST(QexProgetto, DamagedFilesAreRefusedWithTheLine) {
     }
 }
 
+// A damaged line of megabytes is quoted by a short excerpt: a message box laying
+// out the whole line would freeze the program.
+TEST(QexProgetto, ReasonsQuoteAShortExcerptOfALongLine) {
+    const std::string lunga = "12" + std::string(1u << 20, 'x') + "\x01";
+    const auto buone = qex::ScriviProgettoQex(esempio(2));
+    for (int n : {2, 3, 6, 15}) { // type, key, geometry, block value
+        auto righe = buone;
+        righe[static_cast<std::size_t>(n - 1)] = lunga;
+        auto letto = qex::LeggiProgettoQex(righe, NumberLocale::file());
+        ASSERT_FALSE(letto) << n;
+        EXPECT_EQ(letto.error().riga, n);
+        EXPECT_LT(letto.error().descrizione.size(), 100u) << n;
+        EXPECT_NE(letto.error().descrizione.find("12xxx"), std::string::npos) << n;
+    }
+}
+
 TEST(QexProgetto, OlderFilesInTheWindowsCodePageAndLeadingSpaces) {
     std::string bytes = "TIPO_CALCOLO\r\n 2\r\nGEOM\r\n";
     for (int i = 0; i < 10; ++i)

@@ -126,6 +126,24 @@ TEST(QexRisultati, DamagedFilesLoadNothing) {
     }
 }
 
+// An exchange file with a value line of megabytes: the reason quotes a short excerpt.
+TEST(QexRisultati, ReasonsQuoteAShortExcerptOfALongLine) {
+    const std::string lunga = "12" + std::string(1u << 20, 'x') + "\x01";
+    for (std::size_t n : {1u, 2u, 3u, 4u, 5u}) { // type, arrangement, key, value
+        auto righe = fileAmb(false);
+        righe[n] = lunga;
+        auto r = qex::LeggiRisultatiCalcolo(righe);
+        ASSERT_FALSE(r) << n;
+        EXPECT_LT(r.error().descrizione.size(), 100u) << n;
+        EXPECT_NE(r.error().descrizione.find("12xxx"), std::string::npos) << n;
+    }
+    auto righe = fileFac(false);
+    righe[4] = lunga; // the band mark
+    auto r = qex::LeggiRisultatiCalcolo(righe);
+    ASSERT_FALSE(r);
+    EXPECT_LT(r.error().descrizione.size(), 100u);
+}
+
 TEST(QexRisultati, HandOverMatrixOfFileTypeAndWindowTag) {
     using C = Consegna::Cosa;
     auto ambOn = *qex::LeggiRisultatiCalcolo(fileAmb(true));

@@ -332,6 +332,32 @@ TEST_F(Frame, ExitWithCancelKeepsTheProgram) {
     EXPECT_FALSE(f->mnuFileImportaRisultato->isEnabled());
 }
 
+// As the program starts: the frame shown maximised, a project named on the
+// command line, then the event loop. Nothing was changed: closing asks nothing.
+TEST_F(Frame, AProjectOpenedFromTheCommandLineClosesWithoutAQuestion) {
+    for (int tag : {0, 1, 2, 3, 4, -2, -3}) {
+        SCOPED_TRACE(tag);
+        salvaCome = dati.filePath(QStringLiteral("avvio %1").arg(tag + 10));
+        {
+            ui::ScopedMsgResponder risposte;
+            auto modello = avvia();
+            ASSERT_NE(modello->ApriNuovoCalcolo(tag < 0 ? -tag : tag, tag < 0), nullptr);
+            ASSERT_TRUE(modello->SalvaProgettoCorrente());
+        }
+        FakeMdiServices* servizi = nullptr;
+        auto f = makeMdiFormMain(servizi);
+        f->showMaximized();
+        f->LeggiRigaComando(salvaCome + QStringLiteral(".qexf"));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(f->Finestre().size(), 1);
+        EXPECT_TRUE(f->Finestre()[0]->B_AGGIORNATO);
+        ui::ScopedMsgResponder risposte;
+        f->mnuFileEsci_Click();
+        EXPECT_TRUE(risposte.requests().empty()) << risposte.requests()[0].text.toStdString();
+    }
+}
+
 TEST_F(Frame, ProjectInformationOfAFacadeWindowHasThreeTexts) {
     ui::ScopedMsgResponder risposte;
     auto f = avvia();

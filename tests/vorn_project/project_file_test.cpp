@@ -562,7 +562,7 @@ TEST(ProjectDamaged, CountsTheCombosCorrectAreTakenAsTheyDo) {
 TEST(ProjectDamaged, GarbageAndHugeInputsAreRefusedCleanly) {
     const QByteArray casi[] = {
         QByteArray(),
-        QByteArray("\0\0\0\xff\xfe garbage", 15),
+        QByteArray("\0\0\0\xff\xfe garbage", 13),
         righe({"ZUMARO 2.1.2",
                "",
                "",
@@ -610,11 +610,17 @@ TEST(ProjectDamaged, GarbageAndHugeInputsAreRefusedCleanly) {
     };
     for (const auto& b : casi)
         EXPECT_FALSE(LeggiProgetto(b));
-    // Empty lines alone are a project without a type: the head, keys and nothing after them.
-    const auto vuoto = LeggiProgetto(QByteArray(100000, '\n'));
-    ASSERT_TRUE(vuoto);
-    EXPECT_EQ(vuoto->versione, 0);
-    EXPECT_EQ(famiglia(vuoto->TipoCalcoloElemento, vuoto->SottotipoCalcolo), Famiglia::Nessuna);
+    // Text that names no element is no project: empty lines, notes, a UTF-16 copy.
+    QByteArray utf16;
+    for (const QString& r : righeDi(scrivi(campioni::tutti()[0].crea())))
+        utf16 += QByteArray(reinterpret_cast<const char*>((r + QStringLiteral("\r\n")).utf16()),
+                            (r.size() + 2) * 2);
+    for (const QByteArray& b : {QByteArray(100000, '\n'), QByteArray("Appunti\r\nparete nord\r\n"), utf16}) {
+        const auto letto = LeggiProgetto(b);
+        ASSERT_FALSE(letto);
+        EXPECT_TRUE(letto.error().senzaElemento) << letto.error().motivo.toStdString();
+        EXPECT_LT(letto.error().motivo.size(), 100);
+    }
     // A wall section whose cavity kind is unknown ends there: the file is still read.
     QStringList l = righeDi(scrivi(campioni::tutti()[2].crea()));
     l[l.size() - 4] = QStringLiteral("sconosciuto");

@@ -155,8 +155,31 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
     boxes.clear();
     apri(file(QStringLiteral("manca.vorn")));
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_EQ(boxes[1], "Impossibile aprire il file: file non trovato");
+    EXPECT_EQ(boxes[1], QStringLiteral("Impossibile aprire il file %1: file non trovato")
+                            .arg(QDir::toNativeSeparators(file(QStringLiteral("manca.vorn")))));
     EXPECT_FALSE(f.st.ProgettoSalvato);
+
+    // A text file that is no project (notes, a UTF-16 copy) is refused, never
+    // opened as an empty project that a save would then write over it.
+    const QByteArray note = "Appunti del cantiere\r\nparete nord da rifare\r\n";
+    QByteArray utf16 = bytes(file(QStringLiteral("intero.vorn")));
+    const QString testo = QString::fromUtf8(utf16);
+    utf16 = QByteArray(reinterpret_cast<const char*>(testo.utf16()), testo.size() * 2);
+    for (const QByteArray& contenuto : {note, QByteArray(100000, '\n'), utf16}) {
+        {
+            QFile out(file(QStringLiteral("note.vorn")));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(contenuto);
+        }
+        boxes.clear();
+        apri(file(QStringLiteral("note.vorn")));
+        ASSERT_EQ(boxes.size(), 2);
+        EXPECT_EQ(boxes[1], f.st.Messaggi(394) + u'\r' + f.st.Messaggi(475));
+        EXPECT_EQ(f.windowTitle(), title);
+        EXPECT_EQ(f.Text1->text(), "7");
+        EXPECT_FALSE(f.st.ProgettoSalvato);
+        EXPECT_EQ(bytes(file(QStringLiteral("note.vorn"))), contenuto);
+    }
 
     // A cancelled dialog changes nothing either: the inputs stay unsaved.
     boxes.clear();

@@ -3,6 +3,7 @@
 #include "vorn/rules/catalogue.h"
 #include "vorn/rules/element_kinds.h"
 
+#include "platform/runtime/excerpt.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/text.h"
@@ -861,7 +862,13 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
             leggiRivestimento(in, p, s);
             break;
         case Famiglia::Nessuna:
-            break;
+            // Any text file reads this far: without an element it is no project, and
+            // opening it as an empty one would let a save overwrite it.
+            return std::unexpected(ErroreLettura{
+                in.rigaCorrente() - 3, // the element type's line
+                QStringLiteral("\"%1\" is no element type")
+                    .arg(QString::fromStdString(runtime::lineExcerpt(p.TipoCalcoloElemento.toStdString()))),
+                true});
         }
     } catch (const Guasto& g) {
         return std::unexpected(ErroreLettura{in.rigaCorrente() - 1, g.motivo});

@@ -162,6 +162,8 @@ struct Versione {
 struct ErroreLettura {
     int riga = 0;   // 1-based line where reading stopped
     QString motivo; // for tests and logs; the user sees message 394
+    // A text file that names no element (notes, a UTF-16 copy): no project at all.
+    bool senzaElemento = false;
 };
 // Parses the whole file; any fault refuses it, and nothing is half read.
 [[nodiscard]] std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes);

@@ -233,7 +233,9 @@ bool Form1::LeggiProgetto(const QString& path) {
     if (path.isEmpty())
         return false;
     if (!QFileInfo(path).isFile()) {
-        ui::msgCritical(QStringLiteral("Impossibile aprire il file: file non trovato"), this);
+        ui::msgCritical(QStringLiteral("Impossibile aprire il file %1: file non trovato")
+                            .arg(QDir::toNativeSeparators(path)),
+                        this);
         return false;
     }
     const auto bytes = runtime::readFileBytes(QFile::encodeName(path).toStdString());
@@ -244,7 +246,8 @@ bool Form1::LeggiProgetto(const QString& path) {
     // The whole file is read before anything changes: a damaged one leaves the project as it was.
     const auto p = progetto::LeggiProgetto(QByteArray::fromStdString(*bytes));
     if (!p) {
-        ui::msgCritical(st.Messaggi(394), this);
+        ui::msgCritical(
+            p.error().senzaElemento ? st.Messaggi(394) + u'\r' + st.Messaggi(475) : st.Messaggi(394), this);
         return false;
     }
     applicaProgetto(*this, *p);
