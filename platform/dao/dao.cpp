@@ -192,8 +192,9 @@ Database Database::open(const QString& path, OpenMode mode) {
                 QSqlQuery probe(db);
                 if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
                     // SQLITE_BUSY, SQLITE_LOCKED: a sound file another program holds.
-                    const QString code = probe.lastError().nativeErrorCode();
-                    failure = (code == QLatin1String("5") || code == QLatin1String("6")
+                    // Extended codes keep the primary one in their low byte.
+                    const int code = probe.lastError().nativeErrorCode().toInt() & 0xFF;
+                    failure = (code == 5 || code == 6
                                    ? QStringLiteral("the database is locked by another program (%1)")
                                    : QStringLiteral("not a readable database (%1)"))
                                   .arg(describeSqlError(probe.lastError()));

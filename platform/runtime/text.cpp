@@ -161,9 +161,11 @@ std::string lineExcerpt(std::string_view line, std::size_t maxChars) {
             std::size_t j = i;
             const long cp = nextCodePoint(line, j);
             // C1 controls and bytes that are not UTF-8 are shown as "?" too.
-            if (cp < 0 || (cp >= 0x80 && cp < 0xA0)) {
+            if (cp < 0) {
                 out += '?';
                 j = i + 1;
+            } else if (cp < 0xA0) {
+                out += '?';
             } else {
                 out.append(line.substr(i, j - i));
             }

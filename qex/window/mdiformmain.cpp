@@ -370,6 +370,8 @@ FormCalcolo* MDIFormMain::ApriProgetto(const QString& FName) {
     for (int i = 0; i < 4 && progetto->conFondo; ++i)
         Set_InfoProgetto(i, QString::fromStdString(progetto->info[static_cast<std::size_t>(i)]));
     f->CaricaProgetto(*progetto);
+    // Filling the boxes counts as a change; the window now holds what its file holds.
+    f->B_AGGIORNATO = true;
     QString nome = FName;
     nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
     nome = nome.mid(nome.lastIndexOf(QLatin1Char('/')) + 1);

@@ -131,7 +131,8 @@ TEST(Avvio, AnUnreadableIniOrDataFolderIsShownAndNothingIsSeeded) {
     const QString ini = programma + "/Zumaro.ini";
 
     QByteArray utf16("\xff\xfe");
-    for (char c : "[Configurazione]\r\nCartellaDati=" + dati.toUtf8() + "\r\n")
+    const QByteArray testo = "[Configurazione]\r\nCartellaDati=" + dati.toUtf8() + "\r\n";
+    for (char c : testo)
         utf16 += QByteArray(1, c) + QByteArray(1, '\0');
     struct Caso {
         const char* nome;

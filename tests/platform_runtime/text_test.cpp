@@ -65,7 +65,7 @@ TEST(Lines, ExcerptIsShortAndPrintable) {
         {std::string(40, 'x'), std::string(40, 'x')},
         {std::string(41, 'x'), std::string(40, 'x') + "..."},
         {std::string(10u << 20, 'x'), std::string(40, 'x') + "..."},
-        {std::string("a\tb\0c\x7f", 7), "a?b?c?"},
+        {std::string("a\tb\0c\x7f", 6), "a?b?c?"},
         {"\xc3\xa8\xe2\x82\xac", "\xc3\xa8\xe2\x82\xac"}, // characters, not bytes, are counted
         {std::string(39, 'x') + "\xc3\xa8\xc3\xa8", std::string(39, 'x') + "\xc3\xa8..."},
         {"\xc2\x85\xff", "??"}, // a C1 control and a byte that is not UTF-8

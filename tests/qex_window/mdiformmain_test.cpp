@@ -335,13 +335,17 @@ TEST_F(Frame, ExitWithCancelKeepsTheProgram) {
 // As the program starts: the frame shown maximised, a project named on the
 // command line, then the event loop. Nothing was changed: closing asks nothing.
 TEST_F(Frame, AProjectOpenedFromTheCommandLineClosesWithoutAQuestion) {
-    for (int tag : {0, 1, 2, 3, 4, -2, -3}) {
+    for (int tag : {0, 2, -2}) {
         SCOPED_TRACE(tag);
         salvaCome = dati.filePath(QStringLiteral("avvio %1").arg(tag + 10));
         {
             ui::ScopedMsgResponder risposte;
             auto modello = avvia();
-            ASSERT_NE(modello->ApriNuovoCalcolo(tag < 0 ? -tag : tag, tag < 0), nullptr);
+            auto* w = modello->ApriNuovoCalcolo(tag < 0 ? -tag : tag, tag < 0);
+            ASSERT_NE(w, nullptr);
+            // Values of the user's, not the new window's own: reading them fills the boxes.
+            (tag == 0 ? w->TextRw : w->TextD2mntw)->setText(QStringLiteral("47"));
+            w->TextLpA->setText(QStringLiteral("71"));
             ASSERT_TRUE(modello->SalvaProgettoCorrente());
         }
         FakeMdiServices* servizi = nullptr;

@@ -174,6 +174,7 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
         boxes.clear();
         apri(file(QStringLiteral("note.vorn")));
         ASSERT_EQ(boxes.size(), 2);
+        EXPECT_FALSE(f.st.Messaggi(475).isEmpty());
         EXPECT_EQ(boxes[1], f.st.Messaggi(394) + u'\r' + f.st.Messaggi(475));
         EXPECT_EQ(f.windowTitle(), title);
         EXPECT_EQ(f.Text1->text(), "7");
