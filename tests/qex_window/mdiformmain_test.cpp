@@ -356,7 +356,8 @@ TEST_F(Frame, AProjectOpenedFromTheCommandLineClosesWithoutAQuestion) {
             QCoreApplication::processEvents();
         ASSERT_EQ(f->Finestre().size(), 1);
         EXPECT_TRUE(f->Finestre()[0]->B_AGGIORNATO);
-        ui::ScopedMsgResponder risposte;
+        // "No" to a save question, should one come: nothing is written.
+        ui::ScopedMsgResponder risposte(std::vector<ui::MsgResult>{ui::MsgResult::No});
         f->mnuFileEsci_Click();
         EXPECT_TRUE(risposte.requests().empty()) << risposte.requests()[0].text.toStdString();
     }

@@ -611,10 +611,8 @@ TEST(ProjectDamaged, GarbageAndHugeInputsAreRefusedCleanly) {
     for (const auto& b : casi)
         EXPECT_FALSE(LeggiProgetto(b));
     // Text that names no element is no project: empty lines, notes, a UTF-16 copy.
-    QByteArray utf16;
-    for (const QString& r : righeDi(scrivi(campioni::tutti()[0].crea())))
-        utf16 += QByteArray(reinterpret_cast<const char*>((r + QStringLiteral("\r\n")).utf16()),
-                            (r.size() + 2) * 2);
+    const QString testo = QString::fromUtf8(scrivi(campioni::tutti()[0].crea()));
+    const QByteArray utf16(reinterpret_cast<const char*>(testo.utf16()), testo.size() * 2);
     for (const QByteArray& b : {QByteArray(100000, '\n'), QByteArray("Appunti\r\nparete nord\r\n"), utf16}) {
         const auto letto = LeggiProgetto(b);
         ASSERT_FALSE(letto);
