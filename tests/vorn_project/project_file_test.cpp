@@ -610,10 +610,13 @@ TEST(ProjectDamaged, GarbageAndHugeInputsAreRefusedCleanly) {
     };
     for (const auto& b : casi)
         EXPECT_FALSE(LeggiProgetto(b));
-    // Text that names no element is no project: empty lines, notes, a UTF-16 copy.
-    const QString testo = QString::fromUtf8(scrivi(campioni::tutti()[0].crea()));
+    // Text without the program's header that names no element is no project:
+    // empty lines, notes, a UTF-16 copy. (A project saved before its element was
+    // chosen has the header and still opens.)
+    const QString testo = QString::fromUtf8(scrivi(campioni::tutti()[1].crea()));
     const QByteArray utf16(reinterpret_cast<const char*>(testo.utf16()), testo.size() * 2);
-    for (const QByteArray& b : {QByteArray(100000, '\n'), QByteArray("Appunti\r\nparete nord\r\n"), utf16}) {
+    const QByteArray note = QByteArray("Appunti del cantiere\r\n").repeated(30);
+    for (const QByteArray& b : {QByteArray(100000, '\n'), note, utf16}) {
         const auto letto = LeggiProgetto(b);
         ASSERT_FALSE(letto);
         EXPECT_TRUE(letto.error().senzaElemento) << letto.error().motivo.toStdString();

@@ -161,7 +161,7 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
 
     // A text file that is no project (notes, a UTF-16 copy) is refused, never
     // opened as an empty project that a save would then write over it.
-    const QByteArray note = "Appunti del cantiere\r\nparete nord da rifare\r\n";
+    const QByteArray note = QByteArray("Appunti del cantiere: parete nord da rifare\r\n").repeated(30);
     QByteArray utf16 = bytes(file(QStringLiteral("intero.vorn")));
     const QString testo = QString::fromUtf8(utf16);
     utf16 = QByteArray(reinterpret_cast<const char*>(testo.utf16()), testo.size() * 2);

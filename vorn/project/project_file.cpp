@@ -821,7 +821,8 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
     Lettore in(runtime::splitLines(runtime::decodeText(std::string_view(bytes.constData(), bytes.size()))));
     Progetto p;
     try {
-        const auto versione = versioneFile(in.grezza());
+        const QString intestazione = in.grezza();
+        const auto versione = versioneFile(intestazione);
         if (!versione)
             throw Guasto{QStringLiteral("version number out of range")};
         p.versione = *versione;
@@ -862,8 +863,11 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
             leggiRivestimento(in, p, s);
             break;
         case Famiglia::Nessuna:
-            // Any text file reads this far: without an element it is no project, and
-            // opening it as an empty one would let a save overwrite it.
+            // A project saved before its element was chosen has the program's header; any
+            // other text file reads this far too, and opened as an empty project a save
+            // would overwrite it.
+            if (trimBlanks(intestazione, true, false).startsWith(u"ZUMARO"))
+                break;
             return std::unexpected(ErroreLettura{
                 in.rigaCorrente() - 3, // the element type's line
                 QStringLiteral("\"%1\" is no element type")
