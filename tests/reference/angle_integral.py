@@ -1,7 +1,7 @@
 # The angle integral of the plate models, int tau(f, theta) sin 2theta dtheta over 0..72 degrees,
 # two ways in NumPy: the 2 560-step trapezoid in theta (the converged reference) and the method
-# the models use (t = cos theta, intervals growing by 4 from the half width of the coincidence
-# peak, 4 Gauss-Legendre points each, none longer than 0.25). Prints the single wall of 100 mm
+# the models use (t = cos theta, intervals growing by 6 from the half width of the coincidence
+# peak, 4 Gauss-Legendre points each, none longer than 0.35). Prints the single wall of 100 mm
 # concrete both ways, the worst band difference over random single walls and the time of one
 # whole single-wall calculation with each NumPy integration (the benchmark bench_vorn_models
 # times the same calculation in the program).
@@ -58,11 +58,11 @@ def edges(tc, half):
             if not (tc - s > T0 or tc + s < 1):
                 break
             pts += [p for p in (tc - s, tc + s) if T0 < p < 1]
-            s *= 4
+            s *= 6
     out = [T0]
     for q in sorted(pts) + [1.0]:
         a = out[-1]
-        n = int((q - a) / 0.25) + 1
+        n = int((q - a) / 0.35) + 1
         out += [a + (q - a) * k / n for k in range(1, n + 1)]
     return np.array(out)
 

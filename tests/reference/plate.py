@@ -118,7 +118,7 @@ GAUSS4 = ((-0.8611363115940526, 0.3478548451374538), (-0.3399810435848563, 0.652
 def tau_diffuse_one(f, m, b, eta):
     """One plate: int tau sin 2theta dtheta to 72 degrees, converged. In t = cos theta the integrand
     is 8 rho0c0^2 t / ((2 rho0c0 + eta D u^2 t)^2 + ((w m - D u^2) t)^2), u = 1 - t^2, with one sharp
-    peak at the coincidence angle: intervals growing by 4 from its half width, 4 Gauss points each
+    peak at the coincidence angle: intervals growing by 6 from its half width, 4 Gauss points each
     (angle_integral.py checks it against the 2 560-step trapezoid)."""
     w = TWO_PI * f
     d = b * w ** 3 / C0 ** 4
@@ -134,11 +134,11 @@ def tau_diffuse_one(f, m, b, eta):
             if not (tc - s > T0 or tc + s < 1):
                 break
             pts += [p for p in (tc - s, tc + s) if T0 < p < 1]
-            s *= 4
+            s *= 6
     edges = [T0]
     for q in sorted(pts) + [1.0]:
         a = edges[-1]
-        n = int((q - a) / 0.25) + 1
+        n = int((q - a) / 0.35) + 1
         edges += [a + (q - a) * k / n for k in range(1, n + 1)]
     total = 0.0
     for a, bb in zip(edges[:-1], edges[1:]):

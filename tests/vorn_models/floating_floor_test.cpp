@@ -24,9 +24,9 @@ DatiSolaioGalleggiante solaio() {
 // fc 169.47 Hz, eta_int 0.010893; junction and radiation losses with m0 = 300): Rw 50, C -1.03,
 // Ctr -4.79 before the relation (51, -1.51 and -5.48 with the former 20-step angle integral, whose
 // zig-zag above coincidence raised the bands from 1600 Hz).
-constexpr double kPiastra[kBandCount] = {35.4395, 38.3273, 39.8048, 41.0230, 41.6214, 39.4387, 33.5585,
-                                         36.5704, 40.5395, 43.9156, 47.1630, 50.2045, 53.1641, 56.0958,
-                                         58.9355, 61.7377, 64.5364, 67.3517, 70.1664, 72.9839, 75.0398};
+constexpr double kPiastra[kBandCount] = {35.4395, 38.3273, 39.8048, 41.0230, 41.6214, 39.4387, 33.5583,
+                                         36.5706, 40.5419, 43.9183, 47.1657, 50.2071, 53.1669, 56.0986,
+                                         58.9383, 61.7405, 64.5392, 67.3545, 70.1692, 72.9867, 75.0426};
 
 bool conRelazione(CalcoloInCorso& c) {
     return VerificaRelazioneSolaioGalleggiante(c, [](int) { return true; });

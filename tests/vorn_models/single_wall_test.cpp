@@ -18,11 +18,11 @@ DatiPareteSingola calcestruzzo100() {
 // Band spectra from an independent implementation of the plate model (plain loops over the grid,
 // the band nodes and the angles, written from the formulas): tests/reference/single_wall.py prints them.
 constexpr double kCalcestruzzo100[kBandCount] = {
-    33.1642, 36.1073, 37.6474, 39.0039, 40.0202, 39.3766, 33.1350, 32.7440, 36.9728, 40.4794, 43.7992,
-    46.8835, 49.8716, 52.8240, 55.6792, 58.4933, 61.3027, 64.1284, 66.9531, 69.7803, 71.8430};
+    33.1642, 36.1073, 37.6475, 39.0039, 40.0202, 39.3766, 33.1348, 32.7439, 36.9750, 40.4821, 43.8018,
+    46.8861, 49.8743, 52.8268, 55.6820, 58.4961, 61.3055, 64.1312, 66.9559, 69.7831, 71.8459};
 constexpr double kCartongesso125[kBandCount] = {
     6.8840,  9.3675,  10.9176, 12.6274, 14.7509, 16.4719, 18.3332, 20.3907, 22.3214, 24.2132, 26.1757,
-    28.0836, 29.9546, 31.7639, 33.3933, 34.7407, 35.4710, 34.0465, 27.6169, 28.9726, 32.0586};
+    28.0836, 29.9546, 31.7639, 33.3933, 34.7407, 35.4710, 34.0464, 27.6165, 28.9728, 32.0608};
 
 TEST(PareteSingola, ConcreteLeafSpectrumAndRating) {
     const auto r = CalcolaPareteSingola(calcestruzzo100());

@@ -12,13 +12,14 @@ namespace vorn::models::kernels {
 // ((2 rho0c0 + eta D u^2 t)^2 + ((omega m - D u^2) t)^2) dt over t0 = cos 72
 // degrees..1, u = 1 - t^2, D = B omega^3 / c0^4: a rational function of t
 // whose one sharp peak, at the coincidence angle, is met by intervals growing
-// by 4 from the peak's half width, each with 4 Gauss-Legendre points.
+// by 6 from the peak's half width, each with 4 Gauss-Legendre points.
 struct SinglePlateTable {
     double t0 = 0;               // cos of the last angle
     double inversoC04 = 0;       // 1 / c0^4
     double dueRho0c0 = 0;        // 2 rho0c0
     double ottoRho0c0q = 0;      // 8 rho0c0^2
     double lunghezzaMassima = 0; // longest interval in t
+    double crescita = 0;         // ratio of neighbouring intervals away from a peak
     alignas(32) double nodi[4];  // Gauss-Legendre nodes on [-1, 1]
     alignas(32) double pesi[4];
 };

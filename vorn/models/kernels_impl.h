@@ -108,16 +108,16 @@ double sum(const double* x, int da, int a) {
 }
 
 // Edges of the integration intervals in t, increasing from t0 to 1: around
-// the peak at tc of half width w, tc -+ w 4^k; the other intervals cut so
+// the peak at tc of half width w, tc -+ w g^k (g = crescita); the intervals cut so
 // that none is longer than lunghezza. Returns the count of edges.
 constexpr int kMassimoBordi = 64;
-int peakEdges(double t0, double lunghezza, double tc, double w, double* bordi) {
+int peakEdges(double t0, double lunghezza, double crescita, double tc, double w, double* bordi) {
     double sinistra[20], destra[20];
     int ns = 0, nd = 0;
     const bool picco = tc > t0 - 1 && tc < 2; // false for NaN
     if (picco) {
         double s = w > 1e-9 ? w : 1e-9; // also when w is NaN
-        for (int k = 0; k < 20 && (tc - s > t0 || tc + s < 1); ++k, s *= 4) {
+        for (int k = 0; k < 20 && (tc - s > t0 || tc + s < 1); ++k, s *= crescita) {
             if (tc - s > t0 && tc - s < 1)
                 sinistra[ns++] = tc - s;
             if (tc + s > t0 && tc + s < 1)
@@ -169,7 +169,7 @@ void singlePlateTransmission(const vorn::models::kernels::SinglePlateTable& t, c
                 larghezza = __builtin_fabs((t.dueRho0c0 / tt + eta * massa) / (4 * D * uc * tt));
             }
         }
-        const int nb = peakEdges(t.t0, t.lunghezzaMassima, tc, larghezza, bordi);
+        const int nb = peakEdges(t.t0, t.lunghezzaMassima, t.crescita, tc, larghezza, bordi);
         const v4d vm = broadcast(massa), vD = broadcast(D);
         v4d somma = broadcast(0.0);
         for (int k = 0; k + 1 < nb; ++k) {

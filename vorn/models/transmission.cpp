@@ -23,12 +23,17 @@ constexpr int kIntervalliBanda = 20;
 
 // The integral runs in t = cos theta from cos 72 degrees to 1 (see
 // kernels.h): tau sin 2theta dtheta = 2 t tau dt. Its peaks, where the
-// reactance of the wall crosses 0, are met by intervals growing by 4 from
-// each peak's half width, each with 4 Gauss-Legendre points; no interval is
-// longer than a quarter. Together within a thousandth of a decibel of the
-// converged integral on walls of every kind.
+// reactance of the wall crosses 0, are met by intervals growing from each
+// peak's half width, each with 4 Gauss-Legendre points: by 6 and no longer
+// than 0.35 for one plate, whose integrand has the one peak; by 4 and no
+// longer than 0.25 for two or three plates, whose cavity shapes it further.
+// Within 0.01 dB of the converged integral on walls of every kind (the
+// 2 560-step trapezoid, tests/reference/angle_integral.py).
 const double kT0 = std::cos(0.8 * pi / 2.0);
-constexpr double kLunghezzaMassima = 0.25;
+constexpr double kLunghezzaMassima = 0.35;
+constexpr double kCrescita = 6.0;
+constexpr double kLunghezzaMassimaCavita = 0.25;
+constexpr double kCrescitaCavita = 4.0;
 constexpr double kNodiGauss[4] = {-0.86113631159405257522, -0.33998104358485626480, 0.33998104358485626480,
                                   0.86113631159405257522};
 constexpr double kPesiGauss[4] = {0.34785484513745385737, 0.65214515486254614263, 0.65214515486254614263,
@@ -46,6 +51,7 @@ kernels::SinglePlateTable buildSinglePlateTable() {
     t.dueRho0c0 = 2.0 * rho0c0;
     t.ottoRho0c0q = 8.0 * rho0c0 * rho0c0;
     t.lunghezzaMassima = kLunghezzaMassima;
+    t.crescita = kCrescita;
     for (int k = 0; k < 4; ++k) {
         t.nodi[k] = kNodiGauss[k];
         t.pesi[k] = kPesiGauss[k];
@@ -138,7 +144,7 @@ int addPeakEdges(double tc, double w, double* bordi, int n) {
     double s = w > 1e-9 ? w : 1e-9;
     if (tc > kT0 && tc < 1)
         bordi[n++] = tc;
-    for (int k = 0; k < 20 && (tc - s > kT0 || tc + s < 1); ++k, s *= 4) {
+    for (int k = 0; k < 20 && (tc - s > kT0 || tc + s < 1); ++k, s *= kCrescitaCavita) {
         if (tc - s > kT0 && tc - s < 1)
             bordi[n++] = tc - s;
         if (tc + s > kT0 && tc + s < 1)
@@ -199,7 +205,7 @@ double diffuseMultiPlateTransmission(double f, const SistemaLastre& sistema) {
         const double a = bordi[k], b = bordi[k + 1];
         if (!(b > a))
             continue;
-        const int parti = static_cast<int>((b - a) / kLunghezzaMassima) + 1;
+        const int parti = static_cast<int>((b - a) / kLunghezzaMassimaCavita) + 1;
         const double mezzo = (b - a) / (2.0 * parti);
         for (int q = 0; q < parti; ++q) {
             const double centro = a + (2 * q + 1) * mezzo;
