@@ -126,7 +126,7 @@ public:
         ini.close();
         const QString dati = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/");
         for (const char* f : {"Risultati.db", "InterfMess.db", "Database/Database_sperimentale.db",
-                              "Database/Database_teorico.db"}) {
+                              "Database/Database_teorico.db", "Database/Database.db"}) {
             const QString nome = QString::fromLatin1(f);
             QFile::copy(dati + nome, root.filePath(QStringLiteral("Databases/") + nome));
             QFile::setPermissions(root.filePath(QStringLiteral("Databases/") + nome),
@@ -180,6 +180,9 @@ public:
     }
     ~Cartelle() { ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR")); }
     QString risultati() const { return dir_.filePath(QStringLiteral("Databases/Risultati.db")); }
+    QString teorico() const {
+        return dir_.filePath(QStringLiteral("Databases/Database/Database_teorico.db"));
+    }
 
 private:
     QTemporaryDir dir_;
@@ -570,6 +573,41 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     g.Command2_Click(0);
     EXPECT_EQ(g.result(), QDialog::Rejected);
     EXPECT_EQ(st.NumeroAperture, 4);
+}
+
+// The calculated elements are mostly walls and floors: the window picker offers
+// only those whose layers are window or door materials of the catalogue, and
+// with none it selects nothing rather than a wall.
+TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
+    modo(BtnFacciata);
+    auto& st = w->st;
+    st.LarghezzaDivisorio = 4;
+    st.AltezzaDivisorio = 2.7;
+    st.LarghezzaApertura[1] = 1.2;
+    st.AltezzaApertura[1] = 1.4;
+    st.AzioneApertura = "Nuovo";
+    auto scegliTeorico = [](infissi& f) {
+        f.TreeView1_NodeClick(f.TreeView1->topLevelItem(1)->child(0));
+        return voci(f.Combo2);
+    };
+    {
+        infissi f(*w, 1, true, {}, nullptr);
+        EXPECT_EQ(scegliTeorico(f), QStringList{}); // the shipped walls and floors are no windows
+        EXPECT_EQ(f.Text2->text(), "");
+        EXPECT_EQ(f.Text5[10]->text(), "");
+    }
+    Riga vetro = {{"Nome", QStringLiteral("Vetrata calcolata")},
+                  {"Descrizione", QStringLiteral("Vetro float 6 mm (1 x 6 mm)")},
+                  {"Rw (dB)", 31.0}};
+    Riga muro = {{"Nome", QStringLiteral("Altra parete")},
+                 {"Descrizione", QStringLiteral("Lastra in cartongesso 12,5 mm (2 x 12,5 mm)")},
+                 {"Rw (dB)", 34.0}};
+    for (int b = 0; b < 21; ++b)
+        vetro[CampoBanda(QStringLiteral("R - "), b)] = muro[CampoBanda(QStringLiteral("R - "), b)] = 20.0 + b;
+    inserisci(cartelle.teorico(), QStringLiteral("Potere_fonoisolante"), {muro, vetro});
+    infissi f(*w, 1, true, {}, nullptr);
+    EXPECT_EQ(scegliTeorico(f), QStringList{"Vetrata calcolata"});
+    EXPECT_EQ(f.Text2->text(), "31");
 }
 
 TEST_F(Picker, NoFiftyFirstOpening) {
