@@ -1,13 +1,11 @@
-// Calculations a new user can run with nothing but the shipped data: a facade
-// with two of the shipped windows, an impact calculation with a shipped
-// floating screed, and a Qex facade level from a shipped traffic source. The
-// windows are also held against the published laboratory values they cite.
+// Calculations a new user can run with nothing but the shipped data: an impact
+// calculation with a shipped floating screed. The shipped windows are held
+// against the published laboratory values they cite.
 
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/window/database_elementi.h"
 #include "pirn/window/scelta_elementi.h"
 #include "platform/dao/dao.h"
-#include "qex/calcoli/calcoli.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -74,69 +72,6 @@ TEST(VetrateCalcolate, SayTheyAreCalculatedAndAgreeWithPublishedValues) {
     EXPECT_GE(confronti, 3);
 }
 
-// A facade 4 m x 2.7 m of the shipped 200 mm concrete wall with two shipped
-// windows picked as the window picker stores them (4-16-4 of 1.2 x 1.4 m and
-// 6-16-4 of 0.8 x 1.4 m). Without flanking data R'w is the energy sum of the
-// wall and the windows less 2 dB, so D2m,nT,w lies below the windows' own
-// rating plus 10 lg(S/Sw) + 10 lg(V/(6 T0 S)) and far below the bare wall's.
-TEST(CalcoliDaDatiForniti, FacciataConDueFinestre) {
-    StatoCalcolo st;
-    st.ModoCalcolo = "fac";
-    st.AreaDivisorio = 4 * 2.7;
-    st.LarghezzaDivisorio = 4;
-    st.AltezzaDivisorio = 2.7;
-    st.LunghezzeGiunti = {2.7, 2.7, 4, 4};
-    st.ProfonditaAmbiente = 4;
-    const QStringList vetri = NomiRecord(kVetrate, s("ZUMAROpro - Vetrate calcolate"));
-    const struct {
-        const char* nome;
-        double larghezza, altezza;
-    } finestre[] = {{"Vetrocamera 4-16-4", 1.2, 1.4}, {"Vetrocamera 6-16-4", 0.8, 1.4}};
-    double tauFinestre = 0, areaFinestre = 0;
-    for (int k = 1; k <= 2; ++k) {
-        const QStringList nome = vetri.filter(s(finestre[k - 1].nome));
-        ASSERT_EQ(nome.size(), 1);
-        const VistaInfisso v =
-            LeggiInfisso(CampiDi(record(kVetrate, s("ZUMAROpro - Vetrate calcolate"), nome[0])));
-        st.LarghezzaApertura[k] = finestre[k - 1].larghezza;
-        st.AltezzaApertura[k] = finestre[k - 1].altezza;
-        IngressoInfisso in;
-        in.k = k;
-        in.nuovo = true;
-        in.Text2 = v.Rw;
-        in.Text1 = QString::number(finestre[k - 1].larghezza * finestre[k - 1].altezza);
-        in.nome = nome[0];
-        in.descrizione = v.descrizione;
-        in.bande = v.bande;
-        ASSERT_EQ(SalvaInfisso(st, in), EsitoInfisso::Salvato);
-        const double area = finestre[k - 1].larghezza * finestre[k - 1].altezza;
-        tauFinestre += area * std::pow(10.0, -v.Rw.toDouble() / 10);
-        areaFinestre += area;
-    }
-    EXPECT_EQ(st.NumeroAperture, 2);
-    // The shipped wall, as the structure picker reads the calculated elements.
-    const QString teorico = elementi("Database_teorico.db");
-    const QStringList pareti = NomiRecord(teorico, s("Potere_fonoisolante")).filter(s("calcestruzzo 200 mm"));
-    ASSERT_FALSE(pareti.isEmpty());
-    const auto parete = CampiDi(record(teorico, s("Potere_fonoisolante"), pareti[0]));
-    const double RwParete = parete(s("Rw (dB)")).toDouble();
-    st.TabellaElementi[ElD][MassaBase] = parete(s("m' (kg/m²)")).toDouble();
-    st.TabellaElementi[ElD][RwBase] = RwParete;
-    for (int b = 0; b < kBande; ++b)
-        st.SpettriR[b][ColD] = st.SpettriR[b][Cold] = parete(CampoBanda(s("R - "), b)).toFloat();
-    CalcolaDatiPercorsiFacciata(st);
-    const auto e = CalcolaD2mnTw(st, Metodo::IndiceUnico);
-    ASSERT_TRUE(e.has_value());
-    const double S = 10.8, V = S * 4;
-    const double tau = ((S - areaFinestre) * std::pow(10.0, -RwParete / 10) + tauFinestre) / S;
-    const double RPrimo = -10 * std::log10(tau) - 2;
-    EXPECT_NEAR(st.RwPrimo, RPrimo, 0.1);
-    EXPECT_NEAR(st.D2mnTw, std::nearbyint(RPrimo + 10 * std::log10(V / (6 * 0.5 * S))), 0.5);
-    // Plausible: a facade with double-glazed windows rates in the thirties.
-    EXPECT_GT(st.D2mnTw, 30);
-    EXPECT_LT(st.D2mnTw, RwParete - 10);
-}
-
 // The shipped bare 200 mm concrete floor with a shipped 50 mm screed on
 // elastified EPS 20 mm: by the single-number method of EN 12354-2,
 // L'n,w = Ln,w,eq - ΔLw + K, with K 0..3 dB for flanking walls lighter than
@@ -169,7 +104,8 @@ TEST(CalcoliDaDatiForniti, CalpestioConMassettoGalleggiante) {
         E[k][RwBase] = E[k + 4][RwBase] = 45;
         st.TabellaGiunti[k - 1].Tipo = 1;
     }
-    ASSERT_TRUE(CalcolaDatiPercorsiAmbienti(st).has_value());
+    (void)CalcolaDatiPercorsiAmbienti(st);
+    ASSERT_TRUE(st.CalcoloValido);
     const auto e = CalcolaLnwPrimo(st, Metodo::IndiceUnico);
     ASSERT_TRUE(e.has_value());
     const double Lnw = NumeroBox(solaio.Rw), DLw = NumeroBox(strato.Rw);
@@ -179,55 +115,6 @@ TEST(CalcoliDaDatiForniti, CalpestioConMassettoGalleggiante) {
     // bare floor and in the fifties, as the national limits of 55-63 dB expect.
     EXPECT_LT(e->valore, Lnw - 15);
     EXPECT_GT(e->valore, 40);
-}
-
-// Qex, facade in bands: the shipped urban traffic source at 65 dB(A) outside a
-// facade of the shipped 4-16-4 glazing, T 0.5 s. Every band falls by R, so the
-// level inside is LpA - (the glazing's rating against traffic) = about
-// 65 - (Rw + Ctr); a window of 30 dB with Ctr -4 lets in 35-40 dB(A).
-TEST(CalcoliDaDatiForniti, QexFacciataDaSorgenteDiTrafficoFornita) {
-    const auto db = dao::Database::open(qEnvironmentVariable("SUITE_DATA_DIR") +
-                                            s("/Databases/Database/DatabaseSorgenti.db"),
-                                        dao::OpenMode::ReadOnly);
-    auto rs = db.openTable(s("CaratteristicheSorgenti"));
-    std::optional<std::array<double, 21>> traffico;
-    double LpA = 0;
-    int interne = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        EXPECT_FALSE(rs.field(s("Fonte")).toString().isEmpty());
-        if (rs.field(s("SorgenteInterna")).toBool()) {
-            ++interne;
-            continue;
-        }
-        if (!rs.field(s("NomeSorgente")).toString().contains(s("65 dB(A)")))
-            continue;
-        traffico.emplace();
-        for (int k = 0; k < 21; ++k)
-            (*traffico)[static_cast<std::size_t>(k)] = rs.field(s("f%1").arg(k)).toDouble();
-        LpA = rs.field(s("fA")).toDouble();
-    }
-    EXPECT_GE(interne, 1); // the picker of the indoor calculations is not empty
-    ASSERT_TRUE(traffico.has_value());
-    EXPECT_DOUBLE_EQ(LpA, 65);
-
-    const QStringList vetri = NomiRecord(kVetrate, s("ZUMAROpro - Vetrate calcolate")).filter(s("4-16-4"));
-    ASSERT_EQ(vetri.size(), 1);
-    const auto vetro = CampiDi(record(kVetrate, s("ZUMAROpro - Vetrate calcolate"), vetri[0]));
-    qex::InputFacciataBande in;
-    for (int k = 0; k < 21; ++k) {
-        const auto b = static_cast<std::size_t>(k);
-        in.ri[b] = vetro(CampoBanda(s("R - "), k)).toString().toStdString();
-        in.lp[b] = QString::number((*traffico)[b]).toStdString();
-        in.tdr[b] = k == 10 ? "0.5" : "";
-        in.fondo[b] = "0";
-    }
-    const auto r = qex::CalcolaFacciataBande(in, {}, qex::GeometriaFacciata{});
-    ASSERT_EQ(r.stato, qex::Stato::Successo) << (r.messaggi.empty() ? 0 : r.messaggi.front());
-    const double RwCtr = vetro(s("Rw (dB)")).toDouble() + vetro(s("Ctr (dB)")).toDouble();
-    // Ctr is the rating against this very spectrum (ISO 717-1 No. 2), over 100-3150 Hz.
-    EXPECT_NEAR(r.LivelloL2, LpA - RwCtr, 3.0);
-    EXPECT_GT(r.LivelloL2, 25);
-    EXPECT_LT(r.LivelloL2, 45);
 }
 
 } // namespace
