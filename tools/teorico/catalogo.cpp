@@ -85,8 +85,11 @@ struct Pubblicato {
     const char* fonte;
 };
 
-const char* const kFonteVetrocamera =
-    "glasscraftglass.com/sealed-unit-types/noise-control, tabella \"Decibel reduction figures\"";
+// A glazier's table of weighted indices; it names no test report, so the
+// record calls it a published value, not a measurement.
+const char* const kFonteVetrocamera = "tabella \"Decibel reduction figures\" di un vetraio, "
+                                      "glasscraftglass.com/sealed-unit-types/noise-control; "
+                                      "la pagina non cita il rapporto di prova";
 
 struct Vetrata {
     const char* nome;
@@ -239,7 +242,7 @@ std::expected<Collezione, QString> collezioneVetrate(const Materiali& m) {
                        QString::number(kAltezzaVetro, 'f', 2) + u8(" m. Valori calcolati, non misurati.");
         QString info = u8("Nessun valore di laboratorio pubblicato trovato per confronto.");
         if (v.pubblicato)
-            info = u8("Valore misurato pubblicato per confronto: Rw ") + QString::number(v.pubblicato->Rw) +
+            info = u8("Valore pubblicato per confronto: Rw ") + QString::number(v.pubblicato->Rw) +
                    u8(" dB (") + u8(v.pubblicato->fonte) + u8(")");
         const QString ente = u8("Calcolo ZUMAROpro Vorn: ") + u8(v.sottotipo) +
                              u8(" [relazione sperimentale ") + QString::number(v.relazione) + u8("]");
