@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +183,15 @@ public:
     QString risultati() const { return dir_.filePath(QStringLiteral("Databases/Risultati.db")); }
     QString teorico() const {
         return dir_.filePath(QStringLiteral("Databases/Database/Database_teorico.db"));
+    }
+    // Copies a shipped collection file into the data folder.
+    void aggiungiCollezioneFornita(const QString& relativo) const {
+        const QString da =
+            qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/Database/") + relativo;
+        const QString a = dir_.filePath(QStringLiteral("Databases/Database/") + relativo);
+        QDir().mkpath(QFileInfo(a).path());
+        ASSERT_TRUE(QFile::copy(da, a)) << da.toStdString();
+        QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner);
     }
 
 private:
@@ -608,6 +618,40 @@ TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
     infissi f(*w, 1, true, {}, nullptr);
     EXPECT_EQ(scegliTeorico(f), QStringList{"Vetrata calcolata"});
     EXPECT_EQ(f.Text2->text(), "31");
+}
+
+// The shipped calculated wall linings: the layer picker of a vertical element
+// offers them between rooms and on a facade, with their ΔRw and ΔR bands.
+TEST_F(Picker, LayerPickerOffersTheShippedWallLinings) {
+    const QString cartella = QStringLiteral("Strati aggiuntivi verticali (DRw)");
+    const QString nome = QStringLiteral("ZUMAROpro - Contropareti calcolate");
+    cartelle.aggiungiCollezioneFornita(cartella + QStringLiteral("/") + nome + QStringLiteral(".db"));
+    for (const int pulsante : {BtnAmbienti, BtnFacciata}) {
+        modo(pulsante);
+        scelta("Strati add", true);
+        struttura s(*w);
+        QTreeWidgetItem* radice = nullptr;
+        for (int i = 0; i < s.TreeView1->topLevelItemCount(); ++i)
+            if (s.TreeView1->topLevelItem(i)->text(0) == cartella)
+                radice = s.TreeView1->topLevelItem(i);
+        ASSERT_NE(radice, nullptr) << pulsante;
+        ASSERT_EQ(radice->childCount(), 1);
+        EXPECT_EQ(radice->child(0)->text(0), nome);
+        s.TreeView1_NodeClick(radice->child(0));
+        const QStringList strati = voci(s.Combo1);
+        EXPECT_EQ(strati.filter(QStringLiteral("ZUMAROpro calcolato - Controparete")).size(), 5) << pulsante;
+        EXPECT_EQ(s.Label4->text(), "DRw");
+        s.Combo1->setCurrentIndex(
+            static_cast<int>(strati.indexOf(strati.filter(QStringLiteral("ZUMAROpro")).first())));
+        s.Combo1_Click();
+        // A lining on a heavy wall improves it by some 10-25 dB, and more at
+        // high frequencies than at low ones.
+        const double DRw = s.Rw->text().replace(u',', u'.').toDouble();
+        EXPECT_GE(DRw, 10) << s.Combo1->currentText().toStdString();
+        EXPECT_LE(DRw, 25) << s.Combo1->currentText().toStdString();
+        EXPECT_GT(s.Text1[13]->text().replace(u',', u'.').toDouble(),
+                  s.Text1[3]->text().replace(u',', u'.').toDouble());
+    }
 }
 
 TEST_F(Picker, NoFiftyFirstOpening) {

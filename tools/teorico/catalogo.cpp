@@ -2,6 +2,7 @@
 
 #include "vorn/models/double_wall.h"
 #include "vorn/models/impact_floor.h"
+#include "vorn/models/sea_lining_ceiling.h"
 #include "vorn/models/single_wall.h"
 #include "vorn/rules/layer_records.h"
 #include "vorn/rules/relation_checks.h"
@@ -37,7 +38,7 @@ Catalogo leggiTabella(const dao::Database& db, const QString& tabella) {
 }
 
 struct Materiali {
-    Catalogo strutturali, resilienti;
+    Catalogo strutturali, fibrosi, resilienti;
 };
 
 QString u8(const char* s) {
@@ -175,18 +176,23 @@ const std::vector<Vetrata>& vetrate() {
 // The size of a glazing test opening (about 1.25 m x 1.5 m).
 constexpr double kLarghezzaVetro = 1.23, kAltezzaVetro = 1.48;
 
-models::VerificaRelazione verificaVetro(const Vetrata& v, double spessore, bool& rifiutato) {
-    return [&v, spessore, &rifiutato](models::CalcoloInCorso& c) {
+models::VerificaRelazione verificaParete(const char* sottotipo, double spessore, double intercapedine,
+                                         bool& rifiutato) {
+    return [sottotipo, spessore, intercapedine, &rifiutato](models::CalcoloInCorso& c) {
         window::verifiche::DatiVerificaPareti dati;
-        dati.SottotipoCalcolo = u8(v.sottotipo);
+        dati.SottotipoCalcolo = u8(sottotipo);
         dati.Text3 = static_cast<float>(spessore);
-        dati.Text9 = static_cast<float>(v.intercapedine);
+        dati.Text9 = static_cast<float>(intercapedine);
         dati.Text31 = 0.0f;
         dati.opzioneIntercapedine = 0;
         const auto esito = window::verifiche::VerificaRelazionePareti(c, dati, [](int) { return false; });
         rifiutato = !esito || !esito->RisultatoAccettato;
         return esito && esito->RisultatoAccettato;
     };
+}
+
+models::VerificaRelazione verificaVetro(const Vetrata& v, double spessore, bool& rifiutato) {
+    return verificaParete(v.sottotipo, spessore, v.intercapedine, rifiutato);
 }
 
 QStringList intestazioneProva() {
@@ -332,6 +338,137 @@ std::expected<Collezione, QString> collezioneMassetti(const Materiali& m) {
     return c;
 }
 
+// ---- Wall linings --------------------------------------------------------------
+
+// Boards on a metal frame in front of a heavy base wall, as a lining's
+// improvement is measured on a heavy base wall in the laboratory.
+const char* const kPareteBase = "Calcestruzzo normale 200 mm";
+
+struct Controparete {
+    const char* nome;
+    std::vector<const char*> lastre; // the boards, outermost last
+    const char* fibra;               // the wool in the cavity
+    double intercapedine;            // mm
+};
+
+const std::vector<Controparete>& contropareti() {
+    static const std::vector<Controparete> c{
+        {"ZUMAROpro calcolato - Controparete 1 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 "
+         "mm",
+         {"Lastra in cartongesso 12,5 mm"},
+         "Lana di vetro 24 kg/m³ 50 mm",
+         50},
+        {"ZUMAROpro calcolato - Controparete 2 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 "
+         "mm",
+         {"Lastra in cartongesso 12,5 mm", "Lastra in cartongesso 12,5 mm"},
+         "Lana di vetro 24 kg/m³ 50 mm",
+         50},
+        {"ZUMAROpro calcolato - Controparete 1 x cartongesso 12,5 mm, lana di roccia 50 mm, intercapedine 75 "
+         "mm",
+         {"Lastra in cartongesso 12,5 mm"},
+         "Lana di roccia 60 kg/m³ 50 mm",
+         75},
+        {"ZUMAROpro calcolato - Controparete 2 x cartongesso 12,5 mm, lana di roccia 100 mm, intercapedine "
+         "100 mm",
+         {"Lastra in cartongesso 12,5 mm", "Lastra in cartongesso 12,5 mm"},
+         "Lana di roccia 60 kg/m³ 100 mm",
+         100},
+        {"ZUMAROpro calcolato - Controparete 1 x gessofibra 12,5 mm, lana di vetro 50 mm, intercapedine 50 "
+         "mm",
+         {"Lastra in gessofibra 12,5 mm"},
+         "Lana di vetro 24 kg/m³ 50 mm",
+         50},
+    };
+    return c;
+}
+
+models::StratoSEA stratoSEA(const DbRecord& r) {
+    const window::StratoSEA s = window::toStratoSEA(r);
+    return {s.Spessore, s.Densita, s.ModuloYoung, s.FattorePerdita, s.Poisson};
+}
+
+std::expected<Collezione, QString> collezioneContropareti(const Materiali& m) {
+    Collezione c;
+    c.cartella = u8("Strati aggiuntivi verticali (DRw)");
+    c.nome = u8("ZUMAROpro - Contropareti calcolate");
+    c.tabella = u8("DRw_laboratorio");
+    c.intestazione = intestazioneProva();
+    c.intestazione << u8("m' (kg/m²)") << u8("s (mm)") << u8("DRw (dB)") << u8("C (dB)") << u8("Ctr (dB)")
+                   << campiBande("DRi - ");
+    // The base wall by the same model and relation as the shipped concrete wall.
+    const auto base = lastraDi(m, {kPareteBase});
+    if (!base)
+        return std::unexpected(base.error());
+    bool rifiutato = false;
+    const auto spettroBase = models::CalcolaPareteSingola(
+        {base->righe, {4.0, 2.7}}, verificaParete("Parete singola Generica", base->spessore, 0, rifiutato));
+    if (!spettroBase || !spettroBase->RisultatoAccettato)
+        return std::unexpected(u8("base wall: model failed"));
+    for (const Controparete& k : contropareti()) {
+        const QString nome = u8(k.nome);
+        models::IngressoControparete in;
+        in.modello = models::ModelloControparete::ControplaccaggioOssatura;
+        in.Text8 = 1; // the connection factor the lining window proposes for a metal frame
+        in.Text25 = spettroBase->IndiceRw;
+        in.MassaBase = base->massa;
+        for (std::size_t b = 0; b < in.Text13.size(); ++b)
+            in.Text13[b] = spettroBase->SpettroRisultato[b];
+        in.SpessoreIntercSEA = k.intercapedine;
+        QStringList lastre;
+        double massa = 0, spessore = k.intercapedine;
+        in.rivestimento.righe = static_cast<int>(k.lastre.size());
+        for (std::size_t i = 0; i < k.lastre.size(); ++i) {
+            const auto it = m.strutturali.find(u8(k.lastre[i]));
+            if (it == m.strutturali.end())
+                return std::unexpected(nome + u8(": material not in the catalogue: ") + u8(k.lastre[i]));
+            in.rivestimento.strati[i] = stratoSEA(it->second);
+            lastre << u8(k.lastre[i]);
+            massa += in.rivestimento.strati[i].Spessore * in.rivestimento.strati[i].Densita / 1000.0;
+            spessore += in.rivestimento.strati[i].Spessore;
+        }
+        const auto fibra = m.fibrosi.find(u8(k.fibra));
+        if (fibra == m.fibrosi.end())
+            return std::unexpected(nome + u8(": material not in the catalogue: ") + u8(k.fibra));
+        const window::StratoFibrosoSEA f = window::toStratoFibrosoSEA(fibra->second);
+        models::StratoFibrosoSEA lana;
+        lana.Spessore = f.Spessore;
+        lana.Densita = f.Densita;
+        for (std::size_t i = 0; i < lana.Assorbimento.size(); ++i)
+            lana.Assorbimento[i] = f.Assorbimento[i];
+        in.intercapedine.fibraVisibile[0] = true;
+        in.intercapedine.StratiFibraIntercSEA[0] = lana;
+        in.intercapedine.spessoreFibra[0] = f.Spessore;
+        in.intercapedine.nomeFibra[0] = f.NomeMateriale.toStdString();
+        massa += f.Spessore * f.Densita / 1000.0;
+        const auto r = models::CalcolaControparete(in);
+        if (!r || !r->metodoSEA)
+            return std::unexpected(nome + u8(": model failed"));
+        const QString descrizione =
+            u8("Controparete su telaio metallico: ") + lastre.join(u8(" + ")) + u8(", intercapedine ") +
+            QString::number(k.intercapedine) + u8(" mm con ") + f.NomeMateriale + u8(". Parete di base: ") +
+            base->nomi.first() + u8(" (Rw ") + QString::number(std::nearbyint(spettroBase->IndiceRw)) +
+            u8(" dB). Valori calcolati, non misurati.");
+        QVector<QVariant> riga{nome,
+                               u8("contropareti"),
+                               u8("calcolato"),
+                               QVariant(),
+                               u8("Calcolo ZUMAROpro Vorn: controparete su telaio metallico [SEA], n = 1"),
+                               QVariant(),
+                               descrizione,
+                               u8("Nessun valore di laboratorio pubblicato trovato per confronto."),
+                               QVariant(),
+                               decimo(massa),
+                               decimo(spessore),
+                               decimo(r->IndiceDeltaRw),
+                               QVariant(),
+                               QVariant()};
+        for (const double x : r->SpettroDeltaR)
+            riga << decimo(x);
+        c.righe << riga;
+    }
+    return c;
+}
+
 QByteArray campoTsv(const QVariant& v) {
     if (!v.isValid() || v.isNull())
         return "\\N";
@@ -347,6 +484,7 @@ std::expected<std::vector<Collezione>, QString> calcolaCollezioni(const QString&
     try {
         const dao::Database db = dao::Database::open(materiali, dao::OpenMode::ReadOnly);
         m.strutturali = leggiTabella(db, u8("Modulo_A1"));
+        m.fibrosi = leggiTabella(db, u8("Modulo_A2"));
         m.resilienti = leggiTabella(db, u8("Modulo_A3"));
     } catch (const dao::DaoError& e) {
         return std::unexpected(e.text());
@@ -360,6 +498,10 @@ std::expected<std::vector<Collezione>, QString> calcolaCollezioni(const QString&
     if (!massetti)
         return std::unexpected(massetti.error());
     out.push_back(std::move(*massetti));
+    auto contropareti = collezioneContropareti(m);
+    if (!contropareti)
+        return std::unexpected(contropareti.error());
+    out.push_back(std::move(*contropareti));
     return out;
 }
 

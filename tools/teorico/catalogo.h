@@ -1,5 +1,5 @@
 #pragma once
-// Collections of calculated windows and floating screeds shipped beside the
+// Collections of calculated windows, floating screeds and wall linings shipped beside the
 // measured ones: each record is computed at build time by the element models
 // from the shipped material catalogue, and its test fields say so (the
 // laboratory field names the model, the description its inputs).
@@ -25,7 +25,7 @@ struct Collezione {
     QVector<QVector<QVariant>> righe;
 };
 
-// Windows and floating screeds computed from the material database at `materiali`.
+// Windows, floating screeds and wall linings computed from the material database at `materiali`.
 [[nodiscard]] std::expected<std::vector<Collezione>, QString> calcolaCollezioni(const QString& materiali);
 
 // The collection as a table source of the data generator.

@@ -1,6 +1,6 @@
 // zumaro_catalogo --materials Database.db --schema Database_sperimentale/schema.sql
 //                 --work DIR --out Databases/Database
-// Computes the collections of calculated windows and floating screeds and
+// Computes the collections of calculated windows, floating screeds and wall linings and
 // writes each as <out>/<folder>/<name>.db (its table source kept in DIR).
 
 #include "tools/builder.h"
