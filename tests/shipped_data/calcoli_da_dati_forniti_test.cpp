@@ -3,6 +3,7 @@
 // floating screed, and a Qex facade level from a shipped traffic source. The
 // windows are also held against the published values they cite.
 
+#include "common/zumarocommonmodule.h"
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/window/database_elementi.h"
 #include "pirn/window/scelta_elementi.h"
@@ -10,10 +11,14 @@
 #include "qex/calcoli/calcoli.h"
 #include "qex/calcoli/tabelle.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace pirn::engine;
 using namespace pirn::window;
@@ -140,6 +145,35 @@ TEST(CalcoliDaDatiForniti, FacciataConDueFinestre) {
     EXPECT_LT(st.D2mnTw, RwParete - 10);
 }
 
+// Every shipped wall lining says it is calculated, names its model and its base
+// wall. A second board (twice the leaf mass) lowers the lining's resonance by
+// about 1/sqrt 2, so it adds some 3-6 dB to ΔRw on the same base and cavity.
+TEST(ContropareteCalcolate, SayTheyAreCalculatedAndASecondBoardHelps) {
+    const QString file = elementi("Strati aggiuntivi verticali (DRw)/ZUMAROpro - Contropareti calcolate.db");
+    const QString tabella = s("ZUMAROpro - Contropareti calcolate");
+    const QStringList nomi = NomiRecord(file, tabella);
+    ASSERT_EQ(nomi.size(), 5);
+    std::map<QString, double> DRw;
+    for (const QString& nome : nomi) {
+        const Record r = record(file, tabella, nome);
+        const auto campo = CampiDi(r);
+        EXPECT_EQ(campo(s("Certificato")).toString(), s("calcolato"));
+        EXPECT_TRUE(campo(s("Ente di prova")).toString().startsWith(s("Calcolo ZUMAROpro Vorn: ")));
+        EXPECT_TRUE(
+            campo(s("Descrizione")).toString().contains(s("Parete di base: Calcestruzzo normale 200 mm")));
+        EXPECT_TRUE(campo(s("Descrizione")).toString().contains(s("non misurati")));
+        DRw[nome] = campo(s("DRw (dB)")).toDouble();
+    }
+    const auto di = [&](const char* parte) {
+        const QStringList n = nomi.filter(s(parte));
+        return n.size() == 1 ? DRw[n[0]] : -1.0;
+    };
+    const double uno = di("1 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 mm");
+    const double due = di("2 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 mm");
+    EXPECT_GE(due - uno, 3);
+    EXPECT_LE(due - uno, 6);
+}
+
 // The shipped bare 200 mm concrete floor with a shipped 50 mm screed on
 // elastified EPS 20 mm: by the single-number method of EN 12354-2,
 // L'n,w = Ln,w,eq - ΔLw + K, with K 0..3 dB for flanking walls lighter than
@@ -244,6 +278,38 @@ TEST(CalcoliDaDatiForniti, QexFacciataDaSorgenteDiTrafficoFornita) {
     EXPECT_NEAR(r.LivelloL2, LpA - RwCtr, 2.0);
     EXPECT_GT(r.LivelloL2, 25);
     EXPECT_LT(r.LivelloL2, 45);
+}
+
+// A data folder seeded before the calculated collections shipped: the next
+// start brings the new collection files and leaves the user's own source
+// database as it is, whatever the shipped one now holds.
+TEST(CartellaSeminataPrima, RiceveLeCollezioniNuoveETieneLeSueSorgenti) {
+    const QString predefiniti = qEnvironmentVariable("SUITE_DATA_DIR");
+    QTemporaryDir radice;
+    const QString dati = radice.filePath(s("ZUMAROpro"));
+    ASSERT_TRUE(ZumaroCommonModule::SeminaCartellaDati(predefiniti, dati).errori.isEmpty());
+    const QStringList nuove = {
+        s("Databases/Database/Infissi/ZUMAROpro - Vetrate calcolate.db"),
+        s("Databases/Database/Strati aggiuntivi orizzontali (DLw)/ZUMAROpro - Massetti "
+          "galleggianti calcolati.db"),
+        s("Databases/Database/Strati aggiuntivi verticali (DRw)/ZUMAROpro - Contropareti "
+          "calcolate.db")};
+    for (const QString& f : nuove)
+        ASSERT_TRUE(QFile::remove(QDir(dati).filePath(f))) << f.toStdString();
+    const QString sorgenti = QDir(dati).filePath(s("Databases/Database/DatabaseSorgenti.db"));
+    QFile::remove(sorgenti);
+    {
+        QFile f(sorgenti);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's own sources");
+    }
+    auto esito = ZumaroCommonModule::SeminaCartellaDati(predefiniti, dati);
+    EXPECT_TRUE(esito.errori.isEmpty());
+    esito.copiati.sort();
+    EXPECT_EQ(esito.copiati, nuove);
+    QFile f(sorgenti);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the user's own sources"));
 }
 
 } // namespace
