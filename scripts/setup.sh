@@ -10,6 +10,8 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-image-formats
           qt6-translations-l10n libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils clang-format)
 # Arial's metric twin: the printed reports lay out text as measured with it.
 PACKAGES+=(fonts-liberation2)
+# The NumPy reference scripts under tests/reference.
+PACKAGES+=(python3-numpy)
 OPTIONAL_PACKAGES=(ccache xvfb)
 
 missing_packages() {

@@ -9,6 +9,10 @@ using namespace vorn::models;
 
 namespace {
 
+// One single-wall calculation: 496 grid points, each a band mean over 21
+// angle integrals. tests/reference/angle_integral.py times the same
+// integration in NumPy (about half a second a calculation); the program must
+// stay under 1 ms and at least 10 times faster.
 void SingleWallConcrete100(benchmark::State& state) {
     DatiPareteSingola d;
     d.StratiParete1 = {{{100, 2300, 30, 0.01, 0.2}, 1}};

@@ -48,6 +48,48 @@ std::optional<Record> RecordPerNome(const QString& file, const QString& tabella,
     return std::nullopt;
 }
 
+QStringList MaterialiInfisso(const QString& fileMateriali) {
+    const auto db = dao::Database::open(fileMateriali, dao::OpenMode::ReadOnly);
+    const auto rs = db.openTable(QStringLiteral("Modulo_A1"));
+    const QStringList campi = rs.fieldNames();
+    const auto nome = campi.indexOf(QStringLiteral("Materiale"));
+    const auto chiave = campi.indexOf(QStringLiteral("Parola chiave"));
+    if (nome < 0 || chiave < 0)
+        throw dao::DaoError(fileMateriali, QStringLiteral("Modulo_A1"),
+                            QStringLiteral("the table has no field \"Materiale\" or \"Parola chiave\""));
+    QStringList out;
+    for (const QVariantList& riga : rs.readAll()) {
+        const QString k = riga[chiave].toString().trimmed();
+        const QString n = riga[nome].toString().trimmed();
+        if (!n.isEmpty() && (k.compare(QStringLiteral("vetrate"), Qt::CaseInsensitive) == 0 ||
+                             k.compare(QStringLiteral("porte"), Qt::CaseInsensitive) == 0))
+            out << n;
+    }
+    return out;
+}
+
+QStringList NomiInfissiCalcolati(const QString& file, const QString& tabella,
+                                 const QStringList& materialiInfisso) {
+    const auto db = dao::Database::open(file, dao::OpenMode::ReadOnly);
+    const auto rs = db.openTable(tabella);
+    const QStringList campi = rs.fieldNames();
+    const auto nome = campi.indexOf(QStringLiteral("Nome"));
+    const auto descrizione = campi.indexOf(QStringLiteral("Descrizione"));
+    if (nome < 0 || descrizione < 0)
+        throw dao::DaoError(file, tabella,
+                            QStringLiteral("the table has no field \"Nome\" or \"Descrizione\""));
+    QStringList nomi;
+    for (const QVariantList& riga : rs.readAll()) {
+        if (riga[nome].isNull())
+            continue;
+        const QString testo = riga[descrizione].toString();
+        if (std::any_of(materialiInfisso.begin(), materialiInfisso.end(),
+                        [&testo](const QString& m) { return testo.contains(m, Qt::CaseInsensitive); }))
+            nomi << riga[nome].toString();
+    }
+    return nomi;
+}
+
 LeggiCampo CampiDi(const Record& record) {
     return [&record](const QString& nome) {
         const auto it = record.find(nome);

@@ -29,6 +29,16 @@ using Record = std::map<QString, QVariant>;
 // A field reader over a record: a field the record lacks reads as Null.
 [[nodiscard]] LeggiCampo CampiDi(const Record& record);
 
+// Names of the window and door materials of the catalogue at `fileMateriali`
+// (structural rows whose keyword is "vetrate" or "porte").
+[[nodiscard]] QStringList MaterialiInfisso(const QString& fileMateriali);
+
+// The records of a table of calculated elements that are windows or doors:
+// those whose description names one of `materialiInfisso`. A calculated
+// element keeps no kind of its own, so its layers tell a window from a wall.
+[[nodiscard]] QStringList NomiInfissiCalcolati(const QString& file, const QString& tabella,
+                                               const QStringList& materialiInfisso);
+
 // Sorted as the pickers' lists are: without regard to letter case.
 void OrdinaNomi(QStringList& nomi);
 

@@ -240,7 +240,12 @@ void infissi::CaricaElencoInfissi() {
     Combo2->clear();
     QStringList nomi;
     try {
-        nomi = NomiRecord(FileDatabaseScelto(selezione_), selezione_.NomeTabella);
+        // The calculated elements hold walls and floors too: only windows and doors are offered.
+        if (selezione_.NomeDatabase == u"Database_teorico")
+            nomi = NomiInfissiCalcolati(FileDatabaseScelto(selezione_), selezione_.NomeTabella,
+                                        MaterialiInfisso(ZumaroCommonModule::PercorsoMateriali()));
+        else
+            nomi = NomiRecord(FileDatabaseScelto(selezione_), selezione_.NomeTabella);
     } catch (const dao::DaoError& e) {
         ui::msgCritical(e.text(), this);
     }

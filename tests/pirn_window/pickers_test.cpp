@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,7 +127,7 @@ public:
         ini.close();
         const QString dati = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/");
         for (const char* f : {"Risultati.db", "InterfMess.db", "Database/Database_sperimentale.db",
-                              "Database/Database_teorico.db"}) {
+                              "Database/Database_teorico.db", "Database/Database.db"}) {
             const QString nome = QString::fromLatin1(f);
             QFile::copy(dati + nome, root.filePath(QStringLiteral("Databases/") + nome));
             QFile::setPermissions(root.filePath(QStringLiteral("Databases/") + nome),
@@ -180,6 +181,18 @@ public:
     }
     ~Cartelle() { ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR")); }
     QString risultati() const { return dir_.filePath(QStringLiteral("Databases/Risultati.db")); }
+    QString teorico() const {
+        return dir_.filePath(QStringLiteral("Databases/Database/Database_teorico.db"));
+    }
+    // Copies a shipped collection file into the data folder.
+    void aggiungiCollezioneFornita(const QString& relativo) const {
+        const QString da =
+            qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/Database/") + relativo;
+        const QString a = dir_.filePath(QStringLiteral("Databases/Database/") + relativo);
+        QDir().mkpath(QFileInfo(a).path());
+        ASSERT_TRUE(QFile::copy(da, a)) << da.toStdString();
+        QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner);
+    }
 
 private:
     QTemporaryDir dir_;
@@ -573,6 +586,75 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     g.Command2_Click(0);
     EXPECT_EQ(g.result(), QDialog::Rejected);
     EXPECT_EQ(st.NumeroAperture, 4);
+}
+
+// The calculated elements are mostly walls and floors: the window picker offers
+// only those whose layers are window or door materials of the catalogue, and
+// with none it selects nothing rather than a wall.
+TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
+    modo(BtnFacciata);
+    auto& st = w->st;
+    st.LarghezzaDivisorio = 4;
+    st.AltezzaDivisorio = 2.7;
+    st.LarghezzaApertura[1] = 1.2;
+    st.AltezzaApertura[1] = 1.4;
+    st.AzioneApertura = "Nuovo";
+    auto scegliTeorico = [](infissi& f) {
+        f.TreeView1_NodeClick(f.TreeView1->topLevelItem(1)->child(0));
+        return voci(f.Combo2);
+    };
+    {
+        infissi f(*w, 1, true, {}, nullptr);
+        EXPECT_EQ(scegliTeorico(f), QStringList{}); // the shipped walls and floors are no windows
+        EXPECT_EQ(f.Text2->text(), "");
+        EXPECT_EQ(f.Text5[10]->text(), "");
+    }
+    Riga vetro = {{"Nome", QStringLiteral("Vetrata calcolata")},
+                  {"Descrizione", QStringLiteral("Vetro float 6 mm (1 x 6 mm)")},
+                  {"Rw (dB)", 31.0}};
+    Riga muro = {{"Nome", QStringLiteral("Altra parete")},
+                 {"Descrizione", QStringLiteral("Lastra in cartongesso 12,5 mm (2 x 12,5 mm)")},
+                 {"Rw (dB)", 34.0}};
+    for (int b = 0; b < 21; ++b)
+        vetro[CampoBanda(QStringLiteral("R - "), b)] = muro[CampoBanda(QStringLiteral("R - "), b)] = 20.0 + b;
+    inserisci(cartelle.teorico(), QStringLiteral("Potere_fonoisolante"), {muro, vetro});
+    infissi f(*w, 1, true, {}, nullptr);
+    EXPECT_EQ(scegliTeorico(f), QStringList{"Vetrata calcolata"});
+    EXPECT_EQ(f.Text2->text(), "31");
+}
+
+// The shipped calculated wall linings: the layer picker of a vertical element
+// offers them between rooms and on a facade, with their ΔRw and ΔR bands.
+TEST_F(Picker, LayerPickerOffersTheShippedWallLinings) {
+    const QString cartella = QStringLiteral("Strati aggiuntivi verticali (DRw)");
+    const QString nome = QStringLiteral("ZUMAROpro - Contropareti calcolate");
+    cartelle.aggiungiCollezioneFornita(cartella + QStringLiteral("/") + nome + QStringLiteral(".db"));
+    for (const int pulsante : {BtnAmbienti, BtnFacciata}) {
+        modo(pulsante);
+        scelta("Strati add", true);
+        struttura s(*w);
+        QTreeWidgetItem* radice = nullptr;
+        for (int i = 0; i < s.TreeView1->topLevelItemCount(); ++i)
+            if (s.TreeView1->topLevelItem(i)->text(0) == cartella)
+                radice = s.TreeView1->topLevelItem(i);
+        ASSERT_NE(radice, nullptr) << pulsante;
+        ASSERT_EQ(radice->childCount(), 1);
+        EXPECT_EQ(radice->child(0)->text(0), nome);
+        s.TreeView1_NodeClick(radice->child(0));
+        const QStringList strati = voci(s.Combo1);
+        EXPECT_EQ(strati.filter(QStringLiteral("ZUMAROpro calcolato - Controparete")).size(), 5) << pulsante;
+        EXPECT_EQ(s.Label4->text(), "DRw");
+        s.Combo1->setCurrentIndex(
+            static_cast<int>(strati.indexOf(strati.filter(QStringLiteral("ZUMAROpro")).first())));
+        s.Combo1_Click();
+        // A lining on a heavy wall improves it by some 10-25 dB, and more at
+        // high frequencies than at low ones.
+        const double DRw = s.Rw->text().replace(u',', u'.').toDouble();
+        EXPECT_GE(DRw, 10) << s.Combo1->currentText().toStdString();
+        EXPECT_LE(DRw, 25) << s.Combo1->currentText().toStdString();
+        EXPECT_GT(s.Text1[13]->text().replace(u',', u'.').toDouble(),
+                  s.Text1[3]->text().replace(u',', u'.').toDouble());
+    }
 }
 
 TEST_F(Picker, NoFiftyFirstOpening) {

@@ -73,7 +73,10 @@ TEST_F(Archivio, DeliveredCatalogueIsConsistentAndNamesItsSources) {
         int righe = 0;
         while (q.next()) {
             ++righe;
-            EXPECT_TRUE(q.value(1).toString().contains(QStringLiteral("http")))
+            // Where the level and where the spectrum come from, each named.
+            const QString fonte = q.value(1).toString();
+            EXPECT_TRUE(fonte.contains(QStringLiteral("Livello: ")) &&
+                        fonte.contains(QStringLiteral("Spettro: ")))
                 << q.value(0).toString().toStdString();
         }
         EXPECT_EQ(righe, c->lista.Count());

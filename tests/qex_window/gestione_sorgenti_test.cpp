@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -373,6 +375,13 @@ TEST_F(Sorgenti, PickerListsBySideAndWritesWhatTheWindowTakes) {
     f->InsertSorgenteSelezionata(interna->GetNomeSorgente(), *interna);
     const ClassSorgente esterna = *f->ListaSorgenti.Item(1);
     ASSERT_FALSE(esterna.GetSorgenteInterna());
+    // The picker opens on the first source of its side: a delivered indoor
+    // source when there is one, else the one just saved.
+    std::optional<ClassSorgente> primaInterna;
+    for (int i = 1; i <= f->ListaSorgenti.Count() && !primaInterna; ++i)
+        if (f->ListaSorgenti.Item(i)->GetSorgenteInterna())
+            primaInterna = *f->ListaSorgenti.Item(i);
+    ASSERT_TRUE(primaInterna.has_value());
 
     struct Caso {
         int tipo;
@@ -389,7 +398,7 @@ TEST_F(Sorgenti, PickerListsBySideAndWritesWhatTheWindowTakes) {
     for (const auto& c : casi) {
         auto* w = f->ApriNuovoCalcolo(c.tipo, c.potenza);
         ASSERT_NE(w, nullptr);
-        const ClassSorgente& attesa = c.interne ? *interna : esterna;
+        const ClassSorgente& attesa = c.interne ? *primaInterna : esterna;
         passi.push_back([&](QDialog& d) {
             auto* p = dynamic_cast<FormSceltaSorgente*>(&d);
             ASSERT_NE(p, nullptr);

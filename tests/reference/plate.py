@@ -110,7 +110,60 @@ def tau_angle(f, theta, plates, cavity=None):
     return (2 * z0) ** 2 / abs(total) ** 2
 
 
-def tau_diffuse(f, plates, cavity=None):
+T0 = math.cos(0.8 * PI / 2)
+GAUSS4 = ((-0.8611363115940526, 0.3478548451374538), (-0.3399810435848563, 0.6521451548625461),
+          (0.3399810435848563, 0.6521451548625461), (0.8611363115940526, 0.3478548451374538))
+
+
+def tau_diffuse_one(f, m, b, eta):
+    """One plate: int tau sin 2theta dtheta to 72 degrees, converged. In t = cos theta the integrand
+    is 8 rho0c0^2 t / ((2 rho0c0 + eta D u^2 t)^2 + ((w m - D u^2) t)^2), u = 1 - t^2, with one sharp
+    peak at the coincidence angle: intervals growing by 6 from its half width, 4 Gauss points each
+    (angle_integral.py checks it against the 2 560-step trapezoid)."""
+    w = TWO_PI * f
+    d = b * w ** 3 / C0 ** 4
+    pts = []
+    if d > 0 and math.sqrt(w * m / d) < 1:
+        uc = math.sqrt(w * m / d)
+        tc = math.sqrt(1 - uc)
+        tt = max(tc, T0)
+        s = max(abs((2 * RHO0C0 / tt + eta * w * m) / (4 * d * uc * tt)), 1e-9)
+        if T0 < tc < 1:
+            pts.append(tc)
+        for _ in range(20):
+            if not (tc - s > T0 or tc + s < 1):
+                break
+            pts += [p for p in (tc - s, tc + s) if T0 < p < 1]
+            s *= 6
+    edges = [T0]
+    for q in sorted(pts) + [1.0]:
+        a = edges[-1]
+        n = int((q - a) / 0.35) + 1
+        edges += [a + (q - a) * k / n for k in range(1, n + 1)]
+    total = 0.0
+    for a, bb in zip(edges[:-1], edges[1:]):
+        h = (bb - a) / 2
+        for x, wt in GAUSS4:
+            t = a + h + h * x
+            u2 = (1 - t * t) ** 2
+            r = 2 * RHO0C0 + eta * d * u2 * t
+            xi = (w * m - d * u2) * t
+            total += h * wt * t / (r * r + xi * xi)
+    return 8 * RHO0C0 ** 2 * total
+
+
+def tau_diffuse(f, plates, cavity=None, steps=2560):
+    """int tau sin 2theta dtheta over 0..72 degrees: one plate as above, two or three plates by the
+    trapezoid in `steps` steps (2 560: converged)."""
+    if len(plates) == 1:
+        return tau_diffuse_one(f, *plates[0])
+    dt = 0.8 * PI / (2 * steps)
+    vals = [tau_angle(f, j * dt, plates, cavity) * math.sin(2 * j * dt) for j in range(steps + 1)]
+    return dt * (sum(vals) - vals[0] / 2 - vals[-1] / 2)
+
+
+def tau_diffuse_20(f, plates, cavity=None):
+    """The former 20-step trapezoid, to show what moved."""
     dt = 0.8 * PI / 40
     vals = [tau_angle(f, j * dt, plates, cavity) * math.sin(2 * j * dt) for j in range(21)]
     return sum(dt / 2 * (vals[j] + vals[j + 1]) for j in range(20))

@@ -44,9 +44,11 @@ PareteDoppiaRisultato calcola(const PareteDoppiaInput& in, const VerificaRelazio
     return r.value_or(PareteDoppiaRisultato{});
 }
 
+// The reference integrates over the angle by the 2 560-step trapezoid, the
+// model by Gauss points graded around the peaks: 0.01 dB covers both.
 void expectSpectrum(const Spectrum21& s, const Spectrum21& atteso) {
     for (int i = 0; i < kBandCount; ++i)
-        EXPECT_NEAR(s[i], atteso[i], 5e-4) << "band " << i;
+        EXPECT_NEAR(s[i], atteso[i], 0.01) << "band " << i;
 }
 
 } // namespace
@@ -61,8 +63,8 @@ TEST(PareteDoppia, InsulatingGlassFourSixteenFourMatchesWorkedValues) {
     // Bands below f0/2 = 148.5 Hz are held at the joined 8 mm plate's R.
     expectSpectrum(
         r.elemento.SpettroCalcolato,
-        {{13.4879, 15.3729, 17.3641, 15.8977, 8.5918,  10.9604, 15.5392, 22.2099, 26.5252, 29.6810, 32.1465,
-          34.4381, 36.6242, 38.5289, 40.2889, 41.9923, 43.1273, 43.3428, 38.1630, 30.5454, 36.5152}});
+        {{13.4943, 15.3808, 17.3732, 15.8871, 8.5884,  10.9482, 15.5774, 22.3265, 26.5681, 29.7063, 32.1658,
+          34.4546, 36.6396, 38.5443, 40.3052, 42.0114, 43.1530, 43.3909, 38.5220, 29.9081, 33.5838}});
     EXPECT_EQ(r.elemento.IndiceRw, 32);
     EXPECT_EQ(r.elemento.AdattamentoC, -3);   // -3.12
     EXPECT_EQ(r.elemento.AdattamentoCtr, -8); // -8.12
@@ -92,9 +94,10 @@ TEST(PareteDoppia, FibrousFillMakesTheWholeCavityAbsorber) {
     EXPECT_NEAR(r.FrequenzaRisonanza, 60 * std::sqrt((2 / 17.0) / 0.1), 1e-9);
     expectSpectrum(
         r.elemento.SpettroCalcolato,
-        {{14.1305, 17.6614, 20.6019, 23.0058, 25.2214, 27.5401, 29.5588, 31.5239, 33.5094, 35.5019, 37.2876,
-          39.0147, 40.5695, 41.5824, 41.5044, 35.6576, 34.0163, 38.3239, 42.5732, 45.4202, 49.8833}});
-    EXPECT_EQ(r.elemento.IndiceRw, 39);
+        {{14.1335, 17.6682, 20.6108, 23.0158, 25.2320, 27.5512, 29.5702, 31.5357, 33.5216, 35.5147, 37.3014,
+          39.0302, 40.5884, 41.6091, 41.5594, 35.7853, 33.8435, 37.8501, 41.5161, 45.0057, 48.1508}});
+    // 39 with the former 20-step angle integral, whose zig-zag above coincidence raised 3150 Hz.
+    EXPECT_EQ(r.elemento.IndiceRw, 38);
     // Both plates carry η1 + η2.
     EXPECT_EQ(r.PerditaLastre[0], r.PerditaLastre[1]);
     EXPECT_NEAR(r.PerditaLastre[0], r.elemento.PerditaTotale, 1e-15);
@@ -113,8 +116,8 @@ TEST(PareteDoppia, GenericFillAddsAThirdPlateAndAPorousLayer) {
     EXPECT_NEAR(r.FrequenzaRisonanza, 60 * std::sqrt((2 / 216.0) / 0.1), 1e-9);
     expectSpectrum(
         r.elemento.SpettroCalcolato,
-        {{39.3497, 41.3808, 43.3183, 44.9340, 46.2371, 46.8828, 45.0249, 40.4873, 44.3711, 48.6341, 52.1372,
-          56.0516, 59.1128, 62.8587, 65.9583, 68.2183, 72.1279, 77.3152, 76.5281, 85.3824, 88.0162}});
+        {{39.3628, 41.3944, 43.3331, 44.9512, 46.2592, 46.9209, 45.1526, 40.5014, 44.3469, 48.5558, 52.0017,
+          55.3066, 58.5591, 61.5030, 64.3917, 67.5445, 70.3689, 73.1829, 76.0932, 79.0967, 81.9029}});
     EXPECT_EQ(r.elemento.IndiceRw, 56);
     EXPECT_EQ(r.elemento.AdattamentoC, -1);
     EXPECT_EQ(r.elemento.AdattamentoCtr, -5);
@@ -136,8 +139,8 @@ TEST(PareteDoppia, StackedAbsorbersGiveTheSeriesResistivity) {
     EXPECT_EQ(r.RigidezzaLastra3, 0);
     expectSpectrum(
         r.elemento.SpettroCalcolato,
-        {{39.2636, 41.2589, 43.1706, 44.7656, 46.0430, 46.6279, 44.4619, 39.5477, 43.5739, 47.8047, 51.4949,
-          55.2601, 58.2294, 62.2774, 65.5105, 67.6528, 70.9865, 77.5067, 75.3766, 85.5883, 87.4340}});
+        {{39.2764, 41.2724, 43.1854, 44.7828, 46.0653, 46.6674, 44.6101, 39.5537, 43.5702, 47.7007, 51.0750,
+          54.3099, 57.4930, 60.3730, 63.1974, 66.2783, 69.0425, 71.7994, 74.6497, 77.5929, 80.3464}});
     // One row: the same as the row's own resistivity.
     const auto una = calcola(muratura({kLanaRoccia50}));
     EXPECT_NEAR(una.intercapedine.ResistivitaFlussoIntercapedine, 15000, 1e-9);
@@ -240,7 +243,7 @@ TEST(PareteDoppia, RelationCheckSeesTheLeavesAndMovesTheResult) {
     EXPECT_EQ(m, 20);
     // Δ = 32 - 32.61 = -0.61: the curve rises by round(-0.61) = 1 dB, the bands by 0.61.
     EXPECT_EQ(r.elemento.IndiceRw, 33);
-    EXPECT_NEAR(r.elemento.SpettroRisultato[Hz500], 32.1465 + 12 * std::log10(20.0) + 17 - 32, 5e-4);
+    EXPECT_NEAR(r.elemento.SpettroRisultato[Hz500], 32.1658 + 12 * std::log10(20.0) + 17 - 32, 0.01);
 }
 
 TEST(PareteDoppia, InvalidInputIsRefusedWithMessage230) {

@@ -21,11 +21,12 @@ DatiSolaioGalleggiante solaio() {
 }
 
 // tests/reference/floating_floor.py prints the plate (m' 300.5 with the resilient mass, H 0.14 m,
-// fc 169.47 Hz, eta_int 0.010893; junction and radiation losses with m0 = 300): Rw 51, C -1.51,
-// Ctr -5.48 before the relation.
-constexpr double kPiastra[kBandCount] = {35.4266, 38.3125, 39.7879, 41.0008, 41.5791, 39.2864, 33.5222,
-                                         36.7421, 40.9318, 44.8614, 48.3619, 52.1773, 55.8258, 59.7944,
-                                         62.0774, 66.2835, 70.9375, 71.4641, 78.2097, 81.5640, 75.8645};
+// fc 169.47 Hz, eta_int 0.010893; junction and radiation losses with m0 = 300): Rw 50, C -1.03,
+// Ctr -4.79 before the relation (51, -1.51 and -5.48 with the former 20-step angle integral, whose
+// zig-zag above coincidence raised the bands from 1600 Hz).
+constexpr double kPiastra[kBandCount] = {35.4395, 38.3273, 39.8048, 41.0230, 41.6214, 39.4387, 33.5583,
+                                         36.5706, 40.5419, 43.9183, 47.1657, 50.2071, 53.1669, 56.0986,
+                                         58.9383, 61.7405, 64.5392, 67.3545, 70.1692, 72.9867, 75.0426};
 
 bool conRelazione(CalcoloInCorso& c) {
     return VerificaRelazioneSolaioGalleggiante(c, [](int) { return true; });
@@ -36,7 +37,7 @@ TEST(SolaioGalleggiante, PlateSpectrumOfTheEquivalentPlate) {
     ASSERT_TRUE(r) << r.error().dettaglio;
     for (int i = 0; i < kBandCount; ++i)
         EXPECT_NEAR(r->SpettroCalcolato[i], kPiastra[i], 5e-5) << "band " << i;
-    EXPECT_EQ(r->IndiceRw, 51);
+    EXPECT_EQ(r->IndiceRw, 50);
     EXPECT_DOUBLE_EQ(r->MassaLastra1, 230);
     EXPECT_DOUBLE_EQ(r->MassaLastra2, 70);
     EXPECT_DOUBLE_EQ(r->MassaSuperficialeElemento, 300.5);
@@ -52,15 +53,15 @@ TEST(SolaioGalleggiante, RelationSetsTheSingleNumberAndTheSpectrumKeepsItsShape)
     ASSERT_TRUE(r && r->RisultatoAccettato);
     ASSERT_TRUE(r->IndiceDeltaRw);
     EXPECT_NEAR(*r->IndiceDeltaRw, 10.7278, 1e-4);
-    // d = 51 - 59.7015: the reference moves by round(d) = -9, the bands by d itself.
+    // d = 50 - 59.7015: the reference moves by round(d) = -10, the bands by d itself.
     EXPECT_EQ(r->IndiceRw, 60);
     EXPECT_EQ(r->valutazione.TraslazioneRiferimento, 64);
     for (int i = 0; i < kBandCount; ++i)
-        EXPECT_NEAR(r->SpettroRisultato[i], kPiastra[i] + 8.7015, 1e-4) << "band " << i;
-    // C and Ctr on the moved spectrum with the moved Rw: 51 - 1.514 + 8.7015 - 60 = -1.81 -> -2,
-    // 51 - 5.483 + 8.7015 - 60 = -5.78 -> -6.
-    EXPECT_EQ(r->AdattamentoC, -2);
-    EXPECT_EQ(r->AdattamentoCtr, -6);
+        EXPECT_NEAR(r->SpettroRisultato[i], kPiastra[i] + 9.7015, 1e-4) << "band " << i;
+    // C and Ctr on the moved spectrum with the moved Rw: 50 - 1.032 + 9.7015 - 60 = -1.33 -> -1,
+    // 50 - 4.786 + 9.7015 - 60 = -5.08 -> -5.
+    EXPECT_EQ(r->AdattamentoC, -1);
+    EXPECT_EQ(r->AdattamentoCtr, -5);
 }
 
 TEST(SolaioGalleggiante, RelationByHand) {

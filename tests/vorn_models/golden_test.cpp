@@ -3,6 +3,18 @@
 // speed: any change in the arithmetic's order may move a band by rounding
 // only (1e-9 dB here), never a rating. The file's first line is the command
 // that writes it again from the commit that recorded it.
+//
+// Rewritten when the angle integral of the plate models was made to converge
+// (Gauss points graded around the coincidence peak in place of 20 trapezoid
+// steps): every band of the single walls, floating floors and double walls
+// moved, by up to 13 dB above coincidence where the 20 steps had hit or
+// missed the peak band by band, by 0.04 dB for a 2 mm steel sheet whose
+// coincidence lies above the range. Ratings that moved: Rw of the single
+// walls of concrete 100/200/300 mm 48/57/63 -> 47/56/62, plastered brick
+// 250 mm 50 -> 49, glass 10 mm 34 -> 32 (with their C, Ctr and the printed
+// rounding); C of the relation-aligned wall and of the floating floor
+// without resilient layer by 1 dB; nothing of the impact, light double, SEA
+// and composite models (no angle integral in them).
 #include "vorn/models/composite_wall.h"
 #include "vorn/models/double_wall.h"
 #include "vorn/models/floating_floor.h"
@@ -509,8 +521,8 @@ TEST(GoldenElements, EveryBandAndRatingAsRecorded) {
     const auto tabella = casi();
     if (std::getenv("VORN_GOLDEN_WRITE")) {
         std::ofstream out(percorso(), std::ios::binary);
-        // The models as they were when the table was added; run from the repository root.
-        out << "# git checkout $(git log --format=%h --diff-filter=A -1 -- "
+        // The models as they were when the table was last written; run from the repository root.
+        out << "# git checkout $(git log --format=%h -1 -- "
                "tests/vorn_models/golden_elements.tsv)"
                " && cmake --build build --target test_vorn_models && VORN_GOLDEN_WRITE=1 SUITE_SOURCE_DIR=."
                " build/tests/test_vorn_models --gtest_filter='GoldenElements.*'\n";

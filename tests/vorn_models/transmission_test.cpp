@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 
 using namespace vorn::models;
 
@@ -16,6 +20,30 @@ SistemaLastre unaLastra(double m, double B, double eta) {
     s.n = 1;
     s.lastre[0] = {m, B, eta};
     return s;
+}
+
+// The angle integral by the trapezoid over TrasmissioneAngolo in `passi`
+// steps to 72 degrees; 2 560 steps is the converged value the model must meet.
+double trapezio(double f, const SistemaLastre& s, int passi = 2560) {
+    const double passo = 0.8 * 3.1416 / (2 * passi);
+    double tau = 0;
+    for (int k = 1; k <= passi; ++k) {
+        const double v = Module3::TrasmissioneAngolo(f, k * passo, s) * std::sin(2 * k * passo);
+        tau += (k == passi ? passo / 2 : passo) * v;
+    }
+    return tau;
+}
+
+// Band mean of -10 lg of it over the 21 frequencies of the band, as the model averages.
+double bandaTrapezio(double f, const SistemaLastre& s) {
+    const double w = std::pow(2.0, 1.0 / 3.0) - 1;
+    double R[21];
+    for (int k = 0; k <= 20; ++k)
+        R[k] = -10 * std::log10(trapezio(f * std::pow(2.0, -1.0 / 6.0) * (1 + k * w / 20), s));
+    double media = 0;
+    for (int k = 0; k < 20; ++k)
+        media += (R[k] + R[k + 1]) / 40;
+    return media;
 }
 
 TEST(Module2, ComplexArithmeticMatchesStdComplex) {
@@ -144,14 +172,9 @@ TEST(Transmission, TwoPlatesAddTheCavityAndThreeImpedancesOfAir) {
                      Module3::ReattanzaIntercapedine(f, theta, s.intercapedine);
     const double atteso = 4 * z0 * z0 / (r * r + x * x);
     EXPECT_NEAR(Module3::TrasmissioneAngolo(f, theta, s), atteso, atteso * 1e-12);
-    // The vectorised integral agrees with the trapezoid over TrasmissioneAngolo.
-    const double passo = 0.8 * 3.1416 / 40;
-    double tau = 0;
-    for (int k = 0; k < 20; ++k)
-        tau += passo / 2 *
-               (Module3::TrasmissioneAngolo(f, k * passo, s) * std::sin(2 * k * passo) +
-                Module3::TrasmissioneAngolo(f, (k + 1) * passo, s) * std::sin(2 * (k + 1) * passo));
-    EXPECT_NEAR(Module3::TrasmissioneDiffusa(f, s), tau, tau * 1e-12);
+    // The integral agrees with the converged trapezoid over TrasmissioneAngolo.
+    const double tau = trapezio(f, s);
+    EXPECT_NEAR(Module3::TrasmissioneDiffusa(f, s), tau, tau * 1e-3);
 }
 
 TEST(Transmission, ThreePlatesShareOneCavityTerm) {
@@ -175,15 +198,55 @@ TEST(Transmission, ThreePlatesShareOneCavityTerm) {
 
 TEST(Transmission, SinglePlateFastPathMatchesTheAngleFormula) {
     const auto s = unaLastra(230, 2.6041667e6, 0.025);
-    const double passo = 0.8 * 3.1416 / 40;
-    for (const double f : {63.0, 184.0, 1250.0}) {
-        double tau = 0;
-        for (int k = 0; k < 20; ++k)
-            tau += passo / 2 *
-                   (Module3::TrasmissioneAngolo(f, k * passo, s) * std::sin(2 * k * passo) +
-                    Module3::TrasmissioneAngolo(f, (k + 1) * passo, s) * std::sin(2 * (k + 1) * passo));
-        EXPECT_NEAR(Module3::TrasmissioneDiffusa(f, s), tau, tau * 1e-12) << f;
+    for (const double f : {63.0, 184.0, 1250.0, 4000.0}) {
+        const double tau = trapezio(f, s);
+        EXPECT_NEAR(Module3::TrasmissioneDiffusa(f, s), tau, tau * 1e-3) << f;
     }
+}
+
+// The integrand has a narrow peak at the coincidence angle: the former 20-step
+// trapezoid missed or hit it band by band (100 mm concrete zig-zagged 64.6,
+// 65.4, 71.7, 71.8, 81.4, 76.4 dB at 1600..5000 Hz, up to 15 dB off on random
+// walls). Every band mean within 0.1 dB of the 2 560-step trapezoid, on
+// random plates and cavities of the models' ranges (fixed seed).
+TEST(Transmission, AngleIntegralConvergesOnRandomWalls) {
+    std::uint32_t seme = 48;
+    auto caso = [&seme](double da, double a) {
+        seme = seme * 1664525u + 1013904223u;
+        return da + (a - da) * (seme >> 8) / double(1u << 24);
+    };
+    const double bande[] = {100, 400, 1000, 1600, 2500, 4000, 5000};
+    double peggiore = 0;
+    for (int w = 0; w < 20; ++w) {
+        // A leaf: 10..300 mm, 500..2800 kg/m3, 2..40 GPa, total loss factor 0.004..0.1.
+        const double h = std::pow(10.0, caso(-2, -0.52)), E = std::pow(10.0, caso(9.3, 10.6));
+        const auto s =
+            unaLastra(caso(500, 2800) * h, E * h * h * h / (12 * 0.96), std::pow(10.0, caso(-2.4, -1)));
+        for (const double f : bande) {
+            const double d = std::fabs(Module3::PotereFonoisolanteBanda(f, s) - bandaTrapezio(f, s));
+            peggiore = std::max(peggiore, d);
+            EXPECT_LT(d, 0.1) << "leaf " << w << " at " << f << " Hz";
+        }
+    }
+    for (int w = 0; w < 8; ++w) {
+        // Two or three boards or panes and a cavity of air and absorber.
+        SistemaLastre s;
+        s.n = w % 3 == 2 ? 3 : 2;
+        for (int k = 0; k < s.n; ++k) {
+            const double h = std::pow(10.0, k == 2 ? caso(-3, -2) : caso(-2.4, -1.3));
+            const double E = std::pow(10.0, caso(9.3, 10.8));
+            s.lastre[k] = {caso(600, 2500) * h, E * h * h * h / (12 * 0.91),
+                           std::pow(10.0, caso(-2.4, -1.3))};
+        }
+        s.intercapedine = {caso(0.005, 0.15), w % 2 ? caso(0, 0.08) : 0, std::pow(10.0, caso(3.5, 4.7))};
+        for (const double f : {63.0, 250.0, 1000.0, 2500.0, 5000.0}) {
+            const double d = std::fabs(Module3::PotereFonoisolanteBanda(f, s) - bandaTrapezio(f, s));
+            peggiore = std::max(peggiore, d);
+            EXPECT_LT(d, 0.1) << "system " << w << " at " << f << " Hz";
+        }
+    }
+    RecordProperty("worst_band_dB", std::to_string(peggiore));
+    std::printf("worst band difference from the 2560-step trapezoid: %.4f dB\n", peggiore);
 }
 
 TEST(Transmission, InvalidSystemsAreRejectedBeforeTheLogarithm) {

@@ -105,6 +105,36 @@ TEST(InsiemeIniziale, HeavyWallsFollowTheMassLaw) {
     EXPECT_GT(leggera->indice, doppio->indice + 5);
 }
 
+// Every starter element with a laboratory value published for its construction
+// (beside it in tools/teorico/elementi.cpp, with the source) rates within 3 dB
+// of it; the others say in their description which model gave them.
+TEST(InsiemeIniziale, PublishedLaboratoryValuesWithinThreeDecibels) {
+    const auto pareti = righe(QStringLiteral("Potere_fonoisolante"), QStringLiteral("Rw (dB)"));
+    const auto pubblicati = teorico_iniziale::publishedValues();
+    // Bies 5e Table 7.6, octaves 125..2000 Hz rated by the octave rule of ISO 717-1
+    // (tests/reference/rating.py): 37 36 45 52 59 -> 49; 42 41 50 57 60 -> 54.
+    ASSERT_EQ(pubblicati.size(), 2u);
+    for (const auto& p : pubblicati) {
+        const Riga* r = trova(pareti, p.nome.toUtf8().constData());
+        ASSERT_NE(r, nullptr) << p.nome.toStdString();
+        EXPECT_FALSE(p.fonte.isEmpty());
+        EXPECT_NEAR(r->indice, p.Rw, 3.0) << p.nome.toStdString();
+    }
+    // Plasterboard on studs: the suite's relation for such walls, 14 lg M + 11 + 10 lg(d + 1)
+    // + 10 lg(e + 1) with M = 17 kg/m2 and d = e = 7.5 cm gives 46.8, and 16.5 lg M + 1
+    // + 14.8 lg(d + 1) + 13.9 lg(e + 1) with M = 34 kg/m2 gives 53.0 (by hand); no public
+    // laboratory value to cite, which the description says.
+    for (const auto& [nome, Rw] :
+         {std::pair{"ZUMAROpro - Parete in cartongesso 12,5 + 75 + 12,5 mm con lana minerale", 47.0},
+          {"ZUMAROpro - Parete in cartongesso 2 x 12,5 + 75 + 2 x 12,5 mm con lana minerale", 53.0}}) {
+        const Riga* r = trova(pareti, nome);
+        ASSERT_NE(r, nullptr) << nome;
+        EXPECT_EQ(r->indice, Rw) << nome;
+        EXPECT_TRUE(r->descrizione.contains(QStringLiteral("relazione empirica"))) << nome;
+        EXPECT_TRUE(r->descrizione.contains(QStringLiteral("nessun valore di laboratorio"))) << nome;
+    }
+}
+
 TEST(InsiemeIniziale, ImpactLevelsOfTheConcreteFloor) {
     // EN 12354-2 Annex B: Ln,w,eq = 164 - 35 lg m' = 70.8 dB for m' = 460, by hand.
     // The screed (50 mm at 2000 kg/m3 = 100 kg/m2 on s' = 30 MN/m3) resonates

@@ -29,6 +29,11 @@ struct Layer {
     int conteggio = 1;
 };
 
+struct Misurato {
+    double Rw = 0;
+    const char* fonte = nullptr;
+};
+
 struct ElementDefinition {
     const char* nome;
     const char* tipo;      // TipoCalcoloElemento
@@ -39,7 +44,21 @@ struct ElementDefinition {
     double cavita = 0; // mm, double walls
     int opzione = -1;  // cavity fill of a double wall: 0 empty, 1 fibrous
     double Lx = 4.0, Ly = 2.7;
+    double riempimento = 0; // mm of fibrous fill, read by the plasterboard relations
+    // A laboratory value published for the same construction, and where (none: 0).
+    Misurato misurato{};
+    // Said in the description after the layers: which model, and why it may differ.
+    const char* nota = nullptr;
 };
+
+// Bies, Hansen & Howard, Engineering Noise Control 5th ed. (2017), Table 7.6, measured octave bands
+// 125..2000 Hz rated by the octave rule of ISO 717-1 (tests/reference/rating.py, rw_octaves).
+constexpr const char* kBies76 = "Bies, Hansen & Howard, Engineering Noise Control 5th ed. (2017), Table 7.6";
+
+// No laboratory value for these exact build-ups could be cited from a public source.
+constexpr const char* kNotaCartongesso =
+    "Rw dalla relazione empirica delle pareti doppie in cartongesso; nessun valore di laboratorio "
+    "pubblicato e citabile per questa stratigrafia.";
 
 // Names begin with the product's name, so a user tells them from his own.
 const std::vector<ElementDefinition>& definitions() {
@@ -49,13 +68,25 @@ const std::vector<ElementDefinition>& definitions() {
          "Parete singola Generica",
          {{"Calcestruzzo normale 200 mm"}},
          {},
-         {}},
+         {},
+         0,
+         -1,
+         4.0,
+         2.7,
+         0,
+         {54, kBies76}}, // 200 mm reinforced concrete, 460 kg/m2: 42 41 50 57 60 dB
         {"ZUMAROpro - Parete in calcestruzzo 100 mm",
          "SINGOLA",
          "Parete singola Generica",
          {{"Calcestruzzo normale 100 mm"}},
          {},
-         {}},
+         {},
+         0,
+         -1,
+         4.0,
+         2.7,
+         0,
+         {49, kBies76}}, // 100 mm reinforced concrete, 230 kg/m2: 37 36 45 52 59 dB
         {"ZUMAROpro - Muratura in mattoni pieni 120 mm",
          "SINGOLA",
          "Parete singola Generica",
@@ -86,22 +117,34 @@ const std::vector<ElementDefinition>& definitions() {
          {{"Lastra in cartongesso 12,5 mm", 2}},
          {},
          {}},
+        // Plasterboard on one row of studs, as a consultant computes it: the suite's empirical
+        // relation for such walls (the double-wall model gives the spectrum's shape).
         {"ZUMAROpro - Parete in cartongesso 12,5 + 75 + 12,5 mm con lana minerale",
-         "SHARP",
-         "Parete leggera doppia collegata Linea - Linea",
+         "DOPPIA",
+         "Parete doppia in cartongesso, lastra singola - orditura semplice",
          {{"Lastra in cartongesso 12,5 mm"}},
          {{"Lastra in cartongesso 12,5 mm"}},
          {},
          75,
-         1},
+         1,
+         4.0,
+         2.7,
+         75,
+         {},
+         kNotaCartongesso},
         {"ZUMAROpro - Parete in cartongesso 2 x 12,5 + 75 + 2 x 12,5 mm con lana minerale",
-         "SHARP",
-         "Parete leggera doppia collegata Linea - Linea",
+         "DOPPIA",
+         "Parete doppia in cartongesso, lastra multipla - orditura semplice",
          {{"Lastra in cartongesso 12,5 mm", 2}},
          {{"Lastra in cartongesso 12,5 mm", 2}},
          {},
          75,
-         1},
+         1,
+         4.0,
+         2.7,
+         75,
+         {},
+         kNotaCartongesso},
         {"ZUMAROpro - Parete doppia in mattoni pieni 120 + 50 + 120 mm",
          "DOPPIA",
          "Parete doppia Generica",
@@ -221,7 +264,7 @@ models::VerificaRelazione relationCheck(const ElementDefinition& d, double spess
         dati.SottotipoCalcolo = QString::fromUtf8(d.sottotipo);
         dati.Text3 = static_cast<float>(spessore);
         dati.Text9 = static_cast<float>(d.cavita);
-        dati.Text31 = 0.0f;
+        dati.Text31 = static_cast<float>(d.riempimento);
         dati.opzioneIntercapedine = std::max(0, d.opzione);
         const auto esito = window::verifiche::VerificaRelazionePareti(c, dati, [](int) { return false; });
         rifiutato = !esito || !esito->RisultatoAccettato;
@@ -340,13 +383,24 @@ std::expected<CalculatedElement, QString> calculateElement(const ElementDefiniti
     const auto descrizione = teorico::componiDescrizione(in, M);
     if (!descrizione)
         return fallito(QStringLiteral("description: ") + descrizione.error().testo);
-    const auto campi = teorico::campiRecord(*famiglia, *descrizione, nome, v);
+    QString testo = *descrizione;
+    if (d.nota)
+        testo += QStringLiteral(" -- ") + QString::fromUtf8(d.nota);
+    const auto campi = teorico::campiRecord(*famiglia, testo, nome, v);
     if (!campi)
         return fallito(QStringLiteral("not a number: ") + campi.error());
     return CalculatedElement{*famiglia, nome, *campi, indice};
 }
 
 } // namespace
+
+std::vector<PublishedValue> publishedValues() {
+    std::vector<PublishedValue> out;
+    for (const ElementDefinition& d : definitions())
+        if (d.misurato.fonte)
+            out.push_back({QString::fromUtf8(d.nome), d.misurato.Rw, QString::fromUtf8(d.misurato.fonte)});
+    return out;
+}
 
 std::expected<std::vector<CalculatedElement>, QString>
 calculateStarterSet(const QString& materiali, const window::MessageTable& messaggi) {

@@ -20,6 +20,16 @@ struct CalculatedElement {
     double indice = 0; // Rw, or Ln,w for floors, as computed
 };
 
+// A laboratory Rw published for the same construction as a starter element, and its source.
+struct PublishedValue {
+    QString nome;
+    double Rw = 0;
+    QString fonte;
+};
+
+// The starter elements that have one.
+[[nodiscard]] std::vector<PublishedValue> publishedValues();
+
 // Computes every element of the set from the material database at
 // `materiali` and the messages of `messaggi` (descriptions); an error names
 // the element and what failed.

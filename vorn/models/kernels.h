@@ -7,18 +7,25 @@
 
 namespace vorn::models::kernels {
 
-// The angle table of the one-plate integral, nodes theta_1..theta_20 (node 0
-// has sin 2theta = 0 and adds nothing): 2 Z0, (sin theta / c0)^4 and the
-// trapezoid weight (2 Z0)^2 sin 2theta dtheta (half at the last node).
-inline constexpr int kNodiAngolo = 20;
+// What the one-plate angle integral needs. With t = cos theta the integral of
+// tau sin 2theta dtheta over 0..72 degrees is the integral of 8 rho0c0^2 t /
+// ((2 rho0c0 + eta D u^2 t)^2 + ((omega m - D u^2) t)^2) dt over t0 = cos 72
+// degrees..1, u = 1 - t^2, D = B omega^3 / c0^4: a rational function of t
+// whose one sharp peak, at the coincidence angle, is met by intervals growing
+// by 6 from the peak's half width, each with 4 Gauss-Legendre points.
 struct SinglePlateTable {
-    alignas(32) double dueZ0[kNodiAngolo];
-    alignas(32) double senoSuC4[kNodiAngolo];
-    alignas(32) double peso[kNodiAngolo];
+    double t0 = 0;               // cos of the last angle
+    double inversoC04 = 0;       // 1 / c0^4
+    double dueRho0c0 = 0;        // 2 rho0c0
+    double ottoRho0c0q = 0;      // 8 rho0c0^2
+    double lunghezzaMassima = 0; // longest interval in t
+    double crescita = 0;         // ratio of neighbouring intervals away from a peak
+    alignas(32) double nodi[4];  // Gauss-Legendre nodes on [-1, 1]
+    alignas(32) double pesi[4];
 };
 
-// One plate of surface mass m, stiffness B and loss factor eta: the trapezoid
-// sum of tau(f, theta) sin 2theta over the angles, at each of n frequencies
+// One plate of surface mass m, stiffness B and loss factor eta: the integral
+// of tau(f, theta) sin 2theta over the angles, at each of n frequencies
 // omega = 2 pi f (the caller's omega values, in order).
 using SinglePlateTransmissionFn = void (*)(const SinglePlateTable& t, const double* omega, int n, double m,
                                            double B, double eta, double* tau);

@@ -107,28 +107,81 @@ double sum(const double* x, int da, int a) {
     return sumLanes(parziali) + resto;
 }
 
+// Edges of the integration intervals in t, increasing from t0 to 1: around
+// the peak at tc of half width w, tc -+ w g^k (g = crescita); the intervals cut so
+// that none is longer than lunghezza. Returns the count of edges.
+constexpr int kMassimoBordi = 64;
+int peakEdges(double t0, double lunghezza, double crescita, double tc, double w, double* bordi) {
+    double sinistra[20], destra[20];
+    int ns = 0, nd = 0;
+    const bool picco = tc > t0 - 1 && tc < 2; // false for NaN
+    if (picco) {
+        double s = w > 1e-9 ? w : 1e-9; // also when w is NaN
+        for (int k = 0; k < 20 && (tc - s > t0 || tc + s < 1); ++k, s *= crescita) {
+            if (tc - s > t0 && tc - s < 1)
+                sinistra[ns++] = tc - s;
+            if (tc + s > t0 && tc + s < 1)
+                destra[nd++] = tc + s;
+        }
+    }
+    // The points in order, each one an edge; the long gaps cut evenly.
+    double punti[44];
+    int np = 0;
+    for (int k = ns - 1; k >= 0; --k)
+        punti[np++] = sinistra[k];
+    if (picco && tc > t0 && tc < 1)
+        punti[np++] = tc;
+    for (int k = 0; k < nd; ++k)
+        punti[np++] = destra[k];
+    punti[np++] = 1.0;
+    int n = 0;
+    double a = t0;
+    bordi[n++] = a;
+    for (int k = 0; k < np; ++k) {
+        const double b = punti[k];
+        const int parti = static_cast<int>((b - a) / lunghezza) + 1;
+        for (int q = 1; q < parti && n < kMassimoBordi - 1; ++q)
+            bordi[n++] = a + (b - a) * q / parti;
+        if (n < kMassimoBordi)
+            bordi[n++] = b;
+        a = b;
+    }
+    return n;
+}
+
 void singlePlateTransmission(const vorn::models::kernels::SinglePlateTable& t, const double* omega, int n,
                              double m, double B, double eta, double* tau) {
-    constexpr int Q = vorn::models::kernels::kNodiAngolo / 4;
-    v4d dueZ0[Q], senoSuC4[Q], peso[Q];
-    for (int q = 0; q < Q; ++q) {
-        dueZ0[q] = load(t.dueZ0 + 4 * q);
-        senoSuC4[q] = load(t.senoSuC4 + 4 * q);
-        peso[q] = load(t.peso + 4 * q);
-    }
-    const v4d perdita = broadcast(eta);
+    const v4d nodi = load(t.nodi), pesi = load(t.pesi);
+    const v4d perdita = broadcast(eta), dueRc = broadcast(t.dueRho0c0);
+    double bordi[kMassimoBordi];
     for (int i = 0; i < n; ++i) {
         const double w = omega[i];
-        const v4d massa = broadcast(w * m);
-        const v4d rigidezza = broadcast(B * w * w * w);
-        v4d parziali = broadcast(0.0);
-        for (int q = 0; q < Q; ++q) {
-            const v4d flessione = rigidezza * senoSuC4[q];
-            const v4d r = dueZ0[q] + perdita * flessione;
-            const v4d x = massa - flessione;
-            parziali += peso[q] / (r * r + x * x);
+        const double massa = w * m;
+        const double D = B * w * w * w * t.inversoC04;
+        // The peak: omega m = D u^2 at u = uc, half width in t from the
+        // slope of the reactance there, 4 D u t, against the resistance.
+        double tc = -1, larghezza = 0;
+        if (D > 0) {
+            const double uc = __builtin_sqrt(massa / D);
+            if (uc < 1) {
+                tc = __builtin_sqrt(1 - uc);
+                const double tt = tc > t.t0 ? tc : t.t0;
+                larghezza = __builtin_fabs((t.dueRho0c0 / tt + eta * massa) / (4 * D * uc * tt));
+            }
         }
-        tau[i] = sumLanes(parziali);
+        const int nb = peakEdges(t.t0, t.lunghezzaMassima, t.crescita, tc, larghezza, bordi);
+        const v4d vm = broadcast(massa), vD = broadcast(D);
+        v4d somma = broadcast(0.0);
+        for (int k = 0; k + 1 < nb; ++k) {
+            const double mezzo = (bordi[k + 1] - bordi[k]) / 2;
+            const v4d x = broadcast(bordi[k] + mezzo) + broadcast(mezzo) * nodi;
+            const v4d u = 1.0 - x * x;
+            const v4d Du2 = vD * u * u;
+            const v4d r = dueRc + perdita * Du2 * x;
+            const v4d im = (vm - Du2) * x;
+            somma += broadcast(mezzo) * pesi * x / (r * r + im * im);
+        }
+        tau[i] = t.ottoRho0c0q * sumLanes(somma);
     }
 }
 

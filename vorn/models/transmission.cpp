@@ -19,61 +19,42 @@ constexpr double duePi = 6.2832;
 constexpr double rho0 = 1.29;
 constexpr double rho0c0 = 452.661;
 
-constexpr int kPassiAngolo = 20;
-// Table length padded to a multiple of the vector width, so the integrand
-// loop needs no scalar tail; the padding entries give a product of 0.
-constexpr int kAngoliTabella = 24;
 constexpr int kIntervalliBanda = 20;
 
-// Angles theta_j = j * 0.8 pi / 40, j = 0..20, and what the integrand needs of
-// them; built once, so the inner loops only multiply and divide.
-struct AngleTable {
-    double passo = 0; // delta theta
-    std::array<double, kAngoliTabella> theta{}, coseno{}, seno2theta{};
-    std::array<double, kAngoliTabella> z0{};       // 452.661 / cos theta
-    std::array<double, kAngoliTabella> dueZ0{};    // 2 Z0
-    std::array<double, kAngoliTabella> dueZ0q{};   // (2 Z0)^2
-    std::array<double, kAngoliTabella> senoSuC4{}; // (sin theta / c0)^4
-    // (2 Z0)^2 sin 2theta times the trapezoid weight of the node (delta theta
-    // inside, half of it at the ends; sin 0 = 0 and the padding carry 0).
-    std::array<double, kAngoliTabella> pesoTrapezio{};
-};
+// The integral runs in t = cos theta from cos 72 degrees to 1 (see
+// kernels.h): tau sin 2theta dtheta = 2 t tau dt. Its peaks, where the
+// reactance of the wall crosses 0, are met by intervals growing from each
+// peak's half width, each with 4 Gauss-Legendre points: by 6 and no longer
+// than 0.35 for one plate, whose integrand has the one peak; by 4 and no
+// longer than 0.25 for two or three plates, whose cavity shapes it further.
+// Within 0.01 dB of the converged integral on walls of every kind (the
+// 2 560-step trapezoid, tests/reference/angle_integral.py).
+const double kT0 = std::cos(0.8 * pi / 2.0);
+constexpr double kLunghezzaMassima = 0.35;
+constexpr double kCrescita = 6.0;
+constexpr double kLunghezzaMassimaCavita = 0.25;
+constexpr double kCrescitaCavita = 4.0;
+constexpr double kNodiGauss[4] = {-0.86113631159405257522, -0.33998104358485626480, 0.33998104358485626480,
+                                  0.86113631159405257522};
+constexpr double kPesiGauss[4] = {0.34785484513745385737, 0.65214515486254614263, 0.65214515486254614263,
+                                  0.34785484513745385737};
+// Where the reactance of two or three plates is looked at for its zeros.
+constexpr int kCampioniReattanza = 24;
+constexpr int kMassimoPicchi = 6;
+constexpr int kMassimoBordi = 2 + kMassimoPicchi * 41 + 8;
 
-AngleTable buildAngleTable() {
-    AngleTable t;
-    t.passo = 0.8 * pi / 40.0;
-    for (int j = 0; j <= kPassiAngolo; ++j) {
-        const double theta = j * t.passo;
-        t.theta[j] = theta;
-        t.coseno[j] = std::cos(theta);
-        t.seno2theta[j] = std::sin(2.0 * theta);
-        t.z0[j] = Module3::ImpedenzaAria(theta);
-        t.dueZ0[j] = 2.0 * t.z0[j];
-        t.dueZ0q[j] = t.dueZ0[j] * t.dueZ0[j];
-        const double s = std::sin(theta) / c0;
-        t.senoSuC4[j] = (s * s) * (s * s);
-    }
-    for (int j = 1; j <= kPassiAngolo; ++j)
-        t.pesoTrapezio[j] = t.dueZ0q[j] * t.seno2theta[j] * (j == kPassiAngolo ? t.passo / 2.0 : t.passo);
-    for (int j = kPassiAngolo + 1; j < kAngoliTabella; ++j)
-        t.dueZ0[j] = 1.0; // dueZ0q, seno2theta and pesoTrapezio stay 0
-    return t;
-}
-
-// Built once at start, so no call pays for a first-use check.
-const AngleTable kAngoli = buildAngleTable();
-
-const AngleTable& angleTable() {
-    return kAngoli;
-}
-
-// The one-plate kernel's view of the table: nodes 1..20 (node 0 weighs 0).
 kernels::SinglePlateTable buildSinglePlateTable() {
     kernels::SinglePlateTable t;
-    for (int j = 0; j < kernels::kNodiAngolo; ++j) {
-        t.dueZ0[j] = kAngoli.dueZ0[j + 1];
-        t.senoSuC4[j] = kAngoli.senoSuC4[j + 1];
-        t.peso[j] = kAngoli.pesoTrapezio[j + 1];
+    t.t0 = kT0;
+    const double c02 = c0 * c0;
+    t.inversoC04 = 1.0 / (c02 * c02);
+    t.dueRho0c0 = 2.0 * rho0c0;
+    t.ottoRho0c0q = 8.0 * rho0c0 * rho0c0;
+    t.lunghezzaMassima = kLunghezzaMassima;
+    t.crescita = kCrescita;
+    for (int k = 0; k < 4; ++k) {
+        t.nodi[k] = kNodiGauss[k];
+        t.pesi[k] = kPesiGauss[k];
     }
     return t;
 }
@@ -134,82 +115,116 @@ void cavityImpedance(const CavityTerms& c, double cosTheta, double& resistenza, 
     reattanza = rho0c0 * Module2::DivisioneImmaginaria(nr, ni, dr, di);
 }
 
-// tau(f, theta_j) sin 2theta_j for every tabulated angle.
-void integrandProducts(double f, const SistemaLastre& sistema,
-                       std::array<double, kPassiAngolo + 1>& prodotti) {
-    const auto& t = angleTable();
+// Resistance r and reactance x of two or three plates and the cavity at
+// t = cos theta, both times t (so that Z0 t = rho0c0 needs no division).
+struct Impedenza {
+    double r = 0, x = 0;
+};
+
+Impedenza multiPlateImpedance(double f, double t, const SistemaLastre& sistema, const CavityTerms& cavita) {
     const double omega = duePi * f;
-    const double omega3 = omega * omega * omega;
-    prodotti[0] = 0.0; // sin 0 = 0
-    if (sistema.n == 1) {
-        const Lastra& p = sistema.lastre[0];
-        const double massa = omega * p.Massa;
-        const double rigidezza = p.Rigidezza * omega3;
-        const double perdita = p.Perdita;
-        // Plain arithmetic over a fixed range into a local array (no aliasing
-        // with the table): the compiler vectorises it.
-        std::array<double, kAngoliTabella> locale;
-        for (int j = 0; j < kAngoliTabella; ++j) {
-            const double flessione = rigidezza * t.senoSuC4[j];
-            const double r = t.dueZ0[j] + perdita * flessione;
-            const double x = massa - flessione;
-            locale[j] = t.dueZ0q[j] / (r * r + x * x) * t.seno2theta[j];
-        }
-        std::copy_n(locale.begin(), kPassiAngolo + 1, prodotti.begin());
-        prodotti[0] = 0.0;
-        return;
+    const double c02 = c0 * c0;
+    const double u = 1.0 - t * t;
+    const double u2SuC4 = u * u / (c02 * c02);
+    double r = 0.0;
+    double x = 0.0;
+    for (int k = 0; k < sistema.n; ++k) {
+        const Lastra& p = sistema.lastre[k];
+        const double flessione = p.Rigidezza * omega * omega * omega * u2SuC4;
+        r += p.Perdita * flessione;
+        x += omega * p.Massa - flessione;
     }
-    if (sistema.n != 2 && sistema.n != 3) {
-        prodotti.fill(0.0);
-        return;
+    double rc = 0, xc = 0;
+    cavityImpedance(cavita, t, rc, xc);
+    return {3.0 * rho0c0 + (r + rc) * t, (x + xc) * t};
+}
+
+// Adds the edges around a peak at tc of half width w: tc -+ w 4^k inside (t0, 1).
+int addPeakEdges(double tc, double w, double* bordi, int n) {
+    double s = w > 1e-9 ? w : 1e-9;
+    if (tc > kT0 && tc < 1)
+        bordi[n++] = tc;
+    for (int k = 0; k < 20 && (tc - s > kT0 || tc + s < 1); ++k, s *= kCrescitaCavita) {
+        if (tc - s > kT0 && tc - s < 1)
+            bordi[n++] = tc - s;
+        if (tc + s > kT0 && tc + s < 1)
+            bordi[n++] = tc + s;
     }
+    return n;
+}
+
+// Two or three plates: the zeros of the reactance are found on a grid of t,
+// each narrowed until the reactance across it spans a fifth of the
+// resistance, then placed by the secant; a sign change where the reactance
+// grows instead (a pole of the cavity) is no peak.
+double diffuseMultiPlateTransmission(double f, const SistemaLastre& sistema) {
     const CavityTerms cavita = cavityTerms(f, sistema.intercapedine);
-    for (int j = 1; j <= kPassiAngolo; ++j) {
-        double r = 3.0 * t.z0[j];
-        double x = 0.0;
-        for (int k = 0; k < sistema.n; ++k) {
-            const Lastra& p = sistema.lastre[k];
-            const double flessione = p.Rigidezza * omega3 * t.senoSuC4[j];
-            r += p.Perdita * flessione;
-            x += omega * p.Massa - flessione;
+    auto Z = [&](double t) { return multiPlateImpedance(f, t, sistema, cavita); };
+    std::array<double, kMassimoBordi> bordi;
+    int n = 0;
+    bordi[n++] = kT0;
+    bordi[n++] = 1.0;
+    int picchi = 0;
+    double ta = kT0;
+    Impedenza za = Z(ta);
+    for (int k = 1; k <= kCampioniReattanza && picchi < kMassimoPicchi; ++k) {
+        const double tb = kT0 + (1.0 - kT0) * k / kCampioniReattanza;
+        const Impedenza zb = Z(tb);
+        if ((za.x < 0) != (zb.x < 0) && std::isfinite(za.x) && std::isfinite(zb.x)) {
+            const double campione = std::max(std::fabs(za.x), std::fabs(zb.x));
+            double a = ta, b = tb, xa = za.x, xb = zb.x;
+            for (int i = 0; i < 60; ++i) {
+                const double c = (a + b) / 2;
+                const Impedenza zc = Z(c);
+                if (std::fabs(xb - xa) < 0.2 * std::fabs(zc.r))
+                    break;
+                if ((xa < 0) != (zc.x < 0)) {
+                    b = c;
+                    xb = zc.x;
+                } else {
+                    a = c;
+                    xa = zc.x;
+                }
+            }
+            const double tc = xb != xa ? a - xa * (b - a) / (xb - xa) : (a + b) / 2;
+            const Impedenza zc = Z(tc);
+            if (std::fabs(zc.x) <= campione && b > a) {
+                const double pendenza = std::fabs(xb - xa) / (b - a);
+                n = addPeakEdges(tc, std::fabs(zc.r) / pendenza, bordi.data(), n);
+                ++picchi;
+            }
         }
-        double rc = 0, xc = 0;
-        cavityImpedance(cavita, t.coseno[j], rc, xc);
-        r += rc;
-        x += xc;
-        prodotti[j] = t.dueZ0q[j] / (r * r + x * x) * t.seno2theta[j];
+        ta = tb;
+        za = zb;
     }
-}
-
-// Trapezoid sum of the products; four partial sums keep the additions
-// independent of each other (the order changes the last bit only).
-double trapezoidIntegral(const std::array<double, kPassiAngolo + 1>& prodotti) {
-    const double mezzoPasso = angleTable().passo / 2.0;
-    double parziali[4] = {0, 0, 0, 0};
-    for (int j = 0; j < kPassiAngolo; j += 4)
-        for (int q = 0; q < 4; ++q)
-            parziali[q] += prodotti[j + q] + prodotti[j + q + 1];
-    return mezzoPasso * ((parziali[0] + parziali[1]) + (parziali[2] + parziali[3]));
-}
-
-// One plate, the hot path of the single wall and the floating screed: the
-// trapezoid sum weighted node by node, in four independent partial sums
-// (equal to the pairwise form up to the last bits).
-double diffuseSinglePlateTransmission(double f, const Lastra& p) {
-    const auto& t = angleTable();
-    const double omega = duePi * f;
-    const double massa = omega * p.Massa;
-    const double rigidezza = p.Rigidezza * omega * omega * omega;
-    const double perdita = p.Perdita;
-    double parziali[4] = {0, 0, 0, 0};
-    for (int j = 0; j < kAngoliTabella; j += 4)
-        for (int q = 0; q < 4; ++q) {
-            const double flessione = rigidezza * t.senoSuC4[j + q];
-            const double r = t.dueZ0[j + q] + perdita * flessione;
-            const double x = massa - flessione;
-            parziali[q] += t.pesoTrapezio[j + q] / (r * r + x * x);
+    std::sort(bordi.begin(), bordi.begin() + n);
+    // Gauss-Legendre on every interval, the long ones cut evenly.
+    const double costante = 8.0 * rho0c0 * rho0c0;
+    double somma = 0.0;
+    for (int k = 0; k + 1 < n; ++k) {
+        const double a = bordi[k], b = bordi[k + 1];
+        if (!(b > a))
+            continue;
+        const int parti = static_cast<int>((b - a) / kLunghezzaMassimaCavita) + 1;
+        const double mezzo = (b - a) / (2.0 * parti);
+        for (int q = 0; q < parti; ++q) {
+            const double centro = a + (2 * q + 1) * mezzo;
+            for (int g = 0; g < 4; ++g) {
+                const double t = centro + mezzo * kNodiGauss[g];
+                const Impedenza z = Z(t);
+                somma += mezzo * kPesiGauss[g] * t / (z.r * z.r + z.x * z.x);
+            }
         }
-    return (parziali[0] + parziali[1]) + (parziali[2] + parziali[3]);
+    }
+    return costante * somma;
+}
+
+// One plate through the kernel of the build in use.
+double diffuseSinglePlateTransmission(double f, const Lastra& p) {
+    const double omega = duePi * f;
+    double tau = 0;
+    kernels::active().singlePlateTransmission(kUnaLastra, &omega, 1, p.Massa, p.Rigidezza, p.Perdita, &tau);
+    return tau;
 }
 
 // The band mean of R = -10 lg tau over the nodes is (R_0 + 2 R_1 + ... + 2 R_19
@@ -345,9 +360,9 @@ double TrasmissioneAngolo(double f, double theta, const SistemaLastre& sistema) 
 double TrasmissioneDiffusa(double f, const SistemaLastre& sistema) {
     if (sistema.n == 1)
         return diffuseSinglePlateTransmission(f, sistema.lastre[0]);
-    std::array<double, kPassiAngolo + 1> prodotti;
-    integrandProducts(f, sistema, prodotti);
-    return trapezoidIntegral(prodotti);
+    if (sistema.n != 2 && sistema.n != 3)
+        return 0.0;
+    return diffuseMultiPlateTransmission(f, sistema);
 }
 
 double PotereFonoisolante(double f, const SistemaLastre& sistema) {

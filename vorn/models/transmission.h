@@ -1,8 +1,10 @@
 #pragma once
 // Sound reduction of one, two or three thin plates in series (impedance
 // model), the plates coupled through a cavity of a porous layer (Delany and
-// Bazley) and an air gap; integrated over 0..72 degrees of incidence and
-// averaged over the one-third-octave band around the requested frequency.
+// Bazley) and an air gap; integrated over 0..72 degrees of incidence (to
+// convergence: intervals refined around the coincidence angle, see
+// transmission.cpp) and averaged over the one-third-octave band around the
+// requested frequency.
 //
 // Inputs are plain values the caller sets before each evaluation; nothing is
 // kept between calls.
@@ -57,8 +59,8 @@ void PotereFonoisolanteBandaUnaLastra(std::span<const double> f, std::span<const
 // R(f) = -10 lg tau_d(f), dB.
 [[nodiscard]] double PotereFonoisolante(double f, const SistemaLastre& sistema);
 
-// tau_d(f): trapezoidal integral of tau(f, theta) sin 2theta over 0..72
-// degrees in 20 steps, not normalised.
+// tau_d(f): integral of tau(f, theta) sin 2theta over 0..72 degrees, not
+// normalised; within a thousandth of a decibel of the converged value.
 [[nodiscard]] double TrasmissioneDiffusa(double f, const SistemaLastre& sistema);
 
 // tau(f, theta); 0 when n is not 1, 2 or 3.

@@ -1,0 +1,315 @@
+// Calculations a new user can run with nothing but the shipped data: a facade
+// with two of the shipped windows, an impact calculation with a shipped
+// floating screed, and a Qex facade level from a shipped traffic source. The
+// windows are also held against the published values they cite.
+
+#include "common/zumarocommonmodule.h"
+#include "pirn/engine/calcolo_percorso.h"
+#include "pirn/window/database_elementi.h"
+#include "pirn/window/scelta_elementi.h"
+#include "platform/dao/dao.h"
+#include "qex/calcoli/calcoli.h"
+#include "qex/calcoli/tabelle.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace pirn::engine;
+using namespace pirn::window;
+using namespace Calcolo_percorso;
+
+namespace {
+
+QString s(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString elementi(const char* relativo) {
+    return qEnvironmentVariable("SUITE_DATA_DIR") + s("/Databases/Database/") + s(relativo);
+}
+
+const QString kVetrate = elementi("Infissi/ZUMAROpro - Vetrate calcolate.db");
+const QString kMassetti =
+    elementi("Strati aggiuntivi orizzontali (DLw)/ZUMAROpro - Massetti galleggianti calcolati.db");
+
+Record record(const QString& file, const QString& tabella, const QString& nome) {
+    const auto r = RecordPerNome(file, tabella, nome);
+    EXPECT_TRUE(r.has_value()) << nome.toStdString();
+    return r.value_or(Record{});
+}
+
+// Every calculated window says so, names its model and stands within 3 dB of
+// the published value it cites. The glazing relations rate 4-20-4 at
+// 12 lg 20 + 17 = 32.6 dB, 6-16-6 at 34.7 dB and 10-20-6 at 36.2 dB; the
+// cited values are 30, 32 and 37 dB.
+TEST(VetrateCalcolate, SayTheyAreCalculatedAndAgreeWithPublishedValues) {
+    const QStringList nomi = NomiRecord(kVetrate, s("ZUMAROpro - Vetrate calcolate"));
+    for (const char* atteso :
+         {"Vetro float 4 mm", "Vetro float 6 mm", "Vetro float 8 mm", "Vetro float 10 mm",
+          "Vetro stratificato", "Vetrocamera 4-12-4", "Vetrocamera 4-16-4", "Vetrocamera 6-16-4",
+          "Vetrocamera 8-16-4", "Vetrocamera 10-12-6"})
+        EXPECT_EQ(nomi.filter(s(atteso)).size(), 1) << atteso;
+    int confronti = 0;
+    const QRegularExpression pubblicato(s("Rw ([0-9.]+) dB \\((.+)\\)"));
+    for (const QString& nome : nomi) {
+        const Record r = record(kVetrate, s("ZUMAROpro - Vetrate calcolate"), nome);
+        const auto campo = CampiDi(r);
+        EXPECT_EQ(campo(s("Certificato")).toString(), s("calcolato")) << nome.toStdString();
+        EXPECT_TRUE(campo(s("Ente di prova")).toString().startsWith(s("Calcolo ZUMAROpro Vorn: ")));
+        EXPECT_TRUE(campo(s("Descrizione")).toString().contains(s("non misurati")));
+        const double Rw = campo(s("Rw (dB)")).toDouble();
+        // Single panes 4..10 mm and double glazing 4-12-4..10-20-6: 29-37 dB is the
+        // span of glazing without acoustic interlayers.
+        EXPECT_GE(Rw, 28) << nome.toStdString();
+        EXPECT_LE(Rw, 38) << nome.toStdString();
+        const auto m = pubblicato.match(campo(s("Informazione addizionale")).toString());
+        if (m.hasMatch()) {
+            ++confronti;
+            EXPECT_NEAR(Rw, m.captured(1).toDouble(), 3.0) << nome.toStdString();
+            EXPECT_FALSE(m.captured(2).isEmpty());
+        }
+        for (int b = 0; b < kBande; ++b)
+            EXPECT_FALSE(campo(CampoBanda(s("R - "), b)).isNull()) << nome.toStdString() << " band " << b;
+    }
+    EXPECT_GE(confronti, 3);
+}
+
+// A facade 4 m x 2.7 m of the shipped 200 mm concrete wall with two shipped
+// windows picked as the window picker stores them (4-16-4 of 1.2 x 1.4 m and
+// 6-16-4 of 0.8 x 1.4 m). Without flanking data R'w is the energy sum of the
+// wall and the windows less 2 dB, so D2m,nT,w lies below the windows' own
+// rating plus 10 lg(S/Sw) + 10 lg(V/(6 T0 S)) and far below the bare wall's.
+TEST(CalcoliDaDatiForniti, FacciataConDueFinestre) {
+    StatoCalcolo st;
+    st.ModoCalcolo = "fac";
+    st.AreaDivisorio = 4 * 2.7;
+    st.LarghezzaDivisorio = 4;
+    st.AltezzaDivisorio = 2.7;
+    st.LunghezzeGiunti = {2.7, 2.7, 4, 4};
+    st.ProfonditaAmbiente = 4;
+    const QStringList vetri = NomiRecord(kVetrate, s("ZUMAROpro - Vetrate calcolate"));
+    const struct {
+        const char* nome;
+        double larghezza, altezza;
+    } finestre[] = {{"Vetrocamera 4-16-4", 1.2, 1.4}, {"Vetrocamera 6-16-4", 0.8, 1.4}};
+    double tauFinestre = 0, areaFinestre = 0;
+    for (int k = 1; k <= 2; ++k) {
+        const QStringList nome = vetri.filter(s(finestre[k - 1].nome));
+        ASSERT_EQ(nome.size(), 1);
+        const VistaInfisso v =
+            LeggiInfisso(CampiDi(record(kVetrate, s("ZUMAROpro - Vetrate calcolate"), nome[0])));
+        st.LarghezzaApertura[k] = finestre[k - 1].larghezza;
+        st.AltezzaApertura[k] = finestre[k - 1].altezza;
+        IngressoInfisso in;
+        in.k = k;
+        in.nuovo = true;
+        in.Text2 = v.Rw;
+        in.Text1 = QString::number(finestre[k - 1].larghezza * finestre[k - 1].altezza);
+        in.nome = nome[0];
+        in.descrizione = v.descrizione;
+        in.bande = v.bande;
+        ASSERT_EQ(SalvaInfisso(st, in), EsitoInfisso::Salvato);
+        const double area = finestre[k - 1].larghezza * finestre[k - 1].altezza;
+        tauFinestre += area * std::pow(10.0, -v.Rw.toDouble() / 10);
+        areaFinestre += area;
+    }
+    EXPECT_EQ(st.NumeroAperture, 2);
+    // The shipped wall, as the structure picker reads the calculated elements.
+    const QString teorico = elementi("Database_teorico.db");
+    const QStringList pareti = NomiRecord(teorico, s("Potere_fonoisolante")).filter(s("calcestruzzo 200 mm"));
+    ASSERT_FALSE(pareti.isEmpty());
+    // CampiDi reads the record it is given: keep that record alive.
+    const Record recordParete = record(teorico, s("Potere_fonoisolante"), pareti[0]);
+    const auto parete = CampiDi(recordParete);
+    const double RwParete = parete(s("Rw (dB)")).toDouble();
+    st.TabellaElementi[ElD][MassaBase] = parete(s("m' (kg/m²)")).toDouble();
+    st.TabellaElementi[ElD][RwBase] = RwParete;
+    for (int b = 0; b < kBande; ++b)
+        st.SpettriR[b][ColD] = st.SpettriR[b][Cold] = parete(CampoBanda(s("R - "), b)).toFloat();
+    CalcolaDatiPercorsiFacciata(st);
+    const auto e = CalcolaD2mnTw(st, Metodo::IndiceUnico);
+    ASSERT_TRUE(e.has_value());
+    const double S = 10.8, V = S * 4;
+    const double tau = ((S - areaFinestre) * std::pow(10.0, -RwParete / 10) + tauFinestre) / S;
+    const double RPrimo = -10 * std::log10(tau) - 2;
+    EXPECT_NEAR(st.RwPrimo, RPrimo, 0.1);
+    EXPECT_NEAR(st.D2mnTw, std::nearbyint(RPrimo + 10 * std::log10(V / (6 * 0.5 * S))), 0.5);
+    // Plausible: a facade with double-glazed windows rates in the thirties.
+    EXPECT_GT(st.D2mnTw, 30);
+    EXPECT_LT(st.D2mnTw, RwParete - 10);
+}
+
+// Every shipped wall lining says it is calculated, names its model and its base
+// wall. A second board (twice the leaf mass) lowers the lining's resonance by
+// about 1/sqrt 2, so it adds some 3-6 dB to ΔRw on the same base and cavity.
+TEST(ContropareteCalcolate, SayTheyAreCalculatedAndASecondBoardHelps) {
+    const QString file = elementi("Strati aggiuntivi verticali (DRw)/ZUMAROpro - Contropareti calcolate.db");
+    const QString tabella = s("ZUMAROpro - Contropareti calcolate");
+    const QStringList nomi = NomiRecord(file, tabella);
+    ASSERT_EQ(nomi.size(), 5);
+    std::map<QString, double> DRw;
+    for (const QString& nome : nomi) {
+        const Record r = record(file, tabella, nome);
+        const auto campo = CampiDi(r);
+        EXPECT_EQ(campo(s("Certificato")).toString(), s("calcolato"));
+        EXPECT_TRUE(campo(s("Ente di prova")).toString().startsWith(s("Calcolo ZUMAROpro Vorn: ")));
+        EXPECT_TRUE(
+            campo(s("Descrizione")).toString().contains(s("Parete di base: Calcestruzzo normale 200 mm")));
+        EXPECT_TRUE(campo(s("Descrizione")).toString().contains(s("non misurati")));
+        DRw[nome] = campo(s("DRw (dB)")).toDouble();
+    }
+    const auto di = [&](const char* parte) {
+        const QStringList n = nomi.filter(s(parte));
+        return n.size() == 1 ? DRw[n[0]] : -1.0;
+    };
+    const double uno = di("1 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 mm");
+    const double due = di("2 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 mm");
+    EXPECT_GE(due - uno, 3);
+    EXPECT_LE(due - uno, 6);
+}
+
+// The shipped bare 200 mm concrete floor with a shipped 50 mm screed on
+// elastified EPS 20 mm: by the single-number method of EN 12354-2,
+// L'n,w = Ln,w,eq - ΔLw + K, with K 0..3 dB for flanking walls lighter than
+// the floor. The screed's ΔLw is 18 + 15 lg(m'/s') = 18 + 15 lg(100/30) = 25.8 dB.
+TEST(CalcoliDaDatiForniti, CalpestioConMassettoGalleggiante) {
+    const QStringList strati = NomiRecord(kMassetti, s("ZUMAROpro - Massetti galleggianti calcolati"));
+    EXPECT_GE(strati.size(), 6);
+    const QStringList eps = strati.filter(s("EPS elasticizzato 20 mm"));
+    ASSERT_EQ(eps.size(), 1);
+    const Record massetto = record(kMassetti, s("ZUMAROpro - Massetti galleggianti calcolati"), eps[0]);
+    const VistaStruttura strato = VistaStrato(CampiDi(massetto), TipoStruttura::DLw, false, false);
+    EXPECT_NEAR(NumeroBox(strato.Rw), 18 + 15 * std::log10(100.0 / 30), 0.1);
+    EXPECT_TRUE(CampiDi(massetto)(s("Ente di prova")).toString().contains(s("pavimento galleggiante")));
+
+    const QString teorico = elementi("Database_teorico.db");
+    const QStringList solai = NomiRecord(teorico, s("Livello_calpestio")).filter(s("senza massetto"));
+    ASSERT_FALSE(solai.isEmpty());
+    const VistaStruttura solaio =
+        VistaBase(CampiDi(record(teorico, s("Livello_calpestio"), solai[0])), /*impatto=*/true);
+    StatoCalcolo st;
+    st.ModoCalcolo = "cal";
+    st.AreaDivisorio = 20;
+    st.LunghezzeGiunti = {5, 5, 4, 4};
+    auto& E = st.TabellaElementi;
+    E[ElD][MassaBase] = NumeroBox(solaio.m1);
+    E[ElD][RwBase] = NumeroBox(solaio.Rw);
+    E[ElD][DeltaRwStrato] = NumeroBox(strato.Rw);
+    for (int k = 1; k <= 4; ++k) {
+        E[k][MassaBase] = E[k + 4][MassaBase] = 150;
+        E[k][RwBase] = E[k + 4][RwBase] = 45;
+        st.TabellaGiunti[k - 1].Tipo = 1;
+    }
+    (void)CalcolaDatiPercorsiAmbienti(st);
+    ASSERT_TRUE(st.CalcoloValido);
+    const auto e = CalcolaLnwPrimo(st, Metodo::IndiceUnico);
+    ASSERT_TRUE(e.has_value());
+    const double Lnw = NumeroBox(solaio.Rw), DLw = NumeroBox(strato.Rw);
+    EXPECT_GE(e->valore, Lnw - DLw - 0.5);
+    EXPECT_LE(e->valore, Lnw - DLw + 3.5);
+    // Plausible: a concrete floor with a floating screed lies well below the
+    // bare floor and in the fifties, as the national limits of 55-63 dB expect.
+    EXPECT_LT(e->valore, Lnw - 15);
+    EXPECT_GT(e->valore, 40);
+}
+
+// Qex, facade in bands: the shipped urban traffic source at 65 dB(A) outside a
+// facade of the shipped 4-16-4 glazing, T 0.5 s (no room correction). Every
+// band falls by R, so the level inside is LpA less the glazing's rating
+// against this very spectrum, Rw + Ctr (Ctr over 100-3150 Hz; the bands
+// 50-80 Hz and 4-5 kHz move it by little): 65 - (33 - 9) = 41 dB(A), the
+// level a busy street leaves behind a closed ordinary double-glazed window.
+TEST(CalcoliDaDatiForniti, QexFacciataDaSorgenteDiTrafficoFornita) {
+    const auto db = dao::Database::open(qEnvironmentVariable("SUITE_DATA_DIR") +
+                                            s("/Databases/Database/DatabaseSorgenti.db"),
+                                        dao::OpenMode::ReadOnly);
+    auto rs = db.openTable(s("CaratteristicheSorgenti"));
+    std::optional<std::array<double, 21>> traffico;
+    double LpA = 0;
+    int interne = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const std::string nome = rs.field(s("NomeSorgente")).toString().toStdString();
+        EXPECT_FALSE(rs.field(s("Fonte")).toString().isEmpty()) << nome;
+        // Every band holds a level (the band calculations refuse an empty one),
+        // and the A-weighted bands add up to the overall level the record names.
+        double energia = 0;
+        for (int k = 0; k < 21; ++k) {
+            const double Lp = rs.field(s("f%1").arg(k)).toDouble();
+            EXPECT_GT(Lp, 0) << nome << " band " << k;
+            energia += std::pow(10.0, (Lp + qex::PonderazioneA[static_cast<std::size_t>(k)]) / 10);
+        }
+        EXPECT_NEAR(10 * std::log10(energia), rs.field(s("fA")).toDouble(), 0.1) << nome;
+        if (rs.field(s("SorgenteInterna")).toBool()) {
+            ++interne;
+            continue;
+        }
+        if (!rs.field(s("NomeSorgente")).toString().contains(s("65 dB(A)")))
+            continue;
+        traffico.emplace();
+        for (int k = 0; k < 21; ++k)
+            (*traffico)[static_cast<std::size_t>(k)] = rs.field(s("f%1").arg(k)).toDouble();
+        LpA = rs.field(s("fA")).toDouble();
+    }
+    EXPECT_GE(interne, 1); // the picker of the indoor calculations is not empty
+    ASSERT_TRUE(traffico.has_value());
+    EXPECT_DOUBLE_EQ(LpA, 65);
+
+    const QStringList vetri = NomiRecord(kVetrate, s("ZUMAROpro - Vetrate calcolate")).filter(s("4-16-4"));
+    ASSERT_EQ(vetri.size(), 1);
+    const Record recordVetro = record(kVetrate, s("ZUMAROpro - Vetrate calcolate"), vetri[0]);
+    const auto vetro = CampiDi(recordVetro);
+    qex::InputFacciataBande in;
+    for (int k = 0; k < 21; ++k) {
+        const auto b = static_cast<std::size_t>(k);
+        in.ri[b] = vetro(CampoBanda(s("R - "), k)).toString().toStdString();
+        in.lp[b] = QString::number((*traffico)[b]).toStdString();
+        in.tdr[b] = k == 10 ? "0.5" : "";
+        in.fondo[b] = "0";
+    }
+    const auto r = qex::CalcolaFacciataBande(in, {}, qex::GeometriaFacciata{});
+    ASSERT_EQ(r.stato, qex::Stato::Successo) << (r.messaggi.empty() ? 0 : r.messaggi.front());
+    const double RwCtr = vetro(s("Rw (dB)")).toDouble() + vetro(s("Ctr (dB)")).toDouble();
+    EXPECT_NEAR(r.LivelloL2, LpA - RwCtr, 2.0);
+    EXPECT_GT(r.LivelloL2, 25);
+    EXPECT_LT(r.LivelloL2, 45);
+}
+
+// A data folder seeded before the calculated collections shipped: the next
+// start brings the new collection files and leaves the user's own source
+// database as it is, whatever the shipped one now holds.
+TEST(CartellaSeminataPrima, RiceveLeCollezioniNuoveETieneLeSueSorgenti) {
+    const QString predefiniti = qEnvironmentVariable("SUITE_DATA_DIR");
+    QTemporaryDir radice;
+    const QString dati = radice.filePath(s("ZUMAROpro"));
+    ASSERT_TRUE(ZumaroCommonModule::SeminaCartellaDati(predefiniti, dati).errori.isEmpty());
+    const QStringList nuove = {
+        s("Databases/Database/Infissi/ZUMAROpro - Vetrate calcolate.db"),
+        s("Databases/Database/Strati aggiuntivi orizzontali (DLw)/ZUMAROpro - Massetti "
+          "galleggianti calcolati.db"),
+        s("Databases/Database/Strati aggiuntivi verticali (DRw)/ZUMAROpro - Contropareti "
+          "calcolate.db")};
+    for (const QString& f : nuove)
+        ASSERT_TRUE(QFile::remove(QDir(dati).filePath(f))) << f.toStdString();
+    const QString sorgenti = QDir(dati).filePath(s("Databases/Database/DatabaseSorgenti.db"));
+    QFile::remove(sorgenti);
+    {
+        QFile f(sorgenti);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's own sources");
+    }
+    auto esito = ZumaroCommonModule::SeminaCartellaDati(predefiniti, dati);
+    EXPECT_TRUE(esito.errori.isEmpty());
+    esito.copiati.sort();
+    EXPECT_EQ(esito.copiati, nuove);
+    QFile f(sorgenti);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the user's own sources"));
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// The figures of the table of the models' known limits (README, "What the
+// suite does not do yet", and the manual's Vorn chapter): each computed here
+// from the model it describes, so the table cannot drift from the models.
+// Published values: Bies, Hansen & Howard, Engineering Noise Control 5th ed.
+// (2017), Table 7.6, octaves 125..2000 Hz rated by the octave rule of ISO
+// 717-1 (tests/reference/rating.py, rw_octaves).
+#include "vorn/models/double_wall.h"
+#include "vorn/models/light_double_wall.h"
+#include "vorn/models/single_wall.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace vorn::models;
+
+namespace {
+
+constexpr RigaStrato kVetro4{{4, 2500, 70, 0.004, 0.2}, 1};
+constexpr RigaStrato kGesso16{{16, 719, 2.0, 0.0125, 0.3}, 1}; // 11.5 kg/m2, as Bies's leaves
+constexpr RigaStrato kCartongesso{{12.5, 680, 2.0, 0.0125, 0.3}, 1};
+
+PareteLeggeraDoppiaInput sharp(std::vector<RigaStrato> a, std::vector<RigaStrato> b, double cavita,
+                               CollegamentoSharp c, bool vuota, double W = 4, double H = 2.7) {
+    PareteLeggeraDoppiaInput in;
+    in.Larghezza = W;
+    in.Altezza = H;
+    in.DistanzaSupporti = 60;
+    in.ProfonditaIntercapedine = cavita;
+    in.Parete1 = std::move(a);
+    in.Parete2 = std::move(b);
+    in.IntercapedineVuota = vuota;
+    in.Collegamento = c;
+    in.SpessoreTotale = cavita;
+    for (const auto* foglia : {&in.Parete1, &in.Parete2})
+        for (const auto& r : *foglia)
+            in.SpessoreTotale += r.materiale.Spessore * r.conteggio;
+    return in;
+}
+
+int rwSharp(const PareteLeggeraDoppiaInput& in) {
+    const auto r = CalcolaPareteLeggeraDoppia(in);
+    EXPECT_TRUE(r) << (r ? "" : r.error().dettaglio);
+    return r ? static_cast<int>(r->elemento.IndiceRw) : 0;
+}
+
+int rwDoppia(std::vector<RigaStrato> a, std::vector<RigaStrato> b, double cavita, Geometria g) {
+    PareteDoppiaInput in;
+    in.geometria = g;
+    in.ProfonditaIntercapedine = cavita;
+    in.riempimento = RiempimentoIntercapedine::Vuoto;
+    in.Parete1 = std::move(a);
+    in.Parete2 = std::move(b);
+    in.SpessoreTotale = cavita;
+    for (const auto* foglia : {&in.Parete1, &in.Parete2})
+        for (const auto& r : *foglia)
+            in.SpessoreTotale += r.materiale.Spessore * r.conteggio;
+    const auto r = CalcolaPareteDoppia(in, {});
+    EXPECT_TRUE(r) << (r ? "" : r.error().dettaglio);
+    return r ? static_cast<int>(r->elemento.IndiceRw) : 0;
+}
+
+} // namespace
+
+// 1. Sharp's model for insulating glass assumes an absorbing cavity: 4-16-4 mm
+//    (1.23 x 1.48 m) rates 5 dB above the glazing relation 12 lg 20 + 17 = 32.6
+//    and the double model.
+TEST(LimitiModelli, SharpOnInsulatingGlass) {
+    EXPECT_EQ(
+        rwSharp(sharp({kVetro4}, {kVetro4}, 16, CollegamentoSharp::VetrocameraGenerico, true, 1.23, 1.48)),
+        38);
+    EXPECT_EQ(rwDoppia({kVetro4}, {kVetro4}, 16, {1.23, 1.48}), 32);
+    EXPECT_EQ(std::lround(12 * std::log10(20.0) + 17), 33);
+}
+
+// 2. The double-wall plate model gives no credit for the cavity depth: 16 mm
+//    gypsum leaves, 200 mm empty cavity, no studs; Bies measured 33 39 50 64 51
+//    dB -> Rw 50.
+TEST(LimitiModelli, DoubleWallPlateModelAndAWideCavity) {
+    EXPECT_EQ(rwDoppia({kGesso16}, {kGesso16}, 200, {4, 2.7}), 37);
+}
+
+// 3. Sharp's light double wall credits a cavity absorber with 4 dB; Bies
+//    measured the same wall with 88 mm of absorber 42 56 68 74 70 dB -> Rw 65,
+//    15 dB over the empty one (50).
+TEST(LimitiModelli, LightDoubleWallAbsorberCredit) {
+    const int vuota = rwSharp(sharp({kGesso16}, {kGesso16}, 200, CollegamentoSharp::PannelliIsolati, true));
+    const int piena = rwSharp(sharp({kGesso16}, {kGesso16}, 200, CollegamentoSharp::PannelliIsolati, false));
+    EXPECT_EQ(vuota, 50);
+    EXPECT_EQ(piena, 54);
+}
+
+// 4. Sharp's line-connected stud walls against the suite's empirical relations
+//    for plasterboard walls (single board: 14 lg 17 + 11 + 10 lg 8.5 + 10 lg 8.5
+//    = 46.8; double board: 16.5 lg 34 + 1 + 14.8 lg 8.5 + 13.9 lg 8.5 = 53.0).
+TEST(LimitiModelli, SharpLineConnectedStudWalls) {
+    RigaStrato doppia = kCartongesso;
+    doppia.conteggio = 2;
+    EXPECT_EQ(rwSharp(sharp({kCartongesso}, {kCartongesso}, 75, CollegamentoSharp::LineaLinea, false)), 41);
+    EXPECT_EQ(rwSharp(sharp({doppia}, {doppia}, 75, CollegamentoSharp::LineaLinea, false)), 48);
+    EXPECT_EQ(std::lround(14 * std::log10(17.0) + 11 + 20 * std::log10(8.5)), 47);
+    EXPECT_EQ(std::lround(16.5 * std::log10(34.0) + 1 + (14.8 + 13.9) * std::log10(8.5)), 53);
+}
+
+// 5. Single walls above coincidence: 100 mm concrete (4 x 2.7 m, loss factor
+//    0.01) with the converged angle integral; the former 20 steps gave 64.6,
+//    65.4, 71.7, 71.8, 81.4, 76.4 dB at 1600..5000 Hz and Rw 48. EN 12354-1
+//    Annex B: 37.5 lg 230 - 42 = 46.6 and 37.5 lg 690 - 42 = 64.5.
+TEST(LimitiModelli, SingleWallAboveCoincidence) {
+    DatiPareteSingola d;
+    d.StratiParete1 = {{{100, 2300, 30, 0.01, 0.2}, 1}};
+    d.geometria = {4, 2.7};
+    const auto r = CalcolaPareteSingola(d);
+    ASSERT_TRUE(r);
+    const double attesi[] = {58.5, 61.3, 64.1, 67.0, 69.8, 71.8};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(r->SpettroCalcolato[Hz1600 + i], attesi[i], 0.05) << i;
+    EXPECT_EQ(r->IndiceRw, 47);
+    d.StratiParete1 = {{{300, 2300, 30, 0.005, 0.2}, 1}};
+    const auto spesso = CalcolaPareteSingola(d);
+    ASSERT_TRUE(spesso);
+    EXPECT_EQ(spesso->IndiceRw, 62);
+}

@@ -1,0 +1,520 @@
+#include "tools/teorico/catalogo.h"
+
+#include "vorn/models/double_wall.h"
+#include "vorn/models/impact_floor.h"
+#include "vorn/models/sea_lining_ceiling.h"
+#include "vorn/models/single_wall.h"
+#include "vorn/rules/layer_records.h"
+#include "vorn/rules/relation_checks.h"
+
+#include "platform/dao/dao.h"
+
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace catalogo {
+
+using namespace vorn;
+using window::services::DbRecord;
+
+namespace {
+
+using Catalogo = std::map<QString, DbRecord>;
+
+Catalogo leggiTabella(const dao::Database& db, const QString& tabella) {
+    Catalogo out;
+    const dao::Recordset rs = db.openTable(tabella);
+    const QStringList campi = rs.fieldNames();
+    for (const QVariantList& riga : rs.readAll()) {
+        DbRecord r;
+        for (int i = 0; i < campi.size() && i < riga.size(); ++i)
+            r[campi[i]] = riga[i];
+        const QString nome = r[window::col::Materiale].toString();
+        if (!nome.isEmpty())
+            out[nome] = r;
+    }
+    return out;
+}
+
+struct Materiali {
+    Catalogo strutturali, fibrosi, resilienti;
+};
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QVariant decimo(double x) {
+    return std::nearbyint(x * 10) / 10;
+}
+
+// A leaf of catalogue sheets, one of each name.
+struct Lastra {
+    std::vector<models::RigaStrato> righe;
+    QStringList nomi;
+    double spessore = 0, massa = 0;
+};
+
+std::expected<Lastra, QString> lastraDi(const Materiali& m, const std::vector<const char*>& nomi) {
+    Lastra l;
+    for (const char* n : nomi) {
+        const auto it = m.strutturali.find(u8(n));
+        if (it == m.strutturali.end())
+            return std::unexpected(u8("material not in the catalogue: ") + u8(n));
+        const window::StratoMateriale r = window::toStratoMateriale(it->second);
+        l.righe.push_back({{r.Spessore, r.Densita, r.ModuloYoung, r.FattorePerdita, r.Poisson}, 1});
+        l.nomi << r.NomeMateriale;
+        l.spessore += r.Spessore;
+        l.massa += r.Spessore * r.Densita / 1000.0;
+    }
+    return l;
+}
+
+QStringList campiBande(const char* prefisso) {
+    QStringList out;
+    for (const double f : acoustics::FrequenzeBande)
+        out << u8(prefisso) + QString::number(f, 'f', 0) + u8("Hz (dB)");
+    return out;
+}
+
+// ---- Windows -----------------------------------------------------------------
+
+// A value measured in a laboratory and published, set beside the calculated one.
+struct Pubblicato {
+    double Rw;
+    const char* fonte;
+};
+
+// A glazier's table of weighted indices; it names no test report, so the
+// record calls it a published value, not a measurement.
+const char* const kFonteVetrocamera = "tabella \"Decibel reduction figures\" di un vetraio, "
+                                      "glasscraftglass.com/sealed-unit-types/noise-control; "
+                                      "la pagina non cita il rapporto di prova";
+
+struct Vetrata {
+    const char* nome;
+    const char* sottotipo; // the glazing relation of the element window
+    int relazione;         // its number as the element window lists it
+    std::vector<const char*> lastra1, lastra2;
+    double intercapedine = 0; // mm, insulating glass units
+    std::optional<Pubblicato> pubblicato = std::nullopt;
+};
+
+const std::vector<Vetrata>& vetrate() {
+    static const std::vector<Vetrata> v{
+        {"ZUMAROpro calcolato - Vetro float 4 mm", "Vetro monolitico", 18, {"Vetro float 4 mm"}, {}},
+        {"ZUMAROpro calcolato - Vetro float 6 mm", "Vetro monolitico", 18, {"Vetro float 6 mm"}, {}},
+        {"ZUMAROpro calcolato - Vetro float 8 mm", "Vetro monolitico", 18, {"Vetro float 8 mm"}, {}},
+        {"ZUMAROpro calcolato - Vetro float 10 mm", "Vetro monolitico", 18, {"Vetro float 10 mm"}, {}},
+        {"ZUMAROpro calcolato - Vetro stratificato 8,8 mm (44.2)",
+         "Vetro singolo stratificato",
+         19,
+         {"Vetro stratificato 8,8 mm"},
+         {}},
+        {"ZUMAROpro calcolato - Vetrocamera 4-12-4 mm",
+         "Vetrocamera",
+         18,
+         {"Vetro float 4 mm"},
+         {"Vetro float 4 mm"},
+         12},
+        {"ZUMAROpro calcolato - Vetrocamera 4-16-4 mm",
+         "Vetrocamera",
+         18,
+         {"Vetro float 4 mm"},
+         {"Vetro float 4 mm"},
+         16},
+        {"ZUMAROpro calcolato - Vetrocamera 4-20-4 mm",
+         "Vetrocamera",
+         18,
+         {"Vetro float 4 mm"},
+         {"Vetro float 4 mm"},
+         20,
+         Pubblicato{30, kFonteVetrocamera}},
+        {"ZUMAROpro calcolato - Vetrocamera 6-16-4 mm",
+         "Vetrocamera",
+         18,
+         {"Vetro float 6 mm"},
+         {"Vetro float 4 mm"},
+         16},
+        {"ZUMAROpro calcolato - Vetrocamera 6-16-6 mm",
+         "Vetrocamera",
+         18,
+         {"Vetro float 6 mm"},
+         {"Vetro float 6 mm"},
+         16,
+         Pubblicato{32, kFonteVetrocamera}},
+        {"ZUMAROpro calcolato - Vetrocamera 8-16-4 mm",
+         "Vetrocamera",
+         18,
+         {"Vetro float 8 mm"},
+         {"Vetro float 4 mm"},
+         16},
+        {"ZUMAROpro calcolato - Vetrocamera 10-12-6 mm",
+         "Vetrocamera",
+         18,
+         {"Vetro float 10 mm"},
+         {"Vetro float 6 mm"},
+         12},
+        {"ZUMAROpro calcolato - Vetrocamera 10-20-6 mm",
+         "Vetrocamera",
+         18,
+         {"Vetro float 10 mm"},
+         {"Vetro float 6 mm"},
+         20,
+         Pubblicato{37, kFonteVetrocamera}},
+        {"ZUMAROpro calcolato - Vetrocamera 8,8-16-4 mm (1 lastra stratificata)",
+         "Vetrocamera (1 lastra stratificata)",
+         20,
+         {"Vetro stratificato 8,8 mm"},
+         {"Vetro float 4 mm"},
+         16},
+    };
+    return v;
+}
+
+// The size of a glazing test opening (about 1.25 m x 1.5 m).
+constexpr double kLarghezzaVetro = 1.23, kAltezzaVetro = 1.48;
+
+models::VerificaRelazione verificaParete(const char* sottotipo, double spessore, double intercapedine,
+                                         bool& rifiutato) {
+    return [sottotipo, spessore, intercapedine, &rifiutato](models::CalcoloInCorso& c) {
+        window::verifiche::DatiVerificaPareti dati;
+        dati.SottotipoCalcolo = u8(sottotipo);
+        dati.Text3 = static_cast<float>(spessore);
+        dati.Text9 = static_cast<float>(intercapedine);
+        dati.Text31 = 0.0f;
+        dati.opzioneIntercapedine = 0;
+        const auto esito = window::verifiche::VerificaRelazionePareti(c, dati, [](int) { return false; });
+        rifiutato = !esito || !esito->RisultatoAccettato;
+        return esito && esito->RisultatoAccettato;
+    };
+}
+
+models::VerificaRelazione verificaVetro(const Vetrata& v, double spessore, bool& rifiutato) {
+    return verificaParete(v.sottotipo, spessore, v.intercapedine, rifiutato);
+}
+
+QStringList intestazioneProva() {
+    return {u8("Nome"),          u8("Parola chiave"),       u8("Certificato"), u8("Data Prova"),
+            u8("Ente di prova"), u8("Società richiedente"), u8("Descrizione"), u8("Informazione addizionale"),
+            u8("Immagine")};
+}
+
+std::expected<Collezione, QString> collezioneVetrate(const Materiali& m) {
+    Collezione c;
+    c.cartella = u8("Infissi");
+    c.nome = u8("ZUMAROpro - Vetrate calcolate");
+    c.tabella = u8("Infissi");
+    c.intestazione = intestazioneProva();
+    c.intestazione << u8("m' (kg/m²)") << u8("s (mm)") << u8("Area (m²)") << u8("Rw (dB)") << u8("C (dB)")
+                   << u8("Ctr (dB)") << campiBande("R - ");
+    for (const Vetrata& v : vetrate()) {
+        const QString nome = u8(v.nome);
+        const auto l1 = lastraDi(m, v.lastra1);
+        const auto l2 = lastraDi(m, v.lastra2);
+        if (!l1 || !l2)
+            return std::unexpected(nome + u8(": ") + (l1 ? l2.error() : l1.error()));
+        const bool doppia = !v.lastra2.empty();
+        const double spessore = l1->spessore + l2->spessore + v.intercapedine;
+        bool rifiutato = false;
+        std::optional<models::RisultatoElemento> r;
+        const models::Geometria g{kLarghezzaVetro, kAltezzaVetro};
+        if (doppia) {
+            models::PareteDoppiaInput pd;
+            pd.geometria = g;
+            pd.ProfonditaIntercapedine = v.intercapedine;
+            pd.riempimento = models::RiempimentoIntercapedine::Vuoto;
+            pd.Parete1 = l1->righe;
+            pd.Parete2 = l2->righe;
+            pd.SpessoreTotale = spessore;
+            const auto esito = models::CalcolaPareteDoppia(pd, verificaVetro(v, spessore, rifiutato));
+            if (esito)
+                r = esito->elemento;
+        } else {
+            const auto esito =
+                models::CalcolaPareteSingola({l1->righe, g}, verificaVetro(v, spessore, rifiutato));
+            if (esito)
+                r = *esito;
+        }
+        if (!r || !r->RisultatoAccettato)
+            return std::unexpected(
+                nome + (rifiutato ? u8(": outside the range of its relation") : u8(": model failed")));
+        QString descrizione = u8(v.sottotipo) + u8(": ") + l1->nomi.join(u8(" + "));
+        if (doppia)
+            descrizione += u8(" -- intercapedine d'aria ") + QString::number(v.intercapedine) +
+                           u8(" mm -- ") + l2->nomi.join(u8(" + "));
+        descrizione += u8(". Vetrata senza telaio, ") + QString::number(kLarghezzaVetro, 'f', 2) + u8(" x ") +
+                       QString::number(kAltezzaVetro, 'f', 2) + u8(" m. Valori calcolati, non misurati.");
+        QString info = u8("Nessun valore di laboratorio pubblicato trovato per confronto.");
+        if (v.pubblicato)
+            info = u8("Valore pubblicato per confronto: Rw ") + QString::number(v.pubblicato->Rw) +
+                   u8(" dB (") + u8(v.pubblicato->fonte) + u8(")");
+        const QString ente = u8("Calcolo ZUMAROpro Vorn: ") + u8(v.sottotipo) +
+                             u8(" [relazione sperimentale ") + QString::number(v.relazione) + u8("]");
+        QVector<QVariant> riga{nome,
+                               u8("vetrate"),
+                               u8("calcolato"),
+                               QVariant(),
+                               ente,
+                               QVariant(),
+                               descrizione,
+                               info,
+                               QVariant(),
+                               decimo(l1->massa + l2->massa),
+                               decimo(spessore),
+                               std::nearbyint(r->AreaElemento * 100) / 100,
+                               decimo(r->IndiceRw),
+                               decimo(r->AdattamentoC),
+                               decimo(r->AdattamentoCtr)};
+        for (const double x : r->SpettroRisultato)
+            riga << decimo(x);
+        c.righe << riga;
+    }
+    return c;
+}
+
+// ---- Floating screeds ------------------------------------------------------
+
+// The heavy base floor under each screed, as the laboratory reference floor
+// of an improvement measurement is heavy too.
+const char* const kSolaioBase = "Calcestruzzo normale 200 mm";
+const char* const kMassetto = "Massetto sabbia-cemento 50 mm";
+
+std::expected<Collezione, QString> collezioneMassetti(const Materiali& m) {
+    Collezione c;
+    c.cartella = u8("Strati aggiuntivi orizzontali (DLw)");
+    c.nome = u8("ZUMAROpro - Massetti galleggianti calcolati");
+    c.tabella = u8("DLw_laboratorio");
+    c.intestazione = intestazioneProva();
+    c.intestazione << u8("m' (kg/m²)") << u8("s (mm)") << u8("DLnw (dB)") << u8("Ci (dB)")
+                   << u8("Ci 50-3150 (dB)") << campiBande("DLn - ");
+    const auto base = lastraDi(m, {kSolaioBase});
+    const auto massetto = lastraDi(m, {kMassetto});
+    if (!base || !massetto)
+        return std::unexpected(base ? massetto.error() : base.error());
+    for (const auto& [nomeStrato, record] : m.resilienti) {
+        const window::StratoResiliente s = window::toStratoResiliente(record);
+        if (s.RigidezzaDinamica <= 0)
+            continue; // no s': the model gives no improvement
+        models::CalpestioInput in;
+        in.geometria = {5.0, 4.0};
+        in.SolaioBase = base->righe;
+        in.Massetto = massetto->righe;
+        in.StratiResilienti.push_back({s.Spessore, s.Densita, s.RigidezzaDinamica, 1});
+        in.SottotipoCalcolo = std::string(models::kSolaioCementoArmato);
+        const auto r = models::CalcolaCalpestio(in, [](models::CalpestioInCorso& k) {
+            return models::VerificaRelazioneSolai(k, models::kSolaioCementoArmato, [](int) { return false; });
+        });
+        const QString nome = u8("ZUMAROpro calcolato - ") + massetto->nomi.first() + u8(" su ") + nomeStrato;
+        if (!r || !r->RisultatoAccettato || r->FrequenzaRisonanza <= 0)
+            return std::unexpected(nome + u8(": model failed"));
+        const QString descrizione =
+            u8("Massetto galleggiante: ") + massetto->nomi.first() + u8(" (") +
+            decimo(massetto->massa).toString() + u8(" kg/m²) su ") + nomeStrato + u8(" (s' ") +
+            QString::number(s.RigidezzaDinamica) + u8(" MN/m³); f0 ") +
+            QString::number(std::nearbyint(r->FrequenzaRisonanza)) + u8(" Hz. Solaio di base: ") +
+            base->nomi.first() +
+            u8(". Delta L(f) = 30 lg(f/f0), negativo sotto f0. Valori calcolati, non misurati.");
+        QVector<QVariant> riga{nome,
+                               u8("massetti"),
+                               u8("calcolato"),
+                               QVariant(),
+                               u8("Calcolo ZUMAROpro Vorn: modello del pavimento galleggiante (EN 12354-2, "
+                                  "Allegato C)"),
+                               QVariant(),
+                               descrizione,
+                               u8("Nessun valore di laboratorio pubblicato trovato per confronto."),
+                               QVariant(),
+                               decimo(massetto->massa + s.Spessore * s.Densita / 1000.0),
+                               decimo(massetto->spessore + s.Spessore),
+                               decimo(r->IndiceDeltaLw),
+                               QVariant(),
+                               QVariant()};
+        for (const double x : r->SpettroDeltaL)
+            riga << decimo(x);
+        c.righe << riga;
+    }
+    return c;
+}
+
+// ---- Wall linings --------------------------------------------------------------
+
+// Boards on a metal frame in front of a heavy base wall, as a lining's
+// improvement is measured on a heavy base wall in the laboratory.
+const char* const kPareteBase = "Calcestruzzo normale 200 mm";
+
+struct Controparete {
+    const char* nome;
+    std::vector<const char*> lastre; // the boards, outermost last
+    const char* fibra;               // the wool in the cavity
+    double intercapedine;            // mm
+};
+
+const std::vector<Controparete>& contropareti() {
+    static const std::vector<Controparete> c{
+        {"ZUMAROpro calcolato - Controparete 1 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 "
+         "mm",
+         {"Lastra in cartongesso 12,5 mm"},
+         "Lana di vetro 24 kg/m³ 50 mm",
+         50},
+        {"ZUMAROpro calcolato - Controparete 2 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 "
+         "mm",
+         {"Lastra in cartongesso 12,5 mm", "Lastra in cartongesso 12,5 mm"},
+         "Lana di vetro 24 kg/m³ 50 mm",
+         50},
+        {"ZUMAROpro calcolato - Controparete 1 x cartongesso 12,5 mm, lana di roccia 50 mm, intercapedine 75 "
+         "mm",
+         {"Lastra in cartongesso 12,5 mm"},
+         "Lana di roccia 60 kg/m³ 50 mm",
+         75},
+        {"ZUMAROpro calcolato - Controparete 2 x cartongesso 12,5 mm, lana di roccia 100 mm, intercapedine "
+         "100 mm",
+         {"Lastra in cartongesso 12,5 mm", "Lastra in cartongesso 12,5 mm"},
+         "Lana di roccia 60 kg/m³ 100 mm",
+         100},
+        {"ZUMAROpro calcolato - Controparete 1 x gessofibra 12,5 mm, lana di vetro 50 mm, intercapedine 50 "
+         "mm",
+         {"Lastra in gessofibra 12,5 mm"},
+         "Lana di vetro 24 kg/m³ 50 mm",
+         50},
+    };
+    return c;
+}
+
+models::StratoSEA stratoSEA(const DbRecord& r) {
+    const window::StratoSEA s = window::toStratoSEA(r);
+    return {s.Spessore, s.Densita, s.ModuloYoung, s.FattorePerdita, s.Poisson};
+}
+
+std::expected<Collezione, QString> collezioneContropareti(const Materiali& m) {
+    Collezione c;
+    c.cartella = u8("Strati aggiuntivi verticali (DRw)");
+    c.nome = u8("ZUMAROpro - Contropareti calcolate");
+    c.tabella = u8("DRw_laboratorio");
+    c.intestazione = intestazioneProva();
+    c.intestazione << u8("m' (kg/m²)") << u8("s (mm)") << u8("DRw (dB)") << u8("C (dB)") << u8("Ctr (dB)")
+                   << campiBande("DRi - ");
+    // The base wall by the same model and relation as the shipped concrete wall.
+    const auto base = lastraDi(m, {kPareteBase});
+    if (!base)
+        return std::unexpected(base.error());
+    bool rifiutato = false;
+    const auto spettroBase = models::CalcolaPareteSingola(
+        {base->righe, {4.0, 2.7}}, verificaParete("Parete singola Generica", base->spessore, 0, rifiutato));
+    if (!spettroBase || !spettroBase->RisultatoAccettato)
+        return std::unexpected(u8("base wall: model failed"));
+    for (const Controparete& k : contropareti()) {
+        const QString nome = u8(k.nome);
+        models::IngressoControparete in;
+        in.modello = models::ModelloControparete::ControplaccaggioOssatura;
+        in.Text8 = 1; // the connection factor the lining window proposes for a metal frame
+        in.Text25 = spettroBase->IndiceRw;
+        in.MassaBase = base->massa;
+        for (std::size_t b = 0; b < in.Text13.size(); ++b)
+            in.Text13[b] = spettroBase->SpettroRisultato[b];
+        in.SpessoreIntercSEA = k.intercapedine;
+        QStringList lastre;
+        double massa = 0, spessore = k.intercapedine;
+        in.rivestimento.righe = static_cast<int>(k.lastre.size());
+        for (std::size_t i = 0; i < k.lastre.size(); ++i) {
+            const auto it = m.strutturali.find(u8(k.lastre[i]));
+            if (it == m.strutturali.end())
+                return std::unexpected(nome + u8(": material not in the catalogue: ") + u8(k.lastre[i]));
+            in.rivestimento.strati[i] = stratoSEA(it->second);
+            lastre << u8(k.lastre[i]);
+            massa += in.rivestimento.strati[i].Spessore * in.rivestimento.strati[i].Densita / 1000.0;
+            spessore += in.rivestimento.strati[i].Spessore;
+        }
+        const auto fibra = m.fibrosi.find(u8(k.fibra));
+        if (fibra == m.fibrosi.end())
+            return std::unexpected(nome + u8(": material not in the catalogue: ") + u8(k.fibra));
+        const window::StratoFibrosoSEA f = window::toStratoFibrosoSEA(fibra->second);
+        models::StratoFibrosoSEA lana;
+        lana.Spessore = f.Spessore;
+        lana.Densita = f.Densita;
+        for (std::size_t i = 0; i < lana.Assorbimento.size(); ++i)
+            lana.Assorbimento[i] = f.Assorbimento[i];
+        in.intercapedine.fibraVisibile[0] = true;
+        in.intercapedine.StratiFibraIntercSEA[0] = lana;
+        in.intercapedine.spessoreFibra[0] = f.Spessore;
+        in.intercapedine.nomeFibra[0] = f.NomeMateriale.toStdString();
+        massa += f.Spessore * f.Densita / 1000.0;
+        const auto r = models::CalcolaControparete(in);
+        if (!r || !r->metodoSEA)
+            return std::unexpected(nome + u8(": model failed"));
+        const QString descrizione =
+            u8("Controparete su telaio metallico: ") + lastre.join(u8(" + ")) + u8(", intercapedine ") +
+            QString::number(k.intercapedine) + u8(" mm con ") + f.NomeMateriale + u8(". Parete di base: ") +
+            base->nomi.first() + u8(" (Rw ") + QString::number(std::nearbyint(spettroBase->IndiceRw)) +
+            u8(" dB). Valori calcolati, non misurati.");
+        QVector<QVariant> riga{nome,
+                               u8("contropareti"),
+                               u8("calcolato"),
+                               QVariant(),
+                               u8("Calcolo ZUMAROpro Vorn: controparete su telaio metallico [SEA], n = 1"),
+                               QVariant(),
+                               descrizione,
+                               u8("Nessun valore di laboratorio pubblicato trovato per confronto."),
+                               QVariant(),
+                               decimo(massa),
+                               decimo(spessore),
+                               decimo(r->IndiceDeltaRw),
+                               QVariant(),
+                               QVariant()};
+        for (const double x : r->SpettroDeltaR)
+            riga << decimo(x);
+        c.righe << riga;
+    }
+    return c;
+}
+
+QByteArray campoTsv(const QVariant& v) {
+    if (!v.isValid() || v.isNull())
+        return "\\N";
+    QString t = v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 12) : v.toString();
+    t.replace(u8("\\"), u8("\\\\")).replace(u8("\t"), u8("\\t")).replace(u8("\n"), u8("\\n"));
+    return t.toUtf8();
+}
+
+} // namespace
+
+std::expected<std::vector<Collezione>, QString> calcolaCollezioni(const QString& materiali) {
+    Materiali m;
+    try {
+        const dao::Database db = dao::Database::open(materiali, dao::OpenMode::ReadOnly);
+        m.strutturali = leggiTabella(db, u8("Modulo_A1"));
+        m.fibrosi = leggiTabella(db, u8("Modulo_A2"));
+        m.resilienti = leggiTabella(db, u8("Modulo_A3"));
+    } catch (const dao::DaoError& e) {
+        return std::unexpected(e.text());
+    }
+    std::vector<Collezione> out;
+    auto vetri = collezioneVetrate(m);
+    if (!vetri)
+        return std::unexpected(vetri.error());
+    out.push_back(std::move(*vetri));
+    auto massetti = collezioneMassetti(m);
+    if (!massetti)
+        return std::unexpected(massetti.error());
+    out.push_back(std::move(*massetti));
+    auto contropareti = collezioneContropareti(m);
+    if (!contropareti)
+        return std::unexpected(contropareti.error());
+    out.push_back(std::move(*contropareti));
+    return out;
+}
+
+QByteArray testoTsv(const Collezione& c) {
+    QByteArray out = "# Calculated by tools/teorico (zumaro_catalogo) from the shipped material catalogue.\n";
+    out += c.intestazione.join(u8("\t")).toUtf8() + '\n';
+    for (const auto& riga : c.righe) {
+        QByteArrayList campi;
+        for (const QVariant& v : riga)
+            campi << campoTsv(v);
+        out += campi.join('\t') + '\n';
+    }
+    return out;
+}
+
+} // namespace catalogo

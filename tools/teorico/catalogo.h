@@ -1,0 +1,34 @@
+#pragma once
+// Collections of calculated windows, floating screeds and wall linings shipped beside the
+// measured ones: each record is computed at build time by the element models
+// from the shipped material catalogue, and its test fields say so (the
+// laboratory field names the model, the description its inputs).
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <expected>
+#include <vector>
+
+namespace catalogo {
+
+// One collection file: its folder below Databases/Database, its name (file
+// and table), the table of the experimental database whose layout it takes,
+// and its rows, one value per header field (an invalid QVariant is Null).
+struct Collezione {
+    QString cartella;
+    QString nome;
+    QString tabella;
+    QStringList intestazione;
+    QVector<QVector<QVariant>> righe;
+};
+
+// Windows, floating screeds and wall linings computed from the material database at `materiali`.
+[[nodiscard]] std::expected<std::vector<Collezione>, QString> calcolaCollezioni(const QString& materiali);
+
+// The collection as a table source of the data generator.
+[[nodiscard]] QByteArray testoTsv(const Collezione& c);
+
+} // namespace catalogo
