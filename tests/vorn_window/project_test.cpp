@@ -283,6 +283,28 @@ TEST_F(ProjectWindow, CompositeRestoresPanelsAndClearsComponentsNotInTheFile) {
     EXPECT_EQ(f.st.MassaComponenti[3], 0);
 }
 
+// The "single numbers" box is 0/1 in the file; a 1 (and the 2 an earlier
+// build wrote) opens ticked, never half-ticked.
+TEST_F(ProjectWindow, CompositeSingleNumbersBoxIsZeroOrOne) {
+    Form1& f = *form;
+    const char* src = std::getenv("SUITE_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    answer = ui::MsgResult::No;
+    apri(QDir(QString::fromUtf8(src))
+             .filePath(QStringLiteral("tests/vorn_project/fixtures/v3_composta.vorn")));
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(f.Check2->checkState(), Qt::Checked);
+    EXPECT_FALSE(f.Check2->isTristate());
+    const QString path = file(QStringLiteral("composta.vorn"));
+    salva(path);
+    const auto p = vorn::project::LeggiProgetto(bytes(path));
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->Check2, 1);
+    f.Check2->setChecked(false);
+    salva(path);
+    EXPECT_EQ(vorn::project::LeggiProgetto(bytes(path))->Check2, 0);
+}
+
 TEST_F(ProjectWindow, OlderFileDoesNotKeepPairs6And7) {
     Form1& f = *form;
     f.st.InfoProgetto[0][6] = QStringLiteral("etichetta vecchia");
