@@ -21,6 +21,15 @@ std::string fileNumber(float v) {
     return (v < 0 ? "" : " ") + t + " ";
 }
 
+// The value that stands for an empty field in a block.
+float valoreVuoto(std::string_view chiave) {
+    if (chiave == "TDR")
+        return -1.0F;
+    if (chiave == "C" || chiave == "Ctr")
+        return -1000.0F;
+    return 1000.0F;
+}
+
 class LineReader {
 public:
     explicit LineReader(const std::vector<std::string>& righe) : righe_(righe) {}
@@ -29,20 +38,29 @@ public:
 
     std::expected<std::string, ErroreProgetto> next() {
         if (atEnd())
-            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(pos_ + 1),
-                                                  "the file ends before the project is complete"});
+            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore,
+                                                  static_cast<int>(pos_ + 1),
+                                                  "the file ends before the project is complete",
+                                                  kMotivoFineFile,
+                                                  {}});
         return std::string(withoutLeadingBlanks(righe_[pos_++]));
     }
     std::expected<void, ErroreProgetto> expectKey(std::string_view attesa) {
         auto r = next();
         if (!r)
             return std::unexpected(
-                ErroreProgetto{ErroreProgetto::Tipo::Formato, r.error().riga,
-                               (std::string("the key \"") + std::string(attesa) + "\" is missing")});
+                ErroreProgetto{ErroreProgetto::Tipo::Formato,
+                               r.error().riga,
+                               (std::string("the key \"") + std::string(attesa) + "\" is missing"),
+                               kMotivoChiaveMancante,
+                               {std::string(attesa)}});
         if (*r != attesa)
-            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(pos_),
-                                                  (std::string("\"") + std::string(attesa) +
-                                                   "\" expected, \"" + std::string(*r) + "\" found")});
+            return std::unexpected(ErroreProgetto{
+                ErroreProgetto::Tipo::Formato,
+                static_cast<int>(pos_),
+                (std::string("\"") + std::string(attesa) + "\" expected, \"" + std::string(*r) + "\" found"),
+                kMotivoChiaveAttesa,
+                {std::string(attesa), *r}});
         return {};
     }
     std::expected<float, ErroreProgetto> number() {
@@ -52,8 +70,11 @@ public:
         auto v = runtime::parseSingle(*r);
         if (!v)
             return std::unexpected(
-                ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(pos_),
-                               (std::string("\"") + std::string(*r) + "\" is not a number")});
+                ErroreProgetto{ErroreProgetto::Tipo::Valore,
+                               static_cast<int>(pos_),
+                               (std::string("\"") + std::string(*r) + "\" is not a number"),
+                               kMotivoNonNumero,
+                               {*r}});
         return *v;
     }
 
@@ -140,15 +161,18 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
     {
         auto t = in.next();
         if (!t)
-            return std::unexpected(
-                ErroreProgetto{ErroreProgetto::Tipo::Formato, t.error().riga, "no calculation type"});
+            return std::unexpected(ErroreProgetto{
+                ErroreProgetto::Tipo::Formato, t.error().riga, "no calculation type", kMotivoNessunTipo, {}});
         auto v = runtime::parseNumber(*t);
         // Tags are small: range first, so a huge number is refused, never converted.
         const bool intero = v && std::isfinite(*v) && *v == std::floor(*v) && std::fabs(*v) <= 1000.0;
         if (!intero || !TagValido(static_cast<int>(*v)))
             return std::unexpected(
-                ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(in.lineNumber()),
-                               (std::string("\"") + std::string(*t) + "\" is no calculation type")});
+                ErroreProgetto{ErroreProgetto::Tipo::Formato,
+                               static_cast<int>(in.lineNumber()),
+                               (std::string("\"") + std::string(*t) + "\" is no calculation type"),
+                               kMotivoTipoCalcolo,
+                               {*t}});
         p.tag = static_cast<int>(*v);
     }
     if (auto k = in.expectKey("GEOM"); !k)
@@ -188,8 +212,11 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
                 i = runtime::toInt16(*v);
             if (!i)
                 return std::unexpected(
-                    ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
-                                   (std::string("\"") + std::string(*t) + "\" is not a number")});
+                    ErroreProgetto{ErroreProgetto::Tipo::Valore,
+                                   static_cast<int>(in.lineNumber()),
+                                   (std::string("\"") + std::string(*t) + "\" is not a number"),
+                                   kMotivoNonNumero,
+                                   {*t}});
             p.pond = *i;
             continue;
         }
@@ -208,8 +235,15 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
             auto v = runtime::parseSingle(s);
             if (!v)
                 return std::unexpected(
-                    ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
-                                   (std::string("\"") + std::string(s) + "\" is not a number")});
+                    ErroreProgetto{ErroreProgetto::Tipo::Valore,
+                                   static_cast<int>(in.lineNumber()),
+                                   (std::string("\"") + std::string(s) + "\" is not a number"),
+                                   kMotivoNonNumero,
+                                   {std::string(s)}});
+            if (*v == valoreVuoto(chiave)) {
+                b.valori.emplace_back(); // an older file's mark of an empty field
+                continue;
+            }
             b.valori.push_back(runtime::singleToText(*v, locale));
         }
         p.blocchi.push_back(std::move(b));
