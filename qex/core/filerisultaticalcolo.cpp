@@ -2,6 +2,7 @@
 
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
+#include "qex/core/fileprogettoqex.h"
 
 #include <string_view>
 
@@ -22,7 +23,7 @@ public:
 
     std::expected<std::string_view, ErroreRisultati> next() {
         if (pos_ >= righe_.size())
-            return std::unexpected(errore(pos_ + 1, "the file ends early"));
+            return std::unexpected(errore(pos_ + 1, "the file ends early", kMotivoFineFile));
         return trimBlanks(righe_[pos_++]);
     }
     std::expected<void, ErroreRisultati> expectKey(const std::string& attesa) {
@@ -30,8 +31,10 @@ public:
         if (!r)
             return std::unexpected(r.error());
         if (*r != attesa)
-            return std::unexpected(errore(pos_, (std::string("\"") + std::string(attesa) + "\" expected, \"" +
-                                                 std::string(*r) + "\" found")));
+            return std::unexpected(errore(
+                pos_,
+                (std::string("\"") + std::string(attesa) + "\" expected, \"" + std::string(*r) + "\" found"),
+                kMotivoChiaveAttesa, {attesa, std::string(*r)}));
         return {};
     }
     std::expected<float, ErroreRisultati> keyedNumber(const std::string& key) {
@@ -42,13 +45,15 @@ public:
             return std::unexpected(r.error());
         auto v = runtime::parseSingle(*r);
         if (!v)
-            return std::unexpected(
-                errore(pos_, (std::string("\"") + std::string(*r) + "\" is not a number")));
+            return std::unexpected(errore(pos_, (std::string("\"") + std::string(*r) + "\" is not a number"),
+                                          kMotivoNonNumero, {std::string(*r)}));
         return *v;
     }
     std::size_t lineNumber() const { return pos_; }
-    static ErroreRisultati errore(std::size_t riga, std::string testo) {
-        return {ErroreRisultati::Tipo::Danneggiato, static_cast<int>(riga), std::move(testo)};
+    static ErroreRisultati errore(std::size_t riga, std::string testo, int motivo,
+                                  std::vector<std::string> valori = {}) {
+        return {ErroreRisultati::Tipo::Danneggiato, static_cast<int>(riga), std::move(testo), motivo,
+                std::move(valori)};
     }
 
 private:
@@ -77,16 +82,21 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
     QEX_TRY(tipo, in.next());
     r.tipo = std::string(tipo);
     if (r.tipo == "cal")
-        return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Impatto, 2, "impact calculation"});
+        return std::unexpected(
+            ErroreRisultati{ErroreRisultati::Tipo::Impatto, 2, "impact calculation", 0, {}});
     if (r.tipo != "amb" && r.tipo != "fac")
-        return std::unexpected(ErroreRisultati{
-            ErroreRisultati::Tipo::Tipo, 2, (std::string("unknown type \"") + std::string(r.tipo) + "\"")});
+        return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Tipo,
+                                               2,
+                                               (std::string("unknown type \"") + std::string(r.tipo) + "\""),
+                                               0,
+                                               {}});
     if (r.tipo == "amb") {
         std::string_view d;
         QEX_TRY(d, in.next());
         if (d != "0" && d != "1")
             return std::unexpected(
-                LineReader::errore(3, (std::string("\"") + std::string(d) + "\" is no room arrangement")));
+                LineReader::errore(3, (std::string("\"") + std::string(d) + "\" is no room arrangement"),
+                                   kMotivoDisposizione, {std::string(d)}));
         r.disposizione = d == "1" ? 1 : 0;
         for (int i = 0; i < 2; ++i) {
             const auto n = std::to_string(i + 1);
@@ -107,7 +117,8 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
     if (!r.bande && segno != "FreqOff")
         return std::unexpected(LineReader::errore(
             in.lineNumber(),
-            (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") + std::string(segno) + "\" found")));
+            (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") + std::string(segno) + "\" found"),
+            kMotivoFreq, {std::string(segno)}));
     if (r.bande) {
         const std::string chiave = r.tipo == "amb" ? "Rwi" : "D2mntwi";
         for (int i = 0; i < 21; ++i) {
@@ -119,7 +130,7 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
         auto ic = runtime::toInt16(c);
         auto ictr = runtime::toInt16(ctr);
         if (!ic || !ictr)
-            return std::unexpected(LineReader::errore(in.lineNumber(), "C or Ctr out of range"));
+            return std::unexpected(LineReader::errore(in.lineNumber(), "C or Ctr out of range", kMotivoCCtr));
         r.C = *ic;
         r.Ctr = *ictr;
     }
