@@ -258,9 +258,11 @@ void Form2::apriVista(const std::array<double, kBande>& valori) {
         Toolbar1->button(1)->setEnabled(false);
     } else {
         setWindowTitle(M(29));
-        Label2->setText(M(impatto ? 32 : 31));
+        // A facade's values are D2m,nT, not a sound reduction index.
+        const bool facciata = m_.TipoIndice == QStringLiteral("D2mntw");
+        Label2->setText(M(impatto ? 32 : facciata ? 64 : 31));
         Label4->setText(QStringLiteral("[dB]"));
-        Frame1->setTitle(M(impatto ? 33 : 30));
+        Frame1->setTitle(M(impatto ? 33 : facciata ? 65 : 30));
         Toolbar1->button(1)->setEnabled(true);
         const int tipo = impatto ? 1 : m_.TipoIndice == QStringLiteral("D2mntw") ? 2 : 0;
         for (int i = 0; i < 3; ++i)

@@ -34,8 +34,10 @@ Dimensioni2::Dimensioni2(engine::StatoCalcolo& st, const dao::MessageTable& mess
                          std::function<bool()> griglia, QWidget* parent)
     : QDialog(parent), st_(st), m_(messaggi), griglia_(std::move(griglia)) {
     // No control box: the dialog closes through Chiudi only.
-    PreparaDialogo(this, "Dimensioni2", QStringLiteral("ZUMAROpro - Dimensioni ambienti adiacenti"), false,
-                   9495, 7245);
+    const QString titolo = messaggi(546);
+    PreparaDialogo(this, "Dimensioni2",
+                   titolo.isEmpty() ? QStringLiteral("ZUMAROpro - Dimensioni ambienti adiacenti") : titolo,
+                   false, 9495, 7245);
     creaControlli();
     // Load: no key, captions, the first check and drawing.
     st_.DimensioneInModifica.clear();

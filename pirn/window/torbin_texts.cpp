@@ -62,6 +62,9 @@ void TORBIN::InitMess() {
     for (const auto& [indice, voce] : copie)
         toolbar->button(indice)->setToolTip(menu.at(QString::fromLatin1(voce))->text());
     toolbar->button(BtnExcel)->setToolTip(m(33));
+    // The two method buttons have no picture: their short texts show.
+    toolbar->button(BtnIndiceUnico)->setIconText(m(542));
+    toolbar->button(BtnFrequenza)->setIconText(m(543));
 
     facciata.Label9->setText(m(331));
     facciata.Label3[4]->setText(m(13));
