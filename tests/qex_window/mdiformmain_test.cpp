@@ -1,3 +1,4 @@
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
@@ -205,6 +206,7 @@ TEST_F(Frame, FailedSaveReportsAndStaysUnsaved) {
 TEST_F(Frame, EveryWindowSpeaksOneLanguage) {
     for (const char* lingua : {"Italiano", "English"}) {
         configura(QString::fromLatin1(lingua), qEnvironmentVariable("SUITE_DATA_DIR"));
+        Z::CaricaTraduzioniQt(QString::fromLatin1(lingua)); // as the program's start does
         ui::ScopedMsgResponder risposte;
         auto f = avvia();
         QStringList testi = testsupport::testiVisibili(f.get());

@@ -297,12 +297,12 @@ TEST_F(ProjectWindow, CompositeSingleNumbersBoxIsZeroOrOne) {
     EXPECT_FALSE(f.Check2->isTristate());
     const QString path = file(QStringLiteral("composta.vorn"));
     salva(path);
-    const auto p = vorn::project::LeggiProgetto(bytes(path));
+    const auto p = vorn::progetto::LeggiProgetto(bytes(path));
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->Check2, 1);
     f.Check2->setChecked(false);
     salva(path);
-    EXPECT_EQ(vorn::project::LeggiProgetto(bytes(path))->Check2, 0);
+    EXPECT_EQ(vorn::progetto::LeggiProgetto(bytes(path))->Check2, 0);
 }
 
 TEST_F(ProjectWindow, OlderFileDoesNotKeepPairs6And7) {
