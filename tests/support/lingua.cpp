@@ -154,6 +154,8 @@ QStringList testiDellAltraLingua(const QStringList& testi, const QString& lingua
     const bool inglese = lingua.compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0;
     const QSet<QString>& altra = inglese ? vocabolario().italiano : vocabolario().inglese;
     QStringList r;
+    if (altra.isEmpty()) // no message tables found: nothing would be checked
+        return {QStringLiteral("no words of the other language under SUITE_SOURCE_DIR/data/messages")};
     for (const QString& t : testi) {
         // The object name before ": " is the code's, not the user's.
         const QString testo = t.mid(t.indexOf(QStringLiteral(": ")) + 2);
