@@ -212,6 +212,11 @@ void Form2::ImpostaTesti() {
         Label18->setText(M(10));
     if (!M(37).isEmpty())
         Label11->setText(M(37));
+    // The export button as the main window's; both short texts follow their tips.
+    if (!M(6).isEmpty())
+        Toolbar1->button(1)->setToolTip(M(6));
+    for (int b : {1, 2})
+        Toolbar1->button(b)->setIconText(Toolbar1->button(b)->toolTip());
 }
 
 void Form2::resizeEvent(QResizeEvent* e) {

@@ -88,6 +88,8 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
 }
 
 void Form2::InitMess(const dao::MessageTable& m) {
+    if (!m(95).isEmpty())
+        setWindowTitle(m(95));
     Label4->setText(QStringLiteral(" ") + m(38));
     Label1[4]->setText(m(39));
     Label1[5]->setText(m(5));

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "common/module4.h"
+#include "common/zumarocommonmodule.h"
 #include "ondaret/window/form1.h"
 #include "ondaret/window/form2.h"
 #include "ondaret/window/form3.h"
@@ -431,6 +432,7 @@ TEST_F(Ondaret, CalendarsSpeakTheChosenLanguage) {
                       .arg(QString::fromLatin1(lingua), data->path())
                       .toUtf8());
         ini.close();
+        ZumaroCommonModule::AzzeraMemoria(); // the settings are read again
         carica();
         scegli(radice(1)->child(4));
         Form3 e(*form);
@@ -452,6 +454,7 @@ TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
                       .arg(QString::fromLatin1(lingua), data->path())
                       .toUtf8());
         ini.close();
+        ZumaroCommonModule::AzzeraMemoria(); // the settings are read again
         boxes.clear();
         carica();
         QStringList testi = testsupport::testiVisibili(form.get());

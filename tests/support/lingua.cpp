@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -111,8 +112,17 @@ QStringList testiVisibili(const QWidget* w) {
     if (!w)
         return r;
     QList<const QWidget*> tutti{w};
+    // A control hidden on purpose (never shown, or not in this mode) shows
+    // nothing; the pages of a tab or stack that are not in front do.
+    const auto nascosto = [w](const QWidget* c) {
+        for (const QWidget* a = c; a && a != w; a = a->parentWidget())
+            if (a->isHidden() && !qobject_cast<const QStackedWidget*>(a->parentWidget()))
+                return true;
+        return false;
+    };
     for (const QWidget* c : w->findChildren<QWidget*>())
-        tutti << c;
+        if (!nascosto(c))
+            tutti << c;
     for (const QWidget* c : tutti) {
         if (c->isWindow())
             aggiungi(r, c, c->windowTitle());
