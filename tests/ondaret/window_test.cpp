@@ -508,9 +508,14 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     EXPECT_FALSE(e.Text12->isHidden());
     scegli(radice(1)->child(7)); // small elements: code 10
     Form3 p(*form);
-    p.Tag = s("1");
+    p.Tag = s("0");
     p.InitMateriale();
-    EXPECT_EQ(p.windowTitle(), s("Modifica elemento"));
+    {
+        Form3 modifica(*form);
+        modifica.Tag = s("1");
+        modifica.InitMateriale();
+        EXPECT_EQ(modifica.windowTitle(), s("Modifica elemento"));
+    }
     EXPECT_TRUE(p.Text10->isHidden());
     EXPECT_FALSE(p.Text11->isHidden());
     EXPECT_FALSE(p.Text13->isHidden());
