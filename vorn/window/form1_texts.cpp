@@ -194,8 +194,10 @@ void Form1::InitMess() {
         a->setText(tradotto(a->text()));
     // A toolbar button without its picture shows its tip.
     for (int b = 1; b <= Toolbar1.count(); ++b)
-        if (QAction* a = Toolbar1[b]; a && !a->isSeparator() && !a->toolTip().isEmpty())
+        if (QAction* a = Toolbar1[b]; a && !a->isSeparator() && !a->toolTip().isEmpty()) {
+            a->setText(a->toolTip());
             a->setIconText(a->toolTip());
+        }
 }
 
 } // namespace vorn::window
