@@ -177,7 +177,14 @@ void Form1::InitMess() {
                                                           {"Dati sperimentali", 496},
                                                           {"Dati di Rw", 497},
                                                           {"Dati di Lnw", 498},
-                                                          {"Gestione database sperimentale", 499}};
+                                                          {"Gestione database sperimentale", 499},
+                                                          {"Parete singola", 500},
+                                                          {"Parete doppia", 501},
+                                                          {"Solaio", 478},
+                                                          {"Facciata", 502},
+                                                          {"Controsoffitto", 488},
+                                                          {"Esci", 503},
+                                                          {"Gestione materiali", 504}};
     const auto tradotto = [&m](const QString& testo) {
         for (const auto& [italiano, riga] : kDesign)
             if (testo == QString::fromUtf8(italiano) && !m(riga).isEmpty())
