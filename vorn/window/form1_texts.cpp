@@ -201,9 +201,10 @@ void Form1::InitMess() {
         a->setText(tradotto(a->text()));
     // A toolbar button without its picture shows its tip.
     for (int b = 1; b <= Toolbar1.count(); ++b)
-        if (QAction* a = Toolbar1[b]; a && !a->isSeparator() && !a->toolTip().isEmpty()) {
-            a->setText(a->toolTip());
-            a->setIconText(a->toolTip());
+        if (QAction* a = Toolbar1[b]; a && !a->isSeparator()) {
+            a->setToolTip(tradotto(a->toolTip()));
+            a->setText(a->toolTip().isEmpty() ? tradotto(a->text()) : a->toolTip());
+            a->setIconText(a->text());
         }
 }
 
