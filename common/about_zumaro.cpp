@@ -1,20 +1,20 @@
 #include "common/about_zumaro.h"
 
 #include "common/pictures.h"
+#include "common/versione_suite.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/twips.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
-#include <QVersionNumber>
 #include <QWindow>
 
 namespace ModuleURL {
@@ -50,13 +50,7 @@ QLabel* etichetta(QWidget* parent, const char* nome, double l, double t, double 
 }
 
 About_ZUMARO::Versione versioneApplicazione() {
-    // Only some platforms read a version from the executable; elsewhere the
-    // build's own version stands in, never an empty "0.0.0".
-    QString testo = QCoreApplication::applicationVersion();
-    if (testo.isEmpty())
-        testo = QStringLiteral(ZUMARO_SUITE_VERSION);
-    const auto v = QVersionNumber::fromString(testo);
-    return {v.majorVersion(), v.minorVersion(), v.microVersion()};
+    return {ZumaroVersione::kMaggiore, ZumaroVersione::kMinore, ZumaroVersione::kRevisione};
 }
 
 } // namespace
@@ -146,8 +140,11 @@ void About_ZUMARO::Form_Load(Programma programma, const Messaggi& messaggi, Vers
     CommandChiudi->setText(oppure(m(r.chiudi), "Chiudi"));
 
     lblCopyright->setText(ZumaroCommonModule::TestoAvviso());
-    LbWebSite->setText(ZumaroCommonModule::NomeSito());
-    LabelMail->setText(ZumaroCommonModule::PostaAssistenza());
+    // Help is the manual and the README beside the programs: no address of the maker.
+    manuale_ = QString::fromUtf8(programma == Programma::Vorn ? ZumaroCommonModule::kManualeVorn
+                                                              : ZumaroCommonModule::kManualePirnQex);
+    LbWebSite->setText(manuale_);
+    LabelMail->setText(QString::fromUtf8(ZumaroCommonModule::kLeggimi));
 }
 
 void About_ZUMARO::Mostra(Programma programma, const Messaggi& messaggi, QWidget* parent) {
@@ -157,16 +154,26 @@ void About_ZUMARO::Mostra(Programma programma, const Messaggi& messaggi, QWidget
     finestra.exec();
 }
 
+QString About_ZUMARO::collegamentoManuale() const {
+    return QUrl::fromLocalFile(QDir(ZumaroCommonModule::CartellaProgramma()).filePath(manuale_)).toString();
+}
+
+QString About_ZUMARO::collegamentoLeggimi() const {
+    return QUrl::fromLocalFile(QDir(ZumaroCommonModule::CartellaProgramma())
+                                   .filePath(QString::fromUtf8(ZumaroCommonModule::kLeggimi)))
+        .toString();
+}
+
 void About_ZUMARO::CommandChiudi_Click() {
     accept();
 }
 
 void About_ZUMARO::LbWebSite_Click() {
-    ModuleURL::ApriCollegamento(ZumaroCommonModule::IndirizzoSito());
+    ModuleURL::ApriCollegamento(collegamentoManuale());
 }
 
 void About_ZUMARO::LabelMail_Click() {
-    ModuleURL::ApriCollegamento(ZumaroCommonModule::LinkAssistenza());
+    ModuleURL::ApriCollegamento(collegamentoLeggimi());
 }
 
 bool About_ZUMARO::eventFilter(QObject* watched, QEvent* event) {

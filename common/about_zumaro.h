@@ -1,7 +1,8 @@
 #pragma once
-// The About window of Vorn, Pirn and Qex: product title and version, the
-// program's notice text from its message table, the maker's notice line, the
-// web site and the support address (both open on click). No title bar: the
+// The About window of Vorn, Pirn and Qex: product title and the suite's
+// version, the program's notice text from its message table, the maker's
+// notice line, and where to find help: the user manual and the README beside
+// the programs (both open on click). No title bar: the
 // window is moved by dragging its surface.
 
 #include <QDialog>
@@ -41,6 +42,10 @@ public:
     // Opens the window modally over `parent`, with the hourglass while it loads.
     static void Mostra(Programma programma, const Messaggi& messaggi, QWidget* parent);
 
+    // What the two links open: the manual and the README, as file links.
+    [[nodiscard]] QString collegamentoManuale() const;
+    [[nodiscard]] QString collegamentoLeggimi() const;
+
     // The notice text as set, lines joined by CR LF.
     [[nodiscard]] const QString& testoDisclaimer() const { return disclaimer_; }
 
@@ -69,6 +74,7 @@ private:
     void Form_Load(Programma programma, const Messaggi& messaggi, Versione versione);
 
     QString disclaimer_;
+    QString manuale_; // file name of the program's manual
     bool trascina_ = false;
     QPoint presa_; // where the surface was taken, relative to the window
 };

@@ -13,6 +13,11 @@ QString CodiceLinguaQt(const QString& lingua) {
                                                                               : QStringLiteral("it");
 }
 
+QLocale LocaleLingua(const QString& lingua) {
+    return CodiceLinguaQt(lingua) == u"en" ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                           : QLocale(QLocale::Italian, QLocale::Italy);
+}
+
 bool CaricaTraduzioniQt(const QString& lingua) {
     auto* app = QCoreApplication::instance();
     if (!app)

@@ -2,6 +2,7 @@
 // Qt's own texts (standard buttons, file and print dialogs) in the language of
 // the program's message table, so that a window speaks one language.
 
+#include <QLocale>
 #include <QString>
 
 namespace ZumaroCommonModule {
@@ -10,6 +11,10 @@ namespace ZumaroCommonModule {
 // for "Italiano" and for any other name, since the table then falls back to
 // its Italian column. Case does not matter.
 [[nodiscard]] QString CodiceLinguaQt(const QString& lingua);
+
+// The Qt locale of that language, for the names a widget shows itself (the
+// months and days of a calendar). Numbers keep the user's own locale.
+[[nodiscard]] QLocale LocaleLingua(const QString& lingua);
 
 // Installs Qt's translations for that language on the running application,
 // replacing those of an earlier call. False when Qt ships none for it (the

@@ -139,19 +139,6 @@ bool EsisteFile(const QString& percorso) {
     return !ec;
 }
 
-// The project's own contact texts; example.org is reserved for such use.
-QString IndirizzoSito() {
-    return QStringLiteral("https://www.example.org");
-}
-QString NomeSito() {
-    return QStringLiteral("www.example.org");
-}
-QString LinkAssistenza() {
-    return QStringLiteral("mailto:support@example.org");
-}
-QString PostaAssistenza() {
-    return QStringLiteral("support@example.org");
-}
 QString TestoAvviso() {
     return QStringLiteral("© 2004-2026 ZUMAROpro");
 }

@@ -25,12 +25,13 @@ namespace ZumaroCommonModule {
 // True when the file exists and its length can be read (folders are not files).
 [[nodiscard]] bool EsisteFile(const QString& percorso);
 
-// The maker's contact and notice texts.
-[[nodiscard]] QString IndirizzoSito();
-[[nodiscard]] QString NomeSito();
-[[nodiscard]] QString LinkAssistenza();
-[[nodiscard]] QString PostaAssistenza();
+// The maker's notice line.
 [[nodiscard]] QString TestoAvviso();
+// Where a user finds help, in the program folder: the manuals the help menus
+// open and the README (what the suite does not do yet).
+inline constexpr const char* kManualeVorn = "ZUMAROpro - Manuale d'uso.pdf";
+inline constexpr const char* kManualePirnQex = "ZumaroPro - Manuale d'uso.pdf";
+inline constexpr const char* kLeggimi = "README.md";
 
 // Why Zumaro.ini could not be read (too large, unreadable), or "" when it
 // was read or is absent; the defaults are used meanwhile.

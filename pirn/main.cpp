@@ -1,23 +1,39 @@
 #include "common/avvio.h"
+#include "common/istanza_unica.h"
 #include "common/pictures.h"
+#include "common/zumarocommonmodule.h"
 #include "pirn/window/torbin.h"
 
+#include "platform/dao/messages.h"
+#include "platform/ui/messagebox.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pirn"));
-    // One copy at a time: a second start ends silently.
-    QLockFile istanza(
-        QDir::temp().filePath(QStringLiteral("zumaro-pirn-%1.lock").arg(qEnvironmentVariable("USER"))));
-    if (!istanza.tryLock(0))
-        return 0;
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
+    // One copy per user and data folder: a second start brings the running
+    // window forward, or says that Pirn is open when that window does not answer.
+    ZumaroCommonModule::IstanzaUnica istanza(QStringLiteral("pirn"), ZumaroCommonModule::LeggiCartellaDati());
+    if (!istanza.prima()) {
+        if (!istanza.chiediPrimoPiano()) {
+            const auto m = dao::loadMessages(ZumaroCommonModule::PercorsoMessaggi(), QStringLiteral("PIRN"),
+                                             ZumaroCommonModule::LeggiLingua());
+            ui::msgBox(m ? (*m)(541) : QStringLiteral("Pirn"), ui::MsgButtons::OkOnly,
+                       ui::MsgIcon::Exclamation, ui::kProductTitle);
+        }
+        return 0;
+    }
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     pirn::window::TORBIN window;
+    istanza.allaRichiesta([&window] {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     window.Form_Load();
     window.show();
     return QApplication::exec();

@@ -380,6 +380,11 @@ void Form1::ImpostaTesti() {
     Label_TipoWarning[0]->setText(M(17));
     Label_TipoWarning[1]->setText(M(18));
     Label11->setText(M(19));
+    // The caption, and the buttons' short texts (shown when a picture is missing).
+    if (!M(66).isEmpty())
+        setWindowTitle(M(66));
+    for (int b : {1, 2, 3, 5, 7, 8})
+        Toolbar1->button(b)->setIconText(Toolbar1->button(b)->toolTip());
 }
 
 void Form1::Toolbar1_ButtonClick(int posizione) {

@@ -214,6 +214,11 @@ void Form2::ImpostaTesti() {
         Label18->setText(M(10));
     if (!M(37).isEmpty())
         Label11->setText(M(37));
+    // The export button as the main window's; both short texts follow their tips.
+    if (!M(6).isEmpty())
+        Toolbar1->button(1)->setToolTip(M(6));
+    for (int b : {1, 2})
+        Toolbar1->button(b)->setIconText(Toolbar1->button(b)->toolTip());
 }
 
 void Form2::resizeEvent(QResizeEvent* e) {
@@ -260,9 +265,11 @@ void Form2::apriVista(const std::array<double, kBande>& valori) {
         Toolbar1->button(1)->setEnabled(false);
     } else {
         setWindowTitle(M(29));
-        Label2->setText(M(impatto ? 32 : 31));
+        // A facade's values are D2m,nT, not a sound reduction index.
+        const bool facciata = m_.TipoIndice == QStringLiteral("D2mntw");
+        Label2->setText(M(impatto ? 32 : facciata ? 64 : 31));
         Label4->setText(QStringLiteral("[dB]"));
-        Frame1->setTitle(M(impatto ? 33 : 30));
+        Frame1->setTitle(M(impatto ? 33 : facciata ? 65 : 30));
         Toolbar1->button(1)->setEnabled(true);
         const int tipo = impatto ? 1 : m_.TipoIndice == QStringLiteral("D2mntw") ? 2 : 0;
         for (int i = 0; i < 3; ++i)

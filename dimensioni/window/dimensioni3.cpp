@@ -165,7 +165,8 @@ Dimensioni4::Dimensioni4(StatoProgramma& stato, Dimensioni3* parete)
     };
     // The two long captions start a little left of their place, so they show whole.
     Label1 = etichetta(this, QStringLiteral("Larghezza apertura (m):"), 180, 240, 1860);
-    Text1 = casella(this, QStringLiteral("0.5"), 2040, 240);
+    // In the locale's form, as the wall's caption beside it writes its numbers.
+    Text1 = casella(this, ui::numberText(0.5), 2040, 240);
     Label2 = etichetta(this, QStringLiteral("Altezza apertura (m):"), 180, 600, 1860);
     Text2 = casella(this, QStringLiteral("1"), 2040, 600);
     Frame1 = new QGroupBox(QStringLiteral("Coordinate  di inserimento nella parete"), this);

@@ -364,6 +364,10 @@ void Form1::InitMess() {
         Label33[i]->setText(m(10));
     }
     Label4[2]->setText(m(9));
+    if (!m(93).isEmpty())
+        setWindowTitle(m(93));
+    if (!m(94).isEmpty())
+        List1->setToolTip(m(94));
 }
 
 void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {

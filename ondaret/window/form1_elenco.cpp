@@ -487,9 +487,8 @@ void Form1::Cancella_Materiale() {
     if (st.CartellaCategoria != QStringLiteral("/") || !category(st.TipoCategoria))
         return;
     const QString nome = testoLista();
-    if (ui::msgBox(QStringLiteral("Eliminare il materiale \"") + nome + QStringLiteral("\"?"),
-                   ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation, ui::kProductTitle,
-                   this) != ui::MsgResult::Yes)
+    if (ui::msgBox(st.Messaggi(92).arg(nome), ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation,
+                   ui::kProductTitle, this) != ui::MsgResult::Yes)
         return;
     try {
         auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadWrite);

@@ -1,5 +1,6 @@
 #include "ondaret/window/form2.h"
 
+#include "common/traduzioni_qt.h"
 #include "platform/dao/messages.h"
 #include "platform/ui/twips.h"
 
@@ -72,6 +73,7 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
     coppia(3, 120, 4620, 5700);
     coppia(1, 120, 5220, 1800);
     MonthView1 = new QCalendarWidget(this);
+    MonthView1->setLocale(ZumaroCommonModule::LocaleLingua(messaggi.language()));
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MonthView1->setSelectedDate(QDate(2000, 1, 1));
@@ -86,6 +88,8 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
 }
 
 void Form2::InitMess(const dao::MessageTable& m) {
+    if (!m(95).isEmpty())
+        setWindowTitle(m(95));
     Label4->setText(QStringLiteral(" ") + m(38));
     Label1[4]->setText(m(39));
     Label1[5]->setText(m(5));

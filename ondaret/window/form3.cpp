@@ -3,6 +3,7 @@
 #include "ondaret/window/form3.h"
 
 #include "common/module4.h"
+#include "common/traduzioni_qt.h"
 #include "ondaret/core/categorie.h"
 #include "ondaret/core/record.h"
 #include "ondaret/window/form1.h"
@@ -170,6 +171,7 @@ void Form3::costruisci() {
     Text7 = casella(FrameCertificato, 255);
     coppia(3, Text7, 120, 1740, 2535);
     MonthView1 = new QCalendarWidget(FrameCertificato);
+    MonthView1->setLocale(ZumaroCommonModule::LocaleLingua(browser_.st.Messaggi.language()));
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MonthView1->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
@@ -290,6 +292,8 @@ void Form3::InitMateriale() {
     const auto& m = browser_.st.Messaggi;
     const bool modifica = Tag == t("1");
     const int codice = browser_.st.TipoCategoria;
+    // A measured element, not a material: the caption says which and what for.
+    setWindowTitle(m(modifica ? 91 : 90));
 
     // Keyword choices: the browser's entries after its "all records" entry.
     for (int i = 1; i < browser_.Combo1->count(); ++i)

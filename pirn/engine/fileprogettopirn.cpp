@@ -69,6 +69,8 @@ public:
     }
 };
 
+constexpr std::string_view kChiaveCategoria = "CATEGORIA";
+
 std::string_view pulita(std::string_view s) {
     while (!s.empty() && s.front() == ' ')
         s.remove_prefix(1);
@@ -92,7 +94,7 @@ public:
 
     std::expected<std::string_view, ErroreProgetto> riga() {
         if (pos_ >= righe_.size())
-            return std::unexpected(errore("the file ends before the end of the project"));
+            return std::unexpected(errore("the file ends before the end of the project", kMotivoFineFile));
         return pulita(righe_[pos_++]);
     }
     std::expected<double, ErroreProgetto> doppio() {
@@ -150,12 +152,17 @@ public:
         return std::string(*r);
     }
 
-    [[nodiscard]] ErroreProgetto errore(std::string descrizione) const {
-        return {ErroreProgetto::Tipo::Danneggiato, static_cast<int>(std::min(pos_ + 1, righe_.size() + 1)),
-                std::move(descrizione)};
+    [[nodiscard]] ErroreProgetto errore(std::string descrizione, int motivo) const {
+        return {ErroreProgetto::Tipo::Danneggiato,
+                static_cast<int>(std::min(pos_ + 1, righe_.size() + 1)),
+                std::move(descrizione),
+                motivo,
+                {}};
     }
-    [[nodiscard]] ErroreProgetto erroreRigaLetta(std::string descrizione) const {
-        return {ErroreProgetto::Tipo::Danneggiato, static_cast<int>(pos_), std::move(descrizione)};
+    [[nodiscard]] ErroreProgetto erroreRigaLetta(std::string descrizione, int motivo,
+                                                 std::vector<std::string> valori = {}) const {
+        return {ErroreProgetto::Tipo::Danneggiato, static_cast<int>(pos_), std::move(descrizione), motivo,
+                std::move(valori)};
     }
 
 private:
@@ -165,12 +172,14 @@ private:
             return std::unexpected(nonNumero(r));
         auto n = runtime::toInt16(*v);
         if (!n)
-            return std::unexpected(erroreRigaLetta("\"" + runtime::lineExcerpt(r) +
-                                                   "\" is outside the range of a whole number"));
+            return std::unexpected(
+                erroreRigaLetta("\"" + runtime::lineExcerpt(r) + "\" is outside the range of a whole number",
+                                kMotivoFuoriIntervallo, {runtime::lineExcerpt(r)}));
         return *n;
     }
     [[nodiscard]] ErroreProgetto nonNumero(std::string_view r) const {
-        return erroreRigaLetta("\"" + runtime::lineExcerpt(r) + "\" is not a number");
+        return erroreRigaLetta("\"" + runtime::lineExcerpt(r) + "\" is not a number", kMotivoNonNumero,
+                               {runtime::lineExcerpt(r)});
     }
 
     const std::vector<std::string>& righe_;
@@ -224,8 +233,8 @@ std::expected<void, ErroreProgetto> leggiGiunti(Lettore& in, StatoCalcolo& d) {
         PIRN_LEGGI(tipo, in.misto());
         auto n = runtime::toInt16(tipo);
         if (!n)
-            return std::unexpected(
-                in.erroreRigaLetta("the junction type is outside the range of a whole number"));
+            return std::unexpected(in.erroreRigaLetta(
+                "the junction type is outside the range of a whole number", kMotivoTipoGiunto));
         g.Tipo = *n;
         PIRN_LEGGI(g.Descrizione, in.testo());
     }
@@ -375,23 +384,30 @@ std::vector<std::string> ScriviProgettoPirn(const StatoCalcolo& s) {
             for (int b = 0; b < kBande; ++b)
                 w.doppio(s.SpettriAperture[b][o]);
         }
+    // After the last item: a reader that stops there never sees it.
+    w.testo(kChiaveCategoria);
+    w.testo(s.CategoriaEdificio);
     return std::move(w.righe);
 }
 
 std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector<std::string>& righe) {
     if (righe.empty())
-        return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Danneggiato, 1, "the file is empty"});
+        return std::unexpected(
+            ErroreProgetto{ErroreProgetto::Tipo::Danneggiato, 1, "the file is empty", kMotivoFileVuoto, {}});
     std::string_view h = righe[0];
     while (!h.empty() && h.front() == ' ')
         h.remove_prefix(1);
     ProgettoLetto p;
     p.versione = VersioneFormato(h);
     if (p.versione < 0)
-        return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Danneggiato, 1,
-                                              "\"" + runtime::lineExcerpt(h) + "\" is no project header"});
+        return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Danneggiato,
+                                              1,
+                                              "\"" + runtime::lineExcerpt(h) + "\" is no project header",
+                                              kMotivoIntestazione,
+                                              {runtime::lineExcerpt(h)}});
     if (p.versione < 4)
-        return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Versione, 1,
-                                              "format version " + std::to_string(p.versione)});
+        return std::unexpected(ErroreProgetto{
+            ErroreProgetto::Tipo::Versione, 1, "format version " + std::to_string(p.versione), 0, {}});
 
     Lettore in(righe);
     (void)in.riga(); // the header
@@ -420,7 +436,8 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
         p.tipologia = tipo == "cal" ? 1 : -1;
     } else
         return std::unexpected(
-            in.erroreRigaLetta("\"" + runtime::lineExcerpt(tipo) + "\" is no calculation type"));
+            in.erroreRigaLetta("\"" + runtime::lineExcerpt(tipo) + "\" is no calculation type",
+                               kMotivoTipoCalcolo, {runtime::lineExcerpt(tipo)}));
     d.ModoCalcolo = p.modo;
 
     const bool fac = p.modo == "fac";
@@ -432,7 +449,8 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
         // The opening tables hold 50; a larger count would write past them.
         if (d.NumeroAperture < 0 || d.NumeroAperture > kMaxAperture)
             return std::unexpected(
-                in.erroreRigaLetta(std::to_string(d.NumeroAperture) + " openings: a facade holds 0 to 50"));
+                in.erroreRigaLetta(std::to_string(d.NumeroAperture) + " openings: a facade holds 0 to 50",
+                                   kMotivoAperture, {std::to_string(d.NumeroAperture)}));
         for (int o = 1; o <= d.NumeroAperture; ++o) {
             PIRN_LEGGI(d.DistanzaXApertura[o], in.doppio());
             PIRN_LEGGI(d.LarghezzaApertura[o], in.doppio());
@@ -477,6 +495,12 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
                 PIRN_LEGGI(d.SpettriAperture[b][o], in.misto());
             }
         }
+    // The building category follows in files of this build; a file without
+    // it, or with a letter that is no category, keeps the window's own.
+    d.CategoriaEdificio.clear();
+    if (auto chiave = in.riga(); chiave && *chiave == kChiaveCategoria)
+        if (auto c = in.riga(); c && c->size() == 1 && (*c)[0] >= 'A' && (*c)[0] <= 'G')
+            d.CategoriaEdificio = std::string(*c);
     return p;
 }
 
@@ -533,6 +557,8 @@ void ApplicaProgetto(const ProgettoLetto& p, StatoCalcolo& s, bool scambia) {
         s.TabellaGiunti[k].Tipo = d.TabellaGiunti[k].Tipo;
         s.TabellaGiunti[k].Descrizione = d.TabellaGiunti[k].Descrizione;
     }
+    if (!d.CategoriaEdificio.empty())
+        s.CategoriaEdificio = d.CategoriaEdificio;
 }
 
 } // namespace pirn::engine

@@ -9,6 +9,8 @@
 
 #include "pirn/engine/stato_calcolo.h"
 
+#include "common/versione_suite.h"
+
 #include <expected>
 #include <string>
 #include <string_view>
@@ -16,8 +18,9 @@
 
 namespace pirn::engine {
 
-// "ZUMARO 2.1": the format version 5 that this build writes.
-inline constexpr std::string_view kIntestazioneProgetto = "ZUMARO 2.1";
+// "ZUMARO " and the suite's major.minor ("ZUMARO 2.1"): the format version 5
+// that this build writes.
+inline const std::string kIntestazioneProgetto = "ZUMARO " + ZumaroVersione::MaggioreMinore();
 
 // The lines of the project (CR LF is added by the file writer). `modo` and
 // the arrangement are taken from s.ModoCalcolo and s.TipologiaAmbienti.
@@ -60,7 +63,20 @@ struct ErroreProgetto {
     Tipo tipo = Tipo::Danneggiato;
     int riga = 0; // 1-based line of the fault
     std::string descrizione;
+    // The reason for the user: a row of Pirn's message table (kMotivo...) and
+    // the values of its %1, %2.
+    int motivo = 0;
+    std::vector<std::string> valori;
 };
+
+inline constexpr int kMotivoFileVuoto = 550;
+inline constexpr int kMotivoIntestazione = 551; // %1 the header
+inline constexpr int kMotivoFineFile = 552;
+inline constexpr int kMotivoNonNumero = 553;       // %1 the line
+inline constexpr int kMotivoFuoriIntervallo = 554; // %1 the line
+inline constexpr int kMotivoTipoCalcolo = 555;     // %1 the line
+inline constexpr int kMotivoAperture = 556;        // %1 the count
+inline constexpr int kMotivoTipoGiunto = 557;
 
 [[nodiscard]] std::expected<ProgettoLetto, ErroreProgetto>
 LeggiProgettoPirn(const std::vector<std::string>& righe);

@@ -34,8 +34,10 @@ Dimensioni2::Dimensioni2(engine::StatoCalcolo& st, const dao::MessageTable& mess
                          std::function<bool()> griglia, QWidget* parent)
     : QDialog(parent), st_(st), m_(messaggi), griglia_(std::move(griglia)) {
     // No control box: the dialog closes through Chiudi only.
-    PreparaDialogo(this, "Dimensioni2", QStringLiteral("ZUMAROpro - Dimensioni ambienti adiacenti"), false,
-                   9495, 7245);
+    const QString titolo = messaggi(546);
+    PreparaDialogo(this, "Dimensioni2",
+                   titolo.isEmpty() ? QStringLiteral("ZUMAROpro - Dimensioni ambienti adiacenti") : titolo,
+                   false, 9495, 7245);
     creaControlli();
     // Load: no key, captions, the first check and drawing.
     st_.DimensioneInModifica.clear();
@@ -67,7 +69,7 @@ void Dimensioni2::creaControlli() {
         Text1.set(i, CasellaGeometria(f, QStringLiteral("5"), x, 1920));
         Text4.set(i, CasellaGeometria(f, QStringLiteral("0"), 6600, i == 1 ? 960 : 1440));
         auto* aiuto = Pulsante(f, QStringLiteral("?"), 8280, i == 1 ? 915 : 1395, 375, 375);
-        aiuto->setToolTip(QString::fromUtf8("Definizione di \"scostamento\""));
+        aiuto->setToolTip(m_(560).isEmpty() ? QString::fromUtf8("Definizione di \"scostamento\"") : m_(560));
         Command2.set(i, aiuto);
     }
     Command1 = Pulsante(this, QStringLiteral("Aggiorna"), 5160, 6720, 1335, 375);

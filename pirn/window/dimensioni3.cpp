@@ -42,8 +42,10 @@ QLineEdit* CasellaBloccata(QWidget* parent, const QString& testo, int x, int y, 
 Dimensioni3::Dimensioni3(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, ServiziFacciata servizi,
                          QWidget* parent)
     : QDialog(parent), st_(st), m_(messaggi), servizi_(std::move(servizi)) {
-    PreparaDialogo(this, "Dimensioni3", QStringLiteral("ZUMAROpro - Caratteristiche facciata"), true, 4965,
-                   7755);
+    const QString titolo = messaggi(547);
+    PreparaDialogo(this, "Dimensioni3",
+                   titolo.isEmpty() ? QStringLiteral("ZUMAROpro - Caratteristiche facciata") : titolo, true,
+                   4965, 7755);
     creaControlli();
     InitMess();
     disegna_facciata();
@@ -262,8 +264,11 @@ void Dimensioni3::done(int r) {
 Dimensioni4::Dimensioni4(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, int corrente,
                          std::function<bool(int)> infissi, QWidget* parent)
     : QDialog(parent), st_(st), m_(messaggi), infissi_(std::move(infissi)) {
-    PreparaDialogo(this, "Dimensioni4", QStringLiteral("Dimensioni apertura"), false, 4035, 3645);
-    Label5 = EtichettaGeometria(this, QString::fromUtf8("Infisso N°:"), 240, 240, 1095);
+    const QString titolo = messaggi(548), infisso = messaggi(549);
+    PreparaDialogo(this, "Dimensioni4", titolo.isEmpty() ? QStringLiteral("Dimensioni apertura") : titolo,
+                   false, 4035, 3645);
+    Label5 = EtichettaGeometria(this, infisso.isEmpty() ? QString::fromUtf8("Infisso N°:") : infisso, 240,
+                                240, 1095);
     Text5 = CasellaBloccata(this, QStringLiteral("1"), 1560, 225, 975, 285);
     Text5->setFrame(false);
     Text5->setFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));

@@ -128,8 +128,12 @@ QString TestoValoreLista(double valore) {
 ListaPercorsi CompilaListaPercorsi(const StatoCalcolo& s, const dao::MessageTable& m) {
     ListaPercorsi l;
     if (s.ModoCalcolo == "amb") {
-        l.intestazioni = {QStringLiteral("Percorso"), QStringLiteral("Kij"),  QStringLiteral("DRij"),
-                          QStringLiteral("Ri"),       QStringLiteral("Rij,"), QStringLiteral("%")};
+        l.intestazioni = {m(545).isEmpty() ? QStringLiteral("Percorso") : m(545),
+                          QStringLiteral("Kij"),
+                          QStringLiteral("DRij"),
+                          QStringLiteral("Ri"),
+                          QStringLiteral("Rij,"),
+                          QStringLiteral("%")};
         l.larghezze = {850, 750, 750, 750, 750, 750};
         l.centrate = {false, true, true, true, true, true};
         for (int p = 0; p < engine::kPercorsi; ++p) {

@@ -30,6 +30,24 @@ namespace pirn::window {
 
 namespace {
 
+// The reader's reason in the window's language: its message row with its
+// value (a long line shortened), or the reader's own words without the row.
+QString MotivoLettura(const dao::MessageTable& m, const engine::ErroreProgetto& e) {
+    const QString testo = m(e.motivo);
+    if (testo.isEmpty())
+        return QString::fromStdString(e.descrizione);
+    if (e.valori.empty())
+        return testo;
+    QString valore = QString::fromStdString(e.valori.front());
+    if (valore.size() > 60)
+        valore = valore.left(57) + QStringLiteral("...");
+    return testo.arg(valore);
+}
+
+} // namespace
+
+namespace {
+
 QString dialogo(QWidget* owner, bool apri, const QString& titolo, const QString& filtro) {
     // The original dialogs hide the read-only box and ask nothing on overwrite.
     const auto opzioni = QFileDialog::DontConfirmOverwrite;
@@ -115,9 +133,7 @@ bool TORBIN::SalvaProgettoConNome(const QString& path) {
     // Written beside the old file and renamed over it: a failed save keeps it.
     const auto scritto = runtime::writeTextLines(nome.toStdString(), engine::ScriviProgettoPirn(st));
     if (!scritto) {
-        ui::msgCritical(QStringLiteral("Il progetto non è stato salvato:\n") +
-                            QString::fromStdString(scritto.error().message),
-                        this);
+        ui::msgCritical(Messaggi(559) + u'\n' + QString::fromStdString(scritto.error().message), this);
         return false;
     }
     st.NomeFileCorrente = nome.toStdString();
@@ -144,11 +160,9 @@ bool TORBIN::CaricaProgetto(const QString& path) {
             ui::msgBox(Messaggi(337), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, QStringLiteral("Errore"),
                        this);
         else
-            ui::msgCritical(QStringLiteral("Il file non è un progetto leggibile e non è stato aperto:\n%1\n"
-                                           "riga %2: %3")
-                                .arg(QDir::toNativeSeparators(path))
-                                .arg(letto.error().riga)
-                                .arg(QString::fromStdString(letto.error().descrizione)),
+            ui::msgCritical(Messaggi(558).arg(QDir::toNativeSeparators(path),
+                                              QString::number(letto.error().riga),
+                                              MotivoLettura(Messaggi, letto.error())),
                             this);
         return false;
     }
@@ -167,6 +181,18 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     } else
         Toolbar1_ButtonClick(letto->modo == "cal" ? BtnCalpestio : BtnFacciata);
     engine::ApplicaProgetto(*letto, st, scambia);
+    {
+        // The stored category and the requirement it sets, as the dialog would.
+        const QString categoria = QString::fromStdString(st.CategoriaEdificio);
+        const int i = categoria.size() == 1 ? categoria[0].unicode() - u'A' : 0;
+        if (i > 0 && i < 7) {
+            risultato.LabelCategoria->setText(Messaggi(198) + u' ' + categoria + QStringLiteral(": ") +
+                                              Messaggi(141 + i));
+            const Requisito r = RequisitoCategoria(categoria, QString::fromStdString(st.ModoCalcolo));
+            risultato.LabelValoreRichiestoNorma->setText(r.testo);
+            st.LIMITE = r.limite;
+        }
+    }
 
     if (st.ModoCalcolo == "fac") {
         facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));

@@ -69,7 +69,8 @@ void TORBIN::NuovoCalcolo() {
         ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/Facciata piatta.jpg")));
     menu.at(QStringLiteral("Salva"))->setEnabled(true);
     abilitaEsportazioni(false);
-    setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale edifici - Nuovo"));
+    setWindowTitle(messaggiCaricati ? Messaggi(49) + Messaggi(544)
+                                    : QStringLiteral("ZUMAROpro - Calcolo previsionale edifici - Nuovo"));
     Disegno(0, 0);
 }
 

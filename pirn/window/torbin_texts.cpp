@@ -42,6 +42,7 @@ void TORBIN::InitMess() {
     menuTitoli.at(QStringLiteral("Help"))->setTitle(m(26));
     menu.at(QStringLiteral("tutorial"))->setText(m(27));
     menu.at(QStringLiteral("Versione"))->setText(m(29));
+    menu.at(QStringLiteral("mnuFileEsportaRisultati"))->setText(m(203));
     // A button and its menu entry read alike: the tooltip copies the caption.
     const std::array<std::pair<int, const char*>, 16> copie = {{{BtnNuovo, "Nuovo"},
                                                                 {BtnApri, "Apri_progetto"},
@@ -62,6 +63,13 @@ void TORBIN::InitMess() {
     for (const auto& [indice, voce] : copie)
         toolbar->button(indice)->setToolTip(menu.at(QString::fromLatin1(voce))->text());
     toolbar->button(BtnExcel)->setToolTip(m(33));
+    // A button without a picture shows its short text: its tip, and for the
+    // two method buttons a word of their own.
+    for (const auto& [indice, voce] : copie)
+        toolbar->button(indice)->setIconText(toolbar->button(indice)->toolTip());
+    toolbar->button(BtnExcel)->setIconText(m(33));
+    toolbar->button(BtnIndiceUnico)->setIconText(m(542));
+    toolbar->button(BtnFrequenza)->setIconText(m(543));
 
     facciata.Label9->setText(m(331));
     facciata.Label3[4]->setText(m(13));

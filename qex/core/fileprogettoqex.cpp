@@ -22,6 +22,15 @@ std::string fileNumber(float v) {
     return (v < 0 ? "" : " ") + t + " ";
 }
 
+// The value that stands for an empty field in a block.
+float valoreVuoto(std::string_view chiave) {
+    if (chiave == "TDR")
+        return -1.0F;
+    if (chiave == "C" || chiave == "Ctr")
+        return -1000.0F;
+    return 1000.0F;
+}
+
 class LineReader {
 public:
     explicit LineReader(const std::vector<std::string>& righe) : righe_(righe) {}
@@ -30,21 +39,29 @@ public:
 
     std::expected<std::string, ErroreProgetto> next() {
         if (atEnd())
-            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(pos_ + 1),
-                                                  "the file ends before the project is complete"});
+            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore,
+                                                  static_cast<int>(pos_ + 1),
+                                                  "the file ends before the project is complete",
+                                                  kMotivoFineFile,
+                                                  {}});
         return std::string(withoutLeadingBlanks(righe_[pos_++]));
     }
     std::expected<void, ErroreProgetto> expectKey(std::string_view attesa) {
         auto r = next();
         if (!r)
             return std::unexpected(
-                ErroreProgetto{ErroreProgetto::Tipo::Formato, r.error().riga,
-                               (std::string("the key \"") + std::string(attesa) + "\" is missing")});
+                ErroreProgetto{ErroreProgetto::Tipo::Formato,
+                               r.error().riga,
+                               (std::string("the key \"") + std::string(attesa) + "\" is missing"),
+                               kMotivoChiaveMancante,
+                               {std::string(attesa)}});
         if (*r != attesa)
-            return std::unexpected(
-                ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(pos_),
-                               (std::string("\"") + std::string(attesa) + "\" expected, \"" +
-                                runtime::lineExcerpt(*r) + "\" found")});
+            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Formato,
+                                                  static_cast<int>(pos_),
+                                                  (std::string("\"") + std::string(attesa) +
+                                                   "\" expected, \"" + runtime::lineExcerpt(*r) + "\" found"),
+                                                  kMotivoChiaveAttesa,
+                                                  {std::string(attesa), runtime::lineExcerpt(*r)}});
         return {};
     }
     std::expected<float, ErroreProgetto> number() {
@@ -54,8 +71,11 @@ public:
         auto v = runtime::parseSingle(*r);
         if (!v)
             return std::unexpected(
-                ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(pos_),
-                               (std::string("\"") + runtime::lineExcerpt(*r) + "\" is not a number")});
+                ErroreProgetto{ErroreProgetto::Tipo::Valore,
+                               static_cast<int>(pos_),
+                               (std::string("\"") + runtime::lineExcerpt(*r) + "\" is not a number"),
+                               kMotivoNonNumero,
+                               {runtime::lineExcerpt(*r)}});
         return *v;
     }
 
@@ -142,15 +162,18 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
     {
         auto t = in.next();
         if (!t)
-            return std::unexpected(
-                ErroreProgetto{ErroreProgetto::Tipo::Formato, t.error().riga, "no calculation type"});
+            return std::unexpected(ErroreProgetto{
+                ErroreProgetto::Tipo::Formato, t.error().riga, "no calculation type", kMotivoNessunTipo, {}});
         auto v = runtime::parseNumber(*t);
         // Tags are small: range first, so a huge number is refused, never converted.
         const bool intero = v && std::isfinite(*v) && *v == std::floor(*v) && std::fabs(*v) <= 1000.0;
         if (!intero || !TagValido(static_cast<int>(*v)))
             return std::unexpected(
-                ErroreProgetto{ErroreProgetto::Tipo::Formato, static_cast<int>(in.lineNumber()),
-                               (std::string("\"") + runtime::lineExcerpt(*t) + "\" is no calculation type")});
+                ErroreProgetto{ErroreProgetto::Tipo::Formato,
+                               static_cast<int>(in.lineNumber()),
+                               (std::string("\"") + runtime::lineExcerpt(*t) + "\" is no calculation type"),
+                               kMotivoTipoCalcolo,
+                               {runtime::lineExcerpt(*t)}});
         p.tag = static_cast<int>(*v);
     }
     if (auto k = in.expectKey("GEOM"); !k)
@@ -190,8 +213,11 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
                 i = runtime::toInt16(*v);
             if (!i)
                 return std::unexpected(
-                    ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
-                                   (std::string("\"") + runtime::lineExcerpt(*t) + "\" is not a number")});
+                    ErroreProgetto{ErroreProgetto::Tipo::Valore,
+                                   static_cast<int>(in.lineNumber()),
+                                   (std::string("\"") + runtime::lineExcerpt(*t) + "\" is not a number"),
+                                   kMotivoNonNumero,
+                                   {runtime::lineExcerpt(*t)}});
             p.pond = *i;
             continue;
         }
@@ -210,8 +236,15 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
             auto v = runtime::parseSingle(s);
             if (!v)
                 return std::unexpected(
-                    ErroreProgetto{ErroreProgetto::Tipo::Valore, static_cast<int>(in.lineNumber()),
-                                   (std::string("\"") + runtime::lineExcerpt(s) + "\" is not a number")});
+                    ErroreProgetto{ErroreProgetto::Tipo::Valore,
+                                   static_cast<int>(in.lineNumber()),
+                                   (std::string("\"") + runtime::lineExcerpt(s) + "\" is not a number"),
+                                   kMotivoNonNumero,
+                                   {runtime::lineExcerpt(s)}});
+            if (*v == valoreVuoto(chiave)) {
+                b.valori.emplace_back(); // an older file's mark of an empty field
+                continue;
+            }
             b.valori.push_back(runtime::singleToText(*v, locale));
         }
         p.blocchi.push_back(std::move(b));

@@ -52,7 +52,21 @@ struct ErroreProgetto {
     Tipo tipo;
     int riga = 0; // 1-based line the reader stopped at
     std::string descrizione;
+    // The reason for the user: a row of Qex's message table and the values of its %1, %2.
+    int motivo = 0;
+    std::vector<std::string> valori;
 };
+
+// The readers' reasons: rows of Qex's message table.
+inline constexpr int kMotivoFineFile = 652;
+inline constexpr int kMotivoChiaveMancante = 653; // %1 the key
+inline constexpr int kMotivoChiaveAttesa = 654;   // %1 the key, %2 the line
+inline constexpr int kMotivoNonNumero = 655;      // %1 the line
+inline constexpr int kMotivoNessunTipo = 656;
+inline constexpr int kMotivoTipoCalcolo = 657;  // %1 the line
+inline constexpr int kMotivoDisposizione = 658; // %1 the line
+inline constexpr int kMotivoCCtr = 659;
+inline constexpr int kMotivoFreq = 660; // %1 the line
 
 // Reads the lines of a file. Value texts come back as the text of the
 // single-precision number in `locale`, empty values as "". Nothing is kept of

@@ -3,6 +3,7 @@
 #include "platform/runtime/excerpt.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
+#include "qex/core/fileprogettoqex.h"
 
 #include <string_view>
 
@@ -23,7 +24,7 @@ public:
 
     std::expected<std::string_view, ErroreRisultati> next() {
         if (pos_ >= righe_.size())
-            return std::unexpected(errore(pos_ + 1, "the file ends early"));
+            return std::unexpected(errore(pos_ + 1, "the file ends early", kMotivoFineFile));
         return trimBlanks(righe_[pos_++]);
     }
     std::expected<void, ErroreRisultati> expectKey(const std::string& attesa) {
@@ -31,8 +32,10 @@ public:
         if (!r)
             return std::unexpected(r.error());
         if (*r != attesa)
-            return std::unexpected(errore(pos_, (std::string("\"") + std::string(attesa) + "\" expected, \"" +
-                                                 runtime::lineExcerpt(*r) + "\" found")));
+            return std::unexpected(errore(pos_,
+                                          (std::string("\"") + std::string(attesa) + "\" expected, \"" +
+                                           runtime::lineExcerpt(*r) + "\" found"),
+                                          kMotivoChiaveAttesa, {attesa, runtime::lineExcerpt(*r)}));
         return {};
     }
     std::expected<float, ErroreRisultati> keyedNumber(const std::string& key) {
@@ -44,12 +47,15 @@ public:
         auto v = runtime::parseSingle(*r);
         if (!v)
             return std::unexpected(
-                errore(pos_, (std::string("\"") + runtime::lineExcerpt(*r) + "\" is not a number")));
+                errore(pos_, (std::string("\"") + runtime::lineExcerpt(*r) + "\" is not a number"),
+                       kMotivoNonNumero, {runtime::lineExcerpt(*r)}));
         return *v;
     }
     std::size_t lineNumber() const { return pos_; }
-    static ErroreRisultati errore(std::size_t riga, std::string testo) {
-        return {ErroreRisultati::Tipo::Danneggiato, static_cast<int>(riga), std::move(testo)};
+    static ErroreRisultati errore(std::size_t riga, std::string testo, int motivo,
+                                  std::vector<std::string> valori = {}) {
+        return {ErroreRisultati::Tipo::Danneggiato, static_cast<int>(riga), std::move(testo), motivo,
+                std::move(valori)};
     }
 
 private:
@@ -78,17 +84,21 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
     QEX_TRY(tipo, in.next());
     r.tipo = std::string(tipo);
     if (r.tipo == "cal")
-        return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Impatto, 2, "impact calculation"});
-    if (r.tipo != "amb" && r.tipo != "fac")
         return std::unexpected(
-            ErroreRisultati{ErroreRisultati::Tipo::Tipo, 2,
-                            (std::string("unknown type \"") + runtime::lineExcerpt(r.tipo) + "\"")});
+            ErroreRisultati{ErroreRisultati::Tipo::Impatto, 2, "impact calculation", 0, {}});
+    if (r.tipo != "amb" && r.tipo != "fac")
+        return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Tipo,
+                                               2,
+                                               (std::string("unknown type \"") + std::string(r.tipo) + "\""),
+                                               0,
+                                               {}});
     if (r.tipo == "amb") {
         std::string_view d;
         QEX_TRY(d, in.next());
         if (d != "0" && d != "1")
             return std::unexpected(LineReader::errore(
-                3, (std::string("\"") + runtime::lineExcerpt(d) + "\" is no room arrangement")));
+                3, (std::string("\"") + runtime::lineExcerpt(d) + "\" is no room arrangement"),
+                kMotivoDisposizione, {runtime::lineExcerpt(d)}));
         r.disposizione = d == "1" ? 1 : 0;
         for (int i = 0; i < 2; ++i) {
             const auto n = std::to_string(i + 1);
@@ -107,9 +117,10 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
     QEX_TRY(segno, in.next());
     r.bande = segno == "FreqOn";
     if (!r.bande && segno != "FreqOff")
-        return std::unexpected(
-            LineReader::errore(in.lineNumber(), (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") +
-                                                 runtime::lineExcerpt(segno) + "\" found")));
+        return std::unexpected(LineReader::errore(in.lineNumber(),
+                                                  (std::string("\"FreqOn\" or \"FreqOff\" expected, \"") +
+                                                   runtime::lineExcerpt(segno) + "\" found"),
+                                                  kMotivoFreq, {runtime::lineExcerpt(segno)}));
     if (r.bande) {
         const std::string chiave = r.tipo == "amb" ? "Rwi" : "D2mntwi";
         for (int i = 0; i < 21; ++i) {
@@ -121,7 +132,7 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
         auto ic = runtime::toInt16(c);
         auto ictr = runtime::toInt16(ctr);
         if (!ic || !ictr)
-            return std::unexpected(LineReader::errore(in.lineNumber(), "C or Ctr out of range"));
+            return std::unexpected(LineReader::errore(in.lineNumber(), "C or Ctr out of range", kMotivoCCtr));
         r.C = *ic;
         r.Ctr = *ictr;
     }

@@ -29,6 +29,9 @@ struct ErroreRisultati {
     Tipo tipo;
     int riga = 0;
     std::string descrizione;
+    // The reason for the user: a row of Qex's message table (fileprogettoqex.h) and its values.
+    int motivo = 0;
+    std::vector<std::string> valori;
 };
 
 // Reads and checks a whole file: the keys must stand where the writer puts

@@ -226,7 +226,7 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
     // Insulation, reverberation time and background per band.
     auto* colonna = new QVBoxLayout;
     colonna->addSpacing(LabelCaratteristicheAmbienti ? LabelCaratteristicheAmbienti->sizeHint().height() : 0);
-    FrameIsolamentoAereo = gruppo(QStringLiteral("Caratteristiche acustiche"), pagina);
+    FrameIsolamentoAereo = gruppo(testoRiga(54, "Caratteristiche acustiche"), pagina);
     colonna->addWidget(FrameIsolamentoAereo);
     auto* g = new QGridLayout(FrameIsolamentoAereo);
     g->setVerticalSpacing(1);
@@ -268,16 +268,16 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
     g->addWidget(nota, 23, 0, 1, 3);
     CommandRumoreFondo = new QPushButton(QStringLiteral("Default"), FrameIsolamentoAereo);
     CommandRumoreFondo->setObjectName(QStringLiteral("CommandRumoreFondo"));
-    CommandRumoreFondo->setToolTip(QStringLiteral("Imposta il valore di fondo a uno spettro di riferimento"));
+    CommandRumoreFondo->setToolTip(testoRiga(661, "Imposta il valore di fondo a uno spettro di riferimento"));
     g->addWidget(CommandRumoreFondo, 23, 3, Qt::AlignTop);
     colonna->addStretch(1);
     h->addLayout(colonna);
 
     // Source.
     auto* sorgente = new QVBoxLayout;
-    LabelSorgenteSonora = barra(QStringLiteral("SORGENTE SONORA"), kTesto, pagina);
+    LabelSorgenteSonora = barra(testoRiga(63, "SORGENTE SONORA"), kTesto, pagina);
     sorgente->addWidget(LabelSorgenteSonora);
-    FrameTempiRiverbero = gruppo(QStringLiteral("Caratteristiche acustiche"), pagina);
+    FrameTempiRiverbero = gruppo(testoRiga(54, "Caratteristiche acustiche"), pagina);
     sorgente->addWidget(FrameTempiRiverbero);
     auto* s = new QGridLayout(FrameTempiRiverbero);
     s->setVerticalSpacing(1);
@@ -336,7 +336,7 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
 void FormCalcolo::costruisciSingoli(QWidget* pagina) {
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(0, 0, 0, 0);
-    FrameIsolamentoAereo = gruppo(QStringLiteral("Caratteristiche acustiche"), pagina);
+    FrameIsolamentoAereo = gruppo(testoRiga(54, "Caratteristiche acustiche"), pagina);
     auto* g = new QGridLayout(FrameIsolamentoAereo);
     int r = 0;
     auto riga = [&](QWidget* frame, QGridLayout* lay, int& rr, const QString& testo, QLineEdit* t) {
@@ -371,9 +371,9 @@ void FormCalcolo::costruisciSingoli(QWidget* pagina) {
              TextRumoreFondo1);
     }
     v->addWidget(FrameIsolamentoAereo);
-    LabelSorgenteSonora = barra(QStringLiteral("SORGENTE SONORA"), kTesto, pagina);
+    LabelSorgenteSonora = barra(testoRiga(63, "SORGENTE SONORA"), kTesto, pagina);
     v->addWidget(LabelSorgenteSonora);
-    FrameTempiRiverbero = gruppo(QStringLiteral("Caratteristiche acustiche"), pagina);
+    FrameTempiRiverbero = gruppo(testoRiga(54, "Caratteristiche acustiche"), pagina);
     auto* s = new QGridLayout(FrameTempiRiverbero);
     int rs = 0;
     TextLpA = casella(FrameTempiRiverbero);

@@ -138,6 +138,11 @@ public:
 
 private:
     QString M(int n) const { return messaggi_ ? messaggi_(n) : QString(); }
+    // Row n, or the Italian design text without a message table.
+    QString testoRiga(int n, const char* italiano) const {
+        const QString t = M(n);
+        return t.isEmpty() ? QString::fromUtf8(italiano) : t;
+    }
     void costruisci();
     void costruisciGeometria(QWidget* pagina);
     void costruisciBande(QWidget* pagina);

@@ -31,6 +31,26 @@
 #include <QUrl>
 
 namespace {
+
+// A reader's reason in the window's language: its message row with its values
+// (a long line shortened), or the reader's own words where the row is missing.
+QString Motivo(const QString& riga, const std::string& descrizione, const std::vector<std::string>& valori) {
+    if (riga.isEmpty())
+        return QString::fromStdString(descrizione);
+    QStringList v;
+    for (const std::string& x : valori) {
+        QString t = QString::fromStdString(x);
+        if (t.size() > 60)
+            t = t.left(57) + QStringLiteral("...");
+        v << t;
+    }
+    QString testo = riga;
+    if (v.size() == 1)
+        testo = riga.arg(v[0]);
+    else if (v.size() >= 2)
+        testo = riga.arg(v[0], v[1]);
+    return testo;
+}
 runtime::NumberLocale localeUtente() {
     const QLocale l;
     return {l.decimalPoint().toStdString(), l.groupSeparator().toStdString()};
@@ -153,6 +173,8 @@ void MDIFormMain::InitMess() {
         if (!Messaggi(n).isEmpty())
             a->setText(Messaggi(n));
     };
+    if (!Messaggi(32).isEmpty())
+        setWindowTitle(QStringLiteral("ZUMAROpro - ") + Messaggi(32));
     if (!Messaggi(1).isEmpty())
         mnuFile->setTitle(Messaggi(1));
     poni(mnuFileNuovo, 2);
@@ -266,7 +288,8 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
     }
     const bool sorgente = TipoCalcolo <= 1 || (TipoCalcolo <= 3 && !PotenzaSorgente);
     ToolbarMain->button(9)->setEnabled(sorgente);
-    f->NomeProgetto = QStringLiteral("Progetto ") + QString::number(ContatoreProgetti);
+    f->NomeProgetto = (Messaggi(651).isEmpty() ? QStringLiteral("Progetto") : Messaggi(651)) +
+                      QLatin1Char(' ') + QString::number(ContatoreProgetti);
     f->setWindowTitle(didascaliaCalcolo(f->NomeProgetto));
     ++ContatoreProgetti;
     connect(f, &QObject::destroyed, this, [this] {
@@ -363,8 +386,8 @@ FormCalcolo* MDIFormMain::ApriProgetto(const QString& FName) {
     auto progetto = qex::LeggiProgettoQex(*righe, localeUtente());
     if (!progetto) {
         const auto& e = progetto.error();
-        const QString dettaglio =
-            Messaggi(501).arg(e.riga) + QLatin1Char(' ') + QString::fromStdString(e.descrizione);
+        const QString dettaglio = Messaggi(501).arg(e.riga) + QLatin1Char(' ') +
+                                  Motivo(Messaggi(e.motivo), e.descrizione, e.valori);
         ui::msgCritical((e.tipo == qex::ErroreProgetto::Tipo::Formato ? Messaggi(26) : Messaggi(502)) +
                             QStringLiteral("\r\n") + FName + QStringLiteral("\r\n") + dettaglio,
                         this);
@@ -440,7 +463,7 @@ void MDIFormMain::ApriRisultati(const QString& FName) {
         QString testo = Messaggi(riga) + QStringLiteral("\r\n") + FName;
         if (e.tipo == qex::ErroreRisultati::Tipo::Danneggiato)
             testo += QStringLiteral("\r\n") + Messaggi(501).arg(e.riga) + QLatin1Char(' ') +
-                     QString::fromStdString(e.descrizione);
+                     Motivo(Messaggi(e.motivo), e.descrizione, e.valori);
         ui::msgCritical(testo, this);
         return;
     }

@@ -159,8 +159,8 @@ TEST(About, TextsFromTheRowsOfEachProgram) {
     EXPECT_EQ(vorn.Label4->text(), "m309");
     EXPECT_EQ(vorn.CommandChiudi->text(), "m318");
     EXPECT_EQ(vorn.lblCopyright->text(), ZumaroCommonModule::TestoAvviso());
-    EXPECT_EQ(vorn.LbWebSite->text(), "www.example.org");
-    EXPECT_EQ(vorn.LabelMail->text(), "support@example.org");
+    EXPECT_EQ(vorn.LbWebSite->text(), "ZUMAROpro - Manuale d'uso.pdf");
+    EXPECT_EQ(vorn.LabelMail->text(), "README.md");
     EXPECT_EQ(vorn.size(), QSize(507, 656)); // 7605 x 9840 twips
 
     About_ZUMARO pirn(About_ZUMARO::Programma::Pirn, messaggio, {1, 0, 0});
@@ -168,6 +168,7 @@ TEST(About, TextsFromTheRowsOfEachProgram) {
     EXPECT_TRUE(pirn.testoDisclaimer().endsWith("m261"));
     EXPECT_EQ(pirn.CommandChiudi->text(), "m102");
     EXPECT_EQ(pirn.LbWebSite->objectName(), "LabelWebSite");
+    EXPECT_EQ(pirn.LbWebSite->text(), "ZumaroPro - Manuale d'uso.pdf"); // the name Pirn's help menu opens
 
     About_ZUMARO qex(About_ZUMARO::Programma::Qex, messaggio, {3, 2, 1});
     EXPECT_EQ(qex.Label1->text(), "m32");
@@ -177,16 +178,17 @@ TEST(About, TextsFromTheRowsOfEachProgram) {
     EXPECT_EQ(qex.CommandChiudi->text(), "m46");
 }
 
-TEST(About, VersionOfTheRunningProgram) {
-    // The platform gives no version here: the suite's declared one (project
-    // VERSION 1.0 in the root CMakeLists.txt) is shown, not 0.0.0.
+// One version for the suite: every About box shows the one a Vorn project
+// file is headed with, whatever the platform says of the executable.
+TEST(About, VersionOfTheSuite) {
     const QString before = QCoreApplication::applicationVersion();
-    QCoreApplication::setApplicationVersion(QString());
-    About_ZUMARO senza(About_ZUMARO::Programma::Vorn, messaggio);
-    EXPECT_EQ(senza.LabelVersione->text(), "ZUMAROpro m296 1.0.0");
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.1.5"));
-    About_ZUMARO con(About_ZUMARO::Programma::Qex, messaggio);
-    EXPECT_EQ(con.LabelVersione->text(), "ZUMAROpro m45 2.1.5");
+    QCoreApplication::setApplicationVersion(QStringLiteral("9.9.9"));
+    for (auto programma :
+         {About_ZUMARO::Programma::Vorn, About_ZUMARO::Programma::Pirn, About_ZUMARO::Programma::Qex}) {
+        About_ZUMARO about(programma, messaggio);
+        EXPECT_TRUE(about.LabelVersione->text().endsWith(" 2.1.2"))
+            << about.LabelVersione->text().toStdString();
+    }
     QCoreApplication::setApplicationVersion(before);
 }
 
@@ -196,10 +198,9 @@ TEST(About, WithoutMessageTableTheDesignTextsStay) {
     EXPECT_EQ(about.Label4->text(), "Per supporto tecnico inviare una mail all'indirizzo");
 }
 
-TEST(About, LinksOpenSiteAndMail) {
+TEST(About, LinksOpenTheManualAndTheReadme) {
     Collegamenti collegamenti;
-    QDesktopServices::setUrlHandler("https", &collegamenti, "apri");
-    QDesktopServices::setUrlHandler("mailto", &collegamenti, "apri");
+    QDesktopServices::setUrlHandler("file", &collegamenti, "apri");
     About_ZUMARO about(About_ZUMARO::Programma::Vorn, messaggio, {2, 1, 5});
     for (QLabel* link : {about.LbWebSite, about.LabelMail}) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)),
@@ -209,9 +210,11 @@ TEST(About, LinksOpenSiteAndMail) {
         QApplication::sendEvent(link, &press);
         QApplication::sendEvent(link, &release);
     }
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("mailto");
-    EXPECT_EQ(collegamenti.aperti, (QStringList{"https://www.example.org", "mailto:support@example.org"}));
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(collegamenti.aperti.size(), 2);
+    const QDir cartella(ZumaroCommonModule::CartellaProgramma());
+    EXPECT_EQ(QUrl(collegamenti.aperti[0]).toLocalFile(), cartella.filePath("ZUMAROpro - Manuale d'uso.pdf"));
+    EXPECT_EQ(QUrl(collegamenti.aperti[1]).toLocalFile(), cartella.filePath("README.md"));
 }
 
 void trascina(QWidget& w, Qt::MouseButton button, QPoint da, QPoint a) {

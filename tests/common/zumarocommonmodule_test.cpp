@@ -82,11 +82,11 @@ TEST_F(Configurazione, FileTest) {
 }
 
 TEST(Contatti, ProjectOwnTexts) {
-    EXPECT_EQ(Z::IndirizzoSito(), "https://www.example.org");
-    EXPECT_EQ(Z::NomeSito(), "www.example.org");
-    EXPECT_EQ(Z::LinkAssistenza(), "mailto:" + Z::PostaAssistenza());
-    EXPECT_TRUE(Z::PostaAssistenza().endsWith("@example.org"));
     EXPECT_TRUE(Z::TestoAvviso().contains("ZUMAROpro"));
+    // Help is found beside the programs, never at an address of the maker.
+    EXPECT_STREQ(Z::kLeggimi, "README.md");
+    EXPECT_TRUE(QString::fromUtf8(Z::kManualeVorn).endsWith(".pdf"));
+    EXPECT_TRUE(QString::fromUtf8(Z::kManualePirnQex).endsWith(".pdf"));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(VornMessages, QuotedRowsHoldTheirText) {
         {133, "Materiali fibrosi"},
         {134, "Materiali resilienti"},
         {297, "Calcolo previsionale di elementi di edifici"},
-        {309, "Per supporto tecnico inviare una mail all'indirizzo"},
+        {309, "Per ciò che i programmi non fanno ancora consultare il file"},
         {318, "Chiudi"},
         {320, "Annulla"},
         {332, "Materiale selezionato:"},
@@ -109,7 +109,8 @@ TEST(VornMessages, AboutBoxRowsHoldTheNotice) {
              {"Certificato", "Laboratorio", "Data di prova", "Committente", "Tipo di prova"})
             EXPECT_FALSE(m(n).startsWith(s(campo))) << n;
     }
-    EXPECT_EQ(m(308), s("Per informazioni e aggiornamenti visitare il sito"));
+    EXPECT_EQ(m(308),
+              s("Per l'uso dei programmi consultare il manuale")); // help is the manual, not a web site
 }
 
 // Fault mended: Lingua=English gave blank menus and labels. Every row with an

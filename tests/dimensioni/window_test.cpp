@@ -284,7 +284,7 @@ TEST_F(Finestra, AddingAnOpeningDrawsItAndReturnsToTheWall) {
     Dimensioni4* d4 = d3->dimensioni4();
     ASSERT_NE(d4, nullptr);
     EXPECT_FALSE(d3->isEnabled());
-    EXPECT_EQ(d4->Text1->text(), "0.5");
+    EXPECT_EQ(d4->Text1->text(), "0,5"); // the separator of the wall's caption
     EXPECT_EQ(d4->Text2->text(), "1");
     EXPECT_EQ(d4->Frame1->title(), "Coordinate  di inserimento nella parete");
     EXPECT_EQ(d4->focusWidget(), d4->Command1);

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "common/module4.h"
+#include "common/zumarocommonmodule.h"
 #include "ondaret/window/form1.h"
 #include "ondaret/window/form2.h"
 #include "ondaret/window/form3.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
+#include "tests/support/lingua.h"
 
 #include <QAction>
 #include <QApplication>
@@ -256,7 +258,7 @@ TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
     scegliRecord(s("Parete A"));
     answer = ui::MsgResult::No;
     form->Toolbar1_ButtonClick(3);
-    EXPECT_EQ(boxes.last(), s("Eliminare il materiale \"Parete A\"?"));
+    EXPECT_EQ(boxes.last(), s("Eliminare l'elemento \"Parete A\"?")); // a measured element, not a material
     EXPECT_EQ(form->List1->count(), 2);
     answer = ui::MsgResult::Yes;
     form->Toolbar1_ButtonClick(3);
@@ -420,6 +422,79 @@ TEST_F(Ondaret, ResizeMovesAndWidensAsTheLayoutSays) {
     form->hide();
 }
 
+// The calendars name months and days in the language of the message table,
+// whatever the machine's own locale.
+TEST_F(Ondaret, CalendarsSpeakTheChosenLanguage) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
+                      .arg(QString::fromLatin1(lingua), data->path())
+                      .toUtf8());
+        ini.close();
+        ZumaroCommonModule::AzzeraMemoria(); // the settings are read again
+        carica();
+        scegli(radice(1)->child(4));
+        Form3 e(*form);
+        const QString gennaio = e.MonthView1->locale().standaloneMonthName(1);
+        EXPECT_EQ(gennaio.toLower(), QString::fromLatin1(lingua) == u"English" ? "january" : "gennaio")
+            << lingua;
+        Form2 f(form->st.Messaggi);
+        EXPECT_EQ(f.MonthView1->locale().language(), e.MonthView1->locale().language()) << lingua;
+    }
+}
+
+// In each language the browser with each category chosen, the record editor,
+// the information window and the delete question hold no word of the other language.
+TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
+                      .arg(QString::fromLatin1(lingua), data->path())
+                      .toUtf8());
+        ini.close();
+        ZumaroCommonModule::AzzeraMemoria(); // the settings are read again
+        boxes.clear();
+        carica();
+        QStringList testi = testsupport::testiVisibili(form.get());
+        for (int r = 0; r < form->TreeView1->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* radice = form->TreeView1->topLevelItem(r);
+            for (int c = 0; c < radice->childCount(); ++c) {
+                scegli(radice->child(c));
+                testi << testsupport::testiVisibili(form.get());
+                Form3 e(*form);
+                e.Tag = s("0");
+                e.InitMateriale();
+                testi << testsupport::testiVisibili(&e);
+            }
+        }
+        Form2 f(form->st.Messaggi);
+        testi << testsupport::testiVisibili(&f);
+        testsupport::fotografaLingua(form.get(),
+                                     QStringLiteral("ondaret_%1.png").arg(QString::fromLatin1(lingua)));
+        {
+            scegli(radice(1)->child(4));
+            Form3 e(*form);
+            e.Tag = s("0");
+            e.InitMateriale();
+            testsupport::fotografaLingua(
+                &e, QStringLiteral("ondaret_editor_%1.png").arg(QString::fromLatin1(lingua)));
+            e.hide();
+        }
+        scegli(radice(1)->child(0));
+        if (form->List1->count() > 0) {
+            form->List1->setCurrentRow(0);
+            answer = ui::MsgResult::No;
+            form->Toolbar1_ButtonClick(3);
+        }
+        for (const QString& b : boxes)
+            testi << QStringLiteral("box: ") + b;
+        const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(altre.isEmpty()) << lingua << ":\n" << altre.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     carica();
     scegli(radice(1)->child(4)); // R'w: code 2
@@ -427,6 +502,7 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     Form3 e(*form);
     e.Tag = s("0");
     e.InitMateriale();
+    EXPECT_EQ(e.windowTitle(), s("Nuovo elemento"));
     EXPECT_FALSE(e.Text16->isHidden());
     EXPECT_EQ(e.Text1[21]->text(), m(82));
     EXPECT_FALSE(e.Text12->isHidden());
@@ -434,6 +510,12 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     Form3 p(*form);
     p.Tag = s("0");
     p.InitMateriale();
+    {
+        Form3 modifica(*form);
+        modifica.Tag = s("1");
+        modifica.InitMateriale();
+        EXPECT_EQ(modifica.windowTitle(), s("Modifica elemento"));
+    }
     EXPECT_TRUE(p.Text10->isHidden());
     EXPECT_FALSE(p.Text11->isHidden());
     EXPECT_FALSE(p.Text13->isHidden());

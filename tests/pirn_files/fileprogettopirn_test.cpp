@@ -81,13 +81,13 @@ TEST(FileProgettoPirn, LineCountsAndTypeLinePerMode) {
         const char* tipo;
     };
     const Caso casi[] = {
-        {"amb", 0, 0, 626, "amb0"},
-        {"amb", 0, 1, 626, "amb1"},
-        {"cal", 0, 1, 668, "cal"},
-        {"fac", 0, 0, 624, "fac"},
-        {"fac", 1, 0, 656, "fac"},
-        {"fac", 3, 0, 720, "fac"},
-        {"fac", 50, 0, 624 + 32 * 50, "fac"},
+        {"amb", 0, 0, 628, "amb0"},
+        {"amb", 0, 1, 628, "amb1"},
+        {"cal", 0, 1, 670, "cal"},
+        {"fac", 0, 0, 626, "fac"},
+        {"fac", 1, 0, 658, "fac"},
+        {"fac", 3, 0, 722, "fac"},
+        {"fac", 50, 0, 626 + 32 * 50, "fac"},
     };
     for (const Caso& c : casi) {
         const auto r = scrivi(c.modo, c.aperture, c.tipologia);
@@ -170,7 +170,7 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     s.SpettriR[0][0] = 45.35f;           // a Single keeps 7 digits
     s.InfoProgetto[1] = "due\r\nrighe";  // a single-line field never moves the lines after it
     const auto r = ScriviProgettoPirn(s);
-    ASSERT_EQ(r.size(), 626u);
+    ASSERT_EQ(r.size(), 628u);
     EXPECT_EQ(riga(r, 17), "due righe");
     EXPECT_EQ(riga(r, 29), " 1E-05 ");
     EXPECT_EQ(riga(r, 30), " 0.3 ");
@@ -270,6 +270,40 @@ TEST(FileProgettoPirn, RoundTripPerMode) {
     }
 }
 
+// The building category closes the file, after everything a reader of an
+// earlier build looks at; a file without it keeps the window's category.
+TEST(FileProgettoPirn, BuildingCategoryClosesTheFile) {
+    for (const std::string modo : {"amb", "cal", "fac"}) {
+        StatoCalcolo originale = progetti::completo(modo, modo == "fac" ? 2 : 0);
+        originale.CategoriaEdificio = "D";
+        const auto righe = ScriviProgettoPirn(originale);
+        ASSERT_GE(righe.size(), 2u);
+        EXPECT_EQ(righe[righe.size() - 2], "CATEGORIA") << modo;
+        EXPECT_EQ(righe.back(), "D") << modo;
+        StatoCalcolo s;
+        s.ModoCalcolo = modo;
+        s.CategoriaEdificio = "A";
+        ApplicaProgetto(leggi(righe), s, false);
+        EXPECT_EQ(s.CategoriaEdificio, "D") << modo;
+
+        // The same file as an earlier build wrote it.
+        const std::vector<std::string> prima(righe.begin(), righe.end() - 2);
+        s.CategoriaEdificio = "A";
+        ApplicaProgetto(leggi(prima), s, false);
+        EXPECT_EQ(s.CategoriaEdificio, "A") << modo;
+        EXPECT_EQ(ScriviProgettoPirn(s).size(), righe.size());
+    }
+    // A letter that is no category is no reason to refuse the project.
+    auto righe = scrivi("amb");
+    for (const char* c : {"Z", "", "AB", "a"}) {
+        righe.back() = c;
+        StatoCalcolo s;
+        s.CategoriaEdificio = "B";
+        ApplicaProgetto(leggi(righe), s, false);
+        EXPECT_EQ(s.CategoriaEdificio, "B") << c;
+    }
+}
+
 TEST(FileProgettoPirn, TypeLineAndArrangement) {
     auto r = scrivi("amb");
     EXPECT_EQ(leggi(r).tipologia, 0);
@@ -297,7 +331,7 @@ TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
         const int n = std::string(modo) == "fac" ? 2 : 0;
         const auto v5 = scrivi(modo, n);
         const auto v4 = versione4(v5, modo, n, {"4", "2"});
-        EXPECT_EQ(v4.size(), v5.size() - 46) << modo;
+        EXPECT_EQ(v4.size(), v5.size() - 48) << modo; // nor the building category
         const ProgettoLetto p = leggi(v4);
         EXPECT_EQ(p.versione, 4);
         StatoCalcolo s;

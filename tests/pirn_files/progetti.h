@@ -21,6 +21,7 @@ inline StatoCalcolo completo(const std::string& modo, int aperture = 0) {
     }
     s.InfoRelazione[1][5] = "prima riga\r\nseconda riga";
     s.InfoProgetto = {"All. 3", "soggiorno", "camera"};
+    s.CategoriaEdificio = "C";
     s.LarghezzaAmbiente = {0, 4, 4.5};
     s.LunghezzaAmbiente = {0, 5, 5.25};
     s.AltezzaAmbiente = {0, 2.7, 2.75};

@@ -37,6 +37,7 @@ public:
     }
     ~Cartelle() { ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR")); }
     QString risultati() const { return dir_.filePath(QStringLiteral("Databases/Risultati.db")); }
+    QString dati() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -112,7 +113,7 @@ TEST_F(Progetto, SaveThenOpenBringsTheProjectBack) {
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnSalvaProgetto);
     const QString salvato = file(QStringLiteral("villa.pirn"));
-    EXPECT_EQ(righe(salvato).size(), 626u);
+    EXPECT_EQ(righe(salvato).size(), 628u);
     EXPECT_EQ(w->st.NomeFileCorrente, salvato.toStdString());
     EXPECT_TRUE(w->st.ProgettoSalvato);
     EXPECT_EQ(w->windowTitle(), "ZUMAROpro - Calcolo previsionale edifici - villa");
@@ -263,6 +264,30 @@ TEST_F(Progetto, ACancelledOrRefusedOpenKeepsTheProject) {
         EXPECT_FALSE(w->st.ProgettoSalvato);
         EXPECT_EQ(w->st.NomeFileCorrente, file(QStringLiteral("villa.pirn")).toStdString());
     }
+}
+
+// The reader's reason is told in the window's language, with its values.
+TEST_F(Progetto, ARefusedFileSaysWhyInTheWindowsLanguage) {
+    const QString nome = file(QStringLiteral("garbage.pirn"));
+    ASSERT_TRUE(runtime::writeTextLines(nome.toStdString(), {"garbage"}).has_value());
+    nomeApri = nome;
+    ui::ScopedMsgResponder r;
+    w->Toolbar1_ButtonClick(BtnApri);
+    ASSERT_EQ(r.requests().size(), 1u);
+    EXPECT_EQ(r.requests()[0].text,
+              QStringLiteral("Il file non è un progetto leggibile e non è stato aperto:\n") +
+                  QDir::toNativeSeparators(nome) +
+                  QStringLiteral("\nriga 1: \"garbage\" non è l'intestazione di un progetto"));
+
+    auto righe = pirn::engine::ScriviProgettoPirn(fixtures::dueAmbienti());
+    righe[19] = "calpestio";
+    ASSERT_TRUE(runtime::writeTextLines(nome.toStdString(), righe).has_value());
+    ui::ScopedMsgResponder r2;
+    w->Toolbar1_ButtonClick(BtnApri);
+    ASSERT_EQ(r2.requests().size(), 1u);
+    EXPECT_TRUE(
+        r2.requests()[0].text.endsWith(QStringLiteral("riga 20: \"calpestio\" non è un tipo di calcolo")))
+        << r2.requests()[0].text.toStdString();
 }
 
 TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
@@ -457,6 +482,38 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     EXPECT_EQ(w->st.CategoriaEdificio, "A");
     EXPECT_EQ(w->st.LIMITE, 50);
     EXPECT_TRUE(r.requests().empty());
+}
+
+// The building category is part of the project: a reopened project keeps
+// it, its requirement and its verdict.
+TEST_F(Progetto, ReopenedProjectKeepsItsBuildingCategory) {
+    esempio();
+    w->mostraForm11 = [](Form11& f) {
+        f.Option1[3]->click();
+        return true;
+    };
+    voce("Info_Progetto")->trigger();
+    ASSERT_EQ(w->st.CategoriaEdificio, "D");
+    nomeSalva = file(QStringLiteral("ospedale"));
+    ui::ScopedMsgResponder r;
+    w->Toolbar1_ButtonClick(BtnSalvaProgetto);
+    w->Toolbar1_ButtonClick(BtnNuovo);
+    ASSERT_EQ(w->st.CategoriaEdificio, "A");
+    nomeApri = file(QStringLiteral("ospedale.pirn"));
+    w->Toolbar1_ButtonClick(BtnApri);
+    EXPECT_TRUE(r.requests().empty());
+    EXPECT_EQ(w->st.CategoriaEdificio, "D");
+    EXPECT_EQ(w->st.LIMITE, 55);
+    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 55 dB");
+    EXPECT_EQ(w->risultato.LabelCategoria->text(),
+              "Categoria D: edifici adibiti ad ospedali, cliniche, case di cura e assimilabili");
+    voce("Eseg_calcolo")->trigger(); // R'w 51 dB against 55 dB
+    EXPECT_EQ(w->risultato.LabelVerificato->text(), "NON VERIFICATO");
+    w->mostraForm11 = [](Form11& f) {
+        EXPECT_EQ(f.Categoria(), "D");
+        return false;
+    };
+    voce("Info_Progetto")->trigger();
 }
 
 TEST_F(Progetto, Form11InTheFacadeModeHasNoSourceRoom) {

@@ -98,6 +98,54 @@ TEST(QexProgetto, ValuesComeBackInTheUsersLocale) {
     EXPECT_EQ(letto->blocchi[1].valori[0], "0,55");
 }
 
+// Older files mark an empty field with a value of its own; each comes back
+// empty, and only in the fields it belongs to.
+TEST(QexProgetto, SentinelValuesComeBackAsEmptyFields) {
+    auto p = qex::ProgettoVuoto(2); // D2mntw, C, Ctr, TDR, LPA, RUMOREFONDO
+    p.blocchi[0].valori = {"1000"};
+    p.blocchi[1].valori = {"-1000"};
+    p.blocchi[2].valori = {"-1000"};
+    p.blocchi[3].valori = {"-1"};
+    p.blocchi[4].valori = {"1000"};
+    p.blocchi[5].valori = {"1000"};
+    auto letto = qex::LeggiProgettoQex(qex::ScriviProgettoQex(p), NumberLocale::italian());
+    ASSERT_TRUE(letto);
+    for (const auto& b : letto->blocchi)
+        EXPECT_EQ(b.valori[0], "") << b.chiave;
+
+    // A sentinel of another field is a value like any other.
+    p.blocchi[0].valori = {"-1"};
+    p.blocchi[1].valori = {"1000"};
+    p.blocchi[2].valori = {"-1"};
+    p.blocchi[3].valori = {"1000"};
+    p.blocchi[4].valori = {"-1000"};
+    p.blocchi[5].valori = {"-1"};
+    letto = qex::LeggiProgettoQex(qex::ScriviProgettoQex(p), NumberLocale::italian());
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->blocchi[0].valori[0], "-1");
+    EXPECT_EQ(letto->blocchi[1].valori[0], "1000");
+    EXPECT_EQ(letto->blocchi[2].valori[0], "-1");
+    EXPECT_EQ(letto->blocchi[3].valori[0], "1000");
+    EXPECT_EQ(letto->blocchi[4].valori[0], "-1000");
+    EXPECT_EQ(letto->blocchi[5].valori[0], "-1");
+
+    // Band blocks: each band on its own.
+    auto q = qex::ProgettoVuoto(1); // RI, TDR, LP, RUMOREFONDO
+    for (auto& b : q.blocchi)
+        for (auto& v : b.valori)
+            v = "40";
+    q.blocchi[0].valori[3] = "1000";
+    q.blocchi[1].valori[20] = "-1";
+    q.blocchi[3].valori[0] = "1000";
+    auto l1 = qex::LeggiProgettoQex(qex::ScriviProgettoQex(q), NumberLocale::file());
+    ASSERT_TRUE(l1);
+    EXPECT_EQ(l1->blocchi[0].valori[3], "");
+    EXPECT_EQ(l1->blocchi[0].valori[4], "40");
+    EXPECT_EQ(l1->blocchi[1].valori[20], "");
+    EXPECT_EQ(l1->blocchi[3].valori[0], "");
+    EXPECT_EQ(l1->blocchi[2].valori[0], "40");
+}
+
 TEST(QexProgetto, FileEndingBeforeTheBackgroundOpensWithoutIt) {
     auto righe = qex::ScriviProgettoQex(esempio(0));
     righe.resize(20); // up to the "LPA" value

@@ -1,4 +1,5 @@
 #include "common/moduletoolbarcolor.h"
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
@@ -7,6 +8,7 @@
 #include "qex/window/formcalcolo.h"
 #include "qex/window/mdiformmain.h"
 #include "tests/support/fake_mdi_services.h"
+#include "tests/support/lingua.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -218,6 +220,32 @@ TEST_F(Frame, FailedSaveReportsAndStaysUnsaved) {
     EXPECT_EQ(runtime::readTextFile(vecchio.toStdString()).value(), "contenuto precedente\r\n");
 }
 
+// In each language the frame, its menus and toolbar tips and a window of
+// every calculation type hold no word of the other language.
+TEST_F(Frame, EveryWindowSpeaksOneLanguage) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        configura(QString::fromLatin1(lingua), qEnvironmentVariable("SUITE_DATA_DIR"));
+        Z::CaricaTraduzioniQt(QString::fromLatin1(lingua)); // as the program's start does
+        ui::ScopedMsgResponder risposte;
+        auto f = avvia();
+        QStringList testi = testsupport::testiVisibili(f.get());
+        for (int tipo = 0; tipo <= 4; ++tipo)
+            for (bool potenza : {false, true}) {
+                if (potenza && tipo <= 1)
+                    continue;
+                auto* w = f->ApriNuovoCalcolo(tipo, potenza);
+                ASSERT_NE(w, nullptr);
+                testi << testsupport::testiVisibili(w);
+            }
+        testi << testsupport::testiVisibili(f.get());
+        testsupport::fotografaLingua(f.get(), QStringLiteral("qex_%1.png").arg(QString::fromLatin1(lingua)));
+        for (const auto& r : risposte.requests())
+            testi << QStringLiteral("box: ") + r.text;
+        const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(altre.isEmpty()) << lingua << ":\n" << altre.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(Frame, DamagedProjectOpensNothing) {
     auto f = avvia();
     const QString geom = file(QStringLiteral("geom.qexf"), {"TIPO_CALCOLO", "0", "geom"});
@@ -230,6 +258,13 @@ TEST_F(Frame, DamagedProjectOpensNothing) {
     EXPECT_TRUE(risposte.requests()[0].text.startsWith(f->Messaggi(26)));
     EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("3")));
     EXPECT_TRUE(risposte.requests()[1].text.startsWith(f->Messaggi(502)));
+    // The reasons in the window's language, with the line they quote.
+    EXPECT_TRUE(
+        risposte.requests()[0].text.endsWith(QStringLiteral("Riga 3: atteso \"GEOM\", trovato \"geom\"")))
+        << risposte.requests()[0].text.toStdString();
+    EXPECT_TRUE(
+        risposte.requests()[1].text.endsWith(QStringLiteral("Riga 5: il file finisce prima del previsto")))
+        << risposte.requests()[1].text.toStdString();
     for (const auto& r : risposte.requests())
         EXPECT_EQ(r.icon, ui::MsgIcon::Critical);
     EXPECT_TRUE(f->Finestre().isEmpty());
@@ -304,6 +339,9 @@ TEST_F(Frame, ImportOfBuildingResults) {
         EXPECT_EQ(risposte.requests()[0].text, f->Messaggi(28));
         EXPECT_TRUE(risposte.requests()[1].text.startsWith(f->Messaggi(503)));
         EXPECT_TRUE(risposte.requests()[2].text.startsWith(f->Messaggi(505)));
+        EXPECT_TRUE(
+            risposte.requests()[2].text.contains(QStringLiteral("il file finisce prima del previsto")))
+            << risposte.requests()[2].text.toStdString();
         EXPECT_EQ(w->Get_InfoProgetto(0), "prima"); // nothing was taken
         EXPECT_EQ(w->DatiProgetto().blocchi[0].valori, prima.blocchi[0].valori);
     }

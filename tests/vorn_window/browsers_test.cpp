@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,6 +275,35 @@ TEST_F(BrowsersTest, StoredResultsUnknownNameDeletesNothingAndBrowseCannotPick) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.form7(), nullptr);
     EXPECT_TRUE(f.isEnabled());
+}
+
+// A picture added in the database program lives in the data folder's
+// picture folder; the browser finds it there.
+TEST_F(BrowsersTest, RecordPictureIsFoundInTheDataFolder) {
+    const QString cartella =
+        ZumaroCommonModule::LeggiCartellaDati() + QStringLiteral("/immagine/Partizioni verticali (Rw)");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    QImage rosso(40, 30, QImage::Format_RGB32);
+    rosso.fill(Qt::red);
+    ASSERT_TRUE(rosso.save(cartella + QStringLiteral("/muro.png")));
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("immagine"));
+        db.setDatabaseName(databases() + QStringLiteral("/Database_sperimentale.db"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral(
+            "UPDATE \"Rw_laboratorio\" SET \"Immagine\" = 'muro.png' WHERE \"Nome\" = 'A pieno'")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("immagine"));
+    Form1& f = *form;
+    f.Command12_Click(0);
+    Form9* w = f.form9();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->List1->currentItem()->text(), "A pieno");
+    const QImage mostrata = w->Image1->pixmap().toImage();
+    ASSERT_EQ(mostrata.size(), QSize(40, 30));
+    EXPECT_EQ(mostrata.pixelColor(5, 5), QColor(Qt::red));
 }
 
 TEST_F(BrowsersTest, KeywordFilterListsItsRecordsAndDropsTheInformationWindow) {

@@ -12,6 +12,7 @@
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
+#include "tests/support/lingua.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,4 +114,37 @@ TEST_F(Form1English, KeywordFilterFailureInTheTableLanguage) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Cannot read the material database:\n")))
         << boxes[0].toStdString();
+}
+
+// Under each language the views of the element kinds, their tabs, menus,
+// toolbar tips and column headings hold no word of the other language.
+TEST_F(Form1English, EveryViewSpeaksOneLanguage) {
+    for (const char* lingua : {"English", "Italiano"}) {
+        if (QString::fromLatin1(lingua) == u"Italiano") {
+            form.reset();
+            QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
+                          .arg(data->path())
+                          .toUtf8());
+            ini.close();
+            ZumaroCommonModule::AzzeraMemoria();
+            form = makeForm1(services);
+            form->Form_Load();
+        }
+        boxes.clear();
+        Form1& f = *form;
+        QStringList testi = testsupport::testiVisibili(&f);
+        for (const char* voce : {"cal_parete_singola", "cal_solaio", "cal_facciata"}) {
+            f.menu.at(QString::fromLatin1(voce))->trigger();
+            testi << testsupport::testiVisibili(&f);
+        }
+        for (const QString& b : boxes)
+            testi << QStringLiteral("box: ") + b;
+        f.resize(1280, 900);
+        testsupport::fotografaLingua(&f,
+                                     QStringLiteral("vorn_facciata_%1.png").arg(QString::fromLatin1(lingua)));
+        const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(altre.isEmpty()) << lingua << ":\n" << altre.join(u'\n').toStdString();
+    }
 }

@@ -174,8 +174,8 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
         boxes.clear();
         apri(file(QStringLiteral("note.vorn")));
         ASSERT_EQ(boxes.size(), 2);
-        EXPECT_FALSE(f.st.Messaggi(475).isEmpty());
-        EXPECT_EQ(boxes[1], f.st.Messaggi(394) + u'\r' + f.st.Messaggi(475));
+        EXPECT_FALSE(f.st.Messaggi(505).isEmpty());
+        EXPECT_EQ(boxes[1], f.st.Messaggi(394) + u'\r' + f.st.Messaggi(505));
         EXPECT_EQ(f.windowTitle(), title);
         EXPECT_EQ(f.Text1->text(), "7");
         EXPECT_FALSE(f.st.ProgettoSalvato);
@@ -305,6 +305,28 @@ TEST_F(ProjectWindow, CompositeRestoresPanelsAndClearsComponentsNotInTheFile) {
     EXPECT_EQ(f.Label33[3]->text(), "Ri [dB]");
     EXPECT_TRUE(f.Combo16[2]->text().isEmpty());
     EXPECT_EQ(f.st.MassaComponenti[3], 0);
+}
+
+// The "single numbers" box is 0/1 in the file; a 1 (and the 2 an earlier
+// build wrote) opens ticked, never half-ticked.
+TEST_F(ProjectWindow, CompositeSingleNumbersBoxIsZeroOrOne) {
+    Form1& f = *form;
+    const char* src = std::getenv("SUITE_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    answer = ui::MsgResult::No;
+    apri(QDir(QString::fromUtf8(src))
+             .filePath(QStringLiteral("tests/vorn_project/fixtures/v3_composta.vorn")));
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(f.Check2->checkState(), Qt::Checked);
+    EXPECT_FALSE(f.Check2->isTristate());
+    const QString path = file(QStringLiteral("composta.vorn"));
+    salva(path);
+    const auto p = vorn::progetto::LeggiProgetto(bytes(path));
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->Check2, 1);
+    f.Check2->setChecked(false);
+    salva(path);
+    EXPECT_EQ(vorn::progetto::LeggiProgetto(bytes(path))->Check2, 0);
 }
 
 TEST_F(ProjectWindow, OlderFileDoesNotKeepPairs6And7) {

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "platform/ui/toolbar.h"
+#include "tests/support/lingua.h"
 #include "wob/form2.h"
 
 #include <QAction>
@@ -90,6 +91,44 @@ TEST_F(WobWindow, EnglishColumn) {
     ASSERT_TRUE(en.pronte());
     form = std::make_unique<Form1>();
     EXPECT_EQ(form->Frame2->title(), QStringLiteral("Source room spectrum"));
+}
+
+// In each language the main window in its three measurement types, its
+// toolbar tips, the graph window's views and the message boxes hold no word
+// of the other language.
+TEST_F(WobWindow, EveryWindowSpeaksOneLanguage) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        form.reset();
+        wobtest::Cartelle cartelle(true, QString::fromLatin1(lingua));
+        ASSERT_TRUE(cartelle.pronte());
+        ui::ScopedMsgResponder risposte;
+        form = std::make_unique<Form1>();
+        QStringList testi;
+        for (int tipo : {1, 2, 3}) {
+            form->Toolbar1_ButtonClick(tipo);
+            testi << testsupport::testiVisibili(form.get());
+        }
+        form->Toolbar1_ButtonClick(1);
+        form->Toolbar1_ButtonClick(5); // refused: a message box
+        misuraAerea();
+        form->Toolbar1_ButtonClick(5);
+        form->Toolbar1_ButtonClick(7);
+        if (form->form2()) {
+            testi << testsupport::testiVisibili(form->form2());
+            testsupport::fotografaLingua(form->form2(),
+                                         QStringLiteral("wob_form2_%1.png").arg(QString::fromLatin1(lingua)));
+        }
+        testsupport::fotografaLingua(form.get(),
+                                     QStringLiteral("wob_%1.png").arg(QString::fromLatin1(lingua)));
+        form->Command3->click();
+        if (form->form2())
+            testi << testsupport::testiVisibili(form->form2());
+        for (const auto& r : risposte.requests())
+            testi << QStringLiteral("box: ") + r.text;
+        const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(altre.isEmpty()) << lingua << ":\n" << altre.join(u'\n').toStdString();
+        form.reset();
+    }
 }
 
 TEST_F(WobWindow, KeyFilterAndNumberReading) {
@@ -213,6 +252,30 @@ TEST_F(WobWindow, CalculateShowAndCopyAirborne) {
     form->resize(form->sizeHint());
     wobtest::fotografa(form.get(), QStringLiteral("wob_form1.png"));
     wobtest::fotografa(g, QStringLiteral("wob_form2_risultati.png"));
+}
+
+// A facade's result view heads its D2m,nT values as such, not as a sound
+// reduction index.
+TEST_F(WobWindow, FacadeResultViewNamesItsValues) {
+    form->Toolbar1_ButtonClick(3);
+    misuraAerea();
+    form->Toolbar1_ButtonClick(5);
+    ASSERT_TRUE(boxes.requests().empty());
+    form->Toolbar1_ButtonClick(7);
+    Form2* g = form->form2();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Label2->text(), "D2m,nT [dB]");
+    EXPECT_EQ(g->Frame1->title(), form->stato().Messaggi(65));
+    EXPECT_TRUE(g->Frame1->title().contains("D2m,nT"));
+    g->Toolbar1_ButtonClick(2);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(g->Label1->text() + "\tD2m,nT [dB]\t"));
+    // The airborne view keeps its own heading.
+    form->Toolbar1_ButtonClick(1);
+    misuraAerea();
+    form->Toolbar1_ButtonClick(5);
+    form->Toolbar1_ButtonClick(7);
+    EXPECT_EQ(form->form2()->Label2->text(), form->stato().Messaggi(31));
+    EXPECT_EQ(form->form2()->Frame1->title(), form->stato().Messaggi(30));
 }
 
 TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {

@@ -1,10 +1,12 @@
 #pragma once
-// Vorn's own version: shown by the loader and written at the head of every project file.
+// Vorn's version, the suite's: shown by the loader and written at the head of every project file.
+
+#include "common/versione_suite.h"
 
 namespace vorn::window {
 
-inline constexpr int kVersionMajor = 2;
-inline constexpr int kVersionMinor = 1;
-inline constexpr int kVersionRevision = 2;
+inline constexpr int kVersionMajor = ZumaroVersione::kMaggiore;
+inline constexpr int kVersionMinor = ZumaroVersione::kMinore;
+inline constexpr int kVersionRevision = ZumaroVersione::kRevisione;
 
 } // namespace vorn::window

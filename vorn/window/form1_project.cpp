@@ -161,7 +161,7 @@ Progetto istantaneaProgetto(Form1& f) {
         p.spessoreIntercSEA = f.cavitaSEA.TextSpessoreIntercSEA->text();
         break;
     case Famiglia::Composta: {
-        p.Check2 = static_cast<int>(f.Check2->checkState());
+        p.Check2 = f.Check2->isChecked() ? 1 : 0;
         p.base = parteBase(f);
         // A count that is no whole number is stored as the one component shown.
         const auto n = f.numeroComponenti();
@@ -247,7 +247,7 @@ bool Form1::LeggiProgetto(const QString& path) {
     const auto p = progetto::LeggiProgetto(QByteArray::fromStdString(*bytes));
     if (!p) {
         ui::msgCritical(
-            p.error().senzaElemento ? st.Messaggi(394) + u'\r' + st.Messaggi(475) : st.Messaggi(394), this);
+            p.error().senzaElemento ? st.Messaggi(394) + u'\r' + st.Messaggi(505) : st.Messaggi(394), this);
         return false;
     }
     applicaProgetto(*this, *p);

@@ -180,7 +180,7 @@ void svuotaComponente(Form1& f, int k) {
 }
 
 void applicaComposta(Form1& f, const Progetto& p) {
-    f.Check2->setCheckState(static_cast<Qt::CheckState>(p.Check2));
+    f.Check2->setChecked(p.Check2 != 0); // 1 in the format, 2 from earlier builds
     applicaBase(f, p.base, true);
     f.Combo15->setText(p.Combo15);
     for (std::size_t i = 0; i < p.componenti.size(); ++i) {

@@ -3,6 +3,11 @@
 #include "vorn/rules/window_texts.h"
 #include "vorn/window/form1.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QTabWidget>
+
 namespace vorn::window {
 
 void Form1::InitMess() {
@@ -154,6 +159,53 @@ void Form1::InitMess() {
     ComboTipoAppendino->setEditText(m(415));
 
     setWindowTitle(texts::newProjectCaption(m));
+
+    // Design texts that stand in several places (tabs, labels, check boxes,
+    // menu entries): each takes its row wherever it stands.
+    static const std::pair<const char*, int> kDesign[] = {{"Parete 1", 476},
+                                                          {"Parete 2", 477},
+                                                          {"Intercapedine", 480},
+                                                          {"Parete base", 483},
+                                                          {"Componenti", 479},
+                                                          {"Parete 1 SEA", 489},
+                                                          {"Parete 2 SEA", 490},
+                                                          {"Intercapedine SEA", 491},
+                                                          {"Distanza tra i supporti (cm):", 492},
+                                                          {"Descrizione", 493},
+                                                          {"Lato dx", 494},
+                                                          {"Lato sx", 495},
+                                                          {"Dati sperimentali", 496},
+                                                          {"Dati di Rw", 497},
+                                                          {"Dati di Lnw", 498},
+                                                          {"Gestione database sperimentale", 499},
+                                                          {"Parete singola", 500},
+                                                          {"Parete doppia", 501},
+                                                          {"Solaio", 478},
+                                                          {"Facciata", 502},
+                                                          {"Controsoffitto", 488},
+                                                          {"Esci", 503},
+                                                          {"Gestione materiali", 504}};
+    const auto tradotto = [&m](const QString& testo) {
+        for (const auto& [italiano, riga] : kDesign)
+            if (testo == QString::fromUtf8(italiano) && !m(riga).isEmpty())
+                return m(riga);
+        return testo;
+    };
+    for (int i = 0; i < SSTab1->count(); ++i)
+        SSTab1->setTabText(i, tradotto(SSTab1->tabText(i)));
+    for (QLabel* l : findChildren<QLabel*>())
+        l->setText(tradotto(l->text()));
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        b->setText(tradotto(b->text()));
+    for (QAction* a : findChildren<QAction*>())
+        a->setText(tradotto(a->text()));
+    // A toolbar button without its picture shows its tip.
+    for (int b = 1; b <= Toolbar1.count(); ++b)
+        if (QAction* a = Toolbar1[b]; a && !a->isSeparator()) {
+            a->setToolTip(tradotto(a->toolTip()));
+            a->setText(a->toolTip().isEmpty() ? tradotto(a->text()) : a->toolTip());
+            a->setIconText(a->text());
+        }
 }
 
 } // namespace vorn::window

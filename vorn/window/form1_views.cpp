@@ -10,13 +10,17 @@ namespace vorn::window {
 
 namespace {
 
-// ImageListTab(0): the tab pictures, one per layer group, drawn with their name.
-QIcon immagineTab(int n) {
-    static const std::map<int, const char*> nomi{
-        {1, "Parete"},        {2, "Parete 1"},       {3, "Parete 2"}, {4, "Solaio"},
-        {5, "Componenti"},    {6, "Intercapedine"},  {7, "Massetto"}, {8, "Mat. resiliente"},
-        {9, "Parete base"},   {10, "Vetro"},         {11, "Vetro 1"}, {12, "Vetro 2"},
-        {14, "Controparete"}, {15, "Controsoffitto"}};
+// ImageListTab(0): the tab pictures, one per layer group, drawn with their name
+// in the configured language (message rows 475 to 488).
+QIcon immagineTab(int n, const MessageTable& m) {
+    static const std::map<int, std::pair<int, const char*>> nomi{
+        {1, {475, "Parete"}},        {2, {476, "Parete 1"}},        {3, {477, "Parete 2"}},
+        {4, {478, "Solaio"}},        {5, {479, "Componenti"}},      {6, {480, "Intercapedine"}},
+        {7, {481, "Massetto"}},      {8, {482, "Mat. resiliente"}}, {9, {483, "Parete base"}},
+        {10, {484, "Vetro"}},        {11, {485, "Vetro 1"}},        {12, {486, "Vetro 2"}},
+        {14, {487, "Controparete"}}, {15, {488, "Controsoffitto"}}};
+    const auto& [riga, italiano] = nomi.at(n);
+    const QString nome = m(riga).isEmpty() ? QString::fromUtf8(italiano) : m(riga);
     QPixmap pm(112, 18);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -30,7 +34,7 @@ QIcon immagineTab(int n) {
     QFont f = p.font();
     f.setPixelSize(11);
     p.setFont(f);
-    p.drawText(QRect(20, 0, 92, 18), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(nomi.at(n)));
+    p.drawText(QRect(20, 0, 92, 18), Qt::AlignVCenter | Qt::AlignLeft, nome);
     return QIcon(pm);
 }
 
@@ -131,7 +135,7 @@ void Form1::vistaStruttura(int button) {
     };
     auto picture = [this](int tab, int n) {
         SSTab1->setTabText(tab, QString());
-        SSTab1->setTabIcon(tab, immagineTab(n));
+        SSTab1->setTabIcon(tab, immagineTab(n, st.Messaggi));
     };
     SSTab1->setIconSize(QSize(112, 18));
     for (int b = 17; b <= 22; ++b)

@@ -5,6 +5,7 @@
 #include "vorn/window/form10.h"
 #include "vorn/window/services.h"
 
+#include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/events.h"
@@ -333,7 +334,6 @@ void Form9::List1_Click() {
 }
 
 void Form9::mostraImmagine(const QString& immagine) {
-    const QString base = ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/immagine/");
     QString folder = scelta_.folder;
     if (folder.isEmpty()) {
         if (scelta_.table == u"Infissi")
@@ -346,12 +346,13 @@ void Form9::mostraImmagine(const QString& immagine) {
             folder = QStringLiteral("Partizioni verticali (Rw)");
     }
     QPixmap picture;
-    // The stored name is a file of the picture folder, never a path elsewhere.
+    // The stored name is a file of the picture folder, never a path elsewhere;
+    // the data folder (where the database program puts them) comes first.
     const QString file = QFileInfo(immagine).fileName();
     if (!file.isEmpty() && immagine != u"senza")
-        picture.load(base + folder + u'/' + file);
+        picture = ZumaroCommonModule::CaricaImmagine(folder + u'/' + file);
     if (picture.isNull())
-        picture.load(base + QStringLiteral("senza.jpg"));
+        picture = ZumaroCommonModule::CaricaImmagine(QStringLiteral("senza.jpg"));
     Image1->setPixmap(picture);
 }
 

@@ -1,0 +1,75 @@
+#include "common/istanza_unica.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+namespace ZumaroCommonModule {
+
+namespace {
+
+// The data folder as one short name: two folders never share a lock.
+QString chiaveCartella(const QString& cartellaDati) {
+    const QString canonica = QDir(cartellaDati).canonicalPath();
+    const QString nome = canonica.isEmpty() ? QDir::cleanPath(QDir(cartellaDati).absolutePath()) : canonica;
+    return QString::fromLatin1(
+        QCryptographicHash::hash(nome.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+} // namespace
+
+IstanzaUnica::IstanzaUnica(const QString& programma, const QString& cartellaDati,
+                           const QString& cartellaBlocchi) {
+    QString cartella = cartellaBlocchi;
+    if (cartella.isEmpty())
+        cartella = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (cartella.isEmpty()) // no runtime folder: the data folder is the user's own
+        cartella = cartellaDati;
+    QDir().mkpath(cartella);
+    base_ =
+        QDir(cartella).filePath(QStringLiteral("zumaro-%1-%2").arg(programma, chiaveCartella(cartellaDati)));
+    blocco_ = std::make_unique<QLockFile>(percorsoBlocco());
+    // Never stale by age, however long a copy runs; a crashed copy's lock is
+    // taken over through its process id.
+    blocco_->setStaleLockTime(0);
+    prima_ = blocco_->tryLock(0);
+    if (!prima_)
+        return;
+    server_ = new QLocalServer();
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString nome = base_ + QStringLiteral(".sock");
+    QLocalServer::removeServer(nome); // left by a copy that ended without cleaning up
+    if (!server_->listen(nome))
+        return; // the lock still keeps a second copy out; it then says so itself
+    QObject::connect(server_, &QLocalServer::newConnection, server_, [this] {
+        while (QLocalSocket* s = server_->nextPendingConnection()) {
+            QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            s->write("1");
+            s->flush();
+            s->disconnectFromServer();
+            if (mostra_)
+                mostra_();
+        }
+    });
+}
+
+IstanzaUnica::~IstanzaUnica() {
+    delete server_;
+}
+
+void IstanzaUnica::allaRichiesta(std::function<void()> mostra) {
+    mostra_ = std::move(mostra);
+}
+
+bool IstanzaUnica::chiediPrimoPiano(int millisecondi) const {
+    QLocalSocket s;
+    s.connectToServer(base_ + QStringLiteral(".sock"));
+    if (!s.waitForConnected(millisecondi))
+        return false;
+    // The running copy answers once it has taken the request.
+    return s.waitForReadyRead(millisecondi) && s.read(1) == "1";
+}
+
+} // namespace ZumaroCommonModule

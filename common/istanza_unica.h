@@ -1,0 +1,43 @@
+#pragma once
+// One running copy of a program per user and data folder: a lock in the
+// user's runtime folder, keyed by the data folder, and a local socket beside
+// it through which a later start asks the running copy to show its window.
+
+#include <QLockFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
+namespace ZumaroCommonModule {
+
+class IstanzaUnica {
+public:
+    // `programma` names the lock ("pirn"); `cartellaDati` is the data folder
+    // the copy works in. `cartellaBlocchi` empty: the user's runtime folder.
+    IstanzaUnica(const QString& programma, const QString& cartellaDati, const QString& cartellaBlocchi = {});
+    ~IstanzaUnica();
+    IstanzaUnica(const IstanzaUnica&) = delete;
+    IstanzaUnica& operator=(const IstanzaUnica&) = delete;
+
+    // True when this copy holds the lock: it is the only one running.
+    [[nodiscard]] bool prima() const { return prima_; }
+    // In the first copy: `mostra` runs each time a later start asks for the window.
+    void allaRichiesta(std::function<void()> mostra);
+    // In a later copy: asks the first to bring its window forward. False when
+    // it did not answer in time (the caller then says that it is running).
+    [[nodiscard]] bool chiediPrimoPiano(int millisecondi = 2000) const;
+
+    [[nodiscard]] QString percorsoBlocco() const { return base_ + QStringLiteral(".lock"); }
+
+private:
+    QString base_;
+    std::unique_ptr<QLockFile> blocco_;
+    QLocalServer* server_ = nullptr;
+    std::function<void()> mostra_;
+    bool prima_ = false;
+};
+
+} // namespace ZumaroCommonModule

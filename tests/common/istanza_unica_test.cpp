@@ -1,0 +1,68 @@
+// One copy of a program per user and data folder: the second start of the
+// same folder is refused and asks the first for its window; another data
+// folder (or another user's lock folder) is no obstacle.
+
+#include "common/istanza_unica.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+using ZumaroCommonModule::IstanzaUnica;
+
+namespace {
+
+TEST(IstanzaUnica, OneCopyPerDataFolderAndTheSecondBringsTheFirstForward) {
+    QTemporaryDir blocchi, datiA, datiB, altroUtente;
+    IstanzaUnica prima(QStringLiteral("pirn"), datiA.path(), blocchi.path());
+    ASSERT_TRUE(prima.prima());
+    EXPECT_TRUE(prima.percorsoBlocco().startsWith(blocchi.path()));
+    int richieste = 0;
+    prima.allaRichiesta([&] { ++richieste; });
+
+    IstanzaUnica seconda(QStringLiteral("pirn"), datiA.path(), blocchi.path());
+    EXPECT_FALSE(seconda.prima());
+    // The first copy answers from its event loop; the second waits in its own thread.
+    auto risposta = std::async(std::launch::async, [&] { return seconda.chiediPrimoPiano(5000); });
+    QElapsedTimer t;
+    t.start();
+    while (risposta.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && t.elapsed() < 8000)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(risposta.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_TRUE(risposta.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(richieste, 1);
+
+    // Another data folder, or the same folder under another user's lock folder.
+    IstanzaUnica altraCartella(QStringLiteral("pirn"), datiB.path(), blocchi.path());
+    EXPECT_TRUE(altraCartella.prima());
+    IstanzaUnica altro(QStringLiteral("pirn"), datiA.path(), altroUtente.path());
+    EXPECT_TRUE(altro.prima());
+    // The same folder written another way is the same folder.
+    IstanzaUnica stessa(QStringLiteral("pirn"), datiA.path() + QStringLiteral("/./"), blocchi.path());
+    EXPECT_FALSE(stessa.prima());
+}
+
+TEST(IstanzaUnica, ACopyThatDoesNotAnswerIsReportedAndTheLockIsFreedAtTheEnd) {
+    QTemporaryDir blocchi, dati;
+    {
+        IstanzaUnica prima(QStringLiteral("pirn"), dati.path(), blocchi.path());
+        ASSERT_TRUE(prima.prima());
+        // The lock without its socket: a copy that hangs.
+        QFile::remove(
+            QDir(blocchi.path())
+                .filePath(QFileInfo(prima.percorsoBlocco()).completeBaseName() + QStringLiteral(".sock")));
+        IstanzaUnica seconda(QStringLiteral("pirn"), dati.path(), blocchi.path());
+        EXPECT_FALSE(seconda.prima());
+        EXPECT_FALSE(seconda.chiediPrimoPiano(200));
+    }
+    IstanzaUnica dopo(QStringLiteral("pirn"), dati.path(), blocchi.path());
+    EXPECT_TRUE(dopo.prima());
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// Pirn in each language: the main window in its three modes, its menus,
+// toolbar tips, column headings, the path list, the dimension dialogs, the
+// project properties and the message boxes hold no word of the other language.
+
+#include "pirn/window/form11.h"
+#include "pirn/window/torbin.h"
+#include "platform/ui/messagebox.h"
+#include "tests/pirn_engine/fixtures.h"
+#include "tests/pirn_window/app.h"
+#include "tests/pirn_window/cartelle.h"
+#include "tests/support/lingua.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace pirn::window;
+
+namespace {
+
+class Lingua : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        app();
+        QFile ini(ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
+                      .arg(QString::fromLatin1(GetParam()), cartelle.dati())
+                      .toUtf8());
+    }
+    void guarda(const QWidget* finestra) { testi << testsupport::testiVisibili(finestra); }
+
+    Cartelle cartelle;
+    QStringList testi;
+};
+
+TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
+    ui::ScopedMsgResponder risposte;
+    TORBIN w;
+    w.scegliDisposizione = [] { return 0; };
+    w.salvaProgetto = [] { return true; };
+    w.eseguiDialogo = [this](QDialog& d) { guarda(&d); };
+    w.mostraForm11 = [this](Form11& f) {
+        guarda(&f);
+        return false;
+    };
+    w.Form_Load();
+    ASSERT_TRUE(w.messaggiCaricati);
+    guarda(&w);
+    for (int modo : {BtnAmbienti, BtnCalpestio, BtnFacciata}) {
+        w.Toolbar1_ButtonClick(modo);
+        guarda(&w);
+        w.ModificaDimensioni();
+        w.Info_Progetto_Click();
+    }
+    // A run of the worked example: the result texts and the path list.
+    w.Toolbar1_ButtonClick(BtnAmbienti);
+    w.st = fixtures::dueAmbienti();
+    w.st.ModoCalcolo = "amb";
+    w.menu.at(QStringLiteral("Eseg_calcolo"))->trigger();
+    guarda(&w);
+    w.resize(w.sizeHint());
+    testsupport::fotografaLingua(&w, QStringLiteral("pirn_%1.png").arg(QString::fromLatin1(GetParam())));
+    for (const auto& r : risposte.requests())
+        testi << QStringLiteral("box: ") + r.text << QStringLiteral("box: ") + r.title;
+    const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(GetParam()));
+    EXPECT_TRUE(altre.isEmpty()) << altre.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pirn, Lingua, ::testing::Values("Italiano", "English"));
+
+} // namespace
