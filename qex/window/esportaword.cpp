@@ -85,7 +85,9 @@ void FormCalcolo::Esporta_Word() {
             std::array<R::CurvaBande, 3> curve;
             for (int c = 0; c < 3; ++c)
                 curve[static_cast<std::size_t>(c)] = Picture1->curva(c).valori;
-            auto voce = [this](int n, const char* d) { return M(n).isEmpty() ? QString::fromUtf8(d) : M(n); };
+            auto voce = [this](int n, const char* predefinito) {
+                return M(n).isEmpty() ? QString::fromUtf8(predefinito) : M(n);
+            };
             d.grafico = R::GraficoBande(
                 curve, {voce(60, "L1 [dB]"), voce(69, "L'2 [dB]"), voce(70, "L2 (con rumore di fondo) [dB]")},
                 voce(55, "Frequenza [Hz]"));

@@ -196,7 +196,7 @@ TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
         ASSERT_EQ(x.immagini(5), 1);
         const pugi::xml_node estensione = x.body().select_node(".//wp:extent").node();
         EXPECT_NEAR(estensione.attribute("cx").as_double(), 160 / 25.4 * 914400, 914400 / 300.0);
-        EXPECT_NEAR(estensione.attribute("cy").as_double(), 85 / 25.4 * 914400, 914400 / 300.0);
+        EXPECT_NEAR(estensione.attribute("cy").as_double(), 65 / 25.4 * 914400, 914400 / 300.0);
         const QImage grafico = GraficoRelazione(s, m);
         EXPECT_EQ(grafico.width(), 1890);
         EXPECT_EQ(grafico.dotsPerMeterX(), 11811);

@@ -496,7 +496,7 @@ QImage GraficoRelazione(const StatoCalcolo& s, const dao::MessageTable& m) {
     grafico.xTitle = m(265);
     grafico.yTitle = QStringLiteral("dB");
     grafico.widthMm = 160;
-    grafico.heightMm = 85;
+    grafico.heightMm = 65;
     return office::drawBandChart(grafico);
 }
 

@@ -46,7 +46,7 @@ ScriviRelazioneCalcolo(office::WordDocument& doc, const DatiEsportazione& d, con
 [[nodiscard]] std::string InformazioniRelazione(const engine::StatoCalcolo& s);
 
 // The band graph of the report: the result over the bands the mode draws and
-// the shifted reference, at 300 dpi and 160 x 85 mm, with its scale and legend.
+// the shifted reference, at 300 dpi and 160 x 65 mm, with its scale and legend.
 [[nodiscard]] QImage GraficoRelazione(const engine::StatoCalcolo& s, const dao::MessageTable& m);
 
 // Limits of DPCM 5/12/97 for a building category: R'w, D2m,nT,w and L'n,w;
