@@ -1,11 +1,13 @@
 // Filling a report-sized document: one key per paragraph, replaced one by one
-// as the report parts do, then the package written.
+// as the report parts do or all in one pass, then the package written.
 #include "platform/office/excel.h"
 #include "platform/office/word.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,22 @@ void fillInReverse(benchmark::State& state) {
 }
 BENCHMARK(fillInOrder)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
 BENCHMARK(fillInReverse)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
+
+// Every key with its value handed over at once: one pass over the document.
+void fillInOnePass(benchmark::State& state) {
+    const int keys = static_cast<int>(state.range(0));
+    const std::string bytes = documentWithKeys(keys);
+    std::vector<std::pair<std::string, std::string>> values;
+    for (int k = 0; k < keys; ++k)
+        values.emplace_back("[K" + std::to_string(k) + "]", "52.3 dB");
+    for (auto _ : state) {
+        auto document = office::WordDocument::fromBytes(bytes);
+        (void)document->replaceEach(values);
+        benchmark::DoNotOptimize(document->toBytes());
+    }
+    state.SetComplexityN(keys);
+}
+BENCHMARK(fillInOnePass)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
 
 void fillWorkbook(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));

@@ -7,6 +7,7 @@
 #include "platform/ui/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pirn::print {
 
@@ -279,10 +280,12 @@ void TabellaMasseGiunti(Pagina& p, const Etichette& e, const QString& intestazio
     g.colonne = {{250, intestazioneElemento, 0},
                  {1000, QStringLiteral("m1 (kg/m²)"), 800},
                  {2000, QStringLiteral("m2 (kg/m²)"), 1800},
-                 {3250, QStringLiteral("M=log(m1/m2)"), 3150}};
+                 {3250, QStringLiteral("M=log(m2/m1)"), 3150}};
     for (int k = 0; k < engine::kGiunti; ++k) {
         const engine::Giunto& j = p.st.TabellaGiunti[k];
-        g.righe.push_back({e[k + 5], f1(j.Massa1), f1(j.Massa2), f2(j.M)});
+        // M worked out from the two masses of its row, so that the heading holds for every junction type.
+        const double M = j.Massa1 > 0 && j.Massa2 > 0 ? std::log10(j.Massa2 / j.Massa1) : j.M;
+        g.righe.push_back({e[k + 5], f1(j.Massa1), f1(j.Massa2), f2(M)});
     }
     g.tornaIndietro = false;
     GridTable(p, g);
@@ -348,25 +351,27 @@ double Riferimento(const engine::StatoCalcolo& st, int i) {
 
 } // namespace
 
-Intervallo IntervalloGrafico(const engine::StatoCalcolo& st) {
+Intervallo IntervalloGrafico(const engine::StatoCalcolo& st, int primo, int ultimo) {
+    // Everything the graph draws: the bands of the curve above 0 and the whole shifted reference.
     const auto& v = st.SpettroRisultato;
-    Intervallo r{v[10], v[10]};
-    for (int j = 3; j <= 18; ++j) {
-        r.Lmax = std::max<double>(r.Lmax, v[j]);
-        r.Lmin = std::min<double>(r.Lmin, v[j]);
+    double basso = Riferimento(st, 0), alto = basso;
+    for (int i = 0; i < 16; ++i) {
+        basso = std::min(basso, Riferimento(st, i));
+        alto = std::max(alto, Riferimento(st, i));
     }
-    const double R0 = Riferimento(st, 0), R14 = Riferimento(st, 14);
-    if (R0 > r.Lmax)
-        r.Lmax = R0;
-    if (R14 < r.Lmin)
-        r.Lmin = R14;
-    if (R14 > r.Lmax)
-        r.Lmax = R14;
-    if (R0 < r.Lmin)
-        r.Lmin = R0;
-    if (r.Lmax == r.Lmin)
-        r.Lmax = r.Lmin + 1;
-    return r;
+    for (int j = std::max(0, primo); j <= std::min(ultimo, engine::kBande - 1); ++j)
+        if (v[j] > 0) {
+            basso = std::min<double>(basso, v[j]);
+            alto = std::max<double>(alto, v[j]);
+        }
+    // Seven equal steps of 1, 2 or 5 times a power of ten, from a multiple of the step.
+    for (double decade = 1;; decade *= 10)
+        for (double passo : {1.0, 2.0, 5.0}) {
+            const double step = passo * decade;
+            const double Lmin = std::floor(basso / step) * step;
+            if (Lmin + 7 * step >= alto || !std::isfinite(step))
+                return {Lmin, Lmin + 7 * step};
+        }
 }
 
 std::array<QString, 8> EtichetteLivelli(const Intervallo& r) {
@@ -382,7 +387,7 @@ void SpectrumGraph(Pagina& p, const OpzioniGrafico& o) {
     p.Y += m / 2;
     p.font(false, 8);
     p.s.spessore(8 * z * z);
-    const Intervallo r = IntervalloGrafico(p.st);
+    const Intervallo r = IntervalloGrafico(p.st, o.primo, o.ultimo);
     const Geometria g = GeometriaGrafico(p, r);
     const double Y = p.Y;
     p.s.rettangolo(g.Xg, Y, p.SW - m, Y + g.GH);

@@ -107,11 +107,12 @@ void SpectrumGraph(Pagina& p, const OpzioniGrafico& o);
 void ResultLine(Pagina& p, const QString& testo);
 void BandTable(Pagina& p, const std::array<QString, 3>& intestazioni);
 
-// The graph's range over the result and the shifted reference (Lmin, Lmax).
+// The graph's range (Lmin, Lmax): seven equal steps that hold the result's
+// bands `primo` to `ultimo` and the whole shifted reference.
 struct Intervallo {
     double Lmin = 0, Lmax = 0;
 };
-[[nodiscard]] Intervallo IntervalloGrafico(const engine::StatoCalcolo& st);
+[[nodiscard]] Intervallo IntervalloGrafico(const engine::StatoCalcolo& st, int primo = 3, int ultimo = 18);
 // The eight level labels, top to bottom.
 [[nodiscard]] std::array<QString, 8> EtichetteLivelli(const Intervallo& r);
 

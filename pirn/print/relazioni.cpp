@@ -200,7 +200,7 @@ void OpeningsTable(Pagina& p) {
         const auto& r = p.st.TabellaAperture[i];
         const QString etichetta = i == 0 ? p.msg(289) : p.msg(290) + QString::number(i);
         const QString valori[] = {etichetta, f1(r[engine::ApR]), f1(r[engine::ApQuotaEnergia]),
-                                  f1(r[engine::ApArea]), f1(r[engine::ApQuotaArea])};
+                                  f2(r[engine::ApArea]), f1(r[engine::ApQuotaArea])};
         for (int c = 0; c < 5; ++c)
             p.s.testo(p.tw(colonne[c].centro) - p.TW(valori[c]) / 2, p.Y, valori[c]);
         if (i >= 1)

@@ -115,8 +115,6 @@ esportazioni::DatiEsportazione DatiDaFinestra(const TORBIN& w) {
     d.Label7 = w.viste.Label7->text();
     d.Label8 = w.viste.Label8->text();
     d.Label9 = w.facciata.Label9->text();
-    if (d.frequenza)
-        d.Picture1 = w.risultato.Picture1->renderImage();
     d.Disegno1 = w.viste.Disegno1->renderImage();
     d.Disegno2 = w.viste.Disegno2->renderImage();
     d.Picture3d = w.viste.Picture3d->grab().toImage();
@@ -181,7 +179,7 @@ void EsportaRelazioneWord(TORBIN& w) {
     auto doc = apriModelloWord(w, "Template_relazione_word_pirn.docx");
     if (!doc)
         return;
-    if (auto r = esportazioni::ScriviInterventiEseguiti(*doc, w.st.CategorieInterventi); !r) {
+    if (auto r = esportazioni::ScriviRelazioneGenerale(*doc, w.st); !r) {
         errore(w, w.Messaggi(317) + QStringLiteral(":\r\n") + r.error(), ui::MsgIcon::Exclamation);
         return;
     }

@@ -827,6 +827,37 @@ Result<void> Workbook::setAlignment(int sheet, std::string_view range, const Ali
     });
 }
 
+Result<void> Workbook::setNumberFormat(int sheet, std::string_view range, std::string_view code) {
+    if (code.empty() || std::any_of(code.begin(), code.end(), [](char c) { return c == '\0'; }))
+        return fail("a number format must be a non-empty text");
+    auto target = styleTarget(sheet, range);
+    if (!target)
+        return std::unexpected(target.error());
+    pugi::xml_node root = target->styles;
+    pugi::xml_node formats = root.child("numFmts");
+    if (!formats)
+        formats = root.prepend_child("numFmts");
+    // The format's own id when the workbook has it, else the next free custom id.
+    int id = 0;
+    int highest = 163;
+    for (pugi::xml_node f : formats.children("numFmt")) {
+        highest = std::max(highest, f.attribute("numFmtId").as_int(0));
+        if (code == f.attribute("formatCode").value())
+            id = f.attribute("numFmtId").as_int(0);
+    }
+    if (id == 0) {
+        id = highest + 1;
+        pugi::xml_node f = formats.append_child("numFmt");
+        f.append_attribute("numFmtId") = id;
+        f.append_attribute("formatCode") = std::string(code).c_str();
+        xmltext::setAttribute(formats, "count", std::to_string(countOf(formats, "numFmt")));
+    }
+    return restyle(target->data, root, target->area, [&](pugi::xml_node xf, int, int) {
+        xmltext::setAttribute(xf, "numFmtId", std::to_string(id));
+        xmltext::setAttribute(xf, "applyNumberFormat", "1");
+    });
+}
+
 Result<void> Workbook::unmerge(int sheet, std::string_view range) {
     auto area = parseRange(range);
     auto data = sheetData(sheet);

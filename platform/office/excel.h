@@ -83,6 +83,8 @@ public:
     [[nodiscard]] Result<void> setFont(int sheet, std::string_view range, const FontChange& font);
     [[nodiscard]] Result<void> setBorder(int sheet, std::string_view range, BorderEdge edge, BorderLine line);
     [[nodiscard]] Result<void> setAlignment(int sheet, std::string_view range, const Alignment& alignment);
+    // The number format of the range, in Excel's format codes ("0.0", "0.00").
+    [[nodiscard]] Result<void> setNumberFormat(int sheet, std::string_view range, std::string_view code);
     [[nodiscard]] Result<void> merge(int sheet, std::string_view range);
     // Splits every merged area that meets the range.
     [[nodiscard]] Result<void> unmerge(int sheet, std::string_view range);

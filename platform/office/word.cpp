@@ -4,6 +4,8 @@
 #include "platform/runtime/text.h"
 
 #include <QBuffer>
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <algorithm>
@@ -258,12 +260,6 @@ void clearCursor(pugi::xml_node root) {
         node.remove_attribute(kCursor);
 }
 
-void markInserted(pugi::xml_node run) {
-    clearCursor(run.root());
-    run.append_attribute(kInserted) = "1";
-    run.append_attribute(kCursor) = "1";
-}
-
 // Next match from `from` on; with skipInserted, matches touching an
 // inserted value do not count.
 qsizetype findIn(const ParagraphText& para, const QString& needle, qsizetype from, bool skipInserted) {
@@ -433,28 +429,13 @@ Result<WordDocument> WordDocument::fromPackage(Result<Package> package) {
 namespace {
 
 // Where the next search starts: the current position, else the top.
-struct Match {
-    pugi::xml_node paragraph;
-    qsizetype at = -1;
-};
+using Match = TextMatch;
 
-Match findFromCursor(pugi::xml_node body, const QString& needle, bool skipInserted) {
-    std::vector<pugi::xml_node> paragraphs;
-    collectParagraphs(body, paragraphs);
+// The next match from paragraph `startParagraph`, unit `startOffset` on,
+// wrapping round the document once.
+Match findFrom(const std::vector<pugi::xml_node>& paragraphs, std::size_t startParagraph,
+               qsizetype startOffset, const QString& needle, bool skipInserted) {
     const std::size_t n = paragraphs.size();
-    std::size_t startParagraph = 0;
-    qsizetype startOffset = 0;
-    if (pugi::xml_node cursor =
-            body.find_node([](pugi::xml_node node) { return bool(node.attribute(kCursor)); })) {
-        pugi::xml_node p = cursor;
-        while (p && !named(p, "w:p"))
-            p = p.parent();
-        const auto at = std::find(paragraphs.begin(), paragraphs.end(), p);
-        if (at != paragraphs.end()) {
-            startParagraph = static_cast<std::size_t>(at - paragraphs.begin());
-            startOffset = std::max<qsizetype>(0, paragraphText(p).cursor);
-        }
-    }
     // Paragraph texts are built as the search reaches them: the next key of
     // a report is usually close to the last one.
     for (std::size_t step = 0; step <= n && n > 0; ++step) {
@@ -469,39 +450,165 @@ Match findFromCursor(pugi::xml_node body, const QString& needle, bool skipInsert
     return {};
 }
 
+QString folded(const QString& s) {
+    QString out(s.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        out[i] = s.at(i).toCaseFolded();
+    return out;
+}
+
+bool touchesInserted(const ParagraphText& para, qsizetype at, qsizetype length) {
+    for (qsizetype i = at; i < at + length; ++i)
+        if (para.runAt(i).attribute(kInserted))
+            return true;
+    return false;
+}
+
+} // namespace
+
+const std::vector<pugi::xml_node>& WordDocument::paragraphs() {
+    if (!paragraphsKnown_) {
+        paragraphs_.clear();
+        paragraphIndex_.clear();
+        collectParagraphs(body_, paragraphs_);
+        for (std::size_t i = 0; i < paragraphs_.size(); ++i)
+            paragraphIndex_.emplace(paragraphs_[i].internal_object(), i);
+        paragraphsKnown_ = true;
+    }
+    return paragraphs_;
+}
+
+std::size_t WordDocument::paragraphIndex(pugi::xml_node paragraph) {
+    const auto& all = paragraphs();
+    const auto at = paragraphIndex_.find(paragraph.internal_object());
+    return at == paragraphIndex_.end() ? all.size() : at->second;
+}
+
+pugi::xml_node WordDocument::cursorRun() {
+    if (!cursorKnown_) {
+        cursor_ = body_.find_node([](pugi::xml_node node) { return bool(node.attribute(kCursor)); });
+        cursorKnown_ = true;
+    }
+    return cursor_;
+}
+
+void WordDocument::setCursor(pugi::xml_node run) {
+    if (cursorKnown_) {
+        if (cursor_)
+            cursor_.remove_attribute(kCursor);
+    } else {
+        clearCursor(body_);
+    }
+    if (run && !run.attribute(kCursor))
+        run.append_attribute(kCursor) = "1";
+    cursor_ = run;
+    cursorKnown_ = true;
+}
+
+void WordDocument::forgetLayout() {
+    paragraphsKnown_ = false;
+    cursorKnown_ = false;
+    cursor_ = {};
+}
+
+pugi::xml_node WordDocument::putValue(pugi::xml_node p, qsizetype at, qsizetype length,
+                                      std::string_view value) {
+    const auto runs = isolate(p, at, at + length);
+    pugi::xml_node run = runs.front().parent().insert_child_before("w:r", runs.front());
+    copyRunProperties(runs.front().child("w:rPr"), run);
+    appendValue(run, value);
+    for (pugi::xml_node old : runs) {
+        if (cursorKnown_ && old == cursor_)
+            cursor_ = {}; // the position went with its run: the next search starts at the top
+        old.parent().remove_child(old);
+    }
+    return run;
+}
+
+namespace {
+
+// Where the current position is: its paragraph and the offset of its run.
+struct Start {
+    std::size_t paragraph = 0;
+    qsizetype offset = 0;
+};
+
 } // namespace
 
 Result<int> WordDocument::replace(std::string_view key, std::string_view value, ReplaceMode mode) {
     if (!keyIsValid(key))
         return fail("a key to replace must be a text of one line");
     const QString needle = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-    auto apply = [&](pugi::xml_node p, qsizetype at) {
-        const auto runs = isolate(p, at, at + needle.size());
-        pugi::xml_node run = runs.front().parent().insert_child_before("w:r", runs.front());
-        copyRunProperties(runs.front().child("w:rPr"), run);
-        appendValue(run, value);
-        for (pugi::xml_node old : runs)
-            old.parent().remove_child(old);
-        return run;
-    };
     if (mode == ReplaceMode::One) {
-        const Match match = findFromCursor(body_, needle, true);
+        const Match match = findFromCursor(needle, true);
         if (match.at < 0)
             return 0;
-        markInserted(apply(match.paragraph, match.at));
+        pugi::xml_node run = putValue(match.paragraph, match.at, needle.size(), value);
+        run.append_attribute(kInserted) = "1";
+        setCursor(run);
         return 1;
     }
     // Every occurrence; the current position stays where it was.
-    std::vector<pugi::xml_node> paragraphs;
-    collectParagraphs(body_, paragraphs);
     int count = 0;
-    for (pugi::xml_node p : paragraphs) {
+    for (pugi::xml_node p : paragraphs()) {
         for (qsizetype from = 0;;) {
             const qsizetype at = findIn(paragraphText(p), needle, from, true);
             if (at < 0)
                 break;
-            apply(p, at).append_attribute(kInserted) = "1";
+            putValue(p, at, needle.size(), value).append_attribute(kInserted) = "1";
             from = at;
+            ++count;
+        }
+    }
+    return count;
+}
+
+Result<int> WordDocument::replaceEach(const std::vector<std::pair<std::string, std::string>>& values) {
+    // Keys by their folded text; at each place of a paragraph only the key
+    // lengths there are are looked up, longest first.
+    QHash<QString, std::size_t> keys;
+    std::vector<qsizetype> lengths;
+    QSet<QChar> firsts;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::string& key = values[k].first;
+        if (!keyIsValid(key))
+            return fail("a key to replace must be a text of one line");
+        const QString f = folded(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+        if (f.isEmpty() || keys.contains(f))
+            continue; // the first value given for a key stands
+        keys.insert(f, k);
+        firsts.insert(f.front());
+        if (std::find(lengths.begin(), lengths.end(), f.size()) == lengths.end())
+            lengths.push_back(f.size());
+    }
+    std::sort(lengths.rbegin(), lengths.rend());
+    int count = 0;
+    for (pugi::xml_node p : paragraphs()) {
+        const ParagraphText para = paragraphText(p);
+        const QString text = folded(para.text);
+        struct Hit {
+            qsizetype at, length;
+            std::size_t value;
+        };
+        std::vector<Hit> hits;
+        for (qsizetype i = 0; i < text.size();) {
+            qsizetype advance = 1;
+            if (firsts.contains(text.at(i)))
+                for (qsizetype length : lengths) {
+                    if (i + length > text.size())
+                        continue;
+                    const auto found = keys.constFind(text.mid(i, length));
+                    if (found != keys.cend() && !touchesInserted(para, i, length)) {
+                        hits.push_back({i, length, *found});
+                        advance = length;
+                        break;
+                    }
+                }
+            i += advance;
+        }
+        // From the end of the paragraph back, so the places found stay valid.
+        for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
+            putValue(p, hit->at, hit->length, values[hit->value].second).append_attribute(kInserted) = "1";
             ++count;
         }
     }
@@ -518,7 +625,7 @@ Result<bool> WordDocument::subscriptNext(std::string_view text, int skip) {
     const QString needle = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (skip < 0 || skip >= needle.size())
         return fail("the characters to leave out must be fewer than those of the text");
-    const Match match = findFromCursor(body_, needle, false);
+    const Match match = findFromCursor(needle, false);
     if (match.at < 0)
         return false;
     const auto runs = isolate(match.paragraph, match.at + skip, match.at + needle.size());
@@ -526,14 +633,28 @@ Result<bool> WordDocument::subscriptNext(std::string_view text, int skip) {
         pugi::xml_node rPr = run.child("w:rPr") ? run.child("w:rPr") : run.prepend_child("w:rPr");
         xmltext::setAttribute(xmltext::child(rPr, "w:vertAlign", kRPrOrder), "w:val", "subscript");
     }
-    clearCursor(body_);
-    pugi::xml_node first = runs.front();
-    first.append_attribute(kCursor) = "1";
+    setCursor(runs.front());
     return true;
 }
 
 void WordDocument::moveToStart() {
-    clearCursor(body_);
+    setCursor({});
+}
+
+TextMatch WordDocument::findFromCursor(const QString& needle, bool skipInserted) {
+    const auto& all = paragraphs();
+    Start start;
+    if (pugi::xml_node cursor = cursorRun()) {
+        pugi::xml_node p = cursor;
+        while (p && !named(p, "w:p"))
+            p = p.parent();
+        const std::size_t at = p ? paragraphIndex(p) : all.size();
+        if (at < all.size()) {
+            start.paragraph = at;
+            start.offset = std::max<qsizetype>(0, paragraphText(p).cursor);
+        }
+    }
+    return findFrom(all, start.paragraph, start.offset, needle, skipInserted);
 }
 
 Result<int> WordDocument::replaceInColour(std::string_view key, std::string_view value, ReplaceMode mode,
@@ -633,11 +754,13 @@ Result<void> WordDocument::setCellText(int table, int row, int column, std::stri
     pugi::xml_document keep;
     if (pugi::xml_node rPr = cellRunProperties(*tc))
         keep.append_copy(rPr);
+    forgetLayout();
     pugi::xml_node p = emptyCell(*tc);
     pugi::xml_node run = p.append_child("w:r");
     copyRunProperties(keep.first_child(), run);
     appendValue(run, value);
-    markInserted(run);
+    run.append_attribute(kInserted) = "1";
+    setCursor(run);
     return {};
 }
 
@@ -651,6 +774,7 @@ Result<void> WordDocument::centreCellVertically(int table, int row, int column) 
 }
 
 Result<void> WordDocument::addRow(int table) {
+    forgetLayout();
     auto tbl = tableAt(body_, table);
     if (!tbl)
         return std::unexpected(tbl.error());
@@ -676,6 +800,7 @@ Result<void> WordDocument::addRow(int table) {
 }
 
 Result<void> WordDocument::deleteCell(int table, int row, int column) {
+    forgetLayout();
     auto tc = cellAt(body_, table, row, column);
     if (!tc)
         return std::unexpected(tc.error());
@@ -699,6 +824,7 @@ Result<void> WordDocument::deleteCell(int table, int row, int column) {
 }
 
 Result<void> WordDocument::deleteRow(int table, int row) {
+    forgetLayout();
     auto tr = rowAt(body_, table, row);
     if (!tr)
         return std::unexpected(tr.error());
@@ -710,6 +836,7 @@ Result<void> WordDocument::deleteRow(int table, int row) {
 }
 
 Result<void> WordDocument::deleteTable(int table) {
+    forgetLayout();
     auto tbl = tableAt(body_, table);
     if (!tbl)
         return std::unexpected(tbl.error());
@@ -782,6 +909,7 @@ Result<void> WordDocument::setColumnWidthsInPercent(int table) {
 }
 
 Result<void> WordDocument::deleteBookmarkRange(std::string_view startName, std::string_view endName) {
+    forgetLayout();
     auto bookmark = [&](std::string_view name) -> pugi::xml_node {
         for (pugi::xpath_node hit : body_.select_nodes(".//w:bookmarkStart"))
             if (lowerAscii(hit.node().attribute("w:name").value()) == lowerAscii(name))
@@ -935,6 +1063,7 @@ Result<void> WordDocument::insertImage(int table, int row, int column, const QIm
     }
     ++id;
 
+    forgetLayout();
     pugi::xml_node p = emptyCell(*tc);
     pugi::xml_node run = p.append_child("w:r");
     const std::string extent = "cx=\"" + std::to_string(emuX) + "\" cy=\"" + std::to_string(emuY) + "\"";
@@ -968,7 +1097,8 @@ Result<void> WordDocument::insertImage(int table, int row, int column, const QIm
         "</a:graphicData></a:graphic></wp:inline></w:drawing>";
     if (!run.append_buffer(drawing.data(), drawing.size()))
         return fail("the picture cannot be placed in the document");
-    markInserted(run);
+    run.append_attribute(kInserted) = "1";
+    setCursor(run);
     return {};
 }
 

@@ -9,11 +9,21 @@
 #include <QImage>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace office {
 
 enum class ReplaceMode { One = 1, All = 2 };
+
+// Where a search found its text: the paragraph and the unit of its text.
+struct TextMatch {
+    pugi::xml_node paragraph;
+    qsizetype at = -1;
+};
 
 class WordDocument {
 public:
@@ -29,6 +39,12 @@ public:
     // Returns how many occurrences were replaced.
     [[nodiscard]] Result<int> replace(std::string_view key, std::string_view value,
                                       ReplaceMode mode = ReplaceMode::One);
+    // Replaces every occurrence of every key in one pass over the document, as
+    // replace with All does key by key (keys matched without regard to case,
+    // also across runs; values inserted literally and never searched again).
+    // Where keys overlap, the one starting first wins, then the longest.
+    // The current position stays where it was. Returns how many were replaced.
+    [[nodiscard]] Result<int> replaceEach(const std::vector<std::pair<std::string, std::string>>& values);
     // Sets the next occurrence of `text` (from the current position, wrapping,
     // inserted values included) in subscript; false when there is none.
     [[nodiscard]] Result<bool> subscriptNext(std::string_view text);
@@ -82,8 +98,25 @@ private:
     explicit WordDocument(Package package) : package_(std::move(package)) {}
     [[nodiscard]] static Result<WordDocument> fromPackage(Result<Package> package);
 
+    // The body's paragraphs in document order and the run holding the current
+    // position, kept between searches; whatever adds or removes paragraphs or
+    // runs outside a search forgets them.
+    const std::vector<pugi::xml_node>& paragraphs();
+    [[nodiscard]] std::size_t paragraphIndex(pugi::xml_node paragraph);
+    pugi::xml_node cursorRun();
+    [[nodiscard]] TextMatch findFromCursor(const QString& needle, bool skipInserted);
+    void setCursor(pugi::xml_node run);
+    void forgetLayout();
+    // Units [at, at + length) of paragraph `p` replaced by `value` in a run of their own, returned.
+    pugi::xml_node putValue(pugi::xml_node p, qsizetype at, qsizetype length, std::string_view value);
+
     Package package_;
     std::string documentPart_;
+    std::vector<pugi::xml_node> paragraphs_;
+    std::unordered_map<const void*, std::size_t> paragraphIndex_;
+    bool paragraphsKnown_ = false;
+    pugi::xml_node cursor_;
+    bool cursorKnown_ = false;
     pugi::xml_node body_;
     int nextImage_ = 1;
 };

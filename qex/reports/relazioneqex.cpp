@@ -2,6 +2,8 @@
 
 #include "qex/reports/moduleesporta.h"
 
+#include "platform/office/bandchart.h"
+
 #include <cstdlib>
 #include <optional>
 
@@ -251,6 +253,25 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
         p.chiave("[Tipo_ponderazione]", d.ponderazione);
     }
     return p.esito();
+}
+
+QImage GraficoBande(const std::array<CurvaBande, 3>& curve, const std::array<QString, 3>& voci,
+                    const QString& didascalia) {
+    // The colours of the window's graph: L1, L'2, L2 with background.
+    const QColor colori[3] = {QColor(169, 3, 132), QColor(231, 116, 39), QColor(0, 192, 0)};
+    office::BandChart g;
+    for (std::size_t c = 0; c < 3; ++c) {
+        office::ChartCurve k;
+        k.label = voci[c];
+        k.colour = colori[c];
+        k.values = curve[c];
+        g.curves.push_back(k);
+    }
+    g.xTitle = didascalia;
+    g.yTitle = QStringLiteral("dB");
+    g.widthMm = 160 / 1.04;
+    g.heightMm = 85 / 1.04;
+    return office::drawBandChart(g);
 }
 
 QString NomeFileRelazione(const QString& scelto) {

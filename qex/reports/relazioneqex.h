@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace qex::relazione {
 
@@ -53,6 +54,13 @@ struct DatiRelazione {
                                                        const DatiRelazione& d);
 [[nodiscard]] office::Result<void> CompilaRisultati(office::WordDocument& documento, const DatiRelazione& d);
 [[nodiscard]] office::Result<void> CompilaGeometria(office::WordDocument& documento, const DatiRelazione& d);
+
+// The band chart of the report: L1, L'2 and L2 with background by band (0 =
+// 50 Hz), with their legend entries, drawn at 300 dpi so that the 104 % the
+// template places it at prints it 160 mm wide, with its scale and band labels.
+using CurvaBande = std::array<std::optional<double>, 21>;
+[[nodiscard]] QImage GraficoBande(const std::array<CurvaBande, 3>& curve, const std::array<QString, 3>& voci,
+                                  const QString& didascalia);
 
 // The path the report is saved at: the chosen name with blanks and trailing
 // NULs trimmed, ".docx" appended unless it already ends so in any case.

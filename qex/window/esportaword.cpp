@@ -7,6 +7,7 @@
 #include "platform/ui/numbers.h"
 #include "qex/reports/relazioneqex.h"
 #include "qex/window/formcalcolo.h"
+#include "qex/window/graficorisultati.h"
 #include "qex/window/mdiformmain.h"
 #include "qex/window/vistastanza.h"
 
@@ -31,20 +32,6 @@ void colonna(const ui::ControlArray<QLineEdit>& c, std::array<QString, 21>& out)
     for (const auto& [b, box] : c)
         if (b >= 0 && b < 21)
             out[static_cast<std::size_t>(b)] = box->text();
-}
-
-// The chart panel on a white ground, as printed, then back to its grey.
-QImage graficoSuBianco(QWidget* pannello) {
-    QImage img;
-    if (!pannello)
-        return img;
-    const QPalette grigio = pannello->palette();
-    QPalette bianco = grigio;
-    bianco.setColor(QPalette::Window, Qt::white);
-    pannello->setPalette(bianco);
-    (void)ModuleCopiaControlli::CopiaControllo(pannello, img, true);
-    pannello->setPalette(grigio);
-    return img;
 }
 
 } // namespace
@@ -93,7 +80,18 @@ void FormCalcolo::Esporta_Word() {
                                                      : QString())
                                               : testo(TextLp[static_cast<int>(b)]);
         }
-        d.grafico = graficoSuBianco(PictureCopiaGrafico);
+        // The chart drawn anew for print from the curves the window shows.
+        if (Picture1 && Picture1->disegnato()) {
+            std::array<R::CurvaBande, 3> curve;
+            for (int c = 0; c < 3; ++c)
+                curve[static_cast<std::size_t>(c)] = Picture1->curva(c).valori;
+            auto voce = [this](int n, const char* predefinito) {
+                return M(n).isEmpty() ? QString::fromUtf8(predefinito) : M(n);
+            };
+            d.grafico = R::GraficoBande(
+                curve, {voce(60, "L1 [dB]"), voce(69, "L'2 [dB]"), voce(70, "L2 (con rumore di fondo) [dB]")},
+                voce(55, "Frequenza [Hz]"));
+        }
     }
     colonna(TextRi, d.ri);
     colonna(TextTdr, d.tdr);

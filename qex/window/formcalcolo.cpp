@@ -493,7 +493,7 @@ void FormCalcolo::costruisciRisultati(QWidget* pagina) {
     };
     p->addWidget(voce(testo(60, "L1 [dB]"), GraficoRisultati::ColoreL1), 0, 1);
     p->addWidget(voce(testo(70, "L2 (con rumore di fondo) [dB]"), GraficoRisultati::ColoreFondo), 0, 2, 1, 2);
-    p->addWidget(voce(testo(69, "L2 [dB]"), GraficoRisultati::ColoreL2), 1, 1);
+    p->addWidget(voce(testo(69, "L'2 [dB]"), GraficoRisultati::ColoreL2), 1, 1);
     LabelScalaMax = etichetta(QStringLiteral("max"), PictureCopiaGrafico, false);
     LabelScalaMin = etichetta(QStringLiteral("min"), PictureCopiaGrafico, false);
     auto* scala = new QVBoxLayout;

@@ -15,6 +15,8 @@ public:
 
     [[nodiscard]] bool disegnato() const { return disegnato_; }
     [[nodiscard]] const qex::ScalaGrafico& scala() const { return scala_; }
+    // 0: L1, 1: L'2, 2: L2 with background.
+    [[nodiscard]] const qex::CurvaGrafico& curva(int i) const { return curve_[i]; }
 
     static inline const QColor ColoreL1{169, 3, 132}, ColoreL2{231, 116, 39}, ColoreFondo{0, 192, 0};
 

@@ -190,7 +190,7 @@ StatoCalcolo aMano(const std::string& modo) {
 TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
     {
         auto s = aMano("amb");
-        auto wb = compila(s, false);
+        auto wb = compila(s, true);
         testo(wb, "C59", "R'w");
         numero(wb, "E59", 52);
         testo(wb, "C36", "Ri [dB]");
@@ -205,7 +205,7 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
     }
     {
         auto s = aMano("fac");
-        auto wb = compila(s, false);
+        auto wb = compila(s, true);
         testo(wb, "C59", "D2m,nT,w");
         numero(wb, "E59", 41);
         testo(wb, "C36", "D2m,nT");
@@ -226,7 +226,7 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
     }
     {
         auto s = aMano("cal");
-        auto wb = compila(s, false);
+        auto wb = compila(s, true);
         testo(wb, "C59", "L'n,w");
         numero(wb, "E59", 58);
         testo(wb, "C36", "Lni [dB]");
@@ -242,6 +242,75 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         testo(wb, "K24", "DRw");
         for (int r = 25; r <= 32; ++r)
             testo(wb, "B" + std::to_string(r), "");
+    }
+}
+
+// A single-number run computes no C, Ctr or Ci: whatever an earlier band run
+// left in the state, the workbook shows none, nor their labels.
+TEST_F(FoglioPirn, AdaptationTermsOnlyFromABandRun) {
+    for (const char* modo : {"amb", "fac", "cal"}) {
+        SCOPED_TRACE(modo);
+        auto s = aMano(modo);
+        s.AdattamentoC = -1;
+        s.AdattamentoCtr = -5;
+        s.AdattamentoCi = 2;
+        auto unico = compila(s, false);
+        for (const char* c : {"B60", "C60", "D60", "E60"})
+            testo(unico, c, "");
+        numero(unico, "E59", std::string(modo) == "amb" ? 52 : std::string(modo) == "fac" ? 41 : 58);
+        const auto file = salva(unico, std::string("pirn_") + modo + "_unico_senza_C.xlsx", {"EN 12354"});
+        officetest::expectInPdf(file, {}, {"C=", "Ctr=", "Ci="});
+        auto bande = compila(s, true);
+        numero(bande, "C60", std::string(modo) == "cal" ? 2 : -1);
+    }
+}
+
+// The facade's openings: every row of the ten alike, area to the hundredth,
+// share and R to the tenth, as numbers, centred.
+TEST_F(FoglioPirn, OpeningRowsShareOneNumberFormat) {
+    auto s = aMano("fac");
+    s.NumeroAperture = 10;
+    for (int k = 1; k <= 10; ++k) {
+        s.TestiAperture[static_cast<std::size_t>(k)][0] = "finestra " + std::to_string(k);
+        s.TabellaAperture[static_cast<std::size_t>(k)] = {30.0 + k, 0.96, 0, 0, 2.1333333};
+    }
+    auto wb = compila(s, false);
+    // LibreOffice converts with its own locale's decimal point.
+    const auto file = salva(wb, "pirn_fac_dieci_aperture.xlsx", {"0.96", "2.1", "31.0", "40.0"});
+    officetest::expectInPdf(file, {}, {"2.133", "2,133"});
+    pugi::xml_document foglio, stili;
+    ASSERT_TRUE(officetest::loadPart(file, "xl/worksheets/sheet1.xml", foglio));
+    ASSERT_TRUE(officetest::loadPart(file, "xl/styles.xml", stili));
+    auto stile = [&](const std::string& c) {
+        return std::string(foglio.select_node(("//*[local-name()='c'][@r='" + c + "']").c_str())
+                               .node()
+                               .attribute("s")
+                               .value());
+    };
+    auto xf = [&](const std::string& c) {
+        const int indice = std::stoi("0" + stile(c));
+        int i = 0;
+        for (pugi::xml_node n : stili.document_element().child("cellXfs").children("xf"))
+            if (i++ == indice)
+                return n;
+        return pugi::xml_node();
+    };
+    auto formato = [&](const std::string& c) {
+        const std::string id = xf(c).attribute("numFmtId").value();
+        for (pugi::xml_node n : stili.document_element().child("numFmts").children("numFmt"))
+            if (id == n.attribute("numFmtId").value())
+                return std::string(n.attribute("formatCode").value());
+        return "id " + id;
+    };
+    for (int r = 25; r <= 34; ++r) {
+        SCOPED_TRACE(r);
+        const std::string n = std::to_string(r);
+        EXPECT_EQ(formato("J" + n), "0.00");
+        EXPECT_EQ(formato("K" + n), "0.0");
+        EXPECT_EQ(formato("L" + n), "0.0");
+        // The tenth row too: centred like the others (its borders close the table).
+        for (const char* c : {"J", "K", "L"})
+            EXPECT_STREQ(xf(c + n).child("alignment").attribute("horizontal").value(), "center");
     }
 }
 
@@ -285,7 +354,7 @@ TEST_F(FoglioPirn, SavedWorkbooksOpenInLibreOffice) {
         {"fac", Metodo::Frequenza, {"EN 12354-3", "Infissi", "Rw dB"}},
         {"fac", Metodo::IndiceUnico, {"EN 12354-3", "Infissi"}},
         {"cal", Metodo::Frequenza, {"EN 12354-2", "dr", "Ci="}},
-        {"cal", Metodo::IndiceUnico, {"EN 12354-2", "Ci="}},
+        {"cal", Metodo::IndiceUnico, {"EN 12354-2", "L'n,w"}},
     };
     for (const auto& c : casi) {
         StatoCalcolo s = progetto(c.modo, c.metodo);

@@ -11,6 +11,7 @@
 #include "pirn/reports/esportazioni/relazione_generale.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -30,9 +31,21 @@ QImage disegno(QColor colore) {
     return i;
 }
 
+// The report's graph draws text: a GUI application must exist.
+void applicazione() {
+    static int argc = 1;
+    static char nome[] = "test_pirn_esportazioni";
+    static char* argv[] = {nome, nullptr};
+    if (!QCoreApplication::instance())
+        new QGuiApplication(argc, argv);
+}
+
 class Relazione : public ::testing::Test {
 protected:
-    void SetUp() override { m = messaggi(); }
+    void SetUp() override {
+        applicazione();
+        m = messaggi();
+    }
 
     DatiEsportazione dati(const StatoCalcolo& s, bool frequenza) {
         DatiEsportazione d;
@@ -47,7 +60,6 @@ protected:
         d.Label7 = QStringLiteral("Vista in pianta");
         d.Label8 = QStringLiteral("Vista laterale");
         d.Label9 = QStringLiteral("Caratteristiche facciata");
-        d.Picture1 = disegno(Qt::white);
         d.Disegno1 = disegno(Qt::yellow);
         d.Disegno2 = disegno(Qt::cyan);
         d.Picture3d = disegno(Qt::lightGray);
@@ -129,7 +141,9 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         EXPECT_EQ(x.cella(d, 4, 2), u8(f1(s.TabellaElementi[ElD][MassaBase])));
         EXPECT_EQ(x.cella(d + 1, 2, 2), s.TestiElementi[5][0]);
         const bool solaio = modo == "cal" || (modo == "amb" && s.TipologiaAmbienti == 1);
-        EXPECT_EQ(x.cella(d, 1, 1), "D - " + u8(m(solaio ? 325 : 324)));
+        // The facade's wall is the facade's, not a separating wall.
+        EXPECT_EQ(x.cella(d, 1, 1),
+                  modo == "fac" ? "D - Parete di facciata" : "D - " + u8(m(solaio ? 325 : 324)));
         EXPECT_EQ(x.tabelle(), d + (modo == "amb" ? 8 : 4));
 
         // The picture of the result graph goes in with the bands only.
@@ -178,11 +192,41 @@ TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
                                    : std::string(modo) == "fac" ? "D2m,nT,w (C, Ctr) = 44,0 (-1, -6) dB"
                                                                 : "R'w (C, Ctr) = 53,0 (-1, -6) dB";
         EXPECT_NE(t.find(atteso), std::string::npos) << t.substr(0, 800);
+        // The graph in table 5, drawn at 300 dpi to the 160 mm it is printed at.
+        ASSERT_EQ(x.immagini(5), 1);
+        const pugi::xml_node estensione = x.body().select_node(".//wp:extent").node();
+        EXPECT_NEAR(estensione.attribute("cx").as_double(), 160 / 25.4 * 914400, 914400 / 300.0);
+        EXPECT_NEAR(estensione.attribute("cy").as_double(), 65 / 25.4 * 914400, 914400 / 300.0);
+        const QImage grafico = GraficoRelazione(s, m);
+        EXPECT_EQ(grafico.width(), 1890);
+        EXPECT_EQ(grafico.dotsPerMeterX(), 11811);
         // The subscript starts after the apostrophe.
         const std::string pedice = cal ? "n,w" : std::string(modo) == "fac" ? "2m,nT,w" : "w";
         const std::string prima = cal ? "L'" : std::string(modo) == "fac" ? "D" : "R'";
         EXPECT_EQ(x.pediceDopo(prima), pedice);
     }
+}
+
+// The report information the user typed heads the calculation report: one
+// line per value given, the empty ones left out.
+TEST_F(Relazione, TheReportInformationReachesTheReport) {
+    StatoCalcolo s = progetto("fac", Metodo::IndiceUnico);
+    s.InfoRelazione[0] = {"Progetto", "Cliente", "Progetto n.", "Tecnico", "Dati di progetto", "Note"};
+    s.InfoRelazione[1] = {"Scuola media", "Comune di Lodi", "", "Ing. Bianchi", "", ""};
+    EXPECT_EQ(InformazioniRelazione(s),
+              "Progetto: Scuola media\nCliente: Comune di Lodi\nTecnico: Ing. Bianchi");
+    auto doc = apri();
+    ASSERT_TRUE(ScriviRelazioneCalcolo(doc, dati(s, false), m));
+    DocxLetto x(doc);
+    EXPECT_EQ(x.chiaviRimaste(), std::vector<std::string>{});
+    const std::string t = x.testo();
+    EXPECT_NE(t.find("Progetto: Scuola media\nCliente: Comune di Lodi\nTecnico: Ing. Bianchi"),
+              std::string::npos)
+        << t.substr(0, 1500);
+    EXPECT_EQ(t.find("Progetto n.:"), std::string::npos);
+    const auto file = officetest::outputDir() / "calcolo_fac_informazioni.docx";
+    ASSERT_TRUE(doc.saveAs(file));
+    officetest::expectInPdf(file, {"Progetto: Scuola media", "Tecnico: Ing. Bianchi"}, {"[INFO_RELAZIONE]"});
 }
 
 TEST_F(Relazione, LimitsOfTheCategoryAndTheVerdictInItsColour) {
@@ -205,6 +249,10 @@ TEST_F(Relazione, LimitsOfTheCategoryAndTheVerdictInItsColour) {
             d.verificato = verificato;
             ASSERT_TRUE(ScriviRelazioneCalcolo(doc, d, m));
             DocxLetto x(doc);
+            // "per la categoria A", the window's label not repeated after it.
+            EXPECT_EQ(x.cella(6, 1, 1),
+                      std::string("Requisiti del DPCM 5/12/97 per la categoria ") + l.categoria);
+            EXPECT_EQ(x.testo().find("Categoria Categoria"), std::string::npos);
             EXPECT_EQ(x.cella(6, 2, 1), std::string("R'w ≥ ") + l.rw + " dB");
             EXPECT_EQ(x.cella(6, 2, 2), std::string("D2m,nT,w ≥ ") + l.d + " dB");
             EXPECT_EQ(x.cella(6, 2, 3), std::string("L'n,w ≤ ") + l.lnw + " dB");
@@ -316,7 +364,7 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
         s.TabellaAperture[0] = {38.5, 8.25, 0, 40, 82.5};
         for (int k = 1; k <= aperture; ++k) {
             s.TestiAperture[static_cast<std::size_t>(k)][0] = "finestra " + std::to_string(k);
-            s.TabellaAperture[static_cast<std::size_t>(k)] = {30.0 + k, 1.5, 0, 5, 2.5};
+            s.TabellaAperture[static_cast<std::size_t>(k)] = {30.0 + k, 0.96, 0, 5, 2.5};
         }
         for (int p = 0; p < 5; ++p)
             for (int f = 0; f < 8; ++f)
@@ -342,12 +390,13 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
         EXPECT_EQ(x.cella(6, 2, 1), "Parete opaca");
         EXPECT_EQ(x.cella(6, 2, 2), "38,5");
         EXPECT_EQ(x.cella(6, 2, 3), "40,0");
-        EXPECT_EQ(x.cella(6, 2, 4), "8,3"); // 8.25 shown with one decimal, half away from zero
+        EXPECT_EQ(x.cella(6, 2, 4), "8,25"); // areas to the hundredth: a 0,96 m² window is no 1,0
         EXPECT_EQ(x.cella(6, 2, 5), "82,5");
         EXPECT_EQ(x.cella(6, 2, 6), "Parte opaca della facciata");
         for (int k = 1; k <= aperture; ++k) {
             EXPECT_EQ(x.cella(6, 2 + k, 1), "Infisso" + std::to_string(k));
             EXPECT_EQ(x.cella(6, 2 + k, 2), u8(f1(30 + k)));
+            EXPECT_EQ(x.cella(6, 2 + k, 4), "0,96");
             EXPECT_EQ(x.cella(6, 2 + k, 6), "finestra " + std::to_string(k));
         }
     }
@@ -416,16 +465,16 @@ TEST_F(RelazioneGenerale, TheWorkedExampleKeepsOnlyTheTickedWorks) {
     for (std::size_t w = 0; w < categorie[1].Interventi.size(); ++w)
         categorie[1].Interventi[w].Selezionato = w == 0 || w == 2;
     auto doc = apri();
-    ASSERT_EQ(doc.tableCount(), 13);
+    ASSERT_EQ(doc.tableCount(), 11);
     ASSERT_TRUE(ScriviInterventiEseguiti(doc, categorie));
     DocxLetto x(doc);
-    EXPECT_EQ(x.tabelle(), 12);
-    ASSERT_EQ(x.righe(8).size(), 3u);
-    EXPECT_EQ(x.cella(8, 1, 1), categorie[1].Titolo);
-    EXPECT_EQ(x.cella(8, 2, 2), categorie[1].Interventi[0].Nome);
-    EXPECT_EQ(x.cella(8, 3, 2), categorie[1].Interventi[2].Nome);
-    for (int t = 9; t <= 12; ++t)
-        EXPECT_EQ(x.righe(t).size(), categorie[static_cast<std::size_t>(t - 7)].Interventi.size() + 1);
+    EXPECT_EQ(x.tabelle(), 10);
+    ASSERT_EQ(x.righe(6).size(), 3u);
+    EXPECT_EQ(x.cella(6, 1, 1), categorie[1].Titolo);
+    EXPECT_EQ(x.cella(6, 2, 2), categorie[1].Interventi[0].Nome);
+    EXPECT_EQ(x.cella(6, 3, 2), categorie[1].Interventi[2].Nome);
+    for (int t = 7; t <= 10; ++t)
+        EXPECT_EQ(x.righe(t).size(), categorie[static_cast<std::size_t>(t - 5)].Interventi.size() + 1);
     EXPECT_EQ(x.testo().find(categorie[0].Titolo), std::string::npos);
     const auto file = officetest::outputDir() / "relazione_generale.docx";
     ASSERT_TRUE(doc.saveAs(file));
@@ -437,25 +486,77 @@ TEST_F(RelazioneGenerale, NoTicksDropAllSixTablesAndAllTicksKeepThemWhole) {
     {
         auto doc = apri();
         ASSERT_TRUE(ScriviInterventiEseguiti(doc, categorie));
-        EXPECT_EQ(doc.tableCount(), 7);
+        EXPECT_EQ(doc.tableCount(), 5);
     }
     spunta(true);
     auto doc = apri();
     ASSERT_TRUE(ScriviInterventiEseguiti(doc, categorie));
     DocxLetto x(doc);
-    ASSERT_EQ(x.tabelle(), 13);
-    for (int t = 8; t <= 13; ++t)
-        EXPECT_EQ(x.righe(t).size(), categorie[static_cast<std::size_t>(t - 8)].Interventi.size() + 1);
+    ASSERT_EQ(x.tabelle(), 11);
+    for (int t = 6; t <= 11; ++t)
+        EXPECT_EQ(x.righe(t).size(), categorie[static_cast<std::size_t>(t - 6)].Interventi.size() + 1);
 }
 
 TEST_F(RelazioneGenerale, ATemplateWithFewerTablesIsAnError) {
     spunta(true);
     categorie[5].Interventi[0].Selezionato = false; // a row of the last table to delete
     auto doc = apri();
-    ASSERT_TRUE(doc.deleteTable(13));
-    ASSERT_TRUE(doc.deleteTable(12));
+    ASSERT_TRUE(doc.deleteTable(11));
+    ASSERT_TRUE(doc.deleteTable(10));
     auto r = ScriviInterventiEseguiti(doc, categorie);
     EXPECT_FALSE(r);
+}
+
+// What the user typed in the report information fills the general data, one
+// row per value given; sections with nothing to show are left out and the
+// others numbered in order. No section of the template can only stay empty.
+TEST_F(RelazioneGenerale, TheReportInformationFillsTheGeneralDataAndEmptySectionsGo) {
+    StatoCalcolo s;
+    s.CategorieInterventi = categorie;
+    s.CategorieInterventi[2].Interventi[1].Selezionato = true;
+    s.InfoRelazione[0] = {"Progetto", "Cliente", "Progetto n.", "Tecnico", "Dati di progetto", "Note"};
+    s.InfoRelazione[1] = {"Scuola media", "Comune di Lodi", "", "Ing. Bianchi", "  ", "Prima\nseconda riga"};
+    {
+        auto doc = apri();
+        ASSERT_TRUE(ScriviRelazioneGenerale(doc, s));
+        DocxLetto x(doc);
+        ASSERT_EQ(x.righe(2).size(), 4u);
+        EXPECT_EQ(x.cella(2, 1, 1), "Progetto");
+        EXPECT_EQ(x.cella(2, 1, 2), "Scuola media");
+        EXPECT_EQ(x.cella(2, 2, 2), "Comune di Lodi");
+        EXPECT_EQ(x.cella(2, 3, 1), "Tecnico");
+        EXPECT_EQ(x.cella(2, 4, 2), "Prima\nseconda riga");
+        const std::string t = x.testo();
+        for (const char* titolo :
+             {"1. Dati generali", "2. Riferimenti normativi", "3. Requisiti acustici passivi",
+              "4. Metodo di valutazione", "5. Interventi eseguiti"})
+            EXPECT_NE(t.find(titolo), std::string::npos) << titolo;
+        for (const char* via : {"[SEZ]", "Descrizione dell'edificio", "Esito della valutazione",
+                                "Strutture e soluzioni tecniche", "Committente"})
+            EXPECT_EQ(t.find(via), std::string::npos) << via;
+        const auto file = officetest::outputDir() / "relazione_generale_dati.docx";
+        ASSERT_TRUE(doc.saveAs(file));
+        officetest::expectInPdf(file,
+                                {"1. Dati generali", "Comune di Lodi", "Ing. Bianchi",
+                                 "5. Interventi eseguiti", s.CategorieInterventi[2].Interventi[1].Nome},
+                                {"[SEZ]", "Committente"});
+    }
+    // Nothing typed and nothing ticked: neither section stays.
+    s.InfoRelazione[1] = {};
+    s.CategorieInterventi = categorie;
+    auto doc = apri();
+    ASSERT_TRUE(ScriviRelazioneGenerale(doc, s));
+    DocxLetto x(doc);
+    const std::string t = x.testo();
+    EXPECT_NE(t.find("1. Riferimenti normativi"), std::string::npos) << t;
+    EXPECT_NE(t.find("3. Metodo di valutazione"), std::string::npos);
+    EXPECT_EQ(t.find("Dati generali"), std::string::npos);
+    EXPECT_EQ(t.find("Interventi eseguiti"), std::string::npos);
+    EXPECT_EQ(t.find("Interventi previsti"), std::string::npos);
+    const auto file = officetest::outputDir() / "relazione_generale_vuota.docx";
+    ASSERT_TRUE(doc.saveAs(file));
+    officetest::expectInPdf(file, {"1. Riferimenti normativi", "Il tecnico competente in acustica"},
+                            {"[SEZ]"});
 }
 
 } // namespace

@@ -148,6 +148,23 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
     }
 }
 
+// The junction table's M is what its heading says of the two masses of its
+// row; a window of 0,96 m² prints as such, not rounded to 1,0.
+TEST_F(Pdf, JunctionMassRatioAndWindowAreaReadAsHeaded) {
+    StatoCalcolo s = stato::completo("fac");
+    s.TabellaGiunti[0].Massa1 = 432;
+    s.TabellaGiunti[0].Massa2 = 560;
+    s.TabellaGiunti[0].M = -0.11; // the opposite ratio: the row must not show it
+    s.TabellaAperture[1][pirn::engine::ApArea] = 0.96;
+    const QString testo = Stampa(QStringLiteral("pirn_relazione_facciata_giunti"), "fac", Dati(s, false), 2);
+    EXPECT_TRUE(testo.contains(QStringLiteral("M=log(m2/m1)"))) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("M=log(m1/m2)")));
+    // log10(560 / 432) = 0.1127
+    const QRegularExpression riga(QStringLiteral("432,0\\s+560,0\\s+0,11"));
+    EXPECT_TRUE(testo.contains(riga)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("0,96")));
+}
+
 TEST_F(Pdf, FacadeWithFiftyOpeningsPrintsThreePages) {
     const StatoCalcolo s = stato::facciataLunga();
     const QString testo =

@@ -376,21 +376,27 @@ TEST_F(Relazioni, PathTableHasThirteenRowsAndTheResultRow) {
     EXPECT_NEAR(linee[3].y1, linee[0].y2, kEps);
 }
 
-// The graph: range over bands 3..18 and the shifted reference at 100 and 2500 Hz.
-TEST_F(Relazioni, GraphRangeAndLevelLabels) {
+// The graph holds all it draws: the bands of its curve and the whole shifted
+// reference, on seven equal steps that start at a multiple of the step.
+TEST_F(Relazioni, GraphRangeHoldsTheCurveOnEvenSteps) {
     StatoCalcolo s = stato::completo("cal");
     for (int b = 0; b < pirn::engine::kBande; ++b)
         s.SpettroRisultato[b] = 50;
     s.SpettroRisultato[7] = 61;
-    s.SpettroRisultato[0] = 90;  // 50 Hz: drawn, not in the range
+    s.SpettroRisultato[0] = 90;  // 50 Hz: not drawn in the impact report (100-3150 Hz)
     s.SpettroRisultato[19] = 20; // 4000 Hz: likewise
     s.CurvaRiferimento = stato::kRiferimentoCalpestio;
-    s.TraslazioneRiferimento = 57; // 100 Hz: 57, 2500 Hz: 40, 3150 Hz: 37
-    const Intervallo r = IntervalloGrafico(s);
-    EXPECT_EQ(r.Lmin, 40);
-    EXPECT_EQ(r.Lmax, 61);
+    s.TraslazioneRiferimento = 57; // 100 Hz: 57, 3150 Hz: 37
+    // 37 to 61 dB: steps of 2 reach 36 + 14 = 50 only; steps of 5 from 35 reach 70.
+    const Intervallo r = IntervalloGrafico(s, 3, 18);
+    EXPECT_EQ(r.Lmin, 35);
+    EXPECT_EQ(r.Lmax, 70);
     const auto e = EtichetteLivelli(r);
-    EXPECT_EQ(e, (std::array<QString, 8>{"61", "58", "55", "52", "49", "46", "43", "40"}));
+    EXPECT_EQ(e, (std::array<QString, 8>{"70", "65", "60", "55", "50", "45", "40", "35"}));
+    // Between rooms the curve runs 50 to 4000 Hz: 20 and 90 dB come into the range.
+    const Intervallo ampio = IntervalloGrafico(s, 0, 19);
+    EXPECT_EQ(ampio.Lmin, 20);
+    EXPECT_EQ(ampio.Lmax, 90);
 
     stato::Ingressi in(s, true);
     Registratore rec(kSW, kSH);
@@ -399,19 +405,25 @@ TEST_F(Relazioni, GraphRangeAndLevelLabels) {
     EXPECT_EQ(testi.front(), "M312");
     EXPECT_EQ(std::vector<QString>(testi.end() - 8, testi.end()), std::vector<QString>(e.begin(), e.end()));
     EXPECT_EQ(testi[testi.size() - 9], "M265");
-    // Level 61 on the first grid line, 40 on the eighth: GH = 2.25, k = -(7/9)·GH/21.
+    // Level 70 on the first grid line, 35 on the eighth: GH = 2.25, k = -(7/9)·GH/35.
     const auto frame = rec.di("SpectrumGraph", 0, Op::Rettangolo);
     ASSERT_EQ(frame.size(), 1u);
     const double Y = frame[0].y1, GW = 4800.0 / 1440, Xg = kSW - 0.3 - GW;
     EXPECT_NEAR(frame[0].x1, Xg, kEps);
     EXPECT_NEAR(frame[0].y2 - Y, 2.25, kEps);
     const auto linee = rec.di("SpectrumGraph", 0, Op::Linea);
-    const double k = -(7.0 / 9) * 2.25 / 21, b = Y + 0.25 - k * 61;
-    // Reference: 15 segments from 100 Hz; the first starts at 57 dB.
+    const double k = -(7.0 / 9) * 2.25 / 35, b = Y + 0.25 - k * 70;
+    // Reference: 15 segments from 100 Hz; the first starts at 57 dB, the last ends at 37 dB.
     EXPECT_NEAR(linee[0].x1, Xg + 3 * GW / 20 + 0.005, kEps);
     EXPECT_NEAR(linee[0].y1, b + k * 57, kEps);
-    EXPECT_NEAR(linee[14].y2, b + k * 37, kEps); // below the lowest grid line
-    EXPECT_GT(linee[14].y2, Y + 8 * 2.25 / 9);
+    EXPECT_NEAR(linee[14].y2, b + k * 37, kEps);
+    // Every line of the curve and the reference inside the frame.
+    for (const auto& l : linee)
+        if (l.x1 > Xg && l.x2 < Xg + GW)
+            for (double y : {l.y1, l.y2}) {
+                EXPECT_GE(y, Y - kEps);
+                EXPECT_LE(y, Y + 2.25 + 0.16 + kEps);
+            }
 }
 
 TEST_F(Relazioni, GraphRangeOfAFlatSpectrum) {
@@ -421,8 +433,14 @@ TEST_F(Relazioni, GraphRangeOfAFlatSpectrum) {
     s.TraslazioneRiferimento = 50;
     const Intervallo r = IntervalloGrafico(s);
     EXPECT_EQ(r.Lmin, 50);
-    EXPECT_EQ(r.Lmax, 51);
-    EXPECT_EQ(EtichetteLivelli(r), (std::array<QString, 8>{"51", "51", "51", "51", "50", "50", "50", "50"}));
+    EXPECT_EQ(r.Lmax, 57);
+    EXPECT_EQ(EtichetteLivelli(r), (std::array<QString, 8>{"57", "56", "55", "54", "53", "52", "51", "50"}));
+    // A wide spectrum: 12 to 108 dB takes steps of 20 from 0.
+    s.SpettroRisultato[5] = 12;
+    s.SpettroRisultato[12] = 108;
+    const Intervallo w = IntervalloGrafico(s);
+    EXPECT_EQ(w.Lmin, 0);
+    EXPECT_EQ(w.Lmax, 140);
 }
 
 // The blue segments of the spectrum curve as band pairs.
@@ -503,7 +521,7 @@ TEST_F(Relazioni, FacadeTablesShowTheComponentsAndTheResult) {
     EXPECT_EQ((std::vector<QString>(c.begin(), c.begin() + 6)),
               (std::vector<QString>{"M286", "Rw (dB)", "%", "M187", "M288", "M43"}));
     EXPECT_EQ((std::vector<QString>(c.begin() + 6, c.begin() + 11)),
-              (std::vector<QString>{"M289", "47,3", "61,2", "8,4", "77,8"}));
+              (std::vector<QString>{"M289", "47,3", "61,2", "8,40", "77,8"}));
     EXPECT_EQ(c[11], "M2901");
     EXPECT_EQ(c[16], "Finestra 1");
     // The grid's right border is at SW - 2m whatever the names.

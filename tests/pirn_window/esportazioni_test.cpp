@@ -335,7 +335,9 @@ TEST_F(Esportazioni, DescriptiveReportNeedsNoCalculation) {
     EXPECT_TRUE(risposte.requests().empty());
     auto doc = office::WordDocument::open(uscita.filePath(QStringLiteral("generale.docx")).toStdString());
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->tableCount(), 8);
+    // Title, standards, requirements, method and the one category ticked: no
+    // report information typed, so no general data.
+    EXPECT_EQ(doc->tableCount(), 5);
 }
 
 TEST_F(Esportazioni, MissingTemplatesAreReportedAndNothingIsWritten) {

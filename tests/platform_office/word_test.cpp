@@ -162,6 +162,51 @@ TEST(WordTemplate, InsertedValuesAreNeverSearchedAgain) {
     EXPECT_EQ(count(saved.text, "[ALL]"), 6u);
 }
 
+TEST(WordTemplate, ReplaceEachFillsEveryKeyInOnePassAsReplaceAllWould) {
+    WordDocument document = openFixture();
+    // Split keys, a key in a cell, case-insensitive repeats, a key that is the
+    // start of a longer one, a value holding keys, and a key not in the template.
+    auto replaced = document.replaceEach({{"[P1_TITLE]", "Parete doppia"},
+                                          {"[cell_key]", "Rw = 52 dB"},
+                                          {"[ALL]", "x"},
+                                          {"[RI1]", "52"},
+                                          {"[RI10]", "61"},
+                                          {"[DUP]", "d [ALL] [RI1]"},
+                                          {"[NOT_IN_TEMPLATE]", "y"}});
+    ASSERT_TRUE(replaced) << replaced.error().message;
+    EXPECT_EQ(*replaced, 1 + 1 + 3 + 1 + 1 + 2);
+    // A bad key refuses the whole call before anything changes.
+    EXPECT_FALSE(document.replaceEach({{"[TAIL]", "t"}, {"two\nlines", "x"}}));
+    EXPECT_FALSE(document.replaceEach({{"", "x"}}));
+    Saved saved;
+    save(document, "replace-each.docx", saved);
+    EXPECT_NE(saved.text.find("Title: Parete doppia end of title"), std::string::npos) << saved.text;
+    EXPECT_NE(saved.text.find("Every: x x x"), std::string::npos);
+    EXPECT_NE(saved.text.find("Bands: 52 61 [RIF1]"), std::string::npos);
+    EXPECT_NE(saved.text.find("Twice: d [ALL] [RI1] and d [ALL] [RI1]"), std::string::npos);
+    EXPECT_EQ(cellText(saved, 1, 1, 1), "Key in cell: Rw = 52 dB\n");
+    // The header is no part of the body: its copy of the key stays.
+    expectInPdf(saved.path,
+                {"Title: Parete doppia end of title", "Key in cell: Rw = 52 dB", "Header keeps [P1_TITLE]"},
+                {"[CELL_KEY]", "[DUP]"});
+}
+
+TEST(WordTemplate, TheCurrentPositionSurvivesEditsOfTablesAndRuns) {
+    WordDocument document = openFixture();
+    // The position set in a cell is lost with the cell's content: the next search starts at the top.
+    ASSERT_TRUE(document.setCellText(1, 1, 2, "cell"));
+    ASSERT_TRUE(document.setCellText(1, 1, 1, "gone"));
+    ASSERT_EQ(document.replace("[DUP]", "one").value_or(0), 1);
+    // The position past the second [DUP] outlives the deletion of a table elsewhere.
+    ASSERT_EQ(document.replace("[TAIL]", "tail").value_or(0), 1);
+    ASSERT_TRUE(document.deleteTable(1));
+    ASSERT_EQ(document.replace("[DUP]", "two").value_or(0), 1);
+    EXPECT_EQ(document.replace("[DUP]", "three").value_or(-1), 0);
+    Saved saved;
+    save(document, "position-after-edits.docx", saved);
+    EXPECT_NE(saved.text.find("Twice: one and two"), std::string::npos) << saved.text;
+}
+
 TEST(WordTemplate, KeyInsideATableCell) {
     WordDocument document = openFixture();
     ASSERT_EQ(document.replace("[CELL_KEY]", "Rw = 52 dB").value_or(0), 1);

@@ -18,12 +18,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -149,6 +151,18 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
         const bool bande = tipo == 1 || tipo >= 3;
         EXPECT_EQ(v.tabelle.size(), bande ? 5u : 3u);
         EXPECT_EQ(v.immagini.size(), bande ? 2u : 1u);
+        if (bande) {
+            // The legend names the level let in L'2 as such.
+            EXPECT_EQ(M(69), QStringLiteral("L'2 [dB]"));
+            const auto voci = w->PictureCopiaGrafico->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(voci.begin(), voci.end(), [](const QLabel* l) {
+                return l->text().contains(QStringLiteral("L'2 [dB]"));
+            }));
+            // The chart drawn at 300 dpi for print: 160 x 85 mm on the page, not a screen grab.
+            ASSERT_FALSE(v.immagini.empty());
+            EXPECT_NEAR(static_cast<double>(v.immagini[0].first), 160 / 25.4 * 914400, 914400 / 100.0);
+            EXPECT_NEAR(static_cast<double>(v.immagini[0].second), 85 / 25.4 * 914400, 914400 / 100.0);
+        }
         // What the window shows is what the report says.
         std::vector<std::string> attesi = {"A-12", "Camera da letto, piano secondo",
                                            " (Impianto di ventilazione)"};

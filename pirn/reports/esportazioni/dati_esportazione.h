@@ -25,8 +25,9 @@ struct DatiEsportazione {
 
     // Captions over the views.
     QString Label6, Label7, Label8, Label9;
-    // Pictures of the window: result graph, plan, side view, 3D view, facade shape.
-    QImage Picture1, Disegno1, Disegno2, Picture3d, Image2;
+    // Pictures of the window: plan, side view, 3D view, facade shape (the
+    // result graph is drawn for the report from the state).
+    QImage Disegno1, Disegno2, Picture3d, Image2;
     // Program folder, below which "immagine" holds the junction pictures.
     QString cartellaProgramma;
 };

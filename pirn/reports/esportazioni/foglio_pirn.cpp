@@ -35,6 +35,9 @@ public:
     void carattere(const std::string& area, const office::FontChange& f) { passo(wb_.setFont(1, area, f)); }
     void allinea(const std::string& area, const office::Alignment& a) { passo(wb_.setAlignment(1, area, a)); }
     void separa(const std::string& area) { passo(wb_.unmerge(1, area)); }
+    void formatoNumeri(const std::string& area, std::string_view codice) {
+        passo(wb_.setNumberFormat(1, area, codice));
+    }
     void unisci(const std::string& area) { passo(wb_.merge(1, area)); }
     void grassetto(const std::string& area) {
         office::FontChange f;
@@ -162,6 +165,12 @@ void bloccoFacciata(Foglio& f, const DatiEsportazione& d, const dao::MessageTabl
     f.testo('K', 24, QStringLiteral("%"));
     f.testo('L', 24, QStringLiteral("Rw dB"));
 
+    // Every opening row alike, the tenth included: area to the hundredth, share and R to the tenth.
+    office::Alignment valori;
+    valori.horizontal = office::HorizontalAlignment::Centre;
+    f.allinea("J25:L34", valori);
+    f.formatoNumeri("J25:J34", "0.00");
+    f.formatoNumeri("K25:L34", "0.0");
     const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);
     const int righe = std::min(n, kAperturePerFoglio);
     for (int k = 1; k <= righe; ++k) {
@@ -283,6 +292,10 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
         bloccoFacciata(f, d, m);
     else if (modo == "cal")
         bloccoCalpestio(f, d);
+    // The adaptation terms come from the band method only: a single-number
+    // run leaves them blank, whatever an earlier band run left in the state.
+    if (!d.frequenza && (modo == "amb" || modo == "fac" || modo == "cal"))
+        f.svuota("B60:E60");
 
     if (!f.errore().isEmpty())
         return std::unexpected(f.errore());

@@ -1,6 +1,7 @@
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
 
 #include "acoustics/rating.h"
+#include "platform/office/bandchart.h"
 #include "platform/office/word.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pirn::esportazioni {
 
@@ -44,6 +47,10 @@ public:
                      ReplaceMode modo = ReplaceMode::One) {
         ok(doc.replace(chiave, valore, modo));
     }
+    // Keys that stand once each in the template, filled in one pass.
+    void sostituisciTutte(const std::vector<std::pair<std::string, std::string>>& valori) {
+        ok(doc.replaceEach(valori));
+    }
     void cella(int tabella, int riga, int colonna, const QString& valore) {
         ok(doc.setCellText(tabella, riga, colonna, u8(valore)));
     }
@@ -52,6 +59,9 @@ public:
     }
     [[nodiscard]] QString f1(double v) const {
         return QString::fromStdString(runtime::formatNumber(v, runtime::kOneDecimal, d.locale));
+    }
+    [[nodiscard]] QString f2(double v) const {
+        return QString::fromStdString(runtime::formatNumber(v, "###0.00", d.locale));
     }
     [[nodiscard]] QString testo(double v) const {
         return QString::fromStdString(runtime::numberToText(v, d.locale));
@@ -110,6 +120,7 @@ void intestazione(Sezione& x) {
         x.sostituisci("[AMB2DESCR]", x.s.InfoProgetto[2]);
     }
     x.sostituisci("[VALORE_CALC]", x.d.valoreRichiesto);
+    x.sostituisci("[INFO_RELAZIONE]", InformazioniRelazione(x.s));
     ok(x.doc.centreRows(1));
     ok(x.doc.centreRows(3));
 }
@@ -138,7 +149,8 @@ void risultati(Sezione& x) {
     x.sostituisci("[TIPO_CALCOLO_NORMA]", x.m(291) + QString::fromLatin1(dm.norma));
     x.sostituisci("[TIPO_CALCOLO]", x.m(dm.descrizione));
     x.sostituisci("[TIPOLOGIA_EDIFICIO]", x.d.categoria);
-    x.sostituisci("[TIPO_CATEGORIA_EDIFICIO]", x.d.categoria, ReplaceMode::All);
+    // "per la categoria A": the letter, the label's own "Categoria" not repeated.
+    x.sostituisci("[TIPO_CATEGORIA_EDIFICIO]", x.s.CategoriaEdificio, ReplaceMode::All);
     const LimitiCategoria lim = LimitiDPCM(x.s.CategoriaEdificio);
     x.sostituisci("[Rwlim]", lim.Rw, ReplaceMode::All);
     x.sostituisci("[Dlim]", lim.D, ReplaceMode::All);
@@ -161,16 +173,17 @@ void risultati(Sezione& x) {
         x.doc.moveToStart();
         // The shifted reference: the rating plus the curve's offset from 500 Hz.
         const auto& curva = cal ? acoustics::kRiferimentoCalpestio : acoustics::kRiferimentoAereo;
+        std::vector<std::pair<std::string, std::string>> bande;
         for (int i = 0; i < engine::kBande; ++i) {
-            x.sostituisci("[RI" + std::to_string(i) + "]",
-                          x.f1(x.s.SpettroRisultato[static_cast<std::size_t>(i)]));
+            bande.emplace_back("[RI" + std::to_string(i) + "]",
+                               u8(x.f1(x.s.SpettroRisultato[static_cast<std::size_t>(i)])));
             if (i >= 3 && i <= 18)
-                x.sostituisci("[RIF" + std::to_string(i) + "]",
-                              x.f1(indice + curva[static_cast<std::size_t>(i - 3)] - curva[7]));
+                bande.emplace_back("[RIF" + std::to_string(i) + "]",
+                                   u8(x.f1(indice + curva[static_cast<std::size_t>(i - 3)] - curva[7])));
         }
-        // The graph goes in directly; none drawn, none pasted.
-        if (!x.d.Picture1.isNull())
-            ok(x.doc.insertImage(5, 1, 1, x.d.Picture1, 1.0, 1.0));
+        x.sostituisciTutte(bande);
+        // The graph drawn here at print resolution, to the width it is printed at.
+        ok(x.doc.insertImage(5, 1, 1, GraficoRelazione(x.s, x.m), 1.0, 1.0));
         x.doc.moveToStart();
     } else {
         if (modo == "fac")
@@ -231,7 +244,7 @@ void percorsi(Sezione& x, NumeriTabelle& n) {
                 x.cella(t, r, 1, QStringLiteral("Infisso%1").arg(i));
             x.cella(t, r, 2, x.f1(a[engine::ApR]));
             x.cella(t, r, 3, x.f1(a[engine::ApQuotaEnergia]));
-            x.cella(t, r, 4, x.f1(a[engine::ApArea]));
+            x.cella(t, r, 4, x.f2(a[engine::ApArea])); // windows of 0,96 m² read as such
             x.cella(t, r, 5, x.f1(a[engine::ApQuotaArea]));
             if (i > 0)
                 x.cella(t, r, 6, x.s.TestiAperture[static_cast<std::size_t>(i)][0]);
@@ -369,10 +382,12 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e, in
     x.sostituisci(radice + "_SPESS]", trattino(v[engine::SpessoreBase]));
     x.sostituisci(radice + "_RW]", x.f1(v[engine::RwBase]));
     if (x.d.frequenza) {
+        std::vector<std::pair<std::string, std::string>> bande;
         for (int b = 0; b < 16; ++b)
-            x.sostituisci(
+            bande.emplace_back(
                 radice + "_" + std::to_string(b) + "]",
-                x.f1(s.SpettriR[static_cast<std::size_t>(b + 3)][static_cast<std::size_t>(colonna)]));
+                u8(x.f1(s.SpettriR[static_cast<std::size_t>(b + 3)][static_cast<std::size_t>(colonna)])));
+        x.sostituisciTutte(bande);
     } else {
         ok(x.doc.deleteRow(t, 7));
         ok(x.doc.deleteRow(t, 7));
@@ -394,7 +409,9 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     const bool solaio = modo == "cal" || (modo == "amb" && s.TipologiaAmbienti == 1);
     int t = n.NumeroTabellaGiunti + 1;
     const auto& v = s.TabellaElementi[engine::ElD];
-    x.sostituisci("[DIVISORIO_TIPO]", QStringLiteral("D - ") + x.m(solaio ? 325 : 324));
+    // The facade's own wall is no separating wall.
+    const QString tipo = modo == "fac" ? x.m(289) + QStringLiteral(" ") + x.m(292) : x.m(solaio ? 325 : 324);
+    x.sostituisci("[DIVISORIO_TIPO]", QStringLiteral("D - ") + tipo);
     x.sostituisci("[DIVISORIO_DESCR]", s.TestiElementi[engine::ElD][0]);
     x.cella(t, 3, 2, s.TestiElementi[engine::ElD][3]);
     x.sostituisci("[DIVISORIO_MASSA]", x.f1(v[engine::MassaBase]));
@@ -403,11 +420,14 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     x.sostituisci("[DIVISORIO_RWLNW_VAL]", x.f1(v[engine::RwBase]));
     if (x.d.frequenza) {
         x.sostituisci("[TRi]", QString::fromLatin1(modo == "cal" ? "Li" : "Ri"));
+        std::vector<std::pair<std::string, std::string>> bande;
         for (int b = 0; b < 16; ++b) {
             const auto banda = static_cast<std::size_t>(b + 3);
-            x.sostituisci("[dr" + std::to_string(b) + "]",
-                          x.f1(modo == "cal" ? s.SpettroLn[banda] : s.SpettriR[banda][engine::ColD]));
+            bande.emplace_back(
+                "[dr" + std::to_string(b) + "]",
+                u8(x.f1(modo == "cal" ? s.SpettroLn[banda] : s.SpettriR[banda][engine::ColD])));
         }
+        x.sostituisciTutte(bande);
     } else {
         ok(x.doc.deleteRow(t, 7));
         ok(x.doc.deleteRow(t, 7));
@@ -438,6 +458,47 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
 }
 
 } // namespace
+
+std::string InformazioniRelazione(const StatoCalcolo& s) {
+    std::string testo;
+    for (int i = 0; i < 6; ++i) {
+        const std::string& valore = s.InfoRelazione[1][static_cast<std::size_t>(i)];
+        if (QString::fromStdString(valore).trimmed().isEmpty())
+            continue;
+        if (!testo.empty())
+            testo += "\n";
+        testo += s.InfoRelazione[0][static_cast<std::size_t>(i)] + ": " + valore;
+    }
+    return testo;
+}
+
+QImage GraficoRelazione(const StatoCalcolo& s, const dao::MessageTable& m) {
+    const std::string& modo = s.ModoCalcolo;
+    // The curve over the bands the window draws: 50-4000 Hz between rooms, 100-3150 Hz otherwise.
+    const int primo = modo == "amb" ? 0 : 3, ultimo = modo == "amb" ? 19 : 18;
+    office::ChartCurve risultato;
+    risultato.label = modo == "cal"   ? QStringLiteral("L'n [dB]")
+                      : modo == "fac" ? QStringLiteral("D2m,nT [dB]")
+                                      : QStringLiteral("R' [dB]");
+    risultato.colour = QColor(0, 0, 255);
+    for (int b = primo; b <= ultimo; ++b)
+        if (s.SpettroRisultato[static_cast<std::size_t>(b)] > 0)
+            risultato.values[static_cast<std::size_t>(b)] = s.SpettroRisultato[static_cast<std::size_t>(b)];
+    office::ChartCurve riferimento;
+    riferimento.label = m(304) + QStringLiteral(" [dB]");
+    riferimento.colour = Qt::black;
+    riferimento.points = false;
+    for (int i = 0; i < 16; ++i)
+        riferimento.values[static_cast<std::size_t>(i + 3)] =
+            s.CurvaRiferimento[static_cast<std::size_t>(i)] + static_cast<double>(s.TraslazioneRiferimento);
+    office::BandChart grafico;
+    grafico.curves = {risultato, riferimento};
+    grafico.xTitle = m(265);
+    grafico.yTitle = QStringLiteral("dB");
+    grafico.widthMm = 160;
+    grafico.heightMm = 65;
+    return office::drawBandChart(grafico);
+}
 
 LimitiCategoria LimitiDPCM(const std::string& categoria) {
     if (categoria == "A" || categoria == "C")

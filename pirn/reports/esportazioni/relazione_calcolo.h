@@ -6,10 +6,12 @@
 #include "pirn/reports/esportazioni/dati_esportazione.h"
 #include "platform/dao/messages.h"
 
+#include <QImage>
 #include <QString>
 
 #include <expected>
 #include <functional>
+#include <string>
 
 namespace office {
 class WordDocument;
@@ -38,6 +40,14 @@ struct NumeriTabelle {
 [[nodiscard]] std::expected<NumeriTabelle, ErroreRelazione>
 ScriviRelazioneCalcolo(office::WordDocument& doc, const DatiEsportazione& d, const dao::MessageTable& m,
                        const std::function<void(int)>& avanza = {});
+
+// The report information the user typed, one "label: value" line per pair
+// with a value, in their order; empty when none has one.
+[[nodiscard]] std::string InformazioniRelazione(const engine::StatoCalcolo& s);
+
+// The band graph of the report: the result over the bands the mode draws and
+// the shifted reference, at 300 dpi and 160 x 65 mm, with its scale and legend.
+[[nodiscard]] QImage GraficoRelazione(const engine::StatoCalcolo& s, const dao::MessageTable& m);
 
 // Limits of DPCM 5/12/97 for a building category: R'w, D2m,nT,w and L'n,w;
 // three empty texts for a letter other than "A" to "G".

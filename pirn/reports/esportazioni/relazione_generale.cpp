@@ -33,4 +33,55 @@ ScriviInterventiEseguiti(office::WordDocument& doc,
     return {};
 }
 
+std::expected<void, QString> ScriviRelazioneGenerale(office::WordDocument& doc,
+                                                     const engine::StatoCalcolo& s) {
+    auto errore = [](const office::Error& e) { return std::unexpected(QString::fromStdString(e.message)); };
+    if (auto r = ScriviInterventiEseguiti(doc, s.CategorieInterventi); !r)
+        return r;
+    const bool interventi =
+        std::any_of(s.CategorieInterventi.begin(), s.CategorieInterventi.end(), [](const auto& c) {
+            return std::any_of(c.Interventi.begin(), c.Interventi.end(),
+                               [](const engine::Intervento& i) { return i.Selezionato; });
+        });
+    if (!interventi)
+        if (auto r = doc.deleteBookmarkRange("INTERVENTI_S", "INTERVENTI_E"); !r)
+            return errore(r.error());
+
+    // Table 2 holds one row per pair the user gave a value, label and value.
+    constexpr int kTabellaDati = 2;
+    int righe = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::string& valore = s.InfoRelazione[1][i];
+        if (QString::fromStdString(valore).trimmed().isEmpty())
+            continue;
+        ++righe;
+        if (auto r = doc.setCellText(kTabellaDati, righe, 1, s.InfoRelazione[0][i]); !r)
+            return errore(r.error());
+        if (auto r = doc.setCellText(kTabellaDati, righe, 2, valore); !r)
+            return errore(r.error());
+    }
+    if (righe == 0) {
+        if (auto r = doc.deleteBookmarkRange("DATI_GENERALI_S", "DATI_GENERALI_E"); !r)
+            return errore(r.error());
+    } else {
+        auto totale = doc.rowCount(kTabellaDati);
+        if (!totale)
+            return errore(totale.error());
+        for (int r = *totale; r > righe; --r)
+            if (auto x = doc.deleteRow(kTabellaDati, r); !x)
+                return errore(x.error());
+    }
+
+    // The sections that stay, numbered from 1.
+    doc.moveToStart();
+    for (int n = 1;; ++n) {
+        auto r = doc.replace("[SEZ]", std::to_string(n) + ". ");
+        if (!r)
+            return errore(r.error());
+        if (*r == 0)
+            break;
+    }
+    return {};
+}
+
 } // namespace pirn::esportazioni

@@ -1,6 +1,7 @@
 #pragma once
 // Pirn's Word descriptive report: the template "Template_relazione_word_pirn.docx"
-// with its tables of improvement works pruned to the ticked works.
+// with the report information the user typed and its tables of improvement
+// works pruned to the ticked works.
 
 #include "pirn/engine/stato_calcolo.h"
 
@@ -15,13 +16,19 @@ class WordDocument;
 
 namespace pirn::esportazioni {
 
-// The first table of the six categories (tables 8 to 13, in category order).
-inline constexpr int kPrimaTabellaInterventi = 8;
+// The first table of the six categories (tables 6 to 11, in category order).
+inline constexpr int kPrimaTabellaInterventi = 6;
 
 // Deletes the table of a category without ticked works and, in the others,
 // the row of every unticked work. The error's description on failure.
 [[nodiscard]] std::expected<void, QString>
 ScriviInterventiEseguiti(office::WordDocument& doc,
                          const std::array<engine::CategoriaInterventi, 6>& categorie);
+
+// The whole report: the works as above (their section left out when none is
+// ticked), the general data the user typed in the report information (the
+// section left out when there is none), then the sections numbered in order.
+[[nodiscard]] std::expected<void, QString> ScriviRelazioneGenerale(office::WordDocument& doc,
+                                                                   const engine::StatoCalcolo& s);
 
 } // namespace pirn::esportazioni
