@@ -11,6 +11,7 @@
 #include "platform/files/files.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -104,8 +105,10 @@ stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f) {
         stampa::Bande21 base{};
         for (int i = g.prima; i <= g.ultima; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            const auto v = f.Text13[u] ? ui::parseNumber(f.Text13[u]->text()) : std::nullopt;
-            base[u] = v && std::isfinite(*v) ? *v : 0;
+            // A box that is empty or no number has no value.
+            if (f.Text13[u])
+                if (const auto v = ui::parseNumber(f.Text13[u]->text()); v && std::isfinite(*v))
+                    base[u] = *v;
         }
         g.base = base;
     }

@@ -103,8 +103,12 @@ constexpr double kDpiWord = 300;
 struct DisegnoWord {
     QImage disegno, legenda;
 };
-DisegnoWord immaginiDisegno(const disegno::Quadro& q) {
+DisegnoWord immaginiDisegno(const Form1& f) {
     using disegno::Parte;
+    disegno::Quadro q = f.ultimoDisegno;
+    // The thickness caption of the window goes under (or beside) the thickness line.
+    if (q.didascalia.isEmpty() && f.Label10[0])
+        q.didascalia = f.Label10[0]->text();
     const bool oriz = disegno::orizzontale(q.forma);
     const std::vector<Parte> parti = oriz
                                          ? std::vector<Parte>{Parte::Didascalia, Parte::Quota, Parte::Figura}
@@ -127,7 +131,7 @@ word::DatiControparete datiControparete(const Form1& f) {
     d.tipoPendino = f.ComboTipoAppendino ? f.ComboTipoAppendino->text() : QString();
     d.spessoreTotale = f.Text3->text();
     d.massaTotale = f.Text4->text();
-    const DisegnoWord w = immaginiDisegno(f.ultimoDisegno);
+    const DisegnoWord w = immaginiDisegno(f);
     d.disegno = w.disegno;
     (soffitto(f) ? d.legendaSolaio : d.legendaParete) = w.legenda;
     return d;
@@ -219,7 +223,7 @@ word::DatiStrati Form1::datiStrati() {
     d.sea1 = fogliaSEA(*this, pareteSEA1);
     d.sea2 = fogliaSEA(*this, pareteSEA2);
     d.intercapedineSEA = intercapedineSEA(*this);
-    const DisegnoWord w = immaginiDisegno(ultimoDisegno);
+    const DisegnoWord w = immaginiDisegno(*this);
     d.disegno = w.disegno;
     const auto ts = kinds::struttura(st.TipoStruttura);
     const bool solaio =

@@ -74,8 +74,27 @@ std::expected<int, ErroreStampa> conteggio(const Stato& s, const QString& testo,
     return *n < 0 ? 0 : *n;
 }
 
-QString formato0(double v) {
-    return window::rules::formatNumber(v, "###0");
+QString formatoMm(double v) {
+    const double decimi = std::nearbyint(v * 10) / 10;
+    return window::rules::formatNumber(decimi, decimi == std::nearbyint(decimi) ? "###0" : "###0.0");
+}
+
+QString aCapo(const Stato& s, const QString& testo, double larghezza) {
+    if (larghezza <= 0 || s.t.TextWidth(testo) <= larghezza)
+        return testo;
+    QStringList righe;
+    QString riga;
+    for (const QString& parola : testo.split(QLatin1Char(' '))) {
+        const QString prova = riga.isEmpty() ? parola : riga + QLatin1Char(' ') + parola;
+        if (!riga.isEmpty() && s.t.TextWidth(prova) > larghezza) {
+            righe << riga;
+            riga = parola;
+        } else {
+            riga = prova;
+        }
+    }
+    righe << riga;
+    return righe.join(QLatin1Char('\n'));
 }
 QString formato1(double v) {
     return window::rules::formatNumber(v, "###0.0");
@@ -85,7 +104,7 @@ std::expected<QString, ErroreStampa> millimetri(const Stato& s, const QString& t
     const auto v = numero(s, testo);
     if (!v)
         return std::unexpected(v.error());
-    return formato0(*v);
+    return formatoMm(*v);
 }
 
 namespace {
@@ -365,7 +384,8 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
         const QString nome =
             k == 0 ? QStringLiteral("parte opaca") : QStringLiteral("infisso") + QString::number(k);
         const QString valore = rw(k == 0 ? c.rwParteOpaca : c.rw[i]);
-        const QString nota = k == 0 ? c.parteOpaca : c.nome[i];
+        // The note keeps inside its column, on more lines when it must.
+        const QString nota = aCapo(s, k == 0 ? c.parteOpaca : c.nome[i], destra - m - s.twips(4150) - m / 10);
         s.t.Line(m, s.y - m / 20, destra, s.y - m / 20);
         centro(500, nome, nome, s.y);
         centro(1500, valore, valore, s.y);
