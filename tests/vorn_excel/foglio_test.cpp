@@ -147,8 +147,11 @@ TEST_F(FoglioVorn, SingleWallHeaderRatingsAndLayers) {
     EXPECT_EQ(testo(*wb, "C60"), "Ctr=");
     EXPECT_EQ(numero(*wb, "D60"), -4);
     EXPECT_EQ(numero(*wb, "I58"), 10.5);
-    EXPECT_EQ(testo(*wb, "H25"), "211,5");
-    EXPECT_EQ(testo(*wb, "H27"), "137,5");
+    // The totals typed in the window are numbers in the sheet, not texts.
+    EXPECT_EQ(cella(*wb, "H25").kind, Kind::Number);
+    EXPECT_EQ(numero(*wb, "H25"), 211.5);
+    EXPECT_EQ(cella(*wb, "H27").kind, Kind::Number);
+    EXPECT_EQ(numero(*wb, "H27"), 137.5);
     EXPECT_EQ(cella(*wb, "H12").kind, Kind::Empty);
     EXPECT_EQ(cella(*wb, "H13").kind, Kind::Empty);
 
@@ -182,6 +185,17 @@ TEST_F(FoglioVorn, SingleWallHeaderRatingsAndLayers) {
     EXPECT_TRUE(officetest::packageProblems(file).empty());
     officetest::expectInPdf(file,
                             {M(274), M(278), "1: Lastra di gesso", "3: =SUM(A1:A3)", "Parete tra alloggi"});
+}
+
+TEST_F(FoglioVorn, NoteOfSeveralLinesStaysInItsRow) {
+    // The note row is one line high: a second line would print over the description.
+    auto d = pareteSingola();
+    d.note = QStringLiteral("Prima riga\r\nSeconda riga\nTerza");
+    const auto file = scrivi(d, "vorn_note.xlsx");
+    auto wb = office::Workbook::open(file);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(testo(*wb, "D7"), "Prima riga / Seconda riga / Terza");
+    EXPECT_EQ(testo(*wb, "D6"), "Parete tra alloggi");
 }
 
 TEST_F(FoglioVorn, KindOfElementTable) {
@@ -268,7 +282,8 @@ TEST_F(FoglioVorn, ImpactLabels) {
     EXPECT_EQ(testo(*wb, "B36"), "Lni [dB]");
     EXPECT_EQ(testo(*wb, "A60"), "Ci=");
     EXPECT_EQ(numero(*wb, "B60"), -3);
-    EXPECT_EQ(testo(*wb, "C60"), "Ci50-5000=");
+    // No Ci,50-2500 is calculated: neither its label nor a value.
+    EXPECT_EQ(cella(*wb, "C60").kind, Kind::Empty);
     EXPECT_EQ(cella(*wb, "D60").kind, Kind::Empty);
     for (const char* vuota : {"H60", "I60", "J60"})
         EXPECT_EQ(cella(*wb, vuota).kind, Kind::Empty) << vuota;
@@ -277,8 +292,7 @@ TEST_F(FoglioVorn, ImpactLabels) {
     EXPECT_NE(runProps(file, "B59", "n,w").find("vertAlign=subscript"), std::string::npos);
     EXPECT_NE(runProps(file, "B36", "ni").find("vertAlign=subscript"), std::string::npos);
     EXPECT_NE(runProps(file, "A60", "i").find("vertAlign=subscript"), std::string::npos);
-    EXPECT_NE(runProps(file, "C60", "i50-5000").find("vertAlign=subscript"), std::string::npos);
-    officetest::expectInPdf(file, {M(276), "Lni [dB]", "Ln,w"});
+    officetest::expectInPdf(file, {M(276), "Lni [dB]", "Ln,w"}, {"5000="});
 }
 
 TEST_F(FoglioVorn, CompositeWallBlock) {
@@ -304,13 +318,17 @@ TEST_F(FoglioVorn, CompositeWallBlock) {
     EXPECT_EQ(testo(*wb, "A13"), M(285));
     EXPECT_EQ(testo(*wb, "A14"), "Muratura intonacata");
     EXPECT_EQ(testo(*wb, "F13"), "Rw [dB]");
-    EXPECT_EQ(testo(*wb, "F14"), "52");
+    EXPECT_EQ(numero(*wb, "F14"), 52);
     EXPECT_EQ(testo(*wb, "G13"), "Area [m²]");
+    // The layer headings of the template do not stand over Rw and area.
+    EXPECT_EQ(cella(*wb, "F12").kind, Kind::Empty);
+    EXPECT_EQ(cella(*wb, "G12").kind, Kind::Empty);
     EXPECT_EQ(numero(*wb, "G14"), 7.5);
     EXPECT_EQ(testo(*wb, "A15"), M(286));
     EXPECT_EQ(testo(*wb, "A16"), "1: Finestra");
-    EXPECT_EQ(testo(*wb, "F16"), "35");
-    EXPECT_EQ(testo(*wb, "G16"), "2,5");
+    EXPECT_EQ(numero(*wb, "F16"), 35);
+    EXPECT_EQ(cella(*wb, "G16").kind, Kind::Number);
+    EXPECT_EQ(numero(*wb, "G16"), 2.5);
     EXPECT_EQ(testo(*wb, "A17"), "2: Cassonetto");
     EXPECT_EQ(testo(*wb, "G17"), "-");
     EXPECT_EQ(cella(*wb, "A18").kind, Kind::Empty);
@@ -457,8 +475,9 @@ TEST_F(FoglioVorn, LiningAndCeilingBlock) {
     EXPECT_EQ(testo(*wb, "A12"), M(288));
     EXPECT_EQ(testo(*wb, "A13"), M(229));
     EXPECT_EQ(testo(*wb, "A14"), "Solaio in laterocemento");
-    EXPECT_EQ(testo(*wb, "F14"), "50");
-    EXPECT_EQ(testo(*wb, "G13"), "m' [Kg/m²]");
+    EXPECT_EQ(numero(*wb, "F14"), 50);
+    EXPECT_EQ(testo(*wb, "G13"), "m' [kg/m²]");
+    EXPECT_EQ(cella(*wb, "F12").kind, Kind::Empty);
     EXPECT_EQ(testo(*wb, "A15"), M(404));
     EXPECT_EQ(testo(*wb, "F15"), M(217) + " [mm]");
     // Air gap 100 - (50 + 12 + 10) = 28, unnumbered layers after it.

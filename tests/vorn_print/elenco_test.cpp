@@ -82,8 +82,9 @@ TEST_F(Elenco, SingleWallsAndFloors) {
     righe(d.parete1, {{QStringLiteral("Laterizio"), QStringLiteral("80"), QStringLiteral("1")},
                       {QStringLiteral("Intonaco"), QStringLiteral("12,7"), QStringLiteral("2")}});
     d.parete1.strati[2] = {QStringLiteral("oltre il conteggio"), QStringLiteral(""), QStringLiteral("1")};
+    // Thicknesses print as typed, to one decimal: 12,7 mm is not 13 mm.
     EXPECT_EQ(elenco(d), (QStringList{m(223), "1: Laterizio. " + S() + " 80mm X 1",
-                                      "2: Intonaco. " + S() + " 13mm X 2"}));
+                                      "2: Intonaco. " + S() + " 12,7mm X 2"}));
 
     d.SottotipoCalcolo = QStringLiteral("Solaio in laterocemento");
     d.TipoStruttura = QStringLiteral("orizzontale singola");
@@ -95,7 +96,7 @@ TEST_F(Elenco, SingleWallsAndFloors) {
     ASSERT_TRUE(StampaPagina(r, 1.0, d).has_value());
     const Operazione* h = r.testo(m(223));
     const Operazione* l1 = r.testo("1: Laterizio. " + S() + " 80mm X 1");
-    const Operazione* l2 = r.testo("2: Intonaco. " + S() + " 13mm X 2");
+    const Operazione* l2 = r.testo("2: Intonaco. " + S() + " 12,7mm X 2");
     EXPECT_EQ(h->carattere, (Carattere{QStringLiteral("Arial"), false, 10}));
     EXPECT_EQ(l1->carattere, (Carattere{QStringLiteral("Arial"), false, 8}));
     EXPECT_NEAR(l1->y1 - h->y1, 1.2 * 10 / 72, 1e-5);
@@ -125,7 +126,7 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
     d.intercapedine.Option2 = {false, false, false};
     EXPECT_EQ(elenco(d), inizio);
 
-    // Generic rows: the stored sheet thickness in whole mm, then the air that remains.
+    // Generic rows: the stored sheet thickness to one decimal, then the air that remains.
     struct Caso {
         const char* profondita;
         QStringList coda;
@@ -134,7 +135,7 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
         {"100", {"camera d'aria Sp. 20mm"}},
         {"80", {}},
         {"79", {}},
-        {"80,6", {"camera d'aria Sp. 1mm"}},
+        {"80,6", {"camera d'aria Sp. 0,6mm"}},
     };
     d.TipoCalcoloElemento = QStringLiteral("SHARP");
     d.intercapedine.Option2 = {false, false, true};
@@ -150,8 +151,8 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
     }
     d.intercapedine.Spessore = {12.4, 20};
     d.intercapedine.profondita = QStringLiteral("50");
-    EXPECT_EQ(elenco(d).mid(6), (QStringList{"1: Lana. " + S() + " 12mm X 2",
-                                             "2: Gesso. " + S() + " 20mm X 1", "camera d'aria Sp. 5mm"}));
+    EXPECT_EQ(elenco(d).mid(6), (QStringList{"1: Lana. " + S() + " 12,4mm X 2",
+                                             "2: Gesso. " + S() + " 20mm X 1", "camera d'aria Sp. 5,2mm"}));
 }
 
 TEST_F(Elenco, FloorsListTheirResilientLayers) {
@@ -187,7 +188,7 @@ TEST_F(Elenco, SeaWallsNumberBothLeavesOnAndTheirCavityFromOne) {
     c.smorzanti[0] = {true, m(122), QStringLiteral("Gomma"), QStringLiteral("3"), 3};
     const QString smorzante = m(122).endsWith(u':') ? m(122).chopped(1) : m(122);
     const QStringList fogli{m(223) + " 1",
-                            "1: Gesso A. " + S() + " 13mm ",
+                            "1: Gesso A. " + S() + " 12,5mm ",
                             "2: (Lato dx) Visco. " + S() + " 3mm ",
                             "3: Gesso B. " + S() + " 15mm ",
                             "4: (Lato dx) Visco. " + S() + " 3mm ",
@@ -212,7 +213,7 @@ TEST_F(Elenco, SeaWallsNumberBothLeavesOnAndTheirCavityFromOne) {
         {0, "50", {m(218) + " " + S() + " 50mm"}},
         {1, "40", {"1: Lana " + S() + " 40mm"}},
         {1, "", {"1: Lana " + S() + " 40mm"}},
-        {1, "40,4", {"1: Lana " + S() + " 40mm", "2: " + m(218) + " " + S() + " 0mm"}},
+        {1, "40,4", {"1: Lana " + S() + " 40mm", "2: " + m(218) + " " + S() + " 0,4mm"}},
         // Kind 3, mass-fibrous-mass: its rows in the order of its sequence, then the air.
         {3,
          "100",
@@ -273,7 +274,7 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
             const QStringList atteso =
                 QStringList{m(parete ? 228 : 229), d.composta.parteOpaca, m(parete ? 409 : 410)} + k.cavita +
                 QStringList{QStringLiteral("%1: (Lato sx) Visco. ").arg(n + 1) + S() + " 2mm ",
-                            QStringLiteral("%1: Cartongesso. ").arg(n + 2) + S() + " 13mm",
+                            QStringLiteral("%1: Cartongesso. ").arg(n + 2) + S() + " 12,5mm",
                             QStringLiteral("%1: Gesso. ").arg(n + 3) + S() + " 10mm"};
             EXPECT_EQ(elenco(d), atteso) << tipo << " " << k.tipo << " " << k.profondita;
         }

@@ -300,18 +300,18 @@ TEST_F(Pagina, BandTableRowsByCalculationType) {
         const char* tipo;
         const char* sottotipo;
         bool check2;
-        int ultima;  // last band row filled
-        bool valori; // second column printed
+        bool centrali; // linings and ceilings: only 100-3150 Hz are calculated
+        bool valori;   // second column printed
         const char* intestazione;
     };
     const Caso casi[] = {
-        {"SINGOLA", "", false, 20, true, "Ri [dB]"},
-        {"CALPESTIO", "", false, 20, true, "Li [dB]"},
-        {"FACCIATA", "", false, 20, true, "Ri [dB]"},
-        {"FACCIATA", "", true, 20, false, "Ri [dB]"},
-        {"CONTROPLACCAGGIO", "Controplaccaggio in aderenza", false, 18, true, "Ri [dB]"},
-        {"CONTROSOFFITTO", "Controsoffitto generico", false, 18, false, "Ri [dB]"},
-        {"", "", false, 20, false, "Ri [dB]"},
+        {"SINGOLA", "", false, false, true, "Ri [dB]"},
+        {"CALPESTIO", "", false, false, true, "Li [dB]"},
+        {"FACCIATA", "", false, false, true, "Ri [dB]"},
+        {"FACCIATA", "", true, false, false, "Ri [dB]"},
+        {"CONTROPLACCAGGIO", "Controplaccaggio in aderenza", false, true, true, "Ri [dB]"},
+        {"CONTROSOFFITTO", "Controsoffitto generico", false, true, false, "Ri [dB]"},
+        {"", "", false, false, false, "Ri [dB]"},
     };
     const double y = 3.0, r = 1.2 * 10 / 72, u = 14 * 0.5 * 10 / 72 / 2, mg = 0.5;
     for (const auto& c : casi) {
@@ -350,24 +350,25 @@ TEST_F(Pagina, BandTableRowsByCalculationType) {
             const QString banda = QString::number(d.FrequenzeBande[static_cast<std::size_t>(i)]);
             const Operazione* f = reg.testo(QLatin1Char(' ') + banda);
             const double yc = y + (i + 1.5) * r;
-            if (i > c.ultima) {
-                EXPECT_EQ(f, nullptr) << i;
-                continue;
-            }
             ASSERT_NE(f, nullptr) << i;
             ++righe;
             EXPECT_NEAR(f->x1, mg + u - static_cast<double>(banda.size()) * 0.5 * 8 / 72 / 2, kTol);
             EXPECT_NEAR(f->y1, yc - 1.2 * 8 / 72 / 2, kTol);
-            // The value column: 60 + i, in the table's column.
-            const QString valore = QStringLiteral("%1,0").arg(60 + i);
+            // The value column: 60 + i, in the table's column; "-" for a band not calculated
+            // (the window and the Word report show none there either).
+            const bool calcolata = !c.centrali || (i >= 3 && i <= 18);
+            const QString valore = calcolata ? QStringLiteral("%1,0").arg(60 + i) : QStringLiteral("-");
             bool trovato = false;
             for (const Operazione* o : reg.testi())
-                trovato = trovato || (o->testo == valore &&
-                                      std::abs(o->x1 - (mg + 3 * u - 4 * 0.5 * 8 / 72 / 2)) < kTol &&
-                                      std::abs(o->y1 - (yc - 1.2 * 8 / 72 / 2)) < kTol);
+                trovato =
+                    trovato ||
+                    (o->testo == valore &&
+                     std::abs(o->x1 - (mg + 3 * u - static_cast<double>(valore.size()) * 0.5 * 8 / 72 / 2)) <
+                         kTol &&
+                     std::abs(o->y1 - (yc - 1.2 * 8 / 72 / 2)) < kTol);
             EXPECT_EQ(trovato, c.valori) << i;
         }
-        EXPECT_EQ(righe, c.ultima + 1);
+        EXPECT_EQ(righe, 21);
         // 100 Hz: -23 + 55.04 = 32.04, shown 32,0; none where no band values (no rating) are printed.
         const Operazione* rif = reg.testo(QStringLiteral("32,0"));
         if (!c.valori) {

@@ -102,7 +102,7 @@ TEST_F(PrintReport, PreviewShowsThePageAndRedrawsItOnAClearedBox) {
     fixture::screenshot(w, QStringLiteral("vorn_anteprima_stampa.png"));
 
     // The toolbar's button redraws the page anew in the same window, from the window's state now.
-    form->Label16[7]->setText(QStringLiteral("95"));
+    form->st.InfoProgetto[1][1] = QStringLiteral("Cliente di prova");
     form->Toolbar1[5]->trigger();
     EXPECT_EQ(form12(*form), w);
     EXPECT_NE(w->pagina(), primo);
@@ -183,7 +183,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.Toolbar1_ButtonClick(11);
          },
          {m(223) + QStringLiteral(" 1"), m(223) + QStringLiteral(" 2"), m(219),
-          QStringLiteral("1: Cartongesso. ") + S + QStringLiteral(" 13mm X 1")}},
+          QStringLiteral("1: Cartongesso. ") + S + QStringLiteral(" 12") + dp + QStringLiteral("5mm X 1")}},
         {"sea",
          [&](Form1& f) {
              f.TIPO_PARETE_SEA_Click(1);
@@ -231,7 +231,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
          },
          {m(395), m(409), m(401), m(228),
           QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50mm"),
-          QStringLiteral("2: Cartongesso. ") + S + QStringLiteral(" 13mm")}},
+          QStringLiteral("2: Cartongesso. ") + S + QStringLiteral(" 12") + dp + QStringLiteral("5mm")}},
         {"controsoffitto",
          [&](Form1& f) {
              f.mnuCalcoloControsoffittiScelta_Click(1);

@@ -92,6 +92,9 @@ protected:
         // ISO 717-1 airborne reference curve, 100 to 3150 Hz.
         d.CurvaRiferimento = {33, 36, 39, 42, 45, 48, 51, 52, 53, 54, 55, 56, 56, 56, 56, 56};
         d.TraslazioneRiferimento = 0;
+        d.etichetteProgetto = {QStringLiteral("Progetto"), QStringLiteral("Cliente"),
+                               QStringLiteral("Progetto n."), QStringLiteral("Tecnico"),
+                               QStringLiteral("Dati di progetto")};
         QImage img(400, 250, QImage::Format_RGB32);
         img.fill(Qt::white);
         d.grafico = img;
@@ -126,6 +129,10 @@ protected:
         QImage img(300, 200, QImage::Format_RGB32);
         img.fill(Qt::lightGray);
         d.disegno = img;
+        QImage legenda(300, 40, QImage::Format_RGB32);
+        legenda.fill(Qt::white);
+        d.legendaParete = legenda; // the report takes the one of the structure kind
+        d.legendaSolaio = legenda;
         return d;
     }
 
@@ -161,7 +168,10 @@ TEST_F(WordReport, TemplateAndFileNames) {
 
 TEST_F(WordReport, SingleWallFillsEveryKeyAndKeepsTheWallDrawing) {
     auto doc = apri(QStringLiteral("SINGOLA"));
-    const auto p = parete();
+    auto p = parete();
+    // Project information: the filled items head the first table, the empty ones are left out.
+    p.progetto = {QStringLiteral("Residenza Aurora"), QStringLiteral("Rossi S.r.l."), QString(),
+                  QStringLiteral("Ing. Bianchi"), QStringLiteral(" ")};
     auto t = parte1(doc, p, m);
     ASSERT_TRUE(t.has_value()) << t.error().message;
     EXPECT_EQ(*t, 4);
@@ -181,8 +191,12 @@ TEST_F(WordReport, SingleWallFillsEveryKeyAndKeepsTheWallDrawing) {
     // Tables: information, rating (one row), bands, chart, layers, wall drawing.
     ASSERT_EQ(l.tabelle.size(), 6u);
     ASSERT_EQ(l.tabelle[1].size(), 1u);
-    EXPECT_EQ(l.tabelle[1][0][1], "52 (-1; -5)");
-    EXPECT_EQ(l.tabelle[0][2][1], m(278).toStdString()); // element kind: single wall
+    EXPECT_EQ(l.tabelle[1][0][1], "52 (-1; -5) dB"); // with its unit, as ΔRw has
+    ASSERT_EQ(l.tabelle[0].size(), 8u);
+    EXPECT_EQ(l.tabelle[0][0], (std::vector<std::string>{"Progetto", "Residenza Aurora"}));
+    EXPECT_EQ(l.tabelle[0][1], (std::vector<std::string>{"Cliente", "Rossi S.r.l."}));
+    EXPECT_EQ(l.tabelle[0][2], (std::vector<std::string>{"Tecnico", "Ing. Bianchi"}));
+    EXPECT_EQ(l.tabelle[0][5][1], m(278).toStdString()); // element kind: single wall
     // Bands: 50 Hz is 30,0; 100 Hz is 34,5 with reference 33; 3150 Hz 57,0 / 56.
     EXPECT_EQ(l.tabelle[2][1][1], "30,0");
     EXPECT_EQ(l.tabelle[2][4][1], "34,5");
@@ -203,16 +217,20 @@ TEST_F(WordReport, SingleWallFillsEveryKeyAndKeepsTheWallDrawing) {
         EXPECT_EQ(l.tabelle[4][static_cast<std::size_t>(k)][6], "");
     }
     EXPECT_TRUE(contiene(l.tabelle[5][0][0], "parete"));
+    // Drawing, then its numbered legend in the row under it, then the caption.
+    ASSERT_EQ(l.tabelle[5].size(), 4u);
+    EXPECT_TRUE(contiene(l.tabelle[5][3][0], "Disegno in scala"));
     EXPECT_TRUE(contiene(l.testo, "Spessore complessivo: 37,5 mm"));
     EXPECT_TRUE(contiene(l.testo, "27,00 kg/m²"));
-    EXPECT_EQ(l.immagini, 2); // chart and drawing
+    EXPECT_EQ(l.immagini, 3); // chart, drawing and legend
 
     const auto file = officetest::outputDir() / "parete_singola.docx";
     ASSERT_TRUE(doc.saveAs(file).has_value());
     EXPECT_TRUE(officetest::packageProblems(file).empty());
     officetest::expectInPdf(file,
-                            {"52 (-1; -5)", "Parete di prova", "A-12", "Lastra in gesso rivestito",
-                             "seconda riga [P1_NORMA]", "Sezione della parete"},
+                            {"52 (-1; -5) dB", "Parete di prova", "A-12", "Lastra in gesso rivestito",
+                             "Rossi S.r.l.", "Ing. Bianchi", "seconda riga [P1_NORMA]",
+                             "Sezione della parete"},
                             {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE", "Sezione del solaio"});
 }
 
@@ -243,7 +261,7 @@ TEST_F(WordReport, FloorRatedForImpactKeepsImpactRowsAndTheFloorDrawing) {
     EXPECT_TRUE(contiene(l.testo, "(Lni)"));
     ASSERT_EQ(l.tabelle[1].size(), 2u);
     EXPECT_TRUE(contiene(l.tabelle[1][0][0], "calpestio"));
-    EXPECT_EQ(l.tabelle[1][0][1], "58 (-11)");
+    EXPECT_EQ(l.tabelle[1][0][1], "58 (-11) dB");
     EXPECT_EQ(l.tabelle[1][1][1], "27 dB");
     EXPECT_EQ(l.tabelle[2][4][2], "58");  // 62 - 4
     EXPECT_EQ(l.tabelle[2][19][2], "38"); // 42 - 4
@@ -260,6 +278,7 @@ TEST_F(WordReport, FloorRatedForImpactKeepsImpactRowsAndTheFloorDrawing) {
     EXPECT_EQ(l.tabelle[4][3][1], "Lastra in gesso rivestito");
     ASSERT_EQ(l.tabelle.size(), 6u);
     EXPECT_TRUE(contiene(l.tabelle[5][0][0], "solaio"));
+    EXPECT_EQ(l.immagini, 3); // chart, drawing and, beside it, the legend
 
     const auto file = officetest::outputDir() / "solaio.docx";
     ASSERT_TRUE(doc.saveAs(file).has_value());
@@ -360,7 +379,7 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         DatiComposta c;
         c.nomeOpaca = QStringLiteral("Muratura");
         c.descrizioneOpaca = QStringLiteral("Laterizio 30 cm");
-        c.areaTotale = QStringLiteral("12");
+        c.areaOpaca = 6.8; // the opaque part, not the wall's 12 m²
         c.rwOpaca = QStringLiteral("53");
         c.massaOpaca = 1234.56;
         c.numeroComponenti = QStringLiteral("9");
@@ -375,11 +394,12 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         const Letto l = leggi(doc);
         EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
         EXPECT_EQ(l.tabelle[0][2][1], m(282).toStdString());
-        EXPECT_EQ(l.tabelle[1][0][1], "52 (-1; -5)");
+        // Without bands no C and Ctr were calculated; the rating carries its unit.
+        EXPECT_EQ(l.tabelle[1][0][1], singoliNumeri ? "52 (-; -) dB" : "52 (-1; -5) dB");
         const std::size_t opaca = singoliNumeri ? 2 : 4;
         ASSERT_EQ(l.tabelle.size(), opaca + 2);
         EXPECT_EQ(l.tabelle[opaca][1],
-                  (std::vector<std::string>{"Muratura", "Laterizio 30 cm", "12", "1.234,6", "53"}));
+                  (std::vector<std::string>{"Muratura", "Laterizio 30 cm", "6,8", "1.234,6", "53"}));
         ASSERT_EQ(l.tabelle[opaca + 1].size(), 10u); // header and nine components, no empty row
         EXPECT_EQ(l.tabelle[opaca + 1][9],
                   (std::vector<std::string>{"9", "Finestra 9", "1,5", "34,0", "38"}));
@@ -392,7 +412,7 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
             EXPECT_TRUE(contiene(l.tabelle[3][3][0], m(267).toStdString()));
             const auto file = officetest::outputDir() / "parete_composta.docx";
             ASSERT_TRUE(doc.saveAs(file).has_value());
-            officetest::expectInPdf(file, {"52 (-1; -5)", "Finestra 9", "Muratura"},
+            officetest::expectInPdf(file, {"52 (-1; -5) dB", "Finestra 9", "Muratura", "6,8"},
                                     {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE"});
         } else {
             EXPECT_FALSE(contiene(l.testo, "terzo d'ottava"));
@@ -657,6 +677,9 @@ protected:
         QImage img(300, 200, QImage::Format_RGB32);
         img.fill(Qt::lightGray);
         d.disegno = img;
+        QImage legenda(300, 40, QImage::Format_RGB32);
+        legenda.fill(Qt::white);
+        d.legendaParete = d.legendaSolaio = legenda;
         return d;
     }
     Letto compila(const DatiParte1& p, const DatiControparete& d, int tabellaAttesa) {
@@ -678,16 +701,19 @@ TEST_F(WordReportLining, LiningListsTheAirGapTheFibreAndTheLeafAfterTheBaseWall)
     using V = std::vector<std::string>;
     // Both rating rows stay: the lined wall's rating and the improvement.
     ASSERT_EQ(l.tabelle[1].size(), 2u);
-    EXPECT_EQ(l.tabelle[1][0][1], "58 (-1; -5)");
+    EXPECT_EQ(l.tabelle[1][0][1], "58 (-1; -5) dB");
     EXPECT_EQ(l.tabelle[1][1][1], "6 dB");
     EXPECT_TRUE(contiene(l.tabelle[1][0][0], "della parete base con"));
     EXPECT_EQ(l.tabelle[0][2][1], m(111).toStdString());
-    // Bands outside 100-3150 Hz are left empty; the chart keeps its fourth row.
+    // Bands outside 100-3150 Hz are left empty; the legend names the base element's
+    // grey curve and keeps the note on the bands.
     EXPECT_EQ(l.tabelle[2][1][1], "");
     EXPECT_EQ(l.tabelle[2][4][1], "34,5");
     EXPECT_EQ(l.tabelle[2][21][1], "");
-    ASSERT_EQ(l.tabelle[3].size(), 4u);
-    EXPECT_TRUE(contiene(l.tabelle[3][3][0], "non sono calcolate"));
+    ASSERT_EQ(l.tabelle[3].size(), 5u);
+    EXPECT_TRUE(contiene(l.tabelle[3][2][0], "tratteggiata"));
+    EXPECT_EQ(l.tabelle[3][3][0], "Curva grigia: parete base senza il rivestimento");
+    EXPECT_TRUE(contiene(l.tabelle[3][4][0], "non sono calcolate"));
     // Base element: the thickness as a plain number, the mass with one decimal,
     // the template's dash where no Rw is given.
     EXPECT_EQ(l.tabelle[4][1],
@@ -708,14 +734,16 @@ TEST_F(WordReportLining, LiningListsTheAirGapTheFibreAndTheLeafAfterTheBaseWall)
     // The lining picture table stays, the ceiling one goes.
     ASSERT_EQ(l.tabelle.size(), 7u);
     EXPECT_TRUE(contiene(l.tabelle[6][0][0], "controparete"));
-    EXPECT_EQ(l.tabelle[6].size(), 3u);
-    EXPECT_EQ(l.immagini, 2);
+    ASSERT_EQ(l.tabelle[6].size(), 4u); // heading, drawing, legend, caption
+    EXPECT_TRUE(contiene(l.tabelle[6][3][0], "Disegno in scala"));
+    EXPECT_EQ(l.immagini, 3);
 
     const auto file = officetest::outputDir() / "controparete.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
     EXPECT_TRUE(officetest::packageProblems(file).empty());
     officetest::expectInPdf(file,
-                            {"58 (-1; -5)", "Lana di roccia", "Sezione della controparete", "parete base"},
+                            {"58 (-1; -5) dB", "Lana di roccia", "Sezione della controparete", "parete base",
+                             "Curva grigia: parete base"},
                             {"[P1_", "[P2_", "[CODICE", "Sezione del controsoffitto", "pendino"});
 }
 
@@ -732,10 +760,11 @@ TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
     const Letto l = compila(p, d, 4);
     EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
     EXPECT_EQ(l.tabelle[0][2][1], m(115).toStdString());
-    // Lining template: row 4 stays, the laboratory row 5 goes, the in-situ row moves up into it.
-    ASSERT_EQ(l.tabelle[3].size(), 5u);
-    EXPECT_TRUE(contiene(l.tabelle[3][3][0], "non sono calcolate"));
-    EXPECT_TRUE(contiene(l.tabelle[3][4][0], "Soffitto O2 - dati in opera"));
+    // Lining template: the base and note rows stay, the laboratory row goes, the in-situ row moves up.
+    ASSERT_EQ(l.tabelle[3].size(), 6u);
+    EXPECT_EQ(l.tabelle[3][3][0], "Curva grigia: solaio base senza il rivestimento");
+    EXPECT_TRUE(contiene(l.tabelle[3][4][0], "non sono calcolate"));
+    EXPECT_TRUE(contiene(l.tabelle[3][5][0], "Soffitto O2 - dati in opera"));
     EXPECT_EQ(l.tabelle[4][1][5], "55,0");
     const auto& t = l.tabelle[5];
     ASSERT_EQ(t.size(), 3u);
@@ -746,6 +775,7 @@ TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
     ASSERT_EQ(l.tabelle.size(), 7u);
     EXPECT_TRUE(contiene(l.tabelle[6][0][0], "controsoffitto"));
     EXPECT_EQ(l.tabelle[6][0].size(), 2u);
+    EXPECT_EQ(l.immagini, 3); // chart, drawing and its legend beside it
     const auto file = officetest::outputDir() / "controsoffitto.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
     officetest::expectInPdf(file, {"Pendino a molla", "solaio base", "Sezione del controsoffitto"},
@@ -757,6 +787,8 @@ TEST_F(WordReportLining, GenericCeilingHasNoBandsAndNamesTheBaseFloor) {
     const Letto l = compila(p, dati(p), 2);
     EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
     EXPECT_FALSE(contiene(l.testo, "terzo d'ottava"));
+    // No bands, so no C and Ctr: dashes, not zeros.
+    EXPECT_EQ(l.tabelle[1][0][1], "58 (-; -) dB");
     EXPECT_TRUE(contiene(l.testo, "Elemento di base: solaio base"));
     EXPECT_FALSE(contiene(l.testo, "pendino"));
     // Information, rating, base element, layers, ceiling pictures.
@@ -764,7 +796,7 @@ TEST_F(WordReportLining, GenericCeilingHasNoBandsAndNamesTheBaseFloor) {
     EXPECT_EQ(l.tabelle[2][1][1], "Muratura in laterizio");
     EXPECT_EQ(l.tabelle[3].size(), 6u);
     EXPECT_TRUE(contiene(l.tabelle[4][0][0], "controsoffitto"));
-    EXPECT_EQ(l.immagini, 1);
+    EXPECT_EQ(l.immagini, 2); // drawing and legend
     const auto file = officetest::outputDir() / "controsoffitto_generico.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
     officetest::expectInPdf(file, {"solaio base", "Lana di roccia"}, {"[P1_", "[P2_", "terzo d'ottava"});

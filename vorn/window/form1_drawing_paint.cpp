@@ -108,6 +108,63 @@ QSizeF dimensioni(Forma forma, bool conDidascalia) {
     return a.figura.united(a.striscia).united(a.quota).united(a.didascalia).size();
 }
 
+namespace {
+
+QRectF areaDi(const Aree& a, Parte parte) {
+    switch (parte) {
+    case Parte::Figura:
+        return a.figura;
+    case Parte::Striscia:
+        return a.striscia;
+    case Parte::Quota:
+        return a.quota;
+    case Parte::Didascalia:
+        return a.didascalia;
+    }
+    return {};
+}
+
+// One part painted into `r` (device coordinates).
+void disegnaParte(QPainter& painter, const QRectF& r, const Quadro& q, Parte parte) {
+    const bool oriz = orizzontale(q.forma);
+    switch (parte) {
+    case Parte::Figura: {
+        const ui::UserScale scalaFigura =
+            oriz ? ui::UserScale{1000, 0, -1000, 1000} : ui::UserScale{0, 1000, 1000, -1000};
+        ui::paintCanvas(painter, r, scalaFigura, bgr(colore::Sfondo),
+                        [&](ui::CanvasPainter& c) { disegnaFigura(c, q); });
+        painter.save();
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(r);
+        painter.restore();
+        break;
+    }
+    case Parte::Striscia:
+        ui::paintCanvas(painter, r, ui::UserScale{0, 0, 1000, 1000}, QColor(),
+                        [&](ui::CanvasPainter& c) { disegnaStriscia(c, q); });
+        break;
+    case Parte::Quota:
+        if (q.schema)
+            ui::paintCanvas(painter, r, ui::UserScale{0, 0, 1000, 1000}, QColor(),
+                            [&](ui::CanvasPainter& c) { disegnaQuota(c, oriz); });
+        break;
+    case Parte::Didascalia:
+        if (!q.didascalia.isEmpty()) {
+            painter.save();
+            QFont font(QStringLiteral("Courier New"));
+            font.setPointSizeF(9);
+            font.setBold(true);
+            painter.setFont(font);
+            painter.setPen(bgr(colore::Testo));
+            painter.drawText(r, Qt::AlignCenter, q.didascalia);
+            painter.restore();
+        }
+        break;
+    }
+}
+
+} // namespace
+
 void disegnaSezione(QPainter& painter, const QRectF& area, const Quadro& q) {
     const bool conDidascalia = !q.didascalia.isEmpty();
     const QSizeF tutto = dimensioni(q.forma, conDidascalia);
@@ -115,31 +172,58 @@ void disegnaSezione(QPainter& painter, const QRectF& area, const Quadro& q) {
     const QPointF origine = area.center() - QPointF(tutto.width() * f / 2, tutto.height() * f / 2);
     const Aree a = aree(q.forma, conDidascalia);
     auto inArea = [&](const QRectF& r) { return QRectF(origine + r.topLeft() * f, r.size() * f); };
+    for (Parte p : {Parte::Figura, Parte::Striscia, Parte::Quota, Parte::Didascalia})
+        if (p != Parte::Didascalia || conDidascalia)
+            disegnaParte(painter, inArea(areaDi(a, p)), q, p);
+}
+
+ImmagineParti immagineParti(const Quadro& q, const std::vector<Parte>& parti, double dpi) {
+    ImmagineParti out;
+    if (q.forma == Forma::Nessuna || q.forma == Forma::Composta)
+        return out;
     const bool oriz = orizzontale(q.forma);
-    const ui::UserScale scalaFigura =
-        oriz ? ui::UserScale{1000, 0, -1000, 1000} : ui::UserScale{0, 1000, 1000, -1000};
-    const QRectF figura = inArea(a.figura);
-    ui::paintCanvas(painter, figura, scalaFigura, bgr(colore::Sfondo),
-                    [&](ui::CanvasPainter& c) { disegnaFigura(c, q); });
-    painter.save();
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(figura);
-    painter.restore();
-    ui::paintCanvas(painter, inArea(a.striscia), ui::UserScale{0, 0, 1000, 1000}, QColor(),
-                    [&](ui::CanvasPainter& c) { disegnaStriscia(c, q); });
-    if (q.schema)
-        ui::paintCanvas(painter, inArea(a.quota), ui::UserScale{0, 0, 1000, 1000}, QColor(),
-                        [&](ui::CanvasPainter& c) { disegnaQuota(c, oriz); });
-    if (conDidascalia) {
-        painter.save();
-        QFont font(QStringLiteral("Courier New"));
-        font.setPointSizeF(9);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(bgr(colore::Testo));
-        painter.drawText(inArea(a.didascalia), Qt::AlignCenter, q.didascalia);
-        painter.restore();
+    const Aree a = aree(q.forma, !q.didascalia.isEmpty());
+    // Places along the stacking axis, packed in the order given.
+    std::vector<QRectF> posti;
+    double lungo = 0;
+    QRectF unione;
+    for (Parte p : parti) {
+        QRectF r = areaDi(a, p);
+        if (r.isEmpty())
+            continue;
+        if (oriz)
+            r.moveLeft(lungo), lungo += r.width();
+        else
+            r.moveTop(lungo), lungo += r.height();
+        posti.push_back(r);
+        unione = unione.isNull() ? r : unione.united(r);
     }
+    if (posti.empty())
+        return out;
+    const QPointF origine = unione.topLeft();
+    out.twips = unione.size();
+    out.immagine = QImage(qRound(out.twips.width() / 1440.0 * dpi), qRound(out.twips.height() / 1440.0 * dpi),
+                          QImage::Format_RGB32);
+    if (out.immagine.isNull())
+        return out;
+    out.immagine.setDotsPerMeterX(qRound(dpi / 0.0254));
+    out.immagine.setDotsPerMeterY(qRound(dpi / 0.0254));
+    out.immagine.fill(Qt::white);
+    const double f = out.immagine.width() / out.twips.width();
+    QPainter painter(&out.immagine);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    std::size_t k = 0;
+    for (Parte p : parti) {
+        if (areaDi(a, p).isEmpty())
+            continue;
+        const QRectF r = posti[k++].translated(-origine);
+        disegnaParte(painter, QRectF(r.topLeft() * f, r.size() * f), q, p);
+        if (p == Parte::Figura)
+            out.figura = QRectF(r.left() / out.twips.width(), r.top() / out.twips.height(),
+                                r.width() / out.twips.width(), r.height() / out.twips.height());
+    }
+    return out;
 }
 
 } // namespace vorn::window::disegno

@@ -4,11 +4,13 @@
 
 #include "vorn/window/form1_drawing_layout.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -24,5 +26,16 @@ struct Quadro {
 [[nodiscard]] QSizeF dimensioni(Forma forma, bool conDidascalia);
 // Paints `quadro` fitted and centred in `area` (device coordinates of `painter`).
 void disegnaSezione(QPainter& painter, const QRectF& area, const Quadro& quadro);
+
+// The parts of the drawing, for reports that place them apart.
+enum class Parte { Figura, Striscia, Quota, Didascalia };
+// Some parts only, packed in their order along the stacking axis (down for
+// walls, across for floors) and keeping their place along the other one.
+struct ImmagineParti {
+    QImage immagine; // white background, its resolution set
+    QSizeF twips;    // its size at the drawing's own scale
+    QRectF figura;   // the picture's place in it, fractions of the image
+};
+[[nodiscard]] ImmagineParti immagineParti(const Quadro& quadro, const std::vector<Parte>& parti, double dpi);
 
 } // namespace vorn::window::disegno

@@ -5,10 +5,13 @@
 #include "vorn/window/form1_stampa.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form12.h"
+#include "vorn/window/form1_drawing_paint.h"
+#include "vorn/window/form8.h"
 
 #include "platform/files/files.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -87,6 +90,44 @@ QSizeF cartaStampante() {
     return carta;
 }
 
+stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f) {
+    stampa::DatiGraficoStampa g;
+    const Form1State& st = f.st;
+    g.risultato = st.ris.SpettroRisultato.values;
+    g.riferimento = st.ris.CurvaRiferimento;
+    g.traslazione = st.ris.TraslazioneRiferimento;
+    // A composite wall of single numbers has no bands and no rating.
+    g.conRiferimento = !(st.tipo() == kinds::TipoCalcolo::Facciata && f.Check1 && f.Check1->isChecked());
+    if (kinds::rivestimento(st.tipo())) {
+        // Linings and ceilings: 100-3150 Hz, with the base element's curve.
+        g.prima = 3;
+        g.ultima = 18;
+        stampa::Bande21 base{};
+        for (int i = g.prima; i <= g.ultima; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            // A box that is empty or no number has no value.
+            if (f.Text13[u])
+                if (const auto v = ui::parseNumber(f.Text13[u]->text()); v && std::isfinite(*v))
+                    base[u] = *v;
+        }
+        g.base = base;
+    }
+    if (const Form8* confronto = f.form8()) {
+        const rules::ComparisonInputs in = confronto->datiConfronto();
+        auto bande = [](const models::Spectrum21& s) {
+            stampa::Bande21 b{};
+            for (std::size_t i = 0; i < b.size(); ++i)
+                b[i] = s[static_cast<int>(i)] > 0 ? s[static_cast<int>(i)] : 0;
+            return b;
+        };
+        if (in.labTicked && in.labSelected)
+            g.laboratorio = bande(in.laboratorio);
+        if (in.inSituTicked && in.inSituSelected)
+            g.opera = bande(in.inOpera);
+    }
+    return g;
+}
+
 Form12* form12(const Form1& f) {
     return f.findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
 }
@@ -112,14 +153,32 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     d.Check2 = f.Check2 && f.Check2->isChecked();
 
     if (f.Picture1) {
-        d.grafico = {QStringLiteral("Picture1"), f.Picture1->renderImage(kDpiImmagini)};
+        // The page's own scale: every curve inside, even steps, whatever the window shows.
         d.graficoTwips = twipsDi(f.Picture1);
+        const stampa::DatiGraficoStampa g = datiGraficoStampa(f);
+        const stampa::ScalaStampa scala = stampa::scalaStampa(g);
+        d.grafico = {QStringLiteral("Picture1"),
+                     stampa::immagineCurve(g, scala, d.graficoTwips / 1440.0, kDpiImmagini)};
+        for (std::size_t i = 0; i < d.Label16.size(); ++i)
+            d.Label16[i] = QString::number(scala.etichette[i]);
     }
-    for (std::size_t i = 0; i < d.Label16.size(); ++i)
-        d.Label16[i] = f.Label16[i] ? f.Label16[i]->text() : QString();
     if (f.Disegno) {
-        d.disegno = {QStringLiteral("Disegno"), f.Disegno->renderImage(kDpiImmagini)};
-        d.disegnoTwips = twipsDi(f.Disegno);
+        // The picture and its numbered callouts; the page draws the one thickness
+        // line and caption itself, along the picture at the element's scale.
+        disegno::Quadro q = f.ultimoDisegno;
+        q.didascalia.clear();
+        const disegno::ImmagineParti parti =
+            disegno::immagineParti(q, {disegno::Parte::Figura, disegno::Parte::Striscia}, kDpiImmagini);
+        const QSizeF box = twipsDi(f.Disegno);
+        if (!parti.immagine.isNull() && box.width() > 0 && box.height() > 0) {
+            const double k = std::min(box.width() / parti.twips.width(), box.height() / parti.twips.height());
+            d.disegno = {QStringLiteral("Disegno"), parti.immagine};
+            d.disegnoTwips = parti.twips * k;
+            d.figura = parti.figura;
+        } else {
+            d.disegno = {QStringLiteral("Disegno"), f.Disegno->renderImage(kDpiImmagini)};
+            d.disegnoTwips = box;
+        }
     }
     d.Label10 = f.Label10[0] ? f.Label10[0]->text() : QString();
     d.Text4 = f.Text4 ? f.Text4->text() : QString();

@@ -2,6 +2,7 @@
 // Form1: the print and print-preview commands of the element report (toolbar
 // buttons 6 and 5, File menu "Stampa" and "Anteprima stampa").
 
+#include "vorn/reports/print/grafico_stampa.h"
 #include "vorn/reports/print/pagina.h"
 
 #include <functional>
@@ -16,6 +17,10 @@ class Form12;
 
 // What the report reads of the window, at the moment of the command.
 [[nodiscard]] stampa::DatiPagina datiPagina(const Form1& f);
+
+// The curves of the reports' chart: the result, its reference, the base
+// element of linings and ceilings and the comparisons shown.
+[[nodiscard]] stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f);
 
 // Button 5: draws the page on the preview window at the scale that fits and shows it.
 void AnteprimaStampa(Form1& f);

@@ -3,30 +3,16 @@
 #include "vorn/reports/word/word_report.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_drawing_paint.h"
+#include "vorn/window/form1_stampa.h"
 
 #include "platform/ui/messagebox.h"
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QPalette>
 
 namespace vorn::window {
 
 namespace {
-
-// The chart box with its axis labels, on white as the printed page has it.
-QImage immagineGrafico(QWidget* box) {
-    const QPalette before = box->palette();
-    const bool autoFill = box->autoFillBackground();
-    QPalette white = before;
-    white.setColor(QPalette::Window, Qt::white);
-    box->setPalette(white);
-    box->setAutoFillBackground(true);
-    QImage img = box->grab().toImage();
-    box->setPalette(before);
-    box->setAutoFillBackground(autoFill);
-    return img;
-}
 
 word::Blocco blocco(const LeafGroup& g, word::TipoBlocco tipo, const auto& set) {
     word::Blocco b;
@@ -59,6 +45,10 @@ word::VoceSEA voce(const ui::LegacyCombo* nome, const QLineEdit* spessore, const
     if constexpr (requires { rec.ResistivitaFlusso; })
         v.ResistivitaFlusso = rec.ResistivitaFlusso;
     return v;
+}
+
+bool soffitto(const Form1& f) {
+    return f.st.tipo() == kinds::TipoCalcolo::Controsoffitto;
 }
 
 bool mostrato(const QWidget* w) {
@@ -105,25 +95,26 @@ word::IntercapedineSEA intercapedineSEA(const Form1& f) {
     return c;
 }
 
-// The cross-section as the window draws it (picture, numbered callouts and
-// dimension line), painted afresh at print resolution on white.
-QImage immagineDisegno(const disegno::Quadro& q) {
-    if (q.forma == disegno::Forma::Nessuna || q.forma == disegno::Forma::Composta)
-        return {};
-    constexpr double dpi = 200;
-    const QSizeF twips = disegno::dimensioni(q.forma, !q.didascalia.isEmpty());
-    QImage img(qRound(twips.width() / 1440.0 * dpi), qRound(twips.height() / 1440.0 * dpi),
-               QImage::Format_RGB32);
-    if (img.isNull())
-        return {};
-    img.setDotsPerMeterX(qRound(dpi / 0.0254));
-    img.setDotsPerMeterY(qRound(dpi / 0.0254));
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    disegno::disegnaSezione(p, QRectF(QPointF(0, 0), QSizeF(img.size())), q);
-    return img;
+// Word's resolution for the drawing and the chart: 300 dpi at their printed size.
+constexpr double kDpiWord = 300;
+
+// The cross-section in two pictures: the element with its thickness line and
+// caption, and the numbered callouts that go into the legend cell.
+struct DisegnoWord {
+    QImage disegno, legenda;
+};
+DisegnoWord immaginiDisegno(const Form1& f) {
+    using disegno::Parte;
+    disegno::Quadro q = f.ultimoDisegno;
+    // The thickness caption of the window goes under (or beside) the thickness line.
+    if (q.didascalia.isEmpty() && f.Label10[0])
+        q.didascalia = f.Label10[0]->text();
+    const bool oriz = disegno::orizzontale(q.forma);
+    const std::vector<Parte> parti = oriz
+                                         ? std::vector<Parte>{Parte::Didascalia, Parte::Quota, Parte::Figura}
+                                         : std::vector<Parte>{Parte::Figura, Parte::Quota, Parte::Didascalia};
+    return {disegno::immagineParti(q, parti, kDpiWord).immagine,
+            disegno::immagineParti(q, {Parte::Striscia}, kDpiWord).immagine};
 }
 
 word::DatiControparete datiControparete(const Form1& f) {
@@ -140,7 +131,9 @@ word::DatiControparete datiControparete(const Form1& f) {
     d.tipoPendino = f.ComboTipoAppendino ? f.ComboTipoAppendino->text() : QString();
     d.spessoreTotale = f.Text3->text();
     d.massaTotale = f.Text4->text();
-    d.disegno = immagineDisegno(f.ultimoDisegno);
+    const DisegnoWord w = immaginiDisegno(f);
+    d.disegno = w.disegno;
+    (soffitto(f) ? d.legendaSolaio : d.legendaParete) = w.legenda;
     return d;
 }
 
@@ -148,7 +141,7 @@ word::DatiComposta datiComposta(const Form1& f) {
     word::DatiComposta d;
     d.nomeOpaca = f.Combo14->text();
     d.descrizioneOpaca = f.Text11->text();
-    d.areaTotale = f.Text7->text();
+    d.areaOpaca = f.st.ris.AreaParteOpaca;
     d.rwOpaca = f.Text25->text();
     d.massaOpaca = f.st.MassaComponenti[0];
     d.numeroComponenti = f.Combo15->text();
@@ -190,11 +183,17 @@ word::DatiParte1 Form1::datiParte1() {
     d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
     d.check2 = Check2->isChecked();
     d.desolidarizza = CheckDesolidarizza->isChecked();
-    d.legendaLaboratorio = !PictureLegenda[3]->isHidden();
-    d.legendaOpera = !PictureLegenda[4]->isHidden();
+    for (std::size_t i = 0; i < d.progetto.size(); ++i) {
+        d.etichetteProgetto[i] = st.InfoProgetto[0][i];
+        d.progetto[i] = st.InfoProgetto[1][i];
+    }
+    // The legend names the curves the chart draws.
+    const stampa::DatiGraficoStampa grafico = datiGraficoStampa(*this);
+    d.legendaLaboratorio = grafico.laboratorio.has_value();
+    d.legendaOpera = grafico.opera.has_value();
     d.nomeLaboratorio = st.STRING_NomePareteLab;
     d.nomeOpera = st.STRING_NomePareteOpera;
-    d.grafico = immagineGrafico(PictureGraficoSfondo);
+    d.grafico = stampa::immagineGrafico(grafico, QSizeF(3.6, 2.5), kDpiWord, Label18->text());
     return d;
 }
 
@@ -224,7 +223,12 @@ word::DatiStrati Form1::datiStrati() {
     d.sea1 = fogliaSEA(*this, pareteSEA1);
     d.sea2 = fogliaSEA(*this, pareteSEA2);
     d.intercapedineSEA = intercapedineSEA(*this);
-    d.disegno = immagineDisegno(ultimoDisegno);
+    const DisegnoWord w = immaginiDisegno(*this);
+    d.disegno = w.disegno;
+    const auto ts = kinds::struttura(st.TipoStruttura);
+    const bool solaio =
+        ts == kinds::Struttura::OrizzontaleSingola || ts == kinds::Struttura::OrizzontaleDoppia;
+    (solaio ? d.legendaSolaio : d.legendaParete) = w.legenda;
     return d;
 }
 

@@ -39,6 +39,14 @@ public:
     void testo(int riga, int colonna, const QString& t) {
         passo(wb_.setText(1, cella(riga, colonna), u8(t)));
     }
+    // A value typed in a box: a number when it reads as one, else the text as typed.
+    void valore(int riga, int colonna, const QString& t) {
+        const auto v = window::services::parseNumber(t);
+        if (v && std::isfinite(*v))
+            numero(riga, colonna, *v);
+        else
+            testo(riga, colonna, t);
+    }
     void caratteri(int riga, int colonna, int inizio, int lunghezza, const office::FontChange& f) {
         passo(wb_.formatCharacters(1, cella(riga, colonna), inizio, lunghezza, f));
     }
@@ -130,7 +138,12 @@ void intestazione(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
         f.testo(4, 4, genere);
     f.testo(5, 4, d.LabelTeoriaApplicata[0] + QStringLiteral(" ") + d.LabelTeoriaApplicata[1]);
     f.testo(6, 4, d.descrizione);
-    f.testo(7, 4, d.note);
+    // One line: the row is one line high and a second line would print over the description.
+    QString note = d.note;
+    note.replace(QStringLiteral("\r\n"), QStringLiteral(" / "));
+    note.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    note.replace(QLatin1Char('\r'), QStringLiteral(" / "));
+    f.testo(7, 4, note);
 }
 
 void valutazione(Foglio& f, const DatiFoglio& d) {
@@ -157,8 +170,8 @@ void valutazione(Foglio& f, const DatiFoglio& d) {
 }
 
 void etichette(Foglio& f, const DatiFoglio& d) {
-    f.testo(25, 8, d.massaTotale);
-    f.testo(27, 8, d.spessoreTotale);
+    f.valore(25, 8, d.massaTotale);
+    f.valore(27, 8, d.spessoreTotale);
     if (!tipo(d, {kinds::TipoCalcolo::Calpestio})) {
         f.testo(59, 2, QStringLiteral("Rw"));
         f.caratteri(59, 2, 2, 1, pedice(14));
@@ -177,13 +190,13 @@ void etichette(Foglio& f, const DatiFoglio& d) {
     f.caratteri(36, 2, 2, 2, pedice());
     f.testo(60, 1, QStringLiteral("Ci="));
     f.numero(60, 2, d.AdattamentoCi);
-    f.testo(60, 3, QStringLiteral("Ci50-5000="));
+    // No Ci,50-2500 is calculated: its label stays out with the rest of the row.
+    f.svuota("C60:D60");
     f.svuota("H60");
     f.svuota("I60");
     f.svuota("J60");
     f.numero(58, 9, d.AreaElemento);
     f.caratteri(60, 1, 2, 1, pedice());
-    f.caratteri(60, 3, 2, 8, pedice());
 }
 
 std::optional<int> righe(Foglio& f, const FogliaFoglio& p, int massimo = 10) {
@@ -243,7 +256,7 @@ void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
             if (d.Option2[o]) {
                 f.testo(14 + *p, 1,
                         QString::number(*p + 1) + QStringLiteral(": ") + messaggio(f, m, voce[o]));
-                f.testo(14 + *p, 6, d.profonditaIntercapedine);
+                f.valore(14 + *p, 6, d.profonditaIntercapedine);
             }
         if (d.Option2[2]) {
             f.testo(12, 8, messaggio(f, m, 219));
@@ -286,7 +299,7 @@ void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                 }
                 totale = static_cast<float>(*s) * static_cast<float>(*fogli) + totale;
             }
-            f.testo(14 + *p, 6, window::services::formatGeneral(totale, 7));
+            f.valore(14 + *p, 6, window::services::formatGeneral(totale, 7));
             int c = 0;
             for (int i = 0; i < *n; ++i) {
                 const auto ii = static_cast<std::size_t>(i);
@@ -355,19 +368,20 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     f.testo(12, 1, messaggio(f, m, 288));
     f.testo(13, 1, messaggio(f, m, tipo(d, {kinds::TipoCalcolo::Controplaccaggio}) ? 228 : 229));
     f.testo(14, 1, d.composta.parteOpaca);
+    f.svuota("F12:G12");
     f.testo(13, 6, QStringLiteral("Rw [dB]"));
-    f.testo(14, 6, d.composta.rwParteOpaca);
-    f.testo(13, 7, QStringLiteral("m' [Kg/m²]"));
-    f.testo(14, 7, window::rules::formatNumber(static_cast<double>(r.massaBase), "###0.0"));
+    f.valore(14, 6, d.composta.rwParteOpaca);
+    f.testo(13, 7, QStringLiteral("m' [kg/m²]"));
+    f.valore(14, 7, window::rules::formatNumber(static_cast<double>(r.massaBase), "###0.0"));
     rigaTitoli(f, messaggio(f, m, 404), messaggio(f, m, 217) + QStringLiteral(" [mm]"),
-               QStringLiteral("m' [Kg/m²]"));
+               QStringLiteral("m' [kg/m²]"));
 
     int n = 0;
     auto riga = [&](const QString& nome, auto spessore, const StratoRivestimento& s) {
         ++n;
         f.testo(15 + n, 1, QString::number(n) + QStringLiteral(": ") + nome);
         if constexpr (std::is_same_v<decltype(spessore), QString>)
-            f.testo(15 + n, 6, spessore);
+            f.valore(15 + n, 6, spessore);
         else
             f.numero(15 + n, 6, spessore);
         f.numero(15 + n, 7, s.densita * s.spessore / 1000);
@@ -377,7 +391,7 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     if (k == 0) {
         ++n;
         f.testo(16, 1, messaggio(f, m, 218));
-        f.testo(16, 6, r.profondita);
+        f.valore(16, 6, r.profondita);
     } else if (k >= 1 && k <= 6) {
         float somma = 0;
         auto aggiungi = [&](const StratoRivestimento& s) {
@@ -409,7 +423,7 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
             if (aria > 0) {
                 ++n;
                 f.testo(15 + n, 1, QString::number(n) + QStringLiteral(": ") + messaggio(f, m, 218));
-                f.testo(15 + n, 6, window::services::formatGeneral(aria, 7));
+                f.valore(15 + n, 6, window::services::formatGeneral(aria, 7));
             }
         }
         auto massa = [&](std::size_t i) {
@@ -489,7 +503,7 @@ void pareteSEA(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     const int c = r.tipoIntercapedine;
     if (c == 0) {
         f.testo(riga, 1, messaggio(f, m, 218));
-        f.testo(riga, 6, r.profondita);
+        f.valore(riga, 6, r.profondita);
     } else {
         f.testo(riga, 1, messaggio(f, m, 219));
         f.testo(12, 8, messaggio(f, m, 219));
@@ -557,8 +571,10 @@ void pareteComposta(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) 
     f.testo(12, 1, messaggio(f, m, 288));
     f.testo(13, 1, messaggio(f, m, 285));
     f.testo(14, 1, c.parteOpaca);
+    // The template's layer headings would stand over Rw and area.
+    f.svuota("F12:G12");
     f.testo(13, 6, QStringLiteral("Rw [dB]"));
-    f.testo(14, 6, c.rwParteOpaca);
+    f.valore(14, 6, c.rwParteOpaca);
     f.testo(13, 7, QStringLiteral("Area [m²]"));
     f.numero(14, 7, c.AreaParteOpaca);
     rigaTitoli(f, messaggio(f, m, 286), QStringLiteral("Rw [dB]"), QStringLiteral("Area [m²]"));
@@ -568,8 +584,8 @@ void pareteComposta(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) 
     for (int i = 0; i < *k; ++i) {
         const auto ii = static_cast<std::size_t>(i);
         f.testo(16 + i, 1, QString::number(i + 1) + QStringLiteral(": ") + c.nome[ii]);
-        f.testo(16 + i, 6, c.rw[ii]);
-        f.testo(16 + i, 7, c.area[ii]);
+        f.valore(16 + i, 6, c.rw[ii]);
+        f.valore(16 + i, 7, c.area[ii]);
     }
     f.testo(17 + *k, 1, c.didascaliaArea);
     f.numero(59, 4, unDecimale(d.IndiceRw));

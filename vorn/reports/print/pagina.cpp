@@ -74,8 +74,27 @@ std::expected<int, ErroreStampa> conteggio(const Stato& s, const QString& testo,
     return *n < 0 ? 0 : *n;
 }
 
-QString formato0(double v) {
-    return window::rules::formatNumber(v, "###0");
+QString formatoMm(double v) {
+    const double decimi = std::nearbyint(v * 10) / 10;
+    return window::rules::formatNumber(decimi, decimi == std::nearbyint(decimi) ? "###0" : "###0.0");
+}
+
+QString aCapo(const Stato& s, const QString& testo, double larghezza) {
+    if (larghezza <= 0 || s.t.TextWidth(testo) <= larghezza)
+        return testo;
+    QStringList righe;
+    QString riga;
+    for (const QString& parola : testo.split(QLatin1Char(' '))) {
+        const QString prova = riga.isEmpty() ? parola : riga + QLatin1Char(' ') + parola;
+        if (!riga.isEmpty() && s.t.TextWidth(prova) > larghezza) {
+            righe << riga;
+            riga = parola;
+        } else {
+            riga = prova;
+        }
+    }
+    righe << riga;
+    return righe.join(QLatin1Char('\n'));
 }
 QString formato1(double v) {
     return window::rules::formatNumber(v, "###0.0");
@@ -85,7 +104,7 @@ std::expected<QString, ErroreStampa> millimetri(const Stato& s, const QString& t
     const auto v = numero(s, testo);
     if (!v)
         return std::unexpected(v.error());
-    return formato0(*v);
+    return formatoMm(*v);
 }
 
 namespace {
@@ -250,8 +269,9 @@ void TabellaBande(Stato& s) {
         valori = kinds::sottotipo(s.d.SottotipoCalcolo) != kinds::Sottotipo::ControplaccaggioGenerico;
     else if (t == kinds::TipoCalcolo::Controsoffitto)
         valori = kinds::sottotipo(s.d.SottotipoCalcolo) != kinds::Sottotipo::ControsoffittoGenerico;
-    const int ultima = rivestimento(t) ? 18 : 20;
-    for (int i = 0; i <= ultima; ++i) {
+    // Linings and ceilings are calculated from 100 to 3150 Hz: the other bands say so.
+    const bool soloCentrali = rivestimento(t);
+    for (int i = 0; i <= 20; ++i) {
         const auto b = static_cast<std::size_t>(i);
         const double yc = y + (i + 1.5) * r;
         auto centrato = [&](double x, const QString& misura, const QString& testo) {
@@ -261,7 +281,8 @@ void TabellaBande(Stato& s) {
         // Printed as a number: the blank of a positive sign stands before it.
         centrato(m + u, banda, QLatin1Char(' ') + banda);
         if (valori) {
-            const QString v = formato1(s.d.SpettroRisultato[b]);
+            const QString v =
+                soloCentrali && (i < 3 || i > 18) ? QStringLiteral("-") : formato1(s.d.SpettroRisultato[b]);
             centrato(m + 3 * u, v, v);
         }
         // Without values in bands no rating ran: the reference would be another element's, or zeros.
@@ -298,26 +319,30 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
                              kind == kinds::Struttura::OrizzontaleDoppia ||
                              kind == kinds::Struttura::Controsoffitto;
     const QString& didascalia = s.d.Label10;
+    // The thickness line spans the element's picture, not the callouts beside it.
+    const QRectF& fig = s.d.figura;
     if (verticale) {
         const double x0 = s.x0;
         s.y = static_cast<float>(s.y + Hd + m / 10);
         const double y = s.y;
-        s.t.Line(x0, y, x0, y + 0.08 * f);
-        s.t.Line(x0 + Wd, y, x0 + Wd, y + 0.08 * f);
-        s.t.Line(x0, y + 0.03 * f, x0 + Wd, y + 0.03 * f);
+        const double a = x0 + fig.left() * Wd, b = x0 + fig.right() * Wd;
+        s.t.Line(a, y, a, y + 0.08 * f);
+        s.t.Line(b, y, b, y + 0.08 * f);
+        s.t.Line(a, y + 0.03 * f, b, y + 0.03 * f);
         s.y = static_cast<float>(s.y + m / 10);
-        s.stampa(x0 + Wd / 2 - s.t.TextWidth(didascalia) / 2, s.y, didascalia);
+        s.stampa((a + b) / 2 - s.t.TextWidth(didascalia) / 2, s.y, didascalia);
         s.x0 = static_cast<float>(x0 + Wd + m / 10);
         s.y = static_cast<float>(s.y - Hd - m / 5);
     } else if (orizzontale) {
         const double x0 = s.x0, y = s.y;
-        s.t.Line(x0 + Wd, y, x0 + Wd + 0.08 * f, y);
-        s.t.Line(x0 + Wd, y + Hd, x0 + Wd + 0.08 * f, y + Hd);
-        s.t.Line(x0 + Wd + 0.04 * f, y, x0 + Wd + 0.04 * f, y + Hd);
-        s.y = static_cast<float>(s.y + Hd / 2);
+        const double a = y + fig.top() * Hd, b = y + fig.bottom() * Hd;
+        s.t.Line(x0 + Wd, a, x0 + Wd + 0.08 * f, a);
+        s.t.Line(x0 + Wd, b, x0 + Wd + 0.08 * f, b);
+        s.t.Line(x0 + Wd + 0.04 * f, a, x0 + Wd + 0.04 * f, b);
+        s.y = static_cast<float>(s.y + (fig.top() + fig.bottom()) / 2 * Hd);
         s.stampa(x0 + Wd + 0.05 * f, s.y - s.t.TextHeight(didascalia) / 2, didascalia);
         s.x0 = static_cast<float>(x0 + Wd + 0.05 * f + s.t.TextWidth(didascalia) + m / 10);
-        s.y = static_cast<float>(s.y - Hd / 2);
+        s.y = static_cast<float>(y);
     }
     if (verticale || orizzontale) {
         // A mass that is not a number is printed as it stands.
@@ -359,7 +384,8 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
         const QString nome =
             k == 0 ? QStringLiteral("parte opaca") : QStringLiteral("infisso") + QString::number(k);
         const QString valore = rw(k == 0 ? c.rwParteOpaca : c.rw[i]);
-        const QString nota = k == 0 ? c.parteOpaca : c.nome[i];
+        // The note keeps inside its column, on more lines when it must.
+        const QString nota = aCapo(s, k == 0 ? c.parteOpaca : c.nome[i], destra - m - s.twips(4150) - m / 10);
         s.t.Line(m, s.y - m / 20, destra, s.y - m / 20);
         centro(500, nome, nome, s.y);
         centro(1500, valore, valore, s.y);

@@ -5,6 +5,7 @@
 #include "platform/dao/messages.h"
 #include "vorn/reports/print/bersaglio.h"
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -103,8 +104,10 @@ struct DatiPagina {
     std::array<QString, 8> Label16; // the chart's dB captions, lowest first
     Immagine disegno;
     QSizeF disegnoTwips;
-    QString Label10; // total thickness caption
-    QString Text4;   // total surface mass, kg/m2
+    QRectF figura{0, 0, 1,
+                  1}; // the element's picture inside the drawing, fractions: the thickness line spans it
+    QString Label10;  // total thickness caption
+    QString Text4;    // total surface mass, kg/m2
 
     Composta composta;
     Foglia parete1, parete2, resilienti;

@@ -44,9 +44,11 @@ struct Stato {
 [[nodiscard]] std::expected<int, ErroreStampa> intero(const Stato& s, const QString& testo);
 // The number of rows a count text asks for, at most `righe` (more stops the page).
 [[nodiscard]] std::expected<int, ErroreStampa> conteggio(const Stato& s, const QString& testo, int righe);
-// A thickness text written in whole millimetres ("###0").
+// A thickness text in millimetres as typed, to one decimal at most (12,5 stays 12,5).
 [[nodiscard]] std::expected<QString, ErroreStampa> millimetri(const Stato& s, const QString& testo);
-[[nodiscard]] QString formato0(double v);
+[[nodiscard]] QString formatoMm(double v);
+// The text broken at its blanks into lines no wider than `larghezza` inches in the target's font.
+[[nodiscard]] QString aCapo(const Stato& s, const QString& testo, double larghezza);
 [[nodiscard]] QString formato1(double v);
 
 // The lines of the layer list, placed one under the other from (x0, y). A

@@ -32,7 +32,9 @@ void Elenco::intestazione(const QString& testo) {
 }
 
 void Elenco::riga(const QString& testo, const QString& misura) {
-    colloca(testo, s_.t.TextHeight(misura), s_.m / 20);
+    // A line wider than the room left of the border goes on as many lines as it needs.
+    const QString righe = aCapo(s_, testo, s_.W - 0.3 * s_.f - s_.m / 5 - s_.x0);
+    colloca(righe, s_.t.TextHeight(righe == testo ? misura : righe), s_.m / 20);
 }
 
 namespace {
@@ -130,7 +132,7 @@ R Strati::rivestimento() {
     const IntercapedineSEA& c = s_.d.intercSEA;
     auto ariaNumerata = [this](double spessore) {
         e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + s_.M(218) + QLatin1Char(' ') + s_.M(217) +
-                QLatin1Char(' ') + formato0(spessore) + QStringLiteral("mm"));
+                QLatin1Char(' ') + formatoMm(spessore) + QStringLiteral("mm"));
         ++s_.numeroStrato;
     };
     if (c.tipo == 0) {
@@ -183,7 +185,7 @@ R Strati::secondaFoglia() {
         const auto profondita = numero(s_, c.profondita);
         if (!profondita)
             return std::unexpected(profondita.error());
-        e_.riga(s_.M(messaggio) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formato0(*profondita) +
+        e_.riga(s_.M(messaggio) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formatoMm(*profondita) +
                 QStringLiteral("mm"));
         return {};
     };
@@ -203,7 +205,7 @@ R Strati::secondaFoglia() {
         if (!fogli)
             return std::unexpected(fogli.error());
         e_.riga(n(i + 1) + QStringLiteral(": ") + c.materiale[u] + QStringLiteral(". ") + s_.M(217) +
-                    QLatin1Char(' ') + formato0(c.Spessore[u]) + QStringLiteral("mm X ") + c.fogli[u],
+                    QLatin1Char(' ') + formatoMm(c.Spessore[u]) + QStringLiteral("mm X ") + c.fogli[u],
                 c.materiale[u]);
         somma += *fogli * c.Spessore[u];
     }
@@ -212,7 +214,7 @@ R Strati::secondaFoglia() {
         return std::unexpected(profondita.error());
     // The remaining air is a line like the others: the page border cuts it like the others.
     if (somma < *profondita)
-        e_.riga(QStringLiteral("camera d'aria Sp. ") + formato0(*profondita - somma) + QStringLiteral("mm"));
+        e_.riga(QStringLiteral("camera d'aria Sp. ") + formatoMm(*profondita - somma) + QStringLiteral("mm"));
     return {};
 }
 
@@ -226,7 +228,7 @@ R Strati::cavitaSEA() {
         const auto profondita = numero(s_, c.profondita);
         if (!profondita)
             return std::unexpected(profondita.error());
-        e_.riga(s_.M(218) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formato0(*profondita) +
+        e_.riga(s_.M(218) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formatoMm(*profondita) +
                 QStringLiteral("mm"));
         return {};
     }
@@ -240,7 +242,7 @@ R Strati::cavitaSEA() {
         if (!mm)
             return std::unexpected(mm.error());
         e_.riga(n(riga + 1) + QStringLiteral(": ") + st.materiale + QLatin1Char(' ') + s_.M(217) +
-                QLatin1Char(' ') + formato0(*mm) + QStringLiteral("mm"));
+                QLatin1Char(' ') + formatoMm(*mm) + QStringLiteral("mm"));
         somma = static_cast<float>(somma + *mm);
         ++riga;
         return {};
@@ -261,7 +263,7 @@ R Strati::cavitaSEA() {
                 if (didascalia.endsWith(u':'))
                     didascalia.chop(1);
                 e_.riga(didascalia + QStringLiteral(": ") + sm.materiale + QLatin1Char(' ') + s_.M(217) +
-                        QLatin1Char(' ') + formato0(*mm) + QStringLiteral("mm"));
+                        QLatin1Char(' ') + formatoMm(*mm) + QStringLiteral("mm"));
                 somma = static_cast<float>(somma + *mm);
                 ++riga;
             }
@@ -277,7 +279,7 @@ R Strati::cavitaSEA() {
             return std::unexpected(profondita.error());
         if (const float aria = static_cast<float>(*profondita - somma); aria > 0)
             e_.riga(n(riga + 1) + QStringLiteral(": ") + s_.M(218) + QLatin1Char(' ') + s_.M(217) +
-                    QLatin1Char(' ') + formato0(aria) + QStringLiteral("mm"));
+                    QLatin1Char(' ') + formatoMm(aria) + QStringLiteral("mm"));
     }
     return {};
 }

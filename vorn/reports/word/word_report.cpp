@@ -100,6 +100,16 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     TRY(sostituisci(doc, QStringLiteral("[CODICE_ALLEGATO]"), d.codiceAllegato));
     TRY(sostituisci(doc, QStringLiteral("[P1_DESCRIZIONE_ELEMENTO]"), d.descrizione));
     TRY(sostituisci(doc, QStringLiteral("[P1_NOTE]"), d.note));
+    // Project information: the rows the user filled; the empty ones go.
+    for (int i = 4; i >= 0; --i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (d.progetto[u].trimmed().isEmpty()) {
+            TRY(doc.deleteRow(1, i + 1));
+            continue;
+        }
+        TRY(sostituisci(doc, QStringLiteral("[P1_INFO_ETICHETTA%1]").arg(i), d.etichetteProgetto[u]));
+        TRY(sostituisci(doc, QStringLiteral("[P1_INFO%1]").arg(i), d.progetto[u]));
+    }
 
     // Element kind, the rating rows that apply and the improvement.
     QString tipoComp;
@@ -153,26 +163,32 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
 
     TRY(sostituisci(doc, QStringLiteral("[P1_TIPO_TEORIA]"), d.teoria0 + QLatin1Char(' ') + d.teoria1));
 
+    // Generic linings and a composite wall given by single numbers have no bands,
+    // so no spectrum adaptation terms either.
+    const bool senzaBande =
+        kinds::unoDi(kinds::sottotipo(d.SottotipoCalcolo), {kinds::Sottotipo::ControplaccaggioGenerico,
+                                                            kinds::Sottotipo::ControsoffittoGenerico}) ||
+        (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::PareteComposta && d.check2);
     QString risult1 = d.label4;
     risult1.remove(QStringLiteral("dB"), Qt::CaseSensitive);
-    if (calpestio)
+    risult1 = risult1.trimmed() + QLatin1Char(' ');
+    if (senzaBande)
+        risult1 += calpestio ? QStringLiteral("(-)") : QStringLiteral("(-; -)");
+    else if (calpestio)
         risult1 += QLatin1Char('(') + numeroGenerale(d.AdattamentoCi) + QLatin1Char(')');
     else
         risult1 += QLatin1Char('(') + numeroGenerale(d.AdattamentoC) + QStringLiteral("; ") +
                    numeroGenerale(d.AdattamentoCtr) + QLatin1Char(')');
-    TRY(sostituisci(doc, QStringLiteral("[P1_RISULT1]"), risult1));
+    TRY(sostituisci(doc, QStringLiteral("[P1_RISULT1]"), risult1 + QStringLiteral(" dB")));
 
-    // Generic linings and a composite wall given by single numbers have no bands.
-    if (kinds::unoDi(kinds::sottotipo(d.SottotipoCalcolo), {kinds::Sottotipo::ControplaccaggioGenerico,
-                                                            kinds::Sottotipo::ControsoffittoGenerico}) ||
-        (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::PareteComposta && d.check2)) {
+    if (senzaBande) {
         TRY(doc.deleteBookmarkRange("P1_FREQ_START", "P1_FREQ_END"));
         return 2;
     }
 
     const int tabella = 4;
     if (!d.grafico.isNull())
-        TRY(doc.insertImage(tabella, 1, 1, d.grafico, 0.92, 0.91));
+        TRY(doc.insertImage(tabella, 1, 1, d.grafico, 1.0, 1.0));
 
     const bool senzaEstremi = lineaOSoffitto(d.TipoCalcoloElemento);
     for (int i = 0; i <= 20; ++i) {
@@ -195,7 +211,7 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     if (!senzaEstremi && !composta)
         TRY(doc.deleteRow(tabella, 4));
     else if (!composta)
-        r = 5;
+        r = 6; // after the base element's curve and the note on the bands
     if (!d.legendaLaboratorio) {
         TRY(doc.deleteRow(tabella, r));
     } else {
@@ -586,7 +602,7 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
 
 Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d) {
     const int t = tabella + 1;
-    const std::string opaca[] = {u8(d.nomeOpaca), u8(d.descrizioneOpaca), u8(d.areaTotale),
+    const std::string opaca[] = {u8(d.nomeOpaca), u8(d.descrizioneOpaca), u8(unDecimale(d.areaOpaca)),
                                  u8(unDecimale(d.massaOpaca)), u8(d.rwOpaca)};
     for (int c = 1; c <= 5; ++c)
         TRY(doc.setCellText(t, 2, c, opaca[c - 1]));

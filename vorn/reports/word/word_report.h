@@ -33,9 +33,10 @@ inline constexpr int kRigaSostituireFile = 447;
 
 struct DatiParte1 {
     QString TipoCalcoloElemento, SottotipoCalcolo, TipoStruttura;
-    QString note, codiceAllegato, descrizione; // InfoProgetto values 5, 6, 7
-    QString teoria0, teoria1;                  // LabelTeoriaApplicata captions
-    QString label4, labelDrw1, label20;        // rating captions as shown
+    QString note, codiceAllegato, descrizione;          // InfoProgetto values 5, 6, 7
+    std::array<QString, 5> etichetteProgetto, progetto; // InfoProgetto labels and values 0-4
+    QString teoria0, teoria1;                           // LabelTeoriaApplicata captions
+    QString label4, labelDrw1, label20;                 // rating captions as shown
     double AdattamentoC = 0, AdattamentoCtr = 0, AdattamentoCi = 0;
     std::array<double, 21> SpettroRisultato{};
     std::array<int, 16> CurvaRiferimento{};
@@ -111,11 +112,12 @@ struct Componente {
     double massa = 0;       // MassaComponenti(k), kg/m2
 };
 struct DatiComposta {
-    QString nomeOpaca, descrizioneOpaca, areaTotale, rwOpaca; // Combo14, Text11, Text7, Text25
-    double massaOpaca = 0;                                    // MassaComponenti(0)
-    QString numeroComponenti;                                 // Combo15
-    std::vector<Componente> componenti;                       // up to 9
-    QString spessoreTotale;                                   // Text3
+    QString nomeOpaca, descrizioneOpaca, rwOpaca; // Combo14, Text11, Text25
+    double areaOpaca = 0;                         // AreaParteOpaca, m2
+    double massaOpaca = 0;                        // MassaComponenti(0)
+    QString numeroComponenti;                     // Combo15
+    std::vector<Componente> componenti;           // up to 9
+    QString spessoreTotale;                       // Text3
     double massaElemento = 0, percentualeArea = 0;
 };
 

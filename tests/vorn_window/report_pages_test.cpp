@@ -1,0 +1,230 @@
+// Every report of the element window (print, Word, Excel) of a few reference
+// elements, in both languages, made through the window's commands and read
+// back as a reader gets them: the PDF of the print, and the Word and Excel
+// files as LibreOffice lays them out. With VORN_SCREENSHOT_DIR set, every page
+// is kept there as a PNG to be looked at.
+
+#include "fixture.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form1_excel.h"
+#include "vorn/window/form1_stampa.h"
+
+#include "common/zumarocommonmodule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+QString testoPdf(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+class ReportPages : public fixture::LoadedForm1 {
+public:
+    using fixture::LoadedForm1::layer;
+
+protected:
+    void TearDown() override {
+        ImpostaDialogoStampa(nullptr);
+        ImpostaDialoghiExcel(nullptr, nullptr);
+        fixture::LoadedForm1::TearDown();
+        ZumaroCommonModule::AzzeraMemoria();
+    }
+
+    // A fresh window in `lingua`, with the shipped messages and templates.
+    void apri(const QString& lingua) {
+        form.reset();
+        const QString db = data->path() + QStringLiteral("/Databases/InterfMess.db");
+        QFile::remove(db);
+        ASSERT_TRUE(QFile::copy(
+            qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"), db));
+        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
+                      .arg(lingua, data->path())
+                      .toUtf8());
+        ini.close();
+        ZumaroCommonModule::AzzeraMemoria();
+        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
+        QDir().mkpath(ZumaroCommonModule::PercorsoTemplates());
+        for (const char* t : {"Template_calcolo_vorn_calc.docx", "Template_calcolo_vorn_controp.docx",
+                              "Template_calcolo_vorn_composta.docx", "Formato_vorn.xlsx"}) {
+            const QString nome = QStringLiteral("/") + QString::fromLatin1(t);
+            QFile::remove(ZumaroCommonModule::PercorsoTemplates() + nome);
+            ASSERT_TRUE(
+                QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates") + nome,
+                            ZumaroCommonModule::PercorsoTemplates() + nome));
+        }
+        form = makeForm1(services);
+        services->onProjectFile = [](bool) { return QString(); };
+        form->Form_Load();
+        boxes.clear();
+    }
+
+    // Print, Word and Excel of the element on show, named after `nome`.
+    QStringList esporta(const QString& nome) {
+        Form1& f = *form;
+        f.st.InfoProgetto[1][1] = QStringLiteral("Rossi S.r.l.");
+        f.st.InfoProgetto[1][3] = QStringLiteral("Ing. Bianchi");
+        const QString pdf = out.filePath(nome + QStringLiteral("_stampa.pdf"));
+        ImpostaDialogoStampa([pdf](QPrinter& p, QWidget*) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+        f.Toolbar1[6]->trigger();
+        const QString docx = out.filePath(nome + QStringLiteral("_word.docx"));
+        services->onWordReportFile = [docx] { return docx; };
+        f.menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
+        const QString xlsx = out.filePath(nome + QStringLiteral("_excel"));
+        ImpostaDialoghiExcel([xlsx](QWidget*, const QString&) { return xlsx; }, [](const QString&) {});
+        f.menu.at(QStringLiteral("esp_excel"))->trigger();
+        // The closing messages of the exports only.
+        for (const QString& b : boxes)
+            EXPECT_TRUE(b == f.st.Messaggi(262)) << nome.toStdString() << ": " << b.toStdString();
+        boxes.clear();
+        EXPECT_TRUE(QFileInfo::exists(pdf) && QFileInfo::exists(docx) && QFileInfo::exists(xlsx + ".xlsx"))
+            << nome.toStdString();
+        return {pdf, docx, xlsx + QStringLiteral(".xlsx")};
+    }
+
+    QTemporaryDir out;
+};
+
+} // namespace
+
+TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
+    struct Elemento {
+        const char* nome;
+        std::function<void(ReportPages&, Form1&)> prepara;
+    };
+    const std::vector<Elemento> elementi{
+        {"doppia",
+         [](ReportPages& t, Form1& f) {
+             f.TIPO_PARETE_DOPPIA_Click(0);
+             t.layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             t.layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             f.Toolbar1_ButtonClick(11);
+         }},
+        {"calpestio",
+         [](ReportPages& t, Form1& f) {
+             f.cal_solaio_new_Click(3);
+             t.layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("250"));
+             f.resilienti.rowCount->setListIndex(0);
+             f.Toolbar1_ButtonClick(11);
+         }},
+        {"controparete",
+         [](ReportPages&, Form1& f) {
+             f.mnuCalcoloControplaccaggiScelta_Click(0);
+             f.st.MassaComponenti[0] = 300;
+             f.Text25->setText(QStringLiteral("50"));
+             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
+             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
+                 f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
+             f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
+             f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
+             f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+             f.Toolbar1_ButtonClick(11);
+         }},
+        {"facciata",
+         [](ReportPages&, Form1& f) {
+             f.cal_facciata_Click();
+             f.Check2->setChecked(true);
+             f.Check1->setChecked(true);
+             f.Text7->setText(QStringLiteral("10,8"));
+             f.Text25->setText(QStringLiteral("50"));
+             f.Text23[0]->setText(QStringLiteral("4"));
+             f.Text24[0]->setText(QStringLiteral("30"));
+             f.Toolbar1_ButtonClick(11);
+         }},
+    };
+    QStringList documenti;
+    struct Atteso {
+        QString file;
+        QStringList presenti, assenti;
+    };
+    std::vector<Atteso> attesi;
+    for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        for (const auto& e : elementi) {
+            SCOPED_TRACE(e.nome);
+            apri(lingua);
+            e.prepara(*this, *form);
+            ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+            const QString nome = QString::fromLatin1(e.nome) + QLatin1Char('_') + lingua.left(2).toLower();
+            const QStringList f = esporta(nome);
+            const QString stampa = testoPdf(f[0]);
+            EXPECT_TRUE(stampa.contains(QStringLiteral("Rossi S.r.l."))) << nome.toStdString();
+            documenti << f[1] << f[2];
+            // Word: the project data, a rating with its unit, no key left.
+            attesi.push_back(
+                {f[1],
+                 {QStringLiteral("Rossi S.r.l."), QStringLiteral("Ing. Bianchi"), QStringLiteral(") dB")},
+                 {QStringLiteral("[P1_"), QStringLiteral("[P2_"), QStringLiteral("(0; 0)")}});
+            attesi.push_back({f[2], {}, {QStringLiteral("Kg/m"), QStringLiteral("5000=")}});
+            if (QString::fromLatin1(e.nome) == u"facciata") {
+                // The opaque part is 10,8 - 4 = 6,8 m², not the whole wall.
+                attesi.back().presenti << QStringLiteral("Rw [dB]");
+                attesi[attesi.size() - 2].presenti << QLocale().toString(6.8, 'f', 1);
+            }
+            if (QString::fromLatin1(e.nome) == u"controparete") {
+                // 12,5 mm boards print as typed.
+                EXPECT_TRUE(stampa.contains(QStringLiteral("12,5mm")) ||
+                            stampa.contains(QStringLiteral("12.5mm")))
+                    << stampa.toStdString();
+            }
+        }
+    }
+    // One LibreOffice run for every Word and Excel file.
+    const QString pdfDir = out.filePath(QStringLiteral("pdf"));
+    QDir().mkpath(pdfDir);
+    QProcess soffice;
+    soffice.start(
+        QStringLiteral("soffice"),
+        QStringList{QStringLiteral("-env:UserInstallation=file://") + out.filePath(QStringLiteral("profilo")),
+                    QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                    QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                    pdfDir} +
+            documenti);
+    ASSERT_TRUE(soffice.waitForFinished(400000));
+    for (const Atteso& a : attesi) {
+        const QString pdf =
+            pdfDir + QLatin1Char('/') + QFileInfo(a.file).completeBaseName() + QStringLiteral(".pdf");
+        const QString testo = testoPdf(pdf);
+        ASSERT_FALSE(testo.isEmpty()) << pdf.toStdString();
+        for (const QString& t : a.presenti)
+            EXPECT_TRUE(testo.contains(t)) << pdf.toStdString() << " lacks " << t.toStdString();
+        for (const QString& t : a.assenti)
+            EXPECT_FALSE(testo.contains(t)) << pdf.toStdString() << " shows " << t.toStdString();
+    }
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QStringList pdfs = QDir(pdfDir).entryList({QStringLiteral("*.pdf")});
+    for (const QString& p : pdfs)
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                       QStringLiteral("60"), pdfDir + QLatin1Char('/') + p,
+                                                       QDir(dir).filePath(QStringLiteral("vorn_rapporto_") +
+                                                                          QFileInfo(p).completeBaseName())});
+    for (const QString& p : QDir(out.path()).entryList({QStringLiteral("*_stampa.pdf")}))
+        QProcess::execute(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), out.filePath(p),
+             QDir(dir).filePath(QStringLiteral("vorn_rapporto_") + QFileInfo(p).completeBaseName())});
+}
