@@ -125,6 +125,20 @@ std::vector<std::string> CelleIncollate(std::string_view testo, int primo) {
     return celle;
 }
 
+const char* testoMarcatore(Marcatore m) {
+    switch (m) {
+    case Marcatore::Stella:
+        return "* La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
+               "inferiore o uguale a 6 dB: livello corretto di 1,3 dB, valore limite della misura";
+    case Marcatore::DueStelle:
+        return "** La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
+               "compresa tra 6 e 10 dB: livello corretto sottraendo il rumore di fondo";
+    case Marcatore::Nessuno:
+        break;
+    }
+    return "";
+}
+
 Correzione CorreggiRumoreFondo(float L2, float Lb) {
     const float d = L2 - Lb;
     if (d >= 10.0f)
@@ -133,7 +147,7 @@ Correzione CorreggiRumoreFondo(float L2, float Lb) {
         const double e = std::pow(10.0, L2 / 10.0) - std::pow(10.0, Lb / 10.0);
         return {static_cast<float>(10.0 * Log10(e)), Marcatore::DueStelle};
     }
-    return {L2 - 3.0f, Marcatore::Stella};
+    return {L2 - 1.3f, Marcatore::Stella};
 }
 
 std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
@@ -158,11 +172,13 @@ std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
     r.MediaRicevente = in.MediaRicevente;
     const double S = in.AreaDivisoria;
     const double V = in.VolumeRicevente;
+    std::array<bool, kBande> calcolate{};
     for (int b = 0; b < kBande; ++b) {
         const float T = in.MediaTempi[b];
         const bool calcolata = aereo ? T > 0 : (T != 0 && in.MediaRicevente[b] != 0);
         if (!calcolata)
             continue;
+        calcolate[b] = true;
         if (!in.senzaRumoreFondo) {
             if (!fondo[b])
                 return std::nullopt; // a background text that is not a number
@@ -208,10 +224,13 @@ std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
         r.TermineC = static_cast<float>(a.C);
         r.TermineCtr = static_cast<float>(a.Ctr);
     } else {
+        // ISO 717-2: Ci over 100..2500 Hz; CI,50-2500 only with the 50..80 Hz bands measured,
+        // since a band left empty would add nothing to the sum and pose as the wider range.
         r.TermineCi =
-            static_cast<float>(acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCiMisura, kSingola));
-        r.TermineCi50_5000 = static_cast<float>(
-            acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCi50_5000Misura, kSingola));
+            static_cast<float>(acoustics::CalcolaCi(spettro, indice, acoustics::BandeCi{}, kSingola));
+        if (calcolate[acoustics::Hz50] && calcolate[acoustics::Hz63] && calcolate[acoustics::Hz80])
+            r.TermineCi50_2500 = static_cast<float>(
+                acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCi50_2500, kSingola));
     }
     return r;
 }

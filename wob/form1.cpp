@@ -255,13 +255,8 @@ void Form1::costruisci() {
     destra->addStretch(1);
     griglia->addLayout(destra, 0, 3, 2, 1);
 
-    const QString legende[2] = {
-        QStringLiteral(
-            "* La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
-            "inferiore o uguale a 6 dB"),
-        QStringLiteral(
-            "** La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
-            "compresa tra 6 e 10 dB")};
+    const QString legende[2] = {QString::fromUtf8(testoMarcatore(Marcatore::Stella)),
+                                QString::fromUtf8(testoMarcatore(Marcatore::DueStelle))};
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel(legende[i], centro);
         l->setWordWrap(true);
@@ -555,6 +550,7 @@ void Form1::CalcolaComando() {
         return;
     }
     m_.MediaRicevente = r->MediaRicevente;
+    m_.Marcatori = r->marcatori;
     for (int b = 0; b < kBande; ++b) {
         const Marcatore mk = r->marcatori[static_cast<std::size_t>(b)];
         coloreTesto(Label3[b], mk == Marcatore::Nessuno ? kTestoNormale : kRosso);
@@ -571,7 +567,7 @@ void Form1::CalcolaComando() {
         m_.TermineCtr = *r->TermineCtr;
     } else {
         m_.TermineCi = *r->TermineCi;
-        m_.TermineCi50_5000 = *r->TermineCi50_5000;
+        m_.TermineCi50_2500 = r->TermineCi50_2500;
     }
     Label12->setText(QString::number(m_.indice()) + QStringLiteral(" dB"));
     Toolbar1->button(7)->setEnabled(true);
