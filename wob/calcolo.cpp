@@ -125,20 +125,6 @@ std::vector<std::string> CelleIncollate(std::string_view testo, int primo) {
     return celle;
 }
 
-const char* testoMarcatore(Marcatore m) {
-    switch (m) {
-    case Marcatore::Stella:
-        return "* La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
-               "inferiore o uguale a 6 dB: livello corretto di 1,3 dB, valore limite della misura";
-    case Marcatore::DueStelle:
-        return "** La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
-               "compresa tra 6 e 10 dB: livello corretto sottraendo il rumore di fondo";
-    case Marcatore::Nessuno:
-        break;
-    }
-    return "";
-}
-
 Correzione CorreggiRumoreFondo(float L2, float Lb) {
     const float d = L2 - Lb;
     if (d >= 10.0f)

@@ -48,8 +48,6 @@ struct Correzione {
 // 6 < d < 10 energy subtraction ("**"), d <= 6 minus 1.3 dB, the correction at
 // 6 dB, and the band is a limit of measurement ("*"); d taken in single precision.
 [[nodiscard]] Correzione CorreggiRumoreFondo(float L2, float Lb);
-// What a mark means, as the window's legend and the exported sheet say it (UTF-8).
-[[nodiscard]] const char* testoMarcatore(Marcatore m);
 
 struct Ingressi {
     TipoIndice tipo = TipoIndice::Rw;

@@ -135,7 +135,8 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     int rigaLegenda = 40;
     for (Marcatore mk : {Marcatore::Stella, Marcatore::DueStelle})
         if (segnate[static_cast<int>(mk)])
-            p << wb.setText(foglio, "B" + std::to_string(rigaLegenda++), testoMarcatore(mk));
+            p << wb.setText(foglio, "B" + std::to_string(rigaLegenda++),
+                            u8(M(mk == Marcatore::Stella ? 17 : 18)));
     // With no band value the template keeps its own axis scale.
     if (minimo <= massimo)
         p << wb.setChartAxisScale(foglio, 1, office::ChartAxis::Value, minimo - 20, massimo + 10);

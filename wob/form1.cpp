@@ -255,8 +255,13 @@ void Form1::costruisci() {
     destra->addStretch(1);
     griglia->addLayout(destra, 0, 3, 2, 1);
 
-    const QString legende[2] = {QString::fromUtf8(testoMarcatore(Marcatore::Stella)),
-                                QString::fromUtf8(testoMarcatore(Marcatore::DueStelle))};
+    const QString legende[2] = {
+        QStringLiteral(
+            "* La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
+            "inferiore o uguale a 6 dB"),
+        QStringLiteral(
+            "** La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
+            "compresa tra 6 e 10 dB")};
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel(legende[i], centro);
         l->setWordWrap(true);

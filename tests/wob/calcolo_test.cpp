@@ -117,10 +117,6 @@ TEST(WobRumoreFondo, CorrectionByDifference) {
     EXPECT_NEAR(c.L2, 10 * std::log10(1e5 - std::pow(10, 4.2)), 1e-4);
     EXPECT_NEAR(c.L2, 49.25, 0.01);
     EXPECT_EQ(c.marcatore, Marcatore::DueStelle);
-    // The legend says what each mark means.
-    EXPECT_NE(std::string(testoMarcatore(Marcatore::Stella)).find("1,3 dB, valore limite"),
-              std::string::npos);
-    EXPECT_EQ(std::string(testoMarcatore(Marcatore::Nessuno)), "");
 }
 
 TEST(WobCalcolo, AirborneFlat50) {

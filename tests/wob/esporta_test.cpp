@@ -209,8 +209,10 @@ TEST_F(WobExport, BackgroundMarksAndWhatTheyMean) {
     EXPECT_EQ(testo(*wb, 1, "E20"), "*");
     EXPECT_EQ(testo(*wb, 1, "E21"), "**");
     EXPECT_EQ(wb->value(1, "E22")->kind, office::CellValue::Kind::Empty);
-    EXPECT_EQ(testo(*wb, 1, "B40"), testoMarcatore(Marcatore::Stella));
-    EXPECT_EQ(testo(*wb, 1, "B41"), testoMarcatore(Marcatore::DueStelle));
+    // The window's legend texts, which say the correction and the limit.
+    EXPECT_NE(M(17).find("1,3 dB, valore limite della misura"), std::string::npos);
+    EXPECT_EQ(testo(*wb, 1, "B40"), M(17));
+    EXPECT_EQ(testo(*wb, 1, "B41"), M(18));
     EXPECT_TRUE(officetest::packageProblems(file.toStdString()).empty());
     officetest::expectInPdf(file.toStdString(),
                             {"1,3 dB, valore limite della misura", "sottraendo il rumore"});
