@@ -52,16 +52,14 @@ struct OpzioniValutazione {
     bool singolaPrecisione = false;
 };
 
-// Bands of the Ci energy sum: 100..2500 Hz for elements; 100..3150 Hz and
-// 50..5000 Hz where a program's rating says so.
+// Bands of the Ci energy sum: ISO 717-2 sums 100..2500 Hz, and 50..2500 Hz for
+// the extended term CI,50-2500.
 struct BandeCi {
     int prima = Hz100;
     int ultima = Hz2500;
 };
 
-// The measurement program sums Ci over 100..3150 Hz and Ci50_5000 over all 21 bands.
-inline constexpr BandeCi kBandeCiMisura{Hz100, Hz3150};
-inline constexpr BandeCi kBandeCi50_5000Misura{Hz50, Hz5000};
+inline constexpr BandeCi kBandeCi50_2500{Hz50, Hz2500};
 
 // Limit of the sum of unfavourable deviations, dB. The sum is compared with a
 // margin far below any meaningful decimal: a sum that is exactly 32.0 dB in

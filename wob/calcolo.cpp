@@ -133,7 +133,7 @@ Correzione CorreggiRumoreFondo(float L2, float Lb) {
         const double e = std::pow(10.0, L2 / 10.0) - std::pow(10.0, Lb / 10.0);
         return {static_cast<float>(10.0 * Log10(e)), Marcatore::DueStelle};
     }
-    return {L2 - 3.0f, Marcatore::Stella};
+    return {L2 - 1.3f, Marcatore::Stella};
 }
 
 std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
@@ -158,11 +158,13 @@ std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
     r.MediaRicevente = in.MediaRicevente;
     const double S = in.AreaDivisoria;
     const double V = in.VolumeRicevente;
+    std::array<bool, kBande> calcolate{};
     for (int b = 0; b < kBande; ++b) {
         const float T = in.MediaTempi[b];
         const bool calcolata = aereo ? T > 0 : (T != 0 && in.MediaRicevente[b] != 0);
         if (!calcolata)
             continue;
+        calcolate[b] = true;
         if (!in.senzaRumoreFondo) {
             if (!fondo[b])
                 return std::nullopt; // a background text that is not a number
@@ -208,10 +210,13 @@ std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
         r.TermineC = static_cast<float>(a.C);
         r.TermineCtr = static_cast<float>(a.Ctr);
     } else {
+        // ISO 717-2: Ci over 100..2500 Hz; CI,50-2500 only with the 50..80 Hz bands measured,
+        // since a band left empty would add nothing to the sum and pose as the wider range.
         r.TermineCi =
-            static_cast<float>(acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCiMisura, kSingola));
-        r.TermineCi50_5000 = static_cast<float>(
-            acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCi50_5000Misura, kSingola));
+            static_cast<float>(acoustics::CalcolaCi(spettro, indice, acoustics::BandeCi{}, kSingola));
+        if (calcolate[acoustics::Hz50] && calcolate[acoustics::Hz63] && calcolate[acoustics::Hz80])
+            r.TermineCi50_2500 = static_cast<float>(
+                acoustics::CalcolaCi(spettro, indice, acoustics::kBandeCi50_2500, kSingola));
     }
     return r;
 }

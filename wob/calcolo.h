@@ -44,8 +44,9 @@ struct Correzione {
     float L2 = 0;
     Marcatore marcatore = Marcatore::Nessuno;
 };
-// Background correction of one band: d >= 10 none, 6 < d < 10 energy subtraction
-// ("**"), d <= 6 minus 3 dB ("*"); d taken in single precision.
+// Background correction of one band (ISO 16283-1, -2, -3): d >= 10 none,
+// 6 < d < 10 energy subtraction ("**"), d <= 6 minus 1.3 dB, the correction at
+// 6 dB, and the band is a limit of measurement ("*"); d taken in single precision.
 [[nodiscard]] Correzione CorreggiRumoreFondo(float L2, float Lb);
 
 struct Ingressi {
@@ -67,8 +68,9 @@ struct Risultato {
     std::array<int, kBandeValutate> CurvaValutazione{};
     float TraslazioneCurva = 0;
     std::array<float, kBandeValutate> ScostamentiCurva{};
-    // Only the two terms of the calculation's kind are set.
-    std::optional<float> TermineC, TermineCtr, TermineCi, TermineCi50_5000;
+    // Only the terms of the calculation's kind are set; CI,50-2500 only when the
+    // 50, 63 and 80 Hz bands were measured.
+    std::optional<float> TermineC, TermineCtr, TermineCi, TermineCi50_2500;
 
     [[nodiscard]] double indice() const { return CurvaValutazione[7] + TraslazioneCurva; }
 };

@@ -77,8 +77,8 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     const TipoIndice tipo = indexTypeFromText(m.TipoIndice.toStdString());
     const bool facciata = tipo == TipoIndice::D2mntw;
     const bool impatto = tipo == TipoIndice::Lnw;
-    if (wb.sheetCount() < 2)
-        return std::unexpected(QStringLiteral("the template needs two worksheets"));
+    if (wb.sheetCount() < 1)
+        return std::unexpected(QStringLiteral("the template has no worksheet"));
     StepRunner p;
     const int foglio = 1;
     p << wb.setText(foglio, "B1", u8(M(impatto ? 49 : facciata ? 46 : 39)));
@@ -93,8 +93,8 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     }
     p << wb.setText(foglio, "B43", u8(M(impatto ? 54 : 44)));
 
-    // Axis title: the type's message, ", dB " and two characters that the
-    // "Symbol" font draws as an arrow.
+    // Axis title: the type's message, ", dB " and an arrow in a font every
+    // office program has.
     const QString messaggio = M(impatto ? 55 : facciata ? 48 : 45);
     std::vector<office::TextRun> titolo;
     const int n = static_cast<int>(messaggio.size());
@@ -103,9 +103,9 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     if (inPedice > 0)
         titolo.push_back({u8(messaggio.right(std::min(n, inPedice))), subscriptFont()});
     titolo.push_back({", dB ", {}});
-    office::FontChange simbolo;
-    simbolo.name = "Symbol";
-    titolo.push_back({u8(QString(QChar(190)) + QChar(174)), simbolo});
+    office::FontChange freccia;
+    freccia.name = "Arial";
+    titolo.push_back({"\u2192", freccia});
     p << wb.setChartAxisTitle(foglio, 1, office::ChartAxis::Value, titolo);
 
     double minimo = 1000, massimo = -1000;
@@ -117,10 +117,26 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         minimo = std::min(minimo, v);
         massimo = std::max(massimo, v);
     }
+    // The reference curve beside the band values, 100..3150 Hz.
     for (int i = 0; i < kBandeValutate; ++i)
         p << wb.setNumber(
-            2, "G" + std::to_string(6 + i),
+            foglio, "D" + std::to_string(20 + i),
             static_cast<float>(m.CurvaValutazione[static_cast<std::size_t>(i)] + m.TraslazioneCurva));
+    // Bands corrected for the background carry the window's mark, and the
+    // sheet says below the chart what each mark means.
+    bool segnate[3] = {};
+    for (int b = 0; b < kBande; ++b) {
+        const Marcatore mk = m.Marcatori[static_cast<std::size_t>(b)];
+        if (mk == Marcatore::Nessuno)
+            continue;
+        segnate[static_cast<int>(mk)] = true;
+        p << wb.setText(foglio, "E" + std::to_string(17 + b), mk == Marcatore::Stella ? "*" : "**");
+    }
+    int rigaLegenda = 40;
+    for (Marcatore mk : {Marcatore::Stella, Marcatore::DueStelle})
+        if (segnate[static_cast<int>(mk)])
+            p << wb.setText(foglio, "B" + std::to_string(rigaLegenda++),
+                            u8(M(mk == Marcatore::Stella ? 17 : 18)));
     // With no band value the template keeps its own axis scale.
     if (minimo <= massimo)
         p << wb.setChartAxisScale(foglio, 1, office::ChartAxis::Value, minimo - 20, massimo + 10);

@@ -560,6 +560,7 @@ void Form1::CalcolaComando() {
         return;
     }
     m_.MediaRicevente = r->MediaRicevente;
+    m_.Marcatori = r->marcatori;
     for (int b = 0; b < kBande; ++b) {
         const Marcatore mk = r->marcatori[static_cast<std::size_t>(b)];
         coloreTesto(Label3[b], mk == Marcatore::Nessuno ? kTestoNormale : kRosso);
@@ -576,7 +577,7 @@ void Form1::CalcolaComando() {
         m_.TermineCtr = *r->TermineCtr;
     } else {
         m_.TermineCi = *r->TermineCi;
-        m_.TermineCi50_5000 = *r->TermineCi50_5000;
+        m_.TermineCi50_2500 = r->TermineCi50_2500;
     }
     Label12->setText(QString::number(m_.indice()) + QStringLiteral(" dB"));
     Toolbar1->button(7)->setEnabled(true);

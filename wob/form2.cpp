@@ -32,6 +32,11 @@ QString intero(float v) {
     return QString::number(static_cast<int>(runtime::roundHalfEven(v)));
 }
 
+// CI,50-2500 needs the 50..80 Hz bands: "n.c." (not calculated) without them.
+QString ci50_2500(const Module1& m) {
+    return m.TermineCi50_2500 ? intero(*m.TermineCi50_2500) : QStringLiteral("n.c.");
+}
+
 } // namespace
 
 ScalaGrafico CalcolaScala(const std::array<double, kBande>& valori, bool risultati, const Module1& m,
@@ -277,7 +282,7 @@ void Form2::apriVista(const std::array<double, kBande>& valori) {
         Label12->setText(ui::formatNumber(m_.indice(), "###0") + QStringLiteral(" dB"));
         if (impatto) {
             Label6->setText(QStringLiteral("Ci= ") + intero(m_.TermineCi));
-            Label7->setText(QStringLiteral("Ci50_5000=") + intero(m_.TermineCi50_5000));
+            Label7->setText(QStringLiteral("CI,50-2500= ") + ci50_2500(m_));
         } else {
             Label6->setText(QStringLiteral("C= ") + ui::singleText(m_.TermineC));
             Label7->setText(QStringLiteral("Ctr= ") + ui::singleText(m_.TermineCtr));
@@ -326,7 +331,7 @@ QString Form2::testoAppunti() const {
     t += nome + tab + ui::formatNumber(m_.indice(), "###0.0") + tab + QStringLiteral("dB") + tab + lf;
     if (impatto) {
         t += QStringLiteral("Ci= ") + tab + intero(m_.TermineCi) + tab + tab + lf;
-        t += QStringLiteral("Ci50_5000=") + tab + intero(m_.TermineCi50_5000) + tab + tab + lf;
+        t += QStringLiteral("CI,50-2500=") + tab + ci50_2500(m_) + tab + tab + lf;
     } else {
         t += QStringLiteral("C= ") + tab + intero(m_.TermineC) + tab + tab + lf;
         t += QStringLiteral("Ctr= ") + tab + intero(m_.TermineCtr) + tab + tab + lf;

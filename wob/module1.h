@@ -31,7 +31,9 @@ struct Module1 {
     float TermineC = 0;
     float TermineCtr = 0;
     float TermineCi = 0;
-    float TermineCi50_5000 = 0;
+    std::optional<float> TermineCi50_2500; // with the 50..80 Hz bands measured
+    // Background marks of the last calculation, band by band.
+    std::array<Marcatore, kBande> Marcatori{};
 
     QString TipoGrafico;
     std::array<double, kBande> ValoriGrafico{};

@@ -77,7 +77,10 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
         if (!calcolato[0] && !calcolato[1])
             continue;
         const double mD = E[ElD][MassaBase];
-        const double mMedia = (E[k + 4][MassaBase] + E[k][MassaBase]) / 2;
+        // The mean of the flanking masses that are there: one alone when the
+        // other element was left out (half of it would move M and Kij).
+        const double mMedia = conF && conf ? (E[k + 4][MassaBase] + E[k][MassaBase]) / 2
+                                           : (conF ? E[k][MassaBase] : E[k + 4][MassaBase]);
         const bool massaInversa = t == 3 || t == 4 || t == 7 || t == 8;
         double M;
         if (massaInversa)

@@ -42,7 +42,13 @@ std::expected<double, acoustics::Errore> CalcolaKij(const StatoCalcolo& s, int b
                                                     double M) {
     if (j < 0 || j >= kElementi)
         return std::unexpected(indiceFuoriTabella(kIndiceElemento));
-    if (s.TabellaElementi[0][MassaBase] == 0 || s.TabellaElementi[j][MassaBase] == 0)
+    // A path is computed from the elements it joins: D and fk for Dfk, Fk and D
+    // for Fdk, Fk and fk for Ffk. A flanking element left out elsewhere on the
+    // junction does not touch it.
+    const auto& E = s.TabellaElementi;
+    const bool manca = E[ElD][MassaBase] == 0 || (i >= 1 && i <= 4 && E[i][MassaBase] == 0) ||
+                       (j >= 1 && j <= 4 && E[j + 4][MassaBase] == 0);
+    if (manca)
         return 0.0;
 
     const bool conDelta = tipo >= 5 && tipo <= 12;

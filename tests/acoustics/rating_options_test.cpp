@@ -1,6 +1,6 @@
 // The rating as the measurement program uses it: single-precision sums, Ci over
-// 100..3150 Hz and Ci50_5000 over 50..5000 Hz, the 32.0 dB limit at the data's
-// resolution. Expected values are worked out by hand from ISO 717.
+// 100..2500 Hz and CI,50-2500 over 50..2500 Hz (ISO 717-2), the 32.0 dB limit at
+// the data's resolution. Expected values are worked out by hand from ISO 717.
 #include "acoustics/rating.h"
 
 #include <gtest/gtest.h>
@@ -71,12 +71,12 @@ TEST(RatingMeasured, TwoDbBelowReferenceAt48SumsToExactly32) {
 
 TEST(RatingMeasured, FlatImpact60RatesLnw66CiMinus9) {
     // Shift 68: 60 dB exceeds the curve at -11, -14, -17, -20 by 3 + 6 + 9 + 12 = 30 dB;
-    // shift 67 gives 35 dB. Ci = 60 + 10 lg 16 - 15 - 66 = -8.96 -> -9.
+    // shift 67 gives 35 dB. Ci = 60 + 10 lg 15 - 15 - 66 = -9.24 -> -9.
     const Spectrum21 L = singole(piatto(60));
     const auto st = CalcolaLnw(L, 0, kSingola);
     EXPECT_EQ(st.indice(), 66);
     EXPECT_NEAR(st.SommaScostamenti, 30.0, 1e-6);
-    EXPECT_EQ(CalcolaCi(L, st.indice(), kBandeCiMisura, kSingola), -9);
+    EXPECT_EQ(CalcolaCi(L, st.indice(), BandeCi{}, kSingola), -9);
 }
 
 TEST(RatingMeasured, ImpactTwoDbAboveReferenceAt60SumsToExactly32) {
@@ -87,23 +87,24 @@ TEST(RatingMeasured, ImpactTwoDbAboveReferenceAt60SumsToExactly32) {
 }
 
 TEST(RatingMeasured, CiBandRangesOfTheMeasurement) {
-    // Flat 60 dB from 100 to 3150 Hz and 66 dB at 4000 and 5000 Hz, 0 below 100 Hz.
+    // Flat 60 dB from 100 to 2500 Hz and 80 dB at 3150, 4000 and 5000 Hz, 0 below 100 Hz:
+    // ISO 717-2 leaves the bands above 2500 Hz out of both sums.
     Spectrum21 L = singole(piatto(60));
-    L[Hz4000] = L[Hz5000] = 66;
-    // 100..3150 Hz: 10 lg(16e6) = 72.04 -> 72.04 - 15 - 66 = -8.96 -> -9.
-    EXPECT_EQ(CalcolaCi(L, 66, kBandeCiMisura, kSingola), -9);
-    // 50..5000 Hz: 16e6 + 2 * 3.98e6 + 3 * 10^0 = 23.96e6 -> 73.79 - 81 = -7.21 -> -7.
-    EXPECT_EQ(CalcolaCi(L, 66, kBandeCi50_5000Misura, kSingola), -7);
-    // The element range 100..2500 Hz leaves 3150 Hz out: 10 lg(15e6) = 71.76 -> -9.24 -> -9.
+    L[Hz3150] = L[Hz4000] = L[Hz5000] = 80;
+    // 100..2500 Hz: 10 lg(15e6) = 71.76 -> 71.76 - 15 - 66 = -9.24 -> -9 (over 100..3150 Hz it
+    // was 10 lg(15e6 + 1e8) = 80.61 -> -0.39 -> 0).
     EXPECT_EQ(CalcolaCi(L, 66, BandeCi{}, kSingola), -9);
+    // 50..2500 Hz: 15e6 + 3 * 10^0 -> 71.76 - 81 = -9.24 -> -9 (over 50..5000 Hz: 10 lg(15e6 +
+    // 3e8 + 3) = 84.98 -> 3.98 -> 4).
+    EXPECT_EQ(CalcolaCi(L, 66, kBandeCi50_2500, kSingola), -9);
     // Each band of 0 dB below 100 Hz adds 10^0 = 1 to the energy of the wide range.
     Spectrum21 quiet;
     for (int b = 0; b < kBandCount; ++b)
-        quiet[b] = (b >= Hz100 && b <= Hz3150) ? 0.0 : -1000.0;
-    // 16 bands of 0 dB: 10 lg 16 = 12.04; with 50, 63, 80 Hz at 0 dB too: 10 lg 19 = 12.79.
+        quiet[b] = (b >= Hz100 && b <= Hz2500) ? 0.0 : -1000.0;
+    // 15 bands of 0 dB: 10 lg 15 = 11.76; with 50, 63, 80 Hz at 0 dB too: 10 lg 18 = 12.55.
     quiet[Hz50] = quiet[Hz63] = quiet[Hz80] = 0;
-    EXPECT_EQ(CalcolaCi(quiet, -2, kBandeCiMisura, kSingola), -1);       // 12.04 - 13 = -0.96
-    EXPECT_EQ(CalcolaCi(quiet, -2, kBandeCi50_5000Misura, kSingola), 0); // 12.79 - 13 = -0.21
+    EXPECT_EQ(CalcolaCi(quiet, -3, BandeCi{}, kSingola), -0);      // 11.76 - 12 = -0.24
+    EXPECT_EQ(CalcolaCi(quiet, -3, kBandeCi50_2500, kSingola), 1); // 12.55 - 12 = 0.55
 }
 
 TEST(RatingMeasured, LimitComparedAtTheResolutionOfSingleValues) {

@@ -69,24 +69,32 @@ TEST(RijBanda, MissingElementLeavesOutThePathsThroughIt) {
     }
 }
 
-// The single-number cases of a missing F2 or f2 with flat spectra: every band
-// gives the unrounded single-number value (hand-worked, python3): 52.0981 dB
-// without f2 (Fd2 alone at 64.7332 dB), 50.7923 dB without F2 (Df2 alone at
-// 56.0206 dB, Kij 0). Dropping junction 2 whole gave 52.3415 dB.
+// The single-number cases of a missing F2, f2 or F3 with flat spectra: every
+// band gives the unrounded single-number value (tests/reference/pirn_missing_flank.py):
+// 51.9636 dB without F2 or f2, 51.6007 dB without F3 (the old rule gave 50.7923,
+// 52.0981 and 50.8652), and the band Kij and Rij of the kept path are the
+// single-number ones of its junction.
 TEST(CalcolaRwPrimo, FrequenzaKeepsThePathsThatDoNotCrossTheMissingElement) {
     struct Caso {
         int elemento, colonna;
-        double RPrimo;
+        int i, j; // the kept path of the junction
+        double Kij, Rij, RPrimo;
     };
-    for (const Caso c : {Caso{6, Colf1 + 1, 52.098092}, Caso{2, 2, 50.792301}}) {
+    for (const Caso c : {Caso{6, Colf1 + 1, 2, 0, 6.734262, 62.754861, 51.963595},
+                         Caso{2, 2, 0, 2, 6.734262, 62.754861, 51.963595},
+                         Caso{3, 3, 0, 3, 8.719170, 67.032807, 51.600713}}) {
         StatoCalcolo s = pronto();
         s.TabellaElementi[c.elemento][MassaBase] = 0;
         for (int b = 0; b < kBande; ++b)
             s.SpettriR[b][c.colonna] = 0;
         (void)CalcolaDatiPercorsiAmbienti(s);
         EXPECT_TRUE(CalcolaRwPrimo(s, Metodo::Frequenza).has_value()) << c.elemento;
-        for (int b : {0, 10, 20})
+        for (int b : {0, 10, 20}) {
+            EXPECT_NEAR(Module5::CalcolaKijBanda(s, b, c.i, c.j), c.Kij, 1e-5) << c.elemento << " " << b;
+            EXPECT_NEAR(Module5::CalcolaRijBanda(s, b, c.i, c.j), c.Rij, 1e-5) << c.elemento << " " << b;
             EXPECT_NEAR(s.SpettroGrafico[b], c.RPrimo, 1e-4) << c.elemento << " " << b;
+        }
+        EXPECT_EQ(s.RwPrimo, 52) << c.elemento;
     }
 }
 

@@ -152,19 +152,19 @@ TEST(DatiPercorsiAmbienti, MassRatioConditionAtLg3) {
 
 // Fault mended: a flanking element not chosen leaves out exactly the paths that
 // run through it (F2: Fd2 and Ff2; f2: Df2 and Ff2), not the whole junction, and
-// the result names them. Hand-worked: m'mean = 150 / 2 = 75 kg/m², M = lg(400/75)
-// = 0.726999; type 2 gives Kij(Fd) = 5.7 + 5.7 M² = 8.712605; Kij(Df) is 0 when
-// F2 is missing (the mass guard of Kij reads F2).
+// the result names them. The kept path is computed from the elements it joins
+// (tests/reference/pirn_missing_flank.py): m'mean is the mass of the element
+// that is there, 150 kg/m² (it was half of it, 75), M = lg(400/150) = 0.425969;
+// type 2 gives Kij = 5.7 + 5.7 M² = 6.734262 on Df2 and Fd2 alike (Df2 had 0:
+// the mass guard of Kij read F2).
 TEST(DatiPercorsiAmbienti, MissingFlankingElementSkipsOnlyThePathsThroughIt) {
     struct Caso {
         int mancante;
         const char* nome;
         int calcolato;            // the one path of junction 2 still computed
         std::vector<int> esclusi; // rows of the two paths left out
-        double kij;
     };
-    const Caso casi[] = {{2, "F2", pDf(2), {pFd(2), pFf(2)}, 0.0},
-                         {6, "f2", pFd(2), {pDf(2), pFf(2)}, 8.712605}};
+    const Caso casi[] = {{2, "F2", pDf(2), {pFd(2), pFf(2)}}, {6, "f2", pFd(2), {pDf(2), pFf(2)}}};
     for (const Caso& c : casi) {
         StatoCalcolo s = dueAmbienti();
         s.TabellaElementi[c.mancante][MassaBase] = 0;
@@ -174,12 +174,12 @@ TEST(DatiPercorsiAmbienti, MissingFlankingElementSkipsOnlyThePathsThroughIt) {
         EXPECT_EQ(esito.elementiMancanti, std::vector<std::string>{c.nome});
         EXPECT_TRUE(esito.giuntiSenzaTipo.empty());
         const Giunto& g = s.TabellaGiunti[1];
-        EXPECT_EQ(g.Massa1, 75) << c.nome;
+        EXPECT_EQ(g.Massa1, 150) << c.nome;
         EXPECT_EQ(g.Massa2, 400) << c.nome;
-        EXPECT_NEAR(g.M, 0.7269987, 1e-7) << c.nome;
+        EXPECT_NEAR(g.M, 0.4259687, 1e-7) << c.nome;
         const auto& P = s.TabellaPercorsi;
         EXPECT_EQ(P[c.calcolato][PercRMedio], 50) << c.nome; // (45 + 55) / 2
-        EXPECT_NEAR(P[c.calcolato][PercKij], c.kij, 1e-5) << c.nome;
+        EXPECT_NEAR(P[c.calcolato][PercKij], 6.734262, 1e-5) << c.nome;
         EXPECT_EQ(P[c.calcolato][PercTipo], 2) << c.nome;
         for (int p : c.esclusi) {
             EXPECT_NEAR(P[p][PercSuperficie], 6.0206, 1e-4);
@@ -204,22 +204,29 @@ TEST(DatiPercorsiAmbienti, BothFlankingElementsMissingLeaveTheJunctionOut) {
     EXPECT_EQ(s.TabellaGiunti[2].Massa1, 0);
 }
 
-// The same missing elements in the single-number R'w (hand-worked, python3):
-// junction 2 then carries Fd2 = 50 + 8.712605 + 6.0206 = 64.7332 dB alone when
-// f2 is missing, and Df2 = 50 + 0 + 6.0206 = 56.0206 dB alone when F2 is missing.
-// R'w = 52.0981 and 50.7923 (rounded 52 and 51); dropping the whole junction
-// gave 52.3415 in both cases.
+// The same missing elements in the single-number R'w (tests/reference/pirn_missing_flank.py):
+// the kept path of the junction is the one of the complete rooms, Df2 or Fd2 =
+// 50 + 6.734262 + 6.0206 = 62.7549 dB, and R'w = 51.9636 (52) either way. F3 out
+// of the cross junction 3 keeps Df3 = 54 + 8.719170 + 4.3136 = 67.0328 dB, R'w =
+// 51.6007 (52). The old rule gave 50.7923 without F2 (Df2 56.0206 dB, Kij 0),
+// 52.0981 without f2 (Fd2 with M of half the mass) and 50.8652 without F3 (Df3
+// 58.3136 dB, 38 % of the energy).
 TEST(CalcolaRwPrimo, IndiceUnicoKeepsThePathsThatDoNotCrossTheMissingElement) {
     struct Caso {
         int mancante;
-        double RPrimo;
+        int percorso; // the kept path of the junction
+        double Kij, Rij, RPrimo;
         float arrotondato;
     };
-    for (const Caso c : {Caso{6, 52.098092, 52}, Caso{2, 50.792301, 51}}) {
+    for (const Caso c : {Caso{6, pFd(2), 6.734262, 62.754861, 51.963595, 52},
+                         Caso{2, pDf(2), 6.734262, 62.754861, 51.963595, 52},
+                         Caso{3, pDf(3), 8.719170, 67.032807, 51.600713, 52}}) {
         StatoCalcolo s = dueAmbienti();
         s.TabellaElementi[c.mancante][MassaBase] = 0;
         (void)CalcolaDatiPercorsiAmbienti(s);
         (void)CalcolaRwPrimo(s, Metodo::IndiceUnico);
+        EXPECT_NEAR(s.TabellaPercorsi[c.percorso][PercKij], c.Kij, 1e-5) << c.mancante;
+        EXPECT_NEAR(s.TabellaPercorsi[c.percorso][PercRij], c.Rij, 1e-5) << c.mancante;
         EXPECT_NEAR(-10 * std::log10(s.SommaTau), c.RPrimo, 1e-5) << c.mancante;
         EXPECT_EQ(s.RwPrimo, c.arrotondato) << c.mancante;
     }

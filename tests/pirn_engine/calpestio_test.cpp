@@ -167,10 +167,13 @@ TEST(CalcolaLnijBanda, FloorWithoutROfTheBandHasNoFlankingLevel) {
 // Fault mended: an impact flanking path D to fj reads Ln(f), ΔL(f), the R(f) of
 // the floor and of fj, the junction and its geometric term; the source-room
 // element Fj is not on it, and its absence no longer drops the path. By hand at
-// 500 Hz, F1..F4 missing: Kij = 0 (the mass guard of Kij reads Fj), so
-// Ln,0j = 68 - 10 + (55 - 45)/2 - 0 - 0 - 10 lg(20/lf) = 56.9794 dB for the
-// 5 m junctions 1, 2 and 56.0103 dB for the 4 m junctions 3, 4; the four paths
-// together 62.5424 dB, with the direct 58 dB L'n(f) = 63.8501 dB.
+// 500 Hz, F1..F4 missing: the path Dfj joins the floor and fj, so its Kij is the
+// one of the complete junction, m'mean = 150 kg/m² of fj alone, M = lg(400/150),
+// Kij = 8.7 + 5.7 M² = 9.734262 (tests/reference/pirn_missing_flank.py; it was 0,
+// the mass guard of Kij read Fj). Ln,0j = 68 - 10 + (55 - 45)/2 - 9.734262 -
+// 10 lg(20/lf) = 47.245139 dB for the 5 m junctions 1, 2 and 46.276038 dB for the
+// 4 m junctions 3, 4; the four paths together 52.808164 dB, with the direct
+// 58 dB L'n(f) = 59.147989 dB (the old rule: 62.5424 and 63.8501 dB).
 TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
     StatoCalcolo s = solaio();
     for (int k = 1; k <= 4; ++k)
@@ -178,11 +181,11 @@ TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
     const auto dati = CalcolaDatiPercorsiAmbienti(s);
     EXPECT_EQ(dati.elementiMancanti, (std::vector<std::string>{"F1", "F2", "F3", "F4"}));
     for (int j = 1; j <= 4; ++j)
-        EXPECT_NEAR(Module5::CalcolaLnijBanda(s, 10, j), j <= 2 ? 56.979400 : 56.010300, 1e-5) << j;
+        EXPECT_NEAR(Module5::CalcolaLnijBanda(s, 10, j), j <= 2 ? 47.245139 : 46.276038, 1e-5) << j;
     const auto e = CalcolaLnwPrimo(s, Metodo::Frequenza);
     EXPECT_TRUE(e.has_value());
-    EXPECT_NEAR(s.SpettroDf[10], 62.542425, 1e-5);
-    EXPECT_NEAR(s.SpettroGrafico[10], 63.850149, 1e-4);
+    EXPECT_NEAR(s.SpettroDf[10], 52.808164, 1e-5);
+    EXPECT_NEAR(s.SpettroGrafico[10], 59.147989, 1e-4);
 
     // The receiving element fj is on the path: without it, no level.
     s = solaio();

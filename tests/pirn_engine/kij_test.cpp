@@ -101,7 +101,10 @@ TEST(CalcolaKij, ReturnsTheSinglePrecisionValueWidened) {
     EXPECT_EQ(CalcolaKij(s, Hz500, 1, 1, 9, 0.0).value(), 17.741199493408203);
 }
 
-TEST(CalcolaKij, MassOfSeparatingElementOrReceivingEndZeroGivesZero) {
+// A path is computed from the elements it joins: Dfk from D and fk, Fdk from
+// Fk and D, Ffk from Fk and fk. Fault mended: the guard read Fk for Dfk, so a
+// source-room element left out gave the kept path Dfk a Kij of 0 dB.
+TEST(CalcolaKij, AMissingElementOnThePathGivesZero) {
     StatoCalcolo s = conMasse();
     s.TabellaElementi[ElD][MassaBase] = 0;
     for (int tipo = 1; tipo <= 24; ++tipo)
@@ -110,12 +113,17 @@ TEST(CalcolaKij, MassOfSeparatingElementOrReceivingEndZeroGivesZero) {
             EXPECT_EQ(CalcolaKij(s, banda, 1, 0, tipo, 0.5).value(), 0.0);
             EXPECT_EQ(CalcolaKij(s, banda, 1, 1, tipo, 0.5).value(), 0.0);
         }
+    // Type 1, M = 0: X2 = 8.7 round the corner.
     s = conMasse();
-    s.TabellaElementi[3][MassaBase] = 0;
-    EXPECT_EQ(CalcolaKij(s, Hz500, 0, 3, 1, 0.0).value(), 0.0);
+    s.TabellaElementi[3][MassaBase] = 0; // F3
+    EXPECT_NEAR(CalcolaKij(s, Hz500, 0, 3, 1, 0.0).value(), 8.7, 1e-6);
+    EXPECT_EQ(CalcolaKij(s, Hz500, 3, 0, 1, 0.0).value(), 0.0);
     EXPECT_EQ(CalcolaKij(s, Hz500, 3, 3, 1, 0.0).value(), 0.0);
-    // Fd tests the separating element only.
+    s = conMasse();
+    s.TabellaElementi[7][MassaBase] = 0; // f3
+    EXPECT_EQ(CalcolaKij(s, Hz500, 0, 3, 1, 0.0).value(), 0.0);
     EXPECT_NEAR(CalcolaKij(s, Hz500, 3, 0, 1, 0.0).value(), 8.7, 1e-6);
+    EXPECT_EQ(CalcolaKij(s, Hz500, 3, 3, 1, 0.0).value(), 0.0);
 }
 
 TEST(CalcolaKij, BothEndsZeroSelectsDf) {

@@ -181,6 +181,24 @@ TEST(CompilaListaPercorsi, BetweenRoomsFromTheEngineWorkedExample) {
     EXPECT_EQ(l.righe[13], (QStringList{"R'w", "", "51", "", "", ""}));
 }
 
+// F3 left out (tests/reference/pirn_missing_flank.py): the list shows Df3 as the engine
+// computes it from D and f3, Kij 8.719170, Rij 67.032807, 2.86 % of the energy of R'
+// 51.600713 -> 52; Fd3 and Ff3 left out show 0. The old rule listed Df3 with Kij 0, Rij
+// 58.3 and 18.0 %, and R'w 51.
+TEST(CompilaListaPercorsi, TheKeptPathOfAJunctionWithAnElementLeftOut) {
+    LocaleItaliano it;
+    StatoCalcolo s = fixtures::dueAmbienti();
+    s.TabellaElementi[3][MassaBase] = 0;
+    (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
+    (void)Calcolo_percorso::CalcolaRwPrimo(s, Metodo::IndiceUnico);
+    const ListaPercorsi l = CompilaListaPercorsi(s, messaggi());
+    ASSERT_EQ(l.righe.size(), 14);
+    EXPECT_EQ(l.righe[3], (QStringList{"Df3", "8,7", "0", "54", "67", "2,9"}));
+    EXPECT_EQ(l.righe[9][0], "Fd3");
+    EXPECT_EQ(l.righe[9][4], "0");
+    EXPECT_EQ(l.righe[13][2], "52");
+}
+
 TEST(CompilaListaPercorsi, FacadeLinesAndOtherModes) {
     LocaleItaliano it;
     const dao::MessageTable m = messaggi();

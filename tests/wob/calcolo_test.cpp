@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 using namespace wob;
 using acoustics::Hz100;
@@ -98,13 +100,18 @@ TEST(WobIncolla, SplitsTabsAndBothLineEnds) {
         EXPECT_EQ(CelleIncollate(c.testo, c.primo), c.celle) << c.testo;
 }
 
+// ISO 16283-1, -2, -3 (tests/reference/wob_measured.py): d >= 10 dB none; 6 < d < 10
+// energy subtraction ("**"); d <= 6 the correction at 6 dB, 1.3 dB, and the band is a
+// limit of measurement ("*"). Fault mended: d <= 6 took 3 dB off, 1.7 dB optimistic.
 TEST(WobRumoreFondo, CorrectionByDifference) {
     // d = 10: no correction.
     EXPECT_EQ(CorreggiRumoreFondo(50, 40).L2, 50);
     EXPECT_EQ(CorreggiRumoreFondo(50, 40).marcatore, Marcatore::Nessuno);
-    // d = 6: 3 dB off and "*".
-    EXPECT_EQ(CorreggiRumoreFondo(50, 44).L2, 47);
+    // d = 6 and d = 2: 1.3 dB off and "*".
+    EXPECT_FLOAT_EQ(CorreggiRumoreFondo(50, 44).L2, 48.7f);
     EXPECT_EQ(CorreggiRumoreFondo(50, 44).marcatore, Marcatore::Stella);
+    EXPECT_FLOAT_EQ(CorreggiRumoreFondo(50, 48).L2, 48.7f);
+    EXPECT_EQ(CorreggiRumoreFondo(50, 48).marcatore, Marcatore::Stella);
     // d = 8: 10 lg(10^5 - 10^4.2) = 49.25 dB and "**".
     const Correzione c = CorreggiRumoreFondo(50, 42);
     EXPECT_NEAR(c.L2, 10 * std::log10(1e5 - std::pow(10, 4.2)), 1e-4);
@@ -142,9 +149,10 @@ TEST(WobCalcolo, ImpactFlat60) {
     ASSERT_TRUE(r);
     EXPECT_NEAR(r->SpettroIndice[Hz100], 60.0, 1e-5);
     EXPECT_EQ(r->indice(), 66);
+    // 100..2500 Hz: 10 lg(15e6) - 15 - 66 = -9.24 -> -9.
     EXPECT_EQ(*r->TermineCi, -9);
-    // 21 bands at 60 dB: 10 lg(21e6) - 15 - 66 = -7.78 -> -8.
-    EXPECT_EQ(*r->TermineCi50_5000, -8);
+    // CI,50-2500, 18 bands at 60 dB: 10 lg(18e6) - 15 - 66 = -8.45 -> -8.
+    EXPECT_EQ(*r->TermineCi50_2500, -8);
 }
 
 TEST(WobCalcolo, BackgroundCorrectionInTheBandValue) {
@@ -157,10 +165,47 @@ TEST(WobCalcolo, BackgroundCorrectionInTheBandValue) {
     const auto r = CalcolaIndice(in);
     ASSERT_TRUE(r);
     EXPECT_NEAR(r->SpettroIndice[Hz100 + 2], 30, 1e-5); // d = 10: none
-    EXPECT_NEAR(r->SpettroIndice[Hz100], 33, 1e-5);     // 80 - (50 - 3)
+    EXPECT_NEAR(r->SpettroIndice[Hz100], 31.3, 1e-5);   // 80 - (50 - 1.3)
     EXPECT_EQ(r->marcatori[Hz100], Marcatore::Stella);
     EXPECT_EQ(r->marcatori[Hz100 + 1], Marcatore::DueStelle);
-    EXPECT_NEAR(r->MediaRicevente[Hz100], 47, 1e-5);
+    EXPECT_NEAR(r->MediaRicevente[Hz100], 48.7, 1e-5);
+}
+
+// The two floors of ISO 717-2 Annex C (Table C.1, 100..3150 Hz, tests/reference/wob_measured.py),
+// entered as L'n (V = 62.5 m³ and T = 1 s make L'n = L2): Ln,w 79 and CI -11 for the bare
+// floor (-10.74; Wob summed up to 3150 Hz and gave -10), Ln,w 64 and CI -3 with the covering
+// (-2.95). No value at 50..80 Hz: no CI,50-2500. The bare floor with test values of 74, 75
+// and 76 dB at 50, 63 and 80 Hz: CI,50-2500 = -9.11 -> -9, CI still -11.
+TEST(WobCalcolo, ImpactAnnexCFloorsRatedOverTheStandardsBands) {
+    const float nudo[16] = {62.1f, 63.2f, 63.5f, 66.2f, 68.5f, 70.0f, 71.7f, 73.1f,
+                            73.8f, 73.5f, 73.8f, 73.3f, 73.1f, 73.0f, 72.4f, 71.2f};
+    const float rivestito[16] = {59.1f, 59.5f, 61.6f, 63.2f, 65.3f, 66.5f, 67.7f, 67.0f,
+                                 67.1f, 66.5f, 66.1f, 62.5f, 57.9f, 52.7f, 47.0f, 48.0f};
+    struct Caso {
+        const float* Ln;
+        float basse[3]; // 50, 63, 80 Hz; 0 not measured
+        double Lnw;
+        float Ci;
+        std::optional<float> Ci50_2500;
+    };
+    const Caso casi[] = {{nudo, {0, 0, 0}, 79, -11, std::nullopt},
+                         {rivestito, {0, 0, 0}, 64, -3, std::nullopt},
+                         {nudo, {74, 75, 76}, 79, -11, -9.0f}};
+    for (const Caso& c : casi) {
+        Ingressi in = ingressi(TipoIndice::Lnw, 0, 0, 1);
+        in.MediaEmittente = {};
+        in.VolumeRicevente = 62.5f;
+        for (int b = 0; b < 3; ++b)
+            in.MediaRicevente[b] = c.basse[b];
+        for (int b = 0; b < 16; ++b)
+            in.MediaRicevente[Hz100 + b] = c.Ln[b];
+        in.MediaRicevente[Hz3150 + 1] = in.MediaRicevente[Hz3150 + 2] = 0;
+        const auto r = CalcolaIndice(in);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->indice(), c.Lnw);
+        EXPECT_EQ(*r->TermineCi, c.Ci);
+        EXPECT_EQ(r->TermineCi50_2500, c.Ci50_2500);
+    }
 }
 
 TEST(WobCalcolo, RefusedInputs) {

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace wob;
@@ -46,6 +49,7 @@ protected:
         m.SpettroIndice = r->SpettroIndice;
         m.CurvaValutazione = r->CurvaValutazione;
         m.TraslazioneCurva = r->TraslazioneCurva;
+        m.Marcatori = r->marcatori;
         if (r->TermineC) {
             m.TermineC = *r->TermineC;
             m.TermineCtr = *r->TermineCtr;
@@ -91,11 +95,24 @@ TEST_F(WobExport, AirborneCellMap) {
     EXPECT_NEAR(numero(*wb, 1, "E12"), 8.05, 1e-6);
     EXPECT_NEAR(numero(*wb, 1, "E13"), 50, 1e-6);
     EXPECT_FALSE(testo(*wb, 1, "B12").empty());
-    // Reference curve 100..3150 Hz at shift 54: 31 .. 54.
-    EXPECT_EQ(numero(*wb, 2, "G6"), 31);
-    EXPECT_EQ(numero(*wb, 2, "G13"), 50);
-    EXPECT_EQ(numero(*wb, 2, "G21"), 54);
-    officetest::expectInPdf(file.toStdString(), {M(39), M(40), "50 (0; 0) dB"});
+    // Reference curve 100..3150 Hz at shift 54: 31 .. 54, beside the band values on the
+    // results page (it had a worksheet of its own, printed on a page apart).
+    EXPECT_EQ(wb->sheetCount(), 1);
+    EXPECT_EQ(testo(*wb, 1, "D15"), M(38));
+    EXPECT_EQ(numero(*wb, 1, "D20"), 31);
+    EXPECT_EQ(numero(*wb, 1, "D27"), 50);
+    EXPECT_EQ(numero(*wb, 1, "D35"), 54);
+    EXPECT_EQ(wb->value(1, "D17")->kind, office::CellValue::Kind::Empty);
+    // No band near the background: no mark and no legend.
+    EXPECT_EQ(wb->value(1, "E20")->kind, office::CellValue::Kind::Empty);
+    EXPECT_EQ(wb->value(1, "B40")->kind, office::CellValue::Kind::Empty);
+    pugi::xml_document chart;
+    ASSERT_TRUE(officetest::loadPart(file.toStdString(), "xl/charts/chart1.xml", chart));
+    std::vector<std::string> serie;
+    for (auto f : chart.select_nodes("//c:ser/c:val//c:f"))
+        serie.emplace_back(f.node().text().get());
+    EXPECT_EQ(serie, (std::vector<std::string>{"Risultati!$C$17:$C$37", "Risultati!$D$17:$D$37"}));
+    officetest::expectInPdf(file.toStdString(), {M(39), M(40), M(38), "50 (0; 0) dB"});
 }
 
 TEST_F(WobExport, FacadeAndImpactCellMaps) {
@@ -144,12 +161,61 @@ TEST_F(WobExport, AxisTitleAndScale) {
     std::string titolo;
     for (auto t : valAx.select_nodes(".//c:title//a:t"))
         titolo += t.node().text().get();
-    EXPECT_EQ(titolo, M(48) + ", dB \u00be\u00ae");
-    bool simbolo = false;
+    // The arrow is the character itself in Arial: the "Symbol" font's "\u00be\u00ae" showed
+    // as those two letters wherever that font is missing.
+    EXPECT_EQ(titolo, M(48) + ", dB \u2192");
+    std::vector<std::string> fonti;
     for (auto r : valAx.select_nodes(".//c:title//a:r"))
-        if (std::string(r.node().select_node(".//a:latin").node().attribute("typeface").value()) == "Symbol")
-            simbolo = std::string(r.node().child("a:t").text().get()) == "\u00be\u00ae";
-    EXPECT_TRUE(simbolo);
+        fonti.emplace_back(r.node().select_node(".//a:latin").node().attribute("typeface").value());
+    ASSERT_FALSE(fonti.empty());
+    EXPECT_EQ(fonti.back(), "Arial");
+    EXPECT_EQ(std::count(fonti.begin(), fonti.end(), "Symbol"), 0);
+    officetest::expectInPdf(file.toStdString(), {"dB \u2192"}, {"\u00be\u00ae"});
+}
+
+// Bands within 10 dB of the background carry the window's marks in the sheet, and the
+// legend under the chart says what they mean: 100 Hz at d = 6 dB is lowered by 1.3 dB
+// and is a limit of measurement ("*", R' = 100 - 48.7 = 51.3 dB), 125 Hz at d = 8 dB
+// has the background subtracted ("**", R' = 100 - 49.25 = 50.75 dB).
+TEST_F(WobExport, BackgroundMarksAndWhatTheyMean) {
+    Ingressi in;
+    in.tipo = TipoIndice::Rw;
+    in.MediaEmittente.fill(100);
+    in.MediaRicevente.fill(50);
+    in.MediaTempi.fill(1.0f);
+    in.AreaDivisoria = 8.05f;
+    in.VolumeRicevente = 50.f;
+    for (auto& t : in.RumoreFondo)
+        t = "30";
+    in.RumoreFondo[3] = "44";
+    in.RumoreFondo[4] = "42";
+    const auto r = CalcolaIndice(in);
+    ASSERT_TRUE(r);
+    m.TipoIndice = QStringLiteral("Rw");
+    m.AreaDivisoria = in.AreaDivisoria;
+    m.VolumeRicevente = in.VolumeRicevente;
+    m.SpettroIndice = r->SpettroIndice;
+    m.CurvaValutazione = r->CurvaValutazione;
+    m.TraslazioneCurva = r->TraslazioneCurva;
+    m.Marcatori = r->marcatori;
+    m.TermineC = *r->TermineC;
+    m.TermineCtr = *r->TermineCtr;
+    const QString file = out + QStringLiteral("/wob_fondo.xlsx");
+    ASSERT_TRUE(EsportaSu(m, modello, file));
+    auto wb = office::Workbook::open(file.toStdString());
+    ASSERT_TRUE(wb);
+    EXPECT_NEAR(numero(*wb, 1, "C20"), 51.3, 1e-4);
+    EXPECT_NEAR(numero(*wb, 1, "C21"), 100 - 10 * std::log10(1e5 - std::pow(10, 4.2)), 1e-4);
+    EXPECT_EQ(testo(*wb, 1, "E20"), "*");
+    EXPECT_EQ(testo(*wb, 1, "E21"), "**");
+    EXPECT_EQ(wb->value(1, "E22")->kind, office::CellValue::Kind::Empty);
+    // The window's legend texts, which say the correction and the limit.
+    EXPECT_NE(M(17).find("1,3 dB, valore limite della misura"), std::string::npos);
+    EXPECT_EQ(testo(*wb, 1, "B40"), M(17));
+    EXPECT_EQ(testo(*wb, 1, "B41"), M(18));
+    EXPECT_TRUE(officetest::packageProblems(file.toStdString()).empty());
+    officetest::expectInPdf(file.toStdString(),
+                            {"1,3 dB, valore limite della misura", "sottraendo il rumore"});
 }
 
 TEST_F(WobExport, SaveNamesCancelAndFailures) {

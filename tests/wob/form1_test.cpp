@@ -287,12 +287,13 @@ TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {
     colonna(form->Text5, QStringLiteral("1"));
     form->Text8->setText(QStringLiteral("62,5"));
     colonna(form->TextRumoreFondo, QStringLiteral("50"));        // d = 10: no correction
-    form->TextRumoreFondo[Hz100]->setText(QStringLiteral("54")); // d = 6: -3 dB and "*"
+    form->TextRumoreFondo[Hz100]->setText(QStringLiteral("54")); // d = 6: -1.3 dB and "*"
     form->Toolbar1_ButtonClick(5);
     EXPECT_TRUE(boxes.requests().empty());
     EXPECT_EQ(form->LabelWarning[Hz100]->text(), QStringLiteral("*"));
     EXPECT_TRUE(form->LabelWarning[Hz100 + 1]->text().isEmpty());
-    EXPECT_NEAR(form->stato().SpettroIndice[Hz100], 57.0, 1e-4);
+    EXPECT_NEAR(form->stato().SpettroIndice[Hz100], 58.7, 1e-4);
+    EXPECT_EQ(form->stato().Marcatori[Hz100], Marcatore::Stella);
     EXPECT_NEAR(form->stato().SpettroIndice[Hz100 + 1], 60.0, 1e-4);
     // Ticking the check box drops the correction and the markers.
     form->CheckRumoreFondo->setChecked(true);
@@ -302,11 +303,13 @@ TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {
     form->Toolbar1_ButtonClick(7);
     Form2* g = form->form2();
     EXPECT_EQ(g->Label6->text(), QStringLiteral("Ci= -9"));
+    // Without the correction, 50..2500 Hz: 18 bands at 60 dB, 10 lg(18e6) - 15 - 66 = -8.45 -> -8.
+    EXPECT_EQ(g->Label7->text(), QStringLiteral("CI,50-2500= -8"));
     EXPECT_EQ(g->Label2->text(), form->stato().Messaggi(32));
     g->Toolbar1_ButtonClick(2);
     const QStringList righe = QGuiApplication::clipboard()->text().split(u'\n');
     EXPECT_TRUE(righe[23].startsWith(QStringLiteral("Ci= \t-9")));
-    EXPECT_TRUE(righe[24].startsWith(QStringLiteral("Ci50_5000=\t")));
+    EXPECT_TRUE(righe[24].startsWith(QStringLiteral("CI,50-2500=\t-8")));
     EXPECT_TRUE(righe[3].endsWith(QStringLiteral("\t\t"))); // 80 Hz: no reference value
     wobtest::fotografa(g, QStringLiteral("wob_form2_calpestio.png"));
 }
