@@ -8,11 +8,13 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -117,6 +119,15 @@ void Giunti::Image1_Click(int indice) {
 void Giunti::VScroll1_Change() {
     if (VScroll1)
         Frame1->move(0, -ui::twipsToPixels(VScroll1->value()));
+}
+
+void Giunti::wheelEvent(QWheelEvent* event) {
+    // The wheel over the pictures scrolls the sheet, as over its scroll bar.
+    if (VScroll1) {
+        QCoreApplication::sendEvent(VScroll1, event);
+        return;
+    }
+    QDialog::wheelEvent(event);
 }
 
 bool Giunti::eventFilter(QObject* watched, QEvent* event) {

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "tests/support/usability.h"
+
 #include <gtest/gtest.h>
 
 using namespace ondaret::window;
@@ -368,6 +370,13 @@ TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
     EXPECT_EQ(form->st.TipoCategoria, 8);
     EXPECT_FALSE(form->pulsanti->button(1)->isEnabled());
     EXPECT_TRUE(form->pulsanti->button(3)->isEnabled());
+    // Without a selected record there is nothing to delete: the command is off.
+    form->List1->clearSelection();
+    EXPECT_FALSE(form->pulsanti->button(3)->isEnabled());
+    EXPECT_FALSE(form->pulsanti->button(2)->isEnabled());
+    form->List1->setCurrentRow(0);
+    EXPECT_TRUE(form->pulsanti->button(3)->isEnabled());
+    EXPECT_FALSE(form->pulsanti->button(2)->isEnabled()); // calculated elements are not edited
     EXPECT_EQ(form->Label3->text(), s("R'w(C,Ctr)= 50(-1, -5) dB"));
     EXPECT_EQ(form->Text2->toPlainText(), s("riga1 riga2"));
     EXPECT_EQ(f2.Text1[0]->text(), s("-"));
@@ -544,4 +553,12 @@ TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
         e.Command2_Click();
     });
     EXPECT_EQ(scalar(db, s("SELECT \"Data Prova\"") + dove).toString(), s("1/12/2020"));
+}
+
+TEST_F(Ondaret, WindowScrollsBelowItsDesignAndSpreadsAboveIt) {
+    usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("ondaret_main_800x600.png"));
+    usability::expectReachableAt(form.get(), QSize(640, 480), QStringLiteral("ondaret_main_640x480.png"));
+    usability::expectReachableAt(form.get(), QSize(1920, 1080), QStringLiteral("ondaret_main_1920x1080.png"));
+    // Above the design the list and the description take the room.
+    EXPECT_GT(form->List1->width(), ui::twipsToPixels(5895));
 }

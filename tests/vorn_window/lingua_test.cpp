@@ -12,11 +12,14 @@
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
+#include "tests/support/usability.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+
+#include "platform/ui/mnemonics.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +70,10 @@ protected:
 TEST_F(Form1English, MenusLabelsAndStartUpMessageInEnglish) {
     Form1& f = *form;
     ASSERT_EQ(f.st.Messaggi.language(), QStringLiteral("English"));
-    EXPECT_EQ(f.menu.at(QStringLiteral("Apri_Progetto"))->text(), QStringLiteral("Open project"));
-    EXPECT_EQ(f.menu.at(QStringLiteral("esegui_calcolo"))->text(), QStringLiteral("Run calculation"));
+    EXPECT_EQ(ui::plainCaption(f.menu.at(QStringLiteral("Apri_Progetto"))->text()),
+              QStringLiteral("Open project"));
+    EXPECT_EQ(ui::plainCaption(f.menu.at(QStringLiteral("esegui_calcolo"))->text()),
+              QStringLiteral("Run calculation"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("ZUMAROpro - Building element prediction - New"));
     // The structural record without a keyword is reported in the table's language.
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
@@ -113,4 +118,11 @@ TEST_F(Form1English, KeywordFilterFailureInTheTableLanguage) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Cannot read the material database:\n")))
         << boxes[0].toStdString();
+}
+
+TEST_F(Form1English, EveryMenuAndItemHasAMnemonic) {
+    usability::expectMnemonics(form->menuBar());
+    form->TIPO_PARETE_SINGOLA_Click(0);
+    usability::expectMnemonics(form->menuBar());
+    usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("vorn_main_en_800x600.png"));
 }
