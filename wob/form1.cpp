@@ -608,19 +608,32 @@ void Form1::CalcolaComando() {
 
 QString Form1::casellaMancante(const Ingressi& in, QLineEdit*& casella) const {
     const bool aereo = in.tipo == TipoIndice::Rw || in.tipo == TipoIndice::D2mntw;
-    const auto banda = [](const QGroupBox* f, int b) {
+    const auto banda = [](const QGroupBox* f, int b) -> QString {
         return f->title() + QStringLiteral(", ") + testoBanda(b) + QStringLiteral(" Hz");
+    };
+    // An average is missing when no position is complete: the box named is the
+    // first empty one of the position shown.
+    const auto vuota = [](const ui::ControlArray<QLineEdit>& caselle, int b) {
+        for (int k = acoustics::Hz100; k <= acoustics::Hz3150; ++k) {
+            const auto v = ui::parseSingle(caselle[k]->text());
+            if (!v || !(*v > 0))
+                return k;
+        }
+        return b;
     };
     for (int b = acoustics::Hz100; b <= acoustics::Hz3150; ++b) {
         if (aereo && in.MediaEmittente[b] == 0) {
+            b = vuota(Text3, b);
             casella = Text3[b];
             return banda(Frame2, b);
         }
         if (in.MediaRicevente[b] == 0) {
+            b = vuota(Text1, b);
             casella = Text1[b];
             return banda(Frame1, b);
         }
         if (in.MediaTempi[b] == 0) {
+            b = vuota(Text5, b);
             casella = Text5[b];
             return banda(Frame3, b);
         }

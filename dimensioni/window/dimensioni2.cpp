@@ -133,6 +133,8 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
 }
 
 Dimensioni2::~Dimensioni2() {
+    // Boxes losing the focus while the window goes away must redraw nothing.
+    occupato_ = true;
     // The child windows have no owner; they go with the program's window.
     delete dimensioni3_.data();
     delete scostamento_.data();

@@ -85,7 +85,8 @@ EsitoStampa StampaSuStampante(QPrinter& stampante, const std::string& modo, cons
 AreaAnteprima::AreaAnteprima(QWidget* parent) : ui::PageView(parent) {}
 
 double AreaAnteprima::dpi() {
-    return 4 * kDpiAnteprima; // sharp up to the largest zoom
+    // Twice the screen's: readable enlarged, and the page breaks fall where the printer's do.
+    return 2 * kDpiAnteprima;
 }
 
 void AreaAnteprima::cls() {
@@ -110,7 +111,7 @@ EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string&
     EsitoStampa esito = 0;
     {
         QPainter painter(&box.immagine());
-        SuperficiePainter s(painter, box.pollici(), AreaAnteprima::dpi());
+        SuperficiePainter s(painter, box.pollici(), kDpiAnteprima); // a line pixel is a screen pixel
         esito = StampaRelazione(modo, s, zoom, d);
     }
     box.pageChanged();

@@ -131,6 +131,10 @@ void Giunti::wheelEvent(QWheelEvent* event) {
 }
 
 bool Giunti::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && VScroll1) {
+        QCoreApplication::sendEvent(VScroll1, event);
+        return true;
+    }
     for (int i = 0; i < Image1.count(); ++i)
         if (watched == Image1[i]) {
             if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)

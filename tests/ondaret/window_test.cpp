@@ -147,8 +147,10 @@ TEST_F(Ondaret, StartsOnTheEmptyShippedDatabases) {
     EXPECT_EQ(form->Label7->text(), m(38) + s(": ") + m(19) + s(": ") + m(20));
     EXPECT_EQ(form->List1->count(), 0);
     EXPECT_EQ(form->Combo1->count(), 0);
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_TRUE(form->pulsanti->button(i)->isEnabled()) << i;
+    // New is there; modify and delete wait for a record to act on.
+    EXPECT_TRUE(form->pulsanti->button(1)->isEnabled());
+    EXPECT_FALSE(form->pulsanti->button(2)->isEnabled());
+    EXPECT_FALSE(form->pulsanti->button(3)->isEnabled());
     EXPECT_EQ(form->pulsanti->button(1)->toolTip(), m(1));
     EXPECT_EQ(form->Label4[3]->text(), s("max"));
     EXPECT_EQ(form->st.EtichetteBanda.value(20), s("5000 Hz"));
@@ -556,6 +558,7 @@ TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
 }
 
 TEST_F(Ondaret, WindowScrollsBelowItsDesignAndSpreadsAboveIt) {
+    carica();
     usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("ondaret_main_800x600.png"));
     usability::expectReachableAt(form.get(), QSize(640, 480), QStringLiteral("ondaret_main_640x480.png"));
     usability::expectReachableAt(form.get(), QSize(1920, 1080), QStringLiteral("ondaret_main_1920x1080.png"));

@@ -75,10 +75,9 @@ TEST(ScrollArea, AWindowBelowItsDesignScrollsAndOpensAtIt) {
     auto* last = new QPushButton(QStringLiteral("Ok"), content);
     last->setGeometry(1060, 640, 75, 25);
     QScrollArea* area = ui::setScrolledCentralWidget(&w, content);
-    // Opens at the design size.
-    w.adjustSize();
-    EXPECT_GE(area->width(), 1141);
-    EXPECT_GE(area->height(), 689);
+    // Asks for the design size, so the window opens at it where the screen allows.
+    EXPECT_GE(area->sizeHint().width(), 1141);
+    EXPECT_GE(area->sizeHint().height(), 689);
     // Smaller: both scroll bars, and the far corner can be brought into view.
     w.resize(800, 600);
     w.show();

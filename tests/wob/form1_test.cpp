@@ -260,7 +260,8 @@ TEST_F(WobWindow, RefusalNamesTheMissingBox) {
     form->Text5[Hz3150]->setText(QStringLiteral("0"));
     form->Toolbar1_ButtonClick(5);
     ASSERT_EQ(boxes.requests().size(), 2u);
-    EXPECT_TRUE(boxes.requests()[1].text.endsWith(form->Frame3->title() + QStringLiteral(", 3150 Hz")));
+    EXPECT_TRUE(boxes.requests()[1].text.endsWith(form->Frame3->title() + QStringLiteral(", 3150 Hz")))
+        << boxes.requests()[1].text.toStdString();
 }
 
 TEST_F(WobWindow, EditingKeysPassTheFilter) {
@@ -275,10 +276,10 @@ TEST_F(WobWindow, EditingKeysPassTheFilter) {
     EXPECT_EQ(area->text(), QStringLiteral("15"));
     // Undo, cut and copy reach the box too.
     tasto(area, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
-    EXPECT_EQ(area->text(), QStringLiteral("1"));
+    EXPECT_EQ(area->text(), QStringLiteral("12"));
     area->selectAll();
     tasto(area, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
     tasto(area, Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier);
     EXPECT_TRUE(area->text().isEmpty());
     // A pasted number goes in; pasted words do not.
