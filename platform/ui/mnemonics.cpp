@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QEvent>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -41,26 +42,51 @@ QString withoutMnemonic(const QString& caption) {
 
 // Candidates in order of preference: the first letter of each word, then every
 // other letter or digit; positions in the caption without its mnemonic.
-QString choose(const QString& plain, QSet<QChar>& used) {
+QList<qsizetype> candidates(const QString& plain) {
     QList<qsizetype> order;
-    for (qsizetype i = 0; i < plain.size(); ++i)
-        if (plain[i].isLetterOrNumber() && (i == 0 || !plain[i - 1].isLetterOrNumber()))
-            order.append(i);
-    for (qsizetype i = 0; i < plain.size(); ++i)
-        if (plain[i].isLetterOrNumber() && !order.contains(i))
-            order.append(i);
-    for (qsizetype i : order) {
+    const auto usable = [&](qsizetype i) {
         // A literal "&&" is two characters of the caption but no candidate.
-        if (i > 0 && plain[i - 1] == u'&')
-            continue;
-        const QChar key = plain[i].toUpper();
-        if (used.contains(key))
-            continue;
-        used.insert(key);
-        return plain.left(i) + u'&' + plain.mid(i);
-    }
-    return plain;
+        return plain[i].isLetterOrNumber() && !(i > 0 && plain[i - 1] == u'&');
+    };
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        if (usable(i) && (i == 0 || !plain[i - 1].isLetterOrNumber()))
+            order.append(i);
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        if (usable(i) && !order.contains(i))
+            order.append(i);
+    return order;
 }
+
+// One letter per caption, each letter once: a caption whose letters are all taken
+// moves an earlier one to another of its letters (augmenting paths), so a menu
+// whose last item has only common letters still gets every one assigned.
+struct Assignment {
+    const QList<QString>& plain;
+    QList<QList<qsizetype>> options;
+    QHash<QChar, int> owner; // letter -> caption, -1 for a caption's own mnemonic
+    bool place(int i, QSet<QChar>& seen) {
+        // A free letter first, in order of preference; only then move another caption.
+        for (qsizetype pos : options[i]) {
+            const QChar key = plain[i][pos].toUpper();
+            if (!owner.contains(key)) {
+                owner.insert(key, i);
+                return true;
+            }
+        }
+        for (qsizetype pos : options[i]) {
+            const QChar key = plain[i][pos].toUpper();
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            const int other = owner.value(key);
+            if (other >= 0 && other != i && place(other, seen)) {
+                owner[key] = i;
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 class MnemonicKeeper : public QObject {
 public:
@@ -129,18 +155,36 @@ QChar mnemonicOf(const QString& caption) {
 
 QStringList withMnemonics(const QStringList& captions) {
     QStringList out = captions;
-    QSet<QChar> used;
-    QList<qsizetype> pending;
+    QList<QString> plain(captions.size());
+    Assignment a{plain, QList<QList<qsizetype>>(captions.size()), {}};
+    QList<int> pending;
     // Captions that bring their own unique mnemonic keep it.
     for (qsizetype i = 0; i < out.size(); ++i) {
         const QChar key = mnemonicOf(out[i]);
-        if (!key.isNull() && !used.contains(key))
-            used.insert(key);
-        else
-            pending.append(i);
+        if (!key.isNull() && !a.owner.contains(key)) {
+            a.owner.insert(key, -1);
+        } else {
+            plain[i] = withoutMnemonic(out[i]);
+            a.options[i] = candidates(plain[i]);
+            pending.append(static_cast<int>(i));
+        }
     }
-    for (qsizetype i : pending)
-        out[i] = choose(withoutMnemonic(out[i]), used);
+    for (int i : pending) {
+        QSet<QChar> seen;
+        a.place(i, seen);
+    }
+    for (int i : pending)
+        out[i] = plain[i];
+    for (auto it = a.owner.constBegin(); it != a.owner.constEnd(); ++it) {
+        if (it.value() < 0)
+            continue;
+        const int i = it.value();
+        for (qsizetype pos : a.options[i])
+            if (plain[i][pos].toUpper() == it.key()) {
+                out[i] = plain[i].left(pos) + u'&' + plain[i].mid(pos);
+                break;
+            }
+    }
     return out;
 }
 
