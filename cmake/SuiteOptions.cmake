@@ -93,6 +93,11 @@ function(suite_add_test name)
     # A home of their own: no test reads or seeds the user's Documents.
     set(test_home ${CMAKE_BINARY_DIR}/test-home)
     file(MAKE_DIRECTORY ${test_home})
+    # The same environment when the program is started by hand.
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_environment.cpp)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/test_environment.cpp TARGET_DIRECTORY ${name}
+        PROPERTIES COMPILE_DEFINITIONS
+        "SUITE_TEST_DATA_DIR=\"${SUITE_DATA_DIR}\";SUITE_TEST_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";SUITE_TEST_BIN_DIR=\"${CMAKE_BINARY_DIR}/bin\";SUITE_TEST_HOME=\"${test_home}\"")
     set(environment "QT_QPA_PLATFORM=offscreen;SUITE_DATA_DIR=${SUITE_DATA_DIR};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;HOME=${test_home};XDG_CONFIG_HOME=${test_home}/.config;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
     if(ARG_ONE_PROCESS)
         add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
@@ -134,11 +139,17 @@ function(suite_add_bench name)
     target_link_libraries(${name} PRIVATE suite_options benchmark::benchmark benchmark::benchmark_main ${ARG_LIBS})
 endfunction()
 
-# Adds every sub-folder of the calling folder that has a CMakeLists.txt.
+# suite_add_subfolders([EXCEPT <folders>]) : adds every sub-folder of the calling
+# folder that has a CMakeLists.txt, in name order (targets link by name, so the
+# order does not matter).
 function(suite_add_subfolders)
+    cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
     file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
     list(SORT children)
     foreach(child IN LISTS children)
+        if(child IN_LIST ARG_EXCEPT)
+            continue()
+        endif()
         if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
             add_subdirectory(${child})
         endif()

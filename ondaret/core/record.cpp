@@ -31,11 +31,17 @@ Scrittura testo(const char* campo, const QString& valore, const QString& nome, C
     return s;
 }
 
-Scrittura numero(const QString& campo, const QString& valore, const QString& nome, Controllo c) {
+Scrittura numero(const QString& campo, const QString& valore, const QString& nome, Controllo c,
+                 bool obbligatorio = false) {
     Scrittura s{campo, QVariant(), nome, c, {}};
     const QString t = valore.trimmed();
-    if (t.isEmpty())
-        return s; // an empty box is a value not given: Null
+    if (t.isEmpty()) {
+        // A band or an index not given is stored as not given; the physical
+        // data of the element are numbers the record cannot be without.
+        if (obbligatorio)
+            s.errore = QStringLiteral("valore mancante: serve un numero");
+        return s;
+    }
     const auto n = runtime::parseNumber(t.toStdString());
     if (n)
         s.valore = *n;
@@ -85,7 +91,7 @@ std::vector<Scrittura> recordWrites(const DatiEditor& d, const dao::MessageTable
     w.push_back(testo("Immagine", d.immagine, m(76), etichetta(5)));
     for (const auto& s : structureFields(d.codice))
         w.push_back(numero(QString::fromUtf8(s.campo), d.struttura[static_cast<std::size_t>(s.casella - 10)],
-                           m(s.rigaEtichetta), etichetta(s.casella - 4)));
+                           m(s.rigaEtichetta), etichetta(s.casella - 4), true));
     const auto* cat = category(d.codice);
     const auto* tipo = cat ? dataType(cat->tipoDato) : nullptr;
     if (!tipo)

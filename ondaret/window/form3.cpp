@@ -242,9 +242,9 @@ void Form3::costruisci() {
         Text2.set(21 + j, v);
     }
     for (const auto& [i, box] : Text2) {
-        // The second and third index take decimal values too ("-1,5"), with a leading minus.
+        // The second and third index are the whole-decibel terms C, Ctr or Ci, with a leading minus.
         if (i >= 22)
-            NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, true);
+            NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Intero, true);
         else
             NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, false);
         box->installEventFilter(this);

@@ -348,13 +348,7 @@ void Dimensioni4::Command1_Click() {
     // old values back when no window is put in.
     const Apertura prima = AperturaStato(st_, n);
     ScriviApertura(st_, n, LeggiApertura(t));
-    bool scelto = false;
-    if (infissi_) {
-        scelto = infissi_(n);
-    } else {
-        ui::msgBox(QStringLiteral("Scelta dell'infisso: funzione non ancora disponibile in questa versione."),
-                   ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
-    }
+    const bool scelto = infissi_ && infissi_(n);
     if (scelto) {
         if (st_.AzioneApertura == "Nuovo" && st_.NumeroAperture < n)
             st_.NumeroAperture = static_cast<std::int16_t>(n);

@@ -4,8 +4,10 @@
 #include "pirn/engine/forma_facciata.h"
 #include "platform/ui/twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
@@ -84,6 +86,10 @@ FormFormaFacciata::FormFormaFacciata(const dao::MessageTable& m,
     for (QComboBox* c : {Combo1, Combo2}) {
         c->setFont(QFont(QStringLiteral("Arial"), 8));
         c->setEditable(false); // chosen from the list only
+        // Typed characters would pick by first letter (">" picks ">2,5"): the
+        // lists take none, in the closed box or in the open list.
+        c->installEventFilter(this);
+        c->view()->installEventFilter(this);
     }
     ui::placeTwips(Combo1, 240, 3480, 3360, 315);
     ui::placeTwips(Combo2, 3840, 3480, 3375, 315);
@@ -139,6 +145,12 @@ void FormFormaFacciata::Image2_Click(int indice) {
 }
 
 bool FormFormaFacciata::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == Combo1 || watched == Combo2 || watched == Combo1->view() || watched == Combo2->view())) {
+        const QString testo = static_cast<QKeyEvent*>(event)->text();
+        if (!testo.isEmpty() && testo.at(0).isPrint())
+            return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease)
         for (int i = 0; i < 4; ++i)
             if (watched == Image2[i]) {

@@ -8,6 +8,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ui/messagebox.h"
 
+#include <QMenuBar>
 #include <QToolBar>
 
 namespace pirn::window {
@@ -41,6 +42,10 @@ void TORBIN::Form_Load() {
         ModuleToolbarColor::PennelloDaImmagine(
             ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"))),
         1);
+    // The menu bar takes its own pattern; the drop-down menus keep the system look.
+    ModuleToolbarColor::SetMenuBarBrush(
+        menuBar(), ModuleToolbarColor::PennelloDaImmagine(
+                       ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_menu.bmp"))));
 
     // Fixed tables: path names, element labels, bands and air-tightness
     // classes are constants of the state; the report labels come from rows.

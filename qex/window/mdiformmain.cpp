@@ -1,6 +1,8 @@
 #include "qex/window/mdiformmain.h"
 
 #include "common/about_zumaro.h"
+#include "common/moduletoolbarcolor.h"
+#include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
@@ -33,6 +35,11 @@ namespace {
 runtime::NumberLocale localeUtente() {
     const QLocale l;
     return {l.decimalPoint().toStdString(), l.groupSeparator().toStdString()};
+}
+
+// Every calculation window, new, opened or saved, is captioned the same way.
+QString didascaliaCalcolo(const QString& nome) {
+    return QStringLiteral("ZUMAROpro - ") + nome;
 }
 } // namespace
 
@@ -139,6 +146,12 @@ void MDIFormMain::MDIForm_Load() {
     messaggi_ = *tabella;
     InitMess();
 
+    ModuleToolbarColor::SetToolbarColor(
+        ToolbarMain->bar(),
+        ModuleToolbarColor::PennelloDaImmagine(
+            ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"))),
+        1);
+
     ApriDatabaseSorgenti();
 }
 
@@ -166,12 +179,6 @@ void MDIFormMain::InitMess() {
         if (!Messaggi(n).isEmpty())
             ToolbarMain->button(b)->setToolTip(Messaggi(n));
     ToolbarMain->button(4)->setToolTip(ui::plainCaption(mnuFileInfoProgetto->text()));
-}
-
-void MDIFormMain::NonDisponibile(const QString& comando) {
-    ui::msgBox(ui::plainCaption(comando) +
-                   QStringLiteral(": funzione non ancora disponibile in questa versione."),
-               ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
 }
 
 void MDIFormMain::ToolbarMain_ButtonClick(int index) {
@@ -268,7 +275,7 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
     const bool sorgente = TipoCalcolo <= 1 || (TipoCalcolo <= 3 && !PotenzaSorgente);
     ToolbarMain->button(9)->setEnabled(sorgente);
     f->NomeProgetto = QStringLiteral("Progetto ") + QString::number(ContatoreProgetti);
-    f->setWindowTitle(f->windowTitle() + QLatin1Char(' ') + f->NomeProgetto);
+    f->setWindowTitle(didascaliaCalcolo(f->NomeProgetto));
     ++ContatoreProgetti;
     connect(f, &QObject::destroyed, this, [this] {
         if (Area->subWindowList().size() <= 1 && Finestre().isEmpty()) {
@@ -342,7 +349,7 @@ bool MDIFormMain::SalvaProgettoCorrente() {
         return false;
     const QString nome = QFileInfo(path).fileName();
     if (nome.size() > 5)
-        f->parentWidget()->setWindowTitle(nome.left(nome.size() - 5));
+        f->parentWidget()->setWindowTitle(didascaliaCalcolo(nome.left(nome.size() - 5)));
     return true;
 }
 
@@ -394,9 +401,9 @@ FormCalcolo* MDIFormMain::ApriProgetto(const QString& FName) {
     nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
     nome = nome.mid(nome.lastIndexOf(QLatin1Char('/')) + 1);
     f->NomeProgetto = nome.left(std::max<qsizetype>(0, nome.size() - 5));
-    f->setWindowTitle(f->NomeProgetto);
+    f->setWindowTitle(didascaliaCalcolo(f->NomeProgetto));
     if (f->parentWidget())
-        f->parentWidget()->setWindowTitle(f->NomeProgetto);
+        f->parentWidget()->setWindowTitle(didascaliaCalcolo(f->NomeProgetto));
     return f;
 }
 
@@ -466,7 +473,7 @@ void MDIFormMain::ApriRisultati(const QString& FName) {
 bool MDIFormMain::ChiudiFinestra(FormCalcolo* f) {
     if (!f->B_AGGIORNATO) {
         const auto risposta =
-            ui::msgBox(f->NomeProgetto + QStringLiteral("- ") + Messaggi(78), ui::MsgButtons::YesNoCancel,
+            ui::msgBox(f->NomeProgetto + QStringLiteral(" - ") + Messaggi(78), ui::MsgButtons::YesNoCancel,
                        ui::MsgIcon::Question, ui::kProductTitle, this);
         if (risposta == ui::MsgResult::Cancel)
             return false;

@@ -101,7 +101,6 @@ private:
     void MDIForm_Load();
     void InitMess();
     void ToolbarMain_ButtonClick(int index);
-    void NonDisponibile(const QString& comando);
     void AggiornaComandi();
     bool ChiudiFinestra(FormCalcolo* finestra);
 

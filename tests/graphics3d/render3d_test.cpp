@@ -259,7 +259,22 @@ TEST_F(RenderFixture, AFrameThatOverflowsStopsQuietly) {
         const int16_t l = scene.AddLight();
         scene.light(l).Color = {255, 255, 255};
     }
-    RasterImage img(50, 50);
+    // A dark canvas: the white face, had it been drawn, would show.
+    RasterImage img(50, 50, rgb(10, 20, 30));
     EXPECT_NO_THROW(scene.RenderImage(img, cam));
-    EXPECT_EQ(img.pixel(25, 25), rgb(255, 255, 255)); // nothing drawn after the fault
+    EXPECT_EQ(img.pixel(25, 25), rgb(10, 20, 30)); // nothing drawn after the fault
+
+    // The same box under one light is drawn: the centre pixel is the face's.
+    Scene3d una;
+    una.InitializeScene();
+    const int16_t c = una.AddCamera();
+    una.AddLight();
+    const int16_t m = una.AddMeshBox3d({10, 10, 10});
+    una.TransformMesh3d(m, MatrixTranslate({-5, -5, 20}));
+    una.SetMeshColor3d(m, {255, 255, 255}, 0.2f);
+    una.camera(c).DrawStyle = 2;
+    una.camera(c).ColorCorrect = kFalse;
+    RasterImage disegnata(50, 50, rgb(10, 20, 30));
+    una.RenderImage(disegnata, c);
+    EXPECT_NE(disegnata.pixel(25, 25), rgb(10, 20, 30));
 }

@@ -144,14 +144,36 @@ TEST_F(Salva, ValuesNotGivenStayNullOnModify) {
     auto d = nuovo(1, QStringLiteral("Parete"));
     for (auto& v : d.valori)
         v.clear();
-    d.struttura = {};
     d.dataProva.reset();
     ASSERT_TRUE(salva(d).has_value());
     d.modifica = true;
     d.nomeSelezionato = d.nome;
     ASSERT_TRUE(salva(d).has_value());
-    for (const char* campo : {"R - 63Hz (dB)", "Rw (dB)", "C (dB)", "m' (kg/m²)", "Data Prova"})
+    for (const char* campo : {"R - 63Hz (dB)", "Rw (dB)", "C (dB)", "Data Prova"})
         EXPECT_TRUE(valore("Rw_laboratorio", campo, d.nome).isNull()) << campo;
+}
+
+TEST_F(Salva, AnEmptyPhysicalDataBoxRefusesTheSaveAndNamesItsField) {
+    // Box, field label row and label index of each category's first and last physical field.
+    struct Caso {
+        int codice;
+        std::size_t casella;
+        int riga;
+        int etichetta;
+        const char* tabella;
+    };
+    for (const Caso& c : {Caso{1, 0, 59, 6, "Rw_laboratorio"}, Caso{1, 4, 63, 10, "Rw_laboratorio"},
+                          Caso{2, 3, 65, 9, "Rw_in_opera"}, Caso{7, 2, 61, 8, "Infissi"},
+                          Caso{10, 1, 60, 7, "Dnew_laboratorio"}}) {
+        auto d = nuovo(c.codice, QStringLiteral("Senza dati"));
+        d.struttura[c.casella] = QStringLiteral("  ");
+        auto e = salva(d);
+        ASSERT_FALSE(e.has_value()) << c.codice << " " << c.casella;
+        EXPECT_EQ(e.error().riga, 67);
+        EXPECT_EQ(e.error().campo, m(c.riga));
+        EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Etichetta, c.etichetta}));
+        EXPECT_EQ(righe(c.tabella), 0);
+    }
 }
 
 TEST_F(Salva, AFieldThatCannotBeStoredNamesItselfAndStoresNothing) {

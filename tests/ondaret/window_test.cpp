@@ -450,13 +450,15 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     EXPECT_FALSE(p.Text13->isHidden());
     EXPECT_TRUE(p.Text16->isHidden());
     EXPECT_EQ(p.Label1[9]->text(), m(80) + s(" "));
-    // The second and third index hold decimals with a sign; the thickness whole numbers.
+    // The second and third index are whole numbers with a sign, as is the thickness without one.
     using Tipo = NumericKeyFilter::Tipo;
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->tipo(), Tipo::Numerico);
+    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->tipo(), Tipo::Intero);
+    EXPECT_EQ(NumericKeyFilter::of(p.Text2[23])->tipo(), Tipo::Intero);
     EXPECT_EQ(NumericKeyFilter::of(p.Text11)->tipo(), Tipo::Intero);
     EXPECT_EQ(NumericKeyFilter::of(p.Text2[0])->tipo(), Tipo::Numerico);
     p.Text2[22]->clear();
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->filtraIncolla(s("-1,5")), s("-1,5"));
+    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->filtraIncolla(s("-3")), s("-3"));
+    EXPECT_TRUE(NumericKeyFilter::of(p.Text2[22])->filtraIncolla(s("-1,5")).isNull());
     EXPECT_TRUE(NumericKeyFilter::of(p.Text2[21])->filtraIncolla(s("-1")).isNull());
     // Up and Down move round the value column.
     p.show();
@@ -535,10 +537,22 @@ TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
     EXPECT_EQ(f2.Text1[0]->text(), QString());
     EXPECT_EQ(form->Label4[3]->text(), s("42,0")); // one band: top raised by 1
     EXPECT_EQ(form->Label4[4]->text(), s("41,0"));
-    // Saving it unchanged keeps it without date, indices or other bands.
+    // Its physical data are empty: the save refuses and names the first of them.
+    boxes.clear();
+    editor(2, [this](Form3& e) {
+        EXPECT_TRUE(e.senzaData());
+        EXPECT_EQ(e.Text10->text(), QString());
+        e.Command2_Click();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(m(67) + s("\r\n") + m(59))) << boxes[0].toStdString();
+        EXPECT_NE(e.result(), QDialog::Accepted); // the editor stays open
+    });
+    // With them given, saving keeps it without date, indices or other bands.
     editor(2, [](Form3& e) {
         EXPECT_TRUE(e.senzaData());
         EXPECT_EQ(e.Text2[0]->text(), s("41"));
+        for (QLineEdit* b : {e.Text10, e.Text11, e.Text12, e.Text13, e.Text14})
+            b->setText(s("1"));
         e.Command2_Click();
     });
     const QString db = data->sperimentale();
@@ -551,6 +565,7 @@ TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
     scegliRecord(s("Senza data"));
     editor(2, [](Form3& e) {
         e.MonthView1->setSelectedDate(QDate(2020, 12, 1));
+        EXPECT_EQ(e.Text10->text(), s("1"));
         EXPECT_FALSE(e.senzaData());
         e.Command2_Click();
     });

@@ -4,9 +4,11 @@
 #include "pirn/window/form_forma_facciata.h"
 #include "tests/pirn_window/app.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -93,4 +95,23 @@ TEST(FormFormaFacciata, TableValuesRefusalsAndIgnoredBoxes) {
             EXPECT_EQ(t.scelta->immagine, c.file);
         }
     }
+}
+
+TEST(FormFormaFacciata, TypedKeysChangeNoChoice) {
+    app();
+    Dialogo t;
+    t.scegli(1, 0, 0);
+    // ">" would pick ">2,5" by its first letter, "a" the absorption class.
+    for (QWidget* w : {static_cast<QWidget*>(t.d.Combo1), static_cast<QWidget*>(t.d.Combo2),
+                       static_cast<QWidget*>(t.d.Combo2->view())})
+        for (const QString& tasto : {QStringLiteral(">"), QStringLiteral("a"), QStringLiteral("2")}) {
+            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, tasto);
+            QApplication::sendEvent(w, &e);
+        }
+    EXPECT_EQ(t.d.Combo1->currentIndex(), 0);
+    EXPECT_EQ(t.d.Combo2->currentIndex(), 0);
+    // The arrow keys still move through a list, as in any drop-down.
+    QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(t.d.Combo2, &giu);
+    EXPECT_EQ(t.d.Combo2->currentIndex(), 1);
 }

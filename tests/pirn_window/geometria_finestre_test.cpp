@@ -5,6 +5,7 @@
 #include "pirn/window/dimensioni3.h"
 #include "pirn/window/torbin.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
 
@@ -158,12 +159,17 @@ TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
     Salva(d, QStringLiteral("pirn_dimensioni2_sovrapposti.png"));
 }
 
-TEST_F(Geometria, RoomDialogScreenshot) {
+TEST_F(Geometria, RoomDialogShowsTheOffsetsItWasGiven) {
     StatoCalcolo s = Affiancati();
     s.ScostamentoPianta = -1;
     s.ScostamentoLaterale = 0.5;
     Dimensioni2 d(s, m, [] { return true; });
     d.Prepara();
+    // Filling the boxes writes each back into the state: the offsets survive it.
+    EXPECT_EQ(d.Text4[1]->text(), ui::numberText(-1.0));
+    EXPECT_EQ(d.Text4[2]->text(), ui::numberText(0.5));
+    EXPECT_EQ(s.ScostamentoPianta, -1);
+    EXPECT_EQ(s.ScostamentoLaterale, 0.5);
     Salva(d, QStringLiteral("pirn_dimensioni2.png"));
     Scostamento sc(m);
     Salva(sc, QStringLiteral("pirn_scostamento.png"));
@@ -318,15 +324,12 @@ TEST_F(Geometria, OpeningDialogStoresOnlyWhatThePickerAccepts) {
     EXPECT_EQ(s.NumeroAperture, 1);
     EXPECT_EQ(s.DistanzaXApertura[2], 0);
 
-    // Without the picker the opening is not stored and the user is told.
-    ui::ScopedMsgResponder r;
+    // Without a window picked the opening is not stored.
     {
         Dimensioni4 d(s, m, 0, {});
         d.Text3->setText("2");
         d.Command1->click();
     }
-    ASSERT_EQ(r.requests().size(), 1u);
-    EXPECT_TRUE(r.requests()[0].text.contains("non ancora disponibile"));
     EXPECT_EQ(s.NumeroAperture, 1);
 }
 

@@ -1,6 +1,7 @@
 // The main window of Pirn driven as a user would: start-up, modes, methods,
 // the save question, a run of the engine, the Delete key; one screenshot per mode.
 
+#include "common/moduletoolbarcolor.h"
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/tabella_lavoro.h"
 #include "pirn/window/torbin.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -127,6 +129,10 @@ TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
             EXPECT_FALSE(i.Nome.empty() || i.Selezionato);
     }
     EXPECT_EQ(w->st.TabellaGiunti[0].Descrizione, "Giunto rigido a croce");
+    // The toolbar and the menu bar wear their patterns; the drop-down menus keep the system's.
+    EXPECT_FALSE(ModuleToolbarColor::PennelloCorrente(w->findChild<QToolBar*>()).textureImage().isNull());
+    EXPECT_FALSE(w->menuBar()->palette().brush(QPalette::Window).textureImage().isNull());
+    EXPECT_TRUE(w->menuTitoli.at("File")->palette().brush(QPalette::Window).textureImage().isNull());
     screenshot(QStringLiteral("pirn_amb.png"));
 }
 

@@ -425,7 +425,7 @@ TEST_F(Calcolo, ClosingAsksOnlyAfterChanges) {
     ui::ScopedMsgResponder risposte(std::vector<ui::MsgResult>{ui::MsgResult::Cancel});
     EXPECT_FALSE(lw->parentWidget()->close());
     ASSERT_EQ(risposte.requests().size(), 1u);
-    EXPECT_EQ(risposte.requests()[0].text, lw->NomeProgetto + QStringLiteral("- ") + M(78));
+    EXPECT_EQ(risposte.requests()[0].text, lw->NomeProgetto + QStringLiteral(" - ") + M(78));
 }
 
 TEST_F(Calcolo, ProjectRoundTripOfTheOverallFacade) {

@@ -1,3 +1,4 @@
+#include "common/moduletoolbarcolor.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
@@ -14,13 +15,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,18 @@ TEST_F(Frame, StartsWithItsTextsAndCommandsOff) {
     EXPECT_EQ(f->ToolbarMain->count(), 11);
 }
 
+TEST_F(Frame, ToolbarWearsThePatternOfItsPicture) {
+    QDir(programma.path()).mkpath(QStringLiteral("immagine/icone"));
+    QImage motivo(8, 40, QImage::Format_RGB32);
+    motivo.fill(QColor(20, 60, 120));
+    ASSERT_TRUE(motivo.save(programma.filePath(QStringLiteral("immagine/icone/Sfondo_toolbar.bmp"))));
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    const QImage trama = ModuleToolbarColor::PennelloCorrente(f->ToolbarMain->bar()).textureImage();
+    ASSERT_FALSE(trama.isNull());
+    EXPECT_EQ(trama.pixelColor(2, 2), QColor(20, 60, 120));
+}
+
 TEST_F(Frame, EnglishTextsFromTheTable) {
     configura(QStringLiteral("English"), qEnvironmentVariable("SUITE_DATA_DIR"));
     ui::ScopedMsgResponder risposte;
@@ -141,7 +157,7 @@ TEST_F(Frame, NewWindowsTypeTagNameAndSourceButton) {
         EXPECT_EQ(w->objectName(), QString::fromUtf8(c.classe));
         EXPECT_EQ(w->Tag, QString::fromUtf8(c.tag));
         EXPECT_EQ(w->NomeProgetto, QStringLiteral("Progetto %1").arg(n));
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro -  Progetto %1").arg(n));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro - Progetto %1").arg(n));
         EXPECT_EQ(f->ToolbarMain->button(9)->isEnabled(), c.pulsante9) << c.tag;
         EXPECT_TRUE(f->ToolbarMain->button(11)->isEnabled());
         EXPECT_TRUE(f->mnuFileImportaRisultato->isEnabled());
@@ -163,7 +179,7 @@ TEST_F(Frame, SaveAndOpenRoundTrip) {
     salvaCome = dati.filePath(QStringLiteral("prova"));
     ASSERT_TRUE(f->SalvaProgettoCorrente());
     EXPECT_TRUE(w->B_AGGIORNATO);
-    EXPECT_EQ(w->parentWidget()->windowTitle(), "prova");
+    EXPECT_EQ(w->parentWidget()->windowTitle(), "ZUMAROpro - prova");
     EXPECT_EQ(w->NomeProgetto, "Progetto 1"); // saving keeps the proposed name
     const auto righe = runtime::readTextLines(dati.filePath(QStringLiteral("prova.qexf")).toStdString());
     ASSERT_TRUE(righe);
@@ -177,6 +193,9 @@ TEST_F(Frame, SaveAndOpenRoundTrip) {
     ASSERT_NE(letto, nullptr);
     EXPECT_EQ(letto->Tag, "-3");
     EXPECT_EQ(letto->NomeProgetto, "prova");
+    // A reopened window is captioned like a new one.
+    EXPECT_EQ(letto->windowTitle(), "ZUMAROpro - prova");
+    EXPECT_EQ(letto->parentWidget()->windowTitle(), "ZUMAROpro - prova");
     EXPECT_EQ(letto->Get_InfoProgetto(2), "Camera è nord");
     EXPECT_EQ(letto->DatiProgetto().geometria, w->DatiProgetto().geometria);
     auto* ancora = f->ApriProgetto(dati.filePath(QStringLiteral("prova.qexf")));
@@ -322,7 +341,7 @@ TEST_F(Frame, ExitWithCancelKeepsTheProgram) {
         f->mnuFileEsci_Click();
         ASSERT_EQ(risposte.requests().size(), 1u);
         EXPECT_EQ(risposte.requests()[0].buttons, ui::MsgButtons::YesNoCancel);
-        EXPECT_TRUE(risposte.requests()[0].text.startsWith(QStringLiteral("Progetto 1- ")));
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(QStringLiteral("Progetto 1 - ")));
     }
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Finestre().size(), 1);

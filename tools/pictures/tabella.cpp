@@ -102,6 +102,8 @@ std::vector<Entry> buildTable() {
                  QSize(kPulsante, kPulsante), Disegno::Pulsante)
             .nome = QString::fromUtf8(nome);
     aggiungi(QStringLiteral("immagine/icone/Sfondo_toolbar.bmp"), QSize(8, 40), Disegno::SfondoToolbar);
+    // Pirn's menu bar: the same pattern at the height of a menu bar.
+    aggiungi(QStringLiteral("immagine/icone/Sfondo_menu.bmp"), QSize(8, 24), Disegno::SfondoToolbar);
     // About box: its header band, 7605 x 2880 twips.
     aggiungi(QStringLiteral("immagine/icone/Sfondo_about.jpg"), QSize(507, 192), Disegno::SfondoAbout);
     // Start-up window: 7545 x 5985 twips.

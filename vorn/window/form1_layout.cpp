@@ -190,7 +190,8 @@ void Form1::buildMenus() {
     QMenu* sper = sub(db, QStringLiteral("DB_sperimentale"), QStringLiteral("Dati sperimentali"));
     item(sper, QStringLiteral("Dati_Rw"), QStringLiteral("Dati di Rw"));
     item(sper, QStringLiteral("Dati_Lnw"), QStringLiteral("Dati di Lnw"));
-    item(db, QStringLiteral("DB_base"), QStringLiteral("Gestione database sperimentale"));
+    // Opens the material window for browsing and editing (not the experimental database).
+    item(db, QStringLiteral("DB_base"), QStringLiteral("Gestione materiali"));
     db->addSeparator();
     item(db, QStringLiteral("ges_database"), QStringLiteral("Database"));
     item(db, QStringLiteral("mnuDatabaseVediMateriali"), QStringLiteral("Visualizza lista materiali"));
