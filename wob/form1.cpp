@@ -5,6 +5,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/toolbar.h"
 #include "wob/esporta.h"
 #include "wob/form2.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
@@ -38,7 +40,8 @@ void coloreTesto(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-// Digits, backspace, "." and ","; Ctrl+V only where a paste is taken.
+// Digits, backspace, "." and ","; editing shortcuts (Ctrl+A, C, X, Z) pass, and
+// Ctrl+V runs the box's own paste.
 class FiltroTasti : public QObject {
 public:
     FiltroTasti(QObject* parent, bool beep, std::function<void()> incolla)
@@ -56,10 +59,13 @@ protected:
             }
             return rifiuta();
         }
+        // Select all, copy, cut, undo: without them a user types into the old value.
+        if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
         const QString t = k->text();
-        if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
-            k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
-            k->key() == Qt::Key_Escape)
+        if (t.isEmpty() || t.at(0).unicode() < 32 || k->key() == Qt::Key_Backspace ||
+            k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Return ||
+            k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape)
             return false; // navigation and editing keys send no character to filter
         const QChar c = t.at(0);
         if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',')
@@ -86,6 +92,9 @@ QLineEdit* nuovaCasella(QWidget* parent) {
     e->setFixedWidth(64);
     e->setAlignment(Qt::AlignRight);
     e->setContextMenuPolicy(Qt::NoContextMenu); // pastes go through Ctrl+V only
+    // Beyond single precision a value reads as an error and the box would reset
+    // under the user's typing; no level, time or size needs more digits.
+    e->setMaxLength(12);
     return e;
 }
 
@@ -135,7 +144,7 @@ void Form1::costruisci() {
                   QStringLiteral("Esporta in formato Microsoft Excel"));
 
     auto* centro = new QWidget(this);
-    setCentralWidget(centro);
+    ui::setScrolledCentralWidget(this, centro);
     auto* griglia = new QGridLayout(centro);
 
     // One band column: headers, 21 rows, the position row and the mean button.
@@ -209,6 +218,7 @@ void Form1::costruisci() {
         static_cast<QFrame*>(linea)->setFrameShadow(QFrame::Plain);
         linea->setStyleSheet(QStringLiteral("color: rgb(22,37,75); border-top: 1px dotted rgb(22,37,75);"));
         casella = new QLineEdit(valore, Frame4);
+        casella->setMaxLength(12);
         casella->setFixedWidth(64);
         casella->setAlignment(Qt::AlignRight);
         casella->setContextMenuPolicy(Qt::NoContextMenu);
@@ -301,8 +311,16 @@ void Form1::collega() {
         e->installEventFilter(new FiltroTasti(e, false, [this, b = b] { Incolla(TextRumoreFondo, b); }));
         ui::onChange(e, [this, b = b] { cambioRumoreFondo(b); });
     }
-    Text7->installEventFilter(new FiltroTasti(Text7, true, {}));
-    Text8->installEventFilter(new FiltroTasti(Text8, true, {}));
+    // The area and volume take a pasted number, never other text.
+    for (QLineEdit* e : {Text7, Text8})
+        e->installEventFilter(new FiltroTasti(e, true, [e] {
+            const QString t = QApplication::clipboard()->text().trimmed();
+            static const QRegularExpression numero(QStringLiteral("^[0-9.,]+$"));
+            if (numero.match(t).hasMatch())
+                e->insert(t);
+            else
+                QApplication::beep();
+        }));
     ui::onChange(Text7, [this] { cambioGeometria(Text7, m_.AreaDivisoria); });
     ui::onChange(Text8, [this] { cambioGeometria(Text8, m_.VolumeRicevente); });
 
@@ -556,7 +574,17 @@ void Form1::CalcolaComando() {
     in.VolumeRicevente = m_.VolumeRicevente;
     const auto r = CalcolaIndice(in);
     if (!r) {
-        ui::msgCritical(m_.Messaggi(34), this);
+        // The table's message lists every kind of input; the box at fault is named under it.
+        QString testo = m_.Messaggi(34);
+        QLineEdit* casella = nullptr;
+        const QString nome = casellaMancante(in, casella);
+        if (!nome.isEmpty())
+            testo += QStringLiteral("\n\n") + nome;
+        ui::msgCritical(testo, this);
+        if (casella) {
+            casella->setFocus();
+            casella->selectAll();
+        }
         return;
     }
     m_.MediaRicevente = r->MediaRicevente;
@@ -582,6 +610,56 @@ void Form1::CalcolaComando() {
     Label12->setText(QString::number(m_.indice()) + QStringLiteral(" dB"));
     Toolbar1->button(7)->setEnabled(true);
     Toolbar1->button(8)->setEnabled(true);
+}
+
+QString Form1::casellaMancante(const Ingressi& in, QLineEdit*& casella) const {
+    const bool aereo = in.tipo == TipoIndice::Rw || in.tipo == TipoIndice::D2mntw;
+    const auto banda = [](const QGroupBox* f, int b) -> QString {
+        return f->title() + QStringLiteral(", ") + testoBanda(b) + QStringLiteral(" Hz");
+    };
+    // An average is missing when no position is complete: the box named is the
+    // first empty one of the position shown.
+    const auto vuota = [](const ui::ControlArray<QLineEdit>& caselle, int b) {
+        for (int k = acoustics::Hz100; k <= acoustics::Hz3150; ++k) {
+            const auto v = ui::parseSingle(caselle[k]->text());
+            if (!v || !(*v > 0))
+                return k;
+        }
+        return b;
+    };
+    for (int b = acoustics::Hz100; b <= acoustics::Hz3150; ++b) {
+        if (aereo && in.MediaEmittente[b] == 0) {
+            b = vuota(Text3, b);
+            casella = Text3[b];
+            return banda(Frame2, b);
+        }
+        if (in.MediaRicevente[b] == 0) {
+            b = vuota(Text1, b);
+            casella = Text1[b];
+            return banda(Frame1, b);
+        }
+        if (in.MediaTempi[b] == 0) {
+            b = vuota(Text5, b);
+            casella = Text5[b];
+            return banda(Frame3, b);
+        }
+        if (!in.senzaRumoreFondo) {
+            const auto v = ui::parseSingle(TextRumoreFondo[b]->text());
+            if (!v || *v <= 0) {
+                casella = TextRumoreFondo[b];
+                return Label10->text() + QStringLiteral(", ") + testoBanda(b) + QStringLiteral(" Hz");
+            }
+        }
+    }
+    if (in.tipo == TipoIndice::Rw && in.AreaDivisoria == 0) {
+        casella = Text7;
+        return Label8->text();
+    }
+    if (in.tipo != TipoIndice::D2mntw && in.VolumeRicevente == 0) {
+        casella = Text8;
+        return Label9->text();
+    }
+    return {};
 }
 
 void Form1::apriMedia(const QString& tipo) {

@@ -22,6 +22,8 @@ class ToolbarButtons;
 
 namespace wob {
 
+struct Ingressi;
+
 class Form2;
 
 class Form1 : public QMainWindow {
@@ -62,6 +64,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The first box whose value the calculation refuses, by its caption; empty when none is.
+    QString casellaMancante(const Ingressi& in, QLineEdit*& casella) const;
     struct Famiglia {
         ui::ControlArray<QLineEdit>* caselle;
         QLineEdit* posizione;

@@ -9,6 +9,7 @@
 
 #include "platform/ui/events.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/twips.h"
 
 #include <QCloseEvent>
@@ -52,7 +53,7 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
     setWindowTitle(QStringLiteral("Dimensioni ambienti adiacenti"));
     setWindowIcon(IconaRighello());
     setFont(FontFinestra());
-    setFixedSize(ui::twipsToPixels(9510), ui::twipsToPixels(7830));
+    resize(ui::twipsToPixels(9510), ui::twipsToPixels(7830));
 
     Label4 = Etichetta(this, QStringLiteral("Ambiente sorgente"), 1080, 840, 735, 495, true);
     Label5 = Etichetta(this, QStringLiteral("Ambiente ricevitore"), 2160, 840, 735, 495, true);
@@ -125,11 +126,15 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
             ui::onLostFocus(casella(c, index), [this, c, index] { Text_LostFocus(c, index); });
         }
 
+    // Opens at its design size; a smaller window scrolls.
+    ui::scrollPlacedControls(this, size());
     Form_Load();
     Disegno1->setFocus();
 }
 
 Dimensioni2::~Dimensioni2() {
+    // Boxes losing the focus while the window goes away must redraw nothing.
+    occupato_ = true;
     // The child windows have no owner; they go with the program's window.
     delete dimensioni3_.data();
     delete scostamento_.data();
@@ -275,15 +280,20 @@ void Dimensioni2::DisegnaAmbienti(Chiamata chiamata) {
     if (segnalato_ && segnalato_->messaggio == errore.messaggio && segnalato_->testi == testi)
         return;
     segnalato_ = Segnalato{errore.messaggio, testi, false};
-    // The focus is still moving; the box waits until it has settled, and the
-    // focus stays where the user put it.
-    QTimer::singleShot(0, this, [this] {
+    // The focus is still moving; the box waits until it has settled. Then the
+    // focus goes back to the box refused, so the next key corrects it rather
+    // than overwriting the box the user moved to.
+    QTimer::singleShot(0, this, [this, errore] {
         if (!segnalato_ || segnalato_->mostrato || !isVisible())
             return;
         segnalato_->mostrato = true;
         occupato_ = true;
         ui::msgBox(QString::fromStdString(segnalato_->messaggio), ui::MsgButtons::OkOnly,
                    ui::MsgIcon::Exclamation, QStringLiteral("Attenzione"), this);
+        if (QLineEdit* rifiutata = casella(errore.casella, errore.indice)) {
+            rifiutata->setFocus();
+            rifiutata->selectAll();
+        }
         occupato_ = false;
     });
 }

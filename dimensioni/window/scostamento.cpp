@@ -6,11 +6,13 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/events.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace dimensioni {
 
@@ -101,7 +103,7 @@ Scostamento::Scostamento(Dimensioni2* principale)
     setWindowTitle(QStringLiteral("Scostamento"));
     setWindowIcon(IconaRighello());
     setFont(FontFinestra());
-    setFixedSize(ui::twipsToPixels(13590), ui::twipsToPixels(6885));
+    resize(ui::twipsToPixels(13590), ui::twipsToPixels(6885));
 
     auto* picture = new ui::Canvas(this);
     ui::placeTwips(picture, 240, 240, 13095, 5730);
@@ -127,6 +129,10 @@ Scostamento::Scostamento(Dimensioni2* principale)
     Command1 = new QPushButton(QStringLiteral("Chiudi"), this);
     ui::placeTwips(Command1, 6000, 6240, 1575, 375);
     ui::onClick(Command1, [this] { Command1_Click(); });
+    // Wider than a small screen: it opens within the screen and scrolls.
+    ui::scrollPlacedControls(this, size());
+    if (const QScreen* s = screen())
+        resize(size().boundedTo(s->availableSize()));
     Command1->setFocus();
     CentraSulloSchermo(this);
 }

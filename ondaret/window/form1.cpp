@@ -12,6 +12,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 
@@ -145,6 +146,7 @@ void Form1::costruisci() {
     List1->setSortingEnabled(true);
     List1->setToolTip(QStringLiteral("Fare doppio click per modificare l'elemento"));
     ui::onClick(List1, [this] { List1_Click(); });
+    QObject::connect(List1, &QListWidget::itemSelectionChanged, this, [this] { aggiornaComandiSelezione(); });
     QObject::connect(List1, &QListWidget::itemDoubleClicked, this,
                      [this](QListWidgetItem*) { List1_DblClick(); });
     Label5 = etichetta(this, QStringLiteral("Immagine"));
@@ -226,6 +228,9 @@ void Form1::costruisci() {
     QObject::connect(Command1, &QPushButton::clicked, this, [this] { Toolbar1_ButtonClick(1); });
     QObject::connect(Command2, &QPushButton::clicked, this, [this] { Toolbar1_ButtonClick(2); });
 
+    // Below its design size the window scrolls; above it, Form_Resize spreads the controls.
+    ui::scrollPlacedControls(this,
+                             QSize(ui::twipsToPixels(kLarghezzaClient), ui::twipsToPixels(kAltezzaClient)));
     ui::resizeTwips(this, kLarghezzaClient, kAltezzaClient);
     setMinimumSize(400, 300);
     ResetDimensioni(true);
@@ -243,7 +248,8 @@ void Form1::ResetDimensioni(bool orizzontale) {
 
 void Form1::posiziona() {
     const int a = a_, b = b_, c = c_;
-    Toolbar1->setGeometry(0, 0, width(), ui::twipsToPixels(450));
+    Toolbar1->setGeometry(0, 0, std::max(width(), ui::twipsToPixels(kLarghezzaClient)),
+                          ui::twipsToPixels(450));
     ui::placeTwips(TreeView1, 120, 480, 3255 + a, 5175 + b);
     ui::placeTwips(Label7, 120, 5880 + b, 3255 + a, 1455);
     ui::placeTwips(Label1, 3480 + a, 480, 1335, 255);
@@ -376,6 +382,7 @@ void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {
     for (int i = 1; i <= 3; ++i)
         pulsanti->button(i)->setEnabled(false);
     Command1->setEnabled(false);
+    modificabile_ = false;
     const auto& m = st.Messaggi;
     QTreeWidgetItem* radice = node;
     QTreeWidgetItem* figlio = node;
@@ -408,8 +415,8 @@ void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {
     } else {
         st.CartellaCategoria = QStringLiteral("/");
         const bool personale = ordine == 1;
-        for (int i = personale ? 1 : 3; i <= 3; ++i)
-            pulsanti->button(i)->setEnabled(true);
+        pulsanti->button(1)->setEnabled(personale);
+        modificabile_ = true;
         Command1->setEnabled(personale);
         const QVariant codice = figlio->data(0, kRuoloCodice);
         if (codice.isValid()) {
@@ -420,6 +427,14 @@ void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {
             personale ? QStringLiteral("Database_sperimentale") : QStringLiteral("Database_teorico");
     }
     CaricaElenco();
+    aggiornaComandiSelezione();
+}
+
+void Form1::aggiornaComandiSelezione() {
+    const bool scelto = modificabile_ && !testoLista().isEmpty();
+    pulsanti->button(3)->setEnabled(scelto);
+    // Modify is the user's own database's only; the database of calculated elements deletes only.
+    pulsanti->button(2)->setEnabled(scelto && Command1->isEnabled());
 }
 
 QString Form1::fileSelezionato() const {

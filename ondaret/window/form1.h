@@ -121,6 +121,9 @@ private:
     void caricaImmagine(const QString& percorso);
     void apriEditor(const QString& tag);
     void mostraErrore(const QString& testo);
+    // Modify and delete act on the selected record: without one they are off.
+    void aggiornaComandiSelezione();
+    bool modificabile_ = false; // the collection shown takes modify and delete
 
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form4> form4_;

@@ -187,10 +187,12 @@ void Form1::CaricaElenco() {
         List1->setCurrentRow(0);
     else
         svuotaGrafico(); // an empty table leaves the band boxes empty too
+    aggiornaComandiSelezione();
 }
 
 void Form1::Combo1_Click() {
     List1->clear();
+    aggiornaComandiSelezione();
     Command2->setEnabled(false);
     form2_.reset(); // unloaded: its next use loads it in its design state
     const auto& m = st.Messaggi;

@@ -118,6 +118,12 @@ EsitoMouse3d MouseMove3d(Vista3d& v, int button, int shift, double x, double y) 
     return esito;
 }
 
+void Rotella3d(Vista3d& v, double scatti) {
+    v.OrbitRadius = float(v.OrbitRadius - scatti * 10 * v.DollySpeed);
+    if (v.OrbitRadius < 0)
+        v.OrbitRadius = 0;
+}
+
 void Init3d(g3d::Scene3d& scene, Vista3d& v) {
     scene.ResetScene(0, 0, 0);
     scene.InitializeScene();

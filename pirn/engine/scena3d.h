@@ -75,6 +75,9 @@ struct EsitoMouse3d {
 // Button and Shift are the usual bit masks (1 left, 2 right, 4 middle;
 // 1 Shift, 2 Ctrl, 4 Alt); X and Y in pixels.
 [[nodiscard]] EsitoMouse3d MouseMove3d(Vista3d& v, int button, int shift, double x, double y);
+// The mouse wheel dollies as a right-button drag does: a notch forward (1) brings
+// the camera 10 drag pixels closer, never past the centre.
+void Rotella3d(Vista3d& v, double scatti);
 
 // Starts a new, empty view: camera and light anew, orbit back at its start.
 void Init3d(g3d::Scene3d& scene, Vista3d& v);

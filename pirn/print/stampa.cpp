@@ -7,19 +7,24 @@
 #include "platform/ui/twips.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pirn::print {
 
 namespace {
 constexpr double kDpiAnteprima = 96;
+// The preview box of the design, twips.
+constexpr double kLarghezzaBox = 5420, kAltezzaBox = 7695;
 // A printer's DrawWidth pixel: the dot of a common office printer.
 constexpr double kDpiLineeStampante = 600;
 } // namespace
@@ -77,27 +82,27 @@ EsitoStampa StampaSuStampante(QPrinter& stampante, const std::string& modo, cons
     return esito;
 }
 
-AreaAnteprima::AreaAnteprima(QWidget* parent) : QWidget(parent) {}
+AreaAnteprima::AreaAnteprima(QWidget* parent) : ui::PageView(parent) {}
+
+double AreaAnteprima::dpi() {
+    // Twice the screen's: readable enlarged, and the page breaks fall where the printer's do.
+    return 2 * kDpiAnteprima;
+}
 
 void AreaAnteprima::cls() {
-    pagina_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    const double dpm = kDpiAnteprima / 0.0254;
-    pagina_.setDotsPerMeterX(static_cast<int>(std::lround(dpm)));
-    pagina_.setDotsPerMeterY(static_cast<int>(std::lround(dpm)));
-    pagina_.fill(palette().color(QPalette::Base));
-    update();
+    const QSizeF p = pollici();
+    page() = QImage(QSize(static_cast<int>(std::lround(p.width() * dpi())),
+                          static_cast<int>(std::lround(p.height() * dpi()))),
+                    QImage::Format_ARGB32_Premultiplied);
+    const double dpm = dpi() / 0.0254;
+    page().setDotsPerMeterX(static_cast<int>(std::lround(dpm)));
+    page().setDotsPerMeterY(static_cast<int>(std::lround(dpm)));
+    page().fill(Qt::white);
+    pageChanged();
 }
 
 QSizeF AreaAnteprima::pollici() const {
-    return QSizeF(width() / kDpiAnteprima, height() / kDpiAnteprima);
-}
-
-void AreaAnteprima::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (pagina_.isNull())
-        p.fillRect(rect(), palette().color(QPalette::Base));
-    else
-        p.drawImage(0, 0, pagina_);
+    return QSizeF(kLarghezzaBox / 1440.0, kAltezzaBox / 1440.0);
 }
 
 EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string& modo,
@@ -106,31 +111,42 @@ EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string&
     EsitoStampa esito = 0;
     {
         QPainter painter(&box.immagine());
-        SuperficiePainter s(painter, box.pollici(), kDpiAnteprima);
+        SuperficiePainter s(painter, box.pollici(), kDpiAnteprima); // a line pixel is a screen pixel
         esito = StampaRelazione(modo, s, zoom, d);
     }
-    box.update();
+    box.pageChanged();
     return esito;
 }
 
-Form4::Form4(QWidget* principale) : QWidget(principale, Qt::Window) {
+Form4::Form4(QWidget* principale)
+    : QWidget(principale, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Anteprima stampa"));
-    ui::placeTwips(this, 60, 450, 5670, 8430);
-    setFixedSize(size());
-    Label1 = new QLabel(QStringLiteral("pag"), this);
+    Picture1 = new AreaAnteprima(this);
+    // Zoom buttons on the left, the page number and its scroller on the right, the
+    // page under them; the window opens at its design size and may be resized.
+    QWidget* riga = Picture1->makeControls(this);
+    Label1 = new QLabel(QStringLiteral("pag"), riga);
     Label1->setAlignment(Qt::AlignCenter);
-    ui::placeTwips(Label1, 4320, 0, 495, 195);
-    Text1 = new QLineEdit(QStringLiteral("1"), this);
+    Text1 = new QLineEdit(QStringLiteral("1"), riga);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setReadOnly(true);
-    ui::placeTwips(Text1, 4320, 240, 495, 285);
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    Text1->setFixedWidth(ui::twipsToPixels(495));
+    HScroll1 = new QScrollBar(Qt::Horizontal, riga);
     HScroll1->setRange(1, 3);
     HScroll1->setValue(1);
-    ui::placeTwips(HScroll1, 4800, 240, 495, 285);
-    Picture1 = new AreaAnteprima(this);
-    ui::placeTwips(Picture1, 120, 600, 5420, 7695);
+    HScroll1->setFixedWidth(ui::twipsToPixels(495));
+    auto* rigaLayout = static_cast<QHBoxLayout*>(riga->layout());
+    rigaLayout->addWidget(Label1);
+    rigaLayout->addWidget(Text1);
+    rigaLayout->addWidget(HScroll1);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(riga);
+    colonna->addWidget(Picture1, 1);
+    ui::placeTwips(this, 60, 450, 5670, 8430);
     Picture1->cls();
     QObject::connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
 }

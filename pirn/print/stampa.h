@@ -3,6 +3,7 @@
 // printer or into the preview box.
 
 #include "pirn/print/relazioni.h"
+#include "platform/ui/pageview.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -30,21 +31,19 @@ namespace pirn::print {
 [[nodiscard]] EsitoStampa StampaSuStampante(QPrinter& stampante, const std::string& modo,
                                             const DatiRelazione& d);
 
-// The preview box: a picture that keeps its drawing until the next set-up.
-class AreaAnteprima : public QWidget {
+// The preview box: a picture that keeps its drawing until the next set-up. The
+// page is laid out for the design's box and drawn finer than the screen, so that
+// it can be shown at any zoom.
+class AreaAnteprima : public ui::PageView {
 public:
     explicit AreaAnteprima(QWidget* parent = nullptr);
     // Cls: an empty page of the box's size.
     void cls();
-    [[nodiscard]] QImage& immagine() { return pagina_; }
-    // Size of the box in inches.
+    [[nodiscard]] QImage& immagine() { return page(); }
+    // Size of the box in inches (the design's, whatever the window's size).
     [[nodiscard]] QSizeF pollici() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QImage pagina_;
+    // Pixels per inch of the page image.
+    [[nodiscard]] static double dpi();
 };
 
 // The page `d.paginaAnteprima` of the report drawn into the box at `zoom`.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace pirn {
 
@@ -112,6 +113,12 @@ void Picture3d::mouseMoveEvent(QMouseEvent* event) {
         CreaScenaModo(); // draws its frame
     } else if (esito.ridisegna)
         RenderSceneSub();
+}
+
+void Picture3d::wheelEvent(QWheelEvent* event) {
+    Rotella3d(vista_, event->angleDelta().y() / 120.0);
+    RenderSceneSub();
+    event->accept();
 }
 
 void Picture3d::keyPressEvent(QKeyEvent* event) {

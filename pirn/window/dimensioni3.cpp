@@ -144,15 +144,31 @@ void Dimensioni3::Text_LostFocus(QLineEdit* t) {
                                   : st_.ProfonditaAmbiente;
     const double minimo = t == Text1 ? st_.MassimoXAperture : t == Text2 ? st_.MassimoYAperture : 0;
     const MisuraFacciata m = LeggiMisuraFacciata(t->text().toStdString(), minimo);
+    // Each correction names its box and stays in it.
+    const QLabel* nome = t == Text1 ? Label1[2] : t == Text2 ? Label2 : Label3;
+    auto avvisa = [&](const QString& perche) {
+        ui::msgBox(nome->text() + u' ' + t->text() + QStringLiteral("\r\n") + perche, ui::MsgButtons::OkOnly,
+                   ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        QMetaObject::invokeMethod(
+            t,
+            [t] {
+                t->setFocus();
+                t->selectAll();
+            },
+            Qt::QueuedConnection);
+    };
     if (m.esito == EsitoMisura::NonPositiva) {
         // A facade or room of no size would divide by zero in the drawing
         // and in the calculation: the last good value stays.
         t->setText(ui::numberText(valore));
-        ui::msgBox(m_(104), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        avvisa(m_(104));
         return;
     }
-    if (m.esito == EsitoMisura::Innalzata)
+    if (m.esito == EsitoMisura::Innalzata) {
+        // The openings reach further than the size typed: the facade keeps them inside.
         t->setText(ui::numberText(m.valore));
+        avvisa(m_(t == Text1 ? 124 : 125));
+    }
     valore = m.valore;
     aggiornaVolume();
     if (profondita)

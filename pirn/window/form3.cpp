@@ -41,13 +41,17 @@ GraficoPercorsi CalcolaGraficoPercorsi(const StatoCalcolo& s, bool autoscala) {
     };
     if (autoscala) {
         double massimo = r[10], minimo = r[10];
-        for (int b = 3; b <= 18; ++b) {
-            massimo = std::max<double>(massimo, r[b]);
-            minimo = std::min<double>(minimo, r[b]);
+        // Every band a curve is drawn at counts, the outer ones too, so no curve leaves the graph.
+        for (int b = 0; b < kBande; ++b) {
+            if ((b >= 3 && b <= 18) || r[b] > 0) {
+                massimo = std::max<double>(massimo, r[b]);
+                minimo = std::min<double>(minimo, r[b]);
+            }
             for (const auto* p : {&s.SpettroDd, &s.SpettroDf, &s.SpettroFd, &s.SpettroFf}) {
-                massimo = std::max(massimo, (*p)[b]);
-                if ((*p)[b] != 0)
+                if ((*p)[b] > 0) {
+                    massimo = std::max(massimo, (*p)[b]);
                     minimo = std::min(minimo, (*p)[b]);
+                }
             }
         }
         for (int j : {0, 14}) {

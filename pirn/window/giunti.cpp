@@ -8,11 +8,13 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -119,7 +121,20 @@ void Giunti::VScroll1_Change() {
         Frame1->move(0, -ui::twipsToPixels(VScroll1->value()));
 }
 
+void Giunti::wheelEvent(QWheelEvent* event) {
+    // The wheel over the pictures scrolls the sheet, as over its scroll bar.
+    if (VScroll1) {
+        QCoreApplication::sendEvent(VScroll1, event);
+        return;
+    }
+    QDialog::wheelEvent(event);
+}
+
 bool Giunti::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && VScroll1) {
+        QCoreApplication::sendEvent(VScroll1, event);
+        return true;
+    }
     for (int i = 0; i < Image1.count(); ++i)
         if (watched == Image1[i]) {
             if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)

@@ -8,6 +8,8 @@
 #include "common/moduletoolbarcolor.h"
 #include "common/pictures.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/mnemonics.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/twips.h"
 
 #include <QAction>
@@ -57,7 +59,7 @@ TORBIN::~TORBIN() {
 
 void TORBIN::creaControlli() {
     auto* centro = new QWidget(this);
-    setCentralWidget(centro);
+    ui::setScrolledCentralWidget(this, centro);
     centro->setMinimumSize(ui::twipsToPixels(19770), ui::twipsToPixels(9120));
 
     // Views.
@@ -134,7 +136,18 @@ void TORBIN::creaControlli() {
     ui::placeTwips(r.Picture1, 600, 120, 4010, 2700);
     r.Label10[3] = etichetta(r.Frame3, QStringLiteral("max"), 0, 120, 570, 255);
     r.Label10[4] = etichetta(r.Frame3, QStringLiteral("min"), 0, 2565, 570, 255);
-    r.Label11 = etichetta(r.Frame3, QStringLiteral("Frequenza [Hz]"), 600, 2880, 4010, 255);
+    // The octave bands under the graph's vertical lines (bands 1, 4, .. 19 of 0 .. 20).
+    QFont piccolo(QStringLiteral("Arial"), 7);
+    for (int banda = 1; banda <= 19; banda += 3) {
+        const double mezzo = 600 + 4010.0 * banda / 20;
+        auto* l =
+            etichetta(r.Frame3, QString::number(engine::FrequenzeBande[static_cast<std::size_t>(banda)]),
+                      static_cast<int>(mezzo) - 300, 2835, 600, 195);
+        l->setObjectName(QStringLiteral("bandaGrafico"));
+        l->setFont(piccolo);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    r.Label11 = etichetta(r.Frame3, QStringLiteral("Frequenza [Hz]"), 600, 3000, 4010, 255);
     r.Label11->setAlignment(Qt::AlignCenter);
     r.Frame3->hide();
 
@@ -213,6 +226,12 @@ void TORBIN::creaMenu() {
     for (const char* n :
          {"Esporte_Excel", "mnuFileEsportaWord", "mnuFileEsportaRisultati", "Visualizza_risultati"})
         menu.at(QString::fromLatin1(n))->setEnabled(false);
+
+    menu.at(QStringLiteral("Apri_progetto"))->setShortcut(QKeySequence::Open);
+    menu.at(QStringLiteral("Salva_progetto"))->setShortcut(QKeySequence::Save);
+    menu.at(QStringLiteral("Stampa"))->setShortcut(QKeySequence::Print);
+    menu.at(QStringLiteral("tutorial"))->setShortcut(QKeySequence::HelpContents);
+    ui::keepMnemonics(menuBar());
 }
 
 void TORBIN::creaToolbar() {

@@ -2,6 +2,8 @@
 
 #include "pirn/window/torbin.h"
 
+#include "platform/ui/mnemonics.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -61,7 +63,7 @@ void TORBIN::InitMess() {
                                                                 {BtnEsegui, "Eseg_calcolo"},
                                                                 {BtnRisultati, "Visualizza_risultati"}}};
     for (const auto& [indice, voce] : copie)
-        toolbar->button(indice)->setToolTip(menu.at(QString::fromLatin1(voce))->text());
+        toolbar->button(indice)->setToolTip(ui::plainCaption(menu.at(QString::fromLatin1(voce))->text()));
     toolbar->button(BtnExcel)->setToolTip(m(33));
     // A button without a picture shows its short text: its tip, and for the
     // two method buttons a word of their own.

@@ -99,4 +99,10 @@ Vista3d::Effetto Vista3d::MouseMove(int pulsanti, int modificatori, double x, do
     return e;
 }
 
+void Vista3d::Rotella(double scatti) {
+    OrbitRadius = static_cast<float>(OrbitRadius - scatti * 10 * static_cast<double>(DollySpeed));
+    if (OrbitRadius < 0)
+        OrbitRadius = 0;
+}
+
 } // namespace qex

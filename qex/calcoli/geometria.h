@@ -47,6 +47,9 @@ struct Vista3d {
     // A mouse move over the box: `pulsanti` 1 left, 2 right (a mask);
     // `modificatori` non-zero when Shift, Ctrl or Alt is held.
     Effetto MouseMove(int pulsanti, int modificatori, double x, double y);
+    // The mouse wheel dollies as a right-button drag does: a notch forward (1)
+    // brings the camera 10 drag pixels closer, never past the centre.
+    void Rotella(double scatti);
 };
 
 } // namespace qex

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 struct Etichetta {
@@ -20,6 +22,28 @@ struct Etichetta {
 };
 
 } // namespace
+
+QRect PostoLibero(QRect testo, std::vector<QRect>& occupati, QSize area) {
+    // Labels anchored near one another (a dimension at the source's foot) would
+    // print over each other: a label that meets one already placed moves down a
+    // line at a time, or up when it would leave the picture.
+    const int passo = testo.height();
+    const QRect partenza = testo;
+    for (int direzione : {1, -1}) {
+        testo = partenza;
+        for (int n = 0; n < 20; ++n) {
+            const bool libero = std::none_of(occupati.begin(), occupati.end(),
+                                             [&](const QRect& r) { return r.intersects(testo); });
+            if (libero && testo.bottom() < area.height() && testo.top() >= 0) {
+                occupati.push_back(testo);
+                return testo;
+            }
+            testo.translate(0, direzione * passo);
+        }
+    }
+    occupati.push_back(partenza);
+    return partenza;
+}
 
 void FormCalcolo::DisegnaScena3d() {
     // Nothing to build into before the view is set up.
@@ -67,9 +91,13 @@ void FormCalcolo::collegaVista3d() {
         const QImage img(reinterpret_cast<const uchar*>(quadro.pixels().data()), quadro.width(),
                          quadro.height(), QImage::Format_ARGB32);
         p.drawImage(0, 0, img);
+        const QFontMetrics fm(p.font());
+        std::vector<QRect> occupati;
         for (const Etichetta& e : etichette) {
             p.setPen(QColor::fromRgb(e.colore));
-            p.drawText(QRect(e.x, e.y, dim.width(), dim.height()), Qt::AlignLeft | Qt::AlignTop, e.testo);
+            const QRect posto =
+                PostoLibero(QRect(e.x, e.y, fm.horizontalAdvance(e.testo), fm.height()), occupati, dim);
+            p.drawText(posto, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.testo);
         }
     };
 }

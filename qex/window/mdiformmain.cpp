@@ -6,6 +6,7 @@
 #include "common/zumarocommonmodule.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/mnemonics.h"
 #include "platform/ui/toolbar.h"
 #include "qex/core/filerisultaticalcolo.h"
 #include "qex/core/module7.h"
@@ -69,6 +70,9 @@ MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo attenuazione spettri"));
     setAcceptDrops(true);
     Area = new QMdiArea(this);
+    // A calculation window larger than the frame is reached by scrolling.
+    Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(Area);
     connect(Area, &QMdiArea::subWindowActivated, this, [this] { AggiornaComandi(); });
 
@@ -103,6 +107,10 @@ MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
     mnuFileInfoProgetto->setEnabled(false);
     mnuFileWord->setEnabled(false);
     mnuFileImportaRisultato->setEnabled(false);
+    mnuFileApri->setShortcut(QKeySequence::Open);
+    mnuFleSalva->setShortcut(QKeySequence::Save);
+    mnuHelpTutorial->setShortcut(QKeySequence::HelpContents);
+    ui::keepMnemonics(menuBar());
 
     auto* bar = addToolBar(QStringLiteral("ToolbarMain"));
     bar->setObjectName(QStringLiteral("ToolbarMain"));
@@ -193,7 +201,7 @@ void MDIFormMain::InitMess() {
     for (auto [b, n] : tips)
         if (!Messaggi(n).isEmpty())
             ToolbarMain->button(b)->setToolTip(Messaggi(n));
-    ToolbarMain->button(4)->setToolTip(mnuFileInfoProgetto->text());
+    ToolbarMain->button(4)->setToolTip(ui::plainCaption(mnuFileInfoProgetto->text()));
 }
 
 void MDIFormMain::ToolbarMain_ButtonClick(int index) {
@@ -278,6 +286,7 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);
     f->show();
+    DentroArea(sub);
     Area->setActiveSubWindow(sub);
     if (TipoCalcolo >= 2) {
         f->VisualizzaDatiSorgente(PotenzaSorgente);
@@ -300,6 +309,18 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
         }
     });
     return f;
+}
+
+void MDIFormMain::DentroArea(QMdiSubWindow* sub) const {
+    // Cascaded windows drift right and down: a new one starts where it is seen whole,
+    // or at the top left corner when it is larger than the visible area.
+    const QSize visibile = Area->viewport()->size();
+    QRect g = sub->geometry();
+    if (g.right() >= visibile.width())
+        g.moveLeft(std::max(0, visibile.width() - g.width()));
+    if (g.bottom() >= visibile.height())
+        g.moveTop(std::max(0, visibile.height() - g.height()));
+    sub->setGeometry(g);
 }
 
 void MDIFormMain::Set_InfoProgetto(int Index, const QString& val) {

@@ -19,6 +19,7 @@ class QAction;
 class QDialog;
 class QTreeWidget;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 namespace ui {
 class ToolbarButtons;
@@ -95,6 +96,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void DentroArea(QMdiSubWindow* sub) const;
     std::unique_ptr<MdiServices> services_;
     void MDIForm_Load();
     void InitMess();

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 VistaStanza::VistaStanza(qex::Vista3d& vista, QWidget* parent) : QWidget(parent), vista_(vista) {
     setObjectName(QStringLiteral("PictureStanza"));
@@ -44,6 +45,12 @@ void VistaStanza::mouseMoveEvent(QMouseEvent* event) {
         altezzaCambiata();
     if (e.vista || e.altezza)
         update();
+}
+
+void VistaStanza::wheelEvent(QWheelEvent* event) {
+    vista_.Rotella(event->angleDelta().y() / 120.0);
+    update();
+    event->accept();
 }
 
 void VistaStanza::mouseReleaseEvent(QMouseEvent*) {

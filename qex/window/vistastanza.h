@@ -8,6 +8,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
+
+// Where a label of the 3D box goes: at `testo` unless it meets a label already
+// placed (kept in `occupati`), else a line further down, or up near the bottom.
+[[nodiscard]] QRect PostoLibero(QRect testo, std::vector<QRect>& occupati, QSize area);
 
 class VistaStanza : public QWidget {
 public:
@@ -25,6 +30,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     qex::Vista3d& vista_;

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "tests/support/usability.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -168,7 +170,7 @@ TEST_F(Finestra, DrawButtonMovesTheFocusToTheFaultyBoxAndTellsOnce) {
     EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
 }
 
-TEST_F(Finestra, FocusChangesTellAFailureOnceAndLeaveTheFocusAlone) {
+TEST_F(Finestra, FocusChangesTellAFailureOnceAndReturnToTheRefusedBox) {
     w->activateWindow();
     Attendi();
     w->Text1[1]->setFocus();
@@ -179,7 +181,9 @@ TEST_F(Finestra, FocusChangesTellAFailureOnceAndLeaveTheFocusAlone) {
     Attendi();
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente sorgente non è valido.");
-    EXPECT_EQ(w->focusWidget(), w->Text2[1]);
+    // Back in the refused box, its text selected: the next key corrects it.
+    EXPECT_EQ(w->focusWidget(), w->Text1[1]);
+    EXPECT_EQ(w->Text1[1]->selectedText(), QStringLiteral("0"));
     // Moving on with the same texts tells nothing new.
     w->Text3[1]->setFocus();
     Attendi();
@@ -194,6 +198,7 @@ TEST_F(Finestra, FocusChangesTellAFailureOnceAndLeaveTheFocusAlone) {
     Attendi();
     ASSERT_EQ(messaggi.size(), 2u);
     EXPECT_EQ(messaggi[1].text, "Il valore della larghezza dell'ambiente sorgente non è valido.");
+    EXPECT_EQ(w->focusWidget(), w->Text2[1]);
 }
 
 // With real message boxes: closing the box gives the focus back to the
@@ -217,7 +222,7 @@ TEST_F(Finestra, RealMessageBoxesDoNotChainFromFocusEvents) {
     w->Text4[1]->setFocus();
     Attendi(600);
     EXPECT_EQ(caselle, 1);
-    EXPECT_EQ(w->focusWidget(), w->Text4[1]);
+    EXPECT_EQ(w->focusWidget(), w->Text3[2]);
     // The button asks again, once, and the chain ends there too.
     w->Command1->click();
     Attendi(600);
@@ -401,3 +406,9 @@ TEST_F(Finestra, AbsurdValuesNeitherCrashNorDraw) {
 }
 
 } // namespace
+
+TEST_F(Finestra, WindowScrollsBelowItsDesign) {
+    usability::expectReachableAt(w.get(), QSize(500, 400), QStringLiteral("dimensioni_main_500x400.png"));
+    usability::expectReachableAt(w.get(), QSize(800, 600), QStringLiteral("dimensioni_main_800x600.png"));
+    usability::expectReachableAt(w.get(), QSize(1920, 1080), QStringLiteral("dimensioni_main_1920x1080.png"));
+}

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "tests/support/usability.h"
+
 #include <gtest/gtest.h>
 
 using namespace ondaret::window;
@@ -147,8 +149,10 @@ TEST_F(Ondaret, StartsOnTheEmptyShippedDatabases) {
     EXPECT_EQ(form->Label7->text(), m(38) + s(": ") + m(19) + s(": ") + m(20));
     EXPECT_EQ(form->List1->count(), 0);
     EXPECT_EQ(form->Combo1->count(), 0);
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_TRUE(form->pulsanti->button(i)->isEnabled()) << i;
+    // New is there; modify and delete wait for a record to act on.
+    EXPECT_TRUE(form->pulsanti->button(1)->isEnabled());
+    EXPECT_FALSE(form->pulsanti->button(2)->isEnabled());
+    EXPECT_FALSE(form->pulsanti->button(3)->isEnabled());
     EXPECT_EQ(form->pulsanti->button(1)->toolTip(), m(1));
     EXPECT_EQ(form->Label4[3]->text(), s("max"));
     EXPECT_EQ(form->st.EtichetteBanda.value(20), s("5000 Hz"));
@@ -370,6 +374,13 @@ TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
     EXPECT_EQ(form->st.TipoCategoria, 8);
     EXPECT_FALSE(form->pulsanti->button(1)->isEnabled());
     EXPECT_TRUE(form->pulsanti->button(3)->isEnabled());
+    // Without a selected record there is nothing to delete: the command is off.
+    form->List1->clearSelection();
+    EXPECT_FALSE(form->pulsanti->button(3)->isEnabled());
+    EXPECT_FALSE(form->pulsanti->button(2)->isEnabled());
+    form->List1->setCurrentRow(0);
+    EXPECT_TRUE(form->pulsanti->button(3)->isEnabled());
+    EXPECT_FALSE(form->pulsanti->button(2)->isEnabled()); // calculated elements are not edited
     EXPECT_EQ(form->Label3->text(), s("R'w(C,Ctr)= 50(-1, -5) dB"));
     EXPECT_EQ(form->Text2->toPlainText(), s("riga1 riga2"));
     EXPECT_EQ(f2.Text1[0]->text(), s("-"));
@@ -641,4 +652,13 @@ TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
         e.Command2_Click();
     });
     EXPECT_EQ(scalar(db, s("SELECT \"Data Prova\"") + dove).toString(), s("1/12/2020"));
+}
+
+TEST_F(Ondaret, WindowScrollsBelowItsDesignAndSpreadsAboveIt) {
+    carica();
+    usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("ondaret_main_800x600.png"));
+    usability::expectReachableAt(form.get(), QSize(640, 480), QStringLiteral("ondaret_main_640x480.png"));
+    usability::expectReachableAt(form.get(), QSize(1920, 1080), QStringLiteral("ondaret_main_1920x1080.png"));
+    // Above the design the list and the description take the room.
+    EXPECT_GT(form->List1->width(), ui::twipsToPixels(5895));
 }

@@ -11,14 +11,14 @@
 // working databases (the tests write the working one).
 class Cartelle {
 public:
-    explicit Cartelle(bool conMessaggi = true) {
+    explicit Cartelle(bool conMessaggi = true, const QString& lingua = QStringLiteral("Italiano")) {
         QDir root(dir_.path());
         root.mkpath(QStringLiteral("Databases"));
         root.mkpath(QStringLiteral("bin"));
         QFile ini(root.filePath(QStringLiteral("bin/Zumaro.ini")));
         if (ini.open(QIODevice::WriteOnly))
-            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
-                          .arg(dir_.path())
+            ini.write(QStringLiteral("[Configurazione]\r\nLingua=%2\r\nCartellaDati=%1\r\n")
+                          .arg(dir_.path(), lingua)
                           .toUtf8());
         ini.close();
         const QString dati = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/");

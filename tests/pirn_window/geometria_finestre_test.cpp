@@ -207,7 +207,8 @@ TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
     d.Text1->setText("-2");
     d.Text_LostFocus(d.Text1);
     ASSERT_EQ(r.requests().size(), 1u);
-    EXPECT_EQ(r.requests()[0].text, "<104>");
+    // The message names the box and the value it keeps.
+    EXPECT_EQ(r.requests()[0].text, d.Label1[2]->text() + " 4\r\n<104>");
     EXPECT_NEAR(s.LarghezzaDivisorio, 4, kTol);
     EXPECT_EQ(d.Text1->text(), "4");
     d.Text4->setText("0");
@@ -222,6 +223,9 @@ TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
     d.Text1->setText("3");
     d.Text_LostFocus(d.Text1);
     EXPECT_EQ(d.Text1->text(), "3,5");
+    // Raised to the openings' extent, and said so: no silent correction.
+    ASSERT_EQ(r.requests().size(), 3u);
+    EXPECT_EQ(r.requests()[2].text, d.Label1[2]->text() + " 3,5\r\n<124>");
     EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
     EXPECT_NEAR(s.AreaDivisorio, 3.5 * 2.7, kTol);
 }

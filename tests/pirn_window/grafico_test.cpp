@@ -162,13 +162,19 @@ TEST_F(Grafico, PathSpectraOnTheFixedScaleAndScaledToTheData) {
     EXPECT_EQ(g.curve[5].stile, ui::DrawStyle::DashDotDot);
 
     g = CalcolaGraficoPercorsi(s, true);
-    // Bands 100..3150 Hz: Ff at 3150 Hz (88) is the top, the reference at 100 Hz (33) the bottom.
-    EXPECT_EQ(g.massimo, 88);
+    // Every band drawn counts: Ff at 5000 Hz (90) is the top, the reference at 100 Hz (33) the bottom.
+    EXPECT_EQ(g.massimo, 90);
     EXPECT_EQ(g.minimo, 33);
     EXPECT_EQ(g.livelli[0], "33");
-    EXPECT_EQ(g.livelli[7], "88");
-    EXPECT_EQ(g.livelli[1], "41"); // 33 + 55/7 = 40.86
-    EXPECT_NEAR(g.y(88), 80, kTol);
+    EXPECT_EQ(g.livelli[7], "90");
+    EXPECT_EQ(g.livelli[1], "41"); // 33 + 57/7 = 41.14
+    EXPECT_NEAR(g.y(90), 80, kTol);
+    // No curve leaves the graph (10 to 80 in its own scale).
+    for (const auto& c : g.curve)
+        for (const QLineF& l : c.linee) {
+            EXPECT_GE(std::min(l.y1(), l.y2()), 10 - kTol);
+            EXPECT_LE(std::max(l.y1(), l.y2()), 80 + kTol);
+        }
 
     // After an impact run Fd and Ff are 0: no curve.
     s.SpettroFd.fill(0);

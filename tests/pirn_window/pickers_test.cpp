@@ -39,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -427,6 +428,25 @@ TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
     s.Form_Resize(11895, 9495);
     EXPECT_EQ(s.FrameFisiche->geometry(), ui::twipsRect(2880, 2880, 8775, 1095));
     EXPECT_EQ(s.TreeView1->geometry(), ui::twipsRect(120, 240, 2655, 5295));
+}
+
+TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
+    modo(BtnCalpestio);
+    Giunti g(*w, false);
+    PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f3"));
+    ASSERT_NE(g.VScroll1, nullptr);
+    EXPECT_EQ(g.VScroll1->value(), 0);
+    // A notch towards the user over a picture: the sheet moves down, as its bar would.
+    const QPointF dove(10, 10);
+    QWheelEvent giu(dove, g.Image1[0]->mapToGlobal(dove), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g.Image1[0], &giu);
+    EXPECT_GT(g.VScroll1->value(), 0);
+    const int sceso = g.VScroll1->value();
+    QWheelEvent su(dove, g.Image1[0]->mapToGlobal(dove), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g.Image1[0], &su);
+    EXPECT_LT(g.VScroll1->value(), sceso);
 }
 
 TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {

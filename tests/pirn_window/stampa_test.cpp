@@ -5,6 +5,7 @@
 #include "pirn/print/stampa.h"
 #include "pirn/window/torbin.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/twips.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_print/poppler.h"
 #include "tests/pirn_window/app.h"
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,33 @@ TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
     w->Toolbar1_ButtonClick(BtnCalpestio);
     QApplication::processEvents();
     EXPECT_FALSE(w->form4);
+}
+
+TEST_F(Stampa, PreviewPageFollowsTheWindowAndZooms) {
+    esempio();
+    ui::ScopedMsgResponder r;
+    w->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    ASSERT_TRUE(w->form4);
+    pirn::print::Form4& f = *w->form4;
+    QApplication::processEvents();
+    // Opens at the design's size, the whole page in view.
+    EXPECT_EQ(f.size(), ui::twipsRect(60, 450, 5670, 8430).size());
+    EXPECT_EQ(f.Picture1->fit(), ui::PageView::Fit::Page);
+    const double apertura = f.Picture1->zoom();
+    EXPECT_LE(f.Picture1->shownSize().height(), f.Picture1->viewport()->height());
+    // Larger window, larger page.
+    f.resize(800, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(f.Picture1->zoom(), apertura * 1.8);
+    screenshot(&f, QStringLiteral("pirn_anteprima_grande.png"));
+    f.findChild<QToolButton*>(QStringLiteral("fitWidth"))->click();
+    EXPECT_EQ(f.Picture1->fit(), ui::PageView::Fit::Width);
+    f.findChild<QToolButton*>(QStringLiteral("zoomOut"))->click();
+    EXPECT_EQ(f.Picture1->fit(), ui::PageView::Fit::Free);
+    // The page number still turns the page.
+    const QImage pagina1 = f.Picture1->immagine();
+    f.HScroll1->setValue(2);
+    EXPECT_NE(f.Picture1->immagine(), pagina1);
 }
 
 TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {

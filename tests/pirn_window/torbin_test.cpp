@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "platform/ui/mnemonics.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,10 +107,10 @@ TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
     EXPECT_EQ(w->Grid1->item(1, 3)->text(), "1");
     EXPECT_EQ(w->Grid1->columnWidth(1), ui::twipsToPixels(3850));
     // Texts: the tooltip of a button copies its menu entry; button 4 has its own row.
-    EXPECT_EQ(voce("Nuovo")->text(), "Nuovo");
-    EXPECT_EQ(pulsante(BtnAmbienti)->toolTip(), voce("iso_amb")->text());
+    EXPECT_EQ(ui::plainCaption(voce("Nuovo")->text()), "Nuovo");
+    EXPECT_EQ(pulsante(BtnAmbienti)->toolTip(), ui::plainCaption(voce("iso_amb")->text()));
     EXPECT_EQ(pulsante(BtnExcel)->toolTip(), "Esporta risultati in formato Microsoft Excel");
-    EXPECT_EQ(w->menuTitoli.at("File")->title(), "File");
+    EXPECT_EQ(ui::plainCaption(w->menuTitoli.at("File")->title()), "File");
     EXPECT_TRUE(voce("Mod_semp")->isChecked());
     EXPECT_FALSE(voce("Mod_semp")->isEnabled());
     for (const char* n :
@@ -144,7 +146,7 @@ TEST(FinestraSenzaMessaggi, OneErrorBoxThenTheDesignTexts) {
     EXPECT_EQ(risposte.requests()[0].text, QString::fromLatin1(dao::kMissingMessagesText));
     EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
     EXPECT_FALSE(w.messaggiCaricati);
-    EXPECT_EQ(w.menu.at("Nuovo")->text(), "Nuovo");
+    EXPECT_EQ(ui::plainCaption(w.menu.at("Nuovo")->text()), "Nuovo");
     EXPECT_EQ(w.viste.Label7->text(), "Vista in pianta");
     // A run without the message table does nothing, and the close box asks nothing.
     w.Toolbar1_ButtonClick(BtnEsegui);

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "platform/ui/mnemonics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -362,7 +364,7 @@ TEST_F(Word, TheUsersClipboardIsLeftAlone) {
 }
 
 TEST_F(Word, CommandTextsAndAvailability) {
-    EXPECT_EQ(f->mnuFileWord->text(), M(6));
+    EXPECT_EQ(ui::plainCaption(f->mnuFileWord->text()), M(6));
     EXPECT_EQ(f->ToolbarMain->button(6)->toolTip(), M(16));
     EXPECT_FALSE(f->mnuFileWord->isEnabled());
     {

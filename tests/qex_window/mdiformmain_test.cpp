@@ -3,14 +3,18 @@
 #include "common/zumarocommonmodule.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/mnemonics.h"
 #include "platform/ui/toolbar.h"
 #include "qex/window/dialoghi.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/mdiformmain.h"
+#include "qex/window/vistastanza.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/lingua.h"
+#include "tests/support/usability.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -79,7 +84,7 @@ TEST_F(Frame, StartsWithItsTextsAndCommandsOff) {
     EXPECT_TRUE(f->DatabaseSorgenti.Aperto());
     EXPECT_GE(f->ListaSorgenti.Count(), 1);
     EXPECT_EQ(f->windowTitle(), "ZUMAROpro - Calcolo attenuazione spettri");
-    EXPECT_EQ(f->mnuFileImportaRisultato->text(), "Importa risultati di calcolo");
+    EXPECT_EQ(ui::plainCaption(f->mnuFileImportaRisultato->text()), "Importa risultati di calcolo");
     EXPECT_EQ(f->ToolbarMain->button(9)->toolTip(), "Inserisci sorgente sonora");
     for (int b : {4, 6, 9, 11})
         EXPECT_FALSE(f->ToolbarMain->button(b)->isEnabled()) << b;
@@ -107,8 +112,8 @@ TEST_F(Frame, EnglishTextsFromTheTable) {
     configura(QStringLiteral("English"), qEnvironmentVariable("SUITE_DATA_DIR"));
     ui::ScopedMsgResponder risposte;
     auto f = avvia();
-    EXPECT_EQ(f->mnuFileNuovo->text(), "New");
-    EXPECT_EQ(f->mnuFileEsci->text(), "Exit");
+    EXPECT_EQ(ui::plainCaption(f->mnuFileNuovo->text()), "New");
+    EXPECT_EQ(ui::plainCaption(f->mnuFileEsci->text()), "Exit");
     EXPECT_EQ(f->ToolbarMain->button(11)->toolTip(), "Run the calculation");
     EXPECT_EQ(f->ToolbarMain->button(4)->toolTip(), "Project information");
 }
@@ -119,7 +124,7 @@ TEST_F(Frame, MissingMessageDatabase) {
     auto f = avvia();
     ASSERT_EQ(risposte.requests().size(), 1u); // no source warning after it
     EXPECT_EQ(risposte.requests()[0].text, "Critical error: unable to locate messages file");
-    EXPECT_EQ(f->mnuFileNuovo->text(), "Nuovo");
+    EXPECT_EQ(ui::plainCaption(f->mnuFileNuovo->text()), "Nuovo");
     EXPECT_FALSE(f->DatabaseSorgentiPresente);
     // Commands still work with empty texts.
     auto* w = f->ApriNuovoCalcolo(0, false);
@@ -472,3 +477,66 @@ TEST_F(Frame, Screenshots) {
 }
 
 } // namespace
+
+TEST_F(Frame, EveryMenuHasAMnemonicInBothLanguages) {
+    for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(lingua.toStdString());
+        configura(lingua, qEnvironmentVariable("SUITE_DATA_DIR"));
+        ui::ScopedMsgResponder risposte;
+        auto f = avvia();
+        usability::expectMnemonics(f->menuBar());
+        EXPECT_EQ(f->mnuFileApri->shortcut(), QKeySequence(QKeySequence::Open));
+        EXPECT_EQ(f->mnuFleSalva->shortcut(), QKeySequence(QKeySequence::Save));
+        EXPECT_EQ(f->mnuHelpTutorial->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        // The tooltip copied from a menu entry shows no mnemonic sign.
+        EXPECT_FALSE(f->ToolbarMain->button(4)->toolTip().contains(u'&'));
+    }
+}
+
+TEST_F(Frame, NewCalculationWindowsOpenInsideTheVisibleArea) {
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    f->resize(800, 600);
+    QApplication::processEvents();
+    for (int tipo : {0, 1, 2, 3, 4, 0, 1}) {
+        FormCalcolo* c = f->ApriNuovoCalcolo(tipo, false);
+        ASSERT_NE(c, nullptr);
+        QApplication::processEvents();
+        auto* sub = qobject_cast<QMdiSubWindow*>(c->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        const QRect area = f->Area->viewport()->rect();
+        // Its top left corner is always in view; when it fits, all of it is.
+        EXPECT_TRUE(area.contains(sub->geometry().topLeft())) << tipo;
+        if (sub->width() <= area.width() && sub->height() <= area.height()) {
+            EXPECT_TRUE(area.contains(sub->geometry())) << tipo;
+        }
+    }
+    usability::screenshot(f.get(), QStringLiteral("qex_main_800x600.png"));
+    f->resize(1920, 1080);
+    QApplication::processEvents();
+    usability::screenshot(f.get(), QStringLiteral("qex_main_1920x1080.png"));
+}
+
+TEST(Vista3dQex, WheelDolliesAndLabelsDoNotOverlap) {
+    qex::Vista3d v;
+    v.OrbitRadius = 150;
+    v.Rotella(1);
+    EXPECT_FLOAT_EQ(v.OrbitRadius, 140);
+    v.Rotella(-2);
+    EXPECT_FLOAT_EQ(v.OrbitRadius, 160);
+    v.Rotella(50);
+    EXPECT_FLOAT_EQ(v.OrbitRadius, 0);
+
+    // "10 m" anchored on "Sorgente" goes below it; one near the bottom goes above.
+    std::vector<QRect> occupati;
+    const QSize area(300, 200);
+    const QRect sorgente = PostoLibero(QRect(100, 80, 60, 14), occupati, area);
+    EXPECT_EQ(sorgente, QRect(100, 80, 60, 14));
+    const QRect misura = PostoLibero(QRect(110, 85, 30, 14), occupati, area);
+    EXPECT_FALSE(misura.intersects(sorgente));
+    EXPECT_EQ(misura.left(), 110);
+    const QRect basso1 = PostoLibero(QRect(10, 186, 40, 14), occupati, area);
+    const QRect basso2 = PostoLibero(QRect(20, 186, 40, 14), occupati, area);
+    EXPECT_FALSE(basso2.intersects(basso1));
+    EXPECT_LT(basso2.top(), basso1.top());
+}

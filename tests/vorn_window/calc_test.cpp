@@ -188,11 +188,16 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(f.SSTab1->isTabVisible(i), i == 4 || i == 5) << i;
 
-    services->onModal = [](QDialog& d) {
+    services->onModal = [this](QDialog& d) {
         auto& dlg = static_cast<FormDimensioniElemento&>(d);
         dlg.Text1->setText(QStringLiteral("0"));
-        dlg.Command1_Click(); // refused: stays open
+        boxes.clear();
+        dlg.Command1_Click(); // refused: stays open and says which box and why
         EXPECT_FALSE(dlg.result() == QDialog::Accepted);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0], QStringLiteral("Larghezza (m) ") + form->st.Messaggi(243));
+        EXPECT_EQ(dlg.focusWidget(), dlg.Text1);
+        boxes.clear();
         dlg.Text1->setText(QStringLiteral("4"));
         dlg.Text2->setText(QStringLiteral("2.5"));
         dlg.Command1_Click();

@@ -6,6 +6,8 @@
 
 #include <QMenu>
 
+#include "platform/ui/mnemonics.h"
+
 #include <gtest/gtest.h>
 
 using namespace vorn::window;
@@ -74,11 +76,14 @@ TEST_F(CalculationMenu, BuiltMenusMatchTheTable) {
         const QMenu* parent = f.menu.at(QString::fromLatin1(r.submenu->name))->menu();
         EXPECT_TRUE(parent->actions().contains(a)) << name.toStdString();
         EXPECT_EQ(a->isVisible(), !r.hidden()) << name.toStdString();
-        EXPECT_EQ(a->text().toStdString(), r.captionText(f.st.Messaggi).toStdString()) << name.toStdString();
+        EXPECT_EQ(ui::plainCaption(a->text()).toStdString(), r.captionText(f.st.Messaggi).toStdString())
+            << name.toStdString();
     }
     for (const catalogo::Submenu* s : catalogo::submenus())
-        EXPECT_EQ(f.menu.at(QString::fromLatin1(s->name))->text(), f.st.Messaggi(s->row)) << s->name;
-    EXPECT_EQ(f.menu.at(QStringLiteral("TIPO_PARETE_DOPPIA2"))->text(), QStringLiteral("Calcestruzzo (IEN)"));
+        EXPECT_EQ(ui::plainCaption(f.menu.at(QString::fromLatin1(s->name))->text()), f.st.Messaggi(s->row))
+            << s->name;
+    EXPECT_EQ(ui::plainCaption(f.menu.at(QStringLiteral("TIPO_PARETE_DOPPIA2"))->text()),
+              QStringLiteral("Calcestruzzo (IEN)"));
 }
 
 // Every item runs its handler: the keys and theory labels of its row, whichever

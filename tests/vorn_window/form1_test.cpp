@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/ui/mnemonics.h"
+
 #include <gtest/gtest.h>
 
 using namespace vorn::window;
@@ -80,9 +82,9 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Database.db")));
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("1 materiali strutturali senza parola chiave")));
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");
-    EXPECT_EQ(f.menu.at("TIPO_PARETE_SINGOLA(6)")->text(),
+    EXPECT_EQ(ui::plainCaption(f.menu.at("TIPO_PARETE_SINGOLA(6)")->text()),
               "Cartongesso (massa areica fino a 150 Kg/m²) [relazione sperimentale 3]");
-    EXPECT_EQ(f.Toolbar1[1]->toolTip(), f.menu.at("Apri_Progetto")->text());
+    EXPECT_EQ(f.Toolbar1[1]->toolTip(), ui::plainCaption(f.menu.at("Apri_Progetto")->text()));
     EXPECT_EQ(versionLabel, "ZUMAROpro versione 2.1.2");
     // Progress ends exactly full: 2 x (5 + 3 + 4) raises from 1, the last dropped.
     EXPECT_EQ(progressMax, 24);

@@ -13,11 +13,14 @@
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
 #include "tests/support/lingua.h"
+#include "tests/support/usability.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+
+#include "platform/ui/mnemonics.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +71,10 @@ protected:
 TEST_F(Form1English, MenusLabelsAndStartUpMessageInEnglish) {
     Form1& f = *form;
     ASSERT_EQ(f.st.Messaggi.language(), QStringLiteral("English"));
-    EXPECT_EQ(f.menu.at(QStringLiteral("Apri_Progetto"))->text(), QStringLiteral("Open project"));
-    EXPECT_EQ(f.menu.at(QStringLiteral("esegui_calcolo"))->text(), QStringLiteral("Run calculation"));
+    EXPECT_EQ(ui::plainCaption(f.menu.at(QStringLiteral("Apri_Progetto"))->text()),
+              QStringLiteral("Open project"));
+    EXPECT_EQ(ui::plainCaption(f.menu.at(QStringLiteral("esegui_calcolo"))->text()),
+              QStringLiteral("Run calculation"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("ZUMAROpro - Building element prediction - New"));
     // The structural record without a keyword is reported in the table's language.
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
@@ -147,4 +152,11 @@ TEST_F(Form1English, EveryViewSpeaksOneLanguage) {
         const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
         EXPECT_TRUE(altre.isEmpty()) << lingua << ":\n" << altre.join(u'\n').toStdString();
     }
+}
+
+TEST_F(Form1English, EveryMenuAndItemHasAMnemonic) {
+    usability::expectMnemonics(form->menuBar());
+    form->TIPO_PARETE_SINGOLA_Click(0);
+    usability::expectMnemonics(form->menuBar());
+    usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("vorn_main_en_800x600.png"));
 }

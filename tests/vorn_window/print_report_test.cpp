@@ -94,8 +94,12 @@ TEST_F(PrintReport, PreviewShowsThePageAndRedrawsItOnAClearedBox) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro - Anteprima stampa"));
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    // The box of 5420 × 7695 twips at 120, 120, holding the page at the fitted scale.
-    EXPECT_EQ(w->Picture1->geometry(), QRect(8, 8, 361, 513));
+    // The box of 5420 × 7695 twips with its margin of 120 all round, under the zoom
+    // buttons, holding the whole page.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Picture1->width(), 377);
+    EXPECT_EQ(w->Picture1->height(), 529);
+    EXPECT_EQ(w->Picture1->fit(), ui::PageView::Fit::Page);
     const QImage primo = w->pagina();
     ASSERT_FALSE(primo.isNull());
     EXPECT_GT(inkedPixels(primo), 2000);

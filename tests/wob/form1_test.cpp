@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "tests/support/usability.h"
+
 #include <gtest/gtest.h>
 
 using namespace wob;
@@ -149,8 +151,8 @@ TEST_F(WobWindow, KeyFilterAndNumberReading) {
     form->Text7->setText(QStringLiteral("1,2,3"));
     EXPECT_EQ(form->Text7->text(), QStringLiteral("0,0"));
     EXPECT_EQ(form->stato().AreaDivisoria, 0);
-    // The area and volume boxes take no paste.
-    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    // The area and volume boxes take no pasted text that is not a number.
+    QGuiApplication::clipboard()->setText(QStringLiteral("9 m"));
     form->Text8->setText(QStringLiteral("50,0"));
     tasto(form->Text8, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(form->Text8->text(), QStringLiteral("50,0"));
@@ -314,12 +316,61 @@ TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {
     wobtest::fotografa(g, QStringLiteral("wob_form2_calpestio.png"));
 }
 
+TEST_F(WobWindow, RefusalNamesTheMissingBox) {
+    misuraAerea();
+    form->Text7->setText(QString());
+    form->Toolbar1_ButtonClick(5);
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_TRUE(boxes.requests()[0].text.endsWith(QStringLiteral("\n\n") + form->Label8->text()));
+    misuraAerea();
+    form->Text5[Hz3150]->setText(QStringLiteral("0"));
+    form->Toolbar1_ButtonClick(5);
+    ASSERT_EQ(boxes.requests().size(), 2u);
+    EXPECT_TRUE(boxes.requests()[1].text.endsWith(form->Frame3->title() + QStringLiteral(", 3150 Hz")))
+        << boxes.requests()[1].text.toStdString();
+}
+
+TEST_F(WobWindow, EditingKeysPassTheFilter) {
+    // Ctrl+A selects the old value, so the next digits replace it.
+    QLineEdit* area = form->Text7;
+    area->setText(QStringLiteral("12"));
+    area->setCursorPosition(2);
+    tasto(area, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    EXPECT_EQ(area->selectedText(), QStringLiteral("12"));
+    tasto(area, Qt::Key_1, QStringLiteral("1"));
+    tasto(area, Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(area->text(), QStringLiteral("15"));
+    // Undo, cut and copy reach the box too.
+    tasto(area, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+    EXPECT_EQ(area->text(), QStringLiteral("12"));
+    area->selectAll();
+    tasto(area, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    tasto(area, Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier);
+    EXPECT_TRUE(area->text().isEmpty());
+    // A pasted number goes in; pasted words do not.
+    QGuiApplication::clipboard()->setText(QStringLiteral("22,5"));
+    tasto(area, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(area->text(), QStringLiteral("22,5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    tasto(area, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(area->text(), QStringLiteral("22,5"));
+    // 42 typed digits: the box stops at a length that still reads as a number.
+    area->clear();
+    for (int i = 0; i < 42; ++i)
+        tasto(area, Qt::Key_9, QStringLiteral("9"));
+    EXPECT_EQ(area->text(), QStringLiteral("999999999999"));
+    EXPECT_FLOAT_EQ(form->stato().AreaDivisoria, 999999999999.0f);
+}
+
 TEST_F(WobWindow, RefusalsAndTypeChoice) {
     misuraAerea();
     form->CheckRumoreFondo->setChecked(false); // background boxes at "0,0"
     form->Toolbar1_ButtonClick(5);
     ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_EQ(boxes.requests()[0].text, form->stato().Messaggi(34));
+    // The message names the box at fault: the first background band of the rated range.
+    EXPECT_EQ(boxes.requests()[0].text, form->stato().Messaggi(34) + QStringLiteral("\n\n") +
+                                            form->Label10->text() + QStringLiteral(", 100 Hz"));
     EXPECT_TRUE(form->Label12->text().isEmpty());
     form->Text7->setText(QStringLiteral("20"));
     form->Toolbar1_ButtonClick(3); // facade
@@ -362,4 +413,9 @@ TEST_F(WobWindow, MeansViewScaleAndOffscreenPicture) {
     wobtest::fotografa(g, QStringLiteral("wob_form2_tempi.png"));
     form->close();
     EXPECT_FALSE(g->isVisible());
+}
+
+TEST_F(WobWindow, WindowScrollsBelowItsDesign) {
+    usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("wob_main_800x600.png"));
+    usability::expectReachableAt(form.get(), QSize(1920, 1080), QStringLiteral("wob_main_1920x1080.png"));
 }

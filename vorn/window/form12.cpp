@@ -2,7 +2,7 @@
 
 #include "platform/ui/twips.h"
 
-#include <QPixmap>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -18,17 +18,19 @@ Form12::Form12(QWidget* owner)
     setObjectName(QStringLiteral("Form12"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ZUMAROpro - Anteprima stampa"));
-    // The client area holds the picture box with an equal margin all round.
-    ui::resizeTwips(this, kBoxLeft * 2 + kBoxWidth, kBoxTop * 2 + kBoxHeight);
-    setFixedSize(size());
-    Picture1 = new QLabel(this);
+    // The zoom buttons above the picture box, which opens at its design size with an
+    // equal margin all round; the window may then be resized and the page follows it.
+    Picture1 = new ui::PageView(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAutoFillBackground(true);
-    QPalette p = Picture1->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    Picture1->setPalette(p);
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::placeTwips(Picture1, kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
+    QWidget* comandi = Picture1->makeControls(this);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(comandi);
+    colonna->addWidget(Picture1, 1);
+    const QRect box = ui::twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
+    resize(box.width() + 2 * box.left(), box.height() + 2 * box.top() + comandi->sizeHint().height());
+    Picture1->setFocus();
 }
 
 QSizeF Form12::Picture1Pollici() {
@@ -36,7 +38,8 @@ QSizeF Form12::Picture1Pollici() {
 }
 
 double Form12::Picture1Dpi() const {
-    return 96.0 * devicePixelRatioF();
+    // Four times the screen's: sharp up to the largest zoom.
+    return 4 * 96.0;
 }
 
 QImage Form12::nuovaPagina() const {
@@ -52,10 +55,7 @@ QImage Form12::nuovaPagina() const {
 }
 
 void Form12::mostraPagina(const QImage& pagina) {
-    pagina_ = pagina;
-    QPixmap pm = QPixmap::fromImage(pagina);
-    pm.setDevicePixelRatio(devicePixelRatioF());
-    Picture1->setPixmap(pm);
+    Picture1->setPage(pagina);
 }
 
 } // namespace vorn::window

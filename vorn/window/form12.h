@@ -1,9 +1,11 @@
 #pragma once
 // Form12: the print preview window. One picture box, Picture1, that keeps the
-// page drawn on it as its image; the preview command draws and shows it.
+// page drawn on it as its image; the preview command draws and shows it. The
+// page is drawn finer than the screen, so it can be zoomed and read.
+
+#include "platform/ui/pageview.h"
 
 #include <QImage>
-#include <QLabel>
 #include <QSizeF>
 #include <QWidget>
 
@@ -22,12 +24,9 @@ public:
     [[nodiscard]] QImage nuovaPagina() const;
     // Keeps `pagina` as the picture box's image.
     void mostraPagina(const QImage& pagina);
-    [[nodiscard]] QImage pagina() const { return pagina_; }
+    [[nodiscard]] QImage pagina() const { return Picture1->page(); }
 
-    QLabel* Picture1 = nullptr;
-
-private:
-    QImage pagina_;
+    ui::PageView* Picture1 = nullptr;
 };
 
 } // namespace vorn::window

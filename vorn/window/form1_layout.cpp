@@ -6,6 +6,8 @@
 #include "vorn/window/services.h"
 
 #include "common/pictures.h"
+#include "platform/ui/mnemonics.h"
+#include "platform/ui/scroll.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -103,7 +105,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     prnFrame1->setObjectName(QStringLiteral("prnFrame1"));
     prnFrame1->setAutoFillBackground(true);
     prnFrame1->setFixedSize(twips(17115), twips(10335));
-    setCentralWidget(prnFrame1);
+    ui::setScrolledCentralWidget(this, prnFrame1);
     buildOutside(prnFrame1);
     buildResultPanel();
 
@@ -226,6 +228,12 @@ void Form1::buildMenus() {
     item(help, QStringLiteral("tutorial"), QStringLiteral("Tutorial"));
     item(help, QStringLiteral("Versione"), QStringLiteral("Informazioni su ZUMAROpro..."));
     item(help, QStringLiteral("Contatta_m"), QStringLiteral("Contatti"));
+
+    menu.at(QStringLiteral("Apri_Progetto"))->setShortcut(QKeySequence::Open);
+    menu.at(QStringLiteral("Salva_Progetto"))->setShortcut(QKeySequence::Save);
+    menu.at(QStringLiteral("stampa"))->setShortcut(QKeySequence::Print);
+    menu.at(QStringLiteral("tutorial"))->setShortcut(QKeySequence::HelpContents);
+    ui::keepMnemonics(bar);
 }
 
 void Form1::buildToolbar() {

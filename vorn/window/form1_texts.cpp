@@ -3,6 +3,8 @@
 #include "vorn/rules/window_texts.h"
 #include "vorn/window/form1.h"
 
+#include "platform/ui/mnemonics.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
@@ -63,7 +65,7 @@ void Form1::InitMess() {
                                                             {13, "confronta_risultati"},
                                                             {15, "dim_pareti"}}};
     for (const auto& [button, name] : tips)
-        Toolbar1[button]->setToolTip(menu.at(QString::fromLatin1(name))->text());
+        Toolbar1[button]->setToolTip(ui::plainCaption(menu.at(QString::fromLatin1(name))->text()));
 
     // Chart legend and option.
     Label18->setText(m(72));

@@ -5,6 +5,7 @@
 #include "vorn/rules/element_kinds.h"
 
 #include "platform/ui/events.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
 
@@ -87,11 +88,23 @@ void FormDimensioniElemento::InitMess(const MessageTable& m) {
     Command1->setText(m(319));
     Label5->setText(m(335));
     Label6->setText(m(336));
+    nonValida_ = m(243);
 }
 
 void FormDimensioniElemento::Command1_Click() {
-    if (!DimensioniValide(Text1->text(), Text2->text()))
+    // A refused size says which box and why, and leaves the focus there.
+    for (auto [box, label] : {std::pair{Text1, Label5}, std::pair{Text2, Label6}}) {
+        if (numero(box->text()))
+            continue;
+        QString nome = label->text().trimmed();
+        if (nome.endsWith(u':'))
+            nome.chop(1);
+        ui::msgBox(nome + u' ' + nonValida_, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+                   ui::kProductTitle, this);
+        box->setFocus();
+        box->selectAll();
         return;
+    }
     if (onAccept)
         onAccept(Text1->text(), Text2->text());
     accept();

@@ -39,6 +39,7 @@ protected:
 
 private:
     void InitMess(const MessageTable& m);
+    QString nonValida_; // "missing or not valid", after the box's name
 };
 
 // The area written into Text7 of a composite wall: width x height, "###0.0";

@@ -1,0 +1,66 @@
+#include "platform/ui/scroll.h"
+
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+// A plain scroll area asks for a few hundred pixels; this one asks for its
+// content's design size, so the window still opens at the size it was laid out for.
+class DesignSizeScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    [[nodiscard]] QSize sizeHint() const override {
+        const QWidget* content = widget();
+        if (!content)
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return content->sizeHint().expandedTo(content->minimumSize()) + QSize(frame, frame);
+    }
+};
+
+} // namespace
+
+QScrollArea* setScrolledCentralWidget(QMainWindow* window, QWidget* content) {
+    auto* area = new DesignSizeScrollArea(window);
+    area->setObjectName(QStringLiteral("scrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    window->setCentralWidget(area);
+    return area;
+}
+
+QWidget* scrollPlacedControls(QWidget* window, QSize design) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("scrollPage"));
+    page->setMinimumSize(design);
+    page->resize(design);
+    const QObjectList children = window->children();
+    for (QObject* child : children) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow())
+            continue;
+        // A control hidden on purpose stays hidden; the others show with the page.
+        const bool hidden = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        const QRect where = w->geometry();
+        w->setParent(page);
+        w->setGeometry(where);
+        w->setVisible(!hidden);
+    }
+    auto* area = new DesignSizeScrollArea(window);
+    area->setObjectName(QStringLiteral("scrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    return page;
+}
+
+} // namespace ui

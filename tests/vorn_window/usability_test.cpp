@@ -1,0 +1,63 @@
+// The main window at a small and a large screen's size, its menus from the
+// keyboard, and the print preview's zoom.
+#include "fixture.h"
+
+#include "tests/support/usability.h"
+#include "vorn/window/form12.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::window;
+
+namespace {
+
+class Usability : public fixture::LoadedForm1 {};
+
+} // namespace
+
+TEST_F(Usability, MainWindowScrollsBelowItsDesignAndShowsAllAboveIt) {
+    form->TIPO_PARETE_SINGOLA_Click(0);
+    usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("vorn_main_800x600.png"));
+    usability::expectReachableAt(form.get(), QSize(1920, 1080), QStringLiteral("vorn_main_1920x1080.png"));
+}
+
+TEST_F(Usability, EveryMenuAndItemHasAMnemonicAndTheUsualShortcuts) {
+    usability::expectMnemonics(form->menuBar());
+    EXPECT_EQ(form->menu.at(QStringLiteral("Apri_Progetto"))->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(form->menu.at(QStringLiteral("Salva_Progetto"))->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(form->menu.at(QStringLiteral("stampa"))->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(form->menu.at(QStringLiteral("tutorial"))->shortcut(),
+              QKeySequence(QKeySequence::HelpContents));
+    // A type chosen shows more submenus: still one letter each.
+    form->TIPO_PARETE_SINGOLA_Click(0);
+    usability::expectMnemonics(form->menuBar());
+}
+
+TEST_F(Usability, PreviewPageFollowsTheWindowAndZooms) {
+    form->TIPO_PARETE_SINGOLA_Click(0);
+    form->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    Form12* w = form->findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro - Anteprima stampa"));
+    // Opens with the design's box for the page, the whole page in it.
+    EXPECT_EQ(w->Picture1->fit(), ui::PageView::Fit::Page);
+    EXPECT_NEAR(w->Picture1->shownSize().height(), 513, 3);
+    const double zoom = w->Picture1->zoom();
+    usability::screenshot(w, QStringLiteral("vorn_anteprima_apertura.png"));
+    // A larger window, a larger page: at 1000 px of height the text reads.
+    w->resize(800, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_GT(w->Picture1->zoom(), zoom * 1.8);
+    usability::screenshot(w, QStringLiteral("vorn_anteprima_grande.png"));
+    w->findChild<QToolButton*>(QStringLiteral("fitWidth"))->click();
+    EXPECT_EQ(w->Picture1->fit(), ui::PageView::Fit::Width);
+    w->findChild<QToolButton*>(QStringLiteral("zoomIn"))->click();
+    EXPECT_EQ(w->Picture1->fit(), ui::PageView::Fit::Free);
+    usability::screenshot(w, QStringLiteral("vorn_anteprima_zoom.png"));
+    delete w;
+}
