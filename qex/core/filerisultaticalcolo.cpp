@@ -89,7 +89,7 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
     if (r.tipo != "amb" && r.tipo != "fac")
         return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Tipo,
                                                2,
-                                               (std::string("unknown type \"") + std::string(r.tipo) + "\""),
+                                               (std::string("unknown type \"") + runtime::lineExcerpt(r.tipo) + "\""),
                                                0,
                                                {}});
     if (r.tipo == "amb") {

@@ -75,7 +75,7 @@ TEST(VornMessages, QuotedRowsHoldTheirText) {
         {416, "Pendino ad attacco semplice"},
         {417, "Pendino a molla"},
         {418, "Inizializzazione database, attendere prego..."},
-        {475, "Il file non contiene alcun elemento costruttivo: non è un progetto."},
+        {505, "Il file non contiene alcun elemento costruttivo: non è un progetto."},
     };
     for (const auto& r : righe)
         EXPECT_EQ(m(r.riga), s(r.testo)) << r.riga;

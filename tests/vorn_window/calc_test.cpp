@@ -362,7 +362,11 @@ TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
     EXPECT_FALSE(f.Label4->text().isEmpty());
     EXPECT_FALSE(f.PictureLegenda[1]->isHidden()); // base-element legend
     EXPECT_FALSE(f.LabelTestoCurva[4]->isHidden());
-    EXPECT_EQ(f.Form4()->Text2[0]->text(), "0"); // only 100..3150 Hz are written
+    // Only 100..3150 Hz are calculated: the other bands say so, as the reports do.
+    for (std::size_t u : {0u, 1u, 2u, 19u, 20u})
+        EXPECT_EQ(f.Form4()->Text2[u]->text(), "-") << u;
+    EXPECT_NE(f.Form4()->Text2[3]->text(), "-");
+    EXPECT_NE(f.Form4()->Text2[18]->text(), "-");
     // An unreadable base box during an "Autoscala" redraw counts as no value.
     f.Text13[10]->setText(QStringLiteral("abc"));
     f.Check3->setChecked(!f.Check3->isChecked());

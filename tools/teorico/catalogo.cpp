@@ -1,5 +1,7 @@
 #include "tools/teorico/catalogo.h"
 
+#include "tools/teorico/tabella_materiali.h"
+
 #include "vorn/models/double_wall.h"
 #include "vorn/models/impact_floor.h"
 #include "vorn/models/sea_lining_ceiling.h"
@@ -20,22 +22,7 @@ using window::services::DbRecord;
 
 namespace {
 
-using Catalogo = std::map<QString, DbRecord>;
-
-Catalogo leggiTabella(const dao::Database& db, const QString& tabella) {
-    Catalogo out;
-    const dao::Recordset rs = db.openTable(tabella);
-    const QStringList campi = rs.fieldNames();
-    for (const QVariantList& riga : rs.readAll()) {
-        DbRecord r;
-        for (int i = 0; i < campi.size() && i < riga.size(); ++i)
-            r[campi[i]] = riga[i];
-        const QString nome = r[window::col::Materiale].toString();
-        if (!nome.isEmpty())
-            out[nome] = r;
-    }
-    return out;
-}
+using Catalogo = tabella_materiali::CatalogoMateriali;
 
 struct Materiali {
     Catalogo strutturali, fibrosi, resilienti;
@@ -483,9 +470,9 @@ std::expected<std::vector<Collezione>, QString> calcolaCollezioni(const QString&
     Materiali m;
     try {
         const dao::Database db = dao::Database::open(materiali, dao::OpenMode::ReadOnly);
-        m.strutturali = leggiTabella(db, u8("Modulo_A1"));
-        m.fibrosi = leggiTabella(db, u8("Modulo_A2"));
-        m.resilienti = leggiTabella(db, u8("Modulo_A3"));
+        m.strutturali = tabella_materiali::leggiTabellaMateriali(db, u8("Modulo_A1"));
+        m.fibrosi = tabella_materiali::leggiTabellaMateriali(db, u8("Modulo_A2"));
+        m.resilienti = tabella_materiali::leggiTabellaMateriali(db, u8("Modulo_A3"));
     } catch (const dao::DaoError& e) {
         return std::unexpected(e.text());
     }

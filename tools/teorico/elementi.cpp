@@ -1,5 +1,7 @@
 #include "tools/teorico/elementi.h"
 
+#include "tools/teorico/tabella_materiali.h"
+
 #include "vorn/models/double_wall.h"
 #include "vorn/models/impact_floor.h"
 #include "vorn/models/light_double_wall.h"
@@ -197,22 +199,7 @@ const std::vector<ElementDefinition>& definitions() {
     return d;
 }
 
-using Catalogue = std::map<QString, DbRecord>;
-
-std::expected<Catalogue, QString> readCatalogueTable(const dao::Database& db, const QString& tabella) {
-    Catalogue out;
-    const dao::Recordset rs = db.openTable(tabella);
-    const QStringList campi = rs.fieldNames();
-    for (const QVariantList& riga : rs.readAll()) {
-        DbRecord r;
-        for (int i = 0; i < campi.size() && i < riga.size(); ++i)
-            r[campi[i]] = riga[i];
-        const QString nome = r[window::col::Materiale].toString();
-        if (!nome.isEmpty())
-            out[nome] = r;
-    }
-    return out;
-}
+using Catalogue = tabella_materiali::CatalogoMateriali;
 
 struct Materials {
     Catalogue strutturali, resilienti;
@@ -407,8 +394,8 @@ calculateStarterSet(const QString& materiali, const window::MessageTable& messag
     Materials m;
     try {
         const dao::Database db = dao::Database::open(materiali, dao::OpenMode::ReadOnly);
-        m.strutturali = *readCatalogueTable(db, QStringLiteral("Modulo_A1"));
-        m.resilienti = *readCatalogueTable(db, QStringLiteral("Modulo_A3"));
+        m.strutturali = tabella_materiali::leggiTabellaMateriali(db, QStringLiteral("Modulo_A1"));
+        m.resilienti = tabella_materiali::leggiTabellaMateriali(db, QStringLiteral("Modulo_A3"));
     } catch (const dao::DaoError& e) {
         return std::unexpected(e.text());
     }

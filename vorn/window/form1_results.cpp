@@ -278,6 +278,12 @@ void Form1::CompilaTabellaRisultati() {
         aerei();
     } else if (kinds::rivestimento(tipo)) {
         aerei();
+        // Linings and ceilings are calculated from 100 to 3150 Hz, the generic ones
+        // as single numbers only: the other bands say "-", as the reports do.
+        for (std::size_t u = 0; u < 21; ++u) {
+            f.Text1[u]->setText(ui::numberText(st.FrequenzeBande[u]));
+            f.Text2[u]->setText(QStringLiteral("-"));
+        }
         if (!kinds::unoDi(st.sottotipo(), {kinds::Sottotipo::ControplaccaggioGenerico,
                                            kinds::Sottotipo::ControsoffittoGenerico}))
             bande(3, 18);

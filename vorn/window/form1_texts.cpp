@@ -188,8 +188,10 @@ void Form1::InitMess() {
                                                           {"Esci", 503},
                                                           {"Gestione materiali", 504}};
     const auto tradotto = [&m](const QString& testo) {
+        // A menu entry may already carry its mnemonic's "&".
+        const QString nudo = QString(testo).remove(u'&');
         for (const auto& [italiano, riga] : kDesign)
-            if (testo == QString::fromUtf8(italiano) && !m(riga).isEmpty())
+            if (nudo == QString::fromUtf8(italiano) && !m(riga).isEmpty())
                 return m(riga);
         return testo;
     };
