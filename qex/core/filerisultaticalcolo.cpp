@@ -87,11 +87,12 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
         return std::unexpected(
             ErroreRisultati{ErroreRisultati::Tipo::Impatto, 2, "impact calculation", 0, {}});
     if (r.tipo != "amb" && r.tipo != "fac")
-        return std::unexpected(ErroreRisultati{ErroreRisultati::Tipo::Tipo,
-                                               2,
-                                               (std::string("unknown type \"") + runtime::lineExcerpt(r.tipo) + "\""),
-                                               0,
-                                               {}});
+        return std::unexpected(
+            ErroreRisultati{ErroreRisultati::Tipo::Tipo,
+                            2,
+                            (std::string("unknown type \"") + runtime::lineExcerpt(r.tipo) + "\""),
+                            0,
+                            {}});
     if (r.tipo == "amb") {
         std::string_view d;
         QEX_TRY(d, in.next());
