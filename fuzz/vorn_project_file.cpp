@@ -6,12 +6,27 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+bool hasProgramHeader(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    qsizetype i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
+        ++i;
+    return bytes.mid(i).startsWith("ZUMARO");
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (auto p = vorn::progetto::LeggiProgetto(bytes)) {
-        // A file naming no element is no project: opened, a save would overwrite it.
+        // A file naming no element is no project, unless it carries the program's
+        // header (saved before an element was chosen): opened, a save would overwrite it.
         if (vorn::progetto::famiglia(vorn::progetto::chiaveSezione(*p), p->SottotipoCalcolo) ==
-            vorn::progetto::Famiglia::Nessuna)
+                vorn::progetto::Famiglia::Nessuna &&
+            !hasProgramHeader(bytes))
             std::abort();
         // The window writes the key its type menu set, not the file's own.
         p->TipoCalcoloElemento = vorn::progetto::chiaveSezione(*p);
