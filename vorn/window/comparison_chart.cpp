@@ -1,5 +1,7 @@
 #include "vorn/window/comparison_chart.h"
 
+#include "vorn/reports/print/colori_curve.h"
+
 #include <QPainter>
 
 namespace vorn::window::grafico {
@@ -8,11 +10,7 @@ namespace {
 
 const QColor kGrigliaVerticale(224, 224, 224);
 const QColor kGrigliaOrizzontale(233, 233, 233);
-const QColor kRiferimento(22, 37, 75);
-const QColor kBase(160, 160, 160);
-const QColor kRisultato(169, 3, 132);
-const QColor kLaboratorio(231, 116, 39);
-const QColor kInOpera(0, 192, 0);
+using namespace colori;
 
 void linee(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ultima,
            const rules::ComparisonScale& s, const QColor& colore, int larghezza, bool ancheNegativi) {

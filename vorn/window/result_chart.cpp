@@ -1,6 +1,7 @@
 #include "vorn/window/result_chart.h"
 
 #include "platform/runtime/rounding.h"
+#include "vorn/reports/print/colori_curve.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,9 +12,7 @@ namespace {
 
 const QColor kGrigliaVerticale(224, 224, 224);
 const QColor kGrigliaOrizzontale(233, 233, 233);
-const QColor kRiferimento(22, 37, 75);
-const QColor kRisultato(169, 3, 132);
-const QColor kBase(160, 160, 160);
+using namespace colori;
 
 double riferimento(const DatiGrafico& d, int j) {
     return d.CurvaRiferimento[static_cast<std::size_t>(j)] + d.TraslazioneRiferimento;

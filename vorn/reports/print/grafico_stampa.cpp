@@ -1,6 +1,7 @@
 #include "vorn/reports/print/grafico_stampa.h"
 
 #include "vorn/reports/print/bersaglio.h"
+#include "vorn/reports/print/colori_curve.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -15,11 +16,7 @@ namespace vorn::stampa {
 
 namespace {
 
-const QColor kRisultato(169, 3, 132);
-const QColor kBase(160, 160, 160);
-const QColor kRiferimento(22, 37, 75);
-const QColor kLaboratorio(231, 116, 39);
-const QColor kOpera(0, 192, 0);
+using namespace colori;
 const QColor kGriglia(215, 215, 215);
 
 double riferimento(const DatiGraficoStampa& d, int banda) {
@@ -129,7 +126,7 @@ void disegnaCurve(QPainter& p, const QRectF& r, const DatiGraficoStampa& d, cons
     if (d.laboratorio)
         curva(*d.laboratorio, 0, 20, kLaboratorio, 1.0, Qt::SolidLine, true);
     if (d.opera)
-        curva(*d.opera, 0, 20, kOpera, 1.0, Qt::SolidLine, true);
+        curva(*d.opera, 0, 20, kInOpera, 1.0, Qt::SolidLine, true);
     if (d.base)
         curva(*d.base, d.prima, d.ultima, kBase, 1.5, Qt::SolidLine, true);
     curva(d.risultato, d.prima, d.ultima, kRisultato, 1.5, Qt::SolidLine, true);
