@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 
@@ -83,12 +82,7 @@ void TORBIN::StampaRelazione() {
     const print::DatiRelazione d = Dati(*this);
     if (Rifiutata(*this, d))
         return;
-    if (!scegliStampante)
-        scegliStampante = [this](QPrinter& p) {
-            QPrintDialog dialogo(&p, this);
-            return dialogo.exec() == QDialog::Accepted;
-        };
-    if (!scegliStampante(*stampante))
+    if (!services_->choosePrinter(*stampante, this))
         return;
     const print::EsitoStampa esito = print::StampaSuStampante(*stampante, st.ModoCalcolo, d);
     if (!esito)

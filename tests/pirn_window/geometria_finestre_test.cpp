@@ -8,6 +8,7 @@
 #include "platform/ui/numbers.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -364,9 +365,11 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->salvaProgetto = [] { return true; };
-        w->scegliDisposizione = [this] { return disposizione; };
+        w = makeTorbin(fake);
+        fake->onProjectFile = [this](bool) {
+            return QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn"));
+        };
+        fake->onArrangement = [this] { return disposizione; };
         w->Form_Load();
         w->resize(w->sizeHint());
     }
@@ -378,7 +381,7 @@ protected:
     // Runs the geometry command; `azione` works the dialog and closes it.
     template <class D> void Dialogo(std::function<void(D&)> azione) {
         bool visto = false;
-        w->eseguiDialogo = [&](QDialog& d) {
+        fake->onModal = [&](QDialog& d) {
             auto* dd = dynamic_cast<D*>(&d);
             ASSERT_NE(dd, nullptr);
             visto = true;
@@ -389,6 +392,7 @@ protected:
     }
 
     Cartelle cartelle;
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     int disposizione = 0;
 };

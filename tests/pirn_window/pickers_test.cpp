@@ -16,6 +16,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
+#include "tests/support/fake_torbin_services.h"
 #include "tests/support/shipped_database.h"
 
 #include <QApplication>
@@ -237,9 +238,9 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->salvaProgetto = [] { return true; };
-        w->scegliDisposizione = [] { return 0; };
+        w = makeTorbin(fake);
+        fake->onProjectFile = [this](bool) { return salvati.filePath(QStringLiteral("progetto.pirn")); };
+        fake->onArrangement = [] { return 0; };
         w->Form_Load();
     }
     void TearDown() override {
@@ -264,6 +265,8 @@ protected:
 
     ui::ScopedMsgResponder risposte;
     Cartelle cartelle;
+    QTemporaryDir salvati;
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
 };
 

@@ -14,6 +14,7 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,17 +49,18 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->scegliDisposizione = [this] {
+        w = makeTorbin(fake);
+        fake->onArrangement = [this] {
             ++domandeDisposizione;
             return disposizione;
         };
-        w->scegliFileSalva = [this] {
+        fake->onProjectFile = [this](bool save) {
+            if (!save)
+                return nomeApri;
             ++dialoghiSalva;
             return nomeSalva;
         };
-        w->scegliFileApri = [this] { return nomeApri; };
-        w->scegliFileEsporta = [this] { return nomeEsporta; };
+        fake->onExchangeFile = [this] { return nomeEsporta; };
         w->Form_Load();
     }
     void TearDown() override {
@@ -98,6 +100,7 @@ protected:
     Cartelle cartelle;
     QTemporaryDir cartellaTemp;
     QDir cartella{cartellaTemp.path()};
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     int disposizione = 0, domandeDisposizione = 0, dialoghiSalva = 0;
     QString nomeSalva, nomeApri, nomeEsporta;
@@ -440,7 +443,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     EXPECT_EQ(esito->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
 
     // Form11: category D; the verdict on screen is checked again at once.
-    w->mostraForm11 = [](Form11& f) {
+    fake->onForm11 = [](Form11& f) {
         EXPECT_EQ(f.Categoria(), "A");
         EXPECT_TRUE(f.Option1[0]->isChecked());
         f.Option1[3]->click();
@@ -459,7 +462,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     EXPECT_EQ(esito->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     // "Annulla" changes nothing.
-    w->mostraForm11 = [](Form11& f) {
+    fake->onForm11 = [](Form11& f) {
         f.Option1[6]->click();
         return false;
     };
@@ -470,7 +473,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     // An input change hides the verdict; a new category does not bring it back.
     w->Toolbar1_ButtonClick(BtnIndiceUnico);
     EXPECT_TRUE(esito->isHidden());
-    w->mostraForm11 = [](Form11& f) {
+    fake->onForm11 = [](Form11& f) {
         f.Option1[0]->click();
         return true;
     };
@@ -488,7 +491,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
 // it, its requirement and its verdict.
 TEST_F(Progetto, ReopenedProjectKeepsItsBuildingCategory) {
     esempio();
-    w->mostraForm11 = [](Form11& f) {
+    fake->onForm11 = [](Form11& f) {
         f.Option1[3]->click();
         return true;
     };
@@ -509,7 +512,7 @@ TEST_F(Progetto, ReopenedProjectKeepsItsBuildingCategory) {
               "Categoria D: edifici adibiti ad ospedali, cliniche, case di cura e assimilabili");
     voce("Eseg_calcolo")->trigger(); // R'w 51 dB against 55 dB
     EXPECT_EQ(w->risultato.LabelVerificato->text(), "NON VERIFICATO");
-    w->mostraForm11 = [](Form11& f) {
+    fake->onForm11 = [](Form11& f) {
         EXPECT_EQ(f.Categoria(), "D");
         return false;
     };
@@ -528,7 +531,7 @@ TEST_F(Progetto, Form11InTheFacadeModeHasNoSourceRoom) {
     EXPECT_EQ(f.LabelCategoria[4]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFC));
     EXPECT_EQ(f.LabelCategoria[0]->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Proprietà del progetto");
-    w->mostraForm11 = [](Form11&) { return true; };
+    fake->onForm11 = [](Form11&) { return true; };
     w->Info_Progetto_Click();
     EXPECT_EQ(w->st.InfoProgetto[2], "");
     EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 48 dB");

@@ -11,9 +11,11 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -52,12 +55,12 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->salvaProgetto = [this] {
+        w = makeTorbin(fake);
+        fake->onProjectFile = [this](bool) {
             ++salvataggi;
-            return salvaRiesce;
+            return salvaRiesce ? QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn")) : QString();
         };
-        w->scegliDisposizione = [this] { return disposizione; };
+        fake->onArrangement = [this] { return disposizione; };
         w->Form_Load();
         w->resize(w->sizeHint());
     }
@@ -84,6 +87,7 @@ protected:
     }
 
     Cartelle cartelle;
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     int salvataggi = 0;
     bool salvaRiesce = false;
@@ -404,19 +408,24 @@ TEST_F(Finestra, DoubleClickInTheLabelColumnAsksNothing) {
 }
 
 TEST_F(Finestra, FacadeShapeStoresTheChoiceAndInvalidates) {
-    std::function<void(float, const std::string&)> accetta;
-    w->mostraFormaFacciata = [&accetta](const std::function<void(float, const std::string&)>& a) {
-        accetta = a;
+    int aperture = 0;
+    fake->onFacadeShape = [&aperture](FormFormaFacciata& d) {
+        ++aperture;
+        // Balcony, absorption class 2, height class 3, second picture: 3 dB.
+        d.Option1[2]->setChecked(true);
+        d.Option1_Click(2);
+        d.Combo1->setCurrentIndex(1);
+        d.Combo2->setCurrentIndex(2);
+        d.Image2_Click(1);
     };
     voce("Forma_della_facciata")->trigger(); // disabled outside "fac": nothing opens
-    EXPECT_FALSE(accetta);
+    EXPECT_EQ(aperture, 0);
     w->Toolbar1_ButtonClick(BtnFacciata);
     ASSERT_TRUE(w->st.ProgettoSalvato);
     QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w->facciata.Image2, &doppio);
-    ASSERT_TRUE(accetta);
-    accetta(3, "Balcone_2.jpg");
+    ASSERT_EQ(aperture, 1);
     EXPECT_EQ(w->st.DeltaLfs, 3);
     EXPECT_EQ(w->st.ImmagineFormaFacciata, "Balcone_2.jpg");
     EXPECT_FALSE(w->st.ProgettoSalvato);

@@ -12,6 +12,7 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,10 +78,11 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->salvaProgetto = [] { return true; };
-        w->scegliDisposizione = [this] { return disposizione; };
-        w->scegliFileApri = [this] { return nomeApri; };
+        w = makeTorbin(fake);
+        fake->onProjectFile = [this](bool save) {
+            return save ? QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn")) : nomeApri;
+        };
+        fake->onArrangement = [this] { return disposizione; };
         w->Form_Load();
         w->resize(w->sizeHint());
     }
@@ -138,7 +140,7 @@ protected:
     }
     template <class D> void dialogo(std::function<void(D&)> azione) {
         bool visto = false;
-        w->eseguiDialogo = [&](QDialog& d) {
+        fake->onModal = [&](QDialog& d) {
             auto* dd = dynamic_cast<D*>(&d);
             ASSERT_NE(dd, nullptr);
             visto = true;
@@ -151,6 +153,7 @@ protected:
     Cartelle cartelle;
     ui::ScopedMsgResponder risposte; // no box may wait for a click
     QTemporaryDir cartella;
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     QString nomeApri;
     int disposizione = 0;
