@@ -7,6 +7,7 @@
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/engine/scena3d.h"
 #include "pirn/engine/stato_calcolo.h"
+#include "pirn/window/documento_pirn.h"
 #include "pirn/window/torbin_services.h"
 #include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
@@ -127,6 +128,10 @@ public:
     bool messaggiCaricati = false;
     QString percorsoRisultati; // working database bound to the grid
 
+    // What the pickers and dialogs are given of the window: the state and the
+    // few things they tell it.
+    DocumentoPirn documento();
+
     // Controls.
     PannelloViste viste;
     PannelloFacciata facciata;
@@ -215,6 +220,7 @@ private:
     // The 3D scene built anew from the state, as the facade or the rooms.
     void ricostruisciScena3d(bool facciata);
     std::unique_ptr<TorbinServices> services_ = std::make_unique<DesktopTorbinServices>();
+    std::unique_ptr<PickerHost> ospite_; // what the pickers tell the window
     bool uscitaConfermata_ = false;
 };
 

@@ -70,7 +70,7 @@ void TORBIN::collegaGeometria() {
 
 bool TORBIN::mostraInfissi(int n) {
     return MostraInfissi(
-        *this, n, [this] { Disegno(0, 0); }, nullptr);
+        documento(), n, [this] { Disegno(0, 0); }, nullptr);
 }
 
 void TORBIN::Disegno(int Colonna, int Riga) {

@@ -10,6 +10,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 
+#include <QStatusBar>
 #include <QTableWidget>
 
 namespace pirn::window {
@@ -28,7 +29,31 @@ QString testoCella(const QVariant& v) {
     }
 }
 
+// The pickers' view of the window: its status bar, grid and results.
+class OspiteScelte : public PickerHost {
+public:
+    explicit OspiteScelte(TORBIN& w) : w_(w) {}
+    QWidget* owner() override { return &w_; }
+    void showStatus(const QString& text) override {
+        if (text.isEmpty())
+            w_.statusBar()->clearMessage();
+        else
+            w_.statusBar()->showMessage(text);
+    }
+    void workingTableChanged() override { w_.AggiornaGriglia(); }
+    void inputChanged() override { w_.AzzeraRisultati(); }
+
+private:
+    TORBIN& w_;
+};
+
 } // namespace
+
+DocumentoPirn TORBIN::documento() {
+    if (!ospite_)
+        ospite_ = std::make_unique<OspiteScelte>(*this);
+    return {st, Messaggi, percorsoRisultati, *ospite_};
+}
 
 void TORBIN::AggiornaGriglia() {
     const QString modo = QString::fromStdString(st.ModoCalcolo);
@@ -93,7 +118,7 @@ void TORBIN::CancellaElemento() {
 
 void TORBIN::Grid1_DblClick() {
     // Row 0 of the grid is its header: the element rows start at 1.
-    ApriSceltaCella(*this, Grid1->currentColumn(), Grid1->currentRow() + 1);
+    ApriSceltaCella(documento(), Grid1->currentColumn(), Grid1->currentRow() + 1);
 }
 
 } // namespace pirn::window

@@ -274,7 +274,7 @@ protected:
 
 TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     scelta("Mat base", true);
-    struttura s(*w);
+    struttura s(w->documento());
     ASSERT_EQ(s.TreeView1->topLevelItemCount(), 3);
     EXPECT_EQ(s.TreeView1->topLevelItem(0)->text(0), "Database personalizzato");
     EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "Rw");
@@ -332,7 +332,7 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
 
 TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     scelta("Mat base", true);
-    struttura s(*w);
+    struttura s(w->documento());
     s.Tag = QStringLiteral("Elemento divisorio");
     s.TreeView1_NodeClick(s.TreeView1->topLevelItem(1)->child(1)); // "Vuota"
     EXPECT_EQ(s.Combo1->count(), 0);
@@ -358,7 +358,7 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
 
     w->statusBar()->showMessage(QStringLiteral("descrizione"));
     scelta("Mat base", true);
-    struttura t(*w);
+    struttura t(w->documento());
     t.Tag = QStringLiteral("Elemento laterale F1, camera emittente");
     t.Form_KeyPress(27);
     EXPECT_EQ(t.result(), QDialog::Rejected);
@@ -370,7 +370,7 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     modo(BtnCalpestio);
     scelta("Mat base", false);
     {
-        struttura s(*w);
+        struttura s(w->documento());
         ASSERT_EQ(s.TreeView1->topLevelItemCount(), 3);
         EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "Lnw");
         EXPECT_EQ(s.TreeView1->topLevelItem(1)->text(0), "Partizioni orizzontali (Lnw)");
@@ -391,7 +391,7 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     EXPECT_NEAR(w->st.SpettriR[10][0], 88.97 + 30.11 - 65, 1e-4);
 
     scelta("Strati add", false);
-    struttura s(*w);
+    struttura s(w->documento());
     ASSERT_EQ(s.TreeView1->topLevelItemCount(), 2); // no calculated layers of this kind
     EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "DLw");
     EXPECT_EQ(voci(s.Combo1), (QStringList{"Massetto galleggiante", "senza"}));
@@ -416,7 +416,7 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
 
 TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
     scelta("Strati add", true);
-    struttura s(*w);
+    struttura s(w->documento());
     EXPECT_EQ(s.windowTitle(), "ZUMAROpro - Scelta degli strati addizionali");
     s.Form_Resize(12495, 8985);
     EXPECT_EQ(s.TreeView1->geometry(), ui::twipsRect(120, 240, 2955, 5295));
@@ -435,7 +435,7 @@ TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
 
 TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
     modo(BtnCalpestio);
-    Giunti g(*w, false);
+    Giunti g(w->documento(), false);
     PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f3"));
     ASSERT_NE(g.VScroll1, nullptr);
     EXPECT_EQ(g.VScroll1->value(), 0);
@@ -455,7 +455,7 @@ TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
 TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     modo(BtnCalpestio);
     w->risultato.Label1->setText(QStringLiteral("60 dB"));
-    Giunti g(*w, false);
+    Giunti g(w->documento(), false);
     PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f3"));
     EXPECT_EQ(g.Tag, "Giunto f3");
     EXPECT_EQ(g.Image1.count(), 24);
@@ -484,7 +484,7 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     // Closing without a click writes nothing.
     const int tipo = w->st.TabellaGiunti[0].Tipo;
     const QVariant riga = campo(cartelle.risultati(), "cal", "f1", "Giunto");
-    Giunti h(*w, false);
+    Giunti h(w->documento(), false);
     PreparaGiunti(h, QStringLiteral("cal"), 1, QStringLiteral("f1"));
     h.Image1_MouseMove(3);
     EXPECT_FALSE(w->statusBar()->currentMessage().isEmpty());
@@ -496,7 +496,7 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
 
 TEST_F(Picker, FacadeJunctionSheetHasEightTypes) {
     modo(BtnFacciata);
-    Giunti g(*w, true);
+    Giunti g(w->documento(), true);
     PreparaGiunti(g, QStringLiteral("fac"), 0, QStringLiteral("f2"));
     EXPECT_EQ(g.Image1.count(), 8);
     EXPECT_EQ(g.VScroll1, nullptr);
@@ -557,7 +557,7 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     st.AzioneApertura = "Nuovo";
     int ridisegni = 0;
     infissi f(
-        *w, 4, true, [&] { ++ridisegni; }, nullptr);
+        w->documento(), 4, true, [&] { ++ridisegni; }, nullptr);
     EXPECT_EQ(f.windowTitle(), w->Messaggi(115) + "4"); // the opening label of the facade dialog, then k
     EXPECT_EQ(f.Text3->text(), "4");
     EXPECT_EQ(f.Text1->text(), "0,72");
@@ -593,7 +593,7 @@ TEST_F(Picker, WindowPickerForANewOpening) {
 
     // Reopened to change it: the stored window and its class come back.
     st.AzioneApertura = "Modifica";
-    infissi g(*w, 4, false, {}, nullptr);
+    infissi g(w->documento(), 4, false, {}, nullptr);
     EXPECT_EQ(g.Combo2->currentText(), "Porta finestra");
     EXPECT_EQ(g.Text2->text(), "36,5");
     EXPECT_EQ(g.ComboTenutaAria->currentIndex(), 2);
@@ -627,7 +627,7 @@ TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
         return voci(f.Combo2);
     };
     {
-        infissi f(*w, 1, true, {}, nullptr);
+        infissi f(w->documento(), 1, true, {}, nullptr);
         EXPECT_EQ(scegliTeorico(f), QStringList{}); // the shipped walls and floors are no windows
         EXPECT_EQ(f.Text2->text(), "");
         EXPECT_EQ(f.Text5[10]->text(), "");
@@ -641,7 +641,7 @@ TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
     for (int b = 0; b < 21; ++b)
         vetro[CampoBanda(QStringLiteral("R - "), b)] = muro[CampoBanda(QStringLiteral("R - "), b)] = 20.0 + b;
     inserisci(cartelle.teorico(), QStringLiteral("Potere_fonoisolante"), {muro, vetro});
-    infissi f(*w, 1, true, {}, nullptr);
+    infissi f(w->documento(), 1, true, {}, nullptr);
     EXPECT_EQ(scegliTeorico(f), QStringList{"Vetrata calcolata"});
     EXPECT_EQ(f.Text2->text(), "31");
 }
@@ -655,7 +655,7 @@ TEST_F(Picker, LayerPickerOffersTheShippedWallLinings) {
     for (const int pulsante : {BtnAmbienti, BtnFacciata}) {
         modo(pulsante);
         scelta("Strati add", true);
-        struttura s(*w);
+        struttura s(w->documento());
         QTreeWidgetItem* radice = nullptr;
         for (int i = 0; i < s.TreeView1->topLevelItemCount(); ++i)
             if (s.TreeView1->topLevelItem(i)->text(0) == cartella)
@@ -684,7 +684,7 @@ TEST_F(Picker, NoFiftyFirstOpening) {
     modo(BtnFacciata);
     w->st.NumeroAperture = 50;
     w->st.AzioneApertura = "Nuovo";
-    EXPECT_FALSE(MostraInfissi(*w, 0, {}, nullptr));
+    EXPECT_FALSE(MostraInfissi(w->documento(), 0, {}, nullptr));
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(512));
     EXPECT_EQ(w->st.NumeroAperture, 50);
 }
@@ -700,7 +700,7 @@ TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
     const QImage senza = ZumaroCommonModule::CaricaImmagine(QStringLiteral("senza_giunti.gif")).toImage();
     ASSERT_FALSE(senza.isNull());
     {
-        Giunti g(*w, false);
+        Giunti g(w->documento(), false);
         PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f2"));
         for (int i : {0, 4, 23})
             EXPECT_EQ(g.Image1[i]->pixmap().toImage(), senza) << i;
@@ -709,7 +709,7 @@ TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
         EXPECT_EQ(campo(cartelle.risultati(), "cal", "f2", "Giunto").toInt(), 5);
     }
     QFile::remove(programma.filePath(QStringLiteral("immagine/senza_giunti.gif")));
-    Giunti g(*w, false);
+    Giunti g(w->documento(), false);
     PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f2"));
     EXPECT_EQ(g.Tag, "Giunto f2");
     EXPECT_FALSE(g.Image1[0]->pixmap().isNull()); // the sheet's own first picture
