@@ -16,6 +16,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
+#include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_torbin_services.h"
 #include "tests/support/shipped_database.h"
 
@@ -266,6 +267,7 @@ protected:
     ui::ScopedMsgResponder risposte;
     Cartelle cartelle;
     QTemporaryDir salvati;
+    PaginaTorbin pagina() const { return PaginaTorbin(*w); }
     FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
 };
@@ -314,7 +316,7 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     s.Tag = QStringLiteral("Elemento laterale F2, camera emittente");
     s.Check1->show();
     screenshot(&s, QStringLiteral("pirn_struttura.png"));
-    w->Grid1->setCurrentCell(2, 1);
+    pagina().selezionaCella(2, 1);
     w->risultato.Label1->setText(QStringLiteral("52 dB"));
     w->st.ProgettoSalvato = true;
     s.ok_Click();
@@ -325,9 +327,9 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     EXPECT_EQ(w->st.TabellaElementi[6][1], 58);
     EXPECT_FLOAT_EQ(w->st.SpettriR[10][7], 55.0f);
     EXPECT_FALSE(w->st.ProgettoSalvato);
-    EXPECT_TRUE(w->risultato.Label1->text().isEmpty());
+    EXPECT_TRUE(pagina().risultato().isEmpty());
     // The grid shows the stored name.
-    EXPECT_EQ(w->Grid1->item(2, 1)->text(), "Zeta doppia");
+    EXPECT_EQ(pagina().cella(2, 1), "Zeta doppia");
 }
 
 TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
@@ -475,10 +477,10 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     EXPECT_EQ(campo(cartelle.risultati(), "cal", "f3", "Giunto").toInt(), 7);
     EXPECT_EQ(w->st.TabellaGiunti[2].Tipo, 7);
     EXPECT_EQ(w->st.TabellaGiunti[2].Descrizione, w->Messaggi(159).toStdString());
-    EXPECT_EQ(w->Grid1->item(3, 3)->text(), "7");
+    EXPECT_EQ(pagina().cella(3, 3), "7");
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
     // The new type makes the shown result stale and the project unsaved.
-    EXPECT_TRUE(w->risultato.Label1->text().isEmpty());
+    EXPECT_TRUE(pagina().risultato().isEmpty());
     EXPECT_FALSE(w->st.ProgettoSalvato);
 
     // Closing without a click writes nothing.
@@ -519,7 +521,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
         verticale = w->st.ElementoVerticale;
         s->Annulla_Click();
     });
-    w->Grid1->setCurrentCell(3, 1); // row 4 of the grid: F3
+    pagina().selezionaCella(3, 1); // row 4 of the grid: F3
     w->Grid1_DblClick();
     EXPECT_EQ(titolo, w->Messaggi(58));
     EXPECT_EQ(tag, "Solaio, camera emittente");
@@ -532,13 +534,13 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
         tagGiunto = g->Tag;
         g->Image1_Click(1);
     });
-    w->Grid1->setCurrentCell(1, 3); // junction of F1/f1
+    pagina().selezionaCella(1, 3); // junction of F1/f1
     w->Grid1_DblClick();
     EXPECT_EQ(tagGiunto, "Giunto f1");
     EXPECT_EQ(campo(cartelle.risultati(), "amb", "f1", "Giunto").toInt(), 2);
 
     // The junction column of the separating element opens nothing.
-    w->Grid1->setCurrentCell(0, 3);
+    pagina().selezionaCella(0, 3);
     w->Grid1_DblClick();
 }
 

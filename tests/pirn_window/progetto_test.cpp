@@ -14,6 +14,7 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
@@ -92,14 +93,12 @@ protected:
         EXPECT_TRUE(r.has_value());
         return r ? *r : std::vector<std::string>{};
     }
-    QString grid(int riga, int colonna) const {
-        auto* i = w->Grid1->item(riga, colonna);
-        return i ? i->text() : QString();
-    }
+    QString grid(int riga, int colonna) const { return pagina().cella(riga, colonna); }
 
     Cartelle cartelle;
     QTemporaryDir cartellaTemp;
     QDir cartella{cartellaTemp.path()};
+    PaginaTorbin pagina() const { return PaginaTorbin(*w); }
     FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     int disposizione = 0, domandeDisposizione = 0, dialoghiSalva = 0;
@@ -332,9 +331,9 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     nomeApri = fFac;
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_EQ(w->st.ModoCalcolo, "fac");
-    EXPECT_EQ(w->facciata.Text1->text(), "6");
-    EXPECT_EQ(w->facciata.Text4->text(), "4,5");
-    EXPECT_EQ(w->facciata.Text5->text(), "81,0");
+    EXPECT_EQ(pagina().larghezzaFacciata(), "6");
+    EXPECT_EQ(pagina().profonditaAmbiente(), "4,5");
+    EXPECT_EQ(pagina().volumeAmbiente(), "81,0");
     EXPECT_EQ(w->st.ImmagineFormaFacciata, "Facciata piatta.jpg");
     EXPECT_EQ(w->st.NumeroAperture, 1);
     EXPECT_EQ(w->st.TabellaAperture[1][0], 32);
@@ -437,7 +436,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     esempio();
     ui::ScopedMsgResponder r;
     voce("Eseg_calcolo")->trigger(); // R'w 51 dB against category A, 50 dB
-    QLabel* esito = w->risultato.LabelVerificato;
+    const QLabel* esito = &pagina().verifica();
     EXPECT_FALSE(esito->isHidden());
     EXPECT_EQ(esito->text(), w->Messaggi(150));
     EXPECT_EQ(esito->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
@@ -454,8 +453,8 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     EXPECT_EQ(w->st.CategoriaEdificio, "D");
     EXPECT_EQ(w->st.LIMITE, 55);
     EXPECT_EQ(w->st.InfoProgetto[0], "All. 7");
-    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 55 dB");
-    EXPECT_EQ(w->risultato.LabelCategoria->text(),
+    EXPECT_EQ(pagina().valoreRichiesto(), ">= 55 dB");
+    EXPECT_EQ(pagina().categoria(),
               "Categoria D: edifici adibiti ad ospedali, cliniche, case di cura e assimilabili");
     EXPECT_EQ(esito->text(), "NON VERIFICATO");
     EXPECT_EQ(esito->palette().color(QPalette::Window), QColor(0xC0, 0, 0));
@@ -507,11 +506,11 @@ TEST_F(Progetto, ReopenedProjectKeepsItsBuildingCategory) {
     EXPECT_TRUE(r.requests().empty());
     EXPECT_EQ(w->st.CategoriaEdificio, "D");
     EXPECT_EQ(w->st.LIMITE, 55);
-    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 55 dB");
-    EXPECT_EQ(w->risultato.LabelCategoria->text(),
+    EXPECT_EQ(pagina().valoreRichiesto(), ">= 55 dB");
+    EXPECT_EQ(pagina().categoria(),
               "Categoria D: edifici adibiti ad ospedali, cliniche, case di cura e assimilabili");
     voce("Eseg_calcolo")->trigger(); // R'w 51 dB against 55 dB
-    EXPECT_EQ(w->risultato.LabelVerificato->text(), "NON VERIFICATO");
+    EXPECT_EQ(pagina().verifica().text(), "NON VERIFICATO");
     fake->onForm11 = [](Form11& f) {
         EXPECT_EQ(f.Categoria(), "D");
         return false;
@@ -534,7 +533,7 @@ TEST_F(Progetto, Form11InTheFacadeModeHasNoSourceRoom) {
     fake->onForm11 = [](Form11&) { return true; };
     w->Info_Progetto_Click();
     EXPECT_EQ(w->st.InfoProgetto[2], "");
-    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 48 dB");
+    EXPECT_EQ(pagina().valoreRichiesto(), ">= 48 dB");
     f.show();
     QApplication::processEvents();
     const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
@@ -552,7 +551,7 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnEsegui);
     ASSERT_TRUE(w->toolbar->button(BtnRisultati)->isEnabled());
-    EXPECT_NE(w->risultato.Label10[3]->text(), "max");
+    EXPECT_NE(pagina().massimoGrafico(), "max");
     const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
     w->resize(w->sizeHint());
@@ -582,7 +581,7 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnNuovo);
     QApplication::processEvents();
     EXPECT_TRUE(!w->form3 || !w->form3->isVisible());
-    EXPECT_EQ(w->risultato.Label10[3]->text(), "max");
+    EXPECT_EQ(pagina().massimoGrafico(), "max");
 }
 
 TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
