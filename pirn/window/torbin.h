@@ -220,7 +220,8 @@ private:
     // The 3D scene built anew from the state, as the facade or the rooms.
     void ricostruisciScena3d(bool facciata);
     std::unique_ptr<TorbinServices> services_ = std::make_unique<DesktopTorbinServices>();
-    std::unique_ptr<PickerHost> ospite_; // what the pickers tell the window
+    class Ospite;
+    std::unique_ptr<WindowHost> ospite_; // what the secondary windows ask of this one
     bool uscitaConfermata_ = false;
 };
 

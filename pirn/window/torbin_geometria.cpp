@@ -124,23 +124,11 @@ void TORBIN::ModificaDimensioni() {
         return;
     Disegno(0, 0);
     if (st.ModoCalcolo == "fac") {
-        ServiziFacciata servizi;
         // The opening dialog asks the window picker for the opening's window.
-        servizi.infissi = [this](int n) { return mostraInfissi(n); };
-        servizi.scena3d = [this] {
-            colori3d = ColoriFacciata3d(0, 0);
-            ricostruisciScena3d(true);
-        };
-        servizi.allaChiusura = [this] {
-            Disegno(0, 0);
-            aggiornaCaselleFacciata();
-        };
-        Dimensioni3 d(st, Messaggi, servizi, this);
+        Dimensioni3 d(documento(), this);
         services_->runModal(d);
     } else {
-        Dimensioni2 d(
-            st, Messaggi, [this] { return viste.CheckGriglia->isChecked(); }, this);
-        d.allaChiusura = [this] { Disegno(0, 0); };
+        Dimensioni2 d(documento(), this);
         d.Prepara();
         services_->runModal(d);
     }
