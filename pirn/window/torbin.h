@@ -38,8 +38,9 @@ namespace ui {
 class Canvas;
 }
 namespace pirn::print {
+class AnteprimaHost;
 class Form4;
-}
+} // namespace pirn::print
 
 namespace pirn {
 class Picture3d;
@@ -192,6 +193,7 @@ public:
     void StampaRelazione();
     QPointer<print::Form4> form4;
     std::shared_ptr<QPrinter> stampante; // the printer chosen last
+    void ridisegnaAnteprima();           // the page the preview's scroller shows
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -221,7 +223,9 @@ private:
     void ricostruisciScena3d(bool facciata);
     std::unique_ptr<TorbinServices> services_ = std::make_unique<DesktopTorbinServices>();
     class Ospite;
-    std::unique_ptr<WindowHost> ospite_; // what the secondary windows ask of this one
+    class OspiteAnteprima;
+    std::unique_ptr<print::AnteprimaHost> ospiteAnteprima_; // what the preview asks of this window
+    std::unique_ptr<WindowHost> ospite_;                    // what the secondary windows ask of this one
     bool uscitaConfermata_ = false;
 };
 

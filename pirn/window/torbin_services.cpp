@@ -1,6 +1,7 @@
 #include "pirn/window/torbin_services.h"
 
 #include "common/zumarocommonmodule.h"
+#include "pirn/print/stampa.h"
 #include "pirn/window/form_scelta_disposizione.h"
 #include "pirn/window/torbin.h"
 
