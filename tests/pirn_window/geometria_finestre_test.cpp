@@ -8,6 +8,7 @@
 #include "platform/ui/numbers.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_torbin_services.h"
 #include "tests/support/fake_window_host.h"
 
@@ -385,6 +386,7 @@ protected:
     }
 
     Cartelle cartelle;
+    PaginaTorbin pagina() const { return PaginaTorbin(*w); }
     FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     int disposizione = 0;
@@ -402,7 +404,7 @@ TEST_F(Principale, NewCalculationHandsTheSeparatingWallToTheEngine) {
     screenshot(QStringLiteral("pirn_disegno_sovrapposti.png"));
     w->Toolbar1_ButtonClick(BtnCalpestio);
     EXPECT_NEAR(w->st.AreaDivisorio, 20, kTol);
-    w->Grid1->setCurrentCell(1, 1); // f1 in the impact mode
+    pagina().selezionaCella(1, 1); // f1 in the impact mode
     screenshot(QStringLiteral("pirn_disegno_calpestio.png"));
 }
 
@@ -424,11 +426,11 @@ TEST_F(Principale, GeometryCommandOpensTheRoomDialogAndInvalidates) {
 
 TEST_F(Principale, GridCellLightsTheElementUp) {
     w->Grid1->setFocus();
-    w->Grid1->setCurrentCell(2, 3); // row 3 of the grid: junction 2
+    pagina().selezionaCella(2, 3); // row 3 of the grid: junction 2
     EXPECT_EQ(w->colori3d.ColoreParete[4], 0x7F573D);
     EXPECT_EQ(w->colori3d.AlphaParete[1], 0);
     w->viste.CheckGriglia->setChecked(true);
-    w->Grid1->setCurrentCell(0, 1);
+    pagina().selezionaCella(0, 1);
     EXPECT_EQ(w->colori3d.ColoreParete[1], 0x2FDFFF);
     screenshot(QStringLiteral("pirn_disegno_affiancati.png"));
     QFocusEvent via(QEvent::FocusOut);
@@ -449,8 +451,8 @@ TEST_F(Principale, FacadeDialogWritesTheMainWindowsFrame) {
         d.Text_LostFocus(d.Text1);
         d.Command2->click();
     });
-    EXPECT_EQ(w->facciata.Text1->text(), "5");
-    EXPECT_EQ(w->facciata.Text5->text(), "67,5");
+    EXPECT_EQ(pagina().larghezzaFacciata(), "5");
+    EXPECT_EQ(pagina().volumeAmbiente(), "67,5");
     EXPECT_NEAR(w->st.AreaDivisorio, 13.5, kTol);
     EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 5, 5}));
     w->Disegno(3, 5);

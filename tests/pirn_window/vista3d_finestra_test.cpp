@@ -12,6 +12,7 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
@@ -153,6 +154,7 @@ protected:
     Cartelle cartelle;
     ui::ScopedMsgResponder risposte; // no box may wait for a click
     QTemporaryDir cartella;
+    PaginaTorbin pagina() const { return PaginaTorbin(*w); }
     FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     QString nomeApri;
@@ -346,7 +348,7 @@ TEST_F(Vista3dFinestra, TheSelectedElementChangesColourInTheView) {
     const QRgb prima = immagine().pixel(F1);
     EXPECT_LT(qGreen(prima), 12);
     w->Grid1->setFocus();
-    w->Grid1->setCurrentCell(1, 1); // base structure of F1
+    pagina().selezionaCella(1, 1); // base structure of F1
     const QRgb scelto = immagine().pixel(F1);
     EXPECT_GT(qGreen(scelto), 60);
     QFocusEvent via(QEvent::FocusOut);
