@@ -1,39 +1,16 @@
 #include "wob/esporta.h"
 
+#include "common/export_services.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
-
-#include <QDesktopServices>
-#include <QFileDialog>
-#include <QUrl>
 
 #include <algorithm>
 
 namespace wob {
 
 namespace {
-
-SceltaFile& chooseFile() {
-    static SceltaFile s = [](QWidget* owner, const QString& titolo) {
-        QFileDialog dlg(owner, titolo, QString(), QStringLiteral("Excel (*.xlsx)"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        // A name the user picks replaces that file without a question.
-        dlg.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return QString();
-        return dlg.selectedFiles().first();
-    };
-    return s;
-}
-
-ApriFile& openFile() {
-    static ApriFile a = [](const QString& percorso) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
-    };
-    return a;
-}
 
 office::FontChange subscriptFont() {
     office::FontChange f;
@@ -191,12 +168,7 @@ std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
     return {};
 }
 
-void ImpostaDialoghiEsportazione(SceltaFile s, ApriFile a) {
-    chooseFile() = std::move(s);
-    openFile() = std::move(a);
-}
-
-void EsportaRisultatiExcel(const Module1& m, QWidget* owner) {
+void EsportaRisultatiExcel(const Module1& m, ZumaroCommonModule::ExportServices& servizi, QWidget* owner) {
     const QString titoloErrore = QStringLiteral("Errore nell'esportazione dei dati");
     auto errore = [&](const QString& testo) {
         ui::msgBox(m.Messaggi(62) + QStringLiteral(" ") + testo, ui::MsgButtons::OkOnly,
@@ -213,15 +185,16 @@ void EsportaRisultatiExcel(const Module1& m, QWidget* owner) {
         errore(r.error());
         return;
     }
-    const QString scelto = chooseFile()(owner, m.Messaggi(61));
+    const QString scelto = servizi.exportFile(owner, m.Messaggi(61), QStringLiteral("Excel (*.xlsx)"));
     if (scelto.trimmed().isEmpty())
         return; // cancelled: nothing is written
+    // A name the user picks replaces that file without a question.
     const QString nome = NomeEsportazione(scelto);
     if (auto s = wb->saveAs(nome.toStdString()); !s) {
         errore(QString::fromStdString(s.error().message));
         return;
     }
-    openFile()(nome);
+    servizi.openDocument(nome);
 }
 
 } // namespace wob

@@ -6,12 +6,15 @@
 #include <QString>
 
 #include <expected>
-#include <functional>
 
 class QWidget;
 
 namespace office {
 class Workbook;
+}
+
+namespace ZumaroCommonModule {
+class ExportServices;
 }
 
 namespace wob {
@@ -28,12 +31,8 @@ namespace wob {
 [[nodiscard]] std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
                                                      const QString& destinazione);
 
-// The save dialog and the opening of the saved workbook, replaceable by tests.
-using SceltaFile = std::function<QString(QWidget* owner, const QString& titolo)>;
-using ApriFile = std::function<void(const QString& percorso)>;
-void ImpostaDialoghiEsportazione(SceltaFile scelta, ApriFile apri);
-
-// Toolbar command of both windows.
-void EsportaRisultatiExcel(const Module1& m, QWidget* owner);
+// Toolbar command of both windows; the save dialog and the opening of the
+// saved workbook go through `servizi`.
+void EsportaRisultatiExcel(const Module1& m, ZumaroCommonModule::ExportServices& servizi, QWidget* owner);
 
 } // namespace wob
