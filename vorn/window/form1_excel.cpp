@@ -1,6 +1,5 @@
 // Form1: the Excel export of the current calculation into "Formato_vorn.xlsx".
 
-#include "vorn/window/form1_excel.h"
 #include "vorn/window/form1.h"
 
 #include "common/zumarocommonmodule.h"
@@ -8,41 +7,9 @@
 #include "platform/ui/messagebox.h"
 #include "vorn/reports/excel/foglio_calcolo.h"
 
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace vorn::window {
-
-namespace {
-
-SceltaFileExcel& scelta() {
-    static SceltaFileExcel s = [](QWidget* owner, const QString& titolo) {
-        QFileDialog dlg(owner, titolo, QString(), QStringLiteral("Excel (*.xlsx)"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        // The export asks itself, on the name with its extension.
-        dlg.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return QString();
-        return dlg.selectedFiles().first();
-    };
-    return s;
-}
-
-ApriFileExcel& apri() {
-    static ApriFileExcel a = [](const QString& percorso) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
-    };
-    return a;
-}
-
-} // namespace
-
-void ImpostaDialoghiExcel(SceltaFileExcel s, ApriFileExcel a) {
-    scelta() = std::move(s);
-    apri() = std::move(a);
-}
 
 // What the sheet shows of the window, read once; nothing here changes it.
 static excel::DatiFoglio datiFoglio(const Form1& f) {
@@ -174,7 +141,8 @@ void Form1::esporta() {
         errore(r.error());
         return;
     }
-    const QString scelto = scelta()(this, st.Messaggi(289) + QStringLiteral(" "));
+    const QString scelto =
+        services_->exportFile(this, st.Messaggi(289) + QStringLiteral(" "), QStringLiteral("Excel (*.xlsx)"));
     if (scelto.trimmed().isEmpty())
         return; // cancelled: nothing is written
     const QString nome = excel::NomeFoglio(scelto);
@@ -187,7 +155,7 @@ void Form1::esporta() {
         errore(QString::fromStdString(s.error().message));
         return;
     }
-    apri()(nome);
+    services_->openDocument(nome);
 }
 
 } // namespace vorn::window
