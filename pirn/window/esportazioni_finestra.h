@@ -8,8 +8,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
-
 class QLabel;
 class QProgressBar;
 
@@ -17,17 +15,12 @@ namespace pirn::window {
 
 class TORBIN;
 
-// Seams for tests: the save dialog (an empty text is a cancel) and what
-// shows a saved workbook.
-struct DialoghiEsportazione {
-    std::function<QString(QWidget* owner, const QString& titolo, const QString& filtro)> scegliFile;
-    std::function<bool(const QString& percorso)> apri;
-};
-DialoghiEsportazione& dialoghiEsportazione();
-
 // What the exports read of the window, with the requirement of the category
 // in force and the verdict on the last results worked out again.
 [[nodiscard]] esportazioni::DatiEsportazione DatiDaFinestra(const TORBIN& w);
+
+// The file dialogs and the showing of a saved workbook go through the
+// window's export services.
 
 // Excel workbook from "Formato_pirn.xlsx".
 void EsportaExcel(TORBIN& w);

@@ -4,6 +4,7 @@
 // path list. It holds the calculation state that the other windows share.
 // Member functions live in torbin_<subsystem>.cpp.
 
+#include "common/export_services.h"
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/engine/scena3d.h"
 #include "pirn/engine/stato_calcolo.h"
@@ -113,6 +114,8 @@ struct PannelloRisultato {
 class TORBIN : public QMainWindow {
 public:
     explicit TORBIN(QWidget* parent = nullptr);
+    // The same on other export services than the desktop's (a caller answering in place of the user).
+    explicit TORBIN(std::unique_ptr<ZumaroCommonModule::ExportServices> services, QWidget* parent = nullptr);
     ~TORBIN() override;
 
     // The start-up of the program (runs once).
@@ -204,6 +207,9 @@ public:
     // Seam for tests: the printer dialog; false when the user cancelled it.
     std::function<bool(QPrinter&)> scegliStampante;
 
+    // The Word and Excel exports' file dialog and the showing of a saved workbook.
+    [[nodiscard]] ZumaroCommonModule::ExportServices& exportServices() const { return *exportServices_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -223,6 +229,8 @@ private:
     void apriManuale();
     void abilitaEsportazioni(bool abilita);
     bool uscitaConfermata_ = false;
+    std::unique_ptr<ZumaroCommonModule::ExportServices> exportServices_ =
+        std::make_unique<ZumaroCommonModule::DesktopExportServices>();
 };
 
 } // namespace pirn::window

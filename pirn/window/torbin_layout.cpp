@@ -50,6 +50,12 @@ TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
     collegaComandi();
 }
 
+TORBIN::TORBIN(std::unique_ptr<ZumaroCommonModule::ExportServices> services, QWidget* parent)
+    : TORBIN(parent) {
+    if (services)
+        exportServices_ = std::move(services);
+}
+
 TORBIN::~TORBIN() {
     // The children go after this body: the grid's signals and its lost focus
     // must not reach a window half gone.

@@ -13,6 +13,7 @@
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_export_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,22 +195,21 @@ protected:
             QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates/") +
                             QString::fromLatin1(n),
                         QDir(modelli).filePath(QString::fromLatin1(n)));
-        w = std::make_unique<TORBIN>();
-        w->scegliDisposizione = [] { return 0; };
-        w->Form_Load();
-        salvato = dialoghiEsportazione();
-        dialoghiEsportazione().scegliFile = [this](QWidget*, const QString& titolo, const QString& filtro) {
+        auto servizi = std::make_unique<ZumaroCommonModule::FakeExportServices>();
+        servizi->onExportFile = [this](const QString& titolo, const QString& filtro) {
             titoli << titolo;
             filtri << filtro;
             return nome;
         };
-        dialoghiEsportazione().apri = [this](const QString& p) {
+        servizi->onOpenDocument = [this](const QString& p) {
             aperti << p;
-            return true;
+            return apre;
         };
+        w = std::make_unique<TORBIN>(std::move(servizi));
+        w->scegliDisposizione = [] { return 0; };
+        w->Form_Load();
     }
     void TearDown() override {
-        dialoghiEsportazione() = salvato;
         w.reset();
         QLocale::setDefault(QLocale::c());
     }
@@ -230,8 +230,8 @@ protected:
     Cartelle cartelle;
     QTemporaryDir uscita;
     std::unique_ptr<TORBIN> w;
-    DialoghiEsportazione salvato;
     QString nome;
+    bool apre = true; // what the desktop's viewer answers
     QStringList titoli, filtri, aperti;
 };
 
@@ -273,6 +273,18 @@ TEST_F(Esportazioni, ExcelFromTheMenuAndTheToolbarAsksBeforeReplacing) {
         EXPECT_FALSE(nonDisponibile(risposte));
     }
     EXPECT_TRUE(office::Workbook::open(file.toStdString()));
+
+    // A saved workbook the desktop cannot show is told, and stays saved.
+    nome = uscita.filePath(QStringLiteral("altro"));
+    apre = false;
+    {
+        ui::ScopedMsgResponder risposte;
+        w->Toolbar1_ButtonClick(BtnExcel);
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Exclamation);
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(w->Messaggi(517)));
+    }
+    EXPECT_TRUE(QFileInfo::exists(nome + QStringLiteral(".xlsx")));
 
     // Cancel writes nothing and says nothing.
     nome.clear();
