@@ -1,6 +1,6 @@
 #include "wob/esporta.h"
 
-#include "common/export_services.h"
+#include "common/excel_export.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
 #include "platform/ui/messagebox.h"
@@ -147,15 +147,6 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     return p.outcome();
 }
 
-QString NomeEsportazione(QString nome) {
-    nome = nome.trimmed();
-    while (nome.endsWith(QChar(0)))
-        nome.chop(1);
-    if (!nome.endsWith(QStringLiteral(".xlsx")))
-        nome += QStringLiteral(".xlsx");
-    return nome;
-}
-
 std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
                                        const QString& destinazione) {
     auto wb = office::Workbook::open(modello.toStdString());
@@ -185,16 +176,9 @@ void EsportaRisultatiExcel(const Module1& m, ZumaroCommonModule::ExportServices&
         errore(r.error());
         return;
     }
-    const QString scelto = servizi.exportFile(owner, m.Messaggi(61), QStringLiteral("Excel (*.xlsx)"));
-    if (scelto.trimmed().isEmpty())
-        return; // cancelled: nothing is written
-    // A name the user picks replaces that file without a question.
-    const QString nome = NomeEsportazione(scelto);
-    if (auto s = wb->saveAs(nome.toStdString()); !s) {
-        errore(QString::fromStdString(s.error().message));
-        return;
-    }
-    servizi.openDocument(nome);
+    // A name the user picks replaces that file without a question, where Vorn asks first.
+    if (auto s = ZumaroCommonModule::saveExcelExport(*wb, servizi, owner, m.Messaggi(61)); !s)
+        errore(s.error());
 }
 
 } // namespace wob

@@ -23,10 +23,6 @@ namespace wob {
 // cells of the last calculation; an error text when the template lacks a part.
 [[nodiscard]] std::expected<void, QString> RiempiCartella(office::Workbook& cartella, const Module1& m);
 
-// The file name as the user typed it, trimmed, with ".xlsx" appended unless it
-// already ends so (letter case counts, as in the save of the original).
-[[nodiscard]] QString NomeEsportazione(QString nome);
-
 // Template to file, the old file replaced only by a complete new one.
 [[nodiscard]] std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
                                                      const QString& destinazione);

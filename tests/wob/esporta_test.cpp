@@ -221,8 +221,6 @@ TEST_F(WobExport, BackgroundMarksAndWhatTheyMean) {
 
 TEST_F(WobExport, SaveNamesCancelAndFailures) {
     risultato(TipoIndice::Rw);
-    EXPECT_EQ(NomeEsportazione(QStringLiteral("  Risultati.XLSX ")), QStringLiteral("Risultati.XLSX.xlsx"));
-    EXPECT_EQ(NomeEsportazione(QStringLiteral("a.xlsx")), QStringLiteral("a.xlsx"));
     QString scelto;
     QStringList titoli, aperti;
     ZumaroCommonModule::FakeExportServices servizi;

@@ -2,12 +2,11 @@
 
 #include "vorn/window/form1.h"
 
+#include "common/excel_export.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
 #include "platform/ui/messagebox.h"
 #include "vorn/reports/excel/foglio_calcolo.h"
-
-#include <QFileInfo>
 
 namespace vorn::window {
 
@@ -141,21 +140,12 @@ void Form1::esporta() {
         errore(r.error());
         return;
     }
-    const QString scelto =
-        services_->exportFile(this, st.Messaggi(289) + QStringLiteral(" "), QStringLiteral("Excel (*.xlsx)"));
-    if (scelto.trimmed().isEmpty())
-        return; // cancelled: nothing is written
-    const QString nome = excel::NomeFoglio(scelto);
-    if (QFileInfo::exists(nome) &&
-        ui::msgBox(QStringLiteral("Il file \"%1\" esiste già. Sostituirlo?").arg(nome), ui::MsgButtons::YesNo,
-                   ui::MsgIcon::Question, ui::kProductTitle, this) != ui::MsgResult::Yes)
-        return;
-    // The old file is replaced only by a complete new one.
-    if (auto s = wb->saveAs(nome.toStdString()); !s) {
-        errore(QString::fromStdString(s.error().message));
-        return;
-    }
-    services_->openDocument(nome);
+    // Vorn asks before it replaces an existing file; Wob replaces it without a question.
+    if (auto s =
+            ZumaroCommonModule::saveExcelExport(*wb, *services_, this, st.Messaggi(289) + QStringLiteral(" "),
+                                                QStringLiteral("Il file \"%1\" esiste già. Sostituirlo?"));
+        !s)
+        errore(s.error());
 }
 
 } // namespace vorn::window
