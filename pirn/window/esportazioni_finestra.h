@@ -1,7 +1,9 @@
 #pragma once
 // The Word and Excel commands of Pirn's main window: the Excel workbook, the
 // calculation report behind its progress window, the descriptive report and
-// the report-information window. The filling itself is pirn/reports.
+// the report-information window. The filling itself is pirn/reports; the
+// file dialogs and the showing of a saved workbook are the window's export
+// services (TORBIN::exportServices).
 
 #include "pirn/reports/esportazioni/dati_esportazione.h"
 
@@ -18,9 +20,6 @@ class TORBIN;
 // What the exports read of the window, with the requirement of the category
 // in force and the verdict on the last results worked out again.
 [[nodiscard]] esportazioni::DatiEsportazione DatiDaFinestra(const TORBIN& w);
-
-// The file dialogs and the showing of a saved workbook go through the
-// window's export services.
 
 // Excel workbook from "Formato_pirn.xlsx".
 void EsportaExcel(TORBIN& w);
