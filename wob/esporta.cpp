@@ -1,39 +1,16 @@
 #include "wob/esporta.h"
 
+#include "common/excel_export.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
-
-#include <QDesktopServices>
-#include <QFileDialog>
-#include <QUrl>
 
 #include <algorithm>
 
 namespace wob {
 
 namespace {
-
-SceltaFile& chooseFile() {
-    static SceltaFile s = [](QWidget* owner, const QString& titolo) {
-        QFileDialog dlg(owner, titolo, QString(), QStringLiteral("Excel (*.xlsx)"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        // A name the user picks replaces that file without a question.
-        dlg.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return QString();
-        return dlg.selectedFiles().first();
-    };
-    return s;
-}
-
-ApriFile& openFile() {
-    static ApriFile a = [](const QString& percorso) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
-    };
-    return a;
-}
 
 office::FontChange subscriptFont() {
     office::FontChange f;
@@ -170,15 +147,6 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     return p.outcome();
 }
 
-QString NomeEsportazione(QString nome) {
-    nome = nome.trimmed();
-    while (nome.endsWith(QChar(0)))
-        nome.chop(1);
-    if (!nome.endsWith(QStringLiteral(".xlsx")))
-        nome += QStringLiteral(".xlsx");
-    return nome;
-}
-
 std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
                                        const QString& destinazione) {
     auto wb = office::Workbook::open(modello.toStdString());
@@ -191,12 +159,7 @@ std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
     return {};
 }
 
-void ImpostaDialoghiEsportazione(SceltaFile s, ApriFile a) {
-    chooseFile() = std::move(s);
-    openFile() = std::move(a);
-}
-
-void EsportaRisultatiExcel(const Module1& m, QWidget* owner) {
+void EsportaRisultatiExcel(const Module1& m, ZumaroCommonModule::ExportServices& servizi, QWidget* owner) {
     const QString titoloErrore = QStringLiteral("Errore nell'esportazione dei dati");
     auto errore = [&](const QString& testo) {
         ui::msgBox(m.Messaggi(62) + QStringLiteral(" ") + testo, ui::MsgButtons::OkOnly,
@@ -213,15 +176,9 @@ void EsportaRisultatiExcel(const Module1& m, QWidget* owner) {
         errore(r.error());
         return;
     }
-    const QString scelto = chooseFile()(owner, m.Messaggi(61));
-    if (scelto.trimmed().isEmpty())
-        return; // cancelled: nothing is written
-    const QString nome = NomeEsportazione(scelto);
-    if (auto s = wb->saveAs(nome.toStdString()); !s) {
-        errore(QString::fromStdString(s.error().message));
-        return;
-    }
-    openFile()(nome);
+    // A name the user picks replaces that file without a question, where Vorn asks first.
+    if (auto s = ZumaroCommonModule::saveExcelExport(*wb, servizi, owner, m.Messaggi(61)); !s)
+        errore(s.error());
 }
 
 } // namespace wob

@@ -110,6 +110,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     avvio();
 }
 
+Form1::Form1(std::unique_ptr<ZumaroCommonModule::ExportServices> servizi, QWidget* parent) : Form1(parent) {
+    if (servizi)
+        servizi_ = std::move(servizi);
+}
+
 Form1::~Form1() = default;
 
 void Form1::closeEvent(QCloseEvent* e) {
@@ -452,7 +457,7 @@ void Form1::Toolbar1_ButtonClick(int posizione) {
     } else if (posizione == 7) {
         mostraRisultati();
     } else if (posizione == 8) {
-        EsportaRisultatiExcel(m_, this);
+        EsportaRisultatiExcel(m_, *servizi_, this);
     }
 }
 
@@ -666,7 +671,7 @@ void Form1::apriMedia(const QString& tipo) {
     m_.TipoGrafico = tipo;
     MediaPosizioni();
     if (!form2_)
-        form2_ = std::make_unique<Form2>(m_);
+        form2_ = std::make_unique<Form2>(m_, *servizi_);
     std::array<double, kBande> v{};
     const Bande& media = tipo == QStringLiteral("Camera Ricevente")   ? m_.MediaRicevente
                          : tipo == QStringLiteral("Camera Emittente") ? m_.MediaEmittente
@@ -689,7 +694,7 @@ void Form1::Command5_Click() {
 void Form1::mostraRisultati() {
     m_.TipoGrafico = QStringLiteral("Risultati");
     if (!form2_)
-        form2_ = std::make_unique<Form2>(m_);
+        form2_ = std::make_unique<Form2>(m_, *servizi_);
     form2_->apriVista(m_.SpettroIndice);
 }
 

@@ -2,6 +2,7 @@
 // Main window of the index calculator: measured spectra per position, background
 // noise, geometry, the index type and the last result.
 
+#include "common/export_services.h"
 #include "platform/ui/controlarray.h"
 #include "wob/module1.h"
 
@@ -29,6 +30,8 @@ class Form2;
 class Form1 : public QMainWindow {
 public:
     explicit Form1(QWidget* parent = nullptr);
+    // The same on other export services than the desktop's (a caller answering in place of the user).
+    explicit Form1(std::unique_ptr<ZumaroCommonModule::ExportServices> servizi, QWidget* parent = nullptr);
     ~Form1() override;
 
     Module1& stato() { return m_; }
@@ -86,6 +89,8 @@ private:
     void mostraRisultati();
 
     Module1 m_;
+    std::unique_ptr<ZumaroCommonModule::ExportServices> servizi_ =
+        std::make_unique<ZumaroCommonModule::DesktopExportServices>();
     std::array<Famiglia, 3> famiglie_{};
     std::unique_ptr<Form2> form2_;
 };

@@ -100,7 +100,8 @@ void DisegnaGrafico(ui::CanvasPainter& g, const std::array<double, kBande>& valo
     }
 }
 
-Form2::Form2(Module1& stato, QWidget* parent) : QWidget(parent, Qt::Window), m_(stato) {
+Form2::Form2(Module1& stato, ZumaroCommonModule::ExportServices& servizi, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_(stato), servizi_(servizi) {
     setWindowTitle(QStringLiteral("ZUMAROpro"));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(240, 240, 240));
@@ -341,7 +342,7 @@ QString Form2::testoAppunti() const {
 
 void Form2::Toolbar1_ButtonClick(int posizione) {
     if (posizione == 1) {
-        EsportaRisultatiExcel(m_, this);
+        EsportaRisultatiExcel(m_, servizi_, this);
     } else if (posizione == 2) {
         QClipboard* c = QGuiApplication::clipboard();
         c->clear();

@@ -14,6 +14,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
+namespace ZumaroCommonModule {
+class ExportServices;
+}
+
 namespace ui {
 class Canvas;
 class CanvasPainter;
@@ -36,7 +40,8 @@ void DisegnaGrafico(ui::CanvasPainter& g, const std::array<double, kBande>& valo
 
 class Form2 : public QWidget {
 public:
-    explicit Form2(Module1& stato, QWidget* parent = nullptr);
+    // `servizi` (the main window's) saves and shows the Excel export.
+    Form2(Module1& stato, ZumaroCommonModule::ExportServices& servizi, QWidget* parent = nullptr);
     ~Form2() override;
 
     // Fills the table with `valori` for the view in TipoGrafico and shows the window.
@@ -63,6 +68,7 @@ private:
     bool risultati() const { return m_.TipoGrafico == QStringLiteral("Risultati"); }
 
     Module1& m_;
+    ZumaroCommonModule::ExportServices& servizi_;
     QWidget* area_ = nullptr;
 };
 

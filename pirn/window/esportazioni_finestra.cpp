@@ -16,34 +16,16 @@
 #include "platform/ui/twips.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
-#include <QUrl>
 
 #include <optional>
 
 namespace pirn::window {
-
-DialoghiEsportazione& dialoghiEsportazione() {
-    static DialoghiEsportazione d{
-        [](QWidget* owner, const QString& titolo, const QString& filtro) {
-            QFileDialog dlg(owner, titolo, QString(), filtro);
-            dlg.setAcceptMode(QFileDialog::AcceptSave);
-            // The export asks itself, on the name with its extension.
-            dlg.setOption(QFileDialog::DontConfirmOverwrite);
-            if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-                return QString();
-            return dlg.selectedFiles().first();
-        },
-        [](const QString& percorso) { return QDesktopServices::openUrl(QUrl::fromLocalFile(percorso)); }};
-    return d;
-}
 
 namespace {
 
@@ -58,8 +40,7 @@ void errore(TORBIN& w, const QString& testo, ui::MsgIcon icona = ui::MsgIcon::Cr
 // The chosen name with its extension, or "" when the user cancels or will
 // not replace an existing file.
 QString nomeScelto(TORBIN& w, const QString& filtro, const QString& estensione) {
-    const QString scelto =
-        dialoghiEsportazione().scegliFile(&w, w.Messaggi(313) + QStringLiteral(" "), filtro);
+    const QString scelto = w.exportServices().exportFile(&w, w.Messaggi(313) + QStringLiteral(" "), filtro);
     QString nome = scelto.trimmed();
     while (nome.endsWith(QChar(0)))
         nome.chop(1);
@@ -149,7 +130,7 @@ void EsportaExcel(TORBIN& w) {
         fallito(w.Messaggi(516) + QStringLiteral("\r\n") + QString::fromStdString(s.error().message));
         return;
     }
-    if (!dialoghiEsportazione().apri(nome))
+    if (!w.exportServices().openDocument(nome))
         errore(w, w.Messaggi(517) + QStringLiteral("\r\n") + QDir::toNativeSeparators(nome),
                ui::MsgIcon::Exclamation);
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The Word and Excel commands of Pirn's main window: the Excel workbook, the
 // calculation report behind its progress window, the descriptive report and
-// the report-information window. The filling itself is pirn/reports.
+// the report-information window. The filling itself is pirn/reports; the
+// file dialogs and the showing of a saved workbook are the window's export
+// services (TORBIN::exportServices).
 
 #include "pirn/reports/esportazioni/dati_esportazione.h"
 
 #include <QDialog>
 #include <QString>
-
-#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -16,14 +16,6 @@ class QProgressBar;
 namespace pirn::window {
 
 class TORBIN;
-
-// Seams for tests: the save dialog (an empty text is a cancel) and what
-// shows a saved workbook.
-struct DialoghiEsportazione {
-    std::function<QString(QWidget* owner, const QString& titolo, const QString& filtro)> scegliFile;
-    std::function<bool(const QString& percorso)> apri;
-};
-DialoghiEsportazione& dialoghiEsportazione();
 
 // What the exports read of the window, with the requirement of the category
 // in force and the verdict on the last results worked out again.

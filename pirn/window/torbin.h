@@ -4,6 +4,7 @@
 // path list. It holds the calculation state that the other windows share.
 // Member functions live in torbin_<subsystem>.cpp.
 
+#include "common/export_services.h"
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/engine/scena3d.h"
 #include "pirn/engine/stato_calcolo.h"
@@ -194,6 +195,9 @@ public:
     QPointer<print::Form4> form4;
     std::shared_ptr<QPrinter> stampante; // the printer chosen last
     void ridisegnaAnteprima();           // the page the preview's scroller shows
+
+    // The Word and Excel exports' file dialog and the showing of a saved workbook.
+    [[nodiscard]] ZumaroCommonModule::ExportServices& exportServices() const { return *services_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

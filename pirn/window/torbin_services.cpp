@@ -5,12 +5,10 @@
 #include "pirn/window/form_scelta_disposizione.h"
 #include "pirn/window/torbin.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QProcess>
-#include <QUrl>
 
 namespace pirn::window {
 
@@ -51,8 +49,12 @@ bool DesktopTorbinServices::startProgram(const QString& program) {
     return QProcess::startDetached(program, {}, ZumaroCommonModule::CartellaProgramma());
 }
 
+QString DesktopTorbinServices::exportFile(QWidget* owner, const QString& title, const QString& filter) {
+    return ZumaroCommonModule::desktopExportFile(owner, title, filter);
+}
+
 bool DesktopTorbinServices::openDocument(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return ZumaroCommonModule::desktopOpenDocument(path);
 }
 
 } // namespace pirn::window

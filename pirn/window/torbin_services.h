@@ -2,7 +2,10 @@
 // What Pirn's main window asks of the desktop rather than of its own controls:
 // the modal runs of its dialogs, the file pickers, the printer dialog, other
 // programs and documents. TORBIN holds one; the desktop's is the default, and
-// a caller that must answer in place of the user gives its own.
+// a caller that must answer in place of the user gives its own. The exports
+// reach the desktop through the same object.
+
+#include "common/export_services.h"
 
 #include <QString>
 
@@ -14,7 +17,7 @@ namespace pirn::window {
 
 class FormSceltaDisposizione;
 
-class TorbinServices {
+class TorbinServices : public ZumaroCommonModule::ExportServices {
 public:
     TorbinServices() = default;
     TorbinServices(const TorbinServices&) = delete;
@@ -34,8 +37,6 @@ public:
     virtual bool choosePrinter(QPrinter& printer, QWidget* owner) = 0;
     // Starts another program of the suite, detached; false when it did not start.
     virtual bool startProgram(const QString& program) = 0;
-    // Opens a document with the desktop's viewer; false when it could not.
-    virtual bool openDocument(const QString& path) = 0;
 };
 
 // Qt's modal runs, file and printer dialogs, process start and desktop viewer.
@@ -47,6 +48,7 @@ public:
     QString exchangeFile(QWidget* owner, const QString& title, const QString& filter) override;
     bool choosePrinter(QPrinter& printer, QWidget* owner) override;
     bool startProgram(const QString& program) override;
+    QString exportFile(QWidget* owner, const QString& title, const QString& filter) override;
     bool openDocument(const QString& path) override;
 };
 

@@ -197,20 +197,18 @@ protected:
                         QDir(modelli).filePath(QString::fromLatin1(n)));
         w = makeTorbin(fake);
         fake->onArrangement = [] { return 0; };
-        w->Form_Load();
-        salvato = dialoghiEsportazione();
-        dialoghiEsportazione().scegliFile = [this](QWidget*, const QString& titolo, const QString& filtro) {
+        fake->onExportFile = [this](const QString& titolo, const QString& filtro) {
             titoli << titolo;
             filtri << filtro;
             return nome;
         };
-        dialoghiEsportazione().apri = [this](const QString& p) {
+        fake->onOpenDocument = [this](const QString& p) {
             aperti << p;
-            return true;
+            return apre;
         };
+        w->Form_Load();
     }
     void TearDown() override {
-        dialoghiEsportazione() = salvato;
         w.reset();
         QLocale::setDefault(QLocale::c());
     }
@@ -232,8 +230,8 @@ protected:
     QTemporaryDir uscita;
     FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
-    DialoghiEsportazione salvato;
     QString nome;
+    bool apre = true; // what the desktop's viewer answers
     QStringList titoli, filtri, aperti;
 };
 
@@ -275,6 +273,18 @@ TEST_F(Esportazioni, ExcelFromTheMenuAndTheToolbarAsksBeforeReplacing) {
         EXPECT_FALSE(nonDisponibile(risposte));
     }
     EXPECT_TRUE(office::Workbook::open(file.toStdString()));
+
+    // A saved workbook the desktop cannot show is told, and stays saved.
+    nome = uscita.filePath(QStringLiteral("altro"));
+    apre = false;
+    {
+        ui::ScopedMsgResponder risposte;
+        w->Toolbar1_ButtonClick(BtnExcel);
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Exclamation);
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(w->Messaggi(517)));
+    }
+    EXPECT_TRUE(QFileInfo::exists(nome + QStringLiteral(".xlsx")));
 
     // Cancel writes nothing and says nothing.
     nome.clear();

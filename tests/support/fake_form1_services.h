@@ -20,6 +20,8 @@ public:
     std::function<void(QDialog&)> onModal;
     std::function<QString(bool save)> onProjectFile;
     std::function<QString()> onWordReportFile;
+    std::function<QString(const QString& title, const QString& filter)> onExportFile;
+    std::function<bool(QPrinter&)> onChoosePrinter;
     std::function<bool(const QString& program)> onStartProgram;
     std::function<bool(const QString& path)> onOpenDocument;
     std::function<void()> onEndProgram;
@@ -35,6 +37,14 @@ public:
     }
     QString wordReportFile(QWidget* owner) override {
         return onWordReportFile ? onWordReportFile() : DesktopForm1Services::wordReportFile(owner);
+    }
+    QString exportFile(QWidget* owner, const QString& title, const QString& filter) override {
+        return onExportFile ? onExportFile(title, filter)
+                            : DesktopForm1Services::exportFile(owner, title, filter);
+    }
+    bool choosePrinter(QPrinter& printer, QWidget* owner) override {
+        return onChoosePrinter ? onChoosePrinter(printer)
+                               : DesktopForm1Services::choosePrinter(printer, owner);
     }
     bool startProgram(const QString& program) override {
         return onStartProgram ? onStartProgram(program) : DesktopForm1Services::startProgram(program);

@@ -28,6 +28,7 @@ public:
     std::function<bool(QPrinter&)> onPrinter;
     std::function<bool(const QString& program)> onStartProgram;
     std::function<bool(const QString& path)> onOpenDocument;
+    std::function<QString(const QString& title, const QString& filter)> onExportFile;
 
     int runModal(QDialog& dialog) override {
         if (auto* f = dynamic_cast<Form11*>(&dialog); f && onForm11)
@@ -56,6 +57,10 @@ public:
     }
     bool startProgram(const QString& program) override {
         return onStartProgram ? onStartProgram(program) : DesktopTorbinServices::startProgram(program);
+    }
+    QString exportFile(QWidget* owner, const QString& title, const QString& filter) override {
+        return onExportFile ? onExportFile(title, filter)
+                            : DesktopTorbinServices::exportFile(owner, title, filter);
     }
     bool openDocument(const QString& path) override {
         return onOpenDocument ? onOpenDocument(path) : DesktopTorbinServices::openDocument(path);

@@ -420,17 +420,6 @@ TEST_F(FoglioVorn, UnreadableInputsAreReported) {
     EXPECT_FALSE(RiempiFoglio(*wb, pareteSingola(), dao::MessageTable(440)));
 }
 
-TEST(FoglioVornNome, FileNameGetsItsExtension) {
-    const std::vector<std::pair<QString, QString>> casi{
-        {QStringLiteral("  /tmp/a  "), QStringLiteral("/tmp/a.xlsx")},
-        {QStringLiteral("/tmp/a.xlsx"), QStringLiteral("/tmp/a.xlsx")},
-        {QStringLiteral("/tmp/a.XLSX"), QStringLiteral("/tmp/a.XLSX.xlsx")},
-        {QStringLiteral("/tmp/b") + QChar(0) + QChar(0), QStringLiteral("/tmp/b.xlsx")},
-    };
-    for (const auto& [in, atteso] : casi)
-        EXPECT_EQ(NomeFoglio(in), atteso) << in.toStdString();
-}
-
 namespace {
 
 StratoRivestimento strato(const char* nome, const char* testo, double s, double rho, bool spuntato = false) {

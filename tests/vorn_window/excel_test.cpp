@@ -3,7 +3,6 @@
 
 #include "fixture.h"
 #include "vorn/window/form1.h"
-#include "vorn/window/form1_excel.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
@@ -27,12 +26,15 @@ protected:
         ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") +
                                     QStringLiteral("/Templates/Formato_vorn.xlsx"),
                                 modello));
-        ImpostaDialoghiExcel(
-            [this](QWidget*, const QString& titolo) {
-                titoli << titolo;
-                return scelto;
-            },
-            [this](const QString& p) { aperti << p; });
+        services->onExportFile = [this](const QString& titolo, const QString& filtro) {
+            titoli << titolo;
+            filtri << filtro;
+            return scelto;
+        };
+        services->onOpenDocument = [this](const QString& p) {
+            aperti << p;
+            return true;
+        };
         Form1& f = *form;
         f.TIPO_PARETE_SINGOLA_Click(0);
         auto* c = f.parete1.material[0];
@@ -44,14 +46,9 @@ protected:
         ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         ASSERT_TRUE(f.menu.at(QStringLiteral("esp_excel"))->isEnabled());
     }
-    void TearDown() override {
-        ImpostaDialoghiExcel(nullptr, nullptr);
-        fixture::LoadedForm1::TearDown();
-    }
-
     QTemporaryDir out;
     QString modello, scelto;
-    QStringList titoli, aperti;
+    QStringList titoli, filtri, aperti;
 };
 
 } // namespace
@@ -63,6 +60,7 @@ TEST_F(ExcelCommand, ToolbarButtonSavesTheSheetAndOpensIt) {
     const QString file = out.filePath(QStringLiteral("parete.xlsx"));
     ASSERT_EQ(aperti, QStringList{file});
     EXPECT_EQ(titoli, QStringList{form->st.Messaggi(289) + QStringLiteral(" ")});
+    EXPECT_EQ(filtri, QStringList{QStringLiteral("Excel (*.xlsx)")});
     auto wb = office::Workbook::open(file.toStdString());
     ASSERT_TRUE(wb);
     EXPECT_EQ(wb->value(1, "A14")->text, "1: Calcestruzzo");

@@ -26,7 +26,11 @@ class PrintReport : public fixture::LoadedForm1 {
 protected:
     void SetUp() override {
         fixture::LoadedForm1::SetUp();
-        ImpostaDialogoStampa([this](QPrinter& p, QWidget*) {
+        rispondiStampante();
+    }
+    // The print dialog answers with the PDF `pdf`, or cancels when it is empty.
+    void rispondiStampante() {
+        services->onChoosePrinter = [this](QPrinter& p) {
             ++dialoghi;
             if (pdf.isEmpty())
                 return false; // cancelled
@@ -34,10 +38,9 @@ protected:
             p.setOutputFileName(pdf);
             p.setPageSize(QPageSize(QPageSize::A4));
             return true;
-        });
+        };
     }
     void TearDown() override {
-        ImpostaDialogoStampa(nullptr);
         if (Form12* w = form12(*form))
             delete w;
         fixture::LoadedForm1::TearDown();
@@ -253,6 +256,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
         SCOPED_TRACE(fam.nome);
         form.reset();
         form = makeForm1(services);
+        rispondiStampante();
         form->Form_Load();
         boxes.clear();
         fam.prepara(*form);

@@ -6,7 +6,6 @@
 
 #include "fixture.h"
 #include "vorn/window/form1.h"
-#include "vorn/window/form1_excel.h"
 #include "vorn/window/form1_stampa.h"
 
 #include "common/zumarocommonmodule.h"
@@ -41,8 +40,6 @@ public:
 
 protected:
     void TearDown() override {
-        ImpostaDialogoStampa(nullptr);
-        ImpostaDialoghiExcel(nullptr, nullptr);
         fixture::LoadedForm1::TearDown();
         ZumaroCommonModule::AzzeraMemoria();
     }
@@ -83,18 +80,19 @@ protected:
         f.st.InfoProgetto[1][1] = QStringLiteral("Rossi S.r.l.");
         f.st.InfoProgetto[1][3] = QStringLiteral("Ing. Bianchi");
         const QString pdf = out.filePath(nome + QStringLiteral("_stampa.pdf"));
-        ImpostaDialogoStampa([pdf](QPrinter& p, QWidget*) {
+        services->onChoosePrinter = [pdf](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
             p.setPageSize(QPageSize(QPageSize::A4));
             return true;
-        });
+        };
         f.Toolbar1[6]->trigger();
         const QString docx = out.filePath(nome + QStringLiteral("_word.docx"));
         services->onWordReportFile = [docx] { return docx; };
         f.menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
         const QString xlsx = out.filePath(nome + QStringLiteral("_excel"));
-        ImpostaDialoghiExcel([xlsx](QWidget*, const QString&) { return xlsx; }, [](const QString&) {});
+        services->onExportFile = [xlsx](const QString&, const QString&) { return xlsx; };
+        services->onOpenDocument = [](const QString&) { return true; };
         f.menu.at(QStringLiteral("esp_excel"))->trigger();
         // The closing messages of the exports only.
         for (const QString& b : boxes)

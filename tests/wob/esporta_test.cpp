@@ -5,6 +5,7 @@
 
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
+#include "tests/support/fake_export_services.h"
 #include "wob/esporta.h"
 
 #include <QDir>
@@ -220,17 +221,23 @@ TEST_F(WobExport, BackgroundMarksAndWhatTheyMean) {
 
 TEST_F(WobExport, SaveNamesCancelAndFailures) {
     risultato(TipoIndice::Rw);
-    EXPECT_EQ(NomeEsportazione(QStringLiteral("  Risultati.XLSX ")), QStringLiteral("Risultati.XLSX.xlsx"));
-    EXPECT_EQ(NomeEsportazione(QStringLiteral("a.xlsx")), QStringLiteral("a.xlsx"));
     QString scelto;
-    QStringList aperti;
-    ImpostaDialoghiEsportazione([&](QWidget*, const QString&) { return scelto; },
-                                [&](const QString& p) { aperti << p; });
+    QStringList titoli, aperti;
+    ZumaroCommonModule::FakeExportServices servizi;
+    servizi.onExportFile = [&](const QString& titolo, const QString& filtro) {
+        titoli << titolo + QStringLiteral("|") + filtro;
+        return scelto;
+    };
+    servizi.onOpenDocument = [&](const QString& p) {
+        aperti << p;
+        return true;
+    };
     ui::ScopedMsgResponder boxes;
     const QString dir = out + QStringLiteral("/salva");
     QDir().mkpath(dir);
     // Cancel: nothing written, nothing opened.
-    EsportaRisultatiExcel(m, nullptr);
+    EsportaRisultatiExcel(m, servizi, nullptr);
+    EXPECT_EQ(titoli, QStringList{m.Messaggi(61) + QStringLiteral("|Excel (*.xlsx)")});
     EXPECT_TRUE(QDir(dir).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(aperti.isEmpty());
     // An existing file is replaced by the complete new workbook.
@@ -239,23 +246,22 @@ TEST_F(WobExport, SaveNamesCancelAndFailures) {
     ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
     vecchio.write("old");
     vecchio.close();
-    EsportaRisultatiExcel(m, nullptr);
+    EsportaRisultatiExcel(m, servizi, nullptr);
     EXPECT_TRUE(boxes.requests().empty());
     ASSERT_EQ(aperti.size(), 1);
     EXPECT_EQ(aperti[0], scelto + QStringLiteral(".xlsx"));
     EXPECT_TRUE(office::Workbook::open(aperti[0].toStdString()));
     // A save that cannot be made is told, and opens nothing.
     scelto = dir + QStringLiteral("/no/such/folder/r.xlsx");
-    EsportaRisultatiExcel(m, nullptr);
+    EsportaRisultatiExcel(m, servizi, nullptr);
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("Errore nell'esportazione dei dati"));
     EXPECT_TRUE(boxes.requests()[0].text.startsWith(m.Messaggi(62)));
     EXPECT_EQ(aperti.size(), 1);
     // A missing template is told as well.
     QFile::remove(modello);
-    EsportaRisultatiExcel(m, nullptr);
+    EsportaRisultatiExcel(m, servizi, nullptr);
     EXPECT_EQ(boxes.requests().size(), 2u);
-    ImpostaDialoghiEsportazione([](QWidget*, const QString&) { return QString(); }, [](const QString&) {});
 }
 
 TEST_F(WobExport, FailedSaveKeepsWhatIsThere) {

@@ -2,7 +2,9 @@
 // positions, paste, the calculate command and the views.
 #include "fixture.h"
 
+#include "platform/office/excel.h"
 #include "platform/ui/toolbar.h"
+#include "tests/support/fake_export_services.h"
 #include "tests/support/lingua.h"
 #include "wob/form2.h"
 
@@ -254,6 +256,36 @@ TEST_F(WobWindow, CalculateShowAndCopyAirborne) {
     form->resize(form->sizeHint());
     wobtest::fotografa(form.get(), QStringLiteral("wob_form1.png"));
     wobtest::fotografa(g, QStringLiteral("wob_form2_risultati.png"));
+}
+
+// The Excel button of both windows saves through the main window's services:
+// the dialog's title and filter, the name with its extension, the saved file shown.
+TEST_F(WobWindow, ExcelOfBothWindowsGoesThroughTheServices) {
+    QTemporaryDir out;
+    QStringList dialoghi, aperti;
+    auto servizi = std::make_unique<ZumaroCommonModule::FakeExportServices>();
+    servizi->onExportFile = [&](const QString& titolo, const QString& filtro) {
+        dialoghi << titolo + u'|' + filtro;
+        return out.filePath(QStringLiteral("risultati%1").arg(dialoghi.size()));
+    };
+    servizi->onOpenDocument = [&](const QString& p) {
+        aperti << p;
+        return true;
+    };
+    form = std::make_unique<Form1>(std::move(servizi));
+    misuraAerea();
+    form->Toolbar1_ButtonClick(5);
+    form->Toolbar1_ButtonClick(8);
+    form->Toolbar1_ButtonClick(7);
+    ASSERT_TRUE(form->form2());
+    form->form2()->Toolbar1_ButtonClick(1);
+    EXPECT_TRUE(boxes.requests().empty());
+    const QString voce = form->stato().Messaggi(61) + QStringLiteral("|Excel (*.xlsx)");
+    EXPECT_EQ(dialoghi, QStringList({voce, voce}));
+    ASSERT_EQ(aperti, QStringList({out.filePath(QStringLiteral("risultati1.xlsx")),
+                                   out.filePath(QStringLiteral("risultati2.xlsx"))}));
+    for (const QString& file : aperti)
+        EXPECT_TRUE(office::Workbook::open(file.toStdString())) << file.toStdString();
 }
 
 // A facade's result view heads its D2m,nT values as such, not as a sound

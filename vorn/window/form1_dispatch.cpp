@@ -152,7 +152,7 @@ void Form1::Toolbar1_ButtonClick(int index) {
         AnteprimaStampa(*this);
         break;
     case 6:
-        StampaReport(*this);
+        StampaReport(*this, *services_);
         break;
     case 9:
         esporta();

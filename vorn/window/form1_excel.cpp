@@ -1,48 +1,14 @@
 // Form1: the Excel export of the current calculation into "Formato_vorn.xlsx".
 
-#include "vorn/window/form1_excel.h"
 #include "vorn/window/form1.h"
 
+#include "common/excel_export.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
 #include "platform/ui/messagebox.h"
 #include "vorn/reports/excel/foglio_calcolo.h"
 
-#include <QDesktopServices>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QUrl>
-
 namespace vorn::window {
-
-namespace {
-
-SceltaFileExcel& scelta() {
-    static SceltaFileExcel s = [](QWidget* owner, const QString& titolo) {
-        QFileDialog dlg(owner, titolo, QString(), QStringLiteral("Excel (*.xlsx)"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        // The export asks itself, on the name with its extension.
-        dlg.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return QString();
-        return dlg.selectedFiles().first();
-    };
-    return s;
-}
-
-ApriFileExcel& apri() {
-    static ApriFileExcel a = [](const QString& percorso) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
-    };
-    return a;
-}
-
-} // namespace
-
-void ImpostaDialoghiExcel(SceltaFileExcel s, ApriFileExcel a) {
-    scelta() = std::move(s);
-    apri() = std::move(a);
-}
 
 // What the sheet shows of the window, read once; nothing here changes it.
 static excel::DatiFoglio datiFoglio(const Form1& f) {
@@ -174,20 +140,12 @@ void Form1::esporta() {
         errore(r.error());
         return;
     }
-    const QString scelto = scelta()(this, st.Messaggi(289) + QStringLiteral(" "));
-    if (scelto.trimmed().isEmpty())
-        return; // cancelled: nothing is written
-    const QString nome = excel::NomeFoglio(scelto);
-    if (QFileInfo::exists(nome) &&
-        ui::msgBox(QStringLiteral("Il file \"%1\" esiste già. Sostituirlo?").arg(nome), ui::MsgButtons::YesNo,
-                   ui::MsgIcon::Question, ui::kProductTitle, this) != ui::MsgResult::Yes)
-        return;
-    // The old file is replaced only by a complete new one.
-    if (auto s = wb->saveAs(nome.toStdString()); !s) {
-        errore(QString::fromStdString(s.error().message));
-        return;
-    }
-    apri()(nome);
+    // Vorn asks before it replaces an existing file; Wob replaces it without a question.
+    if (auto s =
+            ZumaroCommonModule::saveExcelExport(*wb, *services_, this, st.Messaggi(289) + QStringLiteral(" "),
+                                                QStringLiteral("Il file \"%1\" esiste già. Sostituirlo?"));
+        !s)
+        errore(s.error());
 }
 
 } // namespace vorn::window

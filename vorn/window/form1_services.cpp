@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QUrl>
 
@@ -38,6 +39,15 @@ QString DesktopForm1Services::wordReportFile(QWidget* owner) {
     return QFileDialog::getSaveFileName(owner, QStringLiteral("Salva con nome "), QString(),
                                         QStringLiteral("Documento Word (*.docx)"), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+QString DesktopForm1Services::exportFile(QWidget* owner, const QString& title, const QString& filter) {
+    return ZumaroCommonModule::desktopExportFile(owner, title, filter);
+}
+
+bool DesktopForm1Services::choosePrinter(QPrinter& printer, QWidget* owner) {
+    QPrintDialog dlg(&printer, owner);
+    return dlg.exec() == QDialog::Accepted;
 }
 
 bool DesktopForm1Services::startProgram(const QString& program) {

@@ -1,19 +1,24 @@
 #pragma once
 // What the main window asks of the desktop rather than of its own controls:
-// the modal runs of its dialogs, the file pickers, other programs and
-// documents, and the end of the program. Form1 holds one; the desktop's is the
+// the modal runs of its dialogs, the file pickers, the printer, other programs
+// and documents, and the end of the program. Form1 holds one; the desktop's is the
 // default, and a caller that must answer in place of the user gives its own.
+
+#include "common/export_services.h"
 
 #include <QString>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace vorn::window {
 
 class FormLoaderIniziale;
 
-class Form1Services {
+// The Excel export's file and the opening of documents are the export
+// services every program shares.
+class Form1Services : public ZumaroCommonModule::ExportServices {
 public:
     Form1Services() = default;
     Form1Services(const Form1Services&) = delete;
@@ -30,8 +35,8 @@ public:
     virtual QString wordReportFile(QWidget* owner) = 0;
     // Starts another program of the suite, detached; false when it did not start.
     virtual bool startProgram(const QString& program) = 0;
-    // Opens a document with the desktop's viewer; false when it could not.
-    virtual bool openDocument(const QString& path) = 0;
+    // The print dialog on `printer`; false when the user cancelled.
+    virtual bool choosePrinter(QPrinter& printer, QWidget* owner) = 0;
     // Ends the program, once the exit question let it.
     virtual void endProgram() = 0;
 };
@@ -43,6 +48,8 @@ public:
     void runModal(QDialog& dialog) override;
     QString projectFile(QWidget* owner, bool save) override;
     QString wordReportFile(QWidget* owner) override;
+    QString exportFile(QWidget* owner, const QString& title, const QString& filter) override;
+    bool choosePrinter(QPrinter& printer, QWidget* owner) override;
     bool startProgram(const QString& program) override;
     bool openDocument(const QString& path) override;
     void endProgram() override;

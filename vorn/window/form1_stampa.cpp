@@ -16,23 +16,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 
 namespace vorn::window {
 
 namespace {
-
-bool dialogoDiSistema(QPrinter& printer, QWidget* owner) {
-    QPrintDialog dlg(&printer, owner);
-    return dlg.exec() == QDialog::Accepted;
-}
-
-DialogoStampa& dialogo() {
-    static DialogoStampa d = dialogoDiSistema;
-    return d;
-}
 
 // Chart and cross-section are rendered off-screen at their on-screen size, at
 // a resolution that keeps them sharp on paper.
@@ -76,10 +65,6 @@ std::expected<void, stampa::ErroreStampa> disegnaSuStampante(QPrinter& printer, 
 }
 
 } // namespace
-
-void ImpostaDialogoStampa(DialogoStampa d) {
-    dialogo() = d ? std::move(d) : DialogoStampa(dialogoDiSistema);
-}
 
 QSizeF cartaStampante() {
     QPrinter printer;
@@ -287,9 +272,9 @@ void AnteprimaStampa(Form1& f) {
         erroreStampa(f, esito.error());
 }
 
-void StampaReport(Form1& f) {
+void StampaReport(Form1& f, Form1Services& services) {
     QPrinter printer(QPrinter::HighResolution);
-    if (!dialogo()(printer, &f))
+    if (!services.choosePrinter(printer, &f))
         return;
     std::expected<void, stampa::ErroreStampa> esito;
     {

@@ -5,15 +5,11 @@
 #include "vorn/reports/print/grafico_stampa.h"
 #include "vorn/reports/print/pagina.h"
 
-#include <functional>
-
-class QPrinter;
-class QWidget;
-
 namespace vorn::window {
 
 class Form1;
 class Form12;
+class Form1Services;
 
 // What the report reads of the window, at the moment of the command.
 [[nodiscard]] stampa::DatiPagina datiPagina(const Form1& f);
@@ -24,15 +20,10 @@ class Form12;
 
 // Button 5: draws the page on the preview window at the scale that fits and shows it.
 void AnteprimaStampa(Form1& f);
-// Button 6: asks for the printer and prints the page.
-void StampaReport(Form1& f);
+// Button 6: asks `services` for the printer and prints the page.
+void StampaReport(Form1& f, Form1Services& services);
 // The preview window while it is open.
 [[nodiscard]] Form12* form12(const Form1& f);
-
-// The print dialog: false when the user cancelled. Tests answer in its place;
-// an empty function brings back the system's dialog.
-using DialogoStampa = std::function<bool(QPrinter& printer, QWidget* owner)>;
-void ImpostaDialogoStampa(DialogoStampa dialogo);
 
 // The printer's paper, inches (the preview fits it into its box).
 [[nodiscard]] QSizeF cartaStampante();

@@ -638,13 +638,4 @@ std::expected<void, QString> RiempiFoglio(office::Workbook& wb, const DatiFoglio
     return {};
 }
 
-QString NomeFoglio(QString nome) {
-    nome = nome.trimmed();
-    while (nome.endsWith(QChar(0)))
-        nome.chop(1);
-    if (!nome.endsWith(QStringLiteral(".xlsx")))
-        nome += QStringLiteral(".xlsx");
-    return nome;
-}
-
 } // namespace vorn::excel

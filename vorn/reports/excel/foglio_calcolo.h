@@ -99,8 +99,4 @@ struct DatiFoglio {
 [[nodiscard]] std::expected<void, QString> RiempiFoglio(office::Workbook& wb, const DatiFoglio& d,
                                                         const dao::MessageTable& messaggi);
 
-// The file name as chosen, trimmed, NULs dropped from its end, with ".xlsx"
-// appended unless it ends so exactly (letter case counts).
-[[nodiscard]] QString NomeFoglio(QString nome);
-
 } // namespace vorn::excel
