@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qex::window {
+
 namespace {
 QString testo(const TestoMessaggio& m, int n, const char* italiano) {
     const QString t = m ? m(n) : QString();
@@ -131,3 +133,5 @@ void FormInfoProgetto::keyPressEvent(QKeyEvent* e) {
     }
     QDialog::keyPressEvent(e);
 }
+
+} // namespace qex::window

@@ -11,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace qex::window {
+
 using TestoMessaggio = std::function<QString(int)>;
 
 class FormSceltaCalcolo : public QDialog {
@@ -45,3 +47,5 @@ protected:
 private:
     bool conEmittente_;
 };
+
+} // namespace qex::window

@@ -8,17 +8,19 @@
 #include "qex/reports/relazioneqex.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/graficorisultati.h"
+#include "qex/window/mdi_services.h"
 #include "qex/window/mdiformmain.h"
 #include "qex/window/vistastanza.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 
 #include <exception>
+
+namespace qex::window {
 
 namespace {
 
@@ -144,10 +146,7 @@ void FormCalcolo::Esporta_Word() {
 
     const QString titolo = M(90) + QLatin1Char(' ');
     const QString scelto =
-        DialogoSalvaWord
-            ? DialogoSalvaWord(titolo)
-            : QFileDialog::getSaveFileName(this, titolo, QString(), QStringLiteral("Documento Word (*.docx)"),
-                                           nullptr, QFileDialog::DontConfirmOverwrite);
+        servizi_.saveFile(this, titolo, QString(), QStringLiteral("Documento Word (*.docx)"));
     const QString percorso = R::NomeFileRelazione(scelto);
     if (percorso.isEmpty())
         return;
@@ -173,3 +172,5 @@ void MDIFormMain::EsportaWordFormCorrente() {
         ui::msgCritical(Messaggi(31) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()), this);
     }
 }
+
+} // namespace qex::window

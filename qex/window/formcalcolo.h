@@ -18,7 +18,6 @@
 #include <array>
 #include <functional>
 
-class GraficoRisultati;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,14 +25,21 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTableWidget;
+class ClassSorgente;
+
+namespace qex::window {
+
+class GraficoRisultati;
+class MdiServices;
 class VistaStanza;
 
 class FormCalcolo : public QWidget {
 public:
-    // Type 0 to 4: the window class of that type. `messaggi` gives the rows of
-    // the message table; `esportazione` switches the frame's Word commands.
-    explicit FormCalcolo(int tipo, std::function<QString(int)> messaggi = {},
-                         std::function<void(bool)> esportazione = {}, QWidget* parent = nullptr);
+    // Type 0 to 4: the window class of that type. `servizi` answers its file
+    // dialogs; `messaggi` gives the rows of the message table; `esportazione`
+    // switches the frame's Word commands.
+    FormCalcolo(int tipo, MdiServices& servizi, std::function<QString(int)> messaggi = {},
+                std::function<void(bool)> esportazione = {}, QWidget* parent = nullptr);
 
     [[nodiscard]] static QString NomeFinestra(int tipo);
     [[nodiscard]] int Tipo() const { return tipo_; }
@@ -80,10 +86,11 @@ public:
     [[nodiscard]] bool CheckDimensioni3d(QString& MessaggioErrore, bool CheckSorgente) const;
     // Activation as the frame's active child: a frame of the 3D box.
     void Form_Activate();
-    // The Word report of the window (esportaword.cpp); its save dialog, replaceable
-    // by tests, gives the chosen path or "" on cancel.
+    // The Word report of the window (esportaword.cpp), saved where the services' dialog says.
     void Esporta_Word();
-    std::function<QString(const QString& titolo)> DialogoSalvaWord;
+    // A source chosen from the library: its band levels in the band windows ("1", "3"), its
+    // A-weighted level in the others ("0", "2", "4"); the sound-power windows take neither.
+    void ScriviSorgente(const ClassSorgente& s);
 
     // The project file's view of the window (Tag included), and its reading.
     [[nodiscard]] qex::ProgettoQex DatiProgetto() const;
@@ -165,7 +172,10 @@ private:
     QString testiCampo(const QLineEdit* box) const;
 
     int tipo_;
+    MdiServices& servizi_;
     std::function<QString(int)> messaggi_;
     std::function<void(bool)> esportazione_;
     std::array<QString, 4> InfoProgetto;
 };
+
+} // namespace qex::window

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+namespace qex::window {
+
 namespace {
 
 class FiltroEventi : public QObject {
@@ -274,3 +276,5 @@ void FormCalcolo::VScrollLp_Change() {
     PosizioneTraslazione = v;
     CalcolaOverall();
 }
+
+} // namespace qex::window

@@ -31,6 +31,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+namespace qex::window {
+
 namespace {
 
 // A reader's reason in the window's language: its message row with its values
@@ -276,7 +278,7 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
     ToolbarMain->button(4)->setEnabled(true);
     mnuFileImportaRisultato->setEnabled(true);
     auto* f = new FormCalcolo(
-        TipoCalcolo, [this](int n) { return Messaggi(n); },
+        TipoCalcolo, *services_, [this](int n) { return Messaggi(n); },
         [this](bool attiva) {
             ToolbarMain->button(6)->setEnabled(attiva);
             mnuFileWord->setEnabled(attiva);
@@ -553,3 +555,5 @@ void MDIFormMain::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     MDIForm_OLEDragDrop(files);
 }
+
+} // namespace qex::window

@@ -36,6 +36,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 QT_END_NAMESPACE
 
+using namespace qex::window;
+
 namespace {
 
 namespace Z = ZumaroCommonModule;
@@ -57,7 +59,7 @@ protected:
     std::unique_ptr<MDIFormMain> avvia() {
         FakeMdiServices* servizi = nullptr;
         auto f = makeMdiFormMain(servizi);
-        servizi->onSaveFile = [this](const QString&) { return salvaCome; };
+        servizi->onSaveFile = [this](const QString&, const QString&) { return salvaCome; };
         servizi->onOpenFile = [this](const QString&) { return apri; };
         f->resize(1000, 700);
         f->show();
