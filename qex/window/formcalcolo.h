@@ -157,7 +157,21 @@ private:
     void costruisciRisultati(QWidget* pagina);
     void InitMess();
     void Form_Load();
+    // The editing rules of every control (formcalcolo_input.cpp), one kind of control per step.
     void collegaInput();
+    // A single-number field: numeric keys (`meno`: a leading minus allowed); each character marks the
+    // window not updated, and drops the valid result too when `carattereCompleto`; with `conCambio`
+    // each change drops it, and clears the results when `reset`; `seleziona`: focus selects the text.
+    void collegaCampo(QLineEdit* box, bool meno, bool carattereCompleto, bool conCambio, bool reset,
+                      bool seleziona);
+    void collegaCampiSingoli();
+    // Band columns: numeric keys, paste, Enter and arrows along the column, a change per band.
+    void collegaColonneBande();
+    // Result fields and grid: copied with Ctrl+C, never typed into.
+    void collegaRisultati();
+    void collegaGrigliaRisultati();
+    // Options, spectrum shift and buttons.
+    void collegaComandi();
     void Invalida(bool completa);
     void Esportazione(bool attiva);
     void CommandAggiorna_Click(int index);
