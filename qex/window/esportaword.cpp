@@ -9,7 +9,6 @@
 #include "qex/window/formcalcolo.h"
 #include "qex/window/graficorisultati.h"
 #include "qex/window/mdi_services.h"
-#include "qex/window/mdiformmain.h"
 #include "qex/window/vistastanza.h"
 
 #include <QDir>
@@ -17,8 +16,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
-
-#include <exception>
 
 namespace qex::window {
 
@@ -160,17 +157,6 @@ void FormCalcolo::Esporta_Word() {
     if (auto salvato = documento->saveAs(QFile::encodeName(percorso).toStdString()); !salvato)
         return errore(salvato.error());
     ui::msgBox(M(91), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
-}
-
-void MDIFormMain::EsportaWordFormCorrente() {
-    auto* f = FinestraAttiva();
-    if (!f)
-        return;
-    try {
-        f->Esporta_Word();
-    } catch (const std::exception& e) {
-        ui::msgCritical(Messaggi(31) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()), this);
-    }
 }
 
 } // namespace qex::window

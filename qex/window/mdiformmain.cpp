@@ -31,6 +31,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <exception>
+
 namespace qex::window {
 
 namespace {
@@ -346,6 +348,18 @@ void MDIFormMain::ApriInfoProgetto() {
     if (B_CambiaInfoProgetto)
         for (int i = 0; i < (emittente ? 4 : 3); ++i)
             f->Set_InfoProgetto(i, TestiInfoProgetto[static_cast<std::size_t>(i)]);
+}
+
+// The Word report of the active calculation window (its own in esportaword.cpp).
+void MDIFormMain::EsportaWordFormCorrente() {
+    auto* f = FinestraAttiva();
+    if (!f)
+        return;
+    try {
+        f->Esporta_Word();
+    } catch (const std::exception& e) {
+        ui::msgCritical(Messaggi(31) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()), this);
+    }
 }
 
 void MDIFormMain::EseguiCalcolo() {
