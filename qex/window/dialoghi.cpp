@@ -120,8 +120,8 @@ FormInfoProgetto::FormInfoProgetto(const TestoMessaggio& m, bool conEmittente, Q
 
 void FormInfoProgetto::SalvaInfoProgetto() {
     for (int i = 0; i < 4; ++i)
-        if ((i < 3 || conEmittente_) && SalvaTesto)
-            SalvaTesto(i, TextInfoProgetto[i]->text());
+        if (i < 3 || conEmittente_)
+            TestiSalvati[static_cast<std::size_t>(i)] = TextInfoProgetto[i]->text();
     confermato = true;
 }
 

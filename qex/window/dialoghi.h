@@ -36,8 +36,9 @@ public:
     std::array<QLineEdit*, 4> TextInfoProgetto{};
     QPushButton* CommandOk;
     QPushButton* CommandAnnulla;
-    // Called with each stored text; then the dialog counts as confirmed.
-    std::function<void(int, const QString&)> SalvaTesto;
+    // The texts as last stored (Enter or Ok), the source-room one only when it is shown; once
+    // stored, the dialog counts as confirmed and the frame takes them.
+    std::array<QString, 4> TestiSalvati{};
     bool confermato = false;
     void SalvaInfoProgetto();
 

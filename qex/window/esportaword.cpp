@@ -54,7 +54,7 @@ void FormCalcolo::Esporta_Word() {
 
     R::DatiRelazione d;
     d.tag = Tag.toInt();
-    d.messaggi = messaggi_;
+    d.messaggi = [this](int n) { return M(n); };
     for (int i = 0; i < 4; ++i)
         d.info[static_cast<std::size_t>(i)] = Get_InfoProgetto(i);
     if (tipo_ == 0) {
@@ -143,7 +143,7 @@ void FormCalcolo::Esporta_Word() {
 
     const QString titolo = M(90) + QLatin1Char(' ');
     const QString scelto =
-        servizi_.saveFile(this, titolo, QString(), QStringLiteral("Documento Word (*.docx)"));
+        host_.Servizi().saveFile(this, titolo, QString(), QStringLiteral("Documento Word (*.docx)"));
     const QString percorso = R::NomeFileRelazione(scelto);
     if (percorso.isEmpty())
         return;

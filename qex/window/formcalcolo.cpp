@@ -79,10 +79,8 @@ QString frequenza(int b) {
 
 } // namespace
 
-FormCalcolo::FormCalcolo(int tipo, MdiServices& servizi, std::function<QString(int)> messaggi,
-                         std::function<void(bool)> esportazione, QWidget* parent)
-    : QWidget(parent), tipo_(tipo), servizi_(servizi), messaggi_(std::move(messaggi)),
-      esportazione_(std::move(esportazione)) {
+FormCalcolo::FormCalcolo(int tipo, CalcoloHost& host, QWidget* parent)
+    : QWidget(parent), tipo_(tipo), host_(host) {
     setObjectName(NomeFinestra(tipo));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ZUMAROpro - "));
@@ -615,8 +613,7 @@ void FormCalcolo::Form_Activate() {
 }
 
 void FormCalcolo::Esportazione(bool attiva) {
-    if (esportazione_)
-        esportazione_(attiva);
+    host_.Esportazione(attiva);
 }
 
 void FormCalcolo::Invalida(bool completa) {

@@ -11,12 +11,12 @@
 #include "qex/core/fileprogettoqex.h"
 #include "qex/core/filerisultaticalcolo.h"
 #include "qex/vista3d/renderer3d.h"
+#include "qex/window/calcolo_host.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -30,16 +30,12 @@ class ClassSorgente;
 namespace qex::window {
 
 class GraficoRisultati;
-class MdiServices;
 class VistaStanza;
 
 class FormCalcolo : public QWidget {
 public:
-    // Type 0 to 4: the window class of that type. `servizi` answers its file
-    // dialogs; `messaggi` gives the rows of the message table; `esportazione`
-    // switches the frame's Word commands.
-    FormCalcolo(int tipo, MdiServices& servizi, std::function<QString(int)> messaggi = {},
-                std::function<void(bool)> esportazione = {}, QWidget* parent = nullptr);
+    // Type 0 to 4: the window class of that type, held by `host`.
+    FormCalcolo(int tipo, CalcoloHost& host, QWidget* parent = nullptr);
 
     [[nodiscard]] static QString NomeFinestra(int tipo);
     [[nodiscard]] int Tipo() const { return tipo_; }
@@ -144,7 +140,7 @@ public:
     [[nodiscard]] bool Potenza() const { return Tag.startsWith(QLatin1Char('-')); }
 
 private:
-    QString M(int n) const { return messaggi_ ? messaggi_(n) : QString(); }
+    QString M(int n) const { return host_.Messaggi(n); }
     // Row n, or the Italian design text without a message table.
     QString testoRiga(int n, const char* italiano) const {
         const QString t = M(n);
@@ -186,9 +182,7 @@ private:
     QString testiCampo(const QLineEdit* box) const;
 
     int tipo_;
-    MdiServices& servizi_;
-    std::function<QString(int)> messaggi_;
-    std::function<void(bool)> esportazione_;
+    CalcoloHost& host_;
     std::array<QString, 4> InfoProgetto;
 };
 

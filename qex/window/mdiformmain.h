@@ -5,6 +5,7 @@
 #include "platform/dao/messages.h"
 #include "qex/sorgenti/archiviosorgenti.h"
 #include "qex/sorgenti/classsorgente.h"
+#include "qex/window/calcolo_host.h"
 #include "qex/window/mdi_services.h"
 #include "qex/window/source_library_host.h"
 
@@ -29,7 +30,7 @@ namespace qex::window {
 
 class FormCalcolo;
 
-class MDIFormMain : public QMainWindow, public SourceLibraryHost {
+class MDIFormMain : public QMainWindow, public SourceLibraryHost, public CalcoloHost {
 public:
     // On the desktop's services unless others are given (a caller answering in place of the user).
     explicit MDIFormMain(std::unique_ptr<MdiServices> services = nullptr, QWidget* parent = nullptr);
@@ -47,6 +48,8 @@ public:
     [[nodiscard]] QList<FormCalcolo*> Finestre() const;
     void EseguiCalcolo();
     void DisabilitaCalcoli();
+    // The Word commands follow the active window's valid result.
+    void Esportazione(bool attiva) override;
     // The Word report of the active calculation window (esportaword.cpp).
     void EsportaWordFormCorrente();
 
