@@ -1,4 +1,4 @@
-#include "wob/calcolo.h"
+#include "wob/core/calcolo.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Qex"));
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
-    MDIFormMain window;
+    qex::window::MDIFormMain window;
     window.showMaximized();
     // The arguments as one line separated by tabs, as the program reads them.
     window.LeggiRigaComando(QApplication::arguments().mid(1).join(QLatin1Char('\t')));

@@ -128,7 +128,33 @@ void Form1::costruisci() {
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(240, 240, 240));
     setPalette(p);
+    costruisciToolbar();
 
+    auto* centro = new QWidget(this);
+    ui::setScrolledCentralWidget(this, centro);
+    auto* griglia = new QGridLayout(centro);
+    costruisciColonneBande(centro, griglia);
+
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(costruisciDatiGeometrici(centro));
+    CheckRumoreFondo =
+        new QCheckBox(QStringLiteral("Livello rumore di fondo < 6 dB livello camera ricevente"), centro);
+    destra->addWidget(CheckRumoreFondo);
+    destra->addWidget(costruisciIndice(centro));
+    destra->addStretch(1);
+    griglia->addLayout(destra, 0, 3, 2, 1);
+    costruisciLegende(centro, destra);
+
+    for (QWidget* w : centro->findChildren<QWidget*>())
+        if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w))
+            coloreTesto(w, kTestoNormale);
+
+    famiglie_ = {Famiglia{&Text3, Text4, HScroll2, &m_.LivelliEmittente},
+                 Famiglia{&Text1, Text2, HScroll1, &m_.LivelliRicevente},
+                 Famiglia{&Text5, Text6, HScroll3, &m_.TempiRiverbero}};
+}
+
+void Form1::costruisciToolbar() {
     auto* bar = new QToolBar(this);
     bar->setMovable(false);
     bar->setIconSize(QSize(44, 32));
@@ -147,52 +173,52 @@ void Form1::costruisci() {
                   QStringLiteral("Visualizza risultati"));
     Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel),
                   QStringLiteral("Esporta in formato Microsoft Excel"));
+}
 
-    auto* centro = new QWidget(this);
-    ui::setScrolledCentralWidget(this, centro);
-    auto* griglia = new QGridLayout(centro);
+QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
+                                      ui::ControlArray<QLineEdit>& caselle, QLabel*& frequenza,
+                                      QLabel*& valori, const QString& intestazione, QLineEdit*& posizione,
+                                      QScrollBar*& barra, QPushButton*& media) {
+    auto* g = new QGridLayout(frame);
+    g->setVerticalSpacing(2);
+    frequenza = new QLabel(QStringLiteral("Frequenza [Hz]"), frame);
+    valori = new QLabel(intestazione, frame);
+    g->addWidget(frequenza, 0, 0);
+    g->addWidget(valori, 0, 1);
+    for (int b = 0; b < kBande; ++b) {
+        auto* l = new QLabel(testoBanda(b), frame);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        coloreTesto(l, kTestoNormale);
+        Label3.set(primaEtichetta + b, l);
+        g->addWidget(l, b + 1, 0);
+        auto* e = nuovaCasella(frame);
+        caselle.set(b, e);
+        g->addWidget(e, b + 1, 1);
+    }
+    auto* riga = new QHBoxLayout;
+    posizione = new QLineEdit(QStringLiteral("1"), frame);
+    posizione->setEnabled(false);
+    posizione->setFixedWidth(36);
+    posizione->setAlignment(Qt::AlignCenter);
+    barra = new QScrollBar(Qt::Horizontal, frame);
+    barra->setRange(1, kPosizioni);
+    barra->setValue(1);
+    barra->setPageStep(1);
+    riga->addWidget(posizione);
+    riga->addWidget(barra, 1);
+    g->addLayout(riga, kBande + 1, 0, 1, 4);
+    media = new QPushButton(QStringLiteral("Visualizza media"), frame);
+    g->addWidget(media, kBande + 2, 0, 1, 4);
+    return g;
+}
 
-    // One band column: headers, 21 rows, the position row and the mean button.
-    auto colonna = [&](QGroupBox* frame, int primaEtichetta, ui::ControlArray<QLineEdit>& caselle,
-                       QLabel*& frequenza, QLabel*& valori, QString intestazione, QLineEdit*& posizione,
-                       QScrollBar*& barra, QPushButton*& media, QGridLayout*& g) {
-        g = new QGridLayout(frame);
-        g->setVerticalSpacing(2);
-        frequenza = new QLabel(QStringLiteral("Frequenza [Hz]"), frame);
-        valori = new QLabel(intestazione, frame);
-        g->addWidget(frequenza, 0, 0);
-        g->addWidget(valori, 0, 1);
-        for (int b = 0; b < kBande; ++b) {
-            auto* l = new QLabel(testoBanda(b), frame);
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            coloreTesto(l, kTestoNormale);
-            Label3.set(primaEtichetta + b, l);
-            g->addWidget(l, b + 1, 0);
-            auto* e = nuovaCasella(frame);
-            caselle.set(b, e);
-            g->addWidget(e, b + 1, 1);
-        }
-        auto* riga = new QHBoxLayout;
-        posizione = new QLineEdit(QStringLiteral("1"), frame);
-        posizione->setEnabled(false);
-        posizione->setFixedWidth(36);
-        posizione->setAlignment(Qt::AlignCenter);
-        barra = new QScrollBar(Qt::Horizontal, frame);
-        barra->setRange(1, kPosizioni);
-        barra->setValue(1);
-        barra->setPageStep(1);
-        riga->addWidget(posizione);
-        riga->addWidget(barra, 1);
-        g->addLayout(riga, kBande + 1, 0, 1, 4);
-        media = new QPushButton(QStringLiteral("Visualizza media"), frame);
-        g->addWidget(media, kBande + 2, 0, 1, 4);
-    };
-
-    QGridLayout* g = nullptr;
+void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
     Frame2 = new QGroupBox(QStringLiteral("Spettro camera emittente"), centro);
-    colonna(Frame2, 21, Text3, Label4, Label5, QStringLiteral("L1i [dB]"), Text4, HScroll2, Command4, g);
+    costruisciColonna(Frame2, 21, Text3, Label4, Label5, QStringLiteral("L1i [dB]"), Text4, HScroll2,
+                      Command4);
     Frame1 = new QGroupBox(QStringLiteral("Spettro camera ricevente"), centro);
-    colonna(Frame1, 0, Text1, Label1, Label2, QStringLiteral("L2i [dB]"), Text2, HScroll1, Command3, g);
+    QGridLayout* g = costruisciColonna(Frame1, 0, Text1, Label1, Label2, QStringLiteral("L2i [dB]"), Text2,
+                                       HScroll1, Command3);
     Label10 = new QLabel(QStringLiteral("Rumore di fondo [dB]"), Frame1);
     g->addWidget(Label10, 0, 2, 1, 2);
     for (int b = 0; b < kBande; ++b) {
@@ -206,13 +232,15 @@ void Form1::costruisci() {
         g->addWidget(w, b + 1, 3);
     }
     Frame3 = new QGroupBox(QStringLiteral("Spettro tempo di riverbero"), centro);
-    colonna(Frame3, 42, Text5, Label7, Label6, QStringLiteral("Ti [sec]"), Text6, HScroll3, Command5, g);
+    costruisciColonna(Frame3, 42, Text5, Label7, Label6, QStringLiteral("Ti [sec]"), Text6, HScroll3,
+                      Command5);
 
     griglia->addWidget(Frame2, 0, 0, 2, 1);
     griglia->addWidget(Frame1, 0, 1, 2, 1);
     griglia->addWidget(Frame3, 0, 2, 2, 1);
+}
 
-    auto* destra = new QVBoxLayout;
+QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
     Frame4 = new QGroupBox(QStringLiteral("Dati geometrici"), centro);
     auto* g4 = new QGridLayout(Frame4);
     auto riga = [&](int r, QLabel*& etichetta, QString testo, QWidget*& linea, QLineEdit*& casella,
@@ -235,12 +263,10 @@ void Form1::costruisci() {
     riga(1, Label9, QStringLiteral("Volume della camera ricevente [m³]:"), Line101, Text8,
          QStringLiteral("50,0"));
     g4->setColumnMinimumWidth(1, 24);
-    destra->addWidget(Frame4);
+    return Frame4;
+}
 
-    CheckRumoreFondo =
-        new QCheckBox(QStringLiteral("Livello rumore di fondo < 6 dB livello camera ricevente"), centro);
-    destra->addWidget(CheckRumoreFondo);
-
+QGroupBox* Form1::costruisciIndice(QWidget* centro) {
     Frame5 = new QGroupBox(centro);
     auto* g5 = new QGridLayout(Frame5);
     for (int i = 0; i < 3; ++i) {
@@ -266,10 +292,10 @@ void Form1::costruisci() {
     Label11 = new QLabel(QStringLiteral("(secondo UNI EN ISO)"), Frame5);
     Label11->setWordWrap(true);
     g5->addWidget(Label11, 1, 0, 1, 2);
-    destra->addWidget(Frame5);
-    destra->addStretch(1);
-    griglia->addLayout(destra, 0, 3, 2, 1);
+    return Frame5;
+}
 
+void Form1::costruisciLegende(QWidget* centro, QVBoxLayout* destra) {
     const QString legende[2] = {
         QStringLiteral(
             "* La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
@@ -285,14 +311,6 @@ void Form1::costruisci() {
         Label_TipoWarning.set(i, l);
         destra->addWidget(l);
     }
-
-    for (QWidget* w : centro->findChildren<QWidget*>())
-        if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w))
-            coloreTesto(w, kTestoNormale);
-
-    famiglie_ = {Famiglia{&Text3, Text4, HScroll2, &m_.LivelliEmittente},
-                 Famiglia{&Text1, Text2, HScroll1, &m_.LivelliRicevente},
-                 Famiglia{&Text5, Text6, HScroll3, &m_.TempiRiverbero}};
 }
 
 Form1::Famiglia& Form1::famiglia(const ui::ControlArray<QLineEdit>* caselle) {

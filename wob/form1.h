@@ -11,11 +11,13 @@
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QVBoxLayout;
 
 namespace ui {
 class ToolbarButtons;
@@ -75,7 +77,20 @@ private:
         QScrollBar* barra;
         Tabella* tabella;
     };
+    // The window's controls, built in the order they are laid out.
     void costruisci();
+    void costruisciToolbar();
+    // One band column of `frame`: headers, one box per band, the position row and the mean button.
+    QGridLayout* costruisciColonna(QGroupBox* frame, int primaEtichetta, ui::ControlArray<QLineEdit>& caselle,
+                                   QLabel*& frequenza, QLabel*& valori, const QString& intestazione,
+                                   QLineEdit*& posizione, QScrollBar*& barra, QPushButton*& media);
+    // The source, receiving (with background noise) and reverberation columns.
+    void costruisciColonneBande(QWidget* centro, QGridLayout* griglia);
+    QGroupBox* costruisciDatiGeometrici(QWidget* centro);
+    // The index symbol, its value and the standard it follows.
+    QGroupBox* costruisciIndice(QWidget* centro);
+    // The two footnotes of the background-noise marks.
+    void costruisciLegende(QWidget* centro, QVBoxLayout* destra);
     void avvio();
     void ImpostaTesti();
     void collega();

@@ -3,7 +3,7 @@
 // and the Excel export.
 
 #include "platform/dao/messages.h"
-#include "wob/calcolo.h"
+#include "wob/core/calcolo.h"
 
 #include <QString>
 

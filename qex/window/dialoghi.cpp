@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qex::window {
+
 namespace {
 QString testo(const TestoMessaggio& m, int n, const char* italiano) {
     const QString t = m ? m(n) : QString();
@@ -118,8 +120,8 @@ FormInfoProgetto::FormInfoProgetto(const TestoMessaggio& m, bool conEmittente, Q
 
 void FormInfoProgetto::SalvaInfoProgetto() {
     for (int i = 0; i < 4; ++i)
-        if ((i < 3 || conEmittente_) && SalvaTesto)
-            SalvaTesto(i, TextInfoProgetto[i]->text());
+        if (i < 3 || conEmittente_)
+            TestiSalvati[static_cast<std::size_t>(i)] = TextInfoProgetto[i]->text();
     confermato = true;
 }
 
@@ -131,3 +133,5 @@ void FormInfoProgetto::keyPressEvent(QKeyEvent* e) {
     }
     QDialog::keyPressEvent(e);
 }
+
+} // namespace qex::window

@@ -11,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace qex::window {
+
 using TestoMessaggio = std::function<QString(int)>;
 
 class FormSceltaCalcolo : public QDialog {
@@ -34,8 +36,9 @@ public:
     std::array<QLineEdit*, 4> TextInfoProgetto{};
     QPushButton* CommandOk;
     QPushButton* CommandAnnulla;
-    // Called with each stored text; then the dialog counts as confirmed.
-    std::function<void(int, const QString&)> SalvaTesto;
+    // The texts as last stored (Enter or Ok), the source-room one only when it is shown; once
+    // stored, the dialog counts as confirmed and the frame takes them.
+    std::array<QString, 4> TestiSalvati{};
     bool confermato = false;
     void SalvaInfoProgetto();
 
@@ -45,3 +48,5 @@ protected:
 private:
     bool conEmittente_;
 };
+
+} // namespace qex::window

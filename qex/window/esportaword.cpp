@@ -8,17 +8,16 @@
 #include "qex/reports/relazioneqex.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/graficorisultati.h"
-#include "qex/window/mdiformmain.h"
+#include "qex/window/mdi_services.h"
 #include "qex/window/vistastanza.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include <exception>
+namespace qex::window {
 
 namespace {
 
@@ -55,7 +54,7 @@ void FormCalcolo::Esporta_Word() {
 
     R::DatiRelazione d;
     d.tag = Tag.toInt();
-    d.messaggi = messaggi_;
+    d.messaggi = [this](int n) { return M(n); };
     for (int i = 0; i < 4; ++i)
         d.info[static_cast<std::size_t>(i)] = Get_InfoProgetto(i);
     if (tipo_ == 0) {
@@ -144,10 +143,7 @@ void FormCalcolo::Esporta_Word() {
 
     const QString titolo = M(90) + QLatin1Char(' ');
     const QString scelto =
-        DialogoSalvaWord
-            ? DialogoSalvaWord(titolo)
-            : QFileDialog::getSaveFileName(this, titolo, QString(), QStringLiteral("Documento Word (*.docx)"),
-                                           nullptr, QFileDialog::DontConfirmOverwrite);
+        host_.Servizi().saveFile(this, titolo, QString(), QStringLiteral("Documento Word (*.docx)"));
     const QString percorso = R::NomeFileRelazione(scelto);
     if (percorso.isEmpty())
         return;
@@ -163,13 +159,4 @@ void FormCalcolo::Esporta_Word() {
     ui::msgBox(M(91), ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
 }
 
-void MDIFormMain::EsportaWordFormCorrente() {
-    auto* f = FinestraAttiva();
-    if (!f)
-        return;
-    try {
-        f->Esporta_Word();
-    } catch (const std::exception& e) {
-        ui::msgCritical(Messaggi(31) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()), this);
-    }
-}
+} // namespace qex::window

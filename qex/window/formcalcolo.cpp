@@ -3,6 +3,7 @@
 #include "acoustics/spectrum.h"
 #include "platform/ui/numbers.h"
 #include "qex/calcoli/tabelle.h"
+#include "qex/sorgenti/classsorgente.h"
 #include "qex/window/graficorisultati.h"
 #include "qex/window/vistastanza.h"
 
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace qex::window {
 
 namespace {
 
@@ -76,9 +79,8 @@ QString frequenza(int b) {
 
 } // namespace
 
-FormCalcolo::FormCalcolo(int tipo, std::function<QString(int)> messaggi,
-                         std::function<void(bool)> esportazione, QWidget* parent)
-    : QWidget(parent), tipo_(tipo), messaggi_(std::move(messaggi)), esportazione_(std::move(esportazione)) {
+FormCalcolo::FormCalcolo(int tipo, CalcoloHost& host, QWidget* parent)
+    : QWidget(parent), tipo_(tipo), host_(host) {
     setObjectName(NomeFinestra(tipo));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ZUMAROpro - "));
@@ -611,8 +613,7 @@ void FormCalcolo::Form_Activate() {
 }
 
 void FormCalcolo::Esportazione(bool attiva) {
-    if (esportazione_)
-        esportazione_(attiva);
+    host_.Esportazione(attiva);
 }
 
 void FormCalcolo::Invalida(bool completa) {
@@ -841,3 +842,16 @@ void FormCalcolo::CaricaRisultati(const qex::RisultatiCalcolo& r, qex::Consegna:
     B_CALCOLO_VALIDO = false;
     Esportazione(false);
 }
+
+void FormCalcolo::ScriviSorgente(const ClassSorgente& s) {
+    if (Tag == QLatin1String("1") || Tag == QLatin1String("3")) {
+        for (int k = 0; k <= 20; ++k)
+            if (TextLp.contains(k))
+                TextLp[k]->setText(ui::singleText(s.GetLp(k)));
+    } else if (Tag == QLatin1String("0") || Tag == QLatin1String("2") || Tag == QLatin1String("4")) {
+        if (TextLpA)
+            TextLpA->setText(ui::singleText(s.GetLpA()));
+    }
+}
+
+} // namespace qex::window

@@ -11,14 +11,13 @@
 #include "qex/core/fileprogettoqex.h"
 #include "qex/core/filerisultaticalcolo.h"
 #include "qex/vista3d/renderer3d.h"
+#include "qex/window/calcolo_host.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
-class GraficoRisultati;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,14 +25,17 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTableWidget;
+class ClassSorgente;
+
+namespace qex::window {
+
+class GraficoRisultati;
 class VistaStanza;
 
 class FormCalcolo : public QWidget {
 public:
-    // Type 0 to 4: the window class of that type. `messaggi` gives the rows of
-    // the message table; `esportazione` switches the frame's Word commands.
-    explicit FormCalcolo(int tipo, std::function<QString(int)> messaggi = {},
-                         std::function<void(bool)> esportazione = {}, QWidget* parent = nullptr);
+    // Type 0 to 4: the window class of that type, held by `host`.
+    FormCalcolo(int tipo, CalcoloHost& host, QWidget* parent = nullptr);
 
     [[nodiscard]] static QString NomeFinestra(int tipo);
     [[nodiscard]] int Tipo() const { return tipo_; }
@@ -80,10 +82,11 @@ public:
     [[nodiscard]] bool CheckDimensioni3d(QString& MessaggioErrore, bool CheckSorgente) const;
     // Activation as the frame's active child: a frame of the 3D box.
     void Form_Activate();
-    // The Word report of the window (esportaword.cpp); its save dialog, replaceable
-    // by tests, gives the chosen path or "" on cancel.
+    // The Word report of the window (esportaword.cpp), saved where the services' dialog says.
     void Esporta_Word();
-    std::function<QString(const QString& titolo)> DialogoSalvaWord;
+    // A source chosen from the library: its band levels in the band windows ("1", "3"), its
+    // A-weighted level in the others ("0", "2", "4"); the sound-power windows take neither.
+    void ScriviSorgente(const ClassSorgente& s);
 
     // The project file's view of the window (Tag included), and its reading.
     [[nodiscard]] qex::ProgettoQex DatiProgetto() const;
@@ -137,7 +140,7 @@ public:
     [[nodiscard]] bool Potenza() const { return Tag.startsWith(QLatin1Char('-')); }
 
 private:
-    QString M(int n) const { return messaggi_ ? messaggi_(n) : QString(); }
+    QString M(int n) const { return host_.Messaggi(n); }
     // Row n, or the Italian design text without a message table.
     QString testoRiga(int n, const char* italiano) const {
         const QString t = M(n);
@@ -150,7 +153,21 @@ private:
     void costruisciRisultati(QWidget* pagina);
     void InitMess();
     void Form_Load();
+    // The editing rules of every control (formcalcolo_input.cpp), one kind of control per step.
     void collegaInput();
+    // A single-number field: numeric keys (`meno`: a leading minus allowed); each character marks the
+    // window not updated, and drops the valid result too when `carattereCompleto`; with `conCambio`
+    // each change drops it, and clears the results when `reset`; `seleziona`: focus selects the text.
+    void collegaCampo(QLineEdit* box, bool meno, bool carattereCompleto, bool conCambio, bool reset,
+                      bool seleziona);
+    void collegaCampiSingoli();
+    // Band columns: numeric keys, paste, Enter and arrows along the column, a change per band.
+    void collegaColonneBande();
+    // Result fields and grid: copied with Ctrl+C, never typed into.
+    void collegaRisultati();
+    void collegaGrigliaRisultati();
+    // Options, spectrum shift and buttons.
+    void collegaComandi();
     void Invalida(bool completa);
     void Esportazione(bool attiva);
     void CommandAggiorna_Click(int index);
@@ -165,7 +182,8 @@ private:
     QString testiCampo(const QLineEdit* box) const;
 
     int tipo_;
-    std::function<QString(int)> messaggi_;
-    std::function<void(bool)> esportazione_;
+    CalcoloHost& host_;
     std::array<QString, 4> InfoProgetto;
 };
+
+} // namespace qex::window

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+namespace qex::window {
+
 namespace {
 
 std::string testo(const QLineEdit* t) {
@@ -204,3 +206,5 @@ void FormCalcolo::CalcolaOverall() {
     const auto v = qex::OverallColonna(colonna(TextLp));
     LabelCalcoloOverall->setText(v ? ui::formatNumber(*v, "###0.0") : QString());
 }
+
+} // namespace qex::window

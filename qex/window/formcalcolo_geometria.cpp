@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace qex::window {
+
 namespace {
 QString riga(const QString& testo) {
     return QStringLiteral("- ") + testo + QStringLiteral("\r\n");
@@ -222,3 +224,5 @@ void FormCalcolo::VisualizzaDatiSorgente(bool potenza) {
     }
     Init3d();
 }
+
+} // namespace qex::window

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+namespace qex::window {
+
 namespace {
 
 class FiltroEventi : public QObject {
@@ -70,74 +72,99 @@ bool numerico(const QString& testo) {
     return ui::parseNumber(t).has_value();
 }
 
+// Down and Enter go round the six fields of `anello`; Up goes back.
+void collegaAnello(const std::array<QLineEdit*, 6>& anello) {
+    for (std::size_t i = 0; i < anello.size(); ++i)
+        filtra(anello[i], [anello, i](QEvent* e) {
+            int passo = 0;
+            if (tasto(e, Qt::Key_Down) || invio(e))
+                passo = 1;
+            if (tasto(e, Qt::Key_Up))
+                passo = 5;
+            if (!passo)
+                return false;
+            auto* prossimo = anello[(i + static_cast<std::size_t>(passo)) % anello.size()];
+            prossimo->setFocus();
+            prossimo->selectAll();
+            return true;
+        });
+}
+
+// Result fields: Ctrl+C copies the whole value; nothing can be typed.
+void soloCopia(QLineEdit* box) {
+    if (!box)
+        return;
+    filtra(box, [box](QEvent* e) {
+        if (conCtrl(e, Qt::Key_C)) {
+            QApplication::clipboard()->clear();
+            QApplication::clipboard()->setText(box->text());
+            return true;
+        }
+        return e->type() == QEvent::KeyPress;
+    });
+}
+
 } // namespace
 
 void FormCalcolo::collegaInput() {
-    // A plain field: numeric filter, invalidation by every character and change.
-    auto campo = [this](QLineEdit* box, bool meno, bool carattereCompleto, bool conCambio, bool reset,
-                        bool seleziona) {
-        if (!box)
-            return;
-        NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, meno);
-        filtra(box, [this, carattereCompleto](QEvent* e) {
-            if (carattere(e))
-                Invalida(carattereCompleto);
-            return false;
+    collegaCampiSingoli();
+    collegaColonneBande();
+    collegaRisultati();
+    collegaGrigliaRisultati();
+    collegaComandi();
+}
+
+void FormCalcolo::collegaCampo(QLineEdit* box, bool meno, bool carattereCompleto, bool conCambio, bool reset,
+                               bool seleziona) {
+    if (!box)
+        return;
+    NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, meno);
+    filtra(box, [this, carattereCompleto](QEvent* e) {
+        if (carattere(e))
+            Invalida(carattereCompleto);
+        return false;
+    });
+    if (conCambio)
+        ui::onChange(box, [this, reset] {
+            Invalida(true);
+            if (reset)
+                ResetRisultati();
         });
-        if (conCambio)
-            ui::onChange(box, [this, reset] {
-                Invalida(true);
-                if (reset)
-                    ResetRisultati();
-            });
-        if (seleziona)
-            selezionaAlFuoco(box);
-    };
+    if (seleziona)
+        selezionaAlFuoco(box);
+}
+
+void FormCalcolo::collegaCampiSingoli() {
     const bool reset1 = tipo_ == 1;
     if (tipo_ <= 1) {
-        campo(TextAreaD, false, true, true, reset1, true);
-        campo(TextVolumeRic, false, false, true, reset1, true);
+        collegaCampo(TextAreaD, false, true, true, reset1, true);
+        collegaCampo(TextVolumeRic, false, false, true, reset1, true);
     }
     if (tipo_ == 0) {
         for (auto* b : {TextRw, TextTdr1, TextRumoreFondo1, TextLpA})
-            campo(b, false, true, true, false, true);
-        // Down and Enter go round the six fields; Up goes back.
-        const std::array<QLineEdit*, 6> anello{TextAreaD, TextVolumeRic,    TextRw,
-                                               TextTdr1,  TextRumoreFondo1, TextLpA};
-        for (std::size_t i = 0; i < anello.size(); ++i)
-            filtra(anello[i], [anello, i](QEvent* e) {
-                int passo = 0;
-                if (tasto(e, Qt::Key_Down) || invio(e))
-                    passo = 1;
-                if (tasto(e, Qt::Key_Up))
-                    passo = 5;
-                if (!passo)
-                    return false;
-                auto* prossimo = anello[(i + static_cast<std::size_t>(passo)) % anello.size()];
-                prossimo->setFocus();
-                prossimo->selectAll();
-                return true;
-            });
+            collegaCampo(b, false, true, true, false, true);
+        collegaAnello({TextAreaD, TextVolumeRic, TextRw, TextTdr1, TextRumoreFondo1, TextLpA});
     }
     if (tipo_ == 2) {
         for (auto* b : {TextD2mntw, TextRumoreFondo1, TextLpA})
-            campo(b, false, true, true, false, false);
-        campo(TextTdr1, false, true, false, false, false);
-        campo(TextCorrezione[0], true, true, true, false, false);
-        campo(TextCorrezione[1], true, true, true, false, false);
+            collegaCampo(b, false, true, true, false, false);
+        collegaCampo(TextTdr1, false, true, false, false, false);
+        collegaCampo(TextCorrezione[0], true, true, true, false, false);
+        collegaCampo(TextCorrezione[1], true, true, true, false, false);
     }
     if (tipo_ == 4)
-        campo(TextLpA, false, true, true, true, false);
+        collegaCampo(TextLpA, false, true, true, true, false);
     if (Facciata_()) {
         for (const auto& [i, b] : TextDimensioniEdificio)
-            campo(b, false, true, true, false, true);
+            collegaCampo(b, false, true, true, false, true);
         for (const auto& [i, b] : TextPosRicevitore)
-            campo(b, false, true, true, false, true);
+            collegaCampo(b, false, true, true, false, true);
         for (const auto& [i, b] : TextPosSorgente)
-            campo(b, i == 2, true, true, false, true);
+            collegaCampo(b, i == 2, true, true, false, true);
     }
+}
 
-    // Band columns.
+void FormCalcolo::collegaColonneBande() {
     for (auto* colonna : {&TextRi, &TextTdr, &TextRumoreFondo, &TextLp}) {
         for (const auto& [i, box] : *colonna) {
             NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, false);
@@ -164,54 +191,46 @@ void FormCalcolo::collegaInput() {
             selezionaAlFuoco(box);
         }
     }
+}
 
-    // Result fields: Ctrl+C copies the whole value; nothing can be typed.
-    auto risultato = [](QLineEdit* box) {
-        if (!box)
-            return;
-        filtra(box, [box](QEvent* e) {
-            if (conCtrl(e, Qt::Key_C)) {
-                QApplication::clipboard()->clear();
-                QApplication::clipboard()->setText(box->text());
-                return true;
-            }
-            return e->type() == QEvent::KeyPress;
-        });
-    };
-    risultato(TextRisultato);
-    risultato(TextRisultatoFondo);
-    risultato(TextRisulLivelloFondo);
+void FormCalcolo::collegaRisultati() {
+    soloCopia(TextRisultato);
+    soloCopia(TextRisultatoFondo);
+    soloCopia(TextRisulLivelloFondo);
     for (const auto& [i, b] : TextRisulLivello)
-        risultato(b);
+        soloCopia(b);
+}
 
-    if (MSFlexGridRisultati) {
-        QObject::connect(MSFlexGridRisultati, &QTableWidget::itemSelectionChanged, this, [this] {
-            // Tab between cells, carriage return between rows.
-            ClipStr.clear();
-            const auto aree = MSFlexGridRisultati->selectedRanges();
-            if (aree.isEmpty())
-                return;
-            const auto& a = aree.front();
-            for (int r = a.topRow(); r <= a.bottomRow(); ++r) {
-                if (r > a.topRow())
-                    ClipStr += QLatin1Char('\r');
-                for (int c = a.leftColumn(); c <= a.rightColumn(); ++c) {
-                    if (c > a.leftColumn())
-                        ClipStr += QLatin1Char('\t');
-                    ClipStr += MSFlexGridRisultati->item(r, c)->text();
-                }
+void FormCalcolo::collegaGrigliaRisultati() {
+    if (!MSFlexGridRisultati)
+        return;
+    QObject::connect(MSFlexGridRisultati, &QTableWidget::itemSelectionChanged, this, [this] {
+        // Tab between cells, carriage return between rows.
+        ClipStr.clear();
+        const auto aree = MSFlexGridRisultati->selectedRanges();
+        if (aree.isEmpty())
+            return;
+        const auto& a = aree.front();
+        for (int r = a.topRow(); r <= a.bottomRow(); ++r) {
+            if (r > a.topRow())
+                ClipStr += QLatin1Char('\r');
+            for (int c = a.leftColumn(); c <= a.rightColumn(); ++c) {
+                if (c > a.leftColumn())
+                    ClipStr += QLatin1Char('\t');
+                ClipStr += MSFlexGridRisultati->item(r, c)->text();
             }
-        });
-        filtra(MSFlexGridRisultati, [this](QEvent* e) {
-            if (!conCtrl(e, Qt::Key_C))
-                return false;
-            QApplication::clipboard()->clear();
-            QApplication::clipboard()->setText(
-                QString::fromStdString(qex::ClipToCrLf(ClipStr.toStdString())));
-            return true;
-        });
-    }
+        }
+    });
+    filtra(MSFlexGridRisultati, [this](QEvent* e) {
+        if (!conCtrl(e, Qt::Key_C))
+            return false;
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(QString::fromStdString(qex::ClipToCrLf(ClipStr.toStdString())));
+        return true;
+    });
+}
 
+void FormCalcolo::collegaComandi() {
     ui::onClick(OptionTipoAdiacente, [this](int i) { OptionTipoAdiacente_Click(i); });
     ui::onClick(OptionPonderazione, [this](int) { Invalida(true); });
     if (VScrollLp)
@@ -274,3 +293,5 @@ void FormCalcolo::VScrollLp_Change() {
     PosizioneTraslazione = v;
     CalcolaOverall();
 }
+
+} // namespace qex::window

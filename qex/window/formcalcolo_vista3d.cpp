@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace qex::window {
+
 namespace {
 
 struct Etichetta {
@@ -101,3 +103,5 @@ void FormCalcolo::collegaVista3d() {
         }
     };
 }
+
+} // namespace qex::window

@@ -5,11 +5,10 @@
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
-#include "qex/window/mdiformmain.h"
-#include "qex/window/pannellosorgente.h"
+#include "qex/window/immagine_sorgente.h"
+#include "qex/window/mdi_services.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,8 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace qex::window {
 
 namespace {
 constexpr std::array<int, 21> kFrequenze{50,  63,  80,   100,  125,  160,  200,  250,  315,  400, 500,
@@ -29,12 +29,12 @@ constexpr std::array<int, 21> kFrequenze{50,  63,  80,   100,  125,  160,  200, 
 } // namespace
 
 QString FormSorgente::M(int n, const char* italiano) const {
-    const QString t = main_.Messaggi(n);
+    const QString t = host_.Messaggi(n);
     return t.isEmpty() ? QString::fromUtf8(italiano) : t;
 }
 
-FormSorgente::FormSorgente(MDIFormMain& main, FormGestioneSorgente* gestione)
-    : QDialog(gestione ? static_cast<QWidget*>(gestione) : &main), main_(main), gestione_(gestione) {
+FormSorgente::FormSorgente(SourceLibraryHost& host, QWidget* parent)
+    : QDialog(parent ? parent : host.Finestra()), host_(host) {
     setObjectName(QStringLiteral("FormSorgente"));
     setWindowTitle(QStringLiteral("ZUMAROpro - Sorgente di rumore"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -137,11 +137,6 @@ FormSorgente::FormSorgente(MDIFormMain& main, FormGestioneSorgente* gestione)
     colonna->addLayout(bottoni);
     radice->addLayout(colonna);
 
-    DialogoImmagine = [this] {
-        return QFileDialog::getOpenFileName(&main_, ui::kProductTitle, QString(),
-                                            M(603, "File immagine") +
-                                                QStringLiteral(" (*.bmp *.gif *.jpg *.jpeg)"));
-    };
     (void)MostraImmagineSorgente(ImageSorgente, nullptr);
 }
 
@@ -181,7 +176,9 @@ void FormSorgente::CaricaImmagine(const QString& NomeImmagine) {
 
 bool FormSorgente::SelezionaNomeImmagine(const QString&) {
     setEnabled(false);
-    QString scelto = DialogoImmagine ? DialogoImmagine() : QString();
+    QString scelto =
+        host_.Servizi().openFile(host_.Finestra(), ui::kProductTitle,
+                                 M(603, "File immagine") + QStringLiteral(" (*.bmp *.gif *.jpg *.jpeg)"));
     setEnabled(true);
     scelto = scelto.trimmed();
     while (scelto.endsWith(QChar(0)))
@@ -223,7 +220,7 @@ bool FormSorgente::InserisciSorgente() {
     const bool aggiunta = Tag == QLatin1String("0");
     const QString cartella = ZumaroCommonModule::LeggiCartellaDati() + QStringLiteral("/immagine/") +
                              QLatin1String(kSottocartellaImmagini);
-    auto salvata = SalvaSorgente(main_.DatabaseSorgenti, Testi(), aggiunta,
+    auto salvata = SalvaSorgente(host_.Archivio(), Testi(), aggiunta,
                                  aggiunta ? QString() : ClassSorgenteP.GetNomeSorgente(), cartella);
     if (!salvata) {
         bool fuoco = false;
@@ -238,15 +235,9 @@ bool FormSorgente::InserisciSorgente() {
     }
     const QString vecchio = ClassSorgenteP.GetNomeSorgente();
     if (!aggiunta)
-        main_.DeleteSorgenteSelezionata(vecchio);
-    main_.InsertSorgenteSelezionata(salvata->GetNomeSorgente(), *salvata);
-    if (gestione_) {
-        if (!aggiunta)
-            gestione_->RimuoviSelezionato();
-        auto* item =
-            new QTreeWidgetItem(gestione_->ListViewSorgenti, QStringList{salvata->GetNomeSorgente()});
-        item->setData(0, Qt::UserRole, salvata->GetNomeSorgente());
-    }
+        host_.DeleteSorgenteSelezionata(vecchio);
+    host_.InsertSorgenteSelezionata(salvata->GetNomeSorgente(), *salvata);
+    Salvata = *salvata;
     return true;
 }
 
@@ -280,3 +271,5 @@ bool FormSorgente::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace qex::window

@@ -4,28 +4,32 @@
 #include "platform/ui/controlarray.h"
 #include "qex/sorgenti/classsorgente.h"
 #include "qex/sorgenti/editorsorgente.h"
+#include "qex/window/source_library_host.h"
 
 #include <QDialog>
 
-#include <functional>
+#include <optional>
 
-class FormGestioneSorgente;
-class MDIFormMain;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace qex::window {
+
 class FormSorgente : public QDialog {
 public:
-    FormSorgente(MDIFormMain& main, FormGestioneSorgente* gestione);
+    // Opens over `parent`, or over the host's window when it is null.
+    FormSorgente(SourceLibraryHost& host, QWidget* parent);
 
     QString Tag = QStringLiteral("0");
     // The source being modified (a fresh empty one when adding).
     ClassSorgente ClassSorgenteP;
     // Full path of the picture to store with the source; "" for none.
     QString FileImmagine;
+    // The source as last saved into the library; empty until a save succeeds.
+    std::optional<ClassSorgente> Salvata;
 
     void SetClassSorgenteCorrente(const ClassSorgente& ClassP);
     void CaricaImmagine(const QString& NomeImmagine);
@@ -35,9 +39,6 @@ public:
     void CommandImmagine_Click(int index);
     // The texts of the window, as the save reads them.
     [[nodiscard]] TestiSorgente Testi() const;
-
-    // The picture file dialog; tests replace it. The chosen path or "".
-    std::function<QString()> DialogoImmagine;
 
     QLabel *Label4, *Label3, *Label2, *LabelImmagine;
     ui::ControlArray<QLabel> Label1;
@@ -53,6 +54,7 @@ protected:
 
 private:
     QString M(int n, const char* italiano) const;
-    MDIFormMain& main_;
-    FormGestioneSorgente* gestione_;
+    SourceLibraryHost& host_;
 };
+
+} // namespace qex::window

@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+namespace qex::window {
+
 GraficoRisultati::GraficoRisultati(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Picture1"));
 }
@@ -59,3 +61,5 @@ void GraficoRisultati::paintEvent(QPaintEvent*) {
                 p.drawPoint(punto(b, scala_.y(*v[static_cast<std::size_t>(b)])));
     }
 }
+
+} // namespace qex::window

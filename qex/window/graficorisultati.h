@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+namespace qex::window {
+
 class GraficoRisultati : public QWidget {
 public:
     explicit GraficoRisultati(QWidget* parent = nullptr);
@@ -28,3 +30,5 @@ private:
     qex::ScalaGrafico scala_;
     bool disegnato_ = false;
 };
+
+} // namespace qex::window

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 
+namespace qex::window {
+
 int DesktopMdiServices::runModal(QDialog& dialog) {
     return dialog.exec();
 }
@@ -16,3 +18,5 @@ QString DesktopMdiServices::saveFile(QWidget* owner, const QString& title, const
 QString DesktopMdiServices::openFile(QWidget* owner, const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(owner, title, QString(), filter);
 }
+
+} // namespace qex::window

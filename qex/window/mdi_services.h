@@ -9,6 +9,8 @@
 class QDialog;
 class QWidget;
 
+namespace qex::window {
+
 class MdiServices {
 public:
     MdiServices() = default;
@@ -33,3 +35,5 @@ public:
                      const QString& filter) override;
     QString openFile(QWidget* owner, const QString& title, const QString& filter) override;
 };
+
+} // namespace qex::window

@@ -31,6 +31,10 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <exception>
+
+namespace qex::window {
+
 namespace {
 
 // A reader's reason in the window's language: its message row with its values
@@ -262,7 +266,7 @@ void MDIFormMain::AggiornaComandi() {
 
 void MDIFormMain::ApriSceltaCalcolo() {
     FormSceltaCalcolo dialogo([this](int n) { return Messaggi(n); }, this);
-    dialogo.exec();
+    (void)Modale(dialogo);
     Input_Tipocalcolo = dialogo.scelta;
     if (dialogo.scelta != 255)
         Input_PotenzaSorgente = dialogo.potenza;
@@ -275,12 +279,7 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
     ToolbarMain->button(11)->setEnabled(true);
     ToolbarMain->button(4)->setEnabled(true);
     mnuFileImportaRisultato->setEnabled(true);
-    auto* f = new FormCalcolo(
-        TipoCalcolo, [this](int n) { return Messaggi(n); },
-        [this](bool attiva) {
-            ToolbarMain->button(6)->setEnabled(attiva);
-            mnuFileWord->setEnabled(attiva);
-        });
+    auto* f = new FormCalcolo(TipoCalcolo, *this);
     FormNuovoCalcolo = f;
     auto* sub = Area->addSubWindow(f);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -335,15 +334,33 @@ void MDIFormMain::ApriInfoProgetto() {
     B_CambiaInfoProgetto = false;
     const bool emittente = f->Tag == QLatin1String("0") || f->Tag == QLatin1String("1");
     FormInfoProgetto dialogo([this](int n) { return Messaggi(n); }, emittente, this);
-    dialogo.SalvaTesto = [this](int i, const QString& t) { Set_InfoProgetto(i, t); };
     for (int i = 0; i < (emittente ? 4 : 3); ++i)
         dialogo.TextInfoProgetto[i]->setText(f->Get_InfoProgetto(i));
     dialogo.setWindowTitle(Messaggi(5) + QStringLiteral(" - ") + f->NomeProgetto);
-    dialogo.exec();
+    (void)Modale(dialogo);
     B_CambiaInfoProgetto = dialogo.confermato;
     if (B_CambiaInfoProgetto)
-        for (int i = 0; i < (emittente ? 4 : 3); ++i)
+        for (int i = 0; i < (emittente ? 4 : 3); ++i) {
+            Set_InfoProgetto(i, dialogo.TestiSalvati[static_cast<std::size_t>(i)]);
             f->Set_InfoProgetto(i, TestiInfoProgetto[static_cast<std::size_t>(i)]);
+        }
+}
+
+void MDIFormMain::Esportazione(bool attiva) {
+    ToolbarMain->button(6)->setEnabled(attiva);
+    mnuFileWord->setEnabled(attiva);
+}
+
+// The Word report of the active calculation window (its own in esportaword.cpp).
+void MDIFormMain::EsportaWordFormCorrente() {
+    auto* f = FinestraAttiva();
+    if (!f)
+        return;
+    try {
+        f->Esporta_Word();
+    } catch (const std::exception& e) {
+        ui::msgCritical(Messaggi(31) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()), this);
+    }
 }
 
 void MDIFormMain::EseguiCalcolo() {
@@ -553,3 +570,5 @@ void MDIFormMain::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     MDIForm_OLEDragDrop(files);
 }
+
+} // namespace qex::window

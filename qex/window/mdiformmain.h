@@ -5,7 +5,9 @@
 #include "platform/dao/messages.h"
 #include "qex/sorgenti/archiviosorgenti.h"
 #include "qex/sorgenti/classsorgente.h"
+#include "qex/window/calcolo_host.h"
 #include "qex/window/mdi_services.h"
+#include "qex/window/source_library_host.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -14,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class FormCalcolo;
 class QAction;
 class QDialog;
 class QTreeWidget;
@@ -25,14 +26,18 @@ namespace ui {
 class ToolbarButtons;
 }
 
-class MDIFormMain : public QMainWindow {
+namespace qex::window {
+
+class FormCalcolo;
+
+class MDIFormMain : public QMainWindow, public SourceLibraryHost, public CalcoloHost {
 public:
     // On the desktop's services unless others are given (a caller answering in place of the user).
     explicit MDIFormMain(std::unique_ptr<MdiServices> services = nullptr, QWidget* parent = nullptr);
     ~MDIFormMain() override;
 
     // Text n of the message table ("" when the table or the row is missing).
-    [[nodiscard]] QString Messaggi(int n) const { return messaggi_(n); }
+    [[nodiscard]] QString Messaggi(int n) const override { return messaggi_(n); }
 
     // Calculation windows.
     void ApriSceltaCalcolo();
@@ -43,6 +48,8 @@ public:
     [[nodiscard]] QList<FormCalcolo*> Finestre() const;
     void EseguiCalcolo();
     void DisabilitaCalcoli();
+    // The Word commands follow the active window's valid result.
+    void Esportazione(bool attiva) override;
     // The Word report of the active calculation window (esportaword.cpp).
     void EsportaWordFormCorrente();
 
@@ -66,13 +73,17 @@ public:
     void CaricaDatabaseSorgenti();
     void CompilaListaCompletaSorgenti(QTreeWidget* ListaSorgentiP) const;
     void CompilaListaSorgenti(QTreeWidget* ListaSorgentiP, bool SorgentiInterne) const;
-    void InsertSorgenteSelezionata(const QString& key, const ClassSorgente& ClassSorgenteP);
-    void DeleteSorgenteSelezionata(const QString& key);
-    [[nodiscard]] const ClassSorgente* GetSorgenteSelezionata(const QString& key) const;
+    void InsertSorgenteSelezionata(const QString& key, const ClassSorgente& ClassSorgenteP) override;
+    void DeleteSorgenteSelezionata(const QString& key) override;
+    [[nodiscard]] const ClassSorgente* GetSorgenteSelezionata(const QString& key) const override;
+    ArchivioSorgenti& Archivio() override { return DatabaseSorgenti; }
+    void ScriviSorgenteNelCalcolo(const ClassSorgente& s) override;
     void ApriGestioneSorgenti();
     void ApriSceltaSorgente();
     // Shows a modal window through the services.
-    int Modale(QDialog& finestra);
+    int Modale(QDialog& finestra) override;
+    [[nodiscard]] QWidget* Finestra() override { return this; }
+    [[nodiscard]] MdiServices& Servizi() override { return *services_; }
     ArchivioSorgenti DatabaseSorgenti;
 
     int Input_Tipocalcolo = 255;
@@ -110,3 +121,5 @@ private:
     int ContatoreProgetti = 1;
     bool uscita_ = false;
 };
+
+} // namespace qex::window

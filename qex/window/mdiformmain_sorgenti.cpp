@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QTreeWidget>
 
+namespace qex::window {
+
 void MDIFormMain::ApriDatabaseSorgenti() {
     const QString percorso = ZumaroCommonModule::PercorsoSorgenti();
     DatabaseSorgentiPresente = ZumaroCommonModule::EsisteFile(percorso);
@@ -67,6 +69,11 @@ const ClassSorgente* MDIFormMain::GetSorgenteSelezionata(const QString& key) con
     return key.isEmpty() ? nullptr : ListaSorgenti.Item(key);
 }
 
+void MDIFormMain::ScriviSorgenteNelCalcolo(const ClassSorgente& s) {
+    if (FormCalcolo* f = FinestraAttiva())
+        f->ScriviSorgente(s);
+}
+
 int MDIFormMain::Modale(QDialog& finestra) {
     return services_->runModal(finestra);
 }
@@ -93,3 +100,5 @@ void MDIFormMain::ApriSceltaSorgente() {
     scelta.SelezionaPrimo();
     (void)Modale(scelta);
 }
+
+} // namespace qex::window

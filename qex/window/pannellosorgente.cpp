@@ -3,9 +3,7 @@
 #include "common/pictures.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
-#include "qex/window/formcalcolo.h"
 #include "qex/window/formsorgente.h"
-#include "qex/window/mdiformmain.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +15,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace qex::window {
 
 namespace {
 
@@ -70,41 +70,13 @@ void GraficoSorgenteWidget::paintEvent(QPaintEvent*) {
         p.drawPoint(punto(q.banda, q.y));
 }
 
-QString PercorsoNonDisponibile() {
-    return ZumaroCommonModule::PercorsoImmagine(QStringLiteral("sorgenti_rumore/nondisponibile.gif"));
-}
-
-QString MostraImmagineSorgente(QLabel* box, const ClassSorgente* s) {
-    QString percorso;
-    if (s) {
-        const QString nome = NomeImmagineSorgente(*s);
-        if (!nome.isEmpty())
-            percorso = ZumaroCommonModule::PercorsoImmagine(QLatin1String(kSottocartellaImmagini) +
-                                                            QLatin1Char('/') + nome);
-    }
-    if (percorso.isEmpty())
-        percorso = PercorsoNonDisponibile();
-    if (percorso.isEmpty())
-        return {};
-    const QPixmap immagine(percorso);
-    if (immagine.isNull()) {
-        // A picture the system cannot decode shows the placeholder.
-        const QString riserva = PercorsoNonDisponibile();
-        if (riserva.isEmpty() || riserva == percorso)
-            return {};
-        box->setPixmap(QPixmap(riserva));
-        return riserva;
-    }
-    box->setPixmap(immagine);
-    return percorso;
-}
-
 QString PannelloSorgente::M(int n, const char* italiano) const {
-    const QString t = main_.Messaggi(n);
+    const QString t = host_.Messaggi(n);
     return t.isEmpty() ? QString::fromUtf8(italiano) : t;
 }
 
-PannelloSorgente::PannelloSorgente(MDIFormMain& main, bool gestione) : QDialog(&main), main_(main) {
+PannelloSorgente::PannelloSorgente(SourceLibraryHost& host, bool gestione)
+    : QDialog(host.Finestra()), host_(host) {
     // No close box: the window's own buttons close it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* radice = new QHBoxLayout(this);
@@ -258,7 +230,7 @@ void PannelloSorgente::Compila(QTreeWidget* lista, const ClassSorgentiLista& sor
 }
 
 void PannelloSorgente::ListViewSorgentiItemClic(QTreeWidgetItem* item) {
-    const ClassSorgente* s = main_.GetSorgenteSelezionata(Chiave(item));
+    const ClassSorgente* s = host_.GetSorgenteSelezionata(Chiave(item));
     if (!s)
         return;
     const ClassSorgente copia = *s;
@@ -317,7 +289,7 @@ void PannelloSorgente::RimuoviSelezionato() {
     ListViewSorgentiItemClic(nuovo);
 }
 
-FormGestioneSorgente::FormGestioneSorgente(MDIFormMain& main) : PannelloSorgente(main, true) {
+FormGestioneSorgente::FormGestioneSorgente(SourceLibraryHost& host) : PannelloSorgente(host, true) {
     setObjectName(QStringLiteral("FormGestioneSorgente"));
     setWindowTitle(QStringLiteral("ZUMAROpro - Gestione sorgenti di rumore"));
     for (const auto& [i, b] : CommandScelta)
@@ -334,11 +306,19 @@ void FormGestioneSorgente::CommandScelta_Click(int index) {
     switch (index) {
     case 0:
     case 1: {
-        FormSorgente editor(main_, this);
+        FormSorgente editor(host_, this);
         editor.Tag = index == 0 ? QStringLiteral("0") : QStringLiteral("1");
         if (index == 1)
             editor.SetClassSorgenteCorrente(ClassSorgenteSelezionata);
-        main_.Modale(editor);
+        host_.Modale(editor);
+        if (editor.Salvata) {
+            // The list follows the library: a modified source leaves its place for the saved one, last.
+            if (index == 1)
+                RimuoviSelezionato();
+            auto* item =
+                new QTreeWidgetItem(ListViewSorgenti, QStringList{editor.Salvata->GetNomeSorgente()});
+            item->setData(0, Qt::UserRole, editor.Salvata->GetNomeSorgente());
+        }
         break;
     }
     case 2:
@@ -353,7 +333,7 @@ void FormGestioneSorgente::CommandScelta_Click(int index) {
 }
 
 void FormGestioneSorgente::EliminaSorgente() {
-    if (!main_.DatabaseSorgenti.Aperto()) {
+    if (!host_.Archivio().Aperto()) {
         ui::msgCritical(M(164, "Database delle sorgenti non disponibile."), this);
         return;
     }
@@ -363,7 +343,7 @@ void FormGestioneSorgente::EliminaSorgente() {
     if (ui::msgBox(M(162, "Eliminare la sorgente") + QLatin1Char(' ') + chiave + QStringLiteral(" ?"),
                    ui::MsgButtons::YesNo, ui::MsgIcon::None, ui::kProductTitle, this) != ui::MsgResult::Yes)
         return;
-    const auto esito = main_.DatabaseSorgenti.Elimina(chiave);
+    const auto esito = host_.Archivio().Elimina(chiave);
     if (!esito) {
         ui::msgCritical(M(604, "Impossibile eliminare la sorgente:") + QStringLiteral("\r\n") + esito.error(),
                         this);
@@ -373,11 +353,11 @@ void FormGestioneSorgente::EliminaSorgente() {
         ui::msgCritical(M(163, "Sorgente non trovata nel database."), this);
         return;
     }
-    main_.DeleteSorgenteSelezionata(chiave);
+    host_.DeleteSorgenteSelezionata(chiave);
     RimuoviSelezionato();
 }
 
-FormSceltaSorgente::FormSceltaSorgente(MDIFormMain& main) : PannelloSorgente(main, false) {
+FormSceltaSorgente::FormSceltaSorgente(SourceLibraryHost& host) : PannelloSorgente(host, false) {
     setObjectName(QStringLiteral("FormSceltaSorgente"));
     setWindowTitle(QStringLiteral("ZUMAROpro - ") + M(179, "Scelta sorgente di rumore"));
     for (const auto& [i, b] : CommandScelta)
@@ -395,16 +375,9 @@ void FormSceltaSorgente::CommandScelta_Click(int index) {
 }
 
 void FormSceltaSorgente::ScriviSorgenteNelCalcolo() {
-    FormCalcolo* f = main_.FinestraAttiva();
-    if (!f || Chiave(ListViewSorgenti->currentItem()).isEmpty())
-        return;
-    const QString& tag = f->Tag;
-    if (tag == QLatin1String("1") || tag == QLatin1String("3")) {
-        for (int k = 0; k <= 20; ++k)
-            if (f->TextLp.contains(k))
-                f->TextLp[k]->setText(Text1[k]->text());
-    } else if (tag == QLatin1String("0") || tag == QLatin1String("2") || tag == QLatin1String("4")) {
-        if (f->TextLpA)
-            f->TextLpA->setText(LabelLpA->text());
-    }
+    const ClassSorgente* s = host_.GetSorgenteSelezionata(Chiave(ListViewSorgenti->currentItem()));
+    if (s)
+        host_.ScriviSorgenteNelCalcolo(*s);
 }
+
+} // namespace qex::window

@@ -5,19 +5,22 @@
 #include "platform/ui/controlarray.h"
 #include "qex/sorgenti/classsorgente.h"
 #include "qex/sorgenti/graficosorgente.h"
+#include "qex/window/immagine_sorgente.h"
+#include "qex/window/source_library_host.h"
 
 #include <QDialog>
 #include <QWidget>
 
 #include <functional>
 
-class MDIFormMain;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace qex::window {
 
 // The spectrum graph: x 0..20 (band index), y 0..90 from the bottom.
 class GraficoSorgenteWidget : public QWidget {
@@ -35,13 +38,6 @@ private:
     GraficoSorgente grafico_;
     bool disegnato_ = false;
 };
-
-// The picture of a source in an image box: its own picture when it has one
-// and the file is there, else the placeholder, else the box keeps what it
-// showed. Returns the path shown, or "" when nothing changed.
-QString MostraImmagineSorgente(QLabel* ImageSorgente, const ClassSorgente* s);
-// The placeholder picture's path, or "" when it is missing.
-QString PercorsoNonDisponibile();
 
 class PannelloSorgente : public QDialog {
 public:
@@ -73,16 +69,16 @@ public:
     QString ChiaveMostrata;
 
 protected:
-    PannelloSorgente(MDIFormMain& main, bool gestione);
+    PannelloSorgente(SourceLibraryHost& host, bool gestione);
     // Called after a source is shown (the manager switches its commands).
     virtual void SorgenteMostrata(const ClassSorgente& s);
     QString M(int n, const char* italiano) const;
-    MDIFormMain& main_;
+    SourceLibraryHost& host_;
 };
 
 class FormGestioneSorgente : public PannelloSorgente {
 public:
-    explicit FormGestioneSorgente(MDIFormMain& main);
+    explicit FormGestioneSorgente(SourceLibraryHost& host);
     void CommandScelta_Click(int index);
     void EliminaSorgente();
     // The source on view (a copy of the library's record).
@@ -94,7 +90,9 @@ protected:
 
 class FormSceltaSorgente : public PannelloSorgente {
 public:
-    explicit FormSceltaSorgente(MDIFormMain& main);
+    explicit FormSceltaSorgente(SourceLibraryHost& host);
     void CommandScelta_Click(int index);
     void ScriviSorgenteNelCalcolo();
 };
+
+} // namespace qex::window

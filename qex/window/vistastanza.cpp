@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+namespace qex::window {
+
 VistaStanza::VistaStanza(qex::Vista3d& vista, QWidget* parent) : QWidget(parent), vista_(vista) {
     setObjectName(QStringLiteral("PictureStanza"));
     setMouseTracking(true);
@@ -59,3 +61,5 @@ void VistaStanza::mouseReleaseEvent(QMouseEvent*) {
     if (vista_.facciata)
         update();
 }
+
+} // namespace qex::window

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+namespace qex::window {
+
 // Where a label of the 3D box goes: at `testo` unless it meets a label already
 // placed (kept in `occupati`), else a line further down, or up near the bottom.
 [[nodiscard]] QRect PostoLibero(QRect testo, std::vector<QRect>& occupati, QSize area);
@@ -35,3 +37,5 @@ protected:
 private:
     qex::Vista3d& vista_;
 };
+
+} // namespace qex::window

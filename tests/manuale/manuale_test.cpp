@@ -164,7 +164,7 @@ TEST_F(Aiuto, QexOpensTheManual) {
     ui::ScopedMsgResponder risposte([](const ui::MsgRequest& r) { return ui::defaultResult(r.buttons); });
     Visore visore;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &visore, "apri");
-    MDIFormMain f;
+    qex::window::MDIFormMain f;
     const auto prima = risposte.requests().size();
     aiutoDallaCartellaDeiProgrammi();
     f.mnuHelpTutorial->trigger();

@@ -10,6 +10,7 @@
 #include "platform/ui/toolbar.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/mdiformmain.h"
+#include "tests/support/fake_mdi_services.h"
 #include "tests/support/first_run.h"
 
 #include <QAbstractButton>
@@ -37,6 +38,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 QT_END_NAMESPACE
 
+using namespace qex::window;
+
 namespace {
 
 namespace Z = ZumaroCommonModule;
@@ -51,7 +54,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(uscita.isValid());
         Z::ImpostaCartellaProgramma(prima.programFolder());
-        f = std::make_unique<MDIFormMain>();
+        f = makeMdiFormMain(servizi);
         f->resize(1500, 950);
         f->show();
     }
@@ -104,7 +107,7 @@ protected:
         return w;
     }
     void rispondi(FormCalcolo* w, const QString& nome) {
-        w->DialogoSalvaWord = [this, nome](const QString& titolo) {
+        servizi->onSaveFile = [this, nome](const QString& titolo, const QString&) {
             ++dialoghi;
             titoloDialogo = titolo;
             return nome;
@@ -114,6 +117,7 @@ protected:
     QTemporaryDir uscita;
     FirstRun prima{qEnvironmentVariable("SUITE_DATA_DIR")};
     std::unique_ptr<MDIFormMain> f;
+    FakeMdiServices* servizi = nullptr;
     int dialoghi = 0;
     QString titoloDialogo;
 };

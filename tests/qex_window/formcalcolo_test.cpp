@@ -31,6 +31,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 QT_END_NAMESPACE
 
+using namespace qex::window;
+
 namespace {
 
 namespace Z = ZumaroCommonModule;

@@ -35,6 +35,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 QT_END_NAMESPACE
 
+using namespace qex::window;
+
 namespace {
 
 namespace Z = ZumaroCommonModule;
@@ -59,7 +61,6 @@ protected:
     void TearDown() override { Z::ImpostaCartellaProgramma(QString()); }
 
     std::unique_ptr<MDIFormMain> avvia() {
-        FakeMdiServices* servizi = nullptr;
         auto f = makeMdiFormMain(servizi);
         f->resize(1000, 700);
         f->show();
@@ -73,6 +74,7 @@ protected:
         };
         return f;
     }
+    FakeMdiServices* servizi = nullptr;
     // What the test does in each modal window, in the order they open.
     std::vector<std::function<void(QDialog&)>> passi;
 
@@ -297,7 +299,7 @@ TEST_F(Sorgenti, EditorPictureIsCopiedIntoTheDataFolder) {
     ASSERT_TRUE(img.save(scelta, "JPG"));
     FormSorgente e(*f, nullptr);
     riempi(e, QStringLiteral("Musica"), 60, true);
-    e.DialogoImmagine = [&]() -> QString { return scelta + QStringLiteral("  "); };
+    servizi->onOpenFile = [&](const QString&) -> QString { return scelta + QStringLiteral("  "); };
     e.CommandImmagine_Click(0);
     EXPECT_EQ(e.FileImmagine, scelta);
     ASSERT_TRUE(e.InserisciSorgente())
@@ -316,7 +318,7 @@ TEST_F(Sorgenti, EditorPictureIsCopiedIntoTheDataFolder) {
     m.Tag = QStringLiteral("1");
     m.SetClassSorgenteCorrente(*s);
     EXPECT_EQ(m.FileImmagine, dati.filePath(QStringLiteral("immagine/sorgenti_rumore/nondisponibile.jpg")));
-    m.DialogoImmagine = [] { return QString(); };
+    servizi->onOpenFile = [](const QString&) { return QString(); };
     m.CommandImmagine_Click(0);
     EXPECT_TRUE(m.FileImmagine.isEmpty());
     EXPECT_FALSE(m.ImageSorgente->pixmap().isNull()); // the placeholder
@@ -327,7 +329,7 @@ TEST_F(Sorgenti, EditorPictureIsCopiedIntoTheDataFolder) {
         ASSERT_TRUE(t.open(QIODevice::WriteOnly));
         t.write("non un'immagine");
     }
-    m.DialogoImmagine = [&] { return testo; };
+    servizi->onOpenFile = [&](const QString&) { return testo; };
     const auto prima = risposte.requests().size();
     m.CommandImmagine_Click(0);
     EXPECT_TRUE(m.FileImmagine.isEmpty());

@@ -20,11 +20,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -35,6 +37,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 QT_END_NAMESPACE
+
+using namespace qex::window;
 
 namespace {
 
@@ -55,9 +59,8 @@ protected:
     void TearDown() override { Z::ImpostaCartellaProgramma(QString()); }
 
     std::unique_ptr<MDIFormMain> avvia() {
-        FakeMdiServices* servizi = nullptr;
         auto f = makeMdiFormMain(servizi);
-        servizi->onSaveFile = [this](const QString&) { return salvaCome; };
+        servizi->onSaveFile = [this](const QString&, const QString&) { return salvaCome; };
         servizi->onOpenFile = [this](const QString&) { return apri; };
         f->resize(1000, 700);
         f->show();
@@ -74,6 +77,7 @@ protected:
 
     QTemporaryDir programma, dati;
     QString salvaCome, apri;
+    FakeMdiServices* servizi = nullptr;
 };
 
 TEST_F(Frame, StartsWithItsTextsAndCommandsOff) {
@@ -410,8 +414,8 @@ TEST_F(Frame, AProjectOpenedFromTheCommandLineClosesWithoutAQuestion) {
             w->TextLpA->setText(QStringLiteral("71"));
             ASSERT_TRUE(modello->SalvaProgettoCorrente());
         }
-        FakeMdiServices* servizi = nullptr;
-        auto f = makeMdiFormMain(servizi);
+        FakeMdiServices* altri = nullptr;
+        auto f = makeMdiFormMain(altri);
         f->showMaximized();
         f->LeggiRigaComando(salvaCome + QStringLiteral(".qexf"));
         for (int i = 0; i < 5; ++i)
@@ -433,11 +437,69 @@ TEST_F(Frame, ProjectInformationOfAFacadeWindowHasThreeTexts) {
     FormInfoProgetto d([&](int n) { return f->Messaggi(n); }, false, f.get());
     EXPECT_TRUE(d.TextInfoProgetto[3]->isHidden());
     EXPECT_FALSE(d.TextInfoProgetto[3]->isEnabled());
-    std::vector<int> salvati;
-    d.SalvaTesto = [&](int i, const QString&) { salvati.push_back(i); };
+    for (int i = 0; i < 4; ++i)
+        d.TextInfoProgetto[i]->setText(QString::number(i));
     d.SalvaInfoProgetto();
-    EXPECT_EQ(salvati, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(d.TestiSalvati, (std::array<QString, 4>{"0", "1", "2", ""}));
     EXPECT_TRUE(d.confermato);
+}
+
+// The project-information dialog runs through the frame's services: the texts
+// confirmed go to the active window, a cancel after Enter changes nothing.
+TEST_F(Frame, ProjectInformationGoesToTheActiveWindowOnlyWhenConfirmed) {
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    auto* w = f->ApriNuovoCalcolo(0, false);
+    ASSERT_NE(w, nullptr);
+    const std::array<const char*, 4> testi{"A-12", "Impianto", "Camera", "Locale tecnico"};
+    servizi->onModal = [&](QDialog& d) {
+        auto* info = dynamic_cast<FormInfoProgetto*>(&d);
+        EXPECT_NE(info, nullptr);
+        if (!info)
+            return 0;
+        for (int i = 0; i < 4; ++i)
+            info->TextInfoProgetto[i]->setText(QString::fromUtf8(testi[static_cast<std::size_t>(i)]));
+        info->CommandOk->click();
+        return 0;
+    };
+    f->mnuFileInfoProgetto->trigger();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->Get_InfoProgetto(i), QString::fromUtf8(testi[static_cast<std::size_t>(i)])) << i;
+    EXPECT_TRUE(f->B_CambiaInfoProgetto);
+    // Enter stores, Annulla then drops the change.
+    servizi->onModal = [&](QDialog& d) {
+        auto* info = dynamic_cast<FormInfoProgetto*>(&d);
+        EXPECT_EQ(info->TextInfoProgetto[0]->text(), "A-12"); // filled from the window
+        info->TextInfoProgetto[0]->setText(QStringLiteral("B-7"));
+        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(info, &invio);
+        info->CommandAnnulla->click();
+        return 0;
+    };
+    f->mnuFileInfoProgetto->trigger();
+    EXPECT_EQ(w->Get_InfoProgetto(0), "A-12");
+    EXPECT_FALSE(f->B_CambiaInfoProgetto);
+    EXPECT_TRUE(risposte.requests().empty());
+}
+
+// "Nuovo" asks the type through the frame's services and opens that window.
+TEST_F(Frame, NewCalculationOpensTheTypeChosen) {
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    servizi->onModal = [](QDialog& d) {
+        auto* scelta = dynamic_cast<FormSceltaCalcolo*>(&d);
+        EXPECT_NE(scelta, nullptr);
+        if (!scelta)
+            return 0;
+        scelta->OptionTipoAttenuazione_Click(3);
+        scelta->CommandScelta_Click(0);
+        return 0;
+    };
+    f->mnuFileNuovo->trigger();
+    ASSERT_NE(f->FinestraAttiva(), nullptr);
+    EXPECT_EQ(f->FinestraAttiva()->Tipo(), 3);
+    EXPECT_EQ(f->Input_Tipocalcolo, 3);
+    EXPECT_TRUE(risposte.requests().empty());
 }
 
 TEST_F(Frame, TypeDialogChoices) {

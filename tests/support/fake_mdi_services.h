@@ -10,10 +10,12 @@
 #include <functional>
 #include <memory>
 
+namespace qex::window {
+
 class FakeMdiServices : public DesktopMdiServices {
 public:
     std::function<int(QDialog&)> onModal;
-    std::function<QString(const QString& proposal)> onSaveFile;
+    std::function<QString(const QString& title, const QString& proposal)> onSaveFile;
     std::function<QString(const QString& filter)> onOpenFile;
 
     int runModal(QDialog& dialog) override {
@@ -21,7 +23,7 @@ public:
     }
     QString saveFile(QWidget* owner, const QString& title, const QString& proposal,
                      const QString& filter) override {
-        return onSaveFile ? onSaveFile(proposal)
+        return onSaveFile ? onSaveFile(title, proposal)
                           : DesktopMdiServices::saveFile(owner, title, proposal, filter);
     }
     QString openFile(QWidget* owner, const QString& title, const QString& filter) override {
@@ -35,3 +37,5 @@ inline std::unique_ptr<MDIFormMain> makeMdiFormMain(FakeMdiServices*& fake) {
     fake = services.get();
     return std::make_unique<MDIFormMain>(std::move(services));
 }
+
+} // namespace qex::window

@@ -41,7 +41,7 @@ public:
 };
 
 // Qex's frame likewise: its file dialogs are answered as cancelled.
-class UnattendedMdiServices : public DesktopMdiServices {
+class UnattendedMdiServices : public qex::window::DesktopMdiServices {
 public:
     QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString openFile(QWidget*, const QString&, const QString&) override { return {}; }
@@ -108,7 +108,7 @@ void pirn(Figure& figure) {
 }
 
 void qex(Figure& figure, QStringList& problemi) {
-    MDIFormMain f(std::make_unique<UnattendedMdiServices>());
+    qex::window::MDIFormMain f(std::make_unique<UnattendedMdiServices>());
     f.resize(1100, 760);
     f.show();
     // The worked example of the manual: adjacent rooms, single numbers.
@@ -199,7 +199,7 @@ QStringList listWindowMenus(const Folders& cartelle) {
         listMenus(&f, QStringLiteral("Pirn"), righe);
     }
     {
-        MDIFormMain f;
+        qex::window::MDIFormMain f;
         listMenus(&f, QStringLiteral("Qex"), righe);
     }
     {

@@ -1,4 +1,4 @@
-#include "wob/calcolo.h"
+#include "wob/core/calcolo.h"
 
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"

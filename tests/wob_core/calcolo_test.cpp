@@ -1,6 +1,6 @@
 // Averaging, paste splitting, background correction and the band formulas of
 // the index calculator, against values worked out by hand.
-#include "wob/calcolo.h"
+#include "wob/core/calcolo.h"
 
 #include <gtest/gtest.h>
 
