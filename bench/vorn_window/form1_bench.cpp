@@ -7,8 +7,11 @@
 #include "common/zumarocommonmodule.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/stile_avvio.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,12 +22,15 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern char** environ;
 
@@ -128,6 +134,7 @@ int avvioSingolo(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
+    vorn::window::installaStileAvvio();
     tappa();
     ZumaroCommonModule::ImpostaCartellaProgramma(QStringLiteral(VORN_BENCH_PROGRAM_DIR));
     (void)ZumaroCommonModule::PreparaAvvio();
@@ -208,11 +215,77 @@ void VornAvvioProcesso(benchmark::State& state) {
 }
 BENCHMARK(VornAvvioProcesso)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5);
 
+// The yardstick: a bare Qt main window with a menu bar, started, shown and
+// painted the way Vorn's main() does it.
+int avvioNudo(int argc, char** argv) {
+    ZumaroCommonModule::prepareStartupHeap();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QMainWindow w;
+    QMenu* file = w.menuBar()->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("Apri progetto"));
+    file->addAction(QStringLiteral("Esci"));
+    w.menuBar()->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("Tutorial"));
+    w.resize(1160, 760);
+    w.show();
+    QApplication::processEvents();
+    return 0;
+}
+
+// Wall time of one launch of this program with `opzione`, from the spawn to the end.
+std::optional<double> lancio(const char* opzione) {
+    char programma[] = "/proc/self/exe";
+    std::string arg(opzione);
+    char* argv[] = {programma, arg.data(), nullptr};
+    const double inizio = adessoMs();
+    pid_t figlio = 0;
+    if (posix_spawn(&figlio, programma, nullptr, nullptr, argv, environ) != 0)
+        return std::nullopt;
+    int stato = 0;
+    if (waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
+        return std::nullopt;
+    return adessoMs() - inizio;
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Vorn's launch against the bare window's, alternating in one run so both see
+// the same machine load; the ratio of the medians is the figure to watch.
+void VornControFinestraNuda(benchmark::State& state) {
+    std::vector<double> nudo, vorn;
+    for (auto _ : state) {
+        const auto a = lancio("--avvio-nudo");
+        const auto b = lancio("--avvio-singolo");
+        if (!a || !b) {
+            state.SkipWithError("the start failed");
+            break;
+        }
+        nudo.push_back(*a);
+        vorn.push_back(*b);
+    }
+    if (nudo.empty())
+        return;
+    const double mn = mediana(nudo), mv = mediana(vorn);
+    state.counters["bare_ms"] = benchmark::Counter(mn);
+    state.counters["vorn_ms"] = benchmark::Counter(mv);
+    state.counters["ratio"] = benchmark::Counter(mv / mn);
+    std::printf("Vorn start %.1f ms, bare Qt main window with a menu bar %.1f ms: ratio %.2f\n", mv, mn,
+                mv / mn);
+}
+BENCHMARK(VornControFinestraNuda)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--avvio-singolo")
         return avvioSingolo(argc, argv);
+    if (argc > 1 && std::string_view(argv[1]) == "--avvio-nudo")
+        return avvioNudo(argc, argv);
     // A data folder of its own, seeded from the shipped defaults as a first
     // start does; the launches inherit it through HOME.
     QTemporaryDir casa;
