@@ -10,8 +10,6 @@
 #include "vorn/window/stile_avvio.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -215,37 +213,28 @@ void VornAvvioProcesso(benchmark::State& state) {
 }
 BENCHMARK(VornAvvioProcesso)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5);
 
-// The yardstick: a bare Qt main window with a menu bar, started, shown and
-// painted the way Vorn's main() does it.
-int avvioNudo(int argc, char** argv) {
-    ZumaroCommonModule::prepareStartupHeap();
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QMainWindow w;
-    QMenu* file = w.menuBar()->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Apri progetto"));
-    file->addAction(QStringLiteral("Esci"));
-    w.menuBar()->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("Tutorial"));
-    w.resize(1160, 760);
-    w.show();
-    QApplication::processEvents();
-    return 0;
-}
-
-// Wall time of one launch of this program with `opzione`, from the spawn to the end.
-std::optional<double> lancio(const char* opzione) {
-    char programma[] = "/proc/self/exe";
-    std::string arg(opzione);
-    char* argv[] = {programma, arg.data(), nullptr};
+// One launch of `programma` with `opzione`: wall time from the spawn to the
+// end, and the child's own CPU time (on a busy machine the wall time also
+// waits for other processes).
+struct Lancio {
+    double wall = 0;
+    double cpu = 0;
+};
+std::optional<Lancio> lancio(const char* programma, const char* opzione) {
+    std::string prog(programma);
+    std::string arg(opzione ? opzione : "");
+    char* argv[] = {prog.data(), opzione ? arg.data() : nullptr, nullptr};
     const double inizio = adessoMs();
     pid_t figlio = 0;
-    if (posix_spawn(&figlio, programma, nullptr, nullptr, argv, environ) != 0)
+    if (posix_spawn(&figlio, prog.c_str(), nullptr, nullptr, argv, environ) != 0)
         return std::nullopt;
     int stato = 0;
-    if (waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
+    rusage uso{};
+    if (wait4(figlio, &stato, 0, &uso) != figlio || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
         return std::nullopt;
-    return adessoMs() - inizio;
+    const double cpu = static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3 +
+                       static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e3;
+    return Lancio{adessoMs() - inizio, cpu};
 }
 
 double mediana(std::vector<double> v) {
@@ -257,25 +246,30 @@ double mediana(std::vector<double> v) {
 // Vorn's launch against the bare window's, alternating in one run so both see
 // the same machine load; the ratio of the medians is the figure to watch.
 void VornControFinestraNuda(benchmark::State& state) {
-    std::vector<double> nudo, vorn;
+    std::vector<double> nudo, vorn, nudoCpu, vornCpu;
     for (auto _ : state) {
-        const auto a = lancio("--avvio-nudo");
-        const auto b = lancio("--avvio-singolo");
+        const auto a = lancio(VORN_BENCH_BARE_WINDOW, nullptr);
+        const auto b = lancio("/proc/self/exe", "--avvio-singolo");
         if (!a || !b) {
             state.SkipWithError("the start failed");
             break;
         }
-        nudo.push_back(*a);
-        vorn.push_back(*b);
+        nudo.push_back(a->wall);
+        vorn.push_back(b->wall);
+        nudoCpu.push_back(a->cpu);
+        vornCpu.push_back(b->cpu);
     }
     if (nudo.empty())
         return;
     const double mn = mediana(nudo), mv = mediana(vorn);
+    const double cn = mediana(nudoCpu), cv = mediana(vornCpu);
     state.counters["bare_ms"] = benchmark::Counter(mn);
     state.counters["vorn_ms"] = benchmark::Counter(mv);
     state.counters["ratio"] = benchmark::Counter(mv / mn);
-    std::printf("Vorn start %.1f ms, bare Qt main window with a menu bar %.1f ms: ratio %.2f\n", mv, mn,
-                mv / mn);
+    state.counters["cpu_ratio"] = benchmark::Counter(cv / cn);
+    std::printf("Vorn start %.1f ms, bare Qt main window with a menu bar %.1f ms: ratio %.2f "
+                "(CPU %.1f ms against %.1f ms: ratio %.2f)\n",
+                mv, mn, mv / mn, cv, cn, cv / cn);
 }
 BENCHMARK(VornControFinestraNuda)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
@@ -284,8 +278,6 @@ BENCHMARK(VornControFinestraNuda)->Unit(benchmark::kMillisecond)->UseRealTime()-
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--avvio-singolo")
         return avvioSingolo(argc, argv);
-    if (argc > 1 && std::string_view(argv[1]) == "--avvio-nudo")
-        return avvioNudo(argc, argv);
     // A data folder of its own, seeded from the shipped defaults as a first
     // start does; the launches inherit it through HOME.
     QTemporaryDir casa;

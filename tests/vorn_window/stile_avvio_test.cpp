@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,12 @@ TEST(StileAvvio, ExtensionIconsLookAsTheBaseStyles) {
         EXPECT_EQ(icona.actualSize(QSize(16, 16)), atteso.actualSize(QSize(16, 16))) << sp;
         EXPECT_EQ(icona.pixmap(QSize(16, 16)).toImage(), atteso.pixmap(QSize(16, 16)).toImage()) << sp;
     }
+    // With an option (a toolbar passes one): its direction picks the picture.
+    QStyleOption rtl;
+    rtl.direction = Qt::RightToLeft;
+    const auto sp = QStyle::SP_ToolBarHorizontalExtensionButton;
+    EXPECT_EQ(stile->standardIcon(sp, &rtl).pixmap(QSize(16, 16)).toImage(),
+              riferimento->standardIcon(sp, &rtl).pixmap(QSize(16, 16)).toImage());
 }
 
 class PictureTest : public fixture::LoadedForm1 {};

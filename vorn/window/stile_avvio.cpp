@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #include <optional>
 
@@ -19,7 +20,8 @@ namespace {
 // The icon of the base style, asked for when first drawn or measured.
 class IconaDifferita : public QIconEngine {
 public:
-    IconaDifferita(QStyle* base, QStyle::StandardPixmap sp) : base_(base), sp_(sp) {}
+    IconaDifferita(QStyle* base, QStyle::StandardPixmap sp, const QStyleOption* opt)
+        : base_(base), sp_(sp), opt_(opt ? std::optional<QStyleOption>(*opt) : std::nullopt) {}
     void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override {
         icona().paint(p, r, Qt::AlignCenter, mode, state);
     }
@@ -35,18 +37,21 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return icona().availableSizes(mode, state);
     }
-    bool isNull() override { return icona().isNull(); }
+    // Asked by every tool button's paint, shown or not: a style's standard icon is never null.
+    bool isNull() override { return icona_ ? icona_->isNull() : false; }
     QString key() const override { return QStringLiteral("IconaDifferita"); }
     QIconEngine* clone() const override { return new IconaDifferita(*this); }
 
 private:
     QIcon& icona() {
         if (!icona_)
-            icona_ = base_ ? base_->standardIcon(sp_) : QIcon();
+            icona_ = base_ ? base_->standardIcon(sp_, opt_ ? &*opt_ : nullptr) : QIcon();
         return *icona_;
     }
     QPointer<QStyle> base_;
     QStyle::StandardPixmap sp_;
+    // The option's direction picks the picture; the widget may be gone when it is drawn.
+    std::optional<QStyleOption> opt_;
     std::optional<QIcon> icona_;
 };
 
@@ -54,8 +59,8 @@ class StileAvvio : public QProxyStyle {
 public:
     explicit StileAvvio(QStyle* base) : QProxyStyle(base) {}
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* opt, const QWidget* w) const override {
-        if (!opt && (sp == SP_ToolBarHorizontalExtensionButton || sp == SP_ToolBarVerticalExtensionButton))
-            return QIcon(new IconaDifferita(baseStyle(), sp));
+        if (sp == SP_ToolBarHorizontalExtensionButton || sp == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new IconaDifferita(baseStyle(), sp, opt));
         return QProxyStyle::standardIcon(sp, opt, w);
     }
 };

@@ -1,8 +1,8 @@
 #pragma once
 // What keeps Vorn's start from loading every image-format plugin. Qt reads a
 // picture named by file through a probe of every plugin unless it is told the
-// format; its menu bar reads its extension button's picture that way as it is
-// built, and so did the toolbar's buttons.
+// format; its menu bar and toolbar read their extension buttons' pictures that
+// way as they are built, and so did the toolbar's buttons.
 
 #include <QPixmap>
 #include <QString>
