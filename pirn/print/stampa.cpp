@@ -118,9 +118,10 @@ EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string&
     return esito;
 }
 
-Form4::Form4(QWidget* principale)
+Form4::Form4(QWidget* principale, AnteprimaHost& host)
     : QWidget(principale, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint) {
+                              Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      host_(host) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Anteprima stampa"));
     Picture1 = new AreaAnteprima(this);
@@ -163,13 +164,11 @@ void Form4::Form_Load(const std::string& modo, const QString& messaggio7) {
 void Form4::HScroll1_Change() {
     Text1->setText(QString::number(HScroll1->value()));
     show();
-    if (ridisegna)
-        ridisegna();
+    ridisegna();
 }
 
 void Form4::closeEvent(QCloseEvent* event) {
-    if (allaChiusura)
-        allaChiusura();
+    host_.anteprimaChiusa();
     event->accept();
 }
 

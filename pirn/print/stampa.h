@@ -9,7 +9,6 @@
 #include <QSizeF>
 #include <QWidget>
 
-#include <functional>
 #include <string>
 
 class QLabel;
@@ -50,10 +49,27 @@ public:
 [[nodiscard]] EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string& modo,
                                            const DatiRelazione& d);
 
+class Form4;
+
+// What the preview asks of the main window.
+class AnteprimaHost {
+public:
+    AnteprimaHost() = default;
+    AnteprimaHost(const AnteprimaHost&) = delete;
+    AnteprimaHost& operator=(const AnteprimaHost&) = delete;
+    virtual ~AnteprimaHost() = default;
+
+    // The page the scroller shows, drawn again into the box.
+    virtual void ridisegnaPagina(Form4& anteprima) = 0;
+    // Form_Unload: the focus goes back to the main window.
+    virtual void anteprimaChiusa() = 0;
+};
+
 // The print-preview window: the page number, the page scroller and the box.
 class Form4 : public QWidget {
 public:
-    explicit Form4(QWidget* principale);
+    // `host` outlives the window.
+    Form4(QWidget* principale, AnteprimaHost& host);
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
@@ -63,14 +79,14 @@ public:
     // The caption and the scroller's range for the mode.
     void Form_Load(const std::string& modo, const QString& messaggio7);
     void HScroll1_Change();
-
-    // Redraws the page the scroller shows (set by the main window).
-    std::function<void()> ridisegna;
-    // Form_Unload: the focus goes back to the main window.
-    std::function<void()> allaChiusura;
+    // Redraws the page the scroller shows.
+    void ridisegna() { host_.ridisegnaPagina(*this); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    AnteprimaHost& host_;
 };
 
 } // namespace pirn::print

@@ -30,11 +30,10 @@ double Numero(const QLineEdit* t) {
 
 } // namespace
 
-Dimensioni2::Dimensioni2(engine::StatoCalcolo& st, const dao::MessageTable& messaggi,
-                         std::function<bool()> griglia, QWidget* parent)
-    : QDialog(parent), st_(st), m_(messaggi), griglia_(std::move(griglia)) {
+Dimensioni2::Dimensioni2(DocumentoPirn doc, QWidget* parent)
+    : QDialog(parent), st_(doc.st), m_(doc.Messaggi), finestra_(doc.finestra) {
     // No control box: the dialog closes through Chiudi only.
-    const QString titolo = messaggi(546);
+    const QString titolo = m_(546);
     PreparaDialogo(this, "Dimensioni2",
                    titolo.isEmpty() ? QStringLiteral("ZUMAROpro - Dimensioni ambienti adiacenti") : titolo,
                    false, 9495, 7245);
@@ -91,13 +90,9 @@ void Dimensioni2::creaControlli() {
     ui::onClick(Command5, [this] { Command5_Click(); });
     for (int i = 1; i <= 2; ++i)
         ui::onClick(Command2[i], [this] {
-            if (mostraScostamento) {
-                mostraScostamento();
-                return;
-            }
             setEnabled(false);
             Scostamento s(m_, this);
-            s.exec();
+            finestra_.runModal(s);
             setEnabled(true);
         });
 }
@@ -181,7 +176,7 @@ void Dimensioni2::VerificaEDisegna() {
 }
 
 void Dimensioni2::dipingi() {
-    const bool griglia = griglia_ && griglia_();
+    const bool griglia = finestra_.gridShown();
     for (int k = 0; k < 2; ++k) {
         ui::Canvas* c = k == 0 ? Disegno1 : Disegno2;
         if (vuoto_) {
@@ -224,8 +219,7 @@ void Dimensioni2::Command5_Click() {
     if (!st_.DimensioniValide)
         return;
     RegistraDivisorio(st_);
-    if (allaChiusura)
-        allaChiusura();
+    finestra_.geometryChanged();
     accept();
 }
 

@@ -6,13 +6,12 @@
 
 #include "pirn/engine/stato_calcolo.h"
 #include "pirn/geometria/ambienti.h"
+#include "pirn/window/documento_pirn.h"
 #include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controlarray.h"
 
 #include <QDialog>
-
-#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -23,9 +22,7 @@ namespace pirn::window {
 
 class Dimensioni2 : public QDialog {
 public:
-    // `griglia` reads the main window's grid check box.
-    Dimensioni2(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, std::function<bool()> griglia,
-                QWidget* parent = nullptr);
+    explicit Dimensioni2(DocumentoPirn doc, QWidget* parent = nullptr);
 
     // What the opener does before showing: captions by arrangement, current values.
     void Prepara();
@@ -45,10 +42,6 @@ public:
     QPushButton* Command3 = nullptr; // Cancella
     QPushButton* Command5 = nullptr; // Chiudi
 
-    // Seams: the offset picture, and the main window's redraw at closing.
-    std::function<void()> mostraScostamento;
-    std::function<void()> allaChiusura;
-
     [[nodiscard]] const geometria::DisegnoAmbienti& disegno() const { return disegno_; }
 
     void Command5_Click();
@@ -66,7 +59,7 @@ private:
 
     engine::StatoCalcolo& st_;
     const dao::MessageTable& m_;
-    std::function<bool()> griglia_;
+    WindowHost& finestra_;
     geometria::DisegnoAmbienti disegno_;
     bool vuoto_ = true;
     bool inVerifica_ = false;

@@ -39,10 +39,9 @@ QLineEdit* CasellaBloccata(QWidget* parent, const QString& testo, int x, int y, 
 
 } // namespace
 
-Dimensioni3::Dimensioni3(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, ServiziFacciata servizi,
-                         QWidget* parent)
-    : QDialog(parent), st_(st), m_(messaggi), servizi_(std::move(servizi)) {
-    const QString titolo = messaggi(547);
+Dimensioni3::Dimensioni3(DocumentoPirn doc, QWidget* parent)
+    : QDialog(parent), st_(doc.st), m_(doc.Messaggi), doc_(doc) {
+    const QString titolo = m_(547);
     PreparaDialogo(this, "Dimensioni3",
                    titolo.isEmpty() ? QStringLiteral("ZUMAROpro - Caratteristiche facciata") : titolo, true,
                    4965, 7755);
@@ -174,8 +173,7 @@ void Dimensioni3::Text_LostFocus(QLineEdit* t) {
     if (profondita)
         return;
     disegna_facciata();
-    if (servizi_.scena3d)
-        servizi_.scena3d();
+    doc_.finestra.facadeSceneChanged();
 }
 
 void Dimensioni3::Command4_Click(int k) {
@@ -201,22 +199,16 @@ void Dimensioni3::Command4_Click(int k) {
     }
     if (Text3->text() != prima) {
         disegna_facciata();
-        if (servizi_.scena3d)
-            servizi_.scena3d();
+        doc_.finestra.facadeSceneChanged();
     }
 }
 
 void Dimensioni3::ToolbarFinestra_ButtonClick(int indice) {
     auto apri = [this] {
-        if (mostraApertura) {
-            mostraApertura();
-        } else {
-            Dimensioni4 d(st_, m_, corrente(), servizi_.infissi, this);
-            d.exec();
-        }
+        Dimensioni4 d(doc_, corrente(), this);
+        doc_.finestra.runModal(d);
         disegna_facciata();
-        if (servizi_.scena3d)
-            servizi_.scena3d();
+        doc_.finestra.facadeSceneChanged();
         setFocus();
     };
     switch (indice) {
@@ -244,8 +236,7 @@ void Dimensioni3::ToolbarFinestra_ButtonClick(int indice) {
         CancellaAperture(st_);
         Text3->setText(QStringLiteral("0"));
         disegna_facciata();
-        if (servizi_.scena3d)
-            servizi_.scena3d();
+        doc_.finestra.facadeSceneChanged();
         break;
     default:
         break;
@@ -269,18 +260,16 @@ void Dimensioni3::done(int r) {
     if (!scaricato_) {
         scaricato_ = true;
         RegistraDivisorio(st_);
-        if (servizi_.allaChiusura)
-            servizi_.allaChiusura();
+        doc_.finestra.geometryChanged();
     }
     QDialog::done(r);
 }
 
 // ---- Dimensioni4 --------------------------------------------------------
 
-Dimensioni4::Dimensioni4(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, int corrente,
-                         std::function<bool(int)> infissi, QWidget* parent)
-    : QDialog(parent), st_(st), m_(messaggi), infissi_(std::move(infissi)) {
-    const QString titolo = messaggi(548), infisso = messaggi(549);
+Dimensioni4::Dimensioni4(DocumentoPirn doc, int corrente, QWidget* parent)
+    : QDialog(parent), st_(doc.st), m_(doc.Messaggi), finestra_(doc.finestra) {
+    const QString titolo = m_(548), infisso = m_(549);
     PreparaDialogo(this, "Dimensioni4", titolo.isEmpty() ? QStringLiteral("Dimensioni apertura") : titolo,
                    false, 4035, 3645);
     Label5 = EtichettaGeometria(this, infisso.isEmpty() ? QString::fromUtf8("Infisso N°:") : infisso, 240,
@@ -353,7 +342,7 @@ void Dimensioni4::Command1_Click() {
     // old values back when no window is put in.
     const Apertura prima = AperturaStato(st_, n);
     ScriviApertura(st_, n, LeggiApertura(t));
-    const bool scelto = infissi_ && infissi_(n);
+    const bool scelto = finestra_.pickWindow(n);
     if (scelto) {
         if (st_.AzioneApertura == "Nuovo" && st_.NumeroAperture < n)
             st_.NumeroAperture = static_cast<std::int16_t>(n);

@@ -6,13 +6,13 @@
 
 #include "pirn/engine/stato_calcolo.h"
 #include "pirn/geometria/facciata.h"
+#include "pirn/window/documento_pirn.h"
 #include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controlarray.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -27,21 +27,11 @@ class ToolbarButtons;
 
 namespace pirn::window {
 
-// What the facade dialogs need of the main window.
-struct ServiziFacciata {
-    // The window picker for opening n (AzioneApertura says new or changed):
-    // it stores the window of the opening and returns true on its OK.
-    std::function<bool(int n)> infissi;
-    // The 3D facade scene after a change.
-    std::function<void()> scena3d;
-    // At unload: the main window's redraw and its facade boxes.
-    std::function<void()> allaChiusura;
-};
-
 class Dimensioni3 : public QDialog {
 public:
-    Dimensioni3(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, ServiziFacciata servizi,
-                QWidget* parent = nullptr);
+    // What it asks of the main window: the window picker, the 3D facade scene
+    // after a change, and at unload the redraw and the facade boxes.
+    explicit Dimensioni3(DocumentoPirn doc, QWidget* parent = nullptr);
     ~Dimensioni3() override;
 
     void InitMess();
@@ -62,9 +52,6 @@ public:
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
     QPushButton* Command2 = nullptr;
 
-    // Seam for tests: shows the opening dialog (default: Dimensioni4 modally).
-    std::function<void()> mostraApertura;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int r) override; // the unload steps
@@ -75,15 +62,15 @@ private:
 
     engine::StatoCalcolo& st_;
     const dao::MessageTable& m_;
-    ServiziFacciata servizi_;
+    DocumentoPirn doc_;
     geometria::DisegnoFacciata disegno_;
     bool scaricato_ = false;
 };
 
 class Dimensioni4 : public QDialog {
 public:
-    Dimensioni4(engine::StatoCalcolo& st, const dao::MessageTable& messaggi, int corrente,
-                std::function<bool(int)> infissi, QWidget* parent = nullptr);
+    // OK hands the opening to the main window's window picker.
+    Dimensioni4(DocumentoPirn doc, int corrente, QWidget* parent = nullptr);
 
     void InitMess();
     void Command1_Click();
@@ -99,7 +86,7 @@ public:
 private:
     engine::StatoCalcolo& st_;
     const dao::MessageTable& m_;
-    std::function<bool(int)> infissi_;
+    WindowHost& finestra_;
 };
 
 } // namespace pirn::window

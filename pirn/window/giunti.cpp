@@ -3,7 +3,6 @@
 #include "common/pictures.h"
 #include "pirn/window/scelta_elementi.h"
 #include "pirn/window/tabella_lavoro.h"
-#include "pirn/window/torbin.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -38,8 +36,8 @@ QPixmap immaginePredefinita() {
 
 } // namespace
 
-Giunti::Giunti(TORBIN& principale, bool facciata)
-    : QDialog(&principale), w_(principale), facciata_(facciata) {
+Giunti::Giunti(DocumentoPirn doc, bool facciata)
+    : QDialog(doc.finestra.owner()), w_(doc), facciata_(facciata) {
     setModal(true);
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
@@ -75,7 +73,7 @@ Giunti::Giunti(TORBIN& principale, bool facciata)
     }
     Image1[0]->setPixmap(immaginePredefinita());
     // Closed without a pick: the description of the last picture goes too.
-    QObject::connect(this, &QDialog::rejected, this, [this] { w_.statusBar()->clearMessage(); });
+    QObject::connect(this, &QDialog::rejected, this, [this] { w_.finestra.showStatus(QString()); });
     Form_Load();
 }
 
@@ -89,8 +87,9 @@ void Giunti::Form_Load() {
 
 void Giunti::Image1_MouseMove(int indice) {
     const int tipo = TipoGiuntoDaIndice(indice);
-    w_.statusBar()->showMessage(w_.Messaggi(RigaDescrizioneGiunto(facciata_, tipo)));
-    Image1[indice]->setToolTip(w_.statusBar()->currentMessage());
+    const QString descrizione = w_.Messaggi(RigaDescrizioneGiunto(facciata_, tipo));
+    w_.finestra.showStatus(descrizione);
+    Image1[indice]->setToolTip(descrizione);
 }
 
 void Giunti::Image1_Click(int indice) {
@@ -108,11 +107,11 @@ void Giunti::Image1_Click(int indice) {
     }
     // The description of the type picked, whether or not the mouse went over it.
     ApplicaTipoGiunto(w_.st, chiave, tipo, facciata_, w_.Messaggi(RigaDescrizioneGiunto(facciata_, tipo)));
-    w_.AggiornaGriglia();
-    w_.statusBar()->clearMessage();
+    w_.finestra.workingTableChanged();
+    w_.finestra.showStatus(QString());
     // A new junction type changes the input: the shown results are stale and
     // the project has unsaved changes.
-    w_.AzzeraRisultati();
+    w_.finestra.inputChanged();
     accept();
 }
 
@@ -160,10 +159,10 @@ void PreparaGiunti(Giunti& g, const QString& modo, int tipologia, const QString&
     }
 }
 
-void ApriGiunti(TORBIN& principale, const QString& chiave) {
-    const QString modo = QString::fromStdString(principale.st.ModoCalcolo);
-    Giunti g(principale, ImmaginiDelGiunto(modo, principale.st.TipologiaAmbienti, chiave).facciata);
-    PreparaGiunti(g, modo, principale.st.TipologiaAmbienti, chiave);
+void ApriGiunti(DocumentoPirn doc, const QString& chiave) {
+    const QString modo = QString::fromStdString(doc.st.ModoCalcolo);
+    Giunti g(doc, ImmaginiDelGiunto(modo, doc.st.TipologiaAmbienti, chiave).facciata);
+    PreparaGiunti(g, modo, doc.st.TipologiaAmbienti, chiave);
     g.exec();
 }
 

@@ -4,6 +4,7 @@
 // type picked is the picture's position; a click writes it into the working
 // table and the junction table, and closes the sheet.
 
+#include "pirn/window/documento_pirn.h"
 #include "platform/ui/controlarray.h"
 
 #include <QDialog>
@@ -13,12 +14,10 @@ class QScrollBar;
 
 namespace pirn::window {
 
-class TORBIN;
-
 class Giunti : public QDialog {
 public:
     // `facciata`: the sheet of the facade mode (Giunti_facciata).
-    Giunti(TORBIN& principale, bool facciata);
+    Giunti(DocumentoPirn doc, bool facciata);
 
     bool facciata() const { return facciata_; }
     QWidget* Frame1 = nullptr;
@@ -36,7 +35,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    TORBIN& w_;
+    DocumentoPirn w_;
     bool facciata_;
 };
 
@@ -47,6 +46,6 @@ void PreparaGiunti(Giunti& g, const QString& modo, int tipologia, const QString&
 
 // Opens the sheet of the mode for junction `chiave` ("f1" .. "f4") with the
 // pictures of the mode and arrangement, modal over the main window.
-void ApriGiunti(TORBIN& principale, const QString& chiave);
+void ApriGiunti(DocumentoPirn doc, const QString& chiave);
 
 } // namespace pirn::window

@@ -4,7 +4,6 @@
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/database_elementi.h"
 #include "pirn/window/grafico_scelta.h"
-#include "pirn/window/torbin.h"
 #include "platform/dao/dao.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/canvas.h"
@@ -56,8 +55,8 @@ QString infissi::testo(int riga, const char* predefinito) const {
     return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
 }
 
-infissi::infissi(TORBIN& principale, int k, bool nuovo, std::function<void()> disegnaFacciata, QWidget* owner)
-    : QDialog(owner ? owner : &principale), w_(principale), k_(k), nuovo_(nuovo),
+infissi::infissi(DocumentoPirn doc, int k, bool nuovo, std::function<void()> disegnaFacciata, QWidget* owner)
+    : QDialog(owner ? owner : doc.finestra.owner()), w_(doc), k_(k), nuovo_(nuovo),
       ridisegna_(std::move(disegnaFacciata)) {
     setModal(true);
     setStyleSheet(QStringLiteral("QDialog { background: rgb(240, 240, 240); }"));
@@ -426,17 +425,17 @@ bool infissi::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool MostraInfissi(TORBIN& principale, int corrente, std::function<void()> disegnaFacciata, QWidget* owner) {
-    const bool nuovo = principale.st.AzioneApertura == "Nuovo";
-    const auto k = AperturaDaRiempire(principale.st, nuovo, corrente);
+bool MostraInfissi(DocumentoPirn doc, int corrente, std::function<void()> disegnaFacciata, QWidget* owner) {
+    const bool nuovo = doc.st.AzioneApertura == "Nuovo";
+    const auto k = AperturaDaRiempire(doc.st, nuovo, corrente);
     if (!k) {
-        const QString t = principale.Messaggi(512);
+        const QString t = doc.Messaggi(512);
         ui::msgCritical(t.isEmpty() ? QStringLiteral("La facciata ha già il numero massimo di aperture (50).")
                                     : t,
-                        owner ? owner : &principale);
+                        owner ? owner : doc.finestra.owner());
         return false;
     }
-    infissi f(principale, *k, nuovo, std::move(disegnaFacciata), owner);
+    infissi f(doc, *k, nuovo, std::move(disegnaFacciata), owner);
     return f.exec() == QDialog::Accepted;
 }
 

@@ -4,6 +4,7 @@
 // change), bands, graph and air-permeability class, and a small drawing of
 // the facade with the opening highlighted. Ok stores it into the opening.
 
+#include "pirn/window/documento_pirn.h"
 #include "pirn/window/scelta_elementi.h"
 #include "platform/ui/controlarray.h"
 
@@ -25,13 +26,11 @@ class Canvas;
 
 namespace pirn::window {
 
-class TORBIN;
-
 class infissi : public QDialog {
 public:
     // Opening k, added ("Nuovo") or changed; `disegnaFacciata` redraws the
     // facade dialog after a store.
-    infissi(TORBIN& principale, int k, bool nuovo, std::function<void()> disegnaFacciata, QWidget* owner);
+    infissi(DocumentoPirn doc, int k, bool nuovo, std::function<void()> disegnaFacciata, QWidget* owner);
 
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Label7 = nullptr;
@@ -66,7 +65,7 @@ private:
     void mostraGrafico();
     QString testo(int riga, const char* predefinito) const;
 
-    TORBIN& w_;
+    DocumentoPirn w_;
     int k_;
     bool nuovo_;
     std::function<void()> ridisegna_;
@@ -78,6 +77,6 @@ private:
 // (state AzioneApertura "Nuovo") or changing (`corrente`, "Modifica"). Refuses
 // with a message, showing nothing, when that opening cannot be filled (all
 // 50 are taken). True when a window was stored with "Ok".
-bool MostraInfissi(TORBIN& principale, int corrente, std::function<void()> disegnaFacciata, QWidget* owner);
+bool MostraInfissi(DocumentoPirn doc, int corrente, std::function<void()> disegnaFacciata, QWidget* owner);
 
 } // namespace pirn::window

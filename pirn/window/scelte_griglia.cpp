@@ -3,15 +3,14 @@
 #include "pirn/window/giunti.h"
 #include "pirn/window/scelta_elementi.h"
 #include "pirn/window/struttura.h"
-#include "pirn/window/torbin.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
 namespace pirn::window {
 
-void ApriSceltaCella(TORBIN& principale, int colonna, int riga) {
-    auto& st = principale.st;
+void ApriSceltaCella(DocumentoPirn doc, int colonna, int riga) {
+    auto& st = doc.st;
     const AperturaCella a =
         ApriCella(QString::fromStdString(st.ModoCalcolo), st.TipologiaAmbienti, colonna, riga);
     if (a.tipoSelezione)
@@ -20,17 +19,17 @@ void ApriSceltaCella(TORBIN& principale, int colonna, int riga) {
     case AperturaCella::Picker::Nessuno:
         return;
     case AperturaCella::Picker::Giunti:
-        ApriGiunti(principale, a.chiaveGiunto);
+        ApriGiunti(doc, a.chiaveGiunto);
         return;
     case AperturaCella::Picker::Struttura:
         break;
     }
     // The picker reads the kind of choice while it loads.
     st.ElementoVerticale = a.elementoVerticale;
-    struttura s(principale);
+    struttura s(doc);
     QString caption = a.captionFissa;
     if (caption.isEmpty())
-        caption = principale.Messaggi(a.rigaCaption);
+        caption = doc.Messaggi(a.rigaCaption);
     if (caption.isEmpty())
         caption = QStringLiteral("ZUMAROpro - ") + a.tag;
     s.setWindowTitle(caption);

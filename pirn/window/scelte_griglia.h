@@ -2,12 +2,12 @@
 // The double click on the element grid: opens the structure picker or the
 // junction-type sheet for the cell, told what it is choosing.
 
-namespace pirn::window {
+#include "pirn/window/documento_pirn.h"
 
-class TORBIN;
+namespace pirn::window {
 
 // (colonna, riga) as the grid shows them: column 0 the labels, row 1 the
 // first element.
-void ApriSceltaCella(TORBIN& principale, int colonna, int riga);
+void ApriSceltaCella(DocumentoPirn doc, int colonna, int riga);
 
 } // namespace pirn::window

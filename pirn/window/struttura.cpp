@@ -5,7 +5,6 @@
 #include "pirn/window/database_elementi.h"
 #include "pirn/window/grafico_scelta.h"
 #include "pirn/window/tabella_lavoro.h"
-#include "pirn/window/torbin.h"
 #include "platform/dao/dao.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/canvas.h"
@@ -57,7 +56,7 @@ QString struttura::testo(int riga, const char* predefinito) const {
     return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
 }
 
-struttura::struttura(TORBIN& principale) : QDialog(&principale), w_(principale) {
+struttura::struttura(DocumentoPirn doc) : QDialog(doc.finestra.owner()), w_(doc) {
     setModal(true);
     setWindowTitle(QStringLiteral("Strutture"));
     setStyleSheet(QStringLiteral("QDialog { background: rgb(240, 240, 240); }"));
@@ -437,13 +436,13 @@ void struttura::SalvaStruttura() {
             ui::msgCritical(e.text(), this);
         }
     }
-    w_.AzzeraRisultati();
+    w_.finestra.inputChanged();
     accept();
 }
 
 void struttura::Form_Unload() {
-    w_.AggiornaGriglia();
-    w_.statusBar()->clearMessage();
+    w_.finestra.workingTableChanged();
+    w_.finestra.showStatus(QString());
 }
 
 void struttura::done(int risultato) {

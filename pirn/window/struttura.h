@@ -5,6 +5,7 @@
 // element. Loaded anew for every opening; every way of closing it refreshes
 // the main window's grid.
 
+#include "pirn/window/documento_pirn.h"
 #include "pirn/window/scelta_elementi.h"
 #include "platform/ui/controlarray.h"
 
@@ -25,13 +26,11 @@ class Canvas;
 
 namespace pirn::window {
 
-class TORBIN;
-
 class struttura : public QDialog {
 public:
     // Builds the window in its design state and loads it (Form_Load) with the
     // kind of choice the main window has set in its state.
-    explicit struttura(TORBIN& principale);
+    explicit struttura(DocumentoPirn doc);
 
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Label7 = nullptr;
@@ -82,7 +81,7 @@ private:
     QString testo(int riga, const char* predefinito) const;
     void erroreDatabase(const QString& testo);
 
-    TORBIN& w_;
+    DocumentoPirn w_;
     void disponi();
     TipoStruttura tipo_ = TipoStruttura::Rw;
     int e_ = 0, h_ = 0; // extra width and height of the layout, twips

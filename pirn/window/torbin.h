@@ -7,6 +7,8 @@
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/engine/scena3d.h"
 #include "pirn/engine/stato_calcolo.h"
+#include "pirn/window/documento_pirn.h"
+#include "pirn/window/torbin_services.h"
 #include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/toolbar.h"
@@ -16,7 +18,7 @@
 #include <QString>
 
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,8 +38,9 @@ namespace ui {
 class Canvas;
 }
 namespace pirn::print {
+class AnteprimaHost;
 class Form4;
-}
+} // namespace pirn::print
 
 namespace pirn {
 class Picture3d;
@@ -113,6 +116,8 @@ struct PannelloRisultato {
 class TORBIN : public QMainWindow {
 public:
     explicit TORBIN(QWidget* parent = nullptr);
+    // The same on other services than the desktop's (a caller answering in place of the user).
+    explicit TORBIN(std::unique_ptr<TorbinServices> services, QWidget* parent = nullptr);
     ~TORBIN() override;
 
     // The start-up of the program (runs once).
@@ -123,6 +128,10 @@ public:
     dao::MessageTable Messaggi;
     bool messaggiCaricati = false;
     QString percorsoRisultati; // working database bound to the grid
+
+    // What the pickers and dialogs are given of the window: the state and the
+    // few things they tell it.
+    DocumentoPirn documento();
 
     // Controls.
     PannelloViste viste;
@@ -157,27 +166,13 @@ public:
     void Disegno(int Colonna, int Riga);
     void ModificaDimensioni();
     Colori3d colori3d = ColoriPredefiniti3d(); // what the 3D scene is built with
-    std::function<void(bool facciata)> ricostruisciScena3d;
     // The 3D view (torbin_vista3d.cpp): a new, empty view; one frame of it.
     void Init3d();
     void RenderSceneSub();
-    // The window picker for facade opening n; true when a window was stored.
-    std::function<bool(int)> mostraInfissi;
-    // Shows a geometry dialog modally; a seam for tests.
-    std::function<void(QDialog&)> eseguiDialogo;
 
     // Results.
     void AzzeraRisultati();
     void MostraListaPercorsi();
-
-    // Seams for tests: the save command (true when the project was saved),
-    // the arrangement dialog, program launches.
-    std::function<bool()> salvaProgetto;
-    std::function<int()> scegliDisposizione;
-    std::function<bool(const QString&)> avviaProgramma;
-    std::function<bool(const QString&)> apriDocumento;
-    // Shows the facade-shape dialog; the argument stores an accepted choice.
-    std::function<void(const std::function<void(float, const std::string&)>&)> mostraFormaFacciata;
 
     // The unsaved-work question; true when the command may go on.
     bool ChiediSalvataggio();
@@ -192,17 +187,13 @@ public:
     bool CaricaProgetto(const QString& path);
     void EsportaCalcolo();
     QPointer<Form3> form3;
-    // Seams for tests: the file dialogs (an empty text is a cancel) and Form11.
-    std::function<QString()> scegliFileApri, scegliFileSalva, scegliFileEsporta;
-    std::function<bool(Form11&)> mostraForm11;
 
     // Printed reports and their preview (torbin_stampa.cpp).
     void AnteprimaStampa();
     void StampaRelazione();
     QPointer<print::Form4> form4;
     std::shared_ptr<QPrinter> stampante; // the printer chosen last
-    // Seam for tests: the printer dialog; false when the user cancelled it.
-    std::function<bool(QPrinter&)> scegliStampante;
+    void ridisegnaAnteprima();           // the page the preview's scroller shows
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -222,6 +213,19 @@ private:
     void avviaOndaret();
     void apriManuale();
     void abilitaEsportazioni(bool abilita);
+    // The save command: true when the project was saved.
+    bool salvaProgetto();
+    // The arrangement of the rooms, asked: 1 one above the other, else 0.
+    std::uint8_t scegliDisposizione();
+    // The window picker for facade opening n; true when a window was stored.
+    bool mostraInfissi(int n);
+    // The 3D scene built anew from the state, as the facade or the rooms.
+    void ricostruisciScena3d(bool facciata);
+    std::unique_ptr<TorbinServices> services_ = std::make_unique<DesktopTorbinServices>();
+    class Ospite;
+    class OspiteAnteprima;
+    std::unique_ptr<print::AnteprimaHost> ospiteAnteprima_; // what the preview asks of this window
+    std::unique_ptr<WindowHost> ospite_;                    // what the secondary windows ask of this one
     bool uscitaConfermata_ = false;
 };
 

@@ -20,17 +20,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QUrl>
 
 namespace pirn::window {
 
@@ -87,21 +84,15 @@ void TORBIN::collegaComandi() {
     facciata.Image2->installEventFilter(this);
     QObject::connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Grid1_DblClick(); });
     collegaGeometria();
+}
 
-    if (!avviaProgramma)
-        avviaProgramma = [](const QString& p) {
-            return QProcess::startDetached(p, {}, ZumaroCommonModule::CartellaProgramma());
-        };
-    if (!apriDocumento)
-        apriDocumento = [](const QString& p) { return QDesktopServices::openUrl(QUrl::fromLocalFile(p)); };
-    if (!salvaProgetto)
-        salvaProgetto = [this] { return SalvaProgettoConNome(QString()); };
-    if (!scegliDisposizione)
-        scegliDisposizione = [this] {
-            FormSceltaDisposizione d(Messaggi, this);
-            d.exec();
-            return d.TipologiaAmbienti();
-        };
+bool TORBIN::salvaProgetto() {
+    return SalvaProgettoConNome(QString());
+}
+
+std::uint8_t TORBIN::scegliDisposizione() {
+    FormSceltaDisposizione d(Messaggi, this);
+    return static_cast<std::uint8_t>(services_->roomArrangement(d) == 1 ? 1 : 0);
 }
 
 void TORBIN::Toolbar1_ButtonClick(int indice) {
@@ -207,7 +198,7 @@ void TORBIN::CalcoloAereo(bool ScegliOrientamento) {
     if (!ChiediSalvataggio())
         return;
     if (ScegliOrientamento)
-        st.TipologiaAmbienti = static_cast<std::uint8_t>(scegliDisposizione() == 1 ? 1 : 0);
+        st.TipologiaAmbienti = scegliDisposizione();
     applicaModo(QStringLiteral("amb"));
 }
 
@@ -338,12 +329,8 @@ void TORBIN::Forma_della_facciata_Click() {
                                                                       QString::fromStdString(immagine)));
         AzzeraRisultati();
     };
-    if (mostraFormaFacciata) {
-        mostraFormaFacciata(accetta);
-        return;
-    }
     FormFormaFacciata d(Messaggi, accetta, this);
-    d.exec();
+    services_->runModal(d);
 }
 
 void TORBIN::abilitaEsportazioni(bool abilita) {
@@ -365,7 +352,7 @@ void TORBIN::avviaOndaret() {
             break;
         }
     }
-    if (programma.isEmpty() || !avviaProgramma(programma))
+    if (programma.isEmpty() || !services_->startProgram(programma))
         ui::msgCritical(QStringLiteral("Impossibile avviare Ondaret dalla cartella del programma:\n") +
                             QDir::toNativeSeparators(ZumaroCommonModule::CartellaProgramma()),
                         this);
@@ -374,7 +361,7 @@ void TORBIN::avviaOndaret() {
 void TORBIN::apriManuale() {
     const QString manuale = QDir(ZumaroCommonModule::CartellaProgramma())
                                 .filePath(QStringLiteral("ZumaroPro - Manuale d'uso.pdf"));
-    if (!QFileInfo(manuale).isFile() || !apriDocumento(manuale))
+    if (!QFileInfo(manuale).isFile() || !services_->openDocument(manuale))
         ui::msgCritical(QStringLiteral("Impossibile aprire il manuale d'uso:\n") +
                             QDir::toNativeSeparators(manuale),
                         this);

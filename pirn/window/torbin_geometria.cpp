@@ -65,15 +65,12 @@ void TORBIN::collegaGeometria() {
     QObject::connect(Grid1, &QTableWidget::currentCellChanged, this,
                      [this](int riga, int colonna, int, int) { Disegno(colonna, riga + 1); });
     Grid1->installEventFilter(new PerditaFuoco(Grid1, [this] { Disegno(0, 0); }));
-    if (!eseguiDialogo)
-        eseguiDialogo = [](QDialog& d) { d.exec(); };
-    // The opening dialog asks the window picker for the opening's window.
-    if (!mostraInfissi)
-        mostraInfissi = [this](int n) {
-            return MostraInfissi(
-                *this, n, [this] { Disegno(0, 0); }, nullptr);
-        };
     collegaVista3d();
+}
+
+bool TORBIN::mostraInfissi(int n) {
+    return MostraInfissi(
+        documento(), n, [this] { Disegno(0, 0); }, nullptr);
 }
 
 void TORBIN::Disegno(int Colonna, int Riga) {
@@ -86,8 +83,7 @@ void TORBIN::Disegno(int Colonna, int Riga) {
             DisegnaFacciataPrincipale(st, ScalaPicture(viste.Disegno1), Colonna, Riga);
         viste.Disegno1->setDrawing([f](ui::CanvasPainter& p) { DipingiFacciataPrincipale(p, f); });
         colori3d = ColoriFacciata3d(Colonna, Riga);
-        if (ricostruisciScena3d)
-            ricostruisciScena3d(true);
+        ricostruisciScena3d(true);
         return;
     }
     if (modo != "amb" && modo != "cal")
@@ -112,8 +108,7 @@ void TORBIN::Disegno(int Colonna, int Riga) {
     if (!evidenzia)
         return;
     colori3d = ColoriAmbienti3d(ChiaveCella(modo, tipologia, Colonna, Riga));
-    if (ricostruisciScena3d)
-        ricostruisciScena3d(false);
+    ricostruisciScena3d(false);
 }
 
 void TORBIN::aggiornaCaselleFacciata() {
@@ -129,25 +124,13 @@ void TORBIN::ModificaDimensioni() {
         return;
     Disegno(0, 0);
     if (st.ModoCalcolo == "fac") {
-        ServiziFacciata servizi;
-        servizi.infissi = mostraInfissi;
-        servizi.scena3d = [this] {
-            colori3d = ColoriFacciata3d(0, 0);
-            if (ricostruisciScena3d)
-                ricostruisciScena3d(true);
-        };
-        servizi.allaChiusura = [this] {
-            Disegno(0, 0);
-            aggiornaCaselleFacciata();
-        };
-        Dimensioni3 d(st, Messaggi, servizi, this);
-        eseguiDialogo(d);
+        // The opening dialog asks the window picker for the opening's window.
+        Dimensioni3 d(documento(), this);
+        services_->runModal(d);
     } else {
-        Dimensioni2 d(
-            st, Messaggi, [this] { return viste.CheckGriglia->isChecked(); }, this);
-        d.allaChiusura = [this] { Disegno(0, 0); };
+        Dimensioni2 d(documento(), this);
         d.Prepara();
-        eseguiDialogo(d);
+        services_->runModal(d);
     }
     AzzeraRisultati();
 }

@@ -3,6 +3,7 @@
 
 #include "pirn/window/torbin.h"
 
+#include "pirn/geometria/evidenziazione.h"
 #include "pirn/window/scelte_griglia.h"
 #include "pirn/window/stato_finestra.h"
 #include "pirn/window/tabella_lavoro.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 
+#include <QCheckBox>
+#include <QStatusBar>
 #include <QTableWidget>
 
 namespace pirn::window {
@@ -29,6 +32,43 @@ QString testoCella(const QVariant& v) {
 }
 
 } // namespace
+
+// The secondary windows' view of this one: its status bar, grid, results,
+// views and window picker.
+class TORBIN::Ospite : public WindowHost {
+public:
+    explicit Ospite(TORBIN& w) : w_(w) {}
+    QWidget* owner() override { return &w_; }
+    void showStatus(const QString& text) override {
+        if (text.isEmpty())
+            w_.statusBar()->clearMessage();
+        else
+            w_.statusBar()->showMessage(text);
+    }
+    void workingTableChanged() override { w_.AggiornaGriglia(); }
+    void inputChanged() override { w_.AzzeraRisultati(); }
+    int runModal(QDialog& dialog) override { return w_.services_->runModal(dialog); }
+    bool gridShown() override { return w_.viste.CheckGriglia->isChecked(); }
+    void geometryChanged() override {
+        w_.Disegno(0, 0);
+        if (w_.st.ModoCalcolo == "fac")
+            w_.aggiornaCaselleFacciata();
+    }
+    void facadeSceneChanged() override {
+        w_.colori3d = geometria::ColoriFacciata3d(0, 0);
+        w_.ricostruisciScena3d(true);
+    }
+    bool pickWindow(int n) override { return w_.mostraInfissi(n); }
+
+private:
+    TORBIN& w_;
+};
+
+DocumentoPirn TORBIN::documento() {
+    if (!ospite_)
+        ospite_ = std::make_unique<Ospite>(*this);
+    return {st, Messaggi, percorsoRisultati, *ospite_};
+}
 
 void TORBIN::AggiornaGriglia() {
     const QString modo = QString::fromStdString(st.ModoCalcolo);
@@ -93,7 +133,7 @@ void TORBIN::CancellaElemento() {
 
 void TORBIN::Grid1_DblClick() {
     // Row 0 of the grid is its header: the element rows start at 1.
-    ApriSceltaCella(*this, Grid1->currentColumn(), Grid1->currentRow() + 1);
+    ApriSceltaCella(documento(), Grid1->currentColumn(), Grid1->currentRow() + 1);
 }
 
 } // namespace pirn::window

@@ -2,6 +2,7 @@
 
 #include "pirn/window/torbin.h"
 
+#include "pirn/print/stampa.h"
 #include "pirn/view3d/picture3d.h"
 #include "pirn/window/controlli_geometria.h"
 

@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,17 +41,6 @@ QString MotivoLettura(const dao::MessageTable& m, const engine::ErroreProgetto& 
     if (valore.size() > 60)
         valore = valore.left(57) + QStringLiteral("...");
     return testo.arg(valore);
-}
-
-} // namespace
-
-namespace {
-
-QString dialogo(QWidget* owner, bool apri, const QString& titolo, const QString& filtro) {
-    // The original dialogs hide the read-only box and ask nothing on overwrite.
-    const auto opzioni = QFileDialog::DontConfirmOverwrite;
-    return apri ? QFileDialog::getOpenFileName(owner, titolo, QString(), filtro, nullptr, opzioni)
-                : QFileDialog::getSaveFileName(owner, titolo, QString(), filtro, nullptr, opzioni);
 }
 
 } // namespace
@@ -80,7 +68,7 @@ void TORBIN::VerificaRequisiti() {
 
 void TORBIN::Info_Progetto_Click() {
     Form11 f(Messaggi, st, this);
-    const bool ok = mostraForm11 ? mostraForm11(f) : f.exec() == QDialog::Accepted;
+    const bool ok = services_->runModal(f) == QDialog::Accepted;
     if (!ok)
         return;
     st.InfoProgetto = {f.TextAllegato->text().toStdString(), f.TextRic->text().toStdString(),
@@ -109,9 +97,7 @@ void TORBIN::Visualizza_risultati_Click() {
 void TORBIN::ApriProgetto() {
     if (!ChiediSalvataggio())
         return;
-    const QString path = scegliFileApri
-                             ? scegliFileApri()
-                             : dialogo(this, true, Messaggi(48), QStringLiteral("ZUMAROpro Files (*.pirn)"));
+    const QString path = services_->projectFile(this, Messaggi(48), false);
     // A cancel or a refused file leaves the current project as it was.
     if (path.isEmpty() || !CaricaProgetto(path))
         return;
@@ -123,9 +109,7 @@ void TORBIN::ApriProgetto() {
 bool TORBIN::SalvaProgettoConNome(const QString& path) {
     QString nome = path;
     if (nome.isEmpty()) {
-        nome = scegliFileSalva ? scegliFileSalva()
-                               : dialogo(this, false, QStringLiteral("Salva progetto"),
-                                         QStringLiteral("ZUMAROpro files (*.pirn)"));
+        nome = services_->projectFile(this, QStringLiteral("Salva progetto"), true);
         if (nome.isEmpty())
             return false;
         nome = ConEstensione(nome, QStringLiteral(".pirn"));
@@ -173,7 +157,7 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     st.ProgettoSalvato = true;
     if (letto->modo == "amb") {
         if (letto->tipologia < 0) {
-            st.TipologiaAmbienti = static_cast<std::uint8_t>(scegliDisposizione() == 1 ? 1 : 0);
+            st.TipologiaAmbienti = scegliDisposizione();
             scambia = st.TipologiaAmbienti == 1;
         } else
             st.TipologiaAmbienti = static_cast<std::uint8_t>(letto->tipologia);
@@ -234,9 +218,7 @@ void TORBIN::EsportaCalcolo() {
     // An impact result has nothing that Qex can take over.
     if (st.ModoCalcolo == "cal")
         return;
-    QString path = scegliFileEsporta
-                       ? scegliFileEsporta()
-                       : dialogo(this, false, Messaggi(203), Messaggi(246) + QStringLiteral(" (*.pqx)"));
+    QString path = services_->exchangeFile(this, Messaggi(203), Messaggi(246) + QStringLiteral(" (*.pqx)"));
     if (path.isEmpty())
         return;
     path = ConEstensione(path, QStringLiteral(".pqx"));

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 
@@ -52,27 +51,40 @@ bool Rifiutata(TORBIN& w, const print::DatiRelazione& d) {
 
 } // namespace
 
+class TORBIN::OspiteAnteprima : public print::AnteprimaHost {
+public:
+    explicit OspiteAnteprima(TORBIN& w) : w_(w) {}
+    void ridisegnaPagina(print::Form4&) override { w_.ridisegnaAnteprima(); }
+    void anteprimaChiusa() override {
+        w_.activateWindow();
+        w_.setFocus();
+    }
+
+private:
+    TORBIN& w_;
+};
+
+void TORBIN::ridisegnaAnteprima() {
+    if (!form4)
+        return;
+    print::DatiRelazione dati = Dati(*this);
+    dati.paginaAnteprima = form4->HScroll1->value();
+    const double zoom =
+        print::ImpostaPaginaStampa(form4->Picture1->pollici(), print::PaginaStampante(*stampante));
+    const print::EsitoStampa esito = print::DisegnaAnteprima(*form4->Picture1, zoom, st.ModoCalcolo, dati);
+    // A facade with many openings has more than two pages.
+    if (esito && *esito >= 2)
+        form4->HScroll1->setMaximum(*esito);
+}
+
 void TORBIN::AnteprimaStampa() {
     if (Rifiutata(*this, Dati(*this)))
         return;
     if (!form4) {
-        form4 = new print::Form4(this);
+        if (!ospiteAnteprima_)
+            ospiteAnteprima_ = std::make_unique<OspiteAnteprima>(*this);
+        form4 = new print::Form4(this, *ospiteAnteprima_);
         form4->Form_Load(st.ModoCalcolo, Messaggi(7));
-        form4->allaChiusura = [this] {
-            activateWindow();
-            setFocus();
-        };
-        form4->ridisegna = [this] {
-            print::DatiRelazione dati = Dati(*this);
-            dati.paginaAnteprima = form4->HScroll1->value();
-            const double zoom =
-                print::ImpostaPaginaStampa(form4->Picture1->pollici(), print::PaginaStampante(*stampante));
-            const print::EsitoStampa esito =
-                print::DisegnaAnteprima(*form4->Picture1, zoom, st.ModoCalcolo, dati);
-            // A facade with many openings has more than two pages.
-            if (esito && *esito >= 2)
-                form4->HScroll1->setMaximum(*esito);
-        };
     }
     form4->show();
     form4->raise();
@@ -83,12 +95,7 @@ void TORBIN::StampaRelazione() {
     const print::DatiRelazione d = Dati(*this);
     if (Rifiutata(*this, d))
         return;
-    if (!scegliStampante)
-        scegliStampante = [this](QPrinter& p) {
-            QPrintDialog dialogo(&p, this);
-            return dialogo.exec() == QDialog::Accepted;
-        };
-    if (!scegliStampante(*stampante))
+    if (!services_->choosePrinter(*stampante, this))
         return;
     const print::EsitoStampa esito = print::StampaSuStampante(*stampante, st.ModoCalcolo, d);
     if (!esito)

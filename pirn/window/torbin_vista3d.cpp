@@ -49,18 +49,20 @@ void TORBIN::collegaVista3d() {
     ::pirn::Picture3d* p = viste.Picture3d;
     // The gap is the calculation state's; a drag on the view changes it there too.
     p->distaccoCambiato = [this](float distacco) { st.Distacco3d = distacco; };
-    ricostruisciScena3d = [this, p](bool vistaFacciata) {
-        p->geometria = GeometriaScena(st);
-        p->colori = colori3d;
-        p->modo = vistaFacciata             ? Modo3d::Facciata
-                  : st.ModoCalcolo == "cal" ? Modo3d::Calpestio
-                                            : Modo3d::Ambienti;
-        p->TipologiaAmbienti = st.TipologiaAmbienti;
-        p->vista().Spessore3d = st.Spessore3d;
-        p->vista().Distacco3d = st.Distacco3d;
-        p->CreaScenaModo();
-    };
     installEventFilter(new Attivazione(this, [this] { RenderSceneSub(); }));
+}
+
+void TORBIN::ricostruisciScena3d(bool vistaFacciata) {
+    ::pirn::Picture3d* p = viste.Picture3d;
+    p->geometria = GeometriaScena(st);
+    p->colori = colori3d;
+    p->modo = vistaFacciata             ? Modo3d::Facciata
+              : st.ModoCalcolo == "cal" ? Modo3d::Calpestio
+                                        : Modo3d::Ambienti;
+    p->TipologiaAmbienti = st.TipologiaAmbienti;
+    p->vista().Spessore3d = st.Spessore3d;
+    p->vista().Distacco3d = st.Distacco3d;
+    p->CreaScenaModo();
 }
 
 void TORBIN::Init3d() {

@@ -8,6 +8,7 @@
 #include "qex/window/mdiformmain.h"
 #include "tests/pirn_print/poppler.h"
 #include "tests/support/fake_form1_services.h"
+#include "tests/support/fake_torbin_services.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 
@@ -143,11 +144,13 @@ TEST_F(Aiuto, VornOpensTheManual) {
 
 TEST_F(Aiuto, PirnOpensTheManual) {
     ui::ScopedMsgResponder risposte([](const ui::MsgRequest& r) { return ui::defaultResult(r.buttons); });
-    pirn::window::TORBIN f;
+    pirn::window::FakeTorbinServices* fake = nullptr;
+    const auto finestra = pirn::window::makeTorbin(fake);
+    pirn::window::TORBIN& f = *finestra;
     f.Form_Load();
     const auto prima = risposte.requests().size();
     QStringList aperti;
-    f.apriDocumento = [&aperti](const QString& p) {
+    fake->onOpenDocument = [&aperti](const QString& p) {
         aperti << p;
         return true;
     };

@@ -13,6 +13,7 @@
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,8 +195,8 @@ protected:
             QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates/") +
                             QString::fromLatin1(n),
                         QDir(modelli).filePath(QString::fromLatin1(n)));
-        w = std::make_unique<TORBIN>();
-        w->scegliDisposizione = [] { return 0; };
+        w = makeTorbin(fake);
+        fake->onArrangement = [] { return 0; };
         w->Form_Load();
         salvato = dialoghiEsportazione();
         dialoghiEsportazione().scegliFile = [this](QWidget*, const QString& titolo, const QString& filtro) {
@@ -229,6 +230,7 @@ protected:
 
     Cartelle cartelle;
     QTemporaryDir uscita;
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     DialoghiEsportazione salvato;
     QString nome;

@@ -8,6 +8,9 @@
 #include "platform/ui/numbers.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_torbin.h"
+#include "tests/support/fake_torbin_services.h"
+#include "tests/support/fake_window_host.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +72,9 @@ protected:
         ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR"));
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    DocumentoPirn doc(StatoCalcolo& s) { return ospite.documento(s, m); }
     dao::MessageTable m = Righe();
+    FakeWindowHost ospite;
 };
 
 } // namespace
@@ -78,7 +83,7 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     StatoCalcolo s = Affiancati();
     s.LarghezzaAmbiente[2] = 3.5;
     ui::ScopedMsgResponder r;
-    Dimensioni2 d(s, m, [] { return false; });
+    Dimensioni2 d(doc(s));
     d.Prepara();
     EXPECT_TRUE(s.DimensioniValide);
     EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
@@ -112,23 +117,22 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
 TEST_F(Geometria, RoomDialogStoresZeroWithoutRedrawAndClosesOnlyWhenValid) {
     StatoCalcolo s = Affiancati();
     ui::ScopedMsgResponder r;
-    Dimensioni2 d(s, m, [] { return true; });
+    ospite.griglia = true;
+    Dimensioni2 d(doc(s));
     d.Prepara();
-    int chiusure = 0;
-    d.allaChiusura = [&] { ++chiusure; };
     d.Text1[2]->setText("abc");
     EXPECT_EQ(s.LunghezzaAmbiente[2], 0);
     EXPECT_TRUE(r.requests().empty()); // a zero is not drawn nor checked while typed
     d.Command5->click();
     ASSERT_EQ(r.requests().size(), 1u);
     EXPECT_EQ(r.requests()[0].text, "<105>");
-    EXPECT_EQ(chiusure, 0);
+    EXPECT_EQ(ospite.geometrie, 0);
     EXPECT_EQ(d.result(), QDialog::Rejected);
 
     d.Text1[2]->setText("6");
     d.Text2[2]->setText("3");
     d.Command5->click();
-    EXPECT_EQ(chiusure, 1);
+    EXPECT_EQ(ospite.geometrie, 1);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_NEAR(s.AreaDivisorio, 8.1, kTol);
     EXPECT_EQ(s.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 3, 3}));
@@ -141,7 +145,7 @@ TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
     s.LunghezzaAmbiente = {0, 2.7, 2.7};
     s.LarghezzaAmbiente = {0, 4, 4};
     s.AltezzaAmbiente = {0, 5, 5};
-    Dimensioni2 d(s, m, [] { return false; });
+    Dimensioni2 d(doc(s));
     d.Prepara();
     EXPECT_EQ(d.Label1->text(), "<81>");
     EXPECT_EQ(d.Label7->text(), "<85>");
@@ -163,7 +167,8 @@ TEST_F(Geometria, RoomDialogShowsTheOffsetsItWasGiven) {
     StatoCalcolo s = Affiancati();
     s.ScostamentoPianta = -1;
     s.ScostamentoLaterale = 0.5;
-    Dimensioni2 d(s, m, [] { return true; });
+    ospite.griglia = true;
+    Dimensioni2 d(doc(s));
     d.Prepara();
     // Filling the boxes writes each back into the state: the offsets survive it.
     EXPECT_EQ(d.Text4[1]->text(), ui::numberText(-1.0));
@@ -202,7 +207,7 @@ void Aperture(StatoCalcolo& s, int n) {
 TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
     StatoCalcolo s = Facciata();
     ui::ScopedMsgResponder r;
-    Dimensioni3 d(s, m, {});
+    Dimensioni3 d(doc(s));
     EXPECT_EQ(d.Text5->text(), "54,0");
     d.Text1->setText("-2");
     d.Text_LostFocus(d.Text1);
@@ -233,18 +238,15 @@ TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
 TEST_F(Geometria, FacadeDialogNavigatorAndDelete) {
     StatoCalcolo s = Facciata();
     Aperture(s, 3);
-    int scene = 0;
-    ServiziFacciata servizi;
-    servizi.scena3d = [&] { ++scene; };
-    Dimensioni3 d(s, m, servizi);
+    Dimensioni3 d(doc(s));
     d.Command4_Click(1); // "<" at 0
     EXPECT_EQ(d.Text3->text(), "0");
-    EXPECT_EQ(scene, 0);
+    EXPECT_EQ(ospite.scene, 0);
     d.Command4_Click(3);
     EXPECT_EQ(d.Text3->text(), "3");
-    EXPECT_EQ(scene, 1);
+    EXPECT_EQ(ospite.scene, 1);
     d.Command4_Click(2); // ">" at the last
-    EXPECT_EQ(scene, 1);
+    EXPECT_EQ(ospite.scene, 1);
     Salva(d, QStringLiteral("pirn_dimensioni3.png"));
 
     {
@@ -266,58 +268,49 @@ TEST_F(Geometria, FacadeDialogNavigatorAndDelete) {
 TEST_F(Geometria, FacadeDialogRefusesAFiftyFirstOpening) {
     StatoCalcolo s = Facciata();
     s.NumeroAperture = 50;
-    Dimensioni3 d(s, m, {});
-    int aperture = 0;
-    d.mostraApertura = [&] { ++aperture; };
+    Dimensioni3 d(doc(s));
     ui::ScopedMsgResponder r;
     d.ToolbarFinestra_ButtonClick(1);
-    EXPECT_EQ(aperture, 0);
+    EXPECT_EQ(ospite.modali, 0);
     ASSERT_EQ(r.requests().size(), 1u);
     EXPECT_TRUE(r.requests()[0].text.contains("50"));
     d.ToolbarFinestra_ButtonClick(2); // no current opening: nothing
-    EXPECT_EQ(aperture, 0);
+    EXPECT_EQ(ospite.modali, 0);
 }
 
 TEST_F(Geometria, FacadeDialogUnloadHandsTheSizesOver) {
     StatoCalcolo s = Facciata();
-    int chiusure = 0;
-    ServiziFacciata servizi;
-    servizi.allaChiusura = [&] { ++chiusure; };
     {
-        Dimensioni3 d(s, m, servizi);
+        Dimensioni3 d(doc(s));
         s.AreaDivisorio = 0;
         d.Command2->click();
-        EXPECT_EQ(chiusure, 1);
+        EXPECT_EQ(ospite.geometrie, 1);
         EXPECT_NEAR(s.AreaDivisorio, 10.8, kTol);
         EXPECT_EQ(s.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 4, 4}));
     }
-    EXPECT_EQ(chiusure, 1);
+    EXPECT_EQ(ospite.geometrie, 1);
 }
 
 TEST_F(Geometria, OpeningDialogStoresOnlyWhatThePickerAccepts) {
     StatoCalcolo s = Facciata();
     s.AzioneApertura = "Nuovo";
-    std::vector<int> scelte;
     bool accetta = true;
-    auto infissi = [&](int n) {
-        scelte.push_back(n);
-        return accetta;
-    };
+    ospite.onPickWindow = [&](int) { return accetta; };
     {
-        Dimensioni4 d(s, m, 0, infissi);
+        Dimensioni4 d(doc(s), 0);
         EXPECT_EQ(d.Text5->text(), "1");
         EXPECT_EQ(d.Text1->text(), "0,5");
         d.Command1->click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(scelte, std::vector<int>{1});
+    EXPECT_EQ(ospite.finestre, std::vector<int>{1});
     EXPECT_EQ(s.NumeroAperture, 1);
     EXPECT_NEAR(s.LarghezzaApertura[1], 0.5, kTol);
 
     // Picker cancelled: no opening counted, the slot as it was.
     accetta = false;
     {
-        Dimensioni4 d(s, m, 0, infissi);
+        Dimensioni4 d(doc(s), 0);
         d.Text3->setText("2");
         d.Command1->click();
     }
@@ -325,8 +318,9 @@ TEST_F(Geometria, OpeningDialogStoresOnlyWhatThePickerAccepts) {
     EXPECT_EQ(s.DistanzaXApertura[2], 0);
 
     // Without a window picked the opening is not stored.
+    ospite.onPickWindow = nullptr;
     {
-        Dimensioni4 d(s, m, 0, {});
+        Dimensioni4 d(doc(s), 0);
         d.Text3->setText("2");
         d.Command1->click();
     }
@@ -338,7 +332,8 @@ TEST_F(Geometria, OpeningDialogRefusedChangeThenCancelKeepsTheOpening) {
     Aperture(s, 2); // x 0.3..1.1 and 1.5..2.3
     s.AzioneApertura = "Modifica";
     ui::ScopedMsgResponder r;
-    Dimensioni4 d(s, m, 1, [](int) { return true; });
+    ospite.onPickWindow = [](int) { return true; };
+    Dimensioni4 d(doc(s), 1);
     EXPECT_EQ(d.Text5->text(), "1");
     EXPECT_EQ(d.Text3->text(), "0,3");
     d.Text3->setText("3,5"); // runs past the facade
@@ -364,9 +359,11 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->salvaProgetto = [] { return true; };
-        w->scegliDisposizione = [this] { return disposizione; };
+        w = makeTorbin(fake);
+        fake->onProjectFile = [this](bool) {
+            return QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn"));
+        };
+        fake->onArrangement = [this] { return disposizione; };
         w->Form_Load();
         w->resize(w->sizeHint());
     }
@@ -378,7 +375,7 @@ protected:
     // Runs the geometry command; `azione` works the dialog and closes it.
     template <class D> void Dialogo(std::function<void(D&)> azione) {
         bool visto = false;
-        w->eseguiDialogo = [&](QDialog& d) {
+        fake->onModal = [&](QDialog& d) {
             auto* dd = dynamic_cast<D*>(&d);
             ASSERT_NE(dd, nullptr);
             visto = true;
@@ -389,6 +386,8 @@ protected:
     }
 
     Cartelle cartelle;
+    PaginaTorbin pagina() const { return PaginaTorbin(*w); }
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     int disposizione = 0;
 };
@@ -405,7 +404,7 @@ TEST_F(Principale, NewCalculationHandsTheSeparatingWallToTheEngine) {
     screenshot(QStringLiteral("pirn_disegno_sovrapposti.png"));
     w->Toolbar1_ButtonClick(BtnCalpestio);
     EXPECT_NEAR(w->st.AreaDivisorio, 20, kTol);
-    w->Grid1->setCurrentCell(1, 1); // f1 in the impact mode
+    pagina().selezionaCella(1, 1); // f1 in the impact mode
     screenshot(QStringLiteral("pirn_disegno_calpestio.png"));
 }
 
@@ -427,11 +426,11 @@ TEST_F(Principale, GeometryCommandOpensTheRoomDialogAndInvalidates) {
 
 TEST_F(Principale, GridCellLightsTheElementUp) {
     w->Grid1->setFocus();
-    w->Grid1->setCurrentCell(2, 3); // row 3 of the grid: junction 2
+    pagina().selezionaCella(2, 3); // row 3 of the grid: junction 2
     EXPECT_EQ(w->colori3d.ColoreParete[4], 0x7F573D);
     EXPECT_EQ(w->colori3d.AlphaParete[1], 0);
     w->viste.CheckGriglia->setChecked(true);
-    w->Grid1->setCurrentCell(0, 1);
+    pagina().selezionaCella(0, 1);
     EXPECT_EQ(w->colori3d.ColoreParete[1], 0x2FDFFF);
     screenshot(QStringLiteral("pirn_disegno_affiancati.png"));
     QFocusEvent via(QEvent::FocusOut);
@@ -452,8 +451,8 @@ TEST_F(Principale, FacadeDialogWritesTheMainWindowsFrame) {
         d.Text_LostFocus(d.Text1);
         d.Command2->click();
     });
-    EXPECT_EQ(w->facciata.Text1->text(), "5");
-    EXPECT_EQ(w->facciata.Text5->text(), "67,5");
+    EXPECT_EQ(pagina().larghezzaFacciata(), "5");
+    EXPECT_EQ(pagina().volumeAmbiente(), "67,5");
     EXPECT_NEAR(w->st.AreaDivisorio, 13.5, kTol);
     EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 5, 5}));
     w->Disegno(3, 5);

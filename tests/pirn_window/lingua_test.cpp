@@ -8,6 +8,7 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_torbin_services.h"
 #include "tests/support/lingua.h"
 
 #include <QAction>
@@ -39,11 +40,15 @@ protected:
 
 TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
     ui::ScopedMsgResponder risposte;
-    TORBIN w;
-    w.scegliDisposizione = [] { return 0; };
-    w.salvaProgetto = [] { return true; };
-    w.eseguiDialogo = [this](QDialog& d) { guarda(&d); };
-    w.mostraForm11 = [this](Form11& f) {
+    FakeTorbinServices* fake = nullptr;
+    const auto finestra = makeTorbin(fake);
+    TORBIN& w = *finestra;
+    fake->onArrangement = [] { return 0; };
+    fake->onProjectFile = [this](bool) {
+        return QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn"));
+    };
+    fake->onModal = [this](QDialog& d) { guarda(&d); };
+    fake->onForm11 = [this](Form11& f) {
         guarda(&f);
         return false;
     };

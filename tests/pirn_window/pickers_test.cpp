@@ -16,6 +16,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
+#include "tests/pirn_window/pagina_torbin.h"
+#include "tests/support/fake_torbin_services.h"
 #include "tests/support/shipped_database.h"
 
 #include <QApplication>
@@ -237,9 +239,9 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->salvaProgetto = [] { return true; };
-        w->scegliDisposizione = [] { return 0; };
+        w = makeTorbin(fake);
+        fake->onProjectFile = [this](bool) { return salvati.filePath(QStringLiteral("progetto.pirn")); };
+        fake->onArrangement = [] { return 0; };
         w->Form_Load();
     }
     void TearDown() override {
@@ -264,6 +266,9 @@ protected:
 
     ui::ScopedMsgResponder risposte;
     Cartelle cartelle;
+    QTemporaryDir salvati;
+    PaginaTorbin pagina() const { return PaginaTorbin(*w); }
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
 };
 
@@ -271,7 +276,7 @@ protected:
 
 TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     scelta("Mat base", true);
-    struttura s(*w);
+    struttura s(w->documento());
     ASSERT_EQ(s.TreeView1->topLevelItemCount(), 3);
     EXPECT_EQ(s.TreeView1->topLevelItem(0)->text(0), "Database personalizzato");
     EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "Rw");
@@ -311,7 +316,7 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     s.Tag = QStringLiteral("Elemento laterale F2, camera emittente");
     s.Check1->show();
     screenshot(&s, QStringLiteral("pirn_struttura.png"));
-    w->Grid1->setCurrentCell(2, 1);
+    pagina().selezionaCella(2, 1);
     w->risultato.Label1->setText(QStringLiteral("52 dB"));
     w->st.ProgettoSalvato = true;
     s.ok_Click();
@@ -322,14 +327,14 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     EXPECT_EQ(w->st.TabellaElementi[6][1], 58);
     EXPECT_FLOAT_EQ(w->st.SpettriR[10][7], 55.0f);
     EXPECT_FALSE(w->st.ProgettoSalvato);
-    EXPECT_TRUE(w->risultato.Label1->text().isEmpty());
+    EXPECT_TRUE(pagina().risultato().isEmpty());
     // The grid shows the stored name.
-    EXPECT_EQ(w->Grid1->item(2, 1)->text(), "Zeta doppia");
+    EXPECT_EQ(pagina().cella(2, 1), "Zeta doppia");
 }
 
 TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     scelta("Mat base", true);
-    struttura s(*w);
+    struttura s(w->documento());
     s.Tag = QStringLiteral("Elemento divisorio");
     s.TreeView1_NodeClick(s.TreeView1->topLevelItem(1)->child(1)); // "Vuota"
     EXPECT_EQ(s.Combo1->count(), 0);
@@ -355,7 +360,7 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
 
     w->statusBar()->showMessage(QStringLiteral("descrizione"));
     scelta("Mat base", true);
-    struttura t(*w);
+    struttura t(w->documento());
     t.Tag = QStringLiteral("Elemento laterale F1, camera emittente");
     t.Form_KeyPress(27);
     EXPECT_EQ(t.result(), QDialog::Rejected);
@@ -367,7 +372,7 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     modo(BtnCalpestio);
     scelta("Mat base", false);
     {
-        struttura s(*w);
+        struttura s(w->documento());
         ASSERT_EQ(s.TreeView1->topLevelItemCount(), 3);
         EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "Lnw");
         EXPECT_EQ(s.TreeView1->topLevelItem(1)->text(0), "Partizioni orizzontali (Lnw)");
@@ -388,7 +393,7 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     EXPECT_NEAR(w->st.SpettriR[10][0], 88.97 + 30.11 - 65, 1e-4);
 
     scelta("Strati add", false);
-    struttura s(*w);
+    struttura s(w->documento());
     ASSERT_EQ(s.TreeView1->topLevelItemCount(), 2); // no calculated layers of this kind
     EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "DLw");
     EXPECT_EQ(voci(s.Combo1), (QStringList{"Massetto galleggiante", "senza"}));
@@ -413,7 +418,7 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
 
 TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
     scelta("Strati add", true);
-    struttura s(*w);
+    struttura s(w->documento());
     EXPECT_EQ(s.windowTitle(), "ZUMAROpro - Scelta degli strati addizionali");
     s.Form_Resize(12495, 8985);
     EXPECT_EQ(s.TreeView1->geometry(), ui::twipsRect(120, 240, 2955, 5295));
@@ -432,7 +437,7 @@ TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
 
 TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
     modo(BtnCalpestio);
-    Giunti g(*w, false);
+    Giunti g(w->documento(), false);
     PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f3"));
     ASSERT_NE(g.VScroll1, nullptr);
     EXPECT_EQ(g.VScroll1->value(), 0);
@@ -452,7 +457,7 @@ TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
 TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     modo(BtnCalpestio);
     w->risultato.Label1->setText(QStringLiteral("60 dB"));
-    Giunti g(*w, false);
+    Giunti g(w->documento(), false);
     PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f3"));
     EXPECT_EQ(g.Tag, "Giunto f3");
     EXPECT_EQ(g.Image1.count(), 24);
@@ -472,16 +477,16 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     EXPECT_EQ(campo(cartelle.risultati(), "cal", "f3", "Giunto").toInt(), 7);
     EXPECT_EQ(w->st.TabellaGiunti[2].Tipo, 7);
     EXPECT_EQ(w->st.TabellaGiunti[2].Descrizione, w->Messaggi(159).toStdString());
-    EXPECT_EQ(w->Grid1->item(3, 3)->text(), "7");
+    EXPECT_EQ(pagina().cella(3, 3), "7");
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
     // The new type makes the shown result stale and the project unsaved.
-    EXPECT_TRUE(w->risultato.Label1->text().isEmpty());
+    EXPECT_TRUE(pagina().risultato().isEmpty());
     EXPECT_FALSE(w->st.ProgettoSalvato);
 
     // Closing without a click writes nothing.
     const int tipo = w->st.TabellaGiunti[0].Tipo;
     const QVariant riga = campo(cartelle.risultati(), "cal", "f1", "Giunto");
-    Giunti h(*w, false);
+    Giunti h(w->documento(), false);
     PreparaGiunti(h, QStringLiteral("cal"), 1, QStringLiteral("f1"));
     h.Image1_MouseMove(3);
     EXPECT_FALSE(w->statusBar()->currentMessage().isEmpty());
@@ -493,7 +498,7 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
 
 TEST_F(Picker, FacadeJunctionSheetHasEightTypes) {
     modo(BtnFacciata);
-    Giunti g(*w, true);
+    Giunti g(w->documento(), true);
     PreparaGiunti(g, QStringLiteral("fac"), 0, QStringLiteral("f2"));
     EXPECT_EQ(g.Image1.count(), 8);
     EXPECT_EQ(g.VScroll1, nullptr);
@@ -516,7 +521,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
         verticale = w->st.ElementoVerticale;
         s->Annulla_Click();
     });
-    w->Grid1->setCurrentCell(3, 1); // row 4 of the grid: F3
+    pagina().selezionaCella(3, 1); // row 4 of the grid: F3
     w->Grid1_DblClick();
     EXPECT_EQ(titolo, w->Messaggi(58));
     EXPECT_EQ(tag, "Solaio, camera emittente");
@@ -529,13 +534,13 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
         tagGiunto = g->Tag;
         g->Image1_Click(1);
     });
-    w->Grid1->setCurrentCell(1, 3); // junction of F1/f1
+    pagina().selezionaCella(1, 3); // junction of F1/f1
     w->Grid1_DblClick();
     EXPECT_EQ(tagGiunto, "Giunto f1");
     EXPECT_EQ(campo(cartelle.risultati(), "amb", "f1", "Giunto").toInt(), 2);
 
     // The junction column of the separating element opens nothing.
-    w->Grid1->setCurrentCell(0, 3);
+    pagina().selezionaCella(0, 3);
     w->Grid1_DblClick();
 }
 
@@ -554,7 +559,7 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     st.AzioneApertura = "Nuovo";
     int ridisegni = 0;
     infissi f(
-        *w, 4, true, [&] { ++ridisegni; }, nullptr);
+        w->documento(), 4, true, [&] { ++ridisegni; }, nullptr);
     EXPECT_EQ(f.windowTitle(), w->Messaggi(115) + "4"); // the opening label of the facade dialog, then k
     EXPECT_EQ(f.Text3->text(), "4");
     EXPECT_EQ(f.Text1->text(), "0,72");
@@ -590,7 +595,7 @@ TEST_F(Picker, WindowPickerForANewOpening) {
 
     // Reopened to change it: the stored window and its class come back.
     st.AzioneApertura = "Modifica";
-    infissi g(*w, 4, false, {}, nullptr);
+    infissi g(w->documento(), 4, false, {}, nullptr);
     EXPECT_EQ(g.Combo2->currentText(), "Porta finestra");
     EXPECT_EQ(g.Text2->text(), "36,5");
     EXPECT_EQ(g.ComboTenutaAria->currentIndex(), 2);
@@ -624,7 +629,7 @@ TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
         return voci(f.Combo2);
     };
     {
-        infissi f(*w, 1, true, {}, nullptr);
+        infissi f(w->documento(), 1, true, {}, nullptr);
         EXPECT_EQ(scegliTeorico(f), QStringList{}); // the shipped walls and floors are no windows
         EXPECT_EQ(f.Text2->text(), "");
         EXPECT_EQ(f.Text5[10]->text(), "");
@@ -638,7 +643,7 @@ TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
     for (int b = 0; b < 21; ++b)
         vetro[CampoBanda(QStringLiteral("R - "), b)] = muro[CampoBanda(QStringLiteral("R - "), b)] = 20.0 + b;
     inserisci(cartelle.teorico(), QStringLiteral("Potere_fonoisolante"), {muro, vetro});
-    infissi f(*w, 1, true, {}, nullptr);
+    infissi f(w->documento(), 1, true, {}, nullptr);
     EXPECT_EQ(scegliTeorico(f), QStringList{"Vetrata calcolata"});
     EXPECT_EQ(f.Text2->text(), "31");
 }
@@ -652,7 +657,7 @@ TEST_F(Picker, LayerPickerOffersTheShippedWallLinings) {
     for (const int pulsante : {BtnAmbienti, BtnFacciata}) {
         modo(pulsante);
         scelta("Strati add", true);
-        struttura s(*w);
+        struttura s(w->documento());
         QTreeWidgetItem* radice = nullptr;
         for (int i = 0; i < s.TreeView1->topLevelItemCount(); ++i)
             if (s.TreeView1->topLevelItem(i)->text(0) == cartella)
@@ -681,7 +686,7 @@ TEST_F(Picker, NoFiftyFirstOpening) {
     modo(BtnFacciata);
     w->st.NumeroAperture = 50;
     w->st.AzioneApertura = "Nuovo";
-    EXPECT_FALSE(MostraInfissi(*w, 0, {}, nullptr));
+    EXPECT_FALSE(MostraInfissi(w->documento(), 0, {}, nullptr));
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(512));
     EXPECT_EQ(w->st.NumeroAperture, 50);
 }
@@ -697,7 +702,7 @@ TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
     const QImage senza = ZumaroCommonModule::CaricaImmagine(QStringLiteral("senza_giunti.gif")).toImage();
     ASSERT_FALSE(senza.isNull());
     {
-        Giunti g(*w, false);
+        Giunti g(w->documento(), false);
         PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f2"));
         for (int i : {0, 4, 23})
             EXPECT_EQ(g.Image1[i]->pixmap().toImage(), senza) << i;
@@ -706,7 +711,7 @@ TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
         EXPECT_EQ(campo(cartelle.risultati(), "cal", "f2", "Giunto").toInt(), 5);
     }
     QFile::remove(programma.filePath(QStringLiteral("immagine/senza_giunti.gif")));
-    Giunti g(*w, false);
+    Giunti g(w->documento(), false);
     PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f2"));
     EXPECT_EQ(g.Tag, "Giunto f2");
     EXPECT_FALSE(g.Image1[0]->pixmap().isNull()); // the sheet's own first picture

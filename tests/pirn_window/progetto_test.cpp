@@ -14,6 +14,8 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_torbin.h"
+#include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,17 +50,18 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->scegliDisposizione = [this] {
+        w = makeTorbin(fake);
+        fake->onArrangement = [this] {
             ++domandeDisposizione;
             return disposizione;
         };
-        w->scegliFileSalva = [this] {
+        fake->onProjectFile = [this](bool save) {
+            if (!save)
+                return nomeApri;
             ++dialoghiSalva;
             return nomeSalva;
         };
-        w->scegliFileApri = [this] { return nomeApri; };
-        w->scegliFileEsporta = [this] { return nomeEsporta; };
+        fake->onExchangeFile = [this] { return nomeEsporta; };
         w->Form_Load();
     }
     void TearDown() override {
@@ -90,14 +93,13 @@ protected:
         EXPECT_TRUE(r.has_value());
         return r ? *r : std::vector<std::string>{};
     }
-    QString grid(int riga, int colonna) const {
-        auto* i = w->Grid1->item(riga, colonna);
-        return i ? i->text() : QString();
-    }
+    QString grid(int riga, int colonna) const { return pagina().cella(riga, colonna); }
 
     Cartelle cartelle;
     QTemporaryDir cartellaTemp;
     QDir cartella{cartellaTemp.path()};
+    PaginaTorbin pagina() const { return PaginaTorbin(*w); }
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     int disposizione = 0, domandeDisposizione = 0, dialoghiSalva = 0;
     QString nomeSalva, nomeApri, nomeEsporta;
@@ -329,9 +331,9 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     nomeApri = fFac;
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_EQ(w->st.ModoCalcolo, "fac");
-    EXPECT_EQ(w->facciata.Text1->text(), "6");
-    EXPECT_EQ(w->facciata.Text4->text(), "4,5");
-    EXPECT_EQ(w->facciata.Text5->text(), "81,0");
+    EXPECT_EQ(pagina().larghezzaFacciata(), "6");
+    EXPECT_EQ(pagina().profonditaAmbiente(), "4,5");
+    EXPECT_EQ(pagina().volumeAmbiente(), "81,0");
     EXPECT_EQ(w->st.ImmagineFormaFacciata, "Facciata piatta.jpg");
     EXPECT_EQ(w->st.NumeroAperture, 1);
     EXPECT_EQ(w->st.TabellaAperture[1][0], 32);
@@ -434,13 +436,13 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     esempio();
     ui::ScopedMsgResponder r;
     voce("Eseg_calcolo")->trigger(); // R'w 51 dB against category A, 50 dB
-    QLabel* esito = w->risultato.LabelVerificato;
+    const QLabel* esito = &pagina().verifica();
     EXPECT_FALSE(esito->isHidden());
     EXPECT_EQ(esito->text(), w->Messaggi(150));
     EXPECT_EQ(esito->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
 
     // Form11: category D; the verdict on screen is checked again at once.
-    w->mostraForm11 = [](Form11& f) {
+    fake->onForm11 = [](Form11& f) {
         EXPECT_EQ(f.Categoria(), "A");
         EXPECT_TRUE(f.Option1[0]->isChecked());
         f.Option1[3]->click();
@@ -451,15 +453,15 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     EXPECT_EQ(w->st.CategoriaEdificio, "D");
     EXPECT_EQ(w->st.LIMITE, 55);
     EXPECT_EQ(w->st.InfoProgetto[0], "All. 7");
-    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 55 dB");
-    EXPECT_EQ(w->risultato.LabelCategoria->text(),
+    EXPECT_EQ(pagina().valoreRichiesto(), ">= 55 dB");
+    EXPECT_EQ(pagina().categoria(),
               "Categoria D: edifici adibiti ad ospedali, cliniche, case di cura e assimilabili");
     EXPECT_EQ(esito->text(), "NON VERIFICATO");
     EXPECT_EQ(esito->palette().color(QPalette::Window), QColor(0xC0, 0, 0));
     EXPECT_EQ(esito->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     // "Annulla" changes nothing.
-    w->mostraForm11 = [](Form11& f) {
+    fake->onForm11 = [](Form11& f) {
         f.Option1[6]->click();
         return false;
     };
@@ -470,7 +472,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     // An input change hides the verdict; a new category does not bring it back.
     w->Toolbar1_ButtonClick(BtnIndiceUnico);
     EXPECT_TRUE(esito->isHidden());
-    w->mostraForm11 = [](Form11& f) {
+    fake->onForm11 = [](Form11& f) {
         f.Option1[0]->click();
         return true;
     };
@@ -488,7 +490,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
 // it, its requirement and its verdict.
 TEST_F(Progetto, ReopenedProjectKeepsItsBuildingCategory) {
     esempio();
-    w->mostraForm11 = [](Form11& f) {
+    fake->onForm11 = [](Form11& f) {
         f.Option1[3]->click();
         return true;
     };
@@ -504,12 +506,12 @@ TEST_F(Progetto, ReopenedProjectKeepsItsBuildingCategory) {
     EXPECT_TRUE(r.requests().empty());
     EXPECT_EQ(w->st.CategoriaEdificio, "D");
     EXPECT_EQ(w->st.LIMITE, 55);
-    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 55 dB");
-    EXPECT_EQ(w->risultato.LabelCategoria->text(),
+    EXPECT_EQ(pagina().valoreRichiesto(), ">= 55 dB");
+    EXPECT_EQ(pagina().categoria(),
               "Categoria D: edifici adibiti ad ospedali, cliniche, case di cura e assimilabili");
     voce("Eseg_calcolo")->trigger(); // R'w 51 dB against 55 dB
-    EXPECT_EQ(w->risultato.LabelVerificato->text(), "NON VERIFICATO");
-    w->mostraForm11 = [](Form11& f) {
+    EXPECT_EQ(pagina().verifica().text(), "NON VERIFICATO");
+    fake->onForm11 = [](Form11& f) {
         EXPECT_EQ(f.Categoria(), "D");
         return false;
     };
@@ -528,10 +530,10 @@ TEST_F(Progetto, Form11InTheFacadeModeHasNoSourceRoom) {
     EXPECT_EQ(f.LabelCategoria[4]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFC));
     EXPECT_EQ(f.LabelCategoria[0]->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Proprietà del progetto");
-    w->mostraForm11 = [](Form11&) { return true; };
+    fake->onForm11 = [](Form11&) { return true; };
     w->Info_Progetto_Click();
     EXPECT_EQ(w->st.InfoProgetto[2], "");
-    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 48 dB");
+    EXPECT_EQ(pagina().valoreRichiesto(), ">= 48 dB");
     f.show();
     QApplication::processEvents();
     const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
@@ -549,7 +551,7 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnEsegui);
     ASSERT_TRUE(w->toolbar->button(BtnRisultati)->isEnabled());
-    EXPECT_NE(w->risultato.Label10[3]->text(), "max");
+    EXPECT_NE(pagina().massimoGrafico(), "max");
     const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
     w->resize(w->sizeHint());
@@ -579,7 +581,7 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnNuovo);
     QApplication::processEvents();
     EXPECT_TRUE(!w->form3 || !w->form3->isVisible());
-    EXPECT_EQ(w->risultato.Label10[3]->text(), "max");
+    EXPECT_EQ(pagina().massimoGrafico(), "max");
 }
 
 TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {

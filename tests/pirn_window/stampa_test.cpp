@@ -10,6 +10,7 @@
 #include "tests/pirn_print/poppler.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,13 +36,15 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->salvaProgetto = [] { return true; };
-        w->scegliDisposizione = [] { return 0; };
+        w = makeTorbin(fake);
+        fake->onProjectFile = [this](bool) {
+            return QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn"));
+        };
+        fake->onArrangement = [] { return 0; };
         w->Form_Load();
         w->resize(w->sizeHint());
         pdf = dir.filePath(QStringLiteral("relazione.pdf"));
-        w->scegliStampante = [this](QPrinter& p) {
+        fake->onPrinter = [this](QPrinter& p) {
             ++dialoghi;
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setPageSize(QPageSize(QPageSize::A4));
@@ -70,6 +73,7 @@ protected:
     }
 
     Cartelle cartelle;
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     QTemporaryDir dir;
     QString pdf;
@@ -167,7 +171,7 @@ TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
 TEST_F(Stampa, FailedPrintShowsMessage247) {
     esempio();
     // The printer's target folder does not exist: the job cannot be written.
-    w->scegliStampante = [this](QPrinter& p) {
+    fake->onPrinter = [this](QPrinter& p) {
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(dir.filePath(QStringLiteral("manca/relazione.pdf")));
         return true;

@@ -11,9 +11,12 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_torbin.h"
+#include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -25,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -52,12 +56,12 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->salvaProgetto = [this] {
+        w = makeTorbin(fake);
+        fake->onProjectFile = [this](bool) {
             ++salvataggi;
-            return salvaRiesce;
+            return salvaRiesce ? QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn")) : QString();
         };
-        w->scegliDisposizione = [this] { return disposizione; };
+        fake->onArrangement = [this] { return disposizione; };
         w->Form_Load();
         w->resize(w->sizeHint());
     }
@@ -67,7 +71,7 @@ protected:
     }
     QAction* voce(const char* n) const { return w->menu.at(QString::fromLatin1(n)); }
     QAction* pulsante(int i) const { return w->toolbar->button(i); }
-    QString intestazione(int c) const { return w->Grid1->horizontalHeaderItem(c)->text(); }
+    QString intestazione(int c) const { return pagina().intestazione(c); }
     void screenshot(const QString& nome) {
         w->show();
         QApplication::processEvents();
@@ -84,6 +88,8 @@ protected:
     }
 
     Cartelle cartelle;
+    PaginaTorbin pagina() const { return PaginaTorbin(*w); }
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     int salvataggi = 0;
     bool salvaRiesce = false;
@@ -97,14 +103,14 @@ TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
     EXPECT_EQ(w->windowTitle(), "ZUMAROpro - Calcolo previsionale edifici - Nuovo");
     EXPECT_EQ(w->st.ModoCalcolo, "amb");
     EXPECT_TRUE(w->st.ProgettoSalvato);
-    ASSERT_EQ(w->Grid1->columnCount(), 6);
-    ASSERT_EQ(w->Grid1->rowCount(), 5);
+    ASSERT_EQ(pagina().colonne(), 6);
+    ASSERT_EQ(pagina().righe(), 5);
     EXPECT_EQ(intestazione(0), "Elemento");
     EXPECT_EQ(intestazione(1), "Emittente - Struttura di base");
     EXPECT_EQ(intestazione(5), "Ricevente - Strati addizionali");
-    EXPECT_EQ(w->Grid1->item(0, 0)->text(), "D");
-    EXPECT_EQ(w->Grid1->item(0, 3)->text(), "");
-    EXPECT_EQ(w->Grid1->item(1, 3)->text(), "1");
+    EXPECT_EQ(pagina().cella(0, 0), "D");
+    EXPECT_EQ(pagina().cella(0, 3), "");
+    EXPECT_EQ(pagina().cella(1, 3), "1");
     EXPECT_EQ(w->Grid1->columnWidth(1), ui::twipsToPixels(3850));
     // Texts: the tooltip of a button copies its menu entry; button 4 has its own row.
     EXPECT_EQ(ui::plainCaption(voce("Nuovo")->text()), "Nuovo");
@@ -118,8 +124,8 @@ TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
         EXPECT_FALSE(voce(n)->isEnabled()) << n;
     for (int b : {BtnExcel, BtnWord, BtnFormaFacciata, BtnRisultati})
         EXPECT_FALSE(pulsante(b)->isEnabled()) << b;
-    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 50 dB");
-    EXPECT_EQ(w->risultato.LabelCategoria->text(), "Categoria A: edifici adibiti a residenza o assimilabili");
+    EXPECT_EQ(pagina().valoreRichiesto(), ">= 50 dB");
+    EXPECT_EQ(pagina().categoria(), "Categoria A: edifici adibiti a residenza o assimilabili");
     EXPECT_EQ(w->st.InfoRelazione[0][2], "Progettista");
     const std::array<std::size_t, 6> lavori = {5, 7, 5, 11, 3, 2};
     for (int c = 0; c < 6; ++c) {
@@ -157,19 +163,19 @@ TEST(FinestraSenzaMessaggi, OneErrorBoxThenTheDesignTexts) {
 TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     w->Toolbar1_ButtonClick(BtnFacciata);
     EXPECT_EQ(w->st.ModoCalcolo, "fac");
-    ASSERT_EQ(w->Grid1->columnCount(), 5);
-    EXPECT_EQ(w->Grid1->rowCount(), 5);
+    ASSERT_EQ(pagina().colonne(), 5);
+    EXPECT_EQ(pagina().righe(), 5);
     EXPECT_EQ(intestazione(4), "Rwi");
     EXPECT_EQ(w->Grid1->columnWidth(2), ui::twipsToPixels(5395));
-    EXPECT_EQ(w->Grid1->item(1, 0)->text(), "f1");
-    EXPECT_FALSE(w->facciata.Frame1->isHidden());
-    EXPECT_TRUE(w->viste.Disegno2->isHidden());
-    EXPECT_EQ(w->facciata.Text1->text(), "4");
-    EXPECT_EQ(w->facciata.Text2->text(), "2,7");
-    EXPECT_EQ(w->facciata.Text4->text(), "5");
-    EXPECT_EQ(w->facciata.Text5->text(), "54,0");
-    EXPECT_EQ(w->risultato.Label4->text(), "(secondo EN 12354-3)");
-    EXPECT_EQ(w->risultato.LabelValoreRichiestoNorma->text(), ">= 40 dB");
+    EXPECT_EQ(pagina().cella(1, 0), "f1");
+    EXPECT_TRUE(pagina().pannelloFacciata());
+    EXPECT_FALSE(pagina().vistaLaterale());
+    EXPECT_EQ(pagina().larghezzaFacciata(), "4");
+    EXPECT_EQ(pagina().altezzaFacciata(), "2,7");
+    EXPECT_EQ(pagina().profonditaAmbiente(), "5");
+    EXPECT_EQ(pagina().volumeAmbiente(), "54,0");
+    EXPECT_EQ(pagina().normaDelModo(), "(secondo EN 12354-3)");
+    EXPECT_EQ(pagina().valoreRichiesto(), ">= 40 dB");
     EXPECT_TRUE(pulsante(BtnFormaFacciata)->isEnabled());
     EXPECT_TRUE(voce("Forma_della_facciata")->isEnabled());
     EXPECT_EQ(w->st.TabellaGiunti[0].Descrizione, "Giunto rigido d'angolo");
@@ -178,10 +184,10 @@ TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     w->Toolbar1_ButtonClick(BtnCalpestio);
     EXPECT_EQ(w->st.ModoCalcolo, "cal");
     EXPECT_EQ(w->st.TipologiaAmbienti, 1);
-    ASSERT_EQ(w->Grid1->rowCount(), 6);
-    EXPECT_EQ(w->Grid1->columnCount(), 6);
-    EXPECT_EQ(w->Grid1->item(5, 0)->text(), "dr");
-    EXPECT_EQ(w->Grid1->item(5, 3)->text(), "");
+    ASSERT_EQ(pagina().righe(), 6);
+    EXPECT_EQ(pagina().colonne(), 6);
+    EXPECT_EQ(pagina().cella(5, 0), "dr");
+    EXPECT_EQ(pagina().cella(5, 3), "");
     EXPECT_EQ(intestazione(5), "Lni (dB)");
     EXPECT_EQ(w->risultato.ListView1->height(), ui::twipsToPixels(1500));
     EXPECT_EQ(w->st.AltezzaAmbiente[1], 5);
@@ -194,7 +200,7 @@ TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     EXPECT_EQ(w->st.ModoCalcolo, "amb");
     EXPECT_EQ(w->st.TipologiaAmbienti, 1);
     EXPECT_EQ(w->st.LunghezzaAmbiente[2], 2.7);
-    EXPECT_EQ(w->viste.Label8->text(), "Vista in sezione");
+    EXPECT_EQ(pagina().titoloVistaLaterale(), "Vista in sezione");
     disposizione = 0;
     voce("iso_amb")->trigger();
     EXPECT_EQ(w->st.TipologiaAmbienti, 0);
@@ -255,7 +261,7 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
     voce("Eseg_calcolo")->trigger();
     EXPECT_TRUE(r.requests().empty());
     // The engine's worked example: R'w 51 dB, Rij of Df1 62.754861.
-    EXPECT_EQ(w->risultato.Label1->text(), "51 dB");
+    EXPECT_EQ(pagina().risultato(), "51 dB");
     QTreeWidget* lv = w->risultato.ListView1;
     ASSERT_EQ(lv->topLevelItemCount(), 14);
     EXPECT_EQ(lv->columnCount(), 6);
@@ -270,12 +276,12 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
 
     // A change of method invalidates everything the run gave.
     w->Toolbar1_ButtonClick(BtnFrequenza);
-    EXPECT_EQ(w->risultato.Label1->text(), "");
+    EXPECT_EQ(pagina().risultato(), "");
     EXPECT_EQ(lv->topLevelItemCount(), 0);
     EXPECT_EQ(lv->columnCount(), 0);
     EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
     EXPECT_FALSE(voce("Esporte_Excel")->isEnabled());
-    EXPECT_EQ(w->risultato.Label10[3]->text(), "max");
+    EXPECT_EQ(pagina().massimoGrafico(), "max");
     EXPECT_EQ(w->st.RwPrimo, 0);
     EXPECT_FALSE(w->st.ProgettoSalvato);
     EXPECT_TRUE(voce("Mod_appro")->isChecked());
@@ -303,7 +309,7 @@ TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
         EXPECT_TRUE(r.requests().empty());
         EXPECT_TRUE(pulsante(BtnRisultati)->isEnabled());
         EXPECT_TRUE(voce("Visualizza_risultati")->isEnabled());
-        EXPECT_TRUE(w->risultato.Label1->text().endsWith(" dB"));
+        EXPECT_TRUE(pagina().risultato().endsWith(" dB"));
     }
 }
 
@@ -332,7 +338,7 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
         EXPECT_TRUE(r.requests().empty());
-        EXPECT_EQ(w->risultato.Label1->text(), "38 dB");
+        EXPECT_EQ(pagina().risultato(), "38 dB");
         QTreeWidget* lv = w->risultato.ListView1;
         ASSERT_EQ(lv->topLevelItemCount(), 2);
         EXPECT_EQ(lv->topLevelItem(0)->text(0), "Parete");
@@ -363,25 +369,23 @@ TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
                                    {{"Camera emittente", "Muro A"}, {"Camera ricevente", "Muro B"}}));
     w->AggiornaGriglia();
     esempio();
-    w->Grid1->setFocus();
-    w->Grid1->setCurrentCell(2, 4); // row "F2", receiving room: f2
-    QKeyEvent canc(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    pagina().selezionaCella(2, 4); // row "F2", receiving room: f2
     {
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::No});
-        QApplication::sendEvent(w->Grid1, &canc);
+        pagina().cancellaCella();
         ASSERT_EQ(r.requests().size(), 1u);
         EXPECT_EQ(r.requests()[0].text,
                   w->Messaggi(243) + " Elemento laterale f2, camera ricevente " + w->Messaggi(245));
         EXPECT_EQ(w->st.TabellaElementi[6][0], 150);
-        EXPECT_EQ(w->Grid1->item(2, 4)->text(), "Muro B");
+        EXPECT_EQ(pagina().cella(2, 4), "Muro B");
         EXPECT_EQ(w->st.TipoSelezioneStruttura, "Mat base");
     }
     {
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Yes});
-        QApplication::sendEvent(w->Grid1, &canc);
+        pagina().cancellaCella();
         EXPECT_EQ(w->st.TabellaElementi[6][0], 0);
         EXPECT_EQ(w->st.TabellaElementi[2][0], 150); // the source-room twin stays
-        EXPECT_EQ(w->Grid1->item(2, 4)->text(), "");
+        EXPECT_EQ(pagina().cella(2, 4), "");
         EXPECT_FALSE(w->st.ProgettoSalvato);
         const auto t = LeggiTabellaLavoro(cartelle.risultati(), "amb");
         EXPECT_EQ(t.righe[2][1].toString(), "Muro A");
@@ -390,33 +394,38 @@ TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
     {
         // The junction column holds no element: nothing is asked.
         ui::ScopedMsgResponder r;
-        w->Grid1->setCurrentCell(2, 3);
-        QApplication::sendEvent(w->Grid1, &canc);
+        pagina().selezionaCella(2, 3);
+        pagina().cancellaCella();
         EXPECT_TRUE(r.requests().empty());
     }
 }
 
 TEST_F(Finestra, DoubleClickInTheLabelColumnAsksNothing) {
     ui::ScopedMsgResponder r;
-    w->Grid1->setCurrentCell(1, 0);
+    pagina().selezionaCella(1, 0);
     w->Grid1_DblClick();
     EXPECT_TRUE(r.requests().empty());
 }
 
 TEST_F(Finestra, FacadeShapeStoresTheChoiceAndInvalidates) {
-    std::function<void(float, const std::string&)> accetta;
-    w->mostraFormaFacciata = [&accetta](const std::function<void(float, const std::string&)>& a) {
-        accetta = a;
+    int aperture = 0;
+    fake->onFacadeShape = [&aperture](FormFormaFacciata& d) {
+        ++aperture;
+        // Balcony, absorption class 2, height class 3, second picture: 3 dB.
+        d.Option1[2]->setChecked(true);
+        d.Option1_Click(2);
+        d.Combo1->setCurrentIndex(1);
+        d.Combo2->setCurrentIndex(2);
+        d.Image2_Click(1);
     };
     voce("Forma_della_facciata")->trigger(); // disabled outside "fac": nothing opens
-    EXPECT_FALSE(accetta);
+    EXPECT_EQ(aperture, 0);
     w->Toolbar1_ButtonClick(BtnFacciata);
     ASSERT_TRUE(w->st.ProgettoSalvato);
     QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w->facciata.Image2, &doppio);
-    ASSERT_TRUE(accetta);
-    accetta(3, "Balcone_2.jpg");
+    ASSERT_EQ(aperture, 1);
     EXPECT_EQ(w->st.DeltaLfs, 3);
     EXPECT_EQ(w->st.ImmagineFormaFacciata, "Balcone_2.jpg");
     EXPECT_FALSE(w->st.ProgettoSalvato);
@@ -467,7 +476,7 @@ TEST_F(Finestra, EngineRefusalsReachTheBoxWithTheirValues) {
         EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation) << c.nome;
         EXPECT_EQ(r.requests()[0].title, QStringLiteral("ZUMAROpro")) << c.nome;
         EXPECT_EQ(r.requests()[0].buttons, ui::MsgButtons::OkOnly) << c.nome;
-        EXPECT_EQ(w->risultato.Label1->text(), QString()) << c.nome;
+        EXPECT_EQ(pagina().risultato(), QString()) << c.nome;
         EXPECT_FALSE(pulsante(BtnExcel)->isEnabled()) << c.nome;
         EXPECT_FALSE(pulsante(BtnRisultati)->isEnabled()) << c.nome;
         EXPECT_FALSE(w->st.CalcoloValido) << c.nome;

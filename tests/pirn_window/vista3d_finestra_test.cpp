@@ -12,6 +12,8 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_torbin.h"
+#include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,10 +79,11 @@ protected:
     void SetUp() override {
         app();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        w = std::make_unique<TORBIN>();
-        w->salvaProgetto = [] { return true; };
-        w->scegliDisposizione = [this] { return disposizione; };
-        w->scegliFileApri = [this] { return nomeApri; };
+        w = makeTorbin(fake);
+        fake->onProjectFile = [this](bool save) {
+            return save ? QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn")) : nomeApri;
+        };
+        fake->onArrangement = [this] { return disposizione; };
         w->Form_Load();
         w->resize(w->sizeHint());
     }
@@ -138,7 +141,7 @@ protected:
     }
     template <class D> void dialogo(std::function<void(D&)> azione) {
         bool visto = false;
-        w->eseguiDialogo = [&](QDialog& d) {
+        fake->onModal = [&](QDialog& d) {
             auto* dd = dynamic_cast<D*>(&d);
             ASSERT_NE(dd, nullptr);
             visto = true;
@@ -151,6 +154,8 @@ protected:
     Cartelle cartelle;
     ui::ScopedMsgResponder risposte; // no box may wait for a click
     QTemporaryDir cartella;
+    PaginaTorbin pagina() const { return PaginaTorbin(*w); }
+    FakeTorbinServices* fake = nullptr;
     std::unique_ptr<TORBIN> w;
     QString nomeApri;
     int disposizione = 0;
@@ -343,7 +348,7 @@ TEST_F(Vista3dFinestra, TheSelectedElementChangesColourInTheView) {
     const QRgb prima = immagine().pixel(F1);
     EXPECT_LT(qGreen(prima), 12);
     w->Grid1->setFocus();
-    w->Grid1->setCurrentCell(1, 1); // base structure of F1
+    pagina().selezionaCella(1, 1); // base structure of F1
     const QRgb scelto = immagine().pixel(F1);
     EXPECT_GT(qGreen(scelto), 60);
     QFocusEvent via(QEvent::FocusOut);

@@ -1,0 +1,58 @@
+#include "pirn/window/torbin_services.h"
+
+#include "common/zumarocommonmodule.h"
+#include "pirn/print/stampa.h"
+#include "pirn/window/form_scelta_disposizione.h"
+#include "pirn/window/torbin.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QUrl>
+
+namespace pirn::window {
+
+TORBIN::TORBIN(std::unique_ptr<TorbinServices> services, QWidget* parent) : TORBIN(parent) {
+    if (services)
+        services_ = std::move(services);
+}
+
+int DesktopTorbinServices::runModal(QDialog& dialog) {
+    return dialog.exec();
+}
+
+int DesktopTorbinServices::roomArrangement(FormSceltaDisposizione& dialog) {
+    dialog.exec();
+    return dialog.TipologiaAmbienti();
+}
+
+QString DesktopTorbinServices::projectFile(QWidget* owner, const QString& title, bool save) {
+    // The original dialogs hide the read-only box and ask nothing on overwrite.
+    const auto opzioni = QFileDialog::DontConfirmOverwrite;
+    return save ? QFileDialog::getSaveFileName(owner, title, QString(),
+                                               QStringLiteral("ZUMAROpro files (*.pirn)"), nullptr, opzioni)
+                : QFileDialog::getOpenFileName(owner, title, QString(),
+                                               QStringLiteral("ZUMAROpro Files (*.pirn)"), nullptr, opzioni);
+}
+
+QString DesktopTorbinServices::exchangeFile(QWidget* owner, const QString& title, const QString& filter) {
+    return QFileDialog::getSaveFileName(owner, title, QString(), filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+bool DesktopTorbinServices::choosePrinter(QPrinter& printer, QWidget* owner) {
+    QPrintDialog dialogo(&printer, owner);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool DesktopTorbinServices::startProgram(const QString& program) {
+    return QProcess::startDetached(program, {}, ZumaroCommonModule::CartellaProgramma());
+}
+
+bool DesktopTorbinServices::openDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace pirn::window
