@@ -1,6 +1,7 @@
 #include "common/avvio.h"
 #include "common/startup_heap.h"
 #include "vorn/window/form1.h"
+#include "vorn/window/stile_avvio.h"
 
 #include "common/pictures.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     ZumaroCommonModule::prepareStartupHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
+    vorn::window::installaStileAvvio();
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));

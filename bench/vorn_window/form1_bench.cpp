@@ -7,6 +7,7 @@
 #include "common/zumarocommonmodule.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/stile_avvio.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -19,12 +20,15 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern char** environ;
 
@@ -128,6 +132,7 @@ int avvioSingolo(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
+    vorn::window::installaStileAvvio();
     tappa();
     ZumaroCommonModule::ImpostaCartellaProgramma(QStringLiteral(VORN_BENCH_PROGRAM_DIR));
     (void)ZumaroCommonModule::PreparaAvvio();
@@ -207,6 +212,66 @@ void VornAvvioProcesso(benchmark::State& state) {
         state.counters[kFasi[i]] = benchmark::Counter(fasi[i] / volte);
 }
 BENCHMARK(VornAvvioProcesso)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5);
+
+// One launch of `programma` with `opzione`: wall time from the spawn to the
+// end, and the child's own CPU time (on a busy machine the wall time also
+// waits for other processes).
+struct Lancio {
+    double wall = 0;
+    double cpu = 0;
+};
+std::optional<Lancio> lancio(const char* programma, const char* opzione) {
+    std::string prog(programma);
+    std::string arg(opzione ? opzione : "");
+    char* argv[] = {prog.data(), opzione ? arg.data() : nullptr, nullptr};
+    const double inizio = adessoMs();
+    pid_t figlio = 0;
+    if (posix_spawn(&figlio, prog.c_str(), nullptr, nullptr, argv, environ) != 0)
+        return std::nullopt;
+    int stato = 0;
+    rusage uso{};
+    if (wait4(figlio, &stato, 0, &uso) != figlio || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
+        return std::nullopt;
+    const double cpu = static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3 +
+                       static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e3;
+    return Lancio{adessoMs() - inizio, cpu};
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Vorn's launch against the bare window's, alternating in one run so both see
+// the same machine load; the ratio of the medians is the figure to watch.
+void VornControFinestraNuda(benchmark::State& state) {
+    std::vector<double> nudo, vorn, nudoCpu, vornCpu;
+    for (auto _ : state) {
+        const auto a = lancio(VORN_BENCH_BARE_WINDOW, nullptr);
+        const auto b = lancio("/proc/self/exe", "--avvio-singolo");
+        if (!a || !b) {
+            state.SkipWithError("the start failed");
+            break;
+        }
+        nudo.push_back(a->wall);
+        vorn.push_back(b->wall);
+        nudoCpu.push_back(a->cpu);
+        vornCpu.push_back(b->cpu);
+    }
+    if (nudo.empty())
+        return;
+    const double mn = mediana(nudo), mv = mediana(vorn);
+    const double cn = mediana(nudoCpu), cv = mediana(vornCpu);
+    state.counters["bare_ms"] = benchmark::Counter(mn);
+    state.counters["vorn_ms"] = benchmark::Counter(mv);
+    state.counters["ratio"] = benchmark::Counter(mv / mn);
+    state.counters["cpu_ratio"] = benchmark::Counter(cv / cn);
+    std::printf("Vorn start %.1f ms, bare Qt main window with a menu bar %.1f ms: ratio %.2f "
+                "(CPU %.1f ms against %.1f ms: ratio %.2f)\n",
+                mv, mn, mv / mn, cv, cn, cv / cn);
+}
+BENCHMARK(VornControFinestraNuda)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // (Form10), on temporary databases built from the shipped schemas.
 
 #include "fixture.h"
+#include "form1_page.h"
 
 #include "vorn/rules/stored_results.h"
 #include "vorn/window/form10.h"
@@ -428,11 +429,16 @@ TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     w->Command2->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.form9(), nullptr);
+    // The pick is in the document, and the window shows it.
+    const fixture::Form1Page page(f);
+    EXPECT_EQ(page.base().nome, "A pieno");
+    EXPECT_EQ(page.base().descrizione, "laterizio");
+    EXPECT_EQ(page.base().indice, "50");
+    EXPECT_EQ(page.base().c, "-2");
+    EXPECT_EQ(page.base().ctr, "-6");
+    EXPECT_EQ(page.base().bande[20], "60");
     EXPECT_EQ(f.Combo14->text(), "A pieno");
-    EXPECT_EQ(f.Text11->text(), "laterizio");
     EXPECT_EQ(f.Text25->text(), "50");
-    EXPECT_EQ(f.Text27->text(), "-2");
-    EXPECT_EQ(f.Text28->text(), "-6");
     EXPECT_EQ(f.Text13[20]->text(), "60");
     EXPECT_FLOAT_EQ(f.st.MassaComponenti[0], 200.f);
     EXPECT_DOUBLE_EQ(f.st.SpessoreParteBase, 120);
@@ -452,27 +458,34 @@ TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
     w->List1_DblClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.form9(), nullptr);
+    fixture::Form1Page page(f);
+    EXPECT_EQ(page.component(4).nome, "Bocchetta");
+    EXPECT_EQ(page.component(4).area, "-");
+    EXPECT_EQ(page.component(4).indice, "45");
+    EXPECT_EQ(page.component(4).bande[0], "20");
     EXPECT_EQ(f.Combo16[3]->text(), "Bocchetta");
     EXPECT_EQ(f.Text23[3]->text(), "-");
-    EXPECT_FALSE(f.Text23[3]->isEnabled());
-    EXPECT_TRUE(f.Picture9[3]->isHidden());
-    EXPECT_EQ(f.Label39[3]->text(), "Dnew (dB)");
+    EXPECT_FALSE(page.componentAreaEditable(4));
+    EXPECT_FALSE(page.componentPanelShown(4));
+    EXPECT_EQ(page.componentRatingCaption(4), "Dnew (dB)");
     for (int i : {12, 13, 14})
         EXPECT_EQ(f.Label33[static_cast<std::size_t>(i)]->text(), "Dn [dB]");
     EXPECT_FLOAT_EQ(f.st.MassaComponenti[4], 7.f);
     EXPECT_EQ(f.componentSpectrum[3][0]->text(), "20");
-    EXPECT_EQ(f.Text24[3]->text(), "45");
+    // The other slots are untouched.
+    EXPECT_NE(page.component(3).nome, "Bocchetta");
+    EXPECT_NE(page.component(5).nome, "Bocchetta");
 
-    f.Command12_Click(4);
-    w = f.form9();
+    w = page.openMeasuredPicker(4);
     pick(w->List1, "A pieno");
     w->Command2->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(page.component(4).area, "10");
     EXPECT_EQ(f.Text23[3]->text(), "10");
-    EXPECT_TRUE(f.Text23[3]->isEnabled());
-    EXPECT_FALSE(f.Picture9[3]->isHidden());
-    EXPECT_EQ(f.Label39[3]->text(), "Rw (dB)");
-    EXPECT_EQ(f.Label33[12]->text(), "Ri [dB]");
+    EXPECT_TRUE(page.componentAreaEditable(4));
+    EXPECT_TRUE(page.componentPanelShown(4));
+    EXPECT_EQ(page.componentRatingCaption(4), "Rw (dB)");
+    EXPECT_EQ(page.componentBandCaption(4), "Ri [dB]");
     EXPECT_FLOAT_EQ(f.st.MassaComponenti[4], 200.f);
 }
 

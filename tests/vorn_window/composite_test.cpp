@@ -2,6 +2,7 @@
 // count, the area test, the missing-band message and the values it stores.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_tabella_risultati.h"
 
@@ -19,18 +20,18 @@ class CompositeTest : public fixture::LoadedForm1 {
 protected:
     // A wall of 10 m2, Rw 50 (C -1, Ctr -4), one window of 2 m2 with Rw 30, single numbers.
     void wall() {
-        Form1& f = *form;
-        f.cal_facciata_Click();
-        f.Check2->setChecked(true);
-        f.Text7->setText(QStringLiteral("10"));
-        f.Text25->setText(QStringLiteral("50"));
-        f.Text27->setText(QStringLiteral("-1"));
-        f.Text28->setText(QStringLiteral("-4"));
-        f.Combo15->setText(QStringLiteral("1"));
-        f.Text23[0]->setText(QStringLiteral("2"));
-        f.Text24[0]->setText(QStringLiteral("30"));
-        f.Text29[0]->setText(QStringLiteral("-1"));
-        f.Text30[0]->setText(QStringLiteral("-4"));
+        form->cal_facciata_Click();
+        fixture::Form1Page page(*form);
+        page.useSingleNumbers(true);
+        page.typeBaseArea(QStringLiteral("10"));
+        page.typeBaseRw(QStringLiteral("50"));
+        page.typeBaseC(QStringLiteral("-1"));
+        page.typeBaseCtr(QStringLiteral("-4"));
+        page.typeComponentCount(QStringLiteral("1"));
+        page.typeComponentArea(1, QStringLiteral("2"));
+        page.typeComponentRw(1, QStringLiteral("30"));
+        page.typeComponentC(1, QStringLiteral("-1"));
+        page.typeComponentCtr(1, QStringLiteral("-4"));
         boxes.clear();
     }
     QString oneDecimal(const char* whole) const {
@@ -72,9 +73,10 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
     // The same wall with every box filled: the sum of EN 12354-3 by hand,
     // -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB, shown whole with one decimal.
     wall();
-    f.Toolbar1_ButtonClick(11);
+    fixture::Form1Page page(f);
+    page.calculate();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_EQ(f.Label4->text(), oneDecimal("37"));
+    EXPECT_EQ(page.result(), oneDecimal("37"));
 }
 
 TEST_F(CompositeTest, CountZeroLeavesTheWallAlone) {

@@ -6,6 +6,7 @@
 #include "vorn/rules/catalogue.h"
 #include "vorn/rules/stored_results.h"
 #include "vorn/teorico/archivio.h"
+#include "vorn/window/finestra_principale.h"
 #include "vorn/window/form1_drawing_paint.h"
 #include "vorn/window/form1_services.h"
 #include "vorn/window/form1_state.h"
@@ -64,7 +65,7 @@ struct LeafGroup {
     std::array<ui::LegacyCombo*, 10> count{};    // Combo2 / Combo6 / Combo13
 };
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, public FinestraPrincipale {
 public:
     // Builds the window with its design-time texts; `Form_Load` does the rest.
     explicit Form1(QWidget* parent = nullptr);
@@ -91,6 +92,17 @@ public:
     [[nodiscard]] disegno::Forma formaElemento() const;
 
     Form1State st;
+    // The base element and the components, shown by the controls of "Parete base" and "Componenti".
+    DocumentoElemento documentoElemento;
+
+    // ---- what the other windows ask of this one ----
+    QWidget* finestra() override { return this; }
+    Form1State& stato() override { return st; }
+    DocumentoElemento& documento() override { return documentoElemento; }
+    void inputModificato(int index) override { Nuovo_modifica(index); }
+    void ricalcolaTotali() override { calcolo_spessore(); }
+    void mostraSceltaComponente(int k, const rules::ComponentPick& cp) override;
+    int elementiMemorizzatiInElenco() const override { return Combo14->count(); }
 
     // ---- menus and toolbar ----
     std::map<QString, QAction*> menu; // by the menu command's name
@@ -393,9 +405,9 @@ public:
     // Shows the comparison window: modal from the toolbar, modeless from the menu.
     void mostraConfronto(bool modal);
     // Seleziona of Form7: the name into the base element or component k, then its loader.
-    void prendiElementoSalvato(const rules::PickDestination& d, const QString& name);
+    void prendiElementoSalvato(const rules::PickDestination& d, const QString& name) override;
     // A deleted airborne element leaves the lists of the base element and of the components.
-    void rimuoviElementoSalvato(const QString& name);
+    void rimuoviElementoSalvato(const QString& name) override;
     [[nodiscard]] Form7* form7() const;
     [[nodiscard]] Form8* form8() const;
     [[nodiscard]] Form9* form9() const;
@@ -489,6 +501,11 @@ private:
     void connectMenuHandlers();
     void connectTeorico();
     void connectBrowsers();
+    // The document and the controls that show it, kept in step both ways.
+    void collegaDocumento();
+    void mostraSlot(int slot);
+    void leggiSlot(int slot);
+    bool mostrandoDocumento_ = false;
     void apriForm7(const rules::Form7Setup& setup);
     void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
     void seaLeafThicknessChange(QLineEdit* box, StratoSEA& row);

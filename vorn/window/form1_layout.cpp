@@ -4,6 +4,7 @@
 #include "vorn/window/form_scelta_materiali.h"
 #include "vorn/window/material_lists.h"
 #include "vorn/window/services.h"
+#include "vorn/window/stile_avvio.h"
 
 #include "common/pictures.h"
 #include "platform/ui/mnemonics.h"
@@ -139,6 +140,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     connectMenuHandlers();
     connectTeorico();
     connectBrowsers();
+    collegaDocumento();
     // Until an element type is chosen there is nothing to enter: its menus show
     // the input tabs and, for the types that have one, the connection frame.
     SSTab1->hide();
@@ -239,14 +241,14 @@ void Form1::buildMenus() {
 void Form1::buildToolbar() {
     // The toolbar's background and button pictures come from the picture
     // folder; a missing file leaves an empty background or button face.
-    PictureToolbar = ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"));
+    PictureToolbar = caricaImmagineNota(QStringLiteral("icone/Sfondo_toolbar.bmp"));
     QToolBar* tb = Toolbar1.bar();
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
     tb->setIconSize(QSize(24, 24));
     const auto icona = [](const char* nome) {
-        return ZumaroCommonModule::CaricaIcona(
-            QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
+        const QPixmap p = caricaImmagineNota(QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
+        return p.isNull() ? QIcon() : QIcon(p);
     };
     const std::map<int, std::pair<QIcon, QString>> buttons{
         {1, {icona("Apri"), QStringLiteral("Apri progetto")}},

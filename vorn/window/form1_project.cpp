@@ -86,18 +86,18 @@ progetto::IntercapedineSEA intercapedineSEA(Form1& f) {
 }
 
 progetto::ParteBase parteBase(const Form1& f) {
+    const ElementoScelto& e = f.documentoElemento.parteOpaca();
     progetto::ParteBase b;
-    b.Combo14 = f.Combo14->text();
-    b.Text11 = f.Text11->text();
-    b.Text25 = f.Text25->text();
-    b.Text7 = f.Text7->text();
+    b.Combo14 = e.nome;
+    b.Text11 = e.descrizione;
+    b.Text25 = e.indice;
+    b.Text7 = e.area;
     b.Text3 = f.Text3->text();
     b.SpessoreParteBase = f.st.SpessoreParteBase;
     b.massa = f.st.MassaComponenti[0];
-    for (std::size_t i = 0; i < 21; ++i)
-        b.Text13[i] = f.Text13[i]->text();
-    b.Text27 = f.Text27->text();
-    b.Text28 = f.Text28->text();
+    b.Text13 = e.bande;
+    b.Text27 = e.c;
+    b.Text28 = e.ctr;
     return b;
 }
 
@@ -168,17 +168,16 @@ Progetto istantaneaProgetto(Form1& f) {
         p.Combo15 = n ? f.Combo15->text() : QStringLiteral("1");
         const int count = n.value_or(1);
         for (int k = 1; k <= std::max(count, 1); ++k) {
-            const auto u = static_cast<std::size_t>(k - 1);
+            const ElementoScelto& e = f.documentoElemento.componente(k);
             progetto::Componente c;
-            c.Combo16 = f.Combo16[u]->text();
-            c.Text22 = f.Text22[u]->text();
-            c.Text24 = f.Text24[u]->text();
-            c.Text23 = f.Text23[u]->text();
+            c.Combo16 = e.nome;
+            c.Text22 = e.descrizione;
+            c.Text24 = e.indice;
+            c.Text23 = e.area;
             c.massa = st.MassaComponenti[static_cast<std::size_t>(k)];
-            for (std::size_t b = 0; b < 21; ++b)
-                c.spettro[b] = f.componentSpectrum[u][b]->text();
-            c.Text29 = f.Text29[u]->text();
-            c.Text30 = f.Text30[u]->text();
+            c.spettro = e.bande;
+            c.Text29 = e.c;
+            c.Text30 = e.ctr;
             p.componenti.push_back(c);
         }
         for (int i = 0; i < count; ++i)

@@ -1,6 +1,6 @@
 #include "vorn/window/form7.h"
 
-#include "vorn/window/form1.h"
+#include "vorn/window/finestra_principale.h"
 #include "vorn/window/services.h"
 
 #include "platform/dao/dao.h"
@@ -26,7 +26,8 @@ namespace vorn::window {
 
 using rules::StoredTable;
 
-Form7::Form7(Form1& form1, rules::Form7Setup setup) : QDialog(&form1), f_(form1), setup_(setup) {
+Form7::Form7(FinestraPrincipale& principale, rules::Form7Setup setup)
+    : QDialog(principale.finestra()), f_(principale), setup_(setup) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ZUMAROpro - Database risultati"));
     setFixedSize(ui::twipsToPixels(10905), ui::twipsToPixels(7935));
@@ -86,7 +87,7 @@ StoredTable Form7::shownTable() const {
 }
 
 void Form7::impostaTesti() {
-    const auto& m = f_.st.Messaggi;
+    const auto& m = f_.stato().Messaggi;
     Option1[0]->setText(m(369));
     Option1[1]->setText(m(370));
     // A row that already ends with the colon does not get a second one.
@@ -164,10 +165,11 @@ void Form7::seleziona_Click() {
         return;
     }
     const QString name = Text2->text();
-    const rules::PickDestination d = rules::pickDestination(setup_, shownTable(), f_.Combo14->count());
+    const rules::PickDestination d =
+        rules::pickDestination(setup_, shownTable(), f_.elementiMemorizzatiInElenco());
     if (d.kind != rules::PickDestination::Kind::None && !name.isEmpty())
         f_.prendiElementoSalvato(d, name);
-    f_.st.ProgettoSalvato = false;
+    f_.stato().ProgettoSalvato = false;
     close();
 }
 
@@ -184,14 +186,14 @@ void Form7::Copia_Click() {
         if (rules::fieldText(row, QStringLiteral("Nome")) == name && !name.isEmpty()) {
             QClipboard* cb = QGuiApplication::clipboard();
             cb->clear();
-            cb->setText(rules::clipboardText(row, shownTable(), f_.st.Messaggi));
+            cb->setText(rules::clipboardText(row, shownTable(), f_.stato().Messaggi));
             return;
         }
 }
 
 void Form7::Elimina_Click() {
     const QString name = Text2->text();
-    const auto& m = f_.st.Messaggi;
+    const auto& m = f_.stato().Messaggi;
     if (ui::msgBox(m(375) + QStringLiteral(" \"") + name + QStringLiteral("\"?"), ui::MsgButtons::YesNo,
                    ui::MsgIcon::Exclamation, ui::kProductTitle, this) != ui::MsgResult::Yes)
         return;
@@ -224,9 +226,9 @@ void Form7::Elimina_Click() {
 
 void Form7::Command1_Click() {
     close();
-    f_.setEnabled(true);
-    f_.raise();
-    f_.activateWindow();
+    f_.finestra()->setEnabled(true);
+    f_.finestra()->raise();
+    f_.finestra()->activateWindow();
 }
 
 } // namespace vorn::window

@@ -23,11 +23,11 @@ class QTableWidget;
 
 namespace vorn::window {
 
-class Form1;
+class FinestraPrincipale;
 
 class Form7 : public QDialog {
 public:
-    Form7(Form1& form1, rules::Form7Setup setup);
+    Form7(FinestraPrincipale& principale, rules::Form7Setup setup);
 
     std::array<QRadioButton*, 2> Option1{};
     QTableWidget* DBGrid1 = nullptr;
@@ -62,7 +62,7 @@ private:
     void caricaGriglia();
     void impostaTesti();
 
-    Form1& f_;
+    FinestraPrincipale& f_;
     rules::Form7Setup setup_;
 };
 

@@ -1,7 +1,7 @@
 #include "vorn/window/form9.h"
 
 #include "vorn/rules/comparison_scale.h"
-#include "vorn/window/form1.h"
+#include "vorn/window/finestra_principale.h"
 #include "vorn/window/form10.h"
 #include "vorn/window/services.h"
 
@@ -45,7 +45,7 @@ QLabel* banner(QWidget* parent) {
 
 } // namespace
 
-Form9::Form9(Form1& form1) : QWidget(&form1, Qt::Window), f_(form1) {
+Form9::Form9(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt::Window), f_(principale) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ZUMAROpro - Database sperimentale"));
     resize(ui::twipsToPixels(11730), ui::twipsToPixels(8565));
@@ -176,7 +176,7 @@ void Form9::impostaScopo(rules::Form9Purpose purpose, int component, const QStri
 }
 
 void Form9::impostaTesti() {
-    const auto& m = f_.st.Messaggi;
+    const auto& m = f_.stato().Messaggi;
     Label1->setText(m(84));
     Label8->setText(m(317));
     Label2->setText(m(340));
@@ -196,7 +196,7 @@ void Form9::Form_Load() {
     QFont bold = TreeView1->font();
     bold.setBold(true);
     QTreeWidgetItem* first = nullptr;
-    for (const rules::TreeRoot& root : rules::form9Tree(purpose_, f_.st.Messaggi, databasesIn)) {
+    for (const rules::TreeRoot& root : rules::form9Tree(purpose_, f_.stato().Messaggi, databasesIn)) {
         auto* r = new QTreeWidgetItem(TreeView1, {root.text});
         r->setFont(0, bold);
         r->setData(0, Qt::UserRole, root.key);
@@ -226,8 +226,8 @@ void Form9::TreeView1_NodeClick(QTreeWidgetItem* node) {
     // A category without databases chooses nothing.
     if (!category || !database)
         return;
-    Label7->setText(f_.st.Messaggi(387) + QStringLiteral(": ") + category->text(0) + QStringLiteral(": ") +
-                    database->text(0));
+    Label7->setText(f_.stato().Messaggi(387) + QStringLiteral(": ") + category->text(0) +
+                    QStringLiteral(": ") + database->text(0));
     const QStringList c = database->data(0, kChoiceRole).toStringList();
     if (c.size() != 3)
         return;
@@ -256,7 +256,7 @@ void Form9::CaricaElenco() {
         ui::msgCritical(r.error(), this);
         return;
     }
-    const rules::RecordList l = rules::recordList(*r, f_.st.Messaggi(367));
+    const rules::RecordList l = rules::recordList(*r, f_.stato().Messaggi(367));
     List1->addItems(rules::sortedIgnoringCase(l.names));
     Combo1->addItems(l.keywords);
     Combo1->setCurrentIndex(0);
@@ -277,7 +277,7 @@ void Form9::Combo1_Click() {
         return;
     }
     List1->addItems(
-        rules::sortedIgnoringCase(rules::filterNames(*r, Combo1->currentText(), f_.st.Messaggi(367))));
+        rules::sortedIgnoringCase(rules::filterNames(*r, Combo1->currentText(), f_.stato().Messaggi(367))));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }
@@ -324,7 +324,7 @@ void Form9::List1_Click() {
     for (std::size_t i = 0; i < Text1.size(); ++i)
         Text1[i]->setText(v.bandTexts[i]);
     if (!form10_) {
-        form10_ = new Form10(f_.st.Messaggi, &f_);
+        form10_ = new Form10(f_.stato().Messaggi, f_.finestra());
         form10_->setAttribute(Qt::WA_DeleteOnClose, false);
         form10_->onChiudi = [this] { setEnabled(true); };
     }
@@ -412,7 +412,7 @@ void Form9::Command2_Click() {
     const QString nome = List1->currentItem()->text();
     if (purpose_ == rules::Form9Purpose::BaseElement) {
         if (!(v.massa > 0)) {
-            ui::msgCritical(f_.st.Messaggi(390), this);
+            ui::msgCritical(f_.stato().Messaggi(390), this);
             return;
         }
         prendiInParteOpaca(v, nome);
@@ -420,46 +420,40 @@ void Form9::Command2_Click() {
         prendiInComponente(v, nome);
     }
     chiudiTutto();
-    f_.Nuovo_modifica(1);
-    if (purpose_ == rules::Form9Purpose::BaseElement && rules::isLiningType(f_.st.tipo()))
-        f_.calcolo_spessore();
+    f_.inputModificato(1);
+    if (purpose_ == rules::Form9Purpose::BaseElement && rules::isLiningType(f_.stato().tipo()))
+        f_.ricalcolaTotali();
 }
 
-void Form9::prendiInParteOpaca(const rules::RecordView& v, const QString& nome) {
-    f_.Combo14->setText(nome);
-    f_.Text11->setText(v.description);
-    f_.Text7->setText(v.area.value_or(QString()));
-    f_.Text25->setText(v.rating.value_or(QString()));
-    f_.Text27->setText(v.c.value_or(QString()));
-    f_.Text28->setText(v.ctr.value_or(QString()));
+namespace {
+ElementoScelto elementoDelRecord(const rules::RecordView& v, const QString& nome, const QString& area) {
+    ElementoScelto e{nome,
+                     v.description,
+                     area,
+                     v.rating.value_or(QString()),
+                     v.c.value_or(QString()),
+                     v.ctr.value_or(QString()),
+                     {}};
     for (int i = 0; i < models::kBandCount; ++i)
-        f_.Text13[static_cast<std::size_t>(i)]->setText(services::formatGeneral(v.bands[i]));
-    f_.st.MassaComponenti[0] = static_cast<float>(v.massa);
+        e.bande[static_cast<std::size_t>(i)] = services::formatGeneral(v.bands[i]);
+    return e;
+}
+} // namespace
+
+void Form9::prendiInParteOpaca(const rules::RecordView& v, const QString& nome) {
+    f_.documento().imposta(0, elementoDelRecord(v, nome, v.area.value_or(QString())));
+    f_.stato().MassaComponenti[0] = static_cast<float>(v.massa);
     if (v.thickness)
-        f_.st.SpessoreParteBase = *v.thickness;
+        f_.stato().SpessoreParteBase = *v.thickness;
 }
 
 void Form9::prendiInComponente(const rules::RecordView& v, const QString& nome) {
-    const auto k = static_cast<std::size_t>(component_);
-    const std::size_t j = k - 1;
     const rules::RecordKind kind = rules::recordKind(scelta_);
     const rules::ComponentPick cp = rules::componentPick(kind, v.area);
-    f_.Combo16[j]->setText(nome);
-    f_.Text22[j]->setText(v.description);
-    f_.Text23[j]->setText(cp.areaText);
-    f_.Text23[j]->setEnabled(cp.areaEnabled);
-    f_.Picture9[j]->setVisible(cp.panelVisible);
+    f_.mostraSceltaComponente(component_, cp);
     if (cp.writesMass)
-        f_.st.MassaComponenti[k] = static_cast<float>(v.massa);
-    f_.Label39[j]->setText(cp.ratingCaption);
-    for (std::size_t n = 3 * k; n < 3 * k + 3; ++n)
-        if (f_.Label33[n])
-            f_.Label33[n]->setText(cp.bandCaption);
-    f_.Text24[j]->setText(v.rating.value_or(QString()));
-    f_.Text29[j]->setText(v.c.value_or(QString()));
-    f_.Text30[j]->setText(v.ctr.value_or(QString()));
-    for (int i = 0; i < models::kBandCount; ++i)
-        f_.componentSpectrum[j][static_cast<std::size_t>(i)]->setText(services::formatGeneral(v.bands[i]));
+        f_.stato().MassaComponenti[static_cast<std::size_t>(component_)] = static_cast<float>(v.massa);
+    f_.documento().imposta(component_, elementoDelRecord(v, nome, cp.areaText));
 }
 
 } // namespace vorn::window

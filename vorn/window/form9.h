@@ -25,12 +25,12 @@ class QTreeWidgetItem;
 
 namespace vorn::window {
 
-class Form1;
+class FinestraPrincipale;
 class Form10;
 
 class Form9 : public QWidget {
 public:
-    explicit Form9(Form1& form1);
+    explicit Form9(FinestraPrincipale& principale);
     ~Form9() override;
 
     QTreeWidget* TreeView1 = nullptr;
@@ -94,7 +94,7 @@ private:
     void prendiInComponente(const rules::RecordView& v, const QString& nome);
     [[nodiscard]] QString percorso() const;
 
-    Form1& f_;
+    FinestraPrincipale& f_;
     rules::Form9Purpose purpose_ = rules::Form9Purpose::BrowseRw;
     int component_ = 0;
     rules::DatabaseChoice scelta_;

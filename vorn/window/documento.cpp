@@ -1,0 +1,38 @@
+#include "vorn/window/documento.h"
+
+#include <stdexcept>
+
+namespace vorn::window {
+
+namespace {
+std::size_t indice(int slot) {
+    if (slot < 0 || slot > DocumentoElemento::kComponenti)
+        throw std::out_of_range("element slot out of range");
+    return static_cast<std::size_t>(slot);
+}
+} // namespace
+
+const ElementoScelto& DocumentoElemento::componente(int k) const {
+    if (k < 1)
+        throw std::out_of_range("component out of range");
+    return elementi_[indice(k)];
+}
+
+const ElementoScelto& DocumentoElemento::slot(int slot) const {
+    return elementi_[indice(slot)];
+}
+
+void DocumentoElemento::imposta(int slot, const ElementoScelto& e) {
+    ElementoScelto& qui = elementi_[indice(slot)];
+    if (qui == e)
+        return;
+    qui = e;
+    for (const Osservatore& o : osservatori_)
+        o(slot);
+}
+
+void DocumentoElemento::aggiornaDallaVista(int slot, const ElementoScelto& e) {
+    elementi_[indice(slot)] = e;
+}
+
+} // namespace vorn::window

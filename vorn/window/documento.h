@@ -1,0 +1,50 @@
+#pragma once
+// Vorn's document as the other windows, the project file and the reports see
+// it: the base element and the composite wall's components as picked or
+// typed. Form1 shows and edits it; a change made here reaches Form1's controls
+// through the notification, and a user's edit there comes back here.
+
+#include "vorn/models/spectrum.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace vorn::window {
+
+// One picked or typed element: the base element (0) or component k (1..9).
+struct ElementoScelto {
+    QString nome;                                  // Combo14 / Combo16(k)
+    QString descrizione;                           // Text11 / Text22(k)
+    QString area;                                  // Text7 / Text23(k), m2
+    QString indice;                                // Text25 / Text24(k), Rw
+    QString c, ctr;                                // Text27, Text28 / Text29(k), Text30(k)
+    std::array<QString, models::kBandCount> bande; // Text13 / the component's spectrum
+    friend bool operator==(const ElementoScelto&, const ElementoScelto&) = default;
+};
+
+class DocumentoElemento {
+public:
+    static constexpr int kComponenti = 9;
+    // Called with the slot that changed: 0 the base element, 1..9 a component.
+    using Osservatore = std::function<void(int slot)>;
+
+    [[nodiscard]] const ElementoScelto& parteOpaca() const { return elementi_[0]; }
+    // Component k, 1..9.
+    [[nodiscard]] const ElementoScelto& componente(int k) const;
+    [[nodiscard]] const ElementoScelto& slot(int slot) const;
+
+    // A new value for a slot; the observers hear of it when it differs.
+    void imposta(int slot, const ElementoScelto& e);
+    // What the view already shows: stored without telling the observers.
+    void aggiornaDallaVista(int slot, const ElementoScelto& e);
+    void osserva(Osservatore o) { osservatori_.push_back(std::move(o)); }
+
+private:
+    std::array<ElementoScelto, kComponenti + 1> elementi_{};
+    std::vector<Osservatore> osservatori_;
+};
+
+} // namespace vorn::window
