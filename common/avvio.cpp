@@ -53,6 +53,7 @@ bool PreparaAvvio() {
     for (const QString& errore : PreparaCartellaDati().errori)
         qWarning("%s", qUtf8Printable(errore));
     CaricaTraduzioniQt(LeggiLingua());
+    CaricaTestiPiattaforma(PercorsoMessaggi(), LeggiLingua());
     return true;
 }
 

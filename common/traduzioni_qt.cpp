@@ -1,5 +1,9 @@
 #include "common/traduzioni_qt.h"
 
+#include "platform/dao/dao.h"
+#include "platform/dao/messages.h"
+#include "platform/office/package.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -34,6 +38,27 @@ bool CaricaTraduzioniQt(const QString& lingua) {
         return false;
     attuale = traduttore.release();
     QCoreApplication::installTranslator(attuale);
+    return true;
+}
+
+bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& lingua) {
+    // Row r is the office layer's reason r; the data layer's reason r follows them.
+    constexpr int primaRigaDati = office::kReasonCount - 1;
+    const auto tabella = dao::loadMessages(percorsoMessaggi, QStringLiteral("COMUNE"), lingua,
+                                           primaRigaDati + dao::kReasonCount - 1);
+    if (!tabella) {
+        office::setReasonTexts({});
+        dao::setReasonTexts({});
+        return false;
+    }
+    std::vector<std::string> ufficio{std::string()};
+    for (int r = 1; r < office::kReasonCount; ++r)
+        ufficio.push_back((*tabella)(r).toStdString());
+    QStringList dati{QString()};
+    for (int r = 1; r < dao::kReasonCount; ++r)
+        dati << (*tabella)(primaRigaDati + r);
+    office::setReasonTexts(std::move(ufficio));
+    dao::setReasonTexts(std::move(dati));
     return true;
 }
 

@@ -21,4 +21,10 @@ namespace ZumaroCommonModule {
 // built-in English texts then stay).
 bool CaricaTraduzioniQt(const QString& lingua);
 
+// The texts of the office and data layers' errors in that language, from the
+// table the programs share in the message database (COMUNE: the office
+// layer's reasons first, then the data layer's). False when the table cannot
+// be read: the layers then keep their English descriptions.
+bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& lingua);
+
 } // namespace ZumaroCommonModule

@@ -126,6 +126,35 @@ QVariant normalisedValue(const QVariant& v) {
 
 } // namespace
 
+namespace {
+
+QStringList& reasonTexts() {
+    static QStringList texts;
+    return texts;
+}
+
+QString reasonText(Reason reason, const QString& english, const QStringList& values) {
+    const auto index = static_cast<qsizetype>(reason);
+    if (reason == Reason::Other || index >= reasonTexts().size() || reasonTexts()[index].isEmpty())
+        return english;
+    QString text = reasonTexts()[index];
+    if (values.size() == 1)
+        text = text.arg(values[0]);
+    else if (values.size() >= 2)
+        text = text.arg(values[0], values[1]);
+    return text;
+}
+
+} // namespace
+
+void setReasonTexts(QStringList texts) {
+    reasonTexts() = std::move(texts);
+}
+
+DaoError::DaoError(const QString& file, const QString& table, Reason reason, const QString& english,
+                   const QStringList& values)
+    : DaoError(file, table, reasonText(reason, english, values)) {}
+
 DaoError::DaoError(const QString& file, const QString& table, const QString& message)
     : std::runtime_error(
           QStringLiteral("%1%2: %3")
@@ -161,9 +190,9 @@ Database Database::open(const QString& path, OpenMode mode) {
     const QFileInfo info(path);
     // SQLite would create a missing file on a read-write open: refuse first.
     if (!info.exists())
-        throw DaoError(path, QString(), QStringLiteral("file not found"));
+        throw DaoError(path, QString(), Reason::FileNotFound, QStringLiteral("file not found"));
     if (!info.isFile())
-        throw DaoError(path, QString(), QStringLiteral("not a file"));
+        throw DaoError(path, QString(), Reason::NotAFile, QStringLiteral("not a file"));
 
     auto connection = std::make_shared<detail::Connection>();
     connection->path = path;
@@ -173,6 +202,7 @@ Database Database::open(const QString& path, OpenMode mode) {
     // Every handle on the connection must be gone before close() removes it,
     // so failures are only noted inside this block and thrown after it.
     QString failure;
+    Reason reason = Reason::Engine;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
         connection->open = true; // from here on close() removes the connection
@@ -185,6 +215,7 @@ Database Database::open(const QString& path, OpenMode mode) {
                 options += QStringLiteral(";QSQLITE_OPEN_READONLY");
             db.setConnectOptions(options);
             if (!db.open()) {
+                reason = Reason::CannotOpen;
                 failure =
                     QStringLiteral("cannot open the database (%1)").arg(describeSqlError(db.lastError()));
             } else {
@@ -194,6 +225,7 @@ Database Database::open(const QString& path, OpenMode mode) {
                     // SQLITE_BUSY, SQLITE_LOCKED: a sound file another program holds.
                     // Extended codes keep the primary one in their low byte.
                     const int code = probe.lastError().nativeErrorCode().toInt() & 0xFF;
+                    reason = code == 5 || code == 6 ? Reason::Locked : Reason::NotADatabase;
                     failure = (code == 5 || code == 6
                                    ? QStringLiteral("the database is locked by another program (%1)")
                                    : QStringLiteral("not a readable database (%1)"))
@@ -204,7 +236,7 @@ Database Database::open(const QString& path, OpenMode mode) {
     }
     if (!failure.isEmpty()) {
         connection->close();
-        throw DaoError(path, QString(), failure);
+        throw DaoError(path, QString(), reason, failure);
     }
     return Database(std::move(connection));
 }
@@ -225,7 +257,7 @@ void Database::close() {
 
 QSqlDatabase Database::sqlDatabase() const {
     if (!isOpen())
-        throw DaoError(path(), QString(), QStringLiteral("the database is closed"));
+        throw DaoError(path(), QString(), Reason::Closed, QStringLiteral("the database is closed"));
     return QSqlDatabase::database(connection_->name, false);
 }
 
@@ -234,7 +266,7 @@ QStringList Database::tableNames() const {
     if (!q.exec(QStringLiteral(
             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
             "ESCAPE '\\' ORDER BY rowid")))
-        throw DaoError(path(), QString(), describeSqlError(q.lastError()));
+        throw DaoError(path(), QString(), Reason::Engine, describeSqlError(q.lastError()));
     QStringList names;
     while (q.next())
         names << q.value(0).toString();
@@ -251,7 +283,7 @@ std::optional<QString> Database::findTable(const QString& name) const {
 Recordset Database::openTable(const QString& name) const {
     const auto table = findTable(name);
     if (!table)
-        throw DaoError(path(), name, QStringLiteral("no such table"));
+        throw DaoError(path(), name, Reason::NoTable, QStringLiteral("no such table"));
     return Recordset(connection_, *table);
 }
 
@@ -263,7 +295,7 @@ Recordset::Recordset(std::shared_ptr<detail::Connection> connection, QString tab
     q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
     q.addBindValue(table_);
     if (!q.exec())
-        fail(describeSqlError(q.lastError()));
+        fail(Reason::Engine, describeSqlError(q.lastError()));
     while (q.next()) {
         columns_ << q.value(0).toString();
         columnTypes_ << q.value(1).toString();
@@ -280,7 +312,8 @@ Recordset::Recordset(std::shared_ptr<detail::Connection> connection, QString tab
         }
     }
     if (rowId_.isEmpty())
-        fail(QStringLiteral("columns named rowid, _rowid_ and oid leave no way to address a record"));
+        fail(Reason::Misuse,
+             QStringLiteral("columns named rowid, _rowid_ and oid leave no way to address a record"));
     loadRowIds();
     position_ = 0;
 }
@@ -291,13 +324,13 @@ Recordset::~Recordset() = default;
 
 QSqlDatabase Recordset::db() const {
     if (!connection_ || !connection_->open)
-        throw DaoError(connection_ ? connection_->path : QString(), table_,
+        throw DaoError(connection_ ? connection_->path : QString(), table_, Reason::Closed,
                        QStringLiteral("the database is closed"));
     return QSqlDatabase::database(connection_->name, false);
 }
 
-void Recordset::fail(const QString& message) const {
-    throw DaoError(connection_ ? connection_->path : QString(), table_, message);
+void Recordset::fail(Reason reason, const QString& english, const QStringList& values) const {
+    throw DaoError(connection_ ? connection_->path : QString(), table_, reason, english, values);
 }
 
 bool Recordset::hasField(const QString& name) const {
@@ -308,7 +341,7 @@ QString Recordset::resolveField(const QString& name) const {
     for (const QString& c : columns_)
         if (sameName(c, name))
             return c;
-    fail(QStringLiteral("no field \"%1\"").arg(name));
+    fail(Reason::NoField, QStringLiteral("no field \"%1\"").arg(name), {name});
 }
 
 void Recordset::loadRowIds() {
@@ -321,7 +354,7 @@ void Recordset::loadRowIds() {
         sql += QStringLiteral(", ") + quoteIdentifier(indexColumns_.first());
     sql += QStringLiteral(" FROM ") + quoteIdentifier(table_) + QStringLiteral(" ORDER BY ") + rowId_;
     if (!q.exec(sql))
-        fail(describeSqlError(q.lastError()));
+        fail(Reason::Engine, describeSqlError(q.lastError()));
     QVector<qint64> ids;
     QVariantList keys;
     while (q.next()) {
@@ -359,7 +392,7 @@ void Recordset::setIndex(const QString& indexName) {
     q.prepare(QStringLiteral("SELECT name FROM pragma_index_list(?)"));
     q.addBindValue(table_);
     if (!q.exec())
-        fail(describeSqlError(q.lastError()));
+        fail(Reason::Engine, describeSqlError(q.lastError()));
     QString found;
     while (q.next()) {
         const QString n = q.value(0).toString();
@@ -369,18 +402,18 @@ void Recordset::setIndex(const QString& indexName) {
             found = n;
     }
     if (found.isEmpty())
-        fail(QStringLiteral("no index \"%1\"").arg(indexName));
+        fail(Reason::NoIndex, QStringLiteral("no index \"%1\"").arg(indexName), {indexName});
 
     QSqlQuery cols(db());
     cols.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
     cols.addBindValue(found);
     if (!cols.exec())
-        fail(describeSqlError(cols.lastError()));
+        fail(Reason::Engine, describeSqlError(cols.lastError()));
     QStringList columns;
     while (cols.next())
         columns << cols.value(0).toString();
     if (columns.isEmpty())
-        fail(QStringLiteral("index \"%1\" has no column").arg(found));
+        fail(Reason::NoIndex, QStringLiteral("index \"%1\" has no column").arg(found), {found});
 
     indexName_ = found;
     indexColumns_ = columns;
@@ -393,9 +426,9 @@ void Recordset::setIndex(const QString& indexName) {
 
 bool Recordset::seek(const QVariant& key) {
     if (indexColumns_.isEmpty())
-        fail(QStringLiteral("seek without a current index"));
+        fail(Reason::Misuse, QStringLiteral("seek without a current index"));
     if (editMode_ != EditMode::None)
-        fail(QStringLiteral("seek during an edit"));
+        fail(Reason::Misuse, QStringLiteral("seek during an edit"));
     deletedCurrent_ = false;
     for (int i = 0; i < keys_.size(); ++i) {
         if (keysEqual(keys_[i], key)) {
@@ -422,7 +455,7 @@ void Recordset::moveNext() {
         return;
     }
     if (position_ >= rowIds_.size())
-        fail(QStringLiteral("no current record"));
+        fail(Reason::NoCurrentRecord, QStringLiteral("no current record"));
     ++position_;
 }
 
@@ -432,9 +465,9 @@ bool Recordset::eof() const {
 
 void Recordset::loadCurrent() const {
     if (deletedCurrent_)
-        fail(QStringLiteral("the current record was deleted"));
+        fail(Reason::RecordGone, QStringLiteral("the current record was deleted"));
     if (position_ < 0 || position_ >= rowIds_.size())
-        fail(QStringLiteral("no current record"));
+        fail(Reason::NoCurrentRecord, QStringLiteral("no current record"));
     const qint64 id = rowIds_[position_];
     if (cachedRowId_ && *cachedRowId_ == id)
         return;
@@ -447,9 +480,9 @@ void Recordset::loadCurrent() const {
               quoteIdentifier(table_) + QStringLiteral(" WHERE ") + rowId_ + QStringLiteral(" = ?"));
     q.addBindValue(id);
     if (!q.exec())
-        fail(describeSqlError(q.lastError()));
+        fail(Reason::Engine, describeSqlError(q.lastError()));
     if (!q.next())
-        fail(QStringLiteral("the current record no longer exists"));
+        fail(Reason::RecordGone, QStringLiteral("the current record no longer exists"));
     QVariantList values;
     for (int i = 0; i < columns_.size(); ++i)
         values << normalisedValue(q.value(i));
@@ -470,7 +503,7 @@ std::vector<QVariantList> Recordset::readAll() const {
         quoted << quoteIdentifier(c);
     if (!q.exec(QStringLiteral("SELECT ") + rowId_ + QStringLiteral(", ") +
                 quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quoteIdentifier(table_)))
-        fail(describeSqlError(q.lastError()));
+        fail(Reason::Engine, describeSqlError(q.lastError()));
     QHash<qint64, QVariantList> byRowId;
     byRowId.reserve(rowIds_.size());
     while (q.next()) {
@@ -484,7 +517,7 @@ std::vector<QVariantList> Recordset::readAll() const {
     for (const qint64 id : rowIds_) {
         const auto it = byRowId.constFind(id);
         if (it == byRowId.constEnd())
-            fail(QStringLiteral("a record no longer exists"));
+            fail(Reason::RecordGone, QStringLiteral("a record no longer exists"));
         rows.push_back(*it);
     }
     return rows;
@@ -505,14 +538,14 @@ QVariant Recordset::field(const QString& name) const {
 
 void Recordset::addNew() {
     if (connection_ && connection_->mode == OpenMode::ReadOnly)
-        fail(QStringLiteral("the database is open read-only"));
+        fail(Reason::ReadOnly, QStringLiteral("the database is open read-only"));
     editMode_ = EditMode::Adding;
     pending_.clear();
 }
 
 void Recordset::edit() {
     if (connection_ && connection_->mode == OpenMode::ReadOnly)
-        fail(QStringLiteral("the database is open read-only"));
+        fail(Reason::ReadOnly, QStringLiteral("the database is open read-only"));
     loadCurrent();
     editMode_ = EditMode::Editing;
     pending_.clear();
@@ -520,7 +553,7 @@ void Recordset::edit() {
 
 void Recordset::setField(const QString& name, const QVariant& value) {
     if (editMode_ == EditMode::None)
-        fail(QStringLiteral("field \"%1\" set without add-new or edit").arg(name));
+        fail(Reason::Misuse, QStringLiteral("field \"%1\" set without add-new or edit").arg(name));
     const QString real = resolveField(name);
     const Affinity affinity = affinityOf(columnTypes_[columns_.indexOf(real)]);
     QVariant stored = value.isNull() ? QVariant() : value;
@@ -534,7 +567,9 @@ void Recordset::setField(const QString& name, const QVariant& value) {
             // A number column takes the number a text spells, never the text.
             const auto number = numberFromText(stored.toString());
             if (!number)
-                fail(QStringLiteral("\"%1\" is not a number for field \"%2\"").arg(stored.toString(), real));
+                fail(Reason::NotANumber,
+                     QStringLiteral("\"%1\" is not a number for field \"%2\"").arg(stored.toString(), real),
+                     {stored.toString(), real});
             stored = *number;
         } else if (type == QMetaType::Bool) {
             stored = stored.toBool() ? 1 : 0;
@@ -543,13 +578,14 @@ void Recordset::setField(const QString& name, const QVariant& value) {
     // SQLite would keep a NaN as Null: a result gone wrong would read back as "not given".
     const int type = stored.metaType().id();
     if ((type == QMetaType::Double || type == QMetaType::Float) && std::isnan(stored.toDouble()))
-        fail(QStringLiteral("no number (NaN) for field \"%1\"").arg(real));
+        fail(Reason::NotANumber, QStringLiteral("no number (NaN) for field \"%1\"").arg(real),
+             {QStringLiteral("NaN"), real});
     pending_[real] = stored;
 }
 
 void Recordset::update() {
     if (editMode_ == EditMode::None)
-        fail(QStringLiteral("update without add-new or edit"));
+        fail(Reason::Misuse, QStringLiteral("update without add-new or edit"));
     QStringList names;
     QVariantList values;
     for (const auto& [n, v] : pending_) {
@@ -587,7 +623,7 @@ void Recordset::update() {
 
     // A refused write keeps the pending edit, so the user can mend it and retry.
     checkUniqueKeys(pending_, self);
-    writeInTransaction(sql, values, QStringLiteral("the record was not written"));
+    writeInTransaction(sql, values, Reason::NotWritten, QStringLiteral("the record was not written"));
     editMode_ = EditMode::None;
     pending_.clear();
     cachedRowId_.reset();
@@ -603,7 +639,7 @@ void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written,
     q.prepare(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1"));
     q.addBindValue(table_);
     if (!q.exec())
-        fail(describeSqlError(q.lastError()));
+        fail(Reason::Engine, describeSqlError(q.lastError()));
     QStringList indexes;
     while (q.next())
         indexes << q.value(0).toString();
@@ -612,7 +648,7 @@ void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written,
         cols.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?)"));
         cols.addBindValue(index);
         if (!cols.exec())
-            fail(describeSqlError(cols.lastError()));
+            fail(Reason::Engine, describeSqlError(cols.lastError()));
         QStringList columns;
         while (cols.next())
             columns << cols.value(0).toString();
@@ -626,7 +662,7 @@ void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written,
         rows.setForwardOnly(true);
         if (!rows.exec(QStringLiteral("SELECT ") + rowId_ + QStringLiteral(", ") +
                        quoteIdentifier(columns.first()) + QStringLiteral(" FROM ") + quoteIdentifier(table_)))
-            fail(describeSqlError(rows.lastError()));
+            fail(Reason::Engine, describeSqlError(rows.lastError()));
         while (rows.next()) {
             if (self && rows.value(0).toLongLong() == *self)
                 continue;
@@ -634,17 +670,21 @@ void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written,
             if (!other.isNull() && other.metaType().id() == QMetaType::QString &&
                 sameName(other.toString(), key))
                 fail(
+                    Reason::Duplicate,
                     QStringLiteral("the record was not written (\"%1\" is already in index \"%2\" as \"%3\")")
-                        .arg(key, index, other.toString()));
+                        .arg(key, index, other.toString()),
+                    {other.toString()});
         }
     }
 }
 
 // One statement in its own transaction: a failure rolls back, so nothing half-written stays.
-void Recordset::writeInTransaction(const QString& sql, const QVariantList& values, const QString& what) {
+void Recordset::writeInTransaction(const QString& sql, const QVariantList& values, Reason reason,
+                                   const QString& what) {
     QSqlDatabase database = db();
     if (!database.transaction())
-        fail(QStringLiteral("cannot start a transaction (%1)").arg(describeSqlError(database.lastError())));
+        fail(reason,
+             QStringLiteral("cannot start a transaction (%1)").arg(describeSqlError(database.lastError())));
     QString failure;
     {
         QSqlQuery q(database);
@@ -661,7 +701,7 @@ void Recordset::writeInTransaction(const QString& sql, const QVariantList& value
         failure = describeSqlError(database.lastError());
     if (!failure.isEmpty()) {
         database.rollback();
-        fail(QStringLiteral("%1 (%2)").arg(what, failure));
+        fail(reason, QStringLiteral("%1 (%2)").arg(what, failure));
     }
 }
 
@@ -672,14 +712,14 @@ void Recordset::cancelUpdate() {
 
 void Recordset::deleteCurrent() {
     if (connection_ && connection_->mode == OpenMode::ReadOnly)
-        fail(QStringLiteral("the database is open read-only"));
+        fail(Reason::ReadOnly, QStringLiteral("the database is open read-only"));
     if (editMode_ != EditMode::None)
-        fail(QStringLiteral("delete during an edit"));
+        fail(Reason::Misuse, QStringLiteral("delete during an edit"));
     loadCurrent();
     const qint64 id = rowIds_[position_];
     writeInTransaction(QStringLiteral("DELETE FROM ") + quoteIdentifier(table_) + QStringLiteral(" WHERE ") +
                            rowId_ + QStringLiteral(" = ?"),
-                       {id}, QStringLiteral("the record was not deleted"));
+                       {id}, Reason::NotDeleted, QStringLiteral("the record was not deleted"));
     rowIds_.removeAt(position_);
     if (!keys_.isEmpty())
         keys_.removeAt(position_);

@@ -22,9 +22,43 @@
 
 namespace dao {
 
+// What went wrong, in no language: the program's start gives each its text in
+// the user's language (setReasonTexts). The numbers are the rows of that text
+// table after those of the office layer: never renumber, add at the end.
+enum class Reason : int {
+    Other = 0, // a reason written by the caller, kept as it is
+    FileNotFound = 1,
+    NotAFile = 2,
+    CannotOpen = 3,
+    Locked = 4,
+    NotADatabase = 5,
+    Closed = 6,
+    NoTable = 7,
+    NoField = 8,
+    NoIndex = 9,
+    NoCurrentRecord = 10,
+    RecordGone = 11,
+    ReadOnly = 12,
+    NotANumber = 13,
+    NotWritten = 14,
+    Duplicate = 15,
+    Engine = 16,
+    Misuse = 17,
+    NotDeleted = 18,
+};
+inline constexpr int kReasonCount = 19;
+
+// The texts of the reasons, indexed by Reason, each quoting its values as %1,
+// %2; an empty one, or none set, leaves the built-in English description. Set
+// once at a program's start, before any database is opened.
+void setReasonTexts(QStringList texts);
+
 class DaoError : public std::runtime_error {
 public:
     DaoError(const QString& file, const QString& table, const QString& message);
+    // The reason's text in the user's language, `english` when it has none.
+    DaoError(const QString& file, const QString& table, Reason reason, const QString& english,
+             const QStringList& values = {});
 
     const QString& file() const { return file_; }
     const QString& table() const { return table_; }
@@ -148,8 +182,9 @@ private:
     QString resolveField(const QString& name) const;
     void loadRowIds();
     void loadCurrent() const;
-    [[noreturn]] void fail(const QString& message) const;
-    void writeInTransaction(const QString& sql, const QVariantList& values, const QString& what);
+    [[noreturn]] void fail(Reason reason, const QString& english, const QStringList& values = {}) const;
+    void writeInTransaction(const QString& sql, const QVariantList& values, Reason reason,
+                            const QString& what);
     void checkUniqueKeys(const std::map<QString, QVariant>& written, std::optional<qint64> self) const;
     QSqlDatabase db() const;
 

@@ -134,7 +134,8 @@ Result<RangeRef> parseRange(std::string_view text) {
     const auto first = parseCell(text.substr(0, colon));
     const auto last = colon == std::string_view::npos ? first : parseCell(text.substr(colon + 1));
     if (!first || !last)
-        return fail("\"" + std::string(text) + "\" is not a cell address");
+        return fail(Reason::BadValue, "\"" + std::string(text) + "\" is not a cell address",
+                    {std::string(text)});
     return RangeRef{{std::min(first->row, last->row), std::min(first->column, last->column)},
                     {std::max(first->row, last->row), std::max(first->column, last->column)}};
 }
@@ -292,8 +293,10 @@ Result<void> checkWritable(pugi::xml_node c) {
     const std::string type = f.attribute("t").value();
     const std::string ref = f.attribute("ref").value();
     if ((type == "array" || type == "shared") && !ref.empty() && ref.find(':') != std::string::npos)
-        return fail("the cell " + std::string(c.attribute("r").value()) +
-                    " holds a formula shared with other cells of the template");
+        return fail(Reason::TemplateForm,
+                    "the cell " + std::string(c.attribute("r").value()) +
+                        " holds a formula shared with other cells of the template",
+                    {c.attribute("r").value()});
     return {};
 }
 
@@ -307,9 +310,13 @@ void clearValue(pugi::xml_node c) {
 } // namespace
 
 Result<Workbook> Workbook::open(const std::filesystem::path& templatePath) {
-    auto workbook = fromPackage(Package::fromFile(templatePath));
+    // The package's own errors already name the file.
+    auto package = Package::fromFile(templatePath);
+    if (!package)
+        return fail(package.error());
+    auto workbook = fromPackage(std::move(package));
     if (!workbook)
-        return fail(templatePath.filename().string() + ": " + workbook.error().message);
+        return failIn(templatePath.filename().string(), workbook.error());
     return workbook;
 }
 
@@ -328,16 +335,17 @@ Result<Workbook> Workbook::fromPackage(Result<Package> package) {
                 book.workbookPart_ = Package::resolveTarget("", rel.attribute("Target").value());
     }
     if (book.workbookPart_.empty() || !book.package_.has(book.workbookPart_))
-        return fail("the file is not an Excel workbook (it has no xl/workbook.xml)");
+        return fail(Reason::NotWorkbook, "the file is not an Excel workbook (it has no xl/workbook.xml)");
     auto workbook = book.package_.xml(book.workbookPart_);
     if (!workbook)
         return std::unexpected(workbook.error());
     pugi::xml_node root = (*workbook)->document_element();
     if (!named(root, "workbook") || std::strcmp(root.attribute("xmlns").value(), kMainNs) != 0)
-        return fail("the file is not an Excel workbook (" + book.workbookPart_ + " is not a workbook)");
+        return fail(Reason::NotWorkbook,
+                    "the file is not an Excel workbook (" + book.workbookPart_ + " is not a workbook)");
     auto workbookRels = book.package_.xml(Package::relsName(book.workbookPart_));
     if (!workbookRels)
-        return fail("the workbook has no list of its sheets");
+        return fail(Reason::Damaged, "the workbook has no list of its sheets", {book.workbookPart_});
     pugi::xml_node relsRoot = (*workbookRels)->document_element();
     for (pugi::xml_node rel : relsRoot.children("Relationship"))
         if (std::string(rel.attribute("Type").value()) == std::string(kRelBase) + "sharedStrings")
@@ -352,25 +360,28 @@ Result<Workbook> Workbook::fromPackage(Result<Package> package) {
             const std::string part =
                 Package::resolveTarget(book.workbookPart_, rel.attribute("Target").value());
             if (!book.package_.has(part))
-                return fail("the sheet " + std::string(sheet.attribute("name").value()) + " is missing");
+                return fail(Reason::MissingSheet,
+                            "the sheet " + std::string(sheet.attribute("name").value()) + " is missing",
+                            {sheet.attribute("name").value()});
             book.sheets_.push_back({sheet.attribute("name").value(), part});
         }
     }
     if (book.sheets_.empty())
-        return fail("the workbook has no worksheet");
+        return fail(Reason::MissingSheet, "the workbook has no worksheet", {"1"});
     return book;
 }
 
 Result<pugi::xml_node> Workbook::sheetData(int sheet) {
     if (sheet < 1 || sheet > sheetCount())
-        return fail("the workbook has no sheet " + std::to_string(sheet));
+        return fail(Reason::MissingSheet, "the workbook has no sheet " + std::to_string(sheet),
+                    {std::to_string(sheet)});
     Sheet& entry = sheets_[static_cast<std::size_t>(sheet - 1)];
     auto xml = package_.xml(entry.part);
     if (!xml)
         return std::unexpected(xml.error());
     pugi::xml_node root = (*xml)->document_element();
     if (!named(root, "worksheet"))
-        return fail("the sheet " + entry.name + " is not a worksheet");
+        return fail(Reason::TemplateForm, "the sheet " + entry.name + " is not a worksheet", {entry.name});
     pugi::xml_node data = xmltext::child(root, "sheetData", kWorksheetOrder);
     if (!entry.prepared) {
         // Rows and cells may leave out their address; give every one its own.
@@ -378,15 +389,19 @@ Result<pugi::xml_node> Workbook::sheetData(int sheet) {
         for (pugi::xml_node r : data.children("row")) {
             row = r.attribute("r") ? r.attribute("r").as_int() : row + 1;
             if (row < 1 || row > kMaxRow)
-                return fail("the sheet " + entry.name + " is damaged (row " + std::to_string(row) + ")");
+                return fail(Reason::Damaged,
+                            "the sheet " + entry.name + " is damaged (row " + std::to_string(row) + ")",
+                            {entry.name});
             xmltext::setAttribute(r, "r", std::to_string(row));
             int column = 0;
             for (pugi::xml_node c : r.children("c")) {
                 const auto ref = parseCell(c.attribute("r").value());
                 column = ref ? ref->column : column + 1;
                 if ((ref && ref->row != row) || column > kMaxColumn)
-                    return fail("the sheet " + entry.name + " is damaged (cell " +
-                                std::string(c.attribute("r").value()) + ")");
+                    return fail(Reason::Damaged,
+                                "the sheet " + entry.name + " is damaged (cell " +
+                                    std::string(c.attribute("r").value()) + ")",
+                                {entry.name});
                 xmltext::setAttribute(c, "r", address(row, column));
             }
         }
@@ -456,10 +471,12 @@ pugi::xml_node makeCell(pugi::xml_node data, int row, int column) {
 
 Result<void> Workbook::setNumber(int sheet, std::string_view cell, double value) {
     if (!std::isfinite(value))
-        return fail("the value for " + std::string(cell) + " is not a number");
+        return fail(Reason::BadValue, "the value for " + std::string(cell) + " is not a number",
+                    {std::string(cell)});
     const auto ref = parseCell(cell);
     if (!ref)
-        return fail("\"" + std::string(cell) + "\" is not a cell address");
+        return fail(Reason::BadValue, "\"" + std::string(cell) + "\" is not a cell address",
+                    {std::string(cell)});
     auto data = sheetData(sheet);
     if (!data)
         return std::unexpected(data.error());
@@ -499,12 +516,14 @@ void writeRuns(pugi::xml_node c, const std::vector<Run>& runs) {
 Result<void> Workbook::setText(int sheet, std::string_view cell, std::string_view text) {
     const auto ref = parseCell(cell);
     if (!ref)
-        return fail("\"" + std::string(cell) + "\" is not a cell address");
+        return fail(Reason::BadValue, "\"" + std::string(cell) + "\" is not a cell address",
+                    {std::string(cell)});
     // Excel keeps line ends as LF.
     QString clean = QString::fromStdString(xmltext::cleanText(text));
     clean.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n'));
     if (clean.size() > kMaxCellText)
-        return fail("the text for " + std::string(cell) + " is longer than a cell can hold");
+        return fail(Reason::BadValue, "the text for " + std::string(cell) + " is longer than a cell can hold",
+                    {std::string(cell)});
     auto data = sheetData(sheet);
     if (!data)
         return std::unexpected(data.error());
@@ -518,7 +537,8 @@ Result<void> Workbook::setText(int sheet, std::string_view cell, std::string_vie
 Result<CellValue> Workbook::value(int sheet, std::string_view cell) {
     const auto ref = parseCell(cell);
     if (!ref)
-        return fail("\"" + std::string(cell) + "\" is not a cell address");
+        return fail(Reason::BadValue, "\"" + std::string(cell) + "\" is not a cell address",
+                    {std::string(cell)});
     auto data = sheetData(sheet);
     if (!data)
         return std::unexpected(data.error());
@@ -565,10 +585,12 @@ Result<pugi::xml_node> Workbook::styles() {
                 pugi::xml_node root = (*xml)->document_element();
                 for (const char* list : {"fonts", "borders", "cellXfs"})
                     if (!root.child(list) || !root.child(list).first_child())
-                        return fail("the workbook's styles have no " + std::string(list));
+                        return fail(Reason::TemplateForm,
+                                    "the workbook's styles have no " + std::string(list),
+                                    {std::string(list)});
                 return root;
             }
-    return fail("the workbook has no styles");
+    return fail(Reason::TemplateForm, "the workbook has no styles", {"styles"});
 }
 
 namespace {
@@ -608,7 +630,7 @@ Result<Workbook::StyleTarget> Workbook::styleTarget(int sheet, std::string_view 
     auto data = sheetData(sheet);
     auto styleRoot = styles();
     if (!area || !data || !styleRoot)
-        return fail(!area ? area.error().message : !data ? data.error().message : styleRoot.error().message);
+        return fail(!area ? area.error() : !data ? data.error() : styleRoot.error());
     return StyleTarget{*area, *data, *styleRoot};
 }
 
@@ -616,7 +638,8 @@ Result<void> Workbook::formatCharacters(int sheet, std::string_view cell, int st
                                         const FontChange& font) {
     const auto ref = parseCell(cell);
     if (!ref)
-        return fail("\"" + std::string(cell) + "\" is not a cell address");
+        return fail(Reason::BadValue, "\"" + std::string(cell) + "\" is not a cell address",
+                    {std::string(cell)});
     auto data = sheetData(sheet);
     if (!data)
         return std::unexpected(data.error());
@@ -626,7 +649,8 @@ Result<void> Workbook::formatCharacters(int sheet, std::string_view cell, int st
     pugi::xml_node c = findCell(*data, ref->row, ref->column);
     const std::string type = c.attribute("t").value();
     if (!c || (type != "inlineStr" && type != "s"))
-        return fail("the cell " + std::string(cell) + " holds no text to format");
+        return fail(Reason::BadValue, "the cell " + std::string(cell) + " holds no text to format",
+                    {std::string(cell)});
     pugi::xml_node item = c.child("is");
     if (type == "s")
         if (auto sst = package_.xml(sharedStringsPart_))
@@ -701,7 +725,7 @@ Result<void> Workbook::setBorder(int sheet, std::string_view range, BorderEdge e
     const pugi::xml_node styleRoot = target->styles;
     const int index = static_cast<int>(edge);
     if (index < 5 || index > 12)
-        return fail("there is no border " + std::to_string(index));
+        return fail(Reason::BadValue, "there is no border " + std::to_string(index), {std::to_string(index)});
     pugi::xml_node borders = styleRoot.child("borders");
     const RangeRef r = area;
 
@@ -829,7 +853,7 @@ Result<void> Workbook::setAlignment(int sheet, std::string_view range, const Ali
 
 Result<void> Workbook::setNumberFormat(int sheet, std::string_view range, std::string_view code) {
     if (code.empty() || std::any_of(code.begin(), code.end(), [](char c) { return c == '\0'; }))
-        return fail("a number format must be a non-empty text");
+        return fail(Reason::BadValue, "a number format must be a non-empty text", {"numFmt"});
     auto target = styleTarget(sheet, range);
     if (!target)
         return std::unexpected(target.error());
@@ -862,7 +886,7 @@ Result<void> Workbook::unmerge(int sheet, std::string_view range) {
     auto area = parseRange(range);
     auto data = sheetData(sheet);
     if (!area || !data)
-        return fail(!area ? area.error().message : data.error().message);
+        return fail(!area ? area.error() : data.error());
     pugi::xml_node merges = data->parent().child("mergeCells");
     for (pugi::xml_node m = merges.child("mergeCell"); m;) {
         pugi::xml_node next = m.next_sibling("mergeCell");
@@ -912,7 +936,7 @@ Result<void> Workbook::clearContents(int sheet, std::string_view range) {
     auto area = parseRange(range);
     auto data = sheetData(sheet);
     if (!area || !data)
-        return fail(!area ? area.error().message : data.error().message);
+        return fail(!area ? area.error() : data.error());
     std::vector<pugi::xml_node> cells;
     for (pugi::xml_node r : data->children("row"))
         for (pugi::xml_node c : r.children("c")) {
@@ -945,7 +969,8 @@ Result<pugi::xml_node> Workbook::chartSpace(int sheet, int chart) {
     const std::string missing = "the sheet " + sheets_[static_cast<std::size_t>(sheet - 1)].name +
                                 " has no chart " + std::to_string(chart);
     if (!drawing || !drawingRels)
-        return fail(missing);
+        return fail(Reason::TemplateForm, missing,
+                    {sheets_[static_cast<std::size_t>(sheet - 1)].name + " " + std::to_string(chart)});
     int n = 0;
     for (pugi::xpath_node hit : (*drawing)->select_nodes("//c:chart")) {
         if (++n != chart)
@@ -959,7 +984,8 @@ Result<pugi::xml_node> Workbook::chartSpace(int sheet, int chart) {
                 return (*xml)->document_element();
             }
     }
-    return fail(missing);
+    return fail(Reason::TemplateForm, missing,
+                {sheets_[static_cast<std::size_t>(sheet - 1)].name + " " + std::to_string(chart)});
 }
 
 namespace {
@@ -978,7 +1004,8 @@ Result<pugi::xml_node> axisOf(pugi::xml_node space, ChartAxis axis, int chart) {
     }
     pugi::xml_node found = axis == ChartAxis::Category ? category : value;
     if (!found)
-        return fail("chart " + std::to_string(chart) + " has no such axis");
+        return fail(Reason::TemplateForm, "chart " + std::to_string(chart) + " has no such axis",
+                    {std::to_string(chart)});
     return found;
 }
 
@@ -1043,7 +1070,9 @@ Result<void> Workbook::setChartAxisTitle(int sheet, int chart, ChartAxis axis,
 Result<void> Workbook::setChartAxisScale(int sheet, int chart, ChartAxis axis, double minimum,
                                          double maximum) {
     if (!std::isfinite(minimum) || !std::isfinite(maximum) || minimum >= maximum)
-        return fail("the axis of chart " + std::to_string(chart) + " needs a minimum below its maximum");
+        return fail(Reason::BadValue,
+                    "the axis of chart " + std::to_string(chart) + " needs a minimum below its maximum",
+                    {std::to_string(chart)});
     auto space = chartSpace(sheet, chart);
     if (!space)
         return std::unexpected(space.error());

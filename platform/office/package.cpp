@@ -12,6 +12,41 @@ namespace office {
 
 namespace {
 
+std::vector<std::string>& reasonTexts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+} // namespace
+
+void setReasonTexts(std::vector<std::string> texts) {
+    reasonTexts() = std::move(texts);
+}
+
+Error makeError(Reason reason, std::string english, std::vector<std::string> values) {
+    const auto index = static_cast<std::size_t>(reason);
+    const auto& texts = reasonTexts();
+    if (reason != Reason::Other && index < texts.size() && !texts[index].empty()) {
+        // One pass, so that a value holding "%1" stays as it is.
+        const std::string& text = texts[index];
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : 9;
+            if (text[i] == '%' && n < 9) {
+                if (n < values.size())
+                    out += values[n];
+                ++i;
+            } else {
+                out += text[i];
+            }
+        }
+        english = std::move(out);
+    }
+    return Error{std::move(english), reason, std::move(values)};
+}
+
+namespace {
+
 std::string zipMessage(zip_error_t* error) {
     std::string text = zip_error_strerror(error);
     zip_error_fini(error);
@@ -32,7 +67,7 @@ constexpr const char* kRelsNs = "http://schemas.openxmlformats.org/package/2006/
 Result<std::vector<std::pair<std::string, std::string>>> readEntries(zip_t* archive) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0 || static_cast<std::size_t>(count) > Package::kMaxEntries)
-        return fail("the file holds too many parts to be a template");
+        return fail(Reason::TooLarge, "the file holds too many parts to be a template");
     std::vector<std::pair<std::string, std::string>> entries;
     std::uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -40,16 +75,17 @@ Result<std::vector<std::pair<std::string, std::string>>> readEntries(zip_t* arch
         zip_stat_init(&stat);
         if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
             !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
-            return fail("a part of the file cannot be read");
+            return fail(Reason::FileUnreadable, "a part of the file cannot be read");
         std::string name = stat.name;
         if (name.empty() || name.back() == '/')
             continue; // folder entries carry nothing
         if (stat.size > Package::kMaxEntryBytes || total + stat.size > Package::kMaxTotalBytes)
-            return fail("the part " + name + " is too large");
+            return fail(Reason::TooLarge, "the part " + name + " is too large");
         total += stat.size;
         zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
         if (!file)
-            return fail("the part " + name + " cannot be read: " + zip_strerror(archive));
+            return fail(Reason::Damaged, "the part " + name + " cannot be read: " + zip_strerror(archive),
+                        {name});
         std::string bytes(static_cast<std::size_t>(stat.size), '\0');
         zip_int64_t got = 0;
         while (got < static_cast<zip_int64_t>(bytes.size())) {
@@ -62,7 +98,7 @@ Result<std::vector<std::pair<std::string, std::string>>> readEntries(zip_t* arch
         const bool complete = got == static_cast<zip_int64_t>(bytes.size());
         zip_fclose(file);
         if (!complete)
-            return fail("the part " + name + " is damaged");
+            return fail(Reason::Damaged, "the part " + name + " is damaged", {name});
         if (name.starts_with("/"))
             name.erase(0, 1);
         entries.emplace_back(std::move(name), std::move(bytes));
@@ -77,11 +113,12 @@ Result<Package> Package::fromBytes(std::string_view bytes) {
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source)
-        return fail("the file cannot be read: " + zipMessage(&error));
+        return fail(Reason::FileUnreadable, "the file cannot be read: " + zipMessage(&error));
     zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!archive) {
         zip_source_free(source);
-        return fail("the file is not an Office document (not a zip package: " + zipMessage(&error) + ")");
+        return fail(Reason::NotOffice,
+                    "the file is not an Office document (not a zip package: " + zipMessage(&error) + ")");
     }
     zip_error_fini(&error);
     auto entries = readEntries(archive);
@@ -91,14 +128,15 @@ Result<Package> Package::fromBytes(std::string_view bytes) {
     Package package;
     for (auto& [name, data] : *entries) {
         if (package.find(name))
-            return fail("the part " + name + " occurs twice in the file");
+            return fail(Reason::Damaged, "the part " + name + " occurs twice in the file", {name});
         auto entry = std::make_unique<Entry>();
         entry->name = std::move(name);
         entry->bytes = std::move(data);
         package.entries_.push_back(std::move(entry));
     }
     if (!package.has(kContentTypes))
-        return fail("the file is not an Office document (it has no list of content types)");
+        return fail(Reason::NotOffice,
+                    "the file is not an Office document (it has no list of content types)");
     return package;
 }
 
@@ -106,15 +144,15 @@ Result<Package> Package::fromFile(const std::filesystem::path& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec)
-        return fail("the file cannot be opened: " + path.string());
+        return fail(Reason::FileCannotOpen, "the file cannot be opened: " + path.string(), {path.string()});
     if (size > kMaxTotalBytes)
-        return fail("the file is too large to be a template: " + path.string());
+        return fail(Reason::TooLarge, "the file is too large to be a template: " + path.string());
     auto text = runtime::readFileBytes(path);
     if (!text)
         return fail(text.error().message);
     auto package = fromBytes(*text);
     if (!package)
-        return fail(path.filename().string() + ": " + package.error().message);
+        return failIn(path.filename().string(), package.error());
     return package;
 }
 
@@ -143,15 +181,18 @@ std::vector<std::string> Package::names() const {
 Result<pugi::xml_document*> Package::xml(std::string_view name) {
     Entry* entry = find(name);
     if (!entry)
-        return fail("the document has no part " + std::string(name));
+        return fail(Reason::MissingPart, "the document has no part " + std::string(name),
+                    {std::string(name)});
     if (!entry->doc) {
         auto doc = std::make_unique<pugi::xml_document>();
         const auto parsed = doc->load_buffer(entry->bytes.data(), entry->bytes.size(),
                                              pugi::parse_default | pugi::parse_ws_pcdata_single);
         if (!parsed)
-            return fail("the part " + entry->name + " is damaged (" + parsed.description() + ")");
+            return fail(Reason::Damaged,
+                        "the part " + entry->name + " is damaged (" + parsed.description() + ")",
+                        {entry->name});
         if (!doc->document_element())
-            return fail("the part " + entry->name + " is empty");
+            return fail(Reason::Damaged, "the part " + entry->name + " is empty", {entry->name});
         entry->doc = std::move(doc);
         entry->bytes.clear();
     }
@@ -287,12 +328,12 @@ Result<std::string> Package::toBytes() const {
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
     if (!buffer)
-        return fail("the document cannot be written: " + zipMessage(&error));
+        return fail(Reason::CannotWrite, "the document cannot be written: " + zipMessage(&error));
     zip_source_keep(buffer);
     zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     if (!archive) {
         zip_source_free(buffer);
-        return fail("the document cannot be written: " + zipMessage(&error));
+        return fail(Reason::CannotWrite, "the document cannot be written: " + zipMessage(&error));
     }
     for (const auto& [name, bytes] : parts) {
         zip_source_t* data = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
@@ -304,7 +345,7 @@ Result<std::string> Package::toBytes() const {
             std::string message = zip_strerror(archive);
             zip_discard(archive);
             zip_source_free(buffer);
-            return fail("the document cannot be written: " + message);
+            return fail(Reason::CannotWrite, "the document cannot be written: " + message);
         }
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 315532800 + 86400 * 366, 0);
@@ -313,7 +354,7 @@ Result<std::string> Package::toBytes() const {
         std::string message = zip_strerror(archive);
         zip_discard(archive);
         zip_source_free(buffer);
-        return fail("the document cannot be written: " + message);
+        return fail(Reason::CannotWrite, "the document cannot be written: " + message);
     }
     std::string bytes;
     if (zip_source_open(buffer) == 0) {
@@ -330,7 +371,7 @@ Result<std::string> Package::toBytes() const {
     }
     zip_source_free(buffer);
     if (bytes.empty())
-        return fail("the document cannot be written: the package is empty");
+        return fail(Reason::CannotWrite, "the document cannot be written: the package is empty");
     return bytes;
 }
 

@@ -14,14 +14,58 @@
 
 namespace office {
 
+// What went wrong, in no language: the program's start gives each its text in
+// the user's language (setReasonTexts). The numbers are the rows of that text
+// table: never renumber, add at the end.
+enum class Reason : int {
+    Other = 0, // a text from elsewhere (the save routine), kept as it is
+    FileCannotOpen = 1,
+    FileUnreadable = 2,
+    NotOffice = 3,
+    NotWord = 4,
+    NotWorkbook = 5,
+    TooLarge = 6,
+    Damaged = 7,
+    MissingPart = 8,
+    MissingTable = 9,
+    MissingBookmark = 10,
+    MissingSheet = 11,
+    TemplateForm = 12,
+    BadValue = 13,
+    BadPicture = 14,
+    CannotWrite = 15,
+};
+inline constexpr int kReasonCount = 16;
+
 struct Error {
     std::string message; // for the user's message box
+    Reason reason = Reason::Other;
+    std::vector<std::string> values; // names and numbers the text quotes, in no language
 };
 
 template <class T> using Result = std::expected<T, Error>;
 
+// The texts of the reasons, indexed by Reason, each quoting its values as %1,
+// %2...; an empty one, or none set, leaves the built-in English description.
+// Set once at a program's start, before any document is read or written.
+void setReasonTexts(std::vector<std::string> texts);
+
+[[nodiscard]] Error makeError(Reason reason, std::string english, std::vector<std::string> values = {});
+
 [[nodiscard]] inline std::unexpected<Error> fail(std::string message) {
-    return std::unexpected(Error{std::move(message)});
+    return std::unexpected(Error{std::move(message), Reason::Other, {}});
+}
+[[nodiscard]] inline std::unexpected<Error> fail(Reason reason, std::string english,
+                                                 std::vector<std::string> values = {}) {
+    return std::unexpected(makeError(reason, std::move(english), std::move(values)));
+}
+[[nodiscard]] inline std::unexpected<Error> fail(Error error) {
+    return std::unexpected(std::move(error));
+}
+// The same error with `prefix` (a file name) before its message.
+[[nodiscard]] inline std::unexpected<Error> failIn(const std::string& prefix, Error error) {
+    error.message = prefix + ": " + error.message;
+    return std::unexpected(std::move(error));
 }
 
 class Package {

@@ -391,9 +391,13 @@ bool isBlock(pugi::xml_node node) {
 } // namespace
 
 Result<WordDocument> WordDocument::open(const std::filesystem::path& templatePath) {
-    auto document = fromPackage(Package::fromFile(templatePath));
+    // The package's own errors already name the file.
+    auto package = Package::fromFile(templatePath);
+    if (!package)
+        return fail(package.error());
+    auto document = fromPackage(std::move(package));
     if (!document)
-        return fail(templatePath.filename().string() + ": " + document.error().message);
+        return failIn(templatePath.filename().string(), document.error());
     return document;
 }
 
@@ -412,16 +416,16 @@ Result<WordDocument> WordDocument::fromPackage(Result<Package> package) {
                 part = Package::resolveTarget("", rel.attribute("Target").value());
     }
     if (part.empty() || !document.package_.has(part))
-        return fail("the file is not a Word document (it has no word/document.xml)");
+        return fail(Reason::NotWord, "the file is not a Word document (it has no word/document.xml)");
     auto xml = document.package_.xml(part);
     if (!xml)
         return std::unexpected(xml.error());
     pugi::xml_node root = (*xml)->document_element();
     if (!named(root, "w:document") || std::strcmp(root.attribute("xmlns:w").value(), kMainNs) != 0)
-        return fail("the file is not a Word document (" + part + " is not a document body)");
+        return fail(Reason::NotWord, "the file is not a Word document (" + part + " is not a document body)");
     document.body_ = root.child("w:body");
     if (!document.body_)
-        return fail("the Word document has no body");
+        return fail(Reason::NotWord, "the Word document has no body");
     document.documentPart_ = part;
     return document;
 }
@@ -537,7 +541,7 @@ struct Start {
 
 Result<int> WordDocument::replace(std::string_view key, std::string_view value, ReplaceMode mode) {
     if (!keyIsValid(key))
-        return fail("a key to replace must be a text of one line");
+        return fail(Reason::BadValue, "a key to replace must be a text of one line", {std::string(key)});
     const QString needle = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
     if (mode == ReplaceMode::One) {
         const Match match = findFromCursor(needle, true);
@@ -572,7 +576,7 @@ Result<int> WordDocument::replaceEach(const std::vector<std::pair<std::string, s
     for (std::size_t k = 0; k < values.size(); ++k) {
         const std::string& key = values[k].first;
         if (!keyIsValid(key))
-            return fail("a key to replace must be a text of one line");
+            return fail(Reason::BadValue, "a key to replace must be a text of one line", {std::string(key)});
         const QString f = folded(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
         if (f.isEmpty() || keys.contains(f))
             continue; // the first value given for a key stands
@@ -621,10 +625,12 @@ Result<bool> WordDocument::subscriptNext(std::string_view text) {
 
 Result<bool> WordDocument::subscriptNext(std::string_view text, int skip) {
     if (!keyIsValid(text))
-        return fail("a text to set in subscript must be a text of one line");
+        return fail(Reason::BadValue, "a text to set in subscript must be a text of one line",
+                    {std::string(text)});
     const QString needle = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (skip < 0 || skip >= needle.size())
-        return fail("the characters to leave out must be fewer than those of the text");
+        return fail(Reason::BadValue, "the characters to leave out must be fewer than those of the text",
+                    {std::string(text)});
     const Match match = findFromCursor(needle, false);
     if (match.at < 0)
         return false;
@@ -693,8 +699,10 @@ Result<pugi::xml_node> tableAt(pugi::xml_node body, int table) {
     std::vector<pugi::xml_node> tables;
     collectTables(body, tables);
     if (table < 1 || table > static_cast<int>(tables.size()))
-        return fail("the document has no table " + std::to_string(table) + " (it has " +
-                    std::to_string(tables.size()) + ")");
+        return fail(Reason::MissingTable,
+                    "the document has no table " + std::to_string(table) + " (it has " +
+                        std::to_string(tables.size()) + ")",
+                    {std::to_string(table)});
     return tables[static_cast<std::size_t>(table - 1)];
 }
 
@@ -711,7 +719,9 @@ Result<pugi::xml_node> rowAt(pugi::xml_node body, int table, int row) {
         return std::unexpected(tbl.error());
     const auto rows = rowsOf(*tbl);
     if (row < 1 || row > static_cast<int>(rows.size()))
-        return fail("table " + std::to_string(table) + " has no row " + std::to_string(row));
+        return fail(Reason::TemplateForm,
+                    "table " + std::to_string(table) + " has no row " + std::to_string(row),
+                    {std::to_string(table) + "." + std::to_string(row)});
     return rows[static_cast<std::size_t>(row - 1)];
 }
 
@@ -723,8 +733,10 @@ Result<pugi::xml_node> cellAt(pugi::xml_node body, int table, int row, int colum
     for (pugi::xml_node tc : tr->children("w:tc"))
         if (++c == column)
             return tc;
-    return fail("row " + std::to_string(row) + " of table " + std::to_string(table) + " has no column " +
-                std::to_string(column));
+    return fail(Reason::TemplateForm,
+                "row " + std::to_string(row) + " of table " + std::to_string(table) + " has no column " +
+                    std::to_string(column),
+                {std::to_string(table) + "." + std::to_string(row) + "." + std::to_string(column)});
 }
 
 // The body keeps one paragraph at least, as Word requires.
@@ -780,7 +792,8 @@ Result<void> WordDocument::addRow(int table) {
         return std::unexpected(tbl.error());
     const auto rows = rowsOf(*tbl);
     if (rows.empty())
-        return fail("table " + std::to_string(table) + " has no row to copy");
+        return fail(Reason::TemplateForm, "table " + std::to_string(table) + " has no row to copy",
+                    {std::to_string(table)});
     pugi::xml_node copy = tbl->insert_copy_after(rows.back(), rows.back());
     removeNamed(copy, {"w:bookmarkStart", "w:bookmarkEnd", "w:commentRangeStart", "w:commentRangeEnd"});
     stripIds(copy);
@@ -888,7 +901,8 @@ Result<void> WordDocument::setColumnWidthsInPercent(int table) {
     for (long long w : grid)
         total += w;
     if (total <= 0)
-        return fail("table " + std::to_string(table) + " has no column widths");
+        return fail(Reason::TemplateForm, "table " + std::to_string(table) + " has no column widths",
+                    {std::to_string(table)});
     for (pugi::xml_node tr : rowsOf(*tbl)) {
         std::size_t column = static_cast<std::size_t>(
             std::max(0, tr.child("w:trPr").child("w:gridBefore").attribute("w:val").as_int(0)));
@@ -918,17 +932,20 @@ Result<void> WordDocument::deleteBookmarkRange(std::string_view startName, std::
     };
     pugi::xml_node start = bookmark(startName);
     if (!start)
-        return fail("the document has no bookmark " + std::string(startName));
+        return fail(Reason::MissingBookmark, "the document has no bookmark " + std::string(startName),
+                    {std::string(startName)});
     pugi::xml_node endStart = bookmark(endName);
     if (!endStart)
-        return fail("the document has no bookmark " + std::string(endName));
+        return fail(Reason::MissingBookmark, "the document has no bookmark " + std::string(endName),
+                    {std::string(endName)});
     pugi::xml_node end;
     const std::string endId = endStart.attribute("w:id").value();
     for (pugi::xpath_node hit : body_.select_nodes(".//w:bookmarkEnd"))
         if (endId == hit.node().attribute("w:id").value())
             end = hit.node();
     if (!end)
-        return fail("the bookmark " + std::string(endName) + " has no end");
+        return fail(Reason::TemplateForm, "the bookmark " + std::string(endName) + " has no end",
+                    {std::string(endName)});
 
     // Both marks in one table cell: the range is the cell's own paragraphs
     // and tables, and the cell stays. Otherwise it is made of top-level blocks.
@@ -951,18 +968,24 @@ Result<void> WordDocument::deleteBookmarkRange(std::string_view startName, std::
     pugi::xml_node first = blockOf(start, true);
     pugi::xml_node last = blockOf(end, false);
     if (!first || !last)
-        return fail("the bookmarks " + std::string(startName) + " and " + std::string(endName) +
-                    " enclose nothing");
+        return fail(Reason::TemplateForm,
+                    "the bookmarks " + std::string(startName) + " and " + std::string(endName) +
+                        " enclose nothing",
+                    {std::string(startName) + " " + std::string(endName)});
     std::vector<pugi::xml_node> doomed;
     for (pugi::xml_node node = first; node; node = node.next_sibling()) {
         doomed.push_back(node);
         if (node == last)
             break;
         if (named(node, "w:sectPr"))
-            return fail("the bookmark " + std::string(endName) + " comes before " + std::string(startName));
+            return fail(Reason::TemplateForm,
+                        "the bookmark " + std::string(endName) + " comes before " + std::string(startName),
+                        {std::string(startName) + " " + std::string(endName)});
     }
     if (doomed.back() != last)
-        return fail("the bookmark " + std::string(endName) + " comes before " + std::string(startName));
+        return fail(Reason::TemplateForm,
+                    "the bookmark " + std::string(endName) + " comes before " + std::string(startName),
+                    {std::string(startName) + " " + std::string(endName)});
     for (pugi::xml_node node : doomed)
         box.remove_child(node);
     if (box == body_)
@@ -975,9 +998,9 @@ Result<void> WordDocument::deleteBookmarkRange(std::string_view startName, std::
 Result<void> WordDocument::insertImage(int table, int row, int column, const QImage& image, double scaleWidth,
                                        double scaleHeight) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-        return fail("there is no picture to insert");
+        return fail(Reason::BadPicture, "there is no picture to insert");
     if (!(scaleWidth > 0 && scaleHeight > 0 && std::isfinite(scaleWidth) && std::isfinite(scaleHeight)))
-        return fail("the scale of a picture must be a positive number");
+        return fail(Reason::BadPicture, "the scale of a picture must be a positive number");
     auto tc = cellAt(body_, table, row, column);
     if (!tc)
         return std::unexpected(tc.error());
@@ -1027,7 +1050,7 @@ Result<void> WordDocument::insertImage(int table, int row, int column, const QIm
     }
     constexpr double kMaxExtent = 914400.0 * 200; // far beyond any page
     if (cx > kMaxExtent || cy > kMaxExtent)
-        return fail("the picture is too large for the document");
+        return fail(Reason::BadPicture, "the picture is too large for the document");
     const long long emuX = std::max(1ll, std::llround(cx));
     const long long emuY = std::max(1ll, std::llround(cy));
 
@@ -1035,7 +1058,7 @@ Result<void> WordDocument::insertImage(int table, int row, int column, const QIm
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return fail("the picture cannot be stored as PNG");
+        return fail(Reason::BadPicture, "the picture cannot be stored as PNG");
 
     const auto slash = documentPart_.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : documentPart_.substr(0, slash + 1);
@@ -1096,7 +1119,7 @@ Result<void> WordDocument::insertImage(int table, int row, int column, const QIm
         "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
         "</a:graphicData></a:graphic></wp:inline></w:drawing>";
     if (!run.append_buffer(drawing.data(), drawing.size()))
-        return fail("the picture cannot be placed in the document");
+        return fail(Reason::BadPicture, "the picture cannot be placed in the document");
     run.append_attribute(kInserted) = "1";
     setCursor(run);
     return {};

@@ -2,8 +2,16 @@
 
 #include "common/traduzioni_qt.h"
 
+#include "platform/dao/dao.h"
+#include "platform/dao/messages.h"
+#include "platform/office/word.h"
+
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -32,4 +40,72 @@ TEST(TraduzioniQt, StandardButtonsSpeakTheLanguageOfTheTable) {
     ASSERT_TRUE(CaricaTraduzioniQt(QStringLiteral("Italiano")));
     EXPECT_EQ(testi().first, QString::fromUtf8("&Sì"));
     (void)CaricaTraduzioniQt(QStringLiteral("English"));
+}
+
+namespace {
+
+QString percorsoMessaggi() {
+    return qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+}
+
+// The office and data layers' description of a file that is no document and no database.
+std::pair<QString, QString> errori(const QString& cartella) {
+    const QString file = cartella + QStringLiteral("/non_un_documento.docx");
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("garbage");
+    f.close();
+    auto documento = office::WordDocument::open(file.toStdString());
+    EXPECT_FALSE(documento.has_value());
+    QString dati;
+    try {
+        (void)dao::Database::open(cartella + QStringLiteral("/manca.db"), dao::OpenMode::ReadOnly);
+    } catch (const dao::DaoError& e) {
+        dati = e.reason();
+    }
+    try {
+        (void)dao::Database::open(file, dao::OpenMode::ReadOnly);
+    } catch (const dao::DaoError& e) {
+        dati += QStringLiteral(" | ") + e.reason();
+    }
+    return {documento ? QString() : QString::fromStdString(documento.error().message), dati};
+}
+
+} // namespace
+
+// Fault mended: the office and data layers described their errors in English
+// under Italian. Each reason has its row in both languages; the descriptions
+// follow the chosen language, and without the table the English ones stay.
+TEST(TestiPiattaforma, ErrorsOfTheOfficeAndDataLayersSpeakTheChosenLanguage) {
+    QTemporaryDir dir;
+    for (const char* lingua : {"Italiano", "English"}) {
+        const auto tabella =
+            dao::loadMessages(percorsoMessaggi(), QStringLiteral("COMUNE"), QString::fromLatin1(lingua));
+        ASSERT_TRUE(tabella.has_value());
+        EXPECT_EQ(tabella->size(), office::kReasonCount - 1 + dao::kReasonCount - 1);
+        for (int r = 1; r <= tabella->size(); ++r)
+            EXPECT_FALSE((*tabella)(r).isEmpty()) << lingua << " row " << r;
+    }
+    ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("Italiano")));
+    auto [ufficio, dati] = errori(dir.path());
+    EXPECT_EQ(ufficio.toStdString(), "non_un_documento.docx: Il file non è un documento Office.");
+    EXPECT_EQ(dati.toStdString(), "file non trovato | non è un database leggibile");
+
+    ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("English")));
+    std::tie(ufficio, dati) = errori(dir.path());
+    EXPECT_EQ(ufficio.toStdString(), "non_un_documento.docx: The file is not an Office document.");
+    EXPECT_EQ(dati.toStdString(), "file not found | not a readable database");
+
+    // A value the text quotes goes in as it is, "%1" and all.
+    ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("Italiano")));
+    EXPECT_EQ(office::makeError(office::Reason::MissingBookmark, "x", {"%1_FINE"}).message,
+              "Nel modello manca il segnalibro %1_FINE.");
+
+    EXPECT_FALSE(
+        CaricaTestiPiattaforma(dir.path() + QStringLiteral("/nessuno.db"), QStringLiteral("Italiano")));
+    std::tie(ufficio, dati) = errori(dir.path());
+    EXPECT_TRUE(ufficio.contains(QStringLiteral("is not an Office document (not a zip package")))
+        << ufficio.toStdString();
+    EXPECT_TRUE(dati.startsWith(QStringLiteral("file not found | not a readable database (")))
+        << dati.toStdString();
 }

@@ -79,7 +79,8 @@ TEST(MessageDatabases, OneTablePerProgramItalianFirst) {
         const char* file;
         QStringList tables;
     } files[] = {
-        {"InterfMess.db", {s("PIRN"), s("RAVENEL"), s("VORN"), s("WOB")}},
+        // COMUNE: the texts the office and data layers give their errors, shared by the programs.
+        {"InterfMess.db", {s("COMUNE"), s("PIRN"), s("RAVENEL"), s("VORN"), s("WOB")}},
         {"InterfMess_QEX.db", {s("QEX")}},
     };
     for (const auto& f : files) {

@@ -421,6 +421,46 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
     }
 }
 
+// The rows of the element's own annex code, description and notes go when the
+// user left them empty, in each of the three templates; the filled one stays.
+TEST_F(WordReport, EmptyAnnexDescriptionAndNotesRowsGo) {
+    struct Caso {
+        const char* tipo;
+        const char *struttura, *sottotipo;
+    };
+    for (const Caso& c : {Caso{"SINGOLA", "verticale singola", "Parete singola"},
+                          Caso{"CONTROPLACCAGGIO", "CONTROPLACCAGGIO", "Controplaccaggio ossatura"},
+                          Caso{"FACCIATA", "Parete composta", "Parete composta"}}) {
+        const char* tipo = c.tipo;
+        SCOPED_TRACE(tipo);
+        auto doc = apri(QString::fromLatin1(tipo));
+        auto p = parete();
+        p.TipoCalcoloElemento = QString::fromLatin1(tipo);
+        p.TipoStruttura = QString::fromLatin1(c.struttura);
+        p.SottotipoCalcolo = QString::fromLatin1(c.sottotipo);
+        p.progetto = {QStringLiteral("Residenza Aurora"), QString(), QString(), QString(), QString()};
+        p.codiceAllegato = QString();
+        p.descrizione = QStringLiteral("  ");
+        p.note = QStringLiteral("Solo note");
+        ASSERT_TRUE(parte1(doc, p, m).has_value());
+        const Letto l = leggi(doc);
+        // Project, element kind, calculation model, notes.
+        ASSERT_EQ(l.tabelle[0].size(), 4u) << l.testo;
+        EXPECT_EQ(l.tabelle[0][0][1], "Residenza Aurora");
+        EXPECT_EQ(l.tabelle[0][3], (std::vector<std::string>{"Note", "Solo note"}));
+        p.note = QString();
+        auto vuoto = apri(QString::fromLatin1(tipo));
+        ASSERT_TRUE(parte1(vuoto, p, m).has_value());
+        EXPECT_EQ(leggi(vuoto).tabelle[0].size(), 3u);
+        if (std::string(tipo) == "SINGOLA") {
+            const auto file = officetest::outputDir() / "parete_senza_allegato.docx";
+            ASSERT_TRUE(vuoto.saveAs(file).has_value());
+            officetest::expectInPdf(file, {"Residenza Aurora", "Tipo di elemento"},
+                                    {"Allegato", "Descrizione dell", "Note", "[CODICE", "[P1_"});
+        }
+    }
+}
+
 TEST_F(WordReport, LongNotesGoInWhole) {
     auto doc = apri(QStringLiteral("SINGOLA"));
     auto p = parete();

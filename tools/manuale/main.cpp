@@ -8,6 +8,7 @@
 
 #include "platform/files/files.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -15,41 +16,36 @@
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 // Widest picture on an A4 page with 20 mm margins, in the document's 96 dpi pixels.
 constexpr double kLarghezzaMassima = 620.0;
+// Height of the foot under the text that holds the page number.
+constexpr double kPiedeMm = 8.0;
 
 void printError(const QString& testo) {
     std::fprintf(stderr, "zumaro_manuale: %s\n", qUtf8Printable(testo));
 }
 
-// Pictures to the page width; every chapter on a new page. Returns the
-// pictures the text cites that were not taken.
-QStringList paginate(QTextDocument& doc, const manuale::Figure& figure) {
+// Pictures to the page width. Returns the pictures the text cites that were
+// not taken.
+QStringList sizePictures(QTextDocument& doc, const manuale::Figure& figure) {
     QStringList mancanti;
     QTextCursor cursore(&doc);
-    bool primo = true;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        if (b.blockFormat().headingLevel() == 1) {
-            if (!primo) {
-                QTextBlockFormat f = b.blockFormat();
-                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                cursore.setPosition(b.position());
-                cursore.setBlockFormat(f);
-            }
-            primo = false;
-        }
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frammento = it.fragment();
             if (!frammento.charFormat().isImageFormat())
@@ -70,6 +66,173 @@ QStringList paginate(QTextDocument& doc, const manuale::Figure& figure) {
         }
     }
     return mancanti;
+}
+
+// Lays the whole document out again. After a change of format Qt's layout
+// mends only what it takes to be touched, and left so it drew some pages
+// without their pictures and titles: every change here is followed by this.
+void relayout(QTextDocument& doc) {
+    doc.markContentsDirty(0, doc.characterCount());
+}
+
+// The page (from 0) where the first line of a block stands in the laid-out document.
+int pageOf(QTextDocument& doc, const QTextBlock& b) {
+    double y = doc.documentLayout()->blockBoundingRect(b).top();
+    if (b.layout() && b.layout()->lineCount() > 0)
+        y += b.layout()->lineAt(0).y();
+    return static_cast<int>(y / doc.pageSize().height());
+}
+
+void breakBefore(QTextDocument& doc, const QTextBlock& b) {
+    QTextCursor c(&doc);
+    c.setPosition(b.position());
+    QTextBlockFormat f = b.blockFormat();
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.setBlockFormat(f);
+    relayout(doc);
+}
+
+// Chapters run on without a page of their own: space above a title sets them
+// apart instead.
+void spaceTitles(QTextDocument& doc) {
+    QTextCursor c(&doc);
+    for (QTextBlock b = doc.begin().next(); b.isValid(); b = b.next()) {
+        const int livello = b.blockFormat().headingLevel();
+        if (livello == 0)
+            continue;
+        QTextBlockFormat f = b.blockFormat();
+        f.setTopMargin(livello == 1 ? 28 : 14);
+        f.setBottomMargin(6);
+        c.setPosition(b.position());
+        c.setBlockFormat(f);
+    }
+    relayout(doc);
+}
+
+// A table that runs onto the next page shows its column titles there again.
+void repeatTableHeads(QTextDocument& doc) {
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f)) {
+            QTextTableFormat tf = t->format();
+            tf.setHeaderRowCount(1);
+            t->setFormat(tf);
+        }
+    relayout(doc);
+}
+
+// A title never stays alone at the foot of a page: it moves to the next one
+// with what it heads. True when it moved one.
+bool keepTitlesWithTheirText(QTextDocument& doc) {
+    bool moved = false;
+    for (bool mosso = true; mosso;) {
+        mosso = false;
+        for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+            if (b.blockFormat().headingLevel() == 0 ||
+                b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            if (pageOf(doc, b) != pageOf(doc, b.next())) {
+                breakBefore(doc, b);
+                mosso = moved = true; // what follows moved: look again from the start
+                break;
+            }
+        }
+    }
+    return moved;
+}
+
+struct Voce {
+    QString titolo;
+    int livello;
+    int blocco;
+};
+
+// The table of contents after the title: each chapter and section with the
+// page its title stands on. The numbers are written once the pages are known.
+QTextTable* insertContents(QTextDocument& doc, const std::vector<Voce>& voci) {
+    QTextCursor c(doc.begin());
+    c.movePosition(QTextCursor::EndOfBlock);
+    QTextBlockFormat titolo;
+    titolo.setTopMargin(12);
+    titolo.setBottomMargin(6);
+    QTextCharFormat grassetto;
+    grassetto.setFontWeight(QFont::Bold);
+    grassetto.setFontPointSize(13);
+    c.insertBlock(titolo, grassetto);
+    c.insertText(QStringLiteral("Indice"));
+    QTextTableFormat tf;
+    tf.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    tf.setBorder(0);
+    tf.setCellPadding(1);
+    tf.setCellSpacing(0);
+    tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    tf.setColumnWidthConstraints(
+        {QTextLength(QTextLength::PercentageLength, 92), QTextLength(QTextLength::PercentageLength, 8)});
+    QTextTable* t = c.insertTable(static_cast<int>(voci.size()), 2, tf);
+    for (int i = 0; i < static_cast<int>(voci.size()); ++i) {
+        QTextCharFormat cf;
+        cf.setFontWeight(voci[i].livello == 1 ? QFont::Bold : QFont::Normal);
+        QTextCursor cella = t->cellAt(i, 0).firstCursorPosition();
+        QTextBlockFormat bf;
+        bf.setIndent(voci[i].livello - 1);
+        cella.setBlockFormat(bf);
+        cella.insertText(voci[i].titolo, cf);
+        QTextCursor numero = t->cellAt(i, 1).firstCursorPosition();
+        QTextBlockFormat destra;
+        destra.setAlignment(Qt::AlignRight);
+        numero.setBlockFormat(destra);
+        numero.insertText(QStringLiteral("00"), cf);
+    }
+    relayout(doc);
+    return t;
+}
+
+// Writes each entry's page number; true when they were all already right.
+bool fillContents(QTextDocument& doc, QTextTable* t, const std::vector<Voce>& voci) {
+    bool uguali = true;
+    for (int i = 0; i < static_cast<int>(voci.size()); ++i) {
+        const QString n = QString::number(pageOf(doc, doc.findBlockByNumber(voci[i].blocco)) + 1);
+        QTextTableCell cella = t->cellAt(i, 1);
+        QTextCursor c = cella.firstCursorPosition();
+        c.setPosition(cella.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        if (c.selectedText() == n)
+            continue;
+        uguali = false;
+        const QTextCharFormat cf = c.charFormat();
+        c.insertText(n, cf);
+    }
+    relayout(doc);
+    return uguali;
+}
+
+// Every page drawn as QTextDocument::print would, with its number in the foot.
+void printPages(QTextDocument& doc, QPdfWriter& writer, double piede) {
+    QPainter p(&writer);
+    const double scala = writer.logicalDpiY() / 96.0;
+    const QSizeF pagina = doc.pageSize();
+    const int pagine = doc.pageCount();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12); // 9 pt in the document's pixels, scaled like the text
+    for (int i = 0; i < pagine; ++i) {
+        if (i > 0)
+            writer.newPage();
+        p.save();
+        p.scale(scala, scala);
+        const QRectF vista(0, i * pagina.height(), pagina.width(), pagina.height());
+        p.translate(0, -vista.top());
+        p.setClipRect(vista);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = vista;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&p, ctx);
+        p.restore();
+        p.save();
+        p.scale(scala, scala);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, pagina.height(), pagina.width(), piede), Qt::AlignHCenter | Qt::AlignBottom,
+                   QString::number(i + 1));
+        p.restore();
+    }
 }
 
 } // namespace
@@ -134,7 +297,7 @@ int main(int argc, char* argv[]) {
     // After the text: setting it clears the document's resources.
     for (auto it = figure.cbegin(); it != figure.cend(); ++it)
         doc.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
-    const QStringList mancanti = paginate(doc, figure);
+    const QStringList mancanti = sizePictures(doc, figure);
     if (!mancanti.isEmpty()) {
         // A manual without its pictures is a broken build, not a quieter one.
         printError(QStringLiteral("pictures cited but not taken: ") + mancanti.join(QStringLiteral(", ")));
@@ -151,11 +314,33 @@ int main(int argc, char* argv[]) {
         writer.setResolution(300);
         writer.setTitle(QStringLiteral("ZUMAROpro - Manuale d'uso"));
         writer.setCreator(QStringLiteral("ZUMAROpro"));
-        // A paginated document prints as it is: print() lays out a clone
-        // otherwise, and a clone loses the pictures added as resources.
-        const QSizeF pagina = writer.pageLayout().paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
-        doc.setPageSize(pagina);
-        doc.print(&writer);
+        // The page's text area in the document's 96 dpi pixels, less the foot
+        // that holds the page number.
+        const QSizeF area = writer.pageLayout().paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
+        const double piede = kPiedeMm / 25.4 * 96.0;
+        doc.setPageSize(QSizeF(area.width(), area.height() - piede));
+
+        // Chapters and sections, the title of the whole excepted, in the contents.
+        std::vector<Voce> voci;
+        for (QTextBlock b = doc.begin().next(); b.isValid(); b = b.next())
+            if (const int l = b.blockFormat().headingLevel(); l == 1 || l == 2)
+                voci.push_back({b.text(), l, b.blockNumber()});
+        spaceTitles(doc);
+        repeatTableHeads(doc);
+        const int blocchi = doc.blockCount();
+        QTextTable* indice = insertContents(doc, voci);
+        for (Voce& v : voci) // every title comes after the contents
+            v.blocco += doc.blockCount() - blocchi;
+        keepTitlesWithTheirText(doc);
+        // A number one digit longer may move a line: write until they hold.
+        bool stabile = false;
+        for (int giro = 0; giro < 4 && !stabile; ++giro)
+            stabile = fillContents(doc, indice, voci) && !keepTitlesWithTheirText(doc);
+        if (!stabile) {
+            printError(QStringLiteral("the page numbers of the contents do not settle"));
+            return 1;
+        }
+        printPages(doc, writer, piede);
     }
     for (const QString& p : pdf) {
         if (const auto esito = files::saveFile(p, byte); !esito) {

@@ -97,9 +97,20 @@ QString numeroGeneraleSingolo(float v) {
 Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const MessageTable& m) {
     const bool calpestio = kinds::tipoCalcolo(d.TipoCalcoloElemento) == kinds::TipoCalcolo::Calpestio;
     TRY(sostituisci(doc, QStringLiteral("[P1_TIPOISOLAMENTO]"), calpestio ? m(264) : m(265)));
-    TRY(sostituisci(doc, QStringLiteral("[CODICE_ALLEGATO]"), d.codiceAllegato));
-    TRY(sostituisci(doc, QStringLiteral("[P1_DESCRIZIONE_ELEMENTO]"), d.descrizione));
-    TRY(sostituisci(doc, QStringLiteral("[P1_NOTE]"), d.note));
+    // Notes, description and annex code (rows 10, 7 and 6): an empty one goes,
+    // the lower rows first so that the numbers of the upper ones still hold.
+    struct Voce {
+        int riga;
+        const char* chiave;
+        const QString& valore;
+    };
+    for (const Voce& v : {Voce{10, "[P1_NOTE]", d.note}, Voce{7, "[P1_DESCRIZIONE_ELEMENTO]", d.descrizione},
+                          Voce{6, "[CODICE_ALLEGATO]", d.codiceAllegato}}) {
+        if (v.valore.trimmed().isEmpty())
+            TRY(doc.deleteRow(1, v.riga));
+        else
+            TRY(sostituisci(doc, QString::fromLatin1(v.chiave), v.valore));
+    }
     // Project information: the rows the user filled; the empty ones go.
     for (int i = 4; i >= 0; --i) {
         const auto u = static_cast<std::size_t>(i);
