@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.close();
     try {
         (void)leggiElemento(path, QStringLiteral("Parete"));
-    } catch (const dao::DaoError&) {
+    } catch (const dao::DaoError& e) {
+        // A refusal: its message is built as the window's box would build it.
+        (void)e.text();
     }
     for (const char* tipo : {"SINGOLA", "CALPESTIO", "CONTROPLACCAGGIO"}) {
         const auto famiglia = famigliaDi(QString::fromLatin1(tipo));
