@@ -16,7 +16,9 @@ QTemporaryDir* folder = nullptr;
 
 // A refusal is what a damaged file should give: its message is built as the
 // window's box would build it, from the damaged file's own names.
-void refused(const dao::DaoError& e) { (void)e.text(); }
+void refused(const dao::DaoError& e) {
+    (void)e.text();
+}
 
 void exercise(const QString& path, dao::OpenMode mode) {
     try {
