@@ -38,13 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const char* tipo : {"SINGOLA", "CALPESTIO", "CONTROPLACCAGGIO"}) {
         const auto famiglia = famigliaDi(QString::fromLatin1(tipo));
+        if (!famiglia)
+            continue;
         ValoriRisultato v;
         v.Text3 = QStringLiteral("100");
         v.Text4 = QStringLiteral("200");
         const auto campi = campiRecord(*famiglia, QStringLiteral("d"), QStringLiteral("Parete"), v);
+        if (!campi)
+            continue;
         try {
             (void)salvaRecord(path, famiglia->tabella, *campi);
-        } catch (const dao::DaoError&) {
+        } catch (const dao::DaoError& e) {
+            (void)e.text();
         }
     }
     return 0;

@@ -131,8 +131,8 @@ def main():
                 if not m:
                     continue
                 path = os.path.relpath(os.path.realpath(os.path.join(ROOT, m.group(1))), ROOT)
-                if path.startswith(".."):
-                    continue  # a system header
+                if path.startswith("..") or path.split(os.sep)[0].startswith("build"):
+                    continue  # a system header, or one the build generated
                 findings[(path, int(m.group(2)), int(m.group(3)))] = (m.group(4), m.group(5), m.group(6))
 
     failing = 0
