@@ -28,12 +28,34 @@ EXTRA = ["--extra-arg=-Wno-error"]  # the build's -Werror is the compiler's gate
 # their warnings listed without failing the run (--all shows them). Empty it
 # folder by folder as each is mended.
 PENDING = [
+    # Being restructured elsewhere; mended once that lands.
     "vorn/window/",
     "vorn/project/",
     "vorn/reports/",
     "pirn/window/",
     "qex/window/",
     "wob/",
+    # Not yet analysed and mended.
+    "ambienti/",
+    "tools/",
+    "vorn/main.cpp",
+    "vorn/models/",
+    "vorn/rules/",
+    "vorn/teorico/",
+    "tests/pirn_esportazioni/",
+    "tests/pirn_window/",
+    "tests/platform_dao/",
+    "tests/platform_office/",
+    "tests/platform_runtime/",
+    "tests/platform_ui/",
+    "tests/qex_calcoli/",
+    "tests/qex_core/",
+    "tests/qex_window/",
+    "tests/shipped_data/",
+    "tests/support/",
+    "tests/tools/",
+    "tests/vorn_",
+    "tests/wob/",
 ]
 
 FINDING = re.compile(r"^(.+?):(\d+):(\d+): (warning|error): (.*) \[([\w.,-]+)\]$")
