@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
-# ./test.sh --sanitize does the same with ASan and UBSan in build-sanitize/.
+# Installs what is missing, checks the layout, builds, runs clang-tidy and then every test through CTest.
+# ./test.sh --sanitize does the same, without clang-tidy, with ASan and UBSan in build-sanitize/
 set -euo pipefail
+sanitize=0
 if [[ "${1:-}" == "--sanitize" ]]; then
     shift
+    sanitize=1
     export BUILD_DIR="${BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/build-sanitize}"
     # GCC 12 warns falsely inside std::function and std::regex once instrumented: warnings stay warnings here.
     export SUITE_CMAKE_ARGS="-DSUITE_SANITIZE=ON -DSUITE_WERROR=OFF"
@@ -16,5 +18,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 install_packages
 check_format
 configure_and_build
+# The sanitized build analyses the same sources: the ordinary run's check is enough.
+if ((!sanitize)); then
+    check_tidy
+fi
 cd "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${TEST_JOBS:-$(nproc)}" "$@"

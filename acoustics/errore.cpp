@@ -17,7 +17,7 @@ std::string ComponiTesto(const std::vector<ParteTesto>& parti,
 std::string TestoMessaggio(const Errore& e, const std::function<std::string(int)>& messaggi) {
     if (e.silenzioso())
         return {};
-    const std::string modello = e.testo.empty() ? messaggi(e.messaggio) : ComponiTesto(e.testo, messaggi);
+    std::string modello = e.testo.empty() ? messaggi(e.messaggio) : ComponiTesto(e.testo, messaggi);
     if (e.argomenti.empty())
         return modello;
     std::string testo;

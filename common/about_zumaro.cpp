@@ -67,10 +67,10 @@ About_ZUMARO::Righe About_ZUMARO::righeDi(Programma programma) {
     return righeDi(Programma::Vorn);
 }
 
-About_ZUMARO::About_ZUMARO(Programma programma, Messaggi messaggi, QWidget* parent)
-    : About_ZUMARO(programma, std::move(messaggi), versioneApplicazione(), parent) {}
+About_ZUMARO::About_ZUMARO(Programma programma, const Messaggi& messaggi, QWidget* parent)
+    : About_ZUMARO(programma, messaggi, versioneApplicazione(), parent) {}
 
-About_ZUMARO::About_ZUMARO(Programma programma, Messaggi messaggi, Versione versione, QWidget* parent)
+About_ZUMARO::About_ZUMARO(Programma programma, const Messaggi& messaggi, Versione versione, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("About_ZUMARO"));
     ui::resizeTwips(this, 7605, 9840);

@@ -36,8 +36,8 @@ public:
     [[nodiscard]] static Righe righeDi(Programma programma);
 
     // Form_Load happens here. Without a version the application's is used.
-    About_ZUMARO(Programma programma, Messaggi messaggi, QWidget* parent = nullptr);
-    About_ZUMARO(Programma programma, Messaggi messaggi, Versione versione, QWidget* parent = nullptr);
+    About_ZUMARO(Programma programma, const Messaggi& messaggi, QWidget* parent = nullptr);
+    About_ZUMARO(Programma programma, const Messaggi& messaggi, Versione versione, QWidget* parent = nullptr);
 
     // Opens the window modally over `parent`, with the hourglass while it loads.
     static void Mostra(Programma programma, const Messaggi& messaggi, QWidget* parent);

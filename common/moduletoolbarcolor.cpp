@@ -14,8 +14,8 @@ namespace {
 // panel; the buttons are widgets of their own and paint over it.
 class SfondoToolbar : public QObject {
 public:
-    SfondoToolbar(QWidget* toolbar, QBrush pennello)
-        : QObject(toolbar), toolbar_(toolbar), pennello_(std::move(pennello)) {
+    SfondoToolbar(QWidget* toolbar, const QBrush& pennello)
+        : QObject(toolbar), toolbar_(toolbar), pennello_(pennello) {
         setObjectName(QStringLiteral("SfondoToolbar"));
         toolbar->installEventFilter(this);
     }

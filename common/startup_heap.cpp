@@ -36,6 +36,8 @@ void prepareStartupHeap() {
     const auto inizio = (blocco + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
     const auto fine = cima & ~(kPaginaGrande - 1);
     if (fine > inizio)
+        // A page-rounded address for the kernel, never dereferenced.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
 #endif
 }

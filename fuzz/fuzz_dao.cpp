@@ -14,6 +14,12 @@ namespace {
 
 QTemporaryDir* folder = nullptr;
 
+// A refusal is what a damaged file should give: its message is built as the
+// window's box would build it, from the damaged file's own names.
+void refused(const dao::DaoError& e) {
+    (void)e.text();
+}
+
 void exercise(const QString& path, dao::OpenMode mode) {
     try {
         dao::Database db = dao::Database::open(path, mode);
@@ -31,7 +37,8 @@ void exercise(const QString& path, dao::OpenMode mode) {
                     rs.setIndex(first);
                     (void)rs.seek(QStringLiteral("a"));
                     (void)rs.seek(1.5);
-                } catch (const dao::DaoError&) {
+                } catch (const dao::DaoError& e) {
+                    refused(e);
                 }
                 if (mode == dao::OpenMode::ReadWrite && rs.recordCount() > 0) {
                     rs.moveFirst();
@@ -48,11 +55,13 @@ void exercise(const QString& path, dao::OpenMode mode) {
                     rs.addNew();
                     rs.update();
                 }
-            } catch (const dao::DaoError&) {
+            } catch (const dao::DaoError& e) {
+                refused(e);
             }
             (void)dao::loadMessages(path, name, QStringLiteral("Italiano"), 10);
         }
-    } catch (const dao::DaoError&) {
+    } catch (const dao::DaoError& e) {
+        refused(e);
     }
 }
 

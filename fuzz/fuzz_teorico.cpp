@@ -32,17 +32,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.close();
     try {
         (void)leggiElemento(path, QStringLiteral("Parete"));
-    } catch (const dao::DaoError&) {
+    } catch (const dao::DaoError& e) {
+        // A refusal: its message is built as the window's box would build it.
+        (void)e.text();
     }
     for (const char* tipo : {"SINGOLA", "CALPESTIO", "CONTROPLACCAGGIO"}) {
         const auto famiglia = famigliaDi(QString::fromLatin1(tipo));
+        if (!famiglia)
+            continue;
         ValoriRisultato v;
         v.Text3 = QStringLiteral("100");
         v.Text4 = QStringLiteral("200");
         const auto campi = campiRecord(*famiglia, QStringLiteral("d"), QStringLiteral("Parete"), v);
+        if (!campi)
+            continue;
         try {
             (void)salvaRecord(path, famiglia->tabella, *campi);
-        } catch (const dao::DaoError&) {
+        } catch (const dao::DaoError& e) {
+            (void)e.text();
         }
     }
     return 0;

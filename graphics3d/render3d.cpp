@@ -344,9 +344,11 @@ void Scene3d::DrawScene(RasterImage& canvas, int cameraIndex) {
     }
 }
 
-void Scene3d::RenderImage(RasterImage& canvas, int cameraIndex) {
-    if (!usedCamera(cameraIndex))
-        return ShowError(kErrIndex);
+bool Scene3d::RenderImage(RasterImage& canvas, int cameraIndex) {
+    if (!usedCamera(cameraIndex)) {
+        ShowError(kErrIndex);
+        return false;
+    }
     try {
         AlignMeshesToWorld();
         AlignWorldToCamera(cameraIndex);
@@ -355,8 +357,11 @@ void Scene3d::RenderImage(RasterImage& canvas, int cameraIndex) {
         DrawScene(canvas, cameraIndex);
     } catch (const MathError&) {
         // The frame stops where the arithmetic failed; what was drawn stays.
+        return false;
     } catch (const std::out_of_range&) {
+        return false;
     }
+    return true;
 }
 
 } // namespace g3d

@@ -118,7 +118,7 @@ void Scene3d::InitializeScene() {
 namespace {
 int16_t nextSlot(const IndexRange& r) {
     const int next = r.LastIndex() + 1;
-    return next > kCapacity || r.First < 1 ? 0 : int16_t(next);
+    return next > kCapacity || r.First < 1 ? int16_t{0} : int16_t(next);
 }
 } // namespace
 
@@ -154,7 +154,7 @@ int16_t Scene3d::allocateRun(int n, bool faces) const {
     int top = 0;
     for (int j = lo; j <= hi; ++j)
         top = std::max(top, last(meshes_[j]));
-    return top + n > kCapacity ? 0 : int16_t(top + 1);
+    return top + n > kCapacity ? int16_t{0} : int16_t(top + 1);
 }
 
 int16_t Scene3d::AllocateVertices(int n) const {

@@ -130,8 +130,8 @@ public:
     void OrbitCamera3d(int cameraIndex, const Vector3& origin, float radius, float longitude, float latitude);
 
     // One frame: the five stages below in order; an arithmetic fault ends
-    // the frame quietly where it happened.
-    void RenderImage(RasterImage& canvas, int cameraIndex);
+    // the frame quietly where it happened. False when the frame stopped short.
+    bool RenderImage(RasterImage& canvas, int cameraIndex);
     void AlignMeshesToWorld();
     void AlignWorldToCamera(int cameraIndex);
     void ProjectScene(const RasterImage& canvas, int cameraIndex);

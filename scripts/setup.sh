@@ -12,6 +12,8 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-image-formats
 PACKAGES+=(fonts-liberation2)
 # The NumPy reference scripts under tests/reference.
 PACKAGES+=(python3-numpy)
+# Static analysis (check_tidy).
+PACKAGES+=(clang-tidy-19)
 OPTIONAL_PACKAGES=(ccache xvfb)
 
 missing_packages() {
@@ -56,6 +58,13 @@ check_format() {
         files=$(cd "$ROOT" && find . -path ./build -prune -o -path './build-*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
     fi
     (cd "$ROOT" && echo "$files" | xargs clang-format --dry-run -Werror)
+}
+
+# Every translation unit of the tree through clang-tidy-19 with the checks of
+# .clang-tidy, over the compile database of the build just configured; any
+# warning stops the run. Unchanged units are read from $BUILD_DIR/tidy-cache.
+check_tidy() {
+    python3 "$ROOT/scripts/tidy.py" --build "$BUILD_DIR" --jobs "${TIDY_JOBS:-$(nproc)}"
 }
 
 configure_and_build() {

@@ -61,6 +61,7 @@ void fillInOnePass(benchmark::State& state) {
     const int keys = static_cast<int>(state.range(0));
     const std::string bytes = documentWithKeys(keys);
     std::vector<std::pair<std::string, std::string>> values;
+    values.reserve(static_cast<std::size_t>(keys));
     for (int k = 0; k < keys; ++k)
         values.emplace_back("[K" + std::to_string(k) + "]", "52.3 dB");
     for (auto _ : state) {

@@ -99,7 +99,7 @@ std::vector<Scrittura> recordWrites(const DatiEditor& d, const dao::MessageTable
     const auto nomi = indexCaptions(tipo->numero, m);
     for (int j = 0; j < 3; ++j)
         w.push_back(numero(QString::fromUtf8(tipo->indici[static_cast<std::size_t>(j)]),
-                           d.valori[static_cast<std::size_t>(21 + j)],
+                           d.valori[21 + static_cast<std::size_t>(j)],
                            m(77) + nomi[static_cast<std::size_t>(j)], testo1(21 + j)));
     for (int i = 0; i < kBande; ++i)
         w.push_back(numero(bandFieldName(tipo->prefissoBanda, i), d.valori[static_cast<std::size_t>(i)],
@@ -224,7 +224,7 @@ QDate parseDate(const QString& testo) {
 QString bareFileName(const QString& immagine) {
     QString t = immagine.trimmed();
     t.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString nome = t.section(QLatin1Char('/'), -1);
+    QString nome = t.section(QLatin1Char('/'), -1);
     if (nome == QStringLiteral(".") || nome == QStringLiteral(".."))
         return {};
     return nome;

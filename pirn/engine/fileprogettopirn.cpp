@@ -193,7 +193,7 @@ private:
     auto PIRN_CAT(letto_, __LINE__) = (expr);                                                                \
     if (!PIRN_CAT(letto_, __LINE__))                                                                         \
         return std::unexpected(PIRN_CAT(letto_, __LINE__).error());                                          \
-    var = *PIRN_CAT(letto_, __LINE__)
+    (var) = *PIRN_CAT(letto_, __LINE__)
 
 std::expected<void, ErroreProgetto> leggiElementi(Lettore& in, StatoCalcolo& d, int versione) {
     const int valori = versione >= 5 ? 8 : 6;

@@ -140,7 +140,7 @@ void Init3d(g3d::Scene3d& scene, Vista3d& v) {
     v.OrbitLatitude = 0;
 }
 
-void RenderSceneSub(g3d::Scene3d& scene, const Vista3d& v, g3d::RasterImage& picture) {
+bool RenderSceneSub(g3d::Scene3d& scene, const Vista3d& v, g3d::RasterImage& picture) {
     try {
         if (!v.ShiftPremuto3d) {
             scene.OrbitCamera3d(v.Mycamera, g3d::Vector3Zero(), v.OrbitRadius, v.OrbitLongitude,
@@ -149,10 +149,12 @@ void RenderSceneSub(g3d::Scene3d& scene, const Vista3d& v, g3d::RasterImage& pic
                 scene.camera(v.Mycamera).Position; // the light shines from the eye
         }
         picture.clear(0xFFFFFFFF);
-        scene.RenderImage(picture, v.Mycamera);
+        const bool whole = scene.RenderImage(picture, v.Mycamera);
         picture.foreColor = 0xFFFFFFFF;
+        return whole;
     } catch (const g3d::MathError&) {
         // A frame that cannot be computed leaves the picture as it is.
+        return false;
     }
 }
 

@@ -82,7 +82,8 @@ void Rotella3d(Vista3d& v, double scatti);
 // Starts a new, empty view: camera and light anew, orbit back at its start.
 void Init3d(g3d::Scene3d& scene, Vista3d& v);
 
-// One frame of the view into `picture`, which is cleared to white first.
-void RenderSceneSub(g3d::Scene3d& scene, const Vista3d& v, g3d::RasterImage& picture);
+// One frame of the view into `picture`, which is cleared to white first; false
+// when the frame stopped short and the picture holds what was drawn by then.
+bool RenderSceneSub(g3d::Scene3d& scene, const Vista3d& v, g3d::RasterImage& picture);
 
 } // namespace pirn

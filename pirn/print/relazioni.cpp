@@ -141,6 +141,7 @@ void Ambienti(Pagina& p) {
     MethodHeading(p, 301, 302);
     if (p.d.modSemp) {
         std::vector<std::pair<QString, int>> righe;
+        righe.reserve(engine::kPercorsi);
         for (int q = 0; q < engine::kPercorsi; ++q)
             righe.emplace_back(QString::fromStdString(p.st.GraficoPercorsi[q].Nome), q);
         TabellaPercorsi(p, righe, p.st.RwPrimo);

@@ -69,7 +69,7 @@ void Picture3d::RenderSceneSub() {
     g3d::RasterImage raster(width(), height());
     pirn::RenderSceneSub(scene_, vista_, raster);
     image_ = QImage(reinterpret_cast<const uchar*>(raster.pixels().data()), raster.width(), raster.height(),
-                    raster.width() * 4, QImage::Format_RGB32)
+                    static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32)
                  .copy();
     update();
 }

@@ -511,7 +511,7 @@ std::vector<QVariantList> Recordset::readAll() const {
         values.reserve(columns_.size());
         for (int i = 0; i < columns_.size(); ++i)
             values << normalisedValue(q.value(i + 1));
-        byRowId.insert(q.value(0).toLongLong(), std::move(values));
+        byRowId.emplace(q.value(0).toLongLong(), std::move(values));
     }
     rows.reserve(static_cast<std::size_t>(rowIds_.size()));
     for (const qint64 id : rowIds_) {

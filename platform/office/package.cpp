@@ -173,6 +173,7 @@ bool Package::has(std::string_view name) const {
 
 std::vector<std::string> Package::names() const {
     std::vector<std::string> out;
+    out.reserve(entries_.size());
     for (const auto& entry : entries_)
         out.push_back(entry->name);
     return out;
@@ -301,7 +302,7 @@ Result<std::string> Package::addRelationship(std::string_view source, std::strin
         if (!used)
             break;
     }
-    const std::string id = "rId" + std::to_string(number);
+    std::string id = "rId" + std::to_string(number);
     pugi::xml_node rel = root.append_child("Relationship");
     rel.append_attribute("Id") = id.c_str();
     rel.append_attribute("Type") = std::string(type).c_str();

@@ -63,7 +63,7 @@ std::string generalText(bool negative, Decimal d, int precision, const std::stri
         out += "0" + separator + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
         return out;
     }
-    const auto intDigits = static_cast<std::size_t>(d.exponent + 1);
+    const auto intDigits = static_cast<std::size_t>(d.exponent) + 1;
     if (d.digits.size() <= intDigits)
         return out + d.digits + std::string(intDigits - d.digits.size(), '0');
     return out + d.digits.substr(0, intDigits) + separator + d.digits.substr(intDigits);

@@ -62,12 +62,13 @@ void onGotFocus(QWidget* control, Handler handler);
 void onLostFocus(QWidget* control, Handler handler);
 
 // The array's members at the time of the call are connected.
-template <class T> void onChange(const ControlArray<T>& array, std::function<void(int index)> handler) {
+template <class T>
+void onChange(const ControlArray<T>& array, const std::function<void(int index)>& handler) {
     for (const auto& [index, control] : array)
         onChange(control, [handler, i = index] { handler(i); });
 }
 
-template <class T> void onClick(const ControlArray<T>& array, std::function<void(int index)> handler) {
+template <class T> void onClick(const ControlArray<T>& array, const std::function<void(int index)>& handler) {
     for (const auto& [index, control] : array)
         onClick(control, [handler, i = index] { handler(i); });
 }

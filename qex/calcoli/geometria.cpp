@@ -36,10 +36,13 @@ std::vector<int> CheckDimensioni3d(const TestiFacciata& t, bool checkSorgente) {
         }
     }
     if (out.empty() && checkSorgente) {
-        if (*valore(t.edificio[0]) < *valore(t.ricevitore[0]))
-            out.push_back(127);
-        if (*valore(t.edificio[1]) < *valore(t.ricevitore[1]))
-            out.push_back(127);
+        // Both values are known here: a missing one was reported above.
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto e = valore(t.edificio[i]);
+            const auto r = valore(t.ricevitore[i]);
+            if (e && r && *e < *r)
+                out.push_back(127);
+        }
     }
     return out;
 }

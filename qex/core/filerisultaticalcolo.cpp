@@ -70,7 +70,7 @@ private:
     auto QEX_CAT(letto_, __LINE__) = (expr);                                                                 \
     if (!QEX_CAT(letto_, __LINE__))                                                                          \
         return std::unexpected(QEX_CAT(letto_, __LINE__).error());                                           \
-    var = *QEX_CAT(letto_, __LINE__)
+    (var) = *QEX_CAT(letto_, __LINE__)
 
 } // namespace
 

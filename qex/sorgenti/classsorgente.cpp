@@ -106,9 +106,9 @@ std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const dao::Da
 QString NomeImmagineSorgente(const ClassSorgente& s) {
     if (s.GetImmaginePercorso().isEmpty() || s.GetImmagineNome().isEmpty())
         return {};
-    const QString nome = QString(s.GetImmagineNome())
-                             .replace(QLatin1Char('\\'), QLatin1Char('/'))
-                             .section(QLatin1Char('/'), -1);
+    QString nome = QString(s.GetImmagineNome())
+                       .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                       .section(QLatin1Char('/'), -1);
     if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") ||
         nome.contains(QChar(0)) || nome.size() > kLunghezzaMassimaNome)
         return {};

@@ -118,8 +118,8 @@ SalvaSorgente(ArchivioSorgenti& archivio, const TestiSorgente& t, bool aggiunta,
     s.SetModifica(true);
     s.SetSorgenteInterna(t.interna);
     for (int k = 0; k <= 20; ++k)
-        s.SetLp(k, *numero(t.bande[static_cast<std::size_t>(k)]));
-    s.SetLpA(*numero(t.lpa));
+        s.SetLp(k, numero(t.bande[static_cast<std::size_t>(k)]).value());
+    s.SetLpA(numero(t.lpa).value());
     if (!t.fileImmagine.isEmpty()) {
         const auto nome = CopiaImmagineSorgente(t.fileImmagine, cartellaImmagini);
         if (!nome)

@@ -138,7 +138,7 @@ TEST(NumericKeyFilter, PasteOnlyWhatTypingWouldAccept) {
     EXPECT_EQ(box.text(), "12,5E3");
     box.setCursorPosition(1);
     EXPECT_FALSE(filtro->incolla(",")); // the box already holds one
-    box.setCursorPosition(box.text().size());
+    box.setCursorPosition(static_cast<int>(box.text().size()));
     EXPECT_TRUE(filtro->incolla("7")); // a digit after the exponent is fine
     EXPECT_EQ(box.text(), "12,5E37");
     EXPECT_FALSE(filtro->incolla("1,2")); // a second separator

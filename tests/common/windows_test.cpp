@@ -307,7 +307,7 @@ TEST(About, ShippedVornTextsFitTheirControls) {
             dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + "/Databases/InterfMess.db", "VORN",
                               QString::fromUtf8(lingua));
         ASSERT_TRUE(tabella.has_value()) << lingua;
-        const dao::MessageTable m = *tabella;
+        const dao::MessageTable& m = *tabella;
         About_ZUMARO about(About_ZUMARO::Programma::Vorn, [&](int riga) { return m(riga); }, {2, 1, 5});
         EXPECT_TRUE(about.testoDisclaimer().contains(m(303))) << lingua;
         for (const char* campo : {"Certificato", "Tipo di prova", "Note\r"})

@@ -33,8 +33,8 @@ TEST(DisegnaAmbienti, DefaultRoomsFillBothViewsAtScale400) {
     const EsitoAmbienti e = Calcola(TestiAmbienti{});
     ASSERT_FALSE(e.errore);
     ASSERT_TRUE(e.pianta && e.laterale);
-    const DisegnoVista& p = *e.pianta;
-    const DisegnoVista& l = *e.laterale;
+    const DisegnoVista& p = e.pianta.value();
+    const DisegnoVista& l = e.laterale.value();
     // U = 4000, V = 3000; T = 10 m gives 400 units per metre across.
     EXPECT_DOUBLE_EQ(p.fit.s, 400);
     EXPECT_DOUBLE_EQ(p.fit.mx, 0);
@@ -76,7 +76,7 @@ TEST(DisegnaAmbienti, WidthOffsetRaisesTheReceivingRoom) {
     t.Text4[1] = "1";
     const EsitoAmbienti e = Calcola(t, "SCOSTAMENTO1");
     ASSERT_FALSE(e.errore);
-    const DisegnoVista& p = *e.pianta;
+    const DisegnoVista& p = e.pianta.value();
     // E = 1 + 4 = 5 m: s stays 400, my = (3000 - 2000) / 2.
     EXPECT_DOUBLE_EQ(p.fit.s, 400);
     EXPECT_DOUBLE_EQ(p.fit.my, 500);
@@ -85,7 +85,7 @@ TEST(DisegnaAmbienti, WidthOffsetRaisesTheReceivingRoom) {
     ASSERT_EQ(p.evidenziati.size(), 1u);
     ExpectRettangolo(p.evidenziati[0], 2100, 500, 2200, 900);
     // The side view has no key of its own here.
-    EXPECT_TRUE(e.laterale->evidenziati.empty());
+    EXPECT_TRUE(e.laterale.value().evidenziati.empty());
 }
 
 TEST(DisegnaAmbienti, WidthOffsetBoundaries) {
@@ -109,13 +109,13 @@ TEST(DisegnaAmbienti, WidthOffsetBoundaries) {
         const EsitoAmbienti e = Calcola(t);
         EXPECT_EQ(!e.errore, caso.valido) << caso.O;
         if (caso.valido) {
-            EXPECT_NEAR(e.pianta->c, caso.c, 1e-12) << caso.O;
+            EXPECT_NEAR(e.pianta.value().c, caso.c, 1e-12) << caso.O;
         } else {
             // Nothing is drawn, in either view.
             EXPECT_FALSE(e.pianta) << caso.O;
             EXPECT_FALSE(e.laterale) << caso.O;
-            EXPECT_EQ(e.errore->casella, Casella::Text4);
-            EXPECT_EQ(e.errore->indice, 1);
+            EXPECT_EQ(e.errore.value().casella, Casella::Text4);
+            EXPECT_EQ(e.errore.value().indice, 1);
         }
     }
 }
@@ -124,15 +124,15 @@ TEST(DisegnaAmbienti, OffsetMessageNamesTheRangeInTheClassicForm) {
     TestiAmbienti t;
     t.Text2[1] = "5";
     t.Text4[1] = "6";
-    EXPECT_EQ(Calcola(t).errore->messaggio, "Il valore dello scostamento in larghezza non è valido.\r"
-                                            "Le dimensioni correnti degli ambienti consentono uno "
-                                            "scostamento in larghezza compreso tra - 4 e  5");
+    EXPECT_EQ(Calcola(t).errore.value().messaggio, "Il valore dello scostamento in larghezza non è valido.\r"
+                                                   "Le dimensioni correnti degli ambienti consentono uno "
+                                                   "scostamento in larghezza compreso tra - 4 e  5");
     TestiAmbienti u;
     u.Text3[1] = "0,5";
     u.Text4[2] = "0.5";
-    EXPECT_EQ(Calcola(u).errore->messaggio, "Il valore dello scostamento in altezza non è valido.\r"
-                                            "Le dimensioni correnti degli ambienti consentono uno "
-                                            "scostamento in altezza compreso tra - 2.5 e  .5");
+    EXPECT_EQ(Calcola(u).errore.value().messaggio, "Il valore dello scostamento in altezza non è valido.\r"
+                                                   "Le dimensioni correnti degli ambienti consentono uno "
+                                                   "scostamento in altezza compreso tra - 2.5 e  .5");
 }
 
 TEST(DisegnaAmbienti, RefusedHeightOffsetStillRedrawsThePlanAtTheCommonScale) {
@@ -140,16 +140,16 @@ TEST(DisegnaAmbienti, RefusedHeightOffsetStillRedrawsThePlanAtTheCommonScale) {
     t.Text4[2] = "-10";
     const EsitoAmbienti e = Calcola(t);
     ASSERT_TRUE(e.errore);
-    EXPECT_EQ(e.errore->casella, Casella::Text4);
-    EXPECT_EQ(e.errore->indice, 2);
+    EXPECT_EQ(e.errore.value().casella, Casella::Text4);
+    EXPECT_EQ(e.errore.value().indice, 2);
     ASSERT_TRUE(e.pianta);
     EXPECT_FALSE(e.laterale);
     // Side extent 2.5 + 10 = 12.5 m: s = 3000 / 12.5 = 240, which the plan takes:
     // mx = (4000 - 240 * 10) / 2, my = (3000 - 240 * 4) / 2.
-    EXPECT_DOUBLE_EQ(e.pianta->fit.s, 240);
-    EXPECT_DOUBLE_EQ(e.pianta->fit.mx, 800);
-    EXPECT_DOUBLE_EQ(e.pianta->fit.my, 1020);
-    EXPECT_DOUBLE_EQ(e.pianta->c, 4);
+    EXPECT_DOUBLE_EQ(e.pianta.value().fit.s, 240);
+    EXPECT_DOUBLE_EQ(e.pianta.value().fit.mx, 800);
+    EXPECT_DOUBLE_EQ(e.pianta.value().fit.my, 1020);
+    EXPECT_DOUBLE_EQ(e.pianta.value().c, 4);
 }
 
 TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
@@ -176,9 +176,9 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
             testo(t, caso.casella, caso.indice) = cattivo;
             const EsitoAmbienti e = Calcola(t);
             ASSERT_TRUE(e.errore) << caso.messaggio << " / " << cattivo;
-            EXPECT_EQ(e.errore->messaggio, caso.messaggio);
-            EXPECT_EQ(e.errore->casella, caso.casella);
-            EXPECT_EQ(e.errore->indice, caso.indice);
+            EXPECT_EQ(e.errore.value().messaggio, caso.messaggio);
+            EXPECT_EQ(e.errore.value().casella, caso.casella);
+            EXPECT_EQ(e.errore.value().indice, caso.indice);
             EXPECT_FALSE(e.pianta);
             EXPECT_FALSE(e.laterale);
         }
@@ -190,7 +190,7 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
     TestiAmbienti t;
     t.Text1[2] = "0";
     t.Text2[1] = "0";
-    EXPECT_EQ(Calcola(t).errore->messaggio,
+    EXPECT_EQ(Calcola(t).errore.value().messaggio,
               "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
 }
 
@@ -202,14 +202,14 @@ TEST(DisegnaAmbienti, TextsReadAsFarAsTheirNumberGoes) {
     t.Text4[1] = "abc";   // an offset without a number is 0
     const EsitoAmbienti e = Calcola(t);
     ASSERT_FALSE(e.errore);
-    EXPECT_DOUBLE_EQ(e.pianta->c, 4);
-    EXPECT_DOUBLE_EQ(e.laterale->c, 2.5);
+    EXPECT_DOUBLE_EQ(e.pianta.value().c, 4);
+    EXPECT_DOUBLE_EQ(e.laterale.value().c, 2.5);
 }
 
 TEST(DisegnaAmbienti, HighlightOfEachKeyInEachView) {
     const EsitoAmbienti base = Calcola(TestiAmbienti{});
-    const auto& P = base.pianta->P;
-    const auto& Q = base.laterale->P;
+    const auto& P = base.pianta.value().P;
+    const auto& Q = base.laterale.value().P;
     struct Caso {
         const char* chiave;
         std::size_t pianta, laterale;
@@ -221,8 +221,8 @@ TEST(DisegnaAmbienti, HighlightOfEachKeyInEachView) {
                          {"lunghezza1", 0, 0},   {"", 0, 0}};
     for (const Caso& caso : casi) {
         const EsitoAmbienti e = Calcola(TestiAmbienti{}, caso.chiave);
-        EXPECT_EQ(e.pianta->evidenziati.size(), caso.pianta) << caso.chiave;
-        EXPECT_EQ(e.laterale->evidenziati.size(), caso.laterale) << caso.chiave;
+        EXPECT_EQ(e.pianta.value().evidenziati.size(), caso.pianta) << caso.chiave;
+        EXPECT_EQ(e.laterale.value().evidenziati.size(), caso.laterale) << caso.chiave;
     }
     // The red walls by their corners.
     const auto rossi = [](std::string_view chiave, bool pianta) {
@@ -246,7 +246,7 @@ TEST(DisegnaAmbienti, EqualFarEndsKeepTheOutlineStraight) {
     TestiAmbienti t;
     t.Text2[2] = "3";
     t.Text4[1] = "1";
-    const DisegnoVista p = *Calcola(t).pianta;
+    const DisegnoVista p = Calcola(t).pianta.value();
     EXPECT_DOUBLE_EQ(p.P[6].x, 2200);
     EXPECT_DOUBLE_EQ(p.P[7].x, 2100);
     for (int k : {6, 7, 8})
@@ -259,9 +259,9 @@ TEST(DisegnaAmbienti, VeryLongRoomsKeepWallsOneHundredUnitsThick) {
     t.Text1[1] = "20";
     t.Text1[2] = "20";
     const EsitoAmbienti e = Calcola(t);
-    EXPECT_DOUBLE_EQ(e.pianta->fit.s, 100);
-    EXPECT_DOUBLE_EQ(e.laterale->fit.s, 100);
-    EXPECT_DOUBLE_EQ(e.pianta->P[9].y - e.pianta->P[1].y, 100);
+    EXPECT_DOUBLE_EQ(e.pianta.value().fit.s, 100);
+    EXPECT_DOUBLE_EQ(e.laterale.value().fit.s, 100);
+    EXPECT_DOUBLE_EQ(e.pianta.value().P[9].y - e.pianta.value().P[1].y, 100);
 }
 
 TEST(DisegnaAmbienti, CommonWallOfEveryCaseMatchesTheOverlap) {
@@ -285,7 +285,7 @@ TEST(DisegnaAmbienti, OffsetBeyondRangeIsRefusedBeforeAnyDrawing) {
         t.Text4[indice] = "-1e999";
         const EsitoAmbienti e = Calcola(t);
         ASSERT_TRUE(e.errore);
-        EXPECT_EQ(e.errore->indice, indice);
+        EXPECT_EQ(e.errore.value().indice, indice);
         EXPECT_FALSE(e.pianta);
         EXPECT_FALSE(e.laterale);
     }

@@ -171,7 +171,7 @@ TEST_F(Salva, AnEmptyPhysicalDataBoxRefusesTheSaveAndNamesItsField) {
         ASSERT_FALSE(e.has_value()) << c.codice << " " << c.casella;
         EXPECT_EQ(e.error().riga, 67);
         EXPECT_EQ(e.error().campo, m(c.riga));
-        EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Etichetta, c.etichetta}));
+        EXPECT_EQ(e.error().controllo.value(), (Controllo{Controllo::Tipo::Etichetta, c.etichetta}));
         EXPECT_EQ(righe(c.tabella), 0);
     }
 }
@@ -184,7 +184,7 @@ TEST_F(Salva, AFieldThatCannotBeStoredNamesItselfAndStoresNothing) {
     EXPECT_EQ(e.error().riga, 67);
     EXPECT_EQ(e.error().campo, m(78) + QStringLiteral(" 125 Hz"));
     ASSERT_TRUE(e.error().controllo.has_value());
-    EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Testo1, 4}));
+    EXPECT_EQ(e.error().controllo.value(), (Controllo{Controllo::Tipo::Testo1, 4}));
     EXPECT_TRUE(e.error().testo(m).startsWith(m(67) + QStringLiteral("\r\n") + e.error().campo +
                                               QStringLiteral("\r\n(")));
     EXPECT_EQ(righe("Rw_laboratorio"), 0);
@@ -194,20 +194,20 @@ TEST_F(Salva, AFieldThatCannotBeStoredNamesItselfAndStoresNothing) {
     e = salva(d);
     ASSERT_FALSE(e.has_value());
     EXPECT_EQ(e.error().campo, m(77) + QStringLiteral(" ") + m(21));
-    EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Testo1, 21}));
+    EXPECT_EQ(e.error().controllo.value(), (Controllo{Controllo::Tipo::Testo1, 21}));
 
     d = nuovo(1, QStringLiteral("Parete"));
     d.certificato = QString(51, QLatin1Char('x'));
     e = salva(d);
     ASSERT_FALSE(e.has_value());
     EXPECT_EQ(e.error().campo, m(70));
-    EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Etichetta, 12}));
+    EXPECT_EQ(e.error().controllo.value(), (Controllo{Controllo::Tipo::Etichetta, 12}));
 
     d = nuovo(1, QStringLiteral("Parete"));
     d.struttura[1] = QStringLiteral("-");
     e = salva(d);
     EXPECT_EQ(e.error().campo, m(60));
-    EXPECT_EQ(*e.error().controllo, (Controllo{Controllo::Tipo::Etichetta, 7}));
+    EXPECT_EQ(e.error().controllo.value(), (Controllo{Controllo::Tipo::Etichetta, 7}));
     EXPECT_EQ(righe("Rw_laboratorio"), 0);
 }
 

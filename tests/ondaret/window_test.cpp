@@ -302,7 +302,7 @@ TEST_F(Ondaret, EditorRefusalsKeepItOpenAndMarkTheField) {
 TEST_F(Ondaret, ChosenPictureIsCopiedIntoTheDataFolderAndShown) {
     carica();
     QTemporaryDir foto;
-    const QString file = foto.filePath(s("muro.png"));
+    QString file = foto.filePath(s("muro.png"));
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::darkRed);
     ASSERT_TRUE(img.save(file));

@@ -458,7 +458,7 @@ TEST(FinestreImmagini, VornToolbarLoadsEveryButtonPicture) {
     {
         vorn::window::Form1 form;
         for (int i = 1; i <= 23; ++i) {
-            QAction* a = form.Toolbar1[static_cast<std::size_t>(i)];
+            QAction* a = form.Toolbar1[i];
             ASSERT_NE(a, nullptr);
             if (!a->isSeparator()) {
                 EXPECT_FALSE(a->icon().isNull()) << "button " << i;

@@ -84,9 +84,9 @@ TEST(CalcolaLnwPrimo, IndiceUnicoResultAndListRow) {
     EXPECT_EQ(s.LnwPrimo, 44);
     EXPECT_EQ(e.valore, 44);
     ASSERT_TRUE(e.rigaCalpestio.has_value());
-    EXPECT_EQ(e.rigaCalpestio->Lnweq, 60);
-    EXPECT_EQ(e.rigaCalpestio->DLw, 18);
-    EXPECT_EQ(e.rigaCalpestio->K, 2);
+    EXPECT_EQ(e.rigaCalpestio.value().Lnweq, 60);
+    EXPECT_EQ(e.rigaCalpestio.value().DLw, 18);
+    EXPECT_EQ(e.rigaCalpestio.value().K, 2);
     EXPECT_EQ(e.disegniGrafico, 0);
     EXPECT_FALSE(e.abilitaSalva);
 }
@@ -108,7 +108,7 @@ TEST(CalcolaLnwPrimo, IndiceUnicoWorkedExampleAndRounding) {
         (void)CalcolaDatiPercorsiAmbienti(s);
         const EsitoCalcolo e = riuscito(CalcolaLnwPrimo(s, Metodo::IndiceUnico));
         EXPECT_EQ(s.LnwPrimo, c.atteso) << c.Lnweq;
-        EXPECT_EQ(e.rigaCalpestio->Lnweq, std::round(c.Lnweq * 10) / 10);
+        EXPECT_EQ(e.rigaCalpestio.value().Lnweq, std::round(c.Lnweq * 10) / 10);
     }
 }
 

@@ -53,12 +53,14 @@ TEST(CercaDeltaLfs, WholeTable) {
 TEST(CercaDeltaLfs, PictureNamesAndListTexts) {
     EXPECT_EQ(NomeImmagine(FormaFacciata::Piatta, 1), "Facciata piatta.jpg");
     EXPECT_EQ(NomeImmagine(FormaFacciata::Ballatoio, 3), "Ballatoio_3.jpg");
-    const SceltaFacciata s = CercaDeltaLfs(FormaFacciata::Balcone, 2,
-                                           *ClasseAssorbimento("0,3 < alfa <= 0,9"), *ClasseAltezza(">2,5"));
+    const SceltaFacciata s =
+        CercaDeltaLfs(FormaFacciata::Balcone, 2, ClasseAssorbimento("0,3 < alfa <= 0,9").value(),
+                      ClasseAltezza(">2,5").value());
     EXPECT_EQ(s.DeltaLfs, 3);
     EXPECT_EQ(s.immagine, "Balcone_2.jpg");
-    const SceltaFacciata t = CercaDeltaLfs(FormaFacciata::Terrazza, 2, *ClasseAssorbimento("alfa > 0,9"),
-                                           *ClasseAltezza("1,5<=h<=2,5"));
+    const SceltaFacciata t =
+        CercaDeltaLfs(FormaFacciata::Terrazza, 2, ClasseAssorbimento("alfa > 0,9").value(),
+                      ClasseAltezza("1,5<=h<=2,5").value());
     EXPECT_EQ(t.DeltaLfs, 7);
     EXPECT_EQ(t.immagine, "Terrazza_2.jpg");
     EXPECT_EQ(ClasseAssorbimento("alfa <= 0,3"), 0);

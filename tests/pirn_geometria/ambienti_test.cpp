@@ -290,8 +290,8 @@ TEST(VerificaDimensioni, LateralOffsetAgainstAltezzaAmbiente) {
     s.ScostamentoLaterale = -5;
     const auto e = VerificaDimensioni(s, Messaggio);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->testo, "<110>\r\n<111> 5<109> 5");
-    EXPECT_EQ(e->indice, 2);
+    EXPECT_EQ(e.value().testo, "<110>\r\n<111> 5<109> 5");
+    EXPECT_EQ(e.value().indice, 2);
 }
 
 TEST(VerificaDimensioni, FirstFailingSizeInOrder) {
@@ -300,17 +300,17 @@ TEST(VerificaDimensioni, FirstFailingSizeInOrder) {
     s.LunghezzaAmbiente[2] = 0;
     auto e = VerificaDimensioni(s, Messaggio);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->testo, "<104>");
-    EXPECT_EQ(e->casella, 3);
-    EXPECT_EQ(e->indice, 1);
+    EXPECT_EQ(e.value().testo, "<104>");
+    EXPECT_EQ(e.value().casella, 3);
+    EXPECT_EQ(e.value().indice, 1);
 
     s = Affiancati();
     s.LarghezzaAmbiente[2] = -1;
     e = VerificaDimensioni(s, Messaggio);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->testo, "<106>");
-    EXPECT_EQ(e->casella, 2);
-    EXPECT_EQ(e->indice, 2);
+    EXPECT_EQ(e.value().testo, "<106>");
+    EXPECT_EQ(e.value().casella, 2);
+    EXPECT_EQ(e.value().indice, 2);
 
     s = Affiancati();
     s.ScostamentoPianta = std::numeric_limits<double>::infinity();

@@ -595,11 +595,11 @@ TEST_F(Relazioni, FacadeDepthOfZeroOrLessIsRefusedBeforeDrawing) {
         stato::Ingressi in(s);
         const auto motivo = MotivoRifiuto("fac", in.d);
         ASSERT_TRUE(motivo.has_value());
-        EXPECT_TRUE(motivo->contains(QStringLiteral("profondità"))) << motivo->toStdString();
+        EXPECT_TRUE(motivo.value().contains(QStringLiteral("profondità"))) << motivo.value().toStdString();
         Registratore r(kSW, kSH);
         const EsitoStampa e = StampaRelazioneFacciata(r, 1.0, in.d);
         ASSERT_FALSE(e);
-        EXPECT_EQ(e.error().motivo, *motivo);
+        EXPECT_EQ(e.error().motivo, motivo.value());
         EXPECT_TRUE(r.ops.empty());
         // The band method prints no volume term, and the other kinds none at all.
         stato::Ingressi bande(s, true);

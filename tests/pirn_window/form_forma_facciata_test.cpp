@@ -67,8 +67,8 @@ TEST(FormFormaFacciata, OpensOnTheFlatFacadeWithItsDesignTexts) {
     EXPECT_FALSE(t.scelta);
     t.d.Image2_Click(0);
     ASSERT_TRUE(t.scelta);
-    EXPECT_EQ(t.scelta->deltaLfs, 0);
-    EXPECT_EQ(t.scelta->immagine, "Facciata piatta.jpg");
+    EXPECT_EQ(t.scelta.value().deltaLfs, 0);
+    EXPECT_EQ(t.scelta.value().immagine, "Facciata piatta.jpg");
 }
 
 TEST(FormFormaFacciata, TableValuesRefusalsAndIgnoredBoxes) {
@@ -91,8 +91,8 @@ TEST(FormFormaFacciata, TableValuesRefusalsAndIgnoredBoxes) {
         t.d.Image2_Click(c.immagine - 1);
         ASSERT_EQ(t.scelta.has_value(), c.valore.has_value()) << c.forma << c.immagine;
         if (c.valore) {
-            EXPECT_EQ(t.scelta->deltaLfs, *c.valore);
-            EXPECT_EQ(t.scelta->immagine, c.file);
+            EXPECT_EQ(t.scelta.value().deltaLfs, *c.valore);
+            EXPECT_EQ(t.scelta.value().immagine, c.file);
         }
     }
 }

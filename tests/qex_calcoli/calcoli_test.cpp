@@ -206,7 +206,7 @@ TEST(Overall, EnergySumOfTheColumn) {
     t[5] = "60";
     t[6] = "0";
     t[7] = "-3";
-    EXPECT_NEAR(*OverallColonna(t), 63.0103, 1e-4);
+    EXPECT_NEAR(OverallColonna(t).value(), 63.0103, 1e-4);
     EXPECT_FALSE(OverallColonna(Testi21{}));
     t[8] = "abc";
     EXPECT_FALSE(OverallColonna(t));

@@ -118,17 +118,17 @@ TEST(DividiIncolla, RowsAndColumnsIntoBands) {
     for (const auto& c : casi) {
         const auto p = DividiIncolla(c.testo, c.primo);
         ASSERT_TRUE(p) << c.testo;
-        EXPECT_EQ(p->ClipUltimo, c.ultimo) << c.testo;
+        EXPECT_EQ(p.value().ClipUltimo, c.ultimo) << c.testo;
         for (const auto& [b, t] : c.celle)
-            EXPECT_EQ(p->ClipCelle[static_cast<std::size_t>(b)], t) << c.testo;
+            EXPECT_EQ(p.value().ClipCelle[static_cast<std::size_t>(b)], t) << c.testo;
     }
     std::string ventuno;
     for (int i = 1; i <= 21; ++i)
         ventuno += std::to_string(i) + "\r\n";
     const auto p = DividiIncolla(ventuno, 5);
-    EXPECT_EQ(p->ClipUltimo, 20);
-    EXPECT_EQ(p->ClipCelle[20], "16");
-    EXPECT_EQ(p->ClipCelle[21], "");
+    EXPECT_EQ(p.value().ClipUltimo, 20);
+    EXPECT_EQ(p.value().ClipCelle[20], "16");
+    EXPECT_EQ(p.value().ClipCelle[21], "");
     EXPECT_FALSE(DividiIncolla("", 0));
     EXPECT_FALSE(DividiIncolla("\r\n", 0));
 }

@@ -383,10 +383,11 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e, in
     x.sostituisci(radice + "_RW]", x.f1(v[engine::RwBase]));
     if (x.d.frequenza) {
         std::vector<std::pair<std::string, std::string>> bande;
+        bande.reserve(16);
         for (int b = 0; b < 16; ++b)
             bande.emplace_back(
                 radice + "_" + std::to_string(b) + "]",
-                u8(x.f1(s.SpettriR[static_cast<std::size_t>(b + 3)][static_cast<std::size_t>(colonna)])));
+                u8(x.f1(s.SpettriR[static_cast<std::size_t>(b) + 3][static_cast<std::size_t>(colonna)])));
         x.sostituisciTutte(bande);
     } else {
         ok(x.doc.deleteRow(t, 7));
@@ -422,7 +423,7 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
         x.sostituisci("[TRi]", QString::fromLatin1(modo == "cal" ? "Li" : "Ri"));
         std::vector<std::pair<std::string, std::string>> bande;
         for (int b = 0; b < 16; ++b) {
-            const auto banda = static_cast<std::size_t>(b + 3);
+            const auto banda = static_cast<std::size_t>(b) + 3;
             bande.emplace_back(
                 "[dr" + std::to_string(b) + "]",
                 u8(x.f1(modo == "cal" ? s.SpettroLn[banda] : s.SpettriR[banda][engine::ColD])));
@@ -489,7 +490,7 @@ QImage GraficoRelazione(const StatoCalcolo& s, const dao::MessageTable& m) {
     riferimento.colour = Qt::black;
     riferimento.points = false;
     for (int i = 0; i < 16; ++i)
-        riferimento.values[static_cast<std::size_t>(i + 3)] =
+        riferimento.values[static_cast<std::size_t>(i) + 3] =
             s.CurvaRiferimento[static_cast<std::size_t>(i)] + static_cast<double>(s.TraslazioneRiferimento);
     office::BandChart grafico;
     grafico.curves = {risultato, riferimento};
