@@ -3,12 +3,14 @@
 #include "vorn/window/form1.h"
 
 #include "common/pictures.h"
+#include "platform/ui/tab_order.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     ZumaroCommonModule::prepareStartupHeap();
     QApplication app(argc, argv);
+    ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Vorn"));
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;

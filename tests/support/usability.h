@@ -1,12 +1,17 @@
 #pragma once
 // Checks shared by the windows' tests: a main window at a small and a large
-// screen's size keeps everything reachable, and its menus answer Alt+letter.
+// screen's size keeps everything reachable, its menus answer Alt+letter, and
+// Tab moves through a dialog in screen order.
 
 #include "platform/ui/mnemonics.h"
+#include "platform/ui/tab_order.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -72,6 +77,62 @@ inline void expectReachableAt(QWidget* window, QSize size, const QString& pictur
     EXPECT_GE(content->width(), std::min(view.width(), content->maximumWidth()));
     area->horizontalScrollBar()->setValue(0);
     area->verticalScrollBar()->setValue(0);
+}
+
+// Tab pressed over and over from the first control reaches every control Tab can stop at, each
+// once, and each one after the last in reading order: on the same row further right, or lower.
+inline void expectTabInScreenOrder(QWidget* window, const QString& name) {
+    SCOPED_TRACE(name.toStdString());
+    window->show();
+    QApplication::processEvents();
+    window->activateWindow();
+    QApplication::processEvents();
+    auto posto = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    auto parte = [window](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+                return true;
+        return false;
+    };
+    QList<QWidget*> fermate;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !parte(w) &&
+            w->isVisibleTo(window) && w->isEnabled())
+            fermate << w;
+    if (fermate.size() < 2)
+        return;
+    QWidget* primo = fermate.first();
+    for (QWidget* w : fermate) {
+        const QRect a = posto(w), b = posto(primo);
+        if (a.top() < b.top() || (a.top() == b.top() && a.left() < b.left()))
+            primo = w;
+    }
+    primo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QList<QWidget*> visti{QApplication::focusWidget()};
+    for (qsizetype n = 0; n < fermate.size() + 1; ++n) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f)
+            break;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(f, &tab);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() == visti.first() || QApplication::focusWidget() == f)
+            break;
+        visti << QApplication::focusWidget();
+    }
+    for (QWidget* w : fermate)
+        EXPECT_TRUE(visti.contains(w))
+            << "Tab never reaches " << w->metaObject()->className() << " " << w->objectName().toStdString()
+            << " at " << posto(w).y() << "," << posto(w).x();
+    for (qsizetype i = 1; i < visti.size(); ++i) {
+        if (!visti[i - 1] || !visti[i])
+            continue;
+        const QRect a = posto(visti[i - 1]), b = posto(visti[i]);
+        EXPECT_TRUE(ui::stessaRiga(a, b) ? b.left() > a.left() : b.top() > a.top())
+            << "Tab goes from " << visti[i - 1]->metaObject()->className() << " at " << a.y() << "," << a.x()
+            << " to " << visti[i]->metaObject()->className() << " at " << b.y() << "," << b.x();
+    }
 }
 
 } // namespace usability
