@@ -79,8 +79,9 @@ inline void expectReachableAt(QWidget* window, QSize size, const QString& pictur
     area->verticalScrollBar()->setValue(0);
 }
 
-// Tab pressed over and over from the first control reaches every control Tab can stop at, each
-// once, and each one after the last in reading order: on the same row further right, or lower.
+// Tab pressed over and over reaches every control Tab can stop at, each once, and each one after
+// the last in reading order (on the same row further right, or lower) but for the step round from
+// the last to the first.
 inline void expectTabInScreenOrder(QWidget* window, const QString& name) {
     SCOPED_TRACE(name.toStdString());
     window->show();
@@ -101,13 +102,7 @@ inline void expectTabInScreenOrder(QWidget* window, const QString& name) {
             fermate << w;
     if (fermate.size() < 2)
         return;
-    QWidget* primo = fermate.first();
-    for (QWidget* w : fermate) {
-        const QRect a = posto(w), b = posto(primo);
-        if (a.top() < b.top() || (a.top() == b.top() && a.left() < b.left()))
-            primo = w;
-    }
-    primo->setFocus(Qt::TabFocusReason);
+    fermate.first()->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     QList<QWidget*> visti{QApplication::focusWidget()};
     for (qsizetype n = 0; n < fermate.size() + 1; ++n) {
@@ -125,13 +120,20 @@ inline void expectTabInScreenOrder(QWidget* window, const QString& name) {
         EXPECT_TRUE(visti.contains(w))
             << "Tab never reaches " << w->metaObject()->className() << " " << w->objectName().toStdString()
             << " at " << posto(w).y() << "," << posto(w).x();
-    for (qsizetype i = 1; i < visti.size(); ++i) {
-        if (!visti[i - 1] || !visti[i])
+    // Round the whole ring: one step only goes back, from the last control to the first.
+    int indietro = 0;
+    for (qsizetype i = 0; i < visti.size(); ++i) {
+        const QWidget* da = visti[i];
+        const QWidget* a = visti[(i + 1) % visti.size()];
+        if (!da || !a)
             continue;
-        const QRect a = posto(visti[i - 1]), b = posto(visti[i]);
-        EXPECT_TRUE(ui::stessaRiga(a, b) ? b.left() > a.left() : b.top() > a.top())
-            << "Tab goes from " << visti[i - 1]->metaObject()->className() << " at " << a.y() << "," << a.x()
-            << " to " << visti[i]->metaObject()->className() << " at " << b.y() << "," << b.x();
+        const QRect p = posto(da), q = posto(a);
+        if (!(ui::stessaRiga(p, q) ? q.left() > p.left() : q.top() > p.top())) {
+            ++indietro;
+            EXPECT_LE(indietro, 1) << "Tab goes back from " << da->metaObject()->className() << " at "
+                                   << p.y() << "," << p.x() << " to " << a->metaObject()->className()
+                                   << " at " << q.y() << "," << q.x();
+        }
     }
 }
 
