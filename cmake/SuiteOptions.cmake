@@ -34,6 +34,16 @@ if(SUITE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+    # GCC 12's LeakSanitizer reads a thread-local block that glibc allocates
+    # after start (a library loaded later) as if it had an old glibc header
+    # whenever its address happens to end in 0x010, and crashes at exit
+    # (google/sanitizers#1409, mended in later runtimes). The one such library
+    # here is libjpeg, loaded by Qt's JPEG image plugin: linked at start, its
+    # thread-local data lies in the static block, which is read correctly.
+    find_library(SUITE_LIBJPEG NAMES libjpeg.so.62 jpeg)
+    if(SUITE_LIBJPEG)
+        add_link_options(LINKER:--push-state,--no-as-needed ${SUITE_LIBJPEG} LINKER:--pop-state)
+    endif()
 endif()
 
 add_library(suite_options INTERFACE)

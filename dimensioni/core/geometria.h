@@ -1,22 +1,16 @@
 #pragma once
 // Plain drawing values shared by the room views and the wall drawing.
 
+#include "ambienti/affiancati.h"
+
 namespace dimensioni {
 
-struct Punto {
-    double x = 0;
-    double y = 0;
-    bool operator==(const Punto&) const = default;
-};
+using ambienti::Punto;
+using ambienti::Rettangolo;
 
-// A rectangle by two opposite corners, in the order the drawing gives them.
-struct Rettangolo {
-    Punto a;
-    Punto b;
-    bool operator==(const Rettangolo&) const = default;
-};
-
-// A view's user scale: ScaleWidth and ScaleHeight (negative when y grows upwards).
+// A view's user scale: ScaleWidth and ScaleHeight (negative when y grows
+// upwards), as this program's pictures are set up. Pirn keeps its own: the
+// extents of pictures whose top edge and left edge it fixes.
 struct ScalaVista {
     double larghezza = 4500;
     double altezza = -3400;

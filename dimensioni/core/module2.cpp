@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dimensioni {
 
@@ -19,45 +20,10 @@ const char* const kMessaggiDimensioni[3][3] = {
      "Il valore dell'altezza dell'ambiente ricevitore non è valido."},
 };
 
-// The offset must leave the rooms facing each other: -B2 < O < B1.
-bool isOffsetValid(double O, double B1, double B2) {
-    if (!std::isfinite(O))
-        return false;
-    if (O > 0 && O >= B1)
-        return false;
-    if (O < 0 && O <= -B2)
-        return false;
-    return true;
-}
-
 std::string offsetMessage(const char* dimensione, double B1, double B2) {
     return std::string("Il valore dello scostamento in ") + dimensione + " non è valido.\r" +
            "Le dimensioni correnti degli ambienti consentono uno scostamento in " + dimensione +
            " compreso tra -" + runtime::classicNumberText(B2) + " e " + runtime::classicNumberText(B1);
-}
-
-Rettangolo rectangleBetween(const std::array<Punto, 17>& P, int xa, int ya, int xb, int yb) {
-    return {{P[xa].x, P[ya].y}, {P[xb].x, P[yb].y}};
-}
-
-// Red walls of the box being edited; keys of the other view give none.
-std::vector<Rettangolo> highlightedRectangles(const std::array<Punto, 17>& P, Vista vista,
-                                              std::string_view chiave) {
-    const bool pianta = vista == Vista::Pianta;
-    const std::string_view larghezza1 = pianta ? "LARGHEZZA1" : "ALTEZZA1";
-    const std::string_view larghezza2 = pianta ? "LARGHEZZA2" : "ALTEZZA2";
-    const std::string_view scostamento = pianta ? "SCOSTAMENTO1" : "SCOSTAMENTO2";
-    if (chiave == "LUNGHEZZA1")
-        return {rectangleBetween(P, 9, 1, 11, 9), rectangleBetween(P, 9, 11, 11, 8)};
-    if (chiave == "LUNGHEZZA2")
-        return {rectangleBetween(P, 13, 3, 15, 13), rectangleBetween(P, 13, 15, 15, 5)};
-    if (chiave == larghezza1)
-        return {rectangleBetween(P, 1, 9, 9, 11), rectangleBetween(P, 11, 9, 13, 11)};
-    if (chiave == larghezza2)
-        return {rectangleBetween(P, 11, 13, 13, 15), rectangleBetween(P, 15, 13, 5, 15)};
-    if (chiave == scostamento)
-        return {rectangleBetween(P, 11, 2, 13, 3)};
-    return {};
 }
 
 } // namespace
@@ -81,14 +47,6 @@ std::string ChiaveCasella(Casella casella, int indice) {
     return nome + std::to_string(indice);
 }
 
-double Estensione(const MisureVista& m) {
-    if (m.O == 0)
-        return m.B1 >= m.B2 ? m.B1 : m.B2;
-    if (m.O > 0)
-        return m.O + m.B2 > m.B1 ? m.O + m.B2 : m.B1;
-    return m.B1 - m.O >= m.B2 ? m.B1 - m.O : m.B2;
-}
-
 Adattamento fitToBox(const MisureVista& m, double U, double V) {
     const double T = m.L1 + m.L2;
     const double E = Estensione(m);
@@ -105,71 +63,15 @@ Adattamento centreInBox(const MisureVista& m, double s, double U, double V) {
 }
 
 DisegnoVista Geometria(const MisureVista& m, const Adattamento& fit, Vista vista, std::string_view chiave) {
-    const double s = fit.s;
-    const double L1 = m.L1, L2 = m.L2, B1 = m.B1, B2 = m.B2, O = m.O;
-    const double b1 = s * std::max(0.0, -O);
-    const double b2 = s * std::max(0.0, O);
-    const double xComune = s * L1 + 100; // source side of the common wall
-    const double xRicevitore = s * L1 + 200;
-    const double xFine = s * (L1 + L2);
-
-    // Far ends of the two rooms along the common wall, as the cases compare them.
-    double x6 = 0, x7 = 0, c = 0;
-    const auto caso = [&](double a6, double a7, double lato) { x6 = a6, x7 = a7, c = lato; };
-    if (O > 0) {
-        if (O + B2 < B1)
-            caso(xRicevitore, xRicevitore, B2);
-        else if (O + B2 > B1)
-            caso(xComune, xComune, B1 - O);
-        else
-            caso(xRicevitore, xComune, B2);
-    } else if (O < 0) {
-        if (B1 - O < B2)
-            caso(xComune, xComune, B1);
-        else if (B1 - O > B2)
-            caso(xRicevitore, xRicevitore, B2 + O);
-        else
-            caso(xRicevitore, xComune, B1);
-    } else {
-        if (B2 > B1)
-            caso(xComune, xComune, B1);
-        else if (B2 < B1)
-            caso(xRicevitore, xRicevitore, B2);
-        else
-            caso(xRicevitore, xComune, B1);
-    }
-
+    ambienti::VistaAffiancati v = ambienti::DisegnaAffiancati(m, fit.s, fit.mx, fit.my, vista, chiave);
     DisegnoVista d;
     d.fit = fit;
-    d.c = c;
-    auto& P = d.P;
-    P[1] = {0, b1};
-    P[2] = {O > 0 ? xRicevitore : xComune, b1};
-    P[3] = {O >= 0 ? xRicevitore : xComune, b2};
-    P[4] = {xFine + 300, b2};
-    P[5] = {xFine + 300, b2 + s * B2 + 200};
-    P[6] = {x6, b2 + s * B2 + 200};
-    P[7] = {x7, b1 + s * B1 + 200};
-    P[8] = {0, b1 + s * B1 + 200};
-    P[9] = {100, b1 + 100};
-    P[10] = {xComune, b1 + 100};
-    P[11] = {xComune, b1 + s * B1 + 100};
-    P[12] = {100, b1 + s * B1 + 100};
-    P[13] = {xRicevitore, b2 + 100};
-    P[14] = {xFine + 200, b2 + 100};
-    P[15] = {xFine + 200, b2 + s * B2 + 100};
-    P[16] = {xRicevitore, b2 + s * B2 + 100};
-    for (int k = 1; k <= 16; ++k)
-        P[k] = {P[k].x + fit.mx, P[k].y + fit.my};
-
-    d.iconaSorgente = {s * L1 / 2 + fit.mx - 100, b1 + s * B1 / 2 + fit.my + 310};
-    d.iconaRicevitore = {s * (L1 + L2 / 2) + fit.mx - 20, b2 + s * B2 / 2 + fit.my + 330};
-
-    d.pareti = {rectangleBetween(P, 1, 1, 2, 9),   rectangleBetween(P, 11, 3, 4, 13),
-                rectangleBetween(P, 4, 4, 15, 5),  rectangleBetween(P, 11, 2, 13, 7),
-                rectangleBetween(P, 11, 3, 13, 6), rectangleBetween(P, 5, 15, 13, 6),
-                rectangleBetween(P, 7, 11, 8, 8),  rectangleBetween(P, 8, 8, 9, 1)};
-    d.evidenziati = highlightedRectangles(P, vista, chiave);
+    d.c = ambienti::ParteComune(m);
+    d.P = v.P;
+    d.iconaSorgente = v.iconaSorgente;
+    d.iconaRicevitore = v.iconaRicevitore;
+    d.pareti = v.pareti;
+    d.evidenziati = std::move(v.evidenziati);
     return d;
 }
 
@@ -223,12 +125,12 @@ EsitoAmbienti calculateRooms(const TestiAmbienti& testi, const ScalaVista& piant
     else
         fl = centreInBox(ml, fp.s, Ul, Vl);
 
-    if (!isOffsetValid(Ow, W[1], W[2])) {
+    if (!ambienti::ScostamentoValido(Ow, W[1], W[2])) {
         esito.errore = erroreLarghezza;
         return esito;
     }
     esito.pianta = Geometria(mp, fp, Vista::Pianta, chiave);
-    if (!isOffsetValid(Oh, H[1], H[2])) {
+    if (!ambienti::ScostamentoValido(Oh, H[1], H[2])) {
         esito.errore = erroreAltezza;
         return esito;
     }

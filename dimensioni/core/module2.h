@@ -36,15 +36,12 @@ struct Adattamento {
     double my = 0;
 };
 
-// One view's breadths: widths in plan, heights in the side view.
-struct MisureVista {
-    double L1 = 0, L2 = 0; // lengths
-    double B1 = 0, B2 = 0; // breadths
-    double O = 0;          // offset of the receiving room
-};
+// One view's sizes: lengths, breadths (widths in plan, heights in the side
+// view) and the offset of the receiving room.
+using MisureVista = ambienti::Misure;
 
 // Extent of the two rooms across the view.
-[[nodiscard]] double Estensione(const MisureVista& m);
+using ambienti::Estensione;
 // Fit of one view on its own, inside the drawing area U x V.
 [[nodiscard]] Adattamento fitToBox(const MisureVista& m, double U, double V);
 // Margins of a view drawn at the given scale.
@@ -60,7 +57,7 @@ struct DisegnoVista {
     std::vector<Rettangolo> evidenziati; // red walls of the box being edited
 };
 
-enum class Vista { Pianta, Laterale };
+using ambienti::Vista;
 
 // Geometry of one view at the fit given, with the highlight of `chiave`.
 [[nodiscard]] DisegnoVista Geometria(const MisureVista& m, const Adattamento& fit, Vista vista,

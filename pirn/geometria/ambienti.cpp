@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pirn::geometria {
 
@@ -11,39 +12,18 @@ using engine::StatoCalcolo;
 
 namespace {
 
-// The dimensions one view is built from. In the side-by-side views `a` is the
-// length along the rooms and `w` the breadth across; one above the other `a`
-// is the height and `w` the horizontal span.
-struct MisureVista {
-    double a1 = 0, a2 = 0;
-    double w1 = 0, w2 = 0;
-    double d = 0;
-};
-
-// Span of [0, w1] and [d, d + w2].
-double Estensione(const MisureVista& m) {
-    if (m.d > 0)
-        return m.d + m.w2 > m.w1 ? m.d + m.w2 : m.w1;
-    if (m.d < 0)
-        return std::abs(m.d) + m.w1 >= m.w2 ? std::abs(m.d) + m.w1 : m.w2;
-    return m.w1 >= m.w2 ? m.w1 : m.w2;
-}
-
-// Overlap of [0, w1] and [d, d + w2]: the separating element in this view.
-double Sovrapposizione(const MisureVista& m) {
-    if (m.d > 0)
-        return m.d + m.w2 > m.w1 ? m.w1 - m.d : m.w2;
-    if (m.d < 0)
-        return std::abs(m.d) + m.w1 > m.w2 ? m.w2 - std::abs(m.d) : m.w1;
-    return m.w2 < m.w1 ? m.w2 : m.w1;
-}
+// The dimensions one view is built from. In the side-by-side views L is the
+// length along the rooms and B the breadth across; one above the other L is
+// the height and B the horizontal span, O the offset across in both.
+using MisureVista = ambienti::Misure;
+using ambienti::Estensione;
 
 bool Positivo(double v) {
     return v > 0 && std::isfinite(v);
 }
 
 bool Disegnabile(const MisureVista& m) {
-    return Positivo(m.a1) && Positivo(m.a2) && Positivo(m.w1) && Positivo(m.w2) && std::isfinite(m.d);
+    return Positivo(m.L1) && Positivo(m.L2) && Positivo(m.B1) && Positivo(m.B2) && std::isfinite(m.O);
 }
 
 struct Area {
@@ -73,46 +53,30 @@ MisureVista Misure(const StatoCalcolo& s, int vista) {
 // ---- rooms side by side -------------------------------------------------
 
 double ScalaAffiancati(const MisureVista& m, const Area& u) {
-    const double E = Estensione(m), L = m.a1 + m.a2;
+    const double E = Estensione(m), L = m.L1 + m.L2;
     return E / u.H > L / u.W ? u.H / E : u.W / L;
 }
 
 VistaAmbienti VistaAffiancati(const MisureVista& m, double s, const Area& u, int vista, bool dialogo,
                               const std::string& chiave, bool lettereScostamento) {
     VistaAmbienti v;
-    const double L1 = m.a1, L2 = m.a2, w1 = m.w1, w2 = m.w2, d = m.d;
+    const double L1 = m.L1, L2 = m.L2, w1 = m.B1, w2 = m.B2, d = m.O;
     v.s = s;
     v.OX = (u.W - s * (L1 + L2)) / 2;
     v.OY = (u.H - s * Estensione(m)) / 2;
     const double OX = v.OX, OY = v.OY;
-    const double xS1 = OX + 100 + s * L1, xS2 = xS1 + 100, xE = OX + 200 + s * (L1 + L2);
     const double y1 = OY + s * std::max(0.0, -d), y2 = OY + s * std::max(0.0, d);
-    const double T1 = std::max(0.0, -d) + w1, T2 = std::max(0.0, d) + w2;
-
-    auto& P = v.P;
-    P[1] = {OX, y1};
-    P[2] = {d > 0 ? xS2 : xS1, y1};
-    P[3] = {d < 0 ? xS1 : xS2, y2};
-    P[4] = {xE + 100, y2};
-    P[5] = {xE + 100, y2 + 200 + s * w2};
-    P[6] = {T2 > T1 ? xS1 : xS2, y2 + 200 + s * w2};
-    P[7] = {T1 > T2 ? xS2 : xS1, y1 + 200 + s * w1};
-    P[8] = {OX, y1 + 200 + s * w1};
-    P[9] = {OX + 100, y1 + 100};
-    P[10] = {xS1, y1 + 100};
-    P[11] = {xS1, y1 + 100 + s * w1};
-    P[12] = {OX + 100, y1 + 100 + s * w1};
-    P[13] = {xS2, y2 + 100};
-    P[14] = {xE, y2 + 100};
-    P[15] = {xE, y2 + 100 + s * w2};
-    P[16] = {xS2, y2 + 100 + s * w2};
-    v.divisorio = Sovrapposizione(m);
+    const bool pianta = vista == 0;
+    ambienti::VistaAffiancati disegno = ambienti::DisegnaAffiancati(
+        m, s, OX, OY, pianta ? ambienti::Vista::Pianta : ambienti::Vista::Laterale, chiave);
+    v.P = disegno.P;
+    const auto& P = v.P;
+    v.divisorio = ambienti::ParteComune(m);
 
     v.sgombraGriglia = {Rettangolo{P[1], {P[7].x, P[11].y}}, R(P, 11, 3, 5, 15)};
-    v.immagini = {{Figura::Altoparlante, {OX + s * L1 / 2 - 100, y1 + s * w1 / 2 + 310}},
-                  {Figura::Microfono, {OX + s * (L1 + L2 / 2) - 20, y2 + s * w2 / 2 + 330}}};
+    v.immagini = {{Figura::Altoparlante, disegno.iconaSorgente},
+                  {Figura::Microfono, disegno.iconaRicevitore}};
 
-    const bool pianta = vista == 0;
     if (!dialogo) {
         const double k = !pianta && d > 0 ? 0.75 : 0.5;
         auto valore = [&v](double x, double px, double py) { v.testi.push_back({"", x, {px, py}, 0}); };
@@ -137,40 +101,22 @@ VistaAmbienti VistaAffiancati(const MisureVista& m, double s, const Area& u, int
         v.testi.push_back({"d", 0, {OX + s * (L1 + L2 / 6), y2 + s * 5 * w2 / 6}, 0});
     }
 
-    v.pareti = {Rettangolo{P[1], {P[2].x, P[9].y}},
-                R(P, 11, 3, 4, 13),
-                Rettangolo{P[4], {P[15].x, P[5].y}},
-                R(P, 11, 2, 13, 7),
-                R(P, 11, 3, 13, 6),
-                R(P, 5, 15, 13, 6),
-                Rettangolo{{P[7].x, P[11].y}, P[8]},
-                Rettangolo{P[8], {P[9].x, P[1].y}}};
-
-    const std::string larghezza = pianta ? "LARGHEZZA" : "ALTEZZA";
-    if (chiave == "LUNGHEZZA1")
-        v.rossi = {R(P, 9, 1, 11, 9), R(P, 9, 11, 11, 8)};
-    else if (chiave == "LUNGHEZZA2")
-        v.rossi = {R(P, 13, 3, 15, 13), R(P, 13, 15, 15, 5)};
-    else if (chiave == (pianta ? "SCOSTAMENTO1" : "SCOSTAMENTO2"))
-        v.rossi = {R(P, 11, 2, 13, 3)};
-    else if (chiave == larghezza + "1")
-        v.rossi = {R(P, 1, 9, 9, 11), R(P, 11, 9, 13, 11)};
-    else if (chiave == larghezza + "2")
-        v.rossi = {R(P, 11, 13, 13, 15), R(P, 15, 13, 5, 15)};
+    v.pareti.assign(disegno.pareti.begin(), disegno.pareti.end());
+    v.rossi = std::move(disegno.evidenziati);
     return v;
 }
 
 // ---- rooms one above the other -----------------------------------------
 
 double ScalaSovrapposti(const MisureVista& m, const Area& u) {
-    const double E = Estensione(m), h = m.a1 + m.a2;
+    const double E = Estensione(m), h = m.L1 + m.L2;
     return E / u.W > h / u.H ? u.W / E : u.H / h;
 }
 
 VistaAmbienti VistaSovrapposti(const MisureVista& m, double s, const Area& u, int vista, bool aereo,
                                bool dialogo, const std::string& chiave) {
     VistaAmbienti v;
-    const double h1 = m.a1, h2 = m.a2, w1 = m.w1, w2 = m.w2, d = m.d;
+    const double h1 = m.L1, h2 = m.L2, w1 = m.B1, w2 = m.B2, d = m.O;
     const double E = Estensione(m);
     v.s = s;
     v.OX = (u.W - s * E) / 2;
@@ -197,7 +143,7 @@ VistaAmbienti VistaSovrapposti(const MisureVista& m, double s, const Area& u, in
     P[14] = {x2 + 100, yT};
     P[15] = {x2 + 100 + s * w2, yT};
     P[16] = {x2 + 100 + s * w2, yS2};
-    v.divisorio = Sovrapposizione(m);
+    v.divisorio = ambienti::ParteComune(m);
 
     const double CX1 = x1 + 100 + s * w1 / 2, CY1 = yB + 100 + s * h1 / 2;
     const double CX2 = x2 + 100 + s * w2 / 2, CY2 = yS2 + s * h2 / 2;
@@ -259,7 +205,7 @@ VistaAmbienti VistaSovrapposti(const MisureVista& m, double s, const Area& u, in
 // keeps only the separating element's size; the painter draws nothing.
 VistaAmbienti VistaVuota(const MisureVista& m) {
     VistaAmbienti v;
-    v.divisorio = Sovrapposizione(m);
+    v.divisorio = ambienti::ParteComune(m);
     return v;
 }
 
@@ -340,11 +286,7 @@ std::optional<ErroreDimensioni> VerificaDimensioni(const StatoCalcolo& s, const 
             return ErroreDimensioni{2, i, messaggio(106)};
     }
     // Valid offsets keep the rooms facing each other: -w2 < u < w1.
-    auto fuori = [](double u, double w1, double w2) {
-        if (!std::isfinite(u))
-            return true;
-        return (u > 0 && u >= w1) || (u < 0 && std::abs(u) >= w2);
-    };
+    auto fuori = [](double u, double w1, double w2) { return !ambienti::ScostamentoValido(u, w1, w2); };
     auto testo = [&messaggio](int primo, int secondo, double w2, double w1) {
         return messaggio(primo) + "\r\n" + messaggio(secondo) + runtime::classicNumberText(w2) +
                messaggio(109) + runtime::classicNumberText(w1);

@@ -4,6 +4,7 @@
 // texts of the drawing, the size of the separating element and the checks of
 // the room-dimension dialog.
 
+#include "ambienti/affiancati.h"
 #include "pirn/engine/stato_calcolo.h"
 
 #include <array>
@@ -14,22 +15,13 @@
 
 namespace pirn::geometria {
 
-struct Punto {
-    double x = 0;
-    double y = 0;
-    bool operator==(const Punto&) const = default;
-};
-
-// A rectangle by two opposite corners, in the order the drawing gives them.
-struct Rettangolo {
-    Punto a;
-    Punto b;
-    bool operator==(const Rettangolo&) const = default;
-};
+using ambienti::Punto;
+using ambienti::Rettangolo;
 
 // The user extent of a picture box: |ScaleWidth| and |ScaleHeight|. Every
 // picture of these drawings has its left edge at x = -100 and its top edge
-// at y = 3300, y growing upward.
+// at y = 3300, y growing upward (Dimensioni's pictures are set up otherwise
+// and keep their own).
 struct ScalaVista {
     double larghezza = 0;
     double altezza = 0;

@@ -112,40 +112,39 @@ double sum(const double* x, int da, int a) {
 // that none is longer than lunghezza. Returns the count of edges.
 constexpr int kMassimoBordi = 64;
 int peakEdges(double t0, double lunghezza, double crescita, double tc, double w, double* bordi) {
-    double sinistra[20], destra[20];
-    int ns = 0, nd = 0;
+    double passi[20];
+    int np = 0;
     const bool picco = tc > t0 - 1 && tc < 2; // false for NaN
     if (picco) {
         double s = w > 1e-9 ? w : 1e-9; // also when w is NaN
-        for (int k = 0; k < 20 && (tc - s > t0 || tc + s < 1); ++k, s *= crescita) {
-            if (tc - s > t0 && tc - s < 1)
-                sinistra[ns++] = tc - s;
-            if (tc + s > t0 && tc + s < 1)
-                destra[nd++] = tc + s;
-        }
+        for (; np < 20 && (tc - s > t0 || tc + s < 1); s *= crescita)
+            passi[np++] = s;
     }
-    // The points in order, each one an edge; the long gaps cut evenly.
-    double punti[44];
-    int np = 0;
-    for (int k = ns - 1; k >= 0; --k)
-        punti[np++] = sinistra[k];
-    if (picco && tc > t0 && tc < 1)
-        punti[np++] = tc;
-    for (int k = 0; k < nd; ++k)
-        punti[np++] = destra[k];
-    punti[np++] = 1.0;
     int n = 0;
     double a = t0;
     bordi[n++] = a;
-    for (int k = 0; k < np; ++k) {
-        const double b = punti[k];
-        const int parti = static_cast<int>((b - a) / lunghezza) + 1;
-        for (int q = 1; q < parti && n < kMassimoBordi - 1; ++q)
-            bordi[n++] = a + (b - a) * q / parti;
+    // Each point an edge, in order; the long gaps cut evenly. Most gaps are
+    // short and skip the division (the margin keeps a quotient that rounds
+    // up to 1 cutting the gap, as it always did).
+    auto aggiungi = [&](double b) {
+        if (b - a >= 0.999 * lunghezza) {
+            const int parti = static_cast<int>((b - a) / lunghezza) + 1;
+            for (int q = 1; q < parti && n < kMassimoBordi - 1; ++q)
+                bordi[n++] = a + (b - a) * q / parti;
+        }
         if (n < kMassimoBordi)
             bordi[n++] = b;
         a = b;
-    }
+    };
+    for (int k = np - 1; k >= 0; --k)
+        if (tc - passi[k] > t0 && tc - passi[k] < 1)
+            aggiungi(tc - passi[k]);
+    if (picco && tc > t0 && tc < 1)
+        aggiungi(tc);
+    for (int k = 0; k < np; ++k)
+        if (tc + passi[k] > t0 && tc + passi[k] < 1)
+            aggiungi(tc + passi[k]);
+    aggiungi(1.0);
     return n;
 }
 
@@ -154,34 +153,48 @@ void singlePlateTransmission(const vorn::models::kernels::SinglePlateTable& t, c
     const v4d nodi = load(t.nodi), pesi = load(t.pesi);
     const v4d perdita = broadcast(eta), dueRc = broadcast(t.dueRho0c0);
     double bordi[kMassimoBordi];
-    for (int i = 0; i < n; ++i) {
-        const double w = omega[i];
-        const double massa = w * m;
-        const double D = B * w * w * w * t.inversoC04;
-        // The peak: omega m = D u^2 at u = uc, half width in t from the
-        // slope of the reactance there, 4 D u t, against the resistance.
-        double tc = -1, larghezza = 0;
-        if (D > 0) {
+    constexpr int kBlocco = 32;
+    double masse[kBlocco], rigidezze[kBlocco], picchi[kBlocco], larghezze[kBlocco];
+    for (int inizio = 0; inizio < n; inizio += kBlocco) {
+        const int quanti = n - inizio < kBlocco ? n - inizio : kBlocco;
+        // The peaks of the block first: their roots and quotients are long
+        // chains that the edges and integrals would otherwise wait on, and a
+        // branch on them guessed wrong would throw away the work under way.
+        for (int l = 0; l < quanti; ++l) {
+            const double w = omega[inizio + l];
+            const double massa = w * m;
+            const double D = B * w * w * w * t.inversoC04;
+            // The peak: omega m = D u^2 at u = uc, half width in t from the
+            // slope of the reactance there, 4 D u t, against the resistance.
+            // Worked out in every case and chosen without branches (the roots
+            // of the cases without a peak are NaN or infinite, and unused).
             const double uc = __builtin_sqrt(massa / D);
-            if (uc < 1) {
-                tc = __builtin_sqrt(1 - uc);
-                const double tt = tc > t.t0 ? tc : t.t0;
-                larghezza = __builtin_fabs((t.dueRho0c0 / tt + eta * massa) / (4 * D * uc * tt));
+            const double radice = __builtin_sqrt(1 - uc);
+            const double tt = radice > t.t0 ? radice : t.t0;
+            const double ampiezza = __builtin_fabs((t.dueRho0c0 / tt + eta * massa) / (4 * D * uc * tt));
+            const bool picco = D > 0 && uc < 1;
+            const double tc = picco ? radice : -1.0;
+            const double larghezza = picco ? ampiezza : 0.0;
+            masse[l] = massa;
+            rigidezze[l] = D;
+            picchi[l] = tc;
+            larghezze[l] = larghezza;
+        }
+        for (int l = 0; l < quanti; ++l) {
+            const int nb = peakEdges(t.t0, t.lunghezzaMassima, t.crescita, picchi[l], larghezze[l], bordi);
+            const v4d vm = broadcast(masse[l]), vD = broadcast(rigidezze[l]);
+            v4d somma = broadcast(0.0);
+            for (int k = 0; k + 1 < nb; ++k) {
+                const double mezzo = (bordi[k + 1] - bordi[k]) / 2;
+                const v4d x = broadcast(bordi[k] + mezzo) + broadcast(mezzo) * nodi;
+                const v4d u = 1.0 - x * x;
+                const v4d Du2 = vD * u * u;
+                const v4d r = dueRc + perdita * Du2 * x;
+                const v4d im = (vm - Du2) * x;
+                somma += broadcast(mezzo) * pesi * x / (r * r + im * im);
             }
+            tau[inizio + l] = t.ottoRho0c0q * sumLanes(somma);
         }
-        const int nb = peakEdges(t.t0, t.lunghezzaMassima, t.crescita, tc, larghezza, bordi);
-        const v4d vm = broadcast(massa), vD = broadcast(D);
-        v4d somma = broadcast(0.0);
-        for (int k = 0; k + 1 < nb; ++k) {
-            const double mezzo = (bordi[k + 1] - bordi[k]) / 2;
-            const v4d x = broadcast(bordi[k] + mezzo) + broadcast(mezzo) * nodi;
-            const v4d u = 1.0 - x * x;
-            const v4d Du2 = vD * u * u;
-            const v4d r = dueRc + perdita * Du2 * x;
-            const v4d im = (vm - Du2) * x;
-            somma += broadcast(mezzo) * pesi * x / (r * r + im * im);
-        }
-        tau[i] = t.ottoRho0c0q * sumLanes(somma);
     }
 }
 

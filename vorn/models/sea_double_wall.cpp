@@ -78,11 +78,10 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEA(const IngressoPare
     return risultato;
 }
 
-std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in,
-                                                                    bool Laterizio, bool Puntuale) {
-    const IntercapedineSEA& cav = in.intercapedine;
+namespace {
 
-    // Cavity depth in whole mm.
+// Cavity depth in whole mm, returned in m.
+std::expected<double, ErroreSEA> cavityDepth(const IngressoPareteDoppiaSEA& in) {
     double d = 0;
     if (in.SpessoreIntercSEA) {
         const auto mm = runtime::toInt16(*in.SpessoreIntercSEA);
@@ -92,8 +91,11 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
     }
     if (!(d > 0.001))
         return std::unexpected(messageError({RigaMessaggio{231}, kCrLf, RigaMessaggio{245}}));
+    return d;
+}
 
-    // Every shown fibrous material must have all its absorption values.
+// Every shown fibrous material must have all its absorption values.
+std::optional<ErroreSEA> checkAbsorption(const IntercapedineSEA& cav) {
     std::vector<ParteTesto> senzaAssorbimento;
     for (int j = 0; j < 3; ++j) {
         if (!cav.fibraVisibile[j])
@@ -104,12 +106,16 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
             senzaAssorbimento.push_back(kCrLf);
         }
     }
-    if (!senzaAssorbimento.empty()) {
-        std::vector<ParteTesto> testo{RigaMessaggio{252}, std::string(":"), kCrLf};
-        testo.insert(testo.end(), senzaAssorbimento.begin(), senzaAssorbimento.end());
-        return std::unexpected(messageError(std::move(testo)));
-    }
+    if (senzaAssorbimento.empty())
+        return std::nullopt;
+    std::vector<ParteTesto> testo{RigaMessaggio{252}, std::string(":"), kCrLf};
+    testo.insert(testo.end(), senzaAssorbimento.begin(), senzaAssorbimento.end());
+    return messageError(std::move(testo));
+}
 
+// The connection factor: fixed for masonry, typed for plasterboard (whole for point fixings).
+std::expected<double, ErroreSEA> connectionFactor(const IngressoPareteDoppiaSEA& in, bool Laterizio,
+                                                  bool Puntuale) {
     double kc = 0;
     if (Laterizio) {
         kc = in.CheckDesolidarizza ? 1.5 : 2.5;
@@ -125,26 +131,18 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
             return std::unexpected(messageError({RigaMessaggio{254}}));
         kc = runtime::toSingle(*in.Text8);
     }
-
-    // Inputs the library would divide by or take the logarithm of.
+    // A factor the library would divide by or take the logarithm of.
     if (!std::isfinite(kc) || kc < 0)
         return std::unexpected(invalidInput("Fattore di connessione negativo o non valido"));
-    const double Lx = std::abs(in.Lx);
-    const double Ly = std::abs(in.Ly);
-    if (auto e = checkDimensions(Lx, Ly))
-        return std::unexpected(*e);
-    const std::array<const FogliaSEA*, 2> foglie = {&in.foglia1, &in.foglia2};
-    for (int s = 0; s < 2; ++s)
-        if (auto e = checkLeaf(*foglie[s], leafName(s)))
-            return std::unexpected(*e);
-    if (auto e = checkCavity(cav))
-        return std::unexpected(*e);
+    return kc;
+}
 
-    RisultatoPareteSEA out;
-    out.AreaElemento = Lx * Ly;
-
-    auto w = std::make_unique_for_overwrite<Workspace>();
-    std::array<LeafData, 2> dati{};
+// Each leaf's rows as plates: their radiation and their energy ratios summed
+// into w.foglia[s], the plate values into dati[s]. Returns the highest
+// coincidence frequency of all rows.
+std::expected<double, ErroreSEA> leafEnergies(const std::array<const FogliaSEA*, 2>& foglie, double Lx,
+                                              double Ly, bool Laterizio, Workspace& w,
+                                              std::array<LeafData, 2>& dati) {
     double fcMassima = 0;
     for (int s = 0; s < 2; ++s) {
         const FogliaSEA& foglia = *foglie[s];
@@ -154,7 +152,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
             df.perditaSomma += isDampedRow(foglia, i) ? 1.5 * eta : eta;
         }
         double massimo = -1;
-        SpettroHertz& S = w->foglia[s];
+        SpettroHertz& S = w.foglia[s];
         for (int i = 0; i < foglia.righe; ++i) {
             const StratoSEA& st = foglia.strati[i];
             const double E = Laterizio ? brickModulus(st.ModuloYoung) : st.ModuloYoung * 1e9;
@@ -165,7 +163,7 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
                 massimo = mu;
                 df.piuPesante = i;
             }
-            SpettroHertz& sigma = w->sigma[s][i];
+            SpettroHertz& sigma = w.sigma[s][i];
             sigma.fill(0); // the plate routine leaves some hertz as they are
             ModuleSEA::ParametriPiastra& p = df.piastra[i];
             const bool ok = Laterizio ? ModuleSEA::ParametriLastra(Lx, Ly, lastra, sigma, p)
@@ -177,44 +175,51 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
             const double eta = Laterizio
                                    ? (isDampedRow(foglia, i) ? 1.5 * st.FattorePerdita : st.FattorePerdita)
                                    : df.perditaSomma;
-            ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, eta, w->R);
+            ModuleSEA::TrasmissioneLastraEnergia(sigma, p.cL, p.massa, lastra.h1, eta, w.R);
             if (i == 0) {
                 S[0] = 0;
                 for (int f = 1; f <= N; ++f)
-                    S[f] = w->R[f];
+                    S[f] = w.R[f];
             } else {
                 for (int f = 1; f <= N; ++f)
-                    S[f] += w->R[f];
+                    S[f] += w.R[f];
             }
             df.massa += p.massa;
             fcMassima = std::max(fcMassima, p.fc);
         }
     }
+    return fcMassima;
+}
 
-    // Connection term on the lighter leaf (leaf 2 on equal masses).
+// The connection term on the lighter leaf (leaf 2 on equal masses), added to
+// its energies; then both leaves' energies turned into indices. Returns the
+// term (w.tau, or the zero spectrum when a line factor of 0 writes nothing).
+const SpettroHertz& connectLighterLeaf(const std::array<const FogliaSEA*, 2>& foglie,
+                                       const std::array<LeafData, 2>& dati, double kc, double Ly,
+                                       bool Laterizio, bool Puntuale, Workspace& w) {
     const int L = dati[0].massa >= dati[1].massa ? 1 : 0;
     const FogliaSEA& fogliaL = *foglie[L];
     const LeafData& dL = dati[L];
     const int F = L == 0 ? fogliaL.righe - 1 : 0;
     const int H = dL.piuPesante;
     // The term at 0 Hz, and at every hertz when a line factor of 0 writes nothing, is 0.
-    const SpettroHertz* T = &w->tau;
-    w->tau[0] = 0;
+    const SpettroHertz* T = &w.tau;
+    w.tau[0] = 0;
     if (Puntuale) {
         ModuleSEA::TermineConnessioniPuntuali(dL.massa, dL.spessore, dL.perditaSomma, dL.piastra[F].cL,
-                                              w->sigma[L][F], kc, w->tau);
+                                              w.sigma[L][F], kc, w.tau);
     } else if (kc == 0) {
         T = &kSpettroNullo;
     } else if (Laterizio) {
         const double etaH = fogliaL.strati[H].FattorePerdita;
         ModuleSEA::TermineConnessioni(dL.massa, isDampedRow(fogliaL, H) ? 1.5 * etaH : etaH, dL.piastra[H].fc,
-                                      w->sigma[L][H], kc, Ly, w->tau);
+                                      w.sigma[L][H], kc, Ly, w.tau);
     } else {
-        ModuleSEA::TermineConnessioni(dL.piastra[F].massa, dL.perditaSomma, dL.piastra[F].fc, w->sigma[L][F],
-                                      kc, Ly, w->tau);
+        ModuleSEA::TermineConnessioni(dL.piastra[F].massa, dL.perditaSomma, dL.piastra[F].fc, w.sigma[L][F],
+                                      kc, Ly, w.tau);
     }
     // On energies: an index of 0 dB is an energy of exactly 1, left alone; below 1 is below 0 dB.
-    SpettroHertz& EL = w->foglia[L];
+    SpettroHertz& EL = w.foglia[L];
     for (int f = 1; f <= N; ++f) {
         if (EL[f] == 1)
             continue;
@@ -222,30 +227,16 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
         EL[f] = e < 1 ? 1 : e;
     }
     for (int s = 0; s < 2; ++s)
-        kernels::active().logarithms(&w->foglia[s][1], &w->foglia[s][1], N, kLivelloDaEnergia);
+        kernels::active().logarithms(&w.foglia[s][1], &w.foglia[s][1], N, kLivelloDaEnergia);
+    return *T;
+}
 
-    ModuleSEA::ContenutoIntercapedine contenuto;
-    cavityContent(cav, contenuto, w->alfa);
-    double tFtot = 0;
-    // The point and the line terms: the one of this wall, and zeros.
-    const SpettroHertz& tauPuntuale = Puntuale ? *T : kSpettroNullo;
-    const SpettroHertz& tauLineare = Puntuale ? kSpettroNullo : *T;
-    w->Rcav[0] = 0;
-    if (!ModuleSEA::RisolviPareteDoppia(Lx, Ly, tauPuntuale, tauLineare, contenuto, w->alfa, w->Rcav, tFtot,
-                                        w->invMass))
-        return std::unexpected(
-            numericError("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
-
-    // Without a mass layer in the cavity nothing is added.
-    const bool conMassa = contenuto.massaPresente[0] || contenuto.massaPresente[1];
-    ModuleSEA::RisultatoBande(w->foglia[0], w->foglia[1], w->Rcav, dati[0].massa, dati[1].massa, d,
-                              out.SpettroRisultato, conMassa ? w->invMass : kSpettroNullo);
-    if (auto errore = rateBands(out))
-        return std::unexpected(*errore);
-
-    // Element values: the stiffest row's coincidence, the whole element's mass,
-    // and the leaves' loss factor weighted over the whole thickness (cavity
-    // included), as the other double walls weight it.
+// Element values: the stiffest row's coincidence, the whole element's mass,
+// and the leaves' loss factor weighted over the whole thickness (cavity
+// included), as the other double walls weight it.
+void elementValues(const IngressoPareteDoppiaSEA& in, const std::array<LeafData, 2>& dati,
+                   const ModuleSEA::ContenutoIntercapedine& contenuto, double fcMassima,
+                   RisultatoPareteSEA& out) {
     double massa = dati[0].massa + dati[1].massa;
     for (int k = 0; k < 2; ++k) {
         if (!contenuto.massaPresente[k])
@@ -263,6 +254,63 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
     out.FrequenzaCritica = fcMassima;
     out.MassaSuperficialeElemento = massa;
     out.FattorePerditaInterno = (t1.perditaPerSpessore + t2.perditaPerSpessore) / spessoreElemento;
+}
+
+} // namespace
+
+std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const IngressoPareteDoppiaSEA& in,
+                                                                    bool Laterizio, bool Puntuale) {
+    const IntercapedineSEA& cav = in.intercapedine;
+    const auto d = cavityDepth(in);
+    if (!d)
+        return std::unexpected(d.error());
+    if (auto e = checkAbsorption(cav))
+        return std::unexpected(*e);
+    const auto kc = connectionFactor(in, Laterizio, Puntuale);
+    if (!kc)
+        return std::unexpected(kc.error());
+
+    // Inputs the library would divide by or take the logarithm of.
+    const double Lx = std::abs(in.Lx);
+    const double Ly = std::abs(in.Ly);
+    if (auto e = checkDimensions(Lx, Ly))
+        return std::unexpected(*e);
+    const std::array<const FogliaSEA*, 2> foglie = {&in.foglia1, &in.foglia2};
+    for (int s = 0; s < 2; ++s)
+        if (auto e = checkLeaf(*foglie[s], leafName(s)))
+            return std::unexpected(*e);
+    if (auto e = checkCavity(cav))
+        return std::unexpected(*e);
+
+    RisultatoPareteSEA out;
+    out.AreaElemento = Lx * Ly;
+
+    auto w = std::make_unique_for_overwrite<Workspace>();
+    std::array<LeafData, 2> dati{};
+    const auto fcMassima = leafEnergies(foglie, Lx, Ly, Laterizio, *w, dati);
+    if (!fcMassima)
+        return std::unexpected(fcMassima.error());
+    const SpettroHertz& T = connectLighterLeaf(foglie, dati, *kc, Ly, Laterizio, Puntuale, *w);
+
+    ModuleSEA::ContenutoIntercapedine contenuto;
+    cavityContent(cav, contenuto, w->alfa);
+    double tFtot = 0;
+    // The point and the line terms: the one of this wall, and zeros.
+    const SpettroHertz& tauPuntuale = Puntuale ? T : kSpettroNullo;
+    const SpettroHertz& tauLineare = Puntuale ? kSpettroNullo : T;
+    w->Rcav[0] = 0;
+    if (!ModuleSEA::RisolviPareteDoppia(Lx, Ly, tauPuntuale, tauLineare, contenuto, w->alfa, w->Rcav, tFtot,
+                                        w->invMass))
+        return std::unexpected(
+            numericError("Strato massivo dell'intercapedine: frequenza di coincidenza non calcolabile"));
+
+    // Without a mass layer in the cavity nothing is added.
+    const bool conMassa = contenuto.massaPresente[0] || contenuto.massaPresente[1];
+    ModuleSEA::RisultatoBande(w->foglia[0], w->foglia[1], w->Rcav, dati[0].massa, dati[1].massa, *d,
+                              out.SpettroRisultato, conMassa ? w->invMass : kSpettroNullo);
+    if (auto errore = rateBands(out))
+        return std::unexpected(*errore);
+    elementValues(in, dati, contenuto, *fcMassima, out);
     return out;
 }
 
