@@ -1,10 +1,12 @@
 #include "common/traduzioni_qt.h"
 #include "dimensioni/window/dimensioni2.h"
+#include "platform/ui/tab_order.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Dimensioni"));
     // Fixed Italian texts: Qt's own in Italian too.
     ZumaroCommonModule::CaricaTraduzioniQt(QStringLiteral("Italiano"));

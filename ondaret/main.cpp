@@ -1,10 +1,12 @@
 #include "common/avvio.h"
 #include "ondaret/window/form1.h"
+#include "platform/ui/tab_order.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Ondaret"));
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;

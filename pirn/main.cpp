@@ -6,11 +6,13 @@
 
 #include "platform/dao/messages.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/tab_order.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Pirn"));
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;

@@ -1,4 +1,5 @@
 #include "common/avvio.h"
+#include "platform/ui/tab_order.h"
 #include "qex/window/mdiformmain.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Qex"));
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;

@@ -4,12 +4,14 @@
 #include "vorn/window/stile_avvio.h"
 
 #include "common/pictures.h"
+#include "platform/ui/tab_order.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     ZumaroCommonModule::prepareStartupHeap();
     QApplication app(argc, argv);
+    ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Vorn"));
     vorn::window::installaStileAvvio();
     if (!ZumaroCommonModule::PreparaAvvio())

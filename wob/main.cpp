@@ -1,10 +1,12 @@
 #include "common/avvio.h"
+#include "platform/ui/tab_order.h"
 #include "wob/form1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Wob"));
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;

@@ -3,10 +3,16 @@
 #include "platform/ui/mnemonics.h"
 #include "platform/ui/pageview.h"
 #include "platform/ui/scroll.h"
+#include "platform/ui/tab_order.h"
 #include "tests/support/usability.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -167,6 +173,55 @@ TEST(PageView, TheScaleFollowsTheWindowAndTheZoomCommands) {
     pressShortcut(&w, QKeySequence(Qt::CTRL | Qt::Key_0));
     EXPECT_EQ(view->fit(), ui::PageView::Fit::Page);
     EXPECT_LE(view->shownSize().height(), view->viewport()->height());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TabOrder, DialogTabsInScreenOrderWhateverTheOrderOfMaking) {
+    ui::ordinaTabDeiDialoghi();
+    // Made bottom up and right to left; labels sit a little lower than the boxes beside them.
+    QDialog d;
+    d.resize(400, 300);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+    ok->setGeometry(300, 250, 80, 30);
+    auto* annulla = new QPushButton(QStringLiteral("Annulla"), &d);
+    annulla->setGeometry(200, 250, 80, 30);
+    auto* lista = new QListWidget(&d);
+    lista->setGeometry(10, 100, 150, 120); // tall, beside two rows
+    auto* altezza = new QLineEdit(&d);
+    altezza->setGeometry(250, 150, 100, 24);
+    auto* larghezza = new QLineEdit(&d);
+    larghezza->setGeometry(250, 100, 100, 24);
+    auto* nome = new QLineEdit(&d);
+    nome->setGeometry(120, 12, 200, 24);
+    auto* etichetta = new QLabel(QStringLiteral("Nome"), &d);
+    etichetta->setGeometry(10, 16, 100, 20);
+    auto* scelta = new QComboBox(&d);
+    scelta->setEditable(true); // its own edit box is no stop of its own
+    scelta->setGeometry(330, 14, 60, 24);
+    const std::vector<QWidget*> atteso{nome, scelta, lista, larghezza, altezza, annulla, ok};
+    EXPECT_EQ(ui::ordineSchermo(&d), atteso);
+    usability::expectTabInScreenOrder(&d, QStringLiteral("sample"));
+    // Tab from the name box walks the same way, and round to the start.
+    nome->setFocus();
+    std::vector<QWidget*> visti{nome};
+    for (std::size_t i = 1; i <= atteso.size(); ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        visti.push_back(QApplication::focusWidget());
+    }
+    std::vector<QWidget*> giro = atteso;
+    giro.push_back(nome);
+    EXPECT_EQ(visti, giro);
+    // A control moved while the dialog is open takes its new place at the next Tab.
+    ok->move(10, 60);
+    nome->setFocus();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(nome, &tab);
+    QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
 }
 
 } // namespace

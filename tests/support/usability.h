@@ -1,12 +1,17 @@
 #pragma once
 // Checks shared by the windows' tests: a main window at a small and a large
-// screen's size keeps everything reachable, and its menus answer Alt+letter.
+// screen's size keeps everything reachable, its menus answer Alt+letter, and
+// Tab moves through a dialog in screen order.
 
 #include "platform/ui/mnemonics.h"
+#include "platform/ui/tab_order.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -72,6 +77,64 @@ inline void expectReachableAt(QWidget* window, QSize size, const QString& pictur
     EXPECT_GE(content->width(), std::min(view.width(), content->maximumWidth()));
     area->horizontalScrollBar()->setValue(0);
     area->verticalScrollBar()->setValue(0);
+}
+
+// Tab pressed over and over reaches every control Tab can stop at, each once, and each one after
+// the last in reading order (on the same row further right, or lower) but for the step round from
+// the last to the first.
+inline void expectTabInScreenOrder(QWidget* window, const QString& name) {
+    SCOPED_TRACE(name.toStdString());
+    window->show();
+    QApplication::processEvents();
+    window->activateWindow();
+    QApplication::processEvents();
+    auto posto = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    auto parte = [window](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+                return true;
+        return false;
+    };
+    QList<QWidget*> fermate;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !parte(w) &&
+            w->isVisibleTo(window) && w->isEnabled())
+            fermate << w;
+    if (fermate.size() < 2)
+        return;
+    fermate.first()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QList<QWidget*> visti{QApplication::focusWidget()};
+    for (qsizetype n = 0; n < fermate.size() + 1; ++n) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f)
+            break;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(f, &tab);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() == visti.first() || QApplication::focusWidget() == f)
+            break;
+        visti << QApplication::focusWidget();
+    }
+    for (QWidget* w : fermate)
+        EXPECT_TRUE(visti.contains(w))
+            << "Tab never reaches " << w->metaObject()->className() << " " << w->objectName().toStdString()
+            << " at " << posto(w).y() << "," << posto(w).x();
+    // Round the whole ring: one step only goes back, from the last control to the first.
+    int indietro = 0;
+    for (qsizetype i = 0; i < visti.size(); ++i) {
+        const QWidget* da = visti[i];
+        const QWidget* a = visti[(i + 1) % visti.size()];
+        if (!da || !a)
+            continue;
+        const QRect p = posto(da), q = posto(a);
+        if (!(ui::stessaRiga(p, q) ? q.left() > p.left() : q.top() > p.top())) {
+            ++indietro;
+            EXPECT_LE(indietro, 1) << "Tab goes back from " << da->metaObject()->className() << " at "
+                                   << p.y() << "," << p.x() << " to " << a->metaObject()->className()
+                                   << " at " << q.y() << "," << q.x();
+        }
+    }
 }
 
 } // namespace usability

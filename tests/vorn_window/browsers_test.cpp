@@ -575,8 +575,8 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
     EXPECT_DOUBLE_EQ(w->SpettroSperimentale[20], 60);
     EXPECT_FALSE(f.PictureLegenda[3]->isHidden());
     EXPECT_FALSE(f.LabelTestoCurva[2]->isHidden());
-    // Calculated 30..60, laboratory 40..60; the reference (29..52) lies inside: 30 to 60.
-    EXPECT_EQ(f.Label16[0]->text(), "30");
+    // Calculated 30..60, laboratory 40..60, the reference 29..52: from 25 in steps of 5 to 60.
+    EXPECT_EQ(f.Label16[0]->text(), "25");
     EXPECT_EQ(f.Label16[7]->text(), "60");
     pick(w->List2, "Cantiere 1");
     EXPECT_EQ(f.st.STRING_NomePareteOpera, "Cantiere 1");
@@ -635,10 +635,10 @@ TEST_F(ComparisonTest, LiningsCompareOverTheRatedBandsWithTheBaseElement) {
     EXPECT_DOUBLE_EQ((*in.base)[3], 23);
     EXPECT_DOUBLE_EQ((*in.base)[10], 0);
     EXPECT_DOUBLE_EQ((*in.base)[0], 0);
-    // The range starts from the calculated 34.5 at 100 Hz; the base element's bands
-    // after it (24 at 125 Hz .. 38) lower the bottom to 24, the laboratory's 58 raises the top.
-    EXPECT_EQ(f.Label16[0]->text(), "24");
-    EXPECT_EQ(f.Label16[7]->text(), "58");
+    // The base element from 23 at 100 Hz, the laboratory's 58 at the top: 23..58 needs steps of
+    // 10 from 20 (5 reach only 55), three steps left above, one moved below: 10..80.
+    EXPECT_EQ(f.Label16[0]->text(), "10");
+    EXPECT_EQ(f.Label16[7]->text(), "80");
 }
 
 TEST_F(ComparisonTest, LettersTypedInTheLaboratoryListPickNothing) {

@@ -412,6 +412,100 @@ TEST(ShippedData, SingleConcreteWallFromTheMenu) {
         f.grab().save(QDir(dir).filePath(QStringLiteral("vorn_shipped_calculated.png")));
 }
 
+TEST(ShippedData, LiningsAndCeilingsComputeAsTheyOpen) {
+    // A user's first lining or ceiling: open the type, calculate straight away. The base element is one
+    // of the shipped elements (a wall under a lining, a floor over a ceiling) and the leaf is plasterboard.
+    const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
+    if (!QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
+        GTEST_SKIP() << "no built data folder";
+    const FirstRun run(data);
+    ASSERT_TRUE(run.seeded().errori.isEmpty());
+    app();
+    ZumaroCommonModule::ImpostaCartellaProgramma(run.programFolder());
+    QStringList boxes;
+    ui::ScopedMsgResponder responder([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return ui::MsgResult::Yes;
+    });
+    struct Case {
+        const char* menu;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"mnuCalcoloControplaccaggiScelta(0)", "ZUMAROpro - Muratura in mattoni pieni 240 mm"},
+        {"mnuCalcoloControplaccaggiScelta(1)", "ZUMAROpro - Muratura in mattoni pieni 240 mm"},
+        {"mnuCalcoloControplaccaggiScelta(2)", "ZUMAROpro - Muratura in mattoni pieni 240 mm"},
+        {"mnuCalcoloControsoffittiScelta(0)", "ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto 50 mm"},
+        {"mnuCalcoloControsoffittiScelta(1)", "ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto 50 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        FakeForm1Services* services = nullptr;
+        auto form = makeForm1<Form1>(services);
+        Form1& f = *form;
+        f.Form_Load();
+        boxes.clear();
+        f.menu.at(QString::fromLatin1(c.menu))->trigger();
+        EXPECT_EQ(f.Combo14->text(), QString::fromUtf8(c.base));
+        EXPECT_FALSE(f.Text25->text().isEmpty());
+        EXPECT_GT(f.st.MassaComponenti[0], 100);
+        EXPECT_TRUE(f.pareteSEA2.ComboMatNormaleSEA[0]->text().contains(QStringLiteral("cartongesso"),
+                                                                        Qt::CaseInsensitive))
+            << f.pareteSEA2.ComboMatNormaleSEA[0]->text().toStdString();
+        EXPECT_EQ(f.pareteSEA2.TextSpessoreMatSEA[0]->text(), QStringLiteral("12.5"));
+        f.Toolbar1[11]->trigger();
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        bool numero = false;
+        const int rw = f.Label4->text().section(u' ', 0, 0).toInt(&numero);
+        EXPECT_TRUE(numero) << f.Label4->text().toStdString();
+        // A lining or ceiling adds to its base element: above the base's Rw, within reason.
+        EXPECT_GT(rw, f.Text25->text().toDouble()) << f.Label4->text().toStdString();
+        EXPECT_LT(rw, f.Text25->text().toDouble() + 30);
+        const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && QString::fromLatin1(c.menu).endsWith(QStringLiteral("(1)"))) {
+            const QString nome = QString::fromLatin1(c.menu).left(24);
+            for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+                f.resize(size);
+                f.show();
+                QApplication::processEvents();
+                f.grab().save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(nome).arg(size.width())));
+            }
+        }
+    }
+}
+
+TEST(ShippedData, AMissingBaseElementIsNamedAsMissing) {
+    const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
+    if (!QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
+        GTEST_SKIP() << "no built data folder";
+    const FirstRun run(data);
+    app();
+    ZumaroCommonModule::ImpostaCartellaProgramma(run.programFolder());
+    QStringList boxes;
+    ui::ScopedMsgResponder responder([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return ui::MsgResult::Yes;
+    });
+    FakeForm1Services* services = nullptr;
+    auto form = makeForm1<Form1>(services);
+    Form1& f = *form;
+    f.Form_Load();
+    f.menu.at(QStringLiteral("mnuCalcoloControplaccaggiScelta(0)"))->trigger();
+    boxes.clear();
+    // A project from another computer names a base element this database does not hold.
+    f.Combo14->setText(QStringLiteral("Parete che non esiste"));
+    f.Combo14_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Parete che non esiste"))) << boxes[0].toStdString();
+    EXPECT_TRUE(f.Text25->text().isEmpty());
+    EXPECT_EQ(f.st.MassaComponenti[0], 0);
+    boxes.clear();
+    f.Toolbar1[11]->trigger();
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Parete che non esiste"))) << boxes[0].toStdString();
+    EXPECT_FALSE(boxes[0].contains(QStringLiteral("densit"))) << boxes[0].toStdString();
+}
+
 TEST_F(CalcTest, DoubleWallSettlesTheCavityDepthBeforeReadingIt) {
     Form1& f = *form;
     // Relation 10 with an empty depth: the box reads "10" (1 cm), so the check asks about

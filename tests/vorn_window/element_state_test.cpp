@@ -166,7 +166,11 @@ TEST_F(StateTest, SeaRunsRecomputeTheTotalsAndCloseTheTable) {
         {"SEA lining",
          [&] {
              f.mnuCalcoloControplaccaggiScelta_Click(1);
+             // A base element as a stored one gives it (this database has no starter wall).
              f.st.MassaComponenti[0] = 300;
+             f.Text25->setText(QStringLiteral("52"));
+             for (int i = 0; i < 21; ++i)
+                 f.Text13[static_cast<std::size_t>(i)]->setText(QString::number(35 + 2 * i));
              plasterboard(f.st.sets.StratiSEA2);
              f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
              emptySeaCavity(QStringLiteral("50"));

@@ -122,7 +122,8 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
     EXPECT_EQ(items(f.Combo19), (QStringList{"lane", "plastici", "tutti"}));
     EXPECT_EQ(items(f.Combo8), (QStringList{"tutti", "gomma", "non specificato"}));
     EXPECT_EQ(items(f.Combo14), (QStringList{"Parete A", "Parete B"}));
-    EXPECT_EQ(f.Combo14->text(), "mattone 200 mm.");
+    // The design's "mattone 200 mm." is in no database: the shipped wall a lining stands on instead.
+    EXPECT_EQ(f.Combo14->text(), "ZUMAROpro - Muratura in mattoni pieni 240 mm");
     EXPECT_EQ(f.Combo16[8]->text(), "componente 9");
 
     // Tree: three roots with one child per material.

@@ -1,5 +1,6 @@
 // Pure parts of the results: the chart scale and the copy of the result table.
 
+#include "vorn/window/form8.h"
 #include "vorn/window/form_dimensioni_elemento.h"
 #include "vorn/window/form_tabella_risultati.h"
 #include "vorn/window/result_chart.h"
@@ -13,57 +14,96 @@
 using namespace vorn::window;
 namespace models = vorn::models;
 
-TEST(ResultChart, ScaleAndLabels) {
+namespace {
+// A straight result from `from` at 50 Hz to `to` at 5000 Hz over an airborne reference shifted by `shift`.
+grafico::DatiGrafico retta(double from, double to, double shift) {
     grafico::DatiGrafico d;
     d.CurvaRiferimento = models::kRiferimentoAereo;
-    d.TraslazioneRiferimento = 50; // 100 Hz 27, 2500 Hz 50: inside 25..60
-    for (int i = 1; i <= 20; ++i)
-        d.SpettroRisultato[i] = 25 + 35.0 * (i - 1) / 19.0;
-    d.SpettroRisultato[0] = 5; // not searched
-    // Fixed scale: 10..80, y(v) = v.
-    auto s = grafico::CalcolaScala(d);
-    EXPECT_EQ(s.etichette, (std::array<int, 8>{10, 20, 30, 40, 50, 60, 70, 80}));
-    EXPECT_DOUBLE_EQ(s.y(45), 45);
-    // Automatic: 25..60, k = 2, 25 at y 10 and 60 at y 80.
-    d.autoscala = true;
-    s = grafico::CalcolaScala(d);
-    EXPECT_EQ(s.etichette, (std::array<int, 8>{25, 30, 35, 40, 45, 50, 55, 60}));
-    EXPECT_DOUBLE_EQ(s.k, 2);
-    EXPECT_DOUBLE_EQ(s.y(25), 10);
-    EXPECT_DOUBLE_EQ(s.y(60), 80);
-    // 10..13.5: halves go to the even neighbour.
-    d.SpettroRisultato = {};
-    d.SpettroRisultato[10] = 10;
-    d.SpettroRisultato[12] = 13.5;
-    d.TraslazioneRiferimento = 12;
-    s = grafico::CalcolaScala(d);
-    EXPECT_EQ(s.etichette, (std::array<int, 8>{10, 10, 11, 12, 12, 12, 13, 14}));
-    // Equal ends: min..min + 1.
-    d.SpettroRisultato = {};
-    d.SpettroRisultato[10] = 40;
-    d.CurvaRiferimento = {};
-    d.TraslazioneRiferimento = 40;
-    s = grafico::CalcolaScala(d);
-    EXPECT_DOUBLE_EQ(s.max, 41);
-    EXPECT_DOUBLE_EQ(s.min, 40);
+    d.TraslazioneRiferimento = shift;
+    for (int i = 0; i < 21; ++i)
+        d.SpettroRisultato[i] = from + (to - from) * i / 20.0;
+    return d;
+}
+} // namespace
+
+TEST(ResultChart, ScaleHoldsEveryValueDrawnOnRoundSteps) {
+    // Steps worked by hand: the smallest of 5, 10, 15 .. dB (10 or more without "Autoscala")
+    // whose eight lines hold the lowest and highest value drawn; room left above goes half below.
+    struct Case {
+        const char* what;
+        grafico::DatiGrafico d;
+        std::array<int, 8> labels;
+    };
+    auto autoscala = [](grafico::DatiGrafico d) {
+        d.autoscala = true;
+        return d;
+    };
+    grafico::DatiGrafico piatta = retta(50, 50, 52); // reference 29 at 100 Hz .. 52 from 1250 Hz
+    const Case cases[] = {
+        // 25..60 and the reference 27..50: inside the usual scale.
+        {"inside 10..80", retta(25, 60, 50), {10, 20, 30, 40, 50, 60, 70, 80}},
+        // 30..95: 10 dB steps from 20 reach 90 only; 15 dB from 15 reach 120.
+        {"above 80", retta(30, 95, 50), {15, 30, 45, 60, 75, 90, 105, 120}},
+        // 5..40, reference 7..30: 0..70 in 10 dB, three steps free above, one moved below.
+        {"below 10", retta(5, 40, 30), {-10, 0, 10, 20, 30, 40, 50, 60}},
+        {"Autoscala, 25..60", autoscala(retta(25, 60, 50)), {25, 30, 35, 40, 45, 50, 55, 60}},
+        // A flat result still sees the whole reference, 29..52.
+        {"Autoscala, the reference", autoscala(piatta), {25, 30, 35, 40, 45, 50, 55, 60}},
+    };
+    for (const Case& c : cases) {
+        const grafico::ScalaGrafico s = grafico::CalcolaScala(c.d);
+        EXPECT_EQ(s.etichette, c.labels) << c.what;
+        // Each label lies on its grid line, and every value drawn between the first and the last.
+        for (int k = 0; k < 8; ++k)
+            EXPECT_DOUBLE_EQ(s.y(c.labels[static_cast<std::size_t>(k)]), 10.0 * (k + 1)) << c.what;
+        for (int i = 0; i < 21; ++i) {
+            EXPECT_GE(s.y(c.d.SpettroRisultato[i]), 10) << c.what << " band " << i;
+            EXPECT_LE(s.y(c.d.SpettroRisultato[i]), 80) << c.what << " band " << i;
+        }
+    }
 }
 
-TEST(ResultChart, LiningRangeIncludesTheBase) {
+TEST(ResultChart, LiningAndComparisonCurvesCountWhereTheyAreDrawn) {
     grafico::DatiGrafico d;
     d.autoscala = true;
     d.prima = 3;
     d.ultima = 18;
     d.CurvaRiferimento = models::kRiferimentoAereo;
-    d.TraslazioneRiferimento = 60; // 100 Hz 37, 2500 Hz 60
+    d.TraslazioneRiferimento = 60; // 37 at 100 Hz .. 60
     models::Spectrum21 base;
     for (int i = 4; i <= 18; ++i) {
         d.SpettroRisultato[i] = 40 + 30.0 * (i - 4) / 14.0;
         base[i] = 35 + 25.0 * (i - 4) / 14.0;
     }
-    base[3] = 20; // band `first` takes no part in the search
+    d.SpettroRisultato[0] = 5;   // outside the lining's bands: not drawn, not counted
+    d.SpettroRisultato[20] = 99; // the same
+    base[19] = 1;                // the same
     d.base = base;
-    const auto s = grafico::CalcolaScala(d);
-    EXPECT_EQ(s.etichette, (std::array<int, 8>{35, 40, 45, 50, 55, 60, 65, 70}));
+    // 35..70 in 5 dB steps from 35.
+    EXPECT_EQ(grafico::CalcolaScala(d).etichette, (std::array<int, 8>{35, 40, 45, 50, 55, 60, 65, 70}));
+    base[3] = 20; // the first band is drawn: 20..70 needs 10 dB steps, 10..80
+    d.base = base;
+    EXPECT_EQ(grafico::CalcolaScala(d).etichette, (std::array<int, 8>{10, 20, 30, 40, 50, 60, 70, 80}));
+
+    // A laboratory record widens the scale once it is drawn: ticked and picked.
+    rules::ComparisonInputs in;
+    in.risultato = d.SpettroRisultato;
+    in.CurvaRiferimento = d.CurvaRiferimento;
+    in.TraslazioneRiferimento = 60;
+    in.autoscala = true;
+    in.prima = 3;
+    in.ultima = 18;
+    for (int i = 0; i < 21; ++i)
+        in.laboratorio[i] = i == 10 ? -1 : 90; // a band at or below 0 holds no measurement
+    in.labTicked = true;
+    EXPECT_FALSE(Form8::datiGrafico(in).laboratorio);
+    EXPECT_EQ(grafico::CalcolaScala(Form8::datiGrafico(in)).etichette.back(), 70);
+    in.labSelected = true;
+    const grafico::DatiGrafico c = Form8::datiGrafico(in);
+    ASSERT_TRUE(c.laboratorio);
+    EXPECT_EQ((*c.laboratorio)[10], 0);
+    // 37..90: 10 dB steps from 30 reach 100, the free step stays above.
+    EXPECT_EQ(grafico::CalcolaScala(c).etichette, (std::array<int, 8>{30, 40, 50, 60, 70, 80, 90, 100}));
 }
 
 TEST(ResultTable, CopyTextFormat) {

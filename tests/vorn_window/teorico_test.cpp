@@ -209,14 +209,18 @@ TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
     screenshot(&f, QStringLiteral("teorico_base.png"));
 }
 
-TEST_F(TeoricoTest, AnUnknownNameChangesNoBoxButDiscardsTheResult) {
+TEST_F(TeoricoTest, AnUnknownNameIsNamedAsMissingEmptiesTheBaseAndDiscardsTheResult) {
     muroCalcolato();
     Form1& f = *form;
-    const QString prima = f.Text11->text();
     f.Combo14->setText(QStringLiteral("Nessuno"));
     f.Combo14_Click();
-    EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(f.Text11->text(), prima);
+    // Said, and the boxes no longer hold the earlier element under the new name.
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"Nessuno\""))) << boxes[0].toStdString();
+    EXPECT_TRUE(f.Text11->text().isEmpty());
+    EXPECT_TRUE(f.Text25->text().isEmpty());
+    EXPECT_TRUE(f.Text13[10]->text().isEmpty());
+    EXPECT_EQ(f.st.MassaComponenti[0], 0);
     EXPECT_EQ(f.Combo14->text(), "Nessuno");
     EXPECT_FALSE(f.menu.at(QStringLiteral("Salva"))->isEnabled());
     EXPECT_FALSE(f.st.ProgettoSalvato);
@@ -266,12 +270,12 @@ TEST_F(TeoricoTest, AnEmptyTableOrAnUnreadableFileIsReportedAndFillsNothing) {
         }
         QSqlDatabase::removeDatabase(name);
     }
-    const QString prima = f.Text25->text();
     f.Combo14->setText(kCalcestruzzo);
     f.Combo14_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(442));
-    EXPECT_EQ(f.Text25->text(), prima);
+    // The design's sample values are no element of this name: nothing is left to compute with.
+    EXPECT_TRUE(f.Text25->text().isEmpty());
 
     boxes.clear();
     QFile::remove(file);

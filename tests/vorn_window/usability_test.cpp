@@ -4,6 +4,10 @@
 
 #include "tests/support/usability.h"
 #include "vorn/window/form12.h"
+#include "vorn/window/form8.h"
+#include "vorn/window/form_scelta_materiali.h"
+
+#include "platform/ui/tab_order.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -60,4 +64,23 @@ TEST_F(Usability, PreviewPageFollowsTheWindowAndZooms) {
     EXPECT_EQ(w->Picture1->fit(), ui::PageView::Fit::Free);
     usability::screenshot(w, QStringLiteral("vorn_anteprima_zoom.png"));
     delete w;
+}
+
+TEST_F(Usability, TabMovesThroughTheDialogsInScreenOrder) {
+    ui::ordinaTabDeiDialoghi(); // as the program's start does
+    Form1& f = *form;
+    int modali = 0;
+    services->onModal = [&modali](QDialog& d) {
+        ++modali;
+        usability::expectTabInScreenOrder(&d, QString::fromLatin1(d.metaObject()->className()));
+        d.reject();
+    };
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    f.Toolbar1_ButtonClick(15); // the element's dimensions
+    EXPECT_EQ(modali, 1);
+    usability::expectTabInScreenOrder(f.formSceltaMateriali(), QStringLiteral("FormSceltaMateriali"));
+    f.formSceltaMateriali()->hide();
+    f.confronta_risultati_Click();
+    if (Form8* w = f.form8())
+        usability::expectTabInScreenOrder(w, QStringLiteral("Form8"));
 }

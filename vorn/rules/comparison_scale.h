@@ -1,6 +1,6 @@
 #pragma once
-// Range and dB labels of the result chart redrawn with the laboratory and
-// in-situ comparison curves (and, for linings and ceilings, the base element).
+// What the result chart redrawn with the laboratory and in-situ comparison
+// curves (and, for linings and ceilings, the base element) is drawn from.
 
 #include "vorn/models/spectrum.h"
 
@@ -20,22 +20,6 @@ struct ComparisonInputs {
     int prima = 0, ultima = 20;
     std::optional<models::Spectrum21> base; // lining variant: Text13 read as numbers
 };
-
-struct ComparisonScale {
-    double top = 80, bottom = 10;
-    double factor = 1, offset = 0;
-    std::array<int, 8> labels{}; // Label16(0..7), bottom line first
-    [[nodiscard]] double y(double v) const { return offset + factor * v; }
-};
-
-// Top and bottom from the data (ticked comparisons widen them whether or not a
-// record is selected; a 0 never lowers the bottom), the reference's end points,
-// the fixed 10..80 range without "Autoscala"; a range of zero height is one dB high.
-[[nodiscard]] ComparisonScale comparisonScale(const ComparisonInputs& in);
-
-} // namespace vorn::window::rules
-
-namespace vorn::window::rules {
 
 // The small curve of a measured record (Form9): the largest value over every
 // band, the smallest over bands 1..20 that are not 0 (from 500); equal values

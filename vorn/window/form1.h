@@ -348,6 +348,16 @@ public:
     void Salva_Click();
     void Combo14_Click();
     void Combo14_clickEsterno() { Combo14_Click(); }
+    // What a new lining or ceiling stands on: elements of the shipped starter set.
+    inline static const QString kBaseParete = QStringLiteral("ZUMAROpro - Muratura in mattoni pieni 240 mm");
+    inline static const QString kBaseSolaio =
+        QStringLiteral("ZUMAROpro - Solaio in calcestruzzo 200 mm con massetto 50 mm");
+    inline static const QString kLastraIniziale = QStringLiteral("Lastra in cartongesso 12,5 mm");
+    QString lastraCaricata_; // the lining board's material after the start-up load
+    // The base boxes emptied; a base not loaded and not in the database named as missing (true).
+    void svuotaBase();
+    bool baseMancante();
+    void rivestimentoIniziale();
     void Command3_Click();
     void Combo16_Click(int index);
     void Combo16_ClickEsterno(int index) { Combo16_Click(index); }

@@ -251,6 +251,7 @@ void Form1::mostraRivestimento(int pulsanteStruttura) {
     abilitaCalcolo();
     riempiTipiIntercSEA(true);
     calcolo_spessore();
+    rivestimentoIniziale();
 }
 
 void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {

@@ -478,7 +478,7 @@ void Form1::buildBasePage(QWidget* p) {
     LabelComponenti[2] = label(p, QStringLiteral("Calcolo semplificato"), 540, 240, 2400);
     Label67 = label(p, QStringLiteral("Materiale:"), 240, 660, 2000);
     Combo14 = combo(p, 240, 900, 5175);
-    Combo14->setEditText(QStringLiteral("mattone 200 mm."));
+    Combo14->setEditText(kBaseParete);
     Command3 = dots(p, 5460, 900);
     Command12[0] = place(new QPushButton(QStringLiteral("Dati sperimentali"), p), 5940, 870, 1815, 375);
     Label12 = label(p, QStringLiteral("Descrizione"), 240, 1380, 2000);

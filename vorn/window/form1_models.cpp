@@ -521,6 +521,8 @@ void Form1::CalcolaControparete() {
         erroreCalcolo();
         return;
     }
+    if (baseMancante())
+        return;
     models::IngressoControparete in;
     in.modello = *modello;
     in.MassaBase = st.MassaComponenti[0];

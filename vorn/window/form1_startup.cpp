@@ -308,6 +308,8 @@ void Form1::CaricaDatabase() {
     st.ProgettoSalvato = true;
     st.DatiModificati = true;
     st.databaseLoaded = true;
+    // What the load put in the lining's board, for a lining opened before anything is chosen.
+    lastraCaricata_ = pareteSEA2.ComboMatNormaleSEA[0]->text();
     SSTab1->raise();
 
     if (withoutKeyword > 0 || withoutName > 0)

@@ -27,6 +27,7 @@ constexpr int kMsgDatabaseTeorico = 441; // cannot use the file (the reason foll
 constexpr int kMsgNessunElemento = 442;  // the table holds no element
 constexpr int kMsgCampiVuoti = 443;      // %1: the fields without value
 constexpr int kMsgNonNumero = 444;       // %1: the text that is no number
+constexpr int kMsgBaseMancante = 506;    // %1: the base element's name, not in the database
 
 teorico::TabellaClassica tabella(const LeafGroup& g, const LayerSet<StratoMateriale, 10>& set) {
     teorico::TabellaClassica t;
@@ -277,6 +278,13 @@ void Form1::Combo14_Click() {
         const auto lettura = teorico::leggiElemento(PercorsoTeorico(), Combo14->text());
         if (lettura.stato == teorico::Lettura::Stato::TabellaVuota)
             ui::msgCritical(M(kMsgNessunElemento), this);
+        if (lettura.stato != teorico::Lettura::Stato::Trovato && !Combo14->text().isEmpty()) {
+            // The boxes must not go on holding another element under this name.
+            svuotaBase();
+            if (lettura.stato == teorico::Lettura::Stato::NonTrovato)
+                ui::msgBox(M(kMsgBaseMancante).arg(Combo14->text()), ui::MsgButtons::OkOnly,
+                           ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        }
         if (lettura.stato == teorico::Lettura::Stato::Trovato) {
             const auto& e = lettura.elemento;
             QStringList vuoti;
@@ -313,6 +321,57 @@ void Form1::Combo14_Click() {
     Nuovo_modifica(1);
     if (kinds::rivestimento(st.tipo()))
         calcolo_spessore();
+}
+
+void Form1::svuotaBase() {
+    for (QLineEdit* b : std::initializer_list<QLineEdit*>{Text11, Text25, Text27, Text28})
+        b->clear();
+    for (QLineEdit* b : Text13)
+        b->clear();
+    st.MassaComponenti[0] = 0;
+}
+
+bool Form1::baseMancante() {
+    if (st.MassaComponenti[0] > 0 || Combo14->text().isEmpty())
+        return false;
+    try {
+        // Found but without a mass: the calculation says which value is missing.
+        if (teorico::leggiElemento(PercorsoTeorico(), Combo14->text()).stato ==
+            teorico::Lettura::Stato::Trovato)
+            return false;
+    } catch (const dao::DaoError&) {
+        // An unreadable database cannot hold the element either.
+    }
+    ui::msgBox(st.Messaggi(kMsgBaseMancante).arg(Combo14->text()), ui::MsgButtons::OkOnly,
+               ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    return true;
+}
+
+// A new lining stands on a wall, a new ceiling under a floor, and either is a plasterboard on
+// its frame or hangers; a base or a board the user chose stays.
+void Form1::rivestimentoIniziale() {
+    auto* lastra = pareteSEA2.ComboMatNormaleSEA[0];
+    // The board still holds what the start-up load put in every row (the family's first material).
+    if (!lastraCaricata_.isEmpty() && lastra->text() == lastraCaricata_)
+        if (const int i = lastra->findText(kLastraIniziale); i > 0)
+            lastra->setListIndex(i);
+    const QString voluta = st.tipo() == kinds::TipoCalcolo::Controsoffitto ? kBaseSolaio : kBaseParete;
+    const QString attuale = Combo14->text();
+    const bool iniziale = attuale.isEmpty() || attuale == kBaseParete || attuale == kBaseSolaio;
+    if (!iniziale || (attuale == voluta && st.MassaComponenti[0] > 0))
+        return;
+    Combo14->setText(voluta);
+    try {
+        // Not in this database: the calculation names it as missing.
+        if (teorico::leggiElemento(PercorsoTeorico(), voluta).stato != teorico::Lettura::Stato::Trovato) {
+            svuotaBase();
+            return;
+        }
+    } catch (const dao::DaoError&) {
+        svuotaBase();
+        return;
+    }
+    Combo14_Click();
 }
 
 void Form1::Combo16_Click(int index) {

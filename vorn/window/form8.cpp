@@ -1,6 +1,5 @@
 #include "vorn/window/form8.h"
 
-#include "vorn/window/comparison_chart.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/result_chart.h"
 #include "vorn/window/services.h"
@@ -401,19 +400,44 @@ rules::ComparisonInputs Form8::datiConfronto() const {
     return in;
 }
 
+// The element's own chart with the records that are ticked and picked beside it.
+grafico::DatiGrafico Form8::datiGrafico(const rules::ComparisonInputs& in) {
+    grafico::DatiGrafico d;
+    d.SpettroRisultato = in.risultato;
+    d.CurvaRiferimento = in.CurvaRiferimento;
+    d.TraslazioneRiferimento = in.TraslazioneRiferimento;
+    d.autoscala = in.autoscala;
+    d.prima = in.prima;
+    d.ultima = in.ultima;
+    d.base = in.base;
+    // A record's band at 0 or below holds no measurement.
+    auto misurato = [](const models::Spectrum21& v) {
+        models::Spectrum21 m;
+        for (int i = 0; i < 21; ++i)
+            m[i] = v[i] > 0 ? v[i] : 0;
+        return m;
+    };
+    if (in.labTicked && in.labSelected)
+        d.laboratorio = misurato(in.laboratorio);
+    if (in.inSituTicked && in.inSituSelected)
+        d.inOpera = misurato(in.inOpera);
+    return d;
+}
+
 void Form8::ridisegna() {
     const rules::ComparisonInputs in = datiConfronto();
-    const rules::ComparisonScale s = rules::comparisonScale(in);
+    const grafico::DatiGrafico d = datiGrafico(in);
+    const grafico::ScalaGrafico s = grafico::CalcolaScala(d);
     for (int i : {2, 3})
         f_.LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
     for (int i : {3, 4})
         f_.PictureLegenda[static_cast<std::size_t>(i)]->hide();
     for (std::size_t k = 0; k < 8; ++k)
-        f_.Label16[k]->setText(QString::number(s.labels[k]));
+        f_.Label16[k]->setText(QString::number(s.etichette[k]));
     f_.Picture1->setScale(grafico::scalaPicture1());
-    f_.Picture1->setDrawing([in, s](ui::CanvasPainter& p) {
+    f_.Picture1->setDrawing([d, s](ui::CanvasPainter& p) {
         grafico::disegnaSfondo(p);
-        grafico::disegnaConfronto(p, in, s);
+        grafico::disegna(p, d, s);
     });
     if (in.labTicked && in.labSelected) {
         f_.LabelTestoCurva[2]->show();

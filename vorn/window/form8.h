@@ -6,6 +6,7 @@
 
 #include "vorn/rules/comparison_scale.h"
 #include "vorn/rules/reference_records.h"
+#include "vorn/window/result_chart.h"
 
 #include <QDialog>
 
@@ -62,6 +63,7 @@ public:
     void ResetDimensioni(bool orizzontale);
     // What the next redraw draws, from this window and the element window.
     [[nodiscard]] rules::ComparisonInputs datiConfronto() const;
+    [[nodiscard]] static grafico::DatiGrafico datiGrafico(const rules::ComparisonInputs& in);
     void ridisegna();
 
 protected:

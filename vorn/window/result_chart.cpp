@@ -1,10 +1,13 @@
 #include "vorn/window/result_chart.h"
 
-#include "platform/runtime/rounding.h"
 #include "vorn/reports/print/colori_curve.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace vorn::window::grafico {
 
@@ -18,13 +21,17 @@ double riferimento(const DatiGrafico& d, int j) {
     return d.CurvaRiferimento[static_cast<std::size_t>(j)] + d.TraslazioneRiferimento;
 }
 
+bool conValore(double v) {
+    return v != 0 && std::isfinite(v);
+}
+
 // Segments between consecutive bands with a value (runs of zeros bridged), then the points.
 void curva(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ultima, const ScalaGrafico& s,
            const QColor& colore, int larghezza) {
     p.setDrawWidth(larghezza);
     int precedente = -1;
     for (int i = prima; i <= ultima; ++i) {
-        if (v[i] == 0)
+        if (!conValore(v[i]))
             continue;
         if (precedente >= 0)
             p.line(precedente, s.y(v[precedente]), i, s.y(v[i]), colore);
@@ -38,7 +45,7 @@ void curva(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ult
     q.setPen(Qt::NoPen);
     q.setBrush(colore);
     for (int i = prima; i <= ultima; ++i)
-        if (v[i] != 0)
+        if (conValore(v[i]))
             q.drawEllipse(p.toDevice(i, s.y(v[i])), 3 * pixel, 3 * pixel);
     q.restore();
 }
@@ -46,49 +53,22 @@ void curva(ui::CanvasPainter& p, const models::Spectrum21& v, int prima, int ult
 } // namespace
 
 ScalaGrafico CalcolaScala(const DatiGrafico& d) {
-    ScalaGrafico s;
-    double max = d.SpettroRisultato[models::Hz500];
-    double min = max;
-    auto considera = [&](double v) {
-        if (v > max)
-            max = v;
-        if (v != 0 && v < min)
-            min = v;
+    // Every value drawn: the curves' bands with a value and the whole reference.
+    std::vector<double> v;
+    auto aggiungi = [&](const models::Spectrum21& c) {
+        for (int i = d.prima; i <= d.ultima; ++i)
+            if (conValore(c[i]))
+                v.push_back(c[i]);
     };
-    for (int i = d.prima + 1; i <= d.ultima; ++i) {
-        if (d.base) {
-            // Result then base, each against max, then each against min.
-            const double r = d.SpettroRisultato[i], b = (*d.base)[i];
-            if (r > max)
-                max = r;
-            if (b > max)
-                max = b;
-            if (r != 0 && r < min)
-                min = r;
-            if (b != 0 && b < min)
-                min = b;
-        } else {
-            considera(d.SpettroRisultato[i]);
-        }
-    }
-    if (riferimento(d, 0) > max)
-        max = riferimento(d, 0);
-    if (riferimento(d, 14) < min)
-        min = riferimento(d, 14);
-    if (!d.autoscala) {
-        max = 80;
-        min = 10;
-    }
-    if (max == min)
-        max = min + 1;
-    s.max = max;
-    s.min = min;
-    for (int m = 0; m < 8; ++m)
-        s.etichette[static_cast<std::size_t>(m)] =
-            static_cast<int>(runtime::roundHalfEven(min + (max - min) * m / 7.0));
-    s.k = 70.0 / (max - min);
-    s.offset = 80.0 - s.k * max;
-    return s;
+    aggiungi(d.SpettroRisultato);
+    for (const auto* c : {&d.base, &d.laboratorio, &d.inOpera})
+        if (*c)
+            aggiungi(**c);
+    for (int j = 0; j < models::kRatedBandCount; ++j)
+        v.push_back(riferimento(d, j));
+    if (!d.autoscala && std::all_of(v.begin(), v.end(), [](double x) { return x >= 10 && x <= 80; }))
+        return {};
+    return stampa::scalaValori(v, d.autoscala ? 5 : 10);
 }
 
 ui::UserScale scalaPicture1() {
@@ -109,11 +89,16 @@ void disegna(ui::CanvasPainter& p, const DatiGrafico& d, const ScalaGrafico& s) 
         p.line(x, 0, x, 90, kGrigliaVerticale);
     for (int y = 10; y <= 80; y += 10)
         p.line(0, y, 20, y, kGrigliaOrizzontale);
-    for (int j = 0; j < 15; ++j)
+    for (int j = 0; j + 1 < models::kRatedBandCount; ++j)
         p.line(j + 3, s.y(riferimento(d, j)), j + 4, s.y(riferimento(d, j + 1)), kRiferimento);
     if (d.base)
         curva(p, *d.base, d.prima, d.ultima, s, kBase, 2);
     curva(p, d.SpettroRisultato, d.prima, d.ultima, s, kRisultato, 2);
+    // The measured records are drawn thinner than the calculation they are set against.
+    if (d.laboratorio)
+        curva(p, *d.laboratorio, d.prima, d.ultima, s, kLaboratorio, 1);
+    if (d.inOpera)
+        curva(p, *d.inOpera, d.prima, d.ultima, s, kInOpera, 1);
 }
 
 } // namespace vorn::window::grafico

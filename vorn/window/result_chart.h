@@ -1,10 +1,12 @@
 #pragma once
-// The result chart of the main window (DisegnaGrafico) and its lining and
-// ceiling variant (DisegnaGraficoControparete): scale, dB labels and the
-// drawing routine, shared by the screen, images and the printer.
+// The result chart of the main window (DisegnaGrafico), its lining and ceiling
+// variant (DisegnaGraficoControparete) and the same chart redrawn with the
+// measured comparison curves (DisegnaGraficoConfronto): scale, dB labels and
+// the drawing routine, shared by the screen, images and the printer.
 
 #include "vorn/models/rating.h"
 #include "vorn/models/spectrum.h"
+#include "vorn/reports/print/grafico_stampa.h"
 
 #include "platform/ui/canvas.h"
 
@@ -13,28 +15,25 @@
 
 namespace vorn::window::grafico {
 
-// What the chart draws.
+// What the chart draws; every curve's band of exactly 0 has no value.
 struct DatiGrafico {
-    models::Spectrum21 SpettroRisultato; // a band of exactly 0 has no value
+    models::Spectrum21 SpettroRisultato;
     std::array<int, models::kRatedBandCount> CurvaRiferimento{};
     double TraslazioneRiferimento = 0;
     bool autoscala = false; // Check3
     int prima = 0;          // band range of the data curves
     int ultima = 20;
-    // Base-element curve of linings and ceilings, bands prima..ultima; 0 = no value.
+    // Base-element curve of linings and ceilings.
     std::optional<models::Spectrum21> base;
+    // Laboratory and in-situ records of the comparison window, when ticked and picked.
+    std::optional<models::Spectrum21> laboratorio, inOpera;
 };
 
-// Data range and mapping: y(v) = k v + offset, max on y = 80, min on y = 10.
-struct ScalaGrafico {
-    double max = 80;
-    double min = 10;
-    double k = 1;
-    double offset = 0;
-    std::array<int, 8> etichette{}; // Label16(0..7)
-    [[nodiscard]] double y(double v) const { return k * v + offset; }
-};
+// Eight labelled grid lines at y = 10 .. 80 (Label16(0..7)), on round steps.
+using ScalaGrafico = stampa::ScalaStampa;
 
+// Without "Autoscala" the usual 10..80 dB while every value drawn lies inside it,
+// else steps of 10 dB or more that hold them all; with it, the tightest round steps.
 [[nodiscard]] ScalaGrafico CalcolaScala(const DatiGrafico& d);
 
 // User scale of Picture1: left 0, width 20, top 90, height -90.
@@ -42,7 +41,7 @@ struct ScalaGrafico {
 
 // The plot background: vertical gradient from white to RGB(241, 243, 255).
 void disegnaSfondo(ui::CanvasPainter& p);
-// Grid, reference curve, base curve and result curve.
+// Grid, reference curve, base curve, result curve, then the comparison curves.
 void disegna(ui::CanvasPainter& p, const DatiGrafico& d, const ScalaGrafico& s);
 
 } // namespace vorn::window::grafico

@@ -51,13 +51,18 @@ double punti(double pt, double dpi) {
 } // namespace
 
 ScalaStampa scalaStampa(const DatiGraficoStampa& d) {
+    return scalaValori(valori(d));
+}
+
+ScalaStampa scalaValori(const std::vector<double>& v, double passoMinimo) {
     ScalaStampa s;
-    const std::vector<double> v = valori(d);
     if (v.empty())
         return s;
     const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
     static constexpr double passi[] = {5, 10, 15, 20, 25, 30, 40, 50, 100, 200, 500, 1000};
     for (double passo : passi) {
+        if (passo < passoMinimo)
+            continue;
         s.passo = passo;
         s.minimo = std::floor(*lo / passo) * passo;
         if (*hi <= s.minimo + 7 * passo)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QRectF;
@@ -38,6 +39,8 @@ struct ScalaStampa {
 
 // The smallest even step (5, 10, 15, 20 ... dB) whose labels span every value drawn.
 [[nodiscard]] ScalaStampa scalaStampa(const DatiGraficoStampa& d);
+// The same for any list of values (the screen's chart too), from a step of at least `passoMinimo`.
+[[nodiscard]] ScalaStampa scalaValori(const std::vector<double>& valori, double passoMinimo = 5);
 
 // Grid and curves filling `r`: band i at i / 20 of the width, the plot 0..90 high.
 void disegnaCurve(QPainter& p, const QRectF& r, const DatiGraficoStampa& d, const ScalaStampa& s, double dpi);

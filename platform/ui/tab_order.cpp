@@ -1,0 +1,119 @@
+#include "platform/ui/tab_order.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+// A control's own parts (a combo's edit box, a spin box's text) go with the control.
+bool parteDiUnControllo(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    return false;
+}
+
+struct Posto {
+    QWidget* w;
+    QRect r; // in the window's coordinates
+};
+
+} // namespace
+
+bool stessaRiga(const QRect& a, const QRect& b) {
+    // Tops aligned, or middles aligned for controls of about one height (a label beside a box);
+    // a tall list beside a column of boxes shares its row with the first of them only.
+    const int meta = std::min(a.height(), b.height()) / 2;
+    if (std::abs(a.top() - b.top()) < meta)
+        return true;
+    return std::abs(a.center().y() - b.center().y()) < meta &&
+           std::max(a.height(), b.height()) <= 2 * std::min(a.height(), b.height());
+}
+
+std::vector<QWidget*> ordineSchermo(QWidget* window) {
+    std::vector<Posto> posti;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+            parteDiUnControllo(w, window))
+            continue;
+        posti.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    }
+    std::stable_sort(posti.begin(), posti.end(), [](const Posto& a, const Posto& b) {
+        return a.r.top() != b.r.top() ? a.r.top() < b.r.top() : a.r.left() < b.r.left();
+    });
+    std::vector<QWidget*> ordine;
+    std::vector<bool> preso(posti.size(), false);
+    for (std::size_t i = 0; i < posti.size(); ++i) {
+        if (preso[i])
+            continue;
+        std::vector<Posto> riga{posti[i]};
+        preso[i] = true;
+        for (std::size_t j = i + 1; j < posti.size() && posti[j].r.top() <= posti[i].r.bottom(); ++j)
+            if (!preso[j] && stessaRiga(posti[i].r, posti[j].r)) {
+                riga.push_back(posti[j]);
+                preso[j] = true;
+            }
+        std::stable_sort(riga.begin(), riga.end(),
+                         [](const Posto& a, const Posto& b) { return a.r.left() < b.r.left(); });
+        for (const Posto& p : riga)
+            ordine.push_back(p.w);
+    }
+    return ordine;
+}
+
+void ordinaTab(QWidget* window) {
+    const std::vector<QWidget*> ordine = ordineSchermo(window);
+    for (std::size_t i = 1; i < ordine.size(); ++i)
+        QWidget::setTabOrder(ordine[i - 1], ordine[i]);
+}
+
+namespace {
+
+// Dialogs and the other windows a program opens over its main window (many are plain
+// widgets made windows); not the main windows, menus or pop-ups.
+bool dialogo(const QWidget* w) {
+    return w->isWindow() && (w->windowType() == Qt::Dialog || w->windowType() == Qt::Window) &&
+           !qobject_cast<const QMainWindow*>(w);
+}
+
+class OrdineDialoghi : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && dialogo(w))
+            ordinaTab(w);
+        else if (e->type() == QEvent::KeyPress) {
+            // Controls shown, hidden or moved while the dialog is open take their new places.
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if ((k == Qt::Key_Tab || k == Qt::Key_Backtab) && dialogo(w->window()))
+                ordinaTab(w->window());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void ordinaTabDeiDialoghi() {
+    static OrdineDialoghi* filtro = nullptr;
+    if (filtro || !qApp)
+        return;
+    filtro = new OrdineDialoghi(qApp);
+    qApp->installEventFilter(filtro);
+}
+
+} // namespace ui
