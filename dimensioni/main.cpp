@@ -1,4 +1,5 @@
 #include "common/traduzioni_qt.h"
+#include "dimensioni/window/aspetto.h"
 #include "dimensioni/window/dimensioni2.h"
 #include "platform/ui/tab_order.h"
 

@@ -3,6 +3,8 @@
 #include "platform/ui/twips.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QToolButton>
 
@@ -44,6 +46,15 @@ QToolButton* PulsanteGrafico(QWidget* parent, const QString& testo, const QIcon&
     button->setText(Acapo(testo, QFontMetrics(button->font()), button->width() - kBordi));
     button->setAccessibleName(testo);
     return button;
+}
+
+void CentraSulloSchermo(QWidget* finestra) {
+    const QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    QRect area = finestra->frameGeometry();
+    area.moveCenter(schermo->availableGeometry().center());
+    finestra->move(area.topLeft());
 }
 
 } // namespace dimensioni

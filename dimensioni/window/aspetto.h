@@ -1,6 +1,6 @@
 #pragma once
-// Look shared by the windows of Dimensioni: their font and their graphical
-// buttons (icon above a caption that wraps at word ends).
+// Look shared by the windows of Dimensioni: their font, their graphical
+// buttons (icon above a caption that wraps at word ends) and their place on the screen.
 
 #include <QFont>
 #include <QIcon>
@@ -21,5 +21,8 @@ namespace dimensioni {
 // A graphical button at its twips place, its caption wrapped to its width.
 QToolButton* PulsanteGrafico(QWidget* parent, const QString& testo, const QIcon& icona, double left,
                              double top, double width, double height);
+
+// Centres a top-level window on its screen.
+void CentraSulloSchermo(QWidget* finestra);
 
 } // namespace dimensioni

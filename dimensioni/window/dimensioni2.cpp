@@ -37,15 +37,6 @@ QLabel* Etichetta(QWidget* parent, const QString& testo, double left, double top
 
 } // namespace
 
-void CentraSulloSchermo(QWidget* finestra) {
-    const QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
-    if (!schermo)
-        return;
-    QRect area = finestra->frameGeometry();
-    area.moveCenter(schermo->availableGeometry().center());
-    finestra->move(area.topLeft());
-}
-
 Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),

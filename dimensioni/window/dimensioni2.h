@@ -3,6 +3,7 @@
 
 #include "dimensioni/core/module2.h"
 #include "dimensioni/core/stato.h"
+#include "dimensioni/window/ritorno.h"
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/controlarray.h"
@@ -22,7 +23,8 @@ namespace dimensioni {
 class Dimensioni3;
 class Scostamento;
 
-class Dimensioni2 : public QWidget {
+// Its child windows see it only as the window they give the user back to.
+class Dimensioni2 : public QWidget, private Ritorno {
 public:
     // `cartellaProgramma`: where the pictures of the views are read from.
     explicit Dimensioni2(const QString& cartellaProgramma, QWidget* parent = nullptr);
@@ -69,7 +71,7 @@ public:
     void DisegnaAmbienti(Chiamata chiamata = Chiamata::Comando);
 
     // Gives the window back after a child window closes.
-    void Riattiva();
+    void Riattiva() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -94,8 +96,5 @@ private:
     };
     std::optional<Segnalato> segnalato_;
 };
-
-// Centres a top-level window on its screen.
-void CentraSulloSchermo(QWidget* finestra);
 
 } // namespace dimensioni

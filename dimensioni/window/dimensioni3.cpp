@@ -2,9 +2,9 @@
 
 #include "dimensioni/core/parete.h"
 #include "dimensioni/window/aspetto.h"
-#include "dimensioni/window/dimensioni2.h"
 #include "dimensioni/window/disegno.h"
 #include "dimensioni/window/icone.h"
+#include "dimensioni/window/ritorno.h"
 
 #include "platform/ui/events.h"
 #include "platform/ui/messagebox.h"
@@ -39,7 +39,7 @@ QLabel* Asse(QWidget* parent, const QString& testo, double left, double top) {
 
 } // namespace
 
-Dimensioni3::Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma, Dimensioni2* principale)
+Dimensioni3::Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma, Ritorno* principale)
     : QWidget(nullptr, kFinestraFissa), stato_(stato), cartellaProgramma_(cartellaProgramma),
       principale_(principale) {
     setAttribute(Qt::WA_DeleteOnClose);

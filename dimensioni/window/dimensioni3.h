@@ -17,12 +17,12 @@ class QToolButton;
 
 namespace dimensioni {
 
-class Dimensioni2;
 class Dimensioni4;
+class Ritorno;
 
 class Dimensioni3 : public QWidget {
 public:
-    Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma, Dimensioni2* principale);
+    Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma, Ritorno* principale);
     ~Dimensioni3() override;
 
     ui::Canvas* Disegno1 = nullptr;
@@ -51,7 +51,7 @@ protected:
 private:
     StatoProgramma& stato_;
     QString cartellaProgramma_;
-    Dimensioni2* principale_;
+    Ritorno* principale_;
     QPointer<Dimensioni4> dimensioni4_;
 };
 

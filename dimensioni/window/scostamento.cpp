@@ -1,8 +1,8 @@
 #include "dimensioni/window/scostamento.h"
 
 #include "dimensioni/window/aspetto.h"
-#include "dimensioni/window/dimensioni2.h"
 #include "dimensioni/window/icone.h"
+#include "dimensioni/window/ritorno.h"
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/events.h"
@@ -95,7 +95,7 @@ void Illustrazione(ui::CanvasPainter& p) {
 
 } // namespace
 
-Scostamento::Scostamento(Dimensioni2* principale)
+Scostamento::Scostamento(Ritorno* principale)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       principale_(principale) {

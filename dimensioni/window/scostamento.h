@@ -8,11 +8,11 @@ class QPushButton;
 
 namespace dimensioni {
 
-class Dimensioni2;
+class Ritorno;
 
 class Scostamento : public QWidget {
 public:
-    explicit Scostamento(Dimensioni2* principale);
+    explicit Scostamento(Ritorno* principale);
 
     QWidget* Picture1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -25,7 +25,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Dimensioni2* principale_;
+    Ritorno* principale_;
     bool chiusura_ = false;
 };
 

@@ -3,6 +3,7 @@
 // keyword filter, record view (picture, description, index line, bands and
 // curve) and the record commands (new, modify, delete).
 
+#include "ondaret/window/editor_host.h"
 #include "ondaret/window/form1_services.h"
 #include "ondaret/window/stato.h"
 #include "platform/ui/controlarray.h"
@@ -36,7 +37,8 @@ class Form2;
 class Form3;
 class Form4;
 
-class Form1 : public QWidget {
+// The record editor sees it only through EditorHost.
+class Form1 : public QWidget, private EditorHost {
 public:
     // On the desktop's services unless others are given (a caller answering in place of the user).
     explicit Form1(std::unique_ptr<Form1Services> services = nullptr);
@@ -102,6 +104,8 @@ public:
     [[nodiscard]] QString fileSelezionato() const;
     // Text of List1: the selected record's name, "" when none is selected.
     [[nodiscard]] QString testoLista() const;
+    // What the record editor sees of this window.
+    [[nodiscard]] EditorHost& ospiteEditor() { return *this; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -110,6 +114,16 @@ protected:
 
 private:
     std::unique_ptr<Form1Services> services_;
+
+    QWidget* finestraEditor() override { return this; }
+    [[nodiscard]] const StatoOndaret& statoEditor() const override { return st; }
+    [[nodiscard]] QStringList paroleChiave() const override;
+    [[nodiscard]] QString nomeRecord() const override { return testoLista(); }
+    [[nodiscard]] QString descrizioneRecord() const override;
+    [[nodiscard]] QString valoreBanda(int i) const override;
+    Form2& informazioni() override { return form2(); }
+    void recordSalvato() override { CaricaElenco(); }
+
     void costruisci();
     void InitMess();
     void Form_Resize();

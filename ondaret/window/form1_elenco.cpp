@@ -472,8 +472,23 @@ void Form1::Toolbar1_ButtonClick(int index) {
     }
 }
 
+QStringList Form1::paroleChiave() const {
+    QStringList parole;
+    for (int i = 1; i < Combo1->count(); ++i)
+        parole << Combo1->itemText(i);
+    return parole;
+}
+
+QString Form1::descrizioneRecord() const {
+    return Text2->toPlainText();
+}
+
+QString Form1::valoreBanda(int i) const {
+    return Text1[i]->text();
+}
+
 void Form1::apriEditor(const QString& tag) {
-    Form3 editor(*this);
+    Form3 editor(ospiteEditor());
     editor.Tag = tag;
     editor.InitMateriale();
     services_->runModal(editor);

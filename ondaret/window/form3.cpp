@@ -6,7 +6,7 @@
 #include "common/traduzioni_qt.h"
 #include "ondaret/core/categorie.h"
 #include "ondaret/core/record.h"
-#include "ondaret/window/form1.h"
+#include "ondaret/window/editor_host.h"
 #include "ondaret/window/form2.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/numbers.h"
@@ -72,11 +72,11 @@ QString decimaleZero() {
 
 } // namespace
 
-Form3::Form3(Form1& browser) : QDialog(&browser), browser_(browser) {
+Form3::Form3(EditorHost& browser) : QDialog(browser.finestraEditor()), browser_(browser) {
     costruisci();
     InitMess();
     sceltaFile = [this] {
-        return QFileDialog::getOpenFileName(this, browser_.st.Messaggi(55), {},
+        return QFileDialog::getOpenFileName(this, browser_.statoEditor().Messaggi(55), {},
                                             t("JPEG Files (*.jpg);;Bitmap Files (*.bmp);;GIF Files (*.gif);;"
                                               "Icon Files (*.ico)"));
     };
@@ -171,7 +171,7 @@ void Form3::costruisci() {
     Text7 = casella(FrameCertificato, 255);
     coppia(3, Text7, 120, 1740, 2535);
     MonthView1 = new QCalendarWidget(FrameCertificato);
-    MonthView1->setLocale(ZumaroCommonModule::LocaleLingua(browser_.st.Messaggi.language()));
+    MonthView1->setLocale(ZumaroCommonModule::LocaleLingua(browser_.statoEditor().Messaggi.language()));
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MonthView1->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
@@ -262,7 +262,7 @@ void Form3::costruisci() {
 }
 
 void Form3::InitMess() {
-    const auto& m = browser_.st.Messaggi;
+    const auto& m = browser_.statoEditor().Messaggi;
     Label4->setText(t(" ") + m(38));
     Label1[11]->setText(m(48));
     Label1[14]->setText(m(4));
@@ -289,25 +289,25 @@ void Form3::InitMess() {
 
 void Form3::InitMateriale() {
     preparazione_ = true;
-    const auto& m = browser_.st.Messaggi;
+    const auto& m = browser_.statoEditor().Messaggi;
     const bool modifica = Tag == t("1");
-    const int codice = browser_.st.TipoCategoria;
+    const int codice = browser_.statoEditor().TipoCategoria;
     // A measured element, not a material: the caption says which and what for.
     setWindowTitle(m(modifica ? 91 : 90));
 
     // Keyword choices: the browser's entries after its "all records" entry.
-    for (int i = 1; i < browser_.Combo1->count(); ++i)
-        Combo1->addItem(browser_.Combo1->itemText(i));
+    const QStringList parole = browser_.paroleChiave();
+    Combo1->addItems(parole);
     if (modifica)
-        Combo1->setEditText(browser_.st.ParolaChiave); // the record keeps its own keyword
+        Combo1->setEditText(browser_.statoEditor().ParolaChiave); // the record keeps its own keyword
     else
-        Combo1->setEditText(browser_.Combo1->count() > 1 ? browser_.Combo1->itemText(1) : QString());
+        Combo1->setEditText(parole.value(0));
 
     if (modifica) {
         const QDate d = MonthView1->selectedDate();
         MonthView1->setSelectedDate(QDate(d.year(), d.month(), 1));
         for (int i = 0; i < kBande; ++i)
-            Text2[i]->setText(browser_.Text1[i]->text());
+            Text2[i]->setText(browser_.valoreBanda(i));
     }
 
     const QString d1 = t(" [dB]"), d2 = t("  [dB]");
@@ -376,17 +376,17 @@ void Form3::InitMateriale() {
         Text14->setText(ui::numberText(0.01));
 
     if (modifica && isMeasurement(codice)) {
-        Form2& f2 = browser_.form2();
-        Text15->setText(browser_.testoLista());
-        Text3->setText(joinLines(browser_.Text2->toPlainText()));
+        Form2& f2 = browser_.informazioni();
+        Text15->setText(browser_.nomeRecord());
+        Text3->setText(joinLines(browser_.descrizioneRecord()));
         Text8->setText(f2.Text1[4]->text());
         const QString immagine = bareFileName(f2.Text1[5]->text());
         Text9->setText(immagine.isEmpty() ? m(66) : immagine);
         Text4->setText(f2.Text1[0]->text());
         Text6->setText(f2.Text1[2]->text());
         Text7->setText(f2.Text1[3]->text());
-        if (browser_.st.Dataprova) {
-            MonthView1->setSelectedDate(*browser_.st.Dataprova);
+        if (browser_.statoEditor().Dataprova) {
+            MonthView1->setSelectedDate(*browser_.statoEditor().Dataprova);
             senzaData_ = false;
         } else {
             MonthView1->setSelectedDate(f2.MonthView1->selectedDate());
@@ -419,7 +419,7 @@ void Form3::InitMateriale() {
             struttura(box)->setText(f2.Text1[k]->text());
         if (hasBuildingSite(codice))
             Text16->setText(f2.Text1[11]->text());
-        const auto& s = browser_.st;
+        const auto& s = browser_.statoEditor();
         std::array<const std::optional<double>*, 3> valori{};
         switch (codice) {
         case 1:

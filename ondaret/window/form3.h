@@ -18,14 +18,14 @@ class QPushButton;
 
 namespace ondaret::window {
 
-class Form1;
+class EditorHost;
 
 // Full path of the user's experimental database.
 [[nodiscard]] QString PercorsoSperimentale();
 
 class Form3 : public QDialog {
 public:
-    explicit Form3(Form1& browser);
+    explicit Form3(EditorHost& browser);
 
     QString Tag; // "0" new record, "1" modify the shown record
 
@@ -71,7 +71,7 @@ private:
     void InitMess();
     void segna(bool rosso, int controllo, bool etichetta);
 
-    Form1& browser_;
+    EditorHost& browser_;
     bool senzaData_ = false;
     bool preparazione_ = false;
 };

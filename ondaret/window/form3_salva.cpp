@@ -5,7 +5,7 @@
 #include "common/zumarocommonmodule.h"
 #include "ondaret/core/categorie.h"
 #include "ondaret/core/record.h"
-#include "ondaret/window/form1.h"
+#include "ondaret/window/editor_host.h"
 #include "ondaret/window/immagini.h"
 #include "platform/ui/messagebox.h"
 
@@ -22,7 +22,7 @@ QString PercorsoSperimentale() {
 }
 
 void Form3::Command2_Click() {
-    const auto& m = browser_.st.Messaggi;
+    const auto& m = browser_.statoEditor().Messaggi;
     CampoCorrente.clear();
     ResetLabels();
     // Single-line fields keep the part before a line break.
@@ -33,9 +33,9 @@ void Form3::Command2_Click() {
     }
 
     DatiEditor d;
-    d.codice = browser_.st.TipoCategoria;
+    d.codice = browser_.statoEditor().TipoCategoria;
     d.modifica = Tag == QStringLiteral("1");
-    d.nomeSelezionato = browser_.testoLista();
+    d.nomeSelezionato = browser_.nomeRecord();
     d.nome = Text15->text();
     d.parolaChiave = Combo1->currentText();
     d.certificato = Text4->text();
@@ -72,7 +72,7 @@ void Form3::Command2_Click() {
         return;
     }
     done(QDialog::Accepted);
-    browser_.CaricaElenco();
+    browser_.recordSalvato();
 }
 
 } // namespace ondaret::window

@@ -446,7 +446,7 @@ TEST_F(Ondaret, CalendarsSpeakTheChosenLanguage) {
         ZumaroCommonModule::AzzeraMemoria(); // the settings are read again
         carica();
         scegli(radice(1)->child(4));
-        Form3 e(*form);
+        Form3 e(form->ospiteEditor());
         const QString gennaio = e.MonthView1->locale().standaloneMonthName(1);
         EXPECT_EQ(gennaio.toLower(), QString::fromLatin1(lingua) == u"English" ? "january" : "gennaio")
             << lingua;
@@ -474,7 +474,7 @@ TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
             for (int c = 0; c < radice->childCount(); ++c) {
                 scegli(radice->child(c));
                 testi << testsupport::testiVisibili(form.get());
-                Form3 e(*form);
+                Form3 e(form->ospiteEditor());
                 e.Tag = s("0");
                 e.InitMateriale();
                 testi << testsupport::testiVisibili(&e);
@@ -486,7 +486,7 @@ TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
                                      QStringLiteral("ondaret_%1.png").arg(QString::fromLatin1(lingua)));
         {
             scegli(radice(1)->child(4));
-            Form3 e(*form);
+            Form3 e(form->ospiteEditor());
             e.Tag = s("0");
             e.InitMateriale();
             testsupport::fotografaLingua(
@@ -510,7 +510,7 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     carica();
     scegli(radice(1)->child(4)); // R'w: code 2
     ASSERT_EQ(form->st.TipoCategoria, 2);
-    Form3 e(*form);
+    Form3 e(form->ospiteEditor());
     e.Tag = s("0");
     e.InitMateriale();
     EXPECT_EQ(e.windowTitle(), s("Nuovo elemento"));
@@ -518,11 +518,11 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     EXPECT_EQ(e.Text1[21]->text(), m(82));
     EXPECT_FALSE(e.Text12->isHidden());
     scegli(radice(1)->child(7)); // small elements: code 10
-    Form3 p(*form);
+    Form3 p(form->ospiteEditor());
     p.Tag = s("0");
     p.InitMateriale();
     {
-        Form3 modifica(*form);
+        Form3 modifica(form->ospiteEditor());
         modifica.Tag = s("1");
         modifica.InitMateriale();
         EXPECT_EQ(modifica.windowTitle(), s("Modifica elemento"));
