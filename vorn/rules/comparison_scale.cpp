@@ -2,7 +2,7 @@
 
 #include "platform/runtime/rounding.h"
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 ComparisonScale comparisonScale(const ComparisonInputs& in) {
     double top = in.risultato[in.prima];
@@ -51,9 +51,9 @@ ComparisonScale comparisonScale(const ComparisonInputs& in) {
     return s;
 }
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 RecordCurveScale recordCurveScale(const models::Spectrum21& v) {
     RecordCurveScale s;
@@ -70,4 +70,4 @@ RecordCurveScale recordCurveScale(const models::Spectrum21& v) {
     return s;
 }
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 struct ComparisonInputs {
     models::Spectrum21 risultato; // SpettroRisultato; 0 = no value
@@ -33,9 +33,9 @@ struct ComparisonScale {
 // the fixed 10..80 range without "Autoscala"; a range of zero height is one dB high.
 [[nodiscard]] ComparisonScale comparisonScale(const ComparisonInputs& in);
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 // The small curve of a measured record (Form9): the largest value over every
 // band, the smallest over bands 1..20 that are not 0 (from 500); equal values
@@ -46,4 +46,4 @@ struct RecordCurveScale {
 };
 [[nodiscard]] RecordCurveScale recordCurveScale(const models::Spectrum21& v);
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules
