@@ -84,7 +84,7 @@ private:
 inline const dao::MessageTable& messaggiSpediti() {
     static const dao::MessageTable t = [] {
         QStringList righe;
-        for (const auto& r : vorn::window::fixture::shippedMessageRows())
+        for (const auto& r : vorn::rules::fixture::shippedMessageRows())
             righe << r.value_or(QString());
         return dao::MessageTable(righe, 440);
     }();

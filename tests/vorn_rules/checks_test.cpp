@@ -10,7 +10,7 @@
 #include <optional>
 #include <set>
 
-using namespace vorn::window;
+using namespace vorn::rules;
 namespace models = vorn::models;
 
 TEST(Catalogue, FortySevenRowsWithExactKeys) {

@@ -55,7 +55,7 @@ TEST(ElementKinds, KeysAreExactAsStored) {
 
 TEST(ElementKinds, EveryCatalogueSubtypeIsAKind) {
     std::set<kinds::Sottotipo> sottotipi;
-    for (const auto& r : window::catalogo::righe()) {
+    for (const auto& r : rules::catalogo::righe()) {
         EXPECT_NE(r.TipoCalcoloElemento, kinds::TipoCalcolo::Nessuno);
         EXPECT_NE(r.SottotipoCalcolo, kinds::Sottotipo::Nessuno);
         EXPECT_NE(r.TipoStruttura, kinds::Struttura::Nessuna);

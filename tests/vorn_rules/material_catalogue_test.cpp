@@ -12,7 +12,7 @@
 
 #include <map>
 
-using namespace vorn::window;
+using namespace vorn::rules;
 using materiali::CatalogoMateriali;
 using materiali::Famiglia;
 using services::DbRecord;

@@ -20,8 +20,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace vorn::window;
-using namespace vorn::window::materiali;
+using namespace vorn::rules;
+using namespace vorn::rules::materiali;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <utility>
 
-using namespace vorn::window;
+using namespace vorn::rules;
 namespace kinds = vorn::kinds;
 using catalogo::CaptionForm;
 using catalogo::MenuControl;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace vorn::window::rules;
+using namespace vorn::rules;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace vorn::window;
+using namespace vorn::rules;
 
 namespace {
 QStringList numbered(int n) {
@@ -218,18 +218,18 @@ TEST(KeywordLists, SortedPlaceIgnoresCase) {
 }
 
 TEST(LayerRules, RowCountCorrections) {
-    EXPECT_EQ(rules::rowCountCorrection(QString(), 10), QStringLiteral("1"));
-    EXPECT_EQ(rules::rowCountCorrection(QStringLiteral("12"), 10), QStringLiteral("10"));
-    EXPECT_EQ(rules::rowCountCorrection(QStringLiteral("8"), 7), QStringLiteral("7"));
-    EXPECT_FALSE(rules::rowCountCorrection(QStringLiteral("10"), 10));
-    EXPECT_FALSE(rules::rowCountCorrection(QStringLiteral("0"), 10));
-    EXPECT_EQ(rules::wholeNumber(QStringLiteral("3 ")), 3);
-    EXPECT_FALSE(rules::wholeNumber(QStringLiteral("abc")));
-    EXPECT_FALSE(rules::wholeNumber(QStringLiteral("40000"))); // outside 16 bits
+    EXPECT_EQ(vorn::rules::rowCountCorrection(QString(), 10), QStringLiteral("1"));
+    EXPECT_EQ(vorn::rules::rowCountCorrection(QStringLiteral("12"), 10), QStringLiteral("10"));
+    EXPECT_EQ(vorn::rules::rowCountCorrection(QStringLiteral("8"), 7), QStringLiteral("7"));
+    EXPECT_FALSE(vorn::rules::rowCountCorrection(QStringLiteral("10"), 10));
+    EXPECT_FALSE(vorn::rules::rowCountCorrection(QStringLiteral("0"), 10));
+    EXPECT_EQ(vorn::rules::wholeNumber(QStringLiteral("3 ")), 3);
+    EXPECT_FALSE(vorn::rules::wholeNumber(QStringLiteral("abc")));
+    EXPECT_FALSE(vorn::rules::wholeNumber(QStringLiteral("40000"))); // outside 16 bits
 }
 
 TEST(LayerRules, ThicknessTexts) {
-    using K = rules::ThicknessStep::Kind;
+    using K = vorn::rules::ThicknessStep::Kind;
     struct Case {
         const char* text;
         K kind;
@@ -247,7 +247,7 @@ TEST(LayerRules, ThicknessTexts) {
                                   // Single precision: 0.1 is kept as the float nearest to it.
                                   {"0.1", K::Store, "", static_cast<double>(0.1f)}};
     for (const auto& c : cases) {
-        const auto s = rules::thicknessChange(QString::fromUtf8(c.text), QStringLiteral("1"));
+        const auto s = vorn::rules::thicknessChange(QString::fromUtf8(c.text), QStringLiteral("1"));
         EXPECT_EQ(s.kind, c.kind) << c.text;
         if (c.kind == K::Replace) {
             EXPECT_EQ(s.replacement, QString::fromUtf8(c.replacement)) << c.text;
@@ -261,19 +261,19 @@ TEST(LayerRules, ThicknessTexts) {
 TEST(LayerRules, CavityDepthFloor) {
     // Rows 2 x 30 mm and 1 x 12.5 mm: F = 72.5 mm, by hand.
     const std::vector<std::pair<int, double>> rows{{2, 30.0}, {1, 12.5}};
-    EXPECT_FLOAT_EQ(rules::filledThicknessSingle(rows), 72.5f);
-    EXPECT_DOUBLE_EQ(rules::filledThicknessDouble(rows), 72.5);
-    EXPECT_FALSE(rules::depthFloor(72.5, 72.5));    // equal: left alone
-    EXPECT_EQ(rules::depthFloor(72.4, 72.5), 72.5); // 0.1 mm smaller: raised
-    EXPECT_FALSE(rules::depthFloor(100.0, 72.5));   // larger: left alone
+    EXPECT_FLOAT_EQ(vorn::rules::filledThicknessSingle(rows), 72.5f);
+    EXPECT_DOUBLE_EQ(vorn::rules::filledThicknessDouble(rows), 72.5);
+    EXPECT_FALSE(vorn::rules::depthFloor(72.5, 72.5));    // equal: left alone
+    EXPECT_EQ(vorn::rules::depthFloor(72.4, 72.5), 72.5); // 0.1 mm smaller: raised
+    EXPECT_FALSE(vorn::rules::depthFloor(100.0, 72.5));   // larger: left alone
     // Single-precision sum: 0.1 added ten times is not exactly 1 in float.
     const std::vector<std::pair<int, double>> tenths(10, {1, 0.1});
-    EXPECT_NE(static_cast<double>(rules::filledThicknessSingle(tenths)),
-              rules::filledThicknessDouble(tenths));
+    EXPECT_NE(static_cast<double>(vorn::rules::filledThicknessSingle(tenths)),
+              vorn::rules::filledThicknessDouble(tenths));
     bool failed = false;
-    EXPECT_FALSE(rules::cavityThickness(QStringLiteral(","), failed));
+    EXPECT_FALSE(vorn::rules::cavityThickness(QStringLiteral(","), failed));
     EXPECT_FALSE(failed);
-    EXPECT_FALSE(rules::cavityThickness(QStringLiteral("x"), failed));
+    EXPECT_FALSE(vorn::rules::cavityThickness(QStringLiteral("x"), failed));
     EXPECT_TRUE(failed);
-    EXPECT_EQ(rules::cavityThickness(QStringLiteral("0"), failed), 0.0);
+    EXPECT_EQ(vorn::rules::cavityThickness(QStringLiteral("0"), failed), 0.0);
 }

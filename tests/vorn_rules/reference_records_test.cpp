@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 namespace {
 
 using services::DbRecord;
@@ -372,4 +372,4 @@ TEST_F(ComparisonCaption, LocaleNumberWithoutBlankBeforeDb) {
 }
 
 } // namespace
-} // namespace vorn::window::rules
+} // namespace vorn::rules

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace vorn::window::fixture {
+namespace vorn::rules::fixture {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::vector<std::optional<QString>> shippedMessageRows() {
     return rows;
 }
 
-} // namespace vorn::window::fixture
+} // namespace vorn::rules::fixture

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-namespace vorn::window::fixture {
+namespace vorn::rules::fixture {
 
 // Rows of the shipped message source (data/messages/InterfMess/VORN.tsv), Italian column.
 [[nodiscard]] std::vector<std::optional<QString>> shippedMessageRows();
 
-} // namespace vorn::window::fixture
+} // namespace vorn::rules::fixture

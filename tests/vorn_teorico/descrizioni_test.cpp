@@ -180,7 +180,7 @@ TEST_F(Descrizioni, SeaCavityAirGapAndRows) {
 }
 
 TEST_F(Descrizioni, FamiliesJoinTheirTexts) {
-    vorn::window::MessageTable M(
+    vorn::rules::MessageTable M(
         [] {
             QStringList rows;
             for (int n = 1; n <= 445; ++n)

@@ -232,7 +232,7 @@ TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {
     EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("parte opaca"));
     EXPECT_EQ(f.ComponenteSperimentale, 0);
     EXPECT_EQ(f.form9()->Label5->text(), f.st.Messaggi(407) + u':');
-    EXPECT_EQ(f.form9()->scopo(), rules::Form9Purpose::BaseElement);
+    EXPECT_EQ(f.form9()->scopo(), vorn::rules::Form9Purpose::BaseElement);
 }
 
 TEST_F(PanelsTest, SimplifiedSwitchOnBothTabs) {

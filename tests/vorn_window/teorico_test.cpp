@@ -196,7 +196,7 @@ TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
     // its own, so none is stored (never the base Rw, as the old files had it).
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("Area (m²)")).isNull());
     EXPECT_DOUBLE_EQ(campo("DRw", n, vorn::teorico::kCampoRwBase).toDouble(),
-                     vorn::window::services::parseNumber(f.Text25->text()).value());
+                     vorn::rules::services::parseNumber(f.Text25->text()).value());
     // The generic relation publishes no bands: none is stored as 0 dB.
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("R - 500Hz (dB)")).isNull());
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("C (dB)")).isNull());
@@ -350,8 +350,8 @@ TEST_F(TeoricoTest, TheBrowserButtonsOpenTheBrowserWithTheirTarget) {
     Form1& f = *form;
     std::vector<int> targets;
     auto target = [&f] {
-        const rules::Form7Setup& s = f.form7()->setup();
-        return s.kind == rules::Form7Setup::Kind::Component ? s.component : 0;
+        const vorn::rules::Form7Setup& s = f.form7()->setup();
+        return s.kind == vorn::rules::Form7Setup::Kind::Component ? s.component : 0;
     };
     services->onModal = [&](QDialog&) { targets.push_back(target()); }; // a component's browser is modal
     f.Command3->click();

@@ -15,7 +15,7 @@ namespace {
 
 MessageTable messaggi() {
     QStringList texts;
-    for (const auto& r : vorn::window::fixture::shippedMessageRows())
+    for (const auto& r : vorn::rules::fixture::shippedMessageRows())
         texts << r.value_or(QString());
     return MessageTable(texts, kRigaSostituireFile);
 }

@@ -18,7 +18,7 @@
 namespace catalogo {
 
 using namespace vorn;
-using window::services::DbRecord;
+using rules::services::DbRecord;
 
 namespace {
 
@@ -49,7 +49,7 @@ std::expected<Lastra, QString> lastraDi(const Materiali& m, const std::vector<co
         const auto it = m.strutturali.find(u8(n));
         if (it == m.strutturali.end())
             return std::unexpected(u8("material not in the catalogue: ") + u8(n));
-        const window::StratoMateriale r = window::toStratoMateriale(it->second);
+        const rules::StratoMateriale r = rules::toStratoMateriale(it->second);
         l.righe.push_back({{r.Spessore, r.Densita, r.ModuloYoung, r.FattorePerdita, r.Poisson}, 1});
         l.nomi << r.NomeMateriale;
         l.spessore += r.Spessore;
@@ -166,13 +166,13 @@ constexpr double kLarghezzaVetro = 1.23, kAltezzaVetro = 1.48;
 models::VerificaRelazione verificaParete(const char* sottotipo, double spessore, double intercapedine,
                                          bool& rifiutato) {
     return [sottotipo, spessore, intercapedine, &rifiutato](models::CalcoloInCorso& c) {
-        window::verifiche::DatiVerificaPareti dati;
+        rules::verifiche::DatiVerificaPareti dati;
         dati.SottotipoCalcolo = u8(sottotipo);
         dati.Text3 = static_cast<float>(spessore);
         dati.Text9 = static_cast<float>(intercapedine);
         dati.Text31 = 0.0f;
         dati.opzioneIntercapedine = 0;
-        const auto esito = window::verifiche::VerificaRelazionePareti(c, dati, [](int) { return false; });
+        const auto esito = rules::verifiche::VerificaRelazionePareti(c, dati, [](int) { return false; });
         rifiutato = !esito || !esito->RisultatoAccettato;
         return esito && esito->RisultatoAccettato;
     };
@@ -281,7 +281,7 @@ std::expected<Collezione, QString> collezioneMassetti(const Materiali& m) {
     if (!base || !massetto)
         return std::unexpected(base ? massetto.error() : base.error());
     for (const auto& [nomeStrato, record] : m.resilienti) {
-        const window::StratoResiliente s = window::toStratoResiliente(record);
+        const rules::StratoResiliente s = rules::toStratoResiliente(record);
         if (s.RigidezzaDinamica <= 0)
             continue; // no s': the model gives no improvement
         models::CalpestioInput in;
@@ -370,7 +370,7 @@ const std::vector<Controparete>& contropareti() {
 }
 
 models::StratoSEA stratoSEA(const DbRecord& r) {
-    const window::StratoSEA s = window::toStratoSEA(r);
+    const rules::StratoSEA s = rules::toStratoSEA(r);
     return {s.Spessore, s.Densita, s.ModuloYoung, s.FattorePerdita, s.Poisson};
 }
 
@@ -416,7 +416,7 @@ std::expected<Collezione, QString> collezioneContropareti(const Materiali& m) {
         const auto fibra = m.fibrosi.find(u8(k.fibra));
         if (fibra == m.fibrosi.end())
             return std::unexpected(nome + u8(": material not in the catalogue: ") + u8(k.fibra));
-        const window::StratoFibrosoSEA f = window::toStratoFibrosoSEA(fibra->second);
+        const rules::StratoFibrosoSEA f = rules::toStratoFibrosoSEA(fibra->second);
         models::StratoFibrosoSEA lana;
         lana.Spessore = f.Spessore;
         lana.Densita = f.Densita;

@@ -20,8 +20,8 @@
 namespace teorico_iniziale {
 
 using namespace vorn;
-using window::services::DbRecord;
-using window::services::formatGeneral;
+using rules::services::DbRecord;
+using rules::services::formatGeneral;
 
 namespace {
 
@@ -220,7 +220,7 @@ std::expected<LeafRows, QString> leafOf(const Materials& m, const std::vector<La
         if (it == m.strutturali.end())
             return std::unexpected<QString>(QStringLiteral("material not in the catalogue: ") +
                                             QString::fromUtf8(s.materiale));
-        const window::StratoMateriale r = window::toStratoMateriale(it->second);
+        const rules::StratoMateriale r = rules::toStratoMateriale(it->second);
         f.righe.push_back({{r.Spessore, r.Densita, r.ModuloYoung, r.FattorePerdita, r.Poisson}, s.conteggio});
         f.testi.voci.push_back({r.NomeMateriale, QString::number(s.conteggio), r.Spessore});
         f.spessore += s.conteggio * r.Spessore;
@@ -247,20 +247,20 @@ teorico::ValoriRisultato resultValues(const models::RisultatoElemento& r) {
 // element must lie inside the range of its own model.
 models::VerificaRelazione relationCheck(const ElementDefinition& d, double spessore, bool& rifiutato) {
     return [&d, spessore, &rifiutato](models::CalcoloInCorso& c) {
-        window::verifiche::DatiVerificaPareti dati;
+        rules::verifiche::DatiVerificaPareti dati;
         dati.SottotipoCalcolo = QString::fromUtf8(d.sottotipo);
         dati.Text3 = static_cast<float>(spessore);
         dati.Text9 = static_cast<float>(d.cavita);
         dati.Text31 = static_cast<float>(d.riempimento);
         dati.opzioneIntercapedine = std::max(0, d.opzione);
-        const auto esito = window::verifiche::VerificaRelazionePareti(c, dati, [](int) { return false; });
+        const auto esito = rules::verifiche::VerificaRelazionePareti(c, dati, [](int) { return false; });
         rifiutato = !esito || !esito->RisultatoAccettato;
         return esito && esito->RisultatoAccettato;
     };
 }
 
 std::expected<CalculatedElement, QString> calculateElement(const ElementDefinition& d, const Materials& m,
-                                                           const window::MessageTable& M) {
+                                                           const rules::MessageTable& M) {
     const QString nome = QString::fromUtf8(d.nome);
     auto fallito = [&nome](const QString& perche) {
         return std::unexpected<QString>(QString(nome + QStringLiteral(": ") + perche));
@@ -338,7 +338,7 @@ std::expected<CalculatedElement, QString> calculateElement(const ElementDefiniti
             if (it == m.resilienti.end())
                 return fallito(QStringLiteral("resilient material not in the catalogue: ") +
                                QString::fromUtf8(s.materiale));
-            const window::StratoResiliente r = window::toStratoResiliente(it->second);
+            const rules::StratoResiliente r = rules::toStratoResiliente(it->second);
             ci.StratiResilienti.push_back({r.Spessore, r.Densita, r.RigidezzaDinamica, s.conteggio});
             in.resilienti.voci.push_back({r.NomeMateriale, QString::number(s.conteggio), r.Spessore});
             spessore += s.conteggio * r.Spessore;
@@ -390,7 +390,7 @@ std::vector<PublishedValue> publishedValues() {
 }
 
 std::expected<std::vector<CalculatedElement>, QString>
-calculateStarterSet(const QString& materiali, const window::MessageTable& messaggi) {
+calculateStarterSet(const QString& materiali, const rules::MessageTable& messaggi) {
     Materials m;
     try {
         const dao::Database db = dao::Database::open(materiali, dao::OpenMode::ReadOnly);

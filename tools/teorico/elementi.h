@@ -34,7 +34,7 @@ struct PublishedValue {
 // `materiali` and the messages of `messaggi` (descriptions); an error names
 // the element and what failed.
 [[nodiscard]] std::expected<std::vector<CalculatedElement>, QString>
-calculateStarterSet(const QString& materiali, const vorn::window::MessageTable& messaggi);
+calculateStarterSet(const QString& materiali, const vorn::rules::MessageTable& messaggi);
 
 // Copies the empty database at `modello` to `uscita` and stores the set there.
 [[nodiscard]] std::expected<int, QString>

@@ -9,17 +9,17 @@
 
 namespace tabella_materiali {
 
-using CatalogoMateriali = std::map<QString, vorn::window::services::DbRecord>;
+using CatalogoMateriali = std::map<QString, vorn::rules::services::DbRecord>;
 
 inline CatalogoMateriali leggiTabellaMateriali(const dao::Database& db, const QString& tabella) {
     CatalogoMateriali out;
     const dao::Recordset rs = db.openTable(tabella);
     const QStringList campi = rs.fieldNames();
     for (const QVariantList& riga : rs.readAll()) {
-        vorn::window::services::DbRecord r;
+        vorn::rules::services::DbRecord r;
         for (int i = 0; i < campi.size() && i < riga.size(); ++i)
             r[campi[i]] = riga[i];
-        const QString nome = r[vorn::window::col::Materiale].toString();
+        const QString nome = r[vorn::rules::col::Materiale].toString();
         if (!nome.isEmpty())
             out[nome] = r;
     }

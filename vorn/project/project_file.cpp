@@ -738,14 +738,14 @@ Famiglia famiglia(const QString& chiave, const QString& sottotipo) {
 }
 
 std::optional<Restauro> restauroDelSottotipo(const QString& sottotipo) {
-    const auto* r = window::catalogo::rigaDelSottotipo(sottotipo);
+    const auto* r = rules::catalogo::rigaDelSottotipo(sottotipo);
     if (!r)
         return std::nullopt;
     return Restauro{r->menu(), r->indice};
 }
 
 QString chiaveSezione(const Progetto& p) {
-    if (const auto* r = window::catalogo::rigaDelSottotipo(p.SottotipoCalcolo))
+    if (const auto* r = rules::catalogo::rigaDelSottotipo(p.SottotipoCalcolo))
         return kinds::chiave(r->TipoCalcoloElemento);
     return p.TipoCalcoloElemento;
 }

@@ -17,11 +17,11 @@
 
 namespace vorn::progetto {
 
-using window::StratoFibroso;
-using window::StratoFibrosoSEA;
-using window::StratoMateriale;
-using window::StratoResiliente;
-using window::StratoSEA;
+using rules::StratoFibroso;
+using rules::StratoFibrosoSEA;
+using rules::StratoMateriale;
+using rules::StratoResiliente;
+using rules::StratoSEA;
 
 // ---- the three small text routines ----
 

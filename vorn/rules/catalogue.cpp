@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-namespace vorn::window::catalogo {
+namespace vorn::rules::catalogo {
 
 QString TestoEtichetta::testo(const MessageTable& m, int numeroRelazione) const {
     if (relazione)
@@ -320,4 +320,4 @@ QStringList tipiIntercapedineRivestimento(const MessageTable& m) {
     return {m(159), m(160)};
 }
 
-} // namespace vorn::window::catalogo
+} // namespace vorn::rules::catalogo

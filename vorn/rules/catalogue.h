@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-namespace vorn::window::catalogo {
+namespace vorn::rules::catalogo {
 
 // The menu controls whose click sets an element type: a control array (the
 // handler takes the item's index) or a single item (no argument).
@@ -130,4 +130,4 @@ struct RigaCatalogo {
 [[nodiscard]] QStringList tipiIntercapedineSEA(const MessageTable& m);
 [[nodiscard]] QStringList tipiIntercapedineRivestimento(const MessageTable& m);
 
-} // namespace vorn::window::catalogo
+} // namespace vorn::rules::catalogo

@@ -1,6 +1,6 @@
 #include "vorn/rules/comparison_scale.h"
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 RecordCurveScale recordCurveScale(const models::Spectrum21& v) {
     RecordCurveScale s;
@@ -17,4 +17,4 @@ RecordCurveScale recordCurveScale(const models::Spectrum21& v) {
     return s;
 }
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 struct ComparisonInputs {
     models::Spectrum21 risultato; // SpettroRisultato; 0 = no value
@@ -30,4 +30,4 @@ struct RecordCurveScale {
 };
 [[nodiscard]] RecordCurveScale recordCurveScale(const models::Spectrum21& v);
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

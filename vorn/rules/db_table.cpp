@@ -2,7 +2,7 @@
 
 #include "platform/dao/dao.h"
 
-namespace vorn::window::services {
+namespace vorn::rules::services {
 
 const DbRecord* DbTable::seek(const QString& keyColumn, const QString& key) const {
     for (const auto& row : rows) {
@@ -50,4 +50,4 @@ std::vector<DbResult> readTables(const QString& databasePath, const QStringList&
     return results;
 }
 
-} // namespace vorn::window::services
+} // namespace vorn::rules::services

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace vorn::window::services {
+namespace vorn::rules::services {
 
 // One record: column name -> value; a null QVariant is a Null field.
 using DbRecord = std::map<QString, QVariant>;
@@ -31,4 +31,4 @@ using DbResult = std::expected<DbTable, QString>;
 // Reads whole tables through one opening of the file, one result per name.
 [[nodiscard]] std::vector<DbResult> readTables(const QString& databasePath, const QStringList& tableNames);
 
-} // namespace vorn::window::services
+} // namespace vorn::rules::services

@@ -1,6 +1,6 @@
 #include "vorn/rules/keyword_lists.h"
 
-namespace vorn::window {
+namespace vorn::rules {
 
 bool keywordJoins(const QStringList& list, const std::optional<QString>& keyword,
                   const QString& neverListed) {
@@ -18,4 +18,4 @@ int sortedInsertPosition(const QStringList& list, const QString& item) {
     return i;
 }
 
-} // namespace vorn::window
+} // namespace vorn::rules

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace vorn::window {
+namespace vorn::rules {
 
 // Whether `keyword` joins `list` (exact, case-sensitive comparisons). A record
 // without a keyword adds nothing.
@@ -17,4 +17,4 @@ namespace vorn::window {
 // Position that keeps a list in alphabetical order, ignoring case.
 [[nodiscard]] int sortedInsertPosition(const QStringList& list, const QString& item);
 
-} // namespace vorn::window
+} // namespace vorn::rules

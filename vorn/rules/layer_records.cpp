@@ -2,7 +2,7 @@
 
 #include "vorn/rules/numbers.h"
 
-namespace vorn::window {
+namespace vorn::rules {
 
 std::optional<double> numberField(const DbRecord& r, const QString& column) {
     auto it = r.find(column);
@@ -132,4 +132,4 @@ StratoResiliente toStratoResiliente(const DbRecord& r) {
     return s;
 }
 
-} // namespace vorn::window
+} // namespace vorn::rules

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 
-namespace vorn::window {
+namespace vorn::rules {
 
 using services::DbRecord;
 
@@ -151,4 +151,4 @@ inline const QString Nome = QStringLiteral("Nome");
 [[nodiscard]] StratoFibrosoSEA toStratoFibrosoSEA(const DbRecord& r);
 [[nodiscard]] StratoResiliente toStratoResiliente(const DbRecord& r);
 
-} // namespace vorn::window
+} // namespace vorn::rules

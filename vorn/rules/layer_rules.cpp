@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 std::optional<int> wholeNumber(const QString& text) {
     const auto v = services::parseNumber(text);
@@ -79,4 +79,4 @@ std::optional<double> depthFloor(double depth, double bound) {
     return std::nullopt;
 }
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

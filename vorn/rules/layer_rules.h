@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 // Whole number of a count text ("3", "1 "), 16-bit, half to even; nothing when not a number.
 [[nodiscard]] std::optional<int> wholeNumber(const QString& text);
@@ -35,4 +35,4 @@ struct ThicknessStep {
 // Depth floor: the new depth when the depth lies below the bound, else nothing.
 [[nodiscard]] std::optional<double> depthFloor(double depth, double bound);
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

@@ -2,7 +2,7 @@
 
 #include "vorn/rules/layer_records.h"
 
-namespace vorn::window::materiali {
+namespace vorn::rules::materiali {
 
 LettoreTabella lettoreDatabase(const QString& percorso) {
     return [percorso](const QStringList& t) { return services::readTables(percorso, t); };
@@ -85,4 +85,4 @@ const services::DbRecord* CatalogoMateriali::cerca(Famiglia f, const QString& no
     return t ? t->seek(col::Materiale, nome) : nullptr;
 }
 
-} // namespace vorn::window::materiali
+} // namespace vorn::rules::materiali

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace vorn::window::materiali {
+namespace vorn::rules::materiali {
 
 // Reads whole tables by name, one result per name: the material database's
 // (one opening of the file for all), or a test's stand-in.
@@ -66,4 +66,4 @@ private:
     int letture_ = 0;
 };
 
-} // namespace vorn::window::materiali
+} // namespace vorn::rules::materiali

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace vorn::window::materiali {
+namespace vorn::rules::materiali {
 
 using services::parseNumber;
 
@@ -418,4 +418,4 @@ QString immagineRelativa(Famiglia f, const QVariant& campo) {
     return cartellaImmagini(f) + u'/' + *nome;
 }
 
-} // namespace vorn::window::materiali
+} // namespace vorn::rules::materiali

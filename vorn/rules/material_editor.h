@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-namespace vorn::window {
+namespace vorn::rules {
 using services::DbRecord;
 }
 
-namespace vorn::window::materiali {
+namespace vorn::rules::materiali {
 
 enum class Famiglia { Strutturale, Fibrosa, Resiliente };
 
@@ -123,4 +123,4 @@ inline constexpr int kF_S = 10, kF_Rho = 9, kF_Young = 11, kF_Perdita = 12, kF_P
 // Path below "immagine" of the record's picture, or "senza.jpg".
 [[nodiscard]] QString immagineRelativa(Famiglia f, const QVariant& campo);
 
-} // namespace vorn::window::materiali
+} // namespace vorn::rules::materiali

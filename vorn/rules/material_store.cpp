@@ -4,7 +4,7 @@
 
 #include "platform/dao/dao.h"
 
-namespace vorn::window::materiali {
+namespace vorn::rules::materiali {
 
 namespace {
 
@@ -126,4 +126,4 @@ Lettura leggiMateriale(const QString& percorso, Famiglia f, const QString& nome)
     return out;
 }
 
-} // namespace vorn::window::materiali
+} // namespace vorn::rules::materiali

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace vorn::window::materiali {
+namespace vorn::rules::materiali {
 
 enum class Esito { Fatto, Duplicato, NonTrovato, Errore };
 
@@ -33,4 +33,4 @@ struct [[nodiscard]] Lettura {
 };
 [[nodiscard]] Lettura leggiMateriale(const QString& percorso, Famiglia f, const QString& nome);
 
-} // namespace vorn::window::materiali
+} // namespace vorn::rules::materiali

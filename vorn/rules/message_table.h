@@ -4,11 +4,11 @@
 
 #include "platform/dao/messages.h"
 
-namespace vorn::window {
+namespace vorn::rules {
 
 using MessageTable = dao::MessageTable;
 
 // Every row number the program uses (1 to 447) exists.
 inline constexpr int kMinimumMessageRows = 447;
 
-} // namespace vorn::window
+} // namespace vorn::rules

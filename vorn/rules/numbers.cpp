@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-namespace vorn::window {
+namespace vorn::rules {
 
 namespace {
 runtime::NumberLocale userLocale() {
@@ -10,8 +10,6 @@ runtime::NumberLocale userLocale() {
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 } // namespace
-
-namespace rules {
 
 std::expected<double, runtime::ParseError> readNumber(const QString& text) {
     return runtime::parseNumber(text.toStdString());
@@ -24,8 +22,6 @@ std::expected<float, runtime::ParseError> readSingle(const QString& text) {
 QString formatNumber(double value, std::string_view pattern) {
     return QString::fromStdString(runtime::formatNumber(value, pattern, userLocale()));
 }
-
-} // namespace rules
 
 namespace services {
 
@@ -43,4 +39,4 @@ QString formatGeneral(double value, int digits) {
 
 } // namespace services
 
-} // namespace vorn::window
+} // namespace vorn::rules

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vorn::window::services {
+namespace vorn::rules::services {
 
 // The one number parser (both separators, sign, exponent); nothing when the text is
 // empty or not a number. Surrounding blanks are ignored.
@@ -17,9 +17,9 @@ namespace vorn::window::services {
 // Default number-to-text form in the user's locale: Single (digits <= 7) or Double.
 [[nodiscard]] QString formatGeneral(double value, int digits = 15);
 
-} // namespace vorn::window::services
+} // namespace vorn::rules::services
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 // The text exactly as typed (no trimming), as the runtime reads it.
 [[nodiscard]] std::expected<double, runtime::ParseError> readNumber(const QString& text);
@@ -27,4 +27,4 @@ namespace vorn::window::rules {
 // Format(value, pattern) in the user's locale.
 [[nodiscard]] QString formatNumber(double value, std::string_view pattern);
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 namespace {
 const QString kVetrate = QStringLiteral("vetrate");
@@ -145,4 +145,4 @@ std::vector<std::pair<CavityRow, int>> seaCavityLayout(int kind) {
     }
 }
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

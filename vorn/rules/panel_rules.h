@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 // ---- keyword filters ----
 
@@ -76,4 +76,4 @@ struct DepthFollowUp {
 enum class CavityRow { Fibre0, Fibre1, Fibre2, Mass0, Mass1 };
 [[nodiscard]] std::vector<std::pair<CavityRow, int>> seaCavityLayout(int kind);
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

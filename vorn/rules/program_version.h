@@ -3,10 +3,10 @@
 
 #include "common/versione_suite.h"
 
-namespace vorn::window {
+namespace vorn::rules {
 
 inline constexpr int kVersionMajor = ZumaroVersione::kMaggiore;
 inline constexpr int kVersionMinor = ZumaroVersione::kMinore;
 inline constexpr int kVersionRevision = ZumaroVersione::kRevisione;
 
-} // namespace vorn::window
+} // namespace vorn::rules

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 namespace {
 
@@ -328,4 +328,4 @@ std::optional<ComparisonRecord> comparisonRecord(const services::DbRecord& r, Co
     return out;
 }
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

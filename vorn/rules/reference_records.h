@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 // A database and table chosen in a tree. The folder is the category folder
 // under "Database", empty for the databases that lie in "Database" itself.
@@ -143,4 +143,4 @@ struct ComparisonRecord {
                                                                const models::Spectrum21& risultato,
                                                                const models::Spectrum21& deltaL);
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vorn::window::verifiche {
+namespace vorn::rules::verifiche {
 
 namespace {
 
@@ -294,4 +294,4 @@ VerificaRelazionePareti(models::CalcoloInCorso& c, const DatiVerificaPareti& dat
     return EsitoVerifica{true, RwEmpirico};
 }
 
-} // namespace vorn::window::verifiche
+} // namespace vorn::rules::verifiche

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-namespace vorn::window::verifiche {
+namespace vorn::rules::verifiche {
 
 // What the check reads besides the run: the numbers of Text3, Text9 and Text31
 // in single precision (nullopt when a text is no number) and the cavity option.
@@ -49,4 +49,4 @@ struct TestiLetti {
 };
 [[nodiscard]] TestiLetti testiLetti(const QString& SottotipoCalcolo);
 
-} // namespace vorn::window::verifiche
+} // namespace vorn::rules::verifiche

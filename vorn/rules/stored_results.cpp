@@ -3,7 +3,7 @@
 #include "vorn/models/spectrum.h"
 #include "vorn/rules/numbers.h"
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 Form7Controls form7Controls(const Form7Setup& setup) {
     if (setup.kind == Form7Setup::Kind::Browse)
@@ -94,4 +94,4 @@ QString clipboardText(const services::DbRecord& r, StoredTable table, const Mess
     return lines.join(u'\n');
 }
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 
 // What the browser was opened for; the opener sets it beside the caption, so a
 // translated caption never changes where a pick goes.
@@ -63,4 +63,4 @@ struct PickDestination {
 // "R - 50Hz (dB)": prefix, " - ", band centre, "Hz (dB)".
 [[nodiscard]] QString bandField(const QString& prefix, int band);
 
-} // namespace vorn::window::rules
+} // namespace vorn::rules

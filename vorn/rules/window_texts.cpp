@@ -1,6 +1,6 @@
 #include "vorn/rules/window_texts.h"
 
-namespace vorn::window::texts {
+namespace vorn::rules::texts {
 
 QString relationItem(const MessageTable& m, int a, int relation, bool blankBeforeBracket) {
     return m(a) + (blankBeforeBracket ? QStringLiteral(" [") : QStringLiteral("[")) + m(142) + u' ' +
@@ -32,4 +32,4 @@ QString loaderProgress(const MessageTable& m, int count, int familyMessage) {
     return m(419) + u' ' + QString::number(count) + u' ' + m(familyMessage).toLower();
 }
 
-} // namespace vorn::window::texts
+} // namespace vorn::rules::texts

@@ -3,7 +3,7 @@
 
 #include "vorn/rules/message_table.h"
 
-namespace vorn::window::texts {
+namespace vorn::rules::texts {
 
 // Message a, " [" (or "[" without the blank), message 142, " k]".
 [[nodiscard]] QString relationItem(const MessageTable& m, int a, int relation,
@@ -20,4 +20,4 @@ namespace vorn::window::texts {
 // Message 419, count, family name (message 132/133/134) in lower case.
 [[nodiscard]] QString loaderProgress(const MessageTable& m, int count, int familyMessage);
 
-} // namespace vorn::window::texts
+} // namespace vorn::rules::texts

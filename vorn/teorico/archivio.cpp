@@ -10,7 +10,7 @@
 
 namespace vorn::teorico {
 
-using window::services::parseNumber;
+using rules::services::parseNumber;
 
 namespace {
 
@@ -103,7 +103,7 @@ QString limitaNome(const QString& nome, bool facciata) {
     return facciata ? nome.left(250) + QStringLiteral("...") : nome.left(250);
 }
 
-Esito<QString> componiDescrizione(const IngressoDescrizione& in, const window::MessageTable& M) {
+Esito<QString> componiDescrizione(const IngressoDescrizione& in, const rules::MessageTable& M) {
     const auto tipo = kinds::tipoCalcolo(in.TipoCalcoloElemento);
     const QString m217 = M(217);
     const QString parete = M(223).toUpper();

@@ -56,7 +56,7 @@ struct IngressoDescrizione {
     QString nomeBase; // text of Combo14
 };
 // The description stored for every family but the composite wall (typed).
-[[nodiscard]] Esito<QString> componiDescrizione(const IngressoDescrizione& in, const window::MessageTable& M);
+[[nodiscard]] Esito<QString> componiDescrizione(const IngressoDescrizione& in, const rules::MessageTable& M);
 
 // The result of the last accepted calculation, as the save reads it.
 struct ValoriRisultato {

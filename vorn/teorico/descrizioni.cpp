@@ -10,8 +10,8 @@
 
 namespace vorn::teorico {
 
-using window::services::formatGeneral;
-using window::services::parseNumber;
+using rules::services::formatGeneral;
+using rules::services::parseNumber;
 
 namespace {
 
@@ -32,7 +32,7 @@ std::unexpected<ErroreDescrizione> errore(const QString& testo) {
 }
 
 QString unDecimale(double v) {
-    return window::rules::formatNumber(v, runtime::kOneDecimal);
+    return rules::formatNumber(v, runtime::kOneDecimal);
 }
 
 // One shown item of a walk: its text, its count and whether it sits before

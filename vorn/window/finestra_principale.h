@@ -7,10 +7,10 @@
 
 class QWidget;
 
-namespace vorn::window::rules {
+namespace vorn::rules {
 struct ComponentPick;
 struct PickDestination;
-} // namespace vorn::window::rules
+} // namespace vorn::rules
 
 namespace vorn::window {
 

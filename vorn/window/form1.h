@@ -10,6 +10,7 @@
 #include "vorn/window/form1_drawing_paint.h"
 #include "vorn/window/form1_services.h"
 #include "vorn/window/form1_state.h"
+#include "vorn/window/rules_names.h"
 
 #include "vorn/models/frame.h"
 

@@ -4,6 +4,7 @@
 
 #include "vorn/rules/message_table.h"
 #include "vorn/rules/reference_records.h"
+#include "vorn/window/rules_names.h"
 
 #include <QDialog>
 

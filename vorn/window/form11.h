@@ -4,6 +4,7 @@
 // writes them back only on "Ok".
 
 #include "vorn/rules/message_table.h"
+#include "vorn/window/rules_names.h"
 
 #include <QWidget>
 

@@ -4,6 +4,7 @@
 // brings the element window's lists up to date and returns to the material window.
 
 #include "vorn/rules/material_editor.h"
+#include "vorn/window/rules_names.h"
 
 #include <QLabel>
 #include <QLineEdit>

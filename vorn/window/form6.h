@@ -4,6 +4,7 @@
 // consistent; the fibrous tab switches between its absorbing and elastic forms.
 
 #include "vorn/rules/material_editor.h"
+#include "vorn/window/rules_names.h"
 
 #include <QLabel>
 #include <QLineEdit>

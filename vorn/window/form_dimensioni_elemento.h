@@ -3,6 +3,7 @@
 // composite wall.
 
 #include "vorn/rules/message_table.h"
+#include "vorn/window/rules_names.h"
 
 #include <QDialog>
 

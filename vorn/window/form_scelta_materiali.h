@@ -5,6 +5,7 @@
 
 #include "vorn/rules/material_catalogue.h"
 #include "vorn/rules/message_table.h"
+#include "vorn/window/rules_names.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -53,7 +54,7 @@ public:
     // Shows the main properties of the clicked material.
     void TreeView1_NodeClick(QTreeWidgetItem* node);
     // The material catalogue's table of a family; nullptr when it cannot be read.
-    std::function<const services::DbTable*(materiali::Famiglia)> catalogo;
+    std::function<const rules::services::DbTable*(materiali::Famiglia)> catalogo;
 
     MaterialTree* TreeView1 = nullptr;
     QGroupBox* Frame1 = nullptr;

@@ -4,6 +4,7 @@
 
 #include "vorn/models/rating.h"
 #include "vorn/rules/message_table.h"
+#include "vorn/window/rules_names.h"
 
 #include <QDialog>
 

@@ -4,6 +4,7 @@
 // keyword lists and tree brought up to date after an edit of the database.
 
 #include "vorn/rules/material_editor.h"
+#include "vorn/window/rules_names.h"
 
 #include <QString>
 
@@ -44,7 +45,7 @@ void aggiornaListe(Form1& f, Famiglia famiglia, const QString& vecchio, const st
 
 // The family's table of the material catalogue, read on its first need; a
 // table that cannot be read is shown to the user and gives nullptr.
-[[nodiscard]] const services::DbTable* tabellaCatalogo(Form1& f, Famiglia famiglia);
+[[nodiscard]] const rules::services::DbTable* tabellaCatalogo(Form1& f, Famiglia famiglia);
 // Refusal texts from the message table: a name the family's table does not
 // hold, and a database that could not be read or written.
 [[nodiscard]] QString testoNonTrovato(const Form1& f, const QString& nome, Famiglia famiglia);

@@ -7,6 +7,7 @@
 #include "platform/ui/twips.h"
 #include "vorn/rules/db_table.h"
 #include "vorn/rules/numbers.h"
+#include "vorn/window/rules_names.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,7 +31,15 @@ using ZumaroCommonModule::PercorsoTeorico;
 using ZumaroCommonModule::TestoAvviso;
 
 // ---- numbers (runtime) ----
-// parseNumber and formatGeneral: vorn/rules/numbers.h.
+using vorn::rules::services::formatGeneral;
+using vorn::rules::services::parseNumber;
+
+// ---- material tables ----
+using vorn::rules::services::DbRecord;
+using vorn::rules::services::DbResult;
+using vorn::rules::services::DbTable;
+using vorn::rules::services::readTable;
+using vorn::rules::services::readTables;
 
 // ---- geometry ----
 [[nodiscard]] constexpr int twips(int value) {

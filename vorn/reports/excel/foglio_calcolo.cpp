@@ -41,7 +41,7 @@ public:
     }
     // A value typed in a box: a number when it reads as one, else the text as typed.
     void valore(int riga, int colonna, const QString& t) {
-        const auto v = window::services::parseNumber(t);
+        const auto v = rules::services::parseNumber(t);
         if (v && std::isfinite(*v))
             numero(riga, colonna, *v);
         else
@@ -74,7 +74,7 @@ private:
 
 // A count typed in a list box: a whole number within [minimo, massimo].
 std::optional<int> intero(Foglio& f, const QString& testo, const QString& cosa, int minimo, int massimo) {
-    const auto v = window::services::parseNumber(testo);
+    const auto v = rules::services::parseNumber(testo);
     if (!v || !std::isfinite(*v)) {
         f.errore(QStringLiteral("%1: \"%2\" non è un numero intero.").arg(cosa, testo));
         return std::nullopt;
@@ -291,7 +291,7 @@ void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                 const auto ii = static_cast<std::size_t>(i);
                 if (r.spessoreTesto[ii].isEmpty())
                     continue;
-                const auto s = window::services::parseNumber(r.spessoreTesto[ii]);
+                const auto s = rules::services::parseNumber(r.spessoreTesto[ii]);
                 const auto fogli = lastre(f, r, i);
                 if (!s || !fogli) {
                     f.errore(QStringLiteral("Spessore non numerico: \"%1\".").arg(r.spessoreTesto[ii]));
@@ -299,7 +299,7 @@ void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                 }
                 totale = static_cast<float>(*s) * static_cast<float>(*fogli) + totale;
             }
-            f.valore(14 + *p, 6, window::services::formatGeneral(totale, 7));
+            f.valore(14 + *p, 6, rules::services::formatGeneral(totale, 7));
             int c = 0;
             for (int i = 0; i < *n; ++i) {
                 const auto ii = static_cast<std::size_t>(i);
@@ -372,7 +372,7 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     f.testo(13, 6, QStringLiteral("Rw [dB]"));
     f.valore(14, 6, d.composta.rwParteOpaca);
     f.testo(13, 7, QStringLiteral("m' [kg/m²]"));
-    f.valore(14, 7, window::rules::formatNumber(static_cast<double>(r.massaBase), "###0.0"));
+    f.valore(14, 7, rules::formatNumber(static_cast<double>(r.massaBase), "###0.0"));
     rigaTitoli(f, messaggio(f, m, 404), messaggio(f, m, 217) + QStringLiteral(" [mm]"),
                QStringLiteral("m' [kg/m²]"));
 
@@ -397,7 +397,7 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
         auto aggiungi = [&](const StratoRivestimento& s) {
             if (s.spessoreTesto.isEmpty())
                 return;
-            const auto v = window::services::parseNumber(s.spessoreTesto);
+            const auto v = rules::services::parseNumber(s.spessoreTesto);
             if (!v)
                 f.errore(QStringLiteral("Spessore non numerico: \"%1\".").arg(s.spessoreTesto));
             else
@@ -413,7 +413,7 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                     aggiungi(r.smorzante[i]);
             }
         if (!r.profondita.isEmpty()) {
-            const auto p = window::services::parseNumber(r.profondita);
+            const auto p = rules::services::parseNumber(r.profondita);
             if (!p) {
                 f.errore(
                     QStringLiteral("Profondità dell'intercapedine non numerica: \"%1\".").arg(r.profondita));
@@ -423,7 +423,7 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
             if (aria > 0) {
                 ++n;
                 f.testo(15 + n, 1, QString::number(n) + QStringLiteral(": ") + messaggio(f, m, 218));
-                f.valore(15 + n, 6, window::services::formatGeneral(aria, 7));
+                f.valore(15 + n, 6, rules::services::formatGeneral(aria, 7));
             }
         }
         auto massa = [&](std::size_t i) {
@@ -516,7 +516,7 @@ void pareteSEA(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                     QString::number(voce + 1) + QStringLiteral(": ") + s.nome + QStringLiteral(" ") +
                         messaggio(f, m, 217) + QStringLiteral(" ") + s.spessoreTesto);
             if (!s.spessoreTesto.isEmpty()) {
-                const auto v = window::services::parseNumber(s.spessoreTesto);
+                const auto v = rules::services::parseNumber(s.spessoreTesto);
                 if (!v)
                     f.errore(QStringLiteral("Spessore non numerico: \"%1\".").arg(s.spessoreTesto));
                 else
@@ -545,7 +545,7 @@ void pareteSEA(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                 elenca(r.fibra[2]);
         }
         if (!r.profondita.isEmpty()) {
-            const auto p = window::services::parseNumber(r.profondita);
+            const auto p = rules::services::parseNumber(r.profondita);
             if (!p) {
                 f.errore(
                     QStringLiteral("Profondità dell'intercapedine non numerica: \"%1\".").arg(r.profondita));
@@ -556,7 +556,7 @@ void pareteSEA(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                 f.testo(14 + voce, 8,
                         QString::number(voce + 1) + QStringLiteral(": ") + messaggio(f, m, 220).toLower() +
                             QStringLiteral(" ") + messaggio(f, m, 217) + QStringLiteral(" ") +
-                            window::services::formatGeneral(aria, 7));
+                            rules::services::formatGeneral(aria, 7));
         }
     }
     (void)fogliaSEA(f, r.strati, r.lastra, r.smorzanteLastra, 15 + *n1, *n1 + 1);
@@ -591,7 +591,7 @@ void pareteComposta(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) 
     f.numero(59, 4, unDecimale(d.IndiceRw));
     f.testo(56, 8, messaggio(f, m, 287));
     f.testo(56, 9,
-            window::services::formatGeneral(unDecimale(c.PercentualeAreaComponenti)) + QStringLiteral("%"));
+            rules::services::formatGeneral(unDecimale(c.PercentualeAreaComponenti)) + QStringLiteral("%"));
     f.caratteri(56, 8, 4, 7, pedice());
     f.svuota("H24:L27");
     for (auto lato : {office::BorderEdge::InsideHorizontal, office::BorderEdge::InsideVertical,

@@ -42,14 +42,14 @@ void Stato::stampa(double x, double yy, const QString& s) {
 }
 
 std::expected<double, ErroreStampa> numero(const Stato& s, const QString& testo) {
-    const auto v = window::rules::readNumber(testo);
+    const auto v = rules::readNumber(testo);
     if (!v || !std::isfinite(*v))
         return std::unexpected(ErroreStampa{s.M(riga::NonNumero).arg(testo)});
     return *v;
 }
 
 std::expected<float, ErroreStampa> singolo(const Stato& s, const QString& testo) {
-    const auto v = window::rules::readSingle(testo);
+    const auto v = rules::readSingle(testo);
     if (!v)
         return std::unexpected(ErroreStampa{s.M(riga::NonNumero).arg(testo)});
     return *v;
@@ -76,7 +76,7 @@ std::expected<int, ErroreStampa> conteggio(const Stato& s, const QString& testo,
 
 QString formatoMm(double v) {
     const double decimi = std::nearbyint(v * 10) / 10;
-    return window::rules::formatNumber(decimi, decimi == std::nearbyint(decimi) ? "###0" : "###0.0");
+    return rules::formatNumber(decimi, decimi == std::nearbyint(decimi) ? "###0" : "###0.0");
 }
 
 QString aCapo(const Stato& s, const QString& testo, double larghezza) {
@@ -97,7 +97,7 @@ QString aCapo(const Stato& s, const QString& testo, double larghezza) {
     return righe.join(QLatin1Char('\n'));
 }
 QString formato1(double v) {
-    return window::rules::formatNumber(v, "###0.0");
+    return rules::formatNumber(v, "###0.0");
 }
 
 std::expected<QString, ErroreStampa> millimetri(const Stato& s, const QString& testo) {
@@ -113,7 +113,7 @@ using kinds::pareteAerea;
 using kinds::rivestimento;
 // Default number-to-text form in the user's locale (C, Ctr, Ci, band centres).
 QString numeroSemplice(double v) {
-    return window::services::formatGeneral(v);
+    return rules::services::formatGeneral(v);
 }
 
 } // namespace
@@ -346,7 +346,7 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
     }
     if (verticale || orizzontale) {
         // A mass that is not a number is printed as it stands.
-        const auto massa = window::rules::readNumber(s.d.Text4);
+        const auto massa = rules::readNumber(s.d.Text4);
         s.testo = QStringLiteral("m'= ") + (massa ? formato1(*massa) : s.d.Text4) + QStringLiteral(" kg/m²");
         s.stampa(m + Wd / 2 - s.t.TextWidth(s.testo) / 2, s.y + Hd + (verticale ? m : m / 2), s.testo);
         return false;
@@ -372,7 +372,7 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
         return std::unexpected(n.error());
     // A value the table cannot show (an Rw that is no number, no total area) is shown as "-".
     auto rw = [](const QString& testo) {
-        const auto v = window::rules::readNumber(testo);
+        const auto v = rules::readNumber(testo);
         return v && std::isfinite(*v) ? formato1(*v) : QStringLiteral("-");
     };
     auto quota = [&c](double area) {

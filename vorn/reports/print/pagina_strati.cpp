@@ -232,7 +232,7 @@ R Strati::cavitaSEA() {
                 QStringLiteral("mm"));
         return {};
     }
-    const auto sequenza = window::rules::seaCavityLayout(c.tipo);
+    const auto sequenza = rules::seaCavityLayout(c.tipo);
     if (sequenza.empty())
         return {};
     int riga = 0;
@@ -248,7 +248,7 @@ R Strati::cavitaSEA() {
         return {};
     };
     // Every kind lists its rows in the order of its layer sequence, mass 0 first in kind 3 too.
-    using Riga = window::rules::CavityRow;
+    using Riga = rules::CavityRow;
     for (const auto& [r, slot] : sequenza) {
         if (r == Riga::Mass0 || r == Riga::Mass1) {
             const std::size_t k = r == Riga::Mass0 ? 0 : 1;
