@@ -100,6 +100,8 @@ function(suite_add_test name)
     add_executable(${name} ${sources})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests SUITE_TEST ON)
     target_link_libraries(${name} PRIVATE suite_options GTest::gtest GTest::gtest_main ${ARG_LIBS})
+    # A test that reads an empty optional or an index out of range stops with a message.
+    target_compile_definitions(${name} PRIVATE _GLIBCXX_ASSERTIONS)
     # A home of their own: no test reads or seeds the user's Documents.
     set(test_home ${CMAKE_BINARY_DIR}/test-home)
     file(MAKE_DIRECTORY ${test_home})

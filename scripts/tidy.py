@@ -132,8 +132,10 @@ def main():
     parser.add_argument("files", nargs="*")
     a = parser.parse_args()
     build = os.path.realpath(a.build)
-    with open(os.path.join(ROOT, ".clang-tidy"), encoding="utf-8") as f:
-        checks = f.read()
+    checks = ""
+    for config in (".clang-tidy", "tests/.clang-tidy"):
+        with open(os.path.join(ROOT, config), encoding="utf-8") as f:
+            checks += f.read()
     version = subprocess.run([TIDY, "--version"], capture_output=True, text=True).stdout
     checks += version
     cache = os.path.join(build, "tidy-cache")

@@ -117,9 +117,17 @@ SalvaSorgente(ArchivioSorgenti& archivio, const TestiSorgente& t, bool aggiunta,
     s.SetNomeSorgente(t.nome);
     s.SetModifica(true);
     s.SetSorgenteInterna(t.interna);
-    for (int k = 0; k <= 20; ++k)
-        s.SetLp(k, numero(t.bande[static_cast<std::size_t>(k)]).value());
-    s.SetLpA(numero(t.lpa).value());
+    // ControllaSorgente has read every number; a box that still does not read is refused the same way.
+    for (int k = 0; k <= 20; ++k) {
+        const auto lp = numero(t.bande[static_cast<std::size_t>(k)]);
+        if (!lp)
+            return std::unexpected(Rifiuti{{kMsgBandaNonNumero, banda(k)}});
+        s.SetLp(k, *lp);
+    }
+    const auto lpa = numero(t.lpa);
+    if (!lpa)
+        return std::unexpected(Rifiuti{{kMsgLpANonNumero, {}}});
+    s.SetLpA(*lpa);
     if (!t.fileImmagine.isEmpty()) {
         const auto nome = CopiaImmagineSorgente(t.fileImmagine, cartellaImmagini);
         if (!nome)
