@@ -662,3 +662,14 @@ TEST_F(Ondaret, WindowScrollsBelowItsDesignAndSpreadsAboveIt) {
     // Above the design the list and the description take the room.
     EXPECT_GT(form->List1->width(), ui::twipsToPixels(5895));
 }
+
+TEST_F(Ondaret, TabMovesThroughTheRecordEditorInScreenOrder) {
+    ui::ordinaTabDeiDialoghi(); // as the program's start does
+    carica();
+    int aperti = 0;
+    editor(1, [&aperti](Form3& e) {
+        ++aperti;
+        usability::expectTabInScreenOrder(&e, QStringLiteral("Form3"));
+    });
+    EXPECT_EQ(aperti, 1);
+}

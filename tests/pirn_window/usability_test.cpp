@@ -3,12 +3,15 @@
 #include "pirn/view3d/picture3d.h"
 #include "pirn/window/torbin.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/tab_order.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_torbin_services.h"
 #include "tests/support/usability.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLocale>
 #include <QMenuBar>
 #include <QWheelEvent>
@@ -72,4 +75,27 @@ TEST(Usabilita, WheelDolliesThe3dView) {
                         Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(vista, &rotella);
     EXPECT_FLOAT_EQ(vista->vista().OrbitRadius, prima - 20);
+}
+
+// Tab walks the dimension dialogs and the project properties of each mode in screen order.
+TEST(Usabilita, TabMovesThroughTheDialogsInScreenOrder) {
+    app();
+    ui::ordinaTabDeiDialoghi(); // as the program's start does
+    Cartelle cartelle;
+    ui::ScopedMsgResponder risposte;
+    FakeTorbinServices* fake = nullptr;
+    const auto finestra = makeTorbin(fake);
+    TORBIN& w = *finestra;
+    int aperti = 0;
+    fake->onModal = [&aperti](QDialog& d) {
+        ++aperti;
+        usability::expectTabInScreenOrder(&d, QString::fromLatin1(d.metaObject()->className()));
+    };
+    w.Form_Load();
+    for (int modo : {BtnAmbienti, BtnCalpestio, BtnFacciata}) {
+        w.Toolbar1_ButtonClick(modo);
+        w.ModificaDimensioni();
+        w.Info_Progetto_Click();
+    }
+    EXPECT_GE(aperti, 3);
 }

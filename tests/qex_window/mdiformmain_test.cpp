@@ -538,6 +538,23 @@ TEST_F(Frame, Screenshots) {
     EXPECT_TRUE(info.grab().save(uscita + QStringLiteral("/qex_info_progetto.png")));
 }
 
+// Tab walks the type and project-information dialogs in screen order.
+TEST_F(Frame, TabMovesThroughTheDialogsInScreenOrder) {
+    ui::ordinaTabDeiDialoghi(); // as the program's start does
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    ASSERT_NE(f->ApriNuovoCalcolo(0, false), nullptr);
+    int aperti = 0;
+    servizi->onModal = [&aperti](QDialog& d) {
+        ++aperti;
+        usability::expectTabInScreenOrder(&d, QString::fromLatin1(d.metaObject()->className()));
+        return 0;
+    };
+    f->mnuFileNuovo->trigger();
+    f->mnuFileInfoProgetto->trigger();
+    EXPECT_EQ(aperti, 2);
+}
+
 } // namespace
 
 TEST_F(Frame, EveryMenuHasAMnemonicInBothLanguages) {
