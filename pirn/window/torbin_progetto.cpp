@@ -34,7 +34,7 @@ namespace {
 // The reader's reason in the window's language: its message row with its
 // value (a long line shortened), or the reader's own words without the row.
 QString MotivoLettura(const dao::MessageTable& m, const engine::ErroreProgetto& e) {
-    const QString testo = m(e.motivo);
+    QString testo = m(e.motivo);
     if (testo.isEmpty())
         return QString::fromStdString(e.descrizione);
     if (e.valori.empty())
