@@ -32,8 +32,6 @@ PENDING = [
     "vorn/window/",
     "vorn/project/",
     "vorn/reports/",
-    "pirn/window/",
-    "qex/window/",
     "wob/",
     # Not yet analysed and mended.
     "ambienti/",

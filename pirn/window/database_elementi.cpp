@@ -33,7 +33,7 @@ QStringList NomiRecord(const QString& file, const QString& tabella) {
 std::optional<Record> RecordPerNome(const QString& file, const QString& tabella, const QString& nome) {
     const auto db = dao::Database::open(file, dao::OpenMode::ReadOnly);
     const auto rs = db.openTable(tabella);
-    const QStringList campi = rs.fieldNames();
+    const QStringList& campi = rs.fieldNames();
     const int colonna = static_cast<int>(campi.indexOf(QStringLiteral("Nome")));
     if (colonna < 0)
         throw dao::DaoError(file, tabella, QStringLiteral("the table has no field \"Nome\""));
@@ -51,7 +51,7 @@ std::optional<Record> RecordPerNome(const QString& file, const QString& tabella,
 QStringList MaterialiInfisso(const QString& fileMateriali) {
     const auto db = dao::Database::open(fileMateriali, dao::OpenMode::ReadOnly);
     const auto rs = db.openTable(QStringLiteral("Modulo_A1"));
-    const QStringList campi = rs.fieldNames();
+    const QStringList& campi = rs.fieldNames();
     const auto nome = campi.indexOf(QStringLiteral("Materiale"));
     const auto chiave = campi.indexOf(QStringLiteral("Parola chiave"));
     if (nome < 0 || chiave < 0)
@@ -72,7 +72,7 @@ QStringList NomiInfissiCalcolati(const QString& file, const QString& tabella,
                                  const QStringList& materialiInfisso) {
     const auto db = dao::Database::open(file, dao::OpenMode::ReadOnly);
     const auto rs = db.openTable(tabella);
-    const QStringList campi = rs.fieldNames();
+    const QStringList& campi = rs.fieldNames();
     const auto nome = campi.indexOf(QStringLiteral("Nome"));
     const auto descrizione = campi.indexOf(QStringLiteral("Descrizione"));
     if (nome < 0 || descrizione < 0)

@@ -4,7 +4,6 @@
 // path list. It holds the calculation state that the other windows share.
 // Member functions live in torbin_<subsystem>.cpp.
 
-#include "common/export_services.h"
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/engine/scena3d.h"
 #include "pirn/engine/stato_calcolo.h"
@@ -45,6 +44,9 @@ class Form4;
 
 namespace pirn {
 class Picture3d;
+}
+namespace pirn::esportazioni {
+struct DatiEsportazione;
 }
 
 namespace pirn::window {
@@ -196,8 +198,10 @@ public:
     std::shared_ptr<QPrinter> stampante; // the printer chosen last
     void ridisegnaAnteprima();           // the page the preview's scroller shows
 
-    // The Word and Excel exports' file dialog and the showing of a saved workbook.
-    [[nodiscard]] ZumaroCommonModule::ExportServices& exportServices() const { return *services_; }
+    // What the Word and Excel exports read of the window, taken when one
+    // starts: the state, the method, the captions and pictures, and the
+    // requirement of the category in force with the verdict worked out again.
+    [[nodiscard]] esportazioni::DatiEsportazione datiEsportazione() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,7 @@
 #include "common/errore_calcolo.h"
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
+#include "pirn/reports/esportazioni/dati_esportazione.h"
 #include "pirn/window/esportazioni_finestra.h"
 #include "pirn/window/form_forma_facciata.h"
 #include "pirn/window/form_informazioni_relazione.h"
@@ -51,7 +52,7 @@ void TORBIN::collegaComandi() {
     on("menuInfoRelazione", [this] { MostraInformazioniRelazione(Messaggi, st, this); });
     premi("Esporte_Excel", BtnExcel);
     premi("mnuFileEsportaWord", BtnWord);
-    on("mnuFileEsportaRelazione", [this] { EsportaRelazioneWord(*this); });
+    on("mnuFileEsportaRelazione", [this] { EsportaRelazioneWord(st, Messaggi, *services_, this); });
     on("mnuFileEsportaRisultati", [this] { EsportaCalcolo(); });
     premi("Anteprima_stampa", BtnAnteprima);
     premi("Stampa", BtnStampa);
@@ -147,10 +148,10 @@ void TORBIN::Toolbar1_ButtonClick(int indice) {
         StampaRelazione();
         break;
     case BtnExcel:
-        EsportaExcel(*this);
+        EsportaExcel(datiEsportazione(), Messaggi, *services_, this);
         break;
     case BtnWord:
-        MostraRelazioneCalcolo(*this);
+        MostraRelazioneCalcolo(datiEsportazione(), Messaggi, *services_, this);
         break;
     default:
         break;

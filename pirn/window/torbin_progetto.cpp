@@ -7,6 +7,8 @@
 #include "common/zumarocommonmodule.h"
 #include "pirn/engine/fileprogettopirn.h"
 #include "pirn/engine/filerisultaticalcolo.h"
+#include "pirn/reports/esportazioni/dati_esportazione.h"
+#include "pirn/view3d/picture3d.h"
 #include "pirn/window/form11.h"
 #include "pirn/window/form3.h"
 #include "pirn/window/module2.h"
@@ -32,7 +34,7 @@ namespace {
 // The reader's reason in the window's language: its message row with its
 // value (a long line shortened), or the reader's own words without the row.
 QString MotivoLettura(const dao::MessageTable& m, const engine::ErroreProgetto& e) {
-    const QString testo = m(e.motivo);
+    QString testo = m(e.motivo);
     if (testo.isEmpty())
         return QString::fromStdString(e.descrizione);
     if (e.valori.empty())
@@ -64,6 +66,29 @@ void TORBIN::VerificaRequisiti() {
         p.setColor(QPalette::WindowText, Qt::white);
     }
     l->setPalette(p);
+}
+
+esportazioni::DatiEsportazione TORBIN::datiEsportazione() const {
+    esportazioni::DatiEsportazione d;
+    d.st = &st;
+    d.frequenza = menu.at(QStringLiteral("Mod_appro"))->isChecked();
+    d.locale = ui::userNumberLocale();
+    const Requisito r = RequisitoCategoria(QString::fromStdString(st.CategoriaEdificio),
+                                           QString::fromStdString(st.ModoCalcolo));
+    d.valoreRichiesto = r.testo;
+    d.verificato = RequisitoVerificato(st, r.limite);
+    d.categoria = risultato.LabelCategoria->text();
+    d.risultato = risultato.Label1->text();
+    d.Label6 = viste.Label6->text();
+    d.Label7 = viste.Label7->text();
+    d.Label8 = viste.Label8->text();
+    d.Label9 = facciata.Label9->text();
+    d.Disegno1 = viste.Disegno1->renderImage();
+    d.Disegno2 = viste.Disegno2->renderImage();
+    d.Picture3d = viste.Picture3d->grab().toImage();
+    d.Image2 = facciata.Image2->pixmap().toImage();
+    d.cartellaProgramma = ZumaroCommonModule::CartellaProgramma();
+    return d;
 }
 
 void TORBIN::Info_Progetto_Click() {

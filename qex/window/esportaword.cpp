@@ -68,9 +68,10 @@ void FormCalcolo::Esporta_Word() {
         d.risultato = testo(TextRisulLivello[0]);
         d.risultatoFondo = testo(TextRisulLivelloFondo);
         for (int r = 0; r < MSFlexGridRisultati->rowCount(); ++r) {
-            const auto b = static_cast<std::size_t>(r + PrimaBanda());
-            if (b >= 21)
+            const int banda = r + PrimaBanda();
+            if (banda >= 21)
                 break;
+            const auto b = static_cast<std::size_t>(banda);
             d.grigliaL2[b] = MSFlexGridRisultati->item(r, 1)->text();
             d.grigliaFondo[b] = MSFlexGridRisultati->item(r, 2)->text();
             // The outdoor band levels of window "4" are the calculation's own.

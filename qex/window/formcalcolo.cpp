@@ -28,7 +28,7 @@ const QColor kTesto(22, 37, 75);
 QLabel* etichetta(const QString& testo, QWidget* parent, bool grassetto = true) {
     auto* l = new QLabel(testo, parent);
     QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(grassetto ? 6.75 : 6.75);
+    f.setPointSizeF(6.75);
     f.setBold(grassetto);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: rgb(22,37,75);"));

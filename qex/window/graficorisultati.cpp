@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <vector>
+
 namespace qex::window {
 
 GraficoRisultati::GraficoRisultati(QWidget* parent) : QWidget(parent) {
@@ -46,19 +48,16 @@ void GraficoRisultati::paintEvent(QPaintEvent*) {
     for (int c = 0; c < 3; ++c) {
         const auto& v = curve_[c].valori;
         p.setPen(QPen(colori[c], 1));
-        int precedente = -1;
-        for (int b = 0; b < 21; ++b) {
-            if (!v[static_cast<std::size_t>(b)])
-                continue;
-            if (precedente >= 0)
-                p.drawLine(punto(precedente, scala_.y(*v[static_cast<std::size_t>(precedente)])),
-                           punto(b, scala_.y(*v[static_cast<std::size_t>(b)])));
-            precedente = b;
-        }
+        // The bands with a value, where the curve joins them.
+        std::vector<QPointF> punti;
+        for (std::size_t b = 0; b < 21; ++b)
+            if (const auto& valore = v[b])
+                punti.push_back(punto(static_cast<double>(b), scala_.y(*valore)));
+        for (std::size_t i = 1; i < punti.size(); ++i)
+            p.drawLine(punti[i - 1], punti[i]);
         p.setPen(QPen(colori[c], 3, Qt::SolidLine, Qt::RoundCap));
-        for (int b = 0; b < 21; ++b)
-            if (v[static_cast<std::size_t>(b)])
-                p.drawPoint(punto(b, scala_.y(*v[static_cast<std::size_t>(b)])));
+        for (const QPointF& q : punti)
+            p.drawPoint(q);
     }
 }
 

@@ -26,7 +26,7 @@ QString MostraImmagineSorgente(QLabel* box, const ClassSorgente* s) {
     const QPixmap immagine(percorso);
     if (immagine.isNull()) {
         // A picture the system cannot decode shows the placeholder.
-        const QString riserva = PercorsoNonDisponibile();
+        QString riserva = PercorsoNonDisponibile();
         if (riserva.isEmpty() || riserva == percorso)
             return {};
         box->setPixmap(QPixmap(riserva));

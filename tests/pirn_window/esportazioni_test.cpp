@@ -13,6 +13,7 @@
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_export_services.h"
 #include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
@@ -316,20 +317,70 @@ TEST_F(Esportazioni, TheVerdictIsWorkedOutAgainForTheCategoryInForce) {
     // A result that passes for residences but not for hospitals (55 dB).
     w->st.RwPrimo = 52;
     w->st.CategoriaEdificio = "A";
-    auto d = DatiDaFinestra(*w);
+    auto d = w->datiEsportazione();
+    EXPECT_EQ(d.st, &w->st);
     EXPECT_EQ(d.valoreRichiesto, ">= 50 dB");
     EXPECT_TRUE(d.verificato);
     w->st.CategoriaEdificio = "D";
-    d = DatiDaFinestra(*w);
+    d = w->datiEsportazione();
     EXPECT_EQ(d.valoreRichiesto, ">= 55 dB");
     EXPECT_FALSE(d.verificato);
     w->st.ModoCalcolo = "cal";
     w->st.LnwPrimo = 58; // equal to the limit of D passes
-    EXPECT_TRUE(DatiDaFinestra(*w).verificato);
+    EXPECT_TRUE(w->datiEsportazione().verificato);
+}
+
+TEST_F(Esportazioni, WhatTheWindowShowsIsWhatTheExportsRead) {
+    apriECalcola("amb");
+    const auto d = w->datiEsportazione();
+    EXPECT_EQ(d.risultato, w->risultato.Label1->text());
+    EXPECT_FALSE(d.risultato.isEmpty());
+    EXPECT_EQ(d.categoria, w->risultato.LabelCategoria->text());
+    EXPECT_EQ(d.Label7, w->viste.Label7->text());
+    EXPECT_EQ(d.Label9, w->facciata.Label9->text());
+    EXPECT_EQ(d.frequenza, w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
+    EXPECT_FALSE(d.Disegno1.isNull());
+    EXPECT_FALSE(d.Disegno2.isNull());
+    EXPECT_FALSE(d.Picture3d.isNull());
+}
+
+// The exports take the data and the services they are handed, with no main
+// window: the dialogs go to those services and to no other.
+TEST_F(Esportazioni, ExportsRunOnTheirDataAndServicesAlone) {
+    apriECalcola("amb");
+    const auto dati = w->datiEsportazione();
+    ZumaroCommonModule::FakeExportServices servizi;
+    QStringList chiesti, mostrati;
+    servizi.onExportFile = [&](const QString& titolo, const QString& filtro) {
+        chiesti << titolo + QStringLiteral("|") + filtro;
+        return uscita.filePath(QStringLiteral("solo%1").arg(chiesti.size()));
+    };
+    servizi.onOpenDocument = [&](const QString& p) {
+        mostrati << p;
+        return true;
+    };
+    ui::ScopedMsgResponder risposte;
+    EsportaExcel(dati, w->Messaggi, servizi, nullptr);
+    EsportaCalcoloWord(dati, w->Messaggi, servizi, nullptr, nullptr);
+    const pirn::engine::StatoCalcolo vuoto; // the descriptive report needs no calculation
+    EsportaRelazioneWord(vuoto, w->Messaggi, servizi, nullptr);
+    EXPECT_TRUE(risposte.requests().empty());
+    EXPECT_EQ(chiesti, (QStringList{QStringLiteral("Salva con nome |Excel (*.xlsx)"),
+                                    QStringLiteral("Salva con nome |Documento Word (*.docx)"),
+                                    QStringLiteral("Salva con nome |Documento Word (*.docx)")}));
+    const QString foglio = uscita.filePath(QStringLiteral("solo1.xlsx"));
+    EXPECT_EQ(mostrati, QStringList{foglio});
+    EXPECT_TRUE(office::Workbook::open(foglio.toStdString()));
+    for (const char* n : {"solo2.docx", "solo3.docx"})
+        EXPECT_TRUE(office::WordDocument::open(uscita.filePath(QString::fromLatin1(n)).toStdString())) << n;
+    // The window's own services were not asked.
+    EXPECT_TRUE(titoli.isEmpty());
+    EXPECT_TRUE(aperti.isEmpty());
 }
 
 TEST_F(Esportazioni, ProgressWindowLooksAsDesigned) {
-    DialogCompletamento d(*w);
+    ZumaroCommonModule::FakeExportServices servizi;
+    DialogCompletamento d(w->datiEsportazione(), w->Messaggi, servizi, w.get());
     EXPECT_EQ(d.size(), QSize(ui::twipsToPixels(6285), ui::twipsToPixels(1050)));
     d.Label1->setText(w->Messaggi(262));
     d.ProgressBar1->setMaximum(5);
