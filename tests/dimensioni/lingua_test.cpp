@@ -174,9 +174,11 @@ TEST_P(Lingua, EveryWindowAndMessageSpeaksOneLanguage) {
     parete->Command3_Click();
     risposte.reset();
     QTimer rispondi;
-    QObject::connect(&rispondi, &QTimer::timeout, [this] {
+    QObject::connect(&rispondi, &QTimer::timeout, [this, &rispondi] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            rispondi.stop(); // the picture below runs the event loop
             testi << testsupport::testiVisibili(box);
+            testsupport::fotografaLingua(box, QStringLiteral("dimensioni_domanda_%1.png").arg(lingua));
             box->button(QMessageBox::No)->click();
         }
     });
