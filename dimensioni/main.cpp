@@ -1,4 +1,4 @@
-#include "common/traduzioni_qt.h"
+#include "common/avvio.h"
 #include "dimensioni/window/aspetto.h"
 #include "dimensioni/window/dimensioni2.h"
 #include "platform/ui/tab_order.h"
@@ -9,8 +9,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Dimensioni"));
-    // Fixed Italian texts: Qt's own in Italian too.
-    ZumaroCommonModule::CaricaTraduzioniQt(QStringLiteral("Italiano"));
+    // The data folder holds the message table; Qt's own texts take its language.
+    if (!ZumaroCommonModule::PreparaAvvio())
+        return 1;
     // The pictures of the drawings sit in the program's own folder.
     dimensioni::Dimensioni2 window(QCoreApplication::applicationDirPath());
     dimensioni::CentraSulloSchermo(&window);

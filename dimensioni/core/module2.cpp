@@ -10,20 +10,16 @@ namespace dimensioni {
 
 namespace {
 
-const char* const kMessaggiDimensioni[3][3] = {
-    // [box][index]
-    {"", "Il valore della lunghezza dell'ambiente sorgente non è valido.",
-     "Il valore della lunghezza dell'ambiente ricevitore non è valido."},
-    {"", "Il valore della larghezza dell'ambiente sorgente non è valido.",
-     "Il valore della larghezza dell'ambiente ricevitore non è valido."},
-    {"", "Il valore dell'altezza dell'ambiente sorgente non è valido.",
-     "Il valore dell'altezza dell'ambiente ricevitore non è valido."},
+// [box][index]: the row that refuses a length, a width or a height.
+constexpr int kRigheDimensioni[3][3] = {
+    {0, riga::kLunghezzaSorgenteNonValida, riga::kLunghezzaRicevitoreNonValida},
+    {0, riga::kLarghezzaSorgenteNonValida, riga::kLarghezzaRicevitoreNonValida},
+    {0, riga::kAltezzaSorgenteNonValida, riga::kAltezzaRicevitoreNonValida},
 };
 
-std::string offsetMessage(const char* dimensione, double B1, double B2) {
-    return std::string("Il valore dello scostamento in ") + dimensione + " non è valido.\r" +
-           "Le dimensioni correnti degli ambienti consentono uno scostamento in " + dimensione +
-           " compreso tra -" + runtime::classicNumberText(B2) + " e " + runtime::classicNumberText(B1);
+// The offset lies strictly between -B2 and B1.
+Messaggio offsetMessage(int numero, double B1, double B2) {
+    return {numero, {-B2, B1}};
 }
 
 } // namespace
@@ -89,19 +85,22 @@ EsitoAmbienti calculateRooms(const TestiAmbienti& testi, const ScalaVista& piant
     const struct {
         const double* valori;
         Casella casella;
-        int riga;
+        int gruppo;
     } controlli[] = {{L, Casella::Text1, 0}, {W, Casella::Text2, 1}, {H, Casella::Text3, 2}};
     for (const auto& controllo : controlli)
         for (int i = 1; i <= 2; ++i)
             if (nonValido(controllo.valori[i])) {
-                esito.errore = ErroreAmbienti{kMessaggiDimensioni[controllo.riga][i], controllo.casella, i};
+                esito.errore =
+                    ErroreAmbienti{{kRigheDimensioni[controllo.gruppo][i], {}}, controllo.casella, i};
                 return esito;
             }
 
     const double Ow = runtime::leadingNumber(testi.Text4[1]);
     const double Oh = runtime::leadingNumber(testi.Text4[2]);
-    const ErroreAmbienti erroreLarghezza{offsetMessage("larghezza", W[1], W[2]), Casella::Text4, 1};
-    const ErroreAmbienti erroreAltezza{offsetMessage("altezza", H[1], H[2]), Casella::Text4, 2};
+    const ErroreAmbienti erroreLarghezza{offsetMessage(riga::kScostamentoLarghezzaNonValido, W[1], W[2]),
+                                         Casella::Text4, 1};
+    const ErroreAmbienti erroreAltezza{offsetMessage(riga::kScostamentoAltezzaNonValido, H[1], H[2]),
+                                       Casella::Text4, 2};
     // An offset beyond the Double range cannot enter the fit; it is refused first.
     if (!std::isfinite(Ow)) {
         esito.errore = erroreLarghezza;

@@ -2,6 +2,7 @@
 // Checks of the two rooms and the geometry of their plan and side views.
 
 #include "dimensioni/core/geometria.h"
+#include "dimensioni/core/messaggi.h"
 
 #include <array>
 #include <optional>
@@ -64,7 +65,7 @@ using ambienti::Vista;
                                      std::string_view chiave);
 
 struct ErroreAmbienti {
-    std::string messaggio; // "\r" between lines
+    Messaggio messaggio;
     Casella casella;
     int indice;
 };

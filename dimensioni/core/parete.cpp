@@ -1,5 +1,7 @@
 #include "dimensioni/core/parete.h"
 
+#include "platform/runtime/numbers.h"
+
 #include <cmath>
 
 namespace dimensioni {
@@ -10,13 +12,6 @@ double wallScale(double larghezzaDivisorio, double altezzaDivisorio, const Scala
     if (altezzaDivisorio / hh > larghezzaDivisorio / ww)
         return hh / altezzaDivisorio;
     return ww / larghezzaDivisorio;
-}
-
-std::string wallCaption(double larghezzaDivisorio, double altezzaDivisorio,
-                        const runtime::NumberLocale& locale) {
-    return "Dimensioni parete divisoria comune ai due ambienti: \r" +
-           runtime::numberToText(larghezzaDivisorio, locale) + " m [larghezza] x " +
-           runtime::numberToText(altezzaDivisorio, locale) + " m [altezza]";
 }
 
 Rettangolo wallRectangle(double scala, double larghezzaDivisorio, double altezzaDivisorio) {
@@ -32,34 +27,30 @@ Rettangolo openingRectangle(const StatoProgramma& stato, int slot) {
 
 std::expected<int, ErroreApertura> addOpening(StatoProgramma& stato, const TestiApertura& testi) {
     if (stato.NumeroAperture >= kMaxAperture)
-        return std::unexpected(ErroreApertura{
-            "La parete divisoria ha già " + std::to_string(kMaxAperture) +
-                " aperture, il numero massimo: per inserirne altre occorre rimuovere quelle presenti.",
-            std::nullopt});
+        return std::unexpected(
+            ErroreApertura{{riga::kApertureEsaurite, {static_cast<double>(kMaxAperture)}}, std::nullopt});
 
     const double Wa = runtime::leadingNumber(testi.Text1);
     const double Ha = runtime::leadingNumber(testi.Text2);
     const double X = runtime::leadingNumber(testi.Text3);
     const double Y = runtime::leadingNumber(testi.Text4);
-    const auto errore = [](const char* testo, CasellaApertura casella) {
-        return std::unexpected(ErroreApertura{testo, casella});
+    const auto errore = [](int numero, CasellaApertura casella) {
+        return std::unexpected(ErroreApertura{{numero, {}}, casella});
     };
     // Exact comparisons: an opening may end at the right end or the top of the wall.
     if (X + Wa > stato.LarghezzaDivisorio)
-        return errore("I valori inseriti superano la larghezza della parete!", CasellaApertura::Text1);
+        return errore(riga::kOltreLarghezzaParete, CasellaApertura::Text1);
     if (Y + Ha > stato.AltezzaDivisorio)
-        return errore("I valori inseriti superano l'altezza della parete!", CasellaApertura::Text2);
+        return errore(riga::kOltreAltezzaParete, CasellaApertura::Text2);
     if (!(Wa > 0) || !std::isfinite(Wa))
-        return errore("Il valore immesso per la larghezza non è un valore valido.", CasellaApertura::Text1);
+        return errore(riga::kLarghezzaNonValida, CasellaApertura::Text1);
     if (!(Ha > 0) || !std::isfinite(Ha))
-        return errore("Il valore immesso per l'altezza non è un valore valido.", CasellaApertura::Text2);
+        return errore(riga::kAltezzaNonValida, CasellaApertura::Text2);
     // Zero counts only when typed as the single character 0.
     if (X < 0 || !std::isfinite(X) || (X == 0 && testi.Text3 != "0"))
-        return errore("Il valore immesso per la coordinata X non è un valore valido.",
-                      CasellaApertura::Text3);
+        return errore(riga::kXNonValida, CasellaApertura::Text3);
     if (Y < 0 || !std::isfinite(Y) || (Y == 0 && testi.Text4 != "0"))
-        return errore("Il valore immesso per la coordinata Y non è un valore valido.",
-                      CasellaApertura::Text4);
+        return errore(riga::kYNonValida, CasellaApertura::Text4);
 
     const int n = stato.NumeroAperture + 1;
     stato.LarghezzaApertura[n] = Wa;

@@ -1,11 +1,9 @@
 #pragma once
-// The common wall: its drawing scale, the caption of its size, and the
-// openings stored on it.
+// The common wall: its drawing scale and the openings stored on it.
 
 #include "dimensioni/core/geometria.h"
+#include "dimensioni/core/messaggi.h"
 #include "dimensioni/core/stato.h"
-
-#include "platform/runtime/numbers.h"
 
 #include <expected>
 #include <optional>
@@ -27,10 +25,6 @@ inline constexpr Punto kOrigine{12, 16};
 // a picture of the given user size, whichever it reaches first (width on a tie).
 [[nodiscard]] double wallScale(double larghezzaDivisorio, double altezzaDivisorio, const ScalaVista& vista);
 
-// Caption under the wall drawing: two lines joined by "\r".
-[[nodiscard]] std::string wallCaption(double larghezzaDivisorio, double altezzaDivisorio,
-                                      const runtime::NumberLocale& locale);
-
 [[nodiscard]] Rettangolo wallRectangle(double scala, double larghezzaDivisorio, double altezzaDivisorio);
 [[nodiscard]] Rettangolo openingRectangle(const StatoProgramma& stato, int slot);
 
@@ -45,7 +39,7 @@ struct TestiApertura {
 enum class CasellaApertura { Text1, Text2, Text3, Text4 };
 
 struct ErroreApertura {
-    std::string messaggio;
+    Messaggio messaggio;
     std::optional<CasellaApertura> casella; // box to correct; none when the list is full
 };
 
@@ -57,8 +51,5 @@ struct ErroreApertura {
 
 // Empties the list.
 void removeOpenings(StatoProgramma& stato);
-
-inline const std::string kDomandaRimozione =
-    "Rimuovere tutte le aperture presenti sulla parete divisoria comune ai due ambienti?";
 
 } // namespace dimensioni

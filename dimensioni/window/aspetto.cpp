@@ -32,8 +32,8 @@ QString Acapo(const QString& testo, const QFontMetrics& metriche, int larghezza)
     return righe.join(QLatin1Char('\n'));
 }
 
-QToolButton* PulsanteGrafico(QWidget* parent, const QString& testo, const QIcon& icona, double left,
-                             double top, double width, double height) {
+QToolButton* PulsanteGrafico(QWidget* parent, const QIcon& icona, double left, double top, double width,
+                             double height) {
     auto* button = new QToolButton(parent);
     button->setFont(FontFinestra());
     button->setIcon(icona);
@@ -42,10 +42,13 @@ QToolButton* PulsanteGrafico(QWidget* parent, const QString& testo, const QIcon&
     // A click takes the focus, so a box being edited loses it first.
     button->setFocusPolicy(Qt::StrongFocus);
     ui::placeTwips(button, left, top, width, height);
+    return button;
+}
+
+void TestoPulsante(QToolButton* button, const QString& testo) {
     constexpr int kBordi = 12; // frame and padding of the button, in pixels
     button->setText(Acapo(testo, QFontMetrics(button->font()), button->width() - kBordi));
     button->setAccessibleName(testo);
-    return button;
 }
 
 void CentraSulloSchermo(QWidget* finestra) {

@@ -18,9 +18,12 @@ namespace dimensioni {
 // `testo` broken at blanks into lines no wider than `larghezza` pixels.
 [[nodiscard]] QString Acapo(const QString& testo, const QFontMetrics& metriche, int larghezza);
 
-// A graphical button at its twips place, its caption wrapped to its width.
-QToolButton* PulsanteGrafico(QWidget* parent, const QString& testo, const QIcon& icona, double left,
-                             double top, double width, double height);
+// A graphical button at its twips place; its caption comes with TestoPulsante.
+QToolButton* PulsanteGrafico(QWidget* parent, const QIcon& icona, double left, double top, double width,
+                             double height);
+
+// The caption of a graphical button, wrapped to its width.
+void TestoPulsante(QToolButton* button, const QString& testo);
 
 // Centres a top-level window on its screen.
 void CentraSulloSchermo(QWidget* finestra);

@@ -6,9 +6,11 @@
 #include "dimensioni/window/disegno.h"
 #include "dimensioni/window/icone.h"
 #include "dimensioni/window/scostamento.h"
+#include "dimensioni/window/testi.h"
 
 #include "platform/ui/events.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/scroll.h"
 #include "platform/ui/twips.h"
 
@@ -26,9 +28,8 @@ namespace dimensioni {
 
 namespace {
 
-QLabel* Etichetta(QWidget* parent, const QString& testo, double left, double top, double width, double height,
-                  bool centrata) {
-    auto* label = new QLabel(testo, parent);
+QLabel* Etichetta(QWidget* parent, double left, double top, double width, double height, bool centrata) {
+    auto* label = new QLabel(parent);
     ui::placeTwips(label, left, top, width, height);
     label->setWordWrap(height > 300); // the room titles take two lines
     label->setAlignment(centrata ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
@@ -41,18 +42,17 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       cartellaProgramma_(cartellaProgramma) {
-    setWindowTitle(QStringLiteral("Dimensioni ambienti adiacenti"));
     setWindowIcon(IconaRighello());
     setFont(FontFinestra());
     resize(ui::twipsToPixels(9510), ui::twipsToPixels(7830));
 
-    Label4 = Etichetta(this, QStringLiteral("Ambiente sorgente"), 1080, 840, 735, 495, true);
-    Label5 = Etichetta(this, QStringLiteral("Ambiente ricevitore"), 2160, 840, 735, 495, true);
+    Label4 = Etichetta(this, 1080, 840, 735, 495, true);
+    Label5 = Etichetta(this, 2160, 840, 735, 495, true);
     // A little wider than its column, centred on it, so the word shows whole.
-    Label6 = Etichetta(this, QStringLiteral("Scostamento"), 3060, 960, 1095, 255, true);
-    Label2 = Etichetta(this, QStringLiteral("Largh. (m):"), 120, 1320, 975, 255, false);
-    Label3 = Etichetta(this, QStringLiteral("Altezza (m):"), 120, 1800, 975, 255, false);
-    Label1 = Etichetta(this, QStringLiteral("Lungh. (m):"), 120, 2280, 975, 255, false);
+    Label6 = Etichetta(this, 3060, 960, 1095, 255, true);
+    Label2 = Etichetta(this, 120, 1320, 975, 255, false);
+    Label3 = Etichetta(this, 120, 1800, 975, 255, false);
+    Label1 = Etichetta(this, 120, 2280, 975, 255, false);
 
     const auto nuova = [this](ui::ControlArray<QLineEdit>& array, int index, const QString& testo,
                               double left, double top) {
@@ -63,8 +63,9 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
     };
     nuova(Text2, 1, QStringLiteral("4"), 1080, 1320);
     nuova(Text2, 2, QStringLiteral("4"), 2160, 1320);
-    nuova(Text3, 1, QStringLiteral("2,5"), 1080, 1800);
-    nuova(Text3, 2, QStringLiteral("2,5"), 2160, 1800);
+    // In the locale's form, as the wall's caption writes the same height.
+    nuova(Text3, 1, ui::numberText(2.5), 1080, 1800);
+    nuova(Text3, 2, ui::numberText(2.5), 2160, 1800);
     nuova(Text1, 1, QStringLiteral("5"), 1080, 2280);
     nuova(Text1, 2, QStringLiteral("5"), 2160, 2280);
     nuova(Text4, 1, QStringLiteral("0"), 3240, 1320);
@@ -73,22 +74,17 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
     for (int index : {1, 2}) {
         auto* button = new QPushButton(QStringLiteral("?"), this);
         ui::placeTwips(button, 4080, index == 1 ? 1275 : 1755, 375, 375);
-        button->setToolTip(QStringLiteral("Definizione di \"scostamento\""));
         button->setAutoDefault(false);
         Command2.set(index, button);
     }
 
-    Command4 = PulsanteGrafico(this, QStringLiteral("Aperture su parete divisoria..."), IconaFinestraPorta(),
-                               360, 3600, 1695, 1095);
-    Command1 =
-        PulsanteGrafico(this, QStringLiteral("Disegna viste"), IconaMatitaDisegna(), 2640, 3600, 1695, 1095);
-    Command5 =
-        PulsanteGrafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 360, 5040, 1695, 1095);
-    Command3 = PulsanteGrafico(this, QStringLiteral("Cancella viste"), IconaMatitaCancella(), 2640, 5040,
-                               1695, 1095);
+    Command4 = PulsanteGrafico(this, IconaFinestraPorta(), 360, 3600, 1695, 1095);
+    Command1 = PulsanteGrafico(this, IconaMatitaDisegna(), 2640, 3600, 1695, 1095);
+    Command5 = PulsanteGrafico(this, IconaFrecciaIndietro(), 360, 5040, 1695, 1095);
+    Command3 = PulsanteGrafico(this, IconaMatitaCancella(), 2640, 5040, 1695, 1095);
 
-    Label8 = Etichetta(this, QStringLiteral("Vista laterale"), 4800, 120, 4455, 255, true);
-    Label7 = Etichetta(this, QStringLiteral("Vista in pianta"), 4800, 3960, 4455, 255, true);
+    Label8 = Etichetta(this, 4800, 120, 4455, 255, true);
+    Label7 = Etichetta(this, 4800, 3960, 4455, 255, true);
     const auto vista = [this](double top) {
         auto* canvas = new ui::Canvas(this);
         ui::placeTwips(canvas, 4800, top, 4500, 3400);
@@ -159,9 +155,33 @@ QLineEdit* Dimensioni2::casella(Casella casella, int indice) const {
 }
 
 void Dimensioni2::Form_Load() {
+    auto letti = CaricaMessaggi(this);
+    if (!letti)
+        return;
+    messaggi_ = std::move(*letti);
+    ImpostaTesti();
     removeOpenings(stato_);
     stato_.DimensioneInModifica.clear();
     DisegnaAmbienti();
+}
+
+void Dimensioni2::ImpostaTesti() {
+    const dao::MessageTable& M = messaggi_;
+    setWindowTitle(M(riga::kTitolo));
+    Label4->setText(M(riga::kAmbienteSorgente));
+    Label5->setText(M(riga::kAmbienteRicevitore));
+    Label6->setText(M(riga::kScostamento));
+    Label2->setText(M(riga::kLarghezza));
+    Label3->setText(M(riga::kAltezza));
+    Label1->setText(M(riga::kLunghezza));
+    for (int index : {1, 2})
+        Command2[index]->setToolTip(M(riga::kDefinizioneScostamento));
+    TestoPulsante(Command4, M(riga::kApertureParete));
+    TestoPulsante(Command1, M(riga::kDisegnaViste));
+    TestoPulsante(Command5, M(riga::kIndietro));
+    TestoPulsante(Command3, M(riga::kCancellaViste));
+    Label8->setText(M(riga::kVistaLaterale));
+    Label7->setText(M(riga::kVistaPianta));
 }
 
 void Dimensioni2::Command1_Click() {
@@ -172,7 +192,7 @@ void Dimensioni2::Command1_Click() {
 void Dimensioni2::Command2_Click(int) {
     setEnabled(false);
     if (!scostamento_)
-        scostamento_ = new Scostamento(this);
+        scostamento_ = new Scostamento(messaggi_, this);
     scostamento_->show();
     scostamento_->raise();
     scostamento_->activateWindow();
@@ -186,7 +206,7 @@ void Dimensioni2::Command3_Click() {
 void Dimensioni2::Command4_Click() {
     setEnabled(false);
     if (!dimensioni3_)
-        dimensioni3_ = new Dimensioni3(stato_, cartellaProgramma_, this);
+        dimensioni3_ = new Dimensioni3(stato_, messaggi_, cartellaProgramma_, this);
     dimensioni3_->show();
     dimensioni3_->raise();
     dimensioni3_->activateWindow();
@@ -279,8 +299,8 @@ void Dimensioni2::DisegnaAmbienti(Chiamata chiamata) {
             return;
         segnalato_->mostrato = true;
         occupato_ = true;
-        ui::msgBox(QString::fromStdString(segnalato_->messaggio), ui::MsgButtons::OkOnly,
-                   ui::MsgIcon::Exclamation, QStringLiteral("Attenzione"), this);
+        ui::msgBox(Testo(messaggi_, segnalato_->messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+                   messaggi_(riga::kAttenzione), this);
         if (QLineEdit* rifiutata = casella(errore.casella, errore.indice)) {
             rifiutata->setFocus();
             rifiutata->selectAll();
@@ -292,8 +312,8 @@ void Dimensioni2::DisegnaAmbienti(Chiamata chiamata) {
 void Dimensioni2::Avvisa(const ErroreAmbienti& errore) {
     occupato_ = true;
     casella(errore.casella, errore.indice)->setFocus();
-    ui::msgBox(QString::fromStdString(errore.messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
-               QStringLiteral("Attenzione"), this);
+    ui::msgBox(Testo(messaggi_, errore.messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+               messaggi_(riga::kAttenzione), this);
     occupato_ = false;
 }
 
@@ -306,7 +326,7 @@ void Dimensioni2::closeEvent(QCloseEvent* event) {
 }
 
 void Dimensioni2::keyPressEvent(QKeyEvent* event) {
-    // "Disegna viste" is the window's default button.
+    // "Draw views" is the window's default button.
     if (isEnabled() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         Command1->click();
         return;

@@ -5,6 +5,7 @@
 #include "dimensioni/core/stato.h"
 #include "dimensioni/window/ritorno.h"
 
+#include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controlarray.h"
 
@@ -43,18 +44,21 @@ public:
     ui::ControlArray<QLineEdit> Text3; // heights
     ui::ControlArray<QLineEdit> Text4; // offsets
     ui::ControlArray<QPushButton> Command2;
-    QToolButton* Command1 = nullptr; // "Disegna viste"
-    QToolButton* Command3 = nullptr; // "Cancella viste"
-    QToolButton* Command4 = nullptr; // "Aperture su parete divisoria..."
-    QToolButton* Command5 = nullptr; // "Indietro"
+    QToolButton* Command1 = nullptr; // draw views
+    QToolButton* Command3 = nullptr; // clear views
+    QToolButton* Command4 = nullptr; // openings in the dividing wall
+    QToolButton* Command5 = nullptr; // back
     ui::Canvas* Disegno1 = nullptr;  // plan
     ui::Canvas* Disegno2 = nullptr;  // side view
 
     [[nodiscard]] StatoProgramma& stato() { return stato_; }
+    // The program's texts, read by Form_Load; its child windows word theirs from it too.
+    [[nodiscard]] const dao::MessageTable& messaggi() const { return messaggi_; }
     [[nodiscard]] Dimensioni3* dimensioni3() const;
     [[nodiscard]] Scostamento* scostamento() const;
     [[nodiscard]] QLineEdit* casella(Casella casella, int indice) const;
 
+    // Reads the message table, words the window and draws the default rooms.
     void Form_Load();
     void Command1_Click();
     void Command2_Click(int index);
@@ -79,10 +83,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ImpostaTesti();
     [[nodiscard]] TestiAmbienti Testi() const;
     void Avvisa(const ErroreAmbienti& errore);
 
     StatoProgramma stato_;
+    dao::MessageTable messaggi_{kRigheMessaggi};
     QString cartellaProgramma_;
     QPointer<Dimensioni3> dimensioni3_;
     QPointer<Scostamento> scostamento_;
@@ -90,7 +96,7 @@ private:
 
     // The failure last told to the user, with the texts it was found in.
     struct Segnalato {
-        std::string messaggio;
+        Messaggio messaggio;
         TestiAmbienti testi;
         bool mostrato = false; // false while it waits for the focus to settle
     };

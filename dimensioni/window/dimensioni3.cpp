@@ -5,6 +5,7 @@
 #include "dimensioni/window/disegno.h"
 #include "dimensioni/window/icone.h"
 #include "dimensioni/window/ritorno.h"
+#include "dimensioni/window/testi.h"
 
 #include "platform/ui/events.h"
 #include "platform/ui/messagebox.h"
@@ -39,11 +40,12 @@ QLabel* Asse(QWidget* parent, const QString& testo, double left, double top) {
 
 } // namespace
 
-Dimensioni3::Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma, Ritorno* principale)
-    : QWidget(nullptr, kFinestraFissa), stato_(stato), cartellaProgramma_(cartellaProgramma),
-      principale_(principale) {
+Dimensioni3::Dimensioni3(StatoProgramma& stato, const dao::MessageTable& messaggi,
+                         const QString& cartellaProgramma, Ritorno* principale)
+    : QWidget(nullptr, kFinestraFissa), stato_(stato), messaggi_(messaggi),
+      cartellaProgramma_(cartellaProgramma), principale_(principale) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Aperture su parete divisoria comune"));
+    setWindowTitle(messaggi_(riga::kTitoloParete));
     setWindowIcon(IconaFinestraPorta());
     setFont(FontFinestra());
     setFixedSize(ui::twipsToPixels(6480), ui::twipsToPixels(6495));
@@ -53,6 +55,7 @@ Dimensioni3::Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma
     Disegno1->setScale(ui::UserScale::fromCorners(-100, 3900, 5900, -100));
     Disegno1->setBackColor(Qt::white);
     Disegno1->setFocusPolicy(Qt::StrongFocus);
+    // Axis letters, the same in every language.
     Label1 = Asse(Disegno1, QStringLiteral("Y"), 360, 59);
     Label2 = Asse(Disegno1, QStringLiteral("X"), 5640, 3360);
 
@@ -60,12 +63,12 @@ Dimensioni3::Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma
     ui::placeTwips(Label3, 240, 4320, 6015, 495);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Command2 =
-        PulsanteGrafico(this, QStringLiteral("Indietro"), IconaFrecciaIndietro(), 240, 5040, 1695, 1215);
-    Command3 = PulsanteGrafico(this, QStringLiteral("Rimuovi tutte le aperture"), IconaMatitaCancella(), 2400,
-                               5040, 1695, 1215);
-    Command1 = PulsanteGrafico(this, QStringLiteral("Inserisci nuova apertura"), IconaFinestraPorta(), 4560,
-                               5040, 1695, 1215);
+    Command2 = PulsanteGrafico(this, IconaFrecciaIndietro(), 240, 5040, 1695, 1215);
+    TestoPulsante(Command2, messaggi_(riga::kIndietro));
+    Command3 = PulsanteGrafico(this, IconaMatitaCancella(), 2400, 5040, 1695, 1215);
+    TestoPulsante(Command3, messaggi_(riga::kRimuoviAperture));
+    Command1 = PulsanteGrafico(this, IconaFinestraPorta(), 4560, 5040, 1695, 1215);
+    TestoPulsante(Command1, messaggi_(riga::kNuovaApertura));
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Disegno1);
     setTabOrder(Disegno1, Command3);
@@ -90,9 +93,8 @@ Dimensioni4* Dimensioni3::dimensioni4() const {
 void Dimensioni3::Form_Load() {
     stato_.ScalaParete = wallScale(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio,
                                    ScalaVista{Disegno1->scale().width, Disegno1->scale().height});
-    QString testo = QString::fromStdString(
-        wallCaption(stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio, ui::userNumberLocale()));
-    Label3->setText(testo.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    Label3->setText(
+        Testo(messaggi_, {riga::kDidascaliaParete, {stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio}}));
     DisegnaParete();
 }
 
@@ -109,7 +111,7 @@ void Dimensioni3::DisegnaParete() {
 void Dimensioni3::Command1_Click() {
     setEnabled(false);
     if (!dimensioni4_)
-        dimensioni4_ = new Dimensioni4(stato_, this);
+        dimensioni4_ = new Dimensioni4(stato_, messaggi_, this);
     dimensioni4_->show();
     dimensioni4_->raise();
     dimensioni4_->activateWindow();
@@ -122,8 +124,8 @@ void Dimensioni3::Command2_Click() {
 void Dimensioni3::Command3_Click() {
     if (stato_.NumeroAperture == 0)
         return;
-    if (ui::msgBox(QString::fromStdString(kDomandaRimozione), ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation,
-                   QStringLiteral("Attenzione"), this) != ui::MsgResult::Yes)
+    if (ui::msgBox(messaggi_(riga::kDomandaRimozione), ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation,
+                   messaggi_(riga::kAttenzione), this) != ui::MsgResult::Yes)
         return;
     removeOpenings(stato_);
     DisegnaParete();
@@ -144,10 +146,10 @@ void Dimensioni3::closeEvent(QCloseEvent* event) {
     principale_->Riattiva();
 }
 
-Dimensioni4::Dimensioni4(StatoProgramma& stato, Dimensioni3* parete)
-    : QWidget(nullptr, kFinestraFissa), stato_(stato), parete_(parete) {
+Dimensioni4::Dimensioni4(StatoProgramma& stato, const dao::MessageTable& messaggi, Dimensioni3* parete)
+    : QWidget(nullptr, kFinestraFissa), stato_(stato), messaggi_(messaggi), parete_(parete) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Dimensioni apertura"));
+    setWindowTitle(messaggi_(riga::kTitoloApertura));
     setWindowIcon(IconaFinestraPorta());
     setFont(FontFinestra());
     setFixedSize(ui::twipsToPixels(3270), ui::twipsToPixels(3015));
@@ -164,22 +166,22 @@ Dimensioni4::Dimensioni4(StatoProgramma& stato, Dimensioni3* parete)
         return box;
     };
     // The two long captions start a little left of their place, so they show whole.
-    Label1 = etichetta(this, QStringLiteral("Larghezza apertura (m):"), 180, 240, 1860);
+    Label1 = etichetta(this, messaggi_(riga::kLarghezzaApertura), 180, 240, 1860);
     // In the locale's form, as the wall's caption beside it writes its numbers.
     Text1 = casella(this, ui::numberText(0.5), 2040, 240);
-    Label2 = etichetta(this, QStringLiteral("Altezza apertura (m):"), 180, 600, 1860);
+    Label2 = etichetta(this, messaggi_(riga::kAltezzaApertura), 180, 600, 1860);
     Text2 = casella(this, QStringLiteral("1"), 2040, 600);
-    Frame1 = new QGroupBox(QStringLiteral("Coordinate  di inserimento nella parete"), this);
+    Frame1 = new QGroupBox(messaggi_(riga::kCoordinate), this);
     // The frame reaches 60 twips further each side than its design place so
     // its title shows whole; its boxes keep their places in the window.
     ui::placeTwips(Frame1, 60, 1080, 3135, 1215);
-    Label3 = etichetta(Frame1, QStringLiteral("X (m):"), 780, 360, 615);
+    Label3 = etichetta(Frame1, messaggi_(riga::kX), 780, 360, 615);
     Text3 = casella(Frame1, QStringLiteral("0"), 1380, 360);
-    Label4 = etichetta(Frame1, QStringLiteral("Y (m):"), 780, 720, 615);
+    Label4 = etichetta(Frame1, messaggi_(riga::kY), 780, 720, 615);
     Text4 = casella(Frame1, QStringLiteral("0"), 1380, 720);
-    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
+    Command2 = new QPushButton(messaggi_(riga::kAnnulla), this);
     ui::placeTwips(Command2, 120, 2520, 975, 375);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(messaggi_(riga::kOk), this);
     ui::placeTwips(Command1, 2160, 2520, 975, 375);
     Command1->setAutoDefault(false);
     Command2->setAutoDefault(false);
@@ -204,8 +206,8 @@ void Dimensioni4::Command1_Click() {
             QLineEdit* const caselle[] = {Text1, Text2, Text3, Text4};
             caselle[static_cast<int>(*errore.casella)]->setFocus();
         }
-        ui::msgBox(QString::fromStdString(errore.messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical,
-                   QStringLiteral("Errore"), this);
+        ui::msgBox(Testo(messaggi_, errore.messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical,
+                   messaggi_(riga::kErrore), this);
         // A full list cannot take this opening whatever is typed.
         if (!errore.casella)
             close();

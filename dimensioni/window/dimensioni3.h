@@ -4,6 +4,7 @@
 
 #include "dimensioni/core/stato.h"
 
+#include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
 
 #include <QPointer>
@@ -22,16 +23,18 @@ class Ritorno;
 
 class Dimensioni3 : public QWidget {
 public:
-    Dimensioni3(StatoProgramma& stato, const QString& cartellaProgramma, Ritorno* principale);
+    // `messaggi`, the program's texts, outlives the window.
+    Dimensioni3(StatoProgramma& stato, const dao::MessageTable& messaggi, const QString& cartellaProgramma,
+                Ritorno* principale);
     ~Dimensioni3() override;
 
     ui::Canvas* Disegno1 = nullptr;
     QLabel* Label1 = nullptr;        // "Y"
     QLabel* Label2 = nullptr;        // "X"
     QLabel* Label3 = nullptr;        // size of the wall
-    QToolButton* Command1 = nullptr; // "Inserisci nuova apertura"
-    QToolButton* Command2 = nullptr; // "Indietro"
-    QToolButton* Command3 = nullptr; // "Rimuovi tutte le aperture"
+    QToolButton* Command1 = nullptr; // add a new opening
+    QToolButton* Command2 = nullptr; // back
+    QToolButton* Command3 = nullptr; // remove all openings
 
     [[nodiscard]] Dimensioni4* dimensioni4() const;
 
@@ -50,6 +53,7 @@ protected:
 
 private:
     StatoProgramma& stato_;
+    const dao::MessageTable& messaggi_;
     QString cartellaProgramma_;
     Ritorno* principale_;
     QPointer<Dimensioni4> dimensioni4_;
@@ -57,7 +61,7 @@ private:
 
 class Dimensioni4 : public QWidget {
 public:
-    Dimensioni4(StatoProgramma& stato, Dimensioni3* parete);
+    Dimensioni4(StatoProgramma& stato, const dao::MessageTable& messaggi, Dimensioni3* parete);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -68,8 +72,8 @@ public:
     QLineEdit* Text3 = nullptr; // X
     QLineEdit* Text4 = nullptr; // Y
     QGroupBox* Frame1 = nullptr;
-    QPushButton* Command1 = nullptr; // "OK"
-    QPushButton* Command2 = nullptr; // "Annulla"
+    QPushButton* Command1 = nullptr; // OK
+    QPushButton* Command2 = nullptr; // cancel
 
     void Command1_Click();
     void Command2_Click();
@@ -79,6 +83,7 @@ protected:
 
 private:
     StatoProgramma& stato_;
+    const dao::MessageTable& messaggi_;
     Dimensioni3* parete_;
 };
 

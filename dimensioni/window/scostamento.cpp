@@ -1,5 +1,6 @@
 #include "dimensioni/window/scostamento.h"
 
+#include "dimensioni/core/messaggi.h"
 #include "dimensioni/window/aspetto.h"
 #include "dimensioni/window/icone.h"
 #include "dimensioni/window/ritorno.h"
@@ -68,7 +69,8 @@ void Caso(ui::CanvasPainter& p, double x0, double base, double alzata, const QSt
     p.print(titolo);
 }
 
-void Illustrazione(ui::CanvasPainter& p) {
+// `scostamento`: the short word under each case.
+void Illustrazione(ui::CanvasPainter& p, const QString& scostamento) {
     QFont font = p.font();
     font.setPointSize(10);
     font.setBold(true);
@@ -88,19 +90,19 @@ void Illustrazione(ui::CanvasPainter& p) {
         p.print(testo);
     }
     p.line(16, kBase, 28, kBase, kBlu);
-    Caso(p, 70, kBase, 40, QStringLiteral("SCOSTAM. > 0"));
-    Caso(p, 340, kBase, 0, QStringLiteral("SCOSTAM. = 0"));
-    Caso(p, 610, kBase, -40, QStringLiteral("SCOSTAM. < 0"));
+    Caso(p, 70, kBase, 40, scostamento + QStringLiteral(" > 0"));
+    Caso(p, 340, kBase, 0, scostamento + QStringLiteral(" = 0"));
+    Caso(p, 610, kBase, -40, scostamento + QStringLiteral(" < 0"));
 }
 
 } // namespace
 
-Scostamento::Scostamento(Ritorno* principale)
+Scostamento::Scostamento(const dao::MessageTable& messaggi, Ritorno* principale)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       principale_(principale) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Scostamento"));
+    setWindowTitle(messaggi(riga::kScostamento));
     setWindowIcon(IconaRighello());
     setFont(FontFinestra());
     resize(ui::twipsToPixels(13590), ui::twipsToPixels(6885));
@@ -110,13 +112,11 @@ Scostamento::Scostamento(Ritorno* principale)
     // The illustration is drawn in its own pixels, 869 x 378, y growing upwards.
     picture->setScale(ui::UserScale::fromCorners(0, 378, 869, 0));
     picture->setBackColor(Qt::white);
-    picture->setDrawing(Illustrazione);
+    picture->setDrawing(
+        [breve = messaggi(riga::kScostamentoBreve)](ui::CanvasPainter& p) { Illustrazione(p, breve); });
     Picture1 = picture;
 
-    Label1 =
-        new QLabel(QStringLiteral("Per \"scostamento\" si intende lo scostamento relativo dell'ambiente "
-                                  "contenente il ricevitore rispetto all'ambiente contenente la sorgente"),
-                   Picture1);
+    Label1 = new QLabel(messaggi(riga::kSpiegazioneScostamento), Picture1);
     ui::placeTwips(Label1, 1440, 5280, 10335, 375);
     Label1->setFont(FontFinestra());
     Label1->setWordWrap(true); // two lines of the dialog font
@@ -126,7 +126,7 @@ Scostamento::Scostamento(Ritorno* principale)
     palette.setColor(QPalette::Window, Qt::white);
     Label1->setPalette(palette);
 
-    Command1 = new QPushButton(QStringLiteral("Chiudi"), this);
+    Command1 = new QPushButton(messaggi(riga::kChiudi), this);
     ui::placeTwips(Command1, 6000, 6240, 1575, 375);
     ui::onClick(Command1, [this] { Command1_Click(); });
     // Wider than a small screen: it opens within the screen and scrolls.

@@ -80,7 +80,7 @@ TEST(MessageDatabases, OneTablePerProgramItalianFirst) {
         QStringList tables;
     } files[] = {
         // COMUNE: the texts the office and data layers give their errors, shared by the programs.
-        {"InterfMess.db", {s("COMUNE"), s("PIRN"), s("RAVENEL"), s("VORN"), s("WOB")}},
+        {"InterfMess.db", {s("COMUNE"), s("DIMENSIONI"), s("PIRN"), s("RAVENEL"), s("VORN"), s("WOB")}},
         {"InterfMess_QEX.db", {s("QEX")}},
     };
     for (const auto& f : files) {

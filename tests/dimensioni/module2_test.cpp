@@ -120,19 +120,19 @@ TEST(DisegnaAmbienti, WidthOffsetBoundaries) {
     }
 }
 
-TEST(DisegnaAmbienti, OffsetMessageNamesTheRangeInTheClassicForm) {
+// The message names the open range of the offset: from minus the receiving
+// room's size to the source room's.
+TEST(DisegnaAmbienti, OffsetMessageNamesTheRange) {
     TestiAmbienti t;
     t.Text2[1] = "5";
     t.Text4[1] = "6";
-    EXPECT_EQ(Calcola(t).errore.value().messaggio, "Il valore dello scostamento in larghezza non è valido.\r"
-                                                   "Le dimensioni correnti degli ambienti consentono uno "
-                                                   "scostamento in larghezza compreso tra - 4 e  5");
+    EXPECT_EQ(Calcola(t).errore.value().messaggio,
+              (Messaggio{riga::kScostamentoLarghezzaNonValido, {-4, 5}}));
     TestiAmbienti u;
     u.Text3[1] = "0,5";
     u.Text4[2] = "0.5";
-    EXPECT_EQ(Calcola(u).errore.value().messaggio, "Il valore dello scostamento in altezza non è valido.\r"
-                                                   "Le dimensioni correnti degli ambienti consentono uno "
-                                                   "scostamento in altezza compreso tra - 2.5 e  .5");
+    EXPECT_EQ(Calcola(u).errore.value().messaggio,
+              (Messaggio{riga::kScostamentoAltezzaNonValido, {-2.5, 0.5}}));
 }
 
 TEST(DisegnaAmbienti, RefusedHeightOffsetStillRedrawsThePlanAtTheCommonScale) {
@@ -156,15 +156,15 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
     struct Caso {
         Casella casella;
         int indice;
-        const char* messaggio;
+        int messaggio;
     };
     const Caso casi[] = {
-        {Casella::Text1, 1, "Il valore della lunghezza dell'ambiente sorgente non è valido."},
-        {Casella::Text1, 2, "Il valore della lunghezza dell'ambiente ricevitore non è valido."},
-        {Casella::Text2, 1, "Il valore della larghezza dell'ambiente sorgente non è valido."},
-        {Casella::Text2, 2, "Il valore della larghezza dell'ambiente ricevitore non è valido."},
-        {Casella::Text3, 1, "Il valore dell'altezza dell'ambiente sorgente non è valido."},
-        {Casella::Text3, 2, "Il valore dell'altezza dell'ambiente ricevitore non è valido."},
+        {Casella::Text1, 1, riga::kLunghezzaSorgenteNonValida},
+        {Casella::Text1, 2, riga::kLunghezzaRicevitoreNonValida},
+        {Casella::Text2, 1, riga::kLarghezzaSorgenteNonValida},
+        {Casella::Text2, 2, riga::kLarghezzaRicevitoreNonValida},
+        {Casella::Text3, 1, riga::kAltezzaSorgenteNonValida},
+        {Casella::Text3, 2, riga::kAltezzaRicevitoreNonValida},
     };
     const auto testo = [](TestiAmbienti& t, Casella c, int i) -> std::string& {
         return c == Casella::Text1 ? t.Text1[i] : c == Casella::Text2 ? t.Text2[i] : t.Text3[i];
@@ -176,7 +176,7 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
             testo(t, caso.casella, caso.indice) = cattivo;
             const EsitoAmbienti e = Calcola(t);
             ASSERT_TRUE(e.errore) << caso.messaggio << " / " << cattivo;
-            EXPECT_EQ(e.errore.value().messaggio, caso.messaggio);
+            EXPECT_EQ(e.errore.value().messaggio, (Messaggio{caso.messaggio, {}}));
             EXPECT_EQ(e.errore.value().casella, caso.casella);
             EXPECT_EQ(e.errore.value().indice, caso.indice);
             EXPECT_FALSE(e.pianta);
@@ -190,8 +190,7 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
     TestiAmbienti t;
     t.Text1[2] = "0";
     t.Text2[1] = "0";
-    EXPECT_EQ(Calcola(t).errore.value().messaggio,
-              "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
+    EXPECT_EQ(Calcola(t).errore.value().messaggio, (Messaggio{riga::kLunghezzaRicevitoreNonValida, {}}));
 }
 
 TEST(DisegnaAmbienti, TextsReadAsFarAsTheirNumberGoes) {

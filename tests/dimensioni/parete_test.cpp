@@ -1,4 +1,4 @@
-// The common wall: scale, caption and the checks of a new opening.
+// The common wall: scale and the checks of a new opening.
 #include "dimensioni/core/parete.h"
 
 #include <gtest/gtest.h>
@@ -30,31 +30,24 @@ TEST(Parete, TallWallFillsTheHeight) {
     EXPECT_DOUBLE_EQ(wallScale(10, 0.5, kParete), 540);   // 5400 / 10
 }
 
-TEST(Parete, CaptionInTheUserLocale) {
-    EXPECT_EQ(wallCaption(4, 2.5, runtime::NumberLocale::italian()),
-              "Dimensioni parete divisoria comune ai due ambienti: \r4 m [larghezza] x 2,5 m [altezza]");
-    EXPECT_EQ(wallCaption(0.01, 3, runtime::NumberLocale::english()),
-              "Dimensioni parete divisoria comune ai due ambienti: \r0.01 m [larghezza] x 3 m [altezza]");
-}
-
 TEST(Parete, OpeningChecksInOrder) {
     struct Caso {
         TestiApertura testi;
-        const char* messaggio; // nullptr: accepted
+        int messaggio; // 0: accepted
         CasellaApertura casella;
     };
-    const char* kLarghezzaParete = "I valori inseriti superano la larghezza della parete!";
-    const char* kAltezzaParete = "I valori inseriti superano l'altezza della parete!";
-    const char* kLarghezza = "Il valore immesso per la larghezza non è un valore valido.";
-    const char* kAltezza = "Il valore immesso per l'altezza non è un valore valido.";
-    const char* kX = "Il valore immesso per la coordinata X non è un valore valido.";
-    const char* kY = "Il valore immesso per la coordinata Y non è un valore valido.";
+    constexpr int kLarghezzaParete = riga::kOltreLarghezzaParete;
+    constexpr int kAltezzaParete = riga::kOltreAltezzaParete;
+    constexpr int kLarghezza = riga::kLarghezzaNonValida;
+    constexpr int kAltezza = riga::kAltezzaNonValida;
+    constexpr int kX = riga::kXNonValida;
+    constexpr int kY = riga::kYNonValida;
     using C = CasellaApertura;
     const Caso casi[] = {
-        {{"0.5", "1", "0", "0"}, nullptr, C::Text1},           // the dialog's own values
-        {{"1", "1", "3", "0"}, nullptr, C::Text1},             // ends at the right end of the wall
+        {{"0.5", "1", "0", "0"}, 0, C::Text1},                 // the dialog's own values
+        {{"1", "1", "3", "0"}, 0, C::Text1},                   // ends at the right end of the wall
         {{"1", "1", "3,01", "0"}, kLarghezzaParete, C::Text1}, // just past it
-        {{"1", "1", "1", "1,5"}, nullptr, C::Text1},           // ends at the top
+        {{"1", "1", "1", "1,5"}, 0, C::Text1},                 // ends at the top
         {{"1", "1", "1", "1,51"}, kAltezzaParete, C::Text2},
         {{"1", "2,6", "1", "0"}, kAltezzaParete, C::Text2},
         {{"0", "1", "0", "0"}, kLarghezza, C::Text1},
@@ -70,7 +63,7 @@ TEST(Parete, OpeningChecksInOrder) {
         {{"1", "1", "0", "abc"}, kY, C::Text4},
         {{"1", "1", "0", "0.0"}, kY, C::Text4},
         {{"1", "1", "0", "-1"}, kY, C::Text4},
-        {{"1", "1", "0", "1abc"}, nullptr, C::Text1},           // reads as 1
+        {{"1", "1", "0", "1abc"}, 0, C::Text1},                 // reads as 1
         {{"1", "1", "1e400", "0"}, kLarghezzaParete, C::Text1}, // beyond any wall
         {{"1", "1", "-1e400", "0"}, kX, C::Text3},
         {{"1e400", "1", "-1e400", "0"}, kLarghezza, C::Text1},
@@ -88,7 +81,7 @@ TEST(Parete, OpeningChecksInOrder) {
             continue;
         }
         ASSERT_FALSE(esito) << nome;
-        EXPECT_EQ(esito.error().messaggio, caso.messaggio) << nome;
+        EXPECT_EQ(esito.error().messaggio, (Messaggio{caso.messaggio, {}})) << nome;
         EXPECT_EQ(esito.error().casella, caso.casella) << nome;
         // A refused opening leaves the list and the next slot as they were.
         EXPECT_EQ(s.NumeroAperture, 3) << nome;
@@ -125,9 +118,7 @@ TEST(Parete, FiftyFirstOpeningIsRefusedBeforeAnythingIsStored) {
     const auto esito = addOpening(s, {"1", "1", "1", "1"});
     ASSERT_FALSE(esito);
     EXPECT_FALSE(esito.error().casella);
-    EXPECT_EQ(esito.error().messaggio,
-              "La parete divisoria ha già 50 aperture, il numero massimo: per inserirne "
-              "altre occorre rimuovere quelle presenti.");
+    EXPECT_EQ(esito.error().messaggio, (Messaggio{riga::kApertureEsaurite, {50}}));
     EXPECT_EQ(s.NumeroAperture, kMaxAperture);
     EXPECT_EQ(s.LarghezzaApertura, prima.LarghezzaApertura);
     EXPECT_EQ(s.DistanzaXApertura, prima.DistanzaXApertura);

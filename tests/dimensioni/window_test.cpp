@@ -1,4 +1,6 @@
 // The windows of Dimensioni, built offscreen.
+#include "cartelle.h"
+
 #include "dimensioni/window/dimensioni2.h"
 #include "dimensioni/window/dimensioni3.h"
 #include "dimensioni/window/scostamento.h"
@@ -18,7 +20,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -80,21 +81,23 @@ class Finestra : public ::testing::Test {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        cartella = std::make_unique<QTemporaryDir>();
+        cartelle = std::make_unique<dimensionitest::Cartelle>();
+        ASSERT_TRUE(cartelle->pronte());
         risposte = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
             messaggi.push_back(r);
             return risposta;
         });
-        w = std::make_unique<Dimensioni2>(cartella->path());
+        w = std::make_unique<Dimensioni2>(cartelle->programma());
         w->show();
     }
     void TearDown() override {
         w.reset();
         risposte.reset();
         Attendi(10);
+        cartelle.reset();
     }
 
-    std::unique_ptr<QTemporaryDir> cartella;
+    std::unique_ptr<dimensionitest::Cartelle> cartelle;
     std::unique_ptr<ui::ScopedMsgResponder> risposte;
     std::vector<ui::MsgRequest> messaggi;
     ui::MsgResult risposta = ui::MsgResult::Ok;
@@ -271,7 +274,7 @@ TEST_F(Finestra, OpeningsWindowShowsTheDefaultWall) {
     EXPECT_FALSE(w->isEnabled());
     EXPECT_DOUBLE_EQ(w->stato().ScalaParete, 1350);
     EXPECT_EQ(d3->Label3->text(),
-              "Dimensioni parete divisoria comune ai due ambienti: \n4 m [larghezza] x 2,5 m [altezza]");
+              "Dimensioni parete divisoria comune ai due ambienti:\n4 m [larghezza] x 2,5 m [altezza]");
     // Grey wall from (0, 0) to (5400, 3375); outside it white.
     EXPECT_EQ(Colore(d3->Disegno1, 2700, 1700), QColor(192, 192, 192));
     EXPECT_EQ(Colore(d3->Disegno1, 2700, 3600), QColor(Qt::white));
@@ -389,7 +392,7 @@ TEST_F(Finestra, PicturesFromTheProgramFolderOrAnEmptyBox) {
     // With the file there, the picture is drawn at its own size.
     QImage icona(32, 32, QImage::Format_ARGB32);
     icona.fill(QColor(0, 128, 0));
-    ASSERT_TRUE(icona.save(QDir(cartella->path()).filePath(QStringLiteral("Sorgente.ico")), "ICO"));
+    ASSERT_TRUE(icona.save(QDir(cartelle->programma()).filePath(QStringLiteral("Sorgente.ico")), "ICO"));
     w->Command1_Click();
     EXPECT_EQ(Colore(w->Disegno1, 1100, 1700), QColor(0, 128, 0));
 }
