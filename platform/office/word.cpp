@@ -462,6 +462,7 @@ void translateSegment(pugi::xml_node p, qsizetype a, qsizetype b) {
         return;
     const std::vector<UnitStretch> stretches = stretchesOf(p, para, a, b);
     std::vector<fixedtexts::Stretch> plain;
+    plain.reserve(stretches.size());
     for (const UnitStretch& s : stretches)
         plain.push_back(s.stretch);
     const auto gaps = fixedtexts::layOut(plain, *translation);
