@@ -206,13 +206,13 @@ TEST_F(FoglioVorn, EnglishSheetHasEnglishHeadings) {
     ASSERT_TRUE(officetest::loadPart(file, "xl/charts/chart1.xml", chart));
     EXPECT_TRUE(chart.select_node("//c:tx//c:v[.='Reference curve [dB]']"));
     EXPECT_TRUE(chart.select_node("//c:title//a:t[.='Frequency [Hz]']"));
-    officetest::expectInPdf(file,
-                            {"Prediction of the acoustic performance", "Build-up", "Layers", "Thickness",
-                             "Total thickness [mm]:", "Total surface mass [kg/m²]:", "Single-number rating:",
-                             "Rating according to", "EN ISO 717", "Area of the element [m²]:", "Notes:"},
-                            {"Calcolo previsionale", "Stratigrafia", "Spessore", "Massa superficiale",
-                             "Indice di valutazione", "Valutazione secondo", "Curva di rif.",
-                             "Descrizione:", "Note:", "Tipo di elemento"});
+    officetest::expectInPdf(
+        file,
+        {"Estimate of the sound insulation of the element according to EN ISO 12354", "Build-up", "Layers",
+         "Thickness", "Total thickness [mm]:", "Total surface mass [kg/m²]:", "Single-number rating:",
+         "Rating according to", "EN ISO 717", "Area of the element [m²]:", "Notes:"},
+        {"Calcolo previsionale", "Stratigrafia", "Spessore", "Massa superficiale", "Indice di valutazione",
+         "Valutazione secondo", "Curva di rif.", "Descrizione:", "Note:", "Tipo di elemento"});
     office::setFixedTexts({});
 }
 

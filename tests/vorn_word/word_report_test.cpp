@@ -903,7 +903,7 @@ TEST_F(WordReport, EnglishReportHasEnglishHeadings) {
          "Type of element", "52 (-1; -5) dB"},
         {"Relazione di calcolo", "Risultati del calcolo", "Composizione dell", "Calcolato [dB]",
          "terzo d'ottava", "Curva continua", "Curva tratteggiata", "Sezione della parete", "Tipo di elemento",
-         "Modello di calcolo", "Indice di valutazione", "Disegno in scala", "[P1_", "[P2_"});
+         "Modello di calcolo", "Indice di valutazione", "Disegno in scala", "[P1_RIS", "[P1_TIPO", "[P2_"});
     office::setFixedTexts({});
 }
 
