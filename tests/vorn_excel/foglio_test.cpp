@@ -209,7 +209,7 @@ TEST_F(FoglioVorn, EnglishSheetHasEnglishHeadings) {
     officetest::expectInPdf(
         file,
         {"Estimate of the sound insulation of the element according to EN ISO 12354", "Build-up", "Layers",
-         "Thickness", "Total thickness [mm]:", "Total surface mass [kg/m²]:", "Single-number rating:",
+         "Thickness", "Total thickness [mm]:", "Total surface mass [kg/m²]:", "Rating:",
          "Rating according to", "EN ISO 717", "Area of the element [m²]:", "Notes:"},
         {"Calcolo previsionale", "Stratigrafia", "Spessore", "Massa superficiale", "Indice di valutazione",
          "Valutazione secondo", "Curva di rif.", "Descrizione:", "Note:", "Tipo di elemento"});
