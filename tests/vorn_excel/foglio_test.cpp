@@ -204,7 +204,7 @@ TEST_F(FoglioVorn, EnglishSheetHasEnglishHeadings) {
     EXPECT_EQ(testo(*wb, "A1"), M(274));
     pugi::xml_document chart;
     ASSERT_TRUE(officetest::loadPart(file, "xl/charts/chart1.xml", chart));
-    EXPECT_TRUE(chart.select_node("//c:tx//c:v[.='Reference curve [dB]']"));
+    EXPECT_TRUE(chart.select_node("//c:tx//c:v[.='Ref. curve [dB]']"));
     EXPECT_TRUE(chart.select_node("//c:title//a:t[.='Frequency [Hz]']"));
     officetest::expectInPdf(
         file,
