@@ -386,8 +386,7 @@ void removeOrphanBookmarks(pugi::xml_node root) {
         node.parent().remove_child(node);
 }
 
-// ---- Fixed texts ------------------------------------------------------------
-
+// A run's properties as text, to tell runs of one look.
 std::string serialised(pugi::xml_node node) {
     std::ostringstream out;
     if (node)
