@@ -2,6 +2,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/dao/messages.h"
+#include "platform/office/fixedtexts.h"
 #include "platform/office/package.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,25 @@ bool CaricaTraduzioniQt(const QString& lingua) {
     return true;
 }
 
+namespace {
+
+// The templates' fixed texts in the language, against their Italian: none in Italian.
+void CaricaTestiModelli(const QString& percorsoMessaggi, const QString& lingua) {
+    const QString tabella = QStringLiteral("MODELLI");
+    const auto tradotti = dao::loadMessages(percorsoMessaggi, tabella, lingua);
+    const auto italiani =
+        dao::loadMessages(percorsoMessaggi, tabella, QString::fromLatin1(dao::kDefaultLanguage));
+    std::vector<std::pair<std::string, std::string>> testi;
+    if (tradotti && italiani && tradotti->language() != italiani->language())
+        for (int r = 1; r <= italiani->size(); ++r)
+            testi.emplace_back((*italiani)(r).toStdString(), (*tradotti)(r).toStdString());
+    office::setFixedTexts(testi);
+}
+
+} // namespace
+
 bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& lingua) {
+    CaricaTestiModelli(percorsoMessaggi, lingua);
     // Row r is the office layer's reason r; the data layer's reason r follows them.
     constexpr int primaRigaDati = office::kReasonCount - 1;
     const auto tabella = dao::loadMessages(percorsoMessaggi, QStringLiteral("COMUNE"), lingua,

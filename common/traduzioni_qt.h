@@ -24,7 +24,9 @@ bool CaricaTraduzioniQt(const QString& lingua);
 // The texts of the office and data layers' errors in that language, from the
 // table the programs share in the message database (COMUNE: the office
 // layer's reasons first, then the data layer's). False when the table cannot
-// be read: the layers then keep their English descriptions.
+// be read: the layers then keep their English descriptions. The fixed texts
+// of the templates come from table MODELLI in that language (none in Italian,
+// nor when the table cannot be read: the templates then stay as written).
 bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& lingua);
 
 } // namespace ZumaroCommonModule

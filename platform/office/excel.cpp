@@ -1,5 +1,6 @@
 #include "platform/office/excel.h"
 
+#include "platform/office/fixedtexts.h"
 #include "platform/office/xmltext.h"
 #include "platform/runtime/text.h"
 
@@ -309,6 +310,80 @@ void clearValue(pugi::xml_node c) {
 
 } // namespace
 
+namespace {
+
+// The text with the white space at its ends of `original` kept around it.
+QString inPlaceOf(const QString& original, const QString& translation) {
+    qsizetype first = 0;
+    while (first < original.size() && original.at(first).isSpace())
+        ++first;
+    qsizetype last = original.size();
+    while (last > first && original.at(last - 1).isSpace())
+        --last;
+    return original.left(first) + translation + original.mid(last);
+}
+
+// A shared or inline string whose whole text is a fixed text: the translation
+// in the look of its first run.
+void translateItem(pugi::xml_node item) {
+    QString text;
+    for (const Run& run : runsOf(item))
+        text += run.text;
+    const auto translation = fixedtexts::lookUp(text);
+    if (!translation)
+        return;
+    const std::string value = escapeText(inPlaceOf(text, *translation));
+    if (pugi::xml_node t = item.child("t")) {
+        setText(t, value);
+        while (pugi::xml_node r = item.child("r"))
+            item.remove_child(r);
+        return;
+    }
+    pugi::xml_node first = item.child("r");
+    setText(first.child("t") ? first.child("t") : first.append_child("t"), value);
+    while (pugi::xml_node r = first.next_sibling("r"))
+        item.remove_child(r);
+}
+
+// A chart's title or label paragraph of plain runs, likewise.
+void translateChartParagraph(pugi::xml_node p) {
+    QString text;
+    for (pugi::xml_node child : p.children()) {
+        if (named(child, "a:r"))
+            text += QString::fromUtf8(child.child("a:t").text().get());
+        else if (!named(child, "a:pPr") && !named(child, "a:endParaRPr"))
+            return; // a field or a break: not a text of its own
+    }
+    const auto translation = fixedtexts::lookUp(text);
+    if (!translation)
+        return;
+    pugi::xml_node first = p.child("a:r");
+    pugi::xml_node t = first.child("a:t") ? first.child("a:t") : first.append_child("a:t");
+    t.text().set(xmltext::cleanText(inPlaceOf(text, *translation).toStdString()).c_str());
+    while (pugi::xml_node r = first.next_sibling("a:r"))
+        p.remove_child(r);
+}
+
+} // namespace
+
+void Workbook::translateFixedTexts() {
+    if (!sharedStringsPart_.empty())
+        if (auto sst = package_.xml(sharedStringsPart_))
+            for (pugi::xml_node si : (*sst)->document_element().children("si"))
+                translateItem(si);
+    for (const Sheet& sheet : sheets_)
+        if (auto xml = package_.xml(sheet.part))
+            for (pugi::xpath_node hit : (*xml)->select_nodes("//*[local-name()='c']/*[local-name()='is']"))
+                translateItem(hit.node());
+    for (const std::string& name : package_.names()) {
+        if (!name.ends_with(".xml") || name.find("/charts/") == std::string::npos)
+            continue;
+        if (auto xml = package_.xml(name))
+            for (pugi::xpath_node hit : (*xml)->select_nodes("//c:rich/a:p"))
+                translateChartParagraph(hit.node());
+    }
+}
+
 Result<Workbook> Workbook::open(const std::filesystem::path& templatePath) {
     // The package's own errors already name the file.
     auto package = Package::fromFile(templatePath);
@@ -368,6 +443,8 @@ Result<Workbook> Workbook::fromPackage(Result<Package> package) {
     }
     if (book.sheets_.empty())
         return fail(Reason::MissingSheet, "the workbook has no worksheet", {"1"});
+    if (fixedtexts::active())
+        book.translateFixedTexts();
     return book;
 }
 

@@ -105,6 +105,8 @@ public:
 private:
     explicit Workbook(Package package) : package_(std::move(package)) {}
     [[nodiscard]] static Result<Workbook> fromPackage(Result<Package> package);
+    // Fixed texts of the template in the user's language (setFixedTexts).
+    void translateFixedTexts();
 
     struct Sheet {
         std::string name;

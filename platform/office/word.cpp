@@ -1,5 +1,6 @@
 #include "platform/office/word.h"
 
+#include "platform/office/fixedtexts.h"
 #include "platform/office/xmltext.h"
 #include "platform/runtime/text.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <sstream>
 
 namespace office {
 
@@ -384,6 +386,130 @@ void removeOrphanBookmarks(pugi::xml_node root) {
         node.parent().remove_child(node);
 }
 
+// A run's properties as text, to tell runs of one look.
+std::string serialised(pugi::xml_node node) {
+    std::ostringstream out;
+    if (node)
+        node.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+// The child of `p` that holds `node`.
+pugi::xml_node childOf(pugi::xml_node p, pugi::xml_node node) {
+    while (node && node.parent() != p)
+        node = node.parent();
+    return node;
+}
+
+// A stretch of a paragraph's units [start, end) in one look, with a run of it.
+struct UnitStretch {
+    qsizetype start;
+    qsizetype end;
+    pugi::xml_node run;
+    fixedtexts::Stretch stretch;
+};
+
+std::vector<UnitStretch> stretchesOf(pugi::xml_node p, const ParagraphText& para, qsizetype a, qsizetype b) {
+    std::vector<UnitStretch> out;
+    std::string lastLook;
+    bool lastBreak = false;
+    for (std::size_t k = 0; k < para.pieces.size(); ++k) {
+        const auto& piece = para.pieces[k];
+        const qsizetype end = k + 1 < para.pieces.size() ? para.pieces[k + 1].start : para.text.size();
+        const qsizetype from = std::max(a, piece.start);
+        const qsizetype to = std::min(b, end);
+        if (from >= to)
+            continue;
+        const pugi::xml_node run = piece.node.parent();
+        const bool isBreak = !named(piece.node, "w:t");
+        const bool movable = run.parent() == p;
+        const std::string look = serialised(run.child("w:rPr"));
+        if (out.empty() || isBreak || lastBreak || look != lastLook ||
+            out.back().run.parent() != run.parent() || !movable) {
+            out.push_back({from, to, run, {QString(), movable}});
+        } else {
+            out.back().end = to;
+        }
+        out.back().stretch.text += para.text.mid(from, to - from);
+        lastLook = look;
+        lastBreak = isBreak;
+    }
+    return out;
+}
+
+// A new run with the look of `like`, holding `text`.
+pugi::xml_node newRun(pugi::xml_node before, pugi::xml_node after, pugi::xml_node like, const QString& text) {
+    pugi::xml_node run = before ? before.parent().insert_child_before("w:r", before)
+                                : after.parent().insert_child_after("w:r", after);
+    copyRunProperties(like.child("w:rPr"), run);
+    appendValue(run, text.toStdString());
+    return run;
+}
+
+// Units [a, b) of the paragraph, when their text apart from the spaces at
+// its ends is a fixed text, in the translation.
+void translateSegment(pugi::xml_node p, qsizetype a, qsizetype b) {
+    const ParagraphText para = paragraphText(p);
+    while (a < b && para.text.at(a).isSpace())
+        ++a;
+    while (b > a && para.text.at(b - 1).isSpace())
+        --b;
+    if (a == b)
+        return;
+    const auto translation = fixedtexts::lookUp(para.text.mid(a, b - a));
+    if (!translation)
+        return;
+    const std::vector<UnitStretch> stretches = stretchesOf(p, para, a, b);
+    std::vector<fixedtexts::Stretch> plain;
+    plain.reserve(stretches.size());
+    for (const UnitStretch& s : stretches)
+        plain.push_back(s.stretch);
+    const auto gaps = fixedtexts::layOut(plain, *translation);
+    if (!gaps)
+        return;
+    // From the last gap to the first: the units before a rewritten one stay where they were.
+    for (auto gap = gaps->rbegin(); gap != gaps->rend(); ++gap) {
+        const auto from = static_cast<std::size_t>(gap->from);
+        const auto to = static_cast<std::size_t>(gap->to);
+        if (from < to) {
+            const auto runs = isolate(p, stretches[from].start, stretches[to - 1].end);
+            if (!gap->text.isEmpty())
+                newRun(runs.front(), {}, runs.front(), gap->text);
+            for (pugi::xml_node old : runs)
+                old.parent().remove_child(old);
+            continue;
+        }
+        // New words between two kept stretches, in the look of the one before.
+        if (from > 0) {
+            const qsizetype at = stretches[from - 1].end;
+            splitAt(paragraphText(p), at);
+            const pugi::xml_node like = paragraphText(p).runAt(at - 1);
+            newRun({}, childOf(p, like), like, gap->text);
+        } else {
+            const qsizetype at = stretches[from].start;
+            splitAt(paragraphText(p), at);
+            const pugi::xml_node like = paragraphText(p).runAt(at);
+            newRun(childOf(p, like), {}, like, gap->text);
+        }
+    }
+}
+
+void translateParagraph(pugi::xml_node p) {
+    const ParagraphText para = paragraphText(p);
+    // Pictures and field codes split the paragraph: each text between them on its own.
+    std::vector<std::pair<qsizetype, qsizetype>> segments;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= para.text.size(); ++i) {
+        if (i < para.text.size() && para.text.at(i) != QChar(0x01))
+            continue;
+        if (i > start)
+            segments.emplace_back(start, i);
+        start = i + 1;
+    }
+    for (auto s = segments.rbegin(); s != segments.rend(); ++s)
+        translateSegment(p, s->first, s->second);
+}
+
 bool isBlock(pugi::xml_node node) {
     return named(node, "w:p") || named(node, "w:tbl") || named(node, "w:sdt") || named(node, "w:customXml");
 }
@@ -427,7 +553,29 @@ Result<WordDocument> WordDocument::fromPackage(Result<Package> package) {
     if (!document.body_)
         return fail(Reason::NotWord, "the Word document has no body");
     document.documentPart_ = part;
+    if (fixedtexts::active())
+        document.translateFixedTexts();
     return document;
+}
+
+void WordDocument::translateFixedTexts() {
+    std::vector<pugi::xml_node> all;
+    collectParagraphs(body_, all);
+    // Headers, footers and notes carry fixed texts too.
+    if (auto rels = package_.xml(Package::relsName(documentPart_))) {
+        for (pugi::xml_node rel : (*rels)->document_element().children("Relationship")) {
+            const std::string_view type = rel.attribute("Type").value();
+            if (!type.ends_with("/header") && !type.ends_with("/footer") && !type.ends_with("/footnotes") &&
+                !type.ends_with("/endnotes"))
+                continue;
+            if (auto xml =
+                    package_.xml(Package::resolveTarget(documentPart_, rel.attribute("Target").value())))
+                collectParagraphs((*xml)->document_element(), all);
+        }
+    }
+    for (pugi::xml_node p : all)
+        translateParagraph(p);
+    forgetLayout();
 }
 
 namespace {

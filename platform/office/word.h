@@ -97,6 +97,8 @@ public:
 private:
     explicit WordDocument(Package package) : package_(std::move(package)) {}
     [[nodiscard]] static Result<WordDocument> fromPackage(Result<Package> package);
+    // Fixed texts of the template in the user's language (setFixedTexts).
+    void translateFixedTexts();
 
     // The body's paragraphs in document order and the run holding the current
     // position, kept between searches; whatever adds or removes paragraphs or

@@ -109,3 +109,38 @@ TEST(TestiPiattaforma, ErrorsOfTheOfficeAndDataLayersSpeakTheChosenLanguage) {
     EXPECT_TRUE(dati.startsWith(QStringLiteral("file not found | not a readable database (")))
         << dati.toStdString();
 }
+
+// The templates' fixed texts follow the chosen language: English from table
+// MODELLI, the template's own Italian otherwise, and without the table too.
+TEST(TestiPiattaforma, TemplateTextsSpeakTheChosenLanguage) {
+    const std::string modello =
+        qEnvironmentVariable("SUITE_DATA_DIR").toStdString() + "/Templates/Template_calcolo_vorn_calc.docx";
+    // Every text run of the template's body as it opens, "|" after each.
+    const auto testo = [&] {
+        std::string out;
+        auto documento = office::WordDocument::open(modello);
+        EXPECT_TRUE(documento.has_value());
+        if (!documento)
+            return out;
+        auto pacchetto = office::Package::fromBytes(documento->toBytes().value_or(std::string()));
+        EXPECT_TRUE(pacchetto.has_value());
+        if (!pacchetto)
+            return out;
+        if (auto xml = pacchetto->xml("word/document.xml"))
+            for (pugi::xpath_node t : (*xml)->select_nodes("//w:t"))
+                out += std::string(t.node().text().get()) + "|";
+        return out;
+    };
+    ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("English")));
+    std::string inglese = testo();
+    EXPECT_NE(inglese.find("|Calculation results|"), std::string::npos) << inglese;
+    EXPECT_EQ(inglese.find("Risultati del calcolo"), std::string::npos);
+
+    ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("Italiano")));
+    EXPECT_NE(testo().find("|Risultati del calcolo|"), std::string::npos);
+    ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("English")));
+    QTemporaryDir dir;
+    EXPECT_FALSE(
+        CaricaTestiPiattaforma(dir.path() + QStringLiteral("/nessuno.db"), QStringLiteral("English")));
+    EXPECT_NE(testo().find("|Risultati del calcolo|"), std::string::npos);
+}

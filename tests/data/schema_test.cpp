@@ -79,8 +79,10 @@ TEST(MessageDatabases, OneTablePerProgramItalianFirst) {
         const char* file;
         QStringList tables;
     } files[] = {
-        // COMUNE: the texts the office and data layers give their errors, shared by the programs.
-        {"InterfMess.db", {s("COMUNE"), s("DIMENSIONI"), s("PIRN"), s("RAVENEL"), s("VORN"), s("WOB")}},
+        // COMUNE: the texts the office and data layers give their errors, shared by the programs;
+        // MODELLI: the fixed texts of the templates, against their Italian.
+        {"InterfMess.db",
+         {s("COMUNE"), s("DIMENSIONI"), s("MODELLI"), s("PIRN"), s("RAVENEL"), s("VORN"), s("WOB")}},
         {"InterfMess_QEX.db", {s("QEX")}},
     };
     for (const auto& f : files) {

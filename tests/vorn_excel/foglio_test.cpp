@@ -3,7 +3,9 @@
 // cached values, the errors, and the workbook as LibreOffice opens it.
 #include "checks.h"
 
+#include "common/traduzioni_qt.h"
 #include "platform/office/excel.h"
+#include "platform/office/fixedtexts.h"
 #include "vorn/reports/excel/foglio_calcolo.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +187,33 @@ TEST_F(FoglioVorn, SingleWallHeaderRatingsAndLayers) {
     EXPECT_TRUE(officetest::packageProblems(file).empty());
     officetest::expectInPdf(file,
                             {M(274), M(278), "1: Lastra di gesso", "3: =SUM(A1:A3)", "Parete tra alloggi"});
+}
+
+// Under English the format's own headings, captions and column heads come out
+// in English, the chart's series name with them, and no Italian one is left.
+TEST_F(FoglioVorn, EnglishSheetHasEnglishHeadings) {
+    const QString messaggi =
+        qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    ASSERT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(messaggi, QStringLiteral("English")));
+    auto inglese = dao::loadMessages(messaggi, QStringLiteral("VORN"), QStringLiteral("English"), 440);
+    ASSERT_TRUE(inglese);
+    m = *inglese;
+    const auto file = scrivi(pareteSingola(), "vorn_english.xlsx");
+    auto wb = office::Workbook::open(file);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(testo(*wb, "A1"), M(274));
+    pugi::xml_document chart;
+    ASSERT_TRUE(officetest::loadPart(file, "xl/charts/chart1.xml", chart));
+    EXPECT_TRUE(chart.select_node("//c:tx//c:v[.='Ref. curve [dB]']"));
+    EXPECT_TRUE(chart.select_node("//c:title//a:t[.='Frequency [Hz]']"));
+    officetest::expectInPdf(
+        file,
+        {"Estimate of the sound insulation of the element according to EN ISO 12354", "Build-up", "Layers",
+         "Thickness", "Total thickness [mm]:", "Total surface mass [kg/m²]:", "Rating:",
+         "Rating according to", "EN ISO 717", "Area of the element [m²]:", "Notes:"},
+        {"Calcolo previsionale", "Stratigrafia", "Spessore", "Massa superficiale", "Indice di valutazione",
+         "Valutazione secondo", "Curva di rif.", "Descrizione:", "Note:", "Tipo di elemento"});
+    office::setFixedTexts({});
 }
 
 TEST_F(FoglioVorn, NoteOfSeveralLinesStaysInItsRow) {

@@ -1,5 +1,8 @@
 #include "vorn/reports/word/word_report.h"
 
+#include "common/traduzioni_qt.h"
+#include "platform/office/fixedtexts.h"
+
 #include "tests/platform_office/checks.h"
 #include "tests/vorn_rules/shipped_messages.h"
 
@@ -872,6 +875,36 @@ TEST_F(WordReportLining, BadNumbersFailThePartAndKeepWhatWasWritten) {
         ASSERT_TRUE(t.has_value());
         EXPECT_FALSE(parteControparete(doc, *t, caso, m).has_value()) << caso.foglia.numero.toStdString();
     }
+}
+
+// Under English the template's own headings, column heads and captions come
+// out in English around the English values, and no Italian one is left.
+TEST_F(WordReport, EnglishReportHasEnglishHeadings) {
+    const QString messaggi =
+        qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    ASSERT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(messaggi, QStringLiteral("English")));
+    auto inglese =
+        dao::loadMessages(messaggi, QStringLiteral("VORN"), QStringLiteral("English"), kRigaSostituireFile);
+    ASSERT_TRUE(inglese.has_value());
+    auto doc = apri(QStringLiteral("SINGOLA"));
+    auto p = parete();
+    auto t = parte1(doc, p, *inglese);
+    ASSERT_TRUE(t.has_value()) << t.error().message;
+    ASSERT_TRUE(parteStrati(doc, *t, strati(p), *inglese).has_value());
+    const Letto l = leggi(doc);
+    EXPECT_TRUE(contiene(l.testo, "Total thickness: 37,5 mm")) << l.testo; // a key inside a translated text
+    const auto file = officetest::outputDir() / "english_single_wall.docx";
+    ASSERT_TRUE(doc.saveAs(file).has_value());
+    officetest::expectInPdf(
+        file,
+        {"Acoustic calculation report", "Calculation results", "Composition of the element",
+         "One-third-octave band values", "Calculated [dB]", "Reference [dB]",
+         "Weighted sound reduction index Rw (C; Ctr)", "Section of the wall", "Calculation report – page",
+         "Type of element", "52 (-1; -5) dB"},
+        {"Relazione di calcolo", "Risultati del calcolo", "Composizione dell", "Calcolato [dB]",
+         "terzo d'ottava", "Curva continua", "Curva tratteggiata", "Sezione della parete", "Tipo di elemento",
+         "Modello di calcolo", "Indice di valutazione", "Disegno in scala", "[P1_RIS", "[P1_TIPO", "[P2_"});
+    office::setFixedTexts({});
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+#include "platform/office/fixedtexts.h"
+
+#include <QHash>
+
+namespace office {
+
+namespace {
+
+QHash<QString, QString>& dictionary() {
+    static QHash<QString, QString> texts;
+    return texts;
+}
+
+bool isBreak(const QString& text) {
+    return text == u"\t" || text == u"\n";
+}
+
+} // namespace
+
+void setFixedTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
+    QHash<QString, QString> out;
+    for (const auto& [from, to] : texts) {
+        const QString key = QString::fromStdString(from).trimmed();
+        const QString value = QString::fromStdString(to).trimmed();
+        if (!key.isEmpty() && !value.isEmpty() && key != value)
+            out.insert(key, value);
+    }
+    dictionary() = std::move(out);
+}
+
+namespace fixedtexts {
+
+bool active() {
+    return !dictionary().isEmpty();
+}
+
+std::optional<QString> lookUp(const QString& text) {
+    const auto& texts = dictionary();
+    if (texts.isEmpty())
+        return std::nullopt;
+    const auto at = texts.constFind(text.trimmed());
+    if (at == texts.constEnd())
+        return std::nullopt;
+    return *at;
+}
+
+std::optional<std::vector<Gap>> layOut(const std::vector<Stretch>& original, const QString& translation) {
+    struct Anchor {
+        int stretch;
+        qsizetype at;
+    };
+    if (original.empty())
+        return std::nullopt;
+    std::vector<Anchor> anchors;
+    qsizetype from = 0;
+    for (int i = 0; i < static_cast<int>(original.size()); ++i) {
+        const Stretch& s = original[static_cast<std::size_t>(i)];
+        // Blank stretches would hold on to any space of the translation.
+        if (s.movable && s.text.trimmed().isEmpty() && !isBreak(s.text))
+            continue;
+        const qsizetype at = s.text.isEmpty() ? -1 : translation.indexOf(s.text, from);
+        if (at >= 0) {
+            anchors.push_back({i, at});
+            from = at + s.text.size();
+        } else if (!s.movable) {
+            return std::nullopt;
+        }
+    }
+    anchors.push_back({static_cast<int>(original.size()), translation.size()});
+    std::vector<Gap> gaps;
+    int stretch = 0;
+    qsizetype text = 0;
+    for (const Anchor& a : anchors) {
+        Gap gap{stretch, a.stretch, translation.mid(text, a.at - text), stretch};
+        if (gap.from == gap.to)
+            gap.format = stretch > 0 ? stretch - 1 : a.stretch; // new words take a neighbour's look
+        if (gap.from < gap.to || !gap.text.isEmpty())
+            gaps.push_back(std::move(gap));
+        if (a.stretch < static_cast<int>(original.size())) {
+            stretch = a.stretch + 1;
+            text = a.at + original[static_cast<std::size_t>(a.stretch)].text.size();
+        }
+    }
+    return gaps;
+}
+
+} // namespace fixedtexts
+} // namespace office
