@@ -385,8 +385,8 @@ void Form3::InitMateriale() {
         Text4->setText(f2.Text1[0]->text());
         Text6->setText(f2.Text1[2]->text());
         Text7->setText(f2.Text1[3]->text());
-        if (const std::optional<QDate> data = browser_.statoEditor().Dataprova) {
-            MonthView1->setSelectedDate(*data);
+        if (const std::optional<QDate> dataProva = browser_.statoEditor().Dataprova) {
+            MonthView1->setSelectedDate(*dataProva);
             senzaData_ = false;
         } else {
             MonthView1->setSelectedDate(f2.MonthView1->selectedDate());
