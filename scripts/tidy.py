@@ -39,7 +39,6 @@ PENDING = [
     "ambienti/",
     "tools/",
     "vorn/main.cpp",
-    "vorn/models/",
     "vorn/rules/",
     "vorn/teorico/",
     "tests/pirn_esportazioni/",
