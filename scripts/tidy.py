@@ -30,7 +30,6 @@ EXTRA = ["--extra-arg=-Wno-error"]  # the build's -Werror is the compiler's gate
 PENDING = [
     # Being restructured elsewhere; mended once that lands.
     "vorn/window/",
-    "vorn/reports/",
     "pirn/window/",
     "qex/window/",
     "wob/",
