@@ -32,7 +32,6 @@ PENDING = [
     "vorn/window/",
     "pirn/window/",
     "qex/window/",
-    "wob/",
     # Not yet analysed and mended.
     "ambienti/",
     "tools/",
