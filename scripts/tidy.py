@@ -34,7 +34,6 @@ PENDING = [
     "qex/window/",
     # Not yet analysed and mended.
     "ambienti/",
-    "tools/",
     "vorn/main.cpp",
     "vorn/rules/",
     "vorn/teorico/",
