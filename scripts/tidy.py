@@ -35,7 +35,6 @@ PENDING = [
     # Not yet analysed and mended.
     "ambienti/",
     "vorn/main.cpp",
-    "vorn/rules/",
     "vorn/teorico/",
     "tests/pirn_esportazioni/",
     "tests/pirn_window/",
