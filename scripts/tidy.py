@@ -33,9 +33,6 @@ PENDING = [
     "pirn/window/",
     "qex/window/",
     # Not yet analysed and mended.
-    "ambienti/",
-    "vorn/main.cpp",
-    "vorn/teorico/",
     "tests/pirn_esportazioni/",
     "tests/pirn_window/",
     "tests/platform_dao/",
