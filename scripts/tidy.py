@@ -30,16 +30,7 @@ EXTRA = ["--extra-arg=-Wno-error"]  # the build's -Werror is the compiler's gate
 PENDING = [
     # Being restructured elsewhere; mended once that lands.
     "vorn/window/",
-    "vorn/project/",
-    "vorn/reports/",
-    "wob/",
     # Not yet analysed and mended.
-    "ambienti/",
-    "tools/",
-    "vorn/main.cpp",
-    "vorn/models/",
-    "vorn/rules/",
-    "vorn/teorico/",
     "tests/pirn_esportazioni/",
     "tests/pirn_window/",
     "tests/platform_dao/",

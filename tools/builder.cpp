@@ -40,7 +40,7 @@ Kind kindOf(const QString& declared) {
 std::expected<QVariant, QString> typedValue(const Field& field, Kind kind) {
     if (!field)
         return QVariant();
-    const QString v = *field;
+    const QString& v = *field;
     bool ok = false;
     switch (kind) {
     case Kind::Text:
@@ -108,7 +108,7 @@ std::expected<void, QString> fill(QSqlDatabase& db, const TableSource& source, b
     QVector<Kind> headerKinds;
     QStringList quoted, marks;
     for (const QString& h : tsv->header) {
-        const int i = names.indexOf(h);
+        const qsizetype i = names.indexOf(h);
         if (i < 0)
             return std::unexpected(
                 QStringLiteral("%1: table \"%2\" has no column \"%3\"").arg(source.tsvPath, source.table, h));

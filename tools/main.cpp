@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
             err << "zumaro_datagen: " << a << " needs a value\n";
             return 2;
         }
-        const QString value = args[++i];
+        const QString& value = args[++i];
         if (a == QLatin1String("--out")) {
             recipe.output = value;
         } else if (a == QLatin1String("--schema")) {

@@ -243,8 +243,8 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
 QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
     Frame4 = new QGroupBox(QStringLiteral("Dati geometrici"), centro);
     auto* g4 = new QGridLayout(Frame4);
-    auto riga = [&](int r, QLabel*& etichetta, QString testo, QWidget*& linea, QLineEdit*& casella,
-                    QString valore) {
+    auto riga = [&](int r, QLabel*& etichetta, const QString& testo, QWidget*& linea, QLineEdit*& casella,
+                    const QString& valore) {
         etichetta = new QLabel(testo, Frame4);
         linea = new QFrame(Frame4);
         static_cast<QFrame*>(linea)->setFrameShape(QFrame::HLine);

@@ -45,7 +45,7 @@ QIcon iconaToolbar(Icona icona) {
     g.setRenderHint(QPainter::Antialiasing);
     const bool simbolico = icona == Icona::Aereo || icona == Icona::Calpestio || icona == Icona::Facciata;
     if (!simbolico)
-        g.translate((kLarghezza - 32) / 2, 0);
+        g.translate((kLarghezza - 32) / 2.0, 0);
     switch (icona) {
     case Icona::Aereo:
         simbolo(g, QStringLiteral("R'"), QStringLiteral("w"));

@@ -34,7 +34,6 @@ class ToolbarButtons;
 namespace ondaret::window {
 
 class Form2;
-class Form3;
 class Form4;
 
 // The record editor sees it only through EditorHost.

@@ -399,7 +399,7 @@ std::expected<Collezione, QString> collezioneContropareti(const Materiali& m) {
         in.Text25 = spettroBase->IndiceRw;
         in.MassaBase = base->massa;
         for (std::size_t b = 0; b < in.Text13.size(); ++b)
-            in.Text13[b] = spettroBase->SpettroRisultato[b];
+            in.Text13[b] = spettroBase->SpettroRisultato[static_cast<int>(b)];
         in.SpessoreIntercSEA = k.intercapedine;
         QStringList lastre;
         double massa = 0, spessore = k.intercapedine;

@@ -14,7 +14,7 @@ using CatalogoMateriali = std::map<QString, vorn::rules::services::DbRecord>;
 inline CatalogoMateriali leggiTabellaMateriali(const dao::Database& db, const QString& tabella) {
     CatalogoMateriali out;
     const dao::Recordset rs = db.openTable(tabella);
-    const QStringList campi = rs.fieldNames();
+    const QStringList& campi = rs.fieldNames();
     for (const QVariantList& riga : rs.readAll()) {
         vorn::rules::services::DbRecord r;
         for (int i = 0; i < campi.size() && i < riga.size(); ++i)

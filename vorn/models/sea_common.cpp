@@ -105,24 +105,27 @@ std::optional<ErroreSEA> checkPositive(double valore, std::string_view dove) {
 }
 
 bool isDampedRow(const FogliaSEA& foglia, int riga) {
-    return foglia.smorzanteAttivo[2 * riga] || foglia.smorzanteAttivo[2 * riga + 1];
+    const auto sopra = 2 * static_cast<std::size_t>(riga);
+    return foglia.smorzanteAttivo[sopra] || foglia.smorzanteAttivo[sopra + 1];
 }
 
 ModuleSEA::LastraStratificata plateOfRow(const FogliaSEA& foglia, int riga, double Ecore) {
     const StratoSEA& s = foglia.strati[riga];
+    // The two damping layers of a row sit at 2 * riga and 2 * riga + 1.
+    const auto sopra = 2 * static_cast<std::size_t>(riga);
     ModuleSEA::LastraStratificata l;
     l.h1 = s.Spessore / 1000;
     l.nu = s.Poisson;
     l.E1 = Ecore;
     l.rho1 = s.Densita;
-    if (foglia.smorzanteAttivo[2 * riga]) {
-        const StratoSEA& d = foglia.smorzanti[2 * riga];
+    if (foglia.smorzanteAttivo[sopra]) {
+        const StratoSEA& d = foglia.smorzanti[sopra];
         l.h2 = d.Spessore / 1000;
         l.E2 = d.ModuloYoung * 1e9;
         l.rho2 = d.Densita;
     }
-    if (foglia.smorzanteAttivo[2 * riga + 1]) {
-        const StratoSEA& d = foglia.smorzanti[2 * riga + 1];
+    if (foglia.smorzanteAttivo[sopra + 1]) {
+        const StratoSEA& d = foglia.smorzanti[sopra + 1];
         l.h3 = d.Spessore / 1000;
         l.E3 = d.ModuloYoung * 1e9;
         l.rho3 = d.Densita;
@@ -161,19 +164,21 @@ std::optional<ErroreSEA> checkCavity(const IntercapedineSEA& cav) {
         if (!cav.massaVisibile[k])
             continue;
         const std::string riga = "Strato massivo " + std::to_string(k + 1) + " dell'intercapedine";
-        if (!cav.spessoreMassa[k])
+        const std::optional<double>& spessore = cav.spessoreMassa[k];
+        if (!spessore)
             return invalidInput(riga + ": spessore mancante");
-        if (auto e = checkPositive(*cav.spessoreMassa[k], riga + " (spessore)"))
+        if (auto e = checkPositive(*spessore, riga + " (spessore)"))
             return e;
         StratoSEA s = cav.StratiMassaIntercSEA[k];
-        s.Spessore = *cav.spessoreMassa[k];
+        s.Spessore = *spessore;
         if (auto e = checkCore(s, riga))
             return e;
         if (cav.smorzanteAttivo[k]) {
-            if (!cav.spessoreSmorzante[k])
+            const std::optional<double>& spessoreSmorzante = cav.spessoreSmorzante[k];
+            if (!spessoreSmorzante)
                 return invalidInput(riga + ", materiale smorzante: spessore mancante");
             StratoSEA d = cav.StratiSmorzantiIntercSEA[k];
-            d.Spessore = *cav.spessoreSmorzante[k];
+            d.Spessore = *spessoreSmorzante;
             if (auto e = checkDamping(d, riga + ", materiale smorzante"))
                 return e;
         }
@@ -182,9 +187,10 @@ std::optional<ErroreSEA> checkCavity(const IntercapedineSEA& cav) {
         if (!cav.fibraVisibile[j])
             continue;
         const std::string riga = "Strato fibroso " + std::to_string(j + 1) + " dell'intercapedine";
-        if (!cav.spessoreFibra[j])
+        const std::optional<double>& spessore = cav.spessoreFibra[j];
+        if (!spessore)
             return invalidInput(riga + ": spessore mancante");
-        if (auto e = checkPositive(*cav.spessoreFibra[j], riga + " (spessore)"))
+        if (auto e = checkPositive(*spessore, riga + " (spessore)"))
             return e;
         if (auto e = checkPositive(cav.StratiFibraIntercSEA[j].Densita, riga + " (densità)"))
             return e;

@@ -80,18 +80,22 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteSEA(const IngressoPare
 
 namespace {
 
-// Cavity depth in whole mm, returned in m.
-std::expected<double, ErroreSEA> cavityDepth(const IngressoPareteDoppiaSEA& in) {
-    double d = 0;
-    if (in.SpessoreIntercSEA) {
-        const auto mm = runtime::toInt16(*in.SpessoreIntercSEA);
-        if (!mm)
-            return std::unexpected(invalidInput("Spessore dell'intercapedine non valido"));
-        d = *mm / 1000.0;
-    }
+struct CavityDepth {
+    double metri;   // in whole mm, for the solver
+    double scritto; // mm as written, for the element's thickness
+};
+
+std::expected<CavityDepth, ErroreSEA> cavityDepth(const IngressoPareteDoppiaSEA& in) {
+    const auto mancante = [] { return messageError({RigaMessaggio{231}, kCrLf, RigaMessaggio{245}}); };
+    if (!in.SpessoreIntercSEA)
+        return std::unexpected(mancante());
+    const auto mm = runtime::toInt16(*in.SpessoreIntercSEA);
+    if (!mm)
+        return std::unexpected(invalidInput("Spessore dell'intercapedine non valido"));
+    const double d = *mm / 1000.0;
     if (!(d > 0.001))
-        return std::unexpected(messageError({RigaMessaggio{231}, kCrLf, RigaMessaggio{245}}));
-    return d;
+        return std::unexpected(mancante());
+    return CavityDepth{d, *in.SpessoreIntercSEA};
 }
 
 // Every shown fibrous material must have all its absorption values.
@@ -234,9 +238,9 @@ const SpettroHertz& connectLighterLeaf(const std::array<const FogliaSEA*, 2>& fo
 // Element values: the stiffest row's coincidence, the whole element's mass,
 // and the leaves' loss factor weighted over the whole thickness (cavity
 // included), as the other double walls weight it.
-void elementValues(const IngressoPareteDoppiaSEA& in, const std::array<LeafData, 2>& dati,
-                   const ModuleSEA::ContenutoIntercapedine& contenuto, double fcMassima,
-                   RisultatoPareteSEA& out) {
+void elementValues(const IngressoPareteDoppiaSEA& in, double spessoreInterc,
+                   const std::array<LeafData, 2>& dati, const ModuleSEA::ContenutoIntercapedine& contenuto,
+                   double fcMassima, RisultatoPareteSEA& out) {
     double massa = dati[0].massa + dati[1].massa;
     for (int k = 0; k < 2; ++k) {
         if (!contenuto.massaPresente[k])
@@ -250,7 +254,7 @@ void elementValues(const IngressoPareteDoppiaSEA& in, const std::array<LeafData,
             massa += contenuto.tF[j] * contenuto.rhoF[j];
     const LeafThicknesses t1 = leafThicknesses(in.foglia1);
     const LeafThicknesses t2 = leafThicknesses(in.foglia2);
-    const double spessoreElemento = t1.spessore + t2.spessore + *in.SpessoreIntercSEA;
+    const double spessoreElemento = t1.spessore + t2.spessore + spessoreInterc;
     out.FrequenzaCritica = fcMassima;
     out.MassaSuperficialeElemento = massa;
     out.FattorePerditaInterno = (t1.perditaPerSpessore + t2.perditaPerSpessore) / spessoreElemento;
@@ -306,11 +310,11 @@ std::expected<RisultatoPareteSEA, ErroreSEA> CalcolaPareteDoppiaSEA(const Ingres
 
     // Without a mass layer in the cavity nothing is added.
     const bool conMassa = contenuto.massaPresente[0] || contenuto.massaPresente[1];
-    ModuleSEA::RisultatoBande(w->foglia[0], w->foglia[1], w->Rcav, dati[0].massa, dati[1].massa, *d,
+    ModuleSEA::RisultatoBande(w->foglia[0], w->foglia[1], w->Rcav, dati[0].massa, dati[1].massa, d->metri,
                               out.SpettroRisultato, conMassa ? w->invMass : kSpettroNullo);
     if (auto errore = rateBands(out))
         return std::unexpected(*errore);
-    elementValues(in, dati, contenuto, *fcMassima, out);
+    elementValues(in, d->scritto, dati, contenuto, *fcMassima, out);
     return out;
 }
 

@@ -88,9 +88,11 @@ std::expected<RisultatoControparete, ErroreSEA> genericMethod(const IngressoCont
     if (!(m2 > 0))
         lista.add({RigaMessaggio{235}, std::string(" "), RigaMessaggio{soffitto ? 238 : 237},
                    std::string(" "), RigaMessaggio{243}});
+    // Read once here; used only once the checks below have passed.
+    const double RwBase = runtime::toSingle(in.Text25.value_or(0));
     if (!in.Text25)
         lista.add({RigaMessaggio{236}, RigaMessaggio{soffitto ? 240 : 239}});
-    else if (!(runtime::toSingle(*in.Text25) > 0))
+    else if (!(RwBase > 0))
         lista.add({RigaMessaggio{236}, RigaMessaggio{soffitto ? 242 : 241}});
     if (!lista.isEmpty())
         return std::unexpected(lista.error());
@@ -116,7 +118,6 @@ std::expected<RisultatoControparete, ErroreSEA> genericMethod(const IngressoCont
     const float f0 = runtime::toSingle(160 * std::sqrt((0.111 / d) * (1.0 / m1 + 1.0 / m2)));
     if (!std::isfinite(f0) || !(f0 > 0))
         return std::unexpected(invalidInput("Frequenza di risonanza non calcolabile"));
-    const double RwBase = runtime::toSingle(*in.Text25);
     // No limit: a negative improvement is published as it is.
     const double deltaRw = 72 - 20 * std::log10(static_cast<double>(f0)) - RwBase / 2;
 
@@ -153,10 +154,11 @@ std::expected<RisultatoControparete, ErroreSEA> seaMethod(const IngressoContropa
     Spectrum21 base{};
     bool mancaBanda = false;
     for (int b = 0; b < kBandCount; ++b) {
+        const std::optional<double>& banda = in.Text13[b];
         if (b < lo || b > hi)
             base[b] = kBandaMancante;
-        else if (presente(b))
-            base[b] = *in.Text13[b];
+        else if (banda && *banda > 0)
+            base[b] = *banda;
         else
             mancaBanda = true; // only 100..3150 Hz can be missing here
     }
@@ -171,9 +173,10 @@ std::expected<RisultatoControparete, ErroreSEA> seaMethod(const IngressoContropa
             lista.add({RigaMessaggio{247}, std::string(" "), cav.nomeFibra[j]});
     }
 
+    const double RwBase = runtime::toSingle(in.Text25.value_or(0));
     if (!in.Text25)
         lista.add({RigaMessaggio{248}});
-    else if (!(runtime::toSingle(*in.Text25) > 0))
+    else if (!(RwBase > 0))
         lista.add({RigaMessaggio{249}});
 
     double n = 0;
@@ -216,7 +219,6 @@ std::expected<RisultatoControparete, ErroreSEA> seaMethod(const IngressoContropa
     RisultatoControparete out;
     out.metodoSEA = true;
     out.AreaElemento = kAreaPannello;
-    const double RwBase = runtime::toSingle(*in.Text25);
 
     auto w = std::make_unique_for_overwrite<Workspace>();
     // The base spectrum stops at 5000 Hz: 0 above.

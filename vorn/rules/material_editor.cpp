@@ -399,7 +399,7 @@ std::expected<Campi, Rifiuto> validaFibroso(const InputFibroso& in, Azione azion
 std::optional<QString> nomeImmagine(const QVariant& campo) {
     if (campo.isNull())
         return std::nullopt;
-    const QString nome = campo.toString().trimmed();
+    QString nome = campo.toString().trimmed();
     if (nome.isEmpty() || nome.compare(QStringLiteral("senza"), Qt::CaseInsensitive) == 0)
         return std::nullopt;
     // A bare file name: no folder, drive, parent or control character.

@@ -163,7 +163,7 @@ void valutazione(Foglio& f, const DatiFoglio& d) {
     // Every band of the range is written, 0 dB included: a skipped cell would
     // show the template's content as if it were this element's value.
     for (int i = prima; i <= ultima; ++i)
-        f.numero(37 + i, 2, d.SpettroRisultato[static_cast<std::size_t>(i)]);
+        f.numero(37 + i, 2, d.SpettroRisultato[i]);
     for (int i = 0; i < models::kRatedBandCount; ++i)
         f.numero(40 + i, 3, d.CurvaRiferimento[static_cast<std::size_t>(i)] + d.TraslazioneRiferimento);
     f.numero(59, 4, d.CurvaRiferimento[7] + d.TraslazioneRiferimento);
@@ -227,7 +227,7 @@ std::optional<int> foglia(Foglio& f, const FogliaFoglio& p, int primaRiga, int p
         return std::nullopt;
     for (int i = 0; i < *n && f.ok(); ++i)
         rigaStrato(f, p, i, primaRiga + i, primoNumero + i);
-    return *n;
+    return n;
 }
 
 void pareteSingola(Foglio& f, const DatiFoglio& d) {
@@ -305,10 +305,13 @@ void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                 const auto ii = static_cast<std::size_t>(i);
                 if (r.spessoreTesto[ii].isEmpty())
                     continue;
+                const auto fogli = lastre(f, r, i);
+                if (!fogli)
+                    return; // not reached: the loop above stops on a bad count
                 f.testo(14 + c, 8,
                         QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] +
                             QStringLiteral(" ") + messaggio(f, m, 217) + QStringLiteral(" ") +
-                            r.spessoreTesto[ii] + QStringLiteral(" X ") + QString::number(*lastre(f, r, i)));
+                            r.spessoreTesto[ii] + QStringLiteral(" X ") + QString::number(*fogli));
                 ++c;
             }
         } else {
@@ -377,10 +380,10 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                QStringLiteral("m' [kg/m²]"));
 
     int n = 0;
-    auto riga = [&](const QString& nome, auto spessore, const StratoRivestimento& s) {
+    auto riga = [&](const QString& nome, const auto& spessore, const StratoRivestimento& s) {
         ++n;
         f.testo(15 + n, 1, QString::number(n) + QStringLiteral(": ") + nome);
-        if constexpr (std::is_same_v<decltype(spessore), QString>)
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(spessore)>, QString>)
             f.valore(15 + n, 6, spessore);
         else
             f.numero(15 + n, 6, spessore);
@@ -483,8 +486,8 @@ std::optional<int> fogliaSEA(Foglio& f, const QString& conteggio,
         ++k;
     };
     for (int i = 1; i <= *n; ++i) {
-        const auto& sx = smorzanti[static_cast<std::size_t>(2 * (i - 1))];
-        const auto& dx = smorzanti[static_cast<std::size_t>(2 * (i - 1) + 1)];
+        const auto& sx = smorzanti[2 * static_cast<std::size_t>(i - 1)];
+        const auto& dx = smorzanti[2 * static_cast<std::size_t>(i - 1) + 1];
         if (sx.spuntato)
             riga(sx);
         riga(lastre[static_cast<std::size_t>(i - 1)]);

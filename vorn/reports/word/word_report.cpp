@@ -491,8 +491,8 @@ Result<void> intercapedineSEA(Righe& righe, const IntercapedineSEA& c, const Mes
     auto aria = ariaRestante(c.spessore, s.valore());
     if (!aria)
         return std::unexpected(aria.error());
-    if (*aria)
-        TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(**aria)}}));
+    if (const std::optional<float> resto = *aria)
+        TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(*resto)}}));
     return {};
 }
 
@@ -574,8 +574,8 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
         auto aria = ariaRestante(c.spessore, s.valore());
         if (!aria)
             return std::unexpected(aria.error());
-        if (*aria)
-            TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(**aria)}}));
+        if (const std::optional<float> resto = *aria)
+            TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(*resto)}}));
         for (std::size_t k = 0; k < 3; ++k) {
             if (c.fibraVisibile[k])
                 TRY(riga(c.fibre[k]));
