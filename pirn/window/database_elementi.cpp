@@ -12,7 +12,7 @@ namespace pirn::window {
 QString FileDatabaseScelto(const SelezioneDatabase& sel) {
     const QString file = PercorsoDatabaseScelto(ZumaroCommonModule::PercorsoDatabases(), sel);
     if (file.isEmpty())
-        throw dao::DaoError(sel.NomeDatabase, sel.NomeTabella,
+        throw dao::DaoError(sel.NomeDatabase, sel.NomeTabella, dao::Reason::NotAFile,
                             QStringLiteral("the database name is not a plain file name in its folder"));
     return file;
 }
@@ -22,7 +22,8 @@ QStringList NomiRecord(const QString& file, const QString& tabella) {
     const auto rs = db.openTable(tabella);
     const int colonna = static_cast<int>(rs.fieldNames().indexOf(QStringLiteral("Nome")));
     if (colonna < 0)
-        throw dao::DaoError(file, tabella, QStringLiteral("the table has no field \"Nome\""));
+        throw dao::DaoError(file, tabella, dao::Reason::NoField, QStringLiteral("no field \"Nome\""),
+                            {QStringLiteral("Nome")});
     QStringList nomi;
     for (const QVariantList& riga : rs.readAll())
         if (!riga[colonna].isNull())
@@ -36,7 +37,8 @@ std::optional<Record> RecordPerNome(const QString& file, const QString& tabella,
     const QStringList& campi = rs.fieldNames();
     const int colonna = static_cast<int>(campi.indexOf(QStringLiteral("Nome")));
     if (colonna < 0)
-        throw dao::DaoError(file, tabella, QStringLiteral("the table has no field \"Nome\""));
+        throw dao::DaoError(file, tabella, dao::Reason::NoField, QStringLiteral("no field \"Nome\""),
+                            {QStringLiteral("Nome")});
     for (const QVariantList& riga : rs.readAll()) {
         if (riga[colonna].isNull() || !dao::sameName(riga[colonna].toString(), nome))
             continue;
@@ -54,9 +56,11 @@ QStringList MaterialiInfisso(const QString& fileMateriali) {
     const QStringList& campi = rs.fieldNames();
     const auto nome = campi.indexOf(QStringLiteral("Materiale"));
     const auto chiave = campi.indexOf(QStringLiteral("Parola chiave"));
-    if (nome < 0 || chiave < 0)
-        throw dao::DaoError(fileMateriali, QStringLiteral("Modulo_A1"),
-                            QStringLiteral("the table has no field \"Materiale\" or \"Parola chiave\""));
+    if (nome < 0 || chiave < 0) {
+        const QString campo = nome < 0 ? QStringLiteral("Materiale") : QStringLiteral("Parola chiave");
+        throw dao::DaoError(fileMateriali, QStringLiteral("Modulo_A1"), dao::Reason::NoField,
+                            QStringLiteral("no field \"%1\"").arg(campo), {campo});
+    }
     QStringList out;
     for (const QVariantList& riga : rs.readAll()) {
         const QString k = riga[chiave].toString().trimmed();
@@ -75,9 +79,11 @@ QStringList NomiInfissiCalcolati(const QString& file, const QString& tabella,
     const QStringList& campi = rs.fieldNames();
     const auto nome = campi.indexOf(QStringLiteral("Nome"));
     const auto descrizione = campi.indexOf(QStringLiteral("Descrizione"));
-    if (nome < 0 || descrizione < 0)
-        throw dao::DaoError(file, tabella,
-                            QStringLiteral("the table has no field \"Nome\" or \"Descrizione\""));
+    if (nome < 0 || descrizione < 0) {
+        const QString campo = nome < 0 ? QStringLiteral("Nome") : QStringLiteral("Descrizione");
+        throw dao::DaoError(file, tabella, dao::Reason::NoField, QStringLiteral("no field \"%1\"").arg(campo),
+                            {campo});
+    }
     QStringList nomi;
     for (const QVariantList& riga : rs.readAll()) {
         if (riga[nome].isNull())

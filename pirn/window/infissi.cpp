@@ -269,6 +269,7 @@ void infissi::Combo2_Click() {
         r = RecordPerNome(FileDatabaseScelto(selezione_), selezione_.NomeTabella, nome);
         if (!r)
             throw dao::DaoError(FileDatabaseScelto(selezione_), selezione_.NomeTabella,
+                                dao::Reason::RecordGone,
                                 QStringLiteral("no record is named \"%1\" any more").arg(nome));
     } catch (const dao::DaoError& e) {
         ui::msgCritical(e.text(), this);

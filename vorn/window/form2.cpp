@@ -204,12 +204,13 @@ void Form2::BindGrid(const QString& table) {
             dao::Database::open(PercorsoMateriali(), dao::OpenMode::ReadOnly));
         const auto stored = db->findTable(table);
         if (!stored)
-            throw dao::DaoError(PercorsoMateriali(), table, QStringLiteral("no such table"));
+            throw dao::DaoError(PercorsoMateriali(), table, dao::Reason::NoTable,
+                                QStringLiteral("no such table"));
         QSqlQuery q(db->sqlDatabase());
         // Identifiers come from the database's own list and are quoted.
         if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2 COLLATE NOCASE")
                         .arg(dao::quoteIdentifier(*stored), dao::quoteIdentifier(col::Materiale))))
-            throw dao::DaoError(PercorsoMateriali(), table, q.lastError().text());
+            throw dao::DaoError(PercorsoMateriali(), table, dao::Reason::Engine, q.lastError().text());
         model_->setQuery(std::move(q));
         while (model_->canFetchMore())
             model_->fetchMore();
