@@ -3,6 +3,7 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form_scelta_materiali.h"
 #include "vorn/window/material_lists.h"
+#include "vorn/window/place.h"
 #include "vorn/window/services.h"
 #include "vorn/window/stile_avvio.h"
 
@@ -22,11 +23,6 @@ using services::twips;
 namespace {
 
 const QString kNavy = QStringLiteral("rgb(22,37,75)");
-
-template <typename W> W* place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    return w;
-}
 
 // Colours of the many captions through the palette: a style sheet on each
 // would parse and restyle it one by one at start.

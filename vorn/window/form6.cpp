@@ -1,9 +1,8 @@
 #include "vorn/window/form6.h"
 
-#include "vorn/rules/material_store.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form2.h"
-#include "vorn/window/material_lists.h"
+#include "vorn/window/material_editor_common.h"
 #include "vorn/window/services.h"
 
 #include "common/module4.h"
@@ -24,12 +23,6 @@ using namespace materiali;
 
 namespace {
 
-const QColor kBluScuro(22, 37, 75);
-
-QString conDuePunti(const QString& s) {
-    return s.endsWith(u':') ? s : s + u':';
-}
-
 constexpr std::array<const char*, 19> kBande{"100",  "125",  "160",  "200",  "250",  "315",  "400",
                                              "500",  "630",  "800",  "1000", "1250", "1600", "2000",
                                              "2500", "3150", "4000", "5000", "6000"};
@@ -38,25 +31,15 @@ constexpr std::array<const char*, 19> kBande{"100",  "125",  "160",  "200",  "25
 
 Form6::Form6(Form2& owner, Famiglia famiglia)
     : QWidget(&owner.form1(), Qt::Window), f2_(owner), famiglia_(famiglia) {
-    setObjectName(QStringLiteral("Form6"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("ZUMAROpro - materiale resiliente"));
-    QPalette blu = palette();
-    blu.setColor(QPalette::Text, kBluScuro);
-    setPalette(blu);
+    setUpEditorWindow(*this, QStringLiteral("Form6"), QStringLiteral("ZUMAROpro - materiale resiliente"));
     QFont bold = font();
     bold.setBold(true);
 
     auto label = [this, &bold](const char* text, QWidget* parent = nullptr) {
-        auto* l = new QLabel(QString::fromUtf8(text), parent ? parent : this);
-        l->setFont(bold);
-        return l;
+        return boldLabel(text, parent ? parent : this, bold);
     };
     auto box = [this](const char* text, QWidget* parent = nullptr, int maxLength = 40) {
-        auto* e = new QLineEdit(QString::fromUtf8(text), parent ? parent : this);
-        e->setMaxLength(maxLength);
-        return e;
+        return textBox(parent ? parent : this, maxLength, text);
     };
 
     // Common area.
@@ -92,14 +75,9 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
     {
         auto* g = new QGridLayout(t0);
         g->addWidget(Label18, 0, 0, 1, 2);
-        int r = 1;
-        for (auto [l, e] : {std::pair{Label3, Text3}, std::pair{Label4, Text4}, std::pair{Label5, Text5},
-                            std::pair{Label6, Text6}, std::pair{Label7, Text7}}) {
-            g->addWidget(l, r, 0);
-            g->addWidget(e, r, 1);
-            e->setFixedWidth(twips(1500));
-            ++r;
-        }
+        const int r = addLabelledRows(
+            g, 1, {{Label3, Text3}, {Label4, Text4}, {Label5, Text5}, {Label6, Text6}, {Label7, Text7}},
+            twips(1500));
         g->addWidget(Label8, r, 0, 1, 3);
         g->setColumnStretch(2, 1);
         g->setRowStretch(r + 1, 1);
@@ -132,12 +110,7 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
         auto* v = new QVBoxLayout(t1);
         auto* g = new QGridLayout;
         g->addWidget(Label19, 0, 0, 1, 2);
-        int r = 1;
-        for (auto [l, e] : {std::pair{Label11, Text10}, std::pair{Label10, Text9}}) {
-            g->addWidget(l, r, 0);
-            g->addWidget(e, r, 1);
-            ++r;
-        }
+        int r = addLabelledRows(g, 1, {{Label11, Text10}, {Label10, Text9}});
         auto* scelta = new QHBoxLayout;
         scelta->addWidget(Option1[0]);
         scelta->addWidget(Label16);
@@ -147,13 +120,8 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
         scelta->addStretch();
         g->addWidget(Label14, r, 0);
         g->addLayout(scelta, r, 1);
-        ++r;
-        for (auto [l, e] : {std::pair{Label9, Text11}, std::pair{Label12, Text12}, std::pair{Label13, Text13},
-                            std::pair{Label15, Text14}}) {
-            g->addWidget(l, r, 0);
-            g->addWidget(e, r, 1);
-            ++r;
-        }
+        r = addLabelledRows(g, r + 1,
+                            {{Label9, Text11}, {Label12, Text12}, {Label13, Text13}, {Label15, Text14}});
         for (QLineEdit* e : {Text10, Text9, Text11, Text12, Text13, Text14})
             e->setFixedWidth(twips(1500));
         g->addWidget(Label20, r, 0);
@@ -190,21 +158,12 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* campi = new QGridLayout;
-    int r = 0;
-    for (auto [l, e] : {std::pair{Label1, Text1}, std::pair{Label2, Text2}, std::pair{Label22_2, Text8}}) {
-        campi->addWidget(l, r, 0);
-        campi->addWidget(e, r, 1);
-        ++r;
-    }
+    addLabelledRows(campi, 0, {{Label1, Text1}, {Label2, Text2}, {Label22_2, Text8}});
     top->addLayout(campi, 1);
     top->addWidget(Image1);
     layout->addLayout(top);
     layout->addWidget(SSTab1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Command1, Command2));
 
     // Number boxes: digits, one separator, one exponent; no minus.
     for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text7, Text9, Text10, Text11, Text12, Text13, Text14})
@@ -233,27 +192,27 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
 
 void Form6::ImpostaTesti() {
     const MessageTable& m = f2_.form1().st.Messaggi;
-    Label1->setText(conDuePunti(m(356)));
-    Label2->setText(conDuePunti(m(92)));
-    Label22_2->setText(conDuePunti(m(84)));
+    Label1->setText(withColon(m(356)));
+    Label2->setText(withColon(m(92)));
+    Label22_2->setText(withColon(m(84)));
     Label18->setText(m(341));
     Label19->setText(m(341));
-    Label3->setText(QStringLiteral("* ") + conDuePunti(m(357)));
-    Label4->setText(QStringLiteral("* ") + conDuePunti(m(358)));
-    Label5->setText(QStringLiteral("* ") + conDuePunti(m(359)));
-    Label6->setText(conDuePunti(m(85)));
-    Label11->setText(conDuePunti(m(85)));
-    Label7->setText(conDuePunti(m(342)));
-    Label10->setText(conDuePunti(m(342)));
+    Label3->setText(QStringLiteral("* ") + withColon(m(357)));
+    Label4->setText(QStringLiteral("* ") + withColon(m(358)));
+    Label5->setText(QStringLiteral("* ") + withColon(m(359)));
+    Label6->setText(withColon(m(85)));
+    Label11->setText(withColon(m(85)));
+    Label7->setText(withColon(m(342)));
+    Label10->setText(withColon(m(342)));
     Label8->setText(m(360) + u' ' + m(361));
-    Label14->setText(conDuePunti(m(362)));
+    Label14->setText(withColon(m(362)));
     Label16->setText(m(363));
     Label17->setText(m(364));
-    Label9->setText(conDuePunti(m(344)));
-    Label12->setText(conDuePunti(m(345)));
-    Label13->setText(conDuePunti(m(346)));
-    Label15->setText(conDuePunti(m(365)));
-    Label20->setText(conDuePunti(m(366)));
+    Label9->setText(withColon(m(344)));
+    Label12->setText(withColon(m(345)));
+    Label13->setText(withColon(m(346)));
+    Label15->setText(withColon(m(365)));
+    Label20->setText(withColon(m(366)));
     CommandAlfa->setText(m(331));
     for (QLabel* l : Label32)
         l->setText(m(72));
@@ -264,34 +223,18 @@ void Form6::ImpostaTesti() {
 QLineEdit* Form6::casella(int n) const {
     if (n >= kF_Alfa && n < kF_Alfa + 19)
         return TextAlfa[static_cast<std::size_t>(n - kF_Alfa)];
-    switch (n) {
-    case 1:
-        return Text1;
-    case 3:
-        return Text3;
-    case 4:
-        return Text4;
-    case 5:
-        return Text5;
-    case 6:
-        return Text6;
-    case 7:
-        return Text7;
-    case 9:
-        return Text9;
-    case 10:
-        return Text10;
-    case 11:
-        return Text11;
-    case 12:
-        return Text12;
-    case 13:
-        return Text13;
-    case 14:
-        return Text14;
-    default:
-        return nullptr;
-    }
+    return numberedBox(n, {{1, Text1},
+                           {3, Text3},
+                           {4, Text4},
+                           {5, Text5},
+                           {6, Text6},
+                           {7, Text7},
+                           {9, Text9},
+                           {10, Text10},
+                           {11, Text11},
+                           {12, Text12},
+                           {13, Text13},
+                           {14, Text14}});
 }
 
 void Form6::mostraImmagine(const QVariant& campo) {
@@ -319,14 +262,7 @@ void Form6::prepara(Azione azione, const DbRecord* r) {
         mostraImmagine(QVariant());
         return;
     }
-    auto testo = [r](const QString& c) {
-        const auto it = r->find(c);
-        if (it == r->end() || it->second.isNull())
-            return QString();
-        bool ok = false;
-        const double d = it->second.toDouble(&ok);
-        return it->second.typeId() == QMetaType::QString || !ok ? it->second.toString() : formatGeneral(d);
-    };
+    auto testo = [r](const QString& c) { return fieldText(*r, c); };
     auto immagine = [r] {
         const auto it = r->find(QStringLiteral("Immagine"));
         return it == r->end() ? QVariant() : it->second;
@@ -340,11 +276,7 @@ void Form6::prepara(Azione azione, const DbRecord* r) {
         Text5->setText(testo(col::FrequenzaRisonanza));
         Text6->setText(testo(col::Spessore));
         Text7->setText(testo(col::Densita));
-        for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text7}) {
-            const auto v = parseNumber(e->text());
-            if (!v || *v == 0)
-                e->clear();
-        }
+        clearZeroBoxes({Text3, Text4, Text5, Text6, Text7});
         setWindowTitle(m(322));
     } else {
         Text2->setText(testo(col::Descrizione));
@@ -372,26 +304,14 @@ void Form6::prepara(Azione azione, const DbRecord* r) {
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Text3)
-            Text3_LostFocus();
-        else if (watched == Text4)
-            Text4_LostFocus();
-        else if (watched == Text5)
-            Text5_LostFocus();
-    }
+    // The keys are filtered by the numeric filter installed on each box.
+    if (const int lasciata = leftTripleBox(watched, event, {Text3, Text4, Text5}); lasciata >= 0)
+        relazione(lasciata);
     return QWidget::eventFilter(watched, event);
 }
 
 void Form6::relazione(int lasciata) {
-    const Terna prima{Text3->text(), Text4->text(), Text5->text()};
-    const Terna dopo = relazioniResilienti(lasciata, prima);
-    if (dopo.a != prima.a)
-        Text3->setText(dopo.a);
-    if (dopo.b != prima.b)
-        Text4->setText(dopo.b);
-    if (dopo.c != prima.c)
-        Text5->setText(dopo.c);
+    applyTripleRule({Text3, Text4, Text5}, lasciata, relazioniResilienti);
 }
 
 void Form6::Option1_Click(int index) {
@@ -423,8 +343,7 @@ void Form6::CommandAlfa_Click() {
 }
 
 void Form6::Command1_Click() {
-    Form1& f1 = f2_.form1();
-    const MessageTable& m = f1.st.Messaggi;
+    const MessageTable& m = f2_.form1().st.Messaggi;
     const bool resiliente = famiglia_ == Famiglia::Resiliente;
     if (Text1->text().trimmed().isEmpty()) {
         Text1->setFocus();
@@ -462,38 +381,15 @@ void Form6::Command1_Click() {
     }
     Text1->setText(nomePulito(Text1->text()));
     if (!campi) {
-        const Rifiuto& r = campi.error();
-        if (QLineEdit* e = casella(r.casella))
-            e->setFocus();
-        ui::msgCritical(r.dettaglio.isEmpty() ? m(r.messaggio) : m(r.messaggio) + u'\n' + r.dettaglio, this);
+        showRefusal(this, m, campi.error(), casella(campi.error().casella));
         return;
     }
-    const QString nome = campi->front().second.toString();
-    const QString vecchio = f2_.Text1->text();
-    const EsitoDb esito = azione_ == Azione::Nuovo
-                              ? aggiungiMateriale(PercorsoMateriali(), famiglia_, *campi)
-                              : modificaMateriale(PercorsoMateriali(), famiglia_, vecchio, *campi);
-    switch (esito.esito) {
-    case Esito::Fatto:
-        break;
-    case Esito::Duplicato:
-        Text1->setFocus();
-        ui::msgCritical(m(354), this);
-        return;
-    case Esito::NonTrovato:
-        ui::msgCritical(testoNonTrovato(f1, vecchio, famiglia_), this);
-        return;
-    case Esito::Errore:
-        ui::msgCritical(m(355) + u'\n' + esito.errore, this);
-        return;
-    }
-    aggiornaListe(f1, famiglia_, azione_ == Azione::Nuovo ? QString() : vecchio, nome);
-    f2_.ritornoDallEditor(tabella(famiglia_), nome);
-    close();
+    if (saveMaterial(f2_, this, Text1, famiglia_, azione_, *campi))
+        close();
 }
 
 void Form6::Command2_Click() {
-    f2_.ritornoDallEditor(tabella(famiglia_), f2_.Text1->text());
+    returnWithoutSaving(f2_, famiglia_);
     close();
 }
 

@@ -1,5 +1,7 @@
 #include "vorn/window/form_tabella_risultati.h"
 
+#include "vorn/window/place.h"
+
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
@@ -15,12 +17,6 @@
 namespace vorn::window {
 
 namespace {
-
-template <typename W> W* place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
-                   ui::twipsToPixels(height));
-    return w;
-}
 
 // The design's widths, in twips, grown for the fonts a plain system has (Verdana and
 // Arial are not there, their stand-ins are wider): each column 450 wider, so the
