@@ -27,6 +27,9 @@ constexpr std::array<const char*, 19> kBande{"100",  "125",  "160",  "200",  "25
                                              "500",  "630",  "800",  "1000", "1250", "1600", "2000",
                                              "2500", "3150", "4000", "5000", "6000"};
 
+// Length limit of the number boxes.
+constexpr int kNumberLength = 40;
+
 } // namespace
 
 Form6::Form6(Form2& owner, Famiglia famiglia)
@@ -34,21 +37,31 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
     setUpEditorWindow(*this, QStringLiteral("Form6"), QStringLiteral("ZUMAROpro - materiale resiliente"));
     QFont bold = font();
     bold.setBold(true);
+    buildCommonArea(bold);
+    SSTab1->addTab(buildResilientTab(bold), QStringLiteral("Mat. resiliente"));
+    SSTab1->addTab(buildFibrousTab(bold), QStringLiteral("Intercapedine"));
+    layOutWindow();
+    connectControls();
 
-    auto label = [this, &bold](const char* text, QWidget* parent = nullptr) {
-        return boldLabel(text, parent ? parent : this, bold);
-    };
-    auto box = [this](const char* text, QWidget* parent = nullptr, int maxLength = 40) {
-        return textBox(parent ? parent : this, maxLength, text);
-    };
+    ModuleSSTabColor::SetTabStyle(SSTab1, 0);
+    ModuleSSTabColor::SetTabSolidColor(SSTab1, 15527148);
+    ModuleSSTabColor::HookTab(SSTab1);
+    ImpostaTesti();
+    Option1_Click(1);
+    const int other = famiglia_ == Famiglia::Resiliente ? 1 : 0;
+    SSTab1->setTabVisible(other, false);
+    SSTab1->setCurrentIndex(1 - other);
+    setFixedWidth(twips(9435));
+    setFixedHeight(sizeHint().height());
+}
 
-    // Common area.
-    Label1 = label("Nome materiale:");
-    Text1 = box("Nome", this, 255);
-    Label2 = label("Descrizione:");
-    Text2 = box("Descrizione", this, 255);
-    Label22_2 = label("parola chiave:");
-    Text8 = box("non specificata", this, 255);
+void Form6::buildCommonArea(const QFont& bold) {
+    Label1 = boldLabel("Nome materiale:", this, bold);
+    Text1 = textBox(this, 255, "Nome");
+    Label2 = boldLabel("Descrizione:", this, bold);
+    Text2 = textBox(this, 255, "Descrizione");
+    Label22_2 = boldLabel("parola chiave:", this, bold);
+    Text8 = textBox(this, 255, "non specificata");
     Image1 = new QLabel(this);
     Image1->setFixedSize(twips(1800), twips(1800));
     Image1->setScaledContents(true);
@@ -56,105 +69,111 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command2 = new QPushButton(QStringLiteral("Annulla"), this);
     SSTab1 = new QTabWidget(this);
+}
 
-    // Resilient tab.
+QWidget* Form6::buildResilientTab(const QFont& bold) {
     auto* t0 = new QWidget;
-    Label18 = label("Parametri acustici", t0);
-    Label3 = label("* Rigidità dinamica, s' [MN/m³]:", t0);
-    Text3 = box("", t0);
-    Label4 = label("* DeltaLnw [dB]:", t0);
-    Text4 = box("", t0);
-    Label5 = label("* fo [Hz]", t0);
-    Text5 = box("", t0);
-    Label6 = label("Spessore [mm]", t0);
-    Text6 = box("", t0);
-    Label7 = label("Densità [kg/m³]", t0);
-    Text7 = box("", t0);
+    Label18 = boldLabel("Parametri acustici", t0, bold);
+    Label3 = boldLabel("* Rigidità dinamica, s' [MN/m³]:", t0, bold);
+    Text3 = textBox(t0, kNumberLength);
+    Label4 = boldLabel("* DeltaLnw [dB]:", t0, bold);
+    Text4 = textBox(t0, kNumberLength);
+    Label5 = boldLabel("* fo [Hz]", t0, bold);
+    Text5 = textBox(t0, kNumberLength);
+    Label6 = boldLabel("Spessore [mm]", t0, bold);
+    Text6 = textBox(t0, kNumberLength);
+    Label7 = boldLabel("Densità [kg/m³]", t0, bold);
+    Text7 = textBox(t0, kNumberLength);
     Label8 = new QLabel(t0);
     Label8->setWordWrap(true);
-    {
-        auto* g = new QGridLayout(t0);
-        g->addWidget(Label18, 0, 0, 1, 2);
-        const int r = addLabelledRows(
-            g, 1, {{Label3, Text3}, {Label4, Text4}, {Label5, Text5}, {Label6, Text6}, {Label7, Text7}},
-            twips(1500));
-        g->addWidget(Label8, r, 0, 1, 3);
-        g->setColumnStretch(2, 1);
-        g->setRowStretch(r + 1, 1);
-    }
+    auto* g = new QGridLayout(t0);
+    g->addWidget(Label18, 0, 0, 1, 2);
+    const int r = addLabelledRows(
+        g, 1, {{Label3, Text3}, {Label4, Text4}, {Label5, Text5}, {Label6, Text6}, {Label7, Text7}},
+        twips(1500));
+    g->addWidget(Label8, r, 0, 1, 3);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(r + 1, 1);
+    return t0;
+}
 
-    // Fibrous tab.
+QWidget* Form6::buildFibrousTab(const QFont& bold) {
     auto* t1 = new QWidget;
-    Label19 = label("Parametri acustici", t1);
-    Label11 = label("Spessore [mm]:", t1);
-    Text10 = box("100", t1);
-    Label10 = label("Densità [kg/m³]:", t1);
-    Text9 = box("60", t1);
-    Label14 = label("Materiale fonoassorbente:", t1);
+    Label19 = boldLabel("Parametri acustici", t1, bold);
+    Label11 = boldLabel("Spessore [mm]:", t1, bold);
+    Text10 = textBox(t1, kNumberLength, "100");
+    Label10 = boldLabel("Densità [kg/m³]:", t1, bold);
+    Text9 = textBox(t1, kNumberLength, "60");
+    Label14 = boldLabel("Materiale fonoassorbente:", t1, bold);
     Option1[0] = new QRadioButton(t1);
-    Label16 = label("Si", t1);
+    Label16 = boldLabel("Si", t1, bold);
     Option1[1] = new QRadioButton(t1);
-    Label17 = label("No", t1);
+    Label17 = boldLabel("No", t1, bold);
     Option1[1]->setChecked(true);
-    Label9 = label("Modulo di Young E [GPa]:", t1);
-    Text11 = box("0.05", t1);
-    Label12 = label("Fattore di perdita interna:", t1);
-    Text12 = box("0.01", t1);
-    Label13 = label("Rapporto di Poisson:", t1);
-    Text13 = box("0", t1);
-    Label15 = label("Resistenza specifica al flusso Rs [Pa m/s]:", t1);
-    Text14 = box("4000", t1);
-    Label20 = label("Coefficienti di fonoassorbimento:", t1);
+    Label9 = boldLabel("Modulo di Young E [GPa]:", t1, bold);
+    Text11 = textBox(t1, kNumberLength, "0.05");
+    Label12 = boldLabel("Fattore di perdita interna:", t1, bold);
+    Text12 = textBox(t1, kNumberLength, "0.01");
+    Label13 = boldLabel("Rapporto di Poisson:", t1, bold);
+    Text13 = textBox(t1, kNumberLength, "0");
+    Label15 = boldLabel("Resistenza specifica al flusso Rs [Pa m/s]:", t1, bold);
+    Text14 = textBox(t1, kNumberLength, "4000");
+    Label20 = boldLabel("Coefficienti di fonoassorbimento:", t1, bold);
     CommandAlfa = new QPushButton(QStringLiteral("Cancella"), t1);
-    {
-        auto* v = new QVBoxLayout(t1);
-        auto* g = new QGridLayout;
-        g->addWidget(Label19, 0, 0, 1, 2);
-        int r = addLabelledRows(g, 1, {{Label11, Text10}, {Label10, Text9}});
-        auto* scelta = new QHBoxLayout;
-        scelta->addWidget(Option1[0]);
-        scelta->addWidget(Label16);
-        scelta->addSpacing(12);
-        scelta->addWidget(Option1[1]);
-        scelta->addWidget(Label17);
-        scelta->addStretch();
-        g->addWidget(Label14, r, 0);
-        g->addLayout(scelta, r, 1);
-        r = addLabelledRows(g, r + 1,
-                            {{Label9, Text11}, {Label12, Text12}, {Label13, Text13}, {Label15, Text14}});
-        for (QLineEdit* e : {Text10, Text9, Text11, Text12, Text13, Text14})
-            e->setFixedWidth(twips(1500));
-        g->addWidget(Label20, r, 0);
-        g->addWidget(CommandAlfa, r, 1, Qt::AlignLeft);
-        g->setColumnStretch(2, 1);
-        v->addLayout(g);
-        // The band table: three rows of band labels over their boxes.
-        auto* bande = new QGridLayout;
-        for (int riga = 0; riga < 3; ++riga) {
-            Label32[static_cast<std::size_t>(riga)] = new QLabel(QStringLiteral("Frequenza [Hz]"), t1);
-            Label33[static_cast<std::size_t>(riga)] = new QLabel(QStringLiteral("Alfa"), t1);
-            bande->addWidget(Label32[static_cast<std::size_t>(riga)], 2 * riga, 0);
-            bande->addWidget(Label33[static_cast<std::size_t>(riga)], 2 * riga + 1, 0);
-        }
-        for (int i = 0; i < 19; ++i) {
-            const auto u = static_cast<std::size_t>(i);
-            const int riga = i / 7;
-            const int colonna = i % 7 + 1;
-            Label36[u] = new QLabel(QString::fromLatin1(kBande[u]), t1);
-            Label36[u]->setAlignment(Qt::AlignCenter);
-            TextAlfa[u] = new QLineEdit(t1);
-            TextAlfa[u]->setAlignment(Qt::AlignCenter);
-            TextAlfa[u]->setMaxLength(12);
-            TextAlfa[u]->setFixedWidth(twips(700));
-            bande->addWidget(Label36[u], 2 * riga, colonna);
-            bande->addWidget(TextAlfa[u], 2 * riga + 1, colonna);
-        }
-        v->addLayout(bande);
-        v->addStretch();
-    }
-    SSTab1->addTab(t0, QStringLiteral("Mat. resiliente"));
-    SSTab1->addTab(t1, QStringLiteral("Intercapedine"));
 
+    auto* v = new QVBoxLayout(t1);
+    auto* g = new QGridLayout;
+    g->addWidget(Label19, 0, 0, 1, 2);
+    int r = addLabelledRows(g, 1, {{Label11, Text10}, {Label10, Text9}});
+    auto* scelta = new QHBoxLayout;
+    scelta->addWidget(Option1[0]);
+    scelta->addWidget(Label16);
+    scelta->addSpacing(12);
+    scelta->addWidget(Option1[1]);
+    scelta->addWidget(Label17);
+    scelta->addStretch();
+    g->addWidget(Label14, r, 0);
+    g->addLayout(scelta, r, 1);
+    r = addLabelledRows(g, r + 1,
+                        {{Label9, Text11}, {Label12, Text12}, {Label13, Text13}, {Label15, Text14}});
+    for (QLineEdit* e : {Text10, Text9, Text11, Text12, Text13, Text14})
+        e->setFixedWidth(twips(1500));
+    g->addWidget(Label20, r, 0);
+    g->addWidget(CommandAlfa, r, 1, Qt::AlignLeft);
+    g->setColumnStretch(2, 1);
+    v->addLayout(g);
+    v->addLayout(buildBandTable(t1));
+    v->addStretch();
+    return t1;
+}
+
+// Three rows of band labels over their boxes.
+QGridLayout* Form6::buildBandTable(QWidget* tab) {
+    auto* bande = new QGridLayout;
+    for (std::size_t riga = 0; riga < 3; ++riga) {
+        Label32[riga] = new QLabel(QStringLiteral("Frequenza [Hz]"), tab);
+        Label33[riga] = new QLabel(QStringLiteral("Alfa"), tab);
+        bande->addWidget(Label32[riga], 2 * static_cast<int>(riga), 0);
+        bande->addWidget(Label33[riga], 2 * static_cast<int>(riga) + 1, 0);
+    }
+    for (int i = 0; i < 19; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const int riga = i / 7;
+        const int colonna = i % 7 + 1;
+        Label36[u] = new QLabel(QString::fromLatin1(kBande[u]), tab);
+        Label36[u]->setAlignment(Qt::AlignCenter);
+        TextAlfa[u] = new QLineEdit(tab);
+        TextAlfa[u]->setAlignment(Qt::AlignCenter);
+        TextAlfa[u]->setMaxLength(12);
+        TextAlfa[u]->setFixedWidth(twips(700));
+        bande->addWidget(Label36[u], 2 * riga, colonna);
+        bande->addWidget(TextAlfa[u], 2 * riga + 1, colonna);
+    }
+    return bande;
+}
+
+// The common fields beside the picture, the tabs, then the buttons.
+void Form6::layOutWindow() {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* campi = new QGridLayout;
@@ -164,7 +183,9 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
     layout->addLayout(top);
     layout->addWidget(SSTab1);
     layout->addLayout(buttonRow(Command1, Command2));
+}
 
+void Form6::connectControls() {
     // Number boxes: digits, one separator, one exponent; no minus.
     for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text7, Text9, Text10, Text11, Text12, Text13, Text14})
         NumericKeyFilter::install(e, NumericKeyFilter::Tipo::Numerico, false);
@@ -177,17 +198,6 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
     ui::onClick(CommandAlfa, [this] { CommandAlfa_Click(); });
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });
-
-    ModuleSSTabColor::SetTabStyle(SSTab1, 0);
-    ModuleSSTabColor::SetTabSolidColor(SSTab1, 15527148);
-    ModuleSSTabColor::HookTab(SSTab1);
-    ImpostaTesti();
-    Option1_Click(1);
-    const int other = famiglia_ == Famiglia::Resiliente ? 1 : 0;
-    SSTab1->setTabVisible(other, false);
-    SSTab1->setCurrentIndex(1 - other);
-    setFixedWidth(twips(9435));
-    setFixedHeight(sizeHint().height());
 }
 
 void Form6::ImpostaTesti() {
