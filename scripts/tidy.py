@@ -29,7 +29,6 @@ EXTRA = ["--extra-arg=-Wno-error"]  # the build's -Werror is the compiler's gate
 # folder by folder as each is mended.
 PENDING = [
     # Being restructured elsewhere; mended once that lands.
-    "vorn/window/",
     "vorn/project/",
     "vorn/reports/",
     "pirn/window/",

@@ -19,7 +19,8 @@ namespace {
 // A thickness box whose corrections ("0" -> "10", not a number -> "1") must not
 // fire while the user is still typing ("0,5"): typed changes wait for the end of
 // the editing; changes written by code run the handler at once.
-void onThicknessChange(QLineEdit* box, std::function<void()> handler, std::function<void()> onTyping) {
+void onThicknessChange(QLineEdit* box, const std::function<void()>& handler,
+                       const std::function<void()>& onTyping) {
     auto typed = std::make_shared<bool>(false);
     auto pending = std::make_shared<bool>(false);
     QObject::connect(box, &QLineEdit::textEdited, box, [typed, pending, onTyping] {
@@ -191,7 +192,7 @@ void Form1::connectMaterialRows() {
 }
 
 void Form1::connectChoosers() {
-    auto buttons = [](auto& arr, std::function<void(int)> h) {
+    auto buttons = [](auto& arr, const std::function<void(int)>& h) {
         for (std::size_t i = 0; i < arr.size(); ++i)
             ui::onClick(arr[i], [h, i] { h(static_cast<int>(i)); });
     };

@@ -202,7 +202,7 @@ void Form1::fillStructuralKeywords(const DbTable& A1) {
         QStringList list;
         for (int k = 0; k < Combo7[0]->count(); ++k)
             list << Combo7[0]->itemText(k);
-        if (keywordJoins(list, kw, m(325)))
+        if (kw && keywordJoins(list, kw, m(325)))
             for (auto* c : Combo7)
                 c->addSorted(*kw);
     }
@@ -250,7 +250,7 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
         for (int k = 0; k < Combo19->count(); ++k)
             list << Combo19->itemText(k);
         const auto kw = textField(rec, col::ParolaChiave);
-        if (keywordJoins(list, kw, QStringLiteral("non specificato")))
+        if (kw && keywordJoins(list, kw, QStringLiteral("non specificato")))
             Combo19->addSorted(*kw);
     }
     if (NF > 0) {
@@ -290,7 +290,7 @@ void Form1::loadResilientMaterials(const DbTable& A3, const materiali::ModelloFa
         for (int k = 0; k < Combo8->count(); ++k)
             list << Combo8->itemText(k);
         const auto kw = textField(rec, col::ParolaChiave);
-        if (keywordJoins(list, kw, QString()))
+        if (kw && keywordJoins(list, kw, QString()))
             Combo8->addKeepingText(*kw);
     }
     const QStringList nomiResilienti = nomi(modello);
