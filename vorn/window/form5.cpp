@@ -168,7 +168,7 @@ void Form5::Command1_Click() {
     Text1->setText(campi->front().second.toString());
     Text2->setText(primaRiga(Text2->text()));
     Text10->setText(campi->back().second.toString());
-    if (saveMaterial(f2_, this, Text1, Famiglia::Strutturale, azione_, *campi))
+    if (saveMaterial(f2_, m, this, Text1, Famiglia::Strutturale, azione_, *campi))
         close();
 }
 

@@ -394,7 +394,7 @@ void Form6::Command1_Click() {
         showRefusal(this, m, campi.error(), casella(campi.error().casella));
         return;
     }
-    if (saveMaterial(f2_, this, Text1, famiglia_, azione_, *campi))
+    if (saveMaterial(f2_, m, this, Text1, famiglia_, azione_, *campi))
         close();
 }
 

@@ -1,7 +1,6 @@
 #include "vorn/window/material_editor_common.h"
 
 #include "vorn/rules/material_store.h"
-#include "vorn/window/form1.h"
 #include "vorn/window/form2.h"
 #include "vorn/window/material_lists.h"
 #include "vorn/window/services.h"
@@ -135,10 +134,9 @@ void showRefusal(QWidget* editor, const MessageTable& m, const Rifiuto& r, QLine
     ui::msgCritical(refusalText(m, r), editor);
 }
 
-bool saveMaterial(Form2& f2, QWidget* editor, QLineEdit* casellaNome, Famiglia famiglia, Azione azione,
-                  const Campi& campi) {
+bool saveMaterial(Form2& f2, const MessageTable& m, QWidget* editor, QLineEdit* casellaNome,
+                  Famiglia famiglia, Azione azione, const Campi& campi) {
     Form1& f1 = f2.form1();
-    const MessageTable& m = f1.st.Messaggi;
     const QString nome = campi.front().second.toString();
     const QString vecchio = f2.Text1->text();
     const EsitoDb esito = azione == Azione::Nuovo

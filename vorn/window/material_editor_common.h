@@ -71,8 +71,8 @@ void showRefusal(QWidget* editor, const MessageTable& m, const Rifiuto& r, QLine
 // Adds or changes the record in the family's table. On success the element
 // window's lists follow, the material window shows `nome` and true comes back;
 // on a refusal the editor shows why and stays open.
-bool saveMaterial(Form2& f2, QWidget* editor, QLineEdit* casellaNome, Famiglia famiglia, Azione azione,
-                  const Campi& campi);
+bool saveMaterial(Form2& f2, const MessageTable& m, QWidget* editor, QLineEdit* casellaNome,
+                  Famiglia famiglia, Azione azione, const Campi& campi);
 
 // Back to the material window on the row it showed.
 void returnWithoutSaving(Form2& f2, Famiglia famiglia);
