@@ -28,8 +28,6 @@ EXTRA = ["--extra-arg=-Wno-error"]  # the build's -Werror is the compiler's gate
 # their warnings listed without failing the run (--all shows them). Empty it
 # folder by folder as each is mended.
 PENDING = [
-    # Being restructured elsewhere; mended once that lands.
-    "vorn/window/",
     # Not yet analysed and mended.
     "tests/pirn_esportazioni/",
     "tests/pirn_window/",

@@ -87,7 +87,7 @@ TEST(ResultChart, LiningAndComparisonCurvesCountWhereTheyAreDrawn) {
     EXPECT_EQ(grafico::CalcolaScala(d).etichette, (std::array<int, 8>{10, 20, 30, 40, 50, 60, 70, 80}));
 
     // A laboratory record widens the scale once it is drawn: ticked and picked.
-    rules::ComparisonInputs in;
+    vorn::rules::ComparisonInputs in;
     in.risultato = d.SpettroRisultato;
     in.CurvaRiferimento = d.CurvaRiferimento;
     in.TraslazioneRiferimento = 60;

@@ -509,6 +509,15 @@ private:
     void connectHandlers();
     // Design defaults and handlers of the panels of the later inputs and the menus.
     void connectPanelHandlers();
+    // Its steps, in order.
+    void setCompositeDefaults();
+    void setSeaDefaults();
+    void connectKeywordFilters();
+    void connectMaterialRows();
+    void connectChoosers();
+    void connectCompositeHandlers();
+    void connectSeaLeafHandlers();
+    void connectSeaCavityHandlers();
     void connectMenuHandlers();
     void connectTeorico();
     void connectBrowsers();
@@ -530,6 +539,21 @@ private:
     void countChangeEmptyToOne(ui::LegacyCombo* c);
 
     void fillSeaRowsFromStructural(const DbRecord& r, int i);
+    // The steps of CaricaDatabase: each family's lists, the stored elements, the state after the load.
+    bool loadStructuralMaterials(const rules::services::DbTable& A1,
+                                 const materiali::ModelloFamiglia& modello, const QString& path);
+    void fillStructuralKeywords(const rules::services::DbTable& A1);
+    void fillStructuralThicknesses(const rules::services::DbTable& A1);
+    void loadFibrousMaterials(const rules::services::DbTable& A2, const materiali::ModelloFamiglia& modello);
+    void loadResilientMaterials(const rules::services::DbTable& A3,
+                                const materiali::ModelloFamiglia& modello);
+    void loadStoredElements();
+    void finishDatabaseLoad();
+    // The loader's progress text and bar, when the loader shows.
+    void showLoaderProgress(const QString& text);
+    void stepLoader(int steps);
+    // The combos of structural row i (from 0) across the wall, lining and cavity panels.
+    [[nodiscard]] std::vector<ui::LegacyCombo*> structuralCombos(int i) const;
     [[nodiscard]] float filledThickness() const;
     [[nodiscard]] double filledThicknessDouble() const;
     void applyDepthFloor(double bound);

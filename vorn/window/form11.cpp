@@ -1,5 +1,7 @@
 #include "vorn/window/form11.h"
 
+#include "vorn/window/place.h"
+
 #include "platform/ui/events.h"
 #include "platform/ui/twips.h"
 
@@ -10,11 +12,6 @@
 namespace vorn::window {
 
 namespace {
-
-template <typename W> W* place(W* w, int left, int top, int width, int height) {
-    ui::placeTwips(w, left, top, width, height);
-    return w;
-}
 
 // Pairs from the top: 6, 7, 1, 3, 0, 2, 4, 5, each label above its value.
 struct Posto {

@@ -42,9 +42,9 @@ void Form1::ripiegoIntercapedine() {
 }
 
 void Form1::didascalieSmorzanti(std::array<QCheckBox*, 6>& checks, int a, int b) {
-    for (int i = 0; i < 3; ++i) {
-        checks[static_cast<std::size_t>(2 * i)]->setText(st.Messaggi(a));
-        checks[static_cast<std::size_t>(2 * i + 1)]->setText(st.Messaggi(b));
+    for (std::size_t i = 0; i < 3; ++i) {
+        checks[2 * i]->setText(st.Messaggi(a));
+        checks[2 * i + 1]->setText(st.Messaggi(b));
     }
 }
 

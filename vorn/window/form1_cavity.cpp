@@ -141,7 +141,7 @@ void Form1::Text9_LostFocus() {
         st.ProgettoSalvato = false;
         return;
     }
-    if (text.isEmpty() || *depth <= 0) {
+    if (text.isEmpty() || !depth || *depth <= 0) {
         showCritical(st.Messaggi(147));
         Text9->setText(QStringLiteral("10"));
     }

@@ -57,6 +57,7 @@ void Form1::VerificaAreaComponenti() {
         return;
     }
     std::vector<QString> texts;
+    texts.reserve(static_cast<std::size_t>(std::max(0, *n)));
     for (int i = 0; i < *n; ++i)
         texts.push_back(Text23[static_cast<std::size_t>(i)]->text());
     const auto share = rules::areaShare(Text7->text(), texts, st.Messaggi(260));

@@ -85,7 +85,7 @@ void Form1::mostraSceltaComponente(int k, const rules::ComponentPick& cp) {
     Text23[j]->setEnabled(cp.areaEnabled);
     Picture9[j]->setVisible(cp.panelVisible);
     Label39[j]->setText(cp.ratingCaption);
-    for (auto n = static_cast<std::size_t>(3 * k); n < static_cast<std::size_t>(3 * k + 3); ++n)
+    for (std::size_t n = 3 * static_cast<std::size_t>(k); n < 3 * static_cast<std::size_t>(k) + 3; ++n)
         if (Label33[n])
             Label33[n]->setText(cp.bandCaption);
 }

@@ -71,7 +71,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
         const auto& checks = g.ChecklMatSmorzanteSEA;
         const int n = righe(g.ComboMatSEA->text(), 3);
         for (int i = 0; i < n; ++i) {
-            const auto sx = static_cast<std::size_t>(2 * i);
+            const std::size_t sx = 2 * static_cast<std::size_t>(i);
             if (spuntato(checks[sx]))
                 aggiungi(smorzanti.row(2 * i + 1).Spessore, colore::Smorzante);
             aggiungi(set.row(i + 1).Spessore, colore::Nessuno);

@@ -3,6 +3,7 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form_scelta_materiali.h"
 #include "vorn/window/material_lists.h"
+#include "vorn/window/place.h"
 #include "vorn/window/services.h"
 #include "vorn/window/stile_avvio.h"
 
@@ -22,11 +23,6 @@ using services::twips;
 namespace {
 
 const QString kNavy = QStringLiteral("rgb(22,37,75)");
-
-template <typename W> W* place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    return w;
-}
 
 // Colours of the many captions through the palette: a style sheet on each
 // would parse and restyle it one by one at start.
@@ -490,9 +486,9 @@ void Form1::buildBasePage(QWidget* p) {
 
     auto spectrum = [this](QGroupBox* frame, std::array<QLineEdit*, 21>& boxes, int firstLabel) {
         for (int r = 0; r < 3; ++r) {
-            Label32[static_cast<std::size_t>(firstLabel + r)] =
+            Label32[static_cast<std::size_t>(firstLabel) + static_cast<std::size_t>(r)] =
                 label(frame, QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1440);
-            Label33[static_cast<std::size_t>(firstLabel + r)] =
+            Label33[static_cast<std::size_t>(firstLabel) + static_cast<std::size_t>(r)] =
                 label(frame, QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
             for (int c = 0; c < 7; ++c) {
                 const int b = r * 7 + c;
@@ -553,9 +549,9 @@ void Form1::buildComponentsPage(QWidget* p) {
         auto& boxes = componentSpectrum[u];
         const int firstLabel = 3 * k;
         for (int r = 0; r < 3; ++r) {
-            Label32[static_cast<std::size_t>(firstLabel + r)] =
+            Label32[static_cast<std::size_t>(firstLabel) + static_cast<std::size_t>(r)] =
                 label(Frame5[u], QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1440);
-            Label33[static_cast<std::size_t>(firstLabel + r)] =
+            Label33[static_cast<std::size_t>(firstLabel) + static_cast<std::size_t>(r)] =
                 label(Frame5[u], QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
             for (int c = 0; c < 7; ++c) {
                 const int b = r * 7 + c;
@@ -592,7 +588,7 @@ void Form1::buildSeaLeafPage(QWidget* p, SeaLeafPanel& g, int leaf) {
         std::vector<QWidget*> row{g.LabelMatNormaleSEA[u], g.ComboMatNormaleSEA[u], g.CommandMatSEA[u],
                                   g.TextSpessoreMatSEA[u]};
         for (int d = 0; d < 2; ++d) {
-            const auto j = static_cast<std::size_t>(2 * i + d);
+            const std::size_t j = 2 * static_cast<std::size_t>(i) + static_cast<std::size_t>(d);
             const int y = y0 + 660 + d * 390;
             g.ChecklMatSmorzanteSEA[j] =
                 place(new QCheckBox(d == 0 ? QStringLiteral("Lato dx") : QStringLiteral("Lato sx"), p), 480,

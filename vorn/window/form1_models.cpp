@@ -263,7 +263,8 @@ void Form1::CalcolaPareteDoppia() {
                                           intero(intercapedine.Combo17[u])});
     }
     in.SpessoreTotale = numero(Text3).value_or(0);
-    const bool depthOk = Text9->text().isEmpty() || (numero(Text9) && *numero(Text9) > 0);
+    const auto depth = numero(Text9);
+    const bool depthOk = Text9->text().isEmpty() || (depth && *depth > 0);
     if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.Parete1) ||
         !righeValide(in.Parete2) || !depthOk || !numero(Text3)) {
         erroreCalcolo();
@@ -570,9 +571,9 @@ void Form1::CalcolaControparete() {
         abilitaComandiRisultato(false);
         return;
     }
-    if (r->valutazione) {
-        ris.CurvaRiferimento = r->valutazione->CurvaRiferimento;
-        ris.TraslazioneRiferimento = r->valutazione->TraslazioneRiferimento;
+    if (const auto& valutazione = r->valutazione) {
+        ris.CurvaRiferimento = valutazione->CurvaRiferimento;
+        ris.TraslazioneRiferimento = valutazione->TraslazioneRiferimento;
     }
     ris.SpettroRisultato = r->SpettroRisultato;
     ris.SpettroDeltaR = r->SpettroDeltaR;

@@ -19,7 +19,8 @@ namespace {
 // A thickness box whose corrections ("0" -> "10", not a number -> "1") must not
 // fire while the user is still typing ("0,5"): typed changes wait for the end of
 // the editing; changes written by code run the handler at once.
-void onThicknessChange(QLineEdit* box, std::function<void()> handler, std::function<void()> onTyping) {
+void onThicknessChange(QLineEdit* box, const std::function<void()>& handler,
+                       const std::function<void()>& onTyping) {
     auto typed = std::make_shared<bool>(false);
     auto pending = std::make_shared<bool>(false);
     QObject::connect(box, &QLineEdit::textEdited, box, [typed, pending, onTyping] {
@@ -69,7 +70,18 @@ QString designNumber(double v) {
 } // namespace
 
 void Form1::connectPanelHandlers() {
-    // ---- design defaults (set before the handlers are connected) ----
+    // The design defaults go in before the handlers are connected.
+    setCompositeDefaults();
+    setSeaDefaults();
+    connectKeywordFilters();
+    connectMaterialRows();
+    connectChoosers();
+    connectCompositeHandlers();
+    connectSeaLeafHandlers();
+    connectSeaCavityHandlers();
+}
+
+void Form1::setCompositeDefaults() {
     Text7->setText(QStringLiteral("10.8"));
     Text11->setText(QStringLiteral("Mattone 200 mm."));
     Text25->setText(QStringLiteral("50.5"));
@@ -116,7 +128,9 @@ void Form1::connectPanelHandlers() {
     NumericKeyFilter::install(Text7, NumericKeyFilter::Tipo::Numerico, false);
     for (auto* b : Text23)
         NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
+}
 
+void Form1::setSeaDefaults() {
     fillCountList(pareteSEA1.ComboMatSEA, 3, QStringLiteral("1 "));
     fillCountList(pareteSEA2.ComboMatSEA, 3, QStringLiteral("1 "));
     for (std::size_t j = 0; j < 6; ++j) {
@@ -144,18 +158,21 @@ void Form1::connectPanelHandlers() {
         line->hide();
         cavitaSEA.LineMassaIntercSea[l] = line;
     }
+}
+
+void Form1::connectKeywordFilters() {
     for (auto* c : Combo7)
         c->dropAllKeys();
     Combo8->dropAllKeys();
     Combo19->dropAllKeys();
-
-    // ---- keyword filters ----
     for (int k = 0; k < 2; ++k)
         Combo7[static_cast<std::size_t>(k)]->onClick = [this, k] { Combo7_Click(k); };
     Combo19->onClick = [this] { Combo19_Click(); };
     Combo8->onClick = [this] { Combo8_Click(); };
+}
 
-    // ---- drops and the V key on every material row ----
+// Drops and the V key on every material row.
+void Form1::connectMaterialRows() {
     using T = DropTarget;
     auto rows = [this](T t, auto& arr) {
         for (std::size_t i = 0; i < arr.size(); ++i)
@@ -172,9 +189,10 @@ void Form1::connectPanelHandlers() {
     rows(T::ComboMatMassaIntercSEA, cavitaSEA.ComboMatMassaIntercSEA);
     rows(T::ComboMatSmorzIntercSEA, cavitaSEA.ComboMatSmorzIntercSEA);
     rows(T::ComboMatFibraIntercSEA, cavitaSEA.ComboMatFibraIntercSEA);
+}
 
-    // ---- choosers ----
-    auto buttons = [](auto& arr, std::function<void(int)> h) {
+void Form1::connectChoosers() {
+    auto buttons = [](auto& arr, const std::function<void(int)>& h) {
         for (std::size_t i = 0; i < arr.size(); ++i)
             ui::onClick(arr[i], [h, i] { h(static_cast<int>(i)); });
     };
@@ -189,8 +207,10 @@ void Form1::connectPanelHandlers() {
     }
     buttons(cavitaSEA.CommandMatMassaIntercSEA, [this](int i) { CommandMatMassaIntercSEA_Click(i); });
     buttons(cavitaSEA.CommandMatFibraIntercSEA, [this](int i) { CommandMatFibraIntercSEA_Click(i); });
+}
 
-    // ---- composite wall and base element ----
+// The composite wall and the base element.
+void Form1::connectCompositeHandlers() {
     Combo15->onChange = [this] { Combo15_Change(); };
     Combo15->onClick = [this] { Combo15_Click(); };
     ui::onChange(Text7, [this] { Text7_Change(); });
@@ -229,8 +249,9 @@ void Form1::connectPanelHandlers() {
         st.DatiModificati = true;
         Nuovo_modifica(1);
     };
+}
 
-    // ---- SEA leaves ----
+void Form1::connectSeaLeafHandlers() {
     auto typing = [this] { st.DatiModificati = true; };
     for (SeaLeafPanel* g : {&pareteSEA1, &pareteSEA2}) {
         g->ComboMatSEA->onChange = [this, g] { ComboMatSEA_Change(*g); };
@@ -249,8 +270,10 @@ void Form1::connectPanelHandlers() {
             ui::onClick(g->ChecklMatSmorzanteSEA[u], [this, g, i] { ChecklMatSmorzanteSEA_Click(*g, i); });
         }
     }
+}
 
-    // ---- SEA cavity ----
+void Form1::connectSeaCavityHandlers() {
+    auto typing = [this] { st.DatiModificati = true; };
     cavitaSEA.ComboTipoIntercSEA->onClick = [this] { ComboTipoIntercSEA_Click(); };
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<std::size_t>(i);

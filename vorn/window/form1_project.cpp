@@ -44,6 +44,7 @@ template <typename Set>
 std::vector<progetto::RigaStrutturale> righeStrutturali(Set& set, const LeafGroup& g) {
     std::vector<progetto::RigaStrutturale> out;
     const int n = righeMostrate(g.rowCount, 1, 10);
+    out.reserve(static_cast<std::size_t>(std::max(0, n)));
     for (int i = 0; i < n; ++i)
         out.push_back({tagliato(set.row(i + 1)), {}, g.count[static_cast<std::size_t>(i)]->text()});
     return out;
@@ -59,7 +60,7 @@ std::vector<progetto::RigaSEA> righeSEA(Form1& f, const SeaLeafPanel& g) {
         progetto::RigaSEA riga;
         riga.strato.r = tagliato(strati.row(k + 1));
         for (int side = 0; side < 2; ++side)
-            if (spuntato(checks[static_cast<std::size_t>(2 * k + side)]))
+            if (spuntato(checks[2 * static_cast<std::size_t>(k) + static_cast<std::size_t>(side)]))
                 riga.lati[static_cast<std::size_t>(side)] =
                     progetto::BloccoSEA{tagliato(smorz.row(2 * k + side + 1)), {}};
         out.push_back(riga);

@@ -80,13 +80,14 @@ void applicaFoglioSEA(Form1& f, SeaLeafPanel& g, const QString& conteggio,
         applicaBloccoSEA(g.ComboMatNormaleSEA[k], g.TextSpessoreMatSEA[k],
                          strati.row(static_cast<int>(k) + 1), riga.strato);
         for (std::size_t side = 0; side < 2; ++side) {
-            if (!riga.lati[side])
+            const auto& lato = riga.lati[side];
+            if (!lato)
                 continue;
             // Older files keep one damping layer per row, on check box k.
             const std::size_t d = versione > 4 ? 2 * k + side : k;
             g.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Checked);
             applicaBloccoSEA(g.ComboMatSmorzanteSEA[d], g.TextSpessoreMatSmorzanteSEA[d],
-                             smorz.row(static_cast<int>(d) + 1), *riga.lati[side]);
+                             smorz.row(static_cast<int>(d) + 1), *lato);
         }
     }
 }
@@ -162,7 +163,7 @@ void statoComponente(Form1& f, int k) {
     f.Picture9[u]->setHidden(piccolo);
     f.Label39[u]->setText(piccolo ? QStringLiteral("Dnew (dB)") : QStringLiteral("Rw (dB)"));
     for (int j = 0; j < 3; ++j)
-        if (QLabel* l = f.Label33[static_cast<std::size_t>(3 * k + j)])
+        if (QLabel* l = f.Label33[3 * static_cast<std::size_t>(k) + static_cast<std::size_t>(j)])
             l->setText(piccolo ? QStringLiteral("Dn [dB]") : QStringLiteral("Ri [dB]"));
 }
 

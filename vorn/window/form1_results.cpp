@@ -3,6 +3,7 @@
 #include "vorn/rules/relation_checks.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_tabella_risultati.h"
+#include "vorn/window/place.h"
 #include "vorn/window/result_chart.h"
 
 #include "platform/ui/events.h"
@@ -17,12 +18,6 @@
 namespace vorn::window {
 
 namespace {
-
-template <typename W> W* place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
-                   ui::twipsToPixels(height));
-    return w;
-}
 
 const QString kNavy = QStringLiteral("color: rgb(22,37,75);");
 

@@ -23,6 +23,13 @@ namespace {
 QString fileName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
+
+QStringList nomi(const materiali::ModelloFamiglia& mf) {
+    QStringList l;
+    for (const auto& v : mf.voci)
+        l << v.name;
+    return l;
+}
 } // namespace
 
 void Form1::Form_Load() {
@@ -94,21 +101,8 @@ void Form1::ComboTenutaAria_Click(int) {
 }
 
 void Form1::CaricaDatabase() {
-    const MessageTable& m = st.Messaggi;
     const QString path = PercorsoMateriali();
-    auto progressLabel = [this](const QString& text) {
-        if (!loader_)
-            return;
-        loader_->LabelLoader->setText(text);
-        loader_->LabelLoader->repaint();
-    };
-    auto step = [this] {
-        if (loader_)
-            loader_->step();
-    };
-
     // Read: the three tables into the catalogue, the one read of them the pickers use.
-    using materiali::Famiglia;
     auto& catalogo = st.catalogoMateriali;
     catalogo.impostaLettore(materiali::lettoreDatabase(path));
     if (const auto lette = catalogo.leggiTutte(); !lette) {
@@ -116,79 +110,105 @@ void Form1::CaricaDatabase() {
         showCritical(st.Messaggi(421) + u'\n' + lette.error());
         return;
     }
+    using materiali::Famiglia;
     const DbTable& A1 = **catalogo.tabella(Famiglia::Strutturale);
     const DbTable& A2 = **catalogo.tabella(Famiglia::Fibrosa);
     const DbTable& A3 = **catalogo.tabella(Famiglia::Resiliente);
     // Model: the names and keywords the lists show.
     const materiali::ModelloFamiglia strutturali = materiali::modelloFamiglia(A1);
-    const materiali::ModelloFamiglia fibrosi = materiali::modelloFamiglia(A2);
-    const materiali::ModelloFamiglia resilienti_ = materiali::modelloFamiglia(A3);
-    auto nomi = [](const materiali::ModelloFamiglia& mf) {
-        QStringList l;
-        for (const auto& v : mf.voci)
-            l << v.name;
-        return l;
-    };
-    const int NS = static_cast<int>(A1.rows.size());
-    const int NF = static_cast<int>(A2.rows.size());
-    const int NR = static_cast<int>(A3.rows.size());
     if (loader_) {
-        loader_->ProgressBarCaricamento->setMaximum(std::max(1, 2 * (NS + NF + NR)));
+        const auto righe = A1.rows.size() + A2.rows.size() + A3.rows.size();
+        loader_->ProgressBarCaricamento->setMaximum(std::max(1, 2 * static_cast<int>(righe)));
         loader_->ProgressBarCaricamento->setValue(1);
     }
+    if (!loadStructuralMaterials(A1, strutturali, path))
+        return;
+    loadFibrousMaterials(A2, materiali::modelloFamiglia(A2));
+    loadResilientMaterials(A3, materiali::modelloFamiglia(A3));
+    loadStoredElements();
+    finishDatabaseLoad();
+    if (strutturali.senzaParolaChiave > 0 || strutturali.senzaNome > 0)
+        showCritical(st.Messaggi(423)
+                         .arg(fileName(path))
+                         .arg(strutturali.senzaParolaChiave)
+                         .arg(strutturali.senzaNome));
+}
 
-    // Structural table.
-    progressLabel(texts::loaderProgress(m, NS, 132));
+void Form1::showLoaderProgress(const QString& text) {
+    if (!loader_)
+        return;
+    loader_->LabelLoader->setText(text);
+    loader_->LabelLoader->repaint();
+}
+
+void Form1::stepLoader(int steps) {
+    if (!loader_)
+        return;
+    for (int k = 0; k < steps; ++k)
+        loader_->step();
+}
+
+std::vector<ui::LegacyCombo*> Form1::structuralCombos(int i) const {
+    const auto u = static_cast<std::size_t>(i);
+    std::vector<ui::LegacyCombo*> v{parete1.material[u], parete2.material[u]};
+    if (i < 6)
+        v.insert(v.end(), {pareteSEA1.ComboMatSmorzanteSEA[u], pareteSEA2.ComboMatSmorzanteSEA[u]});
+    if (i < 3)
+        v.insert(v.end(), {pareteSEA1.ComboMatNormaleSEA[u], pareteSEA2.ComboMatNormaleSEA[u]});
+    if (i < 2)
+        v.insert(v.end(), {cavitaSEA.ComboMatMassaIntercSEA[u], cavitaSEA.ComboMatSmorzIntercSEA[u]});
+    return v;
+}
+
+bool Form1::loadStructuralMaterials(const DbTable& A1, const materiali::ModelloFamiglia& modello,
+                                    const QString& path) {
+    const MessageTable& m = st.Messaggi;
+    const int NS = static_cast<int>(A1.rows.size());
+    showLoaderProgress(texts::loaderProgress(m, NS, 132));
     if (NS == 0) {
         st.DatiModificati = true;
         showCritical(m(422) + u'\n' + fileName(path));
-        return;
+        return false;
     }
-    auto structuralCombos = [this](int i) {
-        std::vector<ui::LegacyCombo*> v{parete1.material[static_cast<std::size_t>(i)],
-                                        parete2.material[static_cast<std::size_t>(i)]};
-        const auto u = static_cast<std::size_t>(i);
-        if (i < 6)
-            v.insert(v.end(), {pareteSEA1.ComboMatSmorzanteSEA[u], pareteSEA2.ComboMatSmorzanteSEA[u]});
-        if (i < 3)
-            v.insert(v.end(), {pareteSEA1.ComboMatNormaleSEA[u], pareteSEA2.ComboMatNormaleSEA[u]});
-        if (i < 2)
-            v.insert(v.end(), {cavitaSEA.ComboMatMassaIntercSEA[u], cavitaSEA.ComboMatSmorzIntercSEA[u]});
-        return v;
-    };
     // Fill: each list in one go.
-    const int withoutName = strutturali.senzaNome;
-    const QStringList nomiStrutturali = nomi(strutturali);
+    const QStringList nomiStrutturali = nomi(modello);
     for (int i = 0; i < 10; ++i)
         for (auto* c : structuralCombos(i))
             c->addSorted(nomiStrutturali);
     for (const QString& name : nomiStrutturali)
         sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + name,
                                    name);
-    for (int k = 0; k < NS; ++k)
-        step();
-    const DbRecord& firstS = A1.rows.front();
-    const QString firstName = textField(firstS, col::Materiale).value_or(QString());
+    stepLoader(NS);
+    const QString firstName = textField(A1.rows.front(), col::Materiale).value_or(QString());
     for (int i = 0; i < 10; ++i)
         for (auto* c : structuralCombos(i)) {
             c->setText(firstName);
             c->setToolTip(firstName);
         }
-    const int withoutKeyword = strutturali.senzaParolaChiave;
+    fillStructuralKeywords(A1);
+    fillStructuralThicknesses(A1);
+    return true;
+}
+
+void Form1::fillStructuralKeywords(const DbTable& A1) {
+    const MessageTable& m = st.Messaggi;
     for (auto* c : Combo7) {
         c->addSorted(m(367));
         c->setText(m(367));
     }
     for (const auto& rec : A1.rows) {
-        step();
+        stepLoader(1);
         const auto kw = textField(rec, col::ParolaChiave);
         QStringList list;
         for (int k = 0; k < Combo7[0]->count(); ++k)
             list << Combo7[0]->itemText(k);
-        if (keywordJoins(list, kw, m(325)))
+        if (kw && keywordJoins(list, kw, m(325)))
             for (auto* c : Combo7)
                 c->addSorted(*kw);
     }
+}
+
+void Form1::fillStructuralThicknesses(const DbTable& A1) {
     for (int i = 0; i < 10; ++i) {
         const auto u = static_cast<std::size_t>(i);
         const DbRecord* rec = A1.seek(col::Materiale, parete1.material[u]->text());
@@ -209,26 +229,28 @@ void Form1::CaricaDatabase() {
             b->setText(sText);
         fillSeaRowsFromStructural(*rec, i);
     }
+}
 
-    // Fibrous and porous table.
-    progressLabel(texts::loaderProgress(m, NF, 133));
-    const QStringList nomiFibrosi = nomi(fibrosi);
+void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFamiglia& modello) {
+    const MessageTable& m = st.Messaggi;
+    const int NF = static_cast<int>(A2.rows.size());
+    showLoaderProgress(texts::loaderProgress(m, NF, 133));
+    const QStringList nomiFibrosi = nomi(modello);
     for (auto* c : intercapedine.Combo9)
         c->addSorted(nomiFibrosi);
     for (auto* c : cavitaSEA.ComboMatFibraIntercSEA)
         c->addSorted(nomiFibrosi);
     for (const QString& name : nomiFibrosi)
         sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + name, name);
-    for (int k = 0; k < NF; ++k)
-        step();
+    stepLoader(NF);
     Combo19->addSorted(m(367));
     for (const auto& rec : A2.rows) {
-        step();
+        stepLoader(1);
         QStringList list;
         for (int k = 0; k < Combo19->count(); ++k)
             list << Combo19->itemText(k);
         const auto kw = textField(rec, col::ParolaChiave);
-        if (keywordJoins(list, kw, QStringLiteral("non specificato")))
+        if (kw && keywordJoins(list, kw, QStringLiteral("non specificato")))
             Combo19->addSorted(*kw);
     }
     if (NF > 0) {
@@ -253,27 +275,30 @@ void Form1::CaricaDatabase() {
             st.sets.StratiFibraIntercSEA.row(i) = toStratoFibrosoSEA(first);
     }
     Text31->setEnabled(Option2[1]->isChecked());
+}
 
-    // Resilient table: keywords first, in the order of their first appearance.
-    progressLabel(texts::loaderProgress(m, NR, 134));
+// Keywords first, in the order of their first appearance.
+void Form1::loadResilientMaterials(const DbTable& A3, const materiali::ModelloFamiglia& modello) {
+    const MessageTable& m = st.Messaggi;
+    const int NR = static_cast<int>(A3.rows.size());
+    showLoaderProgress(texts::loaderProgress(m, NR, 134));
     Combo8->addKeepingText(m(367));
     Combo8->setText(m(367));
     for (const auto& rec : A3.rows) {
-        step();
+        stepLoader(1);
         QStringList list;
         for (int k = 0; k < Combo8->count(); ++k)
             list << Combo8->itemText(k);
         const auto kw = textField(rec, col::ParolaChiave);
-        if (keywordJoins(list, kw, QString()))
+        if (kw && keywordJoins(list, kw, QString()))
             Combo8->addKeepingText(*kw);
     }
-    const QStringList nomiResilienti = nomi(resilienti_);
+    const QStringList nomiResilienti = nomi(modello);
     for (auto* c : resilienti.material)
         c->addSorted(nomiResilienti);
     for (const QString& name : nomiResilienti)
         sceltaMateriali_->addChild(QStringLiteral("Materiali resilienti"), QStringLiteral("MR") + name, name);
-    for (int k = 0; k < NR; ++k)
-        step();
+    stepLoader(NR);
     if (NR > 0) {
         const DbRecord& first = A3.rows.front();
         const QString name = textField(first, col::Materiale).value_or(QString());
@@ -286,21 +311,26 @@ void Form1::CaricaDatabase() {
             st.sets.StratiResilienti.row(i + 1) = toStratoResiliente(first);
         }
     }
+}
 
-    // Stored elements, for the base element and the components.
+// Stored elements, for the base element and the components.
+void Form1::loadStoredElements() {
     const DbResult stored = readTable(PercorsoTeorico(), QStringLiteral("Potere_fonoisolante"));
-    if (!stored)
+    if (!stored) {
         showCritical(stored.error());
-    if (stored)
-        for (const auto& rec : stored->rows) {
-            const auto name = textField(rec, col::Nome);
-            if (!name)
-                continue;
-            Combo14->addKeepingText(*name);
-            for (auto* c : Combo16)
-                c->addKeepingText(*name);
-        }
+        return;
+    }
+    for (const auto& rec : stored->rows) {
+        const auto name = textField(rec, col::Nome);
+        if (!name)
+            continue;
+        Combo14->addKeepingText(*name);
+        for (auto* c : Combo16)
+            c->addKeepingText(*name);
+    }
+}
 
+void Form1::finishDatabaseLoad() {
     st.BandeSEA = bandeSEA();
     st.BandeSEAEstese = bandeSEAEstese();
     st.STRING_NomePareteLab.clear();
@@ -311,9 +341,6 @@ void Form1::CaricaDatabase() {
     // What the load put in the lining's board, for a lining opened before anything is chosen.
     lastraCaricata_ = pareteSEA2.ComboMatNormaleSEA[0]->text();
     SSTab1->raise();
-
-    if (withoutKeyword > 0 || withoutName > 0)
-        showCritical(st.Messaggi(423).arg(fileName(path)).arg(withoutKeyword).arg(withoutName));
 }
 
 void Form1::fillSeaRowsFromStructural(const DbRecord& r, int i) {

@@ -334,14 +334,17 @@ void Form1::svuotaBase() {
 bool Form1::baseMancante() {
     if (st.MassaComponenti[0] > 0 || Combo14->text().isEmpty())
         return false;
+    bool trovato = false;
     try {
-        // Found but without a mass: the calculation says which value is missing.
-        if (teorico::leggiElemento(PercorsoTeorico(), Combo14->text()).stato ==
-            teorico::Lettura::Stato::Trovato)
-            return false;
+        trovato = teorico::leggiElemento(PercorsoTeorico(), Combo14->text()).stato ==
+                  teorico::Lettura::Stato::Trovato;
     } catch (const dao::DaoError&) {
         // An unreadable database cannot hold the element either.
+        trovato = false;
     }
+    // Found but without a mass: the calculation says which value is missing.
+    if (trovato)
+        return false;
     ui::msgBox(st.Messaggi(kMsgBaseMancante).arg(Combo14->text()), ui::MsgButtons::OkOnly,
                ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     return true;
@@ -416,7 +419,7 @@ void Form1::Combo16_Click(int index) {
     st.ProgettoSalvato = false;
     Label39[i]->setText(QStringLiteral("Rw (dB)"));
     for (int r = 0; r < 3; ++r)
-        if (QLabel* l = Label33[static_cast<std::size_t>(3 * index + 3 + r)])
+        if (QLabel* l = Label33[3 * static_cast<std::size_t>(index) + 3 + static_cast<std::size_t>(r)])
             l->setText(QStringLiteral("Ri [dB]"));
     Nuovo_modifica(1);
 }

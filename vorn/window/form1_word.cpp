@@ -177,7 +177,7 @@ word::DatiParte1 Form1::datiParte1() {
     d.AdattamentoCtr = st.ris.AdattamentoCtr;
     d.AdattamentoCi = st.ris.AdattamentoCi;
     for (std::size_t i = 0; i < d.SpettroRisultato.size(); ++i)
-        d.SpettroRisultato[i] = st.ris.SpettroRisultato[i];
+        d.SpettroRisultato[i] = st.ris.SpettroRisultato[static_cast<int>(i)];
     for (std::size_t i = 0; i < d.CurvaRiferimento.size(); ++i)
         d.CurvaRiferimento[i] = st.ris.CurvaRiferimento[i];
     d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;

@@ -1,9 +1,8 @@
 #include "vorn/window/form5.h"
 
-#include "vorn/rules/material_store.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form2.h"
-#include "vorn/window/material_lists.h"
+#include "vorn/window/material_editor_common.h"
 #include "vorn/window/services.h"
 
 #include "platform/ui/events.h"
@@ -24,36 +23,19 @@ namespace {
 
 const QColor kBluScuro(22, 37, 75);
 
-// A label text with the colon the layout puts after it, once.
-QString conDuePunti(const QString& s) {
-    return s.endsWith(u':') ? s : s + u':';
-}
-
 } // namespace
 
 Form5::Form5(Form2& owner) : QWidget(&owner.form1(), Qt::Window), f2_(owner) {
-    setObjectName(QStringLiteral("Form5"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    // Closed only through its two buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("ZUMAROpro - Materiale parete"));
+    setUpEditorWindow(*this, QStringLiteral("Form5"), QStringLiteral("ZUMAROpro - Materiale parete"));
+    // Unlike Form6, the labels are dark blue too.
     QPalette blu = palette();
     blu.setColor(QPalette::WindowText, kBluScuro);
-    blu.setColor(QPalette::Text, kBluScuro);
     setPalette(blu);
     QFont bold = font();
     bold.setBold(true);
 
-    auto box = [this](int maxLength = 255) {
-        auto* e = new QLineEdit(this);
-        e->setMaxLength(maxLength);
-        return e;
-    };
-    auto label = [this, &bold](const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setFont(bold);
-        return l;
-    };
+    auto box = [this](int maxLength = 255) { return textBox(this, maxLength); };
+    auto label = [this, &bold](const char* text) { return boldLabel(text, this, bold); };
     Label1 = label("Nome materiale");
     Text1 = box();
     Label2 = label("Descrizione materiale:");
@@ -89,22 +71,19 @@ Form5::Form5(Form2& owner) : QWidget(&owner.form1(), Qt::Window), f2_(owner) {
     layout->addSpacing(6);
     layout->addWidget(Label11);
     auto* Frame1 = new QGroupBox(this);
-    auto* grid = new QGridLayout(Frame1);
-    int row = 0;
-    for (auto [l, e] : {std::pair{Label3, Text3}, std::pair{Label4, Text4}, std::pair{Label5, Text5},
-                        std::pair{Label6, Text6}, std::pair{Label8, Text8}, std::pair{Label9, Text9}}) {
-        grid->addWidget(l, row, 0);
-        grid->addWidget(e, row, 1);
-        e->setFixedWidth(twips(1500));
+    addLabelledRows(new QGridLayout(Frame1), 0,
+                    {{Label3, Text3},
+                     {Label4, Text4},
+                     {Label5, Text5},
+                     {Label6, Text6},
+                     {Label8, Text8},
+                     {Label9, Text9}},
+                    twips(1500));
+    // Every number box filters its keys here; Form6's use the shared numeric filter.
+    for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text8, Text9})
         e->installEventFilter(this);
-        ++row;
-    }
     layout->addWidget(Frame1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Command1, Command2));
 
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });
@@ -115,41 +94,23 @@ Form5::Form5(Form2& owner) : QWidget(&owner.form1(), Qt::Window), f2_(owner) {
 
 void Form5::ImpostaTesti() {
     const MessageTable& m = f2_.form1().st.Messaggi;
-    Label2->setText(conDuePunti(m(340)));
-    Label10->setText(conDuePunti(m(84)));
-    Label11->setText(conDuePunti(m(341)));
-    Label3->setText(conDuePunti(m(85)));
-    Label4->setText(conDuePunti(m(342)));
-    Label5->setText(conDuePunti(m(343)));
-    Label6->setText(conDuePunti(m(344)));
-    Label8->setText(conDuePunti(m(345)));
-    Label9->setText(conDuePunti(m(346)));
+    Label2->setText(withColon(m(340)));
+    Label10->setText(withColon(m(84)));
+    Label11->setText(withColon(m(341)));
+    Label3->setText(withColon(m(85)));
+    Label4->setText(withColon(m(342)));
+    Label5->setText(withColon(m(343)));
+    Label6->setText(withColon(m(344)));
+    Label8->setText(withColon(m(345)));
+    Label9->setText(withColon(m(346)));
     Command1->setText(m(319));
     Command2->setText(m(320));
     Text10->setText(m(325));
 }
 
 QLineEdit* Form5::casella(int n) const {
-    switch (n) {
-    case 1:
-        return Text1;
-    case 3:
-        return Text3;
-    case 4:
-        return Text4;
-    case 5:
-        return Text5;
-    case 6:
-        return Text6;
-    case 7:
-        return Text7;
-    case 8:
-        return Text8;
-    case 9:
-        return Text9;
-    default:
-        return nullptr;
-    }
+    return numberedBox(
+        n, {{1, Text1}, {3, Text3}, {4, Text4}, {5, Text5}, {6, Text6}, {7, Text7}, {8, Text8}, {9, Text9}});
 }
 
 void Form5::prepara(Azione azione, const DbRecord* r) {
@@ -163,14 +124,7 @@ void Form5::prepara(Azione azione, const DbRecord* r) {
         setWindowTitle(m(324));
         return;
     }
-    auto testo = [r](const QString& c) {
-        const auto it = r->find(c);
-        if (it == r->end() || it->second.isNull())
-            return QString();
-        bool ok = false;
-        const double d = it->second.toDouble(&ok);
-        return it->second.typeId() == QMetaType::QString || !ok ? it->second.toString() : formatGeneral(d);
-    };
+    auto testo = [r](const QString& c) { return fieldText(*r, c); };
     Text1->setText(testo(col::Materiale));
     Text2->setText(testo(col::DescrizioneMateriale));
     Text3->setText(testo(col::Spessore));
@@ -181,12 +135,7 @@ void Form5::prepara(Azione azione, const DbRecord* r) {
     Text8->setText(testo(col::FattorePerdita));
     Text9->setText(testo(col::Poisson));
     Text10->setText(testo(col::ParolaChiave));
-    // A zero or a text that is no number shows as an empty box.
-    for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text7, Text8, Text9}) {
-        const auto v = parseNumber(e->text());
-        if (!v || *v == 0)
-            e->clear();
-    }
+    clearZeroBoxes({Text3, Text4, Text5, Text6, Text7, Text8, Text9});
 }
 
 bool Form5::eventFilter(QObject* watched, QEvent* event) {
@@ -196,80 +145,35 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
         if (!t.isEmpty() && t.at(0).isPrint() &&
             !(t.size() == 1 && (t.at(0).isDigit() || t == u"." || t == u",")))
             return true;
-    } else if (event->type() == QEvent::FocusOut) {
-        if (watched == Text3)
-            Text3_LostFocus();
-        else if (watched == Text4)
-            Text4_LostFocus();
-        else if (watched == Text5)
-            Text5_LostFocus();
+    } else if (const int lasciata = leftTripleBox(watched, event, {Text3, Text4, Text5}); lasciata >= 0) {
+        relazione(lasciata);
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void Form5::relazione(int lasciata) {
-    const Terna prima{Text3->text(), Text4->text(), Text5->text()};
-    const Terna dopo = relazioneStrutturale(lasciata, prima);
-    if (dopo.a != prima.a)
-        Text3->setText(dopo.a);
-    if (dopo.b != prima.b)
-        Text4->setText(dopo.b);
-    if (dopo.c != prima.c)
-        Text5->setText(dopo.c);
+    applyTripleRule({Text3, Text4, Text5}, lasciata, relazioneStrutturale);
 }
 
 void Form5::Command1_Click() {
-    Form1& f1 = f2_.form1();
-    const MessageTable& m = f1.st.Messaggi;
+    const MessageTable& m = f2_.form1().st.Messaggi;
     const InputStrutturale in{Text1->text(), Text2->text(), Text10->text(), Text3->text(), Text4->text(),
                               Text5->text(), Text6->text(), Text7->text(),  Text8->text(), Text9->text()};
     const auto campi = validaStrutturale(in, m(325));
     if (!campi) {
-        const Rifiuto& r = campi.error();
-        QString testo = m(r.messaggio);
-        if (r.messaggio == 348) {
-            testo += u':';
-            for (int riga : r.mancanti)
-                testo += QStringLiteral("\n- ") + m(riga);
-        } else if (!r.dettaglio.isEmpty()) {
-            testo += u'\n' + r.dettaglio;
-        }
-        if (QLineEdit* e = casella(r.casella))
-            e->setFocus();
-        ui::msgCritical(testo, this);
+        showRefusal(this, m, campi.error(), casella(campi.error().casella));
         return;
     }
     // The cleaned texts go back into their boxes.
-    const QString nome = campi->front().second.toString();
-    Text1->setText(nome);
+    Text1->setText(campi->front().second.toString());
     Text2->setText(primaRiga(Text2->text()));
     Text10->setText(campi->back().second.toString());
-    const QString vecchio = f2_.Text1->text();
-    const EsitoDb esito =
-        azione_ == Azione::Nuovo
-            ? aggiungiMateriale(PercorsoMateriali(), Famiglia::Strutturale, *campi)
-            : modificaMateriale(PercorsoMateriali(), Famiglia::Strutturale, vecchio, *campi);
-    switch (esito.esito) {
-    case Esito::Fatto:
-        break;
-    case Esito::Duplicato:
-        Text1->setFocus();
-        ui::msgCritical(m(354), this);
-        return;
-    case Esito::NonTrovato:
-        ui::msgCritical(testoNonTrovato(f1, vecchio, Famiglia::Strutturale), this);
-        return;
-    case Esito::Errore:
-        ui::msgCritical(m(355) + u'\n' + esito.errore, this);
-        return;
-    }
-    aggiornaListe(f1, Famiglia::Strutturale, azione_ == Azione::Nuovo ? QString() : vecchio, nome);
-    f2_.ritornoDallEditor(tabella(Famiglia::Strutturale), nome);
-    close();
+    if (saveMaterial(f2_, m, this, Text1, Famiglia::Strutturale, azione_, *campi))
+        close();
 }
 
 void Form5::Command2_Click() {
-    f2_.ritornoDallEditor(tabella(Famiglia::Strutturale), f2_.Text1->text());
+    returnWithoutSaving(f2_, Famiglia::Strutturale);
     close();
 }
 

@@ -1,9 +1,8 @@
 #include "vorn/window/form6.h"
 
-#include "vorn/rules/material_store.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form2.h"
-#include "vorn/window/material_lists.h"
+#include "vorn/window/material_editor_common.h"
 #include "vorn/window/services.h"
 
 #include "common/module4.h"
@@ -24,200 +23,25 @@ using namespace materiali;
 
 namespace {
 
-const QColor kBluScuro(22, 37, 75);
-
-QString conDuePunti(const QString& s) {
-    return s.endsWith(u':') ? s : s + u':';
-}
-
 constexpr std::array<const char*, 19> kBande{"100",  "125",  "160",  "200",  "250",  "315",  "400",
                                              "500",  "630",  "800",  "1000", "1250", "1600", "2000",
                                              "2500", "3150", "4000", "5000", "6000"};
+
+// Length limit of the number boxes.
+constexpr int kNumberLength = 40;
 
 } // namespace
 
 Form6::Form6(Form2& owner, Famiglia famiglia)
     : QWidget(&owner.form1(), Qt::Window), f2_(owner), famiglia_(famiglia) {
-    setObjectName(QStringLiteral("Form6"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("ZUMAROpro - materiale resiliente"));
-    QPalette blu = palette();
-    blu.setColor(QPalette::Text, kBluScuro);
-    setPalette(blu);
+    setUpEditorWindow(*this, QStringLiteral("Form6"), QStringLiteral("ZUMAROpro - materiale resiliente"));
     QFont bold = font();
     bold.setBold(true);
-
-    auto label = [this, &bold](const char* text, QWidget* parent = nullptr) {
-        auto* l = new QLabel(QString::fromUtf8(text), parent ? parent : this);
-        l->setFont(bold);
-        return l;
-    };
-    auto box = [this](const char* text, QWidget* parent = nullptr, int maxLength = 40) {
-        auto* e = new QLineEdit(QString::fromUtf8(text), parent ? parent : this);
-        e->setMaxLength(maxLength);
-        return e;
-    };
-
-    // Common area.
-    Label1 = label("Nome materiale:");
-    Text1 = box("Nome", this, 255);
-    Label2 = label("Descrizione:");
-    Text2 = box("Descrizione", this, 255);
-    Label22_2 = label("parola chiave:");
-    Text8 = box("non specificata", this, 255);
-    Image1 = new QLabel(this);
-    Image1->setFixedSize(twips(1800), twips(1800));
-    Image1->setScaledContents(true);
-    Image1->setFrameShape(QFrame::Box);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
-    SSTab1 = new QTabWidget(this);
-
-    // Resilient tab.
-    auto* t0 = new QWidget;
-    Label18 = label("Parametri acustici", t0);
-    Label3 = label("* Rigidità dinamica, s' [MN/m³]:", t0);
-    Text3 = box("", t0);
-    Label4 = label("* DeltaLnw [dB]:", t0);
-    Text4 = box("", t0);
-    Label5 = label("* fo [Hz]", t0);
-    Text5 = box("", t0);
-    Label6 = label("Spessore [mm]", t0);
-    Text6 = box("", t0);
-    Label7 = label("Densità [kg/m³]", t0);
-    Text7 = box("", t0);
-    Label8 = new QLabel(t0);
-    Label8->setWordWrap(true);
-    {
-        auto* g = new QGridLayout(t0);
-        g->addWidget(Label18, 0, 0, 1, 2);
-        int r = 1;
-        for (auto [l, e] : {std::pair{Label3, Text3}, std::pair{Label4, Text4}, std::pair{Label5, Text5},
-                            std::pair{Label6, Text6}, std::pair{Label7, Text7}}) {
-            g->addWidget(l, r, 0);
-            g->addWidget(e, r, 1);
-            e->setFixedWidth(twips(1500));
-            ++r;
-        }
-        g->addWidget(Label8, r, 0, 1, 3);
-        g->setColumnStretch(2, 1);
-        g->setRowStretch(r + 1, 1);
-    }
-
-    // Fibrous tab.
-    auto* t1 = new QWidget;
-    Label19 = label("Parametri acustici", t1);
-    Label11 = label("Spessore [mm]:", t1);
-    Text10 = box("100", t1);
-    Label10 = label("Densità [kg/m³]:", t1);
-    Text9 = box("60", t1);
-    Label14 = label("Materiale fonoassorbente:", t1);
-    Option1[0] = new QRadioButton(t1);
-    Label16 = label("Si", t1);
-    Option1[1] = new QRadioButton(t1);
-    Label17 = label("No", t1);
-    Option1[1]->setChecked(true);
-    Label9 = label("Modulo di Young E [GPa]:", t1);
-    Text11 = box("0.05", t1);
-    Label12 = label("Fattore di perdita interna:", t1);
-    Text12 = box("0.01", t1);
-    Label13 = label("Rapporto di Poisson:", t1);
-    Text13 = box("0", t1);
-    Label15 = label("Resistenza specifica al flusso Rs [Pa m/s]:", t1);
-    Text14 = box("4000", t1);
-    Label20 = label("Coefficienti di fonoassorbimento:", t1);
-    CommandAlfa = new QPushButton(QStringLiteral("Cancella"), t1);
-    {
-        auto* v = new QVBoxLayout(t1);
-        auto* g = new QGridLayout;
-        g->addWidget(Label19, 0, 0, 1, 2);
-        int r = 1;
-        for (auto [l, e] : {std::pair{Label11, Text10}, std::pair{Label10, Text9}}) {
-            g->addWidget(l, r, 0);
-            g->addWidget(e, r, 1);
-            ++r;
-        }
-        auto* scelta = new QHBoxLayout;
-        scelta->addWidget(Option1[0]);
-        scelta->addWidget(Label16);
-        scelta->addSpacing(12);
-        scelta->addWidget(Option1[1]);
-        scelta->addWidget(Label17);
-        scelta->addStretch();
-        g->addWidget(Label14, r, 0);
-        g->addLayout(scelta, r, 1);
-        ++r;
-        for (auto [l, e] : {std::pair{Label9, Text11}, std::pair{Label12, Text12}, std::pair{Label13, Text13},
-                            std::pair{Label15, Text14}}) {
-            g->addWidget(l, r, 0);
-            g->addWidget(e, r, 1);
-            ++r;
-        }
-        for (QLineEdit* e : {Text10, Text9, Text11, Text12, Text13, Text14})
-            e->setFixedWidth(twips(1500));
-        g->addWidget(Label20, r, 0);
-        g->addWidget(CommandAlfa, r, 1, Qt::AlignLeft);
-        g->setColumnStretch(2, 1);
-        v->addLayout(g);
-        // The band table: three rows of band labels over their boxes.
-        auto* bande = new QGridLayout;
-        for (int riga = 0; riga < 3; ++riga) {
-            Label32[static_cast<std::size_t>(riga)] = new QLabel(QStringLiteral("Frequenza [Hz]"), t1);
-            Label33[static_cast<std::size_t>(riga)] = new QLabel(QStringLiteral("Alfa"), t1);
-            bande->addWidget(Label32[static_cast<std::size_t>(riga)], 2 * riga, 0);
-            bande->addWidget(Label33[static_cast<std::size_t>(riga)], 2 * riga + 1, 0);
-        }
-        for (int i = 0; i < 19; ++i) {
-            const auto u = static_cast<std::size_t>(i);
-            const int riga = i / 7;
-            const int colonna = i % 7 + 1;
-            Label36[u] = new QLabel(QString::fromLatin1(kBande[u]), t1);
-            Label36[u]->setAlignment(Qt::AlignCenter);
-            TextAlfa[u] = new QLineEdit(t1);
-            TextAlfa[u]->setAlignment(Qt::AlignCenter);
-            TextAlfa[u]->setMaxLength(12);
-            TextAlfa[u]->setFixedWidth(twips(700));
-            bande->addWidget(Label36[u], 2 * riga, colonna);
-            bande->addWidget(TextAlfa[u], 2 * riga + 1, colonna);
-        }
-        v->addLayout(bande);
-        v->addStretch();
-    }
-    SSTab1->addTab(t0, QStringLiteral("Mat. resiliente"));
-    SSTab1->addTab(t1, QStringLiteral("Intercapedine"));
-
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    auto* campi = new QGridLayout;
-    int r = 0;
-    for (auto [l, e] : {std::pair{Label1, Text1}, std::pair{Label2, Text2}, std::pair{Label22_2, Text8}}) {
-        campi->addWidget(l, r, 0);
-        campi->addWidget(e, r, 1);
-        ++r;
-    }
-    top->addLayout(campi, 1);
-    top->addWidget(Image1);
-    layout->addLayout(top);
-    layout->addWidget(SSTab1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    layout->addLayout(buttons);
-
-    // Number boxes: digits, one separator, one exponent; no minus.
-    for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text7, Text9, Text10, Text11, Text12, Text13, Text14})
-        NumericKeyFilter::install(e, NumericKeyFilter::Tipo::Numerico, false);
-    for (QLineEdit* e : TextAlfa)
-        NumericKeyFilter::install(e, NumericKeyFilter::Tipo::Numerico, false);
-    for (QLineEdit* e : {Text3, Text4, Text5})
-        e->installEventFilter(this);
-    ui::onClick(Option1[0], [this] { Option1_Click(0); });
-    ui::onClick(Option1[1], [this] { Option1_Click(1); });
-    ui::onClick(CommandAlfa, [this] { CommandAlfa_Click(); });
-    ui::onClick(Command1, [this] { Command1_Click(); });
-    ui::onClick(Command2, [this] { Command2_Click(); });
+    buildCommonArea(bold);
+    SSTab1->addTab(buildResilientTab(bold), QStringLiteral("Mat. resiliente"));
+    SSTab1->addTab(buildFibrousTab(bold), QStringLiteral("Intercapedine"));
+    layOutWindow();
+    connectControls();
 
     ModuleSSTabColor::SetTabStyle(SSTab1, 0);
     ModuleSSTabColor::SetTabSolidColor(SSTab1, 15527148);
@@ -231,29 +55,174 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
     setFixedHeight(sizeHint().height());
 }
 
+void Form6::buildCommonArea(const QFont& bold) {
+    Label1 = boldLabel("Nome materiale:", this, bold);
+    Text1 = textBox(this, 255, "Nome");
+    Label2 = boldLabel("Descrizione:", this, bold);
+    Text2 = textBox(this, 255, "Descrizione");
+    Label22_2 = boldLabel("parola chiave:", this, bold);
+    Text8 = textBox(this, 255, "non specificata");
+    Image1 = new QLabel(this);
+    Image1->setFixedSize(twips(1800), twips(1800));
+    Image1->setScaledContents(true);
+    Image1->setFrameShape(QFrame::Box);
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
+    SSTab1 = new QTabWidget(this);
+}
+
+QWidget* Form6::buildResilientTab(const QFont& bold) {
+    auto* t0 = new QWidget;
+    Label18 = boldLabel("Parametri acustici", t0, bold);
+    Label3 = boldLabel("* Rigidità dinamica, s' [MN/m³]:", t0, bold);
+    Text3 = textBox(t0, kNumberLength);
+    Label4 = boldLabel("* DeltaLnw [dB]:", t0, bold);
+    Text4 = textBox(t0, kNumberLength);
+    Label5 = boldLabel("* fo [Hz]", t0, bold);
+    Text5 = textBox(t0, kNumberLength);
+    Label6 = boldLabel("Spessore [mm]", t0, bold);
+    Text6 = textBox(t0, kNumberLength);
+    Label7 = boldLabel("Densità [kg/m³]", t0, bold);
+    Text7 = textBox(t0, kNumberLength);
+    Label8 = new QLabel(t0);
+    Label8->setWordWrap(true);
+    auto* g = new QGridLayout(t0);
+    g->addWidget(Label18, 0, 0, 1, 2);
+    const int r = addLabelledRows(
+        g, 1, {{Label3, Text3}, {Label4, Text4}, {Label5, Text5}, {Label6, Text6}, {Label7, Text7}},
+        twips(1500));
+    g->addWidget(Label8, r, 0, 1, 3);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(r + 1, 1);
+    return t0;
+}
+
+QWidget* Form6::buildFibrousTab(const QFont& bold) {
+    auto* t1 = new QWidget;
+    Label19 = boldLabel("Parametri acustici", t1, bold);
+    Label11 = boldLabel("Spessore [mm]:", t1, bold);
+    Text10 = textBox(t1, kNumberLength, "100");
+    Label10 = boldLabel("Densità [kg/m³]:", t1, bold);
+    Text9 = textBox(t1, kNumberLength, "60");
+    Label14 = boldLabel("Materiale fonoassorbente:", t1, bold);
+    Option1[0] = new QRadioButton(t1);
+    Label16 = boldLabel("Si", t1, bold);
+    Option1[1] = new QRadioButton(t1);
+    Label17 = boldLabel("No", t1, bold);
+    Option1[1]->setChecked(true);
+    Label9 = boldLabel("Modulo di Young E [GPa]:", t1, bold);
+    Text11 = textBox(t1, kNumberLength, "0.05");
+    Label12 = boldLabel("Fattore di perdita interna:", t1, bold);
+    Text12 = textBox(t1, kNumberLength, "0.01");
+    Label13 = boldLabel("Rapporto di Poisson:", t1, bold);
+    Text13 = textBox(t1, kNumberLength, "0");
+    Label15 = boldLabel("Resistenza specifica al flusso Rs [Pa m/s]:", t1, bold);
+    Text14 = textBox(t1, kNumberLength, "4000");
+    Label20 = boldLabel("Coefficienti di fonoassorbimento:", t1, bold);
+    CommandAlfa = new QPushButton(QStringLiteral("Cancella"), t1);
+
+    auto* v = new QVBoxLayout(t1);
+    auto* g = new QGridLayout;
+    g->addWidget(Label19, 0, 0, 1, 2);
+    int r = addLabelledRows(g, 1, {{Label11, Text10}, {Label10, Text9}});
+    auto* scelta = new QHBoxLayout;
+    scelta->addWidget(Option1[0]);
+    scelta->addWidget(Label16);
+    scelta->addSpacing(12);
+    scelta->addWidget(Option1[1]);
+    scelta->addWidget(Label17);
+    scelta->addStretch();
+    g->addWidget(Label14, r, 0);
+    g->addLayout(scelta, r, 1);
+    r = addLabelledRows(g, r + 1,
+                        {{Label9, Text11}, {Label12, Text12}, {Label13, Text13}, {Label15, Text14}});
+    for (QLineEdit* e : {Text10, Text9, Text11, Text12, Text13, Text14})
+        e->setFixedWidth(twips(1500));
+    g->addWidget(Label20, r, 0);
+    g->addWidget(CommandAlfa, r, 1, Qt::AlignLeft);
+    g->setColumnStretch(2, 1);
+    v->addLayout(g);
+    v->addLayout(buildBandTable(t1));
+    v->addStretch();
+    return t1;
+}
+
+// Three rows of band labels over their boxes.
+QGridLayout* Form6::buildBandTable(QWidget* tab) {
+    auto* bande = new QGridLayout;
+    for (std::size_t riga = 0; riga < 3; ++riga) {
+        Label32[riga] = new QLabel(QStringLiteral("Frequenza [Hz]"), tab);
+        Label33[riga] = new QLabel(QStringLiteral("Alfa"), tab);
+        bande->addWidget(Label32[riga], 2 * static_cast<int>(riga), 0);
+        bande->addWidget(Label33[riga], 2 * static_cast<int>(riga) + 1, 0);
+    }
+    for (int i = 0; i < 19; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const int riga = i / 7;
+        const int colonna = i % 7 + 1;
+        Label36[u] = new QLabel(QString::fromLatin1(kBande[u]), tab);
+        Label36[u]->setAlignment(Qt::AlignCenter);
+        TextAlfa[u] = new QLineEdit(tab);
+        TextAlfa[u]->setAlignment(Qt::AlignCenter);
+        TextAlfa[u]->setMaxLength(12);
+        TextAlfa[u]->setFixedWidth(twips(700));
+        bande->addWidget(Label36[u], 2 * riga, colonna);
+        bande->addWidget(TextAlfa[u], 2 * riga + 1, colonna);
+    }
+    return bande;
+}
+
+// The common fields beside the picture, the tabs, then the buttons.
+void Form6::layOutWindow() {
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* campi = new QGridLayout;
+    addLabelledRows(campi, 0, {{Label1, Text1}, {Label2, Text2}, {Label22_2, Text8}});
+    top->addLayout(campi, 1);
+    top->addWidget(Image1);
+    layout->addLayout(top);
+    layout->addWidget(SSTab1);
+    layout->addLayout(buttonRow(Command1, Command2));
+}
+
+void Form6::connectControls() {
+    // Number boxes: digits, one separator, one exponent; no minus.
+    for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text7, Text9, Text10, Text11, Text12, Text13, Text14})
+        NumericKeyFilter::install(e, NumericKeyFilter::Tipo::Numerico, false);
+    for (QLineEdit* e : TextAlfa)
+        NumericKeyFilter::install(e, NumericKeyFilter::Tipo::Numerico, false);
+    for (QLineEdit* e : {Text3, Text4, Text5})
+        e->installEventFilter(this);
+    ui::onClick(Option1[0], [this] { Option1_Click(0); });
+    ui::onClick(Option1[1], [this] { Option1_Click(1); });
+    ui::onClick(CommandAlfa, [this] { CommandAlfa_Click(); });
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    ui::onClick(Command2, [this] { Command2_Click(); });
+}
+
 void Form6::ImpostaTesti() {
     const MessageTable& m = f2_.form1().st.Messaggi;
-    Label1->setText(conDuePunti(m(356)));
-    Label2->setText(conDuePunti(m(92)));
-    Label22_2->setText(conDuePunti(m(84)));
+    Label1->setText(withColon(m(356)));
+    Label2->setText(withColon(m(92)));
+    Label22_2->setText(withColon(m(84)));
     Label18->setText(m(341));
     Label19->setText(m(341));
-    Label3->setText(QStringLiteral("* ") + conDuePunti(m(357)));
-    Label4->setText(QStringLiteral("* ") + conDuePunti(m(358)));
-    Label5->setText(QStringLiteral("* ") + conDuePunti(m(359)));
-    Label6->setText(conDuePunti(m(85)));
-    Label11->setText(conDuePunti(m(85)));
-    Label7->setText(conDuePunti(m(342)));
-    Label10->setText(conDuePunti(m(342)));
+    Label3->setText(QStringLiteral("* ") + withColon(m(357)));
+    Label4->setText(QStringLiteral("* ") + withColon(m(358)));
+    Label5->setText(QStringLiteral("* ") + withColon(m(359)));
+    Label6->setText(withColon(m(85)));
+    Label11->setText(withColon(m(85)));
+    Label7->setText(withColon(m(342)));
+    Label10->setText(withColon(m(342)));
     Label8->setText(m(360) + u' ' + m(361));
-    Label14->setText(conDuePunti(m(362)));
+    Label14->setText(withColon(m(362)));
     Label16->setText(m(363));
     Label17->setText(m(364));
-    Label9->setText(conDuePunti(m(344)));
-    Label12->setText(conDuePunti(m(345)));
-    Label13->setText(conDuePunti(m(346)));
-    Label15->setText(conDuePunti(m(365)));
-    Label20->setText(conDuePunti(m(366)));
+    Label9->setText(withColon(m(344)));
+    Label12->setText(withColon(m(345)));
+    Label13->setText(withColon(m(346)));
+    Label15->setText(withColon(m(365)));
+    Label20->setText(withColon(m(366)));
     CommandAlfa->setText(m(331));
     for (QLabel* l : Label32)
         l->setText(m(72));
@@ -264,34 +233,18 @@ void Form6::ImpostaTesti() {
 QLineEdit* Form6::casella(int n) const {
     if (n >= kF_Alfa && n < kF_Alfa + 19)
         return TextAlfa[static_cast<std::size_t>(n - kF_Alfa)];
-    switch (n) {
-    case 1:
-        return Text1;
-    case 3:
-        return Text3;
-    case 4:
-        return Text4;
-    case 5:
-        return Text5;
-    case 6:
-        return Text6;
-    case 7:
-        return Text7;
-    case 9:
-        return Text9;
-    case 10:
-        return Text10;
-    case 11:
-        return Text11;
-    case 12:
-        return Text12;
-    case 13:
-        return Text13;
-    case 14:
-        return Text14;
-    default:
-        return nullptr;
-    }
+    return numberedBox(n, {{1, Text1},
+                           {3, Text3},
+                           {4, Text4},
+                           {5, Text5},
+                           {6, Text6},
+                           {7, Text7},
+                           {9, Text9},
+                           {10, Text10},
+                           {11, Text11},
+                           {12, Text12},
+                           {13, Text13},
+                           {14, Text14}});
 }
 
 void Form6::mostraImmagine(const QVariant& campo) {
@@ -319,14 +272,7 @@ void Form6::prepara(Azione azione, const DbRecord* r) {
         mostraImmagine(QVariant());
         return;
     }
-    auto testo = [r](const QString& c) {
-        const auto it = r->find(c);
-        if (it == r->end() || it->second.isNull())
-            return QString();
-        bool ok = false;
-        const double d = it->second.toDouble(&ok);
-        return it->second.typeId() == QMetaType::QString || !ok ? it->second.toString() : formatGeneral(d);
-    };
+    auto testo = [r](const QString& c) { return fieldText(*r, c); };
     auto immagine = [r] {
         const auto it = r->find(QStringLiteral("Immagine"));
         return it == r->end() ? QVariant() : it->second;
@@ -340,11 +286,7 @@ void Form6::prepara(Azione azione, const DbRecord* r) {
         Text5->setText(testo(col::FrequenzaRisonanza));
         Text6->setText(testo(col::Spessore));
         Text7->setText(testo(col::Densita));
-        for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text7}) {
-            const auto v = parseNumber(e->text());
-            if (!v || *v == 0)
-                e->clear();
-        }
+        clearZeroBoxes({Text3, Text4, Text5, Text6, Text7});
         setWindowTitle(m(322));
     } else {
         Text2->setText(testo(col::Descrizione));
@@ -372,26 +314,14 @@ void Form6::prepara(Azione azione, const DbRecord* r) {
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Text3)
-            Text3_LostFocus();
-        else if (watched == Text4)
-            Text4_LostFocus();
-        else if (watched == Text5)
-            Text5_LostFocus();
-    }
+    // The keys are filtered by the numeric filter installed on each box.
+    if (const int lasciata = leftTripleBox(watched, event, {Text3, Text4, Text5}); lasciata >= 0)
+        relazione(lasciata);
     return QWidget::eventFilter(watched, event);
 }
 
 void Form6::relazione(int lasciata) {
-    const Terna prima{Text3->text(), Text4->text(), Text5->text()};
-    const Terna dopo = relazioniResilienti(lasciata, prima);
-    if (dopo.a != prima.a)
-        Text3->setText(dopo.a);
-    if (dopo.b != prima.b)
-        Text4->setText(dopo.b);
-    if (dopo.c != prima.c)
-        Text5->setText(dopo.c);
+    applyTripleRule({Text3, Text4, Text5}, lasciata, relazioniResilienti);
 }
 
 void Form6::Option1_Click(int index) {
@@ -423,8 +353,7 @@ void Form6::CommandAlfa_Click() {
 }
 
 void Form6::Command1_Click() {
-    Form1& f1 = f2_.form1();
-    const MessageTable& m = f1.st.Messaggi;
+    const MessageTable& m = f2_.form1().st.Messaggi;
     const bool resiliente = famiglia_ == Famiglia::Resiliente;
     if (Text1->text().trimmed().isEmpty()) {
         Text1->setFocus();
@@ -462,38 +391,15 @@ void Form6::Command1_Click() {
     }
     Text1->setText(nomePulito(Text1->text()));
     if (!campi) {
-        const Rifiuto& r = campi.error();
-        if (QLineEdit* e = casella(r.casella))
-            e->setFocus();
-        ui::msgCritical(r.dettaglio.isEmpty() ? m(r.messaggio) : m(r.messaggio) + u'\n' + r.dettaglio, this);
+        showRefusal(this, m, campi.error(), casella(campi.error().casella));
         return;
     }
-    const QString nome = campi->front().second.toString();
-    const QString vecchio = f2_.Text1->text();
-    const EsitoDb esito = azione_ == Azione::Nuovo
-                              ? aggiungiMateriale(PercorsoMateriali(), famiglia_, *campi)
-                              : modificaMateriale(PercorsoMateriali(), famiglia_, vecchio, *campi);
-    switch (esito.esito) {
-    case Esito::Fatto:
-        break;
-    case Esito::Duplicato:
-        Text1->setFocus();
-        ui::msgCritical(m(354), this);
-        return;
-    case Esito::NonTrovato:
-        ui::msgCritical(testoNonTrovato(f1, vecchio, famiglia_), this);
-        return;
-    case Esito::Errore:
-        ui::msgCritical(m(355) + u'\n' + esito.errore, this);
-        return;
-    }
-    aggiornaListe(f1, famiglia_, azione_ == Azione::Nuovo ? QString() : vecchio, nome);
-    f2_.ritornoDallEditor(tabella(famiglia_), nome);
-    close();
+    if (saveMaterial(f2_, m, this, Text1, famiglia_, azione_, *campi))
+        close();
 }
 
 void Form6::Command2_Click() {
-    f2_.ritornoDallEditor(tabella(famiglia_), f2_.Text1->text());
+    returnWithoutSaving(f2_, famiglia_);
     close();
 }
 

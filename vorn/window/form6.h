@@ -15,6 +15,8 @@
 
 #include <array>
 
+class QGridLayout;
+
 namespace vorn::window {
 
 class Form2;
@@ -60,6 +62,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's steps.
+    void buildCommonArea(const QFont& bold);
+    [[nodiscard]] QWidget* buildResilientTab(const QFont& bold);
+    [[nodiscard]] QWidget* buildFibrousTab(const QFont& bold);
+    [[nodiscard]] QGridLayout* buildBandTable(QWidget* tab);
+    void layOutWindow();
+    void connectControls();
     void ImpostaTesti();
     void relazione(int lasciata);
     void mostraImmagine(const QVariant& campo);

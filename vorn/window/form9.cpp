@@ -74,13 +74,13 @@ Form9::Form9(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt
     Label6 = new QLabel(QStringLiteral("Dati in frequenza"), Picture2);
     ui::placeTwips(Label6, 0, 0, 3000, 255);
     for (int r = 0; r < 3; ++r) {
-        const auto row = static_cast<std::size_t>(r + 3);
+        const std::size_t row = static_cast<std::size_t>(r) + 3;
         Label32[row] = new QLabel(QStringLiteral("Frequenza [Hz]"), Picture2);
         ui::placeTwips(Label32[row], 0, 300 + r * 720, 1400, 255);
         Label33[row] = new QLabel(QStringLiteral("Ri [dB]"), Picture2);
         ui::placeTwips(Label33[row], 0, 570 + r * 720, 1400, 255);
         for (int c = 0; c < 7; ++c) {
-            const auto b = static_cast<std::size_t>(r * 7 + c);
+            const std::size_t b = static_cast<std::size_t>(r) * 7 + static_cast<std::size_t>(c);
             Label36[b] = new QLabel(QString::number(static_cast<int>(models::FrequenzeBande[b])), Picture2);
             Label36[b]->setAlignment(Qt::AlignCenter);
             ui::placeTwips(Label36[b], 1440 + c * 660, 300 + r * 720, 615, 255);
@@ -98,8 +98,11 @@ Form9::Form9(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt
     Label4[0]->setText(QStringLiteral("100"));
     Label4[1]->setText(QStringLiteral("3150"));
     Label4[2]->setText(QStringLiteral("Frequenza [Hz]"));
-    ui::placeTwips(Label4[0], 6240 + 2040 * 3 / 20 - 200, 2220, 500, 255);
-    ui::placeTwips(Label4[1], 6240 + 2040 * 18 / 20 - 300, 2220, 600, 255);
+    // Under the 100 Hz and 3150 Hz ticks (bands 3 and 18 of 20 steps), in whole twips.
+    const int sotto100 = 6240 + 2040 * 3 / 20 - 200;
+    const int sotto3150 = 6240 + 2040 * 18 / 20 - 300;
+    ui::placeTwips(Label4[0], sotto100, 2220, 500, 255);
+    ui::placeTwips(Label4[1], sotto3150, 2220, 600, 255);
     ui::placeTwips(Label4[2], 6240, 2480, 2040, 255);
     Label4[2]->setAlignment(Qt::AlignCenter);
     for (QLineEdit** t : {&Text3, &Text4, &Text5, &Text6}) {

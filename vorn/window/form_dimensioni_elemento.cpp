@@ -1,5 +1,7 @@
 #include "vorn/window/form_dimensioni_elemento.h"
 
+#include "vorn/window/place.h"
+
 #include "common/module4.h"
 
 #include "vorn/rules/element_kinds.h"
@@ -20,12 +22,6 @@
 namespace vorn::window {
 
 namespace {
-
-template <typename W> W* place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
-                   ui::twipsToPixels(height));
-    return w;
-}
 
 std::optional<double> numero(const QString& t) {
     if (t.isEmpty())

@@ -1,6 +1,7 @@
 #include "vorn/window/form_scelta_materiali.h"
 
 #include "vorn/rules/layer_records.h"
+#include "vorn/window/place.h"
 #include "vorn/window/services.h"
 
 #include "platform/ui/numbers.h"
@@ -18,11 +19,6 @@ QColor fromWindowsColour(int c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 constexpr int kKeyRole = Qt::UserRole + 1;
-
-template <typename W> W* place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    return w;
-}
 
 // One decimal with digit groups, in the user's locale (1.800,0 under Italian settings).
 QString oneDecimal(double v) {

@@ -1,5 +1,7 @@
 #include "vorn/window/form_tabella_risultati.h"
 
+#include "vorn/window/place.h"
+
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
@@ -15,12 +17,6 @@
 namespace vorn::window {
 
 namespace {
-
-template <typename W> W* place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
-                   ui::twipsToPixels(height));
-    return w;
-}
 
 // The design's widths, in twips, grown for the fonts a plain system has (Verdana and
 // Arial are not there, their stand-ins are wider): each column 450 wider, so the
@@ -97,7 +93,7 @@ FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, QWidget* paren
     const std::array<int, 3> ySingoli{6960, 7245, 7545};
     const std::array<const char*, 3> etichette{"Rw [dB]", "C [dB]", "Ctr [dB]"};
     for (int r = 0; r < 3; ++r) {
-        const auto u = static_cast<std::size_t>(21 + r);
+        const std::size_t u = 21 + static_cast<std::size_t>(r);
         Text1[u] = cella(this, QString::fromLatin1(etichette[static_cast<std::size_t>(r)]), 60,
                          ySingoli[static_cast<std::size_t>(r)], 1095 + kPiu, 280, false);
         Text1[u]->setStyleSheet(QStringLiteral("font: bold 8pt 'Verdana'; background: rgb(240,240,240);"));

@@ -195,7 +195,7 @@ void aggiornaListe(Form1& f, Famiglia fam, const QString& vecchio, const std::op
                                                                  : QString();
         for (const auto& rec : (*t)->rows) {
             const auto kw = textField(rec, col::ParolaChiave);
-            if (keywordJoins(parole, kw, maiElencata))
+            if (kw && keywordJoins(parole, kw, maiElencata))
                 parole << *kw;
             const auto name = textField(rec, col::Materiale);
             if (name && !name->isEmpty())
@@ -230,6 +230,8 @@ void aggiornaListe(Form1& f, Famiglia fam, const QString& vecchio, const std::op
             }
             for (int r = 0; r < e.righe; ++r) {
                 const auto row = rigaDelSlot(f, e.slot, r);
+                if (!row)
+                    continue;
                 row->combo->clearKeepingText();
                 for (const QString& n : nomi)
                     row->combo->addSorted(n);
@@ -242,13 +244,14 @@ void aggiornaListe(Form1& f, Famiglia fam, const QString& vecchio, const std::op
         for (const Elenco& e : elenchi(f, fam))
             for (int r = 0; r < e.righe; ++r) {
                 const auto row = rigaDelSlot(f, e.slot, r);
-                if (row->combo->text() != vecchio)
+                if (!row || row->combo->text() != vecchio)
                     continue;
                 if (nuovo) {
-                    row->combo->setText(*nuovo);
-                    row->combo->setToolTip(*nuovo);
+                    const QString& nome = *nuovo;
+                    row->combo->setText(nome);
+                    row->combo->setToolTip(nome);
                     if (QString* n = nomeNelloStrato(f, e.slot, r); n && *n == vecchio)
-                        *n = *nuovo;
+                        *n = nome;
                 } else if (fam != Famiglia::Resiliente) {
                     row->combo->setText(QString());
                     row->combo->setToolTip(QString());
