@@ -14,10 +14,16 @@ namespace ui {
 
 namespace {
 
-// A control's own parts (a combo's edit box, a spin box's text) go with the control.
+// A control made of parts that hands its focus to one of them (a calendar, a spin box).
+bool composto(const QWidget* w) {
+    const QWidget* proxy = w->focusProxy();
+    return proxy && w->isAncestorOf(proxy);
+}
+
+// A control's own parts (a combo's edit box, a spin box's text, a calendar's grid) go with the control.
 bool parteDiUnControllo(const QWidget* w, const QWidget* window) {
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || composto(p))
             return true;
     return false;
 }
@@ -42,8 +48,9 @@ bool stessaRiga(const QRect& a, const QRect& b) {
 std::vector<QWidget*> ordineSchermo(QWidget* window) {
     std::vector<Posto> posti;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
-            parteDiUnControllo(w, window))
+        // A compound control takes its place whole: Qt moves its parts with it.
+        if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) ||
+            (w->focusProxy() && !composto(w)) || parteDiUnControllo(w, window))
             continue;
         posti.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
     }

@@ -1,6 +1,7 @@
 // The main window of Pirn at a small and a large screen's size, its menus from
 // the keyboard in both languages, and the wheel over the 3D view.
 #include "pirn/view3d/picture3d.h"
+#include "pirn/window/form11.h"
 #include "pirn/window/torbin.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/tab_order.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLocale>
 #include <QMenuBar>
 #include <QWheelEvent>
@@ -90,6 +92,15 @@ TEST(Usabilita, TabMovesThroughTheDialogsInScreenOrder) {
     fake->onModal = [&aperti](QDialog& d) {
         ++aperti;
         usability::expectTabInScreenOrder(&d, QString::fromLatin1(d.metaObject()->className()));
+    };
+    fake->onForm11 = [&aperti](Form11& f) {
+        ++aperti;
+        usability::expectTabInScreenOrder(&f, QStringLiteral("Form11"));
+        return false;
+    };
+    fake->onArrangement = [] { return 0; };
+    fake->onProjectFile = [&cartelle](bool) {
+        return QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn"));
     };
     w.Form_Load();
     for (int modo : {BtnAmbienti, BtnCalpestio, BtnFacciata}) {

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -88,17 +89,28 @@ inline void expectTabInScreenOrder(QWidget* window, const QString& name) {
     QApplication::processEvents();
     window->activateWindow();
     QApplication::processEvents();
-    auto posto = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    // A part that a compound control hands its focus to (a calendar's grid) stands at the control's place.
+    auto posto = [window](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (p->focusProxy() == w)
+                w = p;
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
     auto parte = [window](const QWidget* w) {
         for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
             if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
                 return true;
         return false;
     };
+    // Tab stops at the chosen one of a group of radio buttons; the arrow keys move within the group.
+    auto altraScelta = [](const QWidget* w) {
+        const auto* r = qobject_cast<const QRadioButton*>(w);
+        return r && r->autoExclusive() && !r->isChecked();
+    };
     QList<QWidget*> fermate;
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !parte(w) &&
-            w->isVisibleTo(window) && w->isEnabled())
+        if (!altraScelta(w) && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && !parte(w) && w->isVisibleTo(window) && w->isEnabled())
             fermate << w;
     if (fermate.size() < 2)
         return;
