@@ -51,9 +51,6 @@ PENDING = [
     "tests/qex_calcoli/",
     "tests/qex_core/",
     "tests/qex_window/",
-    "tests/shipped_data/",
-    "tests/support/",
-    "tests/tools/",
     "tests/vorn_",
     "tests/wob/",
 ]
