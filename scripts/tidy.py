@@ -48,7 +48,6 @@ PENDING = [
     "tests/platform_office/",
     "tests/platform_runtime/",
     "tests/platform_ui/",
-    "tests/qex_core/",
     "tests/qex_window/",
     "tests/vorn_",
     "tests/wob/",
