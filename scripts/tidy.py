@@ -46,7 +46,6 @@ PENDING = [
     "tests/pirn_window/",
     "tests/platform_dao/",
     "tests/platform_office/",
-    "tests/platform_runtime/",
     "tests/platform_ui/",
     "tests/qex_window/",
     "tests/vorn_",
