@@ -13,6 +13,7 @@
 
 using namespace vorn::window;
 namespace models = vorn::models;
+namespace rules = vorn::rules;
 
 namespace {
 // A straight result from `from` at 50 Hz to `to` at 5000 Hz over an airborne reference shifted by `shift`.
