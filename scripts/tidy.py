@@ -44,7 +44,6 @@ PENDING = [
     "vorn/teorico/",
     "tests/pirn_esportazioni/",
     "tests/pirn_window/",
-    "tests/platform_ui/",
     "tests/qex_window/",
     "tests/vorn_",
     "tests/wob/",
