@@ -46,7 +46,6 @@ PENDING = [
     "tests/pirn_window/",
     "tests/qex_window/",
     "tests/vorn_",
-    "tests/wob/",
 ]
 
 FINDING = re.compile(r"^(.+?):(\d+):(\d+): (warning|error): (.*) \[([\w.,-]+)\]$")
