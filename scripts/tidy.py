@@ -42,10 +42,10 @@ PENDING = [
     "vorn/models/",
     "vorn/rules/",
     "vorn/teorico/",
-    "tests/pirn_esportazioni/",
     "tests/pirn_window/",
     "tests/qex_window/",
-    "tests/vorn_",
+    "tests/vorn_models/",
+    "tests/vorn_window/",
 ]
 
 FINDING = re.compile(r"^(.+?):(\d+):(\d+): (warning|error): (.*) \[([\w.,-]+)\]$")
