@@ -43,8 +43,6 @@ PENDING = [
     "vorn/rules/",
     "vorn/teorico/",
     "tests/pirn_window/",
-    "tests/qex_window/",
-    "tests/vorn_models/",
     "tests/vorn_window/",
 ]
 
