@@ -42,7 +42,6 @@ PENDING = [
     "vorn/models/",
     "vorn/rules/",
     "vorn/teorico/",
-    "tests/pirn_window/",
     "tests/vorn_window/",
 ]
 
