@@ -42,7 +42,6 @@ PENDING = [
     "vorn/models/",
     "vorn/rules/",
     "vorn/teorico/",
-    "tests/vorn_window/",
 ]
 
 FINDING = re.compile(r"^(.+?):(\d+):(\d+): (warning|error): (.*) \[([\w.,-]+)\]$")
