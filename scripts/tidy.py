@@ -24,26 +24,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TIDY = "clang-tidy-19"
 EXTRA = ["--extra-arg=-Wno-error"]  # the build's -Werror is the compiler's gate, not this one
 
-# Folders whose warnings are still being mended: their units are skipped and
-# their warnings listed without failing the run (--all shows them). Empty it
-# folder by folder as each is mended.
-PENDING = [
-    # Not yet analysed and mended.
-    "tests/pirn_esportazioni/",
-    "tests/pirn_window/",
-    "tests/platform_dao/",
-    "tests/platform_office/",
-    "tests/platform_runtime/",
-    "tests/platform_ui/",
-    "tests/qex_calcoli/",
-    "tests/qex_core/",
-    "tests/qex_window/",
-    "tests/shipped_data/",
-    "tests/support/",
-    "tests/tools/",
-    "tests/vorn_",
-    "tests/wob/",
-]
+# Folders whose warnings are still being mended (none today): their units are
+# skipped and their warnings listed without failing the run (--all shows them).
+# A folder goes here only while a change that brings it in is being mended.
+PENDING = []
 
 FINDING = re.compile(r"^(.+?):(\d+):(\d+): (warning|error): (.*) \[([\w.,-]+)\]$")
 

@@ -37,10 +37,8 @@ public:
             const std::string nome = t.node().name();
             if (nome == "w:t")
                 out += t.node().text().get();
-            else if (nome == "w:br")
-                out += "\n";
-            else if (nome == "w:p" && !out.empty() && out.back() != '\n')
-                out += "\n";
+            else if (nome == "w:br" || (nome == "w:p" && !out.empty() && out.back() != '\n'))
+                out += "\n"; // a paragraph ends its line unless a break already did
         }
         return out;
     }

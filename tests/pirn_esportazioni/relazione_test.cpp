@@ -129,7 +129,7 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         for (int j = 0; j < 4; ++j) {
             const std::string k = std::to_string(j + 1);
             EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, j + 2, 1),
-                      modo == "fac" ? "Df" + k : "DF" + k + "f" + k);
+                      modo == "fac" ? "Df" + k : std::string("DF").append(k).append("f").append(k));
             EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, j + 2, 3),
                       s.TabellaGiunti[static_cast<std::size_t>(j)].Descrizione);
         }
@@ -154,9 +154,9 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
                           (std::string("calcolo_") + c.modo + (c.frequenza ? "_bande" : "_unico") + ".docx");
         ASSERT_TRUE(doc.saveAs(file));
         EXPECT_TRUE(officetest::packageProblems(file).empty());
-        officetest::expectInPdf(
-            file, {"Allegato " + s.InfoProgetto[0], u8(m(c.frequenza ? 359 : 359)), "Strutture del calcolo"},
-            {"[RISULTATO_CALCOLO]", "[LARGH]"});
+        // Both cases meet the limit: the verdict reads "verified" either way.
+        officetest::expectInPdf(file, {"Allegato " + s.InfoProgetto[0], u8(m(359)), "Strutture del calcolo"},
+                                {"[RISULTATO_CALCOLO]", "[LARGH]"});
     }
 }
 

@@ -151,7 +151,6 @@ TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
     EXPECT_EQ(d.Label7->text(), "<85>");
     EXPECT_EQ(d.Label4->text(), "<83>");
     // The drawing uses the key up; the box's key is what the focus set.
-    std::string chiave;
     d.Text1[1]->installEventFilter(&d);
     Fuoco(d.Text2[2]);
     EXPECT_EQ(s.DimensioneInModifica, ""); // used by the redraw it caused

@@ -219,7 +219,7 @@ void screenshot(QWidget* w, const QString& nome) {
 }
 
 // Acts on the modal window the next exec() shows, then lets it close.
-template <class T> void allaProssimaFinestra(std::function<void(T*)> azione) {
+template <class T> void allaProssimaFinestra(const std::function<void(T*)>& azione) {
     // The pending timer holds the check; the check itself only a weak link, so
     // nothing is left once the action has run.
     auto prova = std::make_shared<std::function<void()>>();

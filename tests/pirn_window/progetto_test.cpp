@@ -222,7 +222,7 @@ TEST_F(Progetto, ACancelledOrRefusedOpenKeepsTheProject) {
     const auto prima = pirn::engine::ScriviProgettoPirn(w->st);
     const QString titolo = w->windowTitle();
 
-    auto scrivi = [this](const char* nome, std::vector<std::string> r) {
+    auto scrivi = [this](const char* nome, const std::vector<std::string>& r) {
         EXPECT_TRUE(runtime::writeTextLines(file(QString::fromLatin1(nome)).toStdString(), r).has_value());
         return file(QString::fromLatin1(nome));
     };

@@ -531,7 +531,7 @@ TEST(DaoRowIdTest, ColumnsNamedLikeTheRowIdNeverAddressRows) {
 
         // The bulk read maps each row by the same address.
         QStringList bulk;
-        const int nome = rs.fieldNames().indexOf(QStringLiteral("Nome"));
+        const qsizetype nome = rs.fieldNames().indexOf(QStringLiteral("Nome"));
         for (const QVariantList& row : rs.readAll())
             bulk << row.value(nome).toString();
         EXPECT_EQ(bulk, names);

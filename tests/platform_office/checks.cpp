@@ -220,8 +220,11 @@ std::vector<std::string> packageProblems(const std::filesystem::path& file) {
             const std::string target =
                 office::Package::resolveTarget(source, rel.attribute("Target").value());
             if (!present.contains(lower(target)))
-                problems.push_back(name + ": " + rel.attribute("Id").value() + " points at missing " +
-                                   target);
+                problems.push_back(std::string(name)
+                                       .append(": ")
+                                       .append(rel.attribute("Id").value())
+                                       .append(" points at missing ")
+                                       .append(target));
         }
     }
 
@@ -283,7 +286,6 @@ std::vector<std::string> packageProblems(const std::filesystem::path& file) {
                 if (row.attribute("r").as_int() <= lastRow)
                     problems.push_back(name + ": rows out of order");
                 lastRow = row.attribute("r").as_int();
-                std::string lastCell;
                 int lastColumn = 0;
                 for (pugi::xml_node c : row.children("c")) {
                     const std::string ref = c.attribute("r").value();
@@ -292,10 +294,12 @@ std::vector<std::string> packageProblems(const std::filesystem::path& file) {
                     for (; i < ref.size() && std::isalpha(static_cast<unsigned char>(ref[i])); ++i)
                         column = column * 26 + (ref[i] - 'A' + 1);
                     if (column <= lastColumn || std::atoi(ref.c_str() + i) != lastRow)
-                        problems.push_back(name + ": cell " + ref + " out of order");
+                        problems.push_back(
+                            std::string(name).append(": cell ").append(ref).append(" out of order"));
                     lastColumn = column;
                     if (c.attribute("s").as_int(0) >= xfCount)
-                        problems.push_back(name + ": cell " + ref + " has a missing style");
+                        problems.push_back(
+                            std::string(name).append(": cell ").append(ref).append(" has a missing style"));
                 }
             }
             pugi::xml_node merges = (*sheet)->document_element().child("mergeCells");

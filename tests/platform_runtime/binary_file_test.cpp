@@ -13,7 +13,9 @@ TEST(BinaryFile, BytesComeBackAsTheyWereWritten) {
     std::filesystem::create_directories(dir);
     const auto path = dir / "package.zip";
     // NUL, lone CR and LF, bytes that are not UTF-8: none is touched.
-    const std::string bytes("PK\x03\x04\0\r\n\r\xff\xfe\x80 end", 16);
+    using namespace std::string_literals;
+    const std::string bytes = "PK\x03\x04\0\r\n\r\xff\xfe\x80 end"s;
+    ASSERT_EQ(bytes.size(), 15u); // the NUL inside is kept
     ASSERT_TRUE(runtime::writeBinaryFile(path, bytes));
     auto back = runtime::readFileBytes(path);
     ASSERT_TRUE(back);

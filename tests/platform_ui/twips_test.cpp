@@ -91,11 +91,15 @@ TEST(Hourglass, RestoredOnEveryWayOut) {
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(ui::HourglassGuard::active());
+    bool caught = false;
     try {
         ui::HourglassGuard guard;
         throw std::runtime_error("failure inside a long operation");
     } catch (const std::runtime_error&) {
+        caught = true; // the guard is gone by now: the cursor is back
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+    EXPECT_TRUE(caught);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -13,7 +14,7 @@ using namespace qex;
 
 TestiFacciata facciata(std::array<std::string, 3> e, std::array<std::string, 3> s,
                        std::array<std::string, 2> r) {
-    return {e, s, r};
+    return {std::move(e), std::move(s), std::move(r)};
 }
 
 TEST(CheckDimensioni3d, CasesWithAndWithoutSource) {

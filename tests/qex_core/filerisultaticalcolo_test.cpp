@@ -74,7 +74,7 @@ TEST(QexRisultati, ReadsARoomFileWithBands) {
 }
 
 TEST(QexRisultati, AdaptationTermsRoundHalfToEven) {
-    for (auto [testo, atteso] :
+    for (const auto& [testo, atteso] :
          std::vector<std::pair<std::string, int>>{{"2,5", 2}, {"3,5", 4}, {"-1.5", -2}, {"0,4", 0}}) {
         auto r = qex::LeggiRisultatiCalcolo(fileFac(true, testo));
         ASSERT_TRUE(r) << testo;

@@ -25,6 +25,7 @@ struct Scena : ::testing::Test {
     }
     std::vector<Vector3> vertici(int m) {
         std::vector<Vector3> v;
+        v.reserve(static_cast<std::size_t>(r.mesh(m).VertexCount));
         for (int i = 0; i < r.mesh(m).VertexCount; ++i)
             v.push_back(r.vertex(r.mesh(m).FirstVertex + i));
         return v;

@@ -50,6 +50,7 @@ protected:
     }
     static std::vector<int> messaggi(const std::vector<RifiutoSorgente>& r) {
         std::vector<int> out;
+        out.reserve(r.size());
         for (const auto& x : r)
             out.push_back(x.messaggio);
         return out;
@@ -97,7 +98,7 @@ TEST_F(Archivio, DeliveredCatalogueIsConsistentAndNamesItsSources) {
 }
 
 TEST_F(Archivio, RoundTripOfASourceAddModifyDelete) {
-    const int prima = archivio.Nomi()->size();
+    const qsizetype prima = archivio.Nomi()->size();
     ClassSorgente s;
     s.SetNomeSorgente(QStringLiteral("Impianto di ventilazione"));
     s.SetLpA(48.25f);
@@ -279,7 +280,7 @@ TEST_F(Archivio, SaveStoresTheTypedNumbersAndRefusesBadOnes) {
     EXPECT_TRUE(s->GetModifica());
     EXPECT_TRUE(s->GetImmagineNome().isEmpty());
 
-    const int prima = archivio.Nomi()->size();
+    const qsizetype prima = archivio.Nomi()->size();
     t.nome = QStringLiteral("Altra");
     t.bande[7] = QStringLiteral("abc");
     auto rifiutata = SalvaSorgente(archivio, t, true, {}, dir.filePath("img"));

@@ -329,6 +329,7 @@ TEST_F(Sorgenti, EditorPictureIsCopiedIntoTheDataFolder) {
         ASSERT_TRUE(t.open(QIODevice::WriteOnly));
         t.write("non un'immagine");
     }
+    // NOLINTNEXTLINE(performance-no-automatic-move): captured by reference, there is nothing to move
     servizi->onOpenFile = [&](const QString&) { return testo; };
     const auto prima = risposte.requests().size();
     m.CommandImmagine_Click(0);

@@ -46,7 +46,7 @@ protected:
         d.descrizione = QStringLiteral("Parete tra alloggi");
         d.note = QStringLiteral("=1+1");
         for (int i = 0; i < 21; ++i)
-            d.SpettroRisultato[static_cast<std::size_t>(i)] = 30 + i;
+            d.SpettroRisultato[i] = 30 + i;
         d.SpettroRisultato[1] = 0;
         d.CurvaRiferimento = kCurvaAerea;
         d.TraslazioneRiferimento = -2;
@@ -595,7 +595,7 @@ TEST_F(FoglioVorn, LiningCavityKinds) {
         }
     }
     // A fourth lining layer, or a depth that is not a number, stops the export.
-    for (auto guasta : std::vector<std::function<void(RivestimentoFoglio&)>>{
+    for (const auto& guasta : std::vector<std::function<void(RivestimentoFoglio&)>>{
              [](RivestimentoFoglio& r) { r.strati = QStringLiteral("4"); },
              [](RivestimentoFoglio& r) { r.profondita = QStringLiteral("cento"); }}) {
         auto d = controsoffitto(pareteSingola());

@@ -129,6 +129,7 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
         {"singola acciaio 2", {{kAcciaio, 1}}, {3, 2}},
         {"singola legno 3x20", {{kLegno, 3}}, {2, 2}},
     };
+    c.reserve(c.size() + singole.size());
     for (const auto& s : singole)
         c.push_back({s.nome, [s] {
                          DatiPareteSingola d;
@@ -186,7 +187,7 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
 
     // --- double walls -------------------------------------------------------------
     const auto doppia = [](RiempimentoIntercapedine r, std::vector<RigaStrato> p1, std::vector<RigaStrato> p2,
-                           double d, Geometria g, std::vector<StratoIntercapedine> strati = {}) {
+                           double d, Geometria g, const std::vector<StratoIntercapedine>& strati = {}) {
         return [=] {
             PareteDoppiaInput in;
             in.geometria = g;
@@ -235,8 +236,8 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
                  doppia(R::Generico, {{kCalcestruzzo, 1}}, {{kCartongesso, 1}}, 60, {3, 2.7}, {lana})});
 
     // --- light double walls -------------------------------------------------------
-    const auto leggera = [](CollegamentoSharp k, std::vector<RigaStrato> p1, std::vector<RigaStrato> p2,
-                            bool vuota, double b, double d) {
+    const auto leggera = [](CollegamentoSharp k, const std::vector<RigaStrato>& p1,
+                            const std::vector<RigaStrato>& p2, bool vuota, double b, double d) {
         return [=] {
             PareteLeggeraDoppiaInput in;
             in.Larghezza = 4;
@@ -267,8 +268,9 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
                  leggera(K::VetrocameraGenerico, {{kVetro, 1}}, {{spessore(kVetro, 6), 1}}, true, 10, 16)});
 
     // --- impact floors ------------------------------------------------------------
-    const auto calpestio = [](std::string sottotipo, StratoMateriale base, std::vector<RigaStrato> massetto,
-                              std::vector<StratoResiliente> resilienti) {
+    const auto calpestio = [](const std::string& sottotipo, StratoMateriale base,
+                              const std::vector<RigaStrato>& massetto,
+                              const std::vector<StratoResiliente>& resilienti) {
         return [=] {
             CalpestioInput in;
             in.geometria = {4, 5};
@@ -315,8 +317,9 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
                  calpestio(std::string(kSolaioGalleggiante), spessore(kCalcestruzzo, 150), {}, {})});
 
     // --- SEA single wall ------------------------------------------------------------
-    const auto seaSingola = [](std::vector<StratoSEA> righe, std::vector<std::pair<int, StratoSEA>> smorzanti,
-                               double Lx, double Ly) {
+    const auto seaSingola = [](const std::vector<StratoSEA>& righe,
+                               const std::vector<std::pair<int, StratoSEA>>& smorzanti, double Lx,
+                               double Ly) {
         return [=] {
             IngressoPareteSEASingola in;
             in.Lx = Lx;
@@ -357,9 +360,10 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
             f.Assorbimento[i] = i < 3 ? 0.27 : i < 6 ? 0.54 : i < 9 ? 0.94 : 1.0;
         return f;
     };
-    const auto seaDoppia = [=](std::string sottotipo, std::vector<StratoSEA> f1, std::vector<StratoSEA> f2,
-                               double interc, std::optional<double> text8, bool desolidarizza,
-                               std::function<void(IngressoPareteDoppiaSEA&)> extra) {
+    const auto seaDoppia = [=](const std::string& sottotipo, const std::vector<StratoSEA>& f1,
+                               const std::vector<StratoSEA>& f2, double interc, std::optional<double> text8,
+                               bool desolidarizza,
+                               const std::function<void(IngressoPareteDoppiaSEA&)>& extra) {
         return [=] {
             IngressoPareteDoppiaSEA in;
             in.SottotipoCalcolo = sottotipo;
@@ -414,7 +418,7 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
 
     // --- SEA linings and ceilings ------------------------------------------------------
     const auto controparete = [=](ModelloControparete m, int appendino, std::optional<double> text8,
-                                  std::vector<StratoSEA> righe, bool massa) {
+                                  const std::vector<StratoSEA>& righe, bool massa) {
         return [=] {
             const double base[21] = {40, 42, 41, 42, 44, 46, 49, 51, 53, 55, 57,
                                      59, 61, 63, 65, 67, 69, 70, 72, 73, 75};

@@ -147,7 +147,8 @@ TEST(Calpestio, ClayConcreteFloorUsesFixedBareLevelAndSingleNumberImprovement) {
 }
 
 TEST(Calpestio, WithoutResilientLayerTheScreedIsBondedAndImprovesNothing) {
-    for (auto resilienti : {std::vector<StratoResiliente>{}, std::vector<StratoResiliente>{{20, 15, 0, 1}}}) {
+    for (const auto& resilienti :
+         {std::vector<StratoResiliente>{}, std::vector<StratoResiliente>{{20, 15, 0, 1}}}) {
         const auto r = calcola(solaio(std::string(kSolaioGalleggiante), {kMassetto50}, resilienti));
         EXPECT_EQ(r.RigidezzaDinamica, 0);
         EXPECT_EQ(r.FrequenzaRisonanza, 0);

@@ -72,7 +72,7 @@ TEST(Kernels, SumOfAnyRangeIncludingUnevenEnds) {
     for (Variant v : varianti()) {
         EXPECT_EQ(di(v).sum(x.data(), 0, 0), 0.0);
         EXPECT_EQ(di(v).sum(x.data(), 3, 4), 1.5);
-        EXPECT_EQ(di(v).sum(x.data(), 1, 23), 0.5 * (22 * 23 / 2)); // 126.5
+        EXPECT_EQ(di(v).sum(x.data(), 1, 23), 0.5 * (22 * 23) / 2); // 126.5
         EXPECT_EQ(di(v).sum(x.data(), 5, 12), 0.5 * (5 + 6 + 7 + 8 + 9 + 10 + 11));
     }
 }

@@ -236,7 +236,7 @@ TEST_F(Pagina, ChartFrameTicksAndLabels) {
     for (int i = 1; i <= 8; ++i)
         EXPECT_NEAR(tacche[static_cast<std::size_t>(i - 1)]->y1, y + i * Hg / 9, kTol);
     for (int i = 1; i <= 19; ++i) {
-        const Operazione* l = tacche[static_cast<std::size_t>(7 + i)];
+        const Operazione* l = tacche[7 + static_cast<std::size_t>(i)];
         EXPECT_NEAR(l->x1, xg + i * Wg / 20 + 0.005, kTol) << i;
         EXPECT_NEAR(l->y2 - l->y1, (i - 1) % 3 == 0 ? 0.16 : 0.08, kTol) << i;
     }

@@ -491,11 +491,11 @@ TEST(ProjectDamaged, EveryTruncationBeforeTheEndIsRefused) {
         const auto fam = famiglia(p.TipoCalcoloElemento, p.SottotipoCalcolo);
         // Lines a complete file may lack: the two closing lines of a wall, the depth of an "SEA" wall.
         const int facoltative = fam == Famiglia::Doppia ? 2 : fam == Famiglia::Sea ? 1 : 0;
-        for (int n = 0; n < l.size() - facoltative; ++n) {
+        for (qsizetype n = 0; n < l.size() - facoltative; ++n) {
             const auto r = LeggiProgetto(codificaRighe(l.mid(0, n)));
             EXPECT_FALSE(r) << c.nome << " cut to " << n << " lines";
         }
-        for (int n = l.size() - facoltative; n <= l.size(); ++n)
+        for (qsizetype n = l.size() - facoltative; n <= l.size(); ++n)
             EXPECT_TRUE(LeggiProgetto(codificaRighe(l.mid(0, n)))) << c.nome << " cut to " << n << " lines";
     }
 }

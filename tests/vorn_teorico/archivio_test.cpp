@@ -41,7 +41,7 @@ protected:
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     // The record of `tipo` from a result whose bands are 30 + k dB.
-    Campi record(const char* tipo, const QString& nome, ValoriRisultato v = valori()) {
+    Campi record(const char* tipo, const QString& nome, const ValoriRisultato& v = valori()) {
         const auto f = famigliaDi(QString::fromUtf8(tipo));
         EXPECT_TRUE(f);
         const auto c = campiRecord(*f, QStringLiteral("descrizione di ") + nome, nome, v);

@@ -111,17 +111,17 @@ TEST_F(CommandsTest, EveryMenuItemAndButtonDoesSomethingVisible) {
             silent.push_back(name);
     }
     for (int i = 1; i <= 23; ++i) {
-        if (form->Toolbar1[static_cast<std::size_t>(i)]->isSeparator())
+        if (form->Toolbar1[i]->isSeparator())
             continue;
         int level = 0;
         for (; level <= 2; ++level) {
             fresh();
             prepare(level);
-            if (form->Toolbar1[static_cast<std::size_t>(i)]->isEnabled())
+            if (form->Toolbar1[i]->isEnabled())
                 break;
         }
         ASSERT_LE(level, 2) << "button " << i << " is never enabled";
-        if (!visible([&] { form->Toolbar1[static_cast<std::size_t>(i)]->trigger(); }))
+        if (!visible([&] { form->Toolbar1[i]->trigger(); }))
             silent.push_back(QStringLiteral("button %1").arg(i));
     }
     EXPECT_TRUE(silent.empty()) << QStringList(silent.begin(), silent.end()).join(u", ").toStdString();

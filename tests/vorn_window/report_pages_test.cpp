@@ -88,9 +88,11 @@ protected:
         };
         f.Toolbar1[6]->trigger();
         const QString docx = out.filePath(nome + QStringLiteral("_word.docx"));
+        // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
         services->onWordReportFile = [docx] { return docx; };
         f.menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
         const QString xlsx = out.filePath(nome + QStringLiteral("_excel"));
+        // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
         services->onExportFile = [xlsx](const QString&, const QString&) { return xlsx; };
         services->onOpenDocument = [](const QString&) { return true; };
         f.menu.at(QStringLiteral("esp_excel"))->trigger();

@@ -93,6 +93,7 @@ TEST_F(WordCommandTest, SavesUnderTheChosenNameAndAsksBeforeReplacing) {
     singleWall();
     installTemplate();
     const QString target = data->path() + QStringLiteral("/relazione.DOCX");
+    // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
     services->onWordReportFile = [&] { return target; };
 
     // Cancelled dialog: nothing written, nothing said.
@@ -100,6 +101,7 @@ TEST_F(WordCommandTest, SavesUnderTheChosenNameAndAsksBeforeReplacing) {
     form->Toolbar1_ButtonClick(8);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 
+    // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
     services->onWordReportFile = [&] { return target; };
     form->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
     ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
@@ -153,6 +155,7 @@ TEST_F(WordCommandTest, LiningReportFromTheWindow) {
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     installTemplate("Template_calcolo_vorn_controp.docx");
     const QString target = data->path() + QStringLiteral("/controparete");
+    // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
     services->onWordReportFile = [&] { return target; };
     f.menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
     ASSERT_EQ(boxes, QStringList{f.st.Messaggi(262)});
@@ -194,6 +197,7 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     f.Text4->setText(QStringLiteral("250"));
     installTemplate();
     const QString target = data->path() + QStringLiteral("/sea.docx");
+    // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
     services->onWordReportFile = [&] { return target; };
     boxes.clear();
     f.Toolbar1_ButtonClick(8);
@@ -232,6 +236,7 @@ TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     boxes.clear();
     singleWall();
     const QString target = data->path() + QStringLiteral("/manca/relazione.docx");
+    // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
     services->onWordReportFile = [&] { return target; };
     f.Toolbar1_ButtonClick(8);
     ASSERT_EQ(boxes.size(), 1);
