@@ -1,4 +1,5 @@
 #include "platform/office/excel.h"
+#include "platform/office/fixedtexts.h"
 #include "platform/office/word.h"
 
 #include <cstddef>
@@ -6,6 +7,12 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Opening goes through the translation of fixed texts, as under a language other than Italian.
+    static const bool tradotti = [] {
+        office::setFixedTexts({{"Note", "Notes"}, {"a", "b\tc"}, {"Pagina [P]", "Page [P]"}, {"1", "one"}});
+        return true;
+    }();
+    (void)tradotti;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (auto document = office::WordDocument::fromBytes(bytes)) {
         (void)document->replace("[KEY]", "a & b\nc", office::ReplaceMode::All);
