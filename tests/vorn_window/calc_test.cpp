@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace vorn::window;
 using fixture::app;
 using fixture::screenshot;
@@ -376,20 +378,30 @@ TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
         f.PictureGraficoSfondo->grab().save(QDir(dir).filePath(QStringLiteral("vorn_lining_chart.png")));
 }
 
-TEST(ShippedData, SingleConcreteWallFromTheMenu) {
-    // A user's first run: "Parete singola", a concrete of the shipped catalogue, 200 mm, calculate.
-    const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
-    if (!QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
-        GTEST_SKIP() << "no built data folder";
-    const FirstRun run(data);
-    ASSERT_TRUE(run.seeded().errori.isEmpty());
-    app();
-    ZumaroCommonModule::ImpostaCartellaProgramma(run.programFolder());
+// A user's first run on the shipped data folder: seeded, the program folder set, the boxes collected.
+class ShippedData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
+        if (!QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
+            GTEST_SKIP() << "no built data folder";
+        run.emplace(data);
+        app();
+        ZumaroCommonModule::ImpostaCartellaProgramma(run->programFolder());
+        responder.emplace([this](const ui::MsgRequest& r) {
+            boxes << r.text;
+            return ui::MsgResult::Yes;
+        });
+    }
+
+    std::optional<FirstRun> run;
     QStringList boxes;
-    ui::ScopedMsgResponder responder([&](const ui::MsgRequest& r) {
-        boxes << r.text;
-        return ui::MsgResult::Yes;
-    });
+    std::optional<ui::ScopedMsgResponder> responder;
+};
+
+TEST_F(ShippedData, SingleConcreteWallFromTheMenu) {
+    // A user's first run: "Parete singola", a concrete of the shipped catalogue, 200 mm, calculate.
+    ASSERT_TRUE(run->seeded().errori.isEmpty());
     FakeForm1Services* services = nullptr;
     auto form = makeForm1<Form1>(services);
     Form1& f = *form;
@@ -412,21 +424,10 @@ TEST(ShippedData, SingleConcreteWallFromTheMenu) {
         f.grab().save(QDir(dir).filePath(QStringLiteral("vorn_shipped_calculated.png")));
 }
 
-TEST(ShippedData, LiningsAndCeilingsComputeAsTheyOpen) {
+TEST_F(ShippedData, LiningsAndCeilingsComputeAsTheyOpen) {
     // A user's first lining or ceiling: open the type, calculate straight away. The base element is one
     // of the shipped elements (a wall under a lining, a floor over a ceiling) and the leaf is plasterboard.
-    const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
-    if (!QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
-        GTEST_SKIP() << "no built data folder";
-    const FirstRun run(data);
-    ASSERT_TRUE(run.seeded().errori.isEmpty());
-    app();
-    ZumaroCommonModule::ImpostaCartellaProgramma(run.programFolder());
-    QStringList boxes;
-    ui::ScopedMsgResponder responder([&](const ui::MsgRequest& r) {
-        boxes << r.text;
-        return ui::MsgResult::Yes;
-    });
+    ASSERT_TRUE(run->seeded().errori.isEmpty());
     struct Case {
         const char* menu;
         const char* base;
@@ -474,18 +475,7 @@ TEST(ShippedData, LiningsAndCeilingsComputeAsTheyOpen) {
     }
 }
 
-TEST(ShippedData, AMissingBaseElementIsNamedAsMissing) {
-    const QString data = qEnvironmentVariable("SUITE_DATA_DIR");
-    if (!QFileInfo::exists(data + QStringLiteral("/Databases/InterfMess.db")))
-        GTEST_SKIP() << "no built data folder";
-    const FirstRun run(data);
-    app();
-    ZumaroCommonModule::ImpostaCartellaProgramma(run.programFolder());
-    QStringList boxes;
-    ui::ScopedMsgResponder responder([&](const ui::MsgRequest& r) {
-        boxes << r.text;
-        return ui::MsgResult::Yes;
-    });
+TEST_F(ShippedData, AMissingBaseElementIsNamedAsMissing) {
     FakeForm1Services* services = nullptr;
     auto form = makeForm1<Form1>(services);
     Form1& f = *form;
