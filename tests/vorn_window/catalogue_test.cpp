@@ -133,7 +133,7 @@ TEST_F(Catalogue, ATableThatCannotBeReadIsReportedAtThePickAndAfterAnEdit) {
     // and the lists and rows keep what they showed.
     sqlSulFile(QStringLiteral("DROP TABLE \"Modulo_A3\""));
     const int voci = f.resilienti.material[0]->count();
-    materiali::aggiornaListe(f, Famiglia::Resiliente, QString(), QStringLiteral("Nuovo"));
+    f.materialiCambiati(Famiglia::Resiliente, QString(), QStringLiteral("Nuovo"));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(lettura)) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Modulo_A3"))) << boxes[0].toStdString();

@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace vorn::window;
 
 namespace {
@@ -117,6 +120,72 @@ TEST_F(MaterialWindow, SelectionIntoTheCavityAndSeaRows) {
     EXPECT_DOUBLE_EQ(f.st.sets.StratiResilienti.row(1).RigidezzaDinamica, 30.0);
     EXPECT_EQ(f.resilienti.material[0]->text(), QStringLiteral("Sughero"));
     EXPECT_EQ(f.resilienti.thickness[0]->text(), QStringLiteral("20"));
+}
+
+// Each slot's last row takes a pick, into its own layer set; a row past the
+// slot's control array is none of its rows and takes nothing. The row counts
+// are the control arrays the layout gives each panel.
+TEST_F(MaterialWindow, EachSlotTakesAPickInItsLastRowAndNothingPastIt) {
+    Form1& f = *form;
+    LayerSets& s = f.st.sets;
+    struct Caso {
+        const char* slot;
+        int righe;
+        const char* materiale;
+        QComboBox* ultima;                        // the row's material box
+        std::function<QString(int n)> nomeStrato; // the set's name of layer n
+    };
+    const std::vector<Caso> casi{
+        {"Parete 1", 10, "Calcestruzzo", f.parete1.material[9],
+         [&](int n) { return s.StratiParete1.row(n).NomeMateriale; }},
+        {"Parete 2", 10, "Calcestruzzo", f.parete2.material[9],
+         [&](int n) { return s.StratiParete2.row(n).NomeMateriale; }},
+        {"Mat. resiliente", 10, "Sughero", f.resilienti.material[9],
+         [&](int n) { return s.StratiResilienti.row(n).NomeMateriale; }},
+        {"Intercapedine", 7, "Lana di roccia", f.intercapedine.Combo9[6],
+         [&](int n) { return s.StratiIntercapedine.row(n).NomeMateriale; }},
+        {"Parete 1 normale SEA", 3, "Calcestruzzo", f.pareteSEA1.ComboMatNormaleSEA[2],
+         [&](int n) { return s.StratiSEA1.row(n).NomeMateriale; }},
+        {"Parete 2 normale SEA", 3, "Calcestruzzo", f.pareteSEA2.ComboMatNormaleSEA[2],
+         [&](int n) { return s.StratiSEA2.row(n).NomeMateriale; }},
+        {"Parete 1 smorzante SEA", 6, "Calcestruzzo", f.pareteSEA1.ComboMatSmorzanteSEA[5],
+         [&](int n) { return s.StratiSmorzantiSEA1.row(n).NomeMateriale; }},
+        {"Parete 2 smorzante SEA", 6, "Calcestruzzo", f.pareteSEA2.ComboMatSmorzanteSEA[5],
+         [&](int n) { return s.StratiSmorzantiSEA2.row(n).NomeMateriale; }},
+        {"Intercapedine massa SEA", 2, "Calcestruzzo", f.cavitaSEA.ComboMatMassaIntercSEA[1],
+         [&](int n) { return s.StratiMassaIntercSEA.row(n).NomeMateriale; }},
+        {"Intercapedine smorzante SEA", 2, "Calcestruzzo", f.cavitaSEA.ComboMatSmorzIntercSEA[1],
+         [&](int n) { return s.StratiSmorzantiIntercSEA.row(n).NomeMateriale; }},
+        {"Intercapedine fibra SEA", 3, "Lana di roccia", f.cavitaSEA.ComboMatFibraIntercSEA[2],
+         [&](int n) { return s.StratiFibraIntercSEA.row(n).NomeMateriale; }},
+    };
+    FinestraPrincipale& principale = f;
+    auto scegli = [&](const QString& slot, int r, const QString& nome) {
+        f.st.DestinazioneMateriale = slot;
+        Form2* w = f.form2();
+        w->apriPerSlot();
+        w->LocateRowInTheGrid(nome);
+        w->Text3->setText(QString::number(r));
+        w->CmdSeleziona_Click();
+        settle();
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.slot);
+        const QString slot = QString::fromUtf8(c.slot), nome = QString::fromUtf8(c.materiale);
+        scegli(slot, c.righe - 1, nome);
+        EXPECT_EQ(c.ultima->currentText(), nome);
+        EXPECT_EQ(principale.materialeNellaRiga(slot, c.righe - 1), nome);
+        EXPECT_EQ(c.nomeStrato(c.righe), nome);
+        EXPECT_EQ(principale.materialeNellaRiga(slot, c.righe), std::nullopt);
+        std::vector<QString> prima;
+        for (int n = 1; n <= c.righe; ++n)
+            prima.push_back(c.nomeStrato(n));
+        scegli(slot, c.righe, QStringLiteral("Calcestruzzo"));
+        for (int n = 1; n <= c.righe; ++n)
+            EXPECT_EQ(c.nomeStrato(n), prima[static_cast<std::size_t>(n - 1)]) << n;
+        EXPECT_EQ(f.form2IfLoaded(), nullptr);
+    }
+    EXPECT_EQ(principale.materialeNellaRiga(QStringLiteral("menu"), 0), std::nullopt);
 }
 
 // Fault mended: a material missing from the table left the layer with the old

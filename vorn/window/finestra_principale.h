@@ -2,8 +2,13 @@
 // What the other windows of Vorn ask of the main window. They see the
 // program's state, the document and these few requests; never its controls.
 
+#include "vorn/rules/material_editor.h"
 #include "vorn/window/documento.h"
 #include "vorn/window/form1_state.h"
+
+#include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -11,6 +16,10 @@ namespace vorn::rules {
 struct ComponentPick;
 struct PickDestination;
 } // namespace vorn::rules
+
+namespace vorn::window::grafico {
+struct DatiGrafico;
+}
 
 namespace vorn::window {
 
@@ -33,6 +42,30 @@ public:
     virtual void prendiElementoSalvato(const rules::PickDestination& d, const QString& name) = 0;
     // A stored element deleted: it leaves the lists of the base element and the components.
     virtual void rimuoviElementoSalvato(const QString& name) = 0;
+
+    // ---- the layer rows, for the material window and its editors ----
+    // The material that row r (from 0) of a slot ("Parete 1" ... "Mat. resiliente")
+    // shows; nothing when the slot has no such row.
+    [[nodiscard]] virtual std::optional<QString> materialeNellaRiga(const QString& slot, int r) const = 0;
+    // Copies `record` into layer r + 1 of the slot's set and into its row, with
+    // the thickness `spessore` (the cavity fill takes the record's own); false
+    // when the slot or the row is unknown.
+    virtual bool copiaNellaRiga(const QString& slot, int r, const rules::DbRecord& record,
+                                const QString& spessore) = 0;
+    // The family's table changed: after an add (vecchio empty), a change (both
+    // set) or a delete (nuovo empty) the lists, the rows and the tree follow.
+    virtual void materialiCambiati(rules::materiali::Famiglia famiglia, const QString& vecchio,
+                                   const std::optional<QString>& nuovo) = 0;
+    // The material window is done; it goes once its own handler has returned.
+    virtual void chiudiFinestraMateriali() = 0;
+
+    // ---- the result chart, for the comparison window ----
+    // Whether the legend shows the laboratory (true) or in-situ comparison curve.
+    [[nodiscard]] virtual bool curvaConfrontoInLegenda(bool laboratorio) const = 0;
+    // "Autoscala" ticked (or greyed).
+    [[nodiscard]] virtual bool autoscala() const = 0;
+    // The chart redrawn with the comparison curves `d` holds; their legend rows follow.
+    virtual void disegnaGraficoConfronto(const grafico::DatiGrafico& d) = 0;
 };
 
 } // namespace vorn::window

@@ -104,6 +104,15 @@ public:
     void ricalcolaTotali() override { calcolo_spessore(); }
     void mostraSceltaComponente(int k, const rules::ComponentPick& cp) override;
     int elementiMemorizzatiInElenco() const override { return Combo14->count(); }
+    // The layer rows and material lists (form1_materials), the comparison chart (form1_browsers).
+    std::optional<QString> materialeNellaRiga(const QString& slot, int r) const override;
+    bool copiaNellaRiga(const QString& slot, int r, const DbRecord& record, const QString& spessore) override;
+    void materialiCambiati(materiali::Famiglia famiglia, const QString& vecchio,
+                           const std::optional<QString>& nuovo) override;
+    void chiudiFinestraMateriali() override { unloadForm2(); }
+    bool curvaConfrontoInLegenda(bool laboratorio) const override;
+    bool autoscala() const override { return Check3->checkState() != Qt::Unchecked; }
+    void disegnaGraficoConfronto(const grafico::DatiGrafico& d) override;
 
     // ---- menus and toolbar ----
     std::map<QString, QAction*> menu; // by the menu command's name

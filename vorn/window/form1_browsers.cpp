@@ -1,6 +1,6 @@
 // Form1: the openers of the stored results browser (Form7), the comparison
-// window (Form8) and the experimental database browser (Form9), and what a
-// pick of a stored element does to the element window.
+// window (Form8) and the experimental database browser (Form9), what a pick
+// of a stored element does to the element window, and the comparison's chart.
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form7.h"
@@ -137,6 +137,35 @@ void Form1::mostraConfronto(bool modal) {
     }
     f.show();
     f.raise();
+}
+
+bool Form1::curvaConfrontoInLegenda(bool laboratorio) const {
+    return !PictureLegenda[laboratorio ? 3 : 4]->isHidden();
+}
+
+// The chart of the comparison window: the element's own legend rows and
+// "Autoscala" stay as the element's chart left them.
+void Form1::disegnaGraficoConfronto(const grafico::DatiGrafico& d) {
+    const grafico::ScalaGrafico s = grafico::CalcolaScala(d);
+    for (int i : {2, 3})
+        LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
+    for (int i : {3, 4})
+        PictureLegenda[static_cast<std::size_t>(i)]->hide();
+    for (std::size_t k = 0; k < 8; ++k)
+        Label16[k]->setText(QString::number(s.etichette[k]));
+    Picture1->setScale(grafico::scalaPicture1());
+    Picture1->setDrawing([d, s](ui::CanvasPainter& p) {
+        grafico::disegnaSfondo(p);
+        grafico::disegna(p, d, s);
+    });
+    if (d.laboratorio) {
+        LabelTestoCurva[2]->show();
+        PictureLegenda[3]->show();
+    }
+    if (d.inOpera) {
+        LabelTestoCurva[3]->show();
+        PictureLegenda[4]->show();
+    }
 }
 
 } // namespace vorn::window

@@ -1,7 +1,7 @@
 #include "vorn/window/form2.h"
 
 #include "vorn/rules/material_store.h"
-#include "vorn/window/form1.h"
+#include "vorn/window/finestra_principale.h"
 #include "vorn/window/form5.h"
 #include "vorn/window/form6.h"
 #include "vorn/window/material_lists.h"
@@ -36,7 +36,7 @@ void geometria(QWidget* w, int x, int y, int width, int height) {
 
 } // namespace
 
-Form2::Form2(Form1& owner) : QWidget(&owner, Qt::Window), f1_(owner) {
+Form2::Form2(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt::Window), f_(principale) {
     setObjectName(QStringLiteral("Form2"));
     // No close box: the window is left through "Annulla" or "Seleziona".
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -137,7 +137,7 @@ Form2::~Form2() {
 }
 
 void Form2::ImpostaTesti() {
-    const MessageTable& m = f1_.st.Messaggi;
+    const MessageTable& m = f_.stato().Messaggi;
     CmdSeleziona->setText(m(328));
     seleziona->setText(m(328));
     Command1->setText(m(320));
@@ -153,7 +153,7 @@ void Form2::ImpostaTesti() {
 
 void Form2::Form_Load() {
     ImpostaTesti();
-    QString& slot = f1_.st.DestinazioneMateriale;
+    QString& slot = f_.stato().DestinazioneMateriale;
     if (const auto fam = famigliaDelSlot(slot)) {
         BindGrid(tabella(*fam));
     } else if (slot == u"menu") {
@@ -170,7 +170,7 @@ void Form2::Form_Load() {
 }
 
 void Form2::apriPerSlot() {
-    const auto fam = famigliaDelSlot(f1_.st.DestinazioneMateriale);
+    const auto fam = famigliaDelSlot(f_.stato().DestinazioneMateriale);
     if (!fam)
         return;
     const int option = *fam == Famiglia::Strutturale ? 0 : *fam == Famiglia::Resiliente ? 1 : 2;
@@ -218,7 +218,7 @@ void Form2::BindGrid(const QString& table) {
         tabella_ = table;
     } catch (const dao::DaoError& e) {
         ClearGridDataSource();
-        showCritical(testoErroreDatabase(f1_, e.text()));
+        showCritical(testoErroreDatabase(f_.stato().Messaggi, e.text()));
         return;
     }
     DataGrid1->setModel(model_);
@@ -268,7 +268,7 @@ void Form2::DataGrid1_RowColChange() {
     if (!current.isValid())
         return;
     const int r = current.row();
-    if (famigliaDelSlot(f1_.st.DestinazioneMateriale)) {
+    if (famigliaDelSlot(f_.stato().DestinazioneMateriale)) {
         const int s = colonna(col::Spessore);
         const QVariant v = s >= 0 ? model_->data(model_->index(r, s)) : QVariant();
         bool ok = false;
@@ -284,16 +284,15 @@ void Form2::materiale_selezionato() {
     const int r = Text3->text().trimmed().toInt(&ok);
     QString name;
     if (ok)
-        if (const auto row = rigaDelSlot(f1_, f1_.st.DestinazioneMateriale, r))
-            name = row->combo->text();
+        name = f_.materialeNellaRiga(f_.stato().DestinazioneMateriale, r).value_or(QString());
     if (!ok)
         return;
     LocateRowInTheGrid(name);
 }
 
 void Form2::Option1_Click(int index) {
-    const bool sea = f1_.st.tipo() == kinds::TipoCalcolo::Sea;
-    QString& slot = f1_.st.DestinazioneMateriale;
+    const bool sea = f_.stato().tipo() == kinds::TipoCalcolo::Sea;
+    QString& slot = f_.stato().DestinazioneMateriale;
     switch (index) {
     case 0:
         BindGrid(QStringLiteral("Modulo_A1"));
@@ -328,7 +327,7 @@ void Form2::ritornoDallEditor(const QString& table, const QString& name) {
 }
 
 void Form2::Command3_Click() {
-    const auto fam = famigliaDelSlot(f1_.st.DestinazioneMateriale);
+    const auto fam = famigliaDelSlot(f_.stato().DestinazioneMateriale);
     if (!fam)
         return;
     ui::HourglassGuard hourglass;
@@ -352,7 +351,7 @@ void Form2::Command3_Click() {
 }
 
 void Form2::CommandModifica_Click() {
-    const auto fam = famigliaDelSlot(f1_.st.DestinazioneMateriale);
+    const auto fam = famigliaDelSlot(f_.stato().DestinazioneMateriale);
     if (!fam)
         return;
     ui::HourglassGuard hourglass;
@@ -361,8 +360,8 @@ void Form2::CommandModifica_Click() {
     if (!l.record) {
         hourglass.release();
         // Nothing to edit: said plainly, instead of an editor that cannot save.
-        showCritical(l.errore.isEmpty() ? testoNonTrovato(f1_, name, *fam)
-                                        : testoErroreDatabase(f1_, l.errore));
+        showCritical(l.errore.isEmpty() ? testoNonTrovato(f_.stato().Messaggi, name, *fam)
+                                        : testoErroreDatabase(f_.stato().Messaggi, l.errore));
         return;
     }
     ClearGridDataSource();
@@ -385,12 +384,12 @@ void Form2::CommandModifica_Click() {
 // ---- delete ----
 
 void Form2::Command4_Click() {
-    const auto fam = famigliaDelSlot(f1_.st.DestinazioneMateriale);
+    const auto fam = famigliaDelSlot(f_.stato().DestinazioneMateriale);
     if (!fam)
         return;
     const QString name = Text1->text();
     const auto answer =
-        ui::msgBox(f1_.st.Messaggi(321) + QStringLiteral(" \"") + name + QStringLiteral("\"?"),
+        ui::msgBox(f_.stato().Messaggi(321) + QStringLiteral(" \"") + name + QStringLiteral("\"?"),
                    ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     if (answer != ui::MsgResult::Yes) {
         BindGrid(tabella(*fam));
@@ -401,13 +400,13 @@ void Form2::Command4_Click() {
     // The record is found first; the lists are cleaned only once it is gone.
     const EsitoDb esito = cancellaMateriale(PercorsoMateriali(), *fam, name);
     if (esito.esito == Esito::Fatto)
-        aggiornaListe(f1_, *fam, name, std::nullopt);
+        f_.materialiCambiati(*fam, name, std::nullopt);
     BindGrid(tabella(*fam));
     hourglass.release();
     if (esito.esito == Esito::NonTrovato)
-        showCritical(testoNonTrovato(f1_, name, *fam));
+        showCritical(testoNonTrovato(f_.stato().Messaggi, name, *fam));
     else if (esito.esito == Esito::Errore)
-        showCritical(f1_.st.Messaggi(331) + QStringLiteral(": ") +
+        showCritical(f_.stato().Messaggi(331) + QStringLiteral(": ") +
                      esito.errore); // names the file and the reason
 }
 
@@ -416,40 +415,40 @@ void Form2::Command4_Click() {
 void Form2::unload() {
     ClearGridDataSource();
     hide();
-    f1_.unloadForm2();
+    f_.chiudiFinestraMateriali();
 }
 
 void Form2::CmdSeleziona_Click() {
-    f1_.setEnabled(true);
+    f_.finestra()->setEnabled(true);
     ClearGridDataSource();
     bool ok = false;
     const int r = Text3->text().trimmed().toInt(&ok);
-    const QString slot = f1_.st.DestinazioneMateriale;
+    const QString slot = f_.stato().DestinazioneMateriale;
     const auto fam = famigliaDelSlot(slot);
-    if (fam && ok && rigaDelSlot(f1_, slot, r)) {
+    if (fam && ok && f_.materialeNellaRiga(slot, r)) {
         const QString name = Text1->text();
         const Lettura l = leggiMateriale(PercorsoMateriali(), *fam, name);
         if (!l.record) {
             // The row keeps its material and properties; the user may pick again.
-            showCritical(l.errore.isEmpty() ? testoNonTrovato(f1_, name, *fam)
-                                            : testoErroreDatabase(f1_, l.errore));
+            showCritical(l.errore.isEmpty() ? testoNonTrovato(f_.stato().Messaggi, name, *fam)
+                                            : testoErroreDatabase(f_.stato().Messaggi, l.errore));
             BindGrid(tabella(*fam));
             LocateRowInTheGrid(name);
             return;
         }
-        copiaNelloStrato(f1_, slot, r, *l.record, Text2->text());
+        f_.copiaNellaRiga(slot, r, *l.record, Text2->text());
     }
-    f1_.calcolo_spessore();
+    f_.ricalcolaTotali();
     unload();
-    f1_.show();
-    f1_.raise();
+    f_.finestra()->show();
+    f_.finestra()->raise();
 }
 
 void Form2::Command1_Click() {
-    f1_.setEnabled(true);
+    f_.finestra()->setEnabled(true);
     unload();
-    f1_.show();
-    f1_.raise();
+    f_.finestra()->show();
+    f_.finestra()->raise();
 }
 
 } // namespace vorn::window

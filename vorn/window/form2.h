@@ -26,13 +26,13 @@ class Database;
 
 namespace vorn::window {
 
-class Form1;
+class FinestraPrincipale;
 class Form5;
 class Form6;
 
 class Form2 : public QWidget {
 public:
-    explicit Form2(Form1& owner);
+    explicit Form2(FinestraPrincipale& principale);
     ~Form2() override;
 
     // Captions, then the table of the slot in DestinazioneMateriale.
@@ -56,7 +56,7 @@ public:
     // The editor closed: the grid on `table` again (and on `name` when given), the window back.
     void ritornoDallEditor(const QString& table, const QString& name);
 
-    [[nodiscard]] Form1& form1() const { return f1_; }
+    [[nodiscard]] FinestraPrincipale& principale() const { return f_; }
     [[nodiscard]] Form5* Form5_() const;
     [[nodiscard]] Form6* Form6_() const;
     // Rows the grid shows (0 when unbound).
@@ -88,7 +88,7 @@ private:
     void restituisci();
     [[nodiscard]] int colonna(const QString& name) const;
 
-    Form1& f1_;
+    FinestraPrincipale& f_;
     std::unique_ptr<dao::Database> db_;
     QSqlQueryModel* model_ = nullptr;
     QString tabella_;

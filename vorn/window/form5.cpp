@@ -1,6 +1,6 @@
 #include "vorn/window/form5.h"
 
-#include "vorn/window/form1.h"
+#include "vorn/window/finestra_principale.h"
 #include "vorn/window/form2.h"
 #include "vorn/window/material_editor_common.h"
 #include "vorn/window/services.h"
@@ -25,7 +25,7 @@ const QColor kBluScuro(22, 37, 75);
 
 } // namespace
 
-Form5::Form5(Form2& owner) : QWidget(&owner.form1(), Qt::Window), f2_(owner) {
+Form5::Form5(Form2& owner) : QWidget(owner.principale().finestra(), Qt::Window), f2_(owner) {
     setUpEditorWindow(*this, QStringLiteral("Form5"), QStringLiteral("ZUMAROpro - Materiale parete"));
     // Unlike Form6, the labels are dark blue too.
     QPalette blu = palette();
@@ -93,7 +93,7 @@ Form5::Form5(Form2& owner) : QWidget(&owner.form1(), Qt::Window), f2_(owner) {
 }
 
 void Form5::ImpostaTesti() {
-    const MessageTable& m = f2_.form1().st.Messaggi;
+    const MessageTable& m = f2_.principale().stato().Messaggi;
     Label2->setText(withColon(m(340)));
     Label10->setText(withColon(m(84)));
     Label11->setText(withColon(m(341)));
@@ -115,7 +115,7 @@ QLineEdit* Form5::casella(int n) const {
 
 void Form5::prepara(Azione azione, const DbRecord* r) {
     azione_ = azione;
-    const MessageTable& m = f2_.form1().st.Messaggi;
+    const MessageTable& m = f2_.principale().stato().Messaggi;
     if (azione == Azione::Nuovo || !r) {
         for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text9})
             e->clear();
@@ -156,7 +156,7 @@ void Form5::relazione(int lasciata) {
 }
 
 void Form5::Command1_Click() {
-    const MessageTable& m = f2_.form1().st.Messaggi;
+    const MessageTable& m = f2_.principale().stato().Messaggi;
     const InputStrutturale in{Text1->text(), Text2->text(), Text10->text(), Text3->text(), Text4->text(),
                               Text5->text(), Text6->text(), Text7->text(),  Text8->text(), Text9->text()};
     const auto campi = validaStrutturale(in, m(325));

@@ -1,6 +1,6 @@
 #include "vorn/window/form6.h"
 
-#include "vorn/window/form1.h"
+#include "vorn/window/finestra_principale.h"
 #include "vorn/window/form2.h"
 #include "vorn/window/material_editor_common.h"
 #include "vorn/window/services.h"
@@ -33,7 +33,7 @@ constexpr int kNumberLength = 40;
 } // namespace
 
 Form6::Form6(Form2& owner, Famiglia famiglia)
-    : QWidget(&owner.form1(), Qt::Window), f2_(owner), famiglia_(famiglia) {
+    : QWidget(owner.principale().finestra(), Qt::Window), f2_(owner), famiglia_(famiglia) {
     setUpEditorWindow(*this, QStringLiteral("Form6"), QStringLiteral("ZUMAROpro - materiale resiliente"));
     QFont bold = font();
     bold.setBold(true);
@@ -201,7 +201,7 @@ void Form6::connectControls() {
 }
 
 void Form6::ImpostaTesti() {
-    const MessageTable& m = f2_.form1().st.Messaggi;
+    const MessageTable& m = f2_.principale().stato().Messaggi;
     Label1->setText(withColon(m(356)));
     Label2->setText(withColon(m(92)));
     Label22_2->setText(withColon(m(84)));
@@ -259,7 +259,7 @@ void Form6::mostraImmagine(const QVariant& campo) {
 
 void Form6::prepara(Azione azione, const DbRecord* r) {
     azione_ = azione;
-    const MessageTable& m = f2_.form1().st.Messaggi;
+    const MessageTable& m = f2_.principale().stato().Messaggi;
     const bool resiliente = famiglia_ == Famiglia::Resiliente;
     if (azione == Azione::Nuovo || !r) {
         if (resiliente) {
@@ -344,7 +344,7 @@ void Form6::Option1_Click(int index) {
 }
 
 void Form6::CommandAlfa_Click() {
-    const auto answer = ui::msgBox(f2_.form1().st.Messaggi(368), ui::MsgButtons::YesNo,
+    const auto answer = ui::msgBox(f2_.principale().stato().Messaggi(368), ui::MsgButtons::YesNo,
                                    ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     if (answer != ui::MsgResult::Yes)
         return;
@@ -353,7 +353,7 @@ void Form6::CommandAlfa_Click() {
 }
 
 void Form6::Command1_Click() {
-    const MessageTable& m = f2_.form1().st.Messaggi;
+    const MessageTable& m = f2_.principale().stato().Messaggi;
     const bool resiliente = famiglia_ == Famiglia::Resiliente;
     if (Text1->text().trimmed().isEmpty()) {
         Text1->setFocus();

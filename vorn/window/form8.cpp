@@ -1,6 +1,6 @@
 #include "vorn/window/form8.h"
 
-#include "vorn/window/form1.h"
+#include "vorn/window/finestra_principale.h"
 #include "vorn/window/result_chart.h"
 #include "vorn/window/services.h"
 
@@ -65,7 +65,7 @@ Form8::Meta Form8::meta(bool lab) {
                 Check1,
                 sceltaLaboratorio,
                 SpettroSperimentale,
-                f_.st.STRING_NomePareteLab};
+                f_.stato().STRING_NomePareteLab};
     return {Frame2,
             TreeView2,
             Label8,
@@ -76,10 +76,10 @@ Form8::Meta Form8::meta(bool lab) {
             Check2,
             sceltaInOpera,
             SpettroInOpera,
-            f_.st.STRING_NomePareteOpera};
+            f_.stato().STRING_NomePareteOpera};
 }
 
-Form8::Form8(Form1& form1) : QDialog(&form1), f_(form1) {
+Form8::Form8(FinestraPrincipale& principale) : QDialog(principale.finestra()), f_(principale) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ZUMAROpro - confronto strutture"));
@@ -216,7 +216,7 @@ void Form8::resizeEvent(QResizeEvent* e) {
 }
 
 void Form8::impostaTesti() {
-    const auto& m = f_.st.Messaggi;
+    const auto& m = f_.stato().Messaggi;
     setWindowTitle(QStringLiteral("ZUMAROpro - ") + m(376));
     Frame1->setTitle(m(267));
     Label3->setText(m(84));
@@ -231,14 +231,14 @@ void Form8::impostaTesti() {
 
 void Form8::Form_Load() {
     CaricamentoInCorso = true;
-    if (!f_.PictureLegenda[3]->isHidden())
+    if (f_.curvaConfrontoInLegenda(true))
         Check1->setChecked(true);
-    if (!f_.PictureLegenda[4]->isHidden())
+    if (f_.curvaConfrontoInLegenda(false))
         Check2->setChecked(true);
     impostaTesti();
     CaricamentoInCorso = false;
     const rules::ComparisonTrees trees =
-        rules::comparisonTrees(f_.st.TipoCalcoloElemento, f_.st.Messaggi, databasesIn);
+        rules::comparisonTrees(f_.stato().TipoCalcoloElemento, f_.stato().Messaggi, databasesIn);
     costruisciAlbero(TreeView1, trees.laboratory, true);
     costruisciAlbero(TreeView2, trees.inSitu, false);
 }
@@ -277,8 +277,8 @@ void Form8::nodeClick(bool lab, QTreeWidgetItem* node) {
     if (!root || !child)
         return;
     const Meta m = meta(lab);
-    m.labelDb->setText(f_.st.Messaggi(387) + QStringLiteral(": ") + root->text(0) + QStringLiteral(": ") +
-                       child->text(0));
+    m.labelDb->setText(f_.stato().Messaggi(387) + QStringLiteral(": ") + root->text(0) +
+                       QStringLiteral(": ") + child->text(0));
     const QStringList c = child->data(0, kChoiceRole).toStringList();
     if (c.size() != 3)
         return;
@@ -289,7 +289,7 @@ void Form8::nodeClick(bool lab, QTreeWidgetItem* node) {
 void Form8::caricaElenco(bool lab) {
     const Meta m = meta(lab);
     m.list->clear();
-    const auto tipo = f_.st.tipo();
+    const auto tipo = f_.stato().tipo();
     if (!rules::isAirborneType(tipo) && tipo != kinds::TipoCalcolo::Calpestio)
         return;
     const services::DbResult r = services::readTable(
@@ -305,7 +305,7 @@ void Form8::caricaElenco(bool lab) {
         riempimento_ = false;
         return;
     }
-    const QString tutti = f_.st.Messaggi(367);
+    const QString tutti = f_.stato().Messaggi(367);
     const rules::RecordList l = rules::recordList(*r, tutti);
     m.text->setPlainText(l.firstDescription);
     m.list->addItems(rules::sortedIgnoringCase(l.names));
@@ -327,7 +327,7 @@ void Form8::filtro(bool lab) {
         ui::msgCritical(r.error(), this);
         return;
     }
-    const QString tutti = f_.st.Messaggi(367);
+    const QString tutti = f_.stato().Messaggi(367);
     m.text->setPlainText(rules::recordList(*r, tutti).firstDescription);
     m.list->addItems(rules::sortedIgnoringCase(rules::filterNames(*r, m.combo->currentText(), tutti)));
 }
@@ -351,9 +351,9 @@ void Form8::listClick(bool lab) {
             checkClick(lab);
         return;
     }
-    const rules::ComparisonCase cc = rules::comparisonCase(f_.st.TipoCalcoloElemento, lab, m.scelta);
-    if (const auto letto =
-            rules::comparisonRecord(*rec, cc, f_.st.ris.SpettroRisultato, f_.st.ris.SpettroDeltaL)) {
+    const rules::ComparisonCase cc = rules::comparisonCase(f_.stato().TipoCalcoloElemento, lab, m.scelta);
+    if (const auto letto = rules::comparisonRecord(*rec, cc, f_.stato().ris.SpettroRisultato,
+                                                   f_.stato().ris.SpettroDeltaL)) {
         m.text->setPlainText(letto->description);
         m.labelIndice->setText(letto->caption);
         m.spettro = letto->bands;
@@ -375,7 +375,7 @@ void Form8::checkClick(bool lab) {
 
 rules::ComparisonInputs Form8::datiConfronto() const {
     rules::ComparisonInputs in;
-    const auto& ris = f_.st.ris;
+    const auto& ris = f_.stato().ris;
     in.risultato = ris.SpettroRisultato;
     in.laboratorio = SpettroSperimentale;
     in.inOpera = SpettroInOpera;
@@ -385,14 +385,15 @@ rules::ComparisonInputs Form8::datiConfronto() const {
     in.inSituSelected = List2->currentRow() >= 0;
     in.CurvaRiferimento = ris.CurvaRiferimento;
     in.TraslazioneRiferimento = ris.TraslazioneRiferimento;
-    in.autoscala = f_.Check3->checkState() != Qt::Unchecked;
-    if (rules::isLiningType(f_.st.tipo())) {
+    in.autoscala = f_.autoscala();
+    if (rules::isLiningType(f_.stato().tipo())) {
         in.prima = 3;
         in.ultima = 18;
+        const auto& bande = f_.documento().parteOpaca().bande;
         models::Spectrum21 base;
         for (int i = in.prima; i <= in.ultima; ++i) {
             // A box that holds no number has no value.
-            const auto v = services::parseNumber(f_.Text13[static_cast<std::size_t>(i)]->text());
+            const auto v = services::parseNumber(bande[static_cast<std::size_t>(i)]);
             base[i] = v && std::isfinite(*v) ? static_cast<float>(*v) : 0;
         }
         in.base = base;
@@ -425,28 +426,7 @@ grafico::DatiGrafico Form8::datiGrafico(const rules::ComparisonInputs& in) {
 }
 
 void Form8::ridisegna() {
-    const rules::ComparisonInputs in = datiConfronto();
-    const grafico::DatiGrafico d = datiGrafico(in);
-    const grafico::ScalaGrafico s = grafico::CalcolaScala(d);
-    for (int i : {2, 3})
-        f_.LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
-    for (int i : {3, 4})
-        f_.PictureLegenda[static_cast<std::size_t>(i)]->hide();
-    for (std::size_t k = 0; k < 8; ++k)
-        f_.Label16[k]->setText(QString::number(s.etichette[k]));
-    f_.Picture1->setScale(grafico::scalaPicture1());
-    f_.Picture1->setDrawing([d, s](ui::CanvasPainter& p) {
-        grafico::disegnaSfondo(p);
-        grafico::disegna(p, d, s);
-    });
-    if (in.labTicked && in.labSelected) {
-        f_.LabelTestoCurva[2]->show();
-        f_.PictureLegenda[3]->show();
-    }
-    if (in.inSituTicked && in.inSituSelected) {
-        f_.LabelTestoCurva[3]->show();
-        f_.PictureLegenda[4]->show();
-    }
+    f_.disegnaGraficoConfronto(datiGrafico(datiConfronto()));
 }
 
 void Form8::Command1_Click() {

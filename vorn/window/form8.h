@@ -22,11 +22,11 @@ class QTreeWidgetItem;
 
 namespace vorn::window {
 
-class Form1;
+class FinestraPrincipale;
 
 class Form8 : public QDialog {
 public:
-    explicit Form8(Form1& form1);
+    explicit Form8(FinestraPrincipale& principale);
     ~Form8() override;
 
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr;
@@ -82,7 +82,7 @@ private:
     void disponi(int dx, int dy);
     void costruisciAlbero(QTreeWidget* tree, const std::vector<rules::TreeRoot>& roots, bool laboratorio);
 
-    Form1& f_;
+    FinestraPrincipale& f_;
     bool riempimento_ = false;
     int dx_ = 0, dy_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "vorn/window/material_editor_common.h"
 
 #include "vorn/rules/material_store.h"
+#include "vorn/window/finestra_principale.h"
 #include "vorn/window/form2.h"
 #include "vorn/window/material_lists.h"
 #include "vorn/window/services.h"
@@ -136,7 +137,7 @@ void showRefusal(QWidget* editor, const MessageTable& m, const Rifiuto& r, QLine
 
 bool saveMaterial(Form2& f2, const MessageTable& m, QWidget* editor, QLineEdit* casellaNome,
                   Famiglia famiglia, Azione azione, const Campi& campi) {
-    Form1& f1 = f2.form1();
+    FinestraPrincipale& principale = f2.principale();
     const QString nome = campi.front().second.toString();
     const QString vecchio = f2.Text1->text();
     const EsitoDb esito = azione == Azione::Nuovo
@@ -150,13 +151,13 @@ bool saveMaterial(Form2& f2, const MessageTable& m, QWidget* editor, QLineEdit* 
         ui::msgCritical(m(354), editor);
         return false;
     case Esito::NonTrovato:
-        ui::msgCritical(testoNonTrovato(f1, vecchio, famiglia), editor);
+        ui::msgCritical(testoNonTrovato(m, vecchio, famiglia), editor);
         return false;
     case Esito::Errore:
         ui::msgCritical(m(355) + u'\n' + esito.errore, editor);
         return false;
     }
-    aggiornaListe(f1, famiglia, azione == Azione::Nuovo ? QString() : vecchio, nome);
+    principale.materialiCambiati(famiglia, azione == Azione::Nuovo ? QString() : vecchio, nome);
     f2.ritornoDallEditor(tabella(famiglia), nome);
     return true;
 }
