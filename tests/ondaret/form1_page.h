@@ -109,12 +109,11 @@ public:
     void typeValue(int k, const QString& t) { e_.Text2[k]->setText(t); }
     void clearValue(int k) { e_.Text2[k]->clear(); }
     [[nodiscard]] QString value(int k) const { return e_.Text2[k]->text(); }
-    // What a value's caption says, and its colour (red marks a refused value).
-    [[nodiscard]] QString valueCaption(int k) const { return e_.Text1[k]->text(); }
+    // A value's caption turns red when the save refuses that value.
     [[nodiscard]] QColor valueCaptionColour(int k) const {
         return e_.Text1[k]->palette().color(QPalette::Text);
     }
-    // The physical data 10 .. 14 (mass, thickness, ... loss factor).
+    // The structure data 10 .. 14; what each holds follows the category.
     void typeStructure(int i, const QString& t) { e_.struttura(i)->setText(t); }
     [[nodiscard]] QString structure(int i) const { return e_.struttura(i)->text(); }
     [[nodiscard]] QString pictureName() const { return e_.Text9->text(); }
