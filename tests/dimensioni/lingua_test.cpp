@@ -3,6 +3,7 @@
 // numbers a user reads take the locale's separator, and the shipped table
 // holds every row the program reads in both languages.
 #include "cartelle.h"
+#include "dimensioni2_page.h"
 
 #include "dimensioni/core/messaggi.h"
 #include "dimensioni/core/parete.h"
@@ -235,8 +236,9 @@ TEST_F(Inglese, TextsAndMessagesComeFromTheEnglishColumn) {
     EXPECT_EQ(w->Command2[1]->toolTip(), QStringLiteral("What \"offset\" means"));
     EXPECT_EQ(w->Command1->accessibleName(), QStringLiteral("Draw views"));
     // Receiving room 2.5 m high: the height offset lies between -2.5 and 2.5 m.
-    w->Text3[2]->setText(QStringLiteral("2,5"));
-    w->Text4[2]->setText(QStringLiteral("-3"));
+    dimensionitest::Dimensioni2Page pagina(*w);
+    pagina.typeHeight(2, QStringLiteral("2,5"));
+    pagina.typeOffset(2, QStringLiteral("-3"));
     w->Command1_Click();
     ASSERT_EQ(scatole.size(), 1);
     EXPECT_EQ(scatole[0].title, QStringLiteral("Warning"));
@@ -269,18 +271,19 @@ TEST_F(Inglese, NumbersAUserReadsTakeTheLocaleSeparator) {
             return ui::MsgResult::Ok;
         });
         w = std::make_unique<Dimensioni2>(cartelle.programma());
-        EXPECT_EQ(w->Text3[1]->text(), QString::fromLatin1(caso.altezza));
-        EXPECT_EQ(w->Text3[2]->text(), QString::fromLatin1(caso.altezza));
+        dimensionitest::Dimensioni2Page pagina(*w);
+        EXPECT_EQ(pagina.height(1), QString::fromLatin1(caso.altezza));
+        EXPECT_EQ(pagina.height(2), QString::fromLatin1(caso.altezza));
         w->Command4_Click();
-        EXPECT_TRUE(w->dimensioni3()->Label3->text().endsWith(QString::fromLatin1(caso.didascalia)))
-            << w->dimensioni3()->Label3->text().toStdString();
+        const QString parete = dimensionitest::WallPage(*w->dimensioni3()).sizeCaption();
+        EXPECT_TRUE(parete.endsWith(QString::fromLatin1(caso.didascalia))) << parete.toStdString();
         w->dimensioni3()->Command1_Click();
-        EXPECT_EQ(w->dimensioni3()->dimensioni4()->Text1->text(),
+        EXPECT_EQ(dimensionitest::OpeningPage(*w->dimensioni3()->dimensioni4()).width(),
                   QString::fromLatin1(caso.larghezzaApertura));
         w->dimensioni3()->close();
         // A receiving room 1.5 m wide: the width offset must exceed -1.5 m.
-        w->Text2[2]->setText(QStringLiteral("1.5"));
-        w->Text4[1]->setText(QStringLiteral("-2"));
+        pagina.typeWidth(2, QStringLiteral("1.5"));
+        pagina.typeOffset(1, QStringLiteral("-2"));
         w->Command1_Click();
         ASSERT_EQ(scatole.size(), 1);
         EXPECT_TRUE(scatole[0].text.contains(
@@ -299,7 +302,7 @@ TEST(Dimensioni, MissingMessageDatabaseIsToldAndHarmsNothing) {
     Dimensioni2 f(cartelle.programma());
     ASSERT_EQ(risposte.requests().size(), 1u);
     EXPECT_EQ(risposte.requests()[0].text, QString::fromLatin1(dao::kMissingMessagesText));
-    f.Text1[1]->setText(QStringLiteral("0"));
+    dimensionitest::Dimensioni2Page(f).typeLength(1, QStringLiteral("0"));
     f.Command1_Click();
     f.Command4_Click();
     ASSERT_NE(f.dimensioni3(), nullptr);

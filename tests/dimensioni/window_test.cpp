@@ -1,5 +1,6 @@
 // The windows of Dimensioni, built offscreen.
 #include "cartelle.h"
+#include "dimensioni2_page.h"
 
 #include "dimensioni/window/dimensioni2.h"
 #include "dimensioni/window/dimensioni3.h"
@@ -97,6 +98,8 @@ protected:
         cartelle.reset();
     }
 
+    [[nodiscard]] dimensionitest::Dimensioni2Page page() const { return dimensionitest::Dimensioni2Page(*w); }
+
     std::unique_ptr<dimensionitest::Cartelle> cartelle;
     std::unique_ptr<ui::ScopedMsgResponder> risposte;
     std::vector<ui::MsgRequest> messaggi;
@@ -140,10 +143,10 @@ TEST_F(Finestra, FocusedBoxPaintsItsWallsRedForOneStay) {
 TEST_F(Finestra, TabbingMovesTheHighlightToTheNewBox) {
     w->activateWindow();
     Attendi();
-    w->Text1[1]->setFocus();
+    page().lengthBox(1)->setFocus();
     Attendi();
     EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(Qt::red));
-    w->Text2[1]->setFocus();
+    page().widthBox(1)->setFocus();
     Attendi();
     EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
     EXPECT_EQ(Colore(w->Disegno1, 50, 1500), QColor(Qt::red));
@@ -160,14 +163,14 @@ TEST_F(Finestra, ClearedViewsComeBackAtTheNextDrawing) {
 }
 
 TEST_F(Finestra, DrawButtonMovesTheFocusToTheFaultyBoxAndTellsOnce) {
-    w->Text1[2]->setText(QStringLiteral("0"));
+    page().typeLength(2, QStringLiteral("0"));
     w->Command1_Click();
     Attendi();
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
     EXPECT_EQ(messaggi[0].title, "Attenzione");
     EXPECT_EQ(messaggi[0].icon, ui::MsgIcon::Exclamation);
-    EXPECT_EQ(w->focusWidget(), w->Text1[2]);
+    EXPECT_EQ(w->focusWidget(), page().lengthBox(2));
     // The views keep their last drawing and the wall its last size.
     EXPECT_DOUBLE_EQ(w->stato().LarghezzaDivisorio, 4);
     EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
@@ -176,32 +179,32 @@ TEST_F(Finestra, DrawButtonMovesTheFocusToTheFaultyBoxAndTellsOnce) {
 TEST_F(Finestra, FocusChangesTellAFailureOnceAndReturnToTheRefusedBox) {
     w->activateWindow();
     Attendi();
-    w->Text1[1]->setFocus();
+    page().lengthBox(1)->setFocus();
     Attendi();
-    w->Text1[1]->setText(QStringLiteral("0"));
+    page().typeLength(1, QStringLiteral("0"));
     // Tab to the width: LostFocus and GotFocus both find the failure.
-    w->Text2[1]->setFocus();
+    page().widthBox(1)->setFocus();
     Attendi();
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente sorgente non è valido.");
     // Back in the refused box, its text selected: the next key corrects it.
-    EXPECT_EQ(w->focusWidget(), w->Text1[1]);
-    EXPECT_EQ(w->Text1[1]->selectedText(), QStringLiteral("0"));
+    EXPECT_EQ(w->focusWidget(), page().lengthBox(1));
+    EXPECT_EQ(page().lengthBox(1)->selectedText(), QStringLiteral("0"));
     // Moving on with the same texts tells nothing new.
-    w->Text3[1]->setFocus();
+    page().heightBox(1)->setFocus();
     Attendi();
     EXPECT_EQ(messaggi.size(), 1u);
     // Once mended the views are drawn again; a new failure is told again.
-    w->Text1[1]->setText(QStringLiteral("6"));
-    w->Text2[1]->setFocus();
+    page().typeLength(1, QStringLiteral("6"));
+    page().widthBox(1)->setFocus();
     Attendi();
     EXPECT_EQ(messaggi.size(), 1u);
-    w->Text2[1]->setText(QStringLiteral("-2"));
-    w->Text3[1]->setFocus();
+    page().typeWidth(1, QStringLiteral("-2"));
+    page().heightBox(1)->setFocus();
     Attendi();
     ASSERT_EQ(messaggi.size(), 2u);
     EXPECT_EQ(messaggi[1].text, "Il valore della larghezza dell'ambiente sorgente non è valido.");
-    EXPECT_EQ(w->focusWidget(), w->Text2[1]);
+    EXPECT_EQ(w->focusWidget(), page().widthBox(1));
 }
 
 // With real message boxes: closing the box gives the focus back to the
@@ -219,22 +222,22 @@ TEST_F(Finestra, RealMessageBoxesDoNotChainFromFocusEvents) {
     chiudi.start(20);
     w->activateWindow();
     Attendi();
-    w->Text3[2]->setFocus();
+    page().heightBox(2)->setFocus();
     Attendi();
-    w->Text3[2]->setText(QStringLiteral("abc"));
-    w->Text4[1]->setFocus();
+    page().typeHeight(2, QStringLiteral("abc"));
+    page().offsetBox(1)->setFocus();
     Attendi(600);
     EXPECT_EQ(caselle, 1);
-    EXPECT_EQ(w->focusWidget(), w->Text3[2]);
+    EXPECT_EQ(w->focusWidget(), page().heightBox(2));
     // The button asks again, once, and the chain ends there too.
-    w->Command1->click();
+    page().pressDrawViews();
     Attendi(600);
     EXPECT_EQ(caselle, 2);
-    EXPECT_EQ(w->focusWidget(), w->Text3[2]);
+    EXPECT_EQ(w->focusWidget(), page().heightBox(2));
 }
 
 TEST_F(Finestra, OffsetWindowTakesTheInputUntilClosed) {
-    w->Command2[2]->click();
+    page().pressOffsetHelp(2);
     Scostamento* s = w->scostamento();
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(w->isEnabled());
@@ -243,7 +246,7 @@ TEST_F(Finestra, OffsetWindowTakesTheInputUntilClosed) {
     s->close();
     EXPECT_TRUE(s->isVisible());
     Fotografa(s, QStringLiteral("dimensioni_scostamento.png"));
-    s->Command1->click();
+    dimensionitest::pressClose(*s);
     Attendi();
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(w->scostamento(), nullptr);
@@ -260,26 +263,26 @@ TEST_F(Finestra, BackEndsTheProgramUnlessAChildIsOpen) {
 }
 
 TEST_F(Finestra, EnterInABoxPressesDrawViews) {
-    w->Text1[2]->setText(QStringLiteral("0"));
+    page().typeLength(2, QStringLiteral("0"));
     QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w->Text1[1], &invio);
+    QApplication::sendEvent(page().lengthBox(1), &invio);
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
 }
 
 TEST_F(Finestra, OpeningsWindowShowsTheDefaultWall) {
-    w->Command4->click();
+    page().pressOpenings();
     Dimensioni3* d3 = w->dimensioni3();
     ASSERT_NE(d3, nullptr);
     EXPECT_FALSE(w->isEnabled());
     EXPECT_DOUBLE_EQ(w->stato().ScalaParete, 1350);
-    EXPECT_EQ(d3->Label3->text(),
+    EXPECT_EQ(dimensionitest::WallPage(*d3).sizeCaption(),
               "Dimensioni parete divisoria comune ai due ambienti:\n4 m [larghezza] x 2,5 m [altezza]");
     // Grey wall from (0, 0) to (5400, 3375); outside it white.
     EXPECT_EQ(Colore(d3->Disegno1, 2700, 1700), QColor(192, 192, 192));
     EXPECT_EQ(Colore(d3->Disegno1, 2700, 3600), QColor(Qt::white));
     Fotografa(d3, QStringLiteral("dimensioni_parete.png"));
-    d3->Command2->click();
+    dimensionitest::WallPage(*d3).pressBack();
     Attendi();
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(w->dimensioni3(), nullptr);
@@ -288,17 +291,18 @@ TEST_F(Finestra, OpeningsWindowShowsTheDefaultWall) {
 TEST_F(Finestra, AddingAnOpeningDrawsItAndReturnsToTheWall) {
     w->Command4_Click();
     Dimensioni3* d3 = w->dimensioni3();
-    d3->Command1->click();
+    dimensionitest::WallPage(*d3).pressAddOpening();
     Dimensioni4* d4 = d3->dimensioni4();
     ASSERT_NE(d4, nullptr);
+    dimensionitest::OpeningPage apertura(*d4);
     EXPECT_FALSE(d3->isEnabled());
-    EXPECT_EQ(d4->Text1->text(), "0,5"); // the separator of the wall's caption
-    EXPECT_EQ(d4->Text2->text(), "1");
+    EXPECT_EQ(apertura.width(), "0,5"); // the separator of the wall's caption
+    EXPECT_EQ(apertura.height(), "1");
     EXPECT_EQ(d4->Frame1->title(), "Coordinate  di inserimento nella parete");
-    EXPECT_EQ(d4->focusWidget(), d4->Command1);
+    EXPECT_EQ(d4->focusWidget(), apertura.okButton());
     Fotografa(d4, QStringLiteral("dimensioni_apertura.png"));
-    d4->Text3->setText(QStringLiteral("1"));
-    d4->Command1->click();
+    apertura.typeX(QStringLiteral("1"));
+    apertura.pressOk();
     Attendi();
     EXPECT_TRUE(messaggi.empty());
     EXPECT_EQ(w->stato().NumeroAperture, 1);
@@ -319,18 +323,20 @@ TEST_F(Finestra, RefusedOpeningKeepsTheDialogOpenOnTheBoxToCorrect) {
     w->Command4_Click();
     w->dimensioni3()->Command1_Click();
     Dimensioni4* d4 = w->dimensioni3()->dimensioni4();
-    d4->Text3->setText(QStringLiteral("0,0"));
+    ASSERT_NE(d4, nullptr);
+    dimensionitest::OpeningPage apertura(*d4);
+    apertura.typeX(QStringLiteral("0,0"));
     d4->Command1_Click();
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].text, "Il valore immesso per la coordinata X non è un valore valido.");
     EXPECT_EQ(messaggi[0].title, "Errore");
     EXPECT_EQ(messaggi[0].icon, ui::MsgIcon::Critical);
-    EXPECT_EQ(d4->focusWidget(), d4->Text3);
+    EXPECT_EQ(d4->focusWidget(), apertura.xBox());
     EXPECT_EQ(w->stato().NumeroAperture, 0);
     EXPECT_TRUE(d4->isVisible());
-    EXPECT_EQ(d4->Text3->text(), "0,0");
+    EXPECT_EQ(apertura.x(), "0,0");
     // "Annulla" stores nothing.
-    d4->Command2->click();
+    apertura.pressCancel();
     Attendi();
     EXPECT_EQ(w->stato().NumeroAperture, 0);
     EXPECT_TRUE(w->dimensioni3()->isEnabled());
@@ -376,7 +382,7 @@ TEST_F(Finestra, RemovingAllOpeningsAsksFirst) {
 
 TEST_F(Finestra, ShrunkWallIsRedrawnAtANewScale) {
     ASSERT_TRUE(addOpening(w->stato(), {"1", "1", "3", "0"}));
-    w->Text2[2]->setText(QStringLiteral("2"));
+    page().typeWidth(2, QStringLiteral("2"));
     w->Command1_Click();
     EXPECT_DOUBLE_EQ(w->stato().LarghezzaDivisorio, 2);
     w->Command4_Click();
@@ -398,11 +404,11 @@ TEST_F(Finestra, PicturesFromTheProgramFolderOrAnEmptyBox) {
 }
 
 TEST_F(Finestra, AbsurdValuesNeitherCrashNorDraw) {
-    w->Text1[1]->setText(QStringLiteral("1e308"));
-    w->Text1[2]->setText(QStringLiteral("1e308"));
+    page().typeLength(1, QStringLiteral("1e308"));
+    page().typeLength(2, QStringLiteral("1e308"));
     w->Command1_Click();
     EXPECT_FALSE(w->Disegno1->renderImage().isNull());
-    w->Text4[2]->setText(QStringLiteral("1e999"));
+    page().typeOffset(2, QStringLiteral("1e999"));
     w->Command1_Click();
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].text.left(52), "Il valore dello scostamento in altezza non è valido.");

@@ -1,6 +1,7 @@
 // Ondaret's windows built offscreen on a temporary data folder.
 
 #include "fixture.h"
+#include "form1_page.h"
 
 #include "common/module4.h"
 #include "common/zumarocommonmodule.h"
@@ -35,6 +36,8 @@
 #include <gtest/gtest.h>
 
 using namespace ondaret::window;
+using ondaret::fixture::EditorPage;
+using ondaret::fixture::Form1Page;
 using ondaret::fixture::scalar;
 
 namespace {
@@ -64,20 +67,6 @@ QString s(const char* t) {
     return QString::fromUtf8(t);
 }
 
-QStringList voci(const QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QStringList voci(const QComboBox* c) {
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i)
-        r << c->itemText(i);
-    return r;
-}
-
 class Ondaret : public ::testing::Test {
 protected:
     void SetUp() override { app(); }
@@ -94,16 +83,16 @@ protected:
     }
     QTreeWidgetItem* radice(int i) const { return form->TreeView1->topLevelItem(i - 1); }
     void scegli(QTreeWidgetItem* item) { form->TreeView1_NodeClick(item); }
-    // Runs the editor in `mode` with `fill` instead of the user.
-    void editor(int button, const std::function<void(Form3&)>& fill) {
-        servizi->fill = fill;
-        form->Toolbar1_ButtonClick(button);
+    [[nodiscard]] Form1Page page() const { return Form1Page(*form); }
+    // Runs the editor through command `button` with `fill` instead of the user.
+    void editor(int button, const std::function<void(EditorPage&)>& fill) {
+        servizi->fill = [fill](Form3& dialog) {
+            EditorPage e(dialog);
+            fill(e);
+        };
+        page().press(button);
     }
-    void scegliRecord(const QString& nome) {
-        const auto trovati = form->List1->findItems(nome, Qt::MatchExactly);
-        ASSERT_EQ(trovati.size(), 1) << nome.toStdString();
-        form->List1->setCurrentItem(trovati.first());
-    }
+    void scegliRecord(const QString& nome) { ASSERT_TRUE(page().pickRecord(nome)) << nome.toStdString(); }
 
     std::unique_ptr<ondaret::fixture::DataFolder> data = std::make_unique<ondaret::fixture::DataFolder>();
     dao::MessageTable m = ondaret::fixture::messages();
@@ -114,18 +103,18 @@ protected:
     ui::MsgResult answer = ui::MsgResult::Yes;
 };
 
-void riempi(Form3& e, const QString& nome, const QString& chiave) {
-    e.Text15->setText(nome);
-    e.Combo1->setEditText(chiave);
-    e.Text3->setText(s("Laterizio forato intonacato"));
-    e.Text4->setText(s("CERT-1"));
-    e.MonthView1->setSelectedDate(QDate(2019, 3, 5));
+void riempi(EditorPage& e, const QString& nome, const QString& chiave) {
+    e.typeName(nome);
+    e.typeKeyword(chiave);
+    e.typeDescription(s("Laterizio forato intonacato"));
+    e.typeCertificate(s("CERT-1"));
+    e.pickTestDate(QDate(2019, 3, 5));
     for (int i = 0; i < 21; ++i)
-        e.Text2[i]->setText(QString::number(30 + i));
-    e.Text2[4]->clear(); // 125 Hz not measured
-    e.Text2[21]->setText(s("52,3"));
-    e.Text2[22]->setText(s("-1,5"));
-    e.Text2[23]->setText(s("-4"));
+        e.typeValue(i, QString::number(30 + i));
+    e.clearValue(4); // 125 Hz not measured
+    e.typeValue(21, s("52,3"));
+    e.typeValue(22, s("-1,5"));
+    e.typeValue(23, s("-4"));
 }
 
 } // namespace
@@ -146,15 +135,15 @@ TEST_F(Ondaret, StartsOnTheEmptyShippedDatabases) {
     EXPECT_EQ(form->st.TipoCategoria, 1);
     EXPECT_EQ(form->st.NomeTabella, s("Rw_laboratorio"));
     EXPECT_EQ(form->st.NomeDatabase, s("Database_sperimentale"));
-    EXPECT_EQ(form->Label7->text(), m(38) + s(": ") + m(19) + s(": ") + m(20));
-    EXPECT_EQ(form->List1->count(), 0);
-    EXPECT_EQ(form->Combo1->count(), 0);
+    EXPECT_EQ(page().selectionCaption(), m(38) + s(": ") + m(19) + s(": ") + m(20));
+    EXPECT_EQ(page().recordCount(), 0);
+    EXPECT_TRUE(page().keywords().isEmpty());
     // New is there; modify and delete wait for a record to act on.
-    EXPECT_TRUE(form->pulsanti->button(1)->isEnabled());
-    EXPECT_FALSE(form->pulsanti->button(2)->isEnabled());
-    EXPECT_FALSE(form->pulsanti->button(3)->isEnabled());
-    EXPECT_EQ(form->pulsanti->button(1)->toolTip(), m(1));
-    EXPECT_EQ(form->Label4[3]->text(), s("max"));
+    EXPECT_TRUE(page().canPress(1));
+    EXPECT_FALSE(page().canPress(2));
+    EXPECT_FALSE(page().canPress(3));
+    EXPECT_EQ(page().commandTip(1), m(1));
+    EXPECT_EQ(page().graphTop(), s("max"));
     EXPECT_EQ(form->st.EtichetteBanda.value(20), s("5000 Hz"));
 
     // Every table of both databases opens empty without a message.
@@ -164,9 +153,9 @@ TEST_F(Ondaret, StartsOnTheEmptyShippedDatabases) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
     // A collection root without databases selects nothing.
     scegli(radice(7));
-    EXPECT_EQ(form->List1->count(), 0);
+    EXPECT_EQ(page().recordCount(), 0);
     for (int i = 1; i <= 3; ++i)
-        EXPECT_FALSE(form->pulsanti->button(i)->isEnabled()) << i;
+        EXPECT_FALSE(page().canPress(i)) << i;
 }
 
 TEST_F(Ondaret, MissingMessageDatabaseLeavesTheWindowEmpty) {
@@ -181,40 +170,40 @@ TEST_F(Ondaret, MissingMessageDatabaseLeavesTheWindowEmpty) {
 
 TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
     carica();
-    editor(1, [](Form3& e) {
-        EXPECT_EQ(e.Text9->text(), s("senza"));
-        EXPECT_EQ(e.Text14->text(), s("0,01")); // loss factor of a new record
-        EXPECT_TRUE(e.Combo1->currentText().isEmpty());
+    editor(1, [](EditorPage& e) {
+        EXPECT_EQ(e.pictureName(), s("senza"));
+        EXPECT_EQ(e.structure(14), s("0,01")); // loss factor of a new record
+        EXPECT_TRUE(e.keyword().isEmpty());
         riempi(e, s("Parete A"), s("laterizio"));
-        e.Command2_Click();
+        e.save();
     });
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
-    ASSERT_EQ(voci(form->List1), QStringList{s("Parete A")});
+    ASSERT_EQ(page().records(), QStringList{s("Parete A")});
     EXPECT_EQ(form->testoLista(), s("Parete A"));
-    EXPECT_EQ(form->Label3->text(), s("Rw(C,Ctr)= 52,3(-1,5, -4) dB"));
-    EXPECT_EQ(form->Text1[0]->text(), s("30"));
-    EXPECT_EQ(form->Text1[4]->text(), QString()); // a band without value reads empty
-    EXPECT_EQ(form->Text2->toPlainText(), s("Laterizio forato intonacato"));
-    EXPECT_EQ(form->form2().Text1[1]->text(), s("5/3/2019"));
-    EXPECT_EQ(form->form2().Text1[0]->text(), s("CERT-1"));
-    EXPECT_EQ(form->Label4[3]->text(), s("50,0"));
-    EXPECT_EQ(form->Label4[4]->text(), s("30,0"));
-    EXPECT_EQ(voci(form->Combo1), (QStringList{m(88), s("laterizio")}));
+    EXPECT_EQ(page().ratingLine(), s("Rw(C,Ctr)= 52,3(-1,5, -4) dB"));
+    EXPECT_EQ(page().band(0), s("30"));
+    EXPECT_EQ(page().band(4), QString()); // a band without value reads empty
+    EXPECT_EQ(page().description(), s("Laterizio forato intonacato"));
+    EXPECT_EQ(page().info(1), s("5/3/2019"));
+    EXPECT_EQ(page().info(0), s("CERT-1"));
+    EXPECT_EQ(page().graphTop(), s("50,0"));
+    EXPECT_EQ(page().graphBottom(), s("30,0"));
+    EXPECT_EQ(page().keywords(), (QStringList{m(88), s("laterizio")}));
 
     // Modify: the keyword, the missing band and the values come back as shown.
-    editor(2, [&](Form3& e) {
-        EXPECT_EQ(e.Text15->text(), s("Parete A"));
-        EXPECT_EQ(e.Combo1->currentText(), s("laterizio"));
-        EXPECT_EQ(e.Text2[4]->text(), QString());
-        EXPECT_EQ(e.Text2[21]->text(), s("52,3"));
-        EXPECT_EQ(e.Text2[22]->text(), s("-1,5"));
-        EXPECT_EQ(e.MonthView1->selectedDate(), QDate(2019, 3, 5));
+    editor(2, [&](EditorPage& e) {
+        EXPECT_EQ(e.name(), s("Parete A"));
+        EXPECT_EQ(e.keyword(), s("laterizio"));
+        EXPECT_EQ(e.value(4), QString());
+        EXPECT_EQ(e.value(21), s("52,3"));
+        EXPECT_EQ(e.value(22), s("-1,5"));
+        EXPECT_EQ(e.testDate(), QDate(2019, 3, 5));
         // A cancelled picture choice changes nothing.
-        e.sceltaFile = [] { return QString(); };
-        e.Command1_Click();
-        EXPECT_EQ(e.Text9->text(), s("senza"));
-        e.Text3->setText(s("Modificata"));
-        e.Command2_Click();
+        e.answerPictureChoice(QString());
+        e.choosePicture();
+        EXPECT_EQ(e.pictureName(), s("senza"));
+        e.typeDescription(s("Modificata"));
+        e.save();
     });
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
     const QString db = data->sperimentale();
@@ -224,79 +213,77 @@ TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
     EXPECT_DOUBLE_EQ(scalar(db, s("SELECT \"C (dB)\" FROM Rw_laboratorio")).toDouble(), -1.5);
 
     // A second record without description, date or indices: nothing of the first shows.
-    editor(1, [](Form3& e) {
-        EXPECT_EQ(e.Combo1->currentText(), s("laterizio"));
-        e.Text15->setText(s("Blocco B"));
-        e.Combo1->setEditText(s("cemento"));
-        e.Text2[21]->clear();
-        e.Text2[22]->clear();
-        e.Text2[23]->clear();
-        e.Command2_Click();
+    editor(1, [](EditorPage& e) {
+        EXPECT_EQ(e.keyword(), s("laterizio"));
+        e.typeName(s("Blocco B"));
+        e.typeKeyword(s("cemento"));
+        e.clearValue(21);
+        e.clearValue(22);
+        e.clearValue(23);
+        e.save();
     });
-    EXPECT_EQ(voci(form->List1), (QStringList{s("Blocco B"), s("Parete A")}));
-    EXPECT_EQ(voci(form->Combo1), (QStringList{m(88), s("laterizio"), s("cemento")}));
+    EXPECT_EQ(page().records(), (QStringList{s("Blocco B"), s("Parete A")}));
+    EXPECT_EQ(page().keywords(), (QStringList{m(88), s("laterizio"), s("cemento")}));
     scegliRecord(s("Parete A"));
     ASSERT_TRUE(form->st.Materiale_Rw.has_value());
     scegliRecord(s("Blocco B"));
     EXPECT_FALSE(form->st.Materiale_Rw.has_value());
     EXPECT_FALSE(form->st.Materiale_C.has_value());
-    EXPECT_EQ(form->Text2->toPlainText(), QString());
-    EXPECT_EQ(form->Label3->text(), s("Rw(C,Ctr)= (, ) dB"));
-    editor(2, [](Form3& e) {
-        EXPECT_EQ(e.Text2[21]->text(), QString());
-        EXPECT_EQ(e.Combo1->currentText(), s("cemento"));
-        e.Command3_Click();
+    EXPECT_EQ(page().description(), QString());
+    EXPECT_EQ(page().ratingLine(), s("Rw(C,Ctr)= (, ) dB"));
+    editor(2, [](EditorPage& e) {
+        EXPECT_EQ(e.value(21), QString());
+        EXPECT_EQ(e.keyword(), s("cemento"));
+        e.cancel();
     });
 
     // Keyword filter.
-    form->Combo1->setCurrentIndex(2);
-    form->Combo1_Click();
-    EXPECT_EQ(voci(form->List1), QStringList{s("Blocco B")});
-    EXPECT_EQ(form->Label3->text(), s("Rw(C,Ctr)= (, ) dB")); // the view of the first listed record
+    page().filterByKeyword(2);
+    EXPECT_EQ(page().records(), QStringList{s("Blocco B")});
+    EXPECT_EQ(page().ratingLine(), s("Rw(C,Ctr)= (, ) dB")); // the view of the first listed record
     EXPECT_FALSE(form->form2Caricato() && form->form2().isVisible());
-    form->Combo1->setCurrentIndex(0);
-    form->Combo1_Click();
-    EXPECT_EQ(form->List1->count(), 2);
+    page().filterByKeyword(0);
+    EXPECT_EQ(page().recordCount(), 2);
 
     // Delete: No keeps the record, Yes removes it and reloads the list.
     scegliRecord(s("Parete A"));
     answer = ui::MsgResult::No;
-    form->Toolbar1_ButtonClick(3);
+    page().press(3);
     EXPECT_EQ(boxes.last(), s("Eliminare l'elemento \"Parete A\"?")); // a measured element, not a material
-    EXPECT_EQ(form->List1->count(), 2);
+    EXPECT_EQ(page().recordCount(), 2);
     answer = ui::MsgResult::Yes;
-    form->Toolbar1_ButtonClick(3);
-    EXPECT_EQ(voci(form->List1), QStringList{s("Blocco B")});
-    EXPECT_EQ(voci(form->Combo1), (QStringList{m(88), s("cemento")}));
-    form->Toolbar1_ButtonClick(3);
-    EXPECT_EQ(form->List1->count(), 0);
-    EXPECT_EQ(form->Combo1->count(), 0);
-    EXPECT_EQ(form->Text1[0]->text(), QString());
-    EXPECT_EQ(form->Label3->text(), QString());
+    page().press(3);
+    EXPECT_EQ(page().records(), QStringList{s("Blocco B")});
+    EXPECT_EQ(page().keywords(), (QStringList{m(88), s("cemento")}));
+    page().press(3);
+    EXPECT_EQ(page().recordCount(), 0);
+    EXPECT_TRUE(page().keywords().isEmpty());
+    EXPECT_EQ(page().band(0), QString());
+    EXPECT_EQ(page().ratingLine(), QString());
 }
 
 TEST_F(Ondaret, EditorRefusalsKeepItOpenAndMarkTheField) {
     carica();
     bool chiuso = true;
-    editor(1, [&](Form3& e) {
+    editor(1, [&](EditorPage& e) {
         riempi(e, s("Parete"), s("x"));
-        e.Command2_Click();
+        e.save();
     });
-    editor(1, [&](Form3& e) {
+    editor(1, [&](EditorPage& e) {
         riempi(e, s("PARETE"), s("x"));
-        e.Command2_Click();
+        e.save();
         EXPECT_EQ(boxes.last(), m(57));
-        e.Text15->setText(s("Altra\r\nseconda riga"));
-        e.Text2[6]->setText(s("abc"));
-        e.Command2_Click();
-        EXPECT_EQ(e.Text15->text(), s("Altra"));
-        EXPECT_EQ(e.CampoCorrente, m(78) + s(" 200 Hz"));
-        EXPECT_EQ(e.Text1[6]->palette().color(QPalette::Text), QColor(255, 0, 0));
+        e.typeName(s("Altra\r\nseconda riga"));
+        e.typeValue(6, s("abc"));
+        e.save();
+        EXPECT_EQ(e.name(), s("Altra"));
+        EXPECT_EQ(e.refusedField(), m(78) + s(" 200 Hz"));
+        EXPECT_EQ(e.valueCaptionColour(6), QColor(255, 0, 0));
         EXPECT_TRUE(boxes.last().startsWith(m(67)));
-        chiuso = e.result() == QDialog::Accepted;
+        chiuso = e.closedBySave();
     });
     EXPECT_FALSE(chiuso);
-    EXPECT_EQ(voci(form->List1), QStringList{s("Parete")});
+    EXPECT_EQ(page().records(), QStringList{s("Parete")});
 }
 
 TEST_F(Ondaret, ChosenPictureIsCopiedIntoTheDataFolderAndShown) {
@@ -306,12 +293,12 @@ TEST_F(Ondaret, ChosenPictureIsCopiedIntoTheDataFolderAndShown) {
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::darkRed);
     ASSERT_TRUE(img.save(file));
-    editor(1, [&](Form3& e) {
+    editor(1, [&](EditorPage& e) {
         riempi(e, s("Con foto"), s("x"));
-        e.sceltaFile = [&] { return file; };
-        e.Command1_Click();
-        EXPECT_EQ(e.Text9->text(), s("muro.png"));
-        e.Command2_Click();
+        e.answerPictureChoice(file);
+        e.choosePicture();
+        EXPECT_EQ(e.pictureName(), s("muro.png"));
+        e.save();
     });
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
     const QString copiata = data->path() + s("/immagine/Partizioni verticali (Rw)/muro.png");
@@ -321,9 +308,9 @@ TEST_F(Ondaret, ChosenPictureIsCopiedIntoTheDataFolderAndShown) {
 
     // A later editor without a choice copies nothing, even when its picture box is changed.
     QFile::remove(copiata);
-    editor(2, [&](Form3& e) {
-        EXPECT_TRUE(e.PercorsoImmagineScelta.isEmpty());
-        e.Command2_Click();
+    editor(2, [&](EditorPage& e) {
+        EXPECT_TRUE(e.chosenPicture().isEmpty());
+        e.save();
     });
     EXPECT_FALSE(QFile::exists(copiata));
     // The missing file gives the placeholder.
@@ -353,18 +340,17 @@ TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
     EXPECT_EQ(form->st.TipoCategoria, 7);
     EXPECT_EQ(form->st.CartellaCategoria, s("/Infissi/"));
     EXPECT_EQ(form->st.NomeTabella, s("Finestre Alfa"));
-    EXPECT_EQ(form->Label7->text(), m(38) + s(": ") + m(33) + s(": Finestre Alfa"));
+    EXPECT_EQ(page().selectionCaption(), m(38) + s(": ") + m(33) + s(": Finestre Alfa"));
     for (int i = 1; i <= 3; ++i)
-        EXPECT_FALSE(form->pulsanti->button(i)->isEnabled()) << i;
-    EXPECT_EQ(voci(form->List1), QStringList{s("F1")});
-    EXPECT_EQ(form->Label3->text(), s("R'w(C,Ctr)= 38(-1, -4) dB"));
-    EXPECT_EQ(form->Text1[10]->text(), s("36,5"));
+        EXPECT_FALSE(page().canPress(i)) << i;
+    EXPECT_EQ(page().records(), QStringList{s("F1")});
+    EXPECT_EQ(page().ratingLine(), s("R'w(C,Ctr)= 38(-1, -4) dB"));
+    EXPECT_EQ(page().band(10), s("36,5"));
     EXPECT_TRUE(form->percorsoImmagine().endsWith(s("/immagine/senza.jpg")));
-    Form2& f2 = form->form2();
-    EXPECT_EQ(f2.Text1[8]->text(), s("1,82"));
-    EXPECT_FALSE(f2.Text1[1]->isEnabled());
-    EXPECT_FALSE(f2.MonthView1->isEnabled());
-    EXPECT_TRUE(f2.Text1[9]->isHidden());
+    EXPECT_EQ(page().info(8), s("1,82"));
+    EXPECT_FALSE(page().infoEditable(1));
+    EXPECT_FALSE(page().infoCalendarEditable());
+    EXPECT_FALSE(page().infoShown(9));
     // Nothing here can be deleted or edited.
     form->List1_DblClick();
     form->Cancella_Materiale();
@@ -372,25 +358,25 @@ TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
 
     scegli(radice(2)->child(0));
     EXPECT_EQ(form->st.TipoCategoria, 8);
-    EXPECT_FALSE(form->pulsanti->button(1)->isEnabled());
-    EXPECT_TRUE(form->pulsanti->button(3)->isEnabled());
+    EXPECT_FALSE(page().canPress(1));
+    EXPECT_TRUE(page().canPress(3));
     // Without a selected record there is nothing to delete: the command is off.
-    form->List1->clearSelection();
-    EXPECT_FALSE(form->pulsanti->button(3)->isEnabled());
-    EXPECT_FALSE(form->pulsanti->button(2)->isEnabled());
-    form->List1->setCurrentRow(0);
-    EXPECT_TRUE(form->pulsanti->button(3)->isEnabled());
-    EXPECT_FALSE(form->pulsanti->button(2)->isEnabled()); // calculated elements are not edited
-    EXPECT_EQ(form->Label3->text(), s("R'w(C,Ctr)= 50(-1, -5) dB"));
-    EXPECT_EQ(form->Text2->toPlainText(), s("riga1 riga2"));
-    EXPECT_EQ(f2.Text1[0]->text(), s("-"));
-    EXPECT_EQ(f2.Text1[9]->text(), s("120"));
-    EXPECT_FALSE(f2.Text1[9]->isHidden());
-    EXPECT_EQ(f2.Label1[9]->text(), s("fc [Hz]"));
-    EXPECT_EQ(voci(form->Combo1), QStringList{m(88)});
-    form->Toolbar1_ButtonClick(3);
+    page().clearSelection();
+    EXPECT_FALSE(page().canPress(3));
+    EXPECT_FALSE(page().canPress(2));
+    page().pickRow(0);
+    EXPECT_TRUE(page().canPress(3));
+    EXPECT_FALSE(page().canPress(2)); // calculated elements are not edited
+    EXPECT_EQ(page().ratingLine(), s("R'w(C,Ctr)= 50(-1, -5) dB"));
+    EXPECT_EQ(page().description(), s("riga1 riga2"));
+    EXPECT_EQ(page().info(0), s("-"));
+    EXPECT_EQ(page().info(9), s("120"));
+    EXPECT_TRUE(page().infoShown(9));
+    EXPECT_EQ(page().infoCaption(9), s("fc [Hz]"));
+    EXPECT_EQ(page().keywords(), QStringList{m(88)});
+    page().press(3);
     EXPECT_EQ(scalar(data->teorico(), s("SELECT COUNT(*) FROM Potere_fonoisolante")).toInt(), 0);
-    EXPECT_EQ(form->List1->count(), 0);
+    EXPECT_EQ(page().recordCount(), 0);
 }
 
 TEST_F(Ondaret, ACollectionFileThatIsNotOneIsReportedNotFatal) {
@@ -403,7 +389,7 @@ TEST_F(Ondaret, ACollectionFileThatIsNotOneIsReportedNotFatal) {
     carica();
     scegli(radice(3));
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(form->List1->count(), 0);
+    EXPECT_EQ(page().recordCount(), 0);
 }
 
 TEST_F(Ondaret, ResizeMovesAndWidensAsTheLayoutSays) {
@@ -494,10 +480,10 @@ TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
             e.hide();
         }
         scegli(radice(1)->child(0));
-        if (form->List1->count() > 0) {
-            form->List1->setCurrentRow(0);
+        if (page().recordCount() > 0) {
+            page().pickRow(0);
             answer = ui::MsgResult::No;
-            form->Toolbar1_ButtonClick(3);
+            page().press(3);
         }
         for (const QString& b : boxes)
             testi << QStringLiteral("box: ") + b;
@@ -557,12 +543,12 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
 
 TEST_F(Ondaret, Screenshots) {
     carica();
-    editor(1, [](Form3& e) {
+    editor(1, [](EditorPage& e) {
         riempi(e, s("Parete in laterizio 12 cm"), s("laterizio"));
-        e.Text8->setText(s("Intonaco 1,5 cm per lato"));
-        e.Text6->setText(s("Laboratorio prove acustiche"));
-        ondaret::fixture::screenshot(&e, s("ondaret_editor_new.png"));
-        e.Command2_Click();
+        e.typeNotes(s("Intonaco 1,5 cm per lato"));
+        e.typeLaboratory(s("Laboratorio prove acustiche"));
+        ondaret::fixture::screenshot(&e.dialog(), s("ondaret_editor_new.png"));
+        e.save();
     });
     form->show();
     ondaret::fixture::screenshot(form.get(), s("ondaret_browser.png"));
@@ -574,9 +560,12 @@ TEST_F(Ondaret, Screenshots) {
     form->form4()->hide();
     form->resize(1000, 700);
     ondaret::fixture::screenshot(form.get(), s("ondaret_browser_wide.png"));
-    editor(2, [](Form3& e) { ondaret::fixture::screenshot(&e, s("ondaret_editor_modify.png")); });
+    editor(2,
+           [](EditorPage& e) { ondaret::fixture::screenshot(&e.dialog(), s("ondaret_editor_modify.png")); });
     scegli(radice(1)->child(5)); // L'nw: field impact data
-    editor(1, [](Form3& e) { ondaret::fixture::screenshot(&e, s("ondaret_editor_lnw_field.png")); });
+    editor(1, [](EditorPage& e) {
+        ondaret::fixture::screenshot(&e.dialog(), s("ondaret_editor_lnw_field.png"));
+    });
     form->hide();
 }
 
@@ -590,20 +579,19 @@ TEST_F(Ondaret, ListSortsWithoutCaseAndKeywordsKeepTheirCase) {
     for (const auto& [nome, chiave] : righe)
         ondaret::fixture::runSql(data->sperimentale(), sql, {s(nome), chiave});
     carica();
-    EXPECT_EQ(voci(form->List1), (QStringList{s("Alfa"), s("beta"), s("delta"), s("Epsilon"), s("Gamma")}));
-    EXPECT_EQ(voci(form->Combo1), (QStringList{m(88), s("muro"), s("Muro")}));
+    EXPECT_EQ(page().records(), (QStringList{s("Alfa"), s("beta"), s("delta"), s("Epsilon"), s("Gamma")}));
+    EXPECT_EQ(page().keywords(), (QStringList{m(88), s("muro"), s("Muro")}));
     EXPECT_EQ(form->testoLista(), s("Alfa"));
-    form->Combo1->setCurrentIndex(1);
-    form->Combo1_Click();
-    EXPECT_EQ(voci(form->List1), (QStringList{s("beta"), s("Gamma")}));
-    EXPECT_FALSE(form->Command2->isEnabled() && form->testoLista().isEmpty());
+    page().filterByKeyword(1);
+    EXPECT_EQ(page().records(), (QStringList{s("beta"), s("Gamma")}));
+    EXPECT_FALSE(page().modifyButtonEnabled() && form->testoLista().isEmpty());
 }
 
 TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
     carica();
-    editor(1, [](Form3& e) {
+    editor(1, [](EditorPage& e) {
         riempi(e, s("Con data"), s("x"));
-        e.Command2_Click();
+        e.save();
     });
     ondaret::fixture::runSql(data->sperimentale(),
                              s("INSERT INTO Rw_laboratorio (\"Nome\", \"Parola chiave\", \"R - 50Hz (dB)\") "
@@ -613,29 +601,28 @@ TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
     ASSERT_TRUE(form->st.Dataprova.has_value());
     scegliRecord(s("Senza data"));
     EXPECT_FALSE(form->st.Dataprova.has_value());
-    Form2& f2 = form->form2();
-    EXPECT_EQ(f2.Text1[1]->text(), QString());
-    EXPECT_FALSE(f2.Text1[1]->isEnabled());
-    EXPECT_EQ(f2.Text1[0]->text(), QString());
-    EXPECT_EQ(form->Label4[3]->text(), s("42,0")); // one band: top raised by 1
-    EXPECT_EQ(form->Label4[4]->text(), s("41,0"));
+    EXPECT_EQ(page().info(1), QString());
+    EXPECT_FALSE(page().infoEditable(1));
+    EXPECT_EQ(page().info(0), QString());
+    EXPECT_EQ(page().graphTop(), s("42,0")); // one band: top raised by 1
+    EXPECT_EQ(page().graphBottom(), s("41,0"));
     // Its physical data are empty: the save refuses and names the first of them.
     boxes.clear();
-    editor(2, [this](Form3& e) {
-        EXPECT_TRUE(e.senzaData());
-        EXPECT_EQ(e.Text10->text(), QString());
-        e.Command2_Click();
+    editor(2, [this](EditorPage& e) {
+        EXPECT_TRUE(e.withoutDate());
+        EXPECT_EQ(e.structure(10), QString());
+        e.save();
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].startsWith(m(67) + s("\r\n") + m(59))) << boxes[0].toStdString();
-        EXPECT_NE(e.result(), QDialog::Accepted); // the editor stays open
+        EXPECT_FALSE(e.closedBySave()); // the editor stays open
     });
     // With them given, saving keeps it without date, indices or other bands.
-    editor(2, [](Form3& e) {
-        EXPECT_TRUE(e.senzaData());
-        EXPECT_EQ(e.Text2[0]->text(), s("41"));
-        for (QLineEdit* b : {e.Text10, e.Text11, e.Text12, e.Text13, e.Text14})
-            b->setText(s("1"));
-        e.Command2_Click();
+    editor(2, [](EditorPage& e) {
+        EXPECT_TRUE(e.withoutDate());
+        EXPECT_EQ(e.value(0), s("41"));
+        for (int i = 10; i <= 14; ++i)
+            e.typeStructure(i, s("1"));
+        e.save();
     });
     const QString db = data->sperimentale();
     const QString dove = s(" FROM Rw_laboratorio WHERE \"Nome\" = 'Senza data'");
@@ -645,11 +632,11 @@ TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
     EXPECT_DOUBLE_EQ(scalar(db, s("SELECT \"R - 50Hz (dB)\"") + dove).toDouble(), 41);
     // A date picked in the editor is stored.
     scegliRecord(s("Senza data"));
-    editor(2, [](Form3& e) {
-        e.MonthView1->setSelectedDate(QDate(2020, 12, 1));
-        EXPECT_EQ(e.Text10->text(), s("1"));
-        EXPECT_FALSE(e.senzaData());
-        e.Command2_Click();
+    editor(2, [](EditorPage& e) {
+        e.pickTestDate(QDate(2020, 12, 1));
+        EXPECT_EQ(e.structure(10), s("1"));
+        EXPECT_FALSE(e.withoutDate());
+        e.save();
     });
     EXPECT_EQ(scalar(db, s("SELECT \"Data Prova\"") + dove).toString(), s("1/12/2020"));
 }
@@ -667,9 +654,9 @@ TEST_F(Ondaret, TabMovesThroughTheRecordEditorInScreenOrder) {
     ui::ordinaTabDeiDialoghi(); // as the program's start does
     carica();
     int aperti = 0;
-    editor(1, [&aperti](Form3& e) {
+    editor(1, [&aperti](EditorPage& e) {
         ++aperti;
-        usability::expectTabInScreenOrder(&e, QStringLiteral("Form3"));
+        usability::expectTabInScreenOrder(&e.dialog(), QStringLiteral("Form3"));
     });
     EXPECT_EQ(aperti, 1);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_export_services.h"
 #include "tests/support/fake_torbin_services.h"
 
@@ -333,11 +334,12 @@ TEST_F(Esportazioni, TheVerdictIsWorkedOutAgainForTheCategoryInForce) {
 TEST_F(Esportazioni, WhatTheWindowShowsIsWhatTheExportsRead) {
     apriECalcola("amb");
     const auto d = w->datiEsportazione();
-    EXPECT_EQ(d.risultato, w->risultato.Label1->text());
+    const PaginaTorbin pagina(*w);
+    EXPECT_EQ(d.risultato, pagina.risultato());
     EXPECT_FALSE(d.risultato.isEmpty());
-    EXPECT_EQ(d.categoria, w->risultato.LabelCategoria->text());
-    EXPECT_EQ(d.Label7, w->viste.Label7->text());
-    EXPECT_EQ(d.Label9, w->facciata.Label9->text());
+    EXPECT_EQ(d.categoria, pagina.categoria());
+    EXPECT_EQ(d.Label7, pagina.titoloVistaPianta());
+    EXPECT_EQ(d.Label9, pagina.titoloFacciata());
     EXPECT_EQ(d.frequenza, w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
     EXPECT_FALSE(d.Disegno1.isNull());
     EXPECT_FALSE(d.Disegno2.isNull());

@@ -45,6 +45,8 @@ public:
 
     // The result panel.
     [[nodiscard]] QString risultato() const { return w_.risultato.Label1->text(); }
+    // What an earlier run left on show, for a run that must replace or clear it.
+    void lasciaRisultato(const QString& testo) { w_.risultato.Label1->setText(testo); }
     [[nodiscard]] QString normaDelModo() const { return w_.risultato.Label4->text(); }
     [[nodiscard]] QString valoreRichiesto() const { return w_.risultato.LabelValoreRichiestoNorma->text(); }
     [[nodiscard]] QString categoria() const { return w_.risultato.LabelCategoria->text(); }
@@ -56,7 +58,9 @@ public:
     // The views and the facade boxes.
     [[nodiscard]] bool pannelloFacciata() const { return !w_.facciata.Frame1->isHidden(); }
     [[nodiscard]] bool vistaLaterale() const { return !w_.viste.Disegno2->isHidden(); }
+    [[nodiscard]] QString titoloVistaPianta() const { return w_.viste.Label7->text(); }
     [[nodiscard]] QString titoloVistaLaterale() const { return w_.viste.Label8->text(); }
+    [[nodiscard]] QString titoloFacciata() const { return w_.facciata.Label9->text(); }
     [[nodiscard]] QString larghezzaFacciata() const { return w_.facciata.Text1->text(); }
     [[nodiscard]] QString altezzaFacciata() const { return w_.facciata.Text2->text(); }
     [[nodiscard]] QString profonditaAmbiente() const { return w_.facciata.Text4->text(); }

@@ -317,7 +317,7 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     s.Check1->show();
     screenshot(&s, QStringLiteral("pirn_struttura.png"));
     pagina().selezionaCella(2, 1);
-    w->risultato.Label1->setText(QStringLiteral("52 dB"));
+    pagina().lasciaRisultato(QStringLiteral("52 dB"));
     w->st.ProgettoSalvato = true;
     s.ok_Click();
     EXPECT_EQ(s.result(), QDialog::Accepted);
@@ -456,7 +456,7 @@ TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
 
 TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     modo(BtnCalpestio);
-    w->risultato.Label1->setText(QStringLiteral("60 dB"));
+    pagina().lasciaRisultato(QStringLiteral("60 dB"));
     Giunti g(w->documento(), false);
     PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f3"));
     EXPECT_EQ(g.Tag, "Giunto f3");

@@ -468,7 +468,7 @@ TEST_F(Finestra, EngineRefusalsReachTheBoxWithTheirValues) {
         esempio();
         fixtures::spettriPiatti(w->st);
         c.guasta(w->st);
-        w->risultato.Label1->setText(QStringLiteral("99 dB")); // what an earlier run left
+        pagina().lasciaRisultato(QStringLiteral("99 dB")); // what an earlier run left
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
         ASSERT_EQ(r.requests().size(), 1u) << c.nome;

@@ -1,3 +1,5 @@
+#include "tests/qex_window/formcalcolo_page.h"
+
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbar.h"
@@ -62,10 +64,7 @@ protected:
             t += QStringLiteral("- ") + M(n) + QStringLiteral("\r\n");
         return t;
     }
-    static void colonna(const ui::ControlArray<QLineEdit>& c, const QString& t) {
-        for (const auto& [b, box] : c)
-            box->setText(t);
-    }
+    static fixture::FormCalcoloPage page(FormCalcolo* w) { return fixture::FormCalcoloPage(*w); }
     static void tasto(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier,
                       const QString& testo = {}) {
         QKeyEvent e(QEvent::KeyPress, k, m, testo);
@@ -83,30 +82,30 @@ TEST_F(Calcolo, AdjacentRoomsSingleNumbersHandWorked) {
     ui::ScopedMsgResponder risposte;
     auto* w = f->ApriNuovoCalcolo(0, false);
     EXPECT_TRUE(w->B_AGGIORNATO); // a loaded window is unchanged
-    EXPECT_EQ(w->TextAreaD->text(), "10");
-    EXPECT_EQ(w->TextVolumeRic->text(), "40");
-    w->TextRw->setText(QStringLiteral("50"));
-    w->TextTdr1->setText(QStringLiteral("0.5"));
-    w->TextRumoreFondo1->setText(QStringLiteral("30"));
-    w->TextLpA->setText(QStringLiteral("90"));
+    EXPECT_EQ(page(w).area(), "10");
+    EXPECT_EQ(page(w).volume(), "40");
+    page(w).typeRw(QStringLiteral("50"));
+    page(w).typeReverberationTime(QStringLiteral("0.5"));
+    page(w).typeBackgroundLevel(QStringLiteral("30"));
+    page(w).typeSourceLevelA(QStringLiteral("90"));
     EXPECT_FALSE(w->B_AGGIORNATO);
     f->EseguiCalcolo(); // toolbar button 11
     EXPECT_TRUE(risposte.requests().empty());
-    EXPECT_EQ(w->TextRisultato->text(), "38.9");
-    EXPECT_EQ(w->TextRisultatoFondo->text(), "39.4");
+    EXPECT_EQ(page(w).result(), "38.9");
+    EXPECT_EQ(page(w).resultWithBackground(), "39.4");
     EXPECT_TRUE(w->B_CALCOLO_VALIDO);
     EXPECT_TRUE(parolaEsporta());
     // Any change makes the result stale and turns the export off at once.
-    w->TextLpA->setText(QStringLiteral("91"));
+    page(w).typeSourceLevelA(QStringLiteral("91"));
     EXPECT_FALSE(w->B_CALCOLO_VALIDO);
     EXPECT_FALSE(parolaEsporta());
-    EXPECT_EQ(w->TextRisultato->text(), "38.9"); // window "0" keeps the shown values
+    EXPECT_EQ(page(w).result(), "38.9"); // window "0" keeps the shown values
 }
 
 TEST_F(Calcolo, RefusalListsInCheckOrderOneBox) {
     auto* w0 = f->ApriNuovoCalcolo(0, false);
-    w0->TextAreaD->setText(QStringLiteral("0"));
-    w0->TextVolumeRic->clear();
+    page(w0).typeArea(QStringLiteral("0"));
+    page(w0).typeVolume(QString());
     {
         ui::ScopedMsgResponder risposte;
         f->EseguiCalcolo();
@@ -123,17 +122,17 @@ TEST_F(Calcolo, RefusalListsInCheckOrderOneBox) {
         EXPECT_FALSE(w1->B_CALCOLO_VALIDO);
     }
     auto* w2 = f->ApriNuovoCalcolo(2, true);
-    w2->TextDimensioniEdificio[0]->clear();
+    page(w2).typeBuilding(0, QString());
     {
         ui::ScopedMsgResponder risposte;
         f->EseguiCalcolo();
         ASSERT_EQ(risposte.requests().size(), 1u);
         EXPECT_EQ(risposte.requests()[0].text, rifiuto({125, 151, 153, 108, 139}));
         // The geometry boxes show the last accepted values again.
-        EXPECT_EQ(w2->TextDimensioniEdificio[0]->text(), "10");
+        EXPECT_EQ(page(w2).building(0), "10");
     }
     auto* w4 = f->ApriNuovoCalcolo(4, false);
-    w4->TextLpA->setText(QStringLiteral("0"));
+    page(w4).typeSourceLevelA(QStringLiteral("0"));
     ui::ScopedMsgResponder risposte;
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u);
@@ -144,48 +143,48 @@ TEST_F(Calcolo, RefusalListsInCheckOrderOneBox) {
 TEST_F(Calcolo, AdjacentBandsFiveHundredHertzRuleAndSkippedBand) {
     ui::ScopedMsgResponder risposte;
     auto* w = f->ApriNuovoCalcolo(1, false);
-    colonna(w->TextRi, QStringLiteral("50"));
-    colonna(w->TextLp, QStringLiteral("90"));
-    colonna(w->TextRumoreFondo, QStringLiteral("0"));
-    w->TextTdr[10]->setText(QStringLiteral("0.5"));
+    page(w).typeInsulation(QStringLiteral("50"));
+    page(w).typeSourceLevels(QStringLiteral("90"));
+    page(w).typeBackground(QStringLiteral("0"));
+    page(w).typeReverberation(10, QStringLiteral("0.5"));
     // A band without source and insulation is left out; the graph skips it.
-    w->TextRi[3]->setText(QStringLiteral("0"));
-    w->TextLp[3]->setText(QStringLiteral("0"));
+    page(w).typeInsulation(3, QStringLiteral("0"));
+    page(w).typeSourceLevel(3, QStringLiteral("0"));
     f->EseguiCalcolo();
     EXPECT_TRUE(risposte.requests().empty());
     EXPECT_TRUE(w->B_CALCOLO_VALIDO);
-    EXPECT_EQ(w->MSFlexGridRisultati->item(0, 1)->text(), "38.9");
-    EXPECT_EQ(w->MSFlexGridRisultati->item(3, 1)->text(), "");
-    EXPECT_EQ(w->MSFlexGridRisultati->item(3, 0)->text(), "100");
-    EXPECT_EQ(w->TextRisulLivello[0]->text(), "49.9"); // tests/reference/qex_attenuazione.py
-    EXPECT_TRUE(w->Picture1->disegnato());
-    EXPECT_EQ(w->LabelScalaMax->text(), "90");
-    EXPECT_EQ(w->LabelScalaMin->text(), "39");
-    EXPECT_EQ(w->LabelCalcoloOverall->text(), "103.0"); // 20 bands at 90 dB: 90 + 10 lg 20
+    EXPECT_EQ(page(w).resultCell(0, 1), "38.9");
+    EXPECT_EQ(page(w).resultCell(3, 1), "");
+    EXPECT_EQ(page(w).resultCell(3, 0), "100");
+    EXPECT_EQ(page(w).level(0), "49.9"); // tests/reference/qex_attenuazione.py
+    EXPECT_TRUE(page(w).graphDrawn());
+    EXPECT_EQ(page(w).scaleTop(), "90");
+    EXPECT_EQ(page(w).scaleBottom(), "39");
+    EXPECT_EQ(page(w).sourceOverall(), "103.0"); // 20 bands at 90 dB: 90 + 10 lg 20
     // 500 Hz and 1000 Hz filled: every band is needed.
-    w->TextTdr[13]->setText(QStringLiteral("1"));
+    page(w).typeReverberation(13, QStringLiteral("1"));
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u);
     EXPECT_EQ(risposte.requests()[0].text, rifiuto({84}));
-    EXPECT_FALSE(w->Picture1->disegnato()); // the change cleared the graph
+    EXPECT_FALSE(page(w).graphDrawn()); // the change cleared the graph
 }
 
 TEST_F(Calcolo, FailureMidwayKeepsTheBandsComputedBeforeIt) {
     auto* w = f->ApriNuovoCalcolo(1, false);
-    colonna(w->TextRi, QStringLiteral("50"));
-    colonna(w->TextLp, QStringLiteral("90"));
-    colonna(w->TextRumoreFondo, QStringLiteral("0"));
-    colonna(w->TextTdr, QStringLiteral("0.5"));
-    w->TextTdr[7]->setText(QStringLiteral("0")); // passes the check, cannot be divided by
+    page(w).typeInsulation(QStringLiteral("50"));
+    page(w).typeSourceLevels(QStringLiteral("90"));
+    page(w).typeBackground(QStringLiteral("0"));
+    page(w).typeReverberation(QStringLiteral("0.5"));
+    page(w).typeReverberation(7, QStringLiteral("0")); // passes the check, cannot be divided by
     ui::ScopedMsgResponder risposte;
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u);
     EXPECT_EQ(risposte.requests()[0].text, M(87) + QLatin1Char(' ') + M(88));
-    EXPECT_EQ(w->MSFlexGridRisultati->item(6, 1)->text(), "38.9");
-    EXPECT_EQ(w->MSFlexGridRisultati->item(7, 1)->text(), "");
-    EXPECT_EQ(w->TextRisulLivello[0]->text(), "");
+    EXPECT_EQ(page(w).resultCell(6, 1), "38.9");
+    EXPECT_EQ(page(w).resultCell(7, 1), "");
+    EXPECT_EQ(page(w).level(0), "");
     EXPECT_FALSE(w->B_CALCOLO_VALIDO);
-    EXPECT_FALSE(w->Picture1->disegnato());
+    EXPECT_FALSE(page(w).graphDrawn());
 }
 
 TEST_F(Calcolo, FacadeIndexSoundPowerAtDefaultPositions) {
@@ -193,53 +192,53 @@ TEST_F(Calcolo, FacadeIndexSoundPowerAtDefaultPositions) {
     auto* w = f->ApriNuovoCalcolo(2, true);
     EXPECT_EQ(w->Tag, "-2");
     EXPECT_FALSE(w->B_AGGIORNATO); // the default positions are an input change
-    EXPECT_EQ(w->LabelSorgenteLwLp->text(), "Lw [dB(A)]");
-    EXPECT_EQ(w->TextPosSorgente[1]->text(), "5");
-    w->TextD2mntw->setText(QStringLiteral("40"));
-    w->TextTdr1->setText(QStringLiteral("0.5"));
-    w->TextRumoreFondo1->setText(QStringLiteral("20"));
-    w->TextLpA->setText(QStringLiteral("100"));
+    EXPECT_EQ(page(w).sourceLevelCaption(), "Lw [dB(A)]");
+    EXPECT_EQ(page(w).sourcePosition(1), "5");
+    page(w).typeD2mntw(QStringLiteral("40"));
+    page(w).typeReverberationTime(QStringLiteral("0.5"));
+    page(w).typeBackgroundLevel(QStringLiteral("20"));
+    page(w).typeSourceLevelA(QStringLiteral("100"));
     f->EseguiCalcolo();
     EXPECT_TRUE(risposte.requests().empty());
     EXPECT_NEAR(w->LivelloL1, 100 - 25.719, 1e-3); // r = v118 m
-    EXPECT_EQ(w->TextRisulLivello[0]->text(), "34.3");
-    EXPECT_EQ(w->TextRisulLivello[1]->text(), "34.3"); // empty C and Ctr count 0
-    EXPECT_EQ(w->TextRisulLivello[2]->text(), "34.4");
+    EXPECT_EQ(page(w).level(0), "34.3");
+    EXPECT_EQ(page(w).level(1), "34.3"); // empty C and Ctr count 0
+    EXPECT_EQ(page(w).level(2), "34.4");
     auto* l = f->ApriNuovoCalcolo(2, false);
-    EXPECT_EQ(l->LabelSorgenteLwLp->text(), "L1,2m [dB(A)]");
-    l->TextD2mntw->setText(QStringLiteral("25"));
-    l->TextCorrezione[1]->setText(QStringLiteral("-2"));
-    l->TextTdr1->setText(QStringLiteral("0.5"));
-    l->TextRumoreFondo1->setText(QStringLiteral("20"));
-    l->TextLpA->setText(QStringLiteral("70"));
+    EXPECT_EQ(page(l).sourceLevelCaption(), "L1,2m [dB(A)]");
+    page(l).typeD2mntw(QStringLiteral("25"));
+    page(l).typeCorrection(1, QStringLiteral("-2"));
+    page(l).typeReverberationTime(QStringLiteral("0.5"));
+    page(l).typeBackgroundLevel(QStringLiteral("20"));
+    page(l).typeSourceLevelA(QStringLiteral("70"));
     f->EseguiCalcolo();
-    EXPECT_EQ(l->TextRisulLivello[0]->text(), "45.0"); // fixed format: one decimal always
-    EXPECT_EQ(l->TextRisulLivello[1]->text(), "47.0");
+    EXPECT_EQ(page(l).level(0), "45.0"); // fixed format: one decimal always
+    EXPECT_EQ(page(l).level(1), "47.0");
 }
 
 TEST_F(Calcolo, FacadeOverallLevelHandWorkedAfterTheWeightingMend) {
     ui::ScopedMsgResponder risposte;
     auto* w = f->ApriNuovoCalcolo(4, false);
-    EXPECT_EQ(w->MSFlexGridRisultati->rowCount(), 18);
-    EXPECT_EQ(w->MSFlexGridRisultati->item(0, 0)->text(), "100");
-    colonna(w->TextRi, QStringLiteral("30"));
-    w->TextTdr[10]->setText(QStringLiteral("0.5"));
-    colonna(w->TextRumoreFondo, QStringLiteral("0"));
-    w->TextLpA->setText(QStringLiteral("70"));
+    EXPECT_EQ(page(w).resultRows(), 18);
+    EXPECT_EQ(page(w).resultCell(0, 0), "100");
+    page(w).typeInsulation(QStringLiteral("30"));
+    page(w).typeReverberation(10, QStringLiteral("0.5"));
+    page(w).typeBackground(QStringLiteral("0"));
+    page(w).typeSourceLevelA(QStringLiteral("70"));
     f->EseguiCalcolo();
     EXPECT_TRUE(risposte.requests().empty());
-    EXPECT_EQ(w->TextRisulLivello[0]->text(), "40.2");             // 40 + 10 lg of the road spectrum's energy
-    EXPECT_EQ(w->MSFlexGridRisultati->item(0, 1)->text(), "39.1"); // 100 Hz: 70 - 20 + 19.1 - 30
-    EXPECT_EQ(w->MSFlexGridRisultati->item(10, 1)->text(), "32");  // 1000 Hz: 70 - 8 - 30
+    EXPECT_EQ(page(w).level(0), "40.2");         // 40 + 10 lg of the road spectrum's energy
+    EXPECT_EQ(page(w).resultCell(0, 1), "39.1"); // 100 Hz: 70 - 20 + 19.1 - 30
+    EXPECT_EQ(page(w).resultCell(10, 1), "32");  // 1000 Hz: 70 - 8 - 30
     EXPECT_FLOAT_EQ(w->SpettroL1[10], 62.0f);
-    w->OptionPonderazione[1]->click();
+    page(w).pickWeighting(1);
     EXPECT_FALSE(w->B_CALCOLO_VALIDO);
     f->EseguiCalcolo();
-    EXPECT_EQ(w->MSFlexGridRisultati->item(0, 1)->text(), "24.1"); // 70 - 35 + 19.1 - 30
+    EXPECT_EQ(page(w).resultCell(0, 1), "24.1"); // 70 - 35 + 19.1 - 30
     // After an input change column 1 is empty and column 2 keeps its values.
-    w->TextRi[5]->setText(QStringLiteral("31"));
-    EXPECT_EQ(w->MSFlexGridRisultati->item(0, 1)->text(), "");
-    EXPECT_EQ(w->MSFlexGridRisultati->item(0, 2)->text(), "24.1");
+    page(w).typeInsulation(5, QStringLiteral("31"));
+    EXPECT_EQ(page(w).resultCell(0, 1), "");
+    EXPECT_EQ(page(w).resultCell(0, 2), "24.1");
 }
 
 TEST_F(Calcolo, PasteOfColumnsRowsAndLineFeedsAlone) {
@@ -314,10 +313,10 @@ TEST_F(Calcolo, SpectrumShiftAndOverall) {
 TEST_F(Calcolo, ResultGridCopyAndResultFields) {
     ui::ScopedMsgResponder risposte;
     auto* w = f->ApriNuovoCalcolo(3, false);
-    colonna(w->TextRi, QStringLiteral("30"));
-    colonna(w->TextTdr, QStringLiteral("0.5"));
-    colonna(w->TextRumoreFondo, QStringLiteral("20"));
-    colonna(w->TextLp, QStringLiteral("60"));
+    page(w).typeInsulation(QStringLiteral("30"));
+    page(w).typeReverberation(QStringLiteral("0.5"));
+    page(w).typeBackground(QStringLiteral("20"));
+    page(w).typeSourceLevels(QStringLiteral("60"));
     f->EseguiCalcolo();
     ASSERT_TRUE(w->B_CALCOLO_VALIDO);
     w->MSFlexGridRisultati->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
@@ -325,40 +324,40 @@ TEST_F(Calcolo, ResultGridCopyAndResultFields) {
     tasto(w->MSFlexGridRisultati, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "50\t30\r\n63\t30\r\n");
     tasto(w->TextRisulLivello[0], Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), w->TextRisulLivello[0]->text());
+    EXPECT_EQ(QApplication::clipboard()->text(), page(w).level(0));
     tasto(w->TextRisulLivello[0], Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-    EXPECT_NE(w->TextRisulLivello[0]->text(), "1");
+    EXPECT_NE(page(w).level(0), "1");
 }
 
 TEST_F(Calcolo, GeometryButtonsOfTheRooms) {
     auto* w = f->ApriNuovoCalcolo(1, false);
-    w->TextAreaD->setText(QStringLiteral("0"));
-    w->TextVolumeRic->clear();
+    page(w).typeArea(QStringLiteral("0"));
+    page(w).typeVolume(QString());
     {
         ui::ScopedMsgResponder risposte;
-        w->CommandAggiorna[0]->click();
+        page(w).pressGeometry(0);
         ASSERT_EQ(risposte.requests().size(), 1u);
         EXPECT_EQ(risposte.requests()[0].text, M(75) + QStringLiteral("\r\n\r\n- ") + M(76) +
                                                    QStringLiteral("\r\n- ") + M(77) + QStringLiteral("\r\n"));
     }
     EXPECT_FLOAT_EQ(w->AreaDivisorio, 10.0f);
     ui::ScopedMsgResponder risposte;
-    w->TextAreaD->setText(QStringLiteral("10.8"));
-    w->TextVolumeRic->setText(QStringLiteral("40"));
-    w->CommandAggiorna[0]->click();
+    page(w).typeArea(QStringLiteral("10.8"));
+    page(w).typeVolume(QStringLiteral("40"));
+    page(w).pressGeometry(0);
     EXPECT_NEAR(w->LarghezzaAmbiente[2], 4.0f, 1e-5);
     w->OptionTipoAdiacente[1]->click();
     EXPECT_FLOAT_EQ(w->LunghezzaAmbiente[1], 2.7f);
     EXPECT_NEAR(w->LarghezzaAmbiente[1], 3.286f, 1e-3);
     // "Default" brings area, volume and nominal sizes back at once.
     w->AggiornaGeometriaAmbienti(false, {4, 5}, {3, 3.7f}, {2.5f, 2.7f}, 1, 0.5f, 12, -1);
-    EXPECT_EQ(w->TextVolumeRic->text(), "49.95");
-    EXPECT_EQ(w->TextAreaD->text(), "12.00");
+    EXPECT_EQ(page(w).volume(), "49.95");
+    EXPECT_EQ(page(w).area(), "12.00");
     w->AggiornaGeometriaAmbienti(false, {4, 5}, {3, 3.7f}, {2.5f, 2.7f}, 1, 0.5f, 12, 60);
-    EXPECT_EQ(w->TextVolumeRic->text(), "60.00");
-    w->CommandAggiorna[1]->click();
-    EXPECT_EQ(w->TextAreaD->text(), "10");
-    EXPECT_EQ(w->TextVolumeRic->text(), "40");
+    EXPECT_EQ(page(w).volume(), "60.00");
+    page(w).pressGeometry(1);
+    EXPECT_EQ(page(w).area(), "10");
+    EXPECT_EQ(page(w).volume(), "40");
     EXPECT_FLOAT_EQ(w->LunghezzaAmbiente[2], 5.0f);
     EXPECT_FLOAT_EQ(w->ScostamentoPianta, 0.0f);
     EXPECT_FALSE(w->B_AGGIORNATO);
@@ -368,17 +367,17 @@ TEST_F(Calcolo, GeometryButtonsOfTheRooms) {
 
 TEST_F(Calcolo, FacadeGeometryButtonAndExchange) {
     auto* w = f->ApriNuovoCalcolo(3, true);
-    w->TextPosSorgente[1]->setText(QStringLiteral("2"));
+    page(w).typeSourcePosition(1, QStringLiteral("2"));
     {
         ui::ScopedMsgResponder risposte;
-        w->CommandAggiorna[0]->click();
+        page(w).pressGeometry(0);
         ASSERT_EQ(risposte.requests().size(), 1u);
         EXPECT_EQ(risposte.requests()[0].text,
                   M(75) + QStringLiteral("\r\n\r\n- ") + M(126) + QStringLiteral("\r\n"));
     }
-    EXPECT_EQ(w->TextPosSorgente[1]->text(), "5"); // the stored value comes back
-    w->TextDimensioniEdificio[0]->setText(QStringLiteral("12"));
-    w->CommandAggiorna[0]->click();
+    EXPECT_EQ(page(w).sourcePosition(1), "5"); // the stored value comes back
+    page(w).typeBuilding(0, QStringLiteral("12"));
+    page(w).pressGeometry(0);
     std::array<float, 10> g{};
     g[8] = 7;
     w->GetGeometria(g);
@@ -394,19 +393,19 @@ TEST_F(Calcolo, FacadeGeometryButtonAndExchange) {
     EXPECT_EQ(l->TextCorrezione[0]->text(), "-1");
     EXPECT_EQ(l->TextCorrezione[1]->text(), "-4");
     auto* b = f->ApriNuovoCalcolo(4, false);
-    b->CommandRumoreFondo->click();
-    EXPECT_EQ(b->TextRumoreFondo[3]->text(), "34");
-    EXPECT_EQ(b->TextRumoreFondo[20]->text(), "13.6");
-    EXPECT_FALSE(b->TextRumoreFondo.contains(2));
+    page(b).pressTrafficBackground();
+    EXPECT_EQ(page(b).background(3), "34");
+    EXPECT_EQ(page(b).background(20), "13.6");
+    EXPECT_FALSE(page(b).hasBackgroundBand(2));
 }
 
 TEST_F(Calcolo, ActivationFollowsTheValidResult) {
     ui::ScopedMsgResponder risposte;
     auto* a = f->ApriNuovoCalcolo(0, false);
-    a->TextRw->setText(QStringLiteral("50"));
-    a->TextTdr1->setText(QStringLiteral("0.5"));
-    a->TextRumoreFondo1->setText(QStringLiteral("30"));
-    a->TextLpA->setText(QStringLiteral("90"));
+    page(a).typeRw(QStringLiteral("50"));
+    page(a).typeReverberationTime(QStringLiteral("0.5"));
+    page(a).typeBackgroundLevel(QStringLiteral("30"));
+    page(a).typeSourceLevelA(QStringLiteral("90"));
     f->EseguiCalcolo();
     auto* b = f->ApriNuovoCalcolo(1, false);
     EXPECT_FALSE(f->ToolbarMain->button(6)->isEnabled());
@@ -433,29 +432,29 @@ TEST_F(Calcolo, ClosingAsksOnlyAfterChanges) {
 TEST_F(Calcolo, ProjectRoundTripOfTheOverallFacade) {
     ui::ScopedMsgResponder risposte;
     auto* w = f->ApriNuovoCalcolo(4, true);
-    colonna(w->TextRi, QStringLiteral("31.5"));
-    w->TextTdr[10]->setText(QStringLiteral("0.6"));
-    w->TextLpA->setText(QStringLiteral("95"));
-    w->OptionPonderazione[2]->click();
-    w->TextPosRicevitore[0]->setText(QStringLiteral("7"));
-    w->CommandAggiorna[0]->click();
+    page(w).typeInsulation(QStringLiteral("31.5"));
+    page(w).typeReverberation(10, QStringLiteral("0.6"));
+    page(w).typeSourceLevelA(QStringLiteral("95"));
+    page(w).pickWeighting(2);
+    page(w).typeReceiverPosition(0, QStringLiteral("7"));
+    page(w).pressGeometry(0);
     const auto p = w->DatiProgetto();
     EXPECT_EQ(p.tag, -4);
     EXPECT_EQ(p.pond, 2);
     EXPECT_FLOAT_EQ(p.geometria[6], 7.0f);
     auto* letto = f->ApriNuovoCalcolo(4, true);
     letto->CaricaProgetto(p);
-    EXPECT_EQ(letto->TextRi[3]->text(), "31.5");
-    EXPECT_EQ(letto->TextTdr[10]->text(), "0.6");
-    EXPECT_TRUE(letto->OptionPonderazione[2]->isChecked());
-    EXPECT_EQ(letto->TextPosRicevitore[0]->text(), "7");
+    EXPECT_EQ(page(letto).insulation(3), "31.5");
+    EXPECT_EQ(page(letto).reverberation(10), "0.6");
+    EXPECT_TRUE(page(letto).weighting(2));
+    EXPECT_EQ(page(letto).receiverPosition(0), "7");
     EXPECT_FLOAT_EQ(letto->Vista.OrbitRadius, 367.0f); // a project resets the view
     auto senza = p;
     senza.pond = 5; // outside 0..2: none chosen, and the calculation fails plainly
     letto->CaricaProgetto(senza);
     for (const auto& [i, o] : letto->OptionPonderazione)
         EXPECT_FALSE(o->isChecked());
-    colonna(letto->TextRumoreFondo, QStringLiteral("10"));
+    page(letto).typeBackground(QStringLiteral("10"));
     f->Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(letto->parentWidget()));
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u);
@@ -505,18 +504,18 @@ TEST_F(Calcolo, ScreenshotsOfTheFiveWindows) {
     for (auto [tipo, potenza] : tipi) {
         auto* w = f->ApriNuovoCalcolo(tipo, potenza);
         if (tipo == 1 || tipo == 3) {
-            colonna(w->TextRi, QStringLiteral("35"));
-            colonna(w->TextTdr, QStringLiteral("0.5"));
-            colonna(w->TextRumoreFondo, QStringLiteral("25"));
+            page(w).typeInsulation(QStringLiteral("35"));
+            page(w).typeReverberation(QStringLiteral("0.5"));
+            page(w).typeBackground(QStringLiteral("25"));
             for (const auto& [b, box] : w->TextLp)
                 box->setText(QString::number(80 - b));
             f->EseguiCalcolo();
         }
         if (tipo == 4) {
-            colonna(w->TextRi, QStringLiteral("30"));
-            w->TextTdr[10]->setText(QStringLiteral("0.5"));
-            w->CommandRumoreFondo->click();
-            w->TextLpA->setText(QStringLiteral("70"));
+            page(w).typeInsulation(QStringLiteral("30"));
+            page(w).typeReverberation(10, QStringLiteral("0.5"));
+            page(w).pressTrafficBackground();
+            page(w).typeSourceLevelA(QStringLiteral("70"));
             f->EseguiCalcolo();
         }
         w->parentWidget()->adjustSize();

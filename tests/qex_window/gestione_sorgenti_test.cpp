@@ -10,6 +10,7 @@
 #include "qex/window/moduleutility_finestre.h"
 #include "qex/window/pannellosorgente.h"
 #include "qex/window/zumarocommonqex.h"
+#include "tests/qex_window/sorgente_page.h"
 #include "tests/support/fake_mdi_services.h"
 
 #include <QAction>
@@ -84,12 +85,13 @@ protected:
             out << l->topLevelItem(i)->text(0);
         return out;
     }
-    static void riempi(FormSorgente& e, const QString& nome, float livello, bool interna) {
-        e.TextNome->setText(nome);
-        e.OptionTipoSorgente[interna ? 0 : 1]->setChecked(true);
+    static void riempi(FormSorgente& editor, const QString& nome, float livello, bool interna) {
+        fixture::SourceEditorPage e(editor);
+        e.typeName(nome);
+        e.pickInside(interna);
         for (int k = 0; k <= 20; ++k)
-            e.Text2[k]->setText(ui::singleText(livello + static_cast<float>(k)));
-        e.TextLpA->setText(ui::singleText(livello + 10));
+            e.typeLevel(k, ui::singleText(livello + static_cast<float>(k)));
+        e.typeLevelA(ui::singleText(livello + 10));
     }
     void salvaPng(QWidget& w, const char* nome) {
         w.adjustSize();
@@ -123,13 +125,13 @@ TEST_F(Sorgenti, ManagerOpensOnTheFirstSourceFromToolbarButton8) {
         EXPECT_EQ(g->windowTitle(), "ZUMAROpro - Gestione sorgenti di rumore");
         EXPECT_EQ(g->ListViewSorgenti->topLevelItemCount(), f->ListaSorgenti.Count());
         EXPECT_EQ(g->ListViewSorgenti->currentItem(), g->ListViewSorgenti->topLevelItem(0));
-        EXPECT_EQ(g->LabelNomeSorgente->text(), primo.GetNomeSorgente());
-        EXPECT_EQ(g->LabelTipoSorgente->text(),
-                  primo.GetSorgenteInterna() ? "Sorgente interna" : "Sorgente esterna");
-        EXPECT_EQ(g->LabelLpA->text(), ui::singleText(primo.GetLpA()));
+        const fixture::SourcePanelPage mostrata(*g);
+        EXPECT_EQ(mostrata.name(), primo.GetNomeSorgente());
+        EXPECT_EQ(mostrata.kind(), primo.GetSorgenteInterna() ? "Sorgente interna" : "Sorgente esterna");
+        EXPECT_EQ(mostrata.levelA(), ui::singleText(primo.GetLpA()));
         for (int k = 0; k <= 20; ++k)
-            EXPECT_EQ(g->Text1[k]->text(), ui::singleText(primo.GetLp(k))) << k;
-        EXPECT_TRUE(g->Picture1->Disegnato());
+            EXPECT_EQ(mostrata.level(k), ui::singleText(primo.GetLp(k))) << k;
+        EXPECT_TRUE(mostrata.graphDrawn());
         EXPECT_FALSE(g->ImageSorgente->pixmap().isNull()); // the placeholder
         // A delivered source cannot be modified or deleted.
         EXPECT_FALSE(g->CommandScelta[1]->isEnabled());
@@ -155,10 +157,10 @@ TEST_F(Sorgenti, AddModifyAndDeleteThroughTheManager) {
         // Back in the manager once the editor has saved: the new source is last, in list and library; the
         // manager still shows the source it showed.
         EXPECT_EQ(voci(g->ListViewSorgenti).last(), "Condizionatore");
-        EXPECT_EQ(g->LabelNomeSorgente->text(), f->ListaSorgenti.Item(1)->GetNomeSorgente());
+        EXPECT_EQ(fixture::SourcePanelPage(*g).name(), f->ListaSorgenti.Item(1)->GetNomeSorgente());
         g->ListViewSorgenti->setCurrentItem(g->ListViewSorgenti->topLevelItem(consegnate));
-        EXPECT_EQ(g->LabelNomeSorgente->text(), "Condizionatore");
-        EXPECT_EQ(g->LabelTipoSorgente->text(), "Sorgente interna");
+        EXPECT_EQ(fixture::SourcePanelPage(*g).name(), "Condizionatore");
+        EXPECT_EQ(fixture::SourcePanelPage(*g).kind(), "Sorgente interna");
         EXPECT_TRUE(g->CommandScelta[1]->isEnabled());
         EXPECT_TRUE(g->CommandScelta[2]->isEnabled());
         g->CommandScelta_Click(1);
@@ -173,7 +175,7 @@ TEST_F(Sorgenti, AddModifyAndDeleteThroughTheManager) {
         auto* e = dynamic_cast<FormSorgente*>(&d);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->Tag, "0");
-        EXPECT_EQ(e->Text2[0]->text(),
+        EXPECT_EQ(fixture::SourceEditorPage(*e).level(0),
                   ui::formatNumber(0.0, "###0.0")); // "0,0" where the separator is a comma
         riempi(*e, QStringLiteral("Condizionatore"), 40, true);
         e->CommandScelta_Click(0);
@@ -183,10 +185,11 @@ TEST_F(Sorgenti, AddModifyAndDeleteThroughTheManager) {
     passi.push_back([&](QDialog& d) {
         auto* e = dynamic_cast<FormSorgente*>(&d);
         EXPECT_EQ(e->Tag, "1");
-        EXPECT_EQ(e->TextNome->text(), "Condizionatore");
-        EXPECT_TRUE(e->OptionTipoSorgente[0]->isChecked());
-        EXPECT_EQ(e->Text2[3]->text(), ui::formatNumber(43.0, "###0.0"));
-        EXPECT_EQ(e->TextLpA->text(), ui::formatNumber(50.0, "###0.00"));
+        const fixture::SourceEditorPage pagina(*e);
+        EXPECT_EQ(pagina.name(), "Condizionatore");
+        EXPECT_TRUE(pagina.inside());
+        EXPECT_EQ(pagina.level(3), ui::formatNumber(43.0, "###0.0"));
+        EXPECT_EQ(pagina.levelA(), ui::formatNumber(50.0, "###0.00"));
         salvaPng(*e, "qex_sorgente_editor.png");
         riempi(*e, QStringLiteral("Condizionatore esterno"), 50, false);
         e->CommandScelta_Click(0);
@@ -235,7 +238,7 @@ TEST_F(Sorgenti, DeletingSelectsTheItemThatTookItsPlaceOrTheFirst) {
             EXPECT_EQ(voci(g->ListViewSorgenti), c.resto) << c.cancellato;
             EXPECT_EQ(g->ListViewSorgenti->currentItem()->text(0), QString::fromUtf8(c.mostrato))
                 << c.cancellato;
-            EXPECT_EQ(g->LabelNomeSorgente->text(), QString::fromUtf8(c.mostrato)) << c.cancellato;
+            EXPECT_EQ(fixture::SourcePanelPage(*g).name(), QString::fromUtf8(c.mostrato)) << c.cancellato;
         });
         f->ApriGestioneSorgenti();
         // Put the deleted one back for the next case.
@@ -262,17 +265,18 @@ TEST_F(Sorgenti, EditorRefusesBadNumbersAndEmptyFieldsWithAMessage) {
     const int prima = f->ListaSorgenti.Count();
     FormSorgente e(*f, nullptr);
     riempi(e, QStringLiteral("Voce"), 50, true);
-    e.Text2[5]->setText(QStringLiteral("5O")); // typed elsewhere and pasted past the filter
+    fixture::SourceEditorPage pagina(e);
+    pagina.typeLevel(5, QStringLiteral("5O")); // typed elsewhere and pasted past the filter
     EXPECT_FALSE(e.InserisciSorgente());
-    e.Text2[5]->setText(QStringLiteral("50"));
-    e.Text2[0]->clear();
-    e.Text2[20]->clear();
+    pagina.typeLevel(5, QStringLiteral("50"));
+    pagina.clearLevel(0);
+    pagina.clearLevel(20);
     EXPECT_FALSE(e.InserisciSorgente());
-    e.Text2[0]->setText(QStringLiteral("50"));
-    e.Text2[20]->setText(QStringLiteral("50"));
-    e.TextNome->setText(f->ListaSorgenti.Item(1)->GetNomeSorgente().toUpper());
+    pagina.typeLevel(0, QStringLiteral("50"));
+    pagina.typeLevel(20, QStringLiteral("50"));
+    pagina.typeName(f->ListaSorgenti.Item(1)->GetNomeSorgente().toUpper());
     EXPECT_FALSE(e.InserisciSorgente());
-    e.TextNome->clear();
+    pagina.typeName(QString());
     EXPECT_FALSE(e.InserisciSorgente());
     QStringList testi;
     for (const auto& r : risposte.requests()) {

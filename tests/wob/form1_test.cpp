@@ -1,6 +1,7 @@
 // The main window and the graph window built offscreen: start-up, entry rules,
 // positions, paste, the calculate command and the views.
 #include "fixture.h"
+#include "form1_page.h"
 
 #include "platform/office/excel.h"
 #include "platform/ui/toolbar.h"
@@ -35,18 +36,14 @@ protected:
         ASSERT_TRUE(dirs.pronte()) << "built data folder missing";
         form = std::make_unique<Form1>();
     }
-    // Types a whole column at the shown position.
-    static void colonna(ui::ControlArray<QLineEdit>& caselle, const QString& testo) {
-        for (int b = 0; b < kBande; ++b)
-            caselle[b]->setText(testo);
-    }
+    [[nodiscard]] wobtest::Form1Page page() const { return wobtest::Form1Page(*form); }
     void misuraAerea() {
-        colonna(form->Text3, QStringLiteral("100"));
-        colonna(form->Text1, QStringLiteral("50"));
-        colonna(form->Text5, QStringLiteral("1"));
-        form->Text7->setText(QStringLiteral("8,05"));
-        form->Text8->setText(QStringLiteral("50"));
-        form->CheckRumoreFondo->setChecked(true);
+        page().typeSourceColumn(QStringLiteral("100"));
+        page().typeReceivingColumn(QStringLiteral("50"));
+        page().typeReverberationColumn(QStringLiteral("1"));
+        page().typeArea(QStringLiteral("8,05"));
+        page().typeVolume(QStringLiteral("50"));
+        page().ignoreBackground(true);
     }
 
     wobtest::Cartelle dirs;
@@ -69,10 +66,10 @@ TEST_F(WobWindow, StartsWithTheMessageTable) {
     EXPECT_EQ(form->Command3->text(), M(15));
     EXPECT_EQ(form->Toolbar1->button(5)->toolTip(), M(4));
     EXPECT_EQ(form->stato().TipoIndice, QStringLiteral("Rw"));
-    EXPECT_TRUE(form->Label12->text().isEmpty());
-    EXPECT_FALSE(form->Toolbar1->button(7)->isEnabled());
-    EXPECT_FALSE(form->Toolbar1->button(8)->isEnabled());
-    EXPECT_EQ(form->Text1[0]->text(), QStringLiteral("0,0"));
+    EXPECT_TRUE(page().result().isEmpty());
+    EXPECT_FALSE(page().canPress(7));
+    EXPECT_FALSE(page().canPress(8));
+    EXPECT_EQ(page().receiving(0), QStringLiteral("0,0"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ZUMAROpro - Calcolo Sperimentale degli Indici"));
 }
 
@@ -109,14 +106,14 @@ TEST_F(WobWindow, EveryWindowSpeaksOneLanguage) {
         form = std::make_unique<Form1>();
         QStringList testi;
         for (int tipo : {1, 2, 3}) {
-            form->Toolbar1_ButtonClick(tipo);
+            page().press(tipo);
             testi << testsupport::testiVisibili(form.get());
         }
-        form->Toolbar1_ButtonClick(1);
-        form->Toolbar1_ButtonClick(5); // refused: a message box
+        page().press(1);
+        page().press(5); // refused: a message box
         misuraAerea();
-        form->Toolbar1_ButtonClick(5);
-        form->Toolbar1_ButtonClick(7);
+        page().press(5);
+        page().press(7);
         if (form->form2()) {
             testi << testsupport::testiVisibili(form->form2());
             testsupport::fotografaLingua(form->form2(),
@@ -124,7 +121,7 @@ TEST_F(WobWindow, EveryWindowSpeaksOneLanguage) {
         }
         testsupport::fotografaLingua(form.get(),
                                      QStringLiteral("wob_%1.png").arg(QString::fromLatin1(lingua)));
-        form->Command3->click();
+        page().clickReceivingMean();
         if (form->form2())
             testi << testsupport::testiVisibili(form->form2());
         for (const auto& r : risposte.requests())
@@ -136,7 +133,7 @@ TEST_F(WobWindow, EveryWindowSpeaksOneLanguage) {
 }
 
 TEST_F(WobWindow, KeyFilterAndNumberReading) {
-    QLineEdit* e = form->Text1[4];
+    QLineEdit* e = page().receivingBox(4);
     e->setText(QString());
     tasto(e, Qt::Key_A, QStringLiteral("a"));
     tasto(e, Qt::Key_Minus, QStringLiteral("-"));
@@ -148,19 +145,19 @@ TEST_F(WobWindow, KeyFilterAndNumberReading) {
     EXPECT_EQ(e->text(), QStringLiteral("4.5"));
     EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][4], 4.5f);
     // "." and "," both read as the decimal separator, on any locale.
-    form->Text7->setText(QStringLiteral("12.5"));
+    page().typeArea(QStringLiteral("12.5"));
     EXPECT_FLOAT_EQ(form->stato().AreaDivisoria, 12.5f);
-    form->Text7->setText(QStringLiteral("1,2,3"));
-    EXPECT_EQ(form->Text7->text(), QStringLiteral("0,0"));
+    page().typeArea(QStringLiteral("1,2,3"));
+    EXPECT_EQ(page().area(), QStringLiteral("0,0"));
     EXPECT_EQ(form->stato().AreaDivisoria, 0);
     // The area and volume boxes take no pasted text that is not a number.
     QGuiApplication::clipboard()->setText(QStringLiteral("9 m"));
-    form->Text8->setText(QStringLiteral("50,0"));
-    tasto(form->Text8, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_EQ(form->Text8->text(), QStringLiteral("50,0"));
+    page().typeVolume(QStringLiteral("50,0"));
+    tasto(page().volumeBox(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(page().volume(), QStringLiteral("50,0"));
     // A negative level typed through code becomes 0.
-    form->Text3[2]->setText(QStringLiteral("-3"));
-    EXPECT_EQ(form->Text3[2]->text(), QStringLiteral("0,0"));
+    page().typeSource(2, QStringLiteral("-3"));
+    EXPECT_EQ(page().source(2), QStringLiteral("0,0"));
     EXPECT_EQ(form->stato().LivelliEmittente[0][2], 0);
 }
 
@@ -180,44 +177,44 @@ TEST_F(WobWindow, PasteColumnsAndRows) {
     };
     for (const Caso& c : casi) {
         QGuiApplication::clipboard()->setText(c.testo);
-        tasto(form->Text1[c.banda], Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        tasto(page().receivingBox(c.banda), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         for (auto [b, v] : c.attesi)
             EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][b], v)
                 << c.testo.toStdString() << " band " << b;
     }
-    EXPECT_EQ(form->Text1[12]->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(page().receiving(12), QStringLiteral("0,0"));
     // An empty cell empties its box and keeps the stored value.
-    form->Text5[4]->setText(QStringLiteral("1,5"));
+    page().typeReverberation(4, QStringLiteral("1,5"));
     QGuiApplication::clipboard()->setText(QStringLiteral("2\t\t3"));
-    tasto(form->Text5[3], Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_TRUE(form->Text5[4]->text().isEmpty());
+    tasto(page().reverberationBox(3), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_TRUE(page().reverberation(4).isEmpty());
     EXPECT_FLOAT_EQ(form->stato().TempiRiverbero[0][4], 1.5f);
     EXPECT_FLOAT_EQ(form->stato().TempiRiverbero[0][5], 3.f);
     // Background boxes take a paste too; nothing is stored beyond their text.
     QGuiApplication::clipboard()->setText(QStringLiteral("30\r\n31"));
-    tasto(form->TextRumoreFondo[0], Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_EQ(form->TextRumoreFondo[1]->text(), QStringLiteral("31"));
+    tasto(page().backgroundBox(0), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(page().background(1), QStringLiteral("31"));
 }
 
 TEST_F(WobWindow, PositionsKeepWhatWasTyped) {
-    colonna(form->Text1, QStringLiteral("60"));
-    form->HScroll1->setValue(2);
-    EXPECT_EQ(form->Text2->text(), QStringLiteral("2"));
-    EXPECT_EQ(form->Text1[5]->text(), QStringLiteral("0"));
-    form->Text1[Hz100]->setText(QStringLiteral("55")); // position 2 only partly filled
+    page().typeReceivingColumn(QStringLiteral("60"));
+    page().goToReceivingPosition(2);
+    EXPECT_EQ(page().receivingPosition(), QStringLiteral("2"));
+    EXPECT_EQ(page().receiving(5), QStringLiteral("0"));
+    page().typeReceiving(Hz100, QStringLiteral("55")); // position 2 only partly filled
     // Forward from an incomplete position: the bar comes back.
-    form->HScroll1->setValue(3);
-    EXPECT_EQ(form->HScroll1->value(), 2);
-    EXPECT_EQ(form->Text2->text(), QStringLiteral("2"));
+    page().goToReceivingPosition(3);
+    EXPECT_EQ(page().receivingPositionOnBar(), 2);
+    EXPECT_EQ(page().receivingPosition(), QStringLiteral("2"));
     // Back to 1 and forward again: what was typed at position 2 is still there.
-    form->HScroll1->setValue(1);
-    EXPECT_EQ(form->Text1[5]->text(), QStringLiteral("60"));
-    form->HScroll1->setValue(2);
-    EXPECT_EQ(form->Text1[Hz100]->text(), QStringLiteral("55"));
+    page().goToReceivingPosition(1);
+    EXPECT_EQ(page().receiving(5), QStringLiteral("60"));
+    page().goToReceivingPosition(2);
+    EXPECT_EQ(page().receiving(Hz100), QStringLiteral("55"));
     EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[1][Hz100], 55.f);
     // Complete position 2 with 70 dB: the mean of 60 and 70 dB is 67.4 dB.
-    colonna(form->Text1, QStringLiteral("70"));
-    form->Command3_Click();
+    page().typeReceivingColumn(QStringLiteral("70"));
+    page().showReceivingMean();
     ASSERT_TRUE(form->form2());
     EXPECT_NEAR(form->stato().ValoriGrafico[Hz100], 67.40, 0.005);
     EXPECT_EQ(form->stato().TipoGrafico, QStringLiteral("Camera Ricevente"));
@@ -226,26 +223,28 @@ TEST_F(WobWindow, PositionsKeepWhatWasTyped) {
 
 TEST_F(WobWindow, CalculateShowAndCopyAirborne) {
     misuraAerea();
-    form->Toolbar1_ButtonClick(5);
+    page().press(5);
     EXPECT_TRUE(boxes.requests().empty());
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("50 dB"));
-    EXPECT_TRUE(form->Toolbar1->button(7)->isEnabled());
-    EXPECT_TRUE(form->Toolbar1->button(8)->isEnabled());
+    EXPECT_EQ(page().result(), QStringLiteral("50 dB"));
+    EXPECT_TRUE(page().canPress(7));
+    EXPECT_TRUE(page().canPress(8));
     // Editing afterwards keeps the result.
-    form->Text1[3]->setText(QStringLiteral("40"));
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("50 dB"));
-    form->Toolbar1_ButtonClick(7);
+    page().typeReceiving(3, QStringLiteral("40"));
+    EXPECT_EQ(page().result(), QStringLiteral("50 dB"));
+    page().press(7);
     Form2* g = form->form2();
     ASSERT_TRUE(g);
-    EXPECT_FALSE(g->Frame5->isHidden());
-    EXPECT_EQ(g->Label12->text(), QStringLiteral("50 dB"));
-    EXPECT_EQ(g->Label6->text(), QStringLiteral("C= 0"));
-    EXPECT_EQ(g->Label7->text(), QStringLiteral("Ctr= 0"));
-    EXPECT_TRUE(g->Toolbar1->button(1)->isEnabled());
-    g->Toolbar1_ButtonClick(2);
+    wobtest::GraphPage vista(*g);
+    EXPECT_TRUE(vista.resultShown());
+    EXPECT_EQ(vista.result(), QStringLiteral("50 dB"));
+    EXPECT_EQ(vista.firstTerm(), QStringLiteral("C= 0"));
+    EXPECT_EQ(vista.secondTerm(), QStringLiteral("Ctr= 0"));
+    EXPECT_TRUE(vista.canPress(1));
+    vista.press(2);
     const QStringList righe = QGuiApplication::clipboard()->text().split(u'\n');
     ASSERT_EQ(righe.size(), 1 + 21 + 3 + 1); // the last line feed leaves an empty tail
-    EXPECT_EQ(righe[0], g->Label1->text() + u'\t' + g->Label2->text() + u'\t' + form->stato().Messaggi(38));
+    EXPECT_EQ(righe[0],
+              vista.bandHeading() + u'\t' + vista.valueHeading() + u'\t' + form->stato().Messaggi(38));
     // 100 Hz: reference -23 + shift 54 = 31; 50 Hz carries no reference value.
     EXPECT_TRUE(righe[1].startsWith(QStringLiteral("50\t")));
     EXPECT_TRUE(righe[1].endsWith(QStringLiteral("\t\t")));
@@ -274,9 +273,9 @@ TEST_F(WobWindow, ExcelOfBothWindowsGoesThroughTheServices) {
     };
     form = std::make_unique<Form1>(std::move(servizi));
     misuraAerea();
-    form->Toolbar1_ButtonClick(5);
-    form->Toolbar1_ButtonClick(8);
-    form->Toolbar1_ButtonClick(7);
+    page().press(5);
+    page().press(8);
+    page().press(7);
     ASSERT_TRUE(form->form2());
     form->form2()->Toolbar1_ButtonClick(1);
     EXPECT_TRUE(boxes.requests().empty());
@@ -291,56 +290,59 @@ TEST_F(WobWindow, ExcelOfBothWindowsGoesThroughTheServices) {
 // A facade's result view heads its D2m,nT values as such, not as a sound
 // reduction index.
 TEST_F(WobWindow, FacadeResultViewNamesItsValues) {
-    form->Toolbar1_ButtonClick(3);
+    page().press(3);
     misuraAerea();
-    form->Toolbar1_ButtonClick(5);
+    page().press(5);
     ASSERT_TRUE(boxes.requests().empty());
-    form->Toolbar1_ButtonClick(7);
+    page().press(7);
     Form2* g = form->form2();
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->Label2->text(), "D2m,nT [dB]");
-    EXPECT_EQ(g->Frame1->title(), form->stato().Messaggi(65));
-    EXPECT_TRUE(g->Frame1->title().contains("D2m,nT"));
-    g->Toolbar1_ButtonClick(2);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(g->Label1->text() + "\tD2m,nT [dB]\t"));
+    wobtest::GraphPage vista(*g);
+    EXPECT_EQ(vista.valueHeading(), "D2m,nT [dB]");
+    EXPECT_EQ(vista.title(), form->stato().Messaggi(65));
+    EXPECT_TRUE(vista.title().contains("D2m,nT"));
+    vista.press(2);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(vista.bandHeading() + "\tD2m,nT [dB]\t"));
     // The airborne view keeps its own heading.
-    form->Toolbar1_ButtonClick(1);
+    page().press(1);
     misuraAerea();
-    form->Toolbar1_ButtonClick(5);
-    form->Toolbar1_ButtonClick(7);
-    EXPECT_EQ(form->form2()->Label2->text(), form->stato().Messaggi(31));
-    EXPECT_EQ(form->form2()->Frame1->title(), form->stato().Messaggi(30));
+    page().press(5);
+    page().press(7);
+    EXPECT_EQ(wobtest::GraphPage(*form->form2()).valueHeading(), form->stato().Messaggi(31));
+    EXPECT_EQ(wobtest::GraphPage(*form->form2()).title(), form->stato().Messaggi(30));
 }
 
 TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {
-    form->Toolbar1_ButtonClick(2);
-    EXPECT_TRUE(form->Frame2->isHidden());
-    EXPECT_TRUE(form->Text7->isHidden());
-    EXPECT_FALSE(form->Text8->isHidden());
-    colonna(form->Text1, QStringLiteral("60"));
-    colonna(form->Text5, QStringLiteral("1"));
-    form->Text8->setText(QStringLiteral("62,5"));
-    colonna(form->TextRumoreFondo, QStringLiteral("50"));        // d = 10: no correction
-    form->TextRumoreFondo[Hz100]->setText(QStringLiteral("54")); // d = 6: -1.3 dB and "*"
-    form->Toolbar1_ButtonClick(5);
+    page().press(2);
+    EXPECT_FALSE(page().sourceColumnShown());
+    EXPECT_FALSE(page().areaShown());
+    EXPECT_TRUE(page().volumeShown());
+    page().typeReceivingColumn(QStringLiteral("60"));
+    page().typeReverberationColumn(QStringLiteral("1"));
+    page().typeVolume(QStringLiteral("62,5"));
+    page().typeBackgroundColumn(QStringLiteral("50"));  // d = 10: no correction
+    page().typeBackground(Hz100, QStringLiteral("54")); // d = 6: -1.3 dB and "*"
+    page().press(5);
     EXPECT_TRUE(boxes.requests().empty());
-    EXPECT_EQ(form->LabelWarning[Hz100]->text(), QStringLiteral("*"));
-    EXPECT_TRUE(form->LabelWarning[Hz100 + 1]->text().isEmpty());
+    EXPECT_EQ(page().backgroundMark(Hz100), QStringLiteral("*"));
+    EXPECT_TRUE(page().backgroundMark(Hz100 + 1).isEmpty());
     EXPECT_NEAR(form->stato().SpettroIndice[Hz100], 58.7, 1e-4);
     EXPECT_EQ(form->stato().Marcatori[Hz100], Marcatore::Stella);
     EXPECT_NEAR(form->stato().SpettroIndice[Hz100 + 1], 60.0, 1e-4);
     // Ticking the check box drops the correction and the markers.
-    form->CheckRumoreFondo->setChecked(true);
-    form->Toolbar1_ButtonClick(5);
-    EXPECT_TRUE(form->LabelWarning[Hz100]->text().isEmpty());
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("66 dB"));
-    form->Toolbar1_ButtonClick(7);
+    page().ignoreBackground(true);
+    page().press(5);
+    EXPECT_TRUE(page().backgroundMark(Hz100).isEmpty());
+    EXPECT_EQ(page().result(), QStringLiteral("66 dB"));
+    page().press(7);
     Form2* g = form->form2();
-    EXPECT_EQ(g->Label6->text(), QStringLiteral("Ci= -9"));
+    ASSERT_TRUE(g);
+    wobtest::GraphPage vista(*g);
+    EXPECT_EQ(vista.firstTerm(), QStringLiteral("Ci= -9"));
     // Without the correction, 50..2500 Hz: 18 bands at 60 dB, 10 lg(18e6) - 15 - 66 = -8.45 -> -8.
-    EXPECT_EQ(g->Label7->text(), QStringLiteral("CI,50-2500= -8"));
-    EXPECT_EQ(g->Label2->text(), form->stato().Messaggi(32));
-    g->Toolbar1_ButtonClick(2);
+    EXPECT_EQ(vista.secondTerm(), QStringLiteral("CI,50-2500= -8"));
+    EXPECT_EQ(vista.valueHeading(), form->stato().Messaggi(32));
+    vista.press(2);
     const QStringList righe = QGuiApplication::clipboard()->text().split(u'\n');
     EXPECT_TRUE(righe[23].startsWith(QStringLiteral("Ci= \t-9")));
     EXPECT_TRUE(righe[24].startsWith(QStringLiteral("CI,50-2500=\t-8")));
@@ -350,21 +352,21 @@ TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {
 
 TEST_F(WobWindow, RefusalNamesTheMissingBox) {
     misuraAerea();
-    form->Text7->setText(QString());
-    form->Toolbar1_ButtonClick(5);
+    page().typeArea(QString());
+    page().press(5);
     ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_TRUE(boxes.requests()[0].text.endsWith(QStringLiteral("\n\n") + form->Label8->text()));
+    EXPECT_TRUE(boxes.requests()[0].text.endsWith(QStringLiteral("\n\n") + page().areaCaption()));
     misuraAerea();
-    form->Text5[Hz3150]->setText(QStringLiteral("0"));
-    form->Toolbar1_ButtonClick(5);
+    page().typeReverberation(Hz3150, QStringLiteral("0"));
+    page().press(5);
     ASSERT_EQ(boxes.requests().size(), 2u);
-    EXPECT_TRUE(boxes.requests()[1].text.endsWith(form->Frame3->title() + QStringLiteral(", 3150 Hz")))
+    EXPECT_TRUE(boxes.requests()[1].text.endsWith(page().reverberationTitle() + QStringLiteral(", 3150 Hz")))
         << boxes.requests()[1].text.toStdString();
 }
 
 TEST_F(WobWindow, EditingKeysPassTheFilter) {
     // Ctrl+A selects the old value, so the next digits replace it.
-    QLineEdit* area = form->Text7;
+    QLineEdit* area = page().areaBox();
     area->setText(QStringLiteral("12"));
     area->setCursorPosition(2);
     tasto(area, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
@@ -397,34 +399,35 @@ TEST_F(WobWindow, EditingKeysPassTheFilter) {
 
 TEST_F(WobWindow, RefusalsAndTypeChoice) {
     misuraAerea();
-    form->CheckRumoreFondo->setChecked(false); // background boxes at "0,0"
-    form->Toolbar1_ButtonClick(5);
+    page().ignoreBackground(false); // background boxes at "0,0"
+    page().press(5);
     ASSERT_EQ(boxes.requests().size(), 1u);
     // The message names the box at fault: the first background band of the rated range.
     EXPECT_EQ(boxes.requests()[0].text, form->stato().Messaggi(34) + QStringLiteral("\n\n") +
-                                            form->Label10->text() + QStringLiteral(", 100 Hz"));
-    EXPECT_TRUE(form->Label12->text().isEmpty());
-    form->Text7->setText(QStringLiteral("20"));
-    form->Toolbar1_ButtonClick(3); // facade
-    EXPECT_TRUE(form->Frame4->isHidden());
-    EXPECT_EQ(form->Frame1->title(), form->stato().Messaggi(27));
-    EXPECT_EQ(form->Text1[5]->text(), QStringLiteral("0,0"));
+                                            page().backgroundCaption() + QStringLiteral(", 100 Hz"));
+    EXPECT_TRUE(page().result().isEmpty());
+    page().typeArea(QStringLiteral("20"));
+    page().press(3); // facade
+    EXPECT_FALSE(page().geometryShown());
+    EXPECT_EQ(page().receivingTitle(), form->stato().Messaggi(27));
+    EXPECT_EQ(page().receiving(5), QStringLiteral("0,0"));
     EXPECT_EQ(form->stato().LivelliRicevente[0][5], 0);
-    EXPECT_EQ(form->Text7->text(), QStringLiteral("20"));
-    form->Toolbar1_ButtonClick(2);
-    form->Toolbar1_ButtonClick(1);
-    EXPECT_FALSE(form->Frame4->isHidden());
-    EXPECT_FALSE(form->Text7->isHidden());
-    EXPECT_FALSE(form->Text8->isHidden());
+    EXPECT_EQ(page().area(), QStringLiteral("20"));
+    page().press(2);
+    page().press(1);
+    EXPECT_TRUE(page().geometryShown());
+    EXPECT_TRUE(page().areaShown());
+    EXPECT_TRUE(page().volumeShown());
 }
 
 TEST_F(WobWindow, MeansViewScaleAndOffscreenPicture) {
-    colonna(form->Text5, QStringLiteral("0,5"));
-    form->Text5[10]->setText(QStringLiteral("2"));
-    form->Command5_Click();
+    page().typeReverberationColumn(QStringLiteral("0,5"));
+    page().typeReverberation(10, QStringLiteral("2"));
+    page().showReverberationMean();
     Form2* g = form->form2();
     ASSERT_TRUE(g);
-    EXPECT_FALSE(g->Toolbar1->button(1)->isEnabled());
+    wobtest::GraphPage vista(*g);
+    EXPECT_FALSE(vista.canPress(1));
     // Automatic scale from 0.5 to 2.0 s in seven steps.
     const ScalaGrafico s = CalcolaScala(form->stato().ValoriGrafico, false, form->stato(), true);
     EXPECT_DOUBLE_EQ(s.min, 0.5);

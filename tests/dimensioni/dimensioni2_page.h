@@ -1,0 +1,83 @@
+#pragma once
+// What the tests drive and read of Dimensioni's main window and of the wall and
+// opening windows it opens, named by what they are rather than by control
+// number. The rooms and openings themselves are read in the state
+// (`stato()`); the tests of a control's own look (captions, tips, the focus
+// walk's highlight) still name the control.
+
+#include "dimensioni/window/dimensioni2.h"
+#include "dimensioni/window/dimensioni3.h"
+#include "dimensioni/window/scostamento.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QToolButton>
+
+namespace dimensionitest {
+
+// Room 1 is the source room, 2 the receiving room.
+class Dimensioni2Page {
+public:
+    explicit Dimensioni2Page(dimensioni::Dimensioni2& w) : w_(w) {}
+
+    [[nodiscard]] QLineEdit* lengthBox(int room) const { return w_.Text1[room]; }
+    [[nodiscard]] QLineEdit* widthBox(int room) const { return w_.Text2[room]; }
+    [[nodiscard]] QLineEdit* heightBox(int room) const { return w_.Text3[room]; }
+    // Offset 1 sideways, 2 in height, of the receiving room against the source room.
+    [[nodiscard]] QLineEdit* offsetBox(int which) const { return w_.Text4[which]; }
+    void typeLength(int room, const QString& t) { lengthBox(room)->setText(t); }
+    void typeWidth(int room, const QString& t) { widthBox(room)->setText(t); }
+    void typeHeight(int room, const QString& t) { heightBox(room)->setText(t); }
+    void typeOffset(int which, const QString& t) { offsetBox(which)->setText(t); }
+    [[nodiscard]] QString height(int room) const { return heightBox(room)->text(); }
+
+    // The buttons, as a click on them.
+    void pressDrawViews() { w_.Command1->click(); }
+    void pressOpenings() { w_.Command4->click(); }
+    // The "?" beside offset 1 or 2.
+    void pressOffsetHelp(int which) { w_.Command2[which]->click(); }
+
+private:
+    dimensioni::Dimensioni2& w_;
+};
+
+// The common wall with its openings.
+class WallPage {
+public:
+    explicit WallPage(dimensioni::Dimensioni3& d) : d_(d) {}
+
+    // "Dimensions of the common wall: ... m [width] x ... m [height]".
+    [[nodiscard]] QString sizeCaption() const { return d_.Label3->text(); }
+    void pressAddOpening() { d_.Command1->click(); }
+    void pressBack() { d_.Command2->click(); }
+
+private:
+    dimensioni::Dimensioni3& d_;
+};
+
+// The dialog of a new opening: its size and where it lies on the wall.
+class OpeningPage {
+public:
+    explicit OpeningPage(dimensioni::Dimensioni4& d) : d_(d) {}
+
+    [[nodiscard]] QString width() const { return d_.Text1->text(); }
+    [[nodiscard]] QString height() const { return d_.Text2->text(); }
+    [[nodiscard]] QLineEdit* xBox() const { return d_.Text3; }
+    void typeX(const QString& t) { xBox()->setText(t); }
+    [[nodiscard]] QString x() const { return xBox()->text(); }
+    [[nodiscard]] QPushButton* okButton() const { return d_.Command1; }
+    void pressOk() { d_.Command1->click(); }
+    void pressCancel() { d_.Command2->click(); }
+
+private:
+    dimensioni::Dimensioni4& d_;
+};
+
+// The explanation of the offsets; only its button closes it.
+inline void pressClose(dimensioni::Scostamento& s) {
+    s.Command1->click();
+}
+
+} // namespace dimensionitest

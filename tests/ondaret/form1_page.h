@@ -1,0 +1,143 @@
+#pragma once
+// What the tests drive and read of Ondaret's browser and of the record editor
+// it opens, named by what it is rather than by control number. What a record
+// holds is read in the state (`st`) or the database; the tests of a control's
+// own look (captions, tab walk, key filters) still name the control.
+
+#include "ondaret/window/form1.h"
+#include "ondaret/window/form2.h"
+#include "ondaret/window/form3.h"
+#include "platform/ui/toolbar.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+namespace ondaret::fixture {
+
+class Form1Page {
+public:
+    explicit Form1Page(window::Form1& f) : f_(f) {}
+
+    // ---- the tree's choice ----
+    // "Database: <root>: <table>" above the list.
+    [[nodiscard]] QString selectionCaption() const { return f_.Label7->text(); }
+
+    // ---- the record list and its keyword filter ----
+    [[nodiscard]] QStringList records() const {
+        QStringList r;
+        for (int i = 0; i < f_.List1->count(); ++i)
+            r << f_.List1->item(i)->text();
+        return r;
+    }
+    [[nodiscard]] int recordCount() const { return f_.List1->count(); }
+    // Selects the record of that name; false when the list has not exactly one.
+    [[nodiscard]] bool pickRecord(const QString& name) {
+        const auto found = f_.List1->findItems(name, Qt::MatchExactly);
+        if (found.size() != 1)
+            return false;
+        f_.List1->setCurrentItem(found.first());
+        return true;
+    }
+    void pickRow(int row) { f_.List1->setCurrentRow(row); }
+    void clearSelection() { f_.List1->clearSelection(); }
+    [[nodiscard]] QStringList keywords() const {
+        QStringList r;
+        for (int i = 0; i < f_.Combo1->count(); ++i)
+            r << f_.Combo1->itemText(i);
+        return r;
+    }
+    // Entry 0 is "all"; the others are the keywords in the order shown.
+    void filterByKeyword(int entry) {
+        f_.Combo1->setCurrentIndex(entry);
+        f_.Combo1_Click();
+    }
+
+    // ---- the shown record ----
+    // "Rw(C,Ctr)= ..." under the picture.
+    [[nodiscard]] QString ratingLine() const { return f_.Label3->text(); }
+    [[nodiscard]] QString description() const { return f_.Text2->toPlainText(); }
+    // Band 0 (50 Hz) .. 20 (5000 Hz).
+    [[nodiscard]] QString band(int b) const { return f_.Text1[b]->text(); }
+    // The curve's scale: its top ("max" with nothing shown) and bottom.
+    [[nodiscard]] QString graphTop() const { return f_.Label4[3]->text(); }
+    [[nodiscard]] QString graphBottom() const { return f_.Label4[4]->text(); }
+
+    // ---- the information window, field k in its own order ----
+    // (0 certificate, 1 test date, 8 partition area, 9 volume or fc)
+    [[nodiscard]] QString info(int k) { return f_.form2().Text1[k]->text(); }
+    [[nodiscard]] QString infoCaption(int k) { return f_.form2().Label1[k]->text(); }
+    [[nodiscard]] bool infoEditable(int k) { return f_.form2().Text1[k]->isEnabled(); }
+    [[nodiscard]] bool infoShown(int k) { return !f_.form2().Text1[k]->isHidden(); }
+    [[nodiscard]] bool infoCalendarEditable() { return f_.form2().MonthView1->isEnabled(); }
+
+    // ---- commands: 1 new, 2 modify, 3 delete ----
+    void press(int button) { f_.Toolbar1_ButtonClick(button); }
+    [[nodiscard]] bool canPress(int button) const { return f_.pulsanti->button(button)->isEnabled(); }
+    [[nodiscard]] QString commandTip(int button) const { return f_.pulsanti->button(button)->toolTip(); }
+    // The hidden modify button's state, which a double click follows.
+    [[nodiscard]] bool modifyButtonEnabled() const { return f_.Command2->isEnabled(); }
+
+private:
+    window::Form1& f_;
+};
+
+// The record editor, as a user fills it.
+class EditorPage {
+public:
+    explicit EditorPage(window::Form3& e) : e_(e) {}
+
+    void typeName(const QString& t) { e_.Text15->setText(t); }
+    [[nodiscard]] QString name() const { return e_.Text15->text(); }
+    void typeKeyword(const QString& t) { e_.Combo1->setEditText(t); }
+    [[nodiscard]] QString keyword() const { return e_.Combo1->currentText(); }
+    void typeDescription(const QString& t) { e_.Text3->setText(t); }
+    void typeCertificate(const QString& t) { e_.Text4->setText(t); }
+    void typeLaboratory(const QString& t) { e_.Text6->setText(t); }
+    void typeNotes(const QString& t) { e_.Text8->setText(t); }
+    void pickTestDate(const QDate& d) { e_.MonthView1->setSelectedDate(d); }
+    [[nodiscard]] QDate testDate() const { return e_.MonthView1->selectedDate(); }
+    // Value k: bands 0 .. 20, then the three indices 21 .. 23.
+    void typeValue(int k, const QString& t) { e_.Text2[k]->setText(t); }
+    void clearValue(int k) { e_.Text2[k]->clear(); }
+    [[nodiscard]] QString value(int k) const { return e_.Text2[k]->text(); }
+    // A value's caption turns red when the save refuses that value.
+    [[nodiscard]] QColor valueCaptionColour(int k) const {
+        return e_.Text1[k]->palette().color(QPalette::Text);
+    }
+    // The structure data 10 .. 14; what each holds follows the category.
+    void typeStructure(int i, const QString& t) { e_.struttura(i)->setText(t); }
+    [[nodiscard]] QString structure(int i) const { return e_.struttura(i)->text(); }
+    [[nodiscard]] QString pictureName() const { return e_.Text9->text(); }
+
+    // The picture chooser answers with `path` ("" for a cancelled choice).
+    void answerPictureChoice(const QString& path) {
+        e_.sceltaFile = [path] { return path; };
+    }
+    void choosePicture() { e_.Command1_Click(); }
+    // The picture this opening chose, "" when none: only it is copied.
+    [[nodiscard]] QString chosenPicture() const { return e_.PercorsoImmagineScelta; }
+    void save() { e_.Command2_Click(); }
+    void cancel() { e_.Command3_Click(); }
+    // A successful save closes the editor; a refused one keeps it open.
+    [[nodiscard]] bool closedBySave() const { return e_.result() == QDialog::Accepted; }
+    // The field a refusal named.
+    [[nodiscard]] QString refusedField() const { return e_.CampoCorrente; }
+    // A record without test date, and no date picked yet.
+    [[nodiscard]] bool withoutDate() const { return e_.senzaData(); }
+    // The window itself, for its screenshots and tab walk.
+    [[nodiscard]] window::Form3& dialog() { return e_; }
+
+private:
+    window::Form3& e_;
+};
+
+} // namespace ondaret::fixture
