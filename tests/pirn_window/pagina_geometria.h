@@ -2,7 +2,7 @@
 // What the tests drive and read of Pirn's geometry dialogs: the two rooms, the
 // facade with its openings, and one opening. Named by what a user types and
 // presses; the sizes a dialog handed over are read in the state. The tests of
-// a caption or of the arrangement's own keys still name the control.
+// a caption still name the control.
 
 #include "pirn/window/dimensioni2.h"
 #include "pirn/window/dimensioni3.h"
