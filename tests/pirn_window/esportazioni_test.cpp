@@ -13,6 +13,7 @@
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_dialoghi.h"
 #include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_export_services.h"
 #include "tests/support/fake_torbin_services.h"
@@ -65,31 +66,31 @@ TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
     EXPECT_EQ(f.Command1[1]->text(), "Ok");
     const std::array<const char*, 6> etichette = {
         "Committente", "Cantiere", "Progettista", "Tecnico competente in acustica", "Località", "Data"};
+    const PaginaInformazioniRelazione p(f);
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(f.Text2[static_cast<std::size_t>(i)]->text(),
-                  QString::fromUtf8(etichette[static_cast<std::size_t>(i)]));
-        EXPECT_TRUE(f.valore(i).isEmpty());
+        EXPECT_EQ(p.etichetta(i), QString::fromUtf8(etichette[static_cast<std::size_t>(i)]));
+        EXPECT_TRUE(p.valore(i).isEmpty());
     }
     // Pair 2 is shown second, pair 1 third.
     EXPECT_EQ(f.Text2[2]->y(), ui::twipsToPixels(1200));
     EXPECT_EQ(f.Text2[1]->y(), ui::twipsToPixels(2160));
-    ASSERT_EQ(f.TreeViewImpianti->topLevelItemCount(), 6);
+    ASSERT_EQ(p.categorie(), 6);
     const std::array<int, 6> lavori = {5, 7, 5, 11, 3, 2};
     for (int c = 0; c < 6; ++c) {
-        QTreeWidgetItem* r = f.TreeViewImpianti->topLevelItem(c);
+        QTreeWidgetItem* r = p.categoria(c);
         EXPECT_EQ(r->childCount(), lavori[static_cast<std::size_t>(c)]);
         EXPECT_EQ(r->checkState(0), Qt::Unchecked);
         EXPECT_TRUE(r->font(0).bold());
         EXPECT_FALSE(r->isExpanded());
     }
-    f.TreeViewImpianti->topLevelItem(3)->setExpanded(true);
-    f.TreeViewImpianti->topLevelItem(3)->child(1)->setCheckState(0, Qt::Checked);
+    p.categoria(3)->setExpanded(true);
+    p.categoria(3)->child(1)->setCheckState(0, Qt::Checked);
     salvaSchermata(f, QStringLiteral("pirn_informazioni_relazione.png"));
 }
 
 TEST_F(InformazioniRelazione, CategoryAndWorkTicksFollowEachOther) {
     FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
-    QTreeWidgetItem* cat = f.TreeViewImpianti->topLevelItem(2);
+    QTreeWidgetItem* cat = PaginaInformazioniRelazione(f).categoria(2);
     cat->setCheckState(0, Qt::Checked);
     for (int i = 0; i < cat->childCount(); ++i)
         EXPECT_EQ(cat->child(i)->checkState(0), Qt::Checked);
@@ -113,15 +114,16 @@ TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOl
     {
         ui::ScopedMsgResponder nessuna;
         FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
-        f.Text2[0]->setText(QStringLiteral("Proprietario"));
-        f.Text2[4]->clear();
-        f.Text1[1]->setText(QStringLiteral("Via Roma 1"));
-        f.Text1Note->setPlainText(QStringLiteral("prima\nseconda"));
-        QTreeWidgetItem* cat = f.TreeViewImpianti->topLevelItem(1);
+        PaginaInformazioniRelazione p(f);
+        p.scriviEtichetta(0, QStringLiteral("Proprietario"));
+        p.cancellaEtichetta(4);
+        p.scriviValore(1, QStringLiteral("Via Roma 1"));
+        p.scriviNote(QStringLiteral("prima\nseconda"));
+        QTreeWidgetItem* cat = p.categoria(1);
         cat->child(0)->setCheckState(0, Qt::Checked);
         cat->child(2)->setCheckState(0, Qt::Checked);
-        f.TreeViewImpianti->topLevelItem(5)->setCheckState(0, Qt::Checked);
-        f.Command1_Click(1);
+        p.categoria(5)->setCheckState(0, Qt::Checked);
+        p.ok();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
     EXPECT_EQ(w->st.InfoRelazione[0][0], "Proprietario");
@@ -136,12 +138,13 @@ TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOl
 
     // Reopening shows the stored ticks; Annulla then changes nothing.
     FormInformazioniGeneraliRelazione g(w->Messaggi, w->st, w.get());
-    EXPECT_EQ(g.TreeViewImpianti->topLevelItem(5)->checkState(0), Qt::Checked);
-    EXPECT_EQ(g.TreeViewImpianti->topLevelItem(1)->checkState(0), Qt::Unchecked);
-    EXPECT_EQ(g.valore(5), "prima\r\nseconda");
-    g.Text1[1]->setText(QStringLiteral("altro"));
-    g.TreeViewImpianti->topLevelItem(1)->setCheckState(0, Qt::Checked);
-    g.Command1_Click(0);
+    PaginaInformazioniRelazione q(g);
+    EXPECT_EQ(q.categoria(5)->checkState(0), Qt::Checked);
+    EXPECT_EQ(q.categoria(1)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(q.valore(5), "prima\r\nseconda");
+    q.scriviValore(1, QStringLiteral("altro"));
+    q.categoria(1)->setCheckState(0, Qt::Checked);
+    q.annulla();
     EXPECT_EQ(g.result(), QDialog::Rejected);
     EXPECT_EQ(w->st.InfoRelazione[1][1], "Via Roma 1");
     EXPECT_FALSE(w->st.CategorieInterventi[1].Interventi[1].Selezionato);
@@ -151,7 +154,7 @@ TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOl
     QTimer::singleShot(0, [] {
         for (QWidget* t : QApplication::topLevelWidgets())
             if (auto* f = dynamic_cast<FormInformazioniGeneraliRelazione*>(t))
-                f->Command1_Click(1);
+                PaginaInformazioniRelazione(*f).ok();
     });
     w->menu.at(QStringLiteral("menuInfoRelazione"))->trigger();
     EXPECT_FALSE(w->st.ProgettoSalvato);

@@ -3,6 +3,7 @@
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/form_forma_facciata.h"
 #include "tests/pirn_window/app.h"
+#include "tests/pirn_window/pagina_dialoghi.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -34,13 +35,13 @@ struct Dialogo {
               },
               nullptr) {}
     void scegli(int forma, int assorbimento, int altezza) {
-        d.Option1[forma]->setChecked(true);
-        d.Option1_Click(forma);
-        d.Combo1->setCurrentIndex(assorbimento);
-        d.Combo2->setCurrentIndex(altezza);
+        p.scegliForma(forma);
+        p.scegliAssorbimento(assorbimento);
+        p.scegliAltezza(altezza);
     }
     std::optional<Accettata> scelta;
     FormFormaFacciata d;
+    PaginaFormaFacciata p{d};
 };
 
 } // namespace
@@ -49,10 +50,10 @@ TEST(FormFormaFacciata, OpensOnTheFlatFacadeWithItsDesignTexts) {
     app();
     Dialogo t;
     EXPECT_EQ(t.d.windowTitle(), "ZUMAROpro - Forma facciata");
-    EXPECT_TRUE(t.d.Option1[0]->isChecked());
-    EXPECT_EQ(t.d.Combo1->currentText(), "alfa <= 0,3");
-    EXPECT_EQ(t.d.Combo2->currentText(), "<1,5");
-    EXPECT_FALSE(t.d.Combo1->isEditable());
+    EXPECT_TRUE(t.p.forma(0));
+    EXPECT_EQ(t.p.elencoAssorbimento()->currentText(), "alfa <= 0,3");
+    EXPECT_EQ(t.p.elencoAltezza()->currentText(), "<1,5");
+    EXPECT_FALSE(t.p.elencoAssorbimento()->isEditable());
     {
         ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR"));
         Dialogo b;
@@ -63,9 +64,9 @@ TEST(FormFormaFacciata, OpensOnTheFlatFacadeWithItsDesignTexts) {
     }
     // The three empty boxes of the flat facade ignore clicks.
     for (int i : {1, 2, 3})
-        t.d.Image2_Click(i);
+        t.p.scegliImmagine(i);
     EXPECT_FALSE(t.scelta);
-    t.d.Image2_Click(0);
+    t.p.scegliImmagine(0);
     ASSERT_TRUE(t.scelta);
     EXPECT_EQ(t.scelta.value().deltaLfs, 0);
     EXPECT_EQ(t.scelta.value().immagine, "Facciata piatta.jpg");
@@ -88,7 +89,7 @@ TEST(FormFormaFacciata, TableValuesRefusalsAndIgnoredBoxes) {
     for (const Caso& c : casi) {
         Dialogo t;
         t.scegli(c.forma, c.assorbimento, c.altezza);
-        t.d.Image2_Click(c.immagine - 1);
+        t.p.scegliImmagine(c.immagine - 1);
         ASSERT_EQ(t.scelta.has_value(), c.valore.has_value()) << c.forma << c.immagine;
         if (c.valore) {
             EXPECT_EQ(t.scelta.value().deltaLfs, *c.valore);
@@ -102,16 +103,18 @@ TEST(FormFormaFacciata, TypedKeysChangeNoChoice) {
     Dialogo t;
     t.scegli(1, 0, 0);
     // ">" would pick ">2,5" by its first letter, "a" the absorption class.
-    for (QWidget* w : {static_cast<QWidget*>(t.d.Combo1), static_cast<QWidget*>(t.d.Combo2),
-                       static_cast<QWidget*>(t.d.Combo2->view())})
+    QComboBox* assorbimento = t.p.elencoAssorbimento();
+    QComboBox* altezza = t.p.elencoAltezza();
+    for (QWidget* w : {static_cast<QWidget*>(assorbimento), static_cast<QWidget*>(altezza),
+                       static_cast<QWidget*>(altezza->view())})
         for (const QString& tasto : {QStringLiteral(">"), QStringLiteral("a"), QStringLiteral("2")}) {
             QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, tasto);
             QApplication::sendEvent(w, &e);
         }
-    EXPECT_EQ(t.d.Combo1->currentIndex(), 0);
-    EXPECT_EQ(t.d.Combo2->currentIndex(), 0);
+    EXPECT_EQ(assorbimento->currentIndex(), 0);
+    EXPECT_EQ(altezza->currentIndex(), 0);
     // The arrow keys still move through a list, as in any drop-down.
     QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(t.d.Combo2, &giu);
-    EXPECT_EQ(t.d.Combo2->currentIndex(), 1);
+    QApplication::sendEvent(altezza, &giu);
+    EXPECT_EQ(altezza->currentIndex(), 1);
 }

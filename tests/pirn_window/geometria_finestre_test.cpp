@@ -8,6 +8,7 @@
 #include "platform/ui/numbers.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_geometria.h"
 #include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_torbin_services.h"
 #include "tests/support/fake_window_host.h"
@@ -49,11 +50,6 @@ void Salva(QWidget& w, const QString& nome) {
     EXPECT_TRUE(w.grab().save(QDir(dir).filePath(nome)));
 }
 
-void Fuoco(QWidget* w) {
-    QFocusEvent e(QEvent::FocusIn);
-    QApplication::sendEvent(w, &e);
-}
-
 StatoCalcolo Affiancati() {
     StatoCalcolo s;
     s.ModoCalcolo = "amb";
@@ -85,31 +81,32 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     ui::ScopedMsgResponder r;
     Dimensioni2 d(doc(s));
     d.Prepara();
+    PaginaAmbienti p(d);
     EXPECT_TRUE(s.DimensioniValide);
     EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
     EXPECT_EQ(d.Label4->text(), "<82>");
-    EXPECT_EQ(d.Text3[1]->text(), "2,7");
+    EXPECT_EQ(p.altezza(1), "2,7");
 
-    d.Text4[1]->setText("4");
+    p.scriviScostamento(1, "4");
     ASSERT_EQ(r.requests().size(), 1u);
     EXPECT_EQ(r.requests()[0].text, "<107>\r\n<108> 3.5<109> 4");
     EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
     EXPECT_FALSE(s.DimensioniValide);
     // While the check fails, moving between boxes redraws nothing.
-    Fuoco(d.Text1[1]);
+    p.entraInLunghezza(1);
     EXPECT_EQ(s.DimensioneInModifica, "SCOSTAMENTO1"); // not "LUNGHEZZA1"
-    d.Text4[1]->setText("3,99");
+    p.scriviScostamento(1, "3,99");
     EXPECT_TRUE(s.DimensioniValide);
-    d.Text4[1]->setText("-3,49");
+    p.scriviScostamento(1, "-3,49");
     EXPECT_TRUE(s.DimensioniValide);
-    d.Text4[1]->setText("-3.5");
+    p.scriviScostamento(1, "-3.5");
     EXPECT_FALSE(s.DimensioniValide);
     EXPECT_EQ(r.requests().size(), 2u);
     EXPECT_EQ(r.requests()[1].text, "<107>\r\n<108> 3.5<109> 4");
     // A lone separator stores nothing; a lone minus sign stores 0.
-    d.Text4[1]->setText(",");
+    p.scriviScostamento(1, ",");
     EXPECT_NEAR(s.ScostamentoPianta, -3.5, kTol);
-    d.Text4[1]->setText("-");
+    p.scriviScostamento(1, "-");
     EXPECT_NEAR(s.ScostamentoPianta, 0, kTol);
     EXPECT_TRUE(s.DimensioniValide);
 }
@@ -120,18 +117,19 @@ TEST_F(Geometria, RoomDialogStoresZeroWithoutRedrawAndClosesOnlyWhenValid) {
     ospite.griglia = true;
     Dimensioni2 d(doc(s));
     d.Prepara();
-    d.Text1[2]->setText("abc");
+    PaginaAmbienti p(d);
+    p.scriviLunghezza(2, "abc");
     EXPECT_EQ(s.LunghezzaAmbiente[2], 0);
     EXPECT_TRUE(r.requests().empty()); // a zero is not drawn nor checked while typed
-    d.Command5->click();
+    p.chiudi();
     ASSERT_EQ(r.requests().size(), 1u);
     EXPECT_EQ(r.requests()[0].text, "<105>");
     EXPECT_EQ(ospite.geometrie, 0);
     EXPECT_EQ(d.result(), QDialog::Rejected);
 
-    d.Text1[2]->setText("6");
-    d.Text2[2]->setText("3");
-    d.Command5->click();
+    p.scriviLunghezza(2, "6");
+    p.scriviLarghezza(2, "3");
+    p.chiudi();
     EXPECT_EQ(ospite.geometrie, 1);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_NEAR(s.AreaDivisorio, 8.1, kTol);
@@ -151,12 +149,12 @@ TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
     EXPECT_EQ(d.Label7->text(), "<85>");
     EXPECT_EQ(d.Label4->text(), "<83>");
     // The drawing uses the key up; the box's key is what the focus set.
-    d.Text1[1]->installEventFilter(&d);
-    Fuoco(d.Text2[2]);
+    PaginaAmbienti p(d);
+    p.entraInLarghezza(2);
     EXPECT_EQ(s.DimensioneInModifica, ""); // used by the redraw it caused
     s.DimensioneInModifica = "x";
     s.DimensioniValide = false;
-    Fuoco(d.Text2[2]);
+    p.entraInLarghezza(2);
     EXPECT_EQ(s.DimensioneInModifica, "x"); // no check passed: nothing happens
     EXPECT_NEAR(s.AreaDivisorio, 20, kTol);
     Salva(d, QStringLiteral("pirn_dimensioni2_sovrapposti.png"));
@@ -170,8 +168,9 @@ TEST_F(Geometria, RoomDialogShowsTheOffsetsItWasGiven) {
     Dimensioni2 d(doc(s));
     d.Prepara();
     // Filling the boxes writes each back into the state: the offsets survive it.
-    EXPECT_EQ(d.Text4[1]->text(), ui::numberText(-1.0));
-    EXPECT_EQ(d.Text4[2]->text(), ui::numberText(0.5));
+    const PaginaAmbienti p(d);
+    EXPECT_EQ(p.scostamento(1), ui::numberText(-1.0));
+    EXPECT_EQ(p.scostamento(2), ui::numberText(0.5));
     EXPECT_EQ(s.ScostamentoPianta, -1);
     EXPECT_EQ(s.ScostamentoLaterale, 0.5);
     Salva(d, QStringLiteral("pirn_dimensioni2.png"));
@@ -207,29 +206,26 @@ TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
     StatoCalcolo s = Facciata();
     ui::ScopedMsgResponder r;
     Dimensioni3 d(doc(s));
-    EXPECT_EQ(d.Text5->text(), "54,0");
-    d.Text1->setText("-2");
-    d.Text_LostFocus(d.Text1);
+    PaginaFacciata p(d);
+    EXPECT_EQ(p.volume(), "54,0");
+    p.scriviLarghezza("-2");
     ASSERT_EQ(r.requests().size(), 1u);
     // The message names the box and the value it keeps.
-    EXPECT_EQ(r.requests()[0].text, d.Label1[2]->text() + " 4\r\n<104>");
+    EXPECT_EQ(r.requests()[0].text, p.didascaliaLarghezza() + " 4\r\n<104>");
     EXPECT_NEAR(s.LarghezzaDivisorio, 4, kTol);
-    EXPECT_EQ(d.Text1->text(), "4");
-    d.Text4->setText("0");
-    d.Text_LostFocus(d.Text4);
+    EXPECT_EQ(p.larghezza(), "4");
+    p.scriviProfondita("0");
     EXPECT_NEAR(s.ProfonditaAmbiente, 5, kTol);
-    d.Text4->setText("6");
-    d.Text_LostFocus(d.Text4);
-    EXPECT_EQ(d.Text5->text(), "64,8");
+    p.scriviProfondita("6");
+    EXPECT_EQ(p.volume(), "64,8");
 
     Aperture(s, 3); // the last right edge at 2.7 + 0.8 = 3.5 m
     d.disegna_facciata();
-    d.Text1->setText("3");
-    d.Text_LostFocus(d.Text1);
-    EXPECT_EQ(d.Text1->text(), "3,5");
+    p.scriviLarghezza("3");
+    EXPECT_EQ(p.larghezza(), "3,5");
     // Raised to the openings' extent, and said so: no silent correction.
     ASSERT_EQ(r.requests().size(), 3u);
-    EXPECT_EQ(r.requests()[2].text, d.Label1[2]->text() + " 3,5\r\n<124>");
+    EXPECT_EQ(r.requests()[2].text, p.didascaliaLarghezza() + " 3,5\r\n<124>");
     EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
     EXPECT_NEAR(s.AreaDivisorio, 3.5 * 2.7, kTol);
 }
@@ -238,28 +234,29 @@ TEST_F(Geometria, FacadeDialogNavigatorAndDelete) {
     StatoCalcolo s = Facciata();
     Aperture(s, 3);
     Dimensioni3 d(doc(s));
-    d.Command4_Click(1); // "<" at 0
-    EXPECT_EQ(d.Text3->text(), "0");
+    PaginaFacciata p(d);
+    p.aperturaPrecedente(); // at 0
+    EXPECT_EQ(p.aperturaCorrente(), "0");
     EXPECT_EQ(ospite.scene, 0);
-    d.Command4_Click(3);
-    EXPECT_EQ(d.Text3->text(), "3");
+    p.ultimaApertura();
+    EXPECT_EQ(p.aperturaCorrente(), "3");
     EXPECT_EQ(ospite.scene, 1);
-    d.Command4_Click(2); // ">" at the last
+    p.aperturaSuccessiva(); // at the last
     EXPECT_EQ(ospite.scene, 1);
     Salva(d, QStringLiteral("pirn_dimensioni3.png"));
 
     {
         ui::ScopedMsgResponder no(std::vector<ui::MsgResult>{ui::MsgResult::No});
-        d.ToolbarFinestra_ButtonClick(3);
+        p.cancellaAperture();
         EXPECT_EQ(no.requests().at(0).text, "<118>");
     }
     EXPECT_EQ(s.NumeroAperture, 3);
     {
         ui::ScopedMsgResponder si(std::vector<ui::MsgResult>{ui::MsgResult::Yes});
-        d.ToolbarFinestra_ButtonClick(3);
+        p.cancellaAperture();
     }
     EXPECT_EQ(s.NumeroAperture, 0);
-    EXPECT_EQ(d.Text3->text(), "0");
+    EXPECT_EQ(p.aperturaCorrente(), "0");
     EXPECT_EQ(s.LarghezzaApertura[2], 0);
     EXPECT_FALSE(s.FlagAperture[3][0]);
 }
@@ -268,12 +265,13 @@ TEST_F(Geometria, FacadeDialogRefusesAFiftyFirstOpening) {
     StatoCalcolo s = Facciata();
     s.NumeroAperture = 50;
     Dimensioni3 d(doc(s));
+    PaginaFacciata p(d);
     ui::ScopedMsgResponder r;
-    d.ToolbarFinestra_ButtonClick(1);
+    p.nuovaApertura();
     EXPECT_EQ(ospite.modali, 0);
     ASSERT_EQ(r.requests().size(), 1u);
     EXPECT_TRUE(r.requests()[0].text.contains("50"));
-    d.ToolbarFinestra_ButtonClick(2); // no current opening: nothing
+    p.modificaApertura(); // no current opening: nothing
     EXPECT_EQ(ospite.modali, 0);
 }
 
@@ -282,7 +280,7 @@ TEST_F(Geometria, FacadeDialogUnloadHandsTheSizesOver) {
     {
         Dimensioni3 d(doc(s));
         s.AreaDivisorio = 0;
-        d.Command2->click();
+        PaginaFacciata(d).chiudi();
         EXPECT_EQ(ospite.geometrie, 1);
         EXPECT_NEAR(s.AreaDivisorio, 10.8, kTol);
         EXPECT_EQ(s.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 4, 4}));
@@ -297,9 +295,10 @@ TEST_F(Geometria, OpeningDialogStoresOnlyWhatThePickerAccepts) {
     ospite.onPickWindow = [&](int) { return accetta; };
     {
         Dimensioni4 d(doc(s), 0);
-        EXPECT_EQ(d.Text5->text(), "1");
-        EXPECT_EQ(d.Text1->text(), "0,5");
-        d.Command1->click();
+        PaginaApertura p(d);
+        EXPECT_EQ(p.numero(), "1");
+        EXPECT_EQ(p.larghezza(), "0,5");
+        p.ok();
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
     EXPECT_EQ(ospite.finestre, std::vector<int>{1});
@@ -310,8 +309,9 @@ TEST_F(Geometria, OpeningDialogStoresOnlyWhatThePickerAccepts) {
     accetta = false;
     {
         Dimensioni4 d(doc(s), 0);
-        d.Text3->setText("2");
-        d.Command1->click();
+        PaginaApertura p(d);
+        p.scriviDistanzaX("2");
+        p.ok();
     }
     EXPECT_EQ(s.NumeroAperture, 1);
     EXPECT_EQ(s.DistanzaXApertura[2], 0);
@@ -320,8 +320,9 @@ TEST_F(Geometria, OpeningDialogStoresOnlyWhatThePickerAccepts) {
     ospite.onPickWindow = nullptr;
     {
         Dimensioni4 d(doc(s), 0);
-        d.Text3->setText("2");
-        d.Command1->click();
+        PaginaApertura p(d);
+        p.scriviDistanzaX("2");
+        p.ok();
     }
     EXPECT_EQ(s.NumeroAperture, 1);
 }
@@ -333,17 +334,18 @@ TEST_F(Geometria, OpeningDialogRefusedChangeThenCancelKeepsTheOpening) {
     ui::ScopedMsgResponder r;
     ospite.onPickWindow = [](int) { return true; };
     Dimensioni4 d(doc(s), 1);
-    EXPECT_EQ(d.Text5->text(), "1");
-    EXPECT_EQ(d.Text3->text(), "0,3");
-    d.Text3->setText("3,5"); // runs past the facade
-    d.Command1->click();
-    d.Text3->setText("1,2"); // overlaps opening 2, a higher number
-    d.Command1->click();
+    PaginaApertura p(d);
+    EXPECT_EQ(p.numero(), "1");
+    EXPECT_EQ(p.distanzaX(), "0,3");
+    p.scriviDistanzaX("3,5"); // runs past the facade
+    p.ok();
+    p.scriviDistanzaX("1,2"); // overlaps opening 2, a higher number
+    p.ok();
     ASSERT_EQ(r.requests().size(), 2u);
     EXPECT_EQ(r.requests()[0].text, "<124>");
     EXPECT_EQ(r.requests()[1].text, "<130>");
     EXPECT_EQ(r.requests()[1].icon, ui::MsgIcon::Critical);
-    d.Command2->click();
+    p.annulla();
     EXPECT_NEAR(s.DistanzaXApertura[1], 0.3, kTol);
     EXPECT_EQ(s.NumeroAperture, 2);
     Salva(d, QStringLiteral("pirn_dimensioni4.png"));
@@ -410,9 +412,10 @@ TEST_F(Principale, NewCalculationHandsTheSeparatingWallToTheEngine) {
 TEST_F(Principale, GeometryCommandOpensTheRoomDialogAndInvalidates) {
     w->st.ProgettoSalvato = true;
     Dialogo<Dimensioni2>([](Dimensioni2& d) {
-        d.Text2[2]->setText("3");
-        d.Text4[2]->setText("0,5");
-        d.Command5->click();
+        PaginaAmbienti p(d);
+        p.scriviLarghezza(2, "3");
+        p.scriviScostamento(2, "0,5");
+        p.chiudi();
     });
     EXPECT_NEAR(w->st.LarghezzaDivisorio, 3, kTol);
     EXPECT_NEAR(w->st.AltezzaDivisorio, 2.2, kTol);
@@ -446,9 +449,9 @@ TEST_F(Principale, FacadeDialogWritesTheMainWindowsFrame) {
     w->st.DistanzaXApertura[1] = 1;
     w->st.DistanzaYApertura[1] = 0.8;
     Dialogo<Dimensioni3>([](Dimensioni3& d) {
-        d.Text1->setText("5");
-        d.Text_LostFocus(d.Text1);
-        d.Command2->click();
+        PaginaFacciata p(d);
+        p.scriviLarghezza("5");
+        p.chiudi();
     });
     EXPECT_EQ(pagina().larghezzaFacciata(), "5");
     EXPECT_EQ(pagina().volumeAmbiente(), "67,5");

@@ -16,6 +16,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
+#include "tests/pirn_window/pagina_scelte.h"
 #include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_torbin_services.h"
 #include "tests/support/shipped_database.h"
@@ -257,12 +258,6 @@ protected:
         w->st.TipoSelezioneStruttura = tipo;
         w->st.ElementoVerticale = verticale;
     }
-    static QStringList voci(QComboBox* c) {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i)
-            l << c->itemText(i);
-        return l;
-    }
 
     ui::ScopedMsgResponder risposte;
     Cartelle cartelle;
@@ -277,49 +272,49 @@ protected:
 TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     scelta("Mat base", true);
     struttura s(w->documento());
-    ASSERT_EQ(s.TreeView1->topLevelItemCount(), 3);
-    EXPECT_EQ(s.TreeView1->topLevelItem(0)->text(0), "Database personalizzato");
-    EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "Rw");
-    EXPECT_EQ(s.TreeView1->topLevelItem(1)->text(0), "Partizioni verticali (Rw)");
-    ASSERT_EQ(s.TreeView1->topLevelItem(1)->childCount(), 2);
-    EXPECT_EQ(s.TreeView1->topLevelItem(1)->child(0)->text(0), "Laterizi");
-    EXPECT_EQ(s.TreeView1->topLevelItem(2)->text(0), "Database teorico");
-    EXPECT_EQ(s.TreeView1->topLevelItem(2)->child(0)->text(0), "Rw");
-    EXPECT_TRUE(s.Text2->isEnabled());
+    PaginaStruttura p(s);
+    ASSERT_EQ(p.radici(), 3);
+    EXPECT_EQ(p.nodo(0)->text(0), "Database personalizzato");
+    EXPECT_EQ(p.nodo(0, 0)->text(0), "Rw");
+    EXPECT_EQ(p.nodo(1)->text(0), "Partizioni verticali (Rw)");
+    ASSERT_EQ(p.nodo(1)->childCount(), 2);
+    EXPECT_EQ(p.nodo(1, 0)->text(0), "Laterizi");
+    EXPECT_EQ(p.nodo(2)->text(0), "Database teorico");
+    EXPECT_EQ(p.nodo(2, 0)->text(0), "Rw");
+    EXPECT_TRUE(p.fattorePerditaModificabile());
 
     // The first record of the experimental table, names sorted without case.
-    EXPECT_EQ(voci(s.Combo1), (QStringList{"Alfa muro", "blocco cls 20", "Zeta doppia"}));
-    EXPECT_EQ(s.Label7->text(), "DB selezionato: Database personalizzato: Rw");
-    EXPECT_EQ(s.Combo1->currentText(), "Alfa muro");
-    EXPECT_EQ(s.Rw->text(), "52,0");
-    EXPECT_EQ(s.m1->text(), "250,0");
-    EXPECT_EQ(s.Text2->text(), "0,010");
-    EXPECT_EQ(s.info_addi->toPlainText(), "Muratura in laterizio intonacata");
-    EXPECT_EQ(s.Text1[10]->text(), "50,0");
-    EXPECT_FALSE(s.Image1->pixmap().isNull()); // senza.jpg
+    EXPECT_EQ(p.voci(), (QStringList{"Alfa muro", "blocco cls 20", "Zeta doppia"}));
+    EXPECT_EQ(p.databaseScelto(), "DB selezionato: Database personalizzato: Rw");
+    EXPECT_EQ(p.voce(), "Alfa muro");
+    EXPECT_EQ(p.indice(), "52,0");
+    EXPECT_EQ(p.massa(), "250,0");
+    EXPECT_EQ(p.fattorePerdita(), "0,010");
+    EXPECT_EQ(p.descrizione(), "Muratura in laterizio intonacata");
+    EXPECT_EQ(p.banda(10), "50,0");
+    EXPECT_TRUE(p.conImmagine()); // senza.jpg
     EXPECT_FLOAT_EQ(w->st.SpettroGrafico[10], 50.0f);
     EXPECT_EQ(w->st.NomeTabella, "Rw_laboratorio");
 
     // A collection root opens its first database; a pick shows another record.
-    s.TreeView1_NodeClick(s.TreeView1->topLevelItem(1));
-    EXPECT_EQ(s.Label7->text(), "DB selezionato: Partizioni verticali (Rw): Laterizi");
+    p.apri(p.nodo(1));
+    EXPECT_EQ(p.databaseScelto(), "DB selezionato: Partizioni verticali (Rw): Laterizi");
     EXPECT_EQ(w->st.CartellaCategoria, "\\Partizioni verticali (Rw)\\");
-    EXPECT_EQ(voci(s.Combo1), QStringList{"Laterizio forato 12"});
-    EXPECT_EQ(s.Rw->text(), "45,0");
-    s.TreeView1_NodeClick(s.TreeView1->topLevelItem(0)->child(0));
-    s.Combo1->setCurrentIndex(2);
-    s.Combo1_Click();
-    EXPECT_EQ(s.Rw->text(), "58,0");
-    EXPECT_EQ(s.Combo1->toolTip(), "Zeta doppia");
+    EXPECT_EQ(p.voci(), QStringList{"Laterizio forato 12"});
+    EXPECT_EQ(p.indice(), "45,0");
+    p.apri(p.nodo(0, 0));
+    p.scegliVoce(2);
+    EXPECT_EQ(p.indice(), "58,0");
+    EXPECT_EQ(p.suggerimentoVoce(), "Zeta doppia");
 
     s.setWindowTitle(w->Messaggi(53));
     s.Tag = QStringLiteral("Elemento laterale F2, camera emittente");
-    s.Check1->show();
+    p.mostraStessoElemento();
     screenshot(&s, QStringLiteral("pirn_struttura.png"));
     pagina().selezionaCella(2, 1);
     pagina().lasciaRisultato(QStringLiteral("52 dB"));
     w->st.ProgettoSalvato = true;
-    s.ok_Click();
+    p.ok();
     EXPECT_EQ(s.result(), QDialog::Accepted);
     EXPECT_EQ(campo(cartelle.risultati(), "amb", "F2", "Camera emittente"), "Zeta doppia");
     EXPECT_EQ(campo(cartelle.risultati(), "amb", "F2", "Camera ricevente"), "Zeta doppia");
@@ -335,26 +330,27 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
 TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     scelta("Mat base", true);
     struttura s(w->documento());
+    PaginaStruttura p(s);
     s.Tag = QStringLiteral("Elemento divisorio");
-    s.TreeView1_NodeClick(s.TreeView1->topLevelItem(1)->child(1)); // "Vuota"
-    EXPECT_EQ(s.Combo1->count(), 0);
-    EXPECT_TRUE(s.m1->text().isEmpty());
-    EXPECT_TRUE(s.Rw->text().isEmpty());
+    p.apri(p.nodo(1, 1)); // "Vuota"
+    EXPECT_EQ(p.numeroVoci(), 0);
+    EXPECT_TRUE(p.massa().isEmpty());
+    EXPECT_TRUE(p.indice().isEmpty());
     const auto prima = risposte.requests().size();
-    s.ok_Click();
-    s.Form_KeyPress(13);
+    p.ok();
+    p.premiInvio();
     ASSERT_EQ(risposte.requests().size(), prima + 2);
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
     EXPECT_EQ(risposte.requests().back().icon, ui::MsgIcon::Critical);
     EXPECT_FALSE(w->st.FlagElementi[0][0]);
 
     // Enter stores a negative m' that Seleziona refuses.
-    s.TreeView1_NodeClick(s.TreeView1->topLevelItem(0));
-    s.m1->setText(QStringLiteral("-5,0"));
-    s.ok_Click();
+    p.apri(p.nodo(0));
+    p.scriviMassa(QStringLiteral("-5,0"));
+    p.ok();
     EXPECT_FALSE(w->st.FlagElementi[0][0]);
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
-    s.Form_KeyPress(13);
+    p.premiInvio();
     EXPECT_TRUE(w->st.FlagElementi[0][0]);
     EXPECT_EQ(w->st.TabellaElementi[0][0], 5);
 
@@ -362,7 +358,7 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     scelta("Mat base", true);
     struttura t(w->documento());
     t.Tag = QStringLiteral("Elemento laterale F1, camera emittente");
-    t.Form_KeyPress(27);
+    PaginaStruttura(t).premiEsc();
     EXPECT_EQ(t.result(), QDialog::Rejected);
     EXPECT_FALSE(w->st.FlagElementi[1][0]);
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
@@ -373,19 +369,20 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     scelta("Mat base", false);
     {
         struttura s(w->documento());
-        ASSERT_EQ(s.TreeView1->topLevelItemCount(), 3);
-        EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "Lnw");
-        EXPECT_EQ(s.TreeView1->topLevelItem(1)->text(0), "Partizioni orizzontali (Lnw)");
-        EXPECT_EQ(s.TreeView1->topLevelItem(2)->child(0)->text(0), "Lnw");
-        EXPECT_EQ(s.Combo1->currentText(), "Solaio laterocemento");
-        EXPECT_EQ(s.Rw->text(), "78,0");
-        EXPECT_EQ(s.C->text(), "-1");
-        EXPECT_EQ(s.Ctr->text(), "2");
-        EXPECT_EQ(s.Text1[10]->text(), "65,0");
+        PaginaStruttura p(s);
+        ASSERT_EQ(p.radici(), 3);
+        EXPECT_EQ(p.nodo(0, 0)->text(0), "Lnw");
+        EXPECT_EQ(p.nodo(1)->text(0), "Partizioni orizzontali (Lnw)");
+        EXPECT_EQ(p.nodo(2, 0)->text(0), "Lnw");
+        EXPECT_EQ(p.voce(), "Solaio laterocemento");
+        EXPECT_EQ(p.indice(), "78,0");
+        EXPECT_EQ(p.primoTermine(), "-1");
+        EXPECT_EQ(p.secondoTermine(), "2");
+        EXPECT_EQ(p.banda(10), "65,0");
         // The picture file is missing from its folder: the placeholder.
-        EXPECT_FALSE(s.Image1->pixmap().isNull());
+        EXPECT_TRUE(p.conImmagine());
         s.Tag = QStringLiteral("Elemento divisorio");
-        s.ok_Click();
+        p.ok();
     }
     EXPECT_DOUBLE_EQ(campo(cartelle.risultati(), "cal", "D", "Lni (dB)").toDouble(), 78.0);
     EXPECT_EQ(campo(cartelle.risultati(), "cal", "D", "Camera ricevente"), "Solaio laterocemento");
@@ -394,23 +391,23 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
 
     scelta("Strati add", false);
     struttura s(w->documento());
-    ASSERT_EQ(s.TreeView1->topLevelItemCount(), 2); // no calculated layers of this kind
-    EXPECT_EQ(s.TreeView1->topLevelItem(0)->child(0)->text(0), "DLw");
-    EXPECT_EQ(voci(s.Combo1), (QStringList{"Massetto galleggiante", "senza"}));
-    EXPECT_EQ(s.Label4->text(), "DLw");
-    EXPECT_EQ(s.Label5->text(), "Ci");
-    EXPECT_EQ(s.Label6->text(), "Ci50-5000");
-    EXPECT_EQ(s.Rw->text(), "27,2");
-    EXPECT_EQ(s.Ctr->text(), "1");
-    EXPECT_FALSE(s.Text2->isEnabled());
+    PaginaStruttura p(s);
+    ASSERT_EQ(p.radici(), 2); // no calculated layers of this kind
+    EXPECT_EQ(p.nodo(0, 0)->text(0), "DLw");
+    EXPECT_EQ(p.voci(), (QStringList{"Massetto galleggiante", "senza"}));
+    EXPECT_EQ(p.nomeIndice(), "DLw");
+    EXPECT_EQ(p.nomePrimoTermine(), "Ci");
+    EXPECT_EQ(p.nomeSecondoTermine(), "Ci50-5000");
+    EXPECT_EQ(p.indice(), "27,2");
+    EXPECT_EQ(p.secondoTermine(), "1");
+    EXPECT_FALSE(p.fattorePerditaModificabile());
     screenshot(&s, QStringLiteral("pirn_struttura_strati.png"));
-    s.Combo1->setCurrentIndex(1);
-    s.Combo1_Click();
-    EXPECT_EQ(s.info_addi->toPlainText(), "senza");
-    EXPECT_EQ(s.Rw->text(), "0");
-    EXPECT_TRUE(s.Image1->pixmap().isNull());
+    p.scegliVoce(1);
+    EXPECT_EQ(p.descrizione(), "senza");
+    EXPECT_EQ(p.indice(), "0");
+    EXPECT_FALSE(p.conImmagine());
     s.Tag = QStringLiteral("Elemento divisorio");
-    s.ok_Click();
+    p.ok();
     EXPECT_EQ(campo(cartelle.risultati(), "cal", "D", "Strati addizionali"), "");
     EXPECT_EQ(w->st.TestiElementi[0][1], "senza");
     EXPECT_FALSE(w->st.FlagElementi[0][2]);
@@ -517,9 +514,10 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
     allaProssimaFinestra<struttura>([&](struttura* s) {
         titolo = s->windowTitle();
         tag = s->Tag;
-        check1 = !s->Check1->isHidden() && s->Check1->isChecked();
+        PaginaStruttura p(*s);
+        check1 = p.stessoElemento();
         verticale = w->st.ElementoVerticale;
-        s->Annulla_Click();
+        p.annulla();
     });
     pagina().selezionaCella(3, 1); // row 4 of the grid: F3
     w->Grid1_DblClick();
@@ -560,31 +558,31 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     int ridisegni = 0;
     infissi f(
         w->documento(), 4, true, [&] { ++ridisegni; }, nullptr);
+    PaginaInfissi p(f);
     EXPECT_EQ(f.windowTitle(), w->Messaggi(115) + "4"); // the opening label of the facade dialog, then k
-    EXPECT_EQ(f.Text3->text(), "4");
-    EXPECT_EQ(f.Text1->text(), "0,72");
-    EXPECT_EQ(voci(f.Combo2), (QStringList{"Finestra 4/16/4", "Porta finestra"}));
-    EXPECT_EQ(f.Text2->text(), "32");
-    EXPECT_EQ(f.Text4->toPlainText(), "Vetrocamera telaio in legno");
-    EXPECT_EQ(f.Text5[13]->text(), "33,0");
-    EXPECT_EQ(f.ComboTenutaAria->count(), 5);
-    EXPECT_EQ(f.ComboTenutaAria->itemText(0), "Classe 0 (nessuna correzione)");
+    EXPECT_EQ(p.apertura(), "4");
+    EXPECT_EQ(p.area(), "0,72");
+    EXPECT_EQ(p.voci(), (QStringList{"Finestra 4/16/4", "Porta finestra"}));
+    EXPECT_EQ(p.rw(), "32");
+    EXPECT_EQ(p.descrizione(), "Vetrocamera telaio in legno");
+    EXPECT_EQ(p.banda(13), "33,0");
+    EXPECT_EQ(p.classiTenuta().size(), 5);
+    EXPECT_EQ(p.classiTenuta().value(0), "Classe 0 (nessuna correzione)");
     EXPECT_GT(st.ScalaFacciata, 0);
-    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 3);
-    EXPECT_EQ(f.TreeView1->topLevelItem(2)->childCount(), 0); // no window collection here
+    EXPECT_EQ(p.radici(), 3);
+    EXPECT_EQ(p.nodo(2)->childCount(), 0); // no window collection here
     screenshot(&f, QStringLiteral("pirn_infissi.png"));
 
     // Choosing a window puts the class back to 0 and the caption to its own.
-    f.ComboTenutaAria->setCurrentIndex(3);
-    f.Combo2->setCurrentIndex(1);
-    f.Combo2_Click();
-    EXPECT_EQ(f.ComboTenutaAria->currentIndex(), 0);
+    p.scegliClasseTenuta(3);
+    p.scegliVoce(1);
+    EXPECT_EQ(p.classeTenuta(), 0);
     EXPECT_EQ(f.windowTitle(), w->Messaggi(194));
-    EXPECT_EQ(f.Text2->text(), "35");
+    EXPECT_EQ(p.rw(), "35");
 
-    f.ComboTenutaAria->setCurrentIndex(2);
-    f.Text2->setText(QStringLiteral("36.5"));
-    f.Command2_Click(1);
+    p.scegliClasseTenuta(2);
+    p.scriviRw(QStringLiteral("36.5"));
+    p.ok();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(ridisegni, 1);
     EXPECT_EQ(st.NumeroAperture, 4);
@@ -596,11 +594,12 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     // Reopened to change it: the stored window and its class come back.
     st.AzioneApertura = "Modifica";
     infissi g(w->documento(), 4, false, {}, nullptr);
-    EXPECT_EQ(g.Combo2->currentText(), "Porta finestra");
-    EXPECT_EQ(g.Text2->text(), "36,5");
-    EXPECT_EQ(g.ComboTenutaAria->currentIndex(), 2);
-    g.Text2->clear();
-    g.Command2_Click(1);
+    PaginaInfissi q(g);
+    EXPECT_EQ(q.voce(), "Porta finestra");
+    EXPECT_EQ(q.rw(), "36,5");
+    EXPECT_EQ(q.classeTenuta(), 2);
+    q.cancellaRw();
+    q.ok();
     EXPECT_EQ(risposte.requests().back().text,
               "Impossibile inserire la struttura selezionata: valore Rwi non presente");
     EXPECT_NE(g.result(), QDialog::Accepted);
@@ -608,7 +607,7 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     EXPECT_EQ(g.Combo2->geometry(), ui::twipsRect(2980, 360, 5515, 315));
     EXPECT_EQ(g.Disegno1->geometry(), ui::twipsRect(8720, 360, 3660, 2565));
     EXPECT_EQ(g.Command2[0]->geometry(), ui::twipsRect(11240, 7680, 1095, 375));
-    g.Command2_Click(0);
+    q.annulla();
     EXPECT_EQ(g.result(), QDialog::Rejected);
     EXPECT_EQ(st.NumeroAperture, 4);
 }
@@ -625,14 +624,16 @@ TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
     st.AltezzaApertura[1] = 1.4;
     st.AzioneApertura = "Nuovo";
     auto scegliTeorico = [](infissi& f) {
-        f.TreeView1_NodeClick(f.TreeView1->topLevelItem(1)->child(0));
-        return voci(f.Combo2);
+        PaginaInfissi p(f);
+        p.apri(p.nodo(1)->child(0));
+        return p.voci();
     };
     {
         infissi f(w->documento(), 1, true, {}, nullptr);
+        const PaginaInfissi p(f);
         EXPECT_EQ(scegliTeorico(f), QStringList{}); // the shipped walls and floors are no windows
-        EXPECT_EQ(f.Text2->text(), "");
-        EXPECT_EQ(f.Text5[10]->text(), "");
+        EXPECT_EQ(p.rw(), "");
+        EXPECT_EQ(p.banda(10), "");
     }
     Riga vetro = {{"Nome", QStringLiteral("Vetrata calcolata")},
                   {"Descrizione", QStringLiteral("Vetro float 6 mm (1 x 6 mm)")},
@@ -644,8 +645,9 @@ TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
         vetro[CampoBanda(QStringLiteral("R - "), b)] = muro[CampoBanda(QStringLiteral("R - "), b)] = 20.0 + b;
     inserisci(cartelle.teorico(), QStringLiteral("Potere_fonoisolante"), {muro, vetro});
     infissi f(w->documento(), 1, true, {}, nullptr);
+    const PaginaInfissi p(f);
     EXPECT_EQ(scegliTeorico(f), QStringList{"Vetrata calcolata"});
-    EXPECT_EQ(f.Text2->text(), "31");
+    EXPECT_EQ(p.rw(), "31");
 }
 
 // The shipped calculated wall linings: the layer picker of a vertical element
@@ -658,27 +660,25 @@ TEST_F(Picker, LayerPickerOffersTheShippedWallLinings) {
         modo(pulsante);
         scelta("Strati add", true);
         struttura s(w->documento());
+        PaginaStruttura p(s);
         QTreeWidgetItem* radice = nullptr;
-        for (int i = 0; i < s.TreeView1->topLevelItemCount(); ++i)
-            if (s.TreeView1->topLevelItem(i)->text(0) == cartella)
-                radice = s.TreeView1->topLevelItem(i);
+        for (int i = 0; i < p.radici(); ++i)
+            if (p.nodo(i)->text(0) == cartella)
+                radice = p.nodo(i);
         ASSERT_NE(radice, nullptr) << pulsante;
         ASSERT_EQ(radice->childCount(), 1);
         EXPECT_EQ(radice->child(0)->text(0), nome);
-        s.TreeView1_NodeClick(radice->child(0));
-        const QStringList strati = voci(s.Combo1);
+        p.apri(radice->child(0));
+        const QStringList strati = p.voci();
         EXPECT_EQ(strati.filter(QStringLiteral("ZUMAROpro calcolato - Controparete")).size(), 5) << pulsante;
-        EXPECT_EQ(s.Label4->text(), "DRw");
-        s.Combo1->setCurrentIndex(
-            static_cast<int>(strati.indexOf(strati.filter(QStringLiteral("ZUMAROpro")).first())));
-        s.Combo1_Click();
+        EXPECT_EQ(p.nomeIndice(), "DRw");
+        p.scegliVoce(static_cast<int>(strati.indexOf(strati.filter(QStringLiteral("ZUMAROpro")).first())));
         // A lining on a heavy wall improves it by some 10-25 dB, and more at
         // high frequencies than at low ones.
-        const double DRw = s.Rw->text().replace(u',', u'.').toDouble();
-        EXPECT_GE(DRw, 10) << s.Combo1->currentText().toStdString();
-        EXPECT_LE(DRw, 25) << s.Combo1->currentText().toStdString();
-        EXPECT_GT(s.Text1[13]->text().replace(u',', u'.').toDouble(),
-                  s.Text1[3]->text().replace(u',', u'.').toDouble());
+        const double DRw = p.indice().replace(u',', u'.').toDouble();
+        EXPECT_GE(DRw, 10) << p.voce().toStdString();
+        EXPECT_LE(DRw, 25) << p.voce().toStdString();
+        EXPECT_GT(p.banda(13).replace(u',', u'.').toDouble(), p.banda(3).replace(u',', u'.').toDouble());
     }
 }
 

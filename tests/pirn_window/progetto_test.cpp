@@ -14,6 +14,8 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_dialoghi.h"
+#include "tests/pirn_window/pagina_risultati.h"
 #include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_torbin_services.h"
 
@@ -316,7 +318,7 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     EXPECT_EQ(tabella.righe[0][lni].toDouble(), 78.2); // one decimal, half to even
     EXPECT_EQ(grid(0, 1), "solaio");
 
-    // Facade: dimensions in Frame1, the shape picture named in the file.
+    // Facade: dimensions in the facade panel, the shape picture named in the file.
     StatoCalcolo fac;
     fac.ModoCalcolo = "fac";
     fac.LarghezzaDivisorio = 6;
@@ -444,9 +446,10 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     // Form11: category D; the verdict on screen is checked again at once.
     fake->onForm11 = [](Form11& f) {
         EXPECT_EQ(f.Categoria(), "A");
-        EXPECT_TRUE(f.Option1[0]->isChecked());
-        f.Option1[3]->click();
-        f.TextAllegato->setText(QStringLiteral("All. 7"));
+        PaginaProprietaProgetto p(f);
+        EXPECT_TRUE(p.categoria(0));
+        p.scegliCategoria(3);
+        p.scriviAllegato(QStringLiteral("All. 7"));
         return true;
     };
     voce("Info_Progetto")->trigger();
@@ -462,7 +465,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
 
     // "Annulla" changes nothing.
     fake->onForm11 = [](Form11& f) {
-        f.Option1[6]->click();
+        PaginaProprietaProgetto(f).scegliCategoria(6);
         return false;
     };
     voce("Info_Progetto")->trigger();
@@ -473,7 +476,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     w->Toolbar1_ButtonClick(BtnIndiceUnico);
     EXPECT_TRUE(esito->isHidden());
     fake->onForm11 = [](Form11& f) {
-        f.Option1[0]->click();
+        PaginaProprietaProgetto(f).scegliCategoria(0);
         return true;
     };
     voce("Info_Progetto")->trigger();
@@ -491,7 +494,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
 TEST_F(Progetto, ReopenedProjectKeepsItsBuildingCategory) {
     esempio();
     fake->onForm11 = [](Form11& f) {
-        f.Option1[3]->click();
+        PaginaProprietaProgetto(f).scegliCategoria(3);
         return true;
     };
     voce("Info_Progetto")->trigger();
@@ -526,7 +529,7 @@ TEST_F(Progetto, Form11InTheFacadeModeHasNoSourceRoom) {
     EXPECT_TRUE(f.TextEmit->isHidden());
     EXPECT_FALSE(f.LabelEmit->isHidden());
     EXPECT_EQ(f.TextEmit->text(), "");
-    EXPECT_TRUE(f.Option1[4]->isChecked());
+    EXPECT_TRUE(PaginaProprietaProgetto(f).categoria(4));
     EXPECT_EQ(f.LabelCategoria[4]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFC));
     EXPECT_EQ(f.LabelCategoria[0]->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Proprietà del progetto");
@@ -564,14 +567,17 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnRisultati);
     ASSERT_TRUE(w->form3);
     Form3* f = w->form3;
+    PaginaRisultati risultati(*f);
     EXPECT_EQ(w->st.SpettroGrafico, w->st.SpettroRisultato);
-    EXPECT_EQ(f->Label16[0]->text(), "10");
-    EXPECT_EQ(f->Label16[7]->text(), "80");
-    EXPECT_FALSE(f->Label1->isHidden());
+    EXPECT_EQ(risultati.livelloScala(0), "10");
+    EXPECT_EQ(risultati.livelloScala(7), "80");
+    for (const QWidget* x : risultati.legendaLaterali())
+        EXPECT_FALSE(x->isHidden());
     QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(QDir(dir).filePath(QStringLiteral("pirn_form3.png"))));
-    f->Check3->click();
-    EXPECT_NE(f->Label16[7]->text(), "80");
+    risultati.cambiaAutoscala();
+    EXPECT_TRUE(risultati.autoscala());
+    EXPECT_NE(risultati.livelloScala(7), "80");
     QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(QDir(dir).filePath(QStringLiteral("pirn_form3_autoscala.png"))));
     // A second opening brings the same window to the front.
@@ -599,9 +605,9 @@ TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
         EXPECT_EQ(f.Label44->text(), QString::fromUtf8(c.laterale));
         EXPECT_EQ(f.Label42->text(), "Curva di rif.");
         EXPECT_EQ(f.Check3->text(), "Autoscala");
-        EXPECT_FALSE(f.Check3->isChecked());
-        for (QWidget* x :
-             {static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Label2), f.Picture6, f.Picture7})
+        const PaginaRisultati risultati(f);
+        EXPECT_FALSE(risultati.autoscala());
+        for (const QWidget* x : risultati.legendaLaterali())
             EXPECT_EQ(x->isHidden(), !c.fdFf) << c.modo;
     }
 }

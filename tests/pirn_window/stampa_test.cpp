@@ -10,6 +10,7 @@
 #include "tests/pirn_print/poppler.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_anteprima.h"
 #include "tests/support/fake_torbin_services.h"
 
 #include <QAction>
@@ -17,13 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
 #include <QProcess>
-#include <QScrollBar>
 #include <QTemporaryDir>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -90,17 +88,18 @@ TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
     pirn::print::Form4& f = *w->form4;
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Anteprima di stampa");
-    EXPECT_EQ(f.HScroll1->maximum(), 2);
-    EXPECT_EQ(f.Text1->text(), "1");
+    PaginaAnteprima p(f);
+    EXPECT_EQ(p.ultimaPagina(), 2);
+    EXPECT_EQ(p.numeroPagina(), "1");
     EXPECT_EQ(f.Label1->text(), "pag");
-    const QImage pagina1 = f.Picture1->immagine();
+    const QImage pagina1 = p.pagina();
     screenshot(&f, QStringLiteral("pirn_anteprima_pag1.png"));
-    f.HScroll1->setValue(2);
-    EXPECT_EQ(f.Text1->text(), "2");
-    EXPECT_NE(f.Picture1->immagine(), pagina1);
+    p.vaiAPagina(2);
+    EXPECT_EQ(p.numeroPagina(), "2");
+    EXPECT_NE(p.pagina(), pagina1);
     screenshot(&f, QStringLiteral("pirn_anteprima_pag2.png"));
-    f.HScroll1->setValue(1);
-    EXPECT_EQ(f.Picture1->immagine(), pagina1);
+    p.vaiAPagina(1);
+    EXPECT_EQ(p.pagina(), pagina1);
     // The toolbar button redraws the same window.
     w->Toolbar1_ButtonClick(BtnAnteprima);
     EXPECT_EQ(w->form4.data(), &f);
@@ -119,22 +118,23 @@ TEST_F(Stampa, PreviewPageFollowsTheWindowAndZooms) {
     QApplication::processEvents();
     // Opens at the design's size, the whole page in view.
     EXPECT_EQ(f.size(), ui::twipsRect(60, 450, 5670, 8430).size());
-    EXPECT_EQ(f.Picture1->fit(), ui::PageView::Fit::Page);
-    const double apertura = f.Picture1->zoom();
-    EXPECT_LE(f.Picture1->shownSize().height(), f.Picture1->viewport()->height());
+    PaginaAnteprima p(f);
+    EXPECT_EQ(p.adattamento(), ui::PageView::Fit::Page);
+    const double apertura = p.zoom();
+    EXPECT_LE(p.altezzaPagina(), p.altezzaVista());
     // Larger window, larger page.
     f.resize(800, 1000);
     QApplication::processEvents();
-    EXPECT_GT(f.Picture1->zoom(), apertura * 1.8);
+    EXPECT_GT(p.zoom(), apertura * 1.8);
     screenshot(&f, QStringLiteral("pirn_anteprima_grande.png"));
-    f.findChild<QToolButton*>(QStringLiteral("fitWidth"))->click();
-    EXPECT_EQ(f.Picture1->fit(), ui::PageView::Fit::Width);
-    f.findChild<QToolButton*>(QStringLiteral("zoomOut"))->click();
-    EXPECT_EQ(f.Picture1->fit(), ui::PageView::Fit::Free);
+    p.adattaLarghezza();
+    EXPECT_EQ(p.adattamento(), ui::PageView::Fit::Width);
+    p.riduci();
+    EXPECT_EQ(p.adattamento(), ui::PageView::Fit::Free);
     // The page number still turns the page.
-    const QImage pagina1 = f.Picture1->immagine();
-    f.HScroll1->setValue(2);
-    EXPECT_NE(f.Picture1->immagine(), pagina1);
+    const QImage pagina1 = p.pagina();
+    p.vaiAPagina(2);
+    EXPECT_NE(p.pagina(), pagina1);
 }
 
 TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
@@ -214,7 +214,7 @@ TEST_F(Stampa, PrintingLeavesTheProjectFileAsItWas) {
     const auto etichette = w->st.TestiElementi;
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnAnteprima);
-    w->form4->HScroll1->setValue(2);
+    PaginaAnteprima(*w->form4).vaiAPagina(2);
     w->Toolbar1_ButtonClick(BtnStampa);
     EXPECT_TRUE(r.requests().empty());
     EXPECT_EQ(w->st.TestiElementi, etichette);
@@ -233,8 +233,9 @@ TEST_F(Stampa, FacadeWithManyOpeningsOffersAThirdPreviewPage) {
         w->st.TestiAperture[i][0] = "Finestra " + std::to_string(i);
     w->Toolbar1_ButtonClick(BtnAnteprima);
     ASSERT_TRUE(w->form4);
-    EXPECT_EQ(w->form4->HScroll1->maximum(), 3);
-    w->form4->HScroll1->setValue(3);
+    PaginaAnteprima p(*w->form4);
+    EXPECT_EQ(p.ultimaPagina(), 3);
+    p.vaiAPagina(3);
     screenshot(w->form4, QStringLiteral("pirn_anteprima_facciata_pag3.png"));
     w->Toolbar1_ButtonClick(BtnStampa);
     EXPECT_EQ(PaginePdf(pdf), 3);

@@ -11,6 +11,7 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_dialoghi.h"
 #include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_torbin_services.h"
 
@@ -153,7 +154,7 @@ TEST(FinestraSenzaMessaggi, OneErrorBoxThenTheDesignTexts) {
     EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
     EXPECT_FALSE(w.messaggiCaricati);
     EXPECT_EQ(ui::plainCaption(w.menu.at("Nuovo")->text()), "Nuovo");
-    EXPECT_EQ(w.viste.Label7->text(), "Vista in pianta");
+    EXPECT_EQ(PaginaTorbin(w).titoloVistaPianta(), "Vista in pianta");
     // A run without the message table does nothing, and the close box asks nothing.
     w.Toolbar1_ButtonClick(BtnEsegui);
     EXPECT_TRUE(w.close());
@@ -412,11 +413,11 @@ TEST_F(Finestra, FacadeShapeStoresTheChoiceAndInvalidates) {
     fake->onFacadeShape = [&aperture](FormFormaFacciata& d) {
         ++aperture;
         // Balcony, absorption class 2, height class 3, second picture: 3 dB.
-        d.Option1[2]->setChecked(true);
-        d.Option1_Click(2);
-        d.Combo1->setCurrentIndex(1);
-        d.Combo2->setCurrentIndex(2);
-        d.Image2_Click(1);
+        PaginaFormaFacciata p(d);
+        p.scegliForma(2);
+        p.scegliAssorbimento(1);
+        p.scegliAltezza(2);
+        p.scegliImmagine(1);
     };
     voce("Forma_della_facciata")->trigger(); // disabled outside "fac": nothing opens
     EXPECT_EQ(aperture, 0);

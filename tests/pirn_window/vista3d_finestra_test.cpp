@@ -12,6 +12,7 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_geometria.h"
 #include "tests/pirn_window/pagina_torbin.h"
 #include "tests/support/fake_torbin_services.h"
 
@@ -322,8 +323,9 @@ TEST_F(Vista3dFinestra, DragsTurnMoveAndSpreadTheViewWithoutHoldingTheWindow) {
 TEST_F(Vista3dFinestra, AChangedGeometryIsDrawnAgain) {
     const QImage prima = immagine();
     dialogo<Dimensioni2>([](Dimensioni2& d) {
-        d.Text1[1]->setText("6"); // room 1 one metre longer
-        d.Command5->click();
+        PaginaAmbienti p(d);
+        p.scriviLunghezza(1, "6"); // room 1 one metre longer
+        p.chiudi();
     });
     EXPECT_DOUBLE_EQ(w->st.LunghezzaAmbiente[1], 6);
     EXPECT_FLOAT_EQ(minimoX(), -(60 + 2));
@@ -333,10 +335,10 @@ TEST_F(Vista3dFinestra, AChangedGeometryIsDrawnAgain) {
     w->Toolbar1_ButtonClick(BtnFacciata);
     float mentre = 0;
     dialogo<Dimensioni3>([&](Dimensioni3& d) {
-        d.Text1->setText("5");
-        d.Text_LostFocus(d.Text1);
+        PaginaFacciata p(d);
+        p.scriviLarghezza("5");
         mentre = minimoX();
-        d.Command2->click();
+        p.chiudi();
     });
     EXPECT_FLOAT_EQ(mentre, -(25 + 2 + 2));
     EXPECT_FLOAT_EQ(minimoX(), -(25 + 2 + 2));

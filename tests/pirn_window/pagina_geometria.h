@@ -1,0 +1,94 @@
+#pragma once
+// What the tests drive and read of Pirn's geometry dialogs: the two rooms, the
+// facade with its openings, and one opening. Named by what a user types and
+// presses; the sizes a dialog handed over are read in the state. The tests of
+// a caption still name the control.
+
+#include "pirn/window/dimensioni2.h"
+#include "pirn/window/dimensioni3.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace pirn::window {
+
+// The two rooms: room 1 the source, room 2 the receiving one.
+class PaginaAmbienti {
+public:
+    explicit PaginaAmbienti(Dimensioni2& d) : d_(d) {}
+
+    [[nodiscard]] QString lunghezza(int ambiente) const { return d_.Text1[ambiente]->text(); }
+    [[nodiscard]] QString larghezza(int ambiente) const { return d_.Text2[ambiente]->text(); }
+    [[nodiscard]] QString altezza(int ambiente) const { return d_.Text3[ambiente]->text(); }
+    void scriviLunghezza(int ambiente, const QString& t) { d_.Text1[ambiente]->setText(t); }
+    void scriviLarghezza(int ambiente, const QString& t) { d_.Text2[ambiente]->setText(t); }
+    // Offset 1 in plan, 2 in the side view.
+    [[nodiscard]] QString scostamento(int i) const { return d_.Text4[i]->text(); }
+    void scriviScostamento(int i, const QString& t) { d_.Text4[i]->setText(t); }
+    // The focus coming into a box, as a click or Tab brings it.
+    void entraInLunghezza(int ambiente) { fuoco(d_.Text1[ambiente]); }
+    void entraInLarghezza(int ambiente) { fuoco(d_.Text2[ambiente]); }
+    void chiudi() { d_.Command5->click(); }
+
+private:
+    static void fuoco(QLineEdit* casella) {
+        QFocusEvent e(QEvent::FocusIn);
+        QApplication::sendEvent(casella, &e);
+    }
+    Dimensioni2& d_;
+};
+
+// The facade: its sizes, the volume behind it and the openings' navigator.
+class PaginaFacciata {
+public:
+    explicit PaginaFacciata(Dimensioni3& d) : d_(d) {}
+
+    [[nodiscard]] QString larghezza() const { return d_.Text1->text(); }
+    [[nodiscard]] QString volume() const { return d_.Text5->text(); }
+    // A value typed and the box left, which is when the dialog takes it.
+    void scriviLarghezza(const QString& t) { scrivi(d_.Text1, t); }
+    void scriviProfondita(const QString& t) { scrivi(d_.Text4, t); }
+    // The caption a refusal names the width by.
+    [[nodiscard]] QString didascaliaLarghezza() const { return d_.Label1[2]->text(); }
+
+    // The navigator: "0" when no opening is current.
+    [[nodiscard]] QString aperturaCorrente() const { return d_.Text3->text(); }
+    void aperturaPrecedente() { d_.Command4_Click(1); }
+    void aperturaSuccessiva() { d_.Command4_Click(2); }
+    void ultimaApertura() { d_.Command4_Click(3); }
+    // The openings' toolbar: a new one, the current one changed, all deleted.
+    void nuovaApertura() { d_.ToolbarFinestra_ButtonClick(1); }
+    void modificaApertura() { d_.ToolbarFinestra_ButtonClick(2); }
+    void cancellaAperture() { d_.ToolbarFinestra_ButtonClick(3); }
+    void chiudi() { d_.Command2->click(); }
+
+private:
+    void scrivi(QLineEdit* casella, const QString& t) {
+        casella->setText(t);
+        d_.Text_LostFocus(casella);
+    }
+    Dimensioni3& d_;
+};
+
+// One opening of the facade.
+class PaginaApertura {
+public:
+    explicit PaginaApertura(Dimensioni4& d) : d_(d) {}
+
+    [[nodiscard]] QString numero() const { return d_.Text5->text(); }
+    [[nodiscard]] QString larghezza() const { return d_.Text1->text(); }
+    // Distance from the facade's left edge.
+    [[nodiscard]] QString distanzaX() const { return d_.Text3->text(); }
+    void scriviDistanzaX(const QString& t) { d_.Text3->setText(t); }
+    void ok() { d_.Command1->click(); }
+    void annulla() { d_.Command2->click(); }
+
+private:
+    Dimensioni4& d_;
+};
+
+} // namespace pirn::window

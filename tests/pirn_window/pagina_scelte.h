@@ -1,0 +1,128 @@
+#pragma once
+// What the tests drive and read of Pirn's two pickers, the structure (or
+// layer) picker and the window picker, named by what a user sees: the tree of
+// databases, the record list, the shown record, OK and Cancel. What a pick
+// stored is read in the state and the work table; the tests of a control's
+// place still name the control.
+
+#include "pirn/window/infissi.h"
+#include "pirn/window/struttura.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+namespace pirn::window {
+
+namespace detail {
+
+inline QStringList vociDi(const QComboBox& c) {
+    QStringList l;
+    for (int i = 0; i < c.count(); ++i)
+        l << c.itemText(i);
+    return l;
+}
+
+} // namespace detail
+
+class PaginaStruttura {
+public:
+    explicit PaginaStruttura(struttura& s) : s_(s) {}
+
+    // ---- the tree of databases ----
+    [[nodiscard]] int radici() const { return s_.TreeView1->topLevelItemCount(); }
+    [[nodiscard]] QTreeWidgetItem* nodo(int radice) const { return s_.TreeView1->topLevelItem(radice); }
+    [[nodiscard]] QTreeWidgetItem* nodo(int radice, int figlio) const { return nodo(radice)->child(figlio); }
+    void apri(QTreeWidgetItem* n) { s_.TreeView1_NodeClick(n); }
+    // "DB selezionato: <root>: <table>".
+    [[nodiscard]] QString databaseScelto() const { return s_.Label7->text(); }
+
+    // ---- the records of the open table ----
+    [[nodiscard]] QStringList voci() const { return detail::vociDi(*s_.Combo1); }
+    [[nodiscard]] int numeroVoci() const { return s_.Combo1->count(); }
+    [[nodiscard]] QString voce() const { return s_.Combo1->currentText(); }
+    // The whole name, for a name longer than the list.
+    [[nodiscard]] QString suggerimentoVoce() const { return s_.Combo1->toolTip(); }
+    void scegliVoce(int i) {
+        s_.Combo1->setCurrentIndex(i);
+        s_.Combo1_Click();
+    }
+
+    // ---- the shown record ----
+    [[nodiscard]] QString descrizione() const { return s_.info_addi->toPlainText(); }
+    [[nodiscard]] bool conImmagine() const { return !s_.Image1->pixmap().isNull(); }
+    [[nodiscard]] QString massa() const { return s_.m1->text(); }
+    void scriviMassa(const QString& t) { s_.m1->setText(t); }
+    // The internal loss factor, which a layer has not.
+    [[nodiscard]] QString fattorePerdita() const { return s_.Text2->text(); }
+    [[nodiscard]] bool fattorePerditaModificabile() const { return s_.Text2->isEnabled(); }
+    // The single number and its two terms; their names follow the kind of element.
+    [[nodiscard]] QString indice() const { return s_.Rw->text(); }
+    [[nodiscard]] QString primoTermine() const { return s_.C->text(); }
+    [[nodiscard]] QString secondoTermine() const { return s_.Ctr->text(); }
+    [[nodiscard]] QString nomeIndice() const { return s_.Label4->text(); }
+    [[nodiscard]] QString nomePrimoTermine() const { return s_.Label5->text(); }
+    [[nodiscard]] QString nomeSecondoTermine() const { return s_.Label6->text(); }
+    // Band 0 (50 Hz) .. 20 (5000 Hz).
+    [[nodiscard]] QString banda(int b) const { return s_.Text1[b]->text(); }
+
+    // ---- the same element in both rooms ----
+    void mostraStessoElemento() { s_.Check1->show(); }
+    [[nodiscard]] bool stessoElemento() const { return !s_.Check1->isHidden() && s_.Check1->isChecked(); }
+
+    void ok() { s_.ok_Click(); }
+    void annulla() { s_.Annulla_Click(); }
+    // Enter stores as OK does; Esc closes storing nothing.
+    void premiInvio() { s_.Form_KeyPress(13); }
+    void premiEsc() { s_.Form_KeyPress(27); }
+
+private:
+    struttura& s_;
+};
+
+class PaginaInfissi {
+public:
+    explicit PaginaInfissi(infissi& f) : f_(f) {}
+
+    [[nodiscard]] int radici() const { return f_.TreeView1->topLevelItemCount(); }
+    [[nodiscard]] QTreeWidgetItem* nodo(int radice) const { return f_.TreeView1->topLevelItem(radice); }
+    void apri(QTreeWidgetItem* n) { f_.TreeView1_NodeClick(n); }
+
+    [[nodiscard]] QStringList voci() const { return detail::vociDi(*f_.Combo2); }
+    [[nodiscard]] QString voce() const { return f_.Combo2->currentText(); }
+    void scegliVoce(int i) {
+        f_.Combo2->setCurrentIndex(i);
+        f_.Combo2_Click();
+    }
+
+    // The opening the window goes into, and its area.
+    [[nodiscard]] QString apertura() const { return f_.Text3->text(); }
+    [[nodiscard]] QString area() const { return f_.Text1->text(); }
+    [[nodiscard]] QString descrizione() const { return f_.Text4->toPlainText(); }
+    // Rwi, which a user may type over.
+    [[nodiscard]] QString rw() const { return f_.Text2->text(); }
+    void scriviRw(const QString& t) { f_.Text2->setText(t); }
+    void cancellaRw() { f_.Text2->clear(); }
+    // Band 0 (50 Hz) .. 20 (5000 Hz).
+    [[nodiscard]] QString banda(int b) const { return f_.Text5[b]->text(); }
+
+    // The air-tightness class of the frame, 0 for no correction.
+    [[nodiscard]] QStringList classiTenuta() const { return detail::vociDi(*f_.ComboTenutaAria); }
+    [[nodiscard]] int classeTenuta() const { return f_.ComboTenutaAria->currentIndex(); }
+    void scegliClasseTenuta(int i) { f_.ComboTenutaAria->setCurrentIndex(i); }
+
+    void ok() { f_.Command2_Click(1); }
+    void annulla() { f_.Command2_Click(0); }
+
+private:
+    infissi& f_;
+};
+
+} // namespace pirn::window
