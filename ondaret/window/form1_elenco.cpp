@@ -488,7 +488,7 @@ QString Form1::valoreBanda(int i) const {
 }
 
 void Form1::apriEditor(const QString& tag) {
-    Form3 editor(ospiteEditor());
+    Form3 editor(ospiteEditor(), *services_);
     editor.Tag = tag;
     editor.InitMateriale();
     services_->runModal(editor);

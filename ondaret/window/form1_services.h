@@ -1,9 +1,13 @@
 #pragma once
-// What the main window asks of the desktop rather than of its own controls:
-// the modal run of the record editor. Form1 holds one; the desktop's is the
-// default, and a caller that must answer in place of the user gives its own.
+// What the main window and its record editor ask of the desktop rather than
+// of their own controls: the modal run of the editor and its picture chooser.
+// Form1 holds one and hands it to the editor; the desktop's is the default, and
+// a caller that must answer in place of the user gives its own.
+
+#include <QString>
 
 class QDialog;
+class QWidget;
 
 namespace ondaret::window {
 
@@ -16,12 +20,15 @@ public:
 
     // A modal window of the main window (the record editor).
     virtual void runModal(QDialog& dialog) = 0;
+    // The picture file chosen for a record; "" when cancelled.
+    virtual QString pictureFile(QWidget* owner, const QString& title) = 0;
 };
 
-// Qt's modal run.
+// Qt's modal run and file dialog.
 class DesktopForm1Services : public Form1Services {
 public:
     void runModal(QDialog& dialog) override;
+    QString pictureFile(QWidget* owner, const QString& title) override;
 };
 
 } // namespace ondaret::window

@@ -7,6 +7,7 @@
 #include "ondaret/core/categorie.h"
 #include "ondaret/core/record.h"
 #include "ondaret/window/editor_host.h"
+#include "ondaret/window/form1_services.h"
 #include "ondaret/window/form2.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/numbers.h"
@@ -14,7 +15,6 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,14 +72,10 @@ QString decimaleZero() {
 
 } // namespace
 
-Form3::Form3(EditorHost& browser) : QDialog(browser.finestraEditor()), browser_(browser) {
+Form3::Form3(EditorHost& browser, Form1Services& servizi)
+    : QDialog(browser.finestraEditor()), browser_(browser), servizi_(servizi) {
     costruisci();
     InitMess();
-    sceltaFile = [this] {
-        return QFileDialog::getOpenFileName(this, browser_.statoEditor().Messaggi(55), {},
-                                            t("JPEG Files (*.jpg);;Bitmap Files (*.bmp);;GIF Files (*.gif);;"
-                                              "Icon Files (*.ico)"));
-    };
 }
 
 QLineEdit* Form3::struttura(int i) const {
@@ -474,7 +470,7 @@ void Form3::segna(bool rosso, int controllo, bool etichetta) {
 }
 
 void Form3::Command1_Click() {
-    const QString scelto = sceltaFile ? sceltaFile().trimmed() : QString();
+    const QString scelto = servizi_.pictureFile(this, browser_.statoEditor().Messaggi(55)).trimmed();
     if (scelto.isEmpty())
         return; // cancelled: the picture stays as it was
     PercorsoImmagineScelta = scelto;

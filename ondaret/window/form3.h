@@ -7,8 +7,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QCalendarWidget;
 class QComboBox;
 class QFrame;
@@ -19,13 +17,15 @@ class QPushButton;
 namespace ondaret::window {
 
 class EditorHost;
+class Form1Services;
 
 // Full path of the user's experimental database.
 [[nodiscard]] QString PercorsoSperimentale();
 
 class Form3 : public QDialog {
 public:
-    explicit Form3(EditorHost& browser);
+    // `servizi` answers the picture chooser; both outlive the editor.
+    Form3(EditorHost& browser, Form1Services& servizi);
 
     QString Tag; // "0" new record, "1" modify the shown record
 
@@ -60,9 +60,6 @@ public:
     // not picked one: the save keeps it without a date.
     [[nodiscard]] bool senzaData() const { return senzaData_; }
 
-    // The picture chooser: the chosen file's path, "" when cancelled.
-    std::function<QString()> sceltaFile;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,6 +69,7 @@ private:
     void segna(bool rosso, int controllo, bool etichetta);
 
     EditorHost& browser_;
+    Form1Services& servizi_;
     bool senzaData_ = false;
     bool preparazione_ = false;
 };

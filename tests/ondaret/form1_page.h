@@ -8,6 +8,7 @@
 #include "ondaret/window/form2.h"
 #include "ondaret/window/form3.h"
 #include "platform/ui/toolbar.h"
+#include "tests/support/fake_ondaret_services.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -90,10 +91,10 @@ private:
     window::Form1& f_;
 };
 
-// The record editor, as a user fills it.
+// The record editor, as a user fills it; `servizi` are the editor's.
 class EditorPage {
 public:
-    explicit EditorPage(window::Form3& e) : e_(e) {}
+    EditorPage(window::Form3& e, window::FakeForm1Services& servizi) : e_(e), servizi_(servizi) {}
 
     void typeName(const QString& t) { e_.Text15->setText(t); }
     [[nodiscard]] QString name() const { return e_.Text15->text(); }
@@ -120,7 +121,7 @@ public:
 
     // The picture chooser answers with `path` ("" for a cancelled choice).
     void answerPictureChoice(const QString& path) {
-        e_.sceltaFile = [path] { return path; };
+        servizi_.onPictureFile = [path](const QString&) { return path; };
     }
     void choosePicture() { e_.Command1_Click(); }
     // The picture this opening chose, "" when none: only it is copied.
@@ -138,6 +139,7 @@ public:
 
 private:
     window::Form3& e_;
+    window::FakeForm1Services& servizi_;
 };
 
 } // namespace ondaret::fixture

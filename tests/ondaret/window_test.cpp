@@ -42,15 +42,6 @@ using ondaret::fixture::scalar;
 
 namespace {
 
-// The record editor runs through `fill` in place of the user, when given.
-class FakeServices : public DesktopForm1Services {
-public:
-    std::function<void(Form3&)> fill;
-    void runModal(QDialog& dialog) override {
-        fill ? fill(dynamic_cast<Form3&>(dialog)) : DesktopForm1Services::runModal(dialog);
-    }
-};
-
 QApplication& app() {
     static int argc = 1;
     static char name[] = "test_ondaret";
@@ -75,7 +66,7 @@ protected:
             boxes << r.text;
             return answer;
         });
-        auto services = std::make_unique<FakeServices>();
+        auto services = std::make_unique<FakeForm1Services>();
         servizi = services.get();
         form = std::make_unique<Form1>(std::move(services));
         form->resize(ui::twipsToPixels(11985), ui::twipsToPixels(8190));
@@ -86,8 +77,8 @@ protected:
     [[nodiscard]] Form1Page page() const { return Form1Page(*form); }
     // Runs the editor through command `button` with `fill` instead of the user.
     void editor(int button, const std::function<void(EditorPage&)>& fill) {
-        servizi->fill = [fill](Form3& dialog) {
-            EditorPage e(dialog);
+        servizi->onModal = [this, fill](QDialog& dialog) {
+            EditorPage e(dynamic_cast<Form3&>(dialog), *servizi);
             fill(e);
         };
         page().press(button);
@@ -98,7 +89,7 @@ protected:
     dao::MessageTable m = ondaret::fixture::messages();
     std::unique_ptr<ui::ScopedMsgResponder> responder;
     std::unique_ptr<Form1> form;
-    FakeServices* servizi = nullptr;
+    FakeForm1Services* servizi = nullptr;
     QStringList boxes;
     ui::MsgResult answer = ui::MsgResult::Yes;
 };
@@ -432,7 +423,7 @@ TEST_F(Ondaret, CalendarsSpeakTheChosenLanguage) {
         ZumaroCommonModule::AzzeraMemoria(); // the settings are read again
         carica();
         scegli(radice(1)->child(4));
-        Form3 e(form->ospiteEditor());
+        Form3 e(form->ospiteEditor(), *servizi);
         const QString gennaio = e.MonthView1->locale().standaloneMonthName(1);
         EXPECT_EQ(gennaio.toLower(), QString::fromLatin1(lingua) == u"English" ? "january" : "gennaio")
             << lingua;
@@ -460,7 +451,7 @@ TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
             for (int c = 0; c < radice->childCount(); ++c) {
                 scegli(radice->child(c));
                 testi << testsupport::testiVisibili(form.get());
-                Form3 e(form->ospiteEditor());
+                Form3 e(form->ospiteEditor(), *servizi);
                 e.Tag = s("0");
                 e.InitMateriale();
                 testi << testsupport::testiVisibili(&e);
@@ -472,7 +463,7 @@ TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
                                      QStringLiteral("ondaret_%1.png").arg(QString::fromLatin1(lingua)));
         {
             scegli(radice(1)->child(4));
-            Form3 e(form->ospiteEditor());
+            Form3 e(form->ospiteEditor(), *servizi);
             e.Tag = s("0");
             e.InitMateriale();
             testsupport::fotografaLingua(
@@ -496,7 +487,7 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     carica();
     scegli(radice(1)->child(4)); // R'w: code 2
     ASSERT_EQ(form->st.TipoCategoria, 2);
-    Form3 e(form->ospiteEditor());
+    Form3 e(form->ospiteEditor(), *servizi);
     e.Tag = s("0");
     e.InitMateriale();
     EXPECT_EQ(e.windowTitle(), s("Nuovo elemento"));
@@ -504,11 +495,11 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     EXPECT_EQ(e.Text1[21]->text(), m(82));
     EXPECT_FALSE(e.Text12->isHidden());
     scegli(radice(1)->child(7)); // small elements: code 10
-    Form3 p(form->ospiteEditor());
+    Form3 p(form->ospiteEditor(), *servizi);
     p.Tag = s("0");
     p.InitMateriale();
     {
-        Form3 modifica(form->ospiteEditor());
+        Form3 modifica(form->ospiteEditor(), *servizi);
         modifica.Tag = s("1");
         modifica.InitMateriale();
         EXPECT_EQ(modifica.windowTitle(), s("Modifica elemento"));

@@ -24,6 +24,7 @@ public:
     std::function<bool(QPrinter&)> onChoosePrinter;
     std::function<bool(const QString& program)> onStartProgram;
     std::function<bool(const QString& path)> onOpenDocument;
+    std::function<void(QMenu&, const QPoint&)> onPopupMenu;
     std::function<void()> onEndProgram;
 
     void runLoader(FormLoaderIniziale& loader) override {
@@ -51,6 +52,9 @@ public:
     }
     bool openDocument(const QString& path) override {
         return onOpenDocument ? onOpenDocument(path) : DesktopForm1Services::openDocument(path);
+    }
+    void popupMenu(QMenu& menu, const QPoint& globalPos) override {
+        onPopupMenu ? onPopupMenu(menu, globalPos) : DesktopForm1Services::popupMenu(menu, globalPos);
     }
     void endProgram() override { onEndProgram ? onEndProgram() : DesktopForm1Services::endProgram(); }
 };

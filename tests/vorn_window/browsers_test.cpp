@@ -269,7 +269,10 @@ TEST_F(BrowsersTest, StoredResultsUnknownNameDeletesNothingAndBrowseCannotPick) 
     EXPECT_EQ(f.Combo14->text(), base);
     EXPECT_NE(f.form7(), nullptr);
     int popups = 0;
-    w.showPopup = [&](QMenu&, const QPoint&) { ++popups; };
+    services->onPopupMenu = [&](QMenu& menu, const QPoint&) {
+        EXPECT_EQ(&menu, w.menuDBrisultati);
+        ++popups;
+    };
     Q_EMIT w.DBGrid1->cellDoubleClicked(0, 0);
     EXPECT_EQ(popups, 1);
     w.Command1->click();

@@ -85,7 +85,12 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     EXPECT_EQ(t.Text1[21]->text(), "Rw [dB]");
     EXPECT_EQ(t.Text2[21]->text(), QLocale().toString(f.st.ris.IndiceRw, 'f', 1));
     t.Command1_Click(1);
-    EXPECT_EQ(QApplication::clipboard()->text().split(QChar(10)).size(), 25);
+    const QStringList copia = QApplication::clipboard()->text().split(QChar(10));
+    EXPECT_EQ(copia.size(), 25);
+    // The shifted reference curve meets Rw at 500 Hz; at 100 Hz it lies 52 - 33 = 19 dB lower.
+    auto riferimento = [&](int riga) { return QLocale().toDouble(copia[riga].section(QChar(9), 2, 2)); };
+    EXPECT_DOUBLE_EQ(riferimento(11), f.st.ris.IndiceRw);     // line 1 + band 10 (500 Hz)
+    EXPECT_DOUBLE_EQ(riferimento(4), f.st.ris.IndiceRw - 19); // line 1 + band 3 (100 Hz)
     EXPECT_FALSE(t.Command1[1]->isEnabled());
 
     f.resize(f.sizeHint());

@@ -39,7 +39,7 @@ void Form1::apriRisultatiMemorizzati(DestinazioneElemento d) {
 void Form1::apriForm7(const rules::Form7Setup& setup) {
     if (form7_)
         delete form7_.data();
-    form7_ = new Form7(*this, setup);
+    form7_ = new Form7(*this, *services_, setup);
     Form7& f = *form7_;
     switch (setup.kind) {
     case rules::Form7Setup::Kind::Browse:

@@ -21,6 +21,20 @@ namespace {
 
 const QString kNavy = QStringLiteral("color: rgb(22,37,75);");
 
+// The result table's copy reads the results and the single-number box as they are then.
+class RiferimentoForm1 final : public FonteRiferimento {
+public:
+    explicit RiferimentoForm1(const Form1& f) : f_(f) {}
+    [[nodiscard]] const StatoRisultati& risultati() const override { return f_.st.ris; }
+    // A composite wall of single numbers has no rating: no reference column.
+    [[nodiscard]] bool colonnaRiferimento() const override {
+        return !(f_.st.tipo() == kinds::TipoCalcolo::Facciata && f_.Check1->isChecked());
+    }
+
+private:
+    const Form1& f_;
+};
+
 // Legend swatch: the curve's colour, a line and, for curves with points, a dot.
 class Campione : public QWidget {
 public:
@@ -214,14 +228,8 @@ FormTabellaRisultati* Form1::Form4() const {
 
 void Form1::CompilaTabellaRisultati() {
     if (!form4_) {
-        form4_ = new FormTabellaRisultati(st.Messaggi, nullptr);
+        form4_ = new FormTabellaRisultati(st.Messaggi, std::make_unique<RiferimentoForm1>(*this), nullptr);
         form4_->setAttribute(Qt::WA_DeleteOnClose, false);
-        form4_->curvaRiferimento = [this] { return st.ris.CurvaRiferimento; };
-        form4_->traslazioneRiferimento = [this] { return st.ris.TraslazioneRiferimento; };
-        // A composite wall of single numbers has no rating: no reference column.
-        form4_->colonnaRiferimento = [this] {
-            return !(st.tipo() == kinds::TipoCalcolo::Facciata && Check1->isChecked());
-        };
         form4_->onClose = [this] {
             Toolbar1[12]->setEnabled(true);
             setEnabled(true);

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QUrl>
@@ -56,6 +57,10 @@ bool DesktopForm1Services::startProgram(const QString& program) {
 
 bool DesktopForm1Services::openDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DesktopForm1Services::popupMenu(QMenu& menu, const QPoint& globalPos) {
+    menu.exec(globalPos);
 }
 
 void DesktopForm1Services::endProgram() {

@@ -5,6 +5,7 @@
 // default, and a caller that must answer in place of the user gives its own.
 
 #include "common/export_services.h"
+#include "vorn/window/form7_services.h"
 
 #include <QString>
 
@@ -17,8 +18,9 @@ namespace vorn::window {
 class FormLoaderIniziale;
 
 // The Excel export's file and the opening of documents are the export
-// services every program shares.
-class Form1Services : public ZumaroCommonModule::ExportServices {
+// services every program shares; the stored results browser's pop-up menu is
+// asked of these too.
+class Form1Services : public ZumaroCommonModule::ExportServices, public Form7Services {
 public:
     Form1Services() = default;
     Form1Services(const Form1Services&) = delete;
@@ -52,6 +54,7 @@ public:
     bool choosePrinter(QPrinter& printer, QWidget* owner) override;
     bool startProgram(const QString& program) override;
     bool openDocument(const QString& path) override;
+    void popupMenu(QMenu& menu, const QPoint& globalPos) override;
     void endProgram() override;
 };
 

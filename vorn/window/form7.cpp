@@ -1,6 +1,7 @@
 #include "vorn/window/form7.h"
 
 #include "vorn/window/finestra_principale.h"
+#include "vorn/window/form7_services.h"
 #include "vorn/window/services.h"
 
 #include "platform/dao/dao.h"
@@ -26,8 +27,8 @@ namespace vorn::window {
 
 using rules::StoredTable;
 
-Form7::Form7(FinestraPrincipale& principale, rules::Form7Setup setup)
-    : QDialog(principale.finestra()), f_(principale), setup_(setup) {
+Form7::Form7(FinestraPrincipale& principale, Form7Services& servizi, rules::Form7Setup setup)
+    : QDialog(principale.finestra()), f_(principale), servizi_(servizi), setup_(setup) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ZUMAROpro - Database risultati"));
     setFixedSize(ui::twipsToPixels(10905), ui::twipsToPixels(7935));
@@ -150,10 +151,7 @@ void Form7::DBGrid1_RowColChange() {
 }
 
 void Form7::DBGrid1_DblClick(const QPoint& globalPos) {
-    if (showPopup)
-        showPopup(*menuDBrisultati, globalPos);
-    else
-        menuDBrisultati->exec(globalPos);
+    servizi_.popupMenu(*menuDBrisultati, globalPos);
 }
 
 void Form7::seleziona_Click() {

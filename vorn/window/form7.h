@@ -10,7 +10,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 class QAction;
 class QLabel;
@@ -24,10 +23,12 @@ class QTableWidget;
 namespace vorn::window {
 
 class FinestraPrincipale;
+class Form7Services;
 
 class Form7 : public QDialog {
 public:
-    Form7(FinestraPrincipale& principale, rules::Form7Setup setup);
+    // `servizi` runs the pop-up menu; both outlive the browser.
+    Form7(FinestraPrincipale& principale, Form7Services& servizi, rules::Form7Setup setup);
 
     std::array<QRadioButton*, 2> Option1{};
     QTableWidget* DBGrid1 = nullptr;
@@ -54,15 +55,13 @@ public:
     void Elimina_Click();
     void Command1_Click();
 
-    // Shows the pop-up menu; tests replace it.
-    std::function<void(QMenu&, const QPoint&)> showPopup;
-
 private:
     // Reads the shown table and fills the grid; an unreadable table is reported.
     void caricaGriglia();
     void impostaTesti();
 
     FinestraPrincipale& f_;
+    Form7Services& servizi_;
     rules::Form7Setup setup_;
 };
 

@@ -56,7 +56,9 @@ QString TestoCopiaRisultati(const QString& label1, const QString& label2, const 
     return lines.join(QChar(10));
 }
 
-FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, QWidget* parent) : QDialog(parent) {
+FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, std::unique_ptr<FonteRiferimento> fonte,
+                                           QWidget* parent)
+    : QDialog(parent), fonte_(std::move(fonte)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ui::twipsToPixels(2190 + 2 * kPiu), ui::twipsToPixels(8475));
     move(ui::twipsToPixels(45), ui::twipsToPixels(435));
@@ -141,10 +143,12 @@ void FormTabellaRisultati::Command1_Click(int index) {
         c1[i] = Text1[i]->text();
         c2[i] = Text2[i]->text();
     }
-    const QString text = TestoCopiaRisultati(Label1->text(), Label2->text(), c1, c2,
-                                             curvaRiferimento ? curvaRiferimento() : std::array<int, 16>{},
-                                             traslazioneRiferimento ? traslazioneRiferimento() : 0.0,
-                                             colonnaRiferimento ? colonnaRiferimento() : true);
+    // No source: a zero curve, as before any calculation.
+    const StatoRisultati nessuno;
+    const StatoRisultati& r = fonte_ ? fonte_->risultati() : nessuno;
+    const QString text =
+        TestoCopiaRisultati(Label1->text(), Label2->text(), c1, c2, r.CurvaRiferimento,
+                            r.TraslazioneRiferimento, fonte_ ? fonte_->colonnaRiferimento() : true);
     QClipboard* clip = QApplication::clipboard();
     clip->clear();
     clip->setText(text);

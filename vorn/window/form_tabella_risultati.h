@@ -4,12 +4,14 @@
 
 #include "vorn/models/rating.h"
 #include "vorn/rules/message_table.h"
+#include "vorn/window/results_state.h"
 #include "vorn/window/rules_names.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -28,9 +30,24 @@ namespace vorn::window {
                                           const std::array<int, models::kRatedBandCount>& CurvaRiferimento,
                                           double TraslazioneRiferimento, bool conRiferimento);
 
+// What the copy reads of the main window at the time of the copy.
+class FonteRiferimento {
+public:
+    FonteRiferimento() = default;
+    FonteRiferimento(const FonteRiferimento&) = delete;
+    FonteRiferimento& operator=(const FonteRiferimento&) = delete;
+    virtual ~FonteRiferimento() = default;
+
+    // The results whose reference curve and shift the copy writes.
+    [[nodiscard]] virtual const StatoRisultati& risultati() const = 0;
+    // False when the shown results have no rating: the reference column stays empty.
+    [[nodiscard]] virtual bool colonnaRiferimento() const = 0;
+};
+
 class FormTabellaRisultati : public QDialog {
 public:
-    explicit FormTabellaRisultati(const MessageTable& messaggi, QWidget* parent = nullptr);
+    FormTabellaRisultati(const MessageTable& messaggi, std::unique_ptr<FonteRiferimento> fonte,
+                         QWidget* parent = nullptr);
 
     std::array<QLineEdit*, 24> Text1{};
     std::array<QLineEdit*, 24> Text2{};
@@ -39,10 +56,6 @@ public:
     QGroupBox* Frame1 = nullptr;
     std::array<QPushButton*, 2> Command1{};
 
-    // What the copy reads of the main window at the time of the copy.
-    std::function<std::array<int, models::kRatedBandCount>()> curvaRiferimento;
-    std::function<double()> traslazioneRiferimento;
-    std::function<bool()> colonnaRiferimento;
     // Run by the close button: toolbar button 12 of the main window enabled again.
     std::function<void()> onClose;
 
@@ -51,6 +64,8 @@ public:
 
 private:
     void InitMess(const MessageTable& m);
+
+    std::unique_ptr<FonteRiferimento> fonte_;
 };
 
 } // namespace vorn::window
