@@ -23,10 +23,13 @@ const ElementoScelto& DocumentoElemento::slot(int slot) const {
 }
 
 void DocumentoElemento::imposta(int slot, const ElementoScelto& e) {
-    ElementoScelto& qui = elementi_[indice(slot)];
-    if (qui == e)
+    if (elementi_[indice(slot)] == e)
         return;
-    qui = e;
+    // A copy: `e` may be a slot of this document, and the first observers may touch it.
+    const ElementoScelto nuovo = e;
+    for (const Osservatore& o : primaDelCambio_)
+        o(slot);
+    elementi_[indice(slot)] = nuovo;
     for (const Osservatore& o : osservatori_)
         o(slot);
 }

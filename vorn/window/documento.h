@@ -41,10 +41,14 @@ public:
     // What the view already shows: stored without telling the observers.
     void aggiornaDallaVista(int slot, const ElementoScelto& e);
     void osserva(Osservatore o) { osservatori_.push_back(std::move(o)); }
+    // Called before a slot takes a new value, while it still holds the old one
+    // (a view built late builds itself then, so its change handling runs on the change).
+    void osservaPrima(Osservatore o) { primaDelCambio_.push_back(std::move(o)); }
 
 private:
     std::array<ElementoScelto, kComponenti + 1> elementi_{};
     std::vector<Osservatore> osservatori_;
+    std::vector<Osservatore> primaDelCambio_;
 };
 
 } // namespace vorn::window
