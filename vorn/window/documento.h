@@ -37,7 +37,7 @@ public:
     [[nodiscard]] const ElementoScelto& slot(int slot) const;
 
     // A new value for a slot; the observers hear of it when it differs.
-    void imposta(int slot, const ElementoScelto& e);
+    void imposta(int slot, ElementoScelto e);
     // What the view already shows: stored without telling the observers.
     void aggiornaDallaVista(int slot, const ElementoScelto& e);
     void osserva(Osservatore o) { osservatori_.push_back(std::move(o)); }
