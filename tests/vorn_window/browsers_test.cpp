@@ -224,9 +224,11 @@ TEST_F(BrowsersTest, StoredResultsBrowseListsCopiesAndIsReadOnly) {
 
 TEST_F(BrowsersTest, StoredResultsDeleteAsksAndCleansTheLists) {
     Form1& f = *form;
-    for (auto* c : std::vector<ui::LegacyCombo*>{f.Combo14, f.Combo16[0], f.Combo16[8]})
-        ASSERT_GE(c->findText("Parete A"), 0);
-    const QString shown = f.Combo16[0]->text();
+    fixture::Form1Page page(f);
+    ASSERT_GE(f.Combo14->findText("Parete A"), 0);
+    for (int k : {1, 9})
+        ASSERT_TRUE(page.componentNames(k).contains("Parete A"));
+    const QString shown = page.componentNameShown(1);
     f.DB_risultati_Click();
     Form7& w = *f.form7();
     pick(w.DBGrid1, "Parete A");
@@ -240,9 +242,9 @@ TEST_F(BrowsersTest, StoredResultsDeleteAsksAndCleansTheLists) {
     w.Elimina->trigger();
     EXPECT_EQ(w.DBGrid1->rowCount(), 1);
     EXPECT_EQ(f.Combo14->findText("Parete A"), -1);
-    EXPECT_EQ(f.Combo16[8]->findText("Parete A"), -1);
+    EXPECT_FALSE(page.componentNames(9).contains("Parete A"));
     EXPECT_GE(f.Combo14->findText("Parete B"), 0);
-    EXPECT_EQ(f.Combo16[0]->text(), shown);
+    EXPECT_EQ(page.componentNameShown(1), shown);
     EXPECT_NE(f.form7(), nullptr); // stays open
     // A floor is in no list.
     w.Option1[0]->setChecked(true);
@@ -330,12 +332,11 @@ TEST_F(BrowsersTest, KeywordFilterListsItsRecordsAndDropsTheInformationWindow) {
 
 TEST_F(BrowsersTest, StoredResultsPickForComponentThree) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     bool loaded = false;
-    f.Combo16[2]->onClick = [&] { loaded = f.Combo16[2]->text() == "Parete A"; };
+    page.replaceComponentPick(3, [&](const QString& nome) { loaded = nome == "Parete A"; });
+    page.showComponentAsSmall(3);
     f.Label33[9]->setText("Dn [dB]");
-    f.Label39[2]->setText("Dnew (dB)");
-    f.Text23[2]->setEnabled(false);
-    f.Picture9[2]->hide();
     f.st.ProgettoSalvato = true;
     modal = [&](QDialog& d) {
         auto& w = static_cast<Form7&>(d);
@@ -347,15 +348,15 @@ TEST_F(BrowsersTest, StoredResultsPickForComponentThree) {
         pick(w.DBGrid1, "Parete A");
         w.Command2->click();
     };
-    f.Command10[2]->click();
+    page.clickComponentStored(3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(loaded);
-    EXPECT_EQ(f.Combo16[2]->text(), "Parete A");
-    EXPECT_TRUE(f.Text23[2]->isEnabled());
-    EXPECT_FALSE(f.Picture9[2]->isHidden());
+    EXPECT_EQ(page.componentNameShown(3), "Parete A");
+    EXPECT_TRUE(page.componentAreaEditable(3));
+    EXPECT_TRUE(page.componentPanelShown(3));
     for (int i : {9, 10, 11})
         EXPECT_EQ(f.Label33[static_cast<std::size_t>(i)]->text(), "Ri [dB]");
-    EXPECT_EQ(f.Label39[2]->text(), "Rw (dB)");
+    EXPECT_EQ(page.componentRatingCaption(3), "Rw (dB)");
     EXPECT_FALSE(f.st.ProgettoSalvato);
     EXPECT_TRUE(f.st.DatiModificati);
     EXPECT_EQ(f.form7(), nullptr);
@@ -466,15 +467,15 @@ TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
     EXPECT_EQ(page.component(4).area, "-");
     EXPECT_EQ(page.component(4).indice, "45");
     EXPECT_EQ(page.component(4).bande[0], "20");
-    EXPECT_EQ(f.Combo16[3]->text(), "Bocchetta");
-    EXPECT_EQ(f.Text23[3]->text(), "-");
+    EXPECT_EQ(page.componentNameShown(4), "Bocchetta");
+    EXPECT_EQ(page.componentAreaShown(4), "-");
     EXPECT_FALSE(page.componentAreaEditable(4));
     EXPECT_FALSE(page.componentPanelShown(4));
     EXPECT_EQ(page.componentRatingCaption(4), "Dnew (dB)");
     for (int i : {12, 13, 14})
         EXPECT_EQ(f.Label33[static_cast<std::size_t>(i)]->text(), "Dn [dB]");
     EXPECT_FLOAT_EQ(f.st.MassaComponenti[4], 7.f);
-    EXPECT_EQ(f.componentSpectrum[3][0]->text(), "20");
+    EXPECT_EQ(page.componentBandShown(4, 0), "20");
     // The other slots are untouched.
     EXPECT_NE(page.component(3).nome, "Bocchetta");
     EXPECT_NE(page.component(5).nome, "Bocchetta");
@@ -484,7 +485,7 @@ TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
     w->Command2->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(page.component(4).area, "10");
-    EXPECT_EQ(f.Text23[3]->text(), "10");
+    EXPECT_EQ(page.componentAreaShown(4), "10");
     EXPECT_TRUE(page.componentAreaEditable(4));
     EXPECT_TRUE(page.componentPanelShown(4));
     EXPECT_EQ(page.componentRatingCaption(4), "Rw (dB)");

@@ -2,6 +2,7 @@
 // and read the published rating, the chart state and the result table.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "tests/support/first_run.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_dimensioni_elemento.h"
@@ -241,8 +242,8 @@ TEST_F(CalcTest, CompositeWallOfSingleNumbers) {
     f.Check1->setChecked(true); // kept equal to Check2 by their click handlers
     f.Text7->setText(QStringLiteral("10"));
     f.Text25->setText(QStringLiteral("50"));
-    f.Text23[0]->setText(QStringLiteral("2"));
-    f.Text24[0]->setText(QStringLiteral("30"));
+    fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("2"));
+    fixture::Form1Page(f).typeComponentRw(1, QStringLiteral("30"));
     f.Toolbar1_ButtonClick(11);
     // EN 12354-3 sum: -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB (by hand).
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();

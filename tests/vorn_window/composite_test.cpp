@@ -45,25 +45,27 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
     Form1& f = *form;
     struct Case {
         const char* what;
-        std::function<QLineEdit*(Form1&)> box;
+        std::function<void(fixture::Form1Page&)> empty;
         bool bands;
     };
+    using P = fixture::Form1Page;
     const std::vector<Case> cases{
-        {"component area", [](Form1& g) { return g.Text23[0]; }, false},
-        {"component Rw", [](Form1& g) { return g.Text24[0]; }, false},
-        {"component C", [](Form1& g) { return g.Text29[0]; }, false},
-        {"component Ctr", [](Form1& g) { return g.Text30[0]; }, false},
-        {"wall Rw", [](Form1& g) { return g.Text25; }, false},
-        {"wall Ctr", [](Form1& g) { return g.Text28; }, false},
-        {"total area", [](Form1& g) { return g.Text7; }, false},
-        {"component band 1000 Hz", [](Form1& g) { return g.componentSpectrum[0][13]; }, true},
-        {"wall band 50 Hz", [](Form1& g) { return g.Text13[0]; }, true},
+        {"component area", [](P& p) { p.typeComponentArea(1, {}); }, false},
+        {"component Rw", [](P& p) { p.typeComponentRw(1, {}); }, false},
+        {"component C", [](P& p) { p.typeComponentC(1, {}); }, false},
+        {"component Ctr", [](P& p) { p.typeComponentCtr(1, {}); }, false},
+        {"wall Rw", [](P& p) { p.typeBaseRw({}); }, false},
+        {"wall Ctr", [](P& p) { p.typeBaseCtr({}); }, false},
+        {"total area", [](P& p) { p.typeBaseArea({}); }, false},
+        {"component band 1000 Hz", [](P& p) { p.typeComponentBand(1, 13, {}); }, true},
+        {"wall band 50 Hz", [](P& p) { p.typeBaseBand(0, {}); }, true},
     };
+    fixture::Form1Page page(f);
     for (const auto& c : cases) {
         wall();
         if (c.bands)
             f.Check2->setChecked(false);
-        c.box(f)->setText(QString());
+        c.empty(page);
         f.Toolbar1_ButtonClick(11);
         ASSERT_EQ(boxes.size(), 1) << c.what;
         EXPECT_EQ(boxes[0], f.st.Messaggi(230)) << c.what;
@@ -73,7 +75,6 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
     // The same wall with every box filled: the sum of EN 12354-3 by hand,
     // -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB, shown whole with one decimal.
     wall();
-    fixture::Form1Page page(f);
     page.calculate();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(page.result(), oneDecimal("37"));
@@ -111,7 +112,7 @@ TEST_F(CompositeTest, MissingBandNamesTheRule) {
     Form1& f = *form;
     wall();
     f.Check2->setChecked(false);
-    f.componentSpectrum[0][10]->setText(QStringLiteral("0")); // 500 Hz
+    fixture::Form1Page(f).typeComponentBand(1, 10, QStringLiteral("0")); // 500 Hz
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
     const QString crlf = QStringLiteral("\r\n");
@@ -124,11 +125,11 @@ TEST_F(CompositeTest, StoresTheOpaquePartAndTheCorrections) {
     Form1& f = *form;
     wall();
     f.Combo15->setText(QStringLiteral("2"));
-    f.ComboTenutaAria[0]->setCurrentIndex(1); // class 1: 8 dB
-    f.Text23[1]->setText(QStringLiteral("1.5"));
-    f.Text24[1]->setText(QStringLiteral("40"));
-    f.Text29[1]->setText(QStringLiteral("0"));
-    f.Text30[1]->setText(QStringLiteral("0"));
+    fixture::Form1Page(f).pickAirTightness(1, 1); // class 1: 8 dB
+    fixture::Form1Page(f).typeComponentArea(2, QStringLiteral("1.5"));
+    fixture::Form1Page(f).typeComponentRw(2, QStringLiteral("40"));
+    fixture::Form1Page(f).typeComponentC(2, QStringLiteral("0"));
+    fixture::Form1Page(f).typeComponentCtr(2, QStringLiteral("0"));
     f.st.ris.CorrezioneTenutaComponenti = {3, 3, 3, 3, 3, 3, 3, 3, 3};
     f.st.ris.AreeComponenti[5] = 7; // a component past the count
     boxes.clear();
@@ -150,7 +151,7 @@ TEST_F(CompositeTest, StoresTheOpaquePartAndTheCorrections) {
     EXPECT_DOUBLE_EQ(f.st.ris.AreeComponenti[1], 1.5);
     EXPECT_DOUBLE_EQ(f.st.ris.PercentualeAreaComponenti, 20.0);
     // A small element ("-") has no correction of its own: the old one stays.
-    f.Text23[0]->setText(QStringLiteral("-"));
+    fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("-"));
     f.Toolbar1_ButtonClick(11);
     EXPECT_DOUBLE_EQ(f.st.ris.AreeComponenti[0], 0.0);
     EXPECT_EQ(f.st.ris.CorrezioneTenutaComponenti[0], 8);

@@ -53,7 +53,7 @@ TEST_F(DocumentoTest, WhatTheUserTypesIsInTheDocument) {
     EXPECT_EQ(page.component(2).bande[0], "18");
     // A text the box refuses never reaches the document.
     page.typeComponentRw(2, QStringLiteral("abc"));
-    EXPECT_EQ(f.Text24[1]->text(), "");
+    EXPECT_EQ(page.componentRwShown(2), "");
     EXPECT_EQ(page.component(2).indice, "");
 }
 
@@ -78,8 +78,8 @@ TEST_F(DocumentoTest, TheDocumentReachesTheControlsAndTheirHandling) {
     c.indice = QStringLiteral("x1");
     c.descrizione = QStringLiteral("porta");
     f.documentoElemento.imposta(1, c);
-    EXPECT_EQ(f.Text22[0]->text(), "porta");
-    EXPECT_EQ(f.Text24[0]->text(), "");
+    EXPECT_EQ(page.componentDescriptionShown(1), "porta");
+    EXPECT_EQ(page.componentRwShown(1), "");
     EXPECT_EQ(page.component(1).indice, "");
     EXPECT_EQ(page.component(1).descrizione, "porta");
 }

@@ -2,6 +2,7 @@
 // components, the base-element switch, SEA leaves and cavity, menus and exit.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "vorn/window/form2.h"
 #include "vorn/window/form9.h"
 
@@ -204,31 +205,33 @@ TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     EXPECT_FALSE(f.st.ProgettoSalvato); // a new count invalidates an earlier result
     f.st.ProgettoSalvato = true;
     f.Text7->setText(QStringLiteral("10"));
-    f.Text23[0]->setText(QStringLiteral("3"));
-    f.Text23[1]->setText(QStringLiteral("7"));
+    fixture::Form1Page page(f);
+    page.typeComponentArea(1, QStringLiteral("3"));
+    page.typeComponentArea(2, QStringLiteral("7"));
     EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("100,0%"));
     EXPECT_TRUE(f.Label19->styleSheet().contains(QStringLiteral("255,0,0")));
     // An area change invalidates an earlier result.
     EXPECT_FALSE(f.st.ProgettoSalvato);
-    f.Text23[1]->setText(QStringLiteral("6.9"));
+    page.typeComponentArea(2, QStringLiteral("6.9"));
     EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("99,0%"));
     EXPECT_FALSE(f.Label19->styleSheet().contains(QStringLiteral("255,0,0")));
-    f.Text23[1]->setText(QStringLiteral("abc"));
-    EXPECT_TRUE(f.Text23[1]->text().isEmpty());
-    f.Text23[1]->setText(QStringLiteral("-"));
+    page.typeComponentArea(2, QStringLiteral("abc"));
+    EXPECT_TRUE(page.component(2).area.isEmpty());
+    page.typeComponentArea(2, QStringLiteral("-"));
     EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("30,0%"));
-    EXPECT_EQ(f.Text23[2]->text(), QStringLiteral("1.00")); // hidden components keep their values
+    EXPECT_EQ(page.component(3).area, QStringLiteral("1.00")); // hidden components keep their values
 }
 
 TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {
     Form1& f = *form;
-    f.Command12[3]->click();
+    fixture::Form1Page page(f);
+    page.clickMeasuredData(3);
     EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("infissi"));
     EXPECT_EQ(f.ComponenteSperimentale, 3);
     ASSERT_NE(f.form9(), nullptr);
     EXPECT_EQ(f.form9()->Label5->text(), QStringLiteral("componente 3:"));
     EXPECT_EQ(f.form9()->componente(), 3);
-    f.Command12[0]->click();
+    page.clickMeasuredData(0);
     EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("parte opaca"));
     EXPECT_EQ(f.ComponenteSperimentale, 0);
     EXPECT_EQ(f.form9()->Label5->text(), f.st.Messaggi(407) + u':');
@@ -244,10 +247,11 @@ TEST_F(PanelsTest, SimplifiedSwitchOnBothTabs) {
     EXPECT_FALSE(f.Check2->isChecked());
     EXPECT_FALSE(f.Frame4->isHidden());
     EXPECT_TRUE(f.Frame10->isHidden());
-    for (int k = 0; k < 9; ++k) {
-        EXPECT_FALSE(f.Frame5[static_cast<std::size_t>(k)]->isHidden());
-        EXPECT_TRUE(f.Frame11[static_cast<std::size_t>(k)]->isHidden());
-        EXPECT_FALSE(f.Text24[static_cast<std::size_t>(k)]->isEnabled());
+    fixture::Form1Page page(f);
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_TRUE(page.componentBandsShown(k));
+        EXPECT_FALSE(page.componentSingleNumbersShown(k));
+        EXPECT_FALSE(page.componentRwEditable(k));
     }
     EXPECT_FALSE(f.Text25->isEnabled());
     EXPECT_FALSE(f.st.ProgettoSalvato);

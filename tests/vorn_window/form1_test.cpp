@@ -2,6 +2,7 @@
 // nested change handlers of the layer inputs.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "tests/support/first_run.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
@@ -124,7 +125,8 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
     EXPECT_EQ(items(f.Combo14), (QStringList{"Parete A", "Parete B"}));
     // The design's "mattone 200 mm." is in no database: the shipped wall a lining stands on instead.
     EXPECT_EQ(f.Combo14->text(), "ZUMAROpro - Muratura in mattoni pieni 240 mm");
-    EXPECT_EQ(f.Combo16[8]->text(), "componente 9");
+    fixture::Form1Page page(f);
+    EXPECT_EQ(page.componentNameShown(9), "componente 9");
 
     // Tree: three roots with one child per material.
     auto* tree = f.formSceltaMateriali();
@@ -134,10 +136,10 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
     EXPECT_EQ(tree->node("Materiali resilienti")->childCount(), 4);
     EXPECT_NE(tree->node("MSCartongesso"), nullptr);
 
-    for (auto* c : f.ComboTenutaAria) {
-        EXPECT_EQ(c->count(), 5);
-        EXPECT_EQ(c->currentIndex(), 0);
-        EXPECT_EQ(c->text(), "Classe 0 (nessuna correzione)");
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_EQ(page.airTightnessClasses(k).size(), 5);
+        EXPECT_EQ(f.classeTenutaAria(k), 0);
+        EXPECT_EQ(page.airTightnessShown(k), "Classe 0 (nessuna correzione)");
     }
     EXPECT_FALSE(f.Toolbar1[3]->isEnabled());
     EXPECT_TRUE(f.st.ProgettoSalvato);

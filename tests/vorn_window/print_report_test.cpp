@@ -3,6 +3,7 @@
 // poppler, and the faults that must not print a half page or lose a file.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form12.h"
 #include "vorn/window/form1_stampa.h"
@@ -218,8 +219,8 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.Check1->setChecked(true);
              f.Text7->setText(QStringLiteral("10"));
              f.Text25->setText(QStringLiteral("50"));
-             f.Text23[0]->setText(QStringLiteral("2"));
-             f.Text24[0]->setText(QStringLiteral("30"));
+             fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("2"));
+             fixture::Form1Page(f).typeComponentRw(1, QStringLiteral("30"));
              f.Toolbar1_ButtonClick(11);
          },
          {m(396), QStringLiteral("parte opaca"), QStringLiteral("infisso1"), QStringLiteral("Rw (dB)")}},

@@ -3,6 +3,7 @@
 // the exit's save, and the project information window.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "vorn/project/project_file.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form11.h"
@@ -280,30 +281,31 @@ TEST_F(ProjectWindow, CompositeRestoresPanelsAndClearsComponentsNotInTheFile) {
     Form1& f = *form;
     f.cal_facciata_Click();
     f.Combo15->setText(QStringLiteral("2"));
-    f.Combo16[0]->setText(QStringLiteral("finestra"));
-    f.Text23[0]->setText(QStringLiteral("2"));
-    f.Combo16[1]->setText(QStringLiteral("bocchetta"));
-    f.Text23[1]->setText(QStringLiteral("-"));
+    fixture::Form1Page(f).typeComponentName(1, QStringLiteral("finestra"));
+    fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("2"));
+    fixture::Form1Page(f).typeComponentName(2, QStringLiteral("bocchetta"));
+    fixture::Form1Page(f).typeComponentArea(2, QStringLiteral("-"));
     f.st.MassaComponenti[1] = 30.5F;
-    f.ComboTenutaAria[0]->setListIndex(3);
+    fixture::Form1Page(f).pickAirTightness(1, 3);
     salva(file(QStringLiteral("facciata.vorn")));
 
     f.Combo15->setText(QStringLiteral("3"));
-    f.Combo16[2]->setText(QStringLiteral("porta"));
+    fixture::Form1Page(f).typeComponentName(3, QStringLiteral("porta"));
     f.st.MassaComponenti[3] = 50;
     f.st.MassaComponenti[1] = 0;
     answer = ui::MsgResult::No;
     apri(file(QStringLiteral("facciata.vorn")));
     EXPECT_EQ(f.Combo15->text().trimmed(), "2");
     EXPECT_FLOAT_EQ(f.st.MassaComponenti[1], 30.5F);
-    EXPECT_EQ(f.ComboTenutaAria[0]->currentIndex(), 3);
-    EXPECT_TRUE(f.Text23[0]->isEnabled());
-    EXPECT_FALSE(f.Text23[1]->isEnabled());
-    EXPECT_TRUE(f.Picture9[1]->isHidden());
-    EXPECT_EQ(f.Label39[1]->text(), "Dnew (dB)");
-    EXPECT_EQ(f.Label33[6]->text(), "Dn [dB]");
-    EXPECT_EQ(f.Label33[3]->text(), "Ri [dB]");
-    EXPECT_TRUE(f.Combo16[2]->text().isEmpty());
+    fixture::Form1Page page(f);
+    EXPECT_EQ(f.classeTenutaAria(1), 3);
+    EXPECT_TRUE(page.componentAreaEditable(1));
+    EXPECT_FALSE(page.componentAreaEditable(2));
+    EXPECT_FALSE(page.componentPanelShown(2));
+    EXPECT_EQ(page.componentRatingCaption(2), "Dnew (dB)");
+    EXPECT_EQ(page.componentBandCaption(2), "Dn [dB]");
+    EXPECT_EQ(page.componentBandCaption(1), "Ri [dB]");
+    EXPECT_TRUE(page.componentNameShown(3).isEmpty());
     EXPECT_EQ(f.st.MassaComponenti[3], 0);
 }
 

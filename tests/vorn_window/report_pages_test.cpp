@@ -5,6 +5,7 @@
 // is kept there as a PNG to be looked at.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_stampa.h"
 
@@ -150,8 +151,8 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
              f.Check1->setChecked(true);
              f.Text7->setText(QStringLiteral("10,8"));
              f.Text25->setText(QStringLiteral("50"));
-             f.Text23[0]->setText(QStringLiteral("4"));
-             f.Text24[0]->setText(QStringLiteral("30"));
+             fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("4"));
+             fixture::Form1Page(f).typeComponentRw(1, QStringLiteral("30"));
              f.Toolbar1_ButtonClick(11);
          }},
     };

@@ -23,21 +23,39 @@ TEST(StileAvvio, ExtensionIconsLookAsTheBaseStyles) {
     fixture::app();
     auto riferimento = std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
     auto stile = std::unique_ptr<QStyle>(stileAvvio(QStyleFactory::create(QStringLiteral("Fusion"))));
-    for (auto sp : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-                    QStyle::SP_TitleBarCloseButton}) {
-        const QIcon atteso = riferimento->standardIcon(sp);
-        const QIcon icona = stile->standardIcon(sp);
-        ASSERT_FALSE(atteso.isNull()) << sp;
-        EXPECT_FALSE(icona.isNull()) << sp;
-        EXPECT_EQ(icona.actualSize(QSize(16, 16)), atteso.actualSize(QSize(16, 16))) << sp;
-        EXPECT_EQ(icona.pixmap(QSize(16, 16)).toImage(), atteso.pixmap(QSize(16, 16)).toImage()) << sp;
-    }
-    // With an option (a toolbar passes one): its direction picks the picture.
+    QStyleOption ltr;
+    ltr.direction = Qt::LeftToRight;
     QStyleOption rtl;
     rtl.direction = Qt::RightToLeft;
-    const auto sp = QStyle::SP_ToolBarHorizontalExtensionButton;
-    EXPECT_EQ(stile->standardIcon(sp, &rtl).pixmap(QSize(16, 16)).toImage(),
-              riferimento->standardIcon(sp, &rtl).pixmap(QSize(16, 16)).toImage());
+    struct Caso {
+        QStyle::StandardPixmap sp;
+        const QStyleOption* opt; // a toolbar passes one: its direction picks the picture
+    };
+    const Caso casi[] = {
+        {QStyle::SP_ToolBarHorizontalExtensionButton, nullptr},
+        {QStyle::SP_ToolBarHorizontalExtensionButton, &ltr},
+        {QStyle::SP_ToolBarHorizontalExtensionButton, &rtl},
+        {QStyle::SP_ToolBarVerticalExtensionButton, nullptr},
+        {QStyle::SP_ToolBarVerticalExtensionButton, &rtl},
+        {QStyle::SP_TitleBarCloseButton, nullptr},
+    };
+    for (const Caso& c : casi) {
+        const QIcon atteso = riferimento->standardIcon(c.sp, c.opt);
+        const QIcon icona = stile->standardIcon(c.sp, c.opt);
+        const bool destra = c.opt && c.opt->direction == Qt::RightToLeft;
+        SCOPED_TRACE(testing::Message() << c.sp << (destra ? " rtl" : ""));
+        ASSERT_FALSE(atteso.isNull());
+        EXPECT_FALSE(icona.isNull());
+        EXPECT_EQ(icona.availableSizes(), atteso.availableSizes());
+        // Each picture as it is, and sizes the style has to scale to.
+        for (const QSize s : {QSize(5, 5), QSize(8, 8), QSize(12, 12), QSize(16, 16), QSize(24, 24),
+                              QSize(32, 32), QSize(48, 48)}) {
+            EXPECT_EQ(icona.actualSize(s), atteso.actualSize(s)) << s.width();
+            EXPECT_EQ(icona.pixmap(s).toImage(), atteso.pixmap(s).toImage()) << s.width();
+            EXPECT_EQ(icona.pixmap(s, QIcon::Disabled).toImage(), atteso.pixmap(s, QIcon::Disabled).toImage())
+                << s.width();
+        }
+    }
 }
 
 class PictureTest : public fixture::LoadedForm1 {};

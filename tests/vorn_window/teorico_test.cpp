@@ -4,6 +4,7 @@
 // kept current; failures reported under "ZUMAROpro".
 
 #include "fixture.h"
+#include "form1_page.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/dao/dao.h"
@@ -98,8 +99,8 @@ TEST_F(TeoricoTest, SavingAWallStoresItAndOffersItAtOnce) {
         campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("s (mm)")).toDouble(),
         200);
     EXPECT_TRUE(inList(form->Combo14, QStringLiteral("Muro di prova")));
-    for (auto* c : form->Combo16)
-        EXPECT_TRUE(inList(c, QStringLiteral("Muro di prova")));
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_TRUE(fixture::Form1Page(*form).componentNames(k).contains(QStringLiteral("Muro di prova")));
     // The result stays, and so does the command: another name stores it again.
     EXPECT_TRUE(form->menu.at(QStringLiteral("Salva"))->isEnabled());
 
@@ -284,56 +285,56 @@ TEST_F(TeoricoTest, AnEmptyTableOrAnUnreadableFileIsReportedAndFillsNothing) {
         ASSERT_TRUE(g.open(QIODevice::WriteOnly));
         g.write("not a database");
     }
-    f.Combo16[0]->setText(kCalcestruzzo);
+    fixture::Form1Page(f).typeComponentName(1, kCalcestruzzo);
     f.Combo16_Click(0);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(441)));
-    EXPECT_EQ(f.Text22[0]->text(), "componente 1");
+    EXPECT_EQ(fixture::Form1Page(f).componentDescriptionShown(1), "componente 1");
 }
 
 TEST_F(TeoricoTest, AComponentPickChangesThatComponentAlone) {
     Form1& f = *form;
     f.cal_facciata_Click();
     f.Combo15->setText(QStringLiteral("4"));
+    fixture::Form1Page page(f);
     // Component 4 shown as a small element, as the measured-data picker leaves it.
-    f.Text23[3]->setText(QStringLiteral("-"));
-    f.Text23[3]->setEnabled(false);
-    f.Picture9[3]->hide();
-    f.Label39[3]->setText(QStringLiteral("Dnew (dB)"));
-    const QString altro = f.Text22[2]->text();
-    f.Combo16[3]->setText(kCalcestruzzo);
+    page.showComponentAsSmall(4);
+    const QString altro = page.componentDescriptionShown(3);
+    page.typeComponentName(4, kCalcestruzzo);
     f.Combo16_ClickEsterno(3);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_EQ(f.Text22[3]->text(), "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
-    EXPECT_EQ(f.Text22[3]->toolTip(), f.Text22[3]->text());
-    EXPECT_EQ(f.Text23[3]->text(), QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("8"));
-    EXPECT_TRUE(f.Text23[3]->isEnabled());
-    EXPECT_FALSE(f.Picture9[3]->isHidden());
-    EXPECT_EQ(f.Label39[3]->text(), "Rw (dB)");
+    EXPECT_EQ(page.componentDescriptionShown(4), "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
+    EXPECT_EQ(page.componentDescriptionTip(4), page.componentDescriptionShown(4));
+    EXPECT_EQ(page.componentAreaShown(4),
+              QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("8"));
+    EXPECT_TRUE(page.componentAreaEditable(4));
+    EXPECT_TRUE(page.componentPanelShown(4));
+    EXPECT_EQ(page.componentRatingCaption(4), "Rw (dB)");
     for (int r = 12; r <= 14; ++r)
         EXPECT_EQ(f.Label33[static_cast<std::size_t>(r)]->text(), "Ri [dB]");
     // Rw with one decimal, C and Ctr whole, bands with one decimal.
-    EXPECT_TRUE(f.Text24[3]->text().contains(QLocale().decimalPoint()));
-    EXPECT_FALSE(f.Text29[3]->text().contains(QLocale().decimalPoint()));
-    EXPECT_TRUE(f.componentSpectrum[3][0]->text().contains(QLocale().decimalPoint()));
+    EXPECT_TRUE(page.componentRwShown(4).contains(QLocale().decimalPoint()));
+    EXPECT_FALSE(page.componentCShown(4).contains(QLocale().decimalPoint()));
+    EXPECT_TRUE(page.componentBandShown(4, 0).contains(QLocale().decimalPoint()));
     EXPECT_EQ(f.st.MassaComponenti[4], 460.0f);
     EXPECT_EQ(f.st.MassaComponenti[0], 0.0f);
-    EXPECT_EQ(f.Text22[2]->text(), altro);
-    EXPECT_EQ(f.Combo16[3]->toolTip(), kCalcestruzzo);
+    EXPECT_EQ(page.componentDescriptionShown(3), altro);
+    EXPECT_EQ(page.componentNameTip(4), kCalcestruzzo);
 
     // Unknown name: nothing copied, yet the area-rated layout is restored.
-    f.Label39[5]->setText(QStringLiteral("Dnew (dB)"));
-    f.Combo16[5]->setText(QStringLiteral("-"));
+    page.showComponentAsSmall(6);
+    page.typeComponentName(6, QStringLiteral("-"));
     f.Combo16_Click(5);
-    EXPECT_EQ(f.Label39[5]->text(), "Rw (dB)");
-    EXPECT_EQ(f.Text22[5]->text(), "componente 6");
+    EXPECT_EQ(page.componentRatingCaption(6), "Rw (dB)");
+    EXPECT_EQ(page.componentDescriptionShown(6), "componente 6");
 }
 
 TEST_F(TeoricoTest, PicksArriveByTheirDestinationNotByACaption) {
     Form1& f = *form;
     f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{3}, kCalcestruzzo);
-    EXPECT_EQ(f.Combo16[2]->text(), kCalcestruzzo);
-    EXPECT_EQ(f.Text22[2]->text(), "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
+    EXPECT_EQ(fixture::Form1Page(f).componentNameShown(3), kCalcestruzzo);
+    EXPECT_EQ(fixture::Form1Page(f).componentDescriptionShown(3),
+              "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
     EXPECT_FALSE(f.st.ProgettoSalvato);
     f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{0}, kCalcestruzzo);
     EXPECT_EQ(f.Combo14->text(), kCalcestruzzo);
@@ -356,7 +357,7 @@ TEST_F(TeoricoTest, TheBrowserButtonsOpenTheBrowserWithTheirTarget) {
     services->onModal = [&](QDialog&) { targets.push_back(target()); }; // a component's browser is modal
     f.Command3->click();
     targets.push_back(target());
-    f.Command10[3]->click();
+    fixture::Form1Page(f).clickComponentStored(4);
     EXPECT_EQ(targets, (std::vector<int>{0, 4}));
 }
 
@@ -366,8 +367,8 @@ TEST_F(TeoricoTest, ADeletedElementLeavesTheLists) {
     f.Combo14->setText(QStringLiteral("testo"));
     f.elementoMemorizzatoEliminato(QStringLiteral("parete a"));
     EXPECT_FALSE(inList(f.Combo14, QStringLiteral("Parete A")));
-    for (auto* c : f.Combo16)
-        EXPECT_FALSE(inList(c, QStringLiteral("Parete A")));
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_FALSE(fixture::Form1Page(f).componentNames(k).contains(QStringLiteral("Parete A")));
     EXPECT_TRUE(inList(f.Combo14, QStringLiteral("Parete B")));
     EXPECT_EQ(f.Combo14->text(), "testo");
     EXPECT_TRUE(boxes.isEmpty());
@@ -391,8 +392,8 @@ TEST_F(TeoricoTest, ACompositeWallOfSingleNumbersStoresNoBands) {
     f.Check1->setChecked(true);
     f.Text7->setText(QStringLiteral("10"));
     f.Text25->setText(QStringLiteral("50"));
-    f.Text23[0]->setText(QStringLiteral("2"));
-    f.Text24[0]->setText(QStringLiteral("30"));
+    fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("2"));
+    fixture::Form1Page(f).typeComponentRw(1, QStringLiteral("30"));
     f.Toolbar1_ButtonClick(11);
     ASSERT_TRUE(f.menu.at(QStringLiteral("Salva"))->isEnabled()) << boxes.join('|').toStdString();
     boxes.clear();

@@ -1,6 +1,7 @@
 #include "vorn/window/documento.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vorn::window {
 
@@ -22,11 +23,13 @@ const ElementoScelto& DocumentoElemento::slot(int slot) const {
     return elementi_[indice(slot)];
 }
 
-void DocumentoElemento::imposta(int slot, const ElementoScelto& e) {
-    ElementoScelto& qui = elementi_[indice(slot)];
-    if (qui == e)
+// By value: the caller may pass a slot of this document, which the first observers may touch.
+void DocumentoElemento::imposta(int slot, ElementoScelto e) {
+    if (elementi_[indice(slot)] == e)
         return;
-    qui = e;
+    for (const Osservatore& o : primaDelCambio_)
+        o(slot);
+    elementi_[indice(slot)] = std::move(e);
     for (const Osservatore& o : osservatori_)
         o(slot);
 }

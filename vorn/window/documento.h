@@ -37,14 +37,18 @@ public:
     [[nodiscard]] const ElementoScelto& slot(int slot) const;
 
     // A new value for a slot; the observers hear of it when it differs.
-    void imposta(int slot, const ElementoScelto& e);
+    void imposta(int slot, ElementoScelto e);
     // What the view already shows: stored without telling the observers.
     void aggiornaDallaVista(int slot, const ElementoScelto& e);
     void osserva(Osservatore o) { osservatori_.push_back(std::move(o)); }
+    // Called before a slot takes a new value, while it still holds the old one
+    // (a view built late builds itself then, so its change handling runs on the change).
+    void osservaPrima(Osservatore o) { primaDelCambio_.push_back(std::move(o)); }
 
 private:
     std::array<ElementoScelto, kComponenti + 1> elementi_{};
     std::vector<Osservatore> osservatori_;
+    std::vector<Osservatore> primaDelCambio_;
 };
 
 } // namespace vorn::window

@@ -190,16 +190,27 @@ public:
     ui::LegacyCombo* Combo15 = nullptr;
     QCheckBox* Check1 = nullptr;
     QTabWidget* SSTab2 = nullptr;
-    std::array<ui::LegacyCombo*, 9> Combo16{};
-    std::array<QPushButton*, 9> Command10{};
-    std::array<QLineEdit*, 9> Text22{}, Text23{}, Text24{}, Text29{}, Text30{};
-    std::array<QLabel*, 9> Label39{};
-    std::array<QWidget*, 9> Picture9{};
-    std::array<QLabel*, 9> LabelComponentiCorrezione{};
-    std::array<ui::LegacyCombo*, 9> ComboTenutaAria{};
-    std::array<QGroupBox*, 9> Frame5{}, Frame11{};
-    // Spectrum of component k: Text12 for k = 1, Text14..Text21 for k = 2..9.
-    std::array<std::array<QLineEdit*, 21>, 9> componentSpectrum{};
+    // The controls of the nine component tabs. They are built when first
+    // needed (the page shown, a component's controls asked for), since most
+    // starts never show them; until then the document holds their values.
+    // Command12(1..9), Label38(0..8), Label32 and Label33 (3..29) are built with them.
+    struct ControlliComponenti {
+        std::array<ui::LegacyCombo*, 9> Combo16{};
+        std::array<QPushButton*, 9> Command10{};
+        std::array<QLineEdit*, 9> Text22{}, Text23{}, Text24{}, Text29{}, Text30{};
+        std::array<QLabel*, 9> Label39{};
+        std::array<QWidget*, 9> Picture9{};
+        std::array<QLabel*, 9> LabelComponentiCorrezione{};
+        std::array<ui::LegacyCombo*, 9> ComboTenutaAria{};
+        std::array<QGroupBox*, 9> Frame5{}, Frame11{};
+        // Spectrum of component k: Text12 for k = 1, Text14..Text21 for k = 2..9.
+        std::array<std::array<QLineEdit*, 21>, 9> componentSpectrum{};
+    };
+    // The one way to the component controls: builds them first.
+    ControlliComponenti& componenti();
+    [[nodiscard]] bool componentiCostruiti() const { return componenti_ != nullptr; }
+    // Air-tightness class (list index of ComboTenutaAria) of component k, 1..9.
+    [[nodiscard]] int classeTenutaAria(int k) const;
     // SEA pages
     std::array<QLabel*, 2> LabelMaterialiSEA{};    // "N° materiali" of leaf 1 and leaf 2
     std::array<QLabel*, 3> LabelSpessoreMatSEA1{}; // thickness headings: leaf 1, leaf 2, cavity
@@ -532,9 +543,22 @@ private:
     void connectBrowsers();
     // The document and the controls that show it, kept in step both ways.
     void collegaDocumento();
+    void collegaSlot(int slot);
     void mostraSlot(int slot);
+    // The document's values into a slot's controls; false when they are not built.
+    bool scriviSlot(int slot);
     void leggiSlot(int slot);
     bool mostrandoDocumento_ = false;
+    // The component tabs built late, as the start would have left them.
+    void costruisciComponenti();
+    void buildComponentTabs(ControlliComponenti& c);
+    // With the design texts given their rows, as InitMess ends doing for the whole window.
+    void testiComponenti(bool conTestiFissi);
+    void modoComponenti(bool simple);
+    std::unique_ptr<ControlliComponenti> componenti_;
+    bool testiComponentiDati_ = false; // InitMess has run
+    int tenutaIniziale_ = -1;          // ComboTenutaAria's list index given before they are built
+    bool schedeInRiordino_ = false;    // vistaStruttura is showing and hiding SSTab1's tabs
     void apriForm7(const rules::Form7Setup& setup);
     void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
     void seaLeafThicknessChange(QLineEdit* box, StratoSEA& row);

@@ -75,12 +75,13 @@ void Form1::prendiElementoSalvato(const rules::PickDestination& d, const QString
     if (d.kind == Kind::Component && d.component >= 1 && d.component <= 9) {
         // The component is one rated by Rw over an area again, whatever its loader found.
         const auto k = static_cast<std::size_t>(d.component);
-        Text23[k - 1]->setEnabled(true);
-        Picture9[k - 1]->setVisible(true);
+        ControlliComponenti& c = componenti();
+        c.Text23[k - 1]->setEnabled(true);
+        c.Picture9[k - 1]->setVisible(true);
         for (std::size_t n = 3 * k; n < 3 * k + 3; ++n)
             if (Label33[n])
                 Label33[n]->setText(QStringLiteral("Ri [dB]"));
-        Label39[k - 1]->setText(QStringLiteral("Rw (dB)"));
+        c.Label39[k - 1]->setText(QStringLiteral("Rw (dB)"));
     }
 }
 

@@ -59,7 +59,7 @@ void Form1::VerificaAreaComponenti() {
     std::vector<QString> texts;
     texts.reserve(static_cast<std::size_t>(std::max(0, *n)));
     for (int i = 0; i < *n; ++i)
-        texts.push_back(Text23[static_cast<std::size_t>(i)]->text());
+        texts.push_back(documentoElemento.componente(i + 1).area);
     const auto share = rules::areaShare(Text7->text(), texts, st.Messaggi(260));
     if (!share.computed) {
         paintShare(Label19, true);
@@ -92,7 +92,7 @@ void Form1::Text7_Change() {
 
 void Form1::Text23_Change(int index) {
     st.DatiModificati = true;
-    QLineEdit* box = Text23[static_cast<std::size_t>(index)];
+    QLineEdit* box = componenti().Text23[static_cast<std::size_t>(index)];
     switch (rules::areaFieldChange(box->text(), true)) {
     case rules::AreaStep::Ignore:
         return;
@@ -121,14 +121,7 @@ void Form1::Check2_Click() {
     if (Check1->checkState() != Check2->checkState())
         Check1->setCheckState(Check2->checkState());
     Frame10->setVisible(simple);
-    for (auto* f : Frame11)
-        f->setVisible(simple);
-    for (auto* f : Frame5)
-        f->setVisible(!simple);
-    for (auto* l : Label39)
-        l->setEnabled(simple);
-    for (auto* t : Text24)
-        t->setEnabled(simple);
+    modoComponenti(simple);
     Frame4->setVisible(!simple);
     for (QWidget* w : std::initializer_list<QWidget*>{Label40, Text25})
         w->setEnabled(simple);

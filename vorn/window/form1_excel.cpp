@@ -63,14 +63,16 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
     d.profonditaIntercapedine = f.Text9 ? f.Text9->text() : QString();
 
     auto& c = d.composta;
-    c.parteOpaca = f.Combo14 ? f.Combo14->text() : QString();
-    c.rwParteOpaca = f.Text25 ? f.Text25->text() : QString();
+    const DocumentoElemento& doc = f.documentoElemento;
+    c.parteOpaca = doc.parteOpaca().nome;
+    c.rwParteOpaca = doc.parteOpaca().indice;
     c.AreaParteOpaca = st.ris.AreaParteOpaca;
     c.numeroComponenti = f.Combo15 ? f.Combo15->text() : QString();
-    for (std::size_t i = 0; i < 9; ++i) {
-        c.nome[i] = f.Combo16[i] ? f.Combo16[i]->text() : QString();
-        c.rw[i] = f.Text24[i] ? f.Text24[i]->text() : QString();
-        c.area[i] = f.Text23[i] ? f.Text23[i]->text() : QString();
+    for (std::size_t i = 0; i < c.nome.size(); ++i) {
+        const ElementoScelto& e = doc.componente(static_cast<int>(i) + 1);
+        c.nome[i] = e.nome;
+        c.rw[i] = e.indice;
+        c.area[i] = e.area;
     }
     c.didascaliaArea = f.Label19 ? f.Label19->text() : QString();
     c.PercentualeAreaComponenti = st.ris.PercentualeAreaComponenti;

@@ -73,12 +73,13 @@ void Form1::connectHandlers() {
     // Spacing of the supports: whole numbers only for the SEA plasterboard walls.
     NumericKeyFilter::install(Text8, NumericKeyFilter::Tipo::Numerico, false);
     Text8->installEventFilter(this);
-
-    for (int i = 0; i < 9; ++i)
-        ComboTenutaAria[static_cast<std::size_t>(i)]->onClick = [this, i] { ComboTenutaAria_Click(i); };
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // The component tabs are built when their page is first shown.
+    if (event->type() == QEvent::Show && !componenti_ && !schedeInRiordino_ && SSTab2 &&
+        watched == SSTab2->parentWidget())
+        componenti();
     if (event->type() == QEvent::FocusOut) {
         if (watched == Text9)
             Text9_LostFocus();

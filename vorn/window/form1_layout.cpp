@@ -137,6 +137,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     connectTeorico();
     connectBrowsers();
     collegaDocumento();
+    SSTab2->parentWidget()->installEventFilter(this);
     // Until an element type is chosen there is nothing to enter: its menus show
     // the input tabs and, for the types that have one, the connection frame.
     SSTab1->hide();
@@ -518,54 +519,59 @@ void Form1::buildComponentsPage(QWidget* p) {
     Check1 = place(new QCheckBox(p), 2760, 270, 255, 255);
     LabelComponenti[1] = label(p, QStringLiteral("Calcolo semplificato"), 3060, 270, 2400);
     SSTab2 = place(new QTabWidget(p), 120, 720, 8760, 7920);
+    // The tabs' contents come with componenti().
+    for (int k = 1; k <= 9; ++k)
+        SSTab2->addTab(new QWidget, QStringLiteral("%1°").arg(k));
+    for (int k = 1; k < 9; ++k)
+        SSTab2->setTabVisible(k, false);
+}
+
+void Form1::buildComponentTabs(ControlliComponenti& cc) {
     for (int k = 1; k <= 9; ++k) {
         const auto u = static_cast<std::size_t>(k - 1);
-        auto* page = new QWidget;
-        SSTab2->addTab(page, QStringLiteral("%1°").arg(k));
-        Combo16[u] = combo(page, 120, 180, 5175);
-        Combo16[u]->setEditText(QStringLiteral("componente %1").arg(k));
-        Command10[u] = dots(page, 5340, 180);
+        QWidget* page = SSTab2->widget(k - 1);
+        cc.Combo16[u] = combo(page, 120, 180, 5175);
+        cc.Combo16[u]->setEditText(QStringLiteral("componente %1").arg(k));
+        cc.Command10[u] = dots(page, 5340, 180);
         Command12[static_cast<std::size_t>(k)] =
             place(new QPushButton(QStringLiteral("Dati sperimentali"), page), 5820, 150, 1815, 375);
         label(page, QStringLiteral("Descrizione"), 120, 600, 2000);
-        Text22[u] = box(page, QString(), 120, 840, 5175);
-        Label39[u] = label(page, QStringLiteral("Rw (dB)"), 5340, 600, 1000);
-        Text24[u] = box(page, QString(), 5340, 840, 975);
+        cc.Text22[u] = box(page, QString(), 120, 840, 5175);
+        cc.Label39[u] = label(page, QStringLiteral("Rw (dB)"), 5340, 600, 1000);
+        cc.Text24[u] = box(page, QString(), 5340, 840, 975);
         Label38[u] = label(page, QStringLiteral("Area (m²)"), 6480, 600, 1100);
-        Text23[u] = box(page, QString(), 6480, 840, 975);
-        Picture9[u] = place(new QWidget(page), 120, 1320, 8400, 735);
-        LabelComponentiCorrezione[u] =
-            label(Picture9[u], QStringLiteral("Correzione tenuta aria serramento secondo UNI 12207:2000"), 0,
-                  0, 8000);
-        ComboTenutaAria[u] = combo(Picture9[u], 0, 300, 3600);
-        ComboTenutaAria[u]->dropAllKeys();
-        Frame5[u] = place(new QGroupBox(page), 120, 2160, 8520, 2400);
-        Frame11[u] = place(new QGroupBox(page), 120, 2160, 4000, 900);
-        label(Frame11[u], QStringLiteral("C [dB]"), 120, 240, 900);
-        Text29[u] = box(Frame11[u], QString(), 120, 480, 855, 285);
-        label(Frame11[u], QStringLiteral("Ctr [dB]"), 1200, 240, 900);
-        Text30[u] = box(Frame11[u], QString(), 1200, 480, 855, 285);
-        Frame11[u]->hide();
-        auto& boxes = componentSpectrum[u];
+        cc.Text23[u] = box(page, QString(), 6480, 840, 975);
+        cc.Picture9[u] = place(new QWidget(page), 120, 1320, 8400, 735);
+        cc.LabelComponentiCorrezione[u] =
+            label(cc.Picture9[u], QStringLiteral("Correzione tenuta aria serramento secondo UNI 12207:2000"),
+                  0, 0, 8000);
+        cc.ComboTenutaAria[u] = combo(cc.Picture9[u], 0, 300, 3600);
+        cc.ComboTenutaAria[u]->dropAllKeys();
+        cc.Frame5[u] = place(new QGroupBox(page), 120, 2160, 8520, 2400);
+        cc.Frame11[u] = place(new QGroupBox(page), 120, 2160, 4000, 900);
+        label(cc.Frame11[u], QStringLiteral("C [dB]"), 120, 240, 900);
+        cc.Text29[u] = box(cc.Frame11[u], QString(), 120, 480, 855, 285);
+        label(cc.Frame11[u], QStringLiteral("Ctr [dB]"), 1200, 240, 900);
+        cc.Text30[u] = box(cc.Frame11[u], QString(), 1200, 480, 855, 285);
+        cc.Frame11[u]->hide();
+        auto& boxes = cc.componentSpectrum[u];
         const int firstLabel = 3 * k;
         for (int r = 0; r < 3; ++r) {
             Label32[static_cast<std::size_t>(firstLabel) + static_cast<std::size_t>(r)] =
-                label(Frame5[u], QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1440);
+                label(cc.Frame5[u], QStringLiteral("Frequenza [Hz]"), 120, 300 + r * 720, 1440);
             Label33[static_cast<std::size_t>(firstLabel) + static_cast<std::size_t>(r)] =
-                label(Frame5[u], QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
+                label(cc.Frame5[u], QStringLiteral("Ri [dB]"), 120, 570 + r * 720, 1350);
             for (int c = 0; c < 7; ++c) {
                 const int b = r * 7 + c;
                 auto* f =
-                    label(Frame5[u], QString::number(models::FrequenzeBande[static_cast<std::size_t>(b)]),
+                    label(cc.Frame5[u], QString::number(models::FrequenzeBande[static_cast<std::size_t>(b)]),
                           1560 + c * 960, 300 + r * 720, 855);
                 f->setAlignment(Qt::AlignCenter);
                 boxes[static_cast<std::size_t>(b)] =
-                    box(Frame5[u], QString(), 1560 + c * 960, 540 + r * 720, 855, 285);
+                    box(cc.Frame5[u], QString(), 1560 + c * 960, 540 + r * 720, 855, 285);
             }
         }
     }
-    for (int k = 1; k < 9; ++k)
-        SSTab2->setTabVisible(k, false);
 }
 
 void Form1::buildSeaLeafPage(QWidget* p, SeaLeafPanel& g, int leaf) {

@@ -419,44 +419,46 @@ void Form1::CalcolaPareteComposta() {
     // Every box the run reads must hold a number: an empty or unreadable box is
     // a failed run, never a value of 0.
     bool illeggibile = false;
-    auto leggi = [&illeggibile](const QLineEdit* box, bool assoluto) {
-        const auto v = ui::parseNumber(box->text());
+    auto leggi = [&illeggibile](const QString& testo, bool assoluto) {
+        const auto v = ui::parseNumber(testo);
         if (!v || !std::isfinite(*v)) {
             illeggibile = true;
             return 0.0;
         }
         return assoluto ? std::abs(*v) : *v;
     };
-    auto spettro = [&leggi](const std::array<QLineEdit*, 21>& boxes) {
+    auto spettro = [&leggi](const std::array<QString, models::kBandCount>& bande) {
         models::Spectrum21 s;
-        for (int i = 0; i < 21; ++i)
-            s[i] = leggi(boxes[static_cast<std::size_t>(i)], true);
+        for (int i = 0; i < models::kBandCount; ++i)
+            s[i] = leggi(bande[static_cast<std::size_t>(i)], true);
         return s;
     };
     const auto n = numeroComponenti();
     models::DatiPareteComposta d;
-    d.AreaTotale = leggi(Text7, true);
+    const ElementoScelto& base = documentoElemento.parteOpaca();
+    d.AreaTotale = leggi(base.area, true);
     d.ModoIndiceUnico = Check2->isChecked();
     if (d.ModoIndiceUnico) {
-        d.Rw = leggi(Text25, true);
-        d.C = leggi(Text27, false);
-        d.Ctr = leggi(Text28, false);
+        d.Rw = leggi(base.indice, true);
+        d.C = leggi(base.c, false);
+        d.Ctr = leggi(base.ctr, false);
     } else {
-        d.R = spettro(Text13);
+        d.R = spettro(base.bande);
     }
     for (int k = 0; k < n.value_or(0); ++k) {
         const auto u = static_cast<std::size_t>(k);
+        const ElementoScelto& e = documentoElemento.componente(k + 1);
         models::ComponenteFacciata c;
-        if (Text23[u]->text() != u"-")
-            c.Area = leggi(Text23[u], true);
+        if (e.area != u"-")
+            c.Area = leggi(e.area, true);
         if (d.ModoIndiceUnico) {
-            c.Rw = leggi(Text24[u], true);
-            c.C = leggi(Text29[u], false);
-            c.Ctr = leggi(Text30[u], false);
+            c.Rw = leggi(e.indice, true);
+            c.C = leggi(e.c, false);
+            c.Ctr = leggi(e.ctr, false);
         } else {
-            c.R = spettro(componentSpectrum[u]);
+            c.R = spettro(e.bande);
         }
-        c.ClasseTenutaAria = std::max(0, ComboTenutaAria[u]->currentIndex());
+        c.ClasseTenutaAria = std::max(0, classeTenutaAria(k + 1));
         c.Massa = st.MassaComponenti[u + 1];
         d.Componenti.push_back(c);
     }

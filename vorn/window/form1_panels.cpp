@@ -90,16 +90,19 @@ void Form1::setCompositeDefaults() {
     for (int b = 0; b < 21; ++b)
         Text13[static_cast<std::size_t>(b)]->setText(
             designNumber(kBaseSpectrum[static_cast<std::size_t>(b)]));
+    // The components' into the document: their controls are built from it.
     for (int k = 1; k <= 9; ++k) {
-        const auto u = static_cast<std::size_t>(k - 1);
-        Text22[u]->setText(QStringLiteral("componente %1").arg(k));
-        Text23[u]->setText(QStringLiteral("1.00"));
-        Text24[u]->setText(QStringLiteral("33.5"));
-        Text29[u]->setText(QStringLiteral("-1"));
-        Text30[u]->setText(QStringLiteral("-4"));
+        ElementoScelto e{QStringLiteral("componente %1").arg(k),
+                         QStringLiteral("componente %1").arg(k),
+                         QStringLiteral("1.00"),
+                         QStringLiteral("33.5"),
+                         QStringLiteral("-1"),
+                         QStringLiteral("-4"),
+                         {}};
         const auto& spectrum = k == 1 ? kComponent1Spectrum : kComponentSpectrum;
-        for (std::size_t b = 0; b < 21; ++b)
-            componentSpectrum[u][b]->setText(designNumber(spectrum[b]));
+        for (std::size_t b = 0; b < e.bande.size(); ++b)
+            e.bande[b] = designNumber(spectrum[b]);
+        documentoElemento.imposta(k, e);
     }
     Combo15->lineEdit()->setReadOnly(false);
     Combo15->digitsOnly();
@@ -109,25 +112,94 @@ void Form1::setCompositeDefaults() {
     Check2->setChecked(true);
     Frame10->show();
     Frame4->hide();
-    for (auto* f : Frame11)
-        f->show();
-    for (auto* f : Frame5)
-        f->hide();
     for (QLineEdit* b : {Text11, Text25, Text13[0]})
         readOnly(b);
     for (auto* b : Text13)
         readOnly(b);
     for (QLineEdit* b : {Text27, Text28})
         readOnly(b);
-    for (std::size_t u = 0; u < 9; ++u) {
-        for (QLineEdit* b : {Text22[u], Text24[u], Text29[u], Text30[u]})
-            readOnly(b);
-        for (auto* b : componentSpectrum[u])
-            readOnly(b);
-    }
     NumericKeyFilter::install(Text7, NumericKeyFilter::Tipo::Numerico, false);
-    for (auto* b : Text23)
-        NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
+}
+
+Form1::ControlliComponenti& Form1::componenti() {
+    if (!componenti_)
+        costruisciComponenti();
+    return *componenti_;
+}
+
+int Form1::classeTenutaAria(int k) const {
+    if (!componenti_)
+        return tenutaIniziale_;
+    return componenti_->ComboTenutaAria[static_cast<std::size_t>(k - 1)]->currentIndex();
+}
+
+// The component tabs as the start would have left them had it built them: the
+// design state, the texts, the stored elements' names, the document's values;
+// then the handlers, the document's link first, so that a handler reads the
+// document as the box already shows it.
+void Form1::costruisciComponenti() {
+    componenti_ = std::make_unique<ControlliComponenti>();
+    ControlliComponenti& c = *componenti_;
+    // A widget shown already takes new children hidden: the tabs are built out
+    // of sight and shown again, which shows their children as a start does.
+    const bool mostrate = SSTab2->isVisible();
+    if (mostrate)
+        SSTab2->hide();
+    buildComponentTabs(c);
+    for (std::size_t u = 0; u < 9; ++u) {
+        for (QLineEdit* b : {c.Text22[u], c.Text24[u], c.Text29[u], c.Text30[u]})
+            readOnly(b);
+        for (auto* b : c.componentSpectrum[u])
+            readOnly(b);
+        NumericKeyFilter::install(c.Text23[u], NumericKeyFilter::Tipo::Numerico, false);
+    }
+    modoComponenti(Check2->isChecked());
+    if (testiComponentiDati_)
+        testiComponenti(true);
+    for (auto* t : c.ComboTenutaAria)
+        t->setCurrentIndex(tenutaIniziale_);
+    for (auto* n : c.Combo16)
+        for (int i = 0; i < Combo14->count(); ++i)
+            n->addKeepingText(Combo14->itemText(i));
+    for (int k = 1; k <= DocumentoElemento::kComponenti; ++k)
+        (void)scriviSlot(k);
+
+    for (int k = 1; k <= DocumentoElemento::kComponenti; ++k)
+        collegaSlot(k);
+    for (int i = 0; i < 9; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        c.Combo16[u]->onClick = [this, i] { Combo16_Click(i); };
+        ui::onClick(c.Command10[u], [this, i] { Command10_Click(i); });
+        ui::onClick(Command12[u + 1], [this, i] { Command12_Click(i + 1); });
+        ui::onChange(c.Text23[u], [this, i] { Text23_Change(i); });
+        ui::onChange(c.Text24[u], [this, u] {
+            QLineEdit* rw = componenti_->Text24[u];
+            if (rules::displayFieldRejects(rw->text()))
+                rw->setText(QString());
+        });
+        for (auto* b : c.componentSpectrum[u])
+            ui::onChange(b, [b] {
+                if (rules::displayFieldRejects(b->text()))
+                    b->setText(QString());
+            });
+        c.ComboTenutaAria[u]->onClick = [this, i] { ComboTenutaAria_Click(i); };
+    }
+    if (mostrate)
+        SSTab2->show();
+}
+
+// Single numbers (Check2 ticked) or spectra on the component tabs.
+void Form1::modoComponenti(bool simple) {
+    if (!componenti_)
+        return;
+    for (auto* f : componenti_->Frame11)
+        f->setVisible(simple);
+    for (auto* f : componenti_->Frame5)
+        f->setVisible(!simple);
+    for (auto* l : componenti_->Label39)
+        l->setEnabled(simple);
+    for (auto* t : componenti_->Text24)
+        t->setEnabled(simple);
 }
 
 void Form1::setSeaDefaults() {
@@ -214,19 +286,6 @@ void Form1::connectCompositeHandlers() {
     Combo15->onChange = [this] { Combo15_Change(); };
     Combo15->onClick = [this] { Combo15_Click(); };
     ui::onChange(Text7, [this] { Text7_Change(); });
-    for (int i = 0; i < 9; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        ui::onChange(Text23[u], [this, i] { Text23_Change(i); });
-        ui::onChange(Text24[u], [this, u] {
-            if (rules::displayFieldRejects(Text24[u]->text()))
-                Text24[u]->setText(QString());
-        });
-        for (auto* b : componentSpectrum[u])
-            ui::onChange(b, [b] {
-                if (rules::displayFieldRejects(b->text()))
-                    b->setText(QString());
-            });
-    }
     for (auto* b : Text13)
         ui::onChange(b, [b] {
             if (rules::displayFieldRejects(b->text()))
@@ -236,8 +295,8 @@ void Form1::connectCompositeHandlers() {
         if (rules::displayFieldRejects(Text25->text()))
             Text25->setText(QString());
     });
-    for (int k = 0; k <= 9; ++k)
-        ui::onClick(Command12[static_cast<std::size_t>(k)], [this, k] { Command12_Click(k); });
+    // Components 1..9 come with their tabs.
+    ui::onClick(Command12[0], [this] { Command12_Click(0); });
     ui::onClick(Check1, [this] { Check1_Click(); });
     ui::onClick(Check2, [this] { Check2_Click(); });
     // Stud spacing and hanger type change the element as any other input does.

@@ -182,7 +182,7 @@ Progetto istantaneaProgetto(Form1& f) {
             p.componenti.push_back(c);
         }
         for (int i = 0; i < count; ++i)
-            p.tenuta.push_back(f.ComboTenutaAria[static_cast<std::size_t>(i)]->currentIndex());
+            p.tenuta.push_back(f.classeTenutaAria(i + 1));
         break;
     }
     case Famiglia::Nessuna:

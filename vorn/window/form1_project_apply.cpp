@@ -1,7 +1,8 @@
 // Form1: a project file read to its end, applied to the window in file order.
-// Every value goes through its control, so the control's own change handling
-// runs as for a user's edit; record fields are written after their control,
-// so they end with the values of the file.
+// Every value goes through its control (the base element and the components
+// through the document, which writes theirs), so the control's own change
+// handling runs as for a user's edit; record fields are written after their
+// control, so they end with the values of the file.
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_project.h"
@@ -138,30 +139,29 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
     }
 }
 
+// The base element goes into the document, which writes its controls in the
+// order a pick does; the thickness and mass are the window's own.
 void applicaBase(Form1& f, const progetto::ParteBase& b, bool composta) {
-    f.Combo14->setText(b.Combo14);
-    f.Text11->setText(b.Text11);
-    f.Text25->setText(b.Text25);
-    f.Text7->setText(b.Text7);
+    ElementoScelto e{b.Combo14, b.Text11, b.Text7, b.Text25, b.Text27, b.Text28, {}};
+    for (std::size_t i = 0; i < e.bande.size(); ++i)
+        e.bande[i] = b.Text13[i];
+    f.documentoElemento.imposta(0, e);
     if (composta)
         f.Text3->setText(b.Text3);
     else
         f.st.SpessoreParteBase = b.SpessoreParteBase;
     f.Text4->setText(b.massaTesto);
     f.st.MassaComponenti[0] = b.massa;
-    for (std::size_t i = 0; i < 21; ++i)
-        f.Text13[i]->setText(b.Text13[i]);
-    f.Text27->setText(b.Text27);
-    f.Text28->setText(b.Text28);
 }
 
 // Area "-" marks a small element: no area, no air-tightness class, Dn columns.
 void statoComponente(Form1& f, int k) {
     const auto u = static_cast<std::size_t>(k - 1);
-    const bool piccolo = f.Text23[u]->text().trimmed() == u"-";
-    f.Text23[u]->setEnabled(!piccolo);
-    f.Picture9[u]->setHidden(piccolo);
-    f.Label39[u]->setText(piccolo ? QStringLiteral("Dnew (dB)") : QStringLiteral("Rw (dB)"));
+    const bool piccolo = f.documentoElemento.componente(k).area.trimmed() == u"-";
+    Form1::ControlliComponenti& c = f.componenti();
+    c.Text23[u]->setEnabled(!piccolo);
+    c.Picture9[u]->setHidden(piccolo);
+    c.Label39[u]->setText(piccolo ? QStringLiteral("Dnew (dB)") : QStringLiteral("Rw (dB)"));
     for (int j = 0; j < 3; ++j)
         if (QLabel* l = f.Label33[3 * static_cast<std::size_t>(k) + static_cast<std::size_t>(j)])
             l->setText(piccolo ? QStringLiteral("Dn [dB]") : QStringLiteral("Ri [dB]"));
@@ -169,15 +169,10 @@ void statoComponente(Form1& f, int k) {
 
 // A component the file does not hold must not keep the previous project's values.
 void svuotaComponente(Form1& f, int k) {
-    const auto u = static_cast<std::size_t>(k - 1);
-    f.Combo16[u]->setText(QString());
-    for (QLineEdit* t : {f.Text22[u], f.Text24[u], f.Text23[u], f.Text29[u], f.Text30[u]})
-        t->setText(QString());
-    for (QLineEdit* t : f.componentSpectrum[u])
-        t->setText(QString());
+    f.documentoElemento.imposta(k, ElementoScelto{});
     f.st.MassaComponenti[static_cast<std::size_t>(k)] = 0;
     statoComponente(f, k);
-    f.ComboTenutaAria[u]->setListIndex(0);
+    f.componenti().ComboTenutaAria[static_cast<std::size_t>(k - 1)]->setListIndex(0);
 }
 
 void applicaComposta(Form1& f, const Progetto& p) {
@@ -186,21 +181,16 @@ void applicaComposta(Form1& f, const Progetto& p) {
     f.Combo15->setText(p.Combo15);
     for (std::size_t i = 0; i < p.componenti.size(); ++i) {
         const auto& c = p.componenti[i];
-        f.Combo16[i]->setText(c.Combo16);
-        f.Text22[i]->setText(c.Text22);
-        f.Text24[i]->setText(c.Text24);
-        f.Text23[i]->setText(c.Text23);
+        const int k = static_cast<int>(i) + 1;
         f.st.MassaComponenti[i + 1] = c.massa;
-        for (std::size_t b = 0; b < 21; ++b)
-            f.componentSpectrum[i][b]->setText(c.spettro[b]);
-        f.Text29[i]->setText(c.Text29);
-        f.Text30[i]->setText(c.Text30);
-        statoComponente(f, static_cast<int>(i) + 1);
+        f.documentoElemento.imposta(
+            k, ElementoScelto{c.Combo16, c.Text22, c.Text23, c.Text24, c.Text29, c.Text30, c.spettro});
+        statoComponente(f, k);
     }
     for (int k = static_cast<int>(p.componenti.size()) + 1; k <= 9; ++k)
         svuotaComponente(f, k);
     for (std::size_t i = 0; i < p.tenuta.size(); ++i)
-        f.ComboTenutaAria[i]->setListIndex(p.tenuta[i]);
+        f.componenti().ComboTenutaAria[i]->setListIndex(p.tenuta[i]);
 }
 
 void applicaParete(Form1& f, const Progetto& p) {

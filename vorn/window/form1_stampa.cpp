@@ -88,12 +88,12 @@ stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f) {
         g.prima = 3;
         g.ultima = 18;
         stampa::Bande21 base{};
+        const ElementoScelto& parteBase = f.documentoElemento.parteOpaca();
         for (int i = g.prima; i <= g.ultima; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            // A box that is empty or no number has no value.
-            if (f.Text13[u])
-                if (const auto v = ui::parseNumber(f.Text13[u]->text()); v && std::isfinite(*v))
-                    base[u] = *v;
+            // A band that is empty or no number has no value.
+            if (const auto v = ui::parseNumber(parteBase.bande[u]); v && std::isfinite(*v))
+                base[u] = *v;
         }
         g.base = base;
     }
@@ -171,11 +171,12 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     auto testo = [](const auto* w) { return w ? w->text() : QString(); };
     auto& c = d.composta;
     c.numero = testo(f.Combo15);
-    c.rwParteOpaca = testo(f.Text25);
-    c.parteOpaca = testo(f.Combo14);
-    for (std::size_t k = 0; k < 9; ++k) {
-        c.rw[k] = testo(f.Text24[k]);
-        c.nome[k] = testo(f.Combo16[k]);
+    const DocumentoElemento& doc = f.documentoElemento;
+    c.rwParteOpaca = doc.parteOpaca().indice;
+    c.parteOpaca = doc.parteOpaca().nome;
+    for (std::size_t k = 0; k < c.rw.size(); ++k) {
+        c.rw[k] = doc.componente(static_cast<int>(k) + 1).indice;
+        c.nome[k] = doc.componente(static_cast<int>(k) + 1).nome;
     }
     c.AreaParteOpaca = r.AreaParteOpaca;
     c.AreeComponenti = r.AreeComponenti;

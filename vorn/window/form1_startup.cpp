@@ -63,8 +63,15 @@ void Form1::Form_Load() {
 
     for (int j = 0; j < 8; ++j)
         st.InfoProgetto[0][static_cast<std::size_t>(j)] = st.Messaggi(124 + j);
-    for (auto* c : ComboTenutaAria)
-        c->setListIndex(0);
+    if (componenti_) {
+        for (auto* c : componenti_->ComboTenutaAria)
+            c->setListIndex(0);
+    } else {
+        // The class their combos take when built; the pick's handling runs now, as for the combos.
+        tenutaIniziale_ = 0;
+        for (int i = 0; i < 9; ++i)
+            ComboTenutaAria_Click(i);
+    }
 
     // From here on, a failure stops the start-up with the window usable but empty.
     const QString materials = PercorsoMateriali();
@@ -325,8 +332,10 @@ void Form1::loadStoredElements() {
         if (!name)
             continue;
         Combo14->addKeepingText(*name);
-        for (auto* c : Combo16)
-            c->addKeepingText(*name);
+        // Tabs built later take Combo14's list.
+        if (componenti_)
+            for (auto* c : componenti_->Combo16)
+                c->addKeepingText(*name);
     }
 }
 

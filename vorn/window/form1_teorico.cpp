@@ -92,11 +92,6 @@ QString elencoVuoti(const QStringList& vuoti) {
 void Form1::connectTeorico() {
     Combo14->onClick = [this] { Combo14_Click(); };
     ui::onClick(Command3, [this] { Command3_Click(); });
-    for (int i = 0; i < 9; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        Combo16[u]->onClick = [this, i] { Combo16_Click(i); };
-        ui::onClick(Command10[u], [this, i] { Command10_Click(i); });
-    }
 }
 
 // ---- description texts ----
@@ -265,8 +260,9 @@ void Form1::Salva_Click() {
     if (!famiglia->inElenchi)
         return;
     Combo14->addKeepingText(nome);
-    for (auto* c : Combo16)
-        c->addKeepingText(nome);
+    if (componenti_)
+        for (auto* c : componenti_->Combo16)
+            c->addKeepingText(nome);
 }
 
 // ---- taking a stored element back ----
@@ -381,27 +377,28 @@ void Form1::Combo16_Click(int index) {
     if (index < 0 || index > 8)
         return;
     const auto i = static_cast<std::size_t>(index);
+    ControlliComponenti& c = componenti();
     st.DatiModificati = true;
     const auto& M = st.Messaggi;
     try {
-        const auto lettura = teorico::leggiElemento(PercorsoTeorico(), Combo16[i]->text());
+        const auto lettura = teorico::leggiElemento(PercorsoTeorico(), c.Combo16[i]->text());
         if (lettura.stato == teorico::Lettura::Stato::TabellaVuota)
             ui::msgCritical(M(kMsgNessunElemento), this);
         if (lettura.stato == teorico::Lettura::Stato::Trovato) {
             const auto& e = lettura.elemento;
             QStringList vuoti;
-            Combo16[i]->setToolTip(Combo16[i]->text());
-            Text22[i]->setText(e.descrizione.value_or(QString()));
-            Text22[i]->setToolTip(Text22[i]->text());
+            c.Combo16[i]->setToolTip(c.Combo16[i]->text());
+            c.Text22[i]->setText(e.descrizione.value_or(QString()));
+            c.Text22[i]->setToolTip(c.Text22[i]->text());
             if (!e.descrizione)
                 vuoti << QStringLiteral("Descrizione");
-            scrivi(Text24[i], e.Rw, runtime::kOneDecimal, QStringLiteral("Rw (dB)"), vuoti);
-            scrivi(Text23[i], e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
-            scrivi(Text29[i], e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
-            scrivi(Text30[i], e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
+            scrivi(c.Text24[i], e.Rw, runtime::kOneDecimal, QStringLiteral("Rw (dB)"), vuoti);
+            scrivi(c.Text23[i], e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
+            scrivi(c.Text29[i], e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
+            scrivi(c.Text30[i], e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
             const QStringList bande = teorico::campiBande(teorico::Tabella::PotereFonoisolante);
             for (int k = 0; k < models::kBandCount; ++k)
-                scrivi(componentSpectrum[i][static_cast<std::size_t>(k)], e.R[static_cast<std::size_t>(k)],
+                scrivi(c.componentSpectrum[i][static_cast<std::size_t>(k)], e.R[static_cast<std::size_t>(k)],
                        runtime::kOneDecimal, bande[k], vuoti);
             if (!e.massa)
                 vuoti << QStringLiteral("m' (kg/m²)");
@@ -414,10 +411,10 @@ void Form1::Combo16_Click(int index) {
         ui::msgCritical(M(kMsgDatabaseTeorico) + u'\n' + e.text(), this);
     }
     // Found or not, the component is one rated by Rw over an area again.
-    Text23[i]->setEnabled(true);
-    Picture9[i]->setVisible(true);
+    c.Text23[i]->setEnabled(true);
+    c.Picture9[i]->setVisible(true);
     st.ProgettoSalvato = false;
-    Label39[i]->setText(QStringLiteral("Rw (dB)"));
+    c.Label39[i]->setText(QStringLiteral("Rw (dB)"));
     for (int r = 0; r < 3; ++r)
         if (QLabel* l = Label33[3 * static_cast<std::size_t>(index) + 3 + static_cast<std::size_t>(r)])
             l->setText(QStringLiteral("Ri [dB]"));
@@ -448,7 +445,7 @@ void Form1::consegnaElementoMemorizzato(DestinazioneElemento d, const QString& n
         else
             Combo14_clickEsterno();
     } else if (d.componente >= 1 && d.componente <= 9) {
-        ui::LegacyCombo* c = Combo16[static_cast<std::size_t>(d.componente - 1)];
+        ui::LegacyCombo* c = componenti().Combo16[static_cast<std::size_t>(d.componente - 1)];
         c->setText(nome);
         if (c->onClick)
             c->onClick();
@@ -472,8 +469,9 @@ void Form1::elementoMemorizzatoEliminato(const QString& nome) {
             }
     };
     togli(Combo14);
-    for (auto* c : Combo16)
-        togli(c);
+    if (componenti_)
+        for (auto* c : componenti_->Combo16)
+            togli(c);
 }
 
 } // namespace vorn::window

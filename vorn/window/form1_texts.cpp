@@ -12,6 +12,54 @@
 
 namespace vorn::window {
 
+namespace {
+
+// Design texts that stand in several places (tabs, labels, check boxes,
+// menu entries): each takes its row wherever it stands.
+const std::pair<const char*, int> kDesign[] = {{"Parete 1", 476},
+                                               {"Parete 2", 477},
+                                               {"Intercapedine", 480},
+                                               {"Parete base", 483},
+                                               {"Componenti", 479},
+                                               {"Parete 1 SEA", 489},
+                                               {"Parete 2 SEA", 490},
+                                               {"Intercapedine SEA", 491},
+                                               {"Distanza tra i supporti (cm):", 492},
+                                               {"Descrizione", 493},
+                                               {"Lato dx", 494},
+                                               {"Lato sx", 495},
+                                               {"Dati sperimentali", 496},
+                                               {"Dati di Rw", 497},
+                                               {"Dati di Lnw", 498},
+                                               {"Gestione database sperimentale", 499},
+                                               {"Parete singola", 500},
+                                               {"Parete doppia", 501},
+                                               {"Solaio", 478},
+                                               {"Facciata", 502},
+                                               {"Controsoffitto", 488},
+                                               {"Esci", 503},
+                                               {"Gestione materiali", 504}};
+
+QString testoFisso(const MessageTable& m, const QString& testo) {
+    // A menu entry may already carry its mnemonic's "&".
+    const QString nudo = QString(testo).remove(u'&');
+    for (const auto& [italiano, riga] : kDesign)
+        if (nudo == QString::fromUtf8(italiano) && !m(riga).isEmpty())
+            return m(riga);
+    return testo;
+}
+
+void traduciTestiFissi(const MessageTable& m, QWidget* radice) {
+    for (QLabel* l : radice->findChildren<QLabel*>())
+        l->setText(testoFisso(m, l->text()));
+    for (QAbstractButton* b : radice->findChildren<QAbstractButton*>())
+        b->setText(testoFisso(m, b->text()));
+    for (QAction* a : radice->findChildren<QAction*>())
+        a->setText(testoFisso(m, a->text()));
+}
+
+} // namespace
+
 void Form1::InitMess() {
     const MessageTable& m = st.Messaggi;
     auto set = [this](const QString& name, const QString& text) {
@@ -107,26 +155,20 @@ void Form1::InitMess() {
 
     // Table 4: "Parete base" and the component pages.
     Label67->setText(m(88));
-    for (auto* b : Command12)
-        b->setText(m(89));
+    Command12[0]->setText(m(89));
     Label12->setText(m(92));
-    for (auto* l : Label38)
-        l->setText(m(90));
+    Label38[9]->setText(m(90));
     LabelComponenti[2]->setText(m(91));
     LabelComponenti[1]->setText(m(91));
     LabelComponenti[0]->setText(m(93));
-    for (auto* l : Label32)
-        l->setText(m(72));
-
-    // Table 5: air-tightness classes of the components.
-    for (int i = 0; i < 9; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        LabelComponentiCorrezione[u]->setText(m(94));
-        ComboTenutaAria[u]->clear();
-        for (int n : {95, 96, 97, 98, 119})
-            ComboTenutaAria[u]->addItem(m(n));
-        ComboTenutaAria[u]->setCurrentIndex(-1);
-    }
+    for (std::size_t n = 0; n < 3; ++n)
+        Label32[n]->setText(m(72));
+    // The component tabs' own (table 5 too), now or when they are built.
+    testiComponentiDati_ = true;
+    if (componenti_)
+        testiComponenti(false);
+    else
+        tenutaIniziale_ = -1; // as the emptied and refilled lists select nothing
 
     // Table 6: SEA pages.
     LabelMaterialiSEA[0]->setText(m(83));
@@ -161,55 +203,38 @@ void Form1::InitMess() {
     ComboTipoAppendino->setEditText(m(415));
 
     setWindowTitle(texts::newProjectCaption(m));
-
-    // Design texts that stand in several places (tabs, labels, check boxes,
-    // menu entries): each takes its row wherever it stands.
-    static const std::pair<const char*, int> kDesign[] = {{"Parete 1", 476},
-                                                          {"Parete 2", 477},
-                                                          {"Intercapedine", 480},
-                                                          {"Parete base", 483},
-                                                          {"Componenti", 479},
-                                                          {"Parete 1 SEA", 489},
-                                                          {"Parete 2 SEA", 490},
-                                                          {"Intercapedine SEA", 491},
-                                                          {"Distanza tra i supporti (cm):", 492},
-                                                          {"Descrizione", 493},
-                                                          {"Lato dx", 494},
-                                                          {"Lato sx", 495},
-                                                          {"Dati sperimentali", 496},
-                                                          {"Dati di Rw", 497},
-                                                          {"Dati di Lnw", 498},
-                                                          {"Gestione database sperimentale", 499},
-                                                          {"Parete singola", 500},
-                                                          {"Parete doppia", 501},
-                                                          {"Solaio", 478},
-                                                          {"Facciata", 502},
-                                                          {"Controsoffitto", 488},
-                                                          {"Esci", 503},
-                                                          {"Gestione materiali", 504}};
-    const auto tradotto = [&m](const QString& testo) {
-        // A menu entry may already carry its mnemonic's "&".
-        const QString nudo = QString(testo).remove(u'&');
-        for (const auto& [italiano, riga] : kDesign)
-            if (nudo == QString::fromUtf8(italiano) && !m(riga).isEmpty())
-                return m(riga);
-        return testo;
-    };
     for (int i = 0; i < SSTab1->count(); ++i)
-        SSTab1->setTabText(i, tradotto(SSTab1->tabText(i)));
-    for (QLabel* l : findChildren<QLabel*>())
-        l->setText(tradotto(l->text()));
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        b->setText(tradotto(b->text()));
-    for (QAction* a : findChildren<QAction*>())
-        a->setText(tradotto(a->text()));
+        SSTab1->setTabText(i, testoFisso(m, SSTab1->tabText(i)));
+    traduciTestiFissi(m, this);
     // A toolbar button without its picture shows its tip.
     for (int b = 1; b <= Toolbar1.count(); ++b)
         if (QAction* a = Toolbar1[b]; a && !a->isSeparator()) {
-            a->setToolTip(tradotto(a->toolTip()));
-            a->setText(a->toolTip().isEmpty() ? tradotto(a->text()) : a->toolTip());
+            a->setToolTip(testoFisso(m, a->toolTip()));
+            a->setText(a->toolTip().isEmpty() ? testoFisso(m, a->text()) : a->toolTip());
             a->setIconText(a->text());
         }
+}
+
+void Form1::testiComponenti(bool conTestiFissi) {
+    const MessageTable& m = st.Messaggi;
+    for (std::size_t k = 1; k <= 9; ++k)
+        Command12[k]->setText(m(89));
+    for (std::size_t u = 0; u < 9; ++u)
+        Label38[u]->setText(m(90));
+    for (std::size_t n = 3; n < Label32.size(); ++n)
+        Label32[n]->setText(m(72));
+
+    // Table 5: air-tightness classes of the components.
+    ControlliComponenti& c = *componenti_;
+    for (std::size_t u = 0; u < 9; ++u) {
+        c.LabelComponentiCorrezione[u]->setText(m(94));
+        c.ComboTenutaAria[u]->clear();
+        for (int n : {95, 96, 97, 98, 119})
+            c.ComboTenutaAria[u]->addItem(m(n));
+        c.ComboTenutaAria[u]->setCurrentIndex(-1);
+    }
+    if (conTestiFissi)
+        traduciTestiFissi(m, SSTab2);
 }
 
 } // namespace vorn::window

@@ -5,6 +5,7 @@
 #include "platform/ui/twips.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace vorn::window {
 
@@ -126,6 +127,14 @@ void Form1::mostraFrame2(bool shown) {
 }
 
 void Form1::vistaStruttura(int button) {
+    // Tabs hidden one by one bring each page in front for a moment: the
+    // component tabs wait for the end, and are built if their page is shown then.
+    schedeInRiordino_ = true;
+    const auto fine = qScopeGuard([this] {
+        schedeInRiordino_ = false;
+        if (!componenti_ && SSTab2->isVisible())
+            componenti();
+    });
     const auto k = st.sottotipo();
     auto tabsOnly = [this](std::initializer_list<int> shown) {
         for (int i = 0; i < 9; ++i)

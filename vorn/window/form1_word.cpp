@@ -121,9 +121,10 @@ word::DatiControparete datiControparete(const Form1& f) {
     word::DatiControparete d;
     d.TipoCalcoloElemento = f.st.TipoCalcoloElemento;
     d.SottotipoCalcolo = f.st.SottotipoCalcolo;
-    d.nomeBase = f.Combo14->text();
-    d.descrizioneBase = f.Text11->text();
-    d.rwBase = f.Text25->text();
+    const ElementoScelto& base = f.documentoElemento.parteOpaca();
+    d.nomeBase = base.nome;
+    d.descrizioneBase = base.descrizione;
+    d.rwBase = base.indice;
     d.spessoreBase = f.st.SpessoreParteBase;
     d.massaBase = f.st.MassaComponenti[0];
     d.intercapedine = intercapedineSEA(f);
@@ -139,15 +140,17 @@ word::DatiControparete datiControparete(const Form1& f) {
 
 word::DatiComposta datiComposta(const Form1& f) {
     word::DatiComposta d;
-    d.nomeOpaca = f.Combo14->text();
-    d.descrizioneOpaca = f.Text11->text();
+    const DocumentoElemento& doc = f.documentoElemento;
+    d.nomeOpaca = doc.parteOpaca().nome;
+    d.descrizioneOpaca = doc.parteOpaca().descrizione;
     d.areaOpaca = f.st.ris.AreaParteOpaca;
-    d.rwOpaca = f.Text25->text();
+    d.rwOpaca = doc.parteOpaca().indice;
     d.massaOpaca = f.st.MassaComponenti[0];
     d.numeroComponenti = f.Combo15->text();
-    for (std::size_t k = 0; k < 9; ++k)
-        d.componenti.push_back(
-            {f.Combo16[k]->text(), f.Text23[k]->text(), f.Text24[k]->text(), f.st.MassaComponenti[k + 1]});
+    for (int k = 1; k <= DocumentoElemento::kComponenti; ++k) {
+        const ElementoScelto& c = doc.componente(k);
+        d.componenti.push_back({c.nome, c.area, c.indice, f.st.MassaComponenti[static_cast<std::size_t>(k)]});
+    }
     d.spessoreTotale = f.Text3->text();
     d.massaElemento = f.st.ris.MassaSuperficialeElemento;
     d.percentualeArea = f.st.ris.PercentualeAreaComponenti;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -45,8 +46,34 @@ public:
 private:
     QIcon& icona() {
         if (!icona_)
+            icona_ = iconaDaRisorse();
+        if (icona_->isNull())
             icona_ = base_ ? base_->standardIcon(sp_, opt_ ? &*opt_ : nullptr) : QIcon();
         return *icona_;
+    }
+    // The base style's own pictures of these icons, read as the PNGs they are:
+    // asked by file name, Qt would probe every image plugin to learn that.
+    [[nodiscard]] QIcon iconaDaRisorse() const {
+        const bool rtl =
+            opt_ ? opt_->direction == Qt::RightToLeft : QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        QString radice = QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-");
+        QList<int> lati{8, 16, 32};
+        if (sp_ == QStyle::SP_ToolBarVerticalExtensionButton) {
+            radice += u'v';
+            lati = {5, 10, 20};
+        } else {
+            radice += rtl ? QStringLiteral("h-rtl") : QStringLiteral("h");
+        }
+        QIcon icona;
+        for (int lato : lati) {
+            QImageReader lettore(radice + QStringLiteral("-%1.png").arg(lato), "png");
+            lettore.setAutoDetectImageFormat(false);
+            const QImage immagine = lettore.read();
+            if (immagine.isNull())
+                return {};
+            icona.addPixmap(QPixmap::fromImage(immagine));
+        }
+        return icona;
     }
     QPointer<QStyle> base_;
     QStyle::StandardPixmap sp_;

@@ -1,0 +1,153 @@
+// The component tabs of "Componenti" are built when first needed: the start
+// builds none of them, their page shown builds them, and built late they look
+// and behave as the tabs the start used to build (here: built before the load).
+
+#include "fixture.h"
+#include "form1_page.h"
+
+#include "common/zumarocommonmodule.h"
+#include "platform/ui/messagebox.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vorn::window;
+using fixture::app;
+
+namespace {
+
+// A data folder with the shipped message table, read in `lingua`.
+class ComponentiDifferiti : public ::testing::Test {
+protected:
+    void prepara(const QString& lingua) {
+        app();
+        // Each language on a fresh folder, the previous one forgotten.
+        responder.reset();
+        ZumaroCommonModule::AzzeraMemoria();
+        data = std::make_unique<fixture::DataFolder>();
+        const QString db = data->path() + QStringLiteral("/Databases/InterfMess.db");
+        ASSERT_TRUE(QFile::remove(db));
+        ASSERT_TRUE(QFile::copy(
+            qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"), db));
+        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
+                      .arg(lingua, data->path())
+                      .toUtf8());
+        ini.close();
+        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
+        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
+            boxes << r.text;
+            return ui::MsgResult::Ok;
+        });
+    }
+    // A started window; `primaDelCaricamento` builds the tabs where the start used to.
+    std::unique_ptr<CountingForm1> avvia(bool primaDelCaricamento) {
+        FakeForm1Services* services = nullptr;
+        auto f = makeForm1(services);
+        if (primaDelCaricamento)
+            (void)f->componenti();
+        f->Form_Load();
+        f->show();
+        QApplication::processEvents();
+        boxes.clear(); // the fixture's catalogue names a material it leaves out
+        return f;
+    }
+    void TearDown() override {
+        responder.reset();
+        ZumaroCommonModule::AzzeraMemoria();
+    }
+
+    std::unique_ptr<fixture::DataFolder> data;
+    std::unique_ptr<ui::ScopedMsgResponder> responder;
+    QStringList boxes;
+};
+
+// The "Componenti" page in front, as a user opens it, and its picture.
+QImage paginaComponenti(Form1& f) {
+    f.SSTab1->setCurrentIndex(5);
+    QApplication::processEvents();
+    return f.SSTab1->currentWidget()->grab().toImage();
+}
+
+} // namespace
+
+TEST_F(ComponentiDifferiti, TheStartBuildsNoneAndTheirPageBuildsThem) {
+    prepara(QStringLiteral("Italiano"));
+    auto f = avvia(false);
+    EXPECT_FALSE(f->componentiCostruiti());
+    // A type without components shows the input tabs: still none built.
+    f->TIPO_PARETE_SINGOLA_Click(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->componentiCostruiti());
+    f->cal_facciata_Click();
+    (void)paginaComponenti(*f);
+    ASSERT_TRUE(f->componentiCostruiti());
+    fixture::Form1Page page(*f);
+    EXPECT_TRUE(page.componentNameVisible(1));
+    EXPECT_FALSE(page.componentNameVisible(2)); // a tab not in front
+    EXPECT_EQ(page.componentNameShown(1), "componente 1");
+    EXPECT_EQ(page.componentAreaShown(1), "1.00");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
+// The texts of the configured language reach the tabs built after the load.
+TEST_F(ComponentiDifferiti, TabsBuiltLateLookAsTabsBuiltAtTheStart) {
+    struct Vista {
+        const char* nome;
+        bool bande; // Check1 unticked before the page is shown: spectra, no single numbers
+    };
+    for (const char* lingua : {"Italiano", "English"}) {
+        for (const Vista v : {Vista{"numbers", false}, Vista{"bands", true}}) {
+            SCOPED_TRACE(std::string(lingua) + ' ' + v.nome);
+            prepara(QString::fromLatin1(lingua));
+            auto presto = avvia(true);
+            auto tardi = avvia(false);
+            for (Form1* f : {presto.get(), tardi.get()}) {
+                f->cal_facciata_Click();
+                f->Combo15->setText(QStringLiteral("3"));
+                if (v.bande)
+                    f->Check1->setChecked(false);
+            }
+            EXPECT_FALSE(tardi->componentiCostruiti());
+            const QImage atteso = paginaComponenti(*presto);
+            const QImage visto = paginaComponenti(*tardi);
+            EXPECT_FALSE(visto.isNull());
+            EXPECT_EQ(visto, atteso);
+            fixture::screenshot(tardi->SSTab1->currentWidget(),
+                                QStringLiteral("componenti_%1_%2.png")
+                                    .arg(QString::fromLatin1(lingua), QString::fromLatin1(v.nome)));
+            fixture::Form1Page page(*tardi);
+            const MessageTable& m = tardi->st.Messaggi;
+            EXPECT_EQ(page.airTightnessClasses(2), (QStringList{m(95), m(96), m(97), m(98), m(119)}));
+            EXPECT_EQ(page.airTightnessShown(2), m(95));
+            EXPECT_EQ(page.componentNames(1), fixture::Form1Page(*presto).componentNames(1));
+        }
+    }
+}
+
+// Changed before its tab is built, a component runs its boxes' own handling
+// as a change of a built one does: the area share follows, the result goes.
+TEST_F(ComponentiDifferiti, AChangeBeforeTheTabIsBuiltRunsItsHandling) {
+    prepara(QStringLiteral("Italiano"));
+    auto f = avvia(false);
+    f->cal_facciata_Click();
+    ASSERT_FALSE(f->componentiCostruiti());
+    f->st.ProgettoSalvato = true;
+    fixture::Form1Page page(*f);
+    ElementoScelto c = page.component(1);
+    c.area = QStringLiteral("2");
+    c.indice = QStringLiteral("x"); // refused by its box
+    f->documentoElemento.imposta(1, c);
+    // 2 m2 of the design's 10.8 m2 wall: 18.5 %.
+    EXPECT_EQ(f->Label19->text(),
+              f->st.Messaggi(260) + QStringLiteral("18") + QLocale().decimalPoint() + QStringLiteral("5%"));
+    EXPECT_FALSE(f->st.ProgettoSalvato);
+    EXPECT_EQ(page.component(1).indice, "");
+    EXPECT_EQ(page.componentRwShown(1), "");
+}
