@@ -44,17 +44,24 @@ bool CaricaTraduzioniQt(const QString& lingua) {
 
 namespace {
 
-// The templates' fixed texts in the language, against their Italian: none in Italian.
+// The templates' fixed texts in the language, against their Italian: none in
+// Italian. Read when a template is first opened.
 void CaricaTestiModelli(const QString& percorsoMessaggi, const QString& lingua) {
-    const QString tabella = QStringLiteral("MODELLI");
-    const auto tradotti = dao::loadMessages(percorsoMessaggi, tabella, lingua);
-    const auto italiani =
-        dao::loadMessages(percorsoMessaggi, tabella, QString::fromLatin1(dao::kDefaultLanguage));
-    std::vector<std::pair<std::string, std::string>> testi;
-    if (tradotti && italiani && tradotti->language() != italiani->language())
-        for (int r = 1; r <= italiani->size(); ++r)
-            testi.emplace_back((*italiani)(r).toStdString(), (*tradotti)(r).toStdString());
-    office::setFixedTexts(testi);
+    if (lingua.compare(QLatin1String(dao::kDefaultLanguage), Qt::CaseInsensitive) == 0) {
+        office::setFixedTexts({});
+        return;
+    }
+    office::setFixedTextsSource([percorsoMessaggi, lingua] {
+        const QString tabella = QStringLiteral("MODELLI");
+        const auto tradotti = dao::loadMessages(percorsoMessaggi, tabella, lingua);
+        const auto italiani =
+            dao::loadMessages(percorsoMessaggi, tabella, QString::fromLatin1(dao::kDefaultLanguage));
+        std::vector<std::pair<std::string, std::string>> testi;
+        if (tradotti && italiani && tradotti->language() != italiani->language())
+            for (int r = 1; r <= italiani->size(); ++r)
+                testi.emplace_back((*italiani)(r).toStdString(), (*tradotti)(r).toStdString());
+        return testi;
+    });
 }
 
 } // namespace

@@ -2,13 +2,46 @@
 
 #include <QHash>
 
+#include <mutex>
+
 namespace office {
 
 namespace {
 
-QHash<QString, QString>& dictionary() {
-    static QHash<QString, QString> texts;
-    return texts;
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+struct Dictionary {
+    std::mutex mutex;
+    QHash<QString, QString> texts;
+    std::function<Pairs()> source;
+};
+
+Dictionary& store() {
+    static Dictionary d;
+    return d;
+}
+
+QHash<QString, QString> toDictionary(const Pairs& texts) {
+    QHash<QString, QString> out;
+    for (const auto& [from, to] : texts) {
+        const QString key = QString::fromStdString(from).trimmed();
+        const QString value = QString::fromStdString(to).trimmed();
+        if (!key.isEmpty() && !value.isEmpty() && key != value)
+            out.insert(key, value);
+    }
+    return out;
+}
+
+// The texts, read from their source the first time they are asked for.
+const QHash<QString, QString>& dictionary() {
+    Dictionary& d = store();
+    const std::lock_guard lock(d.mutex);
+    if (d.source) {
+        const auto source = std::move(d.source);
+        d.source = nullptr;
+        d.texts = toDictionary(source());
+    }
+    return d.texts;
 }
 
 bool isBreak(const QString& text) {
@@ -17,15 +50,18 @@ bool isBreak(const QString& text) {
 
 } // namespace
 
-void setFixedTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
-    QHash<QString, QString> out;
-    for (const auto& [from, to] : texts) {
-        const QString key = QString::fromStdString(from).trimmed();
-        const QString value = QString::fromStdString(to).trimmed();
-        if (!key.isEmpty() && !value.isEmpty() && key != value)
-            out.insert(key, value);
-    }
-    dictionary() = std::move(out);
+void setFixedTexts(const Pairs& texts) {
+    Dictionary& d = store();
+    const std::lock_guard lock(d.mutex);
+    d.source = nullptr;
+    d.texts = toDictionary(texts);
+}
+
+void setFixedTextsSource(std::function<Pairs()> source) {
+    Dictionary& d = store();
+    const std::lock_guard lock(d.mutex);
+    d.texts.clear();
+    d.source = std::move(source);
 }
 
 namespace fixedtexts {

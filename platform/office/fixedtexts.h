@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,9 @@ namespace office {
 // space at their ends; an empty list, or none set, leaves every file as it is.
 // Set once at a program's start, before any document is read.
 void setFixedTexts(const std::vector<std::pair<std::string, std::string>>& texts);
+// The same pairs, read by `source` when a document first asks for them: most
+// starts open no document, and the texts come from a database.
+void setFixedTextsSource(std::function<std::vector<std::pair<std::string, std::string>>()> source);
 
 namespace fixedtexts {
 

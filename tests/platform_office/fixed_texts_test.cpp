@@ -214,6 +214,32 @@ TEST(FixedTextsOff, NoDictionaryLeavesTheFileByteForByte) {
     EXPECT_EQ(part.paragraphs, std::vector<std::string>{"Risultati del calcolo"});
 }
 
+// The texts read from a database when a document first needs them: never at
+// start, once however many documents follow, and a later list replaces them.
+TEST(FixedTextsSource, ReadOnceWhenADocumentFirstAsks) {
+    int reads = 0;
+    office::setFixedTextsSource([&reads] {
+        ++reads;
+        return kTexts;
+    });
+    EXPECT_EQ(reads, 0);
+    const std::string original = docxWith("<w:p><w:r><w:t>Risultati del calcolo</w:t></w:r></w:p>",
+                                          "<w:p><w:r><w:t>Pagina 1 di 1</w:t></w:r></w:p>");
+    for (int volta = 0; volta < 2; ++volta) {
+        auto word = WordDocument::fromBytes(original);
+        ASSERT_TRUE(word);
+        auto bytes = word->toBytes();
+        ASSERT_TRUE(bytes);
+        Part part;
+        readPart(*bytes, "word/document.xml", part);
+        EXPECT_EQ(part.paragraphs, std::vector<std::string>{"Calculation results"});
+    }
+    EXPECT_EQ(reads, 1);
+    office::setFixedTexts({});
+    EXPECT_FALSE(office::fixedtexts::lookUp(QStringLiteral("Risultati del calcolo")));
+    EXPECT_EQ(reads, 1);
+}
+
 // A text of a user's template that matches no entry stays as it is.
 TEST_F(FixedTexts, AUsersOwnTemplateIsLeftAsItIs) {
     auto plain = WordDocument::open(fixture("fixture.docx"));
