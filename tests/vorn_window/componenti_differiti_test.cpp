@@ -30,16 +30,7 @@ protected:
         responder.reset();
         ZumaroCommonModule::AzzeraMemoria();
         data = std::make_unique<fixture::DataFolder>();
-        const QString db = data->path() + QStringLiteral("/Databases/InterfMess.db");
-        ASSERT_TRUE(QFile::remove(db));
-        ASSERT_TRUE(QFile::copy(
-            qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"), db));
-        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
-                      .arg(lingua, data->path())
-                      .toUtf8());
-        ini.close();
+        ASSERT_TRUE(data->usaMessaggiSpediti(lingua));
         ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
         responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
             boxes << r.text;

@@ -56,6 +56,19 @@ DataFolder::DataFolder(FixtureOptions o) {
                                           {source("Database_teorico/Potere_fonoisolante.tsv")});
 }
 
+bool DataFolder::usaMessaggiSpediti(const QString& lingua) const {
+    const QString db = path() + QStringLiteral("/Databases/InterfMess.db");
+    QFile::remove(db);
+    if (!QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"), db))
+        return false;
+    QFile ini(programFolder() + QStringLiteral("/Zumaro.ini"));
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    ini.write(
+        QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n").arg(lingua, path()).toUtf8());
+    return ini.flush();
+}
+
 QApplication& app() {
     static int argc = 1;
     static char name[] = "test_vorn_window";

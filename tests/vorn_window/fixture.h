@@ -34,6 +34,9 @@ public:
     [[nodiscard]] QString path() const { return dir_.path(); }
     // Program folder whose Zumaro.ini points at this data folder.
     [[nodiscard]] QString programFolder() const { return dir_.path() + QStringLiteral("/bin"); }
+    // The shipped message database in place of the fixture's, and the program
+    // set to `lingua` on this folder; false when a file could not be written.
+    [[nodiscard]] bool usaMessaggiSpediti(const QString& lingua) const;
 
 private:
     QTemporaryDir dir_;

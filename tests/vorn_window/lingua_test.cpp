@@ -34,16 +34,7 @@ protected:
     void SetUp() override {
         app();
         data = std::make_unique<fixture::DataFolder>();
-        const QString db = data->path() + QStringLiteral("/Databases/InterfMess.db");
-        ASSERT_TRUE(QFile::remove(db));
-        ASSERT_TRUE(QFile::copy(
-            qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"), db));
-        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=English\r\nCartellaDati=%1\r\n")
-                      .arg(data->path())
-                      .toUtf8());
-        ini.close();
+        ASSERT_TRUE(data->usaMessaggiSpediti(QStringLiteral("English")));
         ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
         responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
             boxes << r.text;

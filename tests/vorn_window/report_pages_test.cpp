@@ -48,16 +48,7 @@ protected:
     // A fresh window in `lingua`, with the shipped messages and templates.
     void apri(const QString& lingua) {
         form.reset();
-        const QString db = data->path() + QStringLiteral("/Databases/InterfMess.db");
-        QFile::remove(db);
-        ASSERT_TRUE(QFile::copy(
-            qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"), db));
-        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
-                      .arg(lingua, data->path())
-                      .toUtf8());
-        ini.close();
+        ASSERT_TRUE(data->usaMessaggiSpediti(lingua));
         ZumaroCommonModule::AzzeraMemoria();
         ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
         QDir().mkpath(ZumaroCommonModule::PercorsoTemplates());
