@@ -94,6 +94,8 @@ public:
     [[nodiscard]] bool baseOffers(const QString& name) const { return f_.Combo14->findText(name) >= 0; }
     [[nodiscard]] int baseOfferCount() const { return f_.Combo14->count(); }
     [[nodiscard]] QString baseRwShown() const { return f_.Text25->text(); }
+    [[nodiscard]] QString baseDescriptionShown() const { return f_.Text11->text(); }
+    [[nodiscard]] QString baseNameTip() const { return f_.Combo14->toolTip(); }
     [[nodiscard]] QString baseBandShown(int band) const { return f_.Text13[idx(band)]->text(); }
 
     // ---- component k (1..9) of "Componenti" ----
