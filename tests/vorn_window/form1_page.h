@@ -51,6 +51,7 @@ public:
     [[nodiscard]] QString leafKeywordShown(int leaf) const { return f_.Combo7[idx(leaf - 1)]->text(); }
     [[nodiscard]] QStringList leafKeywords(int leaf) const { return items(f_.Combo7[idx(leaf - 1)]); }
     [[nodiscard]] QStringList resilientKeywords() const { return items(f_.Combo8); }
+    [[nodiscard]] QStringList cavityFibreKeywords() const { return items(f_.Combo19); }
     void pickResilientKeyword(const QString& word) { pick(f_.Combo8, word); }
     void pickCavityFibreKeyword(const QString& word) { pick(f_.Combo19, word); }
     [[nodiscard]] QStringList cavityMaterials(int row) const {
@@ -84,6 +85,20 @@ public:
     void typeCavityMaterialThickness(int row, const QString& t) {
         f_.intercapedine.Text26[idx(row)]->setText(t);
     }
+    [[nodiscard]] QString cavityMaterialShown(int row) const {
+        return f_.intercapedine.Combo9[idx(row)]->text();
+    }
+    [[nodiscard]] QString cavityMaterialThicknessShown(int row) const {
+        return f_.intercapedine.Text26[idx(row)]->text();
+    }
+    // Layers in row `row` of the cavity, by entry of its list.
+    void pickCavityLayerCount(int row, int i) { f_.intercapedine.Combo17[idx(row)]->setListIndex(i); }
+    void typeCavityRowCount(const QString& t) { f_.Combo18->setText(t); }
+    [[nodiscard]] QString cavityRowCountShown() const { return f_.Combo18->text(); }
+    [[nodiscard]] bool cavityRowCountVisible() const { return !f_.Combo18->isHidden(); }
+    [[nodiscard]] bool cavityRowVisible(int row) const {
+        return !f_.intercapedine.Combo9[idx(row)]->isHidden();
+    }
 
     // In place of the pick's handler of the base element.
     void replaceBasePick(std::function<void()> spy) { f_.Combo14->onClick = std::move(spy); }
@@ -93,6 +108,7 @@ public:
     [[nodiscard]] QString baseNameShown() const { return f_.Combo14->text(); }
     [[nodiscard]] bool baseOffers(const QString& name) const { return f_.Combo14->findText(name) >= 0; }
     [[nodiscard]] int baseOfferCount() const { return f_.Combo14->count(); }
+    [[nodiscard]] QStringList baseOffered() const { return items(f_.Combo14); }
     [[nodiscard]] QString baseRwShown() const { return f_.Text25->text(); }
     [[nodiscard]] QString baseDescriptionShown() const { return f_.Text11->text(); }
     [[nodiscard]] QString baseNameTip() const { return f_.Combo14->toolTip(); }
