@@ -93,6 +93,7 @@ public:
     }
     // Layers in row `row` of the cavity, by entry of its list.
     void pickCavityLayerCount(int row, int i) { f_.intercapedine.Combo17[idx(row)]->setListIndex(i); }
+    void typeCavityLayerCount(int row, const QString& t) { f_.intercapedine.Combo17[idx(row)]->setText(t); }
     void typeCavityRowCount(const QString& t) { f_.Combo18->setText(t); }
     [[nodiscard]] QString cavityRowCountShown() const { return f_.Combo18->text(); }
     [[nodiscard]] bool cavityRowCountVisible() const { return !f_.Combo18->isHidden(); }
@@ -223,6 +224,10 @@ public:
     [[nodiscard]] QString impactImprovementShown() const { return f_.Label20->text(); }
     [[nodiscard]] QString totalThickness() const { return f_.Text3->text(); }
     [[nodiscard]] QString surfaceMass() const { return f_.Text4->text(); }
+    // Leaves a stale total so a test sees whether it is worked out again.
+    void markTotalThickness(const QString& t) { f_.Text3->setText(t); }
+    // The thickness written beside the cross-section.
+    [[nodiscard]] QString drawingCaption() const { return f_.Label10[0]->text(); }
 
 private:
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
