@@ -85,6 +85,8 @@ public:
     void typeCavityMaterialThickness(int row, const QString& t) {
         f_.intercapedine.Text26[idx(row)]->setText(t);
     }
+    // A name typed into row `row` of the cavity, its pick's handler not run.
+    void typeCavityMaterial(int row, const QString& t) { f_.intercapedine.Combo9[idx(row)]->setText(t); }
     [[nodiscard]] QString cavityMaterialShown(int row) const {
         return f_.intercapedine.Combo9[idx(row)]->text();
     }
@@ -226,6 +228,7 @@ public:
     [[nodiscard]] QString surfaceMass() const { return f_.Text4->text(); }
     // Leaves a stale total so a test sees whether it is worked out again.
     void markTotalThickness(const QString& t) { f_.Text3->setText(t); }
+    void markSurfaceMass(const QString& t) { f_.Text4->setText(t); }
     // The thickness written beside the cross-section.
     [[nodiscard]] QString drawingCaption() const { return f_.Label10[0]->text(); }
 
