@@ -45,6 +45,20 @@ public:
     [[nodiscard]] bool baseBandsShown() const { return !f_.Frame4->isHidden(); }
     [[nodiscard]] bool baseSingleNumbersShown() const { return !f_.Frame10->isHidden(); }
 
+    // In place of the pick's handler of the base element.
+    void replaceBasePick(std::function<void()> spy) { f_.Combo14->onClick = std::move(spy); }
+    // The "..." button of the stored elements.
+    void clickBaseStored() { f_.Command3->click(); }
+    // What the base element's boxes show.
+    [[nodiscard]] QString baseNameShown() const { return f_.Combo14->text(); }
+    [[nodiscard]] bool baseOffers(const QString& name) const { return f_.Combo14->findText(name) >= 0; }
+    [[nodiscard]] int baseOfferCount() const { return f_.Combo14->count(); }
+    [[nodiscard]] QStringList baseOffered() const { return items(f_.Combo14); }
+    [[nodiscard]] QString baseRwShown() const { return f_.Text25->text(); }
+    [[nodiscard]] QString baseDescriptionShown() const { return f_.Text11->text(); }
+    [[nodiscard]] QString baseNameTip() const { return f_.Combo14->toolTip(); }
+    [[nodiscard]] QString baseBandShown(int band) const { return f_.Text13[idx(band)]->text(); }
+
     // ---- the layers ----
     // A keyword of the list of leaf 1 or 2 (its handler refills the rows).
     void pickLeafKeyword(int leaf, const QString& word) { pick(f_.Combo7[idx(leaf - 1)], word); }
@@ -103,22 +117,7 @@ public:
         return !f_.intercapedine.Combo9[idx(row)]->isHidden();
     }
 
-    // In place of the pick's handler of the base element.
-    void replaceBasePick(std::function<void()> spy) { f_.Combo14->onClick = std::move(spy); }
-    // The "..." button of the stored elements.
-    void clickBaseStored() { f_.Command3->click(); }
-    // What the base element's boxes show.
-    [[nodiscard]] QString baseNameShown() const { return f_.Combo14->text(); }
-    [[nodiscard]] bool baseOffers(const QString& name) const { return f_.Combo14->findText(name) >= 0; }
-    [[nodiscard]] int baseOfferCount() const { return f_.Combo14->count(); }
-    [[nodiscard]] QStringList baseOffered() const { return items(f_.Combo14); }
-    [[nodiscard]] QString baseRwShown() const { return f_.Text25->text(); }
-    [[nodiscard]] QString baseDescriptionShown() const { return f_.Text11->text(); }
-    [[nodiscard]] QString baseNameTip() const { return f_.Combo14->toolTip(); }
-    [[nodiscard]] QString baseBandShown(int band) const { return f_.Text13[idx(band)]->text(); }
-
     // ---- component k (1..9) of "Componenti" ----
-    // (each call builds the component tabs first, as their page shown does)
     void typeComponentCount(const QString& t) { f_.Combo15->setText(t); }
     // Entry `i` of the count's list ("1 " .. "9 ").
     void pickComponentCount(int i) { f_.Combo15->setListIndex(i); }
@@ -128,6 +127,7 @@ public:
     [[nodiscard]] bool areaShareInRed() const {
         return f_.Label19->styleSheet().contains(QStringLiteral("255,0,0"));
     }
+    // (each call builds the component tabs first, as their page shown does)
     void typeComponentName(int k, const QString& t) { c().Combo16[idx(k - 1)]->setText(t); }
     void typeComponentArea(int k, const QString& t) { c().Text23[idx(k - 1)]->setText(t); }
     void typeComponentRw(int k, const QString& t) { c().Text24[idx(k - 1)]->setText(t); }
