@@ -225,7 +225,7 @@ TEST_F(BrowsersTest, StoredResultsBrowseListsCopiesAndIsReadOnly) {
 TEST_F(BrowsersTest, StoredResultsDeleteAsksAndCleansTheLists) {
     Form1& f = *form;
     fixture::Form1Page page(f);
-    ASSERT_GE(f.Combo14->findText("Parete A"), 0);
+    ASSERT_TRUE(page.baseOffers("Parete A"));
     for (int k : {1, 9})
         ASSERT_TRUE(page.componentNames(k).contains("Parete A"));
     const QString shown = page.componentNameShown(1);
@@ -241,34 +241,35 @@ TEST_F(BrowsersTest, StoredResultsDeleteAsksAndCleansTheLists) {
     pick(w.DBGrid1, "Parete A");
     w.Elimina->trigger();
     EXPECT_EQ(w.DBGrid1->rowCount(), 1);
-    EXPECT_EQ(f.Combo14->findText("Parete A"), -1);
+    EXPECT_FALSE(page.baseOffers("Parete A"));
     EXPECT_FALSE(page.componentNames(9).contains("Parete A"));
-    EXPECT_GE(f.Combo14->findText("Parete B"), 0);
+    EXPECT_TRUE(page.baseOffers("Parete B"));
     EXPECT_EQ(page.componentNameShown(1), shown);
     EXPECT_NE(f.form7(), nullptr); // stays open
     // A floor is in no list.
     w.Option1[0]->setChecked(true);
     pick(w.DBGrid1, "Solaio 1");
-    const int count = f.Combo14->count();
+    const int count = page.baseOfferCount();
     w.Elimina->trigger();
     EXPECT_EQ(w.DBGrid1->rowCount(), 0);
-    EXPECT_EQ(f.Combo14->count(), count);
+    EXPECT_EQ(page.baseOfferCount(), count);
 }
 
 TEST_F(BrowsersTest, StoredResultsUnknownNameDeletesNothingAndBrowseCannotPick) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.DB_risultati_Click();
     Form7& w = *f.form7();
     w.Text2->setText(QStringLiteral("parete a")); // typed: not exactly a stored name
     w.Elimina->trigger();
     EXPECT_EQ(w.DBGrid1->rowCount(), 2);
-    EXPECT_GE(f.Combo14->findText("Parete A"), 0);
+    EXPECT_TRUE(page.baseOffers("Parete A"));
     // Browsing: neither the button nor the pop-up item picks.
-    const QString base = f.Combo14->text();
+    const QString base = page.baseNameShown();
     pick(w.DBGrid1, "Parete A");
     w.seleziona->trigger();
     w.Command2->click();
-    EXPECT_EQ(f.Combo14->text(), base);
+    EXPECT_EQ(page.baseNameShown(), base);
     EXPECT_NE(f.form7(), nullptr);
     int popups = 0;
     services->onPopupMenu = [&](QMenu& menu, const QPoint&) {
@@ -336,7 +337,7 @@ TEST_F(BrowsersTest, StoredResultsPickForComponentThree) {
     bool loaded = false;
     page.replaceComponentPick(3, [&](const QString& nome) { loaded = nome == "Parete A"; });
     page.showComponentAsSmall(3);
-    f.Label33[9]->setText("Dn [dB]");
+    page.showComponentBandCaption(3, "Dn [dB]");
     f.st.ProgettoSalvato = true;
     modal = [&](QDialog& d) {
         auto& w = static_cast<Form7&>(d);
@@ -354,8 +355,8 @@ TEST_F(BrowsersTest, StoredResultsPickForComponentThree) {
     EXPECT_EQ(page.componentNameShown(3), "Parete A");
     EXPECT_TRUE(page.componentAreaEditable(3));
     EXPECT_TRUE(page.componentPanelShown(3));
-    for (int i : {9, 10, 11})
-        EXPECT_EQ(f.Label33[static_cast<std::size_t>(i)]->text(), "Ri [dB]");
+    for (const QString& caption : page.componentBandCaptions(3))
+        EXPECT_EQ(caption, "Ri [dB]");
     EXPECT_EQ(page.componentRatingCaption(3), "Rw (dB)");
     EXPECT_FALSE(f.st.ProgettoSalvato);
     EXPECT_TRUE(f.st.DatiModificati);
@@ -364,9 +365,10 @@ TEST_F(BrowsersTest, StoredResultsPickForComponentThree) {
 
 TEST_F(BrowsersTest, StoredResultsBasePickNeedsAnEntryAndDecidesByItsSetUp) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     int loads = 0;
-    f.Combo14->onClick = [&] { ++loads; };
-    f.Command3->click();
+    page.replaceBasePick([&] { ++loads; });
+    page.clickBaseStored();
     ASSERT_NE(f.form7(), nullptr);
     Form7* w = f.form7();
     // A translated caption does not change where the pick goes.
@@ -375,23 +377,24 @@ TEST_F(BrowsersTest, StoredResultsBasePickNeedsAnEntryAndDecidesByItsSetUp) {
     w->Command2->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(f.Combo14->text(), "Parete B");
+    EXPECT_EQ(page.baseNameShown(), "Parete B");
 
-    f.Combo14->clearKeepingText();
-    f.Combo14->setText(QStringLiteral("prima"));
+    page.emptyBaseList();
+    page.typeBaseName(QStringLiteral("prima"));
     f.st.ProgettoSalvato = true;
-    f.Command3->click();
+    page.clickBaseStored();
     pick(f.form7()->DBGrid1, "Parete A");
     f.form7()->seleziona->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(f.Combo14->text(), "prima");
+    EXPECT_EQ(page.baseNameShown(), "prima");
     EXPECT_FALSE(f.st.ProgettoSalvato);
     EXPECT_EQ(f.form7(), nullptr);
 }
 
 TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.Command12_Click(0);
     Form9* w = f.form9();
     ASSERT_NE(w, nullptr);
@@ -421,11 +424,11 @@ TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     EXPECT_EQ(w->form10()->testo(7), "");
     EXPECT_EQ(w->SpettroSperimentale, models::Spectrum21{});
     // No m': the base element refuses it, nothing is copied and the browser stays.
-    const QString before = f.Text25->text();
+    const QString before = page.baseRwShown();
     w->Command2->click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(390));
-    EXPECT_EQ(f.Text25->text(), before);
+    EXPECT_EQ(page.baseRwShown(), before);
     EXPECT_NE(f.form9(), nullptr);
 
     pick(w->List1, "A pieno");
@@ -434,16 +437,15 @@ TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.form9(), nullptr);
     // The pick is in the document, and the window shows it.
-    const fixture::Form1Page page(f);
     EXPECT_EQ(page.base().nome, "A pieno");
     EXPECT_EQ(page.base().descrizione, "laterizio");
     EXPECT_EQ(page.base().indice, "50");
     EXPECT_EQ(page.base().c, "-2");
     EXPECT_EQ(page.base().ctr, "-6");
     EXPECT_EQ(page.base().bande[20], "60");
-    EXPECT_EQ(f.Combo14->text(), "A pieno");
-    EXPECT_EQ(f.Text25->text(), "50");
-    EXPECT_EQ(f.Text13[20]->text(), "60");
+    EXPECT_EQ(page.baseNameShown(), "A pieno");
+    EXPECT_EQ(page.baseRwShown(), "50");
+    EXPECT_EQ(page.baseBandShown(20), "60");
     EXPECT_FLOAT_EQ(f.st.MassaComponenti[0], 200.f);
     EXPECT_DOUBLE_EQ(f.st.SpessoreParteBase, 120);
 }
@@ -472,8 +474,8 @@ TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
     EXPECT_FALSE(page.componentAreaEditable(4));
     EXPECT_FALSE(page.componentPanelShown(4));
     EXPECT_EQ(page.componentRatingCaption(4), "Dnew (dB)");
-    for (int i : {12, 13, 14})
-        EXPECT_EQ(f.Label33[static_cast<std::size_t>(i)]->text(), "Dn [dB]");
+    for (const QString& caption : page.componentBandCaptions(4))
+        EXPECT_EQ(caption, "Dn [dB]");
     EXPECT_FLOAT_EQ(f.st.MassaComponenti[4], 7.f);
     EXPECT_EQ(page.componentBandShown(4, 0), "20");
     // The other slots are untouched.
@@ -495,12 +497,13 @@ TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
 
 TEST_F(BrowsersTest, BrowsingPurposesOnlyClose) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.Dati_Rw_Click();
     Form9* w = f.form9();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Command2->text(), f.st.Messaggi(319));
     EXPECT_EQ(w->TreeView1->topLevelItemCount(), 2);
-    const QString base = f.Combo14->text();
+    const QString base = page.baseNameShown();
     w->List1_DblClick();
     EXPECT_NE(f.form9(), nullptr);
     // Whatever the caption reads, the purpose decides.
@@ -508,7 +511,7 @@ TEST_F(BrowsersTest, BrowsingPurposesOnlyClose) {
     w->Command2->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.form9(), nullptr);
-    EXPECT_EQ(f.Combo14->text(), base);
+    EXPECT_EQ(page.baseNameShown(), base);
 
     // "Dati di Lnw" shows the floors.
     f.Dati_Lnw_Click();
@@ -555,12 +558,13 @@ protected:
             f.st.ris.SpettroRisultato[i] = 30 + i * 1.5;
         f.st.ris.CurvaRiferimento = {-23, -20, -17, -14, -11, -8, -5, -4, -3, -2, -1, 0, 0, 0, 0, 0};
         f.st.ris.TraslazioneRiferimento = 52;
-        f.Check3->setChecked(true);
+        fixture::Form1Page(f).useAutoScale(true);
     }
 };
 
 TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.confronta_risultati_Click();
     Form8* w = f.form8();
     ASSERT_NE(w, nullptr);
@@ -580,8 +584,8 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
     EXPECT_FALSE(f.PictureLegenda[3]->isHidden());
     EXPECT_FALSE(f.LabelTestoCurva[2]->isHidden());
     // Calculated 30..60, laboratory 40..60, the reference 29..52: from 25 in steps of 5 to 60.
-    EXPECT_EQ(f.Label16[0]->text(), "25");
-    EXPECT_EQ(f.Label16[7]->text(), "60");
+    EXPECT_EQ(page.axisLabel(0), "25");
+    EXPECT_EQ(page.axisLabel(7), "60");
     pick(w->List2, "Cantiere 1");
     EXPECT_EQ(f.st.STRING_NomePareteOpera, "Cantiere 1");
     EXPECT_EQ(w->Label5->text(), "Rw= 48dB");
@@ -624,10 +628,11 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
 
 TEST_F(ComparisonTest, LiningsCompareOverTheRatedBandsWithTheBaseElement) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.st.TipoCalcoloElemento = QStringLiteral("CONTROPLACCAGGIO");
     for (int i = 0; i < 21; ++i)
-        f.Text13[static_cast<std::size_t>(i)]->setText(QString::number(20 + i));
-    f.Text13[10]->setText(QString()); // emptied after the calculation: no value
+        page.typeBaseBand(i, QString::number(20 + i));
+    page.typeBaseBand(10, QString()); // emptied after the calculation: no value
     f.mostraConfronto(false);
     Form8* w = f.form8();
     pick(w->List1, "A pieno"); // read as an airborne record
@@ -641,8 +646,8 @@ TEST_F(ComparisonTest, LiningsCompareOverTheRatedBandsWithTheBaseElement) {
     EXPECT_DOUBLE_EQ((*in.base)[0], 0);
     // The base element from 23 at 100 Hz, the laboratory's 58 at the top: 23..58 needs steps of
     // 10 from 20 (5 reach only 55), three steps left above, one moved below: 10..80.
-    EXPECT_EQ(f.Label16[0]->text(), "10");
-    EXPECT_EQ(f.Label16[7]->text(), "80");
+    EXPECT_EQ(page.axisLabel(0), "10");
+    EXPECT_EQ(page.axisLabel(7), "80");
 }
 
 TEST_F(ComparisonTest, LettersTypedInTheLaboratoryListPickNothing) {
@@ -659,9 +664,10 @@ TEST_F(ComparisonTest, LettersTypedInTheLaboratoryListPickNothing) {
 
 TEST_F(ComparisonTest, ReopeningTicksTheShownCurvesWithoutRedrawing) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.PictureLegenda[3]->show();
     f.st.STRING_NomePareteLab = QStringLiteral("prima");
-    f.Label16[0]->setText(QStringLiteral("x"));
+    page.markAxisLabel(0, QStringLiteral("x"));
     int shown = 0;
     modal = [&](QDialog& d) {
         auto& w = static_cast<Form8&>(d);
@@ -674,7 +680,7 @@ TEST_F(ComparisonTest, ReopeningTicksTheShownCurvesWithoutRedrawing) {
     f.Toolbar1[13]->trigger();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(f.st.STRING_NomePareteLab, "prima");
-    EXPECT_EQ(f.Label16[0]->text(), "x");
+    EXPECT_EQ(page.axisLabel(0), "x");
 }
 
 TEST_F(ComparisonTest, FloorTypeListsFloorsAndNoOtherTypeListsNothing) {

@@ -44,14 +44,15 @@ protected:
         g.thickness[static_cast<std::size_t>(row)]->setText(thickness);
     }
 
-    // Rw or Ln,w shown in Label4.
-    int shownIndex() const { return form->Label4->text().section(u' ', 0, 0).toInt(); }
+    // The Rw or Ln,w shown.
+    int shownIndex() const { return fixture::Form1Page(*form).result().section(u' ', 0, 0).toInt(); }
 };
 
 } // namespace
 
 TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(0);
     EXPECT_EQ(f.st.TipoCalcoloElemento, "SINGOLA");
     EXPECT_EQ(f.st.SottotipoCalcolo, "Parete singola Generica");
@@ -59,8 +60,8 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     EXPECT_TRUE(f.Toolbar1[2]->isEnabled());
     EXPECT_TRUE(f.Toolbar1[17]->isChecked());
     layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
-    EXPECT_EQ(f.Text3->text(), "200");
-    EXPECT_EQ(f.Text4->text(), "460");
+    EXPECT_EQ(page.totalThickness(), "200");
+    EXPECT_EQ(page.surfaceMass(), "460");
 
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
@@ -70,7 +71,7 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     // 37.5 lg m' - 42 = 57.9 dB, worked by hand; the plate model lands within 2 dB.
     EXPECT_NEAR(shownIndex(), 57.9, 2.0);
     EXPECT_DOUBLE_EQ(f.st.ris.IndiceRw, shownIndex());
-    EXPECT_TRUE(f.Label48[0]->text().startsWith("C= "));
+    EXPECT_TRUE(page.cShown().startsWith("C= "));
     EXPECT_TRUE(f.Check3->isEnabled());
     EXPECT_FALSE(f.PictureLegenda[0]->isHidden());
     EXPECT_FALSE(f.LabelTestoCurva[1]->isHidden());
@@ -98,13 +99,13 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     screenshot(f.PictureGraficoSfondo, QStringLiteral("vorn_chart.png"));
     screenshot(&t, QStringLiteral("vorn_table.png"));
     screenshot(&f, QStringLiteral("vorn_calculated.png"));
-    f.Check3->setChecked(true); // Autoscala redraws
+    page.useAutoScale(true); // Autoscala redraws
     screenshot(f.PictureGraficoSfondo, QStringLiteral("vorn_chart_auto.png"));
 
     // Any input change clears the result and closes the table.
     f.parete1.thickness[0]->setText(QStringLiteral("250"));
-    EXPECT_EQ(f.Label4->text(), "");
-    EXPECT_EQ(f.Label48[0]->text(), "C=");
+    EXPECT_EQ(page.result(), "");
+    EXPECT_EQ(page.cShown(), "C=");
     EXPECT_EQ(f.Form4(), nullptr);
     EXPECT_FALSE(f.Check3->isEnabled());
     for (int b : {3, 8, 9, 12, 13})
@@ -124,13 +125,14 @@ TEST_F(CalcTest, FloorRelationNineGivesTheRelationsRating) {
 
 TEST_F(CalcTest, RefusedResultPublishesNothing) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(2); // masonry relation 1: 80..400 kg/m2
     layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
     answer = ui::MsgResult::No;
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(195) + QChar(13) + f.st.Messaggi(190));
-    EXPECT_EQ(f.Label4->text(), "");
+    EXPECT_EQ(page.result(), "");
     EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
     EXPECT_FALSE(f.st.DatiModificati);
     // Yes aligns to 16 lg 460 + 7 = 49.6 dB (by hand): shown as 50.
@@ -141,13 +143,14 @@ TEST_F(CalcTest, RefusedResultPublishesNothing) {
 
 TEST_F(CalcTest, UncomputableInputShowsTheCalculationError) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(0);
     layer(f.parete1, 0, QStringLiteral("Intonaco"), QStringLiteral("15")); // no density
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(230)));
     EXPECT_FALSE(ui::HourglassGuard::active());
-    EXPECT_EQ(f.Label4->text(), "");
+    EXPECT_EQ(page.result(), "");
     // No element type: the run computes nothing and still ends.
     Form1 g;
     g.Toolbar1_ButtonClick(11);
@@ -156,9 +159,10 @@ TEST_F(CalcTest, UncomputableInputShowsTheCalculationError) {
 
 TEST_F(CalcTest, InsulatingGlassOnRelationEighteen) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.VETRATURE_Click(5);
     EXPECT_EQ(f.st.TipoCalcoloElemento, "DOPPIA");
-    EXPECT_TRUE(f.Option2[0]->isChecked());
+    EXPECT_TRUE(page.cavityKindChosen(0));
     layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
     layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
     f.Toolbar1_ButtonClick(11);
@@ -184,6 +188,7 @@ TEST_F(CalcTest, ImpactFloorOnTheFixedLevels) {
 
 TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SEA_Click(0);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(f.SSTab1->isTabVisible(i), i >= 6) << i;
@@ -211,11 +216,11 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
         dlg.Command1_Click();
     };
     f.Toolbar1_ButtonClick(15);
-    EXPECT_EQ(f.Text7->text(), QLocale().toString(10.0, 'f', 1));
+    EXPECT_EQ(page.baseAreaShown(), QLocale().toString(10.0, 'f', 1));
     f.TIPO_PARETE_SINGOLA_Click(0);
     f.Toolbar1_ButtonClick(15);
-    EXPECT_EQ(f.Text1->text(), "4");
-    EXPECT_EQ(f.Text2->text(), "2.5");
+    EXPECT_EQ(page.widthShown(), "4");
+    EXPECT_EQ(page.heightShown(), "2.5");
 }
 
 TEST_F(CalcTest, ExitStaysOpenUnlessSaved) {
@@ -236,19 +241,20 @@ TEST_F(CalcTest, ExitStaysOpenUnlessSaved) {
 
 TEST_F(CalcTest, CompositeWallOfSingleNumbers) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.cal_facciata_Click();
     EXPECT_EQ(f.st.TipoCalcoloElemento, "FACCIATA");
-    f.Check2->setChecked(true);
-    f.Check1->setChecked(true); // kept equal to Check2 by their click handlers
-    f.Text7->setText(QStringLiteral("10"));
-    f.Text25->setText(QStringLiteral("50"));
-    fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("2"));
-    fixture::Form1Page(f).typeComponentRw(1, QStringLiteral("30"));
+    page.useSingleNumbers(true);
+    page.useSingleNumbersForComponents(true); // kept equal by their click handlers
+    page.typeBaseArea(QStringLiteral("10"));
+    page.typeBaseRw(QStringLiteral("50"));
+    page.typeComponentArea(1, QStringLiteral("2"));
+    page.typeComponentRw(1, QStringLiteral("30"));
     f.Toolbar1_ButtonClick(11);
     // EN 12354-3 sum: -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB (by hand).
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // Single-number mode shows the whole-number Rw with one decimal, in the locale's form.
-    EXPECT_EQ(f.Label4->text(), QStringLiteral("37") + QLocale().decimalPoint() + QStringLiteral("0 dB"));
+    EXPECT_EQ(page.result(), QStringLiteral("37") + QLocale().decimalPoint() + QStringLiteral("0 dB"));
     // No rating ran: the copy leaves the reference column empty.
     f.Toolbar1_ButtonClick(12);
     f.Form4()->Command1_Click(1);
@@ -257,6 +263,7 @@ TEST_F(CalcTest, CompositeWallOfSingleNumbers) {
 
 TEST_F(CalcTest, OtherFamiliesRunWithoutFailing) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     // Each either publishes a rating or reports why in a message box; none crashes.
     const std::vector<std::function<void()>> types{
         [&] { f.TIPO_PARETE_SINGOLA_Click(4); },             // SEA single
@@ -273,7 +280,7 @@ TEST_F(CalcTest, OtherFamiliesRunWithoutFailing) {
         layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
         boxes.clear();
         f.Toolbar1_ButtonClick(11);
-        EXPECT_TRUE(!f.Label4->text().isEmpty() || !boxes.isEmpty()) << k;
+        EXPECT_TRUE(!page.result().isEmpty() || !boxes.isEmpty()) << k;
         EXPECT_FALSE(ui::HourglassGuard::active()) << k;
     }
 }
@@ -312,13 +319,14 @@ TEST_F(CalcTest, StructureButtonPressedDirectlySelectsAConsistentType) {
 
 TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.mnuCalcoloControplaccaggiScelta_Click(0);
     EXPECT_EQ(f.st.TipoStruttura, "CONTROPLACCAGGIO");
-    EXPECT_TRUE(f.Check2->isChecked());
+    EXPECT_TRUE(page.singleNumbersChosen());
     // A base element of 300 kg/m2 and Rw 50 dB, as a stored element would give it;
     // one 12.5 mm plasterboard on an empty 50 mm cavity.
     f.st.MassaComponenti[0] = 300;
-    f.Text25->setText(QStringLiteral("50"));
+    page.typeBaseRw(QStringLiteral("50"));
     f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
     f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
     f.st.sets.StratiSEA2.row(1).Densita = 720;
@@ -335,8 +343,8 @@ TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
     EXPECT_EQ(shownIndex(), 59);
     EXPECT_EQ(f.LabelDrw[1]->text(), "9 dB");
     // No C and Ctr from the relation: their labels carry no number.
-    EXPECT_EQ(f.Label48[0]->text(), "C=");
-    EXPECT_EQ(f.Label48[1]->text(), "Ctr=");
+    EXPECT_EQ(page.cShown(), "C=");
+    EXPECT_EQ(page.ctrShown(), "Ctr=");
     // The generic models give no table and no comparison.
     EXPECT_TRUE(f.Toolbar1[9]->isEnabled());
     EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
@@ -345,14 +353,15 @@ TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
 
 TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.mnuCalcoloControplaccaggiScelta_Click(1);
-    EXPECT_FALSE(f.Check2->isChecked());
+    EXPECT_FALSE(page.singleNumbersChosen());
     const char* base[] = {"38.5", "38.7", "38.0", "37.0", "29.8", "33.0", "35.9",
                           "38.8", "41.8", "44.9", "47.8", "50.8", "54",   "56.9",
                           "59.8", "63.0", "65.9", "68.8", "71.8", "74.9", "77.8"};
     for (int i = 0; i < 21; ++i)
-        f.Text13[i]->setText(QString::fromLatin1(base[i]));
-    f.Text25->setText(QStringLiteral("52"));
+        page.typeBaseBand(i, QString::fromLatin1(base[i]));
+    page.typeBaseRw(QStringLiteral("52"));
     f.st.MassaComponenti[0] = 300;
     f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
     f.st.sets.StratiSEA2.row(1).Spessore = 12.5;
@@ -367,7 +376,7 @@ TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
     f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_FALSE(f.Label4->text().isEmpty());
+    EXPECT_FALSE(page.result().isEmpty());
     EXPECT_FALSE(f.PictureLegenda[1]->isHidden()); // base-element legend
     EXPECT_FALSE(f.LabelTestoCurva[4]->isHidden());
     // Only 100..3150 Hz are calculated: the other bands say so, as the reports do.
@@ -376,8 +385,8 @@ TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
     EXPECT_NE(f.Form4()->Text2[3]->text(), "-");
     EXPECT_NE(f.Form4()->Text2[18]->text(), "-");
     // An unreadable base box during an "Autoscala" redraw counts as no value.
-    f.Text13[10]->setText(QStringLiteral("abc"));
-    f.Check3->setChecked(!f.Check3->isChecked());
+    page.typeBaseBand(10, QStringLiteral("abc"));
+    page.toggleAutoScale();
     f.resize(f.sizeHint());
     const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
     if (!dir.isEmpty())
@@ -411,6 +420,7 @@ TEST_F(ShippedData, SingleConcreteWallFromTheMenu) {
     FakeForm1Services* services = nullptr;
     auto form = makeForm1<Form1>(services);
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.Form_Load();
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     f.menu.at(QStringLiteral("TIPO_PARETE_SINGOLA(0)"))->trigger();
@@ -422,7 +432,7 @@ TEST_F(ShippedData, SingleConcreteWallFromTheMenu) {
     f.Toolbar1[11]->trigger();
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // m' = 460 kg/m2: 37.5 lg m' - 42 = 57.9 dB (EN 12354-1 Annex B, by hand), within 2 dB.
-    EXPECT_NEAR(f.Label4->text().section(u' ', 0, 0).toInt(), 57.9, 2.0);
+    EXPECT_NEAR(page.result().section(u' ', 0, 0).toInt(), 57.9, 2.0);
     EXPECT_TRUE(f.Check3->isEnabled());
     f.resize(f.sizeHint());
     const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
@@ -450,11 +460,12 @@ TEST_F(ShippedData, LiningsAndCeilingsComputeAsTheyOpen) {
         FakeForm1Services* services = nullptr;
         auto form = makeForm1<Form1>(services);
         Form1& f = *form;
+        fixture::Form1Page page(f);
         f.Form_Load();
         boxes.clear();
         f.menu.at(QString::fromLatin1(c.menu))->trigger();
-        EXPECT_EQ(f.Combo14->text(), QString::fromUtf8(c.base));
-        EXPECT_FALSE(f.Text25->text().isEmpty());
+        EXPECT_EQ(page.baseNameShown(), QString::fromUtf8(c.base));
+        EXPECT_FALSE(page.baseRwShown().isEmpty());
         EXPECT_GT(f.st.MassaComponenti[0], 100);
         EXPECT_TRUE(f.pareteSEA2.ComboMatNormaleSEA[0]->text().contains(QStringLiteral("cartongesso"),
                                                                         Qt::CaseInsensitive))
@@ -463,11 +474,11 @@ TEST_F(ShippedData, LiningsAndCeilingsComputeAsTheyOpen) {
         f.Toolbar1[11]->trigger();
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         bool numero = false;
-        const int rw = f.Label4->text().section(u' ', 0, 0).toInt(&numero);
-        EXPECT_TRUE(numero) << f.Label4->text().toStdString();
+        const int rw = page.result().section(u' ', 0, 0).toInt(&numero);
+        EXPECT_TRUE(numero) << page.result().toStdString();
         // A lining or ceiling adds to its base element: above the base's Rw, within reason.
-        EXPECT_GT(rw, f.Text25->text().toDouble()) << f.Label4->text().toStdString();
-        EXPECT_LT(rw, f.Text25->text().toDouble() + 30);
+        EXPECT_GT(rw, page.baseRwShown().toDouble()) << page.result().toStdString();
+        EXPECT_LT(rw, page.baseRwShown().toDouble() + 30);
         const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
         if (!dir.isEmpty() && QString::fromLatin1(c.menu).endsWith(QStringLiteral("(1)"))) {
             const QString nome = QString::fromLatin1(c.menu).left(24);
@@ -485,15 +496,16 @@ TEST_F(ShippedData, AMissingBaseElementIsNamedAsMissing) {
     FakeForm1Services* services = nullptr;
     auto form = makeForm1<Form1>(services);
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.Form_Load();
     f.menu.at(QStringLiteral("mnuCalcoloControplaccaggiScelta(0)"))->trigger();
     boxes.clear();
     // A project from another computer names a base element this database does not hold.
-    f.Combo14->setText(QStringLiteral("Parete che non esiste"));
+    page.typeBaseName(QStringLiteral("Parete che non esiste"));
     f.Combo14_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Parete che non esiste"))) << boxes[0].toStdString();
-    EXPECT_TRUE(f.Text25->text().isEmpty());
+    EXPECT_TRUE(page.baseRwShown().isEmpty());
     EXPECT_EQ(f.st.MassaComponenti[0], 0);
     boxes.clear();
     f.Toolbar1[11]->trigger();
@@ -504,17 +516,18 @@ TEST_F(ShippedData, AMissingBaseElementIsNamedAsMissing) {
 
 TEST_F(CalcTest, DoubleWallSettlesTheCavityDepthBeforeReadingIt) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     // Relation 10 with an empty depth: the box reads "10" (1 cm), so the check asks about
     // d >= 5 cm (message 208) instead of failing on an unreadable depth.
     f.TIPO_PARETE_DOPPIA_Click(2);
-    f.Option2[1]->click();
+    page.pickCavityKind(1);
     layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
     layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
-    f.Text9->setText(QString());
+    page.typeCavityDepth(QString());
     boxes.clear();
     answer = ui::MsgResult::Yes;
     f.Toolbar1_ButtonClick(11);
-    EXPECT_EQ(f.Text9->text(), "10");
+    EXPECT_EQ(page.cavityDepthShown(), "10");
     ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
     EXPECT_EQ(boxes[0], f.st.Messaggi(208) + QChar(13) + f.st.Messaggi(190));
     // M = 2 x 1800 x 0.1 = 360 kg/m2; 16 lg 360 + 10 = 50.90 dB (by hand).
@@ -523,22 +536,21 @@ TEST_F(CalcTest, DoubleWallSettlesTheCavityDepthBeforeReadingIt) {
     // Generic cavity material of 100 mm in a 60 mm depth typed last: the depth is raised
     // to the material's thickness before the model reads it, as leaving the box does.
     f.TIPO_PARETE_DOPPIA_Click(0);
-    f.Option2[2]->click();
+    page.pickCavityKind(2);
     layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
     layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
-    const int i = f.intercapedine.Combo9[0]->findText(QStringLiteral("Lana di roccia"));
-    ASSERT_GE(i, 0);
-    f.intercapedine.Combo9[0]->setListIndex(i);
-    f.intercapedine.Text26[0]->setText(QStringLiteral("100"));
-    f.Text9->setText(QStringLiteral("60"));
+    ASSERT_TRUE(page.pickCavityMaterial(0, QStringLiteral("Lana di roccia")));
+    page.typeCavityMaterialThickness(0, QStringLiteral("100"));
+    page.typeCavityDepth(QStringLiteral("60"));
     f.st.DatiModificati = true;
     boxes.clear();
     f.Toolbar1_ButtonClick(11);
-    EXPECT_EQ(f.Text9->text(), "100");
+    EXPECT_EQ(page.cavityDepthShown(), "100");
 }
 
 TEST_F(CalcTest, ImpactImprovementIsShownToOneDecimal) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.cal_solaio_new_Click(3);
     layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("250"));
     layer(f.parete2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
@@ -548,10 +560,10 @@ TEST_F(CalcTest, ImpactImprovementIsShownToOneDecimal) {
     r->setListIndex(r->findText(QStringLiteral("Gomma granulare")));
     answer = ui::MsgResult::Yes;
     f.Toolbar1_ButtonClick(11);
-    ASSERT_FALSE(f.Label20->text().isEmpty()) << boxes.join('|').toStdString();
+    ASSERT_FALSE(page.impactImprovementShown().isEmpty()) << boxes.join('|').toStdString();
     // Screed 2300 x 0.05 = 115 kg/m2 on s' = 40 MN/m3: 18 + 15 lg(115 / 40) = 24.88 dB (by hand).
     EXPECT_NEAR(f.st.ris.IndiceDeltaLw, 24.8796, 1e-3);
-    EXPECT_EQ(f.Label20->text(), ui::numberText(24.9) + QStringLiteral(" dB"));
+    EXPECT_EQ(page.impactImprovementShown(), ui::numberText(24.9) + QStringLiteral(" dB"));
 }
 
 TEST_F(CalcTest, GlazingOutsideItsMassRangeSaysWhy) {

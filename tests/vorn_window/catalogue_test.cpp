@@ -3,6 +3,7 @@
 // the next pick, and a table that cannot be read is reported to the user.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form2.h"
 #include "vorn/window/form5.h"
@@ -61,7 +62,7 @@ protected:
         f.Combo4_Click(0);
         f.resilienti.material[0]->setText(QStringLiteral("Sughero"));
         f.Combo11_Click(0);
-        f.intercapedine.Combo9[0]->setText(QStringLiteral("Polistirene"));
+        fixture::Form1Page(f).typeCavityMaterial(0, QStringLiteral("Polistirene"));
         f.Combo9_Click(0);
         f.Combo1_Click();
         f.Combo12_Click();

@@ -101,9 +101,9 @@ TEST_F(ComponentiDifferiti, TabsBuiltLateLookAsTabsBuiltAtTheStart) {
             auto tardi = avvia(false);
             for (Form1* f : {presto.get(), tardi.get()}) {
                 f->cal_facciata_Click();
-                f->Combo15->setText(QStringLiteral("3"));
+                fixture::Form1Page(*f).typeComponentCount(QStringLiteral("3"));
                 if (v.bande)
-                    f->Check1->setChecked(false);
+                    fixture::Form1Page(*f).useSingleNumbersForComponents(false);
             }
             EXPECT_FALSE(tardi->componentiCostruiti());
             const QImage atteso = paginaComponenti(*presto);
@@ -136,7 +136,7 @@ TEST_F(ComponentiDifferiti, AChangeBeforeTheTabIsBuiltRunsItsHandling) {
     c.indice = QStringLiteral("x"); // refused by its box
     f->documentoElemento.imposta(1, c);
     // 2 m2 of the design's 10.8 m2 wall: 18.5 %.
-    EXPECT_EQ(f->Label19->text(),
+    EXPECT_EQ(page.areaShareShown(),
               f->st.Messaggi(260) + QStringLiteral("18") + QLocale().decimalPoint() + QStringLiteral("5%"));
     EXPECT_FALSE(f->st.ProgettoSalvato);
     EXPECT_EQ(page.component(1).indice, "");

@@ -64,12 +64,12 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
     for (const auto& c : cases) {
         wall();
         if (c.bands)
-            f.Check2->setChecked(false);
+            page.useSingleNumbers(false);
         c.empty(page);
         f.Toolbar1_ButtonClick(11);
         ASSERT_EQ(boxes.size(), 1) << c.what;
         EXPECT_EQ(boxes[0], f.st.Messaggi(230)) << c.what;
-        EXPECT_EQ(f.Label4->text(), "") << c.what;
+        EXPECT_EQ(page.result(), "") << c.what;
         EXPECT_FALSE(f.Toolbar1[12]->isEnabled()) << c.what;
     }
     // The same wall with every box filled: the sum of EN 12354-3 by hand,
@@ -82,61 +82,65 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
 
 TEST_F(CompositeTest, CountZeroLeavesTheWallAlone) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     wall();
-    f.Combo15->setText(QStringLiteral("0"));
+    page.typeComponentCount(QStringLiteral("0"));
     for (int k = 0; k < 9; ++k)
         EXPECT_FALSE(f.SSTab2->isTabVisible(k)) << k;
-    EXPECT_EQ(f.Label19->text(),
+    EXPECT_EQ(page.areaShareShown(),
               f.st.Messaggi(260) + QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0%"));
     EXPECT_EQ(f.numeroComponenti(), 0);
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // No component: the wall's own Rw 50, C -1 and Ctr -4.
-    EXPECT_EQ(f.Label4->text(), oneDecimal("50"));
-    EXPECT_EQ(f.Label48[0]->text(), "C= -1 dB");
+    EXPECT_EQ(page.result(), oneDecimal("50"));
+    EXPECT_EQ(page.cShown(), "C= -1 dB");
     EXPECT_DOUBLE_EQ(f.st.ris.AreaParteOpaca, 10.0);
 }
 
 TEST_F(CompositeTest, ZeroTotalAreaIsTheAreaMessage) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     wall();
-    f.Text7->setText(QStringLiteral("0"));
+    page.typeBaseArea(QStringLiteral("0"));
     boxes.clear();
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(256));
-    EXPECT_EQ(f.Label4->text(), "");
+    EXPECT_EQ(page.result(), "");
 }
 
 TEST_F(CompositeTest, MissingBandNamesTheRule) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     wall();
-    f.Check2->setChecked(false);
-    fixture::Form1Page(f).typeComponentBand(1, 10, QStringLiteral("0")); // 500 Hz
+    page.useSingleNumbers(false);
+    page.typeComponentBand(1, 10, QStringLiteral("0")); // 500 Hz
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
     const QString crlf = QStringLiteral("\r\n");
     EXPECT_EQ(boxes[0],
               f.st.Messaggi(257) + u':' + crlf + f.st.Messaggi(258) + u'.' + crlf + f.st.Messaggi(259));
-    EXPECT_EQ(f.Label4->text(), "");
+    EXPECT_EQ(page.result(), "");
 }
 
 TEST_F(CompositeTest, StoresTheOpaquePartAndTheCorrections) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     wall();
-    f.Combo15->setText(QStringLiteral("2"));
-    fixture::Form1Page(f).pickAirTightness(1, 1); // class 1: 8 dB
-    fixture::Form1Page(f).typeComponentArea(2, QStringLiteral("1.5"));
-    fixture::Form1Page(f).typeComponentRw(2, QStringLiteral("40"));
-    fixture::Form1Page(f).typeComponentC(2, QStringLiteral("0"));
-    fixture::Form1Page(f).typeComponentCtr(2, QStringLiteral("0"));
+    page.typeComponentCount(QStringLiteral("2"));
+    page.pickAirTightness(1, 1); // class 1: 8 dB
+    page.typeComponentArea(2, QStringLiteral("1.5"));
+    page.typeComponentRw(2, QStringLiteral("40"));
+    page.typeComponentC(2, QStringLiteral("0"));
+    page.typeComponentCtr(2, QStringLiteral("0"));
     f.st.ris.CorrezioneTenutaComponenti = {3, 3, 3, 3, 3, 3, 3, 3, 3};
     f.st.ris.AreeComponenti[5] = 7; // a component past the count
     boxes.clear();
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // By hand: 0.65 x 10^-5 + 0.2 x 10^-2.2 + 0.15 x 10^-4 -> 28.92 dB.
-    EXPECT_EQ(f.Label4->text(), oneDecimal("29"));
+    EXPECT_EQ(page.result(), oneDecimal("29"));
     const auto& r = f.st.ris;
     EXPECT_DOUBLE_EQ(r.AreaElemento, 10.0);
     EXPECT_DOUBLE_EQ(r.AreaParteOpaca, 6.5);
@@ -147,11 +151,11 @@ TEST_F(CompositeTest, StoresTheOpaquePartAndTheCorrections) {
     EXPECT_EQ(r.CorrezioneTenutaComponenti[1], 0);
     EXPECT_EQ(r.CorrezioneTenutaComponenti[2], 3); // not a component of this wall
     // Fewer components: the hidden one keeps its area for when it comes back.
-    f.Combo15->setText(QStringLiteral("1"));
+    page.typeComponentCount(QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(f.st.ris.AreeComponenti[1], 1.5);
     EXPECT_DOUBLE_EQ(f.st.ris.PercentualeAreaComponenti, 20.0);
     // A small element ("-") has no correction of its own: the old one stays.
-    fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("-"));
+    page.typeComponentArea(1, QStringLiteral("-"));
     f.Toolbar1_ButtonClick(11);
     EXPECT_DOUBLE_EQ(f.st.ris.AreeComponenti[0], 0.0);
     EXPECT_EQ(f.st.ris.CorrezioneTenutaComponenti[0], 8);
@@ -159,13 +163,14 @@ TEST_F(CompositeTest, StoresTheOpaquePartAndTheCorrections) {
 
 TEST_F(CompositeTest, SingleNumbersShowNoLegendAndBandsShowItsCaptions) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     wall();
     f.Toolbar1_ButtonClick(11);
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(f.PictureLegenda[i]->isHidden()) << i;
         EXPECT_TRUE(f.LabelTestoCurva[i]->isHidden()) << i;
     }
-    f.Check2->setChecked(false);
+    page.useSingleNumbers(false);
     boxes.clear();
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();

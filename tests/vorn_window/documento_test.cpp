@@ -67,9 +67,9 @@ TEST_F(DocumentoTest, TheDocumentReachesTheControlsAndTheirHandling) {
     e.area = QStringLiteral("9");
     e.bande[0] = QStringLiteral("33");
     f.documentoElemento.imposta(0, e);
-    EXPECT_EQ(f.Combo14->text(), "Muro");
-    EXPECT_EQ(f.Text7->text(), "9");
-    EXPECT_EQ(f.Text13[0]->text(), "33");
+    EXPECT_EQ(page.baseNameShown(), "Muro");
+    EXPECT_EQ(page.baseAreaShown(), "9");
+    EXPECT_EQ(page.baseBandShown(0), "33");
     // The area box's own change handling ran, as for a user's edit.
     EXPECT_TRUE(f.st.DatiModificati);
 

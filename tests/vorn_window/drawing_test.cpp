@@ -2,6 +2,7 @@
 // hand, the layer totals, and a picture of every structure kind.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_drawing_layout.h"
 #include "vorn/window/form1_drawing_paint.h"
@@ -295,14 +296,15 @@ protected:
 
 TEST_F(DrawingForm, SingleWallTotalsAndCaption) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(0);
     f.st.ProgettoSalvato = true;
     righe(f.parete1, f.st.sets.StratiParete1, {{12.5, 900, 2}, {100, 800, 1}});
     f.calcolo_spessore();
     // 2 x 12.5 + 100 = 125 mm; 2 x 12.5 x 900 / 1000 + 100 x 800 / 1000 = 22.5 + 80 = 102.5 kg/m2.
-    EXPECT_EQ(f.Text3->text(), "125");
-    EXPECT_EQ(f.Text4->text(), QLocale().toString(102.5));
-    EXPECT_EQ(f.Label10[0]->text(), QLocale().toString(125.0, 'f', 2) + " (mm)");
+    EXPECT_EQ(page.totalThickness(), "125");
+    EXPECT_EQ(page.surfaceMass(), QLocale().toString(102.5));
+    EXPECT_EQ(page.drawingCaption(), QLocale().toString(125.0, 'f', 2) + " (mm)");
     EXPECT_FALSE(f.st.ProgettoSalvato);
     // Three bands: 12.5 mm = 99 units at scale 7.92.
     EXPECT_EQ(edges(), (std::vector<int>{99, 198, 990}));
@@ -312,13 +314,14 @@ TEST_F(DrawingForm, SingleWallTotalsAndCaption) {
     // A count of 0 adds nothing and draws nothing.
     f.parete1.count[0]->setText(QStringLiteral("0"));
     f.calcolo_spessore();
-    EXPECT_EQ(f.Text3->text(), "100");
-    EXPECT_EQ(f.Text4->text(), "80");
+    EXPECT_EQ(page.totalThickness(), "100");
+    EXPECT_EQ(page.surfaceMass(), "80");
     EXPECT_EQ(edges(), (std::vector<int>{990}));
 }
 
 TEST_F(DrawingForm, SeaSingleWallWithDampingOnBothSides) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(4);
     ASSERT_EQ(f.st.TipoCalcoloElemento, "SEA SINGOLO");
     seaLeaf(f.pareteSEA1.ComboMatSEA, f.st.sets.StratiSEA1, {100});
@@ -327,7 +330,7 @@ TEST_F(DrawingForm, SeaSingleWallWithDampingOnBothSides) {
     f.pareteSEA1.ChecklMatSmorzanteSEA[0]->setChecked(true);
     f.pareteSEA1.ChecklMatSmorzanteSEA[1]->setCheckState(Qt::PartiallyChecked); // grey counts as set
     f.calcolo_spessore();
-    EXPECT_EQ(f.Text3->text(), "110");
+    EXPECT_EQ(page.totalThickness(), "110");
     // 5 mm at scale 9: 45; 100 mm: 900.
     EXPECT_EQ(edges(), (std::vector<int>{45, 945, 990}));
     ASSERT_TRUE(f.ultimoDisegno.schema);
@@ -339,20 +342,21 @@ TEST_F(DrawingForm, SeaSingleWallWithDampingOnBothSides) {
 
 TEST_F(DrawingForm, DoubleWallCavityFills) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_DOPPIA_Click(0);
     righe(f.parete1, f.st.sets.StratiParete1, {{100, 800, 1}});
     righe(f.parete2, f.st.sets.StratiParete2, {{100, 800, 1}});
-    f.Option2[0]->setChecked(true);
-    f.Text9->setText(QStringLiteral("50"));
+    page.pickCavityKind(0);
+    page.typeCavityDepth(QStringLiteral("50"));
     f.calcolo_spessore();
-    EXPECT_EQ(f.Text3->text(), "250");
+    EXPECT_EQ(page.totalThickness(), "250");
     EXPECT_EQ(edges(), (std::vector<int>{396, 594, 990}));
     EXPECT_GT(pixelsOf(picture("vorn_section_double_empty.png"), 0xFFFFFF), 100);
 
     // Generic fill: two absorbing sheets and one that is not, mass but no depth;
     // the depth counts once, as a single: 60.1 adds 60.0999984741211.
-    f.Option2[2]->setChecked(true);
-    f.Combo18->setText(QStringLiteral("2"));
+    page.pickCavityKind(2);
+    page.typeCavityRowCount(QStringLiteral("2"));
     auto& c = f.st.sets.StratiIntercapedine;
     c.row(1).Spessore = 20;
     c.row(1).Densita = 40;
@@ -360,13 +364,13 @@ TEST_F(DrawingForm, DoubleWallCavityFills) {
     c.row(2).Spessore = 10;
     c.row(2).Densita = 1000;
     c.row(2).Fonoassorbente = false;
-    f.intercapedine.Combo17[0]->setText(QStringLiteral("2"));
-    f.intercapedine.Combo17[1]->setText(QStringLiteral("1"));
-    f.Text9->setText(QStringLiteral("60.1"));
+    page.typeCavityLayerCount(0, QStringLiteral("2"));
+    page.typeCavityLayerCount(1, QStringLiteral("1"));
+    page.typeCavityDepth(QStringLiteral("60.1"));
     f.calcolo_spessore();
-    EXPECT_DOUBLE_EQ(ui::parseNumber(f.Text3->text()).value(), 200 + static_cast<double>(60.1f));
+    EXPECT_DOUBLE_EQ(ui::parseNumber(page.totalThickness()).value(), 200 + static_cast<double>(60.1f));
     // 80 + 80 + 2 x 20 x 40 / 1000 + 10 = 171.6 kg/m2.
-    EXPECT_DOUBLE_EQ(ui::parseNumber(f.Text4->text()).value(), 171.6);
+    EXPECT_DOUBLE_EQ(ui::parseNumber(page.surfaceMass()).value(), 171.6);
     ASSERT_TRUE(f.ultimoDisegno.schema);
     std::vector<int> fills;
     for (const auto& d : f.ultimoDisegno.schema->bande)
@@ -376,13 +380,14 @@ TEST_F(DrawingForm, DoubleWallCavityFills) {
     EXPECT_GT(pixelsOf(picture("vorn_section_double_generic.png"), qRgb(128, 128, 0)), 50);
 
     // A count that is not a number: the empty picture, no failure.
-    f.intercapedine.Combo17[0]->setText(QStringLiteral("x"));
+    page.typeCavityLayerCount(0, QStringLiteral("x"));
     f.DisegnaStruttura();
     EXPECT_FALSE(f.ultimoDisegno.schema);
 }
 
 TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SEA_Click(0);
     ASSERT_EQ(f.formaElemento(), Forma::DoppiaSEA);
     seaLeaf(f.pareteSEA1.ComboMatSEA, f.st.sets.StratiSEA1, {12.5, 12.5});
@@ -397,7 +402,7 @@ TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
     f.cavitaSEA.ChecklMatSmorzanteIntercSEA[1]->setChecked(false);
     f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("80"));
     f.calcolo_spessore();
-    EXPECT_EQ(f.Text3->text(), ui::singleText(117.5f));
+    EXPECT_EQ(page.totalThickness(), ui::singleText(117.5f));
     ASSERT_TRUE(f.ultimoDisegno.schema);
     std::vector<int> fills;
     for (const auto& d : f.ultimoDisegno.schema->bande)
@@ -409,7 +414,7 @@ TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
 
     // An empty depth: the picture stays empty.
     f.cavitaSEA.TextSpessoreIntercSEA->setText(QString());
-    f.Text3->setText(QStringLiteral("100"));
+    page.markTotalThickness(QStringLiteral("100"));
     f.DisegnaStruttura();
     ASSERT_TRUE(f.ultimoDisegno.schema);
     EXPECT_TRUE(f.ultimoDisegno.schema->bande.empty());
@@ -417,6 +422,7 @@ TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
 
 TEST_F(DrawingForm, LiningTotalsAndSection) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.mnuCalcoloControplaccaggiScelta_Click(2);
     f.st.SpessoreParteBase = 0;
     f.st.MassaComponenti[0] = 250.5f;
@@ -428,8 +434,8 @@ TEST_F(DrawingForm, LiningTotalsAndSection) {
     f.calcolo_spessore();
     // 200 (base, by default) + 12.5 + 50 = 262.5 mm; 250 (250.5 to even) + 9 + 2 = 261 kg/m2.
     EXPECT_EQ(f.st.SpessoreParteBase, 200);
-    EXPECT_EQ(f.Text3->text(), ui::singleText(262.5f));
-    EXPECT_EQ(f.Text4->text(), "261");
+    EXPECT_EQ(page.totalThickness(), ui::singleText(262.5f));
+    EXPECT_EQ(page.surfaceMass(), "261");
     EXPECT_DOUBLE_EQ(f.st.SpessoreControplaccaggio, 62.5);
     EXPECT_DOUBLE_EQ(f.st.MassaControplaccaggio, 11);
     EXPECT_EQ(edges(), (std::vector<int>{754, 792, 943, 990}));
@@ -438,13 +444,14 @@ TEST_F(DrawingForm, LiningTotalsAndSection) {
 
 TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.mnuCalcoloControsoffittiScelta_Click(1);
     f.st.SpessoreParteBase = 200;
     seaLeaf(f.pareteSEA2.ComboMatSEA, f.st.sets.StratiSEA2, {12.5});
     f.cavitaSEA.ComboTipoIntercSEA->setListIndex(0);
     f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("100"));
     f.calcolo_spessore();
-    EXPECT_EQ(f.Text3->text(), ui::singleText(312.5f));
+    EXPECT_EQ(page.totalThickness(), ui::singleText(312.5f));
     EXPECT_DOUBLE_EQ(f.st.SpessoreControsoffitto, 112.5);
     EXPECT_EQ(edges(), (std::vector<int>{634, 951, 991}));
     picture("vorn_section_ceiling.png");
@@ -453,8 +460,8 @@ TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {
     ASSERT_EQ(f.formaElemento(), Forma::SolaioSingolo);
     righe(f.parete1, f.st.sets.StratiParete1, {{200, 1000, 1}, {50, 2000, 1}});
     f.calcolo_spessore();
-    EXPECT_EQ(f.Text3->text(), "250");
-    EXPECT_EQ(f.Text4->text(), "300");
+    EXPECT_EQ(page.totalThickness(), "250");
+    EXPECT_EQ(page.surfaceMass(), "300");
     EXPECT_EQ(edges(), (std::vector<int>{792, 990}));
     picture("vorn_section_floor.png");
 
@@ -469,14 +476,15 @@ TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {
     f.resilienti.thickness[0]->setText(QStringLiteral("5"));
     f.calcolo_spessore();
     // 200 + 50 + 5 mm; 200 + 100 + 0.5 kg/m2.
-    EXPECT_EQ(f.Text3->text(), "255");
-    EXPECT_EQ(f.Text4->text(), QLocale().toString(300.5));
+    EXPECT_EQ(page.totalThickness(), "255");
+    EXPECT_EQ(page.surfaceMass(), QLocale().toString(300.5));
     EXPECT_EQ(edges(), (std::vector<int>{194, 213, 989}));
     EXPECT_GT(pixelsOf(picture("vorn_section_floating_floor.png"), 0xC0C0C0), 20);
 }
 
 TEST_F(DrawingForm, CompositeWallAndNoTypeLeaveTheDrawing) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(0);
     righe(f.parete1, f.st.sets.StratiParete1, {{100, 800, 1}});
     f.calcolo_spessore();
@@ -484,20 +492,20 @@ TEST_F(DrawingForm, CompositeWallAndNoTypeLeaveTheDrawing) {
     f.cal_facciata_Click();
     ASSERT_EQ(f.formaElemento(), Forma::Composta);
     f.calcolo_spessore();
-    EXPECT_EQ(f.Text3->text(), "0");
-    EXPECT_EQ(f.Text4->text(), "0");
-    EXPECT_EQ(f.Label10[0]->text(), QLocale().toString(0.0, 'f', 2) + " (mm)");
+    EXPECT_EQ(page.totalThickness(), "0");
+    EXPECT_EQ(page.surfaceMass(), "0");
+    EXPECT_EQ(page.drawingCaption(), QLocale().toString(0.0, 'f', 2) + " (mm)");
     EXPECT_EQ(f.ultimoDisegno.forma, Forma::Singola); // a total of 0 keeps the picture
 
     // No type yet: both totals read 0, the caption and the drawing stay; the
     // layers typed are unsaved input all the same.
     f.st.TipoStruttura.clear();
     f.st.ProgettoSalvato = true;
-    const QString caption = f.Label10[0]->text();
-    f.Text3->setText(QStringLiteral("12"));
+    const QString caption = page.drawingCaption();
+    page.markTotalThickness(QStringLiteral("12"));
     f.calcolo_spessore();
-    EXPECT_EQ(f.Text3->text(), "0");
+    EXPECT_EQ(page.totalThickness(), "0");
     EXPECT_FALSE(f.st.ProgettoSalvato);
-    EXPECT_EQ(f.Label10[0]->text(), caption);
+    EXPECT_EQ(page.drawingCaption(), caption);
     EXPECT_EQ(f.ultimoDisegno.forma, Forma::Singola);
 }

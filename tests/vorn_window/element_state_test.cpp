@@ -3,6 +3,7 @@
 // one-decimal values of the result table; the cavity option at start-up.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_tabella_risultati.h"
 
@@ -48,13 +49,14 @@ protected:
             c->hide();
         form->cavitaSEA.TextSpessoreIntercSEA->setText(depth);
     }
-    int shownIndex() const { return form->Label4->text().section(u' ', 0, 0).toInt(); }
+    int shownIndex() const { return fixture::Form1Page(*form).result().section(u' ', 0, 0).toInt(); }
 };
 
 } // namespace
 
 TEST_F(StateTest, EveryFamilyStoresItsElementValues) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     struct Family {
         const char* name;
         std::function<void()> set;
@@ -107,11 +109,11 @@ TEST_F(StateTest, EveryFamilyStoresItsElementValues) {
         boxes.clear();
         f.Toolbar1_ButtonClick(11);
         ASSERT_TRUE(boxes.isEmpty()) << fam.name << ": " << boxes.join('|').toStdString();
-        ASSERT_FALSE(f.Label4->text().isEmpty()) << fam.name;
+        ASSERT_FALSE(page.result().isEmpty()) << fam.name;
         const auto& r = f.st.ris;
         // S = Lx Ly of the sizes the boxes show.
-        const double area =
-            f.Text1->text().replace(u',', u'.').toDouble() * f.Text2->text().replace(u',', u'.').toDouble();
+        const double area = page.widthShown().replace(u',', u'.').toDouble() *
+                            page.heightShown().replace(u',', u'.').toDouble();
         EXPECT_GT(area, 0) << fam.name;
         EXPECT_NEAR(r.AreaElemento, area, 1e-9) << fam.name;
         EXPECT_GT(r.FrequenzaCritica, 0) << fam.name;
@@ -128,6 +130,7 @@ TEST_F(StateTest, EveryFamilyStoresItsElementValues) {
 
 TEST_F(StateTest, ImpactFloorStoresItsAirborneRating) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.cal_solaio_new_Click(3);
     layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("250"));
     layer(f.parete2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
@@ -136,7 +139,7 @@ TEST_F(StateTest, ImpactFloorStoresItsAirborneRating) {
     c->setListIndex(c->findText(QStringLiteral("Gomma granulare")));
     stale();
     f.Toolbar1_ButtonClick(11);
-    ASSERT_FALSE(f.Label4->text().isEmpty()) << boxes.join('|').toStdString();
+    ASSERT_FALSE(page.result().isEmpty()) << boxes.join('|').toStdString();
     const auto& r = f.st.ris;
     // By hand: m' = 2300 x 0.25 = 575 kg/m2, Ms = 115 kg/m2 on s' = 40 MN/m3:
     // f0 = 160 sqrt(40/115) = 94.36 Hz, Rw = 23 lg 575 - 8 = 55.472,
@@ -144,8 +147,8 @@ TEST_F(StateTest, ImpactFloorStoresItsAirborneRating) {
     EXPECT_NEAR(r.IndiceRw, 55.4724, 1e-3);
     EXPECT_NEAR(r.IndiceDeltaRw, 4.7678, 1e-3);
     EXPECT_NEAR(r.AreaElemento,
-                f.Text1->text().replace(u',', u'.').toDouble() *
-                    f.Text2->text().replace(u',', u'.').toDouble(),
+                page.widthShown().replace(u',', u'.').toDouble() *
+                    page.heightShown().replace(u',', u'.').toDouble(),
                 1e-9);
     EXPECT_NE(r.SpettroCalcolato[10], -1);
     EXPECT_GT(r.FrequenzaCritica, 0);
@@ -153,6 +156,7 @@ TEST_F(StateTest, ImpactFloorStoresItsAirborneRating) {
 
 TEST_F(StateTest, SeaRunsRecomputeTheTotalsAndCloseTheTable) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     const std::vector<std::pair<const char*, std::function<void()>>> types{
         {"SEA double wall",
          [&] {
@@ -168,9 +172,9 @@ TEST_F(StateTest, SeaRunsRecomputeTheTotalsAndCloseTheTable) {
              f.mnuCalcoloControplaccaggiScelta_Click(1);
              // A base element as a stored one gives it (this database has no starter wall).
              f.st.MassaComponenti[0] = 300;
-             f.Text25->setText(QStringLiteral("52"));
+             page.typeBaseRw(QStringLiteral("52"));
              for (int i = 0; i < 21; ++i)
-                 f.Text13[static_cast<std::size_t>(i)]->setText(QString::number(35 + 2 * i));
+                 page.typeBaseBand(i, QString::number(35 + 2 * i));
              plasterboard(f.st.sets.StratiSEA2);
              f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
              emptySeaCavity(QStringLiteral("50"));
@@ -192,20 +196,20 @@ TEST_F(StateTest, SeaRunsRecomputeTheTotalsAndCloseTheTable) {
         EXPECT_GT(form->calcoloSpessoreRuns, runs) << name;
         EXPECT_FALSE(f.st.ProgettoSalvato) << name;
         EXPECT_TRUE(f.Form4()->isHidden()) << name;
-        EXPECT_FALSE(f.Label4->text().isEmpty()) << name; // and the new result is published
+        EXPECT_FALSE(page.result().isEmpty()) << name; // and the new result is published
     }
 }
 
 TEST_F(StateTest, CavityMaterialKeepsTheGroupItDoesNotRead) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_DOPPIA_Click(0);
-    f.Option2[2]->click();
-    auto* c = f.intercapedine.Combo9[0];
-    c->setListIndex(c->findText(QStringLiteral("Polistirene")));
+    page.pickCavityKind(2);
+    ASSERT_TRUE(page.pickCavityMaterial(0, QStringLiteral("Polistirene")));
     const auto solid = f.st.sets.StratiIntercapedine.row(1);
     ASSERT_FALSE(solid.Fonoassorbente);
     ASSERT_GT(solid.ModuloYoung, 0);
-    c->setListIndex(c->findText(QStringLiteral("Lana di roccia")));
+    ASSERT_TRUE(page.pickCavityMaterial(0, QStringLiteral("Lana di roccia")));
     const auto& row = f.st.sets.StratiIntercapedine.row(1);
     EXPECT_TRUE(row.Fonoassorbente);
     EXPECT_DOUBLE_EQ(row.ResistivitaFlusso, 12000.0);
@@ -237,23 +241,24 @@ TEST_F(StateTest, TableValuesRoundHalfToEven) {
 
 TEST_F(StateTest, DoubleWallsStartWithAnEmptyCavityAndReadNoHiddenFill) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     // Before any choice the cavity is empty, and the fill box keeps its greyed design value.
-    EXPECT_TRUE(f.Option2[0]->isChecked());
+    EXPECT_TRUE(page.cavityKindChosen(0));
     f.TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(1); // relation 15
-    EXPECT_TRUE(f.Option2[0]->isChecked());
+    EXPECT_TRUE(page.cavityKindChosen(0));
     EXPECT_FALSE(f.Text31->isEnabled());
     layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
     layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
-    f.Text31->setText(QStringLiteral("30")); // greyed: not the chosen fill
-    f.Option2[0]->setChecked(true);
+    page.typeCavityFillThickness(QStringLiteral("30")); // greyed: not the chosen fill
+    page.pickCavityKind(0);
     boxes.clear();
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // M = 18 kg/m2, d = 6 cm, e = 0: 16.5 lg 18 + 1 + 14.8 lg 7 = 34.22 dB (by hand).
     EXPECT_EQ(shownIndex(), 34);
     // The fibrous fill chosen and 30 mm typed: + 13.9 lg 4 = 42.59 dB.
-    f.Option2[1]->click();
-    f.Text31->setText(QStringLiteral("30"));
+    page.pickCavityKind(1);
+    page.typeCavityFillThickness(QStringLiteral("30"));
     f.Toolbar1_ButtonClick(11);
     EXPECT_EQ(shownIndex(), 43);
 }

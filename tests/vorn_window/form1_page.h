@@ -26,6 +26,9 @@ public:
     [[nodiscard]] const ElementoScelto& component(int k) const { return f_.documentoElemento.componente(k); }
 
     // ---- what a user types: the base element of "Parete base" ----
+    void typeBaseName(const QString& t) { f_.Combo14->setText(t); }
+    // The stored elements leave the list; what is typed stays.
+    void emptyBaseList() { f_.Combo14->clearKeepingText(); }
     void typeBaseArea(const QString& t) { f_.Text7->setText(t); }
     void typeBaseRw(const QString& t) { f_.Text25->setText(t); }
     void typeBaseC(const QString& t) { f_.Text27->setText(t); }
@@ -33,10 +36,98 @@ public:
     void typeBaseBand(int band, const QString& t) { f_.Text13[idx(band)]->setText(t); }
     // Single numbers (checked) or bands (unchecked) for the composite wall.
     void useSingleNumbers(bool on) { f_.Check2->setChecked(on); }
+    [[nodiscard]] bool singleNumbersChosen() const { return f_.Check2->isChecked(); }
+    // The same choice on "Componenti".
+    void useSingleNumbersForComponents(bool on) { f_.Check1->setChecked(on); }
+    [[nodiscard]] bool componentsSingleNumbersChosen() const { return f_.Check1->isChecked(); }
+    [[nodiscard]] QString baseAreaShown() const { return f_.Text7->text(); }
+    [[nodiscard]] bool baseRwEditable() const { return f_.Text25->isEnabled(); }
+    [[nodiscard]] bool baseBandsShown() const { return !f_.Frame4->isHidden(); }
+    [[nodiscard]] bool baseSingleNumbersShown() const { return !f_.Frame10->isHidden(); }
+
+    // In place of the pick's handler of the base element.
+    void replaceBasePick(std::function<void()> spy) { f_.Combo14->onClick = std::move(spy); }
+    // The "..." button of the stored elements.
+    void clickBaseStored() { f_.Command3->click(); }
+    // What the base element's boxes show.
+    [[nodiscard]] QString baseNameShown() const { return f_.Combo14->text(); }
+    [[nodiscard]] bool baseOffers(const QString& name) const { return f_.Combo14->findText(name) >= 0; }
+    [[nodiscard]] int baseOfferCount() const { return f_.Combo14->count(); }
+    [[nodiscard]] QStringList baseOffered() const { return items(f_.Combo14); }
+    [[nodiscard]] QString baseRwShown() const { return f_.Text25->text(); }
+    [[nodiscard]] QString baseDescriptionShown() const { return f_.Text11->text(); }
+    [[nodiscard]] QString baseNameTip() const { return f_.Combo14->toolTip(); }
+    [[nodiscard]] QString baseBandShown(int band) const { return f_.Text13[idx(band)]->text(); }
+
+    // ---- the layers ----
+    // A keyword of the list of leaf 1 or 2 (its handler refills the rows).
+    void pickLeafKeyword(int leaf, const QString& word) { pick(f_.Combo7[idx(leaf - 1)], word); }
+    [[nodiscard]] QString leafKeywordShown(int leaf) const { return f_.Combo7[idx(leaf - 1)]->text(); }
+    [[nodiscard]] QStringList leafKeywords(int leaf) const { return items(f_.Combo7[idx(leaf - 1)]); }
+    [[nodiscard]] QStringList resilientKeywords() const { return items(f_.Combo8); }
+    [[nodiscard]] QStringList cavityFibreKeywords() const { return items(f_.Combo19); }
+    void pickResilientKeyword(const QString& word) { pick(f_.Combo8, word); }
+    void pickCavityFibreKeyword(const QString& word) { pick(f_.Combo19, word); }
+    [[nodiscard]] QStringList cavityMaterials(int row) const {
+        return items(f_.intercapedine.Combo9[idx(row)]);
+    }
+    void typeStudSpacing(const QString& t) { f_.Text8->setText(t); }
+
+    // ---- the element's size ----
+    void typeWidth(const QString& t) { f_.Text1->setText(t); }
+    [[nodiscard]] QString widthShown() const { return f_.Text1->text(); }
+    [[nodiscard]] QString heightShown() const { return f_.Text2->text(); }
+
+    // ---- "Intercapedine" ----
+    // The kind of cavity by its option (0..2); its handler runs.
+    void pickCavityKind(int kind) { f_.Option2[idx(kind)]->setChecked(true); }
+    [[nodiscard]] bool cavityKindChosen(int kind) const { return f_.Option2[idx(kind)]->isChecked(); }
+    void typeCavityDepth(const QString& t) { f_.Text9->setText(t); }
+    // The fibrous fill's thickness of the double walls that ask for it.
+    void typeCavityFillThickness(const QString& t) { f_.Text31->setText(t); }
+    [[nodiscard]] QString cavityFillThicknessShown() const { return f_.Text31->text(); }
+    [[nodiscard]] QString cavityDepthShown() const { return f_.Text9->text(); }
+    // A material of the list into row `row` of the cavity, and its thickness.
+    [[nodiscard]] bool pickCavityMaterial(int row, const QString& name) {
+        ui::LegacyCombo* box = f_.intercapedine.Combo9[idx(row)];
+        const int i = box->findText(name);
+        if (i < 0)
+            return false;
+        box->setListIndex(i);
+        return true;
+    }
+    void typeCavityMaterialThickness(int row, const QString& t) {
+        f_.intercapedine.Text26[idx(row)]->setText(t);
+    }
+    // A name typed into row `row` of the cavity, its pick's handler not run.
+    void typeCavityMaterial(int row, const QString& t) { f_.intercapedine.Combo9[idx(row)]->setText(t); }
+    [[nodiscard]] QString cavityMaterialShown(int row) const {
+        return f_.intercapedine.Combo9[idx(row)]->text();
+    }
+    [[nodiscard]] QString cavityMaterialThicknessShown(int row) const {
+        return f_.intercapedine.Text26[idx(row)]->text();
+    }
+    // Layers in row `row` of the cavity, by entry of its list.
+    void pickCavityLayerCount(int row, int i) { f_.intercapedine.Combo17[idx(row)]->setListIndex(i); }
+    void typeCavityLayerCount(int row, const QString& t) { f_.intercapedine.Combo17[idx(row)]->setText(t); }
+    void typeCavityRowCount(const QString& t) { f_.Combo18->setText(t); }
+    [[nodiscard]] QString cavityRowCountShown() const { return f_.Combo18->text(); }
+    [[nodiscard]] bool cavityRowCountVisible() const { return !f_.Combo18->isHidden(); }
+    [[nodiscard]] bool cavityRowVisible(int row) const {
+        return !f_.intercapedine.Combo9[idx(row)]->isHidden();
+    }
 
     // ---- component k (1..9) of "Componenti" ----
-    // (each call builds the component tabs first, as their page shown does)
     void typeComponentCount(const QString& t) { f_.Combo15->setText(t); }
+    // Entry `i` of the count's list ("1 " .. "9 ").
+    void pickComponentCount(int i) { f_.Combo15->setListIndex(i); }
+    [[nodiscard]] QString componentCountShown() const { return f_.Combo15->text(); }
+    // The share of the wall's area the components take, and whether it is shown in red.
+    [[nodiscard]] QString areaShareShown() const { return f_.Label19->text(); }
+    [[nodiscard]] bool areaShareInRed() const {
+        return f_.Label19->styleSheet().contains(QStringLiteral("255,0,0"));
+    }
+    // (each call builds the component tabs first, as their page shown does)
     void typeComponentName(int k, const QString& t) { c().Combo16[idx(k - 1)]->setText(t); }
     void typeComponentArea(int k, const QString& t) { c().Text23[idx(k - 1)]->setText(t); }
     void typeComponentRw(int k, const QString& t) { c().Text24[idx(k - 1)]->setText(t); }
@@ -88,6 +179,17 @@ public:
         (void)c();
         return f_.Label33[idx(3 * k)]->text();
     }
+    // The three value-row captions of component k's bands.
+    [[nodiscard]] QStringList componentBandCaptions(int k) const {
+        (void)c();
+        return {f_.Label33[idx(3 * k)]->text(), f_.Label33[idx(3 * k + 1)]->text(),
+                f_.Label33[idx(3 * k + 2)]->text()};
+    }
+    // What a measured record of a small element leaves on the first band caption.
+    void showComponentBandCaption(int k, const QString& t) {
+        (void)c();
+        f_.Label33[idx(3 * k)]->setText(t);
+    }
     [[nodiscard]] QString componentNameTip(int k) const { return c().Combo16[idx(k - 1)]->toolTip(); }
     [[nodiscard]] QString componentDescriptionTip(int k) const { return c().Text22[idx(k - 1)]->toolTip(); }
     [[nodiscard]] QStringList componentNames(int k) const { return items(c().Combo16[idx(k - 1)]); }
@@ -110,12 +212,30 @@ public:
     [[nodiscard]] bool toolbarEnabled(int button) const { return f_.Toolbar1[button]->isEnabled(); }
     // The single-number result shown under the chart.
     [[nodiscard]] QString result() const { return f_.Label4->text(); }
+    // "Autoscala" of the chart.
+    void useAutoScale(bool on) { f_.Check3->setChecked(on); }
+    // The chart's value-axis labels, bottom (0) to top (7).
+    [[nodiscard]] QString axisLabel(int i) const { return f_.Label16[idx(i)]->text(); }
+    // Marks an axis label so a test sees whether the chart was redrawn.
+    void markAxisLabel(int i, const QString& t) { f_.Label16[idx(i)]->setText(t); }
+    void toggleAutoScale() { f_.Check3->setChecked(!f_.Check3->isChecked()); }
+    // C and Ctr shown beside the result.
+    [[nodiscard]] QString cShown() const { return f_.Label48[0]->text(); }
+    [[nodiscard]] QString ctrShown() const { return f_.Label48[1]->text(); }
+    // The impact improvement shown for a floating floor.
+    [[nodiscard]] QString impactImprovementShown() const { return f_.Label20->text(); }
     [[nodiscard]] QString totalThickness() const { return f_.Text3->text(); }
     [[nodiscard]] QString surfaceMass() const { return f_.Text4->text(); }
+    // Leaves a stale total so a test sees whether it is worked out again.
+    void markTotalThickness(const QString& t) { f_.Text3->setText(t); }
+    void markSurfaceMass(const QString& t) { f_.Text4->setText(t); }
+    // The thickness written beside the cross-section.
+    [[nodiscard]] QString drawingCaption() const { return f_.Label10[0]->text(); }
 
 private:
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
     [[nodiscard]] Form1::ControlliComponenti& c() const { return f_.componenti(); }
+    static void pick(ui::LegacyCombo* box, const QString& entry) { box->setListIndex(box->findText(entry)); }
     static QStringList items(const QComboBox* box) {
         QStringList out;
         for (int i = 0; i < box->count(); ++i)

@@ -99,7 +99,8 @@ protected:
 
 TEST_F(PanelsTest, StructuralKeywordRefillsBothLeavesAndEveryRow) {
     Form1& f = *form;
-    f.Combo7[1]->setListIndex(f.Combo7[1]->findText(QStringLiteral("laterizio")));
+    fixture::Form1Page page(f);
+    page.pickLeafKeyword(2, QStringLiteral("laterizio"));
     // Keyword materials first pick, general-purpose materials merged in order.
     for (auto* row : {f.parete1.material[0], f.parete1.material[9], f.parete2.material[4]}) {
         EXPECT_EQ(items(row), (QStringList{QStringLiteral("Cartongesso"), QStringLiteral("Intonaco"),
@@ -107,22 +108,23 @@ TEST_F(PanelsTest, StructuralKeywordRefillsBothLeavesAndEveryRow) {
         EXPECT_EQ(row->text(), QStringLiteral("Intonaco"));
     }
     EXPECT_EQ(f.st.sets.StratiParete1.row(10).NomeMateriale, QStringLiteral("Intonaco"));
-    EXPECT_EQ(f.Combo7[0]->text(), QStringLiteral("laterizio"));
+    EXPECT_EQ(page.leafKeywordShown(1), QStringLiteral("laterizio"));
     EXPECT_TRUE(f.st.DatiModificati);
 
-    f.Combo7[0]->setListIndex(f.Combo7[0]->findText(QStringLiteral("tutti")));
+    page.pickLeafKeyword(1, QStringLiteral("tutti"));
     EXPECT_EQ(items(f.parete2.material[0]).size(), 5); // the record without keyword included
     EXPECT_EQ(f.parete2.material[0]->text(), QStringLiteral("Blocco senza chiave"));
 }
 
 TEST_F(PanelsTest, FibrousAndResilientKeywordsHaveNoGeneralPass) {
     Form1& f = *form;
-    f.Combo8->setListIndex(f.Combo8->findText(QStringLiteral("gomma")));
+    fixture::Form1Page page(f);
+    page.pickResilientKeyword(QStringLiteral("gomma"));
     EXPECT_EQ(items(f.resilienti.material[0]),
               (QStringList{QStringLiteral("Gomma fine"), QStringLiteral("Gomma granulare")}));
     EXPECT_EQ(f.st.sets.StratiResilienti.row(1).NomeMateriale, QStringLiteral("Gomma fine"));
-    f.Combo19->setListIndex(f.Combo19->findText(QStringLiteral("plastici")));
-    EXPECT_EQ(items(f.intercapedine.Combo9[6]), QStringList{QStringLiteral("Polistirene")});
+    page.pickCavityFibreKeyword(QStringLiteral("plastici"));
+    EXPECT_EQ(page.cavityMaterials(6), QStringList{QStringLiteral("Polistirene")});
 }
 
 TEST_F(PanelsTest, DropsTakeOnlyTheirFamilyFromTheTree) {
@@ -192,33 +194,33 @@ TEST_F(PanelsTest, ReleasingVTakesThePastedName) {
 
 TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     Form1& f = *form;
-    f.Combo15->setText(QStringLiteral("12"));
-    EXPECT_EQ(f.Combo15->text(), QStringLiteral("9 "));
+    fixture::Form1Page page(f);
+    page.typeComponentCount(QStringLiteral("12"));
+    EXPECT_EQ(page.componentCountShown(), QStringLiteral("9 "));
     for (int k = 0; k < 9; ++k)
         EXPECT_TRUE(f.SSTab2->isTabVisible(k));
-    f.Combo15->setText(QString());
-    EXPECT_EQ(f.Combo15->text(), QStringLiteral("1"));
+    page.typeComponentCount(QString());
+    EXPECT_EQ(page.componentCountShown(), QStringLiteral("1"));
     EXPECT_FALSE(f.SSTab2->isTabVisible(1));
 
     f.st.ProgettoSalvato = true;
-    f.Combo15->setListIndex(1);         // "2 "
+    page.pickComponentCount(1);         // "2 "
     EXPECT_FALSE(f.st.ProgettoSalvato); // a new count invalidates an earlier result
     f.st.ProgettoSalvato = true;
-    f.Text7->setText(QStringLiteral("10"));
-    fixture::Form1Page page(f);
+    page.typeBaseArea(QStringLiteral("10"));
     page.typeComponentArea(1, QStringLiteral("3"));
     page.typeComponentArea(2, QStringLiteral("7"));
-    EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("100,0%"));
-    EXPECT_TRUE(f.Label19->styleSheet().contains(QStringLiteral("255,0,0")));
+    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(260) + QStringLiteral("100,0%"));
+    EXPECT_TRUE(page.areaShareInRed());
     // An area change invalidates an earlier result.
     EXPECT_FALSE(f.st.ProgettoSalvato);
     page.typeComponentArea(2, QStringLiteral("6.9"));
-    EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("99,0%"));
-    EXPECT_FALSE(f.Label19->styleSheet().contains(QStringLiteral("255,0,0")));
+    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(260) + QStringLiteral("99,0%"));
+    EXPECT_FALSE(page.areaShareInRed());
     page.typeComponentArea(2, QStringLiteral("abc"));
     EXPECT_TRUE(page.component(2).area.isEmpty());
     page.typeComponentArea(2, QStringLiteral("-"));
-    EXPECT_EQ(f.Label19->text(), f.st.Messaggi(260) + QStringLiteral("30,0%"));
+    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(260) + QStringLiteral("30,0%"));
     EXPECT_EQ(page.component(3).area, QStringLiteral("1.00")); // hidden components keep their values
 }
 
@@ -240,36 +242,36 @@ TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {
 
 TEST_F(PanelsTest, SimplifiedSwitchOnBothTabs) {
     Form1& f = *form;
-    EXPECT_TRUE(f.Check2->isChecked());
-    EXPECT_TRUE(f.Frame4->isHidden());
-    f.st.ProgettoSalvato = true;
-    f.Check1->setChecked(false);
-    EXPECT_FALSE(f.Check2->isChecked());
-    EXPECT_FALSE(f.Frame4->isHidden());
-    EXPECT_TRUE(f.Frame10->isHidden());
     fixture::Form1Page page(f);
+    EXPECT_TRUE(page.singleNumbersChosen());
+    EXPECT_FALSE(page.baseBandsShown());
+    f.st.ProgettoSalvato = true;
+    page.useSingleNumbersForComponents(false);
+    EXPECT_FALSE(page.singleNumbersChosen());
+    EXPECT_TRUE(page.baseBandsShown());
+    EXPECT_FALSE(page.baseSingleNumbersShown());
     for (int k = 1; k <= 9; ++k) {
         EXPECT_TRUE(page.componentBandsShown(k));
         EXPECT_FALSE(page.componentSingleNumbersShown(k));
         EXPECT_FALSE(page.componentRwEditable(k));
     }
-    EXPECT_FALSE(f.Text25->isEnabled());
+    EXPECT_FALSE(page.baseRwEditable());
     EXPECT_FALSE(f.st.ProgettoSalvato);
     // Values survive the switch; the display guard leaves "," alone and empties letters.
-    EXPECT_EQ(f.Text13[20]->text(), QStringLiteral("77.8"));
-    f.Text13[0]->setText(QStringLiteral(","));
-    EXPECT_EQ(f.Text13[0]->text(), QStringLiteral(","));
-    f.Text13[0]->setText(QStringLiteral("x"));
-    EXPECT_TRUE(f.Text13[0]->text().isEmpty());
-    f.Check2->setChecked(true);
-    EXPECT_TRUE(f.Check1->isChecked());
-    EXPECT_TRUE(f.Frame4->isHidden());
+    EXPECT_EQ(page.baseBandShown(20), QStringLiteral("77.8"));
+    page.typeBaseBand(0, QStringLiteral(","));
+    EXPECT_EQ(page.baseBandShown(0), QStringLiteral(","));
+    page.typeBaseBand(0, QStringLiteral("x"));
+    EXPECT_TRUE(page.baseBandShown(0).isEmpty());
+    page.useSingleNumbers(true);
+    EXPECT_TRUE(page.componentsSingleNumbersChosen());
+    EXPECT_FALSE(page.baseBandsShown());
 }
 
 TEST_F(PanelsTest, StudSpacingAndHangerTypeInvalidateTheResult) {
     Form1& f = *form;
     f.st.ProgettoSalvato = true;
-    f.Text8->setText(QStringLiteral("40"));
+    fixture::Form1Page(f).typeStudSpacing(QStringLiteral("40"));
     EXPECT_FALSE(f.st.ProgettoSalvato);
     f.st.ProgettoSalvato = true;
     f.ComboTipoAppendino->setListIndex(2);

@@ -78,6 +78,7 @@ QStringList items(const QComboBox* c) {
 TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
     start();
     Form1& f = *form;
+    fixture::Form1Page page(f);
     // The structural record without a keyword is left out of the keyword lists, and said so.
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Database.db")));
@@ -104,8 +105,8 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(f.pareteSEA2.ComboMatSmorzanteSEA[i]->text(), "Mattone pieno");
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(f.intercapedine.Combo9[i]->text(), "Lana di roccia");
-        EXPECT_EQ(f.intercapedine.Text26[i]->text(), "40");
+        EXPECT_EQ(page.cavityMaterialShown(i), "Lana di roccia");
+        EXPECT_EQ(page.cavityMaterialThicknessShown(i), "40");
         EXPECT_DOUBLE_EQ(f.st.sets.StratiIntercapedine.row(i + 1).ResistivitaFlusso, 12000.0);
     }
     EXPECT_FLOAT_EQ(f.st.sets.StratiFibraIntercSEA.row(2).Assorbimento[3], -1.0f);
@@ -117,15 +118,14 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
     // Lists: material names sorted ignoring case; keyword lists by their rules.
     EXPECT_EQ(items(f.parete1.material[0]), (QStringList{"Blocco senza chiave", "Calcestruzzo", "Cartongesso",
                                                          "Intonaco", "Mattone pieno"}));
-    EXPECT_EQ(items(f.Combo7[0]), (QStringList{"calcestruzzo", "laterizio", "tutti"}));
-    EXPECT_EQ(items(f.Combo7[1]), items(f.Combo7[0]));
-    EXPECT_EQ(f.Combo7[0]->text(), "tutti");
-    EXPECT_EQ(items(f.Combo19), (QStringList{"lane", "plastici", "tutti"}));
-    EXPECT_EQ(items(f.Combo8), (QStringList{"tutti", "gomma", "non specificato"}));
-    EXPECT_EQ(items(f.Combo14), (QStringList{"Parete A", "Parete B"}));
+    EXPECT_EQ(page.leafKeywords(1), (QStringList{"calcestruzzo", "laterizio", "tutti"}));
+    EXPECT_EQ(page.leafKeywords(2), page.leafKeywords(1));
+    EXPECT_EQ(page.leafKeywordShown(1), "tutti");
+    EXPECT_EQ(page.cavityFibreKeywords(), (QStringList{"lane", "plastici", "tutti"}));
+    EXPECT_EQ(page.resilientKeywords(), (QStringList{"tutti", "gomma", "non specificato"}));
+    EXPECT_EQ(page.baseOffered(), (QStringList{"Parete A", "Parete B"}));
     // The design's "mattone 200 mm." is in no database: the shipped wall a lining stands on instead.
-    EXPECT_EQ(f.Combo14->text(), "ZUMAROpro - Muratura in mattoni pieni 240 mm");
-    fixture::Form1Page page(f);
+    EXPECT_EQ(page.baseNameShown(), "ZUMAROpro - Muratura in mattoni pieni 240 mm");
     EXPECT_EQ(page.componentNameShown(9), "componente 9");
 
     // Tree: three roots with one child per material.
@@ -188,7 +188,7 @@ TEST_F(Form1Test, EmptyStructuralTableStopsTheLoadWithAReport) {
     start({.emptyStructural = true});
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Modulo_A1")));
-    EXPECT_EQ(form->intercapedine.Combo9[0]->count(), 0);
+    EXPECT_TRUE(fixture::Form1Page(*form).cavityMaterials(0).isEmpty());
     EXPECT_FALSE(form->st.databaseLoaded);
 }
 
@@ -258,44 +258,45 @@ TEST_F(Form1Test, PickingAMaterialClearsTheFieldsItLacks) {
 TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
     start();
     Form1& f = *form;
-    f.Text9->setText(QStringLiteral("60"));
-    f.Option2[2]->setChecked(true); // rows, one row of 40 mm: 60 stays
-    EXPECT_EQ(f.Text9->text(), "60");
-    EXPECT_FALSE(f.Combo18->isHidden());
-    EXPECT_FALSE(f.intercapedine.Combo9[0]->isHidden());
-    EXPECT_TRUE(f.intercapedine.Combo9[1]->isHidden());
+    fixture::Form1Page page(f);
+    page.typeCavityDepth(QStringLiteral("60"));
+    page.pickCavityKind(2); // rows, one row of 40 mm: 60 stays
+    EXPECT_EQ(page.cavityDepthShown(), "60");
+    EXPECT_TRUE(page.cavityRowCountVisible());
+    EXPECT_TRUE(page.cavityRowVisible(0));
+    EXPECT_FALSE(page.cavityRowVisible(1));
     // Two rows of 40 mm: F = 80 mm > 60, the depth is raised.
-    f.Combo18->setText(QStringLiteral("2"));
-    EXPECT_EQ(f.Text9->text(), "80");
+    page.typeCavityRowCount(QStringLiteral("2"));
+    EXPECT_EQ(page.cavityDepthShown(), "80");
     // Three layers in row 1: 3 x 40 + 40 = 160 mm.
-    f.intercapedine.Combo17[0]->setListIndex(2);
-    EXPECT_EQ(f.Text9->text(), "160");
+    page.pickCavityLayerCount(0, 2);
+    EXPECT_EQ(page.cavityDepthShown(), "160");
     // Typing "8" in the row count leaves "7" and seven rows.
-    f.Combo18->setText(QStringLiteral("8"));
-    EXPECT_EQ(f.Combo18->text(), "7");
-    EXPECT_FALSE(f.intercapedine.Combo9[6]->isHidden());
+    page.typeCavityRowCount(QStringLiteral("8"));
+    EXPECT_EQ(page.cavityRowCountShown(), "7");
+    EXPECT_TRUE(page.cavityRowVisible(6));
     // A larger depth is left alone; a row thickness of "0" is stored as 0.
-    f.Text9->setText(QStringLiteral("500"));
-    f.intercapedine.Text26[1]->setText(QStringLiteral("0"));
+    page.typeCavityDepth(QStringLiteral("500"));
+    page.typeCavityMaterialThickness(1, QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(f.st.sets.StratiIntercapedine.row(2).Spessore, 0.0);
-    EXPECT_EQ(f.Text9->text(), "500");
+    EXPECT_EQ(page.cavityDepthShown(), "500");
     // Single fill: the depth is raised to the fill thickness.
-    f.Option2[1]->setChecked(true);
-    EXPECT_EQ(f.Text31->text(), "0");
+    page.pickCavityKind(1);
+    EXPECT_EQ(page.cavityFillThicknessShown(), "0");
     EXPECT_TRUE(f.Text31->isEnabled());
-    EXPECT_TRUE(f.intercapedine.Combo9[0]->isHidden());
-    f.Text9->setText(QStringLiteral("20"));
-    f.Text31->setText(QStringLiteral("30"));
-    EXPECT_EQ(f.Text9->text(), "30");
+    EXPECT_FALSE(page.cavityRowVisible(0));
+    page.typeCavityDepth(QStringLiteral("20"));
+    page.typeCavityFillThickness(QStringLiteral("30"));
+    EXPECT_EQ(page.cavityDepthShown(), "30");
     // Leaving an empty depth: message 147, then "10", then raised to the fill when shown.
     f.Text31->show();
     f.st.DatiModificati = true;
     boxes.clear();
-    f.Text9->setText(QString());
+    page.typeCavityDepth(QString());
     f.Text9_LostFocus();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(147));
-    EXPECT_EQ(f.Text9->text(), "30");
+    EXPECT_EQ(page.cavityDepthShown(), "30");
 }
 
 TEST_F(Form1Test, StartsOnTheShippedDataFolder) {

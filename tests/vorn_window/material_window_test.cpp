@@ -3,6 +3,7 @@
 // element window's lists, keyword lists and tree kept current.
 
 #include "fixture.h"
+#include "form1_page.h"
 #include "vorn/rules/material_store.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form2.h"
@@ -265,7 +266,7 @@ TEST_F(MaterialWindow, NewStructuralMaterialReachesListsKeywordsAndTree) {
     EXPECT_DOUBLE_EQ(l.record->at(col::ModuloYoung).toDouble(), 2.5);
     EXPECT_TRUE(items(f.parete1.material[9]).contains(QStringLiteral("Gasbeton")));
     EXPECT_TRUE(items(f.cavitaSEA.ComboMatSmorzIntercSEA[1]).contains(QStringLiteral("Gasbeton")));
-    EXPECT_TRUE(items(f.Combo7[1]).contains(QStringLiteral("blocchi")));
+    EXPECT_TRUE(fixture::Form1Page(f).leafKeywords(2).contains(QStringLiteral("blocchi")));
     EXPECT_NE(f.formSceltaMateriali()->node(QStringLiteral("MSGasbeton")), nullptr);
     // Back on the material window, on the new material.
     EXPECT_TRUE(w.isVisible());
@@ -377,7 +378,7 @@ TEST_F(MaterialWindow, ResilientEditorRelationsSaveAndKeywordList) {
     e->Command1_Click();
     settle();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
-    EXPECT_TRUE(items(f.Combo8).contains(QStringLiteral("feltri")));
+    EXPECT_TRUE(fixture::Form1Page(f).resilientKeywords().contains(QStringLiteral("feltri")));
     EXPECT_TRUE(items(f.resilienti.material[5]).contains(QStringLiteral("Feltro")));
     EXPECT_NE(f.formSceltaMateriali()->node(QStringLiteral("MRFeltro")), nullptr);
     EXPECT_EQ(w.Text1->text(), QStringLiteral("Feltro"));
@@ -417,7 +418,7 @@ TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
                                   QStringLiteral("Lana di roccia 40"));
     ASSERT_TRUE(l.record.has_value());
     EXPECT_FLOAT_EQ(l.record->at(QStringLiteral("Alfa4")).toFloat(), 0.8f); // empty table: stored bands stay
-    EXPECT_TRUE(items(f.intercapedine.Combo9[6]).contains(QStringLiteral("Lana di roccia 40")));
+    EXPECT_TRUE(fixture::Form1Page(f).cavityMaterials(6).contains(QStringLiteral("Lana di roccia 40")));
     EXPECT_FALSE(items(f.cavitaSEA.ComboMatFibraIntercSEA[0]).contains(QStringLiteral("Lana di roccia")));
 
     // A new fibrous material opens with the design values, not absorbing.

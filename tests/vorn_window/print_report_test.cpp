@@ -215,12 +215,13 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
         {"facciata",
          [&](Form1& f) {
              f.cal_facciata_Click();
-             f.Check2->setChecked(true);
-             f.Check1->setChecked(true);
-             f.Text7->setText(QStringLiteral("10"));
-             f.Text25->setText(QStringLiteral("50"));
-             fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("2"));
-             fixture::Form1Page(f).typeComponentRw(1, QStringLiteral("30"));
+             fixture::Form1Page page(f);
+             page.useSingleNumbers(true);
+             page.useSingleNumbersForComponents(true);
+             page.typeBaseArea(QStringLiteral("10"));
+             page.typeBaseRw(QStringLiteral("50"));
+             page.typeComponentArea(1, QStringLiteral("2"));
+             page.typeComponentRw(1, QStringLiteral("30"));
              f.Toolbar1_ButtonClick(11);
          },
          {m(396), QStringLiteral("parte opaca"), QStringLiteral("infisso1"), QStringLiteral("Rw (dB)")}},
@@ -228,7 +229,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
          [&](Form1& f) {
              f.mnuCalcoloControplaccaggiScelta_Click(0);
              f.st.MassaComponenti[0] = 300;
-             f.Text25->setText(QStringLiteral("50"));
+             fixture::Form1Page(f).typeBaseRw(QStringLiteral("50"));
              f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
              f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
                  f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
@@ -281,12 +282,12 @@ TEST_F(PrintReport, ALongListStopsAtThePageBorderWithItsMark) {
         for (int i = 0; i < 10; ++i)
             layer(*g, i, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
     }
-    f.Option2[2]->setChecked(true);
-    f.Combo18->setText(QStringLiteral("7"));
+    fixture::Form1Page page(f);
+    page.pickCavityKind(2);
+    page.typeCavityRowCount(QStringLiteral("7"));
     for (int i = 0; i < 7; ++i)
-        f.intercapedine.Combo9[static_cast<std::size_t>(i)]->setListIndex(
-            f.intercapedine.Combo9[static_cast<std::size_t>(i)]->findText(QStringLiteral("Lana di roccia")));
-    f.Text9->setText(QStringLiteral("300"));
+        ASSERT_TRUE(page.pickCavityMaterial(i, QStringLiteral("Lana di roccia"))) << i;
+    page.typeCavityDepth(QStringLiteral("300"));
     boxes.clear();
     pdf = out.filePath(QStringLiteral("lunga.pdf"));
     form->Toolbar1[6]->trigger();

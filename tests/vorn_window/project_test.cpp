@@ -60,14 +60,15 @@ protected:
 
 TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_DOPPIA_Click(0);
-    f.Text1->setText(QStringLiteral("5"));
+    page.typeWidth(QStringLiteral("5"));
     pick(f.parete1.material[0], "Mattone pieno");
     f.parete1.thickness[0]->setText(QStringLiteral("100"));
     f.parete2.rowCount->setText(QStringLiteral("2"));
     pick(f.parete2.material[1], "Mattone pieno");
-    f.Option2[0]->setChecked(true);
-    f.Text9->setText(QStringLiteral("70"));
+    page.pickCavityKind(0);
+    page.typeCavityDepth(QStringLiteral("70"));
     f.st.InfoProgetto[1][0] = QStringLiteral("Scuola media");
     f.st.InfoProgetto[1][5] = QStringLiteral("nota\r\nsu due righe");
     ASSERT_FALSE(f.st.ProgettoSalvato);
@@ -81,7 +82,7 @@ TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
     EXPECT_TRUE(boxes.isEmpty());
 
     // Another element in the window, then the project back.
-    f.Text1->setText(QStringLiteral("9"));
+    page.typeWidth(QStringLiteral("9"));
     f.parete1.thickness[0]->setText(QStringLiteral("50"));
     f.parete2.rowCount->setText(QStringLiteral("1"));
     f.st.InfoProgetto[1][0] = QStringLiteral("altro");
@@ -92,14 +93,14 @@ TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
     EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(135)));
     EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
     EXPECT_EQ(f.st.TipoCalcoloElemento, "DOPPIA");
-    EXPECT_EQ(f.Text1->text(), "5");
+    EXPECT_EQ(page.widthShown(), "5");
     EXPECT_EQ(f.parete1.thickness[0]->text(), "100");
     EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(1).Spessore, 100);
     EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, "Mattone pieno");
     EXPECT_EQ(f.parete2.rowCount->text(), "2");
     EXPECT_EQ(f.parete2.material[1]->text(), "Mattone pieno");
-    EXPECT_TRUE(f.Option2[0]->isChecked());
-    EXPECT_EQ(f.Text9->text(), "70");
+    EXPECT_TRUE(page.cavityKindChosen(0));
+    EXPECT_EQ(page.cavityDepthShown(), "70");
     EXPECT_EQ(f.st.InfoProgetto[1][0], "Scuola media");
     EXPECT_EQ(f.st.InfoProgetto[1][5], "nota\r\nsu due righe");
     EXPECT_TRUE(f.st.ProgettoSalvato);
@@ -114,20 +115,22 @@ TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
 
 TEST_F(ProjectWindow, Text31OfTheCalvenorWallIsKept) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_DOPPIA_Click(3);
-    f.Option2[1]->setChecked(true);
-    f.Text9->setText(QStringLiteral("80"));
-    f.Text31->setText(QStringLiteral("45"));
+    page.pickCavityKind(1);
+    page.typeCavityDepth(QStringLiteral("80"));
+    page.typeCavityFillThickness(QStringLiteral("45"));
     salva(file(QStringLiteral("calvenor.vorn")));
-    f.Text31->setText(QStringLiteral("10"));
+    page.typeCavityFillThickness(QStringLiteral("10"));
     answer = ui::MsgResult::No;
     apri(file(QStringLiteral("calvenor.vorn")));
-    EXPECT_EQ(f.Text31->text(), "45");
-    EXPECT_EQ(f.Text9->text(), "80");
+    EXPECT_EQ(page.cavityFillThicknessShown(), "45");
+    EXPECT_EQ(page.cavityDepthShown(), "80");
 }
 
 TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(0);
     f.parete1.thickness[0]->setText(QStringLiteral("200"));
     salva(file(QStringLiteral("intero.vorn")));
@@ -139,7 +142,7 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
         out.write(troncato);
     }
     f.TIPO_PARETE_DOPPIA_Click(0);
-    f.Text1->setText(QStringLiteral("7"));
+    page.typeWidth(QStringLiteral("7"));
     f.st.InfoProgetto[1][1] = QStringLiteral("cliente");
     const QString title = f.windowTitle();
     boxes.clear();
@@ -147,7 +150,7 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
     apri(file(QStringLiteral("troncato.vorn")));
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1], f.st.Messaggi(394));
-    EXPECT_EQ(f.Text1->text(), "7");
+    EXPECT_EQ(page.widthShown(), "7");
     EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
     EXPECT_EQ(f.st.InfoProgetto[1][1], "cliente");
     EXPECT_FALSE(f.st.ProgettoSalvato);
@@ -178,7 +181,7 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
         EXPECT_FALSE(f.st.Messaggi(505).isEmpty());
         EXPECT_EQ(boxes[1], f.st.Messaggi(394) + u'\r' + f.st.Messaggi(505));
         EXPECT_EQ(f.windowTitle(), title);
-        EXPECT_EQ(f.Text1->text(), "7");
+        EXPECT_EQ(page.widthShown(), "7");
         EXPECT_FALSE(f.st.ProgettoSalvato);
         EXPECT_EQ(bytes(file(QStringLiteral("note.vorn"))), contenuto);
     }
@@ -194,16 +197,17 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
     const int before = dialoghi;
     apri(file(QStringLiteral("intero.vorn")));
     EXPECT_EQ(dialoghi, before);
-    EXPECT_EQ(f.Text1->text(), "7");
+    EXPECT_EQ(page.widthShown(), "7");
 }
 
 TEST_F(ProjectWindow, FailedSaveKeepsTheOldFileAndSaysSo) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(0);
     const QString path = file(QStringLiteral("vecchio.vorn"));
     salva(path);
     const QByteArray old = bytes(path);
-    f.Text1->setText(QStringLiteral("12"));
+    page.typeWidth(QStringLiteral("12"));
     f.st.ProgettoSalvato = false;
     auto& calls = runtime::saveSystemCalls();
     const auto real = calls;
@@ -224,6 +228,7 @@ TEST_F(ProjectWindow, FailedSaveKeepsTheOldFileAndSaysSo) {
 
 TEST_F(ProjectWindow, ExitYesSavesAndEndsOnlyWhenTheSaveCompleted) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(0);
     ASSERT_FALSE(f.st.ProgettoSalvato);
     answer = ui::MsgResult::Yes;
@@ -233,7 +238,7 @@ TEST_F(ProjectWindow, ExitYesSavesAndEndsOnlyWhenTheSaveCompleted) {
     EXPECT_TRUE(f.Form_QueryUnload());
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("uscita.vorn"))));
     // A project with a file of its own is saved there, without a dialog.
-    f.Text1->setText(QStringLiteral("6"));
+    page.typeWidth(QStringLiteral("6"));
     f.st.ProgettoSalvato = false;
     const int before = dialoghi;
     EXPECT_TRUE(f.Form_QueryUnload());
@@ -241,14 +246,14 @@ TEST_F(ProjectWindow, ExitYesSavesAndEndsOnlyWhenTheSaveCompleted) {
     EXPECT_TRUE(bytes(file(QStringLiteral("uscita.vorn"))).contains("\r\n6\r\n"));
 
     // Open: Yes with a cancelled save opens nothing over the unsaved project.
-    f.Text1->setText(QStringLiteral("3"));
+    page.typeWidth(QStringLiteral("3"));
     int chiamate = 0;
     services->onProjectFile = [&chiamate](bool salva) {
         return ++chiamate, salva ? QString() : QStringLiteral("x");
     };
     f.Apri_Progetto_Click();
     EXPECT_EQ(chiamate, 1);
-    EXPECT_EQ(f.Text1->text(), "3");
+    EXPECT_EQ(page.widthShown(), "3");
 }
 
 TEST_F(ProjectWindow, SeaFibreRowsReloadTheirMaterial) {
@@ -279,25 +284,25 @@ TEST_F(ProjectWindow, SeaFibreRowsReloadTheirMaterial) {
 
 TEST_F(ProjectWindow, CompositeRestoresPanelsAndClearsComponentsNotInTheFile) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.cal_facciata_Click();
-    f.Combo15->setText(QStringLiteral("2"));
-    fixture::Form1Page(f).typeComponentName(1, QStringLiteral("finestra"));
-    fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("2"));
-    fixture::Form1Page(f).typeComponentName(2, QStringLiteral("bocchetta"));
-    fixture::Form1Page(f).typeComponentArea(2, QStringLiteral("-"));
+    page.typeComponentCount(QStringLiteral("2"));
+    page.typeComponentName(1, QStringLiteral("finestra"));
+    page.typeComponentArea(1, QStringLiteral("2"));
+    page.typeComponentName(2, QStringLiteral("bocchetta"));
+    page.typeComponentArea(2, QStringLiteral("-"));
     f.st.MassaComponenti[1] = 30.5F;
-    fixture::Form1Page(f).pickAirTightness(1, 3);
+    page.pickAirTightness(1, 3);
     salva(file(QStringLiteral("facciata.vorn")));
 
-    f.Combo15->setText(QStringLiteral("3"));
-    fixture::Form1Page(f).typeComponentName(3, QStringLiteral("porta"));
+    page.typeComponentCount(QStringLiteral("3"));
+    page.typeComponentName(3, QStringLiteral("porta"));
     f.st.MassaComponenti[3] = 50;
     f.st.MassaComponenti[1] = 0;
     answer = ui::MsgResult::No;
     apri(file(QStringLiteral("facciata.vorn")));
-    EXPECT_EQ(f.Combo15->text().trimmed(), "2");
+    EXPECT_EQ(page.componentCountShown().trimmed(), "2");
     EXPECT_FLOAT_EQ(f.st.MassaComponenti[1], 30.5F);
-    fixture::Form1Page page(f);
     EXPECT_EQ(f.classeTenutaAria(1), 3);
     EXPECT_TRUE(page.componentAreaEditable(1));
     EXPECT_FALSE(page.componentAreaEditable(2));
@@ -313,6 +318,7 @@ TEST_F(ProjectWindow, CompositeRestoresPanelsAndClearsComponentsNotInTheFile) {
 // build wrote) opens ticked, never half-ticked.
 TEST_F(ProjectWindow, CompositeSingleNumbersBoxIsZeroOrOne) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     const char* src = std::getenv("SUITE_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
     answer = ui::MsgResult::No;
@@ -326,7 +332,7 @@ TEST_F(ProjectWindow, CompositeSingleNumbersBoxIsZeroOrOne) {
     const auto p = vorn::progetto::LeggiProgetto(bytes(path));
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->Check2, 1);
-    f.Check2->setChecked(false);
+    page.useSingleNumbers(false);
     salva(path);
     EXPECT_EQ(vorn::progetto::LeggiProgetto(bytes(path))->Check2, 0);
 }

@@ -126,7 +126,7 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
          [](ReportPages&, Form1& f) {
              f.mnuCalcoloControplaccaggiScelta_Click(0);
              f.st.MassaComponenti[0] = 300;
-             f.Text25->setText(QStringLiteral("50"));
+             fixture::Form1Page(f).typeBaseRw(QStringLiteral("50"));
              f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
              f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
                  f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
@@ -138,12 +138,13 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
         {"facciata",
          [](ReportPages&, Form1& f) {
              f.cal_facciata_Click();
-             f.Check2->setChecked(true);
-             f.Check1->setChecked(true);
-             f.Text7->setText(QStringLiteral("10,8"));
-             f.Text25->setText(QStringLiteral("50"));
-             fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("4"));
-             fixture::Form1Page(f).typeComponentRw(1, QStringLiteral("30"));
+             fixture::Form1Page page(f);
+             page.useSingleNumbers(true);
+             page.useSingleNumbersForComponents(true);
+             page.typeBaseArea(QStringLiteral("10,8"));
+             page.typeBaseRw(QStringLiteral("50"));
+             page.typeComponentArea(1, QStringLiteral("4"));
+             page.typeComponentRw(1, QStringLiteral("30"));
              f.Toolbar1_ButtonClick(11);
          }},
     };

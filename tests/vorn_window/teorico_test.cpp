@@ -71,8 +71,6 @@ protected:
         return rs.field(field);
     }
 
-    static bool inList(const ui::LegacyCombo* c, const QString& t) { return c->findText(t) >= 0; }
-
     QString file;
 };
 
@@ -98,7 +96,7 @@ TEST_F(TeoricoTest, SavingAWallStoresItAndOffersItAtOnce) {
     EXPECT_DOUBLE_EQ(
         campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("s (mm)")).toDouble(),
         200);
-    EXPECT_TRUE(inList(form->Combo14, QStringLiteral("Muro di prova")));
+    EXPECT_TRUE(fixture::Form1Page(*form).baseOffers(QStringLiteral("Muro di prova")));
     for (int k = 1; k <= 9; ++k)
         EXPECT_TRUE(fixture::Form1Page(*form).componentNames(k).contains(QStringLiteral("Muro di prova")));
     // The result stays, and so does the command: another name stores it again.
@@ -106,12 +104,12 @@ TEST_F(TeoricoTest, SavingAWallStoresItAndOffersItAtOnce) {
 
     // The same name in other letter case is refused; nothing changes.
     ui::ScopedInputResponder again(std::vector<QString>{QStringLiteral("MURO DI PROVA")});
-    const int listed = form->Combo14->count();
+    const int listed = fixture::Form1Page(*form).baseOfferCount();
     form->Salva_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], form->st.Messaggi(224));
     EXPECT_EQ(records("Potere_fonoisolante"), before + 1);
-    EXPECT_EQ(form->Combo14->count(), listed);
+    EXPECT_EQ(fixture::Form1Page(*form).baseOfferCount(), listed);
 }
 
 TEST_F(TeoricoTest, CancelledOrEmptyNamesStoreNothing) {
@@ -145,7 +143,7 @@ TEST_F(TeoricoTest, FloorsGoToTheImpactTableAndStayOutOfTheLists) {
     form->Toolbar1_ButtonClick(11);
     ASSERT_TRUE(form->menu.at(QStringLiteral("Salva"))->isEnabled()) << boxes.join('|').toStdString();
     boxes.clear();
-    const int listed = form->Combo14->count();
+    const int listed = fixture::Form1Page(*form).baseOfferCount();
     ui::ScopedInputResponder input(std::vector<QString>{QStringLiteral("Solaio di prova")});
     form->Salva_Click();
     ASSERT_EQ(input.requests().size(), 1u);
@@ -153,23 +151,24 @@ TEST_F(TeoricoTest, FloorsGoToTheImpactTableAndStayOutOfTheLists) {
     EXPECT_DOUBLE_EQ(
         campo("Livello_calpestio", QStringLiteral("Solaio di prova"), QStringLiteral("Lnw (dB)")).toDouble(),
         form->st.ris.IndiceLnw);
-    EXPECT_EQ(form->Combo14->count(), listed);
+    EXPECT_EQ(fixture::Form1Page(*form).baseOfferCount(), listed);
 }
 
 TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.mnuCalcoloControplaccaggiScelta_Click(0); // the generic lining
     const int runs = form->calcoloSpessoreRuns;
-    f.Combo14->setText(kCalcestruzzo.toLower()); // typed in other letters
+    page.typeBaseName(kCalcestruzzo.toLower()); // typed in other letters
     f.Combo14_Click();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_EQ(f.Combo14->text(), kCalcestruzzo); // as stored
-    EXPECT_EQ(f.Text11->text(), "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
-    EXPECT_EQ(f.Combo14->toolTip(), kCalcestruzzo);
-    EXPECT_FALSE(f.Text25->text().isEmpty());
+    EXPECT_EQ(page.baseNameShown(), kCalcestruzzo); // as stored
+    EXPECT_EQ(page.baseDescriptionShown(), "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
+    EXPECT_EQ(page.baseNameTip(), kCalcestruzzo);
+    EXPECT_FALSE(page.baseRwShown().isEmpty());
     EXPECT_EQ(f.st.MassaComponenti[0], 460.0f);
     EXPECT_DOUBLE_EQ(f.st.SpessoreParteBase, 200);
-    EXPECT_EQ(f.Text7->text(), QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("8"));
+    EXPECT_EQ(page.baseAreaShown(), QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("8"));
     // The totals start from the base element at once.
     EXPECT_GT(form->calcoloSpessoreRuns, runs);
     EXPECT_FALSE(f.menu.at(QStringLiteral("Salva"))->isEnabled());
@@ -197,7 +196,7 @@ TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
     // its own, so none is stored (never the base Rw, as the old files had it).
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("Area (m²)")).isNull());
     EXPECT_DOUBLE_EQ(campo("DRw", n, vorn::teorico::kCampoRwBase).toDouble(),
-                     vorn::rules::services::parseNumber(f.Text25->text()).value());
+                     vorn::rules::services::parseNumber(page.baseRwShown()).value());
     // The generic relation publishes no bands: none is stored as 0 dB.
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("R - 500Hz (dB)")).isNull());
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("C (dB)")).isNull());
@@ -206,23 +205,24 @@ TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
             .toString()
             .startsWith(QStringLiteral("Parete base: ") + kCalcestruzzo + QStringLiteral("Controparete: ")));
     // Linings never join the lists of base elements.
-    EXPECT_FALSE(f.Combo14->findText(n) >= 0);
+    EXPECT_FALSE(page.baseOffers(n));
     screenshot(&f, QStringLiteral("teorico_base.png"));
 }
 
 TEST_F(TeoricoTest, AnUnknownNameIsNamedAsMissingEmptiesTheBaseAndDiscardsTheResult) {
     muroCalcolato();
     Form1& f = *form;
-    f.Combo14->setText(QStringLiteral("Nessuno"));
+    fixture::Form1Page page(f);
+    page.typeBaseName(QStringLiteral("Nessuno"));
     f.Combo14_Click();
     // Said, and the boxes no longer hold the earlier element under the new name.
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"Nessuno\""))) << boxes[0].toStdString();
-    EXPECT_TRUE(f.Text11->text().isEmpty());
-    EXPECT_TRUE(f.Text25->text().isEmpty());
-    EXPECT_TRUE(f.Text13[10]->text().isEmpty());
+    EXPECT_TRUE(page.baseDescriptionShown().isEmpty());
+    EXPECT_TRUE(page.baseRwShown().isEmpty());
+    EXPECT_TRUE(page.baseBandShown(10).isEmpty());
     EXPECT_EQ(f.st.MassaComponenti[0], 0);
-    EXPECT_EQ(f.Combo14->text(), "Nessuno");
+    EXPECT_EQ(page.baseNameShown(), "Nessuno");
     EXPECT_FALSE(f.menu.at(QStringLiteral("Salva"))->isEnabled());
     EXPECT_FALSE(f.st.ProgettoSalvato);
     EXPECT_TRUE(f.st.DatiModificati);
@@ -230,10 +230,11 @@ TEST_F(TeoricoTest, AnUnknownNameIsNamedAsMissingEmptiesTheBaseAndDiscardsTheRes
 
 TEST_F(TeoricoTest, NullFieldsEmptyTheirBoxesAndAreReported) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.cal_facciata_Click();
-    f.Combo14->setText(kCalcestruzzo);
+    page.typeBaseName(kCalcestruzzo);
     f.Combo14_Click();
-    ASSERT_FALSE(f.Text13[10]->text().isEmpty());
+    ASSERT_FALSE(page.baseBandShown(10).isEmpty());
     {
         dao::Database db = dao::Database::open(file, dao::OpenMode::ReadWrite);
         dao::Recordset rs = db.openTable(QStringLiteral("Potere_fonoisolante"));
@@ -243,23 +244,24 @@ TEST_F(TeoricoTest, NullFieldsEmptyTheirBoxesAndAreReported) {
         rs.update();
     }
     boxes.clear();
-    f.Combo14->setText(QStringLiteral("Quasi vuoto"));
+    page.typeBaseName(QStringLiteral("Quasi vuoto"));
     f.Combo14_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("R - 50Hz (dB) ... R - 5000Hz (dB)")))
         << boxes[0].toStdString();
-    EXPECT_EQ(f.Text25->text(), QStringLiteral("41") + QLocale().decimalPoint() + QStringLiteral("5"));
-    for (auto* b : f.Text13)
-        EXPECT_TRUE(b->text().isEmpty());
-    EXPECT_TRUE(f.Text11->text().isEmpty());
-    EXPECT_TRUE(f.Text7->text().isEmpty());
+    EXPECT_EQ(page.baseRwShown(), QStringLiteral("41") + QLocale().decimalPoint() + QStringLiteral("5"));
+    for (int band = 0; band < 21; ++band)
+        EXPECT_TRUE(page.baseBandShown(band).isEmpty()) << band;
+    EXPECT_TRUE(page.baseDescriptionShown().isEmpty());
+    EXPECT_TRUE(page.baseAreaShown().isEmpty());
     EXPECT_EQ(f.st.MassaComponenti[0], 0.0f);
     // FACCIATA keeps the stored thickness shown, here none.
-    EXPECT_TRUE(f.Text3->text().isEmpty());
+    EXPECT_TRUE(page.totalThickness().isEmpty());
 }
 
 TEST_F(TeoricoTest, AnEmptyTableOrAnUnreadableFileIsReportedAndFillsNothing) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     {
         const QString name = QStringLiteral("svuota");
         {
@@ -271,12 +273,12 @@ TEST_F(TeoricoTest, AnEmptyTableOrAnUnreadableFileIsReportedAndFillsNothing) {
         }
         QSqlDatabase::removeDatabase(name);
     }
-    f.Combo14->setText(kCalcestruzzo);
+    page.typeBaseName(kCalcestruzzo);
     f.Combo14_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(442));
     // The design's sample values are no element of this name: nothing is left to compute with.
-    EXPECT_TRUE(f.Text25->text().isEmpty());
+    EXPECT_TRUE(page.baseRwShown().isEmpty());
 
     boxes.clear();
     QFile::remove(file);
@@ -285,18 +287,18 @@ TEST_F(TeoricoTest, AnEmptyTableOrAnUnreadableFileIsReportedAndFillsNothing) {
         ASSERT_TRUE(g.open(QIODevice::WriteOnly));
         g.write("not a database");
     }
-    fixture::Form1Page(f).typeComponentName(1, kCalcestruzzo);
+    page.typeComponentName(1, kCalcestruzzo);
     f.Combo16_Click(0);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(441)));
-    EXPECT_EQ(fixture::Form1Page(f).componentDescriptionShown(1), "componente 1");
+    EXPECT_EQ(page.componentDescriptionShown(1), "componente 1");
 }
 
 TEST_F(TeoricoTest, AComponentPickChangesThatComponentAlone) {
     Form1& f = *form;
     f.cal_facciata_Click();
-    f.Combo15->setText(QStringLiteral("4"));
     fixture::Form1Page page(f);
+    page.typeComponentCount(QStringLiteral("4"));
     // Component 4 shown as a small element, as the measured-data picker leaves it.
     page.showComponentAsSmall(4);
     const QString altro = page.componentDescriptionShown(3);
@@ -310,8 +312,8 @@ TEST_F(TeoricoTest, AComponentPickChangesThatComponentAlone) {
     EXPECT_TRUE(page.componentAreaEditable(4));
     EXPECT_TRUE(page.componentPanelShown(4));
     EXPECT_EQ(page.componentRatingCaption(4), "Rw (dB)");
-    for (int r = 12; r <= 14; ++r)
-        EXPECT_EQ(f.Label33[static_cast<std::size_t>(r)]->text(), "Ri [dB]");
+    for (const QString& caption : page.componentBandCaptions(4))
+        EXPECT_EQ(caption, "Ri [dB]");
     // Rw with one decimal, C and Ctr whole, bands with one decimal.
     EXPECT_TRUE(page.componentRwShown(4).contains(QLocale().decimalPoint()));
     EXPECT_FALSE(page.componentCShown(4).contains(QLocale().decimalPoint()));
@@ -331,19 +333,19 @@ TEST_F(TeoricoTest, AComponentPickChangesThatComponentAlone) {
 
 TEST_F(TeoricoTest, PicksArriveByTheirDestinationNotByACaption) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{3}, kCalcestruzzo);
-    EXPECT_EQ(fixture::Form1Page(f).componentNameShown(3), kCalcestruzzo);
-    EXPECT_EQ(fixture::Form1Page(f).componentDescriptionShown(3),
-              "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
+    EXPECT_EQ(page.componentNameShown(3), kCalcestruzzo);
+    EXPECT_EQ(page.componentDescriptionShown(3), "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
     EXPECT_FALSE(f.st.ProgettoSalvato);
     f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{0}, kCalcestruzzo);
-    EXPECT_EQ(f.Combo14->text(), kCalcestruzzo);
+    EXPECT_EQ(page.baseNameShown(), kCalcestruzzo);
     EXPECT_EQ(f.st.MassaComponenti[0], 460.0f);
     // With no stored element listed, the base element takes nothing.
-    f.Combo14->clearKeepingText();
-    f.Combo14->setText(QStringLiteral("x"));
+    page.emptyBaseList();
+    page.typeBaseName(QStringLiteral("x"));
     f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{0}, kCalcestruzzo);
-    EXPECT_EQ(f.Combo14->text(), "x");
+    EXPECT_EQ(page.baseNameShown(), "x");
     f.consegnaElementoMemorizzato(Form1::DestinazioneElemento{10}, kCalcestruzzo); // no such target
 }
 
@@ -355,7 +357,7 @@ TEST_F(TeoricoTest, TheBrowserButtonsOpenTheBrowserWithTheirTarget) {
         return s.kind == vorn::rules::Form7Setup::Kind::Component ? s.component : 0;
     };
     services->onModal = [&](QDialog&) { targets.push_back(target()); }; // a component's browser is modal
-    f.Command3->click();
+    fixture::Form1Page(f).clickBaseStored();
     targets.push_back(target());
     fixture::Form1Page(f).clickComponentStored(4);
     EXPECT_EQ(targets, (std::vector<int>{0, 4}));
@@ -363,14 +365,15 @@ TEST_F(TeoricoTest, TheBrowserButtonsOpenTheBrowserWithTheirTarget) {
 
 TEST_F(TeoricoTest, ADeletedElementLeavesTheLists) {
     Form1& f = *form;
-    ASSERT_TRUE(inList(f.Combo14, QStringLiteral("Parete A")));
-    f.Combo14->setText(QStringLiteral("testo"));
+    fixture::Form1Page page(f);
+    ASSERT_TRUE(page.baseOffers(QStringLiteral("Parete A")));
+    page.typeBaseName(QStringLiteral("testo"));
     f.elementoMemorizzatoEliminato(QStringLiteral("parete a"));
-    EXPECT_FALSE(inList(f.Combo14, QStringLiteral("Parete A")));
+    EXPECT_FALSE(page.baseOffers(QStringLiteral("Parete A")));
     for (int k = 1; k <= 9; ++k)
-        EXPECT_FALSE(fixture::Form1Page(f).componentNames(k).contains(QStringLiteral("Parete A")));
-    EXPECT_TRUE(inList(f.Combo14, QStringLiteral("Parete B")));
-    EXPECT_EQ(f.Combo14->text(), "testo");
+        EXPECT_FALSE(page.componentNames(k).contains(QStringLiteral("Parete A")));
+    EXPECT_TRUE(page.baseOffers(QStringLiteral("Parete B")));
+    EXPECT_EQ(page.baseNameShown(), "testo");
     EXPECT_TRUE(boxes.isEmpty());
 }
 
@@ -387,13 +390,14 @@ TEST_F(TeoricoTest, TheNameBoxShowsPromptTitleAndDefault) {
 
 TEST_F(TeoricoTest, ACompositeWallOfSingleNumbersStoresNoBands) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.cal_facciata_Click();
-    f.Check2->setChecked(true);
-    f.Check1->setChecked(true);
-    f.Text7->setText(QStringLiteral("10"));
-    f.Text25->setText(QStringLiteral("50"));
-    fixture::Form1Page(f).typeComponentArea(1, QStringLiteral("2"));
-    fixture::Form1Page(f).typeComponentRw(1, QStringLiteral("30"));
+    page.useSingleNumbers(true);
+    page.useSingleNumbersForComponents(true);
+    page.typeBaseArea(QStringLiteral("10"));
+    page.typeBaseRw(QStringLiteral("50"));
+    page.typeComponentArea(1, QStringLiteral("2"));
+    page.typeComponentRw(1, QStringLiteral("30"));
     f.Toolbar1_ButtonClick(11);
     ASSERT_TRUE(f.menu.at(QStringLiteral("Salva"))->isEnabled()) << boxes.join('|').toStdString();
     boxes.clear();
@@ -413,7 +417,7 @@ TEST_F(TeoricoTest, ACompositeWallOfSingleNumbersStoresNoBands) {
     EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("fc (Hz)")).toDouble(), 100);
     EXPECT_DOUBLE_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Eta int")).toDouble(), 0.01);
     EXPECT_TRUE(campo("Potere_fonoisolante", nome, QStringLiteral("R - 500Hz (dB)")).isNull());
-    EXPECT_TRUE(inList(f.Combo14, nome));
+    EXPECT_TRUE(page.baseOffers(nome));
     // An empty description stores nothing.
     ui::ScopedInputResponder cancel(std::vector<QString>{QStringLiteral("Altra"), QString()});
     f.Salva_Click();

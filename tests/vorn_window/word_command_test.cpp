@@ -1,6 +1,7 @@
 // The Word report command of the main window: template lookup, save dialog,
 // overwrite question, file name and the closing message.
 #include "tests/vorn_window/fixture.h"
+#include "tests/vorn_window/form1_page.h"
 #include "vorn/reports/word/word_report.h"
 
 #include <QDir>
@@ -136,11 +137,12 @@ TEST_F(WordCommandTest, SavesUnderTheChosenNameAndAsksBeforeReplacing) {
 
 TEST_F(WordCommandTest, LiningReportFromTheWindow) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.mnuCalcoloControplaccaggiScelta_Click(0);
     // A base element of 300 kg/m2 and Rw 50 dB; one 12.5 mm plasterboard on an empty 50 mm cavity.
-    f.Combo14->setText(QStringLiteral("Muratura di prova"));
+    page.typeBaseName(QStringLiteral("Muratura di prova"));
     f.st.MassaComponenti[0] = 300;
-    f.Text25->setText(QStringLiteral("50"));
+    page.typeBaseRw(QStringLiteral("50"));
     f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
     f.pareteSEA2.ComboMatNormaleSEA[0]->setText(QStringLiteral("Lastra in gesso rivestito"));
     f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
@@ -176,6 +178,7 @@ TEST_F(WordCommandTest, LiningReportFromTheWindow) {
 
 TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     f.TIPO_PARETE_SEA_Click(0);
     f.pareteSEA1.ComboMatSEA->setText(QStringLiteral("1"));
     f.pareteSEA1.ComboMatNormaleSEA[0]->setText(QStringLiteral("Laterizio"));
@@ -193,8 +196,8 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
     f.pareteSEA2.ComboMatNormaleSEA[0]->setText(QStringLiteral("Intonaco"));
     f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("15"));
-    f.Text3->setText(QStringLiteral("188"));
-    f.Text4->setText(QStringLiteral("250"));
+    page.markTotalThickness(QStringLiteral("188"));
+    page.markSurfaceMass(QStringLiteral("250"));
     installTemplate();
     const QString target = data->path() + QStringLiteral("/sea.docx");
     // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
@@ -215,12 +218,13 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
 
 TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     Form1& f = *form;
+    fixture::Form1Page page(f);
     installTemplate();
     // A SEA leaf without layers fails the second part: its message only, no dialog.
     f.TIPO_PARETE_SEA_Click(0);
     f.pareteSEA1.ComboMatSEA->setText(QStringLiteral("0"));
-    f.Text3->setText(QStringLiteral("100"));
-    f.Text4->setText(QStringLiteral("100"));
+    page.markTotalThickness(QStringLiteral("100"));
+    page.markSurfaceMass(QStringLiteral("100"));
     bool asked = false;
     services->onWordReportFile = [&] {
         asked = true;
