@@ -209,6 +209,19 @@ public:
 
     // ---- commands and results ----
     void calculate() { f_.Toolbar1_ButtonClick(11); }
+    // A facade of single numbers: the base element and one component, each an
+    // area and an Rw, then calculated.
+    void calculateFacadeOfSingleNumbers(const QString& baseArea, const QString& baseRw,
+                                        const QString& componentArea, const QString& componentRw) {
+        f_.cal_facciata_Click();
+        useSingleNumbers(true);
+        useSingleNumbersForComponents(true);
+        typeBaseArea(baseArea);
+        typeBaseRw(baseRw);
+        typeComponentArea(1, componentArea);
+        typeComponentRw(1, componentRw);
+        calculate();
+    }
     [[nodiscard]] bool toolbarEnabled(int button) const { return f_.Toolbar1[button]->isEnabled(); }
     // The single-number result shown under the chart.
     [[nodiscard]] QString result() const { return f_.Label4->text(); }

@@ -214,15 +214,8 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
           m(229), m(408), m(411)}},
         {"facciata",
          [&](Form1& f) {
-             f.cal_facciata_Click();
-             fixture::Form1Page page(f);
-             page.useSingleNumbers(true);
-             page.useSingleNumbersForComponents(true);
-             page.typeBaseArea(QStringLiteral("10"));
-             page.typeBaseRw(QStringLiteral("50"));
-             page.typeComponentArea(1, QStringLiteral("2"));
-             page.typeComponentRw(1, QStringLiteral("30"));
-             f.Toolbar1_ButtonClick(11);
+             fixture::Form1Page(f).calculateFacadeOfSingleNumbers(QStringLiteral("10"), QStringLiteral("50"),
+                                                                  QStringLiteral("2"), QStringLiteral("30"));
          },
          {m(396), QStringLiteral("parte opaca"), QStringLiteral("infisso1"), QStringLiteral("Rw (dB)")}},
         {"controparete",

@@ -137,15 +137,8 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
          }},
         {"facciata",
          [](ReportPages&, Form1& f) {
-             f.cal_facciata_Click();
-             fixture::Form1Page page(f);
-             page.useSingleNumbers(true);
-             page.useSingleNumbersForComponents(true);
-             page.typeBaseArea(QStringLiteral("10,8"));
-             page.typeBaseRw(QStringLiteral("50"));
-             page.typeComponentArea(1, QStringLiteral("4"));
-             page.typeComponentRw(1, QStringLiteral("30"));
-             f.Toolbar1_ButtonClick(11);
+             fixture::Form1Page(f).calculateFacadeOfSingleNumbers(
+                 QStringLiteral("10,8"), QStringLiteral("50"), QStringLiteral("4"), QStringLiteral("30"));
          }},
     };
     QStringList documenti;

@@ -391,14 +391,8 @@ TEST_F(TeoricoTest, TheNameBoxShowsPromptTitleAndDefault) {
 TEST_F(TeoricoTest, ACompositeWallOfSingleNumbersStoresNoBands) {
     Form1& f = *form;
     fixture::Form1Page page(f);
-    f.cal_facciata_Click();
-    page.useSingleNumbers(true);
-    page.useSingleNumbersForComponents(true);
-    page.typeBaseArea(QStringLiteral("10"));
-    page.typeBaseRw(QStringLiteral("50"));
-    page.typeComponentArea(1, QStringLiteral("2"));
-    page.typeComponentRw(1, QStringLiteral("30"));
-    f.Toolbar1_ButtonClick(11);
+    page.calculateFacadeOfSingleNumbers(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("2"),
+                                        QStringLiteral("30"));
     ASSERT_TRUE(f.menu.at(QStringLiteral("Salva"))->isEnabled()) << boxes.join('|').toStdString();
     boxes.clear();
     // Whatever an earlier run left in the band array is not this result's.
