@@ -16,6 +16,14 @@ void installMaterialRowEvents(Form1* form, Form1::DropTarget target, int index, 
 
 namespace {
 
+// A box of a stored or measured value: a text it cannot show is emptied.
+void svuotaSeRifiutato(QLineEdit* box) {
+    ui::onChange(box, [box] {
+        if (rules::displayFieldRejects(box->text()))
+            box->setText(QString());
+    });
+}
+
 // A thickness box whose corrections ("0" -> "10", not a number -> "1") must not
 // fire while the user is still typing ("0,5"): typed changes wait for the end of
 // the editing; changes written by code run the handler at once.
@@ -172,16 +180,9 @@ void Form1::costruisciComponenti() {
         ui::onClick(c.Command10[u], [this, i] { Command10_Click(i); });
         ui::onClick(Command12[u + 1], [this, i] { Command12_Click(i + 1); });
         ui::onChange(c.Text23[u], [this, i] { Text23_Change(i); });
-        ui::onChange(c.Text24[u], [this, u] {
-            QLineEdit* rw = componenti_->Text24[u];
-            if (rules::displayFieldRejects(rw->text()))
-                rw->setText(QString());
-        });
+        svuotaSeRifiutato(c.Text24[u]);
         for (auto* b : c.componentSpectrum[u])
-            ui::onChange(b, [b] {
-                if (rules::displayFieldRejects(b->text()))
-                    b->setText(QString());
-            });
+            svuotaSeRifiutato(b);
         c.ComboTenutaAria[u]->onClick = [this, i] { ComboTenutaAria_Click(i); };
     }
     if (mostrate)
@@ -287,14 +288,8 @@ void Form1::connectCompositeHandlers() {
     Combo15->onClick = [this] { Combo15_Click(); };
     ui::onChange(Text7, [this] { Text7_Change(); });
     for (auto* b : Text13)
-        ui::onChange(b, [b] {
-            if (rules::displayFieldRejects(b->text()))
-                b->setText(QString());
-        });
-    ui::onChange(Text25, [this] {
-        if (rules::displayFieldRejects(Text25->text()))
-            Text25->setText(QString());
-    });
+        svuotaSeRifiutato(b);
+    svuotaSeRifiutato(Text25);
     // Components 1..9 come with their tabs.
     ui::onClick(Command12[0], [this] { Command12_Click(0); });
     ui::onClick(Check1, [this] { Check1_Click(); });

@@ -18,6 +18,13 @@ namespace vorn::window {
 
 namespace {
 
+// A picture read in the format given, with no probe of the image plugins.
+QPixmap leggiNelFormato(const QString& percorso, const QByteArray& formato) {
+    QImageReader lettore(percorso, formato);
+    lettore.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lettore.read());
+}
+
 // The icon of the base style, asked for when first drawn or measured.
 class IconaDifferita : public QIconEngine {
 public:
@@ -66,12 +73,10 @@ private:
         }
         QIcon icona;
         for (int lato : lati) {
-            QImageReader lettore(radice + QStringLiteral("-%1.png").arg(lato), "png");
-            lettore.setAutoDetectImageFormat(false);
-            const QImage immagine = lettore.read();
+            const QPixmap immagine = leggiNelFormato(radice + QStringLiteral("-%1.png").arg(lato), "png");
             if (immagine.isNull())
                 return {};
-            icona.addPixmap(QPixmap::fromImage(immagine));
+            icona.addPixmap(immagine);
         }
         return icona;
     }
@@ -111,11 +116,9 @@ QPixmap caricaImmagineNota(const QString& relativo) {
     const QString percorso = ZumaroCommonModule::PercorsoImmagine(relativo);
     if (percorso.isEmpty())
         return {};
-    QImageReader lettore(percorso, QFileInfo(percorso).suffix().toLower().toLatin1());
-    lettore.setAutoDetectImageFormat(false);
-    const QImage immagine = lettore.read();
-    if (!immagine.isNull())
-        return QPixmap::fromImage(immagine);
+    if (QPixmap immagine = leggiNelFormato(percorso, QFileInfo(percorso).suffix().toLower().toLatin1());
+        !immagine.isNull())
+        return immagine;
     return ZumaroCommonModule::CaricaImmagine(relativo);
 }
 
