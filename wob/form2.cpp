@@ -253,8 +253,11 @@ void Form2::apriVista(const std::array<double, kBande>& valori) {
     const auto& M = m_.Messaggi;
     const bool impatto = m_.TipoIndice == QStringLiteral("Lnw");
     m_.ValoriGrafico = valori;
-    for (int b = 0; b < kBande; ++b)
-        Text1[b]->setText(ui::formatNumber(valori[static_cast<std::size_t>(b)], "###0.0"));
+    // A band without a value (not measured, not computed) stays empty, as in the chart.
+    for (int b = 0; b < kBande; ++b) {
+        const double v = valori[static_cast<std::size_t>(b)];
+        Text1[b]->setText(v == 0 ? QString() : ui::formatNumber(v, "###0.0"));
+    }
     if (m_.TipoGrafico == QStringLiteral("Camera Ricevente") ||
         m_.TipoGrafico == QStringLiteral("Camera Emittente")) {
         const bool ricevente = m_.TipoGrafico == QStringLiteral("Camera Ricevente");

@@ -9,6 +9,9 @@
 namespace qex {
 namespace {
 
+// The room's equivalent absorption area A = 0.16 V / T, as ISO 16283-1 takes it.
+constexpr double kSabine = 0.16;
+
 // A value the checks let pass but that cannot be computed.
 struct Failure {};
 
@@ -147,7 +150,7 @@ RisultatoAmbientiUnico CalcolaAmbientiUnico(const InputAmbientiUnico& in) {
         return r;
     try {
         const double S = numberOrFail(in.area), V = numberOrFail(in.volume);
-        const double A = divideOrFail(0.161 * V, numberOrFail(in.tdr));
+        const double A = divideOrFail(kSabine * V, numberOrFail(in.tdr));
         r.LivelloL2 = toSingleOrFail((numberOrFail(in.lpa) - numberOrFail(in.rw)) + 10.0 * lg(S / A));
         r.LivelloL2Fondo = ConFondo(r.LivelloL2, numberOrFail(in.fondo));
         r.stato = Stato::Successo;
@@ -177,14 +180,14 @@ RisultatoBande CalcolaAmbientiBande(const InputAmbientiBande& in) {
         const double S = numberOrFail(in.area), V = numberOrFail(in.volume);
         double A = 0;
         if (regola)
-            A = divideOrFail(0.161 * V, numberOrFail(in.tdr[10]));
+            A = divideOrFail(kSabine * V, numberOrFail(in.tdr[10]));
         double sommaL2 = 0, sommaLt = 0;
         for (int b = 0; b < 21; ++b) {
             const double L1 = numberOrFail(in.lp[u(b)]), R = numberOrFail(in.ri[u(b)]);
             // A band without source and insulation is left out.
             if (L1 == 0 && R == 0)
                 continue;
-            const double Ab = regola ? A : divideOrFail(0.161 * V, numberOrFail(in.tdr[u(b)]));
+            const double Ab = regola ? A : divideOrFail(kSabine * V, numberOrFail(in.tdr[u(b)]));
             const Livello L2 = toSingleOrFail((L1 - R) + 10.0 * lg(S / Ab));
             const Livello Lt = ConFondo(L2, numberOrFail(in.fondo[u(b)]));
             r.SpettroL1[u(b)] = toSingleOrFail(L1);

@@ -5,7 +5,7 @@
 // cannot be computed (a zero reverberation time, the logarithm of a value that
 // is not positive, a text that is no number).
 //
-// Adjacent rooms: L2 = L1 - R' + 10 lg(S / A), A = 0.161 V / T.
+// Adjacent rooms: L2 = L1 - R' + 10 lg(S / A), A = 0.16 V / T (ISO 16283-1).
 // Facade: L2 = L1,2m - D2m,nT + 10 lg(T / 0.5); with the sound power Lw of the
 // source, L1,2m = Lw + 6 - 20 lg r - 11.
 #include <array>

@@ -19,12 +19,13 @@ InputAmbientiUnico esempioUnico() {
     return {"10", "40", "50", "0,5", "30", "90"};
 }
 
-// S 10 m², V 40 m³, T 0.5 s: A = 12.88 m²; L'2 = 90 - 50 + 10 lg(10 / 12.88).
+// S 10 m², V 40 m³, T 0.5 s: A = 0.16 V / T = 12.8 m² (ISO 16283-1); L'2 = 90 - 50 + 10 lg(10 / 12.8)
+// (tests/reference/qex_attenuazione.py).
 TEST(AmbientiUnico, HandWorkedExample) {
     const auto r = CalcolaAmbientiUnico(esempioUnico());
     ASSERT_EQ(r.stato, Stato::Successo);
-    EXPECT_NEAR(r.LivelloL2, 38.9007, 1e-3);
-    EXPECT_NEAR(r.LivelloL2Fondo, 39.427, 2e-3); // 10 lg(10^3.89 + 10^3)
+    EXPECT_NEAR(r.LivelloL2, 38.9279, 1e-3);
+    EXPECT_NEAR(r.LivelloL2Fondo, 39.4510, 1e-3); // 10 lg(10^3.89279 + 10^3)
 }
 
 TEST(AmbientiUnico, RefusalListInCheckOrder) {
@@ -73,11 +74,11 @@ TEST(AmbientiBande, FiveHundredHertzRuleAndSkippedBand) {
     EXPECT_FLOAT_EQ(r.SpettroL2[3], 0.0f);
     for (int b : {0, 10, 20}) {
         EXPECT_TRUE(r.calcolata[static_cast<std::size_t>(b)]);
-        EXPECT_NEAR(r.SpettroL2[static_cast<std::size_t>(b)], 38.9007, 1e-3);
+        EXPECT_NEAR(r.SpettroL2[static_cast<std::size_t>(b)], 38.9279, 1e-3);
         // Background 0 dB adds almost nothing to 38.9 dB.
-        EXPECT_NEAR(r.SpettroL2Fondo[static_cast<std::size_t>(b)], 38.9007, 1e-3);
+        EXPECT_NEAR(r.SpettroL2Fondo[static_cast<std::size_t>(b)], 38.9279, 1e-3);
     }
-    EXPECT_NEAR(r.LivelloL2, 49.8970, 1e-3); // tests/reference/qex_attenuazione.py
+    EXPECT_NEAR(r.LivelloL2, 49.9240, 1e-3); // tests/reference/qex_attenuazione.py
 }
 
 TEST(AmbientiBande, RefusalsAndTheRule) {

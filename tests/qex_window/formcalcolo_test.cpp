@@ -92,7 +92,8 @@ TEST_F(Calcolo, AdjacentRoomsSingleNumbersHandWorked) {
     f->EseguiCalcolo(); // toolbar button 11
     EXPECT_TRUE(risposte.requests().empty());
     EXPECT_EQ(page(w).result(), "38.9");
-    EXPECT_EQ(page(w).resultWithBackground(), "39.4");
+    // A = 0.16 V / T = 12.8 m²: 38.93 dB, with a 30 dB background 39.45 dB.
+    EXPECT_EQ(page(w).resultWithBackground(), "39.5");
     EXPECT_TRUE(w->B_CALCOLO_VALIDO);
     EXPECT_TRUE(parolaEsporta());
     // Any change makes the result stale and turns the export off at once.

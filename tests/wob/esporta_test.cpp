@@ -40,7 +40,7 @@ protected:
         in.MediaTempi.fill(tipo == TipoIndice::D2mntw ? 0.5f : 1.0f);
         in.MediaTempi[0] = 0; // 50 Hz not computed: its cell keeps the template's content
         in.senzaRumoreFondo = true;
-        in.AreaDivisoria = 8.05f;
+        in.AreaDivisoria = 8.0f;
         in.VolumeRicevente = tipo == TipoIndice::Lnw ? 62.5f : 50.f;
         const auto r = CalcolaIndice(in);
         ASSERT_TRUE(r);
@@ -93,7 +93,7 @@ TEST_F(WobExport, AirborneCellMap) {
     EXPECT_EQ(wb->value(1, "C17")->kind, office::CellValue::Kind::Empty); // 50 Hz: 0, not written
     EXPECT_NEAR(numero(*wb, 1, "C20"), 50.0, 1e-4);                       // 100 Hz
     EXPECT_NEAR(numero(*wb, 1, "C37"), 50.0, 1e-4);                       // 5000 Hz
-    EXPECT_NEAR(numero(*wb, 1, "E12"), 8.05, 1e-6);
+    EXPECT_NEAR(numero(*wb, 1, "E12"), 8.0, 1e-6);
     EXPECT_NEAR(numero(*wb, 1, "E13"), 50, 1e-6);
     EXPECT_FALSE(testo(*wb, 1, "B12").empty());
     // Reference curve 100..3150 Hz at shift 54: 31 .. 54, beside the band values on the
@@ -184,7 +184,7 @@ TEST_F(WobExport, BackgroundMarksAndWhatTheyMean) {
     in.MediaEmittente.fill(100);
     in.MediaRicevente.fill(50);
     in.MediaTempi.fill(1.0f);
-    in.AreaDivisoria = 8.05f;
+    in.AreaDivisoria = 8.0f;
     in.VolumeRicevente = 50.f;
     for (auto& t : in.RumoreFondo)
         t = "30";

@@ -41,7 +41,7 @@ protected:
         page().typeSourceColumn(QStringLiteral("100"));
         page().typeReceivingColumn(QStringLiteral("50"));
         page().typeReverberationColumn(QStringLiteral("1"));
-        page().typeArea(QStringLiteral("8,05"));
+        page().typeArea(QStringLiteral("8"));
         page().typeVolume(QStringLiteral("50"));
         page().ignoreBackground(true);
     }

@@ -53,12 +53,43 @@ TEST(WobMedia, OnlyPositionsFilledFrom100To3150HzCount) {
     EXPECT_NEAR(MediaLivelli(t)[Hz100], 60.0, 1e-4);
     EXPECT_TRUE(isCompletePosition(t[1]));
     EXPECT_FALSE(isValidPosition(t[1]));
-    // A valid position with 0 outside 100..3150 Hz counts that band as 0 dB.
-    Tabella u{};
-    u[0] = piatto(10);
-    u[1] = piatto(10);
-    u[1][0] = 0;
-    EXPECT_NEAR(MediaLivelli(u)[0], 10 * std::log10((10 + 1) / 2.0), 1e-4);
+}
+
+// Each band is averaged over the valid positions that measured it
+// (tests/reference/wob_measured.py). Fault mended: a position without 50..80 Hz
+// counted there as 0 dB, 0.79 dB low with six positions, 1.25 dB with four, 3 dB with two.
+TEST(WobMedia, BandsAveragedOverThePositionsThatMeasuredThem) {
+    for (const int n : {6, 4, 2}) {
+        Tabella t{};
+        for (int p = 0; p < n; ++p)
+            t[p] = piatto(60);
+        t[1][0] = t[1][1] = t[1][2] = 0; // no 50..80 Hz at the second position
+        t[1][Hz3150 + 2] = 0;            // nor 5000 Hz
+        const Bande m = MediaLivelli(t);
+        for (const int b : {0, 1, 2, int{Hz100}, Hz3150 + 2})
+            EXPECT_NEAR(m[b], 60.0, 1e-4) << n << " positions, band " << b;
+    }
+    // Levels that differ: 58, 61, 64 and 66 dB at 63 Hz, a fifth position without it: 63.2133 dB.
+    Tabella t{};
+    const float livelli[] = {58, 0, 61, 64, 66};
+    for (int p = 0; p < 5; ++p) {
+        t[p] = piatto(50);
+        t[p][1] = livelli[p];
+    }
+    EXPECT_NEAR(MediaLivelli(t)[1], 63.2133, 1e-3);
+    // Reverberation times the same way: 0.8, 1.1 and 1.4 s, a fourth position without 50 Hz.
+    Tabella tempi{};
+    const float T[] = {0.8f, 0, 1.1f, 1.4f};
+    for (int p = 0; p < 4; ++p) {
+        tempi[p] = piatto(1.0f);
+        tempi[p][0] = T[p];
+    }
+    EXPECT_NEAR(MediaTempi(tempi)[0], 1.1, 1e-6);
+    EXPECT_NEAR(MediaTempi(tempi)[Hz100], 1.0, 1e-6);
+    // No valid position measured the band: it stays 0.
+    for (int p = 0; p < 4; ++p)
+        tempi[p][Hz3150 + 1] = 0;
+    EXPECT_EQ(MediaTempi(tempi)[Hz3150 + 1], 0);
 }
 
 TEST(WobMedia, NoValidPositionGivesZero) {
@@ -120,9 +151,9 @@ TEST(WobRumoreFondo, CorrectionByDifference) {
 }
 
 TEST(WobCalcolo, AirborneFlat50) {
-    // S T / (0.161 V) = 1 makes R' = L1 - L2: S = 8.05, T = 1, V = 50.
+    // S T / (0.16 V) = 1 makes R' = L1 - L2: S = 8, T = 1, V = 50.
     Ingressi in = ingressi(TipoIndice::Rw, 100, 50, 1);
-    in.AreaDivisoria = 8.05f;
+    in.AreaDivisoria = 8;
     const auto r = CalcolaIndice(in);
     ASSERT_TRUE(r);
     EXPECT_NEAR(r->SpettroIndice[Hz100], 50.0, 1e-5);
@@ -249,10 +280,90 @@ TEST(WobCalcolo, RefusedInputs) {
     EXPECT_TRUE(CalcolaIndice(facciata));
 }
 
-TEST(WobCalcolo, BandWithoutTimeIsNotComputed) {
-    Ingressi in = ingressi(TipoIndice::Rw, 100, 50, 1);
-    in.MediaTempi[0] = 0;
+// The spectrum of ISO 717-1 Annex C (Table C.1) entered as L1 - L2 with
+// S T / (0.16 V) = 1 rates 30 (-2; -3) as published (tests/reference/wob_measured.py).
+// Fault mended: 0.161 V / T put every band 0.027 dB low and rated 29 (-1; -2).
+TEST(WobCalcolo, AirborneAnnexCSpectrumRatesAsPublished) {
+    const float R[16] = {20.4f, 16.3f, 17.7f, 22.6f, 22.4f, 22.7f, 24.8f, 26.6f,
+                         28.0f, 30.5f, 31.8f, 32.5f, 33.4f, 33.0f, 31.0f, 25.5f};
+    Ingressi in = ingressi(TipoIndice::Rw, 80, 0, 1);
+    in.AreaDivisoria = 8;
+    in.VolumeRicevente = 50;
+    for (int b = 0; b < kBande; ++b)
+        in.MediaRicevente[b] = b >= Hz100 && b <= Hz3150 ? 80 - R[b - Hz100] : 0;
     const auto r = CalcolaIndice(in);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->SpettroIndice[0], 0);
+    EXPECT_NEAR(r->SpettroIndice[Hz100], 20.4, 1e-4);
+    EXPECT_EQ(r->indice(), 30);
+    EXPECT_EQ(*r->TermineC, -2);
+    EXPECT_EQ(*r->TermineCtr, -3);
+}
+
+// A band is computed only from what was measured in it; a reverberation time alone
+// gives nothing. Fault mended: 50..80 Hz with a time but no receiving level read
+// R' = 104.5, 105.4, 106.1 dB marked "*".
+TEST(WobCalcolo, BandWithoutItsLevelsOrTimeIsNotComputed) {
+    struct Caso {
+        TipoIndice tipo;
+        bool senzaL1, senzaL2, senzaT;
+    };
+    const Caso casi[] = {
+        {TipoIndice::Rw, false, false, true},     {TipoIndice::Rw, false, true, false},
+        {TipoIndice::Rw, true, false, false},     {TipoIndice::D2mntw, false, true, false},
+        {TipoIndice::D2mntw, true, false, false}, {TipoIndice::Lnw, false, true, false},
+        {TipoIndice::Lnw, false, false, true},
+    };
+    for (const Caso& c : casi) {
+        Ingressi in = ingressi(c.tipo, 100, 50, 1);
+        in.senzaRumoreFondo = false;
+        for (auto& t : in.RumoreFondo)
+            t = "48"; // within 6 dB: a computed band would be marked
+        for (int b = 0; b < 3; ++b) {
+            if (c.senzaL1)
+                in.MediaEmittente[b] = 0;
+            if (c.senzaL2)
+                in.MediaRicevente[b] = 0;
+            if (c.senzaT)
+                in.MediaTempi[b] = 0;
+        }
+        const auto r = CalcolaIndice(in);
+        ASSERT_TRUE(r);
+        for (int b = 0; b < 3; ++b) {
+            EXPECT_EQ(r->SpettroIndice[b], 0) << indexTypeText(c.tipo) << " band " << b;
+            EXPECT_EQ(r->marcatori[b], Marcatore::Nessuno) << indexTypeText(c.tipo) << " band " << b;
+            EXPECT_EQ(r->MediaRicevente[b], in.MediaRicevente[b]);
+        }
+        EXPECT_EQ(r->marcatori[Hz100], Marcatore::Stella);
+        if (c.tipo == TipoIndice::Lnw) {
+            EXPECT_FALSE(r->TermineCi50_2500);
+        }
+    }
+    // The impact level alone (no source level) is enough for impact.
+    Ingressi impatto = ingressi(TipoIndice::Lnw, 0, 60, 1);
+    impatto.VolumeRicevente = 62.5f;
+    const auto r = CalcolaIndice(impatto);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->SpettroIndice[0], 60.0, 1e-5);
+}
+
+// From the positions to the band value: six positions, the second without 50..80 Hz,
+// give R' = L1 - L2 at 50 Hz, not 0.79 dB higher.
+TEST(WobCalcolo, PositionWithoutLowBandsThroughTheMeans) {
+    Tabella L1{}, L2{}, T{};
+    for (int p = 0; p < 6; ++p) {
+        L1[p] = piatto(95);
+        L2[p] = piatto(45);
+        T[p] = piatto(1);
+    }
+    for (int b = 0; b < 3; ++b)
+        L1[1][b] = L2[1][b] = T[1][b] = 0;
+    Ingressi in = ingressi(TipoIndice::Rw, 0, 0, 0);
+    in.MediaEmittente = MediaLivelli(L1);
+    in.MediaRicevente = MediaLivelli(L2);
+    in.MediaTempi = MediaTempi(T);
+    in.AreaDivisoria = 8;
+    const auto r = CalcolaIndice(in);
+    ASSERT_TRUE(r);
+    for (const int b : {0, 1, 2, int{Hz100}})
+        EXPECT_NEAR(r->SpettroIndice[b], 50.0, 1e-4) << "band " << b;
 }

@@ -14,6 +14,8 @@ using acoustics::Hz2500;
 using acoustics::Hz3150;
 
 constexpr acoustics::OpzioniValutazione kSingola{.singolaPrecisione = true};
+// A = 0.16 V / T, the constant of ISO 16283-1 and -2.
+constexpr double kSabine = 0.16;
 
 double Log10(double x) {
     return std::log(x) / std::log(10.0);
@@ -67,30 +69,37 @@ bool isCompletePosition(const Bande& riga) {
 }
 
 Bande MediaLivelli(const Tabella& tabella) {
+    // Each band over the valid positions that measured it: a position without a
+    // value in a band outside 100..3150 Hz says nothing about that band.
     Bande media{};
-    int n = 0;
+    std::array<int, kBande> n{};
     std::array<double, kBande> somma{};
     for (const Bande& riga : tabella) {
         if (!isValidPosition(riga))
             continue;
-        ++n;
         for (int b = 0; b < kBande; ++b)
-            somma[b] += std::pow(10.0, riga[b] / 10.0);
+            if (riga[b] > 0) {
+                somma[b] += std::pow(10.0, riga[b] / 10.0);
+                ++n[b];
+            }
     }
     for (int b = 0; b < kBande; ++b)
-        media[b] = somma[b] > 0 ? static_cast<float>(10.0 * Log10(somma[b] / n)) : 0.0f;
+        media[b] = n[b] > 0 ? static_cast<float>(10.0 * Log10(somma[b] / n[b])) : 0.0f;
     return media;
 }
 
 Bande MediaTempi(const Tabella& tabella) {
     Bande media{};
-    int k = 0;
+    std::array<int, kBande> k{};
     for (const Bande& riga : tabella) {
         if (!isValidPosition(riga))
             continue;
         for (int b = 0; b < kBande; ++b)
-            media[b] = (static_cast<float>(k) * media[b] + riga[b]) / static_cast<float>(k + 1);
-        ++k;
+            if (riga[b] > 0) {
+                const auto kb = static_cast<float>(k[b]);
+                media[b] = (kb * media[b] + riga[b]) / (kb + 1);
+                ++k[b];
+            }
     }
     return media;
 }
@@ -161,7 +170,9 @@ std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
     std::array<bool, kBande> calcolate{};
     for (int b = 0; b < kBande; ++b) {
         const float T = in.MediaTempi[b];
-        const bool calcolata = aereo ? T > 0 : (T != 0 && in.MediaRicevente[b] != 0);
+        // Only from levels measured in the band: a time alone would give a value
+        // out of nothing.
+        const bool calcolata = T > 0 && in.MediaRicevente[b] > 0 && (!aereo || in.MediaEmittente[b] > 0);
         if (!calcolata)
             continue;
         calcolate[b] = true;
@@ -177,13 +188,13 @@ std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
         double valore = 0;
         switch (in.tipo) {
         case TipoIndice::Rw:
-            valore = L1 - L2 + 10.0 * Log10(S * T / (0.161 * V));
+            valore = L1 - L2 + 10.0 * Log10(S * T / (kSabine * V));
             break;
         case TipoIndice::D2mntw:
             valore = L1 - L2 + 10.0 * Log10(T / 0.5);
             break;
         case TipoIndice::Lnw:
-            valore = L2 + 10.0 * Log10(0.16 * V / (10.0 * T));
+            valore = L2 + 10.0 * Log10(kSabine * V / (10.0 * T));
             break;
         case TipoIndice::Nessuno:
             break;

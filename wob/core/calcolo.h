@@ -29,9 +29,11 @@ enum class TipoIndice { Nessuno, Rw, Lnw, D2mntw };
 // The shown position may be left forwards when 100..2500 Hz are all filled.
 [[nodiscard]] bool isCompletePosition(const Bande& riga);
 
-// Energy mean of the valid positions; 0 where none is valid.
+// Energy mean, band by band, of the valid positions that hold a value in the
+// band; 0 where none does.
 [[nodiscard]] Bande MediaLivelli(const Tabella& tabella);
-// Arithmetic running mean of the valid positions, in single precision.
+// Arithmetic running mean, band by band, of the valid positions that hold a
+// time in the band, in single precision.
 [[nodiscard]] Bande MediaTempi(const Tabella& tabella);
 
 // Cells of a pasted text for the boxes from `primo` on (at most up to band 20).
@@ -75,6 +77,8 @@ struct Risultato {
     [[nodiscard]] double indice() const { return CurvaValutazione[7] + TraslazioneCurva; }
 };
 
+// A band is computed only where its levels (L1 and L2, or L2 for impact) and
+// its time were measured; any other band stays 0, not computed.
 // Refused inputs, a background text that is not a number, or a band value that
 // cannot be formed (a logarithm of a value not above 0): no result.
 [[nodiscard]] std::optional<Risultato> CalcolaIndice(const Ingressi& in);
