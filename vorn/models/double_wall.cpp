@@ -90,7 +90,9 @@ std::expected<GenericFill, ErroreModello> sumGenericFill(const std::vector<Strat
     out.B3 = out.spessoreSolido * K / 12;
     out.eta3 = out.spessoreSolido > 0 ? sommaEta / out.spessoreSolido : 0;
     // Absorbing rows in series: the fill's resistivity is their summed
-    // resistance over their summed thickness.
+    // resistance over their summed thickness, r = ΣRs / Σh. Summing Rs/h row by
+    // row would give a resistivity that grows with the number of rows a layer
+    // is split into; with one absorbing row the two agree.
     out.r = out.a > 0 ? sommaRs / out.a : 0;
     return out;
 }
