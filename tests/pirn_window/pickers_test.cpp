@@ -673,12 +673,14 @@ TEST_F(Picker, LayerPickerOffersTheShippedWallLinings) {
         EXPECT_EQ(strati.filter(QStringLiteral("ZUMAROpro calcolato - Controparete")).size(), 5) << pulsante;
         EXPECT_EQ(p.nomeIndice(), "DRw");
         p.scegliVoce(static_cast<int>(strati.indexOf(strati.filter(QStringLiteral("ZUMAROpro")).first())));
-        // A lining on a heavy wall improves it by some 10-25 dB, and more at
-        // high frequencies than at low ones.
+        // On a heavy wall (Rw 56) EN 12354-1 Annex D credits a lining with a low
+        // resonance with 35 - 56/2 = 7 dB at most; the table gives no bands, and
+        // the picker shows them empty, not 0.
         const double DRw = p.indice().replace(u',', u'.').toDouble();
-        EXPECT_GE(DRw, 10) << p.voce().toStdString();
-        EXPECT_LE(DRw, 25) << p.voce().toStdString();
-        EXPECT_GT(p.banda(13).replace(u',', u'.').toDouble(), p.banda(3).replace(u',', u'.').toDouble());
+        EXPECT_GE(DRw, 4) << p.voce().toStdString();
+        EXPECT_LE(DRw, 7) << p.voce().toStdString();
+        for (const int b : {0, 3, 13, 20})
+            EXPECT_TRUE(p.banda(b).isEmpty()) << p.voce().toStdString() << " band " << b;
     }
 }
 

@@ -146,32 +146,48 @@ TEST(CalcoliDaDatiForniti, FacciataConDueFinestre) {
 }
 
 // Every shipped wall lining says it is calculated, names its model and its base
-// wall. A second board (twice the leaf mass) lowers the lining's resonance by
-// about 1/sqrt 2, so it adds some 3-6 dB to ΔRw on the same base and cavity.
-TEST(ContropareteCalcolate, SayTheyAreCalculatedAndASecondBoardHelps) {
+// wall, and holds to EN 12354-1 Annex D (Table D.1) on 200 mm concrete (460 kg/m²,
+// Rw 56): f0 and ΔRw by tests/reference/lining_annex_d.py. The table gives no
+// bands, so none is stored: an empty band is not computed, never 0 dB. Fault
+// mended: the SEA lining model shipped ΔRw 15-25 dB, 10-18 dB over the table.
+TEST(ContropareteCalcolate, SayTheyAreCalculatedAndHoldToTheAnnexDTable) {
     const QString file = elementi("Strati aggiuntivi verticali (DRw)/ZUMAROpro - Contropareti calcolate.db");
     const QString tabella = s("ZUMAROpro - Contropareti calcolate");
     const QStringList nomi = NomiRecord(file, tabella);
     ASSERT_EQ(nomi.size(), 5);
-    std::map<QString, double> DRw;
-    for (const QString& nome : nomi) {
-        const Record r = record(file, tabella, nome);
+    struct Atteso {
+        const char* nome;
+        const char* f0; // Hz, as the description gives it
+        double DRw;
+    };
+    const Atteso attesi[] = {
+        {"1 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 mm", "82,5", 6.58},
+        {"2 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 mm", "58,9", 7.0},
+        {"1 x cartongesso 12,5 mm, lana di roccia 50 mm, intercapedine 75 mm", "67,4", 7.0},
+        {"2 x cartongesso 12,5 mm, lana di roccia 100 mm, intercapedine 100 mm", "41,6", 7.0},
+        {"1 x gessofibra 12,5 mm, lana di vetro 50 mm, intercapedine 50 mm", "63,9", 7.0},
+    };
+    for (const Atteso& a : attesi) {
+        const QStringList n = nomi.filter(s(a.nome));
+        ASSERT_EQ(n.size(), 1) << a.nome;
+        const Record r = record(file, tabella, n[0]);
         const auto campo = CampiDi(r);
         EXPECT_EQ(campo(s("Certificato")).toString(), s("calcolato"));
-        EXPECT_TRUE(campo(s("Ente di prova")).toString().startsWith(s("Calcolo ZUMAROpro Vorn: ")));
-        EXPECT_TRUE(
-            campo(s("Descrizione")).toString().contains(s("Parete di base: Calcestruzzo normale 200 mm")));
-        EXPECT_TRUE(campo(s("Descrizione")).toString().contains(s("non misurati")));
-        DRw[nome] = campo(s("DRw (dB)")).toDouble();
+        EXPECT_TRUE(campo(s("Ente di prova")).toString().contains(s("EN 12354-1, Allegato D")));
+        const QString descrizione = campo(s("Descrizione")).toString();
+        EXPECT_TRUE(descrizione.contains(s("Parete di base: Calcestruzzo normale 200 mm")));
+        EXPECT_TRUE(descrizione.contains(s("non misurati")));
+        EXPECT_TRUE(descrizione.contains(s("= %1 Hz").arg(s(a.f0)))) << descrizione.toStdString();
+        const double DRw = campo(s("DRw (dB)")).toDouble();
+        EXPECT_NEAR(DRw, a.DRw, 3.0) << a.nome;
+        EXPECT_NEAR(DRw, a.DRw, 0.051) << a.nome; // stored with one decimal
+        for (int b = 0; b < kBande; ++b)
+            EXPECT_TRUE(campo(CampoBanda(s("DRi - "), b)).isNull()) << a.nome << " band " << b;
+        // Picked in Pirn, the bands stay empty rather than read 0.
+        const VistaStruttura v = VistaStrato(campo, TipoStruttura::DRw, true, false);
+        EXPECT_TRUE(v.bande[0].isEmpty());
+        EXPECT_NEAR(NumeroBox(v.Rw), a.DRw, 0.051);
     }
-    const auto di = [&](const char* parte) {
-        const QStringList n = nomi.filter(s(parte));
-        return n.size() == 1 ? DRw[n[0]] : -1.0;
-    };
-    const double uno = di("1 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 mm");
-    const double due = di("2 x cartongesso 12,5 mm, lana di vetro 50 mm, intercapedine 50 mm");
-    EXPECT_GE(due - uno, 3);
-    EXPECT_LE(due - uno, 6);
 }
 
 // The shipped bare 200 mm concrete floor with a shipped 50 mm screed on

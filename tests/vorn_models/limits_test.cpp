@@ -6,6 +6,8 @@
 // 717-1 (tests/reference/rating.py, rw_octaves).
 #include "vorn/models/double_wall.h"
 #include "vorn/models/light_double_wall.h"
+#include "vorn/models/lining_table.h"
+#include "vorn/models/sea_lining_ceiling.h"
 #include "vorn/models/single_wall.h"
 
 #include <gtest/gtest.h>
@@ -121,4 +123,69 @@ TEST(LimitiModelli, SingleWallAboveCoincidence) {
     const auto spesso = CalcolaPareteSingola(d);
     ASSERT_TRUE(spesso);
     EXPECT_EQ(spesso->IndiceRw, 62);
+}
+
+// 6. The SEA lining model on a heavy wall: 200 mm concrete (460 kg/m², 4 x 2.7 m,
+//    the plate model's spectrum) lined with plasterboard on a metal frame (n = 1)
+//    and mineral wool in the cavity. EN 12354-1 Annex D (Table D.1) gives
+//    35 - Rw/2 for resonances up to 80 Hz (tests/reference/lining_annex_d.py):
+//    f0 = 41.6 Hz for 2 x 12.5 mm and 100 mm, 82.5 Hz for 1 x 12.5 mm and 50 mm.
+//    The SEA model credits 25 and 15 dB, 18 and 8 dB over the table.
+TEST(LimitiModelli, SeaLiningOnAHeavyWall) {
+    DatiPareteSingola d;
+    d.StratiParete1 = {{{200, 2300, 30, 0.005, 0.2}, 1}};
+    d.geometria = {4, 2.7};
+    const auto base = CalcolaPareteSingola(d);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->IndiceRw, 56);
+    const StratoSEA cartongesso{12.5, 680, 2.0, 0.0125, 0.3};
+    struct Caso {
+        int lastre;
+        double cavita, densitaLana;
+        ModuleSEA::AssorbimentoBande alfa;
+        double f0, seaDRw, tabellaDRw;
+    };
+    const Caso casi[] = {
+        {2,
+         100,
+         60,
+         {0.18, 0.28, 0.41, 0.54, 0.66, 0.78, 0.86, 0.9, 0.92, 0.92, 0.92, 0.93, 0.95, 0.97, 0.98, 0.98, 0.99,
+          0.99, 0.99},
+         41.63,
+         25,
+         7.0},
+        {1,
+         50,
+         24,
+         {0.27, 0.27, 0.27, 0.54, 0.54, 0.54, 0.94, 0.94, 0.94, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         82.52,
+         15,
+         6.58},
+    };
+    for (const Caso& c : casi) {
+        IngressoControparete in;
+        in.modello = ModelloControparete::ControplaccaggioOssatura;
+        in.Text8 = 1;
+        in.Text25 = base->IndiceRw;
+        in.MassaBase = 460;
+        for (int b = 0; b < kBandCount; ++b)
+            in.Text13[static_cast<std::size_t>(b)] = base->SpettroRisultato[b];
+        in.SpessoreIntercSEA = c.cavita;
+        in.rivestimento.righe = c.lastre;
+        for (int i = 0; i < c.lastre; ++i)
+            in.rivestimento.strati[static_cast<std::size_t>(i)] = cartongesso;
+        StratoFibrosoSEA lana;
+        lana.Spessore = c.cavita;
+        lana.Densita = c.densitaLana;
+        lana.Assorbimento = c.alfa;
+        in.intercapedine.fibraVisibile[0] = true;
+        in.intercapedine.StratiFibraIntercSEA[0] = lana;
+        in.intercapedine.spessoreFibra[0] = c.cavita;
+        const auto r = CalcolaControparete(in);
+        ASSERT_TRUE(r);
+        const double f0 = FrequenzaRisonanzaControparete(c.cavita / 1000, 460, 8.5 * c.lastre);
+        EXPECT_NEAR(f0, c.f0, 0.01);
+        EXPECT_NEAR(DeltaRwRisonanza(f0, base->IndiceRw), c.tabellaDRw, 0.01);
+        EXPECT_EQ(r->IndiceDeltaRw, c.seaDRw);
+    }
 }

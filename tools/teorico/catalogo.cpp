@@ -4,6 +4,7 @@
 
 #include "vorn/models/double_wall.h"
 #include "vorn/models/impact_floor.h"
+#include "vorn/models/lining_table.h"
 #include "vorn/models/sea_lining_ceiling.h"
 #include "vorn/models/single_wall.h"
 #include "vorn/rules/layer_records.h"
@@ -34,6 +35,11 @@ QString u8(const char* s) {
 
 QVariant decimo(double x) {
     return std::nearbyint(x * 10) / 10;
+}
+
+// One decimal with the comma, for a description in Italian.
+QString unaCifra(double x) {
+    return QString::number(x, 'f', 1).replace(u'.', u',');
 }
 
 // A leaf of catalogue sheets, one of each name.
@@ -402,7 +408,7 @@ std::expected<Collezione, QString> collezioneContropareti(const Materiali& m) {
             in.Text13[b] = spettroBase->SpettroRisultato[static_cast<int>(b)];
         in.SpessoreIntercSEA = k.intercapedine;
         QStringList lastre;
-        double massa = 0, spessore = k.intercapedine;
+        double massa = 0, massaLastre = 0, spessore = k.intercapedine;
         in.rivestimento.righe = static_cast<int>(k.lastre.size());
         for (std::size_t i = 0; i < k.lastre.size(); ++i) {
             const auto it = m.strutturali.find(u8(k.lastre[i]));
@@ -410,7 +416,7 @@ std::expected<Collezione, QString> collezioneContropareti(const Materiali& m) {
                 return std::unexpected(nome + u8(": material not in the catalogue: ") + u8(k.lastre[i]));
             in.rivestimento.strati[i] = stratoSEA(it->second);
             lastre << u8(k.lastre[i]);
-            massa += in.rivestimento.strati[i].Spessore * in.rivestimento.strati[i].Densita / 1000.0;
+            massaLastre += in.rivestimento.strati[i].Spessore * in.rivestimento.strati[i].Densita / 1000.0;
             spessore += in.rivestimento.strati[i].Spessore;
         }
         const auto fibra = m.fibrosi.find(u8(k.fibra));
@@ -426,31 +432,47 @@ std::expected<Collezione, QString> collezioneContropareti(const Materiali& m) {
         in.intercapedine.StratiFibraIntercSEA[0] = lana;
         in.intercapedine.spessoreFibra[0] = f.Spessore;
         in.intercapedine.nomeFibra[0] = f.NomeMateriale.toStdString();
-        massa += f.Spessore * f.Densita / 1000.0;
-        const auto r = models::CalcolaControparete(in);
-        if (!r || !r->metodoSEA)
+        massa = massaLastre + f.Spessore * f.Densita / 1000.0;
+        // What the SEA lining model would credit, set beside the shipped value.
+        const auto sea = models::CalcolaControparete(in);
+        if (!sea || !sea->metodoSEA)
             return std::unexpected(nome + u8(": model failed"));
+        const double f0 =
+            models::FrequenzaRisonanzaControparete(k.intercapedine / 1000.0, base->massa, massaLastre);
+        if (!(f0 > 0))
+            return std::unexpected(nome + u8(": resonance frequency not computable"));
+        const double DRw = models::DeltaRwRisonanza(f0, spettroBase->IndiceRw);
         const QString descrizione =
-            u8("Controparete su telaio metallico: ") + lastre.join(u8(" + ")) + u8(", intercapedine ") +
-            QString::number(k.intercapedine) + u8(" mm con ") + f.NomeMateriale + u8(". Parete di base: ") +
-            base->nomi.first() + u8(" (Rw ") + QString::number(std::nearbyint(spettroBase->IndiceRw)) +
-            u8(" dB). Valori calcolati, non misurati.");
+            u8("Controparete su telaio metallico: ") + lastre.join(u8(" + ")) + u8(" (") +
+            unaCifra(massaLastre) + u8(" kg/m²), intercapedine ") + QString::number(k.intercapedine) +
+            u8(" mm con ") + f.NomeMateriale + u8(". Parete di base: ") + base->nomi.first() + u8(" (") +
+            unaCifra(base->massa) + u8(" kg/m², Rw ") +
+            QString::number(std::nearbyint(spettroBase->IndiceRw)) +
+            u8(" dB). f0 = 160 √(0,111/d · (1/m'1 + 1/m'2)) = ") + unaCifra(f0) +
+            u8(" Hz. Solo l'indice: le bande non sono calcolate. Valori calcolati, non misurati.");
+        const QString info =
+            u8("Il modello SEA della controparete su telaio metallico (n = 1) darebbe ΔRw ") +
+            unaCifra(sea->IndiceDeltaRw) +
+            u8(" dB, molto sopra la tabella: non usato. Nessun valore di laboratorio "
+               "pubblicato trovato per confronto.");
         QVector<QVariant> riga{nome,
                                u8("contropareti"),
                                u8("calcolato"),
                                QVariant(),
-                               u8("Calcolo ZUMAROpro Vorn: controparete su telaio metallico [SEA], n = 1"),
+                               u8("Calcolo ZUMAROpro: EN 12354-1, Allegato D, Tabella D.1 (ΔRw dalla "
+                                  "frequenza di risonanza e dall'Rw della parete di base)"),
                                QVariant(),
                                descrizione,
-                               u8("Nessun valore di laboratorio pubblicato trovato per confronto."),
+                               info,
                                QVariant(),
                                decimo(massa),
                                decimo(spessore),
-                               decimo(r->IndiceDeltaRw),
+                               decimo(DRw),
                                QVariant(),
                                QVariant()};
-        for (const double x : r->SpettroDeltaR)
-            riga << decimo(x);
+        // The table gives no band values: each band is stored as not computed.
+        for (int b = 0; b < acoustics::kBandCount; ++b)
+            riga << QVariant();
         c.righe << riga;
     }
     return c;
