@@ -44,19 +44,27 @@ Record record(const QString& file, const QString& tabella, const QString& nome) 
     return r.value_or(Record{});
 }
 
-// Every calculated window says so, names its model and stands within 3 dB of
-// the published value it cites. The glazing relations rate 4-20-4 at
-// 12 lg 20 + 17 = 32.6 dB, 6-16-6 at 34.7 dB and 10-20-6 at 36.2 dB; the
-// cited values are 30, 32 and 37 dB.
-TEST(VetrateCalcolate, SayTheyAreCalculatedAndAgreeWithPublishedValues) {
+// Every calculated window says so and names its model. Where it cites a published
+// value (a glazier's table: Rw, Rw + C and Rw + Ctr), it stands within 2 dB of Rw
+// and 3 dB of Ctr, or says by how much it misses. The glazing relation rates 4-20-4
+// at 12 lg 20 + 17 = 32.6 dB, 6-16-6 at 34.7 and 10-20-6 at 36.2 (published 30, 32
+// and 37, Ctr -4, -2, -2): the first two miss Rw by 3 dB on the unsafe side. Fault
+// mended: the records gave the published Rw alone and said nothing of the miss.
+TEST(VetrateCalcolate, SayTheyAreCalculatedAndHowFarFromThePublishedValues) {
     const QStringList nomi = NomiRecord(kVetrate, s("ZUMAROpro - Vetrate calcolate"));
     for (const char* atteso :
          {"Vetro float 4 mm", "Vetro float 6 mm", "Vetro float 8 mm", "Vetro float 10 mm",
           "Vetro stratificato", "Vetrocamera 4-12-4", "Vetrocamera 4-16-4", "Vetrocamera 6-16-4",
           "Vetrocamera 8-16-4", "Vetrocamera 10-12-6"})
         EXPECT_EQ(nomi.filter(s(atteso)).size(), 1) << atteso;
+    struct Pubblicato {
+        const char* nome;
+        double Rw, C, Ctr;
+    };
+    const Pubblicato pubblicati[] = {{"4-20-4", 30, 0, -4}, {"6-16-6", 32, 0, -2}, {"10-20-6", 37, -1, -2}};
     int confronti = 0;
-    const QRegularExpression pubblicato(s("Rw ([0-9.]+) dB \\((.+)\\)"));
+    const QRegularExpression pubblicato(
+        s("Rw ([0-9.]+) dB, C (-?[0-9.]+) dB, Ctr (-?[0-9.]+) dB \\((.+)\\)\\."));
     for (const QString& nome : nomi) {
         const Record r = record(kVetrate, s("ZUMAROpro - Vetrate calcolate"), nome);
         const auto campo = CampiDi(r);
@@ -64,20 +72,47 @@ TEST(VetrateCalcolate, SayTheyAreCalculatedAndAgreeWithPublishedValues) {
         EXPECT_TRUE(campo(s("Ente di prova")).toString().startsWith(s("Calcolo ZUMAROpro Vorn: ")));
         EXPECT_TRUE(campo(s("Descrizione")).toString().contains(s("non misurati")));
         const double Rw = campo(s("Rw (dB)")).toDouble();
+        const double Ctr = campo(s("Ctr (dB)")).toDouble();
         // Single panes 4..10 mm and double glazing 4-12-4..10-20-6: 29-37 dB is the
         // span of glazing without acoustic interlayers.
         EXPECT_GE(Rw, 28) << nome.toStdString();
         EXPECT_LE(Rw, 38) << nome.toStdString();
-        const auto m = pubblicato.match(campo(s("Informazione addizionale")).toString());
-        if (m.hasMatch()) {
-            ++confronti;
-            EXPECT_NEAR(Rw, m.captured(1).toDouble(), 3.0) << nome.toStdString();
-            EXPECT_FALSE(m.captured(2).isEmpty());
-        }
         for (int b = 0; b < kBande; ++b)
             EXPECT_FALSE(campo(CampoBanda(s("R - "), b)).isNull()) << nome.toStdString() << " band " << b;
+        const QString info = campo(s("Informazione addizionale")).toString();
+        const auto m = pubblicato.match(info);
+        if (!m.hasMatch())
+            continue;
+        ++confronti;
+        const Pubblicato* p = nullptr;
+        for (const Pubblicato& q : pubblicati)
+            if (nome.contains(s(q.nome)))
+                p = &q;
+        ASSERT_NE(p, nullptr) << nome.toStdString();
+        EXPECT_EQ(m.captured(1).toDouble(), p->Rw);
+        EXPECT_EQ(m.captured(2).toDouble(), p->C);
+        EXPECT_EQ(m.captured(3).toDouble(), p->Ctr);
+        EXPECT_TRUE(m.captured(4).contains(s("glasscraftglass.com"))) << info.toStdString();
+        const bool RwEntro = std::abs(Rw - p->Rw) <= 2, CtrEntro = std::abs(Ctr - p->Ctr) <= 3;
+        EXPECT_EQ(info.contains(s("non resta entro i limiti")), !RwEntro || !CtrEntro) << info.toStdString();
+        if (!RwEntro) {
+            EXPECT_TRUE(info.contains(s("Rw calcolato %1 dB, %2 dB %3 il valore pubblicato")
+                                          .arg(Rw)
+                                          .arg(std::abs(Rw - p->Rw))
+                                          .arg(Rw > p->Rw ? s("sopra") : s("sotto"))))
+                << info.toStdString();
+        }
+        if (!CtrEntro) {
+            EXPECT_TRUE(info.contains(s("Ctr calcolato %1 dB, %2 dB %3 il valore pubblicato")
+                                          .arg(Ctr)
+                                          .arg(std::abs(Ctr - p->Ctr))
+                                          .arg(Ctr > p->Ctr ? s("sopra") : s("sotto"))))
+                << info.toStdString();
+        }
+        // An unsafe Rw sends the user to the published value.
+        EXPECT_EQ(info.contains(s("in facciata usare il valore pubblicato")), Rw - p->Rw > 2);
     }
-    EXPECT_GE(confronti, 3);
+    EXPECT_EQ(confronti, 3);
 }
 
 // A facade 4 m x 2.7 m of the shipped 200 mm concrete wall with two shipped

@@ -74,8 +74,10 @@ QStringList campiBande(const char* prefisso) {
 // ---- Windows -----------------------------------------------------------------
 
 // A value measured in a laboratory and published, set beside the calculated one.
+// The glazier's table gives Rw, Rw + C and Rw + Ctr; C and Ctr here are the terms.
 struct Pubblicato {
     double Rw;
+    double C, Ctr;
     const char* fonte;
 };
 
@@ -123,7 +125,7 @@ const std::vector<Vetrata>& vetrate() {
          {"Vetro float 4 mm"},
          {"Vetro float 4 mm"},
          20,
-         Pubblicato{30, kFonteVetrocamera}},
+         Pubblicato{30, 0, -4, kFonteVetrocamera}},
         {"ZUMAROpro calcolato - Vetrocamera 6-16-4 mm",
          "Vetrocamera",
          18,
@@ -136,7 +138,7 @@ const std::vector<Vetrata>& vetrate() {
          {"Vetro float 6 mm"},
          {"Vetro float 6 mm"},
          16,
-         Pubblicato{32, kFonteVetrocamera}},
+         Pubblicato{32, 0, -2, kFonteVetrocamera}},
         {"ZUMAROpro calcolato - Vetrocamera 8-16-4 mm",
          "Vetrocamera",
          18,
@@ -155,7 +157,7 @@ const std::vector<Vetrata>& vetrate() {
          {"Vetro float 10 mm"},
          {"Vetro float 6 mm"},
          20,
-         Pubblicato{37, kFonteVetrocamera}},
+         Pubblicato{37, -1, -2, kFonteVetrocamera}},
         {"ZUMAROpro calcolato - Vetrocamera 8,8-16-4 mm (1 lastra stratificata)",
          "Vetrocamera (1 lastra stratificata)",
          20,
@@ -186,6 +188,33 @@ models::VerificaRelazione verificaParete(const char* sottotipo, double spessore,
 
 models::VerificaRelazione verificaVetro(const Vetrata& v, double spessore, bool& rifiutato) {
     return verificaParete(v.sottotipo, spessore, v.intercapedine, rifiutato);
+}
+
+// The calculated glazing beside the published one: Rw within 2 dB and Ctr within
+// 3 dB, or the record says by how much and on which side the relation misses.
+QString confronto(const Pubblicato& p, int relazione, double Rw, double Ctr) {
+    const auto numero = [](double x) { return QString::number(x); };
+    QString t = u8("Valore pubblicato per confronto: Rw ") + numero(p.Rw) + u8(" dB, C ") + numero(p.C) +
+                u8(" dB, Ctr ") + numero(p.Ctr) + u8(" dB (la tabella dà Rw + C = ") + numero(p.Rw + p.C) +
+                u8(" dB e Rw + Ctr = ") + numero(p.Rw + p.Ctr) + u8(" dB; ") + u8(p.fonte) + u8(").");
+    const double dRw = Rw - p.Rw, dCtr = Ctr - p.Ctr;
+    const bool RwFuori = std::abs(dRw) > 2, CtrFuori = std::abs(dCtr) > 3;
+    if (!RwFuori && !CtrFuori)
+        return t + u8(" Il calcolo resta entro 2 dB per Rw ed entro 3 dB per Ctr.");
+    t += u8(" Il calcolo (la relazione sperimentale ") + numero(relazione) +
+         u8(", che dipende solo dalla massa delle lastre e non dall'intercapedine, e lo spettro del modello "
+            "a doppia lastra, con la risonanza massa-aria-massa di un'intercapedine vuota) non resta entro i "
+            "limiti:");
+    if (RwFuori)
+        t += u8(" Rw calcolato ") + numero(Rw) + u8(" dB, ") + numero(std::abs(dRw)) +
+             (dRw > 0 ? u8(" dB sopra il valore pubblicato, a sfavore di sicurezza;")
+                      : u8(" dB sotto il valore pubblicato;"));
+    if (CtrFuori)
+        t += u8(" Ctr calcolato ") + numero(Ctr) + u8(" dB, ") + numero(std::abs(dCtr)) +
+             (dCtr > 0 ? u8(" dB sopra il valore pubblicato, a sfavore di sicurezza;")
+                       : u8(" dB sotto il valore pubblicato;"));
+    t.chop(1);
+    return t + (dRw > 2 ? u8("; in facciata usare il valore pubblicato.") : u8("."));
 }
 
 QStringList intestazioneProva() {
@@ -241,8 +270,8 @@ std::expected<Collezione, QString> collezioneVetrate(const Materiali& m) {
                        QString::number(kAltezzaVetro, 'f', 2) + u8(" m. Valori calcolati, non misurati.");
         QString info = u8("Nessun valore di laboratorio pubblicato trovato per confronto.");
         if (v.pubblicato)
-            info = u8("Valore pubblicato per confronto: Rw ") + QString::number(v.pubblicato->Rw) +
-                   u8(" dB (") + u8(v.pubblicato->fonte) + u8(")");
+            info = confronto(*v.pubblicato, v.relazione, std::nearbyint(r->IndiceRw),
+                             std::nearbyint(r->AdattamentoCtr));
         const QString ente = u8("Calcolo ZUMAROpro Vorn: ") + u8(v.sottotipo) +
                              u8(" [relazione sperimentale ") + QString::number(v.relazione) + u8("]");
         QVector<QVariant> riga{nome,
