@@ -15,6 +15,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -329,6 +330,53 @@ TEST(CalcoliDaDatiForniti, QexFacciataDaSorgenteDiTrafficoFornita) {
     EXPECT_NEAR(r.LivelloL2, LpA - RwCtr, 2.0);
     EXPECT_GT(r.LivelloL2, 25);
     EXPECT_LT(r.LivelloL2, 45);
+}
+
+// Every calculated record names its picture, drawn at build time with the element
+// window's cross-section into the pictures' folder of its category, so the pickers
+// show what was built and not the "missing picture" placeholder. Fault mended: the
+// records named no picture.
+TEST(CollezioniCalcolate, EachRecordHasItsCrossSectionPicture) {
+    const QDir immagini(qEnvironmentVariable("SUITE_BIN_DIR") + s("/immagine"));
+    const QImage segnaposto(immagini.filePath(s("senza.jpg")));
+    ASSERT_FALSE(segnaposto.isNull());
+    const struct {
+        const char* cartella;
+        const char* nome;
+        int minimo;
+    } collezioni[] = {
+        {"Infissi", "ZUMAROpro - Vetrate calcolate", 10},
+        {"Strati aggiuntivi orizzontali (DLw)", "ZUMAROpro - Massetti galleggianti calcolati", 6},
+        {"Strati aggiuntivi verticali (DRw)", "ZUMAROpro - Contropareti calcolate", 5},
+    };
+    for (const auto& c : collezioni) {
+        const QString file = elementi(c.cartella) + s("/") + s(c.nome) + s(".db");
+        const QStringList nomi = NomiRecord(file, s(c.nome));
+        EXPECT_GE(nomi.size(), c.minimo) << c.nome;
+        for (const QString& nome : nomi) {
+            const Record r = record(file, s(c.nome), nome);
+            const QString immagine = CampiDi(r)(s("Immagine")).toString();
+            EXPECT_EQ(immagine, nome + s(".png"));
+            EXPECT_EQ(NomeImmagineNudo(immagine), immagine) << immagine.toStdString();
+            const QImage figura(immagini.filePath(s(c.cartella) + s("/") + immagine));
+            ASSERT_FALSE(figura.isNull()) << immagine.toStdString();
+            EXPECT_NE(figura.size(), segnaposto.size());
+            EXPECT_GT(figura.width(), 200);
+            // Drawn, not blank: the section's outline and callouts are dark.
+            int scuri = 0;
+            for (int y = 0; y < figura.height(); y += 2)
+                for (int x = 0; x < figura.width(); x += 2)
+                    scuri += qGray(figura.pixel(x, y)) < 128;
+            EXPECT_GT(scuri, 50) << immagine.toStdString();
+        }
+    }
+    // The layer picker of Pirn resolves a lining's picture inside its category's folder.
+    const QString linings =
+        elementi("Strati aggiuntivi verticali (DRw)/ZUMAROpro - Contropareti calcolate.db");
+    const QString nome = NomiRecord(linings, s("ZUMAROpro - Contropareti calcolate")).first();
+    const Record r = record(linings, s("ZUMAROpro - Contropareti calcolate"), nome);
+    const VistaStruttura v = VistaStrato(CampiDi(r), TipoStruttura::DRw, true, false);
+    EXPECT_EQ(v.immagine, s("Strati aggiuntivi verticali (DRw)/") + nome + s(".png"));
 }
 
 // A data folder seeded before the calculated collections shipped: the next

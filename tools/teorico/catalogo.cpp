@@ -24,6 +24,14 @@ using rules::services::DbRecord;
 namespace {
 
 using Catalogo = tabella_materiali::CatalogoMateriali;
+namespace disegno = vorn::window::disegno;
+
+// The bands of a leaf's sheets, unfilled as the element window draws them.
+void aggiungiLastra(std::vector<disegno::Banda>& bande, const std::vector<models::RigaStrato>& righe) {
+    for (const auto& r : righe)
+        for (int c = 0; c < r.conteggio; ++c)
+            bande.push_back({r.materiale.Spessore, disegno::colore::Nessuno});
+}
 
 struct Materiali {
     Catalogo strutturali, fibrosi, resilienti;
@@ -217,6 +225,9 @@ QString confronto(const Pubblicato& p, int relazione, double Rw, double Ctr) {
     return t + (dRw > 2 ? u8("; in facciata usare il valore pubblicato.") : u8("."));
 }
 
+// The position of "Immagine" in intestazioneProva().
+constexpr int kCampoImmagine = 8;
+
 QStringList intestazioneProva() {
     return {u8("Nome"),          u8("Parola chiave"),       u8("Certificato"), u8("Data Prova"),
             u8("Ente di prova"), u8("Società richiedente"), u8("Descrizione"), u8("Informazione addizionale"),
@@ -291,7 +302,15 @@ std::expected<Collezione, QString> collezioneVetrate(const Materiali& m) {
                                decimo(r->AdattamentoCtr)};
         for (const double x : r->SpettroRisultato)
             riga << decimo(x);
+        riga[kCampoImmagine] = fileImmagine(nome);
         c.righe << riga;
+        Sezione sezione{doppia ? disegno::Forma::Doppia : disegno::Forma::Singola, {}};
+        aggiungiLastra(sezione.bande, l1->righe);
+        if (doppia) {
+            sezione.bande.push_back({v.intercapedine, disegno::colore::Bianco});
+            aggiungiLastra(sezione.bande, l2->righe);
+        }
+        c.sezioni.push_back(std::move(sezione));
     }
     return c;
 }
@@ -355,7 +374,14 @@ std::expected<Collezione, QString> collezioneMassetti(const Materiali& m) {
                                QVariant()};
         for (const double x : r->SpettroDeltaL)
             riga << decimo(x);
+        riga[kCampoImmagine] = fileImmagine(nome);
         c.righe << riga;
+        // Screed on top, then the resilient layer and the base floor.
+        Sezione sezione{disegno::Forma::SolaioDoppio, {}};
+        aggiungiLastra(sezione.bande, massetto->righe);
+        sezione.bande.push_back({s.Spessore, disegno::colore::Resiliente});
+        aggiungiLastra(sezione.bande, base->righe);
+        c.sezioni.push_back(std::move(sezione));
     }
     return c;
 }
@@ -502,7 +528,18 @@ std::expected<Collezione, QString> collezioneContropareti(const Materiali& m) {
         // The table gives no band values: each band is stored as not computed.
         for (int b = 0; b < acoustics::kBandCount; ++b)
             riga << QVariant();
+        riga[kCampoImmagine] = fileImmagine(nome);
         c.righe << riga;
+        // Base wall, the air left in the cavity, the wool, then the boards.
+        Sezione sezione{disegno::Forma::Controplaccaggio, {}};
+        sezione.bande.push_back({base->spessore, disegno::colore::Bianco, true, true});
+        if (k.intercapedine > f.Spessore)
+            sezione.bande.push_back({k.intercapedine - f.Spessore, disegno::colore::Bianco});
+        sezione.bande.push_back({f.Spessore, disegno::colore::Fibroso});
+        for (int i = 0; i < in.rivestimento.righe; ++i)
+            sezione.bande.push_back(
+                {in.rivestimento.strati[static_cast<std::size_t>(i)].Spessore, disegno::colore::Nessuno});
+        c.sezioni.push_back(std::move(sezione));
     }
     return c;
 }
@@ -516,6 +553,10 @@ QByteArray campoTsv(const QVariant& v) {
 }
 
 } // namespace
+
+QString fileImmagine(const QString& nomeRecord) {
+    return nomeRecord + u8(".png");
+}
 
 std::expected<std::vector<Collezione>, QString> calcolaCollezioni(const QString& materiali) {
     Materiali m;

@@ -4,6 +4,8 @@
 // from the shipped material catalogue, and its test fields say so (the
 // laboratory field names the model, the description its inputs).
 
+#include "vorn/window/form1_drawing_layout.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,13 +19,26 @@ namespace catalogo {
 // One collection file: its folder below Databases/Database, its name (file
 // and table), the table of the experimental database whose layout it takes,
 // and its rows, one value per header field (an invalid QVariant is Null).
+// The cross-section of one record, as the element window draws it: its kind
+// and its bands in drawing order (thicknesses in mm).
+struct Sezione {
+    vorn::window::disegno::Forma forma = vorn::window::disegno::Forma::Nessuna;
+    std::vector<vorn::window::disegno::Banda> bande;
+};
+
 struct Collezione {
     QString cartella;
     QString nome;
     QString tabella;
     QStringList intestazione;
     QVector<QVector<QVariant>> righe;
+    // One per row: the picture whose file name the row's "Immagine" field holds,
+    // drawn into the pictures' folder of the collection's category.
+    std::vector<Sezione> sezioni;
 };
+
+// The file name of a record's picture.
+[[nodiscard]] QString fileImmagine(const QString& nomeRecord);
 
 // Windows, floating screeds and wall linings computed from the material database at `materiali`.
 [[nodiscard]] std::expected<std::vector<Collezione>, QString> calcolaCollezioni(const QString& materiali);

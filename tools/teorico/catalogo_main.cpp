@@ -1,21 +1,50 @@
 // zumaro_catalogo --materials Database.db --schema Database_sperimentale/schema.sql
-//                 --work DIR --out Databases/Database
+//                 --work DIR --out Databases/Database [--images bin/immagine]
 // Computes the collections of calculated windows, floating screeds and wall linings and
-// writes each as <out>/<folder>/<name>.db (its table source kept in DIR).
+// writes each as <out>/<folder>/<name>.db (its table source kept in DIR); with --images,
+// draws each record's cross-section as <images>/<folder>/<record>.png.
 
 #include "tools/builder.h"
 #include "tools/teorico/catalogo.h"
 
 #include "platform/runtime/save.h"
+#include "vorn/window/form1_drawing_paint.h"
 
-#include <QtCore/QCoreApplication>
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QTextStream>
+#include <QtGui/QGuiApplication>
+
+namespace {
+
+namespace disegno = vorn::window::disegno;
+
+// The picture the element window and the reports draw: the section to scale,
+// the numbered callouts and the dimension line.
+std::expected<QByteArray, QString> disegnaSezione(const catalogo::Sezione& sezione) {
+    double totale = 0;
+    for (const disegno::Banda& b : sezione.bande)
+        totale += b.mm;
+    disegno::Quadro q;
+    q.forma = sezione.forma;
+    q.schema = disegno::calcolaSchema(q.forma, sezione.bande, totale);
+    if (!q.schema)
+        return std::unexpected(QStringLiteral("section cannot be drawn"));
+    const auto parti = disegno::immagineParti(
+        q, {disegno::Parte::Figura, disegno::Parte::Striscia, disegno::Parte::Quota}, 96);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (parti.immagine.isNull() || !buffer.open(QIODevice::WriteOnly) || !parti.immagine.save(&buffer, "PNG"))
+        return std::unexpected(QStringLiteral("picture cannot be encoded"));
+    return png;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QTextStream err(stderr);
-    QString materiali, schema, lavoro, uscita;
+    QString materiali, schema, lavoro, uscita, immagini;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i + 1 < args.size(); i += 2) {
         const QString& a = args[i];
@@ -27,6 +56,8 @@ int main(int argc, char** argv) {
             lavoro = args[i + 1];
         else if (a == u"--out")
             uscita = args[i + 1];
+        else if (a == u"--images")
+            immagini = args[i + 1];
         else {
             err << "zumaro_catalogo: unknown option " << a << "\n";
             return 2;
@@ -63,6 +94,22 @@ int main(int argc, char** argv) {
         if (const auto fatto = datagen::buildDatabase(ricetta); !fatto) {
             err << "zumaro_catalogo: " << fatto.error() << "\n";
             return 1;
+        }
+        if (immagini.isEmpty())
+            continue;
+        const QString cartellaImmagini = QDir(immagini).filePath(c.cartella);
+        QDir().mkpath(cartellaImmagini);
+        for (qsizetype i = 0; i < c.righe.size(); ++i) {
+            const QString nome = c.righe[i][0].toString();
+            const auto png = disegnaSezione(c.sezioni.at(static_cast<std::size_t>(i)));
+            const QString file = QDir(cartellaImmagini).filePath(catalogo::fileImmagine(nome));
+            if (!png || !runtime::saveFile(
+                            file.toStdString(),
+                            std::string_view(png->constData(), static_cast<std::size_t>(png->size())))) {
+                err << "zumaro_catalogo: cannot draw " << file << (png ? QString() : u": " + png.error())
+                    << "\n";
+                return 1;
+            }
         }
     }
     return 0;
