@@ -103,6 +103,8 @@ public:
     [[nodiscard]] QString bandHeading() const { return g_.Label1->text(); }
     [[nodiscard]] QString valueHeading() const { return g_.Label2->text(); }
     [[nodiscard]] QString title() const { return g_.Frame1->title(); }
+    // The value box of band b (0 = 50 Hz).
+    [[nodiscard]] QString value(int b) const { return g_.Text1[b]->text(); }
     // 1 Excel, 2 copy.
     void press(int button) { g_.Toolbar1_ButtonClick(button); }
     [[nodiscard]] bool canPress(int button) const { return g_.Toolbar1->button(button)->isEnabled(); }

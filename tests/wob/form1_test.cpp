@@ -221,6 +221,27 @@ TEST_F(WobWindow, PositionsKeepWhatWasTyped) {
     EXPECT_EQ(form->form2()->windowTitle(), form->stato().Messaggi(20));
 }
 
+// A band without a receiving level is not computed: its box in the results stays
+// empty, as its point is missing from the chart. Fault mended: 50..80 Hz with a
+// reverberation time alone showed R' of some 105 dB.
+TEST_F(WobWindow, UnmeasuredBandStaysEmptyInTheResults) {
+    misuraAerea();
+    for (int b = 0; b < 3; ++b)
+        page().typeReceiving(b, QStringLiteral("0"));
+    page().press(5);
+    EXPECT_TRUE(boxes.requests().empty());
+    page().press(7);
+    Form2* g = form->form2();
+    ASSERT_TRUE(g);
+    const wobtest::GraphPage vista(*g);
+    for (int b = 0; b < 3; ++b) {
+        EXPECT_TRUE(vista.value(b).isEmpty()) << b;
+        EXPECT_EQ(form->stato().SpettroIndice[static_cast<std::size_t>(b)], 0) << b;
+    }
+    EXPECT_FALSE(vista.value(Hz100).isEmpty());
+    EXPECT_EQ(vista.result(), QStringLiteral("50 dB"));
+}
+
 TEST_F(WobWindow, CalculateShowAndCopyAirborne) {
     misuraAerea();
     page().press(5);
