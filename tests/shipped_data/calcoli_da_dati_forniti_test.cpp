@@ -20,6 +20,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 
 using namespace pirn::engine;
 using namespace pirn::window;
@@ -368,6 +369,21 @@ TEST(CollezioniCalcolate, EachRecordHasItsCrossSectionPicture) {
                 for (int x = 0; x < figura.width(); x += 2)
                     scuri += qGray(figura.pixel(x, y)) < 128;
             EXPECT_GT(scuri, 50) << immagine.toStdString();
+        }
+    }
+    // The starter set of calculated walls and floors: each picture lies in the folder
+    // of its table, where the structure picker looks for it.
+    const QString teorico = elementi("Database_teorico.db");
+    for (const auto& [tabella, cartella, impatto] :
+         {std::tuple{"Potere_fonoisolante", "Partizioni verticali (Rw)", false},
+          std::tuple{"Livello_calpestio", "Partizioni orizzontali (Lnw)", true}}) {
+        const QStringList nomi = NomiRecord(teorico, s(tabella)).filter(s("ZUMAROpro - "));
+        EXPECT_GE(nomi.size(), 2) << tabella;
+        for (const QString& nome : nomi) {
+            const Record r = record(teorico, s(tabella), nome);
+            const VistaStruttura v = VistaBase(CampiDi(r), impatto);
+            EXPECT_EQ(v.immagine, s(cartella) + s("/") + nome + s(".png"));
+            EXPECT_FALSE(QImage(immagini.filePath(v.immagine)).isNull()) << v.immagine.toStdString();
         }
     }
     // The layer picker of Pirn resolves a lining's picture inside its category's folder.

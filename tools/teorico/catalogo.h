@@ -4,7 +4,7 @@
 // from the shipped material catalogue, and its test fields say so (the
 // laboratory field names the model, the description its inputs).
 
-#include "vorn/window/form1_drawing_layout.h"
+#include "tools/teorico/sezione_png.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,12 +19,7 @@ namespace catalogo {
 // One collection file: its folder below Databases/Database, its name (file
 // and table), the table of the experimental database whose layout it takes,
 // and its rows, one value per header field (an invalid QVariant is Null).
-// The cross-section of one record, as the element window draws it: its kind
-// and its bands in drawing order (thicknesses in mm).
-struct Sezione {
-    vorn::window::disegno::Forma forma = vorn::window::disegno::Forma::Nessuna;
-    std::vector<vorn::window::disegno::Banda> bande;
-};
+using sezione_png::Sezione;
 
 struct Collezione {
     QString cartella;

@@ -8,38 +8,11 @@
 #include "tools/teorico/catalogo.h"
 
 #include "platform/runtime/save.h"
-#include "vorn/window/form1_drawing_paint.h"
+#include "tools/teorico/sezione_png.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
-
-namespace {
-
-namespace disegno = vorn::window::disegno;
-
-// The picture the element window and the reports draw: the section to scale,
-// the numbered callouts and the dimension line.
-std::expected<QByteArray, QString> disegnaSezione(const catalogo::Sezione& sezione) {
-    double totale = 0;
-    for (const disegno::Banda& b : sezione.bande)
-        totale += b.mm;
-    disegno::Quadro q;
-    q.forma = sezione.forma;
-    q.schema = disegno::calcolaSchema(q.forma, sezione.bande, totale);
-    if (!q.schema)
-        return std::unexpected(QStringLiteral("section cannot be drawn"));
-    const auto parti = disegno::immagineParti(
-        q, {disegno::Parte::Figura, disegno::Parte::Striscia, disegno::Parte::Quota}, 96);
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (parti.immagine.isNull() || !buffer.open(QIODevice::WriteOnly) || !parti.immagine.save(&buffer, "PNG"))
-        return std::unexpected(QStringLiteral("picture cannot be encoded"));
-    return png;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -98,16 +71,12 @@ int main(int argc, char** argv) {
         if (immagini.isEmpty())
             continue;
         const QString cartellaImmagini = QDir(immagini).filePath(c.cartella);
-        QDir().mkpath(cartellaImmagini);
         for (qsizetype i = 0; i < c.righe.size(); ++i) {
             const QString nome = c.righe[i][0].toString();
-            const auto png = disegnaSezione(c.sezioni.at(static_cast<std::size_t>(i)));
-            const QString file = QDir(cartellaImmagini).filePath(catalogo::fileImmagine(nome));
-            if (!png || !runtime::saveFile(
-                            file.toStdString(),
-                            std::string_view(png->constData(), static_cast<std::size_t>(png->size())))) {
-                err << "zumaro_catalogo: cannot draw " << file << (png ? QString() : u": " + png.error())
-                    << "\n";
+            if (const auto fatto = sezione_png::salva(c.sezioni.at(static_cast<std::size_t>(i)),
+                                                      cartellaImmagini, catalogo::fileImmagine(nome));
+                !fatto) {
+                err << "zumaro_catalogo: " << fatto.error() << "\n";
                 return 1;
             }
         }

@@ -259,6 +259,44 @@ models::VerificaRelazione relationCheck(const ElementDefinition& d, double spess
     };
 }
 
+namespace disegno = vorn::window::disegno;
+
+void aggiungiFoglia(std::vector<disegno::Banda>& bande, const LeafRows& foglia) {
+    for (const auto& r : foglia.righe)
+        for (int c = 0; c < r.conteggio; ++c)
+            bande.push_back({r.materiale.Spessore, disegno::colore::Nessuno});
+}
+
+// The section as the element window draws it for the same type; a floor computed
+// as a single plate is drawn as a floor.
+sezione_png::Sezione sezioneDi(const ElementDefinition& d, const QString& tipo, const LeafRows& p1,
+                               const LeafRows& p2, const Materials& m) {
+    sezione_png::Sezione s;
+    if (tipo == u"CALPESTIO") {
+        std::vector<disegno::Banda> resilienti;
+        for (const Layer& l : d.resilienti)
+            if (const auto it = m.resilienti.find(QString::fromUtf8(l.materiale)); it != m.resilienti.end())
+                for (int c = 0; c < l.conteggio; ++c)
+                    resilienti.push_back(
+                        {rules::toStratoResiliente(it->second).Spessore, disegno::colore::Resiliente});
+        const bool galleggiante = !p2.righe.empty() || !resilienti.empty();
+        s.forma = galleggiante ? disegno::Forma::SolaioDoppio : disegno::Forma::SolaioSingolo;
+        aggiungiFoglia(s.bande, p2);
+        s.bande.insert(s.bande.end(), resilienti.begin(), resilienti.end());
+        aggiungiFoglia(s.bande, p1);
+    } else if (tipo == u"SINGOLA") {
+        const bool solaio = QString::fromUtf8(d.nome).contains(u"Solaio");
+        s.forma = solaio ? disegno::Forma::SolaioSingolo : disegno::Forma::Singola;
+        aggiungiFoglia(s.bande, p1);
+    } else {
+        s.forma = disegno::Forma::Doppia;
+        aggiungiFoglia(s.bande, p1);
+        s.bande.push_back({d.cavita, d.opzione == 1 ? disegno::colore::Fibroso : disegno::colore::Bianco});
+        aggiungiFoglia(s.bande, p2);
+    }
+    return s;
+}
+
 std::expected<CalculatedElement, QString> calculateElement(const ElementDefinition& d, const Materials& m,
                                                            const rules::MessageTable& M) {
     const QString nome = QString::fromUtf8(d.nome);
@@ -373,13 +411,22 @@ std::expected<CalculatedElement, QString> calculateElement(const ElementDefiniti
     QString testo = *descrizione;
     if (d.nota)
         testo += QStringLiteral(" -- ") + QString::fromUtf8(d.nota);
-    const auto campi = teorico::campiRecord(*famiglia, testo, nome, v);
+    auto campi = teorico::campiRecord(*famiglia, testo, nome, v);
     if (!campi)
         return fallito(QStringLiteral("not a number: ") + campi.error());
-    return CalculatedElement{*famiglia, nome, *campi, indice};
+    for (auto& [campo, valore] : *campi)
+        if (campo == u"Immagine")
+            valore = QString(nome + QStringLiteral(".png"));
+    return CalculatedElement{*famiglia, nome, *campi, indice, sezioneDi(d, tipo, *p1, *p2, m)};
 }
 
 } // namespace
+
+QString cartellaImmagini(const teorico::Famiglia& famiglia) {
+    return famiglia.tabella == teorico::Tabella::LivelloCalpestio
+               ? QStringLiteral("Partizioni orizzontali (Lnw)")
+               : QStringLiteral("Partizioni verticali (Rw)");
+}
 
 std::vector<PublishedValue> publishedValues() {
     std::vector<PublishedValue> out;

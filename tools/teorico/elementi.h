@@ -3,6 +3,7 @@
 // built from the shipped material catalogue, computed by the element models
 // and described by the same code as a save from the element window.
 
+#include "tools/teorico/sezione_png.h"
 #include "vorn/teorico/archivio.h"
 
 #include <QString>
@@ -18,7 +19,13 @@ struct CalculatedElement {
     QString nome;
     vorn::teorico::Campi campi;
     double indice = 0; // Rw, or Ln,w for floors, as computed
+    // Its cross-section; the "Immagine" field names the file it is drawn into.
+    sezione_png::Sezione sezione;
 };
+
+// The pictures' folder of a family's table ("Partizioni verticali (Rw)" or
+// "Partizioni orizzontali (Lnw)"), as the pickers look for them.
+[[nodiscard]] QString cartellaImmagini(const vorn::teorico::Famiglia& famiglia);
 
 // A laboratory Rw published for the same construction as a starter element, and its source.
 struct PublishedValue {

@@ -1,21 +1,23 @@
 // zumaro_teorico --materials Database.db --messages InterfMess.db
-//                --template EMPTY.db --out Database_teorico.db
+//                --template EMPTY.db --out Database_teorico.db [--images bin/immagine]
 // Stores the suite's starter set of calculated elements in a copy of the
-// empty database; the descriptions are written in Italian.
+// empty database; the descriptions are written in Italian. With --images, draws
+// each element's cross-section into the pictures' folder of its table.
 
 #include "tools/teorico/elementi.h"
 
 #include "platform/dao/messages.h"
 
-#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QLocale>
 #include <QtCore/QTextStream>
+#include <QtGui/QGuiApplication>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QTextStream err(stderr);
-    QString materiali, messaggi, modello, uscita;
+    QString materiali, messaggi, modello, uscita, immagini;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i + 1 < args.size(); i += 2) {
         const QString& a = args[i];
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
             modello = args[i + 1];
         else if (a == u"--out")
             uscita = args[i + 1];
+        else if (a == u"--images")
+            immagini = args[i + 1];
         else {
             err << "zumaro_teorico: unknown option " << a << "\n";
             return 2;
@@ -50,6 +54,16 @@ int main(int argc, char** argv) {
     if (!scritti) {
         err << "zumaro_teorico: " << scritti.error() << "\n";
         return 1;
+    }
+    for (const teorico_iniziale::CalculatedElement& e : *insieme) {
+        if (immagini.isEmpty())
+            break;
+        const QString cartella = QDir(immagini).filePath(teorico_iniziale::cartellaImmagini(e.famiglia));
+        if (const auto fatto = sezione_png::salva(e.sezione, cartella, e.nome + QStringLiteral(".png"));
+            !fatto) {
+            err << "zumaro_teorico: " << fatto.error() << "\n";
+            return 1;
+        }
     }
     return 0;
 }
