@@ -249,12 +249,13 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
         QStringList cavita;
     };
     const QString lana = "Lana " + S() + " 50mm";
+    // The base element is layer 1, as the drawing and the Word report number it.
     const Caso casi[] = {
-        {1, "50", {"1: " + lana}},
-        {1, "75", {"1: " + m(218) + " " + S() + " 25mm", "2: " + lana}},
-        {1, "", {"1: " + lana}},
-        {1, "40", {"1: " + lana}},
-        {0, "30", {"1: " + m(218) + " " + S() + " 30mm"}},
+        {1, "50", {"2: " + lana}},
+        {1, "75", {"2: " + m(218) + " " + S() + " 25mm", "3: " + lana}},
+        {1, "", {"2: " + lana}},
+        {1, "40", {"2: " + lana}},
+        {0, "30", {"2: " + m(218) + " " + S() + " 30mm"}},
     };
     for (const char* tipo : {"CONTROPLACCAGGIO", "CONTROSOFFITTO"}) {
         const bool parete = tipo[6] == 'P';
@@ -270,9 +271,10 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
         for (const auto& k : casi) {
             c.tipo = k.tipo;
             c.profondita = QString::fromLatin1(k.profondita);
-            const int n = static_cast<int>(k.cavita.size());
+            const int n = static_cast<int>(k.cavita.size()) + 1;
             const QStringList atteso =
-                QStringList{m(parete ? 228 : 229), d.composta.parteOpaca, m(parete ? 409 : 410)} + k.cavita +
+                QStringList{m(parete ? 228 : 229), "1: " + d.composta.parteOpaca, m(parete ? 409 : 410)} +
+                k.cavita +
                 QStringList{QStringLiteral("%1: (Lato sx) Visco. ").arg(n + 1) + S() + " 2mm ",
                             QStringLiteral("%1: Cartongesso. ").arg(n + 2) + S() + " 12,5mm",
                             QStringLiteral("%1: Gesso. ").arg(n + 3) + S() + " 10mm"};

@@ -214,3 +214,123 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), out.filePath(p),
              QDir(dir).filePath(QStringLiteral("vorn_rapporto_") + QFileInfo(p).completeBaseName())});
 }
+
+// What a reader meets in one language: under English no Italian of the
+// program (captions saved by an Italian project included, names the user
+// typed kept), Italian that agrees in gender, a small element's figure named
+// for what it is, and the numbers of one report in one decimal form.
+TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
+    struct Caso {
+        const char* nome;
+        const char* lingua;
+        std::function<void(ReportPages&, Form1&)> prepara;
+        QStringList stampaSi, stampaNo, wordSi, wordNo;
+    };
+    auto facciata = [](ReportPages&, Form1& f) {
+        fixture::Form1Page page(f);
+        f.cal_facciata_Click();
+        page.useSingleNumbers(true);
+        page.useSingleNumbersForComponents(true);
+        page.typeBaseArea(QStringLiteral("10,8"));
+        page.typeBaseRw(QStringLiteral("50"));
+        page.typeComponentCount(QStringLiteral("2"));
+        page.typeComponentArea(1, QStringLiteral("1.5"));
+        page.typeComponentRw(1, QStringLiteral("30"));
+        page.typeComponentArea(2, QStringLiteral("-"));
+        page.typeComponentRw(2, QStringLiteral("32"));
+        page.calculate();
+    };
+    const std::vector<Caso> casi{
+        {"doppia_en",
+         "English",
+         [](ReportPages& t, Form1& f) {
+             f.TIPO_PARETE_DOPPIA_Click(0);
+             t.layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             t.layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             f.Toolbar1_ButtonClick(11);
+             // As an Italian project file brings them back: one caption as the program gave it, one renamed.
+             f.st.InfoProgetto[0][0] = QStringLiteral("Progetto");
+             f.st.InfoProgetto[1][0] = QStringLiteral("Scuola media");
+             f.st.InfoProgetto[0][2] = QStringLiteral("Commessa interna");
+             f.st.InfoProgetto[1][2] = QStringLiteral("42");
+         },
+         {QStringLiteral("Project: Scuola media"), QStringLiteral("Commessa interna: 42"),
+          QStringLiteral("Frequency [Hz]"), QStringLiteral("Shifted reference curve"),
+          QStringLiteral("Calculated results"), QStringLiteral("Rw (C; Ctr) = ")},
+         {QStringLiteral("Frequenza"), QStringLiteral("Progetto"), QStringLiteral("Curva di riferimento"),
+          QStringLiteral(".0 (")},
+         {QStringLiteral("Air gap"), QStringLiteral("Project"), QStringLiteral("Commessa interna")},
+         {QStringLiteral("Intercapedine d'aria"), QStringLiteral("Progetto"), QStringLiteral("Frequenza")}},
+        {"facciata_en",
+         "English",
+         facciata,
+         {QStringLiteral("Opaque part"), QStringLiteral("Component 1"), QStringLiteral("Dn,e,w 32")},
+         {QStringLiteral("parte opaca"), QStringLiteral("infisso")},
+         {QStringLiteral("Dn,e,w = 32")},
+         {QStringLiteral("Thickness: 0"), QStringLiteral("Spessore")}},
+        {"facciata_it",
+         "Italiano",
+         facciata,
+         {QStringLiteral("Parte Opaca"), QStringLiteral("Componente 1"), QStringLiteral("Dn,e,w 32")},
+         {QStringLiteral("infisso")},
+         {QStringLiteral("Dn,e,w = 32"), QStringLiteral("1,5")},
+         {QStringLiteral("Spessore: 0"), QStringLiteral("1.5")}},
+        {"controsoffitto_it",
+         "Italiano",
+         [](ReportPages&, Form1& f) {
+             f.mnuCalcoloControsoffittiScelta_Click(0);
+             f.st.MassaComponenti[0] = 300;
+             fixture::Form1Page(f).typeBaseRw(QStringLiteral("50"));
+             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
+             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
+                 f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
+             f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
+             f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
+             f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("200"));
+             f.Toolbar1_ButtonClick(11);
+         },
+         {QStringLiteral("Curva di riferimento traslata")},
+         {},
+         {QStringLiteral("del solaio base"), QStringLiteral("al solaio base")},
+         {QStringLiteral("della solaio base"), QStringLiteral("alla solaio base")}},
+    };
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    QStringList documenti;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        apri(QString::fromLatin1(c.lingua));
+        c.prepara(*this, *form);
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        const QStringList f = esporta(QString::fromLatin1(c.nome));
+        const QString stampa = testoPdf(f[0]);
+        for (const QString& t : c.stampaSi)
+            EXPECT_TRUE(stampa.contains(t)) << c.nome << " print lacks " << t.toStdString();
+        for (const QString& t : c.stampaNo)
+            EXPECT_FALSE(stampa.contains(t)) << c.nome << " print shows " << t.toStdString();
+        documenti << f[1];
+    }
+    QLocale::setDefault(locale);
+    const QString pdfDir = out.filePath(QStringLiteral("pdf"));
+    QDir().mkpath(pdfDir);
+    QProcess soffice;
+    soffice.start(
+        QStringLiteral("soffice"),
+        QStringList{QStringLiteral("-env:UserInstallation=file://") + out.filePath(QStringLiteral("profilo")),
+                    QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                    QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                    pdfDir} +
+            documenti);
+    ASSERT_TRUE(soffice.waitForFinished(400000));
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        const Caso& c = casi[i];
+        const QString testo =
+            testoPdf(pdfDir + QLatin1Char('/') +
+                     QFileInfo(documenti[static_cast<int>(i)]).completeBaseName() + QStringLiteral(".pdf"));
+        ASSERT_FALSE(testo.isEmpty()) << c.nome;
+        for (const QString& t : c.wordSi)
+            EXPECT_TRUE(testo.contains(t)) << c.nome << " Word lacks " << t.toStdString();
+        for (const QString& t : c.wordNo)
+            EXPECT_FALSE(testo.contains(t)) << c.nome << " Word shows " << t.toStdString();
+    }
+}

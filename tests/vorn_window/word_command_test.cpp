@@ -198,6 +198,8 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("15"));
     page.markTotalThickness(QStringLiteral("188"));
     page.markSurfaceMass(QStringLiteral("250"));
+    // Reports are made of an accepted result only: the panel's rows as if calculated.
+    f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
     installTemplate();
     const QString target = data->path() + QStringLiteral("/sea.docx");
     // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
@@ -225,6 +227,8 @@ TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     f.pareteSEA1.ComboMatSEA->setText(QStringLiteral("0"));
     page.markTotalThickness(QStringLiteral("100"));
     page.markSurfaceMass(QStringLiteral("100"));
+    // As if calculated: the part's own check is what is tried here.
+    f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
     bool asked = false;
     services->onWordReportFile = [&] {
         asked = true;

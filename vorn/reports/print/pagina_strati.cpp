@@ -309,7 +309,9 @@ R Strati::esegui() {
         if (auto r = foglioSEA(s_.d.sea1, true); !r)
             return r;
     } else if (rivest) {
-        e_.riga(s_.d.composta.parteOpaca);
+        // The base element is layer 1, as the drawing and the Word report number it.
+        e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + s_.d.composta.parteOpaca);
+        ++s_.numeroStrato;
     } else if (auto r = strutturali(s_.d.parete1); !r) {
         return r;
     }
