@@ -132,10 +132,10 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
         QStringList coda;
     };
     const Caso casi[] = {
-        {"100", {"camera d'aria Sp. 20mm"}},
+        {"100", {m(218) + " " + S() + " 20mm"}},
         {"80", {}},
         {"79", {}},
-        {"80,6", {"camera d'aria Sp. 0,6mm"}},
+        {"80,6", {m(218) + " " + S() + " 0,6mm"}},
     };
     d.TipoCalcoloElemento = QStringLiteral("SHARP");
     d.intercapedine.Option2 = {false, false, true};
@@ -151,8 +151,9 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
     }
     d.intercapedine.Spessore = {12.4, 20};
     d.intercapedine.profondita = QStringLiteral("50");
-    EXPECT_EQ(elenco(d).mid(6), (QStringList{"1: Lana. " + S() + " 12,4mm X 2",
-                                             "2: Gesso. " + S() + " 20mm X 1", "camera d'aria Sp. 5,2mm"}));
+    EXPECT_EQ(elenco(d).mid(6),
+              (QStringList{"1: Lana. " + S() + " 12,4mm X 2", "2: Gesso. " + S() + " 20mm X 1",
+                           m(218) + " " + S() + " 5,2mm"}));
 }
 
 TEST_F(Elenco, FloorsListTheirResilientLayers) {

@@ -9,6 +9,7 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_stampa.h"
 
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 
 #include <QDir>
@@ -41,6 +42,8 @@ public:
 
 protected:
     void TearDown() override {
+        ZumaroCommonModule::CaricaTestiPiattaforma(ZumaroCommonModule::PercorsoMessaggi(),
+                                                   QStringLiteral("Italiano"));
         fixture::LoadedForm1::TearDown();
         ZumaroCommonModule::AzzeraMemoria();
     }
@@ -60,6 +63,8 @@ protected:
                 QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates") + nome,
                             ZumaroCommonModule::PercorsoTemplates() + nome));
         }
+        // The templates' fixed texts in the language, as the program loads them at start.
+        ZumaroCommonModule::CaricaTestiPiattaforma(ZumaroCommonModule::PercorsoMessaggi(), lingua);
         form = makeForm1(services);
         services->onProjectFile = [](bool) { return QString(); };
         form->Form_Load();
@@ -289,7 +294,8 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
              f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("200"));
              f.Toolbar1_ButtonClick(11);
          },
-         {QStringLiteral("Curva di riferimento traslata")},
+         // The base floor is layer 1 in the list as in the drawing.
+         {QStringLiteral("2: Intercapedine d'aria")},
          {},
          {QStringLiteral("del solaio base"), QStringLiteral("al solaio base")},
          {QStringLiteral("della solaio base"), QStringLiteral("alla solaio base")}},

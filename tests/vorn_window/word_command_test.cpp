@@ -169,7 +169,8 @@ TEST_F(WordCommandTest, LiningReportFromTheWindow) {
     EXPECT_EQ(doc.righe[1], (std::vector<std::string>{"2", "Intercapedine d'aria", "50", ""}));
     EXPECT_EQ(doc.righe[2][1], "Lastra in gesso rivestito");
     EXPECT_EQ(doc.righe[2][3], QLocale().toString(720.0, 'f', 1).toStdString());
-    EXPECT_EQ(doc.immagini, 2); // the cross-section and its numbered legend
+    // One picture: the cross-section with its numbered callouts, whose leaders reach the layers.
+    EXPECT_EQ(doc.immagini, 1);
     const auto base = leggi(target + QStringLiteral(".docx"), 3);
     ASSERT_EQ(base.righe.size(), 2u);
     EXPECT_EQ(base.righe[1][1], "Muratura di prova");

@@ -19,6 +19,9 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vorn::window {
 
 namespace {
@@ -178,10 +181,16 @@ stampa::DatiPagina datiPagina(const Form1& f) {
                      stampa::immagineCurve(g, scala, d.graficoTwips / 1440.0, kDpiImmagini)};
         for (std::size_t i = 0; i < d.Label16.size(); ++i)
             d.Label16[i] = QString::number(scala.etichette[i]);
-        d.curve.riferimento = g.conRiferimento;
-        d.curve.base = g.base.has_value();
-        d.curve.laboratorio = g.laboratorio.has_value();
-        d.curve.opera = g.opera.has_value();
+        // The legend names the curves that are drawn: a curve without a value in any band is not.
+        auto valori = [](const stampa::Bande21& b) {
+            return std::any_of(b.begin(), b.end(), [](double v) { return v != 0 && std::isfinite(v); });
+        };
+        const bool risultato = valori(g.risultato);
+        d.curve.risultato = risultato;
+        d.curve.riferimento = g.conRiferimento && risultato;
+        d.curve.base = g.base && valori(*g.base);
+        d.curve.laboratorio = g.laboratorio && valori(*g.laboratorio);
+        d.curve.opera = g.opera && valori(*g.opera);
     }
     if (f.Disegno) {
         // The picture and its numbered callouts; the page draws the one thickness

@@ -110,11 +110,11 @@ DisegnoWord immaginiDisegno(const Form1& f) {
     if (q.didascalia.isEmpty() && f.Label10[0])
         q.didascalia = f.Label10[0]->text();
     const bool oriz = disegno::orizzontale(q.forma);
-    const std::vector<Parte> parti = oriz
-                                         ? std::vector<Parte>{Parte::Didascalia, Parte::Quota, Parte::Figura}
-                                         : std::vector<Parte>{Parte::Figura, Parte::Quota, Parte::Didascalia};
-    return {disegno::immagineParti(q, parti, kDpiWord).immagine,
-            disegno::immagineParti(q, {Parte::Striscia}, kDpiWord).immagine};
+    // The numbered callouts stay beside the layers their leaders reach: one picture, no legend apart.
+    const std::vector<Parte> parti =
+        oriz ? std::vector<Parte>{Parte::Didascalia, Parte::Quota, Parte::Figura, Parte::Striscia}
+             : std::vector<Parte>{Parte::Figura, Parte::Striscia, Parte::Quota, Parte::Didascalia};
+    return {disegno::immagineParti(q, parti, kDpiWord).immagine, QImage()};
 }
 
 word::DatiControparete datiControparete(const Form1& f) {

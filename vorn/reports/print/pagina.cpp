@@ -254,7 +254,9 @@ void LegendaGrafico(Stato& s) {
         Qt::PenStyle stile;
         QString testo;
     };
-    std::vector<Voce> voci{{colori::kRisultato, Qt::SolidLine, s.M(380)}};
+    std::vector<Voce> voci;
+    if (s.d.curve.risultato)
+        voci.push_back({colori::kRisultato, Qt::SolidLine, s.M(380)});
     if (s.d.curve.riferimento)
         voci.push_back({colori::kRiferimento, Qt::DashLine, s.M(riga::LegendaRiferimento)});
     if (s.d.curve.base)
@@ -264,6 +266,8 @@ void LegendaGrafico(Stato& s) {
         voci.push_back({colori::kLaboratorio, Qt::SolidLine, s.M(267)});
     if (s.d.curve.opera)
         voci.push_back({colori::kInOpera, Qt::SolidLine, s.M(269)});
+    if (voci.empty())
+        return;
     s.font(false, 8);
     const double campione = 0.3 * s.f, spazio = 0.06 * s.f, tra = 0.2 * s.f;
     const double sinistra = s.xg, destra = s.xg + s.Wg;

@@ -102,9 +102,9 @@ struct DatiPagina {
     Immagine grafico;
     QSizeF graficoTwips;
     std::array<QString, 8> Label16; // the chart's dB captions, lowest first
-    // The curves the chart draws besides the result, named in its legend.
+    // The curves the chart draws, named in its legend.
     struct {
-        bool riferimento = false, base = false, laboratorio = false, opera = false;
+        bool risultato = false, riferimento = false, base = false, laboratorio = false, opera = false;
     } curve;
     Immagine disegno;
     QSizeF disegnoTwips;

@@ -214,7 +214,8 @@ R Strati::secondaFoglia() {
         return std::unexpected(profondita.error());
     // The remaining air is a line like the others: the page border cuts it like the others.
     if (somma < *profondita)
-        e_.riga(QStringLiteral("camera d'aria Sp. ") + formatoMm(*profondita - somma) + QStringLiteral("mm"));
+        e_.riga(s_.M(218) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formatoMm(*profondita - somma) +
+                QStringLiteral("mm"));
     return {};
 }
 

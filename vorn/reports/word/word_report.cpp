@@ -383,6 +383,23 @@ Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QIma
     return doc.insertImage(t, r, c, img, 1.0, 1.0);
 }
 
+// The drawing table of a wall (drawing, legend row) or of a floor (drawing and
+// legend side by side). A drawing that carries its own callouts has no legend:
+// its row goes, or its heading is left blank.
+Result<void> tavolaDisegno(office::WordDocument& doc, int t, bool solaio, const QImage& disegno,
+                           const QImage& legenda) {
+    if (solaio) {
+        TRY(immagine(doc, t, 2, 1, disegno));
+        if (legenda.isNull())
+            return doc.setCellText(t, 1, 2, "");
+        return immagine(doc, t, 2, 2, legenda);
+    }
+    TRY(immagine(doc, t, 2, 1, disegno));
+    if (legenda.isNull())
+        return doc.deleteRow(t, 3);
+    return immagine(doc, t, 3, 1, legenda);
+}
+
 // "[P2_SPESSORE]" and "[P2_MPRIMO]" from the totals boxes.
 Result<void> totali(office::WordDocument& doc, const QString& spessoreTotale, const QString& massaTotale) {
     auto spessore = numeroDigitato(spessoreTotale, "total thickness");
@@ -406,11 +423,9 @@ Result<void> fineStrati(office::WordDocument& doc, int t, const DatiStrati& d) {
     if (kinds::struttura(d.TipoStruttura) == kinds::Struttura::OrizzontaleDoppia ||
         kinds::struttura(d.TipoStruttura) == kinds::Struttura::OrizzontaleSingola) {
         TRY(doc.deleteTable(t + 1));
-        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
-        TRY(immagine(doc, t + 1, 2, 2, d.legendaSolaio));
+        TRY(tavolaDisegno(doc, t + 1, true, d.disegno, d.legendaSolaio));
     } else {
-        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
-        TRY(immagine(doc, t + 1, 3, 1, d.legendaParete));
+        TRY(tavolaDisegno(doc, t + 1, false, d.disegno, d.legendaParete));
         TRY(doc.deleteTable(t + 2));
     }
     return {};
@@ -641,11 +656,9 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
 
     if (soffitto) {
         TRY(doc.deleteTable(t + 1));
-        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
-        TRY(immagine(doc, t + 1, 2, 2, d.legendaSolaio));
+        TRY(tavolaDisegno(doc, t + 1, true, d.disegno, d.legendaSolaio));
     } else {
-        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
-        TRY(immagine(doc, t + 1, 3, 1, d.legendaParete));
+        TRY(tavolaDisegno(doc, t + 1, false, d.disegno, d.legendaParete));
         TRY(doc.deleteTable(t + 2));
     }
     return {};
