@@ -478,19 +478,19 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
                                  QStringLiteral("9,3"),
                                  QStringLiteral("86,1"),
                                  QStringLiteral("Muratura 25"),
-                                 m(286) + QStringLiteral(" 1"),
+                                 QStringLiteral("1"),
                                  QStringLiteral("32,0"),
                                  QStringLiteral("1,0"),
                                  QStringLiteral("9,3"),
                                  QStringLiteral("Finestra A"),
-                                 m(286) + QStringLiteral(" 2"),
+                                 QStringLiteral("2"),
                                  QStringLiteral("28,0"),
                                  QStringLiteral("0,5"),
                                  QStringLiteral("4,6"),
                                  QStringLiteral("Cassonetto")}));
     const Operazione* nota = r.testo(QStringLiteral("Finestra A"));
     EXPECT_NEAR(nota->x1, 0.5 + 4150 / 1440.0, kTol);
-    const QString primo = m(286) + QStringLiteral(" 1");
+    const QString primo = QStringLiteral("1");
     const Operazione* nome = r.testo(primo);
     EXPECT_NEAR(nome->x1, 0.5 + 500 / 1440.0 - static_cast<double>(primo.size()) * 0.5 * 8 / 72 / 2, kTol);
     // Six column lines from the top line to the bottom line, the right one at W − 2m.

@@ -219,7 +219,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              fixture::Form1Page(f).calculateFacadeOfSingleNumbers(QStringLiteral("10"), QStringLiteral("50"),
                                                                   QStringLiteral("2"), QStringLiteral("30"));
          },
-         {m(396), m(407), m(286) + QStringLiteral(" 1"), QStringLiteral("Rw (dB)")}},
+         {m(396), m(407), QStringLiteral("Rw (dB)")}},
         {"controparete",
          [&](Form1& f) {
              f.mnuCalcoloControplaccaggiScelta_Click(0);

@@ -269,17 +269,17 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
         {"facciata_en",
          "English",
          facciata,
-         {QStringLiteral("Opaque part"), QStringLiteral("Component 1"), QStringLiteral("Dn,e,w 32")},
+         {QStringLiteral("Opaque part"), QStringLiteral("Dn,e,w 32"), QStringLiteral("(-; -) dB")},
          {QStringLiteral("parte opaca"), QStringLiteral("infisso")},
-         {QStringLiteral("Dn,e,w = 32")},
-         {QStringLiteral("Thickness: 0"), QStringLiteral("Spessore")}},
+         {QStringLiteral("Dn,e,w = 32"), QStringLiteral("Surface mass")},
+         {QStringLiteral("Thickness: 0"), QStringLiteral("Spessore"), QStringLiteral(".0 (-; -) dB")}},
         {"facciata_it",
          "Italiano",
          facciata,
-         {QStringLiteral("Parte Opaca"), QStringLiteral("Componente 1"), QStringLiteral("Dn,e,w 32")},
+         {QStringLiteral("Parte Opaca"), QStringLiteral("Dn,e,w 32"), QStringLiteral("(-; -) dB")},
          {QStringLiteral("infisso")},
-         {QStringLiteral("Dn,e,w = 32"), QStringLiteral("1,5")},
-         {QStringLiteral("Spessore: 0"), QStringLiteral("1.5")}},
+         {QStringLiteral("Dn,e,w = 32"), QStringLiteral("1,5"), QStringLiteral("Massa superficiale")},
+         {QStringLiteral("Spessore: 0"), QStringLiteral("1.5"), QStringLiteral(",0 (-; -) dB")}},
         {"controsoffitto_it",
          "Italiano",
          [](ReportPages&, Form1& f) {
@@ -339,4 +339,15 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
         for (const QString& t : c.wordNo)
             EXPECT_FALSE(testo.contains(t)) << c.nome << " Word shows " << t.toStdString();
     }
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    for (const QString& p : QDir(pdfDir).entryList({QStringLiteral("*.pdf")}) +
+                                QDir(out.path()).entryList({QStringLiteral("*_stampa.pdf")}))
+        QProcess::execute(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+             QFileInfo::exists(pdfDir + QLatin1Char('/') + p) ? pdfDir + QLatin1Char('/') + p
+                                                              : out.filePath(p),
+             QDir(dir).filePath(QStringLiteral("vorn_lingua_") + QFileInfo(p).completeBaseName())});
 }

@@ -232,10 +232,17 @@ void Grafico(Stato& s) {
 void RigaIndice(Stato& s) {
     s.font(false, 14);
     const auto t = s.tipo();
+    // Without bands (generic linings, a composite wall of single numbers) there are no terms either.
+    const auto st = kinds::sottotipo(s.d.SottotipoCalcolo);
+    const bool senzaBande = st == kinds::Sottotipo::ControplaccaggioGenerico ||
+                            st == kinds::Sottotipo::ControsoffittoGenerico ||
+                            (t == kinds::TipoCalcolo::Facciata && s.d.Check2);
     if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
-        s.testo = QStringLiteral("Rw (C; Ctr) = ") + indice(s.d.IndiceRw) + QStringLiteral(" (") +
-                  numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
-                  numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB");
+        s.testo =
+            QStringLiteral("Rw (C; Ctr) = ") + indice(s.d.IndiceRw) +
+            (senzaBande ? QStringLiteral(" (-; -) dB")
+                        : QStringLiteral(" (") + numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
+                              numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB"));
     else if (t == kinds::TipoCalcolo::Calpestio)
         s.testo = QStringLiteral("Ln,w (Ci) = ") + indice(s.d.IndiceLnw) + QStringLiteral(" (") +
                   numeroSemplice(s.d.AdattamentoCi) + QStringLiteral(") dB");
@@ -435,12 +442,17 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
     for (int k = 0; k <= *n; ++k) {
         const auto i = static_cast<std::size_t>(k > 0 ? k - 1 : 0);
         const double area = k == 0 ? c.AreaParteOpaca : c.AreeComponenti[i];
-        // The opaque part and the components as the Word report and the sheet name them.
-        const QString nome = k == 0 ? s.M(407) : s.M(286) + QLatin1Char(' ') + QString::number(k);
+        // The opaque part by name, the components by number as the Word report numbers them.
+        const QString nome = k == 0 ? s.M(407) : QString::number(k);
         // A component without area is a small element: its figure is a Dn,e,w, not an Rw.
         const bool piccolo = k > 0 && area == 0;
-        const QString valore =
-            (piccolo ? QStringLiteral("Dn,e,w ") : QString()) + rw(k == 0 ? c.rwParteOpaca : c.rw[i]);
+        // (A whole level difference without its decimal, so that the column holds it.)
+        QString valore = rw(k == 0 ? c.rwParteOpaca : c.rw[i]);
+        if (piccolo) {
+            if (const auto v = rules::readNumber(c.rw[i]); v && *v == std::nearbyint(*v))
+                valore = numeroSemplice(*v);
+            valore = QStringLiteral("Dn,e,w ") + valore;
+        }
         const QString testoArea = piccolo ? QStringLiteral("-") : formato1(area);
         const QString testoQuota = piccolo ? QStringLiteral("-") : quota(area);
         // The note keeps inside its column, on more lines when it must.

@@ -213,7 +213,11 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
         (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::PareteComposta && d.check2);
     QString risult1 = d.label4;
     risult1.remove(QStringLiteral("dB"), Qt::CaseSensitive);
-    risult1 = risult1.trimmed() + QLatin1Char(' ');
+    risult1 = risult1.trimmed();
+    // A whole rating reads as the standard gives it: "51 (-1; -5) dB", not "51.0".
+    if (auto v = numeroDigitato(risult1, "rating"); v && *v == std::nearbyint(*v) && std::abs(*v) < 1000)
+        risult1 = QString::number(static_cast<int>(std::nearbyint(*v)));
+    risult1 += QLatin1Char(' ');
     if (senzaBande)
         risult1 += calpestio ? QStringLiteral("(-)") : QStringLiteral("(-; -)");
     else if (calpestio)
@@ -697,8 +701,8 @@ Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiCom
         return std::unexpected(spessore.error());
     // A composite wall has no thickness of its own: no "0,0 mm" for it.
     if (*spessore == 0) {
-        auto r =
-            doc.replaceEach({{"Spessore: [P2_SPESSORE] mm – ", ""}, {"Thickness: [P2_SPESSORE] mm – ", ""}});
+        auto r = doc.replaceEach({{"Spessore: [P2_SPESSORE] mm – massa superficiale", "Massa superficiale"},
+                                  {"Thickness: [P2_SPESSORE] mm – surface mass", "Surface mass"}});
         if (!r)
             return std::unexpected(r.error());
     }
