@@ -82,7 +82,7 @@ QString separatoreLocale(const QString& text) {
 // A component given by its normalised level difference (a small element, no
 // area) says so: its figure is no Rw.
 QString rwComponente(const Componente& c) {
-    const QString rw = separatoreLocale(c.rw);
+    QString rw = separatoreLocale(c.rw);
     if (c.area.trimmed() == QLatin1String("-") && !rw.trimmed().isEmpty() &&
         rw.trimmed() != QLatin1String("-"))
         return QStringLiteral("Dn,e,w = ") + rw;
