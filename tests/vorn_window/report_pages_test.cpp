@@ -19,6 +19,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -334,6 +335,18 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
             testoPdf(pdfDir + QLatin1Char('/') +
                      QFileInfo(documenti[static_cast<int>(i)]).completeBaseName() + QStringLiteral(".pdf"));
         ASSERT_FALSE(testo.isEmpty()) << c.nome;
+        if (QByteArray(c.nome) == "controsoffitto_it") {
+            // The section shares the page with the layers: no page holding the drawing alone.
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"),
+                       {pdfDir + QLatin1Char('/') +
+                        QFileInfo(documenti[static_cast<int>(i)]).completeBaseName() +
+                        QStringLiteral(".pdf")});
+            ASSERT_TRUE(info.waitForFinished(60000));
+            EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                            .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+                << c.nome;
+        }
         for (const QString& t : c.wordSi)
             EXPECT_TRUE(testo.contains(t)) << c.nome << " Word lacks " << t.toStdString();
         for (const QString& t : c.wordNo)

@@ -381,11 +381,15 @@ Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable
     return righe.blocco(d.intercapedine, false);
 }
 
-Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QImage& img) {
+Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QImage& img, double scala = 1.0) {
     if (img.isNull())
         return {};
-    return doc.insertImage(t, r, c, img, 1.0, 1.0);
+    return doc.insertImage(t, r, c, img, scala, scala);
 }
+
+// The cross-section at four fifths of the window's size: with its callouts it
+// then shares the page with the layer table instead of taking one of its own.
+constexpr double kScalaDisegno = 0.8;
 
 // The drawing table of a wall (drawing, legend row) or of a floor (drawing and
 // legend side by side). A drawing that carries its own callouts has no legend:
@@ -393,12 +397,12 @@ Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QIma
 Result<void> tavolaDisegno(office::WordDocument& doc, int t, bool solaio, const QImage& disegno,
                            const QImage& legenda) {
     if (solaio) {
-        TRY(immagine(doc, t, 2, 1, disegno));
+        TRY(immagine(doc, t, 2, 1, disegno, kScalaDisegno));
         if (legenda.isNull())
             return doc.setCellText(t, 1, 2, "");
         return immagine(doc, t, 2, 2, legenda);
     }
-    TRY(immagine(doc, t, 2, 1, disegno));
+    TRY(immagine(doc, t, 2, 1, disegno, kScalaDisegno));
     if (legenda.isNull())
         return doc.deleteRow(t, 3);
     return immagine(doc, t, 3, 1, legenda);
