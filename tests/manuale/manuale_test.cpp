@@ -84,6 +84,13 @@ TEST(Manuale, BuiltUnderBothNamesWithAChapterPerProgramAndThePictures) {
             riga.simplified().section(QLatin1Char(' '), 3, 3).toInt() >= 300)
             ++figure;
     EXPECT_GE(figure, 7) << immagini.join(QLatin1Char('\n')).toStdString();
+    // Every window picture prints at 300 pixels per inch or more.
+    for (const QString& riga : immagini.mid(2)) {
+        const QStringList c = riga.simplified().split(QLatin1Char(' '));
+        if (c.size() > 13 && c[2] == QLatin1String("image") && c[3].toInt() >= 300) {
+            EXPECT_GE(std::min(c[12].toInt(), c[13].toInt()), 300) << riga.toStdString();
+        }
+    }
 }
 
 const QRegularExpression& parola() {

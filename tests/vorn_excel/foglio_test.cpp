@@ -358,7 +358,8 @@ TEST_F(FoglioVorn, CompositeWallBlock) {
     EXPECT_EQ(numero(*wb, "F16"), 35);
     EXPECT_EQ(cella(*wb, "G16").kind, Kind::Number);
     EXPECT_EQ(numero(*wb, "G16"), 2.5);
-    EXPECT_EQ(testo(*wb, "A17"), "2: Cassonetto");
+    // A component without area is a small element: its figure is its Dn,e,w.
+    EXPECT_EQ(testo(*wb, "A17"), "2: Cassonetto (Dn,e,w)");
     EXPECT_EQ(testo(*wb, "G17"), "-");
     EXPECT_EQ(cella(*wb, "A18").kind, Kind::Empty);
     EXPECT_EQ(testo(*wb, "A19"), c.didascaliaArea.toStdString());

@@ -132,10 +132,10 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
         QStringList coda;
     };
     const Caso casi[] = {
-        {"100", {"camera d'aria Sp. 20mm"}},
+        {"100", {m(218) + " " + S() + " 20mm"}},
         {"80", {}},
         {"79", {}},
-        {"80,6", {"camera d'aria Sp. 0,6mm"}},
+        {"80,6", {m(218) + " " + S() + " 0,6mm"}},
     };
     d.TipoCalcoloElemento = QStringLiteral("SHARP");
     d.intercapedine.Option2 = {false, false, true};
@@ -151,8 +151,9 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
     }
     d.intercapedine.Spessore = {12.4, 20};
     d.intercapedine.profondita = QStringLiteral("50");
-    EXPECT_EQ(elenco(d).mid(6), (QStringList{"1: Lana. " + S() + " 12,4mm X 2",
-                                             "2: Gesso. " + S() + " 20mm X 1", "camera d'aria Sp. 5,2mm"}));
+    EXPECT_EQ(elenco(d).mid(6),
+              (QStringList{"1: Lana. " + S() + " 12,4mm X 2", "2: Gesso. " + S() + " 20mm X 1",
+                           m(218) + " " + S() + " 5,2mm"}));
 }
 
 TEST_F(Elenco, FloorsListTheirResilientLayers) {
@@ -249,12 +250,13 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
         QStringList cavita;
     };
     const QString lana = "Lana " + S() + " 50mm";
+    // The base element is layer 1, as the drawing and the Word report number it.
     const Caso casi[] = {
-        {1, "50", {"1: " + lana}},
-        {1, "75", {"1: " + m(218) + " " + S() + " 25mm", "2: " + lana}},
-        {1, "", {"1: " + lana}},
-        {1, "40", {"1: " + lana}},
-        {0, "30", {"1: " + m(218) + " " + S() + " 30mm"}},
+        {1, "50", {"2: " + lana}},
+        {1, "75", {"2: " + m(218) + " " + S() + " 25mm", "3: " + lana}},
+        {1, "", {"2: " + lana}},
+        {1, "40", {"2: " + lana}},
+        {0, "30", {"2: " + m(218) + " " + S() + " 30mm"}},
     };
     for (const char* tipo : {"CONTROPLACCAGGIO", "CONTROSOFFITTO"}) {
         const bool parete = tipo[6] == 'P';
@@ -270,9 +272,10 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
         for (const auto& k : casi) {
             c.tipo = k.tipo;
             c.profondita = QString::fromLatin1(k.profondita);
-            const int n = static_cast<int>(k.cavita.size());
+            const int n = static_cast<int>(k.cavita.size()) + 1;
             const QStringList atteso =
-                QStringList{m(parete ? 228 : 229), d.composta.parteOpaca, m(parete ? 409 : 410)} + k.cavita +
+                QStringList{m(parete ? 228 : 229), "1: " + d.composta.parteOpaca, m(parete ? 409 : 410)} +
+                k.cavita +
                 QStringList{QStringLiteral("%1: (Lato sx) Visco. ").arg(n + 1) + S() + " 2mm ",
                             QStringLiteral("%1: Cartongesso. ").arg(n + 2) + S() + " 12,5mm",
                             QStringLiteral("%1: Gesso. ").arg(n + 3) + S() + " 10mm"};

@@ -123,8 +123,9 @@ TEST_F(Pagina, BorderTitleAndProjectInformationOnThePrinter) {
     EXPECT_EQ(t[0]->carattere, (Carattere{QStringLiteral("Arial"), true, 16}));
     EXPECT_NEAR(t[0]->x1, 4 - 19 * 0.5 * 16 / 72 / 2, kTol);
     EXPECT_NEAR(t[0]->y1, 0.55 - 1.2 * 16 / 72 / 2, kTol);
-    EXPECT_EQ(t[1]->testo, m(398));
-    EXPECT_NEAR(t[1]->x1, 4.5 - 20 * 0.5 * 16 / 72 / 2, kTol);
+    // No subtitle for a wall: the chart's legend names its curves.
+    EXPECT_EQ(t[1]->testo, QStringLiteral(" "));
+    EXPECT_NEAR(t[1]->x1, 4.5 - 1 * 0.5 * 16 / 72 / 2, kTol);
     EXPECT_NEAR(t[1]->y1, 0.55 + 1.2 * 16 / 72 / 2, kTol);
     // First heading at 0.95 inch, its rule 0.2 + 0.05 under 0.9, the lines one heading lower.
     EXPECT_EQ(t[2]->testo, m(399));
@@ -181,12 +182,12 @@ TEST_F(Pagina, TitlesByCalculationType) {
         const char* tipo;
         QString titolo, sottotitolo, grafico;
     };
-    // Linings and ceilings print the airborne texts with their kind as subtitle.
+    // Linings and ceilings print the airborne texts with their kind as subtitle; the others none.
     const Caso casi[] = {
-        {"SINGOLA", m(395), m(398), m(401)},
-        {"SEA", m(395), m(398), m(401)},
+        {"SINGOLA", m(395), QStringLiteral(" "), m(401)},
+        {"SEA", m(395), QStringLiteral(" "), m(401)},
         {"FACCIATA", m(396), QStringLiteral(" "), m(401)},
-        {"CALPESTIO", m(397), m(398), m(402)},
+        {"CALPESTIO", m(397), QStringLiteral(" "), m(402)},
         {"CONTROPLACCAGGIO", m(395), m(409), m(401)},
         {"CONTROSOFFITTO", m(395), m(410), m(401)},
         {"", QString(), QString(), QString()},
@@ -246,7 +247,7 @@ TEST_F(Pagina, ChartFrameTicksAndLabels) {
     EXPECT_NEAR(f63->y1, y + Hg + 0.17, kTol);
     const Operazione* f4000 = r.testo(QStringLiteral("4000"));
     EXPECT_NEAR(f4000->x1, xg + 19 * Wg / 20 - 4 * 0.5 * 10 / 72 / 2, kTol);
-    EXPECT_NEAR(r.testo(QStringLiteral("Frequenza [Hz]"))->y1, y + Hg + 0.17 + 1.2 * 10 / 72, kTol);
+    EXPECT_NEAR(r.testo(m(72))->y1, y + Hg + 0.17 + 1.2 * 10 / 72, kTol);
     // The window's captions, highest first, at the inner grid lines.
     for (int k = 0; k <= 7; ++k) {
         const Operazione* l = r.testo(d.Label16[static_cast<std::size_t>(7 - k)]);
@@ -263,10 +264,11 @@ TEST_F(Pagina, RatingLineInItsGreyBox) {
         QString testo;
     };
     const Caso casi[] = {
-        {"SINGOLA", 52, -1, -4, QStringLiteral("Rw(C; Ctr)= 52,0 (-1; -4) dB")},
-        {"SINGOLA", 52.46, 0, -2, QStringLiteral("Rw(C; Ctr)= 52,5 (0; -2) dB")},
-        {"CONTROSOFFITTO", 0, -1, -3, QStringLiteral("Rw(C; Ctr)= 0,0 (-1; -3) dB")},
-        {"CALPESTIO", 63, -11, 0, QStringLiteral("Lnw(Ci)= 63,0 (-11) dB")},
+        // A whole rating as the standard gives it, "51 (-1; -5) dB"; a fractional one to one decimal.
+        {"SINGOLA", 52, -1, -4, QStringLiteral("Rw (C; Ctr) = 52 (-1; -4) dB")},
+        {"SINGOLA", 52.46, 0, -2, QStringLiteral("Rw (C; Ctr) = 52,5 (0; -2) dB")},
+        {"CONTROSOFFITTO", 0, -1, -3, QStringLiteral("Rw (C; Ctr) = 0 (-1; -3) dB")},
+        {"CALPESTIO", 63, -11, 0, QStringLiteral("Ln,w (Ci) = 63 (-11) dB")},
     };
     for (const auto& c : casi) {
         DatiPagina d = base(QString::fromLatin1(c.tipo));
@@ -471,25 +473,26 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
                                  m(90),
                                  m(406),
                                  m(129),
-                                 QStringLiteral("parte opaca"),
+                                 m(407),
                                  QStringLiteral("52,3"),
                                  QStringLiteral("9,3"),
                                  QStringLiteral("86,1"),
                                  QStringLiteral("Muratura 25"),
-                                 QStringLiteral("infisso1"),
+                                 QStringLiteral("1"),
                                  QStringLiteral("32,0"),
                                  QStringLiteral("1,0"),
                                  QStringLiteral("9,3"),
                                  QStringLiteral("Finestra A"),
-                                 QStringLiteral("infisso2"),
+                                 QStringLiteral("2"),
                                  QStringLiteral("28,0"),
                                  QStringLiteral("0,5"),
                                  QStringLiteral("4,6"),
                                  QStringLiteral("Cassonetto")}));
     const Operazione* nota = r.testo(QStringLiteral("Finestra A"));
     EXPECT_NEAR(nota->x1, 0.5 + 4150 / 1440.0, kTol);
-    const Operazione* nome = r.testo(QStringLiteral("infisso1"));
-    EXPECT_NEAR(nome->x1, 0.5 + 500 / 1440.0 - 8 * 0.5 * 8 / 72 / 2, kTol);
+    const QString primo = QStringLiteral("1");
+    const Operazione* nome = r.testo(primo);
+    EXPECT_NEAR(nome->x1, 0.5 + 500 / 1440.0 - static_cast<double>(primo.size()) * 0.5 * 8 / 72 / 2, kTol);
     // Six column lines from the top line to the bottom line, the right one at W − 2m.
     int colonne = 0;
     for (const Operazione* l : r.di(Tipo::Linea))
@@ -502,8 +505,8 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
     c.AreaElemento = 0; // no total area: the share cannot be shown
     c.rwParteOpaca.clear();
     const Registratore r0 = stampa(d);
-    EXPECT_NE(r0.testo(QStringLiteral("parte opaca")), nullptr);
-    EXPECT_EQ(r0.testo(QStringLiteral("infisso1")), nullptr);
+    EXPECT_NE(r0.testo(m(407)), nullptr);
+    EXPECT_EQ(r0.testo(primo), nullptr);
     EXPECT_EQ(r0.testi().back()->testo, QStringLiteral("Muratura 25"));
     int trattini = 0;
     for (const Operazione* o : r0.testi())
@@ -559,7 +562,7 @@ TEST_F(Pagina, SectionsInTheirOrderForEveryFamily) {
         };
         const int rating = dove([](const Operazione& o) {
             return o.tipo == Tipo::Testo &&
-                   (o.testo.startsWith(u"Rw(C; Ctr)= ") || o.testo.startsWith(u"Lnw(Ci)= "));
+                   (o.testo.startsWith(u"Rw (C; Ctr) = ") || o.testo.startsWith(u"Ln,w (Ci) = "));
         });
         const int tabella =
             dove([](const Operazione& o) { return o.tipo == Tipo::Testo && o.testo == m(72) && o.x1 < 2; });
@@ -576,7 +579,7 @@ TEST_F(Pagina, SectionsInTheirOrderForEveryFamily) {
             fam.intestazioneElenco
                 ? testo(m(fam.intestazioneElenco) +
                         (QByteArray(fam.struttura) == "verticale doppia" ? QStringLiteral(" 1") : QString()))
-                : testo(QStringLiteral("parte opaca")),
+                : testo(m(407)),
         };
         for (std::size_t i = 1; i < ordine.size(); ++i)
             EXPECT_LT(ordine[i - 1], ordine[i]) << "section " << i;

@@ -163,6 +163,8 @@ TEST_F(PrintReport, AFailedPrintSendsNoHalfPageAndKeepsTheOldFile) {
     // A file that cannot be written is a print failure too.
     boxes.clear();
     form->parete1.thickness[0]->setText(QStringLiteral("200"));
+    form->Toolbar1_ButtonClick(11);
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     pdf = out.filePath(QStringLiteral("nessuna/cartella/relazione.pdf"));
     form->Toolbar1[6]->trigger();
     ASSERT_EQ(boxes.size(), 1);
@@ -180,7 +182,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
     const std::vector<Famiglia> famiglie{
         {"singola",
          [&](Form1&) { singleWall(); },
-         {m(395), m(399), m(400), m(401), QStringLiteral("Rw(C; Ctr)= "), m(404), m(223),
+         {m(395), m(399), m(400), m(401), QStringLiteral("Rw (C; Ctr) = "), m(404), m(223),
           QStringLiteral("1: Calcestruzzo. ") + S + QStringLiteral(" 200mm X 1"),
           QStringLiteral("m'= 460") + dp + QStringLiteral("0 kg/m²")}},
         {"doppia",
@@ -210,14 +212,14 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.resilienti.rowCount->setListIndex(0);
              f.Toolbar1_ButtonClick(11);
          },
-         {m(397), m(402), QStringLiteral("Lnw(Ci)= 86") + dp + QStringLiteral("0"), QStringLiteral("Li [dB]"),
-          m(229), m(408), m(411)}},
+         {m(397), m(402), QStringLiteral("Ln,w (Ci) = 86 ("), QStringLiteral("Li [dB]"), m(229), m(408),
+          m(411)}},
         {"facciata",
          [&](Form1& f) {
              fixture::Form1Page(f).calculateFacadeOfSingleNumbers(QStringLiteral("10"), QStringLiteral("50"),
                                                                   QStringLiteral("2"), QStringLiteral("30"));
          },
-         {m(396), QStringLiteral("parte opaca"), QStringLiteral("infisso1"), QStringLiteral("Rw (dB)")}},
+         {m(396), m(407), QStringLiteral("Rw (dB)")}},
         {"controparete",
          [&](Form1& f) {
              f.mnuCalcoloControplaccaggiScelta_Click(0);
@@ -232,8 +234,8 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.Toolbar1_ButtonClick(11);
          },
          {m(395), m(409), m(401), m(228),
-          QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50mm"),
-          QStringLiteral("2: Cartongesso. ") + S + QStringLiteral(" 12") + dp + QStringLiteral("5mm")}},
+          QStringLiteral("2: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50mm"),
+          QStringLiteral("3: Cartongesso. ") + S + QStringLiteral(" 12") + dp + QStringLiteral("5mm")}},
         {"controsoffitto",
          [&](Form1& f) {
              f.mnuCalcoloControsoffittiScelta_Click(1);
@@ -243,9 +245,11 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
              f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
              f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("100"));
+             // Not calculated: the page as if it were.
+             f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
          },
          {m(410), m(229),
-          QStringLiteral("1: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 100mm")}},
+          QStringLiteral("2: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 100mm")}},
     };
     for (const auto& fam : famiglie) {
         SCOPED_TRACE(fam.nome);
@@ -281,6 +285,8 @@ TEST_F(PrintReport, ALongListStopsAtThePageBorderWithItsMark) {
     for (int i = 0; i < 7; ++i)
         ASSERT_TRUE(page.pickCavityMaterial(i, QStringLiteral("Lana di roccia"))) << i;
     page.typeCavityDepth(QStringLiteral("300"));
+    // Not calculated: the page as if it were.
+    f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
     boxes.clear();
     pdf = out.filePath(QStringLiteral("lunga.pdf"));
     form->Toolbar1[6]->trigger();

@@ -9,6 +9,7 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_stampa.h"
 
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,8 @@ public:
 
 protected:
     void TearDown() override {
+        ZumaroCommonModule::CaricaTestiPiattaforma(ZumaroCommonModule::PercorsoMessaggi(),
+                                                   QStringLiteral("Italiano"));
         fixture::LoadedForm1::TearDown();
         ZumaroCommonModule::AzzeraMemoria();
     }
@@ -60,6 +64,8 @@ protected:
                 QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates") + nome,
                             ZumaroCommonModule::PercorsoTemplates() + nome));
         }
+        // The templates' fixed texts in the language, as the program loads them at start.
+        ZumaroCommonModule::CaricaTestiPiattaforma(ZumaroCommonModule::PercorsoMessaggi(), lingua);
         form = makeForm1(services);
         services->onProjectFile = [](bool) { return QString(); };
         form->Form_Load();
@@ -213,4 +219,148 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
             QStringLiteral("pdftoppm"),
             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), out.filePath(p),
              QDir(dir).filePath(QStringLiteral("vorn_rapporto_") + QFileInfo(p).completeBaseName())});
+}
+
+// What a reader meets in one language: under English no Italian of the
+// program (captions saved by an Italian project included, names the user
+// typed kept), Italian that agrees in gender, a small element's figure named
+// for what it is, and the numbers of one report in one decimal form.
+TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
+    struct Caso {
+        const char* nome;
+        const char* lingua;
+        std::function<void(ReportPages&, Form1&)> prepara;
+        QStringList stampaSi, stampaNo, wordSi, wordNo;
+    };
+    auto facciata = [](ReportPages&, Form1& f) {
+        fixture::Form1Page page(f);
+        f.cal_facciata_Click();
+        page.useSingleNumbers(true);
+        page.useSingleNumbersForComponents(true);
+        page.typeBaseArea(QStringLiteral("10,8"));
+        page.typeBaseRw(QStringLiteral("50"));
+        page.typeComponentCount(QStringLiteral("2"));
+        page.typeComponentArea(1, QStringLiteral("1.5"));
+        page.typeComponentRw(1, QStringLiteral("30"));
+        page.typeComponentArea(2, QStringLiteral("-"));
+        page.typeComponentRw(2, QStringLiteral("32"));
+        page.calculate();
+    };
+    const std::vector<Caso> casi{
+        {"doppia_en",
+         "English",
+         [](ReportPages& t, Form1& f) {
+             f.TIPO_PARETE_DOPPIA_Click(0);
+             t.layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             t.layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             f.Toolbar1_ButtonClick(11);
+             // As an Italian project file brings them back: one caption as the program gave it, one renamed.
+             f.st.InfoProgetto[0][0] = QStringLiteral("Progetto");
+             f.st.InfoProgetto[1][0] = QStringLiteral("Scuola media");
+             f.st.InfoProgetto[0][2] = QStringLiteral("Commessa interna");
+             f.st.InfoProgetto[1][2] = QStringLiteral("42");
+         },
+         {QStringLiteral("Project: Scuola media"), QStringLiteral("Commessa interna: 42"),
+          QStringLiteral("Frequency [Hz]"), QStringLiteral("Shifted reference curve"),
+          QStringLiteral("Calculated results"), QStringLiteral("Rw (C; Ctr) = ")},
+         {QStringLiteral("Frequenza"), QStringLiteral("Progetto"), QStringLiteral("Curva di riferimento"),
+          QStringLiteral(".0 (")},
+         {QStringLiteral("Air gap"), QStringLiteral("Project"), QStringLiteral("Commessa interna")},
+         {QStringLiteral("Intercapedine d'aria"), QStringLiteral("Progetto"), QStringLiteral("Frequenza")}},
+        {"facciata_en",
+         "English",
+         facciata,
+         {QStringLiteral("Opaque part"), QStringLiteral("Dn,e,w 32"), QStringLiteral("(-; -) dB")},
+         {QStringLiteral("parte opaca"), QStringLiteral("infisso")},
+         {QStringLiteral("Dn,e,w = 32"), QStringLiteral("Surface mass")},
+         {QStringLiteral("Thickness: 0"), QStringLiteral("Spessore"), QStringLiteral(".0 (-; -) dB")}},
+        {"facciata_it",
+         "Italiano",
+         facciata,
+         {QStringLiteral("Parte Opaca"), QStringLiteral("Dn,e,w 32"), QStringLiteral("(-; -) dB")},
+         {QStringLiteral("infisso")},
+         {QStringLiteral("Dn,e,w = 32"), QStringLiteral("1,5"), QStringLiteral("Massa superficiale")},
+         {QStringLiteral("Spessore: 0"), QStringLiteral("1.5"), QStringLiteral(",0 (-; -) dB")}},
+        {"controsoffitto_it",
+         "Italiano",
+         [](ReportPages&, Form1& f) {
+             f.mnuCalcoloControsoffittiScelta_Click(0);
+             f.st.MassaComponenti[0] = 300;
+             fixture::Form1Page(f).typeBaseRw(QStringLiteral("50"));
+             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
+             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
+                 f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
+             f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
+             f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
+             f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("200"));
+             f.Toolbar1_ButtonClick(11);
+         },
+         // The base floor is layer 1 in the list as in the drawing.
+         {QStringLiteral("2: Intercapedine d'aria")},
+         {},
+         {QStringLiteral("del solaio base"), QStringLiteral("al solaio base")},
+         {QStringLiteral("della solaio base"), QStringLiteral("alla solaio base")}},
+    };
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    QStringList documenti;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        apri(QString::fromLatin1(c.lingua));
+        c.prepara(*this, *form);
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        const QStringList f = esporta(QString::fromLatin1(c.nome));
+        const QString stampa = testoPdf(f[0]);
+        for (const QString& t : c.stampaSi)
+            EXPECT_TRUE(stampa.contains(t)) << c.nome << " print lacks " << t.toStdString();
+        for (const QString& t : c.stampaNo)
+            EXPECT_FALSE(stampa.contains(t)) << c.nome << " print shows " << t.toStdString();
+        documenti << f[1];
+    }
+    QLocale::setDefault(locale);
+    const QString pdfDir = out.filePath(QStringLiteral("pdf"));
+    QDir().mkpath(pdfDir);
+    QProcess soffice;
+    soffice.start(
+        QStringLiteral("soffice"),
+        QStringList{QStringLiteral("-env:UserInstallation=file://") + out.filePath(QStringLiteral("profilo")),
+                    QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                    QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                    pdfDir} +
+            documenti);
+    ASSERT_TRUE(soffice.waitForFinished(400000));
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        const Caso& c = casi[i];
+        const QString testo =
+            testoPdf(pdfDir + QLatin1Char('/') +
+                     QFileInfo(documenti[static_cast<int>(i)]).completeBaseName() + QStringLiteral(".pdf"));
+        ASSERT_FALSE(testo.isEmpty()) << c.nome;
+        if (QByteArray(c.nome) == "controsoffitto_it") {
+            // The section shares the page with the layers: no page holding the drawing alone.
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"),
+                       {pdfDir + QLatin1Char('/') +
+                        QFileInfo(documenti[static_cast<int>(i)]).completeBaseName() +
+                        QStringLiteral(".pdf")});
+            ASSERT_TRUE(info.waitForFinished(60000));
+            EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                            .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+                << c.nome;
+        }
+        for (const QString& t : c.wordSi)
+            EXPECT_TRUE(testo.contains(t)) << c.nome << " Word lacks " << t.toStdString();
+        for (const QString& t : c.wordNo)
+            EXPECT_FALSE(testo.contains(t)) << c.nome << " Word shows " << t.toStdString();
+    }
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    for (const QString& p : QDir(pdfDir).entryList({QStringLiteral("*.pdf")}) +
+                                QDir(out.path()).entryList({QStringLiteral("*_stampa.pdf")}))
+        QProcess::execute(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+             QFileInfo::exists(pdfDir + QLatin1Char('/') + p) ? pdfDir + QLatin1Char('/') + p
+                                                              : out.filePath(p),
+             QDir(dir).filePath(QStringLiteral("vorn_lingua_") + QFileInfo(p).completeBaseName())});
 }

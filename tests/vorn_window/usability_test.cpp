@@ -43,6 +43,8 @@ TEST_F(Usability, EveryMenuAndItemHasAMnemonicAndTheUsualShortcuts) {
 
 TEST_F(Usability, PreviewPageFollowsTheWindowAndZooms) {
     form->TIPO_PARETE_SINGOLA_Click(0);
+    // Reports are made of an accepted result only: the page of an element as if calculated.
+    form->menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
     form->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
     Form12* w = form->findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(w, nullptr);

@@ -169,7 +169,8 @@ TEST_F(WordCommandTest, LiningReportFromTheWindow) {
     EXPECT_EQ(doc.righe[1], (std::vector<std::string>{"2", "Intercapedine d'aria", "50", ""}));
     EXPECT_EQ(doc.righe[2][1], "Lastra in gesso rivestito");
     EXPECT_EQ(doc.righe[2][3], QLocale().toString(720.0, 'f', 1).toStdString());
-    EXPECT_EQ(doc.immagini, 2); // the cross-section and its numbered legend
+    // One picture: the cross-section with its numbered callouts, whose leaders reach the layers.
+    EXPECT_EQ(doc.immagini, 1);
     const auto base = leggi(target + QStringLiteral(".docx"), 3);
     ASSERT_EQ(base.righe.size(), 2u);
     EXPECT_EQ(base.righe[1][1], "Muratura di prova");
@@ -198,6 +199,8 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("15"));
     page.markTotalThickness(QStringLiteral("188"));
     page.markSurfaceMass(QStringLiteral("250"));
+    // Reports are made of an accepted result only: the panel's rows as if calculated.
+    f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
     installTemplate();
     const QString target = data->path() + QStringLiteral("/sea.docx");
     // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
@@ -225,6 +228,8 @@ TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     f.pareteSEA1.ComboMatSEA->setText(QStringLiteral("0"));
     page.markTotalThickness(QStringLiteral("100"));
     page.markSurfaceMass(QStringLiteral("100"));
+    // As if calculated: the part's own check is what is tried here.
+    f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
     bool asked = false;
     services->onWordReportFile = [&] {
         asked = true;

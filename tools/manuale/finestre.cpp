@@ -73,11 +73,18 @@ private:
     QTemporaryDir dir_;
 };
 
+// The window drawn at 300 pixels per inch of its on-screen size, so that the
+// printed page shows it sharp whatever width the page gives it.
 QImage snapshot(QWidget* w, QSize dimensione) {
     w->resize(dimensione);
     w->show();
     QApplication::processEvents();
-    return w->grab().toImage();
+    constexpr double kScala = 300.0 / 96.0;
+    QImage img(w->size() * kScala, QImage::Format_RGB32);
+    img.setDevicePixelRatio(kScala);
+    img.fill(Qt::white);
+    w->render(&img);
+    return img;
 }
 
 void chooseText(ui::LegacyCombo* c, const QString& testo) {
@@ -90,7 +97,6 @@ void vorn(Figure& figure, QStringList& problemi) {
     using vorn::window::Form1;
     auto f = std::make_unique<Form1>(std::make_unique<UnattendedServices>());
     f->Form_Load();
-    figure[QStringLiteral("vorn_avvio.png")] = snapshot(f.get(), {1100, 760});
     // The first calculation of the manual: 200 mm of normal concrete.
     f->TIPO_PARETE_SINGOLA_Click(0);
     chooseText(f->parete1.material[0], QStringLiteral("Calcestruzzo normale 200 mm"));
@@ -99,6 +105,16 @@ void vorn(Figure& figure, QStringList& problemi) {
     if (f->st.ris.IndiceRw <= 0)
         problemi << QStringLiteral("Vorn: the example wall gave no Rw");
     figure[QStringLiteral("vorn_parete_singola.png")] = snapshot(f.get(), {1100, 760});
+    // The window as the chapter opens on it: a double plasterboard wall with its result.
+    f->TIPO_PARETE_DOPPIA_Click(0);
+    for (auto* foglia : {&f->parete1, &f->parete2}) {
+        chooseText(foglia->material[0], QStringLiteral("Lastra in cartongesso 12,5 mm"));
+        foglia->thickness[0]->setText(QStringLiteral("12.5"));
+    }
+    f->Toolbar1_ButtonClick(11);
+    if (f->st.ris.IndiceRw <= 0)
+        problemi << QStringLiteral("Vorn: the example double wall gave no Rw");
+    figure[QStringLiteral("vorn_finestra.png")] = snapshot(f.get(), {1100, 760});
 }
 
 void pirn(Figure& figure) {

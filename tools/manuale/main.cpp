@@ -57,7 +57,9 @@ QStringList sizePictures(QTextDocument& doc, const manuale::Figure& figure) {
                 continue;
             }
             const QImage& img = trovata.value();
-            const double larghezza = std::min<double>(img.width(), kLarghezzaMassima);
+            // The picture's size on the page comes from its size on screen, not its pixels.
+            const double logica = img.width() / img.devicePixelRatio();
+            const double larghezza = std::min<double>(logica, kLarghezzaMassima);
             f.setWidth(larghezza);
             f.setHeight(img.height() * larghezza / img.width());
             cursore.setPosition(frammento.position());

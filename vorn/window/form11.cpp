@@ -2,6 +2,8 @@
 
 #include "vorn/window/place.h"
 
+#include "vorn/reports/print/pagina.h"
+
 #include "platform/ui/events.h"
 #include "platform/ui/twips.h"
 
@@ -43,7 +45,7 @@ Form11::Form11(const MessageTable& m, InfoCoppie& info, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), info_(info) {
     setObjectName(QStringLiteral("Form11"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("ZUMAROpro - Informazioni di progetto"));
+    setWindowTitle(m(stampa::riga::TitoloInfoProgetto));
     ui::resizeTwips(this, 6045, 6855); // room for the buttons below the note
     setStyleSheet(
         QStringLiteral("Form11 { background: rgb(240,240,240); }"

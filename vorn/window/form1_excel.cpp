@@ -1,6 +1,7 @@
 // Form1: the Excel export of the current calculation into "Formato_vorn.xlsx".
 
 #include "vorn/window/form1.h"
+#include "vorn/window/form1_stampa.h"
 
 #include "common/excel_export.h"
 #include "common/zumarocommonmodule.h"
@@ -125,6 +126,8 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
 }
 
 void Form1::esporta() {
+    if (!risultatoDaRiportare(*this))
+        return;
     auto errore = [this](const QString& testo) {
         ui::msgBox(testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
     };

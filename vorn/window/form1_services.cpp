@@ -3,6 +3,8 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
 
+#include "vorn/reports/print/pagina.h"
+
 #include "common/zumarocommonmodule.h"
 
 #include <QCoreApplication>
@@ -29,16 +31,25 @@ void DesktopForm1Services::runModal(QDialog& dialog) {
     dialog.exec();
 }
 
+namespace {
+// A dialog caption in the window's language.
+QString testo(QWidget* owner, int riga) {
+    const auto* f = dynamic_cast<Form1*>(owner);
+    return f ? f->st.Messaggi(riga) : QString();
+}
+} // namespace
+
 QString DesktopForm1Services::projectFile(QWidget* owner, bool save) {
     const QString filter = QStringLiteral("ZUMAROpro files (*.vorn)");
-    return save ? QFileDialog::getSaveFileName(owner, QStringLiteral("Salva progetto"), {}, filter, nullptr,
+    // Rows 3 and 2: the toolbar's "save project" and "open project".
+    return save ? QFileDialog::getSaveFileName(owner, testo(owner, 3), {}, filter, nullptr,
                                                QFileDialog::DontConfirmOverwrite)
-                : QFileDialog::getOpenFileName(owner, QStringLiteral("Selezionare progetto"), {}, filter);
+                : QFileDialog::getOpenFileName(owner, testo(owner, 2), {}, filter);
 }
 
 QString DesktopForm1Services::wordReportFile(QWidget* owner) {
-    return QFileDialog::getSaveFileName(owner, QStringLiteral("Salva con nome "), QString(),
-                                        QStringLiteral("Documento Word (*.docx)"), nullptr,
+    return QFileDialog::getSaveFileName(owner, testo(owner, stampa::riga::SalvaConNome), QString(),
+                                        testo(owner, stampa::riga::FiltroWord), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 

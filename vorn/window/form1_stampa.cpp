@@ -19,6 +19,9 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vorn::window {
 
 namespace {
@@ -113,6 +116,36 @@ stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f) {
     return g;
 }
 
+QString etichettaProgetto(const Form1& f, std::size_t i) {
+    // Rows 124 to 131 of the message table, as a project file of either language keeps them.
+    static constexpr std::array<std::array<const char*, 2>, 8> kProgramma{
+        {{"Progetto", "Project"},
+         {"Cliente", "Client"},
+         {"Progetto n.", "Project no."},
+         {"Tecnico", "Engineer"},
+         {"Dati di progetto", "Project data"},
+         {"Note", "Notes"},
+         {"Allegato n./sigla", "Annex no./code"},
+         {"Descrizione dell'elemento", "Element description"}}};
+    const QString& salvata = f.st.InfoProgetto[0][i];
+    QString corrente = f.st.Messaggi(124 + static_cast<int>(i));
+    if (i >= kProgramma.size())
+        return salvata;
+    for (const char* t : kProgramma[i])
+        if (salvata.trimmed() == QString::fromUtf8(t) || salvata.trimmed() == corrente)
+            return corrente;
+    return salvata;
+}
+
+bool risultatoDaRiportare(Form1& f) {
+    // The Word command is enabled exactly while an accepted result is shown.
+    if (f.menu.at(QStringLiteral("mnuFileEsportaWord"))->isEnabled())
+        return true;
+    ui::msgBox(f.st.Messaggi(stampa::riga::NessunRisultato), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+               ui::kProductTitle, &f);
+    return false;
+}
+
 Form12* form12(const Form1& f) {
     return f.findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
 }
@@ -125,6 +158,8 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     d.SottotipoCalcolo = st.SottotipoCalcolo;
     d.TipoStruttura = st.TipoStruttura;
     d.InfoProgetto = st.InfoProgetto;
+    for (std::size_t i = 0; i < d.InfoProgetto[0].size(); ++i)
+        d.InfoProgetto[0][i] = etichettaProgetto(f, i);
     const StatoRisultati& r = st.ris;
     d.IndiceRw = r.IndiceRw;
     d.AdattamentoC = r.AdattamentoC;
@@ -146,6 +181,16 @@ stampa::DatiPagina datiPagina(const Form1& f) {
                      stampa::immagineCurve(g, scala, d.graficoTwips / 1440.0, kDpiImmagini)};
         for (std::size_t i = 0; i < d.Label16.size(); ++i)
             d.Label16[i] = QString::number(scala.etichette[i]);
+        // The legend names the curves that are drawn: a curve without a value in any band is not.
+        auto valori = [](const stampa::Bande21& b) {
+            return std::any_of(b.begin(), b.end(), [](double v) { return v != 0 && std::isfinite(v); });
+        };
+        const bool risultato = valori(g.risultato);
+        d.curve.risultato = risultato;
+        d.curve.riferimento = g.conRiferimento && risultato;
+        d.curve.base = g.base && valori(*g.base);
+        d.curve.laboratorio = g.laboratorio && valori(*g.laboratorio);
+        d.curve.opera = g.opera && valori(*g.opera);
     }
     if (f.Disegno) {
         // The picture and its numbered callouts; the page draws the one thickness
@@ -244,6 +289,8 @@ stampa::DatiPagina datiPagina(const Form1& f) {
 }
 
 void AnteprimaStampa(Form1& f) {
+    if (!risultatoDaRiportare(f))
+        return;
     Form12* anteprima = form12(f);
     if (!anteprima) {
         anteprima = new Form12(&f);
@@ -274,6 +321,8 @@ void AnteprimaStampa(Form1& f) {
 }
 
 void StampaReport(Form1& f, Form1Services& services) {
+    if (!risultatoDaRiportare(f))
+        return;
     QPrinter printer(QPrinter::HighResolution);
     if (!services.choosePrinter(printer, &f))
         return;

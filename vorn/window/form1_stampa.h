@@ -18,6 +18,14 @@ class Form1Services;
 // element of linings and ceilings and the comparisons shown.
 [[nodiscard]] stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f);
 
+// Whether an accepted result is on show, the only state a report may be made in;
+// otherwise says so with the one message of every report command.
+[[nodiscard]] bool risultatoDaRiportare(Form1& f);
+
+// The project captions for a report made now: a caption the program gave (in
+// either language) in the language of the window, a renamed one as typed.
+[[nodiscard]] QString etichettaProgetto(const Form1& f, std::size_t i);
+
 // Button 5: draws the page on the preview window at the scale that fits and shows it.
 void AnteprimaStampa(Form1& f);
 // Button 6: asks `services` for the printer and prints the page.

@@ -110,11 +110,11 @@ DisegnoWord immaginiDisegno(const Form1& f) {
     if (q.didascalia.isEmpty() && f.Label10[0])
         q.didascalia = f.Label10[0]->text();
     const bool oriz = disegno::orizzontale(q.forma);
-    const std::vector<Parte> parti = oriz
-                                         ? std::vector<Parte>{Parte::Didascalia, Parte::Quota, Parte::Figura}
-                                         : std::vector<Parte>{Parte::Figura, Parte::Quota, Parte::Didascalia};
-    return {disegno::immagineParti(q, parti, kDpiWord).immagine,
-            disegno::immagineParti(q, {Parte::Striscia}, kDpiWord).immagine};
+    // The numbered callouts stay beside the layers their leaders reach: one picture, no legend apart.
+    const std::vector<Parte> parti =
+        oriz ? std::vector<Parte>{Parte::Didascalia, Parte::Quota, Parte::Figura, Parte::Striscia}
+             : std::vector<Parte>{Parte::Figura, Parte::Striscia, Parte::Quota, Parte::Didascalia};
+    return {disegno::immagineParti(q, parti, kDpiWord).immagine, QImage()};
 }
 
 word::DatiControparete datiControparete(const Form1& f) {
@@ -187,7 +187,7 @@ word::DatiParte1 Form1::datiParte1() {
     d.check2 = Check2->isChecked();
     d.desolidarizza = CheckDesolidarizza->isChecked();
     for (std::size_t i = 0; i < d.progetto.size(); ++i) {
-        d.etichetteProgetto[i] = st.InfoProgetto[0][i];
+        d.etichetteProgetto[i] = etichettaProgetto(*this, i);
         d.progetto[i] = st.InfoProgetto[1][i];
     }
     // The legend names the curves the chart draws.
@@ -196,7 +196,7 @@ word::DatiParte1 Form1::datiParte1() {
     d.legendaOpera = grafico.opera.has_value();
     d.nomeLaboratorio = st.STRING_NomePareteLab;
     d.nomeOpera = st.STRING_NomePareteOpera;
-    d.grafico = stampa::immagineGrafico(grafico, QSizeF(3.6, 2.5), kDpiWord, Label18->text());
+    d.grafico = stampa::immagineGrafico(grafico, QSizeF(3.6, 2.5), kDpiWord, st.Messaggi(72));
     return d;
 }
 
@@ -236,6 +236,8 @@ word::DatiStrati Form1::datiStrati() {
 }
 
 void Form1::EsportaWord() {
+    if (!risultatoDaRiportare(*this))
+        return;
     const MessageTable& m = st.Messaggi;
     const auto tipo = st.tipo();
     const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') +

@@ -586,7 +586,11 @@ void pareteComposta(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) 
         return;
     for (int i = 0; i < *k; ++i) {
         const auto ii = static_cast<std::size_t>(i);
-        f.testo(16 + i, 1, QString::number(i + 1) + QStringLiteral(": ") + c.nome[ii]);
+        // A small element (no area) is given by its Dn,e,w, not by an Rw: its row says so.
+        const bool piccolo = c.area[ii].trimmed() == QLatin1String("-");
+        f.testo(16 + i, 1,
+                QString::number(i + 1) + QStringLiteral(": ") + c.nome[ii] +
+                    (piccolo ? QStringLiteral(" (Dn,e,w)") : QString()));
         f.valore(16 + i, 6, c.rw[ii]);
         f.valore(16 + i, 7, c.area[ii]);
     }

@@ -2,12 +2,15 @@
 // and structure section. The layer list is in pagina_strati.cpp.
 
 #include "vorn/reports/print/pagina.h"
+#include "vorn/reports/print/colori_curve.h"
 #include "vorn/reports/print/pagina_stato.h"
 
 #include "platform/runtime/rounding.h"
 #include "vorn/rules/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vorn::stampa {
 
@@ -115,6 +118,10 @@ using kinds::rivestimento;
 QString numeroSemplice(double v) {
     return rules::services::formatGeneral(v);
 }
+// A rating whole as the standard gives it ("51"), a fractional one to one decimal.
+QString indice(double v) {
+    return v == std::nearbyint(v) ? numeroSemplice(v) : formato1(v);
+}
 
 } // namespace
 
@@ -132,9 +139,8 @@ void Titolo(Stato& s) {
     else if (t == kinds::TipoCalcolo::Facciata)
         s.testo = s.M(396);
     s.stampa(s.W / 2 - s.t.TextWidth(s.testo) / 2, 0.55 * s.f - s.t.TextHeight(s.testo) / 2, s.testo);
-    if (pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio)
-        s.testo = s.M(398);
-    else if (t == kinds::TipoCalcolo::Facciata)
+    // Walls, floors and composite walls have no subtitle: the chart's legend names the curves.
+    if (pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio || t == kinds::TipoCalcolo::Facciata)
         s.testo = QStringLiteral(" ");
     else if (t == kinds::TipoCalcolo::Controplaccaggio)
         s.testo = s.M(409);
@@ -213,11 +219,12 @@ void Grafico(Stato& s) {
         const QString e = QString::fromLatin1(testo);
         s.stampa(xg + i * Wg / 20 - s.t.TextWidth(e) / 2, yEtichette, e);
     }
-    const QString frequenza = QStringLiteral("Frequenza [Hz]");
+    const QString frequenza = s.M(72);
     const QString sessantatre = QStringLiteral("63");
     s.stampa(xg + Wg / 2 - s.t.TextWidth(frequenza) / 2, yEtichette + s.t.TextHeight(sessantatre), frequenza);
     for (std::size_t k = 0; k <= 7; ++k)
-        s.stampa(xg - 5.0 / 16.0 * s.t.TextWidth(frequenza),
+        // The dB labels keep their place in either language.
+        s.stampa(xg - 5.0 / 16.0 * s.t.TextWidth(QStringLiteral("Frequenza [Hz]")),
                  y + static_cast<double>(k + 1) * Hg / 9 - s.t.TextHeight(sessantatre) / 2,
                  s.d.Label16[7 - k]);
 }
@@ -225,12 +232,19 @@ void Grafico(Stato& s) {
 void RigaIndice(Stato& s) {
     s.font(false, 14);
     const auto t = s.tipo();
+    // Without bands (generic linings, a composite wall of single numbers) there are no terms either.
+    const auto st = kinds::sottotipo(s.d.SottotipoCalcolo);
+    const bool senzaBande = st == kinds::Sottotipo::ControplaccaggioGenerico ||
+                            st == kinds::Sottotipo::ControsoffittoGenerico ||
+                            (t == kinds::TipoCalcolo::Facciata && s.d.Check2);
     if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
-        s.testo = QStringLiteral("Rw(C; Ctr)= ") + formato1(s.d.IndiceRw) + QStringLiteral(" (") +
-                  numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
-                  numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB");
+        s.testo =
+            QStringLiteral("Rw (C; Ctr) = ") + indice(s.d.IndiceRw) +
+            (senzaBande ? QStringLiteral(" (-; -) dB")
+                        : QStringLiteral(" (") + numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
+                              numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB"));
     else if (t == kinds::TipoCalcolo::Calpestio)
-        s.testo = QStringLiteral("Lnw(Ci)= ") + formato1(s.d.IndiceLnw) + QStringLiteral(" (") +
+        s.testo = QStringLiteral("Ln,w (Ci) = ") + indice(s.d.IndiceLnw) + QStringLiteral(" (") +
                   numeroSemplice(s.d.AdattamentoCi) + QStringLiteral(") dB");
     const double TH = s.t.TextHeight(s.testo), TW = s.t.TextWidth(s.testo);
     const double xc = s.xg + s.Wg / 2;
@@ -238,6 +252,53 @@ void RigaIndice(Stato& s) {
     s.t.Box(xc - TW / 2 - s.m / 5, yr - s.m / 5, xc + TW / 2 + s.m / 5, yr + TH + s.m / 5,
             QColor(200, 200, 200), true);
     s.stampa(xc - TW / 2, yr, s.testo);
+    s.fondoGrafico = yr + TH + s.m / 5;
+}
+
+void LegendaGrafico(Stato& s) {
+    struct Voce {
+        QColor colore;
+        Qt::PenStyle stile;
+        QString testo;
+    };
+    std::vector<Voce> voci;
+    if (s.d.curve.risultato)
+        voci.push_back({colori::kRisultato, Qt::SolidLine, s.M(380)});
+    if (s.d.curve.riferimento)
+        voci.push_back({colori::kRiferimento, Qt::DashLine, s.M(riga::LegendaRiferimento)});
+    if (s.d.curve.base)
+        voci.push_back(
+            {colori::kBase, Qt::SolidLine, s.M(s.tipo() == kinds::TipoCalcolo::Controsoffitto ? 229 : 228)});
+    if (s.d.curve.laboratorio)
+        voci.push_back({colori::kLaboratorio, Qt::SolidLine, s.M(267)});
+    if (s.d.curve.opera)
+        voci.push_back({colori::kInOpera, Qt::SolidLine, s.M(269)});
+    if (voci.empty())
+        return;
+    s.font(false, 8);
+    const double campione = 0.3 * s.f, spazio = 0.06 * s.f, tra = 0.2 * s.f;
+    const double sinistra = s.xg, destra = s.xg + s.Wg;
+    double x = sinistra;
+    double y = s.fondoGrafico + s.m / 5;
+    const double h = s.t.TextHeight(QStringLiteral("Hz"));
+    for (const Voce& v : voci) {
+        const double larghezza = campione + spazio + s.t.TextWidth(v.testo);
+        if (x > sinistra && x + larghezza > destra) {
+            x = sinistra;
+            y += h * 1.2;
+        }
+        s.spessoreLinea(v.stile == Qt::DashLine ? 4 : 6);
+        if (v.stile == Qt::DashLine) {
+            // Dashes as the chart draws them.
+            for (double a = x; a < x + campione; a += 0.08 * s.f)
+                s.t.Line(a, y + h / 2, std::min(a + 0.05 * s.f, x + campione), y + h / 2, v.colore);
+        } else {
+            s.t.Line(x, y + h / 2, x + campione, y + h / 2, v.colore);
+        }
+        s.stampa(x + campione + spazio, y, v.testo);
+        x += larghezza + tra;
+    }
+    s.fondoGrafico = y + h * 1.2;
 }
 
 void TabellaBande(Stato& s) {
@@ -252,8 +313,8 @@ void TabellaBande(Stato& s) {
         s.t.Line(x, y, x, y + 22 * r);
 
     s.fontSenzaGrassetto(8);
-    const QString frequenza = QStringLiteral("Frequenza [Hz]");
-    s.stampa(m + u - s.t.TextWidth(frequenza) / 2, y + r / 2 - s.t.TextHeight(frequenza) / 2, s.M(72));
+    const QString frequenza = s.M(72);
+    s.stampa(m + u - s.t.TextWidth(frequenza) / 2, y + r / 2 - s.t.TextHeight(frequenza) / 2, frequenza);
     const QString colonna2 =
         t == kinds::TipoCalcolo::Calpestio ? QStringLiteral("Li [dB]") : QStringLiteral("Ri [dB]");
     s.stampa(m + 3 * u - s.t.TextWidth(colonna2) / 2, y + r / 2 - s.t.TextHeight(colonna2) / 2, colonna2);
@@ -381,16 +442,26 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
     for (int k = 0; k <= *n; ++k) {
         const auto i = static_cast<std::size_t>(k > 0 ? k - 1 : 0);
         const double area = k == 0 ? c.AreaParteOpaca : c.AreeComponenti[i];
-        const QString nome =
-            k == 0 ? QStringLiteral("parte opaca") : QStringLiteral("infisso") + QString::number(k);
-        const QString valore = rw(k == 0 ? c.rwParteOpaca : c.rw[i]);
+        // The opaque part by name, the components by number as the Word report numbers them.
+        const QString nome = k == 0 ? s.M(407) : QString::number(k);
+        // A component without area is a small element: its figure is a Dn,e,w, not an Rw.
+        const bool piccolo = k > 0 && area == 0;
+        // (A whole level difference without its decimal, so that the column holds it.)
+        QString valore = rw(k == 0 ? c.rwParteOpaca : c.rw[i]);
+        if (piccolo) {
+            if (const auto v = rules::readNumber(c.rw[i]); v && *v == std::nearbyint(*v))
+                valore = numeroSemplice(*v);
+            valore = QStringLiteral("Dn,e,w ") + valore;
+        }
+        const QString testoArea = piccolo ? QStringLiteral("-") : formato1(area);
+        const QString testoQuota = piccolo ? QStringLiteral("-") : quota(area);
         // The note keeps inside its column, on more lines when it must.
         const QString nota = aCapo(s, k == 0 ? c.parteOpaca : c.nome[i], destra - m - s.twips(4150) - m / 10);
         s.t.Line(m, s.y - m / 20, destra, s.y - m / 20);
         centro(500, nome, nome, s.y);
         centro(1500, valore, valore, s.y);
-        centro(2500, formato1(area), formato1(area), s.y);
-        centro(3500, quota(area), quota(area), s.y);
+        centro(2500, testoArea, testoArea, s.y);
+        centro(3500, testoQuota, testoQuota, s.y);
         s.stampa(m + s.twips(4150), s.y, nota);
         s.y = static_cast<float>(s.y + s.t.TextHeight(nota) + m / 10);
     }
@@ -419,7 +490,10 @@ std::expected<void, ErroreStampa> StampaPagina(Bersaglio& t, double f, const Dat
     InformazioniProgetto(s);
     Grafico(s);
     RigaIndice(s);
+    LegendaGrafico(s);
     TabellaBande(s);
+    // The section below starts under the band table and the chart's legend alike.
+    s.y = static_cast<float>(std::max(static_cast<double>(s.y), s.fondoGrafico + s.m / 10));
     const auto fine = Struttura(s);
     if (!fine)
         return std::unexpected(fine.error());

@@ -102,6 +102,10 @@ struct DatiPagina {
     Immagine grafico;
     QSizeF graficoTwips;
     std::array<QString, 8> Label16; // the chart's dB captions, lowest first
+    // The curves the chart draws, named in its legend.
+    struct {
+        bool risultato = false, riferimento = false, base = false, laboratorio = false, opera = false;
+    } curve;
     Immagine disegno;
     QSizeF disegnoTwips;
     QRectF figura{0, 0, 1,
@@ -129,6 +133,14 @@ inline constexpr int TroppeRighe = 471;      // more rows than the list holds
 inline constexpr int ElencoInterrotto = 472; // mark of a list cut at the page border
 inline constexpr int StampanteNonAperta = 473;
 inline constexpr int StampaNonCompletata = 474;
+// No accepted result to report: print, preview, Word and Excel all refuse with it.
+inline constexpr int NessunRisultato = 507;
+// Captions of the window's report and project dialogs.
+inline constexpr int SalvaConNome = 508;
+inline constexpr int FiltroWord = 509;
+inline constexpr int TitoloInfoProgetto = 510;
+// The chart legend's line of the shifted reference curve.
+inline constexpr int LegendaRiferimento = 511;
 } // namespace riga
 
 // The factor that fits a page of `pagina` inches into a box of `box` inches: the smaller ratio.

@@ -24,6 +24,7 @@ struct Stato {
     double Wg = 0, Hg = 0, xg = 0, tacca = 0; // chart size, left edge, last tick
     QString testo;                            // the current line's text
     short numeroStrato = 0;                   // running layer number of the layer list
+    double fondoGrafico = 0;                  // bottom of the rating box and the chart legend
 
     [[nodiscard]] QString M(int n) const { return d.Messaggi(n); }
     [[nodiscard]] kinds::TipoCalcolo tipo() const { return kinds::tipoCalcolo(d.TipoCalcoloElemento); }
@@ -83,6 +84,8 @@ void Titolo(Stato& s);
 void InformazioniProgetto(Stato& s);
 void Grafico(Stato& s);
 void RigaIndice(Stato& s);
+// What each line of the chart is, under the rating.
+void LegendaGrafico(Stato& s);
 void TabellaBande(Stato& s);
 // Heading, drawing and surface mass, or the composite wall's components table
 // (true: the page ends there).

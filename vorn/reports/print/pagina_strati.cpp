@@ -214,7 +214,8 @@ R Strati::secondaFoglia() {
         return std::unexpected(profondita.error());
     // The remaining air is a line like the others: the page border cuts it like the others.
     if (somma < *profondita)
-        e_.riga(QStringLiteral("camera d'aria Sp. ") + formatoMm(*profondita - somma) + QStringLiteral("mm"));
+        e_.riga(s_.M(218) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formatoMm(*profondita - somma) +
+                QStringLiteral("mm"));
     return {};
 }
 
@@ -309,7 +310,9 @@ R Strati::esegui() {
         if (auto r = foglioSEA(s_.d.sea1, true); !r)
             return r;
     } else if (rivest) {
-        e_.riga(s_.d.composta.parteOpaca);
+        // The base element is layer 1, as the drawing and the Word report number it.
+        e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + s_.d.composta.parteOpaca);
+        ++s_.numeroStrato;
     } else if (auto r = strutturali(s_.d.parete1); !r) {
         return r;
     }

@@ -58,6 +58,37 @@ Result<float> numeroDigitato(const QString& text, const char* what) {
     return v;
 }
 
+// A number as typed, its decimal separator that of the user's locale, so that
+// one report never shows "1.5" beside "9,3"; any other text stays as it is.
+QString separatoreLocale(const QString& text) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    (void)QLocale::c().toDouble(t, &ok);
+    if (!ok) {
+        QLocale l;
+        l.setNumberOptions(QLocale::RejectGroupSeparator);
+        (void)l.toDouble(t, &ok);
+    }
+    if (!ok)
+        return text;
+    QString out = t;
+    const QString punto = QLocale().decimalPoint();
+    for (QChar& c : out)
+        if (c == QLatin1Char('.') || c == QLatin1Char(','))
+            c = punto.at(0);
+    return out;
+}
+
+// A component given by its normalised level difference (a small element, no
+// area) says so: its figure is no Rw.
+QString rwComponente(const Componente& c) {
+    QString rw = separatoreLocale(c.rw);
+    if (c.area.trimmed() == QLatin1String("-") && !rw.trimmed().isEmpty() &&
+        rw.trimmed() != QLatin1String("-"))
+        return QStringLiteral("Dn,e,w = ") + rw;
+    return rw;
+}
+
 } // namespace
 
 QString modelloDelTipo(const QString& tipo) {
@@ -182,7 +213,11 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
         (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::PareteComposta && d.check2);
     QString risult1 = d.label4;
     risult1.remove(QStringLiteral("dB"), Qt::CaseSensitive);
-    risult1 = risult1.trimmed() + QLatin1Char(' ');
+    risult1 = risult1.trimmed();
+    // A whole rating reads as the standard gives it: "51 (-1; -5) dB", not "51.0".
+    if (auto v = numeroDigitato(risult1, "rating"); v && *v == std::nearbyint(*v) && std::abs(*v) < 1000)
+        risult1 = QString::number(static_cast<int>(std::nearbyint(*v)));
+    risult1 += QLatin1Char(' ');
     if (senzaBande)
         risult1 += calpestio ? QStringLiteral("(-)") : QStringLiteral("(-; -)");
     else if (calpestio)
@@ -321,7 +356,7 @@ bool intelaiata(const QString& chiave) {
 
 Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable& m) {
     if (d.option2 == 0)
-        return righe.scrivi({{2, QStringLiteral("Intercapedine d'aria")}, {3, d.text9}});
+        return righe.scrivi({{2, m(218)}, {3, d.text9}});
     if (d.option2 == 1) {
         std::vector<std::pair<int, QString>> celle{{2, d.captionFibroso}};
         if (d.text9.trimmed().isEmpty() || (intelaiata(d.SottotipoCalcolo) && d.text31.trimmed().isEmpty()))
@@ -346,10 +381,31 @@ Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable
     return righe.blocco(d.intercapedine, false);
 }
 
-Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QImage& img) {
+Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QImage& img, double scala = 1.0) {
     if (img.isNull())
         return {};
-    return doc.insertImage(t, r, c, img, 1.0, 1.0);
+    return doc.insertImage(t, r, c, img, scala, scala);
+}
+
+// The cross-section at four fifths of the window's size: with its callouts it
+// then shares the page with the layer table instead of taking one of its own.
+constexpr double kScalaDisegno = 0.8;
+
+// The drawing table of a wall (drawing, legend row) or of a floor (drawing and
+// legend side by side). A drawing that carries its own callouts has no legend:
+// its row goes, or its heading is left blank.
+Result<void> tavolaDisegno(office::WordDocument& doc, int t, bool solaio, const QImage& disegno,
+                           const QImage& legenda) {
+    if (solaio) {
+        TRY(immagine(doc, t, 2, 1, disegno, kScalaDisegno));
+        if (legenda.isNull())
+            return doc.setCellText(t, 1, 2, "");
+        return immagine(doc, t, 2, 2, legenda);
+    }
+    TRY(immagine(doc, t, 2, 1, disegno, kScalaDisegno));
+    if (legenda.isNull())
+        return doc.deleteRow(t, 3);
+    return immagine(doc, t, 3, 1, legenda);
 }
 
 // "[P2_SPESSORE]" and "[P2_MPRIMO]" from the totals boxes.
@@ -375,11 +431,9 @@ Result<void> fineStrati(office::WordDocument& doc, int t, const DatiStrati& d) {
     if (kinds::struttura(d.TipoStruttura) == kinds::Struttura::OrizzontaleDoppia ||
         kinds::struttura(d.TipoStruttura) == kinds::Struttura::OrizzontaleSingola) {
         TRY(doc.deleteTable(t + 1));
-        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
-        TRY(immagine(doc, t + 1, 2, 2, d.legendaSolaio));
+        TRY(tavolaDisegno(doc, t + 1, true, d.disegno, d.legendaSolaio));
     } else {
-        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
-        TRY(immagine(doc, t + 1, 3, 1, d.legendaParete));
+        TRY(tavolaDisegno(doc, t + 1, false, d.disegno, d.legendaParete));
         TRY(doc.deleteTable(t + 2));
     }
     return {};
@@ -536,6 +590,15 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
     const int t = tabella + 2;
     // A ceiling hangs under a base floor, whatever its model.
     const bool soffitto = kinds::tipoCalcolo(d.TipoCalcoloElemento) == kinds::TipoCalcolo::Controsoffitto;
+    // The Italian article before the name agrees with it: a base floor is masculine.
+    // (An inserted value is not searched again: the name goes in with its article.)
+    if (soffitto) {
+        const std::string solaio = u8(m(229).toLower());
+        auto r = doc.replaceEach(
+            {{"della [P2_PARETEBASE]", "del " + solaio}, {"alla [P2_PARETEBASE]", "al " + solaio}});
+        if (!r)
+            return std::unexpected(r.error());
+    }
     TRY(sostituisci(doc, QStringLiteral("[P2_PARETEBASE]"), (soffitto ? m(229) : m(228)).toLower(),
                     ReplaceMode::All));
 
@@ -601,11 +664,9 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
 
     if (soffitto) {
         TRY(doc.deleteTable(t + 1));
-        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
-        TRY(immagine(doc, t + 1, 2, 2, d.legendaSolaio));
+        TRY(tavolaDisegno(doc, t + 1, true, d.disegno, d.legendaSolaio));
     } else {
-        TRY(immagine(doc, t + 1, 2, 1, d.disegno));
-        TRY(immagine(doc, t + 1, 3, 1, d.legendaParete));
+        TRY(tavolaDisegno(doc, t + 1, false, d.disegno, d.legendaParete));
         TRY(doc.deleteTable(t + 2));
     }
     return {};
@@ -614,7 +675,7 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
 Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d) {
     const int t = tabella + 1;
     const std::string opaca[] = {u8(d.nomeOpaca), u8(d.descrizioneOpaca), u8(unDecimale(d.areaOpaca)),
-                                 u8(unDecimale(d.massaOpaca)), u8(d.rwOpaca)};
+                                 u8(unDecimale(d.massaOpaca)), u8(separatoreLocale(d.rwOpaca))};
     for (int c = 1; c <= 5; ++c)
         TRY(doc.setCellText(t, 2, c, opaca[c - 1]));
 
@@ -628,8 +689,8 @@ Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiCom
         auto rows = doc.rowCount(t + 1);
         if (!rows)
             return std::unexpected(rows.error());
-        const std::string cells[] = {std::to_string(k), u8(c.nome), u8(c.area), u8(unDecimale(c.massa)),
-                                     u8(c.rw)};
+        const std::string cells[] = {std::to_string(k), u8(c.nome), u8(separatoreLocale(c.area)),
+                                     u8(unDecimale(c.massa)), u8(rwComponente(c))};
         for (int col = 1; col <= 5; ++col)
             TRY(doc.setCellText(t + 1, *rows, col, cells[col - 1]));
         TRY(doc.addRow(t + 1));
@@ -642,6 +703,13 @@ Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiCom
     auto spessore = numeroDigitato(d.spessoreTotale, "total thickness");
     if (!spessore)
         return std::unexpected(spessore.error());
+    // A composite wall has no thickness of its own: no "0,0 mm" for it.
+    if (*spessore == 0) {
+        auto r = doc.replaceEach({{"Spessore: [P2_SPESSORE] mm – massa superficiale", "Massa superficiale"},
+                                  {"Thickness: [P2_SPESSORE] mm – surface mass", "Surface mass"}});
+        if (!r)
+            return std::unexpected(r.error());
+    }
     TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), unDecimale(*spessore)));
     TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(d.massaElemento)));
     QLocale senzaGruppi;
