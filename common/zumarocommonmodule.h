@@ -9,9 +9,10 @@
 // What the suite ships (message tables, databases, templates, pictures) is a
 // tree of read-only defaults, CartellaPredefiniti(), that no program writes.
 // The data folder a user works in is seeded from it at each start
-// (PreparaCartellaDati): what the folder lacks is copied in, and a file that
-// is there is never replaced, so no build, install or upgrade touches a
-// user's materials, stored elements, records or edited templates.
+// (PreparaCartellaDati): what the folder lacks is copied in, and what the
+// programs own is brought up to the installed release (aggiorna_dati.h); no
+// build, install or upgrade touches a user's materials, stored elements,
+// records or edited templates.
 
 #include "platform/ini/ini.h"
 
