@@ -8,14 +8,17 @@
 #include "common/zumarocommonmodule.h"
 #include "dimensioni/window/dimensioni2.h"
 #include "ondaret/window/form1.h"
+#include "pirn/reports/esportazioni/relazione_generale.h"
 #include "pirn/window/torbin.h"
 #include "qex/window/mdiformmain.h"
 #include "tests/support/lingua.h"
 #include "vorn/reports/word/word_report.h"
 #include "vorn/window/form1.h"
+#include "wob/esporta.h"
 #include "wob/form1.h"
 
 #include "platform/dao/messages.h"
+#include "platform/office/excel.h"
 #include "platform/office/package.h"
 #include "platform/office/word.h"
 #include "platform/ui/messagebox.h"
@@ -297,6 +300,39 @@ TEST(Aggiornamento, AnEditedOldTemplateGivesWayToTheShippedOneAndIsKept) {
         }
     }
     EXPECT_EQ(leggi(mio), miei);
+}
+
+// The old release's descriptive Pirn template has no bookmarks around the
+// sections a report may leave out, and the old Wob workbook's chart reads the
+// reference curve from cells no longer written: both are told, never filled
+// half, and the shipped ones pass.
+TEST(Aggiornamento, OldTemplatesThatCannotBeFilledWholeAreTold) {
+    const QString vecchi = rilascio() + QStringLiteral("/ZUMAROpro/Templates/");
+    const QString nuovi = predefiniti() + QStringLiteral("/Templates/");
+    const QString pirn = QStringLiteral("Template_relazione_word_pirn.docx");
+    for (const QString& cartella : {vecchi, nuovi}) {
+        auto doc = office::WordDocument::open(QString(cartella + pirn).toStdString());
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(pirn::esportazioni::ControllaModelloRelazione(*doc).has_value(), cartella == nuovi);
+    }
+    // Nothing ticked and nothing typed: the shipped template leaves both sections out.
+    {
+        auto doc = office::WordDocument::open(QString(nuovi + pirn).toStdString());
+        ASSERT_TRUE(doc.has_value());
+        const pirn::engine::StatoCalcolo st;
+        const auto fatto = pirn::esportazioni::ScriviRelazioneGenerale(*doc, st);
+        EXPECT_TRUE(fatto.has_value()) << fatto.error().toStdString();
+    }
+    const QString wob = QStringLiteral("Formato_Wob.xlsx");
+    for (const QString& cartella : {vecchi, nuovi}) {
+        auto wb = office::Workbook::open(QString(cartella + wob).toStdString());
+        ASSERT_TRUE(wb.has_value());
+        const auto esito = wob::ControllaModello(*wb);
+        EXPECT_EQ(esito.has_value(), cartella == nuovi);
+        if (!esito) {
+            EXPECT_TRUE(esito.error().contains(QStringLiteral("$D$17:$D$37"))) << esito.error().toStdString();
+        }
+    }
 }
 
 // Every program starts on the old data folder, in both languages, with the
