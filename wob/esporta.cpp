@@ -205,7 +205,8 @@ void EsportaRisultatiExcel(const Module1& m, ZumaroCommonModule::ExportServices&
         return EsitoModello::Fatto;
     };
     if (ZumaroCommonModule::RiempiModello(QStringLiteral("Formato_Wob.xlsx"), riempi, owner) !=
-        ZumaroCommonModule::EsitoModello::Fatto) {
+            ZumaroCommonModule::EsitoModello::Fatto ||
+        !wb) {
         errore(perche);
         return;
     }

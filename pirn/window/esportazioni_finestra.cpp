@@ -177,7 +177,8 @@ void EsportaRelazioneWord(const engine::StatoCalcolo& st, const dao::MessageTabl
         }
         return EsitoModello::Fatto;
     };
-    if (ZumaroCommonModule::RiempiModello(nome, riempi, owner) != ZumaroCommonModule::EsitoModello::Fatto) {
+    if (ZumaroCommonModule::RiempiModello(nome, riempi, owner) != ZumaroCommonModule::EsitoModello::Fatto ||
+        !doc) {
         c.errore(Messaggi(riga) + QStringLiteral(":\r\n") + perche,
                  riga == 316 ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation);
         return;

@@ -288,7 +288,8 @@ void Form1::EsportaWord() {
         return EsitoModello::Fatto;
     };
     if (ZumaroCommonModule::RiempiModello(nomeModello, riempi, this) !=
-        ZumaroCommonModule::EsitoModello::Fatto) {
+            ZumaroCommonModule::EsitoModello::Fatto ||
+        !doc) {
         if (parteFallita == 0)
             errore(perche);
         else
