@@ -9,8 +9,7 @@
 namespace ZumaroCommonModule {
 
 std::expected<dao::MessageTable, dao::MessageError>
-CaricaMessaggiDa(const QString& percorso, const QString& tabella, int righeMinime) {
-    const QString lingua = LeggiLingua();
+CaricaMessaggiDa(const QString& percorso, const QString& tabella, const QString& lingua, int righeMinime) {
     auto letti = dao::loadMessages(percorso, tabella, lingua, righeMinime);
     // The shipped file of the same name, when it is another file.
     const QString spedito =
@@ -45,7 +44,7 @@ CaricaMessaggiDa(const QString& percorso, const QString& tabella, int righeMinim
 }
 
 std::expected<dao::MessageTable, dao::MessageError> CaricaMessaggi(const QString& tabella, int righeMinime) {
-    return CaricaMessaggiDa(PercorsoMessaggi(), tabella, righeMinime);
+    return CaricaMessaggiDa(PercorsoMessaggi(), tabella, LeggiLingua(), righeMinime);
 }
 
 } // namespace ZumaroCommonModule

@@ -17,8 +17,9 @@ namespace ZumaroCommonModule {
 // only when neither can be read; its text names the data folder's file.
 [[nodiscard]] std::expected<dao::MessageTable, dao::MessageError> CaricaMessaggi(const QString& tabella,
                                                                                  int righeMinime = 0);
-// The same for another message database of the data folder (InterfMess_QEX.db).
+// The same for another message database of the data folder (InterfMess_QEX.db)
+// and another language column.
 [[nodiscard]] std::expected<dao::MessageTable, dao::MessageError>
-CaricaMessaggiDa(const QString& percorso, const QString& tabella, int righeMinime = 0);
+CaricaMessaggiDa(const QString& percorso, const QString& tabella, const QString& lingua, int righeMinime = 0);
 
 } // namespace ZumaroCommonModule

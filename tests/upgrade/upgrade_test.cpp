@@ -224,8 +224,8 @@ TEST(Aggiornamento, MessagesTheOldDatabaseLacksComeFromTheShippedOne) {
     CartellaDelRilascio cartella;
     const QString vecchio = cartella.dati() + QStringLiteral("/Databases/InterfMess.db");
     ASSERT_FALSE(dao::loadMessages(vecchio, QStringLiteral("DIMENSIONI"), QStringLiteral("Italiano")));
-    for (const char* tabella : {"DIMENSIONI", "PIRN", "VORN", "WOB", "RAVENEL"}) {
-        const auto letti = Z::CaricaMessaggiDa(vecchio, QLatin1String(tabella));
+    for (const char* tabella : {"DIMENSIONI", "PIRN", "VORN", "WOB", "RAVENEL", "COMUNE", "MODELLI"}) {
+        const auto letti = Z::CaricaMessaggiDa(vecchio, QLatin1String(tabella), QStringLiteral("Italiano"));
         ASSERT_TRUE(letti.has_value()) << tabella;
         const auto spediti = dao::loadMessages(predefiniti() + QStringLiteral("/Databases/InterfMess.db"),
                                                QLatin1String(tabella), QStringLiteral("Italiano"));
