@@ -1,5 +1,7 @@
 #include "common/traduzioni_qt.h"
 
+#include "common/messaggi.h"
+
 #include "platform/dao/dao.h"
 #include "platform/dao/messages.h"
 #include "platform/office/fixedtexts.h"
@@ -53,9 +55,10 @@ void CaricaTestiModelli(const QString& percorsoMessaggi, const QString& lingua) 
     }
     office::setFixedTextsSource([percorsoMessaggi, lingua] {
         const QString tabella = QStringLiteral("MODELLI");
-        const auto tradotti = dao::loadMessages(percorsoMessaggi, tabella, lingua);
+        // A data folder an upgrade could not reach takes the shipped texts.
+        const auto tradotti = CaricaMessaggiDa(percorsoMessaggi, tabella, lingua);
         const auto italiani =
-            dao::loadMessages(percorsoMessaggi, tabella, QString::fromLatin1(dao::kDefaultLanguage));
+            CaricaMessaggiDa(percorsoMessaggi, tabella, QString::fromLatin1(dao::kDefaultLanguage));
         std::vector<std::pair<std::string, std::string>> testi;
         if (tradotti && italiani && tradotti->language() != italiani->language())
             for (int r = 1; r <= italiani->size(); ++r)
@@ -70,8 +73,8 @@ bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& ling
     CaricaTestiModelli(percorsoMessaggi, lingua);
     // Row r is the office layer's reason r; the data layer's reason r follows them.
     constexpr int primaRigaDati = office::kReasonCount - 1;
-    const auto tabella = dao::loadMessages(percorsoMessaggi, QStringLiteral("COMUNE"), lingua,
-                                           primaRigaDati + dao::kReasonCount - 1);
+    const auto tabella = CaricaMessaggiDa(percorsoMessaggi, QStringLiteral("COMUNE"), lingua,
+                                          primaRigaDati + dao::kReasonCount - 1);
     if (!tabella) {
         office::setReasonTexts({});
         dao::setReasonTexts({});

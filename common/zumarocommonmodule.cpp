@@ -1,5 +1,7 @@
 #include "common/zumarocommonmodule.h"
 
+#include "common/aggiorna_dati.h"
+
 #include "platform/ini/ini.h"
 #include "platform/runtime/save.h"
 #include "platform/runtime/text.h"
@@ -11,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <filesystem>
+#include <optional>
 
 namespace ZumaroCommonModule {
 
@@ -23,6 +26,7 @@ struct Memoria {
     QString cartellaDati;
     QString cartellaProgramma;
     QString errore;
+    std::optional<ini::ReadError> rifiuto;
 };
 
 Memoria& memoria() {
@@ -45,6 +49,7 @@ QString LeggiIni(const QString& sezione, const QString& chiave, const QString& f
         if (memoria().errore != errore)
             qWarning("%s", qUtf8Printable(errore));
         memoria().errore = errore;
+        memoria().rifiuto = value.error();
         return QString();
     }
     return QString::fromStdString(*value);
@@ -54,6 +59,12 @@ QString ErroreConfigurazione() {
     (void)LeggiLingua();
     (void)LeggiCartellaDati();
     return memoria().errore;
+}
+
+std::optional<ini::ReadError> RifiutoConfigurazione() {
+    (void)LeggiLingua();
+    (void)LeggiCartellaDati();
+    return memoria().rifiuto;
 }
 
 QString CartellaPredefiniti() {
@@ -97,6 +108,7 @@ EsitoSemina SeminaCartellaDati(const QString& predefiniti, const QString& cartel
         else if (*aggiunto)
             esito.copiati << relativo;
     }
+    AggiornaCartellaDati(predefiniti, cartellaDati, esito.aggiornati, esito.errori);
     return esito;
 }
 
@@ -184,6 +196,7 @@ void AzzeraMemoria() {
     memoria().lingua.clear();
     memoria().cartellaDati.clear();
     memoria().errore.clear();
+    memoria().rifiuto.reset();
 }
 
 } // namespace ZumaroCommonModule

@@ -9,12 +9,17 @@
 // What the suite ships (message tables, databases, templates, pictures) is a
 // tree of read-only defaults, CartellaPredefiniti(), that no program writes.
 // The data folder a user works in is seeded from it at each start
-// (PreparaCartellaDati): what the folder lacks is copied in, and a file that
-// is there is never replaced, so no build, install or upgrade touches a
-// user's materials, stored elements, records or edited templates.
+// (PreparaCartellaDati): what the folder lacks is copied in, and what the
+// programs own is brought up to the installed release (aggiorna_dati.h); no
+// build, install or upgrade touches a user's materials, stored elements,
+// records or edited templates.
+
+#include "platform/ini/ini.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace ZumaroCommonModule {
 
@@ -36,16 +41,20 @@ inline constexpr const char* kLeggimi = "README.md";
 // Why Zumaro.ini could not be read (too large, unreadable), or "" when it
 // was read or is absent; the defaults are used meanwhile.
 [[nodiscard]] QString ErroreConfigurazione();
+// The same as a reason in no language, for the start's message box.
+[[nodiscard]] std::optional<ini::ReadError> RifiutoConfigurazione();
 
 // <program folder>/../share/ZUMAROpro, the same in the build and the installed tree.
 [[nodiscard]] QString CartellaPredefiniti();
 
 struct EsitoSemina {
-    QStringList copiati; // paths relative to the data folder
-    QStringList errori;  // each names the file and the reason
+    QStringList copiati;    // paths relative to the data folder
+    QStringList aggiornati; // replaced by the installed release's (aggiorna_dati.h)
+    QStringList errori;     // each names the file and the reason
 };
 // Copies into `cartellaDati` every folder and file of `predefiniti` it
-// lacks; never replaces or changes what is there. Creates `cartellaDati`.
+// lacks, then brings what the programs own up to the installed release
+// (AggiornaCartellaDati); never replaces what the user owns. Creates `cartellaDati`.
 [[nodiscard]] EsitoSemina SeminaCartellaDati(const QString& predefiniti, const QString& cartellaDati);
 // SeminaCartellaDati(CartellaPredefiniti(), LeggiCartellaDati()); nothing to
 // do when there are no defaults beside the program.

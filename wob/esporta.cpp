@@ -1,5 +1,6 @@
 #include "wob/esporta.h"
 
+#include "common/aggiorna_dati.h"
 #include "common/excel_export.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/numbers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace wob {
 
@@ -147,11 +149,24 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     return p.outcome();
 }
 
+std::expected<void, QString> ControllaModello(office::Workbook& cartella) {
+    auto riferimenti = cartella.chartReferences(1, 1);
+    if (!riferimenti)
+        return std::unexpected(QString::fromStdString(riferimenti.error().message));
+    for (const char* celle : {"!$C$17:$C$37", "!$D$17:$D$37"})
+        if (std::ranges::none_of(*riferimenti, [&](const std::string& f) { return f.ends_with(celle); }))
+            return std::unexpected(QStringLiteral("the chart of the template reads no series from %1")
+                                       .arg(QLatin1String(celle + 1)));
+    return {};
+}
+
 std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
                                        const QString& destinazione) {
     auto wb = office::Workbook::open(modello.toStdString());
     if (!wb)
         return std::unexpected(QString::fromStdString(wb.error().message));
+    if (auto r = ControllaModello(*wb); !r)
+        return r;
     if (auto r = RiempiCartella(*wb, m); !r)
         return r;
     if (auto s = wb->saveAs(destinazione.toStdString()); !s)
@@ -165,15 +180,34 @@ void EsportaRisultatiExcel(const Module1& m, ZumaroCommonModule::ExportServices&
         ui::msgBox(m.Messaggi(62) + QStringLiteral(" ") + testo, ui::MsgButtons::OkOnly,
                    ui::MsgIcon::Critical, titoloErrore, owner);
     };
-    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QStringLiteral("/Formato_Wob.xlsx");
-    // The workbook is filled before the dialog, so a broken template is told at once.
-    auto wb = office::Workbook::open(modello.toStdString());
-    if (!wb) {
-        errore(QString::fromStdString(wb.error().message));
-        return;
-    }
-    if (auto r = RiempiCartella(*wb, m); !r) {
-        errore(r.error());
+    // The workbook is filled before the dialog, so a broken template is told at
+    // once; one edited for an earlier release that the chart no longer fits
+    // gives way to the shipped one (said once).
+    std::optional<office::Workbook> wb;
+    QString perche;
+    const auto riempi = [&](const QString& modello) {
+        using ZumaroCommonModule::EsitoModello;
+        wb.reset();
+        auto aperto = office::Workbook::open(modello.toStdString());
+        if (!aperto) {
+            perche = QString::fromStdString(aperto.error().message);
+            return office::templateUnfit(aperto.error()) ? EsitoModello::Inadatto : EsitoModello::Fallito;
+        }
+        wb = std::move(*aperto);
+        if (auto r = ControllaModello(*wb); !r) {
+            perche = r.error();
+            return EsitoModello::Inadatto;
+        }
+        if (auto r = RiempiCartella(*wb, m); !r) {
+            perche = r.error();
+            return EsitoModello::Fallito;
+        }
+        return EsitoModello::Fatto;
+    };
+    if (ZumaroCommonModule::RiempiModello(QStringLiteral("Formato_Wob.xlsx"), riempi, owner) !=
+            ZumaroCommonModule::EsitoModello::Fatto ||
+        !wb) {
+        errore(perche);
         return;
     }
     // A name the user picks replaces that file without a question, where Vorn asks first.

@@ -23,6 +23,11 @@ namespace wob {
 // cells of the last calculation; an error text when the template lacks a part.
 [[nodiscard]] std::expected<void, QString> RiempiCartella(office::Workbook& cartella, const Module1& m);
 
+// Whether the template's chart reads the cells RiempiCartella writes (the band
+// values in C17:C37, the reference curve in D17:D37): a workbook edited for an
+// earlier release whose chart reads other cells would show no reference curve.
+[[nodiscard]] std::expected<void, QString> ControllaModello(office::Workbook& cartella);
+
 // Template to file, the old file replaced only by a complete new one.
 [[nodiscard]] std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
                                                      const QString& destinazione);

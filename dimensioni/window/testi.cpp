@@ -1,6 +1,6 @@
 #include "dimensioni/window/testi.h"
 
-#include "common/zumarocommonmodule.h"
+#include "common/messaggi.h"
 
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -8,13 +8,8 @@
 namespace dimensioni {
 
 std::optional<dao::MessageTable> CaricaMessaggi(QWidget* finestra) {
-    const QString percorso = ZumaroCommonModule::PercorsoMessaggi();
-    if (!ZumaroCommonModule::EsisteFile(percorso)) {
-        ui::msgCritical(QString::fromLatin1(dao::kMissingMessagesText), finestra);
-        return std::nullopt;
-    }
-    auto letti = dao::loadMessages(percorso, QStringLiteral("DIMENSIONI"), ZumaroCommonModule::LeggiLingua(),
-                                   kRigheMessaggi);
+    // A data folder seeded before Dimensioni had its table takes the shipped one.
+    auto letti = ZumaroCommonModule::CaricaMessaggi(QStringLiteral("DIMENSIONI"), kRigheMessaggi);
     if (!letti) {
         ui::msgCritical(letti.error().kind == dao::MessageError::Kind::MissingFile
                             ? QString::fromLatin1(dao::kMissingMessagesText)

@@ -1,5 +1,6 @@
 #include "pirn/window/esportazioni_finestra.h"
 
+#include "common/aggiorna_dati.h"
 #include "common/export_services.h"
 #include "common/zumarocommonmodule.h"
 #include "pirn/reports/esportazioni/foglio_pirn.h"
@@ -146,11 +147,40 @@ void EsportaCalcoloWord(const esportazioni::DatiEsportazione& dati, const dao::M
 void EsportaRelazioneWord(const engine::StatoCalcolo& st, const dao::MessageTable& Messaggi,
                           ExportServices& servizi, QWidget* owner) {
     const Contesto c{Messaggi, servizi, owner};
-    auto doc = apriModelloWord(c, "Template_relazione_word_pirn.docx");
-    if (!doc)
+    const QString nome = QStringLiteral("Template_relazione_word_pirn.docx");
+    if (!ZumaroCommonModule::EsisteFile(ZumaroCommonModule::ModelloUtente(nome))) {
+        c.errore(c.Messaggi(315));
         return;
-    if (auto r = esportazioni::ScriviRelazioneGenerale(*doc, st); !r) {
-        c.errore(Messaggi(317) + QStringLiteral(":\r\n") + r.error(), ui::MsgIcon::Exclamation);
+    }
+    // A template edited for an earlier release that lacks a section's bookmarks
+    // gives way to the shipped one (said once), rather than fail on some projects.
+    std::optional<office::WordDocument> doc;
+    QString perche;
+    int riga = 316; // the template cannot be read
+    const auto riempi = [&](const QString& percorso) {
+        using ZumaroCommonModule::EsitoModello;
+        doc.reset();
+        auto aperto = office::WordDocument::open(percorso.toStdString());
+        if (!aperto) {
+            riga = 316, perche = QString::fromStdString(aperto.error().message);
+            return office::templateUnfit(aperto.error()) ? EsitoModello::Inadatto : EsitoModello::Fallito;
+        }
+        doc = std::move(*aperto);
+        riga = 317;
+        if (auto r = esportazioni::ControllaModelloRelazione(*doc); !r) {
+            perche = r.error();
+            return EsitoModello::Inadatto;
+        }
+        if (auto r = esportazioni::ScriviRelazioneGenerale(*doc, st); !r) {
+            perche = r.error();
+            return EsitoModello::Fallito;
+        }
+        return EsitoModello::Fatto;
+    };
+    if (ZumaroCommonModule::RiempiModello(nome, riempi, owner) != ZumaroCommonModule::EsitoModello::Fatto ||
+        !doc) {
+        c.errore(Messaggi(riga) + QStringLiteral(":\r\n") + perche,
+                 riga == 316 ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation);
         return;
     }
     salvaWord(c, *doc);

@@ -2,6 +2,7 @@
 
 #include "pirn/window/torbin.h"
 
+#include "common/messaggi.h"
 #include "common/moduletoolbarcolor.h"
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
@@ -24,8 +25,8 @@ void TORBIN::Form_Load() {
         ui::msgCritical(QString::fromLatin1(dao::kMissingMessagesText), this);
         return;
     }
-    auto caricati = dao::loadMessages(percorso, QStringLiteral("PIRN"), ZumaroCommonModule::LeggiLingua(),
-                                      kRigheMessaggi);
+    // Rows an older message database lacks come from the shipped one.
+    auto caricati = ZumaroCommonModule::CaricaMessaggi(QStringLiteral("PIRN"), kRigheMessaggi);
     if (!caricati) {
         // An unreadable table stops the start-up like a missing database.
         ui::msgCritical(caricati.error().kind == dao::MessageError::Kind::MissingFile

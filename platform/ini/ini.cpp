@@ -3,7 +3,14 @@
 #include "platform/runtime/excerpt.h"
 #include "platform/runtime/text.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace ini {
 
@@ -42,19 +49,84 @@ std::string cutCharacters(std::string_view text, std::size_t limit) {
     return std::string(text);
 }
 
-// Why the text is no settings file, or "" when it is one: a NUL (a UTF-16 or
-// binary file) or a line that is neither blank, comment, section nor setting.
-std::string malformed(std::string_view text) {
+// Why the decoded text cannot be a settings file, or nullopt when it can be
+// one. Lines that are neither section, setting nor ";" comment are skipped
+// when read, but control characters mean no text editor wrote the file.
+struct Why {
+    Refusal refusal;
+    std::size_t line = 0;
+    std::string excerpt;
+};
+
+std::optional<Why> refusal(std::string_view text) {
     if (text.find('\0') != std::string_view::npos)
-        return "not a text file (UTF-16 or binary); settings files are UTF-8 or Windows-1252";
+        return Why{Refusal::NotText, 0, {}};
     const auto lines = runtime::splitLines(text);
+    bool section = false;
+    bool content = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = trim(lines[i]);
-        if (line.empty() || line.front() == ';' || line.front() == '[' || line.find('=') != line.npos)
+        const bool control = std::ranges::any_of(line, [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && c != '\t' && c != '\f' && c != '\v') || byte == 0x7F;
+        });
+        if (control)
+            return Why{Refusal::Garbled, i + 1, runtime::lineExcerpt(line)};
+        if (line.empty() || line.front() == ';' || line.front() == '#')
             continue;
-        return "line " + std::to_string(i + 1) + " is no setting: \"" + runtime::lineExcerpt(line) + "\"";
+        content = true;
+        section = section || line.front() == '[';
+    }
+    if (content && !section)
+        return Why{Refusal::NoSection, 0, {}};
+    return std::nullopt;
+}
+
+std::string englishReason(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::NotAFile:
+        return "not a file";
+    case Refusal::CannotRead:
+        return "cannot be read";
+    case Refusal::TooLarge:
+        return "file too large (more than " + std::to_string(kMaxFileBytes) + " bytes)";
+    case Refusal::NotText:
+        return "not a text file (UTF-16 or binary); settings files are UTF-8 or Windows-1252";
+    case Refusal::Garbled:
+        return "control characters in a text file";
+    case Refusal::NoSection:
+        return "no [section] line: not a settings file";
     }
     return "";
+}
+
+std::unexpected<ReadError> refuse(const std::filesystem::path& file, Refusal why, std::string detail,
+                                  std::size_t line = 0) {
+    std::string message = file.string() + ": " + englishReason(why);
+    if (line > 0)
+        message += " (line " + std::to_string(line) + ": \"" + detail + "\")";
+    else if (!detail.empty())
+        message += " (" + detail + ")";
+    return std::unexpected(ReadError{file, why, std::move(detail), line, std::move(message)});
+}
+
+// The bytes of the file, at most kMaxFileBytes; the system's reason on failure.
+std::expected<std::string, ReadError> readBytes(const std::filesystem::path& file) {
+    errno = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in)
+        return refuse(file, Refusal::CannotRead, std::strerror(errno));
+    std::string bytes;
+    char buffer[1 << 16];
+    // Up to one byte past the limit: the size a folder entry shows may be wrong.
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, in.get())) {
+        bytes.append(buffer, got);
+        if (bytes.size() > kMaxFileBytes)
+            return refuse(file, Refusal::TooLarge, "");
+    }
+    if (std::ferror(in.get()))
+        return refuse(file, Refusal::CannotRead, std::strerror(errno));
+    return bytes;
 }
 
 } // namespace
@@ -92,19 +164,20 @@ std::string findValue(std::string_view text, std::string_view section, std::stri
     return "";
 }
 
-std::expected<std::string, runtime::FileError>
-readValueChecked(const std::filesystem::path& file, std::string_view section, std::string_view key) {
+std::expected<std::string, ReadError> readValueChecked(const std::filesystem::path& file,
+                                                       std::string_view section, std::string_view key) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
         return "";
     if (!std::filesystem::is_regular_file(file, ec))
-        return std::unexpected(runtime::FileError{file, "not a file: " + file.string()});
-    const auto text = runtime::readTextFile(file, kMaxFileBytes);
-    if (!text)
-        return std::unexpected(text.error());
-    if (const std::string why = malformed(*text); !why.empty())
-        return std::unexpected(runtime::FileError{file, file.string() + ": " + why});
-    return findValue(*text, section, key);
+        return refuse(file, Refusal::NotAFile, "");
+    const auto bytes = readBytes(file);
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    const std::string text = runtime::decodeText(*bytes);
+    if (auto why = refusal(text))
+        return refuse(file, why->refusal, std::move(why->excerpt), why->line);
+    return findValue(text, section, key);
 }
 
 std::string readValue(const std::filesystem::path& file, std::string_view section, std::string_view key) {

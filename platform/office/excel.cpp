@@ -1088,6 +1088,16 @@ Result<pugi::xml_node> axisOf(pugi::xml_node space, ChartAxis axis, int chart) {
 
 } // namespace
 
+Result<std::vector<std::string>> Workbook::chartReferences(int sheet, int chart) {
+    auto space = chartSpace(sheet, chart);
+    if (!space)
+        return std::unexpected(space.error());
+    std::vector<std::string> out;
+    for (pugi::xpath_node f : space->select_nodes(".//c:ser//c:f"))
+        out.emplace_back(f.node().child_value());
+    return out;
+}
+
 Result<void> Workbook::setChartAxisTitle(int sheet, int chart, ChartAxis axis,
                                          const std::vector<TextRun>& title) {
     auto space = chartSpace(sheet, chart);

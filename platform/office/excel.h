@@ -96,6 +96,9 @@ public:
                                                  const std::vector<TextRun>& title);
     [[nodiscard]] Result<void> setChartAxisScale(int sheet, int chart, ChartAxis axis, double minimum,
                                                  double maximum);
+    // The cell ranges the chart's series read (names, categories, values), as
+    // written: "Risultati!$D$17:$D$37".
+    [[nodiscard]] Result<std::vector<std::string>> chartReferences(int sheet, int chart);
 
     // Saving drops the calculation chain, asks for a full recalculation on
     // load and refreshes the cached values of every chart from the cells.

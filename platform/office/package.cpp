@@ -179,6 +179,11 @@ std::vector<std::string> Package::names() const {
     return out;
 }
 
+const std::string* Package::rawBytes(std::string_view name) const {
+    const Entry* entry = find(name);
+    return entry && !entry->doc ? &entry->bytes : nullptr;
+}
+
 Result<pugi::xml_document*> Package::xml(std::string_view name) {
     Entry* entry = find(name);
     if (!entry)

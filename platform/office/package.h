@@ -45,6 +45,26 @@ struct Error {
 
 template <class T> using Result = std::expected<T, Error>;
 
+// True when the error says a template lacks or garbles what the code fills
+// (a part, table, row, bookmark or sheet): another template may serve.
+[[nodiscard]] inline bool templateUnfit(const Error& error) {
+    switch (error.reason) {
+    case Reason::FileUnreadable:
+    case Reason::NotOffice:
+    case Reason::NotWord:
+    case Reason::NotWorkbook:
+    case Reason::Damaged:
+    case Reason::MissingPart:
+    case Reason::MissingTable:
+    case Reason::MissingBookmark:
+    case Reason::MissingSheet:
+    case Reason::TemplateForm:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The texts of the reasons, indexed by Reason, each quoting its values as %1,
 // %2...; an empty one, or none set, leaves the built-in English description.
 // Set once at a program's start, before any document is read or written.
@@ -81,6 +101,9 @@ public:
     // Entry names as stored, without a leading "/".
     [[nodiscard]] bool has(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> names() const;
+
+    // The bytes of an entry as read, or nullptr when missing or parsed since.
+    [[nodiscard]] const std::string* rawBytes(std::string_view name) const;
 
     // The parsed part; an error when it is missing or not well-formed XML.
     [[nodiscard]] Result<pugi::xml_document*> xml(std::string_view name);

@@ -996,6 +996,24 @@ Result<void> WordDocument::deleteRow(int table, int row) {
     return {};
 }
 
+Result<void> WordDocument::deleteRowHolding(int table, std::string_view key) {
+    auto tbl = tableAt(body_, table);
+    if (!tbl)
+        return std::unexpected(tbl.error());
+    int row = 0;
+    for (pugi::xml_node tr : rowsOf(*tbl)) {
+        ++row;
+        std::string text;
+        for (pugi::xpath_node t : tr.select_nodes(".//w:t"))
+            text += t.node().child_value();
+        if (text.find(key) != std::string::npos)
+            return deleteRow(table, row);
+    }
+    return fail(Reason::TemplateForm,
+                "table " + std::to_string(table) + " has no row with " + std::string(key),
+                {std::to_string(table) + ": " + std::string(key)});
+}
+
 Result<void> WordDocument::deleteTable(int table) {
     forgetLayout();
     auto tbl = tableAt(body_, table);

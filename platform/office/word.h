@@ -71,6 +71,10 @@ public:
     [[nodiscard]] Result<void> deleteCell(int table, int row, int column);
     // Removes a row; removing the only row removes the table.
     [[nodiscard]] Result<void> deleteRow(int table, int row);
+    // Removes the first row of `table` whose text holds `key` (a placeholder),
+    // so that a template with rows added or removed loses the right one; an
+    // error (TemplateForm) when no row holds it.
+    [[nodiscard]] Result<void> deleteRowHolding(int table, std::string_view key);
     [[nodiscard]] Result<void> deleteTable(int table);
     // Centres the table between the margins; a row that ends short of the
     // grid after deleted cells has its last cell widened to the grid's end.

@@ -141,11 +141,9 @@ TEST(Avvio, AnUnreadableIniOrDataFolderIsShownAndNothingIsSeeded) {
     };
     const Caso casi[] = {
         {"UTF-16", utf16, "Zumaro.ini"},
-        {"garbled", "[Configurazione]\r\nCartellaDati=" + dati.toUtf8() + "\r\n\x01\x02garbage\r\n",
-         "line 3"},
+        {"garbled", "[Configurazione]\r\nCartellaDati=" + dati.toUtf8() + "\r\n\x01\x02garbage\r\n", "3"},
         {"too large",
-         "[Configurazione]\r\nCartellaDati=" + dati.toUtf8() + "\r\n;" + QByteArray(2 << 20, 'x'),
-         "too large"},
+         "[Configurazione]\r\nCartellaDati=" + dati.toUtf8() + "\r\n;" + QByteArray(2 << 20, 'x'), "1048576"},
         {"folder under a file", "[Configurazione]\r\nCartellaDati=" + radice.filePath("unfile/dati").toUtf8(),
          radice.filePath("unfile/dati")},
     };
@@ -159,6 +157,10 @@ TEST(Avvio, AnUnreadableIniOrDataFolderIsShownAndNothingIsSeeded) {
         EXPECT_TRUE(risposte.requests()[0].text.contains(c.atteso))
             << risposte.requests()[0].text.toStdString();
         EXPECT_LT(risposte.requests()[0].text.size(), 600) << c.nome;
+        // No promise of another folder, and one language (Italian, as none could be read).
+        for (const char* altro : {"altra cartella", "another", "cannot", " not ", "line "})
+            EXPECT_FALSE(risposte.requests()[0].text.contains(QLatin1String(altro)))
+                << risposte.requests()[0].text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dati)) << c.nome;
     }
     // Mended, the program starts and seeds the folder it names.

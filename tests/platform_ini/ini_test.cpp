@@ -113,18 +113,42 @@ TEST(Ini, AFileThatIsNoSettingsFileIsRefusedWithItsReason) {
     };
     const Case cases[] = {
         {utf16, "UTF-16"},
-        {"[Configurazione]\r\nCartellaDati=/srv/dati\r\n\x89PNG garbage " + std::string(5000, 'g'),
-         "line 3 is no setting: \"\xe2\x80\xb0PNG garbage gggg"}, // read as Windows-1252
-        {"Configurazione\r\nCartellaDati /srv/dati\r\n", "line 1 is no setting"},
+        {"[Configurazione]\r\nCartellaDati=/srv/dati\r\n\x89PNG\x1a\x01garbage " + std::string(5000, 'g'),
+         "control characters in a text file (line 3: \"\xe2\x80\xb0PNG??garbage gggg"}, // Windows-1252
+        {"Configurazione\r\nCartellaDati /srv/dati\r\n", "no [section] line"},
     };
     for (const Case& c : cases) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
         const auto value = ini::readValueChecked(file, "Configurazione", "CartellaDati");
         ASSERT_FALSE(value.has_value()) << c.reason;
+        EXPECT_EQ(value.error().path, file);
         EXPECT_NE(value.error().message.find(c.reason), std::string::npos) << value.error().message;
         EXPECT_NE(value.error().message.find("Zumaro.ini"), std::string::npos);
         EXPECT_LT(value.error().message.size(), 300u);
     }
+    fs::remove_all(dir);
+}
+
+// Notes, stray words and half-typed lines are skipped, as the profile reader
+// of the original platform skips them: the settings around them are read.
+TEST(Ini, LinesThatAreNoSettingAreSkipped) {
+    std::random_device rd;
+    const fs::path dir = fs::temp_directory_path() / ("zumaro-ini-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "Zumaro.ini";
+    std::ofstream(file, std::ios::binary) << "# impostazioni di studio\r\n"
+                                             "[Configurazione]\r\n"
+                                             "# nota: la cartella dati sul server\r\n"
+                                             "CartellaDati=/srv/dati\r\n"
+                                             "solo una parola\r\n"
+                                             "  \x89 appunto\r\n" // Windows-1252 text
+                                             "Lingua=English\r\n";
+    EXPECT_EQ(ini::readValueChecked(file, "Configurazione", "CartellaDati").value(), "/srv/dati");
+    EXPECT_EQ(ini::readValueChecked(file, "Configurazione", "Lingua").value(), "English");
+    EXPECT_EQ(ini::readValueChecked(file, "Configurazione", "# nota").value(), "");
+    // Only notes: a file without settings, not a refused one.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "# vuoto\r\n; niente\r\n";
+    EXPECT_EQ(ini::readValueChecked(file, "Configurazione", "Lingua").value(), "");
     fs::remove_all(dir);
 }
 

@@ -1,4 +1,5 @@
 // Form1: the Word report command (file menu and toolbar button 8).
+#include "common/aggiorna_dati.h"
 #include "common/zumarocommonmodule.h"
 #include "vorn/reports/word/word_report.h"
 #include "vorn/window/form1.h"
@@ -9,6 +10,8 @@
 
 #include <QFileInfo>
 #include <QPainter>
+
+#include <optional>
 
 namespace vorn::window {
 
@@ -240,8 +243,8 @@ void Form1::EsportaWord() {
         return;
     const MessageTable& m = st.Messaggi;
     const auto tipo = st.tipo();
-    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') +
-                            word::modelloDelTipo(st.TipoCalcoloElemento);
+    const QString nomeModello = word::modelloDelTipo(st.TipoCalcoloElemento);
+    const QString modello = ZumaroCommonModule::ModelloUtente(nomeModello);
     if (!QFileInfo::exists(modello)) {
         ui::msgBox(m(261), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
         return;
@@ -251,25 +254,49 @@ void Form1::EsportaWord() {
         ui::msgBox(head + QStringLiteral("\r\n") + QString::fromStdString(e.message), ui::MsgButtons::OkOnly,
                    ui::MsgIcon::Critical, ui::kProductTitle, this);
     };
-    auto doc = office::WordDocument::open(modello.toStdString());
-    if (!doc)
-        return errore(doc.error());
-
     auto parte = [&](int numero, const office::Error& e) {
         ui::msgBox(m(272) + QStringLiteral(" %1 :\r\n").arg(numero) + QString::fromStdString(e.message),
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     };
-    auto tabella = word::parte1(*doc, datiParte1(), m);
-    if (!tabella)
-        return parte(1, tabella.error());
-    if (tipo == kinds::TipoCalcolo::Facciata) {
-        if (auto r = word::parteComposta(*doc, *tabella, datiComposta(*this)); !r)
-            return parte(2, r.error());
-    } else if (kinds::rivestimento(tipo)) {
-        if (auto r = word::parteControparete(*doc, *tabella, datiControparete(*this), m); !r)
-            return parte(2, r.error());
-    } else if (auto r = word::parteStrati(*doc, *tabella, datiStrati(), m); !r) {
-        return parte(2, r.error());
+    // A template edited for an earlier release that lacks a table or row gives
+    // way to the shipped one (said once); the failure kept is the last one.
+    std::optional<office::WordDocument> doc;
+    int parteFallita = 0; // 0: the template could not be opened
+    office::Error perche;
+    const auto riempi = [&](const QString& percorso) {
+        using ZumaroCommonModule::EsitoModello;
+        const auto fallita = [&](int numero, const office::Error& e) {
+            parteFallita = numero;
+            perche = e;
+            return office::templateUnfit(e) ? EsitoModello::Inadatto : EsitoModello::Fallito;
+        };
+        doc.reset();
+        auto aperto = office::WordDocument::open(percorso.toStdString());
+        if (!aperto)
+            return fallita(0, aperto.error());
+        doc = std::move(*aperto);
+        auto tabella = word::parte1(*doc, datiParte1(), m);
+        if (!tabella)
+            return fallita(1, tabella.error());
+        if (tipo == kinds::TipoCalcolo::Facciata) {
+            if (auto r = word::parteComposta(*doc, *tabella, datiComposta(*this)); !r)
+                return fallita(2, r.error());
+        } else if (kinds::rivestimento(tipo)) {
+            if (auto r = word::parteControparete(*doc, *tabella, datiControparete(*this), m); !r)
+                return fallita(2, r.error());
+        } else if (auto r = word::parteStrati(*doc, *tabella, datiStrati(), m); !r) {
+            return fallita(2, r.error());
+        }
+        return EsitoModello::Fatto;
+    };
+    if (ZumaroCommonModule::RiempiModello(nomeModello, riempi, this) !=
+            ZumaroCommonModule::EsitoModello::Fatto ||
+        !doc) {
+        if (parteFallita == 0)
+            errore(perche);
+        else
+            parte(parteFallita, perche);
+        return;
     }
 
     const QString scelto = chiediFileWord();

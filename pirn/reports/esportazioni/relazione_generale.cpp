@@ -3,6 +3,7 @@
 #include "platform/office/word.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pirn::esportazioni {
 
@@ -81,6 +82,26 @@ std::expected<void, QString> ScriviRelazioneGenerale(office::WordDocument& doc,
         if (*r == 0)
             break;
     }
+    return {};
+}
+
+std::expected<void, QString> ControllaModelloRelazione(office::WordDocument& doc) {
+    auto errore = [](const office::Error& e) { return std::unexpected(QString::fromStdString(e.message)); };
+    // Tried on a copy: the sections leave only through their bookmarks.
+    auto bytes = doc.toBytes();
+    if (!bytes)
+        return errore(bytes.error());
+    auto prova = office::WordDocument::fromBytes(*bytes);
+    if (!prova)
+        return errore(prova.error());
+    if (prova->tableCount() < kPrimaTabellaInterventi + 5)
+        return std::unexpected(QStringLiteral("the template has %1 tables, the report fills %2")
+                                   .arg(prova->tableCount())
+                                   .arg(kPrimaTabellaInterventi + 5));
+    for (const auto& [inizio, fine] :
+         {std::pair{"INTERVENTI_S", "INTERVENTI_E"}, std::pair{"DATI_GENERALI_S", "DATI_GENERALI_E"}})
+        if (auto r = prova->deleteBookmarkRange(inizio, fine); !r)
+            return errore(r.error());
     return {};
 }
 

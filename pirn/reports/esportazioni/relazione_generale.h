@@ -31,4 +31,10 @@ ScriviInterventiEseguiti(office::WordDocument& doc,
 [[nodiscard]] std::expected<void, QString> ScriviRelazioneGenerale(office::WordDocument& doc,
                                                                    const engine::StatoCalcolo& s);
 
+// Whether the template holds what the report may need whatever the user
+// ticked or typed (the bookmarks around the two sections that can be left out,
+// the tables of the works): false, with the reason, for a template edited for
+// an earlier release that lacks them. `doc` is not changed.
+[[nodiscard]] std::expected<void, QString> ControllaModelloRelazione(office::WordDocument& doc);
+
 } // namespace pirn::esportazioni

@@ -28,6 +28,18 @@ Result<void> sostituisci(office::WordDocument& doc, const QString& key, const QS
     return {};
 }
 
+// The same, and an error when the template has no such placeholder: a
+// template edited for an earlier release must not lose the value silently.
+Result<void> sostituisciUna(office::WordDocument& doc, int table, const QString& key, const QString& value) {
+    auto r = doc.replace(u8(key), u8(value), ReplaceMode::One);
+    if (!r)
+        return std::unexpected(r.error());
+    if (*r == 0)
+        return fail(office::Reason::TemplateForm, "table " + std::to_string(table) + " has no " + u8(key),
+                    {std::to_string(table) + ": " + u8(key)});
+    return {};
+}
+
 #define TRY(expr)                                                                                            \
     do {                                                                                                     \
         if (auto r_ = (expr); !r_)                                                                           \
@@ -128,29 +140,30 @@ QString numeroGeneraleSingolo(float v) {
 Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const MessageTable& m) {
     const bool calpestio = kinds::tipoCalcolo(d.TipoCalcoloElemento) == kinds::TipoCalcolo::Calpestio;
     TRY(sostituisci(doc, QStringLiteral("[P1_TIPOISOLAMENTO]"), calpestio ? m(264) : m(265)));
-    // Notes, description and annex code (rows 10, 7 and 6): an empty one goes,
-    // the lower rows first so that the numbers of the upper ones still hold.
+    // Notes, description and annex code: an empty one's row goes. Rows are
+    // found by their placeholder: a template edited for an earlier release
+    // may hold other rows, and a missing one is an error, never a wrong row.
     struct Voce {
-        int riga;
         const char* chiave;
         const QString& valore;
     };
-    for (const Voce& v : {Voce{10, "[P1_NOTE]", d.note}, Voce{7, "[P1_DESCRIZIONE_ELEMENTO]", d.descrizione},
-                          Voce{6, "[CODICE_ALLEGATO]", d.codiceAllegato}}) {
+    for (const Voce& v : {Voce{"[P1_NOTE]", d.note}, Voce{"[P1_DESCRIZIONE_ELEMENTO]", d.descrizione},
+                          Voce{"[CODICE_ALLEGATO]", d.codiceAllegato}}) {
         if (v.valore.trimmed().isEmpty())
-            TRY(doc.deleteRow(1, v.riga));
+            TRY(doc.deleteRowHolding(1, v.chiave));
         else
             TRY(sostituisci(doc, QString::fromLatin1(v.chiave), v.valore));
     }
     // Project information: the rows the user filled; the empty ones go.
     for (int i = 4; i >= 0; --i) {
         const auto u = static_cast<std::size_t>(i);
+        const QString chiave = QStringLiteral("[P1_INFO%1]").arg(i);
         if (d.progetto[u].trimmed().isEmpty()) {
-            TRY(doc.deleteRow(1, i + 1));
+            TRY(doc.deleteRowHolding(1, u8(chiave)));
             continue;
         }
         TRY(sostituisci(doc, QStringLiteral("[P1_INFO_ETICHETTA%1]").arg(i), d.etichetteProgetto[u]));
-        TRY(sostituisci(doc, QStringLiteral("[P1_INFO%1]").arg(i), d.progetto[u]));
+        TRY(sostituisciUna(doc, 1, chiave, d.progetto[u]));
     }
 
     // Element kind, the rating rows that apply and the improvement.
@@ -252,21 +265,16 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     }
 
     // Legend rows of the comparison curves.
-    int r = 4;
     const bool composta = kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::PareteComposta;
     if (!senzaEstremi && !composta)
         TRY(doc.deleteRow(tabella, 4));
-    else if (!composta)
-        r = 6; // after the base element's curve and the note on the bands
-    if (!d.legendaLaboratorio) {
-        TRY(doc.deleteRow(tabella, r));
-    } else {
+    if (!d.legendaLaboratorio)
+        TRY(doc.deleteRowHolding(tabella, "[P1_DATILABORATORIO]"));
+    else
         TRY(sostituisci(doc, QStringLiteral("[P1_DATILABORATORIO]"),
                         d.nomeLaboratorio.isEmpty() ? m(267) : QString(d.nomeLaboratorio + m(266))));
-        ++r;
-    }
     if (!d.legendaOpera)
-        TRY(doc.deleteRow(tabella, r));
+        TRY(doc.deleteRowHolding(tabella, "[P1_DATIOPERA]"));
     else
         TRY(sostituisci(doc, QStringLiteral("[P1_DATIOPERA]"),
                         d.nomeOpera.isEmpty() ? m(269) : QString(d.nomeOpera + m(268))));

@@ -1,0 +1,50 @@
+#include "common/messaggi.h"
+
+#include "common/zumarocommonmodule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace ZumaroCommonModule {
+
+std::expected<dao::MessageTable, dao::MessageError>
+CaricaMessaggiDa(const QString& percorso, const QString& tabella, const QString& lingua, int righeMinime) {
+    auto letti = dao::loadMessages(percorso, tabella, lingua, righeMinime);
+    // The shipped file of the same name, when it is another file.
+    const QString spedito =
+        CartellaPredefiniti() + QStringLiteral("/Databases/") + QFileInfo(percorso).fileName();
+    if (!QFileInfo(spedito).isFile() ||
+        QFileInfo(spedito).canonicalFilePath() == QFileInfo(percorso).canonicalFilePath())
+        return letti;
+    const auto nostri = dao::loadMessages(spedito, tabella, lingua, righeMinime);
+    if (!nostri)
+        return letti;
+    if (!letti) {
+        qWarning("%s", qUtf8Printable(letti.error().text));
+        return nostri;
+    }
+    bool completato = false;
+    QStringList testi;
+    const int righe = std::max(letti->size(), nostri->size());
+    for (int n = 1; n <= righe; ++n) {
+        const QString mio = (*letti)(n);
+        if (mio.isEmpty() && !(*nostri)(n).isEmpty()) {
+            testi << (*nostri)(n);
+            completato = true;
+        } else {
+            testi << mio;
+        }
+    }
+    if (!completato)
+        return letti;
+    qWarning("%s: table %s completed from %s", qUtf8Printable(percorso), qUtf8Printable(tabella),
+             qUtf8Printable(spedito));
+    return dao::MessageTable(std::move(testi), righeMinime, letti->language());
+}
+
+std::expected<dao::MessageTable, dao::MessageError> CaricaMessaggi(const QString& tabella, int righeMinime) {
+    return CaricaMessaggiDa(PercorsoMessaggi(), tabella, LeggiLingua(), righeMinime);
+}
+
+} // namespace ZumaroCommonModule

@@ -1,0 +1,25 @@
+#pragma once
+// A program's message table from the data folder, completed from the
+// installed release's: a data folder that could not be brought up to date (a
+// read-only folder, a damaged file) still gives every text the program needs.
+
+#include "platform/dao/messages.h"
+
+#include <QString>
+
+#include <expected>
+
+namespace ZumaroCommonModule {
+
+// Table `tabella` of PercorsoMessaggi() in LeggiLingua(), at least
+// `righeMinime` rows; a table, row or text that file lacks is taken from the
+// shipped message database of the same name (CartellaPredefiniti()). An error
+// only when neither can be read; its text names the data folder's file.
+[[nodiscard]] std::expected<dao::MessageTable, dao::MessageError> CaricaMessaggi(const QString& tabella,
+                                                                                 int righeMinime = 0);
+// The same for another message database of the data folder (InterfMess_QEX.db)
+// and another language column.
+[[nodiscard]] std::expected<dao::MessageTable, dao::MessageError>
+CaricaMessaggiDa(const QString& percorso, const QString& tabella, const QString& lingua, int righeMinime = 0);
+
+} // namespace ZumaroCommonModule

@@ -1,0 +1,438 @@
+// A data folder seeded by the release at 3db49e5 (its message databases,
+// templates and Zumaro.ini, rebuilt from the tree's history by the build):
+// each program's start brings what the programs own up to this release and
+// keeps what the user owns byte for byte.
+#include "common/aggiorna_dati.h"
+#include "common/avvio.h"
+#include "common/messaggi.h"
+#include "common/zumarocommonmodule.h"
+#include "dimensioni/window/dimensioni2.h"
+#include "ondaret/window/form1.h"
+#include "pirn/reports/esportazioni/relazione_generale.h"
+#include "pirn/window/torbin.h"
+#include "qex/window/mdiformmain.h"
+#include "tests/support/lingua.h"
+#include "vorn/reports/word/word_report.h"
+#include "vorn/window/form1.h"
+#include "wob/esporta.h"
+#include "wob/form1.h"
+
+#include "platform/dao/messages.h"
+#include "platform/office/excel.h"
+#include "platform/office/package.h"
+#include "platform/office/word.h"
+#include "platform/ui/messagebox.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+namespace Z = ZumaroCommonModule;
+
+QByteArray leggi(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void scrivi(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+QString predefiniti() {
+    return qEnvironmentVariable("SUITE_DATA_DIR");
+}
+
+QString rilascio() {
+    return QStringLiteral(UPGRADE_FIXTURE_DIR);
+}
+
+void copiaAlbero(const QString& da, const QString& a) {
+    QDirIterator it(da, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString bersaglio = a + QLatin1Char('/') + QDir(da).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(bersaglio).path());
+        QFile::copy(file, bersaglio);
+    }
+}
+
+// Every file below `cartella` with its bytes' digest.
+QMap<QString, QByteArray> impronte(const QString& cartella) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(cartella, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        out.insert(QDir(cartella).relativeFilePath(file),
+                   QCryptographicHash::hash(leggi(file), QCryptographicHash::Sha256).toHex());
+    }
+    return out;
+}
+
+QString improntaModello(const QString& file) {
+    return Z::ImprontaModello(leggi(file).toStdString());
+}
+
+constexpr const char* kModelloModificato = "Template_calcolo_vorn_calc.docx";
+
+// The program folder and data folder a user of that release has: Zumaro.ini as
+// its build wrote it, with a note and the data folder added by hand; the
+// release's message databases and templates; the user's own databases (marked
+// so that a copy of the shipped ones would show) and one template the user
+// edited. The defaults are this build's.
+class CartellaDelRilascio {
+public:
+    explicit CartellaDelRilascio(const QString& lingua = QStringLiteral("Italiano")) {
+        const QDir radice(dir_.path());
+        radice.mkpath(QStringLiteral("bin"));
+        radice.mkpath(QStringLiteral("share"));
+        QFile::link(predefiniti(), radice.filePath(QStringLiteral("share/ZUMAROpro")));
+        QByteArray ini = leggi(rilascio() + QStringLiteral("/bin/Zumaro.ini"));
+        ini.replace("Lingua=Italiano", QByteArray("Lingua=" + lingua.toUtf8()));
+        ini += "# nota: i dati dello studio\r\nCartellaDati=" + dati().toUtf8() + "\r\n";
+        scrivi(radice.filePath(QStringLiteral("bin/Zumaro.ini")), ini);
+        copiaAlbero(rilascio() + QStringLiteral("/ZUMAROpro"), dati());
+        // The user's databases, as that release seeded them and the user used them.
+        for (const char* db : {"Databases/Risultati.db", "Databases/Database/Database.db",
+                               "Databases/Database/Database_sperimentale.db"}) {
+            const QString file = dati() + QLatin1Char('/') + QLatin1String(db);
+            QDir().mkpath(QFileInfo(file).path());
+            QFile::copy(predefiniti() + QLatin1Char('/') + QLatin1String(db), file);
+            QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            marca(file);
+        }
+        modificaModello();
+        Z::ImpostaCartellaProgramma(radice.filePath(QStringLiteral("bin")));
+        Z::AzzeraModelliSegnalati();
+    }
+    ~CartellaDelRilascio() { Z::ImpostaCartellaProgramma(QString()); }
+    CartellaDelRilascio(const CartellaDelRilascio&) = delete;
+    CartellaDelRilascio& operator=(const CartellaDelRilascio&) = delete;
+
+    [[nodiscard]] QString dati() const { return dir_.filePath(QStringLiteral("ZUMAROpro")); }
+    [[nodiscard]] QString programma() const { return dir_.filePath(QStringLiteral("bin")); }
+
+private:
+    static void marca(const QString& file) {
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("marca"));
+            db.setDatabaseName(file);
+            ASSERT_TRUE(db.open()) << file.toStdString();
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 7"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("marca"));
+    }
+
+    // The user retitled a row of the old Vorn template.
+    void modificaModello() {
+        const QString file = dati() + QStringLiteral("/Templates/") + QLatin1String(kModelloModificato);
+        auto pacchetto = office::Package::fromFile(file.toStdString());
+        ASSERT_TRUE(pacchetto.has_value());
+        const std::string* xml = pacchetto->rawBytes("word/document.xml");
+        ASSERT_NE(xml, nullptr);
+        std::string testo = *xml;
+        const auto dove = testo.find("Modello di calcolo");
+        ASSERT_NE(dove, std::string::npos);
+        testo.replace(dove, 18, "Metodo di calcolo");
+        pacchetto->putBytes("word/document.xml", testo);
+        ASSERT_TRUE(pacchetto->save(file.toStdString()).has_value());
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST(Aggiornamento, WhatTheProgramsOwnFollowsTheReleaseAndWhatTheUserOwnsStays) {
+    CartellaDelRilascio cartella;
+    const auto prima = impronte(cartella.dati());
+    // The release's message table has no Dimensioni table: the start must bring it.
+    ASSERT_NE(leggi(cartella.dati() + QStringLiteral("/Databases/InterfMess.db")),
+              leggi(predefiniti() + QStringLiteral("/Databases/InterfMess.db")));
+    {
+        ui::ScopedMsgResponder risposte;
+        ASSERT_TRUE(Z::PreparaAvvio());
+        EXPECT_TRUE(risposte.requests().empty()) << risposte.requests()[0].text.toStdString();
+    }
+    for (const QString& proprio : Z::kFileDelProgramma)
+        EXPECT_EQ(leggi(cartella.dati() + QLatin1Char('/') + proprio),
+                  leggi(predefiniti() + QLatin1Char('/') + proprio))
+            << proprio.toStdString();
+    const QStringList modelli = QDir(predefiniti() + QStringLiteral("/Templates")).entryList(QDir::Files);
+    ASSERT_GE(modelli.size(), 9);
+    for (const QString& nome : modelli) {
+        const QString relativo = QStringLiteral("Templates/") + nome;
+        if (nome == QLatin1String(kModelloModificato))
+            EXPECT_EQ(impronte(cartella.dati()).value(relativo), prima.value(relativo)); // the user's
+        else
+            EXPECT_EQ(improntaModello(cartella.dati() + QLatin1Char('/') + relativo),
+                      improntaModello(predefiniti() + QLatin1Char('/') + relativo))
+                << nome.toStdString();
+    }
+    // The user's databases, byte for byte.
+    const auto dopo = impronte(cartella.dati());
+    for (const char* db : {"Databases/Risultati.db", "Databases/Database/Database.db",
+                           "Databases/Database/Database_sperimentale.db"})
+        EXPECT_EQ(dopo.value(QLatin1String(db)), prima.value(QLatin1String(db))) << db;
+    // A second start finds nothing to do and changes nothing.
+    const auto esito = Z::PreparaCartellaDati();
+    EXPECT_TRUE(esito.copiati.isEmpty()) << esito.copiati.join(' ').toStdString();
+    EXPECT_TRUE(esito.aggiornati.isEmpty()) << esito.aggiornati.join(' ').toStdString();
+    EXPECT_TRUE(esito.errori.isEmpty()) << esito.errori.join(' ').toStdString();
+    EXPECT_EQ(impronte(cartella.dati()), dopo);
+}
+
+// A template the release shipped and the user left alone follows the next
+// release too: the data folder keeps the list of what it was given.
+TEST(Aggiornamento, AListedTemplateFollowsTheNextReleaseAndAnEditedOneStays) {
+    QTemporaryDir radice;
+    const QString v1 = radice.filePath(QStringLiteral("v1"));
+    const QString v2 = radice.filePath(QStringLiteral("v2"));
+    const QString dati = radice.filePath(QStringLiteral("dati"));
+    for (const QString& v : {v1, v2})
+        QDir().mkpath(v + QStringLiteral("/Templates"));
+    scrivi(v1 + QStringLiteral("/Templates/A.docx"), "a v1");
+    scrivi(v1 + QStringLiteral("/Templates/B.docx"), "b v1");
+    scrivi(v2 + QStringLiteral("/Templates/A.docx"), "a v2");
+    scrivi(v2 + QStringLiteral("/Templates/B.docx"), "b v2");
+    ASSERT_TRUE(Z::SeminaCartellaDati(v1, dati).errori.isEmpty());
+    scrivi(dati + QStringLiteral("/Templates/B.docx"), "b v1, edited");
+    const auto esito = Z::SeminaCartellaDati(v2, dati);
+    EXPECT_TRUE(esito.errori.isEmpty());
+    EXPECT_EQ(esito.aggiornati, QStringList{QStringLiteral("Templates/A.docx")});
+    EXPECT_EQ(leggi(dati + QStringLiteral("/Templates/A.docx")), "a v2");
+    EXPECT_EQ(leggi(dati + QStringLiteral("/Templates/B.docx")), "b v1, edited");
+}
+
+// The message tables read when the data folder could not be brought up to
+// date (read-only, say): what the release's file lacks comes from the shipped one.
+TEST(Aggiornamento, MessagesTheOldDatabaseLacksComeFromTheShippedOne) {
+    CartellaDelRilascio cartella;
+    const QString vecchio = cartella.dati() + QStringLiteral("/Databases/InterfMess.db");
+    ASSERT_FALSE(dao::loadMessages(vecchio, QStringLiteral("DIMENSIONI"), QStringLiteral("Italiano")));
+    for (const char* tabella : {"DIMENSIONI", "PIRN", "VORN", "WOB", "RAVENEL", "COMUNE", "MODELLI"}) {
+        const auto letti = Z::CaricaMessaggiDa(vecchio, QLatin1String(tabella), QStringLiteral("Italiano"));
+        ASSERT_TRUE(letti.has_value()) << tabella;
+        const auto spediti = dao::loadMessages(predefiniti() + QStringLiteral("/Databases/InterfMess.db"),
+                                               QLatin1String(tabella), QStringLiteral("Italiano"));
+        ASSERT_TRUE(spediti.has_value());
+        ASSERT_GE(letti->size(), spediti->size()) << tabella;
+        for (int n = 1; n <= spediti->size(); ++n)
+            if (!(*spediti)(n).isEmpty()) {
+                EXPECT_FALSE((*letti)(n).isEmpty()) << tabella << " row " << n;
+            }
+    }
+}
+
+// Vorn's Word report on the template the user edited for the old release:
+// the rows it needs are not there, so the shipped template is filled, the
+// user told once with the file named, and the user's file kept.
+TEST(Aggiornamento, AnEditedOldTemplateGivesWayToTheShippedOneAndIsKept) {
+    CartellaDelRilascio cartella;
+    ASSERT_TRUE(Z::PreparaAvvio());
+    const QString mio = Z::ModelloUtente(QLatin1String(kModelloModificato));
+    const QByteArray miei = leggi(mio);
+    const auto m = dao::loadMessages(predefiniti() + QStringLiteral("/Databases/InterfMess.db"),
+                                     QStringLiteral("VORN"), QStringLiteral("Italiano"));
+    ASSERT_TRUE(m.has_value());
+    vorn::word::DatiParte1 d;
+    d.TipoCalcoloElemento = QStringLiteral("SINGOLA");
+    d.SottotipoCalcolo = QStringLiteral("Parete singola");
+    d.TipoStruttura = QStringLiteral("verticale singola");
+    d.note = QStringLiteral("Nota del progettista");
+    d.descrizione = QStringLiteral("Parete di prova");
+    d.teoria0 = QStringLiteral("Parete singola");
+    d.label4 = QStringLiteral("52 dB");
+
+    // Filled as it is, the old template would lose rows: an error says so instead.
+    {
+        auto doc = office::WordDocument::open(mio.toStdString());
+        ASSERT_TRUE(doc.has_value());
+        const auto fatto = vorn::word::parte1(*doc, d, *m);
+        ASSERT_FALSE(fatto.has_value());
+        EXPECT_TRUE(office::templateUnfit(fatto.error())) << fatto.error().message;
+    }
+    for (int volta = 0; volta < 2; ++volta) {
+        std::string testo;
+        QStringList usati;
+        ui::ScopedMsgResponder risposte;
+        const auto esito = Z::RiempiModello(
+            QLatin1String(kModelloModificato),
+            [&](const QString& modello) {
+                usati << modello;
+                auto doc = office::WordDocument::open(modello.toStdString());
+                if (!doc)
+                    return Z::EsitoModello::Fallito;
+                const auto fatto = vorn::word::parte1(*doc, d, *m);
+                if (!fatto)
+                    return office::templateUnfit(fatto.error()) ? Z::EsitoModello::Inadatto
+                                                                : Z::EsitoModello::Fallito;
+                auto pacchetto = office::Package::fromBytes(doc->toBytes().value());
+                testo = *pacchetto->rawBytes("word/document.xml");
+                return Z::EsitoModello::Fatto;
+            },
+            nullptr);
+        ASSERT_EQ(esito, Z::EsitoModello::Fatto);
+        EXPECT_EQ(usati, (QStringList{mio, Z::ModelloSpedito(QLatin1String(kModelloModificato))}));
+        // Whole: the rows the old template lost are there.
+        for (const char* atteso : {"Nota del progettista", "Parete di prova", "Tipo di elemento", "Note"})
+            EXPECT_NE(testo.find(atteso), std::string::npos) << atteso;
+        // Told once per run, naming the file.
+        if (volta == 0) {
+            ASSERT_EQ(risposte.requests().size(), 1u);
+            EXPECT_TRUE(risposte.requests()[0].text.contains(QDir::toNativeSeparators(mio)));
+        } else {
+            EXPECT_TRUE(risposte.requests().empty());
+        }
+    }
+    EXPECT_EQ(leggi(mio), miei);
+}
+
+// The old release's descriptive Pirn template has no bookmarks around the
+// sections a report may leave out, and the old Wob workbook's chart reads the
+// reference curve from cells no longer written: both are told, never filled
+// half, and the shipped ones pass.
+TEST(Aggiornamento, OldTemplatesThatCannotBeFilledWholeAreTold) {
+    const QString vecchi = rilascio() + QStringLiteral("/ZUMAROpro/Templates/");
+    const QString nuovi = predefiniti() + QStringLiteral("/Templates/");
+    const QString pirn = QStringLiteral("Template_relazione_word_pirn.docx");
+    for (const QString& cartella : {vecchi, nuovi}) {
+        auto doc = office::WordDocument::open(QString(cartella + pirn).toStdString());
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(pirn::esportazioni::ControllaModelloRelazione(*doc).has_value(), cartella == nuovi);
+    }
+    // Nothing ticked and nothing typed: the shipped template leaves both sections out.
+    {
+        auto doc = office::WordDocument::open(QString(nuovi + pirn).toStdString());
+        ASSERT_TRUE(doc.has_value());
+        const pirn::engine::StatoCalcolo st;
+        const auto fatto = pirn::esportazioni::ScriviRelazioneGenerale(*doc, st);
+        EXPECT_TRUE(fatto.has_value()) << fatto.error().toStdString();
+    }
+    const QString wob = QStringLiteral("Formato_Wob.xlsx");
+    for (const QString& cartella : {vecchi, nuovi}) {
+        auto wb = office::Workbook::open(QString(cartella + wob).toStdString());
+        ASSERT_TRUE(wb.has_value());
+        const auto esito = wob::ControllaModello(*wb);
+        EXPECT_EQ(esito.has_value(), cartella == nuovi);
+        if (!esito) {
+            EXPECT_TRUE(esito.error().contains(QStringLiteral("$D$17:$D$37"))) << esito.error().toStdString();
+        }
+    }
+}
+
+// Every program starts on the old data folder, in both languages, with the
+// texts it shows on a freshly seeded one and no message box.
+struct Programma {
+    const char* nome;
+    std::function<std::unique_ptr<QWidget>(const QString& programma)> avvia;
+};
+
+const Programma kProgrammi[] = {
+    {"Vorn",
+     [](const QString&) {
+         auto w = std::make_unique<vorn::window::Form1>();
+         w->Form_Load();
+         return std::unique_ptr<QWidget>(std::move(w));
+     }},
+    {"Pirn",
+     [](const QString&) {
+         auto w = std::make_unique<pirn::window::TORBIN>();
+         w->Form_Load();
+         return std::unique_ptr<QWidget>(std::move(w));
+     }},
+    {"Qex",
+     [](const QString&) { return std::unique_ptr<QWidget>(std::make_unique<qex::window::MDIFormMain>()); }},
+    {"Wob", [](const QString&) { return std::unique_ptr<QWidget>(std::make_unique<wob::Form1>()); }},
+    {"Ondaret",
+     [](const QString&) {
+         auto w = std::make_unique<ondaret::window::Form1>();
+         w->Form_Load();
+         return std::unique_ptr<QWidget>(std::move(w));
+     }},
+    {"Dimensioni",
+     [](const QString& programma) {
+         return std::unique_ptr<QWidget>(std::make_unique<dimensioni::Dimensioni2>(programma));
+     }},
+};
+
+struct Risultato {
+    QStringList testi;
+    std::vector<ui::MsgRequest> messaggi;
+    QString titolo;
+};
+
+Risultato avvia(const Programma& p, const QString& cartellaProgramma) {
+    Risultato r;
+    ui::ScopedMsgResponder risposte;
+    if (!Z::PreparaAvvio())
+        return r;
+    auto w = p.avvia(cartellaProgramma);
+    w->show();
+    QApplication::processEvents();
+    r.testi = testsupport::testiVisibili(w.get());
+    r.titolo = w->windowTitle();
+    w->close();
+    w.reset();
+    QApplication::processEvents();
+    r.messaggi = risposte.requests();
+    return r;
+}
+
+class Avvio : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+TEST_P(Avvio, EveryProgramStartsOnTheOldFolderWithEveryText) {
+    const Programma& p = kProgrammi[std::get<0>(GetParam())];
+    const QString lingua = QLatin1String(std::get<1>(GetParam()));
+    Risultato vecchio;
+    {
+        CartellaDelRilascio cartella(lingua);
+        vecchio = avvia(p, cartella.programma());
+    }
+    Risultato nuovo;
+    {
+        // A first start on an empty data folder, with the same settings.
+        QTemporaryDir radice;
+        QDir(radice.path()).mkpath(QStringLiteral("bin"));
+        QDir(radice.path()).mkpath(QStringLiteral("share"));
+        QFile::link(predefiniti(), radice.filePath(QStringLiteral("share/ZUMAROpro")));
+        scrivi(
+            radice.filePath(QStringLiteral("bin/Zumaro.ini")),
+            ("[Configurazione]\r\nLingua=" + lingua + "\r\nCartellaDati=" + radice.filePath("dati") + "\r\n")
+                .toUtf8());
+        Z::ImpostaCartellaProgramma(radice.filePath(QStringLiteral("bin")));
+        nuovo = avvia(p, radice.filePath(QStringLiteral("bin")));
+        Z::ImpostaCartellaProgramma(QString());
+    }
+    for (const auto& m : vecchio.messaggi)
+        ADD_FAILURE() << p.nome << ": " << m.text.toStdString();
+    ASSERT_FALSE(nuovo.testi.isEmpty()) << p.nome;
+    EXPECT_EQ(vecchio.testi, nuovo.testi) << p.nome;
+    EXPECT_EQ(vecchio.titolo, nuovo.titolo);
+    EXPECT_FALSE(vecchio.titolo.trimmed().endsWith(QLatin1Char('-'))) << vecchio.titolo.toStdString();
+    EXPECT_TRUE(testsupport::testiDellAltraLingua(vecchio.testi, lingua).isEmpty())
+        << testsupport::testiDellAltraLingua(vecchio.testi, lingua).join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programmi, Avvio,
+                         ::testing::Combine(::testing::Range(0, 6), ::testing::Values("Italiano", "English")),
+                         [](const auto& caso) {
+                             return std::string(kProgrammi[std::get<0>(caso.param)].nome) + "_" +
+                                    std::get<1>(caso.param);
+                         });
+
+} // namespace
