@@ -370,6 +370,9 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
             for (int f = 0; f < 8; ++f)
                 s.TabellaPercorsi[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] =
                     10 * p + f + 0.25;
+        // The direct path: the separating element's Rw 52 and its linings' 3,5 dB.
+        s.TabellaElementi[pirn::engine::ElD][pirn::engine::RwBase] = 52;
+        s.TabellaPercorsi[0][pirn::engine::PercRij] = 55.5;
         auto doc = apri();
         auto n = ScriviRelazioneCalcolo(doc, dati(s, false), m);
         ASSERT_TRUE(n);
@@ -382,10 +385,14 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
         EXPECT_EQ(x.cella(5, 2, 1), "Dd");
         EXPECT_EQ(x.cella(5, 6, 1), "Df4");
         const std::array<int, 6> campi{1, 2, 3, 4, 5, 7};
-        for (int p = 0; p < 5; ++p)
+        for (int p = 1; p < 5; ++p)
             for (int c = 0; c < 6; ++c)
                 EXPECT_EQ(x.cella(5, p + 2, c + 2),
                           u8(f1(10 * p + campi[static_cast<std::size_t>(c)] + 0.25)));
+        // Dd crosses no junction: no Kij or length term, (Ri+Rj)/2 = Rw of D.
+        const std::array<std::string, 6> dd = {"-", "-", "3,5", "52,0", "55,5", u8(f1(7.25))};
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(x.cella(5, 2, c + 2), dd[static_cast<std::size_t>(c)]) << c;
         ASSERT_EQ(x.righe(6).size(), static_cast<std::size_t>(2 + aperture));
         EXPECT_EQ(x.cella(6, 2, 1), "Parete opaca");
         EXPECT_EQ(x.cella(6, 2, 2), "38,5");
@@ -560,3 +567,57 @@ TEST_F(RelazioneGenerale, TheReportInformationFillsTheGeneralDataAndEmptySection
 }
 
 } // namespace
+
+// The table of legal limits in the general report and the limits the
+// calculation report checks against, both as published in DPCM 5 December
+// 1997 "Determinazione dei requisiti acustici passivi degli edifici",
+// Tabella B (G.U. n. 297 of 22/12/1997), copied here by hand:
+//   category   R'w  D2m,nT,w  L'n,w  LASmax  LAeq
+//   D           55     45      58      35     25
+//   A, C        50     40      63      35     35
+//   E           50     48      58      35     25
+//   B, F, G     50     42      55      35     35
+TEST_F(RelazioneGenerale, TheLegalLimitsAreThoseOfTheDecree) {
+    struct Riga {
+        const char* categoria;
+        const char *rw, *d, *lnw, *lasmax, *laeq;
+    };
+    const std::vector<Riga> decreto = {
+        {"A", "50", "40", "63", "35", "35"}, {"B", "50", "42", "55", "35", "35"},
+        {"C", "50", "40", "63", "35", "35"}, {"D", "55", "45", "58", "35", "25"},
+        {"E", "50", "48", "58", "35", "25"}, {"F", "50", "42", "55", "35", "35"},
+        {"G", "50", "42", "55", "35", "35"}};
+    auto doc = apri();
+    DocxLetto x(doc);
+    int tabella = 0;
+    for (int t = 1; t <= x.tabelle() && tabella == 0; ++t)
+        if (x.cella(t, 1, 1) == "Categoria")
+            tabella = t;
+    ASSERT_NE(tabella, 0) << "no table of limits in the template";
+    ASSERT_EQ(x.righe(tabella).size(), decreto.size() + 1);
+    const std::vector<std::string> colonne = {"R'w [dB]", "D2m,nT,w [dB]", "L'n,w [dB]", "LASmax [dB(A)]",
+                                              "LAeq [dB(A)]"};
+    for (std::size_t c = 0; c < colonne.size(); ++c)
+        EXPECT_EQ(x.cella(tabella, 1, static_cast<int>(c) + 2), colonne[c]);
+    for (std::size_t r = 0; r < decreto.size(); ++r) {
+        const Riga& d = decreto[r];
+        SCOPED_TRACE(d.categoria);
+        const int riga = static_cast<int>(r) + 2;
+        EXPECT_EQ(x.cella(tabella, riga, 1).substr(0, 1), d.categoria);
+        EXPECT_EQ(x.cella(tabella, riga, 2), std::string("≥ ") + d.rw);
+        EXPECT_EQ(x.cella(tabella, riga, 3), std::string("≥ ") + d.d);
+        EXPECT_EQ(x.cella(tabella, riga, 4), std::string("≤ ") + d.lnw);
+        EXPECT_EQ(x.cella(tabella, riga, 5), std::string("≤ ") + d.lasmax);
+        EXPECT_EQ(x.cella(tabella, riga, 6), std::string("≤ ") + d.laeq);
+        const LimitiCategoria l = LimitiDPCM(d.categoria);
+        EXPECT_EQ(u8(l.Rw), d.rw);
+        EXPECT_EQ(u8(l.D), d.d);
+        EXPECT_EQ(u8(l.Lnw), d.lnw);
+    }
+    StatoCalcolo s;
+    s.CategorieInterventi = categorie;
+    ASSERT_TRUE(ScriviRelazioneGenerale(doc, s));
+    const auto file = officetest::outputDir() / "relazione_generale_limiti.docx";
+    ASSERT_TRUE(doc.saveAs(file));
+    officetest::expectInPdf(file, {"E - attività scolastiche", "LAeq"}, {});
+}
