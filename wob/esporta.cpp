@@ -136,6 +136,16 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
                 : QString(indice + QStringLiteral(" (") + formatSingle(m.TermineC) + QStringLiteral("; ") +
                           formatSingle(m.TermineCtr) + QStringLiteral(") dB"));
     p << wb.setText(foglio, "D45", u8(risultato));
+    // The impact window shows CI,50-2500 beside Ci: so does the line below.
+    if (impatto) {
+        if (m.TermineCi50_2500) {
+            p << wb.setText(foglio, "B46", "CI,50-2500 =");
+            p << wb.formatCharacters(foglio, "B46", 2, 9, subscriptFont());
+            p << wb.setText(foglio, "D46", u8(formatSingle(*m.TermineCi50_2500) + QStringLiteral(" dB")));
+        } else {
+            p << wb.setText(foglio, "B46", u8(M(kMsgCi50NonCalcolato)));
+        }
+    }
     if (tipo == TipoIndice::Rw)
         p << wb.setNumber(foglio, "E12", m.AreaDivisoria);
     if (!facciata)

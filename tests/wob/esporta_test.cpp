@@ -279,3 +279,46 @@ TEST_F(WobExport, FailedSaveKeepsWhatIsThere) {
     EXPECT_EQ(f.readAll(), QByteArray("old"));
     EXPECT_FALSE(QFile::exists(occupato + QStringLiteral(".tmp"))); // no half-written file left behind
 }
+
+// The impact workbook carries CI,50-2500 as the window shows it: its value
+// with the 50..80 Hz bands measured, else why there is none. A flat L'n of
+// 60 dB rates L'n,w 66 (ISO 717-2 curve shifted by 6, deviations 30 dB), and
+// CI,50-2500 = 60 + 10 lg 18 - 15 - 66 = -8.4, so -8 dB.
+TEST_F(WobExport, ImpactWorkbookCarriesCi50To2500) {
+    for (bool bandeBasse : {true, false}) {
+        SCOPED_TRACE(bandeBasse);
+        Ingressi in;
+        in.tipo = TipoIndice::Lnw;
+        in.MediaEmittente.fill(100);
+        in.MediaRicevente.fill(60);
+        in.MediaTempi.fill(1.0f);
+        if (!bandeBasse)
+            in.MediaTempi[0] = 0;
+        in.senzaRumoreFondo = true;
+        in.VolumeRicevente = 62.5f;
+        const auto r = CalcolaIndice(in);
+        ASSERT_TRUE(r);
+        m.TipoIndice = QString::fromLatin1(indexTypeText(TipoIndice::Lnw));
+        m.VolumeRicevente = in.VolumeRicevente;
+        m.SpettroIndice = r->SpettroIndice;
+        m.CurvaValutazione = r->CurvaValutazione;
+        m.TraslazioneCurva = r->TraslazioneCurva;
+        m.TermineCi = r->TermineCi.value_or(99);
+        m.TermineCi50_2500 = r->TermineCi50_2500;
+        const QString file = out + (bandeBasse ? QStringLiteral("/wob_calpestio_ci50.xlsx")
+                                               : QStringLiteral("/wob_calpestio_nc.xlsx"));
+        ASSERT_TRUE(EsportaSu(m, modello, file));
+        auto wb = office::Workbook::open(file.toStdString());
+        ASSERT_TRUE(wb);
+        EXPECT_EQ(testo(*wb, 1, "D45"), "66 (-9) dB");
+        if (bandeBasse) {
+            EXPECT_EQ(testo(*wb, 1, "B46"), "CI,50-2500 =");
+            EXPECT_EQ(testo(*wb, 1, "D46"), "-8 dB");
+            officetest::expectInPdf(file.toStdString(), {"66 (-9) dB", "CI,50-2500 =", "-8 dB"});
+        } else {
+            EXPECT_EQ(testo(*wb, 1, "B46"), M(kMsgCi50NonCalcolato));
+            EXPECT_NE(M(kMsgCi50NonCalcolato).find("CI,50-2500"), std::string::npos);
+            officetest::expectInPdf(file.toStdString(), {"66 (-9) dB", M(kMsgCi50NonCalcolato)});
+        }
+    }
+}
