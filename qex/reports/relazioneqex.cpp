@@ -170,7 +170,7 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
             p.eliminaRiga(D, 3, 3);
         }
         p.immagine(G, 2, 1, d.vista3d, 80);
-        p.cella(G, 1, 2, QStringLiteral("Dimensioni ambienti"));
+        p.cella(G, 1, 2, M(d, kMsgDimensioniAmbienti));
         p.chiave("[Area_elemento]", M(d, 97) + QStringLiteral(": "));
         p.chiave("[Area_elemento_val]", d.area + QStringLiteral(" m²"));
         p.chiave("[Volume_ric]", M(d, 98) + QStringLiteral(": "));
@@ -204,7 +204,7 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
     p.chiave("[LARG_ED]", d.larghezzaEdificio + QStringLiteral(" x "));
     p.chiave("[PROF_ED]", d.profonditaEdificio);
     if (d.tag > 0) {
-        p.cella(G, 1, 2, QStringLiteral("Dimensioni edificio"));
+        p.cella(G, 1, 2, M(d, kMsgDimensioniEdificio));
         p.chiave("[POSIZIONE_SORGENTE]", M(d, 134));
         p.sezione("GEOM_DATI_SORGENTE_START", "GEOM_DATI_SORGENTE_END");
     } else {

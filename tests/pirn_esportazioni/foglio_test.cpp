@@ -198,10 +198,13 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         numero(wb, "C60", -1);
         testo(wb, "D60", "Ctr=");
         numero(wb, "E60", -5);
-        testo(wb, "J58", "10,8");
-        testo(wb, "J59", "45,36"); // 3.6 x 2.8 x 4.5
-        testo(wb, "J60", "54,00"); // 4 x 2.7 x 5
+        numero(wb, "J58", 10.8);
+        numero(wb, "J59", 45.36); // 3.6 x 2.8 x 4.5
+        numero(wb, "J60", 54);    // 4 x 2.7 x 5
         testo(wb, "I60", "V emit. =");
+        // No element d: neither its label nor its row.
+        for (const char* c : {"A32", "B32", "J32", "K32", "L32"})
+            testo(wb, c, "");
     }
     {
         auto s = aMano("fac");
@@ -211,8 +214,8 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         testo(wb, "C36", "D2m,nT");
         numero(wb, "C60", -1);
         numero(wb, "E60", -5);
-        testo(wb, "J58", "10,8");
-        testo(wb, "J59", "41,16"); // 3.5 x 2.8 x 4.2
+        numero(wb, "J58", 10.8);
+        numero(wb, "J59", 41.16); // 3.5 x 2.8 x 4.2
         for (const char* c : {"I60", "J60", "K60"})
             testo(wb, c, "");
         testo(wb, "A16", "f1");
@@ -234,14 +237,26 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         numero(wb, "C60", 2);
         for (const char* c : {"D60", "I60", "J60", "K60"})
             testo(wb, c, "");
-        testo(wb, "J58", "10,8");
-        testo(wb, "J59", "45,36");
-        testo(wb, "A24", "dr");
+        numero(wb, "J58", 10.8);
+        numero(wb, "J59", 45.36);
         testo(wb, "K14", "Lnw");
         testo(wb, "K15", "DLnw");
-        testo(wb, "K24", "DRw");
+        // No floor covering d: row 24 and the rows below stay empty.
+        for (int r = 24; r <= 33; ++r)
+            for (const char* c : {"A", "B", "J", "K", "L"})
+                testo(wb, c + std::to_string(r), "");
+        // With one, row 24 is its row.
+        s.TestiElementi[Eld][1] = "pavimento galleggiante";
+        s.TabellaElementi[Eld][MassaStrato] = 80;
+        s.TabellaElementi[Eld][DeltaRwStrato] = 4;
+        auto conD = compila(s, true);
+        testo(conD, "A24", "dr");
+        testo(conD, "K24", "DRw");
+        testo(conD, "B24", "pavimento galleggiante");
+        numero(conD, "J24", 80);
+        numero(conD, "L24", 4);
         for (int r = 25; r <= 32; ++r)
-            testo(wb, "B" + std::to_string(r), "");
+            testo(conD, "B" + std::to_string(r), "");
     }
 }
 

@@ -188,9 +188,9 @@ TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
                       u8(f1(indice + (cal ? calpestio : aereo)[static_cast<std::size_t>(b)])));
         EXPECT_EQ(x.cella(4, 12, 3), u8(f1(indice))); // 500 Hz equals the rating
         const std::string t = x.testo();
-        const std::string atteso = cal                          ? "L'n,w (Ci) = 61,0 (3) dB"
-                                   : std::string(modo) == "fac" ? "D2m,nT,w (C, Ctr) = 44,0 (-1, -6) dB"
-                                                                : "R'w (C, Ctr) = 53,0 (-1, -6) dB";
+        const std::string atteso = cal                          ? "L'n,w (Ci) = 61 (3) dB"
+                                   : std::string(modo) == "fac" ? "D2m,nT,w (C; Ctr) = 44 (-1; -6) dB"
+                                                                : "R'w (C; Ctr) = 53 (-1; -6) dB";
         EXPECT_NE(t.find(atteso), std::string::npos) << t.substr(0, 800);
         // The graph in table 5, drawn at 300 dpi to the 160 mm it is printed at.
         ASSERT_EQ(x.immagini(5), 1);
