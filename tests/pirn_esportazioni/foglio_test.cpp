@@ -114,9 +114,23 @@ TEST_F(FoglioPirn, BandColumnsOnlyWithTheBandMethodAndZeroBandsWritten) {
             testo(wb, c, "");
 
         auto semplice = compila(s, false);
-        for (int r = 37; r <= 57; ++r) {
+        for (int r = 36; r <= 57; ++r) {
+            testo(semplice, "B" + std::to_string(r), "");
             testo(semplice, "C" + std::to_string(r), "");
             testo(semplice, "D" + std::to_string(r), "");
+        }
+        // The band run keeps its chart; a single-number run has none to show.
+        const auto bande = salva(wb, std::string("pirn_") + modo + "_grafico_bande.xlsx", {"f [Hz]"});
+        const auto unico = salva(semplice, std::string("pirn_") + modo + "_senza_grafico.xlsx", {});
+        officetest::expectInPdf(unico, {}, {"f [Hz]", "Frequenza [Hz]"});
+        for (const auto& [file, grafico] : {std::pair{bande, true}, std::pair{unico, false}}) {
+            auto p = office::Package::fromFile(file);
+            ASSERT_TRUE(p);
+            EXPECT_EQ(p->has("xl/charts/chart1.xml"), grafico);
+            EXPECT_EQ(p->has("xl/drawings/drawing1.xml"), grafico);
+            pugi::xml_document foglio;
+            ASSERT_TRUE(officetest::loadPart(file, "xl/worksheets/sheet1.xml", foglio));
+            EXPECT_EQ(static_cast<bool>(foglio.document_element().child("drawing")), grafico);
         }
     }
 }
@@ -205,6 +219,7 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         // No element d: neither its label nor its row.
         for (const char* c : {"A32", "B32", "J32", "K32", "L32"})
             testo(wb, c, "");
+        salva(wb, "pirn_amb_senza_d.xlsx", {"R'w", "54"});
     }
     {
         auto s = aMano("fac");
@@ -249,6 +264,7 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         s.TestiElementi[Eld][1] = "pavimento galleggiante";
         s.TabellaElementi[Eld][MassaStrato] = 80;
         s.TabellaElementi[Eld][DeltaRwStrato] = 4;
+        salva(wb, "pirn_cal_senza_d.xlsx", {"L'n,w"});
         auto conD = compila(s, true);
         testo(conD, "A24", "dr");
         testo(conD, "K24", "DRw");

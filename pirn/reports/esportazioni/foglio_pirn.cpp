@@ -35,6 +35,12 @@ public:
         passo(wb_.formatCharacters(1, cella(c, r), inizio, lunghezza, f));
     }
     void svuota(const std::string& area) { passo(wb_.clearContents(1, area)); }
+    // Contents and the template's formats: the cells are left blank.
+    void cancella(const std::string& area) {
+        svuota(area);
+        passo(wb_.clearFormats(1, area));
+    }
+    void togliGrafico() { passo(wb_.removeDrawing(1)); }
     void bordo(const std::string& area, office::BorderEdge lato, office::BorderLine linea) {
         passo(wb_.setBorder(1, area, lato, linea));
     }
@@ -207,26 +213,15 @@ void bloccoCalpestio(Foglio& f, const DatiEsportazione& d) {
     f.testo('A', 18, QStringLiteral("f2"));
     f.testo('A', 20, QStringLiteral("f3"));
     f.testo('A', 22, QStringLiteral("f4"));
-    // The floor covering d takes row 24; without one the rows below f4 stay empty.
+    // The floor covering d takes row 24; the rows below f4 and d stay blank, and
+    // the table closes under its last row.
     const bool conD = engine::ElementoDPresente(s);
-    const std::string vuote = conD ? "A25:L32" : "A24:L33";
     if (conD) {
         allineamentoSemplice(f, "A24:A25");
         f.testo('A', 24, QStringLiteral("dr"));
     }
-    f.svuota(vuote);
-    f.bordo(vuote, BorderEdge::DiagonalDown, BorderLine::None);
-    f.bordo(vuote, BorderEdge::DiagonalUp, BorderLine::None);
-    if (conD) {
-        for (BorderEdge e : {BorderEdge::Left, BorderEdge::Top, BorderEdge::Right})
-            f.bordo(vuote, e, BorderLine::Medium);
-        for (BorderEdge e : {BorderEdge::Bottom, BorderEdge::InsideVertical, BorderEdge::InsideHorizontal})
-            f.bordo(vuote, e, BorderLine::None);
-    } else {
-        for (BorderEdge e : {BorderEdge::Left, BorderEdge::Right, BorderEdge::Bottom,
-                             BorderEdge::InsideVertical, BorderEdge::InsideHorizontal})
-            f.bordo(vuote, e, BorderLine::None);
-    }
+    f.cancella(conD ? "A25:L33" : "A24:L33");
+    f.bordo(conD ? "A24:L24" : "A22:L23", BorderEdge::Bottom, BorderLine::Medium);
     f.testo('K', 14, QStringLiteral("Lnw"));
     f.caratteri('K', 14, 1, 1, corsa("Arial", false));
     f.caratteri('K', 14, 2, 2, corsa("Arial", true));
@@ -287,12 +282,10 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
         f.numero('L', r, valori[engine::RwBase]);
         if (modo != "fac" && i == n && !engine::ElementoDPresente(s)) {
             // No element d: its row goes, label and borders with it.
-            const std::string riga =
-                "A" + std::to_string(r) + ":L" + std::to_string(modo == "cal" ? r : r + 1);
-            f.svuota(riga);
-            for (auto lato : {office::BorderEdge::Left, office::BorderEdge::Right, office::BorderEdge::Bottom,
-                              office::BorderEdge::InsideVertical, office::BorderEdge::InsideHorizontal})
-                f.bordo(riga, lato, office::BorderLine::None);
+            f.cancella("A" + std::to_string(r) + ":L" + std::to_string(modo == "cal" ? r : r + 1));
+            if (modo == "amb")
+                f.bordo("A" + std::to_string(r - 2) + ":L" + std::to_string(r - 1),
+                        office::BorderEdge::Bottom, office::BorderLine::Medium);
         } else if (modo != "fac" && i == n) {
             const auto& t9 = s.TestiElementi[engine::Eld];
             const auto& v9 = s.TabellaElementi[engine::Eld];
@@ -316,6 +309,11 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
     // run leaves them blank, whatever an earlier band run left in the state.
     if (!d.frequenza && (modo == "amb" || modo == "fac" || modo == "cal"))
         f.svuota("B60:E60");
+    // A single-number run has no bands: no band table and no chart.
+    if (!d.frequenza) {
+        f.cancella("B36:D57");
+        f.togliGrafico();
+    }
 
     if (!f.errore().isEmpty())
         return std::unexpected(f.errore());
