@@ -122,4 +122,20 @@ bool RequisitoVerificato(const StatoCalcolo& s, float limite) {
     return true;
 }
 
+void EtichetteInfoNellaLingua(StatoCalcolo& s, const dao::MessageTable& attuale,
+                              const std::vector<dao::MessageTable>& lingue) {
+    for (std::size_t i = 0; i < kRigheInfoRelazione.size(); ++i) {
+        const int riga = kRigheInfoRelazione[i];
+        const QString testo = attuale(riga);
+        std::string& etichetta = s.InfoRelazione[0][i];
+        if (testo.isEmpty())
+            continue;
+        for (const dao::MessageTable& t : lingue)
+            if (!t(riga).isEmpty() && etichetta == t(riga).toStdString()) {
+                etichetta = testo.toStdString();
+                break;
+            }
+    }
+}
+
 } // namespace pirn::window

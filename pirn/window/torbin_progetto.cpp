@@ -191,6 +191,15 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     } else
         Toolbar1_ButtonClick(letto->modo == "cal" ? BtnCalpestio : BtnFacciata);
     engine::ApplicaProgetto(*letto, st, scambia);
+    {
+        // Labels the program wrote in another language follow this one.
+        std::vector<dao::MessageTable> lingue;
+        for (const char* lingua : {"Italiano", "English"})
+            if (auto t = dao::loadMessages(ZumaroCommonModule::PercorsoMessaggi(), QStringLiteral("PIRN"),
+                                           QString::fromLatin1(lingua)))
+                lingue.push_back(std::move(*t));
+        EtichetteInfoNellaLingua(st, Messaggi, lingue);
+    }
     // The method the project was saved with, as its menu entry sets it.
     if (letto->metodo == engine::Metodo::Frequenza) {
         Calcolo_Freq();
