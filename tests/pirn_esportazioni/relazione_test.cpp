@@ -150,6 +150,22 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         const int figure = 3 + 4 + (c.frequenza ? 1 : 0);
         EXPECT_EQ(x.immagini(), figure);
 
+        // The closing sentence keeps with the last row of the last element table,
+        // so that it never stands alone on a last page.
+        pugi::xml_node frase;
+        for (pugi::xml_node p : x.body().children("w:p"))
+            if (DocxLetto::testo(p).find("non sostituisce") != std::string::npos)
+                frase = p;
+        ASSERT_TRUE(frase);
+        pugi::xml_node prima = frase.previous_sibling();
+        for (; prima && std::string_view(prima.name()) == "w:p"; prima = prima.previous_sibling())
+            EXPECT_TRUE(prima.child("w:pPr").child("w:keepNext")) << DocxLetto::testo(prima);
+        ASSERT_STREQ(prima.name(), "w:tbl");
+        const pugi::xml_node ultima = prima.last_child();
+        ASSERT_STREQ(ultima.name(), "w:tr");
+        for (pugi::xpath_node p : ultima.select_nodes(".//w:p"))
+            EXPECT_TRUE(p.node().child("w:pPr").child("w:keepNext")) << DocxLetto::testo(p.node());
+
         const auto file = officetest::outputDir() /
                           (std::string("calcolo_") + c.modo + (c.frequenza ? "_bande" : "_unico") + ".docx");
         ASSERT_TRUE(doc.saveAs(file));
