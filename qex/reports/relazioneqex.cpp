@@ -3,6 +3,7 @@
 #include "qex/reports/moduleesporta.h"
 
 #include "platform/office/bandchart.h"
+#include "platform/runtime/numbers.h"
 
 #include <cstdlib>
 #include <optional>
@@ -80,6 +81,28 @@ int primaBanda(const DatiRelazione& d) {
     return tipo(d) == 4 ? 3 : 0;
 }
 
+// The calculated band levels with one decimal each, so that a column never
+// mixes "56" and "55,7"; the separator is the one the window's texts use (none
+// of them has one: all whole, left as they are). Texts that are no number stay.
+std::array<std::array<QString, 21>, 3> LivelliCalcolati(const DatiRelazione& d) {
+    std::array<std::array<QString, 21>, 3> c = {d.livelloSorgente, d.grigliaL2, d.grigliaFondo};
+    const bool sorgenteCalcolata = tipo(d) == 4; // typed in the other windows
+    std::optional<runtime::NumberLocale> locale;
+    for (std::size_t k = sorgenteCalcolata ? 0 : 1; k < c.size() && !locale; ++k)
+        for (const QString& t : c[k])
+            if (t.contains(QLatin1Char(',')))
+                locale = runtime::NumberLocale::italian();
+            else if (t.contains(QLatin1Char('.')))
+                locale = runtime::NumberLocale::english();
+    if (!locale)
+        return c;
+    for (std::size_t k = sorgenteCalcolata ? 0 : 1; k < c.size(); ++k)
+        for (QString& t : c[k])
+            if (const auto v = runtime::parseNumber(t.trimmed().toStdString()))
+                t = QString::fromStdString(runtime::formatNumber(*v, "0.0", *locale));
+    return c;
+}
+
 } // namespace
 
 office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const DatiRelazione& d) {
@@ -132,11 +155,12 @@ office::Result<void> CompilaRisultati(office::WordDocument& documento, const Dat
     }
     if (t == 4)
         p.eliminaRiga(3, 2, 3); // 50, 63 and 80 Hz
+    const auto livelli = LivelliCalcolati(d);
     for (int i = primaBanda(d); i < 21; ++i) {
         const auto b = static_cast<std::size_t>(i);
-        p.banda("[RIF", i, d.livelloSorgente[b]);
-        p.banda("[RI", i, d.grigliaL2[b]);
-        p.banda("[RIS_FONDO", i, d.grigliaFondo[b]);
+        p.banda("[RIF", i, livelli[0][b]);
+        p.banda("[RI", i, livelli[1][b]);
+        p.banda("[RIS_FONDO", i, livelli[2][b]);
     }
     p.immagine(2, 1, 1, d.grafico, 104);
     return p.esito();

@@ -6,6 +6,7 @@
 #include "report_view.h"
 
 #include "common/zumarocommonmodule.h"
+#include "platform/runtime/numbers.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbar.h"
 #include "qex/window/formcalcolo.h"
@@ -185,10 +186,17 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
             for (int r = 0; r < righe; ++r) {
                 EXPECT_EQ(qextest::cella(v, 3, r + 2, 1),
                           w->MSFlexGridRisultati->item(r, 0)->text().toStdString());
-                EXPECT_EQ(qextest::cella(v, 3, r + 2, 3),
-                          w->MSFlexGridRisultati->item(r, 1)->text().toStdString());
-                EXPECT_EQ(qextest::cella(v, 3, r + 2, 4),
-                          w->MSFlexGridRisultati->item(r, 2)->text().toStdString());
+                // The grid's levels, each with one decimal.
+                for (int c : {1, 2}) {
+                    const std::string griglia = w->MSFlexGridRisultati->item(r, c)->text().toStdString();
+                    const std::string relazione = qextest::cella(v, 3, r + 2, c + 2);
+                    const auto valore = runtime::parseNumber(griglia);
+                    ASSERT_TRUE(valore) << griglia;
+                    const auto locale = relazione.find(',') != std::string::npos
+                                            ? runtime::NumberLocale::italian()
+                                            : runtime::NumberLocale::english();
+                    EXPECT_EQ(relazione, runtime::formatNumber(*valore, "0.0", locale)) << griglia;
+                }
             }
         }
         for (const auto& a : attesi)
@@ -199,7 +207,7 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
             EXPECT_NE(v.testo.find("\t40 m³"), std::string::npos);
         }
         if (tipo == 4 && !potenza) { // 1000 Hz: 70 dB(A) and the road-traffic term -8
-            EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62");
+            EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62.0"); // calculated: one decimal, as its column
         }
         std::vector<std::string> pdf(attesi.begin(), attesi.end());
         pdf.push_back(M(tipo == 0   ? 111

@@ -260,6 +260,35 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(std::abs(i.param.tag));
     });
 
+// The calculated band levels carry one decimal each, in the separator of the
+// window's texts: a column never mixes "56" and "55,7". The levels the user
+// typed (the source room's, except in window 4) stay as typed.
+TEST(QexRelazione, CalculatedBandLevelsShareOneDecimal) {
+    struct Finestra {
+        int tag;
+        const char* sorgente; // the outdoor level of window 4 is calculated
+    };
+    for (const Finestra& c : {Finestra{1, "56"}, Finestra{4, "56,0"}}) {
+        SCOPED_TRACE(c.tag);
+        R::DatiRelazione d = dati(c.tag);
+        for (std::size_t b = 0; b < 21; ++b) {
+            d.livelloSorgente[b] = QStringLiteral("56");
+            d.grigliaL2[b] = b % 2 ? QStringLiteral("55,7") : QStringLiteral("48");
+            d.grigliaFondo[b] = QStringLiteral("-");
+        }
+        office::WordDocument documento = modello();
+        compila(documento, d);
+        const auto v = qextest::leggi(documento);
+        const int primo = c.tag == 4 ? 3 : 0;
+        for (int i = primo; i < 21; ++i) {
+            const int r = i - primo + 2;
+            EXPECT_EQ(cella(v, 3, r, 2), c.sorgente) << i;
+            EXPECT_EQ(cella(v, 3, r, 3), i % 2 ? "55,7" : "48,0") << i;
+            EXPECT_EQ(cella(v, 3, r, 4), "-") << i;
+        }
+    }
+}
+
 TEST(QexRelazione, UserTextsGoInLiterallyAndAreNotSearchedAgain) {
     office::WordDocument documento = modello();
     auto d = dati(1);
