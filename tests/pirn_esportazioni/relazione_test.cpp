@@ -9,6 +9,7 @@
 
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
 #include "pirn/reports/esportazioni/relazione_generale.h"
+#include "platform/office/fixedtexts.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -636,4 +637,40 @@ TEST_F(RelazioneGenerale, TheLegalLimitsAreThoseOfTheDecree) {
     const auto file = officetest::outputDir() / "relazione_generale_limiti.docx";
     ASSERT_TRUE(doc.saveAs(file));
     officetest::expectInPdf(file, {"E - attività scolastiche", "LAeq"}, {});
+}
+
+// Under English the calculation report's headings of the flanking elements and
+// its junction texts come from the English message table: "Floor f3" and
+// "Ceiling f4" for rooms side by side, no Italian word of the program's own.
+TEST_F(Relazione, EnglishHeadingsOfTheFlankingFloorAndCeiling) {
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto inglese = dao::loadMessages(db, QStringLiteral("PIRN"), QStringLiteral("English"), 600);
+    ASSERT_TRUE(inglese);
+    auto modelli = [&db](const char* lingua) {
+        auto t = dao::loadMessages(db, QStringLiteral("MODELLI"), QString::fromLatin1(lingua));
+        EXPECT_TRUE(t);
+        return t ? *t : dao::MessageTable(0);
+    };
+    const dao::MessageTable it = modelli("Italiano"), en = modelli("English");
+    std::vector<std::pair<std::string, std::string>> testi;
+    for (int r = 1; r <= it.size(); ++r)
+        testi.emplace_back(it(r).toStdString(), en(r).toStdString());
+    office::setFixedTexts(testi);
+    StatoCalcolo s = progetto("amb", Metodo::Frequenza);
+    s.TipologiaAmbienti = 0; // side by side: the flanking f3 and f4 are floor and ceiling
+    auto doc = apri();
+    auto d = dati(s, true);
+    d.locale = runtime::NumberLocale::english();
+    const bool scritto = ScriviRelazioneCalcolo(doc, d, *inglese).has_value();
+    office::setFixedTexts({});
+    ASSERT_TRUE(scritto);
+    DocxLetto x(doc);
+    const std::string t = x.testo();
+    for (const char* atteso : {"Floor f3", "Ceiling f4", "Floor F3", "Ceiling F4"})
+        EXPECT_NE(t.find(atteso), std::string::npos) << atteso;
+    for (const char* italiano : {"Pavimento", "Soffitto"})
+        EXPECT_EQ(t.find(italiano), std::string::npos) << italiano;
+    const auto file = officetest::outputDir() / "calcolo_amb_english.docx";
+    ASSERT_TRUE(doc.saveAs(file));
+    officetest::expectInPdf(file, {"Floor f3", "Ceiling F4"}, {"Pavimento", "Soffitto"});
 }
