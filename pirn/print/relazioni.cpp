@@ -103,7 +103,7 @@ void InformazioniEViste(Pagina& p, bool dueViste) {
     SectionHeading(p, p.msg(295), 1.1 * m, 0, m / 10, m / 10);
     InfoBlock(p);
     SectionHeading(p, p.msg(296), 1.1 * m, m / 10, 0, 0);
-    ViewsBlock(p, dueViste, dueViste ? QStringLiteral("Schema Grafico") : p.msg(296));
+    ViewsBlock(p, dueViste, p.msg(296));
 }
 
 void Giunti(Pagina& p, const Etichette& e, const QString& intestazioneTitolo,
@@ -149,7 +149,7 @@ void Ambienti(Pagina& p) {
         TabellaPercorsi(p, righe, p.st.RwPrimo);
     }
     if (p.d.modAppro) {
-        SpectrumGraph(p, {p.msg(303), QStringLiteral("Frequenza [Hz]"), 0, 19, 20});
+        SpectrumGraph(p, {p.msg(303), p.msg(265), 0, 19, 20});
         ResultLine(p, TestoAdattamento(QStringLiteral("R'w (C; Ctr) = "), p.st.RwPrimo,
                                        {p.st.AdattamentoC, p.st.AdattamentoCtr}));
         BandTable(p, {p.msg(265), QStringLiteral("Ri [dB]"), p.msg(304) + QStringLiteral(" [dB]")});
