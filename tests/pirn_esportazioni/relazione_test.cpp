@@ -637,6 +637,29 @@ TEST_F(RelazioneGenerale, TheLegalLimitsAreThoseOfTheDecree) {
     const auto file = officetest::outputDir() / "relazione_generale_limiti.docx";
     ASSERT_TRUE(doc.saveAs(file));
     officetest::expectInPdf(file, {"E - attività scolastiche", "LAeq"}, {});
+
+    // Under English the table and its note read in English, the figures alike.
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto modelli = [&db](const char* lingua) {
+        auto t = dao::loadMessages(db, QStringLiteral("MODELLI"), QString::fromLatin1(lingua));
+        EXPECT_TRUE(t);
+        return t ? *t : dao::MessageTable(0);
+    };
+    const dao::MessageTable it = modelli("Italiano"), en = modelli("English");
+    std::vector<std::pair<std::string, std::string>> testi;
+    for (int r = 1; r <= it.size(); ++r)
+        testi.emplace_back(it(r).toStdString(), en(r).toStdString());
+    office::setFixedTexts(testi);
+    auto inglese = apri();
+    office::setFixedTexts({});
+    ASSERT_TRUE(ScriviRelazioneGenerale(inglese, s));
+    DocxLetto y(inglese);
+    const std::string t = y.testo();
+    for (const char* italiano : {"Categoria", "residenze", "funzionamento", "unità immobiliari"})
+        EXPECT_EQ(t.find(italiano), std::string::npos) << italiano;
+    const auto fileInglese = officetest::outputDir() / "relazione_generale_limiti_english.docx";
+    ASSERT_TRUE(inglese.saveAs(fileInglese));
+    officetest::expectInPdf(fileInglese, {"E - schools", "LAeq", "Category"}, {"Categoria"});
 }
 
 // Under English the calculation report's headings of the flanking elements and
