@@ -1,5 +1,6 @@
 #include "pirn/window/progetto_pirn.h"
 
+#include "pirn/window/scelta_elementi.h"
 #include "platform/runtime/rounding.h"
 
 #include <algorithm>
@@ -124,18 +125,20 @@ bool RequisitoVerificato(const StatoCalcolo& s, float limite) {
 
 void EtichetteInfoNellaLingua(StatoCalcolo& s, const dao::MessageTable& attuale,
                               const std::vector<dao::MessageTable>& lingue) {
-    for (std::size_t i = 0; i < kRigheInfoRelazione.size(); ++i) {
-        const int riga = kRigheInfoRelazione[i];
-        const QString testo = attuale(riga);
-        std::string& etichetta = s.InfoRelazione[0][i];
-        if (testo.isEmpty())
-            continue;
+    auto traduci = [&](std::string& testo, int riga) {
+        const QString nuovo = riga > 0 ? attuale(riga) : QString();
+        if (nuovo.isEmpty())
+            return;
         for (const dao::MessageTable& t : lingue)
-            if (!t(riga).isEmpty() && etichetta == t(riga).toStdString()) {
-                etichetta = testo.toStdString();
-                break;
+            if (!t(riga).isEmpty() && testo == t(riga).toStdString()) {
+                testo = nuovo.toStdString();
+                return;
             }
-    }
+    };
+    for (std::size_t i = 0; i < kRigheInfoRelazione.size(); ++i)
+        traduci(s.InfoRelazione[0][i], kRigheInfoRelazione[i]);
+    for (engine::Giunto& g : s.TabellaGiunti)
+        traduci(g.Descrizione, RigaDescrizioneGiunto(s.ModoCalcolo == "fac", g.Tipo));
 }
 
 } // namespace pirn::window

@@ -45,9 +45,9 @@ struct ScritturaRiga {
 // (project, client, project number, engineer, project data, notes).
 inline constexpr std::array<int, 6> kRigheInfoRelazione = {39, 40, 92, 41, 42, 43};
 
-// The report labels of an opened project in the running language: a label that
-// is the program's own text in one of `lingue` takes its text in `attuale`; a
-// label the user typed stays as typed.
+// The program's own texts of an opened project in the running language: the
+// report labels and the junction descriptions. A text that is the program's own
+// in one of `lingue` takes its text in `attuale`; one the user typed stays.
 void EtichetteInfoNellaLingua(engine::StatoCalcolo& s, const dao::MessageTable& attuale,
                               const std::vector<dao::MessageTable>& lingue);
 

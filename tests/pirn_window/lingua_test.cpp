@@ -6,6 +6,7 @@
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
 #include "pirn/window/form11.h"
 #include "pirn/window/progetto_pirn.h"
+#include "pirn/window/scelta_elementi.h"
 #include "pirn/window/torbin.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
@@ -100,6 +101,11 @@ TEST_P(Lingua, ReportLabelsFollowTheLanguageAtReportTime) {
         salvato.InfoRelazione[1][i] = "valore " + std::to_string(i);
     }
     salvato.InfoRelazione[0][2] = "Direttore lavori"; // typed by the user
+    // Junction types with the program's description, and one the user typed.
+    salvato.TabellaGiunti[0].Tipo = 1;
+    salvato.TabellaGiunti[0].Descrizione = altra(RigaDescrizioneGiunto(false, 1)).toStdString();
+    salvato.TabellaGiunti[1].Tipo = 2;
+    salvato.TabellaGiunti[1].Descrizione = "Giunto con taglio acustico";
     const QString file = QDir(cartelle.dati()).filePath(QStringLiteral("altra_lingua.pirn"));
     ASSERT_TRUE(runtime::writeTextLines(file.toStdString(), pirn::engine::ScriviProgettoPirn(salvato)));
 
@@ -113,6 +119,9 @@ TEST_P(Lingua, ReportLabelsFollowTheLanguageAtReportTime) {
     for (std::size_t i : {0u, 1u, 3u, 4u, 5u})
         EXPECT_EQ(etichette[i], questa(kRigheInfoRelazione[i]).toStdString()) << i;
     EXPECT_EQ(etichette[2], "Direttore lavori");
+    EXPECT_EQ(finestra->st.TabellaGiunti[0].Descrizione,
+              questa(RigaDescrizioneGiunto(false, 1)).toStdString());
+    EXPECT_EQ(finestra->st.TabellaGiunti[1].Descrizione, "Giunto con taglio acustico");
     const std::string info = pirn::esportazioni::InformazioniRelazione(finestra->st);
     EXPECT_NE(info.find(questa(39).toStdString() + ": valore 0"), std::string::npos) << info;
     EXPECT_EQ(info.find(altra(39).toStdString() + ":"), std::string::npos) << info;
