@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace qex::relazione {
 
@@ -81,25 +82,43 @@ int primaBanda(const DatiRelazione& d) {
     return tipo(d) == 4 ? 3 : 0;
 }
 
-// The calculated band levels with one decimal each, so that a column never
-// mixes "56" and "55,7"; the separator is the one the window's texts use (none
-// of them has one: all whole, left as they are). Texts that are no number stay.
+// The separator of the window's calculated texts; none when all are whole.
+std::optional<runtime::NumberLocale> SeparatoreCalcolati(const DatiRelazione& d) {
+    std::vector<const QString*> testi = {&d.risultato, &d.risultatoFondo};
+    for (const QString& t : d.risultatiIndice)
+        testi.push_back(&t);
+    for (const auto* colonna : {&d.grigliaL2, &d.grigliaFondo})
+        for (const QString& t : *colonna)
+            testi.push_back(&t);
+    if (tipo(d) == 4) // the outdoor level is calculated there, typed in the other windows
+        for (const QString& t : d.livelloSorgente)
+            testi.push_back(&t);
+    for (const QString* t : testi) {
+        if (t->contains(QLatin1Char(',')))
+            return runtime::NumberLocale::italian();
+        if (t->contains(QLatin1Char('.')))
+            return runtime::NumberLocale::english();
+    }
+    return std::nullopt;
+}
+
+// A calculated value with one decimal, so that a report never mixes "56" and
+// "55,7"; a text that is no number stays.
+QString UnDecimale(const QString& testo, const std::optional<runtime::NumberLocale>& locale) {
+    if (!locale)
+        return testo;
+    if (const auto v = runtime::parseNumber(testo.trimmed().toStdString()))
+        return QString::fromStdString(runtime::formatNumber(*v, "0.0", *locale));
+    return testo;
+}
+
+// The calculated band levels: source (window 4 only), L'2 and L2.
 std::array<std::array<QString, 21>, 3> LivelliCalcolati(const DatiRelazione& d) {
     std::array<std::array<QString, 21>, 3> c = {d.livelloSorgente, d.grigliaL2, d.grigliaFondo};
-    const bool sorgenteCalcolata = tipo(d) == 4; // typed in the other windows
-    std::optional<runtime::NumberLocale> locale;
-    for (std::size_t k = sorgenteCalcolata ? 0 : 1; k < c.size() && !locale; ++k)
-        for (const QString& t : c[k])
-            if (t.contains(QLatin1Char(',')))
-                locale = runtime::NumberLocale::italian();
-            else if (t.contains(QLatin1Char('.')))
-                locale = runtime::NumberLocale::english();
-    if (!locale)
-        return c;
-    for (std::size_t k = sorgenteCalcolata ? 0 : 1; k < c.size(); ++k)
+    const auto locale = SeparatoreCalcolati(d);
+    for (std::size_t k = tipo(d) == 4 ? 0 : 1; k < c.size(); ++k)
         for (QString& t : c[k])
-            if (const auto v = runtime::parseNumber(t.trimmed().toStdString()))
-                t = QString::fromStdString(runtime::formatNumber(*v, "0.0", *locale));
+            t = UnDecimale(t, locale);
     return c;
 }
 
@@ -129,17 +148,18 @@ office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const 
 office::Result<void> CompilaRisultati(office::WordDocument& documento, const DatiRelazione& d) {
     Passo p(documento);
     const int t = tipo(d);
+    const auto locale = SeparatoreCalcolati(d);
     if (t == 2) {
         p.chiave("[DBA]", QStringLiteral("(A)"), ReplaceMode::All);
         p.chiave("[ADATTAMENTO]", M(d, 156));
         p.chiave("[ADATTAMENTO_FONDO]", M(d, 156));
-        p.chiave("[RISULTATO_CALCOLO]", d.risultatiIndice[0]);
-        p.chiave("[RISULTATO_CALCOLO_2]", d.risultatiIndice[1]);
-        p.chiave("[RISULTATO_CALCOLO_FONDO]", d.risultatiIndice[2]);
-        p.chiave("[RISULTATO_CALCOLO_2_FONDO]", d.risultatiIndice[3]);
+        p.chiave("[RISULTATO_CALCOLO]", UnDecimale(d.risultatiIndice[0], locale));
+        p.chiave("[RISULTATO_CALCOLO_2]", UnDecimale(d.risultatiIndice[1], locale));
+        p.chiave("[RISULTATO_CALCOLO_FONDO]", UnDecimale(d.risultatiIndice[2], locale));
+        p.chiave("[RISULTATO_CALCOLO_2_FONDO]", UnDecimale(d.risultatiIndice[3], locale));
     } else {
-        p.chiave("[RISULTATO_CALCOLO]", d.risultato);
-        p.chiave("[RISULTATO_CALCOLO_FONDO]", d.risultatoFondo);
+        p.chiave("[RISULTATO_CALCOLO]", UnDecimale(d.risultato, locale));
+        p.chiave("[RISULTATO_CALCOLO_FONDO]", UnDecimale(d.risultatoFondo, locale));
         p.sezione("RISULTATO_CTR_START", "RISULTATO_CTR_END");
         p.sezione("RISULTATO_CTR_START_FONDO", "RISULTATO_CTR_END_FONDO");
         p.chiave("[ADATTAMENTO]", QString());

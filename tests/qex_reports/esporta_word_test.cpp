@@ -173,14 +173,34 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
         // What the window shows is what the report says.
         std::vector<std::string> attesi = {"A-12", "Camera da letto, piano secondo",
                                            " (Impianto di ventilazione)"};
+        // Calculated values with one decimal when any of them has one, as the report writes them.
+        QStringList calcolati;
+        if (tipo == 0)
+            calcolati << w->TextRisultato->text() << w->TextRisultatoFondo->text();
+        else if (tipo == 2)
+            for (int i = 0; i < 4; ++i)
+                calcolati << w->TextRisulLivello[i]->text();
+        else {
+            calcolati << w->TextRisulLivello[0]->text() << w->TextRisulLivelloFondo->text();
+            for (int r = 0; r < w->MSFlexGridRisultati->rowCount(); ++r)
+                calcolati << w->MSFlexGridRisultati->item(r, 1)->text()
+                          << w->MSFlexGridRisultati->item(r, 2)->text();
+        }
+        const bool decimali = calcolati.join(QString()).contains(QLatin1Char('.'));
+        auto comeRelazione = [decimali](const QString& t) {
+            const auto numero = runtime::parseNumber(t.toStdString());
+            return decimali && numero
+                       ? runtime::formatNumber(*numero, "0.0", runtime::NumberLocale::english())
+                       : t.toStdString();
+        };
         if (tipo == 0) {
-            attesi.push_back(w->TextRisultato->text().toStdString() + " dB(A)");
-            attesi.push_back(w->TextRisultatoFondo->text().toStdString() + " dB(A)");
+            attesi.push_back(comeRelazione(w->TextRisultato->text()) + " dB(A)");
+            attesi.push_back(comeRelazione(w->TextRisultatoFondo->text()) + " dB(A)");
         } else if (tipo == 2) {
             for (int i = 0; i < 4; ++i)
-                attesi.push_back(w->TextRisulLivello[i]->text().toStdString() + " dB(A)");
+                attesi.push_back(comeRelazione(w->TextRisulLivello[i]->text()) + " dB(A)");
         } else {
-            attesi.push_back(w->TextRisulLivello[0]->text().toStdString() + " dB(A)");
+            attesi.push_back(comeRelazione(w->TextRisulLivello[0]->text()) + " dB(A)");
             const int righe = w->MSFlexGridRisultati->rowCount();
             EXPECT_EQ(v.tabelle[2].size(), static_cast<std::size_t>(righe + 1));
             for (int r = 0; r < righe; ++r) {
@@ -206,7 +226,7 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
             EXPECT_NE(v.testo.find("\t10 m²"), std::string::npos);
             EXPECT_NE(v.testo.find("\t40 m³"), std::string::npos);
         }
-        if (tipo == 4 && !potenza) { // 1000 Hz: 70 dB(A) and the road-traffic term -8
+        if (tipo == 4 && !potenza) {                        // 1000 Hz: 70 dB(A) and the road-traffic term -8
             EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62.0"); // calculated: one decimal, as its column
         }
         std::vector<std::string> pdf(attesi.begin(), attesi.end());

@@ -260,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(std::abs(i.param.tag));
     });
 
-// The calculated band levels carry one decimal each, in the separator of the
-// window's texts: a column never mixes "56" and "55,7". The levels the user
+// The calculated levels carry one decimal each, in the separator of the
+// window's texts: a report never mixes "56" and "55,7". The levels the user
 // typed (the source room's, except in window 4) stay as typed.
 TEST(QexRelazione, CalculatedBandLevelsShareOneDecimal) {
     struct Finestra {
@@ -276,9 +276,13 @@ TEST(QexRelazione, CalculatedBandLevelsShareOneDecimal) {
             d.grigliaL2[b] = b % 2 ? QStringLiteral("55,7") : QStringLiteral("48");
             d.grigliaFondo[b] = QStringLiteral("-");
         }
+        d.risultato = QStringLiteral("32");
+        d.risultatoFondo = QStringLiteral("33,4");
         office::WordDocument documento = modello();
         compila(documento, d);
         const auto v = qextest::leggi(documento);
+        EXPECT_TRUE(contiene(v.testo, "32,0")) << v.testo;
+        EXPECT_TRUE(contiene(v.testo, "33,4"));
         const int primo = c.tag == 4 ? 3 : 0;
         for (int i = primo; i < 21; ++i) {
             const int r = i - primo + 2;
