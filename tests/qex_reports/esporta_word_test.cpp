@@ -5,6 +5,7 @@
 #include "checks.h"
 #include "report_view.h"
 
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/runtime/numbers.h"
 #include "platform/ui/messagebox.h"
@@ -413,6 +414,44 @@ TEST_F(Word, CommandTextsAndAvailability) {
     f->mnuFileWord->trigger();
     EXPECT_EQ(dialoghi, 1);
     EXPECT_TRUE(risposte.requests().empty()); // cancelled: no "not available yet" either
+}
+
+} // namespace
+
+namespace {
+
+// Under English the report of a facade window speaks English: its geometry
+// heading, the template's fixed texts and the captions; no Italian of the
+// program's own is left.
+TEST_F(Word, AnEnglishReportHasNoItalianHeading) {
+    f.reset();
+    {
+        QFile ini(prima.programFolder() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=English\r\nCartellaDati=%1\r\n")
+                      .arg(prima.dataFolder())
+                      .toUtf8());
+    }
+    Z::ImpostaCartellaProgramma(prima.programFolder()); // the settings read anew
+    ASSERT_TRUE(Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), QStringLiteral("English")));
+    f = makeMdiFormMain(servizi);
+    f->resize(1500, 950);
+    f->show();
+    auto* w = calcolato(3, false);
+    const QString nome =
+        QString::fromStdString((officetest::outputDir() / "relazione_english_tag3").string());
+    rispondi(w, nome);
+    {
+        ui::ScopedMsgResponder risposte;
+        f->mnuFileWord->trigger();
+    }
+    ASSERT_TRUE(Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), QStringLiteral("Italiano")));
+    const std::string salvato = QString(nome + QStringLiteral(".docx")).toStdString();
+    const auto v = qextest::leggiFile(salvato);
+    EXPECT_EQ(qextest::cella(v, 4, 1, 2), "Building size");
+    for (const char* italiano : {"Dimensioni", "Frequenza", "Progetto", "Cliente", "Tecnico"})
+        EXPECT_EQ(v.testo.find(italiano), std::string::npos) << italiano;
+    officetest::expectInPdf(salvato, {"Building size"}, {"Dimensioni"});
 }
 
 } // namespace
