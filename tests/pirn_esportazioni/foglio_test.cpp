@@ -7,6 +7,7 @@
 
 #include "pirn/reports/esportazioni/foglio_pirn.h"
 #include "platform/office/excel.h"
+#include "platform/office/fixedtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -414,3 +415,28 @@ TEST_F(FoglioPirn, AnUnloadedTemplateIsReportedNotWritten) {
 }
 
 } // namespace
+
+// Under English the workbook's own texts read in English: the template's fixed
+// texts and the titles from the message table.
+TEST_F(FoglioPirn, AnEnglishWorkbookHasNoItalianText) {
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto tabella = [&db](const char* nome, const char* lingua) {
+        auto t = dao::loadMessages(db, QString::fromLatin1(nome), QString::fromLatin1(lingua), 600);
+        EXPECT_TRUE(t);
+        return t ? *t : dao::MessageTable(600);
+    };
+    const dao::MessageTable it = tabella("MODELLI", "Italiano"), en = tabella("MODELLI", "English");
+    std::vector<std::pair<std::string, std::string>> testi;
+    for (int r = 1; r <= it.size(); ++r)
+        if (!it(r).isEmpty())
+            testi.emplace_back(it(r).toStdString(), en(r).toStdString());
+    office::setFixedTexts(testi);
+    m = tabella("PIRN", "English");
+    for (const char* modo : {"amb", "cal"}) {
+        auto wb = compila(aMano(modo), false);
+        salva(wb, std::string("pirn_") + modo + "_english.xlsx", {"Elements of the calculation", "EN 12354"});
+        officetest::expectInPdf(officetest::outputDir() / (std::string("pirn_") + modo + "_english.xlsx"), {},
+                                {"Elementi del calcolo", "Calcolo previsionale", "Struttura"});
+    }
+    office::setFixedTexts({});
+}
