@@ -5,6 +5,7 @@
 
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
+#include "platform/office/fixedtexts.h"
 #include "tests/support/fake_export_services.h"
 #include "wob/esporta.h"
 
@@ -321,4 +322,30 @@ TEST_F(WobExport, ImpactWorkbookCarriesCi50To2500) {
             officetest::expectInPdf(file.toStdString(), {"66 (-9) dB", M(kMsgCi50NonCalcolato)});
         }
     }
+}
+
+// Under English the impact workbook reads in English, its CI,50-2500 line too.
+TEST_F(WobExport, AnEnglishImpactWorkbook) {
+    const QString db = dirs.dati() + QStringLiteral("/Databases/InterfMess.db");
+    auto tabella = [&db](const char* nome, const char* lingua) {
+        auto t =
+            dao::loadMessages(db, QString::fromLatin1(nome), QString::fromLatin1(lingua), kRigheMessaggi);
+        EXPECT_TRUE(t);
+        return t ? *t : dao::MessageTable(kRigheMessaggi);
+    };
+    const dao::MessageTable it = tabella("MODELLI", "Italiano"), en = tabella("MODELLI", "English");
+    std::vector<std::pair<std::string, std::string>> testi;
+    for (int r = 1; r <= it.size(); ++r)
+        if (!it(r).isEmpty())
+            testi.emplace_back(it(r).toStdString(), en(r).toStdString());
+    office::setFixedTexts(testi);
+    m.Messaggi = tabella("WOB", "English");
+    risultato(TipoIndice::Lnw);
+    m.TermineCi50_2500.reset();
+    const QString file = out + QStringLiteral("/wob_calpestio_english.xlsx");
+    const bool scritto = EsportaSu(m, modello, file).has_value();
+    office::setFixedTexts({});
+    ASSERT_TRUE(scritto);
+    officetest::expectInPdf(file.toStdString(), {M(49), "66 (-9) dB", "CI,50-2500 not calculated"},
+                            {"non calcolato", "Livello", "Misura"});
 }
