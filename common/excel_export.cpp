@@ -30,7 +30,7 @@ std::expected<void, QString> saveExcelExport(office::Workbook& workbook, ExportS
         return {};
     if (auto saved = workbook.saveAs(name.toStdString()); !saved)
         return std::unexpected(QString::fromStdString(saved.error().message));
-    services.openDocument(name);
+    showSavedExport(services, owner, name);
     return {};
 }
 

@@ -21,10 +21,9 @@ namespace ZumaroCommonModule {
 [[nodiscard]] QString excelFileName(QString name);
 
 // Asks `services` for the file (`title` on the dialog), saves `workbook` there
-// and shows it; the old file is replaced only by a complete new one. With a
-// `replaceQuestion` (%1: the file) an existing file is replaced only after Yes.
-// Nothing is written when the user cancels or says No; an error text when the
-// save failed.
+// and shows it (or says where it is, when nothing opens it); the old file is replaced only by a complete new
+// one. With a `replaceQuestion` (%1: the file) an existing file is replaced only after Yes. Nothing is
+// written when the user cancels or says No; an error text when the save failed.
 [[nodiscard]] std::expected<void, QString> saveExcelExport(office::Workbook& workbook,
                                                            ExportServices& services, QWidget* owner,
                                                            const QString& title,

@@ -1,6 +1,11 @@
 #include "common/export_services.h"
 
+#include "common/zumarocommonmodule.h"
+
+#include "platform/ui/messagebox.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QUrl>
 
@@ -14,6 +19,20 @@ QString desktopExportFile(QWidget* owner, const QString& title, const QString& f
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
     return dlg.selectedFiles().first();
+}
+
+void showSavedExport(ExportServices& services, QWidget* owner, const QString& path) {
+    if (services.openDocument(path))
+        return;
+    // Said alike by every program's export: the two languages are written here.
+    const QString testo =
+        LeggiLingua() == QLatin1String("English")
+            ? QStringLiteral("The file has been saved:\r\n%1\r\n\r\nNo program on this computer opens files "
+                             "of this kind: open it with a program that reads them.")
+            : QStringLiteral("Il file è stato salvato:\r\n%1\r\n\r\nNessun programma di questo computer apre "
+                             "i file di questo tipo: aprirlo con un programma che li legge.");
+    ui::msgBox(testo.arg(QDir::toNativeSeparators(path)), ui::MsgButtons::OkOnly, ui::MsgIcon::Information,
+               ui::kProductTitle, owner);
 }
 
 bool desktopOpenDocument(const QString& path) {

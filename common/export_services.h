@@ -32,6 +32,10 @@ public:
     bool openDocument(const QString& path) override;
 };
 
+// Shows a saved export through `services`. When no program opens it, the
+// user is told, as information, that the file was saved and where.
+void showSavedExport(ExportServices& services, QWidget* owner, const QString& path);
+
 // The desktop's answers, for services that hold them among others.
 [[nodiscard]] QString desktopExportFile(QWidget* owner, const QString& title, const QString& filter);
 bool desktopOpenDocument(const QString& path);

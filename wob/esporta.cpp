@@ -138,6 +138,25 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
                 : QString(indice + QStringLiteral(" (") + formatSingle(m.TermineC) + QStringLiteral("; ") +
                           formatSingle(m.TermineCtr) + QStringLiteral(") dB"));
     p << wb.setText(foglio, "D45", u8(risultato));
+    // The impact window shows CI,50-2500 beside Ci: so does the line below.
+    if (impatto) {
+        // In the result's own font (Arial 12, bold), under it.
+        office::FontChange risultatoFont;
+        risultatoFont.name = "Arial";
+        risultatoFont.size = 12;
+        risultatoFont.bold = true;
+        if (m.TermineCi50_2500) {
+            p << wb.setText(foglio, "B46", "CI,50-2500 =");
+            p << wb.setText(foglio, "D46", u8(formatSingle(*m.TermineCi50_2500) + QStringLiteral(" dB")));
+            p << wb.setFont(foglio, "B46:D46", risultatoFont);
+            p << wb.formatCharacters(foglio, "B46", 2, 9, subscriptFont());
+        } else {
+            p << wb.setText(foglio, "B46", u8(M(kMsgCi50NonCalcolato)));
+            risultatoFont.bold = false;
+            risultatoFont.size = 10;
+            p << wb.setFont(foglio, "B46", risultatoFont);
+        }
+    }
     if (tipo == TipoIndice::Rw)
         p << wb.setNumber(foglio, "E12", m.AreaDivisoria);
     if (!facciata)

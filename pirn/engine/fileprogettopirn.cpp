@@ -70,6 +70,10 @@ public:
 };
 
 constexpr std::string_view kChiaveCategoria = "CATEGORIA";
+constexpr std::string_view kChiaveInterventi = "INTERVENTI";
+constexpr std::string_view kChiaveMetodo = "METODO";
+constexpr std::string_view kMetodoBande = "bande";
+constexpr std::string_view kMetodoIndice = "indice";
 
 std::string_view pulita(std::string_view s) {
     while (!s.empty() && s.front() == ' ')
@@ -304,6 +308,42 @@ std::string UnescapeNote(std::string_view riga) {
     return r;
 }
 
+namespace {
+
+// The items after the category, each behind its key; a missing or unreadable
+// one leaves the window's own, as for the category.
+void leggiCoda(Lettore& in, ProgettoLetto& p) {
+    for (auto chiave = in.riga(); chiave; chiave = in.riga()) {
+        if (*chiave == kChiaveInterventi) {
+            std::array<CategoriaInterventi, 6> letti{};
+            bool validi = true;
+            for (CategoriaInterventi& c : letti) {
+                auto r = in.riga();
+                if (!r)
+                    return;
+                for (char x : *r) {
+                    validi = validi && (x == '0' || x == '1');
+                    c.Interventi.push_back({{}, x == '1'});
+                }
+            }
+            if (validi) {
+                p.dati.CategorieInterventi = std::move(letti);
+                p.interventi = true;
+            }
+        } else if (*chiave == kChiaveMetodo) {
+            auto r = in.riga();
+            if (!r)
+                return;
+            p.metodo = *r == kMetodoBande    ? Metodo::Frequenza
+                       : *r == kMetodoIndice ? Metodo::IndiceUnico
+                                             : Metodo::Nessuno;
+        } else
+            return;
+    }
+}
+
+} // namespace
+
 int VersioneFormato(std::string_view h) {
     if (h.substr(0, 8) == "ZUMARO 2")
         return 5;
@@ -325,7 +365,7 @@ std::string NomeImmagineSicuro(std::string_view nome) {
     return r;
 }
 
-std::vector<std::string> ScriviProgettoPirn(const StatoCalcolo& s) {
+std::vector<std::string> ScriviProgettoPirn(const StatoCalcolo& s, Metodo metodo) {
     Scrittore w;
     w.testo(kIntestazioneProgetto);
     for (int k = 0; k < 6; ++k) {
@@ -387,6 +427,19 @@ std::vector<std::string> ScriviProgettoPirn(const StatoCalcolo& s) {
     // After the last item: a reader that stops there never sees it.
     w.testo(kChiaveCategoria);
     w.testo(s.CategoriaEdificio);
+    // The general report's ticked works, one line of 0/1 per category, and the
+    // method: after the category, where a reader of an earlier build has stopped.
+    w.testo(kChiaveInterventi);
+    for (const CategoriaInterventi& c : s.CategorieInterventi) {
+        std::string spunte;
+        for (const Intervento& i : c.Interventi)
+            spunte.push_back(i.Selezionato ? '1' : '0');
+        w.righe.push_back(spunte);
+    }
+    w.testo(kChiaveMetodo);
+    w.testo(metodo == Metodo::Frequenza     ? kMetodoBande
+            : metodo == Metodo::IndiceUnico ? kMetodoIndice
+                                            : std::string_view{});
     return std::move(w.righe);
 }
 
@@ -501,6 +554,7 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
     if (auto chiave = in.riga(); chiave && *chiave == kChiaveCategoria)
         if (auto c = in.riga(); c && c->size() == 1 && (*c)[0] >= 'A' && (*c)[0] <= 'G')
             d.CategoriaEdificio = std::string(*c);
+    leggiCoda(in, p);
     return p;
 }
 
@@ -559,6 +613,14 @@ void ApplicaProgetto(const ProgettoLetto& p, StatoCalcolo& s, bool scambia) {
     }
     if (!d.CategoriaEdificio.empty())
         s.CategoriaEdificio = d.CategoriaEdificio;
+    // Ticks by position: a work the file does not list is left unticked.
+    if (p.interventi)
+        for (std::size_t c = 0; c < s.CategorieInterventi.size(); ++c) {
+            const auto& letti = d.CategorieInterventi[c].Interventi;
+            auto& lavori = s.CategorieInterventi[c].Interventi;
+            for (std::size_t i = 0; i < lavori.size(); ++i)
+                lavori[i].Selezionato = i < letti.size() && letti[i].Selezionato;
+        }
 }
 
 } // namespace pirn::engine

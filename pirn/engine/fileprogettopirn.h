@@ -7,6 +7,7 @@
 // Numbers are written with "." whatever the user's locale (and read with "."
 // or ","), so a project reads the same on every machine.
 
+#include "pirn/engine/calcolo_percorso.h"
 #include "pirn/engine/stato_calcolo.h"
 
 #include "common/versione_suite.h"
@@ -23,8 +24,10 @@ namespace pirn::engine {
 inline const std::string kIntestazioneProgetto = "ZUMARO " + ZumaroVersione::MaggioreMinore();
 
 // The lines of the project (CR LF is added by the file writer). `modo` and
-// the arrangement are taken from s.ModoCalcolo and s.TipologiaAmbienti.
-[[nodiscard]] std::vector<std::string> ScriviProgettoPirn(const StatoCalcolo& s);
+// the arrangement are taken from s.ModoCalcolo and s.TipologiaAmbienti;
+// `metodo` is the calculation method checked in the window.
+[[nodiscard]] std::vector<std::string> ScriviProgettoPirn(const StatoCalcolo& s,
+                                                          Metodo metodo = Metodo::Nessuno);
 
 // The notes of the report information on one line: a line break becomes "{",
 // a "{" typed by the user becomes "{}" so that it does not read back as a break.
@@ -52,6 +55,11 @@ struct ProgettoLetto {
     int versione = 5;
     std::string modo;   // "amb", "cal" or "fac"
     int tipologia = -1; // "amb": 0 or 1 from the type line; -1 for a bare "amb" (ask)
+    // The method the project was saved with; Nessuno when the file does not say.
+    Metodo metodo = Metodo::Nessuno;
+    // The file holds the ticks of the general report's works (in
+    // dati.CategorieInterventi, by position; the names are not stored).
+    bool interventi = false;
     StatoCalcolo dati;
 };
 

@@ -3,6 +3,7 @@
 
 #include "pirn/print/blocchi.h"
 
+#include "pirn/engine/elemento_d.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/numbers.h"
 
@@ -268,6 +269,13 @@ Griglia TabellaElementi(Pagina& p, const Etichette& e, int ultimo, const QString
                  {4000, QStringLiteral("DRw (dB)"), 3800}};
     for (int i = 0; i <= ultimo; ++i) {
         const auto& t = p.st.TabellaElementi[i];
+        if (i == engine::Eld) {
+            // d is a layer alone: no base values, and no row when there is none.
+            if (engine::ElementoDPresente(p.st))
+                g.righe.push_back({e[i], QStringLiteral("-"), QStringLiteral("-"), f2(t[engine::MassaStrato]),
+                                   f1(t[engine::DeltaRwStrato])});
+            continue;
+        }
         g.righe.push_back({e[i], f2(t[engine::MassaBase]), f1(t[engine::RwBase]), f2(t[engine::MassaStrato]),
                            f1(t[engine::DeltaRwStrato])});
     }
@@ -303,6 +311,15 @@ void TabellaPercorsi(Pagina& p, const std::vector<std::pair<QString, int>>& righ
                  {6000, QStringLiteral("%"), 5900}};
     for (const auto& [nome, q] : righe) {
         const auto& t = p.st.TabellaPercorsi[q];
+        if (q == 0) {
+            // The direct path crosses no junction: Rij is the separating element's Rw
+            // with its linings, and no Kij or junction-length term applies.
+            const double rw = p.st.TabellaElementi[engine::ElD][engine::RwBase];
+            const QString nd = QStringLiteral("-");
+            g.righe.push_back({nome, nd, nd, f1(t[engine::PercRij] - rw), f1(rw), f1(t[engine::PercRij]),
+                               f1(t[engine::PercQuota])});
+            continue;
+        }
         g.righe.push_back({nome, f1(t[engine::PercKij]), f1(t[engine::PercSuperficie]),
                            f1(t[engine::PercDeltaRij]), f1(t[engine::PercRMedio]), f1(t[engine::PercRij]),
                            f1(t[engine::PercQuota])});

@@ -4,6 +4,7 @@
 #include "pirn/print/relazioni.h"
 
 #include "pirn/engine/calcolo_percorso.h"
+#include "pirn/engine/elemento_d.h"
 #include "pirn/print/blocchi.h"
 #include "platform/ui/numbers.h"
 
@@ -102,7 +103,7 @@ void InformazioniEViste(Pagina& p, bool dueViste) {
     SectionHeading(p, p.msg(295), 1.1 * m, 0, m / 10, m / 10);
     InfoBlock(p);
     SectionHeading(p, p.msg(296), 1.1 * m, m / 10, 0, 0);
-    ViewsBlock(p, dueViste, dueViste ? QStringLiteral("Schema Grafico") : p.msg(296));
+    ViewsBlock(p, dueViste, p.msg(296));
 }
 
 void Giunti(Pagina& p, const Etichette& e, const QString& intestazioneTitolo,
@@ -113,7 +114,8 @@ void Giunti(Pagina& p, const Etichette& e, const QString& intestazioneTitolo,
 }
 
 QString TestoAdattamento(const QString& prefisso, double valore, std::initializer_list<float> termini) {
-    QString t = prefisso + f1(valore) + QStringLiteral(" (");
+    // A rating of whole decibels and its terms, as every report of the suite writes them.
+    QString t = prefisso + testoSingolo(static_cast<float>(valore)) + QStringLiteral(" (");
     bool primo = true;
     for (float v : termini) {
         if (!primo)
@@ -137,7 +139,7 @@ void Ambienti(Pagina& p) {
 
     p.nuovaPagina();
     ShortHeader(p);
-    Giunti(p, e, QStringLiteral("Giunti"), QStringLiteral("Elem"));
+    Giunti(p, e, p.msg(307), QStringLiteral("Elem"));
     MethodHeading(p, 301, 302);
     if (p.d.modSemp) {
         std::vector<std::pair<QString, int>> righe;
@@ -147,8 +149,8 @@ void Ambienti(Pagina& p) {
         TabellaPercorsi(p, righe, p.st.RwPrimo);
     }
     if (p.d.modAppro) {
-        SpectrumGraph(p, {p.msg(303), QStringLiteral("Frequenza [Hz]"), 0, 19, 20});
-        ResultLine(p, TestoAdattamento(QStringLiteral("R'w(C; Ctr)= "), p.st.RwPrimo,
+        SpectrumGraph(p, {p.msg(303), p.msg(265), 0, 19, 20});
+        ResultLine(p, TestoAdattamento(QStringLiteral("R'w (C; Ctr) = "), p.st.RwPrimo,
                                        {p.st.AdattamentoC, p.st.AdattamentoCtr}));
         BandTable(p, {p.msg(265), QStringLiteral("Ri [dB]"), p.msg(304) + QStringLiteral(" [dB]")});
     }
@@ -239,7 +241,7 @@ void FacadeTable(Pagina& p) {
                                {900, QStringLiteral("R' (dB)"), f1(p.st.RwPrimo)},
                                {1700, QStringLiteral("DLfs (dB)"), f0(p.st.DeltaLfs)},
                                {2800, QStringLiteral("10log(V/6ToSs)"), f1(TermineVolume(p.st))},
-                               {4000, QStringLiteral("D2mnTw"), f1(p.st.D2mnTw)}};
+                               {4000, QStringLiteral("D2m,nT,w"), f1(p.st.D2mnTw)}};
     for (const Colonna& c : colonne)
         p.s.testo(p.tw(c.centro) - p.TW(c.intestazione) / 2, p.Y, c.intestazione);
     const double Ytop = p.Y - m / 20;
@@ -286,7 +288,7 @@ void Facciata(Pagina& p) {
         FacadeTable(p);
     if (p.d.modAppro) {
         SpectrumGraph(p, {p.msg(310), p.msg(265), 3, 18, 18});
-        ResultLine(p, TestoAdattamento(QStringLiteral("D2m,nT,w(C; Ctr)= "), p.st.D2mnTw,
+        ResultLine(p, TestoAdattamento(QStringLiteral("D2m,nT,w (C; Ctr) = "), p.st.D2mnTw,
                                        {p.st.AdattamentoC, p.st.AdattamentoCtr}));
         BandTable(p, {p.msg(265), QStringLiteral("Ri [dB]"), p.msg(304) + QStringLiteral(" [dB]")});
     }
@@ -317,11 +319,12 @@ void Calpestio(Pagina& p) {
     g.colonne[4].intestazione = QStringLiteral("DLw (dB)");
     g.righe.insert(g.righe.begin() + 1,
                    {QString(), QString(), QStringLiteral("Rw (dB)"), QString(), QStringLiteral("DRw (dB)")});
-    g.righe.push_back({QStringLiteral("d"), QString(), QString(), f2(T[engine::Eld][engine::MassaStrato]),
-                       f1(T[engine::Eld][engine::DeltaRwStrato])});
+    if (engine::ElementoDPresente(p.st))
+        g.righe.push_back({QStringLiteral("d"), QString(), QString(), f2(T[engine::Eld][engine::MassaStrato]),
+                           f1(T[engine::Eld][engine::DeltaRwStrato])});
     g.righeIntestazione = {false, true};
     GridTable(p, g);
-    Giunti(p, e, QStringLiteral("Giunti"), p.msg(300));
+    Giunti(p, e, p.msg(307), p.msg(300));
 
     p.nuovaPagina();
     ShortHeader(p);
@@ -343,7 +346,7 @@ void Calpestio(Pagina& p) {
     }
     if (p.d.modAppro) {
         SpectrumGraph(p, {p.msg(312), p.msg(265), 3, 18, 18});
-        ResultLine(p, TestoAdattamento(QStringLiteral("Ln'w(Ci)= "), p.st.LnwPrimo, {p.st.AdattamentoCi}));
+        ResultLine(p, TestoAdattamento(QStringLiteral("L'n,w (Ci) = "), p.st.LnwPrimo, {p.st.AdattamentoCi}));
         BandTable(p, {p.msg(265), QStringLiteral("Li [dB]"), p.msg(304) + QStringLiteral(" [dB]")});
     }
 }

@@ -116,9 +116,7 @@ void EsportaExcel(const esportazioni::DatiEsportazione& dati, const dao::Message
         fallito(Messaggi(516) + QStringLiteral("\r\n") + QString::fromStdString(s.error().message));
         return;
     }
-    if (!servizi.openDocument(nome))
-        c.errore(Messaggi(517) + QStringLiteral("\r\n") + QDir::toNativeSeparators(nome),
-                 ui::MsgIcon::Exclamation);
+    ZumaroCommonModule::showSavedExport(servizi, owner, nome);
 }
 
 void EsportaCalcoloWord(const esportazioni::DatiEsportazione& dati, const dao::MessageTable& Messaggi,

@@ -1,5 +1,6 @@
 #include "pirn/window/progetto_pirn.h"
 
+#include "pirn/window/scelta_elementi.h"
 #include "platform/runtime/rounding.h"
 
 #include <algorithm>
@@ -120,6 +121,24 @@ bool RequisitoVerificato(const StatoCalcolo& s, float limite) {
     if (s.ModoCalcolo == "cal")
         return !(static_cast<double>(limite) - s.LnwPrimo < 0.0);
     return true;
+}
+
+void EtichetteInfoNellaLingua(StatoCalcolo& s, const dao::MessageTable& attuale,
+                              const std::vector<dao::MessageTable>& lingue) {
+    auto traduci = [&](std::string& testo, int riga) {
+        const QString nuovo = riga > 0 ? attuale(riga) : QString();
+        if (nuovo.isEmpty())
+            return;
+        for (const dao::MessageTable& t : lingue)
+            if (!t(riga).isEmpty() && testo == t(riga).toStdString()) {
+                testo = nuovo.toStdString();
+                return;
+            }
+    };
+    for (std::size_t i = 0; i < kRigheInfoRelazione.size(); ++i)
+        traduci(s.InfoRelazione[0][i], kRigheInfoRelazione[i]);
+    for (engine::Giunto& g : s.TabellaGiunti)
+        traduci(g.Descrizione, RigaDescrizioneGiunto(s.ModoCalcolo == "fac", g.Tipo));
 }
 
 } // namespace pirn::window

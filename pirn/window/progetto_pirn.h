@@ -5,10 +5,12 @@
 
 #include "pirn/engine/stato_calcolo.h"
 #include "pirn/window/stato_finestra.h"
+#include "platform/dao/messages.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -38,5 +40,15 @@ struct ScritturaRiga {
 // The check: "amb" and "fac" need at least the limit, "cal" at most; a result
 // equal to the limit passes.
 [[nodiscard]] bool RequisitoVerificato(const engine::StatoCalcolo& s, float limite);
+
+// Rows of the message table with the six labels of the report information
+// (project, client, project number, engineer, project data, notes).
+inline constexpr std::array<int, 6> kRigheInfoRelazione = {39, 40, 92, 41, 42, 43};
+
+// The program's own texts of an opened project in the running language: the
+// report labels and the junction descriptions. A text that is the program's own
+// in one of `lingue` takes its text in `attuale`; one the user typed stays.
+void EtichetteInfoNellaLingua(engine::StatoCalcolo& s, const dao::MessageTable& attuale,
+                              const std::vector<dao::MessageTable>& lingue);
 
 } // namespace pirn::window

@@ -140,7 +140,8 @@ bool TORBIN::SalvaProgettoConNome(const QString& path) {
         nome = ConEstensione(nome, QStringLiteral(".pirn"));
     }
     // Written beside the old file and renamed over it: a failed save keeps it.
-    const auto scritto = runtime::writeTextLines(nome.toStdString(), engine::ScriviProgettoPirn(st));
+    const auto scritto =
+        runtime::writeTextLines(nome.toStdString(), engine::ScriviProgettoPirn(st, metodo()));
     if (!scritto) {
         ui::msgCritical(Messaggi(559) + u'\n' + QString::fromStdString(scritto.error().message), this);
         return false;
@@ -190,6 +191,23 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     } else
         Toolbar1_ButtonClick(letto->modo == "cal" ? BtnCalpestio : BtnFacciata);
     engine::ApplicaProgetto(*letto, st, scambia);
+    {
+        // Labels the program wrote in another language follow this one.
+        std::vector<dao::MessageTable> lingue;
+        for (const char* lingua : {"Italiano", "English"})
+            if (auto t = dao::loadMessages(ZumaroCommonModule::PercorsoMessaggi(), QStringLiteral("PIRN"),
+                                           QString::fromLatin1(lingua)))
+                lingue.push_back(std::move(*t));
+        EtichetteInfoNellaLingua(st, Messaggi, lingue);
+    }
+    // The method the project was saved with, as its menu entry sets it.
+    if (letto->metodo == engine::Metodo::Frequenza) {
+        Calcolo_Freq();
+        toolbar->setPressed(BtnFrequenza, true);
+    } else if (letto->metodo == engine::Metodo::IndiceUnico) {
+        Calcolo_Indiceunico();
+        toolbar->setPressed(BtnIndiceUnico, true);
+    }
     {
         // The stored category and the requirement it sets, as the dialog would.
         const QString categoria = QString::fromStdString(st.CategoriaEdificio);

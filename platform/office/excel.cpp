@@ -1029,6 +1029,82 @@ Result<void> Workbook::clearContents(int sheet, std::string_view range) {
     return {};
 }
 
+Result<void> Workbook::clearFormats(int sheet, std::string_view range) {
+    auto area = parseRange(range);
+    auto data = sheetData(sheet);
+    if (!area || !data)
+        return fail(!area ? area.error() : data.error());
+    for (pugi::xml_node r : data->children("row"))
+        for (pugi::xml_node c : r.children("c"))
+            if (const CellRef ref = refOf(c); overlaps({ref, ref}, *area))
+                c.remove_attribute("s");
+    return {};
+}
+
+Result<void> Workbook::removeDrawing(int sheet) {
+    if (auto data = sheetData(sheet); !data)
+        return std::unexpected(data.error());
+    const std::string& part = sheets_[static_cast<std::size_t>(sheet - 1)].part;
+    auto sheetXml = package_.xml(part);
+    if (!sheetXml)
+        return std::unexpected(sheetXml.error());
+    pugi::xml_node drawing = (*sheetXml)->document_element().child("drawing");
+    if (!drawing)
+        return {};
+    const std::string id = drawing.attribute("r:id").value();
+    (*sheetXml)->document_element().remove_child(drawing);
+    auto sheetRels = package_.xml(Package::relsName(part));
+    if (!sheetRels)
+        return {};
+    std::string drawingPart;
+    for (pugi::xml_node rel : (*sheetRels)->document_element().children("Relationship"))
+        if (id == rel.attribute("Id").value()) {
+            drawingPart = Package::resolveTarget(part, rel.attribute("Target").value());
+            (*sheetRels)->document_element().remove_child(rel);
+            break;
+        }
+    if (drawingPart.empty() || !package_.has(drawingPart))
+        return {};
+    // The drawing's own parts (charts, pictures) go with it, with their relationships.
+    std::vector<std::string> parts = {drawingPart};
+    auto targets = [this](const std::string& source) {
+        std::vector<std::string> t;
+        if (auto x = package_.xml(Package::relsName(source)))
+            for (pugi::xml_node rel : (*x)->document_element().children("Relationship"))
+                if (std::string_view(rel.attribute("TargetMode").value()) != "External")
+                    t.push_back(Package::resolveTarget(source, rel.attribute("Target").value()));
+        return t;
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (package_.has(Package::relsName(parts[i])))
+            for (const std::string& target : targets(parts[i]))
+                if (package_.has(target) && std::find(parts.begin(), parts.end(), target) == parts.end())
+                    parts.push_back(target);
+    // A part another part still points at (a picture shared with another sheet) stays.
+    std::vector<std::string> keep;
+    for (const std::string& name : package_.names()) {
+        if (!name.ends_with(".rels"))
+            continue;
+        const auto slash = name.rfind("/_rels/");
+        const std::string source =
+            slash == std::string::npos
+                ? std::string()
+                : name.substr(0, slash + 1) + name.substr(slash + 7, name.size() - slash - 12);
+        if (std::find(parts.begin(), parts.end(), source) != parts.end())
+            continue;
+        for (const std::string& target : targets(source))
+            keep.push_back(target);
+    }
+    for (const std::string& name : parts) {
+        if (std::find(keep.begin(), keep.end(), name) != keep.end())
+            continue;
+        package_.remove(Package::relsName(name));
+        package_.remove(name);
+        package_.removeOverride(name);
+    }
+    return {};
+}
+
 Result<pugi::xml_node> Workbook::chartSpace(int sheet, int chart) {
     if (auto data = sheetData(sheet); !data)
         return std::unexpected(data.error());

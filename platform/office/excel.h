@@ -90,6 +90,12 @@ public:
     [[nodiscard]] Result<void> unmerge(int sheet, std::string_view range);
     // Values and formulas go; formatting stays.
     [[nodiscard]] Result<void> clearContents(int sheet, std::string_view range);
+    // The cells of `range` take the workbook's default format: no fill, border
+    // or number format of the template stays on them.
+    [[nodiscard]] Result<void> clearFormats(int sheet, std::string_view range);
+    // The sheet's drawing (its charts and pictures) leaves the workbook; a sheet
+    // without one is left as it is.
+    [[nodiscard]] Result<void> removeDrawing(int sheet);
 
     // Chart `chart` (from 1, in drawing order) of the sheet.
     [[nodiscard]] Result<void> setChartAxisTitle(int sheet, int chart, ChartAxis axis,

@@ -3,9 +3,11 @@
 #include "qex/reports/moduleesporta.h"
 
 #include "platform/office/bandchart.h"
+#include "platform/runtime/numbers.h"
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace qex::relazione {
 
@@ -80,6 +82,46 @@ int primaBanda(const DatiRelazione& d) {
     return tipo(d) == 4 ? 3 : 0;
 }
 
+// The separator of the window's calculated texts; none when all are whole.
+std::optional<runtime::NumberLocale> SeparatoreCalcolati(const DatiRelazione& d) {
+    std::vector<const QString*> testi = {&d.risultato, &d.risultatoFondo};
+    for (const QString& t : d.risultatiIndice)
+        testi.push_back(&t);
+    for (const auto* colonna : {&d.grigliaL2, &d.grigliaFondo})
+        for (const QString& t : *colonna)
+            testi.push_back(&t);
+    if (tipo(d) == 4) // the outdoor level is calculated there, typed in the other windows
+        for (const QString& t : d.livelloSorgente)
+            testi.push_back(&t);
+    for (const QString* t : testi) {
+        if (t->contains(QLatin1Char(',')))
+            return runtime::NumberLocale::italian();
+        if (t->contains(QLatin1Char('.')))
+            return runtime::NumberLocale::english();
+    }
+    return std::nullopt;
+}
+
+// A calculated value with one decimal, so that a report never mixes "56" and
+// "55,7"; a text that is no number stays.
+QString UnDecimale(const QString& testo, const std::optional<runtime::NumberLocale>& locale) {
+    if (!locale)
+        return testo;
+    if (const auto v = runtime::parseNumber(testo.trimmed().toStdString()))
+        return QString::fromStdString(runtime::formatNumber(*v, "0.0", *locale));
+    return testo;
+}
+
+// The calculated band levels: source (window 4 only), L'2 and L2.
+std::array<std::array<QString, 21>, 3> LivelliCalcolati(const DatiRelazione& d) {
+    std::array<std::array<QString, 21>, 3> c = {d.livelloSorgente, d.grigliaL2, d.grigliaFondo};
+    const auto locale = SeparatoreCalcolati(d);
+    for (std::size_t k = tipo(d) == 4 ? 0 : 1; k < c.size(); ++k)
+        for (QString& t : c[k])
+            t = UnDecimale(t, locale);
+    return c;
+}
+
 } // namespace
 
 office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const DatiRelazione& d) {
@@ -106,17 +148,18 @@ office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const 
 office::Result<void> CompilaRisultati(office::WordDocument& documento, const DatiRelazione& d) {
     Passo p(documento);
     const int t = tipo(d);
+    const auto locale = SeparatoreCalcolati(d);
     if (t == 2) {
         p.chiave("[DBA]", QStringLiteral("(A)"), ReplaceMode::All);
         p.chiave("[ADATTAMENTO]", M(d, 156));
         p.chiave("[ADATTAMENTO_FONDO]", M(d, 156));
-        p.chiave("[RISULTATO_CALCOLO]", d.risultatiIndice[0]);
-        p.chiave("[RISULTATO_CALCOLO_2]", d.risultatiIndice[1]);
-        p.chiave("[RISULTATO_CALCOLO_FONDO]", d.risultatiIndice[2]);
-        p.chiave("[RISULTATO_CALCOLO_2_FONDO]", d.risultatiIndice[3]);
+        p.chiave("[RISULTATO_CALCOLO]", UnDecimale(d.risultatiIndice[0], locale));
+        p.chiave("[RISULTATO_CALCOLO_2]", UnDecimale(d.risultatiIndice[1], locale));
+        p.chiave("[RISULTATO_CALCOLO_FONDO]", UnDecimale(d.risultatiIndice[2], locale));
+        p.chiave("[RISULTATO_CALCOLO_2_FONDO]", UnDecimale(d.risultatiIndice[3], locale));
     } else {
-        p.chiave("[RISULTATO_CALCOLO]", d.risultato);
-        p.chiave("[RISULTATO_CALCOLO_FONDO]", d.risultatoFondo);
+        p.chiave("[RISULTATO_CALCOLO]", UnDecimale(d.risultato, locale));
+        p.chiave("[RISULTATO_CALCOLO_FONDO]", UnDecimale(d.risultatoFondo, locale));
         p.sezione("RISULTATO_CTR_START", "RISULTATO_CTR_END");
         p.sezione("RISULTATO_CTR_START_FONDO", "RISULTATO_CTR_END_FONDO");
         p.chiave("[ADATTAMENTO]", QString());
@@ -132,11 +175,12 @@ office::Result<void> CompilaRisultati(office::WordDocument& documento, const Dat
     }
     if (t == 4)
         p.eliminaRiga(3, 2, 3); // 50, 63 and 80 Hz
+    const auto livelli = LivelliCalcolati(d);
     for (int i = primaBanda(d); i < 21; ++i) {
         const auto b = static_cast<std::size_t>(i);
-        p.banda("[RIF", i, d.livelloSorgente[b]);
-        p.banda("[RI", i, d.grigliaL2[b]);
-        p.banda("[RIS_FONDO", i, d.grigliaFondo[b]);
+        p.banda("[RIF", i, livelli[0][b]);
+        p.banda("[RI", i, livelli[1][b]);
+        p.banda("[RIS_FONDO", i, livelli[2][b]);
     }
     p.immagine(2, 1, 1, d.grafico, 104);
     return p.esito();
@@ -170,7 +214,7 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
             p.eliminaRiga(D, 3, 3);
         }
         p.immagine(G, 2, 1, d.vista3d, 80);
-        p.cella(G, 1, 2, QStringLiteral("Dimensioni ambienti"));
+        p.cella(G, 1, 2, M(d, kMsgDimensioniAmbienti));
         p.chiave("[Area_elemento]", M(d, 97) + QStringLiteral(": "));
         p.chiave("[Area_elemento_val]", d.area + QStringLiteral(" m²"));
         p.chiave("[Volume_ric]", M(d, 98) + QStringLiteral(": "));
@@ -204,7 +248,7 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
     p.chiave("[LARG_ED]", d.larghezzaEdificio + QStringLiteral(" x "));
     p.chiave("[PROF_ED]", d.profonditaEdificio);
     if (d.tag > 0) {
-        p.cella(G, 1, 2, QStringLiteral("Dimensioni edificio"));
+        p.cella(G, 1, 2, M(d, kMsgDimensioniEdificio));
         p.chiave("[POSIZIONE_SORGENTE]", M(d, 134));
         p.sezione("GEOM_DATI_SORGENTE_START", "GEOM_DATI_SORGENTE_END");
     } else {

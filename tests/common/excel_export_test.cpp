@@ -112,4 +112,26 @@ TEST(ExcelExport, CancelQuestionAndFailedSave) {
     EXPECT_EQ(aperti.size(), 2);
 }
 
+// A saved workbook that no program on the computer opens is no failure: the
+// user learns, as information, that it was saved and where.
+TEST(ExcelExport, ASavedFileNothingOpensIsToldWhereItIs) {
+    const QString modello =
+        qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Templates/Formato_Wob.xlsx");
+    auto wb = office::Workbook::open(modello.toStdString());
+    ASSERT_TRUE(wb);
+    QTemporaryDir out;
+    Z::FakeExportServices servizi;
+    servizi.onExportFile = [&](const QString&, const QString&) { return out.filePath(QStringLiteral("r")); };
+    servizi.onOpenDocument = [](const QString&) { return false; };
+    const QString file = out.filePath(QStringLiteral("r.xlsx"));
+    ui::ScopedMsgResponder risposte;
+    EXPECT_TRUE(Z::saveExcelExport(*wb, servizi, nullptr, QStringLiteral("Salva")));
+    ASSERT_EQ(risposte.requests().size(), 1u);
+    EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Information);
+    EXPECT_TRUE(risposte.requests()[0].text.contains(QDir::toNativeSeparators(file)));
+    EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("salvato")));
+    EXPECT_FALSE(risposte.requests()[0].text.contains(QStringLiteral("Impossibile")));
+    EXPECT_TRUE(office::Workbook::open(file.toStdString()));
+}
+
 } // namespace

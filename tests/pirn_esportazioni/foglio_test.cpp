@@ -7,6 +7,7 @@
 
 #include "pirn/reports/esportazioni/foglio_pirn.h"
 #include "platform/office/excel.h"
+#include "platform/office/fixedtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -114,9 +115,23 @@ TEST_F(FoglioPirn, BandColumnsOnlyWithTheBandMethodAndZeroBandsWritten) {
             testo(wb, c, "");
 
         auto semplice = compila(s, false);
-        for (int r = 37; r <= 57; ++r) {
+        for (int r = 36; r <= 57; ++r) {
+            testo(semplice, "B" + std::to_string(r), "");
             testo(semplice, "C" + std::to_string(r), "");
             testo(semplice, "D" + std::to_string(r), "");
+        }
+        // The band run keeps its chart; a single-number run has none to show.
+        const auto bande = salva(wb, std::string("pirn_") + modo + "_grafico_bande.xlsx", {"f [Hz]"});
+        const auto unico = salva(semplice, std::string("pirn_") + modo + "_senza_grafico.xlsx", {});
+        officetest::expectInPdf(unico, {}, {"f [Hz]", "Frequenza [Hz]"});
+        for (const auto& [file, grafico] : {std::pair{bande, true}, std::pair{unico, false}}) {
+            auto p = office::Package::fromFile(file);
+            ASSERT_TRUE(p);
+            EXPECT_EQ(p->has("xl/charts/chart1.xml"), grafico);
+            EXPECT_EQ(p->has("xl/drawings/drawing1.xml"), grafico);
+            pugi::xml_document foglio;
+            ASSERT_TRUE(officetest::loadPart(file, "xl/worksheets/sheet1.xml", foglio));
+            EXPECT_EQ(static_cast<bool>(foglio.document_element().child("drawing")), grafico);
         }
     }
 }
@@ -198,10 +213,14 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         numero(wb, "C60", -1);
         testo(wb, "D60", "Ctr=");
         numero(wb, "E60", -5);
-        testo(wb, "J58", "10,8");
-        testo(wb, "J59", "45,36"); // 3.6 x 2.8 x 4.5
-        testo(wb, "J60", "54,00"); // 4 x 2.7 x 5
+        numero(wb, "J58", 10.8);
+        numero(wb, "J59", 45.36); // 3.6 x 2.8 x 4.5
+        numero(wb, "J60", 54);    // 4 x 2.7 x 5
         testo(wb, "I60", "V emit. =");
+        // No element d: neither its label nor its row.
+        for (const char* c : {"A32", "B32", "J32", "K32", "L32"})
+            testo(wb, c, "");
+        salva(wb, "pirn_amb_senza_d.xlsx", {"R'w", "54"});
     }
     {
         auto s = aMano("fac");
@@ -211,8 +230,8 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         testo(wb, "C36", "D2m,nT");
         numero(wb, "C60", -1);
         numero(wb, "E60", -5);
-        testo(wb, "J58", "10,8");
-        testo(wb, "J59", "41,16"); // 3.5 x 2.8 x 4.2
+        numero(wb, "J58", 10.8);
+        numero(wb, "J59", 41.16); // 3.5 x 2.8 x 4.2
         for (const char* c : {"I60", "J60", "K60"})
             testo(wb, c, "");
         testo(wb, "A16", "f1");
@@ -234,14 +253,27 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         numero(wb, "C60", 2);
         for (const char* c : {"D60", "I60", "J60", "K60"})
             testo(wb, c, "");
-        testo(wb, "J58", "10,8");
-        testo(wb, "J59", "45,36");
-        testo(wb, "A24", "dr");
+        numero(wb, "J58", 10.8);
+        numero(wb, "J59", 45.36);
         testo(wb, "K14", "Lnw");
         testo(wb, "K15", "DLnw");
-        testo(wb, "K24", "DRw");
+        // No floor covering d: row 24 and the rows below stay empty.
+        for (int r = 24; r <= 33; ++r)
+            for (const char* c : {"A", "B", "J", "K", "L"})
+                testo(wb, c + std::to_string(r), "");
+        // With one, row 24 is its row.
+        s.TestiElementi[Eld][1] = "pavimento galleggiante";
+        s.TabellaElementi[Eld][MassaStrato] = 80;
+        s.TabellaElementi[Eld][DeltaRwStrato] = 4;
+        salva(wb, "pirn_cal_senza_d.xlsx", {"L'n,w"});
+        auto conD = compila(s, true);
+        testo(conD, "A24", "dr");
+        testo(conD, "K24", "DRw");
+        testo(conD, "B24", "pavimento galleggiante");
+        numero(conD, "J24", 80);
+        numero(conD, "L24", 4);
         for (int r = 25; r <= 32; ++r)
-            testo(wb, "B" + std::to_string(r), "");
+            testo(conD, "B" + std::to_string(r), "");
     }
 }
 
@@ -383,3 +415,28 @@ TEST_F(FoglioPirn, AnUnloadedTemplateIsReportedNotWritten) {
 }
 
 } // namespace
+
+// Under English the workbook's own texts read in English: the template's fixed
+// texts and the titles from the message table.
+TEST_F(FoglioPirn, AnEnglishWorkbookHasNoItalianText) {
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto tabella = [&db](const char* nome, const char* lingua) {
+        auto t = dao::loadMessages(db, QString::fromLatin1(nome), QString::fromLatin1(lingua), 600);
+        EXPECT_TRUE(t);
+        return t ? *t : dao::MessageTable(600);
+    };
+    const dao::MessageTable it = tabella("MODELLI", "Italiano"), en = tabella("MODELLI", "English");
+    std::vector<std::pair<std::string, std::string>> testi;
+    for (int r = 1; r <= it.size(); ++r)
+        if (!it(r).isEmpty())
+            testi.emplace_back(it(r).toStdString(), en(r).toStdString());
+    office::setFixedTexts(testi);
+    m = tabella("PIRN", "English");
+    for (const char* modo : {"amb", "cal"}) {
+        auto wb = compila(aMano(modo), false);
+        salva(wb, std::string("pirn_") + modo + "_english.xlsx", {"Elements of the calculation", "EN 12354"});
+        officetest::expectInPdf(officetest::outputDir() / (std::string("pirn_") + modo + "_english.xlsx"), {},
+                                {"Elementi del calcolo", "Calcolo previsionale", "Struttura"});
+    }
+    office::setFixedTexts({});
+}

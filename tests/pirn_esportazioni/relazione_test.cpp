@@ -9,6 +9,7 @@
 
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
 #include "pirn/reports/esportazioni/relazione_generale.h"
+#include "platform/office/fixedtexts.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -150,6 +151,22 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         const int figure = 3 + 4 + (c.frequenza ? 1 : 0);
         EXPECT_EQ(x.immagini(), figure);
 
+        // The closing sentence keeps with the last row of the last element table,
+        // so that it never stands alone on a last page.
+        pugi::xml_node frase;
+        for (pugi::xml_node p : x.body().children("w:p"))
+            if (DocxLetto::testo(p).find("non sostituisce") != std::string::npos)
+                frase = p;
+        ASSERT_TRUE(frase);
+        pugi::xml_node prima = frase.previous_sibling();
+        for (; prima && std::string_view(prima.name()) == "w:p"; prima = prima.previous_sibling())
+            EXPECT_TRUE(prima.child("w:pPr").child("w:keepNext")) << DocxLetto::testo(prima);
+        ASSERT_STREQ(prima.name(), "w:tbl");
+        const pugi::xml_node ultima = prima.last_child();
+        ASSERT_STREQ(ultima.name(), "w:tr");
+        for (pugi::xpath_node p : ultima.select_nodes(".//w:p"))
+            EXPECT_TRUE(p.node().child("w:pPr").child("w:keepNext")) << DocxLetto::testo(p.node());
+
         const auto file = officetest::outputDir() /
                           (std::string("calcolo_") + c.modo + (c.frequenza ? "_bande" : "_unico") + ".docx");
         ASSERT_TRUE(doc.saveAs(file));
@@ -188,9 +205,9 @@ TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
                       u8(f1(indice + (cal ? calpestio : aereo)[static_cast<std::size_t>(b)])));
         EXPECT_EQ(x.cella(4, 12, 3), u8(f1(indice))); // 500 Hz equals the rating
         const std::string t = x.testo();
-        const std::string atteso = cal                          ? "L'n,w (Ci) = 61,0 (3) dB"
-                                   : std::string(modo) == "fac" ? "D2m,nT,w (C, Ctr) = 44,0 (-1, -6) dB"
-                                                                : "R'w (C, Ctr) = 53,0 (-1, -6) dB";
+        const std::string atteso = cal                          ? "L'n,w (Ci) = 61 (3) dB"
+                                   : std::string(modo) == "fac" ? "D2m,nT,w (C; Ctr) = 44 (-1; -6) dB"
+                                                                : "R'w (C; Ctr) = 53 (-1; -6) dB";
         EXPECT_NE(t.find(atteso), std::string::npos) << t.substr(0, 800);
         // The graph in table 5, drawn at 300 dpi to the 160 mm it is printed at.
         ASSERT_EQ(x.immagini(5), 1);
@@ -370,6 +387,9 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
             for (int f = 0; f < 8; ++f)
                 s.TabellaPercorsi[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] =
                     10 * p + f + 0.25;
+        // The direct path: the separating element's Rw 52 and its linings' 3,5 dB.
+        s.TabellaElementi[pirn::engine::ElD][pirn::engine::RwBase] = 52;
+        s.TabellaPercorsi[0][pirn::engine::PercRij] = 55.5;
         auto doc = apri();
         auto n = ScriviRelazioneCalcolo(doc, dati(s, false), m);
         ASSERT_TRUE(n);
@@ -382,10 +402,14 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
         EXPECT_EQ(x.cella(5, 2, 1), "Dd");
         EXPECT_EQ(x.cella(5, 6, 1), "Df4");
         const std::array<int, 6> campi{1, 2, 3, 4, 5, 7};
-        for (int p = 0; p < 5; ++p)
+        for (int p = 1; p < 5; ++p)
             for (int c = 0; c < 6; ++c)
                 EXPECT_EQ(x.cella(5, p + 2, c + 2),
                           u8(f1(10 * p + campi[static_cast<std::size_t>(c)] + 0.25)));
+        // Dd crosses no junction: no Kij or length term, (Ri+Rj)/2 = Rw of D.
+        const std::array<std::string, 6> dd = {"-", "-", "3,5", "52,0", "55,5", u8(f1(7.25))};
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(x.cella(5, 2, c + 2), dd[static_cast<std::size_t>(c)]) << c;
         ASSERT_EQ(x.righe(6).size(), static_cast<std::size_t>(2 + aperture));
         EXPECT_EQ(x.cella(6, 2, 1), "Parete opaca");
         EXPECT_EQ(x.cella(6, 2, 2), "38,5");
@@ -560,3 +584,116 @@ TEST_F(RelazioneGenerale, TheReportInformationFillsTheGeneralDataAndEmptySection
 }
 
 } // namespace
+
+// The table of legal limits in the general report and the limits the
+// calculation report checks against, both as published in DPCM 5 December
+// 1997 "Determinazione dei requisiti acustici passivi degli edifici",
+// Tabella B (G.U. n. 297 of 22/12/1997), copied here by hand:
+//   category   R'w  D2m,nT,w  L'n,w  LASmax  LAeq
+//   D           55     45      58      35     25
+//   A, C        50     40      63      35     35
+//   E           50     48      58      35     25
+//   B, F, G     50     42      55      35     35
+TEST_F(RelazioneGenerale, TheLegalLimitsAreThoseOfTheDecree) {
+    struct Riga {
+        const char* categoria;
+        const char *rw, *d, *lnw, *lasmax, *laeq;
+    };
+    const std::vector<Riga> decreto = {
+        {"A", "50", "40", "63", "35", "35"}, {"B", "50", "42", "55", "35", "35"},
+        {"C", "50", "40", "63", "35", "35"}, {"D", "55", "45", "58", "35", "25"},
+        {"E", "50", "48", "58", "35", "25"}, {"F", "50", "42", "55", "35", "35"},
+        {"G", "50", "42", "55", "35", "35"}};
+    auto doc = apri();
+    DocxLetto x(doc);
+    int tabella = 0;
+    for (int t = 1; t <= x.tabelle() && tabella == 0; ++t)
+        if (x.cella(t, 1, 1) == "Categoria")
+            tabella = t;
+    ASSERT_NE(tabella, 0) << "no table of limits in the template";
+    ASSERT_EQ(x.righe(tabella).size(), decreto.size() + 1);
+    const std::vector<std::string> colonne = {"R'w [dB]", "D2m,nT,w [dB]", "L'n,w [dB]", "LASmax [dB(A)]",
+                                              "LAeq [dB(A)]"};
+    for (std::size_t c = 0; c < colonne.size(); ++c)
+        EXPECT_EQ(x.cella(tabella, 1, static_cast<int>(c) + 2), colonne[c]);
+    for (std::size_t r = 0; r < decreto.size(); ++r) {
+        const Riga& d = decreto[r];
+        SCOPED_TRACE(d.categoria);
+        const int riga = static_cast<int>(r) + 2;
+        EXPECT_EQ(x.cella(tabella, riga, 1).substr(0, 1), d.categoria);
+        EXPECT_EQ(x.cella(tabella, riga, 2), std::string("≥ ") + d.rw);
+        EXPECT_EQ(x.cella(tabella, riga, 3), std::string("≥ ") + d.d);
+        EXPECT_EQ(x.cella(tabella, riga, 4), std::string("≤ ") + d.lnw);
+        EXPECT_EQ(x.cella(tabella, riga, 5), std::string("≤ ") + d.lasmax);
+        EXPECT_EQ(x.cella(tabella, riga, 6), std::string("≤ ") + d.laeq);
+        const LimitiCategoria l = LimitiDPCM(d.categoria);
+        EXPECT_EQ(u8(l.Rw), d.rw);
+        EXPECT_EQ(u8(l.D), d.d);
+        EXPECT_EQ(u8(l.Lnw), d.lnw);
+    }
+    StatoCalcolo s;
+    s.CategorieInterventi = categorie;
+    ASSERT_TRUE(ScriviRelazioneGenerale(doc, s));
+    const auto file = officetest::outputDir() / "relazione_generale_limiti.docx";
+    ASSERT_TRUE(doc.saveAs(file));
+    officetest::expectInPdf(file, {"E - attività scolastiche", "LAeq"}, {});
+
+    // Under English the table and its note read in English, the figures alike.
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto modelli = [&db](const char* lingua) {
+        auto t = dao::loadMessages(db, QStringLiteral("MODELLI"), QString::fromLatin1(lingua));
+        EXPECT_TRUE(t);
+        return t ? *t : dao::MessageTable(0);
+    };
+    const dao::MessageTable it = modelli("Italiano"), en = modelli("English");
+    std::vector<std::pair<std::string, std::string>> testi;
+    for (int r = 1; r <= it.size(); ++r)
+        testi.emplace_back(it(r).toStdString(), en(r).toStdString());
+    office::setFixedTexts(testi);
+    auto inglese = apri();
+    office::setFixedTexts({});
+    ASSERT_TRUE(ScriviRelazioneGenerale(inglese, s));
+    DocxLetto y(inglese);
+    const std::string t = y.testo();
+    for (const char* italiano : {"Categoria", "residenze", "funzionamento", "unità immobiliari"})
+        EXPECT_EQ(t.find(italiano), std::string::npos) << italiano;
+    const auto fileInglese = officetest::outputDir() / "relazione_generale_limiti_english.docx";
+    ASSERT_TRUE(inglese.saveAs(fileInglese));
+    officetest::expectInPdf(fileInglese, {"E - schools", "LAeq", "Category"}, {"Categoria"});
+}
+
+// Under English the calculation report's headings of the flanking elements and
+// its junction texts come from the English message table: "Floor f3" and
+// "Ceiling f4" for rooms side by side, no Italian word of the program's own.
+TEST_F(Relazione, EnglishHeadingsOfTheFlankingFloorAndCeiling) {
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto inglese = dao::loadMessages(db, QStringLiteral("PIRN"), QStringLiteral("English"), 600);
+    ASSERT_TRUE(inglese);
+    auto modelli = [&db](const char* lingua) {
+        auto t = dao::loadMessages(db, QStringLiteral("MODELLI"), QString::fromLatin1(lingua));
+        EXPECT_TRUE(t);
+        return t ? *t : dao::MessageTable(0);
+    };
+    const dao::MessageTable it = modelli("Italiano"), en = modelli("English");
+    std::vector<std::pair<std::string, std::string>> testi;
+    for (int r = 1; r <= it.size(); ++r)
+        testi.emplace_back(it(r).toStdString(), en(r).toStdString());
+    office::setFixedTexts(testi);
+    StatoCalcolo s = progetto("amb", Metodo::Frequenza);
+    s.TipologiaAmbienti = 0; // side by side: the flanking f3 and f4 are floor and ceiling
+    auto doc = apri();
+    auto d = dati(s, true);
+    d.locale = runtime::NumberLocale::english();
+    const bool scritto = ScriviRelazioneCalcolo(doc, d, *inglese).has_value();
+    office::setFixedTexts({});
+    ASSERT_TRUE(scritto);
+    DocxLetto x(doc);
+    const std::string t = x.testo();
+    for (const char* atteso : {"Floor f3", "Ceiling f4", "Floor F3", "Ceiling F4"})
+        EXPECT_NE(t.find(atteso), std::string::npos) << atteso;
+    for (const char* italiano : {"Pavimento", "Soffitto"})
+        EXPECT_EQ(t.find(italiano), std::string::npos) << italiano;
+    const auto file = officetest::outputDir() / "calcolo_amb_english.docx";
+    ASSERT_TRUE(doc.saveAs(file));
+    officetest::expectInPdf(file, {"Floor f3", "Ceiling F4"}, {"Pavimento", "Soffitto"});
+}

@@ -22,6 +22,9 @@ std::vector<std::string> scrivi(const std::string& modo, int aperture = 0, int t
     return ScriviProgettoPirn(s);
 }
 
+// Lines after the building category: the works' ticks and the method.
+constexpr std::size_t kCoda = 9;
+
 // Line n, 1-based as the format counts them.
 const std::string& riga(const std::vector<std::string>& r, int n) {
     return r.at(static_cast<std::size_t>(n - 1));
@@ -81,13 +84,13 @@ TEST(FileProgettoPirn, LineCountsAndTypeLinePerMode) {
         const char* tipo;
     };
     const Caso casi[] = {
-        {"amb", 0, 0, 628, "amb0"},
-        {"amb", 0, 1, 628, "amb1"},
-        {"cal", 0, 1, 670, "cal"},
-        {"fac", 0, 0, 626, "fac"},
-        {"fac", 1, 0, 658, "fac"},
-        {"fac", 3, 0, 722, "fac"},
-        {"fac", 50, 0, 626 + 32 * 50, "fac"},
+        {"amb", 0, 0, 637, "amb0"},
+        {"amb", 0, 1, 637, "amb1"},
+        {"cal", 0, 1, 679, "cal"},
+        {"fac", 0, 0, 635, "fac"},
+        {"fac", 1, 0, 667, "fac"},
+        {"fac", 3, 0, 731, "fac"},
+        {"fac", 50, 0, 635 + 32 * 50, "fac"},
     };
     for (const Caso& c : casi) {
         const auto r = scrivi(c.modo, c.aperture, c.tipologia);
@@ -170,7 +173,7 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     s.SpettriR[0][0] = 45.35f;           // a Single keeps 7 digits
     s.InfoProgetto[1] = "due\r\nrighe";  // a single-line field never moves the lines after it
     const auto r = ScriviProgettoPirn(s);
-    ASSERT_EQ(r.size(), 628u);
+    ASSERT_EQ(r.size(), 637u);
     EXPECT_EQ(riga(r, 17), "due righe");
     EXPECT_EQ(riga(r, 29), " 1E-05 ");
     EXPECT_EQ(riga(r, 30), " 0.3 ");
@@ -270,16 +273,17 @@ TEST(FileProgettoPirn, RoundTripPerMode) {
     }
 }
 
-// The building category closes the file, after everything a reader of an
-// earlier build looks at; a file without it keeps the window's category.
-TEST(FileProgettoPirn, BuildingCategoryClosesTheFile) {
+// The building category follows the last item, after everything a reader of
+// an earlier build looks at; a file without it keeps the window's category.
+TEST(FileProgettoPirn, BuildingCategoryFollowsTheLastItem) {
     for (const std::string modo : {"amb", "cal", "fac"}) {
         StatoCalcolo originale = progetti::completo(modo, modo == "fac" ? 2 : 0);
         originale.CategoriaEdificio = "D";
         const auto righe = ScriviProgettoPirn(originale);
-        ASSERT_GE(righe.size(), 2u);
-        EXPECT_EQ(righe[righe.size() - 2], "CATEGORIA") << modo;
-        EXPECT_EQ(righe.back(), "D") << modo;
+        ASSERT_GE(righe.size(), kCoda + 2);
+        const std::size_t fine = righe.size() - kCoda;
+        EXPECT_EQ(righe[fine - 2], "CATEGORIA") << modo;
+        EXPECT_EQ(righe[fine - 1], "D") << modo;
         StatoCalcolo s;
         s.ModoCalcolo = modo;
         s.CategoriaEdificio = "A";
@@ -287,7 +291,8 @@ TEST(FileProgettoPirn, BuildingCategoryClosesTheFile) {
         EXPECT_EQ(s.CategoriaEdificio, "D") << modo;
 
         // The same file as an earlier build wrote it.
-        const std::vector<std::string> prima(righe.begin(), righe.end() - 2);
+        const std::vector<std::string> prima(righe.begin(),
+                                             righe.begin() + static_cast<std::ptrdiff_t>(fine) - 2);
         s.CategoriaEdificio = "A";
         ApplicaProgetto(leggi(prima), s, false);
         EXPECT_EQ(s.CategoriaEdificio, "A") << modo;
@@ -296,12 +301,100 @@ TEST(FileProgettoPirn, BuildingCategoryClosesTheFile) {
     // A letter that is no category is no reason to refuse the project.
     auto righe = scrivi("amb");
     for (const char* c : {"Z", "", "AB", "a"}) {
-        righe.back() = c;
+        righe[righe.size() - kCoda - 1] = c;
         StatoCalcolo s;
         s.CategoriaEdificio = "B";
         ApplicaProgetto(leggi(righe), s, false);
         EXPECT_EQ(s.CategoriaEdificio, "B") << c;
     }
+}
+
+// The ticks of the general report's works, by position, and the method come
+// back; a file of the previous build (ending at the category) and a damaged
+// tail leave the window's own and open all the same.
+TEST(FileProgettoPirn, WorksAndMethodFollowTheCategory) {
+    auto lavori = [] {
+        std::array<CategoriaInterventi, 6> c;
+        const std::array<std::size_t, 6> quanti = {5, 7, 5, 11, 3, 2};
+        for (std::size_t k = 0; k < c.size(); ++k)
+            for (std::size_t i = 0; i < quanti[k]; ++i)
+                c[k].Interventi.push_back({"lavoro " + std::to_string(k) + "." + std::to_string(i), false});
+        return c;
+    };
+    StatoCalcolo originale = progetti::completo("amb");
+    originale.CategorieInterventi = lavori();
+    originale.CategorieInterventi[0].Interventi[4].Selezionato = true;
+    originale.CategorieInterventi[3].Interventi[0].Selezionato = true;
+    originale.CategorieInterventi[3].Interventi[10].Selezionato = true;
+    for (Metodo metodo : {Metodo::Frequenza, Metodo::IndiceUnico, Metodo::Nessuno}) {
+        const auto righe = ScriviProgettoPirn(originale, metodo);
+        const std::size_t fine = righe.size() - kCoda;
+        EXPECT_EQ(righe[fine], "INTERVENTI");
+        EXPECT_EQ(righe[fine + 1], "00001");
+        EXPECT_EQ(righe[fine + 4], "10000000001");
+        EXPECT_EQ(righe[fine + 7], "METODO");
+        const ProgettoLetto p = leggi(righe);
+        EXPECT_EQ(p.metodo, metodo);
+        EXPECT_TRUE(p.interventi);
+        StatoCalcolo s;
+        s.CategorieInterventi = lavori();
+        ApplicaProgetto(p, s, false);
+        for (std::size_t k = 0; k < 6; ++k)
+            for (std::size_t i = 0; i < s.CategorieInterventi[k].Interventi.size(); ++i) {
+                EXPECT_EQ(s.CategorieInterventi[k].Interventi[i].Selezionato,
+                          originale.CategorieInterventi[k].Interventi[i].Selezionato)
+                    << k << "." << i;
+                EXPECT_EQ(s.CategorieInterventi[k].Interventi[i].Nome,
+                          originale.CategorieInterventi[k].Interventi[i].Nome);
+            }
+        EXPECT_EQ(ScriviProgettoPirn(s, p.metodo), righe);
+    }
+    const auto righe = ScriviProgettoPirn(originale, Metodo::Frequenza);
+    const std::size_t fine = righe.size() - kCoda;
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> righe;
+        Metodo metodo;
+        bool interventi;
+    };
+    auto con = [&](std::size_t n, const char* valore) {
+        auto r = righe;
+        r[n] = valore;
+        return r;
+    };
+    const std::vector<Caso> casi = {
+        {"previous build",
+         {righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(fine)},
+         Metodo::Nessuno,
+         false},
+        {"ends in the ticks",
+         {righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(fine) + 3},
+         Metodo::Nessuno,
+         false},
+        {"no tick line", con(fine + 2, "01x"), Metodo::Frequenza, false},
+        {"unknown method", con(fine + 8, "tutto"), Metodo::Nessuno, true},
+        {"unknown key", con(fine, "ALTRO"), Metodo::Nessuno, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const ProgettoLetto p = leggi(c.righe);
+        EXPECT_EQ(p.metodo, c.metodo);
+        EXPECT_EQ(p.interventi, c.interventi);
+        StatoCalcolo s;
+        s.CategorieInterventi = lavori();
+        s.CategorieInterventi[2].Interventi[1].Selezionato = true;
+        ApplicaProgetto(p, s, false);
+        EXPECT_EQ(s.CategorieInterventi[2].Interventi[1].Selezionato, !c.interventi);
+        EXPECT_EQ(s.CategorieInterventi[3].Interventi[10].Selezionato, c.interventi);
+    }
+    // A list shorter than the program's: the works past it stay unticked.
+    auto corta = con(fine + 4, "1");
+    StatoCalcolo s;
+    s.CategorieInterventi = lavori();
+    s.CategorieInterventi[3].Interventi[10].Selezionato = true;
+    ApplicaProgetto(leggi(corta), s, false);
+    EXPECT_TRUE(s.CategorieInterventi[3].Interventi[0].Selezionato);
+    EXPECT_FALSE(s.CategorieInterventi[3].Interventi[10].Selezionato);
 }
 
 TEST(FileProgettoPirn, TypeLineAndArrangement) {
@@ -331,7 +424,7 @@ TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
         const int n = std::string(modo) == "fac" ? 2 : 0;
         const auto v5 = scrivi(modo, n);
         const auto v4 = versione4(v5, modo, n, {"4", "2"});
-        EXPECT_EQ(v4.size(), v5.size() - 48) << modo; // nor the building category
+        EXPECT_EQ(v4.size(), v5.size() - 48 - kCoda) << modo; // nor what follows the last item
         const ProgettoLetto p = leggi(v4);
         EXPECT_EQ(p.versione, 4);
         StatoCalcolo s;

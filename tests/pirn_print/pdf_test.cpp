@@ -116,7 +116,7 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         {"amb",
          true,
          "pirn_relazione_ambienti_bande",
-         {"UNI EN 12354-1", "R'w(C; Ctr)= 53,0 (-1; -4) dB", "Frequenza [Hz]", "5000"}},
+         {"UNI EN 12354-1", "R'w (C; Ctr) = 53 (-1; -4) dB", "Frequenza [Hz]", "5000"}},
         {"fac",
          false,
          "pirn_relazione_facciata_indice",
@@ -124,7 +124,7 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         {"fac",
          true,
          "pirn_relazione_facciata_bande",
-         {"UNI EN 12354-3", "D2m,nT,w(C; Ctr)= 46,0 (-1; -4) dB"}},
+         {"UNI EN 12354-3", "D2m,nT,w (C; Ctr) = 46 (-1; -4) dB"}},
         {"cal",
          false,
          "pirn_relazione_calpestio_indice",
@@ -132,7 +132,7 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         {"cal",
          true,
          "pirn_relazione_calpestio_bande",
-         {"UNI EN 12354-2", "Ln'w(Ci)= 58,0 (-1) dB", "Li [dB]"}},
+         {"UNI EN 12354-2", "L'n,w (Ci) = 58 (-1) dB", "Li [dB]"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -175,8 +175,11 @@ TEST_F(Pdf, FacadeWithFiftyOpeningsPrintsThreePages) {
     EXPECT_TRUE(pagine[1].contains(QRegularExpression(QStringLiteral("Finestra 1\\b"))));
     for (int i = 1; i <= s.NumeroAperture; ++i)
         EXPECT_EQ(testo.count(QRegularExpression(QStringLiteral("Finestra %1\\b").arg(i))), 1) << i;
-    EXPECT_FALSE(pagine[1].contains(QStringLiteral("D2mnTw")));
-    EXPECT_TRUE(pagine[2].contains(QStringLiteral("D2mnTw")));
+    EXPECT_FALSE(pagine[1].contains(QStringLiteral("10log(V/6ToSs)")));
+    EXPECT_TRUE(pagine[2].contains(QStringLiteral("10log(V/6ToSs)")));
+    // One notation for the facade index.
+    EXPECT_TRUE(pagine[2].contains(QStringLiteral("D2m,nT,w")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("D2mnTw")));
 }
 
 // A print that fails half-way ends its job and leaves the old file in place.

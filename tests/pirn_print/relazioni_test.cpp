@@ -128,25 +128,25 @@ TEST_F(Relazioni, HeadingsAndStandardsPerKind) {
     const Caso casi[] = {
         {"amb",
          false,
-         {"UNI EN 12354-1", "M293", "M294", "M302", "Giunti", "R'w", "53,0", "F1", "F4", "Dd", "Ff4"},
-         {"M301", "M303"}},
+         {"UNI EN 12354-1", "M293", "M294", "M302", "M307", "R'w", "53,0", "F1", "F4", "Dd", "Ff4"},
+         {"M301", "M303", "Giunti"}},
         {"amb",
          true,
-         {"M301", "M303", "Frequenza [Hz]", "R'w(C; Ctr)= 53,0 (-1; -4) dB", "Ri [dB]", "M304 [dB]"},
-         {"M302", "Dd"}},
+         {"M301", "M303", "M265", "R'w (C; Ctr) = 53 (-1; -4) dB", "Ri [dB]", "M304 [dB]"},
+         {"M302", "Dd", "Frequenza"}},
         {"fac",
          false,
          {"UNI EN 12354-3", "M292", "M305", "M307", "M302", "M308", "M309", "Dd", "Df4", "47,3"},
          {"M301", "Vista laterale"}},
         {"fac",
          true,
-         {"M310", "M265", "D2m,nT,w(C; Ctr)= 46,0 (-1; -4) dB", "Ri [dB]"},
+         {"M310", "M265", "D2m,nT,w (C; Ctr) = 46 (-1; -4) dB", "Ri [dB]"},
          {"M302", "M308", "M309"}},
         {"cal",
          false,
-         {"UNI EN 12354-2", "M311", "M309", "K (dB)", "L'nw", "78,00", "2,00", "58,0"},
-         {"M301"}},
-        {"cal", true, {"M301", "M312", "Ln'w(Ci)= 58,0 (-1) dB", "Li [dB]"}, {"M309", "K (dB)"}},
+         {"UNI EN 12354-2", "M311", "M309", "M307", "K (dB)", "L'nw", "78,00", "2,00", "58,0"},
+         {"M301", "Giunti"}},
+        {"cal", true, {"M301", "M312", "L'n,w (Ci) = 58 (-1) dB", "Li [dB]"}, {"M309", "K (dB)"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.modo) + (c.frequenza ? " frequenza" : " indice unico"));
@@ -360,8 +360,11 @@ TEST_F(Relazioni, PathTableHasThirteenRowsAndTheResultRow) {
     // The third grid of the report: elements, junction masses, paths.
     const auto t = r.testi("GridTable", 2);
     ASSERT_EQ(t.size(), 7u + 13 * 7);
-    EXPECT_EQ(t[7], "Dd");
-    EXPECT_EQ(t[8], "5,5");
+    // Dd crosses no junction: no Kij or length term; (Ri+Rj)/2 is D's Rw 55
+    // and the linings add Rij 60 - 55.
+    const std::vector<QString> dd(t.begin() + 7, t.begin() + 14);
+    EXPECT_EQ(dd, (std::vector<QString>{"Dd", "-", "-", "5,0", "55,0", "60,0", "7,7"}));
+    EXPECT_EQ(t[7 + 7 + 1], "6,5"); // Df1's Kij
     EXPECT_EQ(t[7 + 12 * 7], "Ff4");
     EXPECT_EQ(t[7 + 12 * 7 + 5], "72,0");
     const auto riga = r.di("ResultRow", 0, Op::Testo);

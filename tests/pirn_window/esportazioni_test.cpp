@@ -279,15 +279,17 @@ TEST_F(Esportazioni, ExcelFromTheMenuAndTheToolbarAsksBeforeReplacing) {
     }
     EXPECT_TRUE(office::Workbook::open(file.toStdString()));
 
-    // A saved workbook the desktop cannot show is told, and stays saved.
+    // A saved workbook the desktop cannot show stays saved: where it is, as information.
     nome = uscita.filePath(QStringLiteral("altro"));
     apre = false;
     {
         ui::ScopedMsgResponder risposte;
         w->Toolbar1_ButtonClick(BtnExcel);
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Exclamation);
-        EXPECT_TRUE(risposte.requests()[0].text.startsWith(w->Messaggi(517)));
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Information);
+        EXPECT_FALSE(risposte.requests()[0].text.startsWith(w->Messaggi(517)));
+        EXPECT_TRUE(
+            risposte.requests()[0].text.contains(QDir::toNativeSeparators(nome + QStringLiteral(".xlsx"))));
     }
     EXPECT_TRUE(QFileInfo::exists(nome + QStringLiteral(".xlsx")));
 
@@ -427,3 +429,60 @@ TEST_F(Esportazioni, MissingTemplatesAreReportedAndNothingIsWritten) {
 }
 
 } // namespace
+
+// The ticked works and the band method go into the project file: another
+// window that opens it shows the same choices, and its descriptive report
+// keeps the section of the works.
+TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
+    apriECalcola("amb");
+    w->st.CategorieInterventi[1].Interventi[2].Selezionato = true;
+    w->st.CategorieInterventi[3].Interventi[0].Selezionato = true;
+    w->menu.at(QStringLiteral("Mod_appro"))->trigger();
+    ASSERT_TRUE(w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
+    const QString progetto = uscita.filePath(QStringLiteral("scelte.pirn"));
+    {
+        ui::ScopedMsgResponder risposte;
+        ASSERT_TRUE(w->SalvaProgettoConNome(progetto));
+    }
+    const std::string lavoro = w->st.CategorieInterventi[1].Interventi[2].Nome;
+    nome = uscita.filePath(QStringLiteral("generale_prima"));
+    {
+        ui::ScopedMsgResponder risposte;
+        w->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+    }
+    auto prima =
+        office::WordDocument::open(uscita.filePath(QStringLiteral("generale_prima.docx")).toStdString());
+    ASSERT_TRUE(prima);
+
+    FakeTorbinServices* altro = nullptr;
+    auto w2 = makeTorbin(altro);
+    altro->onArrangement = [] { return 0; };
+    altro->onExportFile = [this](const QString&, const QString&) { return nome; };
+    altro->onOpenDocument = [](const QString&) { return true; };
+    w2->Form_Load();
+    {
+        ui::ScopedMsgResponder risposte;
+        ASSERT_TRUE(w2->CaricaProgetto(progetto));
+    }
+    EXPECT_TRUE(w2->menu.at(QStringLiteral("Mod_appro"))->isChecked());
+    EXPECT_FALSE(w2->menu.at(QStringLiteral("Mod_semp"))->isChecked());
+    for (std::size_t c = 0; c < w->st.CategorieInterventi.size(); ++c)
+        for (std::size_t i = 0; i < w->st.CategorieInterventi[c].Interventi.size(); ++i)
+            EXPECT_EQ(w2->st.CategorieInterventi[c].Interventi[i].Selezionato,
+                      (c == 1 && i == 2) || (c == 3 && i == 0))
+                << c << " " << i;
+
+    nome = uscita.filePath(QStringLiteral("generale"));
+    {
+        ui::ScopedMsgResponder risposte;
+        w2->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+        EXPECT_TRUE(risposte.requests().empty());
+    }
+    auto doc = office::WordDocument::open(uscita.filePath(QStringLiteral("generale.docx")).toStdString());
+    ASSERT_TRUE(doc);
+    // The same report as before the save: the two ticked categories' tables in it.
+    EXPECT_EQ(doc->tableCount(), prima->tableCount());
+    EXPECT_EQ(prima->replace(lavoro, lavoro).value_or(0), 1);
+    EXPECT_EQ(doc->replace(lavoro, lavoro).value_or(0), 1);
+    EXPECT_GE(doc->replace("Interventi eseguiti", "Interventi eseguiti").value_or(0), 1);
+}

@@ -2,8 +2,13 @@
 // toolbar tips, column headings, the path list, the dimension dialogs, the
 // project properties and the message boxes hold no word of the other language.
 
+#include "pirn/engine/fileprogettopirn.h"
+#include "pirn/reports/esportazioni/relazione_calcolo.h"
 #include "pirn/window/form11.h"
+#include "pirn/window/progetto_pirn.h"
+#include "pirn/window/scelta_elementi.h"
 #include "pirn/window/torbin.h"
+#include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
@@ -13,6 +18,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -73,6 +79,53 @@ TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
         testi << QStringLiteral("box: ") + r.text << QStringLiteral("box: ") + r.title;
     const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(GetParam()));
     EXPECT_TRUE(altre.isEmpty()) << altre.join(u'\n').toStdString();
+}
+
+// A project saved in the other language opens with the program's labels of the
+// report information in this one; a label the user typed stays as typed, and
+// the reports read what the window holds.
+TEST_P(Lingua, ReportLabelsFollowTheLanguageAtReportTime) {
+    const bool inglese = QString::fromLatin1(GetParam()) == QLatin1String("English");
+    auto tabella = [](const char* lingua) {
+        auto t = dao::loadMessages(ZumaroCommonModule::PercorsoMessaggi(), QStringLiteral("PIRN"),
+                                   QString::fromLatin1(lingua));
+        EXPECT_TRUE(t);
+        return t ? *t : dao::MessageTable(600);
+    };
+    const dao::MessageTable altra = tabella(inglese ? "Italiano" : "English");
+    const dao::MessageTable questa = tabella(GetParam());
+    pirn::engine::StatoCalcolo salvato = fixtures::dueAmbienti();
+    salvato.ModoCalcolo = "amb";
+    for (std::size_t i = 0; i < 6; ++i) {
+        salvato.InfoRelazione[0][i] = altra(kRigheInfoRelazione[i]).toStdString();
+        salvato.InfoRelazione[1][i] = "valore " + std::to_string(i);
+    }
+    salvato.InfoRelazione[0][2] = "Direttore lavori"; // typed by the user
+    // Junction types with the program's description, and one the user typed.
+    salvato.TabellaGiunti[0].Tipo = 1;
+    salvato.TabellaGiunti[0].Descrizione = altra(RigaDescrizioneGiunto(false, 1)).toStdString();
+    salvato.TabellaGiunti[1].Tipo = 2;
+    salvato.TabellaGiunti[1].Descrizione = "Giunto con taglio acustico";
+    const QString file = QDir(cartelle.dati()).filePath(QStringLiteral("altra_lingua.pirn"));
+    ASSERT_TRUE(runtime::writeTextLines(file.toStdString(), pirn::engine::ScriviProgettoPirn(salvato)));
+
+    ui::ScopedMsgResponder risposte;
+    FakeTorbinServices* fake = nullptr;
+    const auto finestra = makeTorbin(fake);
+    fake->onArrangement = [] { return 0; };
+    finestra->Form_Load();
+    ASSERT_TRUE(finestra->CaricaProgetto(file));
+    const auto& etichette = finestra->st.InfoRelazione[0];
+    for (std::size_t i : {0u, 1u, 3u, 4u, 5u})
+        EXPECT_EQ(etichette[i], questa(kRigheInfoRelazione[i]).toStdString()) << i;
+    EXPECT_EQ(etichette[2], "Direttore lavori");
+    EXPECT_EQ(finestra->st.TabellaGiunti[0].Descrizione,
+              questa(RigaDescrizioneGiunto(false, 1)).toStdString());
+    EXPECT_EQ(finestra->st.TabellaGiunti[1].Descrizione, "Giunto con taglio acustico");
+    const std::string info = pirn::esportazioni::InformazioniRelazione(finestra->st);
+    EXPECT_NE(info.find(questa(39).toStdString() + ": valore 0"), std::string::npos) << info;
+    EXPECT_EQ(info.find(altra(39).toStdString() + ":"), std::string::npos) << info;
+    EXPECT_NE(info.find("Direttore lavori: valore 2"), std::string::npos) << info;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pirn, Lingua, ::testing::Values("Italiano", "English"));

@@ -117,7 +117,7 @@ TEST_F(Progetto, SaveThenOpenBringsTheProjectBack) {
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnSalvaProgetto);
     const QString salvato = file(QStringLiteral("villa.pirn"));
-    EXPECT_EQ(righe(salvato).size(), 628u);
+    EXPECT_EQ(righe(salvato).size(), 637u);
     EXPECT_EQ(w->st.NomeFileCorrente, salvato.toStdString());
     EXPECT_TRUE(w->st.ProgettoSalvato);
     EXPECT_EQ(w->windowTitle(), "ZUMAROpro - Calcolo previsionale edifici - villa");

@@ -247,6 +247,34 @@ TEST(ExcelTemplate, ClearContentsKeepsTheStyles) {
     expectInPdf(saved.path, {"Rw template"}, {"Banda", "Doppio"});
 }
 
+// Cells left blank, formats and all; the chart with its drawing taken out of
+// the package, and nothing else of it touched.
+TEST(ExcelTemplate, ClearFormatsAndRemoveTheDrawing) {
+    Workbook book = openFixture();
+    ASSERT_TRUE(book.clearFormats(1, "A1:B2"));
+    ASSERT_TRUE(book.removeDrawing(1));
+    ASSERT_TRUE(book.removeDrawing(1)); // none left: nothing to do
+    EXPECT_FALSE(book.setChartAxisScale(1, 1, ChartAxis::Value, 0, 1));
+    EXPECT_FALSE(book.removeDrawing(9)); // no such sheet
+    Saved saved;
+    save(book, "senza_grafico.xlsx", saved);
+    EXPECT_FALSE(cell(saved, "A1").attribute("s"));
+    EXPECT_STREQ(cell(saved, "C3").attribute("s").value(), "2");
+    EXPECT_FALSE(saved.sheet.document_element().child("drawing"));
+    auto package = Package::fromFile(saved.path);
+    ASSERT_TRUE(package);
+    for (const std::string& name : package->names())
+        EXPECT_TRUE(name.find("drawing") == std::string::npos && name.find("chart") == std::string::npos)
+            << name;
+    pugi::xml_document types;
+    ASSERT_TRUE(loadPart(saved.path, "[Content_Types].xml", types));
+    EXPECT_FALSE(types.select_node("//*[contains(@PartName, 'chart')]"));
+    pugi::xml_document rels;
+    ASSERT_TRUE(loadPart(saved.path, "xl/worksheets/_rels/sheet1.xml.rels", rels));
+    EXPECT_FALSE(rels.select_node("//*[contains(@Target, 'drawing')]"));
+    expectInPdf(saved.path, {"Rw template"});
+}
+
 TEST(ExcelTemplate, ChartCachesFollowTheCellsAndTheAxisIsSet) {
     Workbook book = openFixture();
     ASSERT_TRUE(book.setNumber(1, "B2", 40));

@@ -5,7 +5,9 @@
 #include "checks.h"
 #include "report_view.h"
 
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
+#include "platform/runtime/numbers.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbar.h"
 #include "qex/window/formcalcolo.h"
@@ -172,23 +174,50 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
         // What the window shows is what the report says.
         std::vector<std::string> attesi = {"A-12", "Camera da letto, piano secondo",
                                            " (Impianto di ventilazione)"};
+        // Calculated values with one decimal when any of them has one, as the report writes them.
+        QStringList calcolati;
+        if (tipo == 0)
+            calcolati << w->TextRisultato->text() << w->TextRisultatoFondo->text();
+        else if (tipo == 2)
+            for (int i = 0; i < 4; ++i)
+                calcolati << w->TextRisulLivello[i]->text();
+        else {
+            calcolati << w->TextRisulLivello[0]->text() << w->TextRisulLivelloFondo->text();
+            for (int r = 0; r < w->MSFlexGridRisultati->rowCount(); ++r)
+                calcolati << w->MSFlexGridRisultati->item(r, 1)->text()
+                          << w->MSFlexGridRisultati->item(r, 2)->text();
+        }
+        const bool decimali = calcolati.join(QString()).contains(QLatin1Char('.'));
+        auto comeRelazione = [decimali](const QString& t) {
+            const auto numero = runtime::parseNumber(t.toStdString());
+            return decimali && numero
+                       ? runtime::formatNumber(*numero, "0.0", runtime::NumberLocale::english())
+                       : t.toStdString();
+        };
         if (tipo == 0) {
-            attesi.push_back(w->TextRisultato->text().toStdString() + " dB(A)");
-            attesi.push_back(w->TextRisultatoFondo->text().toStdString() + " dB(A)");
+            attesi.push_back(comeRelazione(w->TextRisultato->text()) + " dB(A)");
+            attesi.push_back(comeRelazione(w->TextRisultatoFondo->text()) + " dB(A)");
         } else if (tipo == 2) {
             for (int i = 0; i < 4; ++i)
-                attesi.push_back(w->TextRisulLivello[i]->text().toStdString() + " dB(A)");
+                attesi.push_back(comeRelazione(w->TextRisulLivello[i]->text()) + " dB(A)");
         } else {
-            attesi.push_back(w->TextRisulLivello[0]->text().toStdString() + " dB(A)");
+            attesi.push_back(comeRelazione(w->TextRisulLivello[0]->text()) + " dB(A)");
             const int righe = w->MSFlexGridRisultati->rowCount();
             EXPECT_EQ(v.tabelle[2].size(), static_cast<std::size_t>(righe + 1));
             for (int r = 0; r < righe; ++r) {
                 EXPECT_EQ(qextest::cella(v, 3, r + 2, 1),
                           w->MSFlexGridRisultati->item(r, 0)->text().toStdString());
-                EXPECT_EQ(qextest::cella(v, 3, r + 2, 3),
-                          w->MSFlexGridRisultati->item(r, 1)->text().toStdString());
-                EXPECT_EQ(qextest::cella(v, 3, r + 2, 4),
-                          w->MSFlexGridRisultati->item(r, 2)->text().toStdString());
+                // The grid's levels, each with one decimal.
+                for (int c : {1, 2}) {
+                    const std::string griglia = w->MSFlexGridRisultati->item(r, c)->text().toStdString();
+                    const std::string relazione = qextest::cella(v, 3, r + 2, c + 2);
+                    const auto valore = runtime::parseNumber(griglia);
+                    ASSERT_TRUE(valore) << griglia;
+                    const auto locale = relazione.find(',') != std::string::npos
+                                            ? runtime::NumberLocale::italian()
+                                            : runtime::NumberLocale::english();
+                    EXPECT_EQ(relazione, runtime::formatNumber(*valore, "0.0", locale)) << griglia;
+                }
             }
         }
         for (const auto& a : attesi)
@@ -198,8 +227,8 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
             EXPECT_NE(v.testo.find("\t10 m²"), std::string::npos);
             EXPECT_NE(v.testo.find("\t40 m³"), std::string::npos);
         }
-        if (tipo == 4 && !potenza) { // 1000 Hz: 70 dB(A) and the road-traffic term -8
-            EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62");
+        if (tipo == 4 && !potenza) {                        // 1000 Hz: 70 dB(A) and the road-traffic term -8
+            EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62.0"); // calculated: one decimal, as its column
         }
         std::vector<std::string> pdf(attesi.begin(), attesi.end());
         pdf.push_back(M(tipo == 0   ? 111
@@ -385,6 +414,44 @@ TEST_F(Word, CommandTextsAndAvailability) {
     f->mnuFileWord->trigger();
     EXPECT_EQ(dialoghi, 1);
     EXPECT_TRUE(risposte.requests().empty()); // cancelled: no "not available yet" either
+}
+
+} // namespace
+
+namespace {
+
+// Under English the report of a facade window speaks English: its geometry
+// heading, the template's fixed texts and the captions; no Italian of the
+// program's own is left.
+TEST_F(Word, AnEnglishReportHasNoItalianHeading) {
+    f.reset();
+    {
+        QFile ini(prima.programFolder() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=English\r\nCartellaDati=%1\r\n")
+                      .arg(prima.dataFolder())
+                      .toUtf8());
+    }
+    Z::ImpostaCartellaProgramma(prima.programFolder()); // the settings read anew
+    ASSERT_TRUE(Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), QStringLiteral("English")));
+    f = makeMdiFormMain(servizi);
+    f->resize(1500, 950);
+    f->show();
+    auto* w = calcolato(3, false);
+    const QString nome =
+        QString::fromStdString((officetest::outputDir() / "relazione_english_tag3").string());
+    rispondi(w, nome);
+    {
+        ui::ScopedMsgResponder risposte;
+        f->mnuFileWord->trigger();
+    }
+    ASSERT_TRUE(Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), QStringLiteral("Italiano")));
+    const std::string salvato = QString(nome + QStringLiteral(".docx")).toStdString();
+    const auto v = qextest::leggiFile(salvato);
+    EXPECT_EQ(qextest::cella(v, 4, 1, 2), "Building size");
+    for (const char* italiano : {"Dimensioni", "Frequenza", "Progetto", "Cliente", "Tecnico"})
+        EXPECT_EQ(v.testo.find(italiano), std::string::npos) << italiano;
+    officetest::expectInPdf(salvato, {"Building size"}, {"Dimensioni"});
 }
 
 } // namespace

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              "livello complessivo",
              1,
-             "Dimensioni ambienti",
+             "M663",
              {"M111", "M94", "M95", "41.3", "42.0", "M97: \t10.00 m²", "M98: \t40.00 m³", "Rw52", "T0.5",
               "LpA90", "N30"},
              {"M156", "(D2m,nT,w + Ctr)", "Analisi per bande", "M132", "M134"}},
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
              22,
              "per bande di frequenza",
              1,
-             "Dimensioni ambienti",
+             "M663",
              {"M93", "M94", "M95", "41.3", "42.0", "Analisi per bande", "ri7\nt7\nlp7\nn7\n"},
              {"(D2m,nT,w + Ctr)", "M132", "Rw52", "LpA90"}},
         Caso{2,
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              "indici di valutazione",
              1,
-             "Dimensioni edificio",
+             "M662",
              {"M155", "M129", "M130", "M156\t34.3 dB(A)", "(D2m,nT,w + Ctr)\t35.1 dB(A)", "M156\t34.4 dB(A)",
               "(D2m,nT,w + Ctr)\t35.2 dB(A)", "M132", "12.5 x 20 x 30", "M134", "D40", "C-1", "Ctr-3",
               "sorgente L1,2m [dB(A)]\nLpA90", "rumore di fondo nell'ambiente ricevente [dB(A)]"},
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
              22,
              "Facciata – calcolo per bande di frequenza",
              2,
-             "Dimensioni edificio",
+             "M662",
              {"M128", "M129", "L1,2m [dB]", "ri7\nt7\nlp7\nn7\n", "M134"},
              {"M133", "hs2", "(D2m,nT,w + Ctr)", "M97"}},
         Caso{-3,
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
              19,
              "dal livello complessivo",
              2,
-             "Dimensioni edificio",
+             "M662",
              {"M141", "M129", "L1,2m [dB(A)]\nLpA90", "Traffico stradale", "\n100\nri3\nt3\nn3\n",
               "\n5000\nri20\nt20\nn20\n"},
              {"\nri2\n", "\nS2\n", "\nL2\n", "\n80\n", "M133"}},
@@ -259,6 +259,39 @@ INSTANTIATE_TEST_SUITE_P(
         return (i.param.tag < 0 ? std::string("Meno") : std::string("Tag")) +
                std::to_string(std::abs(i.param.tag));
     });
+
+// The calculated levels carry one decimal each, in the separator of the
+// window's texts: a report never mixes "56" and "55,7". The levels the user
+// typed (the source room's, except in window 4) stay as typed.
+TEST(QexRelazione, CalculatedBandLevelsShareOneDecimal) {
+    struct Finestra {
+        int tag;
+        const char* sorgente; // the outdoor level of window 4 is calculated
+    };
+    for (const Finestra& c : {Finestra{1, "56"}, Finestra{4, "56,0"}}) {
+        SCOPED_TRACE(c.tag);
+        R::DatiRelazione d = dati(c.tag);
+        for (std::size_t b = 0; b < 21; ++b) {
+            d.livelloSorgente[b] = QStringLiteral("56");
+            d.grigliaL2[b] = b % 2 ? QStringLiteral("55,7") : QStringLiteral("48");
+            d.grigliaFondo[b] = QStringLiteral("-");
+        }
+        d.risultato = QStringLiteral("32");
+        d.risultatoFondo = QStringLiteral("33,4");
+        office::WordDocument documento = modello();
+        compila(documento, d);
+        const auto v = qextest::leggi(documento);
+        EXPECT_TRUE(contiene(v.testo, "32,0")) << v.testo;
+        EXPECT_TRUE(contiene(v.testo, "33,4"));
+        const int primo = c.tag == 4 ? 3 : 0;
+        for (int i = primo; i < 21; ++i) {
+            const int r = i - primo + 2;
+            EXPECT_EQ(cella(v, 3, r, 2), c.sorgente) << i;
+            EXPECT_EQ(cella(v, 3, r, 3), i % 2 ? "55,7" : "48,0") << i;
+            EXPECT_EQ(cella(v, 3, r, 4), "-") << i;
+        }
+    }
+}
 
 TEST(QexRelazione, UserTextsGoInLiterallyAndAreNotSearchedAgain) {
     office::WordDocument documento = modello();

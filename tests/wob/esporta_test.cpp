@@ -5,6 +5,7 @@
 
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
+#include "platform/office/fixedtexts.h"
 #include "tests/support/fake_export_services.h"
 #include "wob/esporta.h"
 
@@ -278,4 +279,73 @@ TEST_F(WobExport, FailedSaveKeepsWhatIsThere) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old"));
     EXPECT_FALSE(QFile::exists(occupato + QStringLiteral(".tmp"))); // no half-written file left behind
+}
+
+// The impact workbook carries CI,50-2500 as the window shows it: its value
+// with the 50..80 Hz bands measured, else why there is none. A flat L'n of
+// 60 dB rates L'n,w 66 (ISO 717-2 curve shifted by 6, deviations 30 dB), and
+// CI,50-2500 = 60 + 10 lg 18 - 15 - 66 = -8.4, so -8 dB.
+TEST_F(WobExport, ImpactWorkbookCarriesCi50To2500) {
+    for (bool bandeBasse : {true, false}) {
+        SCOPED_TRACE(bandeBasse);
+        Ingressi in;
+        in.tipo = TipoIndice::Lnw;
+        in.MediaEmittente.fill(100);
+        in.MediaRicevente.fill(60);
+        in.MediaTempi.fill(1.0f);
+        if (!bandeBasse)
+            in.MediaTempi[0] = 0;
+        in.senzaRumoreFondo = true;
+        in.VolumeRicevente = 62.5f;
+        const auto r = CalcolaIndice(in);
+        ASSERT_TRUE(r);
+        m.TipoIndice = QString::fromLatin1(indexTypeText(TipoIndice::Lnw));
+        m.VolumeRicevente = in.VolumeRicevente;
+        m.SpettroIndice = r->SpettroIndice;
+        m.CurvaValutazione = r->CurvaValutazione;
+        m.TraslazioneCurva = r->TraslazioneCurva;
+        m.TermineCi = r->TermineCi.value_or(99);
+        m.TermineCi50_2500 = r->TermineCi50_2500;
+        const QString file = out + (bandeBasse ? QStringLiteral("/wob_calpestio_ci50.xlsx")
+                                               : QStringLiteral("/wob_calpestio_nc.xlsx"));
+        ASSERT_TRUE(EsportaSu(m, modello, file));
+        auto wb = office::Workbook::open(file.toStdString());
+        ASSERT_TRUE(wb);
+        EXPECT_EQ(testo(*wb, 1, "D45"), "66 (-9) dB");
+        if (bandeBasse) {
+            EXPECT_EQ(testo(*wb, 1, "B46"), "CI,50-2500 =");
+            EXPECT_EQ(testo(*wb, 1, "D46"), "-8 dB");
+            officetest::expectInPdf(file.toStdString(), {"66 (-9) dB", "CI,50-2500 =", "-8 dB"});
+        } else {
+            EXPECT_EQ(testo(*wb, 1, "B46"), M(kMsgCi50NonCalcolato));
+            EXPECT_NE(M(kMsgCi50NonCalcolato).find("CI,50-2500"), std::string::npos);
+            officetest::expectInPdf(file.toStdString(), {"66 (-9) dB", M(kMsgCi50NonCalcolato)});
+        }
+    }
+}
+
+// Under English the impact workbook reads in English, its CI,50-2500 line too.
+TEST_F(WobExport, AnEnglishImpactWorkbook) {
+    const QString db = dirs.dati() + QStringLiteral("/Databases/InterfMess.db");
+    auto tabella = [&db](const char* nome, const char* lingua) {
+        auto t =
+            dao::loadMessages(db, QString::fromLatin1(nome), QString::fromLatin1(lingua), kRigheMessaggi);
+        EXPECT_TRUE(t);
+        return t ? *t : dao::MessageTable(kRigheMessaggi);
+    };
+    const dao::MessageTable it = tabella("MODELLI", "Italiano"), en = tabella("MODELLI", "English");
+    std::vector<std::pair<std::string, std::string>> testi;
+    for (int r = 1; r <= it.size(); ++r)
+        if (!it(r).isEmpty())
+            testi.emplace_back(it(r).toStdString(), en(r).toStdString());
+    office::setFixedTexts(testi);
+    m.Messaggi = tabella("WOB", "English");
+    risultato(TipoIndice::Lnw);
+    m.TermineCi50_2500.reset();
+    const QString file = out + QStringLiteral("/wob_calpestio_english.xlsx");
+    const bool scritto = EsportaSu(m, modello, file).has_value();
+    office::setFixedTexts({});
+    ASSERT_TRUE(scritto);
+    officetest::expectInPdf(file.toStdString(), {M(49), "66 (-9) dB", "CI,50-2500 not calculated"},
+                            {"non calcolato", "Livello", "Misura"});
 }

@@ -1,5 +1,6 @@
 #include "pirn/reports/esportazioni/foglio_pirn.h"
 
+#include "pirn/engine/elemento_d.h"
 #include "platform/office/excel.h"
 
 #include <algorithm>
@@ -23,12 +24,23 @@ class Foglio {
 public:
     explicit Foglio(office::Workbook& wb) : wb_(wb) {}
     void numero(char c, int r, double v) { passo(wb_.setNumber(1, cella(c, r), v)); }
+    // A measure as a number the sheet can compute with, shown to `codice`'s places.
+    void misura(char c, int r, double v, std::string_view codice) {
+        numero(c, r, v);
+        formatoNumeri(cella(c, r), codice);
+    }
     void testo(char c, int r, const QString& t) { passo(wb_.setText(1, cella(c, r), u8(t))); }
     void testo(char c, int r, const std::string& t) { passo(wb_.setText(1, cella(c, r), t)); }
     void caratteri(char c, int r, int inizio, int lunghezza, const office::FontChange& f) {
         passo(wb_.formatCharacters(1, cella(c, r), inizio, lunghezza, f));
     }
     void svuota(const std::string& area) { passo(wb_.clearContents(1, area)); }
+    // Contents and the template's formats: the cells are left blank.
+    void cancella(const std::string& area) {
+        svuota(area);
+        passo(wb_.clearFormats(1, area));
+    }
+    void togliGrafico() { passo(wb_.removeDrawing(1)); }
     void bordo(const std::string& area, office::BorderEdge lato, office::BorderLine linea) {
         passo(wb_.setBorder(1, area, lato, linea));
     }
@@ -90,10 +102,6 @@ void allineamentoSemplice(Foglio& f, const std::string& area) {
     f.separa(area);
 }
 
-QString formato(const DatiEsportazione& d, double v, std::string_view schema) {
-    return QString::fromStdString(runtime::formatNumber(v, schema, d.locale));
-}
-
 void bloccoAmbienti(Foglio& f, const DatiEsportazione& d) {
     const StatoCalcolo& s = *d.st;
     f.testo('C', 59, QStringLiteral("R'w"));
@@ -104,11 +112,9 @@ void bloccoAmbienti(Foglio& f, const DatiEsportazione& d) {
     f.numero('C', 60, s.AdattamentoC);
     f.testo('D', 60, QStringLiteral("Ctr="));
     f.numero('E', 60, s.AdattamentoCtr);
-    f.testo('J', 58, formato(d, s.AreaDivisorio, "###0.0"));
-    f.testo('J', 59,
-            formato(d, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "###0.00"));
-    f.testo('J', 60,
-            formato(d, s.LarghezzaAmbiente[1] * s.AltezzaAmbiente[1] * s.LunghezzaAmbiente[1], "###0.00"));
+    f.misura('J', 58, s.AreaDivisorio, "0.0");
+    f.misura('J', 59, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "0.00");
+    f.misura('J', 60, s.LarghezzaAmbiente[1] * s.AltezzaAmbiente[1] * s.LunghezzaAmbiente[1], "0.00");
 }
 
 void bloccoFacciata(Foglio& f, const DatiEsportazione& d, const dao::MessageTable& m) {
@@ -124,8 +130,8 @@ void bloccoFacciata(Foglio& f, const DatiEsportazione& d, const dao::MessageTabl
     f.numero('C', 60, s.AdattamentoC);
     f.testo('D', 60, QStringLiteral("Ctr="));
     f.numero('E', 60, s.AdattamentoCtr);
-    f.testo('J', 58, formato(d, s.AreaDivisorio, "###0.0"));
-    f.testo('J', 59, formato(d, s.LarghezzaDivisorio * s.AltezzaDivisorio * s.ProfonditaAmbiente, "###0.00"));
+    f.misura('J', 58, s.AreaDivisorio, "0.0");
+    f.misura('J', 59, s.LarghezzaDivisorio * s.AltezzaDivisorio * s.ProfonditaAmbiente, "0.00");
     f.testo('A', 16, QStringLiteral("f1"));
     f.testo('A', 18, QStringLiteral("f2"));
     f.testo('A', 20, QStringLiteral("f3"));
@@ -201,22 +207,21 @@ void bloccoCalpestio(Foglio& f, const DatiEsportazione& d) {
     f.numero('C', 60, s.AdattamentoCi);
     f.svuota("D60");
     f.svuota("I60:K60");
-    f.testo('J', 58, formato(d, s.AreaDivisorio, "###0.0"));
-    f.testo('J', 59,
-            formato(d, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "###0.00"));
+    f.misura('J', 58, s.AreaDivisorio, "0.0");
+    f.misura('J', 59, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "0.00");
     f.testo('A', 16, QStringLiteral("f1"));
     f.testo('A', 18, QStringLiteral("f2"));
     f.testo('A', 20, QStringLiteral("f3"));
     f.testo('A', 22, QStringLiteral("f4"));
-    allineamentoSemplice(f, "A24:A25");
-    f.testo('A', 24, QStringLiteral("dr"));
-    f.svuota("A25:L32");
-    f.bordo("A25:L32", BorderEdge::DiagonalDown, BorderLine::None);
-    f.bordo("A25:L32", BorderEdge::DiagonalUp, BorderLine::None);
-    for (BorderEdge e : {BorderEdge::Left, BorderEdge::Top, BorderEdge::Right})
-        f.bordo("A25:L32", e, BorderLine::Medium);
-    for (BorderEdge e : {BorderEdge::Bottom, BorderEdge::InsideVertical, BorderEdge::InsideHorizontal})
-        f.bordo("A25:L32", e, BorderLine::None);
+    // The floor covering d takes row 24; the rows below f4 and d stay blank, and
+    // the table closes under its last row.
+    const bool conD = engine::ElementoDPresente(s);
+    if (conD) {
+        allineamentoSemplice(f, "A24:A25");
+        f.testo('A', 24, QStringLiteral("dr"));
+    }
+    f.cancella(conD ? "A25:L33" : "A24:L33");
+    f.bordo(conD ? "A24:L24" : "A22:L23", BorderEdge::Bottom, BorderLine::Medium);
     f.testo('K', 14, QStringLiteral("Lnw"));
     f.caratteri('K', 14, 1, 1, corsa("Arial", false));
     f.caratteri('K', 14, 2, 2, corsa("Arial", true));
@@ -224,10 +229,12 @@ void bloccoCalpestio(Foglio& f, const DatiEsportazione& d) {
     f.caratteri('K', 15, 2, 4, corsa("Arial", false));
     f.caratteri('K', 15, 1, 1, corsa("Symbol", false));
     f.caratteri('K', 15, 3, 2, corsa("Arial", true));
-    f.testo('K', 24, QStringLiteral("DRw"));
-    f.caratteri('K', 24, 2, 2, corsa("Arial", false));
-    f.caratteri('K', 24, 1, 1, corsa("Symbol", false));
-    f.caratteri('K', 24, 3, 1, corsa("Arial", true));
+    if (conD) {
+        f.testo('K', 24, QStringLiteral("DRw"));
+        f.caratteri('K', 24, 2, 2, corsa("Arial", false));
+        f.caratteri('K', 24, 1, 1, corsa("Symbol", false));
+        f.caratteri('K', 24, 3, 1, corsa("Arial", true));
+    }
 }
 
 } // namespace
@@ -273,7 +280,13 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
         f.testo('B', r, testi[0]);
         f.numero('J', r, valori[engine::MassaBase]);
         f.numero('L', r, valori[engine::RwBase]);
-        if (modo != "fac" && i == n) {
+        if (modo != "fac" && i == n && !engine::ElementoDPresente(s)) {
+            // No element d: its row goes, label and borders with it.
+            f.cancella("A" + std::to_string(r) + ":L" + std::to_string(modo == "cal" ? r : r + 1));
+            if (modo == "amb")
+                f.bordo("A" + std::to_string(r - 2) + ":L" + std::to_string(r - 1),
+                        office::BorderEdge::Bottom, office::BorderLine::Medium);
+        } else if (modo != "fac" && i == n) {
             const auto& t9 = s.TestiElementi[engine::Eld];
             const auto& v9 = s.TabellaElementi[engine::Eld];
             f.testo('B', r, t9[1]);
@@ -296,6 +309,11 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
     // run leaves them blank, whatever an earlier band run left in the state.
     if (!d.frequenza && (modo == "amb" || modo == "fac" || modo == "cal"))
         f.svuota("B60:E60");
+    // A single-number run has no bands: no band table and no chart.
+    if (!d.frequenza) {
+        f.cancella("B36:D57");
+        f.togliGrafico();
+    }
 
     if (!f.errore().isEmpty())
         return std::unexpected(f.errore());

@@ -159,16 +159,17 @@ void risultati(Sezione& x) {
     if (x.d.frequenza) {
         const bool cal = modo == "cal";
         x.sostituisci("[RI_N]", QString::fromLatin1(cal ? "Lni" : "Ri"));
-        x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QString::fromLatin1(modo == "fac" ? "D2m,nT,w (C, Ctr) "
+        x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QString::fromLatin1(modo == "fac" ? "D2m,nT,w (C; Ctr) "
                                                                       : cal         ? "L'n,w (Ci) "
-                                                                                    : "R'w (C, Ctr) "));
+                                                                                    : "R'w (C; Ctr) "));
         ok(x.doc.subscriptNext(dm.pedice, dm.salta));
         const double indice = modo == "fac" ? x.s.D2mnTw : cal ? x.s.LnwPrimo : x.s.RwPrimo;
-        QString valore = x.f1(indice) + QStringLiteral(" (");
+        // A rating of whole decibels and its terms, as every report of the suite writes them.
+        QString valore = x.singolo(static_cast<float>(indice)) + QStringLiteral(" (");
         if (cal)
             valore += x.singolo(x.s.AdattamentoCi);
         else
-            valore += x.singolo(x.s.AdattamentoC) + QStringLiteral(", ") + x.singolo(x.s.AdattamentoCtr);
+            valore += x.singolo(x.s.AdattamentoC) + QStringLiteral("; ") + x.singolo(x.s.AdattamentoCtr);
         x.sostituisci("[RISULTATO_CALCOLO]", valore + QStringLiteral(") dB"));
         x.doc.moveToStart();
         // The shifted reference: the rating plus the curve's offset from 500 Hz.
@@ -223,6 +224,14 @@ void percorsi(Sezione& x, NumeriTabelle& n) {
                 x.cella(n.NumeroTabellaPercorsi, p + 2, c + 2,
                         x.f1(x.s.TabellaPercorsi[static_cast<std::size_t>(p)]
                                                 [static_cast<std::size_t>(campi[c])]));
+        // The direct path crosses no junction: Rij is the separating element's Rw
+        // with its linings, and no Kij or junction-length term applies.
+        const double rw = x.s.TabellaElementi[engine::ElD][engine::RwBase];
+        const double rDd = x.s.TabellaPercorsi[0][engine::PercRij];
+        x.cella(n.NumeroTabellaPercorsi, 2, 2, QStringLiteral("-"));
+        x.cella(n.NumeroTabellaPercorsi, 2, 3, QStringLiteral("-"));
+        x.cella(n.NumeroTabellaPercorsi, 2, 4, x.f1(rDd - rw));
+        x.cella(n.NumeroTabellaPercorsi, 2, 5, x.f1(rw));
         if (modo == "fac")
             for (int k = 0; k < 8; ++k)
                 ok(x.doc.deleteRow(n.NumeroTabellaPercorsi, 7));
@@ -444,13 +453,20 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
         for (int r = 0; r < 6; ++r)
             ok(x.doc.deleteRow(t, x.d.frequenza ? 9 : 7));
     }
-    x.sostituisci("[RF3_TIPOLOGIA]", QString::fromLatin1(solaio ? "Parete f3" : "Pavimento f3"));
-    x.sostituisci("[RF4_TIPOLOGIA]", QString::fromLatin1(solaio ? "Parete f4" : "Soffitto f4"));
+    // Walls for rooms one above the other, else the floor and the ceiling.
+    auto tipologia = [&x, solaio](int k, const char* lato) -> QString {
+        return x.m(solaio   ? 289
+                   : k == 3 ? kMsgPavimento
+                            : kMsgSoffitto) +
+               QLatin1Char(' ') + QString::fromLatin1(lato) + QString::number(k);
+    };
+    x.sostituisci("[RF3_TIPOLOGIA]", tipologia(3, "f"));
+    x.sostituisci("[RF4_TIPOLOGIA]", tipologia(4, "f"));
     for (int k = 1; k <= 4; ++k)
         struttureElemento(x, ++t, "RF", k, k + 4, k + 5);
     if (modo != "cal" && modo != "fac") {
-        x.sostituisci("[EF3_TIPOLOGIA]", QString::fromLatin1(solaio ? "Parete F3" : "Pavimento F3"));
-        x.sostituisci("[EF4_TIPOLOGIA]", QString::fromLatin1(solaio ? "Parete F4" : "Soffitto F4"));
+        x.sostituisci("[EF3_TIPOLOGIA]", tipologia(3, "F"));
+        x.sostituisci("[EF4_TIPOLOGIA]", tipologia(4, "F"));
         for (int k = 1; k <= 4; ++k)
             struttureElemento(x, ++t, "EF", k, k, k);
     } else {
