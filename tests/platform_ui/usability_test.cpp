@@ -264,6 +264,7 @@ TEST(TabOrder, ColumnsOfFieldsTabDownEachColumn) {
     QFrame* destra = cornice(215, 5);
     // The right frame holds two columns whose rows line up with the left frame's.
     std::vector<QWidget*> atteso;
+    atteso.reserve(12);
     for (int r = 0; r < 3; ++r)
         atteso.push_back(casella(sinistraAlta, 10, 10 + 40 * r));
     for (int r = 0; r < 2; ++r)
