@@ -578,5 +578,15 @@ TEST_F(Calcolo, ChildWindowsOpenWholeWithTheSuitesIcon) {
         usability::screenshot(w->parentWidget(),
                               QStringLiteral("qex_apertura_%1_%2.png").arg(tipo).arg(potenza ? 1 : 0));
         usability::expectControlsWhole(w);
+        // The facade's size boxes stand under the 3D view, each as tall as it needs.
+        if (tipo >= 2) {
+            const int sotto = w->PictureStanza->mapTo(w, QPoint(0, w->PictureStanza->height())).y();
+            EXPECT_GE(w->TextDimensioniEdificio[0]->mapTo(w, QPoint(0, 0)).y(), sotto);
+            for (const auto& [i, box] : w->TextPosSorgente) {
+                if (box->isVisibleTo(w)) {
+                    EXPECT_GE(box->height(), box->minimumSizeHint().height()) << "position box " << i;
+                }
+            }
+        }
     }
 }
