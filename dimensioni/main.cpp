@@ -1,6 +1,7 @@
 #include "common/avvio.h"
 #include "dimensioni/window/aspetto.h"
 #include "dimensioni/window/dimensioni2.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/tab_order.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
         return 1;
     // The pictures of the drawings sit in the program's own folder.
     dimensioni::Dimensioni2 window(QCoreApplication::applicationDirPath());
+    ui::openAtContentSize(&window);
     dimensioni::CentraSulloSchermo(&window);
     window.show();
     return QApplication::exec();

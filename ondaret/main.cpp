@@ -1,5 +1,6 @@
 #include "common/avvio.h"
 #include "ondaret/window/form1.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/tab_order.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
         return 1;
     ondaret::window::Form1 form;
     form.Form_Load();
+    ui::openAtContentSize(&form);
     form.show();
     return QApplication::exec();
 }

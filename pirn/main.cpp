@@ -6,6 +6,7 @@
 
 #include "platform/dao/messages.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/tab_order.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
         window.activateWindow();
     });
     window.Form_Load();
+    ui::openAtContentSize(&window);
     window.show();
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "common/avvio.h"
+#include "common/pictures.h"
 #include "platform/ui/tab_order.h"
 #include "qex/window/mdiformmain.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Qex"));
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
+    QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     qex::window::MDIFormMain window;
     window.showMaximized();
     // The arguments as one line separated by tabs, as the program reads them.

@@ -4,6 +4,7 @@
 #include "vorn/window/stile_avvio.h"
 
 #include "common/pictures.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/tab_order.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     vorn::window::Form1 window;
     window.Form_Load();
+    ui::openAtContentSize(&window);
     window.show();
     return QApplication::exec();
 }

@@ -31,7 +31,10 @@ namespace {
 
 const QColor kTestoNormale(22, 37, 75);
 const QColor kRosso(255, 0, 0);
-const QString kZero = QStringLiteral("0,0");
+// An empty value box reads 0 in the window's number locale, as every computed value does.
+QString zero() {
+    return ui::valueText(0.0);
+}
 
 void coloreTesto(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -88,7 +91,7 @@ bool soloSeparatore(const QString& t) {
 }
 
 QLineEdit* nuovaCasella(QWidget* parent) {
-    auto* e = new QLineEdit(kZero, parent);
+    auto* e = new QLineEdit(zero(), parent);
     e->setFixedWidth(64);
     e->setAlignment(Qt::AlignRight);
     e->setContextMenuPolicy(Qt::NoContextMenu); // pastes go through Ctrl+V only
@@ -209,6 +212,8 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
     g->addLayout(riga, kBande + 1, 0, 1, 4);
     media = new QPushButton(QStringLiteral("Visualizza media"), frame);
     g->addWidget(media, kBande + 2, 0, 1, 4);
+    // Room beyond the column's needs goes below it: the headings stay on their boxes.
+    g->setRowStretch(kBande + 3, 1);
     return g;
 }
 
@@ -259,9 +264,9 @@ QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
         g4->addWidget(linea, r, 1);
         g4->addWidget(casella, r, 2);
     };
-    riga(0, Label8, QStringLiteral("Area divisoria [m²]:"), Line100, Text7, QStringLiteral("15,5"));
+    riga(0, Label8, QStringLiteral("Area divisoria [m²]:"), Line100, Text7, ui::valueText(15.5));
     riga(1, Label9, QStringLiteral("Volume della camera ricevente [m³]:"), Line101, Text8,
-         QStringLiteral("50,0"));
+         ui::valueText(50.0));
     g4->setColumnMinimumWidth(1, 24);
     return Frame4;
 }
@@ -355,7 +360,7 @@ void Form1::collega() {
         ui::onGotFocus(e, [e] { e->selectAll(); });
         ui::onLostFocus(e, [e] {
             if (e->text().isEmpty())
-                e->setText(kZero);
+                e->setText(zero());
         });
     }
     ui::onClick(CheckRumoreFondo, [this] {
@@ -384,9 +389,9 @@ void Form1::avvio() {
     ModuleToolbarColor::SetToolbarColor(Toolbar1->bar(),
                                         ModuleToolbarColor::PennelloDaImmagine(sfondoToolbar()), 1);
     for (int b = 0; b < kBande; ++b) {
-        Text1[b]->setText(kZero);
-        Text3[b]->setText(kZero);
-        Text5[b]->setText(kZero);
+        Text1[b]->setText(zero());
+        Text3[b]->setText(zero());
+        Text5[b]->setText(zero());
         LabelWarning[b]->clear();
     }
     m_.TipoIndice = QStringLiteral("Rw");
@@ -496,10 +501,10 @@ void Form1::NuovoCalcolo() {
         f.barra->setValue(1);
     }
     for (int b = 0; b < kBande; ++b) {
-        Text1[b]->setText(kZero);
-        Text3[b]->setText(kZero);
-        Text5[b]->setText(kZero);
-        TextRumoreFondo[b]->setText(kZero);
+        Text1[b]->setText(zero());
+        Text3[b]->setText(zero());
+        Text5[b]->setText(zero());
+        TextRumoreFondo[b]->setText(zero());
     }
 }
 
@@ -510,7 +515,7 @@ void Form1::cambioBanda(Famiglia& f, int banda) {
         return;
     const auto v = ui::parseSingle(t);
     if (!v || *v < 0) {
-        e->setText(kZero);
+        e->setText(zero());
         return;
     }
     const int riga = f.posizione->text().toInt() - 1;
@@ -525,7 +530,7 @@ void Form1::cambioRumoreFondo(int banda) {
         return;
     const auto v = ui::parseSingle(t);
     if (!v || *v < 0)
-        e->setText(kZero);
+        e->setText(zero());
 }
 
 void Form1::cambioGeometria(QLineEdit* casella, float& valore) {
@@ -534,7 +539,7 @@ void Form1::cambioGeometria(QLineEdit* casella, float& valore) {
         return;
     const auto v = ui::parseSingle(t);
     if (!v) {
-        casella->setText(kZero);
+        casella->setText(zero());
         return;
     }
     valore = *v;

@@ -27,6 +27,7 @@ namespace {
 const QColor kTestoNormale(22, 37, 75);
 const QColor kCurva(169, 3, 132);
 constexpr int kEtichetteFrequenza[7] = {63, 125, 250, 500, 1000, 2000, 4000};
+constexpr double kMargineBanda = 0.5; // room left and right of the first and last band, in bands
 
 QString intero(float v) {
     return QString::number(static_cast<int>(runtime::roundHalfEven(v)));
@@ -79,7 +80,7 @@ void DisegnaGrafico(ui::CanvasPainter& g, const std::array<double, kBande>& valo
     for (int x = 1; x <= 19; ++x)
         g.line(x, 0, x, 90, QColor(224, 224, 224));
     for (int yy = 10; yy <= 80; yy += 10)
-        g.line(0, yy, 20, yy, QColor(233, 233, 233));
+        g.line(-kMargineBanda, yy, 20 + kMargineBanda, yy, QColor(233, 233, 233));
     if (risultati) {
         const double s = m.TraslazioneCurva;
         for (int i = 0; i < 15; ++i)
@@ -91,12 +92,11 @@ void DisegnaGrafico(ui::CanvasPainter& g, const std::array<double, kBande>& valo
         if (valori[i] != 0 && valori[i + 1] != 0)
             g.line(i, y(valori[i]), i + 1, y(valori[i + 1]), kCurva);
     g.setDrawWidth(6);
-    for (int i = 0; i < 20; ++i) {
-        if (valori[i] != 0 && valori[i + 1] != 0) {
+    // Every band on the curve is marked, the last (5000 Hz) too.
+    for (int i = 0; i <= 20; ++i) {
+        const bool prima = i > 0 && valori[i - 1] != 0, dopo = i < 20 && valori[i + 1] != 0;
+        if (valori[i] != 0 && (prima || dopo))
             g.pset(i, y(valori[i]), kCurva);
-            g.pset(i + 1, y(valori[i + 1]), kCurva);
-            ++i; // the walk passes over the band just marked
-        }
     }
 }
 
@@ -147,7 +147,8 @@ Form2::Form2(Module1& stato, ZumaroCommonModule::ExportServices& servizi, QWidge
     area_->setMinimumSize(560, 420);
     Picture1 = new ui::Canvas(area_);
     Picture1->setBackColor(Qt::white);
-    Picture1->setScale(ui::UserScale::fromCorners(0, 90, 20, 0));
+    // Half a band of room each side: the 50 Hz and 5000 Hz points are drawn whole.
+    Picture1->setScale(ui::UserScale::fromCorners(-kMargineBanda, 90, 20 + kMargineBanda, 0));
     for (int k = 0; k < 8; ++k) {
         auto* l = new QLabel(QString::number(10 + 10 * k), area_);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -243,7 +244,7 @@ void Form2::posizionaEtichette() {
         Label16[k]->setGeometry(0, y - 10, left - 6, 20);
     }
     for (int k = 0; k < 7; ++k) {
-        const int x = left + static_cast<int>((1 + 3 * k) / 20.0 * w);
+        const int x = left + static_cast<int>((1 + 3 * k + kMargineBanda) / (20 + 2 * kMargineBanda) * w);
         Label17[k]->setGeometry(x - 25, top + h + 2, 50, 18);
     }
     Label18->setGeometry(left, top + h + 22, w, 20);

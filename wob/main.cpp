@@ -1,4 +1,5 @@
 #include "common/avvio.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/tab_order.h"
 #include "wob/form1.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
     wob::Form1 finestra;
+    ui::openAtContentSize(&finestra);
     finestra.show();
     return QApplication::exec();
 }

@@ -28,8 +28,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace ondaret::window {
 
@@ -89,6 +92,31 @@ void posizionaAuto(QLabel* l, double left, double top) {
     l->move(ui::twipsToPixels(left), ui::twipsToPixels(top));
 }
 
+// A label too long for the tree's width goes on to further lines: each row is as tall as its
+// label wrapped to the room the row has.
+class RigheACapo : public QStyledItemDelegate {
+public:
+    explicit RigheACapo(QTreeView* albero) : QStyledItemDelegate(albero), albero_(albero) {}
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& opzioni,
+                                 const QModelIndex& indice) const override {
+        QStyleOptionViewItem o = opzioni;
+        initStyleOption(&o, indice);
+        int livello = 0;
+        for (QModelIndex p = indice.parent(); p.isValid(); p = p.parent())
+            ++livello;
+        constexpr int kMargini = 8; // the text's margins in its cell
+        const int largo = std::max(albero_->header()->sectionSize(0) - livello * albero_->indentation() -
+                                       albero_->style()->pixelMetric(QStyle::PM_IndicatorWidth) - kMargini,
+                                   40);
+        const QRect testo = o.fontMetrics.boundingRect(QRect(0, 0, largo, 100000), Qt::TextWordWrap, o.text);
+        const QSize base = QStyledItemDelegate::sizeHint(opzioni, indice);
+        return {base.width(), std::max(base.height(), testo.height() + 4)};
+    }
+
+private:
+    QTreeView* albero_;
+};
+
 } // namespace
 
 Form1::Form1(std::unique_ptr<Form1Services> services)
@@ -131,9 +159,13 @@ void Form1::costruisci() {
 
     TreeView1 = new QTreeWidget(this);
     TreeView1->setHeaderHidden(true);
-    // Long database names scroll instead of being cut.
-    TreeView1->header()->setStretchLastSection(false);
-    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Long database names go on to a second line: read whole without scrolling sideways.
+    TreeView1->header()->setStretchLastSection(true);
+    TreeView1->header()->setSectionResizeMode(QHeaderView::Stretch);
+    TreeView1->setWordWrap(true);
+    TreeView1->setTextElideMode(Qt::ElideNone);
+    TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TreeView1->setItemDelegate(new RigheACapo(TreeView1));
     QObject::connect(TreeView1, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* item, int) { TreeView1_NodeClick(item); });
     Label7 = etichetta(this, {});
@@ -248,9 +280,11 @@ void Form1::ResetDimensioni(bool orizzontale) {
 
 void Form1::posiziona() {
     const int a = a_, b = b_, c = c_;
+    // The design's strip, or the toolbar's own height where its buttons need more.
     Toolbar1->setGeometry(0, 0, std::max(width(), ui::twipsToPixels(kLarghezzaClient)),
-                          ui::twipsToPixels(450));
+                          std::max(ui::twipsToPixels(450), Toolbar1->minimumSizeHint().height()));
     ui::placeTwips(TreeView1, 120, 480, 3255 + a, 5175 + b);
+    TreeView1->doItemsLayout(); // the rows take the heights of their labels at this width
     ui::placeTwips(Label7, 120, 5880 + b, 3255 + a, 1455);
     ui::placeTwips(Label1, 3480 + a, 480, 1335, 255);
     ui::placeTwips(Combo1, 5280 + a, 480, 4095 + a, 330);

@@ -13,6 +13,8 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/toolbar.h"
 
+#include <array>
+
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
@@ -58,6 +60,30 @@ QString testoNumero(const QVariant& v) {
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok ? ui::numberText(d) : v.toString();
+}
+
+// The record's rating line, "Rw(C,Ctr)= 52,3(-1,5, -4) dB", naming only the terms the record
+// holds; nothing when it holds none.
+QString rigaIndici(const QString& prefisso, const QString& indice, const QStringList& termini,
+                   const std::array<bool, 3>& presente, const QString& separatore) {
+    if (indice.isEmpty() && termini.isEmpty())
+        return {};
+    const qsizetype apre = prefisso.indexOf(u'(');
+    const qsizetype chiude = prefisso.lastIndexOf(u')');
+    if (apre < 0 || chiude < apre)
+        return prefisso + indice + QStringLiteral(" dB");
+    const QStringList nomi = prefisso.mid(apre + 1, chiude - apre - 1).split(u',');
+    QStringList nomiPresenti;
+    for (qsizetype j = 0; j < nomi.size() && j + 1 < 3; ++j)
+        if (presente[static_cast<std::size_t>(j + 1)])
+            nomiPresenti << nomi[j];
+    QString riga = prefisso.left(apre);
+    if (!nomiPresenti.isEmpty())
+        riga += u'(' + nomiPresenti.join(u',') + u')';
+    riga += prefisso.mid(chiude + 1) + indice;
+    if (!termini.isEmpty())
+        riga += u'(' + termini.join(separatore) + u')';
+    return riga + QStringLiteral(" dB");
 }
 
 struct Intestazioni {
@@ -297,7 +323,9 @@ void Form1::List1_Click() {
             default:
                 break;
             }
-            QString riga = t(cat->prefissoIndici);
+            QString indice;
+            QStringList termini;
+            std::array<bool, 3> presente{};
             for (int j = 0; j < 3; ++j) {
                 const char* nomeCampo = cat->campiIndici[static_cast<std::size_t>(j)];
                 if (!nomeCampo)
@@ -307,14 +335,16 @@ void Form1::List1_Click() {
                 const double d = v.toDouble(&ok);
                 if (variabili[static_cast<std::size_t>(j)] && !v.isNull() && ok)
                     *variabili[static_cast<std::size_t>(j)] = d;
-                if (j == 1)
-                    riga += QStringLiteral("(");
-                if (j == 2)
-                    riga += t(cat->separatore);
-                if (!v.isNull())
-                    riga += testoNumero(v);
+                presente[static_cast<std::size_t>(j)] = !v.isNull() && !v.toString().isEmpty();
+                if (!presente[static_cast<std::size_t>(j)])
+                    continue;
+                if (j == 0)
+                    indice = testoNumero(v);
+                else
+                    termini << testoNumero(v);
             }
-            Label3->setText(riga + QStringLiteral(") dB"));
+            Label3->setText(
+                rigaIndici(t(cat->prefissoIndici), indice, termini, presente, t(cat->separatore)));
 
             for (int i = 0; i < kBande; ++i) {
                 const QVariant v = campo(rs, bandFieldName(cat->prefissoBanda, i));

@@ -9,10 +9,8 @@ void DesktopForm1Services::runModal(QDialog& dialog) {
     dialog.exec();
 }
 
-QString DesktopForm1Services::pictureFile(QWidget* owner, const QString& title) {
-    return QFileDialog::getOpenFileName(
-        owner, title, {},
-        QStringLiteral("JPEG Files (*.jpg);;Bitmap Files (*.bmp);;GIF Files (*.gif);;Icon Files (*.ico)"));
+QString DesktopForm1Services::pictureFile(QWidget* owner, const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(owner, title, {}, filter);
 }
 
 } // namespace ondaret::window

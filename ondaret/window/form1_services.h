@@ -20,15 +20,15 @@ public:
 
     // A modal window of the main window (the record editor).
     virtual void runModal(QDialog& dialog) = 0;
-    // The picture file chosen for a record; "" when cancelled.
-    virtual QString pictureFile(QWidget* owner, const QString& title) = 0;
+    // The picture file chosen for a record among the kinds `filter` names; "" when cancelled.
+    virtual QString pictureFile(QWidget* owner, const QString& title, const QString& filter) = 0;
 };
 
 // Qt's modal run and file dialog.
 class DesktopForm1Services : public Form1Services {
 public:
     void runModal(QDialog& dialog) override;
-    QString pictureFile(QWidget* owner, const QString& title) override;
+    QString pictureFile(QWidget* owner, const QString& title, const QString& filter) override;
 };
 
 } // namespace ondaret::window

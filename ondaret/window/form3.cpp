@@ -9,8 +9,10 @@
 #include "ondaret/window/editor_host.h"
 #include "ondaret/window/form1_services.h"
 #include "ondaret/window/form2.h"
+#include "ondaret/window/righe_finestre.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/numbers.h"
+#include "platform/ui/tab_order.h"
 #include "platform/ui/twips.h"
 
 #include <QCalendarWidget>
@@ -255,6 +257,7 @@ void Form3::costruisci() {
     Command2->setDefault(true);
     QObject::connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     QObject::connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    ui::ordinaTabPerColonne(this);
 }
 
 void Form3::InitMess() {
@@ -470,7 +473,8 @@ void Form3::segna(bool rosso, int controllo, bool etichetta) {
 }
 
 void Form3::Command1_Click() {
-    const QString scelto = servizi_.pictureFile(this, browser_.statoEditor().Messaggi(55)).trimmed();
+    const auto& m = browser_.statoEditor().Messaggi;
+    const QString scelto = servizi_.pictureFile(this, m(55), m(kMsgFiltroImmagini)).trimmed();
     if (scelto.isEmpty())
         return; // cancelled: the picture stays as it was
     PercorsoImmagineScelta = scelto;

@@ -84,6 +84,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc closes the preview, as it does a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     AnteprimaHost& host_;

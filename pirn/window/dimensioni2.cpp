@@ -64,7 +64,7 @@ void Dimensioni2::creaControlli() {
     for (int i = 1; i <= 2; ++i) {
         const int x = i == 1 ? 1800 : 4920;
         Text2.set(i, CasellaGeometria(f, QStringLiteral("4"), x, 960));
-        Text3.set(i, CasellaGeometria(f, QStringLiteral("2,7"), x, 1440));
+        Text3.set(i, CasellaGeometria(f, ui::numberText(2.7), x, 1440));
         Text1.set(i, CasellaGeometria(f, QStringLiteral("5"), x, 1920));
         Text4.set(i, CasellaGeometria(f, QStringLiteral("0"), 6600, i == 1 ? 960 : 1440));
         auto* aiuto = Pulsante(f, QStringLiteral("?"), 8280, i == 1 ? 915 : 1395, 375, 375);

@@ -94,7 +94,7 @@ void Dimensioni3::creaControlli() {
     Label3 = EtichettaGeometria(f, QString::fromUtf8("Profondità [m]:"), 120, 1215, 1500);
     Label4 = EtichettaGeometria(f, QString::fromUtf8("Volume [m³]:"), 120, 1560, 1500);
     Text1 = CasellaGeometria(f, QStringLiteral("4"), 1680, 480, 975);
-    Text2 = CasellaGeometria(f, QStringLiteral("2,7"), 1680, 840, 975);
+    Text2 = CasellaGeometria(f, ui::numberText(2.7), 1680, 840, 975);
     Text4 = CasellaGeometria(f, QStringLiteral("5"), 1680, 1200, 975);
     Text5 = CasellaBloccata(f, QStringLiteral("54"), 1680, 1560, 975, 285);
     Text5->setFrame(false);
@@ -284,7 +284,7 @@ Dimensioni4::Dimensioni4(DocumentoPirn doc, int corrente, QWidget* parent)
     Label2 = EtichettaGeometria(f, QStringLiteral("Altezza infisso (m):"), 120, 840, 2255);
     Label3 = EtichettaGeometria(f, QStringLiteral("Distanza X (m):"), 120, 1320, 1935);
     Label4 = EtichettaGeometria(f, QStringLiteral("Distanza Y (m):"), 120, 1680, 1815);
-    Text1 = CasellaGeometria(f, QStringLiteral("0,5"), 2400, 480, 975);
+    Text1 = CasellaGeometria(f, ui::numberText(0.5), 2400, 480, 975);
     Text2 = CasellaGeometria(f, QStringLiteral("1"), 2400, 840, 975);
     Text3 = CasellaGeometria(f, QStringLiteral("0"), 2400, 1320, 975);
     Text4 = CasellaGeometria(f, QStringLiteral("0"), 2400, 1680, 975);

@@ -132,6 +132,7 @@ struttura::struttura(DocumentoPirn doc) : QDialog(doc.finestra.owner()), w_(doc)
         ui::placeTwips(freq, 60, y, 1440, 255);
         auto* ri = etichetta(QStringLiteral("Ri [dB]"), FrameAcustica);
         ui::placeTwips(ri, 60, y + 300, 1440, 285);
+        EtichetteBande[static_cast<std::size_t>(r)] = ri;
         for (int j = 0; j < 7; ++j) {
             const int b = r * 7 + j;
             auto* f = etichetta(QString::number(engine::FrequenzeBande[static_cast<std::size_t>(b)]),
@@ -197,6 +198,13 @@ void struttura::Form_Load() {
     const auto& st = w_.st;
     tipo_ = TipoDiScelta(QString::fromStdString(st.TipoSelezioneStruttura),
                          QString::fromStdString(st.ModoCalcolo), st.ElementoVerticale);
+    // The bands hold what the kind holds: a floor's impact level, a covering's reduction of it.
+    const QString bande = tipo_ == TipoStruttura::Lnw   ? QStringLiteral("Ln [dB]")
+                          : tipo_ == TipoStruttura::DLw ? QStringLiteral("ΔL [dB]")
+                          : tipo_ == TipoStruttura::DRw ? QStringLiteral("ΔR [dB]")
+                                                        : QStringLiteral("Ri [dB]");
+    for (QLabel* l : EtichetteBande)
+        l->setText(bande);
     QFont grassetto = TreeView1->font();
     grassetto.setBold(true);
     auto radice = [&](Radice r, const QString& testoRadice) {
@@ -245,8 +253,7 @@ void struttura::TreeView1_NodeClick(QTreeWidgetItem* nodo) {
         sorgente = nodo->parent();
         nomeDatabase = nodo->text(0);
     }
-    Label7->setText(QStringLiteral("DB selezionato: ") + sorgente->text(0) + QStringLiteral(": ") +
-                    nomeDatabase);
+    Label7->setText(testo(195, "DB selezionato: ") + sorgente->text(0) + QStringLiteral(": ") + nomeDatabase);
     const auto radice = static_cast<Radice>(sorgente->data(0, kRuoloRadice).toInt());
     selezione_ = SelezioneStruttura(radice, tipo_, nomeDatabase);
     w_.st.CartellaCategoria = selezione_.CartellaCategoria.toStdString();

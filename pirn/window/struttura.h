@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -43,9 +45,10 @@ public:
     QLabel *Label8 = nullptr, *Label21 = nullptr, *Label9 = nullptr, *Label11 = nullptr;
     QLineEdit *m1 = nullptr, *d = nullptr, *Text2 = nullptr, *Text3 = nullptr;
     QLineEdit *Rw = nullptr, *C = nullptr, *Ctr = nullptr;
-    ui::ControlArray<QLineEdit> Text1; // 0..20
-    ui::ControlArray<QLabel> Label32;  // row captions "Frequenza [Hz]"
-    ui::ControlArray<QLabel> Label10;  // 2 axis caption, 3 max, 4 min
+    ui::ControlArray<QLineEdit> Text1;       // 0..20
+    ui::ControlArray<QLabel> Label32;        // row captions "Frequenza [Hz]"
+    std::array<QLabel*, 3> EtichetteBande{}; // row captions of the band values: "Ri [dB]", "Ln [dB]"...
+    ui::ControlArray<QLabel> Label10;        // 2 axis caption, 3 max, 4 min
     QLabel* Image1 = nullptr;
     ui::Canvas* Picture1 = nullptr;
     QPushButton* ok = nullptr;

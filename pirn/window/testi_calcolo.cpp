@@ -2,6 +2,9 @@
 
 #include <QtCore/QStringList>
 
+#include <string>
+#include <vector>
+
 namespace pirn::window {
 
 namespace {
@@ -15,14 +18,25 @@ QString elenco(const auto& voci, const auto& testo) {
 
 } // namespace
 
-QString TestoPercorsiEsclusi(const engine::EsitoDatiPercorsi& esito, const dao::MessageTable& messaggi) {
+QString TestoPercorsiEsclusi(const engine::EsitoDatiPercorsi& esito, const dao::MessageTable& messaggi,
+                             bool calpestio) {
+    // Impact sound runs from the floor (D) straight down or into a flanking element f1..f4 below.
+    constexpr int kUltimoPercorsoCalpestio = 4; // Df4
+    std::vector<int> percorsi;
+    for (int p : esito.percorsiEsclusi)
+        if (!calpestio || p <= kUltimoPercorsoCalpestio)
+            percorsi.push_back(p);
+    std::vector<std::string> elementi;
+    for (const std::string& e : esito.elementiMancanti)
+        if (!calpestio || (!e.empty() && e.front() == 'f'))
+            elementi.push_back(e);
     QStringList righe;
-    if (!esito.percorsiEsclusi.empty())
-        righe << messaggi(RigaPercorsiEsclusi).arg(elenco(esito.percorsiEsclusi, [](int p) {
+    if (!percorsi.empty())
+        righe << messaggi(RigaPercorsiEsclusi).arg(elenco(percorsi, [](int p) {
             return QString::fromLatin1(engine::NomiPercorsi[static_cast<std::size_t>(p)]);
         }));
-    if (!esito.elementiMancanti.empty())
-        righe << messaggi(RigaElementiMancanti).arg(elenco(esito.elementiMancanti, [](const std::string& e) {
+    if (!elementi.empty())
+        righe << messaggi(RigaElementiMancanti).arg(elenco(elementi, [](const std::string& e) {
             return QString::fromStdString(e);
         }));
     if (!esito.giuntiSenzaTipo.empty())

@@ -20,8 +20,9 @@ enum RigaTestoCalcolo : int {
 };
 
 // The warning after the path data: the paths left out and why, one sentence a
-// line; "" when every path takes part.
+// line; "" when every path takes part. For impact (`calpestio`) only the paths from the
+// floor and the receiving room's flanking elements count: the others carry no impact sound.
 [[nodiscard]] QString TestoPercorsiEsclusi(const engine::EsitoDatiPercorsi& esito,
-                                           const dao::MessageTable& messaggi);
+                                           const dao::MessageTable& messaggi, bool calpestio = false);
 
 } // namespace pirn::window

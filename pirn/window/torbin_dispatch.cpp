@@ -12,6 +12,7 @@
 #include "pirn/window/form_forma_facciata.h"
 #include "pirn/window/form_informazioni_relazione.h"
 #include "pirn/window/form_scelta_disposizione.h"
+#include "pirn/window/righe_finestre.h"
 #include "pirn/window/stato_finestra.h"
 #include "pirn/window/testi_calcolo.h"
 #include "platform/ui/hourglass.h"
@@ -229,8 +230,9 @@ void TORBIN::applicaModo(const QString& modo) {
     if (fac)
         viste.Label7->setText(m(88));
     else if (cal || st.TipologiaAmbienti == 1) {
-        viste.Label7->setText(m(85));
-        viste.Label8->setText(m(86));
+        // Rooms one above the other: both views cut through them upright.
+        viste.Label7->setText(m(kMsgSezioneFrontale));
+        viste.Label8->setText(m(kMsgSezioneLaterale));
     } else {
         viste.Label7->setText(m(78));
         viste.Label8->setText(m(79));
@@ -290,6 +292,13 @@ void TORBIN::Eseg_calcolo_Click() {
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
         return;
     }
+    // Between rooms and for impact, nothing runs without the separating element: say so.
+    if (st.ModoCalcolo != "fac" && st.TabellaElementi[engine::ElD][engine::MassaBase] == 0) {
+        mostraEsito(engine::EsitoCalcolo::Vuoto());
+        ui::msgBox(Messaggi(kMsgMancaDivisorio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+                   ui::kProductTitle, this);
+        return;
+    }
     engine::RisultatoCalcolo esito;
     QString avviso;
     {
@@ -300,7 +309,7 @@ void TORBIN::Eseg_calcolo_Click() {
             esito = CalcolaD2mnTw(st, m);
         } else {
             const auto dati = CalcolaDatiPercorsiAmbienti(st);
-            avviso = TestoPercorsiEsclusi(dati, Messaggi);
+            avviso = TestoPercorsiEsclusi(dati, Messaggi, st.ModoCalcolo == "cal");
             esito = st.ModoCalcolo == "cal" ? CalcolaLnwPrimo(st, m) : CalcolaRwPrimo(st, m);
         }
     }
@@ -354,7 +363,7 @@ void TORBIN::avviaOndaret() {
         }
     }
     if (programma.isEmpty() || !services_->startProgram(programma))
-        ui::msgCritical(QStringLiteral("Impossibile avviare Ondaret dalla cartella del programma:\n") +
+        ui::msgCritical(Messaggi(kMsgOndaretNonAvviato) + QStringLiteral("\n") +
                             QDir::toNativeSeparators(ZumaroCommonModule::CartellaProgramma()),
                         this);
 }
@@ -363,9 +372,8 @@ void TORBIN::apriManuale() {
     const QString manuale = QDir(ZumaroCommonModule::CartellaProgramma())
                                 .filePath(QStringLiteral("ZumaroPro - Manuale d'uso.pdf"));
     if (!QFileInfo(manuale).isFile() || !services_->openDocument(manuale))
-        ui::msgCritical(QStringLiteral("Impossibile aprire il manuale d'uso:\n") +
-                            QDir::toNativeSeparators(manuale),
-                        this);
+        ui::msgCritical(
+            Messaggi(kMsgManualeNonAperto) + QStringLiteral("\n") + QDir::toNativeSeparators(manuale), this);
 }
 
 bool TORBIN::eventFilter(QObject* watched, QEvent* event) {

@@ -13,6 +13,7 @@
 #include "pirn/window/form3.h"
 #include "pirn/window/module2.h"
 #include "pirn/window/progetto_pirn.h"
+#include "pirn/window/righe_finestre.h"
 #include "pirn/window/tabella_lavoro.h"
 #include "platform/dao/dao.h"
 #include "platform/runtime/text.h"
@@ -122,7 +123,7 @@ void TORBIN::Visualizza_risultati_Click() {
 void TORBIN::ApriProgetto() {
     if (!ChiediSalvataggio())
         return;
-    const QString path = services_->projectFile(this, Messaggi(48), false);
+    const QString path = services_->projectFile(this, Messaggi(48), Messaggi(kMsgFiltroProgetti), false);
     // A cancel or a refused file leaves the current project as it was.
     if (path.isEmpty() || !CaricaProgetto(path))
         return;
@@ -134,7 +135,7 @@ void TORBIN::ApriProgetto() {
 bool TORBIN::SalvaProgettoConNome(const QString& path) {
     QString nome = path;
     if (nome.isEmpty()) {
-        nome = services_->projectFile(this, QStringLiteral("Salva progetto"), true);
+        nome = services_->projectFile(this, Messaggi(4), Messaggi(kMsgFiltroProgetti), true);
         if (nome.isEmpty())
             return false;
         nome = ConEstensione(nome, QStringLiteral(".pirn"));
@@ -249,11 +250,9 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     // The views show the opened geometry.
     Disegno(0, 0);
     if (!mancanti.isEmpty())
-        ui::msgCritical(
-            QStringLiteral("Il progetto è stato aperto, ma la tabella degli elementi non lo mostra "
-                           "per intero:\n") +
-                mancanti.join(QStringLiteral(", ")),
-            this);
+        ui::msgCritical(Messaggi(kMsgProgettoIncompleto) + QStringLiteral("\n") +
+                            mancanti.join(QStringLiteral(", ")),
+                        this);
     return true;
 }
 
@@ -268,7 +267,7 @@ void TORBIN::EsportaCalcolo() {
     const bool bande = menu.at(QStringLiteral("Mod_appro"))->isChecked();
     const auto scritto = runtime::writeTextLines(path.toStdString(), engine::RigheFileCalcolo(st, bande));
     if (!scritto)
-        ui::msgCritical(QStringLiteral("Il file dei risultati non è stato scritto:\n") +
+        ui::msgCritical(Messaggi(kMsgRisultatiNonScritti) + QStringLiteral("\n") +
                             QString::fromStdString(scritto.error().message),
                         this);
 }

@@ -26,13 +26,12 @@ int DesktopTorbinServices::roomArrangement(FormSceltaDisposizione& dialog) {
     return dialog.TipologiaAmbienti();
 }
 
-QString DesktopTorbinServices::projectFile(QWidget* owner, const QString& title, bool save) {
+QString DesktopTorbinServices::projectFile(QWidget* owner, const QString& title, const QString& filter,
+                                           bool save) {
     // The original dialogs hide the read-only box and ask nothing on overwrite.
     const auto opzioni = QFileDialog::DontConfirmOverwrite;
-    return save ? QFileDialog::getSaveFileName(owner, title, QString(),
-                                               QStringLiteral("ZUMAROpro files (*.pirn)"), nullptr, opzioni)
-                : QFileDialog::getOpenFileName(owner, title, QString(),
-                                               QStringLiteral("ZUMAROpro Files (*.pirn)"), nullptr, opzioni);
+    return save ? QFileDialog::getSaveFileName(owner, title, QString(), filter, nullptr, opzioni)
+                : QFileDialog::getOpenFileName(owner, title, QString(), filter, nullptr, opzioni);
 }
 
 QString DesktopTorbinServices::exchangeFile(QWidget* owner, const QString& title, const QString& filter) {

@@ -29,8 +29,9 @@ public:
     virtual int runModal(QDialog& dialog) = 0;
     // The arrangement dialog, modal; the arrangement picked (1: one room above the other).
     virtual int roomArrangement(FormSceltaDisposizione& dialog) = 0;
-    // The project file picked to open (save false) or to save; "" when cancelled.
-    virtual QString projectFile(QWidget* owner, const QString& title, bool save) = 0;
+    // The project file picked to open (save false) or to save, among the files `filter` names;
+    // "" when cancelled.
+    virtual QString projectFile(QWidget* owner, const QString& title, const QString& filter, bool save) = 0;
     // The exchange file for Qex; "" when cancelled.
     virtual QString exchangeFile(QWidget* owner, const QString& title, const QString& filter) = 0;
     // The printer dialog on `printer`; false when the user cancelled it.
@@ -44,7 +45,7 @@ class DesktopTorbinServices : public TorbinServices {
 public:
     int runModal(QDialog& dialog) override;
     int roomArrangement(FormSceltaDisposizione& dialog) override;
-    QString projectFile(QWidget* owner, const QString& title, bool save) override;
+    QString projectFile(QWidget* owner, const QString& title, const QString& filter, bool save) override;
     QString exchangeFile(QWidget* owner, const QString& title, const QString& filter) override;
     bool choosePrinter(QPrinter& printer, QWidget* owner) override;
     bool startProgram(const QString& program) override;

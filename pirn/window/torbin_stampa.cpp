@@ -5,6 +5,7 @@
 
 #include "common/pictures.h"
 #include "pirn/print/stampa.h"
+#include "pirn/window/righe_finestre.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/messagebox.h"
 
@@ -85,6 +86,7 @@ void TORBIN::AnteprimaStampa() {
             ospiteAnteprima_ = std::make_unique<OspiteAnteprima>(*this);
         form4 = new print::Form4(this, *ospiteAnteprima_);
         form4->Form_Load(st.ModoCalcolo, Messaggi(7));
+        form4->Label1->setText(Messaggi(kMsgPagina));
     }
     form4->show();
     form4->raise();

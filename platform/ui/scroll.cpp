@@ -1,9 +1,12 @@
 #include "platform/ui/scroll.h"
 
 #include <QMainWindow>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -61,6 +64,25 @@ QWidget* scrollPlacedControls(QWidget* window, QSize design) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);
     return page;
+}
+
+QSize openingSize(const QWidget* window, QSize available) {
+    // Title bar and borders, which the window's own size leaves out.
+    constexpr int kBordo = 8;
+    constexpr int kTitolo = 32;
+    const QSize libero(std::max(available.width() - 2 * kBordo, 1),
+                       std::max(available.height() - kTitolo - kBordo, 1));
+    QSize voluto = window->sizeHint().expandedTo(window->minimumSize());
+    if (!voluto.isValid())
+        voluto = window->size();
+    return voluto.boundedTo(libero).expandedTo(window->minimumSize());
+}
+
+void openAtContentSize(QWidget* window) {
+    const QScreen* schermo = window->screen();
+    if (!schermo)
+        return;
+    window->resize(openingSize(window, schermo->availableGeometry().size()));
 }
 
 } // namespace ui

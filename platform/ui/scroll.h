@@ -19,4 +19,12 @@ QScrollArea* setScrolledCentralWidget(QMainWindow* window, QWidget* content);
 // `design`, so a smaller window scrolls; it takes any extra room. Returns the page.
 QWidget* scrollPlacedControls(QWidget* window, QSize design);
 
+// The size a main window opens at on a screen whose free area is `available`: the size its
+// content asks for where the screen has the room, the screen's free area where it has not
+// (the window then scrolls). Room is kept for the title bar and frame.
+[[nodiscard]] QSize openingSize(const QWidget* window, QSize available);
+
+// Resizes `window` to its opening size on the screen it is on, before it is first shown.
+void openAtContentSize(QWidget* window);
+
 } // namespace ui

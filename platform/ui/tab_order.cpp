@@ -45,19 +45,26 @@ bool stessaRiga(const QRect& a, const QRect& b) {
            std::max(a.height(), b.height()) <= 2 * std::min(a.height(), b.height());
 }
 
-std::vector<QWidget*> ordineSchermo(QWidget* window) {
-    std::vector<Posto> posti;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        // A compound control takes its place whole: Qt moves its parts with it.
-        if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) ||
-            (w->focusProxy() && !composto(w)) || parteDiUnControllo(w, window))
-            continue;
-        posti.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
-    }
+namespace {
+
+constexpr const char* kPerColonne = "ui.tabPerColonne";
+
+bool fermata(const QWidget* w, const QWidget* window) {
+    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && (!w->focusProxy() || composto(w)) &&
+           !parteDiUnControllo(w, window);
+}
+
+bool contieneFermate(const QWidget* w, const QWidget* window) {
+    const auto figli = w->findChildren<QWidget*>();
+    return std::any_of(figli.begin(), figli.end(), [window](const QWidget* f) { return fermata(f, window); });
+}
+
+// The places sorted in rows, each row left to right.
+std::vector<Posto> perRighe(std::vector<Posto> posti) {
     std::stable_sort(posti.begin(), posti.end(), [](const Posto& a, const Posto& b) {
         return a.r.top() != b.r.top() ? a.r.top() < b.r.top() : a.r.left() < b.r.left();
     });
-    std::vector<QWidget*> ordine;
+    std::vector<Posto> ordine;
     std::vector<bool> preso(posti.size(), false);
     for (std::size_t i = 0; i < posti.size(); ++i) {
         if (preso[i])
@@ -71,9 +78,67 @@ std::vector<QWidget*> ordineSchermo(QWidget* window) {
             }
         std::stable_sort(riga.begin(), riga.end(),
                          [](const Posto& a, const Posto& b) { return a.r.left() < b.r.left(); });
-        for (const Posto& p : riga)
-            ordine.push_back(p.w);
+        ordine.insert(ordine.end(), riga.begin(), riga.end());
     }
+    return ordine;
+}
+
+// The stops inside `contenitore`, column by column: its children that are stops or hold
+// some are grouped where their spans across overlap; columns go left to right, each
+// top to bottom, and a child holding stops is walked the same way.
+void perColonne(QWidget* contenitore, QWidget* window, std::vector<QWidget*>& ordine) {
+    std::vector<Posto> posti;
+    for (QWidget* w : contenitore->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (fermata(w, window) || contieneFermate(w, window))
+            posti.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    std::vector<std::vector<Posto>> colonne;
+    for (const Posto& p : posti) {
+        std::vector<Posto> unita{p};
+        for (auto c = colonne.begin(); c != colonne.end();) {
+            const bool tocca = std::any_of(c->begin(), c->end(), [&p](const Posto& q) {
+                return q.r.left() <= p.r.right() && p.r.left() <= q.r.right();
+            });
+            if (tocca) {
+                unita.insert(unita.end(), c->begin(), c->end());
+                c = colonne.erase(c);
+            } else {
+                ++c;
+            }
+        }
+        colonne.push_back(std::move(unita));
+    }
+    auto sinistra = [](const std::vector<Posto>& c) {
+        return std::min_element(c.begin(), c.end(),
+                                [](const Posto& a, const Posto& b) { return a.r.left() < b.r.left(); })
+            ->r.left();
+    };
+    std::stable_sort(colonne.begin(), colonne.end(),
+                     [&](const auto& a, const auto& b) { return sinistra(a) < sinistra(b); });
+    for (const auto& colonna : colonne)
+        for (const Posto& p : perRighe(colonna)) {
+            if (fermata(p.w, window))
+                ordine.push_back(p.w);
+            else
+                perColonne(p.w, window, ordine);
+        }
+}
+
+} // namespace
+
+std::vector<QWidget*> ordineSchermo(QWidget* window) {
+    if (window->property(kPerColonne).toBool()) {
+        std::vector<QWidget*> ordine;
+        perColonne(window, window, ordine);
+        return ordine;
+    }
+    std::vector<Posto> posti;
+    // A compound control takes its place whole: Qt moves its parts with it.
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (fermata(w, window))
+            posti.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    std::vector<QWidget*> ordine;
+    for (const Posto& p : perRighe(std::move(posti)))
+        ordine.push_back(p.w);
     return ordine;
 }
 
@@ -81,6 +146,11 @@ void ordinaTab(QWidget* window) {
     const std::vector<QWidget*> ordine = ordineSchermo(window);
     for (std::size_t i = 1; i < ordine.size(); ++i)
         QWidget::setTabOrder(ordine[i - 1], ordine[i]);
+}
+
+void ordinaTabPerColonne(QWidget* window) {
+    window->setProperty(kPerColonne, true);
+    ordinaTab(window);
 }
 
 namespace {

@@ -20,6 +20,11 @@ namespace ui {
 // Sets the Tab chain of `window` to its screen order.
 void ordinaTab(QWidget* window);
 
+// For a window laid out in columns of fields: from now on its Tab chain runs down each
+// column before the next one, frame by frame (columns are controls or frames whose
+// spans across the window overlap; within a column, rows top to bottom).
+void ordinaTabPerColonne(QWidget* window);
+
 // From now on every dialog (every window but the main ones) of the program gets its Tab chain set from the
 // controls' places each time it is shown, and again before each Tab when a
 // control has moved since. Called once, after the application is made.

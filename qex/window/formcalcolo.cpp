@@ -1,6 +1,7 @@
 #include "qex/window/formcalcolo.h"
 
 #include "acoustics/spectrum.h"
+#include "common/pictures.h"
 #include "platform/ui/numbers.h"
 #include "qex/calcoli/tabelle.h"
 #include "qex/sorgenti/classsorgente.h"
@@ -84,6 +85,8 @@ FormCalcolo::FormCalcolo(int tipo, CalcoloHost& host, QWidget* parent)
     setObjectName(NomeFinestra(tipo));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ZUMAROpro - "));
+    // The suite's icon, not the toolkit's, on the child window's title bar.
+    setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
@@ -117,6 +120,8 @@ void FormCalcolo::costruisci() {
     QBoxLayout* radice = bande ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : new QVBoxLayout(this);
     radice->setContentsMargins(6, 6, 6, 6);
     radice->setSpacing(8);
+    // Never smaller than its content: a smaller frame scrolls instead of laying boxes over the view.
+    radice->setSizeConstraint(QLayout::SetMinimumSize);
 
     auto* geometria = new QWidget(this);
     costruisciGeometria(geometria);

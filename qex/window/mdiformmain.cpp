@@ -1,4 +1,5 @@
 #include "qex/window/mdiformmain.h"
+#include "qex/window/righe_finestre.h"
 
 #include "common/about_zumaro.h"
 #include "common/moduletoolbarcolor.h"
@@ -101,8 +102,8 @@ MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
         const QString manuale =
             ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/ZumaroPro - Manuale d'uso.pdf");
         if (!QFileInfo::exists(manuale) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manuale)))
-            ui::msgBox(QStringLiteral("Manuale d'uso non disponibile: ") + manuale, ui::MsgButtons::OkOnly,
-                       ui::MsgIcon::Information, ui::kProductTitle, this);
+            ui::msgBox(Messaggi(kMsgManualeNonAperto) + u'\n' + QDir::toNativeSeparators(manuale),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
     });
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("Informazioni su ZUMAROpro..."), this, [this] {
         About_ZUMARO::Mostra(

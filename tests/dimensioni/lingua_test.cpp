@@ -16,6 +16,7 @@
 #include "platform/dao/messages.h"
 #include "platform/ui/messagebox.h"
 #include "tests/support/lingua.h"
+#include "tests/support/usability.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -209,6 +210,18 @@ TEST_P(Lingua, EveryWindowAndMessageSpeaksOneLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dimensioni, Lingua, ::testing::Values("Italiano", "English"));
+
+// On a small and a large screen the window opens at the size its content asks for where there
+// is room, and nothing it shows is cut.
+TEST_P(Lingua, OpensWholeOnSmallAndLargeScreens) {
+    Dimensioni2& f = Apri();
+    for (const QSize schermo : {QSize(1024, 768), QSize(1920, 1080)})
+        usability::expectOpensWholeOn(&f, schermo,
+                                      QStringLiteral("dimensioni_apertura_%1_%2x%3.png")
+                                          .arg(lingua)
+                                          .arg(schermo.width())
+                                          .arg(schermo.height()));
+}
 
 class Inglese : public ::testing::Test {
 protected:

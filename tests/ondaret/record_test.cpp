@@ -298,7 +298,7 @@ TEST(Messaggi, EveryRowHasItsItalianAndEnglishText) {
     for (const char* lingua : {"Italiano", "English"}) {
         auto m = dao::loadMessages(file, QStringLiteral("RAVENEL"), QString::fromLatin1(lingua));
         ASSERT_TRUE(m.has_value()) << lingua;
-        EXPECT_EQ(m->size(), 95) << lingua;
+        EXPECT_EQ(m->size(), 96) << lingua;
         for (int n = 1; n <= 95; ++n)
             EXPECT_FALSE((*m)(n).isEmpty()) << lingua << " row " << n;
         // The children of the user's database are recognised by these texts in every language.

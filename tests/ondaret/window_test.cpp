@@ -30,10 +30,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "tests/support/usability.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace ondaret::window;
 using ondaret::fixture::EditorPage;
@@ -221,7 +224,7 @@ TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
     EXPECT_FALSE(form->st.Materiale_Rw.has_value());
     EXPECT_FALSE(form->st.Materiale_C.has_value());
     EXPECT_EQ(page().description(), QString());
-    EXPECT_EQ(page().ratingLine(), s("Rw(C,Ctr)= (, ) dB"));
+    EXPECT_EQ(page().ratingLine(), QString()); // no index, no line
     editor(2, [](EditorPage& e) {
         EXPECT_EQ(e.value(21), QString());
         EXPECT_EQ(e.keyword(), s("cemento"));
@@ -231,7 +234,7 @@ TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
     // Keyword filter.
     page().filterByKeyword(2);
     EXPECT_EQ(page().records(), QStringList{s("Blocco B")});
-    EXPECT_EQ(page().ratingLine(), s("Rw(C,Ctr)= (, ) dB")); // the view of the first listed record
+    EXPECT_EQ(page().ratingLine(), QString()); // the view of the first listed record
     EXPECT_FALSE(form->form2Caricato() && form->form2().isVisible());
     page().filterByKeyword(0);
     EXPECT_EQ(page().recordCount(), 2);
@@ -251,6 +254,32 @@ TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
     EXPECT_TRUE(page().keywords().isEmpty());
     EXPECT_EQ(page().band(0), QString());
     EXPECT_EQ(page().ratingLine(), QString());
+}
+
+// Fault mended: a record without its spectrum-adaptation terms read "DLw(Ci,C 50-3150)= 25.8(,) dB".
+// The rating line names the terms the record holds, and only those.
+TEST_F(Ondaret, RatingLineNamesOnlyTheTermsTheRecordHolds) {
+    carica();
+    const struct {
+        const char* nome;
+        std::vector<int> vuoti;
+        const char* riga;
+    } casi[] = {
+        {"Tutti", {}, "Rw(C,Ctr)= 52,3(-1,5, -4) dB"},
+        {"Senza termini", {22, 23}, "Rw= 52,3 dB"},
+        {"Solo C", {23}, "Rw(C)= 52,3(-1,5) dB"},
+        {"Solo Ctr", {22}, "Rw(Ctr)= 52,3(-4) dB"},
+    };
+    for (const auto& c : casi) {
+        editor(1, [&c](EditorPage& e) {
+            riempi(e, s(c.nome), s("laterizio"));
+            for (int i : c.vuoti)
+                e.clearValue(i);
+            e.save();
+        });
+        scegliRecord(s(c.nome));
+        EXPECT_EQ(page().ratingLine(), s(c.riga)) << c.nome;
+    }
 }
 
 TEST_F(Ondaret, EditorRefusalsKeepItOpenAndMarkTheField) {
@@ -434,6 +463,42 @@ TEST_F(Ondaret, CalendarsSpeakTheChosenLanguage) {
 
 // In each language the browser with each category chosen, the record editor,
 // the information window and the delete question hold no word of the other language.
+// Fault mended: the tree's labels were cut at the design size. On a small and a large screen,
+// in each language, the window opens at the size its content asks for where there is room,
+// and nothing it shows is cut.
+TEST_F(Ondaret, OpensWholeOnSmallAndLargeScreens) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
+                      .arg(QString::fromLatin1(lingua), data->path())
+                      .toUtf8());
+        ini.close();
+        ZumaroCommonModule::AzzeraMemoria(); // the settings are read again
+        carica();
+        form->TreeView1->expandAll();
+        for (const QSize schermo : {QSize(1024, 768), QSize(1920, 1080)}) {
+            usability::expectOpensWholeOn(form.get(), schermo,
+                                          QStringLiteral("ondaret_apertura_%1_%2x%3.png")
+                                              .arg(QString::fromLatin1(lingua))
+                                              .arg(schermo.width())
+                                              .arg(schermo.height()));
+            // Every label of the tree reads whole without scrolling it: on two lines if need be.
+            QTreeWidget* albero = form->TreeView1;
+            for (QTreeWidgetItemIterator it(albero); *it; ++it) {
+                const QRect posto = albero->visualItemRect(*it);
+                EXPECT_LE(posto.right(), albero->viewport()->width())
+                    << (*it)->text(0).toStdString() << " at " << schermo.width();
+                const int testo =
+                    albero->fontMetrics()
+                        .boundingRect(QRect(0, 0, posto.width() - 8, 1000), Qt::TextWordWrap, (*it)->text(0))
+                        .height();
+                EXPECT_GE(posto.height(), testo) << (*it)->text(0).toStdString() << " at " << schermo.width();
+            }
+        }
+    }
+}
+
 TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
     for (const char* lingua : {"Italiano", "English"}) {
         QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
@@ -468,6 +533,10 @@ TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
             e.InitMateriale();
             testsupport::fotografaLingua(
                 &e, QStringLiteral("ondaret_editor_%1.png").arg(QString::fromLatin1(lingua)));
+            // The picture's file dialog offers its file kinds in the language too.
+            servizi->onPictureFile = [](const QString&) { return QString(); };
+            e.Command1_Click();
+            testi << QStringLiteral("picture dialog: ") + servizi->pictureFileFilter;
             e.hide();
         }
         scegli(radice(1)->child(0));
@@ -641,13 +710,15 @@ TEST_F(Ondaret, WindowScrollsBelowItsDesignAndSpreadsAboveIt) {
     EXPECT_GT(form->List1->width(), ui::twipsToPixels(5895));
 }
 
-TEST_F(Ondaret, TabMovesThroughTheRecordEditorInScreenOrder) {
+// Fault mended: Tab zig-zagged between the editor's two columns, so typing a spectrum band
+// after band wrote values into Keyword, Description, Note, C and Ctr.
+TEST_F(Ondaret, TabMovesThroughTheRecordEditorDownEachColumn) {
     ui::ordinaTabDeiDialoghi(); // as the program's start does
     carica();
     int aperti = 0;
     editor(1, [&aperti](EditorPage& e) {
         ++aperti;
-        usability::expectTabInScreenOrder(&e.dialog(), QStringLiteral("Form3"));
+        usability::expectTabDownColumns(&e.dialog(), QStringLiteral("Form3"));
     });
     EXPECT_EQ(aperti, 1);
 }

@@ -56,6 +56,8 @@ public:
     }
 
     // ---- the shown record ----
+    // The caption of the band values' rows.
+    [[nodiscard]] QString nomeBande() const { return s_.EtichetteBande[0]->text(); }
     [[nodiscard]] QString descrizione() const { return s_.info_addi->toPlainText(); }
     [[nodiscard]] bool conImmagine() const { return !s_.Image1->pixmap().isNull(); }
     [[nodiscard]] QString massa() const { return s_.m1->text(); }

@@ -379,6 +379,7 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
         EXPECT_EQ(p.primoTermine(), "-1");
         EXPECT_EQ(p.secondoTermine(), "2");
         EXPECT_EQ(p.banda(10), "65,0");
+        EXPECT_EQ(p.nomeBande(), "Ln [dB]"); // not "Ri [dB]": the floor's impact level
         // The picture file is missing from its folder: the placeholder.
         EXPECT_TRUE(p.conImmagine());
         s.Tag = QStringLiteral("Elemento divisorio");
@@ -398,6 +399,7 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     EXPECT_EQ(p.nomeIndice(), "DLw");
     EXPECT_EQ(p.nomePrimoTermine(), "Ci");
     EXPECT_EQ(p.nomeSecondoTermine(), "Ci50-5000");
+    EXPECT_EQ(p.nomeBande(), "ΔL [dB]");
     EXPECT_EQ(p.indice(), "27,2");
     EXPECT_EQ(p.secondoTermine(), "1");
     EXPECT_FALSE(p.fattorePerditaModificabile());

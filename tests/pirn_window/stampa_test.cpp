@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPrinter>
@@ -91,7 +92,7 @@ TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
     PaginaAnteprima p(f);
     EXPECT_EQ(p.ultimaPagina(), 2);
     EXPECT_EQ(p.numeroPagina(), "1");
-    EXPECT_EQ(f.Label1->text(), "pag");
+    EXPECT_EQ(f.Label1->text(), "pag.");
     const QImage pagina1 = p.pagina();
     screenshot(&f, QStringLiteral("pirn_anteprima_pag1.png"));
     p.vaiAPagina(2);
@@ -107,6 +108,19 @@ TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
     w->Toolbar1_ButtonClick(BtnCalpestio);
     QApplication::processEvents();
     EXPECT_FALSE(w->form4);
+}
+
+// Fault mended: Esc left the preview open. It closes it, pressed on the page.
+TEST_F(Stampa, EscClosesThePreview) {
+    esempio();
+    ui::ScopedMsgResponder r;
+    w->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    ASSERT_TRUE(w->form4);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w->form4->Picture1, &esc);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->form4 && w->form4->isVisible());
 }
 
 TEST_F(Stampa, PreviewPageFollowsTheWindowAndZooms) {

@@ -48,6 +48,11 @@ TEST(TestoPercorsiEsclusi, NamesThePathsTheMissingElementsAndTheJunctionsWithout
     EXPECT_EQ(TestoPercorsiEsclusi(esito, tabella("English")).section(QLatin1Char('\n'), 0, 0),
               QStringLiteral("Paths left out of the calculation: Df2, Df4, Ff2, Fd3, Ff3, Fd4, Ff4."));
     EXPECT_EQ(TestoPercorsiEsclusi(EsitoDatiPercorsi{}, it), QString());
+    // Impact sound takes no path through the source room's flanking elements.
+    EXPECT_EQ(TestoPercorsiEsclusi(esito, it, true),
+              QStringLiteral("Percorsi esclusi dal calcolo: Df2, Df4.\n"
+                             "Elementi laterali non scelti: f2.\n"
+                             "Giunti senza tipo: 4."));
 }
 
 TEST(TestoRifiuto, EveryKindOfRefusal) {

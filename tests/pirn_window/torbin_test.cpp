@@ -201,7 +201,7 @@ TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     EXPECT_EQ(w->st.ModoCalcolo, "amb");
     EXPECT_EQ(w->st.TipologiaAmbienti, 1);
     EXPECT_EQ(w->st.LunghezzaAmbiente[2], 2.7);
-    EXPECT_EQ(pagina().titoloVistaLaterale(), "Vista in sezione");
+    EXPECT_EQ(pagina().titoloVistaLaterale(), "Sezione laterale");
     disposizione = 0;
     voce("iso_amb")->trigger();
     EXPECT_EQ(w->st.TipologiaAmbienti, 0);
@@ -362,6 +362,34 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
         EXPECT_EQ(r.requests()[0].text,
                   "Calcolo non eseguito: la profondità dell'ambiente ricevente deve essere maggiore di 0.");
         EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
+    }
+}
+
+// Fault mended: under impact a run without the floor did nothing and said nothing, the
+// warning named source-room elements and Fd/Ff paths that impact sound never takes, and the
+// left view, a section through the rooms one above the other, was titled a plan.
+TEST_F(Finestra, ImpactModeSaysWhatIsMissingAndNamesOnlyItsOwnPaths) {
+    w->Toolbar1_ButtonClick(BtnCalpestio);
+    ASSERT_EQ(w->st.ModoCalcolo, "cal");
+    EXPECT_EQ(w->viste.Label7->text(), "Sezione frontale");
+    EXPECT_EQ(w->viste.Label8->text(), "Sezione laterale");
+    {
+        ui::ScopedMsgResponder r;
+        w->Toolbar1_ButtonClick(BtnEsegui);
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_EQ(r.requests()[0].text, "Calcolo non eseguito: manca l'elemento divisorio (D). Sceglierlo "
+                                        "nella tabella degli elementi.");
+        EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
+    }
+    esempio();
+    w->st.TabellaElementi[6][0] = 0; // f2 not chosen
+    w->st.TabellaElementi[3][0] = 0; // F3 not chosen: no impact path runs through it
+    {
+        ui::ScopedMsgResponder r;
+        w->Toolbar1_ButtonClick(BtnEsegui);
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_EQ(r.requests()[0].text,
+                  "Percorsi esclusi dal calcolo: Df2.\nElementi laterali non scelti: f2.");
     }
 }
 

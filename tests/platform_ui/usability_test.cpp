@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,6 +223,65 @@ TEST(TabOrder, DialogTabsInScreenOrderWhateverTheOrderOfMaking) {
     QApplication::sendEvent(nome, &tab);
     QApplication::sendEvent(QApplication::focusWidget(), &tab);
     EXPECT_EQ(QApplication::focusWidget(), ok);
+}
+
+// A window opens at the size its content asks for where the screen has the room, and at the
+// screen's free area, less the title bar and frame, where it has not.
+TEST(ScrollArea, OpensAtItsContentsSizeWhereTheScreenAllows) {
+    QMainWindow w;
+    w.menuBar()->addMenu(QStringLiteral("File"));
+    auto* content = new QWidget;
+    content->setFixedSize(1141, 689);
+    ui::setScrolledCentralWidget(&w, content);
+    const QSize grande = ui::openingSize(&w, QSize(1920, 1080));
+    EXPECT_GE(grande.width(), 1141);
+    EXPECT_GE(grande.height(), 689 + w.menuBar()->sizeHint().height());
+    const QSize piccolo = ui::openingSize(&w, QSize(1024, 768));
+    EXPECT_LE(piccolo.width(), 1024 - 16);
+    EXPECT_LE(piccolo.height(), 768 - 40);
+    EXPECT_GE(piccolo.width(), 1000);
+    EXPECT_GE(piccolo.height(), 689); // the height fits: only the width scrolls
+}
+
+// A dialog laid out in columns of fields, frame by frame: Tab runs down each column before the
+// next, and through a frame before the next; the Tab walk check sees a zig-zag as a fault.
+TEST(TabOrder, ColumnsOfFieldsTabDownEachColumn) {
+    ui::ordinaTabDeiDialoghi();
+    QDialog d;
+    d.resize(420, 320);
+    auto cornice = [&d](int x, int y) {
+        auto* f = new QFrame(&d);
+        f->setGeometry(x, y, 200, 140);
+        return f;
+    };
+    auto casella = [](QWidget* f, int x, int y) {
+        auto* e = new QLineEdit(f);
+        e->setGeometry(x, y, 80, 22);
+        return e;
+    };
+    QFrame* sinistraAlta = cornice(5, 5);
+    QFrame* sinistraBassa = cornice(5, 150);
+    QFrame* destra = cornice(215, 5);
+    // The right frame holds two columns whose rows line up with the left frame's.
+    std::vector<QWidget*> atteso;
+    atteso.reserve(12);
+    for (int r = 0; r < 3; ++r)
+        atteso.push_back(casella(sinistraAlta, 10, 10 + 40 * r));
+    for (int r = 0; r < 2; ++r)
+        atteso.push_back(casella(sinistraBassa, 10, 10 + 40 * r));
+    std::vector<QWidget*> seconda;
+    for (int r = 0; r < 3; ++r) {
+        atteso.push_back(casella(destra, 10, 10 + 40 * r));
+        seconda.push_back(casella(destra, 110, 10 + 40 * r));
+    }
+    atteso.insert(atteso.end(), seconda.begin(), seconda.end());
+    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+    ok->setGeometry(330, 280, 80, 30);
+    atteso.push_back(ok);
+    EXPECT_NE(ui::ordineSchermo(&d), atteso); // rows across the window, by default
+    ui::ordinaTabPerColonne(&d);
+    EXPECT_EQ(ui::ordineSchermo(&d), atteso);
+    usability::expectTabDownColumns(&d, QStringLiteral("columns"));
 }
 
 } // namespace

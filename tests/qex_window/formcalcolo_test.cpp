@@ -7,6 +7,7 @@
 #include "qex/window/graficorisultati.h"
 #include "qex/window/mdiformmain.h"
 #include "qex/window/vistastanza.h"
+#include "tests/support/usability.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -555,4 +558,36 @@ TEST_F(Calcolo, ViewShowsTheWindowsScene) {
         }
     }
     EXPECT_TRUE(risposte.requests().empty());
+}
+
+// Fault mended: the child windows carried the toolkit's icon, and the sound-power single-number
+// window at its default size drew the building's size captions over the 3D view and squashed
+// the five position boxes. Each child opens whole, with the suite's icon.
+TEST_F(Calcolo, ChildWindowsOpenWholeWithTheSuitesIcon) {
+    ui::ScopedMsgResponder risposte;
+    // The pictures, the icon among them, are in the built program's folder.
+    Z::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR"));
+    const std::array<std::pair<int, bool>, 7> tipi{
+        {{0, false}, {1, false}, {2, true}, {2, false}, {3, true}, {3, false}, {4, false}}};
+    for (auto [tipo, potenza] : tipi) {
+        SCOPED_TRACE(tipo * 10 + (potenza ? 1 : 0));
+        auto* w = f->ApriNuovoCalcolo(tipo, potenza);
+        ASSERT_NE(w, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w->windowIcon().isNull());
+        EXPECT_FALSE(w->parentWidget()->windowIcon().isNull());
+        usability::screenshot(w->parentWidget(),
+                              QStringLiteral("qex_apertura_%1_%2.png").arg(tipo).arg(potenza ? 1 : 0));
+        usability::expectControlsWhole(w);
+        // The facade's size boxes stand under the 3D view, each as tall as it needs.
+        if (tipo >= 2) {
+            const int sotto = w->PictureStanza->mapTo(w, QPoint(0, w->PictureStanza->height())).y();
+            EXPECT_GE(w->TextDimensioniEdificio[0]->mapTo(w, QPoint(0, 0)).y(), sotto);
+            for (const auto& [i, box] : w->TextPosSorgente) {
+                if (box->isVisibleTo(w)) {
+                    EXPECT_GE(box->height(), box->minimumSizeHint().height()) << "position box " << i;
+                }
+            }
+        }
+    }
 }

@@ -19,9 +19,12 @@ public:
     void runModal(QDialog& dialog) override {
         onModal ? onModal(dialog) : DesktopForm1Services::runModal(dialog);
     }
-    QString pictureFile(QWidget* owner, const QString& title) override {
-        return onPictureFile ? onPictureFile(title) : DesktopForm1Services::pictureFile(owner, title);
+    QString pictureFile(QWidget* owner, const QString& title, const QString& filter) override {
+        pictureFileFilter = filter;
+        return onPictureFile ? onPictureFile(title) : DesktopForm1Services::pictureFile(owner, title, filter);
     }
+    // The file kinds the last picture dialog offered.
+    QString pictureFileFilter;
 };
 
 } // namespace ondaret::window

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ public:
     std::function<void(FormFormaFacciata&)> onFacadeShape;
     std::function<int()> onArrangement;
     std::function<QString(bool save)> onProjectFile;
+    // The title and filter of the last project file dialog asked for.
+    QStringList projectFileTexts;
     std::function<QString()> onExchangeFile;
     std::function<bool(QPrinter&)> onPrinter;
     std::function<bool(const QString& program)> onStartProgram;
@@ -46,8 +49,10 @@ public:
     int roomArrangement(FormSceltaDisposizione& dialog) override {
         return onArrangement ? onArrangement() : DesktopTorbinServices::roomArrangement(dialog);
     }
-    QString projectFile(QWidget* owner, const QString& title, bool save) override {
-        return onProjectFile ? onProjectFile(save) : DesktopTorbinServices::projectFile(owner, title, save);
+    QString projectFile(QWidget* owner, const QString& title, const QString& filter, bool save) override {
+        projectFileTexts = {title, filter};
+        return onProjectFile ? onProjectFile(save)
+                             : DesktopTorbinServices::projectFile(owner, title, filter, save);
     }
     QString exchangeFile(QWidget* owner, const QString& title, const QString& filter) override {
         return onExchangeFile ? onExchangeFile() : DesktopTorbinServices::exchangeFile(owner, title, filter);

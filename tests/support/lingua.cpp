@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace testsupport {
 
 namespace {
@@ -39,7 +41,34 @@ QStringList parole(const QString& testo) {
 
 struct Vocabolario {
     QSet<QString> italiano, inglese;
+    QStringList righeItaliano, righeInglese; // the rows' pieces between their "%n", longest first
 };
+
+void pezzi(QStringList& r, const QString& riga) {
+    static const QRegularExpression segnaposto(QStringLiteral("%\\d"));
+    for (const QString& p :
+         QString(riga).replace(QStringLiteral("\\n"), QStringLiteral("\n")).split(segnaposto)) {
+        // A caption shows a row trimmed, or without its closing dots or colon.
+        QString t = p.trimmed();
+        if (t.size() < 3)
+            continue;
+        r << t;
+        while (!t.isEmpty() && (t.endsWith(u'.') || t.endsWith(u':') || t.endsWith(QChar(0x2026))))
+            t.chop(1);
+        if (t.size() >= 3)
+            r << t;
+    }
+}
+
+// The text without the lines that are paths: a folder or a file name is the user's, not a text
+// of the window.
+QString senzaPercorsi(const QString& testo) {
+    static const QRegularExpression percorso(QStringLiteral("^\\s*(/|[A-Za-z]:\\\\).*$"),
+                                             QRegularExpression::MultilineOption);
+    // A path within a sentence ends at the next blank.
+    static const QRegularExpression inRiga(QStringLiteral("(^|(?<=\\s))(/|[A-Za-z]:\\\\)\\S+"));
+    return QString(testo).remove(percorso).remove(inRiga);
+}
 
 const Vocabolario& vocabolario() {
     static const Vocabolario v = [] {
@@ -66,6 +95,8 @@ const Vocabolario& vocabolario() {
                     it.insert(p);
                 for (const QString& p : parole(campi[1]))
                     en.insert(p);
+                pezzi(w.righeItaliano, campi[0]);
+                pezzi(w.righeInglese, campi[1].trimmed());
             }
         }
         for (const QString& p : it)
@@ -74,6 +105,11 @@ const Vocabolario& vocabolario() {
         for (const QString& p : en)
             if (!it.contains(p) && !kComuni.contains(p))
                 w.inglese.insert(p);
+        for (QStringList* righe : {&w.righeItaliano, &w.righeInglese}) {
+            righe->removeDuplicates();
+            std::stable_sort(righe->begin(), righe->end(),
+                             [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        }
         return w;
     }();
     return v;
@@ -168,9 +204,29 @@ QStringList testiDellAltraLingua(const QStringList& testi, const QString& lingua
         return {QStringLiteral("no words of the other language under SUITE_SOURCE_DIR/data/messages")};
     for (const QString& t : testi) {
         // The object name before ": " is the code's, not the user's.
-        const QString testo = t.mid(t.indexOf(QStringLiteral(": ")) + 2);
+        const QString testo = senzaPercorsi(t.mid(t.indexOf(QStringLiteral(": ")) + 2));
         for (const QString& p : parole(testo))
             if (altra.contains(p)) {
+                r << t + QStringLiteral("  [") + p + u']';
+                break;
+            }
+    }
+    return r;
+}
+
+QStringList testiFuoriTabella(const QStringList& testi, const QString& lingua) {
+    const bool inglese = lingua.compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0;
+    const Vocabolario& v = vocabolario();
+    const QStringList& righe = inglese ? v.righeInglese : v.righeItaliano;
+    QStringList r;
+    for (const QString& t : testi) {
+        QString resto = senzaPercorsi(t.mid(t.indexOf(QStringLiteral(": ")) + 2));
+        resto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        for (const QString& riga : righe)
+            if (resto.size() >= riga.size())
+                resto.replace(riga, QStringLiteral("\n"));
+        for (const QString& p : parole(resto))
+            if (v.italiano.contains(p) || v.inglese.contains(p)) {
                 r << t + QStringLiteral("  [") + p + u']';
                 break;
             }

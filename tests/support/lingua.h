@@ -22,6 +22,11 @@ namespace testsupport {
 // `lingua` is "Italiano" or "English".
 [[nodiscard]] QStringList testiDellAltraLingua(const QStringList& testi, const QString& lingua);
 
+// The entries of `testi` that hold a word of either language outside the rows of the
+// message tables in `lingua`'s column: a text written into the code, not read from a table.
+// A row's "%1" stands for anything (a path, a number, a name).
+[[nodiscard]] QStringList testiFuoriTabella(const QStringList& testi, const QString& lingua);
+
 // Both at once, for every top-level window that is open now.
 [[nodiscard]] QStringList finestreDellAltraLingua(const QString& lingua);
 

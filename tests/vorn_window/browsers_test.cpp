@@ -573,6 +573,10 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
     EXPECT_EQ(w->sceltaLaboratorio.table, "Rw_laboratorio");
     EXPECT_EQ(w->sceltaInOpera.table, "Rw_in_opera");
     ASSERT_EQ(w->List1->count(), 2);
+    // Names are never shortened out of sight: the whole name scrolls and is the item's tip.
+    EXPECT_EQ(w->List1->textElideMode(), Qt::ElideNone);
+    for (int i = 0; i < w->List1->count(); ++i)
+        EXPECT_EQ(w->List1->item(i)->toolTip(), w->List1->item(i)->text());
     EXPECT_EQ(w->Label2->text(), "Rw= ");
     EXPECT_EQ(w->Label5->text(), "R'w= ");
     EXPECT_EQ(w->Combo1->count(), 2); // "tutti" and "muro"

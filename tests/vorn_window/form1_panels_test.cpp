@@ -760,3 +760,23 @@ TEST_F(PanelsTest, CavityCaptionsAreNotCutOff) {
     EXPECT_LT(f.cavitaSEA.LabelTipoIntSEA[1]->geometry().right(),
               f.cavitaSEA.TextSpessoreIntercSEA->geometry().left());
 }
+
+// Fault mended: the composite wall kept the connection frame of the type before ("Tipo
+// collegamento: Pendino a molla"), and the lining on studs headed its spacing box "Tipo
+// collegamento:" with no box to choose a type in.
+TEST_F(PanelsTest, ConnectionFrameBelongsToTheTypeShown) {
+    Form1& f = *form;
+    f.mnuCalcoloControsoffittiScelta_Click(1); // SEA ceiling: the hanger's type in its box
+    ASSERT_TRUE(f.Frame3->isVisibleTo(&f));
+    EXPECT_TRUE(f.ComboTipoAppendino->isVisibleTo(&f));
+    EXPECT_EQ(f.LabelTipoCollegamento[0]->text(), f.st.Messaggi(76));
+    f.cal_facciata_Click();
+    EXPECT_FALSE(f.Frame3->isVisibleTo(&f));
+    f.mnuCalcoloControsoffittiScelta_Click(1);
+    f.mnuCalcoloControplaccaggiScelta_Click(2); // lining on studs: their count per metre
+    ASSERT_TRUE(f.Frame3->isVisibleTo(&f));
+    EXPECT_FALSE(f.ComboTipoAppendino->isVisibleTo(&f));
+    EXPECT_TRUE(f.Text8->isVisibleTo(&f));
+    EXPECT_EQ(f.LabelTipoCollegamento[0]->text(), f.st.Messaggi(176));
+    EXPECT_EQ(f.LabelTipoCollegamento[1]->text(), f.st.Messaggi(177) + u':');
+}

@@ -11,9 +11,12 @@
 #include <QPushButton>
 
 #include "common/zumarocommonmodule.h"
+#include "form1_page.h"
 #include "platform/ui/messagebox.h"
 #include "tests/support/lingua.h"
 #include "tests/support/usability.h"
+
+#include <QLocale>
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +140,19 @@ TEST_F(Form1English, EveryViewSpeaksOneLanguage) {
         }
         for (const QString& b : boxes)
             testi << QStringLiteral("box: ") + b;
+        // The error paths: no Ondaret beside the program, no manual, a project that is not there.
+        boxes.clear();
+        f.ges_database_Click();
+        f.tutorial_Click();
+        EXPECT_FALSE(f.LeggiProgetto(data->path() + QStringLiteral("/assente.vorn")));
+        EXPECT_EQ(boxes.size(), 3) << boxes.join(u'|').toStdString();
+        QStringList messaggi;
+        for (const QString& b : boxes)
+            messaggi << QStringLiteral("box: ") + b;
+        const QStringList fissi = testsupport::testiFuoriTabella(messaggi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(fissi.isEmpty()) << lingua << " not from the tables:\n"
+                                     << fissi.join(u'\n').toStdString();
+        testi << messaggi;
         f.resize(1280, 900);
         testsupport::fotografaLingua(&f,
                                      QStringLiteral("vorn_facciata_%1.png").arg(QString::fromLatin1(lingua)));
@@ -150,4 +166,52 @@ TEST_F(Form1English, EveryMenuAndItemHasAMnemonic) {
     form->TIPO_PARETE_SINGOLA_Click(0);
     usability::expectMnemonics(form->menuBar());
     usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("vorn_main_en_800x600.png"));
+}
+
+// Fault mended: the window opened at two thirds of the screen with its content cut
+// ("Autoscala", "Risultato d..."). On a small and a large screen, in each language, it
+// opens at the size its content asks for where there is room, and nothing it shows is cut.
+TEST_F(Form1English, OpensWholeOnSmallAndLargeScreens) {
+    for (const char* lingua : {"English", "Italiano"}) {
+        if (QString::fromLatin1(lingua) == u"Italiano") {
+            form.reset();
+            QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
+                          .arg(data->path())
+                          .toUtf8());
+            ini.close();
+            ZumaroCommonModule::AzzeraMemoria();
+            form = makeForm1(services);
+            form->Form_Load();
+        }
+        for (const char* voce : {"cal_parete_singola", "cal_solaio", "cal_facciata"}) {
+            form->menu.at(QString::fromLatin1(voce))->trigger();
+            for (const QSize schermo : {QSize(1024, 768), QSize(1920, 1080)})
+                usability::expectOpensWholeOn(form.get(), schermo,
+                                              QStringLiteral("vorn_apertura_%1_%2_%3x%4.png")
+                                                  .arg(QString::fromLatin1(lingua), QString::fromLatin1(voce))
+                                                  .arg(schermo.width())
+                                                  .arg(schermo.height()));
+        }
+        // The window asks for all its content: on the large screen it opens without scrolling.
+        const QSize grande = ui::openingSize(form.get(), QSize(1920, 1080));
+        EXPECT_GE(grande.width(), form->centralWidget()->sizeHint().width()) << lingua;
+    }
+}
+
+// Fault mended: under the C locale the drawing's caption read "0,00 (mm)" at start and
+// "120.00 (mm)" after a layer. One number locale per window, from the start.
+TEST_F(Form1English, DrawingCaptionInTheWindowsNumberLocaleFromTheStart) {
+    form.reset();
+    QLocale::setDefault(QLocale::c());
+    form = makeForm1(services);
+    form->Form_Load();
+    EXPECT_EQ(fixture::Form1Page(*form).drawingCaption(), QStringLiteral("0.00 (mm)"));
+    form.reset();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    form = makeForm1(services);
+    form->Form_Load();
+    EXPECT_EQ(fixture::Form1Page(*form).drawingCaption(), QStringLiteral("0,00 (mm)"));
+    QLocale::setDefault(QLocale::system());
 }

@@ -10,7 +10,9 @@
 #include "platform/ui/tab_order.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,19 @@ TEST_F(Usability, EveryMenuAndItemHasAMnemonicAndTheUsualShortcuts) {
     // A type chosen shows more submenus: still one letter each.
     form->TIPO_PARETE_SINGOLA_Click(0);
     usability::expectMnemonics(form->menuBar());
+}
+
+// Fault mended: Esc left the preview open. It closes it, pressed on the page.
+TEST_F(Usability, EscClosesThePreview) {
+    form->TIPO_PARETE_SINGOLA_Click(0);
+    form->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    QPointer<Form12> w = form->findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(w, nullptr);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->Picture1, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
 
 TEST_F(Usability, PreviewPageFollowsTheWindowAndZooms) {

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -33,8 +34,14 @@ namespace {
 class WobWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The cases read the window's numbers in the Italian locale; one case takes the C locale.
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         ASSERT_TRUE(dirs.pronte()) << "built data folder missing";
         form = std::make_unique<Form1>();
+    }
+    void TearDown() override {
+        form.reset();
+        QLocale::setDefault(QLocale::system());
     }
     [[nodiscard]] wobtest::Form1Page page() const { return wobtest::Form1Page(*form); }
     void misuraAerea() {
@@ -474,4 +481,52 @@ TEST_F(WobWindow, MeansViewScaleAndOffscreenPicture) {
 TEST_F(WobWindow, WindowScrollsBelowItsDesign) {
     usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("wob_main_800x600.png"));
     usability::expectReachableAt(form.get(), QSize(1920, 1080), QStringLiteral("wob_main_1920x1080.png"));
+}
+
+// Fault mended: under the C locale the boxes opened at "0,0" and computed values read "12.3".
+// One number locale per window: the one of every value the window computes.
+TEST_F(WobWindow, BoxesOpenInTheWindowsNumberLocale) {
+    form.reset();
+    QLocale::setDefault(QLocale::c());
+    form = std::make_unique<Form1>();
+    EXPECT_EQ(page().receiving(0), QStringLiteral("0.0"));
+    EXPECT_EQ(form->Text7->text(), QStringLiteral("15.5"));
+    form.reset();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    form = std::make_unique<Form1>();
+    EXPECT_EQ(page().receiving(0), QStringLiteral("0,0"));
+    EXPECT_EQ(form->Text7->text(), QStringLiteral("15,5"));
+}
+
+// Fault mended: the window opened at two thirds of the screen. On a small and a large screen,
+// in each language and each measurement type, it opens at the size its content asks for where
+// there is room, and nothing it shows is cut.
+TEST_F(WobWindow, OpensWholeOnSmallAndLargeScreens) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        form.reset();
+        wobtest::Cartelle cartelle(true, QString::fromLatin1(lingua));
+        ASSERT_TRUE(cartelle.pronte());
+        form = std::make_unique<Form1>();
+        for (int tipo : {1, 2, 3}) {
+            page().press(tipo);
+            for (const QSize schermo : {QSize(1024, 768), QSize(1920, 1080)})
+                usability::expectOpensWholeOn(form.get(), schermo,
+                                              QStringLiteral("wob_apertura_%1_%2_%3x%4.png")
+                                                  .arg(QString::fromLatin1(lingua))
+                                                  .arg(tipo)
+                                                  .arg(schermo.width())
+                                                  .arg(schermo.height()));
+            // Maximised on the large screen, the column headings stay on their first boxes.
+            form->resize(1920, 1040);
+            QApplication::processEvents();
+            for (const auto& [titolo, casella] :
+                 {std::pair{form->Label2, form->Text1[0]}, std::pair{form->Label5, form->Text3[0]},
+                  std::pair{form->Label6, form->Text5[0]}})
+                EXPECT_LE(casella->mapTo(form.get(), QPoint(0, 0)).y() -
+                              titolo->mapTo(form.get(), QPoint(0, titolo->height())).y(),
+                          12)
+                    << titolo->text().toStdString();
+        }
+        form.reset();
+    }
 }

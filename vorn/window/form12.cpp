@@ -2,6 +2,7 @@
 
 #include "platform/ui/twips.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -31,6 +32,14 @@ Form12::Form12(QWidget* owner)
     const QRect box = ui::twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
     resize(box.width() + 2 * box.left(), box.height() + 2 * box.top() + comandi->sizeHint().height());
     Picture1->setFocus();
+}
+
+void Form12::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QSizeF Form12::Picture1Pollici() {

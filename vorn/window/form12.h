@@ -27,6 +27,10 @@ public:
     [[nodiscard]] QImage pagina() const { return Picture1->page(); }
 
     ui::PageView* Picture1 = nullptr;
+
+protected:
+    // Esc closes the preview, as it does a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace vorn::window

@@ -270,6 +270,8 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
         LabelTipoCollegamento[1]->show();
         Frame3->show();
         ComboTipoAppendino->hide();
+        // Studs: a line connection, their count per metre; no type to choose.
+        LabelTipoCollegamento[0]->setText(st.Messaggi(176));
         LabelTipoCollegamento[1]->setText(st.Messaggi(177) + u':');
         Text8->setText(QStringLiteral("1"));
     } else {
@@ -331,6 +333,8 @@ void Form1::cal_facciata_Click() {
     etichetteTeoria(r);
     for (QWidget* w : std::initializer_list<QWidget*>{Check2, LabelComponenti[2], Label38[9], Text7})
         w->show();
+    // A composite wall has no connection between leaves: the type before may have shown one.
+    Frame3->hide();
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(20);

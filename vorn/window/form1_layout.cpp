@@ -12,6 +12,7 @@
 #include "platform/ui/scroll.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyle>
@@ -306,7 +307,7 @@ void Form1::buildOutside(QWidget* f) {
     // The picture with its callout strip and dimension line, down to the total caption.
     Disegno = place(new ui::Canvas(f), 9360, 375, st.Geometria.LarghezzaDisegno, 3345);
     Disegno->setBackColor(QColor(0xF0, 0xF0, 0xF0));
-    Label10[0] = label(f, QStringLiteral("0,00 (mm)"), 10680, 3720, 1455);
+    Label10[0] = label(f, QLocale().toString(0.0, 'f', 2) + QStringLiteral(" (mm)"), 10680, 3720, 1455);
     Label10[0]->setAlignment(Qt::AlignCenter);
 
     Frame3 = place(new QGroupBox(f), 13440, 120, 3555, 1935);

@@ -2,6 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form_scelta_materiali.h"
+#include "vorn/window/righe_finestre.h"
 #include "vorn/window/services.h"
 
 #include "common/zumarocommonmodule.h"
@@ -51,13 +52,11 @@ void Form1::ges_database_Click() {
         }
     }
     if (program.isEmpty()) {
-        ui::msgCritical(
-            QStringLiteral("Impossibile avviare Ondaret: il programma non si trova nella cartella\n") +
-            QDir::toNativeSeparators(programFolder()));
+        ui::msgCritical(st.Messaggi(kMsgOndaretAssente) + u'\n' + QDir::toNativeSeparators(programFolder()));
         return;
     }
     if (!services_->startProgram(program))
-        ui::msgCritical(QStringLiteral("Impossibile avviare Ondaret:\n") + QDir::toNativeSeparators(program));
+        ui::msgCritical(st.Messaggi(kMsgOndaretNonAvviato) + u'\n' + QDir::toNativeSeparators(program));
 }
 
 void Form1::mnuDatabaseVediMateriali_Click() {
@@ -74,12 +73,11 @@ void Form1::mnuDatabaseVediMateriali_Click() {
 void Form1::tutorial_Click() {
     const QString manual = QDir(programFolder()).filePath(QStringLiteral("ZUMAROpro - Manuale d'uso.pdf"));
     if (!QFileInfo(manual).isFile()) {
-        ui::msgCritical(QStringLiteral("Manuale d'uso non trovato:\n") + QDir::toNativeSeparators(manual));
+        ui::msgCritical(st.Messaggi(kMsgManualeAssente) + u'\n' + QDir::toNativeSeparators(manual));
         return;
     }
     if (!services_->openDocument(manual))
-        ui::msgCritical(QStringLiteral("Impossibile aprire il manuale d'uso:\n") +
-                        QDir::toNativeSeparators(manual));
+        ui::msgCritical(st.Messaggi(kMsgManualeNonAperto) + u'\n' + QDir::toNativeSeparators(manual));
 }
 
 void Form1::Versione_Click() {

@@ -4,6 +4,7 @@
 #include "vorn/window/form1_project.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form11.h"
+#include "vorn/window/righe_finestre.h"
 
 #include "vorn/project/project_file.h"
 #include "vorn/rules/layer_rules.h"
@@ -233,9 +234,7 @@ bool Form1::LeggiProgetto(const QString& path) {
     if (path.isEmpty())
         return false;
     if (!QFileInfo(path).isFile()) {
-        ui::msgCritical(QStringLiteral("Impossibile aprire il file %1: file non trovato")
-                            .arg(QDir::toNativeSeparators(path)),
-                        this);
+        ui::msgCritical(st.Messaggi(kMsgFileNonTrovato).arg(QDir::toNativeSeparators(path)), this);
         return false;
     }
     const auto bytes = runtime::readFileBytes(QFile::encodeName(path).toStdString());

@@ -2,6 +2,7 @@
 
 #include "vorn/rules/window_texts.h"
 #include "vorn/window/form1.h"
+#include "vorn/window/righe_finestre.h"
 
 #include "platform/ui/mnemonics.h"
 
@@ -99,6 +100,7 @@ void Form1::InitMess() {
     plain(QStringLiteral("help"), 64);
     plain(QStringLiteral("tutorial"), 65);
     plain(QStringLiteral("Versione"), 67);
+    plain(QStringLiteral("Contatta_m"), kMsgContatti);
 
     // Table 2: tooltips, a copy of the caption just given to the menu command.
     const std::array<std::pair<int, const char*>, 11> tips{{{1, "Apri_Progetto"},

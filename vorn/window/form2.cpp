@@ -221,6 +221,16 @@ void Form2::BindGrid(const QString& table) {
         showCritical(testoErroreDatabase(f_.stato().Messaggi, e.text()));
         return;
     }
+    // The grid's headings in the table's language, not the database's field names.
+    const MessageTable& m = f_.stato().Messaggi;
+    const std::pair<QString, QString> intestazioni[] = {
+        {col::Materiale, m(88).remove(u':').trimmed()},
+        {col::DescrizioneMateriale, m(340)},
+        {col::ParolaChiave, m(84)},
+    };
+    for (const auto& [campo, testo] : intestazioni)
+        if (const int c = colonna(campo); c >= 0 && !testo.isEmpty())
+            model_->setHeaderData(c, Qt::Horizontal, testo);
     DataGrid1->setModel(model_);
     DataGrid1->resizeColumnsToContents();
     connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

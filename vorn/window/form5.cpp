@@ -94,6 +94,7 @@ Form5::Form5(Form2& owner) : QWidget(owner.principale().finestra(), Qt::Window),
 
 void Form5::ImpostaTesti() {
     const MessageTable& m = f2_.principale().stato().Messaggi;
+    Label1->setText(withColon(m(356)));
     Label2->setText(withColon(m(340)));
     Label10->setText(withColon(m(84)));
     Label11->setText(withColon(m(341)));

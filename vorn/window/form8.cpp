@@ -286,6 +286,18 @@ void Form8::nodeClick(bool lab, QTreeWidgetItem* node) {
     caricaElenco(lab);
 }
 
+namespace {
+
+// A stored element's name is shown whole: the list scrolls sideways rather than shorten it, and
+// the item's tip repeats it, so two names that differ near their end never look the same.
+void nomiInteri(QListWidget* lista) {
+    lista->setTextElideMode(Qt::ElideNone);
+    for (int i = 0; i < lista->count(); ++i)
+        lista->item(i)->setToolTip(lista->item(i)->text());
+}
+
+} // namespace
+
 void Form8::caricaElenco(bool lab) {
     const Meta m = meta(lab);
     m.list->clear();
@@ -309,6 +321,7 @@ void Form8::caricaElenco(bool lab) {
     const rules::RecordList l = rules::recordList(*r, tutti);
     m.text->setPlainText(l.firstDescription);
     m.list->addItems(rules::sortedIgnoringCase(l.names));
+    nomiInteri(m.list);
     const bool aereo = rules::isAirborneType(tipo);
     m.labelIndice->setText(lab ? (aereo ? QStringLiteral("Rw= ") : QStringLiteral("DLnw= "))
                                : (aereo ? QStringLiteral("R'w= ") : QStringLiteral("L'nw= ")));
@@ -330,6 +343,7 @@ void Form8::filtro(bool lab) {
     const QString tutti = f_.stato().Messaggi(367);
     m.text->setPlainText(rules::recordList(*r, tutti).firstDescription);
     m.list->addItems(rules::sortedIgnoringCase(rules::filterNames(*r, m.combo->currentText(), tutti)));
+    nomiInteri(m.list);
 }
 
 void Form8::listClick(bool lab) {

@@ -57,7 +57,7 @@ FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QStr
     Label5 = place(new QLabel(QStringLiteral("Larghezza (m):"), Frame1), 120, 360, 1575, 255);
     Text1 = place(new QLineEdit(QStringLiteral("4"), Frame1), 2040, 360, 735, 285);
     Label6 = place(new QLabel(QStringLiteral("Altezza (m):"), Frame1), 120, 720, 1215, 255);
-    Text2 = place(new QLineEdit(QStringLiteral("2,7"), Frame1), 2040, 720, 735, 285);
+    Text2 = place(new QLineEdit(ui::numberText(2.7), Frame1), 2040, 720, 735, 285);
     Command1 = place(new QPushButton(QStringLiteral("Ok"), this), 945, 1440, 1215, 375);
     Command1->setDefault(true);
     Command1->setAutoDefault(true);

@@ -1,0 +1,14 @@
+#pragma once
+// Rows of Vorn's message table (VORN) that the main window reads for its help, start and file
+// messages.
+
+namespace vorn::window {
+
+inline constexpr int kMsgContatti = 512;          // Help menu: the contacts item
+inline constexpr int kMsgOndaretAssente = 513;    // followed by the program folder
+inline constexpr int kMsgOndaretNonAvviato = 514; // followed by the program's path
+inline constexpr int kMsgManualeAssente = 515;    // followed by the manual's path
+inline constexpr int kMsgManualeNonAperto = 516;  // followed by the manual's path
+inline constexpr int kMsgFileNonTrovato = 517;    // %1 the project's path
+
+} // namespace vorn::window
