@@ -562,13 +562,18 @@ private:
     void apriForm7(const rules::Form7Setup& setup);
     void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
     void seaLeafThicknessChange(QLineEdit* box, StratoSEA& row);
+    // Names and ranges of the numeric boxes for the current element (form1_inputs).
+    void regoleCaselle();
+    // Every box the calculation reads holds a number it takes; the first that
+    // does not is named in a message. False then, and nothing is computed.
+    bool caselleValide();
     void openMaterialChooser(const QString& slot, int family, ui::LegacyCombo* row, int index);
 
     // Row-count, material and thickness steps shared by the three leaf groups.
     void rowCountChange(LeafGroup& g, int maximum);
     void rowCountClick(LeafGroup& g, int group);
     void leafMaterialClick(LeafGroup& g, int group, int index);
-    void thicknessChange(LeafGroup& g, int group, int index, const QString& notANumberText);
+    void thicknessChange(LeafGroup& g, int group, int index);
     void countChangeEmptyToOne(ui::LegacyCombo* c);
 
     void fillSeaRowsFromStructural(const DbRecord& r, int i);
