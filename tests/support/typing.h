@@ -50,29 +50,32 @@ inline bool keyRefusedVisibly(QLineEdit* box) {
 inline std::string walkVerdict(QLineEdit* box, const QString& name, const QString& typed,
                                const QStringList& messages, bool computed) {
     const std::string what = name.toStdString() + " <- \"" + typed.toStdString() + "\": ";
-    if (!messages.isEmpty()) {
+    // A notice the run showed on its way to a result (a validity range
+    // passed, answered by going on) is no refusal: the value must then be exact.
+    if (!messages.isEmpty() && !computed) {
         if (!messages.first().contains(name))
             return what + "refused without naming the box: " + messages.first().toStdString();
         if (!typed.trimmed().isEmpty() && !messages.first().contains(typed.trimmed()))
             return what + "refused without naming the value: " + messages.first().toStdString();
-        if (computed)
-            return what + "refused, yet a result is shown as current";
         return {};
     }
-    if (box->text() != typed)
+    // A box that may stay empty gets the default the run used written into it.
+    const auto range = ui::boxRange(box);
+    const bool defaultShown = typed.trimmed().isEmpty() && range && !range->required &&
+                              ui::parseNumber(box->text()).has_value();
+    if (box->text() != typed && !defaultShown)
         return what + "the box now shows \"" + box->text().toStdString() + "\"";
     if (!computed)
         return what + "neither computed nor refused";
     if (typed.trimmed().isEmpty()) {
-        const auto r = ui::boxRange(box);
-        if (!r || r->required)
+        if (!range || range->required)
             return what + "an empty box the calculation needs was computed";
         return {};
     }
     const auto v = ui::parseNumber(typed);
     if (!v || !std::isfinite(*v))
         return what + "computed from a text that is no number";
-    if (const auto r = ui::boxRange(box); r && !ui::checkNumber(name, typed, *r))
+    if (range && !ui::checkNumber(name, typed, *range))
         return what + "computed from a value outside the box's range";
     return {};
 }

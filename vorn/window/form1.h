@@ -87,6 +87,11 @@ public:
     virtual void calcolo_spessore();
     // Result invalidation: 1 input modified, 0 new project.
     void Nuovo_modifica(int index);
+    // Names and ranges of the numeric boxes for the current element (form1_inputs).
+    void regoleCaselle();
+    // Every box the calculation reads holds a number it takes; the first that
+    // does not is named in a message. False then, and nothing is computed.
+    bool caselleValide();
     // Cross-section of the element in Disegno, from the layers and Text3.
     void DisegnaStruttura();
     // The element's classification by its structure kind and model key.
@@ -562,11 +567,6 @@ private:
     void apriForm7(const rules::Form7Setup& setup);
     void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
     void seaLeafThicknessChange(QLineEdit* box, StratoSEA& row);
-    // Names and ranges of the numeric boxes for the current element (form1_inputs).
-    void regoleCaselle();
-    // Every box the calculation reads holds a number it takes; the first that
-    // does not is named in a message. False then, and nothing is computed.
-    bool caselleValide();
     void openMaterialChooser(const QString& slot, int family, ui::LegacyCombo* row, int index);
 
     // Row-count, material and thickness steps shared by the three leaf groups.

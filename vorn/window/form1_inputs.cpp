@@ -49,6 +49,7 @@ void Form1::regoleCaselle() {
             regola(g->thickness[static_cast<std::size_t>(i)], didascalia->text(), kSpessore, i + 1);
     for (int i = 0; i < 7; ++i)
         regola(intercapedine.Text26[static_cast<std::size_t>(i)], Label35->text(), kSpessore, i + 1);
+    // An empty depth or spacing is the model's default, which it then writes into the box.
     regola(Text9, Label25->text(), kSpessoreFacoltativo);
     regola(Text31, LabelItercapedine[1]->text(), {0, 1000, true, false, false});
 
@@ -62,7 +63,7 @@ void Form1::regoleCaselle() {
     if (tipo == T::Sea && sottotipo == S::CartongessoSEAPuntuale)
         connessione = {1, 1000, true, true, true};
     else if (tipo == T::Sea || sottotipo == S::ControplaccaggioOssatura)
-        connessione = {0, 100, false, false, true};
+        connessione = {0, 100, false};
     regola(Text8, LabelTipoCollegamento[1]->text(), connessione);
 
     for (SeaLeafPanel* p : {&pareteSEA1, &pareteSEA2}) {
