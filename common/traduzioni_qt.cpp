@@ -80,6 +80,7 @@ bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& ling
         return false;
     }
     std::vector<QString> input;
+    input.reserve(ui::kInputTextCount);
     for (int r = 0; r < ui::kInputTextCount; ++r)
         input.push_back((*tabella)(ui::kMsgInputFirst + r));
     ui::setInputTexts(std::move(input));

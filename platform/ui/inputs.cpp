@@ -164,8 +164,11 @@ std::vector<QLineEdit*> ruledBoxes(QWidget* window) {
 
 bool checkBoxes(QWidget* window, QWidget* parent) {
     for (QLineEdit* e : ruledBoxes(window)) {
+        const auto range = boxRange(e);
+        if (!range)
+            continue;
         bool refused = false;
-        (void)readBox(e, e->accessibleName(), *boxRange(e), parent ? parent : window, &refused);
+        (void)readBox(e, e->accessibleName(), *range, parent ? parent : window, &refused);
         if (refused)
             return false;
     }

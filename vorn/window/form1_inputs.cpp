@@ -101,7 +101,7 @@ bool Form1::caselleValide() {
     const auto tipo = st.tipo();
     if (kinds::pareteAerea(tipo) || tipo == kinds::TipoCalcolo::Calpestio)
         for (QLineEdit* lato : {Text1, Text2})
-            if (!ui::readBox(lato, lato->accessibleName(), *ui::boxRange(lato), this))
+            if (!ui::readBox(lato, lato->accessibleName(), kLatoElemento, this))
                 return false;
     return true;
 }
