@@ -113,6 +113,7 @@ public:
     // The number boxes a user types in: values 0 .. 23, then the structure data shown.
     [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const {
         std::vector<QLineEdit*> out;
+        out.reserve(29);
         for (int k = 0; k < 24; ++k)
             out.push_back(e_.Text2[k]);
         for (int i = 10; i <= 14; ++i)
