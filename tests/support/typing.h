@@ -61,8 +61,8 @@ inline std::string walkVerdict(QLineEdit* box, const QString& name, const QStrin
     }
     // A box that may stay empty gets the default the run used written into it.
     const auto range = ui::boxRange(box);
-    const bool defaultShown = typed.trimmed().isEmpty() && range && !range->required &&
-                              ui::parseNumber(box->text()).has_value();
+    const bool defaultShown =
+        typed.trimmed().isEmpty() && range && !range->required && ui::parseNumber(box->text()).has_value();
     if (box->text() != typed && !defaultShown)
         return what + "the box now shows \"" + box->text().toStdString() + "\"";
     if (!computed)
