@@ -1,5 +1,7 @@
 #include "common/module4.h"
 
+#include "platform/ui/inputs.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +13,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QToolTip>
 
 namespace Module4 {
 
@@ -22,19 +25,16 @@ void GetSeparatori(QString& decimale, QString& migliaia) {
     migliaia = primo(locale.groupSeparator());
 }
 
-int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella, QChar separatore) {
+int FilterNumericKey(int key, bool /*negativiAmmessi*/, const StatoCasella& casella, QChar separatore) {
     const QString& t = casella.testo;
     const int p = casella.cursore;
     const bool tuttoSelezionato = casella.selezione == t;
 
-    // Either decimal key types the locale's separator: a "." typed under a ","
-    // locale (or the reverse) must not vanish and leave a number ten times larger.
+    // Separators and signs always reach the box: dropped, they would leave a
+    // different number ("1,67" read as 167). A text that is then no number,
+    // or a sign the box does not take, is refused by the box's check, which
+    // names the box. Either decimal key types the locale's separator.
     const bool tastoDecimale = key == '.' || key == ',' || key == separatore.unicode();
-    const bool haSeparatore =
-        t.contains(separatore) || t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','));
-    bool separatoreAmmesso =
-        (!(t.startsWith(QLatin1Char('-')) && p == 0) && !haSeparatore) || tuttoSelezionato;
-    bool menoAmmesso = negativiAmmessi && p == 0 && (!t.startsWith(QLatin1Char('-')) || tuttoSelezionato);
     bool esponenteAmmesso = false;
     if (p > 0) {
         if (key >= 'a' && key <= 'z')
@@ -43,18 +43,13 @@ int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella,
             key = QChar(key).toUpper().unicode();
         const QChar prima = p <= t.size() ? t.at(p - 1) : QChar();
         esponenteAmmesso = prima != QLatin1Char('-') && !tuttoSelezionato && !t.contains(QLatin1Char('E'));
-        if (prima == QLatin1Char('E'))
-            menoAmmesso = true;
-        const auto e = t.indexOf(QLatin1Char('E')); // 0-based
-        if (e >= 0 && e + 1 <= p)
-            separatoreAmmesso = false;
     }
 
     if (key >= '0' && key <= '9')
         return key;
-    if (tastoDecimale && separatoreAmmesso)
+    if (tastoDecimale)
         return separatore.unicode();
-    if (key == '-' && menoAmmesso)
+    if (key == '-' || key == '+')
         return key;
     if (key == kBackspace)
         return key;
@@ -69,11 +64,11 @@ int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella)
     return FilterNumericKey(key, negativiAmmessi, casella, decimale.at(0));
 }
 
-int FilterIntegerKey(int key, bool negativiAmmessi, const StatoCasella& casella) {
-    const bool menoAmmesso =
-        negativiAmmessi && casella.cursore == 0 &&
-        (!casella.testo.startsWith(QLatin1Char('-')) || casella.selezione == casella.testo);
-    if ((key >= '0' && key <= '9') || key == kBackspace || (key == '-' && menoAmmesso))
+int FilterIntegerKey(int key, bool /*negativiAmmessi*/, const StatoCasella& /*casella*/) {
+    // As for any number: separators and signs are shown and refused by the
+    // box's check (a whole number), never dropped from the middle of the text.
+    if ((key >= '0' && key <= '9') || key == kBackspace || key == '-' || key == '+' || key == '.' ||
+        key == ',')
         return key;
     return 0;
 }
@@ -135,10 +130,30 @@ QString NumericKeyFilter::filtraIncolla(const QString& text) const {
     return accettato;
 }
 
+void NumericKeyFilter::rifiuta(const QString& text) {
+    // Said where the user looks, so the key is not taken for lost.
+    QString carattere;
+    Module4::StatoCasella casella = stato();
+    for (QChar c : text) {
+        if (filtra(c.unicode(), casella) == 0) {
+            carattere = c;
+            break;
+        }
+    }
+    if (carattere.isEmpty())
+        carattere = text;
+    rifiuto_ = ui::inputText(ui::InputText::KeyRefused).arg(carattere);
+    QApplication::beep();
+    QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), rifiuto_, box_);
+}
+
 bool NumericKeyFilter::incolla(const QString& text) {
     const QString accettato = filtraIncolla(text);
-    if (accettato.isNull())
+    if (accettato.isNull()) {
+        if (!text.isEmpty())
+            rifiuta(text);
         return false;
+    }
     box_->insert(accettato);
     return true;
 }
@@ -186,8 +201,10 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         }
         const int code = text.at(0).unicode();
         const int kept = filtra(code, stato());
-        if (kept == 0)
+        if (kept == 0) {
+            rifiuta(text);
             return true;
+        }
         if (kept == code)
             return false;
         // Upper-cased, or the locale's decimal separator: the box receives that character instead.
@@ -212,6 +229,8 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             return false;
         if (!accettato.isNull())
             box_->insert(accettato);
+        else
+            rifiuta(im->commitString());
         return true;
     }
     case QEvent::ContextMenu:

@@ -1,9 +1,10 @@
 #pragma once
 // Numeric key filters for text boxes: only characters that can form a number
-// reach the box (digits, one decimal separator of the locale, a leading minus,
-// one exponent mark "E" with its sign). The rule is a pure function of the
-// box's text, caret and selection; NumericKeyFilter applies it to a QLineEdit
-// for typed keys and, character by character, for pasted or dropped text.
+// reach the box (digits, either decimal separator typed as the locale's, signs,
+// one exponent mark "E"); a letter is refused where the user sees it. Whether
+// the text is a number the box takes is the box's check (platform/ui/inputs.h). The rule is a pure function
+// of the box's text, caret and selection; NumericKeyFilter applies it to a QLineEdit for typed keys and,
+// character by character, for pasted or dropped text.
 
 #include <QObject>
 #include <QString>
@@ -57,6 +58,8 @@ public:
     [[nodiscard]] QString filtraIncolla(const QString& text) const;
     // Pastes `text` when the filter accepts it; true when pasted.
     bool incolla(const QString& text);
+    // What the box last said of a refused key or paste ("" before any).
+    [[nodiscard]] const QString& ultimoRifiuto() const { return rifiuto_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,10 +69,12 @@ private:
     [[nodiscard]] int filtra(int key, const Module4::StatoCasella& casella) const;
     [[nodiscard]] Module4::StatoCasella stato() const;
     void mostraMenu(const QPoint& globalPos);
+    void rifiuta(const QString& text);
 
     QLineEdit* box_;
     Tipo tipo_;
     bool negativi_;
     QChar separatore_;
     bool inoltro_ = false; // a key re-sent upper-cased
+    QString rifiuto_;
 };

@@ -6,6 +6,7 @@
 #include "platform/dao/messages.h"
 #include "platform/office/fixedtexts.h"
 #include "platform/office/package.h"
+#include "platform/ui/inputs.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -78,8 +79,14 @@ bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& ling
     if (!tabella) {
         office::setReasonTexts({});
         dao::setReasonTexts({});
+        ui::setInputTexts({});
         return false;
     }
+    std::vector<QString> input;
+    input.reserve(ui::kInputTextCount);
+    for (int r = 0; r < ui::kInputTextCount; ++r)
+        input.push_back((*tabella)(ui::kMsgInputFirst + r));
+    ui::setInputTexts(std::move(input));
     std::vector<std::string> ufficio{std::string()};
     for (int r = 1; r < office::kReasonCount; ++r)
         ufficio.push_back((*tabella)(r).toStdString());

@@ -213,7 +213,8 @@ void Form3::costruisci() {
         colore(etichetta, QPalette::Text, kBlu);
         colore(etichetta, QPalette::Base, QColor(240, 240, 240));
         ui::placeTwips(etichetta, 120, 690 + i * 315, 1400, 285);
-        auto* v = new QLineEdit(decimaleZero(), Frame1);
+        // Nothing measured yet: a band left empty is saved as not measured, never as 0 dB.
+        auto* v = new QLineEdit(Frame1);
         v->setAlignment(Qt::AlignCenter);
         ui::placeTwips(v, 1620, 690 + i * 315, 1200, 285);
         Text1.set(i, etichetta);
@@ -234,7 +235,7 @@ void Form3::costruisci() {
             f.setPointSizeF(12);
         c->setFont(f);
         ui::placeTwips(c, 3120, 960 + j * 1200, 2100, j == 0 ? 420 : 330);
-        auto* v = new QLineEdit(j == 0 ? decimaleZero() : t("0"), Frame1);
+        auto* v = new QLineEdit(Frame1);
         v->setAlignment(Qt::AlignCenter);
         v->setFont(valore);
         ui::placeTwips(v, 3120, 960 + j * 1200 + (j == 0 ? 450 : 360), 2100, 375);

@@ -14,6 +14,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace ondaret {
+struct DatiEditor;
+}
+
 namespace ondaret::window {
 
 class EditorHost;
@@ -67,6 +71,9 @@ private:
     void costruisci();
     void InitMess();
     void segna(bool rosso, int controllo, bool etichetta);
+    // Every number box the record keeps holds a number it may; the first
+    // that does not is named in a message. False then.
+    bool numeriValidi(const DatiEditor& d);
 
     EditorHost& browser_;
     Form1Services& servizi_;

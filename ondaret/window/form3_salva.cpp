@@ -7,6 +7,7 @@
 #include "ondaret/core/record.h"
 #include "ondaret/window/editor_host.h"
 #include "ondaret/window/immagini.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 
 #include <QCalendarWidget>
@@ -15,7 +16,69 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace ondaret::window {
+
+namespace {
+
+// What a number box of a record takes. Levels are positive decibels; an
+// improvement may be negative, as may the terms C, Ctr and Ci. A band or an
+// index left empty is stored as not measured; the physical data start at 0,
+// the editor's "not known".
+std::optional<ui::NumberRange> intervallo(const Scrittura& s, int tipoDato) {
+    if (s.controllo.tipo == Controllo::Tipo::Testo1) {
+        if (s.controllo.indice >= 22)
+            return ui::NumberRange{-50, 50, true, false, false};
+        if (tipoDato == 1 || tipoDato == 3)
+            return ui::NumberRange{-50, 100, true, false, false};
+        return ui::NumberRange{0, 150, false, false, false};
+    }
+    const QString campo = s.campo;
+    if (campo.startsWith(QStringLiteral("m'")))
+        return ui::NumberRange{0, 10000};
+    if (campo.startsWith(QStringLiteral("s ")))
+        return ui::NumberRange{0, 10000, true, true};
+    if (campo.startsWith(QStringLiteral("Area")))
+        return ui::NumberRange{0, 10000};
+    if (campo.startsWith(QStringLiteral("fc")))
+        return ui::NumberRange{0, 20000};
+    if (campo.startsWith(QStringLiteral("Eta")))
+        return ui::NumberRange{0, 1};
+    if (campo.startsWith(QStringLiteral("V ")))
+        return ui::NumberRange{0, 100000};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Form3::numeriValidi(const DatiEditor& d) {
+    const auto& m = browser_.statoEditor().Messaggi;
+    const auto* cat = category(d.codice);
+    const int tipoDato = cat ? cat->tipoDato : -1;
+    std::vector<QString> strutturali;
+    for (const auto& c : structureFields(d.codice))
+        strutturali.push_back(QString::fromUtf8(c.campo));
+    for (const auto& s : recordWrites(d, m)) {
+        QLineEdit* box = nullptr;
+        if (s.controllo.tipo == Controllo::Tipo::Testo1)
+            box = Text2[s.controllo.indice];
+        else if (std::find(strutturali.begin(), strutturali.end(), s.campo) != strutturali.end())
+            box = struttura(s.controllo.indice + 4);
+        const auto r = box ? intervallo(s, tipoDato) : std::nullopt;
+        if (!r)
+            continue;
+        ui::setBoxRule(box, ui::boxName(s.etichetta), *r);
+        bool rifiutato = false;
+        (void)ui::readBox(box, box->accessibleName(), *r, this, &rifiutato);
+        if (rifiutato) {
+            CampoCorrente = s.etichetta;
+            segna(true, s.controllo.indice, s.controllo.tipo == Controllo::Tipo::Etichetta);
+            return false;
+        }
+    }
+    return true;
+}
 
 QString PercorsoSperimentale() {
     return ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/Database/Database_sperimentale.db");
@@ -51,6 +114,10 @@ void Form3::Command2_Click() {
         d.struttura[static_cast<std::size_t>(i - 10)] = struttura(i)->text();
     for (int i = 0; i < 24; ++i)
         d.valori[static_cast<std::size_t>(i)] = Text2[i]->text();
+
+    // A number the record cannot hold is refused by name before anything is written.
+    if (!numeriValidi(d))
+        return;
 
     // Only the picture chosen in this opening is copied, and only under its own name.
     std::optional<CopiaImmagine> copia;

@@ -69,6 +69,9 @@ FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::
         auto* etichetta = new QLineEdit(FrameInfo);
         etichetta->setGeometry(ui::twipsRect(120, p.etichetta, 1815, 285));
         etichetta->setFrame(false);
+        // A caption, not data: no focus, no typing, out of the Tab chain.
+        etichetta->setReadOnly(true);
+        etichetta->setFocusPolicy(Qt::NoFocus);
         etichetta->setFont(verdana(true, false));
         QPalette pe = etichetta->palette();
         pe.setColor(QPalette::Base, kBlu);

@@ -44,7 +44,8 @@ void FormCalcolo::EseguiCalcolo() {
         for (int n : messaggi)
             t += QStringLiteral("- ") + M(n) + QStringLiteral("\r\n");
         ui::msgCritical(t, this);
-        if (Facciata_())
+        // No earlier result stays on screen as if it were this run's.
+        if (Facciata_() || tipo_ == 0)
             ResetRisultati();
         B_CALCOLO_VALIDO = false;
         Esportazione(false);
@@ -52,7 +53,7 @@ void FormCalcolo::EseguiCalcolo() {
             B_AGGIORNATO = false;
     };
     auto errore = [this] {
-        if (Facciata_())
+        if (Facciata_() || tipo_ == 0)
             ResetRisultati();
         ui::msgCritical(M(87) + QLatin1Char(' ') + M(88), this);
     };

@@ -31,32 +31,33 @@ TEST(FilterNumericKey, RuleTable) {
     };
     const Case cases[] = {
         {"italian: full stop types the comma", '.', false, "12", 2, "", ',', ','},
-        {"italian: full stop after a comma refused", '.', false, "1,2", 3, "", ',', 0},
-        {"italian: comma after a full stop refused", ',', false, "1.2", 3, "", ',', 0},
+        {"italian: full stop after a comma shown, not dropped", '.', false, "1,2", 3, "", ',', ','},
+        {"italian: comma after a full stop shown", ',', false, "1.2", 3, "", ',', ','},
         {"italian: first comma accepted", ',', false, "12", 2, "", ',', ','},
-        {"italian: second comma refused", ',', false, "1,2", 3, "", ',', 0},
+        {"italian: second comma shown", ',', false, "1,2", 3, "", ',', ','},
         {"second comma over whole selection", ',', false, "1,2", 0, "1,2", ',', ','},
         {"english: full stop is the separator", '.', false, "12", 2, "", '.', '.'},
         {"english: comma types the full stop", ',', false, "12", 2, "", '.', '.'},
-        {"english: comma after a full stop refused", ',', false, "1.2", 3, "", '.', 0},
-        {"empty box, no negatives: minus refused", '-', false, "", 0, "", ',', 0},
+        {"english: comma after a full stop shown", ',', false, "1.2", 3, "", '.', '.'},
+        {"empty box, no negatives: minus shown, the check refuses it", '-', false, "", 0, "", ',', '-'},
         {"empty box: digit accepted", '7', false, "", 0, "", ',', '7'},
         {"negatives allowed: leading minus", '-', true, "5", 0, "", ',', '-'},
-        {"second leading minus refused", '-', true, "-5", 0, "", ',', 0},
+        {"second leading minus shown", '-', true, "-5", 0, "", ',', '-'},
         {"minus over whole selection", '-', true, "-5", 0, "-5", ',', '-'},
-        {"minus not at start refused", '-', true, "5", 1, "", ',', 0},
+        {"minus not at start shown", '-', true, "5", 1, "", ',', '-'},
+        {"plus sign shown", '+', false, "5", 0, "", ',', '+'},
         {"lower e after digits becomes E", 'e', false, "12", 2, "", ',', 'E'},
         {"minus right after E, negatives or not", '-', false, "12E", 3, "", ',', '-'},
-        {"separator after E refused", ',', false, "12E", 3, "", ',', 0},
+        {"separator after E shown", ',', false, "12E", 3, "", ',', ','},
         {"second E refused", 'E', false, "12E3", 4, "", ',', 0},
         {"e at caret 0 not upper-cased, refused", 'e', false, "12", 0, "", ',', 0},
         {"E at caret 0 refused", 'E', false, "12", 0, "", ',', 0},
         {"E right after minus refused", 'E', true, "-", 1, "", ',', 0},
         {"E over whole selection refused", 'E', false, "12", 2, "12", ',', 0},
-        {"separator before the minus refused", ',', true, "-5", 0, "", ',', 0},
+        {"separator before the minus shown", ',', true, "-5", 0, "", ',', ','},
         {"digit before the minus accepted", '3', true, "-5", 0, "", ',', '3'},
         {"separator before E stays allowed", ',', false, "12E3", 1, "", ',', ','},
-        {"other separator after E refused", '.', false, "12E", 3, "", ',', 0},
+        {"other separator after E shown as the locale's", '.', false, "12E", 3, "", ',', ','},
         {"backspace always", 8, false, "12", 2, "", ',', 8},
         {"letters refused", 'x', false, "12", 2, "", ',', 0},
         {"blank refused", ' ', false, "12", 2, "", ',', 0},
@@ -70,19 +71,20 @@ TEST(FilterNumericKey, RuleTable) {
             << c.descrizione;
 }
 
-TEST(FilterIntegerKey, DigitsBackspaceAndLeadingMinus) {
+TEST(FilterIntegerKey, LettersRefusedSeparatorsAndSignsShown) {
     const auto intero = [](int key, bool negativi, const QString& t, int p, const QString& s = {}) {
         return Module4::FilterIntegerKey(key, negativi, StatoCasella{t, p, s});
     };
     EXPECT_EQ(intero('5', false, "1", 1), '5');
-    EXPECT_EQ(intero(',', false, "1", 1), 0);
-    EXPECT_EQ(intero('.', false, "1", 1), 0);
+    // "1,67" must not become 167: the separator is shown and the box's check refuses the text.
+    EXPECT_EQ(intero(',', false, "1", 1), ',');
+    EXPECT_EQ(intero('.', false, "1", 1), '.');
     EXPECT_EQ(intero('E', false, "1", 1), 0);
     EXPECT_EQ(intero('e', false, "1", 1), 0);
+    EXPECT_EQ(intero('x', false, "1", 1), 0);
     EXPECT_EQ(intero('-', true, "1", 0), '-');
-    EXPECT_EQ(intero('-', false, "1", 0), 0);
-    EXPECT_EQ(intero('-', true, "-1", 0), 0);
-    EXPECT_EQ(intero('-', true, "-1", 0, "-1"), '-');
+    EXPECT_EQ(intero('-', false, "1", 0), '-');
+    EXPECT_EQ(intero('-', true, "-1", 0), '-');
     EXPECT_EQ(intero(8, false, "1", 1), 8);
 }
 
@@ -98,12 +100,15 @@ TEST(NumericKeyFilter, TypingThroughTheFilter) {
     auto* filtro = NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Numerico, false);
     filtro->setSeparatore(QLatin1Char(','));
     digita(box, "-1a2.,5,e-3e");
-    EXPECT_EQ(box.text(), "12,5E-3");
+    // Letters are refused where the user sees it; signs and separators stay in the text.
+    EXPECT_EQ(box.text(), "-12,,5,E-3");
+    EXPECT_FALSE(filtro->ultimoRifiuto().isEmpty());
+    EXPECT_TRUE(filtro->ultimoRifiuto().contains(QLatin1Char('e'))) << filtro->ultimoRifiuto().toStdString();
     // Installing again changes the rule, not the number of filters.
     EXPECT_EQ(NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Intero, true), filtro);
     box.clear();
     digita(box, "-4,5");
-    EXPECT_EQ(box.text(), "-45");
+    EXPECT_EQ(box.text(), "-4,5");
 }
 
 TEST(NumericKeyFilter, EitherDecimalKeyTypesTheLocaleSeparator) {
@@ -113,7 +118,7 @@ TEST(NumericKeyFilter, EitherDecimalKeyTypesTheLocaleSeparator) {
         const char* digitato;
         const char* atteso;
     };
-    for (const Caso& c : {Caso{'.', "150,5", "150.5"}, Caso{',', "150.5", "150,5"}, Caso{',', "1.5.", "1,5"},
+    for (const Caso& c : {Caso{'.', "150,5", "150.5"}, Caso{',', "150.5", "150,5"}, Caso{',', "1.5.", "1,5,"},
                           Caso{'.', "2,5e-3", "2.5E-3"}}) {
         QLineEdit box;
         NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Numerico, false)
@@ -136,20 +141,17 @@ TEST(NumericKeyFilter, PasteOnlyWhatTypingWouldAccept) {
     box.setCursorPosition(2);
     EXPECT_TRUE(filtro->incolla(",5e3"));
     EXPECT_EQ(box.text(), "12,5E3");
-    box.setCursorPosition(1);
-    EXPECT_FALSE(filtro->incolla(",")); // the box already holds one
     box.setCursorPosition(static_cast<int>(box.text().size()));
     EXPECT_TRUE(filtro->incolla("7")); // a digit after the exponent is fine
     EXPECT_EQ(box.text(), "12,5E37");
-    EXPECT_FALSE(filtro->incolla("1,2")); // a second separator
     EXPECT_FALSE(filtro->incolla("12 kg"));
     EXPECT_FALSE(filtro->incolla(""));
     EXPECT_EQ(box.text(), "12,5E37");
-    // Over the whole text the pasted number replaces it.
+    // Over the whole text the pasted number replaces it; a sign the box
+    // does not take is left for the box's check to refuse by name.
     box.selectAll();
-    EXPECT_FALSE(filtro->incolla("-3"));
-    EXPECT_EQ(box.text(), "12,5E37"); // negatives not allowed: refused
-    filtro->setNegativiAmmessi(true);
+    EXPECT_TRUE(filtro->incolla("-3"));
+    EXPECT_EQ(box.text(), "-3");
     box.selectAll();
     EXPECT_TRUE(filtro->incolla("-3,25"));
     EXPECT_EQ(box.text(), "-3,25");

@@ -5,6 +5,7 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/messages.h"
 #include "platform/office/word.h"
+#include "platform/ui/inputs.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -82,7 +83,9 @@ TEST(TestiPiattaforma, ErrorsOfTheOfficeAndDataLayersSpeakTheChosenLanguage) {
         const auto tabella =
             dao::loadMessages(percorsoMessaggi(), QStringLiteral("COMUNE"), QString::fromLatin1(lingua));
         ASSERT_TRUE(tabella.has_value());
-        EXPECT_EQ(tabella->size(), office::kReasonCount - 1 + dao::kReasonCount - 1);
+        // The layers' reasons, then the texts of the typed-number rule.
+        EXPECT_GE(ui::kMsgInputFirst, office::kReasonCount - 1 + dao::kReasonCount);
+        EXPECT_EQ(tabella->size(), ui::kMsgInputFirst + ui::kInputTextCount - 1);
         for (int r = 1; r <= tabella->size(); ++r)
             EXPECT_FALSE((*tabella)(r).isEmpty()) << lingua << " row " << r;
     }
@@ -90,11 +93,15 @@ TEST(TestiPiattaforma, ErrorsOfTheOfficeAndDataLayersSpeakTheChosenLanguage) {
     auto [ufficio, dati] = errori(dir.path());
     EXPECT_EQ(ufficio.toStdString(), "non_un_documento.docx: Il file non è un documento Office.");
     EXPECT_EQ(dati.toStdString(), "file non trovato | non è un database leggibile");
+    EXPECT_EQ(ui::checkNumber(QStringLiteral("Larghezza (m)"), QStringLiteral("0"), {0, 100, false}).error(),
+              QStringLiteral("Larghezza (m): 0 è fuori dai valori ammessi (maggiore di 0, fino a 100)."));
 
     ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("English")));
     std::tie(ufficio, dati) = errori(dir.path());
     EXPECT_EQ(ufficio.toStdString(), "non_un_documento.docx: The file is not an Office document.");
     EXPECT_EQ(dati.toStdString(), "file not found | not a readable database");
+    EXPECT_EQ(ui::checkNumber(QStringLiteral("Width (m)"), QString(), {0, 100, false}).error(),
+              QStringLiteral("Width (m): no value given (allowed: greater than 0, up to 100)."));
 
     // A value the text quotes goes in as it is, "%1" and all.
     ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("Italiano")));

@@ -22,6 +22,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace ondaret::fixture {
 
 class Form1Page {
@@ -108,6 +110,17 @@ public:
     [[nodiscard]] QDate testDate() const { return e_.MonthView1->selectedDate(); }
     // Value k: bands 0 .. 20, then the three indices 21 .. 23.
     void typeValue(int k, const QString& t) { e_.Text2[k]->setText(t); }
+    // The number boxes a user types in: values 0 .. 23, then the structure data shown.
+    [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const {
+        std::vector<QLineEdit*> out;
+        out.reserve(29);
+        for (int k = 0; k < 24; ++k)
+            out.push_back(e_.Text2[k]);
+        for (int i = 10; i <= 14; ++i)
+            if (!e_.struttura(i)->isHidden())
+                out.push_back(e_.struttura(i));
+        return out;
+    }
     void clearValue(int k) { e_.Text2[k]->clear(); }
     [[nodiscard]] QString value(int k) const { return e_.Text2[k]->text(); }
     // A value's caption turns red when the save refuses that value.

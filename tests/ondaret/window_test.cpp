@@ -13,6 +13,7 @@
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 #include "tests/support/lingua.h"
+#include "tests/support/typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -299,7 +300,8 @@ TEST_F(Ondaret, EditorRefusalsKeepItOpenAndMarkTheField) {
         EXPECT_EQ(e.name(), s("Altra"));
         EXPECT_EQ(e.refusedField(), m(78) + s(" 200 Hz"));
         EXPECT_EQ(e.valueCaptionColour(6), QColor(255, 0, 0));
-        EXPECT_TRUE(boxes.last().startsWith(m(67)));
+        // The box, by the name the editor shows, and what was typed in it.
+        EXPECT_TRUE(boxes.last().startsWith(m(78) + s(" 200 Hz: \"abc\""))) << boxes.last().toStdString();
         chiuso = e.closedBySave();
     });
     EXPECT_FALSE(chiuso);
@@ -586,8 +588,10 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     EXPECT_EQ(NumericKeyFilter::of(p.Text2[0])->tipo(), Tipo::Numerico);
     p.Text2[22]->clear();
     EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->filtraIncolla(s("-3")), s("-3"));
-    EXPECT_TRUE(NumericKeyFilter::of(p.Text2[22])->filtraIncolla(s("-1,5")).isNull());
-    EXPECT_TRUE(NumericKeyFilter::of(p.Text2[21])->filtraIncolla(s("-1")).isNull());
+    // Signs and separators are shown, never dropped: the save's check refuses what the box cannot hold.
+    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->filtraIncolla(s("-1,5")), s("-1,5"));
+    EXPECT_EQ(NumericKeyFilter::of(p.Text2[21])->filtraIncolla(s("-1")), s("-1"));
+    EXPECT_TRUE(NumericKeyFilter::of(p.Text2[21])->filtraIncolla(s("1a")).isNull());
     // Up and Down move round the value column.
     p.show();
     p.activateWindow();
@@ -673,7 +677,7 @@ TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
         EXPECT_EQ(e.structure(10), QString());
         e.save();
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].startsWith(m(67) + s("\r\n") + m(59))) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(ui::boxName(m(59)) + s(": "))) << boxes[0].toStdString();
         EXPECT_FALSE(e.closedBySave()); // the editor stays open
     });
     // With them given, saving keeps it without date, indices or other bands.
@@ -721,4 +725,87 @@ TEST_F(Ondaret, TabMovesThroughTheRecordEditorDownEachColumn) {
         usability::expectTabDownColumns(&e.dialog(), QStringLiteral("Form3"));
     });
     EXPECT_EQ(aperti, 1);
+}
+
+// A band typed with the other locale's separator is that number, never ten
+// times it; values no record can hold are refused by the box's name.
+TEST_F(Ondaret, RecordEditorTakesEitherSeparatorAndRefusesImpossibleValuesByName) {
+    carica();
+    const QLocale italiano;
+    QLocale::setDefault(QLocale(QLocale::English));
+    editor(1, [&](EditorPage& e) {
+        riempi(e, s("Separatori"), s("x"));
+        test_support::typeKeys(e.numberBoxes()[3], s("45,9"));
+        EXPECT_EQ(e.value(3), s("45.9"));
+        // A minus the level cannot have stays in sight and is refused, not dropped.
+        test_support::typeKeys(e.numberBoxes()[0], s("-2"));
+        EXPECT_EQ(e.value(0), s("-2"));
+        boxes.clear();
+        e.save();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(m(78) + s(" 50 Hz: -2 "))) << boxes[0].toStdString();
+        struct Caso {
+            int k;
+            const char* testo;
+            const char* nome;
+        };
+        for (const Caso& c :
+             {Caso{0, "99999999", " 50 Hz: 99999999 "}, Caso{0, "0", " 50 Hz: 0 "}, Caso{21, "0", ""}}) {
+            e.typeValue(0, s("30"));
+            e.typeValue(21, s("52.3"));
+            e.typeValue(c.k, s(c.testo));
+            boxes.clear();
+            e.save();
+            ASSERT_EQ(boxes.size(), 1) << c.testo;
+            EXPECT_TRUE(boxes[0].contains(s(c.testo))) << boxes[0].toStdString();
+            EXPECT_TRUE(boxes[0].startsWith(
+                ui::boxName(e.numberBoxes()[static_cast<std::size_t>(c.k)]->accessibleName())))
+                << boxes[0].toStdString();
+            EXPECT_FALSE(e.closedBySave()) << c.testo;
+        }
+        e.typeValue(0, s("30"));
+        e.typeValue(21, s("52.3"));
+        boxes.clear();
+        e.save();
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
+        EXPECT_TRUE(e.closedBySave());
+    });
+    QLocale::setDefault(italiano);
+    ASSERT_EQ(page().records(), QStringList{s("Separatori")});
+    scegliRecord(s("Separatori"));
+    EXPECT_EQ(ui::parseNumber(page().band(3)).value_or(0), 45.9) << page().band(3).toStdString();
+}
+
+// Every number box of the record editor, walked with the same texts: each is
+// saved exactly as typed or refused by a message naming the box.
+TEST_F(Ondaret, RecordEditorWalkOfEveryNumberBox) {
+    carica();
+    int n = 0;
+    editor(1, [&](EditorPage& e) {
+        const auto caselle = e.numberBoxes();
+        for (std::size_t b = 0; b < caselle.size(); ++b) {
+            const QString iniziale = caselle[b]->text();
+            for (const QString& valore : test_support::walkValues()) {
+                riempi(e, s("W%1").arg(++n), s("x"));
+                QLineEdit* box = caselle[b];
+                test_support::typeKeys(box, valore);
+                const QString mostrato = box->text();
+                const bool rifiutoTasti = test_support::keyRefusedVisibly(box);
+                const int prima = page().recordCount();
+                boxes.clear();
+                e.dialog().setResult(0);
+                e.save();
+                const bool salvato = e.closedBySave();
+                EXPECT_EQ(salvato, page().recordCount() == prima + 1);
+                const std::string esito =
+                    test_support::walkVerdict(box, box->accessibleName(), mostrato, boxes, salvato);
+                EXPECT_EQ(esito, std::string()) << "box " << b << (rifiutoTasti ? " (keys refused)" : "");
+                // What a letter left behind was refused where the user saw it.
+                if (valore == s("abc")) {
+                    EXPECT_TRUE(rifiutoTasti) << b;
+                }
+            }
+            caselle[b]->setText(iniziale);
+        }
+    });
 }

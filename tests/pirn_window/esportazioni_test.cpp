@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -86,6 +87,29 @@ TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
     p.categoria(3)->setExpanded(true);
     p.categoria(3)->child(1)->setCheckState(0, Qt::Checked);
     salvaSchermata(f, QStringLiteral("pirn_informazioni_relazione.png"));
+}
+
+TEST_F(InformazioniRelazione, CaptionsTakeNoFocusNorTypingAndBrokenOnesStillOpen) {
+    // A project saved with captions typed over ("x-P") opens as it is.
+    w->st.InfoRelazione[0][2] = "x-P";
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    const PaginaInformazioniRelazione p(f);
+    EXPECT_EQ(p.etichetta(2), QStringLiteral("x-P"));
+    f.show();
+    for (QLineEdit* c : f.Text2) {
+        EXPECT_EQ(c->focusPolicy(), Qt::NoFocus);
+        const QString prima = c->text();
+        for (QChar k : QStringLiteral("abc")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(k));
+            QApplication::sendEvent(c, &press);
+        }
+        EXPECT_EQ(c->text(), prima);
+    }
+    // Tab goes from one value to the next, never through a caption.
+    for (QWidget* v = f.Text1[0]->nextInFocusChain(); v != f.Text1[0]; v = v->nextInFocusChain())
+        if ((v->focusPolicy() & Qt::TabFocus) != 0 && v->isEnabled() && v->isVisible()) {
+            EXPECT_EQ(std::find(f.Text2.begin(), f.Text2.end(), v), f.Text2.end());
+        }
 }
 
 TEST_F(InformazioniRelazione, CategoryAndWorkTicksFollowEachOther) {

@@ -106,6 +106,23 @@ TEST_F(Calcolo, AdjacentRoomsSingleNumbersHandWorked) {
     EXPECT_EQ(page(w).result(), "38.9"); // window "0" keeps the shown values
 }
 
+TEST_F(Calcolo, ARefusedRunLeavesNoEarlierResultOnScreen) {
+    ui::ScopedMsgResponder risposte;
+    auto* w = f->ApriNuovoCalcolo(0, false);
+    page(w).typeRw(QStringLiteral("50"));
+    page(w).typeReverberationTime(QStringLiteral("0.5"));
+    page(w).typeBackgroundLevel(QStringLiteral("30"));
+    page(w).typeSourceLevelA(QStringLiteral("90"));
+    f->EseguiCalcolo();
+    ASSERT_EQ(page(w).result(), "38.9");
+    page(w).typeRw(QString()); // "R'w not given"
+    f->EseguiCalcolo();
+    ASSERT_EQ(risposte.requests().size(), 1U);
+    EXPECT_EQ(page(w).result(), QString());
+    EXPECT_EQ(page(w).resultWithBackground(), QString());
+    EXPECT_FALSE(w->B_CALCOLO_VALIDO);
+}
+
 TEST_F(Calcolo, RefusalListsInCheckOrderOneBox) {
     auto* w0 = f->ApriNuovoCalcolo(0, false);
     page(w0).typeArea(QStringLiteral("0"));

@@ -229,32 +229,27 @@ TEST(LayerRules, RowCountCorrections) {
 }
 
 TEST(LayerRules, ThicknessTexts) {
+    // The box is never rewritten: a text that is no thickness clears the row's.
     using K = vorn::rules::ThicknessStep::Kind;
     struct Case {
         const char* text;
         K kind;
-        const char* replacement;
         double value;
     };
-    const std::vector<Case> cases{{"", K::Ignore, "", 0},
-                                  {"0", K::Replace, "10", 0},
-                                  {"-3", K::Replace, "10", 0},
-                                  {"abc", K::Replace, "1", 0},
-                                  {"12.5", K::Store, "", 12.5},
-                                  {"12,5", K::Store, "", 12.5},
-                                  {"1E2", K::Store, "", 100},
-                                  {"1E50", K::Replace, "1", 0},
+    const std::vector<Case> cases{{"", K::Clear, 0},
+                                  {"0", K::Clear, 0},
+                                  {"-3", K::Clear, 0},
+                                  {"abc", K::Clear, 0},
+                                  {"12.5", K::Store, 12.5},
+                                  {"12,5", K::Store, 12.5},
+                                  {"1E2", K::Store, 100},
+                                  {"1E50", K::Clear, 0},
                                   // Single precision: 0.1 is kept as the float nearest to it.
-                                  {"0.1", K::Store, "", static_cast<double>(0.1f)}};
+                                  {"0.1", K::Store, static_cast<double>(0.1f)}};
     for (const auto& c : cases) {
-        const auto s = vorn::rules::thicknessChange(QString::fromUtf8(c.text), QStringLiteral("1"));
+        const auto s = vorn::rules::thicknessChange(QString::fromUtf8(c.text));
         EXPECT_EQ(s.kind, c.kind) << c.text;
-        if (c.kind == K::Replace) {
-            EXPECT_EQ(s.replacement, QString::fromUtf8(c.replacement)) << c.text;
-        }
-        if (c.kind == K::Store) {
-            EXPECT_DOUBLE_EQ(s.value, c.value) << c.text;
-        }
+        EXPECT_DOUBLE_EQ(s.value, c.value) << c.text;
     }
 }
 

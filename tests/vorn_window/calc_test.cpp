@@ -208,7 +208,14 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
         dlg.Command1_Click(); // refused: stays open and says which box and why
         EXPECT_FALSE(dlg.result() == QDialog::Accepted);
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes[0], QStringLiteral("Larghezza (m) ") + form->st.Messaggi(243));
+        // The box, the value refused and what the box takes.
+        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Larghezza (m): 0 "))) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(ui::rangeText(kLatoElemento))) << boxes[0].toStdString();
+        boxes.clear();
+        dlg.Text1->setText(QStringLiteral("-2"));
+        dlg.Command1_Click();
+        ASSERT_EQ(boxes.size(), 1); // a negative side was taken before
+        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Larghezza (m): -2 "))) << boxes[0].toStdString();
         EXPECT_EQ(dlg.focusWidget(), dlg.Text1);
         boxes.clear();
         dlg.Text1->setText(QStringLiteral("4"));

@@ -68,7 +68,13 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
         c.empty(page);
         f.Toolbar1_ButtonClick(11);
         ASSERT_EQ(boxes.size(), 1) << c.what;
-        EXPECT_EQ(boxes[0], f.st.Messaggi(230)) << c.what;
+        // A box the user types in is named; a value of a stored element is the calculation's message.
+        if (QString::fromUtf8(c.what).endsWith(QStringLiteral("area"))) {
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("Area (m²): "))) << boxes[0].toStdString();
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("no value"))) << boxes[0].toStdString();
+        } else {
+            EXPECT_EQ(boxes[0], f.st.Messaggi(230)) << c.what;
+        }
         EXPECT_EQ(page.result(), "") << c.what;
         EXPECT_FALSE(f.Toolbar1[12]->isEnabled()) << c.what;
     }
@@ -98,7 +104,7 @@ TEST_F(CompositeTest, CountZeroLeavesTheWallAlone) {
     EXPECT_DOUBLE_EQ(f.st.ris.AreaParteOpaca, 10.0);
 }
 
-TEST_F(CompositeTest, ZeroTotalAreaIsTheAreaMessage) {
+TEST_F(CompositeTest, ZeroTotalAreaIsRefusedByName) {
     Form1& f = *form;
     fixture::Form1Page page(f);
     wall();
@@ -106,7 +112,7 @@ TEST_F(CompositeTest, ZeroTotalAreaIsTheAreaMessage) {
     boxes.clear();
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(256));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Area (m²): 0 "))) << boxes[0].toStdString();
     EXPECT_EQ(page.result(), "");
 }
 

@@ -8,12 +8,15 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form9.h"
 
+#include "platform/ui/inputs.h"
+
 #include <QComboBox>
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace vorn::window::fixture {
 
@@ -72,6 +75,19 @@ public:
         return items(f_.intercapedine.Combo9[idx(row)]);
     }
     void typeStudSpacing(const QString& t) { f_.Text8->setText(t); }
+    // The connection box: stud spacing, or studs per metre of the SEA plasterboard walls.
+    [[nodiscard]] QLineEdit* studBox() const { return f_.Text8; }
+    // The thickness box of row `row` (0..9) of leaf 1, leaf 2 or the resilient layers (3).
+    [[nodiscard]] QLineEdit* layerThicknessBox(int leaf, int row) const {
+        const LeafGroup& g = leaf == 1 ? f_.parete1 : leaf == 2 ? f_.parete2 : f_.resilienti;
+        return g.thickness[idx(row)];
+    }
+    // Every numeric box the calculation of the element shown reads, named and
+    // ranged, in the window's Tab order.
+    [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const {
+        f_.regoleCaselle();
+        return ui::ruledBoxes(&f_);
+    }
 
     // ---- the element's size ----
     void typeWidth(const QString& t) { f_.Text1->setText(t); }

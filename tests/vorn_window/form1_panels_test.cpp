@@ -338,18 +338,18 @@ TEST_F(PanelsTest, SeaThicknessIsCheckedWhenTypingEnds) {
     QApplication::sendEvent(box, &enter);
     EXPECT_EQ(box->text(), QStringLiteral("0,5"));
     EXPECT_DOUBLE_EQ(f.st.sets.StratiSEA1.row(1).Spessore, static_cast<double>(0.5f));
-    // Writes by code still run the corrections at once.
+    // Whatever is written, the box shows it: a "0" or a lone separator leaves
+    // no thickness behind, never a "10" or "1" in its place.
     box->setText(QStringLiteral("0"));
-    EXPECT_EQ(box->text(), QStringLiteral("10"));
-    EXPECT_DOUBLE_EQ(f.st.sets.StratiSEA1.row(1).Spessore, 10.0);
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiSEA1.row(1).Spessore, 0.0);
     box->setText(QStringLiteral(","));
-    EXPECT_EQ(box->text(), QStringLiteral("1"));
-    // A typed "0" becomes "10" once editing ends.
+    EXPECT_EQ(box->text(), QStringLiteral(","));
     box->clear();
     type(box, QStringLiteral("0"));
-    EXPECT_EQ(box->text(), QStringLiteral("0"));
     QApplication::sendEvent(box, &enter);
-    EXPECT_EQ(box->text(), QStringLiteral("10"));
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiSEA1.row(1).Spessore, 0.0);
 }
 
 TEST_F(PanelsTest, SeaCavityDepthRaisedToItsLayers) {

@@ -195,22 +195,19 @@ TEST_F(Form1Test, EmptyStructuralTableStopsTheLoadWithAReport) {
 TEST_F(Form1Test, NestedThicknessAndRowCountHandlers) {
     start();
     Form1& f = *form;
-    // Leaf 2, row 5: "0" becomes "10" through the nested change run.
+    // A box keeps what was typed: "0", a text that is no number or an emptied
+    // box leaves no thickness behind (the calculation then names the box).
     f.Text6_Change(4);
     f.parete2.thickness[4]->setText(QStringLiteral("0"));
-    EXPECT_EQ(f.parete2.thickness[4]->text(), "10");
-    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete2.row(5).Spessore, 10.0);
-    // A text that is not a number: "1" in leaf 1, "10" in the resilient rows.
+    EXPECT_EQ(f.parete2.thickness[4]->text(), "0");
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete2.row(5).Spessore, 0.0);
     f.parete1.thickness[0]->setText(QStringLiteral("abc"));
-    EXPECT_EQ(f.parete1.thickness[0]->text(), "1");
-    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(1).Spessore, 1.0);
+    EXPECT_EQ(f.parete1.thickness[0]->text(), "abc");
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(1).Spessore, 0.0);
     f.resilienti.thickness[0]->setText(QStringLiteral("x"));
-    EXPECT_EQ(f.resilienti.thickness[0]->text(), "10");
-    // An emptied box changes nothing.
-    const int runs = form->calcoloSpessoreRuns;
+    EXPECT_EQ(f.resilienti.thickness[0]->text(), "x");
     f.parete1.thickness[1]->setText(QString());
-    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(2).Spessore, 120.0);
-    EXPECT_EQ(form->calcoloSpessoreRuns, runs);
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(2).Spessore, 0.0);
     // "12,5" and "12.5" are the same thickness.
     f.parete1.thickness[2]->setText(QStringLiteral("12.5"));
     EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(3).Spessore, 12.5);

@@ -26,22 +26,14 @@ std::optional<QString> rowCountCorrection(const QString& text, int maximum) {
     return std::nullopt;
 }
 
-ThicknessStep thicknessChange(const QString& text, const QString& notANumberText) {
+ThicknessStep thicknessChange(const QString& text) {
     ThicknessStep step;
-    if (text.isEmpty())
-        return step;
     const auto v = services::parseNumber(text);
-    if (!v || std::abs(*v) > 3.4028234663852886e38) {
-        step.kind = ThicknessStep::Kind::Replace;
-        step.replacement = notANumberText;
+    if (!v || std::abs(*v) > 3.4028234663852886e38)
         return step;
-    }
     const float single = static_cast<float>(*v);
-    if (single <= 0.0f) {
-        step.kind = ThicknessStep::Kind::Replace;
-        step.replacement = QStringLiteral("10");
+    if (!(single > 0.0f))
         return step;
-    }
     step.kind = ThicknessStep::Kind::Store;
     step.value = static_cast<double>(single);
     return step;

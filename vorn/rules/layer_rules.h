@@ -16,13 +16,15 @@ namespace vorn::rules {
 // when the click steps may run with the text as it is.
 [[nodiscard]] std::optional<QString> rowCountCorrection(const QString& text, int maximum);
 
-// Thickness box of a leaf or resilient row, change of its text.
+// Thickness box of a leaf or resilient row, change of its text. The box is
+// never rewritten: a text that is no thickness clears the row's thickness, so
+// that nothing earlier is computed or saved in its place, and the calculation
+// refuses the box by name.
 struct ThicknessStep {
-    enum class Kind { Ignore, Replace, Store } kind = Kind::Ignore;
-    QString replacement; // Replace: the text to write into the box
-    double value = 0;    // Store: the thickness, single precision kept as double
+    enum class Kind { Clear, Store } kind = Kind::Clear;
+    double value = 0; // Store: the thickness, single precision kept as double
 };
-[[nodiscard]] ThicknessStep thicknessChange(const QString& text, const QString& notANumberText);
+[[nodiscard]] ThicknessStep thicknessChange(const QString& text);
 
 // Cavity row thickness: nothing for an empty text or a lone separator.
 [[nodiscard]] std::optional<double> cavityThickness(const QString& text, bool& failed);

@@ -87,6 +87,11 @@ public:
     virtual void calcolo_spessore();
     // Result invalidation: 1 input modified, 0 new project.
     void Nuovo_modifica(int index);
+    // Names and ranges of the numeric boxes for the current element (form1_inputs).
+    void regoleCaselle();
+    // Every box the calculation reads holds a number it takes; the first that
+    // does not is named in a message. False then, and nothing is computed.
+    bool caselleValide();
     // Cross-section of the element in Disegno, from the layers and Text3.
     void DisegnaStruttura();
     // The element's classification by its structure kind and model key.
@@ -568,7 +573,7 @@ private:
     void rowCountChange(LeafGroup& g, int maximum);
     void rowCountClick(LeafGroup& g, int group);
     void leafMaterialClick(LeafGroup& g, int group, int index);
-    void thicknessChange(LeafGroup& g, int group, int index, const QString& notANumberText);
+    void thicknessChange(LeafGroup& g, int group, int index);
     void countChangeEmptyToOne(ui::LegacyCombo* c);
 
     void fillSeaRowsFromStructural(const DbRecord& r, int i);

@@ -338,6 +338,8 @@ void Form1::cal_facciata_Click() {
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(20);
+    // Another element: the earlier element's result and chart are no result of this one.
+    Nuovo_modifica(1);
 }
 
 void Form1::cal_solaio_Click() {

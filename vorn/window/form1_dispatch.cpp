@@ -164,6 +164,10 @@ void Form1::Toolbar1_ButtonClick(int index) {
         EsportaWord();
         break;
     case 11: {
+        if (!caselleValide()) {
+            Nuovo_modifica(1); // no earlier result stays on screen as if it were this one's
+            break;
+        }
         ui::HourglassGuard hourglass;
         const T tipo = kinds::tipoCalcolo(st.TipoCalcoloElemento);
         const S sottotipo = kinds::sottotipo(st.SottotipoCalcolo);

@@ -253,37 +253,29 @@ void Form1::Combo13_Click(int) {
 
 // ---- thickness boxes ----
 
-void Form1::thicknessChange(LeafGroup& g, int group, int index, const QString& notANumberText) {
+void Form1::thicknessChange(LeafGroup& g, int group, int index) {
     const auto u = static_cast<std::size_t>(index);
-    const auto step = rules::thicknessChange(g.thickness[u]->text(), notANumberText);
-    switch (step.kind) {
-    case rules::ThicknessStep::Kind::Ignore:
-        return;
-    case rules::ThicknessStep::Kind::Replace:
-        g.thickness[u]->setText(step.replacement); // the nested run stores it
-        return;
-    case rules::ThicknessStep::Kind::Store:
-        if (group == kResilient)
-            st.sets.StratiResilienti.row(index + 1).Spessore = step.value;
-        else if (group == kLeaf1)
-            st.sets.StratiParete1.row(index + 1).Spessore = step.value;
-        else
-            st.sets.StratiParete2.row(index + 1).Spessore = step.value;
-        calcolo_spessore();
-        return;
-    }
+    const auto step = rules::thicknessChange(g.thickness[u]->text());
+    const double value = step.kind == rules::ThicknessStep::Kind::Store ? step.value : 0.0;
+    if (group == kResilient)
+        st.sets.StratiResilienti.row(index + 1).Spessore = value;
+    else if (group == kLeaf1)
+        st.sets.StratiParete1.row(index + 1).Spessore = value;
+    else
+        st.sets.StratiParete2.row(index + 1).Spessore = value;
+    calcolo_spessore();
 }
 
 void Form1::Text5_Change(int index) {
-    thicknessChange(parete1, kLeaf1, index, QStringLiteral("1"));
+    thicknessChange(parete1, kLeaf1, index);
 }
 void Form1::Text6_Change(int index) {
     st.DatiModificati = true;
-    thicknessChange(parete2, kLeaf2, index, QStringLiteral("10"));
+    thicknessChange(parete2, kLeaf2, index);
 }
 void Form1::Text10_Change(int index) {
     st.DatiModificati = true;
-    thicknessChange(resilienti, kResilient, index, QStringLiteral("10"));
+    thicknessChange(resilienti, kResilient, index);
 }
 
 } // namespace vorn::window

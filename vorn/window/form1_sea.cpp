@@ -113,17 +113,8 @@ void Form1::ChecklMatSmorzanteSEA_Click(SeaLeafPanel& g, int i) {
 
 void Form1::seaLeafThicknessChange(QLineEdit* box, StratoSEA& row) {
     st.DatiModificati = true;
-    const auto step = rules::thicknessChange(box->text(), QStringLiteral("1"));
-    switch (step.kind) {
-    case rules::ThicknessStep::Kind::Ignore:
-        return;
-    case rules::ThicknessStep::Kind::Replace:
-        box->setText(step.replacement);
-        return; // the nested run stores it
-    case rules::ThicknessStep::Kind::Store:
-        break;
-    }
-    row.Spessore = step.value;
+    const auto step = rules::thicknessChange(box->text());
+    row.Spessore = step.kind == rules::ThicknessStep::Kind::Store ? step.value : 0.0;
     calcolo_spessore();
 }
 
@@ -273,19 +264,10 @@ namespace {
 // A cavity thickness stored into its row; then the depth follows the layers.
 void cavityThicknessChange(Form1& f, QLineEdit* box, double& spessore) {
     f.st.DatiModificati = true;
-    const auto step = rules::thicknessChange(box->text(), QStringLiteral("1"));
-    switch (step.kind) {
-    case rules::ThicknessStep::Kind::Ignore:
-        return;
-    case rules::ThicknessStep::Kind::Replace:
-        box->setText(step.replacement);
-        return;
-    case rules::ThicknessStep::Kind::Store:
-        break;
-    }
-    spessore = step.value;
-    if (!f.seaCavityFollowUp())
-        box->setText(QStringLiteral("1"));
+    // The box keeps what was typed; a text that is no thickness is refused by the calculation.
+    const auto step = rules::thicknessChange(box->text());
+    spessore = step.kind == rules::ThicknessStep::Kind::Store ? step.value : 0.0;
+    (void)f.seaCavityFollowUp();
 }
 } // namespace
 

@@ -24,12 +24,8 @@ namespace vorn::window {
 namespace {
 
 std::optional<double> numero(const QString& t) {
-    if (t.isEmpty())
-        return std::nullopt;
-    const auto v = ui::parseNumber(t);
-    if (!v || !std::isfinite(*v) || *v == 0)
-        return std::nullopt;
-    return *v;
+    const auto v = ui::checkNumber(QString(), t, kLatoElemento);
+    return v ? *v : std::nullopt;
 }
 
 } // namespace
@@ -84,20 +80,15 @@ void FormDimensioniElemento::InitMess(const MessageTable& m) {
     Command1->setText(m(319));
     Label5->setText(m(335));
     Label6->setText(m(336));
-    nonValida_ = m(243);
 }
 
 void FormDimensioniElemento::Command1_Click() {
-    // A refused size says which box and why, and leaves the focus there.
+    // A refused size says which box, what was typed and what it takes, and leaves the focus there.
     for (auto [box, label] : {std::pair{Text1, Label5}, std::pair{Text2, Label6}}) {
-        if (numero(box->text()))
+        bool rifiutato = false;
+        (void)ui::readBox(box, ui::boxName(label->text()), kLatoElemento, this, &rifiutato);
+        if (!rifiutato)
             continue;
-        QString nome = label->text().trimmed();
-        if (nome.endsWith(u':'))
-            nome.chop(1);
-        ui::msgBox(nome + u' ' + nonValida_, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
-                   ui::kProductTitle, this);
-        box->setFocus();
         box->selectAll();
         return;
     }

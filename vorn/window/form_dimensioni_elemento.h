@@ -5,6 +5,8 @@
 #include "vorn/rules/message_table.h"
 #include "vorn/window/rules_names.h"
 
+#include "platform/ui/inputs.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -40,13 +42,15 @@ protected:
 
 private:
     void InitMess(const MessageTable& m);
-    QString nonValida_; // "missing or not valid", after the box's name
 };
 
+// Width and height of an element, metres.
+inline constexpr ui::NumberRange kLatoElemento{0, 100, false};
+
 // The area written into Text7 of a composite wall: width x height, "###0.0";
-// nothing when either text is empty, no number or zero.
+// nothing when either text is not a side the element can have.
 [[nodiscard]] std::optional<QString> AreaFacciata(const QString& larghezza, const QString& altezza);
-// Whether OK accepts these texts: both non-empty numbers other than zero.
+// Whether OK accepts these texts: both sides within kLatoElemento.
 [[nodiscard]] bool DimensioniValide(const QString& larghezza, const QString& altezza);
 
 } // namespace vorn::window

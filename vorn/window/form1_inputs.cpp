@@ -1,0 +1,109 @@
+// Form1: what each numeric box takes, by name, so that the calculation runs on
+// the numbers shown or not at all.
+
+#include "vorn/rules/element_kinds.h"
+#include "vorn/window/form1.h"
+#include "vorn/window/form_dimensioni_elemento.h"
+
+#include "platform/ui/inputs.h"
+#include "platform/ui/mnemonics.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace vorn::window {
+
+namespace {
+
+// Millimetres of a layer, metres of an element side, square metres of an area.
+constexpr ui::NumberRange kSpessore{0, 1000, false};
+constexpr ui::NumberRange kSpessoreFacoltativo{0, 1000, false, false, false};
+constexpr ui::NumberRange kArea{0, 10000, false};
+
+// "Tab, caption (row)": the box as the user finds it.
+QString nome(const QTabWidget* schede, const QWidget* box, const QString& didascalia, int riga = 0) {
+    QString scheda;
+    for (const QWidget* w = box; w && schede; w = w->parentWidget())
+        if (const int i = schede->indexOf(const_cast<QWidget*>(w)); i >= 0) {
+            scheda = ui::plainCaption(schede->tabText(i)).trimmed();
+            break;
+        }
+    QString n = ui::boxName(didascalia);
+    if (riga > 0)
+        n += QStringLiteral(" (%1)").arg(riga);
+    return scheda.isEmpty() ? n : scheda + QStringLiteral(", ") + n;
+}
+
+} // namespace
+
+void Form1::regoleCaselle() {
+    const auto regola = [this](QLineEdit* box, const QString& didascalia, const ui::NumberRange& r,
+                               int riga = 0) {
+        if (box)
+            ui::setBoxRule(box, nome(SSTab1, box, didascalia, riga), r);
+    };
+    const std::array<std::pair<LeafGroup*, QLabel*>, 3> gruppi{
+        {{&parete1, Label7}, {&parete2, Label15}, {&resilienti, Label29}}};
+    for (const auto& [g, didascalia] : gruppi)
+        for (int i = 0; i < 10; ++i)
+            regola(g->thickness[static_cast<std::size_t>(i)], didascalia->text(), kSpessore, i + 1);
+    for (int i = 0; i < 7; ++i)
+        regola(intercapedine.Text26[static_cast<std::size_t>(i)], Label35->text(), kSpessore, i + 1);
+    // An empty depth or spacing is the model's default, which it then writes into the box.
+    regola(Text9, Label25->text(), kSpessoreFacoltativo);
+    regola(Text31, LabelItercapedine[1]->text(), {0, 1000, true, false, false});
+
+    // The connection box: a whole spacing in cm for point fixings of the SEA
+    // plasterboard walls, studs per metre for line fixings, spacing otherwise.
+    using T = kinds::TipoCalcolo;
+    using S = kinds::Sottotipo;
+    const T tipo = st.tipo();
+    const S sottotipo = st.sottotipo();
+    ui::NumberRange connessione{0, 1000, false, false, false};
+    if (tipo == T::Sea && sottotipo == S::CartongessoSEAPuntuale)
+        connessione = {1, 1000, true, true, true};
+    else if (tipo == T::Sea || sottotipo == S::ControplaccaggioOssatura)
+        connessione = {0, 100, false};
+    regola(Text8, LabelTipoCollegamento[1]->text(), connessione);
+
+    for (SeaLeafPanel* p : {&pareteSEA1, &pareteSEA2}) {
+        const QString didascalia = LabelSpessoreMatSEA1[p->leaf == 1 ? 0 : 1]->text();
+        for (std::size_t i = 0; i < p->TextSpessoreMatSEA.size(); ++i)
+            regola(p->TextSpessoreMatSEA[i], didascalia, kSpessore, static_cast<int>(i) + 1);
+        for (std::size_t i = 0; i < p->TextSpessoreMatSmorzanteSEA.size(); ++i)
+            regola(p->TextSpessoreMatSmorzanteSEA[i], didascalia, kSpessore, static_cast<int>(i / 2) + 1);
+    }
+    const QString cavita = LabelSpessoreMatSEA1[2]->text();
+    regola(cavitaSEA.TextSpessoreIntercSEA, cavitaSEA.LabelTipoIntSEA[1]->text(), kSpessore);
+    for (std::size_t i = 0; i < 2; ++i) {
+        regola(cavitaSEA.TextSpessoreMatMassaIntercSEA[i], cavita, kSpessore, static_cast<int>(i) + 1);
+        regola(cavitaSEA.TextSpessoreMatSmorzIntercSEA[i], cavita, kSpessore, static_cast<int>(i) + 1);
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        regola(cavitaSEA.TextSpessoreMatFibraIntercSEA[i], cavita, kSpessore, static_cast<int>(i) + 3);
+
+    regola(Text7, Label38[9]->text(), kArea);
+    if (componenti_)
+        for (std::size_t u = 0; u < 9; ++u)
+            if (componenti_->Text23[u])
+                ui::setBoxRule(componenti_->Text23[u],
+                               nome(SSTab2, componenti_->Text23[u], Label38[u]->text()), kArea);
+
+    // Width and height are typed in their own dialog and kept in hidden boxes.
+    ui::setBoxRule(Text1, ui::boxName(st.Messaggi(335)), kLatoElemento);
+    ui::setBoxRule(Text2, ui::boxName(st.Messaggi(336)), kLatoElemento);
+}
+
+bool Form1::caselleValide() {
+    regoleCaselle();
+    if (!ui::checkBoxes(this))
+        return false;
+    const auto tipo = st.tipo();
+    if (kinds::pareteAerea(tipo) || tipo == kinds::TipoCalcolo::Calpestio)
+        for (QLineEdit* lato : {Text1, Text2})
+            if (!ui::readBox(lato, lato->accessibleName(), kLatoElemento, this))
+                return false;
+    return true;
+}
+
+} // namespace vorn::window
