@@ -18,6 +18,14 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
                                     ${CCACHE_PROGRAM})
 endif()
 
+# lld links the large test programs with their debug information several
+# times faster than the default linker; without it the default links.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" SUITE_LINKER_LLD)
+if(SUITE_LINKER_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
+
 # Programs find Zumaro.ini and each other in one folder.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # The read-only defaults everything shipped is built into, at bin/../share as

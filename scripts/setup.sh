@@ -14,7 +14,7 @@ PACKAGES+=(fonts-liberation2)
 PACKAGES+=(python3-numpy)
 # Static analysis (check_tidy).
 PACKAGES+=(clang-tidy-19)
-OPTIONAL_PACKAGES=(ccache xvfb)
+OPTIONAL_PACKAGES=(ccache xvfb lld)
 
 missing_packages() {
     local pkg
