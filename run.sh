@@ -11,5 +11,7 @@ esac
 shift || true
 
 install_packages
-configure_and_build
+# The program, the defaults of the data folder and the pictures beside it: no
+# test and no other program (the manual of the Help menu comes with ./test.sh).
+configure_and_build "$program" suite_data suite_pictures
 exec "$BUILD_DIR/bin/$program" "$@"

@@ -23,4 +23,6 @@ if ((!sanitize)); then
     check_tidy
 fi
 cd "$BUILD_DIR"
+# install_packages has put NumPy in place: a reference script that cannot import it fails.
+export SUITE_REFERENCE_REQUIRED=1
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${TEST_JOBS:-$(nproc)}" "$@"

@@ -8,9 +8,22 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
     set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
 endif()
 
+# ccache with the paths under the tree taken relative to it (and the build
+# folder left out of the key), so every clone of the tree shares one cache
+# wherever it lies: a base_dir of / would also rewrite the system headers'
+# paths relative to the build folder, and clones at other depths would miss.
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true
+                                    ${CCACHE_PROGRAM})
+endif()
+
+# lld links the large test programs with their debug information several
+# times faster than the default linker; without it the default links.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" SUITE_LINKER_LLD)
+if(SUITE_LINKER_LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
 
 # Programs find Zumaro.ini and each other in one folder.

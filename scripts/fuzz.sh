@@ -36,30 +36,40 @@ if (( ${#targets[@]} == 0 )); then
 fi
 findings="$FUZZ_BUILD_DIR/findings"
 mkdir -p "$findings"
+logs="$(mktemp -d)"
+trap 'rm -rf "$logs"' EXIT
+
+# One target: the reproducers of earlier findings once each, then the timed run.
+fuzz_one() {
+    local target="$1" binary="$FUZZ_BUILD_DIR/fuzz/$1" corpus="$ROOT/fuzz/corpus/$1" scratch regressions
+    scratch="$(mktemp -d)"
+    regressions=("$ROOT"/fuzz/regressions/"$target"/*)
+    if { [[ ! -e "${regressions[0]}" ]] || "$binary" "${regressions[@]}" >"$logs/$target.log" 2>&1; } &&
+        "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+            -artifact_prefix="$findings/$target-" "$scratch" "$corpus" >"$logs/$target.log" 2>&1; then
+        touch "$logs/$target.ok"
+    fi
+    rm -rf "$scratch"
+}
+
+# The targets side by side, as many at a time as the tests run (each still for its full time).
+parallel="${FUZZ_JOBS:-${TEST_JOBS:-$(nproc)}}"
+for target in "${targets[@]}"; do
+    while (( $(jobs -rp | wc -l) >= parallel )); do wait -n || true; done
+    fuzz_one "$target" &
+done
+wait
+
 passed=0 failed=0
 for target in "${targets[@]}"; do
-    binary="$FUZZ_BUILD_DIR/fuzz/$target"
-    corpus="$ROOT/fuzz/corpus/$target"
-    scratch="$(mktemp -d)"
-    ok=1
-    # Reproducers of earlier findings run once each, then the timed run.
-    regressions=("$ROOT"/fuzz/regressions/"$target"/*)
-    if [[ -e "${regressions[0]}" ]] && ! "$binary" "${regressions[@]}" >"$scratch.log" 2>&1; then
-        ok=0
-    fi
-    if (( ok )) && ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-            -artifact_prefix="$findings/$target-" "$scratch" "$corpus" >"$scratch.log" 2>&1; then
-        ok=0
-    fi
-    if (( ok )); then
+    if [[ -e "$logs/$target.ok" ]]; then
         passed=$((passed + 1))
         echo "fuzz $target: ok ($seconds s)"
     else
         failed=$((failed + 1))
         echo "fuzz $target: FAILED" >&2
-        tail -n 60 "$scratch.log" >&2
+        tail -n 60 "$logs/$target.log" >&2
     fi
-    rm -rf "$scratch" "$scratch.log"
 done
 echo "fuzz: $passed passed, $failed failed"
 (( failed == 0 ))

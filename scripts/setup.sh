@@ -14,7 +14,7 @@ PACKAGES+=(fonts-liberation2)
 PACKAGES+=(python3-numpy)
 # Static analysis (check_tidy).
 PACKAGES+=(clang-tidy-19)
-OPTIONAL_PACKAGES=(ccache xvfb)
+OPTIONAL_PACKAGES=(ccache xvfb lld)
 
 missing_packages() {
     local pkg
@@ -62,17 +62,21 @@ check_format() {
 
 # Every translation unit of the tree through clang-tidy-19 with the checks of
 # .clang-tidy, over the compile database of the build just configured; any
-# warning stops the run. Unchanged units are read from $BUILD_DIR/tidy-cache.
+# warning stops the run. Unchanged units are read from the user's cache folder
+# (~/.cache/zumaro-suite/clang-tidy, shared by every clone: scripts/tidy.py).
 check_tidy() {
     python3 "$ROOT/scripts/tidy.py" --build "$BUILD_DIR" --jobs "${TIDY_JOBS:-$(nproc)}"
 }
 
-configure_and_build() {
-    local jobs
-    jobs="${BUILD_JOBS:-$(nproc)}"
+configure() {
     if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON \
               ${SUITE_CMAKE_ARGS:-}
     fi
-    cmake --build "$BUILD_DIR" -j "$jobs"
+}
+
+# configure_and_build [target...]: everything, or only the targets named and what they need.
+configure_and_build() {
+    configure
+    cmake --build "$BUILD_DIR" -j "${BUILD_JOBS:-$(nproc)}" ${1:+--target "$@"}
 }

@@ -6,9 +6,12 @@
 Every translation unit of the build's compile database (compile_commands.json)
 that lies in the tree is analysed, in parallel. Each warning is printed once;
 the run fails on any warning or error in the tree. A unit's findings are kept
-in <build>/tidy-cache under a digest of its preprocessed text (comments kept,
-so a NOLINT counts), its command and the checks, so an unchanged unit is not
-analysed again.
+in the user's cache folder (as ccache's: $SUITE_TIDY_CACHE, else
+$XDG_CACHE_HOME or ~/.cache, then zumaro-suite/clang-tidy) under a digest of
+its preprocessed text (comments kept, so a NOLINT counts), its command, every
+.clang-tidy of the tree and clang-tidy's version. The clone's and the build's
+paths are left out of the digest, so another clone on the same machine reads
+what this one analysed; an empty or missing cache means a full analysis.
 """
 import argparse
 import concurrent.futures
@@ -19,6 +22,8 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TIDY = "clang-tidy-19"
@@ -28,6 +33,10 @@ EXTRA = ["--extra-arg=-Wno-error"]  # the build's -Werror is the compiler's gate
 # skipped and their warnings listed without failing the run (--all shows them).
 # A folder goes here only while a change that brings it in is being mended.
 PENDING = []
+
+# Entries not read for this long are removed at the end of a run.
+KEEP_DAYS = 30
+ROOT_MARK, BUILD_MARK = "@SUITE_ROOT@", "@SUITE_BUILD@"
 
 FINDING = re.compile(r"^(.+?):(\d+):(\d+): (warning|error): (.*) \[([\w.,-]+)\]$")
 
@@ -55,7 +64,46 @@ def units(build, chosen):
     return seen
 
 
-def digest(entry, checks):
+def cache_folder():
+    if os.environ.get("SUITE_TIDY_CACHE"):
+        return os.environ["SUITE_TIDY_CACHE"]
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return os.path.join(base, "zumaro-suite", "clang-tidy")
+
+
+def settings(root, version):
+    """Every .clang-tidy of the tree (a unit's headers may lie under any of them) and the version."""
+    text = []
+    for folder, dirs, files in os.walk(root):
+        dirs[:] = sorted(d for d in dirs if not (d.startswith(".") or d.startswith("build")))
+        if ".clang-tidy" in files:
+            with open(os.path.join(folder, ".clang-tidy"), encoding="utf-8") as f:
+                text.append(os.path.relpath(folder, root) + "\n" + f.read())
+    return "\0".join(text + [version])
+
+
+def marks(root, build):
+    """Where the clone and its build lie, longest first, with the marks that stand for them."""
+    pairs = {}
+    for path, mark in ((root, ROOT_MARK), (build, BUILD_MARK)):
+        for spelling in (os.path.abspath(path), os.path.realpath(path)):
+            pairs[spelling] = mark
+    return sorted(pairs.items(), key=lambda p: len(p[0]), reverse=True)
+
+
+def hide(text, places):
+    for path, mark in places:
+        text = text.replace(path, mark)
+    return text
+
+
+def show(text, places):
+    for path, mark in reversed(places):
+        text = text.replace(mark, path)
+    return text
+
+
+def digest(entry, config, places):
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
     # The same command, preprocessed with comments kept, instead of compiled.
     pre, skip = [], False
@@ -71,28 +119,47 @@ def digest(entry, checks):
         pre.append(a)
     text = subprocess.run(pre + ["-E", "-C", "-o", "-"], cwd=entry["directory"], capture_output=True)
     h = hashlib.sha256()
-    for part in (checks, " ".join(args), " ".join(EXTRA)):
+    for part in (config, hide(" ".join(args), places), " ".join(EXTRA)):
         h.update(part.encode() + b"\0")
-    h.update(text.stdout + text.stderr)
+    h.update(hide(text.stdout + text.stderr, [(p.encode(), m.encode()) for p, m in places]))
     return h.hexdigest()
 
 
-def analyse(build, rel, entry, checks, cache):
-    key = digest(entry, checks)
-    stored = os.path.join(cache, key)
-    if os.path.exists(stored):
+def analyse(build, root, rel, entry, config, cache):
+    places = marks(root, build)
+    key = digest(entry, config, places)
+    stored = os.path.join(cache, key[:2], key)
+    try:
         with open(stored, encoding="utf-8") as f:
-            return rel, f.read(), True
-    run = subprocess.run([TIDY, "-p", build, "--quiet", *EXTRA, os.path.join(ROOT, rel)],
+            output = f.read()
+        os.utime(stored)  # read: kept for another KEEP_DAYS
+        return rel, show(output, places), True
+    except OSError:
+        pass
+    run = subprocess.run([TIDY, "-p", build, "--quiet", *EXTRA, os.path.join(root, rel)],
                          capture_output=True, text=True)
     output = run.stdout + run.stderr
     if run.returncode != 0 and not any(FINDING.match(line) for line in output.splitlines()):
         output += f"\n{rel}:1:1: error: clang-tidy stopped ({run.returncode}) [tidy-run]\n"
-    tmp = stored + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(output)
+    # Another run (another clone) may write the same entry at the same time.
+    os.makedirs(os.path.dirname(stored), exist_ok=True)
+    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(stored), prefix=".tmp")
+    with os.fdopen(fd, "w", encoding="utf-8") as f:
+        f.write(hide(output, places))
     os.replace(tmp, stored)
     return rel, output, False
+
+
+def prune(cache):
+    limit = time.time() - KEEP_DAYS * 86400
+    for folder, _, files in os.walk(cache):
+        for name in files:
+            path = os.path.join(folder, name)
+            try:
+                if os.stat(path).st_mtime < limit:
+                    os.remove(path)
+            except OSError:
+                pass
 
 
 def main():
@@ -103,13 +170,9 @@ def main():
     parser.add_argument("files", nargs="*")
     a = parser.parse_args()
     build = os.path.realpath(a.build)
-    checks = ""
-    for config in (".clang-tidy", "tests/.clang-tidy"):
-        with open(os.path.join(ROOT, config), encoding="utf-8") as f:
-            checks += f.read()
     version = subprocess.run([TIDY, "--version"], capture_output=True, text=True).stdout
-    checks += version
-    cache = os.path.join(build, "tidy-cache")
+    config = settings(ROOT, version)
+    cache = cache_folder()
     os.makedirs(cache, exist_ok=True)
 
     todo = units(build, a.files)
@@ -117,7 +180,7 @@ def main():
         todo = {rel: e for rel, e in todo.items() if not pending(rel)}
     findings, fresh = {}, 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
-        jobs = [pool.submit(analyse, build, rel, e, checks, cache) for rel, e in sorted(todo.items())]
+        jobs = [pool.submit(analyse, build, ROOT, rel, e, config, cache) for rel, e in sorted(todo.items())]
         for job in concurrent.futures.as_completed(jobs):
             rel, output, cached = job.result()
             fresh += not cached
@@ -130,6 +193,7 @@ def main():
                     continue  # a system header, or one the build generated
                 findings[(path, int(m.group(2)), int(m.group(3)))] = (m.group(4), m.group(5), m.group(6))
 
+    prune(cache)
     failing = 0
     later = {}
     for (path, line, col), (kind, text, check) in sorted(findings.items()):

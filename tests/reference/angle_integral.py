@@ -6,7 +6,8 @@
 # whole single-wall calculation with each NumPy integration (the benchmark bench_vorn_models
 # times the same calculation in the program).
 # Run: python3 tests/reference/angle_integral.py [walls, 4 by default; 20 for the full check]
-# (needs NumPy: Debian python3-numpy; without it the script says so and exits 77, a skip for CTest).
+# (needs NumPy: Debian python3-numpy; without it the script says so and exits 77, a skip for CTest,
+# or 1 when SUITE_REFERENCE_REQUIRED is set, as ./test.sh does once its set-up has installed NumPy).
 import math
 import os
 import sys
@@ -19,6 +20,9 @@ from rating import EDGES, airborne, fmt  # noqa: E402
 try:
     import numpy as np
 except ImportError:
+    if os.environ.get("SUITE_REFERENCE_REQUIRED"):
+        print(f"NumPy is not installed for {sys.executable}: set-up has run, so this is a failure")
+        sys.exit(1)
     print("NumPy is not installed: skipped")
     sys.exit(77)
 

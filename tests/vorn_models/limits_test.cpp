@@ -9,11 +9,13 @@
 #include "vorn/models/lining_table.h"
 #include "vorn/models/sea_lining_ceiling.h"
 #include "vorn/models/single_wall.h"
+#include "vorn/rules/relation_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 using namespace vorn::models;
 
@@ -47,7 +49,32 @@ int rwSharp(const PareteLeggeraDoppiaInput& in) {
     return r ? static_cast<int>(r->elemento.IndiceRw) : 0;
 }
 
-int rwDoppia(std::vector<RigaStrato> a, std::vector<RigaStrato> b, double cavita, Geometria g) {
+// What the double model rates, or (with a sub-type) the element Vorn computes
+// for that sub-type: the double model moved onto the sub-type's empirical
+// relation, whose own value is left in `relazione`.
+struct Relazione {
+    const char* sottotipo = nullptr;
+    std::optional<float> cavita, riempimento; // Text9 and Text31, mm
+    double* valore = nullptr;
+};
+
+int rwDoppia(std::vector<RigaStrato> a, std::vector<RigaStrato> b, double cavita, Geometria g,
+             const Relazione& relazione = {}) {
+    VerificaRelazione verifica;
+    if (relazione.sottotipo)
+        verifica = [&relazione](CalcoloInCorso& c) {
+            vorn::rules::verifiche::DatiVerificaPareti dati;
+            dati.SottotipoCalcolo = QString::fromUtf8(relazione.sottotipo);
+            dati.Text9 = relazione.cavita;
+            dati.Text31 = relazione.riempimento;
+            const auto esito = vorn::rules::verifiche::VerificaRelazionePareti(c, dati, {});
+            EXPECT_TRUE(esito) << (esito ? "" : esito.error().dettaglio);
+            if (!esito || !esito->RisultatoAccettato)
+                return false;
+            if (relazione.valore)
+                *relazione.valore = esito->RwEmpirico;
+            return true;
+        };
     PareteDoppiaInput in;
     in.geometria = g;
     in.ProfonditaIntercapedine = cavita;
@@ -58,7 +85,7 @@ int rwDoppia(std::vector<RigaStrato> a, std::vector<RigaStrato> b, double cavita
     for (const auto* foglia : {&in.Parete1, &in.Parete2})
         for (const auto& r : *foglia)
             in.SpessoreTotale += r.materiale.Spessore * r.conteggio;
-    const auto r = CalcolaPareteDoppia(in, {});
+    const auto r = CalcolaPareteDoppia(in, verifica);
     EXPECT_TRUE(r) << (r ? "" : r.error().dettaglio);
     return r ? static_cast<int>(r->elemento.IndiceRw) : 0;
 }
@@ -73,7 +100,9 @@ TEST(LimitiModelli, SharpOnInsulatingGlass) {
         rwSharp(sharp({kVetro4}, {kVetro4}, 16, CollegamentoSharp::VetrocameraGenerico, true, 1.23, 1.48)),
         38);
     EXPECT_EQ(rwDoppia({kVetro4}, {kVetro4}, 16, {1.23, 1.48}), 32);
-    EXPECT_EQ(std::lround(12 * std::log10(20.0) + 17), 33);
+    double relazione = 0;
+    EXPECT_EQ(rwDoppia({kVetro4}, {kVetro4}, 16, {1.23, 1.48}, {"Vetrocamera", {}, {}, &relazione}), 33);
+    EXPECT_NEAR(relazione, 32.61, 0.01);
 }
 
 // 2. The double-wall plate model gives no credit for the cavity depth: 16 mm
@@ -95,14 +124,23 @@ TEST(LimitiModelli, LightDoubleWallAbsorberCredit) {
 
 // 4. Sharp's line-connected stud walls against the suite's empirical relations
 //    for plasterboard walls (single board: 14 lg 17 + 11 + 10 lg 8.5 + 10 lg 8.5
-//    = 46.8; double board: 16.5 lg 34 + 1 + 14.8 lg 8.5 + 13.9 lg 8.5 = 53.0).
+//    = 46.8; double board: 16.5 lg 34 + 1 + 14.8 lg 8.5 + 13.9 lg 8.5 = 52.9).
 TEST(LimitiModelli, SharpLineConnectedStudWalls) {
     RigaStrato doppia = kCartongesso;
     doppia.conteggio = 2;
     EXPECT_EQ(rwSharp(sharp({kCartongesso}, {kCartongesso}, 75, CollegamentoSharp::LineaLinea, false)), 41);
     EXPECT_EQ(rwSharp(sharp({doppia}, {doppia}, 75, CollegamentoSharp::LineaLinea, false)), 48);
-    EXPECT_EQ(std::lround(14 * std::log10(17.0) + 11 + 20 * std::log10(8.5)), 47);
-    EXPECT_EQ(std::lround(16.5 * std::log10(34.0) + 1 + (14.8 + 13.9) * std::log10(8.5)), 53);
+    double singola = 0, multipla = 0;
+    EXPECT_EQ(
+        rwDoppia({kCartongesso}, {kCartongesso}, 75, {4, 2.7},
+                 {"Parete doppia in cartongesso, lastra singola - orditura semplice", 75, 75, &singola}),
+        47);
+    EXPECT_NEAR(singola, 46.81, 0.01);
+    EXPECT_EQ(
+        rwDoppia({doppia}, {doppia}, 75, {4, 2.7},
+                 {"Parete doppia in cartongesso, lastra multipla - orditura semplice", 75, 75, &multipla}),
+        53);
+    EXPECT_NEAR(multipla, 52.94, 0.01);
 }
 
 // 5. Single walls above coincidence: 100 mm concrete (4 x 2.7 m, loss factor

@@ -322,8 +322,22 @@ TEST_F(ProjectWindow, CompositeSingleNumbersBoxIsZeroOrOne) {
     const char* src = std::getenv("SUITE_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
     answer = ui::MsgResult::No;
-    apri(QDir(QString::fromUtf8(src))
-             .filePath(QStringLiteral("tests/vorn_project/fixtures/v3_composta.vorn")));
+    // The saved composite wall with its box stored as an earlier build wrote it.
+    QByteArray testo = bytes(QDir(QString::fromUtf8(src))
+                                 .filePath(QStringLiteral("tests/vorn_project/fixtures/v3_composta.vorn")));
+    const QByteArray casella = "\r\nParete composta\r\nParete composta\r\n 1 \r\n";
+    ASSERT_EQ(testo.count(casella), 1);
+    testo.replace(casella, "\r\nParete composta\r\nParete composta\r\n 2 \r\n");
+    const QString vecchio = file(QStringLiteral("composta_2.vorn"));
+    {
+        QFile out(vecchio);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(testo), testo.size());
+    }
+    const auto scritto = vorn::progetto::LeggiProgetto(bytes(vecchio));
+    ASSERT_TRUE(scritto.has_value());
+    ASSERT_EQ(scritto->Check2, 2);
+    apri(vecchio);
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
     EXPECT_EQ(f.Check2->checkState(), Qt::Checked);
     EXPECT_FALSE(f.Check2->isTristate());
