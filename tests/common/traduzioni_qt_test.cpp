@@ -2,6 +2,8 @@
 
 #include "common/traduzioni_qt.h"
 
+#include "common/righe_comune.h"
+
 #include "platform/dao/dao.h"
 #include "platform/dao/messages.h"
 #include "platform/office/word.h"
@@ -82,7 +84,7 @@ TEST(TestiPiattaforma, ErrorsOfTheOfficeAndDataLayersSpeakTheChosenLanguage) {
         const auto tabella =
             dao::loadMessages(percorsoMessaggi(), QStringLiteral("COMUNE"), QString::fromLatin1(lingua));
         ASSERT_TRUE(tabella.has_value());
-        EXPECT_EQ(tabella->size(), office::kReasonCount - 1 + dao::kReasonCount - 1);
+        EXPECT_EQ(tabella->size(), kUltimaRigaComune);
         for (int r = 1; r <= tabella->size(); ++r)
             EXPECT_FALSE((*tabella)(r).isEmpty()) << lingua << " row " << r;
     }
