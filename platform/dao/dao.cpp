@@ -153,7 +153,9 @@ void setReasonTexts(QStringList texts) {
 
 DaoError::DaoError(const QString& file, const QString& table, Reason reason, const QString& english,
                    const QStringList& values)
-    : DaoError(file, table, reasonText(reason, english, values)) {}
+    : DaoError(file, table, reasonText(reason, english, values)) {
+    kind_ = reason;
+}
 
 DaoError::DaoError(const QString& file, const QString& table, const QString& message)
     : std::runtime_error(

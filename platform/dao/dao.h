@@ -67,6 +67,8 @@ public:
     const QString& table() const { return table_; }
     // The reason alone, without file and table.
     const QString& reason() const { return reason_; }
+    // Which reason, in no language (Other for a text of the caller's).
+    Reason kind() const { return kind_; }
     // The whole message, file and table named: what a message box shows.
     QString text() const;
 
@@ -74,6 +76,7 @@ private:
     QString file_;
     QString table_;
     QString reason_;
+    Reason kind_ = Reason::Other;
 };
 
 enum class OpenMode { ReadOnly, ReadWrite };

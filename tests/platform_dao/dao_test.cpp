@@ -424,6 +424,7 @@ TEST_F(DaoTest, AWriteOverARecordAnotherCopyChangedIsRefusedNotLost) {
         rb.update();
         FAIL() << "B overwrote A's edit";
     } catch (const DaoError& e) {
+        EXPECT_EQ(e.kind(), Reason::Changed);
         EXPECT_TRUE(e.reason().contains(QStringLiteral("changed by another program")))
             << e.text().toStdString();
     }
