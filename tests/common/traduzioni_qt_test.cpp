@@ -7,12 +7,15 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/messages.h"
 #include "platform/office/word.h"
+#include "platform/runtime/text.h"
 
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -114,6 +117,28 @@ TEST(TestiPiattaforma, ErrorsOfTheOfficeAndDataLayersSpeakTheChosenLanguage) {
 
 // The templates' fixed texts follow the chosen language: English from table
 // MODELLI, the template's own Italian otherwise, and without the table too.
+// Fault mended: a failed save read "cannot write: ... (No space left on
+// device)" under Italian, and a template of too many parts "troppo grande".
+TEST(TestiPiattaforma, FileErrorsSpeakTheChosenLanguageWithTheSystemsReasonAfter) {
+    QTemporaryDir dir;
+    const std::string manca = QString(dir.path() + QStringLiteral("/manca.vorn")).toStdString();
+    const std::string cartella = QString(dir.path() + QStringLiteral("/nessuna/x.vorn")).toStdString();
+    ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("Italiano")));
+    const auto letto = runtime::readFileBytes(manca);
+    const auto salvato = runtime::saveFile(cartella, "x");
+    EXPECT_EQ(office::makeError(office::Reason::TooManyParts, "x").message,
+              "Il file contiene troppe parti per essere un modello.");
+    ASSERT_FALSE(letto.has_value());
+    EXPECT_EQ(letto.error().message, "Il file " + manca + " non esiste (" + std::strerror(ENOENT) + ")");
+    ASSERT_FALSE(salvato.has_value());
+    EXPECT_EQ(salvato.error().message, "Impossibile creare un file temporaneo nella cartella " +
+                                           QString(dir.path() + QStringLiteral("/nessuna")).toStdString() +
+                                           " (" + std::strerror(ENOENT) + ")");
+    ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("English")));
+    EXPECT_EQ(runtime::readFileBytes(manca).error().message,
+              "The file " + manca + " does not exist (" + std::strerror(ENOENT) + ")");
+}
+
 TEST(TestiPiattaforma, TemplateTextsSpeakTheChosenLanguage) {
     const std::string modello =
         qEnvironmentVariable("SUITE_DATA_DIR").toStdString() + "/Templates/Template_calcolo_vorn_calc.docx";
