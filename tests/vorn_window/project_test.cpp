@@ -224,6 +224,22 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
     EXPECT_EQ(page.widthShown(), "7");
 }
 
+TEST_F(ProjectWindow, AProjectWithoutElementReplacesThePreviousOneWhole) {
+    // The fuzz finding: two byte-order marks, the header and no element.
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    f.parete1.thickness[0]->setText(QStringLiteral("200"));
+    ASSERT_NE(f.parete1.rowCount->text(), QStringLiteral("0"));
+    const QString vuoto = QDir(qEnvironmentVariable("SUITE_SOURCE_DIR"))
+                              .filePath("fuzz/regressions/vorn_project_file/two_marks_no_element");
+    answer = ui::MsgResult::No;
+    boxes.clear();
+    apri(vuoto);
+    EXPECT_TRUE(f.st.ProgettoSalvato);
+    EXPECT_EQ(f.parete1.rowCount->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.st.InfoProgetto[1][0], QStringLiteral("V0"));
+}
+
 TEST_F(ProjectWindow, FailedSaveKeepsTheOldFileAndSaysSo) {
     Form1& f = *form;
     fixture::Form1Page page(f);
