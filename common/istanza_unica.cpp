@@ -30,11 +30,21 @@ IstanzaUnica::IstanzaUnica(const QString& programma, const QString& cartellaDati
     QDir().mkpath(cartella);
     base_ =
         QDir(cartella).filePath(QStringLiteral("zumaro-%1-%2").arg(programma, chiaveCartella(cartellaDati)));
-    blocco_ = std::make_unique<QLockFile>(percorsoBlocco());
-    // Never stale by age, however long a copy runs; a crashed copy's lock is
-    // taken over through its process id.
-    blocco_->setStaleLockTime(0);
-    prima_ = blocco_->tryLock(0);
+    // The lock is the data folder's own: every start on that folder finds it
+    // there, whatever its environment says the runtime folder is. Only a data
+    // folder that cannot hold it leaves it to the runtime folder.
+    const QString nomeBlocco = QStringLiteral(".zumaro-%1.lock").arg(programma);
+    auto prova = [this](const QString& percorso) {
+        blocco_ = std::make_unique<QLockFile>(percorso);
+        // Never stale by age, however long a copy runs; a crashed copy's lock is
+        // taken over through its process id.
+        blocco_->setStaleLockTime(0);
+        prima_ = blocco_->tryLock(0);
+        bloccoPercorso_ = percorso;
+    };
+    prova(QDir(cartellaDati).filePath(nomeBlocco));
+    if (!prima_ && blocco_->error() != QLockFile::LockFailedError)
+        prova(base_ + QStringLiteral(".lock"));
     if (!prima_)
         return;
     server_ = new QLocalServer();

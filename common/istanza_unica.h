@@ -1,7 +1,7 @@
 #pragma once
-// One running copy of a program per user and data folder: a lock in the
-// user's runtime folder, keyed by the data folder, and a local socket beside
-// it through which a later start asks the running copy to show its window.
+// One running copy of a program per data folder: a lock inside the data
+// folder, and a local socket in the user's runtime folder (keyed by the data
+// folder) through which a later start asks the running copy to show its window.
 
 #include <QLockFile>
 #include <QString>
@@ -16,7 +16,8 @@ namespace ZumaroCommonModule {
 class IstanzaUnica {
 public:
     // `programma` names the lock ("pirn"); `cartellaDati` is the data folder
-    // the copy works in. `cartellaBlocchi` empty: the user's runtime folder.
+    // the copy works in. `cartellaBlocchi`: where the socket goes (empty: the
+    // user's runtime folder), and the lock when the data folder cannot hold it.
     IstanzaUnica(const QString& programma, const QString& cartellaDati, const QString& cartellaBlocchi = {});
     ~IstanzaUnica();
     IstanzaUnica(const IstanzaUnica&) = delete;
@@ -30,10 +31,11 @@ public:
     // it did not answer in time (the caller then says that it is running).
     [[nodiscard]] bool chiediPrimoPiano(int millisecondi = 2000) const;
 
-    [[nodiscard]] QString percorsoBlocco() const { return base_ + QStringLiteral(".lock"); }
+    [[nodiscard]] QString percorsoBlocco() const { return bloccoPercorso_; }
 
 private:
     QString base_;
+    QString bloccoPercorso_;
     std::unique_ptr<QLockFile> blocco_;
     QLocalServer* server_ = nullptr;
     std::function<void()> mostra_;

@@ -1,11 +1,13 @@
 #include "common/traduzioni_qt.h"
 
 #include "common/messaggi.h"
+#include "common/righe_comune.h"
 
 #include "platform/dao/dao.h"
 #include "platform/dao/messages.h"
 #include "platform/office/fixedtexts.h"
 #include "platform/office/package.h"
+#include "platform/runtime/file_error.h"
 #include "platform/ui/inputs.h"
 
 #include <QCoreApplication>
@@ -70,15 +72,19 @@ void CaricaTestiModelli(const QString& percorsoMessaggi, const QString& lingua) 
 
 } // namespace
 
+static_assert(office::kReasonCount == kPrimaRigaDati + 2, "one row per office reason");
+static_assert(dao::kReasonCount == kUltimaRigaDatiContigua + 3, "one row per data reason");
+static_assert(runtime::kFileStepCount == static_cast<int>(kRighePassiFile.size()) + 1,
+              "one row per file step");
+
 bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& lingua) {
     CaricaTestiModelli(percorsoMessaggi, lingua);
-    // Row r is the office layer's reason r; the data layer's reason r follows them.
-    constexpr int primaRigaDati = office::kReasonCount - 1;
-    const auto tabella = CaricaMessaggiDa(percorsoMessaggi, QStringLiteral("COMUNE"), lingua,
-                                          primaRigaDati + dao::kReasonCount - 1);
+    const auto tabella =
+        CaricaMessaggiDa(percorsoMessaggi, QStringLiteral("COMUNE"), lingua, kUltimaRigaComune);
     if (!tabella) {
         office::setReasonTexts({});
         dao::setReasonTexts({});
+        runtime::setFileStepTexts({});
         ui::setInputTexts({});
         return false;
     }
@@ -87,14 +93,21 @@ bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& ling
     for (int r = 0; r < ui::kInputTextCount; ++r)
         input.push_back((*tabella)(ui::kMsgInputFirst + r));
     ui::setInputTexts(std::move(input));
+    // Row r is the office layer's reason r, up to the data layer's rows.
     std::vector<std::string> ufficio{std::string()};
-    for (int r = 1; r < office::kReasonCount; ++r)
+    for (int r = 1; r <= kPrimaRigaDati; ++r)
         ufficio.push_back((*tabella)(r).toStdString());
+    ufficio.push_back((*tabella)(kRigaTroppeParti).toStdString());
     QStringList dati{QString()};
-    for (int r = 1; r < dao::kReasonCount; ++r)
-        dati << (*tabella)(primaRigaDati + r);
+    for (int r = 1; r <= kUltimaRigaDatiContigua; ++r)
+        dati << (*tabella)(kPrimaRigaDati + r);
+    dati << (*tabella)(kRigaDatabaseNonScrivibile) << (*tabella)(kRigaRecordCambiato);
+    std::vector<std::string> file{std::string()};
+    for (int riga : kRighePassiFile)
+        file.push_back((*tabella)(riga).toStdString());
     office::setReasonTexts(std::move(ufficio));
     dao::setReasonTexts(std::move(dati));
+    runtime::setFileStepTexts(std::move(file));
     return true;
 }
 

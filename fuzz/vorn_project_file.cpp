@@ -9,7 +9,8 @@
 namespace {
 
 bool hasProgramHeader(QByteArray bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    // Every mark before the header, as the reader skips them.
+    while (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     qsizetype i = 0;
     while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))

@@ -11,8 +11,9 @@ void BM_FrameOfTheRooms(benchmark::State& state) {
     g3d::Scene3d scene;
     pirn::Vista3d v;
     pirn::Init3d(scene, v);
-    pirn::CostruisciScena3d(scene, v.Mycamera, v.Mylight, pirn::BoxAmbienti({}, false, 2, 2),
-                            pirn::ColoriPredefiniti3d());
+    if (!pirn::CostruisciScena3d(scene, v.Mycamera, v.Mylight, pirn::BoxAmbienti({}, false, 2, 2),
+                                 pirn::ColoriPredefiniti3d()))
+        state.SkipWithError("the rooms cannot be drawn");
     g3d::RasterImage picture(436, 226);
     for (auto _ : state) {
         v.OrbitLongitude += 0.01f;
@@ -28,7 +29,8 @@ void BM_RebuildTheRooms(benchmark::State& state) {
     pirn::Init3d(scene, v);
     const auto colori = pirn::ColoriPredefiniti3d();
     for (auto _ : state) {
-        pirn::CostruisciScena3d(scene, v.Mycamera, v.Mylight, pirn::BoxAmbienti({}, true, 2, 2), colori);
+        benchmark::DoNotOptimize(
+            pirn::CostruisciScena3d(scene, v.Mycamera, v.Mylight, pirn::BoxAmbienti({}, true, 2, 2), colori));
         benchmark::DoNotOptimize(scene.MeshRange().Count);
     }
 }

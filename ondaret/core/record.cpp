@@ -167,8 +167,11 @@ std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiE
         if (d.modifica) {
             rs.setIndex(QStringLiteral("Nome"));
             if (d.nomeSelezionato.isEmpty() || !rs.seek(d.nomeSelezionato))
-                return std::unexpected(ErroreSalva{58, {}, {}, {}});
-            rs.edit();
+                return std::unexpected(ErroreSalva{d.comeLetto ? kMsgRecordCambiato : 58, {}, {}, {}});
+            if (d.comeLetto)
+                rs.edit(*d.comeLetto);
+            else
+                rs.edit();
         } else {
             rs.addNew();
         }
@@ -189,11 +192,29 @@ std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiE
         }
         rs.update();
     } catch (const dao::DaoError& e) {
+        if (e.kind() == dao::Reason::Changed)
+            return std::unexpected(ErroreSalva{kMsgRecordCambiato, {}, {}, {}});
         // Outside any field the reason names the database file too.
         return std::unexpected(
             ErroreSalva{67, corrente, corrente.isEmpty() ? e.text() : e.reason(), controllo});
     }
     return {};
+}
+
+std::optional<QVariantList> leggiRecord(const QString& percorso, int codice, const QString& nome) {
+    const auto* cat = category(codice);
+    if (!cat || nome.isEmpty())
+        return std::nullopt;
+    try {
+        auto db = dao::Database::open(percorso, dao::OpenMode::ReadOnly);
+        auto rs = db.openTable(QString::fromUtf8(cat->tabella));
+        rs.setIndex(QStringLiteral("Nome"));
+        if (!rs.seek(nome))
+            return std::nullopt;
+        return rs.currentRecord();
+    } catch (const dao::DaoError&) {
+        return std::nullopt;
+    }
 }
 
 QString firstLine(const QString& t) {

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 #include <array>
 #include <expected>
@@ -35,6 +36,9 @@ struct DatiEditor {
     std::optional<QDate> dataProva;   // none: the record has no test date (stored Null)
     std::array<QString, 5> struttura; // Text10 .. Text14
     std::array<QString, 24> valori;   // Text2(0..20) bands, (21..23) indices
+    // The record as the editor read it (leggiRecord): a modification is
+    // written only while the stored record still equals it.
+    std::optional<QVariantList> comeLetto;
 };
 
 // One field write: the field, its value and the label that names it.
@@ -52,9 +56,13 @@ struct Scrittura {
 // column are refused.
 [[nodiscard]] std::vector<Scrittura> recordWrites(const DatiEditor& dati, const dao::MessageTable& messaggi);
 
+// Another program changed or deleted the record since the editor read it:
+// nothing was written, and the editor offers to read it again.
+inline constexpr int kMsgRecordCambiato = 97;
+
 struct ErroreSalva {
-    int riga = 0;                       // 56 empty name, 57 duplicate, 58 record not found, 67 failed write
-    QString campo;                      // CampoCorrente at the failure (row 67)
+    int riga = 0;  // 56 empty name, 57 duplicate, 58 record not found, 67 failed write, kMsgRecordCambiato
+    QString campo; // CampoCorrente at the failure (row 67)
     QString descrizione;                // the reason (row 67)
     std::optional<Controllo> controllo; // caption left red
     [[nodiscard]] QString testo(const dao::MessageTable& messaggi) const;
@@ -70,6 +78,11 @@ struct CopiaImmagine {
 // Copies the picture unless a file of that name is already there; an error
 // text when the copy fails.
 [[nodiscard]] std::expected<void, QString> copyImage(const CopiaImmagine& copia);
+
+// The stored record of category `codice` named `nome`, as the editor reads it
+// before a modification; nothing when it cannot be read.
+[[nodiscard]] std::optional<QVariantList> leggiRecord(const QString& percorso, int codice,
+                                                      const QString& nome);
 
 // Adds or modifies the record in the database at `percorso`. The picture, when
 // given, is copied after every field has been accepted and before the record

@@ -304,6 +304,7 @@ void Form3::InitMateriale() {
         Combo1->setEditText(parole.value(0));
 
     if (modifica) {
+        comeLetto_ = leggiRecord(PercorsoSperimentale(), codice, browser_.nomeRecord());
         const QDate d = MonthView1->selectedDate();
         MonthView1->setSelectedDate(QDate(d.year(), d.month(), 1));
         for (int i = 0; i < kBande; ++i)

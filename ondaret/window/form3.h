@@ -6,6 +6,7 @@
 #include "platform/ui/controlarray.h"
 
 #include <QDialog>
+#include <QVariantList>
 
 class QCalendarWidget;
 class QComboBox;
@@ -13,6 +14,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+#include <optional>
 
 namespace ondaret {
 struct DatiEditor;
@@ -79,6 +82,8 @@ private:
     Form1Services& servizi_;
     bool senzaData_ = false;
     bool preparazione_ = false;
+    // The record as read when the editor opened on it: the save writes only over that.
+    std::optional<QVariantList> comeLetto_;
 };
 
 } // namespace ondaret::window

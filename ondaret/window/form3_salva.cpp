@@ -99,6 +99,8 @@ void Form3::Command2_Click() {
     d.codice = browser_.statoEditor().TipoCategoria;
     d.modifica = Tag == QStringLiteral("1");
     d.nomeSelezionato = browser_.nomeRecord();
+    if (d.modifica)
+        d.comeLetto = comeLetto_;
     d.nome = Text15->text();
     d.parolaChiave = Combo1->currentText();
     d.certificato = Text4->text();
@@ -130,6 +132,15 @@ void Form3::Command2_Click() {
     const auto esito = saveRecord(PercorsoSperimentale(), d, m, copia);
     if (!esito) {
         const auto& e = esito.error();
+        if (e.riga == kMsgRecordCambiato) {
+            // Never written over another program's change: read again, or keep editing here.
+            if (ui::msgBox(e.testo(m), ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation, ui::kProductTitle,
+                           this) == ui::MsgResult::Yes) {
+                done(QDialog::Rejected);
+                browser_.recordSalvato();
+            }
+            return;
+        }
         CampoCorrente = e.campo;
         if (e.controllo)
             segna(true, e.controllo->indice, e.controllo->tipo == Controllo::Tipo::Etichetta);

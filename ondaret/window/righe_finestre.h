@@ -3,6 +3,6 @@
 
 namespace ondaret::window {
 
-inline constexpr int kMsgFiltroImmagini = 95; // the picture dialog's file kinds
+inline constexpr int kMsgFiltroImmagini = 96; // the picture dialog's file kinds
 
 } // namespace ondaret::window

@@ -1,5 +1,6 @@
 #include "pirn/engine/fileprogettopirn.h"
 
+#include "platform/runtime/building.h"
 #include "platform/runtime/excerpt.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
@@ -110,6 +111,9 @@ public:
             return std::unexpected(nonNumero(*r));
         return *v;
     }
+    // A building size, or an offset or position, within the physical range.
+    std::expected<double, ErroreProgetto> misura() { return inIntervallo(false); }
+    std::expected<double, ErroreProgetto> scostamento() { return inIntervallo(true); }
     std::expected<float, ErroreProgetto> singolo() {
         auto r = riga();
         if (!r)
@@ -170,6 +174,16 @@ public:
     }
 
 private:
+    std::expected<double, ErroreProgetto> inIntervallo(bool scostamento) {
+        auto v = doppio();
+        if (!v || (scostamento ? runtime::isBuildingOffset(*v) : runtime::isBuildingSize(*v)))
+            return v;
+        const std::string testo = runtime::numberToText(*v, NumberLocale::file());
+        return std::unexpected(
+            erroreRigaLetta(testo + (scostamento ? " m is outside -1000 to 1000 m"
+                                                 : " m is outside a building's 0.1 to 1000 m"),
+                            scostamento ? kMotivoScostamento : kMotivoMisura, {testo}));
+    }
     std::expected<std::int16_t, ErroreProgetto> intero16Di(std::string_view r) const {
         auto v = runtime::parseNumber(r);
         if (!v)
@@ -495,9 +509,9 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
 
     const bool fac = p.modo == "fac";
     if (fac) {
-        PIRN_LEGGI(d.LarghezzaDivisorio, in.doppio());
-        PIRN_LEGGI(d.ProfonditaAmbiente, in.doppio());
-        PIRN_LEGGI(d.AltezzaDivisorio, in.doppio());
+        PIRN_LEGGI(d.LarghezzaDivisorio, in.misura());
+        PIRN_LEGGI(d.ProfonditaAmbiente, in.misura());
+        PIRN_LEGGI(d.AltezzaDivisorio, in.misura());
         PIRN_LEGGI(d.NumeroAperture, in.intero16());
         // The opening tables hold 50; a larger count would write past them.
         if (d.NumeroAperture < 0 || d.NumeroAperture > kMaxAperture)
@@ -505,10 +519,10 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
                 in.erroreRigaLetta(std::to_string(d.NumeroAperture) + " openings: a facade holds 0 to 50",
                                    kMotivoAperture, {std::to_string(d.NumeroAperture)}));
         for (int o = 1; o <= d.NumeroAperture; ++o) {
-            PIRN_LEGGI(d.DistanzaXApertura[o], in.doppio());
-            PIRN_LEGGI(d.LarghezzaApertura[o], in.doppio());
-            PIRN_LEGGI(d.DistanzaYApertura[o], in.doppio());
-            PIRN_LEGGI(d.AltezzaApertura[o], in.doppio());
+            PIRN_LEGGI(d.DistanzaXApertura[o], in.scostamento());
+            PIRN_LEGGI(d.LarghezzaApertura[o], in.scostamento());
+            PIRN_LEGGI(d.DistanzaYApertura[o], in.scostamento());
+            PIRN_LEGGI(d.AltezzaApertura[o], in.scostamento());
         }
         std::string immagine;
         PIRN_LEGGI(immagine, in.testo());
@@ -516,12 +530,12 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
         PIRN_LEGGI(d.DeltaLfs, in.singolo());
     } else {
         for (int r = 1; r <= 2; ++r) {
-            PIRN_LEGGI(d.LarghezzaAmbiente[r], in.doppio());
-            PIRN_LEGGI(d.LunghezzaAmbiente[r], in.doppio());
-            PIRN_LEGGI(d.AltezzaAmbiente[r], in.doppio());
+            PIRN_LEGGI(d.LarghezzaAmbiente[r], in.misura());
+            PIRN_LEGGI(d.LunghezzaAmbiente[r], in.misura());
+            PIRN_LEGGI(d.AltezzaAmbiente[r], in.misura());
         }
-        PIRN_LEGGI(d.ScostamentoPianta, in.doppio());
-        PIRN_LEGGI(d.ScostamentoLaterale, in.doppio());
+        PIRN_LEGGI(d.ScostamentoPianta, in.scostamento());
+        PIRN_LEGGI(d.ScostamentoLaterale, in.scostamento());
     }
     if (auto r = leggiElementi(in, d, p.versione); !r)
         return std::unexpected(r.error());

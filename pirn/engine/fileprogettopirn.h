@@ -85,6 +85,10 @@ inline constexpr int kMotivoFuoriIntervallo = 554; // %1 the line
 inline constexpr int kMotivoTipoCalcolo = 555;     // %1 the line
 inline constexpr int kMotivoAperture = 556;        // %1 the count
 inline constexpr int kMotivoTipoGiunto = 557;
+// A building size outside runtime::kBuildingSizeMin..Max, an offset outside
+// +-kBuildingOffsetMax: the rows quote the range.
+inline constexpr int kMotivoMisura = 572;      // %1 the value
+inline constexpr int kMotivoScostamento = 573; // %1 the value
 
 [[nodiscard]] std::expected<ProgettoLetto, ErroreProgetto>
 LeggiProgettoPirn(const std::vector<std::string>& righe);

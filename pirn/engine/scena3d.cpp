@@ -1,6 +1,7 @@
 #include "pirn/engine/scena3d.h"
 
 #include <cmath>
+#include <exception>
 
 namespace pirn {
 
@@ -66,8 +67,10 @@ std::vector<Box3d> BoxFacciata(const Geometria3d& g, float T, float G) {
     };
 }
 
-void CostruisciScena3d(g3d::Scene3d& scene, int16_t camera, int16_t light, const std::vector<Box3d>& boxes,
-                       const Colori3d& colori) {
+namespace {
+
+void AggiungiBox(g3d::Scene3d& scene, int16_t camera, int16_t light, const std::vector<Box3d>& boxes,
+                 const Colori3d& colori) {
     scene.ResetScene(0, camera, light);
     int16_t scena = 0;
     for (const Box3d& b : boxes) {
@@ -78,6 +81,20 @@ void CostruisciScena3d(g3d::Scene3d& scene, int16_t camera, int16_t light, const
         const int k = (b.entry >= 1 && b.entry <= 10) ? b.entry : 0;
         scene.SetMeshColor3d(mesh, g3d::ColorFromLong(colori.ColoreParete[k]), colori.AlphaParete[k]);
         scena = scena != 0 ? scene.AttachMeshes(mesh, scena) : mesh;
+    }
+}
+
+} // namespace
+
+bool CostruisciScena3d(g3d::Scene3d& scene, int16_t camera, int16_t light, const std::vector<Box3d>& boxes,
+                       const Colori3d& colori) {
+    try {
+        AggiungiBox(scene, camera, light, boxes, colori);
+        return true;
+    } catch (const std::exception&) {
+        // Sizes the arithmetic cannot hold: an empty scene, never half of one.
+        scene.ResetScene(0, camera, light);
+        return false;
     }
 }
 

@@ -44,8 +44,9 @@ struct Box3d {
 [[nodiscard]] std::vector<Box3d> BoxFacciata(const Geometria3d& g, float T, float G);
 
 // Rebuilds the scene from nothing (keeping the camera and light) as one mesh.
-void CostruisciScena3d(g3d::Scene3d& scene, int16_t camera, int16_t light, const std::vector<Box3d>& boxes,
-                       const Colori3d& colori);
+// False when the sizes are beyond what the arithmetic holds: the scene is then empty.
+[[nodiscard]] bool CostruisciScena3d(g3d::Scene3d& scene, int16_t camera, int16_t light,
+                                     const std::vector<Box3d>& boxes, const Colori3d& colori);
 
 // The view's state and the rules of its mouse and keys.
 struct Vista3d {

@@ -1,5 +1,6 @@
 #include "pirn/geometria/ambienti.h"
 
+#include "platform/runtime/building.h"
 #include "platform/runtime/numbers.h"
 
 #include <algorithm>
@@ -277,13 +278,21 @@ void RegistraAmbienti(StatoCalcolo& s, const DisegnoAmbienti& d) {
 }
 
 std::optional<ErroreDimensioni> VerificaDimensioni(const StatoCalcolo& s, const TestoMessaggio& messaggio) {
+    // Zero or less keeps its own text; a positive size outside a building's range says the range.
+    auto misura = [&messaggio](double v, int casella, int i, int riga) -> std::optional<ErroreDimensioni> {
+        if (!Positivo(v))
+            return ErroreDimensioni{casella, i, messaggio(riga)};
+        if (!runtime::isBuildingSize(v))
+            return ErroreDimensioni{casella, i, messaggio(kMsgMisuraEdificio)};
+        return std::nullopt;
+    };
     for (int i = 1; i <= 2; ++i) {
-        if (!Positivo(s.AltezzaAmbiente[i]))
-            return ErroreDimensioni{3, i, messaggio(104)};
-        if (!Positivo(s.LunghezzaAmbiente[i]))
-            return ErroreDimensioni{1, i, messaggio(105)};
-        if (!Positivo(s.LarghezzaAmbiente[i]))
-            return ErroreDimensioni{2, i, messaggio(106)};
+        if (auto e = misura(s.AltezzaAmbiente[i], 3, i, 104))
+            return e;
+        if (auto e = misura(s.LunghezzaAmbiente[i], 1, i, 105))
+            return e;
+        if (auto e = misura(s.LarghezzaAmbiente[i], 2, i, 106))
+            return e;
     }
     // Valid offsets keep the rooms facing each other: -w2 < u < w1.
     auto fuori = [](double u, double w1, double w2) { return !ambienti::ScostamentoValido(u, w1, w2); };

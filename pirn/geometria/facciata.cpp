@@ -1,5 +1,6 @@
 #include "pirn/geometria/facciata.h"
 
+#include "platform/runtime/building.h"
 #include "platform/runtime/numbers.h"
 
 #include <algorithm>
@@ -99,6 +100,8 @@ MisuraFacciata LeggiMisuraFacciata(const std::string& testo, double minimo) {
     // A facade or a room of no size has no area to calculate with.
     if (!(m.valore > 0) || !std::isfinite(m.valore))
         m.esito = EsitoMisura::NonPositiva;
+    else if (!runtime::isBuildingSize(m.valore))
+        m.esito = EsitoMisura::FuoriIntervallo;
     return m;
 }
 

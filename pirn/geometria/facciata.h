@@ -60,9 +60,10 @@ struct FacciataPrincipale {
 [[nodiscard]] FacciataPrincipale DisegnaFacciataPrincipale(const engine::StatoCalcolo& s, const ScalaVista& v,
                                                            int colonna, int riga);
 
-// The facade dialog's size boxes. A size must be greater than 0 and not
-// below the openings' extent; `minimo` is that extent.
-enum class EsitoMisura { Valida, Innalzata, NonPositiva };
+// The facade dialog's size boxes. A size must be greater than 0, not below
+// the openings' extent (`minimo`) and within a building's range
+// (runtime::kBuildingSizeMin..Max: FuoriIntervallo, the box keeps its value).
+enum class EsitoMisura { Valida, Innalzata, NonPositiva, FuoriIntervallo };
 struct MisuraFacciata {
     double valore = 0;
     EsitoMisura esito = EsitoMisura::Valida;

@@ -40,14 +40,15 @@ void Picture3d::Init3d() {
 }
 
 void Picture3d::CreaScena3dAmbienti(bool sovrapposti) {
-    CostruisciScena3d(scene_, vista_.Mycamera, vista_.Mylight,
-                      BoxAmbienti(geometria, sovrapposti, vista_.Spessore3d, vista_.Distacco3d), colori);
+    disegnabile_ =
+        CostruisciScena3d(scene_, vista_.Mycamera, vista_.Mylight,
+                          BoxAmbienti(geometria, sovrapposti, vista_.Spessore3d, vista_.Distacco3d), colori);
     RenderSceneSub();
 }
 
 void Picture3d::CreaScena3dFacciata() {
-    CostruisciScena3d(scene_, vista_.Mycamera, vista_.Mylight,
-                      BoxFacciata(geometria, vista_.Spessore3d, vista_.Distacco3d), colori);
+    disegnabile_ = CostruisciScena3d(scene_, vista_.Mycamera, vista_.Mylight,
+                                     BoxFacciata(geometria, vista_.Spessore3d, vista_.Distacco3d), colori);
     RenderSceneSub();
 }
 
@@ -67,6 +68,7 @@ void Picture3d::CreaScenaModo() {
 
 void Picture3d::RenderSceneSub() {
     g3d::RasterImage raster(width(), height());
+    // An empty scene (sizes that cannot be drawn) leaves the picture white; paintEvent says why.
     pirn::RenderSceneSub(scene_, vista_, raster);
     image_ = QImage(reinterpret_cast<const uchar*>(raster.pixels().data()), raster.width(), raster.height(),
                     static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32)
@@ -79,6 +81,10 @@ void Picture3d::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::white);
     if (!image_.isNull())
         p.drawImage(0, 0, image_);
+    if (!disegnabile_) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, testoNonDisegnabile);
+    }
     p.setPen(palette().color(QPalette::Dark)); // the fixed single border
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

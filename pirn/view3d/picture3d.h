@@ -32,6 +32,9 @@ public:
     Colori3d colori = ColoriPredefiniti3d();
     Modo3d modo = Modo3d::Ambienti;
     int TipologiaAmbienti = 0; // 1: rooms one above the other
+    // Shown in place of the picture when the sizes cannot be drawn.
+    QString testoNonDisegnabile;
+    [[nodiscard]] bool disegnabile() const { return disegnabile_; }
     // Told after a gap drag has changed Distacco3d, so its owner can keep it.
     std::function<void(float distacco)> distaccoCambiato;
 
@@ -53,6 +56,7 @@ private:
     g3d::Scene3d scene_;
     Vista3d vista_;
     QImage image_;
+    bool disegnabile_ = true;
 };
 
 } // namespace pirn

@@ -1,6 +1,7 @@
 #include "pirn/window/dimensioni3.h"
 
 #include "common/pictures.h"
+#include "pirn/geometria/ambienti.h"
 #include "pirn/window/controlli_geometria.h"
 #include "pirn/window/disegni_geometria.h"
 #include "platform/ui/events.h"
@@ -161,6 +162,12 @@ void Dimensioni3::Text_LostFocus(QLineEdit* t) {
         // and in the calculation: the last good value stays.
         t->setText(ui::numberText(valore));
         avvisa(m_(104));
+        return;
+    }
+    if (m.esito == EsitoMisura::FuoriIntervallo) {
+        // Far beyond a building the 3D view and the calculation leave their arithmetic.
+        t->setText(ui::numberText(valore));
+        avvisa(m_(kMsgMisuraEdificio));
         return;
     }
     if (m.esito == EsitoMisura::Innalzata) {

@@ -60,6 +60,7 @@ void TORBIN::ricostruisciScena3d(bool vistaFacciata) {
               : st.ModoCalcolo == "cal" ? Modo3d::Calpestio
                                         : Modo3d::Ambienti;
     p->TipologiaAmbienti = st.TipologiaAmbienti;
+    p->testoNonDisegnabile = Messaggi(kMsgVista3dNonDisegnabile);
     p->vista().Spessore3d = st.Spessore3d;
     p->vista().Distacco3d = st.Distacco3d;
     p->CreaScenaModo();

@@ -153,7 +153,9 @@ void setReasonTexts(QStringList texts) {
 
 DaoError::DaoError(const QString& file, const QString& table, Reason reason, const QString& english,
                    const QStringList& values)
-    : DaoError(file, table, reasonText(reason, english, values)) {}
+    : DaoError(file, table, reasonText(reason, english, values)) {
+    kind_ = reason;
+}
 
 DaoError::DaoError(const QString& file, const QString& table, const QString& message)
     : std::runtime_error(
@@ -544,11 +546,34 @@ void Recordset::addNew() {
 }
 
 void Recordset::edit() {
+    edit(currentRecord());
+}
+
+void Recordset::edit(const QVariantList& asRead) {
     if (connection_ && connection_->mode == OpenMode::ReadOnly)
         fail(Reason::ReadOnly, QStringLiteral("the database is open read-only"));
     loadCurrent();
     editMode_ = EditMode::Editing;
     pending_.clear();
+    asRead_ = asRead;
+}
+
+QVariantList Recordset::currentRecord() const {
+    cachedRowId_.reset(); // read now, not as cached
+    loadCurrent();
+    return cachedValues_;
+}
+
+// Inside the write's transaction: the record as stored now against the record as read.
+void Recordset::checkUnchanged() const {
+    cachedRowId_.reset();
+    try {
+        loadCurrent();
+    } catch (const DaoError&) {
+        fail(Reason::Changed, QStringLiteral("the record was deleted by another program since it was read"));
+    }
+    if (cachedValues_ != asRead_)
+        fail(Reason::Changed, QStringLiteral("the record was changed by another program since it was read"));
 }
 
 void Recordset::setField(const QString& name, const QVariant& value) {
@@ -623,7 +648,10 @@ void Recordset::update() {
 
     // A refused write keeps the pending edit, so the user can mend it and retry.
     checkUniqueKeys(pending_, self);
-    writeInTransaction(sql, values, Reason::NotWritten, QStringLiteral("the record was not written"));
+    std::function<void()> check;
+    if (self)
+        check = [this] { checkUnchanged(); };
+    writeInTransaction(sql, values, Reason::NotWritten, QStringLiteral("the record was not written"), check);
     editMode_ = EditMode::None;
     pending_.clear();
     cachedRowId_.reset();
@@ -680,27 +708,50 @@ void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written,
 
 // One statement in its own transaction: a failure rolls back, so nothing half-written stays.
 void Recordset::writeInTransaction(const QString& sql, const QVariantList& values, Reason reason,
-                                   const QString& what) {
+                                   const QString& what, const std::function<void()>& check) {
     QSqlDatabase database = db();
     if (!database.transaction())
         fail(reason,
              QStringLiteral("cannot start a transaction (%1)").arg(describeSqlError(database.lastError())));
+    if (check) {
+        try {
+            check();
+        } catch (const DaoError&) {
+            database.rollback();
+            throw;
+        }
+    }
     QString failure;
+    int code = 0; // SQLite's primary result code of the failure
     {
         QSqlQuery q(database);
         if (!q.prepare(sql)) {
             failure = describeSqlError(q.lastError());
+            code = q.lastError().nativeErrorCode().toInt() & 0xFF;
         } else {
             for (const QVariant& v : values)
                 q.addBindValue(v);
-            if (!q.exec())
+            if (!q.exec()) {
                 failure = describeSqlError(q.lastError());
+                code = q.lastError().nativeErrorCode().toInt() & 0xFF;
+            }
         }
     }
-    if (failure.isEmpty() && !database.commit())
+    if (failure.isEmpty() && !database.commit()) {
         failure = describeSqlError(database.lastError());
+        code = database.lastError().nativeErrorCode().toInt() & 0xFF;
+    }
     if (!failure.isEmpty()) {
         database.rollback();
+        // Say why where the cause is outside the record: a file that cannot be
+        // written (SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_PERM), another program's lock.
+        if (code == 8 || code == 14 || code == 3)
+            fail(Reason::ReadOnlyFile,
+                 QStringLiteral("%1: the database file cannot be written (%2)").arg(what, failure),
+                 {failure});
+        if (code == 5 || code == 6)
+            fail(Reason::Locked,
+                 QStringLiteral("%1: the database is locked by another program (%2)").arg(what, failure));
         fail(reason, QStringLiteral("%1 (%2)").arg(what, failure));
     }
 }

@@ -14,6 +14,7 @@
 #include <QtCore/QVector>
 #include <QtSql/QSqlDatabase>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,8 +46,10 @@ enum class Reason : int {
     Engine = 16,
     Misuse = 17,
     NotDeleted = 18,
+    ReadOnlyFile = 19, // the file or its folder cannot be written: %1 the system's reason
+    Changed = 20,      // another program changed or deleted the record since it was read
 };
-inline constexpr int kReasonCount = 19;
+inline constexpr int kReasonCount = 21;
 
 // The texts of the reasons, indexed by Reason, each quoting its values as %1,
 // %2; an empty one, or none set, leaves the built-in English description. Set
@@ -64,6 +67,8 @@ public:
     const QString& table() const { return table_; }
     // The reason alone, without file and table.
     const QString& reason() const { return reason_; }
+    // Which reason, in no language (Other for a text of the caller's).
+    Reason kind() const { return kind_; }
     // The whole message, file and table named: what a message box shows.
     QString text() const;
 
@@ -71,6 +76,7 @@ private:
     QString file_;
     QString table_;
     QString reason_;
+    Reason kind_ = Reason::Other;
 };
 
 enum class OpenMode { ReadOnly, ReadWrite };
@@ -166,7 +172,14 @@ public:
     // the error is thrown and the pending edit is kept (fix it and update
     // again, or cancelUpdate()).
     void addNew();
+    // update() then writes only while the stored record is still as it was
+    // read: at edit(), or `asRead` (currentRecord() of an earlier read, by
+    // this or another recordset). Otherwise it throws Reason::Changed and
+    // writes nothing: another program changed the record meanwhile.
     void edit();
+    void edit(const QVariantList& asRead);
+    // The current record's fields in fieldNames() order, read now.
+    QVariantList currentRecord() const;
     void setField(const QString& name, const QVariant& value);
     void update();
     void cancelUpdate();
@@ -184,7 +197,8 @@ private:
     void loadCurrent() const;
     [[noreturn]] void fail(Reason reason, const QString& english, const QStringList& values = {}) const;
     void writeInTransaction(const QString& sql, const QVariantList& values, Reason reason,
-                            const QString& what);
+                            const QString& what, const std::function<void()>& check = {});
+    void checkUnchanged() const;
     void checkUniqueKeys(const std::map<QString, QVariant>& written, std::optional<qint64> self) const;
     QSqlDatabase db() const;
 
@@ -204,6 +218,7 @@ private:
     std::map<QString, QVariant> pending_;
     mutable std::optional<qint64> cachedRowId_;
     mutable QVariantList cachedValues_;
+    QVariantList asRead_; // the record as read, checked again at update()
 };
 
 } // namespace dao

@@ -60,6 +60,30 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+// Whether any element lies more than `limit` levels below the document: the
+// editing walks recurse per level, so a hostile part must not reach them.
+bool depthExceeds(const pugi::xml_document& doc, std::size_t limit) {
+    std::size_t depth = 0;
+    pugi::xml_node node = doc.first_child();
+    while (node) {
+        if (node.first_child()) {
+            node = node.first_child();
+            if (++depth > limit)
+                return true;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            if (depth == 0)
+                return false;
+            --depth;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+    return false;
+}
+
 constexpr const char* kContentTypes = "[Content_Types].xml";
 constexpr const char* kRelsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
 
@@ -67,7 +91,7 @@ constexpr const char* kRelsNs = "http://schemas.openxmlformats.org/package/2006/
 Result<std::vector<std::pair<std::string, std::string>>> readEntries(zip_t* archive) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0 || static_cast<std::size_t>(count) > Package::kMaxEntries)
-        return fail(Reason::TooLarge, "the file holds too many parts to be a template");
+        return fail(Reason::TooManyParts, "the file holds too many parts to be a template");
     std::vector<std::pair<std::string, std::string>> entries;
     std::uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -199,6 +223,8 @@ Result<pugi::xml_document*> Package::xml(std::string_view name) {
                         {entry->name});
         if (!doc->document_element())
             return fail(Reason::Damaged, "the part " + entry->name + " is empty", {entry->name});
+        if (depthExceeds(*doc, kMaxDepth))
+            return fail(Reason::Damaged, "the part " + entry->name + " is nested too deeply", {entry->name});
         entry->doc = std::move(doc);
         entry->bytes.clear();
     }

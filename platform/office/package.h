@@ -34,8 +34,9 @@ enum class Reason : int {
     BadValue = 13,
     BadPicture = 14,
     CannotWrite = 15,
+    TooManyParts = 16,
 };
-inline constexpr int kReasonCount = 16;
+inline constexpr int kReasonCount = 17;
 
 struct Error {
     std::string message; // for the user's message box
@@ -94,6 +95,8 @@ public:
     static constexpr std::size_t kMaxEntries = 4000;
     static constexpr std::uint64_t kMaxEntryBytes = 64ull << 20;
     static constexpr std::uint64_t kMaxTotalBytes = 256ull << 20;
+    // Real documents nest a few dozen levels (tables in tables); far deeper is hostile.
+    static constexpr std::size_t kMaxDepth = 512;
 
     [[nodiscard]] static Result<Package> fromFile(const std::filesystem::path& path);
     [[nodiscard]] static Result<Package> fromBytes(std::string_view bytes);

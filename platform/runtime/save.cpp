@@ -1,5 +1,7 @@
 #include "platform/runtime/save.h"
 
+#include "platform/runtime/file_error.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace runtime {
 
@@ -21,12 +24,48 @@ int realOpen(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
 }
 
-std::string reason(int error) {
-    return std::strerror(error);
+std::vector<std::string>& stepTexts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+FileStep stepOf(const std::string& what) {
+    static const std::pair<const char*, FileStep> steps[] = {
+        {"cannot write", FileStep::CannotWrite},
+        {"cannot sync to disk", FileStep::CannotSync},
+        {"cannot finish writing", FileStep::CannotFinish},
+        {"saved, but cannot sync the folder", FileStep::CannotSyncFolder},
+        {"cannot create a temporary file in", FileStep::CannotCreateTemporary},
+        {"cannot keep the permissions of", FileStep::CannotKeepPermissions},
+        {"cannot replace", FileStep::CannotReplace},
+        {"cannot create", FileStep::CannotCreate},
+    };
+    for (const auto& [text, step] : steps)
+        if (what == text)
+            return step;
+    return FileStep::Other;
 }
 
 FileError failure(const std::filesystem::path& path, const std::string& what, int error) {
-    return {path, what + ": " + path.string() + " (" + reason(error) + ")"};
+    return fileError(path, stepOf(what), what + ": " + path.string(), error);
+}
+
+// Where a save really writes: through symbolic links to the file they name,
+// as editors do, so that the link stays a link. A loop, or a chain too long
+// to follow, is ELOOP.
+std::expected<std::filesystem::path, int> followLinks(const std::filesystem::path& path) {
+    std::filesystem::path at = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat entry {};
+        if (::lstat(at.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return at;
+        std::error_code ec;
+        const std::filesystem::path to = std::filesystem::read_symlink(at, ec);
+        if (ec)
+            return std::unexpected(ec.value());
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return std::unexpected(ELOOP);
 }
 
 // Cut so that a long file name still leaves room for the suffix.
@@ -171,9 +210,13 @@ int renameNoReplace(const char* from, const char* to) {
     return 0;
 }
 
-std::expected<void, FileError> save(const std::filesystem::path& target,
+std::expected<void, FileError> save(const std::filesystem::path& named,
                                     const std::function<std::expected<void, FileError>(Temporary&)>& fill) {
     SaveSystemCalls& sys = saveSystemCalls();
+    const auto followed = followLinks(named);
+    if (!followed)
+        return std::unexpected(failure(named, "cannot replace", followed.error()));
+    const std::filesystem::path& target = *followed;
     const std::filesystem::path folder =
         target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
 
@@ -181,7 +224,8 @@ std::expected<void, FileError> save(const std::filesystem::path& target,
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode))
-        return std::unexpected(FileError{target, "not a file that can be replaced: " + target.string()});
+        return std::unexpected(fileError(target, FileStep::NotReplaceable,
+                                         "not a file that can be replaced: " + target.string()));
 
     Temporary temp(target.parent_path().empty() ? std::filesystem::path(".") / target : target);
     if (temp.fd() < 0)
@@ -201,6 +245,32 @@ std::expected<void, FileError> save(const std::filesystem::path& target,
 }
 
 } // namespace
+
+void setFileStepTexts(std::vector<std::string> texts) {
+    stepTexts() = std::move(texts);
+}
+
+FileError fileError(const std::filesystem::path& path, FileStep step, const std::string& english, int error) {
+    const auto index = static_cast<std::size_t>(step);
+    const auto& texts = stepTexts();
+    std::string message = english;
+    if (step != FileStep::Other && index < texts.size() && !texts[index].empty()) {
+        // One pass, so that a path holding "%1" stays as it is.
+        const std::string& text = texts[index];
+        message.clear();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '1') {
+                message += path.string();
+                ++i;
+            } else {
+                message += text[i];
+            }
+        }
+    }
+    if (error != 0)
+        message += std::string(" (") + std::strerror(error) + ")";
+    return FileError{path, std::move(message)};
+}
 
 SaveSystemCalls realSaveSystemCalls() {
     return {realOpen, ::write, ::fsync, ::fchmod, ::close, ::rename, ::unlink};

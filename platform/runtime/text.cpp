@@ -1,6 +1,11 @@
 #include "platform/runtime/text.h"
 
 #include "platform/runtime/excerpt.h"
+#include "platform/runtime/file_error.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -75,9 +80,21 @@ long nextCodePoint(std::string_view s, std::size_t& i) {
     return static_cast<long>(cp);
 }
 
-FileError errorFor(const std::filesystem::path& path, const std::string& what) {
-    return {path, what + ": " + path.string() + " (" + std::strerror(errno) + ")"};
+FileError errorFor(const std::filesystem::path& path, FileStep step, const std::string& what, int error) {
+    return fileError(path, step, what + ": " + path.string(), error);
 }
+
+// Closes the descriptor on every path out.
+struct Descriptor {
+    int fd = -1;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    explicit Descriptor(int f) : fd(f) {}
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 } // namespace
 
@@ -189,22 +206,40 @@ std::string joinLinesCrlf(const std::vector<std::string>& lines) {
 
 std::expected<std::string, FileError> readFileBytes(const std::filesystem::path& path,
                                                     std::uintmax_t maxBytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::unexpected(errorFor(path, "cannot open"));
+    // Non-blocking open: a named pipe with no writer would block open() for ever.
+    Descriptor in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (in.fd < 0) {
+        const int error = errno;
+        return std::unexpected(errorFor(path, error == ENOENT ? FileStep::NotFound : FileStep::CannotOpen,
+                                        "cannot open", error));
+    }
+    struct stat info {};
+    if (::fstat(in.fd, &info) != 0)
+        return std::unexpected(errorFor(path, FileStep::CannotOpen, "cannot open", errno));
+    // A pipe, a device or a folder is no file to read whole.
+    if (!S_ISREG(info.st_mode))
+        return std::unexpected(fileError(path, FileStep::NotAFile, "not a regular file: " + path.string()));
+    const int flags = ::fcntl(in.fd, F_GETFL);
+    if (flags >= 0)
+        (void)::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK);
     // Read in pieces up to one byte past the limit: the size a folder entry
-    // shows may be wrong (a device, a growing file).
+    // shows may be wrong (a growing file).
     std::string bytes;
     char buffer[1 << 16];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::unexpected(errorFor(path, FileStep::CannotRead, "cannot read", errno));
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > maxBytes)
-            return std::unexpected(FileError{path, "file too large (more than " + std::to_string(maxBytes) +
-                                                       " bytes): " + path.string()});
+            return std::unexpected(fileError(path, FileStep::TooLarge,
+                                             "file too large (more than " + std::to_string(maxBytes) +
+                                                 " bytes): " + path.string()));
     }
-    if (in.bad())
-        return std::unexpected(errorFor(path, "cannot read"));
     return bytes;
 }
 

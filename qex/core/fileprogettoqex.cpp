@@ -1,5 +1,7 @@
 #include "qex/core/fileprogettoqex.h"
 
+#include "platform/runtime/building.h"
+
 #include "platform/runtime/excerpt.h"
 #include "platform/runtime/rounding.h"
 
@@ -112,6 +114,11 @@ std::vector<ChiaveBlocco> LayoutBlocchi(int tag) {
 ProgettoQex ProgettoVuoto(int tag) {
     ProgettoQex p;
     p.tag = tag;
+    // The geometry a new window starts from, which reads back.
+    if (tag == 0 || tag == 1)
+        p.geometria = {5, 100.0f / 27.0f, 2.7f, 5, 100.0f / 27.0f, 2.7f, 0, 0, 10, 40};
+    else
+        p.geometria = {10, 20, 30, -1, -1, -1, -1, -1, 0, 0};
     for (const auto& [chiave, n] : LayoutBlocchi(tag)) {
         if (chiave == "POND")
             continue;
@@ -178,11 +185,25 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
     }
     if (auto k = in.expectKey("GEOM"); !k)
         return std::unexpected(k.error());
-    for (float& g : p.geometria) {
+    // Rooms: three sizes each, then two offsets; facade: three sizes, then positions.
+    const int misure = (p.tag == 0 || p.tag == 1) ? 6 : 3;
+    const int posizioni = (p.tag == 0 || p.tag == 1) ? 2 : 5;
+    for (int i = 0; i < static_cast<int>(p.geometria.size()); ++i) {
         auto v = in.number();
         if (!v)
             return std::unexpected(v.error());
-        g = *v;
+        const bool misura = i < misure;
+        if ((misura && !runtime::isBuildingSize(*v)) ||
+            (!misura && i < misure + posizioni && !runtime::isBuildingOffset(*v))) {
+            const std::string testo = runtime::singleToText(*v, runtime::NumberLocale::file());
+            return std::unexpected(ErroreProgetto{ErroreProgetto::Tipo::Valore,
+                                                  static_cast<int>(in.lineNumber()),
+                                                  testo + (misura ? " m is outside a building's 0.1 to 1000 m"
+                                                                  : " m is outside -1000 to 1000 m"),
+                                                  misura ? kMotivoMisura : kMotivoScostamento,
+                                                  {testo}});
+        }
+        p.geometria[static_cast<std::size_t>(i)] = *v;
     }
     if (p.tag == 0 || p.tag == 1) {
         auto a = in.next();

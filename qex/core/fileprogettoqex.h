@@ -37,7 +37,8 @@ struct ChiaveBlocco {
 [[nodiscard]] std::vector<ChiaveBlocco> LayoutBlocchi(int tag);
 [[nodiscard]] bool TagValido(int tag);
 
-// An empty project of a tag: every block present with empty texts.
+// An empty project of a tag: every block present with empty texts, the
+// geometry a new calculation window starts from.
 [[nodiscard]] ProgettoQex ProgettoVuoto(int tag);
 
 // The file's lines. Field texts that are numbers are written with "."; other
@@ -67,6 +68,10 @@ inline constexpr int kMotivoTipoCalcolo = 657;  // %1 the line
 inline constexpr int kMotivoDisposizione = 658; // %1 the line
 inline constexpr int kMotivoCCtr = 659;
 inline constexpr int kMotivoFreq = 660; // %1 the line
+// A building size outside runtime::kBuildingSizeMin..Max, an offset or a
+// position outside +-kBuildingOffsetMax: the rows quote the range.
+inline constexpr int kMotivoMisura = 665;      // %1 the value
+inline constexpr int kMotivoScostamento = 667; // %1 the value
 
 // Reads the lines of a file. Value texts come back as the text of the
 // single-precision number in `locale`, empty values as "". Nothing is kept of

@@ -1,5 +1,7 @@
 #include "qex/vista3d/disegno3d.h"
 
+#include <exception>
+
 namespace qex::v3d {
 
 namespace {
@@ -33,9 +35,11 @@ void svuota(Renderer3d& r) {
 
 } // namespace
 
-void DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPianta,
+// Sizes beyond what the arithmetic holds leave an empty scene, never half of
+// one, and an exception never leaves the 3D layer.
+bool DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPianta,
                               float scostamentoLaterale, const Stanza3d& stanza1, const Stanza3d& stanza2,
-                              const ColoriPareti& colori) {
+                              const ColoriPareti& colori) try {
     svuota(r);
     const float L1 = stanza1.lunghezza * 10, W1 = stanza1.larghezza * 10, H1 = stanza1.altezza * 10;
     const float L2 = stanza2.lunghezza * 10, W2 = stanza2.larghezza * 10, H2 = stanza2.altezza * 10;
@@ -74,9 +78,14 @@ void DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPi
                scatola(r, p.size, p.at, colori.colore[size_t(p.colore - 1)],
                        colori.alpha[size_t(p.colore - 1)]));
     r.RefreshScene = g3d::kTrue;
+    return true;
+} catch (const std::exception&) {
+    svuota(r);
+    r.RefreshScene = g3d::kTrue;
+    return false;
 }
 
-bool DisegnaFacciata(Renderer3d& r, const Facciata3d& f, const Etichette3d& etichette, float h0) {
+bool DisegnaFacciata(Renderer3d& r, const Facciata3d& f, const Etichette3d& etichette, float h0) try {
     constexpr int32_t kEdificio = 15790320, kQuote = 9474192, kPannello = 2665442, kSorgente = 2442203,
                       kPunto = 521173;
     constexpr float kAlpha = 0.1f;
@@ -125,6 +134,9 @@ bool DisegnaFacciata(Renderer3d& r, const Facciata3d& f, const Etichette3d& etic
         colora(r.AddMeshLine3d(sx, sy, sz, px, py, -12), kSorgente);
     }
     return true;
+} catch (const std::exception&) {
+    svuota(r);
+    return false;
 }
 
 void Init3d(Renderer3d& r, TipoVista3d tipo, bool scatolaProvvisoria) {
@@ -147,13 +159,20 @@ void Init3d(Renderer3d& r, TipoVista3d tipo, bool scatolaProvvisoria) {
         r.AddMeshBox3d(30, 30, 30);
 }
 
-void Ridisegna3d(Renderer3d& r, g3d::RasterImage& picture, uint32_t sfondo) {
-    r.OrbitCamera3d(r.Mycamera, {0, 0, 0}, r.OrbitRadius, r.OrbitLongitude, r.OrbitLatitude);
-    r.SetVLightOrigin(r.Mylight, r.GetVCameraOriginx(r.Mycamera), r.GetVCameraOriginy(r.Mycamera),
-                      r.GetVCameraOriginz(r.Mycamera));
+bool Ridisegna3d(Renderer3d& r, g3d::RasterImage& picture, uint32_t sfondo) {
     picture.clear(sfondo);
-    r.RenderImage(picture, r.Mycamera);
+    try {
+        r.OrbitCamera3d(r.Mycamera, {0, 0, 0}, r.OrbitRadius, r.OrbitLongitude, r.OrbitLatitude);
+        r.SetVLightOrigin(r.Mylight, r.GetVCameraOriginx(r.Mycamera), r.GetVCameraOriginy(r.Mycamera),
+                          r.GetVCameraOriginz(r.Mycamera));
+        r.RenderImage(picture, r.Mycamera);
+    } catch (const std::exception&) {
+        // The frame keeps what was drawn of it.
+        picture.foreColor = 0xFFFFFFFF;
+        return false;
+    }
     picture.foreColor = 0xFFFFFFFF;
+    return true;
 }
 
 } // namespace qex::v3d

@@ -30,7 +30,8 @@ struct Stanza3d {
 };
 
 // Room 1 is the source room, room 2 the receiving room; offsets in metres.
-void DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPianta,
+// False (and an empty scene) when the sizes cannot be drawn.
+bool DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPianta,
                               float scostamentoLaterale, const Stanza3d& stanza1, const Stanza3d& stanza2,
                               const ColoriPareti& colori = {});
 
@@ -50,6 +51,7 @@ struct Facciata3d {
     float altezzaSorgente = -1, distanzaSorgente = -1, scostamentoSorgente = -1;
     float altezzaPunto = -1, scostamentoPunto = -1;
 };
+// False (and an empty scene) when the sizes cannot be drawn.
 bool DisegnaFacciata(Renderer3d& r, const Facciata3d& f, const Etichette3d& etichette, float offsetAltezza);
 
 // A window's view set-up: camera and light anew, the orbit at its start, and
@@ -58,7 +60,7 @@ enum class TipoVista3d { AmbientiAdiacenti, Facciata };
 void Init3d(Renderer3d& r, TipoVista3d tipo, bool scatolaProvvisoria);
 
 // One frame: camera on its orbit, light at the eye, picture cleared to its
-// background colour (0xFFRRGGBB) first.
-void Ridisegna3d(Renderer3d& r, g3d::RasterImage& picture, uint32_t sfondo);
+// background colour (0xFFRRGGBB) first. False when the frame could not be computed.
+bool Ridisegna3d(Renderer3d& r, g3d::RasterImage& picture, uint32_t sfondo);
 
 } // namespace qex::v3d

@@ -29,6 +29,9 @@ class ClassSorgente;
 
 namespace qex::window {
 
+// In place of the 3D picture when the sizes cannot be drawn.
+inline constexpr int kMsgVista3dNonDisegnabile = 666;
+
 class GraficoRisultati;
 class VistaStanza;
 
@@ -129,6 +132,7 @@ public:
     qex::GeometriaFacciata Facciata;
     qex::Vista3d Vista;
     qex::v3d::Renderer3d Renderer3d;
+    bool Vista3dDisegnabile = true; // false: the sizes cannot be drawn, the view says so
     std::vector<float> SpettroL1, SpettroL2, SpettroL2Fondo;
     std::vector<bool> BandaCalcolata;
     float LivelloL2 = 0, LivelloL2Fondo = 0, LivelloL1 = 0, LivelloL2FondoC = 0, LivelloL2FondoCtr = 0;

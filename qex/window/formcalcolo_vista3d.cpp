@@ -61,13 +61,14 @@ void FormCalcolo::DisegnaScena3d() {
                                      Facciata.ProfonditaEdificio, Facciata.AltezzaSorgente,
                                      Facciata.DistanzaSorgente,   Facciata.ScostamentoSorgente,
                                      Facciata.AltezzaRicevitore,  Facciata.ScostamentoRicevitore};
-        qex::v3d::DisegnaFacciata(Renderer3d, f, etichette, Vista.m_OFFSET_ALTEZZA);
+        Vista3dDisegnabile = qex::v3d::DisegnaFacciata(Renderer3d, f, etichette, Vista.m_OFFSET_ALTEZZA);
     } else {
         const bool verticale =
             OptionTipoAdiacente.count() > 1 && OptionTipoAdiacente[1] && OptionTipoAdiacente[1]->isChecked();
-        qex::v3d::DisegnaAmbientiAdiacenti(Renderer3d, verticale, ScostamentoPianta, ScostamentoLaterale,
-                                           {LunghezzaAmbiente[1], LarghezzaAmbiente[1], AltezzaAmbiente[1]},
-                                           {LunghezzaAmbiente[2], LarghezzaAmbiente[2], AltezzaAmbiente[2]});
+        Vista3dDisegnabile = qex::v3d::DisegnaAmbientiAdiacenti(
+            Renderer3d, verticale, ScostamentoPianta, ScostamentoLaterale,
+            {LunghezzaAmbiente[1], LarghezzaAmbiente[1], AltezzaAmbiente[1]},
+            {LunghezzaAmbiente[2], LarghezzaAmbiente[2], AltezzaAmbiente[2]});
     }
 }
 
@@ -89,10 +90,17 @@ void FormCalcolo::collegaVista3d() {
         quadro.textHook = [&etichette](g3d::RasterImage&, int x, int y, const std::string& t, uint32_t c) {
             etichette.push_back({x, y, QString::fromStdString(t), c});
         };
-        qex::v3d::Ridisegna3d(Renderer3d, quadro, 0xFF000000);
+        const bool intero = qex::v3d::Ridisegna3d(Renderer3d, quadro, 0xFF000000);
         const QImage img(reinterpret_cast<const uchar*>(quadro.pixels().data()), quadro.width(),
                          quadro.height(), QImage::Format_ARGB32);
         p.drawImage(0, 0, img);
+        if (!Vista3dDisegnabile || !intero) {
+            // The rest of the window goes on; the view says why it is blank.
+            p.setPen(Qt::white);
+            p.drawText(QRect(QPoint(0, 0), dim).adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                       M(kMsgVista3dNonDisegnabile));
+            return;
+        }
         const QFontMetrics fm(p.font());
         std::vector<QRect> occupati;
         for (const Etichetta& e : etichette) {

@@ -1,6 +1,6 @@
-// One copy of a program per user and data folder: the second start of the
-// same folder is refused and asks the first for its window; another data
-// folder (or another user's lock folder) is no obstacle.
+// One copy of a program per data folder: the second start of the same folder
+// is refused and asks the first for its window, whatever its runtime folder;
+// another data folder is no obstacle.
 
 #include "common/istanza_unica.h"
 
@@ -21,7 +21,7 @@ TEST(IstanzaUnica, OneCopyPerDataFolderAndTheSecondBringsTheFirstForward) {
     QTemporaryDir blocchi, datiA, datiB, altroUtente;
     IstanzaUnica prima(QStringLiteral("pirn"), datiA.path(), blocchi.path());
     ASSERT_TRUE(prima.prima());
-    EXPECT_TRUE(prima.percorsoBlocco().startsWith(blocchi.path()));
+    EXPECT_TRUE(prima.percorsoBlocco().startsWith(datiA.path()));
     int richieste = 0;
     prima.allaRichiesta([&] { ++richieste; });
 
@@ -38,11 +38,12 @@ TEST(IstanzaUnica, OneCopyPerDataFolderAndTheSecondBringsTheFirstForward) {
     QCoreApplication::processEvents();
     EXPECT_EQ(richieste, 1);
 
-    // Another data folder, or the same folder under another user's lock folder.
+    // Another data folder is no obstacle; the same folder started with another
+    // runtime folder (XDG_RUNTIME_DIR set in one start, not in the other) is.
     IstanzaUnica altraCartella(QStringLiteral("pirn"), datiB.path(), blocchi.path());
     EXPECT_TRUE(altraCartella.prima());
     IstanzaUnica altro(QStringLiteral("pirn"), datiA.path(), altroUtente.path());
-    EXPECT_TRUE(altro.prima());
+    EXPECT_FALSE(altro.prima());
     // The same folder written another way is the same folder.
     IstanzaUnica stessa(QStringLiteral("pirn"), datiA.path() + QStringLiteral("/./"), blocchi.path());
     EXPECT_FALSE(stessa.prima());

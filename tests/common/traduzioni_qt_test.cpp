@@ -2,9 +2,12 @@
 
 #include "common/traduzioni_qt.h"
 
+#include "common/righe_comune.h"
+
 #include "platform/dao/dao.h"
 #include "platform/dao/messages.h"
 #include "platform/office/word.h"
+#include "platform/runtime/text.h"
 #include "platform/ui/inputs.h"
 
 #include <QFile>
@@ -12,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -83,9 +88,10 @@ TEST(TestiPiattaforma, ErrorsOfTheOfficeAndDataLayersSpeakTheChosenLanguage) {
         const auto tabella =
             dao::loadMessages(percorsoMessaggi(), QStringLiteral("COMUNE"), QString::fromLatin1(lingua));
         ASSERT_TRUE(tabella.has_value());
-        // The layers' reasons, then the texts of the typed-number rule.
-        EXPECT_GE(ui::kMsgInputFirst, office::kReasonCount - 1 + dao::kReasonCount);
-        EXPECT_EQ(tabella->size(), ui::kMsgInputFirst + ui::kInputTextCount - 1);
+        // The layers' reasons, the texts of the typed-number rule, then the rows named one by one.
+        EXPECT_EQ(ui::kMsgInputFirst, kPrimaRigaDati + kUltimaRigaDatiContigua + 1);
+        EXPECT_LT(ui::kMsgInputFirst + ui::kInputTextCount - 1, kRigaTroppeParti);
+        EXPECT_EQ(tabella->size(), kUltimaRigaComune);
         for (int r = 1; r <= tabella->size(); ++r)
             EXPECT_FALSE((*tabella)(r).isEmpty()) << lingua << " row " << r;
     }
@@ -119,6 +125,28 @@ TEST(TestiPiattaforma, ErrorsOfTheOfficeAndDataLayersSpeakTheChosenLanguage) {
 
 // The templates' fixed texts follow the chosen language: English from table
 // MODELLI, the template's own Italian otherwise, and without the table too.
+// Fault mended: a failed save read "cannot write: ... (No space left on
+// device)" under Italian, and a template of too many parts "troppo grande".
+TEST(TestiPiattaforma, FileErrorsSpeakTheChosenLanguageWithTheSystemsReasonAfter) {
+    QTemporaryDir dir;
+    const std::string manca = QString(dir.path() + QStringLiteral("/manca.vorn")).toStdString();
+    const std::string cartella = QString(dir.path() + QStringLiteral("/nessuna/x.vorn")).toStdString();
+    ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("Italiano")));
+    const auto letto = runtime::readFileBytes(manca);
+    const auto salvato = runtime::saveFile(cartella, "x");
+    EXPECT_EQ(office::makeError(office::Reason::TooManyParts, "x").message,
+              "Il file contiene troppe parti per essere un modello.");
+    ASSERT_FALSE(letto.has_value());
+    EXPECT_EQ(letto.error().message, "Il file " + manca + " non esiste (" + std::strerror(ENOENT) + ")");
+    ASSERT_FALSE(salvato.has_value());
+    EXPECT_EQ(salvato.error().message, "Impossibile creare un file temporaneo nella cartella " +
+                                           QString(dir.path() + QStringLiteral("/nessuna")).toStdString() +
+                                           " (" + std::strerror(ENOENT) + ")");
+    ASSERT_TRUE(CaricaTestiPiattaforma(percorsoMessaggi(), QStringLiteral("English")));
+    EXPECT_EQ(runtime::readFileBytes(manca).error().message,
+              "The file " + manca + " does not exist (" + std::strerror(ENOENT) + ")");
+}
+
 TEST(TestiPiattaforma, TemplateTextsSpeakTheChosenLanguage) {
     const std::string modello =
         qEnvironmentVariable("SUITE_DATA_DIR").toStdString() + "/Templates/Template_calcolo_vorn_calc.docx";

@@ -140,6 +140,36 @@ TEST_F(Salva, ModifyFindsTheRecordByTheSelectedName) {
     EXPECT_EQ(righe("Rw_laboratorio"), 2);
 }
 
+TEST_F(Salva, TwoEditorsOnOneRecordNeverLoseAnEditSilently) {
+    ASSERT_TRUE(salva(nuovo(1, QStringLiteral("Tramezzo"))).has_value());
+    // Editors A and B open the same record.
+    auto a = nuovo(1, QStringLiteral("Tramezzo"));
+    a.modifica = true;
+    a.nomeSelezionato = QStringLiteral("Tramezzo");
+    a.comeLetto = leggiRecord(data.sperimentale(), 1, QStringLiteral("Tramezzo"));
+    ASSERT_TRUE(a.comeLetto.has_value());
+    auto b = a;
+    a.descrizione = QStringLiteral("descrizione di A");
+    b.note = QStringLiteral("nota di B");
+    ASSERT_TRUE(salva(a).has_value());
+    const auto refused = salva(b);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().riga, kMsgRecordCambiato);
+    EXPECT_EQ(valore("Rw_laboratorio", "Descrizione", a.nome).toString(), QStringLiteral("descrizione di A"));
+    EXPECT_NE(valore("Rw_laboratorio", "Informazione addizionale", a.nome).toString(),
+              QStringLiteral("nota di B"));
+    // Read again, B's note goes in and A's description stays.
+    b.comeLetto = leggiRecord(data.sperimentale(), 1, QStringLiteral("Tramezzo"));
+    b.descrizione = QStringLiteral("descrizione di A");
+    ASSERT_TRUE(salva(b).has_value());
+    EXPECT_EQ(valore("Rw_laboratorio", "Informazione addizionale", a.nome).toString(),
+              QStringLiteral("nota di B"));
+    // A record deleted meanwhile is refused the same way.
+    fixture::runSql(data.sperimentale(), QStringLiteral("DELETE FROM \"Rw_laboratorio\""));
+    EXPECT_EQ(salva(b).error().riga, kMsgRecordCambiato);
+    EXPECT_EQ(righe("Rw_laboratorio"), 0);
+}
+
 TEST_F(Salva, ValuesNotGivenStayNullOnModify) {
     auto d = nuovo(1, QStringLiteral("Parete"));
     for (auto& v : d.valori)
@@ -298,8 +328,8 @@ TEST(Messaggi, EveryRowHasItsItalianAndEnglishText) {
     for (const char* lingua : {"Italiano", "English"}) {
         auto m = dao::loadMessages(file, QStringLiteral("RAVENEL"), QString::fromLatin1(lingua));
         ASSERT_TRUE(m.has_value()) << lingua;
-        EXPECT_EQ(m->size(), 96) << lingua;
-        for (int n = 1; n <= 95; ++n)
+        EXPECT_EQ(m->size(), kMsgRecordCambiato) << lingua;
+        for (int n = 1; n <= kMsgRecordCambiato; ++n)
             EXPECT_FALSE((*m)(n).isEmpty()) << lingua << " row " << n;
         // The children of the user's database are recognised by these texts in every language.
         EXPECT_EQ((*m)(20), QStringLiteral("Rw"));

@@ -101,7 +101,8 @@ TEST(Scena3d, TheSceneIsOneMeshColouredByEntry) {
     Colori3d colori = ColoriPredefiniti3d();
     colori.ColoreParete[4] = 0x0000FF;      // the chosen element in red
     for (int round = 0; round < 3; ++round) // rebuilding starts from nothing
-        CostruisciScena3d(scene, v.Mycamera, v.Mylight, BoxAmbienti(rooms(), false, 2, 2), colori);
+        ASSERT_TRUE(
+            CostruisciScena3d(scene, v.Mycamera, v.Mylight, BoxAmbienti(rooms(), false, 2, 2), colori));
     ASSERT_EQ(scene.MeshRange().Count, 1);
     const g3d::Mesh3d& m = scene.mesh(1);
     EXPECT_EQ(m.VertexCount, 80);
@@ -121,6 +122,30 @@ TEST(Scena3d, TheSceneIsOneMeshColouredByEntry) {
     EXPECT_EQ(red, 12);
     EXPECT_EQ(yellow, 24);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST(Scena3d, SizesBeyondSinglePrecisionNeitherThrowNorLeaveHalfAScene) {
+    // A room of 1e38 m: the arithmetic overflows while building or drawing.
+    for (bool facciata : {false, true}) {
+        g3d::Scene3d scene;
+        scene.onError = [](int) {};
+        Vista3d v;
+        Init3d(scene, v);
+        Geometria3d g = rooms();
+        g.LunghezzaAmbiente[1] = 1e38;
+        g.LarghezzaDivisorio = 1e38;
+        const auto boxes = facciata ? BoxFacciata(g, 2, 2) : BoxAmbienti(g, false, 2, 2);
+        bool costruita = true;
+        EXPECT_NO_THROW(costruita =
+                            CostruisciScena3d(scene, v.Mycamera, v.Mylight, boxes, ColoriPredefiniti3d()));
+        EXPECT_FALSE(costruita);
+        EXPECT_EQ(scene.MeshRange().Count, 0);
+        g3d::RasterImage picture(200, 100);
+        EXPECT_NO_THROW((void)RenderSceneSub(scene, v, picture));
+        // A sound scene is drawn again after it.
+        EXPECT_TRUE(CostruisciScena3d(scene, v.Mycamera, v.Mylight, BoxAmbienti(rooms(), false, 2, 2),
+                                      ColoriPredefiniti3d()));
+    }
 }
 
 TEST(Vista3d, OrbitDragTurnsWrapsAndStops) {

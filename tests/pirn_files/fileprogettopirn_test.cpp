@@ -486,6 +486,34 @@ TEST(FileProgettoPirn, DamagedFilesAreRefusedWithTheLine) {
     EXPECT_EQ(leggi(pieno).dati.NumeroAperture, 50);
 }
 
+TEST(FileProgettoPirn, BuildingSizesOutsideAPhysicalRangeAreRefusedWithTheLine) {
+    // Rooms: lines 21 to 26 sizes, 27 and 28 offsets; facade: lines 21 to 23 sizes.
+    struct Caso {
+        const char* modo;
+        int riga;
+        const char* valore;
+        int motivo; // 0: accepted
+    };
+    for (const Caso& c :
+         {Caso{"amb", 22, "-5", kMotivoMisura}, Caso{"cal", 26, "1e38", kMotivoMisura},
+          Caso{"amb", 21, "0", kMotivoMisura}, Caso{"amb", 27, "-2000", kMotivoScostamento},
+          Caso{"fac", 21, "1e38", kMotivoMisura}, Caso{"fac", 23, "-2.7", kMotivoMisura},
+          Caso{"amb", 28, "-999", 0}, Caso{"amb", 24, "0.1", 0}, Caso{"fac", 22, "1000", 0}}) {
+        auto r = scrivi(c.modo);
+        r[static_cast<std::size_t>(c.riga - 1)] = c.valore;
+        auto letto = LeggiProgettoPirn(r);
+        if (c.motivo == 0) {
+            EXPECT_TRUE(letto) << c.modo << " " << c.valore;
+            continue;
+        }
+        ASSERT_FALSE(letto) << c.modo << " " << c.valore;
+        EXPECT_EQ(letto.error().tipo, ErroreProgetto::Tipo::Danneggiato);
+        EXPECT_EQ(letto.error().riga, c.riga) << c.valore;
+        EXPECT_EQ(letto.error().motivo, c.motivo) << c.valore;
+        EXPECT_EQ(letto.error().valori.size(), 1u);
+    }
+}
+
 // A damaged line of megabytes is quoted by a short excerpt: a message box laying
 // out the whole line would freeze the program.
 TEST(FileProgettoPirn, ReasonsQuoteAShortExcerptOfALongLine) {

@@ -317,6 +317,28 @@ TEST(VerificaDimensioni, FirstFailingSizeInOrder) {
     EXPECT_TRUE(VerificaDimensioni(s, Messaggio));
 }
 
+TEST(VerificaDimensioni, SizesBeyondABuildingAreRefusedWithTheRange) {
+    // 1e38 m would overflow the 3D view; 0.05 m is no room.
+    struct Case {
+        double altezza, lunghezza;
+        int casella;
+    };
+    for (const Case& c : {Case{1e38, 4, 3}, Case{2.7, 1000.5, 1}, Case{0.05, 4, 3}}) {
+        StatoCalcolo s = Affiancati();
+        s.AltezzaAmbiente[2] = c.altezza;
+        s.LunghezzaAmbiente[2] = c.lunghezza;
+        const auto e = VerificaDimensioni(s, Messaggio);
+        ASSERT_TRUE(e) << c.altezza << " " << c.lunghezza;
+        EXPECT_EQ(e.value().testo, "<" + std::to_string(kMsgMisuraEdificio) + ">");
+        EXPECT_EQ(e.value().casella, c.casella);
+        EXPECT_EQ(e.value().indice, 2);
+    }
+    StatoCalcolo s = Affiancati();
+    s.LunghezzaAmbiente[1] = 1000;
+    s.AltezzaAmbiente[1] = 0.1;
+    EXPECT_FALSE(VerificaDimensioni(s, Messaggio));
+}
+
 TEST(VerificaDimensioni, KeysOfTheBoxesByArrangement) {
     EXPECT_EQ(ChiaveCasella(1, 1, 0), "LUNGHEZZA1");
     EXPECT_EQ(ChiaveCasella(3, 2, 0), "ALTEZZA2");

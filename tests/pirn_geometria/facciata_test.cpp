@@ -109,9 +109,17 @@ TEST(MisuraFacciata, RaisedToTheOpeningsAndAboveZero) {
         EsitoMisura esito;
     };
     const Caso casi[] = {
-        {"-2", 0, 0, EsitoMisura::NonPositiva},  {"0", 0, 0, EsitoMisura::NonPositiva},
-        {"abc", 0, 0, EsitoMisura::NonPositiva}, {"3", 3.2, 3.2, EsitoMisura::Innalzata},
-        {"2,5", 0, 2.5, EsitoMisura::Valida},    {"6", 3.2, 6, EsitoMisura::Valida},
+        {"-2", 0, 0, EsitoMisura::NonPositiva},
+        {"0", 0, 0, EsitoMisura::NonPositiva},
+        {"abc", 0, 0, EsitoMisura::NonPositiva},
+        {"3", 3.2, 3.2, EsitoMisura::Innalzata},
+        {"2,5", 0, 2.5, EsitoMisura::Valida},
+        {"6", 3.2, 6, EsitoMisura::Valida},
+        // Beyond a building: refused with the range, never drawn.
+        {"1e38", 0, 1e38, EsitoMisura::FuoriIntervallo},
+        {"1000,5", 0, 1000.5, EsitoMisura::FuoriIntervallo},
+        {"0,05", 0, 0.05, EsitoMisura::FuoriIntervallo},
+        {"1000", 0, 1000, EsitoMisura::Valida},
     };
     for (const Caso& c : casi) {
         const MisuraFacciata m = LeggiMisuraFacciata(c.testo, c.minimo);

@@ -67,6 +67,27 @@ TEST(Picture3d, DefaultRoomsMatchTheStoredPicture) {
     w.grab().save("picture3d_stanze.png");
 }
 
+TEST(Picture3d, SizesThatCannotBeDrawnSaySoAndTheViewGoesOn) {
+    Picture3d w;
+    w.testoNonDisegnabile = QStringLiteral("La vista 3D non può essere disegnata con queste dimensioni.");
+    w.geometria.LunghezzaAmbiente[1] = 1e38;
+    EXPECT_NO_THROW(w.CreaScena3dAmbienti(false));
+    EXPECT_FALSE(w.disegnabile());
+    // The mouse on the blank view draws nothing and ends nothing.
+    EXPECT_NO_THROW(drag(w, {100, 100}, {140, 120}, Qt::LeftButton));
+    const QImage shown = w.grab().toImage();
+    w.grab().save("picture3d_non_disegnabile.png");
+    int scuri = 0; // the text, dark on white
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 4; x < shown.width() - 4; ++x)
+            scuri += qGray(shown.pixel(x, y)) < 128;
+    EXPECT_GT(scuri, 50);
+    // Sound sizes draw again.
+    w.geometria.LunghezzaAmbiente[1] = 4;
+    w.CreaScena3dAmbienti(false);
+    EXPECT_TRUE(w.disegnabile());
+}
+
 TEST(Picture3d, ColoursAtChosenPoints) {
     // Camera at (0, 0, -200) facing the origin. World (20, 10, -2) lies on the
     // room-2 side wall f1 (x 4..44, z -2..0): screen 218 + 218 x 20 / (t 198) = 256,

@@ -2,6 +2,7 @@
 #include "platform/dao/dao.h"
 
 #include <QtCore/QFile>
+#include <QtSql/QSqlQuery>
 
 #include <limits>
 
@@ -400,6 +401,76 @@ TEST_F(DaoTest, LockedFileFailsTheWriteWithItsName) {
         other.close();
     }
     QSqlDatabase::removeDatabase(holder);
+}
+
+TEST_F(DaoTest, AWriteOverARecordAnotherCopyChangedIsRefusedNotLost) {
+    // Two editors on one file: A reads, B reads, A saves the description, B saves a note.
+    Database a = Database::open(path, OpenMode::ReadWrite);
+    Database b = Database::open(path, OpenMode::ReadWrite);
+    Recordset ra = a.openTable(QStringLiteral("Modulo_A1"));
+    Recordset rb = b.openTable(QStringLiteral("Modulo_A1"));
+    ra.setIndex(QStringLiteral("Materiale"));
+    rb.setIndex(QStringLiteral("Materiale"));
+    ASSERT_TRUE(ra.seek(QStringLiteral("Zinco")));
+    ASSERT_TRUE(rb.seek(QStringLiteral("Zinco")));
+    const QVariantList letturaA = ra.currentRecord();
+    const QVariantList letturaB = rb.currentRecord();
+    ra.edit(letturaA);
+    ra.setField(QStringLiteral("Parola chiave"), QStringLiteral("descrizione di A"));
+    ra.update();
+    rb.edit(letturaB);
+    rb.setField(QStringLiteral("Nota \"breve\""), QStringLiteral("nota di B"));
+    try {
+        rb.update();
+        FAIL() << "B overwrote A's edit";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.kind(), Reason::Changed);
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("changed by another program")))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(
+        scalar(path, QStringLiteral("SELECT \"Parola chiave\" FROM Modulo_A1 WHERE Materiale = 'Zinco'")),
+        QVariant(QStringLiteral("descrizione di A")));
+    EXPECT_EQ(scalar(path, QStringLiteral(
+                               "SELECT \"Nota \"\"breve\"\"\" FROM Modulo_A1 WHERE Materiale = 'Zinco'")),
+              QVariant(QStringLiteral("a")));
+    // Reloaded, B's note goes in over A's description, which stays.
+    rb.cancelUpdate();
+    rb.edit();
+    rb.setField(QStringLiteral("Nota \"breve\""), QStringLiteral("nota di B"));
+    rb.update();
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT \"Parola chiave\" || '/' || \"Nota \"\"breve\"\"\" FROM "
+                                          "Modulo_A1 WHERE Materiale = 'Zinco'")),
+              QVariant(QStringLiteral("descrizione di A/nota di B")));
+    // A record deleted meanwhile is refused the same way.
+    ASSERT_TRUE(ra.seek(QStringLiteral("ÉCRAN")));
+    const QVariantList lettura = ra.currentRecord();
+    runSql(path, {QStringLiteral("DELETE FROM Modulo_A1 WHERE Materiale = 'ÉCRAN'")});
+    EXPECT_THROW(
+        {
+            ra.edit(lettura);
+            ra.setField(QStringLiteral("s (mm)"), 7);
+            ra.update();
+        },
+        DaoError);
+    EXPECT_EQ(rowCount(), 2);
+}
+
+TEST_F(DaoTest, AWriteToAReadOnlyFileSaysWhy) {
+    Database db = Database::open(path, OpenMode::ReadWrite);
+    // What SQLite answers for a file it cannot write (the permissions here would not stop root).
+    QSqlQuery(db.sqlDatabase()).exec(QStringLiteral("PRAGMA query_only = 1"));
+    Recordset rs = db.openTable(QStringLiteral("Modulo_A1"));
+    rs.edit();
+    rs.setField(QStringLiteral("s (mm)"), 2);
+    try {
+        rs.update();
+        FAIL() << "wrote to a read-only file";
+    } catch (const DaoError& e) {
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("the database file cannot be written")))
+            << e.text().toStdString();
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("readonly"))) << e.text().toStdString();
+    }
 }
 
 TEST_F(DaoTest, EveryOpenHasItsOwnConnectionRemovedAtClose) {

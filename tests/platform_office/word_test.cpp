@@ -443,6 +443,41 @@ TEST(WordTemplate, BadTemplatesGiveAClearErrorAndWriteNothing) {
     }
 }
 
+TEST(WordTemplate, ADeeplyNestedTemplateIsRefusedAndAReasonableOneOpens) {
+    // Hostile: tens of thousands of nested elements in a few kilobytes. Sound:
+    // tables within tables, as deep as a real template goes.
+    struct Case {
+        int levels;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{200000, false}, Case{office::Package::kMaxDepth + 10, false}, Case{40, true}}) {
+        std::string body;
+        for (int i = 0; i < c.levels; ++i)
+            body += "<w:sdt><w:sdtContent>";
+        body += "<w:p><w:r><w:t>[KEY]</w:t></w:r></w:p>";
+        for (int i = 0; i < c.levels; ++i)
+            body += "</w:sdtContent></w:sdt>";
+        auto package = office::Package::fromFile(fixture("fixture.docx"));
+        ASSERT_TRUE(package);
+        package->putBytes(
+            "word/document.xml",
+            "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>"
+            "<w:body>" +
+                body + "</w:body></w:document>");
+        auto bytes = package->toBytes();
+        ASSERT_TRUE(bytes);
+        auto document = WordDocument::fromBytes(*bytes);
+        ASSERT_EQ(static_cast<bool>(document), c.opens) << c.levels;
+        if (c.opens) {
+            EXPECT_EQ(document->replace("[KEY]", "x").value_or(0), 1);
+        } else {
+            EXPECT_EQ(document.error().reason, office::Reason::Damaged);
+            EXPECT_NE(document.error().message.find("word/document.xml"), std::string::npos);
+        }
+    }
+}
+
 TEST(WordTemplate, AFailedSaveReportsAndKeepsWhatWasThere) {
     WordDocument document = openFixture();
     ASSERT_EQ(document.replace("[P1_TITLE]", "x").value_or(0), 1);

@@ -185,6 +185,36 @@ TEST(SaveFile, LinksPlacedBesideTheTargetAreNeverFollowed) {
     EXPECT_TRUE(fs::is_symlink(dir.path() / "dati.txt.tmp"));
 }
 
+TEST(SaveFile, SavingOverALinkWritesThroughToItsTarget) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "progetti");
+    const fs::path target = dir.path() / "progetti" / "casa.vorn";
+    std::ofstream(target, std::ios::binary) << "old";
+    ::chmod(target.c_str(), 0640);
+    // A relative link, a link to that link, and a link whose file is not there yet.
+    const fs::path link = dir.path() / "casa.vorn";
+    const fs::path chained = dir.path() / "ultimo.vorn";
+    fs::create_symlink("progetti/casa.vorn", link);
+    fs::create_symlink(link, chained);
+    fs::create_symlink("progetti/nuovo.vorn", dir.path() / "nuovo.vorn");
+    for (const fs::path& name : {link, chained}) {
+        ASSERT_TRUE(runtime::saveFile(name, "new " + name.filename().string()).has_value());
+        EXPECT_TRUE(fs::is_symlink(name));
+        EXPECT_EQ(readBytes(target), "new " + name.filename().string());
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(runtime::saveFile(dir.path() / "nuovo.vorn", "made").has_value());
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "nuovo.vorn"));
+    EXPECT_EQ(readBytes(dir.path() / "progetti" / "nuovo.vorn"), "made");
+    // A loop of links is refused, nothing written.
+    fs::create_symlink(dir.path() / "b.vorn", dir.path() / "a.vorn");
+    fs::create_symlink(dir.path() / "a.vorn", dir.path() / "b.vorn");
+    EXPECT_FALSE(runtime::saveFile(dir.path() / "a.vorn", "x").has_value());
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "a.vorn"));
+}
+
 TEST(SaveFile, FillByNameForFilesAnotherLibraryWrites) {
     TempDir dir;
     const fs::path file = dir.path() / "Database.db";

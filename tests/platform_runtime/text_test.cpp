@@ -1,9 +1,14 @@
 #include "platform/runtime/excerpt.h"
+#include "platform/runtime/file_error.h"
 #include "platform/runtime/text.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -137,12 +142,56 @@ TEST(Files, ReadsRefuseAFileBeyondTheirLimit) {
     ASSERT_FALSE(tooLarge.has_value());
     EXPECT_NE(tooLarge.error().message.find("too large"), std::string::npos);
     EXPECT_NE(tooLarge.error().message.find("grande.ini"), std::string::npos);
-    // A file with no end is cut at the limit, not read for ever.
+    // A device with no end is refused, not read for ever.
     if (fs::exists("/dev/zero")) {
         const auto endless = runtime::readFileBytes("/dev/zero", 1 << 20);
         ASSERT_FALSE(endless.has_value());
-        EXPECT_NE(endless.error().message.find("too large"), std::string::npos);
+        EXPECT_NE(endless.error().message.find("not a regular file"), std::string::npos);
     }
+}
+
+TEST(Files, ANamedPipeOrAFolderIsRefusedAtOnceWithItsReason) {
+    TempDir dir;
+    // A pipe with no writer would block a plain open() for ever.
+    const fs::path pipe = dir.path() / "progetto.qexf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::vector<std::string> texts(runtime::kFileStepCount);
+    texts[static_cast<int>(runtime::FileStep::NotAFile)] = "%1 non è un file";
+    texts[static_cast<int>(runtime::FileStep::NotFound)] = "%1 non esiste";
+    runtime::setFileStepTexts(texts);
+    struct Case {
+        fs::path path;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{pipe, pipe.string() + " non è un file"},
+          Case{dir.path(), dir.path().string() + " non è un file"},
+          Case{dir.path() / "assente.qexf",
+               (dir.path() / "assente.qexf").string() + " non esiste (" + std::strerror(ENOENT) + ")"}}) {
+        const auto read = runtime::readFileBytes(c.path);
+        ASSERT_FALSE(read.has_value()) << c.path;
+        EXPECT_EQ(read.error().message, c.message);
+    }
+    runtime::setFileStepTexts({});
+}
+
+TEST(Files, ErrorsReadInTheChosenLanguageWithTheSystemsReasonAfter) {
+    TempDir dir;
+    std::vector<std::string> texts(runtime::kFileStepCount);
+    texts[static_cast<int>(runtime::FileStep::NotFound)] = "Il file %1 non esiste";
+    texts[static_cast<int>(runtime::FileStep::CannotCreateTemporary)] =
+        "Impossibile scrivere nella cartella %1";
+    runtime::setFileStepTexts(texts);
+    const auto missing = runtime::readFileBytes(dir.path() / "assente.vorn");
+    const auto unsaved = runtime::writeTextFile(dir.path() / "nessuna" / "x.vorn", "a");
+    runtime::setFileStepTexts({});
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().message, "Il file " + (dir.path() / "assente.vorn").string() + " non esiste (" +
+                                           std::strerror(ENOENT) + ")");
+    ASSERT_FALSE(unsaved.has_value());
+    EXPECT_EQ(unsaved.error().message, "Impossibile scrivere nella cartella " +
+                                           (dir.path() / "nessuna").string() + " (" + std::strerror(ENOENT) +
+                                           ")");
 }
 
 } // namespace

@@ -11,7 +11,7 @@ using runtime::NumberLocale;
 qex::ProgettoQex esempio(int tag) {
     auto p = qex::ProgettoVuoto(tag);
     for (std::size_t i = 0; i < 10; ++i)
-        p.geometria[i] = 1.5f * static_cast<float>(i) - 1.0f;
+        p.geometria[i] = 1.5f * static_cast<float>(i) + 1.0f;
     int n = 0;
     for (auto& b : p.blocchi)
         for (auto& v : b.valori)
@@ -187,6 +187,35 @@ TEST(QexProgetto, DamagedFilesAreRefusedWithTheLine) {
         EXPECT_EQ(letto.error().tipo, c.tipo) << c.nome;
         EXPECT_EQ(letto.error().riga, c.riga) << c.nome;
         EXPECT_FALSE(letto.error().descrizione.empty());
+    }
+}
+
+TEST(QexProgetto, BuildingSizesOutsideAPhysicalRangeAreRefusedWithTheLine) {
+    // Lines 4 to 13 hold the geometry: rooms' sizes first, then offsets (rooms)
+    // or positions (facade).
+    struct Caso {
+        int tag;
+        std::size_t riga; // 0-based line changed
+        const char* valore;
+        int motivo; // 0: accepted
+    };
+    for (const Caso& c :
+         {Caso{0, 3, "-4", qex::kMotivoMisura}, Caso{1, 8, "1e38", qex::kMotivoMisura},
+          Caso{0, 5, "0", qex::kMotivoMisura}, Caso{0, 9, "-1500", qex::kMotivoScostamento},
+          Caso{2, 4, "1000.5", qex::kMotivoMisura}, Caso{-4, 7, "3e9", qex::kMotivoScostamento},
+          Caso{0, 9, "-3", 0}, Caso{2, 6, "-1", 0}, Caso{4, 3, "0.1", 0}, Caso{0, 3, "1000", 0}}) {
+        auto righe = qex::ScriviProgettoQex(esempio(c.tag));
+        righe[c.riga] = c.valore;
+        auto letto = qex::LeggiProgettoQex(righe, NumberLocale::file());
+        if (c.motivo == 0) {
+            EXPECT_TRUE(letto) << c.tag << " " << c.valore;
+            continue;
+        }
+        ASSERT_FALSE(letto) << c.tag << " " << c.valore;
+        EXPECT_EQ(letto.error().tipo, ErroreProgetto::Tipo::Valore);
+        EXPECT_EQ(letto.error().riga, static_cast<int>(c.riga) + 1) << c.valore;
+        EXPECT_EQ(letto.error().motivo, c.motivo) << c.valore;
+        ASSERT_EQ(letto.error().valori.size(), 1u);
     }
 }
 

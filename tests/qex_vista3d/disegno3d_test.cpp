@@ -97,6 +97,29 @@ TEST_F(Vista, RoomsOnOneFloor) {
     EXPECT_TRUE(errori.empty());
 }
 
+TEST_F(Vista, SizesBeyondSinglePrecisionLeaveAnEmptySceneAndNoException) {
+    // A room or a facade of 1e38 m overflows the renderer's arithmetic.
+    for (bool facciata : {false, true}) {
+        Renderer3d s;
+        s.onError = [](int) {};
+        Init3d(s, facciata ? TipoVista3d::Facciata : TipoVista3d::AmbientiAdiacenti, true);
+        bool disegnata = true;
+        if (facciata) {
+            Facciata3d f;
+            f.larghezzaEdificio = 1e38f;
+            EXPECT_NO_THROW(disegnata = DisegnaFacciata(s, f, etichette(), 0));
+        } else {
+            EXPECT_NO_THROW(disegnata =
+                                DisegnaAmbientiAdiacenti(s, false, 0, 0, {1e38f, 4, 2.7f}, {5, 4, 2.7f}));
+        }
+        EXPECT_FALSE(disegnata);
+        EXPECT_EQ(s.MeshRange().Count, 0);
+        g3d::RasterImage picture(100, 80);
+        EXPECT_NO_THROW((void)Ridisegna3d(s, picture, 0xFFFFFFFF));
+        EXPECT_TRUE(DisegnaAmbientiAdiacenti(s, false, 0, 0, {5, 4, 2.7f}, {5, 4, 2.7f}));
+    }
+}
+
 TEST_F(Vista, RoomsOneAboveTheOther) {
     Init3d(r, TipoVista3d::AmbientiAdiacenti, true);
     const float L1 = 3;

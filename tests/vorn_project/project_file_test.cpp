@@ -559,6 +559,29 @@ TEST(ProjectDamaged, CountsTheCombosCorrectAreTakenAsTheyDo) {
     EXPECT_EQ(uno->tenuta.size(), 1u);
 }
 
+TEST(ProjectVersions, MarksBeforeTheHeaderAreNoPartOfIt) {
+    // Two byte-order marks (one per copy through an editor that adds its own):
+    // the same project as without them, read as the version its header names,
+    // and what was read survives its own writer.
+    for (const auto& campione : campioni::tutti()) {
+        const Progetto p = campione.crea();
+        const QByteArray file = scrivi(p);
+        for (const QByteArray& marchi : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"),
+                                         QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF")}) {
+            const auto letto = LeggiProgetto(marchi + file);
+            ASSERT_TRUE(letto) << campione.nome << ": " << letto.error().motivo.toStdString();
+            EXPECT_EQ(letto->versione, 5) << campione.nome;
+            confronta(p, *letto);
+            EXPECT_TRUE(LeggiProgetto(scrivi(*letto))) << campione.nome;
+        }
+    }
+    // The fuzz finding: a short headed file naming no element.
+    const auto vuoto = LeggiProgetto(leggi(QDir(cartella("../../fuzz/regressions/vorn_project_file"))
+                                               .filePath(QStringLiteral("two_marks_no_element"))));
+    ASSERT_TRUE(vuoto);
+    EXPECT_EQ(vuoto->versione, 5);
+}
+
 TEST(ProjectDamaged, GarbageAndHugeInputsAreRefusedCleanly) {
     const QByteArray casi[] = {
         QByteArray(),

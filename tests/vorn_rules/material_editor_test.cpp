@@ -363,6 +363,32 @@ TEST_F(MaterialStore, NamesAreUniqueWithoutRegardToCaseWithinOneTable) {
               Esito::NonTrovato);
 }
 
+TEST_F(MaterialStore, TwoEditorsOnOneMaterialNeverLoseAnEditSilently) {
+    ASSERT_EQ(aggiungiMateriale(path, Famiglia::Resiliente, resiliente(q("Gomma"))).esito, Esito::Fatto);
+    // Copies A and B open the same material; A saves a new thickness first.
+    const Lettura a = leggiMateriale(path, Famiglia::Resiliente, q("Gomma"));
+    const Lettura b = leggiMateriale(path, Famiglia::Resiliente, q("Gomma"));
+    ASSERT_FALSE(a.letto.isEmpty());
+    Campi campiA = resiliente(q("Gomma"));
+    campiA.back().second = 8.0;
+    EXPECT_EQ(modificaMateriale(path, Famiglia::Resiliente, q("Gomma"), campiA, a.letto).esito, Esito::Fatto);
+    Campi campiB = resiliente(q("Gomma"));
+    campiB[1].second = q("descrizione di B");
+    EXPECT_EQ(modificaMateriale(path, Famiglia::Resiliente, q("Gomma"), campiB, b.letto).esito,
+              Esito::Cambiato);
+    const Lettura dopo = leggiMateriale(path, Famiglia::Resiliente, q("Gomma"));
+    ASSERT_TRUE(dopo.record.has_value());
+    EXPECT_EQ(dopo.record->at(col::Spessore).toDouble(), 8.0);
+    EXPECT_EQ(dopo.record->at(col::DescrizioneMateriale).toString(), q("d"));
+    // Renamed by A meanwhile: B's old name is gone, which is a change too.
+    campiA.front().second = q("Gomma nera");
+    EXPECT_EQ(modificaMateriale(path, Famiglia::Resiliente, q("Gomma"), campiA, dopo.letto).esito,
+              Esito::Fatto);
+    EXPECT_EQ(modificaMateriale(path, Famiglia::Resiliente, q("Gomma"), campiB, dopo.letto).esito,
+              Esito::Cambiato);
+    EXPECT_EQ(righe(Famiglia::Resiliente), 1);
+}
+
 TEST_F(MaterialStore, ModifyRenamesAndKeepsThePictureAndTheThermalFields) {
     ASSERT_EQ(aggiungiMateriale(path, Famiglia::Resiliente, resiliente(q("Feltro"), q("feltro.jpg"))).esito,
               Esito::Fatto);

@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstring>
 
 using namespace vorn::window;
 
@@ -149,7 +152,16 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
     answer = ui::MsgResult::No;
     apri(file(QStringLiteral("troncato.vorn")));
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_EQ(boxes[1], f.st.Messaggi(394));
+    // The message names the file and says why: the line where the file ends early.
+    const auto nomeFile = [&](const QString& nome) {
+        return f.st.Messaggi(vorn::progetto::kMsgFileProgetto)
+            .replace(QStringLiteral("%1"), QDir::toNativeSeparators(file(nome)));
+    };
+    EXPECT_TRUE(
+        boxes[1].startsWith(f.st.Messaggi(394) + u'\r' + nomeFile(QStringLiteral("troncato.vorn")) + u'\r'))
+        << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[1].endsWith(f.st.Messaggi(vorn::progetto::kMsgMotivoFineFile)))
+        << boxes[1].toStdString();
     EXPECT_EQ(page.widthShown(), "7");
     EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
     EXPECT_EQ(f.st.InfoProgetto[1][1], "cliente");
@@ -159,9 +171,19 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
     boxes.clear();
     apri(file(QStringLiteral("manca.vorn")));
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_EQ(boxes[1], QStringLiteral("Impossibile aprire il file %1: file non trovato")
-                            .arg(QDir::toNativeSeparators(file(QStringLiteral("manca.vorn")))));
+    EXPECT_TRUE(boxes[1].startsWith(f.st.Messaggi(394) + u'\r'));
+    EXPECT_TRUE(boxes[1].contains(file(QStringLiteral("manca.vorn")))) << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[1].contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << boxes[1].toStdString();
     EXPECT_FALSE(f.st.ProgettoSalvato);
+    // A named pipe is refused at once with its own reason, never waited on.
+    const QString pipe = file(QStringLiteral("tubo.vorn"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    boxes.clear();
+    apri(pipe);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].contains(pipe)) << boxes[1].toStdString();
+    EXPECT_FALSE(boxes[1].contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << boxes[1].toStdString();
+    EXPECT_EQ(page.widthShown(), "7");
 
     // A text file that is no project (notes, a UTF-16 copy) is refused, never
     // opened as an empty project that a save would then write over it.
@@ -179,7 +201,9 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
         apri(file(QStringLiteral("note.vorn")));
         ASSERT_EQ(boxes.size(), 2);
         EXPECT_FALSE(f.st.Messaggi(505).isEmpty());
-        EXPECT_EQ(boxes[1], f.st.Messaggi(394) + u'\r' + f.st.Messaggi(505));
+        EXPECT_TRUE(boxes[1].startsWith(f.st.Messaggi(394) + u'\r' + nomeFile(QStringLiteral("note.vorn"))))
+            << boxes[1].toStdString();
+        EXPECT_TRUE(boxes[1].endsWith(f.st.Messaggi(505))) << boxes[1].toStdString();
         EXPECT_EQ(f.windowTitle(), title);
         EXPECT_EQ(page.widthShown(), "7");
         EXPECT_FALSE(f.st.ProgettoSalvato);
@@ -198,6 +222,22 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
     apri(file(QStringLiteral("intero.vorn")));
     EXPECT_EQ(dialoghi, before);
     EXPECT_EQ(page.widthShown(), "7");
+}
+
+TEST_F(ProjectWindow, AProjectWithoutElementReplacesThePreviousOneWhole) {
+    // The fuzz finding: two byte-order marks, the header and no element.
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    f.parete1.thickness[0]->setText(QStringLiteral("200"));
+    ASSERT_NE(f.parete1.rowCount->text(), QStringLiteral("0"));
+    const QString vuoto = QDir(qEnvironmentVariable("SUITE_SOURCE_DIR"))
+                              .filePath("fuzz/regressions/vorn_project_file/two_marks_no_element");
+    answer = ui::MsgResult::No;
+    boxes.clear();
+    apri(vuoto);
+    EXPECT_TRUE(f.st.ProgettoSalvato);
+    EXPECT_EQ(f.parete1.rowCount->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.st.InfoProgetto[1][0], QStringLiteral("V0"));
 }
 
 TEST_F(ProjectWindow, FailedSaveKeepsTheOldFileAndSaysSo) {

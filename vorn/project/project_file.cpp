@@ -305,6 +305,7 @@ void scriviComposta(Scrittore& w, const Progetto& p) {
 
 struct Guasto {
     QString motivo;
+    ErroreLettura::Tipo tipo = ErroreLettura::Tipo::Valore;
 };
 
 class Lettore {
@@ -313,10 +314,14 @@ public:
 
     [[nodiscard]] bool fine() const { return pos_ >= righe_.size(); }
     [[nodiscard]] int rigaCorrente() const { return static_cast<int>(pos_) + 1; }
+    // The last line read, shortened for a message.
+    [[nodiscard]] QString rigaLetta() const {
+        return pos_ == 0 ? QString() : QString::fromStdString(runtime::lineExcerpt(righe_[pos_ - 1], 40));
+    }
 
     QString grezza() {
         if (fine())
-            throw Guasto{QStringLiteral("the file ends early")};
+            throw Guasto{QStringLiteral("the file ends early"), ErroreLettura::Tipo::FineFile};
         return QString::fromStdString(righe_[pos_++]);
     }
     void salta(int n = 1) {
@@ -821,10 +826,14 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
     Lettore in(runtime::splitLines(runtime::decodeText(std::string_view(bytes.constData(), bytes.size()))));
     Progetto p;
     try {
-        const QString intestazione = in.grezza();
+        // Marks that a copy through other editors left before the header (the
+        // first is dropped with the encoding) are no part of it.
+        QString intestazione = in.grezza();
+        while (intestazione.startsWith(QChar(0xFEFF)))
+            intestazione.remove(0, 1);
         const auto versione = versioneFile(intestazione);
         if (!versione)
-            throw Guasto{QStringLiteral("version number out of range")};
+            throw Guasto{QStringLiteral("version number out of range"), ErroreLettura::Tipo::Versione};
         p.versione = *versione;
         for (std::size_t i = 0; i < 8; ++i) {
             if (i >= 6 && !p.coppie67())
@@ -875,7 +884,9 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
                 true});
         }
     } catch (const Guasto& g) {
-        return std::unexpected(ErroreLettura{in.rigaCorrente() - 1, g.motivo});
+        return std::unexpected(
+            ErroreLettura{in.rigaCorrente() - 1, g.motivo, false, g.tipo,
+                          g.tipo == ErroreLettura::Tipo::Valore ? in.rigaLetta() : QString()});
     }
     return p;
 }

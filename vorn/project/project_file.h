@@ -161,10 +161,20 @@ struct Versione {
 
 struct ErroreLettura {
     int riga = 0;   // 1-based line where reading stopped
-    QString motivo; // for tests and logs; the user sees message 394
+    QString motivo; // for tests and logs; the user sees message 394 and the kind below
     // A text file that names no element (notes, a UTF-16 copy): no project at all.
     bool senzaElemento = false;
+    enum class Tipo { Valore, FineFile, Versione };
+    Tipo tipo = Tipo::Valore;
+    QString valore = {}; // Valore: the line that does not read, shortened
 };
+// Rows of Vorn's message table that say why a project was not read.
+inline constexpr int kMsgFileProgetto = 518;   // %1 the file
+inline constexpr int kMsgRigaProgetto = 519;   // %1 the line number, %2 the reason
+inline constexpr int kMsgMotivoFineFile = 520; // Tipo::FineFile
+inline constexpr int kMsgMotivoValore = 521;   // Tipo::Valore, %1 the line
+inline constexpr int kMsgMotivoVersione = 522; // Tipo::Versione
+
 // Parses the whole file; any fault refuses it, and nothing is half read.
 [[nodiscard]] std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes);
 

@@ -70,20 +70,24 @@ EsitoDb aggiungiMateriale(const QString& percorso, Famiglia f, const Campi& camp
     }
 }
 
-EsitoDb modificaMateriale(const QString& percorso, Famiglia f, const QString& vecchioNome,
-                          const Campi& campi) {
+EsitoDb modificaMateriale(const QString& percorso, Famiglia f, const QString& vecchioNome, const Campi& campi,
+                          const std::optional<QVariantList>& comeLetto) {
     try {
         dao::Database db = dao::Database::open(percorso, dao::OpenMode::ReadWrite);
         dao::Recordset rs = db.openTable(tabella(f));
+        // Gone since the editor read it (deleted, renamed): another program's change too.
         if (!trova(rs, vecchioNome))
-            return {Esito::NonTrovato, {}};
+            return {comeLetto ? Esito::Cambiato : Esito::NonTrovato, {}};
         const QVariant stored = rs.field(col::Materiale);
         // The record itself may change the letter case of its own name.
         if (nomePresente(rs, nomeDi(campi), stored))
             return {Esito::Duplicato, {}};
         if (!trova(rs, vecchioNome))
-            return {Esito::NonTrovato, {}};
-        rs.edit();
+            return {comeLetto ? Esito::Cambiato : Esito::NonTrovato, {}};
+        if (comeLetto)
+            rs.edit(*comeLetto);
+        else
+            rs.edit();
         try {
             scrivi(rs, campi);
         } catch (...) {
@@ -92,6 +96,8 @@ EsitoDb modificaMateriale(const QString& percorso, Famiglia f, const QString& ve
         }
         return {Esito::Fatto, {}};
     } catch (const dao::DaoError& e) {
+        if (e.kind() == dao::Reason::Changed)
+            return {Esito::Cambiato, {}};
         return {Esito::Errore, e.text()};
     }
 }
@@ -120,6 +126,7 @@ Lettura leggiMateriale(const QString& percorso, Famiglia f, const QString& nome)
         for (const QString& campo : rs.fieldNames())
             r[campo] = rs.field(campo);
         out.record = std::move(r);
+        out.letto = rs.currentRecord();
     } catch (const dao::DaoError& e) {
         out.errore = e.text();
     }

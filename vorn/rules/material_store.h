@@ -11,7 +11,11 @@
 
 namespace vorn::rules::materiali {
 
-enum class Esito { Fatto, Duplicato, NonTrovato, Errore };
+enum class Esito { Fatto, Duplicato, NonTrovato, Errore, Cambiato };
+
+// Row of Vorn's message table for Esito::Cambiato: another program changed
+// the record since the editor read it; nothing was written.
+inline constexpr int kMsgMaterialeCambiato = 523;
 
 struct [[nodiscard]] EsitoDb {
     Esito esito = Esito::Errore;
@@ -21,15 +25,19 @@ struct [[nodiscard]] EsitoDb {
 // Adds a record; Duplicato when the table already has the name in any letter case.
 [[nodiscard]] EsitoDb aggiungiMateriale(const QString& percorso, Famiglia f, const Campi& campi);
 // Rewrites the record named `vecchioNome` with `campi` (a rename included);
-// NonTrovato when there is no such record, Duplicato when another record has the new name.
+// NonTrovato when there is no such record, Duplicato when another record has
+// the new name, Cambiato when the stored record is no longer `comeLetto`
+// (Lettura::letto of the editor's read).
 [[nodiscard]] EsitoDb modificaMateriale(const QString& percorso, Famiglia f, const QString& vecchioNome,
-                                        const Campi& campi);
+                                        const Campi& campi,
+                                        const std::optional<QVariantList>& comeLetto = std::nullopt);
 // Deletes the record named `nome`; NonTrovato (nothing deleted) when it is not there.
 [[nodiscard]] EsitoDb cancellaMateriale(const QString& percorso, Famiglia f, const QString& nome);
 
 struct [[nodiscard]] Lettura {
     std::optional<DbRecord> record; // nothing when the name is not there
     QString errore;                 // set when the file or the table could not be read
+    QVariantList letto;             // the record as read, for modificaMateriale
 };
 [[nodiscard]] Lettura leggiMateriale(const QString& percorso, Famiglia f, const QString& nome);
 

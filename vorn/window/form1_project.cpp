@@ -233,20 +233,46 @@ void Form1::Salva_Progetto_Click() {
 bool Form1::LeggiProgetto(const QString& path) {
     if (path.isEmpty())
         return false;
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         ui::msgCritical(st.Messaggi(kMsgFileNonTrovato).arg(QDir::toNativeSeparators(path)), this);
         return false;
     }
+    // The message names the file and says why: the system's reason (a pipe or a
+    // folder is refused at once), or the line that does not read.
+    const QString file =
+        st.Messaggi(progetto::kMsgFileProgetto).replace(QStringLiteral("%1"), QDir::toNativeSeparators(path));
     const auto bytes = runtime::readFileBytes(QFile::encodeName(path).toStdString());
     if (!bytes) {
-        ui::msgCritical(st.Messaggi(394), this);
+        // The sentence of the file step names the file itself.
+        ui::msgCritical(st.Messaggi(394) + u'\r' + QString::fromStdString(bytes.error().message), this);
         return false;
     }
     // The whole file is read before anything changes: a damaged one leaves the project as it was.
     const auto p = progetto::LeggiProgetto(QByteArray::fromStdString(*bytes));
     if (!p) {
-        ui::msgCritical(
-            p.error().senzaElemento ? st.Messaggi(394) + u'\r' + st.Messaggi(505) : st.Messaggi(394), this);
+        const auto& e = p.error();
+        QString motivo;
+        if (e.senzaElemento)
+            motivo = st.Messaggi(505);
+        else if (e.tipo == progetto::ErroreLettura::Tipo::FineFile)
+            motivo = st.Messaggi(progetto::kMsgMotivoFineFile);
+        else if (e.tipo == progetto::ErroreLettura::Tipo::Versione)
+            motivo = st.Messaggi(progetto::kMsgMotivoVersione);
+        else
+            motivo = st.Messaggi(progetto::kMsgMotivoValore).replace(QStringLiteral("%1"), e.valore);
+        const QString riga = st.Messaggi(progetto::kMsgRigaProgetto);
+        QString dove;
+        // One pass, so that a line holding "%2" stays as it is.
+        for (qsizetype i = 0; i < riga.size(); ++i) {
+            if (riga.at(i) == u'%' && i + 1 < riga.size() &&
+                (riga.at(i + 1) == u'1' || riga.at(i + 1) == u'2')) {
+                dove += riga.at(i + 1) == u'1' ? QString::number(e.riga) : motivo;
+                ++i;
+            } else {
+                dove += riga.at(i);
+            }
+        }
+        ui::msgCritical(st.Messaggi(394) + u'\r' + file + u'\r' + dove, this);
         return false;
     }
     applicaProgetto(*this, *p);

@@ -342,6 +342,12 @@ void applicaProgetto(Form1& f, const Progetto& p) {
         applicaComposta(f, p);
         break;
     case Famiglia::Nessuna:
+        // A project saved before its element was chosen: nothing of the
+        // previous element stays on the page.
+        f.Text1->clear();
+        f.Text2->clear();
+        applicaStrutturale(f.parete1, st.sets.StratiParete1, {});
+        applicaStrutturale(f.parete2, st.sets.StratiParete2, {});
         break;
     }
 }

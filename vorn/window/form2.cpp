@@ -378,6 +378,7 @@ void Form2::CommandModifica_Click() {
     setEnabled(false);
     hide();
     AzioneMateriale = QStringLiteral("Modifica");
+    MaterialeLetto = l.letto;
     if (*fam == Famiglia::Strutturale) {
         delete form5_;
         form5_ = new Form5(*this);

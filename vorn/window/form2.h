@@ -80,6 +80,8 @@ public:
 
     // "Nuovo" or "Modifica": what the open editor's OK does.
     QString AzioneMateriale;
+    // The record as read when "Modifica" opened its editor: the save writes only over that.
+    QVariantList MaterialeLetto;
 
 private:
     void ImpostaTesti();

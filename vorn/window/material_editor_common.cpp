@@ -140,9 +140,12 @@ bool saveMaterial(Form2& f2, const MessageTable& m, QWidget* editor, QLineEdit* 
     FinestraPrincipale& principale = f2.principale();
     const QString nome = campi.front().second.toString();
     const QString vecchio = f2.Text1->text();
-    const EsitoDb esito = azione == Azione::Nuovo
-                              ? aggiungiMateriale(PercorsoMateriali(), famiglia, campi)
-                              : modificaMateriale(PercorsoMateriali(), famiglia, vecchio, campi);
+    const EsitoDb esito =
+        azione == Azione::Nuovo
+            ? aggiungiMateriale(PercorsoMateriali(), famiglia, campi)
+            : modificaMateriale(PercorsoMateriali(), famiglia, vecchio, campi,
+                                f2.MaterialeLetto.isEmpty() ? std::nullopt
+                                                            : std::optional<QVariantList>(f2.MaterialeLetto));
     switch (esito.esito) {
     case Esito::Fatto:
         break;
@@ -155,6 +158,14 @@ bool saveMaterial(Form2& f2, const MessageTable& m, QWidget* editor, QLineEdit* 
         return false;
     case Esito::Errore:
         ui::msgCritical(m(355) + u'\n' + esito.errore, editor);
+        return false;
+    case Esito::Cambiato:
+        // Never written over another program's change: back to the list read again, or keep editing.
+        if (ui::msgBox(m(kMsgMaterialeCambiato), ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation,
+                       ui::kProductTitle, editor) == ui::MsgResult::Yes) {
+            returnWithoutSaving(f2, famiglia);
+            editor->close();
+        }
         return false;
     }
     principale.materialiCambiati(famiglia, azione == Azione::Nuovo ? QString() : vecchio, nome);
