@@ -64,6 +64,8 @@ QString rangeText(const NumberRange& range) {
 std::expected<std::optional<double>, QString> checkNumber(const QString& box, const QString& text,
                                                           const NumberRange& range) {
     const QString typed = text.trimmed();
+    if (range.dashForNone && typed == u"-")
+        return std::optional<double>();
     if (typed.isEmpty()) {
         if (!range.required)
             return std::optional<double>();
@@ -108,7 +110,8 @@ void setBoxRule(QLineEdit* box, const QString& name, const NumberRange& range) {
 void setBoxRange(QLineEdit* box, const NumberRange& range) {
     box->setProperty(kLow, range.low);
     box->setProperty(kHigh, range.high);
-    box->setProperty(kFlags, (range.lowTaken ? 1 : 0) | (range.whole ? 2 : 0) | (range.required ? 4 : 0));
+    box->setProperty(kFlags, (range.lowTaken ? 1 : 0) | (range.whole ? 2 : 0) | (range.required ? 4 : 0) |
+                                 (range.dashForNone ? 8 : 0));
 }
 
 std::optional<NumberRange> boxRange(const QLineEdit* box) {
@@ -116,8 +119,12 @@ std::optional<NumberRange> boxRange(const QLineEdit* box) {
     if (!flags.isValid())
         return std::nullopt;
     const int f = flags.toInt();
-    return NumberRange{box->property(kLow).toDouble(), box->property(kHigh).toDouble(), (f & 1) != 0,
-                       (f & 2) != 0, (f & 4) != 0};
+    return NumberRange{box->property(kLow).toDouble(),
+                       box->property(kHigh).toDouble(),
+                       (f & 1) != 0,
+                       (f & 2) != 0,
+                       (f & 4) != 0,
+                       (f & 8) != 0};
 }
 
 namespace {

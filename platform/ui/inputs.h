@@ -39,9 +39,10 @@ void setInputTexts(std::vector<QString> texts);
 struct NumberRange {
     double low = 0;
     double high = 0;
-    bool lowTaken = true; // false: values must be greater than low
-    bool whole = false;   // whole numbers only
-    bool required = true; // false: an empty box means "not given"
+    bool lowTaken = true;     // false: values must be greater than low
+    bool whole = false;       // whole numbers only
+    bool required = true;     // false: an empty box means "not given"
+    bool dashForNone = false; // "-" means "no value" (a small element has no area)
 };
 
 [[nodiscard]] QString rangeText(const NumberRange& range);

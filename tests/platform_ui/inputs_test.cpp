@@ -59,6 +59,15 @@ TEST_F(InEnglish, EveryTypedTextIsTheNumberTypedOrARefusalNamingTheBox) {
     const auto vuota = ui::checkNumber(QStringLiteral("C"), QString(), {-50, 50, true, true, false});
     ASSERT_TRUE(vuota.has_value());
     EXPECT_FALSE(vuota->has_value());
+    // "-" is "no value" only where the box says so (a small element's area); a sign alone elsewhere.
+    const auto trattino =
+        ui::checkNumber(QStringLiteral("Area"), QStringLiteral("-"), {0, 10000, false, false, true, true});
+    ASSERT_TRUE(trattino.has_value());
+    EXPECT_FALSE(trattino->has_value());
+    EXPECT_FALSE(ui::checkNumber(QStringLiteral("Area"), QStringLiteral("-"), {0, 10000, false}).has_value());
+    EXPECT_FALSE(
+        ui::checkNumber(QStringLiteral("Area"), QStringLiteral("-2"), {0, 10000, false, false, true, true})
+            .has_value());
 }
 
 TEST_F(InEnglish, ReadBoxShowsTheRefusalAndComputesNothing) {

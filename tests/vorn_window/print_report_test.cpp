@@ -125,14 +125,14 @@ TEST_F(PrintReport, PreviewShowsThePageAndRedrawsItOnAClearedBox) {
     EXPECT_TRUE(form12(*form)->isVisible());
 }
 
-TEST_F(PrintReport, PreviewOfAnUnreadableValueSaysSoAndShowsWhatWasDrawn) {
+TEST_F(PrintReport, PreviewAfterABoxIsEmptiedRefusesTheResultNoLongerShown) {
     singleWall();
+    // The emptied thickness puts the result out of date: no page is drawn from it.
     form->parete1.thickness[0]->setText(QString());
     form->Toolbar1[5]->trigger();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], m(291) + QStringLiteral("\r\n") + m(470).arg(QString()));
-    ASSERT_NE(form12(*form), nullptr);
-    EXPECT_GT(inkedPixels(form12(*form)->pagina()), 2000);
+    EXPECT_EQ(boxes[0], form->st.Messaggi(vorn::stampa::riga::NessunRisultato));
+    EXPECT_EQ(form12(*form), nullptr);
 }
 
 TEST_F(PrintReport, CancelledPrintDialogPrintsNothingAndSaysNothing) {
@@ -154,7 +154,7 @@ TEST_F(PrintReport, AFailedPrintSendsNoHalfPageAndKeepsTheOldFile) {
     form->parete1.thickness[0]->setText(QString());
     form->Toolbar1[6]->trigger();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], m(291) + QStringLiteral("\r\n") + m(470).arg(QString()));
+    EXPECT_EQ(boxes[0], form->st.Messaggi(vorn::stampa::riga::NessunRisultato));
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "stampa precedente");

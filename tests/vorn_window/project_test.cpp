@@ -7,6 +7,7 @@
 #include "vorn/project/project_file.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form11.h"
+#include "vorn/window/righe_finestre.h"
 
 #include "platform/runtime/save.h"
 #include "platform/ui/messagebox.h"
@@ -171,9 +172,9 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
     boxes.clear();
     apri(file(QStringLiteral("manca.vorn")));
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_TRUE(boxes[1].startsWith(f.st.Messaggi(394) + u'\r'));
-    EXPECT_TRUE(boxes[1].contains(file(QStringLiteral("manca.vorn")))) << boxes[1].toStdString();
-    EXPECT_TRUE(boxes[1].contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << boxes[1].toStdString();
+    // A missing file is named, with the reason in the window's language.
+    EXPECT_EQ(boxes[1], f.st.Messaggi(vorn::window::kMsgFileNonTrovato)
+                            .arg(QDir::toNativeSeparators(file(QStringLiteral("manca.vorn")))));
     EXPECT_FALSE(f.st.ProgettoSalvato);
     // A named pipe is refused at once with its own reason, never waited on.
     const QString pipe = file(QStringLiteral("tubo.vorn"));

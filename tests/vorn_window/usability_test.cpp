@@ -46,6 +46,8 @@ TEST_F(Usability, EveryMenuAndItemHasAMnemonicAndTheUsualShortcuts) {
 // Fault mended: Esc left the preview open. It closes it, pressed on the page.
 TEST_F(Usability, EscClosesThePreview) {
     form->TIPO_PARETE_SINGOLA_Click(0);
+    // As if calculated: a preview is drawn only of an accepted result.
+    form->menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
     form->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
     QPointer<Form12> w = form->findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(w, nullptr);

@@ -19,6 +19,8 @@ namespace {
 constexpr ui::NumberRange kSpessore{0, 1000, false};
 constexpr ui::NumberRange kSpessoreFacoltativo{0, 1000, false, false, false};
 constexpr ui::NumberRange kArea{0, 10000, false};
+// A component's area: "-" marks a small element, rated by its Dn,e,w without an area.
+constexpr ui::NumberRange kAreaComponente{0, 10000, false, false, true, true};
 
 // "Tab, caption (row)": the box as the user finds it.
 QString nome(const QTabWidget* schede, const QWidget* box, const QString& didascalia, int riga = 0) {
@@ -87,7 +89,7 @@ void Form1::regoleCaselle() {
         for (std::size_t u = 0; u < 9; ++u)
             if (componenti_->Text23[u])
                 ui::setBoxRule(componenti_->Text23[u],
-                               nome(SSTab2, componenti_->Text23[u], Label38[u]->text()), kArea);
+                               nome(SSTab2, componenti_->Text23[u], Label38[u]->text()), kAreaComponente);
 
     // Width and height are typed in their own dialog and kept in hidden boxes.
     ui::setBoxRule(Text1, ui::boxName(st.Messaggi(335)), kLatoElemento);
