@@ -238,6 +238,19 @@ public:
         typeComponentRw(1, componentRw);
         calculate();
     }
+    // On the lining or ceiling type chosen: a base of 300 kg/m² and Rw 50, one 12.5 mm
+    // plasterboard before an empty cavity of the given depth, then calculated.
+    void calculateBoardOnBase(const QString& cavityMm) {
+        f_.st.MassaComponenti[0] = 300;
+        typeBaseRw(QStringLiteral("50"));
+        f_.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
+        f_.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
+            f_.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
+        f_.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
+        f_.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
+        f_.cavitaSEA.TextSpessoreIntercSEA->setText(cavityMm);
+        calculate();
+    }
     [[nodiscard]] bool toolbarEnabled(int button) const { return f_.Toolbar1[button]->isEnabled(); }
     // The single-number result shown under the chart.
     [[nodiscard]] QString result() const { return f_.Label4->text(); }

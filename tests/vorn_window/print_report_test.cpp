@@ -223,15 +223,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
         {"controparete",
          [&](Form1& f) {
              f.mnuCalcoloControplaccaggiScelta_Click(0);
-             f.st.MassaComponenti[0] = 300;
-             fixture::Form1Page(f).typeBaseRw(QStringLiteral("50"));
-             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
-             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
-                 f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
-             f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
-             f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
-             f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
-             f.Toolbar1_ButtonClick(11);
+             fixture::Form1Page(f).calculateBoardOnBase(QStringLiteral("50"));
          },
          {m(395), m(409), m(401), m(228),
           QStringLiteral("2: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50mm"),

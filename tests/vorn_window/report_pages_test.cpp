@@ -131,15 +131,7 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
         {"controparete",
          [](ReportPages&, Form1& f) {
              f.mnuCalcoloControplaccaggiScelta_Click(0);
-             f.st.MassaComponenti[0] = 300;
-             fixture::Form1Page(f).typeBaseRw(QStringLiteral("50"));
-             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
-             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
-                 f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
-             f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
-             f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
-             f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
-             f.Toolbar1_ButtonClick(11);
+             fixture::Form1Page(f).calculateBoardOnBase(QStringLiteral("50"));
          }},
         {"facciata",
          [](ReportPages&, Form1& f) {
@@ -285,15 +277,7 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
          "Italiano",
          [](ReportPages&, Form1& f) {
              f.mnuCalcoloControsoffittiScelta_Click(0);
-             f.st.MassaComponenti[0] = 300;
-             fixture::Form1Page(f).typeBaseRw(QStringLiteral("50"));
-             f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
-             f.pareteSEA2.ComboMatNormaleSEA[0]->setListIndex(
-                 f.pareteSEA2.ComboMatNormaleSEA[0]->findText(QStringLiteral("Cartongesso")));
-             f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
-             f.cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(0);
-             f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("200"));
-             f.Toolbar1_ButtonClick(11);
+             fixture::Form1Page(f).calculateBoardOnBase(QStringLiteral("200"));
          },
          // The base floor is layer 1 in the list as in the drawing.
          {QStringLiteral("2: Intercapedine d'aria")},
