@@ -52,6 +52,20 @@ protected:
         ZumaroCommonModule::AzzeraMemoria();
     }
 
+    // The window started again under Lingua=Italiano, on the same data folder.
+    void riapriInItaliano() {
+        form.reset();
+        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
+                      .arg(data->path())
+                      .toUtf8());
+        ini.close();
+        ZumaroCommonModule::AzzeraMemoria();
+        form = makeForm1(services);
+        form->Form_Load();
+    }
+
     std::unique_ptr<fixture::DataFolder> data;
     std::unique_ptr<ui::ScopedMsgResponder> responder;
     std::unique_ptr<Form1> form;
@@ -120,16 +134,7 @@ TEST_F(Form1English, KeywordFilterFailureInTheTableLanguage) {
 TEST_F(Form1English, EveryViewSpeaksOneLanguage) {
     for (const char* lingua : {"English", "Italiano"}) {
         if (QString::fromLatin1(lingua) == u"Italiano") {
-            form.reset();
-            QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
-            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
-                          .arg(data->path())
-                          .toUtf8());
-            ini.close();
-            ZumaroCommonModule::AzzeraMemoria();
-            form = makeForm1(services);
-            form->Form_Load();
+            ASSERT_NO_FATAL_FAILURE(riapriInItaliano());
         }
         boxes.clear();
         Form1& f = *form;
@@ -174,16 +179,7 @@ TEST_F(Form1English, EveryMenuAndItemHasAMnemonic) {
 TEST_F(Form1English, OpensWholeOnSmallAndLargeScreens) {
     for (const char* lingua : {"English", "Italiano"}) {
         if (QString::fromLatin1(lingua) == u"Italiano") {
-            form.reset();
-            QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
-            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
-                          .arg(data->path())
-                          .toUtf8());
-            ini.close();
-            ZumaroCommonModule::AzzeraMemoria();
-            form = makeForm1(services);
-            form->Form_Load();
+            ASSERT_NO_FATAL_FAILURE(riapriInItaliano());
         }
         for (const char* voce : {"cal_parete_singola", "cal_solaio", "cal_facciata"}) {
             form->menu.at(QString::fromLatin1(voce))->trigger();
