@@ -167,7 +167,8 @@ EsitoModello RiempiModello(const QString& nome,
     const QString riserva = ModelloSpedito(nome);
     const auto mio = leggi(utente);
     const auto nostro = leggi(riserva);
-    if (!nostro || (mio && ImprontaModello(*mio) == ImprontaModello(*nostro)))
+    // A missing or unreadable file is no edited template: its failure is told as it is.
+    if (!mio || !nostro || ImprontaModello(*mio) == ImprontaModello(*nostro))
         return esito;
     if (!segnalati().contains(utente)) {
         segnalati().insert(utente);

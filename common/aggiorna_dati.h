@@ -53,10 +53,10 @@ enum class EsitoModello {
     Fallito,  // failed otherwise (a value, the disk)
 };
 // Fills the template `nome` of the data folder with `riempi` (given its path),
-// which shows nothing. When that is Inadatto and the file differs from the
-// shipped one (a template the user edited for an earlier release), the user
-// is told once per run, with the file named, and the shipped template is
-// filled instead; the user's file stays as it is. Returns what the last call
+// which shows nothing. When that is Inadatto and the file is there and
+// differs from the shipped one (a template the user edited for an earlier
+// release), the user is told once per run, with the file named, and the
+// shipped template is filled instead; the user's file stays as it is. Returns what the last call
 // of `riempi` returned; on failure the caller shows the reason it kept.
 EsitoModello RiempiModello(const QString& nome,
                            const std::function<EsitoModello(const QString& modello)>& riempi,

@@ -28,10 +28,6 @@ namespace {
 
 using ZumaroCommonModule::ExportServices;
 
-QString modello(const char* nome) {
-    return QDir(ZumaroCommonModule::PercorsoTemplates()).filePath(QString::fromLatin1(nome));
-}
-
 // What every export asks besides its data: the texts, the desktop and the
 // window its message boxes and dialogs belong to.
 struct Contesto {
@@ -61,21 +57,6 @@ QString nomeScelto(const Contesto& c, const QString& filtro, const QString& este
     return nome;
 }
 
-// The template, or nothing after the user was told why (315: missing, 316: unreadable).
-std::optional<office::WordDocument> apriModelloWord(const Contesto& c, const char* nome) {
-    const QString percorso = modello(nome);
-    if (!ZumaroCommonModule::EsisteFile(percorso)) {
-        c.errore(c.Messaggi(315));
-        return std::nullopt;
-    }
-    auto doc = office::WordDocument::open(percorso.toStdString());
-    if (!doc) {
-        c.errore(c.Messaggi(316) + QStringLiteral(":\r\n") + QString::fromStdString(doc.error().message));
-        return std::nullopt;
-    }
-    return std::move(*doc);
-}
-
 // Asks the name and saves; a failed save is reported.
 void salvaWord(const Contesto& c, office::WordDocument& doc) {
     const QString nome = nomeScelto(c, QStringLiteral("Documento Word (*.docx)"), QStringLiteral(".docx"));
@@ -94,19 +75,36 @@ void EsportaExcel(const esportazioni::DatiEsportazione& dati, const dao::Message
     auto fallito = [&c](const QString& descrizione) {
         c.errore(c.Messaggi(314) + QStringLiteral("\r\n") + descrizione);
     };
-    const QString percorso = modello("Formato_pirn.xlsx");
-    auto wb = office::Workbook::open(percorso.toStdString());
-    if (!wb) {
-        fallito(QDir::toNativeSeparators(percorso) + QStringLiteral(": ") +
-                QString::fromStdString(wb.error().message));
-        return;
-    }
-    {
+    // A workbook edited for an earlier release whose chart reads other cells
+    // gives way to the shipped one (said once), rather than chart nothing.
+    std::optional<office::Workbook> wb;
+    QString perche;
+    const auto riempi = [&](const QString& percorso) {
+        using ZumaroCommonModule::EsitoModello;
+        wb.reset();
+        auto aperto = office::Workbook::open(percorso.toStdString());
+        if (!aperto) {
+            perche = QDir::toNativeSeparators(percorso) + QStringLiteral(": ") +
+                     QString::fromStdString(aperto.error().message);
+            return office::templateUnfit(aperto.error()) ? EsitoModello::Inadatto : EsitoModello::Fallito;
+        }
+        wb = std::move(*aperto);
+        if (auto r = esportazioni::ControllaFoglioPirn(*wb); !r) {
+            perche = QDir::toNativeSeparators(percorso) + QStringLiteral(": ") + r.error();
+            return EsitoModello::Inadatto;
+        }
         ui::HourglassGuard attesa;
         if (auto r = esportazioni::RiempiFoglioPirn(*wb, dati, Messaggi); !r) {
-            fallito(r.error());
-            return;
+            perche = r.error();
+            return EsitoModello::Fallito;
         }
+        return EsitoModello::Fatto;
+    };
+    if (ZumaroCommonModule::RiempiModello(QStringLiteral("Formato_pirn.xlsx"), riempi, owner) !=
+            ZumaroCommonModule::EsitoModello::Fatto ||
+        !wb) {
+        fallito(perche);
+        return;
     }
     const QString nome = nomeScelto(c, QStringLiteral("Excel (*.xlsx)"), QStringLiteral(".xlsx"));
     if (nome.isEmpty())
@@ -122,21 +120,48 @@ void EsportaExcel(const esportazioni::DatiEsportazione& dati, const dao::Message
 void EsportaCalcoloWord(const esportazioni::DatiEsportazione& dati, const dao::MessageTable& Messaggi,
                         ExportServices& servizi, QWidget* owner, QProgressBar* avanzamento) {
     const Contesto c{Messaggi, servizi, owner};
-    auto doc = apriModelloWord(c, "Template_calcolo_pirn.docx");
-    if (!doc)
+    const QString nome = QStringLiteral("Template_calcolo_pirn.docx");
+    if (!ZumaroCommonModule::EsisteFile(ZumaroCommonModule::ModelloUtente(nome))) {
+        c.errore(c.Messaggi(315));
         return;
+    }
     auto passo = [avanzamento](int v) {
         if (avanzamento)
             avanzamento->setValue(v);
     };
-    if (avanzamento) {
-        avanzamento->setMaximum(5);
-        avanzamento->setValue(1);
-    }
-    const auto scritto = esportazioni::ScriviRelazioneCalcolo(*doc, dati, Messaggi, passo);
-    if (!scritto) {
-        c.errore(scritto.error().testo,
-                 scritto.error().critico ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation);
+    // A template edited for an earlier release that lacks a key, table or
+    // bookmark gives way to the shipped one (said once), rather than lose text.
+    std::optional<office::WordDocument> doc;
+    esportazioni::ErroreRelazione perche;
+    const auto riempi = [&](const QString& percorso) {
+        using ZumaroCommonModule::EsitoModello;
+        doc.reset();
+        auto aperto = office::WordDocument::open(percorso.toStdString());
+        if (!aperto) {
+            perche = {c.Messaggi(316) + QStringLiteral(":\r\n") +
+                          QString::fromStdString(aperto.error().message),
+                      true, office::templateUnfit(aperto.error())};
+            return perche.inadatto ? EsitoModello::Inadatto : EsitoModello::Fallito;
+        }
+        doc = std::move(*aperto);
+        if (auto r = esportazioni::ControllaModelloCalcolo(*doc); !r) {
+            perche = {c.Messaggi(316) + QStringLiteral(":\r\n") + r.error(), true, true};
+            return EsitoModello::Inadatto;
+        }
+        if (avanzamento) {
+            avanzamento->setMaximum(5);
+            avanzamento->setValue(1);
+        }
+        const auto scritto = esportazioni::ScriviRelazioneCalcolo(*doc, dati, Messaggi, passo);
+        if (!scritto) {
+            perche = scritto.error();
+            return perche.inadatto ? EsitoModello::Inadatto : EsitoModello::Fallito;
+        }
+        return EsitoModello::Fatto;
+    };
+    if (ZumaroCommonModule::RiempiModello(nome, riempi, owner) != ZumaroCommonModule::EsitoModello::Fatto ||
+        !doc) {
+        c.errore(perche.testo, perche.critico ? ui::MsgIcon::Critical : ui::MsgIcon::Exclamation);
         return;
     }
     salvaWord(c, *doc);

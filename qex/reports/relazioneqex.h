@@ -52,6 +52,11 @@ struct DatiRelazione {
     QImage grafico, vista3d; // the band chart and the 3D view
 };
 
+// Whether the template holds the keys every Tag fills: one edited for an
+// earlier release that lacks one would lose its text without a word. A
+// TemplateForm error naming the key when it does not.
+[[nodiscard]] office::Result<void> ControllaModello(office::WordDocument& documento);
+
 // The three fill steps, in this order; each stops at its first failure (a
 // missing table, row, cell or bookmark) and says what it was.
 [[nodiscard]] office::Result<void> CompilaDatiGenerali(office::WordDocument& documento,

@@ -1,6 +1,7 @@
 // The Word report of a calculation window: the frame's command passes it to
 // the active window, which hands what its controls show to the fill steps,
 // asks where to save and says how it went.
+#include "common/aggiorna_dati.h"
 #include "common/modulecopiacontrolli.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+
+#include <optional>
 
 namespace qex::window {
 
@@ -41,17 +44,11 @@ void FormCalcolo::Esporta_Word() {
                    ui::MsgIcon::Critical, ui::kProductTitle, this);
     };
 
-    const QString modello =
-        ZumaroCommonModule::PercorsoTemplates() + QLatin1Char('/') + QLatin1String(R::kNomeModello);
+    const QString modello = ZumaroCommonModule::ModelloUtente(QLatin1String(R::kNomeModello));
     if (!ZumaroCommonModule::EsisteFile(modello)) {
         ui::msgBox(M(89), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
         return;
     }
-    // The template is read into memory: the file itself is never written.
-    auto documento = office::WordDocument::open(QFile::encodeName(modello).toStdString());
-    if (!documento)
-        return errore(documento.error());
-
     R::DatiRelazione d;
     d.tag = Tag.toInt();
     d.messaggi = [this](int n) { return M(n); };
@@ -126,21 +123,46 @@ void FormCalcolo::Esporta_Word() {
             d.ponderazione = o->text();
     (void)ModuleCopiaControlli::CopiaControllo(PictureStanza, d.vista3d, true);
 
-    // Each step that fails has said why; nothing is saved.
-    auto avviso = [this](int passo, const office::Error& e) {
-        ui::msgBox(M(96) + QStringLiteral(" %1:\r\n").arg(passo) + QString::fromStdString(e.message),
-                   ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    // Each step that fails says why; nothing is saved. A template edited for
+    // an earlier release that lacks a key, table, row or bookmark gives way
+    // to the shipped one (said once), rather than lose text.
+    std::optional<office::WordDocument> documento;
+    int passoFallito = 0; // 0: the template could not be read
+    office::Error perche;
+    const auto riempi = [&](const QString& percorso) {
+        using ZumaroCommonModule::EsitoModello;
+        const auto fallito = [&](int passo, const office::Error& e) {
+            passoFallito = passo;
+            perche = e;
+            return office::templateUnfit(e) ? EsitoModello::Inadatto : EsitoModello::Fallito;
+        };
+        documento.reset();
+        // The template is read into memory: the file itself is never written.
+        auto aperto = office::WordDocument::open(QFile::encodeName(percorso).toStdString());
+        if (!aperto)
+            return fallito(0, aperto.error());
+        documento = std::move(*aperto);
+        if (auto r = R::ControllaModello(*documento); !r)
+            return fallito(0, r.error());
+        if (auto r = R::CompilaDatiGenerali(*documento, d); !r)
+            return fallito(1, r.error());
+        if (auto r = R::CompilaRisultati(*documento, d); !r)
+            return fallito(2, r.error());
+        if (auto r = R::CompilaGeometria(*documento, d); !r)
+            return fallito(3, r.error());
+        return EsitoModello::Fatto;
     };
-    if (auto r = R::CompilaDatiGenerali(*documento, d); !r)
-        return avviso(1, r.error());
-    if (auto r = R::CompilaRisultati(*documento, d); !r) {
+    if (ZumaroCommonModule::RiempiModello(QLatin1String(R::kNomeModello), riempi, this) !=
+            ZumaroCommonModule::EsitoModello::Fatto ||
+        !documento) {
         // The results step of window "0" has no warning of its own.
-        if (tipo_ == 0)
-            return errore(r.error());
-        return avviso(2, r.error());
+        if (passoFallito == 0 || (passoFallito == 2 && tipo_ == 0))
+            return errore(perche);
+        ui::msgBox(M(96) + QStringLiteral(" %1:\r\n").arg(passoFallito) +
+                       QString::fromStdString(perche.message),
+                   ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        return;
     }
-    if (auto r = R::CompilaGeometria(*documento, d); !r)
-        return avviso(3, r.error());
 
     const QString titolo = M(90) + QLatin1Char(' ');
     const QString scelto =

@@ -3,11 +3,13 @@
 // layout on resize, a screenshot), and the exports from an opened project
 // fixture through the menus and the toolbar, with the overwrite question.
 
+#include "common/aggiorna_dati.h"
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/esportazioni_finestra.h"
 #include "pirn/window/form_informazioni_relazione.h"
 #include "pirn/window/torbin.h"
 #include "platform/office/excel.h"
+#include "platform/office/package.h"
 #include "platform/office/word.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
@@ -35,6 +37,9 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 using namespace pirn::window;
 
@@ -450,6 +455,76 @@ TEST_F(Esportazioni, MissingTemplatesAreReportedAndNothingIsWritten) {
         EXPECT_EQ(r.icon, ui::MsgIcon::Critical);
     EXPECT_TRUE(QDir(uscita.path()).isEmpty());
     EXPECT_TRUE(titoli.isEmpty());
+}
+
+// Templates edited for an earlier release: the calculation report's has no
+// place for the report information, the workbook's chart reads a column the
+// sheet no longer writes. Each gives way to the shipped one, the user told
+// once per run with the file named, and the user's files kept as they are.
+TEST_F(Esportazioni, EditedTemplatesThatCannotBeFilledWholeGiveWayToTheShippedOnes) {
+    // The shipped templates beside the program, as an installation has them.
+    const QString condivisi =
+        QDir::cleanPath(ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/../share"));
+    QDir().mkpath(condivisi);
+    QFile::link(qEnvironmentVariable("SUITE_DATA_DIR"), condivisi + QStringLiteral("/ZUMAROpro"));
+    apriECalcola("amb");
+    // By bands: the workbook charts them.
+    w->menu.at(QStringLiteral("Mod_appro"))->trigger();
+    ASSERT_TRUE(w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
+    {
+        ui::ScopedMsgResponder risposte;
+        w->Toolbar1_ButtonClick(BtnEsegui);
+    }
+    w->st.InfoRelazione[1][0] = "Studio di prova";
+    const QString parola = ZumaroCommonModule::ModelloUtente(QStringLiteral("Template_calcolo_pirn.docx"));
+    const QString foglio = ZumaroCommonModule::ModelloUtente(QStringLiteral("Formato_pirn.xlsx"));
+    const auto modifica = [](const QString& file, const char* parte, const std::string& da,
+                             const std::string& a) {
+        auto pacchetto = office::Package::fromFile(file.toStdString());
+        ASSERT_TRUE(pacchetto);
+        std::string xml = *pacchetto->rawBytes(parte);
+        for (std::size_t at; (at = xml.find(da)) != std::string::npos;)
+            xml.replace(at, da.size(), a);
+        pacchetto->putBytes(parte, xml);
+        ASSERT_TRUE(pacchetto->save(file.toStdString()));
+    };
+    modifica(parola, "word/document.xml", "[INFO_RELAZIONE]", "Note dello studio");
+    modifica(foglio, "xl/charts/chart1.xml", "$D$37:$D$57", "$H$37:$H$57");
+    const auto leggi = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray mieiParola = leggi(parola);
+    const QByteArray mieiFoglio = leggi(foglio);
+    ZumaroCommonModule::AzzeraModelliSegnalati();
+    for (int volta = 0; volta < 2; ++volta) {
+        ui::ScopedMsgResponder risposte;
+        nome = uscita.filePath(QStringLiteral("relazione%1").arg(volta));
+        w->Toolbar1_ButtonClick(BtnWord);
+        nome = uscita.filePath(QStringLiteral("foglio%1").arg(volta));
+        w->Toolbar1_ButtonClick(BtnExcel);
+        if (volta == 0) {
+            ASSERT_EQ(risposte.requests().size(), 2u);
+            EXPECT_TRUE(risposte.requests()[0].text.contains(QDir::toNativeSeparators(parola)));
+            EXPECT_TRUE(risposte.requests()[1].text.contains(QDir::toNativeSeparators(foglio)));
+        } else {
+            EXPECT_TRUE(risposte.requests().empty()) << risposte.requests().front().text.toStdString();
+        }
+        auto doc = office::WordDocument::open(
+            uscita.filePath(QStringLiteral("relazione%1.docx").arg(volta)).toStdString());
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->replace("Studio di prova", "x").value_or(0), 1);
+        EXPECT_EQ(doc->replace("Note dello studio", "x").value_or(-1), 0);
+        auto wb =
+            office::Workbook::open(uscita.filePath(QStringLiteral("foglio%1.xlsx").arg(volta)).toStdString());
+        ASSERT_TRUE(wb);
+        const auto serie = wb->chartReferences(1, 1);
+        ASSERT_TRUE(serie);
+        EXPECT_TRUE(
+            std::ranges::any_of(*serie, [](const std::string& r) { return r.ends_with("$D$37:$D$57"); }));
+    }
+    EXPECT_EQ(leggi(parola), mieiParola);
+    EXPECT_EQ(leggi(foglio), mieiFoglio);
 }
 
 } // namespace

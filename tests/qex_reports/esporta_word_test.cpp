@@ -5,8 +5,10 @@
 #include "checks.h"
 #include "report_view.h"
 
+#include "common/aggiorna_dati.h"
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
+#include "platform/office/package.h"
 #include "platform/runtime/numbers.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbar.h"
@@ -384,6 +386,47 @@ TEST_F(Word, MissingOrBrokenTemplate) {
     }
     EXPECT_EQ(dialoghi, 0);
     EXPECT_TRUE(QDir(uscita.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A template the user edited for an earlier release, with the source's name
+// typed in over its key: filled as it is, the report would lose the name the
+// window holds. The shipped template is filled instead, the user told once
+// per run with the file named, and the user's file kept as it is.
+TEST_F(Word, AnEditedTemplateThatWouldLoseTextGivesWayToTheShippedOne) {
+    // The shipped templates beside the program, as an installation has them.
+    QDir().mkpath(prima.programFolder() + QStringLiteral("/../share"));
+    ASSERT_TRUE(QFile::link(qEnvironmentVariable("SUITE_DATA_DIR"),
+                            prima.programFolder() + QStringLiteral("/../share/ZUMAROpro")));
+    {
+        QFile::setPermissions(modello(), QFile::ReadOwner | QFile::WriteOwner);
+        auto pacchetto = office::Package::fromFile(modello().toStdString());
+        ASSERT_TRUE(pacchetto);
+        std::string xml = *pacchetto->rawBytes("word/document.xml");
+        const auto dove = xml.find("[NOME_SORGENTE_SONORA]");
+        ASSERT_NE(dove, std::string::npos);
+        xml.replace(dove, 22, " (sorgente dello studio)");
+        pacchetto->putBytes("word/document.xml", xml);
+        ASSERT_TRUE(pacchetto->save(modello().toStdString()));
+    }
+    const std::string miei = leggiTutto(modello());
+    Z::AzzeraModelliSegnalati();
+    auto* w = calcolato(0, false);
+    for (int volta = 0; volta < 2; ++volta) {
+        const QString nome = uscitaFile(QStringLiteral("modificato%1").arg(volta));
+        rispondi(w, nome);
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+        ASSERT_EQ(risposte.requests().size(), volta == 0 ? 2u : 1u);
+        if (volta == 0) {
+            EXPECT_TRUE(risposte.requests()[0].text.contains(QDir::toNativeSeparators(modello())))
+                << risposte.requests()[0].text.toStdString();
+        }
+        EXPECT_EQ(risposte.requests().back().text, M(91));
+        const auto v = qextest::leggiFile(QString(nome + QStringLiteral(".docx")).toStdString());
+        EXPECT_NE(v.testo.find("(Impianto di ventilazione)"), std::string::npos);
+        EXPECT_EQ(v.testo.find("sorgente dello studio"), std::string::npos);
+    }
+    EXPECT_EQ(leggiTutto(modello()), miei);
 }
 
 TEST_F(Word, TheUsersClipboardIsLeftAlone) {

@@ -8,10 +8,14 @@
 #include "common/zumarocommonmodule.h"
 #include "dimensioni/window/dimensioni2.h"
 #include "ondaret/window/form1.h"
+#include "pirn/reports/esportazioni/foglio_pirn.h"
+#include "pirn/reports/esportazioni/relazione_calcolo.h"
 #include "pirn/reports/esportazioni/relazione_generale.h"
 #include "pirn/window/torbin.h"
+#include "qex/reports/relazioneqex.h"
 #include "qex/window/mdiformmain.h"
 #include "tests/support/lingua.h"
+#include "vorn/reports/excel/foglio_calcolo.h"
 #include "vorn/reports/word/word_report.h"
 #include "vorn/window/form1.h"
 #include "wob/esporta.h"
@@ -35,8 +39,10 @@
 
 #include <gtest/gtest.h>
 
+#include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -332,6 +338,98 @@ TEST(Aggiornamento, OldTemplatesThatCannotBeFilledWholeAreTold) {
         if (!esito) {
             EXPECT_TRUE(esito.error().contains(QStringLiteral("$D$17:$D$37"))) << esito.error().toStdString();
         }
+    }
+}
+
+// `testo` replaced by `nuovo` in the part `parte` of the package `file`,
+// saved as `copia`: a template as a user may have edited it.
+void modifica(const QString& file, const char* parte, const std::string& testo, const std::string& nuovo,
+              const QString& copia) {
+    auto pacchetto = office::Package::fromFile(file.toStdString());
+    ASSERT_TRUE(pacchetto.has_value()) << file.toStdString();
+    const std::string* xml = pacchetto->rawBytes(parte);
+    ASSERT_NE(xml, nullptr) << parte;
+    std::string contenuto = *xml;
+    std::size_t dove = 0;
+    int volte = 0;
+    while ((dove = contenuto.find(testo, dove)) != std::string::npos) {
+        contenuto.replace(dove, testo.size(), nuovo);
+        dove += nuovo.size();
+        ++volte;
+    }
+    ASSERT_GT(volte, 0) << testo;
+    pacchetto->putBytes(parte, contenuto);
+    ASSERT_TRUE(pacchetto->save(copia.toStdString()).has_value());
+}
+
+// The reports the release's templates are still filled by: each check passes
+// the shipped template and refuses one that would be filled half (the old
+// Pirn calculation template has no place for the report information; a key
+// or a charted range the user took away), so the fallback can step in.
+TEST(Aggiornamento, ReportTemplatesAreCheckedForWhatTheFillNeeds) {
+    const QString vecchi = rilascio() + QStringLiteral("/ZUMAROpro/Templates/");
+    const QString nuovi = predefiniti() + QStringLiteral("/Templates/");
+    QTemporaryDir cartella;
+    const QString copia = cartella.filePath(QStringLiteral("modificato"));
+
+    const auto parola = [](const QString& file) {
+        auto doc = office::WordDocument::open(file.toStdString());
+        return doc ? std::optional(std::move(*doc)) : std::nullopt;
+    };
+    const QString pirn = QStringLiteral("Template_calcolo_pirn.docx");
+    for (const QString& da : {vecchi, nuovi}) {
+        auto doc = parola(da + pirn);
+        ASSERT_TRUE(doc.has_value());
+        const auto esito = pirn::esportazioni::ControllaModelloCalcolo(*doc);
+        EXPECT_EQ(esito.has_value(), da == nuovi);
+        if (!esito) {
+            EXPECT_TRUE(esito.error().contains(QStringLiteral("[INFO_RELAZIONE]")))
+                << esito.error().toStdString();
+        }
+    }
+
+    const QString qex = QLatin1String(qex::relazione::kNomeModello);
+    for (const QString& da : {vecchi, nuovi}) {
+        auto doc = parola(da + qex);
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_TRUE(qex::relazione::ControllaModello(*doc).has_value()) << da.toStdString();
+    }
+    modifica(vecchi + qex, "word/document.xml", "[NOME_SORGENTE_SONORA]", "Impianto", copia);
+    {
+        auto doc = parola(copia);
+        ASSERT_TRUE(doc.has_value());
+        const auto esito = qex::relazione::ControllaModello(*doc);
+        ASSERT_FALSE(esito.has_value());
+        EXPECT_TRUE(office::templateUnfit(esito.error()));
+        EXPECT_NE(esito.error().message.find("[NOME_SORGENTE_SONORA]"), std::string::npos);
+    }
+
+    // The workbooks: the chart reads the band columns the fill writes.
+    struct Foglio {
+        const char* nome;
+        const char* colonna; // a range the chart reads
+        std::function<std::expected<void, QString>(office::Workbook&)> controlla;
+    };
+    const Foglio fogli[] = {
+        {"Formato_vorn.xlsx", "$C$37:$C$57",
+         [](office::Workbook& wb) { return vorn::excel::ControllaFoglio(wb); }},
+        {"Formato_pirn.xlsx", "$D$37:$D$57",
+         [](office::Workbook& wb) { return pirn::esportazioni::ControllaFoglioPirn(wb); }},
+    };
+    for (const Foglio& f : fogli) {
+        const QString nome = QLatin1String(f.nome);
+        for (const QString& da : {vecchi, nuovi}) {
+            auto wb = office::Workbook::open(QString(da + nome).toStdString());
+            ASSERT_TRUE(wb.has_value());
+            EXPECT_TRUE(f.controlla(*wb).has_value()) << f.nome << " " << da.toStdString();
+        }
+        // The user moved the series the chart reads a column to the right.
+        modifica(vecchi + nome, "xl/charts/chart1.xml", f.colonna, "$H$37:$H$57", copia);
+        auto wb = office::Workbook::open(copia.toStdString());
+        ASSERT_TRUE(wb.has_value());
+        const auto esito = f.controlla(*wb);
+        ASSERT_FALSE(esito.has_value()) << f.nome;
+        EXPECT_TRUE(esito.error().contains(QLatin1String(f.colonna))) << esito.error().toStdString();
     }
 }
 

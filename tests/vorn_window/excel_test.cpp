@@ -1,17 +1,23 @@
 // The Excel command of the window: a calculated single wall saved through the
-// shipped template, the cancel, the question before replacing, a missing template.
+// shipped template, the cancel, the question before replacing, a missing template,
+// a template edited for an earlier release that the chart no longer fits.
 
 #include "fixture.h"
 #include "vorn/window/form1.h"
 
+#include "common/aggiorna_dati.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
+#include "platform/office/package.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 using namespace vorn::window;
 
@@ -113,4 +119,50 @@ TEST_F(ExcelCommand, MissingTemplateOrUnwritableNameIsReported) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Formato_vorn.xlsx")));
     EXPECT_FALSE(QFile::exists(scelto));
+}
+
+// The user's workbook charts columns the sheet no longer writes: the shipped
+// one is filled instead, the user told once with the file named, and the
+// user's file kept as it is.
+TEST_F(ExcelCommand, AnEditedWorkbookWhoseChartMissesTheBandsGivesWayToTheShippedOne) {
+    // The shipped templates beside the program, as an installation has them.
+    const QString condivisi =
+        QDir::cleanPath(ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/../share"));
+    QDir().mkpath(condivisi);
+    QFile::link(qEnvironmentVariable("SUITE_DATA_DIR"), condivisi + QStringLiteral("/ZUMAROpro"));
+    {
+        auto pacchetto = office::Package::fromFile(modello.toStdString());
+        ASSERT_TRUE(pacchetto);
+        std::string xml = *pacchetto->rawBytes("xl/charts/chart1.xml");
+        for (std::size_t at; (at = xml.find("$C$37:$C$57")) != std::string::npos;)
+            xml.replace(at, 11, "$H$37:$H$57");
+        pacchetto->putBytes("xl/charts/chart1.xml", xml);
+        ASSERT_TRUE(pacchetto->save(modello.toStdString()));
+    }
+    QFile f(modello);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray miei = f.readAll();
+    f.close();
+    ZumaroCommonModule::AzzeraModelliSegnalati();
+    for (int volta = 0; volta < 2; ++volta) {
+        boxes.clear();
+        scelto = out.filePath(QStringLiteral("parete%1.xlsx").arg(volta));
+        form->Toolbar1[9]->trigger();
+        if (volta == 0) {
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_TRUE(boxes[0].contains(QDir::toNativeSeparators(modello))) << boxes[0].toStdString();
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        }
+        ASSERT_EQ(aperti.size(), volta + 1);
+        auto wb = office::Workbook::open(scelto.toStdString());
+        ASSERT_TRUE(wb);
+        const auto serie = wb->chartReferences(1, 1);
+        ASSERT_TRUE(serie);
+        EXPECT_TRUE(
+            std::ranges::any_of(*serie, [](const std::string& r) { return r.ends_with("$C$37:$C$57"); }));
+        EXPECT_EQ(wb->value(1, "D59")->number, form->st.ris.IndiceRw);
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), miei);
 }

@@ -3,11 +3,16 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_stampa.h"
 
+#include "common/aggiorna_dati.h"
 #include "common/excel_export.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
 #include "platform/ui/messagebox.h"
 #include "vorn/reports/excel/foglio_calcolo.h"
+
+#include <QDir>
+
+#include <optional>
 
 namespace vorn::window {
 
@@ -131,18 +136,39 @@ void Form1::esporta() {
     auto errore = [this](const QString& testo) {
         ui::msgBox(testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
     };
-    const QString modello = ZumaroCommonModule::PercorsoTemplates() + QStringLiteral("/Formato_vorn.xlsx");
+    const QString nome = QStringLiteral("Formato_vorn.xlsx");
+    const QString modello = ZumaroCommonModule::ModelloUtente(nome);
     if (!ZumaroCommonModule::EsisteFile(modello)) {
         errore(QStringLiteral("Modello non trovato:\r\n") + modello);
         return;
     }
-    auto wb = office::Workbook::open(modello.toStdString());
-    if (!wb) {
-        errore(QString::fromStdString(wb.error().message));
-        return;
-    }
-    if (auto r = excel::RiempiFoglio(*wb, datiFoglio(*this), st.Messaggi); !r) {
-        errore(r.error());
+    // A workbook edited for an earlier release whose chart reads other cells
+    // gives way to the shipped one (said once), rather than chart nothing.
+    std::optional<office::Workbook> wb;
+    QString perche;
+    const auto dati = datiFoglio(*this);
+    const auto riempi = [&](const QString& percorso) {
+        using ZumaroCommonModule::EsitoModello;
+        wb.reset();
+        auto aperto = office::Workbook::open(percorso.toStdString());
+        if (!aperto) {
+            perche = QString::fromStdString(aperto.error().message);
+            return office::templateUnfit(aperto.error()) ? EsitoModello::Inadatto : EsitoModello::Fallito;
+        }
+        wb = std::move(*aperto);
+        if (auto r = excel::ControllaFoglio(*wb); !r) {
+            perche = QDir::toNativeSeparators(percorso) + QStringLiteral(": ") + r.error();
+            return EsitoModello::Inadatto;
+        }
+        if (auto r = excel::RiempiFoglio(*wb, dati, st.Messaggi); !r) {
+            perche = r.error();
+            return EsitoModello::Fallito;
+        }
+        return EsitoModello::Fatto;
+    };
+    if (ZumaroCommonModule::RiempiModello(nome, riempi, this) != ZumaroCommonModule::EsitoModello::Fatto ||
+        !wb) {
+        errore(perche);
         return;
     }
     // Vorn asks before it replaces an existing file; Wob replaces it without a question.

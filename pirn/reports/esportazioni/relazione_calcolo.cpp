@@ -22,11 +22,12 @@ using office::ReplaceMode;
 // A refusal of the document inside a section: the section reports it.
 struct Guasto {
     QString descrizione;
+    bool inadatto = false;
 };
 
 template <class R> auto ok(R&& r) {
     if (!r)
-        throw Guasto{QString::fromStdString(r.error().message)};
+        throw Guasto{QString::fromStdString(r.error().message), office::templateUnfit(r.error())};
     if constexpr (!std::is_void_v<typename std::decay_t<R>::value_type>)
         return *r;
 }
@@ -82,7 +83,8 @@ std::expected<void, ErroreRelazione> sezione(F&& corpo, const QString& prefisso,
         corpo();
         return {};
     } catch (const Guasto& g) {
-        return std::unexpected(ErroreRelazione{prefisso + QStringLiteral("\r\n") + g.descrizione, critico});
+        return std::unexpected(
+            ErroreRelazione{prefisso + QStringLiteral("\r\n") + g.descrizione, critico, g.inadatto});
     }
 }
 
@@ -547,6 +549,28 @@ QString ImmagineGiunto(const std::string& modo, int tipologia, int j, int n) {
         .arg(cartella)
         .arg(n)
         .arg(suffisso ? QStringLiteral("_2") : QString());
+}
+
+std::expected<void, QString> ControllaModelloCalcolo(office::WordDocument& doc) {
+    auto errore = [](const office::Error& e) { return std::unexpected(QString::fromStdString(e.message)); };
+    // Looked for on a copy: a key replaced by itself is counted, nothing changes.
+    auto bytes = doc.toBytes();
+    if (!bytes)
+        return errore(bytes.error());
+    auto prova = office::WordDocument::fromBytes(*bytes);
+    if (!prova)
+        return errore(prova.error());
+    for (const char* chiave : {"[CODICE_ALLEGATO]", "[RISULTATO_CALCOLO_DESCR]", "[TIPO_CALCOLO_AMB]",
+                               "[AMB1DESCR]", "[VALORE_CALC]", "[INFO_RELAZIONE]", "[TIPO_CALCOLO_NORMA]",
+                               "[TIPO_CALCOLO]", "[RISULTATO_CALCOLO]"}) {
+        auto n = prova->replace(chiave, chiave, ReplaceMode::All);
+        if (!n)
+            return errore(n.error());
+        if (*n == 0)
+            return errore(office::makeError(office::Reason::TemplateForm,
+                                            std::string("the template holds no ") + chiave, {chiave}));
+    }
+    return {};
 }
 
 std::expected<NumeriTabelle, ErroreRelazione> ScriviRelazioneCalcolo(office::WordDocument& doc,

@@ -27,8 +27,14 @@ inline constexpr int kMsgSoffitto = 562;
 // The message of a failed report, ready for its box.
 struct ErroreRelazione {
     QString testo;
-    bool critico = false; // critical icon (the frame), else exclamation (a section)
+    bool critico = false;  // critical icon (the frame), else exclamation (a section)
+    bool inadatto = false; // the template lacks a table, row or bookmark the section fills
 };
+
+// Whether the template holds the keys the report fills whatever the project:
+// one edited for an earlier release that lacks one would lose its text
+// without a word. The reason when it does not.
+[[nodiscard]] std::expected<void, QString> ControllaModelloCalcolo(office::WordDocument& doc);
 
 // Table numbers fixed by the sections for the ones after them.
 struct NumeriTabelle {

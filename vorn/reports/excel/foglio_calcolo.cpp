@@ -4,6 +4,7 @@
 #include "vorn/rules/element_kinds.h"
 #include "vorn/rules/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -618,6 +619,20 @@ std::expected<void, QString> ScriviIntestazione(office::Workbook& wb, const Dati
     etichette(f, d);
     if (!f.ok())
         return std::unexpected(f.esito());
+    return {};
+}
+
+std::expected<void, QString> ControllaFoglio(office::Workbook& wb) {
+    auto riferimenti = wb.chartReferences(1, 1);
+    if (!riferimenti)
+        return std::unexpected(QString::fromStdString(riferimenti.error().message));
+    for (const char* celle : {"!$B$37:$B$57", "!$C$37:$C$57"})
+        if (std::ranges::none_of(*riferimenti, [&](const std::string& f) { return f.ends_with(celle); }))
+            return std::unexpected(QString::fromStdString(
+                office::makeError(
+                    office::Reason::TemplateForm,
+                    std::string("the chart of the template reads no series from ") + (celle + 1), {celle + 1})
+                    .message));
     return {};
 }
 

@@ -93,6 +93,11 @@ struct DatiFoglio {
 [[nodiscard]] std::expected<void, QString> ScriviIntestazione(office::Workbook& wb, const DatiFoglio& d,
                                                               const dao::MessageTable& messaggi);
 
+// Whether the template's chart reads the cells RiempiFoglio writes (the result
+// in B37:B57, the shifted reference in C37:C57): a workbook edited for an
+// earlier release whose chart reads other cells would chart nothing.
+[[nodiscard]] std::expected<void, QString> ControllaFoglio(office::Workbook& wb);
+
 // Writes the header, the band columns, the ratings and the element's layer
 // rows. An error text (the cell and the cause) when a value cannot be read or
 // the workbook refuses a cell; what was written before stays in `wb`.
