@@ -4,7 +4,9 @@
 #include "pirn/geometria/ambienti.h"
 #include "pirn/window/controlli_geometria.h"
 #include "pirn/window/disegni_geometria.h"
+#include "platform/runtime/building.h"
 #include "platform/ui/events.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/toolbar.h"
@@ -142,13 +144,20 @@ void Dimensioni3::Text_LostFocus(QLineEdit* t) {
     double& valore = t == Text1   ? st_.LarghezzaDivisorio
                      : t == Text2 ? st_.AltezzaDivisorio
                                   : st_.ProfonditaAmbiente;
-    const double minimo = t == Text1 ? st_.MassimoXAperture : t == Text2 ? st_.MassimoYAperture : 0;
-    const MisuraFacciata m = LeggiMisuraFacciata(t->text().toStdString(), minimo);
-    // Each correction names its box and stays in it.
-    const QLabel* nome = t == Text1 ? Label1[2] : t == Text2 ? Label2 : Label3;
-    auto avvisa = [&](const QString& perche) {
-        ui::msgBox(nome->text() + u' ' + t->text() + QStringLiteral("\r\n") + perche, ui::MsgButtons::OkOnly,
-                   ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    // The openings must stay inside the facade: its size may not go below their extent.
+    const double aperture = t == Text1 ? st_.MassimoXAperture : t == Text2 ? st_.MassimoYAperture : 0;
+    const bool perAperture = aperture > runtime::kBuildingSizeMin && aperture <= runtime::kBuildingSizeMax;
+    const ui::NumberRange ammessi{perAperture ? aperture : runtime::kBuildingSizeMin,
+                                  runtime::kBuildingSizeMax};
+    const QLabel* etichetta = t == Text1 ? Label1[2] : t == Text2 ? Label2 : Label3;
+    const QString nome = ui::boxName(etichetta->text());
+    const auto letto = ui::checkNumber(nome, t->text(), ammessi);
+    if (!letto) {
+        // The refusal names the box and what was typed; the box then gets the last good value back.
+        const QString perche = perAperture ? m_(t == Text1 ? 124 : 125) : QString();
+        const QString testo = ui::refusalText(nome, t->text(), ammessi, perche);
+        t->setText(ui::numberText(valore));
+        ui::msgBox(testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
         QMetaObject::invokeMethod(
             t,
             [t] {
@@ -156,26 +165,9 @@ void Dimensioni3::Text_LostFocus(QLineEdit* t) {
                 t->selectAll();
             },
             Qt::QueuedConnection);
-    };
-    if (m.esito == EsitoMisura::NonPositiva) {
-        // A facade or room of no size would divide by zero in the drawing
-        // and in the calculation: the last good value stays.
-        t->setText(ui::numberText(valore));
-        avvisa(m_(104));
         return;
     }
-    if (m.esito == EsitoMisura::FuoriIntervallo) {
-        // Far beyond a building the 3D view and the calculation leave their arithmetic.
-        t->setText(ui::numberText(valore));
-        avvisa(m_(kMsgMisuraEdificio));
-        return;
-    }
-    if (m.esito == EsitoMisura::Innalzata) {
-        // The openings reach further than the size typed: the facade keeps them inside.
-        t->setText(ui::numberText(m.valore));
-        avvisa(m_(t == Text1 ? 124 : 125));
-    }
-    valore = m.valore;
+    valore = **letto;
     aggiornaVolume();
     if (profondita)
         return;

@@ -4,6 +4,7 @@
 #include "pirn/window/dimensioni2.h"
 #include "pirn/window/dimensioni3.h"
 #include "pirn/window/torbin.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "tests/pirn_window/app.h"
@@ -210,8 +211,9 @@ TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
     EXPECT_EQ(p.volume(), "54,0");
     p.scriviLarghezza("-2");
     ASSERT_EQ(r.requests().size(), 1u);
-    // The message names the box and the value it keeps.
-    EXPECT_EQ(r.requests()[0].text, p.didascaliaLarghezza() + " 4\r\n<104>");
+    // The message names the box and the value typed; the box gets the last good one back.
+    EXPECT_EQ(r.requests()[0].text,
+              p.didascaliaLarghezza() + ": -2 is outside the allowed values (from 0,1 to 1000).");
     EXPECT_NEAR(s.LarghezzaDivisorio, 4, kTol);
     EXPECT_EQ(p.larghezza(), "4");
     p.scriviProfondita("0");
@@ -222,12 +224,63 @@ TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
     Aperture(s, 3); // the last right edge at 2.7 + 0.8 = 3.5 m
     d.disegna_facciata();
     p.scriviLarghezza("3");
-    EXPECT_EQ(p.larghezza(), "3,5");
-    // Raised to the openings' extent, and said so: no silent correction.
+    // Below the openings' extent: refused, saying what was typed and what the openings need.
     ASSERT_EQ(r.requests().size(), 3u);
-    EXPECT_EQ(r.requests()[2].text, p.didascaliaLarghezza() + " 3,5\r\n<124>");
+    EXPECT_EQ(r.requests()[2].text,
+              p.didascaliaLarghezza() + ": 3 is outside the allowed values (from 3,5 to 1000).\r\n<124>");
+    EXPECT_EQ(p.larghezza(), "4");
+    EXPECT_NEAR(s.LarghezzaDivisorio, 4, kTol);
+    p.scriviLarghezza("3,5");
+    EXPECT_EQ(r.requests().size(), 3u);
     EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
     EXPECT_NEAR(s.AreaDivisorio, 3.5 * 2.7, kTol);
+}
+
+// Each size box of the facade dialog: what is typed is taken as typed, or
+// refused with a message naming the box, the text typed and the values allowed.
+TEST_F(Geometria, FacadeDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
+    struct Caso {
+        int casella; // 0 width, 1 height, 2 depth
+        const char* testo;
+        double preso;          // the value in the state afterwards
+        const char* messaggio; // after the box's name; empty: taken
+    };
+    // Openings reach 3.5 m across and 2.1 m up.
+    const Caso casi[] = {
+        {0, "0", 4, ": 0 is outside the allowed values (from 3,5 to 1000).\r\n<124>"},
+        {0, "2", 4, ": 2 is outside the allowed values (from 3,5 to 1000).\r\n<124>"},
+        {0, "abc", 4, ": \"abc\" is not a number (allowed: from 3,5 to 1000).\r\n<124>"},
+        {0, "", 4, ": no value given (allowed: from 3,5 to 1000).\r\n<124>"},
+        {0, "1e9", 4, ": 1e9 is outside the allowed values (from 3,5 to 1000).\r\n<124>"},
+        {0, "4.5", 4.5, ""},
+        {1, "1,5", 2.7, ": 1,5 is outside the allowed values (from 2,1 to 1000).\r\n<125>"},
+        {1, "3,25", 3.25, ""},
+        {2, "0", 5, ": 0 is outside the allowed values (from 0,1 to 1000)."},
+        {2, "-2", 5, ": -2 is outside the allowed values (from 0,1 to 1000)."},
+        {2, "1,5", 1.5, ""},
+        {2, "1.5", 1.5, ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.casella) + " \"" + c.testo + "\"");
+        StatoCalcolo s = Facciata();
+        Aperture(s, 3);
+        ui::ScopedMsgResponder r;
+        Dimensioni3 d(doc(s));
+        QLineEdit* caselle[] = {d.Text1, d.Text2, d.Text4};
+        const QLabel* etichette[] = {d.Label1[2], d.Label2, d.Label3};
+        double* valori[] = {&s.LarghezzaDivisorio, &s.AltezzaDivisorio, &s.ProfonditaAmbiente};
+        caselle[c.casella]->setText(QString::fromUtf8(c.testo));
+        d.Text_LostFocus(caselle[c.casella]);
+        EXPECT_NEAR(*valori[c.casella], c.preso, kTol);
+        if (*c.messaggio == 0) {
+            EXPECT_TRUE(r.requests().empty());
+            continue;
+        }
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_EQ(r.requests()[0].text,
+                  ui::boxName(etichette[c.casella]->text()) + QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(caselle[c.casella]->text(), ui::numberText(c.preso));
+    }
 }
 
 TEST_F(Geometria, FacadeDialogNavigatorAndDelete) {
