@@ -20,6 +20,9 @@
 #include <QRegularExpressionValidator>
 #include <QToolBar>
 
+#include <array>
+#include <string>
+
 namespace pirn::window {
 
 using namespace geometria;
@@ -328,13 +331,44 @@ void Dimensioni4::Command1_Click() {
         ui::msgCritical(QString::fromUtf8(kTestoAperturePiene), this);
         return;
     }
-    const TestiApertura t{Text1->text().toStdString(), Text2->text().toStdString(),
-                          Text3->text().toStdString(), Text4->text().toStdString()};
+    // An opening lies on the facade: sizes above zero, corners from 0, none beyond the facade.
+    QLineEdit* caselle[] = {nullptr, Text1, Text2, Text3, Text4};
+    const QLabel* etichette[] = {nullptr, Label1, Label2, Label3, Label4};
+    const double w = st_.LarghezzaDivisorio, h = st_.AltezzaDivisorio;
+    const ui::NumberRange ammessi[] = {{}, {0, w, false}, {0, h, false}, {0, w}, {0, h}};
+    auto rifiuta = [&](int k, const QString& perche) {
+        caselle[k]->setFocus();
+        ui::msgCritical(
+            ui::refusalText(ui::boxName(etichette[k]->text()), caselle[k]->text(), ammessi[k], perche), this);
+    };
+    std::array<std::string, 5> testi;
+    for (int k = 1; k <= 4; ++k) {
+        const auto letto = ui::checkNumber(QString(), caselle[k]->text(), ammessi[k]);
+        if (!letto) {
+            rifiuta(k, QString());
+            return;
+        }
+        // A zero typed as "0,0" is the zero the corner checks take as "0".
+        testi[static_cast<std::size_t>(k)] =
+            **letto == 0 ? std::string("0") : caselle[k]->text().trimmed().toStdString();
+    }
+    const TestiApertura t{testi[1], testi[2], testi[3], testi[4]};
     if (const auto errore = VerificaApertura(st_, n, t)) {
-        QLineEdit* caselle[] = {nullptr, Text1, Text2, Text3, Text4};
-        if (QLineEdit* c = caselle[errore->casella])
-            c->setFocus();
-        ui::msgCritical(m_(errore->messaggio), this);
+        const int k = errore->casella;
+        if (k == 1 || k == 2) {
+            // Past the facade's edge: the distance and the size typed together.
+            const int distanza = k + 2;
+            caselle[k]->setFocus();
+            ui::msgCritical(ui::boxName(etichette[distanza]->text()) + QStringLiteral(": ") +
+                                caselle[distanza]->text().trimmed() + QStringLiteral(", ") +
+                                ui::refusalText(ui::boxName(etichette[k]->text()), caselle[k]->text(),
+                                                ammessi[k], m_(errore->messaggio)),
+                            this);
+        } else if (k == 3 || k == 4) {
+            rifiuta(k, m_(errore->messaggio));
+        } else {
+            ui::msgCritical(m_(errore->messaggio), this);
+        }
         return;
     }
     // The picker reads the opening's size from its slot; the slot gets its

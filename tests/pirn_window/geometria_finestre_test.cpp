@@ -90,7 +90,7 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
 
     p.scriviScostamento(1, "4");
     ASSERT_EQ(r.requests().size(), 1u);
-    EXPECT_EQ(r.requests()[0].text, "<107>\r\n<108> 3.5<109> 4");
+    EXPECT_EQ(r.requests()[0].text, "<99> - <103>: 4\r\n<107>\r\n<108> 3.5<109> 4");
     EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
     EXPECT_FALSE(s.DimensioniValide);
     // While the check fails, moving between boxes redraws nothing.
@@ -103,7 +103,7 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     p.scriviScostamento(1, "-3.5");
     EXPECT_FALSE(s.DimensioniValide);
     EXPECT_EQ(r.requests().size(), 2u);
-    EXPECT_EQ(r.requests()[1].text, "<107>\r\n<108> 3.5<109> 4");
+    EXPECT_EQ(r.requests()[1].text, "<99> - <103>: -3.5\r\n<107>\r\n<108> 3.5<109> 4");
     // A lone separator stores nothing; a lone minus sign stores 0.
     p.scriviScostamento(1, ",");
     EXPECT_NEAR(s.ScostamentoPianta, -3.5, kTol);
@@ -124,7 +124,7 @@ TEST_F(Geometria, RoomDialogStoresZeroWithoutRedrawAndClosesOnlyWhenValid) {
     EXPECT_TRUE(r.requests().empty()); // a zero is not drawn nor checked while typed
     p.chiudi();
     ASSERT_EQ(r.requests().size(), 1u);
-    EXPECT_EQ(r.requests()[0].text, "<105>");
+    EXPECT_EQ(r.requests()[0].text, "<83> - <80>: \"abc\" is not a number (allowed: from 0,1 to 1000).");
     EXPECT_EQ(ospite.geometrie, 0);
     EXPECT_EQ(d.result(), QDialog::Rejected);
 
@@ -135,6 +135,50 @@ TEST_F(Geometria, RoomDialogStoresZeroWithoutRedrawAndClosesOnlyWhenValid) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_NEAR(s.AreaDivisorio, 8.1, kTol);
     EXPECT_EQ(s.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 3, 3}));
+}
+
+// Each box of the room dialog: a refusal names the room and the size (or the
+// offset), the text typed and the values allowed, never a value kept elsewhere.
+TEST_F(Geometria, RoomDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
+    struct Caso {
+        int casella; // 1 length, 2 width, 3 height, 4 offset
+        int i;       // room 1 or 2; offset 1 in plan, 2 in the side view
+        const char* testo;
+        const char* messaggio; // empty: taken, and the dialog closes
+    };
+    const Caso casi[] = {
+        {1, 2, "0", "<83> - <80>: 0 is outside the allowed values (from 0,1 to 1000)."},
+        {1, 1, "0,05", "<82> - <80>: 0,05 is outside the allowed values (from 0,1 to 1000)."},
+        {2, 1, "2000", "<82> - <103>: 2000 is outside the allowed values (from 0,1 to 1000)."},
+        {3, 1, "abc", "<82> - <81>: \"abc\" is not a number (allowed: from 0,1 to 1000)."},
+        {3, 2, "", "<83> - <81>: no value given (allowed: from 0,1 to 1000)."},
+        {2, 1, "1,5,3", "<82> - <103>: \"1,5,3\" is not a number (allowed: from 0,1 to 1000)."},
+        {4, 1, "4", "<99> - <103>: 4\r\n<107>\r\n<108> 4<109> 4"},
+        {4, 2, "abc", "<99> - <81>: \"abc\" is not a number (allowed: from -1000 to 1000)."},
+        {1, 2, "6", ""},
+        {2, 2, "3.5", ""},
+        {4, 1, "-1,5", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.casella) + "/" + std::to_string(c.i) + " \"" + c.testo + "\"");
+        StatoCalcolo s = Affiancati();
+        ui::ScopedMsgResponder r;
+        Dimensioni2 d(doc(s));
+        d.Prepara();
+        ui::ControlArray<QLineEdit>* caselle[] = {nullptr, &d.Text1, &d.Text2, &d.Text3, &d.Text4};
+        (*caselle[c.casella])[c.i]->setText(QString::fromUtf8(c.testo));
+        PaginaAmbienti(d).chiudi();
+        if (*c.messaggio == 0) {
+            EXPECT_TRUE(r.requests().empty());
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            continue;
+        }
+        ASSERT_FALSE(r.requests().empty());
+        for (const auto& q : r.requests())
+            EXPECT_EQ(q.text, QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_FALSE(s.DimensioniValide);
+    }
 }
 
 TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
@@ -380,6 +424,46 @@ TEST_F(Geometria, OpeningDialogStoresOnlyWhatThePickerAccepts) {
     EXPECT_EQ(s.NumeroAperture, 1);
 }
 
+// Each box of the opening dialog on a 4 x 2.7 m facade: taken as typed, or
+// refused naming the box, the text typed and what the facade allows.
+TEST_F(Geometria, OpeningDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
+    struct Caso {
+        int casella; // 1 width, 2 height, 3 X, 4 Y
+        const char* testo;
+        const char* messaggio; // empty: taken
+    };
+    const Caso casi[] = {
+        {1, "0", "<120>: 0 is outside the allowed values (greater than 0, up to 4)."},
+        {1, "abc", "<120>: \"abc\" is not a number (allowed: greater than 0, up to 4)."},
+        {2, "3", "<121>: 3 is outside the allowed values (greater than 0, up to 2,7)."},
+        {3, "", "<122>: no value given (allowed: from 0 to 4)."},
+        {4, "1e9", "<123>: 1e9 is outside the allowed values (from 0 to 2,7)."},
+        {3, "3,8", "<122>: 3,8, <120>: 0,5\r\n<124>"},
+        {4, "2", "<123>: 2, <121>: 1\r\n<125>"},
+        {3, "0,0", ""},
+        {1, "1.5", ""},
+    };
+    ospite.onPickWindow = [](int) { return true; };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.casella) + " \"" + c.testo + "\"");
+        StatoCalcolo s = Facciata();
+        s.AzioneApertura = "Nuovo";
+        ui::ScopedMsgResponder r;
+        Dimensioni4 d(doc(s), 0);
+        QLineEdit* caselle[] = {nullptr, d.Text1, d.Text2, d.Text3, d.Text4};
+        caselle[c.casella]->setText(QString::fromUtf8(c.testo));
+        PaginaApertura(d).ok();
+        if (*c.messaggio == 0) {
+            EXPECT_TRUE(r.requests().empty());
+            EXPECT_EQ(s.NumeroAperture, 1);
+            continue;
+        }
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_EQ(r.requests()[0].text, QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(s.NumeroAperture, 0);
+    }
+}
+
 TEST_F(Geometria, OpeningDialogRefusedChangeThenCancelKeepsTheOpening) {
     StatoCalcolo s = Facciata();
     Aperture(s, 2); // x 0.3..1.1 and 1.5..2.3
@@ -395,7 +479,7 @@ TEST_F(Geometria, OpeningDialogRefusedChangeThenCancelKeepsTheOpening) {
     p.scriviDistanzaX("1,2"); // overlaps opening 2, a higher number
     p.ok();
     ASSERT_EQ(r.requests().size(), 2u);
-    EXPECT_EQ(r.requests()[0].text, "<124>");
+    EXPECT_EQ(r.requests()[0].text, "<122>: 3,5, <120>: 0,8\r\n<124>");
     EXPECT_EQ(r.requests()[1].text, "<130>");
     EXPECT_EQ(r.requests()[1].icon, ui::MsgIcon::Critical);
     p.annulla();
