@@ -21,6 +21,7 @@
 #include <QToolBar>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace pirn::window {
@@ -155,7 +156,8 @@ void Dimensioni3::Text_LostFocus(QLineEdit* t) {
     const QLabel* etichetta = t == Text1 ? Label1[2] : t == Text2 ? Label2 : Label3;
     const QString nome = ui::boxName(etichetta->text());
     const auto letto = ui::checkNumber(nome, t->text(), ammessi);
-    if (!letto) {
+    const std::optional<double> numero = letto ? *letto : std::nullopt;
+    if (!numero) {
         // The refusal names the box and what was typed; the box then gets the last good value back.
         const QString perche = perAperture ? m_(t == Text1 ? 124 : 125) : QString();
         const QString testo = ui::refusalText(nome, t->text(), ammessi, perche);
@@ -170,7 +172,7 @@ void Dimensioni3::Text_LostFocus(QLineEdit* t) {
             Qt::QueuedConnection);
         return;
     }
-    valore = **letto;
+    valore = *numero;
     aggiornaVolume();
     if (profondita)
         return;
@@ -344,13 +346,14 @@ void Dimensioni4::Command1_Click() {
     std::array<std::string, 5> testi;
     for (int k = 1; k <= 4; ++k) {
         const auto letto = ui::checkNumber(QString(), caselle[k]->text(), ammessi[k]);
-        if (!letto) {
+        const std::optional<double> numero = letto ? *letto : std::nullopt;
+        if (!numero) {
             rifiuta(k, QString());
             return;
         }
         // A zero typed as "0,0" is the zero the corner checks take as "0".
         testi[static_cast<std::size_t>(k)] =
-            **letto == 0 ? std::string("0") : caselle[k]->text().trimmed().toStdString();
+            *numero == 0 ? std::string("0") : caselle[k]->text().trimmed().toStdString();
     }
     const TestiApertura t{testi[1], testi[2], testi[3], testi[4]};
     if (const auto errore = VerificaApertura(st_, n, t)) {
