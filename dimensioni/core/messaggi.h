@@ -66,9 +66,12 @@ inline constexpr int kYNonValida = 44;
 inline constexpr int kSpiegazioneScostamento = 45;
 inline constexpr int kScostamentoBreve = 46; // the illustration's cases
 inline constexpr int kChiudi = 47;
+// Refusals of a typed size or corner: %1 the box, %2 the text typed.
+inline constexpr int kMisuraNonValida = 48;
+inline constexpr int kCoordinataNonValida = 49;
 } // namespace riga
 
 // The highest row the program reads.
-inline constexpr int kRigheMessaggi = 47;
+inline constexpr int kRigheMessaggi = riga::kCoordinataNonValida;
 
 } // namespace dimensioni

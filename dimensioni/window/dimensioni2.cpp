@@ -9,6 +9,7 @@
 #include "dimensioni/window/testi.h"
 
 #include "platform/ui/events.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/scroll.h"
@@ -299,7 +300,7 @@ void Dimensioni2::DisegnaAmbienti(Chiamata chiamata) {
             return;
         segnalato_->mostrato = true;
         occupato_ = true;
-        ui::msgBox(Testo(messaggi_, segnalato_->messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+        ui::msgBox(Rifiuto(errore), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
                    messaggi_(riga::kAttenzione), this);
         if (QLineEdit* rifiutata = casella(errore.casella, errore.indice)) {
             rifiutata->setFocus();
@@ -312,9 +313,25 @@ void Dimensioni2::DisegnaAmbienti(Chiamata chiamata) {
 void Dimensioni2::Avvisa(const ErroreAmbienti& errore) {
     occupato_ = true;
     casella(errore.casella, errore.indice)->setFocus();
-    ui::msgBox(Testo(messaggi_, errore.messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
+    ui::msgBox(Rifiuto(errore), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
                messaggi_(riga::kAttenzione), this);
     occupato_ = false;
+}
+
+QString Dimensioni2::Rifiuto(const ErroreAmbienti& errore) const {
+    const QString testo = casella(errore.casella, errore.indice)->text().trimmed();
+    if (errore.casella == Casella::Text4) {
+        // The offset's own text gives the range the two rooms leave it.
+        const QLabel* misura = errore.indice == 1 ? Label2 : Label3;
+        return ui::boxName(Label6->text()) + QStringLiteral(" - ") + ui::boxName(misura->text()) +
+               QStringLiteral(": ") + testo + QStringLiteral("\r\n") + Testo(messaggi_, errore.messaggio);
+    }
+    const QLabel* misura = errore.casella == Casella::Text1   ? Label1
+                           : errore.casella == Casella::Text2 ? Label2
+                                                              : Label3;
+    const QLabel* ambiente = errore.indice == 1 ? Label4 : Label5;
+    const QString nome = ui::boxName(ambiente->text()) + QStringLiteral(" - ") + ui::boxName(misura->text());
+    return messaggi_(riga::kMisuraNonValida).arg(nome, testo);
 }
 
 void Dimensioni2::closeEvent(QCloseEvent* event) {

@@ -86,6 +86,8 @@ private:
     void ImpostaTesti();
     [[nodiscard]] TestiAmbienti Testi() const;
     void Avvisa(const ErroreAmbienti& errore);
+    // The refusal as told: the box, the text typed there and the values it takes.
+    [[nodiscard]] QString Rifiuto(const ErroreAmbienti& errore) const;
 
     StatoProgramma stato_;
     dao::MessageTable messaggi_{kRigheMessaggi};

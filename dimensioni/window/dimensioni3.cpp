@@ -8,6 +8,7 @@
 #include "dimensioni/window/testi.h"
 
 #include "platform/ui/events.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
@@ -206,8 +207,8 @@ void Dimensioni4::Command1_Click() {
             QLineEdit* const caselle[] = {Text1, Text2, Text3, Text4};
             caselle[static_cast<int>(*errore.casella)]->setFocus();
         }
-        ui::msgBox(Testo(messaggi_, errore.messaggio), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical,
-                   messaggi_(riga::kErrore), this);
+        ui::msgBox(Rifiuto(errore), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, messaggi_(riga::kErrore),
+                   this);
         // A full list cannot take this opening whatever is typed.
         if (!errore.casella)
             close();
@@ -215,6 +216,27 @@ void Dimensioni4::Command1_Click() {
     }
     parete_->DisegnaParete();
     close();
+}
+
+QString Dimensioni4::Rifiuto(const ErroreApertura& errore) const {
+    if (!errore.casella)
+        return Testo(messaggi_, errore.messaggio);
+    QLineEdit* const caselle[] = {Text1, Text2, Text3, Text4};
+    const QLabel* const etichette[] = {Label1, Label2, Label3, Label4};
+    const auto k = static_cast<std::size_t>(*errore.casella);
+    auto voce = [&](std::size_t i) -> QString {
+        return ui::boxName(etichette[i]->text()) + QStringLiteral(": ") + caselle[i]->text().trimmed();
+    };
+    const int n = errore.messaggio.riga;
+    if (n == riga::kOltreLarghezzaParete || n == riga::kOltreAltezzaParete) {
+        // The corner and the size typed together pass the wall, whose size is said.
+        return voce(k + 2) + QStringLiteral(", ") + voce(k) + QStringLiteral("\r\n") +
+               Testo(messaggi_, errore.messaggio) + QStringLiteral("\r\n") +
+               Testo(messaggi_,
+                     {riga::kDidascaliaParete, {stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio}});
+    }
+    const int testo = k < 2 ? riga::kMisuraNonValida : riga::kCoordinataNonValida;
+    return messaggi_(testo).arg(ui::boxName(etichette[k]->text()), caselle[k]->text().trimmed());
 }
 
 void Dimensioni4::Command2_Click() {

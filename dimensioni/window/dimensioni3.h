@@ -2,6 +2,7 @@
 // The common wall with its openings (Dimensioni3) and the dialog of one new
 // opening (Dimensioni4).
 
+#include "dimensioni/core/parete.h"
 #include "dimensioni/core/stato.h"
 
 #include "platform/dao/messages.h"
@@ -82,6 +83,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The refusal as told: the box, the text typed there and the values it takes.
+    [[nodiscard]] QString Rifiuto(const ErroreApertura& errore) const;
     StatoProgramma& stato_;
     const dao::MessageTable& messaggi_;
     Dimensioni3* parete_;

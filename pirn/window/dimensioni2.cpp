@@ -2,8 +2,10 @@
 
 #include "pirn/window/controlli_geometria.h"
 #include "pirn/window/disegni_geometria.h"
+#include "platform/runtime/building.h"
 #include "platform/runtime/numbers.h"
 #include "platform/ui/events.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
@@ -26,6 +28,14 @@ constexpr int kAltezzaVista = 3400;
 
 double Numero(const QLineEdit* t) {
     return runtime::leadingNumber(t->text().toStdString());
+}
+
+// Sizes are a building's; an offset is a distance within one (the rooms'
+// widths narrow it further, which the check of the sizes says).
+ui::NumberRange Ammessi(int casella) {
+    if (casella == 4)
+        return {-runtime::kBuildingSizeMax, runtime::kBuildingSizeMax};
+    return {runtime::kBuildingSizeMin, runtime::kBuildingSizeMax};
 }
 
 } // namespace
@@ -82,7 +92,10 @@ void Dimensioni2::creaControlli() {
             t->installEventFilter(this);
             ui::onChange(t, [this, c, i] { Text_Change(c, i); });
         }
-    ui::onClick(Command1, [this] { VerificaEDisegna(); });
+    ui::onClick(Command1, [this] {
+        if (testiValidi())
+            VerificaEDisegna();
+    });
     ui::onClick(Command3, [this] {
         vuoto_ = true;
         dipingi();
@@ -108,6 +121,29 @@ QLineEdit* Dimensioni2::casella(int c, int i) const {
     default:
         return Text4[i];
     }
+}
+
+QString Dimensioni2::nomeCasella(int c, int i) const {
+    const QLabel* dimensione[] = {nullptr, i == 1 ? Label1 : Label11, i == 1 ? Label2 : Label10,
+                                  i == 1 ? Label3 : Label9, i == 1 ? Label2 : Label3};
+    const QLabel* gruppo = c == 4 ? Label6 : i == 1 ? Label4 : Label5;
+    return ui::boxName(gruppo->text()) + QStringLiteral(" - ") + ui::boxName(dimensione[c]->text());
+}
+
+bool Dimensioni2::testiValidi() {
+    for (int i = 1; i <= 2; ++i)
+        for (int c = 1; c <= 4; ++c) {
+            QLineEdit* t = casella(c, i);
+            const auto letto = ui::checkNumber(nomeCasella(c, i), t->text(), Ammessi(c));
+            if (letto)
+                continue;
+            st_.DimensioniValide = false;
+            t->setFocus();
+            ui::msgBox(letto.error(), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle,
+                       this);
+            return false;
+        }
+    return true;
 }
 
 void Dimensioni2::InitMess() {
@@ -159,10 +195,16 @@ void Dimensioni2::VerificaEDisegna() {
     if (errore) {
         // Marked before the focus moves, so the focus handler draws nothing.
         st_.DimensioniValide = false;
-        if (QLineEdit* t = casella(errore->casella, errore->indice))
+        QString testo = QString::fromStdString(errore->testo);
+        if (QLineEdit* t = casella(errore->casella, errore->indice)) {
+            // Named by its box and by what was typed there, not by the value the state kept.
+            const QString nome = nomeCasella(errore->casella, errore->indice);
+            const ui::NumberRange ammessi = Ammessi(errore->casella);
+            const bool numero = ui::checkNumber(nome, t->text(), ammessi).has_value();
+            testo = ui::refusalText(nome, t->text(), ammessi, numero ? testo : QString());
             t->setFocus();
-        ui::msgBox(QString::fromStdString(errore->testo), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
-                   ui::kProductTitle, this);
+        }
+        ui::msgBox(testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
     } else {
         const ui::UserScale u = ScalaDisegno(kLarghezzaVista, kAltezzaVista);
         const ScalaVista v{std::abs(u.width), std::abs(u.height)};
@@ -215,6 +257,8 @@ void Dimensioni2::Text_Change(int c, int i) {
 }
 
 void Dimensioni2::Command5_Click() {
+    if (!testiValidi())
+        return;
     VerificaEDisegna();
     if (!st_.DimensioniValide)
         return;

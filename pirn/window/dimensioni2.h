@@ -55,6 +55,10 @@ private:
     void Text_Change(int casella, int i);
     void Text_GotFocus(int casella, int i);
     [[nodiscard]] QLineEdit* casella(int casella, int i) const;
+    // The name a refusal gives a box: the room or the offset, and the size.
+    [[nodiscard]] QString nomeCasella(int casella, int i) const;
+    // Every box holds a number it takes; else the first one refused is named.
+    bool testiValidi();
     void dipingi();
 
     engine::StatoCalcolo& st_;

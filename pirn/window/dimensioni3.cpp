@@ -4,7 +4,9 @@
 #include "pirn/geometria/ambienti.h"
 #include "pirn/window/controlli_geometria.h"
 #include "pirn/window/disegni_geometria.h"
+#include "platform/runtime/building.h"
 #include "platform/ui/events.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/toolbar.h"
@@ -17,6 +19,10 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolBar>
+
+#include <array>
+#include <optional>
+#include <string>
 
 namespace pirn::window {
 
@@ -142,13 +148,21 @@ void Dimensioni3::Text_LostFocus(QLineEdit* t) {
     double& valore = t == Text1   ? st_.LarghezzaDivisorio
                      : t == Text2 ? st_.AltezzaDivisorio
                                   : st_.ProfonditaAmbiente;
-    const double minimo = t == Text1 ? st_.MassimoXAperture : t == Text2 ? st_.MassimoYAperture : 0;
-    const MisuraFacciata m = LeggiMisuraFacciata(t->text().toStdString(), minimo);
-    // Each correction names its box and stays in it.
-    const QLabel* nome = t == Text1 ? Label1[2] : t == Text2 ? Label2 : Label3;
-    auto avvisa = [&](const QString& perche) {
-        ui::msgBox(nome->text() + u' ' + t->text() + QStringLiteral("\r\n") + perche, ui::MsgButtons::OkOnly,
-                   ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+    // The openings must stay inside the facade: its size may not go below their extent.
+    const double aperture = t == Text1 ? st_.MassimoXAperture : t == Text2 ? st_.MassimoYAperture : 0;
+    const bool perAperture = aperture > runtime::kBuildingSizeMin && aperture <= runtime::kBuildingSizeMax;
+    const ui::NumberRange ammessi{perAperture ? aperture : runtime::kBuildingSizeMin,
+                                  runtime::kBuildingSizeMax};
+    const QLabel* etichetta = t == Text1 ? Label1[2] : t == Text2 ? Label2 : Label3;
+    const QString nome = ui::boxName(etichetta->text());
+    const auto letto = ui::checkNumber(nome, t->text(), ammessi);
+    const std::optional<double> numero = letto ? *letto : std::nullopt;
+    if (!numero) {
+        // The refusal names the box and what was typed; the box then gets the last good value back.
+        const QString perche = perAperture ? m_(t == Text1 ? 124 : 125) : QString();
+        const QString testo = ui::refusalText(nome, t->text(), ammessi, perche);
+        t->setText(ui::numberText(valore));
+        ui::msgBox(testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
         QMetaObject::invokeMethod(
             t,
             [t] {
@@ -156,26 +170,9 @@ void Dimensioni3::Text_LostFocus(QLineEdit* t) {
                 t->selectAll();
             },
             Qt::QueuedConnection);
-    };
-    if (m.esito == EsitoMisura::NonPositiva) {
-        // A facade or room of no size would divide by zero in the drawing
-        // and in the calculation: the last good value stays.
-        t->setText(ui::numberText(valore));
-        avvisa(m_(104));
         return;
     }
-    if (m.esito == EsitoMisura::FuoriIntervallo) {
-        // Far beyond a building the 3D view and the calculation leave their arithmetic.
-        t->setText(ui::numberText(valore));
-        avvisa(m_(kMsgMisuraEdificio));
-        return;
-    }
-    if (m.esito == EsitoMisura::Innalzata) {
-        // The openings reach further than the size typed: the facade keeps them inside.
-        t->setText(ui::numberText(m.valore));
-        avvisa(m_(t == Text1 ? 124 : 125));
-    }
-    valore = m.valore;
+    valore = *numero;
     aggiornaVolume();
     if (profondita)
         return;
@@ -336,13 +333,45 @@ void Dimensioni4::Command1_Click() {
         ui::msgCritical(QString::fromUtf8(kTestoAperturePiene), this);
         return;
     }
-    const TestiApertura t{Text1->text().toStdString(), Text2->text().toStdString(),
-                          Text3->text().toStdString(), Text4->text().toStdString()};
+    // An opening lies on the facade: sizes above zero, corners from 0, none beyond the facade.
+    QLineEdit* caselle[] = {nullptr, Text1, Text2, Text3, Text4};
+    const QLabel* etichette[] = {nullptr, Label1, Label2, Label3, Label4};
+    const double w = st_.LarghezzaDivisorio, h = st_.AltezzaDivisorio;
+    const ui::NumberRange ammessi[] = {{}, {0, w, false}, {0, h, false}, {0, w}, {0, h}};
+    auto rifiuta = [&](int k, const QString& perche) {
+        caselle[k]->setFocus();
+        ui::msgCritical(
+            ui::refusalText(ui::boxName(etichette[k]->text()), caselle[k]->text(), ammessi[k], perche), this);
+    };
+    std::array<std::string, 5> testi;
+    for (int k = 1; k <= 4; ++k) {
+        const auto letto = ui::checkNumber(QString(), caselle[k]->text(), ammessi[k]);
+        const std::optional<double> numero = letto ? *letto : std::nullopt;
+        if (!numero) {
+            rifiuta(k, QString());
+            return;
+        }
+        // A zero typed as "0,0" is the zero the corner checks take as "0".
+        testi[static_cast<std::size_t>(k)] =
+            *numero == 0 ? std::string("0") : caselle[k]->text().trimmed().toStdString();
+    }
+    const TestiApertura t{testi[1], testi[2], testi[3], testi[4]};
     if (const auto errore = VerificaApertura(st_, n, t)) {
-        QLineEdit* caselle[] = {nullptr, Text1, Text2, Text3, Text4};
-        if (QLineEdit* c = caselle[errore->casella])
-            c->setFocus();
-        ui::msgCritical(m_(errore->messaggio), this);
+        const int k = errore->casella;
+        if (k == 1 || k == 2) {
+            // Past the facade's edge: the distance and the size typed together.
+            const int distanza = k + 2;
+            caselle[k]->setFocus();
+            ui::msgCritical(ui::boxName(etichette[distanza]->text()) + QStringLiteral(": ") +
+                                caselle[distanza]->text().trimmed() + QStringLiteral(", ") +
+                                ui::refusalText(ui::boxName(etichette[k]->text()), caselle[k]->text(),
+                                                ammessi[k], m_(errore->messaggio)),
+                            this);
+        } else if (k == 3 || k == 4) {
+            rifiuta(k, m_(errore->messaggio));
+        } else {
+            ui::msgCritical(m_(errore->messaggio), this);
+        }
         return;
     }
     // The picker reads the opening's size from its slot; the slot gets its

@@ -82,6 +82,14 @@ std::expected<std::optional<double>, QString> checkNumber(const QString& box, co
     return std::optional<double>(*v);
 }
 
+QString refusalText(const QString& box, const QString& text, const NumberRange& range, const QString& why) {
+    const auto v = checkNumber(box, text, range);
+    QString t = v ? box + QStringLiteral(": ") + text.trimmed() : v.error();
+    if (!why.isEmpty())
+        t += QStringLiteral("\r\n") + why;
+    return t;
+}
+
 std::optional<double> readBox(QLineEdit* box, const QString& name, const NumberRange& range, QWidget* parent,
                               bool* refused) {
     const auto v = checkNumber(name, box->text(), range);

@@ -52,6 +52,12 @@ struct NumberRange {
 [[nodiscard]] std::expected<std::optional<double>, QString>
 checkNumber(const QString& box, const QString& text, const NumberRange& range);
 
+// The refusal of a box's text by a check of the window: the rule's own text
+// when the text is no number the box takes, else the box and the text as
+// typed; `why` (the window's reason, may be empty) follows on a new line.
+[[nodiscard]] QString refusalText(const QString& box, const QString& text, const NumberRange& range,
+                                  const QString& why = {});
+
 // The number in a box, or the refusal shown in a message box (the box then
 // gets the focus) and nullopt. An empty box that is not required is nullopt
 // without a message; `refused` tells the two apart.

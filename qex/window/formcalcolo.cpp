@@ -782,8 +782,17 @@ qex::ProgettoQex FormCalcolo::DatiProgetto() const {
     qex::ProgettoQex p;
     p.tag = Tag.toInt();
     GetGeometria(p.geometria);
-    if (!Facciata_())
+    if (!Facciata_()) {
         p.affiancati = OptionTipoAdiacente[0]->isChecked();
+        // The calculation and the report take area and volume from their boxes,
+        // so a usable typed value is what the file keeps.
+        auto casella = [](const QLineEdit* box, float& valore) {
+            if (const auto v = ui::parseSingle(box->text()); v && *v > 0)
+                valore = *v;
+        };
+        casella(TextAreaD, p.geometria[8]);
+        casella(TextVolumeRic, p.geometria[9]);
+    }
     for (const auto& [chiave, n] : qex::LayoutBlocchi(p.tag)) {
         if (chiave == "POND")
             continue;

@@ -255,9 +255,11 @@ TEST_F(Inglese, TextsAndMessagesComeFromTheEnglishColumn) {
     w->Command1_Click();
     ASSERT_EQ(scatole.size(), 1);
     EXPECT_EQ(scatole[0].title, QStringLiteral("Warning"));
-    EXPECT_EQ(scatole[0].text, QStringLiteral("The offset in height is not a valid value.\nWith the present "
-                                              "dimensions of the rooms the offset in height must be greater "
-                                              "than -2,5 and less than 2,5."));
+    EXPECT_EQ(scatole[0].text,
+              QStringLiteral(
+                  "Offset - Height (m): -3\r\nThe offset in height is not a valid value.\nWith the present "
+                  "dimensions of the rooms the offset in height must be greater "
+                  "than -2,5 and less than 2,5."));
 }
 
 // Fault mended: the heights showed "2,5" whatever the locale, while the wall's

@@ -167,7 +167,8 @@ TEST_F(Finestra, DrawButtonMovesTheFocusToTheFaultyBoxAndTellsOnce) {
     w->Command1_Click();
     Attendi();
     ASSERT_EQ(messaggi.size(), 1u);
-    EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
+    EXPECT_EQ(messaggi[0].text,
+              "Ambiente ricevitore - Lungh. (m): \"0\" non è valido (valori ammessi: maggiori di 0).");
     EXPECT_EQ(messaggi[0].title, "Attenzione");
     EXPECT_EQ(messaggi[0].icon, ui::MsgIcon::Exclamation);
     EXPECT_EQ(w->focusWidget(), page().lengthBox(2));
@@ -186,7 +187,8 @@ TEST_F(Finestra, FocusChangesTellAFailureOnceAndReturnToTheRefusedBox) {
     page().widthBox(1)->setFocus();
     Attendi();
     ASSERT_EQ(messaggi.size(), 1u);
-    EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente sorgente non è valido.");
+    EXPECT_EQ(messaggi[0].text,
+              "Ambiente sorgente - Lungh. (m): \"0\" non è valido (valori ammessi: maggiori di 0).");
     // Back in the refused box, its text selected: the next key corrects it.
     EXPECT_EQ(w->focusWidget(), page().lengthBox(1));
     EXPECT_EQ(page().lengthBox(1)->selectedText(), QStringLiteral("0"));
@@ -203,7 +205,8 @@ TEST_F(Finestra, FocusChangesTellAFailureOnceAndReturnToTheRefusedBox) {
     page().heightBox(1)->setFocus();
     Attendi();
     ASSERT_EQ(messaggi.size(), 2u);
-    EXPECT_EQ(messaggi[1].text, "Il valore della larghezza dell'ambiente sorgente non è valido.");
+    EXPECT_EQ(messaggi[1].text,
+              "Ambiente sorgente - Largh. (m): \"-2\" non è valido (valori ammessi: maggiori di 0).");
     EXPECT_EQ(w->focusWidget(), page().widthBox(1));
 }
 
@@ -267,7 +270,8 @@ TEST_F(Finestra, EnterInABoxPressesDrawViews) {
     QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(page().lengthBox(1), &invio);
     ASSERT_EQ(messaggi.size(), 1u);
-    EXPECT_EQ(messaggi[0].text, "Il valore della lunghezza dell'ambiente ricevitore non è valido.");
+    EXPECT_EQ(messaggi[0].text,
+              "Ambiente ricevitore - Lungh. (m): \"0\" non è valido (valori ammessi: maggiori di 0).");
 }
 
 TEST_F(Finestra, OpeningsWindowShowsTheDefaultWall) {
@@ -328,7 +332,8 @@ TEST_F(Finestra, RefusedOpeningKeepsTheDialogOpenOnTheBoxToCorrect) {
     apertura.typeX(QStringLiteral("0,0"));
     d4->Command1_Click();
     ASSERT_EQ(messaggi.size(), 1u);
-    EXPECT_EQ(messaggi[0].text, "Il valore immesso per la coordinata X non è un valore valido.");
+    EXPECT_EQ(messaggi[0].text,
+              "X (m): \"0,0\" non è valido (valori ammessi: 0 o maggiori; lo zero si scrive 0).");
     EXPECT_EQ(messaggi[0].title, "Errore");
     EXPECT_EQ(messaggi[0].icon, ui::MsgIcon::Critical);
     EXPECT_EQ(d4->focusWidget(), apertura.xBox());
@@ -411,7 +416,8 @@ TEST_F(Finestra, AbsurdValuesNeitherCrashNorDraw) {
     page().typeOffset(2, QStringLiteral("1e999"));
     w->Command1_Click();
     ASSERT_EQ(messaggi.size(), 1u);
-    EXPECT_EQ(messaggi[0].text.left(52), "Il valore dello scostamento in altezza non è valido.");
+    EXPECT_TRUE(messaggi[0].text.startsWith(
+        "Scostamento - Altezza (m): 1e999\r\nIl valore dello scostamento in altezza non è valido."));
 }
 
 } // namespace
@@ -421,3 +427,94 @@ TEST_F(Finestra, WindowScrollsBelowItsDesign) {
     usability::expectReachableAt(w.get(), QSize(800, 600), QStringLiteral("dimensioni_main_800x600.png"));
     usability::expectReachableAt(w.get(), QSize(1920, 1080), QStringLiteral("dimensioni_main_1920x1080.png"));
 }
+
+namespace {
+
+// Each box of the rooms: a refusal names the room and the size (or the
+// offset), the text typed and the values allowed.
+TEST_F(Finestra, RoomRefusalsNameTheBoxTheTypedTextAndTheRange) {
+    struct Caso {
+        int casella; // 1 length, 2 width, 3 height, 4 offset
+        int i;
+        const char* testo;
+        const char* inizio; // how the message starts; empty: drawn, nothing told
+    };
+    const Caso casi[] = {
+        {1, 1, "0", "Ambiente sorgente - Lungh. (m): \"0\" non è valido (valori ammessi: maggiori di 0)."},
+        {2, 2, "abc",
+         "Ambiente ricevitore - Largh. (m): \"abc\" non è valido (valori ammessi: maggiori di 0)."},
+        {3, 2, "", "Ambiente ricevitore - Altezza (m): \"\" non è valido (valori ammessi: maggiori di 0)."},
+        {3, 1, "-0", "Ambiente sorgente - Altezza (m): \"-0\" non è valido (valori ammessi: maggiori di 0)."},
+        {4, 1, "9", "Scostamento - Largh. (m): 9\r\nIl valore dello scostamento in larghezza non è valido."},
+        {2, 2, "6,5", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.casella) + "/" + std::to_string(c.i) + " \"" + c.testo + "\"");
+        QLineEdit* box = w->casella(static_cast<Casella>(c.casella - 1), c.i);
+        const QString prima = box->text();
+        messaggi.clear();
+        box->setText(QString::fromUtf8(c.testo));
+        w->Command1_Click();
+        Attendi();
+        if (*c.inizio == 0) {
+            EXPECT_TRUE(messaggi.empty());
+        } else {
+            ASSERT_EQ(messaggi.size(), 1u);
+            EXPECT_TRUE(messaggi[0].text.startsWith(QString::fromUtf8(c.inizio)))
+                << messaggi[0].text.toStdString();
+            EXPECT_EQ(w->focusWidget(), box);
+        }
+        box->setText(prima);
+        w->Command1_Click();
+        Attendi();
+    }
+}
+
+// Each box of an opening on the default wall: refused naming the box, the
+// text typed and what it takes; past the wall, the wall's size is said.
+TEST_F(Finestra, OpeningRefusalsNameTheBoxTheTypedTextAndTheRange) {
+    struct Caso {
+        int casella; // 1 width, 2 height, 3 X, 4 Y
+        const char* testo;
+        const char* inizio; // empty: stored
+    };
+    const Caso casi[] = {
+        {1, "0", "Larghezza apertura (m): \"0\" non è valido (valori ammessi: maggiori di 0)."},
+        {2, "abc", "Altezza apertura (m): \"abc\" non è valido (valori ammessi: maggiori di 0)."},
+        {3, "", "X (m): \"\" non è valido (valori ammessi: 0 o maggiori; lo zero si scrive 0)."},
+        {4, "-1", "Y (m): \"-1\" non è valido (valori ammessi: 0 o maggiori; lo zero si scrive 0)."},
+        {3, "100",
+         "X (m): 100, Larghezza apertura (m): 0,5\r\nI valori inseriti superano la larghezza della "
+         "parete!\r\nDimensioni parete divisoria comune ai due ambienti:"},
+        {3, "1", ""},
+    };
+    w->Command4_Click();
+    Dimensioni3* d3 = w->dimensioni3();
+    ASSERT_NE(d3, nullptr);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.casella) + " \"" + c.testo + "\"");
+        messaggi.clear();
+        const int prima = w->stato().NumeroAperture;
+        dimensionitest::WallPage(*d3).pressAddOpening();
+        Dimensioni4* d4 = d3->dimensioni4();
+        ASSERT_NE(d4, nullptr);
+        QLineEdit* caselle[] = {nullptr, d4->Text1, d4->Text2, d4->Text3, d4->Text4};
+        caselle[c.casella]->setText(QString::fromUtf8(c.testo));
+        dimensionitest::OpeningPage apertura(*d4);
+        apertura.pressOk();
+        Attendi();
+        if (*c.inizio == 0) {
+            EXPECT_TRUE(messaggi.empty());
+            EXPECT_EQ(w->stato().NumeroAperture, prima + 1);
+            continue;
+        }
+        ASSERT_EQ(messaggi.size(), 1u);
+        EXPECT_TRUE(messaggi[0].text.startsWith(QString::fromUtf8(c.inizio)))
+            << messaggi[0].text.toStdString();
+        EXPECT_EQ(w->stato().NumeroAperture, prima);
+        apertura.pressCancel();
+        Attendi();
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "pirn/window/dimensioni2.h"
 #include "pirn/window/dimensioni3.h"
 #include "pirn/window/torbin.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "tests/pirn_window/app.h"
@@ -89,7 +90,7 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
 
     p.scriviScostamento(1, "4");
     ASSERT_EQ(r.requests().size(), 1u);
-    EXPECT_EQ(r.requests()[0].text, "<107>\r\n<108> 3.5<109> 4");
+    EXPECT_EQ(r.requests()[0].text, "<99> - <103>: 4\r\n<107>\r\n<108> 3.5<109> 4");
     EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
     EXPECT_FALSE(s.DimensioniValide);
     // While the check fails, moving between boxes redraws nothing.
@@ -102,7 +103,7 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     p.scriviScostamento(1, "-3.5");
     EXPECT_FALSE(s.DimensioniValide);
     EXPECT_EQ(r.requests().size(), 2u);
-    EXPECT_EQ(r.requests()[1].text, "<107>\r\n<108> 3.5<109> 4");
+    EXPECT_EQ(r.requests()[1].text, "<99> - <103>: -3.5\r\n<107>\r\n<108> 3.5<109> 4");
     // A lone separator stores nothing; a lone minus sign stores 0.
     p.scriviScostamento(1, ",");
     EXPECT_NEAR(s.ScostamentoPianta, -3.5, kTol);
@@ -123,7 +124,7 @@ TEST_F(Geometria, RoomDialogStoresZeroWithoutRedrawAndClosesOnlyWhenValid) {
     EXPECT_TRUE(r.requests().empty()); // a zero is not drawn nor checked while typed
     p.chiudi();
     ASSERT_EQ(r.requests().size(), 1u);
-    EXPECT_EQ(r.requests()[0].text, "<105>");
+    EXPECT_EQ(r.requests()[0].text, "<83> - <80>: \"abc\" is not a number (allowed: from 0,1 to 1000).");
     EXPECT_EQ(ospite.geometrie, 0);
     EXPECT_EQ(d.result(), QDialog::Rejected);
 
@@ -134,6 +135,50 @@ TEST_F(Geometria, RoomDialogStoresZeroWithoutRedrawAndClosesOnlyWhenValid) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_NEAR(s.AreaDivisorio, 8.1, kTol);
     EXPECT_EQ(s.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 3, 3}));
+}
+
+// Each box of the room dialog: a refusal names the room and the size (or the
+// offset), the text typed and the values allowed, never a value kept elsewhere.
+TEST_F(Geometria, RoomDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
+    struct Caso {
+        int casella; // 1 length, 2 width, 3 height, 4 offset
+        int i;       // room 1 or 2; offset 1 in plan, 2 in the side view
+        const char* testo;
+        const char* messaggio; // empty: taken, and the dialog closes
+    };
+    const Caso casi[] = {
+        {1, 2, "0", "<83> - <80>: 0 is outside the allowed values (from 0,1 to 1000)."},
+        {1, 1, "0,05", "<82> - <80>: 0,05 is outside the allowed values (from 0,1 to 1000)."},
+        {2, 1, "2000", "<82> - <103>: 2000 is outside the allowed values (from 0,1 to 1000)."},
+        {3, 1, "abc", "<82> - <81>: \"abc\" is not a number (allowed: from 0,1 to 1000)."},
+        {3, 2, "", "<83> - <81>: no value given (allowed: from 0,1 to 1000)."},
+        {2, 1, "1,5,3", "<82> - <103>: \"1,5,3\" is not a number (allowed: from 0,1 to 1000)."},
+        {4, 1, "4", "<99> - <103>: 4\r\n<107>\r\n<108> 4<109> 4"},
+        {4, 2, "abc", "<99> - <81>: \"abc\" is not a number (allowed: from -1000 to 1000)."},
+        {1, 2, "6", ""},
+        {2, 2, "3.5", ""},
+        {4, 1, "-1,5", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.casella) + "/" + std::to_string(c.i) + " \"" + c.testo + "\"");
+        StatoCalcolo s = Affiancati();
+        ui::ScopedMsgResponder r;
+        Dimensioni2 d(doc(s));
+        d.Prepara();
+        ui::ControlArray<QLineEdit>* caselle[] = {nullptr, &d.Text1, &d.Text2, &d.Text3, &d.Text4};
+        (*caselle[c.casella])[c.i]->setText(QString::fromUtf8(c.testo));
+        PaginaAmbienti(d).chiudi();
+        if (*c.messaggio == 0) {
+            EXPECT_TRUE(r.requests().empty());
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            continue;
+        }
+        ASSERT_FALSE(r.requests().empty());
+        for (const auto& q : r.requests())
+            EXPECT_EQ(q.text, QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_FALSE(s.DimensioniValide);
+    }
 }
 
 TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
@@ -210,8 +255,9 @@ TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
     EXPECT_EQ(p.volume(), "54,0");
     p.scriviLarghezza("-2");
     ASSERT_EQ(r.requests().size(), 1u);
-    // The message names the box and the value it keeps.
-    EXPECT_EQ(r.requests()[0].text, p.didascaliaLarghezza() + " 4\r\n<104>");
+    // The message names the box and the value typed; the box gets the last good one back.
+    EXPECT_EQ(r.requests()[0].text,
+              p.didascaliaLarghezza() + ": -2 is outside the allowed values (from 0,1 to 1000).");
     EXPECT_NEAR(s.LarghezzaDivisorio, 4, kTol);
     EXPECT_EQ(p.larghezza(), "4");
     p.scriviProfondita("0");
@@ -222,12 +268,63 @@ TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
     Aperture(s, 3); // the last right edge at 2.7 + 0.8 = 3.5 m
     d.disegna_facciata();
     p.scriviLarghezza("3");
-    EXPECT_EQ(p.larghezza(), "3,5");
-    // Raised to the openings' extent, and said so: no silent correction.
+    // Below the openings' extent: refused, saying what was typed and what the openings need.
     ASSERT_EQ(r.requests().size(), 3u);
-    EXPECT_EQ(r.requests()[2].text, p.didascaliaLarghezza() + " 3,5\r\n<124>");
+    EXPECT_EQ(r.requests()[2].text,
+              p.didascaliaLarghezza() + ": 3 is outside the allowed values (from 3,5 to 1000).\r\n<124>");
+    EXPECT_EQ(p.larghezza(), "4");
+    EXPECT_NEAR(s.LarghezzaDivisorio, 4, kTol);
+    p.scriviLarghezza("3,5");
+    EXPECT_EQ(r.requests().size(), 3u);
     EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
     EXPECT_NEAR(s.AreaDivisorio, 3.5 * 2.7, kTol);
+}
+
+// Each size box of the facade dialog: what is typed is taken as typed, or
+// refused with a message naming the box, the text typed and the values allowed.
+TEST_F(Geometria, FacadeDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
+    struct Caso {
+        int casella; // 0 width, 1 height, 2 depth
+        const char* testo;
+        double preso;          // the value in the state afterwards
+        const char* messaggio; // after the box's name; empty: taken
+    };
+    // Openings reach 3.5 m across and 2.1 m up.
+    const Caso casi[] = {
+        {0, "0", 4, ": 0 is outside the allowed values (from 3,5 to 1000).\r\n<124>"},
+        {0, "2", 4, ": 2 is outside the allowed values (from 3,5 to 1000).\r\n<124>"},
+        {0, "abc", 4, ": \"abc\" is not a number (allowed: from 3,5 to 1000).\r\n<124>"},
+        {0, "", 4, ": no value given (allowed: from 3,5 to 1000).\r\n<124>"},
+        {0, "1e9", 4, ": 1e9 is outside the allowed values (from 3,5 to 1000).\r\n<124>"},
+        {0, "4.5", 4.5, ""},
+        {1, "1,5", 2.7, ": 1,5 is outside the allowed values (from 2,1 to 1000).\r\n<125>"},
+        {1, "3,25", 3.25, ""},
+        {2, "0", 5, ": 0 is outside the allowed values (from 0,1 to 1000)."},
+        {2, "-2", 5, ": -2 is outside the allowed values (from 0,1 to 1000)."},
+        {2, "1,5", 1.5, ""},
+        {2, "1.5", 1.5, ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.casella) + " \"" + c.testo + "\"");
+        StatoCalcolo s = Facciata();
+        Aperture(s, 3);
+        ui::ScopedMsgResponder r;
+        Dimensioni3 d(doc(s));
+        QLineEdit* caselle[] = {d.Text1, d.Text2, d.Text4};
+        const QLabel* etichette[] = {d.Label1[2], d.Label2, d.Label3};
+        double* valori[] = {&s.LarghezzaDivisorio, &s.AltezzaDivisorio, &s.ProfonditaAmbiente};
+        caselle[c.casella]->setText(QString::fromUtf8(c.testo));
+        d.Text_LostFocus(caselle[c.casella]);
+        EXPECT_NEAR(*valori[c.casella], c.preso, kTol);
+        if (*c.messaggio == 0) {
+            EXPECT_TRUE(r.requests().empty());
+            continue;
+        }
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_EQ(r.requests()[0].text,
+                  ui::boxName(etichette[c.casella]->text()) + QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(caselle[c.casella]->text(), ui::numberText(c.preso));
+    }
 }
 
 TEST_F(Geometria, FacadeDialogNavigatorAndDelete) {
@@ -327,6 +424,46 @@ TEST_F(Geometria, OpeningDialogStoresOnlyWhatThePickerAccepts) {
     EXPECT_EQ(s.NumeroAperture, 1);
 }
 
+// Each box of the opening dialog on a 4 x 2.7 m facade: taken as typed, or
+// refused naming the box, the text typed and what the facade allows.
+TEST_F(Geometria, OpeningDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
+    struct Caso {
+        int casella; // 1 width, 2 height, 3 X, 4 Y
+        const char* testo;
+        const char* messaggio; // empty: taken
+    };
+    const Caso casi[] = {
+        {1, "0", "<120>: 0 is outside the allowed values (greater than 0, up to 4)."},
+        {1, "abc", "<120>: \"abc\" is not a number (allowed: greater than 0, up to 4)."},
+        {2, "3", "<121>: 3 is outside the allowed values (greater than 0, up to 2,7)."},
+        {3, "", "<122>: no value given (allowed: from 0 to 4)."},
+        {4, "1e9", "<123>: 1e9 is outside the allowed values (from 0 to 2,7)."},
+        {3, "3,8", "<122>: 3,8, <120>: 0,5\r\n<124>"},
+        {4, "2", "<123>: 2, <121>: 1\r\n<125>"},
+        {3, "0,0", ""},
+        {1, "1.5", ""},
+    };
+    ospite.onPickWindow = [](int) { return true; };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.casella) + " \"" + c.testo + "\"");
+        StatoCalcolo s = Facciata();
+        s.AzioneApertura = "Nuovo";
+        ui::ScopedMsgResponder r;
+        Dimensioni4 d(doc(s), 0);
+        QLineEdit* caselle[] = {nullptr, d.Text1, d.Text2, d.Text3, d.Text4};
+        caselle[c.casella]->setText(QString::fromUtf8(c.testo));
+        PaginaApertura(d).ok();
+        if (*c.messaggio == 0) {
+            EXPECT_TRUE(r.requests().empty());
+            EXPECT_EQ(s.NumeroAperture, 1);
+            continue;
+        }
+        ASSERT_EQ(r.requests().size(), 1u);
+        EXPECT_EQ(r.requests()[0].text, QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(s.NumeroAperture, 0);
+    }
+}
+
 TEST_F(Geometria, OpeningDialogRefusedChangeThenCancelKeepsTheOpening) {
     StatoCalcolo s = Facciata();
     Aperture(s, 2); // x 0.3..1.1 and 1.5..2.3
@@ -342,7 +479,7 @@ TEST_F(Geometria, OpeningDialogRefusedChangeThenCancelKeepsTheOpening) {
     p.scriviDistanzaX("1,2"); // overlaps opening 2, a higher number
     p.ok();
     ASSERT_EQ(r.requests().size(), 2u);
-    EXPECT_EQ(r.requests()[0].text, "<124>");
+    EXPECT_EQ(r.requests()[0].text, "<122>: 3,5, <120>: 0,8\r\n<124>");
     EXPECT_EQ(r.requests()[1].text, "<130>");
     EXPECT_EQ(r.requests()[1].icon, ui::MsgIcon::Critical);
     p.annulla();

@@ -85,6 +85,29 @@ TEST_F(InEnglish, ReadBoxShowsTheRefusalAndComputesNothing) {
     EXPECT_EQ(risposte.requests().size(), 1U);
 }
 
+// A window's own check (a size the openings need, an offset the other room
+// limits) still names the box and the text typed, not a value kept elsewhere.
+TEST_F(InEnglish, RefusalOfAWindowsCheckNamesTheBoxAndTheTypedText) {
+    const ui::NumberRange larghezza{3.4, 1000};
+    const QString perche = QStringLiteral("The openings reach 3.4 m.");
+    struct Case {
+        const char* testo;
+        const char* atteso;
+    };
+    const Case cases[] = {
+        {"2", "Width [m]: 2 is outside the allowed values (from 3.4 to 1000).\r\nThe openings reach 3.4 m."},
+        {"abc",
+         "Width [m]: \"abc\" is not a number (allowed: from 3.4 to 1000).\r\nThe openings reach 3.4 m."},
+        {" 5 ", "Width [m]: 5\r\nThe openings reach 3.4 m."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::refusalText(QStringLiteral("Width [m]"), QString::fromUtf8(c.testo), larghezza, perche),
+                  QString::fromUtf8(c.atteso))
+            << c.testo;
+    EXPECT_EQ(ui::refusalText(QStringLiteral("Width [m]"), QStringLiteral("0"), larghezza),
+              QStringLiteral("Width [m]: 0 is outside the allowed values (from 3.4 to 1000)."));
+}
+
 TEST_F(InEnglish, TextsFromTheTableAndNamesFromCaptions) {
     ui::setInputTexts({QStringLiteral("%1: \"%2\" non è un numero (valori ammessi: %3)."),
                        {},

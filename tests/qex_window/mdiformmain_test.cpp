@@ -4,11 +4,13 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/mnemonics.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/toolbar.h"
 #include "qex/window/dialoghi.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/mdiformmain.h"
 #include "qex/window/vistastanza.h"
+#include "tests/qex_window/formcalcolo_page.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/lingua.h"
 #include "tests/support/usability.h"
@@ -207,6 +209,56 @@ TEST_F(Frame, SaveAndOpenRoundTrip) {
     auto* ancora = f->ApriProgetto(dati.filePath(QStringLiteral("prova.qexf")));
     ASSERT_NE(ancora, nullptr); // the same file twice: two windows
     EXPECT_EQ(ancora->NomeProgetto, "prova");
+    EXPECT_TRUE(risposte.requests().empty());
+}
+
+// An area or volume typed in the window is what the calculation and the report
+// use, so it is what the file keeps and what comes back on reopening, not the
+// value the room drawing was last built from.
+TEST_F(Frame, TypedAreaAndVolumeAreSavedAsComputed) {
+    struct Caso {
+        const char* area;
+        const char* volume;
+        float areaSalvata, volumeSalvato;
+        const char* risultato; // 90 - 50 + 10 lg(S / (0.16 V / 0.5 s))
+    };
+    const Caso casi[] = {
+        {"10", "5", 10, 5, "48"},        // A = 1.6 m²: 47.96 dB
+        {"2,5", "40", 2.5f, 40, "32.9"}, // A = 12.8 m²: 32.91 dB
+        {"10", "40", 10, 40, "38.9"},    // A = 12.8 m²: 38.93 dB
+    };
+    ui::ScopedMsgResponder risposte;
+    auto f = avvia();
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.area) + " m², " + c.volume + " m³");
+        auto* w = f->ApriNuovoCalcolo(0, false);
+        fixture::FormCalcoloPage pagina(*w);
+        pagina.typeRw(QStringLiteral("50"));
+        pagina.typeReverberationTime(QStringLiteral("0.5"));
+        pagina.typeSourceLevelA(QStringLiteral("90"));
+        pagina.typeBackgroundLevel(QStringLiteral("30"));
+        pagina.typeArea(QString::fromLatin1(c.area));
+        pagina.typeVolume(QString::fromLatin1(c.volume));
+        f->EseguiCalcolo();
+        ASSERT_EQ(pagina.result(), QString::fromLatin1(c.risultato));
+        salvaCome = dati.filePath(QStringLiteral("volume%1").arg(++n));
+        const QString percorso = salvaCome + QStringLiteral(".qexf");
+        ASSERT_TRUE(f->SalvaProgettoCorrente());
+        const auto righe = runtime::readTextLines(percorso.toStdString());
+        ASSERT_TRUE(righe);
+        // Area and volume are the 9th and 10th numbers after "GEOM".
+        EXPECT_FLOAT_EQ(std::stof(riga(*righe, 11)), c.areaSalvata);
+        EXPECT_FLOAT_EQ(std::stof(riga(*righe, 12)), c.volumeSalvato);
+
+        auto* letto = f->ApriProgetto(percorso);
+        ASSERT_NE(letto, nullptr);
+        fixture::FormCalcoloPage riaperta(*letto);
+        EXPECT_FLOAT_EQ(ui::parseSingle(riaperta.area()).value_or(-1), c.areaSalvata);
+        EXPECT_FLOAT_EQ(ui::parseSingle(riaperta.volume()).value_or(-1), c.volumeSalvato);
+        f->EseguiCalcolo();
+        EXPECT_EQ(riaperta.result(), QString::fromLatin1(c.risultato));
+    }
     EXPECT_TRUE(risposte.requests().empty());
 }
 
