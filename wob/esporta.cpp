@@ -169,13 +169,8 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
 }
 
 std::expected<void, QString> ControllaModello(office::Workbook& cartella) {
-    auto riferimenti = cartella.chartReferences(1, 1);
-    if (!riferimenti)
-        return std::unexpected(QString::fromStdString(riferimenti.error().message));
-    for (const char* celle : {"!$C$17:$C$37", "!$D$17:$D$37"})
-        if (std::ranges::none_of(*riferimenti, [&](const std::string& f) { return f.ends_with(celle); }))
-            return std::unexpected(QStringLiteral("the chart of the template reads no series from %1")
-                                       .arg(QLatin1String(celle + 1)));
+    if (auto esito = cartella.requireChartSeries(1, 1, {"$C$17:$C$37", "$D$17:$D$37"}); !esito)
+        return std::unexpected(QString::fromStdString(esito.error().message));
     return {};
 }
 

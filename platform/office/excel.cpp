@@ -1164,6 +1164,19 @@ Result<pugi::xml_node> axisOf(pugi::xml_node space, ChartAxis axis, int chart) {
 
 } // namespace
 
+Result<void> Workbook::requireChartSeries(int sheet, int chart, std::initializer_list<const char*> ranges) {
+    auto riferimenti = chartReferences(sheet, chart);
+    if (!riferimenti)
+        return std::unexpected(riferimenti.error());
+    for (const char* celle : ranges) {
+        const std::string fine = std::string("!") + celle;
+        if (std::ranges::none_of(*riferimenti, [&](const std::string& f) { return f.ends_with(fine); }))
+            return fail(Reason::TemplateForm,
+                        std::string("the chart of the template reads no series from ") + celle, {celle});
+    }
+    return {};
+}
+
 Result<std::vector<std::string>> Workbook::chartReferences(int sheet, int chart) {
     auto space = chartSpace(sheet, chart);
     if (!space)

@@ -6,6 +6,7 @@
 
 #include "platform/office/package.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,6 +106,10 @@ public:
     // The cell ranges the chart's series read (names, categories, values), as
     // written: "Risultati!$D$17:$D$37".
     [[nodiscard]] Result<std::vector<std::string>> chartReferences(int sheet, int chart);
+    // The template is fit only where the chart reads each of these ranges ("$C$17:$C$37"),
+    // on whatever sheet: the cells the program writes.
+    [[nodiscard]] Result<void> requireChartSeries(int sheet, int chart,
+                                                  std::initializer_list<const char*> ranges);
 
     // Saving drops the calculation chain, asks for a full recalculation on
     // load and refreshes the cached values of every chart from the cells.

@@ -240,16 +240,8 @@ void bloccoCalpestio(Foglio& f, const DatiEsportazione& d) {
 } // namespace
 
 std::expected<void, QString> ControllaFoglioPirn(office::Workbook& wb) {
-    auto riferimenti = wb.chartReferences(1, 1);
-    if (!riferimenti)
-        return std::unexpected(QString::fromStdString(riferimenti.error().message));
-    for (const char* celle : {"!$C$37:$C$57", "!$D$37:$D$57"})
-        if (std::ranges::none_of(*riferimenti, [&](const std::string& f) { return f.ends_with(celle); }))
-            return std::unexpected(QString::fromStdString(
-                office::makeError(
-                    office::Reason::TemplateForm,
-                    std::string("the chart of the template reads no series from ") + (celle + 1), {celle + 1})
-                    .message));
+    if (auto esito = wb.requireChartSeries(1, 1, {"$C$37:$C$57", "$D$37:$D$57"}); !esito)
+        return std::unexpected(QString::fromStdString(esito.error().message));
     return {};
 }
 

@@ -623,16 +623,8 @@ std::expected<void, QString> ScriviIntestazione(office::Workbook& wb, const Dati
 }
 
 std::expected<void, QString> ControllaFoglio(office::Workbook& wb) {
-    auto riferimenti = wb.chartReferences(1, 1);
-    if (!riferimenti)
-        return std::unexpected(QString::fromStdString(riferimenti.error().message));
-    for (const char* celle : {"!$B$37:$B$57", "!$C$37:$C$57"})
-        if (std::ranges::none_of(*riferimenti, [&](const std::string& f) { return f.ends_with(celle); }))
-            return std::unexpected(QString::fromStdString(
-                office::makeError(
-                    office::Reason::TemplateForm,
-                    std::string("the chart of the template reads no series from ") + (celle + 1), {celle + 1})
-                    .message));
+    if (auto esito = wb.requireChartSeries(1, 1, {"$B$37:$B$57", "$C$37:$C$57"}); !esito)
+        return std::unexpected(QString::fromStdString(esito.error().message));
     return {};
 }
 
