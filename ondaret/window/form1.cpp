@@ -432,6 +432,8 @@ void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {
         Combo1->clear();
         ResetValoriForm2();
         ResetValoriForm1();
+        for (int i = 3; i <= 5; ++i)
+            Label33[i]->clear(); // no table chosen: no quantity to head the rows with
         DisegnaSpettro();
         return;
     }

@@ -168,11 +168,15 @@ void Form1::CaricaElenco() {
     Combo1->clear();
     const auto& m = st.Messaggi;
     const auto* cat = category(st.TipoCategoria);
+    // The row heads name the chosen table's quantity even when it holds no
+    // record or cannot be read: never the previous table's.
+    const auto h = intestazioni(st.TipoCategoria, m);
+    for (int i = 3; i <= 5; ++i)
+        Label33[i]->setText(h.righe);
     try {
         auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadOnly);
         if (cat) {
             auto rs = db.openTable(st.NomeTabella);
-            const auto h = intestazioni(st.TipoCategoria, m);
             if (rs.recordCount() == 0) {
                 ResetValoriForm2();
                 ResetValoriForm1();
@@ -190,16 +194,12 @@ void Form1::CaricaElenco() {
                 }
                 Combo1->addItems(chiavi);
                 Label3->setText(h.caricamento);
-                for (int i = 3; i <= 5; ++i)
-                    Label33[i]->setText(h.righe);
             } else {
                 rs.moveFirst();
                 Text2->setPlainText(campo(rs, "Descrizione").toString());
                 for (; !rs.eof(); rs.moveNext())
                     aggiungiNome(List1, rs.field(t("Nome")));
                 Label3->setText(h.caricamento);
-                for (int i = 3; i <= 5; ++i)
-                    Label33[i]->setText(h.righe);
                 Combo1->addItem(m(88));
                 Combo1->setCurrentIndex(0);
             }

@@ -70,6 +70,8 @@ public:
     [[nodiscard]] QString description() const { return f_.Text2->toPlainText(); }
     // Band 0 (50 Hz) .. 20 (5000 Hz).
     [[nodiscard]] QString band(int b) const { return f_.Text1[b]->text(); }
+    // The head of band row 0 (50 .. 160 Hz), 1 or 2: the quantity the rows hold.
+    [[nodiscard]] QString bandRowHeading(int row) const { return f_.Label33[5 - row]->text(); }
     // The curve's scale: its top ("max" with nothing shown) and bottom.
     [[nodiscard]] QString graphTop() const { return f_.Label4[3]->text(); }
     [[nodiscard]] QString graphBottom() const { return f_.Label4[4]->text(); }

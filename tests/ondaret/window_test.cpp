@@ -651,6 +651,44 @@ TEST_F(Ondaret, ListSortsWithoutCaseAndKeywordsKeepTheirCase) {
     EXPECT_FALSE(page().modifyButtonEnabled() && form->testoLista().isEmpty());
 }
 
+// Fault mended: the band rows kept the previous table's head ("DLn [dB]")
+// when the table chosen next held no record or was no table at all.
+TEST_F(Ondaret, BandRowHeadsFollowTheTableChosen) {
+    ondaret::fixture::runSql(
+        data->sperimentale(),
+        s("INSERT INTO DLw_laboratorio (\"Nome\", \"DLn - 50Hz (dB)\") VALUES ('Massetto', 21)"));
+    carica();
+    QTreeWidgetItem* rw = radice(1)->child(0);
+    QTreeWidgetItem* dln = radice(1)->child(3);
+    ASSERT_EQ(rw->text(0), m(20));
+    ASSERT_EQ(dln->text(0), m(23));
+    const QString testaRw = m(10), testaDln = m(86) + s(" [dB]");
+    ASSERT_NE(testaRw, testaDln);
+    auto teste = [this] {
+        return QStringList{page().bandRowHeading(0), page().bandRowHeading(1), page().bandRowHeading(2)}
+            .join(u'|')
+            .toStdString();
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> scelta;
+        QString testa;
+    } casi[] = {
+        {"Rw table without records", [&] { scegli(rw); }, testaRw},
+        {"collection without databases", [&] { scegli(radice(7)); }, QString()},
+    };
+    for (const auto& c : casi) {
+        scegli(dln);
+        ASSERT_EQ(page().records(), QStringList{s("Massetto")});
+        ASSERT_EQ(teste(), QStringList(3, testaDln).join(u'|').toStdString());
+        c.scelta();
+        EXPECT_EQ(teste(), QStringList(3, c.testa).join(u'|').toStdString()) << c.caso;
+        EXPECT_EQ(page().ratingLine(), QString()) << c.caso;
+        EXPECT_EQ(page().recordCount(), 0) << c.caso;
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
+}
+
 TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
     carica();
     editor(1, [](EditorPage& e) {
