@@ -228,6 +228,36 @@ TEST_F(TeoricoTest, AnUnknownNameIsNamedAsMissingEmptiesTheBaseAndDiscardsTheRes
     EXPECT_TRUE(f.st.DatiModificati);
 }
 
+// Of the base element's boxes only the area is typed by the user; Rw, C, Ctr,
+// the bands and the description come from a database and cannot be typed. An
+// unknown name empties those and keeps the area as typed, in either mode.
+TEST_F(TeoricoTest, AnUnknownNameKeepsTheAreaTyped) {
+    Form1& f = *form;
+    fixture::Form1Page page(f);
+    f.cal_facciata_Click();
+    for (const bool singoli : {true, false}) {
+        page.useSingleNumbers(singoli);
+        f.Check2_Click();
+        page.typeBaseName(kCalcestruzzo);
+        f.Combo14_Click();
+        ASSERT_FALSE(page.baseRwShown().isEmpty()) << singoli;
+        for (QLineEdit* b : std::initializer_list<QLineEdit*>{f.Text11, f.Text25, f.Text27, f.Text28})
+            EXPECT_TRUE(b->isReadOnly()) << singoli;
+        for (QLineEdit* b : f.Text13)
+            EXPECT_TRUE(b->isReadOnly()) << singoli;
+        EXPECT_FALSE(f.Text7->isReadOnly()) << singoli;
+        page.typeBaseArea(QStringLiteral("7,5"));
+        boxes.clear();
+        page.typeBaseName(QStringLiteral("Nessuno"));
+        f.Combo14_Click();
+        ASSERT_EQ(boxes.size(), 1) << singoli;
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"Nessuno\""))) << boxes[0].toStdString();
+        EXPECT_EQ(page.baseAreaShown(), QStringLiteral("7,5")) << singoli;
+        EXPECT_EQ(page.baseNameShown(), QStringLiteral("Nessuno")) << singoli;
+        EXPECT_TRUE(page.baseRwShown().isEmpty()) << singoli;
+    }
+}
+
 TEST_F(TeoricoTest, NullFieldsEmptyTheirBoxesAndAreReported) {
     Form1& f = *form;
     fixture::Form1Page page(f);
