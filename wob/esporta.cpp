@@ -189,10 +189,9 @@ std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
 }
 
 void EsportaRisultatiExcel(const Module1& m, ZumaroCommonModule::ExportServices& servizi, QWidget* owner) {
-    const QString titoloErrore = QStringLiteral("Errore nell'esportazione dei dati");
+    // The text says what failed; the title is the product's, as every other box of the suite.
     auto errore = [&](const QString& testo) {
-        ui::msgBox(m.Messaggi(62) + QStringLiteral(" ") + testo, ui::MsgButtons::OkOnly,
-                   ui::MsgIcon::Critical, titoloErrore, owner);
+        ui::msgCritical(m.Messaggi(62) + QStringLiteral(" ") + testo, owner);
     };
     // The workbook is filled before the dialog, so a broken template is told at
     // once; one edited for an earlier release that the chart no longer fits

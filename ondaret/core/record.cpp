@@ -24,29 +24,29 @@ Controllo testo1(int i) {
 }
 
 Scrittura testo(const char* campo, const QString& valore, const QString& nome, Controllo c,
-                int lunghezza = kLunghezzaTesto) {
+                const dao::MessageTable& m, int lunghezza = kLunghezzaTesto) {
     Scrittura s{QString::fromUtf8(campo), valore, nome, c, {}};
     if (valore.size() > lunghezza)
-        s.errore = QStringLiteral("testo troppo lungo: al massimo %1 caratteri").arg(lunghezza);
+        s.errore = m(kMsgTestoTroppoLungo).arg(lunghezza);
     return s;
 }
 
 Scrittura numero(const QString& campo, const QString& valore, const QString& nome, Controllo c,
-                 bool obbligatorio = false) {
+                 const dao::MessageTable& m, bool obbligatorio = false) {
     Scrittura s{campo, QVariant(), nome, c, {}};
     const QString t = valore.trimmed();
     if (t.isEmpty()) {
         // A band or an index not given is stored as not given; the physical
         // data of the element are numbers the record cannot be without.
         if (obbligatorio)
-            s.errore = QStringLiteral("valore mancante: serve un numero");
+            s.errore = m(kMsgValoreMancante);
         return s;
     }
     const auto n = runtime::parseNumber(t.toStdString());
     if (n)
         s.valore = *n;
     else
-        s.errore = QStringLiteral("\"%1\" non è un numero").arg(valore);
+        s.errore = m(kMsgNonNumero).arg(valore);
     return s;
 }
 
@@ -75,23 +75,23 @@ std::array<QString, 3> indexCaptions(int tipo, const dao::MessageTable& m) {
 
 std::vector<Scrittura> recordWrites(const DatiEditor& d, const dao::MessageTable& m) {
     std::vector<Scrittura> w;
-    w.push_back(testo("Nome", d.nome, m(68), etichetta(11)));
-    w.push_back(testo("Parola chiave", d.parolaChiave, m(69), etichetta(14)));
-    w.push_back(testo("Certificato", d.certificato, m(70), etichetta(12), kLunghezzaCertificato));
+    w.push_back(testo("Nome", d.nome, m(68), etichetta(11), m));
+    w.push_back(testo("Parola chiave", d.parolaChiave, m(69), etichetta(14), m));
+    w.push_back(testo("Certificato", d.certificato, m(70), etichetta(12), m, kLunghezzaCertificato));
     Scrittura data{QStringLiteral("Data Prova"), QVariant(), m(71), etichetta(4), {}};
     if (d.dataProva)
         data.valore = dateText(*d.dataProva);
     w.push_back(data);
     if (hasBuildingSite(d.codice))
-        w.push_back(testo("Cantiere", d.cantiere, m(40), etichetta(1)));
-    w.push_back(testo("Ente di prova", d.ente, m(72), etichetta(2)));
-    w.push_back(testo("Società richiedente", d.societa, m(73), etichetta(3)));
-    w.push_back(testo("Descrizione", joinLines(d.descrizione), m(74), etichetta(13)));
-    w.push_back(testo("Informazione addizionale", d.note, m(75), etichetta(15)));
-    w.push_back(testo("Immagine", d.immagine, m(76), etichetta(5)));
+        w.push_back(testo("Cantiere", d.cantiere, m(40), etichetta(1), m));
+    w.push_back(testo("Ente di prova", d.ente, m(72), etichetta(2), m));
+    w.push_back(testo("Società richiedente", d.societa, m(73), etichetta(3), m));
+    w.push_back(testo("Descrizione", joinLines(d.descrizione), m(74), etichetta(13), m));
+    w.push_back(testo("Informazione addizionale", d.note, m(75), etichetta(15), m));
+    w.push_back(testo("Immagine", d.immagine, m(76), etichetta(5), m));
     for (const auto& s : structureFields(d.codice))
         w.push_back(numero(QString::fromUtf8(s.campo), d.struttura[static_cast<std::size_t>(s.casella - 10)],
-                           m(s.rigaEtichetta), etichetta(s.casella - 4), true));
+                           m(s.rigaEtichetta), etichetta(s.casella - 4), m, true));
     const auto* cat = category(d.codice);
     const auto* tipo = cat ? dataType(cat->tipoDato) : nullptr;
     if (!tipo)
@@ -100,10 +100,10 @@ std::vector<Scrittura> recordWrites(const DatiEditor& d, const dao::MessageTable
     for (int j = 0; j < 3; ++j)
         w.push_back(numero(QString::fromUtf8(tipo->indici[static_cast<std::size_t>(j)]),
                            d.valori[21 + static_cast<std::size_t>(j)],
-                           m(77) + nomi[static_cast<std::size_t>(j)], testo1(21 + j)));
+                           m(77) + nomi[static_cast<std::size_t>(j)], testo1(21 + j), m));
     for (int i = 0; i < kBande; ++i)
         w.push_back(numero(bandFieldName(tipo->prefissoBanda, i), d.valori[static_cast<std::size_t>(i)],
-                           m(78) + QStringLiteral(" ") + bandLabel(i), testo1(i)));
+                           m(78) + QStringLiteral(" ") + bandLabel(i), testo1(i), m));
     return w;
 }
 

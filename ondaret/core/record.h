@@ -60,6 +60,11 @@ struct Scrittura {
 // nothing was written, and the editor offers to read it again.
 inline constexpr int kMsgRecordCambiato = 97;
 
+// Why a field cannot be stored (Scrittura::errore).
+inline constexpr int kMsgTestoTroppoLungo = 98; // %1 the column's length
+inline constexpr int kMsgValoreMancante = 99;
+inline constexpr int kMsgNonNumero = 100; // %1 the text typed
+
 struct ErroreSalva {
     int riga = 0;  // 56 empty name, 57 duplicate, 58 record not found, 67 failed write, kMsgRecordCambiato
     QString campo; // CampoCorrente at the failure (row 67)

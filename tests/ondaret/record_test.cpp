@@ -328,12 +328,46 @@ TEST(Messaggi, EveryRowHasItsItalianAndEnglishText) {
     for (const char* lingua : {"Italiano", "English"}) {
         auto m = dao::loadMessages(file, QStringLiteral("RAVENEL"), QString::fromLatin1(lingua));
         ASSERT_TRUE(m.has_value()) << lingua;
-        EXPECT_EQ(m->size(), kMsgRecordCambiato) << lingua;
-        for (int n = 1; n <= kMsgRecordCambiato; ++n)
+        EXPECT_EQ(m->size(), kMsgNonNumero) << lingua;
+        for (int n = 1; n <= kMsgNonNumero; ++n)
             EXPECT_FALSE((*m)(n).isEmpty()) << lingua << " row " << n;
         // The children of the user's database are recognised by these texts in every language.
         EXPECT_EQ((*m)(20), QStringLiteral("Rw"));
         EXPECT_EQ((*m)(24), QStringLiteral("R'w"));
         EXPECT_EQ((*m)(66), QStringLiteral("senza"));
+    }
+}
+
+TEST(Messaggi, AFieldsReasonIsInTheTablesLanguage) {
+    const QString file = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    struct Lingua {
+        const char* colonna;
+        const char* lungo;
+        const char* mancante;
+        const char* nonNumero;
+    };
+    for (const Lingua& l : {Lingua{"Italiano", "testo troppo lungo: al massimo 50 caratteri",
+                                   "valore mancante: serve un numero", "\"abc\" non è un numero"},
+                            Lingua{"English", "text too long: at most 50 characters",
+                                   "value missing: a number is needed", "\"abc\" is not a number"}}) {
+        auto m = dao::loadMessages(file, QStringLiteral("RAVENEL"), QString::fromLatin1(l.colonna));
+        ASSERT_TRUE(m.has_value()) << l.colonna;
+        DatiEditor d;
+        d.codice = 1;
+        d.nome = QStringLiteral("Parete");
+        d.certificato = QString(51, QLatin1Char('x'));
+        d.struttura = {QString(), QStringLiteral("120"), QStringLiteral("10"), QStringLiteral("180"),
+                       QStringLiteral("0,01")};
+        d.valori[4] = QStringLiteral("abc");
+        const auto w = recordWrites(d, *m);
+        const auto errore = [&](const QString& etichetta) {
+            for (const auto& s : w)
+                if (s.etichetta == etichetta)
+                    return s.errore;
+            return QStringLiteral("no field %1").arg(etichetta);
+        };
+        EXPECT_EQ(errore((*m)(70)), QString::fromUtf8(l.lungo)) << l.colonna;
+        EXPECT_EQ(errore((*m)(59)), QString::fromUtf8(l.mancante)) << l.colonna;
+        EXPECT_EQ(errore((*m)(78) + QStringLiteral(" 125 Hz")), QString::fromUtf8(l.nonNumero)) << l.colonna;
     }
 }

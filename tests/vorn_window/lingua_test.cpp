@@ -18,10 +18,14 @@
 
 #include <QLocale>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/ui/mnemonics.h"
 
@@ -210,4 +214,74 @@ TEST_F(Form1English, DrawingCaptionInTheWindowsNumberLocaleFromTheStart) {
     form->Form_Load();
     EXPECT_EQ(fixture::Form1Page(*form).drawingCaption(), QStringLiteral("0,00 (mm)"));
     QLocale::setDefault(QLocale::system());
+}
+
+// Fault mended: the project dialogs offered "ZUMAROpro files (*.vorn)" under Italian, and
+// the Excel export told a missing template and asked before replacing a file in Italian
+// under English.
+TEST_F(Form1English, ProjectDialogsAndExcelExportSpeakTheTablesLanguage) {
+    struct Attesi {
+        const char* lingua;
+        const char* filtro;
+        const char* modello;
+        const char* sostituire;
+    };
+    QTemporaryDir out;
+    const QString esistente = out.filePath(QStringLiteral("vecchio.xlsx"));
+    {
+        QFile vecchio(esistente);
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("dati dell'utente");
+    }
+    for (const Attesi& a : {Attesi{"English", "ZUMAROpro files (*.vorn)",
+                                   "Template not found:", "The file \"%1\" already exists. Replace it?"},
+                            Attesi{"Italiano", "File ZUMAROpro (*.vorn)",
+                                   "Modello non trovato:", "Il file \"%1\" esiste già. Sostituirlo?"}}) {
+        if (QString::fromLatin1(a.lingua) == u"Italiano") {
+            ASSERT_NO_FATAL_FAILURE(riapriInItaliano());
+        }
+        Form1& f = *form;
+        // The desktop's own file dialogs, closed as soon as they show.
+        services->onProjectFile = nullptr;
+        QStringList filtri;
+        const auto chiudiDialogo = [&filtri] {
+            QTimer::singleShot(0, [&filtri] {
+                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    filtri << d->nameFilters();
+                    d->reject();
+                }
+            });
+        };
+        f.st.ProgettoSalvato = true;
+        chiudiDialogo();
+        f.Apri_Progetto_Click();
+        chiudiDialogo();
+        f.Salva_Progetto_Click();
+        const QString filtro = QString::fromUtf8(a.filtro);
+        EXPECT_EQ(filtri, (QStringList{filtro, filtro})) << a.lingua;
+
+        // The Excel export of a calculated wall, first without its template, then over a file.
+        f.TIPO_PARETE_SINGOLA_Click(0);
+        auto* c = f.parete1.material[0];
+        c->setListIndex(c->findText(QStringLiteral("Calcestruzzo")));
+        f.parete1.thickness[0]->setText(QStringLiteral("200"));
+        f.Toolbar1_ButtonClick(11);
+        const QString modello =
+            ZumaroCommonModule::PercorsoTemplates() + QStringLiteral("/Formato_vorn.xlsx");
+        QFile::remove(modello);
+        services->onExportFile = [&esistente](const QString&, const QString&) { return QString(esistente); };
+        boxes.clear();
+        f.menu.at(QStringLiteral("esp_excel"))->trigger();
+        ASSERT_TRUE(QDir().mkpath(ZumaroCommonModule::PercorsoTemplates()));
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") +
+                                    QStringLiteral("/Templates/Formato_vorn.xlsx"),
+                                modello));
+        f.menu.at(QStringLiteral("esp_excel"))->trigger(); // the box is answered Ok, not Yes
+        EXPECT_EQ(boxes, (QStringList{QString::fromUtf8(a.modello) + QStringLiteral("\r\n") + modello,
+                                      QString::fromUtf8(a.sostituire).arg(esistente)}))
+            << a.lingua;
+    }
+    QFile vecchio(esistente);
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), "dati dell'utente");
 }

@@ -256,7 +256,7 @@ TEST_F(WobExport, SaveNamesCancelAndFailures) {
     scelto = dir + QStringLiteral("/no/such/folder/r.xlsx");
     EsportaRisultatiExcel(m, servizi, nullptr);
     ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("Errore nell'esportazione dei dati"));
+    EXPECT_EQ(boxes.requests()[0].title, ui::kProductTitle);
     EXPECT_TRUE(boxes.requests()[0].text.startsWith(m.Messaggi(62)));
     EXPECT_EQ(aperti.size(), 1);
     // A missing template is told as well.
@@ -348,4 +348,27 @@ TEST_F(WobExport, AnEnglishImpactWorkbook) {
     ASSERT_TRUE(scritto);
     officetest::expectInPdf(file.toStdString(), {M(49), "66 (-9) dB", "CI,50-2500 not calculated"},
                             {"non calcolato", "Livello", "Misura"});
+}
+
+// Fault mended: under English the export's failure came in a box titled in Italian.
+TEST_F(WobExport, AFailureIsToldInTheTablesLanguage) {
+    auto t = dao::loadMessages(dirs.dati() + QStringLiteral("/Databases/InterfMess.db"),
+                               QStringLiteral("WOB"), QStringLiteral("English"), kRigheMessaggi);
+    ASSERT_TRUE(t);
+    m.Messaggi = *t;
+    risultato(TipoIndice::Rw);
+    ZumaroCommonModule::FakeExportServices servizi;
+    servizi.onExportFile = [&](const QString&, const QString&) -> QString {
+        return out + QStringLiteral("/no/such/r.xlsx");
+    };
+    ui::ScopedMsgResponder boxes;
+    EsportaRisultatiExcel(m, servizi, nullptr);
+    QFile::remove(modello);
+    EsportaRisultatiExcel(m, servizi, nullptr);
+    ASSERT_EQ(boxes.requests().size(), 2u);
+    for (const auto& r : boxes.requests()) {
+        EXPECT_EQ(r.title, QStringLiteral("ZUMAROpro"));
+        EXPECT_TRUE(r.text.startsWith(QStringLiteral("Error while exporting the data: ")))
+            << r.text.toStdString();
+    }
 }

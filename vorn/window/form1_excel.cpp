@@ -2,6 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_stampa.h"
+#include "vorn/window/righe_finestre.h"
 
 #include "common/aggiorna_dati.h"
 #include "common/excel_export.h"
@@ -139,7 +140,7 @@ void Form1::esporta() {
     const QString nome = QStringLiteral("Formato_vorn.xlsx");
     const QString modello = ZumaroCommonModule::ModelloUtente(nome);
     if (!ZumaroCommonModule::EsisteFile(modello)) {
-        errore(QStringLiteral("Modello non trovato:\r\n") + modello);
+        errore(st.Messaggi(kMsgModelloNonTrovato) + QStringLiteral("\r\n") + modello);
         return;
     }
     // A workbook edited for an earlier release whose chart reads other cells
@@ -172,9 +173,8 @@ void Form1::esporta() {
         return;
     }
     // Vorn asks before it replaces an existing file; Wob replaces it without a question.
-    if (auto s =
-            ZumaroCommonModule::saveExcelExport(*wb, *services_, this, st.Messaggi(289) + QStringLiteral(" "),
-                                                QStringLiteral("Il file \"%1\" esiste già. Sostituirlo?"));
+    if (auto s = ZumaroCommonModule::saveExcelExport(
+            *wb, *services_, this, st.Messaggi(289) + QStringLiteral(" "), st.Messaggi(kMsgSostituireFile));
         !s)
         errore(s.error());
 }

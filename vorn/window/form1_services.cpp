@@ -2,6 +2,7 @@
 
 #include "vorn/window/form1.h"
 #include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/righe_finestre.h"
 
 #include "vorn/reports/print/pagina.h"
 
@@ -40,7 +41,7 @@ QString testo(QWidget* owner, int riga) {
 } // namespace
 
 QString DesktopForm1Services::projectFile(QWidget* owner, bool save) {
-    const QString filter = QStringLiteral("ZUMAROpro files (*.vorn)");
+    const QString filter = testo(owner, kMsgFiltroProgetto);
     // Rows 3 and 2: the toolbar's "save project" and "open project".
     return save ? QFileDialog::getSaveFileName(owner, testo(owner, 3), {}, filter, nullptr,
                                                QFileDialog::DontConfirmOverwrite)

@@ -10,5 +10,8 @@ inline constexpr int kMsgOndaretNonAvviato = 514; // followed by the program's p
 inline constexpr int kMsgManualeAssente = 515;    // followed by the manual's path
 inline constexpr int kMsgManualeNonAperto = 516;  // followed by the manual's path
 inline constexpr int kMsgFileNonTrovato = 517;    // %1 the project's path
+inline constexpr int kMsgFiltroProgetto = 524;    // the project file dialogs' file kind
+inline constexpr int kMsgModelloNonTrovato = 525; // followed by the Excel template's path
+inline constexpr int kMsgSostituireFile = 526;    // %1 the Excel file chosen
 
 } // namespace vorn::window
