@@ -96,7 +96,8 @@ TEST_F(InputsTest, AZeroOrEmptyLayerIsNamedNotReplacedOrRemembered) {
     QLineEdit* box = page.layerThicknessBox(1, 0);
     for (const QString& typed : {QStringLiteral("0"), QString()}) {
         test_support::typeKeys(box, typed);
-        QApplication::sendEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &invio);
         EXPECT_EQ(box->text(), typed); // never "10"
         boxes.clear();
         page.calculate();
