@@ -1291,6 +1291,28 @@ Result<void> WordDocument::insertImage(int table, int row, int column, const QIm
     return {};
 }
 
+Result<WordDocument> WordDocument::copy() {
+    auto bytes = toBytes();
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    return fromBytes(*bytes);
+}
+
+Result<void> WordDocument::requireKeys(std::initializer_list<const char*> keys) {
+    // Looked for on a copy: a key replaced by itself is counted, nothing changes.
+    auto prova = copy();
+    if (!prova)
+        return std::unexpected(prova.error());
+    for (const char* chiave : keys) {
+        auto n = prova->replace(chiave, chiave, ReplaceMode::All);
+        if (!n)
+            return std::unexpected(n.error());
+        if (*n == 0)
+            return fail(Reason::TemplateForm, std::string("the template holds no ") + chiave, {chiave});
+    }
+    return {};
+}
+
 Result<std::string> WordDocument::toBytes() {
     pugi::xml_node root = body_.root();
     removeOrphanBookmarks(root);

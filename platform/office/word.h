@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -97,6 +98,11 @@ public:
     // file is written.
     [[nodiscard]] Result<void> saveAs(const std::filesystem::path& path);
     [[nodiscard]] Result<std::string> toBytes();
+    // A copy to try a fill on, leaving this document as it is.
+    [[nodiscard]] Result<WordDocument> copy();
+    // The template is fit only where each key stands in its body: a missing one
+    // is a TemplateForm error naming it. Nothing of this document changes.
+    [[nodiscard]] Result<void> requireKeys(std::initializer_list<const char*> keys);
 
 private:
     explicit WordDocument(Package package) : package_(std::move(package)) {}

@@ -125,23 +125,8 @@ std::array<std::array<QString, 21>, 3> LivelliCalcolati(const DatiRelazione& d) 
 } // namespace
 
 office::Result<void> ControllaModello(office::WordDocument& documento) {
-    // Looked for on a copy: a key replaced by itself is counted, nothing changes.
-    auto bytes = documento.toBytes();
-    if (!bytes)
-        return std::unexpected(bytes.error());
-    auto prova = office::WordDocument::fromBytes(*bytes);
-    if (!prova)
-        return std::unexpected(prova.error());
-    for (const char* chiave : {"[CODICE_ALLEGATO]", "[TIPO_CALCOLO_LIVELLO]", "[NUMERO_AMBIENTI]",
-                               "[TIPO_SORGENTE_SONORA]", "[NOME_SORGENTE_SONORA]", "[RISULTATO_CALCOLO]"}) {
-        auto n = prova->replace(chiave, chiave, ReplaceMode::All);
-        if (!n)
-            return std::unexpected(n.error());
-        if (*n == 0)
-            return office::fail(office::Reason::TemplateForm, std::string("the template holds no ") + chiave,
-                                {chiave});
-    }
-    return {};
+    return documento.requireKeys({"[CODICE_ALLEGATO]", "[TIPO_CALCOLO_LIVELLO]", "[NUMERO_AMBIENTI]",
+                                  "[TIPO_SORGENTE_SONORA]", "[NOME_SORGENTE_SONORA]", "[RISULTATO_CALCOLO]"});
 }
 
 office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const DatiRelazione& d) {

@@ -552,24 +552,11 @@ QString ImmagineGiunto(const std::string& modo, int tipologia, int j, int n) {
 }
 
 std::expected<void, QString> ControllaModelloCalcolo(office::WordDocument& doc) {
-    auto errore = [](const office::Error& e) { return std::unexpected(QString::fromStdString(e.message)); };
-    // Looked for on a copy: a key replaced by itself is counted, nothing changes.
-    auto bytes = doc.toBytes();
-    if (!bytes)
-        return errore(bytes.error());
-    auto prova = office::WordDocument::fromBytes(*bytes);
-    if (!prova)
-        return errore(prova.error());
-    for (const char* chiave : {"[CODICE_ALLEGATO]", "[RISULTATO_CALCOLO_DESCR]", "[TIPO_CALCOLO_AMB]",
-                               "[AMB1DESCR]", "[VALORE_CALC]", "[INFO_RELAZIONE]", "[TIPO_CALCOLO_NORMA]",
-                               "[TIPO_CALCOLO]", "[RISULTATO_CALCOLO]"}) {
-        auto n = prova->replace(chiave, chiave, ReplaceMode::All);
-        if (!n)
-            return errore(n.error());
-        if (*n == 0)
-            return errore(office::makeError(office::Reason::TemplateForm,
-                                            std::string("the template holds no ") + chiave, {chiave}));
-    }
+    if (auto esito = doc.requireKeys({"[CODICE_ALLEGATO]", "[RISULTATO_CALCOLO_DESCR]", "[TIPO_CALCOLO_AMB]",
+                                      "[AMB1DESCR]", "[VALORE_CALC]", "[INFO_RELAZIONE]",
+                                      "[TIPO_CALCOLO_NORMA]", "[TIPO_CALCOLO]", "[RISULTATO_CALCOLO]"});
+        !esito)
+        return std::unexpected(QString::fromStdString(esito.error().message));
     return {};
 }
 

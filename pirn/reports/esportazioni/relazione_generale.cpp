@@ -88,10 +88,7 @@ std::expected<void, QString> ScriviRelazioneGenerale(office::WordDocument& doc,
 std::expected<void, QString> ControllaModelloRelazione(office::WordDocument& doc) {
     auto errore = [](const office::Error& e) { return std::unexpected(QString::fromStdString(e.message)); };
     // Tried on a copy: the sections leave only through their bookmarks.
-    auto bytes = doc.toBytes();
-    if (!bytes)
-        return errore(bytes.error());
-    auto prova = office::WordDocument::fromBytes(*bytes);
+    auto prova = doc.copy();
     if (!prova)
         return errore(prova.error());
     if (prova->tableCount() < kPrimaTabellaInterventi + 5)
