@@ -65,6 +65,16 @@ QString s(const char* t) {
 class Ondaret : public ::testing::Test {
 protected:
     void SetUp() override { app(); }
+    // Zumaro.ini names the language; the settings are read again at the next start.
+    void scegliLingua(const char* lingua) {
+        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
+                      .arg(QString::fromLatin1(lingua), data->path())
+                      .toUtf8());
+        ini.close();
+        ZumaroCommonModule::AzzeraMemoria();
+    }
     void carica() {
         responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
             boxes << r.text;
@@ -445,13 +455,7 @@ TEST_F(Ondaret, ResizeMovesAndWidensAsTheLayoutSays) {
 // whatever the machine's own locale.
 TEST_F(Ondaret, CalendarsSpeakTheChosenLanguage) {
     for (const char* lingua : {"Italiano", "English"}) {
-        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
-                      .arg(QString::fromLatin1(lingua), data->path())
-                      .toUtf8());
-        ini.close();
-        ZumaroCommonModule::AzzeraMemoria(); // the settings are read again
+        ASSERT_NO_FATAL_FAILURE(scegliLingua(lingua));
         carica();
         scegli(radice(1)->child(4));
         Form3 e(form->ospiteEditor(), *servizi);
@@ -470,13 +474,7 @@ TEST_F(Ondaret, CalendarsSpeakTheChosenLanguage) {
 // and nothing it shows is cut.
 TEST_F(Ondaret, OpensWholeOnSmallAndLargeScreens) {
     for (const char* lingua : {"Italiano", "English"}) {
-        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
-                      .arg(QString::fromLatin1(lingua), data->path())
-                      .toUtf8());
-        ini.close();
-        ZumaroCommonModule::AzzeraMemoria(); // the settings are read again
+        ASSERT_NO_FATAL_FAILURE(scegliLingua(lingua));
         carica();
         form->TreeView1->expandAll();
         for (const QSize schermo : {QSize(1024, 768), QSize(1920, 1080)}) {
@@ -503,13 +501,7 @@ TEST_F(Ondaret, OpensWholeOnSmallAndLargeScreens) {
 
 TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
     for (const char* lingua : {"Italiano", "English"}) {
-        QFile ini(data->programFolder() + QStringLiteral("/Zumaro.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
-                      .arg(QString::fromLatin1(lingua), data->path())
-                      .toUtf8());
-        ini.close();
-        ZumaroCommonModule::AzzeraMemoria(); // the settings are read again
+        ASSERT_NO_FATAL_FAILURE(scegliLingua(lingua));
         boxes.clear();
         carica();
         QStringList testi = testsupport::testiVisibili(form.get());

@@ -425,12 +425,7 @@ TEST_F(FoglioPirn, AnEnglishWorkbookHasNoItalianText) {
         EXPECT_TRUE(t);
         return t ? *t : dao::MessageTable(600);
     };
-    const dao::MessageTable it = tabella("MODELLI", "Italiano"), en = tabella("MODELLI", "English");
-    std::vector<std::pair<std::string, std::string>> testi;
-    for (int r = 1; r <= it.size(); ++r)
-        if (!it(r).isEmpty())
-            testi.emplace_back(it(r).toStdString(), en(r).toStdString());
-    office::setFixedTexts(testi);
+    testiModelliInglesi();
     m = tabella("PIRN", "English");
     for (const char* modo : {"amb", "cal"}) {
         auto wb = compila(aMano(modo), false);

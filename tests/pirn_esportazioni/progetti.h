@@ -6,11 +6,16 @@
 #include "pirn/engine/fileprogettopirn.h"
 #include "pirn/geometria/ambienti.h"
 #include "platform/dao/messages.h"
+#include "platform/office/fixedtexts.h"
 #include "platform/runtime/text.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace esporttest {
 
@@ -22,6 +27,22 @@ inline dao::MessageTable messaggi() {
                           QStringLiteral("PIRN"), QStringLiteral("Italiano"), 500);
     EXPECT_TRUE(t);
     return t ? *t : dao::MessageTable(600);
+}
+
+// The templates' fixed texts in English, as a program started under English sets them.
+inline void testiModelliInglesi() {
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto modelli = [&db](const char* lingua) {
+        auto t = dao::loadMessages(db, QStringLiteral("MODELLI"), QString::fromLatin1(lingua));
+        EXPECT_TRUE(t);
+        return t ? *t : dao::MessageTable(0);
+    };
+    const dao::MessageTable it = modelli("Italiano"), en = modelli("English");
+    std::vector<std::pair<std::string, std::string>> testi;
+    for (int r = 1; r <= it.size(); ++r)
+        if (!it(r).isEmpty())
+            testi.emplace_back(it(r).toStdString(), en(r).toStdString());
+    office::setFixedTexts(testi);
 }
 
 inline std::string modello(const char* nome) {

@@ -639,17 +639,7 @@ TEST_F(RelazioneGenerale, TheLegalLimitsAreThoseOfTheDecree) {
     officetest::expectInPdf(file, {"E - attività scolastiche", "LAeq"}, {});
 
     // Under English the table and its note read in English, the figures alike.
-    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
-    auto modelli = [&db](const char* lingua) {
-        auto t = dao::loadMessages(db, QStringLiteral("MODELLI"), QString::fromLatin1(lingua));
-        EXPECT_TRUE(t);
-        return t ? *t : dao::MessageTable(0);
-    };
-    const dao::MessageTable it = modelli("Italiano"), en = modelli("English");
-    std::vector<std::pair<std::string, std::string>> testi;
-    for (int r = 1; r <= it.size(); ++r)
-        testi.emplace_back(it(r).toStdString(), en(r).toStdString());
-    office::setFixedTexts(testi);
+    testiModelliInglesi();
     auto inglese = apri();
     office::setFixedTexts({});
     ASSERT_TRUE(ScriviRelazioneGenerale(inglese, s));
@@ -669,16 +659,7 @@ TEST_F(Relazione, EnglishHeadingsOfTheFlankingFloorAndCeiling) {
     const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
     auto inglese = dao::loadMessages(db, QStringLiteral("PIRN"), QStringLiteral("English"), 600);
     ASSERT_TRUE(inglese);
-    auto modelli = [&db](const char* lingua) {
-        auto t = dao::loadMessages(db, QStringLiteral("MODELLI"), QString::fromLatin1(lingua));
-        EXPECT_TRUE(t);
-        return t ? *t : dao::MessageTable(0);
-    };
-    const dao::MessageTable it = modelli("Italiano"), en = modelli("English");
-    std::vector<std::pair<std::string, std::string>> testi;
-    for (int r = 1; r <= it.size(); ++r)
-        testi.emplace_back(it(r).toStdString(), en(r).toStdString());
-    office::setFixedTexts(testi);
+    testiModelliInglesi();
     StatoCalcolo s = progetto("amb", Metodo::Frequenza);
     s.TipologiaAmbienti = 0; // side by side: the flanking f3 and f4 are floor and ceiling
     auto doc = apri();
