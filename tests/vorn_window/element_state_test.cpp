@@ -33,22 +33,6 @@ protected:
         r.MassaSuperficialeElemento = -1;
         r.SpettroCalcolato.values.fill(-1);
     }
-    // An SEA leaf of one 12.5 mm plasterboard in `set`.
-    template <typename Set> static void plasterboard(Set& set) {
-        auto& row = set.row(1);
-        row.Spessore = 12.5;
-        row.Densita = 720;
-        row.ModuloYoung = 2.5;
-        row.FattorePerdita = 0.01;
-        row.Poisson = 0.3;
-    }
-    void emptySeaCavity(const QString& depth) {
-        for (auto* c : form->cavitaSEA.ComboMatFibraIntercSEA)
-            c->hide();
-        for (auto* c : form->cavitaSEA.ComboMatMassaIntercSEA)
-            c->hide();
-        form->cavitaSEA.TextSpessoreIntercSEA->setText(depth);
-    }
     int shownIndex() const { return fixture::Form1Page(*form).result().section(u' ', 0, 0).toInt(); }
 };
 

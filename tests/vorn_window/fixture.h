@@ -63,6 +63,23 @@ protected:
     QStringList boxes;
     // A material of the list into row `row` of a leaf, and its thickness.
     void layer(LeafGroup& g, int row, const QString& material, const QString& thickness);
+    // An SEA leaf of one 12.5 mm plasterboard in `set`.
+    template <typename Set> static void plasterboard(Set& set) {
+        auto& row = set.row(1);
+        row.Spessore = 12.5;
+        row.Densita = 720;
+        row.ModuloYoung = 2.5;
+        row.FattorePerdita = 0.01;
+        row.Poisson = 0.3;
+    }
+    // The SEA cavity empty (no fibre, no mass layer) and `depth` mm deep.
+    void emptySeaCavity(const QString& depth) {
+        for (auto* c : form->cavitaSEA.ComboMatFibraIntercSEA)
+            c->hide();
+        for (auto* c : form->cavitaSEA.ComboMatMassaIntercSEA)
+            c->hide();
+        form->cavitaSEA.TextSpessoreIntercSEA->setText(depth);
+    }
     ui::MsgResult answer = ui::MsgResult::Yes;
 };
 

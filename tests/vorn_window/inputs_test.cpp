@@ -21,14 +21,6 @@ namespace {
 
 class InputsTest : public fixture::LoadedForm1 {
 protected:
-    template <typename Set> static void plasterboard(Set& set) {
-        auto& row = set.row(1);
-        row.Spessore = 12.5;
-        row.Densita = 720;
-        row.ModuloYoung = 2.5;
-        row.FattorePerdita = 0.01;
-        row.Poisson = 0.3;
-    }
     // The SEA plasterboard wall on line studs, one board a side, empty 50 mm cavity.
     void seaStudWall() {
         Form1& f = *form;
@@ -39,11 +31,7 @@ protected:
         f.pareteSEA2.ComboMatSEA->setText(QStringLiteral("1"));
         f.pareteSEA1.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
         f.pareteSEA2.TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
-        for (auto* c : f.cavitaSEA.ComboMatFibraIntercSEA)
-            c->hide();
-        for (auto* c : f.cavitaSEA.ComboMatMassaIntercSEA)
-            c->hide();
-        f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+        emptySeaCavity(QStringLiteral("50"));
     }
     // Rw of the SEA wall with `studs` typed key by key.
     double rwWithStuds(const QString& studs) {
