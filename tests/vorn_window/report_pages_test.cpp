@@ -49,6 +49,20 @@ protected:
         ZumaroCommonModule::AzzeraMemoria();
     }
 
+    // Every document to PDF in `pdfDir`, in one LibreOffice run.
+    bool inPdf(const QStringList& documenti, const QString& pdfDir) {
+        QDir().mkpath(pdfDir);
+        QProcess soffice;
+        soffice.start(QStringLiteral("soffice"),
+                      QStringList{QStringLiteral("-env:UserInstallation=file://") +
+                                      out.filePath(QStringLiteral("profilo")),
+                                  QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                  QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                  QStringLiteral("--outdir"), pdfDir} +
+                          documenti);
+        return soffice.waitForFinished(400000);
+    }
+
     // A fresh window in `lingua`, with the shipped messages and templates.
     void apri(const QString& lingua) {
         form.reset();
@@ -177,16 +191,7 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
     }
     // One LibreOffice run for every Word and Excel file.
     const QString pdfDir = out.filePath(QStringLiteral("pdf"));
-    QDir().mkpath(pdfDir);
-    QProcess soffice;
-    soffice.start(
-        QStringLiteral("soffice"),
-        QStringList{QStringLiteral("-env:UserInstallation=file://") + out.filePath(QStringLiteral("profilo")),
-                    QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                    QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                    pdfDir} +
-            documenti);
-    ASSERT_TRUE(soffice.waitForFinished(400000));
+    ASSERT_TRUE(inPdf(documenti, pdfDir));
     for (const Atteso& a : attesi) {
         const QString pdf =
             pdfDir + QLatin1Char('/') + QFileInfo(a.file).completeBaseName() + QStringLiteral(".pdf");
@@ -303,16 +308,7 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
     }
     QLocale::setDefault(locale);
     const QString pdfDir = out.filePath(QStringLiteral("pdf"));
-    QDir().mkpath(pdfDir);
-    QProcess soffice;
-    soffice.start(
-        QStringLiteral("soffice"),
-        QStringList{QStringLiteral("-env:UserInstallation=file://") + out.filePath(QStringLiteral("profilo")),
-                    QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                    QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                    pdfDir} +
-            documenti);
-    ASSERT_TRUE(soffice.waitForFinished(400000));
+    ASSERT_TRUE(inPdf(documenti, pdfDir));
     for (std::size_t i = 0; i < casi.size(); ++i) {
         const Caso& c = casi[i];
         const QString testo =
