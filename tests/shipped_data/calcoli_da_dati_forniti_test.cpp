@@ -48,10 +48,12 @@ Record record(const QString& file, const QString& tabella, const QString& nome) 
 
 // Every calculated window says so and names its model. Where it cites a published
 // value (a glazier's table: Rw, Rw + C and Rw + Ctr), it stands within 2 dB of Rw
-// and 3 dB of Ctr, or says by how much it misses. The glazing relation rates 4-20-4
-// at 12 lg 20 + 17 = 32.6 dB, 6-16-6 at 34.7 and 10-20-6 at 36.2 (published 30, 32
-// and 37, Ctr -4, -2, -2): the first two miss Rw by 3 dB on the unsafe side. Fault
-// mended: the records gave the published Rw alone and said nothing of the miss.
+// and 3 dB of Ctr, or says by how much it misses and what the suite's other models
+// of insulating glass give, none of which may hold where the record does not. The
+// glazing relation rates 4-20-4 at 12 lg 20 + 17 = 32.6 dB, 6-16-6 at 34.7, 10-12-6
+// and 10-20-6 at 36.2 (published 30, 32, 37 and 37, Ctr -4, -2, -3, -2): the first
+// two miss Rw by 3 dB on the unsafe side. Fault mended: the records gave the
+// published Rw alone and said nothing of the miss.
 TEST(VetrateCalcolate, SayTheyAreCalculatedAndHowFarFromThePublishedValues) {
     const QStringList nomi = NomiRecord(kVetrate, s("ZUMAROpro - Vetrate calcolate"));
     for (const char* atteso :
@@ -63,7 +65,13 @@ TEST(VetrateCalcolate, SayTheyAreCalculatedAndHowFarFromThePublishedValues) {
         const char* nome;
         double Rw, C, Ctr;
     };
-    const Pubblicato pubblicati[] = {{"4-20-4", 30, 0, -4}, {"6-16-6", 32, 0, -2}, {"10-20-6", 37, -1, -2}};
+    const Pubblicato pubblicati[] = {
+        {"4-20-4", 30, 0, -4}, {"6-16-6", 32, 0, -2}, {"10-12-6", 37, -1, -3}, {"10-20-6", 37, -1, -2}};
+    const auto entro = [](const Pubblicato& p, double Rw, double Ctr) {
+        return std::abs(Rw - p.Rw) <= 2 && std::abs(Ctr - p.Ctr) <= 3;
+    };
+    const QRegularExpression altroModello(
+        s("; ([^;:]+), Rw (-?[0-9]+) dB, C (-?[0-9]+) dB, Ctr (-?[0-9]+) dB"));
     int confronti = 0;
     const QRegularExpression pubblicato(
         s("Rw ([0-9.]+) dB, C (-?[0-9.]+) dB, Ctr (-?[0-9.]+) dB \\((.+)\\)\\."));
@@ -79,6 +87,12 @@ TEST(VetrateCalcolate, SayTheyAreCalculatedAndHowFarFromThePublishedValues) {
         // span of glazing without acoustic interlayers.
         EXPECT_GE(Rw, 28) << nome.toStdString();
         EXPECT_LE(Rw, 38) << nome.toStdString();
+        // Insulating glass of float panes takes its Rw from the glazing relation,
+        // 12 lg m' + 17 on the panes' mass.
+        if (nome.contains(s("Vetrocamera")) && !nome.contains(s("stratificata"))) {
+            EXPECT_EQ(Rw, std::nearbyint(12 * std::log10(campo(s("m' (kg/m²)")).toDouble()) + 17))
+                << nome.toStdString();
+        }
         for (int b = 0; b < kBande; ++b)
             EXPECT_FALSE(campo(CampoBanda(s("R - "), b)).isNull()) << nome.toStdString() << " band " << b;
         const QString info = campo(s("Informazione addizionale")).toString();
@@ -113,8 +127,25 @@ TEST(VetrateCalcolate, SayTheyAreCalculatedAndHowFarFromThePublishedValues) {
         }
         // An unsafe Rw sends the user to the published value.
         EXPECT_EQ(info.contains(s("in facciata usare il valore pubblicato")), Rw - p->Rw > 2);
+        if (RwEntro && CtrEntro)
+            continue;
+        // The double plate model on its own and Sharp's insulating glass, named with
+        // their figures; were one of them within the limits, the record would be
+        // computed by it.
+        const QString altri = info.section(s("Gli altri modelli della suite per la vetrocamera"), 1);
+        QStringList modelli;
+        for (auto it = altroModello.globalMatch(s(";") + altri.section(u':', 1)); it.hasNext();) {
+            const auto a = it.next();
+            modelli << a.captured(1);
+            EXPECT_FALSE(entro(*p, a.captured(2).toDouble(), a.captured(4).toDouble()))
+                << nome.toStdString() << ": " << a.captured(1).toStdString();
+        }
+        EXPECT_EQ(modelli.size(), 2) << info.toStdString();
+        EXPECT_EQ(modelli.filter(s("doppia lastra")).size(), 1) << info.toStdString();
+        EXPECT_EQ(modelli.filter(s("Sharp")).size(), 1) << info.toStdString();
+        EXPECT_TRUE(info.endsWith(s("nessuno resta entro i limiti."))) << info.toStdString();
     }
-    EXPECT_EQ(confronti, 3);
+    EXPECT_EQ(confronti, 4);
 }
 
 // A facade 4 m x 2.7 m of the shipped 200 mm concrete wall with two shipped

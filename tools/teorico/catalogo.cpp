@@ -4,6 +4,7 @@
 
 #include "vorn/models/double_wall.h"
 #include "vorn/models/impact_floor.h"
+#include "vorn/models/light_double_wall.h"
 #include "vorn/models/lining_table.h"
 #include "vorn/models/sea_lining_ceiling.h"
 #include "vorn/models/single_wall.h"
@@ -87,6 +88,8 @@ struct Pubblicato {
     double Rw;
     double C, Ctr;
     const char* fonte;
+    const char* comeInTabella =
+        nullptr; // the unit as the table writes it, where the panes are listed the other way
 };
 
 // A glazier's table of weighted indices; it names no test report, so the
@@ -158,7 +161,8 @@ const std::vector<Vetrata>& vetrate() {
          18,
          {"Vetro float 10 mm"},
          {"Vetro float 6 mm"},
-         12},
+         12,
+         Pubblicato{37, -1, -3, kFonteVetrocamera, "6/12/10"}},
         {"ZUMAROpro calcolato - Vetrocamera 10-20-6 mm",
          "Vetrocamera",
          18,
@@ -198,13 +202,29 @@ models::VerificaRelazione verificaVetro(const Vetrata& v, double spessore, bool&
     return verificaParete(v.sottotipo, spessore, v.intercapedine, rifiutato);
 }
 
+// What another of the suite's models of insulating glass rates the same unit,
+// set beside the published value when the record's own calculation misses it.
+struct AltroModello {
+    QString nome;
+    double Rw, C, Ctr; // rounded as the rating gives them
+};
+
+bool entroLimiti(const Pubblicato& p, double Rw, double Ctr) {
+    return std::abs(Rw - p.Rw) <= 2 && std::abs(Ctr - p.Ctr) <= 3;
+}
+
 // The calculated glazing beside the published one: Rw within 2 dB and Ctr within
-// 3 dB, or the record says by how much and on which side the relation misses.
-QString confronto(const Pubblicato& p, int relazione, double Rw, double Ctr) {
+// 3 dB, or the record says by how much and on which side the relation misses,
+// and what the suite's other models of insulating glass give.
+QString confronto(const Pubblicato& p, int relazione, double Rw, double Ctr,
+                  const std::vector<AltroModello>& altri) {
     const auto numero = [](double x) { return QString::number(x); };
     QString t = u8("Valore pubblicato per confronto: Rw ") + numero(p.Rw) + u8(" dB, C ") + numero(p.C) +
                 u8(" dB, Ctr ") + numero(p.Ctr) + u8(" dB (la tabella dà Rw + C = ") + numero(p.Rw + p.C) +
-                u8(" dB e Rw + Ctr = ") + numero(p.Rw + p.Ctr) + u8(" dB; ") + u8(p.fonte) + u8(").");
+                u8(" dB e Rw + Ctr = ") + numero(p.Rw + p.Ctr) + u8(" dB");
+    if (p.comeInTabella)
+        t += u8(", elencata come ") + u8(p.comeInTabella);
+    t += u8("; ") + u8(p.fonte) + u8(").");
     const double dRw = Rw - p.Rw, dCtr = Ctr - p.Ctr;
     const bool RwFuori = std::abs(dRw) > 2, CtrFuori = std::abs(dCtr) > 3;
     if (!RwFuori && !CtrFuori)
@@ -222,7 +242,18 @@ QString confronto(const Pubblicato& p, int relazione, double Rw, double Ctr) {
              (dCtr > 0 ? u8(" dB sopra il valore pubblicato, a sfavore di sicurezza;")
                        : u8(" dB sotto il valore pubblicato;"));
     t.chop(1);
-    return t + (dRw > 2 ? u8("; in facciata usare il valore pubblicato.") : u8("."));
+    t += dRw > 2 ? u8("; in facciata usare il valore pubblicato.") : u8(".");
+    if (altri.empty())
+        return t;
+    t += u8(" Gli altri modelli della suite per la vetrocamera, sulla stessa vetrata:");
+    bool unoEntro = false;
+    for (const AltroModello& a : altri) {
+        t += u8(" ") + a.nome + u8(", Rw ") + numero(a.Rw) + u8(" dB, C ") + numero(a.C) + u8(" dB, Ctr ") +
+             numero(a.Ctr) + u8(" dB;");
+        unoEntro = unoEntro || entroLimiti(p, a.Rw, a.Ctr);
+    }
+    t.chop(1);
+    return t + (unoEntro ? u8(".") : u8(": nessuno resta entro i limiti."));
 }
 
 // The position of "Immagine" in intestazioneProva().
@@ -252,6 +283,7 @@ std::expected<Collezione, QString> collezioneVetrate(const Materiali& m) {
         const double spessore = l1->spessore + l2->spessore + v.intercapedine;
         bool rifiutato = false;
         std::optional<models::RisultatoElemento> r;
+        std::vector<AltroModello> altri;
         const models::Geometria g{kLarghezzaVetro, kAltezzaVetro};
         if (doppia) {
             models::PareteDoppiaInput pd;
@@ -264,6 +296,32 @@ std::expected<Collezione, QString> collezioneVetrate(const Materiali& m) {
             const auto esito = models::CalcolaPareteDoppia(pd, verificaVetro(v, spessore, rifiutato));
             if (esito)
                 r = esito->elemento;
+            if (v.pubblicato) {
+                // The plate model's own spectrum, not moved onto the relation.
+                const auto piastre = models::CalcolaPareteDoppia(pd, {});
+                // Sharp's insulating glass over the sealed, empty gap.
+                models::PareteLeggeraDoppiaInput sh;
+                sh.Larghezza = kLarghezzaVetro;
+                sh.Altezza = kAltezzaVetro;
+                sh.ProfonditaIntercapedine = v.intercapedine;
+                sh.Parete1 = l1->righe;
+                sh.Parete2 = l2->righe;
+                sh.IntercapedineVuota = true;
+                sh.Collegamento = models::CollegamentoSharp::VetrocameraGenerico;
+                sh.SpessoreTotale = spessore;
+                const auto sharp = models::CalcolaPareteLeggeraDoppia(sh);
+                if (!piastre || !piastre->elemento.RisultatoAccettato || !sharp)
+                    return std::unexpected(nome + u8(": model failed"));
+                const auto arrotondato = [](const QString& n, const models::RisultatoElemento& e) {
+                    return AltroModello{n, std::nearbyint(e.IndiceRw), std::nearbyint(e.AdattamentoC),
+                                        std::nearbyint(e.AdattamentoCtr)};
+                };
+                altri.push_back(arrotondato(u8("modello a doppia lastra (Parete doppia Generica, "
+                                               "intercapedine vuota) senza la relazione"),
+                                            piastre->elemento));
+                altri.push_back(arrotondato(u8("Sharp (Vetrocamera generico [Sharp], intercapedine vuota)"),
+                                            sharp->elemento));
+            }
         } else {
             const auto esito =
                 models::CalcolaPareteSingola({l1->righe, g}, verificaVetro(v, spessore, rifiutato));
@@ -282,7 +340,7 @@ std::expected<Collezione, QString> collezioneVetrate(const Materiali& m) {
         QString info = u8("Nessun valore di laboratorio pubblicato trovato per confronto.");
         if (v.pubblicato)
             info = confronto(*v.pubblicato, v.relazione, std::nearbyint(r->IndiceRw),
-                             std::nearbyint(r->AdattamentoCtr));
+                             std::nearbyint(r->AdattamentoCtr), altri);
         const QString ente = u8("Calcolo ZUMAROpro Vorn: ") + u8(v.sottotipo) +
                              u8(" [relazione sperimentale ") + QString::number(v.relazione) + u8("]");
         QVector<QVariant> riga{nome,
