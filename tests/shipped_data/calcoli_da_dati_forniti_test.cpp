@@ -148,6 +148,36 @@ TEST(VetrateCalcolate, SayTheyAreCalculatedAndHowFarFromThePublishedValues) {
     EXPECT_EQ(confronti, 4);
 }
 
+// The README's table of known model limits gives the glazing relation's figures:
+// they are those of the shipped records, Rw (C; Ctr) beside the published value.
+TEST(VetrateCalcolate, TheReadmeLimitsTableGivesTheirFigures) {
+    QFile f(qEnvironmentVariable("SUITE_SOURCE_DIR") + s("/README.md"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(f.readAll());
+    QString riga;
+    for (const QString& r : readme.split(u'\n'))
+        if (r.trimmed().startsWith(s("| Glazing relation")))
+            riga = r;
+    ASSERT_FALSE(riga.isEmpty()) << "no row of the glazing relation";
+    const QRegularExpression pubblicato(s("Rw ([0-9]+) dB, C (-?[0-9]+) dB, Ctr (-?[0-9]+) dB"));
+    int righe = 0;
+    for (const QString& nome : NomiRecord(kVetrate, s("ZUMAROpro - Vetrate calcolate"))) {
+        const Record r = record(kVetrate, s("ZUMAROpro - Vetrate calcolate"), nome);
+        const auto campo = CampiDi(r);
+        const auto p = pubblicato.match(campo(s("Informazione addizionale")).toString());
+        if (!p.hasMatch())
+            continue;
+        ++righe;
+        const QString unita = nome.section(s("Vetrocamera "), 1).section(u' ', 0, 0);
+        const auto n = [](const QVariant& v) { return QString::number(v.toDouble()); };
+        const QString atteso = unita + s(": ") + n(campo(s("Rw (dB)"))) + s(" (") + n(campo(s("C (dB)"))) +
+                               s("; ") + n(campo(s("Ctr (dB)"))) + s("), published ") + p.captured(1) +
+                               s(" (") + p.captured(2) + s("; ") + p.captured(3) + s(")");
+        EXPECT_TRUE(riga.contains(atteso)) << atteso.toStdString();
+    }
+    EXPECT_EQ(righe, 4);
+}
+
 // A facade 4 m x 2.7 m of the shipped 200 mm concrete wall with two shipped
 // windows picked as the window picker stores them (4-16-4 of 1.2 x 1.4 m and
 // 6-16-4 of 0.8 x 1.4 m). Without flanking data R'w is the energy sum of the
