@@ -49,7 +49,7 @@ void confrontaSEA(const BloccoSEA& a, const BloccoSEA& b) {
     EXPECT_EQ(a.r.NomeMateriale, b.r.NomeMateriale);
     EXPECT_EQ(a.r.Descrizione, b.r.Descrizione);
     EXPECT_DOUBLE_EQ(a.r.Spessore, b.r.Spessore);
-    EXPECT_EQ(a.spessore, b.spessore);
+    EXPECT_EQ(a.spessoreLetto, b.spessoreLetto);
     EXPECT_DOUBLE_EQ(a.r.Densita, b.r.Densita);
     EXPECT_DOUBLE_EQ(a.r.ModuloYoung, b.r.ModuloYoung);
     EXPECT_DOUBLE_EQ(a.r.FattorePerdita, b.r.FattorePerdita);
@@ -69,21 +69,21 @@ void confrontaFogli(const std::vector<RigaSEA>& a, const std::vector<RigaSEA>& b
 }
 
 void confrontaBase(const ParteBase& a, const ParteBase& b, bool composta) {
-    EXPECT_EQ(a.Combo14, b.Combo14);
-    QString d = a.Text11;
-    EXPECT_EQ(UnisciRighe(d), b.Text11);
-    EXPECT_EQ(a.Text25, b.Text25);
-    EXPECT_EQ(a.Text7, b.Text7);
+    EXPECT_EQ(a.nome, b.nome);
+    QString d = a.descrizione;
+    EXPECT_EQ(UnisciRighe(d), b.descrizione);
+    EXPECT_EQ(a.indice, b.indice);
+    EXPECT_EQ(a.area, b.area);
     if (composta) {
-        EXPECT_EQ(a.Text3, b.Text3);
+        EXPECT_EQ(a.spessoreTotale, b.spessoreTotale);
     } else {
-        EXPECT_DOUBLE_EQ(a.SpessoreParteBase, b.SpessoreParteBase);
+        EXPECT_DOUBLE_EQ(a.spessore, b.spessore);
     }
     EXPECT_FLOAT_EQ(a.massa, b.massa);
-    EXPECT_EQ(b.massaTesto, QStringLiteral("245.5"));
-    EXPECT_EQ(a.Text13, b.Text13);
-    EXPECT_EQ(a.Text27, b.Text27);
-    EXPECT_EQ(a.Text28, b.Text28);
+    EXPECT_EQ(b.massaLetta, QStringLiteral("245.5"));
+    EXPECT_EQ(a.bande, b.bande);
+    EXPECT_EQ(a.c, b.c);
+    EXPECT_EQ(a.ctr, b.ctr);
 }
 
 // Every field the reader restores comes back as it was written.
@@ -96,8 +96,8 @@ void confronta(const Progetto& a, const Progetto& b) {
     const auto fam = famiglia(a.TipoCalcoloElemento, a.SottotipoCalcolo);
     if (fam == Famiglia::Singola || fam == Famiglia::Doppia || fam == Famiglia::Solaio ||
         fam == Famiglia::Sea || fam == Famiglia::SeaSingolo) {
-        EXPECT_EQ(a.Text1, b.Text1);
-        EXPECT_EQ(a.Text2, b.Text2);
+        EXPECT_EQ(a.larghezza, b.larghezza);
+        EXPECT_EQ(a.altezza, b.altezza);
     }
     auto strutturali = [](const std::vector<RigaStrutturale>& x, const std::vector<RigaStrutturale>& y) {
         ASSERT_EQ(x.size(), y.size());
@@ -106,8 +106,8 @@ void confronta(const Progetto& a, const Progetto& b) {
             EXPECT_EQ(PrimaRiga(nome), y[i].r.NomeMateriale);
             EXPECT_EQ(x[i].r.Descrizione, y[i].r.Descrizione);
             EXPECT_DOUBLE_EQ(x[i].r.Spessore, y[i].r.Spessore);
-            EXPECT_EQ(x[i].spessore, y[i].spessore);
-            EXPECT_EQ(x[i].conteggio, y[i].conteggio);
+            EXPECT_EQ(x[i].spessoreLetto, y[i].spessoreLetto);
+            EXPECT_EQ(x[i].lastre, y[i].lastre);
             EXPECT_DOUBLE_EQ(x[i].r.Densita, y[i].r.Densita);
             EXPECT_DOUBLE_EQ(x[i].r.ModuloYoung, y[i].r.ModuloYoung);
             EXPECT_DOUBLE_EQ(x[i].r.FattorePerdita, y[i].r.FattorePerdita);
@@ -120,8 +120,8 @@ void confronta(const Progetto& a, const Progetto& b) {
     strutturali(a.parete1, b.parete1);
     strutturali(a.parete2, b.parete2);
     EXPECT_EQ(a.cavita, b.cavita);
-    EXPECT_EQ(a.Text9, b.Text9);
-    EXPECT_EQ(a.Text31, b.Text31);
+    EXPECT_EQ(a.profonditaIntercapedine, b.profonditaIntercapedine);
+    EXPECT_EQ(a.secondaDimensione, b.secondaDimensione);
     ASSERT_EQ(a.intercapedine.size(), b.intercapedine.size());
     for (std::size_t i = 0; i < a.intercapedine.size(); ++i) {
         const auto &x = a.intercapedine[i].r, &y = b.intercapedine[i].r;
@@ -130,7 +130,7 @@ void confronta(const Progetto& a, const Progetto& b) {
         EXPECT_DOUBLE_EQ(x.ResistivitaFlusso, y.ResistivitaFlusso);
         EXPECT_DOUBLE_EQ(x.ModuloYoung, y.ModuloYoung);
         EXPECT_DOUBLE_EQ(x.Poisson, y.Poisson);
-        EXPECT_EQ(a.intercapedine[i].conteggio, b.intercapedine[i].conteggio);
+        EXPECT_EQ(a.intercapedine[i].lastre, b.intercapedine[i].lastre);
     }
     ASSERT_EQ(a.resilienti.size(), b.resilienti.size());
     for (std::size_t i = 0; i < a.resilienti.size(); ++i) {
@@ -138,23 +138,18 @@ void confronta(const Progetto& a, const Progetto& b) {
         EXPECT_DOUBLE_EQ(a.resilienti[i].r.RigidezzaDinamica, b.resilienti[i].r.RigidezzaDinamica);
         EXPECT_DOUBLE_EQ(a.resilienti[i].r.Densita, b.resilienti[i].r.Densita);
         EXPECT_EQ(b.resilienti[i].r.DeltaLnw, 0); // not restored
-        EXPECT_EQ(a.resilienti[i].spessore, b.resilienti[i].spessore);
+        EXPECT_EQ(a.resilienti[i].spessoreLetto, b.resilienti[i].spessoreLetto);
+        EXPECT_EQ(a.resilienti[i].lastre, b.resilienti[i].lastre);
     }
     confrontaFogli(a.sea1, b.sea1);
     confrontaFogli(a.sea2, b.sea2);
-    if (!a.sea1.empty()) {
-        EXPECT_EQ(a.ComboMatSEA1, b.ComboMatSEA1);
-    }
-    if (!a.sea2.empty()) {
-        EXPECT_EQ(a.ComboMatSEA2, b.ComboMatSEA2);
-    }
     EXPECT_EQ(a.tipoIntercapedine, b.tipoIntercapedine);
     for (std::size_t i = 0; i < 3; ++i) {
         ASSERT_EQ(a.intercSEA.fibra[i].has_value(), b.intercSEA.fibra[i].has_value());
         if (a.intercSEA.fibra[i]) {
             EXPECT_EQ(a.intercSEA.fibra[i]->r.NomeMateriale, b.intercSEA.fibra[i]->r.NomeMateriale);
             EXPECT_DOUBLE_EQ(a.intercSEA.fibra[i]->r.ModuloYoung, b.intercSEA.fibra[i]->r.ModuloYoung);
-            EXPECT_EQ(a.intercSEA.fibra[i]->spessore, b.intercSEA.fibra[i]->spessore);
+            EXPECT_EQ(a.intercSEA.fibra[i]->spessoreLetto, b.intercSEA.fibra[i]->spessoreLetto);
         }
     }
     for (std::size_t i = 0; i < 2; ++i) {
@@ -166,24 +161,26 @@ void confronta(const Progetto& a, const Progetto& b) {
     }
     EXPECT_EQ(a.spessoreIntercSEA, b.spessoreIntercSEA);
     if (fam == Famiglia::Sea || fam == Famiglia::Rivestimento) {
-        EXPECT_EQ(a.Text8, b.Text8);
+        EXPECT_EQ(a.distanzaSupporti, b.distanzaSupporti);
     }
     EXPECT_EQ(a.tipoAppendino, b.tipoAppendino);
     if (fam == Famiglia::Rivestimento || fam == Famiglia::Composta)
         confrontaBase(a.base, b.base, fam == Famiglia::Composta);
     if (fam == Famiglia::Composta) {
-        EXPECT_EQ(a.Check2, b.Check2);
-        EXPECT_EQ(a.Combo15.trimmed(), b.Combo15);
+        EXPECT_EQ(a.numeriUnici, b.numeriUnici);
+        EXPECT_EQ(a.numeroComponenti.testo().trimmed(), b.numeroComponenti.testo());
+        EXPECT_EQ(a.numeroComponenti.valore(), b.numeroComponenti.valore());
         ASSERT_EQ(a.componenti.size(), b.componenti.size());
         for (std::size_t i = 0; i < a.componenti.size(); ++i) {
             const auto &x = a.componenti[i], &y = b.componenti[i];
-            EXPECT_EQ(x.Combo16, y.Combo16);
-            EXPECT_EQ(x.Text22.trimmed(), y.Text22); // the folded line break is trimmed away
-            EXPECT_EQ(x.Text23, y.Text23);
+            EXPECT_EQ(x.nome, y.nome);
+            EXPECT_EQ(x.descrizione.trimmed(), y.descrizione); // the folded line break is trimmed away
+            EXPECT_EQ(x.indice, y.indice);
+            EXPECT_EQ(x.area, y.area);
             EXPECT_FLOAT_EQ(x.massa, y.massa);
-            EXPECT_EQ(x.spettro, y.spettro);
-            EXPECT_EQ(x.Text29, y.Text29);
-            EXPECT_EQ(x.Text30, y.Text30);
+            EXPECT_EQ(x.bande, y.bande);
+            EXPECT_EQ(x.c, y.c);
+            EXPECT_EQ(x.ctr, y.ctr);
         }
         EXPECT_EQ(a.tenuta, b.tenuta);
     }
@@ -417,16 +414,17 @@ TEST(ProjectVersions, FixturesOfVersions4_3And0) {
         ASSERT_TRUE(p->intercSEA.massa[0]);
         EXPECT_FALSE(p->intercSEA.massa[0]->smorzante);
         EXPECT_EQ(p->sea2.size(), 1u);
-        EXPECT_EQ(p->spessoreIntercSEA, "70");
+        EXPECT_EQ(p->spessoreIntercSEA, NumeroCasella(QStringLiteral("70")));
     }
     {
         const auto p = LeggiProgetto(leggi(cartella("fixtures/v3_composta.vorn")));
         ASSERT_TRUE(p) << p.error().riga << ": " << p.error().motivo.toStdString();
         EXPECT_EQ(p->versione, 3);
-        EXPECT_EQ(p->Combo15, "3");
+        EXPECT_EQ(p->numeroComponenti.testo(), "3");
         EXPECT_EQ(p->tenuta, (std::vector<int>{0, 2, 4})); // lines 0, 1, 3 of an older file
         EXPECT_FLOAT_EQ(p->base.massa, 180.5F);
-        EXPECT_EQ(p->componenti[2].Text23, "-");
+        EXPECT_EQ(p->componenti[2].area.testo(), "-");
+        EXPECT_FALSE(p->componenti[2].area.valore()); // a small element has no area
     }
     {
         const auto p = LeggiProgetto(leggi(cartella("fixtures/v0_singola.vorn")));
@@ -436,7 +434,7 @@ TEST(ProjectVersions, FixturesOfVersions4_3And0) {
         ASSERT_EQ(p->parete1.size(), 1u);
         EXPECT_EQ(p->parete1[0].r.NomeMateriale, "Calcestruzzo");
         EXPECT_DOUBLE_EQ(p->parete1[0].r.Spessore, 200.5); // written with a decimal comma
-        EXPECT_EQ(p->parete1[0].spessore, "200,5");
+        EXPECT_EQ(p->parete1[0].spessoreLetto, "200,5");
     }
 }
 
@@ -462,7 +460,7 @@ TEST(ProjectVersions, OlderWallWithoutText31LineKeepsNone) {
     l[l.size() - 2] = QString();
     const auto p = LeggiProgetto(codificaRighe(l));
     ASSERT_TRUE(p);
-    EXPECT_FALSE(p->Text31);
+    EXPECT_FALSE(p->secondaDimensione);
     l.removeLast();
     l.removeLast();
     EXPECT_TRUE(LeggiProgetto(codificaRighe(l)));
@@ -478,7 +476,7 @@ TEST(ProjectVersions, CommaDecimalsAndWindows1252AreRead) {
     const auto p = LeggiProgetto(bytes);
     ASSERT_TRUE(p);
     EXPECT_DOUBLE_EQ(p->parete1[0].r.Spessore, 15.5);
-    EXPECT_EQ(p->parete1[0].spessore, "15,5");
+    EXPECT_EQ(p->parete1[0].spessoreLetto, "15,5");
     EXPECT_EQ(p->parete1[0].r.NomeMateriale, QStringLiteral("Città"));
 }
 

@@ -377,7 +377,7 @@ TEST_F(ProjectWindow, CompositeSingleNumbersBoxIsZeroOrOne) {
     }
     const auto scritto = vorn::progetto::LeggiProgetto(bytes(vecchio));
     ASSERT_TRUE(scritto.has_value());
-    ASSERT_EQ(scritto->Check2, 2);
+    ASSERT_EQ(scritto->numeriUnici, vorn::progetto::Spunta::Grigia);
     apri(vecchio);
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
     EXPECT_EQ(f.Check2->checkState(), Qt::Checked);
@@ -386,10 +386,10 @@ TEST_F(ProjectWindow, CompositeSingleNumbersBoxIsZeroOrOne) {
     salva(path);
     const auto p = vorn::progetto::LeggiProgetto(bytes(path));
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->Check2, 1);
+    EXPECT_EQ(p->numeriUnici, vorn::progetto::Spunta::Si);
     page.useSingleNumbers(false);
     salva(path);
-    EXPECT_EQ(vorn::progetto::LeggiProgetto(bytes(path))->Check2, 0);
+    EXPECT_EQ(vorn::progetto::LeggiProgetto(bytes(path))->numeriUnici, vorn::progetto::Spunta::No);
 }
 
 TEST_F(ProjectWindow, OlderFileDoesNotKeepPairs6And7) {
@@ -491,8 +491,8 @@ TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
         EXPECT_EQ(a->SottotipoCalcolo, b->SottotipoCalcolo);
         const auto fam = famiglia(chiaveSezione(*a), a->SottotipoCalcolo);
         if (fam != Famiglia::Composta && fam != Famiglia::Rivestimento && fam != Famiglia::Nessuna) {
-            EXPECT_EQ(a->Text1, b->Text1);
-            EXPECT_EQ(a->Text2, b->Text2);
+            EXPECT_EQ(a->larghezza, b->larghezza);
+            EXPECT_EQ(a->altezza, b->altezza);
         }
         auto nomi = [](const auto& righe) {
             QStringList l;
@@ -518,9 +518,9 @@ TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
         EXPECT_EQ(sea(a->sea1), sea(b->sea1));
         EXPECT_EQ(sea(a->sea2), sea(b->sea2));
         EXPECT_EQ(a->cavita, b->cavita);
-        EXPECT_EQ(a->Text9, b->Text9);
-        if (fam == Famiglia::Doppia && a->Text31) {
-            EXPECT_EQ(a->Text31, b->Text31);
+        EXPECT_EQ(a->profonditaIntercapedine, b->profonditaIntercapedine);
+        if (fam == Famiglia::Doppia && a->secondaDimensione) {
+            EXPECT_EQ(a->secondaDimensione, b->secondaDimensione);
         }
         EXPECT_EQ(a->tipoIntercapedine, b->tipoIntercapedine);
         for (std::size_t i = 0; i < 3; ++i)
@@ -536,18 +536,18 @@ TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
         EXPECT_EQ(a->desolidarizza, b->desolidarizza);
         EXPECT_EQ(a->tipoAppendino, b->tipoAppendino);
         if (fam == Famiglia::Rivestimento || fam == Famiglia::Composta) {
-            EXPECT_EQ(a->base.Combo14, b->base.Combo14);
-            EXPECT_EQ(a->base.Text11, b->base.Text11);
-            EXPECT_EQ(a->base.Text13, b->base.Text13);
+            EXPECT_EQ(a->base.nome, b->base.nome);
+            EXPECT_EQ(a->base.descrizione, b->base.descrizione);
+            EXPECT_EQ(a->base.bande, b->base.bande);
             EXPECT_FLOAT_EQ(a->base.massa, b->base.massa);
         }
         if (fam == Famiglia::Composta) {
-            EXPECT_EQ(a->Check2, b->Check2);
+            EXPECT_EQ(a->numeriUnici, b->numeriUnici);
             ASSERT_EQ(a->componenti.size(), b->componenti.size());
             for (std::size_t k = 0; k < a->componenti.size(); ++k) {
-                EXPECT_EQ(a->componenti[k].Combo16, b->componenti[k].Combo16);
-                EXPECT_EQ(a->componenti[k].Text23, b->componenti[k].Text23);
-                EXPECT_EQ(a->componenti[k].spettro, b->componenti[k].spettro);
+                EXPECT_EQ(a->componenti[k].nome, b->componenti[k].nome);
+                EXPECT_EQ(a->componenti[k].area, b->componenti[k].area);
+                EXPECT_EQ(a->componenti[k].bande, b->componenti[k].bande);
                 EXPECT_FLOAT_EQ(a->componenti[k].massa, b->componenti[k].massa);
             }
             EXPECT_EQ(a->tenuta, b->tenuta);
