@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
 
 using namespace vorn::progetto;
 
@@ -112,9 +114,10 @@ void confronta(const Progetto& a, const Progetto& b) {
             EXPECT_DOUBLE_EQ(x[i].r.ModuloYoung, y[i].r.ModuloYoung);
             EXPECT_DOUBLE_EQ(x[i].r.FattorePerdita, y[i].r.FattorePerdita);
             EXPECT_DOUBLE_EQ(x[i].r.Poisson, y[i].r.Poisson);
-            // Not restored: frequency, surface mass and thermal fields.
-            EXPECT_EQ(y[i].r.FrequenzaCoincidenza, 0);
-            EXPECT_EQ(y[i].r.ResistenzaTermica, 0);
+            // Lines the window does not restore are kept all the same.
+            EXPECT_DOUBLE_EQ(x[i].r.FrequenzaCoincidenza, y[i].r.FrequenzaCoincidenza);
+            EXPECT_DOUBLE_EQ(x[i].r.MassaSuperficiale, y[i].r.MassaSuperficiale);
+            EXPECT_DOUBLE_EQ(x[i].r.ResistenzaTermica, y[i].r.ResistenzaTermica);
         }
     };
     strutturali(a.parete1, b.parete1);
@@ -137,7 +140,8 @@ void confronta(const Progetto& a, const Progetto& b) {
         EXPECT_EQ(a.resilienti[i].r.NomeMateriale, b.resilienti[i].r.NomeMateriale);
         EXPECT_DOUBLE_EQ(a.resilienti[i].r.RigidezzaDinamica, b.resilienti[i].r.RigidezzaDinamica);
         EXPECT_DOUBLE_EQ(a.resilienti[i].r.Densita, b.resilienti[i].r.Densita);
-        EXPECT_EQ(b.resilienti[i].r.DeltaLnw, 0); // not restored
+        EXPECT_DOUBLE_EQ(a.resilienti[i].r.DeltaLnw, b.resilienti[i].r.DeltaLnw);
+        EXPECT_DOUBLE_EQ(a.resilienti[i].r.FrequenzaRisonanza, b.resilienti[i].r.FrequenzaRisonanza);
         EXPECT_EQ(a.resilienti[i].spessoreLetto, b.resilienti[i].spessoreLetto);
         EXPECT_EQ(a.resilienti[i].lastre, b.resilienti[i].lastre);
     }
@@ -168,13 +172,15 @@ void confronta(const Progetto& a, const Progetto& b) {
         confrontaBase(a.base, b.base, fam == Famiglia::Composta);
     if (fam == Famiglia::Composta) {
         EXPECT_EQ(a.numeriUnici, b.numeriUnici);
-        EXPECT_EQ(a.numeroComponenti.testo().trimmed(), b.numeroComponenti.testo());
-        EXPECT_EQ(a.numeroComponenti.valore(), b.numeroComponenti.valore());
+        EXPECT_EQ(a.numeroComponenti, b.numeroComponenti); // "2 " as its combo showed it
         ASSERT_EQ(a.componenti.size(), b.componenti.size());
         for (std::size_t i = 0; i < a.componenti.size(); ++i) {
             const auto &x = a.componenti[i], &y = b.componenti[i];
             EXPECT_EQ(x.nome, y.nome);
-            EXPECT_EQ(x.descrizione.trimmed(), y.descrizione); // the folded line break is trimmed away
+            QString d = x.descrizione;
+            EXPECT_EQ(UnisciRighe(d), y.descrizione);
+            // The folded line break of "serramento\r\n" reaches the window trimmed away.
+            EXPECT_EQ(perLaFinestra(b).componenti[i].descrizione, x.descrizione.trimmed());
             EXPECT_EQ(x.indice, y.indice);
             EXPECT_EQ(x.area, y.area);
             EXPECT_FLOAT_EQ(x.massa, y.massa);
@@ -646,5 +652,256 @@ TEST(ProjectDamaged, GarbageAndHugeInputsAreRefusedCleanly) {
     // A wall section whose cavity kind is unknown ends there: the file is still read.
     QStringList l = righeDi(scrivi(campioni::tutti()[2].crea()));
     l[l.size() - 4] = QStringLiteral("sconosciuto");
+    EXPECT_TRUE(LeggiProgetto(codificaRighe(l)));
+}
+
+// ---- every project file of the tests, read and written back ----
+
+namespace {
+
+// The project files the tests and the reader's seeds hold.
+QStringList fileDiProgetto() {
+    QStringList out;
+    for (const char* sotto : {"golden", "fixtures", "../../fuzz/corpus/vorn_project_file"}) {
+        const QDir d(cartella(sotto));
+        for (const QString& nome : d.entryList({QStringLiteral("*.vorn")}, QDir::Files, QDir::Name))
+            out << d.filePath(nome);
+    }
+    return out;
+}
+
+// The first line where two files part, for a message.
+std::string primaDifferenza(const QByteArray& a, const QByteArray& b) {
+    const QStringList x = righeDi(a), y = righeDi(b);
+    for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const QString l = i < x.size() ? x[i] : QStringLiteral("(none)");
+        const QString m = i < y.size() ? y[i] : QStringLiteral("(none)");
+        if (l != m)
+            return QStringLiteral("line %1: \"%2\" against \"%3\"").arg(i + 1).arg(l, m).toStdString();
+    }
+    return "the same lines";
+}
+
+} // namespace
+
+TEST(ProjectFiles, EveryFileReadsAndWritesBackByteForByte) {
+    int attuali = 0;
+    for (const QString& path : fileDiProgetto()) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray file = leggi(path);
+        ASSERT_FALSE(file.isEmpty());
+        const auto p = LeggiProgetto(file);
+        ASSERT_TRUE(p) << p.error().riga << ": " << p.error().motivo.toStdString();
+        const QByteArray scritto = scrivi(*p);
+        if (file.startsWith("ZUMARO 2.1.2\r\n")) {
+            ++attuali;
+            EXPECT_EQ(scritto, file) << primaDifferenza(scritto, file);
+            continue;
+        }
+        // An older file takes today's head and number lines once; from then on
+        // it reads and writes back as it is.
+        const auto q = LeggiProgetto(scritto);
+        ASSERT_TRUE(q) << q.error().riga << ": " << q.error().motivo.toStdString();
+        EXPECT_EQ(scrivi(*q), scritto) << primaDifferenza(scrivi(*q), scritto);
+    }
+    EXPECT_GE(attuali, 17 + 6); // the golden files and the seeds copied from them
+}
+
+// ---- the values by name ----
+
+TEST(ProjectFields, OneRowPerValueAndEveryNameOfTheFormat) {
+    // The names the format gives what its lines hold, read off its layout:
+    // head, layer sets and their rows, the cavities, the SEA blocks, the base
+    // element and the components.
+    const std::set<std::string> formato = {"InfoProgetto",
+                                           "TipoCalcoloElemento",
+                                           "SottotipoCalcolo",
+                                           "TipoStruttura",
+                                           "Text1",
+                                           "Text2",
+                                           "Combo1",
+                                           "Combo5",
+                                           "Combo18",
+                                           "Combo12",
+                                           "ComboMatSEA1",
+                                           "ComboMatSEA2",
+                                           "NomeMateriale",
+                                           "Descrizione",
+                                           "Spessore",
+                                           "Combo2",
+                                           "Combo6",
+                                           "Combo17",
+                                           "Combo13",
+                                           "Densita",
+                                           "ModuloYoung",
+                                           "FrequenzaCoincidenza",
+                                           "FattorePerdita",
+                                           "Poisson",
+                                           "MassaSuperficiale",
+                                           "Lambda",
+                                           "ConduttanzaC",
+                                           "SigmaA",
+                                           "SigmaU",
+                                           "ResistenzaTermica",
+                                           "Fonoassorbente",
+                                           "ResistivitaFlusso",
+                                           "RigidezzaDinamica",
+                                           "DeltaLnw",
+                                           "FrequenzaRisonanza",
+                                           "Option2",
+                                           "Text9",
+                                           "Text31",
+                                           "Text8",
+                                           "CheckDesolidarizza",
+                                           "ComboTipoAppendino",
+                                           "ChecklMatSmorzanteSEA1",
+                                           "ChecklMatSmorzanteSEA2",
+                                           "ComboTipoIntercSEA",
+                                           "ComboMatFibraIntercSEA",
+                                           "ComboMatMassaIntercSEA",
+                                           "ChecklMatSmorzanteIntercSEA",
+                                           "TextSpessoreIntercSEA",
+                                           "Combo14",
+                                           "Text11",
+                                           "Text25",
+                                           "Text7",
+                                           "Text3",
+                                           "SpessoreParteBase",
+                                           "MassaComponenti(0)",
+                                           "Text4",
+                                           "Text13",
+                                           "Text27",
+                                           "Text28",
+                                           "Check2",
+                                           "Combo15",
+                                           "Combo16",
+                                           "Text22",
+                                           "Text24",
+                                           "Text23",
+                                           "MassaComponenti(k)",
+                                           "Text12",
+                                           "Text14",
+                                           "Text15",
+                                           "Text16",
+                                           "Text17",
+                                           "Text18",
+                                           "Text19",
+                                           "Text20",
+                                           "Text21",
+                                           "Text29",
+                                           "Text30",
+                                           "ComboTenutaAria"};
+    // Lines the reader passes over: written from the records, never converted.
+    const std::set<Campo> saltati = {Campo::FrequenzaCoincidenza,
+                                     Campo::MassaSuperficiale,
+                                     Campo::Lambda,
+                                     Campo::ConduttanzaC,
+                                     Campo::SigmaA,
+                                     Campo::SigmaU,
+                                     Campo::ResistenzaTermica,
+                                     Campo::DeltaLnw,
+                                     Campo::FrequenzaRisonanza};
+    std::set<std::string> tabella;
+    std::set<std::string> nomi;
+    for (std::size_t i = 0; i < campi().size(); ++i) {
+        const VoceCampo& v = campi()[i];
+        SCOPED_TRACE(v.nome);
+        EXPECT_EQ(static_cast<std::size_t>(v.campo), i);
+        EXPECT_EQ(&voce(v.campo), &v);
+        for (const QString& k : QString::fromUtf8(v.chiave).split(QStringLiteral(", ")))
+            EXPECT_TRUE(tabella.insert(k.toStdString()).second) << k.toStdString() << " in two rows";
+        const bool converte = v.riga == Riga::Intero || v.riga == Riga::Singolo || v.riga == Riga::Doppio ||
+                              v.riga == Riga::Booleano;
+        if (converte && !saltati.contains(v.campo)) {
+            EXPECT_GT(v.messaggio, 0) << "a line that must convert is named when it does not";
+        }
+        if (v.riga == Riga::Testo || v.riga == Riga::Segno) {
+            EXPECT_EQ(v.messaggio, 0) << "a text or a mark never fails";
+        }
+    }
+    EXPECT_EQ(tabella, formato);
+
+    // Each name the user reads is a row of Vorn's table, in both languages.
+    QFile tsv(QDir(QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR") ? std::getenv("SUITE_SOURCE_DIR") : "."))
+                  .filePath(QStringLiteral("data/messages/InterfMess/VORN.tsv")));
+    ASSERT_TRUE(tsv.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(tsv.readAll()).split(u'\n');
+    std::vector<int> messaggi{kMsgMotivoCampo};
+    for (const VoceCampo& v : campi())
+        if (v.messaggio > 0)
+            messaggi.push_back(v.messaggio);
+    for (const int m : messaggi) {
+        ASSERT_LT(m + 1, righe.size());
+        const QStringList colonne = righe[m].split(u'\t');
+        ASSERT_EQ(colonne.size(), 2) << m;
+        EXPECT_FALSE(colonne[0].isEmpty() || colonne[0] == u"\\N") << m;
+        EXPECT_FALSE(colonne[1].isEmpty() || colonne[1] == u"\\N") << m;
+    }
+}
+
+TEST(ProjectDamaged, AValueThatDoesNotReadIsNamed) {
+    struct Caso {
+        const char* campione;
+        int riga; // 0-based line replaced
+        const char* testo;
+        Campo campo;
+    };
+    const Caso casi[] = {
+        {"singola", 22, "due", Campo::RigheParete1},
+        {"singola", 27, "spesso", Campo::Spessore},
+        {"singola", 28, "molti", Campo::Lastre},
+        {"singola", 29, "pesante", Campo::Densita},
+        {"singola", 30, "3,5,1", Campo::ModuloYoung},
+        {"singola", 32, "basso", Campo::FattorePerdita},
+        {"singola", 33, "0.2.0", Campo::Poisson},
+        {"doppia_generica", 43, "uno", Campo::RigheParete2},
+        {"doppia_generica", 64, "7", Campo::RigheIntercapedine},
+        {"doppia_generica", 72, "forse", Campo::Fonoassorbente},
+        {"doppia_generica", 73, "alta", Campo::ResistivitaFlusso},
+        {"calpestio", 81, "10", Campo::RigheResilienti},
+        {"calpestio", 87, "molti", Campo::LastreResiliente},
+        {"calpestio", 89, "rigido", Campo::RigidezzaDinamica},
+        {"sea_singola", 22, "3", Campo::RigheSEA1},
+        {"sea_laterizio", 80, "cinque", Campo::TipoIntercapedineSEA},
+        {"sea_laterizio", 132, "0", Campo::RigheSEA2},
+        {"sea_laterizio", -1, "profonda", Campo::SpessoreIntercapedineSEA},
+        {"controsoffitto_sea", 20, "3", Campo::TipoAppendino},
+        {"controsoffitto_sea", 26, "duecento", Campo::SpessoreBase},
+        {"controsoffitto_sea", 27, "245,5,0", Campo::MassaBase},
+        {"composta_due", 20, "3", Campo::NumeriUnici},
+        {"composta_due", 52, "molti", Campo::NumeroComponenti},
+        {"composta_due", 58, "leggero", Campo::MassaComponente},
+        {"composta_due", 111, "7", Campo::ClasseTenutaAria},
+    };
+    std::set<Campo> provati;
+    for (const auto& c : casi) {
+        QStringList l;
+        for (const auto& s : campioni::tutti())
+            if (s.nome == c.campione)
+                l = righeDi(scrivi(s.crea()));
+        const qsizetype n = c.riga < 0 ? l.size() - 1 : c.riga;
+        ASSERT_LT(n, l.size());
+        l[n] = QString::fromUtf8(c.testo);
+        const auto r = LeggiProgetto(codificaRighe(l));
+        SCOPED_TRACE(std::string(c.campione) + " line " + std::to_string(n));
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().tipo, ErroreLettura::Tipo::Valore);
+        EXPECT_EQ(r.error().riga, n + 1);
+        EXPECT_EQ(r.error().valore, QString::fromUtf8(c.testo));
+        ASSERT_TRUE(r.error().campo);
+        EXPECT_EQ(*r.error().campo, c.campo) << voce(*r.error().campo).nome;
+        EXPECT_TRUE(r.error().motivo.startsWith(QString::fromUtf8(voce(c.campo).nome) + u':'))
+            << r.error().motivo.toStdString();
+        provati.insert(c.campo);
+    }
+    for (const VoceCampo& v : campi())
+        if (v.messaggio > 0) {
+            EXPECT_TRUE(provati.contains(v.campo)) << v.nome << " has no damaged case";
+        }
+
+    // A line the window does not restore is no reason to refuse the file.
+    QStringList l = righeDi(scrivi(campioni::tutti()[1].crea()));
+    ASSERT_EQ(l[31], " 190.25 ");
+    l[31] = QStringLiteral("frequenza");
     EXPECT_TRUE(LeggiProgetto(codificaRighe(l)));
 }

@@ -468,6 +468,66 @@ TEST_F(ProjectWindow, ProjectInformationWindow) {
 namespace {
 
 // Every golden project opened in the window and saved again keeps what the reader restores.
+TEST_F(ProjectWindow, AValueThatDoesNotReadIsNamedToTheUser) {
+    Form1& f = *form;
+    const QString golden = QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR")) +
+                           QStringLiteral("/tests/vorn_project/golden/singola.vorn");
+    QByteArray testo = bytes(golden);
+    // The density of the first layer, line 30.
+    const QByteArray densita = "\r\n 1 \r\n 1800 \r\n";
+    ASSERT_EQ(testo.indexOf(densita), testo.indexOf("descrizione di Intonaco") + 23 + 6);
+    testo.replace(testo.indexOf(densita), densita.size(), "\r\n 1 \r\npesante\r\n");
+    {
+        QFile out(file(QStringLiteral("densita.vorn")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(testo);
+    }
+    f.st.ProgettoSalvato = true;
+    boxes.clear();
+    apri(file(QStringLiteral("densita.vorn")));
+    ASSERT_EQ(boxes.size(), 1);
+    // "Riga 30: Densità (kg/m³): "pesante" non è un valore valido", in the window's language.
+    const QString motivo = f.st.Messaggi(vorn::progetto::kMsgMotivoCampo)
+                               .replace(QStringLiteral("%1"), f.st.Messaggi(vorn::progetto::kMsgCampoDensita))
+                               .replace(QStringLiteral("%2"), QStringLiteral("pesante"));
+    EXPECT_TRUE(boxes[0].endsWith(f.st.Messaggi(vorn::progetto::kMsgRigaProgetto)
+                                      .replace(QStringLiteral("%1"), QStringLiteral("30"))
+                                      .replace(QStringLiteral("%2"), motivo)))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("pesante")));
+    EXPECT_FALSE(f.st.Messaggi(vorn::progetto::kMsgCampoDensita).isEmpty());
+}
+
+// The file's coincidence frequency, surface mass and thermal lines are written
+// from the records and never read back into them.
+TEST_F(ProjectWindow, LinesTheWindowDoesNotRestoreLeaveTheRecordsAsTheyAre) {
+    Form1& f = *form;
+    const QString golden = QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR")) +
+                           QStringLiteral("/tests/vorn_project/golden/singola.vorn");
+    f.st.ProgettoSalvato = true;
+    apri(golden);
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    const auto prima = f.st.sets.StratiParete1.row(1);
+    QByteArray testo = bytes(golden);
+    ASSERT_EQ(testo.count("\r\n 190.25 \r\n"), 2);
+    ASSERT_EQ(testo.count("\r\n 0.125 \r\n"), 2);
+    testo.replace("\r\n 190.25 \r\n", "\r\n 777 \r\n").replace("\r\n 0.125 \r\n", "\r\n 5.5 \r\n");
+    {
+        QFile out(file(QStringLiteral("altri.vorn")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(testo);
+    }
+    f.st.ProgettoSalvato = true;
+    apri(file(QStringLiteral("altri.vorn")));
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    const auto dopo = f.st.sets.StratiParete1.row(1);
+    EXPECT_EQ(dopo.NomeMateriale, "Intonaco");
+    EXPECT_DOUBLE_EQ(dopo.Densita, 1800);
+    EXPECT_DOUBLE_EQ(dopo.FrequenzaCoincidenza, prima.FrequenzaCoincidenza);
+    EXPECT_DOUBLE_EQ(dopo.ResistenzaTermica, prima.ResistenzaTermica);
+    EXPECT_NE(dopo.FrequenzaCoincidenza, 777);
+}
+
 TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
     using namespace vorn::progetto;
     const QDir golden(QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR")) +

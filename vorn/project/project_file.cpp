@@ -330,8 +330,15 @@ public:
             (void)grezza();
     }
     QString testo() { return trimBlanks(grezza()); }
+    // A line the window does not restore from the file: its value is kept when
+    // it reads, so that the project writes back as it was read, and never a
+    // reason to refuse the file.
+    void tenuto(double& v) {
+        if (const auto x = runtime::parseNumber(testo().toStdString()))
+            v = *x;
+    }
     QString chiave() { return trimBlanks(grezza(), true, false); }
-    NumeroCasella casella() { return NumeroCasella(testo()); }
+    NumeroCasella casella() { return NumeroCasella(grezza()); }
     int intero(Campo c) {
         const QString t = testo();
         const auto v = intero16(t);
@@ -388,12 +395,13 @@ private:
 // The count of sheets of a row: the combo takes it, which must be a whole
 // number of sheets.
 int lastreLette(Lettore& in, Campo c, QString* letto = nullptr) {
-    const QString t = in.testo();
+    const QString riga = in.grezza();
+    const QString t = trimBlanks(riga);
     const auto v = intero16(t);
     if (!v || *v < 0 || *v > 99)
         throw guasto(c, QStringLiteral("bad count of sheets: ") + t.left(40));
     if (letto)
-        *letto = t;
+        *letto = riga;
     return *v;
 }
 
@@ -404,16 +412,19 @@ std::vector<RigaStrutturale> leggiRigheStrutturali(Lettore& in, Campo conteggio)
         RigaStrutturale riga;
         StratoMateriale& r = riga.r;
         in.salta(2);
-        r.NomeMateriale = in.testo();
-        r.Descrizione = in.testo();
+        r.NomeMateriale = in.grezza();
+        r.Descrizione = in.grezza();
         r.Spessore = in.spessore(riga.spessoreLetto);
         riga.lastre = lastreLette(in, Campo::Lastre);
         r.Densita = in.doppio(Campo::Densita);
         r.ModuloYoung = in.doppio(Campo::ModuloYoung);
-        in.salta();
+        in.tenuto(r.FrequenzaCoincidenza);
         r.FattorePerdita = in.doppio(Campo::FattorePerdita);
         r.Poisson = in.doppio(Campo::Poisson);
-        in.salta(7);
+        for (double* v :
+             {&r.MassaSuperficiale, &r.Lambda, &r.ConduttanzaC, &r.SigmaA, &r.SigmaU, &r.ResistenzaTermica})
+            in.tenuto(*v);
+        in.salta();
         righe.push_back(riga);
     }
     return righe;
@@ -426,8 +437,8 @@ std::vector<RigaFibrosa> leggiFibroso(Lettore& in) {
         RigaFibrosa riga;
         StratoFibroso& r = riga.r;
         in.salta(2);
-        r.NomeMateriale = in.testo();
-        r.Descrizione = in.testo();
+        r.NomeMateriale = in.grezza();
+        r.Descrizione = in.grezza();
         r.Spessore = in.spessore(riga.spessoreLetto);
         riga.lastre = lastreLette(in, Campo::Lastre);
         r.Densita = in.doppio(Campo::Densita);
@@ -447,15 +458,16 @@ std::vector<RigaFibrosa> leggiFibroso(Lettore& in) {
 // Rows 2 to 11 of an SEA layer block.
 BloccoSEA leggiBloccoSEA(Lettore& in) {
     BloccoSEA b;
-    b.r.NomeMateriale = in.testo();
-    b.r.Descrizione = in.testo();
+    b.r.NomeMateriale = in.grezza();
+    b.r.Descrizione = in.grezza();
     b.r.Spessore = in.spessore(b.spessoreLetto);
     b.r.Densita = in.doppio(Campo::Densita);
     b.r.ModuloYoung = in.doppio(Campo::ModuloYoung);
-    in.salta();
+    in.tenuto(b.r.FrequenzaCoincidenza);
     b.r.FattorePerdita = in.doppio(Campo::FattorePerdita);
     b.r.Poisson = in.doppio(Campo::Poisson);
-    in.salta(2);
+    in.tenuto(b.r.MassaSuperficiale);
+    in.tenuto(b.r.ConduttanzaC);
     return b;
 }
 
@@ -479,8 +491,8 @@ IntercapedineSEA leggiIntercapedineSEA(Lettore& in) {
     for (std::size_t i = 0; i < 3; ++i) {
         if (in.testo() == u"Fibra_presente") {
             FibraSEA f;
-            f.r.NomeMateriale = in.testo();
-            f.r.Descrizione = in.testo();
+            f.r.NomeMateriale = in.grezza();
+            f.r.Descrizione = in.grezza();
             f.r.Spessore = in.spessore(f.spessoreLetto);
             f.r.Densita = in.doppio(Campo::Densita);
             f.r.ModuloYoung = in.doppio(Campo::ModuloYoung);
@@ -514,8 +526,8 @@ int righeSEA(Lettore& in, Campo c) {
 }
 
 void leggiBase(Lettore& in, ParteBase& b, bool composta) {
-    b.nome = in.testo();
-    b.descrizione = in.testo();
+    b.nome = in.grezza();
+    b.descrizione = in.grezza();
     b.indice = in.casella();
     b.area = in.casella();
     if (composta)
@@ -556,8 +568,8 @@ void leggiParete(Lettore& in, Progetto& p, const QString& sottotipo) {
     // The closing lines: the second cavity dimension of the models that
     // show it without a line of their own, when a newer writer put it there.
     if (conText31InCoda(sottotipo) && !in.fine()) {
-        const QString t = in.testo();
-        if (!t.isEmpty())
+        const QString t = in.grezza();
+        if (!trimBlanks(t).isEmpty())
             p.secondaDimensione = NumeroCasella(t);
     }
 }
@@ -575,15 +587,17 @@ void leggiSolaio(Lettore& in, Progetto& p) {
         RigaResiliente riga;
         StratoResiliente& r = riga.r;
         in.salta(2);
-        r.NomeMateriale = in.testo();
-        r.Descrizione = in.testo();
+        r.NomeMateriale = in.grezza();
+        r.Descrizione = in.grezza();
         r.Spessore = in.spessore(riga.spessoreLetto);
         QString lastre;
         (void)lastreLette(in, Campo::LastreResiliente, &lastre);
         riga.lastre = NumeroCasella(lastre);
         r.Densita = in.doppio(Campo::Densita);
         r.RigidezzaDinamica = in.doppio(Campo::RigidezzaDinamica);
-        in.salta(3);
+        in.tenuto(r.DeltaLnw);
+        in.tenuto(r.FrequenzaRisonanza);
+        in.salta();
         p.resilienti.push_back(riga);
     }
 }
@@ -641,7 +655,7 @@ void leggiComposta(Lettore& in, Progetto& p) {
     p.numeroComponenti = in.casella();
     // The count the combo shows once its own change handling has run.
     int n = 1;
-    if (const QString& t = p.numeroComponenti.testo(); !t.isEmpty()) {
+    if (const QString t = trimBlanks(p.numeroComponenti.testo()); !t.isEmpty()) {
         const auto v = intero16(t);
         if (!v || *v < 0)
             throw guasto(Campo::NumeroComponenti, QStringLiteral("bad component count: ") + t.left(40));
@@ -651,8 +665,8 @@ void leggiComposta(Lettore& in, Progetto& p) {
     for (int k = 1; k <= blocchi; ++k) {
         Componente c;
         in.salta();
-        c.nome = in.testo();
-        c.descrizione = in.testo();
+        c.nome = in.grezza();
+        c.descrizione = in.grezza();
         c.indice = in.casella();
         c.area = in.casella();
         c.massa = in.singolo(Campo::MassaComponente);
@@ -769,6 +783,70 @@ static_assert(inOrdine(), "one row per field, in the order of Campo");
 NumeroCasella::NumeroCasella(QString testo) : testo_(std::move(testo)) {
     if (const auto v = runtime::parseNumber(testo_.trimmed().toStdString()))
         valore_ = *v;
+}
+
+Progetto perLaFinestra(Progetto p) {
+    const auto testo = [](QString& s) { s = trimBlanks(s); };
+    const auto casella = [](NumeroCasella& n) { n = NumeroCasella(trimBlanks(n.testo())); };
+    const auto record = [&](auto& r) {
+        testo(r.NomeMateriale);
+        testo(r.Descrizione);
+    };
+    const auto blocco = [&](std::optional<BloccoSEA>& b) {
+        if (b)
+            record(b->r);
+    };
+    for (auto& righe : p.InfoProgetto)
+        for (QString& s : righe)
+            testo(s);
+    casella(p.larghezza);
+    casella(p.altezza);
+    for (auto* righe : {&p.parete1, &p.parete2})
+        for (auto& riga : *righe)
+            record(riga.r);
+    for (auto& riga : p.intercapedine)
+        record(riga.r);
+    for (auto& riga : p.resilienti) {
+        record(riga.r);
+        casella(riga.lastre);
+    }
+    casella(p.profonditaIntercapedine);
+    if (p.secondaDimensione)
+        casella(*p.secondaDimensione);
+    if (p.distanzaSupporti)
+        casella(*p.distanzaSupporti);
+    for (auto* righe : {&p.sea1, &p.sea2})
+        for (auto& riga : *righe) {
+            record(riga.strato.r);
+            for (auto& lato : riga.lati)
+                blocco(lato);
+        }
+    for (auto& f : p.intercSEA.fibra)
+        if (f)
+            record(f->r);
+    for (auto& m : p.intercSEA.massa)
+        if (m) {
+            record(m->massa.r);
+            blocco(m->smorzante);
+        }
+    if (p.spessoreIntercSEA)
+        casella(*p.spessoreIntercSEA);
+    const auto elemento = [&](auto& e) {
+        testo(e.nome);
+        testo(e.descrizione);
+        casella(e.indice);
+        casella(e.area);
+        for (auto& b : e.bande)
+            casella(b);
+        casella(e.c);
+        casella(e.ctr);
+    };
+    elemento(p.base);
+    casella(p.base.spessoreTotale);
+    casella(p.numeroComponenti);
+    for (auto& c : p.componenti)
+        elemento(c);
+    return p;
 }
 
 int lastreDaTesto(const QString& testo) {
@@ -941,8 +1019,8 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
         for (std::size_t i = 0; i < 8; ++i) {
             if (i >= 6 && !p.coppie67())
                 break;
-            p.InfoProgetto[0][i] = in.testo();
-            p.InfoProgetto[1][i] = in.testo();
+            p.InfoProgetto[0][i] = in.grezza();
+            p.InfoProgetto[1][i] = in.grezza();
             if (i == 5)
                 p.InfoProgetto[1][i].replace(u'{', QStringLiteral("\r\n"));
         }

@@ -58,7 +58,8 @@ private:
 
 // Structural layer row (leaf 1, leaf 2): the record, the thickness line as
 // read (for the row's box; the writer writes the record's) and the count of
-// sheets.
+// sheets. A record read holds every line of its block, also those the window
+// does not restore (coincidence frequency, surface mass, thermal values).
 struct RigaStrutturale {
     StratoMateriale r;
     QString spessoreLetto;
@@ -252,6 +253,11 @@ struct VoceCampo {
 // One row per field, in the order of `Campo`.
 [[nodiscard]] const std::array<VoceCampo, kNumeroCampi>& campi();
 [[nodiscard]] const VoceCampo& voce(Campo c);
+
+// The project as the window takes it: every text and box trimmed of the blanks
+// around it. `LeggiProgetto` keeps each line as the file has it, so that a
+// project read is written back the same.
+[[nodiscard]] Progetto perLaFinestra(Progetto p);
 
 // A count-of-sheets text as the whole number the file stores for it (an
 // unreadable one as 1).

@@ -266,7 +266,9 @@ void applicaSolaio(Form1& f, const Progetto& p) {
 
 } // namespace
 
-void applicaProgetto(Form1& f, const Progetto& p) {
+void applicaProgetto(Form1& f, const Progetto& letto) {
+    // Every value reaches its control trimmed of blanks, as the format reads it.
+    const Progetto p = progetto::perLaFinestra(letto);
     auto& st = f.st;
     // The earlier project ends here, once the new one has been read whole.
     f.Nuovo_modifica(0);
