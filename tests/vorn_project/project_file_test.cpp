@@ -579,6 +579,18 @@ TEST(ProjectVersions, MarksBeforeTheHeaderAreNoPartOfIt) {
             EXPECT_TRUE(LeggiProgetto(scrivi(*letto))) << campione.nome;
         }
     }
+    // A mark inside the file that starts a value once its blanks are trimmed:
+    // the writer leaves it out, for reading would drop it at the start of a line.
+    QStringList l = righeDi(scrivi(campioni::tutti()[1].crea()));
+    l[19] = QStringLiteral(" ") + QChar(0xFEFF) + QStringLiteral("verticale singola");
+    const auto segnato = LeggiProgetto(codificaRighe(l));
+    ASSERT_TRUE(segnato);
+    const QByteArray una = scrivi(*segnato);
+    EXPECT_EQ(righeDi(una)[19], QStringLiteral("verticale singola"));
+    const auto riletto = LeggiProgetto(una);
+    ASSERT_TRUE(riletto);
+    EXPECT_EQ(scrivi(*riletto), una);
+
     // The fuzz finding: a short headed file naming no element.
     const auto vuoto = LeggiProgetto(leggi(QDir(cartella("../../fuzz/regressions/vorn_project_file"))
                                                .filePath(QStringLiteral("two_marks_no_element"))));

@@ -49,11 +49,14 @@ QString trimBlanks(const QString& s, bool left = true, bool right = true) {
     return s.mid(a, b - a);
 }
 
-// A text line never carries a line end of its own: it would shift every line after it.
+// A text line never carries a line end of its own: it would shift every line
+// after it. Nor does it start with a byte-order mark, which reading drops.
 QString unaRiga(QString s) {
     s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     s.replace(u'\r', u' ');
     s.replace(u'\n', u' ');
+    while (s.startsWith(QChar(0xFEFF)))
+        s.remove(0, 1);
     return s;
 }
 
