@@ -1,5 +1,5 @@
 // Reader of Vorn's project files: any bytes give a project of some element or
-// a refusal, and what was read writes and reads back.
+// a refusal, and what was read writes and reads back, the same from then on.
 #include "vorn/project/project_file.h"
 
 #include <cstddef>
@@ -31,10 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         // The window writes the key its type menu set, not the file's own.
         p->TipoCalcoloElemento = vorn::progetto::chiaveSezione(*p);
-        const auto again = vorn::progetto::LeggiProgetto(
-            vorn::progetto::codificaRighe(vorn::progetto::ScriviProgetto(*p, {2, 1, 2})));
+        const QByteArray scritto =
+            vorn::progetto::codificaRighe(vorn::progetto::ScriviProgetto(*p, {2, 1, 2}));
+        const auto again = vorn::progetto::LeggiProgetto(scritto);
         if (!again)
             std::abort(); // a project the reader accepted must survive its own writer
+        // and, once in the writer's form, read and write back byte for byte.
+        if (vorn::progetto::codificaRighe(vorn::progetto::ScriviProgetto(*again, {2, 1, 2})) != scritto)
+            std::abort();
     }
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
 
 using namespace vorn::progetto;
 
@@ -49,7 +51,7 @@ void confrontaSEA(const BloccoSEA& a, const BloccoSEA& b) {
     EXPECT_EQ(a.r.NomeMateriale, b.r.NomeMateriale);
     EXPECT_EQ(a.r.Descrizione, b.r.Descrizione);
     EXPECT_DOUBLE_EQ(a.r.Spessore, b.r.Spessore);
-    EXPECT_EQ(a.spessore, b.spessore);
+    EXPECT_EQ(a.spessoreLetto, b.spessoreLetto);
     EXPECT_DOUBLE_EQ(a.r.Densita, b.r.Densita);
     EXPECT_DOUBLE_EQ(a.r.ModuloYoung, b.r.ModuloYoung);
     EXPECT_DOUBLE_EQ(a.r.FattorePerdita, b.r.FattorePerdita);
@@ -69,21 +71,21 @@ void confrontaFogli(const std::vector<RigaSEA>& a, const std::vector<RigaSEA>& b
 }
 
 void confrontaBase(const ParteBase& a, const ParteBase& b, bool composta) {
-    EXPECT_EQ(a.Combo14, b.Combo14);
-    QString d = a.Text11;
-    EXPECT_EQ(UnisciRighe(d), b.Text11);
-    EXPECT_EQ(a.Text25, b.Text25);
-    EXPECT_EQ(a.Text7, b.Text7);
+    EXPECT_EQ(a.nome, b.nome);
+    QString d = a.descrizione;
+    EXPECT_EQ(UnisciRighe(d), b.descrizione);
+    EXPECT_EQ(a.indice, b.indice);
+    EXPECT_EQ(a.area, b.area);
     if (composta) {
-        EXPECT_EQ(a.Text3, b.Text3);
+        EXPECT_EQ(a.spessoreTotale, b.spessoreTotale);
     } else {
-        EXPECT_DOUBLE_EQ(a.SpessoreParteBase, b.SpessoreParteBase);
+        EXPECT_DOUBLE_EQ(a.spessore, b.spessore);
     }
     EXPECT_FLOAT_EQ(a.massa, b.massa);
-    EXPECT_EQ(b.massaTesto, QStringLiteral("245.5"));
-    EXPECT_EQ(a.Text13, b.Text13);
-    EXPECT_EQ(a.Text27, b.Text27);
-    EXPECT_EQ(a.Text28, b.Text28);
+    EXPECT_EQ(b.massaLetta, QStringLiteral("245.5"));
+    EXPECT_EQ(a.bande, b.bande);
+    EXPECT_EQ(a.c, b.c);
+    EXPECT_EQ(a.ctr, b.ctr);
 }
 
 // Every field the reader restores comes back as it was written.
@@ -96,8 +98,8 @@ void confronta(const Progetto& a, const Progetto& b) {
     const auto fam = famiglia(a.TipoCalcoloElemento, a.SottotipoCalcolo);
     if (fam == Famiglia::Singola || fam == Famiglia::Doppia || fam == Famiglia::Solaio ||
         fam == Famiglia::Sea || fam == Famiglia::SeaSingolo) {
-        EXPECT_EQ(a.Text1, b.Text1);
-        EXPECT_EQ(a.Text2, b.Text2);
+        EXPECT_EQ(a.larghezza, b.larghezza);
+        EXPECT_EQ(a.altezza, b.altezza);
     }
     auto strutturali = [](const std::vector<RigaStrutturale>& x, const std::vector<RigaStrutturale>& y) {
         ASSERT_EQ(x.size(), y.size());
@@ -106,22 +108,23 @@ void confronta(const Progetto& a, const Progetto& b) {
             EXPECT_EQ(PrimaRiga(nome), y[i].r.NomeMateriale);
             EXPECT_EQ(x[i].r.Descrizione, y[i].r.Descrizione);
             EXPECT_DOUBLE_EQ(x[i].r.Spessore, y[i].r.Spessore);
-            EXPECT_EQ(x[i].spessore, y[i].spessore);
-            EXPECT_EQ(x[i].conteggio, y[i].conteggio);
+            EXPECT_EQ(x[i].spessoreLetto, y[i].spessoreLetto);
+            EXPECT_EQ(x[i].lastre, y[i].lastre);
             EXPECT_DOUBLE_EQ(x[i].r.Densita, y[i].r.Densita);
             EXPECT_DOUBLE_EQ(x[i].r.ModuloYoung, y[i].r.ModuloYoung);
             EXPECT_DOUBLE_EQ(x[i].r.FattorePerdita, y[i].r.FattorePerdita);
             EXPECT_DOUBLE_EQ(x[i].r.Poisson, y[i].r.Poisson);
-            // Not restored: frequency, surface mass and thermal fields.
-            EXPECT_EQ(y[i].r.FrequenzaCoincidenza, 0);
-            EXPECT_EQ(y[i].r.ResistenzaTermica, 0);
+            // Lines the window does not restore are kept all the same.
+            EXPECT_DOUBLE_EQ(x[i].r.FrequenzaCoincidenza, y[i].r.FrequenzaCoincidenza);
+            EXPECT_DOUBLE_EQ(x[i].r.MassaSuperficiale, y[i].r.MassaSuperficiale);
+            EXPECT_DOUBLE_EQ(x[i].r.ResistenzaTermica, y[i].r.ResistenzaTermica);
         }
     };
     strutturali(a.parete1, b.parete1);
     strutturali(a.parete2, b.parete2);
     EXPECT_EQ(a.cavita, b.cavita);
-    EXPECT_EQ(a.Text9, b.Text9);
-    EXPECT_EQ(a.Text31, b.Text31);
+    EXPECT_EQ(a.profonditaIntercapedine, b.profonditaIntercapedine);
+    EXPECT_EQ(a.secondaDimensione, b.secondaDimensione);
     ASSERT_EQ(a.intercapedine.size(), b.intercapedine.size());
     for (std::size_t i = 0; i < a.intercapedine.size(); ++i) {
         const auto &x = a.intercapedine[i].r, &y = b.intercapedine[i].r;
@@ -130,31 +133,27 @@ void confronta(const Progetto& a, const Progetto& b) {
         EXPECT_DOUBLE_EQ(x.ResistivitaFlusso, y.ResistivitaFlusso);
         EXPECT_DOUBLE_EQ(x.ModuloYoung, y.ModuloYoung);
         EXPECT_DOUBLE_EQ(x.Poisson, y.Poisson);
-        EXPECT_EQ(a.intercapedine[i].conteggio, b.intercapedine[i].conteggio);
+        EXPECT_EQ(a.intercapedine[i].lastre, b.intercapedine[i].lastre);
     }
     ASSERT_EQ(a.resilienti.size(), b.resilienti.size());
     for (std::size_t i = 0; i < a.resilienti.size(); ++i) {
         EXPECT_EQ(a.resilienti[i].r.NomeMateriale, b.resilienti[i].r.NomeMateriale);
         EXPECT_DOUBLE_EQ(a.resilienti[i].r.RigidezzaDinamica, b.resilienti[i].r.RigidezzaDinamica);
         EXPECT_DOUBLE_EQ(a.resilienti[i].r.Densita, b.resilienti[i].r.Densita);
-        EXPECT_EQ(b.resilienti[i].r.DeltaLnw, 0); // not restored
-        EXPECT_EQ(a.resilienti[i].spessore, b.resilienti[i].spessore);
+        EXPECT_DOUBLE_EQ(a.resilienti[i].r.DeltaLnw, b.resilienti[i].r.DeltaLnw);
+        EXPECT_DOUBLE_EQ(a.resilienti[i].r.FrequenzaRisonanza, b.resilienti[i].r.FrequenzaRisonanza);
+        EXPECT_EQ(a.resilienti[i].spessoreLetto, b.resilienti[i].spessoreLetto);
+        EXPECT_EQ(a.resilienti[i].lastre, b.resilienti[i].lastre);
     }
     confrontaFogli(a.sea1, b.sea1);
     confrontaFogli(a.sea2, b.sea2);
-    if (!a.sea1.empty()) {
-        EXPECT_EQ(a.ComboMatSEA1, b.ComboMatSEA1);
-    }
-    if (!a.sea2.empty()) {
-        EXPECT_EQ(a.ComboMatSEA2, b.ComboMatSEA2);
-    }
     EXPECT_EQ(a.tipoIntercapedine, b.tipoIntercapedine);
     for (std::size_t i = 0; i < 3; ++i) {
         ASSERT_EQ(a.intercSEA.fibra[i].has_value(), b.intercSEA.fibra[i].has_value());
         if (a.intercSEA.fibra[i]) {
             EXPECT_EQ(a.intercSEA.fibra[i]->r.NomeMateriale, b.intercSEA.fibra[i]->r.NomeMateriale);
             EXPECT_DOUBLE_EQ(a.intercSEA.fibra[i]->r.ModuloYoung, b.intercSEA.fibra[i]->r.ModuloYoung);
-            EXPECT_EQ(a.intercSEA.fibra[i]->spessore, b.intercSEA.fibra[i]->spessore);
+            EXPECT_EQ(a.intercSEA.fibra[i]->spessoreLetto, b.intercSEA.fibra[i]->spessoreLetto);
         }
     }
     for (std::size_t i = 0; i < 2; ++i) {
@@ -166,24 +165,28 @@ void confronta(const Progetto& a, const Progetto& b) {
     }
     EXPECT_EQ(a.spessoreIntercSEA, b.spessoreIntercSEA);
     if (fam == Famiglia::Sea || fam == Famiglia::Rivestimento) {
-        EXPECT_EQ(a.Text8, b.Text8);
+        EXPECT_EQ(a.distanzaSupporti, b.distanzaSupporti);
     }
     EXPECT_EQ(a.tipoAppendino, b.tipoAppendino);
     if (fam == Famiglia::Rivestimento || fam == Famiglia::Composta)
         confrontaBase(a.base, b.base, fam == Famiglia::Composta);
     if (fam == Famiglia::Composta) {
-        EXPECT_EQ(a.Check2, b.Check2);
-        EXPECT_EQ(a.Combo15.trimmed(), b.Combo15);
+        EXPECT_EQ(a.numeriUnici, b.numeriUnici);
+        EXPECT_EQ(a.numeroComponenti, b.numeroComponenti); // "2 " as its combo showed it
         ASSERT_EQ(a.componenti.size(), b.componenti.size());
         for (std::size_t i = 0; i < a.componenti.size(); ++i) {
             const auto &x = a.componenti[i], &y = b.componenti[i];
-            EXPECT_EQ(x.Combo16, y.Combo16);
-            EXPECT_EQ(x.Text22.trimmed(), y.Text22); // the folded line break is trimmed away
-            EXPECT_EQ(x.Text23, y.Text23);
+            EXPECT_EQ(x.nome, y.nome);
+            QString d = x.descrizione;
+            EXPECT_EQ(UnisciRighe(d), y.descrizione);
+            // The folded line break of "serramento\r\n" reaches the window trimmed away.
+            EXPECT_EQ(perLaFinestra(b).componenti[i].descrizione, x.descrizione.trimmed());
+            EXPECT_EQ(x.indice, y.indice);
+            EXPECT_EQ(x.area, y.area);
             EXPECT_FLOAT_EQ(x.massa, y.massa);
-            EXPECT_EQ(x.spettro, y.spettro);
-            EXPECT_EQ(x.Text29, y.Text29);
-            EXPECT_EQ(x.Text30, y.Text30);
+            EXPECT_EQ(x.bande, y.bande);
+            EXPECT_EQ(x.c, y.c);
+            EXPECT_EQ(x.ctr, y.ctr);
         }
         EXPECT_EQ(a.tenuta, b.tenuta);
     }
@@ -417,16 +420,17 @@ TEST(ProjectVersions, FixturesOfVersions4_3And0) {
         ASSERT_TRUE(p->intercSEA.massa[0]);
         EXPECT_FALSE(p->intercSEA.massa[0]->smorzante);
         EXPECT_EQ(p->sea2.size(), 1u);
-        EXPECT_EQ(p->spessoreIntercSEA, "70");
+        EXPECT_EQ(p->spessoreIntercSEA, NumeroCasella(QStringLiteral("70")));
     }
     {
         const auto p = LeggiProgetto(leggi(cartella("fixtures/v3_composta.vorn")));
         ASSERT_TRUE(p) << p.error().riga << ": " << p.error().motivo.toStdString();
         EXPECT_EQ(p->versione, 3);
-        EXPECT_EQ(p->Combo15, "3");
+        EXPECT_EQ(p->numeroComponenti.testo(), "3");
         EXPECT_EQ(p->tenuta, (std::vector<int>{0, 2, 4})); // lines 0, 1, 3 of an older file
         EXPECT_FLOAT_EQ(p->base.massa, 180.5F);
-        EXPECT_EQ(p->componenti[2].Text23, "-");
+        EXPECT_EQ(p->componenti[2].area.testo(), "-");
+        EXPECT_FALSE(p->componenti[2].area.valore()); // a small element has no area
     }
     {
         const auto p = LeggiProgetto(leggi(cartella("fixtures/v0_singola.vorn")));
@@ -436,7 +440,7 @@ TEST(ProjectVersions, FixturesOfVersions4_3And0) {
         ASSERT_EQ(p->parete1.size(), 1u);
         EXPECT_EQ(p->parete1[0].r.NomeMateriale, "Calcestruzzo");
         EXPECT_DOUBLE_EQ(p->parete1[0].r.Spessore, 200.5); // written with a decimal comma
-        EXPECT_EQ(p->parete1[0].spessore, "200,5");
+        EXPECT_EQ(p->parete1[0].spessoreLetto, "200,5");
     }
 }
 
@@ -462,7 +466,7 @@ TEST(ProjectVersions, OlderWallWithoutText31LineKeepsNone) {
     l[l.size() - 2] = QString();
     const auto p = LeggiProgetto(codificaRighe(l));
     ASSERT_TRUE(p);
-    EXPECT_FALSE(p->Text31);
+    EXPECT_FALSE(p->secondaDimensione);
     l.removeLast();
     l.removeLast();
     EXPECT_TRUE(LeggiProgetto(codificaRighe(l)));
@@ -478,7 +482,7 @@ TEST(ProjectVersions, CommaDecimalsAndWindows1252AreRead) {
     const auto p = LeggiProgetto(bytes);
     ASSERT_TRUE(p);
     EXPECT_DOUBLE_EQ(p->parete1[0].r.Spessore, 15.5);
-    EXPECT_EQ(p->parete1[0].spessore, "15,5");
+    EXPECT_EQ(p->parete1[0].spessoreLetto, "15,5");
     EXPECT_EQ(p->parete1[0].r.NomeMateriale, QStringLiteral("Città"));
 }
 
@@ -575,6 +579,18 @@ TEST(ProjectVersions, MarksBeforeTheHeaderAreNoPartOfIt) {
             EXPECT_TRUE(LeggiProgetto(scrivi(*letto))) << campione.nome;
         }
     }
+    // A mark inside the file that starts a value once its blanks are trimmed:
+    // the writer leaves it out, for reading would drop it at the start of a line.
+    QStringList l = righeDi(scrivi(campioni::tutti()[1].crea()));
+    l[19] = QStringLiteral(" ") + QChar(0xFEFF) + QStringLiteral("verticale singola");
+    const auto segnato = LeggiProgetto(codificaRighe(l));
+    ASSERT_TRUE(segnato);
+    const QByteArray una = scrivi(*segnato);
+    EXPECT_EQ(righeDi(una)[19], QStringLiteral("verticale singola"));
+    const auto riletto = LeggiProgetto(una);
+    ASSERT_TRUE(riletto);
+    EXPECT_EQ(scrivi(*riletto), una);
+
     // The fuzz finding: a short headed file naming no element.
     const auto vuoto = LeggiProgetto(leggi(QDir(cartella("../../fuzz/regressions/vorn_project_file"))
                                                .filePath(QStringLiteral("two_marks_no_element"))));
@@ -648,5 +664,256 @@ TEST(ProjectDamaged, GarbageAndHugeInputsAreRefusedCleanly) {
     // A wall section whose cavity kind is unknown ends there: the file is still read.
     QStringList l = righeDi(scrivi(campioni::tutti()[2].crea()));
     l[l.size() - 4] = QStringLiteral("sconosciuto");
+    EXPECT_TRUE(LeggiProgetto(codificaRighe(l)));
+}
+
+// ---- every project file of the tests, read and written back ----
+
+namespace {
+
+// The project files the tests and the reader's seeds hold.
+QStringList fileDiProgetto() {
+    QStringList out;
+    for (const char* sotto : {"golden", "fixtures", "../../fuzz/corpus/vorn_project_file"}) {
+        const QDir d(cartella(sotto));
+        for (const QString& nome : d.entryList({QStringLiteral("*.vorn")}, QDir::Files, QDir::Name))
+            out << d.filePath(nome);
+    }
+    return out;
+}
+
+// The first line where two files part, for a message.
+std::string primaDifferenza(const QByteArray& a, const QByteArray& b) {
+    const QStringList x = righeDi(a), y = righeDi(b);
+    for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const QString l = i < x.size() ? x[i] : QStringLiteral("(none)");
+        const QString m = i < y.size() ? y[i] : QStringLiteral("(none)");
+        if (l != m)
+            return QStringLiteral("line %1: \"%2\" against \"%3\"").arg(i + 1).arg(l, m).toStdString();
+    }
+    return "the same lines";
+}
+
+} // namespace
+
+TEST(ProjectFiles, EveryFileReadsAndWritesBackByteForByte) {
+    int attuali = 0;
+    for (const QString& path : fileDiProgetto()) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray file = leggi(path);
+        ASSERT_FALSE(file.isEmpty());
+        const auto p = LeggiProgetto(file);
+        ASSERT_TRUE(p) << p.error().riga << ": " << p.error().motivo.toStdString();
+        const QByteArray scritto = scrivi(*p);
+        if (file.startsWith("ZUMARO 2.1.2\r\n")) {
+            ++attuali;
+            EXPECT_EQ(scritto, file) << primaDifferenza(scritto, file);
+            continue;
+        }
+        // An older file takes today's head and number lines once; from then on
+        // it reads and writes back as it is.
+        const auto q = LeggiProgetto(scritto);
+        ASSERT_TRUE(q) << q.error().riga << ": " << q.error().motivo.toStdString();
+        EXPECT_EQ(scrivi(*q), scritto) << primaDifferenza(scrivi(*q), scritto);
+    }
+    EXPECT_GE(attuali, 17 + 6); // the golden files and the seeds copied from them
+}
+
+// ---- the values by name ----
+
+TEST(ProjectFields, OneRowPerValueAndEveryNameOfTheFormat) {
+    // The names the format gives what its lines hold, read off its layout:
+    // head, layer sets and their rows, the cavities, the SEA blocks, the base
+    // element and the components.
+    const std::set<std::string> formato = {"InfoProgetto",
+                                           "TipoCalcoloElemento",
+                                           "SottotipoCalcolo",
+                                           "TipoStruttura",
+                                           "Text1",
+                                           "Text2",
+                                           "Combo1",
+                                           "Combo5",
+                                           "Combo18",
+                                           "Combo12",
+                                           "ComboMatSEA1",
+                                           "ComboMatSEA2",
+                                           "NomeMateriale",
+                                           "Descrizione",
+                                           "Spessore",
+                                           "Combo2",
+                                           "Combo6",
+                                           "Combo17",
+                                           "Combo13",
+                                           "Densita",
+                                           "ModuloYoung",
+                                           "FrequenzaCoincidenza",
+                                           "FattorePerdita",
+                                           "Poisson",
+                                           "MassaSuperficiale",
+                                           "Lambda",
+                                           "ConduttanzaC",
+                                           "SigmaA",
+                                           "SigmaU",
+                                           "ResistenzaTermica",
+                                           "Fonoassorbente",
+                                           "ResistivitaFlusso",
+                                           "RigidezzaDinamica",
+                                           "DeltaLnw",
+                                           "FrequenzaRisonanza",
+                                           "Option2",
+                                           "Text9",
+                                           "Text31",
+                                           "Text8",
+                                           "CheckDesolidarizza",
+                                           "ComboTipoAppendino",
+                                           "ChecklMatSmorzanteSEA1",
+                                           "ChecklMatSmorzanteSEA2",
+                                           "ComboTipoIntercSEA",
+                                           "ComboMatFibraIntercSEA",
+                                           "ComboMatMassaIntercSEA",
+                                           "ChecklMatSmorzanteIntercSEA",
+                                           "TextSpessoreIntercSEA",
+                                           "Combo14",
+                                           "Text11",
+                                           "Text25",
+                                           "Text7",
+                                           "Text3",
+                                           "SpessoreParteBase",
+                                           "MassaComponenti(0)",
+                                           "Text4",
+                                           "Text13",
+                                           "Text27",
+                                           "Text28",
+                                           "Check2",
+                                           "Combo15",
+                                           "Combo16",
+                                           "Text22",
+                                           "Text24",
+                                           "Text23",
+                                           "MassaComponenti(k)",
+                                           "Text12",
+                                           "Text14",
+                                           "Text15",
+                                           "Text16",
+                                           "Text17",
+                                           "Text18",
+                                           "Text19",
+                                           "Text20",
+                                           "Text21",
+                                           "Text29",
+                                           "Text30",
+                                           "ComboTenutaAria"};
+    // Lines the reader passes over: written from the records, never converted.
+    const std::set<Campo> saltati = {Campo::FrequenzaCoincidenza,
+                                     Campo::MassaSuperficiale,
+                                     Campo::Lambda,
+                                     Campo::ConduttanzaC,
+                                     Campo::SigmaA,
+                                     Campo::SigmaU,
+                                     Campo::ResistenzaTermica,
+                                     Campo::DeltaLnw,
+                                     Campo::FrequenzaRisonanza};
+    std::set<std::string> tabella;
+    std::set<std::string> nomi;
+    for (std::size_t i = 0; i < campi().size(); ++i) {
+        const VoceCampo& v = campi()[i];
+        SCOPED_TRACE(v.nome);
+        EXPECT_EQ(static_cast<std::size_t>(v.campo), i);
+        EXPECT_EQ(&voce(v.campo), &v);
+        for (const QString& k : QString::fromUtf8(v.chiave).split(QStringLiteral(", ")))
+            EXPECT_TRUE(tabella.insert(k.toStdString()).second) << k.toStdString() << " in two rows";
+        const bool converte = v.riga == Riga::Intero || v.riga == Riga::Singolo || v.riga == Riga::Doppio ||
+                              v.riga == Riga::Booleano;
+        if (converte && !saltati.contains(v.campo)) {
+            EXPECT_GT(v.messaggio, 0) << "a line that must convert is named when it does not";
+        }
+        if (v.riga == Riga::Testo || v.riga == Riga::Segno) {
+            EXPECT_EQ(v.messaggio, 0) << "a text or a mark never fails";
+        }
+    }
+    EXPECT_EQ(tabella, formato);
+
+    // Each name the user reads is a row of Vorn's table, in both languages.
+    QFile tsv(QDir(QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR") ? std::getenv("SUITE_SOURCE_DIR") : "."))
+                  .filePath(QStringLiteral("data/messages/InterfMess/VORN.tsv")));
+    ASSERT_TRUE(tsv.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(tsv.readAll()).split(u'\n');
+    std::vector<int> messaggi{kMsgMotivoCampo};
+    for (const VoceCampo& v : campi())
+        if (v.messaggio > 0)
+            messaggi.push_back(v.messaggio);
+    for (const int m : messaggi) {
+        ASSERT_LT(m + 1, righe.size());
+        const QStringList colonne = righe[m].split(u'\t');
+        ASSERT_EQ(colonne.size(), 2) << m;
+        EXPECT_FALSE(colonne[0].isEmpty() || colonne[0] == u"\\N") << m;
+        EXPECT_FALSE(colonne[1].isEmpty() || colonne[1] == u"\\N") << m;
+    }
+}
+
+TEST(ProjectDamaged, AValueThatDoesNotReadIsNamed) {
+    struct Caso {
+        const char* campione;
+        int riga; // 0-based line replaced
+        const char* testo;
+        Campo campo;
+    };
+    const Caso casi[] = {
+        {"singola", 22, "due", Campo::RigheParete1},
+        {"singola", 27, "spesso", Campo::Spessore},
+        {"singola", 28, "molti", Campo::Lastre},
+        {"singola", 29, "pesante", Campo::Densita},
+        {"singola", 30, "3,5,1", Campo::ModuloYoung},
+        {"singola", 32, "basso", Campo::FattorePerdita},
+        {"singola", 33, "0.2.0", Campo::Poisson},
+        {"doppia_generica", 43, "uno", Campo::RigheParete2},
+        {"doppia_generica", 64, "7", Campo::RigheIntercapedine},
+        {"doppia_generica", 72, "forse", Campo::Fonoassorbente},
+        {"doppia_generica", 73, "alta", Campo::ResistivitaFlusso},
+        {"calpestio", 81, "10", Campo::RigheResilienti},
+        {"calpestio", 87, "molti", Campo::LastreResiliente},
+        {"calpestio", 89, "rigido", Campo::RigidezzaDinamica},
+        {"sea_singola", 22, "3", Campo::RigheSEA1},
+        {"sea_laterizio", 80, "cinque", Campo::TipoIntercapedineSEA},
+        {"sea_laterizio", 132, "0", Campo::RigheSEA2},
+        {"sea_laterizio", -1, "profonda", Campo::SpessoreIntercapedineSEA},
+        {"controsoffitto_sea", 20, "3", Campo::TipoAppendino},
+        {"controsoffitto_sea", 26, "duecento", Campo::SpessoreBase},
+        {"controsoffitto_sea", 27, "245,5,0", Campo::MassaBase},
+        {"composta_due", 20, "3", Campo::NumeriUnici},
+        {"composta_due", 52, "molti", Campo::NumeroComponenti},
+        {"composta_due", 58, "leggero", Campo::MassaComponente},
+        {"composta_due", 111, "7", Campo::ClasseTenutaAria},
+    };
+    std::set<Campo> provati;
+    for (const auto& c : casi) {
+        QStringList l;
+        for (const auto& s : campioni::tutti())
+            if (s.nome == c.campione)
+                l = righeDi(scrivi(s.crea()));
+        const qsizetype n = c.riga < 0 ? l.size() - 1 : c.riga;
+        ASSERT_LT(n, l.size());
+        l[n] = QString::fromUtf8(c.testo);
+        const auto r = LeggiProgetto(codificaRighe(l));
+        SCOPED_TRACE(std::string(c.campione) + " line " + std::to_string(n));
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().tipo, ErroreLettura::Tipo::Valore);
+        EXPECT_EQ(r.error().riga, n + 1);
+        EXPECT_EQ(r.error().valore, QString::fromUtf8(c.testo));
+        ASSERT_TRUE(r.error().campo);
+        EXPECT_EQ(*r.error().campo, c.campo) << voce(*r.error().campo).nome;
+        EXPECT_TRUE(r.error().motivo.startsWith(QString::fromUtf8(voce(c.campo).nome) + u':'))
+            << r.error().motivo.toStdString();
+        provati.insert(c.campo);
+    }
+    for (const VoceCampo& v : campi())
+        if (v.messaggio > 0) {
+            EXPECT_TRUE(provati.contains(v.campo)) << v.nome << " has no damaged case";
+        }
+
+    // A line the window does not restore is no reason to refuse the file.
+    QStringList l = righeDi(scrivi(campioni::tutti()[1].crea()));
+    ASSERT_EQ(l[31], " 190.25 ");
+    l[31] = QStringLiteral("frequenza");
     EXPECT_TRUE(LeggiProgetto(codificaRighe(l)));
 }

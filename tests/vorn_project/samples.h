@@ -53,7 +53,7 @@ inline FibraSEA fibra(const char* nome, double s) {
     f.r.ModuloYoung = 0.0001;
     f.r.FattorePerdita = 0.1;
     f.r.Poisson = 0;
-    f.spessore = QString::number(s);
+    f.spessoreLetto = QString::number(s);
     return f;
 }
 
@@ -66,12 +66,12 @@ inline void testa(Progetto& p, const char* tipo, const char* sottotipo, const ch
     p.TipoCalcoloElemento = QString::fromUtf8(tipo);
     p.SottotipoCalcolo = QString::fromUtf8(sottotipo);
     p.TipoStruttura = QString::fromUtf8(struttura);
-    p.Text1 = QStringLiteral("4");
-    p.Text2 = QStringLiteral("2,7");
+    p.larghezza = NumeroCasella(QStringLiteral("4"));
+    p.altezza = NumeroCasella(QStringLiteral("2,7"));
 }
 
-inline RigaStrutturale rigaStrutturale(const char* nome, double s, const char* conteggio = "1") {
-    return {strutturale(nome, s), QString::number(s), QString::fromUtf8(conteggio)};
+inline RigaStrutturale rigaStrutturale(const char* nome, double s, int lastre = 1) {
+    return {strutturale(nome, s), QString::number(s), lastre};
 }
 
 inline std::vector<RigaSEA> foglio(int righe, bool smorzato) {
@@ -92,32 +92,32 @@ inline std::vector<RigaSEA> foglio(int righe, bool smorzato) {
 
 inline ParteBase base(bool composta) {
     ParteBase b;
-    b.Combo14 = QStringLiteral("mattone 200 mm.");
-    b.Text11 = composta ? QStringLiteral("muratura\r\nintonacata") : QStringLiteral("Mattone 200 mm.");
-    b.Text25 = QStringLiteral("48");
-    b.Text7 = QStringLiteral("10.8");
-    b.Text3 = composta ? QStringLiteral("240,0") : QString();
-    b.SpessoreParteBase = 200;
+    b.nome = QStringLiteral("mattone 200 mm.");
+    b.descrizione = composta ? QStringLiteral("muratura\r\nintonacata") : QStringLiteral("Mattone 200 mm.");
+    b.indice = NumeroCasella(QStringLiteral("48"));
+    b.area = NumeroCasella(QStringLiteral("10.8"));
+    b.spessoreTotale = NumeroCasella(composta ? QStringLiteral("240,0") : QString());
+    b.spessore = 200;
     b.massa = 245.5F;
-    b.massaTesto = QStringLiteral("245.5");
+    b.massaLetta = QStringLiteral("245.5");
     for (std::size_t i = 0; i < 21; ++i)
-        b.Text13[i] = QString::number(30 + static_cast<int>(i));
-    b.Text27 = QStringLiteral("-1");
-    b.Text28 = QStringLiteral("-4");
+        b.bande[i] = NumeroCasella(QString::number(30 + static_cast<int>(i)));
+    b.c = NumeroCasella(QStringLiteral("-1"));
+    b.ctr = NumeroCasella(QStringLiteral("-4"));
     return b;
 }
 
 inline Componente componente(int k, bool piccolo) {
     Componente c;
-    c.Combo16 = QStringLiteral("finestra %1").arg(k);
-    c.Text22 = QStringLiteral("serramento\r\n");
-    c.Text24 = QStringLiteral("%1").arg(30 + k);
-    c.Text23 = piccolo ? QStringLiteral("-") : QStringLiteral("1.5");
+    c.nome = QStringLiteral("finestra %1").arg(k);
+    c.descrizione = QStringLiteral("serramento\r\n");
+    c.indice = NumeroCasella(QStringLiteral("%1").arg(30 + k));
+    c.area = NumeroCasella(piccolo ? QStringLiteral("-") : QStringLiteral("1.5"));
     c.massa = 25.25F + static_cast<float>(k);
     for (std::size_t i = 0; i < 21; ++i)
-        c.spettro[i] = QString::number(20 + k + static_cast<int>(i));
-    c.Text29 = QStringLiteral("-1");
-    c.Text30 = QStringLiteral("-3");
+        c.bande[i] = NumeroCasella(QString::number(20 + k + static_cast<int>(i)));
+    c.c = NumeroCasella(QStringLiteral("-1"));
+    c.ctr = NumeroCasella(QStringLiteral("-3"));
     return c;
 }
 
@@ -137,7 +137,7 @@ inline std::vector<Campione> tutti() {
         {"singola", [] {
              Progetto p;
              testa(p, "SINGOLA", "Parete singola in laterizio", "verticale singola");
-             p.parete1 = {rigaStrutturale("Intonaco", 15), rigaStrutturale("Laterizio forato", 80, "2")};
+             p.parete1 = {rigaStrutturale("Intonaco", 15), rigaStrutturale("Laterizio forato", 80, 2)};
              p.parete1[1].r.NomeMateriale = QStringLiteral("Laterizio forato\r\nseconda riga");
              return p;
          }});
@@ -147,7 +147,7 @@ inline std::vector<Campione> tutti() {
                      p.parete1 = {rigaStrutturale("Laterizio", 80)};
                      p.parete2 = {rigaStrutturale("Laterizio", 120)};
                      p.cavita = Cavita::Vuoto;
-                     p.Text9 = QStringLiteral("50");
+                     p.profonditaIntercapedine = NumeroCasella(QStringLiteral("50"));
                      return p;
                  }});
     c.push_back({"doppia_cartongesso_assorbente", [] {
@@ -155,10 +155,10 @@ inline std::vector<Campione> tutti() {
                      testa(p, "DOPPIA", "Parete doppia in cartongesso, lastra singola - orditura semplice",
                            "verticale doppia");
                      p.parete1 = {rigaStrutturale("Lastra in cartongesso", 12.5)};
-                     p.parete2 = {rigaStrutturale("Lastra in cartongesso", 12.5, "2")};
+                     p.parete2 = {rigaStrutturale("Lastra in cartongesso", 12.5, 2)};
                      p.cavita = Cavita::Fonoassorbente;
-                     p.Text9 = QStringLiteral("75");
-                     p.Text31 = QStringLiteral("50");
+                     p.profonditaIntercapedine = NumeroCasella(QStringLiteral("75"));
+                     p.secondaDimensione = NumeroCasella(QStringLiteral("50"));
                      return p;
                  }});
     c.push_back({"doppia_generica", [] {
@@ -167,14 +167,14 @@ inline std::vector<Campione> tutti() {
                      p.parete1 = {rigaStrutturale("Laterizio", 80)};
                      p.parete2 = {rigaStrutturale("Laterizio", 80)};
                      p.cavita = Cavita::Generico;
-                     RigaFibrosa assorbente{{}, QStringLiteral("40"), QStringLiteral("1")};
+                     RigaFibrosa assorbente{{}, QStringLiteral("40"), 1};
                      assorbente.r.NomeMateriale = QStringLiteral("Lana di roccia");
                      assorbente.r.Descrizione = QStringLiteral("pannello");
                      assorbente.r.Spessore = 40;
                      assorbente.r.Densita = 70;
                      assorbente.r.Fonoassorbente = true;
                      assorbente.r.ResistivitaFlusso = 12500;
-                     RigaFibrosa rigida{{}, QStringLiteral("20"), QStringLiteral("2")};
+                     RigaFibrosa rigida{{}, QStringLiteral("20"), 2};
                      rigida.r.NomeMateriale = QStringLiteral("Polistirene");
                      rigida.r.Spessore = 20;
                      rigida.r.Densita = 25;
@@ -182,7 +182,7 @@ inline std::vector<Campione> tutti() {
                      rigida.r.FattorePerdita = 0.02;
                      rigida.r.Poisson = 0.1;
                      p.intercapedine = {assorbente, rigida};
-                     p.Text9 = QStringLiteral("80");
+                     p.profonditaIntercapedine = NumeroCasella(QStringLiteral("80"));
                      return p;
                  }});
     c.push_back({"doppia_calvenor", [] {
@@ -191,8 +191,8 @@ inline std::vector<Campione> tutti() {
                      p.parete1 = {rigaStrutturale("Laterizio", 80)};
                      p.parete2 = {rigaStrutturale("Laterizio", 120)};
                      p.cavita = Cavita::Fonoassorbente;
-                     p.Text9 = QStringLiteral("60");
-                     p.Text31 = QStringLiteral("40");
+                     p.profonditaIntercapedine = NumeroCasella(QStringLiteral("60"));
+                     p.secondaDimensione = NumeroCasella(QStringLiteral("40"));
                      return p;
                  }});
     c.push_back({"solaio_galleggiante", [] {
@@ -209,7 +209,7 @@ inline std::vector<Campione> tutti() {
                      p.parete1 = {rigaStrutturale("Laterocemento", 240)};
                      p.parete2 = {rigaStrutturale("Massetto", 50), rigaStrutturale("Piastrelle", 10)};
                      for (int i = 0; i < 2; ++i) {
-                         RigaResiliente r{{}, QStringLiteral("5"), QStringLiteral("1")};
+                         RigaResiliente r{{}, QStringLiteral("5"), NumeroCasella(QStringLiteral("1"))};
                          r.r.NomeMateriale = QStringLiteral("Polietilene %1").arg(i + 1);
                          r.r.Descrizione = QStringLiteral("materassino");
                          r.r.Spessore = 5;
@@ -225,7 +225,6 @@ inline std::vector<Campione> tutti() {
                      Progetto p;
                      testa(p, "SEA SINGOLO", "Laterizio SEA singola", "verticale singola");
                      p.sea1 = foglio(3, true);
-                     p.ComboMatSEA1 = QStringLiteral("3");
                      return p;
                  }});
     c.push_back({"sea_laterizio", [] {
@@ -233,7 +232,6 @@ inline std::vector<Campione> tutti() {
                      testa(p, "SEA", "Laterizio SEA", "verticale doppia");
                      p.desolidarizza = true;
                      p.sea1 = foglio(2, true);
-                     p.ComboMatSEA1 = QStringLiteral("2");
                      p.tipoIntercapedine = 5;
                      p.intercSEA.fibra[0] = fibra("Lana di vetro", 40);
                      p.intercSEA.fibra[1] = fibra("Lana di roccia", 30);
@@ -242,32 +240,28 @@ inline std::vector<Campione> tutti() {
                      MassaSEA m1{{sea("Gessofibra", 10), QStringLiteral("10")}, std::nullopt};
                      p.intercSEA.massa = {m0, m1};
                      p.sea2 = foglio(1, false);
-                     p.ComboMatSEA2 = QStringLiteral("1");
-                     p.spessoreIntercSEA = QStringLiteral("95");
+                     p.spessoreIntercSEA = NumeroCasella(QStringLiteral("95"));
                      return p;
                  }});
     c.push_back({"sea_cartongesso", [] {
                      Progetto p;
                      testa(p, "SEA", "Cartongesso SEA lineare", "verticale doppia");
-                     p.Text8 = QStringLiteral("60");
+                     p.distanzaSupporti = NumeroCasella(QStringLiteral("60"));
                      p.sea1 = foglio(1, false);
-                     p.ComboMatSEA1 = QStringLiteral("1");
                      p.tipoIntercapedine = 0;
                      p.sea2 = foglio(2, false);
-                     p.ComboMatSEA2 = QStringLiteral("2");
-                     p.spessoreIntercSEA = QStringLiteral("30");
+                     p.spessoreIntercSEA = NumeroCasella(QStringLiteral("30"));
                      return p;
                  }});
     c.push_back({"controplaccaggio_ossatura", [] {
                      Progetto p;
                      testa(p, "CONTROPLACCAGGIO", "Controplaccaggio ossatura", "CONTROPLACCAGGIO");
-                     p.Text8 = QStringLiteral("60");
+                     p.distanzaSupporti = NumeroCasella(QStringLiteral("60"));
                      p.base = base(false);
                      p.tipoIntercapedine = 1;
                      p.intercSEA.fibra[0] = fibra("Lana di vetro", 40);
                      p.sea2 = foglio(2, true);
-                     p.ComboMatSEA2 = QStringLiteral("2");
-                     p.spessoreIntercSEA = QStringLiteral("50");
+                     p.spessoreIntercSEA = NumeroCasella(QStringLiteral("50"));
                      return p;
                  }});
     c.push_back({"controplaccaggio_generico", [] {
@@ -276,8 +270,7 @@ inline std::vector<Campione> tutti() {
                      p.base = base(false);
                      p.tipoIntercapedine = 0;
                      p.sea2 = foglio(1, false);
-                     p.ComboMatSEA2 = QStringLiteral("1");
-                     p.spessoreIntercSEA = QStringLiteral("30");
+                     p.spessoreIntercSEA = NumeroCasella(QStringLiteral("30"));
                      return p;
                  }});
     c.push_back({"controsoffitto_sea", [] {
@@ -288,25 +281,24 @@ inline std::vector<Campione> tutti() {
                      p.tipoIntercapedine = 1;
                      p.intercSEA.fibra[0] = fibra("Lana di vetro", 60);
                      p.sea2 = foglio(1, false);
-                     p.ComboMatSEA2 = QStringLiteral("1");
-                     p.spessoreIntercSEA = QStringLiteral("150");
+                     p.spessoreIntercSEA = NumeroCasella(QStringLiteral("150"));
                      return p;
                  }});
     c.push_back({"composta_zero", [] {
                      Progetto p;
                      testa(p, "FACCIATA", "Parete composta", "Parete composta");
-                     p.Check2 = 1;
+                     p.numeriUnici = Spunta::Si;
                      p.base = base(true);
-                     p.Combo15 = QStringLiteral("0");
+                     p.numeroComponenti = NumeroCasella(QStringLiteral("0"));
                      p.componenti = {componente(1, false)};
                      return p;
                  }});
     c.push_back({"composta_due", [] {
                      Progetto p;
                      testa(p, "FACCIATA", "Parete composta", "Parete composta");
-                     p.Check2 = 0;
+                     p.numeriUnici = Spunta::No;
                      p.base = base(true);
-                     p.Combo15 = QStringLiteral("2 ");
+                     p.numeroComponenti = NumeroCasella(QStringLiteral("2 "));
                      p.componenti = {componente(1, false), componente(2, true)};
                      p.tenuta = {3, 0};
                      return p;
@@ -314,9 +306,9 @@ inline std::vector<Campione> tutti() {
     c.push_back({"composta_nove", [] {
                      Progetto p;
                      testa(p, "FACCIATA", "Parete composta", "Parete composta");
-                     p.Check2 = 1;
+                     p.numeriUnici = Spunta::Si;
                      p.base = base(true);
-                     p.Combo15 = QStringLiteral("9");
+                     p.numeroComponenti = NumeroCasella(QStringLiteral("9"));
                      for (int k = 1; k <= 9; ++k)
                          p.componenti.push_back(componente(k, k == 9));
                      p.tenuta = {0, 1, 2, 3, 4, 0, 1, 2, 3};

@@ -377,7 +377,7 @@ TEST_F(ProjectWindow, CompositeSingleNumbersBoxIsZeroOrOne) {
     }
     const auto scritto = vorn::progetto::LeggiProgetto(bytes(vecchio));
     ASSERT_TRUE(scritto.has_value());
-    ASSERT_EQ(scritto->Check2, 2);
+    ASSERT_EQ(scritto->numeriUnici, vorn::progetto::Spunta::Grigia);
     apri(vecchio);
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
     EXPECT_EQ(f.Check2->checkState(), Qt::Checked);
@@ -386,10 +386,10 @@ TEST_F(ProjectWindow, CompositeSingleNumbersBoxIsZeroOrOne) {
     salva(path);
     const auto p = vorn::progetto::LeggiProgetto(bytes(path));
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->Check2, 1);
+    EXPECT_EQ(p->numeriUnici, vorn::progetto::Spunta::Si);
     page.useSingleNumbers(false);
     salva(path);
-    EXPECT_EQ(vorn::progetto::LeggiProgetto(bytes(path))->Check2, 0);
+    EXPECT_EQ(vorn::progetto::LeggiProgetto(bytes(path))->numeriUnici, vorn::progetto::Spunta::No);
 }
 
 TEST_F(ProjectWindow, OlderFileDoesNotKeepPairs6And7) {
@@ -468,6 +468,66 @@ TEST_F(ProjectWindow, ProjectInformationWindow) {
 namespace {
 
 // Every golden project opened in the window and saved again keeps what the reader restores.
+TEST_F(ProjectWindow, AValueThatDoesNotReadIsNamedToTheUser) {
+    Form1& f = *form;
+    const QString golden = QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR")) +
+                           QStringLiteral("/tests/vorn_project/golden/singola.vorn");
+    QByteArray testo = bytes(golden);
+    // The density of the first layer, line 30.
+    const QByteArray densita = "\r\n 1 \r\n 1800 \r\n";
+    ASSERT_EQ(testo.indexOf(densita), testo.indexOf("descrizione di Intonaco") + 23 + 6);
+    testo.replace(testo.indexOf(densita), densita.size(), "\r\n 1 \r\npesante\r\n");
+    {
+        QFile out(file(QStringLiteral("densita.vorn")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(testo);
+    }
+    f.st.ProgettoSalvato = true;
+    boxes.clear();
+    apri(file(QStringLiteral("densita.vorn")));
+    ASSERT_EQ(boxes.size(), 1);
+    // "Riga 30: Densità (kg/m³): "pesante" non è un valore valido", in the window's language.
+    const QString motivo = f.st.Messaggi(vorn::progetto::kMsgMotivoCampo)
+                               .replace(QStringLiteral("%1"), f.st.Messaggi(vorn::progetto::kMsgCampoDensita))
+                               .replace(QStringLiteral("%2"), QStringLiteral("pesante"));
+    EXPECT_TRUE(boxes[0].endsWith(f.st.Messaggi(vorn::progetto::kMsgRigaProgetto)
+                                      .replace(QStringLiteral("%1"), QStringLiteral("30"))
+                                      .replace(QStringLiteral("%2"), motivo)))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("pesante")));
+    EXPECT_FALSE(f.st.Messaggi(vorn::progetto::kMsgCampoDensita).isEmpty());
+}
+
+// The file's coincidence frequency, surface mass and thermal lines are written
+// from the records and never read back into them.
+TEST_F(ProjectWindow, LinesTheWindowDoesNotRestoreLeaveTheRecordsAsTheyAre) {
+    Form1& f = *form;
+    const QString golden = QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR")) +
+                           QStringLiteral("/tests/vorn_project/golden/singola.vorn");
+    f.st.ProgettoSalvato = true;
+    apri(golden);
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    const auto prima = f.st.sets.StratiParete1.row(1);
+    QByteArray testo = bytes(golden);
+    ASSERT_EQ(testo.count("\r\n 190.25 \r\n"), 2);
+    ASSERT_EQ(testo.count("\r\n 0.125 \r\n"), 2);
+    testo.replace("\r\n 190.25 \r\n", "\r\n 777 \r\n").replace("\r\n 0.125 \r\n", "\r\n 5.5 \r\n");
+    {
+        QFile out(file(QStringLiteral("altri.vorn")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(testo);
+    }
+    f.st.ProgettoSalvato = true;
+    apri(file(QStringLiteral("altri.vorn")));
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    const auto dopo = f.st.sets.StratiParete1.row(1);
+    EXPECT_EQ(dopo.NomeMateriale, "Intonaco");
+    EXPECT_DOUBLE_EQ(dopo.Densita, 1800);
+    EXPECT_DOUBLE_EQ(dopo.FrequenzaCoincidenza, prima.FrequenzaCoincidenza);
+    EXPECT_DOUBLE_EQ(dopo.ResistenzaTermica, prima.ResistenzaTermica);
+    EXPECT_NE(dopo.FrequenzaCoincidenza, 777);
+}
+
 TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
     using namespace vorn::progetto;
     const QDir golden(QString::fromUtf8(std::getenv("SUITE_SOURCE_DIR")) +
@@ -491,8 +551,8 @@ TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
         EXPECT_EQ(a->SottotipoCalcolo, b->SottotipoCalcolo);
         const auto fam = famiglia(chiaveSezione(*a), a->SottotipoCalcolo);
         if (fam != Famiglia::Composta && fam != Famiglia::Rivestimento && fam != Famiglia::Nessuna) {
-            EXPECT_EQ(a->Text1, b->Text1);
-            EXPECT_EQ(a->Text2, b->Text2);
+            EXPECT_EQ(a->larghezza, b->larghezza);
+            EXPECT_EQ(a->altezza, b->altezza);
         }
         auto nomi = [](const auto& righe) {
             QStringList l;
@@ -518,9 +578,9 @@ TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
         EXPECT_EQ(sea(a->sea1), sea(b->sea1));
         EXPECT_EQ(sea(a->sea2), sea(b->sea2));
         EXPECT_EQ(a->cavita, b->cavita);
-        EXPECT_EQ(a->Text9, b->Text9);
-        if (fam == Famiglia::Doppia && a->Text31) {
-            EXPECT_EQ(a->Text31, b->Text31);
+        EXPECT_EQ(a->profonditaIntercapedine, b->profonditaIntercapedine);
+        if (fam == Famiglia::Doppia && a->secondaDimensione) {
+            EXPECT_EQ(a->secondaDimensione, b->secondaDimensione);
         }
         EXPECT_EQ(a->tipoIntercapedine, b->tipoIntercapedine);
         for (std::size_t i = 0; i < 3; ++i)
@@ -536,18 +596,18 @@ TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
         EXPECT_EQ(a->desolidarizza, b->desolidarizza);
         EXPECT_EQ(a->tipoAppendino, b->tipoAppendino);
         if (fam == Famiglia::Rivestimento || fam == Famiglia::Composta) {
-            EXPECT_EQ(a->base.Combo14, b->base.Combo14);
-            EXPECT_EQ(a->base.Text11, b->base.Text11);
-            EXPECT_EQ(a->base.Text13, b->base.Text13);
+            EXPECT_EQ(a->base.nome, b->base.nome);
+            EXPECT_EQ(a->base.descrizione, b->base.descrizione);
+            EXPECT_EQ(a->base.bande, b->base.bande);
             EXPECT_FLOAT_EQ(a->base.massa, b->base.massa);
         }
         if (fam == Famiglia::Composta) {
-            EXPECT_EQ(a->Check2, b->Check2);
+            EXPECT_EQ(a->numeriUnici, b->numeriUnici);
             ASSERT_EQ(a->componenti.size(), b->componenti.size());
             for (std::size_t k = 0; k < a->componenti.size(); ++k) {
-                EXPECT_EQ(a->componenti[k].Combo16, b->componenti[k].Combo16);
-                EXPECT_EQ(a->componenti[k].Text23, b->componenti[k].Text23);
-                EXPECT_EQ(a->componenti[k].spettro, b->componenti[k].spettro);
+                EXPECT_EQ(a->componenti[k].nome, b->componenti[k].nome);
+                EXPECT_EQ(a->componenti[k].area, b->componenti[k].area);
+                EXPECT_EQ(a->componenti[k].bande, b->componenti[k].bande);
                 EXPECT_FLOAT_EQ(a->componenti[k].massa, b->componenti[k].massa);
             }
             EXPECT_EQ(a->tenuta, b->tenuta);

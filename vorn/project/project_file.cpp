@@ -49,11 +49,14 @@ QString trimBlanks(const QString& s, bool left = true, bool right = true) {
     return s.mid(a, b - a);
 }
 
-// A text line never carries a line end of its own: it would shift every line after it.
+// A text line never carries a line end of its own: it would shift every line
+// after it. Nor does it start with a byte-order mark, which reading drops.
 QString unaRiga(QString s) {
     s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     s.replace(u'\r', u' ');
     s.replace(u'\n', u' ');
+    while (s.startsWith(QChar(0xFEFF)))
+        s.remove(0, 1);
     return s;
 }
 
@@ -85,11 +88,6 @@ public:
     void booleano(bool v) { righe << (v ? QStringLiteral("True") : QStringLiteral("False")); }
 };
 
-// A count text as the whole number the writer stores (an unreadable one as 1).
-int conteggioIntero(const QString& text) {
-    return intero16(text.trimmed()).value_or(1);
-}
-
 void scriviStrutturale(Scrittore& w, const std::vector<RigaStrutturale>& righe) {
     w.intero(static_cast<int>(righe.size()) - 1);
     int k = 0;
@@ -100,7 +98,7 @@ void scriviStrutturale(Scrittore& w, const std::vector<RigaStrutturale>& righe) 
         w.testo(PrimaRiga(r.NomeMateriale));
         w.testo(PrimaRiga(r.Descrizione));
         w.doppio(r.Spessore);
-        w.intero(conteggioIntero(riga.conteggio));
+        w.intero(riga.lastre);
         for (double v :
              {r.Densita, r.ModuloYoung, r.FrequenzaCoincidenza, r.FattorePerdita, r.Poisson,
               r.MassaSuperficiale, r.Lambda, r.ConduttanzaC, r.SigmaA, r.SigmaU, r.ResistenzaTermica})
@@ -119,7 +117,7 @@ void scriviFibroso(Scrittore& w, const std::vector<RigaFibrosa>& righe) {
         w.testo(PrimaRiga(r.NomeMateriale));
         w.testo(PrimaRiga(r.Descrizione));
         w.doppio(r.Spessore);
-        w.intero(conteggioIntero(riga.conteggio));
+        w.intero(riga.lastre);
         w.doppio(r.Densita);
         w.booleano(r.Fonoassorbente);
         if (r.Fonoassorbente) {
@@ -178,21 +176,23 @@ void scriviIntercapedineSEA(Scrittore& w, const IntercapedineSEA& c) {
 }
 
 // A depth box that holds no number is stored as 0, which every reader takes.
-void scriviProfondita(Scrittore& w, const std::optional<QString>& testo) {
-    const auto v = runtime::parseSingle(testo.value_or(QString()).trimmed().toStdString());
+void scriviProfondita(Scrittore& w, const std::optional<NumeroCasella>& casella) {
+    const QString testo = casella ? casella->testo() : QString();
+    const auto v = runtime::parseSingle(testo.trimmed().toStdString());
     w.singolo(v ? *v : 0.0F);
 }
 
-void scriviSpettroBase(Scrittore& w, const ParteBase& b) {
-    for (const auto& t : b.Text13)
-        w.testo(t);
-    w.testo(b.Text27);
-    w.testo(b.Text28);
+void scriviBande(Scrittore& w, const std::array<NumeroCasella, 21>& bande, const NumeroCasella& c,
+                 const NumeroCasella& ctr) {
+    for (const auto& b : bande)
+        w.testo(b.testo());
+    w.testo(c.testo());
+    w.testo(ctr.testo());
 }
 
 void scriviParete(Scrittore& w, const Progetto& p) {
-    w.testo(p.Text1);
-    w.testo(p.Text2);
+    w.testo(p.larghezza.testo());
+    w.testo(p.altezza.testo());
     w.testo(kStelle + QStringLiteral(" PARETE 1 ") + kStelle);
     scriviStrutturale(w, p.parete1);
     w.testo(kStelle + QStringLiteral(" PARETE 2 ") + kStelle);
@@ -201,32 +201,32 @@ void scriviParete(Scrittore& w, const Progetto& p) {
     switch (p.cavita) {
     case Cavita::Vuoto:
         w.testo(QStringLiteral("vuoto"));
-        w.testo(p.Text9);
+        w.testo(p.profonditaIntercapedine.testo());
         break;
     case Cavita::Fonoassorbente:
         w.testo(QStringLiteral("materiale fonoassorbente"));
-        w.testo(p.Text9);
+        w.testo(p.profonditaIntercapedine.testo());
         if (conSecondaDimensione(p.SottotipoCalcolo))
-            w.testo(p.Text31.value_or(QString()));
+            w.testo(p.secondaDimensione ? p.secondaDimensione->testo() : QString());
         break;
     case Cavita::Generico:
         w.testo(QStringLiteral("materiale generico"));
         scriviFibroso(w, p.intercapedine);
-        w.testo(p.Text9);
+        w.testo(p.profonditaIntercapedine.testo());
         break;
     case Cavita::Nessuna:
         break;
     }
-    if (conText31InCoda(p.SottotipoCalcolo) && p.Text31)
-        w.testo(*p.Text31);
+    if (conText31InCoda(p.SottotipoCalcolo) && p.secondaDimensione)
+        w.testo(p.secondaDimensione->testo());
     else
         w.vuota();
     w.vuota();
 }
 
 void scriviSolaio(Scrittore& w, const Progetto& p) {
-    w.testo(p.Text1);
-    w.testo(p.Text2);
+    w.testo(p.larghezza.testo());
+    w.testo(p.altezza.testo());
     w.testo(kStelle + QStringLiteral(" Solaio base ") + kStelle);
     scriviStrutturale(w, p.parete1);
     w.testo(kStelle + QStringLiteral(" Pavimento galleggiante ") + kStelle);
@@ -241,7 +241,7 @@ void scriviSolaio(Scrittore& w, const Progetto& p) {
         w.testo(PrimaRiga(r.NomeMateriale));
         w.testo(PrimaRiga(r.Descrizione));
         w.doppio(r.Spessore);
-        w.testo(riga.conteggio);
+        w.testo(riga.lastre.testo());
         for (double v : {r.Densita, r.RigidezzaDinamica, r.DeltaLnw, r.FrequenzaRisonanza})
             w.doppio(v);
         w.vuota();
@@ -250,18 +250,18 @@ void scriviSolaio(Scrittore& w, const Progetto& p) {
 
 void scriviRivestimento(Scrittore& w, const Progetto& p) {
     if (kinds::sottotipo(p.SottotipoCalcolo) == kinds::Sottotipo::ControplaccaggioOssatura)
-        w.testo(p.Text8.value_or(QString()));
+        w.testo(p.distanzaSupporti ? p.distanzaSupporti->testo() : QString());
     else if (kinds::sottotipo(p.SottotipoCalcolo) == kinds::Sottotipo::ControsoffittoSEA)
         w.intero(p.tipoAppendino.value_or(0));
     w.testo(QStringLiteral("PARTE_OPACA"));
-    QString descr = p.base.Text11;
-    w.testo(p.base.Combo14);
+    QString descr = p.base.descrizione;
+    w.testo(p.base.nome);
     w.testo(UnisciRighe(descr));
-    w.testo(p.base.Text25);
-    w.testo(p.base.Text7);
-    w.doppio(p.base.SpessoreParteBase);
+    w.testo(p.base.indice.testo());
+    w.testo(p.base.area.testo());
+    w.doppio(p.base.spessore);
     w.singolo(p.base.massa);
-    scriviSpettroBase(w, p.base);
+    scriviBande(w, p.base.bande, p.base.c, p.base.ctr);
     w.intero(p.tipoIntercapedine);
     scriviIntercapedineSEA(w, p.intercSEA);
     w.intero(static_cast<int>(p.sea2.size()));
@@ -270,32 +270,29 @@ void scriviRivestimento(Scrittore& w, const Progetto& p) {
 }
 
 void scriviComposta(Scrittore& w, const Progetto& p) {
-    w.intero(p.Check2);
+    w.intero(static_cast<int>(p.numeriUnici));
     w.testo(QStringLiteral("***********Parte opaca*************"));
-    QString descr = p.base.Text11;
-    w.testo(p.base.Combo14);
+    QString descr = p.base.descrizione;
+    w.testo(p.base.nome);
     w.testo(UnisciRighe(descr));
-    w.testo(p.base.Text25);
-    w.testo(p.base.Text7);
-    w.testo(p.base.Text3);
+    w.testo(p.base.indice.testo());
+    w.testo(p.base.area.testo());
+    w.testo(p.base.spessoreTotale.testo());
     w.singolo(p.base.massa);
-    scriviSpettroBase(w, p.base);
+    scriviBande(w, p.base.bande, p.base.c, p.base.ctr);
     w.vuota();
-    w.testo(p.Combo15);
+    w.testo(p.numeroComponenti.testo());
     int k = 0;
     for (const auto& c : p.componenti) {
         ++k;
         w.testo(QStringLiteral("*************%1° infisso**************").arg(k));
-        QString d = c.Text22;
-        w.testo(c.Combo16);
+        QString d = c.descrizione;
+        w.testo(c.nome);
         w.testo(UnisciRighe(d));
-        w.testo(c.Text24);
-        w.testo(c.Text23);
+        w.testo(c.indice.testo());
+        w.testo(c.area.testo());
         w.singolo(c.massa);
-        for (const auto& t : c.spettro)
-            w.testo(t);
-        w.testo(c.Text29);
-        w.testo(c.Text30);
+        scriviBande(w, c.bande, c.c, c.ctr);
     }
     for (int v : p.tenuta)
         w.intero(v);
@@ -306,7 +303,14 @@ void scriviComposta(Scrittore& w, const Progetto& p) {
 struct Guasto {
     QString motivo;
     ErroreLettura::Tipo tipo = ErroreLettura::Tipo::Valore;
+    std::optional<Campo> campo = {};
 };
+
+// A line that does not hold what its value needs.
+Guasto guasto(Campo c, const QString& perche) {
+    return Guasto{QString::fromUtf8(voce(c).nome) + QStringLiteral(": ") + perche,
+                  ErroreLettura::Tipo::Valore, c};
+}
 
 class Lettore {
 public:
@@ -329,41 +333,61 @@ public:
             (void)grezza();
     }
     QString testo() { return trimBlanks(grezza()); }
+    // A line the window does not restore from the file: its value is kept when
+    // it reads, so that the project writes back as it was read, and never a
+    // reason to refuse the file.
+    void tenuto(double& v) {
+        if (const auto x = runtime::parseNumber(testo().toStdString()))
+            v = *x;
+    }
     QString chiave() { return trimBlanks(grezza(), true, false); }
-    int intero() {
+    NumeroCasella casella() { return NumeroCasella(grezza()); }
+    int intero(Campo c) {
         const QString t = testo();
         const auto v = intero16(t);
         if (!v)
-            throw Guasto{QStringLiteral("not a whole number: ") + t.left(40)};
+            throw guasto(c, QStringLiteral("not a whole number: ") + t.left(40));
         return *v;
     }
-    int interoTra(int lo, int hi) {
-        const int v = intero();
+    int interoTra(Campo c, int lo, int hi) {
+        const int v = intero(c);
         if (v < lo || v > hi)
-            throw Guasto{QStringLiteral("%1 is outside %2..%3").arg(v).arg(lo).arg(hi)};
+            throw guasto(c, QStringLiteral("%1 is outside %2..%3").arg(v).arg(lo).arg(hi));
         return v;
     }
-    double doppio() {
+    double doppio(Campo c) {
         const QString t = testo();
         const auto v = runtime::parseNumber(t.toStdString());
         if (!v)
-            throw Guasto{QStringLiteral("not a number: ") + t.left(40)};
+            throw guasto(c, QStringLiteral("not a number: ") + t.left(40));
         return *v;
     }
-    float singolo() {
-        const QString t = testo();
-        const auto v = runtime::parseSingle(t.toStdString());
+    // The thickness of a layer: its text goes to the row's box.
+    double spessore(QString& letto) {
+        letto = testo();
+        const auto v = runtime::parseNumber(letto.toStdString());
         if (!v)
-            throw Guasto{QStringLiteral("not a number: ") + t.left(40)};
+            throw guasto(Campo::Spessore, QStringLiteral("not a number: ") + letto.left(40));
         return *v;
     }
-    bool booleano() {
+    float singolo(Campo c) {
+        QString t;
+        return singolo(c, t);
+    }
+    float singolo(Campo c, QString& letto) {
+        letto = testo();
+        const auto v = runtime::parseSingle(letto.toStdString());
+        if (!v)
+            throw guasto(c, QStringLiteral("not a number: ") + letto.left(40));
+        return *v;
+    }
+    bool booleano(Campo c) {
         const QString t = testo();
         if (t.compare(u"True", Qt::CaseInsensitive) == 0)
             return true;
         if (t.compare(u"False", Qt::CaseInsensitive) == 0)
             return false;
-        throw Guasto{QStringLiteral("not True or False: ") + t.left(40)};
+        throw guasto(c, QStringLiteral("not True or False: ") + t.left(40));
     }
 
 private:
@@ -371,71 +395,63 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The count of sheets of a row: the combo takes the text, which must be a
-// whole number of sheets.
-QString conteggioLetto(Lettore& in) {
-    const QString t = in.testo();
+// The count of sheets of a row: the combo takes it, which must be a whole
+// number of sheets.
+int lastreLette(Lettore& in, Campo c, QString* letto = nullptr) {
+    const QString riga = in.grezza();
+    const QString t = trimBlanks(riga);
     const auto v = intero16(t);
     if (!v || *v < 0 || *v > 99)
-        throw Guasto{QStringLiteral("bad count of sheets: ") + t.left(40)};
-    return t;
+        throw guasto(c, QStringLiteral("bad count of sheets: ") + t.left(40));
+    if (letto)
+        *letto = riga;
+    return *v;
 }
 
-std::vector<RigaStrutturale> leggiRigheStrutturali(Lettore& in) {
-    const int k = in.interoTra(0, 9);
+std::vector<RigaStrutturale> leggiRigheStrutturali(Lettore& in, Campo conteggio) {
+    const int k = in.interoTra(conteggio, 0, 9);
     std::vector<RigaStrutturale> righe;
     for (int i = 0; i <= k; ++i) {
         RigaStrutturale riga;
         StratoMateriale& r = riga.r;
         in.salta(2);
-        r.NomeMateriale = in.testo();
-        r.Descrizione = in.testo();
-        riga.spessore = in.testo();
-        {
-            const auto v = runtime::parseNumber(riga.spessore.toStdString());
-            if (!v)
-                throw Guasto{QStringLiteral("not a number: ") + riga.spessore.left(40)};
-            r.Spessore = *v;
-        }
-        riga.conteggio = conteggioLetto(in);
-        r.Densita = in.doppio();
-        r.ModuloYoung = in.doppio();
+        r.NomeMateriale = in.grezza();
+        r.Descrizione = in.grezza();
+        r.Spessore = in.spessore(riga.spessoreLetto);
+        riga.lastre = lastreLette(in, Campo::Lastre);
+        r.Densita = in.doppio(Campo::Densita);
+        r.ModuloYoung = in.doppio(Campo::ModuloYoung);
+        in.tenuto(r.FrequenzaCoincidenza);
+        r.FattorePerdita = in.doppio(Campo::FattorePerdita);
+        r.Poisson = in.doppio(Campo::Poisson);
+        for (double* v :
+             {&r.MassaSuperficiale, &r.Lambda, &r.ConduttanzaC, &r.SigmaA, &r.SigmaU, &r.ResistenzaTermica})
+            in.tenuto(*v);
         in.salta();
-        r.FattorePerdita = in.doppio();
-        r.Poisson = in.doppio();
-        in.salta(7);
         righe.push_back(riga);
     }
     return righe;
 }
 
-double spessoreDa(const QString& t) {
-    const auto v = runtime::parseNumber(t.toStdString());
-    if (!v)
-        throw Guasto{QStringLiteral("not a number: ") + t.left(40)};
-    return *v;
-}
-
 std::vector<RigaFibrosa> leggiFibroso(Lettore& in) {
-    const int k = in.interoTra(0, 6);
+    const int k = in.interoTra(Campo::RigheIntercapedine, 0, 6);
     std::vector<RigaFibrosa> righe;
     for (int i = 0; i <= k; ++i) {
         RigaFibrosa riga;
         StratoFibroso& r = riga.r;
         in.salta(2);
-        r.NomeMateriale = in.testo();
-        r.Descrizione = in.testo();
-        riga.spessore = in.testo();
-        r.Spessore = spessoreDa(riga.spessore);
-        riga.conteggio = conteggioLetto(in);
-        r.Densita = in.doppio();
-        r.Fonoassorbente = in.booleano();
+        r.NomeMateriale = in.grezza();
+        r.Descrizione = in.grezza();
+        r.Spessore = in.spessore(riga.spessoreLetto);
+        riga.lastre = lastreLette(in, Campo::Lastre);
+        r.Densita = in.doppio(Campo::Densita);
+        r.Fonoassorbente = in.booleano(Campo::Fonoassorbente);
         if (r.Fonoassorbente) {
-            r.ResistivitaFlusso = in.doppio();
+            r.ResistivitaFlusso = in.doppio(Campo::ResistivitaFlusso);
         } else {
-            r.ModuloYoung = in.doppio();
-            r.FattorePerdita = in.doppio();
-            r.Poisson = in.doppio();
+            r.ModuloYoung = in.doppio(Campo::ModuloYoung);
+            r.FattorePerdita = in.doppio(Campo::FattorePerdita);
+            r.Poisson = in.doppio(Campo::Poisson);
         }
         righe.push_back(riga);
     }
@@ -445,16 +461,16 @@ std::vector<RigaFibrosa> leggiFibroso(Lettore& in) {
 // Rows 2 to 11 of an SEA layer block.
 BloccoSEA leggiBloccoSEA(Lettore& in) {
     BloccoSEA b;
-    b.r.NomeMateriale = in.testo();
-    b.r.Descrizione = in.testo();
-    b.spessore = in.testo();
-    b.r.Spessore = spessoreDa(b.spessore);
-    b.r.Densita = in.doppio();
-    b.r.ModuloYoung = in.doppio();
-    in.salta();
-    b.r.FattorePerdita = in.doppio();
-    b.r.Poisson = in.doppio();
-    in.salta(2);
+    b.r.NomeMateriale = in.grezza();
+    b.r.Descrizione = in.grezza();
+    b.r.Spessore = in.spessore(b.spessoreLetto);
+    b.r.Densita = in.doppio(Campo::Densita);
+    b.r.ModuloYoung = in.doppio(Campo::ModuloYoung);
+    in.tenuto(b.r.FrequenzaCoincidenza);
+    b.r.FattorePerdita = in.doppio(Campo::FattorePerdita);
+    b.r.Poisson = in.doppio(Campo::Poisson);
+    in.tenuto(b.r.MassaSuperficiale);
+    in.tenuto(b.r.ConduttanzaC);
     return b;
 }
 
@@ -478,14 +494,13 @@ IntercapedineSEA leggiIntercapedineSEA(Lettore& in) {
     for (std::size_t i = 0; i < 3; ++i) {
         if (in.testo() == u"Fibra_presente") {
             FibraSEA f;
-            f.r.NomeMateriale = in.testo();
-            f.r.Descrizione = in.testo();
-            f.spessore = in.testo();
-            f.r.Spessore = spessoreDa(f.spessore);
-            f.r.Densita = in.doppio();
-            f.r.ModuloYoung = in.doppio();
-            f.r.FattorePerdita = in.doppio();
-            f.r.Poisson = in.doppio();
+            f.r.NomeMateriale = in.grezza();
+            f.r.Descrizione = in.grezza();
+            f.r.Spessore = in.spessore(f.spessoreLetto);
+            f.r.Densita = in.doppio(Campo::Densita);
+            f.r.ModuloYoung = in.doppio(Campo::ModuloYoung);
+            f.r.FattorePerdita = in.doppio(Campo::FattorePerdita);
+            f.r.Poisson = in.doppio(Campo::Poisson);
             c.fibra[i] = f;
         }
         if (i == 2)
@@ -503,182 +518,351 @@ IntercapedineSEA leggiIntercapedineSEA(Lettore& in) {
 
 // Layer count of an SEA leaf as its combo ends up after the text is
 // assigned: empty is 1, above 3 is 3; anything not a positive number is refused.
-int righeSEA(const QString& t) {
+int righeSEA(Lettore& in, Campo c) {
+    const QString t = in.testo();
     if (t.isEmpty())
         return 1;
     const auto v = intero16(t);
     if (!v || *v < 1)
-        throw Guasto{QStringLiteral("bad SEA layer count: ") + t.left(40)};
+        throw guasto(c, QStringLiteral("bad SEA layer count: ") + t.left(40));
     return std::min(*v, 3);
 }
 
 void leggiBase(Lettore& in, ParteBase& b, bool composta) {
-    b.Combo14 = in.testo();
-    b.Text11 = in.testo();
-    b.Text25 = in.testo();
-    b.Text7 = in.testo();
+    b.nome = in.grezza();
+    b.descrizione = in.grezza();
+    b.indice = in.casella();
+    b.area = in.casella();
     if (composta)
-        b.Text3 = in.testo();
+        b.spessoreTotale = in.casella();
     else
-        b.SpessoreParteBase = in.doppio();
-    b.massaTesto = in.testo();
-    const auto m = runtime::parseSingle(b.massaTesto.toStdString());
-    if (!m)
-        throw Guasto{QStringLiteral("not a number: ") + b.massaTesto.left(40)};
-    b.massa = *m;
-    for (auto& t : b.Text13)
-        t = in.testo();
-    b.Text27 = in.testo();
-    b.Text28 = in.testo();
+        b.spessore = in.doppio(Campo::SpessoreBase);
+    b.massa = in.singolo(Campo::MassaBase, b.massaLetta);
+    for (auto& t : b.bande)
+        t = in.casella();
+    b.c = in.casella();
+    b.ctr = in.casella();
 }
 
 void leggiParete(Lettore& in, Progetto& p, const QString& sottotipo) {
-    p.Text1 = in.testo();
-    p.Text2 = in.testo();
+    p.larghezza = in.casella();
+    p.altezza = in.casella();
     in.salta();
-    p.parete1 = leggiRigheStrutturali(in);
+    p.parete1 = leggiRigheStrutturali(in, Campo::RigheParete1);
     in.salta();
-    p.parete2 = leggiRigheStrutturali(in);
+    p.parete2 = leggiRigheStrutturali(in, Campo::RigheParete2);
     in.salta();
     const QString tipo = in.testo();
     if (tipo == u"vuoto") {
         p.cavita = Cavita::Vuoto;
-        p.Text9 = in.testo();
+        p.profonditaIntercapedine = in.casella();
     } else if (tipo == u"materiale fonoassorbente") {
         p.cavita = Cavita::Fonoassorbente;
-        p.Text9 = in.testo();
+        p.profonditaIntercapedine = in.casella();
         if (conSecondaDimensione(sottotipo))
-            p.Text31 = in.testo();
+            p.secondaDimensione = in.casella();
     } else if (tipo == u"materiale generico") {
         p.cavita = Cavita::Generico;
         p.intercapedine = leggiFibroso(in);
-        p.Text9 = in.testo();
+        p.profonditaIntercapedine = in.casella();
     } else {
         return; // an unknown kind ends the section
     }
     // The closing lines: the second cavity dimension of the models that
     // show it without a line of their own, when a newer writer put it there.
     if (conText31InCoda(sottotipo) && !in.fine()) {
-        const QString t = in.testo();
-        if (!t.isEmpty())
-            p.Text31 = t;
+        const QString t = in.grezza();
+        if (!trimBlanks(t).isEmpty())
+            p.secondaDimensione = NumeroCasella(t);
     }
 }
 
 void leggiSolaio(Lettore& in, Progetto& p) {
-    p.Text1 = in.testo();
-    p.Text2 = in.testo();
+    p.larghezza = in.casella();
+    p.altezza = in.casella();
     in.salta();
-    p.parete1 = leggiRigheStrutturali(in);
+    p.parete1 = leggiRigheStrutturali(in, Campo::RigheParete1);
     in.salta();
-    p.parete2 = leggiRigheStrutturali(in);
+    p.parete2 = leggiRigheStrutturali(in, Campo::RigheParete2);
     in.salta();
-    const int k = in.interoTra(-1, 9);
+    const int k = in.interoTra(Campo::RigheResilienti, -1, 9);
     for (int i = 0; i <= k; ++i) {
         RigaResiliente riga;
         StratoResiliente& r = riga.r;
         in.salta(2);
-        r.NomeMateriale = in.testo();
-        r.Descrizione = in.testo();
-        riga.spessore = in.testo();
-        r.Spessore = spessoreDa(riga.spessore);
-        riga.conteggio = conteggioLetto(in);
-        r.Densita = in.doppio();
-        r.RigidezzaDinamica = in.doppio();
-        in.salta(3);
+        r.NomeMateriale = in.grezza();
+        r.Descrizione = in.grezza();
+        r.Spessore = in.spessore(riga.spessoreLetto);
+        QString lastre;
+        (void)lastreLette(in, Campo::LastreResiliente, &lastre);
+        riga.lastre = NumeroCasella(lastre);
+        r.Densita = in.doppio(Campo::Densita);
+        r.RigidezzaDinamica = in.doppio(Campo::RigidezzaDinamica);
+        in.tenuto(r.DeltaLnw);
+        in.tenuto(r.FrequenzaRisonanza);
+        in.salta();
         p.resilienti.push_back(riga);
     }
 }
 
 void leggiSeaSingolo(Lettore& in, Progetto& p) {
-    p.Text1 = in.testo();
-    p.Text2 = in.testo();
-    const int m = in.interoTra(0, 2);
-    p.ComboMatSEA1 = QString::number(m + 1);
+    p.larghezza = in.casella();
+    p.altezza = in.casella();
+    const int m = in.interoTra(Campo::RigheSEA1, 0, 2);
     p.sea1 = leggiFoglioSEA(in, m + 1, p.versione);
 }
 
+// The cavity depth, the last line of an SEA cavity: its box takes the text.
+NumeroCasella spessoreIntercapedine(Lettore& in) {
+    QString t;
+    (void)in.singolo(Campo::SpessoreIntercapedineSEA, t);
+    return NumeroCasella(t);
+}
+
 void leggiSea(Lettore& in, Progetto& p, const QString& sottotipo) {
-    p.Text1 = in.testo();
-    p.Text2 = in.testo();
+    p.larghezza = in.casella();
+    p.altezza = in.casella();
     if (cartongessoSEA(sottotipo))
-        p.Text8 = in.testo();
+        p.distanzaSupporti = in.casella();
     else if (p.versione > 4)
         p.desolidarizza = in.testo() == u"check";
-    p.ComboMatSEA1 = in.testo();
-    p.sea1 = leggiFoglioSEA(in, righeSEA(p.ComboMatSEA1), p.versione);
-    const int kind = AdattaIndiceVersione4(in.intero(), p.versione);
+    p.sea1 = leggiFoglioSEA(in, righeSEA(in, Campo::RigheSEA1), p.versione);
+    const int kind = AdattaIndiceVersione4(in.intero(Campo::TipoIntercapedineSEA), p.versione);
     if (kind < 0 || kind > 6)
-        throw Guasto{QStringLiteral("cavity kind %1 is outside 0..6").arg(kind)};
+        throw guasto(Campo::TipoIntercapedineSEA, QStringLiteral("cavity kind %1 is outside 0..6").arg(kind));
     p.tipoIntercapedine = kind;
     p.intercSEA = leggiIntercapedineSEA(in);
-    p.ComboMatSEA2 = in.testo();
-    p.sea2 = leggiFoglioSEA(in, righeSEA(p.ComboMatSEA2), p.versione);
-    if (!in.fine()) {
-        const QString t = in.testo();
-        if (!runtime::parseSingle(t.toStdString()))
-            throw Guasto{QStringLiteral("not a number: ") + t.left(40)};
-        p.spessoreIntercSEA = t;
-    }
+    p.sea2 = leggiFoglioSEA(in, righeSEA(in, Campo::RigheSEA2), p.versione);
+    if (!in.fine())
+        p.spessoreIntercSEA = spessoreIntercapedine(in);
 }
 
 void leggiRivestimento(Lettore& in, Progetto& p, const QString& sottotipo) {
     if (kinds::sottotipo(sottotipo) == kinds::Sottotipo::ControplaccaggioOssatura)
-        p.Text8 = in.testo();
+        p.distanzaSupporti = in.casella();
     else if (kinds::sottotipo(sottotipo) == kinds::Sottotipo::ControsoffittoSEA)
-        p.tipoAppendino = in.interoTra(0, 2);
+        p.tipoAppendino = in.interoTra(Campo::TipoAppendino, 0, 2);
     in.salta();
     leggiBase(in, p.base, false);
-    p.tipoIntercapedine = in.interoTra(0, 1);
+    p.tipoIntercapedine = in.interoTra(Campo::TipoIntercapedineSEA, 0, 1);
     p.intercSEA = leggiIntercapedineSEA(in);
-    p.ComboMatSEA2 = in.testo();
-    p.sea2 = leggiFoglioSEA(in, righeSEA(p.ComboMatSEA2), p.versione);
-    const QString t = in.testo();
-    if (!runtime::parseSingle(t.toStdString()))
-        throw Guasto{QStringLiteral("not a number: ") + t.left(40)};
-    p.spessoreIntercSEA = t;
+    p.sea2 = leggiFoglioSEA(in, righeSEA(in, Campo::RigheSEA2), p.versione);
+    p.spessoreIntercSEA = spessoreIntercapedine(in);
 }
 
 void leggiComposta(Lettore& in, Progetto& p) {
-    p.Check2 = in.interoTra(0, 2);
+    p.numeriUnici = static_cast<Spunta>(in.interoTra(Campo::NumeriUnici, 0, 2));
     in.salta();
     leggiBase(in, p.base, true);
     in.salta();
-    p.Combo15 = in.testo();
+    p.numeroComponenti = in.casella();
     // The count the combo shows once its own change handling has run.
     int n = 1;
-    if (!p.Combo15.isEmpty()) {
-        const auto v = intero16(p.Combo15);
+    if (const QString t = trimBlanks(p.numeroComponenti.testo()); !t.isEmpty()) {
+        const auto v = intero16(t);
         if (!v || *v < 0)
-            throw Guasto{QStringLiteral("bad component count: ") + p.Combo15.left(40)};
+            throw guasto(Campo::NumeroComponenti, QStringLiteral("bad component count: ") + t.left(40));
         n = std::min(*v, 9);
     }
     const int blocchi = std::max(n, 1);
     for (int k = 1; k <= blocchi; ++k) {
         Componente c;
         in.salta();
-        c.Combo16 = in.testo();
-        c.Text22 = in.testo();
-        c.Text24 = in.testo();
-        c.Text23 = in.testo();
-        c.massa = in.singolo();
-        for (auto& t : c.spettro)
-            t = in.testo();
-        c.Text29 = in.testo();
-        c.Text30 = in.testo();
+        c.nome = in.grezza();
+        c.descrizione = in.grezza();
+        c.indice = in.casella();
+        c.area = in.casella();
+        c.massa = in.singolo(Campo::MassaComponente);
+        for (auto& t : c.bande)
+            t = in.casella();
+        c.c = in.casella();
+        c.ctr = in.casella();
         p.componenti.push_back(c);
     }
     for (int i = 0; i < n; ++i) {
-        int v = in.intero();
+        int v = in.intero(Campo::ClasseTenutaAria);
         if (p.versione <= 4 && v != 0)
             v += 1;
         if (v < -1 || v > 4)
-            throw Guasto{QStringLiteral("air-tightness class %1 is outside -1..4").arg(v)};
+            throw guasto(Campo::ClasseTenutaAria,
+                         QStringLiteral("air-tightness class %1 is outside -1..4").arg(v));
         p.tenuta.push_back(v);
     }
 }
 
+// The name each value has in the format, beside the model's; grouped as the
+// sections hold them.
+constexpr std::array<VoceCampo, kNumeroCampi> tabellaCampi() {
+    using enum Riga;
+    using enum Campo;
+    return {{
+        {Campo::InfoProgetto, "InfoProgetto", "InfoProgetto", Testo, 0},
+        {Campo::TipoCalcoloElemento, "TipoCalcoloElemento", "TipoCalcoloElemento", Testo, 0},
+        {Campo::SottotipoCalcolo, "SottotipoCalcolo", "SottotipoCalcolo", Testo, 0},
+        {Campo::TipoStruttura, "TipoStruttura", "TipoStruttura", Testo, 0},
+        {Larghezza, "larghezza", "Text1", Casella, 0},
+        {Altezza, "altezza", "Text2", Casella, 0},
+        // Layer sets: the row count, then per row the record and its boxes.
+        {RigheParete1, "parete1", "Combo1", Intero, kMsgCampoRighe},
+        {RigheParete2, "parete2", "Combo5", Intero, kMsgCampoRighe},
+        {RigheIntercapedine, "intercapedine", "Combo18", Intero, kMsgCampoRighe},
+        {RigheResilienti, "resilienti", "Combo12", Intero, kMsgCampoRighe},
+        {RigheSEA1, "sea1", "ComboMatSEA1", Intero, kMsgCampoRighe},
+        {RigheSEA2, "sea2", "ComboMatSEA2", Intero, kMsgCampoRighe},
+        {Campo::NomeMateriale, "NomeMateriale", "NomeMateriale", Testo, 0},
+        {Campo::Descrizione, "Descrizione", "Descrizione", Testo, 0},
+        {Spessore, "Spessore", "Spessore", Doppio, kMsgCampoSpessore},
+        {Lastre, "lastre", "Combo2, Combo6, Combo17", Intero, kMsgCampoLastre},
+        {LastreResiliente, "lastre", "Combo13", Casella, kMsgCampoLastre},
+        {Densita, "Densita", "Densita", Doppio, kMsgCampoDensita},
+        {ModuloYoung, "ModuloYoung", "ModuloYoung", Doppio, kMsgCampoModuloYoung},
+        {FrequenzaCoincidenza, "FrequenzaCoincidenza", "FrequenzaCoincidenza", Doppio, 0},
+        {FattorePerdita, "FattorePerdita", "FattorePerdita", Doppio, kMsgCampoFattorePerdita},
+        {Poisson, "Poisson", "Poisson", Doppio, kMsgCampoPoisson},
+        {MassaSuperficiale, "MassaSuperficiale", "MassaSuperficiale", Doppio, 0},
+        {Lambda, "Lambda", "Lambda", Doppio, 0},
+        {ConduttanzaC, "ConduttanzaC", "ConduttanzaC", Doppio, 0},
+        {SigmaA, "SigmaA", "SigmaA", Doppio, 0},
+        {SigmaU, "SigmaU", "SigmaU", Doppio, 0},
+        {ResistenzaTermica, "ResistenzaTermica", "ResistenzaTermica", Doppio, 0},
+        {Campo::Fonoassorbente, "Fonoassorbente", "Fonoassorbente", Booleano, kMsgCampoFonoassorbente},
+        {ResistivitaFlusso, "ResistivitaFlusso", "ResistivitaFlusso", Doppio, kMsgCampoResistivita},
+        {RigidezzaDinamica, "RigidezzaDinamica", "RigidezzaDinamica", Doppio, kMsgCampoRigidezza},
+        {DeltaLnw, "DeltaLnw", "DeltaLnw", Doppio, 0},
+        {FrequenzaRisonanza, "FrequenzaRisonanza", "FrequenzaRisonanza", Doppio, 0},
+        // The cavity of a double wall.
+        {Campo::Cavita, "cavita", "Option2", Segno, 0},
+        {ProfonditaIntercapedine, "profonditaIntercapedine", "Text9", Casella, 0},
+        {SecondaDimensione, "secondaDimensione", "Text31", Casella, 0},
+        // SEA walls, linings and ceilings.
+        {DistanzaSupporti, "distanzaSupporti", "Text8", Casella, 0},
+        {Desolidarizza, "desolidarizza", "CheckDesolidarizza", Segno, 0},
+        {TipoAppendino, "tipoAppendino", "ComboTipoAppendino", Intero, kMsgCampoAppendino},
+        {LatoSmorzante, "lati", "ChecklMatSmorzanteSEA1, ChecklMatSmorzanteSEA2", Segno, 0},
+        {TipoIntercapedineSEA, "tipoIntercapedine", "ComboTipoIntercSEA", Intero, kMsgCampoTipoIntercapedine},
+        {FibraIntercapedineSEA, "intercSEA.fibra", "ComboMatFibraIntercSEA", Segno, 0},
+        {MassaIntercapedineSEA, "intercSEA.massa", "ComboMatMassaIntercSEA", Segno, 0},
+        {SmorzanteIntercapedineSEA, "smorzante", "ChecklMatSmorzanteIntercSEA", Segno, 0},
+        {SpessoreIntercapedineSEA, "spessoreIntercSEA", "TextSpessoreIntercSEA", Singolo,
+         kMsgCampoSpessoreIntercapedine},
+        // The base element of a lining, ceiling or composite wall.
+        {NomeBase, "base.nome", "Combo14", Testo, 0},
+        {DescrizioneBase, "base.descrizione", "Text11", Testo, 0},
+        {IndiceBase, "base.indice", "Text25", Casella, 0},
+        {AreaTotale, "base.area", "Text7", Casella, 0},
+        {SpessoreTotale, "base.spessoreTotale", "Text3", Casella, 0},
+        {SpessoreBase, "base.spessore", "SpessoreParteBase", Doppio, kMsgCampoSpessoreBase},
+        {MassaBase, "base.massa", "MassaComponenti(0), Text4", Singolo, kMsgCampoMassa},
+        {BandeBase, "base.bande", "Text13", Casella, 0},
+        {CBase, "base.c", "Text27", Casella, 0},
+        {CtrBase, "base.ctr", "Text28", Casella, 0},
+        // The components of a composite wall.
+        {NumeriUnici, "numeriUnici", "Check2", Intero, kMsgCampoNumeriUnici},
+        {NumeroComponenti, "numeroComponenti", "Combo15", Casella, kMsgCampoComponenti},
+        {NomeComponente, "nome", "Combo16", Testo, 0},
+        {DescrizioneComponente, "descrizione", "Text22", Testo, 0},
+        {IndiceComponente, "indice", "Text24", Casella, 0},
+        {AreaComponente, "area", "Text23", Casella, 0},
+        {MassaComponente, "massa", "MassaComponenti(k)", Singolo, kMsgCampoMassa},
+        {BandeComponente, "bande", "Text12, Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21",
+         Casella, 0},
+        {CComponente, "c", "Text29", Casella, 0},
+        {CtrComponente, "ctr", "Text30", Casella, 0},
+        {ClasseTenutaAria, "tenuta", "ComboTenutaAria", Intero, kMsgCampoTenuta},
+    }};
+}
+constexpr std::array<VoceCampo, kNumeroCampi> kCampi = tabellaCampi();
+
+constexpr bool inOrdine() {
+    for (std::size_t i = 0; i < kCampi.size(); ++i)
+        if (static_cast<std::size_t>(kCampi[i].campo) != i)
+            return false;
+    return true;
+}
+static_assert(inOrdine(), "one row per field, in the order of Campo");
+
 } // namespace
+
+NumeroCasella::NumeroCasella(QString testo) : testo_(std::move(testo)) {
+    if (const auto v = runtime::parseNumber(testo_.trimmed().toStdString()))
+        valore_ = *v;
+}
+
+Progetto perLaFinestra(Progetto p) {
+    const auto testo = [](QString& s) { s = trimBlanks(s); };
+    const auto casella = [](NumeroCasella& n) { n = NumeroCasella(trimBlanks(n.testo())); };
+    const auto record = [&](auto& r) {
+        testo(r.NomeMateriale);
+        testo(r.Descrizione);
+    };
+    const auto blocco = [&](std::optional<BloccoSEA>& b) {
+        if (b)
+            record(b->r);
+    };
+    for (auto& righe : p.InfoProgetto)
+        for (QString& s : righe)
+            testo(s);
+    casella(p.larghezza);
+    casella(p.altezza);
+    for (auto* righe : {&p.parete1, &p.parete2})
+        for (auto& riga : *righe)
+            record(riga.r);
+    for (auto& riga : p.intercapedine)
+        record(riga.r);
+    for (auto& riga : p.resilienti) {
+        record(riga.r);
+        casella(riga.lastre);
+    }
+    casella(p.profonditaIntercapedine);
+    if (p.secondaDimensione)
+        casella(*p.secondaDimensione);
+    if (p.distanzaSupporti)
+        casella(*p.distanzaSupporti);
+    for (auto* righe : {&p.sea1, &p.sea2})
+        for (auto& riga : *righe) {
+            record(riga.strato.r);
+            for (auto& lato : riga.lati)
+                blocco(lato);
+        }
+    for (auto& f : p.intercSEA.fibra)
+        if (f)
+            record(f->r);
+    for (auto& m : p.intercSEA.massa)
+        if (m) {
+            record(m->massa.r);
+            blocco(m->smorzante);
+        }
+    if (p.spessoreIntercSEA)
+        casella(*p.spessoreIntercSEA);
+    const auto elemento = [&](auto& e) {
+        testo(e.nome);
+        testo(e.descrizione);
+        casella(e.indice);
+        casella(e.area);
+        for (auto& b : e.bande)
+            casella(b);
+        casella(e.c);
+        casella(e.ctr);
+    };
+    elemento(p.base);
+    casella(p.base.spessoreTotale);
+    casella(p.numeroComponenti);
+    for (auto& c : p.componenti)
+        elemento(c);
+    return p;
+}
+
+int lastreDaTesto(const QString& testo) {
+    return intero16(testo.trimmed()).value_or(1);
+}
+
+const std::array<VoceCampo, kNumeroCampi>& campi() {
+    return kCampi;
+}
+
+const VoceCampo& voce(Campo c) {
+    return kCampi[static_cast<std::size_t>(c)];
+}
 
 QString PrimaRiga(QString& s) {
     for (;;) {
@@ -770,21 +954,21 @@ QStringList ScriviProgetto(const Progetto& p, Versione v) {
     w.testo(p.TipoStruttura);
     switch (famiglia(p.TipoCalcoloElemento, p.SottotipoCalcolo)) {
     case Famiglia::Singola:
-        w.testo(p.Text1);
-        w.testo(p.Text2);
+        w.testo(p.larghezza.testo());
+        w.testo(p.altezza.testo());
         scriviStrutturale(w, p.parete1);
         break;
     case Famiglia::SeaSingolo:
-        w.testo(p.Text1);
-        w.testo(p.Text2);
+        w.testo(p.larghezza.testo());
+        w.testo(p.altezza.testo());
         w.intero(static_cast<int>(p.sea1.size()) - 1);
         scriviFoglioSEA(w, p.sea1);
         break;
     case Famiglia::Sea:
-        w.testo(p.Text1);
-        w.testo(p.Text2);
+        w.testo(p.larghezza.testo());
+        w.testo(p.altezza.testo());
         if (cartongessoSEA(p.SottotipoCalcolo))
-            w.testo(p.Text8.value_or(QString()));
+            w.testo(p.distanzaSupporti ? p.distanzaSupporti->testo() : QString());
         else
             w.testo(p.desolidarizza.value_or(false) ? QStringLiteral("check") : QStringLiteral("uncheck"));
         w.intero(static_cast<int>(p.sea1.size()));
@@ -838,8 +1022,8 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
         for (std::size_t i = 0; i < 8; ++i) {
             if (i >= 6 && !p.coppie67())
                 break;
-            p.InfoProgetto[0][i] = in.testo();
-            p.InfoProgetto[1][i] = in.testo();
+            p.InfoProgetto[0][i] = in.grezza();
+            p.InfoProgetto[1][i] = in.grezza();
             if (i == 5)
                 p.InfoProgetto[1][i].replace(u'{', QStringLiteral("\r\n"));
         }
@@ -849,9 +1033,9 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
         const QString s = p.SottotipoCalcolo;
         switch (famiglia(chiaveSezione(p), s)) {
         case Famiglia::Singola:
-            p.Text1 = in.testo();
-            p.Text2 = in.testo();
-            p.parete1 = leggiRigheStrutturali(in);
+            p.larghezza = in.casella();
+            p.altezza = in.casella();
+            p.parete1 = leggiRigheStrutturali(in, Campo::RigheParete1);
             break;
         case Famiglia::SeaSingolo:
             leggiSeaSingolo(in, p);
@@ -886,7 +1070,7 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
     } catch (const Guasto& g) {
         return std::unexpected(
             ErroreLettura{in.rigaCorrente() - 1, g.motivo, false, g.tipo,
-                          g.tipo == ErroreLettura::Tipo::Valore ? in.rigaLetta() : QString()});
+                          g.tipo == ErroreLettura::Tipo::Valore ? in.rigaLetta() : QString(), g.campo});
     }
     return p;
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <vector>
@@ -38,27 +39,47 @@ QString UnisciRighe(QString& s);
 
 // ---- the staged structure ----
 
-// Structural layer row (leaf 1, leaf 2): the record, the thickness box text
-// and the count combo text.
+// A number as its box shows it. The file keeps a box's text as typed ("1,50",
+// "2 ", "-" for a small element's area, or nothing yet), so that a project
+// saved again is the same file; the value is what that text reads as.
+class NumeroCasella {
+public:
+    NumeroCasella() = default;
+    explicit NumeroCasella(QString testo);
+    [[nodiscard]] const QString& testo() const { return testo_; }
+    // Nothing when the box is empty or holds no number.
+    [[nodiscard]] std::optional<double> valore() const { return valore_; }
+    friend bool operator==(const NumeroCasella&, const NumeroCasella&) = default;
+
+private:
+    QString testo_;
+    std::optional<double> valore_;
+};
+
+// Structural layer row (leaf 1, leaf 2): the record, the thickness line as
+// read (for the row's box; the writer writes the record's) and the count of
+// sheets. A record read holds every line of its block, also those the window
+// does not restore (coincidence frequency, surface mass, thermal values).
 struct RigaStrutturale {
     StratoMateriale r;
-    QString spessore;
-    QString conteggio;
+    QString spessoreLetto;
+    int lastre = 1;
 };
 struct RigaFibrosa {
     StratoFibroso r;
-    QString spessore;
-    QString conteggio;
+    QString spessoreLetto;
+    int lastre = 1;
 };
+// The resilient row writes its count of sheets as the combo shows it.
 struct RigaResiliente {
     StratoResiliente r;
-    QString spessore;
-    QString conteggio;
+    QString spessoreLetto;
+    NumeroCasella lastre;
 };
-// One SEA record with its thickness box text.
+// One SEA record with its thickness line as read.
 struct BloccoSEA {
     StratoSEA r;
-    QString spessore;
+    QString spessoreLetto;
 };
 // A layer row of an SEA leaf and its damping layers: side 0 ("Lato sx") and
 // side 1 ("Lato dx"). Files of version 4 or lower carry side 0 only, which
@@ -69,7 +90,7 @@ struct RigaSEA {
 };
 struct FibraSEA {
     StratoFibrosoSEA r;
-    QString spessore;
+    QString spessoreLetto;
 };
 struct MassaSEA {
     BloccoSEA massa;
@@ -83,22 +104,29 @@ struct IntercapedineSEA {
 
 enum class Famiglia { Nessuna, Singola, SeaSingolo, Sea, Doppia, Solaio, Composta, Rivestimento };
 enum class Cavita { Nessuna, Vuoto, Fonoassorbente, Generico };
+// A check box as the file stores it: 2 (grey) comes from earlier builds.
+enum class Spunta { No = 0, Si = 1, Grigia = 2 };
 
 // Base element of a lining or ceiling, opaque part of a composite wall.
 struct ParteBase {
-    QString Combo14, Text11, Text25, Text7, Text3;
-    double SpessoreParteBase = 0;
-    QString massaTesto; // as read: the text for Text4
-    float massa = 0;    // MassaComponenti(0)
-    std::array<QString, 21> Text13;
-    QString Text27, Text28;
+    QString nome, descrizione;
+    NumeroCasella indice;         // Rw, dB
+    NumeroCasella area;           // m2, of the whole wall
+    NumeroCasella spessoreTotale; // mm, composite wall only
+    double spessore = 0;          // mm, linings and ceilings only
+    float massa = 0;              // kg/m2
+    QString massaLetta;           // the mass line as read: the total-mass box shows it
+    std::array<NumeroCasella, 21> bande;
+    NumeroCasella c, ctr;
 };
 
 struct Componente {
-    QString Combo16, Text22, Text24, Text23;
-    float massa = 0; // MassaComponenti(k)
-    std::array<QString, 21> spettro;
-    QString Text29, Text30;
+    QString nome, descrizione;
+    NumeroCasella indice; // Rw, or Dn,e,w of a small element
+    NumeroCasella area;   // m2, "-" for a small element
+    float massa = 0;      // kg/m2
+    std::array<NumeroCasella, 21> bande;
+    NumeroCasella c, ctr;
 };
 
 struct Progetto {
@@ -106,34 +134,134 @@ struct Progetto {
     std::array<std::array<QString, 8>, 2> InfoProgetto{}; // [0] labels, [1] values
     QString TipoCalcoloElemento, SottotipoCalcolo, TipoStruttura;
 
-    // Walls, glazing and floors.
-    QString Text1, Text2;
+    // Walls, glazing and floors; the SEA walls too.
+    NumeroCasella larghezza, altezza; // m
     std::vector<RigaStrutturale> parete1, parete2;
     Cavita cavita = Cavita::Nessuna;
-    QString Text9;
-    std::optional<QString> Text31;
+    NumeroCasella profonditaIntercapedine;          // mm
+    std::optional<NumeroCasella> secondaDimensione; // mm, second cavity dimension
     std::vector<RigaFibrosa> intercapedine;
     std::vector<RigaResiliente> resilienti;
 
     // SEA walls, linings and ceilings.
-    std::optional<QString> Text8;
+    std::optional<NumeroCasella> distanzaSupporti; // cm, or studs per metre
     std::optional<bool> desolidarizza;
-    std::optional<int> tipoAppendino;
-    QString ComboMatSEA1, ComboMatSEA2; // count texts as written / read
-    std::vector<RigaSEA> sea1, sea2;
-    int tipoIntercapedine = 0; // list position, after the version-4 shift
+    std::optional<int> tipoAppendino; // list position
+    std::vector<RigaSEA> sea1, sea2;  // one row per layer shown
+    int tipoIntercapedine = 0;        // list position, after the version-4 shift
     IntercapedineSEA intercSEA;
-    std::optional<QString> spessoreIntercSEA; // TextSpessoreIntercSEA; absent at an early end of a "SEA" file
+    std::optional<NumeroCasella> spessoreIntercSEA; // mm; absent at an early end of a "SEA" file
 
     // Linings, ceilings and composite walls.
     ParteBase base;
-    int Check2 = 0;
-    QString Combo15;
+    Spunta numeriUnici = Spunta::No;    // ratings as single numbers, not spectra
+    NumeroCasella numeroComponenti;     // as its combo shows it ("2 ")
     std::vector<Componente> componenti; // blocks written / read
-    std::vector<int> tenuta;            // ComboTenutaAria list indexes, after the version rule
+    std::vector<int> tenuta; // air-tightness class per component, list index after the version rule
 
     [[nodiscard]] bool coppie67() const { return versione > 4; }
 };
+
+// ---- the values of the file by name ----
+
+// Every value the file holds, by meaning. The file itself names none of them:
+// each line is known by its position. The table keeps, for each, the name the
+// format gives it (a control, a variable of the window or a record field),
+// the kind of its line and, for a line that must convert, the message row
+// that names it when it does not.
+enum class Campo {
+    InfoProgetto,
+    TipoCalcoloElemento,
+    SottotipoCalcolo,
+    TipoStruttura,
+    Larghezza,
+    Altezza,
+    RigheParete1,
+    RigheParete2,
+    RigheIntercapedine,
+    RigheResilienti,
+    RigheSEA1,
+    RigheSEA2,
+    NomeMateriale,
+    Descrizione,
+    Spessore,
+    Lastre,
+    LastreResiliente,
+    Densita,
+    ModuloYoung,
+    FrequenzaCoincidenza,
+    FattorePerdita,
+    Poisson,
+    MassaSuperficiale,
+    Lambda,
+    ConduttanzaC,
+    SigmaA,
+    SigmaU,
+    ResistenzaTermica,
+    Fonoassorbente,
+    ResistivitaFlusso,
+    RigidezzaDinamica,
+    DeltaLnw,
+    FrequenzaRisonanza,
+    Cavita,
+    ProfonditaIntercapedine,
+    SecondaDimensione,
+    DistanzaSupporti,
+    Desolidarizza,
+    TipoAppendino,
+    LatoSmorzante,
+    TipoIntercapedineSEA,
+    FibraIntercapedineSEA,
+    MassaIntercapedineSEA,
+    SmorzanteIntercapedineSEA,
+    SpessoreIntercapedineSEA,
+    NomeBase,
+    DescrizioneBase,
+    IndiceBase,
+    AreaTotale,
+    SpessoreTotale,
+    SpessoreBase,
+    MassaBase,
+    BandeBase,
+    CBase,
+    CtrBase,
+    NumeriUnici,
+    NumeroComponenti,
+    NomeComponente,
+    DescrizioneComponente,
+    IndiceComponente,
+    AreaComponente,
+    MassaComponente,
+    BandeComponente,
+    CComponente,
+    CtrComponente,
+    ClasseTenutaAria,
+};
+inline constexpr std::size_t kNumeroCampi = static_cast<std::size_t>(Campo::ClasseTenutaAria) + 1;
+
+// Kind of a value's line. A box's text is written as it stands; the reader
+// converts the other kinds and refuses a line that does not convert.
+enum class Riga { Testo, Casella, Intero, Singolo, Doppio, Booleano, Segno };
+
+struct VoceCampo {
+    Campo campo;
+    const char* nome;   // the model's name
+    const char* chiave; // the format's name
+    Riga riga;
+    int messaggio; // row of Vorn's message table naming it to the user; 0 for a line that never fails
+};
+// One row per field, in the order of `Campo`.
+[[nodiscard]] const std::array<VoceCampo, kNumeroCampi>& campi();
+[[nodiscard]] const VoceCampo& voce(Campo c);
+
+// The project as the window takes it: every text and box trimmed of the blanks
+// around it. `LeggiProgetto` keeps each line as the file has it, so that a
+// project read is written back the same.
+[[nodiscard]] Progetto perLaFinestra(Progetto p);
+
+// A count-of-sheets text as the whole number the file stores for it (an
+// unreadable one as 1).
+[[nodiscard]] int lastreDaTesto(const QString& testo);
 
 // Family whose section follows the keys.
 [[nodiscard]] Famiglia famiglia(const QString& TipoCalcoloElemento, const QString& SottotipoCalcolo);
@@ -166,7 +294,8 @@ struct ErroreLettura {
     bool senzaElemento = false;
     enum class Tipo { Valore, FineFile, Versione };
     Tipo tipo = Tipo::Valore;
-    QString valore = {}; // Valore: the line that does not read, shortened
+    QString valore = {};             // Valore: the line that does not read, shortened
+    std::optional<Campo> campo = {}; // Valore: the value that line holds
 };
 // Rows of Vorn's message table that say why a project was not read.
 inline constexpr int kMsgFileProgetto = 518;   // %1 the file
@@ -174,6 +303,27 @@ inline constexpr int kMsgRigaProgetto = 519;   // %1 the line number, %2 the rea
 inline constexpr int kMsgMotivoFineFile = 520; // Tipo::FineFile
 inline constexpr int kMsgMotivoValore = 521;   // Tipo::Valore, %1 the line
 inline constexpr int kMsgMotivoVersione = 522; // Tipo::Versione
+// Tipo::Valore of a named value: %1 its name (a row below), %2 the line.
+inline constexpr int kMsgMotivoCampo = 527;
+// The names of the values a line must convert to.
+inline constexpr int kMsgCampoRighe = 528;
+inline constexpr int kMsgCampoSpessore = 529;
+inline constexpr int kMsgCampoLastre = 530;
+inline constexpr int kMsgCampoDensita = 531;
+inline constexpr int kMsgCampoModuloYoung = 532;
+inline constexpr int kMsgCampoFattorePerdita = 533;
+inline constexpr int kMsgCampoPoisson = 534;
+inline constexpr int kMsgCampoFonoassorbente = 535;
+inline constexpr int kMsgCampoResistivita = 536;
+inline constexpr int kMsgCampoRigidezza = 537;
+inline constexpr int kMsgCampoAppendino = 538;
+inline constexpr int kMsgCampoTipoIntercapedine = 539;
+inline constexpr int kMsgCampoSpessoreIntercapedine = 540;
+inline constexpr int kMsgCampoSpessoreBase = 541;
+inline constexpr int kMsgCampoMassa = 542;
+inline constexpr int kMsgCampoNumeriUnici = 543;
+inline constexpr int kMsgCampoComponenti = 544;
+inline constexpr int kMsgCampoTenuta = 545;
 
 // Parses the whole file; any fault refuses it, and nothing is half read.
 [[nodiscard]] std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes);

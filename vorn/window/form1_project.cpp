@@ -22,6 +22,7 @@
 namespace vorn::window {
 
 using progetto::Famiglia;
+using progetto::NumeroCasella;
 using progetto::Progetto;
 
 namespace {
@@ -47,7 +48,9 @@ std::vector<progetto::RigaStrutturale> righeStrutturali(Set& set, const LeafGrou
     const int n = righeMostrate(g.rowCount, 1, 10);
     out.reserve(static_cast<std::size_t>(std::max(0, n)));
     for (int i = 0; i < n; ++i)
-        out.push_back({tagliato(set.row(i + 1)), {}, g.count[static_cast<std::size_t>(i)]->text()});
+        out.push_back({tagliato(set.row(i + 1)),
+                       {},
+                       progetto::lastreDaTesto(g.count[static_cast<std::size_t>(i)]->text())});
     return out;
 }
 
@@ -87,19 +90,26 @@ progetto::IntercapedineSEA intercapedineSEA(Form1& f) {
     return c;
 }
 
+std::array<NumeroCasella, 21> bande(const ElementoScelto& e) {
+    std::array<NumeroCasella, 21> out;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = NumeroCasella(e.bande[i]);
+    return out;
+}
+
 progetto::ParteBase parteBase(const Form1& f) {
     const ElementoScelto& e = f.documentoElemento.parteOpaca();
     progetto::ParteBase b;
-    b.Combo14 = e.nome;
-    b.Text11 = e.descrizione;
-    b.Text25 = e.indice;
-    b.Text7 = e.area;
-    b.Text3 = f.Text3->text();
-    b.SpessoreParteBase = f.st.SpessoreParteBase;
+    b.nome = e.nome;
+    b.descrizione = e.descrizione;
+    b.indice = NumeroCasella(e.indice);
+    b.area = NumeroCasella(e.area);
+    b.spessoreTotale = NumeroCasella(f.Text3->text());
+    b.spessore = f.st.SpessoreParteBase;
     b.massa = f.st.MassaComponenti[0];
-    b.Text13 = e.bande;
-    b.Text27 = e.c;
-    b.Text28 = e.ctr;
+    b.bande = bande(e);
+    b.c = NumeroCasella(e.c);
+    b.ctr = NumeroCasella(e.ctr);
     return b;
 }
 
@@ -112,8 +122,8 @@ Progetto istantaneaProgetto(Form1& f) {
     p.TipoCalcoloElemento = st.TipoCalcoloElemento;
     p.SottotipoCalcolo = st.SottotipoCalcolo;
     p.TipoStruttura = st.TipoStruttura;
-    p.Text1 = f.Text1->text();
-    p.Text2 = f.Text2->text();
+    p.larghezza = NumeroCasella(f.Text1->text());
+    p.altezza = NumeroCasella(f.Text2->text());
     switch (progetto::famiglia(p.TipoCalcoloElemento, p.SottotipoCalcolo)) {
     case Famiglia::Singola:
         p.parete1 = righeStrutturali(st.sets.StratiParete1, f.parete1);
@@ -125,13 +135,14 @@ Progetto istantaneaProgetto(Form1& f) {
                    : f.Option2[1]->isChecked() ? progetto::Cavita::Fonoassorbente
                    : f.Option2[2]->isChecked() ? progetto::Cavita::Generico
                                                : progetto::Cavita::Nessuna;
-        p.Text9 = f.Text9->text();
-        p.Text31 = f.Text31->text();
+        p.profonditaIntercapedine = NumeroCasella(f.Text9->text());
+        p.secondaDimensione = NumeroCasella(f.Text31->text());
         if (p.cavita == progetto::Cavita::Generico)
             for (int i = 0; i < righeMostrate(f.Combo18, 1, 7); ++i)
-                p.intercapedine.push_back({tagliato(st.sets.StratiIntercapedine.row(i + 1)),
-                                           {},
-                                           f.intercapedine.Combo17[static_cast<std::size_t>(i)]->text()});
+                p.intercapedine.push_back(
+                    {tagliato(st.sets.StratiIntercapedine.row(i + 1)),
+                     {},
+                     progetto::lastreDaTesto(f.intercapedine.Combo17[static_cast<std::size_t>(i)]->text())});
         break;
     case Famiglia::Solaio:
         p.parete1 = righeStrutturali(st.sets.StratiParete1, f.parete1);
@@ -139,47 +150,47 @@ Progetto istantaneaProgetto(Form1& f) {
         for (int i = 0; i < righeMostrate(f.resilienti.rowCount, 0, 10); ++i)
             p.resilienti.push_back({tagliato(st.sets.StratiResilienti.row(i + 1)),
                                     {},
-                                    f.resilienti.count[static_cast<std::size_t>(i)]->text()});
+                                    NumeroCasella(f.resilienti.count[static_cast<std::size_t>(i)]->text())});
         break;
     case Famiglia::SeaSingolo:
         p.sea1 = righeSEA(f, f.pareteSEA1);
         break;
     case Famiglia::Sea:
-        p.Text8 = f.Text8->text();
+        p.distanzaSupporti = NumeroCasella(f.Text8->text());
         p.desolidarizza = spuntato(f.CheckDesolidarizza);
         p.sea1 = righeSEA(f, f.pareteSEA1);
         p.tipoIntercapedine = std::max(f.cavitaSEA.ComboTipoIntercSEA->currentIndex(), 0);
         p.intercSEA = intercapedineSEA(f);
         p.sea2 = righeSEA(f, f.pareteSEA2);
-        p.spessoreIntercSEA = f.cavitaSEA.TextSpessoreIntercSEA->text();
+        p.spessoreIntercSEA = NumeroCasella(f.cavitaSEA.TextSpessoreIntercSEA->text());
         break;
     case Famiglia::Rivestimento:
-        p.Text8 = f.Text8->text();
+        p.distanzaSupporti = NumeroCasella(f.Text8->text());
         p.tipoAppendino = std::max(f.ComboTipoAppendino->currentIndex(), 0);
         p.base = parteBase(f);
         p.tipoIntercapedine = std::max(f.cavitaSEA.ComboTipoIntercSEA->currentIndex(), 0);
         p.intercSEA = intercapedineSEA(f);
         p.sea2 = righeSEA(f, f.pareteSEA2);
-        p.spessoreIntercSEA = f.cavitaSEA.TextSpessoreIntercSEA->text();
+        p.spessoreIntercSEA = NumeroCasella(f.cavitaSEA.TextSpessoreIntercSEA->text());
         break;
     case Famiglia::Composta: {
-        p.Check2 = f.Check2->isChecked() ? 1 : 0;
+        p.numeriUnici = f.Check2->isChecked() ? progetto::Spunta::Si : progetto::Spunta::No;
         p.base = parteBase(f);
         // A count that is no whole number is stored as the one component shown.
         const auto n = f.numeroComponenti();
-        p.Combo15 = n ? f.Combo15->text() : QStringLiteral("1");
+        p.numeroComponenti = NumeroCasella(n ? f.Combo15->text() : QStringLiteral("1"));
         const int count = n.value_or(1);
         for (int k = 1; k <= std::max(count, 1); ++k) {
             const ElementoScelto& e = f.documentoElemento.componente(k);
             progetto::Componente c;
-            c.Combo16 = e.nome;
-            c.Text22 = e.descrizione;
-            c.Text24 = e.indice;
-            c.Text23 = e.area;
+            c.nome = e.nome;
+            c.descrizione = e.descrizione;
+            c.indice = NumeroCasella(e.indice);
+            c.area = NumeroCasella(e.area);
             c.massa = st.MassaComponenti[static_cast<std::size_t>(k)];
-            c.spettro = e.bande;
-            c.Text29 = e.c;
-            c.Text30 = e.ctr;
+            c.bande = bande(e);
+            c.c = NumeroCasella(e.c);
+            c.ctr = NumeroCasella(e.ctr);
             p.componenti.push_back(c);
         }
         for (int i = 0; i < count; ++i)
@@ -195,6 +206,21 @@ Progetto istantaneaProgetto(Form1& f) {
 // ---- commands ----
 
 namespace {
+
+// %1, %2 ... of a message row in one pass, so that a value holding "%2" stays as it is.
+QString componi(const QString& riga, const QStringList& valori) {
+    QString out;
+    for (qsizetype i = 0; i < riga.size(); ++i) {
+        const qsizetype n = i + 1 < riga.size() && riga.at(i) == u'%' ? riga.at(i + 1).digitValue() : -1;
+        if (n >= 1 && n <= valori.size()) {
+            out += valori[n - 1];
+            ++i;
+        } else {
+            out += riga.at(i);
+        }
+    }
+    return out;
+}
 
 QString nomeDidascalia(const QString& path) {
     // The caption shows the name without its folder and without its last five characters (".vorn").
@@ -258,20 +284,13 @@ bool Form1::LeggiProgetto(const QString& path) {
             motivo = st.Messaggi(progetto::kMsgMotivoFineFile);
         else if (e.tipo == progetto::ErroreLettura::Tipo::Versione)
             motivo = st.Messaggi(progetto::kMsgMotivoVersione);
+        else if (const int nome = e.campo ? progetto::voce(*e.campo).messaggio : 0; nome > 0)
+            // The value the line holds, by the name the user knows it by.
+            motivo = componi(st.Messaggi(progetto::kMsgMotivoCampo), {st.Messaggi(nome), e.valore});
         else
-            motivo = st.Messaggi(progetto::kMsgMotivoValore).replace(QStringLiteral("%1"), e.valore);
-        const QString riga = st.Messaggi(progetto::kMsgRigaProgetto);
-        QString dove;
-        // One pass, so that a line holding "%2" stays as it is.
-        for (qsizetype i = 0; i < riga.size(); ++i) {
-            if (riga.at(i) == u'%' && i + 1 < riga.size() &&
-                (riga.at(i + 1) == u'1' || riga.at(i + 1) == u'2')) {
-                dove += riga.at(i + 1) == u'1' ? QString::number(e.riga) : motivo;
-                ++i;
-            } else {
-                dove += riga.at(i);
-            }
-        }
+            motivo = componi(st.Messaggi(progetto::kMsgMotivoValore), {e.valore});
+        const QString dove =
+            componi(st.Messaggi(progetto::kMsgRigaProgetto), {QString::number(e.riga), motivo});
         ui::msgCritical(st.Messaggi(394) + u'\r' + file + u'\r' + dove, this);
         return false;
     }

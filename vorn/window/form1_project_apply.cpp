@@ -48,8 +48,8 @@ void applicaStrutturale(LeafGroup& g, Set& set, const std::vector<progetto::Riga
         const auto& riga = righe[i];
         StratoMateriale& r = set.row(static_cast<int>(i) + 1);
         g.material[i]->setText(riga.r.NomeMateriale);
-        g.thickness[i]->setText(riga.spessore);
-        g.count[i]->setText(riga.conteggio);
+        g.thickness[i]->setText(riga.spessoreLetto);
+        g.count[i]->setText(QString::number(riga.lastre));
         copiaStrutturale(r, riga.r);
     }
 }
@@ -67,13 +67,13 @@ void copiaSEA(StratoSEA& r, const StratoSEA& da) {
 void applicaBloccoSEA(ui::LegacyCombo* nome, QLineEdit* spessore, StratoSEA& r,
                       const progetto::BloccoSEA& b) {
     nome->setText(b.r.NomeMateriale);
-    spessore->setText(b.spessore);
+    spessore->setText(b.spessoreLetto);
     copiaSEA(r, b.r);
 }
 
-void applicaFoglioSEA(Form1& f, SeaLeafPanel& g, const QString& conteggio,
-                      const std::vector<progetto::RigaSEA>& righe, int versione) {
-    g.ComboMatSEA->setText(conteggio);
+void applicaFoglioSEA(Form1& f, SeaLeafPanel& g, const std::vector<progetto::RigaSEA>& righe, int versione) {
+    // The rows read are those the combo shows once it has taken the file's count.
+    g.ComboMatSEA->setText(QString::number(righe.size()));
     auto& strati = stratiSEA(f.st.sets, g);
     auto& smorz = stratiSmorzantiSEA(f.st.sets, g);
     for (std::size_t k = 0; k < righe.size(); ++k) {
@@ -114,7 +114,7 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
             r = rec ? toStratoFibrosoSEA(*rec) : StratoFibrosoSEA{};
             if (!rec)
                 r.Assorbimento.fill(-1);
-            f.cavitaSEA.TextSpessoreMatFibraIntercSEA[i]->setText(fibra->spessore);
+            f.cavitaSEA.TextSpessoreMatFibraIntercSEA[i]->setText(fibra->spessoreLetto);
             r.NomeMateriale = fibra->r.NomeMateriale;
             r.Descrizione = fibra->r.Descrizione;
             r.Spessore = fibra->r.Spessore;
@@ -139,18 +139,23 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
     }
 }
 
+std::array<QString, 21> testi(const std::array<progetto::NumeroCasella, 21>& bande) {
+    std::array<QString, 21> out;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = bande[i].testo();
+    return out;
+}
+
 // The base element goes into the document, which writes its controls in the
 // order a pick does; the thickness and mass are the window's own.
 void applicaBase(Form1& f, const progetto::ParteBase& b, bool composta) {
-    ElementoScelto e{b.Combo14, b.Text11, b.Text7, b.Text25, b.Text27, b.Text28, {}};
-    for (std::size_t i = 0; i < e.bande.size(); ++i)
-        e.bande[i] = b.Text13[i];
-    f.documentoElemento.imposta(0, e);
+    f.documentoElemento.imposta(0, ElementoScelto{b.nome, b.descrizione, b.area.testo(), b.indice.testo(),
+                                                  b.c.testo(), b.ctr.testo(), testi(b.bande)});
     if (composta)
-        f.Text3->setText(b.Text3);
+        f.Text3->setText(b.spessoreTotale.testo());
     else
-        f.st.SpessoreParteBase = b.SpessoreParteBase;
-    f.Text4->setText(b.massaTesto);
+        f.st.SpessoreParteBase = b.spessore;
+    f.Text4->setText(b.massaLetta);
     f.st.MassaComponenti[0] = b.massa;
 }
 
@@ -176,15 +181,15 @@ void svuotaComponente(Form1& f, int k) {
 }
 
 void applicaComposta(Form1& f, const Progetto& p) {
-    f.Check2->setChecked(p.Check2 != 0); // 1 in the format, 2 from earlier builds
+    f.Check2->setChecked(p.numeriUnici != progetto::Spunta::No); // 1 in the format, 2 from earlier builds
     applicaBase(f, p.base, true);
-    f.Combo15->setText(p.Combo15);
+    f.Combo15->setText(p.numeroComponenti.testo());
     for (std::size_t i = 0; i < p.componenti.size(); ++i) {
         const auto& c = p.componenti[i];
         const int k = static_cast<int>(i) + 1;
         f.st.MassaComponenti[i + 1] = c.massa;
-        f.documentoElemento.imposta(
-            k, ElementoScelto{c.Combo16, c.Text22, c.Text23, c.Text24, c.Text29, c.Text30, c.spettro});
+        f.documentoElemento.imposta(k, ElementoScelto{c.nome, c.descrizione, c.area.testo(), c.indice.testo(),
+                                                      c.c.testo(), c.ctr.testo(), testi(c.bande)});
         statoComponente(f, k);
     }
     for (int k = static_cast<int>(p.componenti.size()) + 1; k <= 9; ++k)
@@ -211,8 +216,8 @@ void applicaParete(Form1& f, const Progetto& p) {
             const auto& riga = p.intercapedine[i];
             StratoFibroso& r = s.StratiIntercapedine.row(static_cast<int>(i) + 1);
             f.intercapedine.Combo9[i]->setText(riga.r.NomeMateriale);
-            f.intercapedine.Text26[i]->setText(riga.spessore);
-            f.intercapedine.Combo17[i]->setText(riga.conteggio);
+            f.intercapedine.Text26[i]->setText(riga.spessoreLetto);
+            f.intercapedine.Combo17[i]->setText(QString::number(riga.lastre));
             r.NomeMateriale = riga.r.NomeMateriale;
             r.Descrizione = riga.r.Descrizione;
             r.Spessore = riga.r.Spessore;
@@ -231,9 +236,9 @@ void applicaParete(Form1& f, const Progetto& p) {
     case progetto::Cavita::Nessuna:
         return;
     }
-    f.Text9->setText(p.Text9);
-    if (p.Text31)
-        f.Text31->setText(*p.Text31);
+    f.Text9->setText(p.profonditaIntercapedine.testo());
+    if (p.secondaDimensione)
+        f.Text31->setText(p.secondaDimensione->testo());
 }
 
 void applicaSolaio(Form1& f, const Progetto& p) {
@@ -251,9 +256,9 @@ void applicaSolaio(Form1& f, const Progetto& p) {
             f.resilienti.material[i]->setText(riga.r.NomeMateriale);
         r.NomeMateriale = riga.r.NomeMateriale;
         r.Descrizione = riga.r.Descrizione;
-        f.resilienti.thickness[i]->setText(riga.spessore);
+        f.resilienti.thickness[i]->setText(riga.spessoreLetto);
         r.Spessore = riga.r.Spessore;
-        f.resilienti.count[i]->setText(riga.conteggio);
+        f.resilienti.count[i]->setText(riga.lastre.testo());
         r.Densita = riga.r.Densita;
         r.RigidezzaDinamica = riga.r.RigidezzaDinamica;
     }
@@ -261,7 +266,9 @@ void applicaSolaio(Form1& f, const Progetto& p) {
 
 } // namespace
 
-void applicaProgetto(Form1& f, const Progetto& p) {
+void applicaProgetto(Form1& f, const Progetto& letto) {
+    // Every value reaches its control trimmed of blanks, as the format reads it.
+    const Progetto p = progetto::perLaFinestra(letto);
     auto& st = f.st;
     // The earlier project ends here, once the new one has been read whole.
     f.Nuovo_modifica(0);
@@ -290,53 +297,53 @@ void applicaProgetto(Form1& f, const Progetto& p) {
 
     switch (progetto::famiglia(progetto::chiaveSezione(p), p.SottotipoCalcolo)) {
     case Famiglia::Singola:
-        f.Text1->setText(p.Text1);
-        f.Text2->setText(p.Text2);
+        f.Text1->setText(p.larghezza.testo());
+        f.Text2->setText(p.altezza.testo());
         applicaStrutturale(f.parete1, st.sets.StratiParete1, p.parete1);
         break;
     case Famiglia::Doppia:
-        f.Text1->setText(p.Text1);
-        f.Text2->setText(p.Text2);
+        f.Text1->setText(p.larghezza.testo());
+        f.Text2->setText(p.altezza.testo());
         applicaParete(f, p);
         break;
     case Famiglia::Solaio:
-        f.Text1->setText(p.Text1);
-        f.Text2->setText(p.Text2);
+        f.Text1->setText(p.larghezza.testo());
+        f.Text2->setText(p.altezza.testo());
         applicaSolaio(f, p);
         break;
     case Famiglia::SeaSingolo:
         azzeraSmorzanti(f, false);
-        f.Text1->setText(p.Text1);
-        f.Text2->setText(p.Text2);
-        applicaFoglioSEA(f, f.pareteSEA1, p.ComboMatSEA1, p.sea1, p.versione);
+        f.Text1->setText(p.larghezza.testo());
+        f.Text2->setText(p.altezza.testo());
+        applicaFoglioSEA(f, f.pareteSEA1, p.sea1, p.versione);
         break;
     case Famiglia::Sea:
         azzeraSmorzanti(f, true);
-        f.Text1->setText(p.Text1);
-        f.Text2->setText(p.Text2);
-        if (p.Text8)
-            f.Text8->setText(*p.Text8);
+        f.Text1->setText(p.larghezza.testo());
+        f.Text2->setText(p.altezza.testo());
+        if (p.distanzaSupporti)
+            f.Text8->setText(p.distanzaSupporti->testo());
         if (p.desolidarizza)
             f.CheckDesolidarizza->setCheckState(*p.desolidarizza ? Qt::Checked : Qt::Unchecked);
-        applicaFoglioSEA(f, f.pareteSEA1, p.ComboMatSEA1, p.sea1, p.versione);
+        applicaFoglioSEA(f, f.pareteSEA1, p.sea1, p.versione);
         f.cavitaSEA.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
         applicaIntercapedineSEA(f, p.intercSEA);
-        applicaFoglioSEA(f, f.pareteSEA2, p.ComboMatSEA2, p.sea2, p.versione);
+        applicaFoglioSEA(f, f.pareteSEA2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            f.cavitaSEA.TextSpessoreIntercSEA->setText(*p.spessoreIntercSEA);
+            f.cavitaSEA.TextSpessoreIntercSEA->setText(p.spessoreIntercSEA->testo());
         break;
     case Famiglia::Rivestimento:
         azzeraSmorzanti(f, true);
-        if (p.Text8)
-            f.Text8->setText(*p.Text8);
+        if (p.distanzaSupporti)
+            f.Text8->setText(p.distanzaSupporti->testo());
         if (p.tipoAppendino)
             f.ComboTipoAppendino->setListIndex(*p.tipoAppendino);
         applicaBase(f, p.base, false);
         f.cavitaSEA.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
         applicaIntercapedineSEA(f, p.intercSEA);
-        applicaFoglioSEA(f, f.pareteSEA2, p.ComboMatSEA2, p.sea2, p.versione);
+        applicaFoglioSEA(f, f.pareteSEA2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            f.cavitaSEA.TextSpessoreIntercSEA->setText(*p.spessoreIntercSEA);
+            f.cavitaSEA.TextSpessoreIntercSEA->setText(p.spessoreIntercSEA->testo());
         break;
     case Famiglia::Composta:
         applicaComposta(f, p);
