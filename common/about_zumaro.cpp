@@ -136,13 +136,14 @@ void About_ZUMARO::Form_Load(Programma programma, const Messaggi& messaggi, Vers
                   m(r.disclaimer[6]) + crlf + crlf + m(r.disclaimer[7]);
     TextDisclaimer->setPlainText(QString(disclaimer_).replace(crlf, QStringLiteral("\n")));
     LabelSito->setText(m(r.sito));
-    Label4->setText(oppure(m(r.assistenza), "Per supporto tecnico inviare una mail all'indirizzo"));
+    Label4->setText(oppure(m(r.assistenza), "Per ciò che i programmi non fanno ancora consultare il file"));
     CommandChiudi->setText(oppure(m(r.chiudi), "Chiudi"));
 
     lblCopyright->setText(ZumaroCommonModule::TestoAvviso());
     // Help is the manual and the README beside the programs: no address of the maker.
-    manuale_ = QString::fromUtf8(programma == Programma::Vorn ? ZumaroCommonModule::kManualeVorn
-                                                              : ZumaroCommonModule::kManualePirnQex);
+    manuale_ =
+        ZumaroCommonModule::NomeManuale(programma == Programma::Vorn ? ZumaroCommonModule::Manuale::Vorn
+                                                                     : ZumaroCommonModule::Manuale::PirnQex);
     LbWebSite->setText(manuale_);
     LabelMail->setText(QString::fromUtf8(ZumaroCommonModule::kLeggimi));
 }
