@@ -5,6 +5,7 @@
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/hourglass.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 
 #include <QDesktopServices>
@@ -169,12 +170,25 @@ void About_ZUMARO::CommandChiudi_Click() {
     accept();
 }
 
+namespace {
+
+// A link no program opens says where its file is, after the line that leads to it.
+void apriODiDove(const QString& collegamento, const QLabel* guida, QWidget* finestra) {
+    if (ModuleURL::ApriCollegamento(collegamento))
+        return;
+    const QString percorso = QDir::toNativeSeparators(QUrl(collegamento).toLocalFile());
+    ui::msgBox(guida->text().isEmpty() ? percorso : guida->text() + u'\n' + percorso, ui::MsgButtons::OkOnly,
+               ui::MsgIcon::Information, ui::kProductTitle, finestra);
+}
+
+} // namespace
+
 void About_ZUMARO::LbWebSite_Click() {
-    ModuleURL::ApriCollegamento(collegamentoManuale());
+    apriODiDove(collegamentoManuale(), LabelSito, this);
 }
 
 void About_ZUMARO::LabelMail_Click() {
-    ModuleURL::ApriCollegamento(collegamentoLeggimi());
+    apriODiDove(collegamentoLeggimi(), Label4, this);
 }
 
 bool About_ZUMARO::eventFilter(QObject* watched, QEvent* event) {

@@ -426,6 +426,7 @@ TEST_P(Aiuto, VornOpensTheManualOfItsLanguageOrSaysWhereItIs) {
         aperti << p;
         return visore;
     };
+    EXPECT_EQ(f.menu.at(QStringLiteral("tutorial"))->shortcut(), QKeySequence(QKeySequence::HelpContents));
     f.menu.at(QStringLiteral("tutorial"))->trigger();
     EXPECT_EQ(risposte.requests().size(), prima);
     apertoIlManuale(aperti, true);
@@ -455,6 +456,7 @@ TEST_P(Aiuto, PirnOpensTheManualOfItsLanguageOrSaysWhereItIs) {
         aperti << p;
         return visore;
     };
+    EXPECT_EQ(f.menu.at(QStringLiteral("tutorial"))->shortcut(), QKeySequence(QKeySequence::HelpContents));
     f.menu.at(QStringLiteral("tutorial"))->trigger();
     EXPECT_EQ(risposte.requests().size(), prima);
     apertoIlManuale(aperti, false);
@@ -474,6 +476,7 @@ TEST_P(Aiuto, QexOpensTheManualOfItsLanguageOrSaysWhereItIs) {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &visore, "apri");
     qex::window::MDIFormMain f;
     const auto prima = risposte.requests().size();
+    EXPECT_EQ(f.mnuHelpTutorial->shortcut(), QKeySequence(QKeySequence::HelpContents));
     f.mnuHelpTutorial->trigger();
     EXPECT_EQ(risposte.requests().size(), prima);
     apertoIlManuale(visore.aperti, false);
@@ -498,7 +501,22 @@ TEST_P(Aiuto, TheAboutBoxPointsToTheManualOfItsLanguage) {
         EXPECT_EQ(QFileInfo(visore.aperti.back()).absoluteFilePath(),
                   QFileInfo(manuale(vorn)).absoluteFilePath());
     }
+    // No program takes the links (the desktop has no such method): a box gives each file's path.
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &visore, "nessunProgramma");
+    ui::ScopedMsgResponder risposte([](const ui::MsgRequest& r) { return ui::defaultResult(r.buttons); });
+    About_ZUMARO about(About_ZUMARO::Programma::Pirn, [](int) { return QString(); });
+    about.LbWebSite_Click();
+    about.LabelMail_Click();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(risposte.requests().size(), 2u);
+    EXPECT_TRUE(risposte.requests()[0]
+                    .text.split(QLatin1Char('\n'))
+                    .contains(QDir::toNativeSeparators(manuale(false))))
+        << risposte.requests()[0].text.toStdString();
+    EXPECT_TRUE(risposte.requests()[1]
+                    .text.split(QLatin1Char('\n'))
+                    .contains(QDir::toNativeSeparators(cartella().filePath(QStringLiteral("README.md")))))
+        << risposte.requests()[1].text.toStdString();
 }
 
 // Vorn's third help command names what it shows, where to find help, and
