@@ -26,10 +26,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -213,6 +216,44 @@ TEST_P(Pdf, HeadingsAndCaptionsInTheManualsLanguage) {
         righe << it.next().captured(1);
     EXPECT_TRUE(righe.contains(QString::fromUtf8(m.indice))) << primaPagina.toStdString();
     EXPECT_FALSE(righe.contains(QString::fromUtf8(m.altroIndice))) << primaPagina.toStdString();
+}
+
+// Every menu command the text names in bold ("File > Open project") is a
+// command of a window in the manual's language, as the windows list them.
+TEST_P(Pdf, TheMenuCommandsNamedAreThoseOfTheWindowsInItsLanguage) {
+    const Manuale& m = *GetParam();
+    const QString strumento =
+        QDir(cartellaProgrammi()).absoluteFilePath(QStringLiteral("../tools/zumaro_manuale"));
+    QProcess p;
+    // As the build runs it: in a sanitizer build the Qt libraries' leaks at exit are not the test's.
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    p.setProcessEnvironment(ambiente);
+    p.start(strumento, {QStringLiteral("--menu"), QStringLiteral("--lingua"), QString::fromUtf8(m.lingua),
+                        QStringLiteral("--predefiniti"), qEnvironmentVariable("SUITE_DATA_DIR"),
+                        QStringLiteral("--programma"), cartellaProgrammi()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString elenco = QString::fromUtf8(p.readAllStandardOutput());
+    QStringList comandi; // "File > Open project", mnemonics taken out
+    for (const QString& riga : elenco.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        comandi << riga.section(QStringLiteral(": "), 1).remove(QLatin1Char('&'));
+    ASSERT_GE(comandi.size(), 50) << elenco.toStdString();
+
+    static const QRegularExpression grassetto(QStringLiteral("\\*\\*([^*]+?)\\*\\*"));
+    int nominati = 0;
+    QStringList ignoti;
+    for (auto it = grassetto.globalMatch(sorgenteDi(m)); it.hasNext();) {
+        const QString t = it.next().captured(1).simplified();
+        if (!t.contains(QStringLiteral(" > ")))
+            continue;
+        ++nominati;
+        if (std::none_of(comandi.cbegin(), comandi.cend(),
+                         [&t](const QString& c) { return c == t || c.endsWith(QStringLiteral(" > ") + t); }))
+            ignoti << t;
+    }
+    EXPECT_GE(nominati, 30);
+    EXPECT_EQ(ignoti.join(QLatin1Char('\n')), QString()) << m.lingua;
 }
 
 const QRegularExpression& parola() {

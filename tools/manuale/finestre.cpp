@@ -64,10 +64,12 @@ public:
                           .arg(c.lingua, radice.filePath(QStringLiteral("dati")))
                           .toUtf8());
         ini.close();
-        QFile::link(QDir(c.programma).filePath(QStringLiteral("immagine")),
+        // Folders named from the working directory hold once the programs' folder moves.
+        QFile::link(QDir(c.programma).absoluteFilePath(QStringLiteral("immagine")),
                     radice.filePath(QStringLiteral("bin/immagine")));
         Z::ImpostaCartellaProgramma(radice.filePath(QStringLiteral("bin")));
-        const auto esito = Z::SeminaCartellaDati(c.predefiniti, radice.filePath(QStringLiteral("dati")));
+        const auto esito = Z::SeminaCartellaDati(QDir(c.predefiniti).absolutePath(),
+                                                 radice.filePath(QStringLiteral("dati")));
         errori = esito.errori;
         // Qt's own texts and the office layer's, as a program's start gives them.
         Z::CaricaTraduzioniQt(c.lingua);
