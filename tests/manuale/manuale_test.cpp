@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -207,6 +208,22 @@ TEST_P(Pdf, HeadingsAndCaptionsInTheManualsLanguage) {
     EXPECT_EQ(testsupport::testiDellAltraLingua(nomi, QString::fromUtf8(m.lingua)).join(QLatin1Char('\n')),
               QString())
         << m.lingua;
+
+    // Each caption stands on the page of a picture, under it.
+    QSet<int> pagineConFigura;
+    for (const QString& r : EseguiStrumento(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                .mid(2))
+        pagineConFigura << r.simplified().section(QLatin1Char(' '), 0, 0).toInt();
+    for (const QString& d : didascalie) {
+        int pagina = 0;
+        // A caption is a line of its own, centred.
+        for (int p = 1; p <= PaginePdf(pdf) && pagina == 0; ++p)
+            for (const QString& r : testoPagina(pdf, p).split(QLatin1Char('\n')))
+                if (r.simplified() == d)
+                    pagina = p;
+        EXPECT_TRUE(pagineConFigura.contains(pagina)) << d.toStdString() << " on page " << pagina;
+    }
 
     const QString primaPagina = testoPagina(pdf, 1);
     static const QRegularExpression riga(QStringLiteral("^\\s*(\\S[^\\n]*?)\\s*$"),

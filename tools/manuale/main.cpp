@@ -38,6 +38,9 @@ constexpr double kLarghezzaMassima = 620.0;
 // Height of the foot under the text that holds the page number.
 constexpr double kPiedeMm = 8.0;
 
+// Marks the paragraph of a picture's caption.
+constexpr int kDidascalia = QTextFormat::UserProperty + 1;
+
 // The few words the tool writes itself, in the manual's language.
 struct Parole {
     QString indice;
@@ -99,6 +102,7 @@ void captionPictures(QTextDocument& doc) {
         QTextCursor c(&doc);
         c.setPosition(it->first);
         QTextBlockFormat blocco;
+        blocco.setProperty(kDidascalia, true);
         blocco.setAlignment(Qt::AlignHCenter);
         blocco.setTopMargin(2);
         blocco.setBottomMargin(8);
@@ -163,14 +167,16 @@ void repeatTableHeads(QTextDocument& doc) {
 }
 
 // A title never stays alone at the foot of a page: it moves to the next one
-// with what it heads. True when it moved one.
+// with what it heads; nor does a picture leave its caption to the next page.
+// True when it moved one.
 bool keepTitlesWithTheirText(QTextDocument& doc) {
     bool moved = false;
     for (bool mosso = true; mosso;) {
         mosso = false;
         for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
-            if (b.blockFormat().headingLevel() == 0 ||
-                b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            const bool legato =
+                b.blockFormat().headingLevel() != 0 || b.next().blockFormat().hasProperty(kDidascalia);
+            if (!legato || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
                 continue;
             if (pageOf(doc, b) != pageOf(doc, b.next())) {
                 breakBefore(doc, b);
