@@ -5,6 +5,7 @@
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/hourglass.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 
 #include <QDesktopServices>
@@ -136,13 +137,14 @@ void About_ZUMARO::Form_Load(Programma programma, const Messaggi& messaggi, Vers
                   m(r.disclaimer[6]) + crlf + crlf + m(r.disclaimer[7]);
     TextDisclaimer->setPlainText(QString(disclaimer_).replace(crlf, QStringLiteral("\n")));
     LabelSito->setText(m(r.sito));
-    Label4->setText(oppure(m(r.assistenza), "Per supporto tecnico inviare una mail all'indirizzo"));
+    Label4->setText(oppure(m(r.assistenza), "Per ciò che i programmi non fanno ancora consultare il file"));
     CommandChiudi->setText(oppure(m(r.chiudi), "Chiudi"));
 
     lblCopyright->setText(ZumaroCommonModule::TestoAvviso());
     // Help is the manual and the README beside the programs: no address of the maker.
-    manuale_ = QString::fromUtf8(programma == Programma::Vorn ? ZumaroCommonModule::kManualeVorn
-                                                              : ZumaroCommonModule::kManualePirnQex);
+    manuale_ =
+        ZumaroCommonModule::NomeManuale(programma == Programma::Vorn ? ZumaroCommonModule::Manuale::Vorn
+                                                                     : ZumaroCommonModule::Manuale::PirnQex);
     LbWebSite->setText(manuale_);
     LabelMail->setText(QString::fromUtf8(ZumaroCommonModule::kLeggimi));
 }
@@ -168,12 +170,25 @@ void About_ZUMARO::CommandChiudi_Click() {
     accept();
 }
 
+namespace {
+
+// A link no program opens says where its file is, after the line that leads to it.
+void apriODiDove(const QString& collegamento, const QLabel* guida, QWidget* finestra) {
+    if (ModuleURL::ApriCollegamento(collegamento))
+        return;
+    const QString percorso = QDir::toNativeSeparators(QUrl(collegamento).toLocalFile());
+    ui::msgBox(guida->text().isEmpty() ? percorso : guida->text() + u'\n' + percorso, ui::MsgButtons::OkOnly,
+               ui::MsgIcon::Information, ui::kProductTitle, finestra);
+}
+
+} // namespace
+
 void About_ZUMARO::LbWebSite_Click() {
-    ModuleURL::ApriCollegamento(collegamentoManuale());
+    apriODiDove(collegamentoManuale(), LabelSito, this);
 }
 
 void About_ZUMARO::LabelMail_Click() {
-    ModuleURL::ApriCollegamento(collegamentoLeggimi());
+    apriODiDove(collegamentoLeggimi(), Label4, this);
 }
 
 bool About_ZUMARO::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // The About window of Vorn, Pirn and Qex: product title and the suite's
 // version, the program's notice text from its message table, the maker's
-// notice line, and where to find help: the user manual and the README beside
-// the programs (both open on click). No title bar: the
+// notice line, and where to find help: the user manual of the language and
+// the README beside the programs (both open on click; where no program opens
+// them, a box gives their paths). No title bar: the
 // window is moved by dragging its surface.
 
 #include <QDialog>
@@ -15,8 +16,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace ModuleURL {
-// Opens a web address or a mailto link with the desktop's default program.
-// Returns 1 when a program took it, 0 otherwise; callers ignore it.
+// Opens a web address, a mailto or a file link with the desktop's default
+// program. Returns 1 when a program took it, 0 otherwise.
 int ApriCollegamento(const QString& target);
 } // namespace ModuleURL
 

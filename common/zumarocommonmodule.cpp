@@ -155,6 +155,17 @@ QString TestoAvviso() {
     return QStringLiteral("© 2004-2026 ZUMAROpro");
 }
 
+QString NomeManuale(Manuale manuale) {
+    const bool inglese = LeggiLingua().compare(QLatin1String("English"), Qt::CaseInsensitive) == 0;
+    if (manuale == Manuale::Vorn)
+        return QString::fromUtf8(inglese ? kManualeVornEn : kManualeVorn);
+    return QString::fromUtf8(inglese ? kManualePirnQexEn : kManualePirnQex);
+}
+
+QString PercorsoManuale(Manuale manuale) {
+    return QDir(CartellaProgramma()).filePath(NomeManuale(manuale));
+}
+
 QString CartellaDocumenti() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }

@@ -36,7 +36,16 @@ namespace ZumaroCommonModule {
 // open and the README (what the suite does not do yet).
 inline constexpr const char* kManualeVorn = "ZUMAROpro - Manuale d'uso.pdf";
 inline constexpr const char* kManualePirnQex = "ZumaroPro - Manuale d'uso.pdf";
+inline constexpr const char* kManualeVornEn = "ZUMAROpro - User manual.pdf";
+inline constexpr const char* kManualePirnQexEn = "ZumaroPro - User manual.pdf";
 inline constexpr const char* kLeggimi = "README.md";
+// Vorn's name of the manual, or the one Pirn and Qex open.
+enum class Manuale { Vorn, PirnQex };
+// The file name of the manual in the language of the message tables (LeggiLingua):
+// an English user is never sent to the Italian one.
+[[nodiscard]] QString NomeManuale(Manuale manuale);
+// That manual in the program folder.
+[[nodiscard]] QString PercorsoManuale(Manuale manuale);
 
 // Why Zumaro.ini could not be read (too large, unreadable), or "" when it
 // was read or is absent; the defaults are used meanwhile.

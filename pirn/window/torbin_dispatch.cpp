@@ -369,8 +369,8 @@ void TORBIN::avviaOndaret() {
 }
 
 void TORBIN::apriManuale() {
-    const QString manuale = QDir(ZumaroCommonModule::CartellaProgramma())
-                                .filePath(QStringLiteral("ZumaroPro - Manuale d'uso.pdf"));
+    // The manual of the language the windows speak.
+    const QString manuale = ZumaroCommonModule::PercorsoManuale(ZumaroCommonModule::Manuale::PirnQex);
     if (!QFileInfo(manuale).isFile() || !services_->openDocument(manuale))
         ui::msgCritical(
             Messaggi(kMsgManualeNonAperto) + QStringLiteral("\n") + QDir::toNativeSeparators(manuale), this);

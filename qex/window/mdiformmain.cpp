@@ -99,8 +99,8 @@ MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
     mnuFileEsci = mnuFile->addAction(QStringLiteral("Esci"), this, [this] { mnuFileEsci_Click(); });
     mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuHelpTutorial = mnuHelp->addAction(QStringLiteral("Tutorial"), this, [this] {
-        const QString manuale =
-            ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/ZumaroPro - Manuale d'uso.pdf");
+        // The manual of the language the windows speak.
+        const QString manuale = ZumaroCommonModule::PercorsoManuale(ZumaroCommonModule::Manuale::PirnQex);
         if (!QFileInfo::exists(manuale) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manuale)))
             ui::msgBox(Messaggi(kMsgManualeNonAperto) + u'\n' + QDir::toNativeSeparators(manuale),
                        ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);

@@ -195,7 +195,7 @@ TEST(About, VersionOfTheSuite) {
 TEST(About, WithoutMessageTableTheDesignTextsStay) {
     About_ZUMARO about(About_ZUMARO::Programma::Vorn, [](int) { return QString(); }, {2, 1, 5});
     EXPECT_EQ(about.CommandChiudi->text(), "Chiudi");
-    EXPECT_EQ(about.Label4->text(), "Per supporto tecnico inviare una mail all'indirizzo");
+    EXPECT_EQ(about.Label4->text(), "Per ciò che i programmi non fanno ancora consultare il file");
 }
 
 TEST(About, LinksOpenTheManualAndTheReadme) {
@@ -285,7 +285,7 @@ TEST(About, Screenshot) {
         case 308:
             return "Per informazioni e aggiornamenti visitare il sito internet";
         case 309:
-            return "Per supporto tecnico inviare una mail all'indirizzo";
+            return "Per ciò che i programmi non fanno ancora consultare il file";
         case 318:
             return "Chiudi";
         default:

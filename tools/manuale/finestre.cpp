@@ -1,5 +1,6 @@
 #include "finestre.h"
 
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "dimensioni/window/dimensioni2.h"
 #include "ondaret/window/form1.h"
@@ -21,6 +22,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -56,15 +60,20 @@ public:
         radice.mkpath(QStringLiteral("bin"));
         QFile ini(radice.filePath(QStringLiteral("bin/Zumaro.ini")));
         if (ini.open(QIODevice::WriteOnly))
-            ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
-                          .arg(radice.filePath(QStringLiteral("dati")))
+            ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
+                          .arg(c.lingua, radice.filePath(QStringLiteral("dati")))
                           .toUtf8());
         ini.close();
-        QFile::link(QDir(c.programma).filePath(QStringLiteral("immagine")),
+        // Folders named from the working directory hold once the programs' folder moves.
+        QFile::link(QDir(c.programma).absoluteFilePath(QStringLiteral("immagine")),
                     radice.filePath(QStringLiteral("bin/immagine")));
         Z::ImpostaCartellaProgramma(radice.filePath(QStringLiteral("bin")));
-        const auto esito = Z::SeminaCartellaDati(c.predefiniti, radice.filePath(QStringLiteral("dati")));
+        const auto esito = Z::SeminaCartellaDati(QDir(c.predefiniti).absolutePath(),
+                                                 radice.filePath(QStringLiteral("dati")));
         errori = esito.errori;
+        // Qt's own texts and the office layer's, as a program's start gives them.
+        Z::CaricaTraduzioniQt(c.lingua);
+        Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), c.lingua);
     }
     ~WindowScene() { Z::ImpostaCartellaProgramma(QString()); }
     QStringList errori;
@@ -74,11 +83,33 @@ private:
 };
 
 // The window drawn at 300 pixels per inch of its on-screen size, so that the
-// printed page shows it sharp whatever width the page gives it.
+// printed page shows it sharp whatever width the page gives it. It is drawn
+// at least at the size its content asks for: a picture cut by scroll bars
+// would show less than the window does when it opens.
 QImage snapshot(QWidget* w, QSize dimensione) {
-    w->resize(dimensione);
+    w->resize(dimensione.expandedTo(w->sizeHint()));
     w->show();
     QApplication::processEvents();
+    // The window's own scroll area (not a list or a chart inside it), and Qex's
+    // frame around its calculation, scroll no more.
+    for (int giro = 0; giro < 3; ++giro) {
+        QList<QAbstractScrollArea*> aree;
+        for (auto* a : w->findChildren<QScrollArea*>(QStringLiteral("scrollArea")))
+            aree << a;
+        for (auto* a : w->findChildren<QMdiArea*>())
+            aree << a;
+        QSize manca;
+        for (auto* area : aree)
+            manca = manca.expandedTo(
+                {area->horizontalScrollBar()->maximum(), area->verticalScrollBar()->maximum()});
+        if (manca.width() <= 0 && manca.height() <= 0)
+            break;
+        // A bar that shows takes room of its own from the other side.
+        const int barra = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        w->resize(w->size() + QSize(manca.width() > 0 ? manca.width() + barra : 0,
+                                    manca.height() > 0 ? manca.height() + barra : 0));
+        QApplication::processEvents();
+    }
     constexpr double kScala = 300.0 / 96.0;
     QImage img(w->size() * kScala, QImage::Format_RGB32);
     img.setDevicePixelRatio(kScala);
@@ -93,7 +124,7 @@ void chooseText(ui::LegacyCombo* c, const QString& testo) {
         c->setListIndex(i);
 }
 
-void vorn(Figure& figure, QStringList& problemi) {
+void vorn(Figure& figure, QStringList& mancati) {
     using vorn::window::Form1;
     auto f = std::make_unique<Form1>(std::make_unique<UnattendedServices>());
     f->Form_Load();
@@ -103,7 +134,7 @@ void vorn(Figure& figure, QStringList& problemi) {
     f->parete1.thickness[0]->setText(QStringLiteral("200"));
     f->Toolbar1_ButtonClick(11);
     if (f->st.ris.IndiceRw <= 0)
-        problemi << QStringLiteral("Vorn: the example wall gave no Rw");
+        mancati << QStringLiteral("Vorn: the example wall gave no Rw");
     figure[QStringLiteral("vorn_parete_singola.png")] = snapshot(f.get(), {1100, 760});
     // The window as the chapter opens on it: a double plasterboard wall with its result.
     f->TIPO_PARETE_DOPPIA_Click(0);
@@ -113,7 +144,7 @@ void vorn(Figure& figure, QStringList& problemi) {
     }
     f->Toolbar1_ButtonClick(11);
     if (f->st.ris.IndiceRw <= 0)
-        problemi << QStringLiteral("Vorn: the example double wall gave no Rw");
+        mancati << QStringLiteral("Vorn: the example double wall gave no Rw");
     figure[QStringLiteral("vorn_finestra.png")] = snapshot(f.get(), {1100, 760});
 }
 
@@ -123,14 +154,14 @@ void pirn(Figure& figure) {
     figure[QStringLiteral("pirn_avvio.png")] = snapshot(&f, {1100, 760});
 }
 
-void qex(Figure& figure, QStringList& problemi) {
+void qex(Figure& figure, QStringList& mancati) {
     qex::window::MDIFormMain f(std::make_unique<UnattendedMdiServices>());
     f.resize(1100, 760);
     f.show();
     // The worked example of the manual: adjacent rooms, single numbers.
     auto* w = f.ApriNuovoCalcolo(0, false);
     if (!w) {
-        problemi << QStringLiteral("Qex: no calculation window");
+        mancati << QStringLiteral("Qex: no calculation window");
         return;
     }
     w->TextRw->setText(QStringLiteral("50"));
@@ -139,7 +170,7 @@ void qex(Figure& figure, QStringList& problemi) {
     w->TextLpA->setText(QStringLiteral("90"));
     f.EseguiCalcolo();
     if (w->TextRisultato->text().isEmpty())
-        problemi << QStringLiteral("Qex: the example gave no result");
+        mancati << QStringLiteral("Qex: the example gave no result");
     if (auto* sub = f.findChild<QMdiArea*>() ? f.findChild<QMdiArea*>()->activeSubWindow() : nullptr)
         sub->showMaximized();
     figure[QStringLiteral("qex_locali_adiacenti.png")] = snapshot(&f, {1100, 760});
@@ -182,7 +213,7 @@ void listMenus(QWidget* finestra, const QString& programma, QStringList& righe) 
 
 } // namespace
 
-Figure photographWindows(const Folders& cartelle, QStringList& problemi) {
+Figure photographWindows(const Folders& cartelle, QStringList& problemi, QStringList& mancati) {
     Figure figure;
     WindowScene scena(cartelle);
     problemi << scena.errori;
@@ -191,9 +222,9 @@ Figure photographWindows(const Folders& cartelle, QStringList& problemi) {
         problemi << QStringLiteral("message box: ") + r.text;
         return ui::defaultResult(r.buttons);
     });
-    vorn(figure, problemi);
+    vorn(figure, mancati);
     pirn(figure);
-    qex(figure, problemi);
+    qex(figure, mancati);
     ondaret(figure);
     wob(figure);
     dimensioni(figure, cartelle);

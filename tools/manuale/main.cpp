@@ -1,7 +1,9 @@
 // Renders the user manual (Markdown under data/manuale) to PDF with the
 // pictures of the real windows, built offscreen from the programs' libraries:
 //   zumaro_manuale --testo <manuale.md> --predefiniti <share/ZUMAROpro>
-//                  --programma <bin> --pdf <file.pdf>... [--stamp <file>] [--figure <folder>]
+//                  --programma <bin> --pdf <file.pdf>... [--lingua Italiano|English]
+//                  [--stamp <file>] [--figure <folder>]
+// The windows are photographed in the language of the text (Zumaro.ini's name).
 //   zumaro_manuale --menu --predefiniti <...> --programma <...>   (lists the menu commands)
 
 #include "finestre.h"
@@ -36,6 +38,21 @@ constexpr double kLarghezzaMassima = 620.0;
 // Height of the foot under the text that holds the page number.
 constexpr double kPiedeMm = 8.0;
 
+// Marks the paragraph of a picture's caption.
+constexpr int kDidascalia = QTextFormat::UserProperty + 1;
+
+// The few words the tool writes itself, in the manual's language.
+struct Parole {
+    QString indice;
+    QString titolo;
+};
+
+Parole paroleDi(const QString& lingua) {
+    if (lingua.compare(QLatin1String("English"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Contents"), QStringLiteral("ZUMAROpro - User manual")};
+    return {QStringLiteral("Indice"), QStringLiteral("ZUMAROpro - Manuale d'uso")};
+}
+
 void printError(const QString& testo) {
     std::fprintf(stderr, "zumaro_manuale: %s\n", qUtf8Printable(testo));
 }
@@ -68,6 +85,33 @@ QStringList sizePictures(QTextDocument& doc, const manuale::Figure& figure) {
         }
     }
     return mancanti;
+}
+
+// Each picture's text ("![text](file)") as its caption, in italics under it.
+void captionPictures(QTextDocument& doc) {
+    std::vector<std::pair<int, QString>> didascalie; // end of the picture's paragraph, text
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QString testo = f.stringProperty(QTextFormat::ImageAltText).trimmed();
+            if (f.isImageFormat() && !testo.isEmpty())
+                didascalie.emplace_back(b.position() + b.length() - 1, testo);
+        }
+    // From the end, so that the positions still to come hold.
+    for (auto it = didascalie.rbegin(); it != didascalie.rend(); ++it) {
+        QTextCursor c(&doc);
+        c.setPosition(it->first);
+        QTextBlockFormat blocco;
+        blocco.setProperty(kDidascalia, true);
+        blocco.setAlignment(Qt::AlignHCenter);
+        blocco.setTopMargin(2);
+        blocco.setBottomMargin(8);
+        QTextCharFormat corsivo;
+        corsivo.setFontItalic(true);
+        corsivo.setFontPointSize(9);
+        c.insertBlock(blocco, corsivo);
+        c.insertText(it->second, corsivo);
+    }
 }
 
 // Lays the whole document out again. After a change of format Qt's layout
@@ -123,14 +167,16 @@ void repeatTableHeads(QTextDocument& doc) {
 }
 
 // A title never stays alone at the foot of a page: it moves to the next one
-// with what it heads. True when it moved one.
+// with what it heads; nor does a picture leave its caption to the next page.
+// True when it moved one.
 bool keepTitlesWithTheirText(QTextDocument& doc) {
     bool moved = false;
     for (bool mosso = true; mosso;) {
         mosso = false;
         for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
-            if (b.blockFormat().headingLevel() == 0 ||
-                b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            const bool legato =
+                b.blockFormat().headingLevel() != 0 || b.next().blockFormat().hasProperty(kDidascalia);
+            if (!legato || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
                 continue;
             if (pageOf(doc, b) != pageOf(doc, b.next())) {
                 breakBefore(doc, b);
@@ -150,7 +196,7 @@ struct Voce {
 
 // The table of contents after the title: each chapter and section with the
 // page its title stands on. The numbers are written once the pages are known.
-QTextTable* insertContents(QTextDocument& doc, const std::vector<Voce>& voci) {
+QTextTable* insertContents(QTextDocument& doc, const std::vector<Voce>& voci, const QString& intestazione) {
     QTextCursor c(doc.begin());
     c.movePosition(QTextCursor::EndOfBlock);
     QTextBlockFormat titolo;
@@ -160,7 +206,7 @@ QTextTable* insertContents(QTextDocument& doc, const std::vector<Voce>& voci) {
     grassetto.setFontWeight(QFont::Bold);
     grassetto.setFontPointSize(13);
     c.insertBlock(titolo, grassetto);
-    c.insertText(QStringLiteral("Indice"));
+    c.insertText(intestazione);
     QTextTableFormat tf;
     tf.setBorderStyle(QTextFrameFormat::BorderStyle_None);
     tf.setBorder(0);
@@ -262,6 +308,8 @@ int main(int argc, char* argv[]) {
             stamp = a[++i];
         else if (a[i] == QLatin1String("--figure") && valore)
             cartellaFigure = a[++i];
+        else if (a[i] == QLatin1String("--lingua") && valore)
+            cartelle.lingua = a[++i];
         else {
             printError(QStringLiteral("unknown argument ") + a[i]);
             return 2;
@@ -283,10 +331,15 @@ int main(int argc, char* argv[]) {
     }
     const QString markdown = QString::fromUtf8(sorgente.readAll());
 
-    QStringList problemi;
-    const manuale::Figure figure = manuale::photographWindows(cartelle, problemi);
+    QStringList problemi, mancati;
+    const manuale::Figure figure = manuale::photographWindows(cartelle, problemi, mancati);
     for (const QString& p : problemi)
         printError(QStringLiteral("note: ") + p);
+    if (!mancati.isEmpty()) {
+        // The figures must show the worked examples the text gives.
+        printError(mancati.join(QStringLiteral("; ")));
+        return 1;
+    }
     if (!cartellaFigure.isEmpty()) {
         QDir().mkpath(cartellaFigure);
         for (auto it = figure.cbegin(); it != figure.cend(); ++it)
@@ -300,12 +353,14 @@ int main(int argc, char* argv[]) {
     for (auto it = figure.cbegin(); it != figure.cend(); ++it)
         doc.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
     const QStringList mancanti = sizePictures(doc, figure);
+    captionPictures(doc);
     if (!mancanti.isEmpty()) {
         // A manual without its pictures is a broken build, not a quieter one.
         printError(QStringLiteral("pictures cited but not taken: ") + mancanti.join(QStringLiteral(", ")));
         return 1;
     }
 
+    const Parole parole = paroleDi(cartelle.lingua);
     QByteArray byte;
     {
         QBuffer buffer(&byte);
@@ -314,7 +369,7 @@ int main(int argc, char* argv[]) {
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter);
         writer.setResolution(300);
-        writer.setTitle(QStringLiteral("ZUMAROpro - Manuale d'uso"));
+        writer.setTitle(parole.titolo);
         writer.setCreator(QStringLiteral("ZUMAROpro"));
         // The page's text area in the document's 96 dpi pixels, less the foot
         // that holds the page number.
@@ -330,7 +385,7 @@ int main(int argc, char* argv[]) {
         spaceTitles(doc);
         repeatTableHeads(doc);
         const int blocchi = doc.blockCount();
-        QTextTable* indice = insertContents(doc, voci);
+        QTextTable* indice = insertContents(doc, voci, parole.indice);
         for (Voce& v : voci) // every title comes after the contents
             v.blocco += doc.blockCount() - blocchi;
         keepTitlesWithTheirText(doc);

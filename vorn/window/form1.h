@@ -465,6 +465,7 @@ public:
     void mnuDatabaseVediMateriali_Click();
     void tutorial_Click();
     void Versione_Click();
+    void Contatta_m_Click();
     void SSTab1_Click(int previousTab);
     // Whether the program may end: asks about unsaved changes (Yes saves).
     [[nodiscard]] bool Form_QueryUnload();

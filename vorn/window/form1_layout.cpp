@@ -227,7 +227,7 @@ void Form1::buildMenus() {
     QMenu* help = top(QStringLiteral("help"), QStringLiteral("Help"));
     item(help, QStringLiteral("tutorial"), QStringLiteral("Tutorial"));
     item(help, QStringLiteral("Versione"), QStringLiteral("Informazioni su ZUMAROpro..."));
-    item(help, QStringLiteral("Contatta_m"), QStringLiteral("Contatti"));
+    item(help, QStringLiteral("Contatta_m"), QStringLiteral("Dove trovare aiuto..."));
 
     menu.at(QStringLiteral("Apri_Progetto"))->setShortcut(QKeySequence::Open);
     menu.at(QStringLiteral("Salva_Progetto"))->setShortcut(QKeySequence::Save);

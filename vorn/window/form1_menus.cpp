@@ -35,8 +35,8 @@ void Form1::connectMenuHandlers() {
     on("mnuDatabaseVediMateriali", [this] { mnuDatabaseVediMateriali_Click(); });
     on("tutorial", [this] { tutorial_Click(); });
     on("Versione", [this] { Versione_Click(); });
-    // The contacts are in the About box, with the support address to click.
-    on("Contatta_m", [this] { Versione_Click(); });
+    // The suite names no contact address: the item says where help is, as its caption does.
+    on("Contatta_m", [this] { Contatta_m_Click(); });
     on("DB_base", [this] { DB_base_Click(); });
     QObject::connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(-1); });
 }
@@ -71,13 +71,26 @@ void Form1::mnuDatabaseVediMateriali_Click() {
 }
 
 void Form1::tutorial_Click() {
-    const QString manual = QDir(programFolder()).filePath(QStringLiteral("ZUMAROpro - Manuale d'uso.pdf"));
+    // The manual of the language the windows speak.
+    const QString manual = ZumaroCommonModule::PercorsoManuale(ZumaroCommonModule::Manuale::Vorn);
     if (!QFileInfo(manual).isFile()) {
         ui::msgCritical(st.Messaggi(kMsgManualeAssente) + u'\n' + QDir::toNativeSeparators(manual));
         return;
     }
     if (!services_->openDocument(manual))
         ui::msgCritical(st.Messaggi(kMsgManualeNonAperto) + u'\n' + QDir::toNativeSeparators(manual));
+}
+
+void Form1::Contatta_m_Click() {
+    // The About box's two pointers to help, with the whole paths.
+    const QDir cartella(programFolder());
+    const About_ZUMARO::Righe righe = About_ZUMARO::righeDi(About_ZUMARO::Programma::Vorn);
+    ui::msgBox(
+        st.Messaggi(righe.sito) + u'\n' +
+            QDir::toNativeSeparators(ZumaroCommonModule::PercorsoManuale(ZumaroCommonModule::Manuale::Vorn)) +
+            QStringLiteral("\n\n") + st.Messaggi(righe.assistenza) + u'\n' +
+            QDir::toNativeSeparators(cartella.filePath(QString::fromUtf8(ZumaroCommonModule::kLeggimi))),
+        ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
 }
 
 void Form1::Versione_Click() {

@@ -4,7 +4,7 @@
 
 namespace vorn::window {
 
-inline constexpr int kMsgContatti = 512;          // Help menu: the contacts item
+inline constexpr int kMsgContatti = 512;          // Help menu: where to find help
 inline constexpr int kMsgOndaretAssente = 513;    // followed by the program folder
 inline constexpr int kMsgOndaretNonAvviato = 514; // followed by the program's path
 inline constexpr int kMsgManualeAssente = 515;    // followed by the manual's path
