@@ -96,7 +96,7 @@ FormFormaFacciata::FormFormaFacciata(const dao::MessageTable& m,
 
     const std::array<const char*, 4> forme = {"Facciata piatta", "Ballatoio", "Balcone", "Terrazza"};
     for (int i = 0; i < 4; ++i) {
-        Option1[i] = new QRadioButton(testo(135 + i, forme[i]), this);
+        Option1[i] = new QRadioButton(testo(engine::kRigaNomiForme + i, forme[i]), this);
         Option1[i]->setFont(grassetto);
         ui::placeTwips(Option1[i], 240 + i * 1785, 3960, 1740, 285);
         QObject::connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
