@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <optional>
+
 namespace pirn::window {
 
 using namespace geometria;
@@ -247,13 +249,14 @@ void Dimensioni2::Text_Change(int c, int i) {
     // Only a number the box takes reaches the state: a text still being typed
     // ("2,", "-") or refused ("2,5,3", "0") leaves it as it was, and Chiudi names the box.
     const auto letto = ui::checkNumber(nomeCasella(c, i), casella(c, i)->text(), Ammessi(c));
-    if (!letto || !*letto)
+    const std::optional<double> numero = letto ? *letto : std::nullopt;
+    if (!numero)
         return;
     if (c == 4) {
-        (i == 1 ? st_.ScostamentoPianta : st_.ScostamentoLaterale) = **letto;
+        (i == 1 ? st_.ScostamentoPianta : st_.ScostamentoLaterale) = *numero;
     } else {
         auto& valori = c == 1 ? st_.LunghezzaAmbiente : c == 2 ? st_.LarghezzaAmbiente : st_.AltezzaAmbiente;
-        valori[i] = **letto;
+        valori[i] = *numero;
     }
     st_.DimensioneInModifica = ChiaveCasella(c, i, st_.TipologiaAmbienti);
     VerificaEDisegna();
