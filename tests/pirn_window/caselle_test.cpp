@@ -241,6 +241,17 @@ TEST_P(Caselle, StructurePickerOnlyShows) {
         EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
 }
 
+// The main window shows the facade's sizes and volume, which the facade dialog
+// takes: in no mode does it offer a box to type a number into.
+TEST_P(Caselle, MainWindowOnlyShows) {
+    for (int modo : {BtnAmbienti, BtnCalpestio, BtnFacciata}) {
+        w->st.ProgettoSalvato = true;
+        w->Toolbar1_ButtonClick(modo);
+        for (QLineEdit* e : w->findChildren<QLineEdit*>())
+            EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << modo << " " << e->objectName().toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pirn, Caselle, ::testing::Values("Italiano", "English"));
 
 } // namespace
