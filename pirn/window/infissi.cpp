@@ -319,8 +319,7 @@ void infissi::Command2_Click(int indice) {
         in.bande[static_cast<std::size_t>(b)] = Text5[b]->text();
     switch (SalvaInfisso(w_.st, in)) {
     case EsitoInfisso::RwMancante:
-        ui::msgCritical(
-            QStringLiteral("Impossibile inserire la struttura selezionata: valore Rwi non presente"), this);
+        ui::msgCritical(ui::refusalText(Text2->accessibleName(), Text2->text(), kRwInfisso), this);
         return;
     case EsitoInfisso::RwNonNumero:
         ui::msgCritical(
