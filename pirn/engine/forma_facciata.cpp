@@ -74,6 +74,15 @@ std::string NomeImmagine(FormaFacciata forma, int immagine) {
     return {};
 }
 
+std::optional<FormaImmagine> FormaDaImmagine(std::string_view nome) {
+    for (const FormaFacciata f :
+         {FormaFacciata::Piatta, FormaFacciata::Ballatoio, FormaFacciata::Balcone, FormaFacciata::Terrazza})
+        for (int i = 1; i <= NumeroImmagini(f); ++i)
+            if (NomeImmagine(f, i) == nome)
+                return FormaImmagine{f, i};
+    return std::nullopt;
+}
+
 SceltaFacciata CercaDeltaLfs(FormaFacciata forma, int immagine, int assorbimento, int altezza) {
     SceltaFacciata scelta;
     if (immagine < 1 || immagine > NumeroImmagini(forma) || assorbimento < 0 || assorbimento > 2 ||

@@ -24,6 +24,17 @@ inline constexpr std::string_view kClassiAltezza[3] = {"<1,5", "1,5<=h<=2,5", ">
 // File name of picture n (1..) of a shape: "Facciata piatta.jpg", "Balcone_2.jpg", ...
 [[nodiscard]] std::string NomeImmagine(FormaFacciata forma, int immagine);
 
+// Rows of Pirn's message table with the shapes' names, in FormaFacciata order.
+inline constexpr int kRigaNomiForme = 135;
+
+// The shape and picture a stored file name stands for, so that it is named in
+// the user's language; none for a name that is no picture of the catalogue.
+struct FormaImmagine {
+    FormaFacciata forma = FormaFacciata::Piatta;
+    int immagine = 1;
+};
+[[nodiscard]] std::optional<FormaImmagine> FormaDaImmagine(std::string_view nome);
+
 struct SceltaFacciata {
     enum class Esito { Ignorata, Rifiutata, Accettata };
     Esito esito = Esito::Ignorata;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pirn::geometria {
 
@@ -15,6 +16,16 @@ namespace {
 // Edges that agree to a nanometre are the same edge: 1.1 + 2.9 must end
 // where a 4 m facade ends, whatever the binary sums give.
 constexpr double kTolleranza = 1e-9;
+
+// A typed size is the whole text or nothing: "2,5,3" is no number (NaN),
+// never 2.5; a number beyond the Double range is infinite, which the checks refuse.
+double Numero(const std::string& testo) {
+    const auto v = runtime::parseNumber(testo);
+    if (v)
+        return *v;
+    return v.error() == runtime::ParseError::OutOfRange ? std::numeric_limits<double>::infinity()
+                                                        : std::numeric_limits<double>::quiet_NaN();
+}
 
 int NumeroAperture(const StatoCalcolo& s) {
     return std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);
@@ -92,7 +103,12 @@ FacciataPrincipale DisegnaFacciataPrincipale(const StatoCalcolo& s, const ScalaV
 
 MisuraFacciata LeggiMisuraFacciata(const std::string& testo, double minimo) {
     MisuraFacciata m;
-    m.valore = runtime::leadingNumber(testo);
+    m.valore = Numero(testo);
+    if (std::isnan(m.valore)) {
+        m.valore = 0;
+        m.esito = EsitoMisura::NonNumero;
+        return m;
+    }
     if (m.valore < minimo) {
         m.valore = minimo;
         m.esito = EsitoMisura::Innalzata;
@@ -106,8 +122,7 @@ MisuraFacciata LeggiMisuraFacciata(const std::string& testo, double minimo) {
 }
 
 Apertura LeggiApertura(const TestiApertura& t) {
-    return {runtime::leadingNumber(t.Text1), runtime::leadingNumber(t.Text2), runtime::leadingNumber(t.Text3),
-            runtime::leadingNumber(t.Text4)};
+    return {Numero(t.Text1), Numero(t.Text2), Numero(t.Text3), Numero(t.Text4)};
 }
 
 Apertura AperturaStato(const StatoCalcolo& s, int k) {
@@ -129,9 +144,8 @@ bool Sovrapposte(const Apertura& a, const Apertura& b) {
 
 std::optional<ErroreApertura> VerificaApertura(const StatoCalcolo& s, int n, const TestiApertura& t) {
     const Apertura a = LeggiApertura(t);
-    auto oltre = [](double fine, double limite) {
-        return !std::isfinite(fine) || fine > limite + kTolleranza;
-    };
+    // A text that is no number (NaN) is not "beyond": the checks of its own box say it.
+    auto oltre = [](double fine, double limite) { return std::isinf(fine) || fine > limite + kTolleranza; };
     if (oltre(a.x + a.larghezza, s.LarghezzaDivisorio))
         return ErroreApertura{124, 1};
     if (oltre(a.y + a.altezza, s.AltezzaDivisorio))
@@ -141,9 +155,9 @@ std::optional<ErroreApertura> VerificaApertura(const StatoCalcolo& s, int n, con
     if (!(a.altezza > 0))
         return ErroreApertura{127, 2};
     // A zero counts only when typed as the single digit 0: an empty box is no distance.
-    if (a.x < 0 || (a.x == 0 && t.Text3 != "0"))
+    if (!(a.x >= 0) || (a.x == 0 && t.Text3 != "0"))
         return ErroreApertura{128, 3};
-    if (a.y < 0 || (a.y == 0 && t.Text4 != "0"))
+    if (!(a.y >= 0) || (a.y == 0 && t.Text4 != "0"))
         return ErroreApertura{129, 4};
     for (int k = 1; k <= NumeroAperture(s); ++k)
         if (k != n && Sovrapposte(a, AperturaStato(s, k)))

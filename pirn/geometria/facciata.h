@@ -62,8 +62,9 @@ struct FacciataPrincipale {
 
 // The facade dialog's size boxes. A size must be greater than 0, not below
 // the openings' extent (`minimo`) and within a building's range
-// (runtime::kBuildingSizeMin..Max: FuoriIntervallo, the box keeps its value).
-enum class EsitoMisura { Valida, Innalzata, NonPositiva, FuoriIntervallo };
+// (runtime::kBuildingSizeMin..Max: FuoriIntervallo, the box keeps its value);
+// a text that is not wholly a number is NonNumero, its value 0.
+enum class EsitoMisura { Valida, Innalzata, NonPositiva, FuoriIntervallo, NonNumero };
 struct MisuraFacciata {
     double valore = 0;
     EsitoMisura esito = EsitoMisura::Valida;

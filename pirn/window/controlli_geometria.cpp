@@ -1,5 +1,6 @@
 #include "pirn/window/controlli_geometria.h"
 
+#include "common/module4.h"
 #include "pirn/window/disegni_geometria.h"
 #include "platform/ui/twips.h"
 
@@ -41,6 +42,8 @@ QLabel* TitoloVista(QWidget* parent, const QString& testo, int x, int y, int w, 
 
 QLineEdit* CasellaGeometria(QWidget* parent, const QString& testo, int x, int y, int w, int h) {
     auto* t = new QLineEdit(testo, parent);
+    // Letters are refused where the user sees it; signs and both separators pass to the box's check.
+    NumericKeyFilter::install(t, NumericKeyFilter::Tipo::Numerico, true);
     t->setFont(QFont(QStringLiteral("Arial"), 8));
     t->setAlignment(Qt::AlignCenter);
     t->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(kBluScuro)));

@@ -3,7 +3,6 @@
 #include "pirn/window/controlli_geometria.h"
 #include "pirn/window/disegni_geometria.h"
 #include "platform/runtime/building.h"
-#include "platform/runtime/numbers.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -17,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <optional>
+
 namespace pirn::window {
 
 using namespace geometria;
@@ -26,15 +27,11 @@ namespace {
 constexpr int kLarghezzaVista = 4500;
 constexpr int kAltezzaVista = 3400;
 
-double Numero(const QLineEdit* t) {
-    return runtime::leadingNumber(t->text().toStdString());
-}
-
 // Sizes are a building's; an offset is a distance within one (the rooms'
 // widths narrow it further, which the check of the sizes says).
 ui::NumberRange Ammessi(int casella) {
     if (casella == 4)
-        return {-runtime::kBuildingSizeMax, runtime::kBuildingSizeMax};
+        return {-runtime::kBuildingOffsetMax, runtime::kBuildingOffsetMax};
     return {runtime::kBuildingSizeMin, runtime::kBuildingSizeMax};
 }
 
@@ -162,6 +159,13 @@ void Dimensioni2::InitMess() {
     Command1->setText(m_(100));
     Command3->setText(m_(101));
     Command5->setText(m_(102));
+    regole();
+}
+
+void Dimensioni2::regole() {
+    for (int c = 1; c <= 4; ++c)
+        for (int i = 1; i <= 2; ++i)
+            ui::setBoxRule(casella(c, i), nomeCasella(c, i), Ammessi(c));
 }
 
 void Dimensioni2::Prepara() {
@@ -174,6 +178,7 @@ void Dimensioni2::Prepara() {
     Label8->setText(m_(sovrapposti ? 86 : 79));
     Label4->setText(m_(sovrapposti ? 83 : 82));
     Label5->setText(m_(sovrapposti ? 82 : 83));
+    regole();
     // Read all values first: each write below runs its box's Change, which
     // stores that box's text into the state.
     const auto L = st_.LunghezzaAmbiente, W = st_.LarghezzaAmbiente, H = st_.AltezzaAmbiente;
@@ -241,16 +246,17 @@ void Dimensioni2::Text_GotFocus(int c, int i) {
 }
 
 void Dimensioni2::Text_Change(int c, int i) {
-    const QString testo = casella(c, i)->text();
+    // Only a number the box takes reaches the state: a text still being typed
+    // ("2,", "-") or refused ("2,5,3", "0") leaves it as it was, and Chiudi names the box.
+    const auto letto = ui::checkNumber(nomeCasella(c, i), casella(c, i)->text(), Ammessi(c));
+    const std::optional<double> numero = letto ? *letto : std::nullopt;
+    if (!numero)
+        return;
     if (c == 4) {
-        if (testo == QLatin1String(",") || testo == QLatin1String("."))
-            return;
-        (i == 1 ? st_.ScostamentoPianta : st_.ScostamentoLaterale) = Numero(casella(c, i));
+        (i == 1 ? st_.ScostamentoPianta : st_.ScostamentoLaterale) = *numero;
     } else {
         auto& valori = c == 1 ? st_.LunghezzaAmbiente : c == 2 ? st_.LarghezzaAmbiente : st_.AltezzaAmbiente;
-        valori[i] = Numero(casella(c, i));
-        if (valori[i] == 0)
-            return;
+        valori[i] = *numero;
     }
     st_.DimensioneInModifica = ChiaveCasella(c, i, st_.TipologiaAmbienti);
     VerificaEDisegna();

@@ -57,6 +57,8 @@ private:
     [[nodiscard]] QLineEdit* casella(int casella, int i) const;
     // The name a refusal gives a box: the room or the offset, and the size.
     [[nodiscard]] QString nomeCasella(int casella, int i) const;
+    // Each box's name and the numbers it takes, for the checks and its readers.
+    void regole();
     // Every box holds a number it takes; else the first one refused is named.
     bool testiValidi();
     void dipingi();

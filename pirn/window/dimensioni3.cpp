@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolBar>
 
 #include <array>
@@ -123,6 +122,7 @@ void Dimensioni3::InitMess() {
     Label3->setText(m_(116));
     Label4->setText(m_(117));
     Command2->setText(m_(102));
+    regole();
 }
 
 int Dimensioni3::corrente() const {
@@ -135,6 +135,7 @@ void Dimensioni3::disegna_facciata() {
     Text1->setText(ui::numberText(st_.LarghezzaDivisorio));
     Text2->setText(ui::numberText(st_.AltezzaDivisorio));
     Text4->setText(ui::numberText(st_.ProfonditaAmbiente));
+    regole(); // the openings' extent may have changed
     aggiornaVolume();
     Disegno1->setDrawing([d = disegno_](ui::CanvasPainter& p) { DipingiFacciataDialogo(p, d); });
 }
@@ -143,18 +144,35 @@ void Dimensioni3::aggiornaVolume() {
     Text5->setText(Volume(st_));
 }
 
+double Dimensioni3::estensioneAperture(const QLineEdit* t) const {
+    const double aperture = t == Text1 ? st_.MassimoXAperture : t == Text2 ? st_.MassimoYAperture : 0;
+    return aperture > runtime::kBuildingSizeMin && aperture <= runtime::kBuildingSizeMax ? aperture : 0;
+}
+
+ui::NumberRange Dimensioni3::ammessi(const QLineEdit* t) const {
+    // The openings must stay inside the facade: its size may not go below their extent.
+    const double aperture = estensioneAperture(t);
+    return {aperture > 0 ? aperture : runtime::kBuildingSizeMin, runtime::kBuildingSizeMax};
+}
+
+QString Dimensioni3::nome(const QLineEdit* t) const {
+    const QLabel* etichetta = t == Text1 ? Label1[2] : t == Text2 ? Label2 : Label3;
+    return ui::boxName(etichetta->text());
+}
+
+void Dimensioni3::regole() {
+    for (QLineEdit* t : {Text1, Text2, Text4})
+        ui::setBoxRule(t, nome(t), ammessi(t));
+}
+
 void Dimensioni3::Text_LostFocus(QLineEdit* t) {
     const bool profondita = t == Text4;
     double& valore = t == Text1   ? st_.LarghezzaDivisorio
                      : t == Text2 ? st_.AltezzaDivisorio
                                   : st_.ProfonditaAmbiente;
-    // The openings must stay inside the facade: its size may not go below their extent.
-    const double aperture = t == Text1 ? st_.MassimoXAperture : t == Text2 ? st_.MassimoYAperture : 0;
-    const bool perAperture = aperture > runtime::kBuildingSizeMin && aperture <= runtime::kBuildingSizeMax;
-    const ui::NumberRange ammessi{perAperture ? aperture : runtime::kBuildingSizeMin,
-                                  runtime::kBuildingSizeMax};
-    const QLabel* etichetta = t == Text1 ? Label1[2] : t == Text2 ? Label2 : Label3;
-    const QString nome = ui::boxName(etichetta->text());
+    const bool perAperture = estensioneAperture(t) > 0;
+    const ui::NumberRange ammessi = this->ammessi(t);
+    const QString nome = this->nome(t);
     const auto letto = ui::checkNumber(nome, t->text(), ammessi);
     const std::optional<double> numero = letto ? *letto : std::nullopt;
     if (!numero) {
@@ -292,10 +310,6 @@ Dimensioni4::Dimensioni4(DocumentoPirn doc, int corrente, QWidget* parent)
     Text2 = CasellaGeometria(f, QStringLiteral("1"), 2400, 840, 975);
     Text3 = CasellaGeometria(f, QStringLiteral("0"), 2400, 1320, 975);
     Text4 = CasellaGeometria(f, QStringLiteral("0"), 2400, 1680, 975);
-    // Digits and the two decimal separators only: no sign can be typed.
-    auto* soloCifre = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), this);
-    for (QLineEdit* t : {Text1, Text2, Text3, Text4})
-        t->setValidator(soloCifre);
     Command1 = Pulsante(this, QStringLiteral("OK"), 1800, 3120, 975, 375);
     Command2 = Pulsante(this, QStringLiteral("Annulla"), 2880, 3120, 975, 375);
     ui::onClick(Command1, [this] { Command1_Click(); });
@@ -325,6 +339,18 @@ void Dimensioni4::InitMess() {
     Label4->setText(m_(123));
     Command1->setText(m_(95));
     Command2->setText(m_(96));
+    const std::array<ui::NumberRange, 5> ammessi = Ammessi();
+    const std::array<std::pair<QLineEdit*, QLabel*>, 4> caselle{
+        {{Text1, Label1}, {Text2, Label2}, {Text3, Label3}, {Text4, Label4}}};
+    for (std::size_t k = 0; k < caselle.size(); ++k)
+        ui::setBoxRule(caselle[k].first, ui::boxName(caselle[k].second->text()), ammessi[k + 1]);
+}
+
+std::array<ui::NumberRange, 5> Dimensioni4::Ammessi() const {
+    // An opening lies on the facade: sizes above zero, corners from 0, none beyond the facade.
+    const double w = st_.LarghezzaDivisorio, h = st_.AltezzaDivisorio;
+    return {ui::NumberRange{}, ui::NumberRange{0, w, false}, ui::NumberRange{0, h, false},
+            ui::NumberRange{0, w}, ui::NumberRange{0, h}};
 }
 
 void Dimensioni4::Command1_Click() {
@@ -333,11 +359,9 @@ void Dimensioni4::Command1_Click() {
         ui::msgCritical(QString::fromUtf8(kTestoAperturePiene), this);
         return;
     }
-    // An opening lies on the facade: sizes above zero, corners from 0, none beyond the facade.
     QLineEdit* caselle[] = {nullptr, Text1, Text2, Text3, Text4};
     const QLabel* etichette[] = {nullptr, Label1, Label2, Label3, Label4};
-    const double w = st_.LarghezzaDivisorio, h = st_.AltezzaDivisorio;
-    const ui::NumberRange ammessi[] = {{}, {0, w, false}, {0, h, false}, {0, w}, {0, h}};
+    const std::array<ui::NumberRange, 5> ammessi = Ammessi();
     auto rifiuta = [&](int k, const QString& perche) {
         caselle[k]->setFocus();
         ui::msgCritical(

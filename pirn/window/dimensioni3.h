@@ -10,9 +10,11 @@
 #include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controlarray.h"
+#include "platform/ui/inputs.h"
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 class QGroupBox;
@@ -59,6 +61,12 @@ protected:
 private:
     void creaControlli();
     void aggiornaVolume();
+    // Each size box's name and the numbers it takes.
+    void regole();
+    [[nodiscard]] QString nome(const QLineEdit* t) const;
+    [[nodiscard]] ui::NumberRange ammessi(const QLineEdit* t) const;
+    // The openings' extent a size may not go below (0: none within a building's range).
+    [[nodiscard]] double estensioneAperture(const QLineEdit* t) const;
 
     engine::StatoCalcolo& st_;
     const dao::MessageTable& m_;
@@ -84,6 +92,9 @@ public:
     QPushButton* Command2 = nullptr;
 
 private:
+    // What each box takes, 1..4 (Text1..Text4); 0 unused.
+    [[nodiscard]] std::array<ui::NumberRange, 5> Ammessi() const;
+
     engine::StatoCalcolo& st_;
     const dao::MessageTable& m_;
     WindowHost& finestra_;

@@ -2,6 +2,7 @@
 
 #include "common/pictures.h"
 #include "pirn/engine/forma_facciata.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
 
 #include <QAbstractItemView>
@@ -39,6 +40,20 @@ QPixmap figuraRiferimento(QSize dim) {
     g.drawText(QPoint(w * 6 / 10 + 36, (h / 2 + h) / 2), QStringLiteral("h"));
     g.drawText(QPoint(w * 6 / 10 - 60, h / 2 - 6), QString::fromUtf8("α"));
     return p;
+}
+
+// The classes of the two lists, in the engine's order, written with the
+// symbols of the figure and the numbers in the window's locale.
+QStringList classiAssorbimento() {
+    const QString a = ui::numberText(0.3), b = ui::numberText(0.9);
+    return {QString::fromUtf8("α ≤ %1").arg(a), QString::fromUtf8("%1 < α ≤ %2").arg(a, b),
+            QString::fromUtf8("α > %1").arg(b)};
+}
+
+QStringList classiAltezza() {
+    const QString a = ui::numberText(1.5), b = ui::numberText(2.5);
+    return {QStringLiteral("h < %1").arg(a), QString::fromUtf8("%1 ≤ h ≤ %2").arg(a, b),
+            QStringLiteral("h > %1").arg(b)};
 }
 
 } // namespace
@@ -79,14 +94,12 @@ FormFormaFacciata::FormFormaFacciata(const dao::MessageTable& m,
     ui::placeTwips(Label2, 3840, 3180, 3375, 255);
     Combo1 = new QComboBox(this);
     Combo2 = new QComboBox(this);
-    for (const auto& t : engine::kClassiAssorbimento)
-        Combo1->addItem(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
-    for (const auto& t : engine::kClassiAltezza)
-        Combo2->addItem(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+    Combo1->addItems(classiAssorbimento());
+    Combo2->addItems(classiAltezza());
     for (QComboBox* c : {Combo1, Combo2}) {
         c->setFont(QFont(QStringLiteral("Arial"), 8));
         c->setEditable(false); // chosen from the list only
-        // Typed characters would pick by first letter (">" picks ">2,5"): the
+        // Typed characters would pick by first letter ("h" picks "h < 1,5"): the
         // lists take none, in the closed box or in the open list.
         c->installEventFilter(this);
         c->view()->installEventFilter(this);
@@ -96,7 +109,7 @@ FormFormaFacciata::FormFormaFacciata(const dao::MessageTable& m,
 
     const std::array<const char*, 4> forme = {"Facciata piatta", "Ballatoio", "Balcone", "Terrazza"};
     for (int i = 0; i < 4; ++i) {
-        Option1[i] = new QRadioButton(testo(135 + i, forme[i]), this);
+        Option1[i] = new QRadioButton(testo(engine::kRigaNomiForme + i, forme[i]), this);
         Option1[i]->setFont(grassetto);
         ui::placeTwips(Option1[i], 240 + i * 1785, 3960, 1740, 285);
         QObject::connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });

@@ -1,5 +1,6 @@
 #include "pirn/window/infissi.h"
 
+#include "common/module4.h"
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/database_elementi.h"
@@ -7,6 +8,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
@@ -40,6 +42,9 @@ QLabel* etichetta(const QString& t, QWidget* parent, Qt::Alignment a = Qt::Align
     l->setAlignment(a);
     return l;
 }
+
+// A window's or a door's sound reduction index, dB.
+constexpr ui::NumberRange kRwInfisso{0, 100, false};
 
 QLineEdit* casella(QWidget* parent, bool solaLettura) {
     auto* t = new QLineEdit(parent);
@@ -100,6 +105,7 @@ infissi::infissi(DocumentoPirn doc, int k, bool nuovo, std::function<void()> dis
     ui::placeTwips(Label3[0], 240, 1440, 1200, 285);
     Text2 = casella(Frame2, false);
     Text2->setText(QStringLiteral("30"));
+    NumericKeyFilter::install(Text2, NumericKeyFilter::Tipo::Numerico, true);
     ui::placeTwips(Text2, 1515, 1410, 1150, 315);
     Label2.set(0, etichetta(QString::fromUtf8("Area [m²]"), Frame2));
     ui::placeTwips(Label2[0], 240, 1800, 1200, 285);
@@ -171,6 +177,7 @@ void infissi::InitMess() {
     for (int i = 1; i <= 4; ++i)
         ComboTenutaAria->addItem(classe + QStringLiteral(" %1").arg(i));
     ComboTenutaAria->setCurrentIndex(0);
+    ui::setBoxRule(Text2, ui::boxName(Label3[0]->text()), kRwInfisso);
 }
 
 void infissi::Form_Load() {
@@ -297,6 +304,9 @@ void infissi::Command2_Click(int indice) {
         reject();
         return;
     }
+    // Rwi is typed over the record's: a number the box takes, or a refusal naming it.
+    if (!ui::readBox(Text2, Text2->accessibleName(), kRwInfisso, this))
+        return;
     IngressoInfisso in;
     in.k = k_;
     in.nuovo = nuovo_;
@@ -309,8 +319,7 @@ void infissi::Command2_Click(int indice) {
         in.bande[static_cast<std::size_t>(b)] = Text5[b]->text();
     switch (SalvaInfisso(w_.st, in)) {
     case EsitoInfisso::RwMancante:
-        ui::msgCritical(
-            QStringLiteral("Impossibile inserire la struttura selezionata: valore Rwi non presente"), this);
+        ui::msgCritical(ui::refusalText(Text2->accessibleName(), Text2->text(), kRwInfisso), this);
         return;
     case EsitoInfisso::RwNonNumero:
         ui::msgCritical(

@@ -678,3 +678,37 @@ TEST_F(Relazione, EnglishHeadingsOfTheFlankingFloorAndCeiling) {
     ASSERT_TRUE(doc.saveAs(file));
     officetest::expectInPdf(file, {"Floor f3", "Ceiling F4"}, {"Pavimento", "Soffitto"});
 }
+
+// Under English the facade's shape is named in English, from the picture name
+// the project stores ("Balcone_3.jpg"); a name the catalogue does not hold is shown as stored.
+TEST_F(Relazione, TheFacadeShapeIsNamedInTheReportsLanguage) {
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto inglese = dao::loadMessages(db, QStringLiteral("PIRN"), QStringLiteral("English"), 600);
+    ASSERT_TRUE(inglese);
+    struct Caso {
+        const char* immagine;
+        bool inglese;
+        const char* nome;
+    };
+    const Caso casi[] = {
+        {"Balcone_3.jpg", true, ": Balcony 3   "},
+        {"Facciata piatta.jpg", true, "Flat facade   "},
+        {"Terrazza_2.jpg", true, "Terrace 2   "},
+        {"Ballatoio_1.jpg", false, "Forma della facciata: Ballatoio 1   "},
+        {"Mia_facciata.jpg", true, "Mia facciata   "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.immagine);
+        StatoCalcolo s = progetto("fac", Metodo::IndiceUnico);
+        s.ImmagineFormaFacciata = c.immagine;
+        auto doc = apri();
+        auto d = dati(s, false);
+        ASSERT_TRUE(ScriviRelazioneCalcolo(doc, d, c.inglese ? *inglese : m));
+        const std::string t = DocxLetto(doc).testo();
+        EXPECT_NE(t.find(c.nome), std::string::npos) << t.substr(t.find("DLfs") - 80, 120);
+        if (c.inglese) {
+            for (const char* italiano : {"Balcone", "Facciata piatta", "Terrazza"})
+                EXPECT_EQ(t.find(italiano), std::string::npos) << italiano;
+        }
+    }
+}

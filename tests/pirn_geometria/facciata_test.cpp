@@ -111,7 +111,10 @@ TEST(MisuraFacciata, RaisedToTheOpeningsAndAboveZero) {
     const Caso casi[] = {
         {"-2", 0, 0, EsitoMisura::NonPositiva},
         {"0", 0, 0, EsitoMisura::NonPositiva},
-        {"abc", 0, 0, EsitoMisura::NonPositiva},
+        // Only a whole text is a number: nothing is read up to where it stops.
+        {"abc", 0, 0, EsitoMisura::NonNumero},
+        {"2,5,3", 0, 0, EsitoMisura::NonNumero},
+        {"3 m", 0, 0, EsitoMisura::NonNumero},
         {"3", 3.2, 3.2, EsitoMisura::Innalzata},
         {"2,5", 0, 2.5, EsitoMisura::Valida},
         {"6", 3.2, 6, EsitoMisura::Valida},
@@ -141,13 +144,23 @@ TEST(VerificaApertura, AgainstTheFacade) {
         int messaggio, casella; // 0: accepted
     };
     const Caso casi[] = {
-        {{"0,5", "1", "0", "0"}, 0, 0},     {{"4", "1", "0", "0"}, 0, 0},
-        {{"4", "1", "0,1", "0"}, 124, 1},   {{"1", "2,7", "0", "0"}, 0, 0},
-        {{"1", "2", "0", "0.8"}, 125, 2},   {{"0", "1", "0", "0"}, 126, 1},
-        {{"1", "", "0", "0"}, 127, 2},      {{"1", "1", "0,0", "0"}, 128, 3},
-        {{"1", "1", "", "0"}, 128, 3},      {{"1", "1", "0", ""}, 129, 4},
+        {{"0,5", "1", "0", "0"}, 0, 0},
+        {{"4", "1", "0", "0"}, 0, 0},
+        {{"4", "1", "0,1", "0"}, 124, 1},
+        {{"1", "2,7", "0", "0"}, 0, 0},
+        {{"1", "2", "0", "0.8"}, 125, 2},
+        {{"0", "1", "0", "0"}, 126, 1},
+        {{"1", "", "0", "0"}, 127, 2},
+        {{"1", "1", "0,0", "0"}, 128, 3},
+        {{"1", "1", "", "0"}, 128, 3},
+        {{"1", "1", "0", ""}, 129, 4},
         {{"1.1", "1", "2,9", "0"}, 0, 0}, // ends on the right edge, whatever the binary sum
         {{"1e400", "1", "0", "0"}, 124, 1},
+        // A text that is not wholly a number is refused by its own box, never read in part.
+        {{"0,5,3", "1", "0", "0"}, 126, 1},
+        {{"1", "1m", "0", "0"}, 127, 2},
+        {{"1", "1", "1,5,3", "0"}, 128, 3},
+        {{"1", "1", "0", "abc"}, 129, 4},
     };
     for (const Caso& c : casi) {
         const auto e = VerificaApertura(Facciata(4, 2.7), 1, c.t);

@@ -2,6 +2,7 @@
 
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/form_forma_facciata.h"
+#include "platform/ui/numbers.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/pagina_dialoghi.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -51,8 +53,8 @@ TEST(FormFormaFacciata, OpensOnTheFlatFacadeWithItsDesignTexts) {
     Dialogo t;
     EXPECT_EQ(t.d.windowTitle(), "ZUMAROpro - Forma facciata");
     EXPECT_TRUE(t.p.forma(0));
-    EXPECT_EQ(t.p.elencoAssorbimento()->currentText(), "alfa <= 0,3");
-    EXPECT_EQ(t.p.elencoAltezza()->currentText(), "<1,5");
+    EXPECT_EQ(t.p.elencoAssorbimento()->currentText(), QString::fromUtf8("α ≤ ") + ui::numberText(0.3));
+    EXPECT_EQ(t.p.elencoAltezza()->currentText(), QStringLiteral("h < ") + ui::numberText(1.5));
     EXPECT_FALSE(t.p.elencoAssorbimento()->isEditable());
     {
         ZumaroCommonModule::ImpostaCartellaProgramma(qEnvironmentVariable("SUITE_BIN_DIR"));
@@ -102,12 +104,13 @@ TEST(FormFormaFacciata, TypedKeysChangeNoChoice) {
     app();
     Dialogo t;
     t.scegli(1, 0, 0);
-    // ">" would pick ">2,5" by its first letter, "a" the absorption class.
+    // "h" would pick a height class by its first letter, "a" an absorption class.
     QComboBox* assorbimento = t.p.elencoAssorbimento();
     QComboBox* altezza = t.p.elencoAltezza();
     for (QWidget* w : {static_cast<QWidget*>(assorbimento), static_cast<QWidget*>(altezza),
                        static_cast<QWidget*>(altezza->view())})
-        for (const QString& tasto : {QStringLiteral(">"), QStringLiteral("a"), QStringLiteral("2")}) {
+        for (const QString& tasto :
+             {QStringLiteral(">"), QStringLiteral("a"), QStringLiteral("h"), QStringLiteral("2")}) {
             QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, tasto);
             QApplication::sendEvent(w, &e);
         }
@@ -117,4 +120,34 @@ TEST(FormFormaFacciata, TypedKeysChangeNoChoice) {
     QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(altezza, &giu);
     EXPECT_EQ(altezza->currentIndex(), 1);
+}
+
+// The classes carry no word of either language and write their bounds in the
+// window's number locale: "0.3" under English, "0,3" under Italian.
+TEST(FormFormaFacciata, TheClassesAreWrittenInTheWindowsNumberLocale) {
+    app();
+    struct Caso {
+        QLocale locale;
+        QStringList assorbimento, altezza;
+    };
+    const Caso casi[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom),
+         {QString::fromUtf8("α ≤ 0.3"), QString::fromUtf8("0.3 < α ≤ 0.9"), QString::fromUtf8("α > 0.9")},
+         {QStringLiteral("h < 1.5"), QString::fromUtf8("1.5 ≤ h ≤ 2.5"), QStringLiteral("h > 2.5")}},
+        {QLocale(QLocale::Italian, QLocale::Italy),
+         {QString::fromUtf8("α ≤ 0,3"), QString::fromUtf8("0,3 < α ≤ 0,9"), QString::fromUtf8("α > 0,9")},
+         {QStringLiteral("h < 1,5"), QString::fromUtf8("1,5 ≤ h ≤ 2,5"), QStringLiteral("h > 2,5")}},
+    };
+    for (const Caso& c : casi) {
+        QLocale::setDefault(c.locale);
+        Dialogo t;
+        QStringList assorbimento, altezza;
+        for (int i = 0; i < 3; ++i) {
+            assorbimento << t.p.elencoAssorbimento()->itemText(i);
+            altezza << t.p.elencoAltezza()->itemText(i);
+        }
+        EXPECT_EQ(assorbimento, c.assorbimento);
+        EXPECT_EQ(altezza, c.altezza);
+    }
+    QLocale::setDefault(QLocale::c());
 }

@@ -104,10 +104,14 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     EXPECT_FALSE(s.DimensioniValide);
     EXPECT_EQ(r.requests().size(), 2u);
     EXPECT_EQ(r.requests()[1].text, "<99> - <103>: -3.5\r\n<107>\r\n<108> 3.5<109> 4");
-    // A lone separator stores nothing; a lone minus sign stores 0.
-    p.scriviScostamento(1, ",");
-    EXPECT_NEAR(s.ScostamentoPianta, -3.5, kTol);
-    p.scriviScostamento(1, "-");
+    // A text still being typed stores nothing: a lone separator, a lone minus sign, a
+    // number with two separators; only a whole number reaches the state.
+    for (const char* parziale : {",", "-", "1e", "-1,5,3"}) {
+        p.scriviScostamento(1, QString::fromLatin1(parziale));
+        EXPECT_NEAR(s.ScostamentoPianta, -3.5, kTol) << parziale;
+        EXPECT_FALSE(s.DimensioniValide) << parziale;
+    }
+    p.scriviScostamento(1, "0");
     EXPECT_NEAR(s.ScostamentoPianta, 0, kTol);
     EXPECT_TRUE(s.DimensioniValide);
 }
@@ -119,9 +123,12 @@ TEST_F(Geometria, RoomDialogStoresZeroWithoutRedrawAndClosesOnlyWhenValid) {
     Dimensioni2 d(doc(s));
     d.Prepara();
     PaginaAmbienti p(d);
-    p.scriviLunghezza(2, "abc");
-    EXPECT_EQ(s.LunghezzaAmbiente[2], 0);
-    EXPECT_TRUE(r.requests().empty()); // a zero is not drawn nor checked while typed
+    // What the box cannot take leaves the state as it was, and is named at Chiudi.
+    for (const char* testo : {"0", "2,5,3", "abc"}) {
+        p.scriviLunghezza(2, QString::fromLatin1(testo));
+        EXPECT_EQ(s.LunghezzaAmbiente[2], 5) << testo;
+    }
+    EXPECT_TRUE(r.requests().empty()); // nothing is drawn nor checked while typed
     p.chiudi();
     ASSERT_EQ(r.requests().size(), 1u);
     EXPECT_EQ(r.requests()[0].text, "<83> - <80>: \"abc\" is not a number (allowed: from 0,1 to 1000).");

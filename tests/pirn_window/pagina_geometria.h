@@ -4,8 +4,10 @@
 // presses; the sizes a dialog handed over are read in the state. The tests of
 // a caption still name the control.
 
+#include "pirn/geometria/facciata.h"
 #include "pirn/window/dimensioni2.h"
 #include "pirn/window/dimensioni3.h"
+#include "platform/ui/inputs.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+
+#include <vector>
 
 namespace pirn::window {
 
@@ -33,6 +37,20 @@ public:
     void entraInLunghezza(int ambiente) { fuoco(d_.Text1[ambiente]); }
     void entraInLarghezza(int ambiente) { fuoco(d_.Text2[ambiente]); }
     void chiudi() { d_.Command5->click(); }
+
+    // The numeric boxes in the order of the Tab key, and what the state holds for one.
+    [[nodiscard]] std::vector<QLineEdit*> caselleNumeriche() const { return ui::ruledBoxes(&d_); }
+    [[nodiscard]] double valoreNelloStato(const engine::StatoCalcolo& s, const QLineEdit* casella) const {
+        for (int i = 1; i <= 2; ++i) {
+            if (casella == d_.Text1[i])
+                return s.LunghezzaAmbiente[i];
+            if (casella == d_.Text2[i])
+                return s.LarghezzaAmbiente[i];
+            if (casella == d_.Text3[i])
+                return s.AltezzaAmbiente[i];
+        }
+        return casella == d_.Text4[1] ? s.ScostamentoPianta : s.ScostamentoLaterale;
+    }
 
 private:
     static void fuoco(QLineEdit* casella) {
@@ -66,6 +84,19 @@ public:
     void cancellaAperture() { d_.ToolbarFinestra_ButtonClick(3); }
     void chiudi() { d_.Command2->click(); }
 
+    // The size boxes in the order of the Tab key; the focus leaving one, which takes
+    // its value; what the state holds for one.
+    [[nodiscard]] std::vector<QLineEdit*> caselleNumeriche() const { return ui::ruledBoxes(&d_); }
+    void lascia(QLineEdit* casella) {
+        QFocusEvent e(QEvent::FocusOut);
+        QApplication::sendEvent(casella, &e);
+    }
+    [[nodiscard]] double valoreNelloStato(const engine::StatoCalcolo& s, const QLineEdit* casella) const {
+        return casella == d_.Text1   ? s.LarghezzaDivisorio
+               : casella == d_.Text2 ? s.AltezzaDivisorio
+                                     : s.ProfonditaAmbiente;
+    }
+
 private:
     void scrivi(QLineEdit* casella, const QString& t) {
         casella->setText(t);
@@ -86,6 +117,16 @@ public:
     void scriviDistanzaX(const QString& t) { d_.Text3->setText(t); }
     void ok() { d_.Command1->click(); }
     void annulla() { d_.Command2->click(); }
+
+    // The four boxes in the order of the Tab key, and what the opening's slot holds for one.
+    [[nodiscard]] std::vector<QLineEdit*> caselleNumeriche() const { return ui::ruledBoxes(&d_); }
+    [[nodiscard]] double valoreNelloStato(const engine::StatoCalcolo& s, const QLineEdit* casella) const {
+        const geometria::Apertura a = geometria::AperturaStato(s, d_.Text5->text().toInt());
+        return casella == d_.Text1   ? a.larghezza
+               : casella == d_.Text2 ? a.altezza
+               : casella == d_.Text3 ? a.x
+                                     : a.y;
+    }
 
 private:
     Dimensioni4& d_;

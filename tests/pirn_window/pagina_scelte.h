@@ -7,6 +7,7 @@
 
 #include "pirn/window/infissi.h"
 #include "pirn/window/struttura.h"
+#include "platform/ui/inputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+
+#include <vector>
 
 namespace pirn::window {
 
@@ -111,6 +114,8 @@ public:
     // Rwi, which a user may type over.
     [[nodiscard]] QString rw() const { return f_.Text2->text(); }
     void scriviRw(const QString& t) { f_.Text2->setText(t); }
+    // The boxes a user types numbers into.
+    [[nodiscard]] std::vector<QLineEdit*> caselleNumeriche() const { return ui::ruledBoxes(&f_); }
     void cancellaRw() { f_.Text2->clear(); }
     // Band 0 (50 Hz) .. 20 (5000 Hz).
     [[nodiscard]] QString banda(int b) const { return f_.Text5[b]->text(); }

@@ -13,6 +13,7 @@
 #include "pirn/window/torbin.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
@@ -603,7 +604,7 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     q.cancellaRw();
     q.ok();
     EXPECT_EQ(risposte.requests().back().text,
-              "Impossibile inserire la struttura selezionata: valore Rwi non presente");
+              ui::checkNumber(QStringLiteral("Rwi [dB]"), QString(), {0, 100, false}).error());
     EXPECT_NE(g.result(), QDialog::Accepted);
     g.Form_Resize(12635, 8205);
     EXPECT_EQ(g.Combo2->geometry(), ui::twipsRect(2980, 360, 5515, 315));

@@ -1,5 +1,7 @@
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
 
+#include "pirn/engine/forma_facciata.h"
+
 #include "acoustics/rating.h"
 #include "platform/office/bandchart.h"
 #include "platform/office/word.h"
@@ -345,8 +347,17 @@ void geometria(Sezione& x, NumeriTabelle& n) {
         const QString forma = QString::fromStdString(s.ImmagineFormaFacciata);
         if (forma.size() < 4)
             throw Guasto{QStringLiteral("nome della forma della facciata non valido: \"%1\"").arg(forma)};
-        QString nome = forma.left(forma.size() - 4);
-        nome.replace(QLatin1Char('_'), QLatin1Char(' '));
+        // The catalogue's shapes are named in the report's language; a stored
+        // name the catalogue does not hold is shown as stored.
+        QString nome;
+        if (const auto f = engine::FormaDaImmagine(s.ImmagineFormaFacciata)) {
+            nome = x.m(engine::kRigaNomiForme + static_cast<int>(f->forma));
+            if (engine::NumeroImmagini(f->forma) > 1)
+                nome += QStringLiteral(" ") + QString::number(f->immagine);
+        } else {
+            nome = forma.left(forma.size() - 4);
+            nome.replace(QLatin1Char('_'), QLatin1Char(' '));
+        }
         x.sostituisci("[TIPOLOGIAFACCIATA_V]", nome + QStringLiteral("   "));
         x.sostituisci("[DLFS_D]", QStringLiteral("DLfs = "));
         x.sostituisci("[DLFS_V]", x.singolo(s.DeltaLfs) + QStringLiteral("   "));
