@@ -298,6 +298,8 @@ void AnteprimaStampa(Form1& f) {
         if (const QScreen* schermo = f.screen())
             anteprima->move(schermo->availableGeometry().center() - anteprima->rect().center());
     }
+    // The title in the language of the window's messages, also for a window opened before.
+    anteprima->setWindowTitle(ui::kProductTitle + QStringLiteral(" - ") + f.st.Messaggi(7));
     const double fattore = stampa::ScalaAnteprima(cartaStampante(), Form12::Picture1Pollici());
     QImage pagina = anteprima->nuovaPagina();
     std::expected<void, stampa::ErroreStampa> esito;
