@@ -397,8 +397,9 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         const Letto l = leggi(doc);
         EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
         EXPECT_EQ(l.tabelle[0][2][1], m(282).toStdString());
-        // Without bands no C and Ctr were calculated; the rating carries its unit.
-        EXPECT_EQ(l.tabelle[1][0][1], singoliNumeri ? "52 (-; -) dB" : "52 (-1; -5) dB");
+        // Of single numbers too the run combines the parts' C and Ctr: the report
+        // writes the run's terms, as the window shows them, with the unit.
+        EXPECT_EQ(l.tabelle[1][0][1], "52 (-1; -5) dB");
         const std::size_t opaca = singoliNumeri ? 2 : 4;
         ASSERT_EQ(l.tabelle.size(), opaca + 2);
         EXPECT_EQ(l.tabelle[opaca][1],
@@ -406,8 +407,10 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         ASSERT_EQ(l.tabelle[opaca + 1].size(), 10u); // header and nine components, no empty row
         EXPECT_EQ(l.tabelle[opaca + 1][9],
                   (std::vector<std::string>{"9", "Finestra 9", "1,5", "34,0", "38"}));
-        EXPECT_TRUE(contiene(l.testo, "Spessore: 300,0 mm"));
-        EXPECT_TRUE(contiene(l.testo, "1.042,50 kg/m²"));
+        // A composite wall has no single surface mass: none is written, not even its average.
+        EXPECT_TRUE(contiene(l.testo, "Spessore: 300,0 mm – area dei componenti"));
+        EXPECT_FALSE(contiene(l.testo, "1.042,50"));
+        EXPECT_FALSE(contiene(l.testo, "massa superficiale"));
         EXPECT_TRUE(contiene(l.testo, "1112,5 %"));
         if (!singoliNumeri) {
             // Composite template: the laboratory row is row 4 of the chart table.
@@ -904,6 +907,56 @@ TEST_F(WordReport, EnglishReportHasEnglishHeadings) {
         {"Relazione di calcolo", "Risultati del calcolo", "Composizione dell", "Calcolato [dB]",
          "terzo d'ottava", "Curva continua", "Curva tratteggiata", "Sezione della parete", "Tipo di elemento",
          "Modello di calcolo", "Indice di valutazione", "Disegno in scala", "[P1_RIS", "[P1_TIPO", "[P2_"});
+    office::setFixedTexts({});
+}
+
+// A composite wall of single numbers without a thickness of its own, in both
+// languages: its run's C and Ctr, and neither a surface mass nor a thickness
+// written as zero (a composite wall has no single surface mass).
+TEST_F(WordReport, CompositeWallHasNoSurfaceMassInEitherLanguage) {
+    const QString messaggi =
+        qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    struct Caso {
+        const char* lingua;
+        const char* presente;
+        std::vector<std::string> assenti;
+    };
+    for (const Caso& c :
+         {Caso{"Italiano",
+               "Area dei componenti: 37,0 %",
+               {"Massa superficiale", "massa superficiale", "Spessore:"}},
+          Caso{
+              "English", "Area of the components: 37,0 %", {"Surface mass", "surface mass", "Thickness:"}}}) {
+        SCOPED_TRACE(c.lingua);
+        const QString lingua = QString::fromLatin1(c.lingua);
+        ASSERT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(messaggi, lingua));
+        auto tabella = dao::loadMessages(messaggi, QStringLiteral("VORN"), lingua, kRigaSostituireFile);
+        ASSERT_TRUE(tabella.has_value());
+        auto doc = apri(QStringLiteral("FACCIATA"));
+        auto p = parete();
+        p.TipoCalcoloElemento = QStringLiteral("FACCIATA");
+        p.SottotipoCalcolo = QStringLiteral("Parete composta");
+        p.TipoStruttura = QStringLiteral("Parete composta");
+        p.check2 = true;
+        p.label4 = QStringLiteral("34,0 dB");
+        auto t = parte1(doc, p, *tabella);
+        ASSERT_TRUE(t.has_value()) << t.error().message;
+        DatiComposta d;
+        d.nomeOpaca = QStringLiteral("Muratura");
+        d.areaOpaca = 6.8;
+        d.rwOpaca = QStringLiteral("50");
+        d.numeroComponenti = QStringLiteral("1");
+        d.componenti.push_back({QStringLiteral("Finestra"), QStringLiteral("4"), QStringLiteral("30"), 0});
+        d.spessoreTotale = QStringLiteral("0");
+        d.massaElemento = 0;
+        d.percentualeArea = 37;
+        ASSERT_TRUE(parteComposta(doc, *t, d).has_value());
+        const auto file = officetest::outputDir() / ("composta_" + std::string(c.lingua) + ".docx");
+        ASSERT_TRUE(doc.saveAs(file).has_value());
+        std::vector<std::string> assenti = c.assenti;
+        assenti.insert(assenti.end(), {"0,00 kg", "0.00 kg", "(-; -)", "[P2_"});
+        officetest::expectInPdf(file, {c.presente, "34 (-1; -5) dB"}, assenti);
+    }
     office::setFixedTexts({});
 }
 

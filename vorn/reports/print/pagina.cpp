@@ -232,17 +232,17 @@ void Grafico(Stato& s) {
 void RigaIndice(Stato& s) {
     s.font(false, 14);
     const auto t = s.tipo();
-    // Without bands (generic linings, a composite wall of single numbers) there are no terms either.
+    // Generic linings give no terms. (A composite wall of single numbers combines
+    // those of its parts: they are printed as the window shows them.)
     const auto st = kinds::sottotipo(s.d.SottotipoCalcolo);
-    const bool senzaBande = st == kinds::Sottotipo::ControplaccaggioGenerico ||
-                            st == kinds::Sottotipo::ControsoffittoGenerico ||
-                            (t == kinds::TipoCalcolo::Facciata && s.d.Check2);
+    const bool senzaTermini =
+        st == kinds::Sottotipo::ControplaccaggioGenerico || st == kinds::Sottotipo::ControsoffittoGenerico;
     if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
         s.testo =
             QStringLiteral("Rw (C; Ctr) = ") + indice(s.d.IndiceRw) +
-            (senzaBande ? QStringLiteral(" (-; -) dB")
-                        : QStringLiteral(" (") + numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
-                              numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB"));
+            (senzaTermini ? QStringLiteral(" (-; -) dB")
+                          : QStringLiteral(" (") + numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
+                                numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB"));
     else if (t == kinds::TipoCalcolo::Calpestio)
         s.testo = QStringLiteral("Ln,w (Ci) = ") + indice(s.d.IndiceLnw) + QStringLiteral(" (") +
                   numeroSemplice(s.d.AdattamentoCi) + QStringLiteral(") dB");

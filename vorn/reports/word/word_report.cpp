@@ -218,11 +218,14 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
 
     TRY(sostituisci(doc, QStringLiteral("[P1_TIPO_TEORIA]"), d.teoria0 + QLatin1Char(' ') + d.teoria1));
 
-    // Generic linings and a composite wall given by single numbers have no bands,
-    // so no spectrum adaptation terms either.
+    // Generic linings have no bands and no spectrum adaptation terms. A composite
+    // wall given by single numbers has no bands, but its run combines the terms
+    // of its parts: they are written as the window shows them.
+    const bool senzaTermini =
+        kinds::unoDi(kinds::sottotipo(d.SottotipoCalcolo),
+                     {kinds::Sottotipo::ControplaccaggioGenerico, kinds::Sottotipo::ControsoffittoGenerico});
     const bool senzaBande =
-        kinds::unoDi(kinds::sottotipo(d.SottotipoCalcolo), {kinds::Sottotipo::ControplaccaggioGenerico,
-                                                            kinds::Sottotipo::ControsoffittoGenerico}) ||
+        senzaTermini ||
         (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::PareteComposta && d.check2);
     QString risult1 = d.label4;
     risult1.remove(QStringLiteral("dB"), Qt::CaseSensitive);
@@ -231,7 +234,7 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     if (auto v = numeroDigitato(risult1, "rating"); v && *v == std::nearbyint(*v) && std::abs(*v) < 1000)
         risult1 = QString::number(static_cast<int>(std::nearbyint(*v)));
     risult1 += QLatin1Char(' ');
-    if (senzaBande)
+    if (senzaTermini)
         risult1 += calpestio ? QStringLiteral("(-)") : QStringLiteral("(-; -)");
     else if (calpestio)
         risult1 += QLatin1Char('(') + numeroGenerale(d.AdattamentoCi) + QLatin1Char(')');
@@ -711,15 +714,22 @@ Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiCom
     auto spessore = numeroDigitato(d.spessoreTotale, "total thickness");
     if (!spessore)
         return std::unexpected(spessore.error());
-    // A composite wall has no thickness of its own: no "0,0 mm" for it.
-    if (*spessore == 0) {
-        auto r = doc.replaceEach({{"Spessore: [P2_SPESSORE] mm – massa superficiale", "Massa superficiale"},
-                                  {"Thickness: [P2_SPESSORE] mm – surface mass", "Surface mass"}});
-        if (!r)
-            return std::unexpected(r.error());
-    }
-    TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), unDecimale(*spessore)));
-    TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(d.massaElemento)));
+    // A composite wall has no single surface mass, and no thickness of its own
+    // unless one is given: neither is written as "0,00 kg/m²" or "0,0 mm".
+    const bool senzaSpessore = *spessore == 0;
+    // (An inserted text is not searched again: the thickness goes in with it.)
+    const std::string mm = u8(unDecimale(*spessore));
+    auto r = doc.replaceEach(
+        {{"Spessore: [P2_SPESSORE] mm – massa superficiale: [P2_MPRIMO] kg/m² – area dei componenti",
+          senzaSpessore ? "Area dei componenti" : "Spessore: " + mm + " mm – area dei componenti"},
+         {"Thickness: [P2_SPESSORE] mm – surface mass: [P2_MPRIMO] kg/m² – area of the components",
+          senzaSpessore ? "Area of the components" : "Thickness: " + mm + " mm – area of the components"}});
+    if (!r)
+        return std::unexpected(r.error());
+    TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"),
+                    senzaSpessore ? QStringLiteral("-") : unDecimale(*spessore)));
+    // An edited template that words it otherwise gets the dash of a value that does not apply.
+    TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), QStringLiteral("-")));
     QLocale senzaGruppi;
     senzaGruppi.setNumberOptions(QLocale::OmitGroupSeparator);
     TRY(sostituisci(doc, QStringLiteral("[P2_PERCENTUALEAREA]"),
