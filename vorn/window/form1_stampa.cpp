@@ -240,6 +240,7 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     for (std::size_t o = 0; o < 3; ++o)
         ic.Option2[o] = f.Option2[o] && f.Option2[o]->isChecked();
     ic.profondita = testo(f.Text9);
+    ic.riempimento = f.Text31 && !f.Text31->isHidden() ? f.Text31->text() : QString();
     ic.righe = testo(f.Combo18);
     for (std::size_t i = 0; i < 7; ++i) {
         ic.materiale[i] = testo(f.intercapedine.Combo9[i]);

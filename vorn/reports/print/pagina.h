@@ -64,6 +64,7 @@ struct IntercapedineSEA {
 struct Intercapedine {
     std::array<bool, 3> Option2{};    // empty, fibrous fill, generic rows
     QString profondita;               // Text9, mm
+    QString riempimento;              // Text31 where it is shown: the fibrous fill's thickness, mm
     QString righe;                    // Combo18
     std::array<QString, 7> materiale; // Combo9
     std::array<QString, 7> fogli;     // Combo17
