@@ -336,6 +336,48 @@ TEST_F(WordReport, DoubleWallWithFibrousFillAndRemainingAir) {
     }
 }
 
+// Generic cavity rows: the depth they leave to air is drawn as a layer of its
+// own, so the table lists it too and leaf 2 keeps the drawing's numbers.
+TEST_F(WordReport, GenericCavityListsTheAirLeftAsTheDrawingNumbersIt) {
+    struct Caso {
+        const char* profondita;
+        std::vector<std::vector<std::string>> righe; // number, name, thickness from the cavity on
+    };
+    const Caso casi[] = {
+        {"100",
+         {{"2", "Lana", "40"},
+          {"3", "Lana", "40"},
+          {"4", "Intercapedine d'aria", "20"},
+          {"5", "Massetto", "50"}}},
+        {"80", {{"2", "Lana", "40"}, {"3", "Lana", "40"}, {"4", "Massetto", "50"}}},
+    };
+    for (const auto& c : casi) {
+        auto doc = apri(QStringLiteral("DOPPIA"));
+        auto p = parete();
+        p.TipoCalcoloElemento = QStringLiteral("DOPPIA");
+        p.TipoStruttura = QStringLiteral("verticale doppia");
+        auto t = parte1(doc, p, m);
+        ASSERT_TRUE(t.has_value());
+        auto s = strati(p);
+        s.parete1.voci[0].lastre = QStringLiteral("1");
+        s.option2 = 2;
+        s.intercapedine.voci[0].lastre = QStringLiteral("2");
+        s.text9 = QString::fromLatin1(c.profondita);
+        ASSERT_TRUE(parteStrati(doc, *t, s, m).has_value());
+        const auto file =
+            officetest::outputDir() / ("cavita_generica_" + std::string(c.profondita) + ".docx");
+        ASSERT_TRUE(doc.saveAs(file).has_value());
+        auto letto = office::WordDocument::open(file.string());
+        ASSERT_TRUE(letto.has_value());
+        const Letto l = leggi(*letto);
+        const auto& lay = l.tabelle[4];
+        ASSERT_EQ(lay.size(), 2 + c.righe.size()) << c.profondita;
+        for (std::size_t k = 0; k < c.righe.size(); ++k)
+            EXPECT_EQ((std::vector<std::string>{lay[2 + k][0], lay[2 + k][1], lay[2 + k][2]}), c.righe[k])
+                << c.profondita << " " << k;
+    }
+}
+
 TEST_F(WordReport, EmptyCavityKeepsTheTypedDepthAndBadCountsFail) {
     auto doc = apri(QStringLiteral("DOPPIA"));
     auto p = parete();

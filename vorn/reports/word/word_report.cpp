@@ -389,7 +389,29 @@ Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable
             TRY(righe.scrivi({{2, m(218)}, {3, unDecimale(aria)}}));
         return {};
     }
-    return righe.blocco(d.intercapedine, false);
+    TRY(righe.blocco(d.intercapedine, false));
+    // The depth the rows leave to air is a layer of the drawing: a row of its own,
+    // so that the table numbers the layers as the drawing does.
+    if (d.text9.trimmed().isEmpty())
+        return {};
+    auto profondita = numeroDigitato(d.text9, "cavity depth");
+    if (!profondita)
+        return std::unexpected(profondita.error());
+    auto n = conteggio(d.intercapedine.numero, "number of layers");
+    if (!n)
+        return std::unexpected(n.error());
+    float somma = 0;
+    for (int i = 0; i < *n && i < static_cast<int>(d.intercapedine.voci.size()); ++i) {
+        const VoceStrato& v = d.intercapedine.voci[static_cast<std::size_t>(i)];
+        auto fogli = conteggio(v.lastre, "number of sheets");
+        auto spessore = numeroDigitato(v.spessore, "cavity layer thickness");
+        if (!fogli || !spessore)
+            return std::unexpected(!fogli ? fogli.error() : spessore.error());
+        somma += static_cast<float>(*fogli) * *spessore;
+    }
+    if (const float aria = *profondita - somma; aria > 0)
+        TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(aria)}}));
+    return {};
 }
 
 Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QImage& img, double scala = 1.0) {
