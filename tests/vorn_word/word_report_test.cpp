@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QPainter>
+#include <QProcess>
 
 #include <optional>
 #include <regex>
@@ -868,6 +870,72 @@ TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
     ASSERT_TRUE(doc_->saveAs(file).has_value());
     officetest::expectInPdf(file, {"Pendino a molla", "solaio base", "Sezione del controsoffitto"},
                             {"[P1_", "[P2_", "Sezione della controparete"});
+}
+
+// The pages of a Word file as LibreOffice lays them out, each page's text on its own.
+std::vector<std::string> pagine(const std::filesystem::path& docx) {
+    const auto dir = docx.parent_path() / (docx.stem().string() + "_pdf");
+    QProcess soffice;
+    soffice.start(
+        QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + QString::fromStdString((dir / "profilo").string()),
+         QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+         QStringLiteral("pdf"), QStringLiteral("--outdir"), QString::fromStdString(dir.string()),
+         QString::fromStdString(docx.string())});
+    if (!soffice.waitForFinished(300000))
+        return {};
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                 QString::fromStdString((dir / (docx.stem().string() + ".pdf")).string()),
+                 QStringLiteral("-")});
+    if (!testo.waitForFinished(60000))
+        return {};
+    std::vector<std::string> out;
+    for (const QString& p : QString::fromUtf8(testo.readAllStandardOutput()).split(QLatin1Char('\f')))
+        if (!p.trimmed().isEmpty())
+            out.push_back(p.simplified().toStdString());
+    return out;
+}
+
+// A ceiling's section is as tall as its callout strip, twice the picture: at the
+// size the window gives it, the hanger passage and the section went to a page
+// of their own while the page of the layers stood a third empty. The section
+// keeps to the page of the layers.
+TEST_F(WordReportLining, SeaCeilingSectionSharesThePageOfItsLayers) {
+    auto p = rivestimento("CONTROSOFFITTO", "Controsoffitto SEA");
+    auto d = dati(p);
+    // An air gap and one board under the base floor.
+    d.intercapedine.tipo = 0;
+    d.intercapedine.spessore = QStringLiteral("200");
+    d.foglia.smorzante = {};
+    // The ceiling's drawing at its design size (6390 x 6015 twips at 300 dpi): the
+    // section in the middle half, its three callouts beside it down to the strip's
+    // foot, white above the first.
+    QImage img(1331, 1253, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.setDotsPerMeterX(11811);
+    img.setDotsPerMeterY(11811);
+    {
+        QPainter pittore(&img);
+        pittore.fillRect(QRect(380, 313, 800, 626), QColor(224, 224, 224));
+        for (int y : {330, 720, 1170})
+            pittore.drawLine(1180, 626, 1300, y);
+    }
+    d.disegno = img;
+    d.legendaSolaio = QImage();
+    d.tipoPendino = QStringLiteral("Pendino a molla");
+    compila(p, d, 4);
+    const auto file = officetest::outputDir() / "controsoffitto_pagine.docx";
+    ASSERT_TRUE(doc_->saveAs(file).has_value());
+    const auto testi = pagine(file);
+    ASSERT_FALSE(testi.empty());
+    // No page holds the section without the layers it draws.
+    const auto& ultima = testi.back();
+    EXPECT_TRUE(contiene(ultima, "Sezione del controsoffitto"));
+    EXPECT_TRUE(contiene(ultima, "Lastra in gesso rivestito"))
+        << testi.size() << " pages; the last: " << ultima;
+    EXPECT_EQ(testi.size(), 2u);
 }
 
 TEST_F(WordReportLining, GenericCeilingHasNoBandsAndNamesTheBaseFloor) {

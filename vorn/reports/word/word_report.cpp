@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorn::word {
@@ -422,7 +423,37 @@ Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QIma
 
 // The cross-section at four fifths of the window's size: with its callouts it
 // then shares the page with the layer table instead of taking one of its own.
+// A floor's or ceiling's stands as tall as its callout strip, twice the
+// picture: it goes at three fifths, so that it keeps to the page of its layers.
 constexpr double kScalaDisegno = 0.8;
+constexpr double kScalaDisegnoSolaio = 0.6;
+
+// The picture without the white rows above and below what it draws: a floor's
+// callout strip is twice as tall as its section and often empty at its ends.
+QImage senzaBordiBianchi(const QImage& img) {
+    if (img.isNull())
+        return img;
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    auto bianca = [&rgb](int y) {
+        const auto* riga = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((riga[x] & 0xFFFFFF) != 0xFFFFFF)
+                return false;
+        return true;
+    };
+    int alto = 0, basso = rgb.height() - 1;
+    while (alto < basso && bianca(alto))
+        ++alto;
+    while (basso > alto && bianca(basso))
+        --basso;
+    const int margine = rgb.height() / 50;
+    alto = std::max(0, alto - margine);
+    basso = std::min(rgb.height() - 1, basso + margine);
+    QImage out = img.copy(0, alto, img.width(), basso - alto + 1);
+    out.setDotsPerMeterX(img.dotsPerMeterX());
+    out.setDotsPerMeterY(img.dotsPerMeterY());
+    return out;
+}
 
 // The drawing table of a wall (drawing, legend row) or of a floor (drawing and
 // legend side by side). A drawing that carries its own callouts has no legend:
@@ -430,7 +461,7 @@ constexpr double kScalaDisegno = 0.8;
 Result<void> tavolaDisegno(office::WordDocument& doc, int t, bool solaio, const QImage& disegno,
                            const QImage& legenda) {
     if (solaio) {
-        TRY(immagine(doc, t, 2, 1, disegno, kScalaDisegno));
+        TRY(immagine(doc, t, 2, 1, senzaBordiBianchi(disegno), kScalaDisegnoSolaio));
         if (legenda.isNull())
             return doc.setCellText(t, 1, 2, "");
         return immagine(doc, t, 2, 2, legenda);
