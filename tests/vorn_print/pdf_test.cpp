@@ -155,3 +155,18 @@ TEST_F(PaginaPdf, TheRatingLineCarriesTheTermsOfTheRun) {
     d.sea2.righe = QStringLiteral("0");
     EXPECT_TRUE(testo(d).contains(QStringLiteral("Rw (C; Ctr) = 52 (-; -) dB")));
 }
+
+// A lining's base element of unknown thickness is drawn with a stand-in marked
+// as not to scale: the page says so under the section; a known one says nothing.
+TEST_F(PaginaPdf, ABaseOfUnknownThicknessIsSaidNotToScale) {
+    DatiPagina d = base(QStringLiteral("CONTROPLACCAGGIO"), QStringLiteral("CONTROPLACCAGGIO"));
+    d.composta.parteOpaca = QStringLiteral("Muratura");
+    d.intercSEA.tipo = 0;
+    d.intercSEA.profondita = QStringLiteral("50");
+    d.sea2.righe = QStringLiteral("0");
+    d.baseFuoriScala = true;
+    EXPECT_TRUE(testo(d).contains(m(riga::BaseFuoriScala)));
+    EXPECT_FALSE(m(riga::BaseFuoriScala).isEmpty());
+    d.baseFuoriScala = false;
+    EXPECT_FALSE(testo(d).contains(m(riga::BaseFuoriScala)));
+}

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <regex>
+#include <tuple>
 
 namespace vorn::word {
 namespace {
@@ -936,6 +937,36 @@ TEST_F(WordReportLining, SeaCeilingSectionSharesThePageOfItsLayers) {
     EXPECT_TRUE(contiene(ultima, "Lastra in gesso rivestito"))
         << testi.size() << " pages; the last: " << ultima;
     EXPECT_EQ(testi.size(), 2u);
+}
+
+// A base element of unknown thickness: its thickness is no number of the table,
+// and the section's note says the drawing is not to scale there, in either language.
+TEST_F(WordReportLining, BaseOfUnknownThicknessIsSaidNotToScale) {
+    const QString messaggi =
+        qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    for (const auto& [lingua, nota, scala] :
+         {std::tuple{"Italiano", "Base fuori scala (spessore non noto)", "Disegno in scala"},
+          std::tuple{"English", "Base not to scale (thickness not known)", "Drawing to scale"}}) {
+        SCOPED_TRACE(lingua);
+        ASSERT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(messaggi, QString::fromLatin1(lingua)));
+        const auto p = rivestimento("CONTROPLACCAGGIO", "Controplaccaggio ossatura");
+        auto d = dati(p);
+        d.spessoreBase = 0;
+        const Letto l = compila(p, d, 4);
+        EXPECT_EQ(l.tabelle[4][1][3], "–");
+        EXPECT_TRUE(contiene(l.testo, nota)) << l.testo;
+        EXPECT_FALSE(contiene(l.testo, scala));
+        const auto file = officetest::outputDir() / ("base_ignota_" + std::string(lingua) + ".docx");
+        ASSERT_TRUE(doc_->saveAs(file).has_value());
+        officetest::expectInPdf(file, {nota}, {scala, "| 200 |"});
+        // A known one is written as a number and the drawing is to scale.
+        d.spessoreBase = 240;
+        const Letto noto = compila(p, d, 4);
+        EXPECT_EQ(noto.tabelle[4][1][3], "240");
+        EXPECT_TRUE(contiene(noto.testo, scala));
+        EXPECT_FALSE(contiene(noto.testo, nota));
+    }
+    office::setFixedTexts({});
 }
 
 TEST_F(WordReportLining, GenericCeilingHasNoBandsAndNamesTheBaseFloor) {

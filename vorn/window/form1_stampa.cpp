@@ -212,6 +212,7 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     }
     d.Label10 = f.Label10[0] ? f.Label10[0]->text() : QString();
     d.Text4 = f.Text4 ? f.Text4->text() : QString();
+    d.baseFuoriScala = kinds::rivestimento(st.tipo()) && !(st.SpessoreParteBase > 0);
 
     auto testo = [](const auto* w) { return w ? w->text() : QString(); };
     auto& c = d.composta;

@@ -412,8 +412,13 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
         // A mass that is not a number is printed as it stands.
         const auto massa = rules::readNumber(s.d.Text4);
         s.testo = QStringLiteral("m'= ") + (massa ? formato1(*massa) : s.d.Text4) + QStringLiteral(" kg/m²");
-        s.stampa(m + margine + Wd / 2 - s.t.TextWidth(s.testo) / 2, s.y + Hd + (verticale ? m : m / 2),
-                 s.testo);
+        const double yMassa = s.y + Hd + (verticale ? m : m / 2);
+        s.stampa(m + margine + Wd / 2 - s.t.TextWidth(s.testo) / 2, yMassa, s.testo);
+        if (s.d.baseFuoriScala) {
+            // The drawing says so with its break mark; the page says so in words.
+            const QString nota = aCapo(s, s.M(riga::BaseFuoriScala), margine + Wd);
+            s.stampa(m, yMassa + s.t.TextHeight(s.testo) + m / 10, nota);
+        }
         return false;
     }
     if (kind != kinds::Struttura::PareteComposta)

@@ -669,7 +669,19 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
     TRY(doc.setCellText(base, 2, 1, "1"));
     TRY(doc.setCellText(base, 2, 2, u8(d.nomeBase)));
     TRY(doc.setCellText(base, 2, 3, u8(d.descrizioneBase)));
-    TRY(doc.setCellText(base, 2, 4, u8(numeroGenerale(d.spessoreBase))));
+    // A base of unknown thickness: the dash, and the drawing's note says it is not to scale.
+    const bool spessoreIgnoto = !(d.spessoreBase > 0);
+    TRY(doc.setCellText(base, 2, 4, spessoreIgnoto ? "–" : u8(numeroGenerale(d.spessoreBase))));
+    if (spessoreIgnoto) {
+        // (No longer than the sentence it replaces: the page keeps its layout.)
+        auto r = doc.replaceEach(
+            {{"Disegno in scala; i richiami numerati indicano gli strati dell'elemento.",
+              "Base fuori scala (spessore non noto); i richiami numerati indicano gli strati."},
+             {"Drawing to scale; the numbered callouts mark the layers of the element.",
+              "Base not to scale (thickness not known); the numbered callouts mark the layers."}});
+        if (!r)
+            return std::unexpected(r.error());
+    }
     TRY(doc.setCellText(base, 2, 5, u8(unDecimale(d.massaBase))));
     if (!d.rwBase.isEmpty()) {
         auto rw = numeroDigitato(d.rwBase, "Rw of the base element");
