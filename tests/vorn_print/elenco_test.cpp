@@ -288,6 +288,9 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
         auto& c = d.intercSEA;
         c.fibra[0] = {QStringLiteral("Lana"), QStringLiteral("50"), 50, true};
         c.fibra[1] = {QStringLiteral("nascosta"), QStringLiteral("10"), 10, false};
+        c.fibra[2] = {QStringLiteral("nascosta"), QStringLiteral("10"), 10, false};
+        for (auto& massa : c.massa)
+            massa = {QStringLiteral("nascosta"), QStringLiteral("5"), 5, false};
         sea(d.sea2, {{QStringLiteral("Cartongesso"), QStringLiteral("12,5")},
                      {QStringLiteral("Gesso"), QStringLiteral("10")}});
         d.sea2.smorzanti[0] = {true, QStringLiteral("Lato sx"), QStringLiteral("Visco"), QStringLiteral("2"),
@@ -304,6 +307,18 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
                             QStringLiteral("%1: Gesso. ").arg(n + 3) + S() + " 10mm"};
             EXPECT_EQ(elenco(d), atteso) << tipo << " " << k.tipo << " " << k.profondita;
         }
+        // A mass layer and its damping layer shown in the cavity: drawn after the
+        // fibre, so listed and numbered after it.
+        c.tipo = 2;
+        c.profondita = QStringLiteral("60");
+        c.massa[0] = {QStringLiteral("Piombo"), QStringLiteral("5"), 5, true};
+        c.smorzanti[0] = {true, QStringLiteral("Smorzante:"), QStringLiteral("Gomma"), QStringLiteral("2"),
+                          2};
+        EXPECT_EQ(
+            elenco(d).mid(3, 5),
+            (QStringList{"2: " + m(218) + " " + S() + " 3mm", "3: " + lana, "4: Piombo " + S() + " 5mm",
+                         "5: (Smorzante) Gomma " + S() + " 2mm", "6: (Lato sx) Visco. " + S() + " 2mm "}))
+            << tipo;
     }
 }
 

@@ -179,13 +179,32 @@ R Strati::rivestimento() {
             if (const float aria = static_cast<float>(*profondita - somma); aria > 0)
                 ariaNumerata(aria);
         }
-        if (c.tipo == 1) {
-            const auto mm = millimetri(s_, c.fibra[0].spessore);
+        // Every row the cavity shows, in the drawing's order: fibre, then mass with its damping layer.
+        auto strato = [this](const QString& nome, const QString& spessore) -> R {
+            const auto mm = millimetri(s_, spessore);
             if (!mm)
                 return std::unexpected(mm.error());
-            e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + c.fibra[0].materiale + QLatin1Char(' ') +
-                    s_.M(217) + QLatin1Char(' ') + *mm + QStringLiteral("mm"));
-            ++s_.numeroStrato;
+            e_.riga(numeri(s_.numeroStrato, 1) + nome + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') +
+                    *mm + QStringLiteral("mm"));
+            return {};
+        };
+        for (std::size_t j = 0; j < 3; ++j) {
+            if (c.fibra[j].visibile)
+                if (auto r = strato(c.fibra[j].materiale, c.fibra[j].spessore); !r)
+                    return r;
+            if (j >= 2 || !c.massa[j].visibile)
+                continue;
+            if (auto r = strato(c.massa[j].materiale, c.massa[j].spessore); !r)
+                return r;
+            if (const Smorzante& sm = c.smorzanti[j]; sm.presente) {
+                QString didascalia = sm.didascalia;
+                if (didascalia.endsWith(u':'))
+                    didascalia.chop(1);
+                if (auto r = strato(QStringLiteral("(") + didascalia + QStringLiteral(") ") + sm.materiale,
+                                    sm.spessore);
+                    !r)
+                    return r;
+            }
         }
     }
     return foglioSEA(s_.d.sea2, false);
