@@ -1097,6 +1097,13 @@ TEST_F(WordReport, CompositeWallHasNoSurfaceMassInEitherLanguage) {
         std::vector<std::string> assenti = c.assenti;
         assenti.insert(assenti.end(), {"0,00 kg", "0.00 kg", "(-; -)", "[P2_"});
         officetest::expectInPdf(file, {c.presente, "34 (-1; -5) dB"}, assenti);
+        // Neither part's mass is known: dashes, not "0,0".
+        auto letto = office::WordDocument::open(file.string());
+        ASSERT_TRUE(letto.has_value());
+        const Letto l = leggi(*letto);
+        ASSERT_GE(l.tabelle.size(), 2u);
+        EXPECT_EQ(l.tabelle[l.tabelle.size() - 2][1][3], "-");
+        EXPECT_EQ(l.tabelle.back()[1][3], "-");
     }
     office::setFixedTexts({});
 }

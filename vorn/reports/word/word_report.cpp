@@ -750,8 +750,10 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
 
 Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d) {
     const int t = tabella + 1;
+    // A part whose surface mass is not known (none picked) has the dash, not "0,0".
+    auto massa = [](double v) { return v > 0 ? unDecimale(v) : QStringLiteral("-"); };
     const std::string opaca[] = {u8(d.nomeOpaca), u8(d.descrizioneOpaca), u8(unDecimale(d.areaOpaca)),
-                                 u8(unDecimale(d.massaOpaca)), u8(separatoreLocale(d.rwOpaca))};
+                                 u8(massa(d.massaOpaca)), u8(separatoreLocale(d.rwOpaca))};
     for (int c = 1; c <= 5; ++c)
         TRY(doc.setCellText(t, 2, c, opaca[c - 1]));
 
@@ -766,7 +768,7 @@ Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiCom
         if (!rows)
             return std::unexpected(rows.error());
         const std::string cells[] = {std::to_string(k), u8(c.nome), u8(separatoreLocale(c.area)),
-                                     u8(unDecimale(c.massa)), u8(rwComponente(c))};
+                                     u8(massa(c.massa)), u8(rwComponente(c))};
         for (int col = 1; col <= 5; ++col)
             TRY(doc.setCellText(t + 1, *rows, col, cells[col - 1]));
         TRY(doc.addRow(t + 1));
