@@ -295,6 +295,22 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
             EXPECT_EQ(cella(*w, vuota).kind, Kind::Empty) << c.tipo << " " << vuota;
         // The composite block rounds it to one decimal afterwards.
         EXPECT_DOUBLE_EQ(numero(*w, "D59"), std::string(c.tipo) == "FACCIATA" ? 47.2 : 47.25) << c.tipo;
+        // The terms of this run only: a composite wall combines its parts' C and
+        // Ctr; a generic lining gives none, so the dash stands for them, not the
+        // zeros or the terms an earlier run left in the result.
+        if (composta) {
+            EXPECT_EQ(numero(*w, "B60"), -1);
+            EXPECT_EQ(numero(*w, "D60"), -4);
+        } else {
+            EXPECT_EQ(testo(*w, "B60"), "-") << c.tipo;
+            EXPECT_EQ(testo(*w, "D60"), "-") << c.tipo;
+        }
+        const auto file = officetest::outputDir() / (std::string("vorn_termini_") + c.tipo + ".xlsx");
+        ASSERT_TRUE(w->saveAs(file));
+        if (composta)
+            officetest::expectInPdf(file, {"C=", "Ctr="}, {});
+        else
+            officetest::expectInPdf(file, {"C=", "Ctr="}, {"C= 0", "Ctr= 0", "-1", "-4"});
     }
 }
 

@@ -82,9 +82,10 @@ TEST_F(Elenco, SingleWallsAndFloors) {
     righe(d.parete1, {{QStringLiteral("Laterizio"), QStringLiteral("80"), QStringLiteral("1")},
                       {QStringLiteral("Intonaco"), QStringLiteral("12,7"), QStringLiteral("2")}});
     d.parete1.strati[2] = {QStringLiteral("oltre il conteggio"), QStringLiteral(""), QStringLiteral("1")};
-    // Thicknesses print as typed, to one decimal: 12,7 mm is not 13 mm.
+    // Thicknesses print as typed, to one decimal: 12,7 mm is not 13 mm. A row of two
+    // sheets is two bands of the drawing, numbered as it numbers them.
     EXPECT_EQ(elenco(d), (QStringList{m(223), "1: Laterizio. " + S() + " 80mm X 1",
-                                      "2: Intonaco. " + S() + " 12,7mm X 2"}));
+                                      "2-3: Intonaco. " + S() + " 12,7mm X 2"}));
 
     d.SottotipoCalcolo = QStringLiteral("Solaio in laterocemento");
     d.TipoStruttura = QStringLiteral("orizzontale singola");
@@ -96,7 +97,7 @@ TEST_F(Elenco, SingleWallsAndFloors) {
     ASSERT_TRUE(StampaPagina(r, 1.0, d).has_value());
     const Operazione* h = r.testo(m(223));
     const Operazione* l1 = r.testo("1: Laterizio. " + S() + " 80mm X 1");
-    const Operazione* l2 = r.testo("2: Intonaco. " + S() + " 12,7mm X 2");
+    const Operazione* l2 = r.testo("2-3: Intonaco. " + S() + " 12,7mm X 2");
     EXPECT_EQ(h->carattere, (Carattere{QStringLiteral("Arial"), false, 10}));
     EXPECT_EQ(l1->carattere, (Carattere{QStringLiteral("Arial"), false, 8}));
     EXPECT_NEAR(l1->y1 - h->y1, 1.2 * 10 / 72, 1e-5);
@@ -104,6 +105,8 @@ TEST_F(Elenco, SingleWallsAndFloors) {
     EXPECT_NEAR(l1->x1, h->x1, 1e-6);
 }
 
+// Leaf 1, cavity and leaf 2 in the drawing's order, every line numbered as the
+// drawing numbers its bands, the cavity's too.
 TEST_F(Elenco, DoubleWallsByCavityFill) {
     DatiPagina d = base(QStringLiteral("DOPPIA"), QStringLiteral("verticale doppia"));
     righe(d.parete1, {{QStringLiteral("Laterizio"), QStringLiteral("120"), QStringLiteral("1")}});
@@ -111,20 +114,26 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
                       {QStringLiteral("Intonaco"), QStringLiteral("15"), QStringLiteral("1")}});
     d.intercapedine.profondita = QStringLiteral("60");
     d.intercapedine.Option2 = {true, false, false};
-    const QStringList inizio{m(223) + " 1",
-                             "1: Laterizio. " + S() + " 120mm X 1",
-                             m(223) + " 2",
-                             "1: Laterizio. " + S() + " 80mm X 1",
-                             "2: Intonaco. " + S() + " 15mm X 1",
-                             m(219)};
-    EXPECT_EQ(elenco(d), inizio + QStringList{m(218) + " " + S() + " 60mm"});
+    const QStringList inizio{m(223) + " 1", "1: Laterizio. " + S() + " 120mm X 1", m(219)};
+    auto fine = [&](int primo) {
+        return QStringList{m(223) + " 2", QStringLiteral("%1: Laterizio. ").arg(primo) + S() + " 80mm X 1",
+                           QStringLiteral("%1: Intonaco. ").arg(primo + 1) + S() + " 15mm X 1"};
+    };
+    EXPECT_EQ(elenco(d), inizio + QStringList{"2: " + m(218) + " " + S() + " 60mm"} + fine(3));
 
     d.intercapedine.Option2 = {false, true, false};
     d.intercapedine.profondita = QStringLiteral("50");
-    EXPECT_EQ(elenco(d), inizio + QStringList{m(412) + " " + S() + " 50mm"});
+    EXPECT_EQ(elenco(d), inizio + QStringList{"2: " + m(412) + " " + S() + " 50mm"} + fine(3));
+    // A fill thinner than the cavity (framed walls): the fill, then the air, as drawn.
+    d.intercapedine.riempimento = QStringLiteral("40");
+    const QStringList riempita{"2: " + m(412) + " " + S() + " 40mm", "3: " + m(218) + " " + S() + " 10mm"};
+    EXPECT_EQ(elenco(d), inizio + riempita + fine(4));
+    d.intercapedine.riempimento = QStringLiteral("50");
+    EXPECT_EQ(elenco(d), inizio + QStringList{"2: " + m(412) + " " + S() + " 50mm"} + fine(3));
+    d.intercapedine.riempimento.clear();
 
     d.intercapedine.Option2 = {false, false, false};
-    EXPECT_EQ(elenco(d), inizio);
+    EXPECT_EQ(elenco(d), inizio + fine(2));
 
     // Generic rows: the stored sheet thickness to one decimal, then the air that remains.
     struct Caso {
@@ -132,10 +141,10 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
         QStringList coda;
     };
     const Caso casi[] = {
-        {"100", {m(218) + " " + S() + " 20mm"}},
+        {"100", {"5: " + m(218) + " " + S() + " 20mm"}},
         {"80", {}},
         {"79", {}},
-        {"80,6", {m(218) + " " + S() + " 0,6mm"}},
+        {"80,6", {"5: " + m(218) + " " + S() + " 0,6mm"}},
     };
     d.TipoCalcoloElemento = QStringLiteral("SHARP");
     d.intercapedine.Option2 = {false, false, true};
@@ -146,33 +155,45 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
     for (const auto& c : casi) {
         d.intercapedine.profondita = QString::fromLatin1(c.profondita);
         const QStringList atteso =
-            inizio + QStringList{"1: Lana. " + S() + " 30mm X 2", "2: Gesso. " + S() + " 20mm X 1"} + c.coda;
+            inizio + QStringList{"2-3: Lana. " + S() + " 30mm X 2", "4: Gesso. " + S() + " 20mm X 1"} +
+            c.coda + fine(c.coda.isEmpty() ? 5 : 6);
         EXPECT_EQ(elenco(d), atteso) << c.profondita;
     }
     d.intercapedine.Spessore = {12.4, 20};
     d.intercapedine.profondita = QStringLiteral("50");
-    EXPECT_EQ(elenco(d).mid(6),
-              (QStringList{"1: Lana. " + S() + " 12,4mm X 2", "2: Gesso. " + S() + " 20mm X 1",
-                           m(218) + " " + S() + " 5,2mm"}));
+    EXPECT_EQ(elenco(d).mid(3, 3),
+              (QStringList{"2-3: Lana. " + S() + " 12,4mm X 2", "4: Gesso. " + S() + " 20mm X 1",
+                           "5: " + m(218) + " " + S() + " 5,2mm"}));
 }
 
-TEST_F(Elenco, FloorsListTheirResilientLayers) {
+// Floors are drawn from the top down: screed, resilient layers, base floor. The
+// list follows, numbered as the drawing; a resilient row of no thickness is not drawn.
+TEST_F(Elenco, FloorsListTheirLayersFromTheTopDown) {
     for (const char* tipo : {"CALPESTIO", "DOPPIA"}) {
         DatiPagina d = base(QString::fromLatin1(tipo), QStringLiteral("orizzontale doppia"),
                             QStringLiteral("Solaio in laterocemento con pav. galleggiante"));
         righe(d.parete1, {{QStringLiteral("Laterocemento"), QStringLiteral("200"), QStringLiteral("1")}});
         righe(d.parete2, {{QStringLiteral("Massetto"), QStringLiteral("50"), QStringLiteral("1")}});
-        righe(d.resilienti, {{QStringLiteral("Polietilene"), QStringLiteral("5"), QStringLiteral("2")}});
+        righe(d.resilienti, {{QStringLiteral("Polietilene"), QStringLiteral("5"), QStringLiteral("2")},
+                             {QStringLiteral("Vuoto"), QStringLiteral("0"), QStringLiteral("1")}});
         d.intercapedine.Option2 = {true, false, false}; // never listed for floors
         d.intercapedine.profondita = QStringLiteral("60");
-        EXPECT_EQ(elenco(d), (QStringList{m(229), "1: Laterocemento. " + S() + " 200mm X 1", m(408),
-                                          "1: Massetto. " + S() + " 50mm X 1", m(411),
-                                          "1: Polietilene. " + S() + " 5mm X 2"}))
+        EXPECT_EQ(elenco(d),
+                  (QStringList{m(408), "1: Massetto. " + S() + " 50mm X 1", m(411),
+                               "2-3: Polietilene. " + S() + " 5mm X 2", "Vuoto. " + S() + " 0mm X 1", m(229),
+                               "4: Laterocemento. " + S() + " 200mm X 1"}))
             << tipo;
     }
+    // An impact floor without screed lists its base floor alone.
+    DatiPagina d = base(QStringLiteral("CALPESTIO"), QStringLiteral("orizzontale singola"));
+    righe(d.parete1, {{QStringLiteral("Laterocemento"), QStringLiteral("200"), QStringLiteral("1")}});
+    righe(d.parete2, {{QStringLiteral("Massetto"), QStringLiteral("50"), QStringLiteral("1")}});
+    EXPECT_EQ(elenco(d), (QStringList{m(229), "1: Laterocemento. " + S() + " 200mm X 1"}));
 }
 
-TEST_F(Elenco, SeaWallsNumberBothLeavesOnAndTheirCavityFromOne) {
+// Leaf 1, cavity, leaf 2, as the drawing shows them, and one numbering through
+// the three, the damping layers of leaves and cavity included.
+TEST_F(Elenco, SeaWallsNumberLeavesAndCavityAsTheDrawing) {
     DatiPagina d = base(QStringLiteral("SEA"), QStringLiteral("verticale doppia"));
     sea(d.sea1, {{QStringLiteral("Gesso A"), QStringLiteral("12,5")},
                  {QStringLiteral("Gesso B"), QStringLiteral("15")}});
@@ -187,20 +208,27 @@ TEST_F(Elenco, SeaWallsNumberBothLeavesOnAndTheirCavityFromOne) {
     c.fibra[0] = {QStringLiteral("Lana"), QStringLiteral("40"), 40, true};
     c.massa[0] = {QStringLiteral("Piombo"), QStringLiteral("12"), 12, true};
     c.smorzanti[0] = {true, m(122), QStringLiteral("Gomma"), QStringLiteral("3"), 3};
-    const QString smorzante = m(122).endsWith(u':') ? m(122).chopped(1) : m(122);
-    const QStringList fogli{m(223) + " 1",
-                            "1: Gesso A. " + S() + " 12,5mm ",
-                            "2: (Lato dx) Visco. " + S() + " 3mm ",
-                            "3: Gesso B. " + S() + " 15mm ",
-                            "4: (Lato dx) Visco. " + S() + " 3mm ",
-                            m(223) + " 2",
-                            "5: (Lato sx) Visco. " + S() + " 2mm ",
-                            "6: Gesso C. " + S() + " 15mm",
-                            m(219)};
-    const QStringList tipo2 =
-        fogli + QStringList{"1: Lana " + S() + " 40mm", "2: Piombo " + S() + " 12mm",
-                            smorzante + ": Gomma " + S() + " 3mm", "4: " + m(218) + " " + S() + " 25mm"};
-    EXPECT_EQ(elenco(d), tipo2);
+    const QString smorzante = QStringLiteral("(") + (m(122).endsWith(u':') ? m(122).chopped(1) : m(122)) +
+                              QStringLiteral(") Gomma");
+    const QStringList foglio1{m(223) + " 1",
+                              "1: Gesso A. " + S() + " 12,5mm ",
+                              "2: (Lato dx) Visco. " + S() + " 3mm ",
+                              "3: Gesso B. " + S() + " 15mm ",
+                              "4: (Lato dx) Visco. " + S() + " 3mm ",
+                              m(219)};
+    // The cavity's lines (name and thickness) numbered from 5, then leaf 2.
+    auto atteso = [&](const QStringList& cavita) {
+        QStringList l = foglio1;
+        int k = 5;
+        for (const QString& riga : cavita)
+            l << QStringLiteral("%1: ").arg(k++) + riga;
+        l << m(223) + " 2" << QStringLiteral("%1: (Lato sx) Visco. ").arg(k) + S() + " 2mm "
+          << QStringLiteral("%1: Gesso C. ").arg(k + 1) + S() + " 15mm";
+        return l;
+    };
+    const QString aria = m(218) + " " + S();
+    EXPECT_EQ(elenco(d), atteso({"Lana " + S() + " 40mm", "Piombo " + S() + " 12mm",
+                                 smorzante + " " + S() + " 3mm", aria + " 25mm"}));
 
     struct Caso {
         int tipo;
@@ -210,37 +238,32 @@ TEST_F(Elenco, SeaWallsNumberBothLeavesOnAndTheirCavityFromOne) {
     c.fibra[1] = {QStringLiteral("Lana 2"), QStringLiteral("20"), 20, true};
     c.massa[1] = {QStringLiteral("Piombo 2"), QStringLiteral("10"), 10, true};
     c.smorzanti[1] = {false, m(122), QStringLiteral("Gomma 2"), QStringLiteral("1"), 1};
+    c.fibra[2] = {QStringLiteral("Lana 3"), QStringLiteral("0"), 0, true};
     const Caso casi[] = {
-        {0, "50", {m(218) + " " + S() + " 50mm"}},
-        {1, "40", {"1: Lana " + S() + " 40mm"}},
-        {1, "", {"1: Lana " + S() + " 40mm"}},
-        {1, "40,4", {"1: Lana " + S() + " 40mm", "2: " + m(218) + " " + S() + " 0,4mm"}},
+        {0, "50", {aria + " 50mm"}},
+        {1, "40", {"Lana " + S() + " 40mm"}},
+        {1, "", {"Lana " + S() + " 40mm"}},
+        {1, "40,4", {"Lana " + S() + " 40mm", aria + " 0,4mm"}},
         // Kind 3, mass-fibrous-mass: its rows in the order of its sequence, then the air.
         {3,
          "100",
-         {"1: Piombo " + S() + " 12mm", smorzante + ": Gomma " + S() + " 3mm", "3: Lana " + S() + " 40mm",
-          "4: Piombo 2 " + S() + " 10mm", "5: " + m(218) + " " + S() + " 35mm"}},
+         {"Piombo " + S() + " 12mm", smorzante + " " + S() + " 3mm", "Lana " + S() + " 40mm",
+          "Piombo 2 " + S() + " 10mm", aria + " 35mm"}},
         {6,
          "120",
-         {"1: Lana " + S() + " 40mm", "2: Piombo " + S() + " 12mm", smorzante + ": Gomma " + S() + " 3mm",
-          "4: Lana 2 " + S() + " 20mm", "5: Piombo 2 " + S() + " 10mm",
-          "6: " + m(218) + " " + S() + " 35mm"}},
+         {"Lana " + S() + " 40mm", "Piombo " + S() + " 12mm", smorzante + " " + S() + " 3mm",
+          "Lana 2 " + S() + " 20mm", "Piombo 2 " + S() + " 10mm", "Lana 3 " + S() + " 0mm", aria + " 35mm"}},
         {7, "100", {}},
     };
-    c.fibra[2] = {QStringLiteral("Lana 3"), QStringLiteral("0"), 0, true};
     for (const auto& k : casi) {
         c.tipo = k.tipo;
         c.profondita = QString::fromLatin1(k.profondita);
-        QStringList atteso = k.cavita;
-        if (k.tipo == 6)
-            atteso.insert(5, QStringLiteral("6: Lana 3 ") + S() + " 0mm"),
-                atteso.last() = "7: " + m(218) + " " + S() + " 35mm";
-        EXPECT_EQ(elenco(d).mid(fogli.size()), atteso) << k.tipo << " " << k.profondita;
+        EXPECT_EQ(elenco(d), atteso(k.cavita)) << k.tipo << " " << k.profondita;
     }
 
     // A single SEA wall ends after its only leaf.
     d.TipoCalcoloElemento = QStringLiteral("SEA SINGOLO");
-    EXPECT_EQ(elenco(d), fogli.mid(0, 5).replaceInStrings(m(223) + " 1", m(223)));
+    EXPECT_EQ(elenco(d), foglio1.mid(0, 5).replaceInStrings(m(223) + " 1", m(223)));
 }
 
 TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
@@ -265,6 +288,9 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
         auto& c = d.intercSEA;
         c.fibra[0] = {QStringLiteral("Lana"), QStringLiteral("50"), 50, true};
         c.fibra[1] = {QStringLiteral("nascosta"), QStringLiteral("10"), 10, false};
+        c.fibra[2] = {QStringLiteral("nascosta"), QStringLiteral("10"), 10, false};
+        for (auto& massa : c.massa)
+            massa = {QStringLiteral("nascosta"), QStringLiteral("5"), 5, false};
         sea(d.sea2, {{QStringLiteral("Cartongesso"), QStringLiteral("12,5")},
                      {QStringLiteral("Gesso"), QStringLiteral("10")}});
         d.sea2.smorzanti[0] = {true, QStringLiteral("Lato sx"), QStringLiteral("Visco"), QStringLiteral("2"),
@@ -281,6 +307,18 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
                             QStringLiteral("%1: Gesso. ").arg(n + 3) + S() + " 10mm"};
             EXPECT_EQ(elenco(d), atteso) << tipo << " " << k.tipo << " " << k.profondita;
         }
+        // A mass layer and its damping layer shown in the cavity: drawn after the
+        // fibre, so listed and numbered after it.
+        c.tipo = 2;
+        c.profondita = QStringLiteral("60");
+        c.massa[0] = {QStringLiteral("Piombo"), QStringLiteral("5"), 5, true};
+        c.smorzanti[0] = {true, QStringLiteral("Smorzante:"), QStringLiteral("Gomma"), QStringLiteral("2"),
+                          2};
+        EXPECT_EQ(
+            elenco(d).mid(3, 5),
+            (QStringList{"2: " + m(218) + " " + S() + " 3mm", "3: " + lana, "4: Piombo " + S() + " 5mm",
+                         "5: (Smorzante) Gomma " + S() + " 2mm", "6: (Lato sx) Visco. " + S() + " 2mm "}))
+            << tipo;
     }
 }
 
@@ -298,17 +336,17 @@ TEST_F(Elenco, AValueThatIsNoNumberStopsThePageWhereItStands) {
         int righe; // list lines drawn before the stop
     };
     const Caso casi[] = {
-        {"empty thickness", [](DatiPagina& d) { d.parete2.strati[1].spessore.clear(); }, QString(), 4},
-        {"count", [](DatiPagina& d) { d.parete2.righe = QStringLiteral("due"); }, QStringLiteral("due"), 3},
+        {"empty thickness", [](DatiPagina& d) { d.parete2.strati[1].spessore.clear(); }, QString(), 6},
+        {"count", [](DatiPagina& d) { d.parete2.righe = QStringLiteral("due"); }, QStringLiteral("due"), 5},
         {"depth", [](DatiPagina& d) { d.intercapedine.profondita = QStringLiteral("x"); },
-         QStringLiteral("x"), 6},
+         QStringLiteral("x"), 3},
         {"sheets",
          [](DatiPagina& d) {
              d.intercapedine.Option2 = {false, false, true};
              d.intercapedine.righe = QStringLiteral("1");
              d.intercapedine.fogli[0] = QStringLiteral("?");
          },
-         QStringLiteral("?"), 6},
+         QStringLiteral("?"), 3},
     };
     for (const auto& c : casi) {
         DatiPagina d = base(QStringLiteral("DOPPIA"), QStringLiteral("verticale doppia"));

@@ -429,21 +429,37 @@ TEST_F(Pagina, StructureSectionOfAWallAndAFloor) {
         d.resilienti.righe = QStringLiteral("0");
         const Registratore r = stampa(d);
         const double y = top + 2 * (0.2 + 0.05);
+        // The callouts of a floor stand at the picture's right: caption and thickness
+        // line go at its left, the picture after them.
+        const double xd = 0.5 + didascalia + 0.15;
+        const auto img = r.di(Tipo::Immagine);
+        ASSERT_EQ(img.size(), 2u);
+        EXPECT_NEAR(img[1]->x1, xd, kTol);
         const Operazione* cap = r.testo(QStringLiteral("230,00 (mm)"));
-        EXPECT_NEAR(cap->x1, 0.5 + Wd + 0.05, kTol);
+        EXPECT_NEAR(cap->x1, 0.5, kTol);
         EXPECT_NEAR(cap->y1, y + Hd / 2 - 1.2 * 8 / 72 / 2, kTol);
         // A mass that is no number is printed as it stands.
         const Operazione* massa = r.testo(QStringLiteral("m'= non calcolata kg/m²"));
         ASSERT_NE(massa, nullptr);
         EXPECT_NEAR(massa->y1, y + Hd + 0.25, kTol);
         const Operazione* lista = r.testo(m(229));
-        EXPECT_NEAR(lista->x1, 0.5 + Wd + 0.05 + didascalia + 0.05, kTol);
+        EXPECT_NEAR(lista->x1, xd + Wd + 0.25, kTol);
         EXPECT_NEAR(lista->y1, y, kTol);
         bool quota = false;
-        for (const Operazione* l : r.di(Tipo::Linea))
-            quota =
-                quota || (std::abs(l->x1 - (0.5 + Wd + 0.04)) < kTol && std::abs(l->y2 - l->y1 - Hd) < kTol);
+        for (const Operazione* l : r.di(Tipo::Linea)) {
+            quota = quota || (std::abs(l->x1 - (xd - 0.06)) < kTol && std::abs(l->y2 - l->y1 - Hd) < kTol);
+            // Nothing of the section is drawn over the callout strip at the picture's right.
+            if (l->y1 >= y && l->y1 <= y + Hd) {
+                EXPECT_FALSE(std::max(l->x1, l->x2) > xd + 1e-9 &&
+                             std::min(l->x1, l->x2) < xd + Wd + 0.25 - 1e-4);
+            }
+        }
         EXPECT_TRUE(quota);
+        for (const Operazione* o : r.testi()) {
+            if (o->y1 >= y && o->y1 <= y + Hd) {
+                EXPECT_FALSE(o->x1 > xd && o->x1 < xd + Wd + 0.25 - 1e-4) << o->testo.toStdString();
+            }
+        }
     }
 }
 

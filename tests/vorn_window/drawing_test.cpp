@@ -432,8 +432,15 @@ TEST_F(DrawingForm, LiningTotalsAndSection) {
     f.cavitaSEA.ComboTipoIntercSEA->setListIndex(1);
     f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
     f.calcolo_spessore();
-    // 200 (base, by default) + 12.5 + 50 = 262.5 mm; 250 (250.5 to even) + 9 + 2 = 261 kg/m2.
-    EXPECT_EQ(f.st.SpessoreParteBase, 200);
+    // 200 (the stand-in of a base of unknown thickness) + 12.5 + 50 = 262.5 mm;
+    // 250 (250.5 to even) + 9 + 2 = 261 kg/m2. The stand-in is never kept as the
+    // base's thickness, and the drawing marks it as not to scale.
+    EXPECT_EQ(f.st.SpessoreParteBase, 0);
+    ASSERT_TRUE(f.ultimoDisegno.schema);
+    ASSERT_FALSE(f.ultimoDisegno.schema->bande.empty());
+    EXPECT_TRUE(f.ultimoDisegno.schema->bande.front().fuoriScala);
+    for (std::size_t i = 1; i < f.ultimoDisegno.schema->bande.size(); ++i)
+        EXPECT_FALSE(f.ultimoDisegno.schema->bande[i].fuoriScala) << i;
     EXPECT_EQ(page.totalThickness(), ui::singleText(262.5f));
     EXPECT_EQ(page.surfaceMass(), "261");
     EXPECT_DOUBLE_EQ(f.st.SpessoreControplaccaggio, 62.5);
@@ -454,7 +461,16 @@ TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {
     EXPECT_EQ(page.totalThickness(), ui::singleText(312.5f));
     EXPECT_DOUBLE_EQ(f.st.SpessoreControsoffitto, 112.5);
     EXPECT_EQ(edges(), (std::vector<int>{634, 951, 991}));
+    EXPECT_FALSE(f.ultimoDisegno.schema->bande.front().fuoriScala);
     picture("vorn_section_ceiling.png");
+    // A known base is drawn at its own thickness: 300 of 412.5 mm is 720 of 990 units.
+    f.st.SpessoreParteBase = 300;
+    f.calcolo_spessore();
+    EXPECT_EQ(page.totalThickness(), ui::singleText(412.5f));
+    EXPECT_EQ(f.ultimoDisegno.schema->bande.front().fine, 720);
+    EXPECT_FALSE(f.ultimoDisegno.schema->bande.front().fuoriScala);
+    f.st.SpessoreParteBase = 200;
+    f.calcolo_spessore();
 
     f.TIPO_PARETE_SINGOLA_Click(17); // the floor of the single-element menu
     ASSERT_EQ(f.formaElemento(), Forma::SolaioSingolo);

@@ -9,6 +9,8 @@
 #include "vorn/window/form1_stampa.h"
 #include "vorn/window/form_loader_iniziale.h"
 
+#include "common/zumarocommonmodule.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -123,6 +125,32 @@ TEST_F(PrintReport, PreviewShowsThePageAndRedrawsItOnAClearedBox) {
     form->Toolbar1[5]->trigger();
     ASSERT_NE(form12(*form), nullptr);
     EXPECT_TRUE(form12(*form)->isVisible());
+}
+
+// The preview's title is in the language of the program, as every other window's.
+TEST_F(PrintReport, PreviewTitleFollowsTheLanguage) {
+    for (const auto& [lingua, titolo] : {std::pair{"Italiano", "ZUMAROpro - Anteprima stampa"},
+                                         std::pair{"English", "ZUMAROpro - Print preview"}}) {
+        SCOPED_TRACE(lingua);
+        if (Form12* w = form12(*form))
+            delete w;
+        form.reset();
+        ASSERT_TRUE(data->usaMessaggiSpediti(QString::fromLatin1(lingua)));
+        ZumaroCommonModule::AzzeraMemoria();
+        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
+        form = makeForm1(services);
+        services->onProjectFile = [](bool) { return QString(); };
+        form->Form_Load();
+        boxes.clear();
+        singleWall();
+        form->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+        ASSERT_NE(form12(*form), nullptr);
+        EXPECT_EQ(form12(*form)->windowTitle().toStdString(), titolo);
+        fixture::screenshot(form12(*form),
+                            QStringLiteral("vorn_anteprima_stampa_") + QString::fromLatin1(lingua));
+    }
+    // The next test starts from the fixture's own messages.
+    ZumaroCommonModule::AzzeraMemoria();
 }
 
 TEST_F(PrintReport, PreviewAfterABoxIsEmptiedRefusesTheResultNoLongerShown) {

@@ -267,17 +267,20 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
         {"facciata_en",
          "English",
          facciata,
-         {QStringLiteral("Opaque part"), QStringLiteral("Dn,e,w 32"), QStringLiteral("(-; -) dB")},
-         {QStringLiteral("parte opaca"), QStringLiteral("infisso")},
-         {QStringLiteral("Dn,e,w = 32"), QStringLiteral("Surface mass")},
-         {QStringLiteral("Thickness: 0"), QStringLiteral("Spessore"), QStringLiteral(".0 (-; -) dB")}},
+         // The run's C and Ctr, as the window shows them; no surface mass for a composite wall.
+         {QStringLiteral("Opaque part"), QStringLiteral("Dn,e,w 32")},
+         {QStringLiteral("parte opaca"), QStringLiteral("infisso"), QStringLiteral("(-; -)")},
+         {QStringLiteral("Dn,e,w = 32"), QStringLiteral("Area of the components")},
+         {QStringLiteral("Thickness: 0"), QStringLiteral("Spessore"), QStringLiteral("(-; -)"),
+          QStringLiteral("Surface mass"), QStringLiteral("0.00 kg")}},
         {"facciata_it",
          "Italiano",
          facciata,
-         {QStringLiteral("Parte Opaca"), QStringLiteral("Dn,e,w 32"), QStringLiteral("(-; -) dB")},
-         {QStringLiteral("infisso")},
-         {QStringLiteral("Dn,e,w = 32"), QStringLiteral("1,5"), QStringLiteral("Massa superficiale")},
-         {QStringLiteral("Spessore: 0"), QStringLiteral("1.5"), QStringLiteral(",0 (-; -) dB")}},
+         {QStringLiteral("Parte Opaca"), QStringLiteral("Dn,e,w 32")},
+         {QStringLiteral("infisso"), QStringLiteral("(-; -)")},
+         {QStringLiteral("Dn,e,w = 32"), QStringLiteral("1,5"), QStringLiteral("Area dei componenti")},
+         {QStringLiteral("Spessore: 0"), QStringLiteral("1.5"), QStringLiteral("(-; -)"),
+          QStringLiteral("Massa superficiale"), QStringLiteral("0,00 kg")}},
         {"controsoffitto_it",
          "Italiano",
          [](ReportPages&, Form1& f) {
@@ -304,6 +307,13 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
             EXPECT_TRUE(stampa.contains(t)) << c.nome << " print lacks " << t.toStdString();
         for (const QString& t : c.stampaNo)
             EXPECT_FALSE(stampa.contains(t)) << c.nome << " print shows " << t.toStdString();
+        if (QByteArray(c.nome).startsWith("facciata")) {
+            // The composite wall's terms as the window shows them (C= and Ctr= beside the rating).
+            const QString termini = QStringLiteral("(%1; %2) dB")
+                                        .arg(form->Label48[0]->text().section(u' ', 1, 1),
+                                             form->Label48[1]->text().section(u' ', 1, 1));
+            EXPECT_TRUE(stampa.contains(termini)) << termini.toStdString() << " in " << stampa.toStdString();
+        }
         documenti << f[1];
     }
     QLocale::setDefault(locale);

@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QPainter>
+#include <QProcess>
 
 #include <optional>
 #include <regex>
+#include <tuple>
 
 namespace vorn::word {
 namespace {
@@ -336,6 +339,48 @@ TEST_F(WordReport, DoubleWallWithFibrousFillAndRemainingAir) {
     }
 }
 
+// Generic cavity rows: the depth they leave to air is drawn as a layer of its
+// own, so the table lists it too and leaf 2 keeps the drawing's numbers.
+TEST_F(WordReport, GenericCavityListsTheAirLeftAsTheDrawingNumbersIt) {
+    struct Caso {
+        const char* profondita;
+        std::vector<std::vector<std::string>> righe; // number, name, thickness from the cavity on
+    };
+    const Caso casi[] = {
+        {"100",
+         {{"2", "Lana", "40"},
+          {"3", "Lana", "40"},
+          {"4", "Intercapedine d'aria", "20"},
+          {"5", "Massetto", "50"}}},
+        {"80", {{"2", "Lana", "40"}, {"3", "Lana", "40"}, {"4", "Massetto", "50"}}},
+    };
+    for (const auto& c : casi) {
+        auto doc = apri(QStringLiteral("DOPPIA"));
+        auto p = parete();
+        p.TipoCalcoloElemento = QStringLiteral("DOPPIA");
+        p.TipoStruttura = QStringLiteral("verticale doppia");
+        auto t = parte1(doc, p, m);
+        ASSERT_TRUE(t.has_value());
+        auto s = strati(p);
+        s.parete1.voci[0].lastre = QStringLiteral("1");
+        s.option2 = 2;
+        s.intercapedine.voci[0].lastre = QStringLiteral("2");
+        s.text9 = QString::fromLatin1(c.profondita);
+        ASSERT_TRUE(parteStrati(doc, *t, s, m).has_value());
+        const auto file =
+            officetest::outputDir() / ("cavita_generica_" + std::string(c.profondita) + ".docx");
+        ASSERT_TRUE(doc.saveAs(file).has_value());
+        auto letto = office::WordDocument::open(file.string());
+        ASSERT_TRUE(letto.has_value());
+        const Letto l = leggi(*letto);
+        const auto& lay = l.tabelle[4];
+        ASSERT_EQ(lay.size(), 2 + c.righe.size()) << c.profondita;
+        for (std::size_t k = 0; k < c.righe.size(); ++k)
+            EXPECT_EQ((std::vector<std::string>{lay[2 + k][0], lay[2 + k][1], lay[2 + k][2]}), c.righe[k])
+                << c.profondita << " " << k;
+    }
+}
+
 TEST_F(WordReport, EmptyCavityKeepsTheTypedDepthAndBadCountsFail) {
     auto doc = apri(QStringLiteral("DOPPIA"));
     auto p = parete();
@@ -397,8 +442,9 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         const Letto l = leggi(doc);
         EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
         EXPECT_EQ(l.tabelle[0][2][1], m(282).toStdString());
-        // Without bands no C and Ctr were calculated; the rating carries its unit.
-        EXPECT_EQ(l.tabelle[1][0][1], singoliNumeri ? "52 (-; -) dB" : "52 (-1; -5) dB");
+        // Of single numbers too the run combines the parts' C and Ctr: the report
+        // writes the run's terms, as the window shows them, with the unit.
+        EXPECT_EQ(l.tabelle[1][0][1], "52 (-1; -5) dB");
         const std::size_t opaca = singoliNumeri ? 2 : 4;
         ASSERT_EQ(l.tabelle.size(), opaca + 2);
         EXPECT_EQ(l.tabelle[opaca][1],
@@ -406,8 +452,10 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         ASSERT_EQ(l.tabelle[opaca + 1].size(), 10u); // header and nine components, no empty row
         EXPECT_EQ(l.tabelle[opaca + 1][9],
                   (std::vector<std::string>{"9", "Finestra 9", "1,5", "34,0", "38"}));
-        EXPECT_TRUE(contiene(l.testo, "Spessore: 300,0 mm"));
-        EXPECT_TRUE(contiene(l.testo, "1.042,50 kg/m²"));
+        // A composite wall has no single surface mass: none is written, not even its average.
+        EXPECT_TRUE(contiene(l.testo, "Spessore: 300,0 mm – area dei componenti"));
+        EXPECT_FALSE(contiene(l.testo, "1.042,50"));
+        EXPECT_FALSE(contiene(l.testo, "massa superficiale"));
         EXPECT_TRUE(contiene(l.testo, "1112,5 %"));
         if (!singoliNumeri) {
             // Composite template: the laboratory row is row 4 of the chart table.
@@ -825,6 +873,102 @@ TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
                             {"[P1_", "[P2_", "Sezione della controparete"});
 }
 
+// The pages of a Word file as LibreOffice lays them out, each page's text on its own.
+std::vector<std::string> pagine(const std::filesystem::path& docx) {
+    const auto dir = docx.parent_path() / (docx.stem().string() + "_pdf");
+    QProcess soffice;
+    soffice.start(
+        QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + QString::fromStdString((dir / "profilo").string()),
+         QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+         QStringLiteral("pdf"), QStringLiteral("--outdir"), QString::fromStdString(dir.string()),
+         QString::fromStdString(docx.string())});
+    if (!soffice.waitForFinished(300000))
+        return {};
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                 QString::fromStdString((dir / (docx.stem().string() + ".pdf")).string()),
+                 QStringLiteral("-")});
+    if (!testo.waitForFinished(60000))
+        return {};
+    std::vector<std::string> out;
+    for (const QString& p : QString::fromUtf8(testo.readAllStandardOutput()).split(QLatin1Char('\f')))
+        if (!p.trimmed().isEmpty())
+            out.push_back(p.simplified().toStdString());
+    return out;
+}
+
+// A ceiling's section is as tall as its callout strip, twice the picture: at the
+// size the window gives it, the hanger passage and the section went to a page
+// of their own while the page of the layers stood a third empty. The section
+// keeps to the page of the layers.
+TEST_F(WordReportLining, SeaCeilingSectionSharesThePageOfItsLayers) {
+    auto p = rivestimento("CONTROSOFFITTO", "Controsoffitto SEA");
+    auto d = dati(p);
+    // An air gap and one board under the base floor.
+    d.intercapedine.tipo = 0;
+    d.intercapedine.spessore = QStringLiteral("200");
+    d.foglia.smorzante = {};
+    // The ceiling's drawing at its design size (6390 x 6015 twips at 300 dpi): the
+    // section in the middle half, its three callouts beside it down to the strip's
+    // foot, white above the first.
+    QImage img(1331, 1253, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.setDotsPerMeterX(11811);
+    img.setDotsPerMeterY(11811);
+    {
+        QPainter pittore(&img);
+        pittore.fillRect(QRect(380, 313, 800, 626), QColor(224, 224, 224));
+        for (int y : {330, 720, 1170})
+            pittore.drawLine(1180, 626, 1300, y);
+    }
+    d.disegno = img;
+    d.legendaSolaio = QImage();
+    d.tipoPendino = QStringLiteral("Pendino a molla");
+    compila(p, d, 4);
+    const auto file = officetest::outputDir() / "controsoffitto_pagine.docx";
+    ASSERT_TRUE(doc_->saveAs(file).has_value());
+    const auto testi = pagine(file);
+    ASSERT_FALSE(testi.empty());
+    // No page holds the section without the layers it draws.
+    const auto& ultima = testi.back();
+    EXPECT_TRUE(contiene(ultima, "Sezione del controsoffitto"));
+    EXPECT_TRUE(contiene(ultima, "Lastra in gesso rivestito"))
+        << testi.size() << " pages; the last: " << ultima;
+    EXPECT_EQ(testi.size(), 2u);
+}
+
+// A base element of unknown thickness: its thickness is no number of the table,
+// and the section's note says the drawing is not to scale there, in either language.
+TEST_F(WordReportLining, BaseOfUnknownThicknessIsSaidNotToScale) {
+    const QString messaggi =
+        qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    for (const auto& [lingua, nota, scala] :
+         {std::tuple{"Italiano", "Base fuori scala (spessore non noto)", "Disegno in scala"},
+          std::tuple{"English", "Base not to scale (thickness not known)", "Drawing to scale"}}) {
+        SCOPED_TRACE(lingua);
+        ASSERT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(messaggi, QString::fromLatin1(lingua)));
+        const auto p = rivestimento("CONTROPLACCAGGIO", "Controplaccaggio ossatura");
+        auto d = dati(p);
+        d.spessoreBase = 0;
+        const Letto l = compila(p, d, 4);
+        EXPECT_EQ(l.tabelle[4][1][3], "–");
+        EXPECT_TRUE(contiene(l.testo, nota)) << l.testo;
+        EXPECT_FALSE(contiene(l.testo, scala));
+        const auto file = officetest::outputDir() / ("base_ignota_" + std::string(lingua) + ".docx");
+        ASSERT_TRUE(doc_->saveAs(file).has_value());
+        officetest::expectInPdf(file, {nota}, {scala, "| 200 |"});
+        // A known one is written as a number and the drawing is to scale.
+        d.spessoreBase = 240;
+        const Letto noto = compila(p, d, 4);
+        EXPECT_EQ(noto.tabelle[4][1][3], "240");
+        EXPECT_TRUE(contiene(noto.testo, scala));
+        EXPECT_FALSE(contiene(noto.testo, nota));
+    }
+    office::setFixedTexts({});
+}
+
 TEST_F(WordReportLining, GenericCeilingHasNoBandsAndNamesTheBaseFloor) {
     const auto p = rivestimento("CONTROSOFFITTO", "Controsoffitto generico");
     const Letto l = compila(p, dati(p), 2);
@@ -904,6 +1048,63 @@ TEST_F(WordReport, EnglishReportHasEnglishHeadings) {
         {"Relazione di calcolo", "Risultati del calcolo", "Composizione dell", "Calcolato [dB]",
          "terzo d'ottava", "Curva continua", "Curva tratteggiata", "Sezione della parete", "Tipo di elemento",
          "Modello di calcolo", "Indice di valutazione", "Disegno in scala", "[P1_RIS", "[P1_TIPO", "[P2_"});
+    office::setFixedTexts({});
+}
+
+// A composite wall of single numbers without a thickness of its own, in both
+// languages: its run's C and Ctr, and neither a surface mass nor a thickness
+// written as zero (a composite wall has no single surface mass).
+TEST_F(WordReport, CompositeWallHasNoSurfaceMassInEitherLanguage) {
+    const QString messaggi =
+        qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    struct Caso {
+        const char* lingua;
+        const char* presente;
+        std::vector<std::string> assenti;
+    };
+    for (const Caso& c :
+         {Caso{"Italiano",
+               "Area dei componenti: 37,0 %",
+               {"Massa superficiale", "massa superficiale", "Spessore:"}},
+          Caso{
+              "English", "Area of the components: 37,0 %", {"Surface mass", "surface mass", "Thickness:"}}}) {
+        SCOPED_TRACE(c.lingua);
+        const QString lingua = QString::fromLatin1(c.lingua);
+        ASSERT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(messaggi, lingua));
+        auto tabella = dao::loadMessages(messaggi, QStringLiteral("VORN"), lingua, kRigaSostituireFile);
+        ASSERT_TRUE(tabella.has_value());
+        auto doc = apri(QStringLiteral("FACCIATA"));
+        auto p = parete();
+        p.TipoCalcoloElemento = QStringLiteral("FACCIATA");
+        p.SottotipoCalcolo = QStringLiteral("Parete composta");
+        p.TipoStruttura = QStringLiteral("Parete composta");
+        p.check2 = true;
+        p.label4 = QStringLiteral("34,0 dB");
+        auto t = parte1(doc, p, *tabella);
+        ASSERT_TRUE(t.has_value()) << t.error().message;
+        DatiComposta d;
+        d.nomeOpaca = QStringLiteral("Muratura");
+        d.areaOpaca = 6.8;
+        d.rwOpaca = QStringLiteral("50");
+        d.numeroComponenti = QStringLiteral("1");
+        d.componenti.push_back({QStringLiteral("Finestra"), QStringLiteral("4"), QStringLiteral("30"), 0});
+        d.spessoreTotale = QStringLiteral("0");
+        d.massaElemento = 0;
+        d.percentualeArea = 37;
+        ASSERT_TRUE(parteComposta(doc, *t, d).has_value());
+        const auto file = officetest::outputDir() / ("composta_" + std::string(c.lingua) + ".docx");
+        ASSERT_TRUE(doc.saveAs(file).has_value());
+        std::vector<std::string> assenti = c.assenti;
+        assenti.insert(assenti.end(), {"0,00 kg", "0.00 kg", "(-; -)", "[P2_"});
+        officetest::expectInPdf(file, {c.presente, "34 (-1; -5) dB"}, assenti);
+        // Neither part's mass is known: dashes, not "0,0".
+        auto letto = office::WordDocument::open(file.string());
+        ASSERT_TRUE(letto.has_value());
+        const Letto l = leggi(*letto);
+        ASSERT_GE(l.tabelle.size(), 2u);
+        EXPECT_EQ(l.tabelle[l.tabelle.size() - 2][1][3], "-");
+        EXPECT_EQ(l.tabelle.back()[1][3], "-");
+    }
     office::setFixedTexts({});
 }
 

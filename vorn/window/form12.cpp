@@ -18,7 +18,6 @@ Form12::Form12(QWidget* owner)
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form12"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("ZUMAROpro - Anteprima stampa"));
     // The zoom buttons above the picture box, which opens at its design size with an
     // equal margin all round; the window may then be resized and the page follows it.
     Picture1 = new ui::PageView(this);

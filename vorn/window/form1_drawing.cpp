@@ -173,9 +173,10 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
         if (cavitaSEA.TextSpessoreIntercSEA->text().isEmpty())
             return b;
         const float d = static_cast<float>(millimetri(cavitaSEA.TextSpessoreIntercSEA->text()));
-        if (st.SpessoreParteBase == 0)
-            st.SpessoreParteBase = 200;
-        b.push_back({st.SpessoreParteBase, colore::Bianco, true, true});
+        // A base of unknown thickness keeps it unknown: a stand-in, marked as not to scale.
+        const bool ignoto = !(st.SpessoreParteBase > 0);
+        b.push_back({ignoto ? disegno::kSpessoreBaseIgnoto : st.SpessoreParteBase, colore::Bianco, true, true,
+                     ignoto});
         if (cavitaSEA.ComboTipoIntercSEA->currentIndex() <= 0) {
             b.push_back({d, colore::Bianco, true});
         } else {

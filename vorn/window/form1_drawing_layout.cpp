@@ -68,6 +68,7 @@ std::optional<Schema> calcolaSchema(Forma forma, const std::vector<Banda>& bande
         d.medio = static_cast<float>(x + (d.fine - x) / 2.0);
         d.primaMeta = b.sempreInAlto || d.medio < 500.0f;
         d.riempimento = b.riempimento;
+        d.fuoriScala = b.fuoriScala;
         d.numero = QString::number(schema.bande.size() + 1);
         primi += d.primaMeta ? 1 : 0;
         schema.bande.push_back(d);

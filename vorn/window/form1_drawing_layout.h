@@ -50,7 +50,12 @@ struct Banda {
     // while the next band starts at the exact thickness (single precision).
     bool bordoAlMillimetro = false;
     bool sempreInAlto = false; // counted in the first half whatever its middle
+    bool fuoriScala = false;   // a stand-in thickness: drawn with a break mark
 };
+
+// The thickness drawn for a lining's or ceiling's base element whose own is not
+// known, mm; the band is then marked as not to scale.
+inline constexpr double kSpessoreBaseIgnoto = 200;
 
 struct BandaDisegnata {
     int inizio = 0, fine = 0; // along the thickness axis, drawing units 0..1000
@@ -59,6 +64,7 @@ struct BandaDisegnata {
     int riempimento = colore::Nessuno;
     QString numero;
     float posizioneTesto = 0; // middle of the band's slot in its strip, 0..1000
+    bool fuoriScala = false;
 };
 
 struct Schema {

@@ -56,6 +56,25 @@ Aree aree(Forma forma, bool conDidascalia) {
     return a;
 }
 
+// The drafting mark of a thickness not drawn to scale: two break lines across the
+// thickness axis near the band's middle, each with its zigzag half way along.
+void segnoDiInterruzione(ui::CanvasPainter& c, const BandaDisegnata& b, bool oriz) {
+    const double w = b.fine - b.inizio, m = (b.inizio + b.fine) / 2.0;
+    for (double t : {m - w / 10, m + w / 10}) {
+        // (along the thickness, across it), the zigzag between 460 and 540 across.
+        const double punti[][2] = {{t, 10},           {t, 460}, {t - w / 12, 485},
+                                   {t + w / 12, 515}, {t, 540}, {t, 1000}};
+        for (std::size_t i = 0; i + 1 < std::size(punti); ++i) {
+            const auto& p = punti[i];
+            const auto& q = punti[i + 1];
+            if (oriz)
+                c.line(p[1], p[0], q[1], q[0], Qt::black);
+            else
+                c.line(p[0], p[1], q[0], q[1], Qt::black);
+        }
+    }
+}
+
 void disegnaFigura(ui::CanvasPainter& c, const Quadro& q) {
     if (!q.schema)
         return;
@@ -67,6 +86,8 @@ void disegnaFigura(ui::CanvasPainter& c, const Quadro& q) {
         if (b.riempimento != colore::Nessuno)
             c.box(x1, y1, x2, y2, bgr(b.riempimento), true);
         c.box(x1, y1, x2, y2, Qt::black, false);
+        if (b.fuoriScala)
+            segnoDiInterruzione(c, b, oriz);
     }
 }
 

@@ -190,9 +190,8 @@ bool Form1::sommaTotali() {
         double& coppiaS = lining ? st.SpessoreControplaccaggio : st.SpessoreControsoffitto;
         double& coppiaM = lining ? st.MassaControplaccaggio : st.MassaControsoffitto;
         coppiaS = coppiaM = 0;
-        if (st.SpessoreParteBase == 0)
-            st.SpessoreParteBase = 200;
-        spessore = st.SpessoreParteBase;
+        // The drawing's stand-in for a base of unknown thickness, never stored as its thickness.
+        spessore = st.SpessoreParteBase > 0 ? st.SpessoreParteBase : disegno::kSpessoreBaseIgnoto;
         massa = std::nearbyint(static_cast<double>(st.MassaComponenti[0]));
         fogliaSEA(pareteSEA2, &coppiaS, &coppiaM);
         intercapedineSEA(&coppiaM);

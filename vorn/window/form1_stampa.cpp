@@ -212,6 +212,7 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     }
     d.Label10 = f.Label10[0] ? f.Label10[0]->text() : QString();
     d.Text4 = f.Text4 ? f.Text4->text() : QString();
+    d.baseFuoriScala = kinds::rivestimento(st.tipo()) && !(st.SpessoreParteBase > 0);
 
     auto testo = [](const auto* w) { return w ? w->text() : QString(); };
     auto& c = d.composta;
@@ -240,6 +241,7 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     for (std::size_t o = 0; o < 3; ++o)
         ic.Option2[o] = f.Option2[o] && f.Option2[o]->isChecked();
     ic.profondita = testo(f.Text9);
+    ic.riempimento = f.Text31 && !f.Text31->isHidden() ? f.Text31->text() : QString();
     ic.righe = testo(f.Combo18);
     for (std::size_t i = 0; i < 7; ++i) {
         ic.materiale[i] = testo(f.intercapedine.Combo9[i]);
@@ -298,6 +300,8 @@ void AnteprimaStampa(Form1& f) {
         if (const QScreen* schermo = f.screen())
             anteprima->move(schermo->availableGeometry().center() - anteprima->rect().center());
     }
+    // The title in the language of the window's messages, also for a window opened before.
+    anteprima->setWindowTitle(ui::kProductTitle + QStringLiteral(" - ") + f.st.Messaggi(7));
     const double fattore = stampa::ScalaAnteprima(cartaStampante(), Form12::Picture1Pollici());
     QImage pagina = anteprima->nuovaPagina();
     std::expected<void, stampa::ErroreStampa> esito;

@@ -178,9 +178,18 @@ void etichette(Foglio& f, const DatiFoglio& d) {
         f.caratteri(59, 2, 2, 1, pedice(14));
         f.testo(36, 2, QStringLiteral("Ri [dB]"));
         f.testo(60, 1, QStringLiteral("C="));
-        f.numero(60, 2, d.AdattamentoC);
         f.testo(60, 3, QStringLiteral("Ctr="));
-        f.numero(60, 4, d.AdattamentoCtr);
+        // A generic lining's run gives no terms: the dash, never the zeros or the
+        // terms of an earlier run left in the result.
+        const auto sotto = kinds::sottotipo(d.SottotipoCalcolo);
+        if (sotto == kinds::Sottotipo::ControplaccaggioGenerico ||
+            sotto == kinds::Sottotipo::ControsoffittoGenerico) {
+            f.testo(60, 2, QStringLiteral("-"));
+            f.testo(60, 4, QStringLiteral("-"));
+        } else {
+            f.numero(60, 2, d.AdattamentoC);
+            f.numero(60, 4, d.AdattamentoCtr);
+        }
         f.numero(58, 9, d.AreaElemento);
         f.svuota("H12:L13");
         return;

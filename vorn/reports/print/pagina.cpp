@@ -232,17 +232,17 @@ void Grafico(Stato& s) {
 void RigaIndice(Stato& s) {
     s.font(false, 14);
     const auto t = s.tipo();
-    // Without bands (generic linings, a composite wall of single numbers) there are no terms either.
+    // Generic linings give no terms. (A composite wall of single numbers combines
+    // those of its parts: they are printed as the window shows them.)
     const auto st = kinds::sottotipo(s.d.SottotipoCalcolo);
-    const bool senzaBande = st == kinds::Sottotipo::ControplaccaggioGenerico ||
-                            st == kinds::Sottotipo::ControsoffittoGenerico ||
-                            (t == kinds::TipoCalcolo::Facciata && s.d.Check2);
+    const bool senzaTermini =
+        st == kinds::Sottotipo::ControplaccaggioGenerico || st == kinds::Sottotipo::ControsoffittoGenerico;
     if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
         s.testo =
             QStringLiteral("Rw (C; Ctr) = ") + indice(s.d.IndiceRw) +
-            (senzaBande ? QStringLiteral(" (-; -) dB")
-                        : QStringLiteral(" (") + numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
-                              numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB"));
+            (senzaTermini ? QStringLiteral(" (-; -) dB")
+                          : QStringLiteral(" (") + numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
+                                numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB"));
     else if (t == kinds::TipoCalcolo::Calpestio)
         s.testo = QStringLiteral("Ln,w (Ci) = ") + indice(s.d.IndiceLnw) + QStringLiteral(" (") +
                   numeroSemplice(s.d.AdattamentoCi) + QStringLiteral(") dB");
@@ -370,9 +370,6 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
     s.font(false, 8);
     const double Wd = s.d.disegnoTwips.width() / 1440.0 * f;
     const double Hd = s.d.disegnoTwips.height() / 1440.0 * f;
-    if (pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio || rivestimento(t))
-        s.t.PaintPicture(s.d.disegno, s.x0, s.y, Wd, Hd);
-
     const bool verticale = kind == kinds::Struttura::VerticaleSingola ||
                            kind == kinds::Struttura::VerticaleDoppia ||
                            kind == kinds::Struttura::Controplaccaggio;
@@ -380,6 +377,11 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
                              kind == kinds::Struttura::OrizzontaleDoppia ||
                              kind == kinds::Struttura::Controsoffitto;
     const QString& didascalia = s.d.Label10;
+    // Floors and ceilings have their callouts at the right of the picture: the
+    // thickness line and its caption go at its left, clear of every number.
+    const double margine = orizzontale ? s.t.TextWidth(didascalia) + 0.15 * f : 0;
+    if (pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio || rivestimento(t))
+        s.t.PaintPicture(s.d.disegno, s.x0 + margine, s.y, Wd, Hd);
     // The thickness line spans the element's picture, not the callouts beside it.
     const QRectF& fig = s.d.figura;
     if (verticale) {
@@ -397,19 +399,26 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
     } else if (orizzontale) {
         const double x0 = s.x0, y = s.y;
         const double a = y + fig.top() * Hd, b = y + fig.bottom() * Hd;
-        s.t.Line(x0 + Wd, a, x0 + Wd + 0.08 * f, a);
-        s.t.Line(x0 + Wd, b, x0 + Wd + 0.08 * f, b);
-        s.t.Line(x0 + Wd + 0.04 * f, a, x0 + Wd + 0.04 * f, b);
-        s.y = static_cast<float>(s.y + (fig.top() + fig.bottom()) / 2 * Hd);
-        s.stampa(x0 + Wd + 0.05 * f, s.y - s.t.TextHeight(didascalia) / 2, didascalia);
-        s.x0 = static_cast<float>(x0 + Wd + 0.05 * f + s.t.TextWidth(didascalia) + m / 10);
+        const double linea = x0 + margine - 0.06 * f;
+        s.t.Line(linea - 0.04 * f, a, linea + 0.04 * f, a);
+        s.t.Line(linea - 0.04 * f, b, linea + 0.04 * f, b);
+        s.t.Line(linea, a, linea, b);
+        s.stampa(x0, y + (fig.top() + fig.bottom()) / 2 * Hd - s.t.TextHeight(didascalia) / 2, didascalia);
+        // The list keeps clear of the numbers at the picture's right edge.
+        s.x0 = static_cast<float>(x0 + margine + Wd + 0.25 * f);
         s.y = static_cast<float>(y);
     }
     if (verticale || orizzontale) {
         // A mass that is not a number is printed as it stands.
         const auto massa = rules::readNumber(s.d.Text4);
         s.testo = QStringLiteral("m'= ") + (massa ? formato1(*massa) : s.d.Text4) + QStringLiteral(" kg/m²");
-        s.stampa(m + Wd / 2 - s.t.TextWidth(s.testo) / 2, s.y + Hd + (verticale ? m : m / 2), s.testo);
+        const double yMassa = s.y + Hd + (verticale ? m : m / 2);
+        s.stampa(m + margine + Wd / 2 - s.t.TextWidth(s.testo) / 2, yMassa, s.testo);
+        if (s.d.baseFuoriScala) {
+            // The drawing says so with its break mark; the page says so in words.
+            const QString nota = aCapo(s, s.M(riga::BaseFuoriScala), margine + Wd);
+            s.stampa(m, yMassa + s.t.TextHeight(s.testo) + m / 10, nota);
+        }
         return false;
     }
     if (kind != kinds::Struttura::PareteComposta)

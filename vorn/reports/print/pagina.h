@@ -64,6 +64,7 @@ struct IntercapedineSEA {
 struct Intercapedine {
     std::array<bool, 3> Option2{};    // empty, fibrous fill, generic rows
     QString profondita;               // Text9, mm
+    QString riempimento;              // Text31 where it is shown: the fibrous fill's thickness, mm
     QString righe;                    // Combo18
     std::array<QString, 7> materiale; // Combo9
     std::array<QString, 7> fogli;     // Combo17
@@ -112,6 +113,8 @@ struct DatiPagina {
                   1}; // the element's picture inside the drawing, fractions: the thickness line spans it
     QString Label10;  // total thickness caption
     QString Text4;    // total surface mass, kg/m2
+    // A lining's or ceiling's base of unknown thickness: drawn with a stand-in, not to scale.
+    bool baseFuoriScala = false;
 
     Composta composta;
     Foglia parete1, parete2, resilienti;
@@ -141,6 +144,8 @@ inline constexpr int FiltroWord = 509;
 inline constexpr int TitoloInfoProgetto = 510;
 // The chart legend's line of the shifted reference curve.
 inline constexpr int LegendaRiferimento = 511;
+// Under the section: the base element is drawn not to scale, its thickness unknown.
+inline constexpr int BaseFuoriScala = 546;
 } // namespace riga
 
 // The factor that fits a page of `pagina` inches into a box of `box` inches: the smaller ratio.

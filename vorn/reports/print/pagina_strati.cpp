@@ -3,6 +3,7 @@
 
 #include "vorn/reports/print/pagina_stato.h"
 
+#include "vorn/rules/layer_rules.h"
 #include "vorn/rules/panel_rules.h"
 
 namespace vorn::stampa::detail {
@@ -45,6 +46,22 @@ QString n(int numero) {
     return QString::number(numero);
 }
 
+// The drawing's numbers of the `bande` bands that start after `ultimo`: "3",
+// "3-4", or nothing for a row that draws no band. `ultimo` moves past them.
+QString numeri(short& ultimo, int bande) {
+    if (bande <= 0)
+        return {};
+    const int primo = ultimo + 1;
+    ultimo = static_cast<short>(ultimo + bande);
+    return (bande == 1 ? n(primo) : n(primo) + QLatin1Char('-') + n(ultimo)) + QStringLiteral(": ");
+}
+
+// The bands a row of sheets draws: one a sheet (a count that is no whole number draws none).
+int fogliDisegnati(const QString& testo) {
+    const auto v = rules::wholeNumber(testo);
+    return v ? *v : 0;
+}
+
 // The list itself; `e` places its lines.
 class Strati {
 public:
@@ -62,18 +79,19 @@ private:
         e_.intestazione(testo);
         s_.font(false, 8);
     }
-    R strutturali(const Foglia& foglia);
+    // `resilienti`: a row whose thickness is not above zero draws no band.
+    R strutturali(const Foglia& foglia, bool resilienti = false);
+    R cavita();
     R foglioSEA(const FogliaSEA& foglia, bool prima);
     R smorzante(const Smorzante& sm);
     R rivestimento();
-    R secondaFoglia();
     R cavitaSEA();
 
     Stato& s_;
     Elenco& e_;
 };
 
-R Strati::strutturali(const Foglia& foglia) {
+R Strati::strutturali(const Foglia& foglia, bool resilienti) {
     const auto righe = conteggio(s_, foglia.righe, static_cast<int>(foglia.strati.size()));
     if (!righe)
         return std::unexpected(righe.error());
@@ -82,8 +100,11 @@ R Strati::strutturali(const Foglia& foglia) {
         const auto mm = millimetri(s_, r.spessore);
         if (!mm)
             return std::unexpected(mm.error());
-        e_.riga(n(i + 1) + QStringLiteral(": ") + r.materiale + QStringLiteral(". ") + s_.M(217) +
-                    QLatin1Char(' ') + *mm + QStringLiteral("mm X ") + r.fogli,
+        // Numbered as the drawing numbers its bands: one a sheet.
+        const bool disegnata = !resilienti || numero(s_, r.spessore).value_or(0) > 0;
+        e_.riga(numeri(s_.numeroStrato, disegnata ? fogliDisegnati(r.fogli) : 0) + r.materiale +
+                    QStringLiteral(". ") + s_.M(217) + QLatin1Char(' ') + *mm + QStringLiteral("mm X ") +
+                    r.fogli,
                 r.materiale);
     }
     return {};
@@ -158,41 +179,61 @@ R Strati::rivestimento() {
             if (const float aria = static_cast<float>(*profondita - somma); aria > 0)
                 ariaNumerata(aria);
         }
-        if (c.tipo == 1) {
-            const auto mm = millimetri(s_, c.fibra[0].spessore);
+        // Every row the cavity shows, in the drawing's order: fibre, then mass with its damping layer.
+        auto strato = [this](const QString& nome, const QString& spessore) -> R {
+            const auto mm = millimetri(s_, spessore);
             if (!mm)
                 return std::unexpected(mm.error());
-            e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + c.fibra[0].materiale + QLatin1Char(' ') +
-                    s_.M(217) + QLatin1Char(' ') + *mm + QStringLiteral("mm"));
-            ++s_.numeroStrato;
+            e_.riga(numeri(s_.numeroStrato, 1) + nome + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') +
+                    *mm + QStringLiteral("mm"));
+            return {};
+        };
+        for (std::size_t j = 0; j < 3; ++j) {
+            if (c.fibra[j].visibile)
+                if (auto r = strato(c.fibra[j].materiale, c.fibra[j].spessore); !r)
+                    return r;
+            if (j >= 2 || !c.massa[j].visibile)
+                continue;
+            if (auto r = strato(c.massa[j].materiale, c.massa[j].spessore); !r)
+                return r;
+            if (const Smorzante& sm = c.smorzanti[j]; sm.presente) {
+                QString didascalia = sm.didascalia;
+                if (didascalia.endsWith(u':'))
+                    didascalia.chop(1);
+                if (auto r = strato(QStringLiteral("(") + didascalia + QStringLiteral(") ") + sm.materiale,
+                                    sm.spessore);
+                    !r)
+                    return r;
+            }
         }
     }
     return foglioSEA(s_.d.sea2, false);
 }
 
-// Second leaf, cavity or resilient layers of double walls, light double walls and floors.
-R Strati::secondaFoglia() {
-    if (auto r = strutturali(s_.d.parete2); !r)
-        return r;
-    const bool resilienti = tipo() == kinds::TipoCalcolo::Calpestio ||
-                            (tipo() == kinds::TipoCalcolo::Doppia && pavimentoGalleggiante());
-    intestazione(s_.M(resilienti ? 411 : 219));
-    if (resilienti)
-        return strutturali(s_.d.resilienti);
-
+// The cavity of double walls and light double walls, numbered on from leaf 1.
+R Strati::cavita() {
     const Intercapedine& c = s_.d.intercapedine;
-    auto riempimento = [this, &c](int messaggio) -> R {
+    auto strato = [this](int messaggio, double mm) {
+        e_.riga(numeri(s_.numeroStrato, 1) + s_.M(messaggio) + QLatin1Char(' ') + s_.M(217) +
+                QLatin1Char(' ') + formatoMm(mm) + QStringLiteral("mm"));
+    };
+    if (c.Option2[0] || c.Option2[1]) {
         const auto profondita = numero(s_, c.profondita);
         if (!profondita)
             return std::unexpected(profondita.error());
-        e_.riga(s_.M(messaggio) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formatoMm(*profondita) +
-                QStringLiteral("mm"));
+        if (c.Option2[0] || c.riempimento.isEmpty()) {
+            strato(c.Option2[0] ? 218 : 412, *profondita);
+            return {};
+        }
+        // A fill thinner than the cavity: the fill, then the air that remains.
+        const auto riempimento = singolo(s_, c.riempimento);
+        if (!riempimento)
+            return std::unexpected(riempimento.error());
+        strato(412, *riempimento);
+        if (const float aria = static_cast<float>(*profondita) - *riempimento; aria > 0)
+            strato(218, aria);
         return {};
-    };
-    if (c.Option2[0])
-        return riempimento(218);
-    if (c.Option2[1])
-        return riempimento(412);
+    }
     if (!c.Option2[2])
         return {};
     const auto righe = conteggio(s_, c.righe, static_cast<int>(c.materiale.size()));
@@ -204,7 +245,7 @@ R Strati::secondaFoglia() {
         const auto fogli = intero(s_, c.fogli[u]);
         if (!fogli)
             return std::unexpected(fogli.error());
-        e_.riga(n(i + 1) + QStringLiteral(": ") + c.materiale[u] + QStringLiteral(". ") + s_.M(217) +
+        e_.riga(numeri(s_.numeroStrato, *fogli) + c.materiale[u] + QStringLiteral(". ") + s_.M(217) +
                     QLatin1Char(' ') + formatoMm(c.Spessore[u]) + QStringLiteral("mm X ") + c.fogli[u],
                 c.materiale[u]);
         somma += *fogli * c.Spessore[u];
@@ -214,38 +255,35 @@ R Strati::secondaFoglia() {
         return std::unexpected(profondita.error());
     // The remaining air is a line like the others: the page border cuts it like the others.
     if (somma < *profondita)
-        e_.riga(s_.M(218) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formatoMm(*profondita - somma) +
-                QStringLiteral("mm"));
+        strato(218, *profondita - somma);
     return {};
 }
 
-// Second leaf and cavity of SEA double walls.
+// The cavity of SEA double walls, numbered on from leaf 1.
 R Strati::cavitaSEA() {
-    if (auto r = foglioSEA(s_.d.sea2, false); !r)
-        return r;
-    intestazione(s_.M(219));
     const IntercapedineSEA& c = s_.d.intercSEA;
+    auto aria = [this](double mm) {
+        e_.riga(numeri(s_.numeroStrato, 1) + s_.M(218) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') +
+                formatoMm(mm) + QStringLiteral("mm"));
+    };
     if (c.tipo == 0) {
         const auto profondita = numero(s_, c.profondita);
         if (!profondita)
             return std::unexpected(profondita.error());
-        e_.riga(s_.M(218) + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') + formatoMm(*profondita) +
-                QStringLiteral("mm"));
+        aria(*profondita);
         return {};
     }
     const auto sequenza = rules::seaCavityLayout(c.tipo);
     if (sequenza.empty())
         return {};
-    int riga = 0;
     float somma = 0;
-    auto strato = [&](const StratoSEA& st) -> R {
-        const auto mm = singolo(s_, st.spessore);
+    auto strato = [&](const QString& nome, const QString& spessore) -> R {
+        const auto mm = singolo(s_, spessore);
         if (!mm)
             return std::unexpected(mm.error());
-        e_.riga(n(riga + 1) + QStringLiteral(": ") + st.materiale + QLatin1Char(' ') + s_.M(217) +
-                QLatin1Char(' ') + formatoMm(*mm) + QStringLiteral("mm"));
+        e_.riga(numeri(s_.numeroStrato, 1) + nome + QLatin1Char(' ') + s_.M(217) + QLatin1Char(' ') +
+                formatoMm(*mm) + QStringLiteral("mm"));
         somma = static_cast<float>(somma + *mm);
-        ++riga;
         return {};
     };
     // Every kind lists its rows in the order of its layer sequence, mass 0 first in kind 3 too.
@@ -253,24 +291,21 @@ R Strati::cavitaSEA() {
     for (const auto& [r, slot] : sequenza) {
         if (r == Riga::Mass0 || r == Riga::Mass1) {
             const std::size_t k = r == Riga::Mass0 ? 0 : 1;
-            if (auto e = strato(c.massa[k]); !e)
+            if (auto e = strato(c.massa[k].materiale, c.massa[k].spessore); !e)
                 return e;
             if (const Smorzante& sm = c.smorzanti[k]; sm.presente) {
-                const auto mm = singolo(s_, sm.spessore);
-                if (!mm)
-                    return std::unexpected(mm.error());
                 // The check box's caption may end in its own colon: one is enough.
                 QString didascalia = sm.didascalia;
                 if (didascalia.endsWith(u':'))
                     didascalia.chop(1);
-                e_.riga(didascalia + QStringLiteral(": ") + sm.materiale + QLatin1Char(' ') + s_.M(217) +
-                        QLatin1Char(' ') + formatoMm(*mm) + QStringLiteral("mm"));
-                somma = static_cast<float>(somma + *mm);
-                ++riga;
+                if (auto e = strato(QStringLiteral("(") + didascalia + QStringLiteral(") ") + sm.materiale,
+                                    sm.spessore);
+                    !e)
+                    return e;
             }
         } else {
             const std::size_t k = r == Riga::Fibre0 ? 0 : r == Riga::Fibre1 ? 1 : 2;
-            if (auto e = strato(c.fibra[k]); !e)
+            if (auto e = strato(c.fibra[k].materiale, c.fibra[k].spessore); !e)
                 return e;
         }
     }
@@ -278,59 +313,66 @@ R Strati::cavitaSEA() {
         const auto profondita = singolo(s_, c.profondita);
         if (!profondita)
             return std::unexpected(profondita.error());
-        if (const float aria = static_cast<float>(*profondita - somma); aria > 0)
-            e_.riga(n(riga + 1) + QStringLiteral(": ") + s_.M(218) + QLatin1Char(' ') + s_.M(217) +
-                    QLatin1Char(' ') + formatoMm(aria) + QStringLiteral("mm"));
+        if (const float resto = static_cast<float>(*profondita - somma); resto > 0)
+            aria(resto);
     }
     return {};
 }
 
+// The list follows the drawing: its leaves in the drawing's order (walls from
+// leaf 1 to leaf 2, floors from the top down) and its lines numbered as the
+// drawing numbers its bands.
 R Strati::esegui() {
     const auto t = tipo();
     const bool singola = t == kinds::TipoCalcolo::Singola || t == kinds::TipoCalcolo::SeaSingolo;
     const bool doppia =
         t == kinds::TipoCalcolo::Doppia || t == kinds::TipoCalcolo::Sea || t == kinds::TipoCalcolo::Sharp;
     const bool rivest = t == kinds::TipoCalcolo::Controplaccaggio || t == kinds::TipoCalcolo::Controsoffitto;
+    const bool calpestio = t == kinds::TipoCalcolo::Calpestio;
     // Before a type is chosen there is no leaf to list.
-    if (!singola && !doppia && !rivest && t != kinds::TipoCalcolo::Calpestio)
+    if (!singola && !doppia && !rivest && !calpestio)
         return {};
+    const bool solaioSingolo = kinds::struttura(s_.d.TipoStruttura) == kinds::Struttura::OrizzontaleSingola;
 
-    if (singola)
+    if (rivest) {
+        intestazione(s_.M(t == kinds::TipoCalcolo::Controsoffitto ? 229 : 228));
+        // The base element is layer 1, as the drawing and the Word report number it.
+        e_.riga(numeri(s_.numeroStrato, 1) + s_.d.composta.parteOpaca);
+        intestazione(s_.M(t == kinds::TipoCalcolo::Controplaccaggio ? 409 : 410));
+        return rivestimento();
+    }
+    if (singola) {
         intestazione(kinds::sottotipo(s_.d.SottotipoCalcolo) == kinds::Sottotipo::SolaioLaterocemento
                          ? s_.M(226)
                          : s_.M(223));
-    else if (doppia)
-        intestazione(pavimentoGalleggiante() ? s_.M(229) : s_.M(223) + QStringLiteral(" 1"));
-    else if (t == kinds::TipoCalcolo::Calpestio || t == kinds::TipoCalcolo::Controsoffitto)
-        intestazione(s_.M(229));
-    else
-        intestazione(s_.M(228));
-
-    if (t == kinds::TipoCalcolo::Sea || t == kinds::TipoCalcolo::SeaSingolo) {
-        if (auto r = foglioSEA(s_.d.sea1, true); !r)
-            return r;
-    } else if (rivest) {
-        // The base element is layer 1, as the drawing and the Word report number it.
-        e_.riga(n(s_.numeroStrato + 1) + QStringLiteral(": ") + s_.d.composta.parteOpaca);
-        ++s_.numeroStrato;
-    } else if (auto r = strutturali(s_.d.parete1); !r) {
-        return r;
+        if (t == kinds::TipoCalcolo::SeaSingolo)
+            return foglioSEA(s_.d.sea1, true);
+        return strutturali(s_.d.parete1);
     }
-    if (singola)
-        return {};
-
-    if (doppia)
-        intestazione(pavimentoGalleggiante() ? s_.M(408) : s_.M(223) + QStringLiteral(" 2"));
-    else if (t == kinds::TipoCalcolo::Calpestio)
+    if (calpestio && solaioSingolo) {
+        intestazione(s_.M(229));
+        return strutturali(s_.d.parete1);
+    }
+    if (calpestio || pavimentoGalleggiante()) {
+        // Screed, resilient layers and base floor, from the top down.
         intestazione(s_.M(408));
-    else
-        intestazione(s_.M(t == kinds::TipoCalcolo::Controplaccaggio ? 409 : 410));
-
-    if (rivest)
-        return rivestimento();
-    if (t == kinds::TipoCalcolo::Sea)
-        return cavitaSEA();
-    return secondaFoglia();
+        if (auto r = strutturali(s_.d.parete2); !r)
+            return r;
+        intestazione(s_.M(411));
+        if (auto r = strutturali(s_.d.resilienti, true); !r)
+            return r;
+        intestazione(s_.M(229));
+        return strutturali(s_.d.parete1);
+    }
+    intestazione(s_.M(223) + QStringLiteral(" 1"));
+    const bool sea = t == kinds::TipoCalcolo::Sea;
+    if (auto r = sea ? foglioSEA(s_.d.sea1, true) : strutturali(s_.d.parete1); !r)
+        return r;
+    intestazione(s_.M(219));
+    if (auto r = sea ? cavitaSEA() : cavita(); !r)
+        return r;
+    intestazione(s_.M(223) + QStringLiteral(" 2"));
+    return sea ? foglioSEA(s_.d.sea2, false) : strutturali(s_.d.parete2);
 }
 
 } // namespace

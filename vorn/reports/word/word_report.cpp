@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorn::word {
@@ -218,11 +219,14 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
 
     TRY(sostituisci(doc, QStringLiteral("[P1_TIPO_TEORIA]"), d.teoria0 + QLatin1Char(' ') + d.teoria1));
 
-    // Generic linings and a composite wall given by single numbers have no bands,
-    // so no spectrum adaptation terms either.
+    // Generic linings have no bands and no spectrum adaptation terms. A composite
+    // wall given by single numbers has no bands, but its run combines the terms
+    // of its parts: they are written as the window shows them.
+    const bool senzaTermini =
+        kinds::unoDi(kinds::sottotipo(d.SottotipoCalcolo),
+                     {kinds::Sottotipo::ControplaccaggioGenerico, kinds::Sottotipo::ControsoffittoGenerico});
     const bool senzaBande =
-        kinds::unoDi(kinds::sottotipo(d.SottotipoCalcolo), {kinds::Sottotipo::ControplaccaggioGenerico,
-                                                            kinds::Sottotipo::ControsoffittoGenerico}) ||
+        senzaTermini ||
         (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::PareteComposta && d.check2);
     QString risult1 = d.label4;
     risult1.remove(QStringLiteral("dB"), Qt::CaseSensitive);
@@ -231,7 +235,7 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     if (auto v = numeroDigitato(risult1, "rating"); v && *v == std::nearbyint(*v) && std::abs(*v) < 1000)
         risult1 = QString::number(static_cast<int>(std::nearbyint(*v)));
     risult1 += QLatin1Char(' ');
-    if (senzaBande)
+    if (senzaTermini)
         risult1 += calpestio ? QStringLiteral("(-)") : QStringLiteral("(-; -)");
     else if (calpestio)
         risult1 += QLatin1Char('(') + numeroGenerale(d.AdattamentoCi) + QLatin1Char(')');
@@ -386,7 +390,29 @@ Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable
             TRY(righe.scrivi({{2, m(218)}, {3, unDecimale(aria)}}));
         return {};
     }
-    return righe.blocco(d.intercapedine, false);
+    TRY(righe.blocco(d.intercapedine, false));
+    // The depth the rows leave to air is a layer of the drawing: a row of its own,
+    // so that the table numbers the layers as the drawing does.
+    if (d.text9.trimmed().isEmpty())
+        return {};
+    auto profondita = numeroDigitato(d.text9, "cavity depth");
+    if (!profondita)
+        return std::unexpected(profondita.error());
+    auto n = conteggio(d.intercapedine.numero, "number of layers");
+    if (!n)
+        return std::unexpected(n.error());
+    float somma = 0;
+    for (int i = 0; i < *n && i < static_cast<int>(d.intercapedine.voci.size()); ++i) {
+        const VoceStrato& v = d.intercapedine.voci[static_cast<std::size_t>(i)];
+        auto fogli = conteggio(v.lastre, "number of sheets");
+        auto spessore = numeroDigitato(v.spessore, "cavity layer thickness");
+        if (!fogli || !spessore)
+            return std::unexpected(!fogli ? fogli.error() : spessore.error());
+        somma += static_cast<float>(*fogli) * *spessore;
+    }
+    if (const float aria = *profondita - somma; aria > 0)
+        TRY(righe.scrivi({{2, m(218)}, {3, numeroGeneraleSingolo(aria)}}));
+    return {};
 }
 
 Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QImage& img, double scala = 1.0) {
@@ -397,7 +423,37 @@ Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QIma
 
 // The cross-section at four fifths of the window's size: with its callouts it
 // then shares the page with the layer table instead of taking one of its own.
+// A floor's or ceiling's stands as tall as its callout strip, twice the
+// picture: it goes at three fifths, so that it keeps to the page of its layers.
 constexpr double kScalaDisegno = 0.8;
+constexpr double kScalaDisegnoSolaio = 0.6;
+
+// The picture without the white rows above and below what it draws: a floor's
+// callout strip is twice as tall as its section and often empty at its ends.
+QImage senzaBordiBianchi(const QImage& img) {
+    if (img.isNull())
+        return img;
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    auto bianca = [&rgb](int y) {
+        const auto* riga = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((riga[x] & 0xFFFFFF) != 0xFFFFFF)
+                return false;
+        return true;
+    };
+    int alto = 0, basso = rgb.height() - 1;
+    while (alto < basso && bianca(alto))
+        ++alto;
+    while (basso > alto && bianca(basso))
+        --basso;
+    const int margine = rgb.height() / 50;
+    alto = std::max(0, alto - margine);
+    basso = std::min(rgb.height() - 1, basso + margine);
+    QImage out = img.copy(0, alto, img.width(), basso - alto + 1);
+    out.setDotsPerMeterX(img.dotsPerMeterX());
+    out.setDotsPerMeterY(img.dotsPerMeterY());
+    return out;
+}
 
 // The drawing table of a wall (drawing, legend row) or of a floor (drawing and
 // legend side by side). A drawing that carries its own callouts has no legend:
@@ -405,7 +461,7 @@ constexpr double kScalaDisegno = 0.8;
 Result<void> tavolaDisegno(office::WordDocument& doc, int t, bool solaio, const QImage& disegno,
                            const QImage& legenda) {
     if (solaio) {
-        TRY(immagine(doc, t, 2, 1, disegno, kScalaDisegno));
+        TRY(immagine(doc, t, 2, 1, senzaBordiBianchi(disegno), kScalaDisegnoSolaio));
         if (legenda.isNull())
             return doc.setCellText(t, 1, 2, "");
         return immagine(doc, t, 2, 2, legenda);
@@ -613,7 +669,19 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
     TRY(doc.setCellText(base, 2, 1, "1"));
     TRY(doc.setCellText(base, 2, 2, u8(d.nomeBase)));
     TRY(doc.setCellText(base, 2, 3, u8(d.descrizioneBase)));
-    TRY(doc.setCellText(base, 2, 4, u8(numeroGenerale(d.spessoreBase))));
+    // A base of unknown thickness: the dash, and the drawing's note says it is not to scale.
+    const bool spessoreIgnoto = !(d.spessoreBase > 0);
+    TRY(doc.setCellText(base, 2, 4, spessoreIgnoto ? "–" : u8(numeroGenerale(d.spessoreBase))));
+    if (spessoreIgnoto) {
+        // (No longer than the sentence it replaces: the page keeps its layout.)
+        auto r = doc.replaceEach(
+            {{"Disegno in scala; i richiami numerati indicano gli strati dell'elemento.",
+              "Base fuori scala (spessore non noto); i richiami numerati indicano gli strati."},
+             {"Drawing to scale; the numbered callouts mark the layers of the element.",
+              "Base not to scale (thickness not known); the numbered callouts mark the layers."}});
+        if (!r)
+            return std::unexpected(r.error());
+    }
     TRY(doc.setCellText(base, 2, 5, u8(unDecimale(d.massaBase))));
     if (!d.rwBase.isEmpty()) {
         auto rw = numeroDigitato(d.rwBase, "Rw of the base element");
@@ -682,8 +750,10 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
 
 Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d) {
     const int t = tabella + 1;
+    // A part whose surface mass is not known (none picked) has the dash, not "0,0".
+    auto massa = [](double v) { return v > 0 ? unDecimale(v) : QStringLiteral("-"); };
     const std::string opaca[] = {u8(d.nomeOpaca), u8(d.descrizioneOpaca), u8(unDecimale(d.areaOpaca)),
-                                 u8(unDecimale(d.massaOpaca)), u8(separatoreLocale(d.rwOpaca))};
+                                 u8(massa(d.massaOpaca)), u8(separatoreLocale(d.rwOpaca))};
     for (int c = 1; c <= 5; ++c)
         TRY(doc.setCellText(t, 2, c, opaca[c - 1]));
 
@@ -698,7 +768,7 @@ Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiCom
         if (!rows)
             return std::unexpected(rows.error());
         const std::string cells[] = {std::to_string(k), u8(c.nome), u8(separatoreLocale(c.area)),
-                                     u8(unDecimale(c.massa)), u8(rwComponente(c))};
+                                     u8(massa(c.massa)), u8(rwComponente(c))};
         for (int col = 1; col <= 5; ++col)
             TRY(doc.setCellText(t + 1, *rows, col, cells[col - 1]));
         TRY(doc.addRow(t + 1));
@@ -711,15 +781,22 @@ Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiCom
     auto spessore = numeroDigitato(d.spessoreTotale, "total thickness");
     if (!spessore)
         return std::unexpected(spessore.error());
-    // A composite wall has no thickness of its own: no "0,0 mm" for it.
-    if (*spessore == 0) {
-        auto r = doc.replaceEach({{"Spessore: [P2_SPESSORE] mm – massa superficiale", "Massa superficiale"},
-                                  {"Thickness: [P2_SPESSORE] mm – surface mass", "Surface mass"}});
-        if (!r)
-            return std::unexpected(r.error());
-    }
-    TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), unDecimale(*spessore)));
-    TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(d.massaElemento)));
+    // A composite wall has no single surface mass, and no thickness of its own
+    // unless one is given: neither is written as "0,00 kg/m²" or "0,0 mm".
+    const bool senzaSpessore = *spessore == 0;
+    // (An inserted text is not searched again: the thickness goes in with it.)
+    const std::string mm = u8(unDecimale(*spessore));
+    auto r = doc.replaceEach(
+        {{"Spessore: [P2_SPESSORE] mm – massa superficiale: [P2_MPRIMO] kg/m² – area dei componenti",
+          senzaSpessore ? "Area dei componenti" : "Spessore: " + mm + " mm – area dei componenti"},
+         {"Thickness: [P2_SPESSORE] mm – surface mass: [P2_MPRIMO] kg/m² – area of the components",
+          senzaSpessore ? "Area of the components" : "Thickness: " + mm + " mm – area of the components"}});
+    if (!r)
+        return std::unexpected(r.error());
+    TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"),
+                    senzaSpessore ? QStringLiteral("-") : unDecimale(*spessore)));
+    // An edited template that words it otherwise gets the dash of a value that does not apply.
+    TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), QStringLiteral("-")));
     QLocale senzaGruppi;
     senzaGruppi.setNumberOptions(QLocale::OmitGroupSeparator);
     TRY(sostituisci(doc, QStringLiteral("[P2_PERCENTUALEAREA]"),

@@ -1,0 +1,172 @@
+// The printed page written to a PDF as the printer gets it and read back by
+// poppler: the layer list of a double wall, an SEA wall and a floor in the
+// drawing's order and numbering, and the rating line of a composite wall.
+
+#include "registratore.h"
+
+#include "vorn/reports/print/pagina.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::stampa;
+
+namespace {
+
+void applicazione() {
+    static int argc = 1;
+    static char nome[] = "test_vorn_print";
+    static char* argv[] = {nome, nullptr};
+    // Never destroyed: tearing Qt down among the static destructors is not safe.
+    if (!QGuiApplication::instance())
+        new QGuiApplication(argc, argv);
+}
+
+QString m(int n) {
+    return test::messaggiSpediti()(n);
+}
+
+class PaginaPdf : public ::testing::Test {
+protected:
+    void SetUp() override { applicazione(); }
+
+    static DatiPagina base(const QString& tipo, const QString& struttura) {
+        DatiPagina d;
+        d.Messaggi = test::messaggiSpediti();
+        d.TipoCalcoloElemento = tipo;
+        d.TipoStruttura = struttura;
+        d.IndiceRw = 52;
+        d.AdattamentoC = -1;
+        d.AdattamentoCtr = -4;
+        d.FrequenzeBande = {50,  63,  80,   100,  125,  160,  200,  250,  315,  400, 500,
+                            630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
+        d.graficoTwips = {4800, 3240};
+        QImage bianca(200, 150, QImage::Format_RGB32);
+        bianca.fill(Qt::white);
+        d.grafico = {QStringLiteral("Picture1"), bianca};
+        d.disegno = {QStringLiteral("Disegno"), bianca};
+        d.disegnoTwips = {3855, 3345};
+        d.Label10 = QStringLiteral("230,00 (mm)");
+        d.Text4 = QStringLiteral("250");
+        return d;
+    }
+
+    // The page through the printer's painter target into a PDF, and its text as poppler reads it.
+    QString testo(const DatiPagina& d) {
+        const QString file = dir_.filePath(QStringLiteral("pagina.pdf"));
+        {
+            QPdfWriter pdf(file);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setResolution(300);
+            QPainter painter(&pdf);
+            const QRectF area(QPointF(0, 0), pdf.pageLayout().paintRectPixels(pdf.resolution()).size());
+            BersaglioPainter bersaglio(painter, area, pdf.resolution(), 1.0 / 300.0);
+            const auto esito = StampaPagina(bersaglio, 1.0, d);
+            EXPECT_TRUE(esito.has_value()) << esito.error().dettaglio.toStdString();
+        }
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // The lines of `t` from the one that starts with `da` on, as many as `n`.
+    static QStringList righe(const QString& t, const QString& da, int n) {
+        QStringList tutte;
+        for (const QString& r : t.split(QLatin1Char('\n')))
+            if (!r.trimmed().isEmpty())
+                tutte << r.trimmed();
+        const auto i = tutte.indexOf(da);
+        return i < 0 ? QStringList{} : tutte.mid(i, n);
+    }
+
+    test::LocaleItaliano italiano_;
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+// The list beside the cross-section numbers its lines as the drawing numbers its
+// bands (a sheet a band, the cavity's air and fill too) and lists them in the
+// drawing's order: leaf 1, cavity, leaf 2 for walls; screed, resilient layers,
+// base floor from the top down for floors.
+TEST_F(PaginaPdf, TheLayerListNumbersAndOrdersItsLinesAsTheDrawing) {
+    const QString S = m(217);
+    {
+        DatiPagina d = base(QStringLiteral("DOPPIA"), QStringLiteral("verticale doppia"));
+        d.parete1.righe = QStringLiteral("2");
+        d.parete1.strati[0] = {QStringLiteral("Cartongesso"), QStringLiteral("12,5"), QStringLiteral("1")};
+        d.parete1.strati[1] = {QStringLiteral("Cartongesso"), QStringLiteral("12,5"), QStringLiteral("2")};
+        d.parete2.righe = QStringLiteral("1");
+        d.parete2.strati[0] = {QStringLiteral("Laterizio"), QStringLiteral("80"), QStringLiteral("1")};
+        d.intercapedine.Option2 = {true, false, false};
+        d.intercapedine.profondita = QStringLiteral("60");
+        EXPECT_EQ(
+            righe(testo(d), m(223) + " 1", 7),
+            (QStringList{m(223) + " 1", "1: Cartongesso. " + S + " 12,5mm X 1",
+                         "2-3: Cartongesso. " + S + " 12,5mm X 2", m(219), "4: " + m(218) + " " + S + " 60mm",
+                         m(223) + " 2", "5: Laterizio. " + S + " 80mm X 1"}));
+    }
+    {
+        DatiPagina d = base(QStringLiteral("SEA"), QStringLiteral("verticale doppia"));
+        for (FogliaSEA* f : {&d.sea1, &d.sea2}) {
+            f->righe = QStringLiteral("1");
+            f->strati[0] = {QStringLiteral("Gesso"), QStringLiteral("12,5"), 12.5, true};
+        }
+        d.intercSEA.tipo = 0;
+        d.intercSEA.profondita = QStringLiteral("50");
+        EXPECT_EQ(
+            righe(testo(d), m(223) + " 1", 6),
+            (QStringList{m(223) + " 1", "1: Gesso. " + S + " 12,5mm", m(219),
+                         "2: " + m(218) + " " + S + " 50mm", m(223) + " 2", "3: Gesso. " + S + " 12,5mm"}));
+    }
+    {
+        DatiPagina d = base(QStringLiteral("CALPESTIO"), QStringLiteral("orizzontale doppia"));
+        d.parete1.righe = QStringLiteral("1");
+        d.parete1.strati[0] = {QStringLiteral("Calcestruzzo"), QStringLiteral("250"), QStringLiteral("1")};
+        d.parete2.righe = QStringLiteral("1");
+        d.parete2.strati[0] = {QStringLiteral("Massetto"), QStringLiteral("50"), QStringLiteral("1")};
+        d.resilienti.righe = QStringLiteral("1");
+        d.resilienti.strati[0] = {QStringLiteral("Gomma"), QStringLiteral("8"), QStringLiteral("1")};
+        EXPECT_EQ(righe(testo(d), m(408), 6), (QStringList{m(408), "1: Massetto. " + S + " 50mm X 1", m(411),
+                                                           "2: Gomma. " + S + " 8mm X 1", m(229),
+                                                           "3: Calcestruzzo. " + S + " 250mm X 1"}));
+    }
+}
+
+// A composite wall of single numbers combines the C and Ctr of its parts: the page
+// prints the run's terms, as the window shows them; a generic lining has none.
+TEST_F(PaginaPdf, TheRatingLineCarriesTheTermsOfTheRun) {
+    DatiPagina d = base(QStringLiteral("FACCIATA"), QStringLiteral("Parete composta"));
+    d.Check2 = true;
+    d.IndiceRw = 34;
+    d.composta.numero = QStringLiteral("0");
+    EXPECT_TRUE(testo(d).contains(QStringLiteral("Rw (C; Ctr) = 34 (-1; -4) dB")));
+    d = base(QStringLiteral("CONTROPLACCAGGIO"), QStringLiteral("CONTROPLACCAGGIO"));
+    d.SottotipoCalcolo = QStringLiteral("Controplaccaggio generico");
+    d.intercSEA.tipo = 0;
+    d.intercSEA.profondita = QStringLiteral("50");
+    d.sea2.righe = QStringLiteral("0");
+    EXPECT_TRUE(testo(d).contains(QStringLiteral("Rw (C; Ctr) = 52 (-; -) dB")));
+}
+
+// A lining's base element of unknown thickness is drawn with a stand-in marked
+// as not to scale: the page says so under the section; a known one says nothing.
+TEST_F(PaginaPdf, ABaseOfUnknownThicknessIsSaidNotToScale) {
+    DatiPagina d = base(QStringLiteral("CONTROPLACCAGGIO"), QStringLiteral("CONTROPLACCAGGIO"));
+    d.composta.parteOpaca = QStringLiteral("Muratura");
+    d.intercSEA.tipo = 0;
+    d.intercSEA.profondita = QStringLiteral("50");
+    d.sea2.righe = QStringLiteral("0");
+    d.baseFuoriScala = true;
+    EXPECT_TRUE(testo(d).contains(m(riga::BaseFuoriScala)));
+    EXPECT_FALSE(m(riga::BaseFuoriScala).isEmpty());
+    d.baseFuoriScala = false;
+    EXPECT_FALSE(testo(d).contains(m(riga::BaseFuoriScala)));
+}
