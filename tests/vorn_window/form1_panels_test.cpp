@@ -195,13 +195,13 @@ TEST_F(PanelsTest, ReleasingVTakesThePastedName) {
 TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     Form1& f = *form;
     fixture::Form1Page page(f);
+    // A count outside 0..9 or none at all stays as typed (the calculation refuses it by name).
     page.typeComponentCount(QStringLiteral("12"));
-    EXPECT_EQ(page.componentCountShown(), QStringLiteral("9 "));
+    EXPECT_EQ(page.componentCountShown(), QStringLiteral("12"));
     for (int k = 0; k < 9; ++k)
         EXPECT_TRUE(f.SSTab2->isTabVisible(k));
     page.typeComponentCount(QString());
-    EXPECT_EQ(page.componentCountShown(), QStringLiteral("1"));
-    EXPECT_FALSE(f.SSTab2->isTabVisible(1));
+    EXPECT_EQ(page.componentCountShown(), QString());
 
     f.st.ProgettoSalvato = true;
     page.pickComponentCount(1);         // "2 "
@@ -217,8 +217,9 @@ TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     page.typeComponentArea(2, QStringLiteral("6.9"));
     EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(260) + QStringLiteral("99,0%"));
     EXPECT_FALSE(page.areaShareInRed());
+    // What is no number stays as typed: the calculation refuses it by name.
     page.typeComponentArea(2, QStringLiteral("abc"));
-    EXPECT_TRUE(page.component(2).area.isEmpty());
+    EXPECT_EQ(page.component(2).area, QStringLiteral("abc"));
     page.typeComponentArea(2, QStringLiteral("-"));
     EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(260) + QStringLiteral("30,0%"));
     EXPECT_EQ(page.component(3).area, QStringLiteral("1.00")); // hidden components keep their values

@@ -268,9 +268,9 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
     // Three layers in row 1: 3 x 40 + 40 = 160 mm.
     page.pickCavityLayerCount(0, 2);
     EXPECT_EQ(page.cavityDepthShown(), "160");
-    // Typing "8" in the row count leaves "7" and seven rows.
+    // Typing "8" in the row count leaves "8" (refused by name when calculated) and seven rows.
     page.typeCavityRowCount(QStringLiteral("8"));
-    EXPECT_EQ(page.cavityRowCountShown(), "7");
+    EXPECT_EQ(page.cavityRowCountShown(), "8");
     EXPECT_TRUE(page.cavityRowVisible(6));
     // A larger depth is left alone; a row thickness of "0" is stored as 0.
     page.typeCavityDepth(QStringLiteral("500"));

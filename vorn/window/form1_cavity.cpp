@@ -5,6 +5,8 @@
 #include "vorn/window/material_lists.h"
 #include "vorn/window/services.h"
 
+#include "platform/ui/inputs.h"
+
 namespace vorn::window {
 
 using namespace services;
@@ -66,10 +68,7 @@ void Form1::Option2_Click(int) {
 
 void Form1::Combo18_Change() {
     st.DatiModificati = true;
-    if (const auto corrected = rules::rowCountCorrection(Combo18->text(), 7)) {
-        Combo18->setText(*corrected);
-        return;
-    }
+    // A count outside 1..7 stays as typed: the calculation refuses it by name.
     Combo18_Click();
 }
 
@@ -81,11 +80,6 @@ void Form1::Combo18_Click() {
 
 void Form1::Combo17_Click(int index) {
     st.DatiModificati = true;
-    auto* c = intercapedine.Combo17[static_cast<std::size_t>(index)];
-    if (c->text().isEmpty()) {
-        c->setText(QStringLiteral("1"));
-        return;
-    }
     Text26_Change(index);
 }
 
@@ -95,12 +89,11 @@ void Form1::Text26_Change(int index) {
         return;
     auto* box = intercapedine.Text26[static_cast<std::size_t>(index)];
     bool failed = false;
+    // What is no number yet ("-", "1e") stays as typed: the calculation refuses it by name.
+    // A value outside the box's range raises no depth either.
     const auto v = rules::cavityThickness(box->text(), failed);
-    if (failed) {
-        box->setText(QString());
-        return;
-    }
-    if (!v)
+    const auto range = ui::boxRange(box);
+    if (failed || !v || (range && !ui::checkNumber(QString(), box->text(), *range)))
         return;
     st.sets.StratiIntercapedine.row(index + 1).Spessore = *v;
     applyDepthFloor(filledThickness());

@@ -5,6 +5,7 @@
 #include "vorn/rules/relation_checks.h"
 #include "vorn/window/errore_calcolo.h"
 #include "vorn/window/form1.h"
+#include "vorn/window/righe_finestre.h"
 
 #include "vorn/models/composite_wall.h"
 #include "vorn/models/double_wall.h"
@@ -17,6 +18,7 @@
 #include "vorn/models/single_wall.h"
 
 #include "platform/runtime/rounding.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 
@@ -243,6 +245,22 @@ void Form1::CalcolaPareteDoppia() {
     // too): an empty box reads "10", and the box's own rules run as when it loses focus.
     if (Text9->text().isEmpty())
         Text9->setText(QStringLiteral("10"));
+    // A typed depth thinner than the fill it holds is refused by name, never raised to it.
+    if (const auto depth = ui::parseNumber(Text9->text()); depth && !Text9->isHidden()) {
+        double fill = 0;
+        if (!Text31->isHidden() && Option2[1]->isChecked())
+            fill = ui::parseNumber(Text31->text()).value_or(0.0);
+        else if (Option2[2]->isChecked())
+            fill = filledThickness();
+        if (const auto range = ui::boxRange(Text9); range && *depth < fill) {
+            ui::msgBox(ui::refusalText(Text9->accessibleName(), Text9->text(), *range,
+                                       st.Messaggi(kMsgIntercapedineSottile).arg(ui::numberText(fill))),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+            Text9->setFocus();
+            Nuovo_modifica(1);
+            return;
+        }
+    }
     if (!Text9->isHidden())
         Text9_LostFocus();
     models::PareteDoppiaInput in;
@@ -475,6 +493,15 @@ void Form1::CalcolaPareteComposta() {
 
     const auto r = models::CalcolaPareteComposta(d);
     if (!r) {
+        // Components that fill the wall: the refusal names the total area typed.
+        const auto area = ui::boxRange(Text7);
+        if (r.error().messaggio == models::kMessaggioAreaComponenti && area) {
+            ui::msgBox(ui::refusalText(Text7->accessibleName(), Text7->text(), *area,
+                                       TestoErrore(r.error(), st.Messaggi)),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
+            Text7->setFocus();
+            return;
+        }
         MostraErrore(r.error(), st.Messaggi, this);
         return;
     }
