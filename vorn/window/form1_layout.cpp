@@ -359,12 +359,15 @@ void Form1::buildOutside(QWidget* f) {
                                         QStringLiteral("Rw parete base")};
     // Stacking order: result, base element, reference, laboratory, in situ.
     const std::array<int, 5> captionOfSwatch{0, 4, 1, 2, 3};
+    // A name too long for one line beside the chart takes a second one: never cut.
     for (int n = 0; n < 5; ++n) {
-        const int top = 4200 + n * 330;
+        const int top = 4200 + n * 510;
         PictureLegenda[static_cast<std::size_t>(n)] = place(new QWidget(f), 15120, top, 375, 255);
         const int m = captionOfSwatch[static_cast<std::size_t>(n)];
         LabelTestoCurva[static_cast<std::size_t>(m)] =
-            label(f, legend[static_cast<std::size_t>(m)], 15540, top, 1500, 255);
+            label(f, legend[static_cast<std::size_t>(m)], 15540, top, 1560, 480);
+        LabelTestoCurva[static_cast<std::size_t>(m)]->setWordWrap(true);
+        LabelTestoCurva[static_cast<std::size_t>(m)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         LabelTestoCurva[static_cast<std::size_t>(m)]->setStyleSheet(
             QStringLiteral("color: %1; font-family: 'Courier New';").arg(kNavy));
         PictureLegenda[static_cast<std::size_t>(n)]->hide();
