@@ -64,6 +64,15 @@ int addLabelledRows(QGridLayout* griglia, int riga,
     return riga;
 }
 
+void regoleNumeri(std::initializer_list<RegolaNumero> regole) {
+    for (const auto& [casella, didascalia, intervallo] : regole) {
+        QString nome = ui::boxName(didascalia->text());
+        if (nome.startsWith(QStringLiteral("* ")))
+            nome = nome.mid(2);
+        ui::setBoxRule(casella, nome, intervallo);
+    }
+}
+
 QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* annulla) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -7,6 +7,8 @@
 #include "vorn/rules/material_editor.h"
 #include "vorn/window/rules_names.h"
 
+#include "platform/ui/inputs.h"
+
 #include <QString>
 
 #include <array>
@@ -43,6 +45,14 @@ void setUpEditorWindow(QWidget& editor, const QString& nome, const QString& tito
 // (pixels) above 0 fixes the boxes' width. Returns the row after the last.
 int addLabelledRows(QGridLayout* griglia, int riga,
                     std::initializer_list<std::pair<QLabel*, QLineEdit*>> coppie, int larghezza = 0);
+
+// A number box's rule: named by its caption (without a leading "* " mark), what it takes.
+struct RegolaNumero {
+    QLineEdit* casella;
+    const QLabel* didascalia;
+    ui::NumberRange intervallo;
+};
+void regoleNumeri(std::initializer_list<RegolaNumero> regole);
 
 // OK and Annulla at the right.
 [[nodiscard]] QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* annulla);
