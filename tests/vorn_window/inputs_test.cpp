@@ -7,6 +7,7 @@
 #include "tests/support/typing.h"
 #include "vorn/rules/catalogue.h"
 #include "vorn/window/form1.h"
+#include "vorn/window/form_dimensioni_elemento.h"
 
 #include "platform/ui/numbers.h"
 
@@ -253,3 +254,33 @@ std::vector<int> offeredKinds() {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WalkTest, ::testing::ValuesIn(offeredKinds()));
+
+// The width and height dialog, walked with the same texts: OK hands over
+// exactly the text typed, or refuses it by the box's name and stays open.
+TEST_F(InputsTest, WalkOfTheDimensionsDialog) {
+    Form1& f = *form;
+    for (const char* tipo : {"PARETE SINGOLA", "FACCIATA"}) {
+        for (int b = 0; b < 2; ++b) {
+            for (const QString& value : test_support::walkValues()) {
+                FormDimensioniElemento dlg(f.st.Messaggi, QString::fromLatin1(tipo), &f);
+                QStringList passati;
+                dlg.onAccept = [&passati](const QString& l, const QString& a) { passati << l << a; };
+                QLineEdit* box = b == 0 ? dlg.Text1 : dlg.Text2;
+                test_support::typeKeys(box, value);
+                const QString shown = box->text();
+                boxes.clear();
+                dlg.Command1_Click();
+                const bool accepted = !passati.isEmpty();
+                EXPECT_EQ(test_support::walkVerdict(box, box->accessibleName(), shown, boxes, accepted),
+                          std::string())
+                    << tipo;
+                if (accepted) {
+                    EXPECT_EQ(passati[b], shown) << tipo;
+                }
+                if (value == QStringLiteral("abc")) {
+                    EXPECT_TRUE(test_support::keyRefusedVisibly(box));
+                }
+            }
+        }
+    }
+}
