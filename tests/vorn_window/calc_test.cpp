@@ -223,7 +223,7 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
         dlg.Command1_Click();
     };
     f.Toolbar1_ButtonClick(15);
-    EXPECT_EQ(page.baseAreaShown(), QLocale().toString(10.0, 'f', 1));
+    EXPECT_EQ(page.baseAreaShown(), ui::numberText(10.0)); // 4 x 2.5, as it is
     f.TIPO_PARETE_SINGOLA_Click(0);
     f.Toolbar1_ButtonClick(15);
     EXPECT_EQ(page.widthShown(), "4");
