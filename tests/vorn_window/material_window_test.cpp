@@ -579,7 +579,7 @@ TEST_F(MaterialWindow, WalkOfTheEditorsNumberBoxes) {
                 const auto range = ui::boxRange(box);
                 ASSERT_TRUE(range.has_value());
                 ASSERT_TRUE(campo.contains(box)) << casella.toStdString();
-                const QString colonna = campo.at(box);
+                const QString& colonna = campo.at(box);
                 boxes.clear();
                 // The editor closes itself (and goes) once saved.
                 if (auto* f5 = dynamic_cast<Form5*>(e))

@@ -103,7 +103,7 @@ Form9::Form9(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt
     Label4[2]->setText(QStringLiteral("Frequenza [Hz]"));
     // Centred under the 100 Hz and 3150 Hz lines (bands 3 and 18 of 20 steps).
     for (auto [etichetta, banda] : {std::pair{Label4[0], 3}, std::pair{Label4[1], 18}}) {
-        ui::placeTwips(etichetta, kSinistra + kLargo * banda / 20 - 300, 2220, 600, 255);
+        ui::placeTwips(etichetta, kSinistra + kLargo * banda / 20.0 - 300, 2220, 600, 255);
         etichetta->setAlignment(Qt::AlignCenter);
     }
     ui::placeTwips(Label4[2], kSinistra, 2480, kLargo, 255);
@@ -114,8 +114,8 @@ Form9::Form9(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt
     for (std::size_t i = 0; i < 3; ++i) {
         const int livello = std::array{80, 45, 10}[i];
         LabelValori[i] = new QLabel(Picture2);
-        ui::placeTwips(LabelValori[i], kSinistra + kLargo + 40, 300 + (90 - livello) * kAlto / 90 - 127, 440,
-                       255);
+        ui::placeTwips(LabelValori[i], kSinistra + kLargo + 40, 300 + (90 - livello) * kAlto / 90.0 - 127,
+                       440, 255);
     }
     Label4[2]->setAlignment(Qt::AlignCenter);
     for (QLineEdit** t : {&Text3, &Text4, &Text5, &Text6}) {
