@@ -364,9 +364,10 @@ TEST_F(PanelsTest, SeaCavityDepthRaisedToItsLayers) {
     f.cavitaSEA.TextSpessoreMatMassaIntercSEA[0]->setText(QStringLiteral("12"));
     f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[0]->setText(QStringLiteral("10"));
     f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("30"));
-    // The depth box itself is left alone by typing; leaving it applies the rule: 40 + 12.
+    // A depth typed stays as typed, also when left (fault mended: 30 became 52 without a
+    // word); the calculation refuses it by name. A change of the layers raises it: 40 + 12 + 10.
     f.TextSpessoreIntercSEA_LostFocus();
-    EXPECT_EQ(f.cavitaSEA.TextSpessoreIntercSEA->text(), QStringLiteral("52"));
+    EXPECT_EQ(f.cavitaSEA.TextSpessoreIntercSEA->text(), QStringLiteral("30"));
     f.cavitaSEA.ChecklMatSmorzanteIntercSEA[0]->setChecked(true);
     EXPECT_TRUE(f.cavitaSEA.ComboMatSmorzIntercSEA[0]->isEnabled());
     EXPECT_EQ(f.cavitaSEA.TextSpessoreIntercSEA->text(), QStringLiteral("62"));

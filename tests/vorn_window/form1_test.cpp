@@ -285,15 +285,15 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
     page.typeCavityDepth(QStringLiteral("20"));
     page.typeCavityFillThickness(QStringLiteral("30"));
     EXPECT_EQ(page.cavityDepthShown(), "30");
-    // Leaving an empty depth: message 147, then "10", then raised to the fill when shown.
+    // Leaving an empty depth leaves it empty, without a word: the calculation takes the
+    // default, the fill's 30 mm here, and writes it into the box.
     f.Text31->show();
     f.st.DatiModificati = true;
     boxes.clear();
     page.typeCavityDepth(QString());
     f.Text9_LostFocus();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(147));
-    EXPECT_EQ(page.cavityDepthShown(), "30");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(page.cavityDepthShown(), "");
 }
 
 TEST_F(Form1Test, StartsOnTheShippedDataFolder) {

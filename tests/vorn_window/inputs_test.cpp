@@ -184,6 +184,11 @@ protected:
                 ASSERT_EQ(now.size(), walked.size()) << kind;
                 QLineEdit* box = now[b];
                 test_support::typeKeys(box, value);
+                // Then the box is left, as Tab leaves it: its end-of-editing rules run.
+                QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &invio);
+                QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(box, &uscita);
                 const QString shown = box->text();
                 boxes.clear();
                 page.calculate();
@@ -283,4 +288,53 @@ TEST_F(InputsTest, WalkOfTheDimensionsDialog) {
             }
         }
     }
+}
+
+// Fault mended: a cavity depth typed thinner than the layers it holds was raised to
+// them without a word (on leaving the box, and again by the calculation). It stays
+// as typed and the calculation refuses it, naming the box, the value and the layers.
+TEST_F(InputsTest, ACavityDepthThinnerThanItsLayersIsRefusedByName) {
+    Form1& f = *form;
+    fixture::Form1Page page(f);
+    seaStudWall();
+    f.cavitaSEA.ComboTipoIntercSEA->setListIndex(1); // one fibrous layer
+    ASSERT_FALSE(f.cavitaSEA.ComboMatFibraIntercSEA[0]->isHidden());
+    f.cavitaSEA.TextSpessoreMatFibraIntercSEA[0]->setText(QStringLiteral("40"));
+    QLineEdit* depth = f.cavitaSEA.TextSpessoreIntercSEA;
+    test_support::typeKeys(depth, QStringLiteral("30"));
+    f.TextSpessoreIntercSEA_LostFocus();
+    EXPECT_EQ(depth->text(), QStringLiteral("30"));
+    boxes.clear();
+    page.calculate();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(depth->accessibleName() + QStringLiteral(": 30")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("(40 mm)"))) << boxes[0].toStdString();
+    EXPECT_EQ(depth->text(), QStringLiteral("30"));
+    EXPECT_EQ(page.result(), QString());
+    // Deep enough, the depth passes as typed (the fixture's wool then lacks a band).
+    test_support::typeKeys(depth, QStringLiteral("45"));
+    boxes.clear();
+    page.calculate();
+    for (const QString& b : boxes)
+        EXPECT_FALSE(b.contains(depth->accessibleName())) << b.toStdString();
+    EXPECT_EQ(depth->text(), QStringLiteral("45"));
+
+    // The same for the fill of a double wall, left and calculated.
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    page.pickCavityKind(2);
+    ASSERT_TRUE(page.pickCavityMaterial(0, QStringLiteral("Lana di roccia")));
+    page.typeCavityMaterialThickness(0, QStringLiteral("40"));
+    test_support::typeKeys(f.Text9, QStringLiteral("25"));
+    f.st.DatiModificati = true;
+    f.Text9_LostFocus();
+    EXPECT_EQ(page.cavityDepthShown(), QStringLiteral("25"));
+    boxes.clear();
+    page.calculate();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(f.Text9->accessibleName() + QStringLiteral(": 25")))
+        << boxes[0].toStdString();
+    EXPECT_EQ(page.result(), QString());
 }

@@ -126,25 +126,10 @@ void Form1::Text9_Change() {
 void Form1::Text9_LostFocus() {
     if (!st.DatiModificati)
         return;
-    const QString text = Text9->text();
-    const auto depth = parseNumber(text);
-    if (!text.isEmpty() && !depth) {
-        Text9->setText(QStringLiteral("1"));
-        calcolo_spessore();
-        st.ProgettoSalvato = false;
-        return;
-    }
-    if (text.isEmpty() || !depth || *depth <= 0) {
-        showCritical(st.Messaggi(147));
-        Text9->setText(QStringLiteral("10"));
-    }
-    if (!Text31->isHidden() && Option2[1]->isChecked()) {
-        if (Text31->text().isEmpty())
-            Text31->setText(QStringLiteral("0"));
-        applyDepthFloor(parseNumber(Text31->text()).value_or(0.0));
-    } else if (Option2[2]->isChecked()) {
-        applyDepthFloor(filledThickness());
-    }
+    // What was typed stays as typed: a depth the box does not take, or one thinner
+    // than the fill it holds, is refused by name when the element is calculated.
+    if (!Text31->isHidden() && Option2[1]->isChecked() && Text31->text().isEmpty())
+        Text31->setText(QStringLiteral("0"));
     calcolo_spessore();
     st.ProgettoSalvato = false;
 }

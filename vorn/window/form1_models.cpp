@@ -115,6 +115,23 @@ std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
     return out;
 }
 
+// A typed SEA cavity depth thinner than the layers it holds is refused by name,
+// never raised to them; true when refused.
+bool cavitaSEACorta(Form1& f) {
+    QLineEdit* box = f.cavitaSEA.TextSpessoreIntercSEA;
+    const auto strati = f.SpessoreStratiIntercSEA();
+    const auto depth = ui::parseNumber(box->text());
+    const auto range = ui::boxRange(box);
+    if (!strati || !depth || !range || box->isHidden() || *depth >= *strati)
+        return false;
+    ui::msgBox(ui::refusalText(box->accessibleName(), box->text(), *range,
+                               f.st.Messaggi(kMsgIntercapedineSottile).arg(ui::numberText(*strati))),
+               ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, &f);
+    box->setFocus();
+    f.Nuovo_modifica(1);
+    return true;
+}
+
 models::FogliaSEA fogliaSEA(const Form1& f, const SeaLeafPanel& g) {
     models::FogliaSEA out;
     out.righe = std::clamp(intero(g.ComboMatSEA), 1, 3);
@@ -242,16 +259,17 @@ void Form1::CalcolaSolaioGalleggiante() {
 
 void Form1::CalcolaPareteDoppia() {
     // The depth is settled before anything reads it (the relation check reads Text9
-    // too): an empty box reads "10", and the box's own rules run as when it loses focus.
+    // too). An empty box is the default, 10 mm or the fill's thickness where more,
+    // written into the box; a typed depth thinner than its fill is refused by name,
+    // never raised to it.
+    double fill = 0;
+    if (!Text31->isHidden() && Option2[1]->isChecked())
+        fill = ui::parseNumber(Text31->text()).value_or(0.0);
+    else if (Option2[2]->isChecked())
+        fill = filledThickness();
     if (Text9->text().isEmpty())
-        Text9->setText(QStringLiteral("10"));
-    // A typed depth thinner than the fill it holds is refused by name, never raised to it.
+        Text9->setText(fill > 10 ? ui::numberText(fill) : QStringLiteral("10"));
     if (const auto depth = ui::parseNumber(Text9->text()); depth && !Text9->isHidden()) {
-        double fill = 0;
-        if (!Text31->isHidden() && Option2[1]->isChecked())
-            fill = ui::parseNumber(Text31->text()).value_or(0.0);
-        else if (Option2[2]->isChecked())
-            fill = filledThickness();
         if (const auto range = ui::boxRange(Text9); range && *depth < fill) {
             ui::msgBox(ui::refusalText(Text9->accessibleName(), Text9->text(), *range,
                                        st.Messaggi(kMsgIntercapedineSottile).arg(ui::numberText(fill))),
@@ -363,6 +381,8 @@ void Form1::CalcolaPareteSEASingola() {
 }
 
 void Form1::CalcolaPareteSEA() {
+    if (cavitaSEACorta(*this))
+        return;
     models::IngressoPareteDoppiaSEA in;
     in.SottotipoCalcolo = st.SottotipoCalcolo.toStdString();
     in.Lx = numero(Text1).value_or(0);
@@ -551,7 +571,7 @@ void Form1::CalcolaControparete() {
         erroreCalcolo();
         return;
     }
-    if (baseMancante())
+    if (baseMancante() || cavitaSEACorta(*this))
         return;
     models::IngressoControparete in;
     in.modello = *modello;
