@@ -574,6 +574,9 @@ TEST_F(MaterialWindow, WalkOfTheEditorsNumberBoxes) {
                 QLineEdit* box = ui::ruledBoxes(e)[b];
                 const QString casella = box->accessibleName();
                 test_support::typeKeys(box, valore);
+                // Then the box is left, as Tab leaves it: its focus rules run.
+                QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(box, &uscita);
                 const QString mostrato = box->text();
                 const bool tastoRifiutato = test_support::keyRefusedVisibly(box);
                 const auto range = ui::boxRange(box);

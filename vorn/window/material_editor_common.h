@@ -67,7 +67,8 @@ void clearZeroBoxes(std::initializer_list<QLineEdit*> caselle);
 [[nodiscard]] int leftTripleBox(const QObject* watched, const QEvent* event,
                                 const std::array<QLineEdit*, 3>& terna);
 // The triple completed by `relazione` after box `lasciata` was left; only the
-// boxes whose text changes are written.
+// boxes whose text changes are written. Nothing is done when the box left holds
+// a number its rule does not take.
 void applyTripleRule(const std::array<QLineEdit*, 3>& terna, int lasciata, Terna (*relazione)(int, Terna));
 
 // The box an editor numbers `numero` (Rifiuto::casella), from its table of numbered boxes; nullptr if none.
