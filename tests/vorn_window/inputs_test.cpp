@@ -204,7 +204,10 @@ protected:
                 // Either separator typed shows as the locale's, an exponent's "e" as "E".
                 QString same = value.toUpper();
                 same.replace(u',', QLocale().decimalPoint()).replace(u'.', QLocale().decimalPoint());
-                if (shown != value && shown != same) {
+                // (An emptied box that may stay empty shows the default it stands for.)
+                const auto regola = ui::boxRange(box);
+                const bool predefinito = value.isEmpty() && regola && !regola->required;
+                if (shown != value && shown != same && !predefinito) {
                     EXPECT_TRUE(test_support::keyRefusedVisibly(box)) << where;
                 }
                 for (QChar c : value) {
@@ -228,6 +231,16 @@ TEST_P(WalkTest, EveryNumericBoxOfTheKind) {
     const auto& r = catalogo::righe()[static_cast<std::size_t>(GetParam())];
     const std::string kind = catalogo::nomeMenu(r).toStdString();
     walkBoxes(kind, [&] { elementOf(r); });
+    // Where the kind offers a fibrous fill with its thickness box, that box too.
+    elementOf(r);
+    if (!form->Option2[1]->isHidden() && !form->Text31->isHidden())
+        walkBoxes(kind + " with a fibrous fill", [&] {
+            elementOf(r);
+            fixture::Form1Page page(*form);
+            page.pickCavityKind(1);
+            page.typeCavityFillThickness(QStringLiteral("30"));
+            page.typeCavityDepth(QStringLiteral("60"));
+        });
     if (r.SottotipoCalcolo == vorn::kinds::Sottotipo::PareteDoppiaGenerica)
         walkBoxes(kind + " with rows of fill", [&] {
             elementOf(r);

@@ -138,8 +138,10 @@ void Form1::Text31_Change() {
     st.DatiModificati = true;
     if (Text31->text().isEmpty())
         return;
+    // A thickness the box does not take raises no depth: the calculation refuses it by name.
     const auto fill = parseNumber(Text31->text());
-    if (!fill)
+    const auto range = ui::boxRange(Text31);
+    if (!fill || (range && !ui::checkNumber(QString(), Text31->text(), *range)))
         return;
     const double depth = parseNumber(Text9->text()).value_or(0.0);
     if (depth < *fill)
