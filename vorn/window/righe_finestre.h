@@ -14,5 +14,6 @@ inline constexpr int kMsgFiltroProgetto = 524;       // the project file dialogs
 inline constexpr int kMsgModelloNonTrovato = 525;    // followed by the Excel template's path
 inline constexpr int kMsgSostituireFile = 526;       // %1 the Excel file chosen
 inline constexpr int kMsgIntercapedineSottile = 527; // %1 the thickness of the cavity's fill, mm
+inline constexpr int kMsgComponenteMancante = 528;   // %1 the component's number, %2 its name
 
 } // namespace vorn::window
