@@ -67,6 +67,9 @@ inline std::string walkVerdict(QLineEdit* box, const QString& name, const QStrin
         return what + "the box now shows \"" + box->text().toStdString() + "\"";
     if (!computed)
         return what + "neither computed nor refused";
+    // "-" on a box that takes it is "no value" (a small element without an area).
+    if (range && range->dashForNone && typed.trimmed() == QStringLiteral("-"))
+        return {};
     if (typed.trimmed().isEmpty()) {
         if (!range || range->required)
             return what + "an empty box the calculation needs was computed";

@@ -12,6 +12,8 @@
 #include "vorn/window/form9.h"
 
 #include "common/zumarocommonmodule.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/numbers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,6 +38,8 @@
 #include <QTreeWidget>
 #include <QUuid>
 
+#include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace vorn::window {
@@ -409,6 +413,24 @@ TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     ASSERT_NE(w->form10(), nullptr);
     EXPECT_EQ(w->form10()->testo(7), "120");
     EXPECT_TRUE(w->Command3->isEnabled());
+    // The curve's axes say what it plots: the record's band values, its three lines at
+    // the largest (60), middle (50.5) and smallest value of bands 63..5000 Hz (41, by hand),
+    // and the frequencies under the 100 Hz and 3150 Hz lines.
+    EXPECT_EQ(w->LabelAsseValori->text(), w->Label33[3]->text());
+    EXPECT_EQ(w->LabelAsseValori->text(), "Ri [dB]");
+    EXPECT_EQ(w->LabelValori[0]->text(), ui::valueText(60));
+    EXPECT_EQ(w->LabelValori[1]->text(), ui::valueText(50.5));
+    EXPECT_EQ(w->LabelValori[2]->text(), ui::valueText(41));
+    for (auto [etichetta, banda] : {std::pair{w->Label4[0], 3}, std::pair{w->Label4[1], 18}}) {
+        const int linea = w->Picture1->x() + w->Picture1->width() * banda / 20;
+        EXPECT_LE(std::abs(etichetta->geometry().center().x() - linea), 2) << etichetta->text().toStdString();
+        EXPECT_EQ(etichetta->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int livello = w->Picture1->y() + w->Picture1->height() * (90 - std::array{80, 45, 10}[i]) / 90;
+        EXPECT_LE(std::abs(w->LabelValori[i]->geometry().center().y() - livello), 2) << i;
+        EXPECT_GT(w->LabelValori[i]->x(), w->Picture1->geometry().right());
+    }
     w->resize(1000, 700);
     fixture::screenshot(w, QStringLiteral("form9.png"));
     w->Command3->click();
@@ -417,6 +439,8 @@ TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     pick(w->List1, "B vuoto");
     for (QLineEdit* t : {w->Text3, w->Text4, w->Text5, w->Text6})
         EXPECT_EQ(t->text(), "");
+    for (QLabel* l : w->LabelValori)
+        EXPECT_EQ(l->text(), "");
     EXPECT_EQ(w->Text2->toPlainText(), "");
     EXPECT_EQ(w->Label3->text(), "Rw(C,Ctr)= (, ) dB");
     EXPECT_EQ(w->form10()->testo(0), "");

@@ -223,7 +223,7 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
         dlg.Command1_Click();
     };
     f.Toolbar1_ButtonClick(15);
-    EXPECT_EQ(page.baseAreaShown(), QLocale().toString(10.0, 'f', 1));
+    EXPECT_EQ(page.baseAreaShown(), ui::numberText(10.0)); // 4 x 2.5, as it is
     f.TIPO_PARETE_SINGOLA_Click(0);
     f.Toolbar1_ButtonClick(15);
     EXPECT_EQ(page.widthShown(), "4");
@@ -540,8 +540,8 @@ TEST_F(CalcTest, DoubleWallSettlesTheCavityDepthBeforeReadingIt) {
     // M = 2 x 1800 x 0.1 = 360 kg/m2; 16 lg 360 + 10 = 50.90 dB (by hand).
     EXPECT_EQ(shownIndex(), 51);
 
-    // Generic cavity material of 100 mm in a 60 mm depth typed last: the depth is raised
-    // to the material's thickness before the model reads it, as leaving the box does.
+    // Generic cavity material of 100 mm in a 60 mm depth typed last: the depth is
+    // refused by name, with the fill's thickness, and stays as typed; nothing is computed.
     f.TIPO_PARETE_DOPPIA_Click(0);
     page.pickCavityKind(2);
     layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
@@ -552,7 +552,12 @@ TEST_F(CalcTest, DoubleWallSettlesTheCavityDepthBeforeReadingIt) {
     f.st.DatiModificati = true;
     boxes.clear();
     f.Toolbar1_ButtonClick(11);
-    EXPECT_EQ(page.cavityDepthShown(), "100");
+    EXPECT_EQ(page.cavityDepthShown(), "60");
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(f.Text9->accessibleName() + QStringLiteral(": 60")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("(100 mm)"))) << boxes[0].toStdString();
+    EXPECT_EQ(page.result(), QString());
 }
 
 TEST_F(CalcTest, ImpactImprovementIsShownToOneDecimal) {

@@ -195,13 +195,13 @@ TEST_F(PanelsTest, ReleasingVTakesThePastedName) {
 TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     Form1& f = *form;
     fixture::Form1Page page(f);
+    // A count outside 0..9 or none at all stays as typed (the calculation refuses it by name).
     page.typeComponentCount(QStringLiteral("12"));
-    EXPECT_EQ(page.componentCountShown(), QStringLiteral("9 "));
+    EXPECT_EQ(page.componentCountShown(), QStringLiteral("12"));
     for (int k = 0; k < 9; ++k)
         EXPECT_TRUE(f.SSTab2->isTabVisible(k));
     page.typeComponentCount(QString());
-    EXPECT_EQ(page.componentCountShown(), QStringLiteral("1"));
-    EXPECT_FALSE(f.SSTab2->isTabVisible(1));
+    EXPECT_EQ(page.componentCountShown(), QString());
 
     f.st.ProgettoSalvato = true;
     page.pickComponentCount(1);         // "2 "
@@ -217,8 +217,9 @@ TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     page.typeComponentArea(2, QStringLiteral("6.9"));
     EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(260) + QStringLiteral("99,0%"));
     EXPECT_FALSE(page.areaShareInRed());
+    // What is no number stays as typed: the calculation refuses it by name.
     page.typeComponentArea(2, QStringLiteral("abc"));
-    EXPECT_TRUE(page.component(2).area.isEmpty());
+    EXPECT_EQ(page.component(2).area, QStringLiteral("abc"));
     page.typeComponentArea(2, QStringLiteral("-"));
     EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(260) + QStringLiteral("30,0%"));
     EXPECT_EQ(page.component(3).area, QStringLiteral("1.00")); // hidden components keep their values
@@ -363,9 +364,10 @@ TEST_F(PanelsTest, SeaCavityDepthRaisedToItsLayers) {
     f.cavitaSEA.TextSpessoreMatMassaIntercSEA[0]->setText(QStringLiteral("12"));
     f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[0]->setText(QStringLiteral("10"));
     f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("30"));
-    // The depth box itself is left alone by typing; leaving it applies the rule: 40 + 12.
+    // A depth typed stays as typed, also when left (fault mended: 30 became 52 without a
+    // word); the calculation refuses it by name. A change of the layers raises it: 40 + 12 + 10.
     f.TextSpessoreIntercSEA_LostFocus();
-    EXPECT_EQ(f.cavitaSEA.TextSpessoreIntercSEA->text(), QStringLiteral("52"));
+    EXPECT_EQ(f.cavitaSEA.TextSpessoreIntercSEA->text(), QStringLiteral("30"));
     f.cavitaSEA.ChecklMatSmorzanteIntercSEA[0]->setChecked(true);
     EXPECT_TRUE(f.cavitaSEA.ComboMatSmorzIntercSEA[0]->isEnabled());
     EXPECT_EQ(f.cavitaSEA.TextSpessoreIntercSEA->text(), QStringLiteral("62"));

@@ -268,9 +268,9 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
     // Three layers in row 1: 3 x 40 + 40 = 160 mm.
     page.pickCavityLayerCount(0, 2);
     EXPECT_EQ(page.cavityDepthShown(), "160");
-    // Typing "8" in the row count leaves "7" and seven rows.
+    // Typing "8" in the row count leaves "8" (refused by name when calculated) and seven rows.
     page.typeCavityRowCount(QStringLiteral("8"));
-    EXPECT_EQ(page.cavityRowCountShown(), "7");
+    EXPECT_EQ(page.cavityRowCountShown(), "8");
     EXPECT_TRUE(page.cavityRowVisible(6));
     // A larger depth is left alone; a row thickness of "0" is stored as 0.
     page.typeCavityDepth(QStringLiteral("500"));
@@ -285,15 +285,15 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
     page.typeCavityDepth(QStringLiteral("20"));
     page.typeCavityFillThickness(QStringLiteral("30"));
     EXPECT_EQ(page.cavityDepthShown(), "30");
-    // Leaving an empty depth: message 147, then "10", then raised to the fill when shown.
+    // Leaving an empty depth leaves it empty, without a word: the calculation takes the
+    // default, the fill's 30 mm here, and writes it into the box.
     f.Text31->show();
     f.st.DatiModificati = true;
     boxes.clear();
     page.typeCavityDepth(QString());
     f.Text9_LostFocus();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(147));
-    EXPECT_EQ(page.cavityDepthShown(), "30");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(page.cavityDepthShown(), "");
 }
 
 TEST_F(Form1Test, StartsOnTheShippedDataFolder) {

@@ -5,7 +5,9 @@
 #include "fixture.h"
 #include "form1_page.h"
 #include "tests/support/typing.h"
+#include "vorn/rules/catalogue.h"
 #include "vorn/window/form1.h"
+#include "vorn/window/form_dimensioni_elemento.h"
 
 #include "platform/ui/numbers.h"
 
@@ -112,53 +114,81 @@ TEST_F(InputsTest, ChangingToACompositeWallClearsTheEarlierResult) {
     EXPECT_EQ(f.st.ris.IndiceRw, 0);
 }
 
-// Every numeric box of each element kind, walked with the same texts.
-TEST_F(InputsTest, WalkOfEveryNumericBox) {
-    Form1& f = *form;
-    fixture::Form1Page page(f);
-    struct Kind {
-        const char* name;
-        std::function<void()> set;
-    };
-    const std::vector<Kind> kinds{
-        {"single wall",
-         [&] {
-             f.TIPO_PARETE_SINGOLA_Click(0);
-             layer(f.parete1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
-         }},
-        {"double wall",
-         [&] {
-             f.TIPO_PARETE_DOPPIA_Click(0);
-             layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
-             layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
-         }},
-        {"light double wall",
-         [&] {
-             f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(0);
-             layer(f.parete1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
-             layer(f.parete2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
-         }},
-        {"floor with floating screed",
-         [&] {
-             f.TIPO_SOLAIO_DOPPIO_Click();
-             layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("120"));
-             layer(f.parete2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
-             layer(f.resilienti, 0, QStringLiteral("Gomma granulare"), QStringLiteral("8"));
-         }},
-        {"SEA stud wall", [&] { seaStudWall(); }},
-    };
-    for (const auto& kind : kinds) {
-        kind.set();
+namespace {
+
+// An element of each kind the kind selector offers, laid out so that it
+// calculates, and the walk of its numeric boxes.
+class WalkTest : public fixture::LoadedForm1, public ::testing::WithParamInterface<int> {
+protected:
+    void elementOf(const vorn::rules::catalogo::RigaCatalogo& r) {
+        using T = vorn::kinds::TipoCalcolo;
+        Form1& f = *form;
+        fixture::Form1Page page(f);
+        f.menu.at(vorn::rules::catalogo::nomeMenu(r))->trigger();
+        if (r.TipoCalcoloElemento == T::Facciata) {
+            // A wall of 10 m2, Rw 50 (C -1, Ctr -4), one window of 2 m2 with Rw 30.
+            page.useSingleNumbers(true);
+            page.typeBaseArea(QStringLiteral("10"));
+            page.typeBaseRw(QStringLiteral("50"));
+            page.typeBaseC(QStringLiteral("-1"));
+            page.typeBaseCtr(QStringLiteral("-4"));
+            page.typeComponentCount(QStringLiteral("1"));
+            page.typeComponentArea(1, QStringLiteral("2"));
+            page.typeComponentRw(1, QStringLiteral("30"));
+            page.typeComponentC(1, QStringLiteral("-1"));
+            page.typeComponentCtr(1, QStringLiteral("-4"));
+            return;
+        }
+        if (vorn::kinds::rivestimento(r.TipoCalcoloElemento)) {
+            // A base of 300 kg/m2, Rw 50 and its bands, as a stored element gives them.
+            f.st.MassaComponenti[0] = 300;
+            page.typeBaseRw(QStringLiteral("52"));
+            const char* base[] = {"38.5", "38.7", "38.0", "37.0", "29.8", "33.0", "35.9",
+                                  "38.8", "41.8", "44.9", "47.8", "50.8", "54",   "56.9",
+                                  "59.8", "63.0", "65.9", "68.8", "71.8", "74.9", "77.8"};
+            for (int i = 0; i < 21; ++i)
+                page.typeBaseBand(i, QString::fromLatin1(base[i]));
+        }
+        // The masonry and concrete leaves and layers; 12.5 mm plasterboard on the SEA pages.
+        if (!f.parete1.material[0]->isHidden())
+            layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+        if (!f.parete2.material[0]->isHidden())
+            layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+        plasterboard(f.st.sets.StratiSEA1);
+        plasterboard(f.st.sets.StratiSEA2);
+        for (SeaLeafPanel* p : {&f.pareteSEA1, &f.pareteSEA2}) {
+            p->ComboMatSEA->setText(QStringLiteral("1"));
+            p->TextSpessoreMatSEA[0]->setText(QStringLiteral("12.5"));
+        }
+        emptySeaCavity(QStringLiteral("50"));
+    }
+
+    // Each text of the walk typed key by key into every numeric box the window
+    // shows, then the calculation run. The element is laid out again before
+    // each text, so a box is walked on it, not on what the text before left.
+    void walkBoxes(const std::string& kind, const std::function<void()>& set) {
+        fixture::Form1Page page(*form);
+        set();
         boxes.clear();
         page.calculate();
-        ASSERT_TRUE(boxes.isEmpty()) << kind.name << ": " << boxes.join('|').toStdString();
+        ASSERT_FALSE(page.result().isEmpty()) << kind << ": " << boxes.join('|').toStdString();
         const auto walked = page.numberBoxes();
-        ASSERT_FALSE(walked.empty()) << kind.name;
+        ASSERT_FALSE(walked.empty()) << kind;
         for (std::size_t b = 0; b < walked.size(); ++b) {
-            for (const QString& value : test_support::walkValues()) {
-                kind.set();
-                QLineEdit* box = page.numberBoxes()[b];
+            QStringList values = test_support::walkValues();
+            if (const auto r = ui::boxRange(walked[b]); r && r->dashForNone)
+                values << QStringLiteral("-");
+            for (const QString& value : values) {
+                set();
+                const auto now = page.numberBoxes();
+                ASSERT_EQ(now.size(), walked.size()) << kind;
+                QLineEdit* box = now[b];
                 test_support::typeKeys(box, value);
+                // Then the box is left, as Tab leaves it: its end-of-editing rules run.
+                QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &invio);
+                QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(box, &uscita);
                 const QString shown = box->text();
                 boxes.clear();
                 page.calculate();
@@ -166,11 +196,158 @@ TEST_F(InputsTest, WalkOfEveryNumericBox) {
                     !page.result().isEmpty(); // a notice answered by going on still computes
                 EXPECT_EQ(test_support::walkVerdict(box, box->accessibleName(), shown, boxes, computed),
                           std::string())
-                    << kind.name;
-                if (value == QStringLiteral("abc")) {
-                    EXPECT_TRUE(test_support::keyRefusedVisibly(box)) << kind.name;
+                    << kind;
+                // A separator or a sign always reaches the box; any other key
+                // the box does not take is refused where it is typed.
+                const std::string where = kind + ", " + box->accessibleName().toStdString() + " <- \"" +
+                                          value.toStdString() + "\" shows \"" + shown.toStdString() + "\"";
+                // Either separator typed shows as the locale's, an exponent's "e" as "E".
+                QString same = value.toUpper();
+                same.replace(u',', QLocale().decimalPoint()).replace(u'.', QLocale().decimalPoint());
+                // (An emptied box that may stay empty shows the default it stands for.)
+                const auto regola = ui::boxRange(box);
+                const bool predefinito = value.isEmpty() && regola && !regola->required;
+                if (shown != value && shown != same && !predefinito) {
+                    EXPECT_TRUE(test_support::keyRefusedVisibly(box)) << where;
+                }
+                for (QChar c : value) {
+                    if (c == u'-') {
+                        EXPECT_TRUE(shown.contains(c)) << where;
+                    } else if (c == u',' || c == u'.') {
+                        EXPECT_TRUE(shown.contains(u',') || shown.contains(u'.')) << where;
+                    }
                 }
             }
         }
     }
+};
+
+} // namespace
+
+// Every numeric box of every element kind the kind selector offers, with
+// the composite wall walked both by single numbers and by bands.
+TEST_P(WalkTest, EveryNumericBoxOfTheKind) {
+    namespace catalogo = vorn::rules::catalogo;
+    const auto& r = catalogo::righe()[static_cast<std::size_t>(GetParam())];
+    const std::string kind = catalogo::nomeMenu(r).toStdString();
+    walkBoxes(kind, [&] { elementOf(r); });
+    // Where the kind offers a fibrous fill with its thickness box, that box too.
+    elementOf(r);
+    if (!form->Option2[1]->isHidden() && !form->Text31->isHidden())
+        walkBoxes(kind + " with a fibrous fill", [&] {
+            elementOf(r);
+            fixture::Form1Page page(*form);
+            page.pickCavityKind(1);
+            page.typeCavityFillThickness(QStringLiteral("30"));
+            page.typeCavityDepth(QStringLiteral("60"));
+        });
+    if (r.SottotipoCalcolo == vorn::kinds::Sottotipo::PareteDoppiaGenerica)
+        walkBoxes(kind + " with rows of fill", [&] {
+            elementOf(r);
+            fixture::Form1Page page(*form);
+            page.pickCavityKind(2);
+            page.typeCavityRowCount(QStringLiteral("1"));
+            page.typeCavityLayerCount(0, QStringLiteral("1"));
+            ASSERT_TRUE(page.pickCavityMaterial(0, QStringLiteral("Lana di roccia")));
+            page.typeCavityMaterialThickness(0, QStringLiteral("40"));
+            page.typeCavityDepth(QStringLiteral("60"));
+        });
+    if (r.TipoCalcoloElemento == vorn::kinds::TipoCalcolo::Facciata)
+        walkBoxes(kind + " by bands", [&] {
+            elementOf(r);
+            fixture::Form1Page(*form).useSingleNumbers(false);
+        });
+}
+
+namespace {
+// The rows of the kind selector that it offers (a hidden row is reached only by opening a project).
+std::vector<int> offeredKinds() {
+    std::vector<int> out;
+    const auto righe = vorn::rules::catalogo::righe();
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        if (!righe[i].hidden())
+            out.push_back(static_cast<int>(i));
+    return out;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WalkTest, ::testing::ValuesIn(offeredKinds()));
+
+// The width and height dialog, walked with the same texts: OK hands over
+// exactly the text typed, or refuses it by the box's name and stays open.
+TEST_F(InputsTest, WalkOfTheDimensionsDialog) {
+    Form1& f = *form;
+    for (const char* tipo : {"PARETE SINGOLA", "FACCIATA"}) {
+        for (int b = 0; b < 2; ++b) {
+            for (const QString& value : test_support::walkValues()) {
+                FormDimensioniElemento dlg(f.st.Messaggi, QString::fromLatin1(tipo), &f);
+                QStringList passati;
+                dlg.onAccept = [&passati](const QString& l, const QString& a) { passati << l << a; };
+                QLineEdit* box = b == 0 ? dlg.Text1 : dlg.Text2;
+                test_support::typeKeys(box, value);
+                const QString shown = box->text();
+                boxes.clear();
+                dlg.Command1_Click();
+                const bool accepted = !passati.isEmpty();
+                EXPECT_EQ(test_support::walkVerdict(box, box->accessibleName(), shown, boxes, accepted),
+                          std::string())
+                    << tipo;
+                if (accepted) {
+                    EXPECT_EQ(passati[b], shown) << tipo;
+                }
+                if (value == QStringLiteral("abc")) {
+                    EXPECT_TRUE(test_support::keyRefusedVisibly(box));
+                }
+            }
+        }
+    }
+}
+
+// Fault mended: a cavity depth typed thinner than the layers it holds was raised to
+// them without a word (on leaving the box, and again by the calculation). It stays
+// as typed and the calculation refuses it, naming the box, the value and the layers.
+TEST_F(InputsTest, ACavityDepthThinnerThanItsLayersIsRefusedByName) {
+    Form1& f = *form;
+    fixture::Form1Page page(f);
+    seaStudWall();
+    f.cavitaSEA.ComboTipoIntercSEA->setListIndex(1); // one fibrous layer
+    ASSERT_FALSE(f.cavitaSEA.ComboMatFibraIntercSEA[0]->isHidden());
+    f.cavitaSEA.TextSpessoreMatFibraIntercSEA[0]->setText(QStringLiteral("40"));
+    QLineEdit* depth = f.cavitaSEA.TextSpessoreIntercSEA;
+    test_support::typeKeys(depth, QStringLiteral("30"));
+    f.TextSpessoreIntercSEA_LostFocus();
+    EXPECT_EQ(depth->text(), QStringLiteral("30"));
+    boxes.clear();
+    page.calculate();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(depth->accessibleName() + QStringLiteral(": 30")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("(40 mm)"))) << boxes[0].toStdString();
+    EXPECT_EQ(depth->text(), QStringLiteral("30"));
+    EXPECT_EQ(page.result(), QString());
+    // Deep enough, the depth passes as typed (the fixture's wool then lacks a band).
+    test_support::typeKeys(depth, QStringLiteral("45"));
+    boxes.clear();
+    page.calculate();
+    for (const QString& b : boxes)
+        EXPECT_FALSE(b.contains(depth->accessibleName())) << b.toStdString();
+    EXPECT_EQ(depth->text(), QStringLiteral("45"));
+
+    // The same for the fill of a double wall, left and calculated.
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    layer(f.parete1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    layer(f.parete2, 0, QStringLiteral("Mattone pieno"), QStringLiteral("100"));
+    page.pickCavityKind(2);
+    ASSERT_TRUE(page.pickCavityMaterial(0, QStringLiteral("Lana di roccia")));
+    page.typeCavityMaterialThickness(0, QStringLiteral("40"));
+    test_support::typeKeys(f.Text9, QStringLiteral("25"));
+    f.st.DatiModificati = true;
+    f.Text9_LostFocus();
+    EXPECT_EQ(page.cavityDepthShown(), QStringLiteral("25"));
+    boxes.clear();
+    page.calculate();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(f.Text9->accessibleName() + QStringLiteral(": 25")))
+        << boxes[0].toStdString();
+    EXPECT_EQ(page.result(), QString());
 }

@@ -285,3 +285,42 @@ TEST_F(Form1English, ProjectDialogsAndExcelExportSpeakTheTablesLanguage) {
     ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
     EXPECT_EQ(vecchio.readAll(), "dati dell'utente");
 }
+
+// Fault mended: the chart's legend cut its curve names ("Curva t..."). Every name
+// stands whole beside its swatch, in both languages, at the size the window
+// opens and on an 800x600 screen (where the window scrolls).
+TEST_F(Form1English, ChartLegendShowsEveryCurveNameWhole) {
+    for (const char* lingua : {"English", "Italiano"}) {
+        if (QString::fromLatin1(lingua) == u"Italiano") {
+            ASSERT_NO_FATAL_FAILURE(riapriInItaliano());
+        }
+        Form1& f = *form;
+        f.mnuCalcoloControplaccaggiScelta_Click(0);
+        // Every curve drawn at once: result, reference, laboratory, in situ and base element.
+        for (auto* p : f.PictureLegenda)
+            p->show();
+        for (auto* l : f.LabelTestoCurva) {
+            l->show();
+            EXPECT_FALSE(l->text().isEmpty()) << lingua;
+        }
+        for (const QSize schermo : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)})
+            usability::expectOpensWholeOn(form.get(), schermo,
+                                          QStringLiteral("vorn_legenda_%1_%2x%3.png")
+                                              .arg(QString::fromLatin1(lingua))
+                                              .arg(schermo.width())
+                                              .arg(schermo.height()));
+        for (auto* l : f.LabelTestoCurva) {
+            const QRect serve = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap, l->text());
+            EXPECT_LE(serve.width(), l->contentsRect().width()) << l->text().toStdString();
+            EXPECT_LE(serve.height(), l->contentsRect().height()) << l->text().toStdString();
+        }
+    }
+}
+
+// Fault mended: under English the toolbar's lining button read "Controplaccaggio".
+TEST_F(Form1English, StructureButtonsSpeakTheTablesLanguage) {
+    Form1& f = *form;
+    EXPECT_EQ(f.Toolbar1[21]->text(), f.st.Messaggi(487));
+    EXPECT_EQ(f.Toolbar1[21]->text(), QStringLiteral("Lining"));
+    EXPECT_EQ(f.Toolbar1[22]->text(), QStringLiteral("Suspended ceiling"));
+}

@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "form1_page.h"
+#include "tests/support/typing.h"
 #include "vorn/rules/material_store.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form2.h"
@@ -23,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 using namespace vorn::window;
@@ -248,13 +251,23 @@ TEST_F(MaterialWindow, NewStructuralMaterialReachesListsKeywordsAndTree) {
     e->Text3_LostFocus();
     EXPECT_EQ(e->Text5->text(), QStringLiteral("360,00"));
     e->Text6->setText(QStringLiteral("2.5"));
-    // Number boxes take digits, "." and "," only: no sign, no exponent.
+    // A sign and a separator reach the box, a letter is refused where it is typed
+    // (fault mended: the sign was dropped, "-0,3" became "0,3" without a word);
+    // OK then refuses the negative ratio by the box's name.
     e->Text9->setFocus();
     for (const char* key : {"-", "E", "a", "0", ",", "3"}) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
         QApplication::sendEvent(e->Text9, &press);
     }
-    EXPECT_EQ(e->Text9->text(), QStringLiteral("0,3"));
+    EXPECT_EQ(e->Text9->text(), QStringLiteral("-0,3"));
+    EXPECT_TRUE(test_support::keyRefusedVisibly(e->Text9));
+    e->Command1_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(ui::boxName(e->Label9->text()) + QStringLiteral(": -0,3")))
+        << boxes[0].toStdString();
+    EXPECT_EQ(w.Form5_(), e);
+    boxes.clear();
+    e->Text9->setText(QStringLiteral("0,3"));
     fixture::screenshot(e, QStringLiteral("form5_materiale.png"));
     e->Command1_Click();
     settle();
@@ -286,11 +299,11 @@ TEST_F(MaterialWindow, NewStructuralMaterialReachesListsKeywordsAndTree) {
     e->Text1->setText(QStringLiteral("   "));
     e->Command1_Click();
     EXPECT_EQ(boxes.last(), f.st.Messaggi(347));
-    // A required value missing: the list of what is missing.
+    // A required value missing: the box named.
     e->Text1->setText(QStringLiteral("Altro"));
     e->Text4->clear();
     e->Command1_Click();
-    EXPECT_EQ(boxes.last(), f.st.Messaggi(348) + QStringLiteral(":\n- ") + f.st.Messaggi(350));
+    EXPECT_TRUE(boxes.last().startsWith(ui::boxName(e->Label4->text()) + u':')) << boxes.last().toStdString();
     e->Command2_Click();
     settle();
     EXPECT_TRUE(w.isVisible());
@@ -371,9 +384,9 @@ TEST_F(MaterialWindow, ResilientEditorRelationsSaveAndKeywordList) {
     EXPECT_EQ(e->Text3->text(), QStringLiteral("1659,6"));
     EXPECT_EQ(e->Text5->text(), QStringLiteral("652"));
     fixture::screenshot(e, QStringLiteral("form6_resiliente.png"));
-    e->Command1_Click(); // no thickness
+    e->Command1_Click(); // no thickness: the box named
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(355)));
+    EXPECT_TRUE(boxes[0].startsWith(ui::boxName(e->Label6->text()) + u':')) << boxes[0].toStdString();
     e->Text6->setText(QStringLiteral("10"));
     e->Command1_Click();
     settle();
@@ -401,10 +414,10 @@ TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
     EXPECT_EQ(e->immagineMostrata(), QStringLiteral("senza.jpg"));
     EXPECT_EQ(e->windowTitle(), f.st.Messaggi(323));
     fixture::screenshot(e, QStringLiteral("form6_fibroso.png"));
-    // 18 coefficients and one empty: refused on that band.
+    // 18 coefficients and one empty: refused on that band, by its name.
     e->Command1_Click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Alfa3")));
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Alfa 200 Hz:"))) << boxes[0].toStdString();
     answer = ui::MsgResult::Yes;
     e->CommandAlfa_Click();
     for (auto* a : e->TextAlfa)
@@ -481,4 +494,142 @@ TEST_F(MaterialWindow, PictureIsABareNameInItsFolderAndAModifyKeepsIt) {
     EXPECT_EQ(l.record->at(QStringLiteral("Immagine")).toString(), QStringLiteral("sughero.png"));
     EXPECT_EQ(l.record->at(col::DescrizioneMateriale).toString(),
               QStringLiteral("Sughero agglomerato espanso"));
+}
+
+// Every number box of the three editors walked with the same texts: OK saves
+// the record with exactly the number typed, or refuses it by the box's name
+// and the editor stays open. Keys that are no part of a number are refused
+// where they are typed; separators and signs always reach the box.
+TEST_F(MaterialWindow, WalkOfTheEditorsNumberBoxes) {
+    Form1& f = *form;
+    int passo = 0;
+    Form2* finestra = nullptr;
+    // The family of the record being edited and the field each box is saved in.
+    materiali::Famiglia famiglia = materiali::Famiglia::Strutturale;
+    std::map<const QLineEdit*, QString> campo;
+    auto nome = [](int n) { return QStringLiteral("Prova %1").arg(n); };
+    auto strutturale = [&](int n) -> QWidget* {
+        finestra = &menu();
+        finestra->Command3_Click();
+        Form5* e = finestra->Form5_();
+        e->Text1->setText(nome(n));
+        const char* valori[] = {"100", "1000", "100", "5", "0,01", "0,3"};
+        int i = 0;
+        for (QLineEdit* b : {e->Text3, e->Text4, e->Text5, e->Text6, e->Text8, e->Text9})
+            b->setText(QString::fromLatin1(valori[i++]));
+        famiglia = materiali::Famiglia::Strutturale;
+        campo = {{e->Text3, col::Spessore},          {e->Text4, col::Densita},
+                 {e->Text5, col::MassaSuperficiale}, {e->Text6, col::ModuloYoung},
+                 {e->Text8, col::FattorePerdita},    {e->Text9, col::Poisson}};
+        return e;
+    };
+    auto resiliente = [&](int n) -> QWidget* {
+        finestra = &open(&Form1::Command9_Click, 0);
+        finestra->Command3_Click();
+        Form6* e = finestra->Form6_();
+        e->Text1->setText(nome(n));
+        const char* valori[] = {"40", "25", "100", "8", "600"};
+        int i = 0;
+        for (QLineEdit* b : {e->Text3, e->Text4, e->Text5, e->Text6, e->Text7})
+            b->setText(QString::fromLatin1(valori[i++]));
+        famiglia = materiali::Famiglia::Resiliente;
+        campo = {{e->Text3, col::RigidezzaDinamica},
+                 {e->Text4, col::DeltaLnw},
+                 {e->Text5, col::FrequenzaRisonanza},
+                 {e->Text6, col::Spessore},
+                 {e->Text7, col::Densita}};
+        return e;
+    };
+    auto fibroso = [&](int n, bool assorbente) -> QWidget* {
+        finestra = &open(&Form1::Command13_Click, 0);
+        finestra->Command3_Click();
+        Form6* e = finestra->Form6_();
+        e->Text1->setText(nome(n));
+        e->Option1[assorbente ? 0 : 1]->click();
+        for (QLineEdit* a : e->TextAlfa)
+            a->setText(QStringLiteral("0,5"));
+        famiglia = materiali::Famiglia::Fibrosa;
+        campo = {{e->Text10, col::Spessore},    {e->Text9, col::Densita},
+                 {e->Text11, col::ModuloYoung}, {e->Text12, col::FattorePerdita},
+                 {e->Text13, col::Poisson},     {e->Text14, col::ResistivitaFlusso}};
+        for (std::size_t i = 0; i < e->TextAlfa.size(); ++i)
+            campo[e->TextAlfa[i]] = QStringLiteral("Alfa%1").arg(i);
+        return e;
+    };
+    const std::vector<std::pair<const char*, std::function<QWidget*(int)>>> editori{
+        {"structural", strutturale},
+        {"resilient", resiliente},
+        {"fibrous, absorbing", [&](int n) { return fibroso(n, true); }},
+        {"fibrous, elastic", [&](int n) { return fibroso(n, false); }},
+    };
+    for (const auto& [quale, apri] : editori) {
+        QWidget* e = apri(++passo);
+        const std::size_t quante = ui::ruledBoxes(e).size();
+        ASSERT_GT(quante, 3U) << quale;
+        static_cast<void>(e->close());
+        settle();
+        for (std::size_t b = 0; b < quante; ++b) {
+            for (const QString& valore : test_support::walkValues()) {
+                e = apri(++passo);
+                QLineEdit* box = ui::ruledBoxes(e)[b];
+                const QString casella = box->accessibleName();
+                test_support::typeKeys(box, valore);
+                // Then the box is left, as Tab leaves it: its focus rules run.
+                QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(box, &uscita);
+                const QString mostrato = box->text();
+                const bool tastoRifiutato = test_support::keyRefusedVisibly(box);
+                const auto range = ui::boxRange(box);
+                ASSERT_TRUE(range.has_value());
+                ASSERT_TRUE(campo.contains(box)) << casella.toStdString();
+                const QString& colonna = campo.at(box);
+                boxes.clear();
+                // The editor closes itself (and goes) once saved.
+                if (auto* f5 = dynamic_cast<Form5*>(e))
+                    f5->Command1_Click();
+                else
+                    dynamic_cast<Form6*>(e)->Command1_Click();
+                settle();
+                const bool salvato = finestra->Form5_() == nullptr && finestra->Form6_() == nullptr;
+                const std::string dove = std::string(quale) + ", " + casella.toStdString() + " <- \"" +
+                                         valore.toStdString() + "\" shows \"" + mostrato.toStdString() + "\"";
+                if (!salvato) {
+                    ASSERT_FALSE(boxes.isEmpty()) << dove << ": neither saved nor refused";
+                    EXPECT_TRUE(boxes.first().contains(casella))
+                        << dove << ": " << boxes.first().toStdString();
+                    if (!mostrato.trimmed().isEmpty()) {
+                        EXPECT_TRUE(boxes.first().contains(mostrato.trimmed()))
+                            << dove << ": " << boxes.first().toStdString();
+                    }
+                    static_cast<void>(e->close());
+                    settle();
+                } else {
+                    EXPECT_TRUE(boxes.isEmpty()) << dove << ": " << boxes.join(u'|').toStdString();
+                    // Saved: a number the box takes, kept as typed.
+                    if (!mostrato.trimmed().isEmpty()) {
+                        EXPECT_TRUE(ui::checkNumber(casella, mostrato, *range).has_value()) << dove;
+                        const auto l = materiali::leggiMateriale(ZumaroCommonModule::PercorsoMateriali(),
+                                                                 famiglia, nome(passo));
+                        ASSERT_TRUE(l.record.has_value()) << dove;
+                        const double typed = ui::parseNumber(mostrato).value_or(-1);
+                        EXPECT_NEAR(l.record->at(colonna).toDouble(), typed, 1e-6 * std::max(1.0, typed))
+                            << dove;
+                    }
+                }
+                QString stesso = valore.toUpper();
+                stesso.replace(u',', QLocale().decimalPoint()).replace(u'.', QLocale().decimalPoint());
+                if (mostrato != valore && mostrato != stesso) {
+                    EXPECT_TRUE(tastoRifiutato) << dove;
+                }
+                for (QChar c : valore) {
+                    if (c == u'-' || c == u',' || c == u'.') {
+                        EXPECT_TRUE(mostrato.contains(c) ||
+                                    (c != u'-' && mostrato.contains(QLocale().decimalPoint())))
+                            << dove;
+                    }
+                }
+            }
+        }
+    }
+    (void)f;
 }

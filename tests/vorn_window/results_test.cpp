@@ -138,5 +138,7 @@ TEST(DimensionsDialog, AcceptsTwoNonZeroNumbers) {
     EXPECT_TRUE(DimensioniValide(QStringLiteral("4,50"), QStringLiteral("3")));
     QLocale::setDefault(QLocale(QLocale::Italian));
     EXPECT_EQ(AreaFacciata(QStringLiteral("4"), QStringLiteral("2,7")), QStringLiteral("10,8"));
+    // Fault mended: the area was rounded to a tenth (4,0 computed for 3,9525 m²).
+    EXPECT_EQ(AreaFacciata(QStringLiteral("1,55"), QStringLiteral("2,55")), QStringLiteral("3,9525"));
     QLocale::setDefault(QLocale::c());
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/inputbox.h"
 #include "vorn/teorico/archivio.h"
 #include "vorn/window/form7.h"
+#include "vorn/window/righe_finestre.h"
 #include "vorn/window/services.h"
 
 #include <QFile>
@@ -353,10 +354,14 @@ TEST_F(TeoricoTest, AComponentPickChangesThatComponentAlone) {
     EXPECT_EQ(page.componentDescriptionShown(3), altro);
     EXPECT_EQ(page.componentNameTip(4), kCalcestruzzo);
 
-    // Unknown name: nothing copied, yet the area-rated layout is restored.
+    // Unknown name: said (fault mended: nothing was said), nothing copied, yet the
+    // area-rated layout is restored.
     page.showComponentAsSmall(6);
     page.typeComponentName(6, QStringLiteral("-"));
+    boxes.clear();
     f.Combo16_Click(5);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_EQ(boxes[0], f.st.Messaggi(kMsgComponenteMancante).arg(6).arg(QStringLiteral("-")));
     EXPECT_EQ(page.componentRatingCaption(6), "Rw (dB)");
     EXPECT_EQ(page.componentDescriptionShown(6), "componente 6");
 }

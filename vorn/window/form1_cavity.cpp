@@ -5,6 +5,8 @@
 #include "vorn/window/material_lists.h"
 #include "vorn/window/services.h"
 
+#include "platform/ui/inputs.h"
+
 namespace vorn::window {
 
 using namespace services;
@@ -66,10 +68,7 @@ void Form1::Option2_Click(int) {
 
 void Form1::Combo18_Change() {
     st.DatiModificati = true;
-    if (const auto corrected = rules::rowCountCorrection(Combo18->text(), 7)) {
-        Combo18->setText(*corrected);
-        return;
-    }
+    // A count outside 1..7 stays as typed: the calculation refuses it by name.
     Combo18_Click();
 }
 
@@ -81,11 +80,6 @@ void Form1::Combo18_Click() {
 
 void Form1::Combo17_Click(int index) {
     st.DatiModificati = true;
-    auto* c = intercapedine.Combo17[static_cast<std::size_t>(index)];
-    if (c->text().isEmpty()) {
-        c->setText(QStringLiteral("1"));
-        return;
-    }
     Text26_Change(index);
 }
 
@@ -95,12 +89,11 @@ void Form1::Text26_Change(int index) {
         return;
     auto* box = intercapedine.Text26[static_cast<std::size_t>(index)];
     bool failed = false;
+    // What is no number yet ("-", "1e") stays as typed: the calculation refuses it by name.
+    // A value outside the box's range raises no depth either.
     const auto v = rules::cavityThickness(box->text(), failed);
-    if (failed) {
-        box->setText(QString());
-        return;
-    }
-    if (!v)
+    const auto range = ui::boxRange(box);
+    if (failed || !v || (range && !ui::checkNumber(QString(), box->text(), *range)))
         return;
     st.sets.StratiIntercapedine.row(index + 1).Spessore = *v;
     applyDepthFloor(filledThickness());
@@ -133,25 +126,10 @@ void Form1::Text9_Change() {
 void Form1::Text9_LostFocus() {
     if (!st.DatiModificati)
         return;
-    const QString text = Text9->text();
-    const auto depth = parseNumber(text);
-    if (!text.isEmpty() && !depth) {
-        Text9->setText(QStringLiteral("1"));
-        calcolo_spessore();
-        st.ProgettoSalvato = false;
-        return;
-    }
-    if (text.isEmpty() || !depth || *depth <= 0) {
-        showCritical(st.Messaggi(147));
-        Text9->setText(QStringLiteral("10"));
-    }
-    if (!Text31->isHidden() && Option2[1]->isChecked()) {
-        if (Text31->text().isEmpty())
-            Text31->setText(QStringLiteral("0"));
-        applyDepthFloor(parseNumber(Text31->text()).value_or(0.0));
-    } else if (Option2[2]->isChecked()) {
-        applyDepthFloor(filledThickness());
-    }
+    // What was typed stays as typed: a depth the box does not take, or one thinner
+    // than the fill it holds, is refused by name when the element is calculated.
+    if (!Text31->isHidden() && Option2[1]->isChecked() && Text31->text().isEmpty())
+        Text31->setText(QStringLiteral("0"));
     calcolo_spessore();
     st.ProgettoSalvato = false;
 }
@@ -160,8 +138,10 @@ void Form1::Text31_Change() {
     st.DatiModificati = true;
     if (Text31->text().isEmpty())
         return;
+    // A thickness the box does not take raises no depth: the calculation refuses it by name.
     const auto fill = parseNumber(Text31->text());
-    if (!fill)
+    const auto range = ui::boxRange(Text31);
+    if (!fill || (range && !ui::checkNumber(QString(), Text31->text(), *range)))
         return;
     const double depth = parseNumber(Text9->text()).value_or(0.0);
     if (depth < *fill)

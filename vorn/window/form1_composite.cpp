@@ -23,10 +23,7 @@ void paintShare(QLabel* label, bool red) {
 
 void Form1::Combo15_Change() {
     st.DatiModificati = true;
-    if (const auto corrected = rules::componentCountCorrection(Combo15->text())) {
-        Combo15->setText(*corrected); // the nested run applies it
-        return;
-    }
+    // A count outside 0..9 stays as typed: the calculation refuses it by name.
     Combo15_Click();
 }
 
@@ -78,10 +75,9 @@ void Form1::VerificaAreaComponenti() {
 void Form1::Text7_Change() {
     st.DatiModificati = true;
     switch (rules::areaFieldChange(Text7->text(), false)) {
+    // A text that is no number stays as typed: the calculation refuses it by name.
     case rules::AreaStep::Ignore:
-        return;
     case rules::AreaStep::Empty:
-        Text7->setText(QString());
         return;
     case rules::AreaStep::Check:
         VerificaAreaComponenti();
@@ -95,9 +91,7 @@ void Form1::Text23_Change(int index) {
     QLineEdit* box = componenti().Text23[static_cast<std::size_t>(index)];
     switch (rules::areaFieldChange(box->text(), true)) {
     case rules::AreaStep::Ignore:
-        return;
     case rules::AreaStep::Empty:
-        box->setText(QString());
         return;
     case rules::AreaStep::Check:
         VerificaAreaComponenti();

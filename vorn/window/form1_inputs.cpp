@@ -84,6 +84,13 @@ void Form1::regoleCaselle() {
     for (std::size_t i = 0; i < 3; ++i)
         regola(cavitaSEA.TextSpessoreMatFibraIntercSEA[i], cavita, kSpessore, static_cast<int>(i) + 3);
 
+    // Counts: rows of the fibrous fill, layers of a row, components of the wall.
+    regola(Combo18->lineEdit(), Label45->text(), {1, 7, true, true});
+    for (std::size_t i = 0; i < 7; ++i)
+        regola(intercapedine.Combo17[i]->lineEdit(), Label37->text(), {1, 10, true, true},
+               static_cast<int>(i) + 1);
+    regola(Combo15->lineEdit(), LabelComponenti[0]->text(), {0, 9, true, true});
+
     regola(Text7, Label38[9]->text(), kArea);
     if (componenti_)
         for (std::size_t u = 0; u < 9; ++u)

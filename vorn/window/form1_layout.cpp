@@ -1,6 +1,8 @@
 // Form1: controls, positions (twips) and design-time captions.
 
 #include "vorn/window/form1.h"
+
+#include "common/module4.h"
 #include "vorn/window/form_scelta_materiali.h"
 #include "vorn/window/material_lists.h"
 #include "vorn/window/place.h"
@@ -357,12 +359,15 @@ void Form1::buildOutside(QWidget* f) {
                                         QStringLiteral("Rw parete base")};
     // Stacking order: result, base element, reference, laboratory, in situ.
     const std::array<int, 5> captionOfSwatch{0, 4, 1, 2, 3};
+    // A name too long for one line beside the chart takes a second one: never cut.
     for (int n = 0; n < 5; ++n) {
-        const int top = 4200 + n * 330;
+        const int top = 4200 + n * 510;
         PictureLegenda[static_cast<std::size_t>(n)] = place(new QWidget(f), 15120, top, 375, 255);
         const int m = captionOfSwatch[static_cast<std::size_t>(n)];
         LabelTestoCurva[static_cast<std::size_t>(m)] =
-            label(f, legend[static_cast<std::size_t>(m)], 15540, top, 1500, 255);
+            label(f, legend[static_cast<std::size_t>(m)], 15540, top, 1560, 480);
+        LabelTestoCurva[static_cast<std::size_t>(m)]->setWordWrap(true);
+        LabelTestoCurva[static_cast<std::size_t>(m)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         LabelTestoCurva[static_cast<std::size_t>(m)]->setStyleSheet(
             QStringLiteral("color: %1; font-family: 'Courier New';").arg(kNavy));
         PictureLegenda[static_cast<std::size_t>(n)]->hide();
@@ -445,7 +450,7 @@ void Form1::buildCavityPage(QWidget* p) {
     Text31->hide();
     Label45 = label(p, QStringLiteral("N° Materiali"), 240, 2430, 1200);
     Combo18 = combo(p, 1560, 2400, 735);
-    Combo18->digitsOnly();
+    NumericKeyFilter::install(Combo18->lineEdit(), NumericKeyFilter::Tipo::Intero, false);
     fillNumbers(Combo18, 1, 7, true, QStringLiteral("1 "));
     Label46 = label(p, QStringLiteral("Parola chiave"), 2640, 2430, 1800);
     Combo19 = combo(p, 4500, 2400, 2595);
@@ -460,7 +465,8 @@ void Form1::buildCavityPage(QWidget* p) {
         intercapedine.Command13[u] = dots(p, 5460, y);
         intercapedine.Text26[u] = box(p, QString(), 5880, y, 1215);
         intercapedine.Combo17[u] = combo(p, 7320, y, 855);
-        intercapedine.Combo17[u]->digitsOnly();
+        NumericKeyFilter::install(intercapedine.Combo17[u]->lineEdit(), NumericKeyFilter::Tipo::Intero,
+                                  false);
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10})
             intercapedine.Combo17[u]->addItem(QString::number(n) + u' ');
         intercapedine.Combo17[u]->setEditText(QStringLiteral("1 "));

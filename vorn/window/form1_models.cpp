@@ -5,6 +5,7 @@
 #include "vorn/rules/relation_checks.h"
 #include "vorn/window/errore_calcolo.h"
 #include "vorn/window/form1.h"
+#include "vorn/window/righe_finestre.h"
 
 #include "vorn/models/composite_wall.h"
 #include "vorn/models/double_wall.h"
@@ -17,6 +18,7 @@
 #include "vorn/models/single_wall.h"
 
 #include "platform/runtime/rounding.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 
@@ -111,6 +113,23 @@ std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
         out.push_back({r.Spessore, r.Densita, r.RigidezzaDinamica, intero(f.resilienti.count[u])});
     }
     return out;
+}
+
+// A typed SEA cavity depth thinner than the layers it holds is refused by name,
+// never raised to them; true when refused.
+bool cavitaSEACorta(Form1& f) {
+    QLineEdit* box = f.cavitaSEA.TextSpessoreIntercSEA;
+    const auto strati = f.SpessoreStratiIntercSEA();
+    const auto depth = ui::parseNumber(box->text());
+    const auto range = ui::boxRange(box);
+    if (!strati || !depth || !range || box->isHidden() || *depth >= *strati)
+        return false;
+    ui::msgBox(ui::refusalText(box->accessibleName(), box->text(), *range,
+                               f.st.Messaggi(kMsgIntercapedineSottile).arg(ui::numberText(*strati))),
+               ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, &f);
+    box->setFocus();
+    f.Nuovo_modifica(1);
+    return true;
 }
 
 models::FogliaSEA fogliaSEA(const Form1& f, const SeaLeafPanel& g) {
@@ -240,9 +259,26 @@ void Form1::CalcolaSolaioGalleggiante() {
 
 void Form1::CalcolaPareteDoppia() {
     // The depth is settled before anything reads it (the relation check reads Text9
-    // too): an empty box reads "10", and the box's own rules run as when it loses focus.
+    // too). An empty box is the default, 10 mm or the fill's thickness where more,
+    // written into the box; a typed depth thinner than its fill is refused by name,
+    // never raised to it.
+    double fill = 0;
+    if (!Text31->isHidden() && Option2[1]->isChecked())
+        fill = ui::parseNumber(Text31->text()).value_or(0.0);
+    else if (Option2[2]->isChecked())
+        fill = filledThickness();
     if (Text9->text().isEmpty())
-        Text9->setText(QStringLiteral("10"));
+        Text9->setText(fill > 10 ? ui::numberText(fill) : QStringLiteral("10"));
+    if (const auto depth = ui::parseNumber(Text9->text()); depth && !Text9->isHidden()) {
+        if (const auto range = ui::boxRange(Text9); range && *depth < fill) {
+            ui::msgBox(ui::refusalText(Text9->accessibleName(), Text9->text(), *range,
+                                       st.Messaggi(kMsgIntercapedineSottile).arg(ui::numberText(fill))),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+            Text9->setFocus();
+            Nuovo_modifica(1);
+            return;
+        }
+    }
     if (!Text9->isHidden())
         Text9_LostFocus();
     models::PareteDoppiaInput in;
@@ -345,6 +381,8 @@ void Form1::CalcolaPareteSEASingola() {
 }
 
 void Form1::CalcolaPareteSEA() {
+    if (cavitaSEACorta(*this))
+        return;
     models::IngressoPareteDoppiaSEA in;
     in.SottotipoCalcolo = st.SottotipoCalcolo.toStdString();
     in.Lx = numero(Text1).value_or(0);
@@ -475,6 +513,15 @@ void Form1::CalcolaPareteComposta() {
 
     const auto r = models::CalcolaPareteComposta(d);
     if (!r) {
+        // Components that fill the wall: the refusal names the total area typed.
+        const auto area = ui::boxRange(Text7);
+        if (r.error().messaggio == models::kMessaggioAreaComponenti && area) {
+            ui::msgBox(ui::refusalText(Text7->accessibleName(), Text7->text(), *area,
+                                       TestoErrore(r.error(), st.Messaggi)),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, this);
+            Text7->setFocus();
+            return;
+        }
         MostraErrore(r.error(), st.Messaggi, this);
         return;
     }
@@ -524,7 +571,7 @@ void Form1::CalcolaControparete() {
         erroreCalcolo();
         return;
     }
-    if (baseMancante())
+    if (baseMancante() || cavitaSEACorta(*this))
         return;
     models::IngressoControparete in;
     in.modello = *modello;

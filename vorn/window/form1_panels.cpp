@@ -113,7 +113,7 @@ void Form1::setCompositeDefaults() {
         documentoElemento.imposta(k, e);
     }
     Combo15->lineEdit()->setReadOnly(false);
-    Combo15->digitsOnly();
+    NumericKeyFilter::install(Combo15->lineEdit(), NumericKeyFilter::Tipo::Intero, false);
     fillCountList(Combo15, 9, QStringLiteral("1 "));
     // The switch starts ticked: single numbers shown, spectra hidden.
     Check1->setChecked(true);

@@ -311,7 +311,9 @@ void Form1::TextSpessoreIntercSEA_LostFocus() {
         return;
     QLineEdit* depth = cavitaSEA.TextSpessoreIntercSEA;
     const auto step = rules::seaDepthOnLeave(depth->text(), *sum);
-    if (step.newDepth)
+    // Only an empty depth takes the layers' sum: what was typed stays, and a depth
+    // the box does not take or thinner than the layers is refused by name when calculated.
+    if (step.newDepth && depth->text().isEmpty())
         depth->setText(*step.newDepth);
     if (step.recompute) {
         st.ProgettoSalvato = false;

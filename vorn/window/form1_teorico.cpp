@@ -4,6 +4,7 @@
 // composite wall. The texts and records are built by vorn/teorico.
 
 #include "vorn/window/form1.h"
+#include "vorn/window/righe_finestre.h"
 #include "vorn/window/services.h"
 
 #include "vorn/models/sea_lining_ceiling.h"
@@ -384,6 +385,10 @@ void Form1::Combo16_Click(int index) {
         const auto lettura = teorico::leggiElemento(PercorsoTeorico(), c.Combo16[i]->text());
         if (lettura.stato == teorico::Lettura::Stato::TabellaVuota)
             ui::msgCritical(M(kMsgNessunElemento), this);
+        // A name the database does not hold is said, as for the base element; the boxes keep their values.
+        if (lettura.stato == teorico::Lettura::Stato::NonTrovato && !c.Combo16[i]->text().trimmed().isEmpty())
+            ui::msgBox(M(kMsgComponenteMancante).arg(index + 1).arg(c.Combo16[i]->text()),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
         if (lettura.stato == teorico::Lettura::Stato::Trovato) {
             const auto& e = lettura.elemento;
             QStringList vuoti;

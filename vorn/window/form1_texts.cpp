@@ -38,6 +38,7 @@ const std::pair<const char*, int> kDesign[] = {{"Parete 1", 476},
                                                {"Solaio", 478},
                                                {"Facciata", 502},
                                                {"Controsoffitto", 488},
+                                               {"Controplaccaggio", 487},
                                                {"Esci", 503},
                                                {"Gestione materiali", 504}};
 

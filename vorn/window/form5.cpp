@@ -5,7 +5,9 @@
 #include "vorn/window/material_editor_common.h"
 #include "vorn/window/services.h"
 
+#include "common/module4.h"
 #include "platform/ui/events.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 
 #include <QGridLayout>
@@ -79,9 +81,12 @@ Form5::Form5(Form2& owner) : QWidget(owner.principale().finestra(), Qt::Window),
                      {Label8, Text8},
                      {Label9, Text9}},
                     twips(1500));
-    // Every number box filters its keys here; Form6's use the shared numeric filter.
-    for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text8, Text9})
+    // Separators and signs reach the box, other keys are refused where they are
+    // typed; the OK check refuses by name what the box does not take.
+    for (QLineEdit* e : {Text3, Text4, Text5, Text6, Text8, Text9}) {
+        NumericKeyFilter::install(e, NumericKeyFilter::Tipo::Numerico, false);
         e->installEventFilter(this);
+    }
     layout->addWidget(Frame1);
     layout->addLayout(buttonRow(Command1, Command2));
 
@@ -107,6 +112,14 @@ void Form5::ImpostaTesti() {
     Command1->setText(m(319));
     Command2->setText(m(320));
     Text10->setText(m(325));
+    // What a structural material can be: thicknesses up to a metre, densities up to
+    // the heaviest metals', a loss factor up to 1, Poisson's ratio up to 0.5 (optional).
+    regoleNumeri({{Text3, Label3, {0, 1000, false}},
+                  {Text4, Label4, {0, 25000, false}},
+                  {Text5, Label5, {0, 25000, false}},
+                  {Text6, Label6, {0, 1000, false}},
+                  {Text8, Label8, {0, 1, false}},
+                  {Text9, Label9, {0, 0.5, true, false, false}}});
 }
 
 QLineEdit* Form5::casella(int n) const {
@@ -140,15 +153,8 @@ void Form5::prepara(Azione azione, const DbRecord* r) {
 }
 
 bool Form5::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        // Digits, backspace, "." and ",": no sign and no exponent.
-        const QString t = static_cast<QKeyEvent*>(event)->text();
-        if (!t.isEmpty() && t.at(0).isPrint() &&
-            !(t.size() == 1 && (t.at(0).isDigit() || t == u"." || t == u",")))
-            return true;
-    } else if (const int lasciata = leftTripleBox(watched, event, {Text3, Text4, Text5}); lasciata >= 0) {
+    if (const int lasciata = leftTripleBox(watched, event, {Text3, Text4, Text5}); lasciata >= 0)
         relazione(lasciata);
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -158,6 +164,9 @@ void Form5::relazione(int lasciata) {
 
 void Form5::Command1_Click() {
     const MessageTable& m = f2_.principale().stato().Messaggi;
+    // A named material first; then each number as typed, or the box named.
+    if (!Text1->text().trimmed().isEmpty() && !ui::checkBoxes(this))
+        return;
     const InputStrutturale in{Text1->text(), Text2->text(), Text10->text(), Text3->text(), Text4->text(),
                               Text5->text(), Text6->text(), Text7->text(),  Text8->text(), Text9->text()};
     const auto campi = validaStrutturale(in, m(325));

@@ -9,6 +9,7 @@
 #include "common/modulesstabcolor.h"
 #include "common/pictures.h"
 #include "platform/ui/events.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 
 #include <QEvent>
@@ -228,6 +229,23 @@ void Form6::ImpostaTesti() {
         l->setText(m(72));
     Command1->setText(m(319));
     Command2->setText(m(320));
+    // s', dLw and f0 complete each other: any may stay empty (dLw 0: no improvement). Thicknesses up to a
+    // metre, densities up to the heaviest metals', loss factors up to 1, Poisson's
+    // ratio up to 0.5, absorption coefficients above 0 up to 1.
+    regoleNumeri({{Text3, Label3, {0, 10000, false, false, false}},
+                  {Text4, Label4, {0, 60, true, false, false}},
+                  {Text5, Label5, {0, 10000, false, false, false}},
+                  {Text6, Label6, {0, 1000, false}},
+                  {Text7, Label7, {0, 25000, false, false, false}},
+                  {Text10, Label11, {0, 1000, false}},
+                  {Text9, Label10, {0, 25000, false}},
+                  {Text11, Label9, {0, 1000, false}},
+                  {Text12, Label12, {0, 1, false}},
+                  {Text13, Label13, {0, 0.5}},
+                  {Text14, Label15, {0, 1e7, false}}});
+    for (std::size_t i = 0; i < TextAlfa.size(); ++i)
+        ui::setBoxRule(TextAlfa[i], QStringLiteral("Alfa %1 Hz").arg(QString::fromLatin1(kBande[i])),
+                       {0, 1, false, false, false});
 }
 
 QLineEdit* Form6::casella(int n) const {
@@ -360,6 +378,14 @@ void Form6::Command1_Click() {
         ui::msgCritical(m(347), this);
         return;
     }
+    // Each number as typed, or the box named: an absorption table is all filled or all empty.
+    bool tabella = false;
+    for (const QLineEdit* a : TextAlfa)
+        tabella = tabella || !a->text().trimmed().isEmpty();
+    for (QLineEdit* a : TextAlfa)
+        ui::setBoxRange(a, {0, 1, false, false, tabella});
+    if (!ui::checkBoxes(this))
+        return;
     for (QLineEdit* e : {Text1, Text2, Text8})
         e->setText(primaRiga(e->text()));
     std::expected<Campi, Rifiuto> campi;

@@ -10,6 +10,7 @@
 #include "platform/runtime/rounding.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
 
 #include <QComboBox>
@@ -92,18 +93,30 @@ Form9::Form9(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt
     }
     Picture1 = new ui::Canvas(Picture2);
     Picture1->setScale(ui::UserScale{0, 90, 20, -90});
-    ui::placeTwips(Picture1, 6240, 300, 2040, 1900);
+    // The curve leaves room on its right for the values of its three lines.
+    constexpr int kSinistra = 6240, kLargo = 1560, kAlto = 1900;
+    ui::placeTwips(Picture1, kSinistra, 300, kLargo, kAlto);
     for (int i = 0; i < 3; ++i)
         Label4[static_cast<std::size_t>(i)] = new QLabel(Picture2);
     Label4[0]->setText(QStringLiteral("100"));
     Label4[1]->setText(QStringLiteral("3150"));
     Label4[2]->setText(QStringLiteral("Frequenza [Hz]"));
-    // Under the 100 Hz and 3150 Hz ticks (bands 3 and 18 of 20 steps), in whole twips.
-    const int sotto100 = 6240 + 2040 * 3 / 20 - 200;
-    const int sotto3150 = 6240 + 2040 * 18 / 20 - 300;
-    ui::placeTwips(Label4[0], sotto100, 2220, 500, 255);
-    ui::placeTwips(Label4[1], sotto3150, 2220, 600, 255);
-    ui::placeTwips(Label4[2], 6240, 2480, 2040, 255);
+    // Centred under the 100 Hz and 3150 Hz lines (bands 3 and 18 of 20 steps).
+    for (auto [etichetta, banda] : {std::pair{Label4[0], 3}, std::pair{Label4[1], 18}}) {
+        ui::placeTwips(etichetta, kSinistra + kLargo * banda / 20.0 - 300, 2220, 600, 255);
+        etichetta->setAlignment(Qt::AlignCenter);
+    }
+    ui::placeTwips(Label4[2], kSinistra, 2480, kLargo, 255);
+    LabelAsseValori = new QLabel(QStringLiteral("Ri [dB]"), Picture2);
+    ui::placeTwips(LabelAsseValori, kSinistra, 30, kLargo + 480, 255);
+    LabelAsseValori->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Level with the lines drawn at 80, 45 and 10 of the 0..90 scale.
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int livello = std::array{80, 45, 10}[i];
+        LabelValori[i] = new QLabel(Picture2);
+        ui::placeTwips(LabelValori[i], kSinistra + kLargo + 40, 300 + (90 - livello) * kAlto / 90.0 - 127,
+                       440, 255);
+    }
     Label4[2]->setAlignment(Qt::AlignCenter);
     for (QLineEdit** t : {&Text3, &Text4, &Text5, &Text6}) {
         *t = new QLineEdit(this);
@@ -253,6 +266,7 @@ void Form9::CaricaElenco() {
                                                                     : QStringLiteral("Ri [dB]");
     for (int i = 3; i <= 5; ++i)
         Label33[static_cast<std::size_t>(i)]->setText(caption);
+    LabelAsseValori->setText(caption);
     const services::DbResult r = services::readTable(percorso(), scelta_.table);
     if (!r) {
         riempimento_ = false;
@@ -298,6 +312,8 @@ void Form9::svuotaRecord() {
     Image1->clear();
     Command3->setEnabled(false);
     Picture1->setDrawing({});
+    for (QLabel* l : LabelValori)
+        l->clear();
 }
 
 void Form9::List1_Click() {
@@ -362,6 +378,11 @@ void Form9::mostraImmagine(const QString& immagine) {
 void Form9::DisegnaSpettro() {
     const models::Spectrum21 v = SpettroSperimentale;
     const rules::RecordCurveScale s = rules::recordCurveScale(v);
+    // The curve is scaled to the record: its lines stand at its smallest, middle and largest value.
+    const bool valori = std::any_of(v.begin(), v.end(), [](double x) { return x != 0; });
+    const std::array<double, 3> livelli{s.largest, (s.largest + s.smallest) / 2, s.smallest};
+    for (std::size_t i = 0; i < 3; ++i)
+        LabelValori[i]->setText(valori ? ui::valueText(livelli[i]) : QString());
     Picture1->setDrawing([v, s](ui::CanvasPainter& p) {
         p.setDrawWidth(1);
         for (int x = 3; x <= 18; x += 3)

@@ -53,6 +53,10 @@ public:
     std::array<QLabel*, 6> Label33{}; // 3..5 used
     ui::Canvas* Picture1 = nullptr;
     std::array<QLabel*, 3> Label4{};
+    // The curve's value axis: what it plots (the band value's caption) and the
+    // values of its three lines, top to bottom (largest, middle, smallest).
+    QLabel* LabelAsseValori = nullptr;
+    std::array<QLabel*, 3> LabelValori{};
     // Hidden fields of the shown record: area, rating, C, Ctr.
     QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
     QPushButton* Command2 = nullptr; // "Ok" / "Seleziona"

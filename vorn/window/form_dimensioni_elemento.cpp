@@ -7,6 +7,7 @@
 #include "vorn/rules/element_kinds.h"
 
 #include "platform/ui/events.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
@@ -38,7 +39,8 @@ std::optional<QString> AreaFacciata(const QString& l, const QString& a) {
     const auto x = numero(l), y = numero(a);
     if (!x || !y || !std::isfinite(*x * *y))
         return std::nullopt;
-    return ui::formatNumber(*x * *y, runtime::kOneDecimal);
+    // The product as it is (4 x 2.7 = 10.8, 1.55 x 2.55 = 3.9525): never rounded to a tenth.
+    return ui::numberText(*x * *y);
 }
 
 FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QString& tipo, QWidget* parent)
@@ -80,13 +82,15 @@ void FormDimensioniElemento::InitMess(const MessageTable& m) {
     Command1->setText(m(319));
     Label5->setText(m(335));
     Label6->setText(m(336));
+    ui::setBoxRule(Text1, ui::boxName(Label5->text()), kLatoElemento);
+    ui::setBoxRule(Text2, ui::boxName(Label6->text()), kLatoElemento);
 }
 
 void FormDimensioniElemento::Command1_Click() {
     // A refused size says which box, what was typed and what it takes, and leaves the focus there.
-    for (auto [box, label] : {std::pair{Text1, Label5}, std::pair{Text2, Label6}}) {
+    for (QLineEdit* box : {Text1, Text2}) {
         bool rifiutato = false;
-        (void)ui::readBox(box, ui::boxName(label->text()), kLatoElemento, this, &rifiutato);
+        (void)ui::readBox(box, box->accessibleName(), kLatoElemento, this, &rifiutato);
         if (!rifiutato)
             continue;
         box->selectAll();

@@ -64,6 +64,15 @@ int addLabelledRows(QGridLayout* griglia, int riga,
     return riga;
 }
 
+void regoleNumeri(std::initializer_list<RegolaNumero> regole) {
+    for (const auto& [casella, didascalia, intervallo] : regole) {
+        QString nome = ui::boxName(didascalia->text());
+        if (nome.startsWith(QStringLiteral("* ")))
+            nome = nome.mid(2);
+        ui::setBoxRule(casella, nome, intervallo);
+    }
+}
+
 QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* annulla) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -99,6 +108,14 @@ int leftTripleBox(const QObject* watched, const QEvent* event, const std::array<
 }
 
 void applyTripleRule(const std::array<QLineEdit*, 3>& terna, int lasciata, Terna (*relazione)(int, Terna)) {
+    // A number the box left does not take stays as typed and computes no other box:
+    // OK then refuses it by its own name.
+    if (lasciata >= 0 && lasciata < 3) {
+        const QLineEdit* box = terna[static_cast<std::size_t>(lasciata)];
+        const auto range = ui::boxRange(box);
+        if (!box->text().trimmed().isEmpty() && range && !ui::checkNumber(QString(), box->text(), *range))
+            return;
+    }
     const Terna prima{terna[0]->text(), terna[1]->text(), terna[2]->text()};
     const Terna dopo = relazione(lasciata, prima);
     if (dopo.a != prima.a)

@@ -7,6 +7,8 @@
 #include "vorn/rules/material_editor.h"
 #include "vorn/window/rules_names.h"
 
+#include "platform/ui/inputs.h"
+
 #include <QString>
 
 #include <array>
@@ -44,6 +46,14 @@ void setUpEditorWindow(QWidget& editor, const QString& nome, const QString& tito
 int addLabelledRows(QGridLayout* griglia, int riga,
                     std::initializer_list<std::pair<QLabel*, QLineEdit*>> coppie, int larghezza = 0);
 
+// A number box's rule: named by its caption (without a leading "* " mark), what it takes.
+struct RegolaNumero {
+    QLineEdit* casella;
+    const QLabel* didascalia;
+    ui::NumberRange intervallo;
+};
+void regoleNumeri(std::initializer_list<RegolaNumero> regole);
+
 // OK and Annulla at the right.
 [[nodiscard]] QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* annulla);
 
@@ -57,7 +67,8 @@ void clearZeroBoxes(std::initializer_list<QLineEdit*> caselle);
 [[nodiscard]] int leftTripleBox(const QObject* watched, const QEvent* event,
                                 const std::array<QLineEdit*, 3>& terna);
 // The triple completed by `relazione` after box `lasciata` was left; only the
-// boxes whose text changes are written.
+// boxes whose text changes are written. Nothing is done when the box left holds
+// a number its rule does not take.
 void applyTripleRule(const std::array<QLineEdit*, 3>& terna, int lasciata, Terna (*relazione)(int, Terna));
 
 // The box an editor numbers `numero` (Rifiuto::casella), from its table of numbered boxes; nullptr if none.
