@@ -96,6 +96,7 @@ FormCalcolo::FormCalcolo(int tipo, CalcoloHost& host, QWidget* parent)
     costruisci();
     collegaInput();
     Form_Load();
+    regoleCaselle();
 }
 
 QString FormCalcolo::NomeFinestra(int tipo) {
