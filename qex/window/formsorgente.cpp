@@ -39,7 +39,7 @@ QString FormSorgente::M(int n, const char* italiano) const {
 FormSorgente::FormSorgente(SourceLibraryHost& host, QWidget* parent)
     : QDialog(parent ? parent : host.Finestra()), host_(host) {
     setObjectName(QStringLiteral("FormSorgente"));
-    setWindowTitle(QStringLiteral("ZUMAROpro - Sorgente di rumore"));
+    setWindowTitle(QStringLiteral("ZUMAROpro - ") + M(157, "Sorgente di rumore"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* radice = new QHBoxLayout(this);
 

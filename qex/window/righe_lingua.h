@@ -1,0 +1,9 @@
+#pragma once
+// Rows of Qex's message table (QEX) for window texts that had none.
+
+namespace qex::window {
+
+inline constexpr int kMsgGestioneSorgenti = 668; // the title of the noise-source manager
+inline constexpr int kMsgDocumentoWord = 669;    // the Word report's file type, before "(*.docx)"
+
+} // namespace qex::window
