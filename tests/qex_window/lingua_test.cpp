@@ -15,11 +15,14 @@
 #include "qex/window/formsorgente.h"
 #include "qex/window/mdiformmain.h"
 #include "qex/window/pannellosorgente.h"
+#include "qex/window/righe_lingua.h"
+#include "qex/window/zumarocommonqex.h"
 #include "tests/qex_window/formcalcolo_page.h"
 #include "tests/qex_window/sorgente_page.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/lingua.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -89,6 +92,11 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
         d.reject();
         return 0;
     };
+
+    // The frame, and the dialogs of its commands. The frame shows the toolkit's own texts too (its child
+    // windows' system menu, in the toolkit's translation): checked for the other language only.
+    QStringList cornice = testsupport::testiVisibili(f.get());
+    f->mnuFileNuovo->trigger();
 
     // Refused inputs: each window run empty, as it opens.
     for (int tipo = 0; tipo <= 4; ++tipo)
@@ -166,8 +174,24 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
     }
 
     // Closing a window with changes asks first.
+    f->mnuFileInfoProgetto->trigger();
+    cornice << testsupport::testiVisibili(f.get());
     pagina.typeRw(QStringLiteral("51"));
     w->parentWidget()->close();
+
+    // A start with the noise-source database damaged, then missing.
+    const QString sorgenti = Z::PercorsoSorgenti();
+    ASSERT_TRUE(QFile::remove(sorgenti));
+    ASSERT_TRUE(runtime::writeTextLines(sorgenti.toStdString(), {"non un database"}));
+    FakeMdiServices* altri = nullptr;
+    const std::size_t prima = risposte.requests().size();
+    (void)makeMdiFormMain(altri);
+    // A file that is there is not said to be missing.
+    ASSERT_EQ(risposte.requests().size(), prima + 1);
+    EXPECT_TRUE(risposte.requests().back().text.startsWith(f->Messaggi(kMsgSorgentiIlleggibili) + u' '));
+    ASSERT_TRUE(QFile::remove(sorgenti));
+    (void)makeMdiFormMain(altri);
+    EXPECT_TRUE(risposte.requests().back().text.startsWith(f->Messaggi(20) + u' '));
 
     // A failed read ends with the system's own reason in brackets, in the system's language.
     const QString sistema = QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(ENOENT)));
@@ -179,7 +203,7 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
     ASSERT_GE(risposte.requests().size(), 20u);
     const QStringList fuori = testsupport::testiFuoriTabella(testi, lingua());
     EXPECT_TRUE(fuori.isEmpty()) << fuori.join(u'\n').toStdString();
-    const QStringList altra = testsupport::testiDellAltraLingua(testi, lingua());
+    const QStringList altra = testsupport::testiDellAltraLingua(testi + cornice, lingua());
     EXPECT_TRUE(altra.isEmpty()) << altra.join(u'\n').toStdString();
 }
 
