@@ -28,9 +28,10 @@ constexpr R kIsolamento{0, 120, false};
 constexpr R kIsolamentoOZero{0, 120};
 // C and Ctr: an empty box counts 0.
 constexpr R kCorrezione{-30, 10, true, false, false};
-// Seconds; a band left empty where the 500 Hz value serves every band.
-constexpr R kTempo{0, 20, false};
-constexpr R kTempoBanda{0, 20, false, false, false};
+// Seconds, from a nearly anechoic room to a large hall; a band left empty where the 500 Hz value serves
+// every band.
+constexpr R kTempo{0.1, 20};
+constexpr R kTempoBanda{0.1, 20, true, false, false};
 // A separating element and a receiving room the rooms drawn from them can hold.
 constexpr R kArea{0.5, 1000};
 constexpr R kVolume{1, 100000};

@@ -195,7 +195,7 @@ TEST_F(Calcolo, AdjacentBandsFiveHundredHertzRuleAndSkippedBand) {
     ASSERT_EQ(risposte.requests().size(), 1u);
     EXPECT_EQ(risposte.requests()[0].text,
               "Tempo di riverbero ambiente ricevente [s], 50 Hz: manca il valore "
-              "(valori ammessi: maggiore di 0, fino a 20).");
+              "(valori ammessi: da 0.1 a 20).");
     EXPECT_FALSE(page(w).graphDrawn()); // the change cleared the graph
 }
 
@@ -212,7 +212,7 @@ TEST_F(Calcolo, AZeroReverberationTimeIsRefusedBeforeAnyBand) {
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u);
     EXPECT_EQ(risposte.requests()[0].text, "Tempo di riverbero ambiente ricevente [s], 250 Hz: 0 è fuori dai "
-                                           "valori ammessi (maggiore di 0, fino a 20).");
+                                           "valori ammessi (da 0.1 a 20).");
     for (int r = 0; r < page(w).resultRows(); ++r)
         EXPECT_EQ(page(w).resultCell(r, 1), "") << r;
     EXPECT_EQ(page(w).level(0), "");
