@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,9 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
     f->EseguiCalcolo();
     ASSERT_TRUE(pagina.computed());
     f->EsportaWordFormCorrente(); // the dialog cancelled
+    salvaCome = lavoro.filePath(QStringLiteral("nuova.docx"));
+    f->EsportaWordFormCorrente(); // saved
+    ASSERT_TRUE(QFile::exists(salvaCome));
     salvaCome = file(QStringLiteral("relazione.docx"), {"non una relazione"});
     f->EsportaWordFormCorrente(); // not replaced
     // A template damaged in the data folder, then none at all.
@@ -172,6 +176,27 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
         apri = file(QStringLiteral("non_immagine.jpg"), {"testo"});
         e.CommandImmagine_Click(0);
     }
+
+    // A source of the user's, saved, then the question before deleting it (answered No).
+    {
+        FormSorgente e(*f, nullptr);
+        fixture::SourceEditorPage editor(e);
+        editor.typeName(QStringLiteral("Zz 42"));
+        ASSERT_TRUE(editor.save());
+    }
+    servizi->onModal = [&](QDialog& d) {
+        auto* gestione = dynamic_cast<FormGestioneSorgente*>(&d);
+        if (!gestione)
+            return 0;
+        const auto trovati = gestione->ListViewSorgenti->findItems(QStringLiteral("Zz 42"), Qt::MatchExactly);
+        EXPECT_EQ(trovati.size(), 1);
+        if (!trovati.isEmpty())
+            gestione->ListViewSorgenti->setCurrentItem(trovati.front());
+        gestione->EliminaSorgente();
+        return 0;
+    };
+    f->ApriGestioneSorgenti();
+    EXPECT_NE(f->GetSorgenteSelezionata(QStringLiteral("Zz 42")), nullptr); // not deleted
 
     // Closing a window with changes asks first.
     f->mnuFileInfoProgetto->trigger();
