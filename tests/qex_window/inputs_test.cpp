@@ -3,6 +3,7 @@
 // box of every calculation window, its geometry buttons and the noise-source
 // editor, walked with the same texts.
 
+#include "common/module4.h"
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/inputs.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,14 @@ protected:
 void colonna(const ui::ControlArray<QLineEdit>& c, const char* t) {
     for (const auto& [b, box] : c)
         box->setText(QString::fromLatin1(t));
+}
+
+// Every box that takes numbers has a rule, so that no numeric box escapes the walk.
+void ogniCasellaNumericaHaUnaRegola(QWidget* finestra) {
+    for (QLineEdit* box : finestra->findChildren<QLineEdit*>())
+        if (!box->isReadOnly() && NumericKeyFilter::of(box)) {
+            EXPECT_TRUE(ui::boxRange(box).has_value()) << box->objectName().toStdString();
+        }
 }
 
 // A window of each kind with values that compute.
@@ -144,6 +154,7 @@ TEST_P(Inputs, EveryBoxOfEveryCalculationWindowComputesOrIsNamed) {
         azzera();
         page.calculate();
         ASSERT_TRUE(page.computed()) << testi().join(u'|').toStdString();
+        ogniCasellaNumericaHaUnaRegola(w);
         const auto caselle = page.numberBoxes();
         ASSERT_FALSE(caselle.empty());
         for (QLineEdit* box : caselle) {
@@ -165,6 +176,27 @@ TEST_P(Inputs, EveryBoxOfEveryCalculationWindowComputesOrIsNamed) {
         }
         w->parentWidget()->close();
     }
+}
+
+// "1,5" and "1.5" typed key by key are the same 1.5 s under every number locale:
+// 90 - 50 + 10 lg(10 / (0.16 x 40 / 1.5)) = 43.70 dB, never the 15 s a dropped separator gives (33.9 dB).
+TEST_P(Inputs, EitherSeparatorIsTheSameNumberUnderEveryLocale) {
+    const QLocale prima;
+    FormCalcolo* w = f->ApriNuovoCalcolo(0, false);
+    fixture::FormCalcoloPage page(*w);
+    finestre().front().riempi(*w);
+    for (const QLocale& l : {QLocale(QLocale::Italian), QLocale(QLocale::English), QLocale::c()})
+        for (const char* t : {"1,5", "1.5"}) {
+            QLocale::setDefault(l);
+            test_support::typeKeys(w->TextTdr1, QString::fromLatin1(t));
+            azzera();
+            page.calculate();
+            EXPECT_TRUE(testi().isEmpty()) << testi().join(u'|').toStdString();
+            // Shown in the locale's own way.
+            EXPECT_DOUBLE_EQ(ui::parseNumber(page.result()).value_or(0), 43.7)
+                << t << " " << l.name().toStdString() << ": " << page.result().toStdString();
+        }
+    QLocale::setDefault(prima);
 }
 
 // The geometry boxes once more, taken by the geometry frame's "Update".
@@ -206,6 +238,7 @@ TEST_P(Inputs, EveryLevelOfTheSourceEditorIsSavedAsTypedOrNamed) {
     for (int k = 0; k <= 20; ++k)
         page.typeLevel(k, QStringLiteral("60"));
     page.typeLevelA(QStringLiteral("70"));
+    ogniCasellaNumericaHaUnaRegola(&e);
     const auto caselle = page.numberBoxes();
     ASSERT_EQ(caselle.size(), 22u);
     int n = 0;
