@@ -26,7 +26,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -94,8 +96,7 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
         return 0;
     };
 
-    // The frame, and the dialogs of its commands. The frame shows the toolkit's own texts too (its child
-    // windows' system menu, in the toolkit's translation): checked for the other language only.
+    // The frame, and the dialogs of its commands.
     QStringList cornice = testsupport::testiVisibili(f.get());
     f->mnuFileNuovo->trigger();
 
@@ -226,9 +227,14 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
     for (const QString& d : servizi->dialoghi)
         testi << QStringLiteral("file dialog: ") + d;
     ASSERT_GE(risposte.requests().size(), 20u);
+    // The child windows' system menu is the toolkit's own, in its translation.
+    for (QMdiSubWindow* sub : f->Area->subWindowList())
+        for (const QAction* a : sub->systemMenu()->actions())
+            cornice.removeAll(QStringLiteral("QAction: ") + QString(a->text()).remove(u'&'));
+    testi << cornice;
     const QStringList fuori = testsupport::testiFuoriTabella(testi, lingua());
     EXPECT_TRUE(fuori.isEmpty()) << fuori.join(u'\n').toStdString();
-    const QStringList altra = testsupport::testiDellAltraLingua(testi + cornice, lingua());
+    const QStringList altra = testsupport::testiDellAltraLingua(testi, lingua());
     EXPECT_TRUE(altra.isEmpty()) << altra.join(u'\n').toStdString();
 }
 
