@@ -61,14 +61,16 @@ std::vector<RifiutoSorgente> ControllaSorgente(const TestiSorgente& t, bool aggi
     return out;
 }
 
-std::expected<QString, QString> CopiaImmagineSorgente(const QString& file, const QString& cartella) {
+std::expected<QString, RifiutoSorgente> CopiaImmagineSorgente(const QString& file, const QString& cartella) {
+    const auto percorso = [](int riga, const QString& p) {
+        return RifiutoSorgente{riga, QStringLiteral("\r\n") + QDir::toNativeSeparators(p)};
+    };
     const QFileInfo sorgente(file);
     if (!sorgente.isFile())
-        return std::unexpected(QStringLiteral("il file non esiste: ") + QDir::toNativeSeparators(file));
+        return std::unexpected(percorso(kMsgImmagineAssente, file));
     QDir dir(cartella);
     if (!dir.mkpath(QStringLiteral(".")))
-        return std::unexpected(QStringLiteral("impossibile creare la cartella ") +
-                               QDir::toNativeSeparators(cartella));
+        return std::unexpected(percorso(kMsgCartellaImmagini, cartella));
     // A picture already in the folder (a source saved again) is not copied twice.
     if (sorgente.canonicalPath() == QFileInfo(dir.absolutePath()).canonicalFilePath())
         return sorgente.fileName();
@@ -90,9 +92,9 @@ std::expected<QString, QString> CopiaImmagineSorgente(const QString& file, const
             return nome;
         if (QFileInfo::exists(dir.filePath(nome)))
             continue;
-        return std::unexpected(f.errorString());
+        return std::unexpected(RifiutoSorgente{194, QStringLiteral("\r\n") + f.errorString()});
     }
-    return std::unexpected(QStringLiteral("nessun nome libero in ") + QDir::toNativeSeparators(cartella));
+    return std::unexpected(percorso(kMsgNessunNomeImmagine, cartella));
 }
 
 std::expected<ClassSorgente, std::vector<RifiutoSorgente>>
@@ -131,7 +133,7 @@ SalvaSorgente(ArchivioSorgenti& archivio, const TestiSorgente& t, bool aggiunta,
     if (!t.fileImmagine.isEmpty()) {
         const auto nome = CopiaImmagineSorgente(t.fileImmagine, cartellaImmagini);
         if (!nome)
-            return std::unexpected(Rifiuti{{194, QStringLiteral("\r\n") + nome.error()}});
+            return std::unexpected(Rifiuti{nome.error()});
         s.SetImmaginePercorso(QString::fromLatin1(kCartellaImmaginiSorgenti));
         s.SetImmagineNome(*nome);
     }

@@ -33,6 +33,10 @@ struct RifiutoSorgente {
 inline constexpr int kMsgNomeVuoto = 600;      // no name typed
 inline constexpr int kMsgBandaNonNumero = 601; // a band text that is no number
 inline constexpr int kMsgLpANonNumero = 602;   // an LpA text that is no number
+// The picture could not be copied: followed by the path.
+inline constexpr int kMsgImmagineAssente = 670;    // the chosen file is gone
+inline constexpr int kMsgCartellaImmagini = 671;   // the pictures' folder cannot be made
+inline constexpr int kMsgNessunNomeImmagine = 672; // every name tried is taken
 
 // The checks of the typed texts, in the order the editor shows them: the name
 // (empty; already stored under another record, without regard to letter
@@ -48,9 +52,10 @@ inline constexpr int kMsgLpANonNumero = 602;   // an LpA text that is no number
 // Copies the chosen picture into `cartella` (created when missing) under a
 // name that no file there has yet: the bare name, else "name (2).ext",
 // "name (3).ext"...; a picture already in `cartella` is used as it is. The
-// name used, or why the copy failed. No file is ever replaced.
-[[nodiscard]] std::expected<QString, QString> CopiaImmagineSorgente(const QString& file,
-                                                                    const QString& cartella);
+// name used, or why the copy failed (a row of the message table and the path,
+// or the row 194 and the system's reason). No file is ever replaced.
+[[nodiscard]] std::expected<QString, RifiutoSorgente> CopiaImmagineSorgente(const QString& file,
+                                                                            const QString& cartella);
 
 // The whole save: checks, picture copy into `cartellaImmagini`, record written
 // (added, or the record named `nomeOriginale` rewritten). The record saved,

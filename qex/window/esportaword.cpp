@@ -10,6 +10,7 @@
 #include "qex/window/formcalcolo.h"
 #include "qex/window/graficorisultati.h"
 #include "qex/window/mdi_services.h"
+#include "qex/window/righe_lingua.h"
 #include "qex/window/vistastanza.h"
 
 #include <QDir>
@@ -166,7 +167,7 @@ void FormCalcolo::Esporta_Word() {
 
     const QString titolo = M(90) + QLatin1Char(' ');
     const QString scelto =
-        host_.Servizi().saveFile(this, titolo, QString(), QStringLiteral("Documento Word (*.docx)"));
+        host_.Servizi().saveFile(this, titolo, QString(), M(kMsgDocumentoWord) + QStringLiteral(" (*.docx)"));
     const QString percorso = R::NomeFileRelazione(scelto);
     if (percorso.isEmpty())
         return;

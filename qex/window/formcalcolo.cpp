@@ -96,6 +96,7 @@ FormCalcolo::FormCalcolo(int tipo, CalcoloHost& host, QWidget* parent)
     costruisci();
     collegaInput();
     Form_Load();
+    regoleCaselle();
 }
 
 QString FormCalcolo::NomeFinestra(int tipo) {
@@ -238,7 +239,7 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
     auto* g = new QGridLayout(FrameIsolamentoAereo);
     g->setVerticalSpacing(1);
     g->setHorizontalSpacing(4);
-    const QString ri = tipo_ == 1 ? QStringLiteral("R' [dB]") : QStringLiteral("D2m.nT,w [dB]");
+    const QString ri = tipo_ == 1 ? QStringLiteral("R' [dB]") : QStringLiteral("D2m,nT,w [dB]");
     const QString intestazioni[4] = {QStringLiteral("Frequenza [Hz]"), ri,
                                      QStringLiteral("Tempo di riverbero ambiente ricevente [s]"),
                                      QStringLiteral("Rumore di fondo ambiente ricevente [dB]")};
@@ -369,7 +370,7 @@ void FormCalcolo::costruisciSingoli(QWidget* pagina) {
         TextCorrezione.set(1, casella(FrameIsolamentoAereo));
         TextTdr1 = casella(FrameIsolamentoAereo);
         TextRumoreFondo1 = casella(FrameIsolamentoAereo);
-        riga(FrameIsolamentoAereo, g, r, testo(121, "D2m.nT,w [dB]"), TextD2mntw);
+        riga(FrameIsolamentoAereo, g, r, testo(121, "D2m,nT,w [dB]"), TextD2mntw);
         riga(FrameIsolamentoAereo, g, r, testo(144, "Fattore di adattamento C"), TextCorrezione[0]);
         riga(FrameIsolamentoAereo, g, r, testo(145, "Fattore di adattamento Ctr"), TextCorrezione[1]);
         riga(FrameIsolamentoAereo, g, r, testo(146, "Tempo di riverbero a 500 Hz (ambiente ricevente) [s]"),

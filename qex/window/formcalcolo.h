@@ -172,6 +172,13 @@ private:
     void collegaGrigliaRisultati();
     // Options, spectrum shift and buttons.
     void collegaComandi();
+    // The name and range of every numeric box (formcalcolo_regole.cpp), in the window's language.
+    void regoleCaselle();
+    // The boxes checked by their rules and by the rules between them; the first refusal is shown.
+    bool caselleValide();
+    // The geometry boxes alone, for the geometry buttons.
+    bool geometriaValida();
+    bool puntoSullEdificio();
     void Invalida(bool completa);
     void Esportazione(bool attiva);
     void CommandAggiorna_Click(int index);

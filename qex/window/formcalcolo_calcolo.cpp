@@ -64,6 +64,15 @@ void FormCalcolo::EseguiCalcolo() {
             B_AGGIORNATO = false;
     };
 
+    // A box refused by its rule is named with its text; nothing is computed and no earlier result stays.
+    if (!caselleValide()) {
+        ResetRisultati();
+        B_CALCOLO_VALIDO = false;
+        Esportazione(false);
+        if (tipo_ != 0)
+            B_AGGIORNATO = false;
+        return;
+    }
     if (tipo_ == 0) {
         const auto r = qex::CalcolaAmbientiUnico({testo(TextAreaD), testo(TextVolumeRic), testo(TextRw),
                                                   testo(TextTdr1), testo(TextRumoreFondo1), testo(TextLpA)});

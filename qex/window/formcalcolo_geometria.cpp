@@ -1,11 +1,13 @@
 // Geometry of the calculation windows: the geometry buttons, the entry points
 // of projects and imports, the facade variant and the 3D box's view.
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "qex/vista3d/disegno3d.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/vistastanza.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,82 +67,43 @@ void FormCalcolo::mostraGeometriaFacciata(bool posizioni) {
 }
 
 void FormCalcolo::CommandAggiorna_Click(int index) {
-    QString errore = M(75) + QStringLiteral("\r\n\r\n");
-    if (!Facciata_()) {
-        bool valido = true;
-        if (index == 0) {
-            auto positivo = [](const QLineEdit* t) {
-                const auto v = ui::parseNumber(t->text());
-                return v && *v > 0;
-            };
-            if (!positivo(TextAreaD)) {
-                errore += riga(M(76));
-                valido = false;
-            }
-            if (!positivo(TextVolumeRic)) {
-                errore += riga(M(77));
-                valido = false;
-            }
-            if (valido) {
-                VolumeRicevente = *ui::parseSingle(TextVolumeRic->text());
-                AreaDivisorio = *ui::parseSingle(TextAreaD->text());
-            }
-        } else {
-            ResetDati();
-        }
-        if (valido) {
-            RicalcolaDatiAmbienti(OptionTipoAdiacente[1]->isChecked());
-            Ridisegna3d();
-            if (tipo_ == 1)
-                ResetRisultati();
-        } else {
-            ui::msgCritical(errore, this);
-        }
-        B_AGGIORNATO = false;
-        B_CALCOLO_VALIDO = false;
-        Esportazione(false);
-        return;
-    }
     B_AGGIORNATO = false;
     B_CALCOLO_VALIDO = false;
     Esportazione(false);
-    const bool potenza = Potenza();
-    bool valido = true;
-    if (index == 0) {
-        valido = CheckDimensioni3d(errore, potenza);
-    } else {
-        // "Default" takes the texts over unchecked; one that is no number is
-        // refused as "Aggiorna" would refuse it.
-        auto numero = [](const QLineEdit* t) { return ui::parseSingle(t->text()).has_value(); };
-        for (const auto& [i, t] : TextDimensioniEdificio)
-            valido = valido && numero(t);
-        if (potenza) {
-            for (const auto& [i, t] : TextPosSorgente)
-                valido = valido && numero(t);
-            for (const auto& [i, t] : TextPosRicevitore)
-                valido = valido && numero(t);
+    if (!Facciata_()) {
+        // "Aggiorna" takes the area and the volume as typed, or names the box refused; "Default"
+        // brings the nominal ones back.
+        if (index == 0) {
+            if (!geometriaValida())
+                return;
+            VolumeRicevente = *ui::parseSingle(TextVolumeRic->text());
+            AreaDivisorio = *ui::parseSingle(TextAreaD->text());
+        } else {
+            ResetDati();
         }
-        if (!valido)
-            (void)CheckDimensioni3d(errore, potenza);
-    }
-    if (valido) {
-        Facciata.AltezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[0]->text());
-        Facciata.LarghezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[1]->text());
-        Facciata.ProfonditaEdificio = *ui::parseSingle(TextDimensioniEdificio[2]->text());
-        if (potenza) {
-            auto v = [](const QLineEdit* t) { return ui::parseSingle(t->text()).value_or(0.0f); };
-            Facciata.AltezzaSorgente = v(TextPosSorgente[0]);
-            Facciata.DistanzaSorgente = v(TextPosSorgente[1]);
-            Facciata.ScostamentoSorgente = v(TextPosSorgente[2]);
-            Facciata.AltezzaRicevitore = v(TextPosRicevitore[0]);
-            Facciata.ScostamentoRicevitore = v(TextPosRicevitore[1]);
-        }
-        if (tipo_ == 3 || tipo_ == 4)
+        RicalcolaDatiAmbienti(OptionTipoAdiacente[1]->isChecked());
+        Ridisegna3d();
+        if (tipo_ == 1)
             ResetRisultati();
-    } else {
-        ui::msgCritical(errore, this);
-        mostraGeometriaFacciata(potenza);
+        return;
     }
+    // "Default" takes the sizes without the check of the facade point; a refused box keeps its text.
+    const bool potenza = Potenza();
+    regoleCaselle();
+    if (!(index == 0 ? geometriaValida() : ui::checkBoxes(FrameCaratteristicheStanza, this)))
+        return;
+    Facciata.AltezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[0]->text());
+    Facciata.LarghezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[1]->text());
+    Facciata.ProfonditaEdificio = *ui::parseSingle(TextDimensioniEdificio[2]->text());
+    if (potenza) {
+        Facciata.AltezzaSorgente = *ui::parseSingle(TextPosSorgente[0]->text());
+        Facciata.DistanzaSorgente = *ui::parseSingle(TextPosSorgente[1]->text());
+        Facciata.ScostamentoSorgente = *ui::parseSingle(TextPosSorgente[2]->text());
+        Facciata.AltezzaRicevitore = *ui::parseSingle(TextPosRicevitore[0]->text());
+        Facciata.ScostamentoRicevitore = *ui::parseSingle(TextPosRicevitore[1]->text());
+    }
+    if (tipo_ == 3 || tipo_ == 4)
+        ResetRisultati();
     Ridisegna3d();
 }
 

@@ -75,7 +75,7 @@ void FormCalcolo::DisegnaScena3d() {
 void FormCalcolo::collegaVista3d() {
     Renderer3d.onError = [this](int n) {
         ui::msgBox(QString::fromStdString(g3d::sceneErrorText(n)), ui::MsgButtons::OkOnly,
-                   ui::MsgIcon::Critical, QStringLiteral("Error"), this);
+                   ui::MsgIcon::Critical, ui::kProductTitle, this);
     };
     PictureStanza->altezzaCambiata = [this] { DisegnaScena3d(); };
     PictureStanza->disegna = [this](QPainter& p, const qex::Vista3d& v) {

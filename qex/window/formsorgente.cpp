@@ -3,6 +3,7 @@
 #include "common/module4.h"
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "qex/window/immagine_sorgente.h"
@@ -24,6 +25,8 @@
 namespace qex::window {
 
 namespace {
+// A source's levels in dB: no negative level, none beyond a sound power the models meet.
+constexpr ui::NumberRange kLivelloSorgente{0, 200};
 constexpr std::array<int, 21> kFrequenze{50,  63,  80,   100,  125,  160,  200,  250,  315,  400, 500,
                                          630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
 } // namespace
@@ -36,7 +39,7 @@ QString FormSorgente::M(int n, const char* italiano) const {
 FormSorgente::FormSorgente(SourceLibraryHost& host, QWidget* parent)
     : QDialog(parent ? parent : host.Finestra()), host_(host) {
     setObjectName(QStringLiteral("FormSorgente"));
-    setWindowTitle(QStringLiteral("ZUMAROpro - Sorgente di rumore"));
+    setWindowTitle(QStringLiteral("ZUMAROpro - ") + M(157, "Sorgente di rumore"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* radice = new QHBoxLayout(this);
 
@@ -119,6 +122,14 @@ FormSorgente::FormSorgente(SourceLibraryHost& host, QWidget* parent)
     TextLpA->setAlignment(Qt::AlignCenter);
     TextLpA->setFixedWidth(90);
     NumericKeyFilter::install(TextLpA, NumericKeyFilter::Tipo::Numerico, false);
+    // Each level box by its name, in the window's language.
+    for (int k = 0; k <= 20; ++k)
+        ui::setBoxRule(Text2[k],
+                       QStringLiteral("%1, %2 Hz")
+                           .arg(ui::boxName(Label2->text()))
+                           .arg(kFrequenze[static_cast<std::size_t>(k)]),
+                       kLivelloSorgente);
+    ui::setBoxRule(TextLpA, ui::boxName(intestazione->text()), kLivelloSorgente);
     d->addWidget(intestazione, 24, 0);
     d->addWidget(TextLpA, 24, 1);
     d->setRowMinimumHeight(23, 8);
@@ -217,6 +228,9 @@ TestiSorgente FormSorgente::Testi() const {
 }
 
 bool FormSorgente::InserisciSorgente() {
+    // A level out of its box's range is refused by name with its text; nothing is saved.
+    if (!ui::checkBoxes(this))
+        return false;
     const bool aggiunta = Tag == QLatin1String("0");
     const QString cartella = ZumaroCommonModule::LeggiCartellaDati() + QStringLiteral("/immagine/") +
                              QLatin1String(kSottocartellaImmagini);

@@ -6,6 +6,7 @@
 #include "qex/window/formcalcolo.h"
 #include "qex/window/mdiformmain.h"
 #include "qex/window/pannellosorgente.h"
+#include "qex/window/righe_lingua.h"
 #include "qex/window/zumarocommonqex.h"
 
 #include <QDialog>
@@ -26,8 +27,8 @@ void MDIFormMain::ApriDatabaseSorgenti() {
     if (!archivio) {
         // A damaged or foreign file: the program runs without the library.
         DatabaseSorgentiPresente = false;
-        ui::msgBox(Messaggi(20) + QLatin1Char(' ') + percorso + QStringLiteral("\r\n") + archivio.error() +
-                       QStringLiteral("\r\n") + Messaggi(21),
+        ui::msgBox(Messaggi(kMsgSorgentiIlleggibili) + QLatin1Char(' ') + percorso + QStringLiteral("\r\n") +
+                       archivio.error() + QStringLiteral("\r\n") + Messaggi(21),
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
         return;
     }

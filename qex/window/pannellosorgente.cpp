@@ -1,4 +1,5 @@
 #include "qex/window/pannellosorgente.h"
+#include "qex/window/righe_lingua.h"
 
 #include "common/pictures.h"
 #include "platform/ui/messagebox.h"
@@ -109,6 +110,7 @@ PannelloSorgente::PannelloSorgente(SourceLibraryHost& host, bool gestione)
     FrameCaratteristicheAcustiche = new QGroupBox(M(54, "Caratteristiche acustiche"), this);
     auto* f = new QVBoxLayout(FrameCaratteristicheAcustiche);
     LabelNomeSorgente = new QLabel(this);
+    LabelNomeSorgente->setObjectName(QStringLiteral("LabelNomeSorgente"));
     LabelNomeSorgente->setWordWrap(true);
     QFont grassetto = LabelNomeSorgente->font();
     grassetto.setBold(true);
@@ -291,7 +293,7 @@ void PannelloSorgente::RimuoviSelezionato() {
 
 FormGestioneSorgente::FormGestioneSorgente(SourceLibraryHost& host) : PannelloSorgente(host, true) {
     setObjectName(QStringLiteral("FormGestioneSorgente"));
-    setWindowTitle(QStringLiteral("ZUMAROpro - Gestione sorgenti di rumore"));
+    setWindowTitle(QStringLiteral("ZUMAROpro - ") + M(kMsgGestioneSorgenti, "Gestione sorgenti di rumore"));
     for (const auto& [i, b] : CommandScelta)
         connect(b, &QPushButton::clicked, this, [this, i] { CommandScelta_Click(i); });
 }

@@ -329,7 +329,11 @@ TEST_F(Archivio, PicturesAreCopiedUnderAFreeNameAndNeverReplaced) {
     EXPECT_EQ(CopiaImmagineSorgente(cartella + QStringLiteral("/foto (2).jpg"), cartella).value(),
               "foto (2).jpg");
     EXPECT_EQ(QDir(cartella).entryList(QDir::Files).size(), 2);
-    EXPECT_FALSE(CopiaImmagineSorgente(scelte + QStringLiteral("/assente.jpg"), cartella));
+    const auto assente = CopiaImmagineSorgente(scelte + QStringLiteral("/assente.jpg"), cartella);
+    ASSERT_FALSE(assente);
+    // Said by a row of the message table, with the path.
+    EXPECT_EQ(assente.error().messaggio, kMsgImmagineAssente);
+    EXPECT_TRUE(assente.error().coda.endsWith(QStringLiteral("assente.jpg")));
     // A very long name is shortened to the bound, keeping its extension.
     const QString lungo =
         scelte + QLatin1Char('/') + QString(240, QLatin1Char('x')) + QStringLiteral(".jpeg");
@@ -337,7 +341,7 @@ TEST_F(Archivio, PicturesAreCopiedUnderAFreeNameAndNeverReplaced) {
     scrivi(cartella + QLatin1Char('/') + QString(240, QLatin1Char('x')) + QStringLiteral(".jpeg"),
            "occupato");
     const auto nome = CopiaImmagineSorgente(lungo, cartella);
-    ASSERT_TRUE(nome) << nome.error().toStdString();
+    ASSERT_TRUE(nome) << nome.error().messaggio;
     EXPECT_LE(nome->size(), kLunghezzaMassimaNome);
     EXPECT_TRUE(nome->endsWith(QStringLiteral(" (2).jpeg")));
 

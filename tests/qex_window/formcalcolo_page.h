@@ -4,9 +4,11 @@
 // `SpettroL1`, `B_CALCOLO_VALIDO`) is read in the window's state; the tests of
 // a box's own keys (paste, arrows, copy) still take the box itself.
 
+#include "platform/ui/inputs.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/graficorisultati.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,8 @@
 #include <QString>
 #include <QTableWidget>
 #include <QTableWidgetItem>
+
+#include <vector>
 
 namespace qex::window::fixture {
 
@@ -64,6 +68,17 @@ public:
     void typeReceiverPosition(int i, const QString& t) { w_.TextPosRicevitore[i]->setText(t); }
     // "Update" (0) takes the boxes, "default" (1) brings the nominal ones back.
     void pressGeometry(int i) { w_.CommandAggiorna[i]->click(); }
+
+    // ---- every numeric box, as the Tab key goes; the run and its outcome ----
+    [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const { return ui::ruledBoxes(&w_); }
+    // Those of the geometry frame, which its "Update" button takes.
+    [[nodiscard]] std::vector<QLineEdit*> geometryBoxes() const {
+        return ui::ruledBoxes(w_.FrameCaratteristicheStanza);
+    }
+    // The toolbar's "Run the calculation" on this window.
+    void calculate() { w_.EseguiCalcolo(); }
+    // Whether the last run left a current result.
+    [[nodiscard]] bool computed() const { return w_.B_CALCOLO_VALIDO; }
 
     // ---- the results ----
     [[nodiscard]] QString result() const { return w_.TextRisultato->text(); }

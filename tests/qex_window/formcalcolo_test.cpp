@@ -1,6 +1,8 @@
 #include "tests/qex_window/formcalcolo_page.h"
 
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbar.h"
 #include "qex/window/formcalcolo.h"
@@ -52,21 +54,18 @@ protected:
                       .toUtf8());
         ini.close();
         Z::ImpostaCartellaProgramma(programma.path());
+        // The platform's texts in the window's language, as the program's start loads them.
+        Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), QStringLiteral("Italiano"));
         f = std::make_unique<MDIFormMain>();
         f->resize(1500, 900);
         f->show();
     }
     void TearDown() override {
         f.reset();
+        ui::setInputTexts({});
         Z::ImpostaCartellaProgramma(QString());
     }
     QString M(int n) const { return f->Messaggi(n); }
-    QString rifiuto(std::initializer_list<int> righe) const {
-        QString t = M(87) + QStringLiteral("\r\n\r\n");
-        for (int n : righe)
-            t += QStringLiteral("- ") + M(n) + QStringLiteral("\r\n");
-        return t;
-    }
     static fixture::FormCalcoloPage page(FormCalcolo* w) { return fixture::FormCalcoloPage(*w); }
     static void tasto(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier,
                       const QString& testo = {}) {
@@ -123,7 +122,9 @@ TEST_F(Calcolo, ARefusedRunLeavesNoEarlierResultOnScreen) {
     EXPECT_FALSE(w->B_CALCOLO_VALIDO);
 }
 
-TEST_F(Calcolo, RefusalListsInCheckOrderOneBox) {
+// The first box refused, in the order of the Tab key, is named with its text
+// and the values it takes; it keeps its text and gets the focus.
+TEST_F(Calcolo, ARefusalNamesTheFirstBoxRefusedWithItsText) {
     auto* w0 = f->ApriNuovoCalcolo(0, false);
     page(w0).typeArea(QStringLiteral("0"));
     page(w0).typeVolume(QString());
@@ -131,15 +132,19 @@ TEST_F(Calcolo, RefusalListsInCheckOrderOneBox) {
         ui::ScopedMsgResponder risposte;
         f->EseguiCalcolo();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
-        EXPECT_EQ(risposte.requests()[0].text, rifiuto({80, 81, 104, 106, 108, 110}));
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Exclamation);
+        EXPECT_EQ(risposte.requests()[0].text,
+                  "Area elemento di separazione [m²]: 0 è fuori dai valori ammessi (da 0.5 a 1000).");
+        EXPECT_EQ(page(w0).area(), "0");
+        EXPECT_FALSE(w0->B_CALCOLO_VALIDO);
     }
     auto* w1 = f->ApriNuovoCalcolo(1, false);
     {
         ui::ScopedMsgResponder risposte;
         f->EseguiCalcolo();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].text, rifiuto({83, 84, 85, 86}));
+        EXPECT_EQ(risposte.requests()[0].text,
+                  "R' [dB], 50 Hz: manca il valore (valori ammessi: da 0 a 120).");
         EXPECT_FALSE(w1->B_CALCOLO_VALIDO);
     }
     auto* w2 = f->ApriNuovoCalcolo(2, true);
@@ -148,16 +153,18 @@ TEST_F(Calcolo, RefusalListsInCheckOrderOneBox) {
         ui::ScopedMsgResponder risposte;
         f->EseguiCalcolo();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].text, rifiuto({125, 151, 153, 108, 139}));
-        // The geometry boxes show the last accepted values again.
-        EXPECT_EQ(page(w2).building(0), "10");
+        EXPECT_EQ(risposte.requests()[0].text,
+                  "Dimensioni edificio (approssimate), Altezza [m]: manca il valore "
+                  "(valori ammessi: da 0.1 a 1000).");
+        EXPECT_EQ(page(w2).building(0), "");
     }
     auto* w4 = f->ApriNuovoCalcolo(4, false);
     page(w4).typeSourceLevelA(QStringLiteral("0"));
     ui::ScopedMsgResponder risposte;
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u);
-    EXPECT_EQ(risposte.requests()[0].text, rifiuto({124, 84, 85, 140}));
+    EXPECT_EQ(risposte.requests()[0].text,
+              "D2m,nT,w [dB], 100 Hz: manca il valore (valori ammessi: maggiore di 0, fino a 120).");
     EXPECT_FALSE(w4->B_AGGIORNATO);
 }
 
@@ -186,23 +193,28 @@ TEST_F(Calcolo, AdjacentBandsFiveHundredHertzRuleAndSkippedBand) {
     page(w).typeReverberation(13, QStringLiteral("1"));
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u);
-    EXPECT_EQ(risposte.requests()[0].text, rifiuto({84}));
+    EXPECT_EQ(risposte.requests()[0].text,
+              "Tempo di riverbero ambiente ricevente [s], 50 Hz: manca il valore "
+              "(valori ammessi: da 0.1 a 20).");
     EXPECT_FALSE(page(w).graphDrawn()); // the change cleared the graph
 }
 
-TEST_F(Calcolo, FailureMidwayKeepsTheBandsComputedBeforeIt) {
+// A zero reverberation time cannot be divided by: it is refused by name before
+// any band is computed, so no band of the grid holds a result.
+TEST_F(Calcolo, AZeroReverberationTimeIsRefusedBeforeAnyBand) {
     auto* w = f->ApriNuovoCalcolo(1, false);
     page(w).typeInsulation(QStringLiteral("50"));
     page(w).typeSourceLevels(QStringLiteral("90"));
     page(w).typeBackground(QStringLiteral("0"));
     page(w).typeReverberation(QStringLiteral("0.5"));
-    page(w).typeReverberation(7, QStringLiteral("0")); // passes the check, cannot be divided by
+    page(w).typeReverberation(7, QStringLiteral("0"));
     ui::ScopedMsgResponder risposte;
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u);
-    EXPECT_EQ(risposte.requests()[0].text, M(87) + QLatin1Char(' ') + M(88));
-    EXPECT_EQ(page(w).resultCell(6, 1), "38.9");
-    EXPECT_EQ(page(w).resultCell(7, 1), "");
+    EXPECT_EQ(risposte.requests()[0].text, "Tempo di riverbero ambiente ricevente [s], 250 Hz: 0 è fuori dai "
+                                           "valori ammessi (da 0.1 a 20).");
+    for (int r = 0; r < page(w).resultRows(); ++r)
+        EXPECT_EQ(page(w).resultCell(r, 1), "") << r;
     EXPECT_EQ(page(w).level(0), "");
     EXPECT_FALSE(w->B_CALCOLO_VALIDO);
     EXPECT_FALSE(page(w).graphDrawn());
@@ -358,8 +370,8 @@ TEST_F(Calcolo, GeometryButtonsOfTheRooms) {
         ui::ScopedMsgResponder risposte;
         page(w).pressGeometry(0);
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].text, M(75) + QStringLiteral("\r\n\r\n- ") + M(76) +
-                                                   QStringLiteral("\r\n- ") + M(77) + QStringLiteral("\r\n"));
+        EXPECT_EQ(risposte.requests()[0].text,
+                  "Area elemento di separazione [m²]: 0 è fuori dai valori ammessi (da 0.5 a 1000).");
     }
     EXPECT_FLOAT_EQ(w->AreaDivisorio, 10.0f);
     ui::ScopedMsgResponder risposte;
@@ -394,9 +406,13 @@ TEST_F(Calcolo, FacadeGeometryButtonAndExchange) {
         page(w).pressGeometry(0);
         ASSERT_EQ(risposte.requests().size(), 1u);
         EXPECT_EQ(risposte.requests()[0].text,
-                  M(75) + QStringLiteral("\r\n\r\n- ") + M(126) + QStringLiteral("\r\n"));
+                  "Posizione sorgente sonora, Distanza da edificio [m]: 2 è fuori "
+                  "dai valori ammessi (maggiore di 2, fino a 1000).");
     }
-    EXPECT_EQ(page(w).sourcePosition(1), "5"); // the stored value comes back
+    // The refused text stays for the user to mend; the stored value is kept.
+    EXPECT_EQ(page(w).sourcePosition(1), "2");
+    EXPECT_FLOAT_EQ(w->Facciata.DistanzaSorgente, 5.0f);
+    page(w).typeSourcePosition(1, QStringLiteral("5"));
     page(w).typeBuilding(0, QStringLiteral("12"));
     page(w).pressGeometry(0);
     std::array<float, 10> g{};

@@ -1,6 +1,8 @@
 // The noise-source manager, picker and editor in the frame, on a data folder
 // of their own seeded from the built defaults.
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/toolbar.h"
@@ -58,8 +60,12 @@ protected:
                         QStringLiteral("/immagine/sorgenti_rumore/nondisponibile.gif"),
                     programma.filePath(QStringLiteral("immagine/sorgenti_rumore/nondisponibile.gif")));
         Z::ImpostaCartellaProgramma(programma.path());
+        Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), QStringLiteral("Italiano")); // as the start does
     }
-    void TearDown() override { Z::ImpostaCartellaProgramma(QString()); }
+    void TearDown() override {
+        ui::setInputTexts({});
+        Z::ImpostaCartellaProgramma(QString());
+    }
 
     std::unique_ptr<MDIFormMain> avvia() {
         auto f = makeMdiFormMain(servizi);
@@ -281,14 +287,16 @@ TEST_F(Sorgenti, EditorRefusesBadNumbersAndEmptyFieldsWithAMessage) {
     QStringList testi;
     for (const auto& r : risposte.requests()) {
         testi << r.text;
-        EXPECT_EQ(r.icon, ui::MsgIcon::Critical);
         EXPECT_EQ(r.title, "ZUMAROpro");
     }
-    EXPECT_EQ(
-        testi,
-        (QStringList{"Valore non numerico alla frequenza di 160 Hz",
-                     "Livello mancante alla frequenza di 50 Hz", "Livello mancante alla frequenza di 5000 Hz",
-                     "Esiste già una sorgente con questo nome.", "Inserire un nome per la sorgente"}));
+    // A level is refused by its box's rule, naming the box and its text; the name by the editor.
+    EXPECT_EQ(testi,
+              (QStringList{"Lp [dB], 160 Hz: \"5O\" non è un numero (valori ammessi: da 0 a 200).",
+                           "Lp [dB], 50 Hz: manca il valore (valori ammessi: da 0 a 200).",
+                           "Esiste già una sorgente con questo nome.", "Inserire un nome per la sorgente"}));
+    ASSERT_EQ(risposte.requests().size(), 4u);
+    EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Exclamation);
+    EXPECT_EQ(risposte.requests()[3].icon, ui::MsgIcon::Critical);
     EXPECT_EQ(f->ListaSorgenti.Count(), prima);
     EXPECT_EQ(f->DatabaseSorgenti.Nomi()->size(), prima);
 }

@@ -4,6 +4,7 @@
 // picker). What was saved is read in the library or the database; the tests
 // of a box's own keys still take the box itself.
 
+#include "platform/ui/inputs.h"
 #include "qex/window/formsorgente.h"
 #include "qex/window/pannellosorgente.h"
 
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
+
+#include <vector>
 
 namespace qex::window::fixture {
 
@@ -29,6 +32,10 @@ public:
     [[nodiscard]] QString level(int b) const { return e_.Text2[b]->text(); }
     void typeLevelA(const QString& t) { e_.TextLpA->setText(t); }
     [[nodiscard]] QString levelA() const { return e_.TextLpA->text(); }
+    // The level boxes, as the Tab key goes.
+    [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const { return ui::ruledBoxes(&e_); }
+    // "Ok": true when the source was saved.
+    bool save() { return e_.InserisciSorgente(); }
 
 private:
     FormSorgente& e_;

@@ -6,6 +6,7 @@
 #include "qex/window/mdiformmain.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -17,16 +18,20 @@ public:
     std::function<int(QDialog&)> onModal;
     std::function<QString(const QString& title, const QString& proposal)> onSaveFile;
     std::function<QString(const QString& filter)> onOpenFile;
+    // The title and the filter of every file dialog asked for, as the user would read them.
+    QStringList dialoghi;
 
     int runModal(QDialog& dialog) override {
         return onModal ? onModal(dialog) : DesktopMdiServices::runModal(dialog);
     }
     QString saveFile(QWidget* owner, const QString& title, const QString& proposal,
                      const QString& filter) override {
+        dialoghi << title << filter;
         return onSaveFile ? onSaveFile(title, proposal)
                           : DesktopMdiServices::saveFile(owner, title, proposal, filter);
     }
     QString openFile(QWidget* owner, const QString& title, const QString& filter) override {
+        dialoghi << title << filter;
         return onOpenFile ? onOpenFile(filter) : DesktopMdiServices::openFile(owner, title, filter);
     }
 };

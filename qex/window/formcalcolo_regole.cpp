@@ -1,0 +1,161 @@
+// What each numeric box of a calculation window takes, by name, so that a run
+// computes the numbers shown or none at all: the boxes' own ranges first, then
+// the rules between boxes (the reverberation time at 500 Hz alone, the facade
+// point on the building), each refusal naming the boxes and their texts.
+#include "platform/runtime/building.h"
+#include "platform/ui/inputs.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "qex/calcoli/calcoli.h"
+#include "qex/window/formcalcolo.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qex::window {
+
+namespace {
+
+using R = ui::NumberRange;
+
+// Levels in dB: a source (sound pressure or power), the background, an insulation.
+constexpr R kLivello{0, 200, false};
+constexpr R kLivelloOZero{0, 200};
+constexpr R kFondo{0, 140, false};
+constexpr R kFondoOZero{0, 140};
+constexpr R kIsolamento{0, 120, false};
+constexpr R kIsolamentoOZero{0, 120};
+// C and Ctr: an empty box counts 0.
+constexpr R kCorrezione{-30, 10, true, false, false};
+// Seconds, from a nearly anechoic room to a large hall; a band left empty where the 500 Hz value serves
+// every band.
+constexpr R kTempo{0.1, 20};
+constexpr R kTempoBanda{0.1, 20, true, false, false};
+// A separating element and a receiving room the rooms drawn from them can hold.
+constexpr R kArea{0.5, 1000};
+constexpr R kVolume{1, 100000};
+// The facade: the sizes and offsets the project file keeps.
+constexpr R kEdificio{runtime::kBuildingSizeMin, runtime::kBuildingSizeMax};
+constexpr R kAltezza{0, runtime::kBuildingOffsetMax};
+constexpr R kDistanzaSorgente{2, runtime::kBuildingOffsetMax, false}; // beyond the 2 m point
+constexpr R kScostamento{-runtime::kBuildingOffsetMax, runtime::kBuildingOffsetMax};
+constexpr R kScostamentoFacciata{0, runtime::kBuildingOffsetMax};
+
+QString frequenzaBanda(int b) {
+    static constexpr std::array<int, 21> kHz{50,  63,  80,   100,  125,  160,  200,  250,  315,  400, 500,
+                                             630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
+    return QString::number(kHz[static_cast<std::size_t>(b)]);
+}
+
+} // namespace
+
+void FormCalcolo::regoleCaselle() {
+    const auto nome = [this](int n) { return ui::boxName(M(n)); };
+    const auto regola = [](QLineEdit* box, const QString& n, const R& r) {
+        if (box)
+            ui::setBoxRule(box, n, r);
+    };
+    // A column's box: "<heading>, <band> Hz".
+    const auto colonna = [](ui::ControlArray<QLineEdit>& c, const QString& testa, const R& r) {
+        for (const auto& [b, box] : c)
+            ui::setBoxRule(box, QStringLiteral("%1, %2 Hz").arg(ui::boxName(testa), frequenzaBanda(b)), r);
+    };
+    const QString sorgente = LabelSorgenteLwLp ? ui::boxName(LabelSorgenteLwLp->text()) : nome(102);
+    switch (tipo_) {
+    case 0:
+        regola(TextRw, nome(99), kIsolamento);
+        regola(TextTdr1, nome(100), kTempo);
+        regola(TextRumoreFondo1, nome(101), kFondo);
+        regola(TextLpA, nome(102), kLivello);
+        break;
+    case 1:
+        colonna(TextRi, M(56), kIsolamentoOZero);
+        colonna(TextTdr, M(57), kTempoBanda);
+        colonna(TextRumoreFondo, M(58), kFondoOZero);
+        colonna(TextLp, sorgente, kLivelloOZero);
+        break;
+    case 2:
+        regola(TextD2mntw, nome(121), kIsolamento);
+        regola(TextCorrezione[0], nome(144), kCorrezione);
+        regola(TextCorrezione[1], nome(145), kCorrezione);
+        regola(TextTdr1, nome(146), kTempo);
+        regola(TextRumoreFondo1, nome(101), kFondo);
+        regola(TextLpA, sorgente, kLivello);
+        break;
+    default: // the band facade windows
+        colonna(TextRi, M(121), kIsolamento);
+        colonna(TextTdr, M(57), kTempoBanda);
+        colonna(TextRumoreFondo, M(58), kFondoOZero);
+        colonna(TextLp, sorgente, kLivello);
+        regola(TextLpA, sorgente, kLivello);
+        break;
+    }
+    if (!Facciata_()) {
+        regola(TextAreaD, nome(52), kArea);
+        regola(TextVolumeRic, nome(53), kVolume);
+        return;
+    }
+    // "<group>, <caption> [m]": the source and the facade point share their captions.
+    const auto metri = [&](int gruppo, int n) {
+        return QStringLiteral("%1, %2 [m]").arg(nome(gruppo), ui::boxName(M(n)));
+    };
+    for (int i = 0; i < 3; ++i)
+        regola(TextDimensioniEdificio[i], metri(112, 113 + i), kEdificio);
+    regola(TextPosSorgente[0], metri(116, 117), kAltezza);
+    regola(TextPosSorgente[1], metri(116, 118), kDistanzaSorgente);
+    regola(TextPosSorgente[2], metri(116, 119), kScostamento);
+    regola(TextPosRicevitore[0], metri(120, 117), kAltezza);
+    regola(TextPosRicevitore[1], metri(120, 119), kScostamentoFacciata);
+}
+
+bool FormCalcolo::caselleValide() {
+    regoleCaselle();
+    if (!ui::checkBoxes(this))
+        return false;
+    // A reverberation time at 500 Hz alone serves every band; otherwise each band needs its own.
+    if (TextTdr.count() > 0) {
+        qex::Testi21 tdr;
+        for (const auto& [b, box] : TextTdr)
+            tdr[static_cast<std::size_t>(b)] = box->text().toStdString();
+        if (!qex::Regola500Hz(tdr, PrimaBanda()))
+            for (const auto& [b, box] : TextTdr)
+                if (box->text().trimmed().isEmpty()) {
+                    R obbligatorio = kTempoBanda;
+                    obbligatorio.required = true;
+                    (void)ui::readBox(box, box->accessibleName(), obbligatorio, this);
+                    return false;
+                }
+    }
+    return puntoSullEdificio();
+    return true;
+}
+
+bool FormCalcolo::geometriaValida() {
+    regoleCaselle();
+    return ui::checkBoxes(FrameCaratteristicheStanza, this) && puntoSullEdificio();
+}
+
+bool FormCalcolo::puntoSullEdificio() {
+    if (!Facciata_() || !PictureSorgente || PictureSorgente->isHidden())
+        return true;
+    // The facade point lies on the building: not above it, not beyond its width.
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* edificio = TextDimensioniEdificio[i];
+        QLineEdit* punto = TextPosRicevitore[i];
+        const auto e = ui::parseNumber(edificio->text());
+        const auto p = ui::parseNumber(punto->text());
+        if (e && p && *p > *e) {
+            ui::msgBox(ui::refusalText(punto->accessibleName(), punto->text(), kScostamentoFacciata) +
+                           QStringLiteral("\r\n") +
+                           ui::refusalText(edificio->accessibleName(), edificio->text(), kEdificio) +
+                           QStringLiteral("\r\n") + M(127),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+            punto->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace qex::window
