@@ -7,6 +7,7 @@
 #include "platform/ui/toolbar.h"
 #include "tests/support/fake_export_services.h"
 #include "tests/support/lingua.h"
+#include "tests/support/typing.h"
 #include "wob/form2.h"
 
 #include <QAction>
@@ -88,7 +89,8 @@ TEST(WobStart, WithoutMessageDatabase) {
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].text, QString::fromUtf8(dao::kMissingMessagesText));
     EXPECT_TRUE(form.stato().TipoIndice.isEmpty());
-    EXPECT_EQ(form.Frame2->title(), QStringLiteral("Spettro camera emittente"));
+    // No caption of either language is written in the code: without the table the window shows none.
+    EXPECT_EQ(form.Frame2->title(), QString());
     form.Toolbar1_ButtonClick(5); // averages, then does nothing more
     EXPECT_EQ(boxes.requests().size(), 1u);
 }
@@ -143,28 +145,39 @@ TEST_F(WobWindow, KeyFilterAndNumberReading) {
     QLineEdit* e = page().receivingBox(4);
     e->setText(QString());
     tasto(e, Qt::Key_A, QStringLiteral("a"));
-    tasto(e, Qt::Key_Minus, QStringLiteral("-"));
-    tasto(e, Qt::Key_E, QStringLiteral("e"));
+    EXPECT_TRUE(test_support::keyRefusedVisibly(e)); // said at the box, not dropped unseen
     EXPECT_TRUE(e->text().isEmpty());
+    // A sign reaches the box, never dropped from a number: the box's check refuses it by name.
+    tasto(e, Qt::Key_Minus, QStringLiteral("-"));
+    EXPECT_EQ(e->text(), QStringLiteral("-"));
+    e->clear();
     tasto(e, Qt::Key_4, QStringLiteral("4"));
     tasto(e, Qt::Key_Period, QStringLiteral("."));
     tasto(e, Qt::Key_5, QStringLiteral("5"));
-    EXPECT_EQ(e->text(), QStringLiteral("4.5"));
+    EXPECT_EQ(ui::parseNumber(e->text()).value_or(0), 4.5) << e->text().toStdString();
     EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][4], 4.5f);
     // "." and "," both read as the decimal separator, on any locale.
     page().typeArea(QStringLiteral("12.5"));
     EXPECT_FLOAT_EQ(form->stato().AreaDivisoria, 12.5f);
+    // A text that is no number stays as typed, is not used, and is named at the calculation.
+    misuraAerea();
     page().typeArea(QStringLiteral("1,2,3"));
-    EXPECT_EQ(page().area(), QStringLiteral("0,0"));
+    EXPECT_EQ(page().area(), QStringLiteral("1,2,3"));
     EXPECT_EQ(form->stato().AreaDivisoria, 0);
+    page().press(5);
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_TRUE(
+        boxes.requests()[0].text.contains(page().areaBox()->accessibleName() + QStringLiteral(": \"1,2,3\"")))
+        << boxes.requests()[0].text.toStdString();
+    EXPECT_TRUE(page().result().isEmpty());
     // The area and volume boxes take no pasted text that is not a number.
     QGuiApplication::clipboard()->setText(QStringLiteral("9 m"));
     page().typeVolume(QStringLiteral("50,0"));
     tasto(page().volumeBox(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(page().volume(), QStringLiteral("50,0"));
-    // A negative level typed through code becomes 0.
+    // A negative level set through code stays as set and counts as not measured.
     page().typeSource(2, QStringLiteral("-3"));
-    EXPECT_EQ(page().source(2), QStringLiteral("0,0"));
+    EXPECT_EQ(page().source(2), QStringLiteral("-3"));
     EXPECT_EQ(form->stato().LivelliEmittente[0][2], 0);
 }
 
@@ -180,7 +193,7 @@ TEST_F(WobWindow, PasteColumnsAndRows) {
         // LF alone: the last character of each cell is kept (41,5 stays 41.5, not 41).
         {QStringLiteral("41,5\n42,5\n"), 9, {{9, 41.5f}, {10, 42.5f}}},
         {QStringLiteral("1\t2\t3\t4"), 19, {{19, 1.f}, {20, 2.f}}},
-        {QStringLiteral("-7"), 12, {{12, 0.f}}},
+        {QStringLiteral("-7"), 12, {{12, 0.f}}}, // kept as pasted, named before any use
     };
     for (const Caso& c : casi) {
         QGuiApplication::clipboard()->setText(c.testo);
@@ -189,13 +202,13 @@ TEST_F(WobWindow, PasteColumnsAndRows) {
             EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][b], v)
                 << c.testo.toStdString() << " band " << b;
     }
-    EXPECT_EQ(page().receiving(12), QStringLiteral("0,0"));
-    // An empty cell empties its box and keeps the stored value.
+    EXPECT_EQ(page().receiving(12), QStringLiteral("-7"));
+    // An empty cell empties its box: the band is no longer measured.
     page().typeReverberation(4, QStringLiteral("1,5"));
     QGuiApplication::clipboard()->setText(QStringLiteral("2\t\t3"));
     tasto(page().reverberationBox(3), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_TRUE(page().reverberation(4).isEmpty());
-    EXPECT_FLOAT_EQ(form->stato().TempiRiverbero[0][4], 1.5f);
+    EXPECT_FLOAT_EQ(form->stato().TempiRiverbero[0][4], 0.f);
     EXPECT_FLOAT_EQ(form->stato().TempiRiverbero[0][5], 3.f);
     // Background boxes take a paste too; nothing is stored beyond their text.
     QGuiApplication::clipboard()->setText(QStringLiteral("30\r\n31"));
@@ -383,12 +396,17 @@ TEST_F(WobWindow, RefusalNamesTheMissingBox) {
     page().typeArea(QString());
     page().press(5);
     ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_TRUE(boxes.requests()[0].text.endsWith(QStringLiteral("\n\n") + page().areaCaption()));
+    // The shared rule's words: the box and what it takes.
+    EXPECT_TRUE(
+        boxes.requests()[0].text.startsWith(page().areaBox()->accessibleName() + QStringLiteral(": ")))
+        << boxes.requests()[0].text.toStdString();
+    EXPECT_TRUE(page().areaCaption().startsWith(page().areaBox()->accessibleName()));
     misuraAerea();
     page().typeReverberation(Hz3150, QStringLiteral("0"));
     page().press(5);
     ASSERT_EQ(boxes.requests().size(), 2u);
-    EXPECT_TRUE(boxes.requests()[1].text.endsWith(page().reverberationTitle() + QStringLiteral(", 3150 Hz")))
+    EXPECT_TRUE(
+        boxes.requests()[1].text.endsWith(page().reverberationTitle() + QStringLiteral(", 3150 Hz: 0")))
         << boxes.requests()[1].text.toStdString();
 }
 
@@ -422,7 +440,8 @@ TEST_F(WobWindow, EditingKeysPassTheFilter) {
     for (int i = 0; i < 42; ++i)
         tasto(area, Qt::Key_9, QStringLiteral("9"));
     EXPECT_EQ(area->text(), QStringLiteral("999999999999"));
-    EXPECT_FLOAT_EQ(form->stato().AreaDivisoria, 999999999999.0f);
+    // Beyond any separating element: not used, and named at the calculation.
+    EXPECT_FLOAT_EQ(form->stato().AreaDivisoria, 0);
 }
 
 TEST_F(WobWindow, RefusalsAndTypeChoice) {
@@ -432,7 +451,7 @@ TEST_F(WobWindow, RefusalsAndTypeChoice) {
     ASSERT_EQ(boxes.requests().size(), 1u);
     // The message names the box at fault: the first background band of the rated range.
     EXPECT_EQ(boxes.requests()[0].text, form->stato().Messaggi(34) + QStringLiteral("\n\n") +
-                                            page().backgroundCaption() + QStringLiteral(", 100 Hz"));
+                                            page().backgroundCaption() + QStringLiteral(", 100 Hz: 0,0"));
     EXPECT_TRUE(page().result().isEmpty());
     page().typeArea(QStringLiteral("20"));
     page().press(3); // facade
@@ -528,5 +547,48 @@ TEST_F(WobWindow, OpensWholeOnSmallAndLargeScreens) {
                     << titolo->text().toStdString();
         }
         form.reset();
+    }
+}
+
+// Every numeric box of the window (airborne, background measured: all are shown),
+// walked with the same texts: each is computed with exactly the number typed or
+// refused by a message naming the box and the text.
+TEST_F(WobWindow, WalkOfEveryNumberBox) {
+    const auto prepara = [this] {
+        page().press(1);
+        misuraAerea();
+        page().ignoreBackground(false);
+        page().typeBackgroundColumn(QStringLiteral("20"));
+    };
+    prepara();
+    page().press(5);
+    ASSERT_TRUE(boxes.requests().empty()) << boxes.requests()[0].text.toStdString();
+    ASSERT_FALSE(page().result().isEmpty());
+    const auto caselle = page().numberBoxes();
+    ASSERT_EQ(caselle.size(), 4u * kBande + 2u);
+    for (QLineEdit* box : caselle) {
+        ASSERT_FALSE(box->accessibleName().isEmpty());
+        for (const QString& valore : test_support::walkValues()) {
+            prepara();
+            test_support::typeKeys(box, valore);
+            const QString mostrato = box->text();
+            const std::size_t prima = boxes.requests().size();
+            page().press(5);
+            QStringList messaggi;
+            for (std::size_t k = prima; k < boxes.requests().size(); ++k)
+                messaggi << boxes.requests()[k].text;
+            const bool calcolato = !page().result().isEmpty();
+            EXPECT_EQ(test_support::walkVerdict(box, box->accessibleName(), mostrato, messaggi, calcolato),
+                      std::string());
+            if (calcolato && !mostrato.trimmed().isEmpty()) {
+                if (const auto k = page().kept(box)) {
+                    EXPECT_EQ(*k, ui::parseSingle(mostrato).value_or(-1))
+                        << box->accessibleName().toStdString() << " <- " << mostrato.toStdString();
+                }
+            }
+            if (valore == QStringLiteral("abc")) {
+                EXPECT_TRUE(test_support::keyRefusedVisibly(box)) << box->accessibleName().toStdString();
+            }
+        }
     }
 }
