@@ -57,7 +57,8 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     const bool facciata = tipo == TipoIndice::D2mntw;
     const bool impatto = tipo == TipoIndice::Lnw;
     if (wb.sheetCount() < 1)
-        return std::unexpected(QStringLiteral("the template has no worksheet"));
+        return std::unexpected(QString::fromStdString(
+            office::makeError(office::Reason::MissingSheet, "the workbook has no worksheet", {"1"}).message));
     StepRunner p;
     const int foglio = 1;
     p << wb.setText(foglio, "B1", u8(M(impatto ? 49 : facciata ? 46 : 39)));

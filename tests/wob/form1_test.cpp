@@ -6,9 +6,13 @@
 #include "platform/office/excel.h"
 #include "platform/ui/toolbar.h"
 #include "tests/support/fake_export_services.h"
+
+#include <QFile>
+
 #include "tests/support/lingua.h"
 #include "tests/support/typing.h"
 #include "wob/form2.h"
+#include <iostream>
 
 #include <QAction>
 #include <QApplication>
@@ -137,6 +141,10 @@ TEST_F(WobWindow, EveryWindowSpeaksOneLanguage) {
             testi << QStringLiteral("box: ") + r.text;
         const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
         EXPECT_TRUE(altre.isEmpty()) << lingua << ":\n" << altre.join(u'\n').toStdString();
+        // Nor a text written into the code: each comes from a row of the tables.
+        const QStringList fissi = testsupport::testiFuoriTabella(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(fissi.isEmpty()) << lingua << " not from the tables:\n"
+                                     << fissi.join(u'\n').toStdString();
         form.reset();
     }
 }
@@ -590,5 +598,73 @@ TEST_F(WobWindow, WalkOfEveryNumberBox) {
                 EXPECT_TRUE(test_support::keyRefusedVisibly(box)) << box->accessibleName().toStdString();
             }
         }
+    }
+}
+
+// Under each language the error paths a user can reach speak only the tables'
+// language: refused boxes (the shared rule and the calculation's own check), a
+// column refused before its mean or another position, the save dialog's title and
+// filter, and the export's refusals (no template, a damaged one, a save that fails).
+TEST_F(WobWindow, ErrorPathsSpeakTheTablesLanguage) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        SCOPED_TRACE(lingua);
+        form.reset();
+        wobtest::Cartelle cartelle(true, QString::fromLatin1(lingua));
+        ASSERT_TRUE(cartelle.pronte());
+        ui::ScopedMsgResponder risposte;
+        QStringList dialoghi;
+        auto servizi = std::make_unique<ZumaroCommonModule::FakeExportServices>();
+        QString scelto;
+        servizi->onExportFile = [&](const QString& titolo, const QString& filtro) {
+            dialoghi << QStringLiteral("dialog: ") + titolo << QStringLiteral("filter: ") + filtro;
+            return scelto;
+        };
+        servizi->onOpenDocument = [](const QString&) { return true; };
+        form = std::make_unique<Form1>(std::move(servizi));
+        page().press(5); // nothing measured
+        misuraAerea();
+        page().typeArea(QStringLiteral("1,2,3")); // refused by the rule
+        page().press(5);
+        page().typeArea(QStringLiteral("8"));
+        page().typeReverberation(Hz3150, QStringLiteral("0")); // refused by the calculation
+        page().press(5);
+        page().typeReverberation(Hz3150, QStringLiteral("1"));
+        page().typeReceiving(3, QStringLiteral("-5")); // refused before the mean and another position
+        page().showReceivingMean();
+        page().goToReceivingPosition(2);
+        page().typeReceiving(3, QStringLiteral("50"));
+        page().ignoreBackground(false);
+        page().press(5); // background not measured
+        page().ignoreBackground(true);
+        page().press(5);
+        EXPECT_FALSE(page().result().isEmpty());
+        // The export: cancelled, then to a folder that is not there, then with the template
+        // damaged and gone.
+        page().press(8);
+        scelto = cartelle.dati() + QStringLiteral("/no/such/folder/r.xlsx");
+        page().press(8);
+        const QString modello = cartelle.dati() + QStringLiteral("/Templates/Formato_Wob.xlsx");
+        {
+            QFile rotto(modello);
+            ASSERT_TRUE(rotto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            rotto.write("not a workbook");
+        }
+        page().press(8);
+        ASSERT_TRUE(QFile::remove(modello));
+        page().press(8);
+        QStringList testi = dialoghi;
+        // The template's file name is a name, not a text; the system's own reason for a
+        // failed save ("(No such file or directory)") comes in the system's language.
+        static const QRegularExpression sistema(QStringLiteral(" \\([^()]*\\)$"));
+        for (const auto& r : risposte.requests())
+            testi << QStringLiteral("box: ") +
+                         QString(r.text).remove(QStringLiteral("Formato_Wob.xlsx")).remove(sistema)
+                  << QStringLiteral("title: ") + r.title;
+        EXPECT_EQ(risposte.requests().size(), 9u) << testi.join(u'\n').toStdString();
+        const QStringList fissi = testsupport::testiFuoriTabella(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(fissi.isEmpty()) << "not from the tables:\n" << fissi.join(u'\n').toStdString();
+        const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(altre.isEmpty()) << altre.join(u'\n').toStdString();
+        form.reset();
     }
 }
