@@ -541,7 +541,23 @@ void Form1::navigazione(Famiglia& f) {
         return;
     }
     if (nuova > vecchia && !isCompletePosition((*f.tabella)[static_cast<std::size_t>(vecchia - 1)])) {
-        f.barra->setValue(vecchia); // the shown position still lacks values between 100 and 2500 Hz
+        // The shown position still lacks values between 100 and 2500 Hz: said, with the first box.
+        {
+            const QSignalBlocker blocca(f.barra);
+            f.barra->setValue(vecchia);
+        }
+        QString testo = m_.Messaggi(kMsgPosizioneIncompleta).arg(vecchia);
+        for (int b = acoustics::Hz100; b <= acoustics::Hz2500; ++b) {
+            QLineEdit* e = (*f.caselle)[b];
+            if (!(ui::parseNumber(e->text()).value_or(0) > 0)) {
+                testo += QStringLiteral("\n\n") + ui::refusalText(e->accessibleName(), e->text(), kLivello);
+                ui::msgCritical(testo, this);
+                e->setFocus();
+                e->selectAll();
+                return;
+            }
+        }
+        ui::msgCritical(testo, this);
         return;
     }
     // Moving onto a partly filled position shows what was typed there.

@@ -230,10 +230,15 @@ TEST_F(WobWindow, PositionsKeepWhatWasTyped) {
     EXPECT_EQ(page().receivingPosition(), QStringLiteral("2"));
     EXPECT_EQ(page().receiving(5), QStringLiteral("0"));
     page().typeReceiving(Hz100, QStringLiteral("55")); // position 2 only partly filled
-    // Forward from an incomplete position: the bar comes back.
+    // Forward from an incomplete position: the bar comes back, and the message says
+    // why, naming the first box without a value.
     page().goToReceivingPosition(3);
     EXPECT_EQ(page().receivingPositionOnBar(), 2);
     EXPECT_EQ(page().receivingPosition(), QStringLiteral("2"));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text,
+              form->stato().Messaggi(kMsgPosizioneIncompleta).arg(2) + QStringLiteral("\n\n") +
+                  page().receivingBox(Hz100 + 1)->accessibleName() + QStringLiteral(": 0"));
     // Back to 1 and forward again: what was typed at position 2 is still there.
     page().goToReceivingPosition(1);
     EXPECT_EQ(page().receiving(5), QStringLiteral("60"));
@@ -558,46 +563,57 @@ TEST_F(WobWindow, OpensWholeOnSmallAndLargeScreens) {
     }
 }
 
-// Every numeric box of the window (airborne, background measured: all are shown),
-// walked with the same texts: each is computed with exactly the number typed or
-// refused by a message naming the box and the text.
+// Every numeric box the window shows in each measurement type (airborne shows them
+// all), background measured, walked with the same texts: each is computed with exactly
+// the number typed or refused by a message naming the box and the text.
 TEST_F(WobWindow, WalkOfEveryNumberBox) {
-    const auto prepara = [this] {
-        page().press(1);
-        misuraAerea();
-        page().ignoreBackground(false);
-        page().typeBackgroundColumn(QStringLiteral("20"));
-    };
-    prepara();
-    page().press(5);
-    ASSERT_TRUE(boxes.requests().empty()) << boxes.requests()[0].text.toStdString();
-    ASSERT_FALSE(page().result().isEmpty());
-    const auto caselle = page().numberBoxes();
-    ASSERT_EQ(caselle.size(), 4u * kBande + 2u);
-    for (QLineEdit* box : caselle) {
-        ASSERT_FALSE(box->accessibleName().isEmpty());
-        for (const QString& valore : test_support::walkValues()) {
-            prepara();
-            test_support::typeKeys(box, valore);
-            const QString mostrato = box->text();
-            const std::size_t prima = boxes.requests().size();
-            page().press(5);
-            QStringList messaggi;
-            for (std::size_t k = prima; k < boxes.requests().size(); ++k)
-                messaggi << boxes.requests()[k].text;
-            const bool calcolato = !page().result().isEmpty();
-            EXPECT_EQ(test_support::walkVerdict(box, box->accessibleName(), mostrato, messaggi, calcolato),
-                      std::string());
-            if (calcolato && !mostrato.trimmed().isEmpty()) {
-                if (const auto k = page().kept(box)) {
-                    EXPECT_EQ(*k, ui::parseSingle(mostrato).value_or(-1))
-                        << box->accessibleName().toStdString() << " <- " << mostrato.toStdString();
+    for (int tipo : {1, 2, 3}) {
+        SCOPED_TRACE(tipo);
+        const auto prepara = [this, tipo] {
+            page().press(tipo);
+            misuraAerea();
+            page().ignoreBackground(false);
+            page().typeBackgroundColumn(QStringLiteral("20"));
+        };
+        prepara();
+        const std::size_t finora = boxes.requests().size();
+        page().press(5);
+        ASSERT_EQ(boxes.requests().size(), finora) << boxes.requests().back().text.toStdString();
+        ASSERT_FALSE(page().result().isEmpty());
+        const auto caselle = page().numberBoxes();
+        ASSERT_EQ(caselle.size(), 4u * kBande + 2u);
+        int percorse = 0;
+        for (QLineEdit* box : caselle) {
+            if (!box->isVisibleTo(form.get()))
+                continue;
+            ++percorse;
+            ASSERT_FALSE(box->accessibleName().isEmpty());
+            for (const QString& valore : test_support::walkValues()) {
+                prepara();
+                test_support::typeKeys(box, valore);
+                const QString mostrato = box->text();
+                const std::size_t prima = boxes.requests().size();
+                page().press(5);
+                QStringList messaggi;
+                for (std::size_t k = prima; k < boxes.requests().size(); ++k)
+                    messaggi << boxes.requests()[k].text;
+                const bool calcolato = !page().result().isEmpty();
+                EXPECT_EQ(
+                    test_support::walkVerdict(box, box->accessibleName(), mostrato, messaggi, calcolato),
+                    std::string());
+                if (calcolato && !mostrato.trimmed().isEmpty()) {
+                    if (const auto k = page().kept(box)) {
+                        EXPECT_EQ(*k, ui::parseSingle(mostrato).value_or(-1))
+                            << box->accessibleName().toStdString() << " <- " << mostrato.toStdString();
+                    }
+                }
+                if (valore == QStringLiteral("abc")) {
+                    EXPECT_TRUE(test_support::keyRefusedVisibly(box)) << box->accessibleName().toStdString();
                 }
             }
-            if (valore == QStringLiteral("abc")) {
-                EXPECT_TRUE(test_support::keyRefusedVisibly(box)) << box->accessibleName().toStdString();
-            }
         }
+        // Airborne: all; impact: no source column, no area; facade: no area, no volume.
+        EXPECT_EQ(percorse, tipo == 1 ? 4 * kBande + 2 : tipo == 2 ? 3 * kBande + 1 : 4 * kBande);
     }
 }
 
