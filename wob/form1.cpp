@@ -578,10 +578,12 @@ void Form1::CalcolaComando() {
     const TipoIndice tipo = indexTypeFromText(m_.TipoIndice.toStdString());
     if (tipo == TipoIndice::Nessuno)
         return;
-    // An earlier result no longer stands for what the boxes hold.
+    // An earlier result no longer stands for what the boxes hold: nor does its view.
     Label12->clear();
     Toolbar1->button(7)->setEnabled(false);
     Toolbar1->button(8)->setEnabled(false);
+    if (form2_ && m_.TipoGrafico == QStringLiteral("Risultati"))
+        form2_->hide();
     // Every box shown against its own range first, naming the first refused.
     if (!ui::checkBoxes(this, this))
         return;

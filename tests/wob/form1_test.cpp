@@ -654,6 +654,16 @@ TEST_F(WobWindow, ErrorPathsSpeakTheTablesLanguage) {
         page().ignoreBackground(true);
         page().press(5);
         EXPECT_FALSE(page().result().isEmpty());
+        // A refused run takes the earlier result off the screen, its view too.
+        page().press(7);
+        ASSERT_TRUE(form->form2() && form->form2()->isVisible());
+        page().typeArea(QString());
+        page().press(5);
+        EXPECT_TRUE(page().result().isEmpty());
+        EXPECT_FALSE(page().canPress(7));
+        EXPECT_FALSE(form->form2()->isVisible());
+        page().typeArea(QStringLiteral("8"));
+        page().press(5);
         // The export: cancelled, then to a folder that is not there, then with the template
         // damaged and gone.
         page().press(8);
@@ -676,7 +686,7 @@ TEST_F(WobWindow, ErrorPathsSpeakTheTablesLanguage) {
             testi << QStringLiteral("box: ") +
                          QString(r.text).remove(QStringLiteral("Formato_Wob.xlsx")).remove(sistema)
                   << QStringLiteral("title: ") + r.title;
-        EXPECT_EQ(risposte.requests().size(), 9u) << testi.join(u'\n').toStdString();
+        EXPECT_EQ(risposte.requests().size(), 10u) << testi.join(u'\n').toStdString();
         const QStringList fissi = testsupport::testiFuoriTabella(testi, QString::fromLatin1(lingua));
         EXPECT_TRUE(fissi.isEmpty()) << "not from the tables:\n" << fissi.join(u'\n').toStdString();
         const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
