@@ -176,7 +176,9 @@ TEST_F(Ondaret, MissingMessageDatabaseLeavesTheWindowEmpty) {
     EXPECT_EQ(boxes.first(), s(dao::kMissingMessagesText));
     EXPECT_EQ(form->TreeView1->topLevelItemCount(), 0);
     EXPECT_EQ(form->st.TipoCategoria, 0);
-    EXPECT_EQ(form->Label1->text(), s("Parola chiave"));
+    // No caption of either language is written in the code: without the table the window shows none.
+    EXPECT_EQ(form->Label1->text(), QString());
+    EXPECT_EQ(form->windowTitle(), QString());
 }
 
 TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
