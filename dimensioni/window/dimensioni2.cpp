@@ -8,6 +8,7 @@
 #include "dimensioni/window/scostamento.h"
 #include "dimensioni/window/testi.h"
 
+#include "common/module4.h"
 #include "platform/runtime/building.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
@@ -66,6 +67,8 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
         auto* box = new QLineEdit(testo, this);
         box->setAlignment(Qt::AlignCenter);
         ui::placeTwips(box, left, top, 735, 285);
+        // A letter is refused at the key, where the user sees it; the rest is the box's check.
+        NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, &array == &Text4);
         array.set(index, box);
     };
     nuova(Text2, 1, QStringLiteral("4"), 1080, 1320);

@@ -7,6 +7,7 @@
 #include "dimensioni/window/ritorno.h"
 #include "dimensioni/window/testi.h"
 
+#include "common/module4.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -164,6 +165,8 @@ Dimensioni4::Dimensioni4(StatoProgramma& stato, const dao::MessageTable& messagg
         auto* box = new QLineEdit(testo, parent);
         box->setAlignment(Qt::AlignCenter);
         ui::placeTwips(box, left, top, 975, 285);
+        // A letter is refused at the key, where the user sees it; the rest is the box's check.
+        NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, false);
         return box;
     };
     // The two long captions start a little left of their place, so they show whole.

@@ -561,6 +561,9 @@ TEST_F(Finestra, WalkOfEveryRoomBox) {
             EXPECT_EQ(
                 test_support::walkVerdict(box, box->accessibleName(), mostrato, Testi(messaggi), disegnato),
                 std::string());
+            if (valore == QStringLiteral("abc")) {
+                EXPECT_TRUE(test_support::keyRefusedVisibly(box)); // said at the box
+            }
             if (disegnato) {
                 // The common wall of the default rooms (4 x 2.5 m, no offset) with the typed value in
                 // place: min(B1, O + B2) - max(0, O).
@@ -615,6 +618,9 @@ TEST_F(Finestra, WalkOfEveryOpeningBox) {
             EXPECT_EQ(
                 test_support::walkVerdict(box, box->accessibleName(), mostrato, Testi(messaggi), salvata),
                 std::string());
+            if (valore == QStringLiteral("abc")) {
+                EXPECT_TRUE(test_support::keyRefusedVisibly(box)); // said at the box
+            }
             if (salvata) {
                 const double stored[] = {s.LarghezzaApertura[1], s.AltezzaApertura[1], s.DistanzaXApertura[1],
                                          s.DistanzaYApertura[1]};
