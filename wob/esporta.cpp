@@ -7,6 +7,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 
@@ -47,6 +49,21 @@ private:
 
 QString formatSingle(float v) {
     return ui::singleText(v);
+}
+
+// A typed size (area, volume) into its cell as typed: the number of its shortest
+// Single text, shown with as many decimals as that text has (one at least, as the
+// template's own format), never rounded to the template's one decimal.
+void scriviMisura(StepRunner& p, office::Workbook& wb, int foglio, const char* cella, float v) {
+    const QString testo = ui::singleText(v);
+    const auto numero = ui::parseNumber(testo);
+    const qsizetype separatore = testo.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    const qsizetype decimali = separatore < 0 ? 0 : testo.size() - separatore - 1;
+    p << wb.setNumber(foglio, cella, numero ? *numero : static_cast<double>(v));
+    if (testo.contains(u'E'))
+        p << wb.setNumberFormat(foglio, cella, "General");
+    else if (decimali > 1)
+        p << wb.setNumberFormat(foglio, cella, "0." + std::string(static_cast<std::size_t>(decimali), '0'));
 }
 
 } // namespace
@@ -159,9 +176,9 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         }
     }
     if (tipo == TipoIndice::Rw)
-        p << wb.setNumber(foglio, "E12", m.AreaDivisoria);
+        scriviMisura(p, wb, foglio, "E12", m.AreaDivisoria);
     if (!facciata)
-        p << wb.setNumber(foglio, "E13", m.VolumeRicevente);
+        scriviMisura(p, wb, foglio, "E13", m.VolumeRicevente);
     if (facciata || impatto)
         p << wb.clearContents(foglio, "B12");
     if (facciata)
