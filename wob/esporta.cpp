@@ -7,6 +7,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 
@@ -49,6 +51,21 @@ QString formatSingle(float v) {
     return ui::singleText(v);
 }
 
+// A typed size (area, volume) into its cell as typed: the number of its shortest
+// Single text, shown with as many decimals as that text has (one at least, as the
+// template's own format), never rounded to the template's one decimal.
+void scriviMisura(StepRunner& p, office::Workbook& wb, int foglio, const char* cella, float v) {
+    const QString testo = ui::singleText(v);
+    const auto numero = ui::parseNumber(testo);
+    const qsizetype separatore = testo.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    const qsizetype decimali = separatore < 0 ? 0 : testo.size() - separatore - 1;
+    p << wb.setNumber(foglio, cella, numero ? *numero : static_cast<double>(v));
+    if (testo.contains(u'E'))
+        p << wb.setNumberFormat(foglio, cella, "General");
+    else if (decimali > 1)
+        p << wb.setNumberFormat(foglio, cella, "0." + std::string(static_cast<std::size_t>(decimali), '0'));
+}
+
 } // namespace
 
 std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1& m) {
@@ -57,7 +74,8 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
     const bool facciata = tipo == TipoIndice::D2mntw;
     const bool impatto = tipo == TipoIndice::Lnw;
     if (wb.sheetCount() < 1)
-        return std::unexpected(QStringLiteral("the template has no worksheet"));
+        return std::unexpected(QString::fromStdString(
+            office::makeError(office::Reason::MissingSheet, "the workbook has no worksheet", {"1"}).message));
     StepRunner p;
     const int foglio = 1;
     p << wb.setText(foglio, "B1", u8(M(impatto ? 49 : facciata ? 46 : 39)));
@@ -158,9 +176,9 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         }
     }
     if (tipo == TipoIndice::Rw)
-        p << wb.setNumber(foglio, "E12", m.AreaDivisoria);
+        scriviMisura(p, wb, foglio, "E12", m.AreaDivisoria);
     if (!facciata)
-        p << wb.setNumber(foglio, "E13", m.VolumeRicevente);
+        scriviMisura(p, wb, foglio, "E13", m.VolumeRicevente);
     if (facciata || impatto)
         p << wb.clearContents(foglio, "B12");
     if (facciata)

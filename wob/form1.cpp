@@ -1,8 +1,10 @@
 #include "wob/form1.h"
 
+#include "common/module4.h"
 #include "common/moduletoolbarcolor.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/events.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/scroll.h"
@@ -43,52 +45,30 @@ void coloreTesto(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-// Digits, backspace, "." and ","; editing shortcuts (Ctrl+A, C, X, Z) pass, and
-// Ctrl+V runs the box's own paste.
-class FiltroTasti : public QObject {
+// Ctrl+V in a band box spreads the clipboard's cells over the boxes below;
+// every other key goes on to the box's numeric filter.
+class FiltroIncolla : public QObject {
 public:
-    FiltroTasti(QObject* parent, bool beep, std::function<void()> incolla)
-        : QObject(parent), beep_(beep), incolla_(std::move(incolla)) {}
+    FiltroIncolla(QObject* parent, std::function<void()> incolla)
+        : QObject(parent), incolla_(std::move(incolla)) {}
 
 protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override {
-        if (ev->type() != QEvent::KeyPress)
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(ev)->matches(QKeySequence::Paste))
             return false;
-        auto* k = static_cast<QKeyEvent*>(ev);
-        if (k->matches(QKeySequence::Paste)) {
-            if (incolla_) {
-                incolla_();
-                return true;
-            }
-            return rifiuta();
-        }
-        // Select all, copy, cut, undo: without them a user types into the old value.
-        if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-            return false;
-        const QString t = k->text();
-        if (t.isEmpty() || t.at(0).unicode() < 32 || k->key() == Qt::Key_Backspace ||
-            k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Return ||
-            k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape)
-            return false; // navigation and editing keys send no character to filter
-        const QChar c = t.at(0);
-        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',')
-            return false;
-        return rifiuta();
+        incolla_();
+        return true;
     }
 
 private:
-    bool rifiuta() {
-        if (beep_)
-            QApplication::beep();
-        return true;
-    }
-    bool beep_;
     std::function<void()> incolla_;
 };
 
-bool soloSeparatore(const QString& t) {
-    return t == QStringLiteral(",") || t == QStringLiteral(".");
-}
+// What the boxes take. 0 in a band means "not measured", as an empty box does.
+constexpr ui::NumberRange kLivello{0, 150, true, false, false};
+constexpr ui::NumberRange kTempo{0, 20, true, false, false};
+constexpr ui::NumberRange kArea{0, 10000, false};
+constexpr ui::NumberRange kVolume{0, 100000, false};
 
 QLineEdit* nuovaCasella(QWidget* parent) {
     auto* e = new QLineEdit(zero(), parent);
@@ -127,7 +107,6 @@ void Form1::closeEvent(QCloseEvent* e) {
 }
 
 void Form1::costruisci() {
-    setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo Sperimentale degli Indici"));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(240, 240, 240));
     setPalette(p);
@@ -140,8 +119,7 @@ void Form1::costruisci() {
 
     auto* destra = new QVBoxLayout;
     destra->addWidget(costruisciDatiGeometrici(centro));
-    CheckRumoreFondo =
-        new QCheckBox(QStringLiteral("Livello rumore di fondo < 6 dB livello camera ricevente"), centro);
+    CheckRumoreFondo = new QCheckBox(centro);
     destra->addWidget(CheckRumoreFondo);
     destra->addWidget(costruisciIndice(centro));
     destra->addStretch(1);
@@ -163,19 +141,15 @@ void Form1::costruisciToolbar() {
     bar->setIconSize(QSize(44, 32));
     addToolBar(bar);
     Toolbar1 = std::make_unique<ui::ToolbarButtons>(bar);
-    Toolbar1->add(QStringLiteral("aereo"), iconaToolbar(Icona::Aereo),
-                  QStringLiteral("Isolamento per via aerea"));
-    Toolbar1->add(QStringLiteral("calpestio"), iconaToolbar(Icona::Calpestio),
-                  QStringLiteral("Isolamento al calpestio"));
-    Toolbar1->add(QStringLiteral("facciata"), iconaToolbar(Icona::Facciata),
-                  QStringLiteral("Isolamento delle facciate"));
+    // The tips and short texts come from the message table (ImpostaTesti).
+    Toolbar1->add(QStringLiteral("aereo"), iconaToolbar(Icona::Aereo), QString());
+    Toolbar1->add(QStringLiteral("calpestio"), iconaToolbar(Icona::Calpestio), QString());
+    Toolbar1->add(QStringLiteral("facciata"), iconaToolbar(Icona::Facciata), QString());
     Toolbar1->addSeparator();
-    Toolbar1->add(QStringLiteral("calcolo"), iconaToolbar(Icona::Calcolo), QStringLiteral("Esegui calcolo"));
+    Toolbar1->add(QStringLiteral("calcolo"), iconaToolbar(Icona::Calcolo), QString());
     Toolbar1->addSeparator();
-    Toolbar1->add(QStringLiteral("risultati"), iconaToolbar(Icona::Risultati),
-                  QStringLiteral("Visualizza risultati"));
-    Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel),
-                  QStringLiteral("Esporta in formato Microsoft Excel"));
+    Toolbar1->add(QStringLiteral("risultati"), iconaToolbar(Icona::Risultati), QString());
+    Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QString());
 }
 
 QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
@@ -184,7 +158,7 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
                                       QScrollBar*& barra, QPushButton*& media) {
     auto* g = new QGridLayout(frame);
     g->setVerticalSpacing(2);
-    frequenza = new QLabel(QStringLiteral("Frequenza [Hz]"), frame);
+    frequenza = new QLabel(frame);
     valori = new QLabel(intestazione, frame);
     g->addWidget(frequenza, 0, 0);
     g->addWidget(valori, 0, 1);
@@ -210,7 +184,7 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
     riga->addWidget(posizione);
     riga->addWidget(barra, 1);
     g->addLayout(riga, kBande + 1, 0, 1, 4);
-    media = new QPushButton(QStringLiteral("Visualizza media"), frame);
+    media = new QPushButton(frame);
     g->addWidget(media, kBande + 2, 0, 1, 4);
     // Room beyond the column's needs goes below it: the headings stay on their boxes.
     g->setRowStretch(kBande + 3, 1);
@@ -218,13 +192,13 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
 }
 
 void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
-    Frame2 = new QGroupBox(QStringLiteral("Spettro camera emittente"), centro);
+    Frame2 = new QGroupBox(centro);
     costruisciColonna(Frame2, 21, Text3, Label4, Label5, QStringLiteral("L1i [dB]"), Text4, HScroll2,
                       Command4);
-    Frame1 = new QGroupBox(QStringLiteral("Spettro camera ricevente"), centro);
+    Frame1 = new QGroupBox(centro);
     QGridLayout* g = costruisciColonna(Frame1, 0, Text1, Label1, Label2, QStringLiteral("L2i [dB]"), Text2,
                                        HScroll1, Command3);
-    Label10 = new QLabel(QStringLiteral("Rumore di fondo [dB]"), Frame1);
+    Label10 = new QLabel(Frame1);
     g->addWidget(Label10, 0, 2, 1, 2);
     for (int b = 0; b < kBande; ++b) {
         auto* e = nuovaCasella(Frame1);
@@ -236,7 +210,7 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
         LabelWarning.set(b, w);
         g->addWidget(w, b + 1, 3);
     }
-    Frame3 = new QGroupBox(QStringLiteral("Spettro tempo di riverbero"), centro);
+    Frame3 = new QGroupBox(centro);
     costruisciColonna(Frame3, 42, Text5, Label7, Label6, QStringLiteral("Ti [sec]"), Text6, HScroll3,
                       Command5);
 
@@ -246,11 +220,10 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
 }
 
 QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
-    Frame4 = new QGroupBox(QStringLiteral("Dati geometrici"), centro);
+    Frame4 = new QGroupBox(centro);
     auto* g4 = new QGridLayout(Frame4);
-    auto riga = [&](int r, QLabel*& etichetta, const QString& testo, QWidget*& linea, QLineEdit*& casella,
-                    const QString& valore) {
-        etichetta = new QLabel(testo, Frame4);
+    auto riga = [&](int r, QLabel*& etichetta, QWidget*& linea, QLineEdit*& casella, const QString& valore) {
+        etichetta = new QLabel(Frame4);
         linea = new QFrame(Frame4);
         static_cast<QFrame*>(linea)->setFrameShape(QFrame::HLine);
         static_cast<QFrame*>(linea)->setFrameShadow(QFrame::Plain);
@@ -264,9 +237,8 @@ QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
         g4->addWidget(linea, r, 1);
         g4->addWidget(casella, r, 2);
     };
-    riga(0, Label8, QStringLiteral("Area divisoria [m²]:"), Line100, Text7, ui::valueText(15.5));
-    riga(1, Label9, QStringLiteral("Volume della camera ricevente [m³]:"), Line101, Text8,
-         ui::valueText(50.0));
+    riga(0, Label8, Line100, Text7, ui::valueText(15.5));
+    riga(1, Label9, Line101, Text8, ui::valueText(50.0));
     g4->setColumnMinimumWidth(1, 24);
     return Frame4;
 }
@@ -286,7 +258,7 @@ QGroupBox* Form1::costruisciIndice(QWidget* centro) {
         g5->addWidget(img, 0, 0);
         img->setVisible(i == 0);
     }
-    Label12 = new QLabel(QStringLiteral("84"), Frame5);
+    Label12 = new QLabel(Frame5);
     QFont f12(QStringLiteral("Verdana"));
     f12.setPointSizeF(15.75);
     f12.setBold(true);
@@ -294,22 +266,15 @@ QGroupBox* Form1::costruisciIndice(QWidget* centro) {
     Label12->setMinimumWidth(110);
     coloreTesto(Label12, kTestoNormale);
     g5->addWidget(Label12, 0, 1);
-    Label11 = new QLabel(QStringLiteral("(secondo UNI EN ISO)"), Frame5);
+    Label11 = new QLabel(Frame5);
     Label11->setWordWrap(true);
     g5->addWidget(Label11, 1, 0, 1, 2);
     return Frame5;
 }
 
 void Form1::costruisciLegende(QWidget* centro, QVBoxLayout* destra) {
-    const QString legende[2] = {
-        QStringLiteral(
-            "* La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
-            "inferiore o uguale a 6 dB"),
-        QStringLiteral(
-            "** La differenza tra il livello ambientale nella camera ricevente e il rumore di fondo è "
-            "compresa tra 6 e 10 dB")};
     for (int i = 0; i < 2; ++i) {
-        auto* l = new QLabel(legende[i], centro);
+        auto* l = new QLabel(centro);
         l->setWordWrap(true);
         l->setFixedWidth(340);
         coloreTesto(l, kRosso);
@@ -327,41 +292,36 @@ Form1::Famiglia& Form1::famiglia(const ui::ControlArray<QLineEdit>* caselle) {
 
 void Form1::collega() {
     Toolbar1->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
-    for (Famiglia& f : famiglie_) {
-        Famiglia* pf = &f;
-        for (const auto& [b, e] : *f.caselle) {
-            e->installEventFilter(new FiltroTasti(e, true, [this, pf, b = b] { Incolla(*pf->caselle, b); }));
-            ui::onChange(e, [this, pf, b = b] { cambioBanda(*pf, b); });
-        }
-        ui::onChange(f.barra, [this, pf] { navigazione(*pf); });
-    }
-    for (const auto& [b, e] : TextRumoreFondo) {
-        e->installEventFilter(new FiltroTasti(e, false, [this, b = b] { Incolla(TextRumoreFondo, b); }));
-        ui::onChange(e, [this, b = b] { cambioRumoreFondo(b); });
-    }
-    // The area and volume take a pasted number, never other text.
-    for (QLineEdit* e : {Text7, Text8})
-        e->installEventFilter(new FiltroTasti(e, true, [e] {
-            const QString t = QApplication::clipboard()->text().trimmed();
-            static const QRegularExpression numero(QStringLiteral("^[0-9.,]+$"));
-            if (numero.match(t).hasMatch())
-                e->insert(t);
-            else
-                QApplication::beep();
-        }));
-    ui::onChange(Text7, [this] { cambioGeometria(Text7, m_.AreaDivisoria); });
-    ui::onChange(Text8, [this] { cambioGeometria(Text8, m_.VolumeRicevente); });
-
+    // Every key through the suite's numeric filter (a refused one is said at
+    // the box); the band columns take a pasted column or row over their boxes.
     std::vector<QLineEdit*> tutte{Text7, Text8};
     for (auto* arr : {&Text1, &Text3, &Text5, &TextRumoreFondo})
         for (const auto& [b, e] : *arr)
             tutte.push_back(e);
+    for (QLineEdit* e : tutte)
+        NumericKeyFilter::install(e, NumericKeyFilter::Tipo::Numerico, false);
+    for (Famiglia& f : famiglie_) {
+        Famiglia* pf = &f;
+        for (const auto& [b, e] : *f.caselle) {
+            e->installEventFilter(new FiltroIncolla(e, [this, pf, b = b] { Incolla(*pf->caselle, b); }));
+            ui::onChange(e, [this, pf, b = b] { cambioBanda(*pf, b); });
+        }
+        ui::onChange(f.barra, [this, pf] { navigazione(*pf); });
+    }
+    for (const auto& [b, e] : TextRumoreFondo)
+        e->installEventFilter(new FiltroIncolla(e, [this, b = b] { Incolla(TextRumoreFondo, b); }));
+    ui::onChange(Text7, [this] { cambioGeometria(Text7, m_.AreaDivisoria); });
+    ui::onChange(Text8, [this] { cambioGeometria(Text8, m_.VolumeRicevente); });
+
     for (QLineEdit* e : tutte) {
         ui::onGotFocus(e, [e] { e->selectAll(); });
-        ui::onLostFocus(e, [e] {
-            if (e->text().isEmpty())
-                e->setText(zero());
-        });
+        // An empty band is a band not measured: it shows the 0 that says so.
+        // The area and the volume stay as left, to be named if still empty.
+        if (e != Text7 && e != Text8)
+            ui::onLostFocus(e, [e] {
+                if (e->text().isEmpty())
+                    e->setText(zero());
+            });
     }
     ui::onClick(CheckRumoreFondo, [this] {
         for (const auto& [b, e] : TextRumoreFondo)
@@ -426,6 +386,7 @@ void Form1::ImpostaTesti() {
     Label_TipoWarning[0]->setText(M(17));
     Label_TipoWarning[1]->setText(M(18));
     Label11->setText(M(19));
+    regoleCaselle();
     // The caption, and the buttons' short texts (shown when a picture is missing).
     if (!M(66).isEmpty())
         setWindowTitle(M(66));
@@ -474,6 +435,7 @@ void Form1::Toolbar1_ButtonClick(int posizione) {
         Frame3->show();
         for (QWidget* w : {static_cast<QWidget*>(Label9), static_cast<QWidget*>(Text8), Line101})
             w->setVisible(true);
+        regoleCaselle(); // the columns' titles name their boxes
         NuovoCalcolo();
     } else if (posizione == 5) {
         CalcolaComando();
@@ -510,39 +472,44 @@ void Form1::NuovoCalcolo() {
 
 void Form1::cambioBanda(Famiglia& f, int banda) {
     QLineEdit* e = (*f.caselle)[banda];
-    const QString t = e->text();
-    if (t.isEmpty() || soloSeparatore(t))
-        return;
-    const auto v = ui::parseSingle(t);
-    if (!v || *v < 0) {
-        e->setText(zero());
-        return;
-    }
+    // A text the box does not take stays as typed and is named before any use
+    // (calculation, mean, another position); until then the band counts as not measured.
+    const auto v = ui::checkNumber(e->accessibleName(), e->text(), ui::boxRange(e).value_or(kLivello));
+    const auto valore = static_cast<float>(v ? v->value_or(0.0) : 0.0);
     const int riga = f.posizione->text().toInt() - 1;
     if (riga >= 0 && riga < kPosizioni)
-        (*f.tabella)[static_cast<std::size_t>(riga)][static_cast<std::size_t>(banda)] = *v;
-}
-
-void Form1::cambioRumoreFondo(int banda) {
-    QLineEdit* e = TextRumoreFondo[banda];
-    const QString t = e->text();
-    if (t.isEmpty() || soloSeparatore(t))
-        return;
-    const auto v = ui::parseSingle(t);
-    if (!v || *v < 0)
-        e->setText(zero());
+        (*f.tabella)[static_cast<std::size_t>(riga)][static_cast<std::size_t>(banda)] = valore;
 }
 
 void Form1::cambioGeometria(QLineEdit* casella, float& valore) {
-    const QString t = casella->text();
-    if (t.isEmpty() || soloSeparatore(t))
-        return;
-    const auto v = ui::parseSingle(t);
-    if (!v) {
-        casella->setText(zero());
-        return;
+    const auto v =
+        ui::checkNumber(casella->accessibleName(), casella->text(), ui::boxRange(casella).value_or(kArea));
+    valore = static_cast<float>(v ? v->value_or(0.0) : 0.0);
+}
+
+bool Form1::controllaColonna(const Famiglia& f) {
+    for (int b = 0; b < kBande; ++b) {
+        QLineEdit* e = (*f.caselle)[b];
+        bool rifiutata = false;
+        (void)ui::readBox(e, e->accessibleName(), ui::boxRange(e).value_or(kLivello), this, &rifiutata);
+        if (rifiutata)
+            return false;
     }
-    valore = *v;
+    return true;
+}
+
+void Form1::regoleCaselle() {
+    const auto banda = [](const QString& colonna, int b) -> QString {
+        return ui::boxName(colonna) + QStringLiteral(", ") + testoBanda(b) + QStringLiteral(" Hz");
+    };
+    for (int b = 0; b < kBande; ++b) {
+        ui::setBoxRule(Text3[b], banda(Frame2->title(), b), kLivello);
+        ui::setBoxRule(Text1[b], banda(Frame1->title(), b), kLivello);
+        ui::setBoxRule(Text5[b], banda(Frame3->title(), b), kTempo);
+        ui::setBoxRule(TextRumoreFondo[b], banda(Label10->text(), b), kLivello);
+    }
+    ui::setBoxRule(Text7, ui::boxName(Label8->text()), kArea);
+    ui::setBoxRule(Text8, ui::boxName(Label9->text()), kVolume);
 }
 
 void Form1::Incolla(ui::ControlArray<QLineEdit>& caselle, int banda) {
@@ -567,8 +534,30 @@ void Form1::navigazione(Famiglia& f) {
     const int vecchia = f.posizione->text().toInt();
     if (nuova == vecchia)
         return;
+    // A box of the shown position the column does not take is named before it is left.
+    if (!controllaColonna(f)) {
+        const QSignalBlocker blocca(f.barra);
+        f.barra->setValue(vecchia);
+        return;
+    }
     if (nuova > vecchia && !isCompletePosition((*f.tabella)[static_cast<std::size_t>(vecchia - 1)])) {
-        f.barra->setValue(vecchia); // the shown position still lacks values between 100 and 2500 Hz
+        // The shown position still lacks values between 100 and 2500 Hz: said, with the first box.
+        {
+            const QSignalBlocker blocca(f.barra);
+            f.barra->setValue(vecchia);
+        }
+        QString testo = m_.Messaggi(kMsgPosizioneIncompleta).arg(vecchia);
+        for (int b = acoustics::Hz100; b <= acoustics::Hz2500; ++b) {
+            QLineEdit* e = (*f.caselle)[b];
+            if (!(ui::parseNumber(e->text()).value_or(0) > 0)) {
+                testo += QStringLiteral("\n\n") + ui::refusalText(e->accessibleName(), e->text(), kLivello);
+                ui::msgCritical(testo, this);
+                e->setFocus();
+                e->selectAll();
+                return;
+            }
+        }
+        ui::msgCritical(testo, this);
         return;
     }
     // Moving onto a partly filled position shows what was typed there.
@@ -586,10 +575,19 @@ void Form1::MediaPosizioni() {
 }
 
 void Form1::CalcolaComando() {
-    MediaPosizioni();
     const TipoIndice tipo = indexTypeFromText(m_.TipoIndice.toStdString());
     if (tipo == TipoIndice::Nessuno)
         return;
+    // An earlier result no longer stands for what the boxes hold: nor does its view.
+    Label12->clear();
+    Toolbar1->button(7)->setEnabled(false);
+    Toolbar1->button(8)->setEnabled(false);
+    if (form2_ && m_.TipoGrafico == QStringLiteral("Risultati"))
+        form2_->hide();
+    // Every box shown against its own range first, naming the first refused.
+    if (!ui::checkBoxes(this, this))
+        return;
+    MediaPosizioni();
     Ingressi in;
     in.tipo = tipo;
     in.MediaEmittente = m_.MediaEmittente;
@@ -606,8 +604,9 @@ void Form1::CalcolaComando() {
         QString testo = m_.Messaggi(34);
         QLineEdit* casella = nullptr;
         const QString nome = casellaMancante(in, casella);
-        if (!nome.isEmpty())
-            testo += QStringLiteral("\n\n") + nome;
+        if (casella)
+            testo += QStringLiteral("\n\n") +
+                     ui::refusalText(nome, casella->text(), ui::boxRange(casella).value_or(kLivello));
         ui::msgCritical(testo, this);
         if (casella) {
             casella->setFocus();
@@ -642,9 +641,6 @@ void Form1::CalcolaComando() {
 
 QString Form1::casellaMancante(const Ingressi& in, QLineEdit*& casella) const {
     const bool aereo = in.tipo == TipoIndice::Rw || in.tipo == TipoIndice::D2mntw;
-    const auto banda = [](const QGroupBox* f, int b) -> QString {
-        return f->title() + QStringLiteral(", ") + testoBanda(b) + QStringLiteral(" Hz");
-    };
     // An average is missing when no position is complete: the box named is the
     // first empty one of the position shown.
     const auto vuota = [](const ui::ControlArray<QLineEdit>& caselle, int b) {
@@ -659,38 +655,53 @@ QString Form1::casellaMancante(const Ingressi& in, QLineEdit*& casella) const {
         if (aereo && in.MediaEmittente[b] == 0) {
             b = vuota(Text3, b);
             casella = Text3[b];
-            return banda(Frame2, b);
+            return casella->accessibleName();
         }
         if (in.MediaRicevente[b] == 0) {
             b = vuota(Text1, b);
             casella = Text1[b];
-            return banda(Frame1, b);
+            return casella->accessibleName();
         }
         if (in.MediaTempi[b] == 0) {
             b = vuota(Text5, b);
             casella = Text5[b];
-            return banda(Frame3, b);
+            return casella->accessibleName();
         }
         if (!in.senzaRumoreFondo) {
             const auto v = ui::parseSingle(TextRumoreFondo[b]->text());
             if (!v || *v <= 0) {
                 casella = TextRumoreFondo[b];
-                return Label10->text() + QStringLiteral(", ") + testoBanda(b) + QStringLiteral(" Hz");
+                return casella->accessibleName();
             }
+        }
+    }
+    // Outside the rated bands a band measured needs its background too.
+    for (int b = 0; b < kBande && !in.senzaRumoreFondo; ++b) {
+        const bool misurata =
+            in.MediaTempi[b] > 0 && in.MediaRicevente[b] > 0 && (!aereo || in.MediaEmittente[b] > 0);
+        if (misurata && !ui::parseSingle(TextRumoreFondo[b]->text())) {
+            casella = TextRumoreFondo[b];
+            return casella->accessibleName();
         }
     }
     if (in.tipo == TipoIndice::Rw && in.AreaDivisoria == 0) {
         casella = Text7;
-        return Label8->text();
+        return casella->accessibleName();
     }
     if (in.tipo != TipoIndice::D2mntw && in.VolumeRicevente == 0) {
         casella = Text8;
-        return Label9->text();
+        return casella->accessibleName();
     }
     return {};
 }
 
 void Form1::apriMedia(const QString& tipo) {
+    // The mean of the column as its boxes show it: a box it does not take is named first.
+    const Famiglia& f = tipo == QStringLiteral("Camera Ricevente")   ? famiglie_[1]
+                        : tipo == QStringLiteral("Camera Emittente") ? famiglie_[0]
+                                                                     : famiglie_[2];
+    if (!controllaColonna(f))
+        return;
     m_.TipoGrafico = tipo;
     MediaPosizioni();
     if (!form2_)

@@ -96,8 +96,11 @@ private:
     void collega();
     Famiglia& famiglia(const ui::ControlArray<QLineEdit>* caselle);
     void cambioBanda(Famiglia& f, int banda);
-    void cambioRumoreFondo(int banda);
     void cambioGeometria(QLineEdit* casella, float& valore);
+    // Each box of the shown position checked against its rule; the first refused is named. False then.
+    bool controllaColonna(const Famiglia& f);
+    // Names (from the captions) and ranges of every numeric box.
+    void regoleCaselle();
     void navigazione(Famiglia& f);
     void mostraPosizione(Famiglia& f, int posizione);
     void apriMedia(const QString& tipo);

@@ -112,15 +112,15 @@ Form2::Form2(Module1& stato, ZumaroCommonModule::ExportServices& servizi, QWidge
     bar->setIconSize(QSize(44, 32));
     v->addWidget(bar);
     Toolbar1 = std::make_unique<ui::ToolbarButtons>(bar);
-    Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QStringLiteral("Esporta in excel"));
-    Toolbar1->add(QStringLiteral("copia"), iconaToolbar(Icona::Copia),
-                  QStringLiteral("Copia nella clipboard"));
+    // Tips, captions and titles come from the message table (ImpostaTesti).
+    Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QString());
+    Toolbar1->add(QStringLiteral("copia"), iconaToolbar(Icona::Copia), QString());
     Toolbar1->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
 
     auto* h = new QHBoxLayout;
     h->setContentsMargins(8, 0, 8, 0);
     v->addLayout(h);
-    Frame1 = new QGroupBox(QStringLiteral("Spettro potere fonoisolante"), this);
+    Frame1 = new QGroupBox(this);
     auto* g = new QGridLayout(Frame1);
     g->setVerticalSpacing(2);
     Label1 = new QLabel(QStringLiteral("f [Hz]"), Frame1);
@@ -160,10 +160,10 @@ Form2::Form2(Module1& stato, ZumaroCommonModule::ExportServices& servizi, QWidge
         Label17.set(k, l);
     }
     Label4 = new QLabel(QStringLiteral("[dB]"), area_);
-    Label18 = new QLabel(QStringLiteral("Frequenza [Hz]"), area_);
+    Label18 = new QLabel(area_);
     Label18->setAlignment(Qt::AlignCenter);
     destra->addWidget(area_, 1);
-    Check1 = new QCheckBox(QStringLiteral("autoscale"), this);
+    Check1 = new QCheckBox(this);
     Check1->setChecked(true);
     ui::onClick(Check1, [this] { grafico(); });
     destra->addWidget(Check1);
@@ -190,7 +190,7 @@ Form2::Form2(Module1& stato, ZumaroCommonModule::ExportServices& servizi, QWidge
     Label7 = new QLabel(QStringLiteral("Ctr="), Frame5);
     g5->addWidget(Label6, 0, 2);
     g5->addWidget(Label7, 0, 3);
-    Label11 = new QLabel(QStringLiteral("(secondo EN 12354-1)"), Frame5);
+    Label11 = new QLabel(Frame5);
     g5->addWidget(Label11, 1, 0, 1, 4);
     g5->setColumnStretch(4, 1);
     Frame5->hide();

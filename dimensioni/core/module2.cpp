@@ -1,5 +1,6 @@
 #include "dimensioni/core/module2.h"
 
+#include "platform/runtime/building.h"
 #include "platform/runtime/numbers.h"
 
 #include <algorithm>
@@ -16,6 +17,19 @@ constexpr int kRigheDimensioni[3][3] = {
     {0, riga::kLarghezzaSorgenteNonValida, riga::kLarghezzaRicevitoreNonValida},
     {0, riga::kAltezzaSorgenteNonValida, riga::kAltezzaRicevitoreNonValida},
 };
+
+// A room's size as typed: a number of a building's range, else NaN (refused).
+// "2,5,3" or "2,5 m" is no size: nothing is read from part of a text.
+double misura(const std::string& testo) {
+    const auto v = runtime::parseNumber(testo);
+    return v && runtime::isBuildingSize(*v) ? *v : std::nan("");
+}
+
+// An offset as typed, NaN when the text is no number.
+double scostamento(const std::string& testo) {
+    const auto v = runtime::parseNumber(testo);
+    return v && runtime::isBuildingOffset(*v) ? *v : std::nan("");
+}
 
 // The offset lies strictly between -B2 and B1.
 Messaggio offsetMessage(int numero, double B1, double B2) {
@@ -76,12 +90,11 @@ EsitoAmbienti calculateRooms(const TestiAmbienti& testi, const ScalaVista& piant
     EsitoAmbienti esito;
     double L[3], W[3], H[3];
     for (int i = 1; i <= 2; ++i) {
-        L[i] = runtime::leadingNumber(testi.Text1[i]);
-        W[i] = runtime::leadingNumber(testi.Text2[i]);
-        H[i] = runtime::leadingNumber(testi.Text3[i]);
+        L[i] = misura(testi.Text1[i]);
+        W[i] = misura(testi.Text2[i]);
+        H[i] = misura(testi.Text3[i]);
     }
-    // A value beyond the Double range fails its check like a zero does.
-    const auto nonValido = [](double v) { return !(v > 0) || !std::isfinite(v); };
+    const auto nonValido = [](double v) { return std::isnan(v); };
     const struct {
         const double* valori;
         Casella casella;
@@ -95,13 +108,13 @@ EsitoAmbienti calculateRooms(const TestiAmbienti& testi, const ScalaVista& piant
                 return esito;
             }
 
-    const double Ow = runtime::leadingNumber(testi.Text4[1]);
-    const double Oh = runtime::leadingNumber(testi.Text4[2]);
+    const double Ow = scostamento(testi.Text4[1]);
+    const double Oh = scostamento(testi.Text4[2]);
     const ErroreAmbienti erroreLarghezza{offsetMessage(riga::kScostamentoLarghezzaNonValido, W[1], W[2]),
                                          Casella::Text4, 1};
     const ErroreAmbienti erroreAltezza{offsetMessage(riga::kScostamentoAltezzaNonValido, H[1], H[2]),
                                        Casella::Text4, 2};
-    // An offset beyond the Double range cannot enter the fit; it is refused first.
+    // An offset that is no number cannot enter the fit; it is refused first.
     if (!std::isfinite(Ow)) {
         esito.errore = erroreLarghezza;
         return esito;

@@ -30,27 +30,31 @@ std::expected<int, ErroreApertura> addOpening(StatoProgramma& stato, const Testi
         return std::unexpected(
             ErroreApertura{{riga::kApertureEsaurite, {static_cast<double>(kMaxAperture)}}, std::nullopt});
 
-    const double Wa = runtime::leadingNumber(testi.Text1);
-    const double Ha = runtime::leadingNumber(testi.Text2);
-    const double X = runtime::leadingNumber(testi.Text3);
-    const double Y = runtime::leadingNumber(testi.Text4);
+    // Each box whole, as typed: "1abc" or "0,5,1" is no number (NaN, refused below).
+    const auto leggi = [](const std::string& testo) {
+        const auto v = runtime::parseNumber(testo);
+        return v && std::isfinite(*v) ? *v : std::nan("");
+    };
+    const double Wa = leggi(testi.Text1);
+    const double Ha = leggi(testi.Text2);
+    const double X = leggi(testi.Text3);
+    const double Y = leggi(testi.Text4);
     const auto errore = [](int numero, CasellaApertura casella) {
         return std::unexpected(ErroreApertura{{numero, {}}, casella});
     };
+    if (!(Wa > 0))
+        return errore(riga::kLarghezzaNonValida, CasellaApertura::Text1);
+    if (!(Ha > 0))
+        return errore(riga::kAltezzaNonValida, CasellaApertura::Text2);
+    if (!(X >= 0))
+        return errore(riga::kXNonValida, CasellaApertura::Text3);
+    if (!(Y >= 0))
+        return errore(riga::kYNonValida, CasellaApertura::Text4);
     // Exact comparisons: an opening may end at the right end or the top of the wall.
     if (X + Wa > stato.LarghezzaDivisorio)
         return errore(riga::kOltreLarghezzaParete, CasellaApertura::Text1);
     if (Y + Ha > stato.AltezzaDivisorio)
         return errore(riga::kOltreAltezzaParete, CasellaApertura::Text2);
-    if (!(Wa > 0) || !std::isfinite(Wa))
-        return errore(riga::kLarghezzaNonValida, CasellaApertura::Text1);
-    if (!(Ha > 0) || !std::isfinite(Ha))
-        return errore(riga::kAltezzaNonValida, CasellaApertura::Text2);
-    // Zero counts only when typed as the single character 0.
-    if (X < 0 || !std::isfinite(X) || (X == 0 && testi.Text3 != "0"))
-        return errore(riga::kXNonValida, CasellaApertura::Text3);
-    if (Y < 0 || !std::isfinite(Y) || (Y == 0 && testi.Text4 != "0"))
-        return errore(riga::kYNonValida, CasellaApertura::Text4);
 
     const int n = stato.NumeroAperture + 1;
     stato.LarghezzaApertura[n] = Wa;

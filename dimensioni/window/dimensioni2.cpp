@@ -8,6 +8,8 @@
 #include "dimensioni/window/scostamento.h"
 #include "dimensioni/window/testi.h"
 
+#include "common/module4.h"
+#include "platform/runtime/building.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -28,6 +30,11 @@
 namespace dimensioni {
 
 namespace {
+
+// What a room's size and an offset take: a building's range (the offset's
+// own range between the rooms is the core's check).
+constexpr ui::NumberRange kMisura{runtime::kBuildingSizeMin, runtime::kBuildingSizeMax};
+constexpr ui::NumberRange kScostamentoAmmesso{-runtime::kBuildingOffsetMax, runtime::kBuildingOffsetMax};
 
 QLabel* Etichetta(QWidget* parent, double left, double top, double width, double height, bool centrata) {
     auto* label = new QLabel(parent);
@@ -60,6 +67,8 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
         auto* box = new QLineEdit(testo, this);
         box->setAlignment(Qt::AlignCenter);
         ui::placeTwips(box, left, top, 735, 285);
+        // A letter is refused at the key, where the user sees it; the rest is the box's check.
+        NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, &array == &Text4);
         array.set(index, box);
     };
     nuova(Text2, 1, QStringLiteral("4"), 1080, 1320);
@@ -183,6 +192,18 @@ void Dimensioni2::ImpostaTesti() {
     TestoPulsante(Command3, M(riga::kCancellaViste));
     Label8->setText(M(riga::kVistaLaterale));
     Label7->setText(M(riga::kVistaPianta));
+    // Each box is named as its refusals name it: the room, then the size.
+    for (int index : {1, 2}) {
+        const QString ambiente = ui::boxName((index == 1 ? Label4 : Label5)->text());
+        for (const auto& [c, misura] : {std::pair{Casella::Text1, Label1}, std::pair{Casella::Text2, Label2},
+                                        std::pair{Casella::Text3, Label3}})
+            ui::setBoxRule(casella(c, index), ambiente + QStringLiteral(" - ") + ui::boxName(misura->text()),
+                           kMisura);
+        ui::setBoxRule(Text4[index],
+                       ui::boxName(Label6->text()) + QStringLiteral(" - ") +
+                           ui::boxName((index == 1 ? Label2 : Label3)->text()),
+                       kScostamentoAmmesso);
+    }
 }
 
 void Dimensioni2::Command1_Click() {
@@ -319,18 +340,16 @@ void Dimensioni2::Avvisa(const ErroreAmbienti& errore) {
 }
 
 QString Dimensioni2::Rifiuto(const ErroreAmbienti& errore) const {
-    const QString testo = casella(errore.casella, errore.indice)->text().trimmed();
-    if (errore.casella == Casella::Text4) {
-        // The offset's own text gives the range the two rooms leave it.
-        const QLabel* misura = errore.indice == 1 ? Label2 : Label3;
-        return ui::boxName(Label6->text()) + QStringLiteral(" - ") + ui::boxName(misura->text()) +
-               QStringLiteral(": ") + testo + QStringLiteral("\r\n") + Testo(messaggi_, errore.messaggio);
-    }
-    const QLabel* misura = errore.casella == Casella::Text1   ? Label1
-                           : errore.casella == Casella::Text2 ? Label2
-                                                              : Label3;
-    const QLabel* ambiente = errore.indice == 1 ? Label4 : Label5;
-    const QString nome = ui::boxName(ambiente->text()) + QStringLiteral(" - ") + ui::boxName(misura->text());
+    const QLineEdit* box = casella(errore.casella, errore.indice);
+    const QString testo = box->text().trimmed();
+    const QString nome = box->accessibleName();
+    // A text that is no number of the box's range: the shared rule's words, with the range.
+    if (const auto range = ui::boxRange(box); range && !ui::checkNumber(nome, testo, *range))
+        return ui::checkNumber(nome, testo, *range).error();
+    // The offset's own text gives the range the two rooms leave it.
+    if (errore.casella == Casella::Text4)
+        return nome + QStringLiteral(": ") + testo + QStringLiteral("\r\n") +
+               Testo(messaggi_, errore.messaggio);
     return messaggi_(riga::kMisuraNonValida).arg(nome, testo);
 }
 

@@ -7,6 +7,7 @@
 #include "dimensioni/window/ritorno.h"
 #include "dimensioni/window/testi.h"
 
+#include "common/module4.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -164,6 +165,8 @@ Dimensioni4::Dimensioni4(StatoProgramma& stato, const dao::MessageTable& messagg
         auto* box = new QLineEdit(testo, parent);
         box->setAlignment(Qt::AlignCenter);
         ui::placeTwips(box, left, top, 975, 285);
+        // A letter is refused at the key, where the user sees it; the rest is the box's check.
+        NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, false);
         return box;
     };
     // The two long captions start a little left of their place, so they show whole.
@@ -191,6 +194,14 @@ Dimensioni4::Dimensioni4(StatoProgramma& stato, const dao::MessageTable& messagg
     for (std::size_t i = 1; i < std::size(ordine); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
 
+    // The opening lies on the wall: its size and corner within the wall's.
+    const double larghezza = stato_.LarghezzaDivisorio;
+    const double altezza = stato_.AltezzaDivisorio;
+    ui::setBoxRule(Text1, ui::boxName(Label1->text()), {0, larghezza, false});
+    ui::setBoxRule(Text2, ui::boxName(Label2->text()), {0, altezza, false});
+    ui::setBoxRule(Text3, ui::boxName(Label3->text()), {0, larghezza});
+    ui::setBoxRule(Text4, ui::boxName(Label4->text()), {0, altezza});
+
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });
     Command1->setFocus();
@@ -198,6 +209,16 @@ Dimensioni4::Dimensioni4(StatoProgramma& stato, const dao::MessageTable& messagg
 }
 
 void Dimensioni4::Command1_Click() {
+    // Each box against its own range first: the refusal names the box, the text and the range.
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4})
+        if (const auto v = ui::checkNumber(box->accessibleName(), box->text(),
+                                           ui::boxRange(box).value_or(ui::NumberRange{}));
+            !v) {
+            box->setFocus();
+            ui::msgBox(v.error(), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, messaggi_(riga::kErrore),
+                       this);
+            return;
+        }
     const TestiApertura testi{Text1->text().toStdString(), Text2->text().toStdString(),
                               Text3->text().toStdString(), Text4->text().toStdString()};
     const auto esito = addOpening(stato_, testi);
@@ -222,10 +243,9 @@ QString Dimensioni4::Rifiuto(const ErroreApertura& errore) const {
     if (!errore.casella)
         return Testo(messaggi_, errore.messaggio);
     QLineEdit* const caselle[] = {Text1, Text2, Text3, Text4};
-    const QLabel* const etichette[] = {Label1, Label2, Label3, Label4};
     const auto k = static_cast<std::size_t>(*errore.casella);
     auto voce = [&](std::size_t i) -> QString {
-        return ui::boxName(etichette[i]->text()) + QStringLiteral(": ") + caselle[i]->text().trimmed();
+        return caselle[i]->accessibleName() + QStringLiteral(": ") + caselle[i]->text().trimmed();
     };
     const int n = errore.messaggio.riga;
     if (n == riga::kOltreLarghezzaParete || n == riga::kOltreAltezzaParete) {
@@ -236,7 +256,7 @@ QString Dimensioni4::Rifiuto(const ErroreApertura& errore) const {
                      {riga::kDidascaliaParete, {stato_.LarghezzaDivisorio, stato_.AltezzaDivisorio}});
     }
     const int testo = k < 2 ? riga::kMisuraNonValida : riga::kCoordinataNonValida;
-    return messaggi_(testo).arg(ui::boxName(etichette[k]->text()), caselle[k]->text().trimmed());
+    return messaggi_(testo).arg(caselle[k]->accessibleName(), caselle[k]->text().trimmed());
 }
 
 void Dimensioni4::Command2_Click() {

@@ -121,20 +121,18 @@ QString ErroreSalva::testo(const dao::MessageTable& m) const {
            QStringLiteral(")");
 }
 
-std::expected<void, QString> copyImage(const CopiaImmagine& copia) {
+std::expected<void, QString> copyImage(const CopiaImmagine& copia, const dao::MessageTable& m) {
     const QString nome = bareFileName(copia.nome);
     if (nome.isEmpty() || nome != copia.nome)
-        return std::unexpected(QStringLiteral("nome di file non valido: ") + copia.nome);
+        return std::unexpected(m(kMsgNomeFileNonValido).arg(copia.nome));
     QDir cartella(copia.cartella);
     const QString destinazione = cartella.filePath(nome);
     if (QFileInfo::exists(destinazione))
         return {}; // a picture already there is never replaced
     if (!QFileInfo(copia.sorgente).isFile())
-        return std::unexpected(QStringLiteral("il file non esiste: ") +
-                               QDir::toNativeSeparators(copia.sorgente));
+        return std::unexpected(m(kMsgFileInesistente).arg(QDir::toNativeSeparators(copia.sorgente)));
     if (!cartella.mkpath(QStringLiteral(".")))
-        return std::unexpected(QStringLiteral("impossibile creare la cartella ") +
-                               QDir::toNativeSeparators(copia.cartella));
+        return std::unexpected(m(kMsgCartellaNonCreata).arg(QDir::toNativeSeparators(copia.cartella)));
     // QFile::copy writes a temporary file beside the target and renames it,
     // and refuses to replace a file that appeared meanwhile.
     QFile sorgente(copia.sorgente);
@@ -152,8 +150,7 @@ std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiE
     try {
         auto db = dao::Database::open(percorso, dao::OpenMode::ReadWrite);
         if (!cat || !isMeasurement(d.codice))
-            return std::unexpected(
-                ErroreSalva{67, QString(), QStringLiteral("categoria non modificabile"), {}});
+            return std::unexpected(ErroreSalva{67, QString(), m(kMsgCategoriaNonModificabile), {}});
         auto rs = db.openTable(QString::fromUtf8(cat->tabella));
         if (d.nome.isEmpty())
             return std::unexpected(ErroreSalva{56, {}, {}, {}});
@@ -185,10 +182,10 @@ std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiE
         corrente.clear();
         controllo.reset();
         if (immagine) {
-            if (auto copiata = copyImage(*immagine); !copiata)
-                return std::unexpected(ErroreSalva{
-                    67, m(76), QStringLiteral("copia dell'immagine non riuscita: ") + copiata.error(),
-                    Controllo{Controllo::Tipo::Etichetta, 5}});
+            if (auto copiata = copyImage(*immagine, m); !copiata)
+                return std::unexpected(ErroreSalva{67, m(76),
+                                                   m(kMsgCopiaImmagineFallita).arg(copiata.error()),
+                                                   Controllo{Controllo::Tipo::Etichetta, 5}});
         }
         rs.update();
     } catch (const dao::DaoError& e) {

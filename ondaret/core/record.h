@@ -65,6 +65,18 @@ inline constexpr int kMsgTestoTroppoLungo = 98; // %1 the column's length
 inline constexpr int kMsgValoreMancante = 99;
 inline constexpr int kMsgNonNumero = 100; // %1 the text typed
 
+// A record without picture keeps row 66 ("senza", the same in every language) as
+// its marker; the windows show this row in its place.
+inline constexpr int kMsgSenzaImmagine = 101;
+// Why a picture is not copied or a record not written.
+inline constexpr int kMsgNomeFileNonValido = 102; // %1 the name
+inline constexpr int kMsgFileInesistente = 103;   // %1 the path
+inline constexpr int kMsgCartellaNonCreata = 104; // %1 the folder
+inline constexpr int kMsgCategoriaNonModificabile = 105;
+inline constexpr int kMsgCopiaImmagineFallita = 106; // %1 the reason
+// The last row the program reads.
+inline constexpr int kUltimaRigaMessaggi = kMsgCopiaImmagineFallita;
+
 struct ErroreSalva {
     int riga = 0;  // 56 empty name, 57 duplicate, 58 record not found, 67 failed write, kMsgRecordCambiato
     QString campo; // CampoCorrente at the failure (row 67)
@@ -82,7 +94,8 @@ struct CopiaImmagine {
 
 // Copies the picture unless a file of that name is already there; an error
 // text when the copy fails.
-[[nodiscard]] std::expected<void, QString> copyImage(const CopiaImmagine& copia);
+[[nodiscard]] std::expected<void, QString> copyImage(const CopiaImmagine& copia,
+                                                     const dao::MessageTable& messaggi);
 
 // The stored record of category `codice` named `nome`, as the editor reads it
 // before a modification; nothing when it cannot be read.

@@ -127,7 +127,8 @@ Form1::Form1(std::unique_ptr<Form1Services> services)
 Form1::~Form1() = default;
 
 void Form1::costruisci() {
-    setWindowTitle(QStringLiteral("Calvenor ZumaroPro - Gestione database sperimentale"));
+    // Every caption, tip and title comes from the message table (InitMess): without it the
+    // window shows none, in no language.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ui::colorFromBgr(0xF0F0F0));
     setPalette(pal);
@@ -139,12 +140,9 @@ void Form1::costruisci() {
     Toolbar1->setIconSize(QSize(20, 20));
     pulsanti = std::make_unique<ui::ToolbarButtons>(Toolbar1);
     QStyle* s = style();
-    pulsanti->add(QStringLiteral("nuovo"), s->standardIcon(QStyle::SP_FileIcon),
-                  QStringLiteral("Inserire nuovo materiale"));
-    pulsanti->add(QStringLiteral("modifica"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
-                  QStringLiteral("Modifica elemento selezionato"));
-    pulsanti->add(QStringLiteral("cancella"), s->standardIcon(QStyle::SP_TrashIcon),
-                  QStringLiteral("Cancella elemento selezionato"));
+    pulsanti->add(QStringLiteral("nuovo"), s->standardIcon(QStyle::SP_FileIcon), QString());
+    pulsanti->add(QStringLiteral("modifica"), s->standardIcon(QStyle::SP_FileDialogDetailedView), QString());
+    pulsanti->add(QStringLiteral("cancella"), s->standardIcon(QStyle::SP_TrashIcon), QString());
     pulsanti->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
     for (int i = 1; i <= 3; ++i)
         pulsanti->button(i)->setEnabled(false);
@@ -171,23 +169,22 @@ void Form1::costruisci() {
     Label7 = etichetta(this, {});
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1 = etichetta(this, QStringLiteral("Parola chiave"));
+    Label1 = etichetta(this, {});
     Combo1 = new QComboBox(this);
     QObject::connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
     List1 = new QListWidget(this);
     List1->setSortingEnabled(true);
-    List1->setToolTip(QStringLiteral("Fare doppio click per modificare l'elemento"));
     ui::onClick(List1, [this] { List1_Click(); });
     QObject::connect(List1, &QListWidget::itemSelectionChanged, this, [this] { aggiornaComandiSelezione(); });
     QObject::connect(List1, &QListWidget::itemDoubleClicked, this,
                      [this](QListWidgetItem*) { List1_DblClick(); });
-    Label5 = etichetta(this, QStringLiteral("Immagine"));
+    Label5 = etichetta(this, {});
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     Image1->installEventFilter(this);
-    CommandInfoAgg = new QPushButton(QStringLiteral("Informazioni aggiuntive..."), this);
+    CommandInfoAgg = new QPushButton(this);
     QObject::connect(CommandInfoAgg, &QPushButton::clicked, this, [this] { CommandInfoAgg_Click(); });
-    Label2 = etichetta(this, QStringLiteral("Descrizione"));
+    Label2 = etichetta(this, {});
     Text2 = new QPlainTextEdit(this);
     Text2->setReadOnly(true); // selectable and copyable, never typed into
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -206,13 +203,13 @@ void Form1::costruisci() {
         Label3->setFont(f);
     }
 
-    Frame1 = new QGroupBox(QStringLiteral("Dati in frequenza"), this);
+    Frame1 = new QGroupBox(this);
     const double topEtichette[3] = {235, 860, 1485}, topValori[3] = {475, 1100, 1725};
     QFont testaRiga = font(); // the row heads share the 1245 twips left of the first band
     testaRiga.setPointSizeF(7.5);
     for (int r = 0; r < 3; ++r) {
-        auto* l32 = etichetta(Frame1, QStringLiteral("Frequenza [Hz]"));
-        auto* l33 = etichetta(Frame1, QStringLiteral("Ri [dB]"));
+        auto* l32 = etichetta(Frame1, {});
+        auto* l33 = etichetta(Frame1, {});
         l32->setFont(testaRiga);
         l33->setFont(testaRiga);
         ui::placeTwips(l32, 75, topEtichette[r], 1230, 240);
@@ -238,7 +235,7 @@ void Form1::costruisci() {
     Picture1->setBackColor(QColor(224, 224, 224));
     QFont piccolo = font();
     piccolo.setPointSizeF(7);
-    const char* testi4[6] = {"63", "4000", "Frequenza [Hz]", "max", "min", "500"};
+    const char* testi4[6] = {"63", "4000", "", "max", "min", "500"};
     for (int i = 0; i < 6; ++i) {
         auto* l = etichetta(this, QString::fromLatin1(testi4[i]));
         l->setFont(piccolo);
@@ -251,8 +248,9 @@ void Form1::costruisci() {
     for (int i : {0, 2, 3, 4, 5})
         Line1.set(i, linea(this));
 
-    Command1 = new QPushButton(QStringLiteral("Inserire nuovo materiale"), this);
-    Command2 = new QPushButton(QStringLiteral("Informazione aggiuntive"), this);
+    // Hidden: their commands are the toolbar's and the information button's.
+    Command1 = new QPushButton(this);
+    Command2 = new QPushButton(this);
     for (auto* c : {Command1, Command2}) {
         c->hide();
         c->setEnabled(false);

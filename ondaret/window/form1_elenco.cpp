@@ -367,6 +367,9 @@ void Form1::List1_Click() {
                     if (!v.isNull())
                         f2.Text1[casella]->setText(v.toString());
                 }
+                // The stored marker of a record without picture, in the table's words.
+                if (f2.Text1[5]->text() == m(66))
+                    f2.Text1[5]->setText(m(kMsgSenzaImmagine));
                 const QVariant dataProva = campo(rs, "Data Prova");
                 const QDate letta = parseDate(dataProva.toString());
                 const bool conData = !dataProva.isNull() && !dataProva.toString().isEmpty();

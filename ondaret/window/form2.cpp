@@ -1,5 +1,7 @@
 #include "ondaret/window/form2.h"
 
+#include "ondaret/core/record.h"
+
 #include "common/traduzioni_qt.h"
 #include "platform/dao/messages.h"
 #include "platform/ui/twips.h"
@@ -55,7 +57,6 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
         Label1.set(i, l);
         Text1.set(i, t);
     }
-    Text1[5]->setText(QStringLiteral("senza"));
     Text1[1]->setText(QStringLiteral("01/01/2000"));
     auto coppia = [this](int i, double left, double top, double width) {
         ui::placeTwips(Label1[i], left, top, width, 255);
@@ -101,6 +102,7 @@ void Form2::InitMess(const dao::MessageTable& m) {
     Label1[3]->setText(m(45));
     Label1[1]->setText(m(46));
     Command2->setText(m(47));
+    Text1[5]->setText(m(kMsgSenzaImmagine));
     setWindowTitle(m(7));
 }
 

@@ -152,7 +152,6 @@ void Form3::costruisci() {
     coppia(15, Text8, 120, 2400, 5415);
     Text9 = casella(FrameInfogenerali, 0);
     Text9->setReadOnly(true);
-    Text9->setText(t("senza"));
     coppia(5, Text9, 120, 3060, 4920);
     Command1 = new QPushButton(t("..."), FrameInfogenerali);
     ui::placeTwips(Command1, 5100, 3300, 435, 315);
@@ -285,6 +284,7 @@ void Form3::InitMess() {
     Label1[7]->setText(m(41));
     Command2->setText(m(53));
     Command3->setText(m(54));
+    Text9->setText(m(kMsgSenzaImmagine)); // no picture until one is chosen
 }
 
 void Form3::InitMateriale() {
@@ -381,8 +381,11 @@ void Form3::InitMateriale() {
         Text15->setText(browser_.nomeRecord());
         Text3->setText(joinLines(browser_.descrizioneRecord()));
         Text8->setText(f2.Text1[4]->text());
+        // The information window shows a record without picture in the table's words.
         const QString immagine = bareFileName(f2.Text1[5]->text());
-        Text9->setText(immagine.isEmpty() ? m(66) : immagine);
+        Text9->setText(immagine.isEmpty() || immagine == m(66) || immagine == m(kMsgSenzaImmagine)
+                           ? m(kMsgSenzaImmagine)
+                           : immagine);
         Text4->setText(f2.Text1[0]->text());
         Text6->setText(f2.Text1[2]->text());
         Text7->setText(f2.Text1[3]->text());

@@ -108,7 +108,8 @@ void Form3::Command2_Click() {
     d.societa = Text7->text();
     d.descrizione = Text3->text();
     d.note = Text8->text();
-    d.immagine = Text9->text();
+    // Without a picture the record keeps the marker every language reads.
+    d.immagine = Text9->text() == m(kMsgSenzaImmagine) ? m(66) : Text9->text();
     d.cantiere = Text16->text();
     if (!senzaData_)
         d.dataProva = MonthView1->selectedDate();

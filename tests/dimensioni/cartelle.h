@@ -2,6 +2,7 @@
 // A program folder whose Zumaro.ini names the language and a data folder that
 // holds the shipped message database, as a start leaves them.
 
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 
 #include <QDir>
@@ -28,6 +29,9 @@ public:
                          radice.filePath(QStringLiteral("dati/Databases/InterfMess.db"))))
             return;
         ZumaroCommonModule::ImpostaCartellaProgramma(radice.filePath(QStringLiteral("bin")));
+        // The shared texts (a refused number's) in the language, as the start reads them.
+        ZumaroCommonModule::CaricaTestiPiattaforma(
+            radice.filePath(QStringLiteral("dati/Databases/InterfMess.db")), lingua);
         pronte_ = true;
     }
     ~Cartelle() { ZumaroCommonModule::ImpostaCartellaProgramma(QString()); }

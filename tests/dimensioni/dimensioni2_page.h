@@ -15,6 +15,8 @@
 #include <QString>
 #include <QToolButton>
 
+#include <vector>
+
 namespace dimensionitest {
 
 // Room 1 is the source room, 2 the receiving room.
@@ -32,6 +34,14 @@ public:
     void typeHeight(int room, const QString& t) { heightBox(room)->setText(t); }
     void typeOffset(int which, const QString& t) { offsetBox(which)->setText(t); }
     [[nodiscard]] QString height(int room) const { return heightBox(room)->text(); }
+    // Every numeric box: length, width and height of each room, then the two offsets.
+    [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const {
+        return {lengthBox(1), widthBox(1),  heightBox(1), lengthBox(2),
+                widthBox(2),  heightBox(2), offsetBox(1), offsetBox(2)};
+    }
+    // The size of the wall the two rooms share, as the last drawing left it (m).
+    [[nodiscard]] double wallWidth() const { return w_.stato().LarghezzaDivisorio; }
+    [[nodiscard]] double wallHeight() const { return w_.stato().AltezzaDivisorio; }
 
     // The buttons, as a click on them.
     void pressDrawViews() { w_.Command1->click(); }
@@ -68,6 +78,10 @@ public:
     void typeX(const QString& t) { xBox()->setText(t); }
     [[nodiscard]] QString x() const { return xBox()->text(); }
     [[nodiscard]] QPushButton* okButton() const { return d_.Command1; }
+    // Width, height, X and Y.
+    [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const {
+        return {d_.Text1, d_.Text2, d_.Text3, d_.Text4};
+    }
     void pressOk() { d_.Command1->click(); }
     void pressCancel() { d_.Command2->click(); }
 

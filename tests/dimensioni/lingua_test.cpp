@@ -145,15 +145,20 @@ TEST_P(Lingua, EveryWindowAndMessageSpeaksOneLanguage) {
     ASSERT_TRUE(scatole.isEmpty()) << scatole.first().text.toStdString();
     Guarda(&f, QStringLiteral("principale"));
 
-    // A refused length, then a refused offset with its range.
+    // A refused length (out of range, no number), then a refused offset with its range.
     f.Text1[2]->setText(QStringLiteral("0"));
     f.Command1_Click();
+    f.Text1[2]->setText(QStringLiteral("2,5,3"));
+    f.Command1_Click();
+    f.Text2[1]->setText(QString());
+    f.Command1_Click();
     f.Text1[2]->setText(QStringLiteral("5"));
+    f.Text2[1]->setText(QStringLiteral("4"));
     f.Text4[1]->setText(QStringLiteral("9"));
     f.Command1_Click();
     f.Text4[1]->setText(QStringLiteral("0"));
     f.Command1_Click();
-    ASSERT_EQ(scatole.size(), 2);
+    ASSERT_EQ(scatole.size(), 4);
 
     f.Command2_Click(1);
     Guarda(f.scostamento(), QStringLiteral("scostamento"));
@@ -165,9 +170,16 @@ TEST_P(Lingua, EveryWindowAndMessageSpeaksOneLanguage) {
     parete->Command1_Click();
     Dimensioni4* apertura = parete->dimensioni4();
     Guarda(apertura, QStringLiteral("apertura"));
-    // A refused coordinate keeps the dialog; an accepted opening closes it.
+    // A refused coordinate or size keeps the dialog; an opening past the wall too;
+    // an accepted opening closes it.
     apertura->Text3->setText(QStringLiteral("abc"));
     apertura->Command1_Click();
+    apertura->Text3->setText(QStringLiteral("3,9"));
+    apertura->Command1_Click();
+    apertura->Text3->setText(QStringLiteral("0"));
+    apertura->Text2->setText(QString());
+    apertura->Command1_Click();
+    apertura->Text2->setText(QStringLiteral("1"));
     apertura->Text3->setText(QStringLiteral("1"));
     apertura->Command1_Click();
     QApplication::processEvents();
@@ -199,12 +211,22 @@ TEST_P(Lingua, EveryWindowAndMessageSpeaksOneLanguage) {
     parete->dimensioni4()->Command1_Click();
     QApplication::processEvents();
 
-    ASSERT_EQ(scatole.size(), 5);
+    ASSERT_EQ(scatole.size(), 9);
+    QStringList messaggi;
     for (const ui::MsgRequest& r : scatole) {
         EXPECT_FALSE(r.text.isEmpty());
         EXPECT_FALSE(r.text.contains(u'%')) << r.text.toStdString(); // every number in its place
-        testi << QStringLiteral("box: ") + r.text << QStringLiteral("box title: ") + r.title;
+        messaggi << QStringLiteral("box: ") + r.text << QStringLiteral("box title: ") + r.title;
     }
+    // Every text and message comes from the tables, none is written into the code. A
+    // button's caption is one row wrapped over its lines.
+    QStringList righe;
+    for (const QString& t : testi)
+        righe << QString(t).replace(u'\n', u' ');
+    testi << messaggi;
+    const QStringList fissi = testsupport::testiFuoriTabella(righe + messaggi, lingua);
+    EXPECT_TRUE(fissi.isEmpty()) << lingua.toStdString() << " not from the tables:\n"
+                                 << fissi.join(u'\n').toStdString();
     const QStringList altre = testsupport::testiDellAltraLingua(testi, lingua);
     EXPECT_TRUE(altre.isEmpty()) << lingua.toStdString() << ":\n" << altre.join(u'\n').toStdString();
 }

@@ -170,8 +170,10 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
         return c == Casella::Text1 ? t.Text1[i] : c == Casella::Text2 ? t.Text2[i] : t.Text3[i];
     };
     for (const Caso& caso : casi) {
-        // The boundary: zero and below fail, the smallest positive value passes.
-        for (const char* cattivo : {"0", "-1", "", "abc", "0,0", "-0", "1e400"}) {
+        // The boundary: below a building's smallest size fails, and so does a text
+        // that is no number as a whole; the smallest size passes.
+        for (const char* cattivo :
+             {"0", "-1", "", "abc", "0,0", "-0", "1e400", "0,09", "1e9", "1001", "2,5,3", "2,5 m", "4,0,1"}) {
             TestiAmbienti t;
             testo(t, caso.casella, caso.indice) = cattivo;
             const EsitoAmbienti e = Calcola(t);
@@ -183,7 +185,9 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
             EXPECT_FALSE(e.laterale);
         }
         TestiAmbienti t;
-        testo(t, caso.casella, caso.indice) = "0,001";
+        testo(t, caso.casella, caso.indice) = "0,1";
+        EXPECT_FALSE(Calcola(t).errore) << caso.messaggio;
+        testo(t, caso.casella, caso.indice) = "1000";
         EXPECT_FALSE(Calcola(t).errore) << caso.messaggio;
     }
     // Only the first failure is told.
@@ -193,16 +197,24 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
     EXPECT_EQ(Calcola(t).errore.value().messaggio, (Messaggio{riga::kLunghezzaRicevitoreNonValida, {}}));
 }
 
-TEST(DisegnaAmbienti, TextsReadAsFarAsTheirNumberGoes) {
+TEST(DisegnaAmbienti, TextsAreReadWholeEitherSeparator) {
     TestiAmbienti t;
-    t.Text3[1] = "2.5";   // point or comma
-    t.Text3[2] = "2,5 m"; // trailing text ignored
-    t.Text2[1] = "4,0,1"; // second comma ends the number
-    t.Text4[1] = "abc";   // an offset without a number is 0
+    t.Text3[1] = "2.5"; // point or comma
+    t.Text3[2] = "2,5";
+    t.Text2[1] = " 4 "; // blanks around
     const EsitoAmbienti e = Calcola(t);
     ASSERT_FALSE(e.errore);
     EXPECT_DOUBLE_EQ(e.pianta.value().c, 4);
     EXPECT_DOUBLE_EQ(e.laterale.value().c, 2.5);
+    // An offset that is no number as a whole is refused, never read as 0 or as its start.
+    for (const char* cattivo : {"abc", "", "0,5,1", "1 m"}) {
+        TestiAmbienti u;
+        u.Text4[1] = cattivo;
+        const EsitoAmbienti r = Calcola(u);
+        ASSERT_TRUE(r.errore) << cattivo;
+        EXPECT_EQ(r.errore.value().casella, Casella::Text4) << cattivo;
+        EXPECT_EQ(r.errore.value().indice, 1) << cattivo;
+    }
 }
 
 TEST(DisegnaAmbienti, HighlightOfEachKeyInEachView) {

@@ -55,16 +55,18 @@ TEST(Parete, OpeningChecksInOrder) {
         {{"abc", "1", "0", "0"}, kLarghezza, C::Text1},
         {{"1", "0", "0", "0"}, kAltezza, C::Text2},
         {{"1", "-0,5", "0", "0"}, kAltezza, C::Text2},
-        {{"1", "1", "0,0", "0"}, kX, C::Text3}, // zero only as the single character 0
-        {{"1", "1", " 0", "0"}, kX, C::Text3},
+        {{"1", "1", "0,0", "0"}, 0, C::Text1}, // zero in any form
+        {{"1", "1", " 0", "0"}, 0, C::Text1},
         {{"1", "1", "", "0"}, kX, C::Text3},
         {{"1", "1", "-0,1", "0"}, kX, C::Text3},
         {{"1", "1", "x", "0"}, kX, C::Text3},
         {{"1", "1", "0", "abc"}, kY, C::Text4},
-        {{"1", "1", "0", "0.0"}, kY, C::Text4},
+        {{"1", "1", "0", "0.0"}, 0, C::Text1},
         {{"1", "1", "0", "-1"}, kY, C::Text4},
-        {{"1", "1", "0", "1abc"}, 0, C::Text1},                 // reads as 1
-        {{"1", "1", "1e400", "0"}, kLarghezzaParete, C::Text1}, // beyond any wall
+        {{"1", "1", "0", "1abc"}, kY, C::Text4},          // never read as 1
+        {{"0,5,1", "1", "0", "0"}, kLarghezza, C::Text1}, // never read as 0.5
+        {{"1", "1,5 m", "0", "0"}, kAltezza, C::Text2},
+        {{"1", "1", "1e400", "0"}, kX, C::Text3}, // beyond any number
         {{"1", "1", "-1e400", "0"}, kX, C::Text3},
         {{"1e400", "1", "-1e400", "0"}, kLarghezza, C::Text1},
     };
@@ -93,7 +95,7 @@ TEST(Parete, OpeningChecksInOrder) {
 TEST(Parete, AcceptedOpeningIsStoredInTheNextSlot) {
     StatoProgramma s = ParetePredefinita();
     ASSERT_TRUE(addOpening(s, {"0,8", "2,1", "0.3", "0"}));
-    ASSERT_TRUE(addOpening(s, {"1.2", "1", "2", "1abc"}));
+    ASSERT_TRUE(addOpening(s, {"1.2", "1", "2", "1"}));
     EXPECT_EQ(s.NumeroAperture, 2);
     EXPECT_DOUBLE_EQ(s.LarghezzaApertura[1], 0.8);
     EXPECT_DOUBLE_EQ(s.AltezzaApertura[1], 2.1);

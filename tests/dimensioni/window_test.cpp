@@ -9,6 +9,8 @@
 #include "dimensioni/core/parete.h"
 
 #include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
+#include "tests/support/typing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -168,7 +170,7 @@ TEST_F(Finestra, DrawButtonMovesTheFocusToTheFaultyBoxAndTellsOnce) {
     Attendi();
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].text,
-              "Ambiente ricevitore - Lungh. (m): \"0\" non è valido (valori ammessi: maggiori di 0).");
+              "Ambiente ricevitore - Lungh. (m): 0 è fuori dai valori ammessi (da 0,1 a 1000).");
     EXPECT_EQ(messaggi[0].title, "Attenzione");
     EXPECT_EQ(messaggi[0].icon, ui::MsgIcon::Exclamation);
     EXPECT_EQ(w->focusWidget(), page().lengthBox(2));
@@ -188,7 +190,7 @@ TEST_F(Finestra, FocusChangesTellAFailureOnceAndReturnToTheRefusedBox) {
     Attendi();
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].text,
-              "Ambiente sorgente - Lungh. (m): \"0\" non è valido (valori ammessi: maggiori di 0).");
+              "Ambiente sorgente - Lungh. (m): 0 è fuori dai valori ammessi (da 0,1 a 1000).");
     // Back in the refused box, its text selected: the next key corrects it.
     EXPECT_EQ(w->focusWidget(), page().lengthBox(1));
     EXPECT_EQ(page().lengthBox(1)->selectedText(), QStringLiteral("0"));
@@ -206,7 +208,7 @@ TEST_F(Finestra, FocusChangesTellAFailureOnceAndReturnToTheRefusedBox) {
     Attendi();
     ASSERT_EQ(messaggi.size(), 2u);
     EXPECT_EQ(messaggi[1].text,
-              "Ambiente sorgente - Largh. (m): \"-2\" non è valido (valori ammessi: maggiori di 0).");
+              "Ambiente sorgente - Largh. (m): -2 è fuori dai valori ammessi (da 0,1 a 1000).");
     EXPECT_EQ(w->focusWidget(), page().widthBox(1));
 }
 
@@ -271,7 +273,7 @@ TEST_F(Finestra, EnterInABoxPressesDrawViews) {
     QApplication::sendEvent(page().lengthBox(1), &invio);
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].text,
-              "Ambiente ricevitore - Lungh. (m): \"0\" non è valido (valori ammessi: maggiori di 0).");
+              "Ambiente ricevitore - Lungh. (m): 0 è fuori dai valori ammessi (da 0,1 a 1000).");
 }
 
 TEST_F(Finestra, OpeningsWindowShowsTheDefaultWall) {
@@ -329,17 +331,16 @@ TEST_F(Finestra, RefusedOpeningKeepsTheDialogOpenOnTheBoxToCorrect) {
     Dimensioni4* d4 = w->dimensioni3()->dimensioni4();
     ASSERT_NE(d4, nullptr);
     dimensionitest::OpeningPage apertura(*d4);
-    apertura.typeX(QStringLiteral("0,0"));
+    apertura.typeX(QStringLiteral("0,5,1"));
     d4->Command1_Click();
     ASSERT_EQ(messaggi.size(), 1u);
-    EXPECT_EQ(messaggi[0].text,
-              "X (m): \"0,0\" non è valido (valori ammessi: 0 o maggiori; lo zero si scrive 0).");
+    EXPECT_EQ(messaggi[0].text, "X (m): \"0,5,1\" non è un numero (valori ammessi: da 0 a 4).");
     EXPECT_EQ(messaggi[0].title, "Errore");
     EXPECT_EQ(messaggi[0].icon, ui::MsgIcon::Critical);
     EXPECT_EQ(d4->focusWidget(), apertura.xBox());
     EXPECT_EQ(w->stato().NumeroAperture, 0);
     EXPECT_TRUE(d4->isVisible());
-    EXPECT_EQ(apertura.x(), "0,0");
+    EXPECT_EQ(apertura.x(), "0,5,1");
     // "Annulla" stores nothing.
     apertura.pressCancel();
     Attendi();
@@ -413,11 +414,16 @@ TEST_F(Finestra, AbsurdValuesNeitherCrashNorDraw) {
     page().typeLength(2, QStringLiteral("1e308"));
     w->Command1_Click();
     EXPECT_FALSE(w->Disegno1->renderImage().isNull());
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].text,
+              "Ambiente sorgente - Lungh. (m): 1e308 è fuori dai valori ammessi (da 0,1 a 1000).");
+    page().typeLength(1, QStringLiteral("5"));
+    page().typeLength(2, QStringLiteral("5"));
     page().typeOffset(2, QStringLiteral("1e999"));
     w->Command1_Click();
-    ASSERT_EQ(messaggi.size(), 1u);
-    EXPECT_TRUE(messaggi[0].text.startsWith(
-        "Scostamento - Altezza (m): 1e999\r\nIl valore dello scostamento in altezza non è valido."));
+    ASSERT_EQ(messaggi.size(), 2u);
+    EXPECT_EQ(messaggi[1].text,
+              "Scostamento - Altezza (m): \"1e999\" non è un numero (valori ammessi: da -1000 a 1000).");
 }
 
 } // namespace
@@ -440,12 +446,16 @@ TEST_F(Finestra, RoomRefusalsNameTheBoxTheTypedTextAndTheRange) {
         const char* inizio; // how the message starts; empty: drawn, nothing told
     };
     const Caso casi[] = {
-        {1, 1, "0", "Ambiente sorgente - Lungh. (m): \"0\" non è valido (valori ammessi: maggiori di 0)."},
+        {1, 1, "0", "Ambiente sorgente - Lungh. (m): 0 è fuori dai valori ammessi (da 0,1 a 1000)."},
         {2, 2, "abc",
-         "Ambiente ricevitore - Largh. (m): \"abc\" non è valido (valori ammessi: maggiori di 0)."},
-        {3, 2, "", "Ambiente ricevitore - Altezza (m): \"\" non è valido (valori ammessi: maggiori di 0)."},
-        {3, 1, "-0", "Ambiente sorgente - Altezza (m): \"-0\" non è valido (valori ammessi: maggiori di 0)."},
+         "Ambiente ricevitore - Largh. (m): \"abc\" non è un numero (valori ammessi: da 0,1 a 1000)."},
+        {3, 2, "", "Ambiente ricevitore - Altezza (m): manca il valore (valori ammessi: da 0,1 a 1000)."},
+        {3, 1, "-0", "Ambiente sorgente - Altezza (m): -0 è fuori dai valori ammessi (da 0,1 a 1000)."},
+        {1, 2, "2,5,3",
+         "Ambiente ricevitore - Lungh. (m): \"2,5,3\" non è un numero (valori ammessi: da 0,1 a 1000)."},
         {4, 1, "9", "Scostamento - Largh. (m): 9\r\nIl valore dello scostamento in larghezza non è valido."},
+        {4, 2, "1 m",
+         "Scostamento - Altezza (m): \"1 m\" non è un numero (valori ammessi: da -1000 a 1000)."},
         {2, 2, "6,5", ""},
     };
     for (const auto& c : casi) {
@@ -479,13 +489,16 @@ TEST_F(Finestra, OpeningRefusalsNameTheBoxTheTypedTextAndTheRange) {
         const char* inizio; // empty: stored
     };
     const Caso casi[] = {
-        {1, "0", "Larghezza apertura (m): \"0\" non è valido (valori ammessi: maggiori di 0)."},
-        {2, "abc", "Altezza apertura (m): \"abc\" non è valido (valori ammessi: maggiori di 0)."},
-        {3, "", "X (m): \"\" non è valido (valori ammessi: 0 o maggiori; lo zero si scrive 0)."},
-        {4, "-1", "Y (m): \"-1\" non è valido (valori ammessi: 0 o maggiori; lo zero si scrive 0)."},
-        {3, "100",
-         "X (m): 100, Larghezza apertura (m): 0,5\r\nI valori inseriti superano la larghezza della "
-         "parete!\r\nDimensioni parete divisoria comune ai due ambienti:"},
+        {3, "3,6", // each box in its range, the two together past the wall
+         "X (m): 3,6, Larghezza apertura (m): 0,5\r\nI valori inseriti superano la larghezza della parete!"},
+        {1, "0", "Larghezza apertura (m): 0 è fuori dai valori ammessi (maggiore di 0, fino a 4)."},
+        {2, "abc",
+         "Altezza apertura (m): \"abc\" non è un numero (valori ammessi: maggiore di 0, fino a 2,5)."},
+        {3, "", "X (m): manca il valore (valori ammessi: da 0 a 4)."},
+        {4, "-1", "Y (m): -1 è fuori dai valori ammessi (da 0 a 2,5)."},
+        {1, "0,5,1",
+         "Larghezza apertura (m): \"0,5,1\" non è un numero (valori ammessi: maggiore di 0, fino a 4)."},
+        {3, "100", "X (m): 100 è fuori dai valori ammessi (da 0 a 4)."},
         {3, "1", ""},
     };
     w->Command4_Click();
@@ -514,6 +527,109 @@ TEST_F(Finestra, OpeningRefusalsNameTheBoxTheTypedTextAndTheRange) {
         EXPECT_EQ(w->stato().NumeroAperture, prima);
         apertura.pressCancel();
         Attendi();
+    }
+}
+
+} // namespace
+
+namespace {
+
+QStringList Testi(const std::vector<ui::MsgRequest>& richieste) {
+    QStringList t;
+    for (const ui::MsgRequest& r : richieste)
+        t << r.text;
+    return t;
+}
+
+// Every box of the rooms, walked with the same texts: each is drawn with
+// exactly the number typed or refused by a message naming the box and the text.
+TEST_F(Finestra, WalkOfEveryRoomBox) {
+    dimensionitest::Dimensioni2Page p = page();
+    const auto caselle = p.numberBoxes();
+    for (std::size_t b = 0; b < caselle.size(); ++b) {
+        QLineEdit* box = caselle[b];
+        const QString iniziale = box->text();
+        ASSERT_FALSE(box->accessibleName().isEmpty()) << b;
+        for (const QString& valore : test_support::walkValues()) {
+            SCOPED_TRACE(box->accessibleName().toStdString() + " <- " + valore.toStdString());
+            test_support::typeKeys(box, valore);
+            const QString mostrato = box->text();
+            messaggi.clear();
+            p.pressDrawViews();
+            Attendi(10);
+            const bool disegnato = messaggi.empty();
+            EXPECT_EQ(
+                test_support::walkVerdict(box, box->accessibleName(), mostrato, Testi(messaggi), disegnato),
+                std::string());
+            if (valore == QStringLiteral("abc")) {
+                EXPECT_TRUE(test_support::keyRefusedVisibly(box)); // said at the box
+            }
+            if (disegnato) {
+                // The common wall of the default rooms (4 x 2.5 m, no offset) with the typed value in
+                // place: min(B1, O + B2) - max(0, O).
+                const double v = ui::parseNumber(mostrato).value_or(-1);
+                const auto comune = [](double b1, double b2, double o) {
+                    return std::min(b1, o + b2) - std::max(0.0, o);
+                };
+                double larghezza = 4, altezza = 2.5;
+                if (box == p.widthBox(1) || box == p.widthBox(2))
+                    larghezza = comune(box == p.widthBox(1) ? v : 4, box == p.widthBox(2) ? v : 4, 0);
+                if (box == p.heightBox(1) || box == p.heightBox(2))
+                    altezza = comune(box == p.heightBox(1) ? v : 2.5, box == p.heightBox(2) ? v : 2.5, 0);
+                if (box == p.offsetBox(1))
+                    larghezza = comune(4, 4, v);
+                if (box == p.offsetBox(2))
+                    altezza = comune(2.5, 2.5, v);
+                EXPECT_DOUBLE_EQ(p.wallWidth(), larghezza);
+                EXPECT_DOUBLE_EQ(p.wallHeight(), altezza);
+            }
+            box->setText(iniziale);
+            messaggi.clear();
+            p.pressDrawViews();
+            Attendi(10);
+            ASSERT_TRUE(messaggi.empty()) << messaggi.front().text.toStdString();
+        }
+    }
+}
+
+// Every box of a new opening on the default wall (4 x 2.5 m), walked the same way:
+// stored exactly as typed or refused naming the box and the text.
+TEST_F(Finestra, WalkOfEveryOpeningBox) {
+    w->Command4_Click();
+    Dimensioni3* d3 = w->dimensioni3();
+    ASSERT_NE(d3, nullptr);
+    StatoProgramma& s = w->stato();
+    for (std::size_t b = 0; b < 4; ++b) {
+        for (const QString& valore : test_support::walkValues()) {
+            removeOpenings(s);
+            dimensionitest::WallPage(*d3).pressAddOpening();
+            Dimensioni4* d4 = d3->dimensioni4();
+            ASSERT_NE(d4, nullptr);
+            dimensionitest::OpeningPage apertura(*d4);
+            QLineEdit* box = apertura.numberBoxes()[b];
+            SCOPED_TRACE(box->accessibleName().toStdString() + " <- " + valore.toStdString());
+            ASSERT_FALSE(box->accessibleName().isEmpty());
+            test_support::typeKeys(box, valore);
+            const QString mostrato = box->text();
+            messaggi.clear();
+            // The dialog closes on an opening stored and goes at the next events: read it first.
+            apertura.pressOk();
+            const bool salvata = s.NumeroAperture == 1;
+            EXPECT_EQ(
+                test_support::walkVerdict(box, box->accessibleName(), mostrato, Testi(messaggi), salvata),
+                std::string());
+            if (valore == QStringLiteral("abc")) {
+                EXPECT_TRUE(test_support::keyRefusedVisibly(box)); // said at the box
+            }
+            if (salvata) {
+                const double stored[] = {s.LarghezzaApertura[1], s.AltezzaApertura[1], s.DistanzaXApertura[1],
+                                         s.DistanzaYApertura[1]};
+                EXPECT_EQ(stored[b], ui::parseNumber(mostrato).value_or(-1));
+            } else {
+                apertura.pressCancel();
+            }
+            Attendi(10);
+        }
     }
 }
 

@@ -293,11 +293,17 @@ TEST_F(Salva, PictureCopyNeverOverwritesAndAFailureStoresNothing) {
     auto e = salva(d3, CopiaImmagine{sorgenti.filePath(QStringLiteral("persa.jpg")), cartella, d3.immagine});
     ASSERT_FALSE(e.has_value());
     EXPECT_EQ(e.error().campo, m(76));
+    // Said in the table's words, with the path.
+    EXPECT_TRUE(e.error().descrizione.startsWith(
+        m(kMsgCopiaImmagineFallita).arg(m(kMsgFileInesistente).arg(QString()))))
+        << e.error().descrizione.toStdString();
     EXPECT_EQ(righe("Rw_laboratorio"), 2);
     EXPECT_FALSE(QFile::exists(cartella + QStringLiteral("/persa.jpg")));
 
     // A name that is not a bare file name never leaves its folder.
-    EXPECT_FALSE(copyImage({foto, cartella, QStringLiteral("../fuori.jpg")}).has_value());
+    const auto fuori = copyImage({foto, cartella, QStringLiteral("../fuori.jpg")}, m);
+    ASSERT_FALSE(fuori.has_value());
+    EXPECT_EQ(fuori.error(), m(kMsgNomeFileNonValido).arg(QStringLiteral("../fuori.jpg")));
     EXPECT_FALSE(QFile::exists(data.path() + QStringLiteral("/immagine/fuori.jpg")));
 }
 
@@ -328,8 +334,8 @@ TEST(Messaggi, EveryRowHasItsItalianAndEnglishText) {
     for (const char* lingua : {"Italiano", "English"}) {
         auto m = dao::loadMessages(file, QStringLiteral("RAVENEL"), QString::fromLatin1(lingua));
         ASSERT_TRUE(m.has_value()) << lingua;
-        EXPECT_EQ(m->size(), kMsgNonNumero) << lingua;
-        for (int n = 1; n <= kMsgNonNumero; ++n)
+        EXPECT_EQ(m->size(), kUltimaRigaMessaggi) << lingua;
+        for (int n = 1; n <= kUltimaRigaMessaggi; ++n)
             EXPECT_FALSE((*m)(n).isEmpty()) << lingua << " row " << n;
         // The children of the user's database are recognised by these texts in every language.
         EXPECT_EQ((*m)(20), QStringLiteral("Rw"));

@@ -4,7 +4,9 @@
 #include "form1_page.h"
 
 #include "common/module4.h"
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
+#include "ondaret/core/record.h"
 #include "ondaret/window/form1.h"
 #include "ondaret/window/form2.h"
 #include "ondaret/window/form3.h"
@@ -76,6 +78,10 @@ protected:
         ZumaroCommonModule::AzzeraMemoria();
     }
     void carica() {
+        // The shared texts (a refused number's, a database's failure) in the language, as the start reads
+        // them.
+        ZumaroCommonModule::CaricaTestiPiattaforma(ZumaroCommonModule::PercorsoMessaggi(),
+                                                   ZumaroCommonModule::LeggiLingua());
         responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
             boxes << r.text;
             return answer;
@@ -170,7 +176,9 @@ TEST_F(Ondaret, MissingMessageDatabaseLeavesTheWindowEmpty) {
     EXPECT_EQ(boxes.first(), s(dao::kMissingMessagesText));
     EXPECT_EQ(form->TreeView1->topLevelItemCount(), 0);
     EXPECT_EQ(form->st.TipoCategoria, 0);
-    EXPECT_EQ(form->Label1->text(), s("Parola chiave"));
+    // No caption of either language is written in the code: without the table the window shows none.
+    EXPECT_EQ(form->Label1->text(), QString());
+    EXPECT_EQ(form->windowTitle(), QString());
 }
 
 TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
@@ -838,4 +846,108 @@ TEST_F(Ondaret, RecordEditorWalkOfEveryNumberBox) {
             caselle[b]->setText(iniziale);
         }
     });
+}
+
+// Fault mended: under English a record without picture read "senza". The stored
+// marker stays "senza" in every language (the picture filter reads it), and every
+// window shows the table's word in its place.
+TEST_F(Ondaret, NoPictureReadsInTheLanguageAndIsStoredAsTheMarker) {
+    for (const char* lingua : {"English", "Italiano"}) {
+        SCOPED_TRACE(lingua);
+        ASSERT_NO_FATAL_FAILURE(scegliLingua(lingua));
+        boxes.clear();
+        carica();
+        const QString nessuna = form->st.Messaggi(ondaret::kMsgSenzaImmagine);
+        EXPECT_EQ(nessuna, QString::fromLatin1(lingua) == u"English" ? s("none") : s("senza"));
+        const QString nome = s("Senza foto ") + QString::fromLatin1(lingua);
+        editor(1, [&](EditorPage& e) {
+            EXPECT_EQ(e.pictureName(), nessuna);
+            riempi(e, nome, s("laterizio"));
+            e.save();
+        });
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
+        const QString sql = s("SELECT \"Immagine\" FROM Rw_laboratorio WHERE \"Nome\" = '%1'").arg(nome);
+        EXPECT_EQ(scalar(data->sperimentale(), sql).toString(), s("senza"));
+        // Read back: the information window says it in the language, the browser shows the placeholder.
+        scegliRecord(nome);
+        EXPECT_EQ(page().info(5), nessuna);
+        EXPECT_TRUE(form->percorsoImmagine().endsWith(s("/immagine/senza.jpg")));
+        Form2 f(form->st.Messaggi);
+        EXPECT_EQ(f.Text1[5]->text(), nessuna);
+        // Modified and saved again, it keeps the marker.
+        editor(2, [&](EditorPage& e) {
+            EXPECT_EQ(e.pictureName(), nessuna);
+            e.typeDescription(s("Modificata"));
+            e.save();
+        });
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
+        EXPECT_EQ(scalar(data->sperimentale(), sql).toString(), s("senza"));
+    }
+}
+
+// Under each language the error paths of the browser and the editor speak only the
+// table's language and hold no text written into the code: an empty or taken name, a
+// number refused, a picture that cannot be copied, the delete question, a database
+// damaged and one gone.
+TEST_F(Ondaret, ErrorPathsSpeakTheTablesLanguage) {
+    QTemporaryDir foto;
+    for (const char* lingua : {"Italiano", "English"}) {
+        SCOPED_TRACE(lingua);
+        // The earlier window and its answers go first: a responder replaced would leave none.
+        form.reset();
+        responder.reset();
+        data = std::make_unique<ondaret::fixture::DataFolder>();
+        ASSERT_NO_FATAL_FAILURE(scegliLingua(lingua));
+        boxes.clear();
+        carica();
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
+        const QString file = foto.filePath(s("persa.png"));
+        QImage immagine(8, 8, QImage::Format_RGB32);
+        immagine.fill(Qt::blue);
+        editor(1, [&](EditorPage& e) {
+            riempi(e, QString(), s("laterizio"));
+            e.save(); // no name
+            e.typeName(s("Wx1"));
+            e.typeValue(3, s("1,2,3"));
+            e.save(); // a number refused
+            e.typeValue(3, s("33"));
+            // A picture chosen, then gone before the save.
+            ASSERT_TRUE(immagine.save(file));
+            e.answerPictureChoice(file);
+            e.choosePicture();
+            ASSERT_TRUE(QFile::remove(file));
+            e.save();
+            e.cancel();
+        });
+        editor(1, [&](EditorPage& e) {
+            riempi(e, s("Wx1"), s("laterizio"));
+            e.save();
+        });
+        editor(1, [&](EditorPage& e) {
+            riempi(e, s("WX1"), s("laterizio"));
+            e.save(); // the name is taken
+            e.cancel();
+        });
+        scegliRecord(s("Wx1"));
+        answer = ui::MsgResult::No;
+        page().press(3); // the delete question
+        answer = ui::MsgResult::Yes;
+        // The user's database damaged, then gone.
+        {
+            QFile rotto(data->sperimentale());
+            ASSERT_TRUE(rotto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            rotto.write("not a database");
+        }
+        scegli(radice(1)->child(1));
+        ASSERT_TRUE(QFile::remove(data->sperimentale()));
+        scegli(radice(1)->child(2));
+        EXPECT_GE(boxes.size(), 6) << boxes.join(s(" | ")).toStdString();
+        QStringList testi;
+        for (const QString& b : boxes)
+            testi << s("box: ") + b;
+        const QStringList fissi = testsupport::testiFuoriTabella(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(fissi.isEmpty()) << "not from the tables:\n" << fissi.join(u'\n').toStdString();
+        const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(altre.isEmpty()) << altre.join(u'\n').toStdString();
+    }
 }

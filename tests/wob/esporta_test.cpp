@@ -117,6 +117,30 @@ TEST_F(WobExport, AirborneCellMap) {
     officetest::expectInPdf(file.toStdString(), {M(39), M(40), M(38), "50 (0; 0) dB"});
 }
 
+// Fault mended: the area and the volume went out as Singles into cells of one
+// decimal, so 15.25 m² printed 15.3 (and 15.3 was stored as 15.3000001907). Each is
+// stored as typed and shown with its own decimals.
+TEST_F(WobExport, TypedSizesArePrintedAsTyped) {
+    risultato(TipoIndice::Rw);
+    m.AreaDivisoria = 15.25f;
+    m.VolumeRicevente = 62.125f;
+    const QString file = out + QStringLiteral("/wob_misure.xlsx");
+    ASSERT_TRUE(EsportaSu(m, modello, file));
+    auto wb = office::Workbook::open(file.toStdString());
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(numero(*wb, 1, "E12"), 15.25);
+    EXPECT_EQ(numero(*wb, 1, "E13"), 62.125);
+    officetest::expectInPdf(file.toStdString(), {"15.25", "62.125"});
+    m.AreaDivisoria = 15.3f;
+    m.VolumeRicevente = 50.f;
+    const QString file2 = out + QStringLiteral("/wob_misure_2.xlsx");
+    ASSERT_TRUE(EsportaSu(m, modello, file2));
+    auto wb2 = office::Workbook::open(file2.toStdString());
+    ASSERT_TRUE(wb2);
+    EXPECT_EQ(numero(*wb2, 1, "E12"), 15.3); // the typed number, not the Single's 15.3000001907
+    officetest::expectInPdf(file2.toStdString(), {"15.3", "50.0"});
+}
+
 TEST_F(WobExport, FacadeAndImpactCellMaps) {
     risultato(TipoIndice::D2mntw);
     const QString facciata = out + QStringLiteral("/wob_facciata.xlsx");

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 
 #include <QDir>
@@ -26,6 +27,8 @@ Cartelle::Cartelle(bool messaggi, const QString& lingua) {
                      dati() + QStringLiteral("/Templates/Formato_Wob.xlsx")))
         return;
     ZumaroCommonModule::ImpostaCartellaProgramma(root.filePath(QStringLiteral("bin")));
+    // The shared texts (a refused number's) in the language, as the start reads them.
+    ZumaroCommonModule::CaricaTestiPiattaforma(dati() + QStringLiteral("/Databases/InterfMess.db"), lingua);
     pronte_ = true;
 }
 

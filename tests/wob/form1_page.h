@@ -17,6 +17,9 @@
 #include <QScrollBar>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace wobtest {
 
 class Form1Page {
@@ -62,6 +65,36 @@ public:
     void typeVolume(const QString& t) { volumeBox()->setText(t); }
     [[nodiscard]] QString area() const { return areaBox()->text(); }
     [[nodiscard]] QString volume() const { return volumeBox()->text(); }
+
+    // ---- every numeric box ----
+    // The source, receiving and reverberation columns and the background, band by
+    // band, then the area and the volume.
+    [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const {
+        std::vector<QLineEdit*> v;
+        for (int b = 0; b < wob::kBande; ++b)
+            v.insert(v.end(), {sourceBox(b), receivingBox(b), reverberationBox(b), backgroundBox(b)});
+        v.insert(v.end(), {areaBox(), volumeBox()});
+        return v;
+    }
+    // What the window keeps of a box at the shown position 1 for the calculation: the
+    // stored band value, area or volume; a background band is read from its text.
+    [[nodiscard]] std::optional<float> kept(const QLineEdit* box) const {
+        const wob::Module1& m = f_.stato();
+        for (int b = 0; b < wob::kBande; ++b) {
+            const auto k = static_cast<std::size_t>(b);
+            if (box == sourceBox(b))
+                return m.LivelliEmittente[0][k];
+            if (box == receivingBox(b))
+                return m.LivelliRicevente[0][k];
+            if (box == reverberationBox(b))
+                return m.TempiRiverbero[0][k];
+        }
+        if (box == areaBox())
+            return m.AreaDivisoria;
+        if (box == volumeBox())
+            return m.VolumeRicevente;
+        return std::nullopt;
+    }
 
     // ---- what each measurement type shows ----
     [[nodiscard]] bool sourceColumnShown() const { return !f_.Frame2->isHidden(); }

@@ -6,8 +6,13 @@
 #include "platform/office/excel.h"
 #include "platform/ui/toolbar.h"
 #include "tests/support/fake_export_services.h"
+
+#include <QFile>
+
 #include "tests/support/lingua.h"
+#include "tests/support/typing.h"
 #include "wob/form2.h"
+#include <iostream>
 
 #include <QAction>
 #include <QApplication>
@@ -88,7 +93,8 @@ TEST(WobStart, WithoutMessageDatabase) {
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].text, QString::fromUtf8(dao::kMissingMessagesText));
     EXPECT_TRUE(form.stato().TipoIndice.isEmpty());
-    EXPECT_EQ(form.Frame2->title(), QStringLiteral("Spettro camera emittente"));
+    // No caption of either language is written in the code: without the table the window shows none.
+    EXPECT_EQ(form.Frame2->title(), QString());
     form.Toolbar1_ButtonClick(5); // averages, then does nothing more
     EXPECT_EQ(boxes.requests().size(), 1u);
 }
@@ -135,6 +141,10 @@ TEST_F(WobWindow, EveryWindowSpeaksOneLanguage) {
             testi << QStringLiteral("box: ") + r.text;
         const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
         EXPECT_TRUE(altre.isEmpty()) << lingua << ":\n" << altre.join(u'\n').toStdString();
+        // Nor a text written into the code: each comes from a row of the tables.
+        const QStringList fissi = testsupport::testiFuoriTabella(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(fissi.isEmpty()) << lingua << " not from the tables:\n"
+                                     << fissi.join(u'\n').toStdString();
         form.reset();
     }
 }
@@ -143,28 +153,39 @@ TEST_F(WobWindow, KeyFilterAndNumberReading) {
     QLineEdit* e = page().receivingBox(4);
     e->setText(QString());
     tasto(e, Qt::Key_A, QStringLiteral("a"));
-    tasto(e, Qt::Key_Minus, QStringLiteral("-"));
-    tasto(e, Qt::Key_E, QStringLiteral("e"));
+    EXPECT_TRUE(test_support::keyRefusedVisibly(e)); // said at the box, not dropped unseen
     EXPECT_TRUE(e->text().isEmpty());
+    // A sign reaches the box, never dropped from a number: the box's check refuses it by name.
+    tasto(e, Qt::Key_Minus, QStringLiteral("-"));
+    EXPECT_EQ(e->text(), QStringLiteral("-"));
+    e->clear();
     tasto(e, Qt::Key_4, QStringLiteral("4"));
     tasto(e, Qt::Key_Period, QStringLiteral("."));
     tasto(e, Qt::Key_5, QStringLiteral("5"));
-    EXPECT_EQ(e->text(), QStringLiteral("4.5"));
+    EXPECT_EQ(ui::parseNumber(e->text()).value_or(0), 4.5) << e->text().toStdString();
     EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][4], 4.5f);
     // "." and "," both read as the decimal separator, on any locale.
     page().typeArea(QStringLiteral("12.5"));
     EXPECT_FLOAT_EQ(form->stato().AreaDivisoria, 12.5f);
+    // A text that is no number stays as typed, is not used, and is named at the calculation.
+    misuraAerea();
     page().typeArea(QStringLiteral("1,2,3"));
-    EXPECT_EQ(page().area(), QStringLiteral("0,0"));
+    EXPECT_EQ(page().area(), QStringLiteral("1,2,3"));
     EXPECT_EQ(form->stato().AreaDivisoria, 0);
+    page().press(5);
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_TRUE(
+        boxes.requests()[0].text.contains(page().areaBox()->accessibleName() + QStringLiteral(": \"1,2,3\"")))
+        << boxes.requests()[0].text.toStdString();
+    EXPECT_TRUE(page().result().isEmpty());
     // The area and volume boxes take no pasted text that is not a number.
     QGuiApplication::clipboard()->setText(QStringLiteral("9 m"));
     page().typeVolume(QStringLiteral("50,0"));
     tasto(page().volumeBox(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(page().volume(), QStringLiteral("50,0"));
-    // A negative level typed through code becomes 0.
+    // A negative level set through code stays as set and counts as not measured.
     page().typeSource(2, QStringLiteral("-3"));
-    EXPECT_EQ(page().source(2), QStringLiteral("0,0"));
+    EXPECT_EQ(page().source(2), QStringLiteral("-3"));
     EXPECT_EQ(form->stato().LivelliEmittente[0][2], 0);
 }
 
@@ -180,7 +201,7 @@ TEST_F(WobWindow, PasteColumnsAndRows) {
         // LF alone: the last character of each cell is kept (41,5 stays 41.5, not 41).
         {QStringLiteral("41,5\n42,5\n"), 9, {{9, 41.5f}, {10, 42.5f}}},
         {QStringLiteral("1\t2\t3\t4"), 19, {{19, 1.f}, {20, 2.f}}},
-        {QStringLiteral("-7"), 12, {{12, 0.f}}},
+        {QStringLiteral("-7"), 12, {{12, 0.f}}}, // kept as pasted, named before any use
     };
     for (const Caso& c : casi) {
         QGuiApplication::clipboard()->setText(c.testo);
@@ -189,13 +210,13 @@ TEST_F(WobWindow, PasteColumnsAndRows) {
             EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][b], v)
                 << c.testo.toStdString() << " band " << b;
     }
-    EXPECT_EQ(page().receiving(12), QStringLiteral("0,0"));
-    // An empty cell empties its box and keeps the stored value.
+    EXPECT_EQ(page().receiving(12), QStringLiteral("-7"));
+    // An empty cell empties its box: the band is no longer measured.
     page().typeReverberation(4, QStringLiteral("1,5"));
     QGuiApplication::clipboard()->setText(QStringLiteral("2\t\t3"));
     tasto(page().reverberationBox(3), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_TRUE(page().reverberation(4).isEmpty());
-    EXPECT_FLOAT_EQ(form->stato().TempiRiverbero[0][4], 1.5f);
+    EXPECT_FLOAT_EQ(form->stato().TempiRiverbero[0][4], 0.f);
     EXPECT_FLOAT_EQ(form->stato().TempiRiverbero[0][5], 3.f);
     // Background boxes take a paste too; nothing is stored beyond their text.
     QGuiApplication::clipboard()->setText(QStringLiteral("30\r\n31"));
@@ -209,10 +230,15 @@ TEST_F(WobWindow, PositionsKeepWhatWasTyped) {
     EXPECT_EQ(page().receivingPosition(), QStringLiteral("2"));
     EXPECT_EQ(page().receiving(5), QStringLiteral("0"));
     page().typeReceiving(Hz100, QStringLiteral("55")); // position 2 only partly filled
-    // Forward from an incomplete position: the bar comes back.
+    // Forward from an incomplete position: the bar comes back, and the message says
+    // why, naming the first box without a value.
     page().goToReceivingPosition(3);
     EXPECT_EQ(page().receivingPositionOnBar(), 2);
     EXPECT_EQ(page().receivingPosition(), QStringLiteral("2"));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text,
+              form->stato().Messaggi(kMsgPosizioneIncompleta).arg(2) + QStringLiteral("\n\n") +
+                  page().receivingBox(Hz100 + 1)->accessibleName() + QStringLiteral(": 0"));
     // Back to 1 and forward again: what was typed at position 2 is still there.
     page().goToReceivingPosition(1);
     EXPECT_EQ(page().receiving(5), QStringLiteral("60"));
@@ -383,12 +409,17 @@ TEST_F(WobWindow, RefusalNamesTheMissingBox) {
     page().typeArea(QString());
     page().press(5);
     ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_TRUE(boxes.requests()[0].text.endsWith(QStringLiteral("\n\n") + page().areaCaption()));
+    // The shared rule's words: the box and what it takes.
+    EXPECT_TRUE(
+        boxes.requests()[0].text.startsWith(page().areaBox()->accessibleName() + QStringLiteral(": ")))
+        << boxes.requests()[0].text.toStdString();
+    EXPECT_TRUE(page().areaCaption().startsWith(page().areaBox()->accessibleName()));
     misuraAerea();
     page().typeReverberation(Hz3150, QStringLiteral("0"));
     page().press(5);
     ASSERT_EQ(boxes.requests().size(), 2u);
-    EXPECT_TRUE(boxes.requests()[1].text.endsWith(page().reverberationTitle() + QStringLiteral(", 3150 Hz")))
+    EXPECT_TRUE(
+        boxes.requests()[1].text.endsWith(page().reverberationTitle() + QStringLiteral(", 3150 Hz: 0")))
         << boxes.requests()[1].text.toStdString();
 }
 
@@ -422,7 +453,8 @@ TEST_F(WobWindow, EditingKeysPassTheFilter) {
     for (int i = 0; i < 42; ++i)
         tasto(area, Qt::Key_9, QStringLiteral("9"));
     EXPECT_EQ(area->text(), QStringLiteral("999999999999"));
-    EXPECT_FLOAT_EQ(form->stato().AreaDivisoria, 999999999999.0f);
+    // Beyond any separating element: not used, and named at the calculation.
+    EXPECT_FLOAT_EQ(form->stato().AreaDivisoria, 0);
 }
 
 TEST_F(WobWindow, RefusalsAndTypeChoice) {
@@ -432,7 +464,7 @@ TEST_F(WobWindow, RefusalsAndTypeChoice) {
     ASSERT_EQ(boxes.requests().size(), 1u);
     // The message names the box at fault: the first background band of the rated range.
     EXPECT_EQ(boxes.requests()[0].text, form->stato().Messaggi(34) + QStringLiteral("\n\n") +
-                                            page().backgroundCaption() + QStringLiteral(", 100 Hz"));
+                                            page().backgroundCaption() + QStringLiteral(", 100 Hz: 0,0"));
     EXPECT_TRUE(page().result().isEmpty());
     page().typeArea(QStringLiteral("20"));
     page().press(3); // facade
@@ -527,6 +559,138 @@ TEST_F(WobWindow, OpensWholeOnSmallAndLargeScreens) {
                           12)
                     << titolo->text().toStdString();
         }
+        form.reset();
+    }
+}
+
+// Every numeric box the window shows in each measurement type (airborne shows them
+// all), background measured, walked with the same texts: each is computed with exactly
+// the number typed or refused by a message naming the box and the text.
+TEST_F(WobWindow, WalkOfEveryNumberBox) {
+    for (int tipo : {1, 2, 3}) {
+        SCOPED_TRACE(tipo);
+        const auto prepara = [this, tipo] {
+            page().press(tipo);
+            misuraAerea();
+            page().ignoreBackground(false);
+            page().typeBackgroundColumn(QStringLiteral("20"));
+        };
+        prepara();
+        const std::size_t finora = boxes.requests().size();
+        page().press(5);
+        ASSERT_EQ(boxes.requests().size(), finora) << boxes.requests().back().text.toStdString();
+        ASSERT_FALSE(page().result().isEmpty());
+        const auto caselle = page().numberBoxes();
+        ASSERT_EQ(caselle.size(), 4u * kBande + 2u);
+        int percorse = 0;
+        for (QLineEdit* box : caselle) {
+            if (!box->isVisibleTo(form.get()))
+                continue;
+            ++percorse;
+            ASSERT_FALSE(box->accessibleName().isEmpty());
+            for (const QString& valore : test_support::walkValues()) {
+                prepara();
+                test_support::typeKeys(box, valore);
+                const QString mostrato = box->text();
+                const std::size_t prima = boxes.requests().size();
+                page().press(5);
+                QStringList messaggi;
+                for (std::size_t k = prima; k < boxes.requests().size(); ++k)
+                    messaggi << boxes.requests()[k].text;
+                const bool calcolato = !page().result().isEmpty();
+                EXPECT_EQ(
+                    test_support::walkVerdict(box, box->accessibleName(), mostrato, messaggi, calcolato),
+                    std::string());
+                if (calcolato && !mostrato.trimmed().isEmpty()) {
+                    if (const auto k = page().kept(box)) {
+                        EXPECT_EQ(*k, ui::parseSingle(mostrato).value_or(-1))
+                            << box->accessibleName().toStdString() << " <- " << mostrato.toStdString();
+                    }
+                }
+                if (valore == QStringLiteral("abc")) {
+                    EXPECT_TRUE(test_support::keyRefusedVisibly(box)) << box->accessibleName().toStdString();
+                }
+            }
+        }
+        // Airborne: all; impact: no source column, no area; facade: no area, no volume.
+        EXPECT_EQ(percorse, tipo == 1 ? 4 * kBande + 2 : tipo == 2 ? 3 * kBande + 1 : 4 * kBande);
+    }
+}
+
+// Under each language the error paths a user can reach speak only the tables'
+// language: refused boxes (the shared rule and the calculation's own check), a
+// column refused before its mean or another position, the save dialog's title and
+// filter, and the export's refusals (no template, a damaged one, a save that fails).
+TEST_F(WobWindow, ErrorPathsSpeakTheTablesLanguage) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        SCOPED_TRACE(lingua);
+        form.reset();
+        wobtest::Cartelle cartelle(true, QString::fromLatin1(lingua));
+        ASSERT_TRUE(cartelle.pronte());
+        ui::ScopedMsgResponder risposte;
+        QStringList dialoghi;
+        auto servizi = std::make_unique<ZumaroCommonModule::FakeExportServices>();
+        QString scelto;
+        servizi->onExportFile = [&](const QString& titolo, const QString& filtro) {
+            dialoghi << QStringLiteral("dialog: ") + titolo << QStringLiteral("filter: ") + filtro;
+            return scelto;
+        };
+        servizi->onOpenDocument = [](const QString&) { return true; };
+        form = std::make_unique<Form1>(std::move(servizi));
+        page().press(5); // nothing measured
+        misuraAerea();
+        page().typeArea(QStringLiteral("1,2,3")); // refused by the rule
+        page().press(5);
+        page().typeArea(QStringLiteral("8"));
+        page().typeReverberation(Hz3150, QStringLiteral("0")); // refused by the calculation
+        page().press(5);
+        page().typeReverberation(Hz3150, QStringLiteral("1"));
+        page().typeReceiving(3, QStringLiteral("-5")); // refused before the mean and another position
+        page().showReceivingMean();
+        page().goToReceivingPosition(2);
+        page().typeReceiving(3, QStringLiteral("50"));
+        page().ignoreBackground(false);
+        page().press(5); // background not measured
+        page().ignoreBackground(true);
+        page().press(5);
+        EXPECT_FALSE(page().result().isEmpty());
+        // A refused run takes the earlier result off the screen, its view too.
+        page().press(7);
+        ASSERT_TRUE(form->form2() && form->form2()->isVisible());
+        page().typeArea(QString());
+        page().press(5);
+        EXPECT_TRUE(page().result().isEmpty());
+        EXPECT_FALSE(page().canPress(7));
+        EXPECT_FALSE(form->form2()->isVisible());
+        page().typeArea(QStringLiteral("8"));
+        page().press(5);
+        // The export: cancelled, then to a folder that is not there, then with the template
+        // damaged and gone.
+        page().press(8);
+        scelto = cartelle.dati() + QStringLiteral("/no/such/folder/r.xlsx");
+        page().press(8);
+        const QString modello = cartelle.dati() + QStringLiteral("/Templates/Formato_Wob.xlsx");
+        {
+            QFile rotto(modello);
+            ASSERT_TRUE(rotto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            rotto.write("not a workbook");
+        }
+        page().press(8);
+        ASSERT_TRUE(QFile::remove(modello));
+        page().press(8);
+        QStringList testi = dialoghi;
+        // The template's file name is a name, not a text; the system's own reason for a
+        // failed save ("(No such file or directory)") comes in the system's language.
+        static const QRegularExpression sistema(QStringLiteral(" \\([^()]*\\)$"));
+        for (const auto& r : risposte.requests())
+            testi << QStringLiteral("box: ") +
+                         QString(r.text).remove(QStringLiteral("Formato_Wob.xlsx")).remove(sistema)
+                  << QStringLiteral("title: ") + r.title;
+        EXPECT_EQ(risposte.requests().size(), 10u) << testi.join(u'\n').toStdString();
+        const QStringList fissi = testsupport::testiFuoriTabella(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(fissi.isEmpty()) << "not from the tables:\n" << fissi.join(u'\n').toStdString();
+        const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
+        EXPECT_TRUE(altre.isEmpty()) << altre.join(u'\n').toStdString();
         form.reset();
     }
 }
