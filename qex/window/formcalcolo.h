@@ -189,6 +189,7 @@ private:
     void IncollaBanda(ui::ControlArray<QLineEdit>& colonna, int i);
     void SpostaFuoco(ui::ControlArray<QLineEdit>& colonna, int i, int passo);
     void mostraGeometriaFacciata(bool posizioni);
+    void prendiGeometriaFacciata(bool potenza);
     void ScriviRisultatiBande(const qex::RisultatoBande& r);
     QString testiCampo(const QLineEdit* box) const;
 

@@ -111,16 +111,7 @@ void FormCalcolo::EseguiCalcolo() {
         t.ricevitore[static_cast<std::size_t>(i)] = testo(TextPosRicevitore[i]);
     const auto geometria = qex::CheckDimensioni3d(t, potenza);
     if (geometria.empty()) {
-        Facciata.AltezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[0]->text());
-        Facciata.LarghezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[1]->text());
-        Facciata.ProfonditaEdificio = *ui::parseSingle(TextDimensioniEdificio[2]->text());
-        if (potenza) {
-            Facciata.AltezzaSorgente = *ui::parseSingle(TextPosSorgente[0]->text());
-            Facciata.DistanzaSorgente = *ui::parseSingle(TextPosSorgente[1]->text());
-            Facciata.ScostamentoSorgente = *ui::parseSingle(TextPosSorgente[2]->text());
-            Facciata.AltezzaRicevitore = *ui::parseSingle(TextPosRicevitore[0]->text());
-            Facciata.ScostamentoRicevitore = *ui::parseSingle(TextPosRicevitore[1]->text());
-        }
+        prendiGeometriaFacciata(potenza);
         Ridisegna3d();
     } else {
         mostraGeometriaFacciata(potenza);

@@ -92,6 +92,14 @@ void FormCalcolo::CommandAggiorna_Click(int index) {
     regoleCaselle();
     if (!(index == 0 ? geometriaValida() : ui::checkBoxes(FrameCaratteristicheStanza, this)))
         return;
+    prendiGeometriaFacciata(potenza);
+    if (tipo_ == 3 || tipo_ == 4)
+        ResetRisultati();
+    Ridisegna3d();
+}
+
+// The building and positions as the boxes give them: call only once the boxes have passed their checks.
+void FormCalcolo::prendiGeometriaFacciata(bool potenza) {
     Facciata.AltezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[0]->text());
     Facciata.LarghezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[1]->text());
     Facciata.ProfonditaEdificio = *ui::parseSingle(TextDimensioniEdificio[2]->text());
@@ -102,9 +110,6 @@ void FormCalcolo::CommandAggiorna_Click(int index) {
         Facciata.AltezzaRicevitore = *ui::parseSingle(TextPosRicevitore[0]->text());
         Facciata.ScostamentoRicevitore = *ui::parseSingle(TextPosRicevitore[1]->text());
     }
-    if (tipo_ == 3 || tipo_ == 4)
-        ResetRisultati();
-    Ridisegna3d();
 }
 
 void FormCalcolo::OptionTipoAdiacente_Click(int index) {

@@ -14,6 +14,7 @@
 #include "qex/window/zumarocommonqex.h"
 #include "tests/qex_window/sorgente_page.h"
 #include "tests/support/fake_mdi_services.h"
+#include "tests/support/first_run.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -47,14 +48,9 @@ namespace Z = ZumaroCommonModule;
 class Sorgenti : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto semina = Z::SeminaCartellaDati(qEnvironmentVariable("SUITE_DATA_DIR"), dati.path());
+        const auto semina =
+            seedFirstRun(qEnvironmentVariable("SUITE_DATA_DIR"), programma.path(), dati.path());
         ASSERT_TRUE(semina.errori.isEmpty());
-        QFile ini(programma.filePath(QStringLiteral("Zumaro.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=%1\r\n")
-                      .arg(dati.path())
-                      .toUtf8());
-        ini.close();
         QDir().mkpath(programma.filePath(QStringLiteral("immagine/sorgenti_rumore")));
         QFile::copy(qEnvironmentVariable("SUITE_BIN_DIR") +
                         QStringLiteral("/immagine/sorgenti_rumore/nondisponibile.gif"),

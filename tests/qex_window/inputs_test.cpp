@@ -15,6 +15,7 @@
 #include "tests/qex_window/formcalcolo_page.h"
 #include "tests/qex_window/sorgente_page.h"
 #include "tests/support/fake_mdi_services.h"
+#include "tests/support/first_run.h"
 #include "tests/support/typing.h"
 
 #include <QDir>
@@ -37,14 +38,9 @@ namespace Z = ZumaroCommonModule;
 class Inputs : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        const auto semina = Z::SeminaCartellaDati(qEnvironmentVariable("SUITE_DATA_DIR"), dati.path());
+        const auto semina =
+            seedFirstRun(qEnvironmentVariable("SUITE_DATA_DIR"), programma.path(), dati.path(), lingua());
         ASSERT_TRUE(semina.errori.isEmpty());
-        QFile ini(programma.filePath(QStringLiteral("Zumaro.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
-                      .arg(lingua(), dati.path())
-                      .toUtf8());
-        ini.close();
         Z::ImpostaCartellaProgramma(programma.path());
         Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), lingua()); // as the program's start does
         f = makeMdiFormMain(servizi);

@@ -20,6 +20,7 @@
 #include "tests/qex_window/formcalcolo_page.h"
 #include "tests/qex_window/sorgente_page.h"
 #include "tests/support/fake_mdi_services.h"
+#include "tests/support/first_run.h"
 #include "tests/support/lingua.h"
 
 #include <QAction>
@@ -46,14 +47,9 @@ namespace Z = ZumaroCommonModule;
 class Lingua : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        const auto semina = Z::SeminaCartellaDati(qEnvironmentVariable("SUITE_DATA_DIR"), dati.path());
+        const auto semina =
+            seedFirstRun(qEnvironmentVariable("SUITE_DATA_DIR"), programma.path(), dati.path(), lingua());
         ASSERT_TRUE(semina.errori.isEmpty());
-        QFile ini(programma.filePath(QStringLiteral("Zumaro.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
-                      .arg(lingua(), dati.path())
-                      .toUtf8());
-        ini.close();
         Z::ImpostaCartellaProgramma(programma.path());
         // As the program's start does.
         Z::CaricaTraduzioniQt(lingua());
