@@ -2,6 +2,8 @@
 
 #include "platform/runtime/save.h"
 
+#include <QtCore/QFile>
+
 #include <filesystem>
 
 namespace files {
@@ -24,6 +26,13 @@ std::expected<void, QString> saveFile(const QString& path, const QByteArray& byt
     if (!saved)
         return std::unexpected(message(saved.error()));
     return {};
+}
+
+std::expected<void, QString> saveFileIfChanged(const QString& path, const QByteArray& bytes) {
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+        return {};
+    return saveFile(path, bytes);
 }
 
 std::expected<void, QString> saveFileWith(const QString& path, const FillTemporary& fill) {

@@ -14,6 +14,10 @@ namespace files {
 
 [[nodiscard]] std::expected<void, QString> saveFile(const QString& path, const QByteArray& bytes);
 
+// The same, but a file that already holds `bytes` is left alone (a build
+// step that rewrites nothing leaves its outputs' times as they were).
+[[nodiscard]] std::expected<void, QString> saveFileIfChanged(const QString& path, const QByteArray& bytes);
+
 // `fill` writes the temporary file it is given (and closes it), or says why
 // it could not; see runtime::saveFileWith.
 using FillTemporary = std::function<std::expected<void, QString>(const QString& temporary)>;

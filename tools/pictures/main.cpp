@@ -3,32 +3,18 @@
 // A file whose bytes are already right is left alone; files that are not in
 // the table (pictures the users copied in) are never touched.
 
+#include "platform/files/files.h"
 #include "tools/pictures/tabella.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cstdio>
+#include <expected>
 
-namespace {
-
-bool writeFile(const QString& percorso, const QByteArray& dati, QString& errore) {
-    QFile attuale(percorso);
-    if (attuale.open(QIODevice::ReadOnly) && attuale.readAll() == dati)
-        return true;
-    attuale.close();
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
-        errore = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     // Drawing text needs the font database of a GUI application, not a screen.
@@ -49,17 +35,20 @@ int main(int argc, char** argv) {
     for (const immagini::Entry& voce : immagini::pictureTable()) {
         const QString percorso = radice.filePath(voce.percorso);
         const QByteArray dati = immagini::encodePicture(immagini::drawPicture(voce), voce.percorso);
-        QString errore = QStringLiteral("cannot encode the picture");
-        if (dati.isEmpty() || !QDir().mkpath(QFileInfo(percorso).absolutePath()) ||
-            !writeFile(percorso, dati, errore)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(percorso), qPrintable(errore));
+        const auto scritto = dati.isEmpty() ? std::unexpected(QStringLiteral("cannot encode the picture"))
+                             : !QDir().mkpath(QFileInfo(percorso).absolutePath())
+                                 ? std::unexpected(QStringLiteral("cannot create its folder"))
+                                 : files::saveFileIfChanged(percorso, dati);
+        if (!scritto) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(percorso), qPrintable(scritto.error()));
             return 1;
         }
     }
     if (argomenti.size() == 3) {
-        QString errore;
-        if (!writeFile(argomenti.at(2), QByteArray::number(immagini::pictureTable().size()) + '\n', errore)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(argomenti.at(2)), qPrintable(errore));
+        const auto scritto =
+            files::saveFile(argomenti.at(2), QByteArray::number(immagini::pictureTable().size()) + '\n');
+        if (!scritto) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(argomenti.at(2)), qPrintable(scritto.error()));
             return 1;
         }
     }

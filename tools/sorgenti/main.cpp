@@ -5,6 +5,7 @@
 // <program folder>/immagine/sorgenti_rumore/<picture name>, where the
 // windows look for it. A file whose bytes are already right is left alone.
 
+#include "platform/files/files.h"
 #include "platform/ui/numbers.h"
 #include "qex/sorgenti/classsorgente.h"
 #include "qex/sorgenti/graficosorgente.h"
@@ -18,29 +19,16 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <cstdio>
+#include <expected>
 
 namespace {
 
 // The picture boxes of the source windows are 4:3 (240 x 180 and 160 x 120).
 constexpr int kLarghezza = 320, kAltezza = 240;
-
-bool scrivi(const QString& percorso, const QByteArray& dati, QString& errore) {
-    QFile attuale(percorso);
-    if (attuale.open(QIODevice::ReadOnly) && attuale.readAll() == dati)
-        return true;
-    attuale.close();
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
-        errore = file.errorString();
-        return false;
-    }
-    return true;
-}
 
 // The graph block of the source windows: the scale's top and bottom levels at
 // the left, the graph, the 63, 500 and 4000 Hz marks under it. Only numbers
@@ -129,17 +117,20 @@ int main(int argc, char** argv) {
             continue;
         QByteArray dati;
         QBuffer buffer(&dati);
-        QString errore = QStringLiteral("cannot encode the picture");
-        if (!buffer.open(QIODevice::WriteOnly) || !disegna(s).save(&buffer, "PNG") ||
-            !QDir().mkpath(QFileInfo(percorso).absolutePath()) || !scrivi(percorso, dati, errore)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(percorso), qPrintable(errore));
+        const auto scritto = !buffer.open(QIODevice::WriteOnly) || !disegna(s).save(&buffer, "PNG")
+                                 ? std::unexpected(QStringLiteral("cannot encode the picture"))
+                             : !QDir().mkpath(QFileInfo(percorso).absolutePath())
+                                 ? std::unexpected(QStringLiteral("cannot create its folder"))
+                                 : files::saveFileIfChanged(percorso, dati);
+        if (!scritto) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(percorso), qPrintable(scritto.error()));
             return 1;
         }
         ++disegnate;
     }
-    QString errore;
-    if (!scrivi(argomenti.at(3), QByteArray::number(disegnate) + '\n', errore)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(argomenti.at(3)), qPrintable(errore));
+    const auto scritto = files::saveFile(argomenti.at(3), QByteArray::number(disegnate) + '\n');
+    if (!scritto) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(argomenti.at(3)), qPrintable(scritto.error()));
         return 1;
     }
     return 0;
