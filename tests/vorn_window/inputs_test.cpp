@@ -325,7 +325,7 @@ TEST_F(InputsTest, ACavityDepthThinnerThanItsLayersIsRefusedByName) {
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("(40 mm)"))) << boxes[0].toStdString();
     EXPECT_EQ(depth->text(), QStringLiteral("30"));
     EXPECT_EQ(page.result(), QString());
-    // Deep enough, the depth passes as typed (the fixture's wool then lacks a band).
+    // Deep enough, the depth passes as typed.
     test_support::typeKeys(depth, QStringLiteral("45"));
     boxes.clear();
     page.calculate();
