@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace vorn::window;
 
@@ -163,6 +165,38 @@ protected:
         emptySeaCavity(QStringLiteral("50"));
     }
 
+    // The SEA cavity of the kind `tipo` its list offers, every row it shows filled:
+    // the fixture's 40 mm wool, 12.5 mm plasterboard as each mass layer with a 2 mm
+    // damping layer ticked under it, 200 mm deep (more than the 149 mm of kind 6).
+    void seaCavityOfKind(int tipo) {
+        Form1& f = *form;
+        auto& c = f.cavitaSEA;
+        c.ComboTipoIntercSEA->setListIndex(tipo);
+        for (int i = 1; i <= 2; ++i) {
+            auto& massa = f.st.sets.StratiMassaIntercSEA.row(i);
+            massa.Spessore = 12.5;
+            massa.Densita = 720;
+            massa.ModuloYoung = 2.5;
+            massa.FattorePerdita = 0.01;
+            massa.Poisson = 0.3;
+            // A viscoelastic sheet: soft, heavy, lossy.
+            auto& smorzante = f.st.sets.StratiSmorzantiIntercSEA.row(i);
+            smorzante.Spessore = 2;
+            smorzante.Densita = 1100;
+            smorzante.ModuloYoung = 0.01;
+            smorzante.FattorePerdita = 0.3;
+            smorzante.Poisson = 0.45;
+        }
+        for (std::size_t i = 0; i < 2; ++i) {
+            c.TextSpessoreMatMassaIntercSEA[i]->setText(QStringLiteral("12.5"));
+            c.TextSpessoreMatSmorzIntercSEA[i]->setText(QStringLiteral("2"));
+            c.ChecklMatSmorzanteIntercSEA[i]->setChecked(true);
+        }
+        for (auto* t : c.TextSpessoreMatFibraIntercSEA)
+            t->setText(QStringLiteral("40"));
+        c.TextSpessoreIntercSEA->setText(QStringLiteral("200"));
+    }
+
     // Each text of the walk typed key by key into every numeric box the window
     // shows, then the calculation run. The element is laid out again before
     // each text, so a box is walked on it, not on what the text before left.
@@ -174,6 +208,10 @@ protected:
         ASSERT_FALSE(page.result().isEmpty()) << kind << ": " << boxes.join('|').toStdString();
         const auto walked = page.numberBoxes();
         ASSERT_FALSE(walked.empty()) << kind;
+        // A refusal names its box: no two boxes shown go by one name.
+        std::map<QString, int> nomi;
+        for (QLineEdit* w : walked)
+            EXPECT_EQ(++nomi[w->accessibleName()], 1) << kind << ": " << w->accessibleName().toStdString();
         for (std::size_t b = 0; b < walked.size(); ++b) {
             QStringList values = test_support::walkValues();
             if (const auto r = ui::boxRange(walked[b]); r && r->dashForNone)
@@ -252,6 +290,18 @@ TEST_P(WalkTest, EveryNumericBoxOfTheKind) {
             page.typeCavityMaterialThickness(0, QStringLiteral("40"));
             page.typeCavityDepth(QStringLiteral("60"));
         });
+    // Where the kind has an SEA cavity, the rows of each kind of cavity its list offers.
+    elementOf(r);
+    const auto mostrate = fixture::Form1Page(*form).numberBoxes();
+    if (std::ranges::find(mostrate, form->cavitaSEA.TextSpessoreIntercSEA) != mostrate.end()) {
+        const int tipi = form->cavitaSEA.ComboTipoIntercSEA->count();
+        ASSERT_GE(tipi, 2) << kind;
+        for (int tipo = 1; tipo < tipi; ++tipo)
+            walkBoxes(kind + " with SEA cavity kind " + std::to_string(tipo), [&] {
+                elementOf(r);
+                seaCavityOfKind(tipo);
+            });
+    }
     if (r.TipoCalcoloElemento == vorn::kinds::TipoCalcolo::Facciata)
         walkBoxes(kind + " by bands", [&] {
             elementOf(r);
