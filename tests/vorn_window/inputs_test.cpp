@@ -418,9 +418,9 @@ TEST_F(InputsTest, SeaCavityRowsComputeWithTheThicknessShown) {
         page.calculate();
         EXPECT_TRUE(boxes.isEmpty()) << typed.toStdString() << ": " << boxes.join('|').toStdString();
         EXPECT_FALSE(page.result().isEmpty()) << typed.toStdString();
-        std::vector<double> out;
+        std::vector<double> out(21);
         for (int i = 0; i < 21; ++i)
-            out.push_back(f.st.ris.SpettroRisultato[i]);
+            out[static_cast<std::size_t>(i)] = f.st.ris.SpettroRisultato[i];
         return out;
     };
     const auto base = spettro(nullptr, {});
