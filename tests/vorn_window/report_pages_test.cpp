@@ -397,6 +397,8 @@ TEST_F(ReportPages, ALiningOnABaseOfUnknownThicknessHasNoTotalAndOneNumbering) {
         // 200 mm stand-in + 50 + 12.5 would be 262.5 mm: never shown as the total.
         EXPECT_EQ(page.totalThickness(), QStringLiteral("-"));
         EXPECT_EQ(page.drawingCaption(), QStringLiteral("- (mm)"));
+        fixture::screenshot(&f, QStringLiteral("vorn_ignota_") + QString::fromLatin1(c.nome) +
+                                    QStringLiteral("_finestra.png"));
         ASSERT_TRUE(f.ultimoDisegno.schema);
         ASSERT_EQ(f.ultimoDisegno.schema->bande.size(), 4u);
         EXPECT_EQ(f.ultimoDisegno.schema->bande.back().numero, QStringLiteral("4"));
