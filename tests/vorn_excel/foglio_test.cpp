@@ -494,6 +494,11 @@ DatiFoglio controsoffitto(const DatiFoglio& base) {
     r.fibra[0] = strato("Lana di roccia", "50", 50, 40);
     r.massa[0] = strato("Lastra di gesso", "12", 12, 900);
     r.smorzante[0] = strato("Guaina", "10", 10, 1200, true);
+    // The rows kind 2 does not show.
+    for (auto* nascosta : {&r.fibra[1], &r.fibra[2], &r.massa[1]}) {
+        *nascosta = strato("nascosta", "5", 5, 1000);
+        nascosta->visibile = false;
+    }
     r.strati = QStringLiteral("2");
     r.lastra[0] = strato("Cartongesso A", "12,5", 12.5, 720);
     r.lastra[1] = strato("Cartongesso B", "15", 15, 800);
@@ -509,19 +514,20 @@ TEST_F(FoglioVorn, LiningAndCeilingBlock) {
     ASSERT_TRUE(wb);
     EXPECT_EQ(testo(*wb, "A12"), M(288));
     EXPECT_EQ(testo(*wb, "A13"), M(229));
-    EXPECT_EQ(testo(*wb, "A14"), "Solaio in laterocemento");
+    // The base element is layer 1, as the drawing and the printed list number it.
+    EXPECT_EQ(testo(*wb, "A14"), "1: Solaio in laterocemento");
     EXPECT_EQ(numero(*wb, "F14"), 50);
     EXPECT_EQ(testo(*wb, "G13"), "m' [kg/m²]");
     EXPECT_EQ(cella(*wb, "F12").kind, Kind::Empty);
     EXPECT_EQ(testo(*wb, "A15"), M(404));
     EXPECT_EQ(testo(*wb, "F15"), M(217) + " [mm]");
-    // Air gap 100 - (50 + 12 + 10) = 28, unnumbered layers after it.
+    // Air gap 100 - (50 + 12 + 10) = 28 as layer 2, the cavity's rows and the lining after it.
     const std::vector<std::tuple<int, std::string, double, double>> righe{
-        {17, "2: Lana di roccia", 50, 2}, {18, "3: Lastra di gesso", 12, 10.8},
-        {19, "4: Guaina", 10, 12},        {20, "5: Cartongesso A", 12.5, 9},
-        {21, "6: Smorzante dx", 3, 3},    {22, "7: Cartongesso B", 15, 12},
+        {17, "3: Lana di roccia", 50, 2}, {18, "4: Lastra di gesso", 12, 10.8},
+        {19, "5: Guaina", 10, 12},        {20, "6: Cartongesso A", 12.5, 9},
+        {21, "7: Smorzante dx", 3, 3},    {22, "8: Cartongesso B", 15, 12},
     };
-    EXPECT_EQ(testo(*wb, "A16"), "1: " + M(218));
+    EXPECT_EQ(testo(*wb, "A16"), "2: " + M(218));
     EXPECT_EQ(testo(*wb, "F16"), "28");
     EXPECT_EQ(cella(*wb, "G16").kind, Kind::Empty);
     for (const auto& [r, a, fv, g] : righe) {
@@ -536,7 +542,7 @@ TEST_F(FoglioVorn, LiningAndCeilingBlock) {
         EXPECT_NEAR(numero(*wb, "G" + n), g, 1e-9) << r;
     }
     EXPECT_EQ(cella(*wb, "A23").kind, Kind::Empty);
-    officetest::expectInPdf(file, {M(229), "7: Cartongesso B"});
+    officetest::expectInPdf(file, {M(229), "1: Solaio in laterocemento", "8: Cartongesso B"});
 
     // The lining differs only in A13.
     auto l = controsoffitto(pareteSingola());
@@ -545,48 +551,50 @@ TEST_F(FoglioVorn, LiningAndCeilingBlock) {
     ASSERT_TRUE(wl);
     ASSERT_TRUE(RiempiFoglio(*wl, l, m));
     EXPECT_EQ(testo(*wl, "A13"), M(228));
-    EXPECT_EQ(testo(*wl, "A22"), "7: Cartongesso B");
+    EXPECT_EQ(testo(*wl, "A22"), "8: Cartongesso B");
 }
 
 TEST_F(FoglioVorn, LiningCavityKinds) {
     struct Caso {
         const char* nome;
         std::function<void(RivestimentoFoglio&)> prepara;
-        std::vector<std::string> colonnaA; // from row 16
+        std::vector<std::string> colonnaA; // from row 16; "air" for the air layer, numbered
         std::string f16;
     };
+    // The base element is layer 1: the first row of the list is layer 2, as in the drawing.
     const std::vector<Caso> casi{
         {"empty cavity",
          [](RivestimentoFoglio& r) { r.tipoIntercapedine = 0; },
-         {"", "2: Cartongesso A", "3: Smorzante dx", "4: Cartongesso B"},
+         {"2: air", "3: Cartongesso A", "4: Smorzante dx", "5: Cartongesso B"},
          "100"},
         {"no kind chosen",
          [](RivestimentoFoglio& r) { r.tipoIntercapedine = -1; },
-         {"1: Cartongesso A", "2: Smorzante dx", "3: Cartongesso B"},
+         {"2: Cartongesso A", "3: Smorzante dx", "4: Cartongesso B"},
          ""},
         {"depth equal to the layers",
          [](RivestimentoFoglio& r) { r.profondita = QStringLiteral("72"); },
-         {"1: Lana di roccia", "2: Lastra di gesso", "3: Guaina"},
+         {"2: Lana di roccia", "3: Lastra di gesso", "4: Guaina"},
          "50"},
         {"depth text empty",
          [](RivestimentoFoglio& r) { r.profondita.clear(); },
-         {"1: Lana di roccia", "2: Lastra di gesso"},
+         {"2: Lana di roccia", "3: Lastra di gesso"},
          "50"},
         {"decimal air gap",
          [](RivestimentoFoglio& r) { r.fibra[0].spessoreTesto = QStringLiteral("50,5"); },
-         {"", "2: Lana di roccia"},
+         {"2: air", "3: Lana di roccia"},
          "27,5"},
+        // The rows shown, in the drawing's order: each fibre, then a mass with its damping.
         {"kind 3 order",
          [](RivestimentoFoglio& r) {
              r.tipoIntercapedine = 3;
              r.massa[1] = strato("Massa 2", "8", 8, 1000);
              r.smorzante[1] = strato("Smorzante 2", "2", 2, 1000, true);
          },
-         {"", "2: Lastra di gesso", "3: Guaina", "4: Lana di roccia", "5: Massa 2", "6: Smorzante 2"},
-         ""},
+         {"2: air", "3: Lana di roccia", "4: Lastra di gesso", "5: Guaina", "6: Massa 2", "7: Smorzante 2"},
+         "18"},
         {"damping not ticked",
          [](RivestimentoFoglio& r) { r.smorzante[0].spuntato = false; },
-         {"", "2: Lana di roccia", "3: Lastra di gesso", "4: Cartongesso A"},
+         {"2: air", "3: Lana di roccia", "4: Lastra di gesso", "5: Cartongesso A"},
          "38"},
     };
     for (const auto& c : casi) {
@@ -597,13 +605,12 @@ TEST_F(FoglioVorn, LiningCavityKinds) {
         auto r = RiempiFoglio(*wb, d, m);
         ASSERT_TRUE(r) << c.nome << ": " << r.error().toStdString();
         for (std::size_t i = 0; i < c.colonnaA.size(); ++i) {
-            const std::string a = testo(*wb, "A" + std::to_string(16 + i));
-            if (c.colonnaA[i].empty()) {
-                EXPECT_TRUE(a == M(218) || a == "1: " + M(218)) << c.nome << " row " << 16 + i << ": " << a;
-            } else {
-                EXPECT_EQ(a, c.colonnaA[i]) << c.nome << " row " << 16 + i;
-            }
+            QString atteso = QString::fromStdString(c.colonnaA[i]);
+            atteso.replace(QStringLiteral("air"), m(218));
+            EXPECT_EQ(testo(*wb, "A" + std::to_string(16 + i)), atteso.toStdString())
+                << c.nome << " row " << 16 + i;
         }
+        EXPECT_EQ(testo(*wb, "A14"), "1: Solaio in laterocemento") << c.nome;
         // The air gap's text takes the locale's decimal separator.
         QString f16 = QString::fromStdString(c.f16);
         f16.replace(u',', QLocale().decimalPoint());

@@ -432,21 +432,28 @@ TEST_F(DrawingForm, LiningTotalsAndSection) {
     f.cavitaSEA.ComboTipoIntercSEA->setListIndex(1);
     f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
     f.calcolo_spessore();
-    // 200 (the stand-in of a base of unknown thickness) + 12.5 + 50 = 262.5 mm;
-    // 250 (250.5 to even) + 9 + 2 = 261 kg/m2. The stand-in is never kept as the
-    // base's thickness, and the drawing marks it as not to scale.
+    // The base's thickness is not known: drawn with a 200 mm stand-in (+ 12.5 + 50),
+    // marked as not to scale, and no total counts it: the total is not known.
+    // 250 (250.5 to even) + 9 + 2 = 261 kg/m2.
     EXPECT_EQ(f.st.SpessoreParteBase, 0);
     ASSERT_TRUE(f.ultimoDisegno.schema);
     ASSERT_FALSE(f.ultimoDisegno.schema->bande.empty());
     EXPECT_TRUE(f.ultimoDisegno.schema->bande.front().fuoriScala);
     for (std::size_t i = 1; i < f.ultimoDisegno.schema->bande.size(); ++i)
         EXPECT_FALSE(f.ultimoDisegno.schema->bande[i].fuoriScala) << i;
-    EXPECT_EQ(page.totalThickness(), ui::singleText(262.5f));
+    EXPECT_EQ(page.totalThickness(), "-");
+    EXPECT_EQ(page.drawingCaption(), "- (mm)");
     EXPECT_EQ(page.surfaceMass(), "261");
     EXPECT_DOUBLE_EQ(f.st.SpessoreControplaccaggio, 62.5);
     EXPECT_DOUBLE_EQ(f.st.MassaControplaccaggio, 11);
     EXPECT_EQ(edges(), (std::vector<int>{754, 792, 943, 990}));
     EXPECT_GT(pixelsOf(picture("vorn_section_lining.png"), qRgb(255, 255, 192)), 100);
+    // A known base counts: 240 + 12.5 + 50 = 302.5 mm.
+    f.st.SpessoreParteBase = 240;
+    f.calcolo_spessore();
+    EXPECT_EQ(page.totalThickness(), ui::singleText(302.5f));
+    EXPECT_EQ(page.drawingCaption(), QLocale().toString(302.5, 'f', 2) + " (mm)");
+    EXPECT_FALSE(f.ultimoDisegno.schema->bande.front().fuoriScala);
 }
 
 TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {

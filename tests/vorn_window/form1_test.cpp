@@ -109,7 +109,10 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
         EXPECT_EQ(page.cavityMaterialThicknessShown(i), "40");
         EXPECT_DOUBLE_EQ(f.st.sets.StratiIntercapedine.row(i + 1).ResistivitaFlusso, 12000.0);
     }
-    EXPECT_FLOAT_EQ(f.st.sets.StratiFibraIntercSEA.row(2).Assorbimento[3], -1.0f);
+    // The first record's bands, 100 Hz to 6300 Hz.
+    EXPECT_FLOAT_EQ(f.st.sets.StratiFibraIntercSEA.row(2).Assorbimento[0], 0.3f);
+    EXPECT_FLOAT_EQ(f.st.sets.StratiFibraIntercSEA.row(2).Assorbimento[3], 0.8f);
+    EXPECT_FLOAT_EQ(f.st.sets.StratiFibraIntercSEA.row(2).Assorbimento[18], 1.0f);
     EXPECT_EQ(f.st.sets.StratiParete1.row(1).NomeMateriale, "Mattone pieno");
     EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(1).Densita, 1800.0);
     EXPECT_EQ(f.st.sets.StratiSmorzantiSEA2.row(2).NomeMateriale, "Mattone pieno");

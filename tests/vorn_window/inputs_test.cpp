@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace vorn::window;
 
@@ -116,6 +118,37 @@ TEST_F(InputsTest, ChangingToACompositeWallClearsTheEarlierResult) {
 
 namespace {
 
+// The SEA cavity of the kind `tipo` its list offers, every row it shows filled:
+// the fixture's 40 mm wool, 12.5 mm plasterboard as each mass layer with a 2 mm
+// damping layer ticked under it, 200 mm deep (more than the 149 mm of kind 6).
+void seaCavityOfKind(Form1& f, int tipo) {
+    auto& c = f.cavitaSEA;
+    c.ComboTipoIntercSEA->setListIndex(tipo);
+    for (int i = 1; i <= 2; ++i) {
+        auto& massa = f.st.sets.StratiMassaIntercSEA.row(i);
+        massa.Spessore = 12.5;
+        massa.Densita = 720;
+        massa.ModuloYoung = 2.5;
+        massa.FattorePerdita = 0.01;
+        massa.Poisson = 0.3;
+        // A viscoelastic sheet: soft, heavy, lossy.
+        auto& smorzante = f.st.sets.StratiSmorzantiIntercSEA.row(i);
+        smorzante.Spessore = 2;
+        smorzante.Densita = 1100;
+        smorzante.ModuloYoung = 0.01;
+        smorzante.FattorePerdita = 0.3;
+        smorzante.Poisson = 0.45;
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        c.TextSpessoreMatMassaIntercSEA[i]->setText(QStringLiteral("12.5"));
+        c.TextSpessoreMatSmorzIntercSEA[i]->setText(QStringLiteral("2"));
+        c.ChecklMatSmorzanteIntercSEA[i]->setChecked(true);
+    }
+    for (auto* t : c.TextSpessoreMatFibraIntercSEA)
+        t->setText(QStringLiteral("40"));
+    c.TextSpessoreIntercSEA->setText(QStringLiteral("200"));
+}
+
 // An element of each kind the kind selector offers, laid out so that it
 // calculates, and the walk of its numeric boxes.
 class WalkTest : public fixture::LoadedForm1, public ::testing::WithParamInterface<int> {
@@ -174,6 +207,10 @@ protected:
         ASSERT_FALSE(page.result().isEmpty()) << kind << ": " << boxes.join('|').toStdString();
         const auto walked = page.numberBoxes();
         ASSERT_FALSE(walked.empty()) << kind;
+        // A refusal names its box: no two boxes shown go by one name.
+        std::map<QString, int> nomi;
+        for (QLineEdit* w : walked)
+            EXPECT_EQ(++nomi[w->accessibleName()], 1) << kind << ": " << w->accessibleName().toStdString();
         for (std::size_t b = 0; b < walked.size(); ++b) {
             QStringList values = test_support::walkValues();
             if (const auto r = ui::boxRange(walked[b]); r && r->dashForNone)
@@ -252,6 +289,18 @@ TEST_P(WalkTest, EveryNumericBoxOfTheKind) {
             page.typeCavityMaterialThickness(0, QStringLiteral("40"));
             page.typeCavityDepth(QStringLiteral("60"));
         });
+    // Where the kind has an SEA cavity, the rows of each kind of cavity its list offers.
+    elementOf(r);
+    const auto mostrate = fixture::Form1Page(*form).numberBoxes();
+    if (std::ranges::find(mostrate, form->cavitaSEA.TextSpessoreIntercSEA) != mostrate.end()) {
+        const int tipi = form->cavitaSEA.ComboTipoIntercSEA->count();
+        ASSERT_GE(tipi, 2) << kind;
+        for (int tipo = 1; tipo < tipi; ++tipo)
+            walkBoxes(kind + " with SEA cavity kind " + std::to_string(tipo), [&] {
+                elementOf(r);
+                seaCavityOfKind(*form, tipo);
+            });
+    }
     if (r.TipoCalcoloElemento == vorn::kinds::TipoCalcolo::Facciata)
         walkBoxes(kind + " by bands", [&] {
             elementOf(r);
@@ -325,7 +374,7 @@ TEST_F(InputsTest, ACavityDepthThinnerThanItsLayersIsRefusedByName) {
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("(40 mm)"))) << boxes[0].toStdString();
     EXPECT_EQ(depth->text(), QStringLiteral("30"));
     EXPECT_EQ(page.result(), QString());
-    // Deep enough, the depth passes as typed (the fixture's wool then lacks a band).
+    // Deep enough, the depth passes as typed.
     test_support::typeKeys(depth, QStringLiteral("45"));
     boxes.clear();
     page.calculate();
@@ -350,4 +399,45 @@ TEST_F(InputsTest, ACavityDepthThinnerThanItsLayersIsRefusedByName) {
     EXPECT_TRUE(boxes[0].startsWith(f.Text9->accessibleName() + QStringLiteral(": 25")))
         << boxes[0].toStdString();
     EXPECT_EQ(page.result(), QString());
+}
+
+// Each row of an SEA cavity computes with the thickness its box shows, typed with
+// either separator: one result for "10,5" and "10.5", another than for 12.5 mm.
+TEST_F(InputsTest, SeaCavityRowsComputeWithTheThicknessShown) {
+    Form1& f = *form;
+    fixture::Form1Page page(f);
+    auto spettro = [&](QLineEdit* box, const QString& typed) {
+        seaStudWall();
+        seaCavityOfKind(f, 6);
+        if (box) {
+            test_support::typeKeys(box, typed);
+            EXPECT_EQ(ui::parseNumber(box->text()).value_or(0), ui::parseNumber(typed).value_or(-1))
+                << typed.toStdString() << " shown as " << box->text().toStdString();
+        }
+        boxes.clear();
+        page.calculate();
+        EXPECT_TRUE(boxes.isEmpty()) << typed.toStdString() << ": " << boxes.join('|').toStdString();
+        EXPECT_FALSE(page.result().isEmpty()) << typed.toStdString();
+        std::vector<double> out(21);
+        for (int i = 0; i < 21; ++i)
+            out[static_cast<std::size_t>(i)] = f.st.ris.SpettroRisultato[i];
+        return out;
+    };
+    const auto base = spettro(nullptr, {});
+    auto& c = f.cavitaSEA;
+    const std::vector<std::pair<QLineEdit*, QString>> righe{
+        {c.TextSpessoreMatMassaIntercSEA[0], QStringLiteral("10#5")},
+        {c.TextSpessoreMatSmorzIntercSEA[0], QStringLiteral("1#5")},
+        {c.TextSpessoreMatFibraIntercSEA[0], QStringLiteral("30#5")},
+        {c.TextSpessoreMatMassaIntercSEA[1], QStringLiteral("10#5")},
+        {c.TextSpessoreMatSmorzIntercSEA[1], QStringLiteral("1#5")},
+        {c.TextSpessoreMatFibraIntercSEA[1], QStringLiteral("30#5")},
+        {c.TextSpessoreMatFibraIntercSEA[2], QStringLiteral("30#5")},
+    };
+    for (const auto& [box, modello] : righe) {
+        const auto virgola = spettro(box, QString(modello).replace(u'#', u','));
+        const std::string nome = box->accessibleName().toStdString();
+        EXPECT_EQ(spettro(box, QString(modello).replace(u'#', u'.')), virgola) << nome;
+        EXPECT_NE(virgola, base) << nome;
+    }
 }

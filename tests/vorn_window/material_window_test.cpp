@@ -106,14 +106,14 @@ TEST_F(MaterialWindow, SelectionIntoTheCavityAndSeaRows) {
     // Fibrous SEA row: the 19 bands, a Null band read as -1.
     Form2& w = open(&Form1::CommandMatFibraIntercSEA_Click, 1);
     EXPECT_EQ(w.tabellaLegata(), QStringLiteral("Modulo_A2"));
-    w.LocateRowInTheGrid(QStringLiteral("Lana di roccia"));
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("40"));
+    w.LocateRowInTheGrid(QStringLiteral("Fibra di poliestere"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("50"));
     w.CmdSeleziona_Click();
     settle();
     const StratoFibrosoSEA& s = f.st.sets.StratiFibraIntercSEA.row(2);
     EXPECT_FLOAT_EQ(s.Assorbimento[3], -1.0f);
-    EXPECT_FLOAT_EQ(s.Assorbimento[4], 0.8f);
-    EXPECT_DOUBLE_EQ(s.ResistivitaFlusso, 12000.0);
+    EXPECT_FLOAT_EQ(s.Assorbimento[4], 0.7f);
+    EXPECT_DOUBLE_EQ(s.ResistivitaFlusso, 8000.0);
     // Resilient row.
     Form2& r = open(&Form1::Command9_Click, 0);
     EXPECT_EQ(r.tabellaLegata(), QStringLiteral("Modulo_A3"));
@@ -400,21 +400,32 @@ TEST_F(MaterialWindow, ResilientEditorRelationsSaveAndKeywordList) {
 TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
     Form1& f = *form;
     Form2& w = open(&Form1::Command13_Click, 0);
-    w.LocateRowInTheGrid(QStringLiteral("Lana di roccia"));
+    // A Null band shows as an empty box.
+    w.LocateRowInTheGrid(QStringLiteral("Fibra di poliestere"));
     w.CommandModifica_Click();
     Form6* e = w.Form6_();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->TextAlfa[3]->text().isEmpty()); // the Null band
+    EXPECT_EQ(e->TextAlfa[4]->text(), QStringLiteral("0,7"));
+    e->Command2_Click();
+    settle();
+
+    w.LocateRowInTheGrid(QStringLiteral("Lana di roccia"));
+    w.CommandModifica_Click();
+    e = w.Form6_();
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(e->SSTab1->isTabVisible(0));
     EXPECT_TRUE(e->Option1[0]->isChecked());
     EXPECT_TRUE(e->Text14->isEnabled());
     EXPECT_FALSE(e->Text11->isEnabled());
     EXPECT_EQ(e->Text11->text(), QStringLiteral("0"));
-    EXPECT_TRUE(e->TextAlfa[3]->text().isEmpty()); // the Null band
+    EXPECT_EQ(e->TextAlfa[0]->text(), QStringLiteral("0,3"));
     EXPECT_EQ(e->TextAlfa[4]->text(), QStringLiteral("0,8"));
     EXPECT_EQ(e->immagineMostrata(), QStringLiteral("senza.jpg"));
     EXPECT_EQ(e->windowTitle(), f.st.Messaggi(323));
     fixture::screenshot(e, QStringLiteral("form6_fibroso.png"));
-    // 18 coefficients and one empty: refused on that band, by its name.
+    // 18 coefficients and one emptied: refused on that band, by its name.
+    e->TextAlfa[3]->clear();
     e->Command1_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Alfa 200 Hz:"))) << boxes[0].toStdString();

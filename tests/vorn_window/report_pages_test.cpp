@@ -11,6 +11,7 @@
 
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
+#include "platform/office/excel.h"
 
 #include <QDir>
 #include <QFile>
@@ -353,4 +354,109 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
              QFileInfo::exists(pdfDir + QLatin1Char('/') + p) ? pdfDir + QLatin1Char('/') + p
                                                               : out.filePath(p),
              QDir(dir).filePath(QStringLiteral("vorn_lingua_") + QFileInfo(p).completeBaseName())});
+}
+
+// A lining or ceiling on a base element whose thickness is not known: the drawing
+// has a stand-in for it, and no total shown counts that stand-in (window, print,
+// Word, Excel give the total as not known). The workbook numbers its layer list as
+// the drawing numbers its bands and the print its list: the base element 1, then
+// the air left in the cavity, the wool and the board.
+TEST_F(ReportPages, ALiningOnABaseOfUnknownThicknessHasNoTotalAndOneNumbering) {
+    struct Caso {
+        const char* nome;
+        const char* lingua;
+        bool soffitto;
+        QString nonNoto; // the Word report's total
+    };
+    const Caso casi[] = {
+        {"controparete_ignota_it", "Italiano", false, QStringLiteral("Spessore complessivo: non noto")},
+        {"controparete_ignota_en", "English", false, QStringLiteral("Total thickness: not known")},
+        {"controsoffitto_ignoto_it", "Italiano", true, QStringLiteral("Spessore complessivo: non noto")},
+        {"controsoffitto_ignoto_en", "English", true, QStringLiteral("Total thickness: not known")},
+    };
+    QStringList documenti;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        apri(QString::fromLatin1(c.lingua));
+        Form1& f = *form;
+        fixture::Form1Page page(f);
+        if (c.soffitto)
+            f.mnuCalcoloControsoffittiScelta_Click(0);
+        else
+            f.mnuCalcoloControplaccaggiScelta_Click(0);
+        // 12.5 mm board; one 40 mm wool layer in a 50 mm cavity: 10 mm of air beside it.
+        page.calculateBoardOnBase(QStringLiteral("50"));
+        f.cavitaSEA.ComboTipoIntercSEA->setListIndex(1);
+        ASSERT_FALSE(f.cavitaSEA.ComboMatFibraIntercSEA[0]->isHidden());
+        ASSERT_EQ(f.cavitaSEA.TextSpessoreMatFibraIntercSEA[0]->text(), QStringLiteral("40"));
+        f.cavitaSEA.TextSpessoreIntercSEA->setText(QStringLiteral("50"));
+        page.calculate();
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        ASSERT_FALSE(page.result().isEmpty());
+        ASSERT_EQ(f.st.SpessoreParteBase, 0);
+        // 200 mm stand-in + 50 + 12.5 would be 262.5 mm: never shown as the total.
+        EXPECT_EQ(page.totalThickness(), QStringLiteral("-"));
+        EXPECT_EQ(page.drawingCaption(), QStringLiteral("- (mm)"));
+        fixture::screenshot(&f, QStringLiteral("vorn_ignota_") + QString::fromLatin1(c.nome) +
+                                    QStringLiteral("_finestra.png"));
+        ASSERT_TRUE(f.ultimoDisegno.schema);
+        ASSERT_EQ(f.ultimoDisegno.schema->bande.size(), 4u);
+        EXPECT_EQ(f.ultimoDisegno.schema->bande.back().numero, QStringLiteral("4"));
+        const QString base = page.baseNameShown();
+        const QString aria = f.st.Messaggi(218);
+
+        const QStringList file = esporta(QString::fromLatin1(c.nome));
+        const QString stampa = testoPdf(file[0]);
+        for (const QString& t :
+             QStringList{QStringLiteral("- (mm)"), QStringLiteral("1: ") + base, QStringLiteral("2: ") + aria,
+                         QStringLiteral("3: Lana di roccia"), QStringLiteral("4: Cartongesso")})
+            EXPECT_TRUE(stampa.contains(t))
+                << c.nome << " print lacks " << t.toStdString() << " in " << stampa.toStdString();
+        for (const QString& t : {QStringLiteral("262"), QStringLiteral("5: ")})
+            EXPECT_FALSE(stampa.contains(t)) << c.nome << " print shows " << t.toStdString();
+
+        auto wb = office::Workbook::open(file[2].toStdString());
+        ASSERT_TRUE(wb);
+        auto cella = [&](const char* a) {
+            const auto v = wb->value(1, a);
+            return v ? QString::fromStdString(v->text) : QStringLiteral("<error>");
+        };
+        EXPECT_EQ(cella("H27"), QStringLiteral("-"));
+        EXPECT_EQ(cella("A14"), QStringLiteral("1: ") + base);
+        EXPECT_EQ(cella("A16"), QStringLiteral("2: ") + aria);
+        EXPECT_EQ(cella("A17"), QStringLiteral("3: Lana di roccia"));
+        EXPECT_EQ(cella("A18"), QStringLiteral("4: Cartongesso"));
+        EXPECT_EQ(cella("A19"), QString());
+        documenti << file[1] << file[2];
+    }
+    const QString pdfDir = out.filePath(QStringLiteral("pdf"));
+    ASSERT_TRUE(inPdf(documenti, pdfDir));
+    auto testoDi = [&](const QString& documento) {
+        return testoPdf(pdfDir + QLatin1Char('/') + QFileInfo(documento).completeBaseName() +
+                        QStringLiteral(".pdf"));
+    };
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        const Caso& c = casi[i];
+        const QString word = testoDi(documenti[static_cast<int>(2 * i)]);
+        ASSERT_FALSE(word.isEmpty()) << c.nome;
+        EXPECT_TRUE(word.contains(c.nonNoto)) << c.nome << ": " << word.toStdString();
+        for (const QString& t : {QStringLiteral("262,5"), QStringLiteral("262.5"), QStringLiteral("[P2_")})
+            EXPECT_FALSE(word.contains(t)) << c.nome << " Word shows " << t.toStdString();
+        const QString excel = testoDi(documenti[static_cast<int>(2 * i + 1)]);
+        ASSERT_FALSE(excel.isEmpty()) << c.nome;
+        for (const QString& t : {QStringLiteral("262,5"), QStringLiteral("262.5")})
+            EXPECT_FALSE(excel.contains(t)) << c.nome << " workbook shows " << t.toStdString();
+        EXPECT_TRUE(excel.contains(QStringLiteral("4: Cartongesso"))) << c.nome;
+    }
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    for (const QString& p : QDir(pdfDir).entryList({QStringLiteral("*.pdf")}) +
+                                QDir(out.path()).entryList({QStringLiteral("*_stampa.pdf")}))
+        QProcess::execute(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+             QFileInfo::exists(pdfDir + QLatin1Char('/') + p) ? pdfDir + QLatin1Char('/') + p
+                                                              : out.filePath(p),
+             QDir(dir).filePath(QStringLiteral("vorn_ignota_") + QFileInfo(p).completeBaseName())});
 }

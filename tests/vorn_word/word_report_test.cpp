@@ -941,30 +941,40 @@ TEST_F(WordReportLining, SeaCeilingSectionSharesThePageOfItsLayers) {
 
 // A base element of unknown thickness: its thickness is no number of the table,
 // and the section's note says the drawing is not to scale there, in either language.
+// The window then gives the total as the dash: the report says it is not known.
 TEST_F(WordReportLining, BaseOfUnknownThicknessIsSaidNotToScale) {
     const QString messaggi =
         qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
-    for (const auto& [lingua, nota, scala] :
-         {std::tuple{"Italiano", "Base fuori scala (spessore non noto)", "Disegno in scala"},
-          std::tuple{"English", "Base not to scale (thickness not known)", "Drawing to scale"}}) {
+    for (const auto& [lingua, nota, scala, totale, noto] :
+         {std::tuple{"Italiano", "Base fuori scala (spessore non noto)", "Disegno in scala",
+                     "Spessore complessivo: non noto – massa superficiale: 195,30 kg/m²",
+                     "Spessore complessivo: 307,5 mm"},
+          std::tuple{"English", "Base not to scale (thickness not known)", "Drawing to scale",
+                     "Total thickness: not known – surface mass: 195,30 kg/m²",
+                     "Total thickness: 307,5 mm"}}) {
         SCOPED_TRACE(lingua);
         ASSERT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(messaggi, QString::fromLatin1(lingua)));
         const auto p = rivestimento("CONTROPLACCAGGIO", "Controplaccaggio ossatura");
         auto d = dati(p);
         d.spessoreBase = 0;
+        d.spessoreTotale = QStringLiteral("-");
         const Letto l = compila(p, d, 4);
         EXPECT_EQ(l.tabelle[4][1][3], "–");
         EXPECT_TRUE(contiene(l.testo, nota)) << l.testo;
         EXPECT_FALSE(contiene(l.testo, scala));
+        EXPECT_TRUE(contiene(l.testo, totale)) << l.testo;
+        EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
         const auto file = officetest::outputDir() / ("base_ignota_" + std::string(lingua) + ".docx");
         ASSERT_TRUE(doc_->saveAs(file).has_value());
-        officetest::expectInPdf(file, {nota}, {scala, "| 200 |"});
-        // A known one is written as a number and the drawing is to scale.
+        officetest::expectInPdf(file, {nota, totale}, {scala, "| 200 |", "67,5 mm", "- mm"});
+        // A known one is written as a number, counted in the total, and the drawing is to scale.
         d.spessoreBase = 240;
-        const Letto noto = compila(p, d, 4);
-        EXPECT_EQ(noto.tabelle[4][1][3], "240");
-        EXPECT_TRUE(contiene(noto.testo, scala));
-        EXPECT_FALSE(contiene(noto.testo, nota));
+        d.spessoreTotale = QStringLiteral("307,5");
+        const Letto conosciuto = compila(p, d, 4);
+        EXPECT_EQ(conosciuto.tabelle[4][1][3], "240");
+        EXPECT_TRUE(contiene(conosciuto.testo, scala));
+        EXPECT_FALSE(contiene(conosciuto.testo, nota));
+        EXPECT_TRUE(contiene(conosciuto.testo, noto)) << conosciuto.testo;
     }
     office::setFixedTexts({});
 }

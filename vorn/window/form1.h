@@ -140,6 +140,9 @@ public:
     std::array<QLabel*, 2> Label10{};
     ui::Canvas* Disegno = nullptr;
     disegno::Quadro ultimoDisegno; // what Disegno shows, for the reports
+    // The drawing's scale when Text3 holds no total: a lining's or ceiling's base of
+    // unknown thickness is drawn with its stand-in, which no total shown counts, mm.
+    std::optional<double> totaleDisegnato;
     QWidget* PictureGraficoSfondo = nullptr;
     ui::Canvas* Picture1 = nullptr;
     std::array<QLabel*, 8> Label16{};

@@ -214,7 +214,10 @@ void Form1::DisegnaStruttura() {
     // A total of "0" keeps the drawing that is there.
     if (Text3->text() == u"0")
         return;
-    const auto totale = ui::parseNumber(Text3->text());
+    std::optional<double> totale = totaleDisegnato;
+    if (!totale)
+        if (const auto t = ui::parseNumber(Text3->text()))
+            totale = *t;
     if (!totale)
         return;
     disegno::Quadro q;

@@ -9,6 +9,7 @@
 #include "platform/ui/mnemonics.h"
 
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace vorn::window {
@@ -28,6 +29,9 @@ QString nome(const QTabWidget* schede, const QWidget* box, const QString& didasc
     for (const QWidget* w = box; w && schede; w = w->parentWidget())
         if (const int i = schede->indexOf(const_cast<QWidget*>(w)); i >= 0) {
             scheda = ui::plainCaption(schede->tabText(i)).trimmed();
+            // A tab that shows its name as a picture keeps the name beside it.
+            if (scheda.isEmpty())
+                scheda = schede->tabBar()->tabData(i).toString();
             break;
         }
     QString n = ui::boxName(didascalia);
@@ -75,14 +79,22 @@ void Form1::regoleCaselle() {
         for (std::size_t i = 0; i < p->TextSpessoreMatSmorzanteSEA.size(); ++i)
             regola(p->TextSpessoreMatSmorzanteSEA[i], didascalia, kSpessore, static_cast<int>(i / 2) + 1);
     }
+    // A cavity row's thickness by the row's caption: mass, damping and fibre rows
+    // share the thickness heading and their numbers.
     const QString cavita = LabelSpessoreMatSEA1[2]->text();
+    auto riga = [&cavita](const QString& didascalia) -> QString {
+        return ui::boxName(didascalia) + u", " + cavita;
+    };
     regola(cavitaSEA.TextSpessoreIntercSEA, cavitaSEA.LabelTipoIntSEA[1]->text(), kSpessore);
     for (std::size_t i = 0; i < 2; ++i) {
-        regola(cavitaSEA.TextSpessoreMatMassaIntercSEA[i], cavita, kSpessore, static_cast<int>(i) + 1);
-        regola(cavitaSEA.TextSpessoreMatSmorzIntercSEA[i], cavita, kSpessore, static_cast<int>(i) + 1);
+        regola(cavitaSEA.TextSpessoreMatMassaIntercSEA[i], riga(cavitaSEA.LabelMatMassaIntercSEA[i]->text()),
+               kSpessore, static_cast<int>(i) + 1);
+        regola(cavitaSEA.TextSpessoreMatSmorzIntercSEA[i],
+               riga(cavitaSEA.ChecklMatSmorzanteIntercSEA[i]->text()), kSpessore, static_cast<int>(i) + 1);
     }
     for (std::size_t i = 0; i < 3; ++i)
-        regola(cavitaSEA.TextSpessoreMatFibraIntercSEA[i], cavita, kSpessore, static_cast<int>(i) + 3);
+        regola(cavitaSEA.TextSpessoreMatFibraIntercSEA[i], riga(cavitaSEA.LabelMatFibraIntercSEA[i]->text()),
+               kSpessore, static_cast<int>(i) + 1);
 
     // Counts: rows of the fibrous fill, layers of a row, components of the wall.
     regola(Combo18->lineEdit(), Label45->text(), {1, 7, true, true});

@@ -128,6 +128,8 @@ bool Form1::sommaTotali() {
     };
     // Totals of the SEA walls, linings and ceilings are single precision.
     std::optional<float> singolo;
+    bool baseIgnota = false;
+    totaleDisegnato.reset();
     auto profonditaSEA = [&] {
         return ui::parseSingle(cavitaSEA.TextSpessoreIntercSEA->text()).value_or(0.0f);
     };
@@ -191,7 +193,8 @@ bool Form1::sommaTotali() {
         double& coppiaM = lining ? st.MassaControplaccaggio : st.MassaControsoffitto;
         coppiaS = coppiaM = 0;
         // The drawing's stand-in for a base of unknown thickness, never stored as its thickness.
-        spessore = st.SpessoreParteBase > 0 ? st.SpessoreParteBase : disegno::kSpessoreBaseIgnoto;
+        baseIgnota = !(st.SpessoreParteBase > 0);
+        spessore = baseIgnota ? disegno::kSpessoreBaseIgnoto : st.SpessoreParteBase;
         massa = std::nearbyint(static_cast<double>(st.MassaComponenti[0]));
         fogliaSEA(pareteSEA2, &coppiaS, &coppiaM);
         intercapedineSEA(&coppiaM);
@@ -201,8 +204,16 @@ bool Form1::sommaTotali() {
         break;
     }
     }
-    Text3->setText(singolo ? ui::singleText(*singolo) : ui::numberText(spessore));
     Text4->setText(ui::numberText(massa));
+    if (baseIgnota) {
+        // The total is not known: the dash, never a figure with the stand-in in it.
+        if (const auto t = ui::parseNumber(ui::singleText(*singolo)))
+            totaleDisegnato = *t;
+        Text3->setText(QStringLiteral("-"));
+        Label10[0]->setText(QStringLiteral("- (mm)"));
+        return true;
+    }
+    Text3->setText(singolo ? ui::singleText(*singolo) : ui::numberText(spessore));
     const float mostrato = singolo ? *singolo : static_cast<float>(spessore);
     Label10[0]->setText(QLocale().toString(static_cast<double>(mostrato), 'f', 2) + QStringLiteral(" (mm)"));
     return true;

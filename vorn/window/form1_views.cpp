@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QScopeGuard>
+#include <QTabBar>
 
 namespace vorn::window {
 
@@ -13,7 +14,8 @@ namespace {
 
 // ImageListTab(0): the tab pictures, one per layer group, drawn with their name
 // in the configured language (message rows 475 to 488).
-QIcon immagineTab(int n, const MessageTable& m) {
+// The name a picture tab shows.
+QString nomeTab(int n, const MessageTable& m) {
     static const std::map<int, std::pair<int, const char*>> nomi{
         {1, {475, "Parete"}},        {2, {476, "Parete 1"}},        {3, {477, "Parete 2"}},
         {4, {478, "Solaio"}},        {5, {479, "Componenti"}},      {6, {480, "Intercapedine"}},
@@ -21,7 +23,11 @@ QIcon immagineTab(int n, const MessageTable& m) {
         {10, {484, "Vetro"}},        {11, {485, "Vetro 1"}},        {12, {486, "Vetro 2"}},
         {14, {487, "Controparete"}}, {15, {488, "Controsoffitto"}}};
     const auto& [riga, italiano] = nomi.at(n);
-    const QString nome = m(riga).isEmpty() ? QString::fromUtf8(italiano) : m(riga);
+    return m(riga).isEmpty() ? QString::fromUtf8(italiano) : m(riga);
+}
+
+QIcon immagineTab(int n, const MessageTable& m) {
+    const QString nome = nomeTab(n, m);
     QPixmap pm(112, 18);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -145,6 +151,8 @@ void Form1::vistaStruttura(int button) {
     auto picture = [this](int tab, int n) {
         SSTab1->setTabText(tab, QString());
         SSTab1->setTabIcon(tab, immagineTab(n, st.Messaggi));
+        // The name the picture shows, for the boxes of the page to be named by.
+        SSTab1->tabBar()->setTabData(tab, nomeTab(n, st.Messaggi));
     };
     SSTab1->setIconSize(QSize(112, 18));
     for (int b = 17; b <= 22; ++b)

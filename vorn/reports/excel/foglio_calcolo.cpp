@@ -173,6 +173,12 @@ void valutazione(Foglio& f, const DatiFoglio& d) {
 void etichette(Foglio& f, const DatiFoglio& d) {
     f.valore(25, 8, d.massaTotale);
     f.valore(27, 8, d.spessoreTotale);
+    if (d.spessoreTotale.trimmed() == u"-") {
+        // A total not known (a base of unknown thickness): the dash where the number stands.
+        office::Alignment destra;
+        destra.horizontal = office::HorizontalAlignment::Right;
+        f.allinea("H27", destra);
+    }
     if (!tipo(d, {kinds::TipoCalcolo::Calpestio})) {
         f.testo(59, 2, QStringLiteral("Rw"));
         f.caratteri(59, 2, 2, 1, pedice(14));
@@ -375,12 +381,13 @@ void rigaTitoli(Foglio& f, const QString& a, const QString& fTesto, const QStrin
     f.carattere("G15", grassetto);
 }
 
-// The base element, the heading row and the layer rows of a lining or ceiling, from row 16.
+// The base element, the heading row and the layer rows of a lining or ceiling, from row 16,
+// numbered as the drawing numbers its bands: the base element 1, then the cavity and the lining.
 void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     const auto& r = d.rivestimento;
     f.testo(12, 1, messaggio(f, m, 288));
     f.testo(13, 1, messaggio(f, m, tipo(d, {kinds::TipoCalcolo::Controplaccaggio}) ? 228 : 229));
-    f.testo(14, 1, d.composta.parteOpaca);
+    f.testo(14, 1, QStringLiteral("1: ") + d.composta.parteOpaca);
     f.svuota("F12:G12");
     f.testo(13, 6, QStringLiteral("Rw [dB]"));
     f.valore(14, 6, d.composta.rwParteOpaca);
@@ -389,22 +396,26 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     rigaTitoli(f, messaggio(f, m, 404), messaggio(f, m, 217) + QStringLiteral(" [mm]"),
                QStringLiteral("m' [kg/m²]"));
 
-    int n = 0;
+    // Layer n (the base element is 1) on sheet row 14 + n.
+    int n = 1;
+    auto aria = [&](const QString& spessore) {
+        ++n;
+        f.testo(14 + n, 1, QString::number(n) + QStringLiteral(": ") + messaggio(f, m, 218));
+        f.valore(14 + n, 6, spessore);
+    };
     auto riga = [&](const QString& nome, const auto& spessore, const StratoRivestimento& s) {
         ++n;
-        f.testo(15 + n, 1, QString::number(n) + QStringLiteral(": ") + nome);
+        f.testo(14 + n, 1, QString::number(n) + QStringLiteral(": ") + nome);
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(spessore)>, QString>)
-            f.valore(15 + n, 6, spessore);
+            f.valore(14 + n, 6, spessore);
         else
-            f.numero(15 + n, 6, spessore);
-        f.numero(15 + n, 7, s.densita * s.spessore / 1000);
+            f.numero(14 + n, 6, spessore);
+        f.numero(14 + n, 7, s.densita * s.spessore / 1000);
     };
     auto cavita = [&](const StratoRivestimento& s) { riga(s.nome, s.spessoreTesto, s); };
     const int k = r.tipoIntercapedine;
     if (k == 0) {
-        ++n;
-        f.testo(16, 1, messaggio(f, m, 218));
-        f.valore(16, 6, r.profondita);
+        aria(r.profondita);
     } else if (k >= 1 && k <= 6) {
         float somma = 0;
         auto aggiungi = [&](const StratoRivestimento& s) {
@@ -416,7 +427,7 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
             else
                 somma += static_cast<float>(*v);
         };
-        for (std::size_t i = 0; i < (k == 3 ? 1u : 3u); ++i)
+        for (std::size_t i = 0; i < 3; ++i)
             if (r.fibra[i].visibile)
                 aggiungi(r.fibra[i]);
         for (std::size_t i = 0; i < 2; ++i)
@@ -432,36 +443,19 @@ void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
                     QStringLiteral("Profondità dell'intercapedine non numerica: \"%1\".").arg(r.profondita));
                 return;
             }
-            const float aria = static_cast<float>(*p) - somma;
-            if (aria > 0) {
-                ++n;
-                f.testo(15 + n, 1, QString::number(n) + QStringLiteral(": ") + messaggio(f, m, 218));
-                f.valore(15 + n, 6, rules::services::formatGeneral(aria, 7));
-            }
+            if (const float resto = static_cast<float>(*p) - somma; resto > 0)
+                aria(rules::services::formatGeneral(resto, 7));
         }
-        auto massa = [&](std::size_t i) {
-            cavita(r.massa[i]);
-            if (r.smorzante[i].spuntato)
-                cavita(r.smorzante[i]);
-        };
-        switch (k) {
-        case 1:
-            cavita(r.fibra[0]);
-            break;
-        case 3:
-            massa(0);
-            cavita(r.fibra[0]);
-            massa(1);
-            break;
-        default: // 2, 4, 5, 6: fibre and mass in turn
-            cavita(r.fibra[0]);
-            massa(0);
-            if (k >= 4)
-                cavita(r.fibra[1]);
-            if (k >= 5)
-                massa(1);
-            if (k == 6)
-                cavita(r.fibra[2]);
+        // The rows the cavity shows in the drawing's order: each fibre, then the mass
+        // layer with its damping layer.
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (r.fibra[i].visibile)
+                cavita(r.fibra[i]);
+            if (i < 2 && r.massa[i].visibile) {
+                cavita(r.massa[i]);
+                if (r.smorzante[i].spuntato)
+                    cavita(r.smorzante[i]);
+            }
         }
     }
 

@@ -731,7 +731,22 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
         return std::unexpected(rows.error());
     TRY(doc.deleteRow(t, *rows));
 
-    TRY(totali(doc, d.spessoreTotale, d.massaTotale));
+    if (d.spessoreTotale.trimmed() == u"-") {
+        // A base of unknown thickness leaves the total unknown: said in words, never
+        // a figure (an edited template that words it otherwise gets the dash).
+        auto r =
+            doc.replaceEach({{"Spessore complessivo: [P2_SPESSORE] mm", "Spessore complessivo: non noto"},
+                             {"Total thickness: [P2_SPESSORE] mm", "Total thickness: not known"}});
+        if (!r)
+            return std::unexpected(r.error());
+        TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), QStringLiteral("-")));
+        auto massa = numeroDigitato(d.massaTotale, "surface mass");
+        if (!massa)
+            return std::unexpected(massa.error());
+        TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(*massa)));
+    } else {
+        TRY(totali(doc, d.spessoreTotale, d.massaTotale));
+    }
 
     if (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControsoffittoSEA)
         TRY(sostituisci(doc, QStringLiteral("[P2_TIPOPENDINO]"), d.tipoPendino));
