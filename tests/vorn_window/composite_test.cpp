@@ -18,20 +18,11 @@ namespace {
 
 class CompositeTest : public fixture::LoadedForm1 {
 protected:
-    // A wall of 10 m2, Rw 50 (C -1, Ctr -4), one window of 2 m2 with Rw 30, single numbers.
+    // The composite wall of the page step, single numbers.
     void wall() {
         form->cal_facciata_Click();
         fixture::Form1Page page(*form);
-        page.useSingleNumbers(true);
-        page.typeBaseArea(QStringLiteral("10"));
-        page.typeBaseRw(QStringLiteral("50"));
-        page.typeBaseC(QStringLiteral("-1"));
-        page.typeBaseCtr(QStringLiteral("-4"));
-        page.typeComponentCount(QStringLiteral("1"));
-        page.typeComponentArea(1, QStringLiteral("2"));
-        page.typeComponentRw(1, QStringLiteral("30"));
-        page.typeComponentC(1, QStringLiteral("-1"));
-        page.typeComponentCtr(1, QStringLiteral("-4"));
+        page.typeWallWithOneWindow();
         boxes.clear();
     }
     QString oneDecimal(const char* whole) const {

@@ -42,6 +42,20 @@ public:
     [[nodiscard]] bool singleNumbersChosen() const { return f_.Check2->isChecked(); }
     // The same choice on "Componenti".
     void useSingleNumbersForComponents(bool on) { f_.Check1->setChecked(on); }
+    // The composite wall of the tests, by single numbers: 10 m2 of Rw 50 (C -1,
+    // Ctr -4) with one window of 2 m2, Rw 30 (C -1, Ctr -4).
+    void typeWallWithOneWindow() {
+        useSingleNumbers(true);
+        typeBaseArea(QStringLiteral("10"));
+        typeBaseRw(QStringLiteral("50"));
+        typeBaseC(QStringLiteral("-1"));
+        typeBaseCtr(QStringLiteral("-4"));
+        typeComponentCount(QStringLiteral("1"));
+        typeComponentArea(1, QStringLiteral("2"));
+        typeComponentRw(1, QStringLiteral("30"));
+        typeComponentC(1, QStringLiteral("-1"));
+        typeComponentCtr(1, QStringLiteral("-4"));
+    }
     [[nodiscard]] bool componentsSingleNumbersChosen() const { return f_.Check1->isChecked(); }
     [[nodiscard]] QString baseAreaShown() const { return f_.Text7->text(); }
     [[nodiscard]] bool baseRwEditable() const { return f_.Text25->isEnabled(); }

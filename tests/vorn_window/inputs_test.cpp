@@ -159,17 +159,7 @@ protected:
         fixture::Form1Page page(f);
         f.menu.at(vorn::rules::catalogo::nomeMenu(r))->trigger();
         if (r.TipoCalcoloElemento == T::Facciata) {
-            // A wall of 10 m2, Rw 50 (C -1, Ctr -4), one window of 2 m2 with Rw 30.
-            page.useSingleNumbers(true);
-            page.typeBaseArea(QStringLiteral("10"));
-            page.typeBaseRw(QStringLiteral("50"));
-            page.typeBaseC(QStringLiteral("-1"));
-            page.typeBaseCtr(QStringLiteral("-4"));
-            page.typeComponentCount(QStringLiteral("1"));
-            page.typeComponentArea(1, QStringLiteral("2"));
-            page.typeComponentRw(1, QStringLiteral("30"));
-            page.typeComponentC(1, QStringLiteral("-1"));
-            page.typeComponentCtr(1, QStringLiteral("-4"));
+            page.typeWallWithOneWindow();
             return;
         }
         if (vorn::kinds::rivestimento(r.TipoCalcoloElemento)) {
