@@ -13,9 +13,9 @@
 #include "qex/window/formsorgente.h"
 #include "qex/window/mdiformmain.h"
 #include "tests/qex_window/formcalcolo_page.h"
+#include "tests/qex_window/programma_in_lingua.h"
 #include "tests/qex_window/sorgente_page.h"
 #include "tests/support/fake_mdi_services.h"
-#include "tests/support/first_run.h"
 #include "tests/support/typing.h"
 
 #include <QDir>
@@ -35,14 +35,10 @@ namespace {
 
 namespace Z = ZumaroCommonModule;
 
-class Inputs : public ::testing::TestWithParam<const char*> {
+class Inputs : public ProgrammaInLingua {
 protected:
     void SetUp() override {
-        const auto semina =
-            seedFirstRun(qEnvironmentVariable("SUITE_DATA_DIR"), programma.path(), dati.path(), lingua());
-        ASSERT_TRUE(semina.errori.isEmpty());
-        Z::ImpostaCartellaProgramma(programma.path());
-        Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), lingua()); // as the program's start does
+        ProgrammaInLingua::SetUp();
         f = makeMdiFormMain(servizi);
         // No file dialog: a save question on closing a window is answered with no file.
         servizi->onSaveFile = [](const QString&, const QString&) { return QString(); };
@@ -52,10 +48,8 @@ protected:
     }
     void TearDown() override {
         f.reset();
-        ui::setInputTexts({});
-        Z::ImpostaCartellaProgramma(QString());
+        ProgrammaInLingua::TearDown();
     }
-    static QString lingua() { return QString::fromLatin1(GetParam()); }
     // The message boxes shown since the last call of azzera().
     QStringList testi() const {
         QStringList t;
@@ -65,7 +59,6 @@ protected:
     }
     void azzera() { inizio = risposte.requests().size(); }
 
-    QTemporaryDir programma, dati;
     FakeMdiServices* servizi = nullptr;
     std::unique_ptr<MDIFormMain> f;
     ui::ScopedMsgResponder risposte;

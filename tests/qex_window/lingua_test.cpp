@@ -18,9 +18,9 @@
 #include "qex/window/righe_lingua.h"
 #include "qex/window/zumarocommonqex.h"
 #include "tests/qex_window/formcalcolo_page.h"
+#include "tests/qex_window/programma_in_lingua.h"
 #include "tests/qex_window/sorgente_page.h"
 #include "tests/support/fake_mdi_services.h"
-#include "tests/support/first_run.h"
 #include "tests/support/lingua.h"
 
 #include <QAction>
@@ -44,29 +44,15 @@ namespace {
 
 namespace Z = ZumaroCommonModule;
 
-class Lingua : public ::testing::TestWithParam<const char*> {
+class Lingua : public ProgrammaInLingua {
 protected:
-    void SetUp() override {
-        const auto semina =
-            seedFirstRun(qEnvironmentVariable("SUITE_DATA_DIR"), programma.path(), dati.path(), lingua());
-        ASSERT_TRUE(semina.errori.isEmpty());
-        Z::ImpostaCartellaProgramma(programma.path());
-        // As the program's start does.
-        Z::CaricaTraduzioniQt(lingua());
-        Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), lingua());
-    }
-    void TearDown() override {
-        ui::setInputTexts({});
-        Z::ImpostaCartellaProgramma(QString());
-    }
-    static QString lingua() { return QString::fromLatin1(GetParam()); }
     QString file(const QString& nome, const std::vector<std::string>& righe) {
         const QString p = lavoro.filePath(nome);
         EXPECT_TRUE(runtime::writeTextLines(p.toStdString(), righe));
         return p;
     }
 
-    QTemporaryDir programma, dati, lavoro;
+    QTemporaryDir lavoro;
 };
 
 TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
