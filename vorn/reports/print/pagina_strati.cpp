@@ -46,6 +46,15 @@ QString n(int numero) {
     return QString::number(numero);
 }
 
+// A damping layer's line: "(its check box's caption) material"; the caption
+// may end in its own colon, which the brackets make one too many.
+QString nomeSmorzante(const Smorzante& sm) {
+    QString didascalia = sm.didascalia;
+    if (didascalia.endsWith(u':'))
+        didascalia.chop(1);
+    return QStringLiteral("(") + didascalia + QStringLiteral(") ") + sm.materiale;
+}
+
 // The drawing's numbers of the `bande` bands that start after `ultimo`: "3",
 // "3-4", or nothing for a row that draws no band. `ultimo` moves past them.
 QString numeri(short& ultimo, int bande) {
@@ -196,15 +205,9 @@ R Strati::rivestimento() {
                 continue;
             if (auto r = strato(c.massa[j].materiale, c.massa[j].spessore); !r)
                 return r;
-            if (const Smorzante& sm = c.smorzanti[j]; sm.presente) {
-                QString didascalia = sm.didascalia;
-                if (didascalia.endsWith(u':'))
-                    didascalia.chop(1);
-                if (auto r = strato(QStringLiteral("(") + didascalia + QStringLiteral(") ") + sm.materiale,
-                                    sm.spessore);
-                    !r)
+            if (const Smorzante& sm = c.smorzanti[j]; sm.presente)
+                if (auto r = strato(nomeSmorzante(sm), sm.spessore); !r)
                     return r;
-            }
         }
     }
     return foglioSEA(s_.d.sea2, false);
@@ -293,16 +296,9 @@ R Strati::cavitaSEA() {
             const std::size_t k = r == Riga::Mass0 ? 0 : 1;
             if (auto e = strato(c.massa[k].materiale, c.massa[k].spessore); !e)
                 return e;
-            if (const Smorzante& sm = c.smorzanti[k]; sm.presente) {
-                // The check box's caption may end in its own colon: one is enough.
-                QString didascalia = sm.didascalia;
-                if (didascalia.endsWith(u':'))
-                    didascalia.chop(1);
-                if (auto e = strato(QStringLiteral("(") + didascalia + QStringLiteral(") ") + sm.materiale,
-                                    sm.spessore);
-                    !e)
+            if (const Smorzante& sm = c.smorzanti[k]; sm.presente)
+                if (auto e = strato(nomeSmorzante(sm), sm.spessore); !e)
                     return e;
-            }
         } else {
             const std::size_t k = r == Riga::Fibre0 ? 0 : r == Riga::Fibre1 ? 1 : 2;
             if (auto e = strato(c.fibra[k].materiale, c.fibra[k].spessore); !e)
