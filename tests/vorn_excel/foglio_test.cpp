@@ -324,6 +324,8 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
         }
         const auto file = officetest::outputDir() / (std::string("vorn_termini_") + c.tipo + ".xlsx");
         ASSERT_TRUE(w->saveAs(file));
+        // Without its drawing the package still holds together as Office reads it.
+        EXPECT_TRUE(officetest::packageProblems(file).empty()) << c.tipo;
         const std::vector<std::string> bande{"f [Hz]", "Ri [dB]", "Curva di rif", "5000", "3150"};
         if (composta) {
             officetest::expectInPdf(file, {"C=", "Ctr=", M(riga::SoloNumeroUnico)}, bande);
