@@ -271,6 +271,9 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
     EXPECT_EQ(numero(*wb, "B40"), 33);
     EXPECT_EQ(numero(*wb, "B55"), 48);
     EXPECT_EQ(testo(*wb, "A1"), M(274));
+    // Bands calculated: the table and the chart that reads it stay.
+    EXPECT_EQ(numero(*wb, "A57"), 5000);
+    EXPECT_TRUE(wb->chartReferences(1, 1).has_value());
 
     // Generic lining and ceiling, and a composite wall of single numbers: D59 = Rw, no bands.
     struct Caso {
@@ -287,12 +290,26 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
         g.Check1 = c.check1;
         g.IndiceRw = 47.25;
         g.composta.numeroComponenti = QStringLiteral("0");
+        const bool composta = std::string(c.tipo) == "FACCIATA";
+        // A generic lining's run has no area.
+        if (!composta)
+            g.AreaElemento = 0;
         auto w = office::Workbook::open(modello);
         ASSERT_TRUE(w);
-        const bool composta = std::string(c.tipo) == "FACCIATA";
         ASSERT_TRUE(composta ? RiempiFoglio(*w, g, m) : ScriviIntestazione(*w, g, m)) << c.tipo;
-        for (const char* vuota : {"B40", "B47", "C40", "C47"})
+        // No bands: neither the band table nor the chart stays to stand empty; one
+        // line over the rating says the calculation gives a single number only.
+        for (const char* vuota : {"A36", "B36", "C36", "A37", "B40", "B47", "C40", "C47", "A56", "C57"})
             EXPECT_EQ(cella(*w, vuota).kind, Kind::Empty) << c.tipo << " " << vuota;
+        EXPECT_EQ(testo(*w, "A57"), M(riga::SoloNumeroUnico));
+        EXPECT_FALSE(w->chartReferences(1, 1).has_value()) << c.tipo;
+        // The area where the run has one; none read as 0.
+        if (composta) {
+            EXPECT_EQ(numero(*w, "I58"), 10.5);
+        } else {
+            EXPECT_EQ(cella(*w, "H58").kind, Kind::Empty) << c.tipo;
+            EXPECT_EQ(cella(*w, "I58").kind, Kind::Empty) << c.tipo;
+        }
         // The composite block rounds it to one decimal afterwards.
         EXPECT_DOUBLE_EQ(numero(*w, "D59"), std::string(c.tipo) == "FACCIATA" ? 47.2 : 47.25) << c.tipo;
         // The terms of this run only: a composite wall combines its parts' C and
@@ -307,10 +324,16 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
         }
         const auto file = officetest::outputDir() / (std::string("vorn_termini_") + c.tipo + ".xlsx");
         ASSERT_TRUE(w->saveAs(file));
-        if (composta)
-            officetest::expectInPdf(file, {"C=", "Ctr="}, {});
-        else
-            officetest::expectInPdf(file, {"C=", "Ctr="}, {"C= 0", "Ctr= 0", "-1", "-4"});
+        // Without its drawing the package still holds together as Office reads it.
+        EXPECT_TRUE(officetest::packageProblems(file).empty()) << c.tipo;
+        const std::vector<std::string> bande{"f [Hz]", "Ri [dB]", "Curva di rif", "5000", "3150"};
+        if (composta) {
+            officetest::expectInPdf(file, {"C=", "Ctr=", M(riga::SoloNumeroUnico)}, bande);
+        } else {
+            auto assenti = bande;
+            assenti.insert(assenti.end(), {"C= 0", "Ctr= 0", "-1", "-4", "Area dell"});
+            officetest::expectInPdf(file, {"C=", "Ctr=", M(riga::SoloNumeroUnico)}, assenti);
+        }
     }
 }
 

@@ -310,9 +310,8 @@ TEST_F(Pagina, BandTableRowsByCalculationType) {
         {"SINGOLA", "", false, false, true, "Ri [dB]"},
         {"CALPESTIO", "", false, false, true, "Li [dB]"},
         {"FACCIATA", "", false, false, true, "Ri [dB]"},
-        {"FACCIATA", "", true, false, false, "Ri [dB]"},
         {"CONTROPLACCAGGIO", "Controplaccaggio in aderenza", false, true, true, "Ri [dB]"},
-        {"CONTROSOFFITTO", "Controsoffitto generico", false, true, false, "Ri [dB]"},
+        {"CONTROSOFFITTO", "Controsoffitto SEA", false, true, true, "Ri [dB]"},
         {"", "", false, false, false, "Ri [dB]"},
     };
     const double y = 3.0, r = 1.2 * 10 / 72, u = 14 * 0.5 * 10 / 72 / 2, mg = 0.5;
@@ -390,6 +389,70 @@ TEST_F(Pagina, BandTableRowsByCalculationType) {
             }
         EXPECT_EQ(cinquantacinque, 5);
         EXPECT_NEAR(ultimaRiga, y + 19.5 * r - 1.2 * 8 / 72 / 2, kTol);
+    }
+}
+
+// A calculation of single numbers has no bands: no chart, no band table, no legend;
+// the rating in its grey box under its caption, centred on the page, and the
+// section a quarter inch under the box.
+TEST_F(Pagina, ASingleNumberCalculationPrintsTheRatingAloneAndNoBands) {
+    struct Caso {
+        const char* tipo;
+        const char* sottotipo;
+        bool check2;
+        QString indice;
+    };
+    const Caso casi[] = {
+        {"CONTROPLACCAGGIO", "Controplaccaggio generico", false,
+         QStringLiteral("Rw (C; Ctr) = 52 (-; -) dB")},
+        {"CONTROSOFFITTO", "Controsoffitto generico", false, QStringLiteral("Rw (C; Ctr) = 52 (-; -) dB")},
+        {"FACCIATA", "Parete composta", true, QStringLiteral("Rw (C; Ctr) = 52 (-1; -4) dB")},
+    };
+    const double y = 3.0, mg = 0.5;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        DatiPagina d = base(QString::fromLatin1(c.tipo), QString::fromLatin1(c.tipo));
+        d.SottotipoCalcolo = QString::fromLatin1(c.sottotipo);
+        d.Check2 = c.check2;
+        d.composta.numero = QStringLiteral("0");
+        // Curves a window might still hold: none is drawn.
+        d.curve.risultato = d.curve.riferimento = d.curve.base = true;
+        const Registratore r = stampa(d);
+        for (const Operazione* i : r.di(Tipo::Immagine))
+            EXPECT_NE(i->testo, QStringLiteral("Picture1"));
+        for (const QString& t :
+             {m(72), m(403), QStringLiteral("Ri [dB]"), QStringLiteral(" 50"), QStringLiteral(" 5000"),
+              QStringLiteral("4000"), QStringLiteral("dB"), m(380), m(riga::LegendaRiferimento)})
+            EXPECT_EQ(r.testo(t), nullptr) << t.toStdString();
+        // No rule of a table at the left margin between the heading and the section.
+        const Operazione* sezione = r.testo(m(404));
+        ASSERT_NE(sezione, nullptr);
+        for (const Operazione* l : r.di(Tipo::Linea))
+            EXPECT_FALSE(l->y1 > y - kTol && l->y1 < sezione->y1 - kTol) << l->x1 << " " << l->y1;
+
+        const Operazione* titolo = r.testo(m(401));
+        ASSERT_NE(titolo, nullptr);
+        const double h10 = 1.2 * 10 / 72;
+        EXPECT_NEAR(titolo->x1, 4 - static_cast<double>(m(401).size()) * 0.5 * 10 / 72 / 2, kTol);
+        EXPECT_NEAR(titolo->y1, y, kTol);
+        const Operazione* indice = r.testo(c.indice);
+        ASSERT_NE(indice, nullptr);
+        const double TW = static_cast<double>(c.indice.size()) * 0.5 * 14 / 72, TH = 1.2 * 14 / 72;
+        const double yr = y + h10 + 0.05 + 0.1;
+        EXPECT_NEAR(indice->x1, 4 - TW / 2, kTol);
+        EXPECT_NEAR(indice->y1, yr, kTol);
+        const Operazione* box = nullptr;
+        for (const Operazione* b : r.di(Tipo::Riquadro))
+            if (b->pieno)
+                box = b;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->colore, QColor(200, 200, 200));
+        EXPECT_NEAR(box->x1, 4 - TW / 2 - 0.1, kTol);
+        EXPECT_NEAR(box->x2, 4 + TW / 2 + 0.1, kTol);
+        EXPECT_NEAR(box->y1, yr - 0.1, kTol);
+        EXPECT_NEAR(box->y2, yr + TH + 0.1, kTol);
+        EXPECT_NEAR(sezione->x1, mg, kTol);
+        EXPECT_NEAR(sezione->y1, yr + TH + 0.1 + 0.25, kTol);
     }
 }
 

@@ -1,6 +1,7 @@
 // The printed page written to a PDF as the printer gets it and read back by
 // poppler: the layer list of a double wall, an SEA wall and a floor in the
-// drawing's order and numbering, and the rating line of a composite wall.
+// drawing's order and numbering, the rating line of a composite wall, and no
+// band table or chart where only a single number was calculated.
 
 #include "registratore.h"
 
@@ -169,4 +170,34 @@ TEST_F(PaginaPdf, ABaseOfUnknownThicknessIsSaidNotToScale) {
     EXPECT_FALSE(m(riga::BaseFuoriScala).isEmpty());
     d.baseFuoriScala = false;
     EXPECT_FALSE(testo(d).contains(m(riga::BaseFuoriScala)));
+}
+
+// A calculation that gives a single number only prints no band table and no
+// chart: the rating, then the layers.
+TEST_F(PaginaPdf, ASingleNumberCalculationPrintsNoBandTableAndNoChart) {
+    struct Caso {
+        const char* tipo;
+        const char* sottotipo;
+        bool check2;
+    };
+    const Caso casi[] = {{"CONTROPLACCAGGIO", "Controplaccaggio generico", false},
+                         {"CONTROSOFFITTO", "Controsoffitto generico", false},
+                         {"FACCIATA", "Parete composta", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        DatiPagina d = base(QString::fromLatin1(c.tipo), QString::fromLatin1(c.tipo));
+        d.SottotipoCalcolo = QString::fromLatin1(c.sottotipo);
+        d.Check2 = c.check2;
+        d.composta.numero = QStringLiteral("0");
+        d.intercSEA.tipo = 0;
+        d.intercSEA.profondita = QStringLiteral("50");
+        d.sea2.righe = QStringLiteral("0");
+        const QString t = testo(d);
+        EXPECT_TRUE(t.contains(QStringLiteral("Rw (C; Ctr) = 52 ("))) << t.toStdString();
+        EXPECT_TRUE(t.contains(m(401))) << t.toStdString();
+        EXPECT_TRUE(t.contains(m(404))) << t.toStdString();
+        for (const QString& assente : {m(72), m(403), QStringLiteral("Ri [dB]"), QStringLiteral("5000"),
+                                       QStringLiteral("4000"), QStringLiteral("1250")})
+            EXPECT_FALSE(t.contains(assente)) << assente.toStdString() << " in " << t.toStdString();
+    }
 }

@@ -12,6 +12,7 @@
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
+#include "vorn/reports/excel/foglio_calcolo.h"
 
 #include <QDir>
 #include <QFile>
@@ -459,4 +460,120 @@ TEST_F(ReportPages, ALiningOnABaseOfUnknownThicknessHasNoTotalAndOneNumbering) {
              QFileInfo::exists(pdfDir + QLatin1Char('/') + p) ? pdfDir + QLatin1Char('/') + p
                                                               : out.filePath(p),
              QDir(dir).filePath(QStringLiteral("vorn_ignota_") + QFileInfo(p).completeBaseName())});
+}
+
+// A model that rates by a single-number relation only (the generic lining and
+// ceiling, a composite wall of single numbers) gives no bands: no report shows a
+// band table or a chart for it. The print goes from the rating to the layers; the
+// Word report drops its band section; the workbook keeps no band column and no
+// chart, and says in one line over the rating that the calculation gives a
+// single number only. In both languages.
+TEST_F(ReportPages, ASingleNumberModelReportsNoBandTableAndNoChart) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Form1&)> prepara;
+    };
+    const Caso casi[] = {
+        {"controparete_generica",
+         [](Form1& f) {
+             f.mnuCalcoloControplaccaggiScelta_Click(0);
+             fixture::Form1Page(f).calculateBoardOnBase(QStringLiteral("50"));
+         }},
+        {"controsoffitto_generico",
+         [](Form1& f) {
+             f.mnuCalcoloControsoffittiScelta_Click(0);
+             fixture::Form1Page(f).calculateBoardOnBase(QStringLiteral("200"));
+         }},
+        {"facciata_numeri_unici",
+         [](Form1& f) {
+             fixture::Form1Page(f).calculateFacadeOfSingleNumbers(
+                 QStringLiteral("10,8"), QStringLiteral("50"), QStringLiteral("4"), QStringLiteral("30"));
+         }},
+    };
+    struct Atteso {
+        QString nome, word, excel, nota;
+        QStringList bande; // texts of a band table or chart in this language
+    };
+    std::vector<Atteso> attesi;
+    QStringList documenti;
+    for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        for (const Caso& c : casi) {
+            const QString nome = QString::fromLatin1(c.nome) + QLatin1Char('_') + lingua.left(2).toLower();
+            SCOPED_TRACE(nome.toStdString());
+            apri(lingua);
+            Form1& f = *form;
+            c.prepara(f);
+            ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+            ASSERT_FALSE(fixture::Form1Page(f).result().isEmpty());
+            const auto& M = f.st.Messaggi;
+            // Every band centre the table lists and the chart labels, the columns' captions.
+            const QStringList bande{M(72),
+                                    M(403),
+                                    QStringLiteral("Ri [dB]"),
+                                    QStringLiteral("5000"),
+                                    QStringLiteral("3150"),
+                                    QStringLiteral("4000")};
+            const QStringList file = esporta(nome);
+            const QString stampa = testoPdf(file[0]);
+            ASSERT_FALSE(stampa.isEmpty());
+            // The rating and the layers stay.
+            EXPECT_TRUE(stampa.contains(QStringLiteral("Rw (C; Ctr) = "))) << stampa.toStdString();
+            EXPECT_TRUE(stampa.contains(M(401))) << stampa.toStdString();
+            EXPECT_TRUE(stampa.contains(M(404))) << stampa.toStdString();
+            for (const QString& t : bande)
+                EXPECT_FALSE(stampa.contains(t))
+                    << "print shows " << t.toStdString() << " in " << stampa.toStdString();
+
+            auto wb = office::Workbook::open(file[2].toStdString());
+            ASSERT_TRUE(wb);
+            // No chart left to read the empty band columns.
+            EXPECT_FALSE(wb->chartReferences(1, 1).has_value());
+            for (const char* a : {"A36", "B36", "C36", "A37", "B40", "A56", "C56"}) {
+                const auto v = wb->value(1, a);
+                ASSERT_TRUE(v);
+                EXPECT_EQ(v->kind, office::CellValue::Kind::Empty) << a << " " << v->text;
+            }
+            const auto nota = wb->value(1, "A57");
+            ASSERT_TRUE(nota);
+            EXPECT_EQ(QString::fromStdString(nota->text), M(vorn::excel::riga::SoloNumeroUnico));
+            documenti << file[1] << file[2];
+            attesi.push_back({nome, file[1], file[2], M(vorn::excel::riga::SoloNumeroUnico), bande});
+        }
+    }
+    const QString pdfDir = out.filePath(QStringLiteral("pdf"));
+    ASSERT_TRUE(inPdf(documenti, pdfDir));
+    auto testoDi = [&](const QString& documento) {
+        return testoPdf(pdfDir + QLatin1Char('/') + QFileInfo(documento).completeBaseName() +
+                        QStringLiteral(".pdf"));
+    };
+    for (const Atteso& a : attesi) {
+        SCOPED_TRACE(a.nome.toStdString());
+        const QString word = testoDi(a.word);
+        ASSERT_FALSE(word.isEmpty());
+        EXPECT_TRUE(word.contains(QStringLiteral(") dB"))) << word.toStdString();
+        for (const QString& t :
+             a.bande + QStringList{QStringLiteral("terzo d'ottava"), QStringLiteral("third-octave"),
+                                   QStringLiteral("third octave")})
+            EXPECT_FALSE(word.contains(t))
+                << "Word shows " << t.toStdString() << " in " << word.toStdString();
+        const QString excel = testoDi(a.excel);
+        ASSERT_FALSE(excel.isEmpty());
+        EXPECT_FALSE(a.nota.isEmpty());
+        EXPECT_TRUE(excel.contains(a.nota)) << excel.toStdString();
+        for (const QString& t : a.bande + QStringList{QStringLiteral("[Hz]"), QStringLiteral("Curva di rif"),
+                                                      QStringLiteral("Ref. curve")})
+            EXPECT_FALSE(excel.contains(t))
+                << "workbook shows " << t.toStdString() << " in " << excel.toStdString();
+    }
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    for (const QString& p : QDir(pdfDir).entryList({QStringLiteral("*.pdf")}) +
+                                QDir(out.path()).entryList({QStringLiteral("*_stampa.pdf")}))
+        QProcess::execute(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+             QFileInfo::exists(pdfDir + QLatin1Char('/') + p) ? pdfDir + QLatin1Char('/') + p
+                                                              : out.filePath(p),
+             QDir(dir).filePath(QStringLiteral("vorn_numero_unico_") + QFileInfo(p).completeBaseName())});
 }

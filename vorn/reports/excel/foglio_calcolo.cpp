@@ -52,6 +52,8 @@ public:
         passo(wb_.formatCharacters(1, cella(riga, colonna), inizio, lunghezza, f));
     }
     void svuota(const std::string& area) { passo(wb_.clearContents(1, area)); }
+    void senzaFormato(const std::string& area) { passo(wb_.clearFormats(1, area)); }
+    void togliGrafico() { passo(wb_.removeDrawing(1)); }
     void bordo(const std::string& area, office::BorderEdge lato, office::BorderLine linea) {
         passo(wb_.setBorder(1, area, lato, linea));
     }
@@ -147,17 +149,30 @@ void intestazione(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
     f.testo(7, 4, note);
 }
 
+// A generic lining or ceiling, or a composite wall of single numbers: no bands are calculated.
+bool soloNumeroUnico(const DatiFoglio& d) {
+    return (tipo(d, {kinds::TipoCalcolo::Facciata}) && d.Check1) ||
+           (tipo(d, {kinds::TipoCalcolo::Controplaccaggio}) &&
+            kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControplaccaggioGenerico) ||
+           (tipo(d, {kinds::TipoCalcolo::Controsoffitto}) &&
+            kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControsoffittoGenerico);
+}
+
+// Without bands the template's band table and chart would stand empty: both go,
+// and one line over the rating says why.
+void senzaBande(Foglio& f, const dao::MessageTable& m) {
+    f.svuota("A36:C57");
+    f.senzaFormato("A36:C57");
+    f.togliGrafico();
+    f.testo(57, 1, messaggio(f, m, riga::SoloNumeroUnico));
+}
+
 void valutazione(Foglio& f, const DatiFoglio& d) {
     const bool rivestimento =
         tipo(d, {kinds::TipoCalcolo::Controplaccaggio, kinds::TipoCalcolo::Controsoffitto});
     const int prima = rivestimento ? 3 : 0;
     const int ultima = rivestimento ? 18 : models::kBandCount - 1;
-    const bool unico = (tipo(d, {kinds::TipoCalcolo::Facciata}) && d.Check1) ||
-                       (tipo(d, {kinds::TipoCalcolo::Controplaccaggio}) &&
-                        kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControplaccaggioGenerico) ||
-                       (tipo(d, {kinds::TipoCalcolo::Controsoffitto}) &&
-                        kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControsoffittoGenerico);
-    if (unico) {
+    if (soloNumeroUnico(d)) {
         f.numero(59, 4, d.IndiceRw);
         return;
     }
@@ -168,6 +183,15 @@ void valutazione(Foglio& f, const DatiFoglio& d) {
     for (int i = 0; i < models::kRatedBandCount; ++i)
         f.numero(40 + i, 3, d.CurvaRiferimento[static_cast<std::size_t>(i)] + d.TraslazioneRiferimento);
     f.numero(59, 4, d.CurvaRiferimento[7] + d.TraslazioneRiferimento);
+}
+
+// The element's area where the run has one; a generic lining's has none, and
+// its row goes rather than read 0.
+void area(Foglio& f, const DatiFoglio& d) {
+    if (d.AreaElemento > 0)
+        f.numero(58, 9, d.AreaElemento);
+    else
+        f.svuota("H58:I58");
 }
 
 void etichette(Foglio& f, const DatiFoglio& d) {
@@ -196,7 +220,7 @@ void etichette(Foglio& f, const DatiFoglio& d) {
             f.numero(60, 2, d.AdattamentoC);
             f.numero(60, 4, d.AdattamentoCtr);
         }
-        f.numero(58, 9, d.AreaElemento);
+        area(f, d);
         f.svuota("H12:L13");
         return;
     }
@@ -211,7 +235,7 @@ void etichette(Foglio& f, const DatiFoglio& d) {
     f.svuota("H60");
     f.svuota("I60");
     f.svuota("J60");
-    f.numero(58, 9, d.AreaElemento);
+    area(f, d);
     f.caratteri(60, 1, 2, 1, pedice());
 }
 
@@ -620,6 +644,8 @@ std::expected<void, QString> ScriviIntestazione(office::Workbook& wb, const Dati
     intestazione(f, d, m);
     valutazione(f, d);
     etichette(f, d);
+    if (soloNumeroUnico(d))
+        senzaBande(f, m);
     if (!f.ok())
         return std::unexpected(f.esito());
     return {};

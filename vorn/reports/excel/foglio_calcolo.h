@@ -65,6 +65,12 @@ struct RivestimentoFoglio {
     std::array<StratoRivestimento, 6> smorzanteLastra1;
 };
 
+// Own message rows of the sheet.
+namespace riga {
+// In place of the band table of a calculation that gives a single number only.
+inline constexpr int SoloNumeroUnico = 549;
+} // namespace riga
+
 struct DatiFoglio {
     QString TipoCalcoloElemento, SottotipoCalcolo, TipoStruttura;
     std::array<QString, 2> LabelTeoriaApplicata;

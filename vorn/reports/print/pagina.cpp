@@ -123,6 +123,40 @@ QString indice(double v) {
     return v == std::nearbyint(v) ? numeroSemplice(v) : formato1(v);
 }
 
+// The caption over the rating: airborne or impact.
+void titoloIndice(Stato& s) {
+    const auto t = s.tipo();
+    if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
+        s.testo = s.M(401);
+    else if (t == kinds::TipoCalcolo::Calpestio)
+        s.testo = s.M(402);
+}
+
+// The rating in its grey box, centred on `xc` from `yr` down; the chart's bottom moves under it.
+void riquadroIndice(Stato& s, double xc, double yr) {
+    s.font(false, 14);
+    const auto t = s.tipo();
+    // Generic linings give no terms. (A composite wall of single numbers combines
+    // those of its parts: they are printed as the window shows them.)
+    const auto st = kinds::sottotipo(s.d.SottotipoCalcolo);
+    const bool senzaTermini =
+        st == kinds::Sottotipo::ControplaccaggioGenerico || st == kinds::Sottotipo::ControsoffittoGenerico;
+    if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
+        s.testo =
+            QStringLiteral("Rw (C; Ctr) = ") + indice(s.d.IndiceRw) +
+            (senzaTermini ? QStringLiteral(" (-; -) dB")
+                          : QStringLiteral(" (") + numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
+                                numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB"));
+    else if (t == kinds::TipoCalcolo::Calpestio)
+        s.testo = QStringLiteral("Ln,w (Ci) = ") + indice(s.d.IndiceLnw) + QStringLiteral(" (") +
+                  numeroSemplice(s.d.AdattamentoCi) + QStringLiteral(") dB");
+    const double TH = s.t.TextHeight(s.testo), TW = s.t.TextWidth(s.testo);
+    s.t.Box(xc - TW / 2 - s.m / 5, yr - s.m / 5, xc + TW / 2 + s.m / 5, yr + TH + s.m / 5,
+            QColor(200, 200, 200), true);
+    s.stampa(xc - TW / 2, yr, s.testo);
+    s.fondoGrafico = yr + TH + s.m / 5;
+}
+
 } // namespace
 
 void Bordo(Stato& s) {
@@ -183,11 +217,7 @@ void Grafico(Stato& s) {
     s.t.Box(xg, y, s.W - s.m, y + Hg, std::nullopt, false);
 
     s.font(false, 10);
-    const auto t = s.tipo();
-    if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
-        s.testo = s.M(401);
-    else if (t == kinds::TipoCalcolo::Calpestio)
-        s.testo = s.M(402);
+    titoloIndice(s);
     s.stampa(xg + Wg / 2 - s.t.TextWidth(s.testo) / 2, y - s.m / 15 - s.t.TextHeight(s.testo), s.testo);
     s.x0 = static_cast<float>(xg);
     const QString dB = QStringLiteral("dB");
@@ -230,29 +260,27 @@ void Grafico(Stato& s) {
 }
 
 void RigaIndice(Stato& s) {
+    // Two rows of the box's font under the frequency labels.
     s.font(false, 14);
-    const auto t = s.tipo();
-    // Generic linings give no terms. (A composite wall of single numbers combines
-    // those of its parts: they are printed as the window shows them.)
-    const auto st = kinds::sottotipo(s.d.SottotipoCalcolo);
-    const bool senzaTermini =
-        st == kinds::Sottotipo::ControplaccaggioGenerico || st == kinds::Sottotipo::ControsoffittoGenerico;
-    if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
-        s.testo =
-            QStringLiteral("Rw (C; Ctr) = ") + indice(s.d.IndiceRw) +
-            (senzaTermini ? QStringLiteral(" (-; -) dB")
-                          : QStringLiteral(" (") + numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
-                                numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB"));
-    else if (t == kinds::TipoCalcolo::Calpestio)
-        s.testo = QStringLiteral("Ln,w (Ci) = ") + indice(s.d.IndiceLnw) + QStringLiteral(" (") +
-                  numeroSemplice(s.d.AdattamentoCi) + QStringLiteral(") dB");
-    const double TH = s.t.TextHeight(s.testo), TW = s.t.TextWidth(s.testo);
-    const double xc = s.xg + s.Wg / 2;
-    const double yr = s.y + s.Hg + s.tacca + 0.01 * s.f + 2 * TH;
-    s.t.Box(xc - TW / 2 - s.m / 5, yr - s.m / 5, xc + TW / 2 + s.m / 5, yr + TH + s.m / 5,
-            QColor(200, 200, 200), true);
-    s.stampa(xc - TW / 2, yr, s.testo);
-    s.fondoGrafico = yr + TH + s.m / 5;
+    const double TH = s.t.TextHeight(QStringLiteral("Rw"));
+    riquadroIndice(s, s.xg + s.Wg / 2, s.y + s.Hg + s.tacca + 0.01 * s.f + 2 * TH);
+}
+
+bool SoloNumeroUnico(const DatiPagina& d) {
+    const auto t = kinds::tipoCalcolo(d.TipoCalcoloElemento);
+    const auto st = kinds::sottotipo(d.SottotipoCalcolo);
+    return (t == kinds::TipoCalcolo::Facciata && d.Check2) ||
+           (t == kinds::TipoCalcolo::Controplaccaggio && st == kinds::Sottotipo::ControplaccaggioGenerico) ||
+           (t == kinds::TipoCalcolo::Controsoffitto && st == kinds::Sottotipo::ControsoffittoGenerico);
+}
+
+void IndiceSenzaBande(Stato& s) {
+    s.font(false, 10);
+    titoloIndice(s);
+    s.stampa(s.W / 2 - s.t.TextWidth(s.testo) / 2, s.y, s.testo);
+    riquadroIndice(s, s.W / 2, s.y + s.t.TextHeight(s.testo) + s.m / 10 + s.m / 5);
+    // The section keeps as far below the box as the box below the heading above it.
+    s.y = static_cast<float>(s.fondoGrafico + s.m / 2);
 }
 
 void LegendaGrafico(Stato& s) {
@@ -321,15 +349,10 @@ void TabellaBande(Stato& s) {
     s.stampa(m + 4.75 * u - s.t.TextWidth(QStringLiteral("rif [dB]")) / 2,
              y + r / 2 - s.t.TextHeight(s.M(403)) / 2, s.M(403));
 
-    bool valori = false;
-    if (pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio)
-        valori = true;
-    else if (t == kinds::TipoCalcolo::Facciata)
-        valori = !s.d.Check2;
-    else if (t == kinds::TipoCalcolo::Controplaccaggio)
-        valori = kinds::sottotipo(s.d.SottotipoCalcolo) != kinds::Sottotipo::ControplaccaggioGenerico;
-    else if (t == kinds::TipoCalcolo::Controsoffitto)
-        valori = kinds::sottotipo(s.d.SottotipoCalcolo) != kinds::Sottotipo::ControsoffittoGenerico;
+    // (A calculation of single numbers has no table: see SoloNumeroUnico.) Without a
+    // kind of element nothing was calculated.
+    const bool valori = pareteAerea(t) || t == kinds::TipoCalcolo::Calpestio ||
+                        t == kinds::TipoCalcolo::Facciata || rivestimento(t);
     // Linings and ceilings are calculated from 100 to 3150 Hz: the other bands say so.
     const bool soloCentrali = rivestimento(t);
     for (int i = 0; i <= 20; ++i) {
@@ -497,10 +520,15 @@ std::expected<void, ErroreStampa> StampaPagina(Bersaglio& t, double f, const Dat
     Bordo(s);
     Titolo(s);
     InformazioniProgetto(s);
-    Grafico(s);
-    RigaIndice(s);
-    LegendaGrafico(s);
-    TabellaBande(s);
+    if (SoloNumeroUnico(d)) {
+        // No bands were calculated: the rating alone, with no empty chart or table beside it.
+        IndiceSenzaBande(s);
+    } else {
+        Grafico(s);
+        RigaIndice(s);
+        LegendaGrafico(s);
+        TabellaBande(s);
+    }
     // The section below starts under the band table and the chart's legend alike.
     s.y = static_cast<float>(std::max(static_cast<double>(s.y), s.fondoGrafico + s.m / 10));
     const auto fine = Struttura(s);

@@ -84,6 +84,11 @@ void Titolo(Stato& s);
 void InformazioniProgetto(Stato& s);
 void Grafico(Stato& s);
 void RigaIndice(Stato& s);
+// A calculation that gives a single number only (generic linings and ceilings, a
+// composite wall of single numbers) has no bands to chart or list.
+[[nodiscard]] bool SoloNumeroUnico(const DatiPagina& d);
+// Its rating under its caption, centred on the page, in place of chart and table.
+void IndiceSenzaBande(Stato& s);
 // What each line of the chart is, under the rating.
 void LegendaGrafico(Stato& s);
 void TabellaBande(Stato& s);
