@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -106,6 +107,26 @@ TEST_F(Form1English, MenusLabelsAndStartUpMessageInEnglish) {
     fixture::screenshot(&f, QStringLiteral("vorn_english_componenti.png"));
 }
 
+// Fault mended: the composite wall the window opens with named its parts
+// "componente 1" .. "componente 9" and its base "Mattone 200 mm." under English,
+// and the reports printed those names.
+TEST_F(Form1English, TheCompositeExampleSpeaksTheLanguageOfTheProgram) {
+    for (const bool italiano : {false, true}) {
+        if (italiano) {
+            ASSERT_NO_FATAL_FAILURE(riapriInItaliano());
+        }
+        Form1& f = *form;
+        f.cal_facciata_Click();
+        fixture::Form1Page page(f);
+        const QString parte = italiano ? QStringLiteral("componente") : QStringLiteral("component");
+        for (int k : {1, 9})
+            EXPECT_EQ(page.componentNameShown(k), parte + QStringLiteral(" %1").arg(k)) << italiano;
+        EXPECT_EQ(page.componentDescriptionShown(1), parte + QStringLiteral(" 1")) << italiano;
+        EXPECT_EQ(f.Text11->text(),
+                  italiano ? QStringLiteral("Mattone 200 mm.") : QStringLiteral("Brick 200 mm."));
+    }
+}
+
 // Fault mended: the measured-data buttons answered in Italian prose written in
 // the code, whatever the table's language; their window's banners follow the table.
 TEST_F(Form1English, MeasuredDataBannersFollowTheTableLanguage) {
@@ -165,6 +186,16 @@ TEST_F(Form1English, EveryViewSpeaksOneLanguage) {
         f.resize(1280, 900);
         testsupport::fotografaLingua(&f,
                                      QStringLiteral("vorn_facciata_%1.png").arg(QString::fromLatin1(lingua)));
+        // The layers' material lists show the database's records as they are named there (data,
+        // not texts of the window), though a word of their names may also be a text's.
+        QSet<QString> materiali;
+        for (const LeafGroup* g : {&f.parete1, &f.parete2, &f.resilienti})
+            for (const auto* c : g->material)
+                for (int i = 0; i < c->count(); ++i)
+                    materiali.insert(c->itemText(i));
+        testi.removeIf([&](const QString& t) {
+            return t.startsWith(QStringLiteral("QComboBox: ")) && materiali.contains(t.mid(11));
+        });
         const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
         EXPECT_TRUE(altre.isEmpty()) << lingua << ":\n" << altre.join(u'\n').toStdString();
     }

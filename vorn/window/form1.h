@@ -563,6 +563,7 @@ private:
     void buildComponentTabs(ControlliComponenti& c);
     // With the design texts given their rows, as InitMess ends doing for the whole window.
     void testiComponenti(bool conTestiFissi);
+    void esempioCompostoNellaLingua();
     void modoComponenti(bool simple);
     std::unique_ptr<ControlliComponenti> componenti_;
     bool testiComponentiDati_ = false; // InitMess has run

@@ -205,6 +205,8 @@ void Form1::InitMess() {
         ComboTipoAppendino->addItem(m(n));
     ComboTipoAppendino->setEditText(m(415));
 
+    esempioCompostoNellaLingua();
+
     setWindowTitle(texts::newProjectCaption(m));
     for (int i = 0; i < SSTab1->count(); ++i)
         SSTab1->setTabText(i, testoFisso(m, SSTab1->tabText(i)));
@@ -216,6 +218,30 @@ void Form1::InitMess() {
             a->setText(a->toolTip().isEmpty() ? testoFisso(m, a->text()) : a->toolTip());
             a->setIconText(a->text());
         }
+}
+
+// The composite wall the window opens with is an example: its names follow the
+// language; what the user typed over them stays as typed.
+void Form1::esempioCompostoNellaLingua() {
+    const MessageTable& m = st.Messaggi;
+    if (Text11->text() == QStringLiteral("Mattone 200 mm."))
+        Text11->setText(m(kMsgEsempioBase));
+    for (int k = 1; k <= DocumentoElemento::kComponenti; ++k) {
+        ElementoScelto e = documentoElemento.componente(k);
+        const QString esempio = QStringLiteral("componente %1").arg(k);
+        if (e.nome != esempio && e.descrizione != esempio)
+            continue;
+        const QString nome = m(kMsgEsempioComponente).arg(k);
+        if (e.nome == esempio)
+            e.nome = nome;
+        if (e.descrizione == esempio)
+            e.descrizione = nome;
+        // Tabs not built yet take it from the document when they are.
+        if (componentiCostruiti())
+            documentoElemento.imposta(k, e);
+        else
+            documentoElemento.aggiornaDallaVista(k, e);
+    }
 }
 
 void Form1::testiComponenti(bool conTestiFissi) {

@@ -15,5 +15,7 @@ inline constexpr int kMsgModelloNonTrovato = 525;    // followed by the Excel te
 inline constexpr int kMsgSostituireFile = 526;       // %1 the Excel file chosen
 inline constexpr int kMsgIntercapedineSottile = 547; // %1 the thickness of the cavity's fill, mm
 inline constexpr int kMsgComponenteMancante = 548;   // %1 the component's number, %2 its name
+inline constexpr int kMsgEsempioBase = 550;          // the composite example's base element
+inline constexpr int kMsgEsempioComponente = 551;    // %1 the number of a component of the example
 
 } // namespace vorn::window
