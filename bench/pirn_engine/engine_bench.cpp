@@ -3,6 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 using namespace pirn::engine::Calcolo_percorso;
 
@@ -55,7 +59,7 @@ void BM_Ambienti(benchmark::State& state) {
 
 void BM_Calpestio(benchmark::State& state) {
     StatoCalcolo s = dueAmbienti();
-    s.ModoCalcolo = "cal";
+    s.ModoCalcolo = Modo::Calpestio;
     for (auto _ : state) {
         auto dati = CalcolaDatiPercorsiAmbienti(s);
         auto esito = CalcolaLnwPrimo(s, Metodo::Frequenza);
@@ -68,7 +72,7 @@ void BM_Calpestio(benchmark::State& state) {
 
 void BM_Facciata(benchmark::State& state) {
     StatoCalcolo s = dueAmbienti();
-    s.ModoCalcolo = "fac";
+    s.ModoCalcolo = Modo::Facciata;
     for (int k = 1; k <= 4; ++k)
         s.TabellaGiunti[k - 1].Tipo = k == 1 ? 3 : 1;
     for (auto _ : state) {

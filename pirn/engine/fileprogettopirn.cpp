@@ -393,12 +393,12 @@ std::vector<std::string> ScriviProgettoPirn(const StatoCalcolo& s, Metodo metodo
         w.testo("INFO" + std::to_string(i));
         w.testo(s.InfoProgetto[i]);
     }
-    const bool fac = s.ModoCalcolo == "fac";
-    const bool cal = s.ModoCalcolo == "cal";
-    if (s.ModoCalcolo == "amb")
+    const bool fac = s.ModoCalcolo == Modo::Facciata;
+    const bool cal = s.ModoCalcolo == Modo::Calpestio;
+    if (s.ModoCalcolo == Modo::Ambienti)
         w.testo(s.TipologiaAmbienti == 1 ? "amb1" : "amb0");
     else
-        w.testo(s.ModoCalcolo);
+        w.testo(TestoModo(s.ModoCalcolo));
 
     const int n = aperture(s);
     if (fac) {
@@ -493,21 +493,20 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
 
     std::string tipo;
     PIRN_LEGGI(tipo, in.testo());
+    const auto modo = ModoDaTesto(tipo);
     if (tipo == "amb0" || tipo == "amb1") {
-        p.modo = "amb";
+        p.modo = Modo::Ambienti;
         p.tipologia = tipo.back() - '0';
-    } else if (tipo == "amb") {
-        p.modo = "amb";
-    } else if (tipo == "cal" || tipo == "fac") {
-        p.modo = tipo;
-        p.tipologia = tipo == "cal" ? 1 : -1;
+    } else if (modo) {
+        p.modo = *modo;
+        p.tipologia = *modo == Modo::Calpestio ? 1 : -1;
     } else
         return std::unexpected(
             in.erroreRigaLetta("\"" + runtime::lineExcerpt(tipo) + "\" is no calculation type",
                                kMotivoTipoCalcolo, {runtime::lineExcerpt(tipo)}));
     d.ModoCalcolo = p.modo;
 
-    const bool fac = p.modo == "fac";
+    const bool fac = p.modo == Modo::Facciata;
     if (fac) {
         PIRN_LEGGI(d.LarghezzaDivisorio, in.misura());
         PIRN_LEGGI(d.ProfonditaAmbiente, in.misura());
@@ -539,7 +538,7 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
     }
     if (auto r = leggiElementi(in, d, p.versione); !r)
         return std::unexpected(r.error());
-    if (auto r = leggiSpettri(in, d, p.modo == "cal"); !r)
+    if (auto r = leggiSpettri(in, d, p.modo == Modo::Calpestio); !r)
         return std::unexpected(r.error());
     if (auto r = leggiGiunti(in, d); !r)
         return std::unexpected(r.error());
@@ -576,7 +575,7 @@ void ApplicaProgetto(const ProgettoLetto& p, StatoCalcolo& s, bool scambia) {
     const StatoCalcolo& d = p.dati;
     s.InfoRelazione = d.InfoRelazione;
     s.InfoProgetto = d.InfoProgetto;
-    if (p.modo == "fac") {
+    if (p.modo == Modo::Facciata) {
         s.LarghezzaDivisorio = d.LarghezzaDivisorio;
         s.ProfonditaAmbiente = d.ProfonditaAmbiente;
         s.AltezzaDivisorio = d.AltezzaDivisorio;
@@ -617,7 +616,7 @@ void ApplicaProgetto(const ProgettoLetto& p, StatoCalcolo& s, bool scambia) {
             s.TestiElementi[e][t] = d.TestiElementi[e][t];
     s.SpettriR = d.SpettriR;
     s.SpettriDeltaR = d.SpettriDeltaR;
-    if (p.modo == "cal") {
+    if (p.modo == Modo::Calpestio) {
         s.SpettroLn = d.SpettroLn;
         s.SpettroDeltaL = d.SpettroDeltaL;
     }

@@ -2,6 +2,44 @@
 
 namespace pirn::engine {
 
+const char* TestoModo(Modo m) {
+    switch (m) {
+    case Modo::Calpestio:
+        return "cal";
+    case Modo::Facciata:
+        return "fac";
+    case Modo::Ambienti:
+        break;
+    }
+    return "amb";
+}
+
+std::optional<Modo> ModoDaTesto(std::string_view testo) {
+    for (const Modo m : {Modo::Ambienti, Modo::Calpestio, Modo::Facciata})
+        if (testo == TestoModo(m))
+            return m;
+    return std::nullopt;
+}
+
+const char* TestoSelezione(Selezione s) {
+    switch (s) {
+    case Selezione::MatBase:
+        return "Mat base";
+    case Selezione::StratiAdd:
+        return "Strati add";
+    case Selezione::Nessuna:
+        break;
+    }
+    return "";
+}
+
+Selezione SelezioneDaTesto(std::string_view testo) {
+    for (const Selezione s : {Selezione::MatBase, Selezione::StratiAdd})
+        if (testo == TestoSelezione(s))
+            return s;
+    return Selezione::Nessuna;
+}
+
 Tabella<std::string, kElementi, 5> StatoCalcolo::etichetteElementi() {
     // "D " and "d " end in a blank: the reports align the labels on it.
     static const std::array<const char*, kElementi> etichette = {"D ", "F1", "F2", "F3", "F4",

@@ -18,7 +18,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pirn::engine {
@@ -35,8 +37,8 @@ enum Elemento : int { ElD = 0, ElF1 = 1, Elf1 = 5, Eld = 9 };
 // Quantities (second index) of TabellaElementi.
 enum Grandezza : int {
     MassaBase = 0,     // m' of the base structure, kg/m²
-    RwBase = 1,        // Rw, dB (mode "cal", element 0: Ln,w,eq)
-    DeltaRwStrato = 2, // ΔRw of the additional layer, dB (mode "cal", element 0: ΔLw)
+    RwBase = 1,        // Rw, dB (impact, element 0: Ln,w,eq)
+    DeltaRwStrato = 2, // ΔRw of the additional layer, dB (impact, element 0: ΔLw)
     MassaStrato = 3,   // m' of the layer, kg/m²
     FrequenzaCritica = 4,
     FattorePerdita = 5,
@@ -84,13 +86,25 @@ struct CategoriaInterventi {
     std::vector<Intervento> Interventi;
 };
 
+// The calculation: between two rooms (airborne), impact, or the facade.
+enum class Modo : std::uint8_t { Ambienti, Calpestio, Facciata };
+// What the element pickers fill: the base structure or its additional layers.
+enum class Selezione : std::uint8_t { Nessuna, MatBase, StratiAdd };
+
+// The texts the files and the pickers' tags keep: "amb", "cal", "fac" and
+// "Mat base", "Strati add" ("" for no selection).
+[[nodiscard]] const char* TestoModo(Modo m);
+[[nodiscard]] std::optional<Modo> ModoDaTesto(std::string_view testo);
+[[nodiscard]] const char* TestoSelezione(Selezione s);
+[[nodiscard]] Selezione SelezioneDaTesto(std::string_view testo);
+
 template <typename T, int Righe, int Colonne> using Tabella = std::array<std::array<T, Colonne>, Righe>;
 
 struct StatoCalcolo {
     // Mode and selection.
-    std::string ModoCalcolo = "amb";    // "amb", "cal" or "fac"
+    Modo ModoCalcolo = Modo::Ambienti;
     std::uint8_t TipologiaAmbienti = 0; // 0 side by side, 1 one above the other
-    std::string TipoSelezioneStruttura; // "Mat base" or "Strati add"
+    Selezione TipoSelezioneStruttura = Selezione::Nessuna;
     bool ElementoVerticale = false;
     bool ProgettoSalvato = false;
     std::string NomeFileCorrente;

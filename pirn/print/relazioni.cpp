@@ -353,8 +353,8 @@ void Calpestio(Pagina& p) {
 
 } // namespace
 
-std::optional<QString> MotivoRifiuto(const std::string& modo, const DatiRelazione& d) {
-    if (modo != "fac" || !d.st)
+std::optional<QString> MotivoRifiuto(engine::Modo modo, const DatiRelazione& d) {
+    if (modo != engine::Modo::Facciata || !d.st)
         return std::nullopt;
     // The volume term 10·lg(d/3) of the facade table has no value at a depth of 0 or less.
     const double profondita = d.st->ProfonditaAmbiente;
@@ -374,7 +374,7 @@ EsitoStampa StampaRelazioneAmbienti(SuperficieStampa& s, double zoom, const Dati
 }
 
 EsitoStampa StampaRelazioneFacciata(SuperficieStampa& s, double zoom, const DatiRelazione& d) {
-    if (auto motivo = MotivoRifiuto("fac", d))
+    if (auto motivo = MotivoRifiuto(engine::Modo::Facciata, d))
         return std::unexpected(ErroreStampa{*motivo});
     return Esegui(s, zoom, d, Facciata);
 }
@@ -383,15 +383,16 @@ EsitoStampa StampaRelazioneCalpestio(SuperficieStampa& s, double zoom, const Dat
     return Esegui(s, zoom, d, Calpestio);
 }
 
-EsitoStampa StampaRelazione(const std::string& modo, SuperficieStampa& s, double zoom,
-                            const DatiRelazione& d) {
-    if (modo == "amb")
-        return StampaRelazioneAmbienti(s, zoom, d);
-    if (modo == "fac")
+EsitoStampa StampaRelazione(engine::Modo modo, SuperficieStampa& s, double zoom, const DatiRelazione& d) {
+    switch (modo) {
+    case engine::Modo::Facciata:
         return StampaRelazioneFacciata(s, zoom, d);
-    if (modo == "cal")
+    case engine::Modo::Calpestio:
         return StampaRelazioneCalpestio(s, zoom, d);
-    return 0;
+    case engine::Modo::Ambienti:
+        break;
+    }
+    return StampaRelazioneAmbienti(s, zoom, d);
 }
 
 } // namespace pirn::print

@@ -17,10 +17,6 @@ namespace {
 
 using engine::StatoCalcolo;
 
-bool is(const QString& a, const char* b) {
-    return a == QLatin1String(b);
-}
-
 // One line of the opening tables of the structure cells.
 struct Voce {
     int colonna, riga;
@@ -188,10 +184,10 @@ void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, 
 
 // ---- Opening ---------------------------------------------------------------
 
-AperturaCella ApriCella(const QString& modo, int tipologia, int colonna, int riga) {
+AperturaCella ApriCella(engine::Modo modo, int tipologia, int colonna, int riga) {
     AperturaCella a;
     if (colonna == 3) {
-        if (riga >= 2 && riga <= 5 && (is(modo, "amb") || is(modo, "cal") || is(modo, "fac"))) {
+        if (riga >= 2 && riga <= 5) {
             a.picker = AperturaCella::Picker::Giunti;
             a.chiaveGiunto = QStringLiteral("f%1").arg(riga - 1);
             a.tag = QStringLiteral("Giunto ") + a.chiaveGiunto;
@@ -200,22 +196,23 @@ AperturaCella ApriCella(const QString& modo, int tipologia, int colonna, int rig
     }
     if (colonna != 1 && colonna != 2 && colonna != 4 && colonna != 5)
         return a;
-    if ((colonna == 4 || colonna == 5) && !is(modo, "amb"))
+    if ((colonna == 4 || colonna == 5) && modo != engine::Modo::Ambienti)
         return a;
-    a.tipoSelezione = (colonna == 1 || colonna == 4) ? kMatBase : kStratiAdd;
+    a.tipoSelezione =
+        (colonna == 1 || colonna == 4) ? engine::Selezione::MatBase : engine::Selezione::StratiAdd;
     const Voce* v = nullptr;
-    if (is(modo, "amb"))
+    if (modo == engine::Modo::Ambienti)
         v = cerca(kAmbienti, colonna, riga);
-    else if (is(modo, "cal"))
+    else if (modo == engine::Modo::Calpestio)
         v = cerca(kCalpestio, colonna, riga);
-    else if (is(modo, "fac"))
+    else if (modo == engine::Modo::Facciata)
         v = cerca(kFacciata, colonna, riga);
     if (!v)
         return a;
     a.picker = AperturaCella::Picker::Struttura;
     a.elementoVerticale = v->verticale;
     a.rigaCaption = v->caption;
-    if (is(modo, "amb") && tipologia == 1) {
+    if (modo == engine::Modo::Ambienti && tipologia == 1) {
         if (v->fissa)
             a.captionFissa = QString::fromUtf8(v->fissa);
         else if (v->captionSopra)
@@ -224,7 +221,7 @@ AperturaCella ApriCella(const QString& modo, int tipologia, int colonna, int rig
     a.tag = QString::fromUtf8(v->tag);
     a.check1Visibile = v->check1Visibile;
     a.check1Spuntato = v->check1Spuntato;
-    a.etichetteImpatto = is(modo, "cal") && colonna == 1 && riga == 1;
+    a.etichetteImpatto = modo == engine::Modo::Calpestio && colonna == 1 && riga == 1;
     return a;
 }
 
@@ -251,16 +248,16 @@ QString ChiaveDaTagGiunto(const QString& tag) {
     return IndiceGiunto(chiave) >= 0 ? chiave : QString();
 }
 
-ImmaginiGiunti ImmaginiDelGiunto(const QString& modo, int tipologia, const QString& chiave) {
+ImmaginiGiunti ImmaginiDelGiunto(engine::Modo modo, int tipologia, const QString& chiave) {
     ImmaginiGiunti g;
     const bool dispari = chiave == QLatin1String("f1") || chiave == QLatin1String("f3");
     const QString conDue = QStringLiteral("_2.jpg"), semplice = QStringLiteral(".jpg");
-    if (is(modo, "fac")) {
+    if (modo == engine::Modo::Facciata) {
         g.facciata = true;
         g.numero = kTipiGiuntoFacciata;
         g.cartella = QStringLiteral("Giunti facciata");
         g.suffisso = dispari ? semplice : conDue;
-    } else if (is(modo, "cal")) {
+    } else if (modo == engine::Modo::Calpestio) {
         g.cartella = QStringLiteral("Giunti calpestio");
         g.suffisso = dispari ? semplice : conDue;
     } else {
@@ -286,9 +283,9 @@ bool ApplicaTipoGiunto(engine::StatoCalcolo& s, const QString& chiave, int tipo,
 
 // ---- Kinds -----------------------------------------------------------------
 
-TipoStruttura TipoDiScelta(const QString& tipoSelezione, const QString& modo, bool elementoVerticale) {
-    const bool impatto = is(modo, "cal") && !elementoVerticale;
-    if (tipoSelezione == kStratiAdd)
+TipoStruttura TipoDiScelta(engine::Selezione tipoSelezione, engine::Modo modo, bool elementoVerticale) {
+    const bool impatto = modo == engine::Modo::Calpestio && !elementoVerticale;
+    if (tipoSelezione == engine::Selezione::StratiAdd)
         return impatto ? TipoStruttura::DLw : TipoStruttura::DRw;
     return impatto ? TipoStruttura::Lnw : TipoStruttura::Rw;
 }
@@ -535,7 +532,7 @@ std::array<float, engine::kBande> SpettroDaBox(const std::array<QString, engine:
 
 // ---- Store -----------------------------------------------------------------
 
-ElementoScelto ElementoDaTag(const QString& tag, const QString& modo) {
+ElementoScelto ElementoDaTag(const QString& tag, engine::Modo modo) {
     struct Riga {
         const char* tag;
         const char* chiave;
@@ -550,7 +547,7 @@ ElementoScelto ElementoDaTag(const QString& tag, const QString& modo) {
     for (const Riga& r : kRighe)
         if (tag == QString::fromUtf8(r.tag)) {
             ElementoScelto e{QString::fromLatin1(r.chiave), r.riga, r.colonna, r.rigaSp, r.colonnaSp};
-            if (e.chiave == QLatin1String("d") && is(modo, "cal"))
+            if (e.chiave == QLatin1String("d") && modo == engine::Modo::Calpestio)
                 e.chiave = QStringLiteral("dr");
             return e;
         }
@@ -573,8 +570,8 @@ bool ValoriAccettabili(const QString& m1, const QString& Rw, bool controllaSegno
 
 EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& in) {
     EsitoStruttura esito;
-    const bool base = in.tipoSelezione == kMatBase;
-    if (!base && in.tipoSelezione != kStratiAdd)
+    const bool base = in.tipoSelezione == engine::Selezione::MatBase;
+    if (!base && in.tipoSelezione != engine::Selezione::StratiAdd)
         return esito;
     const ElementoScelto el = ElementoDaTag(in.tag, in.modo);
     if (el.chiave.isEmpty())
@@ -590,7 +587,7 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     static const QStringList kEmittente = {QStringLiteral("D"), QStringLiteral("F1"), QStringLiteral("F2"),
                                            QStringLiteral("F3"), QStringLiteral("F4")};
     const bool emittente = kEmittente.contains(chiave, Qt::CaseSensitive);
-    if (is(in.modo, "amb")) {
+    if (in.modo == engine::Modo::Ambienti) {
         if (base) {
             if (in.check1) {
                 scrivi({{QStringLiteral("Camera emittente"), in.nome}});
@@ -608,14 +605,14 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                                : QStringLiteral("Strati addizionali ric"),
                      nomeStrato}});
         }
-    } else if (is(in.modo, "fac")) {
+    } else if (in.modo == engine::Modo::Facciata) {
         // "Rwi" is the wall's index: a lining chosen for the wall leaves it alone.
         if (base)
             scrivi({{QStringLiteral("Camera ricevente"), in.nome},
                     {QStringLiteral("Rwi"), runtime::roundHalfEven(NumeroBox(in.Rw), 1)}});
         else
             scrivi({{QStringLiteral("Strati addizionali"), nomeStrato}});
-    } else if (is(in.modo, "cal")) {
+    } else if (in.modo == engine::Modo::Calpestio) {
         if (base) {
             std::map<QString, QVariant> campi = {
                 {QStringLiteral("Camera ricevente"), in.nome},
@@ -645,7 +642,7 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
 
     const int k = chiaveK(chiave);
     const bool ricevente = k > 0 && chiave[0] == QLatin1Char('f');
-    if (is(in.modo, "amb") || is(in.modo, "fac")) {
+    if (in.modo == engine::Modo::Ambienti || in.modo == engine::Modo::Facciata) {
         if (base) {
             if (chiave == QLatin1String("D")) {
                 storeBase(s, in, n, 0, engine::ColD);

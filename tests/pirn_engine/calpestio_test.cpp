@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
 using fixtures::Rifiutato;
@@ -22,7 +26,7 @@ constexpr int kRif2[16] = {62, 62, 62, 62, 62, 62, 61, 60, 59, 58, 57, 54, 51, 4
 // receiving room 150 kg/m², R 45 dB, on rigid cross junctions.
 StatoCalcolo solaio() {
     StatoCalcolo s;
-    s.ModoCalcolo = "cal";
+    s.ModoCalcolo = Modo::Calpestio;
     s.AreaDivisorio = 20;
     s.LunghezzeGiunti = {5, 5, 4, 4};
     auto& E = s.TabellaElementi;

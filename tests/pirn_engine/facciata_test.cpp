@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
 using fixtures::Rifiutato;
@@ -18,7 +22,7 @@ namespace {
 // junctions (type 1); one window of 2 m², Rw 33 dB; ΔLfs 3 dB; room depth 4 m.
 StatoCalcolo facciata(bool conFinestra = true) {
     StatoCalcolo s;
-    s.ModoCalcolo = "fac";
+    s.ModoCalcolo = Modo::Facciata;
     s.AreaDivisorio = 10.8;
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
     s.ProfonditaAmbiente = 4;

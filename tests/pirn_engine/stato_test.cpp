@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 
 TEST(StatoCalcolo, ProgramStartValues) {
     const StatoCalcolo s;
-    EXPECT_EQ(s.ModoCalcolo, "amb");
+    EXPECT_EQ(s.ModoCalcolo, Modo::Ambienti);
     EXPECT_EQ(s.Distacco3d, 2);
     EXPECT_EQ(s.Spessore3d, 2);
     EXPECT_EQ(s.ClassiTenutaAria, (std::array<double, 5>{0, 8, 6, 4, 2}));

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::esportazioni;
 using namespace esporttest;
 
@@ -22,7 +26,7 @@ namespace {
 // wall of 400 kg/m², Rw 55; side walls 150 kg/m², Rw 45 on T junctions of 2.7 m; floor and
 // ceiling 350 kg/m², Rw 53 on cross junctions of 4 m; F3 left out. Flat band spectra.
 StatoCalcolo senzaF3(Metodo metodo) {
-    StatoCalcolo s = progetto("amb", metodo);
+    StatoCalcolo s = progetto(Modo::Ambienti, metodo);
     s.AreaDivisorio = 10.8;
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
     auto& E = s.TabellaElementi;

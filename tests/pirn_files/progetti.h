@@ -10,10 +10,10 @@ namespace progetti {
 
 using namespace pirn::engine;
 
-inline StatoCalcolo completo(const std::string& modo, int aperture = 0) {
+inline StatoCalcolo completo(pirn::engine::Modo modo, int aperture = 0) {
     StatoCalcolo s;
     s.ModoCalcolo = modo;
-    s.TipologiaAmbienti = modo == "cal" ? 1 : 0;
+    s.TipologiaAmbienti = modo == pirn::engine::Modo::Calpestio ? 1 : 0;
     const char* etichette[] = {"Località", "Data", "Progettista", "Committente", "Oggetto", "Note"};
     for (int k = 0; k < 6; ++k) {
         s.InfoRelazione[0][k] = etichette[k];
@@ -44,8 +44,8 @@ inline StatoCalcolo completo(const std::string& modo, int aperture = 0) {
             s.SpettriR[b][c] = 30.0f + b + c / 10.0f;
             s.SpettriDeltaR[b][c] = c == 3 ? -1.5f : b / 4.0f;
         }
-        s.SpettroLn[b] = modo == "cal" ? 70.0f - b : 0.0f;
-        s.SpettroDeltaL[b] = modo == "cal" ? b / 2.0f : 0.0f;
+        s.SpettroLn[b] = modo == pirn::engine::Modo::Calpestio ? 70.0f - b : 0.0f;
+        s.SpettroDeltaL[b] = modo == pirn::engine::Modo::Calpestio ? b / 2.0f : 0.0f;
     }
     for (int k = 0; k < kGiunti; ++k)
         s.TabellaGiunti[k] = {k + 1, 0, 0, 0, 0, "giunto " + std::to_string(k + 1)};

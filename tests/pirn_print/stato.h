@@ -18,7 +18,7 @@ inline constexpr std::array<std::int16_t, 16> kRiferimentoCalpestio = {0,  0,  0
                                                                        -3, -4, -5, -8, -11, -14, -17, -20};
 
 // Two rooms with names, junctions, paths and results filled in.
-inline StatoCalcolo completo(const std::string& modo) {
+inline StatoCalcolo completo(pirn::engine::Modo modo) {
     StatoCalcolo s = fixtures::dueAmbienti();
     s.ModoCalcolo = modo;
     const char* basi[] = {"Laterizio 25", "Muro A", "Muro B",   "Solaio C", "Solaio D",
@@ -53,14 +53,14 @@ inline StatoCalcolo completo(const std::string& modo) {
     s.LnwPrimo = 58;
     s.AdattamentoCi = -1;
     s.CorrezioneK = 2;
-    s.TabellaElementi[0][RwBase] = modo == "cal" ? 78 : 55;
-    s.TabellaElementi[0][DeltaRwStrato] = modo == "cal" ? 22 : 0;
+    s.TabellaElementi[0][RwBase] = modo == pirn::engine::Modo::Calpestio ? 78 : 55;
+    s.TabellaElementi[0][DeltaRwStrato] = modo == pirn::engine::Modo::Calpestio ? 22 : 0;
     for (int b = 0; b < kBande; ++b)
         s.SpettroRisultato[b] = 40 + b;
-    s.CurvaRiferimento = modo == "cal" ? kRiferimentoCalpestio : kRiferimentoAereo;
-    s.TraslazioneRiferimento = modo == "cal" ? 60 : 52;
+    s.CurvaRiferimento = modo == pirn::engine::Modo::Calpestio ? kRiferimentoCalpestio : kRiferimentoAereo;
+    s.TraslazioneRiferimento = modo == pirn::engine::Modo::Calpestio ? 60 : 52;
     // Facade: a wall and three windows.
-    s.RwPrimo = modo == "fac" ? 43.1f : s.RwPrimo;
+    s.RwPrimo = modo == pirn::engine::Modo::Facciata ? 43.1f : s.RwPrimo;
     s.DeltaLfs = 2;
     s.ProfonditaAmbiente = 4;
     s.D2mnTw = 46;
@@ -75,7 +75,7 @@ inline StatoCalcolo completo(const std::string& modo) {
 
 // A facade with the most openings the calculation takes.
 inline StatoCalcolo facciataLunga() {
-    StatoCalcolo s = completo("fac");
+    StatoCalcolo s = completo(pirn::engine::Modo::Facciata);
     s.NumeroAperture = kMaxAperture;
     for (int i = 1; i <= s.NumeroAperture; ++i) {
         s.TabellaAperture[i] = {30.0 + i % 7, 1.2, 0, 1.5, 1.8};

@@ -11,6 +11,11 @@
 
 #include <cmath>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+using pirn::engine::TestoSelezione;
+
 using namespace pirn::window;
 using pirn::engine::StatoCalcolo;
 
@@ -45,10 +50,10 @@ std::array<QString, pirn::engine::kBande> bande(double base) {
     return b;
 }
 
-IngressoStruttura ingresso(const char* tag, const char* modo, const QString& tipo, bool check1 = true) {
+IngressoStruttura ingresso(const char* tag, Modo modo, Selezione tipo, bool check1 = true) {
     IngressoStruttura in;
     in.tag = QString::fromUtf8(tag);
-    in.modo = QString::fromLatin1(modo);
+    in.modo = modo;
     in.tipoSelezione = tipo;
     in.check1 = check1;
     in.nome = QStringLiteral("Laterizio 25");
@@ -82,7 +87,7 @@ TEST(SceltaGiunti, TypeIsThePositionAndDescriptionRowsFollowTheSheet) {
 
 TEST(SceltaGiunti, PicturesOfEachModeArrangementAndJunction) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         int tipologia;
         const char* chiave;
         int n;
@@ -90,19 +95,18 @@ TEST(SceltaGiunti, PicturesOfEachModeArrangementAndJunction) {
         int numero;
     };
     const Caso casi[] = {
-        {"amb", 0, "f1", 1, "Giunti/g1_2.jpg", 24},
-        {"amb", 0, "f2", 24, "Giunti/g24.jpg", 24},
-        {"amb", 1, "f3", 5, "Giunti sovrapposti/g5_2.jpg", 24},
-        {"amb", 1, "f4", 5, "Giunti sovrapposti/g5.jpg", 24},
-        {"cal", 1, "f1", 3, "Giunti calpestio/g3.jpg", 24},
-        {"cal", 1, "f2", 3, "Giunti calpestio/g3_2.jpg", 24},
-        {"fac", 0, "f1", 8, "Giunti facciata/g8.jpg", 8},
-        {"fac", 0, "f4", 1, "Giunti facciata/g1_2.jpg", 8},
+        {Modo::Ambienti, 0, "f1", 1, "Giunti/g1_2.jpg", 24},
+        {Modo::Ambienti, 0, "f2", 24, "Giunti/g24.jpg", 24},
+        {Modo::Ambienti, 1, "f3", 5, "Giunti sovrapposti/g5_2.jpg", 24},
+        {Modo::Ambienti, 1, "f4", 5, "Giunti sovrapposti/g5.jpg", 24},
+        {Modo::Calpestio, 1, "f1", 3, "Giunti calpestio/g3.jpg", 24},
+        {Modo::Calpestio, 1, "f2", 3, "Giunti calpestio/g3_2.jpg", 24},
+        {Modo::Facciata, 0, "f1", 8, "Giunti facciata/g8.jpg", 8},
+        {Modo::Facciata, 0, "f4", 1, "Giunti facciata/g1_2.jpg", 8},
     };
     for (const Caso& c : casi) {
-        const auto im =
-            ImmaginiDelGiunto(QString::fromLatin1(c.modo), c.tipologia, QString::fromLatin1(c.chiave));
-        EXPECT_EQ(FileImmagineGiunto(im, c.n), QString::fromUtf8(c.file)) << c.modo << c.chiave;
+        const auto im = ImmaginiDelGiunto(c.modo, c.tipologia, QString::fromLatin1(c.chiave));
+        EXPECT_EQ(FileImmagineGiunto(im, c.n), QString::fromUtf8(c.file)) << TestoModo(c.modo) << c.chiave;
         EXPECT_EQ(im.numero, c.numero);
         EXPECT_EQ(im.facciata, c.numero == 8);
     }
@@ -127,10 +131,10 @@ TEST(SceltaGiunti, APickFillsOneJunctionAndLeavesTheComputedFields) {
 TEST(SceltaCella, EachCellOpensItsPickerWithItsCaptionTagAndKind) {
     using P = AperturaCella::Picker;
     struct Caso {
-        const char* modo;
+        Modo modo;
         int tipologia, colonna, riga;
         P picker;
-        const char* tipo; // nullptr: the kind of choice is not set
+        std::optional<Selezione> tipo; // nullopt: the kind of choice is not set
         bool verticale;
         int riga_caption;
         const char* fissa;
@@ -138,53 +142,54 @@ TEST(SceltaCella, EachCellOpensItsPickerWithItsCaptionTagAndKind) {
         bool visibile, spuntato, impatto;
     };
     const Caso casi[] = {
-        {"amb", 0, 0, 1, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"amb", 0, 1, 1, P::Struttura, "Mat base", true, 50, "", "Elemento divisorio", false, true, false},
-        {"amb", 0, 1, 2, P::Struttura, "Mat base", true, 51, "", "Elemento laterale F1, camera emittente",
-         true, true, false},
-        {"amb", 1, 1, 4, P::Struttura, "Mat base", false, 58,
-         "ZUMAROpro - scelta parete F3, camera emittente", "Solaio, camera emittente", true, true, false},
-        {"amb", 0, 1, 4, P::Struttura, "Mat base", false, 58, "", "Solaio, camera emittente", true, true,
-         false},
-        {"amb", 0, 4, 1, P::Nessuno, "Mat base", false, 0, "", "", false, true, false},
-        {"amb", 0, 4, 4, P::Struttura, "Mat base", false, 59, "", "Solaio, camera ricevente", true, false,
-         false},
-        {"amb", 1, 4, 4, P::Struttura, "Mat base", false, 57, "", "Solaio, camera ricevente", true, false,
-         false},
-        {"amb", 0, 5, 1, P::Struttura, "Strati add", true, 72, "", "Elemento divisorio ric", true, false,
-         false},
-        {"amb", 0, 5, 2, P::Struttura, "Strati add", true, 63, "", "Elemento laterale f1, camera ricevente",
-         true, false, false},
-        {"amb", 0, 5, 5, P::Struttura, "Strati add", false, 67, "", "Pavimento, camera ricevente", true,
-         false, false},
-        {"amb", 1, 5, 5, P::Struttura, "Strati add", false, 71, "", "Pavimento, camera ricevente", true,
-         false, false},
-        {"cal", 1, 1, 1, P::Struttura, "Mat base", false, 50, "", "Elemento divisorio", false, true, true},
-        {"cal", 1, 2, 1, P::Struttura, "Strati add", false, 61, "", "Elemento divisorio", false, true, false},
-        {"cal", 1, 1, 4, P::Struttura, "Mat base", true, 57, "", "Elemento laterale f3, camera ricevente",
-         false, true, false},
-        {"cal", 1, 2, 6, P::Struttura, "Strati add", true, 72, "", "Elemento divisorio ric", false, true,
-         false},
-        {"cal", 1, 1, 6, P::Nessuno, "Mat base", false, 0, "", "", false, true, false},
-        {"cal", 1, 4, 2, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"fac", 0, 5, 2, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"fac", 0, 1, 4, P::Struttura, "Mat base", false, 56, "", "Solaio, camera ricevente", false, true,
-         false},
-        {"fac", 0, 2, 5, P::Struttura, "Strati add", false, 70, "", "Pavimento, camera ricevente", false,
+        {Modo::Ambienti, 0, 0, 1, P::Nessuno, std::nullopt, false, 0, "", "", false, true, false},
+        {Modo::Ambienti, 0, 1, 1, P::Struttura, Selezione::MatBase, true, 50, "", "Elemento divisorio", false,
          true, false},
-        {"amb", 0, 3, 1, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"cal", 1, 3, 6, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"amb", 0, 3, 2, P::Giunti, nullptr, false, 0, "", "Giunto f1", false, true, false},
-        {"fac", 0, 3, 5, P::Giunti, nullptr, false, 0, "", "Giunto f4", false, true, false},
+        {Modo::Ambienti, 0, 1, 2, P::Struttura, Selezione::MatBase, true, 51, "",
+         "Elemento laterale F1, camera emittente", true, true, false},
+        {Modo::Ambienti, 1, 1, 4, P::Struttura, Selezione::MatBase, false, 58,
+         "ZUMAROpro - scelta parete F3, camera emittente", "Solaio, camera emittente", true, true, false},
+        {Modo::Ambienti, 0, 1, 4, P::Struttura, Selezione::MatBase, false, 58, "", "Solaio, camera emittente",
+         true, true, false},
+        {Modo::Ambienti, 0, 4, 1, P::Nessuno, Selezione::MatBase, false, 0, "", "", false, true, false},
+        {Modo::Ambienti, 0, 4, 4, P::Struttura, Selezione::MatBase, false, 59, "", "Solaio, camera ricevente",
+         true, false, false},
+        {Modo::Ambienti, 1, 4, 4, P::Struttura, Selezione::MatBase, false, 57, "", "Solaio, camera ricevente",
+         true, false, false},
+        {Modo::Ambienti, 0, 5, 1, P::Struttura, Selezione::StratiAdd, true, 72, "", "Elemento divisorio ric",
+         true, false, false},
+        {Modo::Ambienti, 0, 5, 2, P::Struttura, Selezione::StratiAdd, true, 63, "",
+         "Elemento laterale f1, camera ricevente", true, false, false},
+        {Modo::Ambienti, 0, 5, 5, P::Struttura, Selezione::StratiAdd, false, 67, "",
+         "Pavimento, camera ricevente", true, false, false},
+        {Modo::Ambienti, 1, 5, 5, P::Struttura, Selezione::StratiAdd, false, 71, "",
+         "Pavimento, camera ricevente", true, false, false},
+        {Modo::Calpestio, 1, 1, 1, P::Struttura, Selezione::MatBase, false, 50, "", "Elemento divisorio",
+         false, true, true},
+        {Modo::Calpestio, 1, 2, 1, P::Struttura, Selezione::StratiAdd, false, 61, "", "Elemento divisorio",
+         false, true, false},
+        {Modo::Calpestio, 1, 1, 4, P::Struttura, Selezione::MatBase, true, 57, "",
+         "Elemento laterale f3, camera ricevente", false, true, false},
+        {Modo::Calpestio, 1, 2, 6, P::Struttura, Selezione::StratiAdd, true, 72, "", "Elemento divisorio ric",
+         false, true, false},
+        {Modo::Calpestio, 1, 1, 6, P::Nessuno, Selezione::MatBase, false, 0, "", "", false, true, false},
+        {Modo::Calpestio, 1, 4, 2, P::Nessuno, std::nullopt, false, 0, "", "", false, true, false},
+        {Modo::Facciata, 0, 5, 2, P::Nessuno, std::nullopt, false, 0, "", "", false, true, false},
+        {Modo::Facciata, 0, 1, 4, P::Struttura, Selezione::MatBase, false, 56, "", "Solaio, camera ricevente",
+         false, true, false},
+        {Modo::Facciata, 0, 2, 5, P::Struttura, Selezione::StratiAdd, false, 70, "",
+         "Pavimento, camera ricevente", false, true, false},
+        {Modo::Ambienti, 0, 3, 1, P::Nessuno, std::nullopt, false, 0, "", "", false, true, false},
+        {Modo::Calpestio, 1, 3, 6, P::Nessuno, std::nullopt, false, 0, "", "", false, true, false},
+        {Modo::Ambienti, 0, 3, 2, P::Giunti, std::nullopt, false, 0, "", "Giunto f1", false, true, false},
+        {Modo::Facciata, 0, 3, 5, P::Giunti, std::nullopt, false, 0, "", "Giunto f4", false, true, false},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(testing::Message() << c.modo << " " << c.tipologia << " " << c.colonna << "," << c.riga);
-        const AperturaCella a = ApriCella(QString::fromLatin1(c.modo), c.tipologia, c.colonna, c.riga);
+        SCOPED_TRACE(testing::Message()
+                     << TestoModo(c.modo) << " " << c.tipologia << " " << c.colonna << "," << c.riga);
+        const AperturaCella a = ApriCella(c.modo, c.tipologia, c.colonna, c.riga);
         EXPECT_EQ(a.picker, c.picker);
-        EXPECT_EQ(a.tipoSelezione.has_value(), c.tipo != nullptr);
-        if (c.tipo && a.tipoSelezione) {
-            EXPECT_EQ(*a.tipoSelezione, QString::fromLatin1(c.tipo));
-        }
+        EXPECT_EQ(a.tipoSelezione, c.tipo);
         if (c.picker == P::Nessuno)
             continue;
         EXPECT_EQ(a.tag, QString::fromUtf8(c.tag));
@@ -203,21 +208,20 @@ TEST(SceltaCella, EachCellOpensItsPickerWithItsCaptionTagAndKind) {
 
 TEST(SceltaTipi, KindTablesAndDatabasesOfEachNode) {
     struct Caso {
-        const char* tipo;
-        const char* modo;
+        Selezione tipo;
+        Modo modo;
         bool verticale;
         TipoStruttura atteso;
     };
-    for (const Caso c :
-         {Caso{"Mat base", "amb", false, TipoStruttura::Rw},
-          Caso{"Mat base", "fac", false, TipoStruttura::Rw}, Caso{"Mat base", "cal", true, TipoStruttura::Rw},
-          Caso{"Mat base", "cal", false, TipoStruttura::Lnw},
-          Caso{"Strati add", "amb", false, TipoStruttura::DRw},
-          Caso{"Strati add", "cal", true, TipoStruttura::DRw},
-          Caso{"Strati add", "cal", false, TipoStruttura::DLw}})
-        EXPECT_EQ(TipoDiScelta(QString::fromLatin1(c.tipo), QString::fromLatin1(c.modo), c.verticale),
-                  c.atteso)
-            << c.tipo << c.modo << c.verticale;
+    for (const Caso c : {Caso{Selezione::MatBase, Modo::Ambienti, false, TipoStruttura::Rw},
+                         Caso{Selezione::MatBase, Modo::Facciata, false, TipoStruttura::Rw},
+                         Caso{Selezione::MatBase, Modo::Calpestio, true, TipoStruttura::Rw},
+                         Caso{Selezione::MatBase, Modo::Calpestio, false, TipoStruttura::Lnw},
+                         Caso{Selezione::StratiAdd, Modo::Ambienti, false, TipoStruttura::DRw},
+                         Caso{Selezione::StratiAdd, Modo::Calpestio, true, TipoStruttura::DRw},
+                         Caso{Selezione::StratiAdd, Modo::Calpestio, false, TipoStruttura::DLw}})
+        EXPECT_EQ(TipoDiScelta(c.tipo, c.modo, c.verticale), c.atteso)
+            << TestoSelezione(c.tipo) << TestoModo(c.modo) << c.verticale;
 
     auto sel = SelezioneStruttura(Radice::Personale, TipoStruttura::Lnw, QStringLiteral("Lnw"));
     EXPECT_EQ(sel.CartellaCategoria, "\\");
@@ -358,8 +362,8 @@ TEST(SceltaStrutture, LayerIndexShownAsStoredInAPointLocale) {
 TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
     {
         StatoCalcolo s;
-        const auto e =
-            SalvaStruttura(s, ingresso("Elemento laterale F2, camera emittente", "amb", kMatBase, true));
+        const auto e = SalvaStruttura(
+            s, ingresso("Elemento laterale F2, camera emittente", Modo::Ambienti, Selezione::MatBase, true));
         EXPECT_EQ(e.chiave, "F2");
         ASSERT_EQ(e.scritture.size(), 2u);
         EXPECT_EQ(e.scritture[0].at("Camera emittente"), "Laterizio 25");
@@ -380,8 +384,8 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
     }
     {
         StatoCalcolo s;
-        const auto e =
-            SalvaStruttura(s, ingresso("Elemento laterale f2, camera ricevente", "amb", kMatBase, false));
+        const auto e = SalvaStruttura(
+            s, ingresso("Elemento laterale f2, camera ricevente", Modo::Ambienti, Selezione::MatBase, false));
         EXPECT_EQ(e.chiave, "f2");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Camera ricevente"), 1u);
@@ -393,7 +397,8 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
     {
         StatoCalcolo s;
         const std::string etichetta = s.TestiElementi[9][2];
-        const auto e = SalvaStruttura(s, ingresso("Elemento divisorio", "amb", kMatBase, true));
+        const auto e =
+            SalvaStruttura(s, ingresso("Elemento divisorio", Modo::Ambienti, Selezione::MatBase, true));
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Camera emittente"), 1u);
         EXPECT_FLOAT_EQ(s.SpettriR[0][0], 30);
@@ -407,7 +412,8 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
     {
         // The receiving side of the separating element has no base structure.
         StatoCalcolo s;
-        const auto e = SalvaStruttura(s, ingresso("Elemento divisorio ric", "amb", kMatBase, false));
+        const auto e =
+            SalvaStruttura(s, ingresso("Elemento divisorio ric", Modo::Ambienti, Selezione::MatBase, false));
         EXPECT_FALSE(s.FlagElementi[9][0]);
         EXPECT_EQ(e.scritture.size(), 1u);
     }
@@ -418,7 +424,7 @@ TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     s.TabellaElementi[9][2] = 5;
     s.SpettriDeltaR[3][5] = 4;
     s.FlagElementi[9][2] = s.FlagElementi[9][3] = true;
-    IngressoStruttura in = ingresso("Elemento divisorio ric", "amb", kStratiAdd, false);
+    IngressoStruttura in = ingresso("Elemento divisorio ric", Modo::Ambienti, Selezione::StratiAdd, false);
     in.nome = kSenza;
     const VistaStruttura v = VistaSenza();
     in.info = v.info;
@@ -445,7 +451,8 @@ TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
     StatoCalcolo s;
     for (const auto& [testo, atteso] :
          {std::pair{"50,25", 50.2}, std::pair{"50,75", 50.8}, std::pair{"50.75", 50.8}}) {
-        IngressoStruttura in = ingresso("Elemento laterale f1, camera ricevente", "fac", kMatBase, true);
+        IngressoStruttura in =
+            ingresso("Elemento laterale f1, camera ricevente", Modo::Facciata, Selezione::MatBase, true);
         in.Rw = QString::fromLatin1(testo);
         const auto e = SalvaStruttura(s, in);
         ASSERT_EQ(e.scritture.size(), 1u);
@@ -456,7 +463,8 @@ TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
     EXPECT_FLOAT_EQ(s.SpettriR[0][6], 30);
     EXPECT_FLOAT_EQ(s.SpettriR[0][1], 30);
 
-    IngressoStruttura strato = ingresso("Elemento laterale f1, camera ricevente", "fac", kStratiAdd, true);
+    IngressoStruttura strato =
+        ingresso("Elemento laterale f1, camera ricevente", Modo::Facciata, Selezione::StratiAdd, true);
     strato.nome = QStringLiteral("Controparete");
     strato.Rw = QStringLiteral("4,3");
     const auto e = SalvaStruttura(s, strato);
@@ -469,7 +477,7 @@ TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
 
 TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
     StatoCalcolo s;
-    IngressoStruttura in = ingresso("Elemento divisorio", "cal", kMatBase, true);
+    IngressoStruttura in = ingresso("Elemento divisorio", Modo::Calpestio, Selezione::MatBase, true);
     in.Rw = QStringLiteral("-58,04");
     in.m1 = QStringLiteral("380,06");
     in.bande[10] = QStringLiteral("60,0");
@@ -498,8 +506,8 @@ TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
 TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
     {
         StatoCalcolo s;
-        const auto e =
-            SalvaStruttura(s, ingresso("Elemento laterale f3, camera ricevente", "cal", kMatBase, true));
+        const auto e = SalvaStruttura(
+            s, ingresso("Elemento laterale f3, camera ricevente", Modo::Calpestio, Selezione::MatBase, true));
         EXPECT_EQ(e.chiave, "f3");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Lni (dB)"), 0u);
@@ -517,7 +525,8 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
     }
     {
         StatoCalcolo s;
-        IngressoStruttura in = ingresso("Elemento divisorio ric", "cal", kStratiAdd, true);
+        IngressoStruttura in =
+            ingresso("Elemento divisorio ric", Modo::Calpestio, Selezione::StratiAdd, true);
         in.nome = QStringLiteral("Controsoffitto");
         const auto e = SalvaStruttura(s, in);
         EXPECT_EQ(e.chiave, "dr");
@@ -529,7 +538,7 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
     }
     {
         StatoCalcolo s;
-        IngressoStruttura in = ingresso("Elemento divisorio", "cal", kStratiAdd, true);
+        IngressoStruttura in = ingresso("Elemento divisorio", Modo::Calpestio, Selezione::StratiAdd, true);
         in.nome = QStringLiteral("Massetto");
         in.Rw = QStringLiteral("24,0");
         (void)SalvaStruttura(s, in);
@@ -541,8 +550,8 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
     {
         // A source-room key has no element of its own in the impact mode.
         StatoCalcolo s;
-        const auto e =
-            SalvaStruttura(s, ingresso("Elemento laterale F1, camera emittente", "cal", kMatBase, true));
+        const auto e = SalvaStruttura(
+            s, ingresso("Elemento laterale F1, camera emittente", Modo::Calpestio, Selezione::MatBase, true));
         EXPECT_FALSE(s.FlagElementi[1][0]);
         EXPECT_FALSE(s.FlagElementi[5][0]);
         EXPECT_EQ(e.scritture.size(), 1u);
@@ -559,7 +568,8 @@ TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
     for (const Caso c : {Caso{"0", "45", "50", true}, Caso{"-1", "-2", "3", true}, Caso{"-1", "2", "3", true},
                          Caso{"", "45", "50", false}, Caso{"40", "-", "50", false}}) {
         StatoCalcolo s;
-        IngressoStruttura in = ingresso("Elemento laterale F1, camera emittente", "amb", kStratiAdd, false);
+        IngressoStruttura in =
+            ingresso("Elemento laterale F1, camera emittente", Modo::Ambienti, Selezione::StratiAdd, false);
         in.bande[10] = QString::fromLatin1(c.b500);
         in.bande[13] = QString::fromLatin1(c.b1000);
         in.bande[16] = QString::fromLatin1(c.b2000);
@@ -573,7 +583,8 @@ TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
     EXPECT_DOUBLE_EQ(NumeroBox(QStringLiteral("-")), 0);
     EXPECT_DOUBLE_EQ(NumeroBox(QStringLiteral("")), 0);
     StatoCalcolo s;
-    IngressoStruttura in = ingresso("Elemento laterale F1, camera emittente", "amb", kMatBase, false);
+    IngressoStruttura in =
+        ingresso("Elemento laterale F1, camera emittente", Modo::Ambienti, Selezione::MatBase, false);
     in.d = QStringLiteral("-");
     in.Rw = QStringLiteral("52.5");
     (void)SalvaStruttura(s, in);
@@ -585,10 +596,12 @@ TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
 TEST_F(SceltaElementi, NothingIsStoredForAnUnknownTagOrKind) {
     StatoCalcolo s;
     const StatoCalcolo prima = s;
-    EXPECT_TRUE(SalvaStruttura(s, ingresso("Elemento laterale F5", "amb", kMatBase)).chiave.isEmpty());
-    EXPECT_TRUE(SalvaStruttura(s, ingresso("elemento divisorio", "amb", kMatBase)).chiave.isEmpty());
-    EXPECT_TRUE(
-        SalvaStruttura(s, ingresso("Elemento divisorio", "amb", QStringLiteral("Altro"))).chiave.isEmpty());
+    EXPECT_TRUE(SalvaStruttura(s, ingresso("Elemento laterale F5", Modo::Ambienti, Selezione::MatBase))
+                    .chiave.isEmpty());
+    EXPECT_TRUE(SalvaStruttura(s, ingresso("elemento divisorio", Modo::Ambienti, Selezione::MatBase))
+                    .chiave.isEmpty());
+    EXPECT_TRUE(SalvaStruttura(s, ingresso("Elemento divisorio", Modo::Ambienti, Selezione::Nessuna))
+                    .chiave.isEmpty());
     EXPECT_EQ(s.FlagElementi, prima.FlagElementi);
     EXPECT_EQ(s.TabellaElementi, prima.TabellaElementi);
 }

@@ -22,6 +22,10 @@
 #include <map>
 #include <tuple>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 using namespace pirn::window;
 using namespace Calcolo_percorso;
@@ -185,7 +189,7 @@ TEST(VetrateCalcolate, TheReadmeLimitsTableGivesTheirFigures) {
 // rating plus 10 lg(S/Sw) + 10 lg(V/(6 T0 S)) and far below the bare wall's.
 TEST(CalcoliDaDatiForniti, FacciataConDueFinestre) {
     StatoCalcolo st;
-    st.ModoCalcolo = "fac";
+    st.ModoCalcolo = Modo::Facciata;
     st.AreaDivisorio = 4 * 2.7;
     st.LarghezzaDivisorio = 4;
     st.AltezzaDivisorio = 2.7;
@@ -308,7 +312,7 @@ TEST(CalcoliDaDatiForniti, CalpestioConMassettoGalleggiante) {
     const VistaStruttura solaio =
         VistaBase(CampiDi(record(teorico, s("Livello_calpestio"), solai[0])), /*impatto=*/true);
     StatoCalcolo st;
-    st.ModoCalcolo = "cal";
+    st.ModoCalcolo = Modo::Calpestio;
     st.AreaDivisorio = 20;
     st.LunghezzeGiunti = {5, 5, 4, 4};
     auto& E = st.TabellaElementi;
