@@ -18,12 +18,12 @@ StatoCalcolo dueAmbienti() {
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
     s.ProfonditaAmbiente = 4;
     s.DeltaLfs = 1;
-    auto& E = s.TabellaElementi;
-    E[ElD][MassaBase] = 400;
-    E[ElD][RwBase] = 55;
+    auto& E = s.Elementi;
+    E[ElD].Valori[MassaBase] = 400;
+    E[ElD].Valori[RwBase] = 55;
     for (int k = 1; k <= 4; ++k) {
-        E[k][MassaBase] = E[k + 4][MassaBase] = k <= 2 ? 150 : 350;
-        E[k][RwBase] = E[k + 4][RwBase] = k <= 2 ? 45 : 53;
+        E[k].Valori[MassaBase] = E[k + 4].Valori[MassaBase] = k <= 2 ? 150 : 350;
+        E[k].Valori[RwBase] = E[k + 4].Valori[RwBase] = k <= 2 ? 45 : 53;
         s.TabellaGiunti[k - 1].Tipo = k == 1 ? 9 : k == 2 ? 17 : 1;
     }
     for (int b = 0; b < kBande; ++b) {

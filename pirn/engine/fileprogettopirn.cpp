@@ -41,13 +41,13 @@ public:
 
     void elementi(const StatoCalcolo& s) {
         for (int e = 0; e < kElementi; ++e) {
-            for (double v : s.TabellaElementi[e])
+            for (double v : s.Elementi[e].Valori)
                 doppio(v);
-            for (bool f : s.FlagElementi[e])
+            for (bool f : s.Elementi[e].Flag)
                 flag(f);
         }
         for (int e = 0; e < kElementi; ++e)
-            for (const std::string& t : s.TestiElementi[e])
+            for (const std::string& t : s.Elementi[e].Testi)
                 testo(t);
     }
     void spettri(const StatoCalcolo& s, bool calpestio) {
@@ -218,15 +218,15 @@ std::expected<void, ErroreProgetto> leggiElementi(Lettore& in, StatoCalcolo& d, 
     const int testi = versione >= 5 ? 5 : 3;
     for (int e = 0; e < kElementi; ++e) {
         for (int q = 0; q < valori; ++q) {
-            PIRN_LEGGI(d.TabellaElementi[e][q], in.doppio());
+            PIRN_LEGGI(d.Elementi[e].Valori[q], in.doppio());
         }
         for (int f = 0; f < 4; ++f) {
-            PIRN_LEGGI(d.FlagElementi[e][f], in.flag());
+            PIRN_LEGGI(d.Elementi[e].Flag[f], in.flag());
         }
     }
     for (int e = 0; e < kElementi; ++e)
         for (int t = 0; t < testi; ++t) {
-            PIRN_LEGGI(d.TestiElementi[e][t], in.testo());
+            PIRN_LEGGI(d.Elementi[e].Testi[t], in.testo());
         }
     return {};
 }
@@ -607,13 +607,15 @@ void ApplicaProgetto(const ProgettoLetto& p, StatoCalcolo& s, bool scambia) {
         s.ScostamentoPianta = d.ScostamentoPianta;
         s.ScostamentoLaterale = d.ScostamentoLaterale;
     }
-    s.TabellaElementi = d.TabellaElementi;
-    s.FlagElementi = d.FlagElementi;
+    for (int e = 0; e < kElementi; ++e) {
+        s.Elementi[e].Valori = d.Elementi[e].Valori;
+        s.Elementi[e].Flag = d.Elementi[e].Flag;
+    }
     // Row 2 holds the fixed element labels ("D " ends in a blank that a
     // trimmed line would lose): they stay as the program set them.
     for (int e = 0; e < kElementi; ++e)
         for (int t : {0, 1, 3, 4})
-            s.TestiElementi[e][t] = d.TestiElementi[e][t];
+            s.Elementi[e].Testi[t] = d.Elementi[e].Testi[t];
     s.SpettriR = d.SpettriR;
     s.SpettriDeltaR = d.SpettriDeltaR;
     if (p.modo == Modo::Calpestio) {

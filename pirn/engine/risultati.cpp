@@ -61,7 +61,7 @@ std::optional<Errore> mancaR(const StatoCalcolo& s, int colonna, bool facciata =
 }
 
 std::optional<Errore> mancaDeltaR(const StatoCalcolo& s, int colonna, bool facciata = false) {
-    if (!senzaSpettro(s.TabellaElementi[rigaElemento(colonna)][DeltaRwStrato],
+    if (!senzaSpettro(s.Elementi[rigaElemento(colonna)].Valori[DeltaRwStrato],
                       [&](int banda) { return s.SpettriDeltaR[banda][colonna]; }))
         return std::nullopt;
     return rifiuto(RigaSpettroDeltaR, {nomeColonna(colonna, facciata)});
@@ -110,7 +110,7 @@ std::optional<Errore> mancanteCalpestio(const StatoCalcolo& s) {
     if (auto m = mancaR(s, ColD))
         return m;
     // The floor's own column carries R only: its covering is ΔL(f), below.
-    if (senzaSpettro(s.TabellaElementi[ElD][DeltaRwStrato],
+    if (senzaSpettro(s.Elementi[ElD].Valori[DeltaRwStrato],
                      [&](int banda) { return s.SpettroDeltaL[banda]; }))
         return rifiuto(RigaSpettroDeltaL);
     colonne.erase(colonne.begin());
@@ -121,7 +121,7 @@ std::optional<Errore> mancanteFacciata(const StatoCalcolo& s) {
     std::vector<int> colonne = {ColD};
     for (int k = 1; k <= 4; ++k) {
         const int t = s.TabellaGiunti[k - 1].Tipo;
-        if (s.TabellaElementi[k + 4][MassaBase] != 0 && t >= 1 && t <= 8)
+        if (s.Elementi[k + 4].Valori[MassaBase] != 0 && t >= 1 && t <= 8)
             colonne.push_back(Cold + k);
     }
     if (auto m = mancaR(s, ColD, true))
@@ -162,12 +162,13 @@ namespace Calcolo_percorso {
 RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
         return EsitoCalcolo::Vuoto();
-    auto& E = s.TabellaElementi;
+    auto& E = s.Elementi;
     auto& P = s.TabellaPercorsi;
 
     if (metodo == Metodo::IndiceUnico) {
         // EN 12354-1: linings on both sides add the larger plus half the smaller.
-        P[0][PercRij] = E[ElD][RwBase] + CombinaDeltaR(E[ElD][DeltaRwStrato], E[Eld][DeltaRwStrato]);
+        P[0][PercRij] =
+            E[ElD].Valori[RwBase] + CombinaDeltaR(E[ElD].Valori[DeltaRwStrato], E[Eld].Valori[DeltaRwStrato]);
         P[0][PercTau] = std::pow(10.0, -P[0][PercRij] / 10);
         s.SommaTau = P[0][PercTau];
         for (int p = 1; p < kPercorsi; ++p) {
@@ -218,19 +219,19 @@ RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
 RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
         return EsitoCalcolo::Vuoto();
-    auto& E = s.TabellaElementi;
+    auto& E = s.Elementi;
 
     if (metodo == Metodo::IndiceUnico) {
         double somma = 0;
         int n = 0;
         for (int i = 1; i <= 4; ++i) {
-            if (E[i][MassaBase] > 0) {
-                somma += E[i][MassaBase];
+            if (E[i].Valori[MassaBase] > 0) {
+                somma += E[i].Valori[MassaBase];
                 ++n;
             }
         }
         const double mF = n > 0 ? somma / n : 0.0;
-        const double rapporto = mF > 0 ? E[ElD][MassaBase] / mF : 0.0;
+        const double rapporto = mF > 0 ? E[ElD].Valori[MassaBase] / mF : 0.0;
         double K;
         if (rapporto <= 0.89)
             K = 0;
@@ -246,13 +247,13 @@ RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
             K = 5;
         else
             K = 6;
-        s.LnwPrimo = E[ElD][RwBase] - E[ElD][DeltaRwStrato] + K;
+        s.LnwPrimo = E[ElD].Valori[RwBase] - E[ElD].Valori[DeltaRwStrato] + K;
         s.CorrezioneK = static_cast<float>(K);
         s.LnwPrimo = runtime::roundHalfEven(s.LnwPrimo);
         EsitoCalcolo e = conValore(s.LnwPrimo);
-        e.rigaCalpestio =
-            RigaCalpestio{runtime::roundHalfEven(E[ElD][RwBase], 1),
-                          runtime::roundHalfEven(E[ElD][DeltaRwStrato], 1), runtime::roundHalfEven(K, 1)};
+        e.rigaCalpestio = RigaCalpestio{runtime::roundHalfEven(E[ElD].Valori[RwBase], 1),
+                                        runtime::roundHalfEven(E[ElD].Valori[DeltaRwStrato], 1),
+                                        runtime::roundHalfEven(K, 1)};
         return e;
     }
     if (metodo != Metodo::Frequenza)
@@ -292,7 +293,7 @@ RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
         if (auto m = mancanteFacciata(s))
             return rifiuta(s, std::move(*m));
 
-    auto& E = s.TabellaElementi;
+    auto& E = s.Elementi;
     auto& P = s.TabellaPercorsi;
     auto& A = s.TabellaAperture;
     const double S = s.AreaDivisorio;
@@ -312,7 +313,7 @@ RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
     const double termineVolume = 10 * Log10(s.ProfonditaAmbiente / 3);
 
     if (metodo == Metodo::IndiceUnico) {
-        P[0][PercRij] = E[ElD][RwBase] + E[ElD][DeltaRwStrato];
+        P[0][PercRij] = E[ElD].Valori[RwBase] + E[ElD].Valori[DeltaRwStrato];
         P[0][PercTau] = std::pow(10.0, -P[0][PercRij] / 10);
         s.SommaTau = P[0][PercTau];
         for (int p = 1; p <= 4; ++p) {

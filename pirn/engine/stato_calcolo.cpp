@@ -40,14 +40,14 @@ Selezione SelezioneDaTesto(std::string_view testo) {
     return Selezione::Nessuna;
 }
 
-Tabella<std::string, kElementi, 5> StatoCalcolo::etichetteElementi() {
+std::array<DatiElemento, kElementi> StatoCalcolo::elementiIniziali() {
     // "D " and "d " end in a blank: the reports align the labels on it.
     static const std::array<const char*, kElementi> etichette = {"D ", "F1", "F2", "F3", "F4",
                                                                  "f1", "f2", "f3", "f4", "d "};
-    Tabella<std::string, kElementi, 5> testi{};
+    std::array<DatiElemento, kElementi> elementi{};
     for (int e = 0; e < kElementi; ++e)
-        testi[e][2] = etichette[e];
-    return testi;
+        elementi[e].Testi[2] = etichette[e];
+    return elementi;
 }
 
 std::array<VoceGrafico, kPercorsi> StatoCalcolo::nomiPercorsi() {

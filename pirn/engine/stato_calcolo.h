@@ -6,8 +6,7 @@
 // a new calculation then gives it the values of a fresh project.
 //
 // Two index orders coexist and must be kept apart:
-//   element e  (TabellaElementi, TestiElementi, FlagElementi):
-//       0 D, 1..4 F1..F4, 5..8 f1..f4, 9 d
+//   element e  (Elementi): 0 D, 1..4 F1..F4, 5..8 f1..f4, 9 d
 //   spectrum column s  (SpettriR, SpettriDeltaR):
 //       0 D, 1..4 F1..F4, 5 d, 6..9 f1..f4
 // So f1 is element 5 but spectrum column 6, and d is element 9 but column 5.
@@ -32,9 +31,9 @@ inline constexpr int kGiunti = 4;    // junctions 0..3 (pairs F1/f1 .. F4/f4)
 inline constexpr int kPercorsi = 13; // paths 0..12
 inline constexpr int kMaxAperture = 50;
 
-// Element rows of TabellaElementi.
+// Elements: the index of Elementi.
 enum Elemento : int { ElD = 0, ElF1 = 1, Elf1 = 5, Eld = 9 };
-// Quantities (second index) of TabellaElementi.
+// Quantities of an element: the index of DatiElemento::Valori.
 enum Grandezza : int {
     MassaBase = 0,     // m' of the base structure, kg/m²
     RwBase = 1,        // Rw, dB (impact, element 0: Ln,w,eq)
@@ -98,6 +97,16 @@ enum class Selezione : std::uint8_t { Nessuna, MatBase, StratiAdd };
 [[nodiscard]] const char* TestoSelezione(Selezione s);
 [[nodiscard]] Selezione SelezioneDaTesto(std::string_view testo);
 
+// One element of the calculation: its quantities, its texts (2: the label the
+// reports print) and its flags.
+struct DatiElemento {
+    std::array<double, 8> Valori{}; // by Grandezza
+    std::array<std::string, 5> Testi{};
+    std::array<bool, 4> Flag{};
+
+    bool operator==(const DatiElemento&) const = default;
+};
+
 template <typename T, int Righe, int Colonne> using Tabella = std::array<std::array<T, Colonne>, Righe>;
 
 struct StatoCalcolo {
@@ -148,9 +157,7 @@ struct StatoCalcolo {
     std::string ImmagineFormaFacciata;
 
     // Elements.
-    Tabella<double, kElementi, 8> TabellaElementi{}; // (element, quantity)
-    Tabella<std::string, kElementi, 5> TestiElementi = etichetteElementi();
-    Tabella<bool, kElementi, 4> FlagElementi{};
+    std::array<DatiElemento, kElementi> Elementi = elementiIniziali();
     Tabella<float, kBande, kColonneSpettri> SpettriR{};      // (band, column)
     Tabella<float, kBande, kColonneSpettri> SpettriDeltaR{}; // (band, column)
     std::array<float, kBande> SpettroLn{};
@@ -190,7 +197,26 @@ struct StatoCalcolo {
     float SommaAreeAperture = 0;
     std::array<float, kBande> SpettroRPrimoFacciata{};
 
-    static Tabella<std::string, kElementi, 5> etichetteElementi();
+    // The separating element D and its receiving side d, the flanking
+    // elements Fk of the source room and fk of the receiving room (k = 1..4).
+    [[nodiscard]] DatiElemento& Divisorio() { return Elementi[ElD]; }
+    [[nodiscard]] const DatiElemento& Divisorio() const { return Elementi[ElD]; }
+    [[nodiscard]] DatiElemento& DivisorioRicevente() { return Elementi[Eld]; }
+    [[nodiscard]] const DatiElemento& DivisorioRicevente() const { return Elementi[Eld]; }
+    [[nodiscard]] DatiElemento& LateraleEmittente(int k) {
+        return Elementi[static_cast<std::size_t>(ElF1 + k - 1)];
+    }
+    [[nodiscard]] const DatiElemento& LateraleEmittente(int k) const {
+        return Elementi[static_cast<std::size_t>(ElF1 + k - 1)];
+    }
+    [[nodiscard]] DatiElemento& LateraleRicevente(int k) {
+        return Elementi[static_cast<std::size_t>(Elf1 + k - 1)];
+    }
+    [[nodiscard]] const DatiElemento& LateraleRicevente(int k) const {
+        return Elementi[static_cast<std::size_t>(Elf1 + k - 1)];
+    }
+
+    static std::array<DatiElemento, kElementi> elementiIniziali();
     static std::array<VoceGrafico, kPercorsi> nomiPercorsi();
 };
 

@@ -38,9 +38,9 @@ std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
     else
         return {};
 
-    auto base = [&s](int e) { return QString::fromStdString(s.TestiElementi[e][0]); };
+    auto base = [&s](int e) { return QString::fromStdString(s.Elementi[e].Testi[0]); };
     auto strato = [&s](int e) {
-        const std::string& t = s.TestiElementi[e][1];
+        const std::string& t = s.Elementi[e].Testi[1];
         return t == "senza" ? QString(QLatin1String("")) : QString::fromStdString(t);
     };
     auto decimo = [](double v) { return QVariant(runtime::roundHalfEven(v, 1)); };
@@ -58,14 +58,14 @@ std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
                 continue;
             ScritturaRiga w{k,
                             {{QStringLiteral("Camera ricevente"), base(e)},
-                             {QStringLiteral("m' (kg/m²)"), decimo(s.TabellaElementi[e][0])}}};
+                             {QStringLiteral("m' (kg/m²)"), decimo(s.Elementi[e].Valori[0])}}};
             if (k == QLatin1String("D"))
-                w.campi[QStringLiteral("Lni (dB)")] = decimo(s.TabellaElementi[0][1]);
+                w.campi[QStringLiteral("Lni (dB)")] = decimo(s.Elementi[0].Valori[1]);
             r.push_back(std::move(w));
         } else
             r.push_back({k,
                          {{QStringLiteral("Camera ricevente"), base(e)},
-                          {QStringLiteral("Rwi"), decimo(s.TabellaElementi[e][1])}}});
+                          {QStringLiteral("Rwi"), decimo(s.Elementi[e].Valori[1])}}});
     }
     for (const Chiave& c : chiavi) { // pass "Strati add"
         const int e = c.elemento;
@@ -80,7 +80,7 @@ std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
         else
             r.push_back({k,
                          {{QStringLiteral("Strati addizionali"), strato(e)},
-                          {QStringLiteral("Rwi"), decimo(s.TabellaElementi[e][1])}}});
+                          {QStringLiteral("Rwi"), decimo(s.Elementi[e].Valori[1])}}});
     }
     for (int k = 0; k < engine::kGiunti; ++k)
         r.push_back(

@@ -153,31 +153,31 @@ struct Numeri {
 };
 
 void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, int col) {
-    s.TabellaElementi[e][engine::MassaBase] = std::fabs(n.m1);
-    s.TabellaElementi[e][engine::RwBase] = std::fabs(n.Rw);
-    s.TestiElementi[e][0] = in.nome.toStdString();
-    s.TestiElementi[e][3] = UnaRiga(in.info).toStdString();
-    s.TabellaElementi[e][engine::FrequenzaCritica] = n.Text3;
-    s.TabellaElementi[e][engine::FattorePerdita] = n.Text2;
-    s.TabellaElementi[e][engine::SpessoreBase] = n.d;
+    s.Elementi[e].Valori[engine::MassaBase] = std::fabs(n.m1);
+    s.Elementi[e].Valori[engine::RwBase] = std::fabs(n.Rw);
+    s.Elementi[e].Testi[0] = in.nome.toStdString();
+    s.Elementi[e].Testi[3] = UnaRiga(in.info).toStdString();
+    s.Elementi[e].Valori[engine::FrequenzaCritica] = n.Text3;
+    s.Elementi[e].Valori[engine::FattorePerdita] = n.Text2;
+    s.Elementi[e].Valori[engine::SpessoreBase] = n.d;
     for (int b = 0; b < engine::kBande; ++b)
         s.SpettriR[b][col] = n.bande[static_cast<std::size_t>(b)];
-    s.FlagElementi[e][0] = true;
-    s.FlagElementi[e][1] = n.spettro;
+    s.Elementi[e].Flag[0] = true;
+    s.Elementi[e].Flag[1] = n.spettro;
 }
 
 void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, int col) {
     const bool senza = in.nome == kSenza;
-    s.TabellaElementi[e][engine::MassaStrato] = std::fabs(n.m1);
-    s.TabellaElementi[e][engine::DeltaRwStrato] = std::fabs(n.Rw);
-    s.TestiElementi[e][1] = in.nome.toStdString();
-    s.TestiElementi[e][4] = UnaRiga(in.info).toStdString();
-    s.TabellaElementi[e][engine::SpessoreStrato] = n.d;
+    s.Elementi[e].Valori[engine::MassaStrato] = std::fabs(n.m1);
+    s.Elementi[e].Valori[engine::DeltaRwStrato] = std::fabs(n.Rw);
+    s.Elementi[e].Testi[1] = in.nome.toStdString();
+    s.Elementi[e].Testi[4] = UnaRiga(in.info).toStdString();
+    s.Elementi[e].Valori[engine::SpessoreStrato] = n.d;
     if (col >= 0)
         for (int b = 0; b < engine::kBande; ++b)
             s.SpettriDeltaR[b][col] = n.bande[static_cast<std::size_t>(b)];
-    s.FlagElementi[e][2] = !senza;
-    s.FlagElementi[e][3] = !senza && n.spettro;
+    s.Elementi[e].Flag[2] = !senza;
+    s.Elementi[e].Flag[3] = !senza && n.spettro;
 }
 
 } // namespace
@@ -648,8 +648,8 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 storeBase(s, in, n, 0, engine::ColD);
                 for (int b = 0; b < engine::kBande; ++b)
                     s.SpettriR[b][engine::Cold] = n.bande[static_cast<std::size_t>(b)];
-                s.FlagElementi[engine::Eld][0] = true;
-                s.FlagElementi[engine::Eld][1] = n.spettro;
+                s.Elementi[engine::Eld].Flag[0] = true;
+                s.Elementi[engine::Eld].Flag[1] = n.spettro;
             } else if (k > 0) {
                 storeBase(s, in, n, el.riga, el.colonna);
                 if (in.check1)
@@ -666,13 +666,13 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     // Mode "cal".
     if (base) {
         if (chiave == QLatin1String("D")) {
-            s.TabellaElementi[0][engine::MassaBase] = std::fabs(n.m1);
-            s.TabellaElementi[0][engine::RwBase] = std::fabs(n.Rw);
-            s.TestiElementi[0][0] = in.nome.toStdString();
-            s.TestiElementi[0][3] = UnaRiga(in.info).toStdString();
-            s.TabellaElementi[0][engine::FrequenzaCritica] = n.Text3;
-            s.TabellaElementi[0][engine::FattorePerdita] = n.Text2;
-            s.TabellaElementi[0][engine::SpessoreBase] = n.d;
+            s.Elementi[0].Valori[engine::MassaBase] = std::fabs(n.m1);
+            s.Elementi[0].Valori[engine::RwBase] = std::fabs(n.Rw);
+            s.Elementi[0].Testi[0] = in.nome.toStdString();
+            s.Elementi[0].Testi[3] = UnaRiga(in.info).toStdString();
+            s.Elementi[0].Valori[engine::FrequenzaCritica] = n.Text3;
+            s.Elementi[0].Valori[engine::FattorePerdita] = n.Text2;
+            s.Elementi[0].Valori[engine::SpessoreBase] = n.d;
             // Ln + R = 38 + 30 lg f (EN 12354-2); 88.97 = 38 + 30 lg 50 at band 0.
             for (int b = 0; b < engine::kBande; ++b) {
                 const float ln = n.bande[static_cast<std::size_t>(b)];
@@ -681,17 +681,17 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 s.SpettriR[b][engine::ColD] = r;
                 s.SpettriR[b][engine::Cold] = r;
             }
-            s.FlagElementi[0][0] = true;
-            s.FlagElementi[0][1] = n.spettro;
+            s.Elementi[0].Flag[0] = true;
+            s.Elementi[0].Flag[1] = n.spettro;
         } else if (ricevente) {
             storeBase(s, in, n, 4 + k, 5 + k);
-            s.TabellaElementi[k][engine::MassaBase] = std::fabs(n.m1);
-            s.TabellaElementi[k][engine::RwBase] = std::fabs(n.Rw);
-            s.TabellaElementi[k][engine::SpessoreBase] = n.d;
-            s.TestiElementi[k][0] = in.nome.toStdString();
-            s.TestiElementi[k][3] = UnaRiga(in.info).toStdString();
-            s.FlagElementi[k][0] = true;
-            s.FlagElementi[k][1] = n.spettro;
+            s.Elementi[k].Valori[engine::MassaBase] = std::fabs(n.m1);
+            s.Elementi[k].Valori[engine::RwBase] = std::fabs(n.Rw);
+            s.Elementi[k].Valori[engine::SpessoreBase] = n.d;
+            s.Elementi[k].Testi[0] = in.nome.toStdString();
+            s.Elementi[k].Testi[3] = UnaRiga(in.info).toStdString();
+            s.Elementi[k].Flag[0] = true;
+            s.Elementi[k].Flag[1] = n.spettro;
         }
     } else {
         const bool senza = in.nome == kSenza;
@@ -701,13 +701,13 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 s.SpettroDeltaL[static_cast<std::size_t>(b)] = n.bande[static_cast<std::size_t>(b)];
         } else if (ricevente) {
             storeStrato(s, in, n, 4 + k, 5 + k);
-            s.TabellaElementi[k][engine::MassaStrato] = std::fabs(n.m1);
-            s.TabellaElementi[k][engine::DeltaRwStrato] = std::fabs(n.Rw);
-            s.TabellaElementi[k][engine::SpessoreStrato] = n.d;
-            s.TestiElementi[k][1] = in.nome.toStdString();
-            s.TestiElementi[k][4] = UnaRiga(in.info).toStdString();
-            s.FlagElementi[k][2] = !senza;
-            s.FlagElementi[k][3] = !senza && n.spettro;
+            s.Elementi[k].Valori[engine::MassaStrato] = std::fabs(n.m1);
+            s.Elementi[k].Valori[engine::DeltaRwStrato] = std::fabs(n.Rw);
+            s.Elementi[k].Valori[engine::SpessoreStrato] = n.d;
+            s.Elementi[k].Testi[1] = in.nome.toStdString();
+            s.Elementi[k].Testi[4] = UnaRiga(in.info).toStdString();
+            s.Elementi[k].Flag[2] = !senza;
+            s.Elementi[k].Flag[3] = !senza && n.spettro;
         } else if (chiave == QLatin1String("dr")) {
             storeStrato(s, in, n, 9, 5);
         }

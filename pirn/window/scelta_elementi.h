@@ -155,7 +155,7 @@ SpettroDaBox(const std::array<QString, engine::kBande>& bande);
 
 struct ElementoScelto {
     QString chiave;   // "D", "F1".."F4", "f1".."f4", "d" or "dr"; "" unknown
-    int riga = -1;    // TabellaElementi
+    int riga = -1;    // Elementi
     int colonna = -1; // SpettriR / SpettriDeltaR
     int rigaSpecchio = -1, colonnaSpecchio = -1;
 };

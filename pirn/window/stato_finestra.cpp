@@ -25,8 +25,8 @@ void NuovoCalcoloStato(StatoCalcolo& s, const dao::MessageTable& m) {
     for (auto& g : s.TabellaGiunti)
         g = {1, 0, 0, 0, 0, descrizione};
 
-    for (auto& riga : s.TabellaElementi)
-        riga.fill(0);
+    for (auto& el : s.Elementi)
+        el.Valori.fill(0);
     s.SpettroLn.fill(0);
     s.SpettroGrafico.fill(0);
     s.SpettroDeltaL.fill(0);
@@ -57,8 +57,8 @@ void NuovoCalcoloStato(StatoCalcolo& s, const dao::MessageTable& m) {
 
     for (int e = 0; e < engine::kElementi; ++e) {
         for (int r : {0, 1, 3, 4})
-            s.TestiElementi[e][r].clear();
-        s.FlagElementi[e].fill(false);
+            s.Elementi[e].Testi[r].clear();
+        s.Elementi[e].Flag.fill(false);
     }
 
     s.D2mnTw = 0;
@@ -279,18 +279,18 @@ namespace {
 
 void svuotaBase(StatoCalcolo& s, int e) {
     for (int r : {0, 1, 4, 5, 6})
-        s.TabellaElementi[e][r] = 0;
-    s.TestiElementi[e][0].clear();
-    s.TestiElementi[e][3].clear();
-    s.FlagElementi[e][0] = s.FlagElementi[e][1] = false;
+        s.Elementi[e].Valori[r] = 0;
+    s.Elementi[e].Testi[0].clear();
+    s.Elementi[e].Testi[3].clear();
+    s.Elementi[e].Flag[0] = s.Elementi[e].Flag[1] = false;
 }
 
 void svuotaStrato(StatoCalcolo& s, int e) {
     for (int r : {2, 3, 7})
-        s.TabellaElementi[e][r] = 0;
-    s.TestiElementi[e][1].clear();
-    s.TestiElementi[e][4].clear();
-    s.FlagElementi[e][2] = s.FlagElementi[e][3] = false;
+        s.Elementi[e].Valori[r] = 0;
+    s.Elementi[e].Testi[1].clear();
+    s.Elementi[e].Testi[4].clear();
+    s.Elementi[e].Flag[2] = s.Elementi[e].Flag[3] = false;
 }
 
 void svuotaR(StatoCalcolo& s, int col) {
@@ -326,7 +326,7 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
                 svuotaBase(s, 0);
                 svuotaR(s, 0);
                 svuotaR(s, 5);
-                s.FlagElementi[9][0] = s.FlagElementi[9][1] = false;
+                s.Elementi[9].Flag[0] = s.Elementi[9].Flag[1] = false;
             } else if (F) {
                 svuotaBase(s, F);
                 svuotaR(s, F);
@@ -371,10 +371,10 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
             } else if (f) {
                 svuotaBase(s, f + 4);
                 for (int r : {0, 1, 6})
-                    s.TabellaElementi[f][r] = 0;
-                s.TestiElementi[f][0].clear();
-                s.TestiElementi[f][3].clear();
-                s.FlagElementi[f][0] = s.FlagElementi[f][1] = false;
+                    s.Elementi[f].Valori[r] = 0;
+                s.Elementi[f].Testi[0].clear();
+                s.Elementi[f].Testi[3].clear();
+                s.Elementi[f].Flag[0] = s.Elementi[f].Flag[1] = false;
                 svuotaR(s, f + 5);
             }
         } else {
@@ -394,8 +394,8 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
 }
 
 bool InputBandeIncompleto(const StatoCalcolo& s) {
-    for (const auto& fl : s.FlagElementi)
-        if ((fl[0] && !fl[1]) || (fl[2] && !fl[3]))
+    for (const auto& el : s.Elementi)
+        if (const auto& fl = el.Flag; (fl[0] && !fl[1]) || (fl[2] && !fl[3]))
             return true;
     if (s.ModoCalcolo == engine::Modo::Facciata) {
         const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);

@@ -19,8 +19,8 @@ TEST(StatoCalcolo, ProgramStartValues) {
     EXPECT_EQ(FrequenzeBande[20], 5000);
     const char* etichette[] = {"D ", "F1", "F2", "F3", "F4", "f1", "f2", "f3", "f4", "d "};
     for (int e = 0; e < kElementi; ++e) {
-        EXPECT_EQ(s.TestiElementi[e][2], etichette[e]);
-        EXPECT_TRUE(s.TestiElementi[e][0].empty());
+        EXPECT_EQ(s.Elementi[e].Testi[2], etichette[e]);
+        EXPECT_TRUE(s.Elementi[e].Testi[0].empty());
     }
     const char* percorsi[] = {"Dd",  "Df1", "Df2", "Df3", "Df4", "Fd1", "Ff1",
                               "Fd2", "Ff2", "Fd3", "Ff3", "Fd4", "Ff4"};
@@ -41,7 +41,7 @@ TEST(StatoCalcolo, TwoIndexOrdersOfElementsAndSpectra) {
     EXPECT_EQ(Cold, 5);
     StatoCalcolo s;
     s.SpettriR[10][Colf1] = 45;               // (band, column)
-    s.TabellaElementi[Elf1][MassaBase] = 150; // (element, quantity)
+    s.Elementi[Elf1].Valori[MassaBase] = 150; // (element, quantity)
     EXPECT_EQ(s.SpettriR[10][6], 45);
-    EXPECT_EQ(s.TabellaElementi[5][0], 150);
+    EXPECT_EQ(s.Elementi[5].Valori[0], 150);
 }

@@ -147,13 +147,13 @@ TEST_F(FoglioPirn, ElementRowsByMode) {
         SCOPED_TRACE(TestoModo(modo));
         StatoCalcolo s = progetto(modo, Metodo::IndiceUnico);
         for (int e = 0; e < 10; ++e) {
-            auto& v = s.TabellaElementi[static_cast<std::size_t>(e)];
+            auto& v = s.Elementi[static_cast<std::size_t>(e)].Valori;
             v[MassaBase] = 100 + e;
             v[RwBase] = 40 + e;
             v[DeltaRwStrato] = 1 + e;
             v[MassaStrato] = 10 + e;
-            s.TestiElementi[static_cast<std::size_t>(e)][0] = "base " + std::to_string(e);
-            s.TestiElementi[static_cast<std::size_t>(e)][1] = "strato " + std::to_string(e);
+            s.Elementi[static_cast<std::size_t>(e)].Testi[0] = "base " + std::to_string(e);
+            s.Elementi[static_cast<std::size_t>(e)].Testi[1] = "strato " + std::to_string(e);
         }
         auto wb = compila(s, false);
         const int n = modo == Modo::Ambienti ? 9 : modo == Modo::Calpestio ? 5 : 4;
@@ -268,9 +268,9 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
             for (const char* c : {"A", "B", "J", "K", "L"})
                 testo(wb, c + std::to_string(r), "");
         // With one, row 24 is its row.
-        s.TestiElementi[Eld][1] = "pavimento galleggiante";
-        s.TabellaElementi[Eld][MassaStrato] = 80;
-        s.TabellaElementi[Eld][DeltaRwStrato] = 4;
+        s.Elementi[Eld].Testi[1] = "pavimento galleggiante";
+        s.Elementi[Eld].Valori[MassaStrato] = 80;
+        s.Elementi[Eld].Valori[DeltaRwStrato] = 4;
         salva(wb, "pirn_cal_senza_d.xlsx", {"L'n,w"});
         auto conD = compila(s, true);
         testo(conD, "A24", "dr");
@@ -408,7 +408,7 @@ TEST_F(FoglioPirn, SavedWorkbooksOpenInLibreOffice) {
 
 TEST_F(FoglioPirn, TextsStayTexts) {
     auto s = aMano(Modo::Ambienti);
-    s.TestiElementi[ElD][0] = "=SUM(A1:A3)";
+    s.Elementi[ElD].Testi[0] = "=SUM(A1:A3)";
     s.InfoProgetto[1] = "+39 <soggiorno> & \"camera\"";
     auto wb = compila(s, false);
     testo(wb, "B14", "=SUM(A1:A3)");

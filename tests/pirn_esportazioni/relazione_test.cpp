@@ -105,8 +105,8 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         const Modo modo = c.modo;
         StatoCalcolo s = progetto(modo, c.frequenza ? Metodo::Frequenza : Metodo::IndiceUnico);
         // One element with a layer, one without.
-        s.TabellaElementi[ElD][DeltaRwStrato] = 4;
-        s.TabellaElementi[5][DeltaRwStrato] = 0;
+        s.Elementi[ElD].Valori[DeltaRwStrato] = 4;
+        s.Elementi[5].Valori[DeltaRwStrato] = 0;
         auto doc = apri();
         auto n = ScriviRelazioneCalcolo(doc, dati(s, c.frequenza), m);
         ASSERT_TRUE(n) << n.error().testo.toStdString();
@@ -142,9 +142,9 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         const int d = n->NumeroTabellaGiunti + 1;
         EXPECT_EQ(x.righe(d).size(), c.frequenza ? 14u : 12u);
         EXPECT_EQ(x.righe(d + 1).size(), c.frequenza ? 8u : 6u);
-        EXPECT_EQ(x.cella(d, 3, 2), s.TestiElementi[ElD][3]);
-        EXPECT_EQ(x.cella(d, 4, 2), u8(f1(s.TabellaElementi[ElD][MassaBase])));
-        EXPECT_EQ(x.cella(d + 1, 2, 2), s.TestiElementi[5][0]);
+        EXPECT_EQ(x.cella(d, 3, 2), s.Elementi[ElD].Testi[3]);
+        EXPECT_EQ(x.cella(d, 4, 2), u8(f1(s.Elementi[ElD].Valori[MassaBase])));
+        EXPECT_EQ(x.cella(d + 1, 2, 2), s.Elementi[5].Testi[0]);
         const bool solaio = modo == Modo::Calpestio || (modo == Modo::Ambienti && s.TipologiaAmbienti == 1);
         // The facade's wall is the facade's, not a separating wall.
         EXPECT_EQ(x.cella(d, 1, 1),
@@ -358,7 +358,7 @@ TEST_F(Relazione, TextsGoInLiterally) {
     s.InfoProgetto[0] = "<w:t>&amp;";
     s.InfoProgetto[1] = "soggiorno [AMB2DESCR] \"A\" & 'B'";
     s.InfoProgetto[2] = "camera\r\nal piano primo";
-    s.TestiElementi[ElD][0] = "=SOMMA(A1:A3) [DIVISORIO_MASSA]";
+    s.Elementi[ElD].Testi[0] = "=SOMMA(A1:A3) [DIVISORIO_MASSA]";
     auto doc = apri();
     ASSERT_TRUE(ScriviRelazioneCalcolo(doc, dati(s, false), m));
     DocxLetto x(doc);
@@ -395,7 +395,7 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
                 s.TabellaPercorsi[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] =
                     10 * p + f + 0.25;
         // The direct path: the separating element's Rw 52 and its linings' 3,5 dB.
-        s.TabellaElementi[pirn::engine::ElD][pirn::engine::RwBase] = 52;
+        s.Elementi[pirn::engine::ElD].Valori[pirn::engine::RwBase] = 52;
         s.TabellaPercorsi[0][pirn::engine::PercRij] = 55.5;
         auto doc = apri();
         auto n = ScriviRelazioneCalcolo(doc, dati(s, false), m);

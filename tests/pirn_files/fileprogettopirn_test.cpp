@@ -172,8 +172,8 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     EXPECT_EQ(FlagInIntero(5), 1);
     EXPECT_EQ(FlagInIntero(0), 0);
     StatoCalcolo s = progetti::completo(Modo::Ambienti);
-    s.TabellaElementi[0][0] = 1e-5;      // exponent form, read back by the one parser
-    s.TabellaElementi[0][1] = 0.1 + 0.2; // 15 significant digits
+    s.Elementi[0].Valori[0] = 1e-5;      // exponent form, read back by the one parser
+    s.Elementi[0].Valori[1] = 0.1 + 0.2; // 15 significant digits
     s.SpettriR[0][0] = 45.35f;           // a Single keeps 7 digits
     s.InfoProgetto[1] = "due\r\nrighe";  // a single-line field never moves the lines after it
     const auto r = ScriviProgettoPirn(s);
@@ -183,7 +183,7 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     EXPECT_EQ(riga(r, 30), " 0.3 ");
     EXPECT_EQ(riga(r, 199), " 45.35 ");
     const ProgettoLetto p = leggi(r);
-    EXPECT_DOUBLE_EQ(p.dati.TabellaElementi[0][0], 1e-5);
+    EXPECT_DOUBLE_EQ(p.dati.Elementi[0].Valori[0], 1e-5);
     EXPECT_FLOAT_EQ(p.dati.SpettriR[0][0], 45.35f);
 }
 
@@ -239,11 +239,11 @@ TEST(FileProgettoPirn, FlagLines) {
     const int riga = 29 + 8; // flag 0 of element 0
     for (const char* v : posati) {
         r[riga - 1] = v;
-        EXPECT_TRUE(leggi(r).dati.FlagElementi[0][0]) << v;
+        EXPECT_TRUE(leggi(r).dati.Elementi[0].Flag[0]) << v;
     }
     for (const char* v : tolti) {
         r[riga - 1] = v;
-        EXPECT_FALSE(leggi(r).dati.FlagElementi[0][0]) << v;
+        EXPECT_FALSE(leggi(r).dati.Elementi[0].Flag[0]) << v;
     }
     r[riga - 1] = "forse";
     EXPECT_EQ(errore(r).riga, riga);
@@ -269,7 +269,7 @@ TEST(FileProgettoPirn, RoundTripPerMode) {
         ApplicaProgetto(p, s, false);
         EXPECT_EQ(ScriviProgettoPirn(s), righe) << TestoModo(c.modo) << " " << c.aperture;
         EXPECT_EQ(s.InfoRelazione[1][5], "prima riga\r\nseconda riga");
-        EXPECT_EQ(s.TestiElementi[0][2], "D "); // the fixed labels stay
+        EXPECT_EQ(s.Elementi[0].Testi[2], "D "); // the fixed labels stay
         if (c.modo == Modo::Facciata)
             for (int o = 1; o <= c.aperture; ++o) {
                 EXPECT_EQ(s.CorrezioneTenutaAria[o], originale.CorrezioneTenutaAria[o]);
@@ -438,13 +438,13 @@ TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
         for (const auto& t : s.InfoProgetto)
             EXPECT_EQ(t, "");
         for (int e = 0; e < kElementi; ++e) {
-            EXPECT_EQ(s.TabellaElementi[e][5], 100 * e + 5.5);
-            EXPECT_EQ(s.TabellaElementi[e][6], 0);
-            EXPECT_EQ(s.TabellaElementi[e][7], 0);
-            EXPECT_EQ(s.TestiElementi[e][0], "base " + std::to_string(e));
-            EXPECT_EQ(s.TestiElementi[e][3], "");
-            EXPECT_EQ(s.TestiElementi[e][4], "");
-            EXPECT_EQ(s.FlagElementi[e][2], true);
+            EXPECT_EQ(s.Elementi[e].Valori[5], 100 * e + 5.5);
+            EXPECT_EQ(s.Elementi[e].Valori[6], 0);
+            EXPECT_EQ(s.Elementi[e].Valori[7], 0);
+            EXPECT_EQ(s.Elementi[e].Testi[0], "base " + std::to_string(e));
+            EXPECT_EQ(s.Elementi[e].Testi[3], "");
+            EXPECT_EQ(s.Elementi[e].Testi[4], "");
+            EXPECT_EQ(s.Elementi[e].Flag[2], true);
         }
         EXPECT_EQ(s.TabellaGiunti[3].Descrizione, "giunto 4");
         if (n) {

@@ -32,12 +32,12 @@ inline StatoCalcolo completo(pirn::engine::Modo modo, int aperture = 0) {
     s.AltezzaDivisorio = 3;
     for (int e = 0; e < kElementi; ++e) {
         for (int q = 0; q < 8; ++q)
-            s.TabellaElementi[e][q] = 100 * e + q + 0.5;
-        s.FlagElementi[e] = {e % 2 == 0, e % 3 == 0, true, false};
-        s.TestiElementi[e][0] = "base " + std::to_string(e);
-        s.TestiElementi[e][1] = e == 4 ? "senza" : "strato " + std::to_string(e);
-        s.TestiElementi[e][3] = "info base " + std::to_string(e);
-        s.TestiElementi[e][4] = "info strato " + std::to_string(e);
+            s.Elementi[e].Valori[q] = 100 * e + q + 0.5;
+        s.Elementi[e].Flag = {e % 2 == 0, e % 3 == 0, true, false};
+        s.Elementi[e].Testi[0] = "base " + std::to_string(e);
+        s.Elementi[e].Testi[1] = e == 4 ? "senza" : "strato " + std::to_string(e);
+        s.Elementi[e].Testi[3] = "info base " + std::to_string(e);
+        s.Elementi[e].Testi[4] = "info strato " + std::to_string(e);
     }
     for (int b = 0; b < kBande; ++b) {
         for (int c = 0; c < kColonneSpettri; ++c) {

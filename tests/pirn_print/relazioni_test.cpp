@@ -272,13 +272,13 @@ TEST_F(Relazioni, ElementListLayersAndTheLabelsTheReportOwns) {
     StatoCalcolo s = stato::completo(Modo::Ambienti);
     // Labels left by another report, and a 'd' without a layer.
     for (int i = 1; i <= 4; ++i)
-        s.TestiElementi[i][2] = "f" + std::to_string(i);
-    s.TestiElementi[9][1] = "";
-    const auto prima = s.TestiElementi;
+        s.Elementi[i].Testi[2] = "f" + std::to_string(i);
+    s.Elementi[9].Testi[1] = "";
+    const auto prima = s.Elementi;
     stato::Ingressi in(s);
     Registratore r(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneAmbienti(r, 1.0, in.d));
-    EXPECT_EQ(s.TestiElementi, prima);
+    EXPECT_EQ(s.Elementi, prima);
     const auto t = r.di("ElementList", 0, Op::Testo);
     ASSERT_EQ(t.size(), 20u);
     EXPECT_EQ(t[0].testo, "D : Laterizio 25; ");
@@ -299,11 +299,11 @@ TEST_F(Relazioni, ElementListLayersAndTheLabelsTheReportOwns) {
     // The facade and impact reports print f1..f4, whatever the state holds.
     for (const Modo modo : {Modo::Facciata, Modo::Calpestio}) {
         StatoCalcolo f = stato::completo(modo);
-        const auto etichette = f.TestiElementi;
+        const auto etichette = f.Elementi;
         stato::Ingressi fi(f);
         Registratore rf(kSW, kSH);
         ASSERT_TRUE(StampaRelazione(modo, rf, 1.0, fi.d));
-        EXPECT_EQ(f.TestiElementi, etichette);
+        EXPECT_EQ(f.Elementi, etichette);
         EXPECT_TRUE(rf.contiene(QStringLiteral("f4: Solaio D; ")));
         EXPECT_FALSE(rf.contiene(QStringLiteral("F4: Solaio D; ")));
     }
@@ -331,7 +331,7 @@ TEST_F(Relazioni, ImpactElementTableHasItsSecondHeaderAndTheLayerOfD) {
     EXPECT_EQ(g[g.size() - 1].testo, "27,0");
     // Without a layer, d's line stays empty but takes its height.
     StatoCalcolo senza = s;
-    senza.TestiElementi[9][1] = "senza";
+    senza.Elementi[9].Testi[1] = "senza";
     stato::Ingressi in2(senza);
     Registratore r2(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneCalpestio(r2, 1.0, in2.d));

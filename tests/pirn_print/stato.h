@@ -24,13 +24,13 @@ inline StatoCalcolo completo(pirn::engine::Modo modo) {
     const char* basi[] = {"Laterizio 25", "Muro A", "Muro B",   "Solaio C", "Solaio D",
                           "Muro a",       "Muro b", "Solaio c", "Solaio d", ""};
     for (int i = 0; i < kElementi; ++i) {
-        s.TestiElementi[i][0] = basi[i];
-        s.TestiElementi[i][1] = "senza";
+        s.Elementi[i].Testi[0] = basi[i];
+        s.Elementi[i].Testi[1] = "senza";
     }
-    s.TestiElementi[0][1] = "Controparete 5 cm";
-    s.TestiElementi[9][1] = "Massetto galleggiante";
-    s.TabellaElementi[9][MassaStrato] = 90;
-    s.TabellaElementi[9][DeltaRwStrato] = 27;
+    s.Elementi[0].Testi[1] = "Controparete 5 cm";
+    s.Elementi[9].Testi[1] = "Massetto galleggiante";
+    s.Elementi[9].Valori[MassaStrato] = 90;
+    s.Elementi[9].Valori[DeltaRwStrato] = 27;
     for (int k = 0; k < kGiunti; ++k) {
         s.TabellaGiunti[k].Massa1 = 150 + 50 * k;
         s.TabellaGiunti[k].Massa2 = 400;
@@ -53,8 +53,8 @@ inline StatoCalcolo completo(pirn::engine::Modo modo) {
     s.LnwPrimo = 58;
     s.AdattamentoCi = -1;
     s.CorrezioneK = 2;
-    s.TabellaElementi[0][RwBase] = modo == pirn::engine::Modo::Calpestio ? 78 : 55;
-    s.TabellaElementi[0][DeltaRwStrato] = modo == pirn::engine::Modo::Calpestio ? 22 : 0;
+    s.Elementi[0].Valori[RwBase] = modo == pirn::engine::Modo::Calpestio ? 78 : 55;
+    s.Elementi[0].Valori[DeltaRwStrato] = modo == pirn::engine::Modo::Calpestio ? 22 : 0;
     for (int b = 0; b < kBande; ++b)
         s.SpettroRisultato[b] = 40 + b;
     s.CurvaRiferimento = modo == pirn::engine::Modo::Calpestio ? kRiferimentoCalpestio : kRiferimentoAereo;

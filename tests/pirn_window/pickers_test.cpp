@@ -323,8 +323,8 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     EXPECT_EQ(s.result(), QDialog::Accepted);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera emittente"), "Zeta doppia");
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera ricevente"), "Zeta doppia");
-    EXPECT_EQ(w->st.TabellaElementi[2][1], 58);
-    EXPECT_EQ(w->st.TabellaElementi[6][1], 58);
+    EXPECT_EQ(w->st.Elementi[2].Valori[1], 58);
+    EXPECT_EQ(w->st.Elementi[6].Valori[1], 58);
     EXPECT_FLOAT_EQ(w->st.SpettriR[10][7], 55.0f);
     EXPECT_FALSE(w->st.ProgettoSalvato);
     EXPECT_TRUE(pagina().risultato().isEmpty());
@@ -347,17 +347,17 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     ASSERT_EQ(risposte.requests().size(), prima + 2);
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
     EXPECT_EQ(risposte.requests().back().icon, ui::MsgIcon::Critical);
-    EXPECT_FALSE(w->st.FlagElementi[0][0]);
+    EXPECT_FALSE(w->st.Elementi[0].Flag[0]);
 
     // Enter stores a negative m' that Seleziona refuses.
     p.apri(p.nodo(0));
     p.scriviMassa(QStringLiteral("-5,0"));
     p.ok();
-    EXPECT_FALSE(w->st.FlagElementi[0][0]);
+    EXPECT_FALSE(w->st.Elementi[0].Flag[0]);
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
     p.premiInvio();
-    EXPECT_TRUE(w->st.FlagElementi[0][0]);
-    EXPECT_EQ(w->st.TabellaElementi[0][0], 5);
+    EXPECT_TRUE(w->st.Elementi[0].Flag[0]);
+    EXPECT_EQ(w->st.Elementi[0].Valori[0], 5);
 
     w->statusBar()->showMessage(QStringLiteral("descrizione"));
     scelta(Selezione::MatBase, true);
@@ -365,7 +365,7 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     t.Tag = QStringLiteral("Elemento laterale F1, camera emittente");
     PaginaStruttura(t).premiEsc();
     EXPECT_EQ(t.result(), QDialog::Rejected);
-    EXPECT_FALSE(w->st.FlagElementi[1][0]);
+    EXPECT_FALSE(w->st.Elementi[1].Flag[0]);
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
 }
 
@@ -416,8 +416,8 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     s.Tag = QStringLiteral("Elemento divisorio");
     p.ok();
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Strati addizionali"), "");
-    EXPECT_EQ(w->st.TestiElementi[0][1], "senza");
-    EXPECT_FALSE(w->st.FlagElementi[0][2]);
+    EXPECT_EQ(w->st.Elementi[0].Testi[1], "senza");
+    EXPECT_FALSE(w->st.Elementi[0].Flag[2]);
 }
 
 TEST_F(Picker, LayoutRulesOfTheStructurePicker) {

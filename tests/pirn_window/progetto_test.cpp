@@ -86,10 +86,10 @@ protected:
         w->st.LIMITE = 50;
         w->st.CategoriaEdificio = "A";
         for (int e = 0; e < 10; ++e) {
-            w->st.TestiElementi[e][0] = "muro " + std::to_string(e);
-            w->st.TestiElementi[e][1] = e % 2 ? "senza" : "cappotto " + std::to_string(e);
-            if (w->st.TabellaElementi[e][0] > 0)
-                w->st.FlagElementi[e][0] = true;
+            w->st.Elementi[e].Testi[0] = "muro " + std::to_string(e);
+            w->st.Elementi[e].Testi[1] = e % 2 ? "senza" : "cappotto " + std::to_string(e);
+            if (w->st.Elementi[e].Valori[0] > 0)
+                w->st.Elementi[e].Flag[0] = true;
         }
         w->st.InfoProgetto = {"All. 1", "camera", "soggiorno"};
         w->st.ProgettoSalvato = false;
@@ -302,9 +302,9 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     // Impact: rooms one above the other, the working table of the mode.
     StatoCalcolo cal = fixtures::dueAmbienti();
     cal.ModoCalcolo = Modo::Calpestio;
-    cal.TabellaElementi[0][1] = 78.25;
-    cal.TestiElementi[0][0] = "solaio";
-    cal.TestiElementi[9][1] = "massetto";
+    cal.Elementi[0].Valori[1] = 78.25;
+    cal.Elementi[0].Testi[0] = "solaio";
+    cal.Elementi[9].Testi[1] = "massetto";
     const QString fCal = file(QStringLiteral("impatto.pirn"));
     ASSERT_TRUE(
         runtime::writeTextLines(fCal.toStdString(), pirn::engine::ScriviProgettoPirn(cal)).has_value());
@@ -312,7 +312,7 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_EQ(w->st.ModoCalcolo, Modo::Calpestio);
     EXPECT_EQ(w->st.TipologiaAmbienti, 1);
-    EXPECT_EQ(w->st.TabellaElementi[0][1], 78.25);
+    EXPECT_EQ(w->st.Elementi[0].Valori[1], 78.25);
     const auto tabella = LeggiTabellaLavoro(cartelle.risultati(), Modo::Calpestio);
     const int massa = static_cast<int>(tabella.campi.indexOf(QStringLiteral("m' (kg/m²)")));
     const int lni = static_cast<int>(tabella.campi.indexOf(QStringLiteral("Lni (dB)")));
@@ -391,7 +391,7 @@ TEST_F(Progetto, ExchangeFileForQex) {
     w->Toolbar1_ButtonClick(BtnCalpestio);
     esempio();
     w->st.ModoCalcolo = Modo::Calpestio;
-    w->st.TabellaElementi[0][1] = 60;
+    w->st.Elementi[0].Valori[1] = 60;
     w->st.ProgettoSalvato = true;
     voce("Eseg_calcolo")->trigger();
     EXPECT_TRUE(voce("Esporte_Excel")->isEnabled());
@@ -551,7 +551,7 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnFrequenza);
     esempio();
     for (int e = 0; e < 10; ++e)
-        w->st.FlagElementi[e][1] = w->st.FlagElementi[e][0];
+        w->st.Elementi[e].Flag[1] = w->st.Elementi[e].Flag[0];
     fixtures::spettriPiatti(w->st);
     w->st.ProgettoSalvato = true;
     ui::ScopedMsgResponder r;

@@ -369,14 +369,14 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
         EXPECT_EQ(e.scritture[0].at("Camera emittente"), "Laterizio 25");
         EXPECT_EQ(e.scritture[1].at("Camera ricevente"), "Laterizio 25");
         for (int riga : {2, 6}) {
-            EXPECT_EQ(s.TabellaElementi[riga][0], 250);
-            EXPECT_EQ(s.TabellaElementi[riga][1], 52);
-            EXPECT_DOUBLE_EQ(s.TabellaElementi[riga][5], 0.01);
-            EXPECT_EQ(s.TabellaElementi[riga][6], 250);
-            EXPECT_EQ(s.TestiElementi[riga][0], "Laterizio 25");
-            EXPECT_EQ(s.TestiElementi[riga][3], "Due righe di testo");
-            EXPECT_TRUE(s.FlagElementi[riga][0]);
-            EXPECT_TRUE(s.FlagElementi[riga][1]);
+            EXPECT_EQ(s.Elementi[riga].Valori[0], 250);
+            EXPECT_EQ(s.Elementi[riga].Valori[1], 52);
+            EXPECT_DOUBLE_EQ(s.Elementi[riga].Valori[5], 0.01);
+            EXPECT_EQ(s.Elementi[riga].Valori[6], 250);
+            EXPECT_EQ(s.Elementi[riga].Testi[0], "Laterizio 25");
+            EXPECT_EQ(s.Elementi[riga].Testi[3], "Due righe di testo");
+            EXPECT_TRUE(s.Elementi[riga].Flag[0]);
+            EXPECT_TRUE(s.Elementi[riga].Flag[1]);
         }
         EXPECT_FLOAT_EQ(s.SpettriR[10][2], 40);
         EXPECT_FLOAT_EQ(s.SpettriR[10][7], 40);
@@ -389,41 +389,41 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
         EXPECT_EQ(e.chiave, "f2");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Camera ricevente"), 1u);
-        EXPECT_TRUE(s.FlagElementi[6][0]);
-        EXPECT_FALSE(s.FlagElementi[2][0]);
+        EXPECT_TRUE(s.Elementi[6].Flag[0]);
+        EXPECT_FALSE(s.Elementi[2].Flag[0]);
         EXPECT_FLOAT_EQ(s.SpettriR[10][7], 40);
         EXPECT_FLOAT_EQ(s.SpettriR[10][2], 0);
     }
     {
         StatoCalcolo s;
-        const std::string etichetta = s.TestiElementi[9][2];
+        const std::string etichetta = s.Elementi[9].Testi[2];
         const auto e =
             SalvaStruttura(s, ingresso("Elemento divisorio", Modo::Ambienti, Selezione::MatBase, true));
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Camera emittente"), 1u);
         EXPECT_FLOAT_EQ(s.SpettriR[0][0], 30);
         EXPECT_FLOAT_EQ(s.SpettriR[0][5], 30);
-        EXPECT_TRUE(s.FlagElementi[0][0] && s.FlagElementi[0][1] && s.FlagElementi[9][0] &&
-                    s.FlagElementi[9][1]);
-        EXPECT_EQ(s.TabellaElementi[9][0], 0);
-        EXPECT_EQ(s.TestiElementi[9][0], "");
-        EXPECT_EQ(s.TestiElementi[9][2], etichetta);
+        EXPECT_TRUE(s.Elementi[0].Flag[0] && s.Elementi[0].Flag[1] && s.Elementi[9].Flag[0] &&
+                    s.Elementi[9].Flag[1]);
+        EXPECT_EQ(s.Elementi[9].Valori[0], 0);
+        EXPECT_EQ(s.Elementi[9].Testi[0], "");
+        EXPECT_EQ(s.Elementi[9].Testi[2], etichetta);
     }
     {
         // The receiving side of the separating element has no base structure.
         StatoCalcolo s;
         const auto e =
             SalvaStruttura(s, ingresso("Elemento divisorio ric", Modo::Ambienti, Selezione::MatBase, false));
-        EXPECT_FALSE(s.FlagElementi[9][0]);
+        EXPECT_FALSE(s.Elementi[9].Flag[0]);
         EXPECT_EQ(e.scritture.size(), 1u);
     }
 }
 
 TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     StatoCalcolo s;
-    s.TabellaElementi[9][2] = 5;
+    s.Elementi[9].Valori[2] = 5;
     s.SpettriDeltaR[3][5] = 4;
-    s.FlagElementi[9][2] = s.FlagElementi[9][3] = true;
+    s.Elementi[9].Flag[2] = s.Elementi[9].Flag[3] = true;
     IngressoStruttura in = ingresso("Elemento divisorio ric", Modo::Ambienti, Selezione::StratiAdd, false);
     in.nome = kSenza;
     const VistaStruttura v = VistaSenza();
@@ -436,15 +436,15 @@ TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     EXPECT_EQ(e.chiave, "d");
     ASSERT_EQ(e.scritture.size(), 1u);
     EXPECT_EQ(e.scritture[0].at("Strati addizionali ric"), "");
-    EXPECT_EQ(s.TestiElementi[9][1], "senza");
-    EXPECT_EQ(s.TabellaElementi[9][2], 0);
-    EXPECT_EQ(s.TabellaElementi[9][3], 0);
-    EXPECT_EQ(s.TabellaElementi[9][7], 0);
+    EXPECT_EQ(s.Elementi[9].Testi[1], "senza");
+    EXPECT_EQ(s.Elementi[9].Valori[2], 0);
+    EXPECT_EQ(s.Elementi[9].Valori[3], 0);
+    EXPECT_EQ(s.Elementi[9].Valori[7], 0);
     for (int b = 0; b < 21; ++b)
         EXPECT_EQ(s.SpettriDeltaR[b][5], 0);
-    EXPECT_FALSE(s.FlagElementi[9][2]);
-    EXPECT_FALSE(s.FlagElementi[9][3]);
-    EXPECT_FALSE(s.FlagElementi[0][2]); // Check1 unticked: only the tagged element
+    EXPECT_FALSE(s.Elementi[9].Flag[2]);
+    EXPECT_FALSE(s.Elementi[9].Flag[3]);
+    EXPECT_FALSE(s.Elementi[0].Flag[2]); // Check1 unticked: only the tagged element
 }
 
 TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
@@ -459,7 +459,7 @@ TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
         EXPECT_DOUBLE_EQ(e.scritture[0].at("Rwi").toDouble(), atteso) << testo;
         EXPECT_EQ(e.scritture[0].at("Camera ricevente"), "Laterizio 25");
     }
-    EXPECT_TRUE(s.FlagElementi[5][0] && s.FlagElementi[1][0]);
+    EXPECT_TRUE(s.Elementi[5].Flag[0] && s.Elementi[1].Flag[0]);
     EXPECT_FLOAT_EQ(s.SpettriR[0][6], 30);
     EXPECT_FLOAT_EQ(s.SpettriR[0][1], 30);
 
@@ -471,8 +471,8 @@ TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
     ASSERT_EQ(e.scritture.size(), 1u);
     EXPECT_EQ(e.scritture[0].at("Strati addizionali"), "Controparete");
     EXPECT_EQ(e.scritture[0].count("Rwi"), 0u);
-    EXPECT_DOUBLE_EQ(s.TabellaElementi[5][2], 4.3);
-    EXPECT_DOUBLE_EQ(s.TabellaElementi[5][1], 50.75); // the wall's index stays
+    EXPECT_DOUBLE_EQ(s.Elementi[5].Valori[2], 4.3);
+    EXPECT_DOUBLE_EQ(s.Elementi[5].Valori[1], 50.75); // the wall's index stays
 }
 
 TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
@@ -486,7 +486,7 @@ TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
     ASSERT_EQ(e.scritture.size(), 1u);
     EXPECT_DOUBLE_EQ(e.scritture[0].at("Lni (dB)").toDouble(), 58.0);
     EXPECT_DOUBLE_EQ(e.scritture[0].at("m' (kg/m²)").toDouble(), 380.1);
-    EXPECT_DOUBLE_EQ(s.TabellaElementi[0][1], 58.04);
+    EXPECT_DOUBLE_EQ(s.Elementi[0].Valori[1], 58.04);
     EXPECT_FLOAT_EQ(s.SpettroLn[10], 60);
     // 500 Hz: 88.97 + 3.011 x 10 - 60.
     EXPECT_NEAR(s.SpettriR[10][0], 59.08, 1e-4);
@@ -499,8 +499,8 @@ TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
         const double ln = s.SpettroLn[static_cast<std::size_t>(b)];
         EXPECT_NEAR(s.SpettriR[b][0], 38 + 30 * std::log10(f) - ln, 0.25) << f;
     }
-    EXPECT_TRUE(s.FlagElementi[0][0] && s.FlagElementi[0][1]);
-    EXPECT_FALSE(s.FlagElementi[9][0]);
+    EXPECT_TRUE(s.Elementi[0].Flag[0] && s.Elementi[0].Flag[1]);
+    EXPECT_FALSE(s.Elementi[9].Flag[0]);
 }
 
 TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
@@ -512,14 +512,14 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Lni (dB)"), 0u);
         for (int riga : {7, 3}) {
-            EXPECT_EQ(s.TabellaElementi[riga][0], 250);
-            EXPECT_EQ(s.TabellaElementi[riga][1], 52);
-            EXPECT_EQ(s.TabellaElementi[riga][6], 250);
-            EXPECT_EQ(s.TestiElementi[riga][0], "Laterizio 25");
-            EXPECT_TRUE(s.FlagElementi[riga][0] && s.FlagElementi[riga][1]);
+            EXPECT_EQ(s.Elementi[riga].Valori[0], 250);
+            EXPECT_EQ(s.Elementi[riga].Valori[1], 52);
+            EXPECT_EQ(s.Elementi[riga].Valori[6], 250);
+            EXPECT_EQ(s.Elementi[riga].Testi[0], "Laterizio 25");
+            EXPECT_TRUE(s.Elementi[riga].Flag[0] && s.Elementi[riga].Flag[1]);
         }
-        EXPECT_EQ(s.TabellaElementi[7][4], 120);
-        EXPECT_EQ(s.TabellaElementi[3][4], 0);
+        EXPECT_EQ(s.Elementi[7].Valori[4], 120);
+        EXPECT_EQ(s.Elementi[3].Valori[4], 0);
         EXPECT_FLOAT_EQ(s.SpettriR[0][8], 30);
         EXPECT_FLOAT_EQ(s.SpettriR[0][3], 0);
     }
@@ -532,9 +532,9 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
         EXPECT_EQ(e.chiave, "dr");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].at("Strati addizionali"), "Controsoffitto");
-        EXPECT_EQ(s.TestiElementi[9][1], "Controsoffitto");
+        EXPECT_EQ(s.Elementi[9].Testi[1], "Controsoffitto");
         EXPECT_FLOAT_EQ(s.SpettriDeltaR[0][5], 30);
-        EXPECT_TRUE(s.FlagElementi[9][2] && s.FlagElementi[9][3]);
+        EXPECT_TRUE(s.Elementi[9].Flag[2] && s.Elementi[9].Flag[3]);
     }
     {
         StatoCalcolo s;
@@ -542,18 +542,18 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
         in.nome = QStringLiteral("Massetto");
         in.Rw = QStringLiteral("24,0");
         (void)SalvaStruttura(s, in);
-        EXPECT_EQ(s.TabellaElementi[0][2], 24);
+        EXPECT_EQ(s.Elementi[0].Valori[2], 24);
         EXPECT_FLOAT_EQ(s.SpettroDeltaL[0], 30);
         EXPECT_FLOAT_EQ(s.SpettriDeltaR[0][0], 0);
-        EXPECT_TRUE(s.FlagElementi[0][2] && s.FlagElementi[0][3]);
+        EXPECT_TRUE(s.Elementi[0].Flag[2] && s.Elementi[0].Flag[3]);
     }
     {
         // A source-room key has no element of its own in the impact mode.
         StatoCalcolo s;
         const auto e = SalvaStruttura(
             s, ingresso("Elemento laterale F1, camera emittente", Modo::Calpestio, Selezione::MatBase, true));
-        EXPECT_FALSE(s.FlagElementi[1][0]);
-        EXPECT_FALSE(s.FlagElementi[5][0]);
+        EXPECT_FALSE(s.Elementi[1].Flag[0]);
+        EXPECT_FALSE(s.Elementi[5].Flag[0]);
         EXPECT_EQ(e.scritture.size(), 1u);
     }
 }
@@ -574,8 +574,8 @@ TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
         in.bande[13] = QString::fromLatin1(c.b1000);
         in.bande[16] = QString::fromLatin1(c.b2000);
         (void)SalvaStruttura(s, in);
-        EXPECT_EQ(s.FlagElementi[1][3], c.presente) << c.b500 << " " << c.b1000 << " " << c.b2000;
-        EXPECT_TRUE(s.FlagElementi[1][2]);
+        EXPECT_EQ(s.Elementi[1].Flag[3], c.presente) << c.b500 << " " << c.b1000 << " " << c.b2000;
+        EXPECT_TRUE(s.Elementi[1].Flag[2]);
     }
     // A point is a decimal separator in a comma locale; "-" and "" are no value.
     EXPECT_DOUBLE_EQ(NumeroBox(QStringLiteral("12.5")), 12.5);
@@ -588,9 +588,9 @@ TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
     in.d = QStringLiteral("-");
     in.Rw = QStringLiteral("52.5");
     (void)SalvaStruttura(s, in);
-    EXPECT_EQ(s.TabellaElementi[1][6], 0);
-    EXPECT_DOUBLE_EQ(s.TabellaElementi[1][1], 52.5);
-    EXPECT_TRUE(s.FlagElementi[1][0]);
+    EXPECT_EQ(s.Elementi[1].Valori[6], 0);
+    EXPECT_DOUBLE_EQ(s.Elementi[1].Valori[1], 52.5);
+    EXPECT_TRUE(s.Elementi[1].Flag[0]);
 }
 
 TEST_F(SceltaElementi, NothingIsStoredForAnUnknownTagOrKind) {
@@ -602,8 +602,7 @@ TEST_F(SceltaElementi, NothingIsStoredForAnUnknownTagOrKind) {
                     .chiave.isEmpty());
     EXPECT_TRUE(SalvaStruttura(s, ingresso("Elemento divisorio", Modo::Ambienti, Selezione::Nessuna))
                     .chiave.isEmpty());
-    EXPECT_EQ(s.FlagElementi, prima.FlagElementi);
-    EXPECT_EQ(s.TabellaElementi, prima.TabellaElementi);
+    EXPECT_EQ(s.Elementi, prima.Elementi);
 }
 
 TEST_F(SceltaElementi, SelezionaAndEnterChecks) {

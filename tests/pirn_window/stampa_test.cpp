@@ -229,14 +229,14 @@ TEST_F(Stampa, PrintingLeavesTheProjectFileAsItWas) {
     const QString prima = dir.filePath(QStringLiteral("prima.pirn")),
                   dopo = dir.filePath(QStringLiteral("dopo.pirn"));
     ASSERT_TRUE(w->SalvaProgettoConNome(prima));
-    const auto etichette = w->st.TestiElementi;
+    const auto etichette = w->st.Elementi;
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnAnteprima);
     PaginaAnteprima(*w->form4).vaiAPagina(2);
     w->Toolbar1_ButtonClick(BtnStampa);
     EXPECT_TRUE(r.requests().empty());
-    EXPECT_EQ(w->st.TestiElementi, etichette);
-    EXPECT_EQ(w->st.TestiElementi[1][2], "F1");
+    EXPECT_EQ(w->st.Elementi, etichette);
+    EXPECT_EQ(w->st.Elementi[1].Testi[2], "F1");
     ASSERT_TRUE(w->SalvaProgettoConNome(dopo));
     QFile a(prima), b(dopo);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));

@@ -49,8 +49,8 @@ TEST(NuovoCalcoloStato, DefaultsOfANewCalculation) {
     s.SpettriAperture[5][2] = 33; // kept: the window picker owns it
     s.TabellaAperture[2][4] = 12; // column 4 kept
     s.AdattamentoC = -1;          // kept
-    s.TestiElementi[3][0] = "Muro";
-    s.FlagElementi[3][0] = true;
+    s.Elementi[3].Testi[0] = "Muro";
+    s.Elementi[3].Flag[0] = true;
     s.ProgettoSalvato = false;
     s.NomeFileCorrente = "a.pirn";
     NuovoCalcoloStato(s, m);
@@ -65,11 +65,11 @@ TEST(NuovoCalcoloStato, DefaultsOfANewCalculation) {
     EXPECT_EQ(s.SpettriAperture[5][2], 33);
     EXPECT_EQ(s.TabellaAperture[2][4], 12);
     EXPECT_EQ(s.AdattamentoC, -1);
-    EXPECT_EQ(s.TestiElementi[3][0], "");
-    EXPECT_EQ(s.TestiElementi[3][2], "F3"); // the label stays
-    EXPECT_EQ(s.TestiElementi[0][2], "D ");
-    EXPECT_FALSE(s.FlagElementi[3][0]);
-    EXPECT_EQ(s.TabellaElementi[0][MassaBase], 0);
+    EXPECT_EQ(s.Elementi[3].Testi[0], "");
+    EXPECT_EQ(s.Elementi[3].Testi[2], "F3"); // the label stays
+    EXPECT_EQ(s.Elementi[0].Testi[2], "D ");
+    EXPECT_FALSE(s.Elementi[3].Flag[0]);
+    EXPECT_EQ(s.Elementi[0].Valori[MassaBase], 0);
     for (const auto& g : s.TabellaGiunti) {
         EXPECT_EQ(g.Tipo, 1);
         EXPECT_EQ(g.Descrizione, "riga 153");
@@ -144,7 +144,7 @@ TEST(AzzeraRisultatiStato, ClearsResultsKeepsInputAndMarksChanged) {
     EXPECT_EQ(s.AdattamentoC, -1.5f);
     EXPECT_EQ(s.TabellaAperture[0][0], 40);
     EXPECT_EQ(s.GraficoPercorsi[0].Quota, quote[0].Quota);
-    EXPECT_EQ(s.TabellaElementi[ElD][MassaBase], 400);
+    EXPECT_EQ(s.Elementi[ElD].Valori[MassaBase], 400);
 
     StatoCalcolo nuovo; // nothing calculated yet: still marks the project changed
     nuovo.ProgettoSalvato = true;
@@ -192,7 +192,7 @@ TEST(CompilaListaPercorsi, BetweenRoomsFromTheEngineWorkedExample) {
 TEST(CompilaListaPercorsi, TheKeptPathOfAJunctionWithAnElementLeftOut) {
     LocaleItaliano it;
     StatoCalcolo s = fixtures::dueAmbienti();
-    s.TabellaElementi[3][MassaBase] = 0;
+    s.Elementi[3].Valori[MassaBase] = 0;
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
     (void)Calcolo_percorso::CalcolaRwPrimo(s, Metodo::IndiceUnico);
     const ListaPercorsi l = CompilaListaPercorsi(s, messaggi());
@@ -302,10 +302,10 @@ StatoCalcolo pieno(Modo modo) {
     StatoCalcolo s;
     s.ModoCalcolo = modo;
     for (int e = 0; e < kElementi; ++e) {
-        s.TabellaElementi[e].fill(7);
+        s.Elementi[e].Valori.fill(7);
         for (int r : {0, 1, 3, 4})
-            s.TestiElementi[e][r] = "x";
-        s.FlagElementi[e].fill(true);
+            s.Elementi[e].Testi[r] = "x";
+        s.Elementi[e].Flag.fill(true);
     }
     for (auto& b : s.SpettriR)
         b.fill(30);
@@ -317,11 +317,12 @@ StatoCalcolo pieno(Modo modo) {
 }
 
 bool baseVuota(const StatoCalcolo& s, int e) {
-    return s.TabellaElementi[e][MassaBase] == 0 && s.TabellaElementi[e][RwBase] == 0 &&
-           s.TestiElementi[e][0].empty() && !s.FlagElementi[e][0];
+    return s.Elementi[e].Valori[MassaBase] == 0 && s.Elementi[e].Valori[RwBase] == 0 &&
+           s.Elementi[e].Testi[0].empty() && !s.Elementi[e].Flag[0];
 }
 bool stratoVuoto(const StatoCalcolo& s, int e) {
-    return s.TabellaElementi[e][DeltaRwStrato] == 0 && s.TestiElementi[e][1].empty() && !s.FlagElementi[e][2];
+    return s.Elementi[e].Valori[DeltaRwStrato] == 0 && s.Elementi[e].Testi[1].empty() &&
+           !s.Elementi[e].Flag[2];
 }
 
 } // namespace
@@ -347,14 +348,14 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
         SvuotaElementoStato(cal, "f2", Selezione::MatBase);
         SvuotaElementoStato(fac, "f2", Selezione::MatBase);
         EXPECT_TRUE(baseVuota(cal, 6));
-        EXPECT_EQ(cal.TabellaElementi[2][MassaBase], 0);
-        EXPECT_EQ(cal.TabellaElementi[2][FrequenzaCritica], 7);
-        EXPECT_EQ(cal.TabellaElementi[2][FattorePerdita], 7);
+        EXPECT_EQ(cal.Elementi[2].Valori[MassaBase], 0);
+        EXPECT_EQ(cal.Elementi[2].Valori[FrequenzaCritica], 7);
+        EXPECT_EQ(cal.Elementi[2].Valori[FattorePerdita], 7);
         EXPECT_EQ(cal.SpettriR[4][2], 30);
         EXPECT_EQ(cal.SpettriR[4][Colf1 + 1], 0);
         EXPECT_TRUE(baseVuota(fac, 6));
         EXPECT_TRUE(baseVuota(fac, 2));
-        EXPECT_EQ(fac.TabellaElementi[2][FrequenzaCritica], 0);
+        EXPECT_EQ(fac.Elementi[2].Valori[FrequenzaCritica], 0);
         EXPECT_EQ(fac.SpettriR[4][2], 0);
     }
     {
@@ -369,8 +370,8 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
         EXPECT_TRUE(baseVuota(s, 0));
         EXPECT_EQ(s.SpettriR[0][ColD], 0);
         EXPECT_EQ(s.SpettriR[0][Cold], 0);
-        EXPECT_FALSE(s.FlagElementi[9][0]);
-        EXPECT_FALSE(s.FlagElementi[9][1]);
+        EXPECT_FALSE(s.Elementi[9].Flag[0]);
+        EXPECT_FALSE(s.Elementi[9].Flag[1]);
     }
     {
         StatoCalcolo s = pieno(Modo::Calpestio);
@@ -390,11 +391,11 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
 TEST(InputBandeIncompleto, ChosenElementsAndOpeningsWithoutSpectrum) {
     StatoCalcolo s;
     EXPECT_FALSE(InputBandeIncompleto(s));
-    s.FlagElementi[3] = {true, true, false, false};
+    s.Elementi[3].Flag = {true, true, false, false};
     EXPECT_FALSE(InputBandeIncompleto(s));
-    s.FlagElementi[3][2] = true; // a layer without its spectrum
+    s.Elementi[3].Flag[2] = true; // a layer without its spectrum
     EXPECT_TRUE(InputBandeIncompleto(s));
-    s.FlagElementi[3][3] = true;
+    s.Elementi[3].Flag[3] = true;
     s.ModoCalcolo = Modo::Facciata;
     s.NumeroAperture = 2;
     s.FlagAperture[3] = {true, false}; // beyond NumeroAperture: not looked at

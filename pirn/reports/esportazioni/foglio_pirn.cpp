@@ -281,8 +281,8 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
     const int n = modo == engine::Modo::Ambienti ? 9 : modo == engine::Modo::Calpestio ? 5 : 4;
     for (int i = 0; i <= n; ++i) {
         const int r = 14 + 2 * i;
-        const auto& testi = s.TestiElementi[static_cast<std::size_t>(i)];
-        const auto& valori = s.TabellaElementi[static_cast<std::size_t>(i)];
+        const auto& testi = s.Elementi[static_cast<std::size_t>(i)].Testi;
+        const auto& valori = s.Elementi[static_cast<std::size_t>(i)].Valori;
         f.testo('B', r, testi[0]);
         f.numero('J', r, valori[engine::MassaBase]);
         f.numero('L', r, valori[engine::RwBase]);
@@ -294,8 +294,8 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
                 f.bordo("A" + std::to_string(r - 2) + ":L" + std::to_string(r - 1),
                         office::BorderEdge::Bottom, office::BorderLine::Medium);
         } else if (modo != engine::Modo::Facciata && i == n) {
-            const auto& t9 = s.TestiElementi[engine::Eld];
-            const auto& v9 = s.TabellaElementi[engine::Eld];
+            const auto& t9 = s.Elementi[engine::Eld].Testi;
+            const auto& v9 = s.Elementi[engine::Eld].Valori;
             f.testo('B', r, t9[1]);
             f.numero('J', r, v9[engine::MassaStrato]);
             f.numero('L', r, v9[engine::DeltaRwStrato]);

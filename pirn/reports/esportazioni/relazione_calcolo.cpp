@@ -231,7 +231,7 @@ void percorsi(Sezione& x, NumeriTabelle& n) {
                                                 [static_cast<std::size_t>(campi[c])]));
         // The direct path crosses no junction: Rij is the separating element's Rw
         // with its linings, and no Kij or junction-length term applies.
-        const double rw = x.s.TabellaElementi[engine::ElD][engine::RwBase];
+        const double rw = x.s.Elementi[engine::ElD].Valori[engine::RwBase];
         const double rDd = x.s.TabellaPercorsi[0][engine::PercRij];
         x.cella(n.NumeroTabellaPercorsi, 2, 2, QStringLiteral("-"));
         x.cella(n.NumeroTabellaPercorsi, 2, 3, QStringLiteral("-"));
@@ -395,8 +395,8 @@ void geometria(Sezione& x, NumeriTabelle& n) {
 
 void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e, int colonna) {
     const StatoCalcolo& s = x.s;
-    const auto& testi = s.TestiElementi[static_cast<std::size_t>(e)];
-    const auto& v = s.TabellaElementi[static_cast<std::size_t>(e)];
+    const auto& testi = s.Elementi[static_cast<std::size_t>(e)].Testi;
+    const auto& v = s.Elementi[static_cast<std::size_t>(e)].Valori;
     const std::string radice = "[" + p + std::to_string(k);
     auto trattino = [&](double valore) { return valore > 0 ? x.f1(valore) : QStringLiteral("-"); };
     x.sostituisci(radice + "_DESCR]", testi[0]);
@@ -433,13 +433,13 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     const bool solaio =
         modo == engine::Modo::Calpestio || (modo == engine::Modo::Ambienti && s.TipologiaAmbienti == 1);
     int t = n.NumeroTabellaGiunti + 1;
-    const auto& v = s.TabellaElementi[engine::ElD];
+    const auto& v = s.Elementi[engine::ElD].Valori;
     // The facade's own wall is no separating wall.
     const QString tipo =
         modo == engine::Modo::Facciata ? x.m(289) + QStringLiteral(" ") + x.m(292) : x.m(solaio ? 325 : 324);
     x.sostituisci("[DIVISORIO_TIPO]", QStringLiteral("D - ") + tipo);
-    x.sostituisci("[DIVISORIO_DESCR]", s.TestiElementi[engine::ElD][0]);
-    x.cella(t, 3, 2, s.TestiElementi[engine::ElD][3]);
+    x.sostituisci("[DIVISORIO_DESCR]", s.Elementi[engine::ElD].Testi[0]);
+    x.cella(t, 3, 2, s.Elementi[engine::ElD].Testi[3]);
     x.sostituisci("[DIVISORIO_MASSA]", x.f1(v[engine::MassaBase]));
     x.sostituisci("[DIVISORIO_SPESS]", x.f1(v[engine::SpessoreBase]));
     x.sostituisci("[DIVISORIO_RWLNW]",
@@ -460,7 +460,7 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
         ok(x.doc.deleteRow(t, 7));
     }
     if (v[engine::DeltaRwStrato] > 0) {
-        x.sostituisci("[DIVISORIOADD_DESCR]", s.TestiElementi[engine::ElD][1]);
+        x.sostituisci("[DIVISORIOADD_DESCR]", s.Elementi[engine::ElD].Testi[1]);
         x.sostituisci("[DIVISORIOADD_MASSA]", x.f1(v[engine::MassaStrato]));
         x.sostituisci("[DIVISORIOADD_SPESS]", x.f1(v[engine::SpessoreStrato]));
         x.sostituisci("[DIVISORIO_DRWDLNW]", modo == engine::Modo::Calpestio
