@@ -28,10 +28,11 @@ StatoCalcolo dueAmbienti() {
     }
     for (int b = 0; b < kBande; ++b) {
         const float inclinazione = 0.5f * static_cast<float>(b);
-        s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 45 + inclinazione;
-        s.SpettriDeltaR[b][Cold] = 2;
+        s.Elementi[ElD].SpettroR[b] = s.Elementi[Eld].SpettroR[b] = 45 + inclinazione;
+        s.Elementi[Eld].SpettroDeltaR[b] = 2;
         for (int k = 1; k <= 4; ++k)
-            s.SpettriR[b][k] = s.SpettriR[b][Cold + k] = (k <= 2 ? 38 : 46) + inclinazione;
+            s.Elementi[k].SpettroR[b] = s.Elementi[ElementoRicevente(k)].SpettroR[b] =
+                (k <= 2 ? 38 : 46) + inclinazione;
         s.SpettroLn[b] = 75 - inclinazione;
         s.SpettroDeltaL[b] = 1.5f * static_cast<float>(b);
     }

@@ -12,6 +12,12 @@ namespace pirn::engine {
 
 namespace {
 
+// The file lists the spectra of a band as D, F1..F4, d, f1..f4.
+constexpr int kColonneSpettri = 10;
+constexpr int ElementoDiColonna(int colonna) {
+    return colonna == 5 ? Eld : colonna > 5 ? colonna - 1 : colonna;
+}
+
 using runtime::NumberLocale;
 
 std::string rigaDoppio(double v) {
@@ -53,8 +59,8 @@ public:
     void spettri(const StatoCalcolo& s, bool calpestio) {
         for (int b = 0; b < kBande; ++b) {
             for (int c = 0; c < kColonneSpettri; ++c) {
-                singolo(s.SpettriR[b][c]);
-                singolo(s.SpettriDeltaR[b][c]);
+                singolo(s.Elementi[ElementoDiColonna(c)].SpettroR[b]);
+                singolo(s.Elementi[ElementoDiColonna(c)].SpettroDeltaR[b]);
             }
             if (calpestio) {
                 singolo(s.SpettroLn[b]);
@@ -234,8 +240,8 @@ std::expected<void, ErroreProgetto> leggiElementi(Lettore& in, StatoCalcolo& d, 
 std::expected<void, ErroreProgetto> leggiSpettri(Lettore& in, StatoCalcolo& d, bool calpestio) {
     for (int b = 0; b < kBande; ++b) {
         for (int c = 0; c < kColonneSpettri; ++c) {
-            PIRN_LEGGI(d.SpettriR[b][c], in.singolo());
-            PIRN_LEGGI(d.SpettriDeltaR[b][c], in.singolo());
+            PIRN_LEGGI(d.Elementi[ElementoDiColonna(c)].SpettroR[b], in.singolo());
+            PIRN_LEGGI(d.Elementi[ElementoDiColonna(c)].SpettroDeltaR[b], in.singolo());
         }
         if (calpestio) {
             PIRN_LEGGI(d.SpettroLn[b], in.singolo());
@@ -608,16 +614,17 @@ void ApplicaProgetto(const ProgettoLetto& p, StatoCalcolo& s, bool scambia) {
         s.ScostamentoLaterale = d.ScostamentoLaterale;
     }
     for (int e = 0; e < kElementi; ++e) {
-        s.Elementi[e].Valori = d.Elementi[e].Valori;
-        s.Elementi[e].Flag = d.Elementi[e].Flag;
-    }
-    // Row 2 holds the fixed element labels ("D " ends in a blank that a
-    // trimmed line would lose): they stay as the program set them.
-    for (int e = 0; e < kElementi; ++e)
+        DatiElemento& el = s.Elementi[e];
+        const DatiElemento& letto = d.Elementi[e];
+        el.Valori = letto.Valori;
+        el.Flag = letto.Flag;
+        // Text 2 is the fixed element label ("D " ends in a blank that a
+        // trimmed line would lose): it stays as the program set it.
         for (int t : {0, 1, 3, 4})
-            s.Elementi[e].Testi[t] = d.Elementi[e].Testi[t];
-    s.SpettriR = d.SpettriR;
-    s.SpettriDeltaR = d.SpettriDeltaR;
+            el.Testi[t] = letto.Testi[t];
+        el.SpettroR = letto.SpettroR;
+        el.SpettroDeltaR = letto.SpettroDeltaR;
+    }
     if (p.modo == Modo::Calpestio) {
         s.SpettroLn = d.SpettroLn;
         s.SpettroDeltaL = d.SpettroDeltaL;

@@ -5,11 +5,8 @@
 // program start (numbers 0, texts empty, the fixed tables and labels set);
 // a new calculation then gives it the values of a fresh project.
 //
-// Two index orders coexist and must be kept apart:
-//   element e  (Elementi): 0 D, 1..4 F1..F4, 5..8 f1..f4, 9 d
-//   spectrum column s  (SpettriR, SpettriDeltaR):
-//       0 D, 1..4 F1..F4, 5 d, 6..9 f1..f4
-// So f1 is element 5 but spectrum column 6, and d is element 9 but column 5.
+// Each element is one record (Elementi), in one order:
+//   0 D, 1..4 F1..F4, 5..8 f1..f4, 9 d
 // Tables indexed "1 To n" keep their first index; entry 0 is unused there.
 
 #include "acoustics/spectrum.h"
@@ -26,9 +23,8 @@ namespace pirn::engine {
 
 inline constexpr int kBande = acoustics::kBandCount; // bands 0..20, 50 Hz .. 5000 Hz
 inline constexpr int kElementi = 10;                 // elements 0..9
-inline constexpr int kColonneSpettri = 10;
-inline constexpr int kGiunti = 4;    // junctions 0..3 (pairs F1/f1 .. F4/f4)
-inline constexpr int kPercorsi = 13; // paths 0..12
+inline constexpr int kGiunti = 4;                    // junctions 0..3 (pairs F1/f1 .. F4/f4)
+inline constexpr int kPercorsi = 13;                 // paths 0..12
 inline constexpr int kMaxAperture = 50;
 
 // Elements: the index of Elementi.
@@ -44,8 +40,10 @@ enum Grandezza : int {
     SpessoreBase = 6,  // mm
     SpessoreStrato = 7 // mm
 };
-// Spectrum columns of SpettriR / SpettriDeltaR.
-enum ColonnaSpettro : int { ColD = 0, ColF1 = 1, Cold = 5, Colf1 = 6 };
+// The receiving side of a path position: d for 0, fj for j = 1..4.
+[[nodiscard]] constexpr int ElementoRicevente(int j) {
+    return j == 0 ? Eld : Elf1 + j - 1;
+}
 // Columns of TabellaPercorsi.
 enum ColonnaPercorso : int {
     PercTipo = 0,
@@ -98,11 +96,13 @@ enum class Selezione : std::uint8_t { Nessuna, MatBase, StratiAdd };
 [[nodiscard]] Selezione SelezioneDaTesto(std::string_view testo);
 
 // One element of the calculation: its quantities, its texts (2: the label the
-// reports print) and its flags.
+// reports print), its flags and its spectra.
 struct DatiElemento {
     std::array<double, 8> Valori{}; // by Grandezza
     std::array<std::string, 5> Testi{};
     std::array<bool, 4> Flag{};
+    std::array<float, kBande> SpettroR{};      // R(f) of the base structure
+    std::array<float, kBande> SpettroDeltaR{}; // ΔR(f) of the layer
 
     bool operator==(const DatiElemento&) const = default;
 };
@@ -158,8 +158,6 @@ struct StatoCalcolo {
 
     // Elements.
     std::array<DatiElemento, kElementi> Elementi = elementiIniziali();
-    Tabella<float, kBande, kColonneSpettri> SpettriR{};      // (band, column)
-    Tabella<float, kBande, kColonneSpettri> SpettriDeltaR{}; // (band, column)
     std::array<float, kBande> SpettroLn{};
     std::array<float, kBande> SpettroDeltaL{};
 

@@ -152,7 +152,7 @@ struct Numeri {
     bool spettro = false;
 };
 
-void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, int col) {
+void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e) {
     s.Elementi[e].Valori[engine::MassaBase] = std::fabs(n.m1);
     s.Elementi[e].Valori[engine::RwBase] = std::fabs(n.Rw);
     s.Elementi[e].Testi[0] = in.nome.toStdString();
@@ -161,21 +161,22 @@ void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, in
     s.Elementi[e].Valori[engine::FattorePerdita] = n.Text2;
     s.Elementi[e].Valori[engine::SpessoreBase] = n.d;
     for (int b = 0; b < engine::kBande; ++b)
-        s.SpettriR[b][col] = n.bande[static_cast<std::size_t>(b)];
+        s.Elementi[e].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
     s.Elementi[e].Flag[0] = true;
     s.Elementi[e].Flag[1] = n.spettro;
 }
 
-void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, int col) {
+// `spettro` false: the layer's ΔR(f) is not kept (the floor's covering has ΔL(f)).
+void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, bool spettro = true) {
     const bool senza = in.nome == kSenza;
     s.Elementi[e].Valori[engine::MassaStrato] = std::fabs(n.m1);
     s.Elementi[e].Valori[engine::DeltaRwStrato] = std::fabs(n.Rw);
     s.Elementi[e].Testi[1] = in.nome.toStdString();
     s.Elementi[e].Testi[4] = UnaRiga(in.info).toStdString();
     s.Elementi[e].Valori[engine::SpessoreStrato] = n.d;
-    if (col >= 0)
+    if (spettro)
         for (int b = 0; b < engine::kBande; ++b)
-            s.SpettriDeltaR[b][col] = n.bande[static_cast<std::size_t>(b)];
+            s.Elementi[e].SpettroDeltaR[b] = n.bande[static_cast<std::size_t>(b)];
     s.Elementi[e].Flag[2] = !senza;
     s.Elementi[e].Flag[3] = !senza && n.spettro;
 }
@@ -536,17 +537,16 @@ ElementoScelto ElementoDaTag(const QString& tag, engine::Modo modo) {
     struct Riga {
         const char* tag;
         const char* chiave;
-        int riga, colonna, rigaSp, colonnaSp;
+        int elemento, specchio;
     };
     static constexpr Riga kRighe[] = {
-        {kDiv, "D", 0, 0, 9, 5},       {kF1, "F1", 1, 1, 5, 6},        {kF2, "F2", 2, 2, 6, 7},
-        {kSolaioEm, "F3", 3, 3, 7, 8}, {kPavEm, "F4", 4, 4, 8, 9},     {kf1, "f1", 5, 6, 1, 1},
-        {kf2, "f2", 6, 7, 2, 2},       {kSolaioRic, "f3", 7, 8, 3, 3}, {kf3, "f3", 7, 8, 3, 3},
-        {kPavRic, "f4", 8, 9, 4, 4},   {kf4, "f4", 8, 9, 4, 4},        {kDivRic, "d", 9, 5, 0, 0},
+        {kDiv, "D", 0, 9},    {kF1, "F1", 1, 5},     {kF2, "F2", 2, 6}, {kSolaioEm, "F3", 3, 7},
+        {kPavEm, "F4", 4, 8}, {kf1, "f1", 5, 1},     {kf2, "f2", 6, 2}, {kSolaioRic, "f3", 7, 3},
+        {kf3, "f3", 7, 3},    {kPavRic, "f4", 8, 4}, {kf4, "f4", 8, 4}, {kDivRic, "d", 9, 0},
     };
     for (const Riga& r : kRighe)
         if (tag == QString::fromUtf8(r.tag)) {
-            ElementoScelto e{QString::fromLatin1(r.chiave), r.riga, r.colonna, r.rigaSp, r.colonnaSp};
+            ElementoScelto e{QString::fromLatin1(r.chiave), r.elemento, r.specchio};
             if (e.chiave == QLatin1String("d") && modo == engine::Modo::Calpestio)
                 e.chiave = QStringLiteral("dr");
             return e;
@@ -645,20 +645,20 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     if (in.modo == engine::Modo::Ambienti || in.modo == engine::Modo::Facciata) {
         if (base) {
             if (chiave == QLatin1String("D")) {
-                storeBase(s, in, n, 0, engine::ColD);
+                storeBase(s, in, n, engine::ElD);
                 for (int b = 0; b < engine::kBande; ++b)
-                    s.SpettriR[b][engine::Cold] = n.bande[static_cast<std::size_t>(b)];
+                    s.Elementi[engine::Eld].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
                 s.Elementi[engine::Eld].Flag[0] = true;
                 s.Elementi[engine::Eld].Flag[1] = n.spettro;
             } else if (k > 0) {
-                storeBase(s, in, n, el.riga, el.colonna);
+                storeBase(s, in, n, el.elemento);
                 if (in.check1)
-                    storeBase(s, in, n, el.rigaSpecchio, el.colonnaSpecchio);
+                    storeBase(s, in, n, el.specchio);
             }
         } else if (chiave != QLatin1String("dr")) {
-            storeStrato(s, in, n, el.riga, el.colonna);
+            storeStrato(s, in, n, el.elemento);
             if (in.check1)
-                storeStrato(s, in, n, el.rigaSpecchio, el.colonnaSpecchio);
+                storeStrato(s, in, n, el.specchio);
         }
         return esito;
     }
@@ -678,13 +678,13 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 const float ln = n.bande[static_cast<std::size_t>(b)];
                 s.SpettroLn[static_cast<std::size_t>(b)] = ln;
                 const float r = static_cast<float>(88.97 + 3.011 * b - static_cast<double>(ln));
-                s.SpettriR[b][engine::ColD] = r;
-                s.SpettriR[b][engine::Cold] = r;
+                s.Elementi[engine::ElD].SpettroR[b] = r;
+                s.Elementi[engine::Eld].SpettroR[b] = r;
             }
             s.Elementi[0].Flag[0] = true;
             s.Elementi[0].Flag[1] = n.spettro;
         } else if (ricevente) {
-            storeBase(s, in, n, 4 + k, 5 + k);
+            storeBase(s, in, n, 4 + k);
             s.Elementi[k].Valori[engine::MassaBase] = std::fabs(n.m1);
             s.Elementi[k].Valori[engine::RwBase] = std::fabs(n.Rw);
             s.Elementi[k].Valori[engine::SpessoreBase] = n.d;
@@ -696,11 +696,11 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     } else {
         const bool senza = in.nome == kSenza;
         if (chiave == QLatin1String("D")) {
-            storeStrato(s, in, n, 0, -1);
+            storeStrato(s, in, n, engine::ElD, false);
             for (int b = 0; b < engine::kBande; ++b)
                 s.SpettroDeltaL[static_cast<std::size_t>(b)] = n.bande[static_cast<std::size_t>(b)];
         } else if (ricevente) {
-            storeStrato(s, in, n, 4 + k, 5 + k);
+            storeStrato(s, in, n, 4 + k);
             s.Elementi[k].Valori[engine::MassaStrato] = std::fabs(n.m1);
             s.Elementi[k].Valori[engine::DeltaRwStrato] = std::fabs(n.Rw);
             s.Elementi[k].Valori[engine::SpessoreStrato] = n.d;
@@ -709,7 +709,7 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
             s.Elementi[k].Flag[2] = !senza;
             s.Elementi[k].Flag[3] = !senza && n.spettro;
         } else if (chiave == QLatin1String("dr")) {
-            storeStrato(s, in, n, 9, 5);
+            storeStrato(s, in, n, engine::Eld);
         }
     }
     return esito;

@@ -154,10 +154,9 @@ SpettroDaBox(const std::array<QString, engine::kBande>& bande);
 // ---- Storing the chosen structure -----------------------------------------
 
 struct ElementoScelto {
-    QString chiave;   // "D", "F1".."F4", "f1".."f4", "d" or "dr"; "" unknown
-    int riga = -1;    // Elementi
-    int colonna = -1; // SpettriR / SpettriDeltaR
-    int rigaSpecchio = -1, colonnaSpecchio = -1;
+    QString chiave;    // "D", "F1".."F4", "f1".."f4", "d" or "dr"; "" unknown
+    int elemento = -1; // index of Elementi
+    int specchio = -1; // its twin on the other side of the junction
 };
 [[nodiscard]] ElementoScelto ElementoDaTag(const QString& tag, engine::Modo modo);
 

@@ -30,10 +30,10 @@ void NuovoCalcoloStato(StatoCalcolo& s, const dao::MessageTable& m) {
     s.SpettroLn.fill(0);
     s.SpettroGrafico.fill(0);
     s.SpettroDeltaL.fill(0);
-    for (auto& b : s.SpettriR)
-        b.fill(0);
-    for (auto& b : s.SpettriDeltaR)
-        b.fill(0);
+    for (auto& el : s.Elementi) {
+        el.SpettroR.fill(0);
+        el.SpettroDeltaR.fill(0);
+    }
     s.SpettroDd.fill(0);
     s.SpettroDf.fill(0);
     s.SpettroFd.fill(0);
@@ -293,14 +293,12 @@ void svuotaStrato(StatoCalcolo& s, int e) {
     s.Elementi[e].Flag[2] = s.Elementi[e].Flag[3] = false;
 }
 
-void svuotaR(StatoCalcolo& s, int col) {
-    for (auto& b : s.SpettriR)
-        b[col] = 0;
+void svuotaR(StatoCalcolo& s, int e) {
+    s.Elementi[e].SpettroR.fill(0);
 }
 
-void svuotaDeltaR(StatoCalcolo& s, int col) {
-    for (auto& b : s.SpettriDeltaR)
-        b[col] = 0;
+void svuotaDeltaR(StatoCalcolo& s, int e) {
+    s.Elementi[e].SpettroDeltaR.fill(0);
 }
 
 // 1..4 for "F1".."F4" (maiuscola) or "f1".."f4"; 0 otherwise.
@@ -325,14 +323,14 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
             if (D) {
                 svuotaBase(s, 0);
                 svuotaR(s, 0);
-                svuotaR(s, 5);
+                svuotaR(s, engine::Eld);
                 s.Elementi[9].Flag[0] = s.Elementi[9].Flag[1] = false;
             } else if (F) {
                 svuotaBase(s, F);
                 svuotaR(s, F);
             } else if (f) {
                 svuotaBase(s, f + 4);
-                svuotaR(s, f + 5);
+                svuotaR(s, f + 4);
                 if (fac) {
                     svuotaBase(s, f);
                     svuotaR(s, f);
@@ -344,21 +342,21 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
                 svuotaDeltaR(s, 0);
                 if (fac) {
                     svuotaStrato(s, 9);
-                    svuotaDeltaR(s, 5);
+                    svuotaDeltaR(s, engine::Eld);
                 }
             } else if (F) {
                 svuotaStrato(s, F);
                 svuotaDeltaR(s, F);
             } else if (f) {
                 svuotaStrato(s, f + 4);
-                svuotaDeltaR(s, f + 5);
+                svuotaDeltaR(s, f + 4);
                 if (fac) {
                     svuotaStrato(s, f);
                     svuotaDeltaR(s, f);
                 }
             } else if (chiave == QLatin1String("d")) {
                 svuotaStrato(s, 9);
-                svuotaDeltaR(s, 5);
+                svuotaDeltaR(s, engine::Eld);
             }
         }
     } else if (modo == engine::Modo::Calpestio) {
@@ -367,7 +365,7 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
                 svuotaBase(s, 0);
                 s.SpettroLn.fill(0);
                 svuotaR(s, 0);
-                svuotaR(s, 5);
+                svuotaR(s, engine::Eld);
             } else if (f) {
                 svuotaBase(s, f + 4);
                 for (int r : {0, 1, 6})
@@ -375,7 +373,7 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
                 s.Elementi[f].Testi[0].clear();
                 s.Elementi[f].Testi[3].clear();
                 s.Elementi[f].Flag[0] = s.Elementi[f].Flag[1] = false;
-                svuotaR(s, f + 5);
+                svuotaR(s, f + 4);
             }
         } else {
             if (D) {
@@ -384,10 +382,10 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
             } else if (f) {
                 svuotaStrato(s, f + 4);
                 svuotaStrato(s, f);
-                svuotaDeltaR(s, f + 5);
+                svuotaDeltaR(s, f + 4);
             } else if (chiave == QLatin1String("dr")) {
                 svuotaStrato(s, 9);
-                svuotaDeltaR(s, 5);
+                svuotaDeltaR(s, engine::Eld);
             }
         }
     }

@@ -42,9 +42,9 @@ StatoCalcolo solaio() {
     for (int b = 0; b < kBande; ++b) {
         s.SpettroLn[b] = b < 3 ? sotto[b] : b > 18 ? sopra[b - 19] : static_cast<float>(kRif2[b - 3] + 8);
         s.SpettroDeltaL[b] = 10;
-        s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 55;
+        s.Elementi[ElD].SpettroR[b] = s.Elementi[Eld].SpettroR[b] = 55;
         for (int k = 1; k <= 4; ++k)
-            s.SpettriR[b][Cold + k] = 45;
+            s.Elementi[ElementoRicevente(k)].SpettroR[b] = 45;
     }
     return s;
 }
@@ -159,7 +159,7 @@ TEST(CalcolaLnwPrimo, FrequenzaWorkedExample) {
 TEST(CalcolaLnijBanda, FloorWithoutROfTheBandHasNoFlankingLevel) {
     StatoCalcolo s = solaio();
     (void)CalcolaDatiPercorsiAmbienti(s);
-    s.SpettriR[20][ColD] = 0;
+    s.Elementi[ElD].SpettroR[20] = 0;
     for (int j = 1; j <= 4; ++j)
         EXPECT_EQ(Module5::CalcolaLnijBanda(s, 20, j), 0) << j;
     EXPECT_EQ(Module5::CalcolaLnijBanda(s, 20, 0), 0);
@@ -209,24 +209,24 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
     struct Caso {
         const char* nome;
         int riga;         // element given the single-number improvement
-        int colonna;      // its spectrum column, -1 for ΔL(f)
+        int spettro;      // the element whose ΔR(f) is missing, -1 for ΔL(f)
         bool rifiutato;   // with no spectrum at all
         Rifiutato motivo; // the missing spectrum: ΔL(f) of the floor, or ΔR(f) of the element named
     };
     const Caso casi[] = {
         {"copertura del solaio", ElD, -1, true, {RigaSpettroDeltaL, {}}},
-        {"controsoffitto d", Eld, Cold, true, {RigaSpettroDeltaR, {"d"}}},
-        {"rivestimento di f3", 7, Colf1 + 2, true, {RigaSpettroDeltaR, {"f3"}}},
+        {"controsoffitto d", Eld, Eld, true, {RigaSpettroDeltaR, {"d"}}},
+        {"rivestimento di f3", 7, Elf1 + 2, true, {RigaSpettroDeltaR, {"f3"}}},
         {"rivestimento di F3, fuori dai percorsi", 3, 3, false, {}},
     };
     for (const Caso& c : casi) {
         StatoCalcolo s = solaio();
         s.Elementi[c.riga].Valori[DeltaRwStrato] = 28;
         for (int b = 0; b < kBande; ++b) {
-            if (c.colonna < 0)
+            if (c.spettro < 0)
                 s.SpettroDeltaL[b] = 0;
             else
-                s.SpettriDeltaR[b][c.colonna] = 0;
+                s.Elementi[c.spettro].SpettroDeltaR[b] = 0;
         }
         (void)CalcolaDatiPercorsiAmbienti(s);
         s.LnwPrimo = 41;
@@ -246,10 +246,10 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
         s.Elementi[c.riga].Valori[DeltaRwStrato] = 28;
         for (int b = 0; b < kBande; ++b) {
             const float v = b == 18 ? 4.0f : 0.0f;
-            if (c.colonna < 0)
+            if (c.spettro < 0)
                 s.SpettroDeltaL[b] = v;
             else
-                s.SpettriDeltaR[b][c.colonna] = v;
+                s.Elementi[c.spettro].SpettroDeltaR[b] = v;
         }
         (void)CalcolaDatiPercorsiAmbienti(s);
         EXPECT_TRUE(CalcolaLnwPrimo(s, Metodo::Frequenza).has_value()) << c.nome;
@@ -267,9 +267,9 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusedWithoutFloorSpectra) {
             s.SpettroLn = {};
         if (caso == 1)
             for (int b = 0; b < kBande; ++b)
-                s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 0;
+                s.Elementi[ElD].SpettroR[b] = s.Elementi[Eld].SpettroR[b] = 0;
         if (caso == 2)
-            s.SpettriR[9][Colf1 + 2] = 0;
+            s.Elementi[Elf1 + 2].SpettroR[9] = 0;
         (void)CalcolaDatiPercorsiAmbienti(s);
         s.LnwPrimo = 41;
         const auto e = CalcolaLnwPrimo(s, Metodo::Frequenza);

@@ -36,9 +36,9 @@ StatoCalcolo facciata(bool conFinestra = true) {
         s.TabellaGiunti[k - 1].Tipo = 1;
     }
     for (int b = 0; b < kBande; ++b) {
-        s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 52;
+        s.Elementi[ElD].SpettroR[b] = s.Elementi[Eld].SpettroR[b] = 52;
         for (int k = 1; k <= 4; ++k)
-            s.SpettriR[b][Cold + k] = k <= 2 ? 45 : 53;
+            s.Elementi[ElementoRicevente(k)].SpettroR[b] = k <= 2 ? 45 : 53;
     }
     if (conFinestra) {
         s.NumeroAperture = 1;
@@ -299,8 +299,8 @@ TEST(CalcolaD2mnTw, FrequenzaFlexibleFacadeJunctionPerBand) {
 
 TEST(CalcolaD2mnTw, FrequenzaBandsWithoutOpeningValues) {
     StatoCalcolo s = facciata();
-    s.SpettriAperture[0][1] = 0; // 50 Hz: outside the rating
-    s.SpettriR[20][ColD] = 0;    // 5000 Hz: the wall term becomes 1
+    s.SpettriAperture[0][1] = 0;      // 50 Hz: outside the rating
+    s.Elementi[ElD].SpettroR[20] = 0; // 5000 Hz: the wall term becomes 1
     CalcolaDatiPercorsiFacciata(s);
     ASSERT_TRUE(CalcolaD2mnTw(s, Metodo::Frequenza).has_value());
     // No opening value with openings present: R(b) = 0, so R'(f) = 0 and the
@@ -322,9 +322,9 @@ TEST(CalcolaD2mnTw, FrequenzaRefusedWhenASpectrumLacksARatedBand) {
     for (const Caso c : {Caso{0, "D"}, Caso{1, "f3"}, Caso{2, ""}}) {
         StatoCalcolo s = facciata();
         if (c.caso == 0)
-            s.SpettriR[12][ColD] = 0;
+            s.Elementi[ElD].SpettroR[12] = 0;
         if (c.caso == 1)
-            s.SpettriR[12][Colf1 + 2] = 0;
+            s.Elementi[Elf1 + 2].SpettroR[12] = 0;
         if (c.caso == 2)
             s.SpettriAperture[12][1] = 0;
         CalcolaDatiPercorsiFacciata(s);
@@ -348,7 +348,7 @@ TEST(CalcolaD2mnTw, FrequenzaRefusesALiningWithoutItsSpectrum) {
         const auto e = CalcolaD2mnTw(s, Metodo::Frequenza);
         ASSERT_FALSE(e.has_value()) << nome;
         EXPECT_EQ(rifiutoDi(e), (Rifiutato{RigaSpettroDeltaR, {nome}}));
-        s.SpettriDeltaR[10][riga == ElD ? ColD : Colf1 + 1] = 5;
+        s.Elementi[riga].SpettroDeltaR[10] = 5;
         CalcolaDatiPercorsiFacciata(s);
         EXPECT_TRUE(CalcolaD2mnTw(s, Metodo::Frequenza).has_value()) << nome;
     }

@@ -37,12 +37,12 @@ inline StatoCalcolo dueAmbienti() {
 // Flat band spectra matching the single numbers of dueAmbienti().
 inline void spettriPiatti(StatoCalcolo& s) {
     for (int b = 0; b < kBande; ++b) {
-        s.SpettriR[b][ColD] = 55;
-        s.SpettriR[b][Cold] = 55;
+        s.Elementi[ElD].SpettroR[b] = 55;
+        s.Elementi[Eld].SpettroR[b] = 55;
         for (int k = 1; k <= 4; ++k) {
             const float R = k <= 2 ? 45.0f : 53.0f;
-            s.SpettriR[b][k] = R;
-            s.SpettriR[b][Cold + k] = R;
+            s.Elementi[k].SpettroR[b] = R;
+            s.Elementi[ElementoRicevente(k)].SpettroR[b] = R;
         }
     }
 }

@@ -43,12 +43,12 @@ StatoCalcolo senzaF3(Metodo metodo) {
     }
     E[3].Valori[MassaBase] = 0;
     for (int b = 0; b < kBande; ++b) {
-        s.SpettriR[b].fill(0);
-        s.SpettriDeltaR[b].fill(0);
-        s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 55;
+        for (auto& el : s.Elementi)
+            el.SpettroR[b] = el.SpettroDeltaR[b] = 0;
+        s.Elementi[ElD].SpettroR[b] = s.Elementi[Eld].SpettroR[b] = 55;
         for (int k = 1; k <= 4; ++k)
-            s.SpettriR[b][k] = s.SpettriR[b][Cold + k] = k <= 2 ? 45.0f : 53.0f;
-        s.SpettriR[b][3] = 0;
+            s.Elementi[k].SpettroR[b] = s.Elementi[ElementoRicevente(k)].SpettroR[b] = k <= 2 ? 45.0f : 53.0f;
+        s.Elementi[3].SpettroR[b] = 0;
     }
     s.TabellaPercorsi = {};
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);

@@ -174,7 +174,7 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     StatoCalcolo s = progetti::completo(Modo::Ambienti);
     s.Elementi[0].Valori[0] = 1e-5;      // exponent form, read back by the one parser
     s.Elementi[0].Valori[1] = 0.1 + 0.2; // 15 significant digits
-    s.SpettriR[0][0] = 45.35f;           // a Single keeps 7 digits
+    s.Elementi[0].SpettroR[0] = 45.35f;  // a Single keeps 7 digits
     s.InfoProgetto[1] = "due\r\nrighe";  // a single-line field never moves the lines after it
     const auto r = ScriviProgettoPirn(s);
     ASSERT_EQ(r.size(), 637u);
@@ -184,7 +184,7 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     EXPECT_EQ(riga(r, 199), " 45.35 ");
     const ProgettoLetto p = leggi(r);
     EXPECT_DOUBLE_EQ(p.dati.Elementi[0].Valori[0], 1e-5);
-    EXPECT_FLOAT_EQ(p.dati.SpettriR[0][0], 45.35f);
+    EXPECT_FLOAT_EQ(p.dati.Elementi[0].SpettroR[0], 45.35f);
 }
 
 TEST(FileProgettoPirn, NotesKeepTheirBreaksAndATypedBrace) {

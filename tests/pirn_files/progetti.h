@@ -40,9 +40,11 @@ inline StatoCalcolo completo(pirn::engine::Modo modo, int aperture = 0) {
         s.Elementi[e].Testi[4] = "info strato " + std::to_string(e);
     }
     for (int b = 0; b < kBande; ++b) {
-        for (int c = 0; c < kColonneSpettri; ++c) {
-            s.SpettriR[b][c] = 30.0f + b + c / 10.0f;
-            s.SpettriDeltaR[b][c] = c == 3 ? -1.5f : b / 4.0f;
+        for (int e = 0; e < kElementi; ++e) {
+            // c: the element's place in the file's list D, F1..F4, d, f1..f4.
+            const int c = e == Eld ? 5 : e >= Elf1 ? e + 1 : e;
+            s.Elementi[e].SpettroR[b] = 30.0f + b + c / 10.0f;
+            s.Elementi[e].SpettroDeltaR[b] = c == 3 ? -1.5f : b / 4.0f;
         }
         s.SpettroLn[b] = modo == pirn::engine::Modo::Calpestio ? 70.0f - b : 0.0f;
         s.SpettroDeltaL[b] = modo == pirn::engine::Modo::Calpestio ? b / 2.0f : 0.0f;

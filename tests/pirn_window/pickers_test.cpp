@@ -325,7 +325,7 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera ricevente"), "Zeta doppia");
     EXPECT_EQ(w->st.Elementi[2].Valori[1], 58);
     EXPECT_EQ(w->st.Elementi[6].Valori[1], 58);
-    EXPECT_FLOAT_EQ(w->st.SpettriR[10][7], 55.0f);
+    EXPECT_FLOAT_EQ(w->st.Elementi[6].SpettroR[10], 55.0f);
     EXPECT_FALSE(w->st.ProgettoSalvato);
     EXPECT_TRUE(pagina().risultato().isEmpty());
     // The grid shows the stored name.
@@ -393,7 +393,7 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     EXPECT_DOUBLE_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Lni (dB)").toDouble(), 78.0);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Camera ricevente"), "Solaio laterocemento");
     EXPECT_FLOAT_EQ(w->st.SpettroLn[10], 65.0f);
-    EXPECT_NEAR(w->st.SpettriR[10][0], 88.97 + 30.11 - 65, 1e-4);
+    EXPECT_NEAR(w->st.Elementi[0].SpettroR[10], 88.97 + 30.11 - 65, 1e-4);
 
     scelta(Selezione::StratiAdd, false);
     struttura s(w->documento());

@@ -378,9 +378,9 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
             EXPECT_TRUE(s.Elementi[riga].Flag[0]);
             EXPECT_TRUE(s.Elementi[riga].Flag[1]);
         }
-        EXPECT_FLOAT_EQ(s.SpettriR[10][2], 40);
-        EXPECT_FLOAT_EQ(s.SpettriR[10][7], 40);
-        EXPECT_FLOAT_EQ(s.SpettriR[10][6], 0);
+        EXPECT_FLOAT_EQ(s.Elementi[2].SpettroR[10], 40);
+        EXPECT_FLOAT_EQ(s.Elementi[6].SpettroR[10], 40);
+        EXPECT_FLOAT_EQ(s.Elementi[5].SpettroR[10], 0);
     }
     {
         StatoCalcolo s;
@@ -391,8 +391,8 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
         EXPECT_EQ(e.scritture[0].count("Camera ricevente"), 1u);
         EXPECT_TRUE(s.Elementi[6].Flag[0]);
         EXPECT_FALSE(s.Elementi[2].Flag[0]);
-        EXPECT_FLOAT_EQ(s.SpettriR[10][7], 40);
-        EXPECT_FLOAT_EQ(s.SpettriR[10][2], 0);
+        EXPECT_FLOAT_EQ(s.Elementi[6].SpettroR[10], 40);
+        EXPECT_FLOAT_EQ(s.Elementi[2].SpettroR[10], 0);
     }
     {
         StatoCalcolo s;
@@ -401,8 +401,8 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
             SalvaStruttura(s, ingresso("Elemento divisorio", Modo::Ambienti, Selezione::MatBase, true));
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Camera emittente"), 1u);
-        EXPECT_FLOAT_EQ(s.SpettriR[0][0], 30);
-        EXPECT_FLOAT_EQ(s.SpettriR[0][5], 30);
+        EXPECT_FLOAT_EQ(s.Elementi[0].SpettroR[0], 30);
+        EXPECT_FLOAT_EQ(s.Elementi[9].SpettroR[0], 30);
         EXPECT_TRUE(s.Elementi[0].Flag[0] && s.Elementi[0].Flag[1] && s.Elementi[9].Flag[0] &&
                     s.Elementi[9].Flag[1]);
         EXPECT_EQ(s.Elementi[9].Valori[0], 0);
@@ -422,7 +422,7 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
 TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     StatoCalcolo s;
     s.Elementi[9].Valori[2] = 5;
-    s.SpettriDeltaR[3][5] = 4;
+    s.Elementi[9].SpettroDeltaR[3] = 4;
     s.Elementi[9].Flag[2] = s.Elementi[9].Flag[3] = true;
     IngressoStruttura in = ingresso("Elemento divisorio ric", Modo::Ambienti, Selezione::StratiAdd, false);
     in.nome = kSenza;
@@ -441,7 +441,7 @@ TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     EXPECT_EQ(s.Elementi[9].Valori[3], 0);
     EXPECT_EQ(s.Elementi[9].Valori[7], 0);
     for (int b = 0; b < 21; ++b)
-        EXPECT_EQ(s.SpettriDeltaR[b][5], 0);
+        EXPECT_EQ(s.Elementi[9].SpettroDeltaR[b], 0);
     EXPECT_FALSE(s.Elementi[9].Flag[2]);
     EXPECT_FALSE(s.Elementi[9].Flag[3]);
     EXPECT_FALSE(s.Elementi[0].Flag[2]); // Check1 unticked: only the tagged element
@@ -460,8 +460,8 @@ TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
         EXPECT_EQ(e.scritture[0].at("Camera ricevente"), "Laterizio 25");
     }
     EXPECT_TRUE(s.Elementi[5].Flag[0] && s.Elementi[1].Flag[0]);
-    EXPECT_FLOAT_EQ(s.SpettriR[0][6], 30);
-    EXPECT_FLOAT_EQ(s.SpettriR[0][1], 30);
+    EXPECT_FLOAT_EQ(s.Elementi[5].SpettroR[0], 30);
+    EXPECT_FLOAT_EQ(s.Elementi[1].SpettroR[0], 30);
 
     IngressoStruttura strato =
         ingresso("Elemento laterale f1, camera ricevente", Modo::Facciata, Selezione::StratiAdd, true);
@@ -489,15 +489,15 @@ TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
     EXPECT_DOUBLE_EQ(s.Elementi[0].Valori[1], 58.04);
     EXPECT_FLOAT_EQ(s.SpettroLn[10], 60);
     // 500 Hz: 88.97 + 3.011 x 10 - 60.
-    EXPECT_NEAR(s.SpettriR[10][0], 59.08, 1e-4);
-    EXPECT_NEAR(s.SpettriR[10][5], 59.08, 1e-4);
+    EXPECT_NEAR(s.Elementi[0].SpettroR[10], 59.08, 1e-4);
+    EXPECT_NEAR(s.Elementi[9].SpettroR[10], 59.08, 1e-4);
     // Every band against Ln + R = 38 + 30 lg f of EN 12354-2, at the band's
     // nominal frequency; the formula's steps of 3.011 dB per third octave
     // stay within 0.25 dB of it from 50 Hz to 5000 Hz.
     for (int b = 0; b < 21; ++b) {
         const double f = pirn::engine::FrequenzeBande[static_cast<std::size_t>(b)];
         const double ln = s.SpettroLn[static_cast<std::size_t>(b)];
-        EXPECT_NEAR(s.SpettriR[b][0], 38 + 30 * std::log10(f) - ln, 0.25) << f;
+        EXPECT_NEAR(s.Elementi[0].SpettroR[b], 38 + 30 * std::log10(f) - ln, 0.25) << f;
     }
     EXPECT_TRUE(s.Elementi[0].Flag[0] && s.Elementi[0].Flag[1]);
     EXPECT_FALSE(s.Elementi[9].Flag[0]);
@@ -520,8 +520,8 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
         }
         EXPECT_EQ(s.Elementi[7].Valori[4], 120);
         EXPECT_EQ(s.Elementi[3].Valori[4], 0);
-        EXPECT_FLOAT_EQ(s.SpettriR[0][8], 30);
-        EXPECT_FLOAT_EQ(s.SpettriR[0][3], 0);
+        EXPECT_FLOAT_EQ(s.Elementi[7].SpettroR[0], 30);
+        EXPECT_FLOAT_EQ(s.Elementi[3].SpettroR[0], 0);
     }
     {
         StatoCalcolo s;
@@ -533,7 +533,7 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].at("Strati addizionali"), "Controsoffitto");
         EXPECT_EQ(s.Elementi[9].Testi[1], "Controsoffitto");
-        EXPECT_FLOAT_EQ(s.SpettriDeltaR[0][5], 30);
+        EXPECT_FLOAT_EQ(s.Elementi[9].SpettroDeltaR[0], 30);
         EXPECT_TRUE(s.Elementi[9].Flag[2] && s.Elementi[9].Flag[3]);
     }
     {
@@ -544,7 +544,7 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
         (void)SalvaStruttura(s, in);
         EXPECT_EQ(s.Elementi[0].Valori[2], 24);
         EXPECT_FLOAT_EQ(s.SpettroDeltaL[0], 30);
-        EXPECT_FLOAT_EQ(s.SpettriDeltaR[0][0], 0);
+        EXPECT_FLOAT_EQ(s.Elementi[0].SpettroDeltaR[0], 0);
         EXPECT_TRUE(s.Elementi[0].Flag[2] && s.Elementi[0].Flag[3]);
     }
     {

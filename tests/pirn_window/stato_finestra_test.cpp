@@ -307,10 +307,10 @@ StatoCalcolo pieno(Modo modo) {
             s.Elementi[e].Testi[r] = "x";
         s.Elementi[e].Flag.fill(true);
     }
-    for (auto& b : s.SpettriR)
-        b.fill(30);
-    for (auto& b : s.SpettriDeltaR)
-        b.fill(5);
+    for (auto& el : s.Elementi) {
+        el.SpettroR.fill(30);
+        el.SpettroDeltaR.fill(5);
+    }
     s.SpettroLn.fill(60);
     s.SpettroDeltaL.fill(20);
     return s;
@@ -335,15 +335,15 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
         SvuotaElementoStato(amb, "D", Selezione::StratiAdd);
         EXPECT_TRUE(stratoVuoto(fac, 0));
         EXPECT_TRUE(stratoVuoto(fac, 9));
-        EXPECT_EQ(fac.SpettriDeltaR[10][ColD], 0);
-        EXPECT_EQ(fac.SpettriDeltaR[10][Cold], 0);
+        EXPECT_EQ(fac.Elementi[ElD].SpettroDeltaR[10], 0);
+        EXPECT_EQ(fac.Elementi[Eld].SpettroDeltaR[10], 0);
         EXPECT_TRUE(stratoVuoto(amb, 0));
         EXPECT_FALSE(stratoVuoto(amb, 9));
-        EXPECT_EQ(amb.SpettriDeltaR[10][Cold], 5);
+        EXPECT_EQ(amb.Elementi[Eld].SpettroDeltaR[10], 5);
         EXPECT_TRUE(baseVuota(amb, 0) == false);
     }
     {
-        // Base of f2: "cal" keeps TabellaElementi(2, 4), (2, 5) and column 2; "fac" empties them.
+        // Base of f2: "cal" keeps F2's critical frequency, loss factor and R(f); "fac" empties them.
         StatoCalcolo cal = pieno(Modo::Calpestio), fac = pieno(Modo::Facciata);
         SvuotaElementoStato(cal, "f2", Selezione::MatBase);
         SvuotaElementoStato(fac, "f2", Selezione::MatBase);
@@ -351,12 +351,12 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
         EXPECT_EQ(cal.Elementi[2].Valori[MassaBase], 0);
         EXPECT_EQ(cal.Elementi[2].Valori[FrequenzaCritica], 7);
         EXPECT_EQ(cal.Elementi[2].Valori[FattorePerdita], 7);
-        EXPECT_EQ(cal.SpettriR[4][2], 30);
-        EXPECT_EQ(cal.SpettriR[4][Colf1 + 1], 0);
+        EXPECT_EQ(cal.Elementi[2].SpettroR[4], 30);
+        EXPECT_EQ(cal.Elementi[Elf1 + 1].SpettroR[4], 0);
         EXPECT_TRUE(baseVuota(fac, 6));
         EXPECT_TRUE(baseVuota(fac, 2));
         EXPECT_EQ(fac.Elementi[2].Valori[FrequenzaCritica], 0);
-        EXPECT_EQ(fac.SpettriR[4][2], 0);
+        EXPECT_EQ(fac.Elementi[2].SpettroR[4], 0);
     }
     {
         // The source-room element of "amb" is not its receiving twin: keys keep their case.
@@ -364,12 +364,12 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
         SvuotaElementoStato(s, "F3", Selezione::MatBase);
         EXPECT_TRUE(baseVuota(s, 3));
         EXPECT_FALSE(baseVuota(s, 7));
-        EXPECT_EQ(s.SpettriR[0][3], 0);
-        EXPECT_EQ(s.SpettriR[0][Colf1 + 2], 30);
+        EXPECT_EQ(s.Elementi[3].SpettroR[0], 0);
+        EXPECT_EQ(s.Elementi[Elf1 + 2].SpettroR[0], 30);
         SvuotaElementoStato(s, "D", Selezione::MatBase);
         EXPECT_TRUE(baseVuota(s, 0));
-        EXPECT_EQ(s.SpettriR[0][ColD], 0);
-        EXPECT_EQ(s.SpettriR[0][Cold], 0);
+        EXPECT_EQ(s.Elementi[ElD].SpettroR[0], 0);
+        EXPECT_EQ(s.Elementi[Eld].SpettroR[0], 0);
         EXPECT_FALSE(s.Elementi[9].Flag[0]);
         EXPECT_FALSE(s.Elementi[9].Flag[1]);
     }
@@ -381,7 +381,7 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
         EXPECT_EQ(s.SpettroDeltaL[3], 0);
         SvuotaElementoStato(s, "dr", Selezione::StratiAdd);
         EXPECT_TRUE(stratoVuoto(s, 9));
-        EXPECT_EQ(s.SpettriDeltaR[3][Cold], 0);
+        EXPECT_EQ(s.Elementi[Eld].SpettroDeltaR[3], 0);
         SvuotaElementoStato(s, "f4", Selezione::StratiAdd);
         EXPECT_TRUE(stratoVuoto(s, 8));
         EXPECT_TRUE(stratoVuoto(s, 4));

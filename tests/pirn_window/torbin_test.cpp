@@ -481,8 +481,8 @@ TEST_F(Finestra, EngineRefusalsReachTheBoxWithTheirValues) {
         const char* testo;
     };
     const Caso casi[] = {
-        {"R(f) di D senza 125 Hz", [](StatoCalcolo& s) { s.SpettriR[4][pirn::engine::ColD] = 0; }, false,
-         true,
+        {"R(f) di D senza 125 Hz", [](StatoCalcolo& s) { s.Elementi[pirn::engine::ElD].SpettroR[4] = 0; },
+         false, true,
          "Calcolo in frequenza non eseguito: manca lo spettro R(f) di D a 125 Hz (servono i valori da 100 Hz "
          "a "
          "3150 Hz)."},

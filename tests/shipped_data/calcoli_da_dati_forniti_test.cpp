@@ -233,7 +233,8 @@ TEST(CalcoliDaDatiForniti, FacciataConDueFinestre) {
     st.Elementi[ElD].Valori[MassaBase] = parete(s("m' (kg/m²)")).toDouble();
     st.Elementi[ElD].Valori[RwBase] = RwParete;
     for (int b = 0; b < kBande; ++b)
-        st.SpettriR[b][ColD] = st.SpettriR[b][Cold] = parete(CampoBanda(s("R - "), b)).toFloat();
+        st.Elementi[ElD].SpettroR[b] = st.Elementi[Eld].SpettroR[b] =
+            parete(CampoBanda(s("R - "), b)).toFloat();
     CalcolaDatiPercorsiFacciata(st);
     const auto e = CalcolaD2mnTw(st, Metodo::IndiceUnico);
     ASSERT_TRUE(e.has_value());

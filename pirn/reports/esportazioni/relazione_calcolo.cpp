@@ -393,7 +393,7 @@ void geometria(Sezione& x, NumeriTabelle& n) {
 
 // ---- Structures -----------------------------------------------------------------
 
-void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e, int colonna) {
+void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e) {
     const StatoCalcolo& s = x.s;
     const auto& testi = s.Elementi[static_cast<std::size_t>(e)].Testi;
     const auto& v = s.Elementi[static_cast<std::size_t>(e)].Valori;
@@ -410,7 +410,7 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e, in
         for (int b = 0; b < 16; ++b)
             bande.emplace_back(
                 radice + "_" + std::to_string(b) + "]",
-                u8(x.f1(s.SpettriR[static_cast<std::size_t>(b) + 3][static_cast<std::size_t>(colonna)])));
+                u8(x.f1(s.Elementi[static_cast<std::size_t>(e)].SpettroR[static_cast<std::size_t>(b) + 3])));
         x.sostituisciTutte(bande);
     } else {
         ok(x.doc.deleteRow(t, 7));
@@ -450,9 +450,10 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
         std::vector<std::pair<std::string, std::string>> bande;
         for (int b = 0; b < 16; ++b) {
             const auto banda = static_cast<std::size_t>(b) + 3;
-            bande.emplace_back("[dr" + std::to_string(b) + "]",
-                               u8(x.f1(modo == engine::Modo::Calpestio ? s.SpettroLn[banda]
-                                                                       : s.SpettriR[banda][engine::ColD])));
+            bande.emplace_back(
+                "[dr" + std::to_string(b) + "]",
+                u8(x.f1(modo == engine::Modo::Calpestio ? s.SpettroLn[banda]
+                                                        : s.Elementi[engine::ElD].SpettroR[banda])));
         }
         x.sostituisciTutte(bande);
     } else {
@@ -481,12 +482,12 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     x.sostituisci("[RF3_TIPOLOGIA]", tipologia(3, "f"));
     x.sostituisci("[RF4_TIPOLOGIA]", tipologia(4, "f"));
     for (int k = 1; k <= 4; ++k)
-        struttureElemento(x, ++t, "RF", k, k + 4, k + 5);
+        struttureElemento(x, ++t, "RF", k, k + 4);
     if (modo != engine::Modo::Calpestio && modo != engine::Modo::Facciata) {
         x.sostituisci("[EF3_TIPOLOGIA]", tipologia(3, "F"));
         x.sostituisci("[EF4_TIPOLOGIA]", tipologia(4, "F"));
         for (int k = 1; k <= 4; ++k)
-            struttureElemento(x, ++t, "EF", k, k, k);
+            struttureElemento(x, ++t, "EF", k, k);
     } else {
         ok(x.doc.deleteBookmarkRange("CARAT_AMBEMIT_S", "CARAT_AMBEMIT_E"));
     }
