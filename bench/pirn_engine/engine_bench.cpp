@@ -19,11 +19,11 @@ StatoCalcolo dueAmbienti() {
     s.ProfonditaAmbiente = 4;
     s.DeltaLfs = 1;
     auto& E = s.Elementi;
-    E[ElD].Valori[MassaBase] = 400;
-    E[ElD].Valori[RwBase] = 55;
+    E[ElD].Valori.MassaBase = 400;
+    E[ElD].Valori.RwBase = 55;
     for (int k = 1; k <= 4; ++k) {
-        E[k].Valori[MassaBase] = E[k + 4].Valori[MassaBase] = k <= 2 ? 150 : 350;
-        E[k].Valori[RwBase] = E[k + 4].Valori[RwBase] = k <= 2 ? 45 : 53;
+        E[k].Valori.MassaBase = E[k + 4].Valori.MassaBase = k <= 2 ? 150 : 350;
+        E[k].Valori.RwBase = E[k + 4].Valori.RwBase = k <= 2 ? 45 : 53;
         s.TabellaGiunti[k - 1].Tipo = k == 1 ? 9 : k == 2 ? 17 : 1;
     }
     for (int b = 0; b < kBande; ++b) {

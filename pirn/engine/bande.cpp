@@ -38,7 +38,7 @@ bool fuori(int b, int j) {
 
 bool facciataCalcolata(const StatoCalcolo& s, int k) {
     const int tipo = s.TabellaGiunti[k - 1].Tipo;
-    return s.Elementi[ElD].Valori[MassaBase] != 0 && s.Elementi[k + 4].Valori[MassaBase] != 0 && tipo >= 1 &&
+    return s.Elementi[ElD].Valori.MassaBase != 0 && s.Elementi[k + 4].Valori.MassaBase != 0 && tipo >= 1 &&
            tipo <= 8;
 }
 

@@ -47,8 +47,8 @@ public:
 
     void elementi(const StatoCalcolo& s) {
         for (int e = 0; e < kElementi; ++e) {
-            for (double v : s.Elementi[e].Valori)
-                doppio(v);
+            for (int q = 0; q < kGrandezze; ++q)
+                doppio(s.Elementi[e].Valori[q]);
             for (bool f : s.Elementi[e].Flag)
                 flag(f);
         }

@@ -55,7 +55,7 @@ std::optional<Errore> mancaR(const StatoCalcolo& s, int e, bool facciata = false
 }
 
 std::optional<Errore> mancaDeltaR(const StatoCalcolo& s, int e, bool facciata = false) {
-    if (!senzaSpettro(s.Elementi[e].Valori[DeltaRwStrato],
+    if (!senzaSpettro(s.Elementi[e].Valori.DeltaRwStrato,
                       [&](int banda) { return s.Elementi[e].SpettroDeltaR[banda]; }))
         return std::nullopt;
     return rifiuto(RigaSpettroDeltaR, {nomeElemento(e, facciata)});
@@ -104,8 +104,7 @@ std::optional<Errore> mancanteCalpestio(const StatoCalcolo& s) {
     if (auto m = mancaR(s, ElD))
         return m;
     // The floor's own column carries R only: its covering is ΔL(f), below.
-    if (senzaSpettro(s.Elementi[ElD].Valori[DeltaRwStrato],
-                     [&](int banda) { return s.SpettroDeltaL[banda]; }))
+    if (senzaSpettro(s.Elementi[ElD].Valori.DeltaRwStrato, [&](int banda) { return s.SpettroDeltaL[banda]; }))
         return rifiuto(RigaSpettroDeltaL);
     elementi.erase(elementi.begin());
     return primaMancante(s, elementi);
@@ -115,7 +114,7 @@ std::optional<Errore> mancanteFacciata(const StatoCalcolo& s) {
     std::vector<int> elementi = {ElD};
     for (int k = 1; k <= 4; ++k) {
         const int t = s.TabellaGiunti[k - 1].Tipo;
-        if (s.Elementi[k + 4].Valori[MassaBase] != 0 && t >= 1 && t <= 8)
+        if (s.Elementi[k + 4].Valori.MassaBase != 0 && t >= 1 && t <= 8)
             elementi.push_back(ElementoRicevente(k));
     }
     if (auto m = mancaR(s, ElD, true))
@@ -162,7 +161,7 @@ RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
     if (metodo == Metodo::IndiceUnico) {
         // EN 12354-1: linings on both sides add the larger plus half the smaller.
         P[0][PercRij] =
-            E[ElD].Valori[RwBase] + CombinaDeltaR(E[ElD].Valori[DeltaRwStrato], E[Eld].Valori[DeltaRwStrato]);
+            E[ElD].Valori.RwBase + CombinaDeltaR(E[ElD].Valori.DeltaRwStrato, E[Eld].Valori.DeltaRwStrato);
         P[0][PercTau] = std::pow(10.0, -P[0][PercRij] / 10);
         s.SommaTau = P[0][PercTau];
         for (int p = 1; p < kPercorsi; ++p) {
@@ -219,13 +218,13 @@ RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
         double somma = 0;
         int n = 0;
         for (int i = 1; i <= 4; ++i) {
-            if (E[i].Valori[MassaBase] > 0) {
-                somma += E[i].Valori[MassaBase];
+            if (E[i].Valori.MassaBase > 0) {
+                somma += E[i].Valori.MassaBase;
                 ++n;
             }
         }
         const double mF = n > 0 ? somma / n : 0.0;
-        const double rapporto = mF > 0 ? E[ElD].Valori[MassaBase] / mF : 0.0;
+        const double rapporto = mF > 0 ? E[ElD].Valori.MassaBase / mF : 0.0;
         double K;
         if (rapporto <= 0.89)
             K = 0;
@@ -241,12 +240,12 @@ RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
             K = 5;
         else
             K = 6;
-        s.LnwPrimo = E[ElD].Valori[RwBase] - E[ElD].Valori[DeltaRwStrato] + K;
+        s.LnwPrimo = E[ElD].Valori.RwBase - E[ElD].Valori.DeltaRwStrato + K;
         s.CorrezioneK = static_cast<float>(K);
         s.LnwPrimo = runtime::roundHalfEven(s.LnwPrimo);
         EsitoCalcolo e = conValore(s.LnwPrimo);
-        e.rigaCalpestio = RigaCalpestio{runtime::roundHalfEven(E[ElD].Valori[RwBase], 1),
-                                        runtime::roundHalfEven(E[ElD].Valori[DeltaRwStrato], 1),
+        e.rigaCalpestio = RigaCalpestio{runtime::roundHalfEven(E[ElD].Valori.RwBase, 1),
+                                        runtime::roundHalfEven(E[ElD].Valori.DeltaRwStrato, 1),
                                         runtime::roundHalfEven(K, 1)};
         return e;
     }
@@ -307,7 +306,7 @@ RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
     const double termineVolume = 10 * Log10(s.ProfonditaAmbiente / 3);
 
     if (metodo == Metodo::IndiceUnico) {
-        P[0][PercRij] = E[ElD].Valori[RwBase] + E[ElD].Valori[DeltaRwStrato];
+        P[0][PercRij] = E[ElD].Valori.RwBase + E[ElD].Valori.DeltaRwStrato;
         P[0][PercTau] = std::pow(10.0, -P[0][PercRij] / 10);
         s.SommaTau = P[0][PercTau];
         for (int p = 1; p <= 4; ++p) {

@@ -2,6 +2,24 @@
 
 namespace pirn::engine {
 
+namespace {
+
+constexpr std::array<double GrandezzeElemento::*, kGrandezze> kCampiGrandezze = {
+    &GrandezzeElemento::MassaBase,        &GrandezzeElemento::RwBase,
+    &GrandezzeElemento::DeltaRwStrato,    &GrandezzeElemento::MassaStrato,
+    &GrandezzeElemento::FrequenzaCritica, &GrandezzeElemento::FattorePerdita,
+    &GrandezzeElemento::SpessoreBase,     &GrandezzeElemento::SpessoreStrato};
+
+} // namespace
+
+double& GrandezzeElemento::operator[](int q) {
+    return this->*kCampiGrandezze.at(static_cast<std::size_t>(q));
+}
+
+double GrandezzeElemento::operator[](int q) const {
+    return this->*kCampiGrandezze.at(static_cast<std::size_t>(q));
+}
+
 const char* TestoModo(Modo m) {
     switch (m) {
     case Modo::Calpestio:

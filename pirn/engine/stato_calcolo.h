@@ -95,10 +95,29 @@ enum class Selezione : std::uint8_t { Nessuna, MatBase, StratiAdd };
 [[nodiscard]] const char* TestoSelezione(Selezione s);
 [[nodiscard]] Selezione SelezioneDaTesto(std::string_view testo);
 
+inline constexpr int kGrandezze = 8;
+
+// The quantities of an element by meaning; [q] reads them by Grandezza, the
+// order the project file lists them in.
+struct GrandezzeElemento {
+    double MassaBase = 0;     // m' of the base structure, kg/m²
+    double RwBase = 0;        // Rw, dB (impact, element 0: Ln,w,eq)
+    double DeltaRwStrato = 0; // ΔRw of the additional layer, dB (impact, element 0: ΔLw)
+    double MassaStrato = 0;   // m' of the layer, kg/m²
+    double FrequenzaCritica = 0;
+    double FattorePerdita = 0;
+    double SpessoreBase = 0;   // mm
+    double SpessoreStrato = 0; // mm
+
+    [[nodiscard]] double& operator[](int q);
+    [[nodiscard]] double operator[](int q) const;
+    bool operator==(const GrandezzeElemento&) const = default;
+};
+
 // One element of the calculation: its quantities, its texts (2: the label the
 // reports print), its flags and its spectra.
 struct DatiElemento {
-    std::array<double, 8> Valori{}; // by Grandezza
+    GrandezzeElemento Valori;
     std::array<std::string, 5> Testi{};
     std::array<bool, 4> Flag{};
     std::array<float, kBande> SpettroR{};      // R(f) of the base structure

@@ -272,12 +272,11 @@ Griglia TabellaElementi(Pagina& p, const Etichette& e, int ultimo, const QString
         if (i == engine::Eld) {
             // d is a layer alone: no base values, and no row when there is none.
             if (engine::ElementoDPresente(p.st))
-                g.righe.push_back({e[i], QStringLiteral("-"), QStringLiteral("-"), f2(t[engine::MassaStrato]),
-                                   f1(t[engine::DeltaRwStrato])});
+                g.righe.push_back(
+                    {e[i], QStringLiteral("-"), QStringLiteral("-"), f2(t.MassaStrato), f1(t.DeltaRwStrato)});
             continue;
         }
-        g.righe.push_back({e[i], f2(t[engine::MassaBase]), f1(t[engine::RwBase]), f2(t[engine::MassaStrato]),
-                           f1(t[engine::DeltaRwStrato])});
+        g.righe.push_back({e[i], f2(t.MassaBase), f1(t.RwBase), f2(t.MassaStrato), f1(t.DeltaRwStrato)});
     }
     return g;
 }
@@ -314,7 +313,7 @@ void TabellaPercorsi(Pagina& p, const std::vector<std::pair<QString, int>>& righ
         if (q == 0) {
             // The direct path crosses no junction: Rij is the separating element's Rw
             // with its linings, and no Kij or junction-length term applies.
-            const double rw = p.st.Elementi[engine::ElD].Valori[engine::RwBase];
+            const double rw = p.st.Elementi[engine::ElD].Valori.RwBase;
             const QString nd = QStringLiteral("-");
             g.righe.push_back({nome, nd, nd, f1(t[engine::PercRij] - rw), f1(rw), f1(t[engine::PercRij]),
                                f1(t[engine::PercQuota])});

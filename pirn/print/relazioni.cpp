@@ -320,9 +320,8 @@ void Calpestio(Pagina& p) {
     g.righe.insert(g.righe.begin() + 1,
                    {QString(), QString(), QStringLiteral("Rw (dB)"), QString(), QStringLiteral("DRw (dB)")});
     if (engine::ElementoDPresente(p.st))
-        g.righe.push_back({QStringLiteral("d"), QString(), QString(),
-                           f2(T[engine::Eld].Valori[engine::MassaStrato]),
-                           f1(T[engine::Eld].Valori[engine::DeltaRwStrato])});
+        g.righe.push_back({QStringLiteral("d"), QString(), QString(), f2(T[engine::Eld].Valori.MassaStrato),
+                           f1(T[engine::Eld].Valori.DeltaRwStrato)});
     g.righeIntestazione = {false, true};
     GridTable(p, g);
     Giunti(p, e, p.msg(307), p.msg(300));
@@ -339,8 +338,8 @@ void Calpestio(Pagina& p) {
                      {2000, QStringLiteral("DLw (dB)"), 1800},
                      {3000, QStringLiteral("K (dB)"), 2800},
                      {4000, QStringLiteral("L'nw"), 3800}};
-        r.righe.push_back({QStringLiteral("D"), f2(T[0].Valori[engine::RwBase]),
-                           f1(T[0].Valori[engine::DeltaRwStrato]), f2(p.st.CorrezioneK), f1(p.st.LnwPrimo)});
+        r.righe.push_back({QStringLiteral("D"), f2(T[0].Valori.RwBase), f1(T[0].Valori.DeltaRwStrato),
+                           f2(p.st.CorrezioneK), f1(p.st.LnwPrimo)});
         r.tornaIndietro = false;
         r.passoStretto = true;
         GridTable(p, r);

@@ -58,14 +58,14 @@ std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
                 continue;
             ScritturaRiga w{k,
                             {{QStringLiteral("Camera ricevente"), base(e)},
-                             {QStringLiteral("m' (kg/m²)"), decimo(s.Elementi[e].Valori[0])}}};
+                             {QStringLiteral("m' (kg/m²)"), decimo(s.Elementi[e].Valori.MassaBase)}}};
             if (k == QLatin1String("D"))
-                w.campi[QStringLiteral("Lni (dB)")] = decimo(s.Elementi[0].Valori[1]);
+                w.campi[QStringLiteral("Lni (dB)")] = decimo(s.Elementi[0].Valori.RwBase);
             r.push_back(std::move(w));
         } else
             r.push_back({k,
                          {{QStringLiteral("Camera ricevente"), base(e)},
-                          {QStringLiteral("Rwi"), decimo(s.Elementi[e].Valori[1])}}});
+                          {QStringLiteral("Rwi"), decimo(s.Elementi[e].Valori.RwBase)}}});
     }
     for (const Chiave& c : chiavi) { // pass "Strati add"
         const int e = c.elemento;
@@ -80,7 +80,7 @@ std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
         else
             r.push_back({k,
                          {{QStringLiteral("Strati addizionali"), strato(e)},
-                          {QStringLiteral("Rwi"), decimo(s.Elementi[e].Valori[1])}}});
+                          {QStringLiteral("Rwi"), decimo(s.Elementi[e].Valori.RwBase)}}});
     }
     for (int k = 0; k < engine::kGiunti; ++k)
         r.push_back(

@@ -153,13 +153,13 @@ struct Numeri {
 };
 
 void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e) {
-    s.Elementi[e].Valori[engine::MassaBase] = std::fabs(n.m1);
-    s.Elementi[e].Valori[engine::RwBase] = std::fabs(n.Rw);
+    s.Elementi[e].Valori.MassaBase = std::fabs(n.m1);
+    s.Elementi[e].Valori.RwBase = std::fabs(n.Rw);
     s.Elementi[e].Testi[0] = in.nome.toStdString();
     s.Elementi[e].Testi[3] = UnaRiga(in.info).toStdString();
-    s.Elementi[e].Valori[engine::FrequenzaCritica] = n.Text3;
-    s.Elementi[e].Valori[engine::FattorePerdita] = n.Text2;
-    s.Elementi[e].Valori[engine::SpessoreBase] = n.d;
+    s.Elementi[e].Valori.FrequenzaCritica = n.Text3;
+    s.Elementi[e].Valori.FattorePerdita = n.Text2;
+    s.Elementi[e].Valori.SpessoreBase = n.d;
     for (int b = 0; b < engine::kBande; ++b)
         s.Elementi[e].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
     s.Elementi[e].Flag[0] = true;
@@ -169,11 +169,11 @@ void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, in
 // `spettro` false: the layer's ΔR(f) is not kept (the floor's covering has ΔL(f)).
 void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, bool spettro = true) {
     const bool senza = in.nome == kSenza;
-    s.Elementi[e].Valori[engine::MassaStrato] = std::fabs(n.m1);
-    s.Elementi[e].Valori[engine::DeltaRwStrato] = std::fabs(n.Rw);
+    s.Elementi[e].Valori.MassaStrato = std::fabs(n.m1);
+    s.Elementi[e].Valori.DeltaRwStrato = std::fabs(n.Rw);
     s.Elementi[e].Testi[1] = in.nome.toStdString();
     s.Elementi[e].Testi[4] = UnaRiga(in.info).toStdString();
-    s.Elementi[e].Valori[engine::SpessoreStrato] = n.d;
+    s.Elementi[e].Valori.SpessoreStrato = n.d;
     if (spettro)
         for (int b = 0; b < engine::kBande; ++b)
             s.Elementi[e].SpettroDeltaR[b] = n.bande[static_cast<std::size_t>(b)];
@@ -666,13 +666,13 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     // Mode "cal".
     if (base) {
         if (chiave == QLatin1String("D")) {
-            s.Elementi[0].Valori[engine::MassaBase] = std::fabs(n.m1);
-            s.Elementi[0].Valori[engine::RwBase] = std::fabs(n.Rw);
+            s.Elementi[0].Valori.MassaBase = std::fabs(n.m1);
+            s.Elementi[0].Valori.RwBase = std::fabs(n.Rw);
             s.Elementi[0].Testi[0] = in.nome.toStdString();
             s.Elementi[0].Testi[3] = UnaRiga(in.info).toStdString();
-            s.Elementi[0].Valori[engine::FrequenzaCritica] = n.Text3;
-            s.Elementi[0].Valori[engine::FattorePerdita] = n.Text2;
-            s.Elementi[0].Valori[engine::SpessoreBase] = n.d;
+            s.Elementi[0].Valori.FrequenzaCritica = n.Text3;
+            s.Elementi[0].Valori.FattorePerdita = n.Text2;
+            s.Elementi[0].Valori.SpessoreBase = n.d;
             // Ln + R = 38 + 30 lg f (EN 12354-2); 88.97 = 38 + 30 lg 50 at band 0.
             for (int b = 0; b < engine::kBande; ++b) {
                 const float ln = n.bande[static_cast<std::size_t>(b)];
@@ -685,9 +685,9 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
             s.Elementi[0].Flag[1] = n.spettro;
         } else if (ricevente) {
             storeBase(s, in, n, 4 + k);
-            s.Elementi[k].Valori[engine::MassaBase] = std::fabs(n.m1);
-            s.Elementi[k].Valori[engine::RwBase] = std::fabs(n.Rw);
-            s.Elementi[k].Valori[engine::SpessoreBase] = n.d;
+            s.Elementi[k].Valori.MassaBase = std::fabs(n.m1);
+            s.Elementi[k].Valori.RwBase = std::fabs(n.Rw);
+            s.Elementi[k].Valori.SpessoreBase = n.d;
             s.Elementi[k].Testi[0] = in.nome.toStdString();
             s.Elementi[k].Testi[3] = UnaRiga(in.info).toStdString();
             s.Elementi[k].Flag[0] = true;
@@ -701,9 +701,9 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 s.SpettroDeltaL[static_cast<std::size_t>(b)] = n.bande[static_cast<std::size_t>(b)];
         } else if (ricevente) {
             storeStrato(s, in, n, 4 + k);
-            s.Elementi[k].Valori[engine::MassaStrato] = std::fabs(n.m1);
-            s.Elementi[k].Valori[engine::DeltaRwStrato] = std::fabs(n.Rw);
-            s.Elementi[k].Valori[engine::SpessoreStrato] = n.d;
+            s.Elementi[k].Valori.MassaStrato = std::fabs(n.m1);
+            s.Elementi[k].Valori.DeltaRwStrato = std::fabs(n.Rw);
+            s.Elementi[k].Valori.SpessoreStrato = n.d;
             s.Elementi[k].Testi[1] = in.nome.toStdString();
             s.Elementi[k].Testi[4] = UnaRiga(in.info).toStdString();
             s.Elementi[k].Flag[2] = !senza;

@@ -26,7 +26,7 @@ void NuovoCalcoloStato(StatoCalcolo& s, const dao::MessageTable& m) {
         g = {1, 0, 0, 0, 0, descrizione};
 
     for (auto& el : s.Elementi)
-        el.Valori.fill(0);
+        el.Valori = {};
     s.SpettroLn.fill(0);
     s.SpettroGrafico.fill(0);
     s.SpettroDeltaL.fill(0);
@@ -278,16 +278,16 @@ std::map<QString, QVariant> CampiCancellazione(engine::Modo modo, engine::Selezi
 namespace {
 
 void svuotaBase(StatoCalcolo& s, int e) {
-    for (int r : {0, 1, 4, 5, 6})
-        s.Elementi[e].Valori[r] = 0;
+    engine::GrandezzeElemento& v = s.Elementi[e].Valori;
+    v.MassaBase = v.RwBase = v.FrequenzaCritica = v.FattorePerdita = v.SpessoreBase = 0;
     s.Elementi[e].Testi[0].clear();
     s.Elementi[e].Testi[3].clear();
     s.Elementi[e].Flag[0] = s.Elementi[e].Flag[1] = false;
 }
 
 void svuotaStrato(StatoCalcolo& s, int e) {
-    for (int r : {2, 3, 7})
-        s.Elementi[e].Valori[r] = 0;
+    engine::GrandezzeElemento& v = s.Elementi[e].Valori;
+    v.DeltaRwStrato = v.MassaStrato = v.SpessoreStrato = 0;
     s.Elementi[e].Testi[1].clear();
     s.Elementi[e].Testi[4].clear();
     s.Elementi[e].Flag[2] = s.Elementi[e].Flag[3] = false;
@@ -368,8 +368,8 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
                 svuotaR(s, engine::Eld);
             } else if (f) {
                 svuotaBase(s, f + 4);
-                for (int r : {0, 1, 6})
-                    s.Elementi[f].Valori[r] = 0;
+                engine::GrandezzeElemento& v = s.Elementi[f].Valori;
+                v.MassaBase = v.RwBase = v.SpessoreBase = 0;
                 s.Elementi[f].Testi[0].clear();
                 s.Elementi[f].Testi[3].clear();
                 s.Elementi[f].Flag[0] = s.Elementi[f].Flag[1] = false;

@@ -293,7 +293,7 @@ void TORBIN::Eseg_calcolo_Click() {
         return;
     }
     // Between rooms and for impact, nothing runs without the separating element: say so.
-    if (st.ModoCalcolo != engine::Modo::Facciata && st.Elementi[engine::ElD].Valori[engine::MassaBase] == 0) {
+    if (st.ModoCalcolo != engine::Modo::Facciata && st.Elementi[engine::ElD].Valori.MassaBase == 0) {
         mostraEsito(engine::EsitoCalcolo::Vuoto());
         ui::msgBox(Messaggi(kMsgMancaDivisorio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
                    ui::kProductTitle, this);

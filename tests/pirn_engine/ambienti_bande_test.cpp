@@ -58,7 +58,7 @@ TEST(RijBanda, PathsTakeTheColumnsOfTheirJunctionGroup) {
 // (F1 to the separating element) still counts.
 TEST(RijBanda, MissingElementLeavesOutThePathsThroughIt) {
     StatoCalcolo s = pronto(4);
-    s.Elementi[5].Valori[MassaBase] = 0;
+    s.Elementi[5].Valori.MassaBase = 0;
     const auto esito = CalcolaDatiPercorsiAmbienti(s);
     EXPECT_EQ(esito.percorsiEsclusi, (std::vector<int>{1, 6}));
     for (int b : {0, 10, 20}) {
@@ -84,7 +84,7 @@ TEST(CalcolaRwPrimo, FrequenzaKeepsThePathsThatDoNotCrossTheMissingElement) {
          {Caso{6, 2, 0, 6.734262, 62.754861, 51.963595}, Caso{2, 0, 2, 6.734262, 62.754861, 51.963595},
           Caso{3, 0, 3, 8.719170, 67.032807, 51.600713}}) {
         StatoCalcolo s = pronto();
-        s.Elementi[c.elemento].Valori[MassaBase] = 0;
+        s.Elementi[c.elemento].Valori.MassaBase = 0;
         for (int b = 0; b < kBande; ++b)
             s.Elementi[c.elemento].SpettroR[b] = 0;
         (void)CalcolaDatiPercorsiAmbienti(s);
@@ -142,7 +142,7 @@ TEST(CalcolaRwPrimo, FrequenzaFlexibleJunctionPerBand) {
 TEST(CalcolaRwPrimo, FrequenzaGroupWithoutDataShowsZero) {
     StatoCalcolo s = pronto();
     for (int e = 1; e <= 8; ++e)
-        s.Elementi[e].Valori[MassaBase] = 0;
+        s.Elementi[e].Valori.MassaBase = 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
     (void)CalcolaRwPrimo(s, Metodo::Frequenza);
     for (int b = 0; b < kBande; ++b) {
@@ -202,7 +202,7 @@ TEST(CalcolaRwPrimo, FrequenzaRefusesALayerWithoutItsSpectrum) {
                          Caso{6, 2, -2, "f2"}, Caso{2, 3, 3, ""}}) {
         StatoCalcolo s = pronto();
         s.TabellaGiunti[1].Tipo = c.tipo2;
-        s.Elementi[c.riga].Valori[DeltaRwStrato] = c.deltaRw;
+        s.Elementi[c.riga].Valori.DeltaRwStrato = c.deltaRw;
         (void)CalcolaDatiPercorsiAmbienti(s);
         const auto e = CalcolaRwPrimo(s, Metodo::Frequenza);
         if (*c.elemento == 0) {

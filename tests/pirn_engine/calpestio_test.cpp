@@ -30,12 +30,12 @@ StatoCalcolo solaio() {
     s.AreaDivisorio = 20;
     s.LunghezzeGiunti = {5, 5, 4, 4};
     auto& E = s.Elementi;
-    E[ElD].Valori[MassaBase] = 400;
-    E[ElD].Valori[RwBase] = 60;        // Ln,w,eq
-    E[ElD].Valori[DeltaRwStrato] = 10; // ΔLw
+    E[ElD].Valori.MassaBase = 400;
+    E[ElD].Valori.RwBase = 60;        // Ln,w,eq
+    E[ElD].Valori.DeltaRwStrato = 10; // ΔLw
     for (int k = 1; k <= 4; ++k) {
-        E[k].Valori[MassaBase] = E[k + 4].Valori[MassaBase] = 150;
-        E[k].Valori[RwBase] = E[k + 4].Valori[RwBase] = 45;
+        E[k].Valori.MassaBase = E[k + 4].Valori.MassaBase = 150;
+        E[k].Valori.RwBase = E[k + 4].Valori.RwBase = 45;
         s.TabellaGiunti[k - 1].Tipo = 1;
     }
     const float sotto[3] = {72, 71, 70}, sopra[2] = {48, 46};
@@ -68,9 +68,9 @@ TEST(CalcolaLnwPrimo, CorrectionKFromTheMassRatio) {
     for (const Caso& c : casi) {
         StatoCalcolo s = solaio();
         auto& E = s.Elementi;
-        E[ElD].Valori[MassaBase] = c.mD;
-        E[1].Valori[MassaBase] = c.m1, E[2].Valori[MassaBase] = c.m2, E[3].Valori[MassaBase] = c.m3,
-        E[4].Valori[MassaBase] = c.m4;
+        E[ElD].Valori.MassaBase = c.mD;
+        E[1].Valori.MassaBase = c.m1, E[2].Valori.MassaBase = c.m2, E[3].Valori.MassaBase = c.m3,
+        E[4].Valori.MassaBase = c.m4;
         s.CalcoloValido = true;
         (void)CalcolaLnwPrimo(s, Metodo::IndiceUnico);
         EXPECT_EQ(s.CorrezioneK, c.K) << c.mD;
@@ -80,10 +80,10 @@ TEST(CalcolaLnwPrimo, CorrectionKFromTheMassRatio) {
 // EN 12354-2 simplified model: L'n,w = Ln,w,eq - ΔLw + K. 60 - 18 + 2 = 44.
 TEST(CalcolaLnwPrimo, IndiceUnicoResultAndListRow) {
     StatoCalcolo s = solaio();
-    s.Elementi[ElD].Valori[MassaBase] = 300;
-    s.Elementi[ElD].Valori[DeltaRwStrato] = 18;
+    s.Elementi[ElD].Valori.MassaBase = 300;
+    s.Elementi[ElD].Valori.DeltaRwStrato = 18;
     for (int k = 1; k <= 4; ++k)
-        s.Elementi[k].Valori[MassaBase] = k % 2 ? 150 : 0;
+        s.Elementi[k].Valori.MassaBase = k % 2 ? 150 : 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
     const EsitoCalcolo e = riuscito(CalcolaLnwPrimo(s, Metodo::IndiceUnico));
     EXPECT_EQ(s.LnwPrimo, 44);
@@ -105,11 +105,11 @@ TEST(CalcolaLnwPrimo, IndiceUnicoWorkedExampleAndRounding) {
     };
     for (const Caso c : {Caso{164 - 35 * std::log10(460.0), 30, 43}, Caso{54.5, 0, 56}, Caso{55.5, 0, 58}}) {
         StatoCalcolo s = solaio();
-        s.Elementi[ElD].Valori[MassaBase] = 460;
+        s.Elementi[ElD].Valori.MassaBase = 460;
         for (int k = 1; k <= 4; ++k)
-            s.Elementi[k].Valori[MassaBase] = 200;
-        s.Elementi[ElD].Valori[RwBase] = c.Lnweq;
-        s.Elementi[ElD].Valori[DeltaRwStrato] = c.DLw;
+            s.Elementi[k].Valori.MassaBase = 200;
+        s.Elementi[ElD].Valori.RwBase = c.Lnweq;
+        s.Elementi[ElD].Valori.DeltaRwStrato = c.DLw;
         (void)CalcolaDatiPercorsiAmbienti(s);
         const EsitoCalcolo e = riuscito(CalcolaLnwPrimo(s, Metodo::IndiceUnico));
         EXPECT_EQ(s.LnwPrimo, c.atteso) << c.Lnweq;
@@ -146,7 +146,7 @@ TEST(CalcolaLnwPrimo, FrequenzaWorkedExample) {
     EXPECT_TRUE(e.abilitaSalva);
 
     for (int e2 = 1; e2 <= 8; ++e2)
-        s.Elementi[e2].Valori[MassaBase] = 0;
+        s.Elementi[e2].Valori.MassaBase = 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
     (void)CalcolaLnwPrimo(s, Metodo::Frequenza);
     EXPECT_EQ(s.LnwPrimo, 56);
@@ -182,7 +182,7 @@ TEST(CalcolaLnijBanda, FloorWithoutROfTheBandHasNoFlankingLevel) {
 TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
     StatoCalcolo s = solaio();
     for (int k = 1; k <= 4; ++k)
-        s.Elementi[k].Valori[MassaBase] = 0;
+        s.Elementi[k].Valori.MassaBase = 0;
     const auto dati = CalcolaDatiPercorsiAmbienti(s);
     EXPECT_EQ(dati.elementiMancanti, (std::vector<std::string>{"F1", "F2", "F3", "F4"}));
     for (int j = 1; j <= 4; ++j)
@@ -194,7 +194,7 @@ TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
 
     // The receiving element fj is on the path: without it, no level.
     s = solaio();
-    s.Elementi[6].Valori[MassaBase] = 0;
+    s.Elementi[6].Valori.MassaBase = 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
     EXPECT_EQ(Module5::CalcolaLnijBanda(s, 10, 2), 0);
     EXPECT_GT(Module5::CalcolaLnijBanda(s, 10, 1), 0);
@@ -221,7 +221,7 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
     };
     for (const Caso& c : casi) {
         StatoCalcolo s = solaio();
-        s.Elementi[c.riga].Valori[DeltaRwStrato] = 28;
+        s.Elementi[c.riga].Valori.DeltaRwStrato = 28;
         for (int b = 0; b < kBande; ++b) {
             if (c.spettro < 0)
                 s.SpettroDeltaL[b] = 0;
@@ -243,7 +243,7 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
         // One rated band with a value is a spectrum; the single-number method
         // never needs one.
         s = solaio();
-        s.Elementi[c.riga].Valori[DeltaRwStrato] = 28;
+        s.Elementi[c.riga].Valori.DeltaRwStrato = 28;
         for (int b = 0; b < kBande; ++b) {
             const float v = b == 18 ? 4.0f : 0.0f;
             if (c.spettro < 0)

@@ -28,11 +28,11 @@ StatoCalcolo facciata(bool conFinestra = true) {
     s.ProfonditaAmbiente = 4;
     s.DeltaLfs = 3;
     auto& E = s.Elementi;
-    E[ElD].Valori[MassaBase] = 300;
-    E[ElD].Valori[RwBase] = 52;
+    E[ElD].Valori.MassaBase = 300;
+    E[ElD].Valori.RwBase = 52;
     for (int k = 1; k <= 4; ++k) {
-        E[k + 4].Valori[MassaBase] = k <= 2 ? 150 : 350;
-        E[k + 4].Valori[RwBase] = k <= 2 ? 45 : 53;
+        E[k + 4].Valori.MassaBase = k <= 2 ? 150 : 350;
+        E[k + 4].Valori.RwBase = k <= 2 ? 45 : 53;
         s.TabellaGiunti[k - 1].Tipo = 1;
     }
     for (int b = 0; b < kBande; ++b) {
@@ -53,9 +53,9 @@ StatoCalcolo facciata(bool conFinestra = true) {
 // Only the wall: Rw 50, no flanking element, no opening, depth 5 m.
 StatoCalcolo paretePiena(int tipo) {
     StatoCalcolo s = facciata(false);
-    s.Elementi[ElD].Valori[RwBase] = 50;
+    s.Elementi[ElD].Valori.RwBase = 50;
     for (int k = 1; k <= 4; ++k) {
-        s.Elementi[k + 4].Valori[MassaBase] = 0;
+        s.Elementi[k + 4].Valori.MassaBase = 0;
         s.TabellaGiunti[k - 1].Tipo = tipo;
     }
     s.DeltaLfs = 0;
@@ -69,7 +69,7 @@ TEST(DatiPercorsiFacciata, IncompleteInputIsNotValid) {
     for (int caso = 0; caso < 3; ++caso) {
         StatoCalcolo s = facciata();
         if (caso == 0)
-            s.Elementi[ElD].Valori[MassaBase] = 0;
+            s.Elementi[ElD].Valori.MassaBase = 0;
         if (caso == 1)
             s.AreaDivisorio = 0;
         if (caso == 2)
@@ -96,12 +96,12 @@ TEST(DatiPercorsiFacciata, JunctionTypesMassesAndPathColumns) {
     };
     for (const Caso& c : casi) {
         StatoCalcolo s = facciata();
-        s.Elementi[ElD].Valori[MassaBase] = 100;
-        s.Elementi[5].Valori[MassaBase] = c.mf;
-        s.Elementi[5].Valori[RwBase] = 40;
-        s.Elementi[ElD].Valori[RwBase] = 50;
-        s.Elementi[5].Valori[DeltaRwStrato] = 4;
-        s.Elementi[ElD].Valori[DeltaRwStrato] = 9; // the wall's own layer enters no flanking path
+        s.Elementi[ElD].Valori.MassaBase = 100;
+        s.Elementi[5].Valori.MassaBase = c.mf;
+        s.Elementi[5].Valori.RwBase = 40;
+        s.Elementi[ElD].Valori.RwBase = 50;
+        s.Elementi[5].Valori.DeltaRwStrato = 4;
+        s.Elementi[ElD].Valori.DeltaRwStrato = 9; // the wall's own layer enters no flanking path
         s.TabellaGiunti[0].Tipo = c.tipo;
         CalcolaDatiPercorsiFacciata(s);
         ASSERT_TRUE(s.CalcoloValido);
@@ -209,7 +209,7 @@ TEST(CalcolaD2mnTw, VolumeTermAndHalfEvenRounding) {
     for (const Caso c : {Caso{3, 44.5, 44}, Caso{3, 45.5, 46}, Caso{6, 40, 43}}) {
         StatoCalcolo s = paretePiena(3);
         s.ProfonditaAmbiente = c.profondita;
-        s.Elementi[ElD].Valori[RwBase] = c.Rw;
+        s.Elementi[ElD].Valori.RwBase = c.Rw;
         CalcolaDatiPercorsiFacciata(s);
         (void)CalcolaD2mnTw(s, Metodo::IndiceUnico);
         EXPECT_EQ(s.D2mnTw, c.atteso) << c.profondita << " " << c.Rw;
@@ -235,7 +235,7 @@ TEST(CalcolaD2mnTw, OpeningsLargerThanTheFacadeAndManyOpenings) {
 
 TEST(CalcolaD2mnTw, InvalidOrUnusableInput) {
     StatoCalcolo s = facciata();
-    s.Elementi[ElD].Valori[MassaBase] = 0;
+    s.Elementi[ElD].Valori.MassaBase = 0;
     CalcolaDatiPercorsiFacciata(s);
     s.D2mnTw = 41;
     const EsitoCalcolo e = riuscito(CalcolaD2mnTw(s, Metodo::IndiceUnico));
@@ -343,7 +343,7 @@ TEST(CalcolaD2mnTw, FrequenzaRefusedWhenASpectrumLacksARatedBand) {
 TEST(CalcolaD2mnTw, FrequenzaRefusesALiningWithoutItsSpectrum) {
     for (const auto& [riga, nome] : {std::pair<int, const char*>{ElD, "D"}, {6, "f2"}}) {
         StatoCalcolo s = facciata();
-        s.Elementi[riga].Valori[DeltaRwStrato] = 5;
+        s.Elementi[riga].Valori.DeltaRwStrato = 5;
         CalcolaDatiPercorsiFacciata(s);
         const auto e = CalcolaD2mnTw(s, Metodo::Frequenza);
         ASSERT_FALSE(e.has_value()) << nome;

@@ -21,13 +21,13 @@ inline StatoCalcolo dueAmbienti() {
     s.LarghezzaAmbiente = {0, 4, 4};
     s.AltezzaAmbiente = {0, 2.7, 2.7};
     auto& E = s.Elementi;
-    E[ElD].Valori[MassaBase] = 400;
-    E[ElD].Valori[RwBase] = 55;
+    E[ElD].Valori.MassaBase = 400;
+    E[ElD].Valori.RwBase = 55;
     for (int k = 1; k <= 4; ++k) {
         const bool parete = k <= 2;
         for (int e : {k, k + 4}) {
-            E[e].Valori[MassaBase] = parete ? 150 : 350;
-            E[e].Valori[RwBase] = parete ? 45 : 53;
+            E[e].Valori.MassaBase = parete ? 150 : 350;
+            E[e].Valori.RwBase = parete ? 45 : 53;
         }
         s.TabellaGiunti[k - 1].Tipo = parete ? 2 : 1;
     }

@@ -38,14 +38,14 @@ TEST(StatoCalcolo, OneIndexOrderOfElementsAndTheirNames) {
     EXPECT_EQ(Eld, 9);
     StatoCalcolo s;
     s.LateraleRicevente(1).SpettroR[10] = 45;
-    s.LateraleRicevente(1).Valori[MassaBase] = 150;
+    s.LateraleRicevente(1).Valori.MassaBase = 150;
     EXPECT_EQ(s.Elementi[5].SpettroR[10], 45);
-    EXPECT_EQ(s.Elementi[5].Valori[0], 150);
+    EXPECT_EQ(s.Elementi[5].Valori.MassaBase, 150);
     s.DivisorioRicevente().SpettroDeltaR[3] = 2;
-    s.LateraleEmittente(4).Valori[RwBase] = 50;
+    s.LateraleEmittente(4).Valori.RwBase = 50;
     s.Divisorio().Flag[0] = true;
     EXPECT_EQ(s.Elementi[9].SpettroDeltaR[3], 2);
-    EXPECT_EQ(s.Elementi[4].Valori[1], 50);
+    EXPECT_EQ(s.Elementi[4].Valori.RwBase, 50);
     EXPECT_TRUE(s.Elementi[0].Flag[0]);
     // The receiving side of path position j: d for 0, fj for 1..4.
     EXPECT_EQ(ElementoRicevente(0), 9);

@@ -148,10 +148,10 @@ TEST_F(FoglioPirn, ElementRowsByMode) {
         StatoCalcolo s = progetto(modo, Metodo::IndiceUnico);
         for (int e = 0; e < 10; ++e) {
             auto& v = s.Elementi[static_cast<std::size_t>(e)].Valori;
-            v[MassaBase] = 100 + e;
-            v[RwBase] = 40 + e;
-            v[DeltaRwStrato] = 1 + e;
-            v[MassaStrato] = 10 + e;
+            v.MassaBase = 100 + e;
+            v.RwBase = 40 + e;
+            v.DeltaRwStrato = 1 + e;
+            v.MassaStrato = 10 + e;
             s.Elementi[static_cast<std::size_t>(e)].Testi[0] = "base " + std::to_string(e);
             s.Elementi[static_cast<std::size_t>(e)].Testi[1] = "strato " + std::to_string(e);
         }
@@ -269,8 +269,8 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
                 testo(wb, c + std::to_string(r), "");
         // With one, row 24 is its row.
         s.Elementi[Eld].Testi[1] = "pavimento galleggiante";
-        s.Elementi[Eld].Valori[MassaStrato] = 80;
-        s.Elementi[Eld].Valori[DeltaRwStrato] = 4;
+        s.Elementi[Eld].Valori.MassaStrato = 80;
+        s.Elementi[Eld].Valori.DeltaRwStrato = 4;
         salva(wb, "pirn_cal_senza_d.xlsx", {"L'n,w"});
         auto conD = compila(s, true);
         testo(conD, "A24", "dr");

@@ -31,17 +31,17 @@ StatoCalcolo senzaF3(Metodo metodo) {
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
     auto& E = s.Elementi;
     for (auto& el : E)
-        el.Valori.fill(0);
-    E[ElD].Valori[MassaBase] = 400;
-    E[ElD].Valori[RwBase] = 55;
+        el.Valori = {};
+    E[ElD].Valori.MassaBase = 400;
+    E[ElD].Valori.RwBase = 55;
     for (int k = 1; k <= 4; ++k) {
         for (int e : {k, k + 4}) {
-            E[e].Valori[MassaBase] = k <= 2 ? 150 : 350;
-            E[e].Valori[RwBase] = k <= 2 ? 45 : 53;
+            E[e].Valori.MassaBase = k <= 2 ? 150 : 350;
+            E[e].Valori.RwBase = k <= 2 ? 45 : 53;
         }
         s.TabellaGiunti[k - 1].Tipo = k <= 2 ? 2 : 1;
     }
-    E[3].Valori[MassaBase] = 0;
+    E[3].Valori.MassaBase = 0;
     for (int b = 0; b < kBande; ++b) {
         for (auto& el : s.Elementi)
             el.SpettroR[b] = el.SpettroDeltaR[b] = 0;

@@ -105,8 +105,8 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         const Modo modo = c.modo;
         StatoCalcolo s = progetto(modo, c.frequenza ? Metodo::Frequenza : Metodo::IndiceUnico);
         // One element with a layer, one without.
-        s.Elementi[ElD].Valori[DeltaRwStrato] = 4;
-        s.Elementi[5].Valori[DeltaRwStrato] = 0;
+        s.Elementi[ElD].Valori.DeltaRwStrato = 4;
+        s.Elementi[5].Valori.DeltaRwStrato = 0;
         auto doc = apri();
         auto n = ScriviRelazioneCalcolo(doc, dati(s, c.frequenza), m);
         ASSERT_TRUE(n) << n.error().testo.toStdString();
@@ -143,7 +143,7 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         EXPECT_EQ(x.righe(d).size(), c.frequenza ? 14u : 12u);
         EXPECT_EQ(x.righe(d + 1).size(), c.frequenza ? 8u : 6u);
         EXPECT_EQ(x.cella(d, 3, 2), s.Elementi[ElD].Testi[3]);
-        EXPECT_EQ(x.cella(d, 4, 2), u8(f1(s.Elementi[ElD].Valori[MassaBase])));
+        EXPECT_EQ(x.cella(d, 4, 2), u8(f1(s.Elementi[ElD].Valori.MassaBase)));
         EXPECT_EQ(x.cella(d + 1, 2, 2), s.Elementi[5].Testi[0]);
         const bool solaio = modo == Modo::Calpestio || (modo == Modo::Ambienti && s.TipologiaAmbienti == 1);
         // The facade's wall is the facade's, not a separating wall.
@@ -395,7 +395,7 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
                 s.TabellaPercorsi[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] =
                     10 * p + f + 0.25;
         // The direct path: the separating element's Rw 52 and its linings' 3,5 dB.
-        s.Elementi[pirn::engine::ElD].Valori[pirn::engine::RwBase] = 52;
+        s.Elementi[pirn::engine::ElD].Valori.RwBase = 52;
         s.TabellaPercorsi[0][pirn::engine::PercRij] = 55.5;
         auto doc = apri();
         auto n = ScriviRelazioneCalcolo(doc, dati(s, false), m);

@@ -172,10 +172,10 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     EXPECT_EQ(FlagInIntero(5), 1);
     EXPECT_EQ(FlagInIntero(0), 0);
     StatoCalcolo s = progetti::completo(Modo::Ambienti);
-    s.Elementi[0].Valori[0] = 1e-5;      // exponent form, read back by the one parser
-    s.Elementi[0].Valori[1] = 0.1 + 0.2; // 15 significant digits
-    s.Elementi[0].SpettroR[0] = 45.35f;  // a Single keeps 7 digits
-    s.InfoProgetto[1] = "due\r\nrighe";  // a single-line field never moves the lines after it
+    s.Elementi[0].Valori.MassaBase = 1e-5;   // exponent form, read back by the one parser
+    s.Elementi[0].Valori.RwBase = 0.1 + 0.2; // 15 significant digits
+    s.Elementi[0].SpettroR[0] = 45.35f;      // a Single keeps 7 digits
+    s.InfoProgetto[1] = "due\r\nrighe";      // a single-line field never moves the lines after it
     const auto r = ScriviProgettoPirn(s);
     ASSERT_EQ(r.size(), 637u);
     EXPECT_EQ(riga(r, 17), "due righe");
@@ -183,7 +183,7 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     EXPECT_EQ(riga(r, 30), " 0.3 ");
     EXPECT_EQ(riga(r, 199), " 45.35 ");
     const ProgettoLetto p = leggi(r);
-    EXPECT_DOUBLE_EQ(p.dati.Elementi[0].Valori[0], 1e-5);
+    EXPECT_DOUBLE_EQ(p.dati.Elementi[0].Valori.MassaBase, 1e-5);
     EXPECT_FLOAT_EQ(p.dati.Elementi[0].SpettroR[0], 45.35f);
 }
 
@@ -438,9 +438,9 @@ TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
         for (const auto& t : s.InfoProgetto)
             EXPECT_EQ(t, "");
         for (int e = 0; e < kElementi; ++e) {
-            EXPECT_EQ(s.Elementi[e].Valori[5], 100 * e + 5.5);
-            EXPECT_EQ(s.Elementi[e].Valori[6], 0);
-            EXPECT_EQ(s.Elementi[e].Valori[7], 0);
+            EXPECT_EQ(s.Elementi[e].Valori.FattorePerdita, 100 * e + 5.5);
+            EXPECT_EQ(s.Elementi[e].Valori.SpessoreBase, 0);
+            EXPECT_EQ(s.Elementi[e].Valori.SpessoreStrato, 0);
             EXPECT_EQ(s.Elementi[e].Testi[0], "base " + std::to_string(e));
             EXPECT_EQ(s.Elementi[e].Testi[3], "");
             EXPECT_EQ(s.Elementi[e].Testi[4], "");

@@ -29,8 +29,8 @@ inline StatoCalcolo completo(pirn::engine::Modo modo) {
     }
     s.Elementi[0].Testi[1] = "Controparete 5 cm";
     s.Elementi[9].Testi[1] = "Massetto galleggiante";
-    s.Elementi[9].Valori[MassaStrato] = 90;
-    s.Elementi[9].Valori[DeltaRwStrato] = 27;
+    s.Elementi[9].Valori.MassaStrato = 90;
+    s.Elementi[9].Valori.DeltaRwStrato = 27;
     for (int k = 0; k < kGiunti; ++k) {
         s.TabellaGiunti[k].Massa1 = 150 + 50 * k;
         s.TabellaGiunti[k].Massa2 = 400;
@@ -53,8 +53,8 @@ inline StatoCalcolo completo(pirn::engine::Modo modo) {
     s.LnwPrimo = 58;
     s.AdattamentoCi = -1;
     s.CorrezioneK = 2;
-    s.Elementi[0].Valori[RwBase] = modo == pirn::engine::Modo::Calpestio ? 78 : 55;
-    s.Elementi[0].Valori[DeltaRwStrato] = modo == pirn::engine::Modo::Calpestio ? 22 : 0;
+    s.Elementi[0].Valori.RwBase = modo == pirn::engine::Modo::Calpestio ? 78 : 55;
+    s.Elementi[0].Valori.DeltaRwStrato = modo == pirn::engine::Modo::Calpestio ? 22 : 0;
     for (int b = 0; b < kBande; ++b)
         s.SpettroRisultato[b] = 40 + b;
     s.CurvaRiferimento = modo == pirn::engine::Modo::Calpestio ? kRiferimentoCalpestio : kRiferimentoAereo;

@@ -323,8 +323,8 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     EXPECT_EQ(s.result(), QDialog::Accepted);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera emittente"), "Zeta doppia");
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera ricevente"), "Zeta doppia");
-    EXPECT_EQ(w->st.Elementi[2].Valori[1], 58);
-    EXPECT_EQ(w->st.Elementi[6].Valori[1], 58);
+    EXPECT_EQ(w->st.Elementi[2].Valori.RwBase, 58);
+    EXPECT_EQ(w->st.Elementi[6].Valori.RwBase, 58);
     EXPECT_FLOAT_EQ(w->st.Elementi[6].SpettroR[10], 55.0f);
     EXPECT_FALSE(w->st.ProgettoSalvato);
     EXPECT_TRUE(pagina().risultato().isEmpty());
@@ -357,7 +357,7 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
     p.premiInvio();
     EXPECT_TRUE(w->st.Elementi[0].Flag[0]);
-    EXPECT_EQ(w->st.Elementi[0].Valori[0], 5);
+    EXPECT_EQ(w->st.Elementi[0].Valori.MassaBase, 5);
 
     w->statusBar()->showMessage(QStringLiteral("descrizione"));
     scelta(Selezione::MatBase, true);

@@ -88,7 +88,7 @@ protected:
         for (int e = 0; e < 10; ++e) {
             w->st.Elementi[e].Testi[0] = "muro " + std::to_string(e);
             w->st.Elementi[e].Testi[1] = e % 2 ? "senza" : "cappotto " + std::to_string(e);
-            if (w->st.Elementi[e].Valori[0] > 0)
+            if (w->st.Elementi[e].Valori.MassaBase > 0)
                 w->st.Elementi[e].Flag[0] = true;
         }
         w->st.InfoProgetto = {"All. 1", "camera", "soggiorno"};
@@ -302,7 +302,7 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     // Impact: rooms one above the other, the working table of the mode.
     StatoCalcolo cal = fixtures::dueAmbienti();
     cal.ModoCalcolo = Modo::Calpestio;
-    cal.Elementi[0].Valori[1] = 78.25;
+    cal.Elementi[0].Valori.RwBase = 78.25;
     cal.Elementi[0].Testi[0] = "solaio";
     cal.Elementi[9].Testi[1] = "massetto";
     const QString fCal = file(QStringLiteral("impatto.pirn"));
@@ -312,7 +312,7 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_EQ(w->st.ModoCalcolo, Modo::Calpestio);
     EXPECT_EQ(w->st.TipologiaAmbienti, 1);
-    EXPECT_EQ(w->st.Elementi[0].Valori[1], 78.25);
+    EXPECT_EQ(w->st.Elementi[0].Valori.RwBase, 78.25);
     const auto tabella = LeggiTabellaLavoro(cartelle.risultati(), Modo::Calpestio);
     const int massa = static_cast<int>(tabella.campi.indexOf(QStringLiteral("m' (kg/m²)")));
     const int lni = static_cast<int>(tabella.campi.indexOf(QStringLiteral("Lni (dB)")));
@@ -391,7 +391,7 @@ TEST_F(Progetto, ExchangeFileForQex) {
     w->Toolbar1_ButtonClick(BtnCalpestio);
     esempio();
     w->st.ModoCalcolo = Modo::Calpestio;
-    w->st.Elementi[0].Valori[1] = 60;
+    w->st.Elementi[0].Valori.RwBase = 60;
     w->st.ProgettoSalvato = true;
     voce("Eseg_calcolo")->trigger();
     EXPECT_TRUE(voce("Esporte_Excel")->isEnabled());

@@ -369,10 +369,10 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
         EXPECT_EQ(e.scritture[0].at("Camera emittente"), "Laterizio 25");
         EXPECT_EQ(e.scritture[1].at("Camera ricevente"), "Laterizio 25");
         for (int riga : {2, 6}) {
-            EXPECT_EQ(s.Elementi[riga].Valori[0], 250);
-            EXPECT_EQ(s.Elementi[riga].Valori[1], 52);
-            EXPECT_DOUBLE_EQ(s.Elementi[riga].Valori[5], 0.01);
-            EXPECT_EQ(s.Elementi[riga].Valori[6], 250);
+            EXPECT_EQ(s.Elementi[riga].Valori.MassaBase, 250);
+            EXPECT_EQ(s.Elementi[riga].Valori.RwBase, 52);
+            EXPECT_DOUBLE_EQ(s.Elementi[riga].Valori.FattorePerdita, 0.01);
+            EXPECT_EQ(s.Elementi[riga].Valori.SpessoreBase, 250);
             EXPECT_EQ(s.Elementi[riga].Testi[0], "Laterizio 25");
             EXPECT_EQ(s.Elementi[riga].Testi[3], "Due righe di testo");
             EXPECT_TRUE(s.Elementi[riga].Flag[0]);
@@ -405,7 +405,7 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
         EXPECT_FLOAT_EQ(s.Elementi[9].SpettroR[0], 30);
         EXPECT_TRUE(s.Elementi[0].Flag[0] && s.Elementi[0].Flag[1] && s.Elementi[9].Flag[0] &&
                     s.Elementi[9].Flag[1]);
-        EXPECT_EQ(s.Elementi[9].Valori[0], 0);
+        EXPECT_EQ(s.Elementi[9].Valori.MassaBase, 0);
         EXPECT_EQ(s.Elementi[9].Testi[0], "");
         EXPECT_EQ(s.Elementi[9].Testi[2], etichetta);
     }
@@ -421,7 +421,7 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
 
 TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     StatoCalcolo s;
-    s.Elementi[9].Valori[2] = 5;
+    s.Elementi[9].Valori.DeltaRwStrato = 5;
     s.Elementi[9].SpettroDeltaR[3] = 4;
     s.Elementi[9].Flag[2] = s.Elementi[9].Flag[3] = true;
     IngressoStruttura in = ingresso("Elemento divisorio ric", Modo::Ambienti, Selezione::StratiAdd, false);
@@ -437,9 +437,9 @@ TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     ASSERT_EQ(e.scritture.size(), 1u);
     EXPECT_EQ(e.scritture[0].at("Strati addizionali ric"), "");
     EXPECT_EQ(s.Elementi[9].Testi[1], "senza");
-    EXPECT_EQ(s.Elementi[9].Valori[2], 0);
-    EXPECT_EQ(s.Elementi[9].Valori[3], 0);
-    EXPECT_EQ(s.Elementi[9].Valori[7], 0);
+    EXPECT_EQ(s.Elementi[9].Valori.DeltaRwStrato, 0);
+    EXPECT_EQ(s.Elementi[9].Valori.MassaStrato, 0);
+    EXPECT_EQ(s.Elementi[9].Valori.SpessoreStrato, 0);
     for (int b = 0; b < 21; ++b)
         EXPECT_EQ(s.Elementi[9].SpettroDeltaR[b], 0);
     EXPECT_FALSE(s.Elementi[9].Flag[2]);
@@ -471,8 +471,8 @@ TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
     ASSERT_EQ(e.scritture.size(), 1u);
     EXPECT_EQ(e.scritture[0].at("Strati addizionali"), "Controparete");
     EXPECT_EQ(e.scritture[0].count("Rwi"), 0u);
-    EXPECT_DOUBLE_EQ(s.Elementi[5].Valori[2], 4.3);
-    EXPECT_DOUBLE_EQ(s.Elementi[5].Valori[1], 50.75); // the wall's index stays
+    EXPECT_DOUBLE_EQ(s.Elementi[5].Valori.DeltaRwStrato, 4.3);
+    EXPECT_DOUBLE_EQ(s.Elementi[5].Valori.RwBase, 50.75); // the wall's index stays
 }
 
 TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
@@ -486,7 +486,7 @@ TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
     ASSERT_EQ(e.scritture.size(), 1u);
     EXPECT_DOUBLE_EQ(e.scritture[0].at("Lni (dB)").toDouble(), 58.0);
     EXPECT_DOUBLE_EQ(e.scritture[0].at("m' (kg/m²)").toDouble(), 380.1);
-    EXPECT_DOUBLE_EQ(s.Elementi[0].Valori[1], 58.04);
+    EXPECT_DOUBLE_EQ(s.Elementi[0].Valori.RwBase, 58.04);
     EXPECT_FLOAT_EQ(s.SpettroLn[10], 60);
     // 500 Hz: 88.97 + 3.011 x 10 - 60.
     EXPECT_NEAR(s.Elementi[0].SpettroR[10], 59.08, 1e-4);
@@ -512,14 +512,14 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Lni (dB)"), 0u);
         for (int riga : {7, 3}) {
-            EXPECT_EQ(s.Elementi[riga].Valori[0], 250);
-            EXPECT_EQ(s.Elementi[riga].Valori[1], 52);
-            EXPECT_EQ(s.Elementi[riga].Valori[6], 250);
+            EXPECT_EQ(s.Elementi[riga].Valori.MassaBase, 250);
+            EXPECT_EQ(s.Elementi[riga].Valori.RwBase, 52);
+            EXPECT_EQ(s.Elementi[riga].Valori.SpessoreBase, 250);
             EXPECT_EQ(s.Elementi[riga].Testi[0], "Laterizio 25");
             EXPECT_TRUE(s.Elementi[riga].Flag[0] && s.Elementi[riga].Flag[1]);
         }
-        EXPECT_EQ(s.Elementi[7].Valori[4], 120);
-        EXPECT_EQ(s.Elementi[3].Valori[4], 0);
+        EXPECT_EQ(s.Elementi[7].Valori.FrequenzaCritica, 120);
+        EXPECT_EQ(s.Elementi[3].Valori.FrequenzaCritica, 0);
         EXPECT_FLOAT_EQ(s.Elementi[7].SpettroR[0], 30);
         EXPECT_FLOAT_EQ(s.Elementi[3].SpettroR[0], 0);
     }
@@ -542,7 +542,7 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
         in.nome = QStringLiteral("Massetto");
         in.Rw = QStringLiteral("24,0");
         (void)SalvaStruttura(s, in);
-        EXPECT_EQ(s.Elementi[0].Valori[2], 24);
+        EXPECT_EQ(s.Elementi[0].Valori.DeltaRwStrato, 24);
         EXPECT_FLOAT_EQ(s.SpettroDeltaL[0], 30);
         EXPECT_FLOAT_EQ(s.Elementi[0].SpettroDeltaR[0], 0);
         EXPECT_TRUE(s.Elementi[0].Flag[2] && s.Elementi[0].Flag[3]);
@@ -588,8 +588,8 @@ TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
     in.d = QStringLiteral("-");
     in.Rw = QStringLiteral("52.5");
     (void)SalvaStruttura(s, in);
-    EXPECT_EQ(s.Elementi[1].Valori[6], 0);
-    EXPECT_DOUBLE_EQ(s.Elementi[1].Valori[1], 52.5);
+    EXPECT_EQ(s.Elementi[1].Valori.SpessoreBase, 0);
+    EXPECT_DOUBLE_EQ(s.Elementi[1].Valori.RwBase, 52.5);
     EXPECT_TRUE(s.Elementi[1].Flag[0]);
 }
 

@@ -69,7 +69,7 @@ TEST(NuovoCalcoloStato, DefaultsOfANewCalculation) {
     EXPECT_EQ(s.Elementi[3].Testi[2], "F3"); // the label stays
     EXPECT_EQ(s.Elementi[0].Testi[2], "D ");
     EXPECT_FALSE(s.Elementi[3].Flag[0]);
-    EXPECT_EQ(s.Elementi[0].Valori[MassaBase], 0);
+    EXPECT_EQ(s.Elementi[0].Valori.MassaBase, 0);
     for (const auto& g : s.TabellaGiunti) {
         EXPECT_EQ(g.Tipo, 1);
         EXPECT_EQ(g.Descrizione, "riga 153");
@@ -144,7 +144,7 @@ TEST(AzzeraRisultatiStato, ClearsResultsKeepsInputAndMarksChanged) {
     EXPECT_EQ(s.AdattamentoC, -1.5f);
     EXPECT_EQ(s.TabellaAperture[0][0], 40);
     EXPECT_EQ(s.GraficoPercorsi[0].Quota, quote[0].Quota);
-    EXPECT_EQ(s.Elementi[ElD].Valori[MassaBase], 400);
+    EXPECT_EQ(s.Elementi[ElD].Valori.MassaBase, 400);
 
     StatoCalcolo nuovo; // nothing calculated yet: still marks the project changed
     nuovo.ProgettoSalvato = true;
@@ -192,7 +192,7 @@ TEST(CompilaListaPercorsi, BetweenRoomsFromTheEngineWorkedExample) {
 TEST(CompilaListaPercorsi, TheKeptPathOfAJunctionWithAnElementLeftOut) {
     LocaleItaliano it;
     StatoCalcolo s = fixtures::dueAmbienti();
-    s.Elementi[3].Valori[MassaBase] = 0;
+    s.Elementi[3].Valori.MassaBase = 0;
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
     (void)Calcolo_percorso::CalcolaRwPrimo(s, Metodo::IndiceUnico);
     const ListaPercorsi l = CompilaListaPercorsi(s, messaggi());
@@ -302,7 +302,8 @@ StatoCalcolo pieno(Modo modo) {
     StatoCalcolo s;
     s.ModoCalcolo = modo;
     for (int e = 0; e < kElementi; ++e) {
-        s.Elementi[e].Valori.fill(7);
+        for (int q = 0; q < kGrandezze; ++q)
+            s.Elementi[e].Valori[q] = 7;
         for (int r : {0, 1, 3, 4})
             s.Elementi[e].Testi[r] = "x";
         s.Elementi[e].Flag.fill(true);
@@ -317,11 +318,11 @@ StatoCalcolo pieno(Modo modo) {
 }
 
 bool baseVuota(const StatoCalcolo& s, int e) {
-    return s.Elementi[e].Valori[MassaBase] == 0 && s.Elementi[e].Valori[RwBase] == 0 &&
+    return s.Elementi[e].Valori.MassaBase == 0 && s.Elementi[e].Valori.RwBase == 0 &&
            s.Elementi[e].Testi[0].empty() && !s.Elementi[e].Flag[0];
 }
 bool stratoVuoto(const StatoCalcolo& s, int e) {
-    return s.Elementi[e].Valori[DeltaRwStrato] == 0 && s.Elementi[e].Testi[1].empty() &&
+    return s.Elementi[e].Valori.DeltaRwStrato == 0 && s.Elementi[e].Testi[1].empty() &&
            !s.Elementi[e].Flag[2];
 }
 
@@ -348,14 +349,14 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
         SvuotaElementoStato(cal, "f2", Selezione::MatBase);
         SvuotaElementoStato(fac, "f2", Selezione::MatBase);
         EXPECT_TRUE(baseVuota(cal, 6));
-        EXPECT_EQ(cal.Elementi[2].Valori[MassaBase], 0);
-        EXPECT_EQ(cal.Elementi[2].Valori[FrequenzaCritica], 7);
-        EXPECT_EQ(cal.Elementi[2].Valori[FattorePerdita], 7);
+        EXPECT_EQ(cal.Elementi[2].Valori.MassaBase, 0);
+        EXPECT_EQ(cal.Elementi[2].Valori.FrequenzaCritica, 7);
+        EXPECT_EQ(cal.Elementi[2].Valori.FattorePerdita, 7);
         EXPECT_EQ(cal.Elementi[2].SpettroR[4], 30);
         EXPECT_EQ(cal.Elementi[Elf1 + 1].SpettroR[4], 0);
         EXPECT_TRUE(baseVuota(fac, 6));
         EXPECT_TRUE(baseVuota(fac, 2));
-        EXPECT_EQ(fac.Elementi[2].Valori[FrequenzaCritica], 0);
+        EXPECT_EQ(fac.Elementi[2].Valori.FrequenzaCritica, 0);
         EXPECT_EQ(fac.Elementi[2].SpettroR[4], 0);
     }
     {

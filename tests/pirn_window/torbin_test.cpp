@@ -320,7 +320,7 @@ TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
 
 TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
     esempio();
-    w->st.Elementi[6].Valori[0] = 0; // f2 not chosen
+    w->st.Elementi[6].Valori.MassaBase = 0; // f2 not chosen
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -334,8 +334,8 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
     auto& s = w->st;
     s.AreaDivisorio = 10.8;
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
-    s.Elementi[0].Valori[0] = 300;
-    s.Elementi[0].Valori[1] = 50;
+    s.Elementi[0].Valori.MassaBase = 300;
+    s.Elementi[0].Valori.RwBase = 50;
     s.NumeroAperture = 1;
     s.TabellaAperture[1][0] = 30;
     s.TabellaAperture[1][1] = 1.8;
@@ -386,8 +386,8 @@ TEST_F(Finestra, ImpactModeSaysWhatIsMissingAndNamesOnlyItsOwnPaths) {
         EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
     }
     esempio();
-    w->st.Elementi[6].Valori[0] = 0; // f2 not chosen
-    w->st.Elementi[3].Valori[0] = 0; // F3 not chosen: no impact path runs through it
+    w->st.Elementi[6].Valori.MassaBase = 0; // f2 not chosen
+    w->st.Elementi[3].Valori.MassaBase = 0; // F3 not chosen: no impact path runs through it
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -409,15 +409,15 @@ TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
         ASSERT_EQ(r.requests().size(), 1u);
         EXPECT_EQ(r.requests()[0].text,
                   w->Messaggi(243) + " Elemento laterale f2, camera ricevente " + w->Messaggi(245));
-        EXPECT_EQ(w->st.Elementi[6].Valori[0], 150);
+        EXPECT_EQ(w->st.Elementi[6].Valori.MassaBase, 150);
         EXPECT_EQ(pagina().cella(2, 4), "Muro B");
         EXPECT_EQ(w->st.TipoSelezioneStruttura, Selezione::MatBase);
     }
     {
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Yes});
         pagina().cancellaCella();
-        EXPECT_EQ(w->st.Elementi[6].Valori[0], 0);
-        EXPECT_EQ(w->st.Elementi[2].Valori[0], 150); // the source-room twin stays
+        EXPECT_EQ(w->st.Elementi[6].Valori.MassaBase, 0);
+        EXPECT_EQ(w->st.Elementi[2].Valori.MassaBase, 150); // the source-room twin stays
         EXPECT_EQ(pagina().cella(2, 4), "");
         EXPECT_FALSE(w->st.ProgettoSalvato);
         const auto t = LeggiTabellaLavoro(cartelle.risultati(), Modo::Ambienti);
@@ -486,8 +486,8 @@ TEST_F(Finestra, EngineRefusalsReachTheBoxWithTheirValues) {
          "Calcolo in frequenza non eseguito: manca lo spettro R(f) di D a 125 Hz (servono i valori da 100 Hz "
          "a "
          "3150 Hz)."},
-        {"strato di d senza ΔR(f)", [](StatoCalcolo& s) { s.Elementi[pirn::engine::Eld].Valori[2] = 4; },
-         false, true,
+        {"strato di d senza ΔR(f)",
+         [](StatoCalcolo& s) { s.Elementi[pirn::engine::Eld].Valori.DeltaRwStrato = 4; }, false, true,
          "Calcolo in frequenza non eseguito: lo strato aggiuntivo di d ha un ΔRw ma nessuno spettro ΔR(f)."},
         {"51 aperture", [](StatoCalcolo& s) { s.NumeroAperture = 51; }, true, false,
          "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50."},

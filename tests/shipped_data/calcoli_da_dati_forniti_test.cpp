@@ -230,8 +230,8 @@ TEST(CalcoliDaDatiForniti, FacciataConDueFinestre) {
     const Record recordParete = record(teorico, s("Potere_fonoisolante"), pareti[0]);
     const auto parete = CampiDi(recordParete);
     const double RwParete = parete(s("Rw (dB)")).toDouble();
-    st.Elementi[ElD].Valori[MassaBase] = parete(s("m' (kg/m²)")).toDouble();
-    st.Elementi[ElD].Valori[RwBase] = RwParete;
+    st.Elementi[ElD].Valori.MassaBase = parete(s("m' (kg/m²)")).toDouble();
+    st.Elementi[ElD].Valori.RwBase = RwParete;
     for (int b = 0; b < kBande; ++b)
         st.Elementi[ElD].SpettroR[b] = st.Elementi[Eld].SpettroR[b] =
             parete(CampoBanda(s("R - "), b)).toFloat();
@@ -317,12 +317,12 @@ TEST(CalcoliDaDatiForniti, CalpestioConMassettoGalleggiante) {
     st.AreaDivisorio = 20;
     st.LunghezzeGiunti = {5, 5, 4, 4};
     auto& E = st.Elementi;
-    E[ElD].Valori[MassaBase] = NumeroBox(solaio.m1);
-    E[ElD].Valori[RwBase] = NumeroBox(solaio.Rw);
-    E[ElD].Valori[DeltaRwStrato] = NumeroBox(strato.Rw);
+    E[ElD].Valori.MassaBase = NumeroBox(solaio.m1);
+    E[ElD].Valori.RwBase = NumeroBox(solaio.Rw);
+    E[ElD].Valori.DeltaRwStrato = NumeroBox(strato.Rw);
     for (int k = 1; k <= 4; ++k) {
-        E[k].Valori[MassaBase] = E[k + 4].Valori[MassaBase] = 150;
-        E[k].Valori[RwBase] = E[k + 4].Valori[RwBase] = 45;
+        E[k].Valori.MassaBase = E[k + 4].Valori.MassaBase = 150;
+        E[k].Valori.RwBase = E[k + 4].Valori.RwBase = 45;
         st.TabellaGiunti[k - 1].Tipo = 1;
     }
     (void)CalcolaDatiPercorsiAmbienti(st);

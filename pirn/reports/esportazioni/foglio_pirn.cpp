@@ -284,8 +284,8 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
         const auto& testi = s.Elementi[static_cast<std::size_t>(i)].Testi;
         const auto& valori = s.Elementi[static_cast<std::size_t>(i)].Valori;
         f.testo('B', r, testi[0]);
-        f.numero('J', r, valori[engine::MassaBase]);
-        f.numero('L', r, valori[engine::RwBase]);
+        f.numero('J', r, valori.MassaBase);
+        f.numero('L', r, valori.RwBase);
         if (modo != engine::Modo::Facciata && i == n && !engine::ElementoDPresente(s)) {
             // No element d: its row goes, label and borders with it.
             f.cancella("A" + std::to_string(r) + ":L" +
@@ -297,12 +297,12 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
             const auto& t9 = s.Elementi[engine::Eld].Testi;
             const auto& v9 = s.Elementi[engine::Eld].Valori;
             f.testo('B', r, t9[1]);
-            f.numero('J', r, v9[engine::MassaStrato]);
-            f.numero('L', r, v9[engine::DeltaRwStrato]);
+            f.numero('J', r, v9.MassaStrato);
+            f.numero('L', r, v9.DeltaRwStrato);
         } else {
             f.testo('B', r + 1, testi[1]);
-            f.numero('J', r + 1, valori[engine::MassaStrato]);
-            f.numero('L', r + 1, valori[engine::DeltaRwStrato]);
+            f.numero('J', r + 1, valori.MassaStrato);
+            f.numero('L', r + 1, valori.DeltaRwStrato);
         }
     }
 

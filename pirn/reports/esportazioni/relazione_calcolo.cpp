@@ -231,7 +231,7 @@ void percorsi(Sezione& x, NumeriTabelle& n) {
                                                 [static_cast<std::size_t>(campi[c])]));
         // The direct path crosses no junction: Rij is the separating element's Rw
         // with its linings, and no Kij or junction-length term applies.
-        const double rw = x.s.Elementi[engine::ElD].Valori[engine::RwBase];
+        const double rw = x.s.Elementi[engine::ElD].Valori.RwBase;
         const double rDd = x.s.TabellaPercorsi[0][engine::PercRij];
         x.cella(n.NumeroTabellaPercorsi, 2, 2, QStringLiteral("-"));
         x.cella(n.NumeroTabellaPercorsi, 2, 3, QStringLiteral("-"));
@@ -401,9 +401,9 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e) {
     auto trattino = [&](double valore) { return valore > 0 ? x.f1(valore) : QStringLiteral("-"); };
     x.sostituisci(radice + "_DESCR]", testi[0]);
     x.cella(t, 3, 2, testi[3]);
-    x.sostituisci(radice + "_MASSA]", x.f1(v[engine::MassaBase]));
-    x.sostituisci(radice + "_SPESS]", trattino(v[engine::SpessoreBase]));
-    x.sostituisci(radice + "_RW]", x.f1(v[engine::RwBase]));
+    x.sostituisci(radice + "_MASSA]", x.f1(v.MassaBase));
+    x.sostituisci(radice + "_SPESS]", trattino(v.SpessoreBase));
+    x.sostituisci(radice + "_RW]", x.f1(v.RwBase));
     if (x.d.frequenza) {
         std::vector<std::pair<std::string, std::string>> bande;
         bande.reserve(16);
@@ -416,11 +416,11 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e) {
         ok(x.doc.deleteRow(t, 7));
         ok(x.doc.deleteRow(t, 7));
     }
-    if (v[engine::DeltaRwStrato] > 0) {
+    if (v.DeltaRwStrato > 0) {
         x.sostituisci(radice + "ADD_DESCR]", testi[1]);
-        x.sostituisci(radice + "ADD_SPESS]", trattino(v[engine::SpessoreStrato]));
-        x.sostituisci(radice + "ADD_MASSA]", x.f1(v[engine::MassaStrato]));
-        x.sostituisci(radice + "ADD_RW_VAL]", x.f1(v[engine::DeltaRwStrato]));
+        x.sostituisci(radice + "ADD_SPESS]", trattino(v.SpessoreStrato));
+        x.sostituisci(radice + "ADD_MASSA]", x.f1(v.MassaStrato));
+        x.sostituisci(radice + "ADD_RW_VAL]", x.f1(v.DeltaRwStrato));
     } else {
         for (int r = 0; r < 6; ++r)
             ok(x.doc.deleteRow(t, x.d.frequenza ? 9 : 7));
@@ -440,11 +440,11 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     x.sostituisci("[DIVISORIO_TIPO]", QStringLiteral("D - ") + tipo);
     x.sostituisci("[DIVISORIO_DESCR]", s.Elementi[engine::ElD].Testi[0]);
     x.cella(t, 3, 2, s.Elementi[engine::ElD].Testi[3]);
-    x.sostituisci("[DIVISORIO_MASSA]", x.f1(v[engine::MassaBase]));
-    x.sostituisci("[DIVISORIO_SPESS]", x.f1(v[engine::SpessoreBase]));
+    x.sostituisci("[DIVISORIO_MASSA]", x.f1(v.MassaBase));
+    x.sostituisci("[DIVISORIO_SPESS]", x.f1(v.SpessoreBase));
     x.sostituisci("[DIVISORIO_RWLNW]",
                   x.m(modo == engine::Modo::Calpestio ? 326 : 327) + QStringLiteral(" [dB]"));
-    x.sostituisci("[DIVISORIO_RWLNW_VAL]", x.f1(v[engine::RwBase]));
+    x.sostituisci("[DIVISORIO_RWLNW_VAL]", x.f1(v.RwBase));
     if (x.d.frequenza) {
         x.sostituisci("[TRi]", QString::fromLatin1(modo == engine::Modo::Calpestio ? "Li" : "Ri"));
         std::vector<std::pair<std::string, std::string>> bande;
@@ -460,14 +460,14 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
         ok(x.doc.deleteRow(t, 7));
         ok(x.doc.deleteRow(t, 7));
     }
-    if (v[engine::DeltaRwStrato] > 0) {
+    if (v.DeltaRwStrato > 0) {
         x.sostituisci("[DIVISORIOADD_DESCR]", s.Elementi[engine::ElD].Testi[1]);
-        x.sostituisci("[DIVISORIOADD_MASSA]", x.f1(v[engine::MassaStrato]));
-        x.sostituisci("[DIVISORIOADD_SPESS]", x.f1(v[engine::SpessoreStrato]));
+        x.sostituisci("[DIVISORIOADD_MASSA]", x.f1(v.MassaStrato));
+        x.sostituisci("[DIVISORIOADD_SPESS]", x.f1(v.SpessoreStrato));
         x.sostituisci("[DIVISORIO_DRWDLNW]", modo == engine::Modo::Calpestio
                                                  ? x.m(328) + QStringLiteral(" [dB]")
                                                  : x.m(329) + QStringLiteral(" DRw [dB]"));
-        x.sostituisci("[DIVISORIOADD_RWLNW_VAL]", x.f1(v[engine::DeltaRwStrato]));
+        x.sostituisci("[DIVISORIOADD_RWLNW_VAL]", x.f1(v.DeltaRwStrato));
     } else {
         for (int r = 0; r < 6; ++r)
             ok(x.doc.deleteRow(t, x.d.frequenza ? 9 : 7));
