@@ -3,6 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 using namespace pirn::engine::Calcolo_percorso;
 
@@ -14,20 +18,21 @@ StatoCalcolo dueAmbienti() {
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
     s.ProfonditaAmbiente = 4;
     s.DeltaLfs = 1;
-    auto& E = s.TabellaElementi;
-    E[ElD][MassaBase] = 400;
-    E[ElD][RwBase] = 55;
+    auto& E = s.Elementi;
+    E[ElD].Valori.MassaBase = 400;
+    E[ElD].Valori.RwBase = 55;
     for (int k = 1; k <= 4; ++k) {
-        E[k][MassaBase] = E[k + 4][MassaBase] = k <= 2 ? 150 : 350;
-        E[k][RwBase] = E[k + 4][RwBase] = k <= 2 ? 45 : 53;
+        E[k].Valori.MassaBase = E[k + 4].Valori.MassaBase = k <= 2 ? 150 : 350;
+        E[k].Valori.RwBase = E[k + 4].Valori.RwBase = k <= 2 ? 45 : 53;
         s.TabellaGiunti[k - 1].Tipo = k == 1 ? 9 : k == 2 ? 17 : 1;
     }
     for (int b = 0; b < kBande; ++b) {
         const float inclinazione = 0.5f * static_cast<float>(b);
-        s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 45 + inclinazione;
-        s.SpettriDeltaR[b][Cold] = 2;
+        s.Elementi[ElD].SpettroR[b] = s.Elementi[Eld].SpettroR[b] = 45 + inclinazione;
+        s.Elementi[Eld].SpettroDeltaR[b] = 2;
         for (int k = 1; k <= 4; ++k)
-            s.SpettriR[b][k] = s.SpettriR[b][Cold + k] = (k <= 2 ? 38 : 46) + inclinazione;
+            s.Elementi[k].SpettroR[b] = s.Elementi[ElementoRicevente(k)].SpettroR[b] =
+                (k <= 2 ? 38 : 46) + inclinazione;
         s.SpettroLn[b] = 75 - inclinazione;
         s.SpettroDeltaL[b] = 1.5f * static_cast<float>(b);
     }
@@ -55,7 +60,7 @@ void BM_Ambienti(benchmark::State& state) {
 
 void BM_Calpestio(benchmark::State& state) {
     StatoCalcolo s = dueAmbienti();
-    s.ModoCalcolo = "cal";
+    s.ModoCalcolo = Modo::Calpestio;
     for (auto _ : state) {
         auto dati = CalcolaDatiPercorsiAmbienti(s);
         auto esito = CalcolaLnwPrimo(s, Metodo::Frequenza);
@@ -68,7 +73,7 @@ void BM_Calpestio(benchmark::State& state) {
 
 void BM_Facciata(benchmark::State& state) {
     StatoCalcolo s = dueAmbienti();
-    s.ModoCalcolo = "fac";
+    s.ModoCalcolo = Modo::Facciata;
     for (int k = 1; k <= 4; ++k)
         s.TabellaGiunti[k - 1].Tipo = k == 1 ? 3 : 1;
     for (auto _ : state) {

@@ -38,7 +38,7 @@ bool fuori(int b, int j) {
 
 bool facciataCalcolata(const StatoCalcolo& s, int k) {
     const int tipo = s.TabellaGiunti[k - 1].Tipo;
-    return s.TabellaElementi[ElD][MassaBase] != 0 && s.TabellaElementi[k + 4][MassaBase] != 0 && tipo >= 1 &&
+    return s.Elementi[ElD].Valori.MassaBase != 0 && s.Elementi[k + 4].Valori.MassaBase != 0 && tipo >= 1 &&
            tipo <= 8;
 }
 
@@ -61,13 +61,13 @@ double TermineSuperficieGiunto(const StatoCalcolo& s, int i, int j) {
 double CalcolaRijBanda(const StatoCalcolo& s, int b, int i, int j) {
     if (fuori(b, 0) || rigaPercorso(i, j) < 0 || !PercorsoCalcolato(s, i, j))
         return 0.0;
-    const auto [colonnaI, colonnaJ] = ColonnePercorso(s, i, j);
-    const double Ri = s.SpettriR[b][colonnaI];
-    const double Rj = s.SpettriR[b][colonnaJ];
+    const auto [elementoI, elementoJ] = ElementiPercorso(s, i, j);
+    const double Ri = s.Elementi[elementoI].SpettroR[b];
+    const double Rj = s.Elementi[elementoJ].SpettroR[b];
     if (Ri == 0 || Rj == 0)
         return 0.0;
-    const double dRi = s.SpettriDeltaR[b][colonnaI];
-    const double dRj = s.SpettriDeltaR[b][colonnaJ];
+    const double dRi = s.Elementi[elementoI].SpettroDeltaR[b];
+    const double dRj = s.Elementi[elementoJ].SpettroDeltaR[b];
     return (Ri + Rj) / 2 + dRi + dRj + CalcolaKijBanda(s, b, i, j) + TermineSuperficieGiunto(s, i, j);
 }
 
@@ -105,17 +105,17 @@ double CalcolaLnijBanda(const StatoCalcolo& s, int b, int j) {
     if (fuori(b, j))
         return 0.0;
     const double Ln = s.SpettroLn[b];
-    const double Rj = s.SpettriR[b][Cold + j];
+    const double Rj = s.Elementi[ElementoRicevente(j)].SpettroR[b];
     if (Ln == 0 || Rj == 0)
         return 0.0;
     // Every path needs the floor's own R in the band (RD - Rj enters it), and a
     // flanking path its receiving element fj and the type of its junction; the
     // source-room element Fj is not on the path.
-    const double RD = s.SpettriR[b][ColD];
+    const double RD = s.Elementi[ElD].SpettroR[b];
     if (RD == 0 || !PercorsoCalcolato(s, 0, j))
         return 0.0;
     const double dL = s.SpettroDeltaL[b];
-    const double dRj = s.SpettriDeltaR[b][Cold + j];
+    const double dRj = s.Elementi[ElementoRicevente(j)].SpettroDeltaR[b];
     return Ln - dL + (RD - Rj) / 2 - dRj - CalcolaKijBanda(s, b, 0, j) - TermineSuperficieGiunto(s, 0, j);
 }
 
@@ -132,7 +132,7 @@ double CalcolaLnPrimoBanda(const StatoCalcolo& s, int b) {
 double CalcolaRPercorsoFacciataBanda(const StatoCalcolo& s, int b, double R, int k) {
     if (fuori(b, k))
         return 0.0;
-    const double Rf = s.SpettriR[b][Cold + k];
+    const double Rf = s.Elementi[ElementoRicevente(k)].SpettroR[b];
     if (Rf == 0 || R == 0)
         return 0.0;
     if (k == 0)
@@ -141,7 +141,7 @@ double CalcolaRPercorsoFacciataBanda(const StatoCalcolo& s, int b, double R, int
     if (!facciataCalcolata(s, k))
         return 0.0;
     const Giunto& g = s.TabellaGiunti[k - 1];
-    return (R + Rf) / 2 + s.SpettriDeltaR[b][Cold + k] +
+    return (R + Rf) / 2 + s.Elementi[ElementoRicevente(k)].SpettroDeltaR[b] +
            Calcolo_percorso::CalcolaKijFacciata(b, g.Tipo, g.M) + TermineSuperficieGiunto(s, 0, k);
 }
 
@@ -165,17 +165,17 @@ double CalcolaRPrimoFacciataBanda(const StatoCalcolo& s, int b, double R) {
 
 namespace pirn::engine {
 
-ColonneRij ColonnePercorso(const StatoCalcolo& s, int i, int j) {
+ElementiRij ElementiPercorso(const StatoCalcolo& s, int i, int j) {
     if (i == 0 && j == 0)
-        return {ColD, Cold};
+        return {ElD, Eld};
     const int k = j != 0 ? j : i;
     switch ((s.TabellaGiunti[k - 1].Tipo - 1) % 4) {
     case 2: // separating element on the source side
-        return {ColD, Cold + j};
+        return {ElD, ElementoRicevente(j)};
     case 3: // separating element on the receiving side
-        return {i, Cold};
+        return {i, Eld};
     default:
-        return {i, Cold + j};
+        return {i, ElementoRicevente(j)};
     }
 }
 

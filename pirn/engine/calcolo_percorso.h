@@ -138,13 +138,13 @@ namespace Module5 {
 // through are chosen (Fk for Fdk and Ffk, fk for Dfk and Ffk).
 [[nodiscard]] bool PercorsoCalcolato(const StatoCalcolo& s, int i, int j);
 
-// Columns of SpettriR and SpettriDeltaR whose values enter Rij(f) of the
-// two-room path (i, j), chosen by the group of its junction type.
-struct ColonneRij {
-    int i = ColD;
-    int j = Cold;
+// Elements whose spectra enter Rij(f) of the two-room path (i, j), chosen by
+// the group of its junction type.
+struct ElementiRij {
+    int i = ElD;
+    int j = Eld;
 };
-[[nodiscard]] ColonneRij ColonnePercorso(const StatoCalcolo& s, int i, int j);
+[[nodiscard]] ElementiRij ElementiPercorso(const StatoCalcolo& s, int i, int j);
 
 // First rated band (100..3150 Hz) with no value in a spectrum, or -1.
 template <typename Spettro> [[nodiscard]] int PrimaBandaMancante(const Spettro& valore) {

@@ -29,18 +29,18 @@ bool PercorsoCalcolato(const StatoCalcolo& s, int i, int j) {
     const int tipo = s.TabellaGiunti[k - 1].Tipo;
     if (tipo < 1 || tipo > 24)
         return false;
-    if (i != 0 && s.TabellaElementi[k][MassaBase] == 0)
+    if (i != 0 && s.Elementi[k].Valori.MassaBase == 0)
         return false;
-    return j == 0 || s.TabellaElementi[k + 4][MassaBase] != 0;
+    return j == 0 || s.Elementi[k + 4].Valori.MassaBase != 0;
 }
 
 namespace Calcolo_percorso {
 
 EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
-    auto& E = s.TabellaElementi;
+    auto& E = s.Elementi;
     auto& P = s.TabellaPercorsi;
     EsitoDatiPercorsi esito;
-    if (E[ElD][MassaBase] == 0 || !geometriaCompleta(s)) {
+    if (E[ElD].Valori.MassaBase == 0 || !geometriaCompleta(s)) {
         s.CalcoloValido = false;
         return esito;
     }
@@ -61,7 +61,7 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
         // A path through a flanking element that was not chosen has no data:
         // it is left out, and named to the user so the result is not taken as
         // complete. The paths that do not run through it are still computed.
-        const bool conF = E[k][MassaBase] != 0, conf = E[k + 4][MassaBase] != 0;
+        const bool conF = E[k].Valori.MassaBase != 0, conf = E[k + 4].Valori.MassaBase != 0;
         const bool conTipo = t >= 1 && t <= 24;
         if (!conTipo)
             esito.giuntiSenzaTipo.push_back(k);
@@ -76,11 +76,11 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
                 esito.percorsiEsclusi.push_back(percorsi[n]);
         if (!calcolato[0] && !calcolato[1])
             continue;
-        const double mD = E[ElD][MassaBase];
+        const double mD = E[ElD].Valori.MassaBase;
         // The mean of the flanking masses that are there: one alone when the
         // other element was left out (half of it would move M and Kij).
-        const double mMedia = conF && conf ? (E[k + 4][MassaBase] + E[k][MassaBase]) / 2
-                                           : (conF ? E[k][MassaBase] : E[k + 4][MassaBase]);
+        const double mMedia = conF && conf ? (E[k + 4].Valori.MassaBase + E[k].Valori.MassaBase) / 2
+                                           : (conF ? E[k].Valori.MassaBase : E[k + 4].Valori.MassaBase);
         const bool massaInversa = t == 3 || t == 4 || t == 7 || t == 8;
         double M;
         if (massaInversa)
@@ -128,9 +128,10 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
                 continue;
             const int p = percorsi[n];
             P[p][PercKij] = kijPercorso[n];
-            P[p][PercDeltaRij] = CombinaDeltaR(E[sorgente[n].rigaDeltaR][DeltaRwStrato],
-                                               E[ricevente[n].rigaDeltaR][DeltaRwStrato]);
-            P[p][PercRMedio] = (E[sorgente[n].rigaRw][RwBase] + E[ricevente[n].rigaRw][RwBase]) / 2;
+            P[p][PercDeltaRij] = CombinaDeltaR(E[sorgente[n].rigaDeltaR].Valori.DeltaRwStrato,
+                                               E[ricevente[n].rigaDeltaR].Valori.DeltaRwStrato);
+            P[p][PercRMedio] =
+                (E[sorgente[n].rigaRw].Valori.RwBase + E[ricevente[n].rigaRw].Valori.RwBase) / 2;
             P[p][PercTipo] = t;
         }
         if (massaInversa) {
@@ -147,9 +148,9 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
 }
 
 void CalcolaDatiPercorsiFacciata(StatoCalcolo& s) {
-    auto& E = s.TabellaElementi;
+    auto& E = s.Elementi;
     auto& P = s.TabellaPercorsi;
-    if (E[ElD][MassaBase] == 0 || !geometriaCompleta(s)) {
+    if (E[ElD].Valori.MassaBase == 0 || !geometriaCompleta(s)) {
         s.CalcoloValido = false;
         return;
     }
@@ -161,19 +162,19 @@ void CalcolaDatiPercorsiFacciata(StatoCalcolo& s) {
         Giunto& g = s.TabellaGiunti[k - 1];
         const int t = g.Tipo;
         g.Massa1 = g.Massa2 = g.M = g.Campo4 = 0;
-        const double mf = E[k + 4][MassaBase];
+        const double mf = E[k + 4].Valori.MassaBase;
         if (mf == 0 || t < 1 || t > 8)
             continue;
-        const double mD = E[ElD][MassaBase];
+        const double mD = E[ElD].Valori.MassaBase;
         const bool inversa = t == 4 || t == 6;
         const double m1 = inversa ? mf : mD;
         const double m2 = inversa ? mD : mf;
         const double M = Log10(m2 / m1);
         g.M = M;
         P[k][PercKij] = CalcolaKijFacciata(kBanda500, t, M);
-        P[k][PercDeltaRij] = E[k + 4][DeltaRwStrato];
+        P[k][PercDeltaRij] = E[k + 4].Valori.DeltaRwStrato;
         P[k][PercTipo] = t;
-        P[k][PercRMedio] = (E[ElD][RwBase] + E[k + 4][RwBase]) / 2;
+        P[k][PercRMedio] = (E[ElD].Valori.RwBase + E[k + 4].Valori.RwBase) / 2;
         g.Massa1 = m1;
         g.Massa2 = m2;
     }

@@ -8,9 +8,9 @@ namespace pirn::engine {
 
 // A layer chosen ("senza" is the pickers' "no layer"), or a mass or a ΔRw typed.
 [[nodiscard]] inline bool ElementoDPresente(const StatoCalcolo& s) {
-    const std::string& strato = s.TestiElementi[Eld][1];
-    return (!strato.empty() && strato != "senza") || s.TabellaElementi[Eld][MassaStrato] != 0 ||
-           s.TabellaElementi[Eld][DeltaRwStrato] != 0;
+    const std::string& strato = s.Elementi[Eld].Testi[1];
+    return (!strato.empty() && strato != "senza") || s.Elementi[Eld].Valori.MassaStrato != 0 ||
+           s.Elementi[Eld].Valori.DeltaRwStrato != 0;
 }
 
 } // namespace pirn::engine

@@ -12,6 +12,12 @@ namespace pirn::engine {
 
 namespace {
 
+// The file lists the spectra of a band as D, F1..F4, d, f1..f4.
+constexpr int kColonneSpettri = 10;
+constexpr int ElementoDiColonna(int colonna) {
+    return colonna == 5 ? Eld : colonna > 5 ? colonna - 1 : colonna;
+}
+
 using runtime::NumberLocale;
 
 std::string rigaDoppio(double v) {
@@ -41,20 +47,20 @@ public:
 
     void elementi(const StatoCalcolo& s) {
         for (int e = 0; e < kElementi; ++e) {
-            for (double v : s.TabellaElementi[e])
-                doppio(v);
-            for (bool f : s.FlagElementi[e])
+            for (int q = 0; q < kGrandezze; ++q)
+                doppio(s.Elementi[e].Valori[q]);
+            for (bool f : s.Elementi[e].Flag)
                 flag(f);
         }
         for (int e = 0; e < kElementi; ++e)
-            for (const std::string& t : s.TestiElementi[e])
+            for (const std::string& t : s.Elementi[e].Testi)
                 testo(t);
     }
     void spettri(const StatoCalcolo& s, bool calpestio) {
         for (int b = 0; b < kBande; ++b) {
             for (int c = 0; c < kColonneSpettri; ++c) {
-                singolo(s.SpettriR[b][c]);
-                singolo(s.SpettriDeltaR[b][c]);
+                singolo(s.Elementi[ElementoDiColonna(c)].SpettroR[b]);
+                singolo(s.Elementi[ElementoDiColonna(c)].SpettroDeltaR[b]);
             }
             if (calpestio) {
                 singolo(s.SpettroLn[b]);
@@ -218,15 +224,15 @@ std::expected<void, ErroreProgetto> leggiElementi(Lettore& in, StatoCalcolo& d, 
     const int testi = versione >= 5 ? 5 : 3;
     for (int e = 0; e < kElementi; ++e) {
         for (int q = 0; q < valori; ++q) {
-            PIRN_LEGGI(d.TabellaElementi[e][q], in.doppio());
+            PIRN_LEGGI(d.Elementi[e].Valori[q], in.doppio());
         }
         for (int f = 0; f < 4; ++f) {
-            PIRN_LEGGI(d.FlagElementi[e][f], in.flag());
+            PIRN_LEGGI(d.Elementi[e].Flag[f], in.flag());
         }
     }
     for (int e = 0; e < kElementi; ++e)
         for (int t = 0; t < testi; ++t) {
-            PIRN_LEGGI(d.TestiElementi[e][t], in.testo());
+            PIRN_LEGGI(d.Elementi[e].Testi[t], in.testo());
         }
     return {};
 }
@@ -234,8 +240,8 @@ std::expected<void, ErroreProgetto> leggiElementi(Lettore& in, StatoCalcolo& d, 
 std::expected<void, ErroreProgetto> leggiSpettri(Lettore& in, StatoCalcolo& d, bool calpestio) {
     for (int b = 0; b < kBande; ++b) {
         for (int c = 0; c < kColonneSpettri; ++c) {
-            PIRN_LEGGI(d.SpettriR[b][c], in.singolo());
-            PIRN_LEGGI(d.SpettriDeltaR[b][c], in.singolo());
+            PIRN_LEGGI(d.Elementi[ElementoDiColonna(c)].SpettroR[b], in.singolo());
+            PIRN_LEGGI(d.Elementi[ElementoDiColonna(c)].SpettroDeltaR[b], in.singolo());
         }
         if (calpestio) {
             PIRN_LEGGI(d.SpettroLn[b], in.singolo());
@@ -393,12 +399,12 @@ std::vector<std::string> ScriviProgettoPirn(const StatoCalcolo& s, Metodo metodo
         w.testo("INFO" + std::to_string(i));
         w.testo(s.InfoProgetto[i]);
     }
-    const bool fac = s.ModoCalcolo == "fac";
-    const bool cal = s.ModoCalcolo == "cal";
-    if (s.ModoCalcolo == "amb")
+    const bool fac = s.ModoCalcolo == Modo::Facciata;
+    const bool cal = s.ModoCalcolo == Modo::Calpestio;
+    if (s.ModoCalcolo == Modo::Ambienti)
         w.testo(s.TipologiaAmbienti == 1 ? "amb1" : "amb0");
     else
-        w.testo(s.ModoCalcolo);
+        w.testo(TestoModo(s.ModoCalcolo));
 
     const int n = aperture(s);
     if (fac) {
@@ -493,21 +499,20 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
 
     std::string tipo;
     PIRN_LEGGI(tipo, in.testo());
+    const auto modo = ModoDaTesto(tipo);
     if (tipo == "amb0" || tipo == "amb1") {
-        p.modo = "amb";
+        p.modo = Modo::Ambienti;
         p.tipologia = tipo.back() - '0';
-    } else if (tipo == "amb") {
-        p.modo = "amb";
-    } else if (tipo == "cal" || tipo == "fac") {
-        p.modo = tipo;
-        p.tipologia = tipo == "cal" ? 1 : -1;
+    } else if (modo) {
+        p.modo = *modo;
+        p.tipologia = *modo == Modo::Calpestio ? 1 : -1;
     } else
         return std::unexpected(
             in.erroreRigaLetta("\"" + runtime::lineExcerpt(tipo) + "\" is no calculation type",
                                kMotivoTipoCalcolo, {runtime::lineExcerpt(tipo)}));
     d.ModoCalcolo = p.modo;
 
-    const bool fac = p.modo == "fac";
+    const bool fac = p.modo == Modo::Facciata;
     if (fac) {
         PIRN_LEGGI(d.LarghezzaDivisorio, in.misura());
         PIRN_LEGGI(d.ProfonditaAmbiente, in.misura());
@@ -539,7 +544,7 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
     }
     if (auto r = leggiElementi(in, d, p.versione); !r)
         return std::unexpected(r.error());
-    if (auto r = leggiSpettri(in, d, p.modo == "cal"); !r)
+    if (auto r = leggiSpettri(in, d, p.modo == Modo::Calpestio); !r)
         return std::unexpected(r.error());
     if (auto r = leggiGiunti(in, d); !r)
         return std::unexpected(r.error());
@@ -576,7 +581,7 @@ void ApplicaProgetto(const ProgettoLetto& p, StatoCalcolo& s, bool scambia) {
     const StatoCalcolo& d = p.dati;
     s.InfoRelazione = d.InfoRelazione;
     s.InfoProgetto = d.InfoProgetto;
-    if (p.modo == "fac") {
+    if (p.modo == Modo::Facciata) {
         s.LarghezzaDivisorio = d.LarghezzaDivisorio;
         s.ProfonditaAmbiente = d.ProfonditaAmbiente;
         s.AltezzaDivisorio = d.AltezzaDivisorio;
@@ -608,16 +613,19 @@ void ApplicaProgetto(const ProgettoLetto& p, StatoCalcolo& s, bool scambia) {
         s.ScostamentoPianta = d.ScostamentoPianta;
         s.ScostamentoLaterale = d.ScostamentoLaterale;
     }
-    s.TabellaElementi = d.TabellaElementi;
-    s.FlagElementi = d.FlagElementi;
-    // Row 2 holds the fixed element labels ("D " ends in a blank that a
-    // trimmed line would lose): they stay as the program set them.
-    for (int e = 0; e < kElementi; ++e)
+    for (int e = 0; e < kElementi; ++e) {
+        DatiElemento& el = s.Elementi[e];
+        const DatiElemento& letto = d.Elementi[e];
+        el.Valori = letto.Valori;
+        el.Flag = letto.Flag;
+        // Text 2 is the fixed element label ("D " ends in a blank that a
+        // trimmed line would lose): it stays as the program set it.
         for (int t : {0, 1, 3, 4})
-            s.TestiElementi[e][t] = d.TestiElementi[e][t];
-    s.SpettriR = d.SpettriR;
-    s.SpettriDeltaR = d.SpettriDeltaR;
-    if (p.modo == "cal") {
+            el.Testi[t] = letto.Testi[t];
+        el.SpettroR = letto.SpettroR;
+        el.SpettroDeltaR = letto.SpettroDeltaR;
+    }
+    if (p.modo == Modo::Calpestio) {
         s.SpettroLn = d.SpettroLn;
         s.SpettroDeltaL = d.SpettroDeltaL;
     }

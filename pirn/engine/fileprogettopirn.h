@@ -53,8 +53,8 @@ inline const std::string kIntestazioneProgetto = "ZUMARO " + ZumaroVersione::Mag
 // not hold keeps its default), the rest says how the window must apply them.
 struct ProgettoLetto {
     int versione = 5;
-    std::string modo;   // "amb", "cal" or "fac"
-    int tipologia = -1; // "amb": 0 or 1 from the type line; -1 for a bare "amb" (ask)
+    Modo modo = Modo::Ambienti;
+    int tipologia = -1; // between rooms: 0 or 1 from the type line; -1 for a bare "amb" (ask)
     // The method the project was saved with; Nessuno when the file does not say.
     Metodo metodo = Metodo::Nessuno;
     // The file holds the ticks of the general report's works (in

@@ -17,9 +17,9 @@ std::vector<std::string> RigheFileCalcolo(const StatoCalcolo& s, bool bande) {
         r.push_back(RigaNumero(runtime::singleToText(v, NumberLocale::file())));
     };
     r.emplace_back(kIntestazioneProgetto);
-    r.push_back(s.ModoCalcolo);
-    const bool amb = s.ModoCalcolo == "amb";
-    const bool fac = s.ModoCalcolo == "fac";
+    r.push_back(TestoModo(s.ModoCalcolo));
+    const bool amb = s.ModoCalcolo == Modo::Ambienti;
+    const bool fac = s.ModoCalcolo == Modo::Facciata;
     if (amb) {
         r.push_back(RigaNumero(s.TipologiaAmbienti == 1 ? "1" : "0"));
         for (int i = 1; i <= 2; ++i) {

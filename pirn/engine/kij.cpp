@@ -45,9 +45,9 @@ std::expected<double, acoustics::Errore> CalcolaKij(const StatoCalcolo& s, int b
     // A path is computed from the elements it joins: D and fk for Dfk, Fk and D
     // for Fdk, Fk and fk for Ffk. A flanking element left out elsewhere on the
     // junction does not touch it.
-    const auto& E = s.TabellaElementi;
-    const bool manca = E[ElD][MassaBase] == 0 || (i >= 1 && i <= 4 && E[i][MassaBase] == 0) ||
-                       (j >= 1 && j <= 4 && E[j + 4][MassaBase] == 0);
+    const auto& E = s.Elementi;
+    const bool manca = E[ElD].Valori.MassaBase == 0 || (i >= 1 && i <= 4 && E[i].Valori.MassaBase == 0) ||
+                       (j >= 1 && j <= 4 && E[j + 4].Valori.MassaBase == 0);
     if (manca)
         return 0.0;
 

@@ -12,21 +12,15 @@ namespace {
 
 using Calcolo_percorso::Log10;
 
-std::string nomeColonna(int colonna, bool facciata) {
-    if (colonna == ColD || (facciata && colonna == Cold))
+// The facade names its d "D": the wall is one element seen from inside.
+std::string nomeElemento(int e, bool facciata) {
+    if (e == ElD || (facciata && e == Eld))
         return "D";
-    if (colonna == Cold)
+    if (e == Eld)
         return "d";
-    if (colonna < Cold)
-        return "F" + std::to_string(colonna);
-    return "f" + std::to_string(colonna - Cold);
-}
-
-// Row of TabellaElementi whose ΔRw belongs to a column of SpettriDeltaR.
-int rigaElemento(int colonna) {
-    if (colonna == Cold)
-        return Eld;
-    return colonna < Cold ? colonna : colonna - 1;
+    if (e < Elf1)
+        return "F" + std::to_string(e);
+    return "f" + std::to_string(e - Elf1 + 1);
 }
 
 // An improvement declared as a single number with no value in any rated band:
@@ -53,38 +47,38 @@ std::string hertz(int banda) {
     return std::to_string(static_cast<int>(FrequenzeBande[static_cast<std::size_t>(banda)]));
 }
 
-std::optional<Errore> mancaR(const StatoCalcolo& s, int colonna, bool facciata = false) {
-    const int b = PrimaBandaMancante([&](int banda) { return s.SpettriR[banda][colonna]; });
+std::optional<Errore> mancaR(const StatoCalcolo& s, int e, bool facciata = false) {
+    const int b = PrimaBandaMancante([&](int banda) { return s.Elementi[e].SpettroR[banda]; });
     if (b < 0)
         return std::nullopt;
-    return rifiuto(RigaSpettroR, {nomeColonna(colonna, facciata), hertz(b)});
+    return rifiuto(RigaSpettroR, {nomeElemento(e, facciata), hertz(b)});
 }
 
-std::optional<Errore> mancaDeltaR(const StatoCalcolo& s, int colonna, bool facciata = false) {
-    if (!senzaSpettro(s.TabellaElementi[rigaElemento(colonna)][DeltaRwStrato],
-                      [&](int banda) { return s.SpettriDeltaR[banda][colonna]; }))
+std::optional<Errore> mancaDeltaR(const StatoCalcolo& s, int e, bool facciata = false) {
+    if (!senzaSpettro(s.Elementi[e].Valori.DeltaRwStrato,
+                      [&](int banda) { return s.Elementi[e].SpettroDeltaR[banda]; }))
         return std::nullopt;
-    return rifiuto(RigaSpettroDeltaR, {nomeColonna(colonna, facciata)});
+    return rifiuto(RigaSpettroDeltaR, {nomeElemento(e, facciata)});
 }
 
-// The first column, in order, that lacks its R(f) or the ΔR(f) of its layer.
-std::optional<Errore> primaMancante(const StatoCalcolo& s, const std::vector<int>& colonne,
+// The first element, in order, that lacks its R(f) or the ΔR(f) of its layer.
+std::optional<Errore> primaMancante(const StatoCalcolo& s, const std::vector<int>& elementi,
                                     bool facciata = false) {
-    for (int c : colonne)
-        if (auto m = mancaR(s, c, facciata))
+    for (int e : elementi)
+        if (auto m = mancaR(s, e, facciata))
             return m;
-    for (int c : colonne)
-        if (auto m = mancaDeltaR(s, c, facciata))
+    for (int e : elementi)
+        if (auto m = mancaDeltaR(s, e, facciata))
             return m;
     return std::nullopt;
 }
 
 // Spectra that the airborne band paths taking part read.
 std::optional<Errore> mancanteAmbienti(const StatoCalcolo& s) {
-    std::vector<int> colonne;
-    const auto aggiungi = [&](int c) {
-        if (std::find(colonne.begin(), colonne.end(), c) == colonne.end())
-            colonne.push_back(c);
+    std::vector<int> elementi;
+    const auto aggiungi = [&](int e) {
+        if (std::find(elementi.begin(), elementi.end(), e) == elementi.end())
+            elementi.push_back(e);
     };
     for (int p = 0; p < kPercorsi; ++p) {
         // (i, j) of row p: Dd, Df1..Df4, then Fdk and Ffk in turn.
@@ -92,43 +86,42 @@ std::optional<Errore> mancanteAmbienti(const StatoCalcolo& s) {
         const int j = p <= 4 ? p : (p % 2 == 0 ? i : 0);
         if (!PercorsoCalcolato(s, i, j))
             continue;
-        const ColonneRij c = ColonnePercorso(s, i, j);
-        aggiungi(c.i);
-        aggiungi(c.j);
+        const ElementiRij e = ElementiPercorso(s, i, j);
+        aggiungi(e.i);
+        aggiungi(e.j);
     }
-    return primaMancante(s, colonne);
+    return primaMancante(s, elementi);
 }
 
 std::optional<Errore> mancanteCalpestio(const StatoCalcolo& s) {
     const int b = PrimaBandaMancante([&](int banda) { return s.SpettroLn[banda]; });
     if (b >= 0)
         return rifiuto(RigaSpettroLn, {hertz(b)});
-    std::vector<int> colonne = {ColD, Cold};
+    std::vector<int> elementi = {ElD, Eld};
     for (int j = 1; j <= 4; ++j)
         if (PercorsoCalcolato(s, 0, j))
-            colonne.push_back(Cold + j);
-    if (auto m = mancaR(s, ColD))
+            elementi.push_back(ElementoRicevente(j));
+    if (auto m = mancaR(s, ElD))
         return m;
     // The floor's own column carries R only: its covering is ΔL(f), below.
-    if (senzaSpettro(s.TabellaElementi[ElD][DeltaRwStrato],
-                     [&](int banda) { return s.SpettroDeltaL[banda]; }))
+    if (senzaSpettro(s.Elementi[ElD].Valori.DeltaRwStrato, [&](int banda) { return s.SpettroDeltaL[banda]; }))
         return rifiuto(RigaSpettroDeltaL);
-    colonne.erase(colonne.begin());
-    return primaMancante(s, colonne);
+    elementi.erase(elementi.begin());
+    return primaMancante(s, elementi);
 }
 
 std::optional<Errore> mancanteFacciata(const StatoCalcolo& s) {
-    std::vector<int> colonne = {ColD};
+    std::vector<int> elementi = {ElD};
     for (int k = 1; k <= 4; ++k) {
         const int t = s.TabellaGiunti[k - 1].Tipo;
-        if (s.TabellaElementi[k + 4][MassaBase] != 0 && t >= 1 && t <= 8)
-            colonne.push_back(Cold + k);
+        if (s.Elementi[k + 4].Valori.MassaBase != 0 && t >= 1 && t <= 8)
+            elementi.push_back(ElementoRicevente(k));
     }
-    if (auto m = mancaR(s, ColD, true))
+    if (auto m = mancaR(s, ElD, true))
         return m;
-    if (auto m = mancaR(s, Cold, true))
+    if (auto m = mancaR(s, Eld, true))
         return m;
-    if (auto m = primaMancante(s, colonne, true))
+    if (auto m = primaMancante(s, elementi, true))
         return m;
     for (int i = 1; i <= s.NumeroAperture; ++i) {
         const int b = PrimaBandaMancante([&](int banda) { return s.SpettriAperture[banda][i]; });
@@ -162,12 +155,13 @@ namespace Calcolo_percorso {
 RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
         return EsitoCalcolo::Vuoto();
-    auto& E = s.TabellaElementi;
+    auto& E = s.Elementi;
     auto& P = s.TabellaPercorsi;
 
     if (metodo == Metodo::IndiceUnico) {
         // EN 12354-1: linings on both sides add the larger plus half the smaller.
-        P[0][PercRij] = E[ElD][RwBase] + CombinaDeltaR(E[ElD][DeltaRwStrato], E[Eld][DeltaRwStrato]);
+        P[0][PercRij] =
+            E[ElD].Valori.RwBase + CombinaDeltaR(E[ElD].Valori.DeltaRwStrato, E[Eld].Valori.DeltaRwStrato);
         P[0][PercTau] = std::pow(10.0, -P[0][PercRij] / 10);
         s.SommaTau = P[0][PercTau];
         for (int p = 1; p < kPercorsi; ++p) {
@@ -218,19 +212,19 @@ RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
 RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
     if (!s.CalcoloValido)
         return EsitoCalcolo::Vuoto();
-    auto& E = s.TabellaElementi;
+    auto& E = s.Elementi;
 
     if (metodo == Metodo::IndiceUnico) {
         double somma = 0;
         int n = 0;
         for (int i = 1; i <= 4; ++i) {
-            if (E[i][MassaBase] > 0) {
-                somma += E[i][MassaBase];
+            if (E[i].Valori.MassaBase > 0) {
+                somma += E[i].Valori.MassaBase;
                 ++n;
             }
         }
         const double mF = n > 0 ? somma / n : 0.0;
-        const double rapporto = mF > 0 ? E[ElD][MassaBase] / mF : 0.0;
+        const double rapporto = mF > 0 ? E[ElD].Valori.MassaBase / mF : 0.0;
         double K;
         if (rapporto <= 0.89)
             K = 0;
@@ -246,13 +240,13 @@ RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
             K = 5;
         else
             K = 6;
-        s.LnwPrimo = E[ElD][RwBase] - E[ElD][DeltaRwStrato] + K;
+        s.LnwPrimo = E[ElD].Valori.RwBase - E[ElD].Valori.DeltaRwStrato + K;
         s.CorrezioneK = static_cast<float>(K);
         s.LnwPrimo = runtime::roundHalfEven(s.LnwPrimo);
         EsitoCalcolo e = conValore(s.LnwPrimo);
-        e.rigaCalpestio =
-            RigaCalpestio{runtime::roundHalfEven(E[ElD][RwBase], 1),
-                          runtime::roundHalfEven(E[ElD][DeltaRwStrato], 1), runtime::roundHalfEven(K, 1)};
+        e.rigaCalpestio = RigaCalpestio{runtime::roundHalfEven(E[ElD].Valori.RwBase, 1),
+                                        runtime::roundHalfEven(E[ElD].Valori.DeltaRwStrato, 1),
+                                        runtime::roundHalfEven(K, 1)};
         return e;
     }
     if (metodo != Metodo::Frequenza)
@@ -292,7 +286,7 @@ RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
         if (auto m = mancanteFacciata(s))
             return rifiuta(s, std::move(*m));
 
-    auto& E = s.TabellaElementi;
+    auto& E = s.Elementi;
     auto& P = s.TabellaPercorsi;
     auto& A = s.TabellaAperture;
     const double S = s.AreaDivisorio;
@@ -312,7 +306,7 @@ RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
     const double termineVolume = 10 * Log10(s.ProfonditaAmbiente / 3);
 
     if (metodo == Metodo::IndiceUnico) {
-        P[0][PercRij] = E[ElD][RwBase] + E[ElD][DeltaRwStrato];
+        P[0][PercRij] = E[ElD].Valori.RwBase + E[ElD].Valori.DeltaRwStrato;
         P[0][PercTau] = std::pow(10.0, -P[0][PercRij] / 10);
         s.SommaTau = P[0][PercTau];
         for (int p = 1; p <= 4; ++p) {
@@ -363,9 +357,9 @@ RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
         A[i][ApTau] = 0;
     for (int b = 0; b < kBande; ++b) {
         const double A0 = std::max(0.0, S - s.SommaAreeAperture);
-        const double RD = s.SpettriR[b][ColD];
+        const double RD = s.Elementi[ElD].SpettroR[b];
         const double tauParete =
-            RD == 0 ? 1.0 : A0 / S * std::pow(10.0, -(RD + s.SpettriDeltaR[b][ColD]) / 10);
+            RD == 0 ? 1.0 : A0 / S * std::pow(10.0, -(RD + s.Elementi[ElD].SpettroDeltaR[b]) / 10);
         double tauAperture = 0;
         for (int i = 1; i <= N; ++i) {
             const double Ri = s.SpettriAperture[b][i];

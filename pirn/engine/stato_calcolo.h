@@ -5,12 +5,8 @@
 // program start (numbers 0, texts empty, the fixed tables and labels set);
 // a new calculation then gives it the values of a fresh project.
 //
-// Two index orders coexist and must be kept apart:
-//   element e  (TabellaElementi, TestiElementi, FlagElementi):
-//       0 D, 1..4 F1..F4, 5..8 f1..f4, 9 d
-//   spectrum column s  (SpettriR, SpettriDeltaR):
-//       0 D, 1..4 F1..F4, 5 d, 6..9 f1..f4
-// So f1 is element 5 but spectrum column 6, and d is element 9 but column 5.
+// Each element is one record (Elementi), in one order:
+//   0 D, 1..4 F1..F4, 5..8 f1..f4, 9 d
 // Tables indexed "1 To n" keep their first index; entry 0 is unused there.
 
 #include "acoustics/spectrum.h"
@@ -18,33 +14,36 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pirn::engine {
 
 inline constexpr int kBande = acoustics::kBandCount; // bands 0..20, 50 Hz .. 5000 Hz
 inline constexpr int kElementi = 10;                 // elements 0..9
-inline constexpr int kColonneSpettri = 10;
-inline constexpr int kGiunti = 4;    // junctions 0..3 (pairs F1/f1 .. F4/f4)
-inline constexpr int kPercorsi = 13; // paths 0..12
+inline constexpr int kGiunti = 4;                    // junctions 0..3 (pairs F1/f1 .. F4/f4)
+inline constexpr int kPercorsi = 13;                 // paths 0..12
 inline constexpr int kMaxAperture = 50;
 
-// Element rows of TabellaElementi.
+// Elements: the index of Elementi.
 enum Elemento : int { ElD = 0, ElF1 = 1, Elf1 = 5, Eld = 9 };
-// Quantities (second index) of TabellaElementi.
+// Quantities of an element: the index of DatiElemento::Valori.
 enum Grandezza : int {
     MassaBase = 0,     // m' of the base structure, kg/m²
-    RwBase = 1,        // Rw, dB (mode "cal", element 0: Ln,w,eq)
-    DeltaRwStrato = 2, // ΔRw of the additional layer, dB (mode "cal", element 0: ΔLw)
+    RwBase = 1,        // Rw, dB (impact, element 0: Ln,w,eq)
+    DeltaRwStrato = 2, // ΔRw of the additional layer, dB (impact, element 0: ΔLw)
     MassaStrato = 3,   // m' of the layer, kg/m²
     FrequenzaCritica = 4,
     FattorePerdita = 5,
     SpessoreBase = 6,  // mm
     SpessoreStrato = 7 // mm
 };
-// Spectrum columns of SpettriR / SpettriDeltaR.
-enum ColonnaSpettro : int { ColD = 0, ColF1 = 1, Cold = 5, Colf1 = 6 };
+// The receiving side of a path position: d for 0, fj for j = 1..4.
+[[nodiscard]] constexpr int ElementoRicevente(int j) {
+    return j == 0 ? Eld : Elf1 + j - 1;
+}
 // Columns of TabellaPercorsi.
 enum ColonnaPercorso : int {
     PercTipo = 0,
@@ -84,13 +83,56 @@ struct CategoriaInterventi {
     std::vector<Intervento> Interventi;
 };
 
+// The calculation: between two rooms (airborne), impact, or the facade.
+enum class Modo : std::uint8_t { Ambienti, Calpestio, Facciata };
+// What the element pickers fill: the base structure or its additional layers.
+enum class Selezione : std::uint8_t { Nessuna, MatBase, StratiAdd };
+
+// The texts the files and the pickers' tags keep: "amb", "cal", "fac" and
+// "Mat base", "Strati add" ("" for no selection).
+[[nodiscard]] const char* TestoModo(Modo m);
+[[nodiscard]] std::optional<Modo> ModoDaTesto(std::string_view testo);
+[[nodiscard]] const char* TestoSelezione(Selezione s);
+[[nodiscard]] Selezione SelezioneDaTesto(std::string_view testo);
+
+inline constexpr int kGrandezze = 8;
+
+// The quantities of an element by meaning; [q] reads them by Grandezza, the
+// order the project file lists them in.
+struct GrandezzeElemento {
+    double MassaBase = 0;     // m' of the base structure, kg/m²
+    double RwBase = 0;        // Rw, dB (impact, element 0: Ln,w,eq)
+    double DeltaRwStrato = 0; // ΔRw of the additional layer, dB (impact, element 0: ΔLw)
+    double MassaStrato = 0;   // m' of the layer, kg/m²
+    double FrequenzaCritica = 0;
+    double FattorePerdita = 0;
+    double SpessoreBase = 0;   // mm
+    double SpessoreStrato = 0; // mm
+
+    [[nodiscard]] double& operator[](int q);
+    [[nodiscard]] double operator[](int q) const;
+    bool operator==(const GrandezzeElemento&) const = default;
+};
+
+// One element of the calculation: its quantities, its texts (2: the label the
+// reports print), its flags and its spectra.
+struct DatiElemento {
+    GrandezzeElemento Valori;
+    std::array<std::string, 5> Testi{};
+    std::array<bool, 4> Flag{};
+    std::array<float, kBande> SpettroR{};      // R(f) of the base structure
+    std::array<float, kBande> SpettroDeltaR{}; // ΔR(f) of the layer
+
+    bool operator==(const DatiElemento&) const = default;
+};
+
 template <typename T, int Righe, int Colonne> using Tabella = std::array<std::array<T, Colonne>, Righe>;
 
 struct StatoCalcolo {
     // Mode and selection.
-    std::string ModoCalcolo = "amb";    // "amb", "cal" or "fac"
+    Modo ModoCalcolo = Modo::Ambienti;
     std::uint8_t TipologiaAmbienti = 0; // 0 side by side, 1 one above the other
-    std::string TipoSelezioneStruttura; // "Mat base" or "Strati add"
+    Selezione TipoSelezioneStruttura = Selezione::Nessuna;
     bool ElementoVerticale = false;
     bool ProgettoSalvato = false;
     std::string NomeFileCorrente;
@@ -134,11 +176,7 @@ struct StatoCalcolo {
     std::string ImmagineFormaFacciata;
 
     // Elements.
-    Tabella<double, kElementi, 8> TabellaElementi{}; // (element, quantity)
-    Tabella<std::string, kElementi, 5> TestiElementi = etichetteElementi();
-    Tabella<bool, kElementi, 4> FlagElementi{};
-    Tabella<float, kBande, kColonneSpettri> SpettriR{};      // (band, column)
-    Tabella<float, kBande, kColonneSpettri> SpettriDeltaR{}; // (band, column)
+    std::array<DatiElemento, kElementi> Elementi = elementiIniziali();
     std::array<float, kBande> SpettroLn{};
     std::array<float, kBande> SpettroDeltaL{};
 
@@ -176,7 +214,26 @@ struct StatoCalcolo {
     float SommaAreeAperture = 0;
     std::array<float, kBande> SpettroRPrimoFacciata{};
 
-    static Tabella<std::string, kElementi, 5> etichetteElementi();
+    // The separating element D and its receiving side d, the flanking
+    // elements Fk of the source room and fk of the receiving room (k = 1..4).
+    [[nodiscard]] DatiElemento& Divisorio() { return Elementi[ElD]; }
+    [[nodiscard]] const DatiElemento& Divisorio() const { return Elementi[ElD]; }
+    [[nodiscard]] DatiElemento& DivisorioRicevente() { return Elementi[Eld]; }
+    [[nodiscard]] const DatiElemento& DivisorioRicevente() const { return Elementi[Eld]; }
+    [[nodiscard]] DatiElemento& LateraleEmittente(int k) {
+        return Elementi[static_cast<std::size_t>(ElF1 + k - 1)];
+    }
+    [[nodiscard]] const DatiElemento& LateraleEmittente(int k) const {
+        return Elementi[static_cast<std::size_t>(ElF1 + k - 1)];
+    }
+    [[nodiscard]] DatiElemento& LateraleRicevente(int k) {
+        return Elementi[static_cast<std::size_t>(Elf1 + k - 1)];
+    }
+    [[nodiscard]] const DatiElemento& LateraleRicevente(int k) const {
+        return Elementi[static_cast<std::size_t>(Elf1 + k - 1)];
+    }
+
+    static std::array<DatiElemento, kElementi> elementiIniziali();
     static std::array<VoceGrafico, kPercorsi> nomiPercorsi();
 };
 

@@ -256,7 +256,7 @@ DisegnoAmbienti DisegnaAmbienti(const StatoCalcolo& s, const ScalaVista& vista1,
                                 bool dialogo) {
     if (s.TipologiaAmbienti == 0)
         return DisegnaAmbientiAffiancati(s, vista1, vista2, dialogo);
-    return DisegnaAmbientiSovrapposti(s, vista1, vista2, s.ModoCalcolo == "amb", dialogo);
+    return DisegnaAmbientiSovrapposti(s, vista1, vista2, s.ModoCalcolo == engine::Modo::Ambienti, dialogo);
 }
 
 void RegistraDivisorio(StatoCalcolo& s) {

@@ -34,8 +34,8 @@ bool una(const std::string& k, std::initializer_list<const char*> chiavi) {
 
 } // namespace
 
-ChiaveElemento ChiaveCella(const std::string& modo, int tipologia, int colonna, int riga) {
-    const bool regolaB = tipologia == 1 && modo == "cal";
+ChiaveElemento ChiaveCella(engine::Modo modo, int tipologia, int colonna, int riga) {
+    const bool regolaB = tipologia == 1 && modo == engine::Modo::Calpestio;
     const std::string r = std::to_string(riga);
     ChiaveElemento k;
     switch (colonna) {
@@ -62,7 +62,7 @@ ChiaveElemento ChiaveCella(const std::string& modo, int tipologia, int colonna, 
     return k;
 }
 
-std::vector<Evidenziato> EvidenziaAmbienti(const DisegnoAmbienti& d, const std::string& modo, int tipologia,
+std::vector<Evidenziato> EvidenziaAmbienti(const DisegnoAmbienti& d, engine::Modo modo, int tipologia,
                                            int colonna, int riga) {
     std::vector<Evidenziato> out;
     if (tipologia != 0 && tipologia != 1)
@@ -116,7 +116,7 @@ std::vector<Evidenziato> EvidenziaAmbienti(const DisegnoAmbienti& d, const std::
     auto F = [&](int j) {
         j % 2 == 0 ? banda(j < 4 ? 0 : 1, 4, 13, 14, 14) : banda(j < 4 ? 0 : 1, 16, 16, 5, 15);
     };
-    const bool calpestio = modo == "cal";
+    const bool calpestio = modo == engine::Modo::Calpestio;
     if (c == (calpestio ? "ric1" : "emitt1")) {
         r1(0), r1(1), r2(0), r2(1);
     }

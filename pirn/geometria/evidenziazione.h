@@ -19,7 +19,7 @@ struct ChiaveElemento {
 
 // The element key of cell (colonna, riga): rule B for rooms one above the
 // other in "cal", rule A otherwise.
-[[nodiscard]] ChiaveElemento ChiaveCella(const std::string& modo, int tipologia, int colonna, int riga);
+[[nodiscard]] ChiaveElemento ChiaveCella(engine::Modo modo, int tipologia, int colonna, int riga);
 
 struct Evidenziato {
     int vista = 0; // 0 the first picture, 1 the second
@@ -28,7 +28,7 @@ struct Evidenziato {
 };
 
 // The bands to fill, in order, over a room drawing whose points are `d`.
-[[nodiscard]] std::vector<Evidenziato> EvidenziaAmbienti(const DisegnoAmbienti& d, const std::string& modo,
+[[nodiscard]] std::vector<Evidenziato> EvidenziaAmbienti(const DisegnoAmbienti& d, engine::Modo modo,
                                                          int tipologia, int colonna, int riga);
 
 // The colour table of the 3D scene of two rooms and of the facade room.

@@ -151,7 +151,7 @@ void ViewsBlock(Pagina& p, bool dueViste, const QString& campioneAltezza) {
 Etichette EtichetteRelazione(const engine::StatoCalcolo& st, bool maiuscole) {
     Etichette e;
     for (int i = 0; i < engine::kElementi; ++i)
-        e[i] = QString::fromStdString(st.TestiElementi[i][2]);
+        e[i] = QString::fromStdString(st.Elementi[i].Testi[2]);
     for (int i = 1; i <= 4; ++i)
         e[i] = (maiuscole ? QStringLiteral("F") : QStringLiteral("f")) + QString::number(i);
     return e;
@@ -163,8 +163,8 @@ void ElementList(Pagina& p, const Etichette& e, int primo, int ultimo, int senza
     const double m = p.m;
     for (int i = primo; i <= ultimo; ++i) {
         const QString etichetta = e[i] + QStringLiteral(": ");
-        const QString base = QString::fromStdString(p.st.TestiElementi[i][0]);
-        const QString strato = QString::fromStdString(p.st.TestiElementi[i][1]);
+        const QString base = QString::fromStdString(p.st.Elementi[i].Testi[0]);
+        const QString strato = QString::fromStdString(p.st.Elementi[i].Testi[1]);
         QString testo1;
         double Y2 = p.Y;
         if (i == senzaBase) {
@@ -268,16 +268,15 @@ Griglia TabellaElementi(Pagina& p, const Etichette& e, int ultimo, const QString
                  {3000, intestazioneStrato, 2800},
                  {4000, QStringLiteral("DRw (dB)"), 3800}};
     for (int i = 0; i <= ultimo; ++i) {
-        const auto& t = p.st.TabellaElementi[i];
+        const auto& t = p.st.Elementi[i].Valori;
         if (i == engine::Eld) {
             // d is a layer alone: no base values, and no row when there is none.
             if (engine::ElementoDPresente(p.st))
-                g.righe.push_back({e[i], QStringLiteral("-"), QStringLiteral("-"), f2(t[engine::MassaStrato]),
-                                   f1(t[engine::DeltaRwStrato])});
+                g.righe.push_back(
+                    {e[i], QStringLiteral("-"), QStringLiteral("-"), f2(t.MassaStrato), f1(t.DeltaRwStrato)});
             continue;
         }
-        g.righe.push_back({e[i], f2(t[engine::MassaBase]), f1(t[engine::RwBase]), f2(t[engine::MassaStrato]),
-                           f1(t[engine::DeltaRwStrato])});
+        g.righe.push_back({e[i], f2(t.MassaBase), f1(t.RwBase), f2(t.MassaStrato), f1(t.DeltaRwStrato)});
     }
     return g;
 }
@@ -314,7 +313,7 @@ void TabellaPercorsi(Pagina& p, const std::vector<std::pair<QString, int>>& righ
         if (q == 0) {
             // The direct path crosses no junction: Rij is the separating element's Rw
             // with its linings, and no Kij or junction-length term applies.
-            const double rw = p.st.TabellaElementi[engine::ElD][engine::RwBase];
+            const double rw = p.st.Elementi[engine::ElD].Valori.RwBase;
             const QString nd = QStringLiteral("-");
             g.righe.push_back({nome, nd, nd, f1(t[engine::PercRij] - rw), f1(rw), f1(t[engine::PercRij]),
                                f1(t[engine::PercQuota])});

@@ -298,7 +298,7 @@ void Facciata(Pagina& p) {
 void Calpestio(Pagina& p) {
     const double m = p.m;
     const Etichette e = EtichetteRelazione(p.st, false);
-    const auto& T = p.st.TabellaElementi;
+    const auto& T = p.st.Elementi;
     IntestazioneCompleta(p, "UNI EN 12354-2", 293, 311);
     InformazioniEViste(p, true);
     SectionHeading(p, p.msg(297), m, 0, 0, m / 10);
@@ -306,7 +306,7 @@ void Calpestio(Pagina& p) {
     // The floor covering d: its layer only.
     p.s.blocco("LayerLine");
     p.font(false, 8);
-    const QString strato = QString::fromStdString(p.st.TestiElementi[engine::Eld][1]);
+    const QString strato = QString::fromStdString(p.st.Elementi[engine::Eld].Testi[1]);
     if (!strato.isEmpty() && strato != QLatin1String("senza"))
         p.s.testo(m, p.Y, QStringLiteral("d: ") + p.msg(311) + QStringLiteral(": ") + strato);
     p.Y += p.TH(e[engine::Eld] + QStringLiteral(": ")) + m / 10;
@@ -320,8 +320,8 @@ void Calpestio(Pagina& p) {
     g.righe.insert(g.righe.begin() + 1,
                    {QString(), QString(), QStringLiteral("Rw (dB)"), QString(), QStringLiteral("DRw (dB)")});
     if (engine::ElementoDPresente(p.st))
-        g.righe.push_back({QStringLiteral("d"), QString(), QString(), f2(T[engine::Eld][engine::MassaStrato]),
-                           f1(T[engine::Eld][engine::DeltaRwStrato])});
+        g.righe.push_back({QStringLiteral("d"), QString(), QString(), f2(T[engine::Eld].Valori.MassaStrato),
+                           f1(T[engine::Eld].Valori.DeltaRwStrato)});
     g.righeIntestazione = {false, true};
     GridTable(p, g);
     Giunti(p, e, p.msg(307), p.msg(300));
@@ -338,7 +338,7 @@ void Calpestio(Pagina& p) {
                      {2000, QStringLiteral("DLw (dB)"), 1800},
                      {3000, QStringLiteral("K (dB)"), 2800},
                      {4000, QStringLiteral("L'nw"), 3800}};
-        r.righe.push_back({QStringLiteral("D"), f2(T[0][engine::RwBase]), f1(T[0][engine::DeltaRwStrato]),
+        r.righe.push_back({QStringLiteral("D"), f2(T[0].Valori.RwBase), f1(T[0].Valori.DeltaRwStrato),
                            f2(p.st.CorrezioneK), f1(p.st.LnwPrimo)});
         r.tornaIndietro = false;
         r.passoStretto = true;
@@ -353,8 +353,8 @@ void Calpestio(Pagina& p) {
 
 } // namespace
 
-std::optional<QString> MotivoRifiuto(const std::string& modo, const DatiRelazione& d) {
-    if (modo != "fac" || !d.st)
+std::optional<QString> MotivoRifiuto(engine::Modo modo, const DatiRelazione& d) {
+    if (modo != engine::Modo::Facciata || !d.st)
         return std::nullopt;
     // The volume term 10·lg(d/3) of the facade table has no value at a depth of 0 or less.
     const double profondita = d.st->ProfonditaAmbiente;
@@ -374,7 +374,7 @@ EsitoStampa StampaRelazioneAmbienti(SuperficieStampa& s, double zoom, const Dati
 }
 
 EsitoStampa StampaRelazioneFacciata(SuperficieStampa& s, double zoom, const DatiRelazione& d) {
-    if (auto motivo = MotivoRifiuto("fac", d))
+    if (auto motivo = MotivoRifiuto(engine::Modo::Facciata, d))
         return std::unexpected(ErroreStampa{*motivo});
     return Esegui(s, zoom, d, Facciata);
 }
@@ -383,15 +383,16 @@ EsitoStampa StampaRelazioneCalpestio(SuperficieStampa& s, double zoom, const Dat
     return Esegui(s, zoom, d, Calpestio);
 }
 
-EsitoStampa StampaRelazione(const std::string& modo, SuperficieStampa& s, double zoom,
-                            const DatiRelazione& d) {
-    if (modo == "amb")
-        return StampaRelazioneAmbienti(s, zoom, d);
-    if (modo == "fac")
+EsitoStampa StampaRelazione(engine::Modo modo, SuperficieStampa& s, double zoom, const DatiRelazione& d) {
+    switch (modo) {
+    case engine::Modo::Facciata:
         return StampaRelazioneFacciata(s, zoom, d);
-    if (modo == "cal")
+    case engine::Modo::Calpestio:
         return StampaRelazioneCalpestio(s, zoom, d);
-    return 0;
+    case engine::Modo::Ambienti:
+        break;
+    }
+    return StampaRelazioneAmbienti(s, zoom, d);
 }
 
 } // namespace pirn::print

@@ -47,14 +47,13 @@ using EsitoStampa = std::expected<int, ErroreStampa>;
 [[nodiscard]] EsitoStampa StampaRelazioneAmbienti(SuperficieStampa& s, double zoom, const DatiRelazione& d);
 [[nodiscard]] EsitoStampa StampaRelazioneFacciata(SuperficieStampa& s, double zoom, const DatiRelazione& d);
 [[nodiscard]] EsitoStampa StampaRelazioneCalpestio(SuperficieStampa& s, double zoom, const DatiRelazione& d);
-// The report of the mode ("amb", "fac", "cal"); another mode draws nothing
-// and lays out no page.
-[[nodiscard]] EsitoStampa StampaRelazione(const std::string& modo, SuperficieStampa& s, double zoom,
+// The report of the mode.
+[[nodiscard]] EsitoStampa StampaRelazione(engine::Modo modo, SuperficieStampa& s, double zoom,
                                           const DatiRelazione& d);
 
 // Why the report of the mode cannot be drawn at all, checked before a page
 // is started: the facade report's volume term needs a room depth above 0.
-[[nodiscard]] std::optional<QString> MotivoRifiuto(const std::string& modo, const DatiRelazione& d);
+[[nodiscard]] std::optional<QString> MotivoRifiuto(engine::Modo modo, const DatiRelazione& d);
 
 // Our own message rows.
 inline constexpr int kMsgProfonditaNonValida = 540;

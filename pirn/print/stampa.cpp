@@ -42,7 +42,7 @@ QSizeF PaginaStampante(const QPrinter& stampante) {
 
 namespace {
 
-EsitoStampa DisegnaSuStampante(QPrinter& stampante, const std::string& modo, const DatiRelazione& d) {
+EsitoStampa DisegnaSuStampante(QPrinter& stampante, engine::Modo modo, const DatiRelazione& d) {
     QPainter painter;
     if (!painter.begin(&stampante))
         return std::unexpected(ErroreStampa{QStringLiteral("La stampante non è disponibile.")});
@@ -62,7 +62,7 @@ EsitoStampa DisegnaSuStampante(QPrinter& stampante, const std::string& modo, con
 
 } // namespace
 
-EsitoStampa StampaSuStampante(QPrinter& stampante, const std::string& modo, const DatiRelazione& d) {
+EsitoStampa StampaSuStampante(QPrinter& stampante, engine::Modo modo, const DatiRelazione& d) {
     const QString destinazione = stampante.outputFileName();
     if (stampante.outputFormat() != QPrinter::PdfFormat || destinazione.isEmpty())
         return DisegnaSuStampante(stampante, modo, d);
@@ -106,8 +106,7 @@ QSizeF AreaAnteprima::pollici() const {
     return QSizeF(kLarghezzaBox / 1440.0, kAltezzaBox / 1440.0);
 }
 
-EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string& modo,
-                             const DatiRelazione& d) {
+EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, engine::Modo modo, const DatiRelazione& d) {
     box.cls();
     EsitoStampa esito = 0;
     {
@@ -153,9 +152,9 @@ Form4::Form4(QWidget* principale, AnteprimaHost& host)
     QObject::connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
 }
 
-void Form4::Form_Load(const std::string& modo, const QString& messaggio7) {
-    if (modo == "amb" || modo == "fac" || modo == "cal")
-        HScroll1->setMaximum(2);
+void Form4::Form_Load(const QString& messaggio7) {
+    // Every report has two pages.
+    HScroll1->setMaximum(2);
     setWindowTitle(QStringLiteral("ZUMAROpro - ") + messaggio7);
     // Centred on the screen, as the window was designed.
     if (const QScreen* schermo = screen())

@@ -27,8 +27,7 @@ namespace pirn::print {
 // Every page of the report of the mode on the printer, with page breaks. A
 // failure aborts the job and says why. A PDF file is written through the
 // suite's save routine: a failed print leaves the file that was there.
-[[nodiscard]] EsitoStampa StampaSuStampante(QPrinter& stampante, const std::string& modo,
-                                            const DatiRelazione& d);
+[[nodiscard]] EsitoStampa StampaSuStampante(QPrinter& stampante, engine::Modo modo, const DatiRelazione& d);
 
 // The preview box: a picture that keeps its drawing until the next set-up. The
 // page is laid out for the design's box and drawn finer than the screen, so that
@@ -46,7 +45,7 @@ public:
 };
 
 // The page `d.paginaAnteprima` of the report drawn into the box at `zoom`.
-[[nodiscard]] EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, const std::string& modo,
+[[nodiscard]] EsitoStampa DisegnaAnteprima(AreaAnteprima& box, double zoom, engine::Modo modo,
                                            const DatiRelazione& d);
 
 class Form4;
@@ -76,8 +75,8 @@ public:
     QScrollBar* HScroll1 = nullptr;
     AreaAnteprima* Picture1 = nullptr;
 
-    // The caption and the scroller's range for the mode.
-    void Form_Load(const std::string& modo, const QString& messaggio7);
+    // The caption and the scroller's range.
+    void Form_Load(const QString& messaggio7);
     void HScroll1_Change();
     // Redraws the page the scroller shows.
     void ridisegna() { host_.ridisegnaPagina(*this); }

@@ -63,7 +63,7 @@ Form11::Form11(const dao::MessageTable& m, const engine::StatoCalcolo& st, QWidg
     TextEmit = riga(m(355), 1560, &LabelEmit);
     TextAllegato->setText(QString::fromStdString(st.InfoProgetto[0]));
     TextRic->setText(QString::fromStdString(st.InfoProgetto[1]));
-    if (st.ModoCalcolo == "fac")
+    if (st.ModoCalcolo == engine::Modo::Facciata)
         TextEmit->hide(); // a facade has no source room: its text stays empty
     else
         TextEmit->setText(QString::fromStdString(st.InfoProgetto[2]));

@@ -159,16 +159,16 @@ void Form3::InitMess(const dao::MessageTable& m) {
 }
 
 void Form3::DisegnaGraficoPercorsi() {
-    const bool amb = st_.ModoCalcolo == "amb";
+    const bool amb = st_.ModoCalcolo == engine::Modo::Ambienti;
     if (amb) {
         Label41->setText(QStringLiteral("Ri"));
         Label43->setText(QStringLiteral("RDd"));
         Label44->setText(QStringLiteral("RDf"));
-    } else if (st_.ModoCalcolo == "fac") {
+    } else if (st_.ModoCalcolo == engine::Modo::Facciata) {
         Label41->setText(QStringLiteral("D2m,nT"));
         Label43->setText(QStringLiteral("RDd"));
         Label44->setText(QStringLiteral("RDf"));
-    } else if (st_.ModoCalcolo == "cal") {
+    } else if (st_.ModoCalcolo == engine::Modo::Calpestio) {
         Label41->setText(QStringLiteral("Lni"));
         Label43->setText(QStringLiteral("LnDd"));
         Label44->setText(QStringLiteral("LnDf"));

@@ -97,7 +97,7 @@ void Giunti::Image1_Click(int indice) {
     const QString chiave = ChiaveDaTagGiunto(Tag);
     if (chiave.isEmpty())
         return;
-    const QString modo = QString::fromStdString(w_.st.ModoCalcolo);
+    const engine::Modo modo = w_.st.ModoCalcolo;
     try {
         (void)ScriviRigaElemento(w_.percorsoRisultati, modo, chiave, {{QStringLiteral("Giunto"), tipo}});
     } catch (const dao::DaoError& e) {
@@ -146,7 +146,7 @@ bool Giunti::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void PreparaGiunti(Giunti& g, const QString& modo, int tipologia, const QString& chiave) {
+void PreparaGiunti(Giunti& g, engine::Modo modo, int tipologia, const QString& chiave) {
     const ImmaginiGiunti im = ImmaginiDelGiunto(modo, tipologia, chiave);
     g.Tag = QStringLiteral("Giunto ") + chiave;
     const QPixmap senza = ZumaroCommonModule::CaricaImmagine(QStringLiteral("senza_giunti.gif"));
@@ -160,7 +160,7 @@ void PreparaGiunti(Giunti& g, const QString& modo, int tipologia, const QString&
 }
 
 void ApriGiunti(DocumentoPirn doc, const QString& chiave) {
-    const QString modo = QString::fromStdString(doc.st.ModoCalcolo);
+    const engine::Modo modo = doc.st.ModoCalcolo;
     Giunti g(doc, ImmaginiDelGiunto(modo, doc.st.TipologiaAmbienti, chiave).facciata);
     PreparaGiunti(g, modo, doc.st.TipologiaAmbienti, chiave);
     g.exec();

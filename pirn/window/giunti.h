@@ -42,7 +42,7 @@ private:
 // Tags the sheet for junction `chiave` and loads the pictures of the mode and
 // arrangement: a missing picture shows "senza_giunti.gif", and when that is
 // missing too the position keeps what it shows.
-void PreparaGiunti(Giunti& g, const QString& modo, int tipologia, const QString& chiave);
+void PreparaGiunti(Giunti& g, engine::Modo modo, int tipologia, const QString& chiave);
 
 // Opens the sheet of the mode for junction `chiave` ("f1" .. "f4") with the
 // pictures of the mode and arrangement, modal over the main window.

@@ -42,10 +42,11 @@ Grafico CalcolaGrafico(const engine::StatoCalcolo& s, bool principale) {
     if (principale) {
         static const auto aereo = relativaA500(acoustics::kRiferimentoAereo);
         static const auto calpestio = relativaA500(acoustics::kRiferimentoCalpestio);
-        const bool perAria = s.ModoCalcolo == "amb" || s.ModoCalcolo == "fac";
-        const double spostamento = s.ModoCalcolo == "amb"   ? s.RwPrimo
-                                   : s.ModoCalcolo == "fac" ? s.D2mnTw
-                                                            : s.LnwPrimo;
+        const bool perAria =
+            s.ModoCalcolo == engine::Modo::Ambienti || s.ModoCalcolo == engine::Modo::Facciata;
+        const double spostamento = s.ModoCalcolo == engine::Modo::Ambienti   ? s.RwPrimo
+                                   : s.ModoCalcolo == engine::Modo::Facciata ? s.D2mnTw
+                                                                             : s.LnwPrimo;
         const auto& t = perAria ? aereo : calpestio;
         for (int j = 0; j < 15; ++j)
             g.riferimento.emplace_back(j + 3, g.y(spostamento + t[j]), j + 4, g.y(spostamento + t[j + 1]));

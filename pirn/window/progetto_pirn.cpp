@@ -22,25 +22,25 @@ QString ConEstensione(const QString& percorso, const QString& estensione) {
 }
 
 std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
-    const std::string& modo = s.ModoCalcolo;
+    const engine::Modo modo = s.ModoCalcolo;
     struct Chiave {
         const char* nome;
         int elemento;
     };
     std::vector<Chiave> chiavi;
-    if (modo == "amb")
+    if (modo == engine::Modo::Ambienti)
         chiavi = {{"D", 0},  {"F1", 1}, {"F2", 2}, {"F3", 3}, {"F4", 4},
                   {"f1", 5}, {"f2", 6}, {"f3", 7}, {"f4", 8}, {"d", 9}};
-    else if (modo == "cal")
+    else if (modo == engine::Modo::Calpestio)
         chiavi = {{"D", 0}, {"f1", 1}, {"f2", 2}, {"f3", 3}, {"f4", 4}, {"dr", 9}};
-    else if (modo == "fac")
+    else if (modo == engine::Modo::Facciata)
         chiavi = {{"D", 0}, {"f1", 1}, {"f2", 2}, {"f3", 3}, {"f4", 4}};
     else
         return {};
 
-    auto base = [&s](int e) { return QString::fromStdString(s.TestiElementi[e][0]); };
+    auto base = [&s](int e) { return QString::fromStdString(s.Elementi[e].Testi[0]); };
     auto strato = [&s](int e) {
-        const std::string& t = s.TestiElementi[e][1];
+        const std::string& t = s.Elementi[e].Testi[1];
         return t == "senza" ? QString(QLatin1String("")) : QString::fromStdString(t);
     };
     auto decimo = [](double v) { return QVariant(runtime::roundHalfEven(v, 1)); };
@@ -49,38 +49,38 @@ std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
     for (const Chiave& c : chiavi) { // pass "Mat base"
         const int e = c.elemento;
         const QString k = QString::fromLatin1(c.nome);
-        if (modo == "amb")
+        if (modo == engine::Modo::Ambienti)
             r.push_back({k,
                          {{e <= 4 ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"),
                            base(e)}}});
-        else if (modo == "cal") {
+        else if (modo == engine::Modo::Calpestio) {
             if (k == QLatin1String("dr"))
                 continue;
             ScritturaRiga w{k,
                             {{QStringLiteral("Camera ricevente"), base(e)},
-                             {QStringLiteral("m' (kg/m²)"), decimo(s.TabellaElementi[e][0])}}};
+                             {QStringLiteral("m' (kg/m²)"), decimo(s.Elementi[e].Valori.MassaBase)}}};
             if (k == QLatin1String("D"))
-                w.campi[QStringLiteral("Lni (dB)")] = decimo(s.TabellaElementi[0][1]);
+                w.campi[QStringLiteral("Lni (dB)")] = decimo(s.Elementi[0].Valori.RwBase);
             r.push_back(std::move(w));
         } else
             r.push_back({k,
                          {{QStringLiteral("Camera ricevente"), base(e)},
-                          {QStringLiteral("Rwi"), decimo(s.TabellaElementi[e][1])}}});
+                          {QStringLiteral("Rwi"), decimo(s.Elementi[e].Valori.RwBase)}}});
     }
     for (const Chiave& c : chiavi) { // pass "Strati add"
         const int e = c.elemento;
         const QString k = QString::fromLatin1(c.nome);
-        if (modo == "amb")
+        if (modo == engine::Modo::Ambienti)
             r.push_back({k,
                          {{e <= 4 ? QStringLiteral("Strati addizionali emitt")
                                   : QStringLiteral("Strati addizionali ric"),
                            strato(e)}}});
-        else if (modo == "cal")
+        else if (modo == engine::Modo::Calpestio)
             r.push_back({k, {{QStringLiteral("Strati addizionali"), strato(e)}}});
         else
             r.push_back({k,
                          {{QStringLiteral("Strati addizionali"), strato(e)},
-                          {QStringLiteral("Rwi"), decimo(s.TabellaElementi[e][1])}}});
+                          {QStringLiteral("Rwi"), decimo(s.Elementi[e].Valori.RwBase)}}});
     }
     for (int k = 0; k < engine::kGiunti; ++k)
         r.push_back(
@@ -88,7 +88,7 @@ std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
     return r;
 }
 
-Requisito RequisitoCategoria(const QString& categoria, const QString& modo) {
+Requisito RequisitoCategoria(const QString& categoria, engine::Modo modo) {
     // DPCM 5/12/97, Table B: R'w, D2m,nT,w and L'n,w by the categories A..G of Table A.
     struct Riga {
         int amb, fac, cal;
@@ -106,19 +106,19 @@ Requisito RequisitoCategoria(const QString& categoria, const QString& modo) {
     if (categoria.size() == 1 && categoria[0] >= QLatin1Char('A') && categoria[0] <= QLatin1Char('G'))
         i = categoria[0].unicode() - 'A';
     const Riga& r = kTabella[static_cast<std::size_t>(i)];
-    if (modo == QLatin1String("fac"))
+    if (modo == engine::Modo::Facciata)
         return {QStringLiteral(">= %1 dB").arg(r.fac), static_cast<float>(r.fac)};
-    if (modo == QLatin1String("cal"))
+    if (modo == engine::Modo::Calpestio)
         return {QStringLiteral("<= %1 dB").arg(r.cal), static_cast<float>(r.cal)};
     return {QStringLiteral(">= %1 dB").arg(r.amb), static_cast<float>(r.amb)};
 }
 
 bool RequisitoVerificato(const StatoCalcolo& s, float limite) {
-    if (s.ModoCalcolo == "amb")
+    if (s.ModoCalcolo == engine::Modo::Ambienti)
         return !(limite - s.RwPrimo > 0.0f);
-    if (s.ModoCalcolo == "fac")
+    if (s.ModoCalcolo == engine::Modo::Facciata)
         return !(limite - s.D2mnTw > 0.0f);
-    if (s.ModoCalcolo == "cal")
+    if (s.ModoCalcolo == engine::Modo::Calpestio)
         return !(static_cast<double>(limite) - s.LnwPrimo < 0.0);
     return true;
 }
@@ -138,7 +138,7 @@ void EtichetteInfoNellaLingua(StatoCalcolo& s, const dao::MessageTable& attuale,
     for (std::size_t i = 0; i < kRigheInfoRelazione.size(); ++i)
         traduci(s.InfoRelazione[0][i], kRigheInfoRelazione[i]);
     for (engine::Giunto& g : s.TabellaGiunti)
-        traduci(g.Descrizione, RigaDescrizioneGiunto(s.ModoCalcolo == "fac", g.Tipo));
+        traduci(g.Descrizione, RigaDescrizioneGiunto(s.ModoCalcolo == engine::Modo::Facciata, g.Tipo));
 }
 
 } // namespace pirn::window

@@ -35,7 +35,7 @@ struct ScritturaRiga {
 
 // Required value of the decree by building category ("A".."G"; any other
 // text counts as "A") and mode: the caption beside "Valore richiesto:" and LIMITE.
-[[nodiscard]] Requisito RequisitoCategoria(const QString& categoria, const QString& modo);
+[[nodiscard]] Requisito RequisitoCategoria(const QString& categoria, engine::Modo modo);
 
 // The check: "amb" and "fac" need at least the limit, "cal" at most; a result
 // equal to the limit passes.

@@ -17,10 +17,6 @@ namespace {
 
 using engine::StatoCalcolo;
 
-bool is(const QString& a, const char* b) {
-    return a == QLatin1String(b);
-}
-
 // One line of the opening tables of the structure cells.
 struct Voce {
     int colonna, riga;
@@ -156,42 +152,43 @@ struct Numeri {
     bool spettro = false;
 };
 
-void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, int col) {
-    s.TabellaElementi[e][engine::MassaBase] = std::fabs(n.m1);
-    s.TabellaElementi[e][engine::RwBase] = std::fabs(n.Rw);
-    s.TestiElementi[e][0] = in.nome.toStdString();
-    s.TestiElementi[e][3] = UnaRiga(in.info).toStdString();
-    s.TabellaElementi[e][engine::FrequenzaCritica] = n.Text3;
-    s.TabellaElementi[e][engine::FattorePerdita] = n.Text2;
-    s.TabellaElementi[e][engine::SpessoreBase] = n.d;
+void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e) {
+    s.Elementi[e].Valori.MassaBase = std::fabs(n.m1);
+    s.Elementi[e].Valori.RwBase = std::fabs(n.Rw);
+    s.Elementi[e].Testi[0] = in.nome.toStdString();
+    s.Elementi[e].Testi[3] = UnaRiga(in.info).toStdString();
+    s.Elementi[e].Valori.FrequenzaCritica = n.Text3;
+    s.Elementi[e].Valori.FattorePerdita = n.Text2;
+    s.Elementi[e].Valori.SpessoreBase = n.d;
     for (int b = 0; b < engine::kBande; ++b)
-        s.SpettriR[b][col] = n.bande[static_cast<std::size_t>(b)];
-    s.FlagElementi[e][0] = true;
-    s.FlagElementi[e][1] = n.spettro;
+        s.Elementi[e].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
+    s.Elementi[e].Flag[0] = true;
+    s.Elementi[e].Flag[1] = n.spettro;
 }
 
-void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, int col) {
+// `spettro` false: the layer's ΔR(f) is not kept (the floor's covering has ΔL(f)).
+void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, bool spettro = true) {
     const bool senza = in.nome == kSenza;
-    s.TabellaElementi[e][engine::MassaStrato] = std::fabs(n.m1);
-    s.TabellaElementi[e][engine::DeltaRwStrato] = std::fabs(n.Rw);
-    s.TestiElementi[e][1] = in.nome.toStdString();
-    s.TestiElementi[e][4] = UnaRiga(in.info).toStdString();
-    s.TabellaElementi[e][engine::SpessoreStrato] = n.d;
-    if (col >= 0)
+    s.Elementi[e].Valori.MassaStrato = std::fabs(n.m1);
+    s.Elementi[e].Valori.DeltaRwStrato = std::fabs(n.Rw);
+    s.Elementi[e].Testi[1] = in.nome.toStdString();
+    s.Elementi[e].Testi[4] = UnaRiga(in.info).toStdString();
+    s.Elementi[e].Valori.SpessoreStrato = n.d;
+    if (spettro)
         for (int b = 0; b < engine::kBande; ++b)
-            s.SpettriDeltaR[b][col] = n.bande[static_cast<std::size_t>(b)];
-    s.FlagElementi[e][2] = !senza;
-    s.FlagElementi[e][3] = !senza && n.spettro;
+            s.Elementi[e].SpettroDeltaR[b] = n.bande[static_cast<std::size_t>(b)];
+    s.Elementi[e].Flag[2] = !senza;
+    s.Elementi[e].Flag[3] = !senza && n.spettro;
 }
 
 } // namespace
 
 // ---- Opening ---------------------------------------------------------------
 
-AperturaCella ApriCella(const QString& modo, int tipologia, int colonna, int riga) {
+AperturaCella ApriCella(engine::Modo modo, int tipologia, int colonna, int riga) {
     AperturaCella a;
     if (colonna == 3) {
-        if (riga >= 2 && riga <= 5 && (is(modo, "amb") || is(modo, "cal") || is(modo, "fac"))) {
+        if (riga >= 2 && riga <= 5) {
             a.picker = AperturaCella::Picker::Giunti;
             a.chiaveGiunto = QStringLiteral("f%1").arg(riga - 1);
             a.tag = QStringLiteral("Giunto ") + a.chiaveGiunto;
@@ -200,22 +197,23 @@ AperturaCella ApriCella(const QString& modo, int tipologia, int colonna, int rig
     }
     if (colonna != 1 && colonna != 2 && colonna != 4 && colonna != 5)
         return a;
-    if ((colonna == 4 || colonna == 5) && !is(modo, "amb"))
+    if ((colonna == 4 || colonna == 5) && modo != engine::Modo::Ambienti)
         return a;
-    a.tipoSelezione = (colonna == 1 || colonna == 4) ? kMatBase : kStratiAdd;
+    a.tipoSelezione =
+        (colonna == 1 || colonna == 4) ? engine::Selezione::MatBase : engine::Selezione::StratiAdd;
     const Voce* v = nullptr;
-    if (is(modo, "amb"))
+    if (modo == engine::Modo::Ambienti)
         v = cerca(kAmbienti, colonna, riga);
-    else if (is(modo, "cal"))
+    else if (modo == engine::Modo::Calpestio)
         v = cerca(kCalpestio, colonna, riga);
-    else if (is(modo, "fac"))
+    else if (modo == engine::Modo::Facciata)
         v = cerca(kFacciata, colonna, riga);
     if (!v)
         return a;
     a.picker = AperturaCella::Picker::Struttura;
     a.elementoVerticale = v->verticale;
     a.rigaCaption = v->caption;
-    if (is(modo, "amb") && tipologia == 1) {
+    if (modo == engine::Modo::Ambienti && tipologia == 1) {
         if (v->fissa)
             a.captionFissa = QString::fromUtf8(v->fissa);
         else if (v->captionSopra)
@@ -224,7 +222,7 @@ AperturaCella ApriCella(const QString& modo, int tipologia, int colonna, int rig
     a.tag = QString::fromUtf8(v->tag);
     a.check1Visibile = v->check1Visibile;
     a.check1Spuntato = v->check1Spuntato;
-    a.etichetteImpatto = is(modo, "cal") && colonna == 1 && riga == 1;
+    a.etichetteImpatto = modo == engine::Modo::Calpestio && colonna == 1 && riga == 1;
     return a;
 }
 
@@ -251,16 +249,16 @@ QString ChiaveDaTagGiunto(const QString& tag) {
     return IndiceGiunto(chiave) >= 0 ? chiave : QString();
 }
 
-ImmaginiGiunti ImmaginiDelGiunto(const QString& modo, int tipologia, const QString& chiave) {
+ImmaginiGiunti ImmaginiDelGiunto(engine::Modo modo, int tipologia, const QString& chiave) {
     ImmaginiGiunti g;
     const bool dispari = chiave == QLatin1String("f1") || chiave == QLatin1String("f3");
     const QString conDue = QStringLiteral("_2.jpg"), semplice = QStringLiteral(".jpg");
-    if (is(modo, "fac")) {
+    if (modo == engine::Modo::Facciata) {
         g.facciata = true;
         g.numero = kTipiGiuntoFacciata;
         g.cartella = QStringLiteral("Giunti facciata");
         g.suffisso = dispari ? semplice : conDue;
-    } else if (is(modo, "cal")) {
+    } else if (modo == engine::Modo::Calpestio) {
         g.cartella = QStringLiteral("Giunti calpestio");
         g.suffisso = dispari ? semplice : conDue;
     } else {
@@ -286,9 +284,9 @@ bool ApplicaTipoGiunto(engine::StatoCalcolo& s, const QString& chiave, int tipo,
 
 // ---- Kinds -----------------------------------------------------------------
 
-TipoStruttura TipoDiScelta(const QString& tipoSelezione, const QString& modo, bool elementoVerticale) {
-    const bool impatto = is(modo, "cal") && !elementoVerticale;
-    if (tipoSelezione == kStratiAdd)
+TipoStruttura TipoDiScelta(engine::Selezione tipoSelezione, engine::Modo modo, bool elementoVerticale) {
+    const bool impatto = modo == engine::Modo::Calpestio && !elementoVerticale;
+    if (tipoSelezione == engine::Selezione::StratiAdd)
         return impatto ? TipoStruttura::DLw : TipoStruttura::DRw;
     return impatto ? TipoStruttura::Lnw : TipoStruttura::Rw;
 }
@@ -535,22 +533,21 @@ std::array<float, engine::kBande> SpettroDaBox(const std::array<QString, engine:
 
 // ---- Store -----------------------------------------------------------------
 
-ElementoScelto ElementoDaTag(const QString& tag, const QString& modo) {
+ElementoScelto ElementoDaTag(const QString& tag, engine::Modo modo) {
     struct Riga {
         const char* tag;
         const char* chiave;
-        int riga, colonna, rigaSp, colonnaSp;
+        int elemento, specchio;
     };
     static constexpr Riga kRighe[] = {
-        {kDiv, "D", 0, 0, 9, 5},       {kF1, "F1", 1, 1, 5, 6},        {kF2, "F2", 2, 2, 6, 7},
-        {kSolaioEm, "F3", 3, 3, 7, 8}, {kPavEm, "F4", 4, 4, 8, 9},     {kf1, "f1", 5, 6, 1, 1},
-        {kf2, "f2", 6, 7, 2, 2},       {kSolaioRic, "f3", 7, 8, 3, 3}, {kf3, "f3", 7, 8, 3, 3},
-        {kPavRic, "f4", 8, 9, 4, 4},   {kf4, "f4", 8, 9, 4, 4},        {kDivRic, "d", 9, 5, 0, 0},
+        {kDiv, "D", 0, 9},    {kF1, "F1", 1, 5},     {kF2, "F2", 2, 6}, {kSolaioEm, "F3", 3, 7},
+        {kPavEm, "F4", 4, 8}, {kf1, "f1", 5, 1},     {kf2, "f2", 6, 2}, {kSolaioRic, "f3", 7, 3},
+        {kf3, "f3", 7, 3},    {kPavRic, "f4", 8, 4}, {kf4, "f4", 8, 4}, {kDivRic, "d", 9, 0},
     };
     for (const Riga& r : kRighe)
         if (tag == QString::fromUtf8(r.tag)) {
-            ElementoScelto e{QString::fromLatin1(r.chiave), r.riga, r.colonna, r.rigaSp, r.colonnaSp};
-            if (e.chiave == QLatin1String("d") && is(modo, "cal"))
+            ElementoScelto e{QString::fromLatin1(r.chiave), r.elemento, r.specchio};
+            if (e.chiave == QLatin1String("d") && modo == engine::Modo::Calpestio)
                 e.chiave = QStringLiteral("dr");
             return e;
         }
@@ -573,8 +570,8 @@ bool ValoriAccettabili(const QString& m1, const QString& Rw, bool controllaSegno
 
 EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& in) {
     EsitoStruttura esito;
-    const bool base = in.tipoSelezione == kMatBase;
-    if (!base && in.tipoSelezione != kStratiAdd)
+    const bool base = in.tipoSelezione == engine::Selezione::MatBase;
+    if (!base && in.tipoSelezione != engine::Selezione::StratiAdd)
         return esito;
     const ElementoScelto el = ElementoDaTag(in.tag, in.modo);
     if (el.chiave.isEmpty())
@@ -590,7 +587,7 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     static const QStringList kEmittente = {QStringLiteral("D"), QStringLiteral("F1"), QStringLiteral("F2"),
                                            QStringLiteral("F3"), QStringLiteral("F4")};
     const bool emittente = kEmittente.contains(chiave, Qt::CaseSensitive);
-    if (is(in.modo, "amb")) {
+    if (in.modo == engine::Modo::Ambienti) {
         if (base) {
             if (in.check1) {
                 scrivi({{QStringLiteral("Camera emittente"), in.nome}});
@@ -608,14 +605,14 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                                : QStringLiteral("Strati addizionali ric"),
                      nomeStrato}});
         }
-    } else if (is(in.modo, "fac")) {
+    } else if (in.modo == engine::Modo::Facciata) {
         // "Rwi" is the wall's index: a lining chosen for the wall leaves it alone.
         if (base)
             scrivi({{QStringLiteral("Camera ricevente"), in.nome},
                     {QStringLiteral("Rwi"), runtime::roundHalfEven(NumeroBox(in.Rw), 1)}});
         else
             scrivi({{QStringLiteral("Strati addizionali"), nomeStrato}});
-    } else if (is(in.modo, "cal")) {
+    } else if (in.modo == engine::Modo::Calpestio) {
         if (base) {
             std::map<QString, QVariant> campi = {
                 {QStringLiteral("Camera ricevente"), in.nome},
@@ -645,23 +642,23 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
 
     const int k = chiaveK(chiave);
     const bool ricevente = k > 0 && chiave[0] == QLatin1Char('f');
-    if (is(in.modo, "amb") || is(in.modo, "fac")) {
+    if (in.modo == engine::Modo::Ambienti || in.modo == engine::Modo::Facciata) {
         if (base) {
             if (chiave == QLatin1String("D")) {
-                storeBase(s, in, n, 0, engine::ColD);
+                storeBase(s, in, n, engine::ElD);
                 for (int b = 0; b < engine::kBande; ++b)
-                    s.SpettriR[b][engine::Cold] = n.bande[static_cast<std::size_t>(b)];
-                s.FlagElementi[engine::Eld][0] = true;
-                s.FlagElementi[engine::Eld][1] = n.spettro;
+                    s.Elementi[engine::Eld].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
+                s.Elementi[engine::Eld].Flag[0] = true;
+                s.Elementi[engine::Eld].Flag[1] = n.spettro;
             } else if (k > 0) {
-                storeBase(s, in, n, el.riga, el.colonna);
+                storeBase(s, in, n, el.elemento);
                 if (in.check1)
-                    storeBase(s, in, n, el.rigaSpecchio, el.colonnaSpecchio);
+                    storeBase(s, in, n, el.specchio);
             }
         } else if (chiave != QLatin1String("dr")) {
-            storeStrato(s, in, n, el.riga, el.colonna);
+            storeStrato(s, in, n, el.elemento);
             if (in.check1)
-                storeStrato(s, in, n, el.rigaSpecchio, el.colonnaSpecchio);
+                storeStrato(s, in, n, el.specchio);
         }
         return esito;
     }
@@ -669,50 +666,50 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     // Mode "cal".
     if (base) {
         if (chiave == QLatin1String("D")) {
-            s.TabellaElementi[0][engine::MassaBase] = std::fabs(n.m1);
-            s.TabellaElementi[0][engine::RwBase] = std::fabs(n.Rw);
-            s.TestiElementi[0][0] = in.nome.toStdString();
-            s.TestiElementi[0][3] = UnaRiga(in.info).toStdString();
-            s.TabellaElementi[0][engine::FrequenzaCritica] = n.Text3;
-            s.TabellaElementi[0][engine::FattorePerdita] = n.Text2;
-            s.TabellaElementi[0][engine::SpessoreBase] = n.d;
+            s.Elementi[0].Valori.MassaBase = std::fabs(n.m1);
+            s.Elementi[0].Valori.RwBase = std::fabs(n.Rw);
+            s.Elementi[0].Testi[0] = in.nome.toStdString();
+            s.Elementi[0].Testi[3] = UnaRiga(in.info).toStdString();
+            s.Elementi[0].Valori.FrequenzaCritica = n.Text3;
+            s.Elementi[0].Valori.FattorePerdita = n.Text2;
+            s.Elementi[0].Valori.SpessoreBase = n.d;
             // Ln + R = 38 + 30 lg f (EN 12354-2); 88.97 = 38 + 30 lg 50 at band 0.
             for (int b = 0; b < engine::kBande; ++b) {
                 const float ln = n.bande[static_cast<std::size_t>(b)];
                 s.SpettroLn[static_cast<std::size_t>(b)] = ln;
                 const float r = static_cast<float>(88.97 + 3.011 * b - static_cast<double>(ln));
-                s.SpettriR[b][engine::ColD] = r;
-                s.SpettriR[b][engine::Cold] = r;
+                s.Elementi[engine::ElD].SpettroR[b] = r;
+                s.Elementi[engine::Eld].SpettroR[b] = r;
             }
-            s.FlagElementi[0][0] = true;
-            s.FlagElementi[0][1] = n.spettro;
+            s.Elementi[0].Flag[0] = true;
+            s.Elementi[0].Flag[1] = n.spettro;
         } else if (ricevente) {
-            storeBase(s, in, n, 4 + k, 5 + k);
-            s.TabellaElementi[k][engine::MassaBase] = std::fabs(n.m1);
-            s.TabellaElementi[k][engine::RwBase] = std::fabs(n.Rw);
-            s.TabellaElementi[k][engine::SpessoreBase] = n.d;
-            s.TestiElementi[k][0] = in.nome.toStdString();
-            s.TestiElementi[k][3] = UnaRiga(in.info).toStdString();
-            s.FlagElementi[k][0] = true;
-            s.FlagElementi[k][1] = n.spettro;
+            storeBase(s, in, n, 4 + k);
+            s.Elementi[k].Valori.MassaBase = std::fabs(n.m1);
+            s.Elementi[k].Valori.RwBase = std::fabs(n.Rw);
+            s.Elementi[k].Valori.SpessoreBase = n.d;
+            s.Elementi[k].Testi[0] = in.nome.toStdString();
+            s.Elementi[k].Testi[3] = UnaRiga(in.info).toStdString();
+            s.Elementi[k].Flag[0] = true;
+            s.Elementi[k].Flag[1] = n.spettro;
         }
     } else {
         const bool senza = in.nome == kSenza;
         if (chiave == QLatin1String("D")) {
-            storeStrato(s, in, n, 0, -1);
+            storeStrato(s, in, n, engine::ElD, false);
             for (int b = 0; b < engine::kBande; ++b)
                 s.SpettroDeltaL[static_cast<std::size_t>(b)] = n.bande[static_cast<std::size_t>(b)];
         } else if (ricevente) {
-            storeStrato(s, in, n, 4 + k, 5 + k);
-            s.TabellaElementi[k][engine::MassaStrato] = std::fabs(n.m1);
-            s.TabellaElementi[k][engine::DeltaRwStrato] = std::fabs(n.Rw);
-            s.TabellaElementi[k][engine::SpessoreStrato] = n.d;
-            s.TestiElementi[k][1] = in.nome.toStdString();
-            s.TestiElementi[k][4] = UnaRiga(in.info).toStdString();
-            s.FlagElementi[k][2] = !senza;
-            s.FlagElementi[k][3] = !senza && n.spettro;
+            storeStrato(s, in, n, 4 + k);
+            s.Elementi[k].Valori.MassaStrato = std::fabs(n.m1);
+            s.Elementi[k].Valori.DeltaRwStrato = std::fabs(n.Rw);
+            s.Elementi[k].Valori.SpessoreStrato = n.d;
+            s.Elementi[k].Testi[1] = in.nome.toStdString();
+            s.Elementi[k].Testi[4] = UnaRiga(in.info).toStdString();
+            s.Elementi[k].Flag[2] = !senza;
+            s.Elementi[k].Flag[3] = !senza && n.spettro;
         } else if (chiave == QLatin1String("dr")) {
-            storeStrato(s, in, n, 9, 5);
+            storeStrato(s, in, n, engine::Eld);
         }
     }
     return esito;

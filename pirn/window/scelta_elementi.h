@@ -20,8 +20,6 @@
 
 namespace pirn::window {
 
-inline const QString kMatBase = QStringLiteral("Mat base");
-inline const QString kStratiAdd = QStringLiteral("Strati add");
 inline const QString kSenza = QStringLiteral("senza");
 
 // ---- Opening a picker from a cell of the element grid -------------------
@@ -30,7 +28,7 @@ struct AperturaCella {
     enum class Picker { Nessuno, Struttura, Giunti };
     Picker picker = Picker::Nessuno;
     // Structure cells set the kind of choice even where they open nothing.
-    std::optional<QString> tipoSelezione;
+    std::optional<engine::Selezione> tipoSelezione;
     bool elementoVerticale = false;
     int rigaCaption = 0;  // message row of the caption, when captionFissa is empty
     QString captionFissa; // fixed caption (floor elements of superposed rooms)
@@ -43,7 +41,7 @@ struct AperturaCella {
 
 // The picker that a double click on (colonna, riga) opens; rows counted from 1
 // as the grid's first data row, columns from 0 as the grid's label column.
-[[nodiscard]] AperturaCella ApriCella(const QString& modo, int tipologia, int colonna, int riga);
+[[nodiscard]] AperturaCella ApriCella(engine::Modo modo, int tipologia, int colonna, int riga);
 
 // ---- Junction types ------------------------------------------------------
 
@@ -69,7 +67,7 @@ struct ImmaginiGiunti {
     QString cartella;
     QString suffisso;
 };
-[[nodiscard]] ImmaginiGiunti ImmaginiDelGiunto(const QString& modo, int tipologia, const QString& chiave);
+[[nodiscard]] ImmaginiGiunti ImmaginiDelGiunto(engine::Modo modo, int tipologia, const QString& chiave);
 // "Giunti/g7_2.jpg": the picture of position n (1-based) below "immagine".
 [[nodiscard]] QString FileImmagineGiunto(const ImmaginiGiunti& immagini, int n);
 
@@ -83,7 +81,7 @@ bool ApplicaTipoGiunto(engine::StatoCalcolo& s, const QString& chiave, int tipo,
 
 enum class TipoStruttura { Rw, Lnw, DRw, DLw };
 
-[[nodiscard]] TipoStruttura TipoDiScelta(const QString& tipoSelezione, const QString& modo,
+[[nodiscard]] TipoStruttura TipoDiScelta(engine::Selezione tipoSelezione, engine::Modo modo,
                                          bool elementoVerticale);
 [[nodiscard]] QString TestoTipo(TipoStruttura t);
 [[nodiscard]] bool TipoStrato(TipoStruttura t);
@@ -156,15 +154,16 @@ SpettroDaBox(const std::array<QString, engine::kBande>& bande);
 // ---- Storing the chosen structure -----------------------------------------
 
 struct ElementoScelto {
-    QString chiave;   // "D", "F1".."F4", "f1".."f4", "d" or "dr"; "" unknown
-    int riga = -1;    // TabellaElementi
-    int colonna = -1; // SpettriR / SpettriDeltaR
-    int rigaSpecchio = -1, colonnaSpecchio = -1;
+    QString chiave;    // "D", "F1".."F4", "f1".."f4", "d" or "dr"; "" unknown
+    int elemento = -1; // index of Elementi
+    int specchio = -1; // its twin on the other side of the junction
 };
-[[nodiscard]] ElementoScelto ElementoDaTag(const QString& tag, const QString& modo);
+[[nodiscard]] ElementoScelto ElementoDaTag(const QString& tag, engine::Modo modo);
 
 struct IngressoStruttura {
-    QString tag, tipoSelezione, modo;
+    QString tag;
+    engine::Selezione tipoSelezione = engine::Selezione::Nessuna;
+    engine::Modo modo = engine::Modo::Ambienti;
     bool check1 = true;
     QString nome, info, Rw, m1, d, Text2, Text3;
     std::array<QString, engine::kBande> bande{};

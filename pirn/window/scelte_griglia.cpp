@@ -11,10 +11,9 @@ namespace pirn::window {
 
 void ApriSceltaCella(DocumentoPirn doc, int colonna, int riga) {
     auto& st = doc.st;
-    const AperturaCella a =
-        ApriCella(QString::fromStdString(st.ModoCalcolo), st.TipologiaAmbienti, colonna, riga);
+    const AperturaCella a = ApriCella(st.ModoCalcolo, st.TipologiaAmbienti, colonna, riga);
     if (a.tipoSelezione)
-        st.TipoSelezioneStruttura = a.tipoSelezione->toStdString();
+        st.TipoSelezioneStruttura = *a.tipoSelezione;
     switch (a.picker) {
     case AperturaCella::Picker::Nessuno:
         return;

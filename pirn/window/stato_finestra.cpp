@@ -10,15 +10,7 @@ namespace pirn::window {
 
 using engine::StatoCalcolo;
 
-namespace {
-
-bool is(const QString& a, const char* b) {
-    return a == QLatin1String(b);
-}
-
-} // namespace
-
-Requisito RequisitoCategoriaA(const QString& modo) {
+Requisito RequisitoCategoriaA(engine::Modo modo) {
     return RequisitoCategoria(QStringLiteral("A"), modo);
 }
 
@@ -28,20 +20,20 @@ void NuovoCalcoloStato(StatoCalcolo& s, const dao::MessageTable& m) {
     for (int p = 0; p < engine::kPercorsi; ++p)
         s.GraficoPercorsi[p] = {engine::NomiPercorsi[p], kQuote[p]};
 
-    const QString modo = QString::fromStdString(s.ModoCalcolo);
-    const std::string descrizione = m(is(modo, "fac") ? 177 : 153).toStdString();
+    const engine::Modo modo = s.ModoCalcolo;
+    const std::string descrizione = m(modo == engine::Modo::Facciata ? 177 : 153).toStdString();
     for (auto& g : s.TabellaGiunti)
         g = {1, 0, 0, 0, 0, descrizione};
 
-    for (auto& riga : s.TabellaElementi)
-        riga.fill(0);
+    for (auto& el : s.Elementi)
+        el.Valori = {};
     s.SpettroLn.fill(0);
     s.SpettroGrafico.fill(0);
     s.SpettroDeltaL.fill(0);
-    for (auto& b : s.SpettriR)
-        b.fill(0);
-    for (auto& b : s.SpettriDeltaR)
-        b.fill(0);
+    for (auto& el : s.Elementi) {
+        el.SpettroR.fill(0);
+        el.SpettroDeltaR.fill(0);
+    }
     s.SpettroDd.fill(0);
     s.SpettroDf.fill(0);
     s.SpettroFd.fill(0);
@@ -65,8 +57,8 @@ void NuovoCalcoloStato(StatoCalcolo& s, const dao::MessageTable& m) {
 
     for (int e = 0; e < engine::kElementi; ++e) {
         for (int r : {0, 1, 3, 4})
-            s.TestiElementi[e][r].clear();
-        s.FlagElementi[e].fill(false);
+            s.Elementi[e].Testi[r].clear();
+        s.Elementi[e].Flag.fill(false);
     }
 
     s.D2mnTw = 0;
@@ -127,7 +119,7 @@ QString TestoValoreLista(double valore) {
 
 ListaPercorsi CompilaListaPercorsi(const StatoCalcolo& s, const dao::MessageTable& m) {
     ListaPercorsi l;
-    if (s.ModoCalcolo == "amb") {
+    if (s.ModoCalcolo == engine::Modo::Ambienti) {
         l.intestazioni = {m(545).isEmpty() ? QStringLiteral("Percorso") : m(545),
                           QStringLiteral("Kij"),
                           QStringLiteral("DRij"),
@@ -145,7 +137,7 @@ ListaPercorsi CompilaListaPercorsi(const StatoCalcolo& s, const dao::MessageTabl
         }
         l.righe << QStringList{
             QStringLiteral("R'w"), QString(), TestoValoreLista(s.RwPrimo), QString(), QString(), QString()};
-    } else if (s.ModoCalcolo == "fac") {
+    } else if (s.ModoCalcolo == engine::Modo::Facciata) {
         l.intestazioni = {m(286), QStringLiteral("R'w"), QStringLiteral("%"), m(287), m(288)};
         l.larghezze = {1000, 900, 900, 900, 900};
         l.centrate = {false, true, true, true, true};
@@ -161,21 +153,19 @@ ListaPercorsi CompilaListaPercorsi(const StatoCalcolo& s, const dao::MessageTabl
     return l;
 }
 
-CellaElemento CaptionCellaCancella(const QString& modo, int tipologia, int colonna, int riga) {
-    const bool amb = is(modo, "amb"), fac = is(modo, "fac"), cal = is(modo, "cal");
-    if (!amb && !fac && !cal)
-        return {};
-    QString tipo;
+CellaElemento CaptionCellaCancella(engine::Modo modo, int tipologia, int colonna, int riga) {
+    const bool amb = modo == engine::Modo::Ambienti, fac = modo == engine::Modo::Facciata;
+    engine::Selezione tipo = engine::Selezione::Nessuna;
     if (colonna == 1 || colonna == 4)
-        tipo = QStringLiteral("Mat base");
+        tipo = engine::Selezione::MatBase;
     else if (colonna == 2 || colonna == 5)
-        tipo = QStringLiteral("Strati add");
+        tipo = engine::Selezione::StratiAdd;
     else
         return {};
 
     const bool sovrapposti = tipologia == 1;
-    // The receiving-room captions of rows 2 to 5, shared by the "amb"
-    // receiving columns and the "fac" element columns.
+    // The receiving-room captions of rows 2 to 5, shared by the receiving
+    // columns between rooms and the element columns of the facade.
     auto ricevente = [&](int r, bool pavimentoSolaio) -> QString {
         switch (r) {
         case 2:
@@ -231,7 +221,7 @@ CellaElemento CaptionCellaCancella(const QString& modo, int tipologia, int colon
     return {caption, tipo};
 }
 
-QString ChiaveDaCaption(const QString& caption, const QString& modo) {
+QString ChiaveDaCaption(const QString& caption, engine::Modo modo) {
     static const std::map<QString, QString> kChiavi = {
         {QStringLiteral("Elemento divisorio"), QStringLiteral("D")},
         {QStringLiteral("Elemento laterale F1, camera emittente"), QStringLiteral("F1")},
@@ -248,16 +238,16 @@ QString ChiaveDaCaption(const QString& caption, const QString& modo) {
         {QStringLiteral("Solaio, camera ricevente"), QStringLiteral("f4")},
     };
     if (caption == QLatin1String("Elemento divisorio ric"))
-        return is(modo, "cal") ? QStringLiteral("dr") : QStringLiteral("d");
+        return modo == engine::Modo::Calpestio ? QStringLiteral("dr") : QStringLiteral("d");
     const auto it = kChiavi.find(caption);
     return it == kChiavi.end() ? QString() : it->second;
 }
 
-std::map<QString, QVariant> CampiCancellazione(const QString& modo, const QString& tipo,
+std::map<QString, QVariant> CampiCancellazione(engine::Modo modo, engine::Selezione tipo,
                                                const QString& chiave) {
-    const bool base = tipo == QLatin1String("Mat base");
+    const bool base = tipo == engine::Selezione::MatBase;
     const QString vuoto = QStringLiteral("");
-    if (is(modo, "amb")) {
+    if (modo == engine::Modo::Ambienti) {
         // Exact comparison: "f1" is the receiving side of the row stored as "F1".
         static const QStringList kEmittente = {QStringLiteral("D"), QStringLiteral("F1"),
                                                QStringLiteral("F2"), QStringLiteral("F3"),
@@ -270,10 +260,10 @@ std::map<QString, QVariant> CampiCancellazione(const QString& modo, const QStrin
                            : QStringLiteral("Strati addizionali ric"),
                  vuoto}};
     }
-    if (is(modo, "fac"))
+    if (modo == engine::Modo::Facciata)
         return {{base ? QStringLiteral("Camera ricevente") : QStringLiteral("Strati addizionali"), vuoto},
                 {QStringLiteral("Rwi"), 0}};
-    if (is(modo, "cal")) {
+    if (modo == engine::Modo::Calpestio) {
         if (!base)
             return {{QStringLiteral("Strati addizionali"), vuoto}};
         std::map<QString, QVariant> c = {{QStringLiteral("Camera ricevente"), vuoto},
@@ -288,29 +278,27 @@ std::map<QString, QVariant> CampiCancellazione(const QString& modo, const QStrin
 namespace {
 
 void svuotaBase(StatoCalcolo& s, int e) {
-    for (int r : {0, 1, 4, 5, 6})
-        s.TabellaElementi[e][r] = 0;
-    s.TestiElementi[e][0].clear();
-    s.TestiElementi[e][3].clear();
-    s.FlagElementi[e][0] = s.FlagElementi[e][1] = false;
+    engine::GrandezzeElemento& v = s.Elementi[e].Valori;
+    v.MassaBase = v.RwBase = v.FrequenzaCritica = v.FattorePerdita = v.SpessoreBase = 0;
+    s.Elementi[e].Testi[0].clear();
+    s.Elementi[e].Testi[3].clear();
+    s.Elementi[e].Flag[0] = s.Elementi[e].Flag[1] = false;
 }
 
 void svuotaStrato(StatoCalcolo& s, int e) {
-    for (int r : {2, 3, 7})
-        s.TabellaElementi[e][r] = 0;
-    s.TestiElementi[e][1].clear();
-    s.TestiElementi[e][4].clear();
-    s.FlagElementi[e][2] = s.FlagElementi[e][3] = false;
+    engine::GrandezzeElemento& v = s.Elementi[e].Valori;
+    v.DeltaRwStrato = v.MassaStrato = v.SpessoreStrato = 0;
+    s.Elementi[e].Testi[1].clear();
+    s.Elementi[e].Testi[4].clear();
+    s.Elementi[e].Flag[2] = s.Elementi[e].Flag[3] = false;
 }
 
-void svuotaR(StatoCalcolo& s, int col) {
-    for (auto& b : s.SpettriR)
-        b[col] = 0;
+void svuotaR(StatoCalcolo& s, int e) {
+    s.Elementi[e].SpettroR.fill(0);
 }
 
-void svuotaDeltaR(StatoCalcolo& s, int col) {
-    for (auto& b : s.SpettriDeltaR)
-        b[col] = 0;
+void svuotaDeltaR(StatoCalcolo& s, int e) {
+    s.Elementi[e].SpettroDeltaR.fill(0);
 }
 
 // 1..4 for "F1".."F4" (maiuscola) or "f1".."f4"; 0 otherwise.
@@ -322,27 +310,27 @@ int numeroChiave(const QString& chiave, QChar lettera) {
 
 } // namespace
 
-void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, const QString& tipo) {
-    const bool base = tipo == QLatin1String("Mat base");
-    const QString modo = QString::fromStdString(s.ModoCalcolo);
+void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezione tipo) {
+    const bool base = tipo == engine::Selezione::MatBase;
+    const engine::Modo modo = s.ModoCalcolo;
     const int F = numeroChiave(chiave, u'F');
     const int f = numeroChiave(chiave, u'f');
     const bool D = chiave == QLatin1String("D");
 
-    if (is(modo, "amb") || is(modo, "fac")) {
-        const bool fac = is(modo, "fac");
+    if (modo == engine::Modo::Ambienti || modo == engine::Modo::Facciata) {
+        const bool fac = modo == engine::Modo::Facciata;
         if (base) {
             if (D) {
                 svuotaBase(s, 0);
                 svuotaR(s, 0);
-                svuotaR(s, 5);
-                s.FlagElementi[9][0] = s.FlagElementi[9][1] = false;
+                svuotaR(s, engine::Eld);
+                s.Elementi[9].Flag[0] = s.Elementi[9].Flag[1] = false;
             } else if (F) {
                 svuotaBase(s, F);
                 svuotaR(s, F);
             } else if (f) {
                 svuotaBase(s, f + 4);
-                svuotaR(s, f + 5);
+                svuotaR(s, f + 4);
                 if (fac) {
                     svuotaBase(s, f);
                     svuotaR(s, f);
@@ -354,38 +342,38 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, const QString& 
                 svuotaDeltaR(s, 0);
                 if (fac) {
                     svuotaStrato(s, 9);
-                    svuotaDeltaR(s, 5);
+                    svuotaDeltaR(s, engine::Eld);
                 }
             } else if (F) {
                 svuotaStrato(s, F);
                 svuotaDeltaR(s, F);
             } else if (f) {
                 svuotaStrato(s, f + 4);
-                svuotaDeltaR(s, f + 5);
+                svuotaDeltaR(s, f + 4);
                 if (fac) {
                     svuotaStrato(s, f);
                     svuotaDeltaR(s, f);
                 }
             } else if (chiave == QLatin1String("d")) {
                 svuotaStrato(s, 9);
-                svuotaDeltaR(s, 5);
+                svuotaDeltaR(s, engine::Eld);
             }
         }
-    } else if (is(modo, "cal")) {
+    } else if (modo == engine::Modo::Calpestio) {
         if (base) {
             if (D) {
                 svuotaBase(s, 0);
                 s.SpettroLn.fill(0);
                 svuotaR(s, 0);
-                svuotaR(s, 5);
+                svuotaR(s, engine::Eld);
             } else if (f) {
                 svuotaBase(s, f + 4);
-                for (int r : {0, 1, 6})
-                    s.TabellaElementi[f][r] = 0;
-                s.TestiElementi[f][0].clear();
-                s.TestiElementi[f][3].clear();
-                s.FlagElementi[f][0] = s.FlagElementi[f][1] = false;
-                svuotaR(s, f + 5);
+                engine::GrandezzeElemento& v = s.Elementi[f].Valori;
+                v.MassaBase = v.RwBase = v.SpessoreBase = 0;
+                s.Elementi[f].Testi[0].clear();
+                s.Elementi[f].Testi[3].clear();
+                s.Elementi[f].Flag[0] = s.Elementi[f].Flag[1] = false;
+                svuotaR(s, f + 4);
             }
         } else {
             if (D) {
@@ -394,20 +382,20 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, const QString& 
             } else if (f) {
                 svuotaStrato(s, f + 4);
                 svuotaStrato(s, f);
-                svuotaDeltaR(s, f + 5);
+                svuotaDeltaR(s, f + 4);
             } else if (chiave == QLatin1String("dr")) {
                 svuotaStrato(s, 9);
-                svuotaDeltaR(s, 5);
+                svuotaDeltaR(s, engine::Eld);
             }
         }
     }
 }
 
 bool InputBandeIncompleto(const StatoCalcolo& s) {
-    for (const auto& fl : s.FlagElementi)
-        if ((fl[0] && !fl[1]) || (fl[2] && !fl[3]))
+    for (const auto& el : s.Elementi)
+        if (const auto& fl = el.Flag; (fl[0] && !fl[1]) || (fl[2] && !fl[3]))
             return true;
-    if (s.ModoCalcolo == "fac") {
+    if (s.ModoCalcolo == engine::Modo::Facciata) {
         const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);
         for (int k = 1; k <= n; ++k)
             if (s.FlagAperture[k][0] && !s.FlagAperture[k][1])

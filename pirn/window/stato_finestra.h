@@ -25,7 +25,7 @@ struct Requisito {
     QString testo;
     float limite = 0;
 };
-[[nodiscard]] Requisito RequisitoCategoriaA(const QString& modo);
+[[nodiscard]] Requisito RequisitoCategoriaA(engine::Modo modo);
 
 // The state part of the invalidation of results; marks the project changed.
 void AzzeraRisultatiStato(engine::StatoCalcolo& s);
@@ -35,7 +35,7 @@ void AzzeraRisultatiStato(engine::StatoCalcolo& s);
 [[nodiscard]] QString TestoValoreLista(double valore);
 
 // The path list of a single-number run: headers, widths in twips, centred
-// columns and the lines. Empty (no columns) outside "amb" and "fac".
+// columns and the lines. Empty (no columns) for the impact calculation.
 struct ListaPercorsi {
     QStringList intestazioni;
     QVector<int> larghezze;
@@ -45,23 +45,23 @@ struct ListaPercorsi {
 [[nodiscard]] ListaPercorsi CompilaListaPercorsi(const engine::StatoCalcolo& s, const dao::MessageTable& m);
 
 // The element of a grid cell (column, row 1..6): its caption (the picker's
-// tag) and the kind, "Mat base" or "Strati add"; an empty caption where the
-// cell holds no element.
+// tag) and the kind, base structure or additional layers; an empty caption
+// where the cell holds no element.
 struct CellaElemento {
     QString caption;
-    QString tipo;
+    engine::Selezione tipo = engine::Selezione::Nessuna;
 };
-[[nodiscard]] CellaElemento CaptionCellaCancella(const QString& modo, int tipologia, int colonna, int riga);
+[[nodiscard]] CellaElemento CaptionCellaCancella(engine::Modo modo, int tipologia, int colonna, int riga);
 
 // Element key of the working table for a caption; "" for an unknown caption.
-[[nodiscard]] QString ChiaveDaCaption(const QString& caption, const QString& modo);
+[[nodiscard]] QString ChiaveDaCaption(const QString& caption, engine::Modo modo);
 
 // Fields of the working-table row written when an element is cleared.
-[[nodiscard]] std::map<QString, QVariant> CampiCancellazione(const QString& modo, const QString& tipo,
+[[nodiscard]] std::map<QString, QVariant> CampiCancellazione(engine::Modo modo, engine::Selezione tipo,
                                                              const QString& chiave);
 
 // Empties the element's entries in the state (keys compared with case).
-void SvuotaElementoStato(engine::StatoCalcolo& s, const QString& chiave, const QString& tipo);
+void SvuotaElementoStato(engine::StatoCalcolo& s, const QString& chiave, engine::Selezione tipo);
 
 // Band method only: an element or opening is chosen whose spectrum is missing.
 [[nodiscard]] bool InputBandeIncompleto(const engine::StatoCalcolo& s);

@@ -196,8 +196,7 @@ void struttura::InitMess() {
 void struttura::Form_Load() {
     InitMess();
     const auto& st = w_.st;
-    tipo_ = TipoDiScelta(QString::fromStdString(st.TipoSelezioneStruttura),
-                         QString::fromStdString(st.ModoCalcolo), st.ElementoVerticale);
+    tipo_ = TipoDiScelta(st.TipoSelezioneStruttura, st.ModoCalcolo, st.ElementoVerticale);
     // The bands hold what the kind holds: a floor's impact level, a covering's reduction of it.
     const QString bande = tipo_ == TipoStruttura::Lnw   ? QStringLiteral("Ln [dB]")
                           : tipo_ == TipoStruttura::DLw ? QStringLiteral("ΔL [dB]")
@@ -421,8 +420,8 @@ void struttura::Form_KeyPress(int tasto) {
 void struttura::SalvaStruttura() {
     IngressoStruttura in;
     in.tag = Tag;
-    in.tipoSelezione = QString::fromStdString(w_.st.TipoSelezioneStruttura);
-    in.modo = QString::fromStdString(w_.st.ModoCalcolo);
+    in.tipoSelezione = w_.st.TipoSelezioneStruttura;
+    in.modo = w_.st.ModoCalcolo;
     in.check1 = Check1->isChecked();
     in.nome = Combo1->currentText();
     in.info = info_addi->toPlainText();

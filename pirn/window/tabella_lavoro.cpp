@@ -4,21 +4,21 @@
 
 namespace pirn::window {
 
-QString TabellaDelModo(const QString& modo) {
-    if (modo == QLatin1String("amb"))
-        return QStringLiteral("Presentazione");
-    if (modo == QLatin1String("fac"))
+QString TabellaDelModo(engine::Modo modo) {
+    switch (modo) {
+    case engine::Modo::Facciata:
         return QStringLiteral("Facciata");
-    if (modo == QLatin1String("cal"))
+    case engine::Modo::Calpestio:
         return QStringLiteral("Calpestio");
-    return QString();
+    case engine::Modo::Ambienti:
+        break;
+    }
+    return QStringLiteral("Presentazione");
 }
 
-ContenutoTabella LeggiTabellaLavoro(const QString& percorso, const QString& modo) {
+ContenutoTabella LeggiTabellaLavoro(const QString& percorso, engine::Modo modo) {
     ContenutoTabella c;
     const QString tabella = TabellaDelModo(modo);
-    if (tabella.isEmpty())
-        return c;
     const auto db = dao::Database::open(percorso, dao::OpenMode::ReadOnly);
     auto rs = db.openTable(tabella);
     c.campi = rs.fieldNames();
@@ -31,15 +31,13 @@ ContenutoTabella LeggiTabellaLavoro(const QString& percorso, const QString& modo
     return c;
 }
 
-void AzzeraTabellaLavoro(const QString& percorso, const QString& modo) {
+void AzzeraTabellaLavoro(const QString& percorso, engine::Modo modo) {
     const QString tabella = TabellaDelModo(modo);
-    if (tabella.isEmpty())
-        return;
     QStringList nulli;
-    if (modo == QLatin1String("amb"))
+    if (modo == engine::Modo::Ambienti)
         nulli = {QStringLiteral("Camera emittente"), QStringLiteral("Strati addizionali emitt"),
                  QStringLiteral("Camera ricevente"), QStringLiteral("Strati addizionali ric")};
-    else if (modo == QLatin1String("fac"))
+    else if (modo == engine::Modo::Facciata)
         nulli = {QStringLiteral("Camera ricevente"), QStringLiteral("Strati addizionali"),
                  QStringLiteral("Rwi")};
     else
@@ -55,18 +53,16 @@ void AzzeraTabellaLavoro(const QString& percorso, const QString& modo) {
         rs.edit();
         for (const QString& campo : nulli)
             rs.setField(campo, QVariant());
-        const bool senzaGiunto = i == 0 || (modo == QLatin1String("cal") && i == n - 1);
+        const bool senzaGiunto = i == 0 || (modo == engine::Modo::Calpestio && i == n - 1);
         rs.setField(QStringLiteral("Giunto"), senzaGiunto ? QVariant() : QVariant(1));
         rs.update();
         rs.moveNext();
     }
 }
 
-bool ScriviRigaElemento(const QString& percorso, const QString& modo, const QString& chiave,
+bool ScriviRigaElemento(const QString& percorso, engine::Modo modo, const QString& chiave,
                         const std::map<QString, QVariant>& campi) {
     const QString tabella = TabellaDelModo(modo);
-    if (tabella.isEmpty())
-        return false;
     const auto db = dao::Database::open(percorso, dao::OpenMode::ReadWrite);
     auto rs = db.openTable(tabella);
     rs.setIndex(QStringLiteral("Elemento"));
@@ -79,7 +75,7 @@ bool ScriviRigaElemento(const QString& percorso, const QString& modo, const QStr
     return true;
 }
 
-QStringList IntestazioniGrigliaRisultati(const QString& modo, const dao::MessageTable& m,
+QStringList IntestazioniGrigliaRisultati(engine::Modo modo, const dao::MessageTable& m,
                                          const QStringList& campi) {
     QStringList h = campi;
     auto metti = [&h](int c, const QString& testo) {
@@ -87,14 +83,14 @@ QStringList IntestazioniGrigliaRisultati(const QString& modo, const dao::Message
             h[c] = testo;
     };
     const QString sep = QStringLiteral(" - ");
-    if (modo == QLatin1String("amb")) {
+    if (modo == engine::Modo::Ambienti) {
         metti(0, m(286));
         metti(1, m(339) + sep + m(343));
         metti(2, m(339) + sep + m(341));
         metti(3, m(344));
         metti(4, m(340) + sep + m(343));
         metti(5, m(340) + sep + m(341));
-    } else if (modo == QLatin1String("cal") || modo == QLatin1String("fac")) {
+    } else {
         metti(0, m(286));
         metti(1, m(340) + sep + m(343));
         metti(2, m(340) + sep + m(342));
@@ -103,14 +99,16 @@ QStringList IntestazioniGrigliaRisultati(const QString& modo, const dao::Message
     return h;
 }
 
-QVector<int> LarghezzeColonne(const QString& modo) {
-    if (modo == QLatin1String("amb"))
-        return {800, 3850, 2700, 800, 3750, 2600};
-    if (modo == QLatin1String("fac"))
+QVector<int> LarghezzeColonne(engine::Modo modo) {
+    switch (modo) {
+    case engine::Modo::Facciata:
         return {800, 6900, 5395, 700, 700};
-    if (modo == QLatin1String("cal"))
+    case engine::Modo::Calpestio:
         return {800, 7490, 3800, 800, 1000, 700};
-    return {};
+    case engine::Modo::Ambienti:
+        break;
+    }
+    return {800, 3850, 2700, 800, 3750, 2600};
 }
 
 } // namespace pirn::window

@@ -3,6 +3,7 @@
 // in place and only edited. The calculation never reads it; it mirrors the
 // element choices for the grid.
 
+#include "pirn/engine/stato_calcolo.h"
 #include "platform/dao/messages.h"
 
 #include <QtCore/QString>
@@ -14,9 +15,8 @@
 
 namespace pirn::window {
 
-// Table of a mode: "amb" Presentazione, "fac" Facciata, "cal" Calpestio; ""
-// for any other mode.
-[[nodiscard]] QString TabellaDelModo(const QString& modo);
+// Table of a mode: Presentazione between rooms, Facciata, Calpestio.
+[[nodiscard]] QString TabellaDelModo(engine::Modo modo);
 
 // What the grid shows: the field names and the rows in stored order.
 struct ContenutoTabella {
@@ -26,25 +26,25 @@ struct ContenutoTabella {
 
 // Reads the table of the mode. Throws dao::DaoError when the database or the
 // table cannot be read.
-[[nodiscard]] ContenutoTabella LeggiTabellaLavoro(const QString& percorso, const QString& modo);
+[[nodiscard]] ContenutoTabella LeggiTabellaLavoro(const QString& percorso, engine::Modo modo);
 
 // The reset of a new calculation: every field but "Elemento" and "Giunto" to
-// Null; "Giunto" Null in the rows without a junction (the first, and in "cal"
-// also the last), 1 in the others. Throws dao::DaoError.
-void AzzeraTabellaLavoro(const QString& percorso, const QString& modo);
+// Null; "Giunto" Null in the rows without a junction (the first, and for
+// impact also the last), 1 in the others. Throws dao::DaoError.
+void AzzeraTabellaLavoro(const QString& percorso, engine::Modo modo);
 
 // Edits the row of `chiave` (found without regard to case) with `campi`.
 // False when no row has that key: the table stays as it was. Throws
 // dao::DaoError when the database cannot be written.
-bool ScriviRigaElemento(const QString& percorso, const QString& modo, const QString& chiave,
+bool ScriviRigaElemento(const QString& percorso, engine::Modo modo, const QString& chiave,
                         const std::map<QString, QVariant>& campi);
 
 // Header row of the grid: the message texts of the mode over the field names
 // of the table (a column the mode does not name keeps its field name).
-[[nodiscard]] QStringList IntestazioniGrigliaRisultati(const QString& modo, const dao::MessageTable& m,
+[[nodiscard]] QStringList IntestazioniGrigliaRisultati(engine::Modo modo, const dao::MessageTable& m,
                                                        const QStringList& campi);
 
-// Column widths in twips, columns 0 to 5 (five in "fac").
-[[nodiscard]] QVector<int> LarghezzeColonne(const QString& modo);
+// Column widths in twips, columns 0 to 5 (five for the facade).
+[[nodiscard]] QVector<int> LarghezzeColonne(engine::Modo modo);
 
 } // namespace pirn::window

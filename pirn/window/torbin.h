@@ -219,7 +219,7 @@ private:
     void creaToolbar();
     void collegaComandi();
     void InitMess();
-    void applicaModo(const QString& modo);
+    void applicaModo(engine::Modo modo);
     void mostraEsito(const engine::EsitoCalcolo& esito);
     void avviaOndaret();
     void apriManuale();

@@ -201,27 +201,27 @@ void TORBIN::CalcoloAereo(bool ScegliOrientamento) {
         return;
     if (ScegliOrientamento)
         st.TipologiaAmbienti = scegliDisposizione();
-    applicaModo(QStringLiteral("amb"));
+    applicaModo(engine::Modo::Ambienti);
 }
 
 void TORBIN::CalcoloCalpestio() {
     if (!ChiediSalvataggio())
         return;
     st.TipologiaAmbienti = 1;
-    applicaModo(QStringLiteral("cal"));
+    applicaModo(engine::Modo::Calpestio);
 }
 
 void TORBIN::CalcoloFacciata() {
     if (!ChiediSalvataggio())
         return;
-    applicaModo(QStringLiteral("fac"));
+    applicaModo(engine::Modo::Facciata);
 }
 
-void TORBIN::applicaModo(const QString& modo) {
+void TORBIN::applicaModo(engine::Modo modo) {
     const dao::MessageTable& m = Messaggi;
-    const bool fac = modo == QLatin1String("fac");
-    const bool cal = modo == QLatin1String("cal");
-    st.ModoCalcolo = modo.toStdString();
+    const bool fac = modo == engine::Modo::Facciata;
+    const bool cal = modo == engine::Modo::Calpestio;
+    st.ModoCalcolo = modo;
     risultato.Label4->setText(m(fac ? 87 : cal ? 84 : 77));
     menu.at(QStringLiteral("Forma_della_facciata"))->setEnabled(fac);
     toolbar->button(BtnFormaFacciata)->setEnabled(fac);
@@ -293,7 +293,7 @@ void TORBIN::Eseg_calcolo_Click() {
         return;
     }
     // Between rooms and for impact, nothing runs without the separating element: say so.
-    if (st.ModoCalcolo != "fac" && st.TabellaElementi[engine::ElD][engine::MassaBase] == 0) {
+    if (st.ModoCalcolo != engine::Modo::Facciata && st.Elementi[engine::ElD].Valori.MassaBase == 0) {
         mostraEsito(engine::EsitoCalcolo::Vuoto());
         ui::msgBox(Messaggi(kMsgMancaDivisorio), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
                    ui::kProductTitle, this);
@@ -304,13 +304,14 @@ void TORBIN::Eseg_calcolo_Click() {
     {
         ui::HourglassGuard attesa;
         using namespace engine::Calcolo_percorso;
-        if (st.ModoCalcolo == "fac") {
+        if (st.ModoCalcolo == engine::Modo::Facciata) {
             CalcolaDatiPercorsiFacciata(st);
             esito = CalcolaD2mnTw(st, m);
         } else {
             const auto dati = CalcolaDatiPercorsiAmbienti(st);
-            avviso = TestoPercorsiEsclusi(dati, Messaggi, st.ModoCalcolo == "cal");
-            esito = st.ModoCalcolo == "cal" ? CalcolaLnwPrimo(st, m) : CalcolaRwPrimo(st, m);
+            avviso = TestoPercorsiEsclusi(dati, Messaggi, st.ModoCalcolo == engine::Modo::Calpestio);
+            esito =
+                st.ModoCalcolo == engine::Modo::Calpestio ? CalcolaLnwPrimo(st, m) : CalcolaRwPrimo(st, m);
         }
     }
     mostraEsito(esito.value_or(engine::EsitoCalcolo::Vuoto()));
@@ -330,7 +331,7 @@ void TORBIN::Eseg_calcolo_Click() {
 }
 
 void TORBIN::Forma_della_facciata_Click() {
-    if (st.ModoCalcolo != "fac")
+    if (st.ModoCalcolo != engine::Modo::Facciata)
         return;
     auto accetta = [this](float deltaLfs, const std::string& immagine) {
         st.DeltaLfs = deltaLfs;
@@ -347,7 +348,7 @@ void TORBIN::abilitaEsportazioni(bool abilita) {
     for (const char* n : {"mnuFileEsportaRisultati", "Esporte_Excel", "mnuFileEsportaWord"})
         menu.at(QString::fromLatin1(n))->setEnabled(abilita);
     // An impact result has nothing for Qex: its exchange file would be misread.
-    if (st.ModoCalcolo == "cal")
+    if (st.ModoCalcolo == engine::Modo::Calpestio)
         menu.at(QStringLiteral("mnuFileEsportaRisultati"))->setEnabled(false);
     toolbar->button(BtnExcel)->setEnabled(abilita);
     toolbar->button(BtnWord)->setEnabled(abilita);

@@ -74,8 +74,8 @@ bool TORBIN::mostraInfissi(int n) {
 }
 
 void TORBIN::Disegno(int Colonna, int Riga) {
-    const std::string& modo = st.ModoCalcolo;
-    if (modo == "fac") {
+    const engine::Modo modo = st.ModoCalcolo;
+    if (modo == engine::Modo::Facciata) {
         // The facade dialog's values (scale, extents, area, junctions) follow
         // the facade at every drawing, loaded or not.
         AggiornaFacciata(st, 0, ScalaDaTwips(4695, 3400));
@@ -86,7 +86,7 @@ void TORBIN::Disegno(int Colonna, int Riga) {
         ricostruisciScena3d(true);
         return;
     }
-    if (modo != "amb" && modo != "cal")
+    if (modo != engine::Modo::Ambienti && modo != engine::Modo::Calpestio)
         return;
     const ScalaVista v1 = ScalaPicture(viste.Disegno1), v2 = ScalaPicture(viste.Disegno2);
     const DisegnoAmbienti d = DisegnaAmbienti(st, v1, v2, false);
@@ -123,7 +123,7 @@ void TORBIN::ModificaDimensioni() {
     if (!messaggiCaricati)
         return;
     Disegno(0, 0);
-    if (st.ModoCalcolo == "fac") {
+    if (st.ModoCalcolo == engine::Modo::Facciata) {
         // The opening dialog asks the window picker for the opening's window.
         Dimensioni3 d(documento(), this);
         services_->runModal(d);

@@ -51,7 +51,7 @@ public:
     bool gridShown() override { return w_.viste.CheckGriglia->isChecked(); }
     void geometryChanged() override {
         w_.Disegno(0, 0);
-        if (w_.st.ModoCalcolo == "fac")
+        if (w_.st.ModoCalcolo == engine::Modo::Facciata)
             w_.aggiornaCaselleFacciata();
     }
     void facadeSceneChanged() override {
@@ -71,7 +71,7 @@ DocumentoPirn TORBIN::documento() {
 }
 
 void TORBIN::AggiornaGriglia() {
-    const QString modo = QString::fromStdString(st.ModoCalcolo);
+    const engine::Modo modo = st.ModoCalcolo;
     ContenutoTabella c;
     try {
         c = LeggiTabellaLavoro(percorsoRisultati, modo);
@@ -92,15 +92,15 @@ void TORBIN::AggiornaGriglia() {
 }
 
 void TORBIN::CancellaElemento() {
-    const QString modo = QString::fromStdString(st.ModoCalcolo);
+    const engine::Modo modo = st.ModoCalcolo;
     const int colonna = Grid1->currentColumn();
     const int riga = Grid1->currentRow() + 1; // row 0 of the grid is its header
     const CellaElemento cella = CaptionCellaCancella(modo, st.TipologiaAmbienti, colonna, riga);
     if (cella.caption.isEmpty() || riga > Grid1->rowCount())
         return;
-    st.TipoSelezioneStruttura = cella.tipo.toStdString();
+    st.TipoSelezioneStruttura = cella.tipo;
     QString domanda = Messaggi(243) + QStringLiteral(" ") + cella.caption;
-    if (cella.tipo == QLatin1String("Strati add"))
+    if (cella.tipo == engine::Selezione::StratiAdd)
         domanda += QStringLiteral(" ") + Messaggi(244);
     domanda += QStringLiteral(" ") + Messaggi(245);
     if (ui::msgBox(domanda, ui::MsgButtons::YesNo, ui::MsgIcon::None, ui::kProductTitle, this) !=
@@ -122,9 +122,9 @@ void TORBIN::CancellaElemento() {
             it->setText(QString());
     };
     svuota(riga, colonna);
-    if (modo == QLatin1String("fac"))
+    if (modo == engine::Modo::Facciata)
         svuota(riga, 4);
-    else if (modo == QLatin1String("cal")) {
+    else if (modo == engine::Modo::Calpestio) {
         svuota(riga, 4);
         if (riga == 1)
             svuota(1, 5);

@@ -74,8 +74,7 @@ esportazioni::DatiEsportazione TORBIN::datiEsportazione() const {
     d.st = &st;
     d.frequenza = menu.at(QStringLiteral("Mod_appro"))->isChecked();
     d.locale = ui::userNumberLocale();
-    const Requisito r = RequisitoCategoria(QString::fromStdString(st.CategoriaEdificio),
-                                           QString::fromStdString(st.ModoCalcolo));
+    const Requisito r = RequisitoCategoria(QString::fromStdString(st.CategoriaEdificio), st.ModoCalcolo);
     d.valoreRichiesto = r.testo;
     d.verificato = RequisitoVerificato(st, r.limite);
     d.categoria = risultato.LabelCategoria->text();
@@ -101,7 +100,7 @@ void TORBIN::Info_Progetto_Click() {
                        f.TextEmit->text().toStdString()};
     risultato.LabelCategoria->setText(f.TestoCategoria());
     st.CategoriaEdificio = f.Categoria().toStdString();
-    const Requisito r = RequisitoCategoria(f.Categoria(), QString::fromStdString(st.ModoCalcolo));
+    const Requisito r = RequisitoCategoria(f.Categoria(), st.ModoCalcolo);
     risultato.LabelValoreRichiestoNorma->setText(r.testo);
     st.LIMITE = r.limite;
     // A verdict on screen must answer the category now shown beside it.
@@ -182,7 +181,7 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     // answered the save question already, so the mode switch asks nothing.
     bool scambia = false;
     st.ProgettoSalvato = true;
-    if (letto->modo == "amb") {
+    if (letto->modo == engine::Modo::Ambienti) {
         if (letto->tipologia < 0) {
             st.TipologiaAmbienti = scegliDisposizione();
             scambia = st.TipologiaAmbienti == 1;
@@ -190,7 +189,7 @@ bool TORBIN::CaricaProgetto(const QString& path) {
             st.TipologiaAmbienti = static_cast<std::uint8_t>(letto->tipologia);
         CalcoloAereo(false);
     } else
-        Toolbar1_ButtonClick(letto->modo == "cal" ? BtnCalpestio : BtnFacciata);
+        Toolbar1_ButtonClick(letto->modo == engine::Modo::Calpestio ? BtnCalpestio : BtnFacciata);
     engine::ApplicaProgetto(*letto, st, scambia);
     {
         // Labels the program wrote in another language follow this one.
@@ -216,13 +215,13 @@ bool TORBIN::CaricaProgetto(const QString& path) {
         if (i > 0 && i < 7) {
             risultato.LabelCategoria->setText(Messaggi(198) + u' ' + categoria + QStringLiteral(": ") +
                                               Messaggi(141 + i));
-            const Requisito r = RequisitoCategoria(categoria, QString::fromStdString(st.ModoCalcolo));
+            const Requisito r = RequisitoCategoria(categoria, st.ModoCalcolo);
             risultato.LabelValoreRichiestoNorma->setText(r.testo);
             st.LIMITE = r.limite;
         }
     }
 
-    if (st.ModoCalcolo == "fac") {
+    if (st.ModoCalcolo == engine::Modo::Facciata) {
         facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
         facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
         facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
@@ -237,7 +236,7 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     QStringList mancanti;
     try {
         ui::HourglassGuard attesa;
-        const QString modo = QString::fromStdString(st.ModoCalcolo);
+        const engine::Modo modo = st.ModoCalcolo;
         for (const ScritturaRiga& w : RigheLavoroProgetto(st))
             if (!ScriviRigaElemento(percorsoRisultati, modo, w.chiave, w.campi) &&
                 w.campi.count(QStringLiteral("Giunto")))
@@ -245,7 +244,7 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     } catch (const dao::DaoError& e) {
         mancanti << e.text();
     }
-    st.TipoSelezioneStruttura = "Strati add";
+    st.TipoSelezioneStruttura = engine::Selezione::StratiAdd;
     AggiornaGriglia();
     // The views show the opened geometry.
     Disegno(0, 0);
@@ -258,7 +257,7 @@ bool TORBIN::CaricaProgetto(const QString& path) {
 
 void TORBIN::EsportaCalcolo() {
     // An impact result has nothing that Qex can take over.
-    if (st.ModoCalcolo == "cal")
+    if (st.ModoCalcolo == engine::Modo::Calpestio)
         return;
     QString path = services_->exchangeFile(this, Messaggi(203), Messaggi(246) + QStringLiteral(" (*.pqx)"));
     if (path.isEmpty())

@@ -25,9 +25,9 @@
 namespace pirn::window {
 
 void TORBIN::NuovoCalcolo() {
-    const QString modo = QString::fromStdString(st.ModoCalcolo);
-    const bool fac = modo == QLatin1String("fac");
-    const bool cal = modo == QLatin1String("cal");
+    const engine::Modo modo = st.ModoCalcolo;
+    const bool fac = modo == engine::Modo::Facciata;
+    const bool cal = modo == engine::Modo::Calpestio;
     NuovoCalcoloStato(st, Messaggi);
 
     try {

@@ -85,7 +85,7 @@ void TORBIN::AnteprimaStampa() {
         if (!ospiteAnteprima_)
             ospiteAnteprima_ = std::make_unique<OspiteAnteprima>(*this);
         form4 = new print::Form4(this, *ospiteAnteprima_);
-        form4->Form_Load(st.ModoCalcolo, Messaggi(7));
+        form4->Form_Load(Messaggi(7));
         form4->Label1->setText(Messaggi(kMsgPagina));
     }
     form4->show();

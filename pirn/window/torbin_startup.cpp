@@ -56,7 +56,7 @@ void TORBIN::Form_Load() {
         st.InfoRelazione[1][i].clear();
     }
     percorsoRisultati = ZumaroCommonModule::PercorsoRisultati();
-    st.ModoCalcolo = "amb";
+    st.ModoCalcolo = engine::Modo::Ambienti;
     st.TipologiaAmbienti = 0;
     Init3d();
     st.Distacco3d = 2;

@@ -56,9 +56,9 @@ void TORBIN::ricostruisciScena3d(bool vistaFacciata) {
     ::pirn::Picture3d* p = viste.Picture3d;
     p->geometria = GeometriaScena(st);
     p->colori = colori3d;
-    p->modo = vistaFacciata             ? Modo3d::Facciata
-              : st.ModoCalcolo == "cal" ? Modo3d::Calpestio
-                                        : Modo3d::Ambienti;
+    p->modo = vistaFacciata                               ? Modo3d::Facciata
+              : st.ModoCalcolo == engine::Modo::Calpestio ? Modo3d::Calpestio
+                                                          : Modo3d::Ambienti;
     p->TipologiaAmbienti = st.TipologiaAmbienti;
     p->testoNonDisegnabile = Messaggi(kMsgVista3dNonDisegnabile);
     p->vista().Spessore3d = st.Spessore3d;

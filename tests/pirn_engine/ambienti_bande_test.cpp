@@ -30,10 +30,10 @@ StatoCalcolo pronto(int tipoGiunto1 = 2) {
 TEST(RijBanda, PathsTakeTheColumnsOfTheirJunctionGroup) {
     StatoCalcolo s = pronto();
     const int b = 10;
-    s.SpettriDeltaR[b][ColD] = 3;
-    s.SpettriDeltaR[b][Cold] = 5;
-    s.SpettriR[b][1] = 41;     // F1
-    s.SpettriR[b][Colf1] = 47; // f1
+    s.Elementi[ElD].SpettroDeltaR[b] = 3;
+    s.Elementi[Eld].SpettroDeltaR[b] = 5;
+    s.Elementi[1].SpettroR[b] = 41;    // F1
+    s.Elementi[Elf1].SpettroR[b] = 47; // f1
     // Dd: R_D + ΔR_D + ΔR_d, no Kij, no geometric term.
     EXPECT_DOUBLE_EQ(Module5::CalcolaRijBanda(s, b, 0, 0), 55 + 3 + 5);
     const double kij = Module5::CalcolaKijBanda(s, b, 1, 1);
@@ -48,8 +48,8 @@ TEST(RijBanda, PathsTakeTheColumnsOfTheirJunctionGroup) {
     EXPECT_DOUBLE_EQ(Module5::CalcolaRijBanda(s, b, 1, 1),
                      (41 + 55) / 2.0 + 5 + Module5::CalcolaKijBanda(s, b, 1, 1) + geo);
     // A band without a value at either end gives no path, whatever its ΔR.
-    s.SpettriR[b][1] = 0;
-    s.SpettriDeltaR[b][1] = 9;
+    s.Elementi[1].SpettroR[b] = 0;
+    s.Elementi[1].SpettroDeltaR[b] = 9;
     EXPECT_EQ(Module5::CalcolaRijBanda(s, b, 1, 1), 0);
 }
 
@@ -58,7 +58,7 @@ TEST(RijBanda, PathsTakeTheColumnsOfTheirJunctionGroup) {
 // (F1 to the separating element) still counts.
 TEST(RijBanda, MissingElementLeavesOutThePathsThroughIt) {
     StatoCalcolo s = pronto(4);
-    s.TabellaElementi[5][MassaBase] = 0;
+    s.Elementi[5].Valori.MassaBase = 0;
     const auto esito = CalcolaDatiPercorsiAmbienti(s);
     EXPECT_EQ(esito.percorsiEsclusi, (std::vector<int>{1, 6}));
     for (int b : {0, 10, 20}) {
@@ -76,17 +76,17 @@ TEST(RijBanda, MissingElementLeavesOutThePathsThroughIt) {
 // single-number ones of its junction.
 TEST(CalcolaRwPrimo, FrequenzaKeepsThePathsThatDoNotCrossTheMissingElement) {
     struct Caso {
-        int elemento, colonna;
+        int elemento;
         int i, j; // the kept path of the junction
         double Kij, Rij, RPrimo;
     };
-    for (const Caso c : {Caso{6, Colf1 + 1, 2, 0, 6.734262, 62.754861, 51.963595},
-                         Caso{2, 2, 0, 2, 6.734262, 62.754861, 51.963595},
-                         Caso{3, 3, 0, 3, 8.719170, 67.032807, 51.600713}}) {
+    for (const Caso c :
+         {Caso{6, 2, 0, 6.734262, 62.754861, 51.963595}, Caso{2, 0, 2, 6.734262, 62.754861, 51.963595},
+          Caso{3, 0, 3, 8.719170, 67.032807, 51.600713}}) {
         StatoCalcolo s = pronto();
-        s.TabellaElementi[c.elemento][MassaBase] = 0;
+        s.Elementi[c.elemento].Valori.MassaBase = 0;
         for (int b = 0; b < kBande; ++b)
-            s.SpettriR[b][c.colonna] = 0;
+            s.Elementi[c.elemento].SpettroR[b] = 0;
         (void)CalcolaDatiPercorsiAmbienti(s);
         EXPECT_TRUE(CalcolaRwPrimo(s, Metodo::Frequenza).has_value()) << c.elemento;
         for (int b : {0, 10, 20}) {
@@ -142,7 +142,7 @@ TEST(CalcolaRwPrimo, FrequenzaFlexibleJunctionPerBand) {
 TEST(CalcolaRwPrimo, FrequenzaGroupWithoutDataShowsZero) {
     StatoCalcolo s = pronto();
     for (int e = 1; e <= 8; ++e)
-        s.TabellaElementi[e][MassaBase] = 0;
+        s.Elementi[e].Valori.MassaBase = 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
     (void)CalcolaRwPrimo(s, Metodo::Frequenza);
     for (int b = 0; b < kBande; ++b) {
@@ -158,14 +158,14 @@ TEST(CalcolaRwPrimo, FrequenzaGroupWithoutDataShowsZero) {
 // instead of rating a spectrum with holes.
 TEST(CalcolaRwPrimo, FrequenzaRefusedWhenAnElementLacksARatedBand) {
     struct Caso {
-        int colonna, banda;
+        int elemento, banda;
         const char* nome;
         const char* hertz; // the band as the message names it
     };
     for (const Caso c :
-         {Caso{ColD, 4, "D", "125"}, Caso{Colf1 + 1, 18, "f2", "3150"}, Caso{3, 3, "F3", "100"}}) {
+         {Caso{ElD, 4, "D", "125"}, Caso{Elf1 + 1, 18, "f2", "3150"}, Caso{3, 3, "F3", "100"}}) {
         StatoCalcolo s = pronto();
-        s.SpettriR[c.banda][c.colonna] = 0;
+        s.Elementi[c.elemento].SpettroR[c.banda] = 0;
         s.RwPrimo = 33;
         const auto e = CalcolaRwPrimo(s, Metodo::Frequenza);
         ASSERT_FALSE(e.has_value()) << c.nome;
@@ -178,8 +178,8 @@ TEST(CalcolaRwPrimo, FrequenzaRefusedWhenAnElementLacksARatedBand) {
 
 TEST(CalcolaRwPrimo, FrequenzaAcceptsGapsOutsideRatedBandsAndUnusedSpectra) {
     StatoCalcolo s = pronto(4); // type 4: the paths of junction 1 never read f1's spectrum
-    s.SpettriR[10][Colf1] = 0;
-    s.SpettriR[0][ColD] = s.SpettriR[0][Cold] = 0; // 50 Hz: outside the rating
+    s.Elementi[Elf1].SpettroR[10] = 0;
+    s.Elementi[ElD].SpettroR[0] = s.Elementi[Eld].SpettroR[0] = 0; // 50 Hz: outside the rating
     const auto r = CalcolaRwPrimo(s, Metodo::Frequenza);
     EXPECT_EQ(rifiutoDi(r), Rifiutato{});
     const EsitoCalcolo e = r.value_or(EsitoCalcolo{});
@@ -202,7 +202,7 @@ TEST(CalcolaRwPrimo, FrequenzaRefusesALayerWithoutItsSpectrum) {
                          Caso{6, 2, -2, "f2"}, Caso{2, 3, 3, ""}}) {
         StatoCalcolo s = pronto();
         s.TabellaGiunti[1].Tipo = c.tipo2;
-        s.TabellaElementi[c.riga][DeltaRwStrato] = c.deltaRw;
+        s.Elementi[c.riga].Valori.DeltaRwStrato = c.deltaRw;
         (void)CalcolaDatiPercorsiAmbienti(s);
         const auto e = CalcolaRwPrimo(s, Metodo::Frequenza);
         if (*c.elemento == 0) {

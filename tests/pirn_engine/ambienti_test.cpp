@@ -33,7 +33,7 @@ TEST(DatiPercorsiAmbienti, IncompleteInputLeavesTablesUntouched) {
     for (int caso = 0; caso < 3; ++caso) {
         StatoCalcolo s = dueAmbienti();
         if (caso == 0)
-            s.TabellaElementi[ElD][MassaBase] = 0;
+            s.Elementi[ElD].Valori.MassaBase = 0;
         if (caso == 1)
             s.AreaDivisorio = 0;
         if (caso == 2)
@@ -50,10 +50,10 @@ TEST(DatiPercorsiAmbienti, IncompleteInputLeavesTablesUntouched) {
 
 TEST(DatiPercorsiAmbienti, GeometricTermAndMassTerm) {
     StatoCalcolo s = dueAmbienti();
-    s.TabellaElementi[1][MassaBase] = s.TabellaElementi[5][MassaBase] = 100;
+    s.Elementi[1].Valori.MassaBase = s.Elementi[5].Valori.MassaBase = 100;
     s.TabellaGiunti[0].Tipo = 1;
     s.TabellaGiunti[1].Tipo = 3;
-    s.TabellaElementi[2][MassaBase] = s.TabellaElementi[6][MassaBase] = 100;
+    s.Elementi[2].Valori.MassaBase = s.Elementi[6].Valori.MassaBase = 100;
     const auto esito = CalcolaDatiPercorsiAmbienti(s);
     ASSERT_TRUE(s.CalcoloValido);
     EXPECT_TRUE(esito.percorsiEsclusi.empty());
@@ -84,8 +84,8 @@ TEST(DatiPercorsiAmbienti, ImprovementsLargerPlusHalfTheSmaller) {
     };
     for (const Caso c : {Caso{6, 4, 8}, Caso{4, 6, 8}, Caso{4, 4, 6}, Caso{0, 0, 0}, Caso{6, -2, 5}}) {
         StatoCalcolo s = dueAmbienti();
-        s.TabellaElementi[ElD][DeltaRwStrato] = c.a; // source end of Df1
-        s.TabellaElementi[5][DeltaRwStrato] = c.b;   // receiving end f1
+        s.Elementi[ElD].Valori.DeltaRwStrato = c.a; // source end of Df1
+        s.Elementi[5].Valori.DeltaRwStrato = c.b;   // receiving end f1
         (void)CalcolaDatiPercorsiAmbienti(s);
         EXPECT_DOUBLE_EQ(s.TabellaPercorsi[pDf(1)][PercDeltaRij], c.atteso) << c.a << " " << c.b;
     }
@@ -93,9 +93,10 @@ TEST(DatiPercorsiAmbienti, ImprovementsLargerPlusHalfTheSmaller) {
 
 TEST(DatiPercorsiAmbienti, JunctionGroupChoosesTheEndsOfEachPath) {
     StatoCalcolo s = dueAmbienti();
-    auto& E = s.TabellaElementi;
-    E[1][RwBase] = 40, E[5][RwBase] = 44, E[1][DeltaRwStrato] = 2, E[5][DeltaRwStrato] = 8;
-    E[ElD][DeltaRwStrato] = 4, E[Eld][DeltaRwStrato] = 6;
+    auto& E = s.Elementi;
+    E[1].Valori.RwBase = 40, E[5].Valori.RwBase = 44, E[1].Valori.DeltaRwStrato = 2,
+    E[5].Valori.DeltaRwStrato = 8;
+    E[ElD].Valori.DeltaRwStrato = 4, E[Eld].Valori.DeltaRwStrato = 6;
     s.TabellaGiunti[0].Tipo = 4; // separating element on the receiving side
     (void)CalcolaDatiPercorsiAmbienti(s);
     auto& P = s.TabellaPercorsi;
@@ -131,13 +132,13 @@ TEST(DatiPercorsiAmbienti, MassRatioConditionAtLg3) {
     for (const Caso c : {Caso{13, pFf(1)}, Caso{14, pFf(1)}, Caso{19, pFd(1)}, Caso{20, pDf(1)}}) {
         StatoCalcolo s = dueAmbienti();
         s.TabellaGiunti[0].Tipo = c.tipo;
-        s.TabellaElementi[1][MassaBase] = s.TabellaElementi[5][MassaBase] = 100;
-        s.TabellaElementi[ElD][MassaBase] = 300; // |M| = lg 3 exactly: G = 3 + 14.1 lg 3 + 5.7 lg²3
+        s.Elementi[1].Valori.MassaBase = s.Elementi[5].Valori.MassaBase = 100;
+        s.Elementi[ElD].Valori.MassaBase = 300; // |M| = lg 3 exactly: G = 3 + 14.1 lg 3 + 5.7 lg²3
         (void)CalcolaDatiPercorsiAmbienti(s);
         EXPECT_NEAR(s.TabellaPercorsi[c.percorso][PercKij],
                     3 + 14.1 * 0.4771213 + 5.7 * 0.4771213 * 0.4771213, 1e-5)
             << c.tipo;
-        s.TabellaElementi[ElD][MassaBase] = 299;
+        s.Elementi[ElD].Valori.MassaBase = 299;
         (void)CalcolaDatiPercorsiAmbienti(s);
         EXPECT_EQ(s.TabellaPercorsi[c.percorso][PercKij], 0) << c.tipo;
         // The other two paths keep their L1 / L2 = 10 + 10 |M| (+ Λ, 0 at 500 Hz).
@@ -167,7 +168,7 @@ TEST(DatiPercorsiAmbienti, MissingFlankingElementSkipsOnlyThePathsThroughIt) {
     const Caso casi[] = {{2, "F2", pDf(2), {pFd(2), pFf(2)}}, {6, "f2", pFd(2), {pDf(2), pFf(2)}}};
     for (const Caso& c : casi) {
         StatoCalcolo s = dueAmbienti();
-        s.TabellaElementi[c.mancante][MassaBase] = 0;
+        s.Elementi[c.mancante].Valori.MassaBase = 0;
         const auto esito = CalcolaDatiPercorsiAmbienti(s);
         EXPECT_TRUE(s.CalcoloValido);
         EXPECT_EQ(esito.percorsiEsclusi, c.esclusi) << c.nome;
@@ -196,7 +197,7 @@ TEST(DatiPercorsiAmbienti, MissingFlankingElementSkipsOnlyThePathsThroughIt) {
 // and its mass term is not formed (their mean would be 0).
 TEST(DatiPercorsiAmbienti, BothFlankingElementsMissingLeaveTheJunctionOut) {
     StatoCalcolo s = dueAmbienti();
-    s.TabellaElementi[3][MassaBase] = s.TabellaElementi[7][MassaBase] = 0;
+    s.Elementi[3].Valori.MassaBase = s.Elementi[7].Valori.MassaBase = 0;
     const auto esito = CalcolaDatiPercorsiAmbienti(s);
     EXPECT_EQ(esito.percorsiEsclusi, (std::vector<int>{pDf(3), pFd(3), pFf(3)}));
     EXPECT_EQ(esito.elementiMancanti, (std::vector<std::string>{"F3", "f3"}));
@@ -222,7 +223,7 @@ TEST(CalcolaRwPrimo, IndiceUnicoKeepsThePathsThatDoNotCrossTheMissingElement) {
                          Caso{2, pDf(2), 6.734262, 62.754861, 51.963595, 52},
                          Caso{3, pDf(3), 8.719170, 67.032807, 51.600713, 52}}) {
         StatoCalcolo s = dueAmbienti();
-        s.TabellaElementi[c.mancante][MassaBase] = 0;
+        s.Elementi[c.mancante].Valori.MassaBase = 0;
         (void)CalcolaDatiPercorsiAmbienti(s);
         (void)CalcolaRwPrimo(s, Metodo::IndiceUnico);
         EXPECT_NEAR(s.TabellaPercorsi[c.percorso][PercKij], c.Kij, 1e-5) << c.mancante;
@@ -278,8 +279,8 @@ TEST(CalcolaRwPrimo, IndiceUnicoWorkedExample) {
 // Hand-worked: R'w = 55.7105 -> 56, direct share 18.67 %.
 TEST(CalcolaRwPrimo, IndiceUnicoLiningsOnBothSidesOfTheDirectPath) {
     StatoCalcolo s = dueAmbienti();
-    s.TabellaElementi[ElD][DeltaRwStrato] = 6;
-    s.TabellaElementi[Eld][DeltaRwStrato] = 4;
+    s.Elementi[ElD].Valori.DeltaRwStrato = 6;
+    s.Elementi[Eld].Valori.DeltaRwStrato = 4;
     (void)CalcolaDatiPercorsiAmbienti(s);
     (void)CalcolaRwPrimo(s, Metodo::IndiceUnico);
     EXPECT_DOUBLE_EQ(s.TabellaPercorsi[0][PercRij], 63);
@@ -295,8 +296,8 @@ TEST(CalcolaRwPrimo, IndiceUnicoDirectPathAloneAndHalfEvenRounding) {
     for (const Caso c : {Caso{52.5, 52}, Caso{53.5, 54}, Caso{50.4, 50}}) {
         StatoCalcolo s = dueAmbienti();
         for (int e = 1; e <= 8; ++e)
-            s.TabellaElementi[e][MassaBase] = 0;
-        s.TabellaElementi[ElD][RwBase] = c.Rw;
+            s.Elementi[e].Valori.MassaBase = 0;
+        s.Elementi[ElD].Valori.RwBase = c.Rw;
         const auto dati = CalcolaDatiPercorsiAmbienti(s);
         EXPECT_EQ(dati.percorsiEsclusi.size(), 12u);
         EXPECT_EQ(dati.elementiMancanti.size(), 8u);
@@ -310,7 +311,7 @@ TEST(CalcolaRwPrimo, IndiceUnicoDirectPathAloneAndHalfEvenRounding) {
 
 TEST(CalcolaRwPrimo, InvalidRunEmptiesLabelAndGraphOnly) {
     StatoCalcolo s = dueAmbienti();
-    s.TabellaElementi[ElD][MassaBase] = 0;
+    s.Elementi[ElD].Valori.MassaBase = 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
     s.RwPrimo = 47;
     const EsitoCalcolo e = riuscito(CalcolaRwPrimo(s, Metodo::IndiceUnico));

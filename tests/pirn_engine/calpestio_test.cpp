@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
 using fixtures::Rifiutato;
@@ -22,25 +26,25 @@ constexpr int kRif2[16] = {62, 62, 62, 62, 62, 62, 61, 60, 59, 58, 57, 54, 51, 4
 // receiving room 150 kg/m², R 45 dB, on rigid cross junctions.
 StatoCalcolo solaio() {
     StatoCalcolo s;
-    s.ModoCalcolo = "cal";
+    s.ModoCalcolo = Modo::Calpestio;
     s.AreaDivisorio = 20;
     s.LunghezzeGiunti = {5, 5, 4, 4};
-    auto& E = s.TabellaElementi;
-    E[ElD][MassaBase] = 400;
-    E[ElD][RwBase] = 60;        // Ln,w,eq
-    E[ElD][DeltaRwStrato] = 10; // ΔLw
+    auto& E = s.Elementi;
+    E[ElD].Valori.MassaBase = 400;
+    E[ElD].Valori.RwBase = 60;        // Ln,w,eq
+    E[ElD].Valori.DeltaRwStrato = 10; // ΔLw
     for (int k = 1; k <= 4; ++k) {
-        E[k][MassaBase] = E[k + 4][MassaBase] = 150;
-        E[k][RwBase] = E[k + 4][RwBase] = 45;
+        E[k].Valori.MassaBase = E[k + 4].Valori.MassaBase = 150;
+        E[k].Valori.RwBase = E[k + 4].Valori.RwBase = 45;
         s.TabellaGiunti[k - 1].Tipo = 1;
     }
     const float sotto[3] = {72, 71, 70}, sopra[2] = {48, 46};
     for (int b = 0; b < kBande; ++b) {
         s.SpettroLn[b] = b < 3 ? sotto[b] : b > 18 ? sopra[b - 19] : static_cast<float>(kRif2[b - 3] + 8);
         s.SpettroDeltaL[b] = 10;
-        s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 55;
+        s.Elementi[ElD].SpettroR[b] = s.Elementi[Eld].SpettroR[b] = 55;
         for (int k = 1; k <= 4; ++k)
-            s.SpettriR[b][Cold + k] = 45;
+            s.Elementi[ElementoRicevente(k)].SpettroR[b] = 45;
     }
     return s;
 }
@@ -63,9 +67,10 @@ TEST(CalcolaLnwPrimo, CorrectionKFromTheMassRatio) {
     };
     for (const Caso& c : casi) {
         StatoCalcolo s = solaio();
-        auto& E = s.TabellaElementi;
-        E[ElD][MassaBase] = c.mD;
-        E[1][MassaBase] = c.m1, E[2][MassaBase] = c.m2, E[3][MassaBase] = c.m3, E[4][MassaBase] = c.m4;
+        auto& E = s.Elementi;
+        E[ElD].Valori.MassaBase = c.mD;
+        E[1].Valori.MassaBase = c.m1, E[2].Valori.MassaBase = c.m2, E[3].Valori.MassaBase = c.m3,
+        E[4].Valori.MassaBase = c.m4;
         s.CalcoloValido = true;
         (void)CalcolaLnwPrimo(s, Metodo::IndiceUnico);
         EXPECT_EQ(s.CorrezioneK, c.K) << c.mD;
@@ -75,10 +80,10 @@ TEST(CalcolaLnwPrimo, CorrectionKFromTheMassRatio) {
 // EN 12354-2 simplified model: L'n,w = Ln,w,eq - ΔLw + K. 60 - 18 + 2 = 44.
 TEST(CalcolaLnwPrimo, IndiceUnicoResultAndListRow) {
     StatoCalcolo s = solaio();
-    s.TabellaElementi[ElD][MassaBase] = 300;
-    s.TabellaElementi[ElD][DeltaRwStrato] = 18;
+    s.Elementi[ElD].Valori.MassaBase = 300;
+    s.Elementi[ElD].Valori.DeltaRwStrato = 18;
     for (int k = 1; k <= 4; ++k)
-        s.TabellaElementi[k][MassaBase] = k % 2 ? 150 : 0;
+        s.Elementi[k].Valori.MassaBase = k % 2 ? 150 : 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
     const EsitoCalcolo e = riuscito(CalcolaLnwPrimo(s, Metodo::IndiceUnico));
     EXPECT_EQ(s.LnwPrimo, 44);
@@ -100,11 +105,11 @@ TEST(CalcolaLnwPrimo, IndiceUnicoWorkedExampleAndRounding) {
     };
     for (const Caso c : {Caso{164 - 35 * std::log10(460.0), 30, 43}, Caso{54.5, 0, 56}, Caso{55.5, 0, 58}}) {
         StatoCalcolo s = solaio();
-        s.TabellaElementi[ElD][MassaBase] = 460;
+        s.Elementi[ElD].Valori.MassaBase = 460;
         for (int k = 1; k <= 4; ++k)
-            s.TabellaElementi[k][MassaBase] = 200;
-        s.TabellaElementi[ElD][RwBase] = c.Lnweq;
-        s.TabellaElementi[ElD][DeltaRwStrato] = c.DLw;
+            s.Elementi[k].Valori.MassaBase = 200;
+        s.Elementi[ElD].Valori.RwBase = c.Lnweq;
+        s.Elementi[ElD].Valori.DeltaRwStrato = c.DLw;
         (void)CalcolaDatiPercorsiAmbienti(s);
         const EsitoCalcolo e = riuscito(CalcolaLnwPrimo(s, Metodo::IndiceUnico));
         EXPECT_EQ(s.LnwPrimo, c.atteso) << c.Lnweq;
@@ -141,7 +146,7 @@ TEST(CalcolaLnwPrimo, FrequenzaWorkedExample) {
     EXPECT_TRUE(e.abilitaSalva);
 
     for (int e2 = 1; e2 <= 8; ++e2)
-        s.TabellaElementi[e2][MassaBase] = 0;
+        s.Elementi[e2].Valori.MassaBase = 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
     (void)CalcolaLnwPrimo(s, Metodo::Frequenza);
     EXPECT_EQ(s.LnwPrimo, 56);
@@ -154,7 +159,7 @@ TEST(CalcolaLnwPrimo, FrequenzaWorkedExample) {
 TEST(CalcolaLnijBanda, FloorWithoutROfTheBandHasNoFlankingLevel) {
     StatoCalcolo s = solaio();
     (void)CalcolaDatiPercorsiAmbienti(s);
-    s.SpettriR[20][ColD] = 0;
+    s.Elementi[ElD].SpettroR[20] = 0;
     for (int j = 1; j <= 4; ++j)
         EXPECT_EQ(Module5::CalcolaLnijBanda(s, 20, j), 0) << j;
     EXPECT_EQ(Module5::CalcolaLnijBanda(s, 20, 0), 0);
@@ -177,7 +182,7 @@ TEST(CalcolaLnijBanda, FloorWithoutROfTheBandHasNoFlankingLevel) {
 TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
     StatoCalcolo s = solaio();
     for (int k = 1; k <= 4; ++k)
-        s.TabellaElementi[k][MassaBase] = 0;
+        s.Elementi[k].Valori.MassaBase = 0;
     const auto dati = CalcolaDatiPercorsiAmbienti(s);
     EXPECT_EQ(dati.elementiMancanti, (std::vector<std::string>{"F1", "F2", "F3", "F4"}));
     for (int j = 1; j <= 4; ++j)
@@ -189,7 +194,7 @@ TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
 
     // The receiving element fj is on the path: without it, no level.
     s = solaio();
-    s.TabellaElementi[6][MassaBase] = 0;
+    s.Elementi[6].Valori.MassaBase = 0;
     (void)CalcolaDatiPercorsiAmbienti(s);
     EXPECT_EQ(Module5::CalcolaLnijBanda(s, 10, 2), 0);
     EXPECT_GT(Module5::CalcolaLnijBanda(s, 10, 1), 0);
@@ -203,25 +208,25 @@ TEST(CalcolaLnijBanda, FlankingPathNeedsNoSourceRoomElement) {
 TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
     struct Caso {
         const char* nome;
-        int riga;         // row of TabellaElementi given the single-number improvement
-        int colonna;      // its spectrum column, -1 for ΔL(f)
+        int riga;         // element given the single-number improvement
+        int spettro;      // the element whose ΔR(f) is missing, -1 for ΔL(f)
         bool rifiutato;   // with no spectrum at all
         Rifiutato motivo; // the missing spectrum: ΔL(f) of the floor, or ΔR(f) of the element named
     };
     const Caso casi[] = {
         {"copertura del solaio", ElD, -1, true, {RigaSpettroDeltaL, {}}},
-        {"controsoffitto d", Eld, Cold, true, {RigaSpettroDeltaR, {"d"}}},
-        {"rivestimento di f3", 7, Colf1 + 2, true, {RigaSpettroDeltaR, {"f3"}}},
+        {"controsoffitto d", Eld, Eld, true, {RigaSpettroDeltaR, {"d"}}},
+        {"rivestimento di f3", 7, Elf1 + 2, true, {RigaSpettroDeltaR, {"f3"}}},
         {"rivestimento di F3, fuori dai percorsi", 3, 3, false, {}},
     };
     for (const Caso& c : casi) {
         StatoCalcolo s = solaio();
-        s.TabellaElementi[c.riga][DeltaRwStrato] = 28;
+        s.Elementi[c.riga].Valori.DeltaRwStrato = 28;
         for (int b = 0; b < kBande; ++b) {
-            if (c.colonna < 0)
+            if (c.spettro < 0)
                 s.SpettroDeltaL[b] = 0;
             else
-                s.SpettriDeltaR[b][c.colonna] = 0;
+                s.Elementi[c.spettro].SpettroDeltaR[b] = 0;
         }
         (void)CalcolaDatiPercorsiAmbienti(s);
         s.LnwPrimo = 41;
@@ -238,13 +243,13 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusesAnImprovementWithoutItsSpectrum) {
         // One rated band with a value is a spectrum; the single-number method
         // never needs one.
         s = solaio();
-        s.TabellaElementi[c.riga][DeltaRwStrato] = 28;
+        s.Elementi[c.riga].Valori.DeltaRwStrato = 28;
         for (int b = 0; b < kBande; ++b) {
             const float v = b == 18 ? 4.0f : 0.0f;
-            if (c.colonna < 0)
+            if (c.spettro < 0)
                 s.SpettroDeltaL[b] = v;
             else
-                s.SpettriDeltaR[b][c.colonna] = v;
+                s.Elementi[c.spettro].SpettroDeltaR[b] = v;
         }
         (void)CalcolaDatiPercorsiAmbienti(s);
         EXPECT_TRUE(CalcolaLnwPrimo(s, Metodo::Frequenza).has_value()) << c.nome;
@@ -262,9 +267,9 @@ TEST(CalcolaLnwPrimo, FrequenzaRefusedWithoutFloorSpectra) {
             s.SpettroLn = {};
         if (caso == 1)
             for (int b = 0; b < kBande; ++b)
-                s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 0;
+                s.Elementi[ElD].SpettroR[b] = s.Elementi[Eld].SpettroR[b] = 0;
         if (caso == 2)
-            s.SpettriR[9][Colf1 + 2] = 0;
+            s.Elementi[Elf1 + 2].SpettroR[9] = 0;
         (void)CalcolaDatiPercorsiAmbienti(s);
         s.LnwPrimo = 41;
         const auto e = CalcolaLnwPrimo(s, Metodo::Frequenza);

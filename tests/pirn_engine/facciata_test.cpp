@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
 using fixtures::Rifiutato;
@@ -18,23 +22,23 @@ namespace {
 // junctions (type 1); one window of 2 m², Rw 33 dB; ΔLfs 3 dB; room depth 4 m.
 StatoCalcolo facciata(bool conFinestra = true) {
     StatoCalcolo s;
-    s.ModoCalcolo = "fac";
+    s.ModoCalcolo = Modo::Facciata;
     s.AreaDivisorio = 10.8;
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
     s.ProfonditaAmbiente = 4;
     s.DeltaLfs = 3;
-    auto& E = s.TabellaElementi;
-    E[ElD][MassaBase] = 300;
-    E[ElD][RwBase] = 52;
+    auto& E = s.Elementi;
+    E[ElD].Valori.MassaBase = 300;
+    E[ElD].Valori.RwBase = 52;
     for (int k = 1; k <= 4; ++k) {
-        E[k + 4][MassaBase] = k <= 2 ? 150 : 350;
-        E[k + 4][RwBase] = k <= 2 ? 45 : 53;
+        E[k + 4].Valori.MassaBase = k <= 2 ? 150 : 350;
+        E[k + 4].Valori.RwBase = k <= 2 ? 45 : 53;
         s.TabellaGiunti[k - 1].Tipo = 1;
     }
     for (int b = 0; b < kBande; ++b) {
-        s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 52;
+        s.Elementi[ElD].SpettroR[b] = s.Elementi[Eld].SpettroR[b] = 52;
         for (int k = 1; k <= 4; ++k)
-            s.SpettriR[b][Cold + k] = k <= 2 ? 45 : 53;
+            s.Elementi[ElementoRicevente(k)].SpettroR[b] = k <= 2 ? 45 : 53;
     }
     if (conFinestra) {
         s.NumeroAperture = 1;
@@ -49,9 +53,9 @@ StatoCalcolo facciata(bool conFinestra = true) {
 // Only the wall: Rw 50, no flanking element, no opening, depth 5 m.
 StatoCalcolo paretePiena(int tipo) {
     StatoCalcolo s = facciata(false);
-    s.TabellaElementi[ElD][RwBase] = 50;
+    s.Elementi[ElD].Valori.RwBase = 50;
     for (int k = 1; k <= 4; ++k) {
-        s.TabellaElementi[k + 4][MassaBase] = 0;
+        s.Elementi[k + 4].Valori.MassaBase = 0;
         s.TabellaGiunti[k - 1].Tipo = tipo;
     }
     s.DeltaLfs = 0;
@@ -65,7 +69,7 @@ TEST(DatiPercorsiFacciata, IncompleteInputIsNotValid) {
     for (int caso = 0; caso < 3; ++caso) {
         StatoCalcolo s = facciata();
         if (caso == 0)
-            s.TabellaElementi[ElD][MassaBase] = 0;
+            s.Elementi[ElD].Valori.MassaBase = 0;
         if (caso == 1)
             s.AreaDivisorio = 0;
         if (caso == 2)
@@ -92,12 +96,12 @@ TEST(DatiPercorsiFacciata, JunctionTypesMassesAndPathColumns) {
     };
     for (const Caso& c : casi) {
         StatoCalcolo s = facciata();
-        s.TabellaElementi[ElD][MassaBase] = 100;
-        s.TabellaElementi[5][MassaBase] = c.mf;
-        s.TabellaElementi[5][RwBase] = 40;
-        s.TabellaElementi[ElD][RwBase] = 50;
-        s.TabellaElementi[5][DeltaRwStrato] = 4;
-        s.TabellaElementi[ElD][DeltaRwStrato] = 9; // the wall's own layer enters no flanking path
+        s.Elementi[ElD].Valori.MassaBase = 100;
+        s.Elementi[5].Valori.MassaBase = c.mf;
+        s.Elementi[5].Valori.RwBase = 40;
+        s.Elementi[ElD].Valori.RwBase = 50;
+        s.Elementi[5].Valori.DeltaRwStrato = 4;
+        s.Elementi[ElD].Valori.DeltaRwStrato = 9; // the wall's own layer enters no flanking path
         s.TabellaGiunti[0].Tipo = c.tipo;
         CalcolaDatiPercorsiFacciata(s);
         ASSERT_TRUE(s.CalcoloValido);
@@ -205,7 +209,7 @@ TEST(CalcolaD2mnTw, VolumeTermAndHalfEvenRounding) {
     for (const Caso c : {Caso{3, 44.5, 44}, Caso{3, 45.5, 46}, Caso{6, 40, 43}}) {
         StatoCalcolo s = paretePiena(3);
         s.ProfonditaAmbiente = c.profondita;
-        s.TabellaElementi[ElD][RwBase] = c.Rw;
+        s.Elementi[ElD].Valori.RwBase = c.Rw;
         CalcolaDatiPercorsiFacciata(s);
         (void)CalcolaD2mnTw(s, Metodo::IndiceUnico);
         EXPECT_EQ(s.D2mnTw, c.atteso) << c.profondita << " " << c.Rw;
@@ -231,7 +235,7 @@ TEST(CalcolaD2mnTw, OpeningsLargerThanTheFacadeAndManyOpenings) {
 
 TEST(CalcolaD2mnTw, InvalidOrUnusableInput) {
     StatoCalcolo s = facciata();
-    s.TabellaElementi[ElD][MassaBase] = 0;
+    s.Elementi[ElD].Valori.MassaBase = 0;
     CalcolaDatiPercorsiFacciata(s);
     s.D2mnTw = 41;
     const EsitoCalcolo e = riuscito(CalcolaD2mnTw(s, Metodo::IndiceUnico));
@@ -295,8 +299,8 @@ TEST(CalcolaD2mnTw, FrequenzaFlexibleFacadeJunctionPerBand) {
 
 TEST(CalcolaD2mnTw, FrequenzaBandsWithoutOpeningValues) {
     StatoCalcolo s = facciata();
-    s.SpettriAperture[0][1] = 0; // 50 Hz: outside the rating
-    s.SpettriR[20][ColD] = 0;    // 5000 Hz: the wall term becomes 1
+    s.SpettriAperture[0][1] = 0;      // 50 Hz: outside the rating
+    s.Elementi[ElD].SpettroR[20] = 0; // 5000 Hz: the wall term becomes 1
     CalcolaDatiPercorsiFacciata(s);
     ASSERT_TRUE(CalcolaD2mnTw(s, Metodo::Frequenza).has_value());
     // No opening value with openings present: R(b) = 0, so R'(f) = 0 and the
@@ -318,9 +322,9 @@ TEST(CalcolaD2mnTw, FrequenzaRefusedWhenASpectrumLacksARatedBand) {
     for (const Caso c : {Caso{0, "D"}, Caso{1, "f3"}, Caso{2, ""}}) {
         StatoCalcolo s = facciata();
         if (c.caso == 0)
-            s.SpettriR[12][ColD] = 0;
+            s.Elementi[ElD].SpettroR[12] = 0;
         if (c.caso == 1)
-            s.SpettriR[12][Colf1 + 2] = 0;
+            s.Elementi[Elf1 + 2].SpettroR[12] = 0;
         if (c.caso == 2)
             s.SpettriAperture[12][1] = 0;
         CalcolaDatiPercorsiFacciata(s);
@@ -339,12 +343,12 @@ TEST(CalcolaD2mnTw, FrequenzaRefusedWhenASpectrumLacksARatedBand) {
 TEST(CalcolaD2mnTw, FrequenzaRefusesALiningWithoutItsSpectrum) {
     for (const auto& [riga, nome] : {std::pair<int, const char*>{ElD, "D"}, {6, "f2"}}) {
         StatoCalcolo s = facciata();
-        s.TabellaElementi[riga][DeltaRwStrato] = 5;
+        s.Elementi[riga].Valori.DeltaRwStrato = 5;
         CalcolaDatiPercorsiFacciata(s);
         const auto e = CalcolaD2mnTw(s, Metodo::Frequenza);
         ASSERT_FALSE(e.has_value()) << nome;
         EXPECT_EQ(rifiutoDi(e), (Rifiutato{RigaSpettroDeltaR, {nome}}));
-        s.SpettriDeltaR[10][riga == ElD ? ColD : Colf1 + 1] = 5;
+        s.Elementi[riga].SpettroDeltaR[10] = 5;
         CalcolaDatiPercorsiFacciata(s);
         EXPECT_TRUE(CalcolaD2mnTw(s, Metodo::Frequenza).has_value()) << nome;
     }

@@ -20,14 +20,14 @@ inline StatoCalcolo dueAmbienti() {
     s.LunghezzaAmbiente = {0, 5, 5};
     s.LarghezzaAmbiente = {0, 4, 4};
     s.AltezzaAmbiente = {0, 2.7, 2.7};
-    auto& E = s.TabellaElementi;
-    E[ElD][MassaBase] = 400;
-    E[ElD][RwBase] = 55;
+    auto& E = s.Elementi;
+    E[ElD].Valori.MassaBase = 400;
+    E[ElD].Valori.RwBase = 55;
     for (int k = 1; k <= 4; ++k) {
         const bool parete = k <= 2;
         for (int e : {k, k + 4}) {
-            E[e][MassaBase] = parete ? 150 : 350;
-            E[e][RwBase] = parete ? 45 : 53;
+            E[e].Valori.MassaBase = parete ? 150 : 350;
+            E[e].Valori.RwBase = parete ? 45 : 53;
         }
         s.TabellaGiunti[k - 1].Tipo = parete ? 2 : 1;
     }
@@ -37,12 +37,12 @@ inline StatoCalcolo dueAmbienti() {
 // Flat band spectra matching the single numbers of dueAmbienti().
 inline void spettriPiatti(StatoCalcolo& s) {
     for (int b = 0; b < kBande; ++b) {
-        s.SpettriR[b][ColD] = 55;
-        s.SpettriR[b][Cold] = 55;
+        s.Elementi[ElD].SpettroR[b] = 55;
+        s.Elementi[Eld].SpettroR[b] = 55;
         for (int k = 1; k <= 4; ++k) {
             const float R = k <= 2 ? 45.0f : 53.0f;
-            s.SpettriR[b][k] = R;
-            s.SpettriR[b][Cold + k] = R;
+            s.Elementi[k].SpettroR[b] = R;
+            s.Elementi[ElementoRicevente(k)].SpettroR[b] = R;
         }
     }
 }

@@ -15,7 +15,7 @@ namespace {
 StatoCalcolo conMasse() {
     StatoCalcolo s;
     for (int e = 0; e < kElementi; ++e)
-        s.TabellaElementi[e][MassaBase] = 100;
+        s.Elementi[e].Valori.MassaBase = 100;
     return s;
 }
 
@@ -106,7 +106,7 @@ TEST(CalcolaKij, ReturnsTheSinglePrecisionValueWidened) {
 // source-room element left out gave the kept path Dfk a Kij of 0 dB.
 TEST(CalcolaKij, AMissingElementOnThePathGivesZero) {
     StatoCalcolo s = conMasse();
-    s.TabellaElementi[ElD][MassaBase] = 0;
+    s.Elementi[ElD].Valori.MassaBase = 0;
     for (int tipo = 1; tipo <= 24; ++tipo)
         for (int banda : {Hz50, Hz500, Hz5000}) {
             EXPECT_EQ(CalcolaKij(s, banda, 0, 1, tipo, 0.5).value(), 0.0);
@@ -115,12 +115,12 @@ TEST(CalcolaKij, AMissingElementOnThePathGivesZero) {
         }
     // Type 1, M = 0: X2 = 8.7 round the corner.
     s = conMasse();
-    s.TabellaElementi[3][MassaBase] = 0; // F3
+    s.Elementi[3].Valori.MassaBase = 0; // F3
     EXPECT_NEAR(CalcolaKij(s, Hz500, 0, 3, 1, 0.0).value(), 8.7, 1e-6);
     EXPECT_EQ(CalcolaKij(s, Hz500, 3, 0, 1, 0.0).value(), 0.0);
     EXPECT_EQ(CalcolaKij(s, Hz500, 3, 3, 1, 0.0).value(), 0.0);
     s = conMasse();
-    s.TabellaElementi[7][MassaBase] = 0; // f3
+    s.Elementi[7].Valori.MassaBase = 0; // f3
     EXPECT_EQ(CalcolaKij(s, Hz500, 0, 3, 1, 0.0).value(), 0.0);
     EXPECT_NEAR(CalcolaKij(s, Hz500, 3, 0, 1, 0.0).value(), 8.7, 1e-6);
     EXPECT_EQ(CalcolaKij(s, Hz500, 3, 3, 1, 0.0).value(), 0.0);

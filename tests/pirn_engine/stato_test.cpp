@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 
 TEST(StatoCalcolo, ProgramStartValues) {
     const StatoCalcolo s;
-    EXPECT_EQ(s.ModoCalcolo, "amb");
+    EXPECT_EQ(s.ModoCalcolo, Modo::Ambienti);
     EXPECT_EQ(s.Distacco3d, 2);
     EXPECT_EQ(s.Spessore3d, 2);
     EXPECT_EQ(s.ClassiTenutaAria, (std::array<double, 5>{0, 8, 6, 4, 2}));
@@ -15,8 +19,8 @@ TEST(StatoCalcolo, ProgramStartValues) {
     EXPECT_EQ(FrequenzeBande[20], 5000);
     const char* etichette[] = {"D ", "F1", "F2", "F3", "F4", "f1", "f2", "f3", "f4", "d "};
     for (int e = 0; e < kElementi; ++e) {
-        EXPECT_EQ(s.TestiElementi[e][2], etichette[e]);
-        EXPECT_TRUE(s.TestiElementi[e][0].empty());
+        EXPECT_EQ(s.Elementi[e].Testi[2], etichette[e]);
+        EXPECT_TRUE(s.Elementi[e].Testi[0].empty());
     }
     const char* percorsi[] = {"Dd",  "Df1", "Df2", "Df3", "Df4", "Fd1", "Ff1",
                               "Fd2", "Ff2", "Fd3", "Ff3", "Fd4", "Ff4"};
@@ -25,19 +29,44 @@ TEST(StatoCalcolo, ProgramStartValues) {
         EXPECT_EQ(s.GraficoPercorsi[p].Quota, 0);
     }
     EXPECT_EQ(s.TabellaPercorsi[12][7], 0);
-    EXPECT_EQ(s.SpettriR[20][9], 0);
+    EXPECT_EQ(s.Elementi[8].SpettroR[20], 0);
     EXPECT_EQ(s.NumeroAperture, 0);
 }
 
-TEST(StatoCalcolo, TwoIndexOrdersOfElementsAndSpectra) {
-    // f1 is element 5 but spectrum column 6; d is element 9 but column 5.
+TEST(StatoCalcolo, OneIndexOrderOfElementsAndTheirNames) {
     EXPECT_EQ(Elf1, 5);
-    EXPECT_EQ(Colf1, 6);
     EXPECT_EQ(Eld, 9);
-    EXPECT_EQ(Cold, 5);
     StatoCalcolo s;
-    s.SpettriR[10][Colf1] = 45;               // (band, column)
-    s.TabellaElementi[Elf1][MassaBase] = 150; // (element, quantity)
-    EXPECT_EQ(s.SpettriR[10][6], 45);
-    EXPECT_EQ(s.TabellaElementi[5][0], 150);
+    s.LateraleRicevente(1).SpettroR[10] = 45;
+    s.LateraleRicevente(1).Valori.MassaBase = 150;
+    EXPECT_EQ(s.Elementi[5].SpettroR[10], 45);
+    EXPECT_EQ(s.Elementi[5].Valori.MassaBase, 150);
+    s.DivisorioRicevente().SpettroDeltaR[3] = 2;
+    s.LateraleEmittente(4).Valori.RwBase = 50;
+    s.Divisorio().Flag[0] = true;
+    EXPECT_EQ(s.Elementi[9].SpettroDeltaR[3], 2);
+    EXPECT_EQ(s.Elementi[4].Valori.RwBase, 50);
+    EXPECT_TRUE(s.Elementi[0].Flag[0]);
+    // The receiving side of path position j: d for 0, fj for 1..4.
+    EXPECT_EQ(ElementoRicevente(0), 9);
+    EXPECT_EQ(ElementoRicevente(1), 5);
+    EXPECT_EQ(ElementoRicevente(4), 8);
+    // The labels the reports print, in the same order.
+    EXPECT_EQ(s.Elementi[0].Testi[2], "D ");
+    EXPECT_EQ(s.Elementi[5].Testi[2], "f1");
+    EXPECT_EQ(s.Elementi[9].Testi[2], "d ");
+}
+
+TEST(StatoCalcolo, ModeAndChoiceTextsOfTheFiles) {
+    for (const auto& [modo, testo] : {std::pair{Modo::Ambienti, "amb"}, std::pair{Modo::Calpestio, "cal"},
+                                      std::pair{Modo::Facciata, "fac"}}) {
+        EXPECT_STREQ(TestoModo(modo), testo);
+        EXPECT_EQ(ModoDaTesto(testo), modo);
+    }
+    for (const char* altro : {"amb0", "AMB", "", "calpestio"})
+        EXPECT_FALSE(ModoDaTesto(altro).has_value()) << altro;
+    EXPECT_STREQ(TestoSelezione(Selezione::MatBase), "Mat base");
+    EXPECT_STREQ(TestoSelezione(Selezione::StratiAdd), "Strati add");
+    EXPECT_EQ(SelezioneDaTesto("Strati add"), Selezione::StratiAdd);
+    EXPECT_EQ(SelezioneDaTesto("mat base"), Selezione::Nessuna);
 }

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::esportazioni;
 using namespace esporttest;
 using Kind = office::CellValue::Kind;
@@ -69,22 +73,22 @@ std::string u8(const QString& s) {
 
 TEST_F(FoglioPirn, TitlesAndProjectTextsOfEachMode) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         std::string a1, a2;
     };
-    const std::vector<Caso> casi = {
-        {"amb", "Calcolo previsionale secondo EN 12354-1",
-         "Isolamento acustico ai rumori aerei tra ambienti"},
-        {"fac", "Calcolo previsionale secondo EN 12354-3",
-         "Isolamento acustico di facciata dai rumori provenienti dall'esterno"},
-        {"cal", "Calcolo previsionale secondo EN 12354-2", "Isolamento acustico dai rumori di calpestio"}};
+    const std::vector<Caso> casi = {{Modo::Ambienti, "Calcolo previsionale secondo EN 12354-1",
+                                     "Isolamento acustico ai rumori aerei tra ambienti"},
+                                    {Modo::Facciata, "Calcolo previsionale secondo EN 12354-3",
+                                     "Isolamento acustico di facciata dai rumori provenienti dall'esterno"},
+                                    {Modo::Calpestio, "Calcolo previsionale secondo EN 12354-2",
+                                     "Isolamento acustico dai rumori di calpestio"}};
     for (const auto& c : casi) {
         StatoCalcolo s = progetto(c.modo, Metodo::IndiceUnico);
         auto wb = compila(s, false);
         testo(wb, "A1", c.a1);
         testo(wb, "A2", c.a2);
         testo(wb, "E4", s.InfoProgetto[1]);
-        if (std::string(c.modo) == "fac") {
+        if (c.modo == Modo::Facciata) {
             testo(wb, "A6", "");
             testo(wb, "E6", ""); // the template's content stays
         } else {
@@ -95,13 +99,13 @@ TEST_F(FoglioPirn, TitlesAndProjectTextsOfEachMode) {
 }
 
 TEST_F(FoglioPirn, BandColumnsOnlyWithTheBandMethodAndZeroBandsWritten) {
-    for (const char* modo : {"amb", "fac", "cal"}) {
-        SCOPED_TRACE(modo);
+    for (const Modo modo : {Modo::Ambienti, Modo::Facciata, Modo::Calpestio}) {
+        SCOPED_TRACE(TestoModo(modo));
         StatoCalcolo s = progetto(modo, Metodo::Frequenza);
         // A band of exactly 0 dB is a result like any other.
         s.SpettroRisultato[20] = 0;
         s.TraslazioneRiferimento = -3;
-        const auto& rif = std::string(modo) == "cal" ? kCalpestio : kAerea;
+        const auto& rif = modo == Modo::Calpestio ? kCalpestio : kAerea;
         for (int i = 0; i < 16; ++i)
             s.CurvaRiferimento[static_cast<std::size_t>(i)] =
                 static_cast<std::int16_t>(rif[static_cast<std::size_t>(i)]);
@@ -121,8 +125,10 @@ TEST_F(FoglioPirn, BandColumnsOnlyWithTheBandMethodAndZeroBandsWritten) {
             testo(semplice, "D" + std::to_string(r), "");
         }
         // The band run keeps its chart; a single-number run has none to show.
-        const auto bande = salva(wb, std::string("pirn_") + modo + "_grafico_bande.xlsx", {"f [Hz]"});
-        const auto unico = salva(semplice, std::string("pirn_") + modo + "_senza_grafico.xlsx", {});
+        const auto bande =
+            salva(wb, std::string("pirn_") + TestoModo(modo) + "_grafico_bande.xlsx", {"f [Hz]"});
+        const auto unico =
+            salva(semplice, std::string("pirn_") + TestoModo(modo) + "_senza_grafico.xlsx", {});
         officetest::expectInPdf(unico, {}, {"f [Hz]", "Frequenza [Hz]"});
         for (const auto& [file, grafico] : {std::pair{bande, true}, std::pair{unico, false}}) {
             auto p = office::Package::fromFile(file);
@@ -137,20 +143,20 @@ TEST_F(FoglioPirn, BandColumnsOnlyWithTheBandMethodAndZeroBandsWritten) {
 }
 
 TEST_F(FoglioPirn, ElementRowsByMode) {
-    for (const char* modo : {"amb", "fac", "cal"}) {
-        SCOPED_TRACE(modo);
+    for (const Modo modo : {Modo::Ambienti, Modo::Facciata, Modo::Calpestio}) {
+        SCOPED_TRACE(TestoModo(modo));
         StatoCalcolo s = progetto(modo, Metodo::IndiceUnico);
         for (int e = 0; e < 10; ++e) {
-            auto& v = s.TabellaElementi[static_cast<std::size_t>(e)];
-            v[MassaBase] = 100 + e;
-            v[RwBase] = 40 + e;
-            v[DeltaRwStrato] = 1 + e;
-            v[MassaStrato] = 10 + e;
-            s.TestiElementi[static_cast<std::size_t>(e)][0] = "base " + std::to_string(e);
-            s.TestiElementi[static_cast<std::size_t>(e)][1] = "strato " + std::to_string(e);
+            auto& v = s.Elementi[static_cast<std::size_t>(e)].Valori;
+            v.MassaBase = 100 + e;
+            v.RwBase = 40 + e;
+            v.DeltaRwStrato = 1 + e;
+            v.MassaStrato = 10 + e;
+            s.Elementi[static_cast<std::size_t>(e)].Testi[0] = "base " + std::to_string(e);
+            s.Elementi[static_cast<std::size_t>(e)].Testi[1] = "strato " + std::to_string(e);
         }
         auto wb = compila(s, false);
-        const int n = std::string(modo) == "amb" ? 9 : std::string(modo) == "cal" ? 5 : 4;
+        const int n = modo == Modo::Ambienti ? 9 : modo == Modo::Calpestio ? 5 : 4;
         for (int i = 0; i < n; ++i) {
             const int r = 14 + 2 * i;
             testo(wb, "B" + std::to_string(r), "base " + std::to_string(i));
@@ -160,14 +166,14 @@ TEST_F(FoglioPirn, ElementRowsByMode) {
             numero(wb, "J" + std::to_string(r + 1), 10 + i);
             numero(wb, "L" + std::to_string(r + 1), 1 + i);
         }
-        if (std::string(modo) == "amb") {
+        if (modo == Modo::Ambienti) {
             // Row 32 holds the layer of d, row 33 is not written.
             testo(wb, "B32", "strato 9");
             numero(wb, "J32", 19);
             numero(wb, "L32", 10);
             testo(wb, "B33", "");
             testo(wb, "J33", "");
-        } else if (std::string(modo) == "cal") {
+        } else if (modo == Modo::Calpestio) {
             // Row 24 is the covering of d; element 5 does not appear.
             testo(wb, "B24", "strato 9");
             numero(wb, "J24", 19);
@@ -183,7 +189,7 @@ TEST_F(FoglioPirn, ElementRowsByMode) {
 
 // Two rooms 4 m wide, 5 m long and 2.7 m high with a 10.8 m² wall; a facade
 // room 3.5 m wide, 2.8 m high and 4.2 m deep.
-StatoCalcolo aMano(const std::string& modo) {
+StatoCalcolo aMano(pirn::engine::Modo modo) {
     StatoCalcolo s;
     s.ModoCalcolo = modo;
     s.AreaDivisorio = 10.8;
@@ -204,7 +210,7 @@ StatoCalcolo aMano(const std::string& modo) {
 
 TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
     {
-        auto s = aMano("amb");
+        auto s = aMano(Modo::Ambienti);
         auto wb = compila(s, true);
         testo(wb, "C59", "R'w");
         numero(wb, "E59", 52);
@@ -223,7 +229,7 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         salva(wb, "pirn_amb_senza_d.xlsx", {"R'w", "54"});
     }
     {
-        auto s = aMano("fac");
+        auto s = aMano(Modo::Facciata);
         auto wb = compila(s, true);
         testo(wb, "C59", "D2m,nT,w");
         numero(wb, "E59", 41);
@@ -244,7 +250,7 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
             testo(wb, "A" + std::to_string(r), ""); // no openings: empty rows
     }
     {
-        auto s = aMano("cal");
+        auto s = aMano(Modo::Calpestio);
         auto wb = compila(s, true);
         testo(wb, "C59", "L'n,w");
         numero(wb, "E59", 58);
@@ -262,9 +268,9 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
             for (const char* c : {"A", "B", "J", "K", "L"})
                 testo(wb, c + std::to_string(r), "");
         // With one, row 24 is its row.
-        s.TestiElementi[Eld][1] = "pavimento galleggiante";
-        s.TabellaElementi[Eld][MassaStrato] = 80;
-        s.TabellaElementi[Eld][DeltaRwStrato] = 4;
+        s.Elementi[Eld].Testi[1] = "pavimento galleggiante";
+        s.Elementi[Eld].Valori.MassaStrato = 80;
+        s.Elementi[Eld].Valori.DeltaRwStrato = 4;
         salva(wb, "pirn_cal_senza_d.xlsx", {"L'n,w"});
         auto conD = compila(s, true);
         testo(conD, "A24", "dr");
@@ -280,8 +286,8 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
 // A single-number run computes no C, Ctr or Ci: whatever an earlier band run
 // left in the state, the workbook shows none, nor their labels.
 TEST_F(FoglioPirn, AdaptationTermsOnlyFromABandRun) {
-    for (const char* modo : {"amb", "fac", "cal"}) {
-        SCOPED_TRACE(modo);
+    for (const Modo modo : {Modo::Ambienti, Modo::Facciata, Modo::Calpestio}) {
+        SCOPED_TRACE(TestoModo(modo));
         auto s = aMano(modo);
         s.AdattamentoC = -1;
         s.AdattamentoCtr = -5;
@@ -289,18 +295,19 @@ TEST_F(FoglioPirn, AdaptationTermsOnlyFromABandRun) {
         auto unico = compila(s, false);
         for (const char* c : {"B60", "C60", "D60", "E60"})
             testo(unico, c, "");
-        numero(unico, "E59", std::string(modo) == "amb" ? 52 : std::string(modo) == "fac" ? 41 : 58);
-        const auto file = salva(unico, std::string("pirn_") + modo + "_unico_senza_C.xlsx", {"EN 12354"});
+        numero(unico, "E59", modo == Modo::Ambienti ? 52 : modo == Modo::Facciata ? 41 : 58);
+        const auto file =
+            salva(unico, std::string("pirn_") + TestoModo(modo) + "_unico_senza_C.xlsx", {"EN 12354"});
         officetest::expectInPdf(file, {}, {"C=", "Ctr=", "Ci="});
         auto bande = compila(s, true);
-        numero(bande, "C60", std::string(modo) == "cal" ? 2 : -1);
+        numero(bande, "C60", modo == Modo::Calpestio ? 2 : -1);
     }
 }
 
 // The facade's openings: every row of the ten alike, area to the hundredth,
 // share and R to the tenth, as numbers, centred.
 TEST_F(FoglioPirn, OpeningRowsShareOneNumberFormat) {
-    auto s = aMano("fac");
+    auto s = aMano(Modo::Facciata);
     s.NumeroAperture = 10;
     for (int k = 1; k <= 10; ++k) {
         s.TestiAperture[static_cast<std::size_t>(k)][0] = "finestra " + std::to_string(k);
@@ -349,7 +356,7 @@ TEST_F(FoglioPirn, OpeningRowsShareOneNumberFormat) {
 TEST_F(FoglioPirn, OpeningsPastTenAreSaidToBeLeftOut) {
     for (int aperture : {0, 3, 10, 12, 50}) {
         SCOPED_TRACE(aperture);
-        auto s = aMano("fac");
+        auto s = aMano(Modo::Facciata);
         s.NumeroAperture = static_cast<std::int16_t>(aperture);
         for (int k = 1; k <= aperture; ++k) {
             s.TestiAperture[static_cast<std::size_t>(k)][0] = "finestra " + std::to_string(k);
@@ -376,17 +383,17 @@ TEST_F(FoglioPirn, OpeningsPastTenAreSaidToBeLeftOut) {
 
 TEST_F(FoglioPirn, SavedWorkbooksOpenInLibreOffice) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         Metodo metodo;
         std::vector<std::string> attesi;
     };
     const std::vector<Caso> casi = {
-        {"amb", Metodo::Frequenza, {"EN 12354-1", "Ri [dB]", "C=", "Ctr="}},
-        {"amb", Metodo::IndiceUnico, {"EN 12354-1", "R'w"}},
-        {"fac", Metodo::Frequenza, {"EN 12354-3", "Infissi", "Rw dB"}},
-        {"fac", Metodo::IndiceUnico, {"EN 12354-3", "Infissi"}},
-        {"cal", Metodo::Frequenza, {"EN 12354-2", "dr", "Ci="}},
-        {"cal", Metodo::IndiceUnico, {"EN 12354-2", "L'n,w"}},
+        {Modo::Ambienti, Metodo::Frequenza, {"EN 12354-1", "Ri [dB]", "C=", "Ctr="}},
+        {Modo::Ambienti, Metodo::IndiceUnico, {"EN 12354-1", "R'w"}},
+        {Modo::Facciata, Metodo::Frequenza, {"EN 12354-3", "Infissi", "Rw dB"}},
+        {Modo::Facciata, Metodo::IndiceUnico, {"EN 12354-3", "Infissi"}},
+        {Modo::Calpestio, Metodo::Frequenza, {"EN 12354-2", "dr", "Ci="}},
+        {Modo::Calpestio, Metodo::IndiceUnico, {"EN 12354-2", "L'n,w"}},
     };
     for (const auto& c : casi) {
         StatoCalcolo s = progetto(c.modo, c.metodo);
@@ -394,13 +401,14 @@ TEST_F(FoglioPirn, SavedWorkbooksOpenInLibreOffice) {
         auto wb = compila(s, frequenza);
         auto attesi = c.attesi;
         attesi.push_back(s.InfoProgetto[1]);
-        salva(wb, std::string("pirn_") + c.modo + (frequenza ? "_bande" : "_unico") + ".xlsx", attesi);
+        salva(wb, std::string("pirn_") + TestoModo(c.modo) + (frequenza ? "_bande" : "_unico") + ".xlsx",
+              attesi);
     }
 }
 
 TEST_F(FoglioPirn, TextsStayTexts) {
-    auto s = aMano("amb");
-    s.TestiElementi[ElD][0] = "=SUM(A1:A3)";
+    auto s = aMano(Modo::Ambienti);
+    s.Elementi[ElD].Testi[0] = "=SUM(A1:A3)";
     s.InfoProgetto[1] = "+39 <soggiorno> & \"camera\"";
     auto wb = compila(s, false);
     testo(wb, "B14", "=SUM(A1:A3)");
@@ -427,11 +435,13 @@ TEST_F(FoglioPirn, AnEnglishWorkbookHasNoItalianText) {
     };
     testiModelliInglesi();
     m = tabella("PIRN", "English");
-    for (const char* modo : {"amb", "cal"}) {
+    for (const Modo modo : {Modo::Ambienti, Modo::Calpestio}) {
         auto wb = compila(aMano(modo), false);
-        salva(wb, std::string("pirn_") + modo + "_english.xlsx", {"Elements of the calculation", "EN 12354"});
-        officetest::expectInPdf(officetest::outputDir() / (std::string("pirn_") + modo + "_english.xlsx"), {},
-                                {"Elementi del calcolo", "Calcolo previsionale", "Struttura"});
+        salva(wb, std::string("pirn_") + TestoModo(modo) + "_english.xlsx",
+              {"Elements of the calculation", "EN 12354"});
+        officetest::expectInPdf(officetest::outputDir() /
+                                    (std::string("pirn_") + TestoModo(modo) + "_english.xlsx"),
+                                {}, {"Elementi del calcolo", "Calcolo previsionale", "Struttura"});
     }
     office::setFixedTexts({});
 }

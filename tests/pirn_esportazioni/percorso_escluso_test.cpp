@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::esportazioni;
 using namespace esporttest;
 
@@ -22,29 +26,29 @@ namespace {
 // wall of 400 kg/m², Rw 55; side walls 150 kg/m², Rw 45 on T junctions of 2.7 m; floor and
 // ceiling 350 kg/m², Rw 53 on cross junctions of 4 m; F3 left out. Flat band spectra.
 StatoCalcolo senzaF3(Metodo metodo) {
-    StatoCalcolo s = progetto("amb", metodo);
+    StatoCalcolo s = progetto(Modo::Ambienti, metodo);
     s.AreaDivisorio = 10.8;
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
-    auto& E = s.TabellaElementi;
-    for (auto& riga : E)
-        riga.fill(0);
-    E[ElD][MassaBase] = 400;
-    E[ElD][RwBase] = 55;
+    auto& E = s.Elementi;
+    for (auto& el : E)
+        el.Valori = {};
+    E[ElD].Valori.MassaBase = 400;
+    E[ElD].Valori.RwBase = 55;
     for (int k = 1; k <= 4; ++k) {
         for (int e : {k, k + 4}) {
-            E[e][MassaBase] = k <= 2 ? 150 : 350;
-            E[e][RwBase] = k <= 2 ? 45 : 53;
+            E[e].Valori.MassaBase = k <= 2 ? 150 : 350;
+            E[e].Valori.RwBase = k <= 2 ? 45 : 53;
         }
         s.TabellaGiunti[k - 1].Tipo = k <= 2 ? 2 : 1;
     }
-    E[3][MassaBase] = 0;
+    E[3].Valori.MassaBase = 0;
     for (int b = 0; b < kBande; ++b) {
-        s.SpettriR[b].fill(0);
-        s.SpettriDeltaR[b].fill(0);
-        s.SpettriR[b][ColD] = s.SpettriR[b][Cold] = 55;
+        for (auto& el : s.Elementi)
+            el.SpettroR[b] = el.SpettroDeltaR[b] = 0;
+        s.Elementi[ElD].SpettroR[b] = s.Elementi[Eld].SpettroR[b] = 55;
         for (int k = 1; k <= 4; ++k)
-            s.SpettriR[b][k] = s.SpettriR[b][Cold + k] = k <= 2 ? 45.0f : 53.0f;
-        s.SpettriR[b][3] = 0;
+            s.Elementi[k].SpettroR[b] = s.Elementi[ElementoRicevente(k)].SpettroR[b] = k <= 2 ? 45.0f : 53.0f;
+        s.Elementi[3].SpettroR[b] = 0;
     }
     s.TabellaPercorsi = {};
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);

@@ -52,29 +52,31 @@ inline std::string modello(const char* nome) {
 }
 
 // The fixture project of `modo` ("amb", "fac", "cal"), calculated by `metodo`.
-inline StatoCalcolo progetto(const std::string& modo, Metodo metodo) {
-    auto righe = runtime::readTextLines(std::string(PIRN_GOLDEN_DIR) + "/" + modo + ".pirn");
+inline StatoCalcolo progetto(pirn::engine::Modo modo, Metodo metodo) {
+    auto righe =
+        runtime::readTextLines(std::string(PIRN_GOLDEN_DIR) + "/" + pirn::engine::TestoModo(modo) + ".pirn");
     EXPECT_TRUE(righe);
     auto letto = LeggiProgettoPirn(*righe);
     EXPECT_TRUE(letto) << (letto ? "" : letto.error().descrizione);
     StatoCalcolo s = letto->dati;
     s.ModoCalcolo = modo;
-    if (modo == "amb" && letto->tipologia >= 0)
+    if (modo == pirn::engine::Modo::Ambienti && letto->tipologia >= 0)
         s.TipologiaAmbienti = static_cast<std::uint8_t>(letto->tipologia);
     // The geometry as the main window registers it from the drawings.
-    if (modo == "fac") {
+    if (modo == pirn::engine::Modo::Facciata) {
         pirn::geometria::RegistraDivisorio(s);
     } else {
         const auto scala = pirn::geometria::ScalaDaTwips(4000, 4000);
         pirn::geometria::RegistraAmbienti(s, pirn::geometria::DisegnaAmbienti(s, scala, scala, false));
     }
     using namespace Calcolo_percorso;
-    if (modo == "fac") {
+    if (modo == pirn::engine::Modo::Facciata) {
         CalcolaDatiPercorsiFacciata(s);
         (void)CalcolaD2mnTw(s, metodo);
     } else {
         (void)CalcolaDatiPercorsiAmbienti(s);
-        (void)(modo == "cal" ? CalcolaLnwPrimo(s, metodo) : CalcolaRwPrimo(s, metodo));
+        (void)(modo == pirn::engine::Modo::Calpestio ? CalcolaLnwPrimo(s, metodo)
+                                                     : CalcolaRwPrimo(s, metodo));
     }
     if (s.CategoriaEdificio.empty())
         s.CategoriaEdificio = "A";

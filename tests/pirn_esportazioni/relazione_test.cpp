@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::esportazioni;
 using namespace esporttest;
 
@@ -84,7 +88,7 @@ std::string u8(const QString& s) {
 }
 
 struct Caso {
-    const char* modo;
+    Modo modo;
     bool frequenza;
     int tabelle, viste;
     const char* titolo;
@@ -92,17 +96,17 @@ struct Caso {
 
 TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
     const std::vector<Caso> casi = {
-        {"amb", true, 17, 7, "tra ambienti"}, {"amb", false, 16, 6, "tra ambienti"},
-        {"fac", true, 13, 7, "di facciata"},  {"fac", false, 13, 7, "di facciata"},
-        {"cal", true, 13, 7, "calpestio"},    {"cal", false, 11, 5, "calpestio"},
+        {Modo::Ambienti, true, 17, 7, "tra ambienti"}, {Modo::Ambienti, false, 16, 6, "tra ambienti"},
+        {Modo::Facciata, true, 13, 7, "di facciata"},  {Modo::Facciata, false, 13, 7, "di facciata"},
+        {Modo::Calpestio, true, 13, 7, "calpestio"},   {Modo::Calpestio, false, 11, 5, "calpestio"},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.modo) + (c.frequenza ? " bande" : " indice unico"));
-        const std::string modo = c.modo;
+        SCOPED_TRACE(std::string(TestoModo(c.modo)) + (c.frequenza ? " bande" : " indice unico"));
+        const Modo modo = c.modo;
         StatoCalcolo s = progetto(modo, c.frequenza ? Metodo::Frequenza : Metodo::IndiceUnico);
         // One element with a layer, one without.
-        s.TabellaElementi[ElD][DeltaRwStrato] = 4;
-        s.TabellaElementi[5][DeltaRwStrato] = 0;
+        s.Elementi[ElD].Valori.DeltaRwStrato = 4;
+        s.Elementi[5].Valori.DeltaRwStrato = 0;
         auto doc = apri();
         auto n = ScriviRelazioneCalcolo(doc, dati(s, c.frequenza), m);
         ASSERT_TRUE(n) << n.error().testo.toStdString();
@@ -118,9 +122,9 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
             EXPECT_EQ(x.righe(t)[0].select_nodes("w:tc").size(), 1u);
             EXPECT_NE(x.cella(t, 1, 1).find(c.titolo), std::string::npos) << x.cella(t, 1, 1);
         }
-        EXPECT_EQ(x.righe(2).size(), modo == "fac" ? 2u : 3u);
+        EXPECT_EQ(x.righe(2).size(), modo == Modo::Facciata ? 2u : 3u);
         EXPECT_EQ(x.cella(2, 1, 2), s.InfoProgetto[1]);
-        if (modo != "fac") {
+        if (modo != Modo::Facciata) {
             EXPECT_EQ(x.cella(2, 2, 2), s.InfoProgetto[2]);
         }
 
@@ -130,7 +134,7 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         for (int j = 0; j < 4; ++j) {
             const std::string k = std::to_string(j + 1);
             EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, j + 2, 1),
-                      modo == "fac" ? "Df" + k : std::string("DF").append(k).append("f").append(k));
+                      modo == Modo::Facciata ? "Df" + k : std::string("DF").append(k).append("f").append(k));
             EXPECT_EQ(x.cella(n->NumeroTabellaGiunti, j + 2, 3),
                       s.TabellaGiunti[static_cast<std::size_t>(j)].Descrizione);
         }
@@ -138,14 +142,14 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         const int d = n->NumeroTabellaGiunti + 1;
         EXPECT_EQ(x.righe(d).size(), c.frequenza ? 14u : 12u);
         EXPECT_EQ(x.righe(d + 1).size(), c.frequenza ? 8u : 6u);
-        EXPECT_EQ(x.cella(d, 3, 2), s.TestiElementi[ElD][3]);
-        EXPECT_EQ(x.cella(d, 4, 2), u8(f1(s.TabellaElementi[ElD][MassaBase])));
-        EXPECT_EQ(x.cella(d + 1, 2, 2), s.TestiElementi[5][0]);
-        const bool solaio = modo == "cal" || (modo == "amb" && s.TipologiaAmbienti == 1);
+        EXPECT_EQ(x.cella(d, 3, 2), s.Elementi[ElD].Testi[3]);
+        EXPECT_EQ(x.cella(d, 4, 2), u8(f1(s.Elementi[ElD].Valori.MassaBase)));
+        EXPECT_EQ(x.cella(d + 1, 2, 2), s.Elementi[5].Testi[0]);
+        const bool solaio = modo == Modo::Calpestio || (modo == Modo::Ambienti && s.TipologiaAmbienti == 1);
         // The facade's wall is the facade's, not a separating wall.
         EXPECT_EQ(x.cella(d, 1, 1),
-                  modo == "fac" ? "D - Parete di facciata" : "D - " + u8(m(solaio ? 325 : 324)));
-        EXPECT_EQ(x.tabelle(), d + (modo == "amb" ? 8 : 4));
+                  modo == Modo::Facciata ? "D - Parete di facciata" : "D - " + u8(m(solaio ? 325 : 324)));
+        EXPECT_EQ(x.tabelle(), d + (modo == Modo::Ambienti ? 8 : 4));
 
         // The picture of the result graph goes in with the bands only.
         const int figure = 3 + 4 + (c.frequenza ? 1 : 0);
@@ -167,8 +171,8 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         for (pugi::xpath_node p : ultima.select_nodes(".//w:p"))
             EXPECT_TRUE(p.node().child("w:pPr").child("w:keepNext")) << DocxLetto::testo(p.node());
 
-        const auto file = officetest::outputDir() /
-                          (std::string("calcolo_") + c.modo + (c.frequenza ? "_bande" : "_unico") + ".docx");
+        const auto file = officetest::outputDir() / (std::string("calcolo_") + TestoModo(c.modo) +
+                                                     (c.frequenza ? "_bande" : "_unico") + ".docx");
         ASSERT_TRUE(doc.saveAs(file));
         EXPECT_TRUE(officetest::packageProblems(file).empty());
         // Both cases meet the limit: the verdict reads "verified" either way.
@@ -178,8 +182,8 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
 }
 
 TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
-    for (const char* modo : {"amb", "fac", "cal"}) {
-        SCOPED_TRACE(modo);
+    for (const Modo modo : {Modo::Ambienti, Modo::Facciata, Modo::Calpestio}) {
+        SCOPED_TRACE(TestoModo(modo));
         StatoCalcolo s = progetto(modo, Metodo::Frequenza);
         s.RwPrimo = 53;
         s.D2mnTw = 44;
@@ -195,8 +199,8 @@ TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
         // Table 4: heading, then band i on row i + 2.
         for (int i = 0; i < 21; ++i)
             EXPECT_EQ(x.cella(4, i + 2, 2), u8(f1(20.25 + i)));
-        const bool cal = std::string(modo) == "cal";
-        const double indice = std::string(modo) == "fac" ? 44 : cal ? 61 : 53;
+        const bool cal = modo == Modo::Calpestio;
+        const double indice = modo == Modo::Facciata ? 44 : cal ? 61 : 53;
         // Offsets from 500 Hz of ISO 717-1 (airborne) and ISO 717-2 (impact), 100 to 3150 Hz.
         const std::array<int, 16> aereo{-19, -16, -13, -10, -7, -4, -1, 0, 1, 2, 3, 4, 4, 4, 4, 4};
         const std::array<int, 16> calpestio{2, 2, 2, 2, 2, 2, 1, 0, -1, -2, -3, -6, -9, -12, -15, -18};
@@ -205,9 +209,9 @@ TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
                       u8(f1(indice + (cal ? calpestio : aereo)[static_cast<std::size_t>(b)])));
         EXPECT_EQ(x.cella(4, 12, 3), u8(f1(indice))); // 500 Hz equals the rating
         const std::string t = x.testo();
-        const std::string atteso = cal                          ? "L'n,w (Ci) = 61 (3) dB"
-                                   : std::string(modo) == "fac" ? "D2m,nT,w (C; Ctr) = 44 (-1; -6) dB"
-                                                                : "R'w (C; Ctr) = 53 (-1; -6) dB";
+        const std::string atteso = cal                      ? "L'n,w (Ci) = 61 (3) dB"
+                                   : modo == Modo::Facciata ? "D2m,nT,w (C; Ctr) = 44 (-1; -6) dB"
+                                                            : "R'w (C; Ctr) = 53 (-1; -6) dB";
         EXPECT_NE(t.find(atteso), std::string::npos) << t.substr(0, 800);
         // The graph in table 5, drawn at 300 dpi to the 160 mm it is printed at.
         ASSERT_EQ(x.immagini(5), 1);
@@ -218,8 +222,8 @@ TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
         EXPECT_EQ(grafico.width(), 1890);
         EXPECT_EQ(grafico.dotsPerMeterX(), 11811);
         // The subscript starts after the apostrophe.
-        const std::string pedice = cal ? "n,w" : std::string(modo) == "fac" ? "2m,nT,w" : "w";
-        const std::string prima = cal ? "L'" : std::string(modo) == "fac" ? "D" : "R'";
+        const std::string pedice = cal ? "n,w" : modo == Modo::Facciata ? "2m,nT,w" : "w";
+        const std::string prima = cal ? "L'" : modo == Modo::Facciata ? "D" : "R'";
         EXPECT_EQ(x.pediceDopo(prima), pedice);
     }
 }
@@ -227,7 +231,7 @@ TEST_F(Relazione, BandValuesAndTheReferenceShiftedToTheRating) {
 // The report information the user typed heads the calculation report: one
 // line per value given, the empty ones left out.
 TEST_F(Relazione, TheReportInformationReachesTheReport) {
-    StatoCalcolo s = progetto("fac", Metodo::IndiceUnico);
+    StatoCalcolo s = progetto(Modo::Facciata, Metodo::IndiceUnico);
     s.InfoRelazione[0] = {"Progetto", "Cliente", "Progetto n.", "Tecnico", "Dati di progetto", "Note"};
     s.InfoRelazione[1] = {"Scuola media", "Comune di Lodi", "", "Ing. Bianchi", "", ""};
     EXPECT_EQ(InformazioniRelazione(s),
@@ -258,7 +262,7 @@ TEST_F(Relazione, LimitsOfTheCategoryAndTheVerdictInItsColour) {
         {"G", "50", "42", "55"}, {"H", "", "", ""},       {"", "", "", ""}};
     for (const auto& l : limiti) {
         SCOPED_TRACE(l.categoria);
-        StatoCalcolo s = progetto("amb", Metodo::Frequenza);
+        StatoCalcolo s = progetto(Modo::Ambienti, Metodo::Frequenza);
         s.CategoriaEdificio = l.categoria;
         for (bool verificato : {true, false}) {
             auto doc = apri();
@@ -282,31 +286,34 @@ TEST_F(Relazione, LimitsOfTheCategoryAndTheVerdictInItsColour) {
 
 TEST_F(Relazione, GeometryTextsByArrangement) {
     struct Atteso {
-        const char* modo;
+        Modo modo;
         int tipologia;
         std::vector<std::string> righe;
         std::vector<std::string> assenti;
     };
     const std::vector<Atteso> casi = {
-        {"amb",
+        {Modo::Ambienti,
          0,
          {"[m]: 3,6 x 4,5 x 2,8",
           "Dimensioni ambiente emittente (larghezza x lunghezza x altezza) [m]: 4 x 5 x 2,7",
           "Scostamento in pianta [m]: 0,5", "Scostamento [m]: -1,25"},
          {"DLfs"}},
-        {"amb",
+        {Modo::Ambienti,
          1,
          {"[m]: 4 x 2,7 x 5", "[m]: 3,6 x 2,8 x 4,5", "Scostamento 1 [m]: 0,5", "Scostamento 2 [m]:-1,25"},
          {"DLfs"}},
-        {"cal", 1, {"[m]: 4 x 2,7 x 5", "[m]: 3,6 x 2,8 x 4,5", "Scostamento 1 [m]: 0,5"}, {"DLfs"}},
-        {"fac",
+        {Modo::Calpestio,
+         1,
+         {"[m]: 4 x 2,7 x 5", "[m]: 3,6 x 2,8 x 4,5", "Scostamento 1 [m]: 0,5"},
+         {"DLfs"}},
+        {Modo::Facciata,
          0,
          {"[m]: 3,5 x 4,2 x 2,8", "Caratteristiche facciata",
           "Forma della facciata: Ballatoio 2   DLfs = -1,5   "},
          {"Scostamento", "Dimensioni ambiente emittente"}},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.modo) + std::to_string(c.tipologia));
+        SCOPED_TRACE(std::string(TestoModo(c.modo)) + std::to_string(c.tipologia));
         StatoCalcolo s = progetto(c.modo, Metodo::IndiceUnico);
         s.TipologiaAmbienti = static_cast<std::uint8_t>(c.tipologia);
         s.LarghezzaAmbiente = {0, 4, 3.6};
@@ -332,7 +339,7 @@ TEST_F(Relazione, GeometryTextsByArrangement) {
 
 TEST_F(Relazione, MissingJunctionPicturesAreSkippedAndTheReportGoesOn) {
     QTemporaryDir vuota;
-    StatoCalcolo s = progetto("amb", Metodo::IndiceUnico);
+    StatoCalcolo s = progetto(Modo::Ambienti, Metodo::IndiceUnico);
     auto doc = apri();
     auto d = dati(s, false);
     d.cartellaProgramma = vuota.path();
@@ -347,11 +354,11 @@ TEST_F(Relazione, MissingJunctionPicturesAreSkippedAndTheReportGoesOn) {
 }
 
 TEST_F(Relazione, TextsGoInLiterally) {
-    StatoCalcolo s = progetto("amb", Metodo::IndiceUnico);
+    StatoCalcolo s = progetto(Modo::Ambienti, Metodo::IndiceUnico);
     s.InfoProgetto[0] = "<w:t>&amp;";
     s.InfoProgetto[1] = "soggiorno [AMB2DESCR] \"A\" & 'B'";
     s.InfoProgetto[2] = "camera\r\nal piano primo";
-    s.TestiElementi[ElD][0] = "=SOMMA(A1:A3) [DIVISORIO_MASSA]";
+    s.Elementi[ElD].Testi[0] = "=SOMMA(A1:A3) [DIVISORIO_MASSA]";
     auto doc = apri();
     ASSERT_TRUE(ScriviRelazioneCalcolo(doc, dati(s, false), m));
     DocxLetto x(doc);
@@ -363,20 +370,20 @@ TEST_F(Relazione, TextsGoInLiterally) {
 }
 
 TEST_F(Relazione, JunctionPictureNames) {
-    EXPECT_EQ(ImmagineGiunto("amb", 0, 0, 12), "immagine/Giunti/g12_2.jpg");
-    EXPECT_EQ(ImmagineGiunto("amb", 0, 1, 12), "immagine/Giunti/g12.jpg");
-    EXPECT_EQ(ImmagineGiunto("amb", 1, 2, 7), "immagine/Giunti sovrapposti/g7_2.jpg");
-    EXPECT_EQ(ImmagineGiunto("amb", 1, 3, 7), "immagine/Giunti sovrapposti/g7.jpg");
-    EXPECT_EQ(ImmagineGiunto("cal", 1, 0, 12), "immagine/Giunti calpestio/g12.jpg");
-    EXPECT_EQ(ImmagineGiunto("cal", 1, 1, 12), "immagine/Giunti calpestio/g12_2.jpg");
-    EXPECT_EQ(ImmagineGiunto("fac", 0, 2, 3), "immagine/Giunti facciata/g3.jpg");
-    EXPECT_EQ(ImmagineGiunto("fac", 0, 3, 3), "immagine/Giunti facciata/g3_2.jpg");
+    EXPECT_EQ(ImmagineGiunto(Modo::Ambienti, 0, 0, 12), "immagine/Giunti/g12_2.jpg");
+    EXPECT_EQ(ImmagineGiunto(Modo::Ambienti, 0, 1, 12), "immagine/Giunti/g12.jpg");
+    EXPECT_EQ(ImmagineGiunto(Modo::Ambienti, 1, 2, 7), "immagine/Giunti sovrapposti/g7_2.jpg");
+    EXPECT_EQ(ImmagineGiunto(Modo::Ambienti, 1, 3, 7), "immagine/Giunti sovrapposti/g7.jpg");
+    EXPECT_EQ(ImmagineGiunto(Modo::Calpestio, 1, 0, 12), "immagine/Giunti calpestio/g12.jpg");
+    EXPECT_EQ(ImmagineGiunto(Modo::Calpestio, 1, 1, 12), "immagine/Giunti calpestio/g12_2.jpg");
+    EXPECT_EQ(ImmagineGiunto(Modo::Facciata, 0, 2, 3), "immagine/Giunti facciata/g3.jpg");
+    EXPECT_EQ(ImmagineGiunto(Modo::Facciata, 0, 3, 3), "immagine/Giunti facciata/g3_2.jpg");
 }
 
 TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
     for (int aperture : {0, 2, 12}) {
         SCOPED_TRACE(aperture);
-        StatoCalcolo s = progetto("fac", Metodo::IndiceUnico);
+        StatoCalcolo s = progetto(Modo::Facciata, Metodo::IndiceUnico);
         s.NumeroAperture = static_cast<std::int16_t>(aperture);
         s.TabellaAperture[0] = {38.5, 8.25, 0, 40, 82.5};
         for (int k = 1; k <= aperture; ++k) {
@@ -388,7 +395,7 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
                 s.TabellaPercorsi[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] =
                     10 * p + f + 0.25;
         // The direct path: the separating element's Rw 52 and its linings' 3,5 dB.
-        s.TabellaElementi[pirn::engine::ElD][pirn::engine::RwBase] = 52;
+        s.Elementi[pirn::engine::ElD].Valori.RwBase = 52;
         s.TabellaPercorsi[0][pirn::engine::PercRij] = 55.5;
         auto doc = apri();
         auto n = ScriviRelazioneCalcolo(doc, dati(s, false), m);
@@ -427,7 +434,7 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
 }
 
 TEST_F(Relazione, ABrokenTemplateStopsAtItsSectionWithItsMessage) {
-    StatoCalcolo s = progetto("amb", Metodo::IndiceUnico);
+    StatoCalcolo s = progetto(Modo::Ambienti, Metodo::IndiceUnico);
     {
         auto doc = apri();
         while (doc.tableCount() > 0)
@@ -660,7 +667,7 @@ TEST_F(Relazione, EnglishHeadingsOfTheFlankingFloorAndCeiling) {
     auto inglese = dao::loadMessages(db, QStringLiteral("PIRN"), QStringLiteral("English"), 600);
     ASSERT_TRUE(inglese);
     testiModelliInglesi();
-    StatoCalcolo s = progetto("amb", Metodo::Frequenza);
+    StatoCalcolo s = progetto(Modo::Ambienti, Metodo::Frequenza);
     s.TipologiaAmbienti = 0; // side by side: the flanking f3 and f4 are floor and ceiling
     auto doc = apri();
     auto d = dati(s, true);
@@ -699,7 +706,7 @@ TEST_F(Relazione, TheFacadeShapeIsNamedInTheReportsLanguage) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.immagine);
-        StatoCalcolo s = progetto("fac", Metodo::IndiceUnico);
+        StatoCalcolo s = progetto(Modo::Facciata, Metodo::IndiceUnico);
         s.ImmagineFormaFacciata = c.immagine;
         auto doc = apri();
         auto d = dati(s, false);

@@ -11,13 +11,17 @@
 #include <cstdlib>
 #include <filesystem>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 
 namespace {
 
-std::vector<std::string> scrivi(const std::string& modo, int aperture = 0, int tipologia = 0) {
+std::vector<std::string> scrivi(pirn::engine::Modo modo, int aperture = 0, int tipologia = 0) {
     StatoCalcolo s = progetti::completo(modo, aperture);
-    if (modo == "amb")
+    if (modo == Modo::Ambienti)
         s.TipologiaAmbienti = static_cast<std::uint8_t>(tipologia);
     return ScriviProgettoPirn(s);
 }
@@ -46,14 +50,14 @@ ErroreProgetto errore(const std::vector<std::string>& righe) {
 // A version-4 file of the same project, built by position from a version-5 one:
 // no project information, six values and three texts per element, and the
 // air-tightness code in place of the correction.
-std::vector<std::string> versione4(const std::vector<std::string>& v5, const std::string& modo, int aperture,
+std::vector<std::string> versione4(const std::vector<std::string>& v5, pirn::engine::Modo modo, int aperture,
                                    const std::vector<std::string>& codici = {}) {
     std::vector<std::string> r;
     r.push_back("ZUMARO 1.4");
     for (int n = 2; n <= 13; ++n)
         r.push_back(riga(v5, n));
     r.push_back(riga(v5, 20));
-    const int inizioElementi = modo == "fac" ? 27 + 4 * aperture : 29;
+    const int inizioElementi = modo == Modo::Facciata ? 27 + 4 * aperture : 29;
     for (int n = 21; n < inizioElementi; ++n)
         r.push_back(riga(v5, n));
     for (int e = 0; e < kElementi; ++e)
@@ -64,7 +68,7 @@ std::vector<std::string> versione4(const std::vector<std::string>& v5, const std
     for (int e = 0; e < kElementi; ++e)
         for (int t = 0; t < 3; ++t)
             r.push_back(riga(v5, inizioTesti + 5 * e + t));
-    const int fineGiunti = modo == "fac" ? 624 + 4 * aperture : modo == "cal" ? 668 : 626;
+    const int fineGiunti = modo == Modo::Facciata ? 624 + 4 * aperture : modo == Modo::Calpestio ? 668 : 626;
     for (int n = inizioTesti + 50; n <= fineGiunti; ++n)
         r.push_back(riga(v5, n));
     for (int o = 0; o < aperture; ++o)
@@ -78,30 +82,30 @@ std::vector<std::string> versione4(const std::vector<std::string>& v5, const std
 
 TEST(FileProgettoPirn, LineCountsAndTypeLinePerMode) {
     struct Caso {
-        std::string modo;
+        Modo modo;
         int aperture, tipologia;
         std::size_t righe;
         const char* tipo;
     };
     const Caso casi[] = {
-        {"amb", 0, 0, 637, "amb0"},
-        {"amb", 0, 1, 637, "amb1"},
-        {"cal", 0, 1, 679, "cal"},
-        {"fac", 0, 0, 635, "fac"},
-        {"fac", 1, 0, 667, "fac"},
-        {"fac", 3, 0, 731, "fac"},
-        {"fac", 50, 0, 635 + 32 * 50, "fac"},
+        {Modo::Ambienti, 0, 0, 637, "amb0"},
+        {Modo::Ambienti, 0, 1, 637, "amb1"},
+        {Modo::Calpestio, 0, 1, 679, "cal"},
+        {Modo::Facciata, 0, 0, 635, "fac"},
+        {Modo::Facciata, 1, 0, 667, "fac"},
+        {Modo::Facciata, 3, 0, 731, "fac"},
+        {Modo::Facciata, 50, 0, 635 + 32 * 50, "fac"},
     };
     for (const Caso& c : casi) {
         const auto r = scrivi(c.modo, c.aperture, c.tipologia);
-        EXPECT_EQ(r.size(), c.righe) << c.modo << " " << c.aperture;
+        EXPECT_EQ(r.size(), c.righe) << TestoModo(c.modo) << " " << c.aperture;
         EXPECT_EQ(riga(r, 1), "ZUMARO 2.1");
         EXPECT_EQ(riga(r, 20), c.tipo);
     }
 }
 
 TEST(FileProgettoPirn, ValuesStandWhereTheFormatPutsThem) {
-    const auto amb = scrivi("amb");
+    const auto amb = scrivi(Modo::Ambienti);
     EXPECT_EQ(riga(amb, 2), "Località");
     EXPECT_EQ(riga(amb, 3), "valore 0");
     EXPECT_EQ(riga(amb, 13), "prima riga{seconda riga");
@@ -132,14 +136,14 @@ TEST(FileProgettoPirn, ValuesStandWhereTheFormatPutsThem) {
     EXPECT_EQ(riga(amb, 619), " 1 ");
     EXPECT_EQ(riga(amb, 626), "giunto 4");
 
-    const auto cal = scrivi("cal");
+    const auto cal = scrivi(Modo::Calpestio);
     // 22 lines per band: Ln and ΔL of the floor close each band.
     EXPECT_EQ(riga(cal, 199 + 20), " 70 ");
     EXPECT_EQ(riga(cal, 199 + 22 * 3 + 20), " 67 ");
     EXPECT_EQ(riga(cal, 199 + 22 * 3 + 21), " 1.5 ");
     EXPECT_EQ(riga(cal, 661), " 1 ");
 
-    const auto fac = scrivi("fac", 2);
+    const auto fac = scrivi(Modo::Facciata, 2);
     EXPECT_EQ(riga(fac, 21), " 6 ");   // width
     EXPECT_EQ(riga(fac, 22), " 4.2 "); // depth
     EXPECT_EQ(riga(fac, 23), " 3 ");   // height
@@ -167,11 +171,11 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     EXPECT_EQ(FlagInIntero(-1), 1);
     EXPECT_EQ(FlagInIntero(5), 1);
     EXPECT_EQ(FlagInIntero(0), 0);
-    StatoCalcolo s = progetti::completo("amb");
-    s.TabellaElementi[0][0] = 1e-5;      // exponent form, read back by the one parser
-    s.TabellaElementi[0][1] = 0.1 + 0.2; // 15 significant digits
-    s.SpettriR[0][0] = 45.35f;           // a Single keeps 7 digits
-    s.InfoProgetto[1] = "due\r\nrighe";  // a single-line field never moves the lines after it
+    StatoCalcolo s = progetti::completo(Modo::Ambienti);
+    s.Elementi[0].Valori.MassaBase = 1e-5;   // exponent form, read back by the one parser
+    s.Elementi[0].Valori.RwBase = 0.1 + 0.2; // 15 significant digits
+    s.Elementi[0].SpettroR[0] = 45.35f;      // a Single keeps 7 digits
+    s.InfoProgetto[1] = "due\r\nrighe";      // a single-line field never moves the lines after it
     const auto r = ScriviProgettoPirn(s);
     ASSERT_EQ(r.size(), 637u);
     EXPECT_EQ(riga(r, 17), "due righe");
@@ -179,8 +183,8 @@ TEST(FileProgettoPirn, NumberFlagAndTextForms) {
     EXPECT_EQ(riga(r, 30), " 0.3 ");
     EXPECT_EQ(riga(r, 199), " 45.35 ");
     const ProgettoLetto p = leggi(r);
-    EXPECT_DOUBLE_EQ(p.dati.TabellaElementi[0][0], 1e-5);
-    EXPECT_FLOAT_EQ(p.dati.SpettriR[0][0], 45.35f);
+    EXPECT_DOUBLE_EQ(p.dati.Elementi[0].Valori.MassaBase, 1e-5);
+    EXPECT_FLOAT_EQ(p.dati.Elementi[0].SpettroR[0], 45.35f);
 }
 
 TEST(FileProgettoPirn, NotesKeepTheirBreaksAndATypedBrace) {
@@ -197,7 +201,7 @@ TEST(FileProgettoPirn, NotesKeepTheirBreaksAndATypedBrace) {
     for (const Caso& c : casi) {
         EXPECT_EQ(EscapeNote(c.testo), c.riga);
         EXPECT_EQ(UnescapeNote(c.riga), c.testo);
-        StatoCalcolo s = progetti::completo("amb");
+        StatoCalcolo s = progetti::completo(Modo::Ambienti);
         s.InfoRelazione[1][5] = c.testo;
         EXPECT_EQ(leggi(ScriviProgettoPirn(s)).dati.InfoRelazione[1][5], c.testo);
     }
@@ -217,7 +221,7 @@ TEST(FileProgettoPirn, FormatVersionFromTheHeader) {
     for (const Caso& c : casi)
         EXPECT_EQ(VersioneFormato(c.intestazione), c.versione) << c.intestazione;
 
-    auto r = scrivi("amb");
+    auto r = scrivi(Modo::Ambienti);
     for (const char* h : {"ZUMARO 1.3", "ZUMARO 3.2"}) {
         r[0] = h;
         EXPECT_EQ(errore(r).tipo, ErroreProgetto::Tipo::Versione) << h;
@@ -231,15 +235,15 @@ TEST(FileProgettoPirn, FormatVersionFromTheHeader) {
 TEST(FileProgettoPirn, FlagLines) {
     const char* posati[] = {"1", "Vero", "TRUE", "true", " 1 "};
     const char* tolti[] = {"0", "-1", "2", "Falso", "FALSE"};
-    auto r = scrivi("amb");
+    auto r = scrivi(Modo::Ambienti);
     const int riga = 29 + 8; // flag 0 of element 0
     for (const char* v : posati) {
         r[riga - 1] = v;
-        EXPECT_TRUE(leggi(r).dati.FlagElementi[0][0]) << v;
+        EXPECT_TRUE(leggi(r).dati.Elementi[0].Flag[0]) << v;
     }
     for (const char* v : tolti) {
         r[riga - 1] = v;
-        EXPECT_FALSE(leggi(r).dati.FlagElementi[0][0]) << v;
+        EXPECT_FALSE(leggi(r).dati.Elementi[0].Flag[0]) << v;
     }
     r[riga - 1] = "forse";
     EXPECT_EQ(errore(r).riga, riga);
@@ -247,10 +251,11 @@ TEST(FileProgettoPirn, FlagLines) {
 
 TEST(FileProgettoPirn, RoundTripPerMode) {
     struct Caso {
-        std::string modo;
+        Modo modo;
         int aperture;
     };
-    for (const Caso& c : {Caso{"amb", 0}, Caso{"cal", 0}, Caso{"fac", 0}, Caso{"fac", 3}}) {
+    for (const Caso& c : {Caso{Modo::Ambienti, 0}, Caso{Modo::Calpestio, 0}, Caso{Modo::Facciata, 0},
+                          Caso{Modo::Facciata, 3}}) {
         const StatoCalcolo originale = progetti::completo(c.modo, c.aperture);
         const auto righe = ScriviProgettoPirn(originale);
         // Through the file as it is stored: CR LF, UTF-8.
@@ -262,10 +267,10 @@ TEST(FileProgettoPirn, RoundTripPerMode) {
         s.ModoCalcolo = c.modo;
         s.TipologiaAmbienti = originale.TipologiaAmbienti;
         ApplicaProgetto(p, s, false);
-        EXPECT_EQ(ScriviProgettoPirn(s), righe) << c.modo << " " << c.aperture;
+        EXPECT_EQ(ScriviProgettoPirn(s), righe) << TestoModo(c.modo) << " " << c.aperture;
         EXPECT_EQ(s.InfoRelazione[1][5], "prima riga\r\nseconda riga");
-        EXPECT_EQ(s.TestiElementi[0][2], "D "); // the fixed labels stay
-        if (c.modo == "fac")
+        EXPECT_EQ(s.Elementi[0].Testi[2], "D "); // the fixed labels stay
+        if (c.modo == Modo::Facciata)
             for (int o = 1; o <= c.aperture; ++o) {
                 EXPECT_EQ(s.CorrezioneTenutaAria[o], originale.CorrezioneTenutaAria[o]);
                 EXPECT_EQ(s.SpettriAperture[20][o], originale.SpettriAperture[20][o]);
@@ -276,30 +281,30 @@ TEST(FileProgettoPirn, RoundTripPerMode) {
 // The building category follows the last item, after everything a reader of
 // an earlier build looks at; a file without it keeps the window's category.
 TEST(FileProgettoPirn, BuildingCategoryFollowsTheLastItem) {
-    for (const std::string modo : {"amb", "cal", "fac"}) {
-        StatoCalcolo originale = progetti::completo(modo, modo == "fac" ? 2 : 0);
+    for (const Modo modo : {Modo::Ambienti, Modo::Calpestio, Modo::Facciata}) {
+        StatoCalcolo originale = progetti::completo(modo, modo == Modo::Facciata ? 2 : 0);
         originale.CategoriaEdificio = "D";
         const auto righe = ScriviProgettoPirn(originale);
         ASSERT_GE(righe.size(), kCoda + 2);
         const std::size_t fine = righe.size() - kCoda;
-        EXPECT_EQ(righe[fine - 2], "CATEGORIA") << modo;
-        EXPECT_EQ(righe[fine - 1], "D") << modo;
+        EXPECT_EQ(righe[fine - 2], "CATEGORIA") << TestoModo(modo);
+        EXPECT_EQ(righe[fine - 1], "D") << TestoModo(modo);
         StatoCalcolo s;
         s.ModoCalcolo = modo;
         s.CategoriaEdificio = "A";
         ApplicaProgetto(leggi(righe), s, false);
-        EXPECT_EQ(s.CategoriaEdificio, "D") << modo;
+        EXPECT_EQ(s.CategoriaEdificio, "D") << TestoModo(modo);
 
         // The same file as an earlier build wrote it.
         const std::vector<std::string> prima(righe.begin(),
                                              righe.begin() + static_cast<std::ptrdiff_t>(fine) - 2);
         s.CategoriaEdificio = "A";
         ApplicaProgetto(leggi(prima), s, false);
-        EXPECT_EQ(s.CategoriaEdificio, "A") << modo;
+        EXPECT_EQ(s.CategoriaEdificio, "A") << TestoModo(modo);
         EXPECT_EQ(ScriviProgettoPirn(s).size(), righe.size());
     }
     // A letter that is no category is no reason to refuse the project.
-    auto righe = scrivi("amb");
+    auto righe = scrivi(Modo::Ambienti);
     for (const char* c : {"Z", "", "AB", "a"}) {
         righe[righe.size() - kCoda - 1] = c;
         StatoCalcolo s;
@@ -321,7 +326,7 @@ TEST(FileProgettoPirn, WorksAndMethodFollowTheCategory) {
                 c[k].Interventi.push_back({"lavoro " + std::to_string(k) + "." + std::to_string(i), false});
         return c;
     };
-    StatoCalcolo originale = progetti::completo("amb");
+    StatoCalcolo originale = progetti::completo(Modo::Ambienti);
     originale.CategorieInterventi = lavori();
     originale.CategorieInterventi[0].Interventi[4].Selezionato = true;
     originale.CategorieInterventi[3].Interventi[0].Selezionato = true;
@@ -398,13 +403,13 @@ TEST(FileProgettoPirn, WorksAndMethodFollowTheCategory) {
 }
 
 TEST(FileProgettoPirn, TypeLineAndArrangement) {
-    auto r = scrivi("amb");
+    auto r = scrivi(Modo::Ambienti);
     EXPECT_EQ(leggi(r).tipologia, 0);
     r[19] = "amb1";
     EXPECT_EQ(leggi(r).tipologia, 1);
     r[19] = "amb";
     const ProgettoLetto p = leggi(r);
-    EXPECT_EQ(p.modo, "amb");
+    EXPECT_EQ(p.modo, Modo::Ambienti);
     EXPECT_EQ(p.tipologia, -1); // the window asks
     // Rooms one above the other chosen for a bare "amb": length and height change places.
     StatoCalcolo s;
@@ -420,11 +425,11 @@ TEST(FileProgettoPirn, TypeLineAndArrangement) {
 }
 
 TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
-    for (const char* modo : {"amb", "cal", "fac"}) {
-        const int n = std::string(modo) == "fac" ? 2 : 0;
+    for (const Modo modo : {Modo::Ambienti, Modo::Calpestio, Modo::Facciata}) {
+        const int n = modo == Modo::Facciata ? 2 : 0;
         const auto v5 = scrivi(modo, n);
         const auto v4 = versione4(v5, modo, n, {"4", "2"});
-        EXPECT_EQ(v4.size(), v5.size() - 48 - kCoda) << modo; // nor what follows the last item
+        EXPECT_EQ(v4.size(), v5.size() - 48 - kCoda) << TestoModo(modo); // nor what follows the last item
         const ProgettoLetto p = leggi(v4);
         EXPECT_EQ(p.versione, 4);
         StatoCalcolo s;
@@ -433,13 +438,13 @@ TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
         for (const auto& t : s.InfoProgetto)
             EXPECT_EQ(t, "");
         for (int e = 0; e < kElementi; ++e) {
-            EXPECT_EQ(s.TabellaElementi[e][5], 100 * e + 5.5);
-            EXPECT_EQ(s.TabellaElementi[e][6], 0);
-            EXPECT_EQ(s.TabellaElementi[e][7], 0);
-            EXPECT_EQ(s.TestiElementi[e][0], "base " + std::to_string(e));
-            EXPECT_EQ(s.TestiElementi[e][3], "");
-            EXPECT_EQ(s.TestiElementi[e][4], "");
-            EXPECT_EQ(s.FlagElementi[e][2], true);
+            EXPECT_EQ(s.Elementi[e].Valori.FattorePerdita, 100 * e + 5.5);
+            EXPECT_EQ(s.Elementi[e].Valori.SpessoreBase, 0);
+            EXPECT_EQ(s.Elementi[e].Valori.SpessoreStrato, 0);
+            EXPECT_EQ(s.Elementi[e].Testi[0], "base " + std::to_string(e));
+            EXPECT_EQ(s.Elementi[e].Testi[3], "");
+            EXPECT_EQ(s.Elementi[e].Testi[4], "");
+            EXPECT_EQ(s.Elementi[e].Flag[2], true);
         }
         EXPECT_EQ(s.TabellaGiunti[3].Descrizione, "giunto 4");
         if (n) {
@@ -451,9 +456,9 @@ TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
     // The codes of format 4 and their corrections.
     const std::pair<const char*, double> codici[] = {{"0", 0}, {"1", 2}, {"4", 6}, {"8", 8}, {"x", 0}};
     for (const auto& [codice, correzione] : codici) {
-        const auto v4 = versione4(scrivi("fac", 1), "fac", 1, {codice});
+        const auto v4 = versione4(scrivi(Modo::Facciata, 1), Modo::Facciata, 1, {codice});
         StatoCalcolo s;
-        s.ModoCalcolo = "fac";
+        s.ModoCalcolo = Modo::Facciata;
         ApplicaProgetto(leggi(v4), s, false);
         EXPECT_EQ(s.CorrezioneTenutaAria[1], correzione) << codice;
     }
@@ -461,7 +466,7 @@ TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
 
 TEST(FileProgettoPirn, DamagedFilesAreRefusedWithTheLine) {
     EXPECT_EQ(errore({}).riga, 1);
-    const auto amb = scrivi("amb");
+    const auto amb = scrivi(Modo::Ambienti);
     // Cut anywhere: the line after the last one is named.
     for (std::size_t n : {1u, 13u, 20u, 100u, 625u}) {
         const std::vector<std::string> corto(amb.begin(), amb.begin() + static_cast<long>(n));
@@ -477,36 +482,37 @@ TEST(FileProgettoPirn, DamagedFilesAreRefusedWithTheLine) {
     EXPECT_EQ(errore(r).riga, 199);
 
     // The opening count: 0 to 50, the size of the opening tables.
-    auto fac = scrivi("fac", 0);
+    auto fac = scrivi(Modo::Facciata, 0);
     for (const char* n : {"51", "-1", "32767", "70000", "2.5e3"}) {
         fac[23] = n;
         EXPECT_EQ(errore(fac).riga, 24) << n;
     }
-    const auto pieno = scrivi("fac", 50);
+    const auto pieno = scrivi(Modo::Facciata, 50);
     EXPECT_EQ(leggi(pieno).dati.NumeroAperture, 50);
 }
 
 TEST(FileProgettoPirn, BuildingSizesOutsideAPhysicalRangeAreRefusedWithTheLine) {
     // Rooms: lines 21 to 26 sizes, 27 and 28 offsets; facade: lines 21 to 23 sizes.
     struct Caso {
-        const char* modo;
+        Modo modo;
         int riga;
         const char* valore;
         int motivo; // 0: accepted
     };
     for (const Caso& c :
-         {Caso{"amb", 22, "-5", kMotivoMisura}, Caso{"cal", 26, "1e38", kMotivoMisura},
-          Caso{"amb", 21, "0", kMotivoMisura}, Caso{"amb", 27, "-2000", kMotivoScostamento},
-          Caso{"fac", 21, "1e38", kMotivoMisura}, Caso{"fac", 23, "-2.7", kMotivoMisura},
-          Caso{"amb", 28, "-999", 0}, Caso{"amb", 24, "0.1", 0}, Caso{"fac", 22, "1000", 0}}) {
+         {Caso{Modo::Ambienti, 22, "-5", kMotivoMisura}, Caso{Modo::Calpestio, 26, "1e38", kMotivoMisura},
+          Caso{Modo::Ambienti, 21, "0", kMotivoMisura}, Caso{Modo::Ambienti, 27, "-2000", kMotivoScostamento},
+          Caso{Modo::Facciata, 21, "1e38", kMotivoMisura}, Caso{Modo::Facciata, 23, "-2.7", kMotivoMisura},
+          Caso{Modo::Ambienti, 28, "-999", 0}, Caso{Modo::Ambienti, 24, "0.1", 0},
+          Caso{Modo::Facciata, 22, "1000", 0}}) {
         auto r = scrivi(c.modo);
         r[static_cast<std::size_t>(c.riga - 1)] = c.valore;
         auto letto = LeggiProgettoPirn(r);
         if (c.motivo == 0) {
-            EXPECT_TRUE(letto) << c.modo << " " << c.valore;
+            EXPECT_TRUE(letto) << TestoModo(c.modo) << " " << c.valore;
             continue;
         }
-        ASSERT_FALSE(letto) << c.modo << " " << c.valore;
+        ASSERT_FALSE(letto) << TestoModo(c.modo) << " " << c.valore;
         EXPECT_EQ(letto.error().tipo, ErroreProgetto::Tipo::Danneggiato);
         EXPECT_EQ(letto.error().riga, c.riga) << c.valore;
         EXPECT_EQ(letto.error().motivo, c.motivo) << c.valore;
@@ -518,7 +524,7 @@ TEST(FileProgettoPirn, BuildingSizesOutsideAPhysicalRangeAreRefusedWithTheLine) 
 // out the whole line would freeze the program.
 TEST(FileProgettoPirn, ReasonsQuoteAShortExcerptOfALongLine) {
     const std::string lunga = "12" + std::string(1u << 20, 'x') + "\x01";
-    const auto amb = scrivi("amb");
+    const auto amb = scrivi(Modo::Ambienti);
     for (int n : {1, 20, 25, 37}) { // header, type line, a number, a flag
         auto r = amb;
         r[static_cast<std::size_t>(n - 1)] = lunga;
@@ -544,12 +550,12 @@ TEST(FileProgettoPirn, FacadePictureNamesStayInTheirFolder) {
     };
     for (const auto& [nome, atteso] : casi)
         EXPECT_EQ(NomeImmagineSicuro(nome), atteso) << nome;
-    auto fac = scrivi("fac", 0);
+    auto fac = scrivi(Modo::Facciata, 0);
     fac[24] = "../segreto.jpg";
     EXPECT_EQ(leggi(fac).dati.ImmagineFormaFacciata, "segreto.jpg");
     fac[24] = "..";
     StatoCalcolo s;
-    s.ModoCalcolo = "fac";
+    s.ModoCalcolo = Modo::Facciata;
     s.ImmagineFormaFacciata = "Facciata piatta.jpg";
     ApplicaProgetto(leggi(fac), s, false);
     EXPECT_EQ(s.ImmagineFormaFacciata, "Facciata piatta.jpg");
@@ -560,11 +566,11 @@ TEST(FileProgettoPirn, GoldenFilePerMode) {
         std::filesystem::path(std::getenv("SUITE_SOURCE_DIR")) / "tests/pirn_files/golden";
     struct Caso {
         const char* file;
-        std::string modo;
+        Modo modo;
         int aperture;
     };
-    for (const Caso& c :
-         {Caso{"amb.pirn", "amb", 0}, Caso{"cal.pirn", "cal", 0}, Caso{"fac.pirn", "fac", 2}}) {
+    for (const Caso& c : {Caso{"amb.pirn", Modo::Ambienti, 0}, Caso{"cal.pirn", Modo::Calpestio, 0},
+                          Caso{"fac.pirn", Modo::Facciata, 2}}) {
         const std::string scritto = runtime::joinLinesCrlf(scrivi(c.modo, c.aperture, 1));
         if (std::getenv("SUITE_UPDATE_GOLDEN"))
             (void)runtime::writeBinaryFile(cartella / c.file, scritto);

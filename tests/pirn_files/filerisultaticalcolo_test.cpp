@@ -11,11 +11,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 
 namespace {
 
-StatoCalcolo risultato(const std::string& modo) {
+StatoCalcolo risultato(pirn::engine::Modo modo) {
     StatoCalcolo s = progetti::completo(modo);
     s.TipologiaAmbienti = 1;
     s.AreaDivisorio = 10.8;
@@ -39,20 +43,21 @@ auto perQex(const std::vector<std::string>& righe) {
 
 TEST(FileRisultatiCalcolo, LinesPerModeAndMethod) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         bool bande;
         std::size_t righe;
     };
-    for (const Caso& c : {Caso{"amb", false, 28}, Caso{"amb", true, 74}, Caso{"fac", false, 9},
-                          Caso{"fac", true, 55}, Caso{"cal", false, 6}, Caso{"cal", true, 6}}) {
+    for (const Caso& c :
+         {Caso{Modo::Ambienti, false, 28}, Caso{Modo::Ambienti, true, 74}, Caso{Modo::Facciata, false, 9},
+          Caso{Modo::Facciata, true, 55}, Caso{Modo::Calpestio, false, 6}, Caso{Modo::Calpestio, true, 6}}) {
         const auto r = RigheFileCalcolo(risultato(c.modo), c.bande);
-        EXPECT_EQ(r.size(), c.righe) << c.modo << " " << c.bande;
+        EXPECT_EQ(r.size(), c.righe) << TestoModo(c.modo) << " " << c.bande;
         EXPECT_EQ(r[0], "ZUMARO 2.1");
-        EXPECT_EQ(r[1], c.modo);
+        EXPECT_EQ(r[1], TestoModo(c.modo));
         EXPECT_EQ(r[r.size() - 4], "INFOPROGETTO");
         EXPECT_EQ(r.back(), "camera");
     }
-    const auto amb = RigheFileCalcolo(risultato("amb"), true);
+    const auto amb = RigheFileCalcolo(risultato(Modo::Ambienti), true);
     EXPECT_EQ(amb[2], " 1 ");
     EXPECT_EQ(amb[3], "LARGHEZZA1");
     EXPECT_EQ(amb[4], " 4 ");
@@ -69,17 +74,17 @@ TEST(FileRisultatiCalcolo, LinesPerModeAndMethod) {
     EXPECT_EQ(amb[66], "C");
     EXPECT_EQ(amb[67], "-1 ");
     EXPECT_EQ(amb[69], "-5 ");
-    const auto fac = RigheFileCalcolo(risultato("fac"), true);
+    const auto fac = RigheFileCalcolo(risultato(Modo::Facciata), true);
     EXPECT_EQ(fac[2], "D2mntw");
     EXPECT_EQ(fac[3], " 41 ");
     EXPECT_EQ(fac[4], "FreqOn");
     EXPECT_EQ(fac[5], "D2mntwi0");
-    EXPECT_EQ(RigheFileCalcolo(risultato("fac"), false)[4], "FreqOff");
+    EXPECT_EQ(RigheFileCalcolo(risultato(Modo::Facciata), false)[4], "FreqOff");
 }
 
 TEST(FileRisultatiCalcolo, QexReadsWhatPirnWrites) {
     {
-        auto q = perQex(RigheFileCalcolo(risultato("amb"), false));
+        auto q = perQex(RigheFileCalcolo(risultato(Modo::Ambienti), false));
         ASSERT_TRUE(q.has_value()) << q.error().descrizione;
         EXPECT_EQ(q->tipo, "amb");
         EXPECT_EQ(q->disposizione, 1);
@@ -94,7 +99,7 @@ TEST(FileRisultatiCalcolo, QexReadsWhatPirnWrites) {
         EXPECT_EQ(q->testi[2], "camera");
     }
     {
-        auto q = perQex(RigheFileCalcolo(risultato("amb"), true));
+        auto q = perQex(RigheFileCalcolo(risultato(Modo::Ambienti), true));
         ASSERT_TRUE(q.has_value()) << q.error().descrizione;
         EXPECT_TRUE(q->bande);
         EXPECT_FLOAT_EQ(q->valoriBande[0], 35.5f);
@@ -103,7 +108,7 @@ TEST(FileRisultatiCalcolo, QexReadsWhatPirnWrites) {
         EXPECT_EQ(q->Ctr, -5);
     }
     {
-        StatoCalcolo s = risultato("fac");
+        StatoCalcolo s = risultato(Modo::Facciata);
         s.InfoProgetto[2] = "";
         auto q = perQex(RigheFileCalcolo(s, true));
         ASSERT_TRUE(q.has_value()) << q.error().descrizione;
@@ -113,7 +118,7 @@ TEST(FileRisultatiCalcolo, QexReadsWhatPirnWrites) {
         EXPECT_EQ(q->testi[2], "");
     }
     // An impact file holds nothing Qex can take: the window does not offer it.
-    auto cal = perQex(RigheFileCalcolo(risultato("cal"), true));
+    auto cal = perQex(RigheFileCalcolo(risultato(Modo::Calpestio), true));
     ASSERT_FALSE(cal.has_value());
     EXPECT_EQ(cal.error().tipo, qex::ErroreRisultati::Tipo::Impatto);
 }
@@ -123,10 +128,10 @@ TEST(FileRisultatiCalcolo, GoldenFiles) {
         std::filesystem::path(std::getenv("SUITE_SOURCE_DIR")) / "tests/pirn_files/golden";
     struct Caso {
         const char* file;
-        const char* modo;
+        Modo modo;
         bool bande;
     };
-    for (const Caso& c : {Caso{"amb.pqx", "amb", true}, Caso{"fac.pqx", "fac", false}}) {
+    for (const Caso& c : {Caso{"amb.pqx", Modo::Ambienti, true}, Caso{"fac.pqx", Modo::Facciata, false}}) {
         const std::string scritto = runtime::joinLinesCrlf(RigheFileCalcolo(risultato(c.modo), c.bande));
         if (std::getenv("SUITE_UPDATE_GOLDEN"))
             (void)runtime::writeBinaryFile(cartella / c.file, scritto);

@@ -10,10 +10,10 @@ namespace progetti {
 
 using namespace pirn::engine;
 
-inline StatoCalcolo completo(const std::string& modo, int aperture = 0) {
+inline StatoCalcolo completo(pirn::engine::Modo modo, int aperture = 0) {
     StatoCalcolo s;
     s.ModoCalcolo = modo;
-    s.TipologiaAmbienti = modo == "cal" ? 1 : 0;
+    s.TipologiaAmbienti = modo == pirn::engine::Modo::Calpestio ? 1 : 0;
     const char* etichette[] = {"Località", "Data", "Progettista", "Committente", "Oggetto", "Note"};
     for (int k = 0; k < 6; ++k) {
         s.InfoRelazione[0][k] = etichette[k];
@@ -32,20 +32,22 @@ inline StatoCalcolo completo(const std::string& modo, int aperture = 0) {
     s.AltezzaDivisorio = 3;
     for (int e = 0; e < kElementi; ++e) {
         for (int q = 0; q < 8; ++q)
-            s.TabellaElementi[e][q] = 100 * e + q + 0.5;
-        s.FlagElementi[e] = {e % 2 == 0, e % 3 == 0, true, false};
-        s.TestiElementi[e][0] = "base " + std::to_string(e);
-        s.TestiElementi[e][1] = e == 4 ? "senza" : "strato " + std::to_string(e);
-        s.TestiElementi[e][3] = "info base " + std::to_string(e);
-        s.TestiElementi[e][4] = "info strato " + std::to_string(e);
+            s.Elementi[e].Valori[q] = 100 * e + q + 0.5;
+        s.Elementi[e].Flag = {e % 2 == 0, e % 3 == 0, true, false};
+        s.Elementi[e].Testi[0] = "base " + std::to_string(e);
+        s.Elementi[e].Testi[1] = e == 4 ? "senza" : "strato " + std::to_string(e);
+        s.Elementi[e].Testi[3] = "info base " + std::to_string(e);
+        s.Elementi[e].Testi[4] = "info strato " + std::to_string(e);
     }
     for (int b = 0; b < kBande; ++b) {
-        for (int c = 0; c < kColonneSpettri; ++c) {
-            s.SpettriR[b][c] = 30.0f + b + c / 10.0f;
-            s.SpettriDeltaR[b][c] = c == 3 ? -1.5f : b / 4.0f;
+        for (int e = 0; e < kElementi; ++e) {
+            // c: the element's place in the file's list D, F1..F4, d, f1..f4.
+            const int c = e == Eld ? 5 : e >= Elf1 ? e + 1 : e;
+            s.Elementi[e].SpettroR[b] = 30.0f + b + c / 10.0f;
+            s.Elementi[e].SpettroDeltaR[b] = c == 3 ? -1.5f : b / 4.0f;
         }
-        s.SpettroLn[b] = modo == "cal" ? 70.0f - b : 0.0f;
-        s.SpettroDeltaL[b] = modo == "cal" ? b / 2.0f : 0.0f;
+        s.SpettroLn[b] = modo == pirn::engine::Modo::Calpestio ? 70.0f - b : 0.0f;
+        s.SpettroDeltaL[b] = modo == pirn::engine::Modo::Calpestio ? b / 2.0f : 0.0f;
     }
     for (int k = 0; k < kGiunti; ++k)
         s.TabellaGiunti[k] = {k + 1, 0, 0, 0, 0, "giunto " + std::to_string(k + 1)};

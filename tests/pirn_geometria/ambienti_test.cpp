@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 namespace {
 
 using namespace pirn::geometria;
@@ -178,7 +182,7 @@ TEST(AmbientiAffiancati, RoomsOfNoSizeDrawNothing) {
 
 TEST(AmbientiSovrapposti, DefaultsGiveTheSeparatingFloorAndJunctions) {
     StatoCalcolo s = Sovrapposti();
-    s.ModoCalcolo = "amb";
+    s.ModoCalcolo = Modo::Ambienti;
     RegistraAmbienti(s, DisegnaAmbienti(s, kVista, kVista, false));
     EXPECT_NEAR(s.LarghezzaDivisorio, 4, kTol);
     EXPECT_NEAR(s.AltezzaDivisorio, 5, kTol);

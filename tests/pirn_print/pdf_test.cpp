@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::print;
 using pirn::engine::StatoCalcolo;
 
@@ -66,7 +70,8 @@ protected:
         d.modAppro = frequenza;
         d.modSemp = !frequenza;
         d.modApproAbilitato = !frequenza;
-        d.didascaliaPianta = s.ModoCalcolo == "fac" ? messaggi(88) : QStringLiteral("Vista in pianta");
+        d.didascaliaPianta =
+            s.ModoCalcolo == Modo::Facciata ? messaggi(88) : QStringLiteral("Vista in pianta");
         d.didascaliaLaterale = QStringLiteral("Vista laterale");
         d.vistaPianta = Vista(false);
         d.vistaLaterale = Vista(true);
@@ -77,7 +82,7 @@ protected:
         return d;
     }
     // Prints to <screenshots>/<name>.pdf and keeps a PNG of each page.
-    QString Stampa(const QString& nome, const std::string& modo, const DatiRelazione& d, int pagineAttese) {
+    QString Stampa(const QString& nome, pirn::engine::Modo modo, const DatiRelazione& d, int pagineAttese) {
         const QString pdf = QDir(cartella).filePath(nome + QStringLiteral(".pdf"));
         QFile::remove(pdf);
         QPrinter stampante(QPrinter::HighResolution);
@@ -103,33 +108,33 @@ protected:
 
 TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         bool frequenza;
         const char* nome;
         std::vector<const char*> testi;
     };
     const Caso casi[] = {
-        {"amb",
+        {Modo::Ambienti,
          false,
          "pirn_relazione_ambienti_indice",
          {"UNI EN 12354-1", "Calcolo con indice unico", "Ff4", "R'w", "53,0"}},
-        {"amb",
+        {Modo::Ambienti,
          true,
          "pirn_relazione_ambienti_bande",
          {"UNI EN 12354-1", "R'w (C; Ctr) = 53 (-1; -4) dB", "Frequenza [Hz]", "5000"}},
-        {"fac",
+        {Modo::Facciata,
          false,
          "pirn_relazione_facciata_indice",
          {"UNI EN 12354-3", "Finestra 3", "10log(V/6ToSs)", "46,0"}},
-        {"fac",
+        {Modo::Facciata,
          true,
          "pirn_relazione_facciata_bande",
          {"UNI EN 12354-3", "D2m,nT,w (C; Ctr) = 46 (-1; -4) dB"}},
-        {"cal",
+        {Modo::Calpestio,
          false,
          "pirn_relazione_calpestio_indice",
          {"UNI EN 12354-2", "Massetto galleggiante", "K (dB)", "58,0"}},
-        {"cal",
+        {Modo::Calpestio,
          true,
          "pirn_relazione_calpestio_bande",
          {"UNI EN 12354-2", "L'n,w (Ci) = 58 (-1) dB", "Li [dB]"}},
@@ -141,8 +146,8 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         // Common to every report: title, project data, the element labels the kind prints.
         for (const char* t : {"ZUMAROpro", "Dati del progetto", "Progetto: Scuola media"})
             EXPECT_TRUE(testo.contains(QString::fromUtf8(t))) << t;
-        EXPECT_TRUE(testo.contains(c.modo == std::string("amb") ? QStringLiteral("F1: Muro A;")
-                                                                : QStringLiteral("f1: Muro A;")));
+        EXPECT_TRUE(testo.contains(c.modo == Modo::Ambienti ? QStringLiteral("F1: Muro A;")
+                                                            : QStringLiteral("f1: Muro A;")));
         for (const char* t : c.testi)
             EXPECT_TRUE(testo.contains(QString::fromUtf8(t))) << t << "\n" << testo.toStdString();
     }
@@ -151,12 +156,13 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
 // The junction table's M is what its heading says of the two masses of its
 // row; a window of 0,96 m² prints as such, not rounded to 1,0.
 TEST_F(Pdf, JunctionMassRatioAndWindowAreaReadAsHeaded) {
-    StatoCalcolo s = stato::completo("fac");
+    StatoCalcolo s = stato::completo(Modo::Facciata);
     s.TabellaGiunti[0].Massa1 = 432;
     s.TabellaGiunti[0].Massa2 = 560;
     s.TabellaGiunti[0].M = -0.11; // the opposite ratio: the row must not show it
     s.TabellaAperture[1][pirn::engine::ApArea] = 0.96;
-    const QString testo = Stampa(QStringLiteral("pirn_relazione_facciata_giunti"), "fac", Dati(s, false), 2);
+    const QString testo =
+        Stampa(QStringLiteral("pirn_relazione_facciata_giunti"), Modo::Facciata, Dati(s, false), 2);
     EXPECT_TRUE(testo.contains(QStringLiteral("M=log(m2/m1)"))) << testo.toStdString();
     EXPECT_FALSE(testo.contains(QStringLiteral("M=log(m1/m2)")));
     // log10(560 / 432) = 0.1127
@@ -168,7 +174,7 @@ TEST_F(Pdf, JunctionMassRatioAndWindowAreaReadAsHeaded) {
 TEST_F(Pdf, FacadeWithFiftyOpeningsPrintsThreePages) {
     const StatoCalcolo s = stato::facciataLunga();
     const QString testo =
-        Stampa(QStringLiteral("pirn_relazione_facciata_50_aperture"), "fac", Dati(s, false), 3);
+        Stampa(QStringLiteral("pirn_relazione_facciata_50_aperture"), Modo::Facciata, Dati(s, false), 3);
     const QStringList pagine = testo.split(QLatin1Char('\f'));
     ASSERT_GE(pagine.size(), 3);
     // Every opening once; the facade table, which no longer fits, on the last page.
@@ -191,13 +197,13 @@ TEST_F(Pdf, FailedPrintLeavesTheOldFileAndNoJob) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("vecchia relazione");
     }
-    const StatoCalcolo s = stato::completo("amb");
+    const StatoCalcolo s = stato::completo(Modo::Ambienti);
     DatiRelazione d = Dati(s, false);
     d.percorsoLogo = dir.filePath(QStringLiteral("manca.ico"));
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setOutputFormat(QPrinter::PdfFormat);
     stampante.setOutputFileName(pdf);
-    const EsitoStampa e = StampaSuStampante(stampante, "amb", d);
+    const EsitoStampa e = StampaSuStampante(stampante, Modo::Ambienti, d);
     ASSERT_FALSE(e.has_value());
     EXPECT_TRUE(e.error().motivo.contains(QStringLiteral("manca.ico")));
     EXPECT_NE(stampante.printerState(), QPrinter::Active);
@@ -209,7 +215,7 @@ TEST_F(Pdf, FailedPrintLeavesTheOldFileAndNoJob) {
 
     // The same printer prints once the cause is gone.
     d.percorsoLogo = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine/icone/Zumaro_ico.ico");
-    ASSERT_TRUE(StampaSuStampante(stampante, "amb", d).has_value());
+    ASSERT_TRUE(StampaSuStampante(stampante, Modo::Ambienti, d).has_value());
     EXPECT_EQ(PaginePdf(pdf), 2);
 }
 

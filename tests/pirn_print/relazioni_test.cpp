@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cmath>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::print;
 using pirn::engine::StatoCalcolo;
 using Op = Operazione;
@@ -54,7 +58,7 @@ void Aggiungi(Blocchi& b, int pagina, const std::vector<std::string>& nomi) {
 }
 
 struct CasoBlocchi {
-    const char* modo;
+    Modo modo;
     bool frequenza;
     Blocchi attesi;
 };
@@ -74,7 +78,7 @@ std::vector<CasoBlocchi> CasiBlocchi() {
             Aggiungi(b, 2, grafico);
         else
             Aggiungi(b, 2, {"GridTable", "ResultRow"});
-        c.push_back({"amb", f, b});
+        c.push_back({Modo::Ambienti, f, b});
     }
     // Facade: one view, the junctions on page 1; the calculation on page 2.
     for (bool f : {false, true}) {
@@ -87,7 +91,7 @@ std::vector<CasoBlocchi> CasiBlocchi() {
             Aggiungi(b, 2,
                      {"SectionHeading", "GridTable", "ResultRow", "SectionHeading", "OpeningsTable",
                       "SectionHeading", "FacadeTable"});
-        c.push_back({"fac", f, b});
+        c.push_back({Modo::Facciata, f, b});
     }
     // Impact: the layer line of d after the list.
     for (bool f : {false, true}) {
@@ -99,14 +103,14 @@ std::vector<CasoBlocchi> CasiBlocchi() {
             Aggiungi(b, 2, grafico);
         else
             Aggiungi(b, 2, {"GridTable"});
-        c.push_back({"cal", f, b});
+        c.push_back({Modo::Calpestio, f, b});
     }
     return c;
 }
 
 TEST_F(Relazioni, BlocksAndTheirOrderPerKindAndMethod) {
     for (const CasoBlocchi& c : CasiBlocchi()) {
-        SCOPED_TRACE(std::string(c.modo) + (c.frequenza ? " frequenza" : " indice unico"));
+        SCOPED_TRACE(std::string(TestoModo(c.modo)) + (c.frequenza ? " frequenza" : " indice unico"));
         const StatoCalcolo s = stato::completo(c.modo);
         stato::Ingressi in(s, c.frequenza);
         Registratore r(kSW, kSH);
@@ -120,36 +124,36 @@ TEST_F(Relazioni, BlocksAndTheirOrderPerKindAndMethod) {
 
 TEST_F(Relazioni, HeadingsAndStandardsPerKind) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         bool frequenza;
         std::vector<QString> testi;   // printed
         std::vector<QString> assenti; // not printed
     };
     const Caso casi[] = {
-        {"amb",
+        {Modo::Ambienti,
          false,
          {"UNI EN 12354-1", "M293", "M294", "M302", "M307", "R'w", "53,0", "F1", "F4", "Dd", "Ff4"},
          {"M301", "M303", "Giunti"}},
-        {"amb",
+        {Modo::Ambienti,
          true,
          {"M301", "M303", "M265", "R'w (C; Ctr) = 53 (-1; -4) dB", "Ri [dB]", "M304 [dB]"},
          {"M302", "Dd", "Frequenza"}},
-        {"fac",
+        {Modo::Facciata,
          false,
          {"UNI EN 12354-3", "M292", "M305", "M307", "M302", "M308", "M309", "Dd", "Df4", "47,3"},
          {"M301", "Vista laterale"}},
-        {"fac",
+        {Modo::Facciata,
          true,
          {"M310", "M265", "D2m,nT,w (C; Ctr) = 46 (-1; -4) dB", "Ri [dB]"},
          {"M302", "M308", "M309"}},
-        {"cal",
+        {Modo::Calpestio,
          false,
          {"UNI EN 12354-2", "M311", "M309", "M307", "K (dB)", "L'nw", "78,00", "2,00", "58,0"},
          {"M301", "Giunti"}},
-        {"cal", true, {"M301", "M312", "L'n,w (Ci) = 58 (-1) dB", "Li [dB]"}, {"M309", "K (dB)"}},
+        {Modo::Calpestio, true, {"M301", "M312", "L'n,w (Ci) = 58 (-1) dB", "Li [dB]"}, {"M309", "K (dB)"}},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(std::string(c.modo) + (c.frequenza ? " frequenza" : " indice unico"));
+        SCOPED_TRACE(std::string(TestoModo(c.modo)) + (c.frequenza ? " frequenza" : " indice unico"));
         const StatoCalcolo s = stato::completo(c.modo);
         stato::Ingressi in(s, c.frequenza);
         Registratore r(kSW, kSH);
@@ -162,7 +166,7 @@ TEST_F(Relazioni, HeadingsAndStandardsPerKind) {
 }
 
 TEST_F(Relazioni, PageOneGeometryAtZoomOne) {
-    const StatoCalcolo s = stato::completo("amb");
+    const StatoCalcolo s = stato::completo(Modo::Ambienti);
     stato::Ingressi in(s);
     Registratore r(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneAmbienti(r, 1.0, in.d));
@@ -218,7 +222,7 @@ TEST_F(Relazioni, PageOneGeometryAtZoomOne) {
 }
 
 TEST_F(Relazioni, PreviewDrawsTheChosenPageOnlyAndNoPageBreak) {
-    const StatoCalcolo s = stato::completo("amb");
+    const StatoCalcolo s = stato::completo(Modo::Ambienti);
     struct Caso {
         int pagina;
         const char* primoBlocco;
@@ -242,7 +246,7 @@ TEST_F(Relazioni, PreviewDrawsTheChosenPageOnlyAndNoPageBreak) {
 }
 
 TEST_F(Relazioni, ZoomScalesTheLayoutAndSquaresTheRuleWidths) {
-    const StatoCalcolo s = stato::completo("amb");
+    const StatoCalcolo s = stato::completo(Modo::Ambienti);
     stato::Ingressi uno(s), anteprima(s);
     Registratore a(kSW, kSH), b(kSW * 0.45, kSH * 0.45);
     ASSERT_TRUE(StampaRelazioneAmbienti(a, 1.0, uno.d));
@@ -265,16 +269,16 @@ TEST_F(Relazioni, ZoomScalesTheLayoutAndSquaresTheRuleWidths) {
 }
 
 TEST_F(Relazioni, ElementListLayersAndTheLabelsTheReportOwns) {
-    StatoCalcolo s = stato::completo("amb");
+    StatoCalcolo s = stato::completo(Modo::Ambienti);
     // Labels left by another report, and a 'd' without a layer.
     for (int i = 1; i <= 4; ++i)
-        s.TestiElementi[i][2] = "f" + std::to_string(i);
-    s.TestiElementi[9][1] = "";
-    const auto prima = s.TestiElementi;
+        s.Elementi[i].Testi[2] = "f" + std::to_string(i);
+    s.Elementi[9].Testi[1] = "";
+    const auto prima = s.Elementi;
     stato::Ingressi in(s);
     Registratore r(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneAmbienti(r, 1.0, in.d));
-    EXPECT_EQ(s.TestiElementi, prima);
+    EXPECT_EQ(s.Elementi, prima);
     const auto t = r.di("ElementList", 0, Op::Testo);
     ASSERT_EQ(t.size(), 20u);
     EXPECT_EQ(t[0].testo, "D : Laterizio 25; ");
@@ -293,20 +297,20 @@ TEST_F(Relazioni, ElementListLayersAndTheLabelsTheReportOwns) {
     EXPECT_EQ(std::count(tabella.begin(), tabella.end(), QStringLiteral("f3")), 1); // element 7 only
 
     // The facade and impact reports print f1..f4, whatever the state holds.
-    for (const char* modo : {"fac", "cal"}) {
+    for (const Modo modo : {Modo::Facciata, Modo::Calpestio}) {
         StatoCalcolo f = stato::completo(modo);
-        const auto etichette = f.TestiElementi;
+        const auto etichette = f.Elementi;
         stato::Ingressi fi(f);
         Registratore rf(kSW, kSH);
         ASSERT_TRUE(StampaRelazione(modo, rf, 1.0, fi.d));
-        EXPECT_EQ(f.TestiElementi, etichette);
+        EXPECT_EQ(f.Elementi, etichette);
         EXPECT_TRUE(rf.contiene(QStringLiteral("f4: Solaio D; ")));
         EXPECT_FALSE(rf.contiene(QStringLiteral("F4: Solaio D; ")));
     }
 }
 
 TEST_F(Relazioni, ImpactElementTableHasItsSecondHeaderAndTheLayerOfD) {
-    const StatoCalcolo s = stato::completo("cal");
+    const StatoCalcolo s = stato::completo(Modo::Calpestio);
     stato::Ingressi in(s);
     Registratore r(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneCalpestio(r, 1.0, in.d));
@@ -327,7 +331,7 @@ TEST_F(Relazioni, ImpactElementTableHasItsSecondHeaderAndTheLayerOfD) {
     EXPECT_EQ(g[g.size() - 1].testo, "27,0");
     // Without a layer, d's line stays empty but takes its height.
     StatoCalcolo senza = s;
-    senza.TestiElementi[9][1] = "senza";
+    senza.Elementi[9].Testi[1] = "senza";
     stato::Ingressi in2(senza);
     Registratore r2(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneCalpestio(r2, 1.0, in2.d));
@@ -337,7 +341,7 @@ TEST_F(Relazioni, ImpactElementTableHasItsSecondHeaderAndTheLayerOfD) {
 }
 
 TEST_F(Relazioni, JunctionTableWidensWithItsLongestDescription) {
-    StatoCalcolo s = stato::completo("amb");
+    StatoCalcolo s = stato::completo(Modo::Ambienti);
     const QString lunga = QStringLiteral("Giunto flessibile con strato resiliente continuo");
     s.TabellaGiunti[2].Descrizione = lunga.toStdString();
     stato::Ingressi in(s);
@@ -353,7 +357,7 @@ TEST_F(Relazioni, JunctionTableWidensWithItsLongestDescription) {
 }
 
 TEST_F(Relazioni, PathTableHasThirteenRowsAndTheResultRow) {
-    const StatoCalcolo s = stato::completo("amb");
+    const StatoCalcolo s = stato::completo(Modo::Ambienti);
     stato::Ingressi in(s);
     Registratore r(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneAmbienti(r, 1.0, in.d));
@@ -382,7 +386,7 @@ TEST_F(Relazioni, PathTableHasThirteenRowsAndTheResultRow) {
 // The graph holds all it draws: the bands of its curve and the whole shifted
 // reference, on seven equal steps that start at a multiple of the step.
 TEST_F(Relazioni, GraphRangeHoldsTheCurveOnEvenSteps) {
-    StatoCalcolo s = stato::completo("cal");
+    StatoCalcolo s = stato::completo(Modo::Calpestio);
     for (int b = 0; b < pirn::engine::kBande; ++b)
         s.SpettroRisultato[b] = 50;
     s.SpettroRisultato[7] = 61;
@@ -430,7 +434,7 @@ TEST_F(Relazioni, GraphRangeHoldsTheCurveOnEvenSteps) {
 }
 
 TEST_F(Relazioni, GraphRangeOfAFlatSpectrum) {
-    StatoCalcolo s = stato::completo("amb");
+    StatoCalcolo s = stato::completo(Modo::Ambienti);
     s.SpettroRisultato.fill(50);
     s.CurvaRiferimento.fill(0);
     s.TraslazioneRiferimento = 50;
@@ -460,7 +464,7 @@ std::vector<std::pair<int, int>> Segmenti(const Registratore& r, double Xg) {
 TEST_F(Relazioni, SpectrumCurveSkipsBandsAtZeroAndStaysInItsRange) {
     const double Xg = kSW - 0.3 - 4800.0 / 1440;
     {
-        StatoCalcolo s = stato::completo("amb");
+        StatoCalcolo s = stato::completo(Modo::Ambienti);
         s.SpettroRisultato.fill(50);
         s.SpettroRisultato[5] = 0;
         stato::Ingressi in(s, true);
@@ -473,7 +477,7 @@ TEST_F(Relazioni, SpectrumCurveSkipsBandsAtZeroAndStaysInItsRange) {
         attesi.insert(attesi.begin() + 4, {4, 6});
         EXPECT_EQ(Segmenti(r, Xg), attesi); // band 19 to 20 (5000 Hz) is never joined
     }
-    for (const char* modo : {"fac", "cal"}) {
+    for (const Modo modo : {Modo::Facciata, Modo::Calpestio}) {
         StatoCalcolo s = stato::completo(modo);
         s.SpettroRisultato.fill(50);
         stato::Ingressi in(s, true);
@@ -482,12 +486,12 @@ TEST_F(Relazioni, SpectrumCurveSkipsBandsAtZeroAndStaysInItsRange) {
         std::vector<std::pair<int, int>> attesi;
         for (int j = 3; j < 18; ++j)
             attesi.emplace_back(j, j + 1);
-        EXPECT_EQ(Segmenti(r, Xg), attesi) << modo;
+        EXPECT_EQ(Segmenti(r, Xg), attesi) << TestoModo(modo);
     }
 }
 
 TEST_F(Relazioni, BandTableHasTwentyOneRows) {
-    const StatoCalcolo s = stato::completo("amb");
+    const StatoCalcolo s = stato::completo(Modo::Ambienti);
     stato::Ingressi in(s, true);
     Registratore r(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneAmbienti(r, 1.0, in.d));
@@ -515,7 +519,7 @@ TEST_F(Relazioni, BandTableHasTwentyOneRows) {
 }
 
 TEST_F(Relazioni, FacadeTablesShowTheComponentsAndTheResult) {
-    const StatoCalcolo s = stato::completo("fac");
+    const StatoCalcolo s = stato::completo(Modo::Facciata);
     stato::Ingressi in(s);
     Registratore r(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneFacciata(r, 1.0, in.d));
@@ -593,10 +597,10 @@ TEST_F(Relazioni, LongFacadeGoesOnOverANewPage) {
 TEST_F(Relazioni, FacadeDepthOfZeroOrLessIsRefusedBeforeDrawing) {
     for (double profondita : {0.0, -2.0, std::nan("")}) {
         SCOPED_TRACE(profondita);
-        StatoCalcolo s = stato::completo("fac");
+        StatoCalcolo s = stato::completo(Modo::Facciata);
         s.ProfonditaAmbiente = profondita;
         stato::Ingressi in(s);
-        const auto motivo = MotivoRifiuto("fac", in.d);
+        const auto motivo = MotivoRifiuto(Modo::Facciata, in.d);
         ASSERT_TRUE(motivo.has_value());
         EXPECT_TRUE(motivo.value().contains(QStringLiteral("profondità"))) << motivo.value().toStdString();
         Registratore r(kSW, kSH);
@@ -606,21 +610,21 @@ TEST_F(Relazioni, FacadeDepthOfZeroOrLessIsRefusedBeforeDrawing) {
         EXPECT_TRUE(r.ops.empty());
         // The band method prints no volume term, and the other kinds none at all.
         stato::Ingressi bande(s, true);
-        EXPECT_FALSE(MotivoRifiuto("fac", bande.d).has_value());
-        EXPECT_FALSE(MotivoRifiuto("amb", in.d).has_value());
+        EXPECT_FALSE(MotivoRifiuto(Modo::Facciata, bande.d).has_value());
+        EXPECT_FALSE(MotivoRifiuto(Modo::Ambienti, in.d).has_value());
     }
     // The message row's own text, with the depth.
-    StatoCalcolo s = stato::completo("fac");
+    StatoCalcolo s = stato::completo(Modo::Facciata);
     s.ProfonditaAmbiente = 0;
     stato::Ingressi in(s);
     in.d.messaggio = [](int n) {
         return n == kMsgProfonditaNonValida ? QStringLiteral("Profondità %1 m") : QString();
     };
-    EXPECT_EQ(MotivoRifiuto("fac", in.d).value_or(QString()), "Profondità 0 m");
+    EXPECT_EQ(MotivoRifiuto(Modo::Facciata, in.d).value_or(QString()), "Profondità 0 m");
 }
 
 TEST_F(Relazioni, MissingLogoFailsOnPaperAndIsLeftOutOfThePreview) {
-    const StatoCalcolo s = stato::completo("cal");
+    const StatoCalcolo s = stato::completo(Modo::Calpestio);
     stato::Ingressi in(s);
     in.d.percorsoLogo = in.cartella.filePath(QStringLiteral("assente.ico"));
     Registratore carta(kSW, kSH);
@@ -634,23 +638,13 @@ TEST_F(Relazioni, MissingLogoFailsOnPaperAndIsLeftOutOfThePreview) {
 }
 
 TEST_F(Relazioni, FailedPageBreakStopsTheReport) {
-    const StatoCalcolo s = stato::completo("amb");
+    const StatoCalcolo s = stato::completo(Modo::Ambienti);
     stato::Ingressi in(s);
     Registratore r(kSW, kSH, false);
     const EsitoStampa e = StampaRelazioneAmbienti(r, 1.0, in.d);
     ASSERT_FALSE(e);
     for (const Op& o : r.ops)
         EXPECT_EQ(o.pagina, 1);
-}
-
-TEST_F(Relazioni, OtherModesDrawNothing) {
-    const StatoCalcolo s = stato::completo("amb");
-    stato::Ingressi in(s);
-    Registratore r(kSW, kSH);
-    const EsitoStampa e = StampaRelazione("xyz", r, 1.0, in.d);
-    ASSERT_TRUE(e);
-    EXPECT_EQ(*e, 0);
-    EXPECT_TRUE(r.ops.empty());
 }
 
 TEST(PaginaStampa, ZoomIsTheSmallerRatio) {

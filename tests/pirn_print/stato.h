@@ -18,19 +18,19 @@ inline constexpr std::array<std::int16_t, 16> kRiferimentoCalpestio = {0,  0,  0
                                                                        -3, -4, -5, -8, -11, -14, -17, -20};
 
 // Two rooms with names, junctions, paths and results filled in.
-inline StatoCalcolo completo(const std::string& modo) {
+inline StatoCalcolo completo(pirn::engine::Modo modo) {
     StatoCalcolo s = fixtures::dueAmbienti();
     s.ModoCalcolo = modo;
     const char* basi[] = {"Laterizio 25", "Muro A", "Muro B",   "Solaio C", "Solaio D",
                           "Muro a",       "Muro b", "Solaio c", "Solaio d", ""};
     for (int i = 0; i < kElementi; ++i) {
-        s.TestiElementi[i][0] = basi[i];
-        s.TestiElementi[i][1] = "senza";
+        s.Elementi[i].Testi[0] = basi[i];
+        s.Elementi[i].Testi[1] = "senza";
     }
-    s.TestiElementi[0][1] = "Controparete 5 cm";
-    s.TestiElementi[9][1] = "Massetto galleggiante";
-    s.TabellaElementi[9][MassaStrato] = 90;
-    s.TabellaElementi[9][DeltaRwStrato] = 27;
+    s.Elementi[0].Testi[1] = "Controparete 5 cm";
+    s.Elementi[9].Testi[1] = "Massetto galleggiante";
+    s.Elementi[9].Valori.MassaStrato = 90;
+    s.Elementi[9].Valori.DeltaRwStrato = 27;
     for (int k = 0; k < kGiunti; ++k) {
         s.TabellaGiunti[k].Massa1 = 150 + 50 * k;
         s.TabellaGiunti[k].Massa2 = 400;
@@ -53,14 +53,14 @@ inline StatoCalcolo completo(const std::string& modo) {
     s.LnwPrimo = 58;
     s.AdattamentoCi = -1;
     s.CorrezioneK = 2;
-    s.TabellaElementi[0][RwBase] = modo == "cal" ? 78 : 55;
-    s.TabellaElementi[0][DeltaRwStrato] = modo == "cal" ? 22 : 0;
+    s.Elementi[0].Valori.RwBase = modo == pirn::engine::Modo::Calpestio ? 78 : 55;
+    s.Elementi[0].Valori.DeltaRwStrato = modo == pirn::engine::Modo::Calpestio ? 22 : 0;
     for (int b = 0; b < kBande; ++b)
         s.SpettroRisultato[b] = 40 + b;
-    s.CurvaRiferimento = modo == "cal" ? kRiferimentoCalpestio : kRiferimentoAereo;
-    s.TraslazioneRiferimento = modo == "cal" ? 60 : 52;
+    s.CurvaRiferimento = modo == pirn::engine::Modo::Calpestio ? kRiferimentoCalpestio : kRiferimentoAereo;
+    s.TraslazioneRiferimento = modo == pirn::engine::Modo::Calpestio ? 60 : 52;
     // Facade: a wall and three windows.
-    s.RwPrimo = modo == "fac" ? 43.1f : s.RwPrimo;
+    s.RwPrimo = modo == pirn::engine::Modo::Facciata ? 43.1f : s.RwPrimo;
     s.DeltaLfs = 2;
     s.ProfonditaAmbiente = 4;
     s.D2mnTw = 46;
@@ -75,7 +75,7 @@ inline StatoCalcolo completo(const std::string& modo) {
 
 // A facade with the most openings the calculation takes.
 inline StatoCalcolo facciataLunga() {
-    StatoCalcolo s = completo("fac");
+    StatoCalcolo s = completo(pirn::engine::Modo::Facciata);
     s.NumeroAperture = kMaxAperture;
     for (int i = 1; i <= s.NumeroAperture; ++i) {
         s.TabellaAperture[i] = {30.0 + i % 7, 1.2, 0, 1.5, 1.8};

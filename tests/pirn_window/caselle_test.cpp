@@ -33,6 +33,10 @@
 #include <memory>
 #include <string>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 using pirn::engine::StatoCalcolo;
 
@@ -132,7 +136,7 @@ protected:
 
 StatoCalcolo Affiancati() {
     StatoCalcolo s;
-    s.ModoCalcolo = "amb";
+    s.ModoCalcolo = Modo::Ambienti;
     s.LunghezzaAmbiente = {0, 5, 5};
     s.LarghezzaAmbiente = {0, 4, 4};
     s.AltezzaAmbiente = {0, 2.7, 2.7};
@@ -141,7 +145,7 @@ StatoCalcolo Affiancati() {
 
 StatoCalcolo Facciata() {
     StatoCalcolo s;
-    s.ModoCalcolo = "fac";
+    s.ModoCalcolo = Modo::Facciata;
     s.LarghezzaDivisorio = 4;
     s.AltezzaDivisorio = 2.7;
     s.ProfonditaAmbiente = 5;
@@ -234,7 +238,7 @@ TEST_P(Caselle, WindowPicker) {
 // The structure picker shows a record's values: none of its boxes takes typing.
 TEST_P(Caselle, StructurePickerOnlyShows) {
     ui::ScopedMsgResponder risposte;
-    w->st.TipoSelezioneStruttura = "Mat base";
+    w->st.TipoSelezioneStruttura = Selezione::MatBase;
     struttura f(w->documento());
     EXPECT_TRUE(ui::ruledBoxes(&f).empty());
     for (QLineEdit* e : f.findChildren<QLineEdit*>())

@@ -41,6 +41,10 @@
 #include <algorithm>
 #include <string>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 
 namespace {
@@ -246,9 +250,9 @@ protected:
         w.reset();
         QLocale::setDefault(QLocale::c());
     }
-    void apriECalcola(const char* modo) {
+    void apriECalcola(Modo modo) {
         ui::ScopedMsgResponder risposte;
-        ASSERT_TRUE(w->CaricaProgetto(QStringLiteral(PIRN_GOLDEN_DIR "/") + QString::fromLatin1(modo) +
+        ASSERT_TRUE(w->CaricaProgetto(QStringLiteral(PIRN_GOLDEN_DIR "/") + QLatin1String(TestoModo(modo)) +
                                       QStringLiteral(".pirn")));
         w->Toolbar1_ButtonClick(BtnEsegui);
         ASSERT_TRUE(w->menu.at(QStringLiteral("Esporte_Excel"))->isEnabled());
@@ -270,7 +274,7 @@ protected:
 };
 
 TEST_F(Esportazioni, ExcelFromTheMenuAndTheToolbarAsksBeforeReplacing) {
-    apriECalcola("amb");
+    apriECalcola(Modo::Ambienti);
     nome = uscita.filePath(QStringLiteral("calcolo")); // the extension is added
     const QString file = nome + QStringLiteral(".xlsx");
     {
@@ -330,10 +334,10 @@ TEST_F(Esportazioni, ExcelFromTheMenuAndTheToolbarAsksBeforeReplacing) {
 }
 
 TEST_F(Esportazioni, CalculationReportRunsInItsProgressWindow) {
-    for (const char* modo : {"amb", "fac", "cal"}) {
-        SCOPED_TRACE(modo);
+    for (const Modo modo : {Modo::Ambienti, Modo::Facciata, Modo::Calpestio}) {
+        SCOPED_TRACE(TestoModo(modo));
         apriECalcola(modo);
-        nome = uscita.filePath(QStringLiteral("relazione_%1.DOCX").arg(QString::fromLatin1(modo)));
+        nome = uscita.filePath(QStringLiteral("relazione_%1.DOCX").arg(QLatin1String(TestoModo(modo))));
         ui::ScopedMsgResponder risposte;
         w->Toolbar1_ButtonClick(BtnWord);
         EXPECT_TRUE(risposte.requests().empty()) << risposte.requests().front().text.toStdString();
@@ -348,7 +352,7 @@ TEST_F(Esportazioni, CalculationReportRunsInItsProgressWindow) {
 }
 
 TEST_F(Esportazioni, TheVerdictIsWorkedOutAgainForTheCategoryInForce) {
-    apriECalcola("amb");
+    apriECalcola(Modo::Ambienti);
     // A result that passes for residences but not for hospitals (55 dB).
     w->st.RwPrimo = 52;
     w->st.CategoriaEdificio = "A";
@@ -360,13 +364,13 @@ TEST_F(Esportazioni, TheVerdictIsWorkedOutAgainForTheCategoryInForce) {
     d = w->datiEsportazione();
     EXPECT_EQ(d.valoreRichiesto, ">= 55 dB");
     EXPECT_FALSE(d.verificato);
-    w->st.ModoCalcolo = "cal";
+    w->st.ModoCalcolo = Modo::Calpestio;
     w->st.LnwPrimo = 58; // equal to the limit of D passes
     EXPECT_TRUE(w->datiEsportazione().verificato);
 }
 
 TEST_F(Esportazioni, WhatTheWindowShowsIsWhatTheExportsRead) {
-    apriECalcola("amb");
+    apriECalcola(Modo::Ambienti);
     const auto d = w->datiEsportazione();
     const PaginaTorbin pagina(*w);
     EXPECT_EQ(d.risultato, pagina.risultato());
@@ -383,7 +387,7 @@ TEST_F(Esportazioni, WhatTheWindowShowsIsWhatTheExportsRead) {
 // The exports take the data and the services they are handed, with no main
 // window: the dialogs go to those services and to no other.
 TEST_F(Esportazioni, ExportsRunOnTheirDataAndServicesAlone) {
-    apriECalcola("amb");
+    apriECalcola(Modo::Ambienti);
     const auto dati = w->datiEsportazione();
     ZumaroCommonModule::FakeExportServices servizi;
     QStringList chiesti, mostrati;
@@ -440,7 +444,7 @@ TEST_F(Esportazioni, DescriptiveReportNeedsNoCalculation) {
 }
 
 TEST_F(Esportazioni, MissingTemplatesAreReportedAndNothingIsWritten) {
-    apriECalcola("amb");
+    apriECalcola(Modo::Ambienti);
     QDir(ZumaroCommonModule::PercorsoTemplates()).removeRecursively();
     nome = uscita.filePath(QStringLiteral("x"));
     ui::ScopedMsgResponder risposte;
@@ -467,7 +471,7 @@ TEST_F(Esportazioni, EditedTemplatesThatCannotBeFilledWholeGiveWayToTheShippedOn
         QDir::cleanPath(ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/../share"));
     QDir().mkpath(condivisi);
     QFile::link(qEnvironmentVariable("SUITE_DATA_DIR"), condivisi + QStringLiteral("/ZUMAROpro"));
-    apriECalcola("amb");
+    apriECalcola(Modo::Ambienti);
     // By bands: the workbook charts them.
     w->menu.at(QStringLiteral("Mod_appro"))->trigger();
     ASSERT_TRUE(w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
@@ -533,7 +537,7 @@ TEST_F(Esportazioni, EditedTemplatesThatCannotBeFilledWholeGiveWayToTheShippedOn
 // window that opens it shows the same choices, and its descriptive report
 // keeps the section of the works.
 TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
-    apriECalcola("amb");
+    apriECalcola(Modo::Ambienti);
     w->st.CategorieInterventi[1].Interventi[2].Selezionato = true;
     w->st.CategorieInterventi[3].Interventi[0].Selezionato = true;
     w->menu.at(QStringLiteral("Mod_appro"))->trigger();

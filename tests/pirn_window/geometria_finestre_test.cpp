@@ -28,6 +28,10 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 using pirn::engine::StatoCalcolo;
 
@@ -53,7 +57,7 @@ void Salva(QWidget& w, const QString& nome) {
 
 StatoCalcolo Affiancati() {
     StatoCalcolo s;
-    s.ModoCalcolo = "amb";
+    s.ModoCalcolo = Modo::Ambienti;
     s.LunghezzaAmbiente = {0, 5, 5};
     s.LarghezzaAmbiente = {0, 4, 4};
     s.AltezzaAmbiente = {0, 2.7, 2.7};
@@ -190,7 +194,7 @@ TEST_F(Geometria, RoomDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
 
 TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
     StatoCalcolo s;
-    s.ModoCalcolo = "amb";
+    s.ModoCalcolo = Modo::Ambienti;
     s.TipologiaAmbienti = 1;
     s.LunghezzaAmbiente = {0, 2.7, 2.7};
     s.LarghezzaAmbiente = {0, 4, 4};
@@ -234,7 +238,7 @@ namespace {
 
 StatoCalcolo Facciata() {
     StatoCalcolo s;
-    s.ModoCalcolo = "fac";
+    s.ModoCalcolo = Modo::Facciata;
     s.LarghezzaDivisorio = 4;
     s.AltezzaDivisorio = 2.7;
     s.ProfonditaAmbiente = 5;

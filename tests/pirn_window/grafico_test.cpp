@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 using pirn::engine::StatoCalcolo;
 
@@ -111,7 +115,7 @@ TEST_F(Grafico, ReferenceCurveMeetsTheResultAt500Hz) {
     StatoCalcolo s;
     for (int b = 0; b < 21; ++b)
         s.SpettroGrafico[b] = 40.0f + b;
-    s.ModoCalcolo = "amb";
+    s.ModoCalcolo = Modo::Ambienti;
     s.RwPrimo = 52;
     auto g = Module2::CalcolaGrafico(s, true);
     ASSERT_EQ(g.riferimento.size(), 15u);
@@ -120,12 +124,12 @@ TEST_F(Grafico, ReferenceCurveMeetsTheResultAt500Hz) {
     for (int x = 14; x <= 18; ++x)
         EXPECT_NEAR(riferimentoA(g, g.riferimento, x), 56, 1e-6) << x;
     // The facade rates against the same airborne curve at D2m,nT,w.
-    s.ModoCalcolo = "fac";
+    s.ModoCalcolo = Modo::Facciata;
     s.D2mnTw = 40;
     g = Module2::CalcolaGrafico(s, true);
     EXPECT_NEAR(riferimentoA(g, g.riferimento, 3), 21, 1e-6);
 
-    s.ModoCalcolo = "cal";
+    s.ModoCalcolo = Modo::Calpestio;
     s.LnwPrimo = 60;
     g = Module2::CalcolaGrafico(s, true);
     for (int x = 3; x <= 8; ++x)
@@ -136,7 +140,7 @@ TEST_F(Grafico, ReferenceCurveMeetsTheResultAt500Hz) {
 
 TEST_F(Grafico, PathSpectraOnTheFixedScaleAndScaledToTheData) {
     StatoCalcolo s;
-    s.ModoCalcolo = "amb";
+    s.ModoCalcolo = Modo::Ambienti;
     for (int b = 0; b < 21; ++b) {
         s.SpettroGrafico[b] = 45.0f + b;
         s.SpettroDd[b] = 50 + b;

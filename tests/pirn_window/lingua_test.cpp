@@ -26,6 +26,10 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 
 namespace {
@@ -91,7 +95,7 @@ TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
     // A run of the worked example: the result texts and the path list.
     w.Toolbar1_ButtonClick(BtnAmbienti);
     w.st = fixtures::dueAmbienti();
-    w.st.ModoCalcolo = "amb";
+    w.st.ModoCalcolo = Modo::Ambienti;
     w.menu.at(QStringLiteral("Eseg_calcolo"))->trigger();
     guarda(&w);
     w.AnteprimaStampa();
@@ -143,7 +147,7 @@ TEST_P(Lingua, ReportLabelsFollowTheLanguageAtReportTime) {
     const dao::MessageTable altra = tabella(inglese ? "Italiano" : "English");
     const dao::MessageTable questa = tabella(GetParam());
     pirn::engine::StatoCalcolo salvato = fixtures::dueAmbienti();
-    salvato.ModoCalcolo = "amb";
+    salvato.ModoCalcolo = Modo::Ambienti;
     for (std::size_t i = 0; i < 6; ++i) {
         salvato.InfoRelazione[0][i] = altra(kRigheInfoRelazione[i]).toStdString();
         salvato.InfoRelazione[1][i] = "valore " + std::to_string(i);

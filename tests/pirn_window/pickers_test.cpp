@@ -49,6 +49,10 @@
 
 #include <functional>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 
 QT_BEGIN_NAMESPACE
@@ -203,7 +207,7 @@ private:
     QTemporaryDir dir_;
 };
 
-QVariant campo(const QString& file, const QString& modo, const QString& chiave, const QString& nome) {
+QVariant campo(const QString& file, pirn::engine::Modo modo, const QString& chiave, const QString& nome) {
     const auto db = dao::Database::open(file, dao::OpenMode::ReadOnly);
     auto rs = db.openTable(TabellaDelModo(modo));
     rs.setIndex(QStringLiteral("Elemento"));
@@ -255,7 +259,7 @@ protected:
         w->Toolbar1_ButtonClick(pulsante);
         w->st.ProgettoSalvato = true;
     }
-    void scelta(const char* tipo, bool verticale) {
+    void scelta(Selezione tipo, bool verticale) {
         w->st.TipoSelezioneStruttura = tipo;
         w->st.ElementoVerticale = verticale;
     }
@@ -271,7 +275,7 @@ protected:
 } // namespace
 
 TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
-    scelta("Mat base", true);
+    scelta(Selezione::MatBase, true);
     struttura s(w->documento());
     PaginaStruttura p(s);
     ASSERT_EQ(p.radici(), 3);
@@ -317,11 +321,11 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     w->st.ProgettoSalvato = true;
     p.ok();
     EXPECT_EQ(s.result(), QDialog::Accepted);
-    EXPECT_EQ(campo(cartelle.risultati(), "amb", "F2", "Camera emittente"), "Zeta doppia");
-    EXPECT_EQ(campo(cartelle.risultati(), "amb", "F2", "Camera ricevente"), "Zeta doppia");
-    EXPECT_EQ(w->st.TabellaElementi[2][1], 58);
-    EXPECT_EQ(w->st.TabellaElementi[6][1], 58);
-    EXPECT_FLOAT_EQ(w->st.SpettriR[10][7], 55.0f);
+    EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera emittente"), "Zeta doppia");
+    EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera ricevente"), "Zeta doppia");
+    EXPECT_EQ(w->st.Elementi[2].Valori.RwBase, 58);
+    EXPECT_EQ(w->st.Elementi[6].Valori.RwBase, 58);
+    EXPECT_FLOAT_EQ(w->st.Elementi[6].SpettroR[10], 55.0f);
     EXPECT_FALSE(w->st.ProgettoSalvato);
     EXPECT_TRUE(pagina().risultato().isEmpty());
     // The grid shows the stored name.
@@ -329,7 +333,7 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
 }
 
 TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
-    scelta("Mat base", true);
+    scelta(Selezione::MatBase, true);
     struttura s(w->documento());
     PaginaStruttura p(s);
     s.Tag = QStringLiteral("Elemento divisorio");
@@ -343,31 +347,31 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     ASSERT_EQ(risposte.requests().size(), prima + 2);
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
     EXPECT_EQ(risposte.requests().back().icon, ui::MsgIcon::Critical);
-    EXPECT_FALSE(w->st.FlagElementi[0][0]);
+    EXPECT_FALSE(w->st.Elementi[0].Flag[0]);
 
     // Enter stores a negative m' that Seleziona refuses.
     p.apri(p.nodo(0));
     p.scriviMassa(QStringLiteral("-5,0"));
     p.ok();
-    EXPECT_FALSE(w->st.FlagElementi[0][0]);
+    EXPECT_FALSE(w->st.Elementi[0].Flag[0]);
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
     p.premiInvio();
-    EXPECT_TRUE(w->st.FlagElementi[0][0]);
-    EXPECT_EQ(w->st.TabellaElementi[0][0], 5);
+    EXPECT_TRUE(w->st.Elementi[0].Flag[0]);
+    EXPECT_EQ(w->st.Elementi[0].Valori.MassaBase, 5);
 
     w->statusBar()->showMessage(QStringLiteral("descrizione"));
-    scelta("Mat base", true);
+    scelta(Selezione::MatBase, true);
     struttura t(w->documento());
     t.Tag = QStringLiteral("Elemento laterale F1, camera emittente");
     PaginaStruttura(t).premiEsc();
     EXPECT_EQ(t.result(), QDialog::Rejected);
-    EXPECT_FALSE(w->st.FlagElementi[1][0]);
+    EXPECT_FALSE(w->st.Elementi[1].Flag[0]);
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(Picker, ImpactFloorAndItsCovering) {
     modo(BtnCalpestio);
-    scelta("Mat base", false);
+    scelta(Selezione::MatBase, false);
     {
         struttura s(w->documento());
         PaginaStruttura p(s);
@@ -386,12 +390,12 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
         s.Tag = QStringLiteral("Elemento divisorio");
         p.ok();
     }
-    EXPECT_DOUBLE_EQ(campo(cartelle.risultati(), "cal", "D", "Lni (dB)").toDouble(), 78.0);
-    EXPECT_EQ(campo(cartelle.risultati(), "cal", "D", "Camera ricevente"), "Solaio laterocemento");
+    EXPECT_DOUBLE_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Lni (dB)").toDouble(), 78.0);
+    EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Camera ricevente"), "Solaio laterocemento");
     EXPECT_FLOAT_EQ(w->st.SpettroLn[10], 65.0f);
-    EXPECT_NEAR(w->st.SpettriR[10][0], 88.97 + 30.11 - 65, 1e-4);
+    EXPECT_NEAR(w->st.Elementi[0].SpettroR[10], 88.97 + 30.11 - 65, 1e-4);
 
-    scelta("Strati add", false);
+    scelta(Selezione::StratiAdd, false);
     struttura s(w->documento());
     PaginaStruttura p(s);
     ASSERT_EQ(p.radici(), 2); // no calculated layers of this kind
@@ -411,13 +415,13 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     EXPECT_FALSE(p.conImmagine());
     s.Tag = QStringLiteral("Elemento divisorio");
     p.ok();
-    EXPECT_EQ(campo(cartelle.risultati(), "cal", "D", "Strati addizionali"), "");
-    EXPECT_EQ(w->st.TestiElementi[0][1], "senza");
-    EXPECT_FALSE(w->st.FlagElementi[0][2]);
+    EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Strati addizionali"), "");
+    EXPECT_EQ(w->st.Elementi[0].Testi[1], "senza");
+    EXPECT_FALSE(w->st.Elementi[0].Flag[2]);
 }
 
 TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
-    scelta("Strati add", true);
+    scelta(Selezione::StratiAdd, true);
     struttura s(w->documento());
     EXPECT_EQ(s.windowTitle(), "ZUMAROpro - Scelta degli strati addizionali");
     s.Form_Resize(12495, 8985);
@@ -438,7 +442,7 @@ TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
 TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
     modo(BtnCalpestio);
     Giunti g(w->documento(), false);
-    PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f3"));
+    PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f3"));
     ASSERT_NE(g.VScroll1, nullptr);
     EXPECT_EQ(g.VScroll1->value(), 0);
     // A notch towards the user over a picture: the sheet moves down, as its bar would.
@@ -458,7 +462,7 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     modo(BtnCalpestio);
     pagina().lasciaRisultato(QStringLiteral("60 dB"));
     Giunti g(w->documento(), false);
-    PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f3"));
+    PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f3"));
     EXPECT_EQ(g.Tag, "Giunto f3");
     EXPECT_EQ(g.Image1.count(), 24);
     ASSERT_NE(g.VScroll1, nullptr);
@@ -474,7 +478,7 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     EXPECT_EQ(g.Image1[6]->toolTip(), w->Messaggi(159));
     g.Image1_Click(6);
     EXPECT_EQ(g.result(), QDialog::Accepted);
-    EXPECT_EQ(campo(cartelle.risultati(), "cal", "f3", "Giunto").toInt(), 7);
+    EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f3", "Giunto").toInt(), 7);
     EXPECT_EQ(w->st.TabellaGiunti[2].Tipo, 7);
     EXPECT_EQ(w->st.TabellaGiunti[2].Descrizione, w->Messaggi(159).toStdString());
     EXPECT_EQ(pagina().cella(3, 3), "7");
@@ -485,21 +489,21 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
 
     // Closing without a click writes nothing.
     const int tipo = w->st.TabellaGiunti[0].Tipo;
-    const QVariant riga = campo(cartelle.risultati(), "cal", "f1", "Giunto");
+    const QVariant riga = campo(cartelle.risultati(), Modo::Calpestio, "f1", "Giunto");
     Giunti h(w->documento(), false);
-    PreparaGiunti(h, QStringLiteral("cal"), 1, QStringLiteral("f1"));
+    PreparaGiunti(h, Modo::Calpestio, 1, QStringLiteral("f1"));
     h.Image1_MouseMove(3);
     EXPECT_FALSE(w->statusBar()->currentMessage().isEmpty());
     h.reject();
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
     EXPECT_EQ(w->st.TabellaGiunti[0].Tipo, tipo);
-    EXPECT_EQ(campo(cartelle.risultati(), "cal", "f1", "Giunto"), riga);
+    EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f1", "Giunto"), riga);
 }
 
 TEST_F(Picker, FacadeJunctionSheetHasEightTypes) {
     modo(BtnFacciata);
     Giunti g(w->documento(), true);
-    PreparaGiunti(g, QStringLiteral("fac"), 0, QStringLiteral("f2"));
+    PreparaGiunti(g, Modo::Facciata, 0, QStringLiteral("f2"));
     EXPECT_EQ(g.Image1.count(), 8);
     EXPECT_EQ(g.VScroll1, nullptr);
     EXPECT_EQ(g.windowTitle(), w->Messaggi(186));
@@ -507,7 +511,7 @@ TEST_F(Picker, FacadeJunctionSheetHasEightTypes) {
     g.Image1_MouseMove(7);
     EXPECT_EQ(w->statusBar()->currentMessage(), w->Messaggi(184));
     g.Image1_Click(7);
-    EXPECT_EQ(campo(cartelle.risultati(), "fac", "f2", "Giunto").toInt(), 8);
+    EXPECT_EQ(campo(cartelle.risultati(), Modo::Facciata, "f2", "Giunto").toInt(), 8);
     EXPECT_EQ(w->st.TabellaGiunti[1].Tipo, 8);
 }
 
@@ -528,7 +532,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
     EXPECT_EQ(tag, "Solaio, camera emittente");
     EXPECT_TRUE(check1);
     EXPECT_FALSE(verticale);
-    EXPECT_EQ(w->st.TipoSelezioneStruttura, "Mat base");
+    EXPECT_EQ(w->st.TipoSelezioneStruttura, Selezione::MatBase);
 
     QString tagGiunto;
     allaProssimaFinestra<Giunti>([&](Giunti* g) {
@@ -538,7 +542,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
     pagina().selezionaCella(1, 3); // junction of F1/f1
     w->Grid1_DblClick();
     EXPECT_EQ(tagGiunto, "Giunto f1");
-    EXPECT_EQ(campo(cartelle.risultati(), "amb", "f1", "Giunto").toInt(), 2);
+    EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "f1", "Giunto").toInt(), 2);
 
     // The junction column of the separating element opens nothing.
     pagina().selezionaCella(0, 3);
@@ -661,7 +665,7 @@ TEST_F(Picker, LayerPickerOffersTheShippedWallLinings) {
     cartelle.aggiungiCollezioneFornita(cartella + QStringLiteral("/") + nome + QStringLiteral(".db"));
     for (const int pulsante : {BtnAmbienti, BtnFacciata}) {
         modo(pulsante);
-        scelta("Strati add", true);
+        scelta(Selezione::StratiAdd, true);
         struttura s(w->documento());
         PaginaStruttura p(s);
         QTreeWidgetItem* radice = nullptr;
@@ -708,16 +712,16 @@ TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
     ASSERT_FALSE(senza.isNull());
     {
         Giunti g(w->documento(), false);
-        PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f2"));
+        PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f2"));
         for (int i : {0, 4, 23})
             EXPECT_EQ(g.Image1[i]->pixmap().toImage(), senza) << i;
         g.Image1_Click(4);
         EXPECT_EQ(w->st.TabellaGiunti[1].Tipo, 5);
-        EXPECT_EQ(campo(cartelle.risultati(), "cal", "f2", "Giunto").toInt(), 5);
+        EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f2", "Giunto").toInt(), 5);
     }
     QFile::remove(programma.filePath(QStringLiteral("immagine/senza_giunti.gif")));
     Giunti g(w->documento(), false);
-    PreparaGiunti(g, QStringLiteral("cal"), 1, QStringLiteral("f2"));
+    PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f2"));
     EXPECT_EQ(g.Tag, "Giunto f2");
     EXPECT_FALSE(g.Image1[0]->pixmap().isNull()); // the sheet's own first picture
     EXPECT_TRUE(g.Image1[1]->pixmap().isNull());

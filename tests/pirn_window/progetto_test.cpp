@@ -34,6 +34,10 @@
 
 #include <cerrno>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 using pirn::engine::StatoCalcolo;
 
@@ -74,7 +78,7 @@ protected:
     QAction* voce(const char* n) const { return w->menu.at(QString::fromLatin1(n)); }
     // The engine's worked example with names, in the current mode.
     void esempio() {
-        const std::string modo = w->st.ModoCalcolo;
+        const Modo modo = w->st.ModoCalcolo;
         const auto info = w->st.InfoRelazione;
         w->st = fixtures::dueAmbienti();
         w->st.ModoCalcolo = modo;
@@ -82,10 +86,10 @@ protected:
         w->st.LIMITE = 50;
         w->st.CategoriaEdificio = "A";
         for (int e = 0; e < 10; ++e) {
-            w->st.TestiElementi[e][0] = "muro " + std::to_string(e);
-            w->st.TestiElementi[e][1] = e % 2 ? "senza" : "cappotto " + std::to_string(e);
-            if (w->st.TabellaElementi[e][0] > 0)
-                w->st.FlagElementi[e][0] = true;
+            w->st.Elementi[e].Testi[0] = "muro " + std::to_string(e);
+            w->st.Elementi[e].Testi[1] = e % 2 ? "senza" : "cappotto " + std::to_string(e);
+            if (w->st.Elementi[e].Valori.MassaBase > 0)
+                w->st.Elementi[e].Flag[0] = true;
         }
         w->st.InfoProgetto = {"All. 1", "camera", "soggiorno"};
         w->st.ProgettoSalvato = false;
@@ -132,7 +136,7 @@ TEST_F(Progetto, SaveThenOpenBringsTheProjectBack) {
     EXPECT_EQ(w->st.InfoRelazione[1][5], "prima\r\n{seconda}");
     EXPECT_EQ(w->st.NomeFileCorrente, salvato.toStdString());
     EXPECT_TRUE(w->st.ProgettoSalvato);
-    EXPECT_EQ(w->st.TipoSelezioneStruttura, "Strati add");
+    EXPECT_EQ(w->st.TipoSelezioneStruttura, Selezione::StratiAdd);
     EXPECT_EQ(w->windowTitle(), "ZUMAROpro - Calcolo previsionale edifici - villa");
     EXPECT_EQ(grid(0, 1), "muro 0");
     EXPECT_EQ(grid(0, 2), "cappotto 0");
@@ -233,7 +237,7 @@ TEST_F(Progetto, ACancelledOrRefusedOpenKeepsTheProject) {
     vecchio[0] = "ZUMARO 1.3";
     auto troppe = pirn::engine::ScriviProgettoPirn([] {
         StatoCalcolo s;
-        s.ModoCalcolo = "fac";
+        s.ModoCalcolo = Modo::Facciata;
         return s;
     }());
     troppe[23] = " 51 ";
@@ -297,19 +301,19 @@ TEST_F(Progetto, ARefusedFileSaysWhyInTheWindowsLanguage) {
 TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     // Impact: rooms one above the other, the working table of the mode.
     StatoCalcolo cal = fixtures::dueAmbienti();
-    cal.ModoCalcolo = "cal";
-    cal.TabellaElementi[0][1] = 78.25;
-    cal.TestiElementi[0][0] = "solaio";
-    cal.TestiElementi[9][1] = "massetto";
+    cal.ModoCalcolo = Modo::Calpestio;
+    cal.Elementi[0].Valori.RwBase = 78.25;
+    cal.Elementi[0].Testi[0] = "solaio";
+    cal.Elementi[9].Testi[1] = "massetto";
     const QString fCal = file(QStringLiteral("impatto.pirn"));
     ASSERT_TRUE(
         runtime::writeTextLines(fCal.toStdString(), pirn::engine::ScriviProgettoPirn(cal)).has_value());
     nomeApri = fCal;
     w->Toolbar1_ButtonClick(BtnApri);
-    EXPECT_EQ(w->st.ModoCalcolo, "cal");
+    EXPECT_EQ(w->st.ModoCalcolo, Modo::Calpestio);
     EXPECT_EQ(w->st.TipologiaAmbienti, 1);
-    EXPECT_EQ(w->st.TabellaElementi[0][1], 78.25);
-    const auto tabella = LeggiTabellaLavoro(cartelle.risultati(), QStringLiteral("cal"));
+    EXPECT_EQ(w->st.Elementi[0].Valori.RwBase, 78.25);
+    const auto tabella = LeggiTabellaLavoro(cartelle.risultati(), Modo::Calpestio);
     const int massa = static_cast<int>(tabella.campi.indexOf(QStringLiteral("m' (kg/m²)")));
     const int lni = static_cast<int>(tabella.campi.indexOf(QStringLiteral("Lni (dB)")));
     ASSERT_GE(massa, 0);
@@ -320,7 +324,7 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
 
     // Facade: dimensions in the facade panel, the shape picture named in the file.
     StatoCalcolo fac;
-    fac.ModoCalcolo = "fac";
+    fac.ModoCalcolo = Modo::Facciata;
     fac.LarghezzaDivisorio = 6;
     fac.AltezzaDivisorio = 3;
     fac.ProfonditaAmbiente = 4.5;
@@ -332,7 +336,7 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
         runtime::writeTextLines(fFac.toStdString(), pirn::engine::ScriviProgettoPirn(fac)).has_value());
     nomeApri = fFac;
     w->Toolbar1_ButtonClick(BtnApri);
-    EXPECT_EQ(w->st.ModoCalcolo, "fac");
+    EXPECT_EQ(w->st.ModoCalcolo, Modo::Facciata);
     EXPECT_EQ(pagina().larghezzaFacciata(), "6");
     EXPECT_EQ(pagina().profonditaAmbiente(), "4,5");
     EXPECT_EQ(pagina().volumeAmbiente(), "81,0");
@@ -352,7 +356,7 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     nomeApri = fAmb;
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_EQ(domandeDisposizione, 1);
-    EXPECT_EQ(w->st.ModoCalcolo, "amb");
+    EXPECT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
     EXPECT_EQ(w->st.TipologiaAmbienti, 1);
     EXPECT_EQ(w->st.LunghezzaAmbiente[1], 2.7);
     EXPECT_EQ(w->st.AltezzaAmbiente[1], 5);
@@ -386,8 +390,8 @@ TEST_F(Progetto, ExchangeFileForQex) {
     // An impact run does not offer the export: Qex would misread its file.
     w->Toolbar1_ButtonClick(BtnCalpestio);
     esempio();
-    w->st.ModoCalcolo = "cal";
-    w->st.TabellaElementi[0][1] = 60;
+    w->st.ModoCalcolo = Modo::Calpestio;
+    w->st.Elementi[0].Valori.RwBase = 60;
     w->st.ProgettoSalvato = true;
     voce("Eseg_calcolo")->trigger();
     EXPECT_TRUE(voce("Esporte_Excel")->isEnabled());
@@ -406,31 +410,30 @@ TEST(RequisitoDPCM, TableByCategoryAndMode) {
                          {"E", 50, 48, 58}, {"F", 50, 42, 55}, {"G", 50, 42, 55}, {"Z", 50, 40, 63}};
     for (const Caso& c : casi) {
         const QString cat = QString::fromLatin1(c.categoria);
-        EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("amb")).limite, c.amb) << c.categoria;
-        EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("fac")).limite, c.fac) << c.categoria;
-        EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("cal")).limite, c.cal) << c.categoria;
-        EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("cal")).testo,
-                  QStringLiteral("<= %1 dB").arg(c.cal));
-        EXPECT_EQ(RequisitoCategoria(cat, QStringLiteral("fac")).testo,
-                  QStringLiteral(">= %1 dB").arg(c.fac));
+        EXPECT_EQ(RequisitoCategoria(cat, Modo::Ambienti).limite, c.amb) << c.categoria;
+        EXPECT_EQ(RequisitoCategoria(cat, Modo::Facciata).limite, c.fac) << c.categoria;
+        EXPECT_EQ(RequisitoCategoria(cat, Modo::Calpestio).limite, c.cal) << c.categoria;
+        EXPECT_EQ(RequisitoCategoria(cat, Modo::Calpestio).testo, QStringLiteral("<= %1 dB").arg(c.cal));
+        EXPECT_EQ(RequisitoCategoria(cat, Modo::Facciata).testo, QStringLiteral(">= %1 dB").arg(c.fac));
     }
     // Equality passes in every mode.
     struct Verifica {
-        const char* modo;
+        Modo modo;
         double valore;
         float limite;
         bool passa;
     };
-    const Verifica verifiche[] = {{"amb", 55, 55, true},  {"amb", 54, 55, false}, {"amb", 54.9, 55, false},
-                                  {"cal", 55, 55, true},  {"cal", 56, 55, false}, {"cal", 54, 55, true},
-                                  {"fac", 47, 48, false}, {"fac", 48, 48, true}};
+    const Verifica verifiche[] = {{Modo::Ambienti, 55, 55, true},    {Modo::Ambienti, 54, 55, false},
+                                  {Modo::Ambienti, 54.9, 55, false}, {Modo::Calpestio, 55, 55, true},
+                                  {Modo::Calpestio, 56, 55, false},  {Modo::Calpestio, 54, 55, true},
+                                  {Modo::Facciata, 47, 48, false},   {Modo::Facciata, 48, 48, true}};
     for (const Verifica& v : verifiche) {
         StatoCalcolo s;
         s.ModoCalcolo = v.modo;
         s.RwPrimo = static_cast<float>(v.valore);
         s.D2mnTw = static_cast<float>(v.valore);
         s.LnwPrimo = v.valore;
-        EXPECT_EQ(RequisitoVerificato(s, v.limite), v.passa) << v.modo << " " << v.valore;
+        EXPECT_EQ(RequisitoVerificato(s, v.limite), v.passa) << TestoModo(v.modo) << " " << v.valore;
     }
 }
 
@@ -548,7 +551,7 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnFrequenza);
     esempio();
     for (int e = 0; e < 10; ++e)
-        w->st.FlagElementi[e][1] = w->st.FlagElementi[e][0];
+        w->st.Elementi[e].Flag[1] = w->st.Elementi[e].Flag[0];
     fixtures::spettriPiatti(w->st);
     w->st.ProgettoSalvato = true;
     ui::ScopedMsgResponder r;
@@ -592,12 +595,13 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
 
 TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         const char *risultato, *diretto, *laterale;
         bool fdFf;
     };
-    for (const Caso& c : {Caso{"amb", "Ri", "RDd", "RDf", true}, Caso{"fac", "D2m,nT", "RDd", "RDf", false},
-                          Caso{"cal", "Lni", "LnDd", "LnDf", false}}) {
+    for (const Caso& c :
+         {Caso{Modo::Ambienti, "Ri", "RDd", "RDf", true}, Caso{Modo::Facciata, "D2m,nT", "RDd", "RDf", false},
+          Caso{Modo::Calpestio, "Lni", "LnDd", "LnDf", false}}) {
         w->st.ModoCalcolo = c.modo;
         Form3 f(w->Messaggi, w->st, w.get());
         EXPECT_EQ(f.Label41->text(), QString::fromUtf8(c.risultato));
@@ -608,7 +612,7 @@ TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
         const PaginaRisultati risultati(f);
         EXPECT_FALSE(risultati.autoscala());
         for (const QWidget* x : risultati.legendaLaterali())
-            EXPECT_EQ(x->isHidden(), !c.fdFf) << c.modo;
+            EXPECT_EQ(x->isHidden(), !c.fdFf) << TestoModo(c.modo);
     }
 }
 

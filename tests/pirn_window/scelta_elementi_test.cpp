@@ -11,6 +11,11 @@
 
 #include <cmath>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+using pirn::engine::TestoSelezione;
+
 using namespace pirn::window;
 using pirn::engine::StatoCalcolo;
 
@@ -45,10 +50,10 @@ std::array<QString, pirn::engine::kBande> bande(double base) {
     return b;
 }
 
-IngressoStruttura ingresso(const char* tag, const char* modo, const QString& tipo, bool check1 = true) {
+IngressoStruttura ingresso(const char* tag, Modo modo, Selezione tipo, bool check1 = true) {
     IngressoStruttura in;
     in.tag = QString::fromUtf8(tag);
-    in.modo = QString::fromLatin1(modo);
+    in.modo = modo;
     in.tipoSelezione = tipo;
     in.check1 = check1;
     in.nome = QStringLiteral("Laterizio 25");
@@ -82,7 +87,7 @@ TEST(SceltaGiunti, TypeIsThePositionAndDescriptionRowsFollowTheSheet) {
 
 TEST(SceltaGiunti, PicturesOfEachModeArrangementAndJunction) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         int tipologia;
         const char* chiave;
         int n;
@@ -90,19 +95,18 @@ TEST(SceltaGiunti, PicturesOfEachModeArrangementAndJunction) {
         int numero;
     };
     const Caso casi[] = {
-        {"amb", 0, "f1", 1, "Giunti/g1_2.jpg", 24},
-        {"amb", 0, "f2", 24, "Giunti/g24.jpg", 24},
-        {"amb", 1, "f3", 5, "Giunti sovrapposti/g5_2.jpg", 24},
-        {"amb", 1, "f4", 5, "Giunti sovrapposti/g5.jpg", 24},
-        {"cal", 1, "f1", 3, "Giunti calpestio/g3.jpg", 24},
-        {"cal", 1, "f2", 3, "Giunti calpestio/g3_2.jpg", 24},
-        {"fac", 0, "f1", 8, "Giunti facciata/g8.jpg", 8},
-        {"fac", 0, "f4", 1, "Giunti facciata/g1_2.jpg", 8},
+        {Modo::Ambienti, 0, "f1", 1, "Giunti/g1_2.jpg", 24},
+        {Modo::Ambienti, 0, "f2", 24, "Giunti/g24.jpg", 24},
+        {Modo::Ambienti, 1, "f3", 5, "Giunti sovrapposti/g5_2.jpg", 24},
+        {Modo::Ambienti, 1, "f4", 5, "Giunti sovrapposti/g5.jpg", 24},
+        {Modo::Calpestio, 1, "f1", 3, "Giunti calpestio/g3.jpg", 24},
+        {Modo::Calpestio, 1, "f2", 3, "Giunti calpestio/g3_2.jpg", 24},
+        {Modo::Facciata, 0, "f1", 8, "Giunti facciata/g8.jpg", 8},
+        {Modo::Facciata, 0, "f4", 1, "Giunti facciata/g1_2.jpg", 8},
     };
     for (const Caso& c : casi) {
-        const auto im =
-            ImmaginiDelGiunto(QString::fromLatin1(c.modo), c.tipologia, QString::fromLatin1(c.chiave));
-        EXPECT_EQ(FileImmagineGiunto(im, c.n), QString::fromUtf8(c.file)) << c.modo << c.chiave;
+        const auto im = ImmaginiDelGiunto(c.modo, c.tipologia, QString::fromLatin1(c.chiave));
+        EXPECT_EQ(FileImmagineGiunto(im, c.n), QString::fromUtf8(c.file)) << TestoModo(c.modo) << c.chiave;
         EXPECT_EQ(im.numero, c.numero);
         EXPECT_EQ(im.facciata, c.numero == 8);
     }
@@ -127,10 +131,10 @@ TEST(SceltaGiunti, APickFillsOneJunctionAndLeavesTheComputedFields) {
 TEST(SceltaCella, EachCellOpensItsPickerWithItsCaptionTagAndKind) {
     using P = AperturaCella::Picker;
     struct Caso {
-        const char* modo;
+        Modo modo;
         int tipologia, colonna, riga;
         P picker;
-        const char* tipo; // nullptr: the kind of choice is not set
+        std::optional<Selezione> tipo; // nullopt: the kind of choice is not set
         bool verticale;
         int riga_caption;
         const char* fissa;
@@ -138,53 +142,54 @@ TEST(SceltaCella, EachCellOpensItsPickerWithItsCaptionTagAndKind) {
         bool visibile, spuntato, impatto;
     };
     const Caso casi[] = {
-        {"amb", 0, 0, 1, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"amb", 0, 1, 1, P::Struttura, "Mat base", true, 50, "", "Elemento divisorio", false, true, false},
-        {"amb", 0, 1, 2, P::Struttura, "Mat base", true, 51, "", "Elemento laterale F1, camera emittente",
-         true, true, false},
-        {"amb", 1, 1, 4, P::Struttura, "Mat base", false, 58,
-         "ZUMAROpro - scelta parete F3, camera emittente", "Solaio, camera emittente", true, true, false},
-        {"amb", 0, 1, 4, P::Struttura, "Mat base", false, 58, "", "Solaio, camera emittente", true, true,
-         false},
-        {"amb", 0, 4, 1, P::Nessuno, "Mat base", false, 0, "", "", false, true, false},
-        {"amb", 0, 4, 4, P::Struttura, "Mat base", false, 59, "", "Solaio, camera ricevente", true, false,
-         false},
-        {"amb", 1, 4, 4, P::Struttura, "Mat base", false, 57, "", "Solaio, camera ricevente", true, false,
-         false},
-        {"amb", 0, 5, 1, P::Struttura, "Strati add", true, 72, "", "Elemento divisorio ric", true, false,
-         false},
-        {"amb", 0, 5, 2, P::Struttura, "Strati add", true, 63, "", "Elemento laterale f1, camera ricevente",
-         true, false, false},
-        {"amb", 0, 5, 5, P::Struttura, "Strati add", false, 67, "", "Pavimento, camera ricevente", true,
-         false, false},
-        {"amb", 1, 5, 5, P::Struttura, "Strati add", false, 71, "", "Pavimento, camera ricevente", true,
-         false, false},
-        {"cal", 1, 1, 1, P::Struttura, "Mat base", false, 50, "", "Elemento divisorio", false, true, true},
-        {"cal", 1, 2, 1, P::Struttura, "Strati add", false, 61, "", "Elemento divisorio", false, true, false},
-        {"cal", 1, 1, 4, P::Struttura, "Mat base", true, 57, "", "Elemento laterale f3, camera ricevente",
-         false, true, false},
-        {"cal", 1, 2, 6, P::Struttura, "Strati add", true, 72, "", "Elemento divisorio ric", false, true,
-         false},
-        {"cal", 1, 1, 6, P::Nessuno, "Mat base", false, 0, "", "", false, true, false},
-        {"cal", 1, 4, 2, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"fac", 0, 5, 2, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"fac", 0, 1, 4, P::Struttura, "Mat base", false, 56, "", "Solaio, camera ricevente", false, true,
-         false},
-        {"fac", 0, 2, 5, P::Struttura, "Strati add", false, 70, "", "Pavimento, camera ricevente", false,
+        {Modo::Ambienti, 0, 0, 1, P::Nessuno, std::nullopt, false, 0, "", "", false, true, false},
+        {Modo::Ambienti, 0, 1, 1, P::Struttura, Selezione::MatBase, true, 50, "", "Elemento divisorio", false,
          true, false},
-        {"amb", 0, 3, 1, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"cal", 1, 3, 6, P::Nessuno, nullptr, false, 0, "", "", false, true, false},
-        {"amb", 0, 3, 2, P::Giunti, nullptr, false, 0, "", "Giunto f1", false, true, false},
-        {"fac", 0, 3, 5, P::Giunti, nullptr, false, 0, "", "Giunto f4", false, true, false},
+        {Modo::Ambienti, 0, 1, 2, P::Struttura, Selezione::MatBase, true, 51, "",
+         "Elemento laterale F1, camera emittente", true, true, false},
+        {Modo::Ambienti, 1, 1, 4, P::Struttura, Selezione::MatBase, false, 58,
+         "ZUMAROpro - scelta parete F3, camera emittente", "Solaio, camera emittente", true, true, false},
+        {Modo::Ambienti, 0, 1, 4, P::Struttura, Selezione::MatBase, false, 58, "", "Solaio, camera emittente",
+         true, true, false},
+        {Modo::Ambienti, 0, 4, 1, P::Nessuno, Selezione::MatBase, false, 0, "", "", false, true, false},
+        {Modo::Ambienti, 0, 4, 4, P::Struttura, Selezione::MatBase, false, 59, "", "Solaio, camera ricevente",
+         true, false, false},
+        {Modo::Ambienti, 1, 4, 4, P::Struttura, Selezione::MatBase, false, 57, "", "Solaio, camera ricevente",
+         true, false, false},
+        {Modo::Ambienti, 0, 5, 1, P::Struttura, Selezione::StratiAdd, true, 72, "", "Elemento divisorio ric",
+         true, false, false},
+        {Modo::Ambienti, 0, 5, 2, P::Struttura, Selezione::StratiAdd, true, 63, "",
+         "Elemento laterale f1, camera ricevente", true, false, false},
+        {Modo::Ambienti, 0, 5, 5, P::Struttura, Selezione::StratiAdd, false, 67, "",
+         "Pavimento, camera ricevente", true, false, false},
+        {Modo::Ambienti, 1, 5, 5, P::Struttura, Selezione::StratiAdd, false, 71, "",
+         "Pavimento, camera ricevente", true, false, false},
+        {Modo::Calpestio, 1, 1, 1, P::Struttura, Selezione::MatBase, false, 50, "", "Elemento divisorio",
+         false, true, true},
+        {Modo::Calpestio, 1, 2, 1, P::Struttura, Selezione::StratiAdd, false, 61, "", "Elemento divisorio",
+         false, true, false},
+        {Modo::Calpestio, 1, 1, 4, P::Struttura, Selezione::MatBase, true, 57, "",
+         "Elemento laterale f3, camera ricevente", false, true, false},
+        {Modo::Calpestio, 1, 2, 6, P::Struttura, Selezione::StratiAdd, true, 72, "", "Elemento divisorio ric",
+         false, true, false},
+        {Modo::Calpestio, 1, 1, 6, P::Nessuno, Selezione::MatBase, false, 0, "", "", false, true, false},
+        {Modo::Calpestio, 1, 4, 2, P::Nessuno, std::nullopt, false, 0, "", "", false, true, false},
+        {Modo::Facciata, 0, 5, 2, P::Nessuno, std::nullopt, false, 0, "", "", false, true, false},
+        {Modo::Facciata, 0, 1, 4, P::Struttura, Selezione::MatBase, false, 56, "", "Solaio, camera ricevente",
+         false, true, false},
+        {Modo::Facciata, 0, 2, 5, P::Struttura, Selezione::StratiAdd, false, 70, "",
+         "Pavimento, camera ricevente", false, true, false},
+        {Modo::Ambienti, 0, 3, 1, P::Nessuno, std::nullopt, false, 0, "", "", false, true, false},
+        {Modo::Calpestio, 1, 3, 6, P::Nessuno, std::nullopt, false, 0, "", "", false, true, false},
+        {Modo::Ambienti, 0, 3, 2, P::Giunti, std::nullopt, false, 0, "", "Giunto f1", false, true, false},
+        {Modo::Facciata, 0, 3, 5, P::Giunti, std::nullopt, false, 0, "", "Giunto f4", false, true, false},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(testing::Message() << c.modo << " " << c.tipologia << " " << c.colonna << "," << c.riga);
-        const AperturaCella a = ApriCella(QString::fromLatin1(c.modo), c.tipologia, c.colonna, c.riga);
+        SCOPED_TRACE(testing::Message()
+                     << TestoModo(c.modo) << " " << c.tipologia << " " << c.colonna << "," << c.riga);
+        const AperturaCella a = ApriCella(c.modo, c.tipologia, c.colonna, c.riga);
         EXPECT_EQ(a.picker, c.picker);
-        EXPECT_EQ(a.tipoSelezione.has_value(), c.tipo != nullptr);
-        if (c.tipo && a.tipoSelezione) {
-            EXPECT_EQ(*a.tipoSelezione, QString::fromLatin1(c.tipo));
-        }
+        EXPECT_EQ(a.tipoSelezione, c.tipo);
         if (c.picker == P::Nessuno)
             continue;
         EXPECT_EQ(a.tag, QString::fromUtf8(c.tag));
@@ -203,21 +208,20 @@ TEST(SceltaCella, EachCellOpensItsPickerWithItsCaptionTagAndKind) {
 
 TEST(SceltaTipi, KindTablesAndDatabasesOfEachNode) {
     struct Caso {
-        const char* tipo;
-        const char* modo;
+        Selezione tipo;
+        Modo modo;
         bool verticale;
         TipoStruttura atteso;
     };
-    for (const Caso c :
-         {Caso{"Mat base", "amb", false, TipoStruttura::Rw},
-          Caso{"Mat base", "fac", false, TipoStruttura::Rw}, Caso{"Mat base", "cal", true, TipoStruttura::Rw},
-          Caso{"Mat base", "cal", false, TipoStruttura::Lnw},
-          Caso{"Strati add", "amb", false, TipoStruttura::DRw},
-          Caso{"Strati add", "cal", true, TipoStruttura::DRw},
-          Caso{"Strati add", "cal", false, TipoStruttura::DLw}})
-        EXPECT_EQ(TipoDiScelta(QString::fromLatin1(c.tipo), QString::fromLatin1(c.modo), c.verticale),
-                  c.atteso)
-            << c.tipo << c.modo << c.verticale;
+    for (const Caso c : {Caso{Selezione::MatBase, Modo::Ambienti, false, TipoStruttura::Rw},
+                         Caso{Selezione::MatBase, Modo::Facciata, false, TipoStruttura::Rw},
+                         Caso{Selezione::MatBase, Modo::Calpestio, true, TipoStruttura::Rw},
+                         Caso{Selezione::MatBase, Modo::Calpestio, false, TipoStruttura::Lnw},
+                         Caso{Selezione::StratiAdd, Modo::Ambienti, false, TipoStruttura::DRw},
+                         Caso{Selezione::StratiAdd, Modo::Calpestio, true, TipoStruttura::DRw},
+                         Caso{Selezione::StratiAdd, Modo::Calpestio, false, TipoStruttura::DLw}})
+        EXPECT_EQ(TipoDiScelta(c.tipo, c.modo, c.verticale), c.atteso)
+            << TestoSelezione(c.tipo) << TestoModo(c.modo) << c.verticale;
 
     auto sel = SelezioneStruttura(Radice::Personale, TipoStruttura::Lnw, QStringLiteral("Lnw"));
     EXPECT_EQ(sel.CartellaCategoria, "\\");
@@ -358,67 +362,69 @@ TEST(SceltaStrutture, LayerIndexShownAsStoredInAPointLocale) {
 TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
     {
         StatoCalcolo s;
-        const auto e =
-            SalvaStruttura(s, ingresso("Elemento laterale F2, camera emittente", "amb", kMatBase, true));
+        const auto e = SalvaStruttura(
+            s, ingresso("Elemento laterale F2, camera emittente", Modo::Ambienti, Selezione::MatBase, true));
         EXPECT_EQ(e.chiave, "F2");
         ASSERT_EQ(e.scritture.size(), 2u);
         EXPECT_EQ(e.scritture[0].at("Camera emittente"), "Laterizio 25");
         EXPECT_EQ(e.scritture[1].at("Camera ricevente"), "Laterizio 25");
         for (int riga : {2, 6}) {
-            EXPECT_EQ(s.TabellaElementi[riga][0], 250);
-            EXPECT_EQ(s.TabellaElementi[riga][1], 52);
-            EXPECT_DOUBLE_EQ(s.TabellaElementi[riga][5], 0.01);
-            EXPECT_EQ(s.TabellaElementi[riga][6], 250);
-            EXPECT_EQ(s.TestiElementi[riga][0], "Laterizio 25");
-            EXPECT_EQ(s.TestiElementi[riga][3], "Due righe di testo");
-            EXPECT_TRUE(s.FlagElementi[riga][0]);
-            EXPECT_TRUE(s.FlagElementi[riga][1]);
+            EXPECT_EQ(s.Elementi[riga].Valori.MassaBase, 250);
+            EXPECT_EQ(s.Elementi[riga].Valori.RwBase, 52);
+            EXPECT_DOUBLE_EQ(s.Elementi[riga].Valori.FattorePerdita, 0.01);
+            EXPECT_EQ(s.Elementi[riga].Valori.SpessoreBase, 250);
+            EXPECT_EQ(s.Elementi[riga].Testi[0], "Laterizio 25");
+            EXPECT_EQ(s.Elementi[riga].Testi[3], "Due righe di testo");
+            EXPECT_TRUE(s.Elementi[riga].Flag[0]);
+            EXPECT_TRUE(s.Elementi[riga].Flag[1]);
         }
-        EXPECT_FLOAT_EQ(s.SpettriR[10][2], 40);
-        EXPECT_FLOAT_EQ(s.SpettriR[10][7], 40);
-        EXPECT_FLOAT_EQ(s.SpettriR[10][6], 0);
+        EXPECT_FLOAT_EQ(s.Elementi[2].SpettroR[10], 40);
+        EXPECT_FLOAT_EQ(s.Elementi[6].SpettroR[10], 40);
+        EXPECT_FLOAT_EQ(s.Elementi[5].SpettroR[10], 0);
     }
     {
         StatoCalcolo s;
-        const auto e =
-            SalvaStruttura(s, ingresso("Elemento laterale f2, camera ricevente", "amb", kMatBase, false));
+        const auto e = SalvaStruttura(
+            s, ingresso("Elemento laterale f2, camera ricevente", Modo::Ambienti, Selezione::MatBase, false));
         EXPECT_EQ(e.chiave, "f2");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Camera ricevente"), 1u);
-        EXPECT_TRUE(s.FlagElementi[6][0]);
-        EXPECT_FALSE(s.FlagElementi[2][0]);
-        EXPECT_FLOAT_EQ(s.SpettriR[10][7], 40);
-        EXPECT_FLOAT_EQ(s.SpettriR[10][2], 0);
+        EXPECT_TRUE(s.Elementi[6].Flag[0]);
+        EXPECT_FALSE(s.Elementi[2].Flag[0]);
+        EXPECT_FLOAT_EQ(s.Elementi[6].SpettroR[10], 40);
+        EXPECT_FLOAT_EQ(s.Elementi[2].SpettroR[10], 0);
     }
     {
         StatoCalcolo s;
-        const std::string etichetta = s.TestiElementi[9][2];
-        const auto e = SalvaStruttura(s, ingresso("Elemento divisorio", "amb", kMatBase, true));
+        const std::string etichetta = s.Elementi[9].Testi[2];
+        const auto e =
+            SalvaStruttura(s, ingresso("Elemento divisorio", Modo::Ambienti, Selezione::MatBase, true));
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Camera emittente"), 1u);
-        EXPECT_FLOAT_EQ(s.SpettriR[0][0], 30);
-        EXPECT_FLOAT_EQ(s.SpettriR[0][5], 30);
-        EXPECT_TRUE(s.FlagElementi[0][0] && s.FlagElementi[0][1] && s.FlagElementi[9][0] &&
-                    s.FlagElementi[9][1]);
-        EXPECT_EQ(s.TabellaElementi[9][0], 0);
-        EXPECT_EQ(s.TestiElementi[9][0], "");
-        EXPECT_EQ(s.TestiElementi[9][2], etichetta);
+        EXPECT_FLOAT_EQ(s.Elementi[0].SpettroR[0], 30);
+        EXPECT_FLOAT_EQ(s.Elementi[9].SpettroR[0], 30);
+        EXPECT_TRUE(s.Elementi[0].Flag[0] && s.Elementi[0].Flag[1] && s.Elementi[9].Flag[0] &&
+                    s.Elementi[9].Flag[1]);
+        EXPECT_EQ(s.Elementi[9].Valori.MassaBase, 0);
+        EXPECT_EQ(s.Elementi[9].Testi[0], "");
+        EXPECT_EQ(s.Elementi[9].Testi[2], etichetta);
     }
     {
         // The receiving side of the separating element has no base structure.
         StatoCalcolo s;
-        const auto e = SalvaStruttura(s, ingresso("Elemento divisorio ric", "amb", kMatBase, false));
-        EXPECT_FALSE(s.FlagElementi[9][0]);
+        const auto e =
+            SalvaStruttura(s, ingresso("Elemento divisorio ric", Modo::Ambienti, Selezione::MatBase, false));
+        EXPECT_FALSE(s.Elementi[9].Flag[0]);
         EXPECT_EQ(e.scritture.size(), 1u);
     }
 }
 
 TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     StatoCalcolo s;
-    s.TabellaElementi[9][2] = 5;
-    s.SpettriDeltaR[3][5] = 4;
-    s.FlagElementi[9][2] = s.FlagElementi[9][3] = true;
-    IngressoStruttura in = ingresso("Elemento divisorio ric", "amb", kStratiAdd, false);
+    s.Elementi[9].Valori.DeltaRwStrato = 5;
+    s.Elementi[9].SpettroDeltaR[3] = 4;
+    s.Elementi[9].Flag[2] = s.Elementi[9].Flag[3] = true;
+    IngressoStruttura in = ingresso("Elemento divisorio ric", Modo::Ambienti, Selezione::StratiAdd, false);
     in.nome = kSenza;
     const VistaStruttura v = VistaSenza();
     in.info = v.info;
@@ -430,46 +436,48 @@ TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     EXPECT_EQ(e.chiave, "d");
     ASSERT_EQ(e.scritture.size(), 1u);
     EXPECT_EQ(e.scritture[0].at("Strati addizionali ric"), "");
-    EXPECT_EQ(s.TestiElementi[9][1], "senza");
-    EXPECT_EQ(s.TabellaElementi[9][2], 0);
-    EXPECT_EQ(s.TabellaElementi[9][3], 0);
-    EXPECT_EQ(s.TabellaElementi[9][7], 0);
+    EXPECT_EQ(s.Elementi[9].Testi[1], "senza");
+    EXPECT_EQ(s.Elementi[9].Valori.DeltaRwStrato, 0);
+    EXPECT_EQ(s.Elementi[9].Valori.MassaStrato, 0);
+    EXPECT_EQ(s.Elementi[9].Valori.SpessoreStrato, 0);
     for (int b = 0; b < 21; ++b)
-        EXPECT_EQ(s.SpettriDeltaR[b][5], 0);
-    EXPECT_FALSE(s.FlagElementi[9][2]);
-    EXPECT_FALSE(s.FlagElementi[9][3]);
-    EXPECT_FALSE(s.FlagElementi[0][2]); // Check1 unticked: only the tagged element
+        EXPECT_EQ(s.Elementi[9].SpettroDeltaR[b], 0);
+    EXPECT_FALSE(s.Elementi[9].Flag[2]);
+    EXPECT_FALSE(s.Elementi[9].Flag[3]);
+    EXPECT_FALSE(s.Elementi[0].Flag[2]); // Check1 unticked: only the tagged element
 }
 
 TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
     StatoCalcolo s;
     for (const auto& [testo, atteso] :
          {std::pair{"50,25", 50.2}, std::pair{"50,75", 50.8}, std::pair{"50.75", 50.8}}) {
-        IngressoStruttura in = ingresso("Elemento laterale f1, camera ricevente", "fac", kMatBase, true);
+        IngressoStruttura in =
+            ingresso("Elemento laterale f1, camera ricevente", Modo::Facciata, Selezione::MatBase, true);
         in.Rw = QString::fromLatin1(testo);
         const auto e = SalvaStruttura(s, in);
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_DOUBLE_EQ(e.scritture[0].at("Rwi").toDouble(), atteso) << testo;
         EXPECT_EQ(e.scritture[0].at("Camera ricevente"), "Laterizio 25");
     }
-    EXPECT_TRUE(s.FlagElementi[5][0] && s.FlagElementi[1][0]);
-    EXPECT_FLOAT_EQ(s.SpettriR[0][6], 30);
-    EXPECT_FLOAT_EQ(s.SpettriR[0][1], 30);
+    EXPECT_TRUE(s.Elementi[5].Flag[0] && s.Elementi[1].Flag[0]);
+    EXPECT_FLOAT_EQ(s.Elementi[5].SpettroR[0], 30);
+    EXPECT_FLOAT_EQ(s.Elementi[1].SpettroR[0], 30);
 
-    IngressoStruttura strato = ingresso("Elemento laterale f1, camera ricevente", "fac", kStratiAdd, true);
+    IngressoStruttura strato =
+        ingresso("Elemento laterale f1, camera ricevente", Modo::Facciata, Selezione::StratiAdd, true);
     strato.nome = QStringLiteral("Controparete");
     strato.Rw = QStringLiteral("4,3");
     const auto e = SalvaStruttura(s, strato);
     ASSERT_EQ(e.scritture.size(), 1u);
     EXPECT_EQ(e.scritture[0].at("Strati addizionali"), "Controparete");
     EXPECT_EQ(e.scritture[0].count("Rwi"), 0u);
-    EXPECT_DOUBLE_EQ(s.TabellaElementi[5][2], 4.3);
-    EXPECT_DOUBLE_EQ(s.TabellaElementi[5][1], 50.75); // the wall's index stays
+    EXPECT_DOUBLE_EQ(s.Elementi[5].Valori.DeltaRwStrato, 4.3);
+    EXPECT_DOUBLE_EQ(s.Elementi[5].Valori.RwBase, 50.75); // the wall's index stays
 }
 
 TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
     StatoCalcolo s;
-    IngressoStruttura in = ingresso("Elemento divisorio", "cal", kMatBase, true);
+    IngressoStruttura in = ingresso("Elemento divisorio", Modo::Calpestio, Selezione::MatBase, true);
     in.Rw = QStringLiteral("-58,04");
     in.m1 = QStringLiteral("380,06");
     in.bande[10] = QStringLiteral("60,0");
@@ -478,73 +486,74 @@ TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
     ASSERT_EQ(e.scritture.size(), 1u);
     EXPECT_DOUBLE_EQ(e.scritture[0].at("Lni (dB)").toDouble(), 58.0);
     EXPECT_DOUBLE_EQ(e.scritture[0].at("m' (kg/m²)").toDouble(), 380.1);
-    EXPECT_DOUBLE_EQ(s.TabellaElementi[0][1], 58.04);
+    EXPECT_DOUBLE_EQ(s.Elementi[0].Valori.RwBase, 58.04);
     EXPECT_FLOAT_EQ(s.SpettroLn[10], 60);
     // 500 Hz: 88.97 + 3.011 x 10 - 60.
-    EXPECT_NEAR(s.SpettriR[10][0], 59.08, 1e-4);
-    EXPECT_NEAR(s.SpettriR[10][5], 59.08, 1e-4);
+    EXPECT_NEAR(s.Elementi[0].SpettroR[10], 59.08, 1e-4);
+    EXPECT_NEAR(s.Elementi[9].SpettroR[10], 59.08, 1e-4);
     // Every band against Ln + R = 38 + 30 lg f of EN 12354-2, at the band's
     // nominal frequency; the formula's steps of 3.011 dB per third octave
     // stay within 0.25 dB of it from 50 Hz to 5000 Hz.
     for (int b = 0; b < 21; ++b) {
         const double f = pirn::engine::FrequenzeBande[static_cast<std::size_t>(b)];
         const double ln = s.SpettroLn[static_cast<std::size_t>(b)];
-        EXPECT_NEAR(s.SpettriR[b][0], 38 + 30 * std::log10(f) - ln, 0.25) << f;
+        EXPECT_NEAR(s.Elementi[0].SpettroR[b], 38 + 30 * std::log10(f) - ln, 0.25) << f;
     }
-    EXPECT_TRUE(s.FlagElementi[0][0] && s.FlagElementi[0][1]);
-    EXPECT_FALSE(s.FlagElementi[9][0]);
+    EXPECT_TRUE(s.Elementi[0].Flag[0] && s.Elementi[0].Flag[1]);
+    EXPECT_FALSE(s.Elementi[9].Flag[0]);
 }
 
 TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
     {
         StatoCalcolo s;
-        const auto e =
-            SalvaStruttura(s, ingresso("Elemento laterale f3, camera ricevente", "cal", kMatBase, true));
+        const auto e = SalvaStruttura(
+            s, ingresso("Elemento laterale f3, camera ricevente", Modo::Calpestio, Selezione::MatBase, true));
         EXPECT_EQ(e.chiave, "f3");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Lni (dB)"), 0u);
         for (int riga : {7, 3}) {
-            EXPECT_EQ(s.TabellaElementi[riga][0], 250);
-            EXPECT_EQ(s.TabellaElementi[riga][1], 52);
-            EXPECT_EQ(s.TabellaElementi[riga][6], 250);
-            EXPECT_EQ(s.TestiElementi[riga][0], "Laterizio 25");
-            EXPECT_TRUE(s.FlagElementi[riga][0] && s.FlagElementi[riga][1]);
+            EXPECT_EQ(s.Elementi[riga].Valori.MassaBase, 250);
+            EXPECT_EQ(s.Elementi[riga].Valori.RwBase, 52);
+            EXPECT_EQ(s.Elementi[riga].Valori.SpessoreBase, 250);
+            EXPECT_EQ(s.Elementi[riga].Testi[0], "Laterizio 25");
+            EXPECT_TRUE(s.Elementi[riga].Flag[0] && s.Elementi[riga].Flag[1]);
         }
-        EXPECT_EQ(s.TabellaElementi[7][4], 120);
-        EXPECT_EQ(s.TabellaElementi[3][4], 0);
-        EXPECT_FLOAT_EQ(s.SpettriR[0][8], 30);
-        EXPECT_FLOAT_EQ(s.SpettriR[0][3], 0);
+        EXPECT_EQ(s.Elementi[7].Valori.FrequenzaCritica, 120);
+        EXPECT_EQ(s.Elementi[3].Valori.FrequenzaCritica, 0);
+        EXPECT_FLOAT_EQ(s.Elementi[7].SpettroR[0], 30);
+        EXPECT_FLOAT_EQ(s.Elementi[3].SpettroR[0], 0);
     }
     {
         StatoCalcolo s;
-        IngressoStruttura in = ingresso("Elemento divisorio ric", "cal", kStratiAdd, true);
+        IngressoStruttura in =
+            ingresso("Elemento divisorio ric", Modo::Calpestio, Selezione::StratiAdd, true);
         in.nome = QStringLiteral("Controsoffitto");
         const auto e = SalvaStruttura(s, in);
         EXPECT_EQ(e.chiave, "dr");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].at("Strati addizionali"), "Controsoffitto");
-        EXPECT_EQ(s.TestiElementi[9][1], "Controsoffitto");
-        EXPECT_FLOAT_EQ(s.SpettriDeltaR[0][5], 30);
-        EXPECT_TRUE(s.FlagElementi[9][2] && s.FlagElementi[9][3]);
+        EXPECT_EQ(s.Elementi[9].Testi[1], "Controsoffitto");
+        EXPECT_FLOAT_EQ(s.Elementi[9].SpettroDeltaR[0], 30);
+        EXPECT_TRUE(s.Elementi[9].Flag[2] && s.Elementi[9].Flag[3]);
     }
     {
         StatoCalcolo s;
-        IngressoStruttura in = ingresso("Elemento divisorio", "cal", kStratiAdd, true);
+        IngressoStruttura in = ingresso("Elemento divisorio", Modo::Calpestio, Selezione::StratiAdd, true);
         in.nome = QStringLiteral("Massetto");
         in.Rw = QStringLiteral("24,0");
         (void)SalvaStruttura(s, in);
-        EXPECT_EQ(s.TabellaElementi[0][2], 24);
+        EXPECT_EQ(s.Elementi[0].Valori.DeltaRwStrato, 24);
         EXPECT_FLOAT_EQ(s.SpettroDeltaL[0], 30);
-        EXPECT_FLOAT_EQ(s.SpettriDeltaR[0][0], 0);
-        EXPECT_TRUE(s.FlagElementi[0][2] && s.FlagElementi[0][3]);
+        EXPECT_FLOAT_EQ(s.Elementi[0].SpettroDeltaR[0], 0);
+        EXPECT_TRUE(s.Elementi[0].Flag[2] && s.Elementi[0].Flag[3]);
     }
     {
         // A source-room key has no element of its own in the impact mode.
         StatoCalcolo s;
-        const auto e =
-            SalvaStruttura(s, ingresso("Elemento laterale F1, camera emittente", "cal", kMatBase, true));
-        EXPECT_FALSE(s.FlagElementi[1][0]);
-        EXPECT_FALSE(s.FlagElementi[5][0]);
+        const auto e = SalvaStruttura(
+            s, ingresso("Elemento laterale F1, camera emittente", Modo::Calpestio, Selezione::MatBase, true));
+        EXPECT_FALSE(s.Elementi[1].Flag[0]);
+        EXPECT_FALSE(s.Elementi[5].Flag[0]);
         EXPECT_EQ(e.scritture.size(), 1u);
     }
 }
@@ -559,13 +568,14 @@ TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
     for (const Caso c : {Caso{"0", "45", "50", true}, Caso{"-1", "-2", "3", true}, Caso{"-1", "2", "3", true},
                          Caso{"", "45", "50", false}, Caso{"40", "-", "50", false}}) {
         StatoCalcolo s;
-        IngressoStruttura in = ingresso("Elemento laterale F1, camera emittente", "amb", kStratiAdd, false);
+        IngressoStruttura in =
+            ingresso("Elemento laterale F1, camera emittente", Modo::Ambienti, Selezione::StratiAdd, false);
         in.bande[10] = QString::fromLatin1(c.b500);
         in.bande[13] = QString::fromLatin1(c.b1000);
         in.bande[16] = QString::fromLatin1(c.b2000);
         (void)SalvaStruttura(s, in);
-        EXPECT_EQ(s.FlagElementi[1][3], c.presente) << c.b500 << " " << c.b1000 << " " << c.b2000;
-        EXPECT_TRUE(s.FlagElementi[1][2]);
+        EXPECT_EQ(s.Elementi[1].Flag[3], c.presente) << c.b500 << " " << c.b1000 << " " << c.b2000;
+        EXPECT_TRUE(s.Elementi[1].Flag[2]);
     }
     // A point is a decimal separator in a comma locale; "-" and "" are no value.
     EXPECT_DOUBLE_EQ(NumeroBox(QStringLiteral("12.5")), 12.5);
@@ -573,24 +583,26 @@ TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
     EXPECT_DOUBLE_EQ(NumeroBox(QStringLiteral("-")), 0);
     EXPECT_DOUBLE_EQ(NumeroBox(QStringLiteral("")), 0);
     StatoCalcolo s;
-    IngressoStruttura in = ingresso("Elemento laterale F1, camera emittente", "amb", kMatBase, false);
+    IngressoStruttura in =
+        ingresso("Elemento laterale F1, camera emittente", Modo::Ambienti, Selezione::MatBase, false);
     in.d = QStringLiteral("-");
     in.Rw = QStringLiteral("52.5");
     (void)SalvaStruttura(s, in);
-    EXPECT_EQ(s.TabellaElementi[1][6], 0);
-    EXPECT_DOUBLE_EQ(s.TabellaElementi[1][1], 52.5);
-    EXPECT_TRUE(s.FlagElementi[1][0]);
+    EXPECT_EQ(s.Elementi[1].Valori.SpessoreBase, 0);
+    EXPECT_DOUBLE_EQ(s.Elementi[1].Valori.RwBase, 52.5);
+    EXPECT_TRUE(s.Elementi[1].Flag[0]);
 }
 
 TEST_F(SceltaElementi, NothingIsStoredForAnUnknownTagOrKind) {
     StatoCalcolo s;
     const StatoCalcolo prima = s;
-    EXPECT_TRUE(SalvaStruttura(s, ingresso("Elemento laterale F5", "amb", kMatBase)).chiave.isEmpty());
-    EXPECT_TRUE(SalvaStruttura(s, ingresso("elemento divisorio", "amb", kMatBase)).chiave.isEmpty());
-    EXPECT_TRUE(
-        SalvaStruttura(s, ingresso("Elemento divisorio", "amb", QStringLiteral("Altro"))).chiave.isEmpty());
-    EXPECT_EQ(s.FlagElementi, prima.FlagElementi);
-    EXPECT_EQ(s.TabellaElementi, prima.TabellaElementi);
+    EXPECT_TRUE(SalvaStruttura(s, ingresso("Elemento laterale F5", Modo::Ambienti, Selezione::MatBase))
+                    .chiave.isEmpty());
+    EXPECT_TRUE(SalvaStruttura(s, ingresso("elemento divisorio", Modo::Ambienti, Selezione::MatBase))
+                    .chiave.isEmpty());
+    EXPECT_TRUE(SalvaStruttura(s, ingresso("Elemento divisorio", Modo::Ambienti, Selezione::Nessuna))
+                    .chiave.isEmpty());
+    EXPECT_EQ(s.Elementi, prima.Elementi);
 }
 
 TEST_F(SceltaElementi, SelezionaAndEnterChecks) {

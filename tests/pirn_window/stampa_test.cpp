@@ -26,6 +26,10 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 
 namespace {
@@ -56,7 +60,7 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     void esempio() {
-        const std::string modo = w->st.ModoCalcolo;
+        const Modo modo = w->st.ModoCalcolo;
         w->st = fixtures::dueAmbienti();
         w->st.ModoCalcolo = modo;
         w->st.ProgettoSalvato = true;
@@ -153,11 +157,11 @@ TEST_F(Stampa, PreviewPageFollowsTheWindowAndZooms) {
 
 TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
     esempio();
-    for (const char* modo : {"amb", "fac", "cal"}) {
-        SCOPED_TRACE(modo);
-        w->Toolbar1_ButtonClick(std::string(modo) == "amb"   ? BtnAmbienti
-                                : std::string(modo) == "fac" ? BtnFacciata
-                                                             : BtnCalpestio);
+    for (const Modo modo : {Modo::Ambienti, Modo::Facciata, Modo::Calpestio}) {
+        SCOPED_TRACE(TestoModo(modo));
+        w->Toolbar1_ButtonClick(modo == Modo::Ambienti   ? BtnAmbienti
+                                : modo == Modo::Facciata ? BtnFacciata
+                                                         : BtnCalpestio);
         QFile::remove(pdf);
         ui::ScopedMsgResponder r;
         w->menu.at(QStringLiteral("Stampa"))->trigger();
@@ -170,7 +174,7 @@ TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
             QStringLiteral("pdftoppm"),
             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-             QDir(cartella).filePath(QStringLiteral("pirn_stampa_") + QString::fromLatin1(modo))});
+             QDir(cartella).filePath(QStringLiteral("pirn_stampa_") + QLatin1String(TestoModo(modo)))});
     }
     QFile::remove(pdf);
     annulla = true;
@@ -225,14 +229,14 @@ TEST_F(Stampa, PrintingLeavesTheProjectFileAsItWas) {
     const QString prima = dir.filePath(QStringLiteral("prima.pirn")),
                   dopo = dir.filePath(QStringLiteral("dopo.pirn"));
     ASSERT_TRUE(w->SalvaProgettoConNome(prima));
-    const auto etichette = w->st.TestiElementi;
+    const auto etichette = w->st.Elementi;
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnAnteprima);
     PaginaAnteprima(*w->form4).vaiAPagina(2);
     w->Toolbar1_ButtonClick(BtnStampa);
     EXPECT_TRUE(r.requests().empty());
-    EXPECT_EQ(w->st.TestiElementi, etichette);
-    EXPECT_EQ(w->st.TestiElementi[1][2], "F1");
+    EXPECT_EQ(w->st.Elementi, etichette);
+    EXPECT_EQ(w->st.Elementi[1].Testi[2], "F1");
     ASSERT_TRUE(w->SalvaProgettoConNome(dopo));
     QFile a(prima), b(dopo);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));

@@ -11,6 +11,10 @@
 
 #include <numeric>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 using namespace pirn::window;
 
@@ -45,13 +49,13 @@ TEST(NuovoCalcoloStato, DefaultsOfANewCalculation) {
     s.SpettriAperture[5][2] = 33; // kept: the window picker owns it
     s.TabellaAperture[2][4] = 12; // column 4 kept
     s.AdattamentoC = -1;          // kept
-    s.TestiElementi[3][0] = "Muro";
-    s.FlagElementi[3][0] = true;
+    s.Elementi[3].Testi[0] = "Muro";
+    s.Elementi[3].Flag[0] = true;
     s.ProgettoSalvato = false;
     s.NomeFileCorrente = "a.pirn";
     NuovoCalcoloStato(s, m);
 
-    EXPECT_EQ(s.ModoCalcolo, "amb");
+    EXPECT_EQ(s.ModoCalcolo, Modo::Ambienti);
     EXPECT_TRUE(s.ProgettoSalvato);
     EXPECT_EQ(s.NomeFileCorrente, "");
     EXPECT_EQ(s.RwPrimo, 0);
@@ -61,11 +65,11 @@ TEST(NuovoCalcoloStato, DefaultsOfANewCalculation) {
     EXPECT_EQ(s.SpettriAperture[5][2], 33);
     EXPECT_EQ(s.TabellaAperture[2][4], 12);
     EXPECT_EQ(s.AdattamentoC, -1);
-    EXPECT_EQ(s.TestiElementi[3][0], "");
-    EXPECT_EQ(s.TestiElementi[3][2], "F3"); // the label stays
-    EXPECT_EQ(s.TestiElementi[0][2], "D ");
-    EXPECT_FALSE(s.FlagElementi[3][0]);
-    EXPECT_EQ(s.TabellaElementi[0][MassaBase], 0);
+    EXPECT_EQ(s.Elementi[3].Testi[0], "");
+    EXPECT_EQ(s.Elementi[3].Testi[2], "F3"); // the label stays
+    EXPECT_EQ(s.Elementi[0].Testi[2], "D ");
+    EXPECT_FALSE(s.Elementi[3].Flag[0]);
+    EXPECT_EQ(s.Elementi[0].Valori.MassaBase, 0);
     for (const auto& g : s.TabellaGiunti) {
         EXPECT_EQ(g.Tipo, 1);
         EXPECT_EQ(g.Descrizione, "riga 153");
@@ -88,7 +92,7 @@ TEST(NuovoCalcoloStato, DefaultsOfANewCalculation) {
 TEST(NuovoCalcoloStato, RoomsAndRequirementByArrangementAndMode) {
     const dao::MessageTable m = messaggi();
     struct Caso {
-        const char* modo;
+        Modo modo;
         int tipologia;
         double lunghezza, larghezza, altezza;
         float limite;
@@ -96,10 +100,10 @@ TEST(NuovoCalcoloStato, RoomsAndRequirementByArrangementAndMode) {
         const char* giunto;
     };
     const Caso casi[] = {
-        {"amb", 0, 5, 4, 2.7, 50, ">= 50 dB", "riga 153"},
-        {"amb", 1, 2.7, 4, 5, 50, ">= 50 dB", "riga 153"},
-        {"cal", 1, 2.7, 4, 5, 63, "<= 63 dB", "riga 153"},
-        {"fac", 0, 5, 4, 2.7, 40, ">= 40 dB", "riga 177"},
+        {Modo::Ambienti, 0, 5, 4, 2.7, 50, ">= 50 dB", "riga 153"},
+        {Modo::Ambienti, 1, 2.7, 4, 5, 50, ">= 50 dB", "riga 153"},
+        {Modo::Calpestio, 1, 2.7, 4, 5, 63, "<= 63 dB", "riga 153"},
+        {Modo::Facciata, 0, 5, 4, 2.7, 40, ">= 40 dB", "riga 177"},
     };
     for (const Caso& c : casi) {
         StatoCalcolo s;
@@ -110,13 +114,13 @@ TEST(NuovoCalcoloStato, RoomsAndRequirementByArrangementAndMode) {
         EXPECT_EQ(s.ModoCalcolo, c.modo);
         EXPECT_EQ(s.TipologiaAmbienti, c.tipologia);
         for (int i : {1, 2}) {
-            EXPECT_EQ(s.LunghezzaAmbiente[i], c.lunghezza) << c.modo << c.tipologia;
+            EXPECT_EQ(s.LunghezzaAmbiente[i], c.lunghezza) << TestoModo(c.modo) << c.tipologia;
             EXPECT_EQ(s.LarghezzaAmbiente[i], c.larghezza);
             EXPECT_EQ(s.AltezzaAmbiente[i], c.altezza);
         }
         EXPECT_EQ(s.ScostamentoPianta, 0);
         EXPECT_EQ(s.LIMITE, c.limite);
-        EXPECT_EQ(RequisitoCategoriaA(QString::fromLatin1(c.modo)).testo, QString::fromLatin1(c.requisito));
+        EXPECT_EQ(RequisitoCategoriaA(c.modo).testo, QString::fromLatin1(c.requisito));
         EXPECT_EQ(s.TabellaGiunti[2].Descrizione, c.giunto);
     }
 }
@@ -140,7 +144,7 @@ TEST(AzzeraRisultatiStato, ClearsResultsKeepsInputAndMarksChanged) {
     EXPECT_EQ(s.AdattamentoC, -1.5f);
     EXPECT_EQ(s.TabellaAperture[0][0], 40);
     EXPECT_EQ(s.GraficoPercorsi[0].Quota, quote[0].Quota);
-    EXPECT_EQ(s.TabellaElementi[ElD][MassaBase], 400);
+    EXPECT_EQ(s.Elementi[ElD].Valori.MassaBase, 400);
 
     StatoCalcolo nuovo; // nothing calculated yet: still marks the project changed
     nuovo.ProgettoSalvato = true;
@@ -188,7 +192,7 @@ TEST(CompilaListaPercorsi, BetweenRoomsFromTheEngineWorkedExample) {
 TEST(CompilaListaPercorsi, TheKeptPathOfAJunctionWithAnElementLeftOut) {
     LocaleItaliano it;
     StatoCalcolo s = fixtures::dueAmbienti();
-    s.TabellaElementi[3][MassaBase] = 0;
+    s.Elementi[3].Valori.MassaBase = 0;
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
     (void)Calcolo_percorso::CalcolaRwPrimo(s, Metodo::IndiceUnico);
     const ListaPercorsi l = CompilaListaPercorsi(s, messaggi());
@@ -203,7 +207,7 @@ TEST(CompilaListaPercorsi, FacadeLinesAndOtherModes) {
     LocaleItaliano it;
     const dao::MessageTable m = messaggi();
     StatoCalcolo s;
-    s.ModoCalcolo = "fac";
+    s.ModoCalcolo = Modo::Facciata;
     s.TabellaAperture[0] = {45.25, 10.8, 0, 38.75, 80};
     ListaPercorsi l = CompilaListaPercorsi(s, m);
     EXPECT_EQ(l.intestazioni, (QStringList{"riga 286", "R'w", "%", "riga 287", "riga 288"}));
@@ -220,7 +224,7 @@ TEST(CompilaListaPercorsi, FacadeLinesAndOtherModes) {
     s.NumeroAperture = -4;
     EXPECT_EQ(CompilaListaPercorsi(s, m).righe.size(), 1);
 
-    s.ModoCalcolo = "cal";
+    s.ModoCalcolo = Modo::Calpestio;
     l = CompilaListaPercorsi(s, m);
     EXPECT_TRUE(l.intestazioni.isEmpty());
     EXPECT_TRUE(l.righe.isEmpty());
@@ -228,91 +232,98 @@ TEST(CompilaListaPercorsi, FacadeLinesAndOtherModes) {
 
 TEST(CaptionCellaCancella, CaptionOfEveryCellByModeAndArrangement) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         int tipologia, colonna, riga;
         const char* caption;
-        const char* tipo;
+        Selezione tipo;
         const char* chiave;
     };
     const Caso casi[] = {
-        {"amb", 0, 1, 1, "Elemento divisorio", "Mat base", "D"},
-        {"amb", 0, 2, 1, "Elemento divisorio", "Strati add", "D"},
-        {"amb", 0, 1, 2, "Elemento laterale F1, camera emittente", "Mat base", "F1"},
-        {"amb", 0, 2, 3, "Elemento laterale F2, camera emittente", "Strati add", "F2"},
-        {"amb", 0, 1, 4, "Pavimento, camera emittente", "Mat base", "F3"},
-        {"amb", 0, 1, 5, "Solaio, camera emittente", "Mat base", "F4"},
-        {"amb", 1, 1, 4, "Elemento laterale F3, camera emittente", "Mat base", "F3"},
-        {"amb", 1, 2, 5, "Elemento laterale F4, camera emittente", "Strati add", "F4"},
-        {"amb", 0, 4, 2, "Elemento laterale f1, camera ricevente", "Mat base", "f1"},
-        {"amb", 0, 4, 4, "Pavimento, camera ricevente", "Mat base", "f3"},
-        {"amb", 0, 5, 5, "Solaio, camera ricevente", "Strati add", "f4"},
-        {"amb", 1, 4, 4, "Elemento laterale f3, camera ricevente", "Mat base", "f3"},
-        {"amb", 1, 5, 5, "Elemento laterale f4, camera ricevente", "Strati add", "f4"},
-        {"amb", 0, 5, 1, "Elemento divisorio ric", "Strati add", "d"},
-        {"fac", 0, 1, 2, "Elemento laterale f1, camera ricevente", "Mat base", "f1"},
-        {"fac", 0, 2, 4, "Pavimento, camera ricevente", "Strati add", "f3"},
-        {"fac", 0, 1, 5, "Solaio, camera ricevente", "Mat base", "f4"},
-        {"cal", 1, 1, 4, "Elemento laterale f3, camera ricevente", "Mat base", "f3"},
-        {"cal", 1, 2, 6, "Elemento divisorio ric", "Strati add", "dr"},
+        {Modo::Ambienti, 0, 1, 1, "Elemento divisorio", Selezione::MatBase, "D"},
+        {Modo::Ambienti, 0, 2, 1, "Elemento divisorio", Selezione::StratiAdd, "D"},
+        {Modo::Ambienti, 0, 1, 2, "Elemento laterale F1, camera emittente", Selezione::MatBase, "F1"},
+        {Modo::Ambienti, 0, 2, 3, "Elemento laterale F2, camera emittente", Selezione::StratiAdd, "F2"},
+        {Modo::Ambienti, 0, 1, 4, "Pavimento, camera emittente", Selezione::MatBase, "F3"},
+        {Modo::Ambienti, 0, 1, 5, "Solaio, camera emittente", Selezione::MatBase, "F4"},
+        {Modo::Ambienti, 1, 1, 4, "Elemento laterale F3, camera emittente", Selezione::MatBase, "F3"},
+        {Modo::Ambienti, 1, 2, 5, "Elemento laterale F4, camera emittente", Selezione::StratiAdd, "F4"},
+        {Modo::Ambienti, 0, 4, 2, "Elemento laterale f1, camera ricevente", Selezione::MatBase, "f1"},
+        {Modo::Ambienti, 0, 4, 4, "Pavimento, camera ricevente", Selezione::MatBase, "f3"},
+        {Modo::Ambienti, 0, 5, 5, "Solaio, camera ricevente", Selezione::StratiAdd, "f4"},
+        {Modo::Ambienti, 1, 4, 4, "Elemento laterale f3, camera ricevente", Selezione::MatBase, "f3"},
+        {Modo::Ambienti, 1, 5, 5, "Elemento laterale f4, camera ricevente", Selezione::StratiAdd, "f4"},
+        {Modo::Ambienti, 0, 5, 1, "Elemento divisorio ric", Selezione::StratiAdd, "d"},
+        {Modo::Facciata, 0, 1, 2, "Elemento laterale f1, camera ricevente", Selezione::MatBase, "f1"},
+        {Modo::Facciata, 0, 2, 4, "Pavimento, camera ricevente", Selezione::StratiAdd, "f3"},
+        {Modo::Facciata, 0, 1, 5, "Solaio, camera ricevente", Selezione::MatBase, "f4"},
+        {Modo::Calpestio, 1, 1, 4, "Elemento laterale f3, camera ricevente", Selezione::MatBase, "f3"},
+        {Modo::Calpestio, 1, 2, 6, "Elemento divisorio ric", Selezione::StratiAdd, "dr"},
         // No element: nothing asked, nothing done.
-        {"amb", 0, 0, 1, "", "", ""},
-        {"amb", 0, 3, 2, "", "", ""},
-        {"amb", 0, 4, 1, "", "", ""},
-        {"amb", 0, 1, 6, "", "", ""},
-        {"fac", 0, 4, 2, "", "", ""},
-        {"cal", 1, 5, 2, "", "", ""},
-        {"cal", 1, 1, 6, "", "", ""},
-        {"xyz", 0, 1, 1, "", "", ""},
+        {Modo::Ambienti, 0, 0, 1, "", Selezione::Nessuna, ""},
+        {Modo::Ambienti, 0, 3, 2, "", Selezione::Nessuna, ""},
+        {Modo::Ambienti, 0, 4, 1, "", Selezione::Nessuna, ""},
+        {Modo::Ambienti, 0, 1, 6, "", Selezione::Nessuna, ""},
+        {Modo::Facciata, 0, 4, 2, "", Selezione::Nessuna, ""},
+        {Modo::Calpestio, 1, 5, 2, "", Selezione::Nessuna, ""},
+        {Modo::Calpestio, 1, 1, 6, "", Selezione::Nessuna, ""},
     };
     for (const Caso& c : casi) {
-        const CellaElemento e =
-            CaptionCellaCancella(QString::fromLatin1(c.modo), c.tipologia, c.colonna, c.riga);
-        EXPECT_EQ(e.caption, QString::fromLatin1(c.caption)) << c.modo << c.tipologia << c.colonna << c.riga;
-        EXPECT_EQ(e.tipo, QString::fromLatin1(c.tipo)) << c.modo << c.colonna << c.riga;
-        EXPECT_EQ(ChiaveDaCaption(e.caption, QString::fromLatin1(c.modo)), QString::fromLatin1(c.chiave));
+        const CellaElemento e = CaptionCellaCancella(c.modo, c.tipologia, c.colonna, c.riga);
+        EXPECT_EQ(e.caption, QString::fromLatin1(c.caption))
+            << TestoModo(c.modo) << c.tipologia << c.colonna << c.riga;
+        EXPECT_EQ(e.tipo, c.tipo) << TestoModo(c.modo) << c.colonna << c.riga;
+        EXPECT_EQ(ChiaveDaCaption(e.caption, c.modo), QString::fromLatin1(c.chiave));
     }
 }
 
 TEST(CampiCancellazione, FieldsWrittenByModeKindAndKey) {
     using M = std::map<QString, QVariant>;
-    EXPECT_EQ(CampiCancellazione("amb", "Mat base", "F2"), (M{{"Camera emittente", ""}}));
-    EXPECT_EQ(CampiCancellazione("amb", "Mat base", "f2"), (M{{"Camera ricevente", ""}}));
-    EXPECT_EQ(CampiCancellazione("amb", "Strati add", "D"), (M{{"Strati addizionali emitt", ""}}));
-    EXPECT_EQ(CampiCancellazione("amb", "Strati add", "d"), (M{{"Strati addizionali ric", ""}}));
-    EXPECT_EQ(CampiCancellazione("fac", "Mat base", "f1"), (M{{"Camera ricevente", ""}, {"Rwi", 0}}));
-    EXPECT_EQ(CampiCancellazione("fac", "Strati add", "D"), (M{{"Strati addizionali", ""}, {"Rwi", 0}}));
-    EXPECT_EQ(CampiCancellazione("cal", "Mat base", "D"),
+    EXPECT_EQ(CampiCancellazione(Modo::Ambienti, Selezione::MatBase, "F2"), (M{{"Camera emittente", ""}}));
+    EXPECT_EQ(CampiCancellazione(Modo::Ambienti, Selezione::MatBase, "f2"), (M{{"Camera ricevente", ""}}));
+    EXPECT_EQ(CampiCancellazione(Modo::Ambienti, Selezione::StratiAdd, "D"),
+              (M{{"Strati addizionali emitt", ""}}));
+    EXPECT_EQ(CampiCancellazione(Modo::Ambienti, Selezione::StratiAdd, "d"),
+              (M{{"Strati addizionali ric", ""}}));
+    EXPECT_EQ(CampiCancellazione(Modo::Facciata, Selezione::MatBase, "f1"),
+              (M{{"Camera ricevente", ""}, {"Rwi", 0}}));
+    EXPECT_EQ(CampiCancellazione(Modo::Facciata, Selezione::StratiAdd, "D"),
+              (M{{"Strati addizionali", ""}, {"Rwi", 0}}));
+    EXPECT_EQ(CampiCancellazione(Modo::Calpestio, Selezione::MatBase, "D"),
               (M{{"Camera ricevente", ""}, {"m' (kg/m²)", 0}, {"Lni (dB)", 0}}));
-    EXPECT_EQ(CampiCancellazione("cal", "Mat base", "f3"), (M{{"Camera ricevente", ""}, {"m' (kg/m²)", 0}}));
-    EXPECT_EQ(CampiCancellazione("cal", "Strati add", "dr"), (M{{"Strati addizionali", ""}}));
+    EXPECT_EQ(CampiCancellazione(Modo::Calpestio, Selezione::MatBase, "f3"),
+              (M{{"Camera ricevente", ""}, {"m' (kg/m²)", 0}}));
+    EXPECT_EQ(CampiCancellazione(Modo::Calpestio, Selezione::StratiAdd, "dr"),
+              (M{{"Strati addizionali", ""}}));
 }
 
 namespace {
 
-StatoCalcolo pieno(const char* modo) {
+StatoCalcolo pieno(Modo modo) {
     StatoCalcolo s;
     s.ModoCalcolo = modo;
     for (int e = 0; e < kElementi; ++e) {
-        s.TabellaElementi[e].fill(7);
+        for (int q = 0; q < kGrandezze; ++q)
+            s.Elementi[e].Valori[q] = 7;
         for (int r : {0, 1, 3, 4})
-            s.TestiElementi[e][r] = "x";
-        s.FlagElementi[e].fill(true);
+            s.Elementi[e].Testi[r] = "x";
+        s.Elementi[e].Flag.fill(true);
     }
-    for (auto& b : s.SpettriR)
-        b.fill(30);
-    for (auto& b : s.SpettriDeltaR)
-        b.fill(5);
+    for (auto& el : s.Elementi) {
+        el.SpettroR.fill(30);
+        el.SpettroDeltaR.fill(5);
+    }
     s.SpettroLn.fill(60);
     s.SpettroDeltaL.fill(20);
     return s;
 }
 
 bool baseVuota(const StatoCalcolo& s, int e) {
-    return s.TabellaElementi[e][MassaBase] == 0 && s.TabellaElementi[e][RwBase] == 0 &&
-           s.TestiElementi[e][0].empty() && !s.FlagElementi[e][0];
+    return s.Elementi[e].Valori.MassaBase == 0 && s.Elementi[e].Valori.RwBase == 0 &&
+           s.Elementi[e].Testi[0].empty() && !s.Elementi[e].Flag[0];
 }
 bool stratoVuoto(const StatoCalcolo& s, int e) {
-    return s.TabellaElementi[e][DeltaRwStrato] == 0 && s.TestiElementi[e][1].empty() && !s.FlagElementi[e][2];
+    return s.Elementi[e].Valori.DeltaRwStrato == 0 && s.Elementi[e].Testi[1].empty() &&
+           !s.Elementi[e].Flag[2];
 }
 
 } // namespace
@@ -320,59 +331,59 @@ bool stratoVuoto(const StatoCalcolo& s, int e) {
 TEST(SvuotaElementoStato, WhatEachModeEmpties) {
     {
         // The layer of the separating element: "fac" also empties d, "amb" does not.
-        StatoCalcolo fac = pieno("fac"), amb = pieno("amb");
-        SvuotaElementoStato(fac, "D", "Strati add");
-        SvuotaElementoStato(amb, "D", "Strati add");
+        StatoCalcolo fac = pieno(Modo::Facciata), amb = pieno(Modo::Ambienti);
+        SvuotaElementoStato(fac, "D", Selezione::StratiAdd);
+        SvuotaElementoStato(amb, "D", Selezione::StratiAdd);
         EXPECT_TRUE(stratoVuoto(fac, 0));
         EXPECT_TRUE(stratoVuoto(fac, 9));
-        EXPECT_EQ(fac.SpettriDeltaR[10][ColD], 0);
-        EXPECT_EQ(fac.SpettriDeltaR[10][Cold], 0);
+        EXPECT_EQ(fac.Elementi[ElD].SpettroDeltaR[10], 0);
+        EXPECT_EQ(fac.Elementi[Eld].SpettroDeltaR[10], 0);
         EXPECT_TRUE(stratoVuoto(amb, 0));
         EXPECT_FALSE(stratoVuoto(amb, 9));
-        EXPECT_EQ(amb.SpettriDeltaR[10][Cold], 5);
+        EXPECT_EQ(amb.Elementi[Eld].SpettroDeltaR[10], 5);
         EXPECT_TRUE(baseVuota(amb, 0) == false);
     }
     {
-        // Base of f2: "cal" keeps TabellaElementi(2, 4), (2, 5) and column 2; "fac" empties them.
-        StatoCalcolo cal = pieno("cal"), fac = pieno("fac");
-        SvuotaElementoStato(cal, "f2", "Mat base");
-        SvuotaElementoStato(fac, "f2", "Mat base");
+        // Base of f2: "cal" keeps F2's critical frequency, loss factor and R(f); "fac" empties them.
+        StatoCalcolo cal = pieno(Modo::Calpestio), fac = pieno(Modo::Facciata);
+        SvuotaElementoStato(cal, "f2", Selezione::MatBase);
+        SvuotaElementoStato(fac, "f2", Selezione::MatBase);
         EXPECT_TRUE(baseVuota(cal, 6));
-        EXPECT_EQ(cal.TabellaElementi[2][MassaBase], 0);
-        EXPECT_EQ(cal.TabellaElementi[2][FrequenzaCritica], 7);
-        EXPECT_EQ(cal.TabellaElementi[2][FattorePerdita], 7);
-        EXPECT_EQ(cal.SpettriR[4][2], 30);
-        EXPECT_EQ(cal.SpettriR[4][Colf1 + 1], 0);
+        EXPECT_EQ(cal.Elementi[2].Valori.MassaBase, 0);
+        EXPECT_EQ(cal.Elementi[2].Valori.FrequenzaCritica, 7);
+        EXPECT_EQ(cal.Elementi[2].Valori.FattorePerdita, 7);
+        EXPECT_EQ(cal.Elementi[2].SpettroR[4], 30);
+        EXPECT_EQ(cal.Elementi[Elf1 + 1].SpettroR[4], 0);
         EXPECT_TRUE(baseVuota(fac, 6));
         EXPECT_TRUE(baseVuota(fac, 2));
-        EXPECT_EQ(fac.TabellaElementi[2][FrequenzaCritica], 0);
-        EXPECT_EQ(fac.SpettriR[4][2], 0);
+        EXPECT_EQ(fac.Elementi[2].Valori.FrequenzaCritica, 0);
+        EXPECT_EQ(fac.Elementi[2].SpettroR[4], 0);
     }
     {
         // The source-room element of "amb" is not its receiving twin: keys keep their case.
-        StatoCalcolo s = pieno("amb");
-        SvuotaElementoStato(s, "F3", "Mat base");
+        StatoCalcolo s = pieno(Modo::Ambienti);
+        SvuotaElementoStato(s, "F3", Selezione::MatBase);
         EXPECT_TRUE(baseVuota(s, 3));
         EXPECT_FALSE(baseVuota(s, 7));
-        EXPECT_EQ(s.SpettriR[0][3], 0);
-        EXPECT_EQ(s.SpettriR[0][Colf1 + 2], 30);
-        SvuotaElementoStato(s, "D", "Mat base");
+        EXPECT_EQ(s.Elementi[3].SpettroR[0], 0);
+        EXPECT_EQ(s.Elementi[Elf1 + 2].SpettroR[0], 30);
+        SvuotaElementoStato(s, "D", Selezione::MatBase);
         EXPECT_TRUE(baseVuota(s, 0));
-        EXPECT_EQ(s.SpettriR[0][ColD], 0);
-        EXPECT_EQ(s.SpettriR[0][Cold], 0);
-        EXPECT_FALSE(s.FlagElementi[9][0]);
-        EXPECT_FALSE(s.FlagElementi[9][1]);
+        EXPECT_EQ(s.Elementi[ElD].SpettroR[0], 0);
+        EXPECT_EQ(s.Elementi[Eld].SpettroR[0], 0);
+        EXPECT_FALSE(s.Elementi[9].Flag[0]);
+        EXPECT_FALSE(s.Elementi[9].Flag[1]);
     }
     {
-        StatoCalcolo s = pieno("cal");
-        SvuotaElementoStato(s, "D", "Mat base");
+        StatoCalcolo s = pieno(Modo::Calpestio);
+        SvuotaElementoStato(s, "D", Selezione::MatBase);
         EXPECT_EQ(s.SpettroLn[3], 0);
-        SvuotaElementoStato(s, "D", "Strati add");
+        SvuotaElementoStato(s, "D", Selezione::StratiAdd);
         EXPECT_EQ(s.SpettroDeltaL[3], 0);
-        SvuotaElementoStato(s, "dr", "Strati add");
+        SvuotaElementoStato(s, "dr", Selezione::StratiAdd);
         EXPECT_TRUE(stratoVuoto(s, 9));
-        EXPECT_EQ(s.SpettriDeltaR[3][Cold], 0);
-        SvuotaElementoStato(s, "f4", "Strati add");
+        EXPECT_EQ(s.Elementi[Eld].SpettroDeltaR[3], 0);
+        SvuotaElementoStato(s, "f4", Selezione::StratiAdd);
         EXPECT_TRUE(stratoVuoto(s, 8));
         EXPECT_TRUE(stratoVuoto(s, 4));
     }
@@ -381,18 +392,18 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
 TEST(InputBandeIncompleto, ChosenElementsAndOpeningsWithoutSpectrum) {
     StatoCalcolo s;
     EXPECT_FALSE(InputBandeIncompleto(s));
-    s.FlagElementi[3] = {true, true, false, false};
+    s.Elementi[3].Flag = {true, true, false, false};
     EXPECT_FALSE(InputBandeIncompleto(s));
-    s.FlagElementi[3][2] = true; // a layer without its spectrum
+    s.Elementi[3].Flag[2] = true; // a layer without its spectrum
     EXPECT_TRUE(InputBandeIncompleto(s));
-    s.FlagElementi[3][3] = true;
-    s.ModoCalcolo = "fac";
+    s.Elementi[3].Flag[3] = true;
+    s.ModoCalcolo = Modo::Facciata;
     s.NumeroAperture = 2;
     s.FlagAperture[3] = {true, false}; // beyond NumeroAperture: not looked at
     EXPECT_FALSE(InputBandeIncompleto(s));
     s.FlagAperture[2] = {true, false};
     EXPECT_TRUE(InputBandeIncompleto(s));
-    s.ModoCalcolo = "amb"; // openings count only for the facade
+    s.ModoCalcolo = Modo::Ambienti; // openings count only for the facade
     EXPECT_FALSE(InputBandeIncompleto(s));
 }
 

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 
 QT_BEGIN_NAMESPACE
@@ -42,33 +46,33 @@ QStringList colonna(const ContenutoTabella& c, int col) {
 
 TEST_F(TabellaLavoro, TablesOfTheModesAndTheirRows) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         int colonne;
         QStringList chiavi;
     };
     const Caso casi[] = {
-        {"amb", 6, {"D", "F1", "F2", "F3", "F4"}},
-        {"fac", 5, {"D", "f1", "f2", "f3", "f4"}},
-        {"cal", 6, {"D", "f1", "f2", "f3", "f4", "dr"}},
+        {Modo::Ambienti, 6, {"D", "F1", "F2", "F3", "F4"}},
+        {Modo::Facciata, 5, {"D", "f1", "f2", "f3", "f4"}},
+        {Modo::Calpestio, 6, {"D", "f1", "f2", "f3", "f4", "dr"}},
     };
     for (const Caso& c : casi) {
-        const ContenutoTabella t = LeggiTabellaLavoro(percorso, QString::fromLatin1(c.modo));
-        EXPECT_EQ(t.campi.size(), c.colonne) << c.modo;
-        EXPECT_EQ(colonna(t, 0), c.chiavi) << c.modo;
-        EXPECT_EQ(LarghezzeColonne(QString::fromLatin1(c.modo)).size(), c.colonne);
+        const ContenutoTabella t = LeggiTabellaLavoro(percorso, c.modo);
+        EXPECT_EQ(t.campi.size(), c.colonne) << TestoModo(c.modo);
+        EXPECT_EQ(colonna(t, 0), c.chiavi) << TestoModo(c.modo);
+        EXPECT_EQ(LarghezzeColonne(c.modo).size(), c.colonne);
     }
-    EXPECT_EQ(LarghezzeColonne("amb"), (QVector<int>{800, 3850, 2700, 800, 3750, 2600}));
-    EXPECT_EQ(LarghezzeColonne("fac"), (QVector<int>{800, 6900, 5395, 700, 700}));
-    EXPECT_EQ(LarghezzeColonne("cal"), (QVector<int>{800, 7490, 3800, 800, 1000, 700}));
-    EXPECT_TRUE(LeggiTabellaLavoro(percorso, "xyz").campi.isEmpty());
+    EXPECT_EQ(LarghezzeColonne(Modo::Ambienti), (QVector<int>{800, 3850, 2700, 800, 3750, 2600}));
+    EXPECT_EQ(LarghezzeColonne(Modo::Facciata), (QVector<int>{800, 6900, 5395, 700, 700}));
+    EXPECT_EQ(LarghezzeColonne(Modo::Calpestio), (QVector<int>{800, 7490, 3800, 800, 1000, 700}));
 }
 
 TEST_F(TabellaLavoro, ResetEmptiesNamesAndSetsJunctionsToOne) {
-    ASSERT_TRUE(ScriviRigaElemento(
-        percorso, "cal", "f2", {{"Camera ricevente", "Laterizio"}, {"m' (kg/m²)", 210.5}, {"Giunto", 7}}));
-    ASSERT_TRUE(ScriviRigaElemento(percorso, "cal", "dr", {{"Strati addizionali", "Massetto"}}));
-    AzzeraTabellaLavoro(percorso, "cal");
-    const ContenutoTabella t = LeggiTabellaLavoro(percorso, "cal");
+    ASSERT_TRUE(
+        ScriviRigaElemento(percorso, Modo::Calpestio, "f2",
+                           {{"Camera ricevente", "Laterizio"}, {"m' (kg/m²)", 210.5}, {"Giunto", 7}}));
+    ASSERT_TRUE(ScriviRigaElemento(percorso, Modo::Calpestio, "dr", {{"Strati addizionali", "Massetto"}}));
+    AzzeraTabellaLavoro(percorso, Modo::Calpestio);
+    const ContenutoTabella t = LeggiTabellaLavoro(percorso, Modo::Calpestio);
     for (int col = 1; col < t.campi.size(); ++col)
         if (col != 3) {
             EXPECT_EQ(colonna(t, col), QStringList(6, QStringLiteral("<null>")))
@@ -77,32 +81,34 @@ TEST_F(TabellaLavoro, ResetEmptiesNamesAndSetsJunctionsToOne) {
     // In "cal" the last row ("dr") has no junction, like the first.
     EXPECT_EQ(colonna(t, 3), (QStringList{"<null>", "1", "1", "1", "1", "<null>"}));
 
-    AzzeraTabellaLavoro(percorso, "amb");
-    EXPECT_EQ(colonna(LeggiTabellaLavoro(percorso, "amb"), 3), (QStringList{"<null>", "1", "1", "1", "1"}));
-    AzzeraTabellaLavoro(percorso, "fac");
-    EXPECT_EQ(colonna(LeggiTabellaLavoro(percorso, "fac"), 3), (QStringList{"<null>", "1", "1", "1", "1"}));
+    AzzeraTabellaLavoro(percorso, Modo::Ambienti);
+    EXPECT_EQ(colonna(LeggiTabellaLavoro(percorso, Modo::Ambienti), 3),
+              (QStringList{"<null>", "1", "1", "1", "1"}));
+    AzzeraTabellaLavoro(percorso, Modo::Facciata);
+    EXPECT_EQ(colonna(LeggiTabellaLavoro(percorso, Modo::Facciata), 3),
+              (QStringList{"<null>", "1", "1", "1", "1"}));
 }
 
 TEST_F(TabellaLavoro, KeyFoundWithoutRegardToCase) {
     // "f3" reaches the row stored as "F3": the receiving side shares its row.
-    ASSERT_TRUE(ScriviRigaElemento(percorso, "amb", "F3", {{"Camera emittente", "Solaio A"}}));
-    ASSERT_TRUE(ScriviRigaElemento(percorso, "amb", "f3", {{"Camera ricevente", "Solaio B"}}));
-    ASSERT_TRUE(ScriviRigaElemento(percorso, "amb", "d", {{"Strati addizionali ric", "Lastra"}}));
-    const ContenutoTabella t = LeggiTabellaLavoro(percorso, "amb");
+    ASSERT_TRUE(ScriviRigaElemento(percorso, Modo::Ambienti, "F3", {{"Camera emittente", "Solaio A"}}));
+    ASSERT_TRUE(ScriviRigaElemento(percorso, Modo::Ambienti, "f3", {{"Camera ricevente", "Solaio B"}}));
+    ASSERT_TRUE(ScriviRigaElemento(percorso, Modo::Ambienti, "d", {{"Strati addizionali ric", "Lastra"}}));
+    const ContenutoTabella t = LeggiTabellaLavoro(percorso, Modo::Ambienti);
     EXPECT_EQ(t.righe[3][1].toString(), "Solaio A");
     EXPECT_EQ(t.righe[3][4].toString(), "Solaio B");
     EXPECT_EQ(t.righe[0][5].toString(), "Lastra");
     EXPECT_EQ(t.righe.size(), 5); // edited, never added
 
     // A key without a row leaves the table as it was.
-    EXPECT_FALSE(ScriviRigaElemento(percorso, "amb", "f9", {{"Camera ricevente", "X"}}));
-    EXPECT_EQ(LeggiTabellaLavoro(percorso, "amb").righe, t.righe);
+    EXPECT_FALSE(ScriviRigaElemento(percorso, Modo::Ambienti, "f9", {{"Camera ricevente", "X"}}));
+    EXPECT_EQ(LeggiTabellaLavoro(percorso, Modo::Ambienti).righe, t.righe);
 }
 
 TEST_F(TabellaLavoro, MissingDatabaseIsAnErrorNotACrash) {
     const QString assente = dir.filePath(QStringLiteral("nessuno.db"));
-    EXPECT_THROW((void)LeggiTabellaLavoro(assente, "amb"), dao::DaoError);
-    EXPECT_THROW(AzzeraTabellaLavoro(assente, "amb"), dao::DaoError);
+    EXPECT_THROW((void)LeggiTabellaLavoro(assente, Modo::Ambienti), dao::DaoError);
+    EXPECT_THROW(AzzeraTabellaLavoro(assente, Modo::Ambienti), dao::DaoError);
     EXPECT_FALSE(QFile::exists(assente));
 }
 
@@ -113,14 +119,13 @@ TEST(IntestazioniGrigliaRisultati, HeaderTextsByMode) {
     const dao::MessageTable m(t, 350);
     const QStringList amb = {"Elemento", "Camera emittente", "Strati addizionali emitt",
                              "Giunto",   "Camera ricevente", "Strati addizionali ric"};
-    EXPECT_EQ(IntestazioniGrigliaRisultati("amb", m, amb),
+    EXPECT_EQ(IntestazioniGrigliaRisultati(Modo::Ambienti, m, amb),
               (QStringList{"r286", "r339 - r343", "r339 - r341", "r344", "r340 - r343", "r340 - r341"}));
     const QStringList fac = {"Elemento", "Camera ricevente", "Strati addizionali", "Giunto", "Rwi"};
-    EXPECT_EQ(IntestazioniGrigliaRisultati("fac", m, fac),
+    EXPECT_EQ(IntestazioniGrigliaRisultati(Modo::Facciata, m, fac),
               (QStringList{"r286", "r340 - r343", "r340 - r342", "r344", "Rwi"}));
     const QStringList cal = {"Elemento", "Camera ricevente", "Strati addizionali",
                              "Giunto",   "m' (kg/m²)",       "Lni (dB)"};
-    EXPECT_EQ(IntestazioniGrigliaRisultati("cal", m, cal),
+    EXPECT_EQ(IntestazioniGrigliaRisultati(Modo::Calpestio, m, cal),
               (QStringList{"r286", "r340 - r343", "r340 - r342", "r344", "m' (kg/m²)", "Lni (dB)"}));
-    EXPECT_EQ(IntestazioniGrigliaRisultati("xyz", m, cal), cal);
 }

@@ -37,8 +37,8 @@ acoustics::Errore rifiuto(int riga, std::vector<std::string> valori = {}) {
 TEST(TestoPercorsiEsclusi, NamesThePathsTheMissingElementsAndTheJunctionsWithoutType) {
     const dao::MessageTable it = tabella("Italiano");
     StatoCalcolo s = fixtures::dueAmbienti();
-    s.TabellaElementi[6][MassaBase] = 0; // f2
-    s.TabellaElementi[3][MassaBase] = 0; // F3
+    s.Elementi[6].Valori.MassaBase = 0; // f2
+    s.Elementi[3].Valori.MassaBase = 0; // F3
     s.TabellaGiunti[3].Tipo = 0;
     const EsitoDatiPercorsi esito = Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
     EXPECT_EQ(TestoPercorsiEsclusi(esito, it),
@@ -89,7 +89,7 @@ TEST(TestoRifiuto, EveryKindOfRefusal) {
 TEST(TestoRifiuto, EngineRefusalInEnglish) {
     StatoCalcolo s = fixtures::dueAmbienti();
     fixtures::spettriPiatti(s);
-    s.TabellaElementi[ElD][DeltaRwStrato] = 6;
+    s.Elementi[ElD].Valori.DeltaRwStrato = 6;
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
     const RisultatoCalcolo e = Calcolo_percorso::CalcolaRwPrimo(s, Metodo::Frequenza);
     ASSERT_FALSE(e.has_value());

@@ -41,6 +41,10 @@
 
 #include <functional>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 using pirn::engine::StatoCalcolo;
 
@@ -82,7 +86,7 @@ protected:
     }
     // Puts the worked example of the engine into the state (mode kept).
     void esempio() {
-        const std::string modo = w->st.ModoCalcolo;
+        const Modo modo = w->st.ModoCalcolo;
         w->st = fixtures::dueAmbienti();
         w->st.ModoCalcolo = modo;
         w->st.ProgettoSalvato = true;
@@ -102,7 +106,7 @@ protected:
 TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
     EXPECT_TRUE(w->messaggiCaricati);
     EXPECT_EQ(w->windowTitle(), "ZUMAROpro - Calcolo previsionale edifici - Nuovo");
-    EXPECT_EQ(w->st.ModoCalcolo, "amb");
+    EXPECT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
     EXPECT_TRUE(w->st.ProgettoSalvato);
     ASSERT_EQ(pagina().colonne(), 6);
     ASSERT_EQ(pagina().righe(), 5);
@@ -163,7 +167,7 @@ TEST(FinestraSenzaMessaggi, OneErrorBoxThenTheDesignTexts) {
 
 TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     w->Toolbar1_ButtonClick(BtnFacciata);
-    EXPECT_EQ(w->st.ModoCalcolo, "fac");
+    EXPECT_EQ(w->st.ModoCalcolo, Modo::Facciata);
     ASSERT_EQ(pagina().colonne(), 5);
     EXPECT_EQ(pagina().righe(), 5);
     EXPECT_EQ(intestazione(4), "Rwi");
@@ -183,7 +187,7 @@ TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     screenshot(QStringLiteral("pirn_fac.png"));
 
     w->Toolbar1_ButtonClick(BtnCalpestio);
-    EXPECT_EQ(w->st.ModoCalcolo, "cal");
+    EXPECT_EQ(w->st.ModoCalcolo, Modo::Calpestio);
     EXPECT_EQ(w->st.TipologiaAmbienti, 1);
     ASSERT_EQ(pagina().righe(), 6);
     EXPECT_EQ(pagina().colonne(), 6);
@@ -198,7 +202,7 @@ TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     // Between rooms asks for the arrangement every time.
     disposizione = 1;
     w->Toolbar1_ButtonClick(BtnAmbienti);
-    EXPECT_EQ(w->st.ModoCalcolo, "amb");
+    EXPECT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
     EXPECT_EQ(w->st.TipologiaAmbienti, 1);
     EXPECT_EQ(w->st.LunghezzaAmbiente[2], 2.7);
     EXPECT_EQ(pagina().titoloVistaLaterale(), "Sezione laterale");
@@ -217,7 +221,7 @@ TEST_F(Finestra, SaveQuestionCancelAndAFailedSaveKeepTheWork) {
         ASSERT_EQ(r.requests().size(), 1u);
         EXPECT_EQ(r.requests()[0].buttons, ui::MsgButtons::YesNoCancel);
         EXPECT_EQ(r.requests()[0].text.count(QStringLiteral("\r\n")), 3);
-        EXPECT_EQ(w->st.ModoCalcolo, "amb");
+        EXPECT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
     }
     {
         // Yes, and the save does not happen: the command stops (it went on before).
@@ -226,7 +230,7 @@ TEST_F(Finestra, SaveQuestionCancelAndAFailedSaveKeepTheWork) {
         EXPECT_EQ(salvataggi, 1);
         EXPECT_FALSE(w->st.ProgettoSalvato);
         w->Toolbar1_ButtonClick(BtnFacciata);
-        EXPECT_EQ(w->st.ModoCalcolo, "amb");
+        EXPECT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
     }
     {
         // The close box asks as Esci does.
@@ -242,14 +246,14 @@ TEST_F(Finestra, SaveQuestionCancelAndAFailedSaveKeepTheWork) {
         salvaRiesce = true;
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Yes});
         w->Toolbar1_ButtonClick(BtnFacciata);
-        EXPECT_EQ(w->st.ModoCalcolo, "fac");
+        EXPECT_EQ(w->st.ModoCalcolo, Modo::Facciata);
     }
     {
         w->Toolbar1_ButtonClick(BtnIndiceUnico);
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::No});
         voce("Nuovo")->trigger();
         EXPECT_TRUE(w->st.ProgettoSalvato);
-        EXPECT_EQ(w->st.ModoCalcolo, "fac");
+        EXPECT_EQ(w->st.ModoCalcolo, Modo::Facciata);
         // Saved: nothing is asked.
         w->Toolbar1_ButtonClick(BtnCalpestio);
         EXPECT_EQ(r.requests().size(), 1u);
@@ -293,7 +297,7 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
 TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnFrequenza);
     esempio();
-    w->st.FlagElementi[2] = {true, false, false, false}; // F2 chosen without its spectrum
+    w->st.Elementi[2].Flag = {true, false, false, false}; // F2 chosen without its spectrum
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -302,7 +306,7 @@ TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
         EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
         EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
     }
-    w->st.FlagElementi[2][1] = true;
+    w->st.Elementi[2].Flag[1] = true;
     fixtures::spettriPiatti(w->st);
     {
         ui::ScopedMsgResponder r;
@@ -316,7 +320,7 @@ TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
 
 TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
     esempio();
-    w->st.TabellaElementi[6][0] = 0; // f2 not chosen
+    w->st.Elementi[6].Valori.MassaBase = 0; // f2 not chosen
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -330,8 +334,8 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
     auto& s = w->st;
     s.AreaDivisorio = 10.8;
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
-    s.TabellaElementi[0][0] = 300;
-    s.TabellaElementi[0][1] = 50;
+    s.Elementi[0].Valori.MassaBase = 300;
+    s.Elementi[0].Valori.RwBase = 50;
     s.NumeroAperture = 1;
     s.TabellaAperture[1][0] = 30;
     s.TabellaAperture[1][1] = 1.8;
@@ -370,7 +374,7 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
 // left view, a section through the rooms one above the other, was titled a plan.
 TEST_F(Finestra, ImpactModeSaysWhatIsMissingAndNamesOnlyItsOwnPaths) {
     w->Toolbar1_ButtonClick(BtnCalpestio);
-    ASSERT_EQ(w->st.ModoCalcolo, "cal");
+    ASSERT_EQ(w->st.ModoCalcolo, Modo::Calpestio);
     EXPECT_EQ(w->viste.Label7->text(), "Sezione frontale");
     EXPECT_EQ(w->viste.Label8->text(), "Sezione laterale");
     {
@@ -382,8 +386,8 @@ TEST_F(Finestra, ImpactModeSaysWhatIsMissingAndNamesOnlyItsOwnPaths) {
         EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
     }
     esempio();
-    w->st.TabellaElementi[6][0] = 0; // f2 not chosen
-    w->st.TabellaElementi[3][0] = 0; // F3 not chosen: no impact path runs through it
+    w->st.Elementi[6].Valori.MassaBase = 0; // f2 not chosen
+    w->st.Elementi[3].Valori.MassaBase = 0; // F3 not chosen: no impact path runs through it
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -394,7 +398,7 @@ TEST_F(Finestra, ImpactModeSaysWhatIsMissingAndNamesOnlyItsOwnPaths) {
 }
 
 TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
-    ASSERT_TRUE(ScriviRigaElemento(cartelle.risultati(), "amb", "F2",
+    ASSERT_TRUE(ScriviRigaElemento(cartelle.risultati(), Modo::Ambienti, "F2",
                                    {{"Camera emittente", "Muro A"}, {"Camera ricevente", "Muro B"}}));
     w->AggiornaGriglia();
     esempio();
@@ -405,18 +409,18 @@ TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
         ASSERT_EQ(r.requests().size(), 1u);
         EXPECT_EQ(r.requests()[0].text,
                   w->Messaggi(243) + " Elemento laterale f2, camera ricevente " + w->Messaggi(245));
-        EXPECT_EQ(w->st.TabellaElementi[6][0], 150);
+        EXPECT_EQ(w->st.Elementi[6].Valori.MassaBase, 150);
         EXPECT_EQ(pagina().cella(2, 4), "Muro B");
-        EXPECT_EQ(w->st.TipoSelezioneStruttura, "Mat base");
+        EXPECT_EQ(w->st.TipoSelezioneStruttura, Selezione::MatBase);
     }
     {
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Yes});
         pagina().cancellaCella();
-        EXPECT_EQ(w->st.TabellaElementi[6][0], 0);
-        EXPECT_EQ(w->st.TabellaElementi[2][0], 150); // the source-room twin stays
+        EXPECT_EQ(w->st.Elementi[6].Valori.MassaBase, 0);
+        EXPECT_EQ(w->st.Elementi[2].Valori.MassaBase, 150); // the source-room twin stays
         EXPECT_EQ(pagina().cella(2, 4), "");
         EXPECT_FALSE(w->st.ProgettoSalvato);
-        const auto t = LeggiTabellaLavoro(cartelle.risultati(), "amb");
+        const auto t = LeggiTabellaLavoro(cartelle.risultati(), Modo::Ambienti);
         EXPECT_EQ(t.righe[2][1].toString(), "Muro A");
         EXPECT_EQ(t.righe[2][4].toString(), "");
     }
@@ -477,13 +481,13 @@ TEST_F(Finestra, EngineRefusalsReachTheBoxWithTheirValues) {
         const char* testo;
     };
     const Caso casi[] = {
-        {"R(f) di D senza 125 Hz", [](StatoCalcolo& s) { s.SpettriR[4][pirn::engine::ColD] = 0; }, false,
-         true,
+        {"R(f) di D senza 125 Hz", [](StatoCalcolo& s) { s.Elementi[pirn::engine::ElD].SpettroR[4] = 0; },
+         false, true,
          "Calcolo in frequenza non eseguito: manca lo spettro R(f) di D a 125 Hz (servono i valori da 100 Hz "
          "a "
          "3150 Hz)."},
-        {"strato di d senza ΔR(f)", [](StatoCalcolo& s) { s.TabellaElementi[pirn::engine::Eld][2] = 4; },
-         false, true,
+        {"strato di d senza ΔR(f)",
+         [](StatoCalcolo& s) { s.Elementi[pirn::engine::Eld].Valori.DeltaRwStrato = 4; }, false, true,
          "Calcolo in frequenza non eseguito: lo strato aggiuntivo di d ha un ΔRw ma nessuno spettro ΔR(f)."},
         {"51 aperture", [](StatoCalcolo& s) { s.NumeroAperture = 51; }, true, false,
          "Calcolo non eseguito: il numero di aperture deve essere compreso tra 0 e 50."},

@@ -32,6 +32,10 @@
 #include <algorithm>
 #include <cmath>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::window;
 using pirn::engine::StatoCalcolo;
 
@@ -117,7 +121,7 @@ protected:
     // 4 x 3.5 x 3 m, room 1 shifted 0.5 m in plan and 0.3 m in height.
     QString progettoAffiancati() {
         StatoCalcolo s = fixtures::dueAmbienti();
-        s.ModoCalcolo = "amb";
+        s.ModoCalcolo = Modo::Ambienti;
         s.TipologiaAmbienti = 0;
         s.LunghezzaAmbiente = {0, 5, 4};
         s.LarghezzaAmbiente = {0, 4, 3.5};
@@ -181,7 +185,7 @@ TEST_F(Vista3dFinestra, TheViewSitsRightOfTheDrawingsWithItsCaption) {
 
 TEST_F(Vista3dFinestra, AnOpenedProjectBetweenRoomsIsShownAsItsGeometrySays) {
     apri(progettoAffiancati());
-    ASSERT_EQ(w->st.ModoCalcolo, "amb");
+    ASSERT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
     EXPECT_EQ(vista()->modo, pirn::Modo3d::Ambienti);
     EXPECT_EQ(scena().VertexCount, 80);
     // Room 1 reaches to -(L1 + G) = -(50 + 2).
@@ -210,7 +214,7 @@ TEST_F(Vista3dFinestra, AnOpenedProjectBetweenRoomsIsShownAsItsGeometrySays) {
 
 TEST_F(Vista3dFinestra, AnOpenedFacadeProjectShowsTheRoomBehindTheFacade) {
     apri(golden("fac.pirn")); // facade 6 x 3 m, room 4.2 m deep, with openings
-    ASSERT_EQ(w->st.ModoCalcolo, "fac");
+    ASSERT_EQ(w->st.ModoCalcolo, Modo::Facciata);
     ASSERT_GT(w->st.NumeroAperture, 0);
     EXPECT_EQ(vista()->modo, pirn::Modo3d::Facciata);
     EXPECT_EQ(scena().VertexCount, 40); // five boxes, no openings

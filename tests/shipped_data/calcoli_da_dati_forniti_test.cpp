@@ -22,6 +22,10 @@
 #include <map>
 #include <tuple>
 
+using pirn::engine::Modo;
+using pirn::engine::Selezione;
+using pirn::engine::TestoModo;
+
 using namespace pirn::engine;
 using namespace pirn::window;
 using namespace Calcolo_percorso;
@@ -185,7 +189,7 @@ TEST(VetrateCalcolate, TheReadmeLimitsTableGivesTheirFigures) {
 // rating plus 10 lg(S/Sw) + 10 lg(V/(6 T0 S)) and far below the bare wall's.
 TEST(CalcoliDaDatiForniti, FacciataConDueFinestre) {
     StatoCalcolo st;
-    st.ModoCalcolo = "fac";
+    st.ModoCalcolo = Modo::Facciata;
     st.AreaDivisorio = 4 * 2.7;
     st.LarghezzaDivisorio = 4;
     st.AltezzaDivisorio = 2.7;
@@ -226,10 +230,11 @@ TEST(CalcoliDaDatiForniti, FacciataConDueFinestre) {
     const Record recordParete = record(teorico, s("Potere_fonoisolante"), pareti[0]);
     const auto parete = CampiDi(recordParete);
     const double RwParete = parete(s("Rw (dB)")).toDouble();
-    st.TabellaElementi[ElD][MassaBase] = parete(s("m' (kg/m²)")).toDouble();
-    st.TabellaElementi[ElD][RwBase] = RwParete;
+    st.Elementi[ElD].Valori.MassaBase = parete(s("m' (kg/m²)")).toDouble();
+    st.Elementi[ElD].Valori.RwBase = RwParete;
     for (int b = 0; b < kBande; ++b)
-        st.SpettriR[b][ColD] = st.SpettriR[b][Cold] = parete(CampoBanda(s("R - "), b)).toFloat();
+        st.Elementi[ElD].SpettroR[b] = st.Elementi[Eld].SpettroR[b] =
+            parete(CampoBanda(s("R - "), b)).toFloat();
     CalcolaDatiPercorsiFacciata(st);
     const auto e = CalcolaD2mnTw(st, Metodo::IndiceUnico);
     ASSERT_TRUE(e.has_value());
@@ -308,16 +313,16 @@ TEST(CalcoliDaDatiForniti, CalpestioConMassettoGalleggiante) {
     const VistaStruttura solaio =
         VistaBase(CampiDi(record(teorico, s("Livello_calpestio"), solai[0])), /*impatto=*/true);
     StatoCalcolo st;
-    st.ModoCalcolo = "cal";
+    st.ModoCalcolo = Modo::Calpestio;
     st.AreaDivisorio = 20;
     st.LunghezzeGiunti = {5, 5, 4, 4};
-    auto& E = st.TabellaElementi;
-    E[ElD][MassaBase] = NumeroBox(solaio.m1);
-    E[ElD][RwBase] = NumeroBox(solaio.Rw);
-    E[ElD][DeltaRwStrato] = NumeroBox(strato.Rw);
+    auto& E = st.Elementi;
+    E[ElD].Valori.MassaBase = NumeroBox(solaio.m1);
+    E[ElD].Valori.RwBase = NumeroBox(solaio.Rw);
+    E[ElD].Valori.DeltaRwStrato = NumeroBox(strato.Rw);
     for (int k = 1; k <= 4; ++k) {
-        E[k][MassaBase] = E[k + 4][MassaBase] = 150;
-        E[k][RwBase] = E[k + 4][RwBase] = 45;
+        E[k].Valori.MassaBase = E[k + 4].Valori.MassaBase = 150;
+        E[k].Valori.RwBase = E[k + 4].Valori.RwBase = 45;
         st.TabellaGiunti[k - 1].Tipo = 1;
     }
     (void)CalcolaDatiPercorsiAmbienti(st);

@@ -249,21 +249,21 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
                                               const dao::MessageTable& m) {
     const StatoCalcolo& s = *d.st;
     Foglio f(wb);
-    const std::string& modo = s.ModoCalcolo;
+    const engine::Modo modo = s.ModoCalcolo;
 
-    if (modo == "amb") {
+    if (modo == engine::Modo::Ambienti) {
         f.testo('A', 1, m(291) + QStringLiteral(" EN 12354-1"));
         f.testo('A', 2, m(293) + QStringLiteral(" ") + m(294));
-    } else if (modo == "fac") {
+    } else if (modo == engine::Modo::Facciata) {
         f.testo('A', 1, m(291) + QStringLiteral(" EN 12354-3"));
         f.testo('A', 2, m(293) + QStringLiteral(" ") + m(292) + QStringLiteral(" ") + m(305));
-    } else if (modo == "cal") {
+    } else if (modo == engine::Modo::Calpestio) {
         f.testo('A', 1, m(291) + QStringLiteral(" EN 12354-2"));
         f.testo('A', 2, m(293) + QStringLiteral(" ") + m(311));
     }
 
     f.testo('E', 4, s.InfoProgetto[1]);
-    if (modo == "fac")
+    if (modo == engine::Modo::Facciata)
         f.svuota("A6"); // the empty text: the second room's label goes
     else
         f.testo('E', 6, s.InfoProgetto[2]);
@@ -278,42 +278,43 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
                          s.TraslazioneRiferimento);
     }
 
-    const int n = modo == "amb" ? 9 : modo == "cal" ? 5 : 4;
+    const int n = modo == engine::Modo::Ambienti ? 9 : modo == engine::Modo::Calpestio ? 5 : 4;
     for (int i = 0; i <= n; ++i) {
         const int r = 14 + 2 * i;
-        const auto& testi = s.TestiElementi[static_cast<std::size_t>(i)];
-        const auto& valori = s.TabellaElementi[static_cast<std::size_t>(i)];
+        const auto& testi = s.Elementi[static_cast<std::size_t>(i)].Testi;
+        const auto& valori = s.Elementi[static_cast<std::size_t>(i)].Valori;
         f.testo('B', r, testi[0]);
-        f.numero('J', r, valori[engine::MassaBase]);
-        f.numero('L', r, valori[engine::RwBase]);
-        if (modo != "fac" && i == n && !engine::ElementoDPresente(s)) {
+        f.numero('J', r, valori.MassaBase);
+        f.numero('L', r, valori.RwBase);
+        if (modo != engine::Modo::Facciata && i == n && !engine::ElementoDPresente(s)) {
             // No element d: its row goes, label and borders with it.
-            f.cancella("A" + std::to_string(r) + ":L" + std::to_string(modo == "cal" ? r : r + 1));
-            if (modo == "amb")
+            f.cancella("A" + std::to_string(r) + ":L" +
+                       std::to_string(modo == engine::Modo::Calpestio ? r : r + 1));
+            if (modo == engine::Modo::Ambienti)
                 f.bordo("A" + std::to_string(r - 2) + ":L" + std::to_string(r - 1),
                         office::BorderEdge::Bottom, office::BorderLine::Medium);
-        } else if (modo != "fac" && i == n) {
-            const auto& t9 = s.TestiElementi[engine::Eld];
-            const auto& v9 = s.TabellaElementi[engine::Eld];
+        } else if (modo != engine::Modo::Facciata && i == n) {
+            const auto& t9 = s.Elementi[engine::Eld].Testi;
+            const auto& v9 = s.Elementi[engine::Eld].Valori;
             f.testo('B', r, t9[1]);
-            f.numero('J', r, v9[engine::MassaStrato]);
-            f.numero('L', r, v9[engine::DeltaRwStrato]);
+            f.numero('J', r, v9.MassaStrato);
+            f.numero('L', r, v9.DeltaRwStrato);
         } else {
             f.testo('B', r + 1, testi[1]);
-            f.numero('J', r + 1, valori[engine::MassaStrato]);
-            f.numero('L', r + 1, valori[engine::DeltaRwStrato]);
+            f.numero('J', r + 1, valori.MassaStrato);
+            f.numero('L', r + 1, valori.DeltaRwStrato);
         }
     }
 
-    if (modo == "amb")
+    if (modo == engine::Modo::Ambienti)
         bloccoAmbienti(f, d);
-    else if (modo == "fac")
+    else if (modo == engine::Modo::Facciata)
         bloccoFacciata(f, d, m);
-    else if (modo == "cal")
+    else if (modo == engine::Modo::Calpestio)
         bloccoCalpestio(f, d);
     // The adaptation terms come from the band method only: a single-number
     // run leaves them blank, whatever an earlier band run left in the state.
-    if (!d.frequenza && (modo == "amb" || modo == "fac" || modo == "cal"))
+    if (!d.frequenza)
         f.svuota("B60:E60");
     // A single-number run has no bands: no band table and no chart.
     if (!d.frequenza) {

@@ -93,14 +93,14 @@ std::expected<void, ErroreRelazione> sezione(F&& corpo, const QString& prefisso,
 // ---- Header ----------------------------------------------------------------
 
 void intestazione(Sezione& x) {
-    const std::string& modo = x.s.ModoCalcolo;
+    const engine::Modo modo = x.s.ModoCalcolo;
     x.sostituisci("[CODICE_ALLEGATO]", x.s.InfoProgetto[0]);
     int descrizione = 318;
     for (int t : {1, 3}) {
-        if (modo == "fac") {
+        if (modo == engine::Modo::Facciata) {
             ok(x.doc.deleteCell(t, 1, 1));
             ok(x.doc.deleteCell(t, 1, 2));
-        } else if (modo == "cal") {
+        } else if (modo == engine::Modo::Calpestio) {
             ok(x.doc.deleteCell(t, 1, 1));
             ok(x.doc.deleteCell(t, 1, 1));
         } else {
@@ -108,14 +108,14 @@ void intestazione(Sezione& x) {
             ok(x.doc.deleteCell(t, 1, 2));
         }
     }
-    if (modo == "fac") {
+    if (modo == engine::Modo::Facciata) {
         ok(x.doc.deleteRow(2, 2));
         descrizione = 319;
-    } else if (modo == "cal") {
+    } else if (modo == engine::Modo::Calpestio) {
         descrizione = 320;
     }
     x.sostituisci("[RISULTATO_CALCOLO_DESCR]", x.m(descrizione));
-    if (modo == "fac") {
+    if (modo == engine::Modo::Facciata) {
         x.sostituisci("[TIPO_CALCOLO_AMB]", x.m(322) + QStringLiteral(":"));
         x.sostituisci("[AMB1DESCR]", x.s.InfoProgetto[1]);
     } else {
@@ -138,16 +138,16 @@ struct Modo {
     int salta;
 };
 
-Modo datiModo(const std::string& modo) {
-    if (modo == "fac")
+Modo datiModo(engine::Modo modo) {
+    if (modo == engine::Modo::Facciata)
         return {" UNI EN 12354-3", 319, "2m,nT,w", 0};
-    if (modo == "cal")
+    if (modo == engine::Modo::Calpestio)
         return {" UNI EN 12354-2", 320, "'n,w", 1};
     return {" UNI EN 12354-1", 318, "'w", 1};
 }
 
 void risultati(Sezione& x) {
-    const std::string& modo = x.s.ModoCalcolo;
+    const engine::Modo modo = x.s.ModoCalcolo;
     const Modo dm = datiModo(modo);
     x.doc.moveToStart();
     x.sostituisci("[TIPO_CALCOLO_NORMA]", x.m(291) + QString::fromLatin1(dm.norma));
@@ -161,13 +161,14 @@ void risultati(Sezione& x) {
     x.sostituisci("[Lnwlim]", lim.Lnw, ReplaceMode::All);
 
     if (x.d.frequenza) {
-        const bool cal = modo == "cal";
+        const bool cal = modo == engine::Modo::Calpestio;
         x.sostituisci("[RI_N]", QString::fromLatin1(cal ? "Lni" : "Ri"));
-        x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QString::fromLatin1(modo == "fac" ? "D2m,nT,w (C; Ctr) "
-                                                                      : cal         ? "L'n,w (Ci) "
-                                                                                    : "R'w (C; Ctr) "));
+        x.sostituisci("[RISULTATO_CALCOLO_TIPO]",
+                      QString::fromLatin1(modo == engine::Modo::Facciata ? "D2m,nT,w (C; Ctr) "
+                                          : cal                          ? "L'n,w (Ci) "
+                                                                         : "R'w (C; Ctr) "));
         ok(x.doc.subscriptNext(dm.pedice, dm.salta));
-        const double indice = modo == "fac" ? x.s.D2mnTw : cal ? x.s.LnwPrimo : x.s.RwPrimo;
+        const double indice = modo == engine::Modo::Facciata ? x.s.D2mnTw : cal ? x.s.LnwPrimo : x.s.RwPrimo;
         // A rating of whole decibels and its terms, as every report of the suite writes them.
         QString valore = x.singolo(static_cast<float>(indice)) + QStringLiteral(" (");
         if (cal)
@@ -191,9 +192,9 @@ void risultati(Sezione& x) {
         ok(x.doc.insertImage(5, 1, 1, GraficoRelazione(x.s, x.m), 1.0, 1.0));
         x.doc.moveToStart();
     } else {
-        if (modo == "fac")
+        if (modo == engine::Modo::Facciata)
             x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QStringLiteral("D2m,nT,w "));
-        else if (modo == "cal")
+        else if (modo == engine::Modo::Calpestio)
             x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QStringLiteral("L'n,w "));
         else
             x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QStringLiteral("R'w "), ReplaceMode::All);
@@ -210,16 +211,16 @@ void risultati(Sezione& x) {
 // ---- Path and window tables ---------------------------------------------------
 
 void percorsi(Sezione& x, NumeriTabelle& n) {
-    const std::string& modo = x.s.ModoCalcolo;
+    const engine::Modo modo = x.s.ModoCalcolo;
     n.NumeroTabellaPercorsi = 5;
     n.TabellaPercorsiPresente = n.TabellaInfissiPresente = false;
-    if (modo == "amb" && x.d.frequenza) {
+    if (modo == engine::Modo::Ambienti && x.d.frequenza) {
         ok(x.doc.deleteBookmarkRange("RISCALCOLO2_S", "RISCALCOLO2_F"));
         return;
     }
-    if ((modo == "amb" || modo == "fac") && !x.d.frequenza) {
+    if ((modo == engine::Modo::Ambienti || modo == engine::Modo::Facciata) && !x.d.frequenza) {
         n.TabellaPercorsiPresente = true;
-        const int ultimo = modo == "amb" ? 12 : 4;
+        const int ultimo = modo == engine::Modo::Ambienti ? 12 : 4;
         constexpr std::array<int, 6> campi = {engine::PercKij,      engine::PercSuperficie,
                                               engine::PercDeltaRij, engine::PercRMedio,
                                               engine::PercRij,      engine::PercQuota};
@@ -230,19 +231,19 @@ void percorsi(Sezione& x, NumeriTabelle& n) {
                                                 [static_cast<std::size_t>(campi[c])]));
         // The direct path crosses no junction: Rij is the separating element's Rw
         // with its linings, and no Kij or junction-length term applies.
-        const double rw = x.s.TabellaElementi[engine::ElD][engine::RwBase];
+        const double rw = x.s.Elementi[engine::ElD].Valori.RwBase;
         const double rDd = x.s.TabellaPercorsi[0][engine::PercRij];
         x.cella(n.NumeroTabellaPercorsi, 2, 2, QStringLiteral("-"));
         x.cella(n.NumeroTabellaPercorsi, 2, 3, QStringLiteral("-"));
         x.cella(n.NumeroTabellaPercorsi, 2, 4, x.f1(rDd - rw));
         x.cella(n.NumeroTabellaPercorsi, 2, 5, x.f1(rw));
-        if (modo == "fac")
+        if (modo == engine::Modo::Facciata)
             for (int k = 0; k < 8; ++k)
                 ok(x.doc.deleteRow(n.NumeroTabellaPercorsi, 7));
     } else {
         ok(x.doc.deleteBookmarkRange("PERCORSI_S", "PERCORSI_E"));
     }
-    if (modo == "fac" && !x.d.frequenza) {
+    if (modo == engine::Modo::Facciata && !x.d.frequenza) {
         if (n.TabellaPercorsiPresente)
             ++n.NumeroTabellaPercorsi;
         n.TabellaInfissiPresente = true;
@@ -277,9 +278,9 @@ void immagine(Sezione& x, int tabella, int riga, int colonna, const QImage& figu
 
 void geometria(Sezione& x, NumeriTabelle& n) {
     const StatoCalcolo& s = x.s;
-    const std::string& modo = s.ModoCalcolo;
-    const bool fac = modo == "fac";
-    const bool affiancati = modo == "amb" && s.TipologiaAmbienti == 0;
+    const engine::Modo modo = s.ModoCalcolo;
+    const bool fac = modo == engine::Modo::Facciata;
+    const bool affiancati = modo == engine::Modo::Ambienti && s.TipologiaAmbienti == 0;
     x.sostituisci("[DESCRIZIONE_VISTA1]", x.d.Label7);
     x.sostituisci("[DESCRIZIONE_VISTA2]", fac ? x.d.Label9 : x.d.Label8);
     x.sostituisci("[DESCRIZIONE_VISTA3]", x.d.Label6);
@@ -392,34 +393,34 @@ void geometria(Sezione& x, NumeriTabelle& n) {
 
 // ---- Structures -----------------------------------------------------------------
 
-void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e, int colonna) {
+void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e) {
     const StatoCalcolo& s = x.s;
-    const auto& testi = s.TestiElementi[static_cast<std::size_t>(e)];
-    const auto& v = s.TabellaElementi[static_cast<std::size_t>(e)];
+    const auto& testi = s.Elementi[static_cast<std::size_t>(e)].Testi;
+    const auto& v = s.Elementi[static_cast<std::size_t>(e)].Valori;
     const std::string radice = "[" + p + std::to_string(k);
     auto trattino = [&](double valore) { return valore > 0 ? x.f1(valore) : QStringLiteral("-"); };
     x.sostituisci(radice + "_DESCR]", testi[0]);
     x.cella(t, 3, 2, testi[3]);
-    x.sostituisci(radice + "_MASSA]", x.f1(v[engine::MassaBase]));
-    x.sostituisci(radice + "_SPESS]", trattino(v[engine::SpessoreBase]));
-    x.sostituisci(radice + "_RW]", x.f1(v[engine::RwBase]));
+    x.sostituisci(radice + "_MASSA]", x.f1(v.MassaBase));
+    x.sostituisci(radice + "_SPESS]", trattino(v.SpessoreBase));
+    x.sostituisci(radice + "_RW]", x.f1(v.RwBase));
     if (x.d.frequenza) {
         std::vector<std::pair<std::string, std::string>> bande;
         bande.reserve(16);
         for (int b = 0; b < 16; ++b)
             bande.emplace_back(
                 radice + "_" + std::to_string(b) + "]",
-                u8(x.f1(s.SpettriR[static_cast<std::size_t>(b) + 3][static_cast<std::size_t>(colonna)])));
+                u8(x.f1(s.Elementi[static_cast<std::size_t>(e)].SpettroR[static_cast<std::size_t>(b) + 3])));
         x.sostituisciTutte(bande);
     } else {
         ok(x.doc.deleteRow(t, 7));
         ok(x.doc.deleteRow(t, 7));
     }
-    if (v[engine::DeltaRwStrato] > 0) {
+    if (v.DeltaRwStrato > 0) {
         x.sostituisci(radice + "ADD_DESCR]", testi[1]);
-        x.sostituisci(radice + "ADD_SPESS]", trattino(v[engine::SpessoreStrato]));
-        x.sostituisci(radice + "ADD_MASSA]", x.f1(v[engine::MassaStrato]));
-        x.sostituisci(radice + "ADD_RW_VAL]", x.f1(v[engine::DeltaRwStrato]));
+        x.sostituisci(radice + "ADD_SPESS]", trattino(v.SpessoreStrato));
+        x.sostituisci(radice + "ADD_MASSA]", x.f1(v.MassaStrato));
+        x.sostituisci(radice + "ADD_RW_VAL]", x.f1(v.DeltaRwStrato));
     } else {
         for (int r = 0; r < 6; ++r)
             ok(x.doc.deleteRow(t, x.d.frequenza ? 9 : 7));
@@ -428,40 +429,45 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e, in
 
 void strutture(Sezione& x, const NumeriTabelle& n) {
     const StatoCalcolo& s = x.s;
-    const std::string& modo = s.ModoCalcolo;
-    const bool solaio = modo == "cal" || (modo == "amb" && s.TipologiaAmbienti == 1);
+    const engine::Modo modo = s.ModoCalcolo;
+    const bool solaio =
+        modo == engine::Modo::Calpestio || (modo == engine::Modo::Ambienti && s.TipologiaAmbienti == 1);
     int t = n.NumeroTabellaGiunti + 1;
-    const auto& v = s.TabellaElementi[engine::ElD];
+    const auto& v = s.Elementi[engine::ElD].Valori;
     // The facade's own wall is no separating wall.
-    const QString tipo = modo == "fac" ? x.m(289) + QStringLiteral(" ") + x.m(292) : x.m(solaio ? 325 : 324);
+    const QString tipo =
+        modo == engine::Modo::Facciata ? x.m(289) + QStringLiteral(" ") + x.m(292) : x.m(solaio ? 325 : 324);
     x.sostituisci("[DIVISORIO_TIPO]", QStringLiteral("D - ") + tipo);
-    x.sostituisci("[DIVISORIO_DESCR]", s.TestiElementi[engine::ElD][0]);
-    x.cella(t, 3, 2, s.TestiElementi[engine::ElD][3]);
-    x.sostituisci("[DIVISORIO_MASSA]", x.f1(v[engine::MassaBase]));
-    x.sostituisci("[DIVISORIO_SPESS]", x.f1(v[engine::SpessoreBase]));
-    x.sostituisci("[DIVISORIO_RWLNW]", x.m(modo == "cal" ? 326 : 327) + QStringLiteral(" [dB]"));
-    x.sostituisci("[DIVISORIO_RWLNW_VAL]", x.f1(v[engine::RwBase]));
+    x.sostituisci("[DIVISORIO_DESCR]", s.Elementi[engine::ElD].Testi[0]);
+    x.cella(t, 3, 2, s.Elementi[engine::ElD].Testi[3]);
+    x.sostituisci("[DIVISORIO_MASSA]", x.f1(v.MassaBase));
+    x.sostituisci("[DIVISORIO_SPESS]", x.f1(v.SpessoreBase));
+    x.sostituisci("[DIVISORIO_RWLNW]",
+                  x.m(modo == engine::Modo::Calpestio ? 326 : 327) + QStringLiteral(" [dB]"));
+    x.sostituisci("[DIVISORIO_RWLNW_VAL]", x.f1(v.RwBase));
     if (x.d.frequenza) {
-        x.sostituisci("[TRi]", QString::fromLatin1(modo == "cal" ? "Li" : "Ri"));
+        x.sostituisci("[TRi]", QString::fromLatin1(modo == engine::Modo::Calpestio ? "Li" : "Ri"));
         std::vector<std::pair<std::string, std::string>> bande;
         for (int b = 0; b < 16; ++b) {
             const auto banda = static_cast<std::size_t>(b) + 3;
             bande.emplace_back(
                 "[dr" + std::to_string(b) + "]",
-                u8(x.f1(modo == "cal" ? s.SpettroLn[banda] : s.SpettriR[banda][engine::ColD])));
+                u8(x.f1(modo == engine::Modo::Calpestio ? s.SpettroLn[banda]
+                                                        : s.Elementi[engine::ElD].SpettroR[banda])));
         }
         x.sostituisciTutte(bande);
     } else {
         ok(x.doc.deleteRow(t, 7));
         ok(x.doc.deleteRow(t, 7));
     }
-    if (v[engine::DeltaRwStrato] > 0) {
-        x.sostituisci("[DIVISORIOADD_DESCR]", s.TestiElementi[engine::ElD][1]);
-        x.sostituisci("[DIVISORIOADD_MASSA]", x.f1(v[engine::MassaStrato]));
-        x.sostituisci("[DIVISORIOADD_SPESS]", x.f1(v[engine::SpessoreStrato]));
-        x.sostituisci("[DIVISORIO_DRWDLNW]", modo == "cal" ? x.m(328) + QStringLiteral(" [dB]")
-                                                           : x.m(329) + QStringLiteral(" DRw [dB]"));
-        x.sostituisci("[DIVISORIOADD_RWLNW_VAL]", x.f1(v[engine::DeltaRwStrato]));
+    if (v.DeltaRwStrato > 0) {
+        x.sostituisci("[DIVISORIOADD_DESCR]", s.Elementi[engine::ElD].Testi[1]);
+        x.sostituisci("[DIVISORIOADD_MASSA]", x.f1(v.MassaStrato));
+        x.sostituisci("[DIVISORIOADD_SPESS]", x.f1(v.SpessoreStrato));
+        x.sostituisci("[DIVISORIO_DRWDLNW]", modo == engine::Modo::Calpestio
+                                                 ? x.m(328) + QStringLiteral(" [dB]")
+                                                 : x.m(329) + QStringLiteral(" DRw [dB]"));
+        x.sostituisci("[DIVISORIOADD_RWLNW_VAL]", x.f1(v.DeltaRwStrato));
     } else {
         for (int r = 0; r < 6; ++r)
             ok(x.doc.deleteRow(t, x.d.frequenza ? 9 : 7));
@@ -476,12 +482,12 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     x.sostituisci("[RF3_TIPOLOGIA]", tipologia(3, "f"));
     x.sostituisci("[RF4_TIPOLOGIA]", tipologia(4, "f"));
     for (int k = 1; k <= 4; ++k)
-        struttureElemento(x, ++t, "RF", k, k + 4, k + 5);
-    if (modo != "cal" && modo != "fac") {
+        struttureElemento(x, ++t, "RF", k, k + 4);
+    if (modo != engine::Modo::Calpestio && modo != engine::Modo::Facciata) {
         x.sostituisci("[EF3_TIPOLOGIA]", tipologia(3, "F"));
         x.sostituisci("[EF4_TIPOLOGIA]", tipologia(4, "F"));
         for (int k = 1; k <= 4; ++k)
-            struttureElemento(x, ++t, "EF", k, k, k);
+            struttureElemento(x, ++t, "EF", k, k);
     } else {
         ok(x.doc.deleteBookmarkRange("CARAT_AMBEMIT_S", "CARAT_AMBEMIT_E"));
     }
@@ -503,13 +509,14 @@ std::string InformazioniRelazione(const StatoCalcolo& s) {
 }
 
 QImage GraficoRelazione(const StatoCalcolo& s, const dao::MessageTable& m) {
-    const std::string& modo = s.ModoCalcolo;
+    const engine::Modo modo = s.ModoCalcolo;
     // The curve over the bands the window draws: 50-4000 Hz between rooms, 100-3150 Hz otherwise.
-    const int primo = modo == "amb" ? 0 : 3, ultimo = modo == "amb" ? 19 : 18;
+    const int primo = modo == engine::Modo::Ambienti ? 0 : 3,
+              ultimo = modo == engine::Modo::Ambienti ? 19 : 18;
     office::ChartCurve risultato;
-    risultato.label = modo == "cal"   ? QStringLiteral("L'n [dB]")
-                      : modo == "fac" ? QStringLiteral("D2m,nT [dB]")
-                                      : QStringLiteral("R' [dB]");
+    risultato.label = modo == engine::Modo::Calpestio  ? QStringLiteral("L'n [dB]")
+                      : modo == engine::Modo::Facciata ? QStringLiteral("D2m,nT [dB]")
+                                                       : QStringLiteral("R' [dB]");
     risultato.colour = QColor(0, 0, 255);
     for (int b = primo; b <= ultimo; ++b)
         if (s.SpettroRisultato[static_cast<std::size_t>(b)] > 0)
@@ -542,13 +549,13 @@ LimitiCategoria LimitiDPCM(const std::string& categoria) {
     return {};
 }
 
-QString ImmagineGiunto(const std::string& modo, int tipologia, int j, int n) {
+QString ImmagineGiunto(engine::Modo modo, int tipologia, int j, int n) {
     QString cartella = QStringLiteral("Giunti");
     bool dispariConSuffisso = true; // junctions 1 and 3 take "_2"
-    if (modo == "fac") {
+    if (modo == engine::Modo::Facciata) {
         cartella = QStringLiteral("Giunti facciata");
         dispariConSuffisso = false;
-    } else if (modo == "cal") {
+    } else if (modo == engine::Modo::Calpestio) {
         cartella = QStringLiteral("Giunti calpestio");
         dispariConSuffisso = false;
     } else if (tipologia == 1) {

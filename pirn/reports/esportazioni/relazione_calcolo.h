@@ -69,6 +69,6 @@ struct LimitiCategoria {
 
 // Path of the junction picture of junction j (0..3) of type n, below the
 // program folder: "immagine/<folder>/g<n>[_2].jpg".
-[[nodiscard]] QString ImmagineGiunto(const std::string& modo, int tipologia, int j, int n);
+[[nodiscard]] QString ImmagineGiunto(engine::Modo modo, int tipologia, int j, int n);
 
 } // namespace pirn::esportazioni
