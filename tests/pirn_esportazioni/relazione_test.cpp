@@ -10,6 +10,7 @@
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
 #include "pirn/reports/esportazioni/relazione_generale.h"
 #include "platform/office/fixedtexts.h"
+#include "tests/support/gui_app.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -36,19 +37,10 @@ QImage disegno(QColor colore) {
     return i;
 }
 
-// The report's graph draws text: a GUI application must exist.
-void applicazione() {
-    static int argc = 1;
-    static char nome[] = "test_pirn_esportazioni";
-    static char* argv[] = {nome, nullptr};
-    if (!QCoreApplication::instance())
-        new QGuiApplication(argc, argv);
-}
-
 class Relazione : public ::testing::Test {
 protected:
     void SetUp() override {
-        applicazione();
+        testsupport::guiApplication("test_pirn_esportazioni"); // the report's graph draws text
         m = messaggi();
     }
 

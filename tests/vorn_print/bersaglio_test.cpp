@@ -1,6 +1,7 @@
 // The painter target: inches to device, Arial's metrics through its metric
 // twin, fractional widths that scale with the size, line widths in dots.
 
+#include "tests/support/gui_app.h"
 #include "vorn/reports/print/bersaglio.h"
 
 #include <QFontInfo>
@@ -16,15 +17,6 @@ using namespace vorn::stampa;
 
 namespace {
 
-void applicazione() {
-    static int argc = 1;
-    static char nome[] = "test_vorn_print";
-    static char* argv[] = {nome, nullptr};
-    // Never destroyed: tearing Qt down among the static destructors is not safe.
-    if (!QGuiApplication::instance())
-        new QGuiApplication(argc, argv);
-}
-
 QImage pagina(double dpi, double w, double h) {
     QImage img(static_cast<int>(w * dpi), static_cast<int>(h * dpi), QImage::Format_ARGB32_Premultiplied);
     const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
@@ -37,7 +29,7 @@ QImage pagina(double dpi, double w, double h) {
 } // namespace
 
 TEST(BersaglioPainter, ArialMetricsWithFractionalWidths) {
-    applicazione();
+    testsupport::guiApplication("test_vorn_print");
     const QFontInfo info(fontStampa({QStringLiteral("Arial"), false, 10}));
     EXPECT_TRUE(info.family() == u"Arial" || info.family() == u"Liberation Sans")
         << info.family().toStdString();
@@ -62,7 +54,7 @@ TEST(BersaglioPainter, ArialMetricsWithFractionalWidths) {
 }
 
 TEST(BersaglioPainter, PositionsAndLineWidthsInInches) {
-    applicazione();
+    testsupport::guiApplication("test_vorn_print");
     const double dpi = 200;
     QImage img = pagina(dpi, 2, 2);
     {

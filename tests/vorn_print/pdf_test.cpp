@@ -5,6 +5,7 @@
 
 #include "registratore.h"
 
+#include "tests/support/gui_app.h"
 #include "vorn/reports/print/pagina.h"
 
 #include <QGuiApplication>
@@ -20,22 +21,13 @@ using namespace vorn::stampa;
 
 namespace {
 
-void applicazione() {
-    static int argc = 1;
-    static char nome[] = "test_vorn_print";
-    static char* argv[] = {nome, nullptr};
-    // Never destroyed: tearing Qt down among the static destructors is not safe.
-    if (!QGuiApplication::instance())
-        new QGuiApplication(argc, argv);
-}
-
 QString m(int n) {
     return test::messaggiSpediti()(n);
 }
 
 class PaginaPdf : public ::testing::Test {
 protected:
-    void SetUp() override { applicazione(); }
+    void SetUp() override { testsupport::guiApplication("test_vorn_print"); }
 
     static DatiPagina base(const QString& tipo, const QString& struttura) {
         DatiPagina d;

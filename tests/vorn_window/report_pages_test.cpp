@@ -30,6 +30,24 @@ using namespace vorn::window;
 
 namespace {
 
+// When VORN_SCREENSHOT_DIR names a folder, the pages of the converted documents
+// (in `pdfDir`) and of the printouts (`*_stampa.pdf` in `stampe`) as pictures
+// there, named from `prefisso`, for a person to look at.
+void fotografaPagine(const QString& pdfDir, const QString& stampe, const QString& prefisso) {
+    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QStringList pdf;
+    for (const QString& p : QDir(pdfDir).entryList({QStringLiteral("*.pdf")}))
+        pdf << QDir(pdfDir).filePath(p);
+    for (const QString& p : QDir(stampe).entryList({QStringLiteral("*_stampa.pdf")}))
+        pdf << QDir(stampe).filePath(p);
+    for (const QString& p : pdf)
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), p,
+                           QDir(dir).filePath(prefisso + QFileInfo(p).completeBaseName())});
+}
+
 QString testoPdf(const QString& file) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"),
@@ -204,20 +222,7 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
         for (const QString& t : a.assenti)
             EXPECT_FALSE(testo.contains(t)) << pdf.toStdString() << " shows " << t.toStdString();
     }
-    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QStringList pdfs = QDir(pdfDir).entryList({QStringLiteral("*.pdf")});
-    for (const QString& p : pdfs)
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                       QStringLiteral("60"), pdfDir + QLatin1Char('/') + p,
-                                                       QDir(dir).filePath(QStringLiteral("vorn_rapporto_") +
-                                                                          QFileInfo(p).completeBaseName())});
-    for (const QString& p : QDir(out.path()).entryList({QStringLiteral("*_stampa.pdf")}))
-        QProcess::execute(
-            QStringLiteral("pdftoppm"),
-            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), out.filePath(p),
-             QDir(dir).filePath(QStringLiteral("vorn_rapporto_") + QFileInfo(p).completeBaseName())});
+    fotografaPagine(pdfDir, out.path(), QStringLiteral("vorn_rapporto_"));
 }
 
 // What a reader meets in one language: under English no Italian of the
@@ -344,17 +349,7 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
         for (const QString& t : c.wordNo)
             EXPECT_FALSE(testo.contains(t)) << c.nome << " Word shows " << t.toStdString();
     }
-    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    for (const QString& p : QDir(pdfDir).entryList({QStringLiteral("*.pdf")}) +
-                                QDir(out.path()).entryList({QStringLiteral("*_stampa.pdf")}))
-        QProcess::execute(
-            QStringLiteral("pdftoppm"),
-            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
-             QFileInfo::exists(pdfDir + QLatin1Char('/') + p) ? pdfDir + QLatin1Char('/') + p
-                                                              : out.filePath(p),
-             QDir(dir).filePath(QStringLiteral("vorn_lingua_") + QFileInfo(p).completeBaseName())});
+    fotografaPagine(pdfDir, out.path(), QStringLiteral("vorn_lingua_"));
 }
 
 // A lining or ceiling on a base element whose thickness is not known: the drawing
@@ -449,17 +444,7 @@ TEST_F(ReportPages, ALiningOnABaseOfUnknownThicknessHasNoTotalAndOneNumbering) {
             EXPECT_FALSE(excel.contains(t)) << c.nome << " workbook shows " << t.toStdString();
         EXPECT_TRUE(excel.contains(QStringLiteral("4: Cartongesso"))) << c.nome;
     }
-    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    for (const QString& p : QDir(pdfDir).entryList({QStringLiteral("*.pdf")}) +
-                                QDir(out.path()).entryList({QStringLiteral("*_stampa.pdf")}))
-        QProcess::execute(
-            QStringLiteral("pdftoppm"),
-            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
-             QFileInfo::exists(pdfDir + QLatin1Char('/') + p) ? pdfDir + QLatin1Char('/') + p
-                                                              : out.filePath(p),
-             QDir(dir).filePath(QStringLiteral("vorn_ignota_") + QFileInfo(p).completeBaseName())});
+    fotografaPagine(pdfDir, out.path(), QStringLiteral("vorn_ignota_"));
 }
 
 // A model that rates by a single-number relation only (the generic lining and
@@ -565,15 +550,5 @@ TEST_F(ReportPages, ASingleNumberModelReportsNoBandTableAndNoChart) {
             EXPECT_FALSE(excel.contains(t))
                 << "workbook shows " << t.toStdString() << " in " << excel.toStdString();
     }
-    const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    for (const QString& p : QDir(pdfDir).entryList({QStringLiteral("*.pdf")}) +
-                                QDir(out.path()).entryList({QStringLiteral("*_stampa.pdf")}))
-        QProcess::execute(
-            QStringLiteral("pdftoppm"),
-            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
-             QFileInfo::exists(pdfDir + QLatin1Char('/') + p) ? pdfDir + QLatin1Char('/') + p
-                                                              : out.filePath(p),
-             QDir(dir).filePath(QStringLiteral("vorn_numero_unico_") + QFileInfo(p).completeBaseName())});
+    fotografaPagine(pdfDir, out.path(), QStringLiteral("vorn_numero_unico_"));
 }
