@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto book = office::Workbook::fromBytes(bytes)) {
         (void)book->setNumber(1, "A1", 1.5);
         (void)book->setText(1, "B2", "=x");
-        (void)book->formatCharacters(1, "B2", 1, 1, office::FontChange{.bold = true});
+        office::FontChange grassetto;
+        grassetto.bold = true;
+        (void)book->formatCharacters(1, "B2", 1, 1, grassetto);
         (void)book->setBorder(1, "A1:C3", office::BorderEdge::InsideVertical, office::BorderLine::Thin);
         (void)book->merge(1, "A1:B1");
         (void)book->setChartAxisScale(1, 1, office::ChartAxis::Value, 0, 1);
